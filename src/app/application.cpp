@@ -1,0 +1,26 @@
+#include "app/application.h"
+
+#include <exception>
+#include <string>
+
+#include "platform/dialogs.h"
+
+namespace app {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName("ZR5N Editor");
+    setOrganizationName("ZR5N Editor");
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        platform::dialogs().message(std::string("An error occurred: ") + error.what());
+    } catch (...) {
+        platform::dialogs().message("An unknown error occurred.");
+    }
+    return false;
+}
+
+}  // namespace app

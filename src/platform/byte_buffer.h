@@ -1,0 +1,98 @@
+#pragma once
+// A resizable block of bytes with integer access in either byte order.
+//
+// All object data of the instrument is held in byte buffers. Every access is bounds checked:
+// reading or writing past the end throws ByteBufferRangeError (never undefined behaviour).
+// Copying a buffer copies its bytes.
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class ByteOrder { BigEndian, LittleEndian };
+
+class ByteBufferRangeError : public std::out_of_range {
+public:
+    ByteBufferRangeError(std::size_t offset, std::size_t width, std::size_t size);
+    std::size_t offset() const { return offset_; }
+    std::size_t width() const { return width_; }
+    std::size_t bufferSize() const { return size_; }
+
+private:
+    std::size_t offset_;
+    std::size_t width_;
+    std::size_t size_;
+};
+
+class ByteBuffer {
+public:
+    ByteBuffer() = default;
+    explicit ByteBuffer(std::size_t size);  // filled with zeros
+    ByteBuffer(std::initializer_list<std::uint8_t> bytes);
+    explicit ByteBuffer(std::vector<std::uint8_t> bytes);
+    static ByteBuffer fromString(std::string_view bytes);  // one byte per character
+
+    std::size_t size() const { return bytes_.size(); }
+    bool empty() const { return bytes_.empty(); }
+    void resize(std::size_t size);  // new bytes are zero
+    void clear() { bytes_.clear(); }
+
+    // Byte order used by the 16- and 32-bit accessors that take no explicit order.
+    // The instrument stores 16-bit values high byte first, so big endian is the default.
+    ByteOrder byteOrder() const { return order_; }
+    void setByteOrder(ByteOrder order) { order_ = order; }
+
+    std::uint8_t u8(std::size_t offset) const;
+    std::int8_t s8(std::size_t offset) const;
+    std::uint16_t u16(std::size_t offset) const { return u16(offset, order_); }
+    std::uint16_t u16(std::size_t offset, ByteOrder order) const;
+    std::int16_t s16(std::size_t offset) const { return s16(offset, order_); }
+    std::int16_t s16(std::size_t offset, ByteOrder order) const;
+    std::uint32_t u32(std::size_t offset) const { return u32(offset, order_); }
+    std::uint32_t u32(std::size_t offset, ByteOrder order) const;
+    std::int32_t s32(std::size_t offset) const { return s32(offset, order_); }
+    std::int32_t s32(std::size_t offset, ByteOrder order) const;
+
+    // Setters store the low bits of the value (so -1 stores 0xFF, 0xFFFF, ...).
+    void setU8(std::size_t offset, std::uint8_t value);
+    void setS8(std::size_t offset, std::int8_t value);
+    void setU16(std::size_t offset, std::uint16_t value) { setU16(offset, value, order_); }
+    void setU16(std::size_t offset, std::uint16_t value, ByteOrder order);
+    void setS16(std::size_t offset, std::int16_t value) { setS16(offset, value, order_); }
+    void setS16(std::size_t offset, std::int16_t value, ByteOrder order);
+    void setU32(std::size_t offset, std::uint32_t value) { setU32(offset, value, order_); }
+    void setU32(std::size_t offset, std::uint32_t value, ByteOrder order);
+    void setS32(std::size_t offset, std::int32_t value) { setS32(offset, value, order_); }
+    void setS32(std::size_t offset, std::int32_t value, ByteOrder order);
+
+    // Bytes [offset, offset + length) as a byte string; the range must lie inside the buffer.
+    std::string str(std::size_t offset, std::size_t length) const;
+    // Writes the bytes of text at offset; the range must lie inside the buffer.
+    void setStr(std::size_t offset, std::string_view text);
+    // A new buffer with bytes [offset, offset + length); the range must lie inside the buffer.
+    ByteBuffer mid(std::size_t offset, std::size_t length) const;
+
+    void append(std::uint8_t byte) { bytes_.push_back(byte); }
+    void append(const ByteBuffer& other);
+    void append(std::string_view bytes);
+
+    std::string toString() const;  // all bytes as a byte string
+    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+    const std::uint8_t* data() const { return bytes_.data(); }
+
+    bool operator==(const ByteBuffer& other) const { return bytes_ == other.bytes_; }
+
+private:
+    void check(std::size_t offset, std::size_t width) const;
+
+    std::vector<std::uint8_t> bytes_;
+    ByteOrder order_ = ByteOrder::BigEndian;
+};
+
+}  // namespace platform

@@ -1,0 +1,88 @@
+#pragma once
+// The program's MIDI connection to the platform, in place of the platform's MIDI classes.
+//
+// A client lists the system's MIDI sources and destinations, makes one output port, input ports
+// and two virtual ports. Each message handed to an input handler is one whole MIDI message
+// (a SysEx message arrives whole, from F0 to F7, where the MIDI service allows), delivered on the
+// event loop in arrival order. Messages are byte strings (std::string, one byte per character).
+//
+// RtMidiClient reaches CoreMIDI, ALSA or JACK; LoopbackMidi connects endpoints inside one process
+// for tests. With no MIDI service the client reports !available() with a status text, lists no
+// endpoints, and its ports accept calls and do nothing, so the program runs off line.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+using MidiMessage = std::string;
+using MidiHandler = std::function<void(const MidiMessage&)>;
+
+// What the platform tells about one endpoint.
+struct MidiEndpoint {
+    std::string model;                   // "" when the platform gives none
+    std::string name;                    // the endpoint's own name
+    std::vector<std::string> connected;  // names of devices connected to it, in order
+    std::string id;                      // how the client finds it again (the platform's port name)
+};
+
+class MidiOutputPort {
+public:
+    virtual ~MidiOutputPort() = default;
+    // Chooses the destination every send goes to; false when it is not there.
+    virtual bool connect(const MidiEndpoint& destination) = 0;
+    virtual void disconnect() = 0;
+    virtual bool connected() const = 0;
+    // Sends a message with its true length. Without a destination the call does nothing.
+    virtual void send(const MidiMessage& message) = 0;
+};
+
+class MidiInputPort {
+public:
+    virtual ~MidiInputPort() = default;
+    // Connects the port to a source (disconnecting any other first); false when it is not there.
+    virtual bool connect(const MidiEndpoint& source) = 0;
+    virtual void disconnect() = 0;
+    virtual bool connected() const = 0;
+};
+
+// A source other programs can listen to: what is sent here reaches them.
+class MidiVirtualSource {
+public:
+    virtual ~MidiVirtualSource() = default;
+    virtual void send(const MidiMessage& message) = 0;
+};
+
+// A destination other programs can send to; its messages reach the handler given at creation.
+class MidiVirtualDestination {
+public:
+    virtual ~MidiVirtualDestination() = default;
+};
+
+class MidiClient {
+public:
+    virtual ~MidiClient() = default;
+    virtual bool available() const = 0;
+    virtual std::string status() const = 0;  // "" when available, else why MIDI is off line
+    virtual std::vector<MidiEndpoint> sources() = 0;
+    virtual std::vector<MidiEndpoint> destinations() = 0;
+    virtual std::unique_ptr<MidiOutputPort> makeOutputPort(const std::string& name) = 0;
+    virtual std::unique_ptr<MidiInputPort> makeInputPort(const std::string& name, MidiHandler handler) = 0;
+    virtual std::unique_ptr<MidiVirtualSource> makeVirtualSource(const std::string& name) = 0;
+    virtual std::unique_ptr<MidiVirtualDestination> makeVirtualDestination(const std::string& name,
+                                                                          MidiHandler handler) = 0;
+};
+
+// Which MIDI service the RtMidi client uses; Automatic lets RtMidi choose.
+enum class MidiApi { Automatic, CoreMidi, Alsa, Jack };
+
+// Makes the RtMidi client named clientName; never fails (an unavailable client says why).
+std::unique_ptr<MidiClient> makeRtMidiClient(const std::string& clientName, MidiApi api = MidiApi::Automatic);
+
+// The MIDI client the program uses; tests install a LoopbackMidi.
+MidiClient& midiClient();
+void setMidiClient(std::unique_ptr<MidiClient> client);
+
+}  // namespace platform
