@@ -1,7 +1,8 @@
 # Compiler warnings and sanitizers, applied to every target of the project through zr5_options.
 add_library(zr5_options INTERFACE)
 target_compile_options(zr5_options INTERFACE
-  $<$<CXX_COMPILER_ID:GNU,Clang,AppleClang>:-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor>)
+  $<$<CXX_COMPILER_ID:GNU,Clang,AppleClang>:-Wall -Wextra -Wpedantic -Wnon-virtual-dtor>
+  $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
 if(ZR5_WERROR)
   target_compile_options(zr5_options INTERFACE -Werror)
 endif()

@@ -1,0 +1,60 @@
+#include "model/global_state.h"
+
+namespace Declaration_Module {
+
+ZR5Class* ZR5OBJ = nullptr;
+MasterClass* ZR5MASTER = nullptr;
+int CUR_CHANNEL = 0;
+int CUR_LAYER = 0;
+std::array<int, 17> CUR_Prg{};
+std::array<bool, 17> QH7_MODE{};
+int CUR_Zone = 0;
+int CUR_SetNo = 0;
+int MSC_channel = 0;
+std::string NL = "\n";
+
+int PrgCOMM_Win = 0;
+int LAYR_Win = 0;
+int LayMix_Win = 0;
+int LRARR_Win = 0;
+int LRMake_Win = 0;
+int Setup_Win = 0;
+int Setup_AFX_win = 0;
+int SetupEQCOMP_Win = 0;
+int WinCopyZone_Win = 0;
+int Master_AFX_win = 0;
+int MasterEQCOMP_Win = 0;
+int MixerP_Win = 0;
+int QH7Win_win = 0;
+
+void reset() {
+    ZR5OBJ = nullptr;
+    ZR5MASTER = nullptr;
+    CUR_CHANNEL = 0;
+    CUR_LAYER = 0;
+    CUR_Prg.fill(0);
+    QH7_MODE.fill(false);
+    CUR_Zone = 0;
+    CUR_SetNo = 0;
+    MSC_channel = 0;
+    NL = "\n";
+    for (int* flag : {&PrgCOMM_Win, &LAYR_Win, &LayMix_Win, &LRARR_Win, &LRMake_Win, &Setup_Win, &Setup_AFX_win,
+                      &SetupEQCOMP_Win, &WinCopyZone_Win, &Master_AFX_win, &MasterEQCOMP_Win, &MixerP_Win,
+                      &QH7Win_win}) {
+        *flag = 0;
+    }
+}
+
+}  // namespace Declaration_Module
+
+namespace Win_Manage_Module {
+
+bool Write_Prog_ON = false;
+int ZR5_Mode = 0;
+
+void reset() {
+    Write_Prog_ON = false;
+    ZR5_Mode = 0;
+}
+
+}  // namespace Win_Manage_Module

@@ -1,0 +1,51 @@
+#pragma once
+// The program's global editing state: the current channel, layer, zone and setup, the program
+// selected on each channel, the editor mode, and which windows are open. One instance per run;
+// reset() brings it back to its start-up values (used by tests).
+
+#include <array>
+#include <string>
+
+class ZR5Class;
+class MasterClass;
+
+namespace Declaration_Module {
+
+extern ZR5Class* ZR5OBJ;        // the main object store, set once it is built
+extern MasterClass* ZR5MASTER;  // the master object
+extern int CUR_CHANNEL;         // current MIDI channel 0..15
+extern int CUR_LAYER;           // current layer index
+extern std::array<int, 17> CUR_Prg;     // id of the program selected on each MIDI channel
+extern std::array<bool, 17> QH7_MODE;   // whether the channel's program in edit is an organ program
+extern int CUR_Zone;            // current zone of the setup in edit, from 0
+extern int CUR_SetNo;           // id of the current setup
+extern int MSC_channel;         // MIDI channel a newly inserted zone takes, at most 16
+extern std::string NL;          // the platform's line end
+
+// Window open flags: 1 (or more) while the window is open, 0 otherwise.
+extern int PrgCOMM_Win;
+extern int LAYR_Win;
+extern int LayMix_Win;
+extern int LRARR_Win;
+extern int LRMake_Win;
+extern int Setup_Win;
+extern int Setup_AFX_win;
+extern int SetupEQCOMP_Win;
+extern int WinCopyZone_Win;
+extern int Master_AFX_win;
+extern int MasterEQCOMP_Win;
+extern int MixerP_Win;
+extern int QH7Win_win;
+
+void reset();
+
+}  // namespace Declaration_Module
+
+namespace Win_Manage_Module {
+
+extern bool Write_Prog_ON;  // true while the Write Program dialog is open
+extern int ZR5_Mode;        // editor mode: 0 program, 1 setup, 2 song
+
+void reset();
+
+}  // namespace Win_Manage_Module

@@ -1,0 +1,136 @@
+#include "platform/byte_buffer.h"
+
+#include <string>
+
+namespace platform {
+
+namespace {
+
+std::string rangeMessage(std::size_t offset, std::size_t width, std::size_t size) {
+    return "byte buffer access of " + std::to_string(width) + " byte(s) at offset " + std::to_string(offset) +
+           " past the end of a buffer of " + std::to_string(size) + " byte(s)";
+}
+
+// Reads width bytes starting at p as an unsigned number in the given order.
+std::uint32_t readUnsigned(const std::uint8_t* p, std::size_t width, ByteOrder order) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < width; ++i) {
+        const std::size_t index = order == ByteOrder::BigEndian ? i : width - 1 - i;
+        value = (value << 8) | p[index];
+    }
+    return value;
+}
+
+void writeUnsigned(std::uint8_t* p, std::size_t width, std::uint32_t value, ByteOrder order) {
+    for (std::size_t i = 0; i < width; ++i) {
+        const std::size_t index = order == ByteOrder::BigEndian ? width - 1 - i : i;
+        p[index] = static_cast<std::uint8_t>(value & 0xFF);
+        value >>= 8;
+    }
+}
+
+}  // namespace
+
+ByteBufferRangeError::ByteBufferRangeError(std::size_t offset, std::size_t width, std::size_t size)
+    : std::out_of_range(rangeMessage(offset, width, size)), offset_(offset), width_(width), size_(size) {}
+
+ByteBuffer::ByteBuffer(std::size_t size) : bytes_(size, 0) {}
+
+ByteBuffer::ByteBuffer(std::initializer_list<std::uint8_t> bytes) : bytes_(bytes) {}
+
+ByteBuffer::ByteBuffer(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+
+ByteBuffer ByteBuffer::fromString(std::string_view bytes) {
+    ByteBuffer buffer;
+    buffer.append(bytes);
+    return buffer;
+}
+
+void ByteBuffer::resize(std::size_t size) { bytes_.resize(size, 0); }
+
+void ByteBuffer::check(std::size_t offset, std::size_t width) const {
+    if (offset > bytes_.size() || width > bytes_.size() - offset) {
+        throw ByteBufferRangeError(offset, width, bytes_.size());
+    }
+}
+
+std::uint8_t ByteBuffer::u8(std::size_t offset) const {
+    check(offset, 1);
+    return bytes_[offset];
+}
+
+std::int8_t ByteBuffer::s8(std::size_t offset) const { return static_cast<std::int8_t>(u8(offset)); }
+
+std::uint16_t ByteBuffer::u16(std::size_t offset, ByteOrder order) const {
+    check(offset, 2);
+    return static_cast<std::uint16_t>(readUnsigned(bytes_.data() + offset, 2, order));
+}
+
+std::int16_t ByteBuffer::s16(std::size_t offset, ByteOrder order) const {
+    return static_cast<std::int16_t>(u16(offset, order));
+}
+
+std::uint32_t ByteBuffer::u32(std::size_t offset, ByteOrder order) const {
+    check(offset, 4);
+    return readUnsigned(bytes_.data() + offset, 4, order);
+}
+
+std::int32_t ByteBuffer::s32(std::size_t offset, ByteOrder order) const {
+    return static_cast<std::int32_t>(u32(offset, order));
+}
+
+void ByteBuffer::setU8(std::size_t offset, std::uint8_t value) {
+    check(offset, 1);
+    bytes_[offset] = value;
+}
+
+void ByteBuffer::setS8(std::size_t offset, std::int8_t value) { setU8(offset, static_cast<std::uint8_t>(value)); }
+
+void ByteBuffer::setU16(std::size_t offset, std::uint16_t value, ByteOrder order) {
+    check(offset, 2);
+    writeUnsigned(bytes_.data() + offset, 2, value, order);
+}
+
+void ByteBuffer::setS16(std::size_t offset, std::int16_t value, ByteOrder order) {
+    setU16(offset, static_cast<std::uint16_t>(value), order);
+}
+
+void ByteBuffer::setU32(std::size_t offset, std::uint32_t value, ByteOrder order) {
+    check(offset, 4);
+    writeUnsigned(bytes_.data() + offset, 4, value, order);
+}
+
+void ByteBuffer::setS32(std::size_t offset, std::int32_t value, ByteOrder order) {
+    setU32(offset, static_cast<std::uint32_t>(value), order);
+}
+
+std::string ByteBuffer::str(std::size_t offset, std::size_t length) const {
+    check(offset, length);
+    return std::string(bytes_.begin() + static_cast<std::ptrdiff_t>(offset),
+                       bytes_.begin() + static_cast<std::ptrdiff_t>(offset + length));
+}
+
+void ByteBuffer::setStr(std::size_t offset, std::string_view text) {
+    check(offset, text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) bytes_[offset + i] = static_cast<std::uint8_t>(text[i]);
+}
+
+ByteBuffer ByteBuffer::mid(std::size_t offset, std::size_t length) const {
+    check(offset, length);
+    ByteBuffer part(std::vector<std::uint8_t>(bytes_.begin() + static_cast<std::ptrdiff_t>(offset),
+                                              bytes_.begin() + static_cast<std::ptrdiff_t>(offset + length)));
+    part.order_ = order_;
+    return part;
+}
+
+void ByteBuffer::append(const ByteBuffer& other) {
+    bytes_.insert(bytes_.end(), other.bytes_.begin(), other.bytes_.end());
+}
+
+void ByteBuffer::append(std::string_view bytes) {
+    for (char c : bytes) bytes_.push_back(static_cast<std::uint8_t>(c));
+}
+
+std::string ByteBuffer::toString() const { return std::string(bytes_.begin(), bytes_.end()); }
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+// Qt menus built from MenuItem data.
+
+#include "platform/qt_menu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QString>
+
+namespace platform {
+
+namespace {
+
+const char* const tagProperty = "zr5MenuTag";
+
+QString menuText(const std::string& text) {
+    return QString::fromStdString(text).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+}  // namespace
+
+void fillMenu(QMenu& menu, const std::vector<MenuItem>& items) {
+    for (const MenuItem& item : items) {
+        if (item.text == "-") {
+            menu.addSeparator();
+            continue;
+        }
+        if (!item.submenu.empty()) {
+            QMenu* submenu = menu.addMenu(menuText(item.text));
+            submenu->setEnabled(item.enabled);
+            fillMenu(*submenu, item.submenu);
+            continue;
+        }
+        QAction* action = menu.addAction(menuText(item.text));
+        action->setProperty(tagProperty, item.tag);
+        action->setEnabled(item.enabled);
+        action->setCheckable(item.checked);
+        action->setChecked(item.checked);
+    }
+}
+
+std::optional<int> menuTag(const QAction* action) {
+    if (!action) return std::nullopt;
+    const QVariant tag = action->property(tagProperty);
+    if (!tag.isValid()) return std::nullopt;
+    return tag.toInt();
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+// Turning menus given as data into Qt menus. Used by the Qt dialogs and by tests, which inspect
+// the built menu without showing it. Only forward declarations of Qt classes here: this header
+// stays free of Qt includes like the rest of the platform interface.
+
+#include "platform/dialogs.h"
+
+#include <optional>
+#include <vector>
+
+class QAction;
+class QMenu;
+
+namespace platform {
+
+// Appends one action per item to menu: "-" becomes a separator, an item with a submenu becomes a
+// submenu, and every other action carries its item's tag. Texts are shown as given ("&" is not a
+// shortcut marker).
+void fillMenu(QMenu& menu, const std::vector<MenuItem>& items);
+
+// The tag carried by an action made by fillMenu; nothing for no action, a separator or a submenu.
+std::optional<int> menuTag(const QAction* action);
+
+}  // namespace platform

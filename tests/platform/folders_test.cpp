@@ -1,0 +1,98 @@
+#include "platform/folders.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("zr5n-folders-" + std::to_string(getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(folder_);
+    }
+    void TearDown() override {
+        fs::remove_all(folder_);
+    }
+    fs::path folder_;
+};
+
+std::size_t filesIn(const fs::path& folder) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+}  // namespace
+
+TEST_F(TempFolder, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
+    const fs::path file = folder_ / "Program Data.dat";
+    const std::string bytes("binary\0\xFF\r\n", 10);
+    EXPECT_EQ(platform::writeFileAtomic(file, "old"), "");
+    EXPECT_EQ(platform::writeFileAtomic(file, bytes), "");
+    EXPECT_EQ(platform::readWholeFile(file), bytes);
+    EXPECT_EQ(filesIn(folder_), 1u);
+}
+
+TEST_F(TempFolder, FailedWriteIsReportedAndLeavesTheOldFileWhole) {
+    const fs::path file = folder_ / "vzr5nmc.ini";
+    ASSERT_EQ(platform::writeFileAtomic(file, "old contents"), "");
+
+    // Limit the size of files this process may write, so that the new contents cannot be written
+    // (this fails for root too, unlike folder permissions).
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string error = platform::writeFileAtomic(file, std::string(4096, 'x'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_NE(error.find("Cannot write"), std::string::npos) << error;
+    EXPECT_NE(error.find("vzr5nmc.ini"), std::string::npos) << error;
+    EXPECT_EQ(platform::readWholeFile(file), "old contents");
+    EXPECT_EQ(filesIn(folder_), 1u) << "the temporary file is removed after a failure";
+
+    EXPECT_NE(platform::writeFileAtomic(folder_ / "missing" / "x.ini", "new"), "");
+}
+
+TEST_F(TempFolder, ReadingAMissingFileGivesNothing) {
+    EXPECT_EQ(platform::readWholeFile(folder_ / "absent"), std::nullopt);
+    EXPECT_EQ(platform::readWholeFile(folder_), std::nullopt) << "a folder is not a file";
+}
+
+TEST(Folders, PreferencesFollowTheUserConfigFolder) {
+    const char* saved = std::getenv("XDG_CONFIG_HOME");
+    const std::string keep = saved ? saved : "";
+    setenv("XDG_CONFIG_HOME", "/tmp/zr5n-config", 1);
+#ifdef __APPLE__
+    EXPECT_EQ(platform::preferencesFolder().filename(), "Preferences");
+#else
+    EXPECT_EQ(platform::preferencesFolder(), fs::path("/tmp/zr5n-config"));
+    unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(platform::preferencesFolder(), fs::path(std::getenv("HOME")) / ".config");
+#endif
+    if (saved) setenv("XDG_CONFIG_HOME", keep.c_str(), 1);
+}
+
+TEST(Folders, ResourcesLieBesideTheExecutableUnlessOverridden) {
+    const char* saved = std::getenv("ZR5_RESOURCES");
+    const std::string keep = saved ? saved : "";
+    unsetenv("ZR5_RESOURCES");
+    platform::setExecutableFolder("/opt/zr5n/bin");
+    EXPECT_EQ(platform::resourcesFolder(), fs::path("/opt/zr5n/bin/resources"));
+    setenv("ZR5_RESOURCES", "/elsewhere", 1);
+    EXPECT_EQ(platform::resourcesFolder(), fs::path("/elsewhere"));
+    platform::setExecutableFolder({});
+    if (saved) setenv("ZR5_RESOURCES", keep.c_str(), 1); else unsetenv("ZR5_RESOURCES");
+}
