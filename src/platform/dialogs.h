@@ -16,14 +16,15 @@ struct MenuItem {
     int tag = 0;
     bool enabled = true;
     bool checked = false;
-    std::vector<MenuItem> submenu;  // non-empty: the item opens this submenu
+    std::vector<MenuItem> submenu{};  // non-empty: the item opens this submenu
 };
 
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual void message(const std::string& text) = 0;
-    // Shows text with the given buttons (first is the default); answers the index pressed.
+    // Shows text with the given buttons (first is the default; none: an OK button); answers the
+    // index pressed. Texts are plain text, and CR breaks a line.
     virtual int question(const std::string& text, const std::vector<std::string>& buttons) = 0;
     // Shows a pop-up menu at the mouse; answers the tag chosen, nothing when dismissed.
     virtual std::optional<int> popupMenu(const std::vector<MenuItem>& items) = 0;

@@ -3,7 +3,9 @@
 //
 // MIDI input arrives on the MIDI library's own thread; post() queues a call to run on the event
 // loop, in the order of posting. post() may be called from any thread. The Qt implementation
-// queues to the application's main thread; tests install ManualEventLoop and run the queue by hand.
+// queues to the application's main thread; work posted while no application exists waits, in order,
+// until one does (it is never run on the posting thread). Empty work is dropped. Tests install
+// ManualEventLoop and run the queue by hand.
 
 #include <deque>
 #include <functional>

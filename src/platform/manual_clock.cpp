@@ -44,7 +44,8 @@ public:
     }
     bool enabled() const override { return enabled_; }
     void setAction(std::function<void()> action) override {
-        action_ = action ? std::make_shared<const std::function<void()>>(std::move(action)) : nullptr;
+        action_ =
+            action ? std::make_shared<const std::function<void()>>(std::move(action)) : nullptr;
     }
 
     bool running() const { return mode_ != Mode::Off && enabled_; }
@@ -57,7 +58,7 @@ public:
         if (mode_ == Mode::Single) {
             mode_ = Mode::Off;
         } else {
-            // A periodic timer fires at most once per millisecond, so a zero period cannot stall time.
+            // At most once per millisecond, so that a zero period cannot stall time.
             schedule(due_ + std::max(period_, 1));
         }
         const auto action = action_;  // keeps the action alive even if it destroys this timer
@@ -112,7 +113,7 @@ void ManualClock::advance(int milliseconds) {
         state_->now = timer->due();
         timer->fire();
     }
-    state_->now = until;
+    state_->now = std::max(state_->now, until);  // an action may have advanced the clock further
 }
 
 std::int64_t ManualClock::now() const {

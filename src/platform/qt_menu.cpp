@@ -10,8 +10,6 @@ namespace platform {
 
 namespace {
 
-const char* const tagProperty = "zr5MenuTag";
-
 QString menuText(const std::string& text) {
     return QString::fromStdString(text).replace(QLatin1Char('&'), QLatin1String("&&"));
 }
@@ -31,7 +29,7 @@ void fillMenu(QMenu& menu, const std::vector<MenuItem>& items) {
             continue;
         }
         QAction* action = menu.addAction(menuText(item.text));
-        action->setProperty(tagProperty, item.tag);
+        action->setData(item.tag);
         action->setEnabled(item.enabled);
         action->setCheckable(item.checked);
         action->setChecked(item.checked);
@@ -40,7 +38,7 @@ void fillMenu(QMenu& menu, const std::vector<MenuItem>& items) {
 
 std::optional<int> menuTag(const QAction* action) {
     if (!action) return std::nullopt;
-    const QVariant tag = action->property(tagProperty);
+    const QVariant tag = action->data();
     if (!tag.isValid()) return std::nullopt;
     return tag.toInt();
 }

@@ -34,7 +34,8 @@ public:
     }
     bool enabled() const override { return enabled_; }
     void setAction(std::function<void()> action) override {
-        action_ = action ? std::make_shared<const std::function<void()>>(std::move(action)) : nullptr;
+        action_ =
+            action ? std::make_shared<const std::function<void()>>(std::move(action)) : nullptr;
     }
 
 private:

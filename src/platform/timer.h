@@ -20,10 +20,12 @@ public:
     virtual Mode mode() const = 0;
     virtual void setPeriod(int milliseconds) = 0;  // restarts a running timer
     virtual int period() const = 0;
-    virtual void setEnabled(bool enabled) = 0;  // a disabled timer keeps its mode but never fires
+    // A disabled timer keeps its mode but never fires; enabling it again restarts the period.
+    virtual void setEnabled(bool enabled) = 0;
     virtual bool enabled() const = 0;
+    // The action may change or destroy any timer, its own included.
     virtual void setAction(std::function<void()> action) = 0;
-    // Mode Single falls back to Off after it has fired once.
+    // Mode Single falls back to Off after it has fired once, before its action runs.
 };
 
 // Makes timers. The program installs the Qt factory at start; tests install a ManualClock.
@@ -37,7 +39,10 @@ TimerFactory& timerFactory();
 void setTimerFactory(TimerFactory* factory);  // nullptr restores the default (Qt) factory
 std::unique_ptr<Timer> makeTimer();
 
-// A clock for tests: timers made by it fire only inside advance(), in order of their due time.
+// A clock for tests: timers made by it fire only inside advance(), in order of their due time
+// (timers due together fire in the order they were started). A periodic timer fires each period
+// within one long advance, at most once per millisecond. now() starts at 0 and, inside an action,
+// is the time the timer was due.
 class ManualClock : public TimerFactory {
 public:
     ManualClock();

@@ -1,0 +1,94 @@
+// Message boxes, question boxes and pop-up menus shown with Qt widgets, and the installed dialogs.
+//
+// Without a QApplication no widget can be made; the texts then go to the standard error stream,
+// a question answers its default (first) button and a menu answers nothing.
+
+#include "platform/dialogs.h"
+#include "platform/qt_menu.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+#include <iostream>
+
+namespace platform {
+
+namespace {
+
+bool haveWidgets() {
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+// Texts of the program may break lines with CR alone; Qt needs LF.
+QString displayText(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+// A box whose text is never read as rich text: it may hold names that came from outside.
+void prepareBox(QMessageBox& box, const std::string& text) {
+    box.setIcon(QMessageBox::NoIcon);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(displayText(text));
+}
+
+class QtDialogs final : public Dialogs {
+public:
+    void message(const std::string& text) override {
+        if (!haveWidgets()) {
+            std::cerr << text << '\n';
+            return;
+        }
+        QMessageBox box(QApplication::activeWindow());
+        prepareBox(box, text);
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+    }
+
+    int question(const std::string& text, const std::vector<std::string>& buttons) override {
+        if (!haveWidgets()) {
+            std::cerr << text << '\n';
+            return 0;
+        }
+        QMessageBox box(QApplication::activeWindow());
+        prepareBox(box, text);
+        std::vector<QAbstractButton*> made;
+        for (const std::string& label : buttons) {
+            // Only one button can be closed with Escape; with several, the user must pick one.
+            made.push_back(box.addButton(displayText(label), QMessageBox::ActionRole));
+        }
+        if (made.empty()) made.push_back(box.addButton(QMessageBox::Ok));
+        box.setDefaultButton(qobject_cast<QPushButton*>(made.front()));
+        box.exec();
+        const auto pressed = std::find(made.begin(), made.end(), box.clickedButton());
+        return pressed == made.end() ? 0 : static_cast<int>(pressed - made.begin());
+    }
+
+    std::optional<int> popupMenu(const std::vector<MenuItem>& items) override {
+        if (!haveWidgets()) return std::nullopt;
+        QMenu menu;
+        fillMenu(menu, items);
+        return menuTag(menu.exec(QCursor::pos()));
+    }
+};
+
+Dialogs* installedDialogs = nullptr;
+
+}  // namespace
+
+Dialogs& dialogs() {
+    static QtDialogs qtDialogs;
+    return installedDialogs ? *installedDialogs : qtDialogs;
+}
+
+void setDialogs(Dialogs* dialogs) {
+    installedDialogs = dialogs;
+}
+
+}  // namespace platform

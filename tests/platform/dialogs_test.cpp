@@ -1,0 +1,139 @@
+// Dialogs: the scripted stand-in of tests, menus built from data, the Qt boxes driven offscreen.
+
+#include "platform/dialogs.h"
+#include "platform/qt_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace platform {
+namespace {
+
+TEST(ScriptedDialogsTest, RecordsWhatWasShownAndAnswersFromTheScript) {
+    ScriptedDialogs scripted;
+    setDialogs(&scripted);
+    scripted.questionAnswers = {2};
+    scripted.menuAnswers = {7, std::nullopt};
+
+    dialogs().message("Saved.");
+    EXPECT_EQ(dialogs().question("Replace?", {"Replace", "Keep", "Cancel"}), 2);
+    EXPECT_EQ(dialogs().question("Again?", {"Yes", "No"}), 0);  // script used up: default button
+    EXPECT_EQ(dialogs().popupMenu({{"A", 7}}), 7);
+    EXPECT_EQ(dialogs().popupMenu({{"B", 8}}), std::nullopt);
+    EXPECT_EQ(dialogs().popupMenu({{"C", 9}}), std::nullopt);  // script used up: dismissed
+
+    EXPECT_EQ(scripted.messages, (std::vector<std::string>{"Saved."}));
+    EXPECT_EQ(scripted.questions, (std::vector<std::string>{"Replace?", "Again?"}));
+    ASSERT_EQ(scripted.menus.size(), 3u);
+    EXPECT_EQ(scripted.menus[2].front().text, "C");
+
+    setDialogs(nullptr);
+    EXPECT_NE(&dialogs(), &scripted);
+}
+
+std::vector<MenuItem> sampleMenu() {
+    return {
+        {"Copy", 1},
+        {"-"},
+        {"Paste", 2, false},
+        {"Mode", 0, true, false, {{"Poly", 10, true, true}, {"Mono", 11}}},
+        {"Load & Save", 3},
+        {"Locked", 0, false, false, {{"Inside", 12}}},
+    };
+}
+
+TEST(QtMenuTest, BuildsActionsSeparatorsAndSubmenusFromData) {
+    QMenu menu;
+    fillMenu(menu, sampleMenu());
+    const QList<QAction*> actions = menu.actions();
+    ASSERT_EQ(actions.size(), 6);
+
+    EXPECT_EQ(actions[0]->text(), "Copy");
+    EXPECT_EQ(menuTag(actions[0]), 1);
+    EXPECT_TRUE(actions[0]->isEnabled());
+    EXPECT_FALSE(actions[0]->isChecked());
+
+    EXPECT_TRUE(actions[1]->isSeparator());
+    EXPECT_EQ(menuTag(actions[1]), std::nullopt);
+
+    EXPECT_EQ(menuTag(actions[2]), 2);
+    EXPECT_FALSE(actions[2]->isEnabled());
+
+    QMenu* mode = actions[3]->menu();
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(actions[3]->text(), "Mode");
+    EXPECT_EQ(menuTag(actions[3]), std::nullopt);  // opening a submenu is no choice
+    ASSERT_EQ(mode->actions().size(), 2);
+    EXPECT_EQ(menuTag(mode->actions()[0]), 10);
+    EXPECT_TRUE(mode->actions()[0]->isChecked());
+    EXPECT_EQ(menuTag(mode->actions()[1]), 11);
+    EXPECT_FALSE(mode->actions()[1]->isChecked());
+
+    EXPECT_EQ(actions[4]->text(), "Load && Save");  // shown with its "&", not as a shortcut
+    EXPECT_EQ(menuTag(actions[4]), 3);
+
+    ASSERT_NE(actions[5]->menu(), nullptr);
+    EXPECT_FALSE(actions[5]->menu()->isEnabled());
+
+    EXPECT_EQ(menuTag(nullptr), std::nullopt);
+}
+
+// Runs act on the modal box or pop-up menu once the dialog under test has opened it.
+template <typename Widget, typename Act>
+void whenShown(Act act) {
+    QTimer::singleShot(0, [act] {
+        Widget* widget = qobject_cast<Widget*>(QApplication::activeModalWidget());
+        if (!widget) widget = qobject_cast<Widget*>(QApplication::activePopupWidget());
+        ASSERT_NE(widget, nullptr);
+        act(*widget);
+    });
+}
+
+TEST(QtDialogsTest, QuestionShowsTheButtonsAndAnswersTheOnePressed) {
+    QString shownText;
+    QStringList shownButtons;
+    QString defaultButton;
+    Qt::TextFormat format = Qt::RichText;
+    whenShown<QMessageBox>([&](QMessageBox& box) {
+        shownText = box.text();
+        format = box.textFormat();
+        for (QAbstractButton* button : box.buttons()) shownButtons << button->text();
+        if (box.defaultButton()) defaultButton = box.defaultButton()->text();
+        for (QAbstractButton* button : box.buttons()) {
+            if (button->text() == "Keep") button->click();
+        }
+    });
+    const int answer =
+        dialogs().question("Replace <b>A</b>?\rIt changed.", {"Replace", "Keep", "Cancel"});
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(shownText, "Replace <b>A</b>?\nIt changed.");
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(defaultButton, "Replace");
+    shownButtons.sort();
+    EXPECT_EQ(shownButtons, (QStringList{"Cancel", "Keep", "Replace"}));
+}
+
+TEST(QtDialogsTest, PopupMenuAnswersTheChosenTagOrNothing) {
+    whenShown<QMenu>([](QMenu& menu) {
+        menu.setActiveAction(menu.actions()[2]);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(&menu, &enter);
+    });
+    EXPECT_EQ(dialogs().popupMenu({{"One", 1}, {"-"}, {"Two", 2}}), 2);
+
+    whenShown<QMenu>([](QMenu& menu) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&menu, &escape);
+    });
+    EXPECT_EQ(dialogs().popupMenu({{"One", 1}}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace platform
