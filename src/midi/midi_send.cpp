@@ -1,6 +1,13 @@
 #include "midi/midi_send.h"
 
+#include <cstdint>
 #include <utility>
+
+#include "midi/midi_osx_output.h"
+#include "midi/midi_port_selection.h"
+#include "midi/midi_settings_file.h"
+#include "midi/midi_switches.h"
+#include "model/global_state.h"
 
 namespace MIDI_Module {
 
@@ -8,29 +15,44 @@ std::string SysexSend;
 
 namespace {
 
-Output& output() {
-    static Output installed;
-    return installed;
+LocalEcho& localEcho() {
+    static LocalEcho echo;
+    return echo;
+}
+
+void echo(const std::function<void(const platform::ByteBuffer&)>& handler, const platform::ByteBuffer& message) {
+    if (handler) handler(message);
 }
 
 }  // namespace
 
 void Send_sysex(bool copy, const std::string& message) {
-    if (output()) output()(message, copy);
+    MIDI_OSX_Module::MSBMIDIActionOutSYX(copy, message);
     SysexSend = message;
 }
 
 void Send_CC(bool copy, int status, int data1, int data2) {
-    const std::string bytes{static_cast<char>(status & 0xFF), static_cast<char>(data1 & 0xFF),
-                            static_cast<char>(data2 & 0xFF)};
-    if (output()) output()(bytes, copy);
+    MIDI_OSX_Module::MSBMIDIActionOutCC(copy, status, data1, data2);
+    if (status < 0xB0 || status > 0xCF) return;
+    const platform::ByteBuffer message{static_cast<std::uint8_t>(status),
+                                       static_cast<std::uint8_t>(MIDI_OSX_Module::dataByte(data1)),
+                                       static_cast<std::uint8_t>(MIDI_OSX_Module::dataByte(data2))};
+    echo(status <= 0xBF ? localEcho().Accept_CC : localEcho().Accept_PC, message);
 }
 
-void setOutput(Output installed) { output() = std::move(installed); }
+void Set_Silence() {
+    for (int channel = 0; channel < 16; ++channel) Send_CC(true, 0xB0 + channel, 123, 0);
+}
+
+void Set_OnOffLine(bool value) { Global_Module::offline = value; }
+
+void setLocalEcho(LocalEcho installed) { localEcho() = std::move(installed); }
 
 void reset() {
     SysexSend.clear();
-    output() = nullptr;
+    resetPortSelection();
+    resetSwitches();
+    resetSettingsFile();
 }
 
 }  // namespace MIDI_Module

@@ -26,6 +26,7 @@ int Master_AFX_win = 0;
 int MasterEQCOMP_Win = 0;
 int MixerP_Win = 0;
 int QH7Win_win = 0;
+int WhatPlay_Win = 0;
 
 void reset() {
     ZR5OBJ = nullptr;
@@ -40,7 +41,7 @@ void reset() {
     NL = "\n";
     for (int* flag : {&PrgCOMM_Win, &LAYR_Win, &LayMix_Win, &LRARR_Win, &LRMake_Win, &Setup_Win, &Setup_AFX_win,
                       &SetupEQCOMP_Win, &WinCopyZone_Win, &Master_AFX_win, &MasterEQCOMP_Win, &MixerP_Win,
-                      &QH7Win_win}) {
+                      &QH7Win_win, &WhatPlay_Win}) {
         *flag = 0;
     }
 }
@@ -58,3 +59,11 @@ void reset() {
 }
 
 }  // namespace Win_Manage_Module
+
+namespace Global_Module {
+
+bool offline = false;
+
+void reset() { offline = false; }
+
+}  // namespace Global_Module

@@ -36,6 +36,7 @@ extern int Master_AFX_win;
 extern int MasterEQCOMP_Win;
 extern int MixerP_Win;
 extern int QH7Win_win;
+extern int WhatPlay_Win;  // the what-is-playing window
 
 void reset();
 
@@ -49,3 +50,13 @@ extern int ZR5_Mode;        // editor mode: 0 program, 1 setup, 2 song
 void reset();
 
 }  // namespace Win_Manage_Module
+
+namespace Global_Module {
+
+// The connection flag: true while an instrument is known to answer, false while none has.
+// (The name says "offline", but true means on line.)
+extern bool offline;
+
+void reset();
+
+}  // namespace Global_Module

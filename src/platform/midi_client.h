@@ -4,7 +4,10 @@
 // A client lists the system's MIDI sources and destinations, makes one output port, input ports
 // and two virtual ports. Each message handed to an input handler is one whole MIDI message
 // (a SysEx message arrives whole, from F0 to F7, where the MIDI service allows), delivered on the
-// event loop in arrival order. Messages are byte strings (std::string, one byte per character).
+// event loop (platform::eventLoop().post) in arrival order; every kind of message is delivered,
+// SysEx, clock and active sensing included. A handler is never called after its port is
+// disconnected or destroyed, not even for messages that arrived before. Messages are byte strings
+// (std::string, one byte per character); an empty message is never sent.
 //
 // RtMidiClient reaches CoreMIDI, ALSA or JACK; LoopbackMidi connects endpoints inside one process
 // for tests. With no MIDI service the client reports !available() with a status text, lists no
@@ -26,6 +29,9 @@ struct MidiEndpoint {
     std::string name;                    // the endpoint's own name
     std::vector<std::string> connected;  // names of devices connected to it, in order
     std::string id;                      // how the client finds it again (the platform's port name)
+    // With RtMidi, model and name are the platform's port name split at its first ':' (JACK's
+    // "client:port", ALSA's "client:port", without ALSA's changing "20:0" address), and connected
+    // is always empty: RtMidi does not tell.
 };
 
 class MidiOutputPort {
@@ -42,7 +48,8 @@ public:
 class MidiInputPort {
 public:
     virtual ~MidiInputPort() = default;
-    // Connects the port to a source (disconnecting any other first); false when it is not there.
+    // Connects the port to a source (disconnecting any other first); false when it is not there,
+    // found by its id among the sources listed now.
     virtual bool connect(const MidiEndpoint& source) = 0;
     virtual void disconnect() = 0;
     virtual bool connected() const = 0;
@@ -78,7 +85,10 @@ public:
 // Which MIDI service the RtMidi client uses; Automatic lets RtMidi choose.
 enum class MidiApi { Automatic, CoreMidi, Alsa, Jack };
 
-// Makes the RtMidi client named clientName; never fails (an unavailable client says why).
+// Makes the RtMidi client named clientName (JACK keeps its first 32 characters); never fails.
+// Automatic takes the first service RtMidi was built with that answers, in RtMidi's order (CoreMIDI,
+// ALSA, JACK). When none answers, the client is unavailable and its status begins
+// "No MIDI service: " followed by each service's reason.
 std::unique_ptr<MidiClient> makeRtMidiClient(const std::string& clientName, MidiApi api = MidiApi::Automatic);
 
 // The MIDI client the program uses; tests install a LoopbackMidi.

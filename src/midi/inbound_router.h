@@ -1,0 +1,80 @@
+#pragma once
+// The single entry of everything the instrument sends. Each unit that the instrument input
+// delivers (one message, or one packet's bytes) is routed by its first byte: notes, controllers,
+// program changes and pitch bend go to the windows and handlers that want them; SysEx bytes are
+// assembled into whole messages, each handed to the receive object
+// (ZR5_MIDI_Declarations_Module::FIFO).
+//
+// SysEx assembly starts only at F0 and ends at F7. Real-time bytes (F8 to FF) inside a unit are
+// dropped; bytes outside a message are dropped; a status byte inside a message, or a message that
+// grows beyond kMaxSysexLength, discards it. Several messages in one unit are handed over one by one.
+
+#include <cstddef>
+#include <string>
+
+#include "platform/byte_buffer.h"
+
+namespace ZR5_MIDI_Module {
+
+// The longest SysEx message taken, F0 and F7 included.
+constexpr std::size_t kMaxSysexLength = 65536;
+
+// The SysEx message being assembled (empty: none open) and the last one completed.
+extern std::string MIDImex;
+extern std::string MINM;
+// Greater than 0 while a window wants incoming notes shown (the note queue).
+extern int Accept_Note;
+
+// One unit from the instrument input.
+void SysexFilter(const std::string& data);
+// A complete message the program sent itself, to be applied as if the instrument had sent it. It
+// goes straight to the receive object and leaves an incoming message being assembled untouched.
+void ReceiveLocalEcho(const std::string& message);
+
+// The controller, program-change and note handlers.
+class PlayMessageHandlers {
+public:
+    virtual ~PlayMessageHandlers() = default;
+    virtual void Accept_CC(const platform::ByteBuffer& /*message*/) {}
+    virtual void Accept_PC(const platform::ByteBuffer& /*message*/) {}
+    // Queues a note for display.
+    virtual void Accept_NT(int /*channel*/, int /*note*/, int /*velocity*/) {}
+};
+
+// A learn dialog (played key, or played velocity), registered while it is open.
+class LearnDialogView {
+public:
+    virtual ~LearnDialogView() = default;
+    virtual void SetValue(int value) = 0;
+};
+
+// The on-screen keyboard, registered while it is open.
+class KeyboardView {
+public:
+    virtual ~KeyboardView() = default;
+    virtual int MIDI_CH() const = 0;  // the keyboard's channel 0..15
+    virtual void NoteON(int note) = 0;
+    virtual void NoteOFF(int note) = 0;
+    virtual void SetModWheel(int value) = 0;
+    virtual void SetPitchWheel(int value) = 0;
+};
+
+// The shift-pattern editor's step control, registered while the editor is open.
+class StepKeysView {
+public:
+    virtual ~StepKeysView() = default;
+    virtual bool AcceptArpKey() const = 0;
+    virtual void SetByKey(int note) = 0;
+};
+
+// nullptr: none registered. A registered object must outlive its registration.
+void setPlayMessageHandlers(PlayMessageHandlers* handlers);
+void setNoteCatch(LearnDialogView* view);
+void setVeloCatch(LearnDialogView* view);
+void setVPiano(KeyboardView* view);
+void setPatShiftEdit(StepKeysView* view);
+
+// No message open, none completed, Accept_Note 0, nothing registered (for tests).
+void reset();
+
+}  // namespace ZR5_MIDI_Module

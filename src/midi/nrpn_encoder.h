@@ -1,0 +1,40 @@
+#pragma once
+// The parameter-change message: one edit of one parameter sent as a run of controller messages
+// (controllers 110..114 for the address, 118 and 119 for the value) on one MIDI channel.
+//
+// Address parts that repeat those of the previous message are left out; the previous address is kept
+// in six last-sent registers. Writing 0 into NRPN_1 forces the next message to carry its full address.
+
+namespace NRPN_Module {
+
+// Last-sent registers: channel, object, sub-object and the three address parts of the last message.
+extern int NRPN_0;
+extern int NRPN_1;
+extern int NRPN_2;
+extern int NRPN_3;
+extern int NRPN_4;
+extern int NRPN_5;
+
+// Offset added to every parameter value before it is split into its two 7-bit parts.
+constexpr int kValueOffset = 8192;
+constexpr int kMinValue = -8192;
+constexpr int kMaxValue = 8191;
+
+// Sends one message whose value is already split into high and low parts. Every data byte is kept
+// within 0..127 (clamped); a channel outside 0..15 sends nothing.
+void Send_NRPN(int channel, int object, int sub, int a1, int a2, int a3, int high, int low);
+
+// Sends one message for a signed value: the value is clamped to -8192..8191, offset by 8192 and split.
+void Send_NRPN_Any(int channel, int object, int sub, int a1, int a2, int a3, int value);
+
+// The two 7-bit parts (high, low) of a signed value as Send_NRPN_Any sends them.
+struct ValueParts {
+    int high;
+    int low;
+};
+ValueParts SplitValue(int value);
+
+// Brings the last-sent registers back to their start-up values.
+void resetEncoder();
+
+}  // namespace NRPN_Module

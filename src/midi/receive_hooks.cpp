@@ -1,0 +1,35 @@
+#include "midi/receive_hooks.h"
+
+#include "midi/acknowledge_continuation.h"
+
+namespace ReceiveHooks {
+
+void AcknowledgementHandlers::ACK_ACTION(int, int, int, int, int, int) { Opcode_Module::ACK_OPCODE = 0; }
+
+namespace {
+
+ReplyReceivers defaultReceivers;
+AcknowledgementHandlers defaultHandlers;
+ReceiveDisplay defaultDisplay;
+
+ReplyReceivers* receivers = nullptr;
+AcknowledgementHandlers* handlers = nullptr;
+ReceiveDisplay* display = nullptr;
+
+}  // namespace
+
+ReplyReceivers& replyReceivers() { return receivers ? *receivers : defaultReceivers; }
+AcknowledgementHandlers& acknowledgementHandlers() { return handlers ? *handlers : defaultHandlers; }
+ReceiveDisplay& receiveDisplay() { return display ? *display : defaultDisplay; }
+
+void setReplyReceivers(ReplyReceivers* r) { receivers = r; }
+void setAcknowledgementHandlers(AcknowledgementHandlers* h) { handlers = h; }
+void setReceiveDisplay(ReceiveDisplay* d) { display = d; }
+
+void reset() {
+    receivers = nullptr;
+    handlers = nullptr;
+    display = nullptr;
+}
+
+}  // namespace ReceiveHooks

@@ -1,0 +1,106 @@
+#pragma once
+// Where the receive side hands over what other parts of the program deal with: the reply kinds it
+// does not decode itself, the acknowledgements that drive the send spool and the armed
+// continuations, and the display steps of the editor windows.
+//
+// Each is an interface with do-nothing defaults. The part that deals with it registers an
+// implementation; with none registered the call does nothing (a window that is not open shows
+// nothing). Tests register recording fakes.
+
+#include <string>
+
+#include "platform/byte_buffer.h"
+
+namespace ReceiveHooks {
+
+using platform::ByteBuffer;
+
+// Receivers of the replies that are decoded elsewhere. `text` is the whole message as a byte
+// string; `section` is the message from byte 11 to its end, F7 included.
+class ReplyReceivers {
+public:
+    virtual ~ReplyReceivers() = default;
+    // An identity reply of the instrument's maker.
+    virtual void DeviceInq(const ByteBuffer& /*message*/) {}
+    // An object message (byte 4 = 5A or 5B), for the object-message receiver.
+    virtual void ObjectMessage(const ByteBuffer& /*message*/) {}
+    // The object-message receiver is to start afresh (before a new receive).
+    virtual void ResetObjectMessages() {}
+    // A stored object (mode 32) while a transaction runs, and while none runs.
+    virtual void ReceiveROM(const std::string& /*text*/, int /*id*/, int /*domain*/, int /*segment*/,
+                            int /*instance*/, int /*status*/) {}
+    virtual void ReceiveROMCur(const std::string& /*text*/, int /*id*/, int /*domain*/, int /*segment*/,
+                               int /*instance*/, int /*status*/) {}
+    // The algorithm of a layer of a channel's program in edit (channel 0..15, layer 0..31).
+    virtual void Receive_Edit_Alg(int /*channel*/, int /*layer*/, const std::string& /*section*/) {}
+    // An effect chain in edit: its base, or one of its boxes (0..15).
+    virtual void Receive_Edit_FX_Chain(const std::string& /*section*/, int /*chain*/) {}
+    virtual void Receive_Edit_FX_ChainBox(const std::string& /*section*/, int /*box*/) {}
+    // The layer summary of a channel's program in edit, and the zone summary of the setup in edit.
+    virtual void Receive_Edit_LayerSumary(int /*channel*/, const std::string& /*section*/) {}
+    virtual void Receive_Edit_SetupSumary(const std::string& /*section*/) {}
+};
+
+// What an acknowledgement or an error code of the dump family sets going beyond the transaction.
+class AcknowledgementHandlers {
+public:
+    virtual ~AcknowledgementHandlers() = default;
+    // True while the send spool is being sent.
+    virtual bool SendSpoolON() const { return false; }
+    // An acknowledgement for the spool: it may send its next message (after matching the reply to
+    // the message in flight).
+    virtual void SpoolAcknowledged(const std::string& /*reply*/) {}
+    // An error code for the spool: shown in its status line; the spool advances no further.
+    virtual void SpoolError(const std::string& /*reply*/) {}
+    // Runs the continuation armed in Opcode_Module::ACK_OPCODE and clears it. The default only
+    // clears it.
+    virtual void ACK_ACTION(int id, int domain, int mode, int segment, int instance, int status);
+    // The instrument reports its current channel (0..15), which differs from the editor's.
+    virtual void Select_ProgramChannel(int /*channel*/) {}
+    // Every acknowledgement not taken by a continuation, for the effect transfer steps.
+    virtual void Receive_ACK(const ByteBuffer& /*reply*/) {}
+    virtual void EffectTransferAck(const ByteBuffer& /*reply*/) {}
+};
+
+// Display steps of the windows that show received sections.
+class ReceiveDisplay {
+public:
+    virtual ~ReceiveDisplay() = default;
+    // The program in edit of a channel has taken a section.
+    virtual void Display_Common(int /*channel*/) {}
+    virtual void Display_Layer(int /*channel*/, int /*layer*/) {}
+    virtual void Display_QH7(int /*channel*/) {}
+    virtual void Display_VPT(int /*channel*/) {}
+    // The channel's info-page object parses the new info-page or virtual-parameter block.
+    virtual void Decode_IP(int /*channel*/, const ByteBuffer& /*block*/) {}
+    virtual void Decode_VP(int /*channel*/, const ByteBuffer& /*block*/) {}
+    // The info-page window: whether it is open; it takes a received common section into a program
+    // of its own, and shows the info pages or the virtual parameter table of a channel.
+    virtual bool InfoPagesOpen() const { return false; }
+    virtual void InfoPagesTakeCommon(const std::string& /*section*/) {}
+    virtual void InfoPagesShowInfo(int /*channel*/) {}
+    virtual void InfoPagesShowVPT(int /*channel*/) {}
+    // The mixer's read of all channels goes on with channel n (it asks only while that read runs).
+    virtual void Request_Mixer(int /*channel*/) {}
+    // An effect-chain transaction has ended: the open effect chain selector repaints its grid.
+    virtual void RepaintChainSelector() {}
+    // The master object has taken a section; the master windows show it.
+    virtual void Master_MIDI_Taken() {}
+    virtual void Master_FX_Taken() {}
+    virtual void Master_EDIT_Taken() {}
+    virtual void Master_VOLP_Taken() {}
+};
+
+ReplyReceivers& replyReceivers();
+AcknowledgementHandlers& acknowledgementHandlers();
+ReceiveDisplay& receiveDisplay();
+
+// nullptr restores the do-nothing default. The object must outlive its registration.
+void setReplyReceivers(ReplyReceivers* receivers);
+void setAcknowledgementHandlers(AcknowledgementHandlers* handlers);
+void setReceiveDisplay(ReceiveDisplay* display);
+
+// Removes every registration (for tests).
+void reset();
+
+}  // namespace ReceiveHooks

@@ -1,0 +1,61 @@
+#pragma once
+// Request transactions: a window asks the instrument for data, hands over its status label,
+// progress bar and completion timer, and is told of the end by its timer firing once.
+//
+// Every request a transaction sends starts the answer time-out, and every reply that arrives while
+// it waits starts it again. When the instrument stays silent for kAnswerTimeoutMs the transaction
+// ends with kNoAnswerText in the caller's status label (or a message box when it has none), and
+// the caller's timer is not armed.
+
+#include <string>
+
+namespace RequestTransaction {
+
+// How long a transaction waits for the instrument's next reply.
+constexpr int kAnswerTimeoutMs = 4000;
+
+// Record types of StartRec.
+constexpr int kWholeProgram = 205;      // the program in edit of channel b, section by section
+constexpr int kProgramLayer = 206;      // layer b of the program in edit of channel a
+constexpr int kSetupZone = 2006;        // zone b of the setup in edit
+constexpr int kStoredSetupBase = 9;     // the base of stored setup a * 128 + b
+constexpr int kWholeSetup = 10;         // the setup in edit, section by section
+constexpr int kStoredChainBase = 501;   // the base of stored effect chain a * 128 + b
+constexpr int kEditChainBase = 502;     // the base of the current chain of the current channel
+constexpr int kEditChainBox = 505;      // box b of the current chain of the current channel
+constexpr int kSetupScan = 8;           // bank scan of stored setups
+constexpr int kChainScan = 13;          // bank scan of stored effect chains
+constexpr int kAlgorithmScan = 200;     // bank scan of stored algorithms
+constexpr int kStoredAlgorithm = 201;   // one stored algorithm
+constexpr int kStoredEffectPreset = 300;
+
+// Bank scans run over ids 1 to kScanLastId; the progress bar has one step per id 0..kScanLastId.
+constexpr int kScanLastId = 2560;
+
+// Texts of the status label.
+inline const std::string kNoAnswerText = "No answer from the instrument";
+inline const std::string kRequestingLayer = "Requesting Layer ";
+inline const std::string kRequestingZone = "Requesting Zone ";
+// The size check: "Expected size : " n " Received: " m.
+std::string SizeMismatchText(int received, int expected);
+// A field of a reply outside the range the editor can hold.
+std::string OutOfRangeText(const std::string& what, int value);
+// A reply the receiving section refused (it has told the user why).
+inline const std::string kReplyRefusedText = "The reply of the instrument was not taken";
+
+}  // namespace RequestTransaction
+
+// The caller's status label.
+class StatusLabel {
+public:
+    virtual ~StatusLabel() = default;
+    virtual void SetText(const std::string& text) = 0;
+};
+
+// The caller's progress bar.
+class ProgressBar {
+public:
+    virtual ~ProgressBar() = default;
+    virtual void SetMaximum(int maximum) = 0;
+    virtual void SetValue(int value) = 0;
+};

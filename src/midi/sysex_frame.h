@@ -1,0 +1,103 @@
+#pragma once
+// The SysEx dump frame: one section of an instrument object, a request for one, or the
+// instrument's acknowledgement or error code, in both directions.
+//
+//   F0 07 model device domain bank program mode segment instance function/status payload...
+//
+// Byte positions count from 0 at F0. A request is 12 bytes (nothing but F7 after the function byte);
+// a data frame carries the section packed 7-in-8 and ending in F7. The id of an object is
+// bank * 128 + program; it is 0 for an edit buffer.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/byte_buffer.h"
+
+namespace Model_Module {
+
+constexpr int kMakerId = 0x07;      // the maker byte of every message of the instrument
+constexpr int kModelCodeZR5N = 24;  // the model byte of this edition
+
+// The model byte of every frame and object message.
+extern int Model_ID;
+// The device byte of every frame; it stays 0.
+extern int Device_ID;
+// The off-line working flag. It is true from start-up on and nothing clears it, so every path that
+// runs "only while off line" always runs. (The name is kept; it does not say whether an instrument
+// answers: that is Global_Module::offline.)
+extern bool OFF_LINE;
+
+// The frame: the 11 header bytes followed by the payload unchanged (each header byte after F0 keeps
+// only its low 7 bits, so the frame is valid MIDI whatever the caller passes). The payload must already be
+// packed and end in F7; nothing is added after it. Argument order as the callers use it: the
+// payload comes before the function although the function byte precedes it on the wire.
+std::string Dump_Print(int id, int domain, int mode, int segment, int instance, const std::string& payload,
+                       int function);
+// Builds the same frame and sends it at once (with the copy to the virtual output asked for).
+void Dump_Send(int id, int domain, int mode, int segment, int instance, const std::string& payload,
+               int function);
+
+// Start-up values: Model_ID 24, Device_ID 0, OFF_LINE true.
+void reset();
+
+}  // namespace Model_Module
+
+namespace DumpFrame {
+
+// Domain codes (byte 4) of the frames the editor sends and receives.
+constexpr int kDomainProgram = 2;
+constexpr int kDomainMaster = 4;
+constexpr int kDomainAlgorithm = 5;
+constexpr int kDomainSetup = 11;
+constexpr int kDomainEffectPreset = 12;
+constexpr int kDomainEffectChain = 13;
+// The command byte of the channel query; its reply carries the channel in the status position.
+constexpr int kDomainChannelQuery = 0x33;
+// Byte 4 of the object-message family.
+constexpr int kObjectMessage = 0x5A;
+constexpr int kObjectMessageAlt = 0x5B;
+
+// Mode byte (7) of a stored object; any other value names an edit buffer.
+constexpr int kModeStored = 32;
+
+// Status byte (10) of a received frame.
+constexpr int kStatusAcknowledge = 0;
+constexpr int kStatusData = 1;
+
+// Function byte (10) of a request.
+constexpr int kFunctionRequest = 0;
+
+constexpr std::size_t kHeaderLength = 11;           // F0 up to the function/status byte
+constexpr std::size_t kRequestLength = 12;          // a request, or a reply without payload
+constexpr std::size_t kIdentityReplyLength = 15;    // F0 7E dev 06 02 maker fam fam mem mem ver ver ver ver F7
+
+// The header fields of a received frame.
+struct Header {
+    int domain = 0;
+    int id = 0;  // bank * 128 + program
+    int mode = 0;
+    int segment = 0;
+    int instance = 0;
+    int status = 0;
+};
+
+// The header of a frame at least 12 bytes long, or nothing for a shorter message.
+std::optional<Header> ReadHeader(const platform::ByteBuffer& message);
+
+// The section text handed to a receive routine: the message from byte 11 to its end, F7 included.
+std::string SectionText(const platform::ByteBuffer& message);
+
+// True for a message of this instrument: maker 07 and this edition's model code in bytes 1 and 2.
+bool IsInstrumentMessage(const platform::ByteBuffer& message);
+
+// True for a universal identity reply (byte 1 = 7E, byte 3 = 06) of its full length.
+bool IsIdentityReply(const platform::ByteBuffer& message);
+// The maker byte of an identity reply (byte 5).
+int IdentityReplyMaker(const platform::ByteBuffer& message);
+
+// The status line of an error reply: "Error  ID#" id " D: " domain " M: " mode " S: " segment
+// " I: " instance " F: " status, each number in decimal.
+std::string ErrorReplyText(const Header& header);
+
+}  // namespace DumpFrame

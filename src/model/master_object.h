@@ -1,0 +1,91 @@
+#pragma once
+// The instrument's master settings as the editor keeps them: the MIDI-mode, master effects, master
+// edit and channel sections, each as the packed text that arrived and as unpacked bytes.
+//
+// The single instance is Declaration_Module::ZR5MASTER, made by the start-up code.
+// Sections from the instrument are checked before use: a MIDI-mode, effects or channel section too
+// short for what is read from it is refused with a message, and a program id of the channel block
+// outside the store is not taken. The edit block is kept as it arrives; its accessors answer -1 when
+// it does not reach the bytes they read.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/byte_buffer.h"
+
+class MasterClass {
+public:
+    static constexpr std::size_t kMidiBlockLength = 100;
+    static constexpr std::size_t kEffectsBlockLength = 500;
+    static constexpr std::size_t kEditBlockLength = 503;  // the accessors read up to byte 502
+    // Shortest received blocks that hold every byte the editor reads or writes.
+    static constexpr std::size_t kMidiBlockNeeded = 73;
+    static constexpr std::size_t kEffectsBlockNeeded = 285;
+    static constexpr std::size_t kChannelBlockNeeded = 128;  // 16 records of 8 bytes
+    static constexpr int kChannels = 16;
+
+    MasterClass();
+
+    using ChannelValues = std::array<int, 17>;
+
+    std::string Master_MIDI;
+    platform::ByteBuffer DAT_M;
+    platform::ByteBuffer DAT_F;
+    std::string FXData;
+    std::vector<int> V;
+    platform::ByteBuffer DAT_E;
+    std::string VolpData;
+    ChannelValues MasterVolume{};
+    ChannelValues Pan{};
+    ChannelValues Enable{};
+    ChannelValues MasterPan{};
+    ChannelValues MasterEnable{};
+    ChannelValues MasterAux1FX{};
+    ChannelValues MasterAux1Out{};
+    ChannelValues MasterAux1pp{};
+    ChannelValues MasterAux2FX{};
+    ChannelValues MasterAux2pp{};
+    ChannelValues MasterAux2Out{};
+    ChannelValues MasterAux1Lev{};
+    ChannelValues MasterAux2Lev{};
+
+    // Zeroed MIDI-mode (100 bytes), effects (500) and edit (503) blocks.
+    void Constructor();
+
+    // Received sections (7-in-8 packed payloads). SetMM and SetFX answer whether the section was
+    // taken; a refused one leaves the object unchanged and tells the user.
+    bool SetMM(const std::string& section);
+    bool SetFX(const std::string& section);
+    void setEDIT(const std::string& section);
+    // The effects block packed 7-in-8 with F7: the payload of a master effects send.
+    std::string PackFX() const;
+    // Decodes VolpData into V and the per-channel values; Declaration_Module::CUR_Prg(i) takes the
+    // program id of channel i when it is a store id. Answers whether the channel block was taken.
+    bool UnpackVolp();
+
+    // The master edit block. A pair is high byte first; a quad (n..n+3) is -1 unless bytes n and
+    // n+1 are 0, then byte n+2 * 256 + byte n+3. Every accessor answers -1 when the block is too short.
+    int get_Ed_last_setup() const;
+    int get_Ed_last_channel() const;
+    int get_Ed_last_mode_program_setup() const;
+    int get_Ed_last_program_in_bank(int bank) const;
+    int get_Ed_user_easy_change_setups() const;
+    int get_Ed_ctl_keymap_display_mode() const;
+    int get_Ed_safe_mode() const;
+    int get_Ed_last_program_in_category(int a, int b) const;
+    int get_Ed_category_buttons_mode() const;
+    int get_Ed_use_controller_subsystems() const;
+    int get_Ed_master_compressor() const;
+    int get_Ed_master_eq() const;
+    int get_Ed_audio_input() const;
+    int get_Ed_user_type() const;
+    int get_Ed_show_rt_controllers() const;
+    int get_Ed_last_qa_bank() const;
+
+private:
+    int editByte(std::size_t n) const;
+    int editPair(std::size_t n) const;
+    int editQuad(std::size_t n) const;
+    void takeChannelRecord(int channel, std::string& refusedIds);
+};

@@ -1,0 +1,24 @@
+#pragma once
+// The coding of the program's common block (DAT_C) into its expanded values (CMN_E and the named
+// fields of ZR5ProgClass) and back, and the coding of single organ-mode parameters into the
+// organ-mode block (DAT_K). The member functions that use these codings are declared in
+// program_in_edit.h.
+
+#include <cstdint>
+
+namespace ProgramCommonBlock {
+
+// Common byte 132 holds this value in an organ-mode program.
+constexpr int kOrganMarkerByte = 132;
+constexpr int kOrganMarker = 120;
+
+// What an organ-mode edit writes into its byte of DAT_K, and the value that is sent for it.
+struct OrganEdit {
+    std::uint8_t stored;
+    int sent;
+};
+// The coding of organ-mode parameter n for the value v. Switches store 255 or 0 and send that byte;
+// every other parameter stores v as a byte (negative values in two's complement) and sends v.
+OrganEdit OrganCoding(int n, int v);
+
+}  // namespace ProgramCommonBlock

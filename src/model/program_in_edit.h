@@ -1,0 +1,127 @@
+#pragma once
+// The program in edit: one program as the instrument holds it, block by block, together with the
+// expanded values that the program editors work on. One instance per MIDI channel lives in
+// Program_Banks_Module::ZR5EDIT; other code makes short-lived instances to read programs.
+//
+// Blocks (every one a byte buffer holding the instrument's bytes unchanged, 16-bit values high byte
+// first): the common block DAT_C (133 bytes), the organ-mode block DAT_K (92 bytes), one 318-byte
+// block per layer (held by the layer objects LAY_X), the info pages DAT_I, the virtual parameter
+// table DAT_VPS, the arpeggiator block DAT_ARP (34 bytes) and the pad block DAT_PAD (22 bytes).
+// The name is kept apart from the blocks, in pName.
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/byte_buffer.h"
+
+class LayerIntClass;
+
+class ZR5ProgClass {
+public:
+    static constexpr int kLayerSlots = 33;      // LAY_X(0..32)
+    static constexpr int kCommonElements = 201;  // CMN_E(0..200)
+
+    // An empty program: no name, no layers, every block empty, a fresh layer object in each slot.
+    ZR5ProgClass();
+    ~ZR5ProgClass();
+    ZR5ProgClass(const ZR5ProgClass&) = delete;
+    ZR5ProgClass& operator=(const ZR5ProgClass&) = delete;
+
+    // --- properties ---------------------------------------------------------------------------
+    std::string Notes;
+    int ProgramLayerNo = 0;  // common byte 35
+    int ProgramCatS = 0;     // common byte 6
+    int ProgramCatM = 0;     // common byte 5
+    std::array<int, kLayerSlots> LayerCatM{};
+    std::array<int, kLayerSlots> LayerCatS{};
+    std::array<int, kCommonElements> CMN_E{};  // expanded common parameters by parameter number
+    platform::ByteBuffer DAT_C;                 // common block
+    std::array<std::string, kLayerSlots> Alg_Data;
+    bool QH7on = false;  // common byte 132 is the organ-mode marker
+    std::optional<platform::ByteBuffer> QH7_Data;
+    bool GlobalsON = false;
+    platform::ByteBuffer DAT_K;  // organ-mode block
+    platform::ByteBuffer DAT_I;  // info pages
+    int ID_Aux1 = 0;             // common bytes 96-97
+    int ID_Aux2 = 0;             // common bytes 108-109
+    int ID_Insert = 0;           // common bytes 84-85
+    std::array<int, kLayerSlots> ID_LayInsert{};
+    std::array<int, kLayerSlots> LayFXMode{};
+    std::array<int, kLayerSlots> ID_Alg{};
+    int P_VersionMj = 0;  // common byte 31
+    int P_VersionMn = 0;  // common byte 32
+    std::string pName;    // the program name (bytes)
+    std::array<std::unique_ptr<LayerIntClass>, kLayerSlots> LAY_X;
+    platform::ByteBuffer DAT_VPS;  // virtual parameter table
+    platform::ByteBuffer DAT_ARP;  // arpeggiator block
+    platform::ByteBuffer DAT_PAD;  // pad block
+
+    // --- name ---------------------------------------------------------------------------------
+    // pName up to its first NUL byte.
+    std::string ProgramName() const;
+    // Stores the name unchanged; no block changes.
+    void Rename(const std::string& name);
+
+    // --- common and organ-mode blocks ---------------------------------------------------------
+    // Expands DAT_C into CMN_E and the named fields. Bytes beyond the end of a short block read as 0.
+    void SetCommonEXP();
+    // Writes CMN_E and the named fields back into DAT_C. Bytes beyond the end of a short block are
+    // not written.
+    void CollectCommon();
+    // Takes a received common section: the 20-byte name field, then the packed common block. A
+    // section too short for the name field and a whole common block is refused with a message and
+    // changes nothing; the result says whether it was taken.
+    bool Unpack_Common(const std::string& section);
+    // The common section: the name field (at most 16 bytes of name, NUL-padded to 20; a byte that
+    // is neither printable ASCII nor NUL goes as "?") followed by DAT_C packed 7-in-8 with its F7.
+    // DAT_C is packed as it is (no collection).
+    std::string PackCommon() const;
+    // Sets the name (up to its first NUL) and a copy of the common block, then expands it.
+    void CopyFrom_Common(const std::string& name, const platform::ByteBuffer& block);
+
+    // Takes a received organ-mode section (packed block); a block shorter than 92 bytes is refused
+    // with a message and changes nothing.
+    bool Unpack_QH7(const std::string& section);
+    // DAT_K packed 7-in-8 with its F7.
+    std::string PackQH7() const;
+    // Sets organ-mode parameter n to v in DAT_K (every parameter that has a byte there) and, when
+    // send is true, sends it on EditChannel() (a program bound to no channel sends nothing).
+    void UpDateQH7(int n, int v, bool send);
+
+    // --- layer blocks -------------------------------------------------------------------------
+    // The layer index n is 0..32; another index is refused with a message (nothing changes) and
+    // packs to "".
+    //
+    // The packed layer section of layer n (F7 included), or "" for an empty layer block.
+    std::string PackLayer(int layer);
+    // Layer n takes a copy of a plain layer block (an empty block empties the layer); then its
+    // summary is refreshed. A non-empty block shorter than 318 bytes is refused with a message and
+    // changes nothing. The result says whether the block was taken.
+    bool Set_Layer(int layer, const platform::ByteBuffer& block);
+    bool CopyFrom_Layer(int layer, const platform::ByteBuffer& block);
+    // Layer n takes the block of a packed layer section; a block shorter than 318 bytes is refused
+    // with a message and changes nothing.
+    bool Unpack_Layer(int layer, const std::string& section);
+    // Refreshes the per-layer summary (categories, name, effect mode, insert, algorithm) of layer n.
+    void Set_LayerDataEXP(int layer);
+
+    // --- other block setters (each stores a copy; nothing else changes) -------------------------
+    void CopyFrom_QH7(const platform::ByteBuffer& block);
+    void CopyFrom_Info(const platform::ByteBuffer& block);
+    void CopyFrom_VPS(const platform::ByteBuffer& block);
+    void CopyFrom_ARP(const platform::ByteBuffer& block);
+    void CopyFrom_PAD(const platform::ByteBuffer& block);
+
+    // --- channel ------------------------------------------------------------------------------
+    // Makes this the program in edit of MIDI channel 0..15: its organ-mode edits are sent on that
+    // channel, and its layers use that channel's DSP tables. Throws std::out_of_range otherwise.
+    void BindChannel(int channel);
+    // The channel this program is the program in edit of; nothing for any other program.
+    std::optional<int> EditChannel() const { return channel_; }
+
+private:
+    std::optional<int> channel_;
+};

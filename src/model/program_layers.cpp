@@ -1,0 +1,120 @@
+// The layer blocks of the program in edit: taking a layer block in (plain or as a packed section),
+// giving it back as a packed section, and the per-layer summary that the editors read.
+
+#include <string>
+
+#include "model/global_state.h"
+#include "model/layer_map.h"
+#include "model/layer_object.h"
+#include "model/object_store.h"
+#include "model/program_in_edit.h"
+#include "model/program_sections.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+using platform::ByteBuffer;
+
+// Bytes of the layer block that the summary reads directly.
+constexpr int kCategoryMainByte = 16;
+constexpr int kCategorySubByte = 17;
+constexpr int kInsertChainByte = 276;  // high byte; the low byte follows
+constexpr int kFxModeByte = 280;
+constexpr int kNameByte = 290;
+constexpr int kNameLength = 20;
+constexpr int kLastNameEnd = 20;  // a name ends at its first byte of this value or below
+
+// Layer parameters whose offsets the summary takes from the layer map.
+constexpr int kKeyMapParameter = 0;   // key-map id, high byte; the low byte follows
+constexpr int kAlgHighParameter = 299;
+constexpr int kAlgLowParameter = 300;
+
+int byteAt(const ByteBuffer& block, int offset) {
+    return offset >= 0 && static_cast<std::size_t>(offset) < block.size()
+               ? block.u8(static_cast<std::size_t>(offset))
+               : 0;
+}
+
+int pairAt(const ByteBuffer& block, int high, int low) {
+    return 256 * byteAt(block, high) + byteAt(block, low);
+}
+
+bool validLayer(int layer) {
+    if (layer >= 0 && layer < ZR5ProgClass::kLayerSlots) return true;
+    platform::dialogs().message("Layer " + std::to_string(layer + 1) +
+                                " does not exist in a program. Nothing was changed.");
+    return false;
+}
+
+// The layer's name: bytes 290..309 up to the first byte of 20 or below.
+std::string blockLayerName(const ByteBuffer& block) {
+    std::string name;
+    for (int i = kNameByte; i < kNameByte + kNameLength; ++i) {
+        if (static_cast<std::size_t>(i) >= block.size()) break;
+        const int byte = block.u8(static_cast<std::size_t>(i));
+        if (byte <= kLastNameEnd) break;
+        name.push_back(static_cast<char>(byte));
+    }
+    return name;
+}
+
+// The name of the key map with that id in the main store; the empty text when there is no store or
+// the id lies outside it (two block bytes can name ids the store does not have).
+std::string StoredKeyMapName(int id) {
+    const ZR5Class* store = Declaration_Module::ZR5OBJ;
+    if (store == nullptr || !store->KeyMap.contains(id)) return {};
+    return store->KeyMap[id].Name();
+}
+
+}  // namespace
+
+std::string ZR5ProgClass::PackLayer(int layer) {
+    if (!validLayer(layer)) return {};
+    const ByteBuffer& block = LAY_X[static_cast<std::size_t>(layer)]->Collect_Layer(layer);
+    return block.empty() ? std::string() : ProgramSections::PackPayload(block);
+}
+
+bool ZR5ProgClass::Set_Layer(int layer, const ByteBuffer& block) {
+    if (!validLayer(layer)) return false;
+    if (!block.empty() &&
+        !ProgramSections::LongEnough(block, ProgramSections::kLayerBlockLength, "layer block")) {
+        return false;
+    }
+    LAY_X[static_cast<std::size_t>(layer)]->SETLayer(layer, block);
+    Set_LayerDataEXP(layer);
+    return true;
+}
+
+bool ZR5ProgClass::CopyFrom_Layer(int layer, const ByteBuffer& block) { return Set_Layer(layer, block); }
+
+bool ZR5ProgClass::Unpack_Layer(int layer, const std::string& section) {
+    if (!validLayer(layer)) return false;
+    const ByteBuffer block = ProgramSections::UnpackPayload(section);
+    if (!ProgramSections::LongEnough(block, ProgramSections::kLayerBlockLength, "layer section")) {
+        return false;
+    }
+    LAY_X[static_cast<std::size_t>(layer)]->SETLayer(layer, block);
+    Set_LayerDataEXP(layer);
+    return true;
+}
+
+void ZR5ProgClass::Set_LayerDataEXP(int layer) {
+    if (layer < 0 || layer >= kLayerSlots) return;
+    const auto n = static_cast<std::size_t>(layer);
+    LayerIntClass& object = *LAY_X[n];
+    const ByteBuffer& b = object.MLbL;
+    const auto& lmn = Program_Banks_Module::LMN;
+
+    LayerCatM[n] = byteAt(b, kCategoryMainByte);
+    LayerCatS[n] = byteAt(b, kCategorySubByte);
+    std::string name = blockLayerName(b);
+    if (!name.empty() && name.front() == ' ') {
+        const int k = lmn[kKeyMapParameter];
+        name = StoredKeyMapName(pairAt(b, k, k + 1));
+    }
+    if (name == " ") name.clear();
+    object.Layer_Name = name;
+    LayFXMode[n] = byteAt(b, kFxModeByte);
+    ID_LayInsert[n] = pairAt(b, kInsertChainByte, kInsertChainByte + 1);
+    ID_Alg[n] = pairAt(b, lmn[kAlgHighParameter], lmn[kAlgLowParameter]);
+}

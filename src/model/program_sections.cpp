@@ -1,0 +1,25 @@
+#include "model/program_sections.h"
+
+#include "midi/midi_codec.h"
+#include "platform/dialogs.h"
+
+namespace ProgramSections {
+
+platform::ByteBuffer UnpackPayload(std::string_view packed) {
+    const std::size_t end = packed.find(static_cast<char>(MIDI_codec_Module::kEndOfExclusive));
+    return MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(packed.substr(0, end)));
+}
+
+std::string PackPayload(const platform::ByteBuffer& block) {
+    return MIDI_codec_Module::Data_Pack(block).toString();
+}
+
+bool LongEnough(const platform::ByteBuffer& block, std::size_t needed, const std::string& what) {
+    if (block.size() >= needed) return true;
+    platform::dialogs().message("The " + what + " received holds " + std::to_string(block.size()) +
+                                " bytes instead of " + std::to_string(needed) +
+                                ". It was not taken; the program is unchanged.");
+    return false;
+}
+
+}  // namespace ProgramSections

@@ -1,0 +1,28 @@
+#pragma once
+// Sizes of the program blocks and the helpers that turn a program section payload (7-in-8 packed,
+// ending in F7) into a block and back.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/byte_buffer.h"
+
+namespace ProgramSections {
+
+constexpr std::size_t kNameFieldLength = 20;   // name field in front of the packed common block
+constexpr std::size_t kSentNameLength = 16;    // the instrument's names use at most 16 bytes of it
+constexpr std::size_t kCommonBlockLength = 133;
+constexpr std::size_t kOrganBlockLength = 92;
+constexpr std::size_t kLayerBlockLength = 318;
+
+// The data bytes of a packed payload, read up to (not including) its first F7 byte.
+platform::ByteBuffer UnpackPayload(std::string_view packed);
+// The block packed 7-in-8 with its F7, as a byte string.
+std::string PackPayload(const platform::ByteBuffer& block);
+
+// True when the block holds at least `needed` bytes. Otherwise tells the user that the received
+// section (named by `what`) was refused, and answers false.
+bool LongEnough(const platform::ByteBuffer& block, std::size_t needed, const std::string& what);
+
+}  // namespace ProgramSections

@@ -1,0 +1,176 @@
+#include "model/setup_in_edit.h"
+
+#include <utility>
+
+#include "midi/midi_codec.h"
+#include "model/name_fields.h"
+#include "model/packed_payload.h"
+#include "model/setup_zone_layout.h"
+#include "platform/dialogs.h"
+
+using platform::ByteBuffer;
+
+namespace {
+
+SetupInEditView* registeredView = nullptr;
+
+std::string packed(const ByteBuffer& block) { return MIDI_codec_Module::Data_Pack(block).toString(); }
+
+// The block of a received payload: its bytes up to the first F7, unpacked.
+ByteBuffer unpacked(const std::string& payload) { return PackedPayload::unpack(ByteBuffer::fromString(payload)); }
+
+bool longEnough(const ByteBuffer& block, std::size_t needed, const std::string& what) {
+    if (block.size() >= needed) return true;
+    platform::dialogs().message(what + " is too short (" + std::to_string(block.size()) + " bytes, " +
+                                std::to_string(needed) + " needed) and was not taken.");
+    return false;
+}
+
+bool isZoneInUse(int zone) { return zone >= 0 && zone < ZR5SetupClass::kMaxZones; }
+
+}  // namespace
+
+ZR5SetupClass::ZR5SetupClass() { Constructor(); }
+
+void ZR5SetupClass::Constructor() {
+    Notes.clear();
+    NoOfZones = 0;
+    CatM = 0;
+    DAT_B.clear();
+    DAT_F.clear();
+    for (ByteBuffer& zone : DAT_Z) zone.clear();
+    pName.clear();
+}
+
+std::string ZR5SetupClass::ZoneName(int zone) const { return "Zone " + std::to_string(zone + 1); }
+
+std::string ZR5SetupClass::PackZone(int zone) const { return packed(zoneOrEmpty(zone)); }
+
+std::string ZR5SetupClass::PackFX() const { return packed(DAT_F); }
+
+std::string ZR5SetupClass::PackBase() {
+    if (DAT_B.size() < static_cast<std::size_t>(kBaseLength)) return {};
+    DAT_B.setU8(kZoneCountByte, static_cast<std::uint8_t>(NoOfZones));
+    DAT_B.setU8(kCategoryByte, static_cast<std::uint8_t>(CatM));
+    std::string name = pName;
+    MacModule::NameStrN(name, kNameLength);
+    return name + packed(DAT_B);
+}
+
+bool ZR5SetupClass::Unpack_Base(const std::string& payload) {
+    const std::size_t nameLength = kNameLength;
+    const std::string name = payload.substr(0, nameLength);
+    const std::string rest = payload.size() > nameLength ? payload.substr(nameLength) : std::string();
+    return Set_Base(name, unpacked(rest));
+}
+
+bool ZR5SetupClass::Unpack_FX(const std::string& payload) { return Copy_FX(unpacked(payload)); }
+
+bool ZR5SetupClass::Unpack_Zone(int zone, const std::string& payload) {
+    ByteBuffer block = unpacked(payload);
+    if (!acceptZone(zone, block)) return false;
+    DAT_Z[static_cast<std::size_t>(zone)] = std::move(block);
+    return true;
+}
+
+bool ZR5SetupClass::Set_Base(const std::string& name, ByteBuffer block) {
+    if (!acceptBase(block)) return false;
+    pName = name.substr(0, name.find('\0'));
+    CatM = block.u8(kCategoryByte);
+    NoOfZones = checkedZoneCount(block.u8(kZoneCountByte));
+    DAT_B = std::move(block);
+    return true;
+}
+
+bool ZR5SetupClass::Copy_Base(const ByteBuffer& block) {
+    if (!acceptBase(block)) return false;
+    DAT_B = block;
+    return true;
+}
+
+bool ZR5SetupClass::Copy_FX(const ByteBuffer& block) {
+    if (!acceptEffects(block)) return false;
+    DAT_F = block;
+    return true;
+}
+
+bool ZR5SetupClass::Set_Zone(int zone, const ByteBuffer& block) {
+    if (!acceptZone(zone, block)) return false;
+    DAT_Z[static_cast<std::size_t>(zone)] = block;
+    return true;
+}
+
+bool ZR5SetupClass::Copy_Zones(int zone, const ByteBuffer& block) { return Set_Zone(zone, block); }
+
+int ZR5SetupClass::x_Len_Zn_Pad(int zone) const { return setup_zone_layout::padLength(zoneOrEmpty(zone)); }
+
+int ZR5SetupClass::x_Len_Zone(int zone) const { return setup_zone_layout::zoneLength(zoneOrEmpty(zone)); }
+
+int ZR5SetupClass::x_Of_Zone_Program(int zone) const {
+    return setup_zone_layout::programPosition(zoneOrEmpty(zone));
+}
+
+int ZR5SetupClass::ZoneProgram(int zone) const {
+    const ByteBuffer& block = zoneOrEmpty(zone);
+    constexpr std::size_t at = setup_zone_layout::kFixedProgramPosition;
+    if (block.size() < at + 2) return 0;
+    return block.u16(at);
+}
+
+void ZR5SetupClass::Display_Base() const {
+    if (registeredView != nullptr) registeredView->displayBase();
+}
+
+void ZR5SetupClass::Display_FX() const {
+    if (registeredView != nullptr) registeredView->displayFX();
+}
+
+void ZR5SetupClass::Display_Zone(int zone) const {
+    if (registeredView != nullptr) registeredView->displayZone(zone);
+}
+
+const ByteBuffer& ZR5SetupClass::zoneOrEmpty(int zone) const {
+    static const ByteBuffer empty;
+    if (zone < 0 || zone >= kZoneBuffers) return empty;
+    return DAT_Z[static_cast<std::size_t>(zone)];
+}
+
+bool ZR5SetupClass::acceptZone(int zone, const ByteBuffer& block) const {
+    if (!isZoneInUse(zone)) {
+        platform::dialogs().message("Setup zone index " + std::to_string(zone) + " is out of range (0 to " +
+                                    std::to_string(kMaxZones - 1) + ") and was not taken.");
+        return false;
+    }
+    const auto needed = static_cast<std::size_t>(setup_zone_layout::zoneLength(block));
+    return longEnough(block, needed, "The data of setup " + ZoneName(zone));
+}
+
+bool ZR5SetupClass::acceptBase(const ByteBuffer& block) {
+    return longEnough(block, kBaseLength, "The setup base data");
+}
+
+bool ZR5SetupClass::acceptEffects(const ByteBuffer& block) {
+    return longEnough(block, kEffectsLength, "The setup effects data");
+}
+
+int ZR5SetupClass::checkedZoneCount(int count) {
+    if (count <= kMaxZones) return count;
+    platform::dialogs().message("The setup names " + std::to_string(count) + " zones; only the first " +
+                                std::to_string(kMaxZones) + " are used.");
+    return kMaxZones;
+}
+
+namespace Program_Banks_Module {
+
+ZR5SetupClass ZR5SET;
+
+void setSetupInEditView(SetupInEditView* view) { registeredView = view; }
+
+SetupInEditView* setupInEditView() { return registeredView; }
+
+void resetSetupInEdit() {
+    ZR5SET = ZR5SetupClass();
+    registeredView = nullptr;
+}
+
+}  // namespace Program_Banks_Module

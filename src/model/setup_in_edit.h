@@ -1,0 +1,107 @@
+#pragma once
+// The setup (Multi) that sits in the instrument's edit buffer: its name, category and zone count,
+// and its base, effects and zone blocks, byte for byte as the instrument sends them.
+//
+// Blocks from outside (received sections, stored setups, file records) are checked before they are
+// taken: a block shorter than its layout is refused with a message and the setup stays unchanged, and
+// a zone count above 16 is cut to 16 with a message. No operation reads or writes past a block's end.
+
+#include <array>
+#include <string>
+
+#include "platform/byte_buffer.h"
+
+// What an editor window shows of the setup in edit. Windows implement it and register themselves;
+// with no view registered the display calls do nothing.
+class SetupInEditView {
+public:
+    virtual ~SetupInEditView() = default;
+    virtual void displayBase() = 0;
+    virtual void displayFX() = 0;
+    virtual void displayZone(int zone) = 0;
+};
+
+class ZR5SetupClass {
+public:
+    static constexpr int kNameLength = 20;
+    static constexpr int kBaseLength = 27;
+    static constexpr int kEffectsLength = 319;
+    static constexpr int kCategoryByte = 2;
+    static constexpr int kZoneCountByte = 26;
+    static constexpr int kMaxZones = 16;     // zones in use are 0..15
+    static constexpr int kZoneBuffers = 17;  // buffer 16 is a spare
+
+    ZR5SetupClass();
+
+    std::string Notes;
+    int NoOfZones = 0;
+    int CatM = 0;
+    platform::ByteBuffer DAT_B;
+    platform::ByteBuffer DAT_F;
+    std::array<platform::ByteBuffer, kZoneBuffers> DAT_Z;
+    std::string pName;
+
+    // Empties every block and the name; zone count and category 0.
+    void Constructor();
+
+    std::string SetupName() const { return pName; }
+    void Rename(const std::string& name) { pName = name; }
+    // "Zone " and zone + 1.
+    std::string ZoneName(int zone) const;
+
+    // Section payloads: the block packed 7-in-8, ending with F7. An index outside 0..16 packs as an
+    // empty zone.
+    std::string PackZone(int zone) const;
+    std::string PackFX() const;
+    // The 20-byte name (NUL padded or cut) followed by the packed base block. Writes NoOfZones into
+    // base byte 26 and CatM into byte 2 first. Before a base block has arrived there is nothing to
+    // pack: the answer is empty and nothing changes.
+    std::string PackBase();
+
+    // Received section payloads. Each answers whether the section was taken; a refused section leaves
+    // the setup unchanged and tells the user.
+    bool Unpack_Base(const std::string& payload);  // 20 name bytes, then the packed base block
+    bool Unpack_FX(const std::string& payload);
+    bool Unpack_Zone(int zone, const std::string& payload);
+
+    // Takes a base block and its name (cut at its first NUL byte); category and zone count come from
+    // the block.
+    bool Set_Base(const std::string& name, platform::ByteBuffer block);
+    // Copies of the caller's blocks. Copy_Base leaves name, category and zone count as they are.
+    bool Copy_Base(const platform::ByteBuffer& block);
+    bool Copy_FX(const platform::ByteBuffer& block);
+    bool Set_Zone(int zone, const platform::ByteBuffer& block);
+    bool Copy_Zones(int zone, const platform::ByteBuffer& block);
+
+    // Zone layout; an index outside 0..16 reads as an empty zone.
+    int x_Len_Zn_Pad(int zone) const;       // P, total length of the pad entries
+    int x_Len_Zone(int zone) const;         // 1136 + P
+    int x_Of_Zone_Program(int zone) const;  // 1128 + P
+    // The program id at the fixed bytes 1208 and 1209 (right for zones whose pads are all of type 0);
+    // 0 when the block does not reach them.
+    int ZoneProgram(int zone) const;
+
+    // Hand the blocks to the registered view, if any.
+    void Display_Base() const;
+    void Display_FX() const;
+    void Display_Zone(int zone) const;
+
+private:
+    const platform::ByteBuffer& zoneOrEmpty(int zone) const;
+    bool acceptZone(int zone, const platform::ByteBuffer& block) const;
+    static bool acceptBase(const platform::ByteBuffer& block);
+    static bool acceptEffects(const platform::ByteBuffer& block);
+    static int checkedZoneCount(int count);
+};
+
+namespace Program_Banks_Module {
+
+// The single setup in edit.
+extern ZR5SetupClass ZR5SET;
+
+void setSetupInEditView(SetupInEditView* view);  // nullptr: no view
+SetupInEditView* setupInEditView();
+// Brings the setup in edit back to its start-up state and removes the view (for tests).
+void resetSetupInEdit();
+
+}  // namespace Program_Banks_Module

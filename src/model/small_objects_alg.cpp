@@ -1,0 +1,36 @@
+#include "model/small_objects_alg.h"
+
+#include "model/packed_payload.h"
+
+void ObjAlgClass::ReName(const platform::ByteBuffer& /*name*/) {}
+
+void ObjAlgClass::CopyFrom(const platform::ByteBuffer& block) {
+    if (block.size() == kLength) {
+        DATA = block;
+    } else {
+        Import_Old(block);
+    }
+}
+
+void ObjAlgClass::Import_Old(const platform::ByteBuffer& block) {
+    DATA = PackedPayload::unpack(block);
+}
+
+void ObjAlgClass::mCopyFrom(const platform::ByteBuffer& block) {
+    if (block.size() == kLength) mDATA = block;
+}
+
+void ObjAlgClass::PUT(const platform::ByteBuffer& body, const platform::ByteBuffer& /*name*/) { DATA = body; }
+
+std::string ObjAlgClass::Format_Alg(int id) const { return SmallObjectRecord::format(kTags, id, DATA); }
+
+void ObjAlgClass::U_Format_ME(const platform::ByteBuffer& text) {
+    constexpr std::size_t kLeastRecordText = 100;
+    SmallObjectRecord::read(kTags, text, kLeastRecordText, DATA);
+}
+
+int ObjAlgClass::AlgTypeNo() const {
+    if (!OK()) return 0;
+    const auto byteOrZero = [this](std::size_t i) { return i < DATA.size() ? DATA.u8(i) : 0; };
+    return byteOrZero(1) / 2 + 2 * (byteOrZero(2) / 2) + 4 * (byteOrZero(3) / 2);
+}

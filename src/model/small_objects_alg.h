@@ -1,0 +1,43 @@
+#pragma once
+// A stored algorithm (store array Alg): the 24 instrument bytes that tell how the DSP blocks of a
+// layer are joined. An algorithm has no name; it also accepts the older 7-bit packed form of its
+// bytes, and keeps a second copy (mDATA) that only mCopyFrom writes.
+
+#include <optional>
+#include <string>
+
+#include "model/small_objects_base.h"
+
+class ObjAlgClass {
+public:
+    static constexpr std::size_t kLength = 24;
+    static constexpr const SmallObjectTags& kTags = kAlgTags;
+
+    platform::ByteBuffer DATA;                 // the algorithm bytes; empty = no algorithm
+    bool ROM = false;                          // set by the all-data loader on factory-equal algorithms
+    std::optional<platform::ByteBuffer> mDATA;  // no buffer until mCopyFrom gives it one
+
+    // Always "Alg".
+    std::string Name() const { return "Alg"; }
+    // Does nothing: an algorithm has no name.
+    void ReName(const platform::ByteBuffer& name);
+    // A block of exactly 24 bytes is copied into DATA; any other length goes to Import_Old.
+    void CopyFrom(const platform::ByteBuffer& block);
+    // DATA becomes the bytes unpacked from the block read as 7-bit payload (up to an F7 byte).
+    void Import_Old(const platform::ByteBuffer& block);
+    // A block of exactly 24 bytes is copied into mDATA; any other length changes nothing.
+    void mCopyFrom(const platform::ByteBuffer& block);
+    // DATA becomes a copy of the body; the name is ignored.
+    void PUT(const platform::ByteBuffer& body, const platform::ByteBuffer& name);
+    // A copy of all of DATA (never DATA itself, so editing it cannot change the store).
+    platform::ByteBuffer Get_Data() const { return DATA; }
+    // The algorithm's data-file record for the id of its cell.
+    std::string Format_Alg(int id) const;
+    // Reads DATA back from a text that holds the record; texts under 100 bytes are ignored.
+    void U_Format_ME(const platform::ByteBuffer& text);
+    // The block grouping number 0 to 7: (b1 div 2) + 2 (b2 div 2) + 4 (b3 div 2); 0 when empty.
+    // Bytes that a short DATA does not hold count as 0.
+    int AlgTypeNo() const;
+    // True when DATA holds at least one byte.
+    bool OK() const { return !DATA.empty(); }
+};

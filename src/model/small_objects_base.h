@@ -1,0 +1,86 @@
+#pragma once
+// What the stored small objects share: songs, shift, velocity and intonation patterns, sample
+// settings, key maps, algorithms and effect presets each keep the instrument's bytes of one object
+// in DATA. For every kind but the algorithm, bytes 0 to 19 are the object's name.
+//
+// An object whose DATA holds no bytes is empty: it stands for an object the instrument does not
+// have. A default-constructed object is empty and allocates nothing.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/byte_buffer.h"
+
+// The two 10-byte tags of a kind's data-file record.
+struct SmallObjectTags {
+    std::string_view start;
+    std::string_view end;
+};
+
+inline constexpr SmallObjectTags kSongTags{"Song*Dat*>", "<Song*Dat*"};
+inline constexpr SmallObjectTags kPatShiftTags{"PatS*Dat*>", "<PatS*Dat*"};
+inline constexpr SmallObjectTags kPatVelTags{"PatV*Dat*>", "<PatV*Dat*"};
+inline constexpr SmallObjectTags kPatIntTags{"IntT*Dat*>", "<IntT*Dat*"};
+inline constexpr SmallObjectTags kSampleTags{"Samp*Dat*>", "<Samp*Dat*"};
+inline constexpr SmallObjectTags kKeyMapTags{"KeyM*Dat*>", "<KeyM*Dat*"};
+inline constexpr SmallObjectTags kAlgTags{"Alg**Data>", "<Alg**Data"};
+inline constexpr SmallObjectTags kFXPresetTags{"FXps*Dat*>", "<FXps*Dat*"};
+
+namespace SmallObjectRecord {
+
+// The data-file record of an object: start tag, the id as four digits, all bytes of the data
+// unchanged, end tag, the id again. No separators, no line end.
+std::string format(const SmallObjectTags& tags, int id, const platform::ByteBuffer& data);
+
+// Reads the bytes of an object back from a text that holds its record. A text shorter than
+// `minimum` bytes is ignored (false, data unchanged). Otherwise data becomes the bytes after the
+// first start tag and its four digits, up to the first end tag behind them, or an empty buffer
+// when the text holds no such record.
+bool read(const SmallObjectTags& tags, const platform::ByteBuffer& text, std::size_t minimum,
+          platform::ByteBuffer& data);
+
+}  // namespace SmallObjectRecord
+
+// The shape of the named small objects (all kinds but the algorithm).
+class SmallObject {
+public:
+    platform::ByteBuffer DATA;
+
+    // The name (bytes 0 to 19 up to the first NUL; all 20 when byte 0 is NUL; empty under 20 bytes).
+    std::string Name() const;
+    // Writes a new name into bytes 0 to 19; the body and the size of DATA stay as they are.
+    void ReName(const platform::ByteBuffer& name);
+    // DATA becomes a copy of all bytes of the block.
+    void CopyFrom(const platform::ByteBuffer& block);
+    // DATA becomes the name followed by the body (note the order of the arguments).
+    void PUT(const platform::ByteBuffer& body, const platform::ByteBuffer& name);
+    // True when DATA holds at least one byte.
+    bool OK() const { return !DATA.empty(); }
+
+protected:
+    SmallObject() = default;
+    ~SmallObject() = default;
+    SmallObject(const SmallObject&) = default;
+    SmallObject& operator=(const SmallObject&) = default;
+    SmallObject(SmallObject&&) = default;
+    SmallObject& operator=(SmallObject&&) = default;
+
+    // The body for the pattern editors: always a new buffer, never DATA itself. An object of 22
+    // bytes or fewer gives a copy of all its bytes, a longer one the bytes after the name.
+    platform::ByteBuffer bodyCopy() const;
+};
+
+// A named small object with its kind's record tags.
+template <const SmallObjectTags& Tags, std::size_t MinimumRecordText = 100>
+class TaggedSmallObject : public SmallObject {
+public:
+    static constexpr const SmallObjectTags& kTags = Tags;
+
+    // The object's data-file record for the id of its cell.
+    std::string Format_ME(int id) const { return SmallObjectRecord::format(Tags, id, DATA); }
+    // Reads DATA back from a text that holds the object's record; short texts are ignored.
+    void U_Format_ME(const platform::ByteBuffer& text) {
+        SmallObjectRecord::read(Tags, text, MinimumRecordText, DATA);
+    }
+};

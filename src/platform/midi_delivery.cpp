@@ -1,0 +1,29 @@
+#include "platform/midi_delivery.h"
+
+#include <utility>
+
+#include "platform/event_loop.h"
+
+namespace platform {
+
+MidiDelivery::MidiDelivery(MidiHandler handler) : shared_(std::make_shared<Shared>()) {
+    shared_->handler = std::move(handler);
+}
+
+MidiDelivery::~MidiDelivery() {
+    dropPending();
+}
+
+void MidiDelivery::deliver(MidiMessage message) const {
+    const std::uint64_t round = shared_->round.load();
+    eventLoop().post([shared = shared_, round, message = std::move(message)] {
+        // The shared state keeps the handler alive even when the port is gone by now.
+        if (shared->round.load() == round && shared->handler) shared->handler(message);
+    });
+}
+
+void MidiDelivery::dropPending() {
+    ++shared_->round;
+}
+
+}  // namespace platform

@@ -1,0 +1,138 @@
+#include "platform/rtmidi_ports.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/rtmidi_port_names.h"
+
+namespace platform::rtmidi {
+
+namespace {
+
+// RtMidi's JACK output holds a message in a 16384-byte ring buffer with a 4-byte length before
+// it, and silently drops a longer one. A longer message goes out in consecutive pieces of this
+// size (RtMidi joins SysEx pieces again on input); sending waits for room in the ring between
+// pieces. Each piece must also fit the server's MIDI buffer for one cycle (jackd -M).
+constexpr std::size_t kJackLargestPiece = 16000;
+
+void sendBytes(RtMidiOut& midi, RtMidi::Api api, const MidiMessage& message) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(message.data());
+    const std::size_t piece = api == RtMidi::UNIX_JACK ? kJackLargestPiece : message.size();
+    try {
+        for (std::size_t offset = 0; offset < message.size(); offset += piece)
+            midi.sendMessage(bytes + offset, std::min(piece, message.size() - offset));
+    } catch (...) {
+        // A send the service refuses is lost, as on a wire with nothing at the other end.
+    }
+}
+
+// Called on RtMidi's thread with each whole message.
+void receive(double /*deltaTime*/, std::vector<unsigned char>* bytes, void* delivery) {
+    if (!bytes || bytes->empty()) return;
+    static_cast<const MidiDelivery*>(delivery)->deliver(MidiMessage(bytes->begin(), bytes->end()));
+}
+
+// Every message reaches the handler: SysEx, timing and active sensing included.
+void listen(RtMidiIn& midi, MidiDelivery& delivery) {
+    midi.ignoreTypes(false, false, false);
+    midi.setCallback(&receive, &delivery);
+}
+
+}  // namespace
+
+RtMidiOutputPort::RtMidiOutputPort(std::unique_ptr<RtMidiOut> midi, RtMidi::Api api, std::string portName)
+    : midi_(std::move(midi)), api_(api), portName_(std::move(portName)) {}
+
+RtMidiOutputPort::~RtMidiOutputPort() {
+    disconnect();
+}
+
+bool RtMidiOutputPort::connect(const MidiEndpoint& destination) {
+    disconnect();
+    const auto number = findPort(*midi_, destination.id);
+    if (!number) return false;
+    try {
+        midi_->openPort(*number, portName_);
+        connected_ = midi_->isPortOpen();
+    } catch (...) {
+        connected_ = false;
+    }
+    return connected_;
+}
+
+void RtMidiOutputPort::disconnect() {
+    if (!connected_) return;
+    connected_ = false;
+    try {
+        midi_->closePort();
+    } catch (...) {
+    }
+}
+
+void RtMidiOutputPort::send(const MidiMessage& message) {
+    if (connected_) sendBytes(*midi_, api_, message);
+}
+
+RtMidiInputPort::RtMidiInputPort(std::unique_ptr<RtMidiIn> midi, std::string portName, MidiHandler handler)
+    : delivery_(std::move(handler)), midi_(std::move(midi)), portName_(std::move(portName)) {
+    try {
+        listen(*midi_, delivery_);
+    } catch (...) {
+        midi_.reset();
+    }
+}
+
+RtMidiInputPort::~RtMidiInputPort() {
+    disconnect();
+}
+
+bool RtMidiInputPort::connect(const MidiEndpoint& source) {
+    disconnect();
+    if (!midi_) return false;
+    const auto number = findPort(*midi_, source.id);
+    if (!number) return false;
+    try {
+        midi_->openPort(*number, portName_);
+        connected_ = midi_->isPortOpen();
+    } catch (...) {
+        connected_ = false;
+    }
+    return connected_;
+}
+
+void RtMidiInputPort::disconnect() {
+    if (connected_) {
+        connected_ = false;
+        try {
+            midi_->closePort();
+        } catch (...) {
+        }
+    }
+    delivery_.dropPending();  // after closing: nothing from the old source arrives after this
+}
+
+RtMidiVirtualSource::RtMidiVirtualSource(std::unique_ptr<RtMidiOut> midi, RtMidi::Api api, const std::string& name)
+    : midi_(std::move(midi)), api_(api) {
+    try {
+        midi_->openVirtualPort(name);
+    } catch (...) {
+        midi_.reset();
+    }
+}
+
+void RtMidiVirtualSource::send(const MidiMessage& message) {
+    if (midi_) sendBytes(*midi_, api_, message);
+}
+
+RtMidiVirtualDestination::RtMidiVirtualDestination(std::unique_ptr<RtMidiIn> midi, const std::string& name,
+                                                   MidiHandler handler)
+    : delivery_(std::move(handler)), midi_(std::move(midi)) {
+    try {
+        listen(*midi_, delivery_);
+        midi_->openVirtualPort(name);
+    } catch (...) {
+        midi_.reset();
+    }
+}
+
+}  // namespace platform::rtmidi

@@ -1,0 +1,214 @@
+// Walking the records of one kind out of a text into an object store.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/store_fixtures.h"
+
+namespace {
+
+using namespace store_fixtures;
+namespace Loader = Load_Obj_from_File_Module;
+using platform::ByteBuffer;
+
+struct CountingGrid : Loader::BankGridView {
+    void PaintMe() override { ++paints; }
+    int paints = 0;
+};
+
+class RecordReaderWalk : public StoreTest {};
+
+std::string keyMapText(const std::vector<int>& ids, std::size_t length = 30) {
+    std::string text;
+    for (int id : ids) text += smallRecord("KeyM*Dat*>", id, bytesFor(id, length));
+    return text;
+}
+
+TEST_F(RecordReaderWalk, EveryKindLandsInItsArrayAtTheBankEdges) {
+    const std::vector<int> edges{127, 128, 129, 1023, 1024, 1025, 2047, 2048};
+    std::string text;
+    for (int id : edges) text += smallRecord("PatV*Dat*>", id, bytesFor(id, 40));
+    Loader::LoadedDATA = text;
+    Loader::LoadTo_Pat_Vel_All(*store, 1, 2560);
+    for (int id : edges) {
+        EXPECT_EQ(store->Patt_Vel[id].DATA.toString(), bytesFor(id, 40)) << id;
+    }
+    EXPECT_FALSE(store->Patt_Vel[126].OK());
+    EXPECT_FALSE(store->Patt_Vel[130].OK());
+    EXPECT_FALSE(store->Patt_Vel[2049].OK());
+    EXPECT_FALSE(store->Patt_Shift[128].OK());
+}
+
+// Each walk reads its own kind's tags into its own array, through the object's own reader.
+TEST_F(RecordReaderWalk, EachWalkReadsOnlyItsKind) {
+    struct Case {
+        const char* tag;
+        bool (*walk)(ZR5Class&, int, int);
+        bool (*filled)(const ZR5Class&, int);
+    };
+    const Case cases[] = {
+        {"Song*Dat*>", [](ZR5Class& s, int a, int b) { return Loader::LoadTo_Song_All(s, a, b); },
+         [](const ZR5Class& s, int id) { return s.Song[id].OKN().empty(); }},
+        {"Samp*Dat*>", [](ZR5Class& s, int a, int b) { return Loader::LoadTo_Sample_All(s, a, b); },
+         [](const ZR5Class& s, int id) { return s.Sample[id].OK(); }},
+        {"KeyM*Dat*>", [](ZR5Class& s, int a, int b) { return Loader::LoadTo_Keymap_All(s, a, b); },
+         [](const ZR5Class& s, int id) { return s.KeyMap[id].OK(); }},
+        {"Alg**Data>", [](ZR5Class& s, int a, int b) { return Loader::LoadTo_Alg_All(s, a, b); },
+         [](const ZR5Class& s, int id) { return s.Alg[id].OK(); }},
+        {"PatS*Dat*>", [](ZR5Class& s, int a, int b) { return Loader::LoadTo_Pat_Shift_All(s, a, b); },
+         [](const ZR5Class& s, int id) { return s.Patt_Shift[id].OK(); }},
+        {"IntT*Dat*>", [](ZR5Class& s, int a, int b) { return Loader::LoadTo_Pat_Int_All(s, a, b); },
+         [](const ZR5Class& s, int id) { return s.Patt_Int[id].OK(); }},
+    };
+    for (const Case& c : cases) {
+        ZR5Class image;
+        Loader::LoadedDATA = smallRecord(c.tag, 9, bytesFor(9, 24)) + setupRecord(10, bytesFor(10, 90));
+        EXPECT_TRUE(c.walk(image, 1, 20)) << c.tag;
+        EXPECT_TRUE(c.filled(image, 9)) << c.tag;
+        EXPECT_FALSE(image.Setup[10].OK()) << c.tag;
+        EXPECT_FALSE(c.filled(image, 10)) << c.tag;
+    }
+}
+
+TEST_F(RecordReaderWalk, ProgramsSetupsAndChainsGoThroughTheirRecordReaders) {
+    Loader::LoadedDATA = programRecord(5, bytesFor(5, 120));
+    Loader::LoadTo_Program_All(*store, 1, 10, false);
+    EXPECT_EQ(store->Program[5].DATA.toString(), bytesFor(5, 120));
+
+    Loader::LoadedDATA = setupRecord(6, bytesFor(6, 400));
+    Loader::LoadTo_Setup_All(*store, 1, 10, false);
+    EXPECT_EQ(store->Setup[6].DATA.toString(), bytesFor(6, 400));
+
+    Loader::LoadedDATA = chainRecord(7000, bytesFor(7000, 300));
+    Loader::LoadTo_FXChain_All(*store, 6990, 7000, false);
+    EXPECT_EQ(store->FXXChain[7000].DATA.toString(), bytesFor(7000, 300));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(RecordReaderWalk, EmptyTextOrEmptyRangeChangesNothingButStillRepaints) {
+    CountingGrid programs, setups;
+    Loader::setProgramGridView(&programs);
+    Loader::setSetupGridView(&setups);
+    store->Program[3].CopyFrom(ByteBuffer::fromString("kept"));
+    Loader::LoadedDATA = "";
+    EXPECT_TRUE(Loader::LoadTo_Program_All(*store, 1, 10, true));
+    EXPECT_EQ(store->Program[3].DATA.toString(), "kept");
+    EXPECT_EQ(programs.paints, 1);
+
+    const std::string text = keyMapText({1, 2});
+    Loader::LoadedDATA = text;
+    EXPECT_TRUE(Loader::LoadTo_Setup_All(*store, 10, 9, true));
+    EXPECT_EQ(Loader::LoadedDATA, text);
+    EXPECT_EQ(setups.paints, 1);
+    Loader::LoadTo_Setup_All(*store, 1, 2, false);
+    EXPECT_EQ(setups.paints, 1);
+}
+
+TEST_F(RecordReaderWalk, ChainGridIsRepaintedOnlyWhileItsChooserIsRegistered) {
+    Loader::LoadedDATA = "";
+    Loader::LoadTo_FXChain_All(*store, 1, 5, true);  // nothing registered: nothing happens
+    CountingGrid chains;
+    Loader::setChainGridView(&chains);
+    Loader::LoadTo_FXChain_All(*store, 1, 5, true);
+    EXPECT_EQ(chains.paints, 1);
+}
+
+TEST_F(RecordReaderWalk, AnEmptyRecordLeavesTheObjectAlone) {
+    store->Program[7].CopyFrom(ByteBuffer::fromString("old"));
+    Loader::LoadedDATA = "Prog*Dat*>0007<Prog*Dat*0007";
+    Loader::LoadTo_Program_All(*store, 1, 10, false);
+    EXPECT_EQ(store->Program[7].DATA.toString(), "old");
+}
+
+TEST_F(RecordReaderWalk, RecordsOutOfOrderAndDuplicates) {
+    // 6 before 5: the search for 6 starts at record 5, so 6 is missed.
+    Loader::LoadedDATA = keyMapText({6, 5});
+    Loader::LoadTo_Keymap_All(*store, 1, 10);
+    EXPECT_TRUE(store->KeyMap[5].OK());
+    EXPECT_FALSE(store->KeyMap[6].OK());
+
+    // Two records of id 8: the first is taken.
+    Loader::LoadedDATA = smallRecord("KeyM*Dat*>", 8, "first") + smallRecord("KeyM*Dat*>", 8, "second");
+    Loader::LoadTo_Keymap_All(*store, 1, 10);
+    EXPECT_EQ(store->KeyMap[8].DATA.toString(), "first");
+}
+
+TEST_F(RecordReaderWalk, EndTagWithOtherDigits) {
+    // Record 3 closed with the digits of 4: 3 keeps its bytes...
+    const std::string wrongEnd = "KeyM*Dat*>0003abc<KeyM*Dat*0004";
+    Loader::LoadedDATA = wrongEnd;
+    Loader::LoadTo_Keymap_All(*store, 3, 3);
+    EXPECT_FALSE(store->KeyMap[3].OK());
+    // ... unless an end tag with its digits follows further on: then all up to it is the payload.
+    Loader::LoadedDATA = wrongEnd + "xyz<KeyM*Dat*0003";
+    Loader::LoadTo_Keymap_All(*store, 3, 3);
+    EXPECT_EQ(store->KeyMap[3].DATA.toString(), "abc<KeyM*Dat*0004xyz");
+}
+
+TEST_F(RecordReaderWalk, LongTextIsCutOnceTheSearchPassesItsMiddle) {
+    // Key maps of 136 bytes make records of 164 bytes; 31 records and padding make 5000 bytes.
+    std::vector<int> ids;
+    for (int id = 1; id <= 30; ++id) ids.push_back(id);
+    std::string text = keyMapText(ids, 136);
+    text += std::string(5000 - text.size(), '.');
+    ASSERT_EQ(text.size(), 5000u);
+    Loader::LoadedDATA = text;
+    // Record 16 starts at position 2461, record 17 at 2625: the cut happens after record 17.
+    Loader::LoadTo_Keymap_All(*store, 1, 16);
+    EXPECT_EQ(Loader::LoadedDATA, text);
+    Loader::LoadTo_Keymap_All(*store, 1, 17);
+    EXPECT_EQ(Loader::LoadedDATA, text.substr(2399));
+    for (int id = 1; id <= 17; ++id) EXPECT_TRUE(store->KeyMap[id].OK()) << id;
+
+    // Records after the cut are still found, and so are all when the walk goes on.
+    Loader::LoadedDATA = text;
+    Loader::LoadTo_Keymap_All(*store, 1, 30);
+    EXPECT_EQ(store->KeyMap[30].DATA.toString(), bytesFor(30, 136));
+}
+
+TEST_F(RecordReaderWalk, ShortTextsAreNeverCut) {
+    Loader::LoadedDATA = keyMapText({1, 2, 3, 4, 5, 6}, 300);  // 1968 bytes
+    const std::string text = Loader::LoadedDATA;
+    Loader::LoadTo_Keymap_All(*store, 1, 6);
+    EXPECT_EQ(Loader::LoadedDATA, text);
+}
+
+TEST_F(RecordReaderWalk, EffectPresetsWalkIds1To2560) {
+    Loader::LoadedDATA = smallRecord("FXps*Dat*>", 2560, bytesFor(1, 30)) + smallRecord("FXps*Dat*>", 2561, "x");
+    Loader::LoadTo_FX_Presets_All(*store);
+    EXPECT_TRUE(store->FXpreset[2560].OK());
+    EXPECT_FALSE(store->FXpreset[2561].OK());
+}
+
+TEST_F(RecordReaderWalk, IdsOutsideTheStoreAreSkippedWithOneMessage) {
+    Loader::LoadedDATA = keyMapText({5119, 5120});
+    EXPECT_TRUE(Loader::LoadTo_Keymap_All(*store, -2, 9999));
+    EXPECT_TRUE(store->KeyMap[5120].OK());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0],
+              "Some key maps were not loaded. Ids outside 0 to 5120 were skipped: -2 to -1, 5121 to 9999.");
+}
+
+TEST_F(RecordReaderWalk, DamagedRecordsAreReportedAndLeaveTheirObjects) {
+    store->Program[2].CopyFrom(ByteBuffer::fromString("old"));
+    // The inner end tag of program 2 is missing.
+    const std::string damaged = "Prog*Dat*>0002Prog_Dat*>" + bytesFor(2, 90) + "<Prog*Dat*0002";
+    Loader::LoadedDATA = damaged + programRecord(3, bytesFor(3, 90));
+    Loader::LoadTo_Program_All(*store, 1, 3, false);
+    EXPECT_EQ(store->Program[2].DATA.toString(), "old");
+    EXPECT_TRUE(store->Program[3].OK());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0], "Some programs were not loaded. Damaged records: 2.");
+}
+
+TEST_F(RecordReaderWalk, EmptyCellsOnlyKeepsObjectsAlreadyThere) {
+    store->Alg[2].CopyFrom(ByteBuffer(24));
+    Loader::LoadedDATA = smallRecord("Alg**Data>", 1, bytesFor(1, 24)) + smallRecord("Alg**Data>", 2, bytesFor(2, 24));
+    Loader::LoadTo_Alg_All(*store, 1, 2, Loader::Fill::EmptyCellsOnly);
+    EXPECT_EQ(store->Alg[1].DATA.toString(), bytesFor(1, 24));
+    EXPECT_EQ(store->Alg[2].DATA, ByteBuffer(24));
+}
+
+}  // namespace

@@ -1,0 +1,212 @@
+// The inbound router: SysEx assembly across units, and the routes of channel messages to the
+// windows and handlers that are registered.
+
+#include "receive_fixture.h"
+
+namespace {
+
+using namespace receive_test;
+
+// An object message of the instrument, which the dispatcher hands over unchanged.
+std::string objectMessage(int op) { return bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, op, 0x00, 0xF7}); }
+
+struct AssemblyCase {
+    const char* name;
+    std::vector<std::string> units;
+    std::vector<std::string> handedOver;
+};
+
+const std::string kOpen = bytes({0xF0, 0x07, 0x18});
+const std::string kRest = bytes({0x00, 0x5A, 0x01, 0x00, 0xF7});
+
+const std::vector<AssemblyCase> kAssembly = {
+    {"pieces across three units", {kOpen, bytes({0x00, 0x5A, 0x01}), bytes({0x00, 0xF7})}, {objectMessage(1)}},
+    {"whole message in one unit", {objectMessage(2)}, {objectMessage(2)}},
+    {"a note between two pieces", {kOpen, bytes({0x90, 0x3C, 0x64}), kRest}, {objectMessage(1)}},
+    {"a new F0 discards the open message", {bytes({0xF0, 0x11}), objectMessage(3)}, {objectMessage(3)}},
+    {"clock and active sensing units change nothing",
+     {kOpen, bytes({0xF8}), bytes({0xFE}), kRest},
+     {objectMessage(1)}},
+    {"real-time bytes inside a unit are dropped",
+     {bytes({0xF0, 0x07, 0xF8, 0x18, 0x00, 0x5A, 0xFE, 0x01, 0x00, 0xF7})},
+     {objectMessage(1)}},
+    {"data without F0 is never a message", {bytes({0x12, 0x34}), bytes({0x56, 0xF7})}, {}},
+    {"two messages in one unit go one by one",
+     {objectMessage(1) + objectMessage(2)},
+     {objectMessage(1), objectMessage(2)}},
+    {"a status byte inside a message discards it",
+     {bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x90, 0x3C, 0x00, 0xF7})},
+     {}},
+    {"other system messages are ignored, not appended", {kOpen, bytes({0xF2, 0x00, 0x00}), bytes({0xF6}), kRest},
+     {objectMessage(1)}},
+    {"key and channel pressure leave the assembly alone",
+     {kOpen, bytes({0xA0, 0x3C, 0x40}), bytes({0xD0, 0x40}), kRest},
+     {objectMessage(1)}},
+};
+
+class InboundRouterAssembly : public ReceiveTest {};
+
+TEST_F(InboundRouterAssembly, UnitsAreAssembledIntoWholeMessagesStartingAtF0) {
+    for (const auto& c : kAssembly) {
+        SCOPED_TRACE(c.name);
+        ZR5_MIDI_Module::reset();
+        hooks.objectMessages.clear();
+        for (const auto& unit : c.units) receive(unit);
+        EXPECT_EQ(hooks.objectMessages, c.handedOver);
+        EXPECT_TRUE(ZR5_MIDI_Module::MIDImex.empty());
+    }
+}
+
+TEST_F(InboundRouterAssembly, LastCompletedMessageIsKept) {
+    receive(kOpen);
+    EXPECT_EQ(ZR5_MIDI_Module::MIDImex, kOpen);
+    receive(kRest);
+    EXPECT_EQ(ZR5_MIDI_Module::MINM, objectMessage(1));
+    EXPECT_TRUE(ZR5_MIDI_Module::MIDImex.empty());
+}
+
+TEST_F(InboundRouterAssembly, MessagesLongerThanTheLimitAreDropped) {
+    const auto messageOfLength = [](std::size_t length) {
+        std::string m = objectMessage(1);
+        m.insert(m.size() - 1, length - m.size(), '\x01');
+        return m;
+    };
+    const std::string longest = messageOfLength(ZR5_MIDI_Module::kMaxSysexLength);
+    receive(longest);
+    receive(messageOfLength(ZR5_MIDI_Module::kMaxSysexLength + 1));
+    receive(objectMessage(2));  // the assembly is whole again after an overlong message
+    EXPECT_EQ(hooks.objectMessages, (std::vector<std::string>{longest, objectMessage(2)}));
+}
+
+TEST_F(InboundRouterAssembly, ResetOfTheReceiveObjectBetweenPiecesHandsTheMessageToTheNewOne) {
+    fifo().FON = true;  // the old object runs a transaction, the new one does not
+    const std::string stored = reply(2, 300, 32, 0, 0, 1, bytes({0x01, 0xF7}));
+    receive(stored.substr(0, 5));
+    ZR5_MIDI_Declarations_Module::Reset_FIFO();
+    receive(stored.substr(5));
+    EXPECT_EQ(hooks.calls, std::vector<std::string>{"ReceiveROMCur 300 2 0 0"});
+}
+
+TEST_F(InboundRouterAssembly, LocalEchoLeavesAnIncomingMessageBeingAssembled) {
+    receive(kOpen);
+    ZR5_MIDI_Module::ReceiveLocalEcho(objectMessage(7));
+    receive(kRest);
+    EXPECT_EQ(hooks.objectMessages, (std::vector<std::string>{objectMessage(7), objectMessage(1)}));
+}
+
+// --- channel messages ---------------------------------------------------------------------------
+
+struct Events {
+    std::vector<std::string> list;
+    void add(const std::string& what, int value) { list.push_back(what + " " + std::to_string(value)); }
+};
+
+struct Learn : ZR5_MIDI_Module::LearnDialogView {
+    Learn(Events& e, const char* n) : events(e), name(n) {}
+    void SetValue(int value) override { events.add(name, value); }
+    Events& events;
+    const char* name;
+};
+
+struct Piano : ZR5_MIDI_Module::KeyboardView {
+    explicit Piano(Events& e) : events(e) {}
+    int MIDI_CH() const override { return 0; }
+    void NoteON(int note) override { events.add("piano on", note); }
+    void NoteOFF(int note) override { events.add("piano off", note); }
+    void SetModWheel(int value) override { events.add("mod wheel", value); }
+    void SetPitchWheel(int value) override { events.add("pitch wheel", value); }
+    Events& events;
+};
+
+struct Steps : ZR5_MIDI_Module::StepKeysView {
+    explicit Steps(Events& e) : events(e) {}
+    bool AcceptArpKey() const override { return accept; }
+    void SetByKey(int note) override { events.add("step", note); }
+    Events& events;
+    bool accept = true;
+};
+
+struct Play : ZR5_MIDI_Module::PlayMessageHandlers {
+    explicit Play(Events& e) : events(e) {}
+    void Accept_CC(const ByteBuffer& m) override { events.add("CC bytes", static_cast<int>(m.size())); }
+    void Accept_PC(const ByteBuffer& m) override { events.add("PC bytes", static_cast<int>(m.size())); }
+    void Accept_NT(int channel, int note, int velocity) override {
+        events.add("queue", channel * 10000 + note * 100 + velocity);
+    }
+    Events& events;
+};
+
+class InboundRouterChannelMessages : public ReceiveTest {
+protected:
+    void SetUp() override {
+        ReceiveTest::SetUp();
+        ZR5_MIDI_Module::setNoteCatch(&noteCatch);
+        ZR5_MIDI_Module::setVeloCatch(&veloCatch);
+        ZR5_MIDI_Module::setVPiano(&piano);
+        ZR5_MIDI_Module::setPatShiftEdit(&steps);
+        ZR5_MIDI_Module::setPlayMessageHandlers(&play);
+        ZR5_MIDI_Module::Accept_Note = 1;
+    }
+
+    Events events;
+    Learn noteCatch{events, "learn note"};
+    Learn veloCatch{events, "learn velocity"};
+    Piano piano{events};
+    Steps steps{events};
+    Play play{events};
+};
+
+TEST_F(InboundRouterChannelMessages, EachKindGoesWhereItsTableSays) {
+    const struct {
+        std::string unit;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {bytes({0x90, 0x3C, 0x00}),
+         {"learn note 60", "learn velocity 0", "queue 6000", "piano on 60", "step 60"}},
+        {bytes({0x91, 0x3C, 0x40}), {"learn note 60", "learn velocity 64", "queue 16064", "step 60"}},
+        {bytes({0x80, 0x3C, 0x40}), {"piano off 60"}},
+        {bytes({0x81, 0x3C, 0x40}), {}},
+        {bytes({0xB0, 0x01, 0x40}), {"CC bytes 3", "mod wheel 64"}},
+        {bytes({0xB0, 0x07, 0x40}), {"CC bytes 3"}},
+        {bytes({0xB1, 0x01, 0x40}), {"CC bytes 3"}},
+        {bytes({0xC0, 0x05}), {"PC bytes 2"}},
+        {bytes({0xE0, 0x00, 0x40}), {"pitch wheel 64"}},
+        {bytes({0xE1, 0x7F, 0x7F}), {}},
+        {bytes({0xA0, 0x3C, 0x40}), {}},
+        {bytes({0xD0, 0x40}), {}},
+        {bytes({0xF2, 0x00, 0x00}), {}},
+        {bytes({0x90, 0x3C}), {}},  // cut short: nothing is read past its end
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.expected));
+        events.list.clear();
+        receive(c.unit);
+        EXPECT_EQ(events.list, c.expected);
+    }
+}
+
+TEST_F(InboundRouterChannelMessages, NotesAreQueuedOnlyWhileAWindowWantsThem) {
+    ZR5_MIDI_Module::Accept_Note = 0;
+    steps.accept = false;
+    receive(bytes({0x92, 0x3C, 0x40}));
+    EXPECT_EQ(events.list, (std::vector<std::string>{"learn note 60", "learn velocity 64"}));
+
+    events.list.clear();
+    Declaration_Module::WhatPlay_Win = 1;
+    receive(bytes({0x92, 0x3C, 0x40}));
+    EXPECT_EQ(events.list, (std::vector<std::string>{"learn note 60", "learn velocity 64", "queue 26064"}));
+}
+
+class InboundRouterUnregistered : public ReceiveTest {};
+
+TEST_F(InboundRouterUnregistered, ChannelMessagesWithNothingRegisteredDoNothing) {
+    ZR5_MIDI_Module::Accept_Note = 1;
+    for (const auto& unit : {bytes({0x90, 0x3C, 0x40}), bytes({0x80, 0x3C, 0x40}), bytes({0xB0, 0x01, 0x40}),
+                             bytes({0xC0, 0x05}), bytes({0xE0, 0x00, 0x40})}) {
+        receive(unit);
+    }
+    EXPECT_TRUE(hooks.calls.empty());
+    EXPECT_TRUE(sent.messages.empty());
+}
+
+}  // namespace

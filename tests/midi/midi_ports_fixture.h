@@ -1,0 +1,126 @@
+#pragma once
+// A fixture for the MIDI transport: the program's MIDI client is a LoopbackMidi, and `world`
+// stands for the devices and other programs on the same computer. Posted MIDI input runs when a
+// test calls deliver(). The MIDI settings file starts absent.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "midi/inbound_router.h"
+#include "midi/midi_osx_ports.h"
+#include "midi/midi_send.h"
+#include "midi/midi_settings_file.h"
+#include "model/global_state.h"
+#include "platform/dialogs.h"
+#include "platform/event_loop.h"
+#include "platform/folders.h"
+#include "platform/loopback_midi.h"
+
+namespace midi_test {
+
+inline std::string bytes(std::initializer_list<int> values) {
+    std::string out;
+    for (const int value : values) out += static_cast<char>(value);
+    return out;
+}
+
+// Collects what reaches an endpoint or port of the world.
+struct Heard {
+    std::vector<std::string> messages;
+    platform::MidiHandler handler() {
+        return [this](const std::string& message) { messages.push_back(message); };
+    }
+};
+
+// Records the controllers and program changes that reach the program's handlers, in order.
+struct HeardByHandlers : ZR5_MIDI_Module::PlayMessageHandlers {
+    std::vector<std::string> messages;
+    void Accept_CC(const platform::ByteBuffer& message) override { messages.push_back(message.toString()); }
+    void Accept_PC(const platform::ByteBuffer& message) override { messages.push_back(message.toString()); }
+};
+
+class MidiTransportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setEventLoop(&loop);
+        platform::setDialogs(&dialogs);
+        auto program = std::make_unique<platform::LoopbackMidi>("ZR5N");
+        world = program->peer("world");
+        platform::setMidiClient(std::move(program));
+        resetAll();
+    }
+
+    void TearDown() override {
+        resetAll();
+        platform::setMidiClient(nullptr);
+        loop.runPending();
+        platform::setEventLoop(nullptr);
+        platform::setDialogs(nullptr);
+    }
+
+    static void resetAll() {
+        MIDI_OSX_Module::reset();
+        ZR5_MIDI_Module::reset();
+        MIDI_Module::reset();
+        MIDI_Module::setLocalEcho({});
+        Global_Module::reset();
+        std::error_code ignored;
+        std::filesystem::remove(MIDI_Module::midiSettingsFile(), ignored);
+    }
+
+    static void writeSettings(const std::string& text) {
+        ASSERT_EQ(platform::writeFileAtomic(MIDI_Module::midiSettingsFile(), text), "");
+    }
+
+    // A settings file that names the chosen ports; every switch line reads "off".
+    static void saveChoice(const std::string& in, const std::string& keyboard, const std::string& out) {
+        std::string text = "0\n0\n0\n" + in + "\n" + keyboard + "\n" + out + "\n";
+        for (int line = 7; line <= 24; ++line) text += "off\n";
+        writeSettings(text);
+    }
+
+    std::unique_ptr<platform::MidiVirtualSource> addSource(const std::string& model, const std::string& name,
+                                                           std::vector<std::string> connected = {}) {
+        return world->addSource({model, name, std::move(connected), ""});
+    }
+
+    std::unique_ptr<platform::MidiVirtualDestination> addDestination(const std::string& model, const std::string& name,
+                                                                     Heard& heard) {
+        return world->addDestination({model, name, {}, ""}, heard.handler());
+    }
+
+    // The program's endpoint of the given name, as the world lists it.
+    platform::MidiEndpoint programEndpoint(const std::vector<platform::MidiEndpoint>& listing, const std::string& name) {
+        for (const auto& endpoint : listing)
+            if (endpoint.model == "ZR5N" && endpoint.name == name) return endpoint;
+        ADD_FAILURE() << "no endpoint " << name;
+        return {};
+    }
+
+    // A port of the world listening to the program's virtual output.
+    std::unique_ptr<platform::MidiInputPort> listenToVirtualOutput(Heard& heard) {
+        auto port = world->makeInputPort("listener", heard.handler());
+        EXPECT_TRUE(port->connect(programEndpoint(world->sources(), MIDI_OSX_Module::kVirtualOutputName)));
+        return port;
+    }
+
+    // A port of the world sending to the program's virtual input.
+    std::unique_ptr<platform::MidiOutputPort> sendToVirtualInput() {
+        auto port = world->makeOutputPort("sender");
+        EXPECT_TRUE(port->connect(programEndpoint(world->destinations(), MIDI_OSX_Module::kVirtualInputName)));
+        return port;
+    }
+
+    void deliver() { loop.runPending(); }
+
+    platform::ManualEventLoop loop;
+    platform::ScriptedDialogs dialogs;
+    std::unique_ptr<platform::LoopbackMidi> world;
+};
+
+}  // namespace midi_test

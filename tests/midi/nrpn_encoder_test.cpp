@@ -1,0 +1,107 @@
+#include "midi/nrpn_encoder.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "support/sent_midi.h"
+
+namespace {
+
+using Controllers = std::vector<std::string>;
+
+// Three-byte control changes on one status byte: {controller, value} pairs.
+Controllers cc(int status, std::initializer_list<std::pair<int, int>> pairs) {
+    Controllers out;
+    for (auto [controller, value] : pairs) {
+        out.push_back(std::string{static_cast<char>(status), static_cast<char>(controller), static_cast<char>(value)});
+    }
+    return out;
+}
+
+class NrpnEncoderTest : public ::testing::Test {
+protected:
+    void SetUp() override { NRPN_Module::resetEncoder(); }
+    void TearDown() override { NRPN_Module::resetEncoder(); }
+
+    Controllers take() {
+        Controllers out = sent.messages;
+        sent.messages.clear();
+        return out;
+    }
+
+    test_support::SentMidi sent;
+};
+
+}  // namespace
+
+TEST_F(NrpnEncoderTest, LeavesOutAddressPartsThatRepeat) {
+    struct Step {
+        const char* what;
+        int ch, obj, sub, a1, a2, a3, hi, lo;
+        Controllers expected;
+    };
+    const Step steps[] = {
+        {"first message: full address", 0, 2, 1, 3, 4, 5, 64, 0,
+         cc(0xB0, {{110, 2}, {111, 1}, {112, 3}, {113, 4}, {114, 5}, {118, 64}, {119, 0}})},
+        {"same address, new value", 0, 2, 1, 3, 4, 5, 64, 1, cc(0xB0, {{114, 5}, {118, 64}, {119, 1}})},
+        {"third part changes", 0, 2, 1, 3, 4, 6, 64, 1, cc(0xB0, {{114, 6}, {118, 64}, {119, 1}})},
+        {"second part changes", 0, 2, 1, 3, 9, 6, 64, 1, cc(0xB0, {{113, 9}, {114, 6}, {118, 64}, {119, 1}})},
+        {"first part changes", 0, 2, 1, 7, 9, 6, 64, 1, cc(0xB0, {{112, 7}, {114, 6}, {118, 64}, {119, 1}})},
+        {"sub-object changes: first and second parts sent although unchanged", 0, 2, 2, 7, 9, 6, 64, 1,
+         cc(0xB0, {{111, 2}, {112, 7}, {113, 9}, {114, 6}, {118, 64}, {119, 1}})},
+        {"channel changes", 3, 2, 2, 7, 9, 6, 64, 1,
+         cc(0xB3, {{110, 2}, {111, 2}, {112, 7}, {113, 9}, {114, 6}, {118, 64}, {119, 1}})},
+        {"object changes", 3, 8, 2, 7, 9, 6, 64, 1,
+         cc(0xB3, {{110, 8}, {111, 2}, {112, 7}, {113, 9}, {114, 6}, {118, 64}, {119, 1}})},
+    };
+    for (const Step& s : steps) {
+        NRPN_Module::Send_NRPN(s.ch, s.obj, s.sub, s.a1, s.a2, s.a3, s.hi, s.lo);
+        EXPECT_EQ(take(), s.expected) << s.what;
+    }
+    EXPECT_EQ(NRPN_Module::NRPN_0, 3);
+    EXPECT_EQ(NRPN_Module::NRPN_1, 8);
+    EXPECT_EQ(NRPN_Module::NRPN_5, 6);
+}
+
+TEST_F(NrpnEncoderTest, ZeroInObjectRegisterForcesFullAddress) {
+    NRPN_Module::Send_NRPN(0, 2, 1, 3, 4, 5, 64, 0);
+    take();
+    NRPN_Module::NRPN_1 = 0;
+    NRPN_Module::Send_NRPN(0, 2, 1, 3, 4, 5, 64, 0);
+    EXPECT_EQ(take(), cc(0xB0, {{110, 2}, {111, 1}, {112, 3}, {113, 4}, {114, 5}, {118, 64}, {119, 0}}));
+}
+
+TEST_F(NrpnEncoderTest, SplitsSignedValuesWithOffset) {
+    struct Case {
+        int value, high, low;
+    };
+    const Case cases[] = {
+        {0, 64, 0}, {8191, 127, 127}, {-8192, 0, 0}, {-1, 63, 127}, {100, 64, 100},
+        // outside the 14-bit range: clamped, never a data byte above 127
+        {8192, 127, 127}, {12000, 127, 127}, {-9000, 0, 0},
+    };
+    for (const Case& c : cases) {
+        NRPN_Module::resetEncoder();
+        NRPN_Module::Send_NRPN_Any(1, 1, 0, 0, 0, 2, c.value);
+        const Controllers got = take();
+        ASSERT_EQ(got.size(), 7u);
+        EXPECT_EQ(got[5], cc(0xB1, {{118, c.high}})[0]) << c.value;
+        EXPECT_EQ(got[6], cc(0xB1, {{119, c.low}})[0]) << c.value;
+    }
+}
+
+TEST_F(NrpnEncoderTest, KeepsEveryDataByteValidMidi) {
+    NRPN_Module::Send_NRPN(0, 200, -1, 128, 0, 300, 157, -5);
+    for (const std::string& m : take()) {
+        ASSERT_EQ(m.size(), 3u);
+        EXPECT_LE(static_cast<unsigned char>(m[1]), 127);
+        EXPECT_LE(static_cast<unsigned char>(m[2]), 127);
+    }
+    // a channel outside 0..15 would make another status byte: nothing is sent, registers kept
+    NRPN_Module::Send_NRPN(16, 2, 0, 0, 0, 1, 64, 0);
+    EXPECT_TRUE(take().empty());
+    EXPECT_EQ(NRPN_Module::NRPN_0, 0);
+}

@@ -1,0 +1,219 @@
+#pragma once
+// Shared fixture of the receive-side tests: everything the receive path touches is brought back to
+// its start-up state, messages and dialogs are recorded, timers run on a manual clock, and a small
+// scripted instrument answers the requests the editor sends.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "midi/acknowledge_continuation.h"
+#include "midi/current_chain.h"
+#include "midi/inbound_router.h"
+#include "midi/midi_codec.h"
+#include "midi/receive_declarations.h"
+#include "midi/receive_dispatcher.h"
+#include "midi/receive_hooks.h"
+#include "midi/sysex_frame.h"
+#include "model/global_state.h"
+#include "model/program_banks.h"
+#include "model/setup_in_edit.h"
+#include "platform/dialogs.h"
+#include "platform/timer.h"
+#include "support/sent_midi.h"
+
+namespace receive_test {
+
+using platform::ByteBuffer;
+
+// Bytes written as a list of values, as a byte string.
+inline std::string bytes(std::initializer_list<int> values) {
+    std::string out;
+    for (int v : values) out.push_back(static_cast<char>(v));
+    return out;
+}
+
+// A reply frame of the instrument: header, then the payload, or F7 alone.
+inline std::string reply(int domain, int id, int mode, int segment, int instance, int status,
+                         const std::string& payload = "") {
+    return Model_Module::Dump_Print(id, domain, mode, segment, instance, payload.empty() ? bytes({0xF7}) : payload,
+                                    status);
+}
+
+inline std::string packed(const ByteBuffer& block) { return MIDI_codec_Module::Data_Pack(block).toString(); }
+
+inline std::string nameField(const std::string& name) {
+    std::string field = name;
+    field.resize(20, '\0');
+    return field;
+}
+
+// A 133-byte program common block naming its layer count.
+inline ByteBuffer commonBlock(int layers) {
+    ByteBuffer block(133);
+    block.setU8(35, static_cast<std::uint8_t>(layers));
+    return block;
+}
+
+inline ByteBuffer filledBlock(std::size_t size, int fill) {
+    ByteBuffer block(size);
+    for (std::size_t i = 0; i < size; ++i) block.setU8(i, static_cast<std::uint8_t>((fill + i) & 0x7F));
+    return block;
+}
+
+inline ByteBuffer setupBaseBlock(int zones) {
+    ByteBuffer block(27);
+    block.setU8(26, static_cast<std::uint8_t>(zones));
+    return block;
+}
+
+constexpr std::size_t kZoneBlockLength = 1216;  // a zone whose eight pads are all of the shortest type
+
+// Replies of a scripted instrument: each sent request is answered by what the script makes of it.
+struct Peer {
+    std::function<std::vector<std::string>(const std::string& request)> answer;
+    std::deque<std::string> pending;
+
+    // Delivers answers to everything sent since the last call, until the editor sends nothing new.
+    void run(test_support::SentMidi& sent, std::size_t& seen) {
+        for (;;) {
+            while (seen < sent.messages.size()) {
+                for (auto& r : answer(sent.messages[seen])) pending.push_back(r);
+                ++seen;
+            }
+            if (pending.empty()) return;
+            const std::string next = pending.front();
+            pending.pop_front();
+            ZR5_MIDI_Module::SysexFilter(next);
+        }
+    }
+};
+
+class RecordingLabel : public StatusLabel {
+public:
+    void SetText(const std::string& text) override { texts.push_back(text); }
+    std::vector<std::string> texts;
+};
+
+class RecordingBar : public ProgressBar {
+public:
+    void SetMaximum(int maximum) override { maximums.push_back(maximum); }
+    void SetValue(int value) override { values.push_back(value); }
+    std::vector<int> maximums;
+    std::vector<int> values;
+};
+
+// Records which receiver or handler each reply reached, as "name arg arg ...".
+class RecordingHooks : public ReceiveHooks::ReplyReceivers,
+                       public ReceiveHooks::AcknowledgementHandlers,
+                       public ReceiveHooks::ReceiveDisplay {
+public:
+    void DeviceInq(const ByteBuffer&) override { calls.push_back("DeviceInq"); }
+    void ObjectMessage(const ByteBuffer& message) override {
+        calls.push_back("ObjectMessage");
+        objectMessages.push_back(message.toString());
+    }
+    void ReceiveROM(const std::string&, int id, int domain, int segment, int instance, int) override {
+        calls.push_back("ReceiveROM " + numbers({id, domain, segment, instance}));
+    }
+    void ReceiveROMCur(const std::string&, int id, int domain, int segment, int instance, int) override {
+        calls.push_back("ReceiveROMCur " + numbers({id, domain, segment, instance}));
+    }
+    void Receive_Edit_Alg(int channel, int layer, const std::string&) override {
+        calls.push_back("Receive_Edit_Alg " + numbers({channel, layer}));
+    }
+    void Receive_Edit_FX_Chain(const std::string&, int chain) override {
+        calls.push_back("Receive_Edit_FX_Chain " + numbers({chain}));
+    }
+    void Receive_Edit_FX_ChainBox(const std::string&, int box) override {
+        calls.push_back("Receive_Edit_FX_ChainBox " + numbers({box}));
+    }
+    void Receive_Edit_LayerSumary(int channel, const std::string&) override {
+        calls.push_back("Receive_Edit_LayerSumary " + numbers({channel}));
+    }
+    void Receive_Edit_SetupSumary(const std::string&) override { calls.push_back("Receive_Edit_SetupSumary"); }
+
+    bool SendSpoolON() const override { return spoolOn; }
+    void SpoolAcknowledged(const std::string&) override { calls.push_back("SpoolAcknowledged"); }
+    void SpoolError(const std::string&) override { calls.push_back("SpoolError"); }
+    void ACK_ACTION(int id, int domain, int mode, int segment, int instance, int status) override {
+        calls.push_back("ACK_ACTION " + numbers({Opcode_Module::ACK_OPCODE}));
+        ReceiveHooks::AcknowledgementHandlers::ACK_ACTION(id, domain, mode, segment, instance, status);
+    }
+    void Select_ProgramChannel(int channel) override {
+        calls.push_back("Select_ProgramChannel " + numbers({channel}));
+    }
+    void Receive_ACK(const ByteBuffer&) override { calls.push_back("Receive_ACK"); }
+
+    void Display_Common(int channel) override { calls.push_back("Display_Common " + numbers({channel})); }
+    void Display_Layer(int channel, int layer) override {
+        calls.push_back("Display_Layer " + numbers({channel, layer}));
+    }
+    void Display_QH7(int channel) override { calls.push_back("Display_QH7 " + numbers({channel})); }
+    void Display_VPT(int channel) override { calls.push_back("Display_VPT " + numbers({channel})); }
+    void Decode_IP(int channel, const ByteBuffer& block) override {
+        calls.push_back("Decode_IP " + numbers({channel, static_cast<int>(block.size())}));
+    }
+    void Request_Mixer(int channel) override { calls.push_back("Request_Mixer " + numbers({channel})); }
+    void Master_MIDI_Taken() override { calls.push_back("Master_MIDI_Taken"); }
+
+    static std::string numbers(std::initializer_list<int> values) {
+        std::string out;
+        for (int v : values) out += (out.empty() ? "" : " ") + std::to_string(v);
+        return out;
+    }
+
+    bool spoolOn = false;
+    std::vector<std::string> calls;
+    std::vector<std::string> objectMessages;
+};
+
+class ReceiveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Model_Module::reset();
+        Opcode_Module::reset();
+        ObjectModule::resetCurChain();
+        ZR5_MIDI_Module::reset();
+        Declaration_Module::reset();
+        Win_Manage_Module::reset();
+        Program_Banks_Module::resetSetupInEdit();
+        Program_Banks_Module::MakeEditPrograms();
+        platform::setDialogs(&dialogs);
+        platform::setTimerFactory(&clock);
+        ReceiveHooks::setReplyReceivers(&hooks);
+        ReceiveHooks::setAcknowledgementHandlers(&hooks);
+        ReceiveHooks::setReceiveDisplay(&hooks);
+        ZR5_MIDI_Declarations_Module::Reset_FIFO();
+    }
+
+    void TearDown() override {
+        ZR5_MIDI_Declarations_Module::Reset_FIFO();
+        ReceiveHooks::reset();
+        ZR5_MIDI_Module::reset();
+        Program_Banks_Module::resetEditPrograms();
+        Program_Banks_Module::resetSetupInEdit();
+        Declaration_Module::reset();
+        Opcode_Module::reset();
+        platform::setTimerFactory(nullptr);
+        platform::setDialogs(nullptr);
+    }
+
+    FIFOClass& fifo() { return *ZR5_MIDI_Declarations_Module::FIFO; }
+    void receive(const std::string& message) { ZR5_MIDI_Module::SysexFilter(message); }
+    void runPeer() { peer.run(sent, seen); }
+
+    test_support::SentMidi sent;
+    platform::ScriptedDialogs dialogs;
+    platform::ManualClock clock;
+    RecordingHooks hooks;
+    Peer peer;
+    std::size_t seen = 0;
+    RecordingLabel label;
+    RecordingBar bar;
+};
+
+}  // namespace receive_test

@@ -1,0 +1,65 @@
+// Single sections of the edit buffers: where each lands in the mirror, what is shown, and the
+// requests of the info-page window's chain.
+
+#include "model/master_object.h"
+#include "model/program_in_edit.h"
+#include "receive_fixture.h"
+
+namespace {
+
+using namespace receive_test;
+
+class InfoWindowHooks : public RecordingHooks {
+public:
+    bool InfoPagesOpen() const override { return true; }
+    void InfoPagesTakeCommon(const std::string&) override { calls.push_back("InfoPagesTakeCommon"); }
+    void InfoPagesShowInfo(int channel) override { calls.push_back("InfoPagesShowInfo " + numbers({channel})); }
+    void InfoPagesShowVPT(int channel) override { calls.push_back("InfoPagesShowVPT " + numbers({channel})); }
+};
+
+class WholeObjectSections : public ReceiveTest {};
+
+TEST_F(WholeObjectSections, OrganSectionReplacesTheOrganBlockOfItsChannel) {
+    receive(reply(2, 0, 6, 2, 0, 1, packed(filledBlock(92, 3))));
+    EXPECT_EQ(Program_Banks_Module::ZR5EDIT[6]->DAT_K, filledBlock(92, 3));
+    EXPECT_EQ(hooks.calls, std::vector<std::string>{"Display_QH7 6"});
+}
+
+TEST_F(WholeObjectSections, InfoAndParameterTableDropTheirFirstFourBytes) {
+    receive(reply(2, 0, 1, 4, 0, 1, packed(filledBlock(4, 1))));
+    receive(reply(2, 0, 1, 5, 0, 1, packed(filledBlock(10, 1))));
+    const ZR5ProgClass& program = *Program_Banks_Module::ZR5EDIT[1];
+    EXPECT_TRUE(program.DAT_I.empty());
+    EXPECT_EQ(program.DAT_VPS, filledBlock(10, 1).mid(4, 6));
+    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"Decode_IP 1 0", "Display_VPT 1"}));
+}
+
+TEST_F(WholeObjectSections, InfoPageWindowFollowsCommonInfoAndParameterTable) {
+    InfoWindowHooks info;
+    ReceiveHooks::setReceiveDisplay(&info);
+    receive(reply(2, 0, 4, 0, 0, 1, nameField("P") + packed(commonBlock(1))));
+    receive(reply(2, 0, 4, 4, 0, 1, packed(filledBlock(24, 0))));
+    receive(reply(2, 0, 4, 5, 0, 1, packed(filledBlock(24, 0))));
+    EXPECT_EQ(info.calls, (std::vector<std::string>{"Display_Common 4", "InfoPagesTakeCommon", "Request_Mixer 5",
+                                                    "Decode_IP 4 20", "InfoPagesShowInfo 4", "Display_VPT 4",
+                                                    "InfoPagesShowVPT 4"}));
+    // Info pages, then the parameter table, of channel 4; nothing after the table.
+    EXPECT_EQ(sent.messages, (std::vector<std::string>{bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0, 0, 4, 4, 0, 0, 0xF7}),
+                                                       bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0, 0, 4, 5, 0, 0, 0xF7})}));
+}
+
+TEST_F(WholeObjectSections, MasterSectionIsKeptAndTakenByTheMasterSettings) {
+    const std::string midi = reply(4, 0, 0, 0, 0, 1, packed(filledBlock(100, 2)));
+    receive(midi);  // no master settings exist yet
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"No master settings to receive into"});
+    EXPECT_TRUE(hooks.calls.empty());
+
+    MasterClass master;
+    Declaration_Module::ZR5MASTER = &master;
+    receive(midi);
+    EXPECT_EQ(fifo().Bouncer, ByteBuffer::fromString(midi));
+    EXPECT_EQ(master.DAT_M, filledBlock(100, 2));
+    EXPECT_EQ(hooks.calls, std::vector<std::string>{"Master_MIDI_Taken"});
+}
+
+}  // namespace

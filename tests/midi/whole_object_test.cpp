@@ -1,0 +1,174 @@
+// Whole-object reads: a program in edit and the setup in edit read section by section from a
+// scripted instrument, with progress, completion through the caller's timer, and the checks of
+// the counts and sections the instrument sends.
+
+#include "model/layer_object.h"
+#include "model/program_in_edit.h"
+#include "receive_fixture.h"
+
+namespace {
+
+using namespace receive_test;
+using namespace RequestTransaction;
+
+// A scripted instrument holding one program per channel and one setup in edit.
+struct Instrument {
+    int layers = 3;
+    int zones = 2;
+    std::size_t zoneBlockLength = kZoneBlockLength;
+    std::vector<std::string> asked;  // "domain channel segment instance" of each request
+
+    std::vector<std::string> answer(const std::string& request) {
+        const auto h = DumpFrame::ReadHeader(ByteBuffer::fromString(request));
+        if (!h) return {};
+        asked.push_back(RecordingHooks::numbers({h->domain, h->mode, h->segment, h->instance}));
+        if (h->domain == 2) return {program(h->mode, h->segment, h->instance)};
+        if (h->domain == 11) return {setup(h->segment, h->instance)};
+        return {};
+    }
+
+    std::string program(int channel, int segment, int instance) const {
+        switch (segment) {
+        case 0:
+            return reply(2, 0, channel, 0, 0, 1,
+                         nameField("Program " + std::to_string(channel)) + packed(commonBlock(layers)));
+        case 1: return reply(2, 0, channel, 1, instance, 1, packed(filledBlock(318, instance)));
+        case 4: return reply(2, 0, channel, 4, 0, 1, packed(filledBlock(24, 0)));
+        default: return reply(2, 0, channel, segment, instance, 0x21);
+        }
+    }
+
+    std::string setup(int segment, int instance) const {
+        switch (segment) {
+        case 0: return reply(11, 0, 0, 0, 0, 1, nameField("Multi") + packed(setupBaseBlock(zones)));
+        case 1: return reply(11, 0, 0, 1, 0, 1, packed(filledBlock(319, 7)));
+        case 2:
+            if (instance >= zones) return reply(11, 0, 0, 2, instance, 0x21);  // no such zone
+            return reply(11, 0, 0, 2, instance, 1, packed(ByteBuffer(zoneBlockLength)));
+        default: return reply(11, 0, 0, segment, instance, 0x21);
+        }
+    }
+};
+
+class WholeObjectRead : public ReceiveTest {
+protected:
+    void SetUp() override {
+        ReceiveTest::SetUp();
+        done = clock.makeTimer();
+        done->setPeriod(10);
+        done->setAction([this] { ++completions; });
+        peer.answer = [this](const std::string& request) { return instrument.answer(request); };
+    }
+
+    void read(int recType, int a, int b) {
+        fifo().StartRec(recType, a, b, &label, &bar, done.get());
+        runPeer();
+        clock.advance(10);
+    }
+
+    Instrument instrument;
+    std::unique_ptr<platform::Timer> done;
+    int completions = 0;
+};
+
+TEST_F(WholeObjectRead, ProgramIsReadSectionBySectionForTheChannelItWasAskedFor) {
+    // The current channel changes once the read has started; the read stays on channel 2.
+    peer.answer = [this](const std::string& request) {
+        Declaration_Module::CUR_CHANNEL = 5;
+        return instrument.answer(request);
+    };
+    read(kWholeProgram, 0, 2);
+
+    EXPECT_EQ(instrument.asked, (std::vector<std::string>{"2 2 0 0", "2 2 4 0", "2 2 1 0", "2 2 1 1", "2 2 1 2"}));
+    EXPECT_EQ(bar.maximums, (std::vector<int>{3, 3}));
+    EXPECT_EQ(bar.values, (std::vector<int>{0, 1}));
+    EXPECT_EQ(completions, 1);
+
+    const ZR5ProgClass& program = *Program_Banks_Module::ZR5EDIT[2];
+    EXPECT_EQ(program.ProgramName(), "Program 2");
+    EXPECT_EQ(program.ProgramLayerNo, 3);
+    EXPECT_EQ(program.DAT_I, filledBlock(24, 0).mid(4, 20));
+    for (int layer = 0; layer < 3; ++layer) EXPECT_EQ(program.LAY_X[layer]->MLbL, filledBlock(318, layer));
+    EXPECT_TRUE(Program_Banks_Module::ZR5EDIT[5]->DAT_C.empty());
+
+    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"Display_Common 2", "Request_Mixer 3", "Decode_IP 2 20",
+                                                     "Display_Layer 2 0", "Display_Layer 2 1", "Display_Layer 2 2"}));
+    clock.advance(kAnswerTimeoutMs * 2);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(WholeObjectRead, ProgramWithOneLayerEndsAtLayerZero) {
+    instrument.layers = 1;
+    read(kWholeProgram, 0, 0);
+    EXPECT_EQ(instrument.asked, (std::vector<std::string>{"2 0 0 0", "2 0 4 0", "2 0 1 0"}));
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(WholeObjectRead, LayerCountOutsideOneToThirtyTwoEndsTheRead) {
+    for (int count : {0, 33}) {
+        SCOPED_TRACE(count);
+        ZR5_MIDI_Declarations_Module::Reset_FIFO();
+        instrument.asked.clear();
+        instrument.layers = count;
+        read(kWholeProgram, 0, 1);
+        EXPECT_EQ(instrument.asked, std::vector<std::string>{"2 1 0 0"});
+        EXPECT_EQ(label.texts.back(), "Reply of the instrument out of range: layer count " + std::to_string(count));
+        EXPECT_EQ(completions, 0);
+    }
+}
+
+TEST_F(WholeObjectRead, SetupIsReadBaseEffectsAndEachOfItsZones) {
+    read(kWholeSetup, 0, 0);
+
+    EXPECT_EQ(instrument.asked, (std::vector<std::string>{"11 0 0 0", "11 0 1 0", "11 0 2 0", "11 0 2 1"}));
+    EXPECT_EQ(bar.maximums, std::vector<int>{3});
+    EXPECT_EQ(bar.values, (std::vector<int>{1, 2, 2, 3}));
+    EXPECT_EQ(completions, 1);
+
+    const ZR5SetupClass& setup = Program_Banks_Module::ZR5SET;
+    EXPECT_EQ(setup.SetupName(), "Multi");
+    EXPECT_EQ(setup.NoOfZones, 2);
+    EXPECT_EQ(setup.DAT_F, filledBlock(319, 7));
+    EXPECT_EQ(setup.DAT_Z[0].size(), kZoneBlockLength);
+    EXPECT_EQ(setup.DAT_Z[1].size(), kZoneBlockLength);
+    EXPECT_TRUE(setup.DAT_Z[2].empty());
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(WholeObjectRead, SetupWithSixteenZonesAsksForZonesZeroToFifteen) {
+    instrument.zones = 16;
+    read(kWholeSetup, 0, 0);
+    ASSERT_EQ(instrument.asked.size(), 18u);
+    EXPECT_EQ(instrument.asked.back(), "11 0 2 15");
+    EXPECT_EQ(bar.values.back(), 17);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(WholeObjectRead, SetupWithoutZonesEndsTheRead) {
+    instrument.zones = 0;
+    read(kWholeSetup, 0, 0);
+    EXPECT_EQ(instrument.asked, std::vector<std::string>{"11 0 0 0"});
+    EXPECT_EQ(label.texts.back(), "Reply of the instrument out of range: zone count 0");
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(WholeObjectRead, AZoneTooShortForItsLayoutIsRefusedAndEndsTheRead) {
+    instrument.zoneBlockLength = kZoneBlockLength - 1;
+    read(kWholeSetup, 0, 0);
+    EXPECT_EQ(instrument.asked.back(), "11 0 2 0");
+    EXPECT_EQ(dialogs.messages.size(), 1u);  // the setup says what it refused
+    EXPECT_EQ(label.texts.back(), "The reply of the instrument was not taken");
+    EXPECT_TRUE(Program_Banks_Module::ZR5SET.DAT_Z[0].empty());
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(WholeObjectRead, OneZoneIsReadAndCompleted) {
+    read(kSetupZone, 0, 1);
+    EXPECT_EQ(instrument.asked, std::vector<std::string>{"11 0 2 1"});
+    EXPECT_EQ(Program_Banks_Module::ZR5SET.DAT_Z[1].size(), kZoneBlockLength);
+    EXPECT_EQ(fifo().RecType, 0);
+    EXPECT_EQ(completions, 1);
+}
+
+}  // namespace

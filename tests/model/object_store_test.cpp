@@ -1,0 +1,108 @@
+// The object store: one array per kind, a cell for every id, each holding an empty object.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "model/object_store.h"
+
+namespace {
+
+using platform::ByteBuffer;
+
+TEST(ObjectStore, EveryArrayHasACellForEveryIdAndStartsEmpty) {
+    const ZR5Class store;
+    EXPECT_EQ(store.Alg.lastId(), 5120);
+    EXPECT_EQ(store.Patt_Int.lastId(), 5120);
+    EXPECT_EQ(store.Patt_Shift.lastId(), 5120);
+    EXPECT_EQ(store.Patt_Vel.lastId(), 5120);
+    EXPECT_EQ(store.Program.lastId(), 5120);
+    EXPECT_EQ(store.Setup.lastId(), 5120);
+    EXPECT_EQ(store.Song.lastId(), 5120);
+    EXPECT_EQ(store.FXXChain.lastId(), 7000);
+    EXPECT_EQ(store.Sample.lastId(), 5120);
+    EXPECT_EQ(store.KeyMap.lastId(), 5120);
+    EXPECT_EQ(store.FXpreset.lastId(), 5120);
+
+    EXPECT_FALSE(store.Program[0].OK());
+    EXPECT_FALSE(store.Alg[5120].OK());
+    EXPECT_FALSE(store.FXXChain[7000].OK());
+    EXPECT_EQ(store.Song[17].OKN(), "Bad");
+    for (int id = 0; id <= 5120; ++id) {
+        ASSERT_FALSE(store.Setup[id].OK() || store.Sample[id].OK() || store.FXpreset[id].OK() ||
+                     store.Patt_Int[id].OK() || store.Patt_Shift[id].OK() || store.Patt_Vel[id].OK())
+            << id;
+        ASSERT_FALSE(store.Alg[id].ROM || store.Program[id].ROM || store.Program[id].mDATA) << id;
+    }
+    for (int id = 1; id <= 5120; ++id) ASSERT_FALSE(store.KeyMap[id].OK()) << id;
+}
+
+TEST(ObjectStore, KeyMapZeroNamesTheSineKeyMap) {
+    const ZR5Class store;
+    const ByteBuffer& sine = store.KeyMap[0].DATA;
+    ASSERT_EQ(sine.size(), 22u);
+    EXPECT_EQ(sine.toString(), "QVA Sine" + std::string(14, ' '));
+    EXPECT_EQ(store.KeyMap[0].Name(), "QVA Sine" + std::string(12, ' '));
+}
+
+TEST(ObjectStore, IdsOutsideAnArrayAreRefused) {
+    ZR5Class store;
+    EXPECT_THROW(store.Program[5121], std::out_of_range);
+    EXPECT_THROW(store.FXXChain[7001], std::out_of_range);
+    EXPECT_THROW(store.KeyMap[-1], std::out_of_range);
+    EXPECT_NO_THROW(store.FXXChain[5121]);
+    EXPECT_TRUE(store.FXXChain.contains(7000));
+    EXPECT_FALSE(store.Song.contains(5121));
+    EXPECT_FALSE(store.Song.contains(-1));
+}
+
+// Each cell is its own object: changing one id changes no neighbour, at the bank edges too.
+TEST(ObjectStore, CellsAtTheBankEdgesAreIndependent) {
+    ZR5Class store;
+    const int edges[] = {127, 128, 129, 1023, 1024, 1025, 2047, 2048};
+    for (int id : edges) {
+        const ByteBuffer bytes = ByteBuffer::fromString("object " + std::to_string(id) + std::string(20, '.'));
+        store.Program[id].CopyFrom(bytes);
+        store.Setup[id].CopyFrom(bytes);
+        store.FXXChain[id].CopyFrom(bytes);
+        store.Song[id].CopyFrom(bytes);
+        store.Patt_Shift[id].CopyFrom(bytes);
+        store.Patt_Vel[id].CopyFrom(bytes);
+        store.Patt_Int[id].CopyFrom(bytes);
+        store.Sample[id].CopyFrom(bytes);
+        store.KeyMap[id].CopyFrom(bytes);
+        store.FXpreset[id].CopyFrom(bytes);
+        store.Alg[id].PUT(bytes, {});
+    }
+    for (int id : edges) {
+        const std::string name = ("object " + std::to_string(id) + std::string(20, '.')).substr(0, 20);
+        EXPECT_EQ(store.Program[id].Name(), name);
+        EXPECT_EQ(store.Setup[id].Name(), name);
+        EXPECT_EQ(store.FXXChain[id].Name(), name);
+        EXPECT_EQ(store.Song[id].Name(), name);
+        EXPECT_EQ(store.Patt_Shift[id].Name(), name);
+        EXPECT_EQ(store.Patt_Vel[id].Name(), name);
+        EXPECT_EQ(store.Patt_Int[id].Name(), name);
+        EXPECT_EQ(store.Sample[id].Name(), name);
+        EXPECT_EQ(store.KeyMap[id].Name(), name);
+        EXPECT_EQ(store.FXpreset[id].Name(), name);
+        EXPECT_EQ(store.Alg[id].DATA.str(0, 7), "object ");
+    }
+    for (int id : {126, 130, 1022, 1026, 2046, 2049}) {
+        EXPECT_FALSE(store.Program[id].OK() || store.KeyMap[id].OK() || store.Alg[id].OK()) << id;
+    }
+}
+
+TEST(ObjectStore, ClearingACellPutsAFreshEmptyObject) {
+    ZR5Class store;
+    store.Program[1024].CopyFrom(ByteBuffer::fromString("held"));
+    store.Program[1024].ROM = true;
+    store.Program[1024].mDATA = ByteBuffer::fromString("copy");
+    store.Program.clear(1024);
+    EXPECT_FALSE(store.Program[1024].OK());
+    EXPECT_FALSE(store.Program[1024].ROM);
+    EXPECT_FALSE(store.Program[1024].mDATA.has_value());
+}
+
+}  // namespace

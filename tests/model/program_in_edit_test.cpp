@@ -1,0 +1,90 @@
+#include "model/program_in_edit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/layer_object.h"
+#include "model/program_banks.h"
+#include "params/dsp_modulation_tables.h"
+
+using platform::ByteBuffer;
+
+TEST(ProgramInEdit, NewProgramIsEmpty) {
+    const ZR5ProgClass p;
+    EXPECT_EQ(p.ProgramLayerNo, 0);
+    EXPECT_EQ(p.ProgramName(), "");
+    EXPECT_FALSE(p.QH7on);
+    EXPECT_FALSE(p.QH7_Data.has_value());
+    for (const ByteBuffer* block : {&p.DAT_C, &p.DAT_K, &p.DAT_I, &p.DAT_VPS, &p.DAT_ARP, &p.DAT_PAD}) {
+        EXPECT_TRUE(block->empty());
+    }
+    for (const auto& layer : p.LAY_X) {
+        ASSERT_NE(layer, nullptr);
+        EXPECT_TRUE(layer->MLbL.empty());
+    }
+    EXPECT_FALSE(p.EditChannel().has_value());
+}
+
+TEST(ProgramInEdit, NameIsReadUpToFirstNulAndRenameKeepsItWhole) {
+    ZR5ProgClass p;
+    p.CopyFrom_Common("", ByteBuffer(133));
+    const ByteBuffer common = p.DAT_C;
+    const struct {
+        std::string stored;
+        std::string shown;
+    } cases[] = {
+        {std::string("abc\0def", 7), "abc"},
+        {"abcdef", "abcdef"},
+        {"A name of 24 characters.", "A name of 24 characters."},
+        {std::string("\0x", 2), ""},
+    };
+    for (const auto& c : cases) {
+        p.Rename(c.stored);
+        EXPECT_EQ(p.pName, c.stored) << "stored unchanged, neither cut nor filled";
+        EXPECT_EQ(p.ProgramName(), c.shown);
+        EXPECT_EQ(p.DAT_C, common);
+    }
+}
+
+TEST(ProgramInEdit, BlockSettersStoreACopyAndChangeNothingElse) {
+    ZR5ProgClass p;
+    ByteBuffer organ(92);
+    organ.setU8(0, 120);
+    p.CopyFrom_QH7(organ);
+    organ.setU8(1, 9);
+    EXPECT_EQ(p.DAT_K.size(), 92u);
+    EXPECT_EQ(p.DAT_K.u8(1), 0) << "the caller's buffer is not kept";
+    EXPECT_FALSE(p.QH7on) << "the organ marker of the common block decides, not this one";
+
+    const ByteBuffer info{0, 1, 0, 0}, table{0, 1, 0, 1, 9, 9, 9, 9}, arp(34), pad(22);
+    p.CopyFrom_Info(info);
+    p.CopyFrom_VPS(table);
+    p.CopyFrom_ARP(arp);
+    p.CopyFrom_PAD(pad);
+    EXPECT_EQ(p.DAT_I, info);
+    EXPECT_EQ(p.DAT_VPS, table);
+    EXPECT_EQ(p.DAT_ARP, arp);
+    EXPECT_EQ(p.DAT_PAD, pad);
+    p.CopyFrom_PAD(ByteBuffer{1, 2, 3});
+    EXPECT_EQ(p.DAT_PAD.size(), 3u) << "any length is stored as given";
+    EXPECT_TRUE(p.DAT_C.empty());
+}
+
+TEST(ProgramInEdit, EditProgramsAreMadeOnePerChannelAndBound) {
+    Program_Banks_Module::MakeEditPrograms();
+    for (int c = 0; c < 16; ++c) {
+        const auto& program = Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(c)];
+        ASSERT_NE(program, nullptr);
+        EXPECT_EQ(program->EditChannel(), c);
+        EXPECT_EQ(program->LAY_X[32]->Channel(), c) << "layers use their channel's DSP tables";
+        EXPECT_EQ(program->ProgramLayerNo, 0);
+    }
+    EXPECT_EQ(Program_Banks_Module::ZR5EDIT[16], nullptr);
+    EXPECT_NE(Program_Banks_Module::ZR5EDIT[0], Program_Banks_Module::ZR5EDIT[1]);
+    EXPECT_THROW(Program_Banks_Module::ZR5EDIT[0]->BindChannel(16), std::out_of_range);
+
+    Program_Banks_Module::resetEditPrograms();
+    for (const auto& cell : Program_Banks_Module::ZR5EDIT) EXPECT_EQ(cell, nullptr);
+    ModToVP_module::reset();
+}

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "midi/midi_codec.h"
+#include "model/global_state.h"
+#include "model/layer_object.h"
+#include "model/object_store.h"
+#include "model/program_in_edit.h"
+#include "params/dsp_modulation_tables.h"
+#include "platform/dialogs.h"
+
+using platform::ByteBuffer;
+
+namespace {
+
+ByteBuffer layerBlock(const std::string& name = "Piano") {
+    ByteBuffer b(318);
+    for (std::size_t i = 0; i < b.size(); ++i) b.setU8(i, static_cast<std::uint8_t>((i * 29 + 5) % 256));
+    for (std::size_t i = 290; i < 310; ++i) b.setU8(i, 0);
+    b.setStr(290, name.substr(0, 20));
+    return b;
+}
+
+std::string packed(const ByteBuffer& block) { return MIDI_codec_Module::Data_Pack(block).toString(); }
+
+class ProgramLayersTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::setDialogs(&dialogs); }
+    void TearDown() override {
+        platform::setDialogs(nullptr);
+        Declaration_Module::reset();
+        ModToVP_module::reset();
+    }
+
+    platform::ScriptedDialogs dialogs;
+    ZR5ProgClass p;
+};
+
+}  // namespace
+
+TEST_F(ProgramLayersTest, ReceivedLayerBecomesBlockAndSummary) {
+    ByteBuffer b = layerBlock("Piano");
+    b.setU8(16, 9);
+    b.setU8(17, 3);
+    b.setU8(158, 1);
+    b.setU8(159, 44);
+    b.setU8(160, 200);
+    b.setU8(276, 2);
+    b.setU8(277, 7);
+    b.setU8(280, 2);
+    const std::string section = packed(b);
+    ASSERT_EQ(section.size(), 365u);
+
+    ASSERT_TRUE(p.Unpack_Layer(5, section));
+    EXPECT_EQ(p.LAY_X[5]->MLbL, b);
+    EXPECT_EQ(p.LAY_X[5]->Layer_Name, "Piano");
+    EXPECT_EQ(p.LayerCatM[5], 9);
+    EXPECT_EQ(p.LayerCatS[5], 3);
+    EXPECT_EQ(p.ID_Alg[5], 456) << "byte 159 between the two id bytes is not part of the id";
+    EXPECT_EQ(p.ID_LayInsert[5], 519);
+    EXPECT_EQ(p.LayFXMode[5], 2);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(ProgramLayersTest, PackingGivesBackTheReceivedSection) {
+    const std::string section = packed(layerBlock());
+    ASSERT_TRUE(p.Unpack_Layer(0, section));
+    const std::string first = p.PackLayer(0);
+    EXPECT_EQ(first, section);
+    EXPECT_EQ(p.PackLayer(0), first) << "a second pack gives the same bytes";
+    EXPECT_EQ(p.LAY_X[0]->MLbL, layerBlock());
+
+    ZR5ProgClass other;
+    ASSERT_TRUE(other.Unpack_Layer(31, first));
+    EXPECT_EQ(other.LAY_X[31]->MLbL, layerBlock());
+}
+
+TEST_F(ProgramLayersTest, PlainBlockSettersStoreACopy) {
+    ByteBuffer b = layerBlock("Strings");
+    ASSERT_TRUE(p.Set_Layer(2, b));
+    ASSERT_TRUE(p.CopyFrom_Layer(3, b));
+    b.setU8(16, 99);
+    EXPECT_EQ(p.LAY_X[2]->MLbL, layerBlock("Strings"));
+    EXPECT_EQ(p.LAY_X[3]->Layer_Name, "Strings");
+
+    ASSERT_TRUE(p.Set_Layer(2, ByteBuffer()));
+    EXPECT_TRUE(p.LAY_X[2]->MLbL.empty());
+    EXPECT_EQ(p.LAY_X[2]->Layer_Name, "");
+    EXPECT_EQ(p.LayerCatM[2], 0);
+    EXPECT_EQ(p.PackLayer(2), "") << "an empty layer packs to the empty text";
+}
+
+TEST_F(ProgramLayersTest, ShortLayerIsRefusedAndChangesNothing) {
+    ASSERT_TRUE(p.Set_Layer(1, layerBlock("Kept")));
+    const std::string full = packed(layerBlock("Other"));
+    const std::string sections[] = {std::string(), full.substr(0, 300) + "\xF7",
+                                    full.substr(0, 100) + "\xF7" + full.substr(100)};
+    for (const std::string& section : sections) {
+        EXPECT_FALSE(p.Unpack_Layer(1, section));
+    }
+    EXPECT_FALSE(p.Set_Layer(1, layerBlock("Other").mid(0, 300)));
+    EXPECT_FALSE(p.CopyFrom_Layer(1, layerBlock("Other").mid(0, 10)));
+    EXPECT_EQ(dialogs.messages.size(), 5u);
+    EXPECT_EQ(p.LAY_X[1]->MLbL, layerBlock("Kept"));
+    EXPECT_EQ(p.LAY_X[1]->Layer_Name, "Kept");
+}
+
+TEST_F(ProgramLayersTest, LayerIndexOutsideTheProgramIsRefused) {
+    EXPECT_FALSE(p.Unpack_Layer(33, packed(layerBlock())));
+    EXPECT_FALSE(p.Set_Layer(-1, layerBlock()));
+    EXPECT_EQ(p.PackLayer(40), "");
+    EXPECT_EQ(dialogs.messages.size(), 3u);
+}
+
+TEST_F(ProgramLayersTest, LayerName) {
+    auto store = std::make_unique<ZR5Class>();
+    std::string keyMap = "Grand Map";
+    keyMap.resize(22, '\0');
+    store->KeyMap[258].CopyFrom(ByteBuffer::fromString(keyMap));
+    std::string blank = " ";
+    blank.resize(22, '\0');
+    store->KeyMap[259].CopyFrom(ByteBuffer::fromString(blank));
+    Declaration_Module::ZR5OBJ = store.get();
+
+    struct Case {
+        const char* what;
+        std::string nameBytes;
+        int keyMapId;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"five letters then NUL", "Bells", 0, "Bells"},
+        {"20 letters, no NUL", "ABCDEFGHIJKLMNOPQRST", 0, "ABCDEFGHIJKLMNOPQRST"},
+        {"bytes above 20 belong to the name", "\x15\x16" "abc", 0, "\x15\x16" "abc"},
+        {"a byte of 20 ends the name", "\x14" "abc", 0, ""},
+        {"trailing spaces stay", "Pad  ", 0, "Pad  "},
+        {"20 spaces: the key map's name", std::string(20, ' '), 258, "Grand Map"},
+        {"leading space: the key map's name", " Abc", 258, "Grand Map"},
+        {"key map named by one space", "  ", 259, ""},
+        {"key map id beyond the store", "  ", 0xFFFF, ""},
+    };
+    for (const Case& c : cases) {
+        ByteBuffer b = layerBlock("");
+        b.setStr(290, c.nameBytes);
+        b.setU16(142, static_cast<std::uint16_t>(c.keyMapId));
+        ASSERT_TRUE(p.Set_Layer(0, b)) << c.what;
+        EXPECT_EQ(p.LAY_X[0]->Layer_Name, c.expected) << c.what;
+    }
+
+    Declaration_Module::ZR5OBJ = nullptr;
+    ByteBuffer b = layerBlock("");
+    b.setStr(290, std::string(20, ' '));
+    ASSERT_TRUE(p.Set_Layer(0, b));
+    EXPECT_EQ(p.LAY_X[0]->Layer_Name, "") << "no store, no key map name";
+}

@@ -1,0 +1,121 @@
+// The RtMidi client with no MIDI service, the endpoint names it lists, and the program's client.
+// These tests hold on a machine with or without an ALSA sequencer or a JACK server: where a
+// service is there, they check only what holds either way.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/event_loop.h"
+#include "platform/loopback_midi.h"
+#include "platform/midi_client.h"
+#include "platform/rtmidi_port_names.h"
+
+namespace platform {
+namespace {
+
+// A service the MIDI library is never built with on this platform.
+#ifdef __APPLE__
+constexpr MidiApi kMissingApi = MidiApi::Alsa;
+#else
+constexpr MidiApi kMissingApi = MidiApi::CoreMidi;
+#endif
+
+// An unavailable client says why, lists nothing, and its ports take every call and do nothing.
+void expectOffLine(MidiClient& client) {
+    EXPECT_FALSE(client.available());
+    EXPECT_FALSE(client.status().empty());
+    EXPECT_TRUE(client.sources().empty());
+    EXPECT_TRUE(client.destinations().empty());
+
+    int calls = 0;
+    const auto count = [&calls](const MidiMessage&) { ++calls; };
+    const MidiEndpoint somewhere{"Model", "Port", {}, "Model:Port"};
+    const auto output = client.makeOutputPort("outport");
+    const auto input = client.makeInputPort("inport", count);
+    const auto virtualSource = client.makeVirtualSource("Virtual-Output Port");
+    const auto virtualDestination = client.makeVirtualDestination("Virtual-Input Port", count);
+    ASSERT_TRUE(output && input && virtualSource && virtualDestination);
+    EXPECT_FALSE(output->connect(somewhere));
+    EXPECT_FALSE(output->connected());
+    output->send("\xF0\x7E\x7F\x06\x01\xF7");
+    output->disconnect();
+    EXPECT_FALSE(input->connect(somewhere));
+    EXPECT_FALSE(input->connected());
+    input->disconnect();
+    virtualSource->send("\xF8");
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(RtMidiClientTest, AServiceTheLibraryLacksLeavesTheClientOffLine) {
+    ManualEventLoop loop;
+    setEventLoop(&loop);
+    const auto client = makeRtMidiClient("zr5n-test", kMissingApi);
+    expectOffLine(*client);
+    EXPECT_EQ(client->status().rfind("No MIDI service: ", 0), 0u) << client->status();
+    loop.runPending();
+    setEventLoop(nullptr);
+}
+
+TEST(RtMidiClientTest, EveryChoiceOfServiceOpensOrSaysWhyNot) {
+    ManualEventLoop loop;
+    setEventLoop(&loop);
+    for (const MidiApi api : {MidiApi::Automatic, MidiApi::Alsa, MidiApi::Jack, MidiApi::CoreMidi}) {
+        SCOPED_TRACE(static_cast<int>(api));
+        const auto client = makeRtMidiClient("zr5n-test", api);
+        if (client->available()) {
+            EXPECT_EQ(client->status(), "");
+        } else {
+            EXPECT_EQ(client->status().rfind("No MIDI service: ", 0), 0u) << client->status();
+            expectOffLine(*client);
+        }
+    }
+    loop.runPending();
+    setEventLoop(nullptr);
+}
+
+TEST(RtMidiPortNamesTest, PlatformNamesSplitIntoModelAndName) {
+    struct Case {
+        const char* portName;
+        MidiApi api;
+        const char* model;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"zr5-peer:peer-out", MidiApi::Jack, "zr5-peer", "peer-out"},
+        {"system:midi_capture_1", MidiApi::Jack, "system", "midi_capture_1"},
+        {"a2j:Synth [20] (capture): Port 1", MidiApi::Jack, "a2j", "Synth [20] (capture): Port 1"},
+        {"Midi Through:Midi Through Port-0 14:0", MidiApi::Alsa, "Midi Through", "Midi Through Port-0"},
+        {"Synth:Synth MIDI 1 20:0", MidiApi::Alsa, "Synth", "Synth MIDI 1"},
+        {"Synth:Port 12:34b", MidiApi::Alsa, "Synth", "Port 12:34b"},  // not an address: kept
+        {"IAC Driver Bus 1", MidiApi::CoreMidi, "", "IAC Driver Bus 1"},
+        {":", MidiApi::Jack, "", ""},
+        {"", MidiApi::Jack, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.portName);
+        const MidiEndpoint endpoint = rtmidi::endpointFromPortName(c.portName, c.api);
+        EXPECT_EQ(endpoint.model, c.model);
+        EXPECT_EQ(endpoint.name, c.name);
+        EXPECT_EQ(endpoint.id, c.portName);
+        EXPECT_TRUE(endpoint.connected.empty());
+    }
+}
+
+TEST(MidiClientTest, TheProgramIsOffLineUntilAClientIsInstalled) {
+    setMidiClient(nullptr);
+    EXPECT_FALSE(midiClient().available());
+    EXPECT_EQ(midiClient().status(), "MIDI is not opened");
+    expectOffLine(midiClient());
+
+    setMidiClient(std::make_unique<LoopbackMidi>("Editor"));
+    EXPECT_TRUE(midiClient().available());
+    EXPECT_EQ(midiClient().status(), "");
+
+    setMidiClient(nullptr);
+    EXPECT_FALSE(midiClient().available());
+    EXPECT_EQ(midiClient().status(), "MIDI is not opened");
+}
+
+}  // namespace
+}  // namespace platform
