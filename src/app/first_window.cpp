@@ -2,17 +2,19 @@
 
 #include <QLabel>
 
-#include "platform/midi_client.h"
+#include "midi/midi_osx_ports.h"
 
 namespace app {
 
-FirstWindow::FirstWindow() {
+FirstWindow::FirstWindow() : status_(new QLabel(this)) {
     setWindowTitle("ZR5N Editor");
     resize(640, 400);
-    auto* status = new QLabel(this);
-    const std::string midiStatus = platform::midiClient().status();
-    status->setText(QString::fromStdString(midiStatus.empty() ? "MIDI ready" : midiStatus));
-    setCentralWidget(status);
+    setCentralWidget(status_);
+}
+
+void FirstWindow::showMidiStatus() {
+    const std::string midiStatus = MIDI_OSX_Module::offlineStatus();
+    status_->setText(QString::fromStdString(midiStatus.empty() ? "MIDI ready" : midiStatus));
 }
 
 }  // namespace app
