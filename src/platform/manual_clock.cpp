@@ -4,6 +4,7 @@
 // every firing, so an action may create, change or destroy any timer, itself included.
 
 #include "platform/timer.h"
+#include "platform/timer_base.h"
 
 #include <algorithm>
 #include <vector>
@@ -20,53 +21,26 @@ struct ClockState {
     std::vector<ManualTimer*> timers;
 };
 
-class ManualTimer final : public Timer {
+class ManualTimer final : public TimerBase {
 public:
     explicit ManualTimer(std::shared_ptr<ClockState> clock) : clock_(std::move(clock)) {
         clock_->timers.push_back(this);
     }
     ~ManualTimer() override { std::erase(clock_->timers, this); }
 
-    void setMode(Mode mode) override {
-        mode_ = mode;
-        restart();
-    }
-    Mode mode() const override { return mode_; }
-    void setPeriod(int milliseconds) override {
-        period_ = std::max(milliseconds, 0);
-        restart();
-    }
-    int period() const override { return period_; }
-    void setEnabled(bool enabled) override {
-        if (enabled == enabled_) return;
-        enabled_ = enabled;
-        restart();
-    }
-    bool enabled() const override { return enabled_; }
-    void setAction(std::function<void()> action) override {
-        action_ =
-            action ? std::make_shared<const std::function<void()>>(std::move(action)) : nullptr;
-    }
-
-    bool running() const { return mode_ != Mode::Off && enabled_; }
     std::int64_t due() const { return due_; }
     std::uint64_t order() const { return order_; }
 
     // Called by the clock when the due time is reached. The timer is rescheduled before the action
     // runs, so the action sees the timer's next state and may change or destroy it.
     void fire() {
-        if (mode_ == Mode::Single) {
-            mode_ = Mode::Off;
-        } else {
-            // At most once per millisecond, so that a zero period cannot stall time.
-            schedule(due_ + std::max(period_, 1));
-        }
-        const auto action = action_;  // keeps the action alive even if it destroys this timer
-        if (action) (*action)();
+        // At most once per millisecond, so that a zero period cannot stall time.
+        if (mode_ == Mode::Multiple) schedule(due_ + std::max(period_, 1));
+        runAction();
     }
 
 private:
-    void restart() {
+    void restart() override {
         if (running()) schedule(clock_->now + period_);
     }
     void schedule(std::int64_t due) {
@@ -75,12 +49,8 @@ private:
     }
 
     std::shared_ptr<ClockState> clock_;
-    Mode mode_ = Mode::Off;
-    int period_ = 0;
-    bool enabled_ = true;
     std::int64_t due_ = 0;
     std::uint64_t order_ = 0;
-    std::shared_ptr<const std::function<void()>> action_;
 };
 
 ManualTimer* nextDue(const ClockState& clock, std::int64_t until) {
