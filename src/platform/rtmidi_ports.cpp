@@ -38,6 +38,25 @@ void listen(RtMidiIn& midi, MidiDelivery& delivery) {
     midi.setCallback(&receive, &delivery);
 }
 
+// Opens the platform port whose full name is id; false when it is not there or will not open.
+bool openByName(RtMidi& midi, const std::string& id, const std::string& portName) {
+    const auto number = findPort(midi, id);
+    if (!number) return false;
+    try {
+        midi.openPort(*number, portName);
+        return midi.isPortOpen();
+    } catch (...) {
+        return false;
+    }
+}
+
+void closeQuietly(RtMidi& midi) {
+    try {
+        midi.closePort();
+    } catch (...) {
+    }
+}
+
 }  // namespace
 
 RtMidiOutputPort::RtMidiOutputPort(std::unique_ptr<RtMidiOut> midi, RtMidi::Api api, std::string portName)
@@ -49,24 +68,14 @@ RtMidiOutputPort::~RtMidiOutputPort() {
 
 bool RtMidiOutputPort::connect(const MidiEndpoint& destination) {
     disconnect();
-    const auto number = findPort(*midi_, destination.id);
-    if (!number) return false;
-    try {
-        midi_->openPort(*number, portName_);
-        connected_ = midi_->isPortOpen();
-    } catch (...) {
-        connected_ = false;
-    }
+    connected_ = openByName(*midi_, destination.id, portName_);
     return connected_;
 }
 
 void RtMidiOutputPort::disconnect() {
     if (!connected_) return;
     connected_ = false;
-    try {
-        midi_->closePort();
-    } catch (...) {
-    }
+    closeQuietly(*midi_);
 }
 
 void RtMidiOutputPort::send(const MidiMessage& message) {
@@ -89,24 +98,14 @@ RtMidiInputPort::~RtMidiInputPort() {
 bool RtMidiInputPort::connect(const MidiEndpoint& source) {
     disconnect();
     if (!midi_) return false;
-    const auto number = findPort(*midi_, source.id);
-    if (!number) return false;
-    try {
-        midi_->openPort(*number, portName_);
-        connected_ = midi_->isPortOpen();
-    } catch (...) {
-        connected_ = false;
-    }
+    connected_ = openByName(*midi_, source.id, portName_);
     return connected_;
 }
 
 void RtMidiInputPort::disconnect() {
     if (connected_) {
         connected_ = false;
-        try {
-            midi_->closePort();
-        } catch (...) {
-        }
+        closeQuietly(*midi_);
     }
     delivery_.dropPending();  // after closing: nothing from the old source arrives after this
 }
