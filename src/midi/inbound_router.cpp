@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "midi/incoming_notes.h"
 #include "midi/receive_declarations.h"
 #include "midi/receive_dispatcher.h"
 #include "model/global_state.h"
@@ -63,7 +64,7 @@ void assembleByte(std::uint8_t byte) {
 void noteOn(int channel, int note, int velocity) {
     if (noteCatch) noteCatch->SetValue(note);
     if (veloCatch) veloCatch->SetValue(velocity);
-    if (Accept_Note > 0 || Declaration_Module::WhatPlay_Win > 0) play().Accept_NT(channel, note, velocity);
+    if (Accept_Note > 0 || Declaration_Module::WhatPlay_Win > 0) Accept_NT(channel, note, velocity);
     if (piano && piano->MIDI_CH() == channel) piano->NoteON(note);
     if (shiftSteps && shiftSteps->AcceptArpKey()) shiftSteps->SetByKey(note);
 }
@@ -132,6 +133,7 @@ void reset() {
     veloCatch = nullptr;
     piano = nullptr;
     shiftSteps = nullptr;
+    resetIncomingNotes();
 }
 
 }  // namespace ZR5_MIDI_Module

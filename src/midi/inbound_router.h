@@ -37,8 +37,6 @@ public:
     virtual ~PlayMessageHandlers() = default;
     virtual void Accept_CC(const platform::ByteBuffer& /*message*/) {}
     virtual void Accept_PC(const platform::ByteBuffer& /*message*/) {}
-    // Queues a note for display.
-    virtual void Accept_NT(int /*channel*/, int /*note*/, int /*velocity*/) {}
 };
 
 // A learn dialog (played key, or played velocity), registered while it is open.

@@ -1,6 +1,7 @@
 // The inbound router: SysEx assembly across units, and the routes of channel messages to the
 // windows and handlers that are registered.
 
+#include "midi/incoming_notes.h"
 #include "receive_fixture.h"
 
 namespace {
@@ -130,11 +131,16 @@ struct Play : ZR5_MIDI_Module::PlayMessageHandlers {
     explicit Play(Events& e) : events(e) {}
     void Accept_CC(const ByteBuffer& m) override { events.add("CC bytes", static_cast<int>(m.size())); }
     void Accept_PC(const ByteBuffer& m) override { events.add("PC bytes", static_cast<int>(m.size())); }
-    void Accept_NT(int channel, int note, int velocity) override {
-        events.add("queue", channel * 10000 + note * 100 + velocity);
-    }
     Events& events;
 };
+
+// The queued notes, as events after those of the windows.
+void addQueuedNotes(Events& events) {
+    const ColClass& queue = ZR5_MIDI_Module::PRMC;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(queue.Count); ++i) {
+        events.add("queue", queue.A[i] * 10000 + queue.B[i] * 100 + queue.C[i]);
+    }
+}
 
 class InboundRouterChannelMessages : public ReceiveTest {
 protected:
@@ -162,8 +168,8 @@ TEST_F(InboundRouterChannelMessages, EachKindGoesWhereItsTableSays) {
         std::vector<std::string> expected;
     } cases[] = {
         {bytes({0x90, 0x3C, 0x00}),
-         {"learn note 60", "learn velocity 0", "queue 6000", "piano on 60", "step 60"}},
-        {bytes({0x91, 0x3C, 0x40}), {"learn note 60", "learn velocity 64", "queue 16064", "step 60"}},
+         {"learn note 60", "learn velocity 0", "piano on 60", "step 60", "queue 6000"}},
+        {bytes({0x91, 0x3C, 0x40}), {"learn note 60", "learn velocity 64", "step 60", "queue 16064"}},
         {bytes({0x80, 0x3C, 0x40}), {"piano off 60"}},
         {bytes({0x81, 0x3C, 0x40}), {}},
         {bytes({0xB0, 0x01, 0x40}), {"CC bytes 3", "mod wheel 64"}},
@@ -180,7 +186,9 @@ TEST_F(InboundRouterChannelMessages, EachKindGoesWhereItsTableSays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.expected));
         events.list.clear();
+        ZR5_MIDI_Module::resetIncomingNotes();
         receive(c.unit);
+        addQueuedNotes(events);
         EXPECT_EQ(events.list, c.expected);
     }
 }
@@ -189,15 +197,32 @@ TEST_F(InboundRouterChannelMessages, NotesAreQueuedOnlyWhileAWindowWantsThem) {
     ZR5_MIDI_Module::Accept_Note = 0;
     steps.accept = false;
     receive(bytes({0x92, 0x3C, 0x40}));
+    addQueuedNotes(events);
     EXPECT_EQ(events.list, (std::vector<std::string>{"learn note 60", "learn velocity 64"}));
 
     events.list.clear();
     Declaration_Module::WhatPlay_Win = 1;
     receive(bytes({0x92, 0x3C, 0x40}));
+    addQueuedNotes(events);
     EXPECT_EQ(events.list, (std::vector<std::string>{"learn note 60", "learn velocity 64", "queue 26064"}));
 }
 
 class InboundRouterUnregistered : public ReceiveTest {};
+
+TEST(IncomingNoteQueue, KeepsArrivalOrderAndItsRoom) {
+    ColClass queue;
+    queue.Remove();
+    EXPECT_EQ(queue.Count, 0) << "removing from an empty queue changes nothing";
+    queue.Add(0, 60, 100);
+    queue.Add(1, 62, 90);
+    queue.Remove();
+    EXPECT_EQ(queue.Count, 1);
+    EXPECT_EQ(queue.B[0], 62) << "the second note is now at the front";
+
+    for (int i = 0; i < ColClass::kRoom + 5; ++i) queue.Add(2, i % 128, 64);
+    EXPECT_EQ(queue.Count, ColClass::kRoom) << "notes beyond the queue's room are dropped";
+    EXPECT_EQ(queue.B[1], 0) << "the notes already queued are kept";
+}
 
 TEST_F(InboundRouterUnregistered, ChannelMessagesWithNothingRegisteredDoNothing) {
     ZR5_MIDI_Module::Accept_Note = 1;
