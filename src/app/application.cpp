@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "midi/identity.h"
 #include "platform/dialogs.h"
 
 namespace app {
@@ -10,6 +11,8 @@ namespace app {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("ZR5N Editor");
     setOrganizationName("ZR5N Editor");
+    // A refused instrument model ends the program (exit code 0) once the user has been told.
+    Identity_Module::setQuitApplication([] { QCoreApplication::exit(0); });
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -1,10 +1,10 @@
 #include "files/record_readers.h"
 
 #include <algorithm>
-#include <string_view>
-#include <vector>
 
 #include "files/decimal_text.h"
+#include "files/record_index.h"
+#include "files/record_tags.h"
 #include "model/object_store.h"
 #include "platform/dialogs.h"
 
@@ -26,28 +26,30 @@ BankGridView* programGrid = nullptr;
 BankGridView* setupGrid = nullptr;
 BankGridView* chainGrid = nullptr;
 
-// One kind of record: its start tag and the words that name its objects in messages.
-struct RecordKind {
-    std::string_view startTag;
+// The tags of a kind's records and the words that name its objects in messages.
+struct KindInfo {
+    RecordTags::TagPair tags;
     std::string_view objects;
 };
 
-constexpr RecordKind kPrograms{"Prog*Dat*>", "programs"};
-constexpr RecordKind kSetups{"Set**Dat*>", "multis"};
-constexpr RecordKind kChains{"FX***Data>", "FX chains"};
-constexpr RecordKind kSongs{"Song*Dat*>", "songs"};
-constexpr RecordKind kSamples{"Samp*Dat*>", "sample settings"};
-constexpr RecordKind kKeyMaps{"KeyM*Dat*>", "key maps"};
-constexpr RecordKind kAlgs{"Alg**Data>", "algorithms"};
-constexpr RecordKind kPatVel{"PatV*Dat*>", "velocity patterns"};
-constexpr RecordKind kPatShift{"PatS*Dat*>", "shift patterns"};
-constexpr RecordKind kPatInt{"IntT*Dat*>", "intonation tables"};
-constexpr RecordKind kFXPresets{"FXps*Dat*>", "FX presets"};
+const KindInfo& info(RecordKind kind) {
+    static const KindInfo kKinds[] = {
+        {RecordTags::kProgram, "programs"},         {RecordTags::kSetup, "multis"},
+        {RecordTags::kFXChain, "FX chains"},        {RecordTags::kSong, "songs"},
+        {RecordTags::kSample, "sample settings"},   {RecordTags::kKeyMap, "key maps"},
+        {RecordTags::kAlg, "algorithms"},           {RecordTags::kPatVel, "velocity patterns"},
+        {RecordTags::kPatShift, "shift patterns"},  {RecordTags::kPatInt, "intonation tables"},
+        {RecordTags::kFXPreset, "FX presets"},
+    };
+    return kKinds[static_cast<int>(kind)];
+}
 
-std::string findRecord(const RecordKind& kind, int id) {
-    const std::string digits = DecimalText::padded(id, 4);
-    const std::string start = std::string(kind.startTag) + digits;
-    const std::string end = "<" + std::string(kind.startTag.substr(0, 9)) + digits;
+// The finder's search: start tag from GETINCX, end tag from GETINCX + 15.
+std::string findRecord(RecordKind kind, int id) {
+    const RecordTags::TagPair& tags = recordTagsOf(kind);
+    const std::string digits = DecimalText::padded(id, RecordTags::kIdDigits);
+    const std::string start = std::string(tags.start) + digits;
+    const std::string end = std::string(tags.end) + digits;
     const std::size_t from = GETINCX > 0 ? static_cast<std::size_t>(GETINCX) : 0;
     const std::size_t s = LoadedDATA.find(start, from > 0 ? from - 1 : 0);
     const std::size_t e = LoadedDATA.find(end, from + 14);
@@ -56,75 +58,66 @@ std::string findRecord(const RecordKind& kind, int id) {
     return LoadedDATA.substr(s + start.size(), e - s - start.size());
 }
 
-// Drops the text already passed once the search has passed its middle.
-void cutPassedText() {
-    if (GETINCX < HalfWay || HalfWay <= kCutThreshold) return;
-    LoadedDATA.erase(0, static_cast<std::size_t>(HalfWay - kCutMargin - 1));
-    HalfWay = static_cast<int>(LoadedDATA.size() / 2);
-    GETINCX = 0;
-}
-
-// What a walk could not load, told to the user in one message after the walk.
-class WalkProblems {
-public:
-    void outside(long first, long last) {
-        if (first <= last) outside_.push_back(describe(first, last));
-    }
-    void damaged(int id) { damaged_.push_back(std::to_string(id)); }
-
-    void report(const RecordKind& kind, int lastId) const {
-        if (outside_.empty() && damaged_.empty()) return;
-        std::string text = "Some " + std::string(kind.objects) + " were not loaded.";
-        if (!outside_.empty()) {
-            text += " Ids outside 0 to " + std::to_string(lastId) + " were skipped: " + joined(outside_) + ".";
-        }
-        if (!damaged_.empty()) text += " Damaged records: " + joined(damaged_) + ".";
-        platform::dialogs().message(text);
-    }
-
-private:
-    static std::string describe(long first, long last) {
-        return first == last ? std::to_string(first) : std::to_string(first) + " to " + std::to_string(last);
-    }
-    static std::string joined(const std::vector<std::string>& items) {
-        std::string text;
-        for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
-        return text;
-    }
-    std::vector<std::string> outside_;
-    std::vector<std::string> damaged_;
-};
-
-// Walks ids first to last of one kind. `apply` hands a payload to an object and answers false when
-// the object refuses it as damaged.
-template <class Object, class Apply>
-bool walk(const RecordKind& kind, ObjectArray<Object>& cells, int first, int last, Fill fill, Apply apply) {
-    HalfWay = static_cast<int>(LoadedDATA.size() / 2);
-    GETINCX = 0;
-    WalkProblems problems;
-    const long low = std::max<long>(first, 0);
-    const long high = std::min<long>(last, cells.lastId());
-    problems.outside(first, std::min<long>(last, -1));
-    for (long id = low; id <= high; ++id) {
-        Object& cell = cells[static_cast<int>(id)];
-        const std::string payload = findRecord(kind, static_cast<int>(id));
-        const bool mayFill = fill == Fill::All || cell.DATA.empty();
-        if (!payload.empty() && mayFill && !apply(cell, ByteBuffer::fromString(payload))) {
-            problems.damaged(static_cast<int>(id));
-        }
-        cutPassedText();
-    }
-    problems.outside(std::max<long>(first, cells.lastId() + 1L), last);
-    problems.report(kind, cells.lastId());
-    return true;
+std::string joined(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
+    return text;
 }
 
 template <class Object>
-bool walkCopying(const RecordKind& kind, ObjectArray<Object>& cells, int first, int last, Fill fill) {
-    return walk(kind, cells, first, last, fill, [](Object& cell, const ByteBuffer& payload) {
+bool mayFill(const Object& cell, Fill fill) {
+    return fill == Fill::All || cell.DATA.empty();
+}
+
+// Loads ids first..last of one kind into its array. `apply` hands a payload to an object and
+// answers false when the object refuses it as damaged.
+template <class Object, class Apply>
+WalkReport walkArray(RecordKind kind, ObjectArray<Object>& cells, std::string_view text, int first, int last,
+                     Fill fill, Apply apply) {
+    WalkReport report;
+    report.kind = kind;
+    report.lastId = cells.lastId();
+    if (first > last) return report;
+    if (first < 0) report.skipped.emplace_back(first, std::min<long>(last, -1));
+    const long low = std::max<long>(first, 0);
+    const long high = std::min<long>(last, cells.lastId());
+    if (low <= high) {
+        const RecordIndex index(text, recordTagsOf(kind));
+        for (long id = low; id <= high; ++id) {
+            Object& cell = cells[static_cast<int>(id)];
+            const std::string_view payload = index.payload(static_cast<int>(id));
+            if (!payload.empty() && mayFill(cell, fill) && !apply(cell, ByteBuffer::fromString(payload))) {
+                report.damaged.push_back(static_cast<int>(id));
+            }
+        }
+        for (int id : index.damaged()) {
+            if (id >= low && id <= high && index.payload(id).empty() && mayFill(cells[id], fill)) {
+                report.damaged.push_back(id);
+            }
+        }
+        std::sort(report.damaged.begin(), report.damaged.end());
+        report.damaged.erase(std::unique(report.damaged.begin(), report.damaged.end()), report.damaged.end());
+    }
+    if (last > cells.lastId()) report.skipped.emplace_back(std::max<long>(first, cells.lastId() + 1L), last);
+    return report;
+}
+
+template <class Object>
+WalkReport walkCopying(RecordKind kind, ObjectArray<Object>& cells, std::string_view text, int first, int last,
+                       Fill fill) {
+    return walkArray(kind, cells, text, first, last, fill, [](Object& cell, const ByteBuffer& payload) {
         cell.CopyFrom(payload);
         return true;
     });
+}
+
+// A walk over LoadedDATA as the LoadTo_*_All family runs it.
+bool walkLoaded(RecordKind kind, ZR5Class& image, int first, int last, Fill fill) {
+    HalfWay = static_cast<int>(LoadedDATA.size() / 2);
+    GETINCX = 0;
+    const WalkReport report = loadRecords(kind, image, LoadedDATA, first, last, fill);
+    if (!report.complete()) platform::dialogs().message(report.message());
+    return true;
 }
 
 void repaintIf(bool repaint, BankGridView* grid) {
@@ -133,66 +126,114 @@ void repaintIf(bool repaint, BankGridView* grid) {
 
 }  // namespace
 
+const RecordTags::TagPair& recordTagsOf(RecordKind kind) { return info(kind).tags; }
+std::string_view objectWordsOf(RecordKind kind) { return info(kind).objects; }
+
+std::string WalkReport::message() const {
+    if (complete()) return {};
+    std::string text = "Some " + std::string(objectWordsOf(kind)) + " were not loaded.";
+    if (!skipped.empty()) {
+        std::vector<std::string> ranges;
+        for (const auto& [low, high] : skipped) {
+            ranges.push_back(low == high ? std::to_string(low) : std::to_string(low) + " to " + std::to_string(high));
+        }
+        text += " Ids outside 0 to " + std::to_string(lastId) + " were skipped: " + joined(ranges) + ".";
+    }
+    if (!damaged.empty()) {
+        std::vector<std::string> ids;
+        for (int id : damaged) ids.push_back(std::to_string(id));
+        text += " Damaged records: " + joined(ids) + ".";
+    }
+    return text;
+}
+
 void setProgramGridView(BankGridView* view) { programGrid = view; }
 void setSetupGridView(BankGridView* view) { setupGrid = view; }
 void setChainGridView(BankGridView* view) { chainGrid = view; }
 
-std::string GET_PROGRAMDATA(int id) { return findRecord(kPrograms, id); }
-std::string GET_SETUPDATA(int id) { return findRecord(kSetups, id); }
-std::string GET_FXCHAINDATA(int id) { return findRecord(kChains, id); }
-std::string GET_SONGDATA(int id) { return findRecord(kSongs, id); }
-std::string GET_SAMPLEDATA(int id) { return findRecord(kSamples, id); }
-std::string GET_KEYMAPDATA(int id) { return findRecord(kKeyMaps, id); }
-std::string GET_ALGDATA(int id) { return findRecord(kAlgs, id); }
-std::string GET_PATVELDATA(int id) { return findRecord(kPatVel, id); }
-std::string GET_PATSHIFTDATA(int id) { return findRecord(kPatShift, id); }
-std::string GET_PATINTDATA(int id) { return findRecord(kPatInt, id); }
-std::string GET_FXPRESETDATA(int id) { return findRecord(kFXPresets, id); }
+WalkReport loadRecords(RecordKind kind, ZR5Class& image, std::string_view text, int first, int last, Fill fill) {
+    switch (kind) {
+        case RecordKind::Program:
+            return walkArray(kind, image.Program, text, first, last, fill,
+                             [](ObjProgramClass& program, const ByteBuffer& payload) { return program.U_Format_PRG(payload); });
+        case RecordKind::Setup:
+            return walkArray(kind, image.Setup, text, first, last, fill,
+                             [](ObjSetupClass& setup, const ByteBuffer& payload) { return setup.U_Format_STP(payload); });
+        case RecordKind::FXChain:
+            return walkArray(kind, image.FXXChain, text, first, last, fill,
+                             [](ObjFXChainClass& chain, const ByteBuffer& payload) { return chain.U_Format_FXC(payload); });
+        case RecordKind::Song: return walkCopying(kind, image.Song, text, first, last, fill);
+        case RecordKind::Sample: return walkCopying(kind, image.Sample, text, first, last, fill);
+        case RecordKind::KeyMap: return walkCopying(kind, image.KeyMap, text, first, last, fill);
+        case RecordKind::Alg: return walkCopying(kind, image.Alg, text, first, last, fill);
+        case RecordKind::PatVel: return walkCopying(kind, image.Patt_Vel, text, first, last, fill);
+        case RecordKind::PatShift: return walkCopying(kind, image.Patt_Shift, text, first, last, fill);
+        case RecordKind::PatInt: return walkCopying(kind, image.Patt_Int, text, first, last, fill);
+        case RecordKind::FXPreset: return walkCopying(kind, image.FXpreset, text, first, last, fill);
+    }
+    return {};
+}
+
+std::string GET_PROGRAMDATA(int id) { return findRecord(RecordKind::Program, id); }
+std::string GET_SETUPDATA(int id) { return findRecord(RecordKind::Setup, id); }
+std::string GET_FXCHAINDATA(int id) { return findRecord(RecordKind::FXChain, id); }
+std::string GET_SONGDATA(int id) { return findRecord(RecordKind::Song, id); }
+std::string GET_SAMPLEDATA(int id) { return findRecord(RecordKind::Sample, id); }
+std::string GET_KEYMAPDATA(int id) { return findRecord(RecordKind::KeyMap, id); }
+std::string GET_ALGDATA(int id) { return findRecord(RecordKind::Alg, id); }
+std::string GET_PATVELDATA(int id) { return findRecord(RecordKind::PatVel, id); }
+std::string GET_PATSHIFTDATA(int id) { return findRecord(RecordKind::PatShift, id); }
+std::string GET_PATINTDATA(int id) { return findRecord(RecordKind::PatInt, id); }
+std::string GET_FXPRESETDATA(int id) { return findRecord(RecordKind::FXPreset, id); }
+
+void CutPassedText() {
+    if (GETINCX < HalfWay || HalfWay <= kCutThreshold) return;
+    LoadedDATA.erase(0, static_cast<std::size_t>(HalfWay - kCutMargin - 1));
+    HalfWay = static_cast<int>(LoadedDATA.size() / 2);
+    GETINCX = 0;
+}
 
 bool LoadTo_Program_All(ZR5Class& image, int first, int last, bool repaint, Fill fill) {
-    walk(kPrograms, image.Program, first, last, fill,
-         [](ObjProgramClass& program, const ByteBuffer& payload) { return program.U_Format_PRG(payload); });
+    walkLoaded(RecordKind::Program, image, first, last, fill);
     repaintIf(repaint, programGrid);
     return true;
 }
 
 bool LoadTo_Setup_All(ZR5Class& image, int first, int last, bool repaint, Fill fill) {
-    walk(kSetups, image.Setup, first, last, fill,
-         [](ObjSetupClass& setup, const ByteBuffer& payload) { return setup.U_Format_STP(payload); });
+    walkLoaded(RecordKind::Setup, image, first, last, fill);
     repaintIf(repaint, setupGrid);
     return true;
 }
 
 bool LoadTo_FXChain_All(ZR5Class& image, int first, int last, bool repaint, Fill fill) {
-    walk(kChains, image.FXXChain, first, last, fill,
-         [](ObjFXChainClass& chain, const ByteBuffer& payload) { return chain.U_Format_FXC(payload); });
+    walkLoaded(RecordKind::FXChain, image, first, last, fill);
     repaintIf(repaint, chainGrid);
     return true;
 }
 
 bool LoadTo_Song_All(ZR5Class& image, int first, int last, Fill fill) {
-    return walkCopying(kSongs, image.Song, first, last, fill);
+    return walkLoaded(RecordKind::Song, image, first, last, fill);
 }
 bool LoadTo_Sample_All(ZR5Class& image, int first, int last, Fill fill) {
-    return walkCopying(kSamples, image.Sample, first, last, fill);
+    return walkLoaded(RecordKind::Sample, image, first, last, fill);
 }
 bool LoadTo_Keymap_All(ZR5Class& image, int first, int last, Fill fill) {
-    return walkCopying(kKeyMaps, image.KeyMap, first, last, fill);
+    return walkLoaded(RecordKind::KeyMap, image, first, last, fill);
 }
 bool LoadTo_Alg_All(ZR5Class& image, int first, int last, Fill fill) {
-    return walkCopying(kAlgs, image.Alg, first, last, fill);
+    return walkLoaded(RecordKind::Alg, image, first, last, fill);
 }
 bool LoadTo_Pat_Vel_All(ZR5Class& image, int first, int last, Fill fill) {
-    return walkCopying(kPatVel, image.Patt_Vel, first, last, fill);
+    return walkLoaded(RecordKind::PatVel, image, first, last, fill);
 }
 bool LoadTo_Pat_Shift_All(ZR5Class& image, int first, int last, Fill fill) {
-    return walkCopying(kPatShift, image.Patt_Shift, first, last, fill);
+    return walkLoaded(RecordKind::PatShift, image, first, last, fill);
 }
 bool LoadTo_Pat_Int_All(ZR5Class& image, int first, int last, Fill fill) {
-    return walkCopying(kPatInt, image.Patt_Int, first, last, fill);
+    return walkLoaded(RecordKind::PatInt, image, first, last, fill);
 }
 bool LoadTo_FX_Presets_All(ZR5Class& image) {
-    return walkCopying(kFXPresets, image.FXpreset, 1, kLastFXPreset, Fill::All);
+    return walkLoaded(RecordKind::FXPreset, image, 1, kLastFXPreset, Fill::All);
 }
 
 void reset() {

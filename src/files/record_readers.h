@@ -2,30 +2,60 @@
 // Moving the records of one object kind out of a tagged-record text into an object store.
 //
 // A caller puts the whole text into LoadedDATA and calls the kind's walk with a store and a range
-// of ids. The walk visits the ids in ascending order, finds each id's record with the kind's
-// record finder (each search starting at the record found last, so a text must list its records
-// in ascending id order) and hands the record's payload to the stored object of that id. As the
-// search passes the middle of a long text, the part already passed is cut off LoadedDATA.
+// of ids. The walk lists every record of the kind in the text in one pass (so records in any order
+// are found), then visits the ids of the range in ascending order and hands each id's payload to
+// the stored object of that id. An id without a record, or with an empty one, keeps its object.
+// LoadedDATA is left as it was, so a second walk may read the same text.
 //
-// Ids of the range that lie outside the store's array are skipped, and so are records that the
-// object refuses as damaged; the user is told of both in one message after the walk.
+// Ids of the range that lie outside the store's array are skipped, and so are records that are
+// damaged (no end tag) or that the object refuses; the walks tell the user of both in one message
+// after the walk. loadRecords does the same work on any text and hands the report to its caller.
+//
+// The record finders GET_*DATA search LoadedDATA forward from GETINCX, for callers that run their
+// own walk over ascending ids; such a caller sets HalfWay to half the text's length and GETINCX to
+// 0 first, and calls CutPassedText between ids.
 
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "files/record_tags.h"
 
 class ZR5Class;
 
 namespace Load_Obj_from_File_Module {
 
-// The text being read; cut from the front during a walk (1-based positions below).
+// The text being read (1-based positions below).
 extern std::string LoadedDATA;
-// Where the next record search starts; 0 = from the first byte.
+// Where the next record search of a finder starts; 0 = from the first byte.
 extern int GETINCX;
-// Cut threshold: half the length of LoadedDATA.
+// Cut threshold of a finder walk: half the length of LoadedDATA.
 extern int HalfWay;
 
 // Which cells a walk may fill: every cell the text holds a record for, or only cells that hold no
 // object yet (so that objects already in the store are never replaced).
 enum class Fill { All, EmptyCellsOnly };
+
+// The object kinds that have records.
+enum class RecordKind { Program, Setup, FXChain, Song, Sample, KeyMap, Alg, PatVel, PatShift, PatInt, FXPreset };
+
+// The tags of a kind's records, and the words that name its objects in messages ("programs").
+const RecordTags::TagPair& recordTagsOf(RecordKind kind);
+std::string_view objectWordsOf(RecordKind kind);
+
+// What a walk could not load.
+struct WalkReport {
+    RecordKind kind = RecordKind::Program;
+    int lastId = 0;                                // last id of the kind's store array
+    std::vector<std::pair<long, long>> skipped{};  // id ranges outside the store's array
+    std::vector<int> damaged{};                    // records cut short or refused by their object
+
+    bool complete() const { return skipped.empty() && damaged.empty(); }
+    // The text for the user, e.g. "Some programs were not loaded. Damaged records: 2."; empty when
+    // the walk was complete.
+    std::string message() const;
+};
 
 // A bank grid that a walk repaints when asked to. The program and setup grids are repainted
 // whenever a repaint is asked for and a grid is registered; the effect-chain chooser registers its
@@ -39,8 +69,15 @@ void setProgramGridView(BankGridView* view);
 void setSetupGridView(BankGridView* view);
 void setChainGridView(BankGridView* view);
 
-// Record finders: the payload of the id's record in LoadedDATA (searching from GETINCX), or the
-// empty string. Each moves GETINCX to the start tag it found (0 after a miss).
+// Loads the records of one kind from the text into the store over ids first..last (programs,
+// setups and effect chains through their record readers, the small kinds through CopyFrom). Shows
+// nothing and touches no module state; the caller reports.
+WalkReport loadRecords(RecordKind kind, ZR5Class& image, std::string_view text, int first, int last,
+                       Fill fill = Fill::All);
+
+// Record finders: the payload of the id's record in LoadedDATA, searching from GETINCX (the end tag
+// from GETINCX + 15), or the empty string. Each moves GETINCX to the start tag it found (0 after a
+// miss).
 std::string GET_PROGRAMDATA(int id);
 std::string GET_SETUPDATA(int id);
 std::string GET_FXCHAINDATA(int id);
@@ -53,8 +90,12 @@ std::string GET_PATSHIFTDATA(int id);
 std::string GET_PATINTDATA(int id);
 std::string GET_FXPRESETDATA(int id);
 
-// The walks. Programs, setups and effect chains decode their payload with their record readers;
-// the small kinds take the payload's bytes through CopyFrom. Each returns true.
+// The cut of a finder walk: once GETINCX has reached HalfWay and HalfWay is above 1000, LoadedDATA
+// keeps its bytes from position HalfWay - 100 on, HalfWay becomes half the new length and GETINCX 0.
+void CutPassedText();
+
+// The walks over LoadedDATA. Each sets HalfWay and GETINCX as a walk starts, reports what it could
+// not load, and returns true.
 bool LoadTo_Program_All(ZR5Class& image, int first, int last, bool repaint, Fill fill = Fill::All);
 bool LoadTo_Setup_All(ZR5Class& image, int first, int last, bool repaint, Fill fill = Fill::All);
 bool LoadTo_FXChain_All(ZR5Class& image, int first, int last, bool repaint, Fill fill = Fill::All);

@@ -1,8 +1,11 @@
 #include "midi/receive_hooks.h"
 
 #include "midi/acknowledge_continuation.h"
+#include "midi/identity.h"
 
 namespace ReceiveHooks {
+
+void ReplyReceivers::DeviceInq(const ByteBuffer& message) { Identity_Module::DeviceInq(message); }
 
 void AcknowledgementHandlers::ACK_ACTION(int, int, int, int, int, int) { Opcode_Module::ACK_OPCODE = 0; }
 

@@ -20,8 +20,9 @@ using platform::ByteBuffer;
 class ReplyReceivers {
 public:
     virtual ~ReplyReceivers() = default;
-    // An identity reply of the instrument's maker.
-    virtual void DeviceInq(const ByteBuffer& /*message*/) {}
+    // An identity reply of the instrument's maker. The default recognises the model
+    // (Identity_Module::DeviceInq).
+    virtual void DeviceInq(const ByteBuffer& message);
     // An object message (byte 4 = 5A or 5B), for the object-message receiver.
     virtual void ObjectMessage(const ByteBuffer& /*message*/) {}
     // The object-message receiver is to start afresh (before a new receive).

@@ -52,10 +52,13 @@ namespace Win_Manage_Module {
 
 bool Write_Prog_ON = false;
 int ZR5_Mode = 0;
+std::array<int, 11> Pref_Control{1};
 
 void reset() {
     Write_Prog_ON = false;
     ZR5_Mode = 0;
+    Pref_Control.fill(0);
+    Pref_Control[0] = 1;
 }
 
 }  // namespace Win_Manage_Module

@@ -4,6 +4,7 @@
 // reset() brings it back to its start-up values (used by tests).
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 class ZR5Class;
@@ -46,6 +47,10 @@ namespace Win_Manage_Module {
 
 extern bool Write_Prog_ON;  // true while the Write Program dialog is open
 extern int ZR5_Mode;        // editor mode: 0 program, 1 setup, 2 song
+// Editor-control preferences: 0 the wheel step (1 "Scroll Down to Increase values", -1 "Scroll Up to
+// Increase values"), 1 the label-slider resolution, 2 the knob mode (0 vertical, 1 circular), 3 the
+// value entry of the spoken list interface (0 list box, 1 autocomplete combo); 4..10 carried.
+extern std::array<int, 11> Pref_Control;
 
 void reset();
 
@@ -56,6 +61,9 @@ namespace Global_Module {
 // The connection flag: true while an instrument is known to answer, false while none has.
 // (The name says "offline", but true means on line.)
 extern bool offline;
+
+// The editor background colour.
+inline std::uint32_t GetColor_EDIT() { return 0x141618; }
 
 void reset();
 

@@ -18,6 +18,7 @@
 #include "platform/byte_buffer.h"
 
 class LayerIntClass;
+class ObjProgramClass;
 
 class ZR5ProgClass {
 public:
@@ -114,6 +115,35 @@ public:
     void CopyFrom_VPS(const platform::ByteBuffer& block);
     void CopyFrom_ARP(const platform::ByteBuffer& block);
     void CopyFrom_PAD(const platform::ByteBuffer& block);
+
+    // --- info-page and virtual-parameter-table sections ---------------------------------------
+    // The section payload: the header 0, 0, length div 256, length mod 256, then the block, packed
+    // 7-in-8 with its F7. The block is not changed.
+    std::string Pack_Info() const;
+    std::string Pack_VPS() const;
+    // The block becomes the unpacked section without its 4-byte header (empty when the section
+    // unpacks to fewer than 4 bytes).
+    void Unpack_Info(const std::string& section);
+    void Unpack_VPTB(const std::string& section);
+
+    // --- stored form and data-file record -----------------------------------------------------
+    // Takes the name and every block of a stored program (layers 0 to its layer count - 1). A
+    // stored program that holds no bytes changes nothing (false).
+    bool CopyFrom_Obj(const ObjProgramClass& stored);
+    // The stored form: name (20 bytes), stamp, common block, organ-mode block from its second
+    // byte, the layers, one 0 byte, info pages, table, arpeggiator and pad blocks. Blocks of fixed
+    // length are rendered at their length (zero-filled or cut), and an empty info block or table
+    // as an empty 4-byte head, so every block lies where the stored form places it.
+    platform::ByteBuffer Render_Obj() const;
+    // The data-file record in the block form under the id (at least 4 digits). The layers are
+    // packed as PackLayer packs them.
+    std::string Format_PRG(int id);
+    // Reads a record (the text between the record tags). Without a common section, or with one
+    // that is refused, nothing changes (false). Missing organ-mode and layer sections keep what
+    // they held; missing info and table sections empty those blocks.
+    bool U_Format_PRG(const std::string& record);
+    // Reads the record of the id in a whole file text; false (nothing changes) when there is none.
+    bool U_Format_PRG_no(const std::string& file, int id);
 
     // --- channel ------------------------------------------------------------------------------
     // Makes this the program in edit of MIDI channel 0..15: its organ-mode edits are sent on that

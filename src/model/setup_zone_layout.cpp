@@ -7,15 +7,16 @@ int padEntryLength(int typeByte) {
     return kPadEntryLength[static_cast<std::size_t>(typeByte)];
 }
 
-int padLength(const platform::ByteBuffer& zone) {
-    int position = kPadStart;
+int padLength(const platform::ByteBuffer& zone) { return padLengthAt(zone, kPadStart); }
+
+int padLengthAt(const platform::ByteBuffer& block, std::size_t firstTypeByte) {
+    std::size_t position = firstTypeByte;
     int total = 0;
     for (int entry = 0; entry < kPadEntries; ++entry) {
-        const auto at = static_cast<std::size_t>(position);
-        const int length = at < zone.size() ? padEntryLength(zone.u8(at)) : 0;
+        const int length = position < block.size() ? padEntryLength(block.u8(position)) : 0;
         // An unknown type does not move the position, so every later entry reads the same byte.
         total += length;
-        position += length;
+        position += static_cast<std::size_t>(length);
     }
     return total;
 }

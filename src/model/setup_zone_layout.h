@@ -6,6 +6,7 @@
 // the block counts as an unknown type (length 0), so a short block never makes a read go astray.
 
 #include <array>
+#include <cstddef>
 
 #include "platform/byte_buffer.h"
 
@@ -23,6 +24,9 @@ constexpr std::array<int, 5> kPadEntryLength{10, 12, 19, 39, 9};
 int padEntryLength(int typeByte);
 // P: the total length of the eight pad entries of the zone block.
 int padLength(const platform::ByteBuffer& zone);
+// The same walk over any block, from the type byte of the first entry at `firstTypeByte` (a stored
+// setup holds its zones one after another, so its walk starts inside the whole setup).
+int padLengthAt(const platform::ByteBuffer& block, std::size_t firstTypeByte);
 // 1136 + P: how long the zone block must be.
 int zoneLength(const platform::ByteBuffer& zone);
 // 1128 + P: the position of the high byte of the zone's program id.

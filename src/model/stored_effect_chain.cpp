@@ -1,18 +1,146 @@
 #include "model/stored_effect_chain.h"
 
-#include "files/tagged_records.h"
+#include <algorithm>
+
+#include "files/decimal_text.h"
 #include "model/object_name_field.h"
+#include "params/effect_preset_names.h"
+
+using platform::ByteBuffer;
+
+namespace {
+
+constexpr int kBlockMark = 20;                 // chain block byte 2, the mark of the block start
+constexpr std::size_t kCountOffset = 199;      // from s: chain block byte 201
+constexpr std::size_t kFirstRecordOffset = 200;  // from s
+constexpr std::size_t kRecordHeader = 8;       // preset id, then box block bytes 0 to 5
+constexpr std::size_t kWordCountOffset = 6;    // in a record
+constexpr std::size_t kPresetIdsStart = 202;   // in the chain block
+constexpr std::size_t kLeastRecordText = 100;
+
+constexpr const char* kOuterStart = "FX***Data>";
+constexpr const char* kOuterEnd = "<FX***Data";
+constexpr const char* kInnerStart = "FX*-*Data>";
+constexpr const char* kInnerEnd = "<FX*-*Data";
+
+// The bytes of data from offset on, at most length of them; empty when offset lies beyond the end.
+ByteBuffer copyInside(const ByteBuffer& data, std::size_t offset, std::size_t length) {
+    if (offset >= data.size()) return {};
+    return data.mid(offset, std::min(length, data.size() - offset));
+}
+
+}  // namespace
+
+void ObjFXChainClass::PUT(const ByteBuffer& body, const ByteBuffer& name) {
+    ByteBuffer joined = name;
+    joined.append(body);
+    DATA = std::move(joined);
+}
 
 std::string ObjFXChainClass::Name() const { return ObjectNameField::read(DATA); }
 
-bool ObjFXChainClass::U_Format_FXC(const platform::ByteBuffer& record) {
-    constexpr std::size_t kLeastRecordText = 100;
+void ObjFXChainClass::ReName(const ByteBuffer& name) {
+    if (OK()) ObjectNameField::write(DATA, name);
+}
+
+int ObjFXChainClass::OFS_BASE() const {
+    for (std::size_t p = ObjectNameField::kLength; p < DATA.size(); ++p) {
+        if (DATA.u8(p) == kBlockMark && DATA.u8(p - 1) == 0 && DATA.u8(p - 2) == 0) return static_cast<int>(p);
+    }
+    return 0;
+}
+
+bool ObjFXChainClass::Set_Par_Obj() {
+    boxes_.clear();
+    Box_Count = 0;
+    OFF_INFO = 0;
+    if (!OK()) return true;
+    const auto s = static_cast<std::size_t>(OFS_BASE());
+    std::size_t p = s + kFirstRecordOffset;
+    OFF_INFO = static_cast<int>(std::min(p, DATA.size()));
+    if (s + kCountOffset >= DATA.size()) return false;
+    const int counted = DATA.u8(s + kCountOffset);
+    const int wanted = std::min(counted, kMaxBoxes);
+    for (int i = 0; i < wanted; ++i) {
+        if (p + kRecordHeader > DATA.size()) return false;
+        const std::size_t length = kRecordHeader + 2 * static_cast<std::size_t>(DATA.u16(p + kWordCountOffset));
+        if (p + length > DATA.size()) return false;
+        boxes_.push_back({static_cast<int>(p), static_cast<int>(length), DATA.u16(p)});
+        Box_Count = static_cast<int>(boxes_.size());
+        p += length;
+        OFF_INFO = static_cast<int>(p);
+    }
+    return counted <= kMaxBoxes;
+}
+
+int ObjFXChainClass::FUN_Box_Count() {
+    const auto at = static_cast<std::size_t>(OFS_BASE()) + kCountOffset;
+    Box_Count = at < DATA.size() ? std::min<int>(DATA.u8(at), kMaxBoxes) : 0;
+    return Box_Count;
+}
+
+const ObjFXChainClass::BoxRecord* ObjFXChainClass::box(int index) const {
+    if (index < 0 || index >= static_cast<int>(boxes_.size())) return nullptr;
+    return &boxes_[static_cast<std::size_t>(index)];
+}
+
+int ObjFXChainClass::Box_Offset(int index) const { return box(index) ? box(index)->offset : 0; }
+int ObjFXChainClass::Box_Len(int index) const { return box(index) ? box(index)->length : 0; }
+int ObjFXChainClass::Box_IDno(int index) const { return box(index) ? box(index)->presetId : 0; }
+
+ByteBuffer ObjFXChainClass::GET_BASE() {
+    Set_Par_Obj();
+    const auto s = static_cast<std::size_t>(OFS_BASE());
+    if (s == 0) return {};
+    ByteBuffer base = copyInside(DATA, ObjectNameField::kLength, 2);
+    base.resize(2);
+    base.append(copyInside(DATA, s, kChainBlockLength - 2));
+    base.resize(kChainBlockLength);
+    for (std::size_t i = kPresetIdsStart; i < kChainBlockLength; ++i) base.setU8(i, 0);
+    for (int i = 0; i < Box_Count; ++i) {
+        base.setU16(kPresetIdsStart + 2 * static_cast<std::size_t>(i), static_cast<std::uint16_t>(Box_IDno(i)));
+    }
+    return base;
+}
+
+ByteBuffer ObjFXChainClass::GET_BOX(int index) {
+    Set_Par_Obj();
+    const BoxRecord* record = box(index);
+    if (record == nullptr) return {};
+    return DATA.mid(static_cast<std::size_t>(record->offset) + 2, static_cast<std::size_t>(record->length) - 2);
+}
+
+ByteBuffer ObjFXChainClass::GET_MODS() {
+    const ByteBuffer base = GET_BASE();
+    if (base.empty()) return {};
+    return base.mid(kModulationStart, kModulationLength);
+}
+
+ByteBuffer ObjFXChainClass::GET_INFO() {
+    Set_Par_Obj();
+    return copyInside(DATA, static_cast<std::size_t>(OFF_INFO), DATA.size());
+}
+
+std::string ObjFXChainClass::FXBOXNAME(int index) const {
+    const BoxRecord* record = box(index);
+    return record ? FXPresetNamesModule::FXPresetName(record->presetId) : std::string();
+}
+
+std::string ObjFXChainClass::Format_FXC(int id) const {
+    const std::string digits = DecimalText::padded(id, 4);
+    return kOuterStart + digits + kInnerStart + DATA.toString() + kInnerEnd + kOuterEnd + digits;
+}
+
+bool ObjFXChainClass::U_Format_FXC(const ByteBuffer& record) {
     if (record.size() < kLeastRecordText) return true;
     const std::string text = record.toString();
-    if (text.find("FX*-*Data>") == std::string::npos) return true;
-    // Without its inner end tag the record is damaged: the chain keeps its bytes.
-    const std::string bytes = ZR5_File_Module::GET_DATA_FROM_FILE("FX*-*Data>", "<FX*-*Data", text);
-    if (bytes.empty()) return false;
-    DATA = platform::ByteBuffer::fromString(bytes);
+    const std::size_t start = text.find(kInnerStart);
+    if (start == std::string::npos) return true;
+    const std::size_t from = start + std::char_traits<char>::length(kInnerStart);
+    // The writer puts the inner end tag right behind the bytes, so its last occurrence ends them.
+    // Without it, or with nothing between the tags, the record is damaged: the chain keeps its bytes.
+    const std::size_t end = text.rfind(kInnerEnd);
+    if (end == std::string::npos || end <= from) return false;
+    DATA = ByteBuffer::fromString(std::string_view(text).substr(from, end - from));
     return true;
 }

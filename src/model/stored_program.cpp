@@ -1,34 +1,46 @@
+// The stored program: construction and copying, the block copies, names, categories, flags,
+// per-layer fields and the lists of the objects a program depends on.
+
 #include "model/stored_program.h"
 
 #include <algorithm>
 #include <cctype>
 #include <string_view>
-#include <vector>
 
-#include "files/decimal_text.h"
-#include "files/tagged_records.h"
-#include "midi/midi_codec.h"
 #include "model/global_state.h"
 #include "model/name_fields.h"
 #include "model/object_name_field.h"
 #include "model/object_store.h"
-#include "model/packed_payload.h"
 
 namespace {
 
 using platform::ByteBuffer;
 
 constexpr std::size_t kLayerCountByte = 60;
+constexpr std::size_t kGlobalsByte = 61;
+constexpr int kGlobalsBit = 4;
+constexpr std::size_t kCategoryMainByte = 30;
+constexpr std::size_t kCategorySubByte = 31;
 constexpr std::size_t kStampAt = 20;
-constexpr std::size_t kCommonAt = 25;
-constexpr std::size_t kCommonLength = 133;
-constexpr std::size_t kQH7At = 157;
-constexpr std::size_t kQH7Length = 92;
-constexpr std::size_t kLayerNameAt = 290;
-constexpr std::size_t kLayerKeyMapAt = 142;
-constexpr std::size_t kLeastRecordText = 100;
-constexpr std::size_t kLeastCommonSection = 100;
-constexpr int kTemplateProgram = 999;
+constexpr int kOrganMarker = 120;
+
+// Fields of a layer block, counted from the layer's start.
+constexpr std::size_t kLayerCategory = 16;
+constexpr std::size_t kLayerKeyMap = 142;
+constexpr std::size_t kLayerAlgHigh = 158;
+constexpr std::size_t kLayerAlgLow = 160;
+constexpr std::size_t kLayerInsert = 276;
+constexpr std::size_t kLayerFxMode = 280;
+constexpr std::size_t kLayerFxRoute = 281;
+constexpr std::size_t kLayerName = 290;
+
+// The program's effect chain fields, in the order of its dependency list.
+constexpr std::size_t kProgramChains[] = {109, 121, 133};
+// The chain fields read 0 unless DATA holds the common block up to the last parameter that names one.
+constexpr std::size_t kLeastForChains = 152;
+constexpr int kLastListedChain = 2560;
+constexpr int kLastUnlistedAlgorithm = 1024;
+constexpr int kFxModeOwnInsert = 1;
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -50,32 +62,19 @@ std::string keyMapName20(int id) {
     return name;
 }
 
-ByteBuffer joined(std::initializer_list<const ByteBuffer*> parts) {
-    std::vector<std::uint8_t> bytes;
-    for (const ByteBuffer* part : parts) bytes.insert(bytes.end(), part->bytes().begin(), part->bytes().end());
-    return ByteBuffer(std::move(bytes));
-}
-
-// A minimal whole program of one zero layer with empty tail blocks: the starting point of a
-// block-form record when the main store holds no template program.
-ByteBuffer skeletonProgram() {
-    const std::size_t info = ObjProgramClass::OF_Layer(1) + 1;
-    ByteBuffer data(info + 4 + 4 + ObjProgramClass::Len_ARP() + ObjProgramClass::Len_PAD());
-    data.setU8(kLayerCountByte, 1);
-    return data;
-}
-
-ByteBuffer tailOf(const ByteBuffer& block, std::size_t from) {
-    return from < block.size() ? block.mid(from, block.size() - from) : ByteBuffer();
-}
-
-std::string layerTag(std::string_view tag, int layer) { return std::string(tag) + DecimalText::padded(layer, 3); }
-
 }  // namespace
 
-std::string ObjProgramClass::Name() const { return ObjectNameField::read(DATA); }
+void ObjProgramClass::Constructor() {
+    DATA = ByteBuffer();
+    ROM = false;
+    mDATA.reset();
+}
 
-void ObjProgramClass::ReName(const ByteBuffer& name) { ObjectNameField::write(DATA, name); }
+void ObjProgramClass::PUT(const ByteBuffer& first, const ByteBuffer& second) {
+    ByteBuffer joined = second;
+    joined.append(first);
+    DATA = std::move(joined);
+}
 
 void ObjProgramClass::NEW_Program() {
     const ZR5Class* store = Declaration_Module::ZR5OBJ;
@@ -83,38 +82,13 @@ void ObjProgramClass::NEW_Program() {
     ReName(ByteBuffer::fromString("INITIAL"));
 }
 
-void ObjProgramClass::Stamp_Version() {
-    static constexpr std::uint8_t kStamps[] = {0x5A, 0x52, 0x35, 4, 5, 0x5A, 0x52, 0x35, 3, 3};
-    if (DATA.size() < kStampAt + sizeof kStamps) return;
-    for (std::size_t i = 0; i < sizeof kStamps; ++i) DATA.setU8(kStampAt + i, kStamps[i]);
+void ObjProgramClass::setByte(std::size_t offset, int value) {
+    if (OK() && offset < DATA.size()) DATA.setU8(offset, static_cast<std::uint8_t>(value & 0xFF));
 }
 
-int ObjProgramClass::FUN_Layer_Count() const { return DATA.size() > kLayerCountByte ? DATA.u8(kLayerCountByte) : 0; }
-
-void ObjProgramClass::Change_Layer_Count(int count) {
-    if (DATA.size() > kLayerCountByte) DATA.setU8(kLayerCountByte, static_cast<std::uint8_t>(count));
-}
-
-// 4 bytes of head, then per entry an 8-byte head and its text. The entry count and the text
-// lengths are read from their low bytes only.
-std::size_t ObjProgramClass::Len_Info() const {
-    const std::size_t o = OF_Info();
-    const int entries = byteAt(o + 3);
-    std::size_t p = 4;
-    for (int i = 0; i < entries; ++i) p += 8 + byteAt(o + p + 7);
-    return p;
-}
-
-std::size_t ObjProgramClass::Len_VPS() const {
-    const std::size_t o = OF_VPS();
-    return 4 + 4 * (256 * static_cast<std::size_t>(byteAt(o + 2)) + byteAt(o + 3));
-}
-
-void ObjProgramClass::Stamp_Version_Info() {
-    const std::size_t o = OF_Info();
-    if (DATA.size() < o + 2) return;
-    DATA.setU8(o, 1);
-    DATA.setU8(o + 1, 2);
+void ObjProgramClass::setWord(std::size_t offset, int value) {
+    if (!OK() || offset + 2 > DATA.size()) return;
+    DATA.setU16(offset, static_cast<std::uint16_t>(value & 0xFFFF));
 }
 
 ByteBuffer ObjProgramClass::copyRange(std::size_t offset, std::size_t length) const {
@@ -125,143 +99,91 @@ ByteBuffer ObjProgramClass::copyRange(std::size_t offset, std::size_t length) co
 ByteBuffer ObjProgramClass::GET_Common() const { return copyRange(kCommonAt, kCommonLength); }
 ByteBuffer ObjProgramClass::GET_QH7() const { return copyRange(kQH7At, kQH7Length); }
 ByteBuffer ObjProgramClass::GET_Info() const { return copyRange(OF_Info(), Len_Info()); }
-ByteBuffer ObjProgramClass::GET_VPS() const { return copyRange(OF_VPS(), Len_VPS()); }
-ByteBuffer ObjProgramClass::GET_ARP() const { return copyRange(OF_ARP(), Len_ARP()); }
-ByteBuffer ObjProgramClass::GET_PAD() const { return copyRange(OF_PAD(), Len_PAD()); }
 
 ByteBuffer ObjProgramClass::GET_Layer(int layer) const {
     if (!OK() || layer < 0) return {};
     ByteBuffer block = copyRange(OF_Layer(layer), kLayerLength);
-    if (block.size() < kLayerNameAt + ObjectNameField::kLength) return block;
-    if (isPlaceholderLayerName(block.str(kLayerNameAt, ObjectNameField::kLength))) {
-        block.setStr(kLayerNameAt, keyMapName20(block.u16(kLayerKeyMapAt)));
+    if (block.size() < kLayerName + kNameLength) return block;
+    if (isPlaceholderLayerName(block.str(kLayerName, kNameLength))) {
+        block.setStr(kLayerName, keyMapName20(block.u16(kLayerKeyMap)));
     }
     return block;
 }
 
-ByteBuffer ObjProgramClass::EXPORT_Common() const {
-    if (!OK()) return {};
-    const ByteBuffer name = copyRange(0, ObjectNameField::kLength);
-    const ByteBuffer packed = MIDI_codec_Module::Data_Pack(GET_Common());
-    return joined({&name, &packed});
+void ObjProgramClass::Stamp_Version() {
+    static constexpr std::uint8_t kStamps[] = {0x5A, 0x52, 0x35, 4, 5, 0x5A, 0x52, 0x35, 3, 3};
+    if (DATA.size() < kStampAt + sizeof kStamps) return;
+    for (std::size_t i = 0; i < sizeof kStamps; ++i) DATA.setU8(kStampAt + i, kStamps[i]);
 }
 
-bool ObjProgramClass::writeUnpacked(std::size_t offset, std::size_t length, const ByteBuffer& packed) {
-    if (!OK() || DATA.size() < offset + length) return false;
-    const ByteBuffer unpacked = PackedPayload::unpack(packed);
-    if (unpacked.size() < length) return false;
-    for (std::size_t i = 0; i < length; ++i) DATA.setU8(offset + i, unpacked.u8(i));
-    return true;
+std::string ObjProgramClass::Name() const { return ObjectNameField::read(DATA); }
+
+void ObjProgramClass::ReName(const ByteBuffer& name) { ObjectNameField::write(DATA, name); }
+
+int ObjProgramClass::CatM() const { return byteAt(kCategoryMainByte); }
+int ObjProgramClass::CatS() const { return byteAt(kCategorySubByte); }
+void ObjProgramClass::ReCatM(int value) { setByte(kCategoryMainByte, value); }
+void ObjProgramClass::ReCatS(int value) { setByte(kCategorySubByte, value); }
+
+bool ObjProgramClass::QH7on() const { return DATA.size() > kQH7At && DATA.u8(kQH7At) == kOrganMarker; }
+
+bool ObjProgramClass::GlobalsON() const { return (byteAt(kGlobalsByte) & kGlobalsBit) != 0; }
+
+void ObjProgramClass::Set_GlobalsON(bool on) {
+    const int old = byteAt(kGlobalsByte);
+    setByte(kGlobalsByte, (old & ~kGlobalsBit) | (on ? kGlobalsBit : 0));
 }
 
-bool ObjProgramClass::IMPORT_Common(const ByteBuffer& block) {
-    if (!writeUnpacked(kCommonAt, kCommonLength, tailOf(block, ObjectNameField::kLength))) return false;
-    ReName(block.mid(0, std::min(block.size(), ObjectNameField::kLength)));
-    Stamp_Version();
-    return true;
+int ObjProgramClass::FUN_Layer_Count() const { return byteAt(kLayerCountByte); }
+
+void ObjProgramClass::Change_Layer_Count(int count) { setByte(kLayerCountByte, count); }
+
+std::string ObjProgramClass::Name_Layer(int layer) const {
+    const ByteBuffer block = GET_Layer(layer);
+    if (block.size() < kLayerName + kNameLength) return {};
+    return ObjectNameField::read(block.mid(kLayerName, kNameLength));
 }
 
-bool ObjProgramClass::IMPORT_QH7(const ByteBuffer& block) { return writeUnpacked(kQH7At, kQH7Length, block); }
-
-bool ObjProgramClass::IMPORT_Layer(int layer, const ByteBuffer& block) {
-    return layer >= 0 && writeUnpacked(OF_Layer(layer), kLayerLength, block);
+void ObjProgramClass::ReName_Layer(int layer, const ByteBuffer& name) {
+    if (!OK() || layer < 0 || DATA.size() < OF_Layer(layer) + kLayerName + kNameLength) return;
+    ByteBuffer field = DATA.mid(OF_Layer(layer) + kLayerName, kNameLength);
+    ObjectNameField::write(field, name);
+    DATA.setStr(OF_Layer(layer) + kLayerName, field.toString());
 }
 
-// Puts the block in the place of the oldLength bytes at offset; the bytes behind move with it.
-bool ObjProgramClass::replaceBlock(std::size_t offset, std::size_t oldLength, const ByteBuffer& block) {
-    if (DATA.size() < offset) return false;
-    const ByteBuffer head = DATA.mid(0, offset);
-    const ByteBuffer tail = tailOf(DATA, offset + oldLength);
-    DATA = joined({&head, &block, &tail});
-    return true;
+int ObjProgramClass::CatM_Layer(int layer) const { return layer < 0 ? 0 : byteAt(OF_Layer(layer) + kLayerCategory); }
+
+int ObjProgramClass::FUN_FX_Layer_ID(int layer) const { return layer < 0 ? 0 : wordAt(OF_Layer(layer) + kLayerInsert); }
+
+int ObjProgramClass::FUN_FX_Layer_Type(int layer) const {
+    return layer < 0 ? 0 : byteAt(OF_Layer(layer) + kLayerFxMode);
 }
 
-bool ObjProgramClass::IMPORT_Info(const ByteBuffer& payload) {
-    const std::size_t o = OF_Info();
-    if (!OK() || DATA.size() < o) return false;
-    const ByteBuffer unpacked = PackedPayload::unpack(payload);
-    if (unpacked.size() < 4) return false;
-    replaceBlock(o, Len_Info(), tailOf(unpacked, 4));
-    Stamp_Version_Info();
-    return true;
+bool ObjProgramClass::FUN_FX_Layer_ON(int layer) const { return FUN_FX_Layer_Type(layer) == kFxModeOwnInsert; }
+
+int ObjProgramClass::FUN_FX_Layer_Route(int layer) const {
+    return layer < 0 ? 0 : byteAt(OF_Layer(layer) + kLayerFxRoute);
 }
 
-bool ObjProgramClass::IMPORT_VirPar(const ByteBuffer& payload) {
-    const std::size_t o = OF_VPS();
-    if (!OK() || DATA.size() < o) return false;
-    const ByteBuffer unpacked = PackedPayload::unpack(payload);
-    if (unpacked.size() < 4) return false;
-    return replaceBlock(o, Len_VPS(), tailOf(unpacked, 4));
+int ObjProgramClass::FUN_Alg_Layer_ID(int layer) const {
+    if (layer < 0) return 0;
+    return 256 * byteAt(OF_Layer(layer) + kLayerAlgHigh) + byteAt(OF_Layer(layer) + kLayerAlgLow);
 }
 
-void ObjProgramClass::Layer_Insert(int layer) {
-    const int count = FUN_Layer_Count();
-    if (count >= kMaxLayers || !OK()) return;
-    const int k = std::clamp(layer, 0, count);
-    const ByteBuffer copy = GET_Layer(0);
-    if (copy.size() != kLayerLength || DATA.size() < OF_Layer(k)) return;
-    replaceBlock(OF_Layer(k), 0, copy);
-    Change_Layer_Count(count + 1);
+std::vector<int> ObjProgramClass::Get_ObjDep_PrgFX() const {
+    std::vector<int> ids;
+    const auto listed = [&ids](int id) {
+        if (id >= 1 && id <= kLastListedChain) ids.push_back(id);
+    };
+    for (std::size_t field : kProgramChains) listed(DATA.size() < kLeastForChains ? 0 : wordAt(field));
+    for (int k = 0; k < FUN_Layer_Count(); ++k) listed(FUN_FX_Layer_ID(k));
+    return ids;
 }
 
-void ObjProgramClass::Layer_Delete(int layer) {
-    const int count = FUN_Layer_Count();
-    if (count < 2 || !OK()) return;
-    const int k = std::clamp(layer, 0, count - 1);
-    if (DATA.size() < OF_Layer(k) + kLayerLength) return;
-    replaceBlock(OF_Layer(k), kLayerLength, ByteBuffer());
-    Change_Layer_Count(count - 1);
-}
-
-// The default program of a block-form record, reduced to one layer: the main store's program 999
-// when it holds a whole program, otherwise a minimal program of one zero layer.
-void ObjProgramClass::startFromTemplate() {
-    NEW_Program();
-    const int count = FUN_Layer_Count();
-    if (count < 1 || count > kMaxLayers || DATA.size() < OF_Info()) {
-        DATA = skeletonProgram();
-        Stamp_Version();
-        Stamp_Version_Info();
-        ReName(ByteBuffer::fromString("INITIAL"));
+std::vector<int> ObjProgramClass::Get_ObjDep_PrgAlg() const {
+    std::vector<int> ids;
+    for (int k = 0; k < FUN_Layer_Count(); ++k) {
+        if (FUN_Alg_Layer_ID(k) > kLastUnlistedAlgorithm) ids.push_back(FUN_Alg_Layer_ID(k));
     }
-    while (FUN_Layer_Count() > 1) Layer_Delete(FUN_Layer_Count() - 1);
-}
-
-// Rebuilds the program from packed sections. The layer count of the record decides how many layer
-// blocks the program ends with (1 to 32): the default program is cut to one layer first, and each
-// further layer is inserted before it is imported, so count and blocks stay in step.
-bool ObjProgramClass::readBlockForm(const std::string& text) {
-    using ZR5_File_Module::GET_DATA_FROM_FILE;
-    const std::string common = GET_DATA_FROM_FILE("Prog*Comm>", "<Prog*Comm", text);
-    if (common.size() < kLeastCommonSection) return false;
-    ObjProgramClass work;
-    work.startFromTemplate();
-    if (!work.IMPORT_Common(ByteBuffer::fromString(common))) return false;
-    const int layers = std::clamp(work.FUN_Layer_Count(), 1, kMaxLayers);
-    work.Change_Layer_Count(1);
-
-    const std::string qh7 = GET_DATA_FROM_FILE("QH7**Data>000", "<QH7**Data000", text);
-    if (!qh7.empty() && !work.IMPORT_QH7(ByteBuffer::fromString(qh7))) return false;
-    for (int k = 0; k < layers; ++k) {
-        if (k > 0) work.Layer_Insert(k);
-        const std::string layer = GET_DATA_FROM_FILE(layerTag("Layer*Dat>", k), layerTag("<Layer*Dat", k), text);
-        if (!layer.empty() && !work.IMPORT_Layer(k, ByteBuffer::fromString(layer))) return false;
-    }
-    const std::string info = GET_DATA_FROM_FILE("<InfoPages", "InfoPages>", text);
-    if (!info.empty() && !work.IMPORT_Info(ByteBuffer::fromString(info))) return false;
-    const std::string table = GET_DATA_FROM_FILE("<VirParTab", "VirParTab>", text);
-    if (!table.empty() && !work.IMPORT_VirPar(ByteBuffer::fromString(table))) return false;
-    DATA = std::move(work.DATA);
-    return true;
-}
-
-bool ObjProgramClass::U_Format_PRG(const ByteBuffer& record) {
-    if (record.size() < kLeastRecordText) return true;
-    const std::string text = record.toString();
-    if (text.find("Prog_Dat*>") == std::string::npos) return readBlockForm(text);
-    // A byte-form record without its inner end tag is damaged: the program keeps its bytes.
-    const std::string bytes = ZR5_File_Module::GET_DATA_FROM_FILE("Prog_Dat*>", "<Prog_Dat*", text);
-    if (bytes.empty()) return false;
-    DATA = ByteBuffer::fromString(bytes);
-    return true;
+    return ids;
 }

@@ -1,44 +1,56 @@
+// The stored setup's bytes: name, stamps, the zone walk, the sections and received sections.
+
 #include "model/stored_setup.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <utility>
 
-#include "files/decimal_text.h"
-#include "files/tagged_records.h"
+#include "midi/midi_codec.h"
 #include "model/object_name_field.h"
 #include "model/packed_payload.h"
+#include "model/setup_zone_layout.h"
 
 namespace {
 
 using platform::ByteBuffer;
 
-constexpr std::size_t kBaseAt = 23;
-constexpr std::size_t kBaseLength = 27;
-constexpr std::size_t kZoneCountByte = 49;
-constexpr std::size_t kFXAt = 50;
-constexpr std::size_t kFXLength = 319;
-constexpr std::size_t kFirstZoneAt = 369;
-constexpr std::size_t kLeastRecordText = 100;
-
-// Zone layout: eight drum-pad entries from byte 1050, each typed by its byte 5.
-constexpr std::size_t kZonePadsAt = 1050;
-constexpr std::size_t kPadTypeByte = 5;
-constexpr int kPadEntries = 8;
-constexpr std::size_t kZoneFixedLength = 1136;
-constexpr std::size_t kKeyTriggerLength = 4;
-
-std::size_t padEntryLength(std::uint8_t type) {
-    static constexpr std::size_t kLengths[] = {10, 12, 19, 39, 9};  // none, note, chord, switch, riff
-    return type < std::size(kLengths) ? kLengths[type] : 0;
-}
+constexpr std::size_t kNameLength = ObjectNameField::kLength;
+constexpr std::uint8_t kSetupStamp[] = {'Z', 'R', '5', 3, 9};
+constexpr std::uint8_t kEffectStamp[] = {1, 5};
+constexpr std::uint8_t kZoneStamp[] = {3, 12};
 
 ByteBuffer tailOf(const ByteBuffer& block, std::size_t from) {
     return from < block.size() ? block.mid(from, block.size() - from) : ByteBuffer();
 }
 
-std::string zoneTag(std::string_view tag, int zone) { return std::string(tag) + DecimalText::padded(zone, 3); }
+std::uint8_t byteIn(const ByteBuffer& block, std::size_t offset) {
+    return offset < block.size() ? block.u8(offset) : 0;
+}
+
+// The length of the zone that starts at offset in block, from its pad types and key-trigger count.
+// Bytes past the end read as 0 (a pad type past the end as an unknown type), so a zone that does not
+// fit always measures longer than the bytes that are there.
+std::size_t zoneLengthIn(const ByteBuffer& block, std::size_t offset) {
+    const auto pads = static_cast<std::size_t>(
+        setup_zone_layout::padLengthAt(block, offset + ObjSetupClass::kZonePadsAt + ObjSetupClass::kPadTypeByte));
+    const std::size_t triggers = byteIn(block, offset + ObjSetupClass::kZoneFixedLength - 1 + pads);
+    return ObjSetupClass::kZoneFixedLength + pads + ObjSetupClass::kKeyTriggerLength * triggers;
+}
+
+void stamp(ByteBuffer& data, std::size_t at, const std::uint8_t* bytes, std::size_t count) {
+    if (at + count > data.size()) return;
+    for (std::size_t i = 0; i < count; ++i) data.setU8(at + i, bytes[i]);
+}
 
 }  // namespace
+
+// --- life, name ---
+
+void ObjSetupClass::PUT(const ByteBuffer& a, const ByteBuffer& b) {
+    ByteBuffer joined = b;
+    joined.append(a);
+    DATA = std::move(joined);
+}
 
 std::string ObjSetupClass::Name() const { return ObjectNameField::read(DATA); }
 
@@ -46,41 +58,153 @@ void ObjSetupClass::ReName(const ByteBuffer& name) {
     if (OK()) ObjectNameField::write(DATA, name);
 }
 
+int ObjSetupClass::CatM() const { return byteAt(kCategoryByte); }
+
 void ObjSetupClass::New_Setup() {
     Stamp_Version();
     ReName(ByteBuffer::fromString("INITIAL"));
 }
 
-void ObjSetupClass::Stamp_Version() {
-    static constexpr std::uint8_t kStamp[] = {'Z', 'R', '5', 3, 9};
-    if (DATA.size() < 20 + sizeof kStamp) return;
-    for (std::size_t i = 0; i < sizeof kStamp; ++i) DATA.setU8(20 + i, kStamp[i]);
+void ObjSetupClass::Stamp_Version() { stamp(DATA, kNameLength, kSetupStamp, std::size(kSetupStamp)); }
+
+void ObjSetupClass::Stamp_Version_FXData() { stamp(DATA, kFXAt, kEffectStamp, std::size(kEffectStamp)); }
+
+void ObjSetupClass::Stamp_Version_Zone(int zone) {
+    if (isZone(zone)) stamp(DATA, OF_Zone(zone), kZoneStamp, std::size(kZoneStamp));
 }
 
-void ObjSetupClass::Stamp_Version_FXData() {
-    if (DATA.size() < kFXAt + 2) return;
-    DATA.setU8(kFXAt, 1);
-    DATA.setU8(kFXAt + 1, 5);
-}
+// --- zones ---
 
-int ObjSetupClass::FUN_Zone_Count() const { return DATA.size() > kZoneCountByte ? DATA.u8(kZoneCountByte) : 0; }
+int ObjSetupClass::FUN_Zone_Count() const { return byteAt(kZoneCountByte); }
 
 void ObjSetupClass::Change_Zone_Count(int count) {
-    if (OK() && DATA.size() > kZoneCountByte) DATA.setU8(kZoneCountByte, static_cast<std::uint8_t>(count));
+    if (OK() && holds(kZoneCountByte, 1)) DATA.setU8(kZoneCountByte, static_cast<std::uint8_t>(std::clamp(count, 0, 255)));
+}
+
+std::size_t ObjSetupClass::zoneLengthAt(std::size_t offset) const { return zoneLengthIn(DATA, offset); }
+
+std::size_t ObjSetupClass::OF_Zone(int zone) const {
+    const int last = std::clamp(zone, 0, FUN_Zone_Count());
+    std::size_t offset = kFirstZoneAt;
+    for (int i = 0; i < last; ++i) offset += zoneLengthAt(offset);
+    return offset;
+}
+
+std::size_t ObjSetupClass::Len_Zone(int zone) const { return isZone(zone) ? zoneLengthAt(OF_Zone(zone)) : 0; }
+
+int ObjSetupClass::Len_Zn_Pad(int, std::size_t offset) const {
+    return setup_zone_layout::padLengthAt(DATA, offset + kPadTypeByte);
+}
+
+std::size_t ObjSetupClass::Of_Zone_Program(int zone) const {
+    const std::size_t o = OF_Zone(zone);
+    return o + static_cast<std::size_t>(Len_Zn_Pad(zone, o + kZonePadsAt)) + kZoneProgramAt;
+}
+
+std::size_t ObjSetupClass::OF_Pad(int zone) const {
+    const int last = std::clamp(zone, 0, FUN_Zone_Count());
+    std::size_t position = kFirstZoneAt + kZonePadsAt;
+    for (int i = 1; i <= last; ++i) position += static_cast<std::size_t>(Len_Zn_Pad(i, position)) + kZoneFixedLength;
+    return position;
+}
+
+bool ObjSetupClass::holdsZone(int zone) const { return isZone(zone) && holds(OF_Zone(zone), Len_Zone(zone)); }
+
+bool ObjSetupClass::holdsZones(int zones) const {
+    return holds(0, kFirstZoneAt) && OF_Zone(zones) <= DATA.size();
+}
+
+int ObjSetupClass::FUN_Zone_Program(int zone) const {
+    const std::size_t p = Of_Zone_Program(zone);
+    return isZone(zone) && holds(p, 2) ? DATA.u16(p) : 0;
+}
+
+int ObjSetupClass::FUN_Zone_Status(int zone) const { return isZone(zone) ? byteAt(OF_Zone(zone) + 2) : 0; }
+
+int ObjSetupClass::FUN_Zone_Channel(int zone) const { return isZone(zone) ? byteAt(OF_Zone(zone) + 3) : 0; }
+
+std::vector<int> ObjSetupClass::Get_ObjDep_Setup() const {
+    std::vector<int> programs;
+    const int zones = std::min(FUN_Zone_Count(), kMaxZones);
+    for (int i = 0; i < zones; ++i) programs.push_back(FUN_Zone_Program(i));
+    return programs;
+}
+
+std::array<int, 5> ObjSetupClass::ZoneSumValues(int zone) const {
+    if (!holdsZone(zone)) return {};
+    const std::size_t o = OF_Zone(zone);
+    const std::size_t p = Of_Zone_Program(zone);
+    return {DATA.u8(p), DATA.u8(p + 1), DATA.u8(o + 18), DATA.u8(o + 19), DATA.u8(o + 3)};
+}
+
+std::optional<std::size_t> ObjSetupClass::MeasureZone(const ByteBuffer& zone) {
+    const std::size_t length = zoneLengthIn(zone, 0);
+    if (zone.size() < length) return std::nullopt;
+    return length;
+}
+
+// --- sections ---
+
+ByteBuffer ObjSetupClass::range(std::size_t offset, std::size_t length) const {
+    return OK() && holds(offset, length) ? DATA.mid(offset, length) : ByteBuffer();
+}
+
+ByteBuffer ObjSetupClass::GET_BASE() const { return range(kBaseAt, kBaseLength); }
+
+ByteBuffer ObjSetupClass::GET_FXData() const { return range(kFXAt, kFXLength); }
+
+ByteBuffer ObjSetupClass::GET_ZONE(int zone) const {
+    return holdsZone(zone) ? range(OF_Zone(zone), Len_Zone(zone)) : ByteBuffer();
+}
+
+ByteBuffer ObjSetupClass::PACK_Base() const {
+    const ByteBuffer base = GET_BASE();
+    if (base.empty()) return {};
+    ByteBuffer section = DATA.mid(0, kNameLength);
+    section.append(MIDI_codec_Module::Data_Pack(base));
+    return section;
+}
+
+ByteBuffer ObjSetupClass::PACK_FX() const {
+    const ByteBuffer effects = GET_FXData();
+    return effects.empty() ? ByteBuffer() : MIDI_codec_Module::Data_Pack(effects);
+}
+
+ByteBuffer ObjSetupClass::PACK_Zone(int zone) const {
+    const ByteBuffer block = GET_ZONE(zone);
+    return block.empty() ? ByteBuffer() : MIDI_codec_Module::Data_Pack(block);
+}
+
+// --- received sections ---
+
+std::optional<ByteBuffer> ObjSetupClass::unpackBase(const ByteBuffer& section) {
+    ByteBuffer base = PackedPayload::unpack(tailOf(section, kNameLength));
+    if (base.size() < kBaseLength) return std::nullopt;
+    base.resize(kBaseLength);
+    return base;
+}
+
+std::optional<ByteBuffer> ObjSetupClass::unpackZone(const ByteBuffer& section) {
+    ByteBuffer zone = PackedPayload::unpack(section);
+    const std::optional<std::size_t> length = MeasureZone(zone);
+    if (!length) return std::nullopt;
+    zone.resize(*length);
+    return zone;
 }
 
 bool ObjSetupClass::UNPACK_Base(const ByteBuffer& section) {
-    if (!OK() || DATA.size() < kBaseAt + kBaseLength) return false;
-    const ByteBuffer base = PackedPayload::unpack(tailOf(section, ObjectNameField::kLength));
-    if (base.size() < kBaseLength) return false;
-    for (std::size_t i = 0; i < kBaseLength; ++i) DATA.setU8(kBaseAt + i, base.u8(i));
-    ReName(section.mid(0, std::min(section.size(), ObjectNameField::kLength)));
+    if (!OK() || !holds(0, kBaseAt + kBaseLength)) return false;
+    const std::optional<ByteBuffer> base = unpackBase(section);
+    if (!base) return false;
+    // The count byte (base byte 26) stays: the zones it counts are not part of a base.
+    for (std::size_t i = 0; i + 1 < kBaseLength; ++i) DATA.setU8(kBaseAt + i, base->u8(i));
+    ReName(section.mid(0, std::min(section.size(), kNameLength)));
     Stamp_Version();
     return true;
 }
 
 bool ObjSetupClass::UNPACK_FX(const ByteBuffer& section) {
-    if (!OK() || DATA.size() < kFXAt + kFXLength) return false;
+    if (!OK() || !holds(kFXAt, kFXLength)) return false;
     const ByteBuffer effects = PackedPayload::unpack(section);
     if (effects.size() < kFXLength) return false;
     for (std::size_t i = 0; i < kFXLength; ++i) DATA.setU8(kFXAt + i, effects.u8(i));
@@ -88,61 +212,67 @@ bool ObjSetupClass::UNPACK_FX(const ByteBuffer& section) {
     return true;
 }
 
-std::optional<std::size_t> ObjSetupClass::MeasureZone(const ByteBuffer& zone) {
-    std::size_t pads = 0;
-    std::size_t position = kZonePadsAt + kPadTypeByte;
-    for (int i = 0; i < kPadEntries; ++i) {
-        if (position >= zone.size()) return std::nullopt;
-        const std::size_t length = padEntryLength(zone.u8(position));
-        pads += length;
-        position += length;
-    }
-    const std::size_t triggerCountAt = kZoneFixedLength - 1 + pads;
-    if (triggerCountAt >= zone.size()) return std::nullopt;
-    return kZoneFixedLength + pads + kKeyTriggerLength * zone.u8(triggerCountAt);
+void ObjSetupClass::spliceZone(std::size_t offset, std::size_t oldLength, const ByteBuffer& zone) {
+    ByteBuffer joined = DATA.mid(0, offset);
+    joined.append(zone);
+    joined.append(tailOf(DATA, offset + oldLength));
+    DATA = std::move(joined);
 }
 
-// Rebuilds the setup from packed sections on a fresh block of name, base and effects. Each zone
-// that the record holds is appended at the length its own pad types and key triggers give, and
-// the zone count is set to the zones appended (at most 16), so count and zones stay in step.
-bool ObjSetupClass::readBlockForm(const std::string& text) {
-    using ZR5_File_Module::GET_DATA_FROM_FILE;
-    const std::string base = GET_DATA_FROM_FILE("Set**BASE>", "<Set**BASE", text);
-    if (base.empty()) return false;
-    ObjSetupClass work;
-    work.DATA = ByteBuffer(kFirstZoneAt);
-    work.New_Setup();
-    work.Stamp_Version_FXData();
-    if (!work.UNPACK_Base(ByteBuffer::fromString(base))) return false;
-    const int zones = std::clamp(work.FUN_Zone_Count(), 0, kMaxZones);
+bool ObjSetupClass::UNPACK_Zone(int zone, const ByteBuffer& section) {
+    if (!OK() || !holdsZone(zone)) return false;
+    const std::optional<ByteBuffer> block = unpackZone(section);
+    if (!block) return false;
+    spliceZone(OF_Zone(zone), Len_Zone(zone), *block);
+    Stamp_Version_Zone(zone);
+    return true;
+}
 
-    const std::string effects = GET_DATA_FROM_FILE("Set****FX>", "<Set****FX", text);
-    if (!effects.empty() && !work.UNPACK_FX(ByteBuffer::fromString(effects))) return false;
-    int present = 0;
-    for (int z = 0; z < zones; ++z) {
-        const std::string packed = GET_DATA_FROM_FILE(zoneTag("Set**Zone>", z), zoneTag("<Set**Zone", z), text);
-        if (packed.empty()) continue;
-        ByteBuffer zone = PackedPayload::unpack(ByteBuffer::fromString(packed));
-        const std::optional<std::size_t> length = MeasureZone(zone);
-        if (!length || zone.size() < *length) return false;
-        zone.resize(*length);
-        zone.setU8(0, 3);  // zone stamp
-        zone.setU8(1, 12);
-        work.DATA.append(zone);
-        ++present;
-    }
-    work.Change_Zone_Count(present);
+// A setup shorter than name, base and effects holds no zone: it is grown to 369 bytes with a zone
+// count of 0, and made a new setup when it held fewer than `newSetupBelow` bytes.
+void ObjSetupClass::giveRoom(std::size_t newSetupBelow) {
+    if (DATA.size() >= kFirstZoneAt) return;
+    const bool fresh = DATA.size() < newSetupBelow;
+    DATA.resize(kFirstZoneAt);
+    DATA.setU8(kZoneCountByte, 0);
+    if (fresh) New_Setup();
+}
+
+bool ObjSetupClass::IMPORT_Base(const ByteBuffer& section) {
+    ObjSetupClass work;
+    work.DATA = DATA;
+    work.giveRoom(1);
+    if (!work.UNPACK_Base(section)) return false;
     DATA = std::move(work.DATA);
     return true;
 }
 
-bool ObjSetupClass::U_Format_STP(const ByteBuffer& record) {
-    if (record.size() < kLeastRecordText) return true;
-    const std::string text = record.toString();
-    if (text.find("Set*-Dat*>") == std::string::npos) return readBlockForm(text);
-    // A byte-form record without its inner end tag is damaged: the setup keeps its bytes.
-    const std::string bytes = ZR5_File_Module::GET_DATA_FROM_FILE("Set*-Dat*>", "<Set*-Dat*", text);
-    if (bytes.empty()) return false;
-    DATA = ByteBuffer::fromString(bytes);
+bool ObjSetupClass::IMPORT_FXData(const ByteBuffer& section) {
+    ObjSetupClass work;
+    work.DATA = DATA;
+    work.giveRoom(83);
+    if (!work.UNPACK_FX(section)) return false;
+    DATA = std::move(work.DATA);
+    return true;
+}
+
+bool ObjSetupClass::IMPORT_Zone(int zone, const ByteBuffer& section) {
+    const std::optional<ByteBuffer> block = unpackZone(section);
+    if (!block) return false;
+    ObjSetupClass work;
+    work.DATA = DATA;
+    work.giveRoom(50);
+    const int count = work.FUN_Zone_Count();
+    if (zone >= 0 && zone < count) {
+        if (!work.holdsZone(zone)) return false;
+        work.spliceZone(work.OF_Zone(zone), work.Len_Zone(zone), *block);
+    } else if (zone == count && count < kMaxZones && work.holdsZones(count)) {
+        work.spliceZone(work.OF_Zone(zone), 0, *block);
+        work.Change_Zone_Count(count + 1);
+    } else {
+        return false;
+    }
+    work.Stamp_Version_Zone(zone);
+    DATA = std::move(work.DATA);
     return true;
 }

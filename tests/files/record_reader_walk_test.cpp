@@ -123,11 +123,15 @@ TEST_F(RecordReaderWalk, AnEmptyRecordLeavesTheObjectAlone) {
 }
 
 TEST_F(RecordReaderWalk, RecordsOutOfOrderAndDuplicates) {
-    // 6 before 5: the search for 6 starts at record 5, so 6 is missed.
+    // 6 before 5, and a bank text in descending order: every record is found.
     Loader::LoadedDATA = keyMapText({6, 5});
     Loader::LoadTo_Keymap_All(*store, 1, 10);
     EXPECT_TRUE(store->KeyMap[5].OK());
-    EXPECT_FALSE(store->KeyMap[6].OK());
+    EXPECT_TRUE(store->KeyMap[6].OK());
+    Loader::LoadedDATA = "KeyM*Bank>" + keyMapText({300, 200, 129, 128, 1}) + "<KeyM*Bank";
+    Loader::LoadTo_Keymap_All(*store, 1, 5120);
+    for (int id : {1, 128, 129, 200, 300}) EXPECT_EQ(store->KeyMap[id].DATA.toString(), bytesFor(id, 30)) << id;
+    EXPECT_TRUE(dialogs.messages.empty());
 
     // Two records of id 8: the first is taken.
     Loader::LoadedDATA = smallRecord("KeyM*Dat*>", 8, "first") + smallRecord("KeyM*Dat*>", 8, "second");
@@ -141,14 +145,27 @@ TEST_F(RecordReaderWalk, EndTagWithOtherDigits) {
     Loader::LoadedDATA = wrongEnd;
     Loader::LoadTo_Keymap_All(*store, 3, 3);
     EXPECT_FALSE(store->KeyMap[3].OK());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0], "Some key maps were not loaded. Damaged records: 3.");
     // ... unless an end tag with its digits follows further on: then all up to it is the payload.
     Loader::LoadedDATA = wrongEnd + "xyz<KeyM*Dat*0003";
     Loader::LoadTo_Keymap_All(*store, 3, 3);
     EXPECT_EQ(store->KeyMap[3].DATA.toString(), "abc<KeyM*Dat*0004xyz");
 }
 
-TEST_F(RecordReaderWalk, LongTextIsCutOnceTheSearchPassesItsMiddle) {
-    // Key maps of 136 bytes make records of 164 bytes; 31 records and padding make 5000 bytes.
+// A caller that walks with the record finders itself and cuts between ids, as the all-data
+// loader does.
+void finderWalk(int first, int last) {
+    Loader::HalfWay = static_cast<int>(Loader::LoadedDATA.size() / 2);
+    Loader::GETINCX = 0;
+    for (int id = first; id <= last; ++id) {
+        Loader::GET_KEYMAPDATA(id);
+        Loader::CutPassedText();
+    }
+}
+
+TEST_F(RecordReaderWalk, FinderWalkCutsTheTextOnceTheSearchPassesItsMiddle) {
+    // Key maps of 136 bytes make records of 164 bytes; 30 records and padding make 5000 bytes.
     std::vector<int> ids;
     for (int id = 1; id <= 30; ++id) ids.push_back(id);
     std::string text = keyMapText(ids, 136);
@@ -156,23 +173,35 @@ TEST_F(RecordReaderWalk, LongTextIsCutOnceTheSearchPassesItsMiddle) {
     ASSERT_EQ(text.size(), 5000u);
     Loader::LoadedDATA = text;
     // Record 16 starts at position 2461, record 17 at 2625: the cut happens after record 17.
-    Loader::LoadTo_Keymap_All(*store, 1, 16);
+    finderWalk(1, 16);
     EXPECT_EQ(Loader::LoadedDATA, text);
-    Loader::LoadTo_Keymap_All(*store, 1, 17);
+    Loader::GET_KEYMAPDATA(17);
+    Loader::CutPassedText();
     EXPECT_EQ(Loader::LoadedDATA, text.substr(2399));
-    for (int id = 1; id <= 17; ++id) EXPECT_TRUE(store->KeyMap[id].OK()) << id;
-
-    // Records after the cut are still found, and so are all when the walk goes on.
-    Loader::LoadedDATA = text;
-    Loader::LoadTo_Keymap_All(*store, 1, 30);
-    EXPECT_EQ(store->KeyMap[30].DATA.toString(), bytesFor(30, 136));
+    EXPECT_EQ(Loader::HalfWay, (5000 - 2399) / 2);
+    EXPECT_EQ(Loader::GETINCX, 0);
+    // The next search starts at the first byte of what is left, and still finds the rest.
+    EXPECT_EQ(Loader::GET_KEYMAPDATA(18), bytesFor(18, 136));
 }
 
 TEST_F(RecordReaderWalk, ShortTextsAreNeverCut) {
     Loader::LoadedDATA = keyMapText({1, 2, 3, 4, 5, 6}, 300);  // 1968 bytes
     const std::string text = Loader::LoadedDATA;
-    Loader::LoadTo_Keymap_All(*store, 1, 6);
+    finderWalk(1, 6);
     EXPECT_EQ(Loader::LoadedDATA, text);
+}
+
+TEST_F(RecordReaderWalk, WalksLeaveTheTextWholeForTheNextWalk) {
+    std::vector<int> ids;
+    for (int id = 1; id <= 40; ++id) ids.push_back(id);
+    const std::string text = keyMapText(ids, 136);
+    Loader::LoadedDATA = text;
+    Loader::LoadTo_Keymap_All(*store, 1, 40);
+    EXPECT_EQ(Loader::LoadedDATA, text);
+    ZR5Class second;
+    Loader::LoadTo_Keymap_All(second, 1, 40);
+    EXPECT_EQ(second.KeyMap[1].DATA.toString(), bytesFor(1, 136));
+    EXPECT_EQ(second.KeyMap[40].DATA.toString(), bytesFor(40, 136));
 }
 
 TEST_F(RecordReaderWalk, EffectPresetsWalkIds1To2560) {

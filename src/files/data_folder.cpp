@@ -1,0 +1,199 @@
+#include "files/data_folder.h"
+
+#include <optional>
+#include <set>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "files/bank_texts.h"
+#include "files/record_readers.h"
+#include "files/record_tags.h"
+#include "files/resource_texts.h"
+#include "files/tagged_records.h"
+#include "model/factory_presets.h"
+#include "model/global_state.h"
+#include "model/object_store.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+
+namespace ZR5_File_Module {
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace Loader = Load_Obj_from_File_Module;
+using Loader::RecordKind;
+
+constexpr int kWrittenAtClose = 0;
+
+// One file of the data folder.
+struct DataFile {
+    std::string_view name;
+    RecordKind kind;
+    RecordTags::TagPair wrapper;
+    std::string (*bankText)();
+    void (*factory)(ZR5Class&);  // fills the kind when its file is missing; nullptr: nothing
+    int objectCode;               // the object-message kind that writes it; kWrittenAtClose
+    std::size_t closeThreshold;   // written at close only when its text is longer
+};
+
+void factoryFXPresets(ZR5Class& store) {
+    Loader::LoadedDATA = GET_DATA_FROM_FILE(RecordTags::kFXPresetBank.start, RecordTags::kFXPresetBank.end,
+                                            Resource_Texts::text("FXPresetData.dat"));
+    Loader::LoadTo_FX_Presets_All(store);
+}
+
+// In the order of the start-up load.
+const DataFile kFiles[] = {
+    {"Program Data.dat", RecordKind::Program, RecordTags::kProgramBank, &S_Format_ZR5_Program_All,
+     &Preset_Module::Load_Factory_Presets_Programs, kWrittenAtClose, 100},
+    {"Setup Data.dat", RecordKind::Setup, RecordTags::kSetupBank, &S_Format_ZR5_Setup_Bank,
+     &Preset_Module::Load_Factory_Presets_Setups, kWrittenAtClose, 50},
+    {"FX Chain Data.dat", RecordKind::FXChain, RecordTags::kFXChainBank, &S_Format_ZR5_FX_Chain_Bank,
+     &Preset_Module::Load_Factory_Presets_FXChains, kWrittenAtClose, 50},
+    {"Song Data.dat", RecordKind::Song, RecordTags::kSongBank, &S_Format_ZR5_Song_Bank,
+     &Preset_Module::Load_Factory_Presets_Songs, 112, 0},
+    {"KeyMap Data.dat", RecordKind::KeyMap, RecordTags::kKeyMapBank, &S_Format_ZR5_KeyMap_Bank,
+     &Preset_Module::Load_Factory_Presets_KeyMaps, 133, 0},
+    {"Alg Data.dat", RecordKind::Alg, RecordTags::kAlgBank, &S_Format_ZR5_Alg_Bank,
+     &Preset_Module::Load_Factory_Presets_Algs, kWrittenAtClose, 50},
+    {"Pat Vel Data.dat", RecordKind::PatVel, RecordTags::kPatVelBank, &S_Format_ZR5_PatVel_Bank,
+     &Preset_Module::Load_Factory_Presets_PatVel, 164, 0},
+    {"Pat Shift Data.dat", RecordKind::PatShift, RecordTags::kPatShiftBank, &S_Format_ZR5_PatShift_Bank,
+     &Preset_Module::Load_Factory_Presets_PatShift, 163, 0},
+    {"Pat Int Data.dat", RecordKind::PatInt, RecordTags::kPatIntBank, &S_Format_ZR5_PatInt_Bank,
+     &Preset_Module::Load_Factory_Presets_PatInt, 103, 0},
+    {"FX Preset Data.dat", RecordKind::FXPreset, RecordTags::kFXPresetBank, &S_Format_ZR5_FXPreset_Bank,
+     &factoryFXPresets, 151, 0},
+    {"Sample Data.dat", RecordKind::Sample, RecordTags::kSampleBank, &S_Format_ZR5_Sample_Bank, nullptr, 158, 0},
+};
+
+// The files written at close, in the order of writing.
+constexpr RecordKind kCloseOrder[] = {RecordKind::Program, RecordKind::Alg, RecordKind::FXChain, RecordKind::Setup};
+
+// Files that could not be read at start: never saved over in this run.
+std::set<RecordKind>& failedFiles() {
+    static std::set<RecordKind> failed;
+    return failed;
+}
+
+const DataFile& fileOf(RecordKind kind) {
+    for (const DataFile& file : kFiles) {
+        if (file.kind == kind) return file;
+    }
+    return kFiles[0];
+}
+
+std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+
+// Messages joined into one text, one per line.
+std::string lines(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) text += (text.empty() ? "" : Declaration_Module::NL) + item;
+    return text;
+}
+
+// Writes one file of the folder; the empty text when written, else what went wrong.
+std::string writeFile(const DataFile& file, std::string_view text) {
+    if (failedFiles().count(file.kind)) {
+        return quoted(file.name) + " was left as it was, because it could not be read at start.";
+    }
+    std::error_code error;
+    fs::create_directories(DataFolder(), error);
+    if (error) return "Cannot create the data folder \"" + DataFolder().string() + "\": " + error.message();
+    return platform::writeFileAtomic(DataFolder() / file.name, text);
+}
+
+void tell(const std::string& heading, const std::vector<std::string>& problems) {
+    if (problems.empty()) return;
+    platform::dialogs().message(heading + Declaration_Module::NL + lines(problems));
+}
+
+// Loads one kind from its file; answers what went wrong, or the empty text.
+std::string loadFile(const DataFile& file, ZR5Class& store) {
+    const fs::path path = DataFolder() / file.name;
+    std::error_code error;
+    const bool exists = fs::exists(path, error);
+    std::optional<std::string> text;
+    if (!error && exists) text = platform::readWholeFile(path);
+    const bool unreadable = error || (exists && !text);
+    const bool holdsKind = text && text->find(file.wrapper.start) != std::string::npos;
+    if (!unreadable && (!text || text->empty())) {
+        if (file.factory) file.factory(store);
+        return {};
+    }
+    failedFiles().insert(file.kind);
+    if (unreadable || !holdsKind) {
+        if (file.factory) file.factory(store);
+        return quoted(file.name) + (unreadable ? " cannot be read." : " holds no data of its kind.");
+    }
+    const Loader::WalkReport report =
+        Loader::loadRecords(file.kind, store, *text, 1, BankTextLastId(file.kind));
+    const bool whole = text->find(file.wrapper.end) != std::string::npos;
+    if (report.complete() && whole) {
+        failedFiles().erase(file.kind);
+        return {};
+    }
+    return quoted(file.name) + ": " + (whole ? report.message() : "the file is cut short. " + report.message());
+}
+
+}  // namespace
+
+std::string Get_Active_folder() { return "ZR5N Data"; }
+
+fs::path DataFolder() { return platform::preferencesFolder() / Get_Active_folder(); }
+
+std::string Save_ALL_ZR5(const std::string& name) {
+    if (!name.empty()) {
+        return S_Format_ZR5_Program_All() + S_Format_ZR5_Setup_Bank() + S_Format_ZR5_FX_Chain_Bank() +
+               S_Format_ZR5_Alg_Bank() + S_Format_ZR5_Song_Bank() + S_Format_ZR5_PatShift_Bank() +
+               S_Format_ZR5_PatVel_Bank() + S_Format_ZR5_PatInt_Bank() + S_Format_ZR5_KeyMap_Bank() +
+               S_Format_ZR5_Sample_Bank();
+    }
+    std::vector<std::string> problems;
+    for (RecordKind kind : kCloseOrder) {
+        const DataFile& file = fileOf(kind);
+        const std::string text = file.bankText();
+        if (text.size() <= file.closeThreshold) continue;
+        const std::string problem = writeFile(file, text);
+        if (!problem.empty()) problems.push_back(problem);
+    }
+    tell("Not all data could be saved into the data folder:", problems);
+    return {};
+}
+
+void PreSave_App() { Save_ALL_ZR5(""); }
+
+void FILE_OBJ_SAVE(int kind) {
+    for (const DataFile& file : kFiles) {
+        if (file.objectCode != kind || kind == kWrittenAtClose) continue;
+        const std::string problem = writeFile(file, file.bankText());
+        tell("The data could not be saved into the data folder:", problem.empty() ? std::vector<std::string>{}
+                                                                                  : std::vector<std::string>{problem});
+        return;
+    }
+}
+
+void PreLoad_ZR5() {
+    Load_ALL_ZR5("");
+    Preset_Module::Load_Extras();
+}
+
+void Load_ALL_ZR5(const std::string& name) {
+    (void)name;  // its only caller passes the empty name
+    ZR5Class* store = Declaration_Module::ZR5OBJ;
+    if (!store) return;
+    std::vector<std::string> problems;
+    for (const DataFile& file : kFiles) {
+        const std::string problem = loadFile(file, *store);
+        if (!problem.empty()) problems.push_back(problem);
+    }
+    if (problems.empty()) return;
+    problems.push_back("These files are left as they are: what changes in this session is not saved into them.");
+    tell("The data folder \"" + DataFolder().string() + "\" could not be read completely:", problems);
+}
+
+void resetDataFolder() { failedFiles().clear(); }
+
+}  // namespace ZR5_File_Module

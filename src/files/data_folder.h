@@ -1,0 +1,47 @@
+#pragma once
+// The data folder: the editor's copy of its object store on disk, so that what the user received
+// or loaded is there again at the next start.
+//
+// The folder "ZR5N Data" lies in the user's preferences folder and holds one file per object kind
+// with that kind's bank text. Programs, setups, effect chains and algorithms are written when the
+// application closes; songs, key maps, samples, the three pattern kinds and effect presets as soon
+// as objects of their kind have been received. Each kind is read back over the same ids it is
+// written with (bank_texts.h).
+//
+// Every write is atomic, and every failure is told to the user. A file that could not be read at
+// start (unreadable, not a data file of its kind, or holding damaged records) is never saved over
+// during that run: the user is told at start, and again when a save leaves it alone.
+
+#include <filesystem>
+#include <string>
+
+namespace ZR5_File_Module {
+
+// "ZR5N Data".
+std::string Get_Active_folder();
+// The data folder in the user's preferences folder.
+std::filesystem::path DataFolder();
+
+// With an empty name: writes the files of programs, algorithms, effect chains and setups (each
+// only when its text holds records) and answers the empty text. With any other name: writes
+// nothing and answers the all-data text, the bank texts of all programs, setups, effect chains,
+// algorithms, songs, shift, velocity and intonation patterns, key maps and samples, one after
+// another.
+std::string Save_ALL_ZR5(const std::string& name);
+// The application's close: Save_ALL_ZR5("").
+void PreSave_App();
+// Writes the file of one small object kind, named by its object-message kind code (103 intonation,
+// 112 song, 133 key map, 151 effect preset, 158 sample, 163 shift pattern, 164 velocity pattern);
+// other codes do nothing.
+void FILE_OBJ_SAVE(int kind);
+
+// Start-up: Load_ALL_ZR5(""), then the edition's extra factory objects.
+void PreLoad_ZR5();
+// Loads the data folder into the main store, kind by kind. A kind whose file is missing or empty
+// gets its factory set; so does a kind whose file cannot be read or is no data file of its kind.
+void Load_ALL_ZR5(const std::string& name);
+
+// Forgets which files failed to load (start-up state, for tests).
+void resetDataFolder();
+
+}  // namespace ZR5_File_Module

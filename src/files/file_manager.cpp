@@ -1,0 +1,112 @@
+#include "files/file_manager.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/dialogs.h"
+#include "platform/file_dialogs.h"
+#include "platform/folders.h"
+
+namespace QSR_FileM_Module {
+
+std::string FILEMANData;
+std::string FILEMANFileName;
+std::string FILEMANDialogTitle;
+std::string DefExt;
+
+namespace {
+
+platform::FileFilter filterOf(const FileType& type) {
+    return {std::string(type.displayName), std::string(type.extension)};
+}
+
+// Appends the default extension unless the path already ends in a known one of its length.
+void completeExtension() {
+    const std::size_t tail = std::min(DefExt.size(), FILEMANFileName.size());
+    if (!CheckExtensions(std::string_view(FILEMANFileName).substr(FILEMANFileName.size() - tail))) {
+        FILEMANFileName += DefExt;
+    }
+}
+
+bool save(const FileType& type, const std::string& name) {
+    FILEMANDialogTitle = "Save " + std::string(type.displayName) + " As...";
+    if (!ShowMeOpen(kModeSave, type, name)) return false;
+    return MacModule::Save_File(FILEMANFileName, FILEMANData);
+}
+
+bool open(const FileType& type) {
+    FILEMANDialogTitle = "Load " + std::string(type.displayName);
+    FILEMANData.clear();
+    if (!ShowMeOpen(kModeOpen, type, std::string())) return false;
+    std::optional<std::string> content = platform::readWholeFile(FILEMANFileName);
+    if (!content) {
+        platform::dialogs().message("The file \"" + FILEMANFileName + "\" cannot be read.");
+        return false;
+    }
+    FILEMANData = std::move(*content);
+    return true;
+}
+
+}  // namespace
+
+bool SetFileDial(int code, int mode, const std::string& name) { return SetFileDial_ZRN(code, mode, name); }
+
+bool SetFileDial_ZRN(int code, int mode, const std::string& name) {
+    const FileType* type = FileTypeOfKind(code);
+    if (!type) return false;
+    DefExt = std::string(type->extension);
+    FILEMANFileName = name;
+    if (mode == kModeSave) return save(*type, name);
+    if (mode == kModeOpen) return open(*type);
+    return false;
+}
+
+bool ShowMeOpen(int mode, const FileType& type, const std::string& name) {
+    if (mode != kModeOpen && mode != kModeSave) return false;
+    const bool saving = mode == kModeSave;
+    platform::FileDialogRequest request;
+    request.mode = saving ? platform::FileDialogMode::Save : platform::FileDialogMode::Open;
+    request.title = FILEMANDialogTitle;
+    request.filter = filterOf(type);
+    request.suggestedName = saving ? GetRidOdWildCh(name) : name;
+    const std::optional<std::string> chosen = platform::fileDialogs().choose(request);
+    if (!chosen) return false;
+    FILEMANFileName = *chosen;
+    if (saving) completeExtension();
+    return true;
+}
+
+std::string GetRidOdWildCh(std::string_view name) {
+    constexpr std::string_view kReplaced = "/\\,.;:'?*";
+    std::string fit(name);
+    for (char& c : fit) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (kReplaced.find(c) != std::string_view::npos || byte < 0x20 || byte == 0x7F) c = ' ';
+    }
+    return fit;
+}
+
+std::string Load_File(const std::string& path) {
+    if (path.empty()) return {};
+    return platform::readWholeFile(path).value_or(std::string());
+}
+
+void reset() {
+    FILEMANData.clear();
+    FILEMANFileName.clear();
+    FILEMANDialogTitle.clear();
+    DefExt.clear();
+}
+
+}  // namespace QSR_FileM_Module
+
+namespace MacModule {
+
+bool Save_File(const std::string& path, std::string_view text) {
+    const std::string failure = platform::writeFileAtomic(path, text);
+    if (failure.empty()) return true;
+    platform::dialogs().message(failure);
+    return false;
+}
+
+}  // namespace MacModule

@@ -1,0 +1,67 @@
+#pragma once
+// Who is on the other end of the chosen ports: the MIDI universal identity request, and the
+// recognition of the model and software version in the identity reply.
+//
+// A supported model puts the editor on line and its name and version become the connection status
+// of the MIDI set-up window. Three models of the family are refused: the user is told that this
+// version will not work correctly with that model, and the application quits (through the hook the
+// application installs; the core never ends the process itself). Any other model code is shown as
+// an unknown device and leaves the editor off line. A reply from another maker changes nothing.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/byte_buffer.h"
+
+namespace MIDI_Module {
+
+// The set-up window shows "Not Connected", the connection flag goes off, and the identity request
+// F0 7E 7F 06 01 F7 is sent (with the copy to the virtual output asked for).
+void POLL();
+
+}  // namespace MIDI_Module
+
+namespace Identity_Module {
+
+inline const std::string kIdentityRequest("\xF0\x7E\x7F\x06\x01\xF7", 6);
+inline const std::string kUnknownDevice = "Connected - Device Unknown";
+
+enum class Outcome { Accepted, Refused, Unknown };
+
+// What a reply says: its model code (byte 9), the outcome for that code, the status text (the
+// model's text followed by the version; kUnknownDevice for an unknown code) and, for a refused
+// model, the text the user is shown.
+struct Recognition {
+    int code = 0;
+    Outcome outcome = Outcome::Unknown;
+    std::string status;
+    std::string refusal;
+};
+
+// The recognition of an identity reply of the family's maker; nothing for a reply shorter than 15
+// bytes or from another maker.
+std::optional<Recognition> Recognise(const platform::ByteBuffer& reply);
+
+// An identity reply has arrived (the receive dispatcher hands over every one of the maker's).
+void DeviceInq(const platform::ByteBuffer& reply);
+
+// The connection status of the MIDI set-up window, registered while the window exists.
+class ConnectionStatus {
+public:
+    virtual ~ConnectionStatus() = default;
+    // "Not Connected", blinking.
+    virtual void SetOffLine() = 0;
+    // The status text, steady.
+    virtual void SetOnLine(const std::string& text) = 0;
+};
+// nullptr: none registered. A registered object must outlive its registration.
+void setConnectionStatus(ConnectionStatus* status);
+
+// Ends the application with exit code 0; installed by the application. Unset: nothing happens.
+void setQuitApplication(std::function<void()> quit);
+
+// Nothing registered, no quit hook (for tests).
+void reset();
+
+}  // namespace Identity_Module

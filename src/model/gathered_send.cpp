@@ -1,0 +1,22 @@
+#include "model/gathered_send.h"
+
+#include <utility>
+
+GatheredSend& GatheredSend::operator=(const GatheredSend& other) {
+    if (this != &other) {
+        periodMs_ = other.periodMs_;
+        timer_.reset();
+    }
+    return *this;
+}
+
+void GatheredSend::restart(std::function<void()> action) {
+    if (!timer_) {
+        timer_ = platform::makeTimer();
+        timer_->setPeriod(periodMs_);
+    }
+    timer_->setAction(std::move(action));
+    timer_->setMode(platform::Timer::Mode::Single);
+}
+
+bool GatheredSend::pending() const { return timer_ && timer_->mode() == platform::Timer::Mode::Single; }

@@ -1,0 +1,123 @@
+// The program in edit in other forms: the stored form of a program (taken from a stored program
+// and rendered back), and the data-file record in the block form.
+
+#include <algorithm>
+#include <string_view>
+
+#include "files/decimal_text.h"
+#include "files/tagged_records.h"
+#include "model/layer_object.h"
+#include "model/name_fields.h"
+#include "model/program_in_edit.h"
+#include "model/stored_program.h"
+
+namespace {
+
+using platform::ByteBuffer;
+
+constexpr std::string_view kRecordStart = "Prog*Dat*>";
+constexpr std::string_view kRecordEnd = "<Prog*Dat*";
+constexpr std::string_view kCommonStart = "Prog*Comm>";
+constexpr std::string_view kCommonEnd = "<Prog*Comm";
+constexpr std::string_view kOrganStart = "QH7**Data>000";
+constexpr std::string_view kOrganEnd = "<QH7**Data000";
+constexpr std::string_view kLayerStart = "Layer*Dat>";
+constexpr std::string_view kLayerEnd = "<Layer*Dat";
+constexpr std::string_view kInfoStart = "<InfoPages";
+constexpr std::string_view kInfoEnd = "InfoPages>";
+constexpr std::string_view kTableStart = "<VirParTab";
+constexpr std::string_view kTableEnd = "VirParTab>";
+
+constexpr std::uint8_t kProgramStamp[] = {0x5A, 0x52, 0x35, 4, 5};
+constexpr std::size_t kArpLength = 34;
+constexpr std::size_t kPadLength = 22;
+constexpr std::size_t kEmptyHead = 4;  // an info block or table with no entries
+
+// The layers a program in edit carries into its other forms: its layer count, at most the 32
+// layers of a program.
+int carriedLayers(int count) { return std::clamp(count, 0, ObjProgramClass::kMaxLayers); }
+
+// Appends `length` bytes of the block from byte `from` on, filled up with zero bytes.
+void appendFixed(ByteBuffer& out, const ByteBuffer& block, std::size_t length, std::size_t from = 0) {
+    for (std::size_t i = from; i < from + length; ++i) out.append(i < block.size() ? block.u8(i) : std::uint8_t{0});
+}
+
+void appendVariable(ByteBuffer& out, const ByteBuffer& block) {
+    if (block.empty()) {
+        appendFixed(out, block, kEmptyHead);
+    } else {
+        out.append(block);
+    }
+}
+
+std::string layerDigits(int layer) { return DecimalText::padded(layer, 3); }
+
+}  // namespace
+
+bool ZR5ProgClass::CopyFrom_Obj(const ObjProgramClass& stored) {
+    if (!stored.OK()) return false;
+    const ByteBuffer exported = stored.EXPORT_Common();
+    CopyFrom_Common(exported.str(0, std::min(exported.size(), ObjProgramClass::kNameLength)), stored.GET_Common());
+    CopyFrom_QH7(stored.GET_QH7());
+    for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) CopyFrom_Layer(n, stored.GET_Layer(n));
+    CopyFrom_Info(stored.GET_Info());
+    CopyFrom_VPS(stored.GET_VPS());
+    CopyFrom_ARP(stored.GET_ARP());
+    CopyFrom_PAD(stored.GET_PAD());
+    return true;
+}
+
+ByteBuffer ZR5ProgClass::Render_Obj() const {
+    std::string name = pName;
+    MacModule::NameStrN(name, static_cast<int>(ObjProgramClass::kNameLength));
+    ByteBuffer out = ByteBuffer::fromString(name);
+    for (std::uint8_t byte : kProgramStamp) out.append(byte);
+    appendFixed(out, DAT_C, ObjProgramClass::kCommonLength);
+    appendFixed(out, DAT_K, ObjProgramClass::kQH7Length - 1, 1);
+    for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) {
+        appendFixed(out, LAY_X[static_cast<std::size_t>(n)]->MLbL, ObjProgramClass::kLayerLength);
+    }
+    out.append(std::uint8_t{0});
+    appendVariable(out, DAT_I);
+    appendVariable(out, DAT_VPS);
+    appendFixed(out, DAT_ARP, kArpLength);
+    appendFixed(out, DAT_PAD, kPadLength);
+    return out;
+}
+
+std::string ZR5ProgClass::Format_PRG(int id) {
+    const std::string digits = DecimalText::padded(id, 4);
+    std::string record = std::string(kRecordStart) + digits;
+    record += std::string(kCommonStart) + PackCommon() + std::string(kCommonEnd);
+    if (!DAT_K.empty()) record += std::string(kOrganStart) + PackQH7() + std::string(kOrganEnd);
+    for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) {
+        record += std::string(kLayerStart) + layerDigits(n) + PackLayer(n) + std::string(kLayerEnd) + layerDigits(n);
+    }
+    record += std::string(kInfoStart) + Pack_Info() + std::string(kInfoEnd);
+    record += std::string(kTableStart) + Pack_VPS() + std::string(kTableEnd);
+    return record + std::string(kRecordEnd) + digits;
+}
+
+bool ZR5ProgClass::U_Format_PRG(const std::string& record) {
+    using ZR5_File_Module::GET_DATA_FROM_FILE;
+    const std::string common = GET_DATA_FROM_FILE(kCommonStart, kCommonEnd, record);
+    if (common.empty() || !Unpack_Common(common)) return false;
+    const std::string organ = GET_DATA_FROM_FILE(kOrganStart, kOrganEnd, record);
+    if (!organ.empty()) Unpack_QH7(organ);
+    ZR5_File_Module::PosInString = 0;
+    for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) {
+        const std::string layer = ZR5_File_Module::GET_DATA_FROM_FILE_fast(
+            std::string(kLayerStart) + layerDigits(n), std::string(kLayerEnd) + layerDigits(n), record);
+        if (!layer.empty()) Unpack_Layer(n, layer);
+    }
+    Unpack_Info(GET_DATA_FROM_FILE(kInfoStart, kInfoEnd, record));
+    Unpack_VPTB(GET_DATA_FROM_FILE(kTableStart, kTableEnd, record));
+    return true;
+}
+
+bool ZR5ProgClass::U_Format_PRG_no(const std::string& file, int id) {
+    const std::string digits = DecimalText::padded(id, 4);
+    const std::string record = ZR5_File_Module::GET_DATA_FROM_FILE(std::string(kRecordStart) + digits,
+                                                                   std::string(kRecordEnd) + digits, file);
+    return !record.empty() && U_Format_PRG(record);
+}

@@ -1,0 +1,164 @@
+#include "model/stored_object_sending.h"
+
+#include <functional>
+#include <string>
+
+#include "files/decimal_text.h"
+#include "midi/object_messages.h"
+#include "midi/send_spool.h"
+#include "model/global_state.h"
+#include "model/object_store.h"
+#include "platform/dialogs.h"
+
+using platform::ByteBuffer;
+
+namespace StoredObjectSending {
+
+namespace {
+
+BankGrids noGrids;
+BankGrids* grids = &noGrids;
+
+BankGrids& bankGrids() { return *grids; }
+
+// Where the store takes the bytes of a sent object: as its bytes, or as its working copy.
+enum class Mirror { Data, WorkingCopy };
+
+template <class Object>
+using StoreArray = ObjectArray<Object> ZR5Class::*;
+
+// The ids the store can hold; another id is refused with a message.
+template <class Object>
+bool idAccepted(StoreArray<Object> array, int id) {
+    const ZR5Class* store = Declaration_Module::ZR5OBJ;
+    if (store == nullptr || (store->*array).contains(id)) return true;
+    platform::dialogs().message("Cannot send an object to ID# " + std::to_string(id) + "!");
+    return false;
+}
+
+// True when the store holds other bytes at the id (or holds no store at all).
+template <class Object>
+bool differsFromStore(const Object& object, StoreArray<Object> array, int id) {
+    const ZR5Class* store = Declaration_Module::ZR5OBJ;
+    return store == nullptr || !((store->*array)(id).DATA == object.DATA);
+}
+
+std::string caption(const std::string& prefix, int id, const std::string& name) {
+    return prefix + DecimalText::padded(id, 4) + " " + name;
+}
+
+// Queues the whole object and arranges for the store to take its bytes when the instrument has
+// acknowledged the save message; `afterMirror` runs then too.
+template <class Object>
+void queueWhole(const Object& object, StoreArray<Object> array, int kind, const std::string& prefix, int id,
+                Mirror mirror, std::function<void()> afterMirror = {}) {
+    const ByteBuffer& data = object.DATA;
+    const ByteBuffer body = data.size() > 20 ? data.mid(20, data.size() - 20) : ByteBuffer();
+    const int save = ObjectModule::I_O_I.SPOOL_OBJECT(body, object.Name(), kind, id, caption(prefix, id, object.Name()));
+    Write_Module::CurrentSpool().OnAcknowledged(save, [array, id, mirror, bytes = data, afterMirror] {
+        ZR5Class* store = Declaration_Module::ZR5OBJ;
+        if (store == nullptr || !(store->*array).contains(id)) return;
+        Object& cell = (store->*array)(id);
+        if (mirror == Mirror::Data) {
+            cell.CopyFrom(bytes);
+        } else {
+            cell.mDATA = bytes;
+        }
+        if (afterMirror) afterMirror();
+    });
+}
+
+// Spool_Object without the redraws: false when nothing was queued.
+template <class Object>
+bool spoolObject(const Object& object, StoreArray<Object> array, int kind, const std::string& prefix, int id,
+                 bool onlyIfChanged, std::function<void()> afterMirror = {}) {
+    if (onlyIfChanged && !differsFromStore(object, array, id)) return false;
+    queueWhole(object, array, kind, prefix, id, Mirror::Data, std::move(afterMirror));
+    return true;
+}
+
+template <class Object>
+bool spoolObjectUser(const Object& object, StoreArray<Object> array, int kind, const std::string& prefix, int id) {
+    if (!object.OK() || !idAccepted(array, id)) return false;
+    queueWhole(object, array, kind, prefix, id, Mirror::WorkingCopy);
+    return true;
+}
+
+// The start of a single-object send: a new spool when asked for (refused while one is being
+// sent), or the spool that is there.
+bool prepareSpool(bool newSpool) { return !newSpool || Write_Module::NewSpool(); }
+
+void startSmall() { Write_Module::CurrentSpool().Start(SpoolClass::kStartSmall); }
+
+}  // namespace
+
+void setBankGrids(BankGrids* view) { grids = view ? view : &noGrids; }
+
+}  // namespace StoredObjectSending
+
+using namespace StoredObjectSending;
+
+// --- stored program ---
+
+bool ObjProgramClass::Spool_Object(int id, bool redraw, bool onlyIfChanged) {
+    if (!OK() || !idAccepted(&ZR5Class::Program, id)) return false;
+    std::function<void()> repaint;
+    if (redraw) repaint = [] { bankGrids().reDrawProgramGrid(); };
+    const bool queued =
+        spoolObject(*this, &ZR5Class::Program, ObjectMessages::kKindProgram, "Program: ", id, onlyIfChanged, repaint);
+    if (redraw) bankGrids().reDrawProgramGrid();
+    return queued;
+}
+
+bool ObjProgramClass::Spool_Object_USER(int id) {
+    return spoolObjectUser(*this, &ZR5Class::Program, ObjectMessages::kKindProgram, "Program: ", id);
+}
+
+bool ObjProgramClass::Send_ROM(int id, bool newSpool) {
+    if (!OK() || !prepareSpool(newSpool)) return false;
+    Spool_Object(id, false, false);
+    bankGrids().reDrawProgramGrid();
+    startSmall();
+    return true;
+}
+
+// --- stored setup ---
+
+bool ObjSetupClass::Spool_Object(int id, bool onlyIfChanged) {
+    if (!OK() || !idAccepted(&ZR5Class::Setup, id)) return false;
+    const bool queued = spoolObject(*this, &ZR5Class::Setup, ObjectMessages::kKindSetup, "Setup: ", id,
+                                    onlyIfChanged, [] { bankGrids().reDrawSetupGrid(); });
+    bankGrids().reDrawSetupGrid();
+    return queued;
+}
+
+bool ObjSetupClass::Spool_Object_USER(int id) {
+    return spoolObjectUser(*this, &ZR5Class::Setup, ObjectMessages::kKindSetup, "Multi: ", id);
+}
+
+bool ObjSetupClass::Send_ROM(int id, bool newSpool) {
+    if (!OK() || !prepareSpool(newSpool)) return false;
+    Spool_Object(id, false);
+    startSmall();
+    return true;
+}
+
+// --- stored effect chain ---
+
+bool ObjFXChainClass::Spool_Object(int id, bool onlyIfChanged) {
+    if (!OK() || !idAccepted(&ZR5Class::FXXChain, id)) return false;
+    return spoolObject(*this, &ZR5Class::FXXChain, ObjectMessages::kKindEffectChain, "FX Chain: ", id, onlyIfChanged);
+}
+
+bool ObjFXChainClass::Spool_Object_USER(int id) {
+    return spoolObjectUser(*this, &ZR5Class::FXXChain, ObjectMessages::kKindEffectChain, "FX Chain: ", id);
+}
+
+bool ObjFXChainClass::Send_ROM(int id, bool newSpool) {
+    if (!OK() || !prepareSpool(newSpool)) return false;
+    Spool_Object(id, false);
+    startSmall();
+    return true;
+}
+
+bool ObjFXChainClass::SendMe(int id) { return Send_ROM(id, true); }

@@ -1,0 +1,183 @@
+// The data-file records of a stored program: the byte form that the writers produce, and the
+// readers of the byte form and of the older block form (one packed section per block, as the
+// program in edit writes its record).
+
+#include <algorithm>
+#include <string_view>
+
+#include "files/decimal_text.h"
+#include "files/tagged_records.h"
+#include "model/global_state.h"
+#include "model/object_store.h"
+#include "model/packed_payload.h"
+#include "model/stored_program.h"
+
+namespace {
+
+using platform::ByteBuffer;
+using ZR5_File_Module::GET_DATA_FROM_FILE;
+
+constexpr std::string_view kRecordStart = "Prog*Dat*>";
+constexpr std::string_view kRecordEnd = "<Prog*Dat*";
+constexpr std::string_view kBytesStart = "Prog_Dat*>";
+constexpr std::string_view kBytesEnd = "<Prog_Dat*";
+constexpr std::string_view kLibraryStart = "<ZR5Pr_Lib";
+constexpr std::string_view kLibraryEnd = "ZR5Pr_Lib>";
+constexpr std::string_view kCommonStart = "Prog*Comm>";
+constexpr std::string_view kCommonEnd = "<Prog*Comm";
+constexpr std::string_view kOrganStart = "QH7**Data>000";
+constexpr std::string_view kOrganEnd = "<QH7**Data000";
+constexpr std::string_view kLayerStart = "Layer*Dat>";
+constexpr std::string_view kLayerEnd = "<Layer*Dat";
+constexpr std::string_view kInfoStart = "<InfoPages";
+constexpr std::string_view kInfoEnd = "InfoPages>";
+constexpr std::string_view kTableStart = "<VirParTab";
+constexpr std::string_view kTableEnd = "VirParTab>";
+
+constexpr std::size_t kLeastRecordText = 100;
+constexpr std::size_t kLeastCommonSection = 100;
+constexpr std::size_t kLayerCountInCommon = 35;
+constexpr int kOrganFallbackProgram = 1;
+constexpr std::uint8_t kProgramStamp[] = {0x5A, 0x52, 0x35, 4, 5};
+
+std::string section(std::string_view start, std::string_view end, const std::string& text) {
+    return GET_DATA_FROM_FILE(start, end, text);
+}
+
+std::string layerSection(int layer, const std::string& text) {
+    const std::string digits = DecimalText::padded(layer, 3);
+    return section(std::string(kLayerStart) + digits, std::string(kLayerEnd) + digits, text);
+}
+
+ByteBuffer unpacked(const std::string& packed) { return PackedPayload::unpack(ByteBuffer::fromString(packed)); }
+
+// A whole program of one zero layer with an empty info block and table: the starting point of a
+// block-form record when the main store holds no whole template program.
+ByteBuffer skeletonProgram() {
+    ObjProgramClass skeleton;
+    skeleton.DATA = ByteBuffer(ObjProgramClass::OF_Layer(1) + 1 + 4 + 4 + ObjProgramClass::Len_ARP() +
+                               ObjProgramClass::Len_PAD());
+    skeleton.Change_Layer_Count(1);
+    skeleton.Stamp_Version();
+    skeleton.Stamp_Version_Info();
+    return skeleton.DATA;
+}
+
+// Whether a program holds 1 to 32 layers and every block up to the end of its pad block.
+bool wholeProgram(const ObjProgramClass& program) {
+    const int layers = program.FUN_Layer_Count();
+    return layers >= 1 && layers <= ObjProgramClass::kMaxLayers &&
+           program.DATA.size() >= program.OF_PAD() + ObjProgramClass::Len_PAD();
+}
+
+// The template program cut to its first layer: its head, layer 0 and the blocks behind its layers.
+ObjProgramClass oneLayerTemplate() {
+    ObjProgramClass work;
+    work.NEW_Program();
+    if (!wholeProgram(work)) {
+        work.DATA = skeletonProgram();
+        work.ReName(ByteBuffer::fromString("INITIAL"));
+    }
+    const std::size_t tail = ObjProgramClass::OF_Layer(work.FUN_Layer_Count());
+    ByteBuffer cut = work.DATA.mid(0, ObjProgramClass::OF_Layer(1));
+    cut.append(work.DATA.mid(tail, work.DATA.size() - tail));
+    work.DATA = std::move(cut);
+    work.Change_Layer_Count(1);
+    return work;
+}
+
+}  // namespace
+
+std::string ObjProgramClass::Format_PRG(int id) const {
+    const std::string digits = DecimalText::padded(id, 4);
+    return std::string(kRecordStart) + digits + std::string(kBytesStart) + DATA.toString() + std::string(kBytesEnd) +
+           std::string(kRecordEnd) + digits;
+}
+
+std::string ObjProgramClass::Format_LIB(int index) const {
+    const std::string digits = DecimalText::padded(index, 5);
+    return std::string(kLibraryStart) + digits + DATA.toString() + std::string(kLibraryEnd) + digits;
+}
+
+bool ObjProgramClass::U_Format_PRG(const ByteBuffer& record) {
+    if (record.size() < kLeastRecordText) return true;
+    const std::string text = record.toString();
+    return text.find(kBytesStart) == std::string::npos ? readBlockForm(text) : readByteForm(text);
+}
+
+// The bytes run from the inner start tag to the last inner end tag, so a program whose own bytes
+// hold the end tag comes back whole. A record without its end tag is damaged: the program keeps
+// its bytes.
+bool ObjProgramClass::readByteForm(const std::string& text) {
+    const std::size_t start = text.find(kBytesStart) + kBytesStart.size();
+    const std::size_t end = text.rfind(kBytesEnd);
+    if (end == std::string::npos || end <= start) return false;
+    DATA = ByteBuffer::fromString(std::string_view(text).substr(start, end - start));
+    return true;
+}
+
+// Rebuilds the program on the template program cut to one layer. The record's layer count decides
+// how many layer blocks the program ends with: each layer after the first is inserted (a copy of
+// layer 0) before its section is imported, so count and blocks stay in step. A layer without a
+// section keeps that copy (the template's layer 0 for layer 0).
+bool ObjProgramClass::readBlockForm(const std::string& text) {
+    const std::string common = section(kCommonStart, kCommonEnd, text);
+    if (common.size() < kLeastCommonSection) return false;
+    ObjProgramClass work = oneLayerTemplate();
+    if (!work.IMPORT_Common(ByteBuffer::fromString(common))) return false;
+    const int layers = work.FUN_Layer_Count();
+    if (layers > kMaxLayers) return false;
+    work.Change_Layer_Count(1);
+
+    const std::string organ = section(kOrganStart, kOrganEnd, text);
+    if (!organ.empty() && !work.IMPORT_QH7(ByteBuffer::fromString(organ))) return false;
+    for (int k = 0; k < layers; ++k) {
+        if (k > 0) work.Layer_Insert(k);
+        const std::string layer = layerSection(k, text);
+        if (!layer.empty() && !work.IMPORT_Layer(k, ByteBuffer::fromString(layer))) return false;
+    }
+    if (layers == 0) {
+        work.replaceBlock(OF_Layer(0), kLayerLength, ByteBuffer());
+        work.Change_Layer_Count(0);
+    }
+    const std::string info = section(kInfoStart, kInfoEnd, text);
+    if (!info.empty() && !work.IMPORT_Info(ByteBuffer::fromString(info))) return false;
+    const std::string table = section(kTableStart, kTableEnd, text);
+    if (!table.empty() && !work.IMPORT_VirPar(ByteBuffer::fromString(table))) return false;
+    DATA = std::move(work.DATA);
+    return true;
+}
+
+bool ObjProgramClass::U_Format_PRG_Old(const ByteBuffer& record) {
+    if (record.size() < kLeastRecordText) return true;
+    const std::string text = record.toString();
+    if (text.find(kBytesStart) != std::string::npos) return true;
+    const std::string common = section(kCommonStart, kCommonEnd, text);
+    if (common.size() < kLeastCommonSection) return false;
+    const ByteBuffer body = unpacked(common.substr(kNameLength));
+    if (body.size() < kCommonLength) return false;
+
+    ByteBuffer organ;
+    const std::string organSection = section(kOrganStart, kOrganEnd, text);
+    if (!organSection.empty()) {
+        organ = unpacked(organSection);
+    } else if (const ZR5Class* store = Declaration_Module::ZR5OBJ) {
+        const ByteBuffer& fallback = store->Program[kOrganFallbackProgram].DATA;
+        if (fallback.size() >= kQH7At + kQH7Length) organ = fallback.mid(kQH7At, kQH7Length);
+    }
+    if (organ.size() < kQH7Length) return false;
+
+    const int layers = body.u8(kLayerCountInCommon);
+    if (layers > kMaxLayers) return false;
+    ByteBuffer data = ByteBuffer::fromString(common.substr(0, kNameLength));
+    for (std::uint8_t byte : kProgramStamp) data.append(byte);
+    data.append(body.mid(0, kCommonLength - 1));
+    data.append(organ.mid(0, kQH7Length));
+    for (int k = 0; k < layers; ++k) {
+        const ByteBuffer layer = unpacked(layerSection(k, text));
+        if (layer.size() < kLayerLength) return false;
+        data.append(layer.mid(0, kLayerLength));
+    }
+    DATA = std::move(data);
+    return true;
+}

@@ -1,0 +1,119 @@
+// The stored setup's parameter writes and sends, zone insertion and deletion, and its copy into
+// the setup in edit.
+
+#include <algorithm>
+#include <string>
+
+#include "files/decimal_text.h"
+#include "midi/setup_addresses.h"
+#include "midi/sysex_frame.h"
+#include "model/global_state.h"
+#include "model/setup_in_edit.h"
+#include "model/setup_parameter_fields.h"
+#include "model/stored_setup.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+using platform::ByteBuffer;
+namespace fields = setup_parameter_fields;
+
+constexpr int kLargestByte = 255;
+constexpr int kLargestProgramId = 65535;
+constexpr int kEffectsSection = 1;
+constexpr int kDataOp = 1;
+
+}  // namespace
+
+// --- parameters ---
+
+bool ObjSetupClass::PAR_SET_BASE(int parameter, int value) {
+    const std::optional<fields::BaseField> field = fields::baseField(parameter);
+    if (!field || !OK() || !holds(kBaseAt, kBaseLength)) return false;
+    const int v = std::clamp(value, 0, kLargestByte);
+    DATA.setU8(kBaseAt + field->baseByte, static_cast<std::uint8_t>(v));
+    NRPN_Module::Send_NRPN_SetB(field->address.first, field->address.second, field->address.third, v);
+    return true;
+}
+
+int ObjSetupClass::PAR_GET_BASE(int baseByte) const {
+    return fields::isReadableBaseByte(baseByte) ? byteAt(kBaseAt + static_cast<std::size_t>(baseByte)) : 0;
+}
+
+bool ObjSetupClass::PAR_SET_FX(int parameter, int value) {
+    const std::optional<fields::EffectField> field = fields::effectField(parameter);
+    if (!field || !OK() || !holds(kFXAt, kFXLength)) return false;
+    const int v = std::clamp(value, field->lowest, field->highest);
+    fields::writeEffect(DATA, kFXAt, parameter, field->form, v);
+    if (field->address) {
+        NRPN_Module::Send_NRPN_SetFX(field->address->first, field->address->second, field->address->third, v);
+    } else {
+        eqSend_.restart([this] { sendEffectBlock(); });
+    }
+    return true;
+}
+
+// The gathered EQ and compressor edits go out as this setup's effect block, to the instrument's
+// setup in edit, where its single parameter messages go as well.
+void ObjSetupClass::sendEffectBlock() const {
+    const ByteBuffer packed = PACK_FX();
+    if (packed.empty()) return;
+    Model_Module::Dump_Send(0, DumpFrame::kDomainSetup, 0, kEffectsSection, 0, packed.toString(), kDataOp);
+}
+
+bool ObjSetupClass::PAR_SET_Zone(int zone, int parameter, int value) {
+    return NRPN_Module::Send_NRPN_Setup_Zone(NRPN_Module::kSetupChannel, zone, parameter, value);
+}
+
+// --- zone editing ---
+
+bool ObjSetupClass::Change_Zone_Prg(int zone, int program) {
+    if (!holdsZone(zone)) return false;
+    DATA.setU16(Of_Zone_Program(zone), static_cast<std::uint16_t>(std::clamp(program, 0, kLargestProgramId)));
+    return true;
+}
+
+bool ObjSetupClass::z_Change_Zone_Channel(int zone, int channel) {
+    if (!holdsZone(zone)) return false;
+    DATA.setU8(OF_Zone(zone) + 3, static_cast<std::uint8_t>(std::clamp(channel, 0, kLargestByte)));
+    return true;
+}
+
+bool ObjSetupClass::Zone_Insert(int zone) {
+    const int count = FUN_Zone_Count();
+    if (count >= kMaxZones || count == 0 || !OK() || !holdsZones(count)) return false;
+    const int position = std::clamp(zone, 0, count);
+    const ByteBuffer copy = GET_ZONE(0);
+    spliceZone(OF_Zone(position), 0, copy);
+    Change_Zone_Count(count + 1);
+    Stamp_Version_Zone(position);
+    return true;
+}
+
+bool ObjSetupClass::Zone_Delete(int zone) {
+    const int count = FUN_Zone_Count();
+    if (count < 2 || !OK() || !holdsZones(count)) return false;
+    const int position = std::clamp(zone, 0, count - 1);
+    spliceZone(OF_Zone(position), Len_Zone(position), ByteBuffer());
+    Change_Zone_Count(count - 1);
+    return true;
+}
+
+// --- the setup in edit ---
+
+void ObjSetupClass::Bring_Setup_Obj(int id) {
+    if (!Model_Module::OFF_LINE || !OK()) return;
+    const int zones = std::min(FUN_Zone_Count(), kMaxZones);
+    if (!holdsZones(zones)) {
+        platform::dialogs().message("Multi " + DecimalText::padded(id, 4) + " \"" + Name() +
+                                    "\" is damaged (its data ends before its zones do) and was not opened.");
+        return;
+    }
+    ZR5SetupClass& edit = Program_Banks_Module::ZR5SET;
+    edit.Set_Base(Name(), GET_BASE());
+    edit.Copy_FX(GET_FXData());
+    edit.Display_Base();
+    edit.Display_FX();
+    for (int i = 0; i < zones; ++i) edit.Set_Zone(i, GET_ZONE(i));
+    edit.Display_Zone(Declaration_Module::CUR_Zone);
+}

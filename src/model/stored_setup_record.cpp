@@ -1,0 +1,82 @@
+// The data-file record of a stored setup: written in the byte form, read in the byte form or the
+// older block form of packed sections.
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "files/decimal_text.h"
+#include "files/tagged_records.h"
+#include "model/stored_setup.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+using platform::ByteBuffer;
+
+constexpr std::size_t kLeastRecordText = 100;
+constexpr std::string_view kOuterStart = "Set**Dat*>";
+constexpr std::string_view kOuterEnd = "<Set**Dat*";
+constexpr std::string_view kInnerStart = "Set*-Dat*>";
+constexpr std::string_view kInnerEnd = "<Set*-Dat*";
+
+std::string zoneTag(std::string_view tag, int zone) { return std::string(tag) + DecimalText::padded(zone, 3); }
+
+std::string section(std::string_view start, std::string_view end, const std::string& text) {
+    return ZR5_File_Module::GET_DATA_FROM_FILE(start, end, text);
+}
+
+}  // namespace
+
+std::string ObjSetupClass::Format_STP(int id) const {
+    const std::string bytes = DATA.toString();
+    if (bytes.find(kInnerEnd) != std::string::npos) {
+        platform::dialogs().message("Multi " + DecimalText::padded(id, 4) + " \"" + Name() +
+                                    "\" was not written: its data holds the mark that ends its record.");
+        return {};
+    }
+    const std::string digits = DecimalText::padded(id, 4);
+    return std::string(kOuterStart) + digits + std::string(kInnerStart) + bytes + std::string(kInnerEnd) +
+           std::string(kOuterEnd) + digits;
+}
+
+// Rebuilds the setup from packed sections on a fresh block of name, base and effects. Each zone
+// that the record holds is appended at the length its own pad types and key triggers give, and the
+// zone count rises with each zone appended (at most 16), so count and zones stay in step.
+bool ObjSetupClass::readBlockForm(const std::string& text) {
+    const ByteBuffer base = ByteBuffer::fromString(section("Set**BASE>", "<Set**BASE", text));
+    const std::optional<ByteBuffer> baseBlock = unpackBase(base);
+    if (!baseBlock) return false;
+    ObjSetupClass work;
+    work.DATA = ByteBuffer(kFirstZoneAt);
+    work.New_Setup();
+    work.Stamp_Version_FXData();
+    if (!work.UNPACK_Base(base)) return false;
+
+    const std::string effects = section("Set****FX>", "<Set****FX", text);
+    if (!effects.empty() && !work.UNPACK_FX(ByteBuffer::fromString(effects))) return false;
+
+    const int named = baseBlock->u8(kBaseLength - 1);
+    if (named > kMaxZones) {
+        platform::dialogs().message("Multi \"" + work.Name() + "\" names " + std::to_string(named) +
+                                    " zones; only the first " + std::to_string(kMaxZones) + " were read.");
+    }
+    for (int z = 0; z < std::min(named, kMaxZones); ++z) {
+        const std::string packed = section(zoneTag("Set**Zone>", z), zoneTag("<Set**Zone", z), text);
+        if (packed.empty()) continue;
+        if (!work.IMPORT_Zone(work.FUN_Zone_Count(), ByteBuffer::fromString(packed))) return false;
+    }
+    DATA = std::move(work.DATA);
+    return true;
+}
+
+bool ObjSetupClass::U_Format_STP(const ByteBuffer& record) {
+    if (record.size() < kLeastRecordText) return true;
+    const std::string text = record.toString();
+    if (text.find(kInnerStart) == std::string::npos) return readBlockForm(text);
+    // A byte-form record without its inner end tag is damaged: the setup keeps its bytes.
+    const std::string bytes = section(kInnerStart, kInnerEnd, text);
+    if (bytes.empty()) return false;
+    DATA = ByteBuffer::fromString(bytes);
+    return true;
+}

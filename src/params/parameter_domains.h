@@ -1,0 +1,137 @@
+#pragma once
+// What a parameter control reaches outside itself, by domain: the page handlers that own its
+// parameter, the value arrays that hold the values, the formatters that make value texts, and the
+// chooser windows that some value menus open instead of a pop-up.
+//
+// Each is an interface with do-nothing (or decimal-text) defaults. The page that owns a domain
+// registers its handlers; with none registered, an edit of that domain goes nowhere. Tests register
+// recording fakes.
+
+#include <optional>
+#include <string>
+
+class StSVirPRGCont;
+
+namespace ParameterDomains {
+
+// Domain codes (`DomainType`).
+inline constexpr int kProgramCommon = 701;
+inline constexpr int kEffectPanels = 703;
+inline constexpr int kEffectRack = 705;
+inline constexpr int kOrganMode = 707;
+inline constexpr int kLayer = 709;
+inline constexpr int kMaster = 711;
+inline constexpr int kSetup = 713;
+inline constexpr int kInfoPage = 799;
+
+// Panel groups that change the routing of a value menu or an edit.
+inline constexpr int kAlgorithmBlockGroup = 379;  // layer DSP-block parameters
+inline constexpr int kLayerChainGroup = 363;      // the layer's effect-chain choice (parameter 277)
+inline constexpr int kZoneProgramGroup = 43;      // a zone's program assignment (parameter 93)
+
+// One call of a page handler. Only the fields that the domain's handler takes are filled; the
+// others stay 0 (see each handler).
+struct ParameterEvent {
+    StSVirPRGCont* control = nullptr;
+    int channel = 0;  // MIDI channel of the program in edit
+    int layer = 0;    // layer; the zone for setup handlers
+    int chain = 0;    // effect handlers: the effect chain
+    int box = 0;      // effect handlers: the effect box
+    int block = 0;    // layer DSP-block handler: the block 0..3
+    int index = 0;    // parameter number (for a DSP-block parameter, its number within the block)
+    int value = 0;
+    int dx = 0;       // value menus: offset from the pointer to the menu's top-left corner
+    int dy = 0;
+};
+
+// The page handlers of one domain. Field use, by domain:
+//   701 program common:  channel, index, value
+//   703 effect panels:   ValueChanged: control, chain, box, index, value; Par_MouseUp: channel, layer,
+//                        index, value; RightClick: channel, layer, index; ShowMenu: control, chain 0,
+//                        box 0, index, dx, dy
+//   705 effect rack:     ValueChanged as 703; ShowMenu with the chain in edit and the control's box
+//   707 organ mode:      channel, index, value
+//   709 layer:           channel, layer, index, value; ValueChangedM also block
+//   711 master:          index, value; ShowMenu: control, index, dx, dy
+//   713 setup:           control, layer (the zone), index, value
+//   799 info pages:      ValueChanged: channel, index, value; the page sends the entry (mode 1)
+class DomainPage {
+public:
+    virtual ~DomainPage() = default;
+    virtual void ValueChanged(const ParameterEvent& /*event*/) {}
+    virtual void ValueChangedM(const ParameterEvent& /*event*/) {}  // layer DSP-block parameters
+    virtual void Par_MouseUp(const ParameterEvent& /*event*/) {}
+    virtual void RightClick(const ParameterEvent& /*event*/) {}
+    virtual void ShowMenu(const ParameterEvent& /*event*/) {}
+};
+
+void setDomainPage(int domainType, DomainPage* page);  // nullptr unregisters
+DomainPage* domainPage(int domainType);                // nullptr when none is registered
+
+// The value arrays of the pages, as the controls read them when a host asks for their picture.
+// Indices in the order of the array's own (channel, layer, parameter and so on).
+enum class ValueArray {
+    PRG_LAY,          // (channel, layer, parameter)
+    PRG_LAY_MIN_2,    // (channel, layer)
+    PRG_LAY_MAX_2,
+    PRG_LAY_MIN_218,
+    PRG_LAY_MAX_218,
+    PRG_LAY_MAX_278,
+    PRG_LAY_MAX_279,
+    PRG_COM,          // (channel, parameter)
+    PRG_COM_MAX_87,   // (channel)
+    PRG_QH7,          // (channel, parameter)
+    PRG_QH7_MAX_8,    // (channel)
+    MST_PAR,          // (parameter)
+    STP_PAR,          // (zone, parameter)
+    STS_FXF,          // (parameter)
+    STS_FXM,          // (slot)
+    STS_FXR,          // (box, parameter)
+};
+
+class ValueArrays {
+public:
+    virtual ~ValueArrays() = default;
+    // The element, or nothing when the array or the element does not exist.
+    virtual std::optional<int> read(ValueArray array, int i, int j = 0, int k = 0) const = 0;
+};
+
+void setValueArrays(const ValueArrays* arrays);  // nullptr: no array exists
+std::optional<int> readValue(ValueArray array, int i, int j = 0, int k = 0);
+
+// The value formatters of the domains. The defaults write the value in decimal digits.
+class ValueFormatters {
+public:
+    virtual ~ValueFormatters() = default;
+    virtual std::string Let_Layer_Label(int channel, int layer, int parameter, int value) const;
+    virtual std::string Let_PrgCommon_Label(int channel, int parameter, int value) const;
+    virtual std::string Let_AlgMod_Label(int block, int parameter, int value) const;
+    virtual std::string Let_QH7_Label(int channel, int code, int value) const;
+    virtual std::string Let_Setup_Label(int parameter, int value) const;
+    virtual std::string Let_MIDI_Label(int code, int value) const;
+};
+
+void setValueFormatters(const ValueFormatters* formatters);  // nullptr restores the defaults
+const ValueFormatters& formatters();
+
+// Chooser windows that a value menu opens instead of a pop-up, and the spoken interface's value
+// choosers.
+class ValueChoosers {
+public:
+    virtual ~ValueChoosers() = default;
+    // The effect-chain chooser (kind 504: a chain-valued layer parameter).
+    virtual void FXSelect_ShowMe(int /*kind*/, int /*channel*/, int /*layer*/, int /*chain*/) {}
+    // The program chooser for a purpose ("Szone": the program of the zone `target`).
+    virtual void ProgSelect_ShowMe(const std::string& /*purpose*/, int /*target*/, int /*program*/) {}
+    // The spoken interface's value chooser: its autocomplete combo when `combo`, else its list box.
+    virtual void SpokenValueChooser_ShowMe(StSVirPRGCont& /*control*/, bool /*combo*/, int /*channel*/,
+                                           int /*layer*/, int /*value*/) {}
+};
+
+void setValueChoosers(ValueChoosers* choosers);  // nullptr: none open
+ValueChoosers* valueChoosers();
+
+// Back to the start-up state: no page, no array, default formatters, no choosers.
+void reset();
+
+}  // namespace ParameterDomains

@@ -1,0 +1,384 @@
+// The editable effect chain model: taking a base segment and box segments, the single-value edits
+// with the parameter-change address of every chain block position, and the model's data-file
+// record.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "midi/current_chain.h"
+#include "midi/midi_codec.h"
+#include "midi/nrpn_encoder.h"
+#include "model/effect_chain_addresses.h"
+#include "model/effect_chain_slots.h"
+#include "params/effect_chain_tables.h"
+#include "support/sent_midi.h"
+#include "support/store_fixtures.h"
+
+namespace {
+
+using EffectChainAddresses::Address;
+using MIDI_codec_Module::Data_Pack;
+using platform::ByteBuffer;
+
+std::string nameField(const std::string& name) { return name + std::string(20 - name.size(), '\0'); }
+
+// A 234-byte chain block: every modulation row empty, `boxes` boxes with the given preset ids.
+ByteBuffer chainBlock(const std::vector<int>& presetIds) {
+    ByteBuffer block(234);
+    for (std::size_t row = 0; row < 15; ++row) {
+        for (std::size_t i = 0; i < 4; ++i) block.setU8(50 + 10 * row + i, 255);
+    }
+    block.setU8(201, static_cast<std::uint8_t>(presetIds.size()));
+    for (std::size_t i = 0; i < presetIds.size(); ++i) block.setU16(202 + 2 * i, static_cast<std::uint16_t>(presetIds[i]));
+    return block;
+}
+
+std::string baseSegment(const std::string& name, const ByteBuffer& block) {
+    return nameField(name) + Data_Pack(block).toString();
+}
+
+// A box block: algorithm id at 2-3, then the words from byte 6.
+std::string boxSegment(int algorithm, const std::vector<int>& words) {
+    ByteBuffer block(6 + 2 * words.size());
+    block.setU16(2, static_cast<std::uint16_t>(algorithm));
+    block.setU16(4, static_cast<std::uint16_t>(words.size()));
+    for (std::size_t i = 0; i < words.size(); ++i) block.setU16(6 + 2 * i, static_cast<std::uint16_t>(words[i]));
+    return Data_Pack(block).toString();
+}
+
+// An entry of the effect names text: code, name, parameter count, parameter offset, category.
+std::string effectEntry(const std::string& code, const std::string& count, const std::string& offset,
+                        const std::string& category) {
+    std::string name = "Effect " + code;
+    name.resize(21, ' ');
+    return code + name + count + offset + category;
+}
+
+// The parameter changes sent, decoded from the controller messages.
+struct Change {
+    int channel;
+    int object;
+    int sub;
+    Address address;
+    int value;
+};
+
+class EffectChainModelTest : public store_fixtures::StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        resources.write("FXAlgNameCDat.dat", effectEntry("00042", "03", "01", "dely") +
+                                                 effectEntry("00043", "02", "00", "0005"));
+        ObjectModule::resetCurChain();
+        NRPN_Module::resetEncoder();
+        New_FXModule::resetRackValues();
+        FX_Module::resetChainMapCaptions();
+        EffectChainViews::addView(&view);
+        Declaration_Module::CUR_CHANNEL = 0;
+        Declaration_Module::CUR_LAYER = 0;
+    }
+    void TearDown() override {
+        EffectChainViews::resetViews();
+        ObjectModule::resetCurChain();
+        NRPN_Module::resetEncoder();
+        New_FXModule::resetRackValues();
+        FX_Module::resetChainMapCaptions();
+        Declaration_Module::CUR_CHANNEL = 0;
+        Declaration_Module::CUR_LAYER = 0;
+        StoreTest::TearDown();
+    }
+
+    // Edits one position with the encoder's memory cleared, so that the full address goes out.
+    std::optional<Change> edit(FXChainClass& model, int position, int value) {
+        NRPN_Module::resetEncoder();
+        sent.messages.clear();
+        model.UpdChain(position, value);
+        if (sent.messages.empty()) return std::nullopt;
+        std::map<int, int> controllers;
+        int channel = -1;
+        for (const std::string& m : sent.messages) {
+            channel = static_cast<unsigned char>(m[0]) & 0x0F;
+            controllers[static_cast<unsigned char>(m[1])] = static_cast<unsigned char>(m[2]);
+        }
+        return Change{channel,
+                      controllers[110],
+                      controllers[111],
+                      {controllers[112], controllers[113], controllers[114]},
+                      controllers[118] * 128 + controllers[119] - 8192};
+    }
+
+    struct RecordingView : EffectChainViews::ChainView {
+        void APL_FXMOD(const ByteBuffer& block) override { modulationBlocks.push_back(block); }
+        void OrganizeChain(int boxes) override { organized.push_back(boxes); }
+        void ChainMapSetCaption(int box) override { captions.push_back(box); }
+        void Select_FX(int box, int algorithm, int count, const std::string& category) override {
+            selected.push_back(std::to_string(box) + ":" + std::to_string(algorithm) + ":" + std::to_string(count) +
+                               ":" + category);
+        }
+        std::vector<ByteBuffer> modulationBlocks;
+        std::vector<int> organized;
+        std::vector<int> captions;
+        std::vector<std::string> selected;
+    };
+
+    store_fixtures::ResourceFolder resources;
+    test_support::SentMidi sent;
+    RecordingView view;
+};
+
+TEST_F(EffectChainModelTest, NewModelIsEmpty) {
+    FXChainClass model;
+    EXPECT_EQ(model.DAT_C, ByteBuffer(500));
+    EXPECT_EQ(model.DAT_X[15], ByteBuffer(500));
+    EXPECT_EQ(model.NoOfBoxes(), 0);
+    EXPECT_EQ(model.ChainName(), "");
+    EXPECT_EQ(model.Format_FXC(1), "");
+    for (const int exists : model.ModExists) EXPECT_EQ(exists, -1);
+    for (const int id : model.FXID) EXPECT_EQ(id, 0);
+
+    EXPECT_TRUE(Declaration_Module::ZR5Chain.contains(500));
+    EXPECT_FALSE(Declaration_Module::ZR5Chain.contains(501));
+    EXPECT_THROW(Declaration_Module::ZR5Chain(501), std::out_of_range);
+}
+
+TEST_F(EffectChainModelTest, BaseSegmentIsDecoded) {
+    store->FXpreset(300).CopyFrom(ByteBuffer::fromString(nameField("Plate")));
+    ByteBuffer block = chainBlock({300, 5});
+    const std::vector<std::uint8_t> row0{0, 2, 1, 44, 255, 251, 0, 7, 255, 0};
+    for (std::size_t i = 0; i < row0.size(); ++i) block.setU8(50 + i, row0[i]);
+    block.setU8(70, 100);  // below 128: row 2 is in use
+    block.setU8(71, 1);
+    const std::string segment = baseSegment("Big Room", block);
+
+    FXChainClass model;
+    ASSERT_TRUE(model.SetChain(segment, 33));
+    EXPECT_EQ(ObjectModule::Cur_Chain, 33);
+    EXPECT_EQ(model.Chain, segment);
+    EXPECT_EQ(model.DAT_C, block);
+    EXPECT_EQ(model.ChainName(), "Big Room");
+    EXPECT_EQ(model.NoOfBoxes(), 2);
+    EXPECT_EQ((std::vector<int>{model.ModExists[0], model.ModNo[0], model.ModAdj[0], model.ModSrc[0], model.ModDph[0]}),
+              (std::vector<int>{2, 300, -5, 7, -256}));
+    EXPECT_EQ(model.ModExists[1], -1);
+    EXPECT_EQ(model.ModNo[1], -1);
+    EXPECT_EQ(model.ModExists[2], 1);
+    EXPECT_EQ(model.FXID[0], 300);
+    EXPECT_EQ(model.FXID[1], 5);
+    EXPECT_EQ(model.FXBOXNAME[0], "Plate");
+    ASSERT_EQ(view.modulationBlocks.size(), 1u);
+    EXPECT_EQ(view.modulationBlocks[0], block);
+    EXPECT_EQ(view.organized, std::vector<int>{2});
+
+    EXPECT_EQ(model.GET_MODS(), block.mid(50, 150));
+    EXPECT_EQ(model.GET_MOD(0), block.mid(50, 10));
+    EXPECT_EQ(model.GET_MOD(15), block.mid(200, 10));
+    EXPECT_EQ(model.GET_MOD(18), block.mid(230, 4));
+    EXPECT_TRUE(model.GET_MOD(19).empty());
+}
+
+// A segment too short for its chain block, or counting more than 16 boxes, is refused with a
+// message, and the model stays as it was.
+TEST_F(EffectChainModelTest, DamagedSegmentsAreRefused) {
+    FXChainClass model;
+    ASSERT_TRUE(model.SetChain(baseSegment("Kept", chainBlock({7})), 2));
+    ByteBuffer tooMany = chainBlock({});
+    tooMany.setU8(201, 17);
+    const std::vector<std::string> damaged{"", nameField("x"), baseSegment("Short", ByteBuffer(150)),
+                                           baseSegment("Many", tooMany)};
+    for (const std::string& segment : damaged) {
+        EXPECT_FALSE(model.SetChain(segment, 9));
+        EXPECT_EQ(model.ChainName(), "Kept");
+        EXPECT_EQ(ObjectModule::Cur_Chain, 2);
+    }
+    EXPECT_FALSE(model.SetChainBox(boxSegment(42, {1}), 16));
+    EXPECT_FALSE(model.SetChainBox(Data_Pack(ByteBuffer(3)).toString(), 0));
+    EXPECT_TRUE(model.ChainBox[0].empty());
+    EXPECT_EQ(dialogs.messages.size(), damaged.size() + 2);
+    EXPECT_EQ(dialogs.messages.back(), kDamagedChainText);
+}
+
+TEST_F(EffectChainModelTest, BoxSegmentFillsTheBoxTablesAndTheRack) {
+    FXChainClass model;
+    // Offset 1: the rack starts at byte 8. A word above 32000 is negative; the block's last word is
+    // never read.
+    const std::string segment = boxSegment(42, {111, 32001, 32000, 5});
+    ASSERT_TRUE(model.SetChainBox(segment, 3));
+    EXPECT_EQ(model.ChainBox[3], segment);
+    EXPECT_EQ(model.FXAlg[3], 42);
+    EXPECT_EQ(model.NoOfBoxParam[3], 3);
+    EXPECT_EQ(model.POffset[3], 1);
+    EXPECT_EQ(model.AlgCat[3], "dely");
+    EXPECT_EQ(FX_Module::ChainMapCaption[3], "DELY");
+    EXPECT_EQ(New_FXModule::STS_FXR[3][0], -33535);
+    EXPECT_EQ(New_FXModule::STS_FXR[3][1], 32000);
+    EXPECT_EQ(New_FXModule::STS_FXR[3][2], 0);
+    EXPECT_EQ(view.captions, std::vector<int>{3});
+    EXPECT_EQ(view.selected, std::vector<std::string>{"3:42:3:dely"});
+
+    // A category that reads as the number 5 is none.
+    ASSERT_TRUE(model.SetChainBox(boxSegment(43, {1, 2}), 0));
+    EXPECT_EQ(model.AlgCat[0], "");
+    EXPECT_EQ(FX_Module::ChainMapCaption[0], "");
+}
+
+TEST_F(EffectChainModelTest, ChainBlockAddresses) {
+    struct Case {
+        int position;
+        std::optional<Address> address;
+    };
+    const std::vector<Case> cases{
+        {0, {}},           {3, {}},           {4, Address{0, 0, 2}}, {5, Address{0, 0, 0}},  {6, Address{0, 0, 1}},
+        {7, Address{0, 0, 4}}, {8, Address{0, 0, 3}}, {9, {}},  {11, {}},          {12, Address{0, 1, 2}},
+        {13, Address{0, 1, 0}}, {16, Address{0, 1, 3}}, {17, {}}, {19, {}},         {20, Address{1, 0, 0}},
+        {23, Address{1, 0, 3}}, {24, {}},          {25, Address{1, 0, 4}}, {26, {}}, {27, {}},
+        {28, Address{1, 1, 0}}, {31, Address{1, 1, 3}}, {32, {}}, {33, Address{1, 1, 4}}, {34, {}},
+        {35, Address{2, 0, 0}}, {37, Address{2, 0, 2}}, {38, {}}, {39, Address{2, 1, 0}}, {42, {}},
+        {43, Address{2, 2, 0}}, {46, {}},          {47, Address{2, 3, 0}}, {49, Address{2, 3, 2}},
+        {50, Address{3, 0, 0}}, {199, {}},         {200, {}},         {201, {}},          {202, {}}, {233, {}},
+        {-1, {}},          {500, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(EffectChainAddresses::ChainAddress(c.position), c.address) << c.position;
+
+    // Every modulation row: its first nine bytes carry the row number, the tenth nothing.
+    for (int row = 0; row < 15; ++row) {
+        for (int k = 0; k < 10; ++k) {
+            const auto expected = k < 9 ? std::optional<Address>(Address{3, row, k / 2}) : std::nullopt;
+            EXPECT_EQ(EffectChainAddresses::ChainAddress(50 + 10 * row + k), expected) << row << " " << k;
+        }
+    }
+}
+
+TEST_F(EffectChainModelTest, EditsAreStoredAndSentToTheChainInEdit) {
+    FXChainClass model;
+    ASSERT_TRUE(model.SetChain(baseSegment("Edit", chainBlock({1, 2})), 32));
+    Declaration_Module::CUR_CHANNEL = 3;
+
+    struct Case {
+        int position;
+        int value;
+        std::vector<std::pair<int, int>> bytes;  // position, byte after the edit
+        std::optional<Address> sent;
+    };
+    const std::vector<Case> cases{
+        {60, -1, {{60, 255}, {61, 255}}, Address{3, 1, 0}},
+        {60, 4, {{60, 0}, {61, 4}}, Address{3, 1, 0}},
+        {62, 300, {{62, 1}, {63, 44}}, Address{3, 1, 1}},
+        {62, -1, {{62, 255}, {63, 255}}, Address{3, 1, 1}},
+        {54, -5, {{54, 255}, {55, 251}}, Address{3, 0, 2}},
+        {56, 7, {{56, 0}, {57, 7}}, Address{3, 0, 3}},
+        {198, -256, {{198, 255}, {199, 0}}, Address{3, 14, 4}},
+        {59, 9, {{59, 9}}, std::nullopt},
+        {5, 64, {{5, 64}}, Address{0, 0, 0}},
+        {4, 300, {{4, 44}}, Address{0, 0, 2}},
+        {25, 1, {{25, 1}}, Address{1, 0, 4}},
+        {201, 3, {{201, 3}}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto change = edit(model, c.position, c.value);
+        for (const auto& [position, byte] : c.bytes) {
+            EXPECT_EQ(model.DAT_C.u8(static_cast<std::size_t>(position)), byte) << c.position << " " << c.value;
+        }
+        ASSERT_EQ(change.has_value(), c.sent.has_value()) << c.position;
+        if (!change) continue;
+        EXPECT_EQ(change->address, *c.sent) << c.position;
+        EXPECT_EQ(change->value, c.value);
+        EXPECT_EQ(change->channel, 3);
+        EXPECT_EQ(change->object, 7);
+        EXPECT_EQ(change->sub, 0);
+    }
+    EXPECT_EQ(model.ModExists[1], 4);
+    EXPECT_EQ(model.ModNo[1], -1);
+    EXPECT_EQ(model.ModAdj[0], -5);
+    EXPECT_EQ(model.ModSrc[0], 7);
+    EXPECT_EQ(model.ModDph[14], -256);
+    EXPECT_EQ(model.NoOfBoxes(), 3);
+
+    // The stored bytes read back through a new base.
+    FXChainClass again;
+    ASSERT_TRUE(again.SetChain(nameField("Edit") + Data_Pack(model.DAT_C).toString(), 32));
+    EXPECT_EQ(again.ModAdj[0], -5);
+    EXPECT_EQ(again.ModExists[1], 4);
+
+    EXPECT_FALSE(model.UpdChain(234, 1));
+    EXPECT_FALSE(model.UpdChain(-1, 1));
+}
+
+TEST_F(EffectChainModelTest, ChainSlotChoosesTheMessageObject) {
+    struct Case {
+        int slot;
+        std::optional<std::pair<int, int>> target;  // object, sub-object
+    };
+    Declaration_Module::CUR_LAYER = 4;
+    const std::vector<Case> cases{
+        {0, std::pair{8, 4}},  {5, std::pair{8, 4}},  {31, std::pair{8, 4}}, {32, std::pair{7, 0}},
+        {33, std::pair{7, 1}}, {34, std::pair{7, 2}}, {35, std::nullopt},    {40, std::nullopt},
+        {-1, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        FXChainClass model;
+        ObjectModule::Cur_Chain = c.slot;
+        const auto change = edit(model, 5, 64);
+        EXPECT_EQ(model.DAT_C.u8(5), 64) << c.slot;
+        ASSERT_EQ(change.has_value(), c.target.has_value()) << c.slot;
+        if (!change) continue;
+        EXPECT_EQ(std::pair(change->object, change->sub), *c.target) << c.slot;
+    }
+}
+
+TEST_F(EffectChainModelTest, NameOfTheBaseSegment) {
+    FXChainClass model;
+    model.Chain = std::string(19, 'a');
+    EXPECT_EQ(model.ChainName(), "");
+    model.Chain = std::string(20, 'b') + "packed";
+    EXPECT_EQ(model.ChainName(), std::string(20, 'b'));
+    model.Chain = nameField("Cut") + "rest";
+    EXPECT_EQ(model.ChainName(), "Cut");
+}
+
+TEST_F(EffectChainModelTest, RecordHoldsTheSegmentsOfTheCountedBoxes) {
+    FXChainClass model;
+    ASSERT_TRUE(model.SetChain(baseSegment("Three", chainBlock({10, 11, 12})), 1));
+    const std::string box0 = boxSegment(42, {1, 2, 3});
+    const std::string box2 = boxSegment(43, {4});
+    ASSERT_TRUE(model.SetChainBox(box0, 0));
+    ASSERT_TRUE(model.SetChainBox(box2, 2));
+    ASSERT_TRUE(model.SetChainBox(boxSegment(42, {9}), 3));  // beyond the count: not written
+
+    const std::string record = model.Format_FXC(7);
+    EXPECT_EQ(record, "FX***Data>0007FXCh*Data>" + model.Chain + "<FXCh*Data" + "FXBX*Data>00" + box0 +
+                          "<FXBX*Data00" + "FXBX*Data>02" + box2 + "<FXBX*Data02" + "<FX***Data0007");
+
+    // Read into a model that held another chain: the segments come back byte for byte, the box
+    // tables follow the loaded boxes, and box 1, saved without a segment, has none.
+    FXChainClass loaded;
+    ASSERT_TRUE(loaded.SetChain(baseSegment("Other", chainBlock({1, 2})), 1));
+    ASSERT_TRUE(loaded.SetChainBox(boxSegment(43, {7}), 0));
+    ASSERT_TRUE(loaded.SetChainBox(boxSegment(43, {7}), 1));
+    ObjectModule::Cur_Chain = 6;
+    ASSERT_TRUE(loaded.U_Format_FXC(record));
+    EXPECT_EQ(ObjectModule::Cur_Chain, 6);
+    EXPECT_EQ(loaded.Chain, model.Chain);
+    EXPECT_EQ(loaded.ChainBox[0], box0);
+    EXPECT_EQ(loaded.ChainBox[1], "");
+    EXPECT_EQ(loaded.ChainBox[2], box2);
+    EXPECT_EQ(loaded.FXAlg[0], 42);
+    EXPECT_EQ(loaded.AlgCat[0], "dely");
+    EXPECT_EQ(loaded.Format_FXC(7), record);
+}
+
+TEST_F(EffectChainModelTest, RecordsThatAreNotChainsOrDamagedLeaveTheModel) {
+    FXChainClass model;
+    ASSERT_TRUE(model.SetChain(baseSegment("Kept", chainBlock({})), 1));
+    EXPECT_TRUE(model.U_Format_FXC(""));
+    EXPECT_TRUE(model.U_Format_FXC("FX***Data>0001FX*-*Data>bytes<FX*-*Data<FX***Data0001"));
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_FALSE(model.U_Format_FXC("FX***Data>0001FXCh*Data>" + baseSegment("Lost", chainBlock({}))));
+    EXPECT_EQ(model.ChainName(), "Kept");
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{kDamagedChainText});
+}
+
+}  // namespace

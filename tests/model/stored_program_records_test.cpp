@@ -1,0 +1,140 @@
+// The data-file records of a stored program: the byte form written and read back, the library
+// record, and the two readers of the older block form.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "files/tagged_records.h"
+#include "midi/midi_codec.h"
+#include "model/stored_program.h"
+#include "stored_program_fixtures.h"
+#include "support/store_fixtures.h"
+
+namespace {
+
+using platform::ByteBuffer;
+using namespace stored_program_fixtures;
+using MIDI_codec_Module::Data_Pack;
+
+class StoredProgramRecords : public store_fixtures::StoreTest {};
+
+// The text a data-file loader hands to the reader: the bytes between the record's outer tags.
+ByteBuffer recordBody(const std::string& record, int id) {
+    const std::string digits = DecimalText::padded(id, 4);
+    return ByteBuffer::fromString(
+        ZR5_File_Module::GET_DATA_FROM_FILE("Prog*Dat*>" + digits, "<Prog*Dat*" + digits, record));
+}
+
+std::string section(const std::string& start, const std::string& end, const ByteBuffer& payload) {
+    return start + payload.toString() + end;
+}
+
+// A block-form record of a whole program, as the program in edit writes one.
+std::string blockForm(const ObjProgramClass& p, bool withOrgan = true) {
+    std::string text = "Prog*Comm>" + p.EXPORT_Common().toString() + "<Prog*Comm";
+    if (withOrgan) text += section("QH7**Data>000", "<QH7**Data000", p.EXPORT_QH7());
+    for (int k = 0; k < p.FUN_Layer_Count(); ++k) {
+        const std::string digits = DecimalText::padded(k, 3);
+        text += section("Layer*Dat>" + digits, "<Layer*Dat" + digits, p.EXPORT_Layer(k));
+    }
+    text += section("<InfoPages", "InfoPages>", p.PACK_Info_Data());
+    return text + section("<VirParTab", "VirParTab>", p.PACK_VirTable_Data());
+}
+
+TEST_F(StoredProgramRecords, WritersFrameTheBytesUnchanged) {
+    const ObjProgramClass ab = programOf(ByteBuffer::fromString("AB"));
+    EXPECT_EQ(ab.Format_PRG(7), "Prog*Dat*>0007Prog_Dat*>AB<Prog_Dat*<Prog*Dat*0007");
+    EXPECT_EQ(ab.Format_PRG(7).size(), 50u);
+    EXPECT_EQ(ab.Format_PRG(12345).substr(10, 5), "12345");
+    EXPECT_EQ(ab.Format_LIB(12), "<ZR5Pr_Lib00012ABZR5Pr_Lib>00012");
+    EXPECT_EQ(ObjProgramClass().Format_PRG(1), "Prog*Dat*>0001Prog_Dat*><Prog_Dat*<Prog*Dat*0001");
+}
+
+// Written to a record and read back, a program comes back byte for byte, also when its own bytes
+// hold the tag that ends them.
+TEST_F(StoredProgramRecords, ByteFormRoundTrip) {
+    ByteBuffer data = wholeProgram({.layers = 3});
+    const ObjProgramClass plain = programOf(data);
+    data.setStr(ObjProgramClass::OF_Layer(1) + 100, "<Prog_Dat*");
+    const ObjProgramClass holdingTag = programOf(data);
+    for (const ObjProgramClass* source : {&plain, &holdingTag}) {
+        ObjProgramClass back;
+        ASSERT_TRUE(back.U_Format_PRG(recordBody(source->Format_PRG(2047), 2047)));
+        EXPECT_EQ(back.DATA, source->DATA);
+    }
+}
+
+TEST_F(StoredProgramRecords, ByteFormWithoutItsEndTagIsRefused) {
+    ObjProgramClass p = programOf(wholeProgram());
+    const ByteBuffer before = p.DATA;
+    std::string body = recordBody(ObjProgramClass(p).Format_PRG(5), 5).toString();
+    body.resize(body.size() - 10);
+    EXPECT_FALSE(p.U_Format_PRG(ByteBuffer::fromString(body)));
+    EXPECT_EQ(p.DATA, before);
+}
+
+// The block form is rebuilt on the template program: blocks the record carries replace the
+// template's, the arpeggiator and pad blocks stay the template's.
+TEST_F(StoredProgramRecords, BlockFormRebuildsTheProgramOnTheTemplate) {
+    store->Program[999].CopyFrom(wholeProgram({.name = "Factory", .layers = 4, .seed = 9}));
+    const ObjProgramClass source = programOf(wholeProgram({.name = "Record", .layers = 3, .seed = 2}));
+    ObjProgramClass p;
+    ASSERT_TRUE(p.U_Format_PRG(ByteBuffer::fromString(blockForm(source))));
+    ByteBuffer expected = source.DATA;
+    expected.setStr(source.OF_ARP(), arpBlock(9).toString());
+    expected.setStr(source.OF_PAD(), padBlock(9).toString());
+    ByteBuffer stampedInfo = expected;
+    stampedInfo.setU8(source.OF_Info(), 1);
+    stampedInfo.setU8(source.OF_Info() + 1, 2);
+    EXPECT_EQ(p.DATA, stampedInfo);
+}
+
+TEST_F(StoredProgramRecords, BlockFormOfNoLayersOrTooManyLayers) {
+    store->Program[999].CopyFrom(wholeProgram({.layers = 2}));
+    const ObjProgramClass none = programOf(wholeProgram({.layers = 0, .seed = 5}));
+    ObjProgramClass p;
+    ASSERT_TRUE(p.U_Format_PRG(ByteBuffer::fromString(blockForm(none))));
+    EXPECT_EQ(p.FUN_Layer_Count(), 0);
+    EXPECT_EQ(p.DATA.size(), ObjProgramClass::OF_Layer(0) + 1 + none.GET_Info().size() + none.GET_VPS().size() + 56);
+
+    ObjProgramClass tooMany = programOf(wholeProgram({.layers = 1}));
+    tooMany.DATA.setU8(60, 33);
+    ObjProgramClass q = programOf(ByteBuffer::fromString("old"));
+    EXPECT_FALSE(q.U_Format_PRG(ByteBuffer::fromString(blockForm(tooMany))));
+    EXPECT_FALSE(q.U_Format_PRG_Old(ByteBuffer::fromString(blockForm(tooMany))));
+    EXPECT_EQ(q.DATA.toString(), "old");
+}
+
+TEST_F(StoredProgramRecords, OldReaderBuildsFromTheSectionsAlone) {
+    const ObjProgramClass source = programOf(wholeProgram({.name = "Old", .layers = 2, .seed = 6}));
+    ObjProgramClass p;
+    ASSERT_TRUE(p.U_Format_PRG_Old(ByteBuffer::fromString(blockForm(source))));
+    EXPECT_EQ(p.DATA, source.DATA.mid(0, ObjProgramClass::OF_Layer(2))) << "no tail blocks";
+
+    // Without an organ-mode section the organ block is stored program 1's.
+    const ByteBuffer programOne = wholeProgram({.seed = 8});
+    store->Program[1].CopyFrom(programOne);
+    ASSERT_TRUE(p.U_Format_PRG_Old(ByteBuffer::fromString(blockForm(source, false))));
+    EXPECT_EQ(p.GET_QH7(), programOne.mid(157, 92));
+    EXPECT_EQ(p.DATA.mid(0, 157), source.DATA.mid(0, 157));
+
+    ObjProgramClass byteForm = programOf(ByteBuffer::fromString("old"));
+    EXPECT_TRUE(byteForm.U_Format_PRG_Old(recordBody(source.Format_PRG(3), 3)));
+    EXPECT_EQ(byteForm.DATA.toString(), "old") << "a byte-form record is not this reader's";
+}
+
+// A block the rebuilt program needs and the record does not give refuses the record whole.
+TEST_F(StoredProgramRecords, OldReaderRefusesMissingBlocks) {
+    const ObjProgramClass source = programOf(wholeProgram({.layers = 2}));
+    std::string noLayer1 = blockForm(source);
+    noLayer1.erase(noLayer1.find("Layer*Dat>001"), 10);
+    const std::string noOrgan = blockForm(source, false);  // and program 1 is empty
+    for (const std::string& text : {noLayer1, noOrgan}) {
+        ObjProgramClass p = programOf(ByteBuffer::fromString("old"));
+        EXPECT_FALSE(p.U_Format_PRG_Old(ByteBuffer::fromString(text)));
+        EXPECT_EQ(p.DATA.toString(), "old");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// The editor asks who is on the other end, and recognises the simulated instrument as each model
+// of the family.
+
+#include "protocol_fixture.h"
+
+namespace protocol_test {
+namespace {
+
+struct RecordingConnection : Identity_Module::ConnectionStatus {
+    void SetOffLine() override { states.push_back("Not Connected"); }
+    void SetOnLine(const std::string& text) override { states.push_back(text); }
+    std::vector<std::string> states;
+};
+
+class IdentityProtocolTest : public ProtocolTest {
+protected:
+    void SetUp() override {
+        ProtocolTest::SetUp();
+        Identity_Module::setConnectionStatus(&connection);
+        Identity_Module::setQuitApplication([this] { ++quits; });
+    }
+
+    RecordingConnection connection;
+    int quits = 0;
+};
+
+TEST_F(IdentityProtocolTest, TheInstrumentAnswersThePollAndTheEditorGoesOnLine) {
+    MIDI_Module::POLL();
+    EXPECT_FALSE(Global_Module::offline);
+    deliver();
+    ASSERT_EQ(instrument().received.size(), 1u);
+    EXPECT_EQ(instrument().received[0], Identity_Module::kIdentityRequest);
+    EXPECT_TRUE(Global_Module::offline);  // the flag's name says off line; true means on line
+    EXPECT_EQ(connection.states,
+              (std::vector<std::string>{"Not Connected", " Velmarin ZRN OS Software version: 1002"}));
+    EXPECT_EQ(quits, 0);
+}
+
+struct ModelCase {
+    int code;
+    std::string version;
+    std::string status;    // the connection status shown, "" when none
+    std::string refusal;   // the message shown before quitting, "" when accepted
+    bool onLine;
+};
+
+class IdentityModelsTest : public IdentityProtocolTest, public ::testing::WithParamInterface<ModelCase> {};
+
+TEST_P(IdentityModelsTest, EachModelOfTheFamilyIsRecognisedAsTheTableSays) {
+    const ModelCase& model = GetParam();
+    instrument().identity.model = model.code;
+    instrument().identity.version = model.version;
+    MIDI_Module::POLL();
+    deliver();
+    std::vector<std::string> expected{"Not Connected"};
+    if (!model.status.empty()) expected.push_back(model.status);
+    EXPECT_EQ(connection.states, expected);
+    EXPECT_EQ(Global_Module::offline, model.onLine);
+    if (model.refusal.empty()) {
+        EXPECT_TRUE(dialogs.messages.empty());
+        EXPECT_EQ(quits, 0);
+    } else {
+        EXPECT_EQ(dialogs.messages, std::vector<std::string>{model.refusal});
+        EXPECT_EQ(quits, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, IdentityModelsTest,
+    ::testing::Values(
+        ModelCase{sim::kModelZR5, "1234", " Velmarin ZR5 OS Software version: 1234", "", true},
+        ModelCase{sim::kModelZR5, std::string("125\0", 4), " Velmarin ZR5 OS Software version: 1205", "", true},
+        ModelCase{sim::kModelZR5N, std::string("102\0", 4), " Velmarin ZR5N OS Software version: 1002", "", true},
+        ModelCase{sim::kModelZR5V, "2000", " Velmarin ZR5V OS Software version: 2000", "", true},
+        ModelCase{sim::kModelCorva, "1100", " Velmarin Corva OS Software version: 1100", "", true},
+        ModelCase{sim::kModelCorvaVT, "1100", " Velmarin Corva VT OS Software version: 1100", "", true},
+        ModelCase{sim::kModelZR5MS, "1000", "", "This vesion will not work correctly with the ZR5MS.", false},
+        ModelCase{sim::kModelHV4, "1000", "", "This vesion will not work correctly with the HV4.", true},
+        ModelCase{sim::kModelHV5, "1000", "", "This vesion will not work correctly with the HV5.", false},
+        ModelCase{0x41, "1000", Identity_Module::kUnknownDevice, "", false}));
+
+TEST_F(IdentityProtocolTest, AnotherMakersDeviceNeverMakesTheEditorQuitOrGoOnLine) {
+    // A device of another maker whose model byte happens to be a refused code of the family.
+    const std::string reply("\xF0\x7E\x00\x06\x02\x41\x00\x00\x00\x0A\x31\x30\x30\x30\xF7", 15);
+    MIDI_Module::POLL();
+    ZR5_MIDI_Module::SysexFilter(reply);
+    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_FALSE(Global_Module::offline);
+    EXPECT_EQ(connection.states, std::vector<std::string>{"Not Connected"});
+}
+
+TEST_F(IdentityProtocolTest, AnUnansweredPollLeavesTheEditorOffLine) {
+    instrument().faults.set(sim::MessageKind::Identity, {sim::FaultAction::Drop});
+    MIDI_Module::POLL();
+    MIDI_Module::POLL();
+    deliver();
+    EXPECT_FALSE(Global_Module::offline);
+    EXPECT_EQ(connection.states, (std::vector<std::string>{"Not Connected", "Not Connected"}));
+    // The second poll is answered, late: the first reply that arrives decides.
+    MIDI_Module::POLL();
+    deliver();
+    EXPECT_TRUE(Global_Module::offline);
+}
+
+TEST_F(IdentityProtocolTest, AShortIdentityShapedMessageIsIgnored) {
+    ZR5_MIDI_Module::SysexFilter(std::string("\xF0\x7E\x00\x06\x02\x07\x00\x00\x00\x0A\xF7", 11));
+    EXPECT_EQ(quits, 0);
+    EXPECT_FALSE(Global_Module::offline);
+    EXPECT_TRUE(connection.states.empty());
+}
+
+}  // namespace
+}  // namespace protocol_test

@@ -1,0 +1,163 @@
+#pragma once
+// The editor against the simulated instrument, in one process: the editor's MIDI is started on a
+// loopback client as at start-up, with saved settings that name the instrument's ports, and the
+// instrument sits on the same loopback network. Messages travel through the event loop, which a
+// test runs with deliver(); timers run on a manual clock.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "midi/acknowledge_continuation.h"
+#include "midi/current_chain.h"
+#include "midi/identity.h"
+#include "midi/inbound_router.h"
+#include "midi/midi_osx_ports.h"
+#include "midi/midi_send.h"
+#include "midi/midi_settings_file.h"
+#include "midi/receive_declarations.h"
+#include "midi/receive_dispatcher.h"
+#include "midi/receive_hooks.h"
+#include "midi/sysex_frame.h"
+#include "model/global_state.h"
+#include "model/layer_object.h"
+#include "model/program_banks.h"
+#include "model/setup_in_edit.h"
+#include "platform/dialogs.h"
+#include "platform/event_loop.h"
+#include "platform/folders.h"
+#include "platform/loopback_midi.h"
+#include "platform/timer.h"
+#include "support/instrument_ports.h"
+#include "support/instrument_samples.h"
+
+namespace protocol_test {
+
+class RecordingLabel : public StatusLabel {
+public:
+    void SetText(const std::string& text) override { texts.push_back(text); }
+    std::string last() const { return texts.empty() ? "" : texts.back(); }
+    std::vector<std::string> texts;
+};
+
+class RecordingBar : public ProgressBar {
+public:
+    void SetMaximum(int maximum) override { maximums.push_back(maximum); }
+    void SetValue(int value) override { values.push_back(value); }
+    std::vector<int> maximums;
+    std::vector<int> values;
+};
+
+// A caller's completion timer: it counts how often the transaction armed it and it fired.
+class CompletionTimer {
+public:
+    CompletionTimer() : timer_(platform::makeTimer()) {
+        timer_->setPeriod(1);
+        timer_->setAction([this] { ++fired; });
+    }
+    platform::Timer* get() { return timer_.get(); }
+    int fired = 0;
+
+private:
+    std::unique_ptr<platform::Timer> timer_;
+};
+
+inline std::string bytesOf(const platform::ByteBuffer& buffer) { return buffer.toString(); }
+
+// The block of layer k of a program in edit.
+inline std::string layerBlock(const ZR5ProgClass& program, int k) {
+    return program.LAY_X[static_cast<std::size_t>(k)]->MLbL.toString();
+}
+
+class ProtocolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setEventLoop(&loop);
+        platform::setDialogs(&dialogs);
+        platform::setTimerFactory(&clock);
+        resetEditor();
+        auto program = std::make_unique<platform::LoopbackMidi>("ZR5N");
+        instrumentClient = program->peer(sim::kInstrumentClient);
+        ports = std::make_unique<sim::InstrumentPorts>(*instrumentClient);
+        platform::setMidiClient(std::move(program));
+        saveInstrumentPorts();
+        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        ASSERT_TRUE(MIDI_OSX_Module::currentDest.has_value()) << "the instrument's input was not found";
+        ASSERT_TRUE(MIDI_OSX_Module::currentSource.has_value()) << "the instrument's output was not found";
+    }
+
+    void TearDown() override {
+        MIDI_OSX_Module::reset();
+        ports.reset();
+        instrumentClient.reset();
+        platform::setMidiClient(nullptr);
+        loop.runPending();
+        resetEditor();
+        std::error_code ignored;
+        std::filesystem::remove(MIDI_Module::midiSettingsFile(), ignored);
+        platform::setTimerFactory(nullptr);
+        platform::setDialogs(nullptr);
+        platform::setEventLoop(nullptr);
+    }
+
+    static void resetEditor() {
+        MIDI_OSX_Module::reset();
+        MIDI_Module::reset();
+        MIDI_Module::setLocalEcho({});
+        Global_Module::reset();
+        Model_Module::reset();
+        Opcode_Module::reset();
+        ObjectModule::resetCurChain();
+        ZR5_MIDI_Module::reset();
+        Declaration_Module::reset();
+        Win_Manage_Module::reset();
+        Identity_Module::reset();
+        ReceiveHooks::reset();
+        Program_Banks_Module::resetEditPrograms();
+        Program_Banks_Module::resetSetupInEdit();
+        Program_Banks_Module::MakeEditPrograms();
+        ZR5_MIDI_Declarations_Module::Reset_FIFO();
+    }
+
+    // The settings file of an earlier run that chose the instrument's ports; every switch is off.
+    static void saveInstrumentPorts() {
+        std::string text = "0\n0\n0\n" + sim::instrumentPortName(sim::kInstrumentOutput) + "\n\n" +
+                           sim::instrumentPortName(sim::kInstrumentInput) + "\n";
+        for (int line = 7; line <= 24; ++line) text += "off\n";
+        ASSERT_EQ(platform::writeFileAtomic(MIDI_Module::midiSettingsFile(), text), "");
+    }
+
+    // Runs the event loop until every message and answer has arrived.
+    void deliver() { loop.runPending(); }
+
+    sim::SimulatedInstrument& instrument() { return ports->instrument; }
+    FIFOClass& fifo() { return *ZR5_MIDI_Declarations_Module::FIFO; }
+    ZR5ProgClass& editProgram(int channel) { return *Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(channel)]; }
+
+    platform::ManualEventLoop loop;
+    platform::ScriptedDialogs dialogs;
+    platform::ManualClock clock;
+    std::unique_ptr<platform::LoopbackMidi> instrumentClient;
+    std::unique_ptr<sim::InstrumentPorts> ports;
+};
+
+}  // namespace protocol_test
+
+namespace protocol_test {
+
+// The dump-frame requests the instrument received, each as "domain id mode segment instance".
+inline std::vector<std::string> requestsReceived(const sim::SimulatedInstrument& instrument) {
+    std::vector<std::string> out;
+    for (const std::string& m : instrument.received) {
+        if (m.size() != 12 || sim::at(m, 1) != 0x07 || sim::at(m, 10) != 0) continue;
+        out.push_back(std::to_string(sim::at(m, 4)) + " " + std::to_string(sim::at(m, 5) * 128 + sim::at(m, 6)) + " " +
+                      std::to_string(sim::at(m, 7)) + " " + std::to_string(sim::at(m, 8)) + " " +
+                      std::to_string(sim::at(m, 9)));
+    }
+    return out;
+}
+
+}  // namespace protocol_test

@@ -1,0 +1,14 @@
+#include "support/instrument_ports.h"
+
+namespace sim {
+
+std::string instrumentPortName(const std::string& port) { return std::string(kInstrumentClient) + ":" + port; }
+
+InstrumentPorts::InstrumentPorts(platform::MidiClient& client)
+    : output_(client.makeVirtualSource(kInstrumentOutput)),
+      input_(client.makeVirtualDestination(kInstrumentInput,
+                                           [this](const platform::MidiMessage& message) { instrument.receive(message); })) {
+    instrument.setOutput([this](const Bytes& message) { output_->send(message); });
+}
+
+}  // namespace sim

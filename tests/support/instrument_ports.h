@@ -1,0 +1,38 @@
+#pragma once
+// Plugs a simulated instrument into a MIDI client, as a USB instrument shows up on a computer: a
+// source the editor listens to and a destination the editor sends to, under the instrument's port
+// names. Whatever reaches the destination goes to the instrument; its answers leave at the source.
+// With a LoopbackMidi the instrument lives in the test process; with an RtMidi client on a JACK
+// server it is a program of its own.
+
+#include <memory>
+#include <string>
+
+#include "platform/midi_client.h"
+#include "support/simulated_instrument.h"
+
+namespace sim {
+
+inline constexpr const char* kInstrumentClient = "Velmarin ZR5N";
+inline constexpr const char* kInstrumentOutput = "MIDI Out";  // what the instrument sends
+inline constexpr const char* kInstrumentInput = "MIDI In";    // what the instrument receives
+
+// "client:port", the name under which the editor lists a port of the instrument.
+std::string instrumentPortName(const std::string& port);
+
+class InstrumentPorts {
+public:
+    // The client's virtual ports carry the instrument; the client is not owned and must outlive
+    // this object.
+    explicit InstrumentPorts(platform::MidiClient& client);
+    InstrumentPorts(const InstrumentPorts&) = delete;
+    InstrumentPorts& operator=(const InstrumentPorts&) = delete;
+
+    SimulatedInstrument instrument;
+
+private:
+    std::unique_ptr<platform::MidiVirtualSource> output_;
+    std::unique_ptr<platform::MidiVirtualDestination> input_;
+};
+
+}  // namespace sim

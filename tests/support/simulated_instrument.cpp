@@ -1,0 +1,143 @@
+#include "support/simulated_instrument.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace sim {
+
+namespace {
+
+constexpr int kFunctionRequest = 0;
+constexpr int kFunctionStore = 17;
+constexpr int kFunctionDelete = 0x12;
+constexpr std::size_t kFrameLength = 12;  // a frame without payload
+constexpr int kObjectFamily = 0x5A;
+constexpr int kObjectFamilyAlt = 0x5B;
+
+bool isIdentityRequest(const Bytes& m) {
+    return m.size() == 6 && at(m, 1) == 0x7E && at(m, 3) == 0x06 && at(m, 4) == 0x01;
+}
+
+std::optional<MessageKind> objectKind(int op) {
+    switch (op) {
+    case kOpOpen: return MessageKind::ObjectOpen;
+    case kOpRead: return MessageKind::ObjectRead;
+    case kOpPrepare: return MessageKind::ObjectPrepare;
+    case kOpData: return MessageKind::ObjectData;
+    case kOpSave:
+    case kOpSaveAs: return MessageKind::ObjectSave;
+    case kOpDelete: return MessageKind::ObjectDelete;
+    default: return std::nullopt;  // answers of the instrument's own kind are not taken
+    }
+}
+
+MessageKind frameKind(int function) {
+    switch (function) {
+    case kFunctionRequest: return MessageKind::SectionRequest;
+    case kFunctionStore: return MessageKind::StoreCommand;
+    case kFunctionDelete: return MessageKind::DeleteCommand;
+    default: return MessageKind::SectionData;
+    }
+}
+
+}  // namespace
+
+SimulatedInstrument::SimulatedInstrument(Output output) : output_(std::move(output)) {}
+
+std::optional<MessageKind> SimulatedInstrument::classify(const Bytes& m) const {
+    if (m.size() < 2 || at(m, 0) != 0xF0 || at(m, m.size() - 1) != 0xF7) return std::nullopt;
+    if (isIdentityRequest(m)) {
+        const int device = at(m, 2);
+        if (device == 0x7F || device == identity.device) return MessageKind::Identity;
+        return std::nullopt;
+    }
+    if (m.size() < 6 || at(m, 1) != kMaker || at(m, 2) != kFrameModel || at(m, 3) != deviceId) return std::nullopt;
+    const int family = at(m, 4);
+    if (family == kObjectFamily || family == kObjectFamilyAlt) return objectKind(at(m, 5));
+    if (m.size() < kFrameLength) return MessageKind::Command;
+    return frameKind(at(m, 10));
+}
+
+void SimulatedInstrument::receive(const Bytes& message) {
+    received.push_back(message);
+    const auto kind = classify(message);
+    if (!kind) return;  // not for this instrument
+    fault_ = faults.take(*kind);
+    if (fault_ && fault_->action == FaultAction::Drop) {
+        fault_ = nullptr;
+        return;
+    }
+    if (fault_ && fault_->action == FaultAction::Refuse) {
+        refuse(message, *kind, fault_->code);
+    } else {
+        handle(message, *kind);
+    }
+    fault_ = nullptr;
+}
+
+void SimulatedInstrument::handle(const Bytes& message, MessageKind kind) {
+    switch (kind) {
+    case MessageKind::Identity: {
+        Bytes reply("\xF0\x7E", 2);
+        put(reply, identity.device);
+        reply += Bytes("\x06\x02\x07\x00\x00\x00", 6);
+        put(reply, identity.model);
+        reply += nameField(identity.version, 4);
+        put(reply, 0xF7);
+        answer(reply);
+        break;
+    }
+    case MessageKind::Command: handleCommand(message); break;
+    case MessageKind::SectionRequest:
+    case MessageKind::SectionData:
+    case MessageKind::StoreCommand:
+    case MessageKind::DeleteCommand: handleFrame(message); break;
+    default: handleObjectMessage(message); break;
+    }
+}
+
+void SimulatedInstrument::refuse(const Bytes& message, MessageKind kind, int code) {
+    switch (kind) {
+    case MessageKind::Identity:
+    case MessageKind::Command: break;  // these have no way to refuse: nothing comes back
+    case MessageKind::SectionRequest:
+    case MessageKind::SectionData:
+    case MessageKind::StoreCommand:
+    case MessageKind::DeleteCommand: {
+        FrameHeader header{at(message, 4), at(message, 5) * 128 + at(message, 6), at(message, 7), at(message, 8),
+                           at(message, 9), at(message, 10)};
+        answer(frame(header, code));
+        break;
+    }
+    default: refuseObject(code); break;
+    }
+}
+
+void SimulatedInstrument::answer(Bytes message) {
+    if (fault_ && fault_->action == FaultAction::WrongSize && message.size() > 1) {
+        const std::size_t end = message.size() - 1;
+        if (fault_->sizeChange > 0) {
+            message.insert(end, static_cast<std::size_t>(fault_->sizeChange), '\0');
+        } else {
+            const std::size_t cut = std::min(end - 1, static_cast<std::size_t>(-fault_->sizeChange));
+            message.erase(end - cut, cut);
+        }
+    }
+    if (fault_ && fault_->action == FaultAction::Delay) {
+        delayed_.push_back(std::move(message));
+        return;
+    }
+    answers.push_back(message);
+    if (output_) output_(message);
+}
+
+void SimulatedInstrument::releaseDelayed() {
+    std::vector<Bytes> held;
+    held.swap(delayed_);
+    for (Bytes& message : held) {
+        answers.push_back(message);
+        if (output_) output_(message);
+    }
+}
+
+}  // namespace sim

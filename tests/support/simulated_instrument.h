@@ -1,0 +1,154 @@
+#pragma once
+// A simulated instrument of the family, built from what the instrument is documented to send and
+// answer, for end-to-end tests of the editor's protocol code. It is test equipment: it never
+// borrows the editor's code, so that the two can disagree.
+//
+// It takes one whole MIDI message at a time (receive) and answers through its output:
+// - the universal identity request F0 7E <7F or its device> 06 01 F7, with the identity reply of
+//   the model it is set to be (a ZR5N unless a test says otherwise);
+// - dump frames F0 07 18 <device> domain bank number mode segment instance function payload F7:
+//   requests (function 0) are answered with the section as data (status 1) or an error status;
+//   sections sent to it (functions 1, 3, 5) go into its store and are acknowledged (the header
+//   again, status 0); function 17 stores the program in edit of the channel in byte 7 (the setup
+//   in edit, the effect chain in edit named by byte 9) under the id with the name it carries;
+//   function 0x12 deletes a stored object by its type byte;
+// - short commands F0 07 18 <device> command data F7: 33 (it answers its current channel in the
+//   status position of a frame), 40 channel, 20 channel bank number (the stored program goes into
+//   the channel's program in edit), 11 bank number (the stored setup into the setup in edit);
+// - object messages F0 07 18 <device> 5A op 00 ...: open (answered with the object's info), read
+//   (answered with data in the asked stretch), prepare, data, save, save as and delete (each
+//   answered with a data acknowledge), and a refusal 5A 03 00 <reason> F7 for what it cannot serve.
+// Everything it receives and sends is logged, and a FaultPlan makes it misbehave on purpose.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "support/instrument_faults.h"
+#include "support/instrument_store.h"
+
+namespace sim {
+
+constexpr int kMaker = 0x07;
+constexpr int kFrameModel = 24;  // the model byte of the frames and messages of this edition
+
+// Model codes of the identity reply (its byte 9).
+constexpr int kModelZR5 = 0x40;
+constexpr int kModelZR5V = 0x0F;
+constexpr int kModelZR5N = 0x18;
+constexpr int kModelCorva = 0x13;
+constexpr int kModelCorvaVT = 0x17;
+constexpr int kModelZR5MS = 0x0A;
+constexpr int kModelHV4 = 0x0B;
+constexpr int kModelHV5 = 0x10;
+
+// Error statuses of dump-frame answers.
+constexpr int kErrorNoObject = 2;     // no such object, edit buffer, layer or zone
+constexpr int kErrorBadSection = 3;   // a section of the wrong size or form
+constexpr int kErrorNotServed = 4;    // a section or command the instrument does not serve
+
+// Refusal reasons of object messages.
+constexpr int kNackBadChecksum = 2;
+constexpr int kNackBadTypeOrId = 3;
+constexpr int kNackObjectNotFound = 4;
+constexpr int kNackObjectNotPrepared = 6;
+constexpr int kNackSizeOrOffsetBad = 7;
+constexpr int kNackNoMemToProcess = 8;
+constexpr int kNackObjectBeingEdited = 9;
+constexpr int kNackMismatchedTypeId = 10;
+
+// Object-message operation codes.
+constexpr int kOpRead = 0x00;
+constexpr int kOpData = 0x01;
+constexpr int kOpDataAck = 0x02;
+constexpr int kOpRefusal = 0x03;
+constexpr int kOpInfo = 0x05;
+constexpr int kOpPrepare = 0x06;
+constexpr int kOpDelete = 0x07;
+constexpr int kOpOpen = 0x20;
+constexpr int kOpSave = 0x21;
+constexpr int kOpSaveAs = 0x22;
+
+// What the identity reply says.
+struct Identity {
+    int device = 0x00;       // the device byte of the reply
+    int model = kModelZR5N;  // byte 9
+    Bytes version = "1002";  // bytes 10 to 13
+};
+
+// The header fields of a dump frame.
+struct FrameHeader {
+    int domain = 0;
+    int id = 0;
+    int mode = 0;
+    int segment = 0;
+    int instance = 0;
+    int function = 0;
+    SectionKey key() const { return {domain, id, mode, segment, instance}; }
+};
+
+class SimulatedInstrument {
+public:
+    using Output = std::function<void(const Bytes& message)>;
+
+    explicit SimulatedInstrument(Output output = {});
+    void setOutput(Output output) { output_ = std::move(output); }
+
+    // One whole message from the editor (F0 ... F7).
+    void receive(const Bytes& message);
+
+    // Answers held back by FaultAction::Delay go out, in order.
+    void releaseDelayed();
+    std::size_t delayedCount() const { return delayed_.size(); }
+
+    InstrumentStore store;
+    FaultPlan faults;
+    Identity identity;
+    int deviceId = 0;       // the device byte frames must carry
+    int currentChannel = 0; // as the channel commands set it
+    std::vector<Bytes> received;  // everything received, in order
+    std::vector<Bytes> answers;   // everything answered (as sent, after faults), in order
+
+private:
+    struct Prepared {
+        int kind = 0;
+        int id = 0;
+        int size = 0;
+        Bytes name;
+        Bytes body;
+    };
+
+    std::optional<MessageKind> classify(const Bytes& message) const;
+    void handle(const Bytes& message, MessageKind kind);
+    void refuse(const Bytes& message, MessageKind kind, int code);
+    void answer(Bytes message);
+
+    // Dump frames and commands (instrument_sections.cpp).
+    void handleFrame(const Bytes& message);
+    void handleCommand(const Bytes& message);
+    Bytes frame(const FrameHeader& header, int status, const Bytes& payload = Bytes(1, '\xF7')) const;
+    std::optional<Bytes> sectionFor(const FrameHeader& header) const;
+    int takeSection(const FrameHeader& header, const Bytes& payload);
+    int storeCommand(const FrameHeader& header, const Bytes& payload);
+    int deleteCommand(const FrameHeader& header);
+
+    // Object messages (instrument_object_messages.cpp).
+    void handleObjectMessage(const Bytes& message);
+    Bytes objectHead(int op) const;
+    void acknowledgeObject(int kind, int id, int offset, int size);
+    void refuseObject(int reason);
+    void openObject(int kind, int id);
+    void readObject(int kind, int id, int offset, int length);
+    void prepareObject(const Bytes& message);
+    void takeObjectData(const Bytes& message);
+    void saveObject(int kind, int id, const std::optional<Bytes>& newName);
+    void deleteObject(int kind, int id);
+
+    Output output_;
+    const Fault* fault_ = nullptr;  // the fault applying to the message being handled
+    std::vector<Bytes> delayed_;
+    std::optional<Prepared> prepared_;
+};
+
+}  // namespace sim
