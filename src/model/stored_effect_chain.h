@@ -41,6 +41,8 @@ public:
     int OFF_INFO = 0;
 
     // --- construction, copying, name ---
+    // Back to a new chain: no bytes, no working copy, factory flag off, no boxes.
+    void Constructor() { *this = ObjFXChainClass(); }
     bool OK() const { return !DATA.empty(); }
     // DATA becomes the name followed by the body (note the order of the arguments).
     void PUT(const platform::ByteBuffer& body, const platform::ByteBuffer& name);

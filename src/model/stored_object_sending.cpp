@@ -7,6 +7,7 @@
 #include "midi/object_messages.h"
 #include "midi/send_spool.h"
 #include "model/global_state.h"
+#include "model/object_name_field.h"
 #include "model/object_store.h"
 #include "platform/dialogs.h"
 
@@ -52,8 +53,10 @@ std::string caption(const std::string& prefix, int id, const std::string& name) 
 template <class Object>
 void queueWhole(const Object& object, StoreArray<Object> array, int kind, const std::string& prefix, int id,
                 Mirror mirror, std::function<void()> afterMirror = {}) {
+    // The name travels in the prepare message; the body is everything after it.
     const ByteBuffer& data = object.DATA;
-    const ByteBuffer body = data.size() > 20 ? data.mid(20, data.size() - 20) : ByteBuffer();
+    constexpr std::size_t name = ObjectNameField::kLength;
+    const ByteBuffer body = data.size() > name ? data.mid(name, data.size() - name) : ByteBuffer();
     const int save = ObjectModule::I_O_I.SPOOL_OBJECT(body, object.Name(), kind, id, caption(prefix, id, object.Name()));
     Write_Module::CurrentSpool().OnAcknowledged(save, [array, id, mirror, bytes = data, afterMirror] {
         ZR5Class* store = Declaration_Module::ZR5OBJ;

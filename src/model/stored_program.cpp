@@ -78,8 +78,32 @@ void ObjProgramClass::PUT(const ByteBuffer& first, const ByteBuffer& second) {
 
 void ObjProgramClass::NEW_Program() {
     const ZR5Class* store = Declaration_Module::ZR5OBJ;
-    DATA = store ? store->Program[kTemplateProgram].DATA : ByteBuffer();
+    if (store && store->Program[kTemplateProgram].WholeProgram()) {
+        DATA = store->Program[kTemplateProgram].DATA;
+    } else {
+        DATA = MinimalProgram();
+    }
     ReName(ByteBuffer::fromString("INITIAL"));
+}
+
+ByteBuffer ObjProgramClass::MinimalProgram() {
+    constexpr std::size_t kEmptyBlocks = 4 + 4;  // info block and table without entries
+    ObjProgramClass minimal;
+    minimal.DATA = ByteBuffer(OF_Layer(1) + 1 + kEmptyBlocks + Len_ARP() + Len_PAD());
+    minimal.Change_Layer_Count(1);
+    minimal.Stamp_Version();
+    minimal.Stamp_Version_Info();
+    minimal.ReName(ByteBuffer::fromString("INITIAL"));
+    return minimal.DATA;
+}
+
+bool ObjProgramClass::WholeProgram() const {
+    const int layers = FUN_Layer_Count();
+    return layers >= 1 && layers <= kMaxLayers && DATA.size() >= OF_PAD() + Len_PAD();
+}
+
+bool ObjProgramClass::holdsLayer(int layer) const {
+    return layer >= 0 && layer < FUN_Layer_Count() && DATA.size() >= OF_Layer(layer) + kLayerLength;
 }
 
 void ObjProgramClass::setByte(std::size_t offset, int value) {
@@ -145,7 +169,7 @@ std::string ObjProgramClass::Name_Layer(int layer) const {
 }
 
 void ObjProgramClass::ReName_Layer(int layer, const ByteBuffer& name) {
-    if (!OK() || layer < 0 || DATA.size() < OF_Layer(layer) + kLayerName + kNameLength) return;
+    if (!holdsLayer(layer)) return;
     ByteBuffer field = DATA.mid(OF_Layer(layer) + kLayerName, kNameLength);
     ObjectNameField::write(field, name);
     DATA.setStr(OF_Layer(layer) + kLayerName, field.toString());

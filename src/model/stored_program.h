@@ -47,8 +47,14 @@ public:
     void mCopyFrom(const platform::ByteBuffer& block) { mDATA = block; }
     // DATA becomes the bytes of `second` followed by those of `first`.
     void PUT(const platform::ByteBuffer& first, const platform::ByteBuffer& second);
-    // DATA becomes a copy of program 999 of the main store, named "INITIAL".
+    // DATA becomes a copy of program 999 of the main store, named "INITIAL"; when the store holds
+    // no whole program there, the minimal program below, so a new program is always whole.
     void NEW_Program();
+    // A whole program of one zero layer, an empty info block and table and zero arpeggiator and
+    // pad blocks, stamped and named "INITIAL": the least content of the template program 999.
+    static platform::ByteBuffer MinimalProgram();
+    // Whether DATA holds 1 to 32 layers and every block up to the end of the pad block.
+    bool WholeProgram() const;
     static platform::ByteBuffer Empty() { return {}; }
     bool OK() const { return !DATA.empty(); }
     static int File_Version() { return 0; }
@@ -85,7 +91,8 @@ public:
     void Set_GlobalsON(bool on);
     int FUN_Layer_Count() const;  // byte 60; 0 when DATA does not reach it
 
-    // --- per layer (k from 0; not checked against the layer count) ---
+    // --- per layer (k from 0). Readers do not check k against the layer count; writers change
+    // only layers the program has.
     std::string Name_Layer(int layer) const;  // the name in GET_Layer's copy
     void ReName_Layer(int layer, const platform::ByteBuffer& name);
     int CatM_Layer(int layer) const;           // layer byte 16
@@ -108,12 +115,12 @@ public:
     platform::ByteBuffer EXPORT_Layer(int layer) const;  // packed with F7 (365 bytes), name as stored
     // Imports of transfer forms into their fixed place; the length of DATA never changes. Refused
     // (false, nothing changes) on an empty program, a payload that unpacks to fewer bytes than the
-    // block, or a block that DATA does not hold.
+    // block, a block that DATA does not hold, or a layer beyond the layer count.
     bool IMPORT_Common(const platform::ByteBuffer& block);
     bool IMPORT_QH7(const platform::ByteBuffer& block);
     bool IMPORT_Layer(int layer, const platform::ByteBuffer& block);
 
-    // --- id rewrites (16 bits, high byte first; nothing on an empty program or beyond DATA) ---
+    // --- id rewrites (16 bits, high byte first; nothing on an empty program or a missing layer) ---
     void Change_Insert(int id);                // bytes 109-110
     void Change_AUX1(int id);                  // bytes 121-122
     void Change_AUX2(int id);                  // bytes 133-134
@@ -207,6 +214,9 @@ public:
 private:
     std::uint8_t byteAt(std::size_t offset) const { return offset < DATA.size() ? DATA.u8(offset) : 0; }
     int wordAt(std::size_t offset) const { return 256 * byteAt(offset) + byteAt(offset + 1); }
+    // Whether layer k is one of the program's layers and DATA holds all of it: the writers of layer
+    // fields touch nothing else (a layer beyond the count would lie over the tail blocks).
+    bool holdsLayer(int layer) const;
     void setByte(std::size_t offset, int value);
     void setWord(std::size_t offset, int value);
     platform::ByteBuffer copyRange(std::size_t offset, std::size_t length) const;

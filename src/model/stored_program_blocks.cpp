@@ -79,7 +79,7 @@ bool ObjProgramClass::IMPORT_QH7(const ByteBuffer& block) {
 }
 
 bool ObjProgramClass::IMPORT_Layer(int layer, const ByteBuffer& block) {
-    if (layer < 0 || !writeUnpacked(OF_Layer(layer), kLayerLength, block)) return false;
+    if (!holdsLayer(layer) || !writeUnpacked(OF_Layer(layer), kLayerLength, block)) return false;
     Stamp_Version_Layer(layer);
     return true;
 }
@@ -89,13 +89,13 @@ void ObjProgramClass::Change_AUX1(int id) { setWord(kAux1Chain, id); }
 void ObjProgramClass::Change_AUX2(int id) { setWord(kAux2Chain, id); }
 
 void ObjProgramClass::Change_LayAlg(int layer, int id) {
-    if (layer < 0 || DATA.size() < OF_Layer(layer) + kLayerAlgLow + 1) return;
+    if (!holdsLayer(layer)) return;
     setByte(OF_Layer(layer) + kLayerAlgHigh, (id >> 8) & 0xFF);
     setByte(OF_Layer(layer) + kLayerAlgLow, id & 0xFF);
 }
 
 void ObjProgramClass::Change_LayInsert(int layer, int id) {
-    if (layer >= 0) setWord(OF_Layer(layer) + kLayerInsert, id);
+    if (holdsLayer(layer)) setWord(OF_Layer(layer) + kLayerInsert, id);
 }
 
 // Puts the block in the place of the oldLength bytes at offset; the bytes behind move with it.

@@ -87,7 +87,7 @@ bool ObjProgramClass::SET_QH7(const ByteBuffer& block) {
 
 bool ObjProgramClass::SET_Layer(int layer, const ByteBuffer& block) {
     if (!OK() || refuseShort(block, kLayerLength, "layer block")) return false;
-    if (layer < 0 || layer >= FUN_Layer_Count() || !writeBlock(OF_Layer(layer), kLayerLength, block)) {
+    if (!holdsLayer(layer) || !writeBlock(OF_Layer(layer), kLayerLength, block)) {
         platform::dialogs().message("Layer " + std::to_string(layer + 1) +
                                     " does not exist in the stored program. The stored program is unchanged.");
         return false;

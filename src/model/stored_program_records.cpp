@@ -51,33 +51,11 @@ std::string layerSection(int layer, const std::string& text) {
 
 ByteBuffer unpacked(const std::string& packed) { return PackedPayload::unpack(ByteBuffer::fromString(packed)); }
 
-// A whole program of one zero layer with an empty info block and table: the starting point of a
-// block-form record when the main store holds no whole template program.
-ByteBuffer skeletonProgram() {
-    ObjProgramClass skeleton;
-    skeleton.DATA = ByteBuffer(ObjProgramClass::OF_Layer(1) + 1 + 4 + 4 + ObjProgramClass::Len_ARP() +
-                               ObjProgramClass::Len_PAD());
-    skeleton.Change_Layer_Count(1);
-    skeleton.Stamp_Version();
-    skeleton.Stamp_Version_Info();
-    return skeleton.DATA;
-}
-
-// Whether a program holds 1 to 32 layers and every block up to the end of its pad block.
-bool wholeProgram(const ObjProgramClass& program) {
-    const int layers = program.FUN_Layer_Count();
-    return layers >= 1 && layers <= ObjProgramClass::kMaxLayers &&
-           program.DATA.size() >= program.OF_PAD() + ObjProgramClass::Len_PAD();
-}
-
-// The template program cut to its first layer: its head, layer 0 and the blocks behind its layers.
+// The new program (NEW_Program, always whole) cut to its first layer: its head, layer 0 and the
+// blocks behind its layers.
 ObjProgramClass oneLayerTemplate() {
     ObjProgramClass work;
     work.NEW_Program();
-    if (!wholeProgram(work)) {
-        work.DATA = skeletonProgram();
-        work.ReName(ByteBuffer::fromString("INITIAL"));
-    }
     const std::size_t tail = ObjProgramClass::OF_Layer(work.FUN_Layer_Count());
     ByteBuffer cut = work.DATA.mid(0, ObjProgramClass::OF_Layer(1));
     cut.append(work.DATA.mid(tail, work.DATA.size() - tail));

@@ -167,7 +167,7 @@ public:
     // Off line, copies name, base, effects and zones into the setup in edit and shows them. A setup
     // whose zones do not fit in DATA is refused with a message and nothing is copied. The id takes
     // no part.
-    void Bring_Setup_Obj(int id);
+    void Bring_Setup_Obj(int id) const;
     void Convert(const ZR5SetupClass&) const {}
 
     // --- whole-object sends (defined with the other stored objects' sends, stored_object_sending.cpp):

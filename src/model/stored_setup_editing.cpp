@@ -101,7 +101,7 @@ bool ObjSetupClass::Zone_Delete(int zone) {
 
 // --- the setup in edit ---
 
-void ObjSetupClass::Bring_Setup_Obj(int id) {
+void ObjSetupClass::Bring_Setup_Obj(int id) const {
     if (!Model_Module::OFF_LINE || !OK()) return;
     const int zones = std::min(FUN_Zone_Count(), kMaxZones);
     if (!holdsZones(zones)) {

@@ -185,6 +185,11 @@ TEST(StoredEffectChain, OperationsKeptInTheInterfaceDoNothing) {
     EXPECT_EQ(chain.FXID(3), 0);
     chain.SetChain(ByteBuffer::fromString("anything"), true);
     EXPECT_EQ(chain.DATA, before);
+
+    chain.mCopyFrom(before);
+    chain.ROM = true;
+    chain.Constructor();
+    EXPECT_FALSE(chain.OK() || chain.mDATA.has_value() || chain.ROM);
 }
 
 TEST(StoredEffectChain, RecordIsWrittenByteForByteAndReadBack) {

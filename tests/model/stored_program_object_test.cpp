@@ -160,11 +160,19 @@ TEST_F(StoredProgramObject, BlocksExportAndImportIntoAnotherProgram) {
     ASSERT_TRUE(organFirst.IMPORT_QH7(programOf(wholeProgram({.organFlag = 120})).EXPORT_QH7()));
     EXPECT_TRUE(organFirst.QH7on());
 
-    // A payload short of its block, or a layer that DATA does not hold, changes nothing.
+    // A payload short of its block, or a layer the program does not have, changes nothing (a
+    // layer behind the last one would lie over the tail blocks).
     const ByteBuffer before = target.DATA;
     EXPECT_FALSE(target.IMPORT_QH7(organ.mid(0, 90)));
     EXPECT_FALSE(target.IMPORT_Layer(40, source.EXPORT_Layer(0)));
     EXPECT_EQ(target.DATA, before);
+    ObjProgramClass longTail = programOf(wholeProgram({.layers = 1, .table = tableBlock(100)}));
+    const ByteBuffer tail = longTail.DATA;
+    EXPECT_FALSE(longTail.IMPORT_Layer(1, source.EXPORT_Layer(0)));
+    longTail.Change_LayInsert(1, 5);
+    longTail.Change_LayAlg(1, 5);
+    longTail.ReName_Layer(1, ByteBuffer::fromString("x"));
+    EXPECT_EQ(longTail.DATA, tail);
 }
 
 TEST_F(StoredProgramObject, InsertPutsACopyOfLayerZeroFirstAndMovesTheTail) {

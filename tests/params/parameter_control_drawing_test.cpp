@@ -9,11 +9,11 @@
 namespace parameter_control_test {
 namespace {
 
-using DrawingTest = ParameterControlTest;
+using ParameterControlDrawingTest = ParameterControlTest;
 namespace CA = ControlArithmetic;
 using ParameterDomains::ValueArray;
 
-TEST_F(DrawingTest, KnobShowsTheFrameOfItsValue) {
+TEST_F(ParameterControlDrawingTest, KnobShowsTheFrameOfItsValue) {
     struct Case {
         int min, max, value, frame;
     };
@@ -34,7 +34,7 @@ TEST_F(DrawingTest, KnobShowsTheFrameOfItsValue) {
     }
 }
 
-TEST_F(DrawingTest, KnobStripByTypeAndNoneForAnUnknownType) {
+TEST_F(ParameterControlDrawingTest, KnobStripByTypeAndNoneForAnUnknownType) {
     const char* strips[] = {"Knob_Velmarin_Filmstrip", "Knob_V_film", "Knob_V_Pan_film"};
     for (int type = 0; type <= 3; ++type) {
         StSVirPRGCont knob;
@@ -52,7 +52,7 @@ TEST_F(DrawingTest, KnobStripByTypeAndNoneForAnUnknownType) {
     }
 }
 
-TEST_F(DrawingTest, LedIsOffOnlyAtMin) {
+TEST_F(ParameterControlDrawingTest, LedIsOffOnlyAtMin) {
     StSVirPRGCont led;
     setUp(led, ParameterDomains::kLayer, StSVirPRGCont::kLed, 60, 40, 0, 1);
     for (const auto& [value, picture] : {std::pair{0, "iLedR_0"}, {1, "iLedR_1"}, {5, "iLedR_1"}}) {
@@ -63,7 +63,7 @@ TEST_F(DrawingTest, LedIsOffOnlyAtMin) {
 }
 
 // A vertical slider 130 pixels high with its strip at y 14 has a strip of 100 pixels.
-TEST_F(DrawingTest, VerticalSliderStripThumbAndScale) {
+TEST_F(ParameterControlDrawingTest, VerticalSliderStripThumbAndScale) {
     StSVirPRGCont slider;
     setUp(slider, ParameterDomains::kLayer, StSVirPRGCont::kSliderV, 40, 130, 0, 57);
     ASSERT_EQ(slider.SliderZone, 100);
@@ -100,7 +100,7 @@ TEST_F(DrawingTest, VerticalSliderStripThumbAndScale) {
               std::vector<std::string>{"named slidVPX at 2,59"});
 }
 
-TEST_F(DrawingTest, HorizontalSliderThumbRunsFromMinAtTheLeft) {
+TEST_F(ParameterControlDrawingTest, HorizontalSliderThumbRunsFromMinAtTheLeft) {
     struct Case {
         int sliderSize, value;
         std::string thumb;
@@ -126,7 +126,7 @@ TEST_F(DrawingTest, HorizontalSliderThumbRunsFromMinAtTheLeft) {
     }
 }
 
-TEST_F(DrawingTest, DrawbarRisesWithItsValue) {
+TEST_F(ParameterControlDrawingTest, DrawbarRisesWithItsValue) {
     struct Case {
         int xIndex, max, value;
         std::string bar;  // "": no bar
@@ -152,7 +152,7 @@ TEST_F(DrawingTest, DrawbarRisesWithItsValue) {
     }
 }
 
-TEST_F(DrawingTest, ShadowFadesOutAlongItsLowerRows) {
+TEST_F(ParameterControlDrawingTest, ShadowFadesOutAlongItsLowerRows) {
     const std::vector<int> drawbar = CA::shadowRowLevels(18, 150, 10, 18);
     const std::vector<int> want = {150, 150, 150, 150, 150, 150, 150, 150, 168,
                                    186, 204, 222, 240, 255, 255, 255, 255, 255};
@@ -163,7 +163,7 @@ TEST_F(DrawingTest, ShadowFadesOutAlongItsLowerRows) {
     EXPECT_TRUE(CA::shadowRowLevels(0, 150, 10, 18).empty());
 }
 
-TEST_F(DrawingTest, CaptionPlacementByTypeAndAlignment) {
+TEST_F(ParameterControlDrawingTest, CaptionPlacementByTypeAndAlignment) {
     struct Case {
         const char* what;
         int cntType, align;
@@ -194,7 +194,7 @@ TEST_F(DrawingTest, CaptionPlacementByTypeAndAlignment) {
     EXPECT_TRUE(pictures.opsOf(hidden.ImageQ.get(), "text").empty());
 }
 
-TEST_F(DrawingTest, PictureButtonFaces) {
+TEST_F(ParameterControlDrawingTest, PictureButtonFaces) {
     EXPECT_EQ(CA::pictureButtonFace(709, 275, 2), std::nullopt);
     EXPECT_EQ(CA::pictureButtonFace(709, 3, 2), "Pre");
     EXPECT_EQ(CA::pictureButtonFace(701, 187, 0), "Post");
@@ -213,7 +213,7 @@ TEST_F(DrawingTest, PictureButtonFaces) {
     EXPECT_EQ(button.ValueLabel, "Auto");
 }
 
-TEST_F(DrawingTest, ImageXReadsTheValueOfTheDomainAndRefreshesDynamicRanges) {
+TEST_F(ParameterControlDrawingTest, ImageXReadsTheValueOfTheDomainAndRefreshesDynamicRanges) {
     StSVirPRGCont layer;
     setUp(layer, ParameterDomains::kLayer, StSVirPRGCont::kKnob, 60, 80, 0, 10, "Range", 278);
     arrays.set(ValueArray::PRG_LAY_MAX_278, 40, 2, 5);

@@ -110,12 +110,15 @@ public:
     std::vector<std::string> opsOf(const ControlPicture* picture) const { return opsOf(idOf(picture)); }
 
     // The operations on one picture that start with `prefix`.
-    std::vector<std::string> opsOf(const ControlPicture* picture, const std::string& prefix) const {
+    std::vector<std::string> opsOf(int id, const std::string& prefix) const {
         std::vector<std::string> ops;
-        for (const std::string& op : opsOf(picture)) {
+        for (const std::string& op : opsOf(id)) {
             if (op.rfind(prefix, 0) == 0) ops.push_back(op);
         }
         return ops;
+    }
+    std::vector<std::string> opsOf(const ControlPicture* picture, const std::string& prefix) const {
+        return opsOf(idOf(picture), prefix);
     }
 
     void clear() { log.clear(); }

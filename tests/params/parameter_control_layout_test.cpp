@@ -5,7 +5,7 @@
 namespace parameter_control_test {
 namespace {
 
-using LayoutTest = ParameterControlTest;
+using ParameterControlLayoutTest = ParameterControlTest;
 
 struct LayoutCase {
     const char* what;
@@ -21,7 +21,7 @@ struct LayoutCase {
     int wantLabWidth, wantLabHeight;  // 0: no value-box picture
 };
 
-TEST_F(LayoutTest, PlacesBodyCaptionAndValueBoxByType) {
+TEST_F(ParameterControlLayoutTest, PlacesBodyCaptionAndValueBoxByType) {
     using C = StSVirPRGCont;
     const int COM = ParameterDomains::kProgramCommon;
     const int LAY = ParameterDomains::kLayer;
@@ -57,7 +57,7 @@ TEST_F(LayoutTest, PlacesBodyCaptionAndValueBoxByType) {
     }
 }
 
-TEST_F(LayoutTest, SetsColoursAndValueTextSize) {
+TEST_F(ParameterControlLayoutTest, SetsColoursAndValueTextSize) {
     StSVirPRGCont control;
     setUp(control, ParameterDomains::kMaster, StSVirPRGCont::kKnob, 60, 80, 0, 127);
     EXPECT_EQ(control.LayParCntColor, 0xE8E8E8U);
@@ -66,7 +66,7 @@ TEST_F(LayoutTest, SetsColoursAndValueTextSize) {
     EXPECT_EQ(control.LayParCntFontSize, 10);
 }
 
-TEST_F(LayoutTest, ValueBoxArrowOnlyOutsideTheProgramPages) {
+TEST_F(ParameterControlLayoutTest, ValueBoxArrowOnlyOutsideTheProgramPages) {
     struct Case {
         int domainType;
         bool arrow;
@@ -84,7 +84,7 @@ TEST_F(LayoutTest, ValueBoxArrowOnlyOutsideTheProgramPages) {
     }
 }
 
-TEST_F(LayoutTest, SmallValueBoxesWithoutBevel) {
+TEST_F(ParameterControlLayoutTest, SmallValueBoxesWithoutBevel) {
     StSVirPRGCont drag;
     setUp(drag, ParameterDomains::kLayer, StSVirPRGCont::kDragField, 100, 30, 0, 127, "Key", 10, 0, 40, false);
     EXPECT_EQ(pictures.opsOf(drag.LabP.get()), (std::vector<std::string>{"new 40x14", "fill 0,0,40,14 #000000"}));

@@ -6,7 +6,7 @@
 namespace parameter_control_test {
 namespace {
 
-using RoutingTest = ParameterControlTest;
+using ParameterControlRoutingTest = ParameterControlTest;
 
 struct RouteCase {
     const char* what;
@@ -23,7 +23,7 @@ StSVirPRGCont& routedControl(StSVirPRGCont& c, int domainType, int group) {
     return c;
 }
 
-TEST_F(RoutingTest, ValueChangeGoesToTheHandlerOfTheDomain) {
+TEST_F(ParameterControlRoutingTest, ValueChangeGoesToTheHandlerOfTheDomain) {
     ObjectModule::Cur_Chain = 1500;
     const RouteCase cases[] = {
         {"program common", 701, 0, 4, "ValueChanged ch 4 layer 0 chain 0 box 0 block 0 index 605 value 77"},
@@ -47,12 +47,14 @@ TEST_F(RoutingTest, ValueChangeGoesToTheHandlerOfTheDomain) {
         StSVirPRGCont control;
         routedControl(control, c.domainType, c.group).CEXE_ValueChanged(c.channel, 6, 605, 77);
         EXPECT_EQ(casePage.calls, c.want.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.want});
-        if (!casePage.events.empty() && casePage.events[0].control) EXPECT_EQ(casePage.events[0].control, &control);
+        if (!casePage.events.empty() && casePage.events[0].control) {
+            EXPECT_EQ(casePage.events[0].control, &control);
+        }
         ParameterDomains::setDomainPage(c.domainType, nullptr);
     }
 }
 
-TEST_F(RoutingTest, MouseUpAndRightClickGoOnlyWhereTheDomainHasHandlers) {
+TEST_F(ParameterControlRoutingTest, MouseUpAndRightClickGoOnlyWhereTheDomainHasHandlers) {
     const RouteCase mouseUps[] = {
         {"layer", 709, 379, 4, "Par_MouseUp ch 4 layer 6 chain 0 box 0 block 0 index 605 value 77"},
         {"effect panel", 703, 0, 4, "Par_MouseUp ch 4 layer 6 chain 0 box 0 block 0 index 605 value 77"},

@@ -7,7 +7,7 @@
 namespace parameter_control_test {
 namespace {
 
-using SetupTest = ParameterControlTest;
+using ParameterControlSetupTest = ParameterControlTest;
 
 struct RangeCase {
     const char* what;
@@ -20,7 +20,7 @@ struct RangeCase {
     int wantOffset;
 };
 
-TEST_F(SetupTest, SetMinMaxDerivesRangeZoneAndOffsetByType) {
+TEST_F(ParameterControlSetupTest, SetMinMaxDerivesRangeZoneAndOffsetByType) {
     const RangeCase cases[] = {
         {"LED is always 0..1", StSVirPRGCont::kLed, 60, 40, 0, 0, 40, 5, 99, 0, 1, 0.0F, 0, 10},
         {"knob span", StSVirPRGCont::kKnob, 60, 80, 0, 0, 40, -64, 63, -64, 63, 127.0F, 0, 10},
@@ -51,7 +51,7 @@ TEST_F(SetupTest, SetMinMaxDerivesRangeZoneAndOffsetByType) {
     }
 }
 
-TEST_F(SetupTest, PutValueAcceptsTheRangeEndsAndDropsValuesOutside) {
+TEST_F(ParameterControlSetupTest, PutValueAcceptsTheRangeEndsAndDropsValuesOutside) {
     RecordingPage& layerPage = pageFor(ParameterDomains::kLayer);
     StSVirPRGCont control;
     setUp(control, ParameterDomains::kLayer, StSVirPRGCont::kValueBox, 80, 40, 2, 9);
@@ -70,7 +70,7 @@ TEST_F(SetupTest, PutValueAcceptsTheRangeEndsAndDropsValuesOutside) {
     EXPECT_EQ(layerPage.events[1].value, 9);
 }
 
-TEST_F(SetupTest, SetUpCallsMakeTheNextValueShowAgain) {
+TEST_F(ParameterControlSetupTest, SetUpCallsMakeTheNextValueShowAgain) {
     StSVirPRGCont control;
     setUp(control, ParameterDomains::kLayer, StSVirPRGCont::kKnob, 60, 80, 0, 127);
     control.SetValue(0, 0, 64);
@@ -88,7 +88,7 @@ TEST_F(SetupTest, SetUpCallsMakeTheNextValueShowAgain) {
     EXPECT_EQ(control.nValue, StSVirPRGCont::kNoValueShown);
 }
 
-TEST_F(SetupTest, SetContKeepsDomainAndTheSeventhInitParamsArgumentDoesNothing) {
+TEST_F(ParameterControlSetupTest, SetContKeepsDomainAndTheSeventhInitParamsArgumentDoesNothing) {
     StSVirPRGCont a;
     StSVirPRGCont b;
     a.InitParams(7, "Level", ParameterDomains::kSetup, 0, 127, 5, 5555, 3, 4, 6, 1111);
@@ -111,7 +111,7 @@ TEST_F(SetupTest, SetContKeepsDomainAndTheSeventhInitParamsArgumentDoesNothing) 
     EXPECT_EQ(a.Param, 9);
 }
 
-TEST_F(SetupTest, InitBoundsPaintsTheBackgroundByStyle) {
+TEST_F(ParameterControlSetupTest, InitBoundsPaintsTheBackgroundByStyle) {
     struct Case {
         int backStyle;
         std::vector<std::string> ops;
@@ -136,7 +136,7 @@ TEST_F(SetupTest, InitBoundsPaintsTheBackgroundByStyle) {
     }
 }
 
-TEST_F(SetupTest, EffectRackControlGetsNoLayoutButItsCaption) {
+TEST_F(ParameterControlSetupTest, EffectRackControlGetsNoLayoutButItsCaption) {
     StSVirPRGCont control;
     control.InitBounds(0, 0, 60, 80, true, 3);
     control.InitParams(4, "Rate", ParameterDomains::kEffectRack, 0, 127, 0, 5555, 0, 0, 0, 1111);
@@ -148,7 +148,7 @@ TEST_F(SetupTest, EffectRackControlGetsNoLayoutButItsCaption) {
     EXPECT_EQ(pictures.opsOf(control.ImageQ.get(), "text").size(), 1U);
 }
 
-TEST_F(SetupTest, DrawingBeforeInitBoundsNeitherFailsNorNeedsAPicture) {
+TEST_F(ParameterControlSetupTest, DrawingBeforeInitBoundsNeitherFailsNorNeedsAPicture) {
     StSVirPRGCont control;
     control.CntType = StSVirPRGCont::kKnob;
     control.PaintKnob();

@@ -6,7 +6,7 @@
 namespace parameter_control_test {
 namespace {
 
-using ValuesTest = ParameterControlTest;
+using ParameterControlValuesTest = ParameterControlTest;
 
 struct TextCase {
     const char* what;
@@ -16,7 +16,7 @@ struct TextCase {
     std::string want;  // "old": the previous text stays
 };
 
-TEST_F(ValuesTest, ValueTextComesFromTheFormatterOfTheDomain) {
+TEST_F(ParameterControlValuesTest, ValueTextComesFromTheFormatterOfTheDomain) {
     const int LAY = ParameterDomains::kLayer;
     const int COM = ParameterDomains::kProgramCommon;
     const int QH7 = ParameterDomains::kOrganMode;
@@ -55,7 +55,7 @@ TEST_F(ValuesTest, ValueTextComesFromTheFormatterOfTheDomain) {
     }
 }
 
-TEST_F(ValuesTest, ShownValueIsNotFormattedOrPaintedAgain) {
+TEST_F(ParameterControlValuesTest, ShownValueIsNotFormattedOrPaintedAgain) {
     StSVirPRGCont led;
     setUp(led, ParameterDomains::kMaster, StSVirPRGCont::kLed, 60, 40, 0, 1);
     led.Group = 11;  // no text rule: the LED's own ON/OFF stays
@@ -74,7 +74,7 @@ TEST_F(ValuesTest, ShownValueIsNotFormattedOrPaintedAgain) {
 }
 
 // A value the array holds below Min is shown, not the previous value as if it were current.
-TEST_F(ValuesTest, ValueBelowMinIsShown) {
+TEST_F(ParameterControlValuesTest, ValueBelowMinIsShown) {
     StSVirPRGCont control;
     setUp(control, ParameterDomains::kProgramCommon, StSVirPRGCont::kKnob, 60, 80, 10, 20);
     control.Domain = -1;
@@ -85,7 +85,7 @@ TEST_F(ValuesTest, ValueBelowMinIsShown) {
     EXPECT_EQ(control.KnobIndex, 0);
 }
 
-TEST_F(ValuesTest, PictureButtonShowsItsFaceExceptOnTheOrganPage) {
+TEST_F(ParameterControlValuesTest, PictureButtonShowsItsFaceExceptOnTheOrganPage) {
     StSVirPRGCont button;
     setUp(button, ParameterDomains::kProgramCommon, StSVirPRGCont::kPictureButton, 40, 20, 0, 2, "Out", 2);
     button.SetValue(0, 0, 1);
@@ -100,7 +100,7 @@ TEST_F(ValuesTest, PictureButtonShowsItsFaceExceptOnTheOrganPage) {
     EXPECT_TRUE(pictures.opsOf(organ.ImageQ.get(), "named Com").empty());
 }
 
-TEST_F(ValuesTest, InfoPageEntryOnlyRemembersTheValue) {
+TEST_F(ParameterControlValuesTest, InfoPageEntryOnlyRemembersTheValue) {
     StSVirPRGCont entryControl;
     setUp(entryControl, ParameterDomains::kInfoPage, StSVirPRGCont::kKnob, 60, 80, 0, 127);
     pictures.clear();
@@ -110,7 +110,7 @@ TEST_F(ValuesTest, InfoPageEntryOnlyRemembersTheValue) {
     EXPECT_EQ(entryControl.ValueLabel, "");
 }
 
-TEST_F(ValuesTest, MonophonicAndPortamentoShowTheirDependentControls) {
+TEST_F(ParameterControlValuesTest, MonophonicAndPortamentoShowTheirDependentControls) {
     auto& controls = New_ProgramModule::STSCOM;
     for (const int i : {38, 102, 103, 104, 105, 199}) {
         setUp(controls[static_cast<std::size_t>(i)], ParameterDomains::kProgramCommon, StSVirPRGCont::kLed, 60, 40,

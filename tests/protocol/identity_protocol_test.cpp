@@ -90,17 +90,29 @@ TEST_F(IdentityProtocolTest, AnotherMakersDeviceNeverMakesTheEditorQuitOrGoOnLin
     EXPECT_EQ(connection.states, std::vector<std::string>{"Not Connected"});
 }
 
-TEST_F(IdentityProtocolTest, AnUnansweredPollLeavesTheEditorOffLine) {
+TEST_F(IdentityProtocolTest, AnUnansweredPollLeavesTheEditorOffLineUntilAPollIsAnswered) {
     instrument().faults.set(sim::MessageKind::Identity, {sim::FaultAction::Drop});
-    MIDI_Module::POLL();
     MIDI_Module::POLL();
     deliver();
     EXPECT_FALSE(Global_Module::offline);
-    EXPECT_EQ(connection.states, (std::vector<std::string>{"Not Connected", "Not Connected"}));
-    // The second poll is answered, late: the first reply that arrives decides.
+    EXPECT_EQ(connection.states, std::vector<std::string>{"Not Connected"});
     MIDI_Module::POLL();
     deliver();
     EXPECT_TRUE(Global_Module::offline);
+}
+
+TEST_F(IdentityProtocolTest, TwoPollsBeforeAnyReplyShowNotConnectedUntilTheFirstReply) {
+    instrument().faults.set(sim::MessageKind::Identity, {sim::FaultAction::Delay, 0, 0, 0, -1});
+    MIDI_Module::POLL();
+    MIDI_Module::POLL();
+    deliver();
+    EXPECT_EQ(connection.states, (std::vector<std::string>{"Not Connected", "Not Connected"}));
+    EXPECT_FALSE(Global_Module::offline);
+    instrument().releaseDelayed();
+    deliver();
+    EXPECT_TRUE(Global_Module::offline);
+    EXPECT_EQ(connection.states.size(), 4u);
+    EXPECT_EQ(connection.states[2], " Velmarin ZRN OS Software version: 1002");
 }
 
 TEST_F(IdentityProtocolTest, AShortIdentityShapedMessageIsIgnored) {

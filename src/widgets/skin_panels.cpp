@@ -1,0 +1,93 @@
+// Painters of the skin's panel pictures: texture tiles, drawbars, picture-button faces and the small
+// pop-up arrow.
+
+#include <QPainter>
+
+#include "widgets/skin_painters.h"
+
+namespace Skin::Painters {
+
+namespace {
+
+QImage blank(int w, int h) {
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// A brushed-metal texture whose streaks repeat with the tile, so tiles join without seams.
+void paintTexture(QImage& image, QColor base) {
+    image.fill(base);
+    QPainter p(&image);
+    const int w = image.width();
+    const int h = image.height();
+    for (int y = 0; y < h; ++y) {
+        const int shade = ((y * 7) % 5) - 2;
+        p.setPen(base.lighter(100 + shade * 4));
+        p.drawLine(0, y, w - 1, y);
+    }
+}
+
+}  // namespace
+
+QImage panelTile(int size) {
+    QImage image = blank(size, size);
+    paintTexture(image, QColor(0x23262B));
+    return image;
+}
+
+QImage labelTile() {
+    QImage image = blank(40, 40);
+    paintTexture(image, QColor(0x1B1D21));
+    return image;
+}
+
+// A drawbar: a shaft with the handle at its foot; raising the picture pulls the handle up.
+QImage drawbar(const QColor& handle, const QColor& ink) {
+    QImage image = blank(24, 240);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x8A8A8A));
+    p.drawRect(QRectF(8, 0, 8, 200));
+    p.setBrush(handle);
+    p.setPen(QPen(QColor(0x101010), 1));
+    p.drawRoundedRect(QRectF(0.5, 200.5, 23, 39), 4, 4);
+    p.setPen(QPen(ink, 1));
+    for (int mark = 0; mark < 9; ++mark) {
+        const double y = 190.0 - mark * 11.0;
+        p.drawLine(QPointF(9, y), QPointF(15, y));
+    }
+    return image;
+}
+
+QImage buttonFace(const QString& word, bool pressed) {
+    QImage image = blank(40, 18);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient shade(0, 0, 0, 18);
+    shade.setColorAt(0, pressed ? QColor(0x1E2024) : QColor(0x4A4F57));
+    shade.setColorAt(1, pressed ? QColor(0x33373D) : QColor(0x2A2D32));
+    p.setPen(QPen(QColor(0x0C0D0F), 1));
+    p.setBrush(shade);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 39, 17), 3, 3);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(10);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(pressed ? QColor(0xE1AC48) : QColor(0xE8E8E8));
+    p.drawText(QRectF(0, pressed ? 1 : 0, 40, 18), Qt::AlignCenter, word);
+    return image;
+}
+
+QImage smallArrow() {
+    QImage image = blank(9, 6);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xBBF3FD));
+    p.drawPolygon(QPolygonF({QPointF(0.5, 0.5), QPointF(8.5, 0.5), QPointF(4.5, 5.5)}));
+    return image;
+}
+
+}  // namespace Skin::Painters

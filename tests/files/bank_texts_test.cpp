@@ -1,0 +1,104 @@
+// The bank texts of the object kinds, built from the main store.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "files/bank_texts.h"
+#include "support/store_fixtures.h"
+
+namespace {
+
+using namespace store_fixtures;
+using platform::ByteBuffer;
+namespace Files = ZR5_File_Module;
+
+class BankTexts : public StoreTest {};
+
+bool startsWith(const std::string& text, const std::string& front) { return text.rfind(front, 0) == 0; }
+bool endsWith(const std::string& text, const std::string& back) {
+    return text.size() >= back.size() && text.compare(text.size() - back.size(), back.size(), back) == 0;
+}
+
+TEST_F(BankTexts, AlgorithmTextHoldsOnlyAlgorithmsWithBytes) {
+    EXPECT_EQ(Files::S_Format_ZR5_Alg_Bank(), "Alg**Bank><Alg**Bank");
+    store->Alg[5].CopyFrom(ByteBuffer::fromString(bytesFor(5, 24)));
+    EXPECT_EQ(Files::S_Format_ZR5_Alg_Bank(), "Alg**Bank>" + smallRecord("Alg**Data>", 5, bytesFor(5, 24)) + "<Alg**Bank");
+}
+
+TEST_F(BankTexts, EmptyObjectsStillGiveTheirRecords) {
+    const std::string songs = Files::S_Format_ZR5_Song_Bank();
+    EXPECT_EQ(songs.size(), 20u + 2560u * 28u);
+    EXPECT_TRUE(startsWith(songs, "Song*Bank>Song*Dat*>0001<Song*Dat*0001Song*Dat*>0002"));
+}
+
+// Each member walks its kind from id 1 to the last id it holds, in ascending order.
+TEST_F(BankTexts, EveryKindCoversItsRange) {
+    struct Case {
+        std::string (*build)();
+        const char* record;
+        const char* bankStart;
+        const char* bankEnd;
+        int lastId;
+    };
+    const Case cases[] = {
+        {&Files::S_Format_ZR5_Program_All, "Prog*Dat*>", "Prog*Bank>", "<Prog*Bank", 2560},
+        {&Files::S_Format_ZR5_Setup_Bank, "Set**Dat*>", "Set**Bank>", "<Set**Bank", 2560},
+        {&Files::S_Format_ZR5_FX_Chain_Bank, "FX***Data>", "FX***Bank>", "<FX***Bank", 7000},
+        {&Files::S_Format_ZR5_Song_Bank, "Song*Dat*>", "Song*Bank>", "<Song*Bank", 2560},
+        {&Files::S_Format_ZR5_PatVel_Bank, "PatV*Dat*>", "PatV*Bank>", "<PatV*Bank", 2560},
+        {&Files::S_Format_ZR5_PatShift_Bank, "PatS*Dat*>", "PatS*Bank>", "<PatS*Bank", 2560},
+        {&Files::S_Format_ZR5_PatInt_Bank, "IntT*Dat*>", "IntT*Bank>", "<IntT*Bank", 2560},
+        {&Files::S_Format_ZR5_Sample_Bank, "Samp*Dat*>", "Samp*Bank>", "<Samp*Bank", 5120},
+        {&Files::S_Format_ZR5_KeyMap_Bank, "KeyM*Dat*>", "KeyM*Bank>", "<KeyM*Bank", 5120},
+        {&Files::S_Format_ZR5_FXPreset_Bank, "FXps*Dat*>", "FXpr*Bank>", "<FXpr*Bank", 2560},
+    };
+    for (const Case& c : cases) {
+        const std::string text = c.build();
+        const std::string end = "<" + std::string(c.record).substr(0, 9);
+        EXPECT_TRUE(startsWith(text, c.bankStart + std::string(c.record) + "0001")) << c.record;
+        EXPECT_TRUE(endsWith(text, end + id4(c.lastId) + c.bankEnd)) << c.record;
+        EXPECT_EQ(text.find(c.record + id4(c.lastId + 1)), std::string::npos) << c.record;
+        EXPECT_LT(text.find(c.record + id4(128)), text.find(c.record + id4(129))) << c.record;
+    }
+}
+
+TEST_F(BankTexts, OneProgramBankHoldsItsBankOf128) {
+    struct Case {
+        int bank;
+        int first;
+    };
+    for (const Case& c : {Case{0, 1}, Case{7, 897}, Case{8, 1025}, Case{15, 1921}, Case{39, 4993}}) {
+        const std::string number = DecimalText::padded(c.bank, 3);
+        const std::string text = Files::S_Format_ZR5_Program_Bank(c.bank);
+        EXPECT_TRUE(startsWith(text, "Prog*Bank>" + number + "Prog*Dat*>" + id4(c.first))) << c.bank;
+        EXPECT_TRUE(endsWith(text, "<Prog*Dat*" + id4(c.first + 127) + "<Prog*Bank" + number)) << c.bank;
+        EXPECT_EQ(text.find("Prog*Dat*>" + id4(c.first - 1)), std::string::npos) << c.bank;
+        EXPECT_EQ(text.find("Prog*Dat*>" + id4(c.first + 128)), std::string::npos) << c.bank;
+        EXPECT_EQ(ZR5_File_Module::Get_File_Bank_No(text), c.bank);
+    }
+    // A bank beyond the store holds no records.
+    EXPECT_EQ(Files::S_Format_ZR5_Program_Bank(40), "Prog*Bank>040<Prog*Bank040");
+}
+
+TEST_F(BankTexts, ARecordThatWouldNotReadBackIsLeftOutAndTold) {
+    // Song 5 holds its own end tag and id: read back it would be cut short. Song 6 holds the end
+    // tag of another id, which does no harm.
+    store->Song[5].CopyFrom(ByteBuffer::fromString("name<Song*Dat*0005rest"));
+    store->Song[6].CopyFrom(ByteBuffer::fromString("name<Song*Dat*0007rest"));
+    const std::string text = Files::S_Format_ZR5_Song_Bank();
+    EXPECT_EQ(text.find("Song*Dat*>0005"), std::string::npos);
+    EXPECT_NE(text.find(smallRecord("Song*Dat*>", 6, "name<Song*Dat*0007rest")), std::string::npos);
+    EXPECT_NE(text.find(smallRecord("Song*Dat*>", 4, "") + "Song*Dat*>0006"), std::string::npos);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0],
+              "Some songs could not be saved, because their data holds the end mark of their own record: 5.");
+}
+
+TEST_F(BankTexts, WithoutAMainStoreNothingIsBuilt) {
+    Declaration_Module::ZR5OBJ = nullptr;
+    EXPECT_EQ(Files::S_Format_ZR5_Program_All(), "");
+    EXPECT_EQ(Files::S_Format_ZR5_Program_Bank(1), "");
+}
+
+}  // namespace

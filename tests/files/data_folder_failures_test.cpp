@@ -1,0 +1,110 @@
+// The data folder when things go wrong: every failed write is told and leaves the old file whole,
+// and a file that could not be read at start is never saved over.
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <string>
+
+#include "data_folder_fixture.h"
+
+namespace data_folder_test {
+namespace {
+
+using platform::ByteBuffer;
+namespace Files = ZR5_File_Module;
+
+class DataFolderFailures : public DataFolderTest {};
+
+// Runs the action while this process may write no file longer than a few bytes.
+template <class Action>
+void withTinyFiles(Action action) {
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    action();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+}
+
+TEST_F(DataFolderFailures, AFailedSaveIsToldAndLeavesTheOldFiles) {
+    Files::PreSave_App();
+    const std::optional<std::string> oldPrograms = readDataFile("Program Data.dat");
+    const std::optional<std::string> oldSetups = readDataFile("Setup Data.dat");
+    ASSERT_TRUE(oldPrograms && oldSetups);
+
+    store->Program[1].CopyFrom(ByteBuffer::fromString(bytesFor(1, 300)));
+    store->Song[1].CopyFrom(ByteBuffer::fromString(bytesFor(1, 300)));
+    withTinyFiles([] {
+        Files::PreSave_App();
+        Files::FILE_OBJ_SAVE(112);
+    });
+
+    // Every step ran and each failure is told: one message for the close, one for the songs.
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    for (const char* file : {"Program Data.dat", "Setup Data.dat", "FX Chain Data.dat"}) {
+        EXPECT_NE(dialogs.messages[0].find(file), std::string::npos) << file;
+    }
+    EXPECT_NE(dialogs.messages[1].find("Song Data.dat"), std::string::npos);
+    EXPECT_EQ(readDataFile("Program Data.dat"), oldPrograms);
+    EXPECT_EQ(readDataFile("Setup Data.dat"), oldSetups);
+    EXPECT_FALSE(readDataFile("Song Data.dat"));
+}
+
+TEST_F(DataFolderFailures, AFolderThatCannotBeMadeIsTold) {
+    // A plain file where the data folder should be.
+    ASSERT_EQ(platform::writeFileAtomic(Files::DataFolder(), "in the way"), "");
+    Files::PreSave_App();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].find("Cannot create the data folder"), std::string::npos) << dialogs.messages[0];
+}
+
+TEST_F(DataFolderFailures, FilesThatFailedToLoadAreNotSavedOver) {
+    resources.write("ZR5N_ProgramData.dat", programRecord(999, bytesFor(999, 300)));
+    // Programs: no data file of its kind. Setups: cannot be read (a folder). Chains: a damaged
+    // record next to a good one. Songs: damaged. Algorithms: fine.
+    const std::string programs = "not a data file";
+    const std::string chains = "FX***Bank>" + chainRecord(1, bytesFor(1, 200)) + "FX***Data>0002FX*-*Data>" +
+                               bytesFor(2, 200) + "<FX***Bank";
+    const std::string songs = "Song*Bank>Song*Dat*>0003" + bytesFor(3, 150);
+    const std::string algs = "Alg**Bank>" + smallRecord("Alg**Data>", 5, bytesFor(5, 24)) + "<Alg**Bank";
+    writeDataFile("Program Data.dat", programs);
+    std::filesystem::create_directories(dataFile("Setup Data.dat"));
+    writeDataFile("FX Chain Data.dat", chains);
+    writeDataFile("Song Data.dat", songs);
+    writeDataFile("Alg Data.dat", algs);
+
+    Files::Load_ALL_ZR5("");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const std::string& told = dialogs.messages[0];
+    EXPECT_NE(told.find("\"Program Data.dat\" holds no data of its kind."), std::string::npos) << told;
+    EXPECT_NE(told.find("\"Setup Data.dat\" cannot be read."), std::string::npos) << told;
+    EXPECT_NE(told.find("\"FX Chain Data.dat\": Some FX chains were not loaded. Damaged records: 2."),
+              std::string::npos)
+        << told;
+    EXPECT_NE(told.find("\"Song Data.dat\": the file is cut short."), std::string::npos) << told;
+    EXPECT_EQ(told.find("Alg Data.dat"), std::string::npos) << told;
+    // What could be read is there; a kind without a readable file has its factory set.
+    EXPECT_TRUE(store->Program[999].OK());
+    EXPECT_EQ(store->FXXChain[1].DATA.toString(), bytesFor(1, 200));
+    EXPECT_EQ(store->Alg[5].DATA.toString(), bytesFor(5, 24));
+
+    store->Alg[6].CopyFrom(ByteBuffer::fromString(bytesFor(6, 24)));
+    Files::PreSave_App();
+    Files::FILE_OBJ_SAVE(112);
+    EXPECT_EQ(readDataFile("Program Data.dat"), programs);
+    EXPECT_TRUE(std::filesystem::is_directory(dataFile("Setup Data.dat")));
+    EXPECT_EQ(readDataFile("FX Chain Data.dat"), chains);
+    EXPECT_EQ(readDataFile("Song Data.dat"), songs);
+    EXPECT_NE(readDataFile("Alg Data.dat")->find("Alg**Data>0006"), std::string::npos);
+    ASSERT_EQ(dialogs.messages.size(), 3u);
+    EXPECT_NE(dialogs.messages[1].find("\"Program Data.dat\" was left as it was"), std::string::npos);
+    EXPECT_NE(dialogs.messages[2].find("\"Song Data.dat\" was left as it was"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace data_folder_test

@@ -1,0 +1,216 @@
+// The data folder: what the store holds at close (and after receives) is there again at the next
+// start, kind by kind over the same id ranges; missing files give the factory sets.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data_folder_fixture.h"
+#include "files/bank_texts.h"
+
+namespace data_folder_test {
+namespace {
+
+using platform::ByteBuffer;
+namespace Files = ZR5_File_Module;
+
+const int kObjectCodes[] = {103, 112, 133, 151, 158, 163, 164};
+
+template <class Array>
+void fillArray(Array& cells, int last, std::size_t length) {
+    for (int id : edgeIds(last)) cells[id].CopyFrom(ByteBuffer::fromString(bytesFor(id, length)));
+}
+
+// Objects of every kind at the bank edges and at the last id each kind's file holds.
+void fillStore(ZR5Class& s) {
+    fillArray(s.Program, 2560, 300);
+    fillArray(s.Setup, 2560, 400);
+    fillArray(s.FXXChain, 7000, 200);
+    fillArray(s.Alg, 2560, 24);
+    fillArray(s.Song, 2560, 150);
+    fillArray(s.Patt_Vel, 2560, 40);
+    fillArray(s.Patt_Shift, 2560, 41);
+    fillArray(s.Patt_Int, 2560, 42);
+    fillArray(s.Sample, 5120, 60);
+    fillArray(s.KeyMap, 5120, 61);
+    fillArray(s.FXpreset, 2560, 30);
+}
+
+template <class Array>
+void compareArray(const char* name, const Array& a, const Array& b, std::vector<std::string>& differences) {
+    for (int id = 0; id <= a.lastId(); ++id) {
+        if (!(a[id].DATA == b[id].DATA)) differences.push_back(std::string(name) + " " + std::to_string(id));
+    }
+}
+
+std::vector<std::string> differences(const ZR5Class& a, const ZR5Class& b) {
+    std::vector<std::string> found;
+    compareArray("program", a.Program, b.Program, found);
+    compareArray("setup", a.Setup, b.Setup, found);
+    compareArray("chain", a.FXXChain, b.FXXChain, found);
+    compareArray("algorithm", a.Alg, b.Alg, found);
+    compareArray("song", a.Song, b.Song, found);
+    compareArray("velocity pattern", a.Patt_Vel, b.Patt_Vel, found);
+    compareArray("shift pattern", a.Patt_Shift, b.Patt_Shift, found);
+    compareArray("intonation", a.Patt_Int, b.Patt_Int, found);
+    compareArray("sample", a.Sample, b.Sample, found);
+    compareArray("key map", a.KeyMap, b.KeyMap, found);
+    compareArray("preset", a.FXpreset, b.FXpreset, found);
+    return found;
+}
+
+void saveEverything() {
+    Files::PreSave_App();
+    for (int code : kObjectCodes) Files::FILE_OBJ_SAVE(code);
+}
+
+class DataFolderRoundTrip : public DataFolderTest {};
+
+TEST_F(DataFolderRoundTrip, AFilledStoreLoadsBackEqualIntoAFreshStore) {
+    fillStore(*store);
+    saveEverything();
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+
+    const std::unique_ptr<ZR5Class> saved = std::move(store);
+    restart();
+    Files::Load_ALL_ZR5("");
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+    const std::vector<std::string> found = differences(*saved, *store);
+    EXPECT_TRUE(found.empty()) << found.size() << " objects differ, first: " << found.front();
+}
+
+TEST_F(DataFolderRoundTrip, EachFileHoldsItsKindUpToTheLastIdItIsReadBackWith) {
+    fillStore(*store);
+    saveEverything();
+    struct Case {
+        const char* file;
+        const char* recordTag;
+        const char* bankEnd;
+        int lastId;
+    };
+    const Case cases[] = {
+        {"Program Data.dat", "<Prog*Dat*", "<Prog*Bank", 2560}, {"Setup Data.dat", "<Set**Dat*", "<Set**Bank", 2560},
+        {"FX Chain Data.dat", "<FX***Data", "<FX***Bank", 7000}, {"Alg Data.dat", "<Alg**Data", "<Alg**Bank", 2560},
+        {"Song Data.dat", "<Song*Dat*", "<Song*Bank", 2560},     {"KeyMap Data.dat", "<KeyM*Dat*", "<KeyM*Bank", 5120},
+        {"Pat Vel Data.dat", "<PatV*Dat*", "<PatV*Bank", 2560},  {"Pat Shift Data.dat", "<PatS*Dat*", "<PatS*Bank", 2560},
+        {"Pat Int Data.dat", "<IntT*Dat*", "<IntT*Bank", 2560},  {"FX Preset Data.dat", "<FXps*Dat*", "<FXpr*Bank", 2560},
+        {"Sample Data.dat", "<Samp*Dat*", "<Samp*Bank", 5120},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> text = readDataFile(c.file);
+        ASSERT_TRUE(text) << c.file;
+        const std::string ending = c.recordTag + id4(c.lastId) + c.bankEnd;
+        EXPECT_EQ(text->substr(text->size() - ending.size()), ending) << c.file;
+    }
+}
+
+// Factory texts whose last four bytes name the last id, one object each.
+void writeFactoryTexts(const ResourceFolder& resources) {
+    resources.write("ZR5N_ProgramData.dat", programRecord(999, bytesFor(999, 300)));
+    resources.write("ZR5N_SetupData.dat", setupRecord(128, bytesFor(128, 400)));
+    resources.write("ZR5N_FXChainData.dat", chainRecord(3, bytesFor(3, 200)));
+    resources.write("ZR5N_AlgData.dat", smallRecord("Alg**Data>", 4, bytesFor(4, 24)));
+    resources.write("ZR5N_SongData.dat", smallRecord("Song*Dat*>", 5, bytesFor(5, 150)));
+    resources.write("ZR5N_KeyMapData.dat", smallRecord("KeyM*Dat*>", 6, bytesFor(6, 61)));
+    resources.write("ZR5N_PatVelData.dat", smallRecord("PatV*Dat*>", 7, bytesFor(7, 40)));
+    resources.write("ZR5N_PatShiftData.dat", smallRecord("PatS*Dat*>", 8, bytesFor(8, 41)));
+    resources.write("ZR5N_PatIntData.dat", smallRecord("IntT*Dat*>", 9, bytesFor(9, 42)));
+    resources.write("FXPresetData.dat", "FXpr*Bank>" + smallRecord("FXps*Dat*>", 10, bytesFor(10, 30)) + "<FXpr*Bank");
+}
+
+TEST_F(DataFolderRoundTrip, FirstStartTakesEveryKindFromItsFactoryText) {
+    writeFactoryTexts(resources);
+    Files::Load_ALL_ZR5("");
+    EXPECT_EQ(store->Program[999].DATA.toString(), bytesFor(999, 300));
+    EXPECT_EQ(store->Setup[128].DATA.toString(), bytesFor(128, 400));
+    EXPECT_EQ(store->FXXChain[3].DATA.toString(), bytesFor(3, 200));
+    EXPECT_EQ(store->Alg[4].DATA.toString(), bytesFor(4, 24));
+    EXPECT_EQ(store->Song[5].DATA.toString(), bytesFor(5, 150));
+    EXPECT_EQ(store->KeyMap[6].DATA.toString(), bytesFor(6, 61));
+    EXPECT_EQ(store->Patt_Vel[7].DATA.toString(), bytesFor(7, 40));
+    EXPECT_EQ(store->Patt_Shift[8].DATA.toString(), bytesFor(8, 41));
+    EXPECT_EQ(store->Patt_Int[9].DATA.toString(), bytesFor(9, 42));
+    EXPECT_EQ(store->FXpreset[10].DATA.toString(), bytesFor(10, 30));
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    // The close writes the four close-time files; the small kinds wait for a receive.
+    Files::PreSave_App();
+    for (const char* file : {"Program Data.dat", "Setup Data.dat", "FX Chain Data.dat", "Alg Data.dat"}) {
+        EXPECT_TRUE(readDataFile(file)) << file;
+    }
+    EXPECT_FALSE(readDataFile("Song Data.dat"));
+}
+
+TEST_F(DataFolderRoundTrip, AlgorithmFileIsWrittenOnlyWhenAnAlgorithmHoldsBytes) {
+    Files::PreSave_App();
+    EXPECT_TRUE(readDataFile("Program Data.dat"));
+    EXPECT_FALSE(readDataFile("Alg Data.dat"));
+
+    // An older file stays and is loaded at the next start.
+    const std::string older = "Alg**Bank>" + smallRecord("Alg**Data>", 5, bytesFor(5, 24)) + "<Alg**Bank";
+    writeDataFile("Alg Data.dat", older);
+    Files::PreSave_App();
+    EXPECT_EQ(readDataFile("Alg Data.dat"), older);
+    restart();
+    Files::Load_ALL_ZR5("");
+    EXPECT_EQ(store->Alg[5].DATA.toString(), bytesFor(5, 24));
+}
+
+TEST_F(DataFolderRoundTrip, EmptyFileGivesTheFactorySetButAnEmptyBankDoesNot) {
+    resources.write("ZR5N_SetupData.dat", setupRecord(128, bytesFor(128, 400)));
+    struct Case {
+        const char* what;
+        std::string file;
+        bool factory;
+    };
+    const Case cases[] = {{"empty file", "", true}, {"wrappers only", "Set**Bank><Set**Bank", false}};
+    for (const Case& c : cases) {
+        restart();
+        store->Setup[5].CopyFrom(ByteBuffer::fromString("kept"));
+        writeDataFile("Setup Data.dat", c.file);
+        Files::Load_ALL_ZR5("");
+        EXPECT_EQ(store->Setup[128].OK(), c.factory) << c.what;
+        EXPECT_EQ(store->Setup[5].DATA.toString(), "kept") << c.what;
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(DataFolderRoundTrip, AnyReadableEffectPresetFileIsRead) {
+    resources.write("FXPresetData.dat", "FXpr*Bank>" + smallRecord("FXps*Dat*>", 10, bytesFor(10, 30)) + "<FXpr*Bank");
+    // Far shorter than a file of all 2560 presets, and still the user's presets.
+    writeDataFile("FX Preset Data.dat", "FXpr*Bank>" + smallRecord("FXps*Dat*>", 2, bytesFor(2, 30)) + "<FXpr*Bank");
+    Files::Load_ALL_ZR5("");
+    EXPECT_EQ(store->FXpreset[2].DATA.toString(), bytesFor(2, 30));
+    EXPECT_FALSE(store->FXpreset[10].OK());
+}
+
+TEST_F(DataFolderRoundTrip, ObjectKindCodesWriteOnlyTheirFile) {
+    Files::FILE_OBJ_SAVE(999);
+    EXPECT_FALSE(std::filesystem::exists(Files::DataFolder()));
+    Files::FILE_OBJ_SAVE(112);
+    EXPECT_TRUE(readDataFile("Song Data.dat"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Files::DataFolder()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST_F(DataFolderRoundTrip, AllDataTextIsReturnedNotWritten) {
+    const std::string text = Files::Save_ALL_ZR5("SSS");
+    EXPECT_FALSE(std::filesystem::exists(Files::DataFolder()));
+    EXPECT_EQ(text.rfind("Prog*Bank>Prog*Dat*>0001", 0), 0u);
+    EXPECT_NE(text.find("<Prog*BankSet**Bank>"), std::string::npos);
+    // The ten banks in their order, and no effect presets.
+    std::size_t at = 0;
+    for (const char* wrapper : {"<Prog*Bank", "<Set**Bank", "<FX***Bank", "<Alg**Bank", "<Song*Bank", "<PatS*Bank",
+                                "<PatV*Bank", "<IntT*Bank", "<KeyM*Bank", "<Samp*Bank"}) {
+        const std::size_t found = text.find(wrapper, at);
+        ASSERT_NE(found, std::string::npos) << wrapper;
+        at = found;
+    }
+    EXPECT_EQ(at + 10, text.size());
+    EXPECT_EQ(text.find("FXpr*Bank>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace data_folder_test

@@ -1,0 +1,154 @@
+// Every file dialog goes through SetFileDial: titles, filters, offered names, extension completion,
+// and the whole file moved through FILEMANData.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "files/file_manager.h"
+#include "platform/dialogs.h"
+#include "platform/file_dialogs.h"
+#include "platform/folders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace QSR_FileM_Module;
+
+class FileDialogCalls : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int serial = 0;
+        folder = fs::temp_directory_path() /
+                 ("zr5n-file-dialogs-" + std::to_string(getpid()) + "-" + std::to_string(++serial));
+        fs::create_directories(folder);
+        platform::setDialogs(&messages);
+        platform::setFileDialogs(&chooser);
+        reset();
+    }
+    void TearDown() override {
+        platform::setDialogs(nullptr);
+        platform::setFileDialogs(nullptr);
+        reset();
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    std::string path(const std::string& name) const { return (folder / name).string(); }
+
+    fs::path folder;
+    platform::ScriptedDialogs messages;
+    platform::ScriptedFileDialogs chooser;
+};
+
+TEST_F(FileDialogCalls, OfferedNamesLoseEveryCharacterThatCannotStandInAFileName) {
+    struct Case {
+        std::string given;
+        std::string offered;
+    };
+    const Case cases[] = {
+        {"a/b/c", "a b c"},
+        {"Piano 1.2/3", "Piano 1 2 3"},
+        {"rock'n'roll's", "rock n roll s"},
+        {"", ""},
+        {"C:\\x;y,z?*", "C  x y z  "},
+        {std::string("tab\there\0nul\x7F", 13), "tab here nul "},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GetRidOdWildCh(c.given), c.offered) << c.given;
+}
+
+TEST_F(FileDialogCalls, SaveCompletesTheExtensionOfItsKind) {
+    struct Case {
+        int code;
+        const char* typed;
+        const char* written;
+    };
+    const Case cases[] = {
+        {10, "Bank", "Bank.5pb"},     {10, "Bank.5pb", "Bank.5pb"}, {10, "Bank.5pr", "Bank.5pr"},
+        {10, "Bank.txt", "Bank.txt.5pb"}, {17, "Maps.vmap", "Maps.vmap"}, {20, "Vel", "Vel.vvsb"},
+        {10, "B", "B.5pb"},
+    };
+    for (const Case& c : cases) {
+        FILEMANData = std::string("bank\0text", 9);
+        chooser.answers = {path(c.typed)};
+        EXPECT_TRUE(SetFileDial(c.code, kModeSave, "My Bank")) << c.typed;
+        EXPECT_EQ(FILEMANFileName, path(c.written)) << c.typed;
+        EXPECT_EQ(platform::readWholeFile(path(c.written)), FILEMANData) << c.typed;
+    }
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(FileDialogCalls, DialogsAreTitledAndFilteredByTheirFileType) {
+    SetFileDial(13, kModeSave, "Grand/Piano");
+    SetFileDial(13, kModeOpen, "ignored");
+    SetFileDial(4, kModeSave, "");
+    ASSERT_EQ(chooser.requests.size(), 3u);
+    const platform::FileDialogRequest& save = chooser.requests[0];
+    EXPECT_EQ(save.mode, platform::FileDialogMode::Save);
+    EXPECT_EQ(save.title, "Save ZR5 Program As...");
+    EXPECT_EQ(save.filter.displayName, "ZR5 Program");
+    EXPECT_EQ(save.filter.extension, ".5pr");
+    EXPECT_EQ(save.suggestedName, "Grand Piano");
+    const platform::FileDialogRequest& open = chooser.requests[1];
+    EXPECT_EQ(open.mode, platform::FileDialogMode::Open);
+    EXPECT_EQ(open.title, "Load ZR5 Program");
+    EXPECT_EQ(open.suggestedName, "");
+    EXPECT_EQ(chooser.requests[2].title, "Save ZR5 FX Preset Bank  As...");
+    EXPECT_EQ(DefExt, ".5xf");
+}
+
+TEST_F(FileDialogCalls, OpenFillsTheDataWithTheWholeFile) {
+    const std::string bytes("\0\xFF\r\nraw", 7);
+    ASSERT_EQ(platform::writeFileAtomic(path("a.5pr"), bytes), "");
+    ASSERT_EQ(platform::writeFileAtomic(path("empty.5pr"), ""), "");
+    chooser.answers = {path("a.5pr"), path("empty.5pr")};
+    EXPECT_TRUE(SetFileDial(13, kModeOpen, ""));
+    EXPECT_EQ(FILEMANData, bytes);
+    EXPECT_EQ(FILEMANFileName, path("a.5pr"));
+    EXPECT_TRUE(SetFileDial(13, kModeOpen, ""));
+    EXPECT_EQ(FILEMANData, "");
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(FileDialogCalls, CancelledOrRefusedCallsAnswerFalse) {
+    // A cancelled open empties the data; a cancelled save writes nothing and keeps it.
+    FILEMANData = "before";
+    EXPECT_FALSE(SetFileDial(13, kModeOpen, ""));
+    EXPECT_EQ(FILEMANData, "");
+    FILEMANData = "to save";
+    EXPECT_FALSE(SetFileDial(13, kModeSave, "x"));
+    EXPECT_EQ(FILEMANData, "to save");
+    EXPECT_EQ(FILEMANFileName, "x");
+    EXPECT_TRUE(fs::is_empty(folder));
+    // No dialog for another mode or an unknown kind.
+    chooser.requests.clear();
+    EXPECT_FALSE(SetFileDial(13, 3, "x"));
+    EXPECT_FALSE(SetFileDial(0, kModeOpen, "x"));
+    EXPECT_FALSE(SetFileDial(23, kModeSave, "x"));
+    EXPECT_TRUE(chooser.requests.empty());
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(FileDialogCalls, FilesThatCannotBeReadOrWrittenAreTold) {
+    fs::create_directories(folder / "a folder.5pr");
+    chooser.answers = {path("a folder.5pr"), path("missing.5pr")};
+    EXPECT_FALSE(SetFileDial(13, kModeOpen, ""));
+    EXPECT_FALSE(SetFileDial(13, kModeOpen, ""));
+    ASSERT_EQ(messages.messages.size(), 2u);
+    EXPECT_EQ(messages.messages[0], "The file \"" + path("a folder.5pr") + "\" cannot be read.");
+
+    // A save into a folder that does not exist fails and says so.
+    FILEMANData = "data";
+    chooser.answers = {path("no such folder/Bank.5pb")};
+    EXPECT_FALSE(SetFileDial(10, kModeSave, "Bank"));
+    ASSERT_EQ(messages.messages.size(), 3u);
+    EXPECT_NE(messages.messages[2].find("Bank.5pb"), std::string::npos) << messages.messages[2];
+    // Load_File by path gives the empty text for all of these.
+    EXPECT_EQ(Load_File(path("missing.5pr")), "");
+    EXPECT_EQ(Load_File(path("a folder.5pr")), "");
+    EXPECT_EQ(Load_File(""), "");
+}
+
+}  // namespace

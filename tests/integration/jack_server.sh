@@ -1,0 +1,82 @@
+# A private JACK server (dummy driver) for the JACK tests, sourced by their scripts.
+#   probe=<program>   a program that exits 0 when given --probe and a JACK server answers
+#   source jack_server.sh; start_private_server || exit 1
+# On exit the server is stopped, the pids listed in extra_pids are stopped first, and the work
+# folder $work is removed. A missing jackd is a failure, not a skip: the tests need the Debian
+# package jackd1.
+
+work=$(mktemp -d)
+jack_pid=""
+extra_pids=()
+
+stop() {
+    local pid=$1
+    kill -TERM "$pid" 2>/dev/null || return 0
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    # timeout leads a process group of its own with jackd: take both.
+    kill -KILL -- "-$pid" 2>/dev/null || kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+}
+
+cleanup() {
+    local status=$?
+    local pid
+    for pid in ${extra_pids[@]+"${extra_pids[@]}"}; do
+        [ -n "$pid" ] && stop "$pid"
+    done
+    if [ -n "$jack_pid" ]; then
+        stop "$jack_pid"
+        # A server stopped hard leaves its folder behind.
+        rm -rf "/dev/shm/jack-$(id -u)/$JACK_DEFAULT_SERVER"
+    fi
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+answers() {
+    "$probe" --probe >/dev/null 2>&1
+}
+
+# Starts jackd as server $JACK_DEFAULT_SERVER; true once it answers.
+# The name reaches jackd through the environment, not -n: jackd1 keeps its metadata database in
+# the folder of the server JACK_DEFAULT_SERVER names, and without one it crashes when a client
+# leaves. -M 8192 gives MIDI port buffers of 64 KiB per cycle; jackd1's default of 2 KiB carries
+# no SysEx message longer than about 2,000 bytes, and RtMidi drops what does not fit.
+# timeout ends the server even if the script is killed before its clean-up runs.
+start_jackd() {
+    timeout 280 jackd -r -t 5000 -M 8192 -d dummy -p 2048 >"$work/jackd.log" 2>&1 &
+    jack_pid=$!
+    for _ in $(seq 100); do
+        kill -0 "$jack_pid" 2>/dev/null || break
+        # Our own server must be the one that answers, not another of the same name.
+        if answers && kill -0 "$jack_pid" 2>/dev/null; then return 0; fi
+        sleep 0.1
+    done
+    stop "$jack_pid"
+    jack_pid=""
+    return 1
+}
+
+# jackd1 has room for 8 servers on a machine, and a server that dies hard keeps its place until a
+# server of the same name starts again: so the tests use a few fixed names, not a new one per run.
+start_private_server() {
+    if ! command -v jackd >/dev/null 2>&1; then
+        echo "FAILED: jackd is not installed (install the package jackd1)" >&2
+        return 1
+    fi
+    local name
+    for name in zr5-midi-test-1 zr5-midi-test-2 zr5-midi-test-3 zr5-midi-test-4; do
+        export JACK_DEFAULT_SERVER=$name
+        answers && continue  # in use by another run
+        start_jackd && return 0
+        echo "jackd did not start as $name:" >&2
+        cat "$work/jackd.log" >&2
+    done
+    echo "FAILED: no JACK server could be started" >&2
+    return 1
+}

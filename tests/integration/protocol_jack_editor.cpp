@@ -1,0 +1,217 @@
+// The editor's side of the JACK protocol test (see protocol_jack_session.h): the editor's own MIDI
+// start-up, identity request, request transactions, receivers and senders, against the simulated
+// instrument in another process. Exits 0 when every step passed. With --probe it only tells, by
+// its exit status, whether a JACK server answers.
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "midi/acknowledge_continuation.h"
+#include "midi/current_chain.h"
+#include "midi/dump_requests.h"
+#include "midi/identity.h"
+#include "midi/inbound_router.h"
+#include "midi/midi_osx_ports.h"
+#include "midi/midi_send.h"
+#include "midi/midi_settings_file.h"
+#include "midi/receive_declarations.h"
+#include "midi/receive_dispatcher.h"
+#include "midi/sysex_frame.h"
+#include "model/global_state.h"
+#include "model/layer_object.h"
+#include "model/program_banks.h"
+#include "model/program_in_edit.h"
+#include "model/setup_in_edit.h"
+#include "platform/dialogs.h"
+#include "platform/event_loop.h"
+#include "platform/folders.h"
+#include "platform/timer.h"
+#include "midi_jack_exchange.h"
+#include "protocol_jack_session.h"
+#include "support/instrument_ports.h"
+
+using namespace protocol_jack;
+
+namespace {
+
+constexpr auto kPatience = std::chrono::seconds(20);
+
+struct Label : StatusLabel {
+    void SetText(const std::string& text) override { last = text; }
+    std::string last;
+};
+
+struct Bar : ProgressBar {
+    void SetMaximum(int) override {}
+    void SetValue(int) override {}
+};
+
+class Session {
+public:
+    Session() {
+        platform::setEventLoop(&loop_);
+        platform::setTimerFactory(&clock_);
+        platform::setDialogs(&dialogs_);
+    }
+
+    // Runs the event loop, with the editor's timers on wall-clock time, until done() holds.
+    bool runUntil(const std::function<bool()>& done) {
+        const auto start = std::chrono::steady_clock::now();
+        auto last = start;
+        for (;;) {
+            loop_.runPending();
+            const auto now = std::chrono::steady_clock::now();
+            clock_.advance(static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count()));
+            last = now;
+            if (done()) return true;
+            if (now - start > kPatience) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    platform::ManualEventLoop& loop() { return loop_; }
+    platform::ScriptedDialogs& dialogs() { return dialogs_; }
+
+private:
+    platform::ManualEventLoop loop_;
+    platform::ManualClock clock_;
+    platform::ScriptedDialogs dialogs_;
+};
+
+bool check(bool ok, const std::string& what) {
+    std::printf("editor: %s: %s\n", what.c_str(), ok ? "passed" : "FAILED");
+    return ok;
+}
+
+void resetEditor() {
+    Model_Module::reset();
+    Opcode_Module::reset();
+    ObjectModule::resetCurChain();
+    ZR5_MIDI_Module::reset();
+    Declaration_Module::reset();
+    Win_Manage_Module::reset();
+    Global_Module::reset();
+    Program_Banks_Module::resetSetupInEdit();
+    Program_Banks_Module::MakeEditPrograms();
+    ZR5_MIDI_Declarations_Module::Reset_FIFO();
+}
+
+ZR5ProgClass& editProgram(int channel) { return *Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(channel)]; }
+
+// The program in edit of a channel holds the instrument's program byte for byte.
+bool sameProgram(int channel, const sim::ProgramMemory& expected) {
+    ZR5ProgClass& program = editProgram(channel);
+    bool same = program.ProgramName() == expected.name() && program.DAT_C.toString() == expected.common() &&
+                program.ProgramLayerNo == expected.layerCount() && program.DAT_I.toString() == expected.info();
+    for (int k = 0; k < expected.layerCount(); ++k)
+        same = same && program.LAY_X[static_cast<std::size_t>(k)]->MLbL.toString() == expected.layer(k);
+    return same;
+}
+
+// Reads the whole program in edit of a channel; true when the caller's timer fired.
+bool readWholeProgram(Session& session, int channel) {
+    Label label;
+    Bar bar;
+    int fired = 0;
+    const auto timer = platform::makeTimer();
+    timer->setPeriod(1);
+    timer->setAction([&] { ++fired; });
+    ZR5_MIDI_Declarations_Module::Reset_FIFO();
+    ZR5_MIDI_Declarations_Module::FIFO->StartRec(RequestTransaction::kWholeProgram, 0, channel, &label, &bar, timer.get());
+    session.runUntil([&] { return fired > 0 || !label.last.empty(); });
+    if (!label.last.empty()) std::printf("editor: the read ended with \"%s\"\n", label.last.c_str());
+    return fired == 1;
+}
+
+// Saves the instrument's ports as the chosen ones, as an earlier run would have, and starts MIDI.
+bool startMidi(Session& session) {
+    platform::MidiClient& client = platform::midiClient();
+    const auto source = jack_exchange::waitForEndpoint(session.loop(), [&] { return client.sources(); },
+                                                       sim::kInstrumentClient, sim::kInstrumentOutput);
+    const auto destination = jack_exchange::waitForEndpoint(session.loop(), [&] { return client.destinations(); },
+                                                            sim::kInstrumentClient, sim::kInstrumentInput);
+    if (!source || !destination) return check(false, "the instrument's ports are listed");
+    std::string settings = "0\n0\n0\n" + MIDI_OSX_Module::displayName(*source) + "\n\n" +
+                           MIDI_OSX_Module::displayName(*destination) + "\n";
+    for (int line = 7; line <= 24; ++line) settings += "off\n";
+    if (!platform::writeFileAtomic(MIDI_Module::midiSettingsFile(), settings).empty())
+        return check(false, "the MIDI settings are written");
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    return check(MIDI_OSX_Module::currentSource && MIDI_OSX_Module::currentDest,
+                 "the editor finds the instrument's ports by their saved names");
+}
+
+bool identify(Session& session) {
+    MIDI_Module::POLL();
+    session.runUntil([] { return Global_Module::offline; });
+    return check(Global_Module::offline && session.dialogs().messages.empty(), "the instrument is identified");
+}
+
+bool readProgram(Session& session) {
+    const bool complete = readWholeProgram(session, kReadChannel);
+    return check(complete && sameProgram(kReadChannel, protocol_jack::readProgram()),
+                 "a whole program of three layers arrives byte for byte");
+}
+
+bool meetErrorCode(Session& session) {
+    Label label;
+    Bar bar;
+    ZR5_MIDI_Declarations_Module::Reset_FIFO();
+    ZR5_MIDI_Declarations_Module::FIFO->StartRec(RequestTransaction::kProgramLayer, kReadChannel, kAbsentLayer, &label,
+                                                 &bar, nullptr);
+    const std::string expected = "Error  ID#0 D: 2 M: " + std::to_string(kReadChannel) + " S: 1 I: " +
+                                 std::to_string(kAbsentLayer) + " F: " + std::to_string(sim::kErrorNoObject);
+    session.runUntil([&] { return label.last == expected; });
+    return check(label.last == expected, "an absent layer is answered with an error code, shown as such");
+}
+
+bool sendAndReadBack(Session& session) {
+    const sim::ProgramMemory program = sentProgram();
+    ZR5ProgClass& edit = editProgram(kSendChannel);
+    edit.CopyFrom_Common(program.name(), platform::ByteBuffer::fromString(program.common()));
+    for (int k = 0; k < program.layerCount(); ++k) edit.Set_Layer(k, platform::ByteBuffer::fromString(program.layer(k)));
+    Model_Module::Dump_Send(0, 2, kSendChannel, 0, 0, edit.PackCommon(), 1);
+    for (int k = 0; k < program.layerCount(); ++k) Model_Module::Dump_Send(0, 2, kSendChannel, 1, k, edit.PackLayer(k), 3);
+    Program_Banks_Module::MakeEditPrograms();  // the editor forgets what it sent
+    const bool complete = readWholeProgram(session, kSendChannel);
+    const sim::ProgramMemory& empty = sim::ProgramMemory();
+    bool same = complete && editProgram(kSendChannel).DAT_C.toString() == program.common();
+    for (int k = 0; k < program.layerCount(); ++k)
+        same = same && editProgram(kSendChannel).LAY_X[static_cast<std::size_t>(k)]->MLbL.toString() == program.layer(k);
+    same = same && editProgram(kSendChannel).DAT_I.toString() == empty.info();
+    return check(same, "a program sent to an edit buffer is read back as sent");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--probe") == 0)
+        return platform::makeRtMidiClient("zr5-probe", platform::MidiApi::Jack)->available() ? 0 : 1;
+
+    Session session;
+    platform::setMidiClient(platform::makeRtMidiClient(kEditorClient, platform::MidiApi::Jack));
+    if (!platform::midiClient().available()) {
+        std::printf("editor: FAILED: no JACK MIDI: %s\n", platform::midiClient().status().c_str());
+        return 1;
+    }
+    resetEditor();
+    bool passed = startMidi(session);
+    passed = passed && identify(session);
+    passed = passed && readProgram(session);
+    passed = passed && meetErrorCode(session);
+    passed = passed && sendAndReadBack(session);
+
+    // The instrument program ends on MIDI Stop; the port stays open until the message has left.
+    if (MIDI_OSX_Module::outport) MIDI_OSX_Module::outport->send(kStop);
+    session.runUntil([start = std::chrono::steady_clock::now()] {
+        return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(300);
+    });
+    MIDI_OSX_Module::KillMIDI_OSX();
+    for (const std::string& message : session.dialogs().messages) std::printf("editor: message box: %s\n", message.c_str());
+    std::printf("editor: %s\n", passed ? "passed" : "FAILED");
+    return passed ? 0 : 1;
+}

@@ -1,0 +1,120 @@
+// A program passes between its two forms: the record the program in edit writes is read by the
+// stored program, and a stored program read from its own record goes into the program in edit and
+// comes back out of it unchanged.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "files/tagged_records.h"
+#include "model/layer_object.h"
+#include "model/program_in_edit.h"
+#include "model/stored_program.h"
+#include "params/dsp_modulation_tables.h"
+#include "stored_program_fixtures.h"
+#include "support/store_fixtures.h"
+
+namespace {
+
+using platform::ByteBuffer;
+using namespace stored_program_fixtures;
+
+class StoredProgramCrossForm : public store_fixtures::StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        ModToVP_module::reset();
+        store->Program[999].CopyFrom(wholeProgram({.name = "Template", .layers = 2, .seed = 30}));
+    }
+    void TearDown() override {
+        ModToVP_module::reset();
+        StoreTest::TearDown();
+    }
+
+    static ByteBuffer recordBody(const std::string& record, int id) {
+        const std::string digits = DecimalText::padded(id, 4);
+        return ByteBuffer::fromString(
+            ZR5_File_Module::GET_DATA_FROM_FILE("Prog*Dat*>" + digits, "<Prog*Dat*" + digits, record));
+    }
+
+    // The stored form with the template's arpeggiator and pad blocks: the block-form record does
+    // not carry them, and the stored reader takes them from the template. The info version is
+    // stamped 1, 2.
+    ByteBuffer asReadFromBlockForm(ByteBuffer data) const {
+        const ObjProgramClass shape = programOf(data);
+        data.setStr(shape.OF_ARP(), arpBlock(30).toString());
+        data.setStr(shape.OF_PAD(), padBlock(30).toString());
+        data.setU8(shape.OF_Info(), 1);
+        data.setU8(shape.OF_Info() + 1, 2);
+        return data;
+    }
+};
+
+TEST_F(StoredProgramCrossForm, StoredRecordThroughTheProgramInEditAndBack) {
+    // An info text of 300 bytes: both forms must read its 16-bit length alike.
+    const ProgramSpec spec{.name = "Cross Form", .layers = 3, .info = infoBlock({std::string(300, 'i'), "x"}),
+                           .table = tableBlock(4), .seed = 11};
+    const ObjProgramClass original = programOf(wholeProgram(spec));
+
+    ObjProgramClass stored;
+    ASSERT_TRUE(stored.U_Format_PRG(recordBody(original.Format_PRG(1500), 1500)));
+    ZR5ProgClass edit;
+    ASSERT_TRUE(edit.CopyFrom_Obj(stored));
+    EXPECT_EQ(edit.ProgramName(), "Cross Form");
+    EXPECT_EQ(edit.ProgramLayerNo, 3);
+    EXPECT_EQ(edit.DAT_ARP, arpBlock(11));
+    EXPECT_EQ(edit.DAT_PAD, padBlock(11));
+    EXPECT_EQ(edit.Render_Obj(), original.DATA);
+
+    ObjProgramClass fromEdit;
+    ASSERT_TRUE(fromEdit.U_Format_PRG(recordBody(edit.Format_PRG(1500), 1500)));
+    EXPECT_EQ(fromEdit.DATA, asReadFromBlockForm(original.DATA));
+
+    ObjProgramClass old;
+    ASSERT_TRUE(old.U_Format_PRG_Old(recordBody(edit.Format_PRG(1500), 1500)));
+    EXPECT_EQ(old.DATA, original.DATA.mid(0, ObjProgramClass::OF_Layer(3)));
+}
+
+TEST_F(StoredProgramCrossForm, RecordOfTheProgramInEditIntoAStoredProgramAndBack) {
+    ZR5ProgClass edit;
+    const ProgramSpec spec{.name = "Edit Side", .layers = 2, .organFlag = 120, .seed = 12};
+    ASSERT_TRUE(edit.CopyFrom_Obj(programOf(wholeProgram(spec))));
+    edit.Rename("Renamed");
+
+    ObjProgramClass stored;
+    ASSERT_TRUE(stored.U_Format_PRG(recordBody(edit.Format_PRG(7), 7)));
+    EXPECT_EQ(stored.Name(), "Renamed");
+    EXPECT_TRUE(stored.QH7on());
+    EXPECT_EQ(stored.DATA, asReadFromBlockForm(edit.Render_Obj()));
+
+    ZR5ProgClass again;
+    ASSERT_TRUE(again.U_Format_PRG(recordBody(edit.Format_PRG(7), 7).toString()));
+    again.CopyFrom_ARP(edit.DAT_ARP);  // the record does not carry these two blocks
+    again.CopyFrom_PAD(edit.DAT_PAD);
+    EXPECT_EQ(again.Render_Obj(), edit.Render_Obj());
+}
+
+TEST_F(StoredProgramCrossForm, ProgramInEditRendersEveryBlockAtItsPlace) {
+    ZR5ProgClass edit;
+    edit.Rename("A name of twenty-five bytes");
+    EXPECT_EQ(edit.Render_Obj().str(0, 20), "A name of twenty-fiv");
+
+    // Blocks never received render at their length, so the stored form keeps its layout.
+    ByteBuffer common(133);
+    common.setU8(35, 1);
+    edit.CopyFrom_Common("Short", common);
+    const ObjProgramClass rendered = programOf(edit.Render_Obj());
+    EXPECT_EQ(rendered.Name(), "Short");
+    EXPECT_EQ(rendered.FUN_Layer_Count(), 1);
+    EXPECT_EQ(rendered.DATA.size(), ObjProgramClass::OF_Layer(1) + 1 + 4 + 4 + 34 + 22);
+    EXPECT_EQ(rendered.Len_Info(), 4u);
+    EXPECT_EQ(rendered.GET_PAD(), ByteBuffer(22));
+
+    ZR5ProgClass unchanged;
+    EXPECT_FALSE(unchanged.CopyFrom_Obj(ObjProgramClass()));
+    EXPECT_FALSE(unchanged.U_Format_PRG("no common section here"));
+    EXPECT_FALSE(unchanged.U_Format_PRG_no("Prog*Dat*>0001<Prog*Dat*0001", 2));
+    EXPECT_TRUE(unchanged.DAT_C.empty());
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// The data-file record of a stored setup: written in the byte form and read back equal, and read
+// equal from the older block form that carries the same setup as packed sections.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "files/decimal_text.h"
+#include "model/stored_setup_fixture.h"
+#include "support/store_fixtures.h"
+
+namespace {
+
+using namespace stored_setup_fixture;
+
+class StoredSetupRecord : public store_fixtures::StoreTest {};
+
+// A setup of three zones (note, switch and riff pads, key triggers) whose bytes run through 0..255.
+ByteBuffer wholeSetup() {
+    const ByteBuffer data = makeSetup("Record Multi", {makeZone({{1, 1, 1, 1, 1, 1, 1, 1}, 2, 1025, 3, 1}),
+                                                       makeZone({{3, 0, 2, 0, 3, 0, 4, 0}, 0, 77, 0, 2}),
+                                                       makeZone({{4, 4, 4, 4, 4, 4, 4, 4}, 1, 2047, 15, 3})});
+    return data;
+}
+
+std::string zoneDigits(int z) { return DecimalText::padded(z, 3); }
+
+// The block form of a setup, as the setup in edit writes its record: each section between its tags,
+// the zones in the given order.
+std::string blockForm(const ObjSetupClass& setup, const std::vector<int>& zoneOrder) {
+    std::string text = "Set**BASE>" + setup.EXPORT_Base().toString() + "<Set**BASE";
+    for (int z : zoneOrder) {
+        text += "Set**Zone>" + zoneDigits(z) + setup.EXPORT_Zone(z).toString() + "<Set**Zone" + zoneDigits(z);
+    }
+    text += "Set****FX>" + setup.EXPORT_FXData().toString() + "<Set****FX";
+    return text;
+}
+
+TEST_F(StoredSetupRecord, WritesTheByteForm) {
+    ObjSetupClass empty;
+    const std::string emptyRecord = empty.Format_STP(1234);
+    EXPECT_EQ(emptyRecord, "Set**Dat*>1234Set*-Dat*><Set*-Dat*<Set**Dat*1234");
+    EXPECT_EQ(emptyRecord.size(), 48u);
+
+    ObjSetupClass two = setupOf(ByteBuffer{'A', 0});
+    EXPECT_EQ(two.Format_STP(7), std::string("Set**Dat*>0007Set*-Dat*>A\0<Set*-Dat*<Set**Dat*0007", 50));
+    EXPECT_EQ(two.Format_STP(12345).substr(0, 15), "Set**Dat*>12345");
+}
+
+TEST_F(StoredSetupRecord, ByteFormReadsBackEqual) {
+    const ObjSetupClass written = setupOf(wholeSetup());
+    const std::string record = written.Format_STP(1024);
+    const std::string inner = ZR5_File_Module::GET_DATA_FROM_FILE("Set**Dat*>1024", "<Set**Dat*1024", record);
+    ObjSetupClass read;
+    ASSERT_TRUE(read.U_Format_STP(ByteBuffer::fromString(inner)));
+    EXPECT_EQ(read.DATA, written.DATA);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(StoredSetupRecord, BlockFormReadsBackEqualInAnyOrder) {
+    const ObjSetupClass written = setupOf(wholeSetup());
+    for (const std::vector<int>& order : {std::vector<int>{0, 1, 2}, std::vector<int>{2, 0, 1}}) {
+        ObjSetupClass read = setupOf(ByteBuffer::fromString("old"));
+        ASSERT_TRUE(read.U_Format_STP(ByteBuffer::fromString(blockForm(written, order))));
+        EXPECT_EQ(read.DATA, written.DATA);
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// The record's bytes would end at the first copy of the inner end tag, so such a setup is not
+// written at all, and the user is told.
+TEST_F(StoredSetupRecord, DataHoldingTheEndTagIsNotWritten) {
+    ByteBuffer data = wholeSetup();
+    data.setStr(0, "<Set*-Dat*");
+    const ObjSetupClass setup = setupOf(data);
+    EXPECT_EQ(setup.Format_STP(5), "");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].find("0005"), std::string::npos);
+}
+
+// A block-form record whose base names more than 16 zones: the first 16 zone sections are read, and
+// the user is told.
+TEST_F(StoredSetupRecord, BlockFormNamingMoreThanSixteenZones) {
+    std::vector<ByteBuffer> zones;
+    for (int z = 0; z < 17; ++z) zones.push_back(makeZone({{0, 0, 0, 0, 0, 0, 0, 0}, 0, z, 0, z}));
+    const ObjSetupClass written = setupOf(makeSetup("Many", zones));
+    std::vector<int> order;
+    for (int z = 0; z < 17; ++z) order.push_back(z);
+    ObjSetupClass read;
+    ASSERT_TRUE(read.U_Format_STP(ByteBuffer::fromString(blockForm(written, order))));
+    EXPECT_EQ(read.FUN_Zone_Count(), 16);
+    EXPECT_EQ(read.DATA.size(), 369u + 16 * 1216);
+    EXPECT_EQ(read.FUN_Zone_Program(15), 15);
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+}  // namespace

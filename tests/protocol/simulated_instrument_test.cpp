@@ -1,0 +1,158 @@
+// The simulated instrument itself, checked against the documented examples, so that the end-to-end
+// tests rest on an instrument that is right on its own.
+
+#include <gtest/gtest.h>
+
+#include "support/simulated_instrument.h"
+
+namespace {
+
+using sim::Bytes;
+
+Bytes bytes(std::initializer_list<int> values) {
+    Bytes out;
+    for (const int v : values) sim::put(out, v);
+    return out;
+}
+
+struct PackCase {
+    Bytes data;
+    Bytes packed;
+};
+
+TEST(SimulatedInstrumentCodec, PacksSevenBytesIntoEightAsDocumented) {
+    const PackCase cases[] = {
+        {"abc", bytes({0x61, 0x44, 0x0D, 0x03})},
+        {"ABCDEFG", bytes({0x41, 0x04, 0x0D, 0x22, 0x54, 0x48, 0x51, 0x23})},
+        {bytes({0xFF, 0x80, 0x01, 0x00, 0x7F, 0xAA, 0x55, 0x12, 0xF7}),
+         bytes({0x7F, 0x01, 0x06, 0x00, 0x70, 0x4F, 0x6A, 0x2A, 0x12, 0x6E, 0x03})},
+        {"", ""},
+    };
+    for (const PackCase& c : cases) {
+        EXPECT_EQ(sim::pack7(c.data), c.packed);
+        EXPECT_EQ(sim::unpack7(c.packed), c.data);
+    }
+    EXPECT_EQ(sim::unpack7(Bytes(9, '\x11')).size(), 7u);  // a lone ninth byte carries no byte of its own
+    for (std::size_t length = 0; length <= 40; ++length) {
+        const Bytes data = bytes({}) + Bytes(length, '\xA5');
+        EXPECT_EQ(sim::pack7(data).size(), (8 * length + 6) / 7);
+        EXPECT_EQ(sim::unpack7(sim::pack7(data)), data);
+    }
+}
+
+// Object messages written out by hand, field by field.
+Bytes objectMessage(int op, std::initializer_list<std::pair<int, int>> fields, const Bytes& tail = "") {
+    Bytes message = bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, op, 0x00});
+    for (const auto& [value, groups] : fields) sim::putGroups(message, value, groups);
+    return message + tail + bytes({0xF7});
+}
+
+Bytes dataMessage(int kind, int id, int offset, const Bytes& chunk, int checksumChange = 0) {
+    const Bytes packed = sim::pack7(chunk);
+    int sum = 0;
+    for (const char c : packed) sum += static_cast<unsigned char>(c);
+    Bytes checksum;
+    sim::putGroups(checksum, (sum + checksumChange) % 16384, 2);
+    return objectMessage(0x01, {{kind, 2}, {id, 2}, {offset, 3}, {static_cast<int>(chunk.size()), 3}}, packed + checksum);
+}
+
+Bytes prepare(int kind, int id, int size) {
+    return objectMessage(0x06, {{kind, 2}, {id, 2}, {size, 3}}, sim::nameField("Pad", 18));
+}
+
+class SimulatedInstrumentObjects : public ::testing::Test {
+protected:
+    const Bytes& lastAnswer() { return instrument.answers.back(); }
+    Bytes refusal(int reason) { return bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x03, 0x00, reason, 0xF7}); }
+
+    sim::SimulatedInstrument instrument;
+};
+
+TEST_F(SimulatedInstrumentObjects, ReadsOutAStretchOfAnObjectWithItsChecksum) {
+    instrument.store.objects[{138, 300}] = {"Three", "abc"};
+    instrument.receive(objectMessage(0x00, {{138, 2}, {300, 2}, {0, 3}, {3, 3}}));
+    EXPECT_EQ(lastAnswer(), bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x01, 0x00, 0x0A, 0x01, 0x2C, 0x02, 0x00, 0x00, 0x00,
+                                   0x03, 0x00, 0x00, 0x61, 0x44, 0x0D, 0x03, 0x35, 0x01, 0xF7}));
+
+    instrument.faults.set(sim::MessageKind::ObjectRead, {sim::FaultAction::CorruptChecksum});
+    instrument.receive(objectMessage(0x00, {{138, 2}, {300, 2}, {0, 3}, {3, 3}}));
+    EXPECT_EQ(lastAnswer().substr(21, 2), bytes({0x36, 0x01}));
+}
+
+TEST_F(SimulatedInstrumentObjects, AnOpenIsAnsweredWithTheObjectsSizeAndName) {
+    instrument.store.objects[{155, 1030}] = {"Split Multi", Bytes(5000, '\x01')};
+    instrument.receive(objectMessage(0x20, {{155, 2}, {1030, 2}}));
+    EXPECT_EQ(lastAnswer(), bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x05, 0x00, 0x1B, 0x01, 0x06, 0x08, 0x08, 0x27, 0x00,
+                                   0x00}) + sim::nameField("Split Multi", 20) + bytes({0xF7}));
+}
+
+TEST_F(SimulatedInstrumentObjects, AnObjectWrittenInChunksIsKeptOnlyWhenWhole) {
+    const Bytes body = Bytes(10, 'x') + Bytes(5, 'y');
+    instrument.receive(prepare(149, 12, 15));
+    instrument.receive(dataMessage(149, 12, 0, body.substr(0, 10)));
+    instrument.receive(dataMessage(149, 12, 10, body.substr(10)));
+    instrument.receive(objectMessage(0x21, {{149, 2}, {12, 2}}));
+    for (const Bytes& answer : instrument.answers) EXPECT_EQ(sim::at(answer, 5), 0x02);
+    ASSERT_NE(instrument.store.object(149, 12), nullptr);
+    EXPECT_EQ(instrument.store.object(149, 12)->body, body);
+    EXPECT_EQ(instrument.store.object(149, 12)->name, "");  // an algorithm keeps no name
+}
+
+struct RefusalCase {
+    const char* what;
+    std::vector<Bytes> messages;
+    int reason;
+};
+
+TEST_F(SimulatedInstrumentObjects, WhatItCannotServeIsRefusedWithItsReason) {
+    const Bytes chunk(8, 'z');
+    const RefusalCase cases[] = {
+        {"open of an absent object", {objectMessage(0x20, {{138, 2}, {5, 2}})}, sim::kNackObjectNotFound},
+        {"open of an unknown kind", {objectMessage(0x20, {{200, 2}, {5, 2}})}, sim::kNackBadTypeOrId},
+        {"data before any prepare", {dataMessage(138, 5, 0, chunk)}, sim::kNackObjectNotPrepared},
+        {"data with a bad checksum", {prepare(138, 5, 16), dataMessage(138, 5, 0, chunk, 1)}, sim::kNackBadChecksum},
+        {"data out of order", {prepare(138, 5, 16), dataMessage(138, 5, 8, chunk)}, sim::kNackSizeOrOffsetBad},
+        {"data beyond the size", {prepare(138, 5, 4), dataMessage(138, 5, 0, chunk)}, sim::kNackSizeOrOffsetBad},
+        {"data for another object", {prepare(138, 5, 16), dataMessage(138, 6, 0, chunk)}, sim::kNackMismatchedTypeId},
+        {"save of a half object",
+         {prepare(138, 5, 16), dataMessage(138, 5, 0, chunk), objectMessage(0x21, {{138, 2}, {5, 2}})},
+         sim::kNackSizeOrOffsetBad},
+        {"read past the end", {objectMessage(0x00, {{133, 2}, {1, 2}, {2, 3}, {4, 3}})}, sim::kNackSizeOrOffsetBad},
+    };
+    for (const RefusalCase& c : cases) {
+        sim::SimulatedInstrument fresh;
+        fresh.store.objects[{133, 1}] = {"Map", "12345"};
+        for (const Bytes& message : c.messages) fresh.receive(message);
+        ASSERT_FALSE(fresh.answers.empty()) << c.what;
+        EXPECT_EQ(fresh.answers.back(), refusal(c.reason)) << c.what;
+        EXPECT_EQ(fresh.store.object(138, 5), nullptr) << c.what;
+    }
+}
+
+TEST_F(SimulatedInstrumentObjects, ARefusalCanBeOrderedWithAnyReason) {
+    instrument.store.objects[{156, 40}] = {"Chain", "abcd"};
+    instrument.faults.set(sim::MessageKind::ObjectOpen, {sim::FaultAction::Refuse, sim::kNackObjectBeingEdited});
+    instrument.receive(objectMessage(0x20, {{156, 2}, {40, 2}}));
+    instrument.receive(objectMessage(0x20, {{156, 2}, {40, 2}}));
+    ASSERT_EQ(instrument.answers.size(), 2u);
+    EXPECT_EQ(instrument.answers[0], refusal(sim::kNackObjectBeingEdited));
+    EXPECT_EQ(sim::at(instrument.answers[1], 5), 0x05);  // the fault applied once
+}
+
+TEST(SimulatedInstrumentFrames, MessagesOfAnotherModelOrDeviceAreNotAnswered) {
+    sim::SimulatedInstrument instrument;
+    instrument.receive(bytes({0xF0, 0x07, 0x40, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF7}));
+    instrument.receive(bytes({0xF0, 0x07, 0x18, 0x05, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF7}));
+    instrument.receive(bytes({0xF0, 0x7E, 0x05, 0x06, 0x01, 0xF7}));  // identity request to another device
+    EXPECT_TRUE(instrument.answers.empty());
+}
+
+TEST(SimulatedInstrumentFrames, ASectionItDoesNotHoldIsAnsweredWithAnErrorStatus) {
+    sim::SimulatedInstrument instrument;
+    const Bytes layer5 = bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0x00, 0x00, 0x03, 0x01, 0x05, 0x00, 0xF7});
+    instrument.receive(layer5);
+    ASSERT_EQ(instrument.answers.size(), 1u);
+    EXPECT_EQ(instrument.answers[0], layer5.substr(0, 10) + bytes({sim::kErrorNoObject, 0xF7}));
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#pragma once
+// Fixture of the parameter-widget tests: real Qt pictures for the controls, and a layer page that
+// keeps edited values in its value array the way the program's pages do, so that the widget shows
+// each edit when it next paints.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "model/global_state.h"
+#include "model/speech_module.h"
+#include "params/control_picture.h"
+#include "params/parameter_control.h"
+#include "params/parameter_domains.h"
+#include "params/program_page_controls.h"
+#include "platform/dialogs.h"
+#include "platform/value_entry.h"
+#include "widgets/qt_control_picture.h"
+
+namespace parameter_widget_test {
+
+using ParameterDomains::ParameterEvent;
+using ParameterDomains::ValueArray;
+
+class StoringLayerPage : public ParameterDomains::DomainPage, public ParameterDomains::ValueArrays {
+public:
+    void ValueChanged(const ParameterEvent& e) override {
+        edits.push_back(e.value);
+        layerValues[{e.channel, e.layer, e.index}] = e.value;
+    }
+    void RightClick(const ParameterEvent& e) override { rightClicks.push_back(e.index); }
+
+    std::optional<int> read(ValueArray array, int i, int j, int k) const override {
+        if (array != ValueArray::PRG_LAY) return std::nullopt;
+        const auto found = layerValues.find({i, j, k});
+        if (found == layerValues.end()) return std::nullopt;
+        return found->second;
+    }
+
+    std::map<std::tuple<int, int, int>, int> layerValues;
+    std::vector<int> edits;
+    std::vector<int> rightClicks;
+};
+
+class ParameterWidgetTest : public ::testing::Test {
+protected:
+    ParameterWidgetTest() {
+        resetGlobals();
+        Widgets::installQtControlPictures();
+        ParameterDomains::setDomainPage(ParameterDomains::kLayer, &page);
+        ParameterDomains::setValueArrays(&page);
+        platform::setValueEntry(&entry);
+        platform::setDialogs(&dialogs);
+    }
+    ~ParameterWidgetTest() override {
+        ControlPictures::setPictureMaker(nullptr);
+        platform::setValueEntry(nullptr);
+        platform::setDialogs(nullptr);
+        resetGlobals();
+    }
+
+    static void resetGlobals() {
+        ParameterDomains::reset();
+        Declaration_Module::reset();
+        Win_Manage_Module::reset();
+        Speech_Module::reset();
+        New_ProgramModule::resetProgramPageControls();
+    }
+
+    // A layer control as a table sets it up, at (left, top) in its host.
+    static void setUpLayerControl(StSVirPRGCont& c, int cntType, int left, int top, int w, int h, int min, int max,
+                                  int index = 10) {
+        c.InitBounds(left, top, w, h, true, 0);
+        c.InitParams(index, "Cutoff", ParameterDomains::kLayer, min, max, -1, 5555, 0, 0, 0, 1111);
+        c.InitApear(cntType, 40, 0, true, true, 0);
+    }
+
+    static const QImage& imageOf(const StSVirPRGCont& c) {
+        const QImage* image = Widgets::imageOf(c.ImageQ.get());
+        EXPECT_NE(image, nullptr);
+        static const QImage none;
+        return image ? *image : none;
+    }
+
+    StoringLayerPage page;
+    platform::ScriptedValueEntry entry;
+    platform::ScriptedDialogs dialogs;
+};
+
+}  // namespace parameter_widget_test
