@@ -55,49 +55,30 @@ std::string smallRecord(const Object& object, int id) {
 
 void appendKind(std::string& text, const ZR5Class& store, RecordKind kind, int first, int last,
                 std::vector<int>& refused) {
+    const TagPair& tags = Load_Obj_from_File_Module::recordTagsOf(kind);
+    const auto append = [&](const auto& cells, auto write) {
+        appendRecords(text, cells, first, last, tags, write, refused);
+    };
     switch (kind) {
         case RecordKind::Program:
-            appendRecords(text, store.Program, first, last, RecordTags::kProgram,
-                          [](const ObjProgramClass& p, int id) { return p.Format_PRG(id); }, refused);
+            append(store.Program, [](const ObjProgramClass& p, int id) { return p.Format_PRG(id); });
             break;
         case RecordKind::Setup:
-            appendRecords(text, store.Setup, first, last, RecordTags::kSetup,
-                          [](const ObjSetupClass& s, int id) { return s.Format_STP(id); }, refused);
+            append(store.Setup, [](const ObjSetupClass& s, int id) { return s.Format_STP(id); });
             break;
         case RecordKind::FXChain:
-            appendRecords(text, store.FXXChain, first, last, RecordTags::kFXChain,
-                          [](const ObjFXChainClass& c, int id) { return c.Format_FXC(id); }, refused);
+            append(store.FXXChain, [](const ObjFXChainClass& c, int id) { return c.Format_FXC(id); });
             break;
         case RecordKind::Alg:
-            appendRecords(text, store.Alg, first, last, RecordTags::kAlg,
-                          [](const ObjAlgClass& a, int id) { return a.OK() ? a.Format_Alg(id) : std::string(); },
-                          refused);
+            append(store.Alg, [](const ObjAlgClass& a, int id) { return a.OK() ? a.Format_Alg(id) : std::string(); });
             break;
-        case RecordKind::Song:
-            appendRecords(text, store.Song, first, last, RecordTags::kSong, smallRecord<ObjSongClass>, refused);
-            break;
-        case RecordKind::Sample:
-            appendRecords(text, store.Sample, first, last, RecordTags::kSample, smallRecord<ObjSampleClass>, refused);
-            break;
-        case RecordKind::KeyMap:
-            appendRecords(text, store.KeyMap, first, last, RecordTags::kKeyMap, smallRecord<ObjKeyMapClass>, refused);
-            break;
-        case RecordKind::PatVel:
-            appendRecords(text, store.Patt_Vel, first, last, RecordTags::kPatVel, smallRecord<ObjPatVelClass>,
-                          refused);
-            break;
-        case RecordKind::PatShift:
-            appendRecords(text, store.Patt_Shift, first, last, RecordTags::kPatShift, smallRecord<ObjPatShiftClass>,
-                          refused);
-            break;
-        case RecordKind::PatInt:
-            appendRecords(text, store.Patt_Int, first, last, RecordTags::kPatInt, smallRecord<ObjPatIntClass>,
-                          refused);
-            break;
-        case RecordKind::FXPreset:
-            appendRecords(text, store.FXpreset, first, last, RecordTags::kFXPreset, smallRecord<ObjFXPresetClass>,
-                          refused);
-            break;
+        case RecordKind::Song: append(store.Song, smallRecord<ObjSongClass>); break;
+        case RecordKind::Sample: append(store.Sample, smallRecord<ObjSampleClass>); break;
+        case RecordKind::KeyMap: append(store.KeyMap, smallRecord<ObjKeyMapClass>); break;
+        case RecordKind::PatVel: append(store.Patt_Vel, smallRecord<ObjPatVelClass>); break;
+        case RecordKind::PatShift: append(store.Patt_Shift, smallRecord<ObjPatShiftClass>); break;
+        case RecordKind::PatInt: append(store.Patt_Int, smallRecord<ObjPatIntClass>); break;
+        case RecordKind::FXPreset: append(store.FXpreset, smallRecord<ObjFXPresetClass>); break;
     }
 }
 

@@ -123,19 +123,19 @@ std::string loadFile(const DataFile& file, ZR5Class& store) {
         if (file.factory) file.factory(store);
         return {};
     }
-    failedFiles().insert(file.kind);
+    std::string problem;
     if (unreadable || !holdsKind) {
         if (file.factory) file.factory(store);
-        return quoted(file.name) + (unreadable ? " cannot be read." : " holds no data of its kind.");
+        problem = quoted(file.name) + (unreadable ? " cannot be read." : " holds no data of its kind.");
+    } else {
+        const Loader::WalkReport report = Loader::loadRecords(file.kind, store, *text, 1, BankTextLastId(file.kind));
+        const bool whole = text->find(file.wrapper.end) != std::string::npos;
+        if (report.complete() && whole) return {};
+        const std::string cut = whole ? "" : report.complete() ? "the file is cut short." : "the file is cut short. ";
+        problem = quoted(file.name) + ": " + cut + report.message();
     }
-    const Loader::WalkReport report =
-        Loader::loadRecords(file.kind, store, *text, 1, BankTextLastId(file.kind));
-    const bool whole = text->find(file.wrapper.end) != std::string::npos;
-    if (report.complete() && whole) {
-        failedFiles().erase(file.kind);
-        return {};
-    }
-    return quoted(file.name) + ": " + (whole ? report.message() : "the file is cut short. " + report.message());
+    failedFiles().insert(file.kind);
+    return problem;
 }
 
 }  // namespace
@@ -169,8 +169,7 @@ void FILE_OBJ_SAVE(int kind) {
     for (const DataFile& file : kFiles) {
         if (file.objectCode != kind || kind == kWrittenAtClose) continue;
         const std::string problem = writeFile(file, file.bankText());
-        tell("The data could not be saved into the data folder:", problem.empty() ? std::vector<std::string>{}
-                                                                                  : std::vector<std::string>{problem});
+        if (!problem.empty()) tell("The data could not be saved into the data folder:", {problem});
         return;
     }
 }

@@ -31,7 +31,8 @@ template <class Renumber>
 void renumberRoutes(ByteBuffer& data, int layers, int oldLayers, Renumber renumber) {
     for (int k = 0; k < layers; ++k) {
         const std::size_t at = ObjProgramClass::OF_Layer(k);
-        if (data.size() < at + ObjProgramClass::kLayerLength || data.u8(at + kLayerFxMode) != kFxModeOtherLayer) continue;
+        if (data.size() < at + ObjProgramClass::kLayerLength) continue;
+        if (data.u8(at + kLayerFxMode) != kFxModeOtherLayer) continue;
         const int route = data.u8(at + kLayerFxRoute);
         if (route < oldLayers) data.setU8(at + kLayerFxRoute, static_cast<std::uint8_t>(renumber(route)));
     }

@@ -62,7 +62,8 @@ void ObjProgramClass::Bring_Program_Obj(int channel, int /*id*/) const {
     if (!Model_Module::OFF_LINE || !OK() || editProgram(channel) == nullptr) return;
     copyToEditProgram(channel);
     LayerSummary::View* summary = LayerSummary::view();
-    if (summary == nullptr || Declaration_Module::PrgCOMM_Win != 1 || channel != Declaration_Module::CUR_CHANNEL) return;
+    if (summary == nullptr || Declaration_Module::PrgCOMM_Win != 1) return;
+    if (channel != Declaration_Module::CUR_CHANNEL) return;
     const int last = QH7on() ? 0 : std::min(FUN_Layer_Count(), kMaxLayers) - 1;
     for (int row = 0; row < kSummaryRows; ++row) summary->SetRowVisible(row, row <= last);
     summary->Set_BLayers(last);

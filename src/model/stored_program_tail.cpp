@@ -123,7 +123,8 @@ bool ObjProgramClass::IMPORT_VirPar(const ByteBuffer& payload) {
 
 int ObjProgramClass::modBox(int box, int layer, int slot) const {
     if (layer < 0) return 0;
-    const std::size_t function = OF_Layer(layer) + static_cast<std::size_t>(ModToVP_module::kFunctionByte[static_cast<std::size_t>(box)]);
+    const int functionByte = ModToVP_module::kFunctionByte[static_cast<std::size_t>(box)];
+    const std::size_t function = OF_Layer(layer) + static_cast<std::size_t>(functionByte);
     const auto signedAt = [this](std::size_t at) { return byteAt(at) >= 128 ? byteAt(at) - 256 : byteAt(at); };
     if (slot >= 0 && slot <= 10) return signedAt(function + 1 + static_cast<std::size_t>(slot));
     if (slot == ModToVP_module::kHighSlot) return signedAt(function + 14);

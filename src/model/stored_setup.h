@@ -45,7 +45,6 @@ public:
     static constexpr std::size_t kZoneFixedLength = 1136;
     static constexpr std::size_t kZoneProgramAt = 1128;  // + L
     static constexpr std::size_t kKeyTriggerLength = 4;
-    static constexpr int kObjectKind = 155;              // kind code of a whole setup on the send spool
     static constexpr int kEQSendDelayMs = 100;
 
     platform::ByteBuffer DATA;                  // the setup bytes; empty = no setup

@@ -106,7 +106,9 @@ TEST_F(StoredProgramEditBuffer, OffLineCopyShowsTheLayerSummaryOfTheOpenCommonPa
         summary = RecordingSummary();
         programOf(c.program).Bring_Program_Obj(2, 9);
         EXPECT_EQ(summary.lastLayer, c.last) << c.what;
-        for (int row = 0; row < 16; ++row) EXPECT_EQ(summary.rows[static_cast<std::size_t>(row)], row <= c.last ? 1 : 0) << c.what << row;
+        for (int row = 0; row < 16; ++row) {
+            EXPECT_EQ(summary.rows[static_cast<std::size_t>(row)], row <= c.last ? 1 : 0) << c.what << ", row " << row;
+        }
     }
     EXPECT_EQ(edit(2).ProgramLayerNo, 0) << "the last copy was taken";
 }

@@ -25,7 +25,8 @@ inline std::string nameField(const std::string& name) { return name + std::strin
 
 // An info block (version 0, 3) with one entry per text; entry heads carry the 16-bit text length.
 inline ByteBuffer infoBlock(const std::vector<std::string>& texts) {
-    ByteBuffer block{0, 3, static_cast<std::uint8_t>(texts.size() / 256), static_cast<std::uint8_t>(texts.size() % 256)};
+    const auto count = texts.size();
+    ByteBuffer block{0, 3, static_cast<std::uint8_t>(count / 256), static_cast<std::uint8_t>(count % 256)};
     for (const std::string& text : texts) {
         block.append(ByteBuffer{9, 8, 7, 6, 5, 4, static_cast<std::uint8_t>(text.size() / 256),
                                 static_cast<std::uint8_t>(text.size() % 256)});

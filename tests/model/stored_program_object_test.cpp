@@ -45,6 +45,13 @@ TEST_F(StoredProgramObject, EmptyProgramAnswersNothingAndTakesNothing) {
 }
 
 TEST_F(StoredProgramObject, NewProgramIsTheTemplateNamedInitial) {
+    ObjProgramClass minimal;
+    minimal.NEW_Program();
+    EXPECT_TRUE(minimal.WholeProgram()) << "without a whole template a new program is still whole";
+    EXPECT_EQ(minimal.Name(), "INITIAL");
+    EXPECT_EQ(minimal.FUN_Layer_Count(), 1);
+    EXPECT_EQ(minimal.GET_Info(), (ByteBuffer{1, 2, 0, 0}));
+
     const ByteBuffer factory = wholeProgram({.name = "Factory Template", .layers = 3});
     store->Program[ObjProgramClass::kTemplateProgram].CopyFrom(factory);
     ObjProgramClass p;

@@ -16,7 +16,8 @@ using namespace stored_program_fixtures;
 using MIDI_codec_Module::Data_Pack;
 
 ByteBuffer transferForm(const ByteBuffer& block) {
-    ByteBuffer framed{0, 0, static_cast<std::uint8_t>(block.size() / 256), static_cast<std::uint8_t>(block.size() % 256)};
+    const auto length = block.size();
+    ByteBuffer framed{0, 0, static_cast<std::uint8_t>(length / 256), static_cast<std::uint8_t>(length % 256)};
     framed.append(block);
     return Data_Pack(framed);
 }

@@ -24,9 +24,9 @@ namespace {
 using namespace stored_setup_fixture;
 using test_support::SentNrpn;
 
-const ZoneSpec kA{{0, 0, 0, 0, 0, 0, 0, 0}, 0, 100, 1, 1};
-const ZoneSpec kB{{1, 2, 3, 4, 0, 0, 0, 0}, 2, 200, 2, 2};
-const ZoneSpec kC{{4, 4, 4, 4, 4, 4, 4, 4}, 1, 300, 3, 3};
+const ZoneShape kA{{0, 0, 0, 0, 0, 0, 0, 0}, 0, 100, 1, 1};
+const ZoneShape kB{{1, 2, 3, 4, 0, 0, 0, 0}, 2, 200, 2, 2};
+const ZoneShape kC{{4, 4, 4, 4, 4, 4, 4, 4}, 1, 300, 3, 3};
 
 ByteBuffer threeZones() { return makeSetup("Edit Me", {makeZone(kA), makeZone(kB), makeZone(kC)}); }
 

@@ -20,7 +20,7 @@ inline std::size_t padLength(std::uint8_t type) {
     return type < 5 ? kLengths[type] : 0;
 }
 
-struct ZoneSpec {
+struct ZoneShape {
     std::array<std::uint8_t, 8> pads{};
     std::uint8_t triggers = 0;
     int program = 0;
@@ -28,32 +28,32 @@ struct ZoneSpec {
     int seed = 0;
 };
 
-inline std::size_t padsLength(const ZoneSpec& spec) {
+inline std::size_t padsLength(const ZoneShape& shape) {
     std::size_t total = 0;
-    for (std::uint8_t type : spec.pads) total += padLength(type);
+    for (std::uint8_t type : shape.pads) total += padLength(type);
     return total;
 }
 
-inline std::size_t zoneLength(const ZoneSpec& spec) { return 1136 + padsLength(spec) + 4u * spec.triggers; }
+inline std::size_t zoneLength(const ZoneShape& shape) { return 1136 + padsLength(shape) + 4u * shape.triggers; }
 
-// A zone whose every byte tells its seed and position, with the fields of the spec in place.
-inline ByteBuffer makeZone(const ZoneSpec& spec) {
-    ByteBuffer zone(zoneLength(spec));
-    for (std::size_t i = 0; i < zone.size(); ++i) zone.setU8(i, static_cast<std::uint8_t>((spec.seed * 31 + i * 7) & 0xFF));
+// A zone whose every byte tells its seed and position, with the fields of the shape in place.
+inline ByteBuffer makeZone(const ZoneShape& shape) {
+    ByteBuffer zone(zoneLength(shape));
+    for (std::size_t i = 0; i < zone.size(); ++i) zone.setU8(i, static_cast<std::uint8_t>((shape.seed * 31 + i * 7) & 0xFF));
     zone.setU8(0, 3);
     zone.setU8(1, 12);
-    zone.setU8(2, static_cast<std::uint8_t>(spec.seed));
-    zone.setU8(3, static_cast<std::uint8_t>(spec.channel));
-    zone.setU8(18, static_cast<std::uint8_t>(20 + spec.seed));
-    zone.setU8(19, static_cast<std::uint8_t>(100 + spec.seed));
+    zone.setU8(2, static_cast<std::uint8_t>(shape.seed));
+    zone.setU8(3, static_cast<std::uint8_t>(shape.channel));
+    zone.setU8(18, static_cast<std::uint8_t>(20 + shape.seed));
+    zone.setU8(19, static_cast<std::uint8_t>(100 + shape.seed));
     std::size_t position = 1055;  // type byte of the first pad entry
-    for (std::uint8_t type : spec.pads) {
+    for (std::uint8_t type : shape.pads) {
         zone.setU8(position, type);
         position += padLength(type);
     }
-    const std::size_t pads = padsLength(spec);
-    zone.setU16(1128 + pads, static_cast<std::uint16_t>(spec.program));
-    zone.setU8(1135 + pads, spec.triggers);
+    const std::size_t pads = padsLength(shape);
+    zone.setU16(1128 + pads, static_cast<std::uint16_t>(shape.program));
+    zone.setU8(1135 + pads, shape.triggers);
     return zone;
 }
 

@@ -19,7 +19,7 @@ using namespace stored_setup_fixture;
 ByteBuffer packed(const ByteBuffer& block) { return ByteBuffer::fromString(sim::packedSection(block.toString())); }
 
 // Zones of every pad type, a mixed zone, a zone whose first pad type is unknown, and key triggers.
-const std::vector<ZoneSpec> kZones = {
+const std::vector<ZoneShape> kZones = {
     {{0, 0, 0, 0, 0, 0, 0, 0}, 0, 1025, 1, 1},
     {{1, 1, 1, 1, 1, 1, 1, 1}, 2, 7, 2, 2},
     {{2, 2, 2, 2, 2, 2, 2, 2}, 0, 300, 3, 3},
@@ -31,7 +31,7 @@ const std::vector<ZoneSpec> kZones = {
 
 std::vector<ByteBuffer> zoneBlocks() {
     std::vector<ByteBuffer> blocks;
-    for (const ZoneSpec& spec : kZones) blocks.push_back(makeZone(spec));
+    for (const ZoneShape& shape : kZones) blocks.push_back(makeZone(shape));
     return blocks;
 }
 
@@ -39,19 +39,19 @@ TEST(StoredSetupLayout, WalksZonesOfEveryPadType) {
     const ObjSetupClass setup = setupOf(makeSetup("Walk", zoneBlocks()));
     std::size_t offset = 369;
     for (int z = 0; z < static_cast<int>(kZones.size()); ++z) {
-        const ZoneSpec& spec = kZones[static_cast<std::size_t>(z)];
+        const ZoneShape& shape = kZones[static_cast<std::size_t>(z)];
         SCOPED_TRACE(z);
         EXPECT_EQ(setup.OF_Zone(z), offset);
-        EXPECT_EQ(setup.Len_Zone(z), zoneLength(spec));
-        EXPECT_EQ(setup.Len_Zn_Pad(z, offset + 1050), static_cast<int>(padsLength(spec)));
-        EXPECT_EQ(setup.Of_Zone_Program(z), offset + 1128 + padsLength(spec));
-        EXPECT_EQ(setup.FUN_Zone_Program(z), spec.program);
-        EXPECT_EQ(setup.FUN_Zone_Channel(z), spec.channel);
-        EXPECT_EQ(setup.FUN_Zone_Status(z), spec.seed);
-        EXPECT_EQ(setup.ZoneSumValues(z), (std::array<int, 5>{spec.program / 256, spec.program % 256, 20 + spec.seed,
-                                                              100 + spec.seed, spec.channel}));
-        EXPECT_EQ(setup.GET_ZONE(z), makeZone(spec));
-        offset += zoneLength(spec);
+        EXPECT_EQ(setup.Len_Zone(z), zoneLength(shape));
+        EXPECT_EQ(setup.Len_Zn_Pad(z, offset + 1050), static_cast<int>(padsLength(shape)));
+        EXPECT_EQ(setup.Of_Zone_Program(z), offset + 1128 + padsLength(shape));
+        EXPECT_EQ(setup.FUN_Zone_Program(z), shape.program);
+        EXPECT_EQ(setup.FUN_Zone_Channel(z), shape.channel);
+        EXPECT_EQ(setup.FUN_Zone_Status(z), shape.seed);
+        EXPECT_EQ(setup.ZoneSumValues(z), (std::array<int, 5>{shape.program / 256, shape.program % 256, 20 + shape.seed,
+                                                              100 + shape.seed, shape.channel}));
+        EXPECT_EQ(setup.GET_ZONE(z), makeZone(shape));
+        offset += zoneLength(shape);
     }
     EXPECT_EQ(setup.OF_Zone(static_cast<int>(kZones.size())), setup.DATA.size());
     // The riff zone: 1136 + 72 bytes, its program id at zone byte 1200.
@@ -84,8 +84,8 @@ TEST(StoredSetupLayout, PadWalkAgreesWithTheSetupInEdit) {
 // The pad-area walk leaves out earlier zones' key triggers: two of them in zone 0 put OF_Pad(1)
 // eight bytes before the pad entries of zone 1.
 TEST(StoredSetupLayout, PadAreaWalkLeavesOutKeyTriggers) {
-    const ZoneSpec withTriggers{{0, 1, 0, 0, 0, 0, 0, 0}, 2, 5, 1, 1};
-    const ZoneSpec plain{{4, 4, 4, 4, 4, 4, 4, 4}, 0, 6, 2, 2};
+    const ZoneShape withTriggers{{0, 1, 0, 0, 0, 0, 0, 0}, 2, 5, 1, 1};
+    const ZoneShape plain{{4, 4, 4, 4, 4, 4, 4, 4}, 0, 6, 2, 2};
     const ObjSetupClass setup = setupOf(makeSetup("Pads", {makeZone(withTriggers), makeZone(plain), makeZone(plain)}));
     EXPECT_EQ(setup.OF_Zone(1) + 1050 - setup.OF_Pad(1), 8u);
     // Without key triggers the two walks meet.

@@ -72,6 +72,18 @@ inline std::string layerBlock(const ZR5ProgClass& program, int k) {
     return program.LAY_X[static_cast<std::size_t>(k)]->MLbL.toString();
 }
 
+// The dump-frame requests the instrument received, each as "domain id mode segment instance".
+inline std::vector<std::string> requestsReceived(const sim::SimulatedInstrument& instrument) {
+    std::vector<std::string> out;
+    for (const std::string& m : instrument.received) {
+        if (m.size() != 12 || sim::at(m, 1) != 0x07 || sim::at(m, 10) != 0) continue;
+        out.push_back(std::to_string(sim::at(m, 4)) + " " + std::to_string(sim::at(m, 5) * 128 + sim::at(m, 6)) + " " +
+                      std::to_string(sim::at(m, 7)) + " " + std::to_string(sim::at(m, 8)) + " " +
+                      std::to_string(sim::at(m, 9)));
+    }
+    return out;
+}
+
 class ProtocolTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -143,21 +155,5 @@ protected:
     std::unique_ptr<platform::LoopbackMidi> instrumentClient;
     std::unique_ptr<sim::InstrumentPorts> ports;
 };
-
-}  // namespace protocol_test
-
-namespace protocol_test {
-
-// The dump-frame requests the instrument received, each as "domain id mode segment instance".
-inline std::vector<std::string> requestsReceived(const sim::SimulatedInstrument& instrument) {
-    std::vector<std::string> out;
-    for (const std::string& m : instrument.received) {
-        if (m.size() != 12 || sim::at(m, 1) != 0x07 || sim::at(m, 10) != 0) continue;
-        out.push_back(std::to_string(sim::at(m, 4)) + " " + std::to_string(sim::at(m, 5) * 128 + sim::at(m, 6)) + " " +
-                      std::to_string(sim::at(m, 7)) + " " + std::to_string(sim::at(m, 8)) + " " +
-                      std::to_string(sim::at(m, 9)));
-    }
-    return out;
-}
 
 }  // namespace protocol_test

@@ -1,4 +1,4 @@
-// The simulated instrument itself, checked against the documented examples, so that the end-to-end
+// The simulated instrument itself, checked against known byte sequences, so that the end-to-end
 // tests rest on an instrument that is right on its own.
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ struct PackCase {
     Bytes packed;
 };
 
-TEST(SimulatedInstrumentCodec, PacksSevenBytesIntoEightAsDocumented) {
+TEST(SimulatedInstrumentCodec, PacksSevenBytesIntoEightLeastSignificantBitFirst) {
     const PackCase cases[] = {
         {"abc", bytes({0x61, 0x44, 0x0D, 0x03})},
         {"ABCDEFG", bytes({0x41, 0x04, 0x0D, 0x22, 0x54, 0x48, 0x51, 0x23})},

@@ -1,7 +1,7 @@
 #pragma once
-// A simulated instrument of the family, built from what the instrument is documented to send and
-// answer, for end-to-end tests of the editor's protocol code. It is test equipment: it never
-// borrows the editor's code, so that the two can disagree.
+// A simulated instrument of the family, for end-to-end tests of the editor's protocol code: it
+// sends and answers what the instrument does. It is test equipment, and it never borrows the
+// editor's code, so that the two can disagree.
 //
 // It takes one whole MIDI message at a time (receive) and answers through its output:
 // - the universal identity request F0 7E <7F or its device> 06 01 F7, with the identity reply of
