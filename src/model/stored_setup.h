@@ -45,7 +45,7 @@ public:
     static constexpr std::size_t kZoneFixedLength = 1136;
     static constexpr std::size_t kZoneProgramAt = 1128;  // + L
     static constexpr std::size_t kKeyTriggerLength = 4;
-    static constexpr int kEQSendDelayMs = 101;
+    static constexpr int kEQSendDelayMs = 100;
 
     platform::ByteBuffer DATA;                  // the setup bytes; empty = no setup
     bool ROM = false;                           // factory flag, set by the loaders of the object set

@@ -44,8 +44,8 @@ public:
 class StoredProgramEditBuffer : public store_fixtures::StoreTest {
 protected:
     void SetUp() override {
-        StoreTest::SetUp();
         Declaration_Module::reset();
+        StoreTest::SetUp();
         Model_Module::reset();
         ModToVP_module::reset();
         Program_Banks_Module::MakeEditPrograms();
@@ -57,9 +57,9 @@ protected:
         ReceiveHooks::setReceiveDisplay(nullptr);
         Program_Banks_Module::resetEditPrograms();
         Model_Module::reset();
-        Declaration_Module::reset();
         ModToVP_module::reset();
         StoreTest::TearDown();
+        Declaration_Module::reset();
     }
     static ZR5ProgClass& edit(int channel) { return *Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(channel)]; }
 
