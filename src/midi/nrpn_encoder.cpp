@@ -1,6 +1,7 @@
 #include "midi/nrpn_encoder.h"
 
 #include <algorithm>
+#include <array>
 
 #include "midi/midi_send.h"
 
@@ -15,42 +16,74 @@ int NRPN_5 = 0;
 
 namespace {
 
-enum Controller {
-    kObject = 110,
-    kSub = 111,
-    kFirst = 112,
-    kSecond = 113,
-    kThird = 114,
-    kValueHigh = 118,
-    kValueLow = 119,
+// How far the new message's address agrees with the last one sent.
+enum Agreement {
+    kNewChannelOrObject = 0,  // channel or object code differs
+    kNewSubObject = 1,        // same channel and object, another sub-object
+    kSameSubObject = 2,       // same channel, object and sub-object
 };
 
-int dataByte(int value) { return std::clamp(value, 0, 127); }
+// When one controller of the run is sent.
+enum When {
+    kNever,
+    kAlways,
+    kIfChanged,  // only when its part differs from the last-sent register
+};
 
-void sendController(int channel, int controller, int value) {
-    MIDI_Module::Send_CC(true, 0xB0 + channel, controller, dataByte(value));
+// The parts of one message, in controller order.
+enum Part { kObject, kSub, kFirst, kSecond, kThird, kHigh, kLow, kPartCount };
+
+// The controller run, one row per controller in the order they go out, with what decides whether
+// each is sent for each kind of agreement. The third address part and the value always go.
+struct RunRow {
+    int controller;
+    Part part;
+    std::array<When, 3> when;  // indexed by Agreement
+};
+
+constexpr std::array<RunRow, kPartCount> kRun = {{
+    {110, kObject, {kAlways, kNever, kNever}},
+    {111, kSub, {kAlways, kAlways, kNever}},
+    {112, kFirst, {kAlways, kAlways, kIfChanged}},
+    {113, kSecond, {kAlways, kAlways, kIfChanged}},
+    {114, kThird, {kAlways, kAlways, kAlways}},
+    {118, kHigh, {kAlways, kAlways, kAlways}},
+    {119, kLow, {kAlways, kAlways, kAlways}},
+}};
+
+bool isDataByte(int value) { return value >= 0 && value <= 127; }
+
+Agreement agreementWith(int channel, int object, int sub) {
+    if (channel != NRPN_0 || object != NRPN_1) return kNewChannelOrObject;
+    if (sub != NRPN_2) return kNewSubObject;
+    return kSameSubObject;
+}
+
+// The last-sent register a part is compared with (only the parts that can be left out when
+// unchanged have one).
+int lastSent(Part part) {
+    return part == kFirst ? NRPN_3 : part == kSecond ? NRPN_4 : -1;
 }
 
 }  // namespace
 
 void Send_NRPN(int channel, int object, int sub, int a1, int a2, int a3, int high, int low) {
+    // An address part that is not a data byte would name another parameter (or make a status
+    // byte): such a message is not sent at all, and the registers keep the last message sent.
     if (channel < 0 || channel > 15) return;
-    if (channel != NRPN_0 || object != NRPN_1) {
-        sendController(channel, kObject, object);
-        sendController(channel, kSub, sub);
-        sendController(channel, kFirst, a1);
-        sendController(channel, kSecond, a2);
-    } else if (sub != NRPN_2) {
-        sendController(channel, kSub, sub);
-        sendController(channel, kFirst, a1);
-        sendController(channel, kSecond, a2);
-    } else {
-        if (a1 != NRPN_3) sendController(channel, kFirst, a1);
-        if (a2 != NRPN_4) sendController(channel, kSecond, a2);
+    for (int part : {object, sub, a1, a2, a3}) {
+        if (!isDataByte(part)) return;
     }
-    sendController(channel, kThird, a3);
-    sendController(channel, kValueHigh, high);
-    sendController(channel, kValueLow, low);
+    const std::array<int, kPartCount> parts = {object, sub, a1, a2, a3, std::clamp(high, 0, 127),
+                                               std::clamp(low, 0, 127)};
+    const Agreement agreement = agreementWith(channel, object, sub);
+    for (const RunRow& row : kRun) {
+        const When when = row.when[agreement];
+        const int value = parts[row.part];
+        if (when == kNever || (when == kIfChanged && value == lastSent(row.part))) continue;
+        MIDI_Module::Send_CC(true, 0xB0 + channel, row.controller, value);
+    }
+    // Only a message that went out whole becomes the last one sent.
     NRPN_0 = channel;
     NRPN_1 = object;
     NRPN_2 = sub;

@@ -86,11 +86,13 @@ void StSVirPRGCont::CEXE_ValueChanged(int channel, int layer, int index, int val
 
 void StSVirPRGCont::CEXE_MouseUp(int channel, int layer, int index, int value) {
     if (!hasPointerHandlers(DomainType)) return;
-    if (DomainPage* page = domainPage(DomainType)) page->Par_MouseUp(eventFor(*this, DomainType, channel, layer, index, value));
+    DomainPage* page = domainPage(DomainType);
+    if (page) page->Par_MouseUp(eventFor(*this, DomainType, channel, layer, index, value));
 }
 
 void StSVirPRGCont::CEXE_RightClick(int channel, int layer, int index, int /*value*/) {
     PROPERT();
     if (!hasPointerHandlers(DomainType)) return;
-    if (DomainPage* page = domainPage(DomainType)) page->RightClick(eventFor(*this, DomainType, channel, layer, index, 0));
+    DomainPage* page = domainPage(DomainType);
+    if (page) page->RightClick(eventFor(*this, DomainType, channel, layer, index, 0));
 }

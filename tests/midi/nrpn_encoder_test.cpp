@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -94,14 +95,47 @@ TEST_F(NrpnEncoderTest, SplitsSignedValuesWithOffset) {
 }
 
 TEST_F(NrpnEncoderTest, KeepsEveryDataByteValidMidi) {
-    NRPN_Module::Send_NRPN(0, 200, -1, 128, 0, 300, 157, -5);
-    for (const std::string& m : take()) {
-        ASSERT_EQ(m.size(), 3u);
-        EXPECT_LE(static_cast<unsigned char>(m[1]), 127);
-        EXPECT_LE(static_cast<unsigned char>(m[2]), 127);
+    // value parts beyond 7 bits are held to 0..127
+    NRPN_Module::Send_NRPN(0, 2, 1, 3, 4, 5, 157, -5);
+    EXPECT_EQ(take(), cc(0xB0, {{110, 2}, {111, 1}, {112, 3}, {113, 4}, {114, 5}, {118, 127}, {119, 0}}));
+
+    // an address part or channel that is no data byte would name another parameter or make a
+    // status byte: nothing is sent and the registers keep the last message
+    struct Bad {
+        const char* what;
+        int ch, obj, sub, a1, a2, a3;
+    };
+    const Bad bad[] = {
+        {"channel 16", 16, 2, 0, 0, 0, 1}, {"channel -1", -1, 2, 0, 0, 0, 1}, {"object 200", 0, 200, 0, 0, 0, 1},
+        {"sub-object -1", 0, 2, -1, 0, 0, 1}, {"first part 128", 0, 2, 1, 128, 0, 1},
+        {"second part -3", 0, 2, 1, 3, -3, 1}, {"third part 300", 0, 2, 1, 3, 4, 300},
+    };
+    for (const Bad& b : bad) {
+        NRPN_Module::Send_NRPN(b.ch, b.obj, b.sub, b.a1, b.a2, b.a3, 64, 0);
+        EXPECT_TRUE(take().empty()) << b.what;
     }
-    // a channel outside 0..15 would make another status byte: nothing is sent, registers kept
-    NRPN_Module::Send_NRPN(16, 2, 0, 0, 0, 1, 64, 0);
-    EXPECT_TRUE(take().empty());
     EXPECT_EQ(NRPN_Module::NRPN_0, 0);
+    EXPECT_EQ(NRPN_Module::NRPN_1, 2);
+    EXPECT_EQ(NRPN_Module::NRPN_2, 1);
+    EXPECT_EQ(NRPN_Module::NRPN_3, 3);
+    EXPECT_EQ(NRPN_Module::NRPN_4, 4);
+    EXPECT_EQ(NRPN_Module::NRPN_5, 5);
+}
+
+TEST_F(NrpnEncoderTest, TransportErrorMidRunLeavesTheRegistersOfTheLastWholeMessage) {
+    NRPN_Module::Send_NRPN(0, 2, 1, 3, 4, 5, 64, 0);
+    take();
+    int seen = 0;
+    MIDI_OSX_Module::setSendTap([&](const std::string&, bool) {
+        if (++seen == 2) throw std::runtime_error("port gone");
+    });
+    EXPECT_THROW(NRPN_Module::Send_NRPN(0, 2, 7, 8, 9, 10, 64, 0), std::runtime_error);
+    EXPECT_EQ(NRPN_Module::NRPN_2, 1);
+    EXPECT_EQ(NRPN_Module::NRPN_3, 3);
+    EXPECT_EQ(NRPN_Module::NRPN_5, 5);
+
+    // so the next message again carries the parts that differ from the last whole message
+    MIDI_OSX_Module::setSendTap([this](const std::string& m, bool) { sent.messages.push_back(m); });
+    NRPN_Module::Send_NRPN(0, 2, 7, 8, 9, 10, 64, 0);
+    EXPECT_EQ(take(), cc(0xB0, {{111, 7}, {112, 8}, {113, 9}, {114, 10}, {118, 64}, {119, 0}}));
 }

@@ -164,7 +164,9 @@ public:
         if (found == values.end()) return std::nullopt;
         return found->second;
     }
-    void set(ParameterDomains::ValueArray array, int value, int i, int j = 0, int k = 0) { values[{array, i, j, k}] = value; }
+    void set(ParameterDomains::ValueArray array, int value, int i, int j = 0, int k = 0) {
+        values[{array, i, j, k}] = value;
+    }
 
     std::map<Key, int> values;
     mutable std::vector<Key> reads;
@@ -188,7 +190,9 @@ public:
     std::string Let_Setup_Label(int parameter, int value) const override {
         return named(value, "setup " + args({parameter, value}));
     }
-    std::string Let_MIDI_Label(int code, int value) const override { return named(value, "midi " + args({code, value})); }
+    std::string Let_MIDI_Label(int code, int value) const override {
+        return named(value, "midi " + args({code, value}));
+    }
 
     std::vector<int> unnamed;
 

@@ -113,5 +113,23 @@ TEST_F(ParameterWidgetPaintTest, DrawbarShadowFadesOutTowardItsFoot) {
     EXPECT_EQ(image->pixelColor(29, 17).alpha(), 0);
 }
 
+TEST_F(ParameterWidgetPaintTest, ControlsOfNoSizePaintNothingAndKeepWorking) {
+    for (const int type : {StSVirPRGCont::kKnob, StSVirPRGCont::kSliderV, StSVirPRGCont::kSliderH,
+                           StSVirPRGCont::kDrawbar, StSVirPRGCont::kLed}) {
+        SCOPED_TRACE(type);
+        StSVirPRGCont control;
+        setUpLayerControl(control, type, 0, 0, 0, 0, 0, 127);
+        page.layerValues[{0, 0, 10}] = 64;
+        control.ImageX(0, 0);
+        EXPECT_TRUE(imageOf(control).isNull());
+        control.EH_MouseDown(0, 0, 0, 0);
+        control.EH_MouseDrag(0, 0, 5, -5);
+        control.EH_MouseUp(0, 0, 5, -5);
+        control.InFocus();
+        for (const int edit : page.edits) EXPECT_TRUE(edit >= control.Min && edit <= control.Max) << edit;
+        page.edits.clear();
+    }
+}
+
 }  // namespace
 }  // namespace parameter_widget_test
