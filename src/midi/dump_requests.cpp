@@ -1,7 +1,11 @@
 #include "midi/dump_requests.h"
 
 #include "midi/midi_send.h"
+#include "midi/object_messages.h"
 #include "midi/sysex_frame.h"
+#include "midi/transfer_windows.h"
+#include "model/global_state.h"
+#include "model/object_store.h"
 
 namespace DumpReq_Module {
 
@@ -30,6 +34,12 @@ std::string Dump_Request(int id, int domain, int mode, int segment, int instance
     return frame;
 }
 
+std::string ASK_MASTER_MIDI() { return Dump_Request(0, kDomainMaster, 0, 0, 0); }
+
+std::string ASK_MASTER_FX() { return Dump_Request(0, kDomainMaster, 0, 1, 0); }
+
+std::string ASK_MASTER_VOLP() { return Dump_Request(0, kDomainMaster, 0, 3, 0); }
+
 std::string ASK_PROGRAM_COMM(int id, int channel) { return ask(id, kDomainProgram, channel, 0, 0); }
 
 std::string ASK_PROGRAM_LAYER(int id, int channel, int layer) {
@@ -50,7 +60,13 @@ std::string ASK_SETUP_FX(int id) { return ask(id, kDomainSetup, 0, 1, 0); }
 
 std::string ASK_SETUP_ZONE(int id, int zone) { return ask(id, kDomainSetup, 0, 2, zone); }
 
-std::string ASK_SUMMARY_SETUP(int id) { return ask(id, kDomainSetup, 0, 3, 0); }
+std::string ASK_SUMMARY_SETUP(int id) {
+    const ZR5Class* store = Declaration_Module::ZR5OBJ;
+    if (id != 0 && Model_Module::OFF_LINE && store != nullptr && store->Setup.contains(id)) {
+        TransferWindows::view().ShowStoredSetupSummary(id);
+    }
+    return ask(id, kDomainSetup, 0, 3, 0);
+}
 
 std::string ASK_ALG(int id, int channel, int layer) {
     if (id != 0) return Dump_Request(id, kDomainAlgorithm, kModeStored, 0, 0);
@@ -70,6 +86,38 @@ std::string ASK_FX_CHAINBOX(int id, int channel, int box, int chain) {
 std::string ASK_FX_PRESET(int id, int /*a*/, int /*b*/) {
     if (id == 0) return {};
     return Dump_Request(id, kDomainEffectPreset, kModeStored, 2, 0);
+}
+
+namespace {
+
+void readWholeObject(int code, int id) {
+    if (id < 1) return;
+    TransferWindows::view().ShowRecR(code, -1, 0, 0, id);
+}
+
+}  // namespace
+
+void ASK_ROM_ALG(int id) { readWholeObject(TransferWindows::kReadAlgorithm, id); }
+
+void ASK_ROM_FXCHAIN(int id) { readWholeObject(TransferWindows::kReadEffectChain, id); }
+
+void ASK_ROM_PROGRAM(int id) { readWholeObject(TransferWindows::kReadProgram, id); }
+
+void ASK_ROM_SETUP(int id) { readWholeObject(TransferWindows::kReadSetup, id); }
+
+void ASK_ROM_FXCHAIN_WRITE(int id) {
+    if (id < 1) return;
+    TransferWindows::View& dialog = TransferWindows::view();
+    dialog.SetWriteFXStatus("Receiving FX Chain...");
+    dialog.ReadIntoWriteFX(ObjectMessages::kKindEffectChain, id);
+}
+
+std::string WRITE_MASTER() {
+    constexpr int kFunctionStore = 0x11;
+    std::string frame = Model_Module::Dump_Print(0, kDomainMaster, 0, 0, 0, "", kFunctionStore);
+    frame.push_back(static_cast<char>(0xF7));
+    MIDI_Module::Send_sysex(true, frame);
+    return frame;
 }
 
 }  // namespace DumpReq_Module

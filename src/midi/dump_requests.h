@@ -17,6 +17,12 @@ int GET_PROG_N(int id);
 // F0 07 model device domain bank program mode segment instance 00 F7, sent with the copy flag.
 std::string Dump_Request(int id, int domain, int mode, int segment, int instance);
 
+// Master sections of the instrument: MIDI settings (0), effects (1), volume and pan of the 16
+// channels (3).
+std::string ASK_MASTER_MIDI();
+std::string ASK_MASTER_FX();
+std::string ASK_MASTER_VOLP();
+
 // Program sections: common block (0), layer (1), organ-mode section (2), layer summary (3),
 // info pages (4), virtual parameter table (5).
 std::string ASK_PROGRAM_COMM(int id, int channel);
@@ -30,6 +36,8 @@ std::string ASK_PROGRAM_VPT(int id, int channel);
 std::string ASK_SETUP_BASE(int id);
 std::string ASK_SETUP_FX(int id);
 std::string ASK_SETUP_ZONE(int id, int zone);
+// For a stored setup while working off line, the setup browser first shows the zone summaries of
+// the object store's copy of that setup; the request is sent all the same.
 std::string ASK_SUMMARY_SETUP(int id);
 
 // A stored algorithm (id > 0), or the algorithm of a layer of a channel's program in edit (id 0).
@@ -40,5 +48,16 @@ std::string ASK_FX_CHAIN(int id, int channel, int chain);
 std::string ASK_FX_CHAINBOX(int id, int channel, int box, int chain);
 // A stored effect preset; nothing is sent for id 0. The two further numbers are not used.
 std::string ASK_FX_PRESET(int id, int a, int b);
+
+// Reads of one whole stored object (ids from 1) in the progress window; an id below 1 does nothing.
+void ASK_ROM_ALG(int id);
+void ASK_ROM_FXCHAIN(int id);
+void ASK_ROM_PROGRAM(int id);
+void ASK_ROM_SETUP(int id);
+// Reads one stored effect chain (ids from 1) into the write-effect-chain dialog.
+void ASK_ROM_FXCHAIN_WRITE(int id);
+
+// The command that makes the instrument store its master settings (type 4, id 0, op 0x11).
+std::string WRITE_MASTER();
 
 }  // namespace DumpReq_Module

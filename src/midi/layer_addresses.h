@@ -1,0 +1,38 @@
+#pragma once
+// Addresses of the layer parameters (object 2, sub-object = layer index): for each layer parameter
+// number 0..512, the three address parts of its parameter-change message.
+//
+// Layer parameter numbers are those of the layer parameter catalogue (0..326) and the numbers of
+// the four DSP blocks of a layer (164..177, 186..199, 230..243, 252..265, and 334, 354, 374, 394).
+// A number has an address when its first part plus its third part is not 0; every number the table
+// names has a first part from 1 to 12, and every other number has none. Numbers that the layer
+// sender folds into another number (12, 13, 18, 21, 23..27, 85, 290..293) have no entry of their own.
+//
+// The two envelope-control velocity-track numbers of the decay and release columns (133, 134) have
+// no place in their columns' numbering; they are left without an address rather than given the
+// first part alone, which is the address of the AMP envelope mode (41) and would change that instead.
+
+#include <array>
+
+namespace NRPN_Module {
+
+constexpr int kLayerObject = 2;
+constexpr int kLayerTableLast = 512;
+
+using LayerAddressTable = std::array<int, kLayerTableLast + 1>;
+
+extern LayerAddressTable NR_LAY_S;  // first address part (controller 112)
+extern LayerAddressTable NR_LAY_I;  // second address part (controller 113)
+extern LayerAddressTable NR_LAY_P;  // third address part (controller 114)
+extern bool LayerSetNRPN;           // true once the table has been filled
+
+// Fills the table (again: the same values).
+void Set_Layer_NRPN();
+
+// True when layer parameter n (0..512) has an address; fills the table first when needed.
+bool HasLayerAddress(int n);
+
+// Empties the table, as at start-up.
+void resetLayerAddresses();
+
+}  // namespace NRPN_Module
