@@ -1,5 +1,28 @@
 #pragma once
-// The continuation armed to run on the next acknowledgement of the dump family.
+// The continuation armed to run once the instrument has acknowledged a command.
+//
+// A command arms a code (and the values its continuation needs) just before it sends; arming
+// overwrites a pending code. The acknowledgement that answers the armed command runs the
+// continuation and clears the code. An acknowledgement answers the command when it repeats the
+// command's bytes 4 to 9 (as far as the command has them before its F7); acknowledgements of other
+// messages leave the continuation armed and go on to the send spool. A command that is not
+// acknowledged within RequestTransaction::kAnswerTimeoutMs drops its continuation.
+//
+// A code written into ACK_OPCODE directly, without Arm, carries no command to match: it runs on
+// the next acknowledgement of any message and does not expire.
+//
+// Codes:
+//   1301        ask the instrument again for the effect chain ACK_LayerPlus of the current channel
+//               (an inserted effect box);
+//   2000        give zone ACK_VALUE[0] of the setup in edit the MIDI channel ACK_VALUE[1] (a zone
+//               import), on the acknowledgement of a setup zone section;
+//   3000 + type read the object now stored under the acknowledged id back from the instrument
+//               (a delete): type 2 programs, 11 setups, 13 effect chains; other types do nothing.
+
+#include <array>
+#include <string>
+
+#include "platform/byte_buffer.h"
 
 namespace Opcode_Module {
 
@@ -8,6 +31,42 @@ namespace Opcode_Module {
 extern int ACK_OPCODE;
 constexpr int kSurvivesDataReplies = 2000;
 
+constexpr int kRequestChain = 1301;
+constexpr int kZoneChannel = 2000;
+constexpr int kReadDeleted = 3000;      // + the SysEx type of the deleted object
+constexpr int kReadDeletedLast = 4000;
+
+// The chain selector of code 1301.
+extern int ACK_LayerPlus;
+// Element 0: the zone, element 1: the MIDI channel of code 2000. The others are not used.
+extern std::array<int, 11> ACK_VALUE;
+
+// Arms `code` for `command`, the complete message about to be sent, and starts its time-out.
+void Arm(int code, const std::string& command);
+// True when an acknowledgement with these fields answers the armed command; always true for a
+// code written into ACK_OPCODE without Arm.
+bool Answers(int id, int type, int c, int d, int e);
+// Runs the armed continuation with the fields of its acknowledgement (id = bank * 128 + number,
+// type, c, d, e, status) and clears the code (code 2000 stays armed for an acknowledgement of a
+// setup section other than base or zone).
+void ACK_ACTION(int id, int type, int c, int d, int e, int status);
+
+// The name bytes of an object-info reply as a printable name: every byte below 20 or above 127 in
+// the block itself becomes a space, and the block is padded with spaces to at least 20 bytes.
+std::string TrimSpaceName(platform::ByteBuffer& block);
+
+// What the zone-channel continuation reaches in the setup editor.
+class ContinuationTargets {
+public:
+    virtual ~ContinuationTargets() = default;
+    // The zone-channel parameter of zone `zone` of the setup in edit takes `channel` and is
+    // applied as a change of that parameter (Setup_Module.Set_Zone_Channel).
+    virtual void Set_Zone_Channel(int /*zone*/, int /*channel*/) {}
+};
+// nullptr restores the do-nothing default. The object must outlive its registration.
+void setContinuationTargets(ContinuationTargets* targets);
+
+// Back to the start-up state: nothing armed, no time-out running, no targets registered.
 void reset();
 
 }  // namespace Opcode_Module

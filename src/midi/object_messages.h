@@ -22,6 +22,12 @@ constexpr int kOpPrepare = 0x06;
 constexpr int kOpSave = 0x21;
 
 // Object kind codes of the family.
+constexpr int kKindIntonation = 103;
+constexpr int kKindSong = 112;
+constexpr int kKindKeyMap = 133;
+constexpr int kKindSample = 158;
+constexpr int kKindShiftPattern = 163;
+constexpr int kKindVelocityPattern = 164;
 constexpr int kKindProgram = 138;
 constexpr int kKindAlgorithm = 149;
 constexpr int kKindSetup = 155;

@@ -69,8 +69,9 @@ public:
     // A reply had the wrong size: the user is shown both sizes. While a request is awaited it is
     // sent once again; a second wrong size in a row ends the transaction.
     void SendAgain(int id, int domain, int segment, int instance, int status, int received, int expected);
-    // A dump-frame reply whose status is not 1. An acknowledgement goes to the armed continuation
-    // alone, or else to the running spool and the effect transfer steps. An error code goes to the
+    // A dump-frame reply whose status is not 1. An acknowledgement of the command an armed
+    // continuation waits for goes to that continuation alone; any other goes to the running spool
+    // and the effect transfer steps. An error code goes to the
     // running spool; with none running, an error answering the awaited request (outside a bank
     // scan) ends the transaction with the error line in its status label.
     void ZR5ERRORMESS(const std::string& reply);

@@ -2,12 +2,23 @@
 
 #include "midi/acknowledge_continuation.h"
 #include "midi/identity.h"
+#include "midi/send_spool.h"
 
 namespace ReceiveHooks {
 
 void ReplyReceivers::DeviceInq(const ByteBuffer& message) { Identity_Module::DeviceInq(message); }
 
-void AcknowledgementHandlers::ACK_ACTION(int, int, int, int, int, int) { Opcode_Module::ACK_OPCODE = 0; }
+void ReplyReceivers::ObjectMessage(const ByteBuffer& message) { Write_Module::SpoolObjectReply(message.toString()); }
+
+bool AcknowledgementHandlers::SendSpoolON() const { return Write_Module::SendSpoolON; }
+
+void AcknowledgementHandlers::SpoolAcknowledged(const std::string& reply) { Write_Module::SpoolAcknowledged(reply); }
+
+void AcknowledgementHandlers::SpoolError(const std::string& reply) { Write_Module::SpoolError(reply); }
+
+void AcknowledgementHandlers::ACK_ACTION(int id, int domain, int mode, int segment, int instance, int status) {
+    Opcode_Module::ACK_ACTION(id, domain, mode, segment, instance, status);
+}
 
 namespace {
 

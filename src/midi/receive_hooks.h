@@ -23,8 +23,10 @@ public:
     // An identity reply of the instrument's maker. The default recognises the model
     // (Identity_Module::DeviceInq).
     virtual void DeviceInq(const ByteBuffer& message);
-    // An object message (byte 4 = 5A or 5B), for the object-message receiver.
-    virtual void ObjectMessage(const ByteBuffer& /*message*/) {}
+    // An object message (byte 4 = 5A or 5B), for the object-message receiver. The default hands
+    // it to the running send spool (data acknowledges and refusals move or stop it); a receiver
+    // that overrides it hands them on with Write_Module::SpoolObjectReply.
+    virtual void ObjectMessage(const ByteBuffer& message);
     // The object-message receiver is to start afresh (before a new receive).
     virtual void ResetObjectMessages() {}
     // A stored object (mode 32) while a transaction runs, and while none runs.
@@ -37,24 +39,30 @@ public:
     // An effect chain in edit: its base, or one of its boxes (0..15).
     virtual void Receive_Edit_FX_Chain(const std::string& /*section*/, int /*chain*/) {}
     virtual void Receive_Edit_FX_ChainBox(const std::string& /*section*/, int /*box*/) {}
+    // A stored effect chain whose base, or box (0..15), the send spool has delivered.
+    virtual void Receive_ROM_FX_Chain(int /*id*/, const std::string& /*section*/, bool /*fromSpool*/) {}
+    virtual void Receive_ROM_FX_ChainBox(int /*id*/, int /*box*/, const std::string& /*section*/,
+                                         bool /*fromSpool*/) {}
     // The layer summary of a channel's program in edit, and the zone summary of the setup in edit.
     virtual void Receive_Edit_LayerSumary(int /*channel*/, const std::string& /*section*/) {}
     virtual void Receive_Edit_SetupSumary(const std::string& /*section*/) {}
 };
 
 // What an acknowledgement or an error code of the dump family sets going beyond the transaction.
+// The defaults of the first four drive the send spool (Write_Module) and the armed continuation
+// (Opcode_Module).
 class AcknowledgementHandlers {
 public:
     virtual ~AcknowledgementHandlers() = default;
-    // True while the send spool is being sent.
-    virtual bool SendSpoolON() const { return false; }
-    // An acknowledgement for the spool: it may send its next message (after matching the reply to
-    // the message in flight).
-    virtual void SpoolAcknowledged(const std::string& /*reply*/) {}
+    // True while the send spool is being sent (Write_Module::SendSpoolON).
+    virtual bool SendSpoolON() const;
+    // An acknowledgement for the spool: it sends its next message when the reply answers the
+    // message in flight.
+    virtual void SpoolAcknowledged(const std::string& reply);
     // An error code for the spool: shown in its status line; the spool advances no further.
-    virtual void SpoolError(const std::string& /*reply*/) {}
-    // Runs the continuation armed in Opcode_Module::ACK_OPCODE and clears it. The default only
-    // clears it.
+    virtual void SpoolError(const std::string& reply);
+    // Runs the continuation armed in Opcode_Module::ACK_OPCODE and clears it
+    // (Opcode_Module::ACK_ACTION).
     virtual void ACK_ACTION(int id, int domain, int mode, int segment, int instance, int status);
     // The instrument reports its current channel (0..15), which differs from the editor's.
     virtual void Select_ProgramChannel(int /*channel*/) {}

@@ -160,7 +160,8 @@ void FIFOClass::errorCode(const std::string& reply, const Header& header) {
 
 void FIFOClass::acknowledge(const std::string& reply, const Header& header) {
     auto& handlers = ReceiveHooks::acknowledgementHandlers();
-    if (Opcode_Module::ACK_OPCODE > 0) {
+    if (Opcode_Module::ACK_OPCODE > 0 &&
+        Opcode_Module::Answers(header.id, header.domain, header.mode, header.segment, header.instance)) {
         handlers.ACK_ACTION(header.id, header.domain, header.mode, header.segment, header.instance, 0);
         return;
     }

@@ -1,18 +1,28 @@
 #pragma once
-// The send spool: the queue of complete SysEx messages that whole objects and banks travel in.
+// The send spool: the queue of complete SysEx messages that whole objects and banks travel in, and
+// the state machine that sends them one at a time.
+//
 // Producers append every message with its caption (shown while it is sent) and an item type (an
 // object kind code for the first message of a whole object, a section number, or -1), then start
-// the spool.
+// the spool. Start sends the first message at once; every further message leaves only when the
+// instrument has acknowledged the one before. An acknowledgement counts only when it answers the
+// message in flight: a dump frame is answered by a reply that repeats its header bytes 4 to 9; an
+// object message by a data acknowledge naming the same kind and id (and, for a data message, the
+// same offset). Other acknowledgements change nothing.
 //
-// This is the queue and its life cycle flags. Pacing the messages (one per acknowledgement of the
-// instrument), the progress windows, pause and cancel belong to the sending state machine that
-// drives this queue; until it runs, Start only records that the queue was started, and the
-// acknowledgements are reported to the spool by whoever receives them (tests drive them by hand).
+// The spool counts as complete only when its last message has been acknowledged. A message that
+// gets no answer within RequestTransaction::kAnswerTimeoutMs ends the transfer with
+// "No answer from the instrument" in the status line (after an error reply for that message the
+// error line stays instead). The user can pause, resume and cancel.
 //
-// Acknowledgement actions: a producer can ask for an action to run once the instrument has
-// acknowledged a given message (for example, mirroring an object into the object store once the
-// instrument has saved it). The actions of messages that are never acknowledged (a cancelled or
-// failed transfer) never run.
+// Acknowledgement work: when message i is acknowledged, the program's model takes the dump it
+// carried (an edit buffer section or a stored effect chain, see spool_model_update.h), and the
+// actions producers attached to message i run (for example, mirroring an object into the object
+// store once the instrument has saved it). Messages never acknowledged (a cancelled or failed
+// transfer) change neither the model nor the store.
+//
+// The progress window of a running spool is reached through SpoolProgress, which windows implement
+// and register; with none registered the transfer runs without a display.
 
 #include <functional>
 #include <map>
@@ -21,12 +31,38 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class Timer;
+}
+
+// The progress window of a running spool.
+class SpoolProgress {
+public:
+    virtual ~SpoolProgress() = default;
+    // The window of a start kind opens (0 the transmit dialog, 1 the small progress window, 2 the
+    // transmit dialog without its range fields) with a bar of `maximum` steps.
+    virtual void Open(int /*kind*/, int /*maximum*/) {}
+    virtual void SetStatus(const std::string& /*text*/) {}
+    virtual void SetValue(int /*value*/) {}
+    // The transfer is over (complete or cancelled): the window closes.
+    virtual void Close() {}
+    // The transfer stopped before it was complete; the status line says why. The window stays open
+    // until the user closes it.
+    virtual void Halted() {}
+};
+
 class SpoolClass {
 public:
-    // Start kinds: the transmit list window, the small progress window, the mixed form.
+    // Start kinds: the transmit dialog, the small progress window, the transmit dialog without its
+    // range fields.
     static constexpr int kStartLarge = 0;
     static constexpr int kStartSmall = 1;
     static constexpr int kStartMixed = 2;
+
+    SpoolClass();
+    ~SpoolClass();
+    SpoolClass(const SpoolClass&) = delete;
+    SpoolClass& operator=(const SpoolClass&) = delete;
 
     // Appends one message with its caption and item type; sends nothing. Answers its index.
     int Add(const std::string& message, const std::string& caption, int itemType);
@@ -37,17 +73,49 @@ public:
     const std::string& ItemDesc(int index) const { return at(index).caption; }
     int itemType(int index) const { return at(index).itemType; }
 
-    // Starts sending with the given window kind (0, 1 or 2). An empty queue or another kind does
-    // nothing. A spool that is already being sent is not restarted: messages added meanwhile go
-    // out in their turn. Starting sets Write_Module::SendSpoolON.
+    // Starts sending with the given window kind (0, 1 or 2): Write_Module::SendSpoolON is set, the
+    // window opens and message 0 leaves. An empty queue or another kind does nothing. A spool that
+    // has been started is not restarted: messages added meanwhile go out in their turn.
     void Start(int kind);
-    // The kind the spool was started with; nothing while it has not been started.
+    // The kind the spool was started with, while it is being sent.
     std::optional<int> StartedKind() const { return startedKind_; }
+    // True from Start until the transfer ends (complete, cancelled or failed).
     bool Running() const { return startedKind_.has_value(); }
+    // True while a requested pause is in force: nothing is in flight and nothing is sent.
+    bool Paused() const { return paused_; }
+    // Index of the next message to send.
+    int Pointer() const { return pointer_; }
+    // The message sent and not yet acknowledged, if any.
+    std::optional<int> InFlight() const { return inFlight_; }
+    // The last status line shown.
+    const std::string& Status() const { return status_; }
 
-    // Ends the spool: Write_Module::SendSpoolON is cleared and the queue emptied.
+    // --- replies of the instrument -----------------------------------------------------------------
+    // An acknowledgement of the dump family (status 0). When it answers the message in flight, that
+    // message's acknowledgement work runs and the next message leaves (or the spool completes).
+    void Acknowledge(const std::string& reply);
+    // A message of the object-message family: a data acknowledge is taken as Acknowledge takes a
+    // dump-family one; a refusal of the message in flight is shown in the status line and the spool
+    // advances no further. Other object messages change nothing.
+    void ObjectReply(const std::string& message);
+    // An error code of the dump family: the status line shows "Error  ID#" id " D: " ... " F: "
+    // status. The spool does not advance; an acknowledgement may still follow.
+    void ZR5ERRORMESS(const std::string& reply);
+
+    // --- the user --------------------------------------------------------------------------------
+    // The Stop button: the next acknowledgement sends nothing, and the spool waits for Contin.
+    void Stop();
+    // Resumes a paused spool: the pause ends and the next message leaves.
+    void Contin();
+    // The Cancel button or the window closed by the user while the spool is being sent: the
+    // transfer ends at once and the window closes; the acknowledgement of the message in flight is
+    // ignored. Nothing happens when the spool is not being sent.
+    void Cancel();
+
+    // Ends the spool: Write_Module::SendSpoolON is cleared, the queue emptied and the window closed.
     void Finish();
-    // Empties the queue and drops the actions of messages not yet acknowledged.
+    // Empties the queue (and drops the actions of messages not yet acknowledged). The spool is no
+    // longer being sent; Write_Module::SendSpoolON is left as it is.
     void Clear();
 
     // Runs `action` when the instrument has acknowledged message `index`.
@@ -63,8 +131,22 @@ private:
     };
     const Entry& at(int index) const { return items_.at(static_cast<std::size_t>(index)); }
 
+    void Send();
+    void sendItem(int index);
+    void messageAnswered(int index);
+    void timedOut();
+    void end();
+    void showStatus(const std::string& text);
+
     std::vector<Entry> items_;
     std::optional<int> startedKind_;
+    int pointer_ = 0;
+    std::optional<int> inFlight_;
+    bool pause_ = false;   // pause requested
+    bool paused_ = false;  // pause in force
+    bool inFlightRefused_ = false;  // the message in flight got an error reply or a refusal
+    std::string status_;
+    std::unique_ptr<platform::Timer> answerTimer_;
     std::map<int, std::vector<std::function<void()>>> onAcknowledged_;
 };
 
@@ -83,7 +165,18 @@ bool NewSpool();
 // The text shown when a new transfer is refused because one is still running.
 extern const char* const kSpoolBusyText;
 
-// Back to the start-up state: no spool, not sending.
+// The replies the receive side hands to the current spool while it is being sent; anything else
+// changes nothing. A dump-family acknowledgement, error code, and an object message.
+void SpoolAcknowledged(const std::string& reply);
+void SpoolError(const std::string& reply);
+void SpoolObjectReply(const std::string& message);
+
+// The progress window that running spools show. nullptr: none (the default). The object must
+// outlive its registration.
+void setSpoolProgress(SpoolProgress* progress);
+SpoolProgress& spoolProgress();
+
+// Back to the start-up state: no spool, not sending, no progress window.
 void resetSendSpool();
 
 }  // namespace Write_Module

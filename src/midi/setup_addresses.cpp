@@ -2,14 +2,6 @@
 
 #include "midi/nrpn_encoder.h"
 
-namespace New_SetupModule {
-
-std::array<SetupParameterAddress, kLastSetupParameter + 1> STPPAR{};
-
-void resetSetupParameterAddresses() { STPPAR.fill(SetupParameterAddress{}); }
-
-}  // namespace New_SetupModule
-
 namespace NRPN_Module {
 
 namespace {
@@ -30,11 +22,11 @@ void Send_NRPN_SetFX(int first, int second, int third, int value) {
 
 bool Send_NRPN_Setup_Zone(int channel, int zone, int parameter, int value) {
     if (zone < 0 || zone >= kZonesInUse) return false;
-    if (parameter < 0 || parameter > New_SetupModule::kLastSetupParameter) return false;
     if (channel < 0 || channel > 15) return false;
+    const StSVirPRGCont* d = New_SetupModule::setupControl(parameter);
+    if (!d) return false;
     if (parameter == kRiffTempoParameter && value > kLargestPlainTempo) value /= kTempoScale;
-    const New_SetupModule::SetupParameterAddress& d = New_SetupModule::STPPAR[static_cast<std::size_t>(parameter)];
-    Send_NRPN_Any(channel, kSetupZoneObject, zone, d.NRPN_s, d.NRPN_i, d.NRPN_p, value);
+    Send_NRPN_Any(channel, kSetupZoneObject, zone, d->NRPN_s, d->NRPN_i, d->NRPN_p, value);
     return true;
 }
 

@@ -3,30 +3,10 @@
 // channel 0: base parameters as object 4, zone parameters as object 5 with the zone as sub-object,
 // and effect, EQ and compressor parameters as object 6.
 //
-// The base and effect senders take a ready three-part address. The zone sender finds the address
-// of a setup parameter number in the setup parameter table STPPAR.
+// The base and effect senders take a ready three-part address. The zone sender takes the address
+// of a setup parameter number from its control in the setup control table STPPAR.
 
-#include <array>
-
-namespace New_SetupModule {
-
-constexpr int kLastSetupParameter = 4160;
-
-// The message address of one setup parameter: section, item within the section, parameter within
-// the item. The setup parameter tables fill these at start-up.
-struct SetupParameterAddress {
-    int NRPN_s = 0;
-    int NRPN_i = 0;
-    int NRPN_p = 0;
-};
-
-// Indexed by setup parameter number 0..4160.
-extern std::array<SetupParameterAddress, kLastSetupParameter + 1> STPPAR;
-
-// Every address back to 0, 0, 0, as before the tables are filled.
-void resetSetupParameterAddresses();
-
-}  // namespace New_SetupModule
+#include "params/setup_control_table.h"
 
 namespace NRPN_Module {
 
@@ -41,9 +21,9 @@ constexpr int kRiffTempoParameter = 276;
 void Send_NRPN_SetB(int first, int second, int third, int value);
 // Sends one setup effect parameter (object 6, sub-object 0). The value is held to -8192..8191.
 void Send_NRPN_SetFX(int first, int second, int third, int value);
-// Sends setup parameter n of one zone (object 5, sub-object = zone) with the address from STPPAR(n).
-// A riff tempo above 1000 is divided by 100 first. Nothing is sent, and the answer is false, for a
-// zone outside 0..15, a parameter number outside the table or a channel outside 0..15.
+// Sends setup parameter n of one zone (object 5, sub-object = zone) with the address of the control
+// STPPAR(n). A riff tempo above 1000 is divided by 100 first. Nothing is sent, and the answer is
+// false, for a zone outside 0..15, a parameter number without a control or a channel outside 0..15.
 bool Send_NRPN_Setup_Zone(int channel, int zone, int parameter, int value);
 
 }  // namespace NRPN_Module

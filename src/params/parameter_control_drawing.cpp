@@ -83,6 +83,8 @@ void StSVirPRGCont::refreshRangeFromArrays(int channel, int layer) {
         if (xIndex == 218) bothBounds(ValueArray::PRG_LAY_MIN_218, ValueArray::PRG_LAY_MAX_218);
         if (xIndex == 278) upperBound(readValue(ValueArray::PRG_LAY_MAX_278, channel, layer), Min);
         if (xIndex == 279) upperBound(readValue(ValueArray::PRG_LAY_MAX_279, channel, layer), Min);
+    } else if (DomainType == kProgramCommon && xIndex == 86) {
+        upperBound(readValue(ValueArray::PRG_COM_MAX_86, channel), 0);
     } else if (DomainType == kProgramCommon && xIndex == 87) {
         upperBound(readValue(ValueArray::PRG_COM_MAX_87, channel), 0);
     } else if (DomainType == kOrganMode && xIndex >= 72 && xIndex <= 80) {

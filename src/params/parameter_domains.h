@@ -79,6 +79,7 @@ enum class ValueArray {
     PRG_LAY_MAX_278,
     PRG_LAY_MAX_279,
     PRG_COM,          // (channel, parameter)
+    PRG_COM_MAX_86,   // (channel)
     PRG_COM_MAX_87,   // (channel)
     PRG_QH7,          // (channel, parameter)
     PRG_QH7_MAX_8,    // (channel)

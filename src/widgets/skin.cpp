@@ -1,7 +1,12 @@
 #include "widgets/skin.h"
 
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "widgets/skin_painters.h"
 
@@ -9,52 +14,130 @@ namespace Skin {
 
 namespace {
 
-using Painter = std::function<QImage()>;
+using Painter = std::function<QImage(qreal scale)>;
+
+// The LED lamps: name stem, colours (off, on, pressed) and shape. Names keep their capital I where
+// the program's pictures have it.
+struct LedFamily {
+    const char* names[3];
+    QRgb off, on, pressed;
+    bool square;
+};
+
+constexpr LedFamily kLedFamilies[] = {
+    {{"iLedR0", "iLedR1", "IledR2"}, 0x4A1512, 0xFF3B30, 0x9A2A22, false},
+    {{"IledY0", "IledY1", "IledY2"}, 0x463A0E, 0xFFD23F, 0x9A7F22, false},
+    {{"iLedG0", "iLedG1", "iLedG2"}, 0x10391B, 0x3BE36B, 0x268A43, false},
+    {{"iLedP0", "iLedP1", "iLedP2"}, 0x48142E, 0xFF5FB4, 0x9A3A6E, false},
+    {{"iLedRm0", "iLedRm1", "iLedRm2"}, 0x4A1512, 0xFF3B30, 0x9A2A22, true},
+    {{"iLedYm0", "iLedYm1", "iLedYm2"}, 0x463A0E, 0xFFD23F, 0x9A7F22, true},
+};
+constexpr QSize kLedSize(14, 10);
+
+void addLeds(std::map<std::string, Painter>& painters) {
+    using Painters::LedLook;
+    for (const LedFamily& family : kLedFamilies) {
+        const LedLook look{kLedSize, QColor(family.off), QColor(family.on), QColor(family.pressed), family.square};
+        for (int state = 0; state < 3; ++state) {
+            painters[family.names[state]] = [look, state](qreal scale) { return Painters::led(look, state, scale); };
+        }
+    }
+    const LedLook parameterLed{QSize(19, 13), QColor(0x4A1512), QColor(0xFF3B30), QColor(0x9A2A22), false};
+    for (int state = 0; state < 3; ++state) {
+        painters["iLedR_" + std::to_string(state)] = [parameterLed, state](qreal scale) {
+            return Painters::led(parameterLed, state, scale);
+        };
+    }
+}
+
+// The skinned button pieces: brs_<set>but_<piece>[_dn].
+void addButtonSkins(std::map<std::string, Painter>& painters) {
+    const std::pair<const char*, int> sets[] = {{"brs_but_", 0}, {"brs_b_but_", 1}};
+    const std::pair<const char*, int> pieces[] = {{"L", -1}, {"C", 0}, {"R", 1}};
+    for (const auto& [setName, set] : sets) {
+        for (const auto& [pieceName, piece] : pieces) {
+            const std::string name = std::string(setName) + pieceName;
+            painters[name] = [set, piece](qreal scale) { return Painters::buttonSkinPiece(set, piece, false, scale); };
+            painters[name + "_dn"] = [set, piece](qreal scale) {
+                return Painters::buttonSkinPiece(set, piece, true, scale);
+            };
+        }
+    }
+}
 
 std::map<std::string, Painter> makePainters() {
     using namespace Painters;
     std::map<std::string, Painter> painters = {
-        {"iLedR_0", [] { return led(0); }},
-        {"iLedR_1", [] { return led(1); }},
-        {"iLedR_2", [] { return led(2); }},
-        {"Knob_Velmarin_Filmstrip", [] { return knobStrip(0); }},
-        {"Knob_V_film", [] { return knobStrip(1); }},
-        {"Knob_V_Pan_film", [] { return knobStrip(2); }},
-        {"MVPanelM", [] { return panelTile(50); }},
-        {"MVPanelM_100", [] { return panelTile(100); }},
-        {"Backgrd1", [] { return labelTile(); }},
-        {"slidVP_T", [] { return trackPiece(5, 5, true, -1); }},
-        {"slidVP_C", [] { return trackPiece(5, 1, true, 0); }},
-        {"slidVP_B", [] { return trackPiece(5, 5, true, 1); }},
-        {"slidVPX", [] { return thumb(true); }},
-        {"slidHP_L", [] { return trackPiece(5, 5, false, -1); }},
-        {"slidHP_C", [] { return trackPiece(1, 5, false, 0); }},
-        {"slidHP_R", [] { return trackPiece(5, 5, false, 1); }},
-        {"slidHPX", [] { return thumb(false); }},
-        {"Drawbar_Brown", [] { return drawbar(QColor(0x6B3E1F), QColor(0xF0E6D2)); }},
-        {"Drawbar_White", [] { return drawbar(QColor(0xEDEAE2), QColor(0x202020)); }},
-        {"Drawbar_Black", [] { return drawbar(QColor(0x1C1C1C), QColor(0xE8E8E8)); }},
-        {"SmallArr", [] { return smallArrow(); }},
+        {"Knob_Velmarin_Filmstrip", [](qreal s) { return knobStrip(0, s); }},
+        {"Knob_V_film", [](qreal s) { return knobStrip(1, s); }},
+        {"Knob_V_Pan_film", [](qreal s) { return knobStrip(2, s); }},
+        {"MVPanelM", [](qreal s) { return panelTile(50, s); }},
+        {"MVPanelM_100", [](qreal s) { return panelTile(100, s); }},
+        {"Backgrd1", [](qreal s) { return labelTile(s); }},
+        {"slidVP_T", [](qreal s) { return trackPiece(5, 5, true, -1, s); }},
+        {"slidVP_C", [](qreal s) { return trackPiece(5, 1, true, 0, s); }},
+        {"slidVP_B", [](qreal s) { return trackPiece(5, 5, true, 1, s); }},
+        {"slidVPX", [](qreal s) { return thumb(true, s); }},
+        {"slidHP_L", [](qreal s) { return trackPiece(5, 5, false, -1, s); }},
+        {"slidHP_C", [](qreal s) { return trackPiece(1, 5, false, 0, s); }},
+        {"slidHP_R", [](qreal s) { return trackPiece(5, 5, false, 1, s); }},
+        {"slidHPX", [](qreal s) { return thumb(false, s); }},
+        {"Drawbar_Brown", [](qreal s) { return drawbar(QColor(0x6B3E1F), QColor(0xF0E6D2), s); }},
+        {"Drawbar_White", [](qreal s) { return drawbar(QColor(0xEDEAE2), QColor(0x202020), s); }},
+        {"Drawbar_Black", [](qreal s) { return drawbar(QColor(0x1C1C1C), QColor(0xE8E8E8), s); }},
+        {"SmallArr", [](qreal s) { return smallArrow(s); }},
     };
     for (const char* word : {"Main", "Sub", "Pre", "Post", "Auto", "Prg"}) {
         const QString face = QString::fromLatin1(word);
-        painters[std::string("Com") + word + "up"] = [face] { return buttonFace(face, false); };
-        painters[std::string("Com") + word + "dn"] = [face] { return buttonFace(face, true); };
+        painters[std::string("Com") + word + "up"] = [face](qreal s) { return buttonFace(face, false, s); };
+        painters[std::string("Com") + word + "dn"] = [face](qreal s) { return buttonFace(face, true, s); };
     }
+    addLeds(painters);
+    addButtonSkins(painters);
     return painters;
 }
 
 }  // namespace
 
 const QImage& picture(const std::string& name) {
+    return picture(name, 1.0);
+}
+
+const QImage& picture(const std::string& name, qreal scale) {
     static const std::map<std::string, Painter> painters = makePainters();
-    static std::map<std::string, QImage> painted;
+    static std::map<std::pair<std::string, qreal>, QImage> painted;
     static const QImage none;
-    const auto done = painted.find(name);
+    const std::pair key{name, std::max<qreal>(scale, 1.0)};
+    const auto done = painted.find(key);
     if (done != painted.end()) return done->second;
     const auto painter = painters.find(name);
     if (painter == painters.end()) return none;
-    return painted.emplace(name, painter->second()).first->second;
+    return painted.emplace(key, painter->second(key.second)).first->second;
 }
+
+QSize naturalSize(const QImage& picture) {
+    const qreal ratio = picture.devicePixelRatio();
+    // A picture painted for a scale has ceil(size x scale) pixels: the floor gives the size back.
+    return {static_cast<int>(std::floor(picture.width() / ratio + 1e-6)),
+            static_cast<int>(std::floor(picture.height() / ratio + 1e-6))};
+}
+
+qreal screenScale() {
+    return qGuiApp ? std::max<qreal>(qGuiApp->devicePixelRatio(), 1.0) : 1.0;
+}
+
+namespace Painters {
+
+QImage blank(int w, int h, qreal scale) {
+    const qreal s = std::max<qreal>(scale, 1.0);
+    // Enough pixels for the whole size (the small margin keeps rounding errors from adding a pixel).
+    const auto pixels = [s](int n) { return static_cast<int>(std::ceil(std::max(n, 0) * s - 1e-6)); };
+    QImage image(pixels(w), pixels(h), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(s);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+}  // namespace Painters
 
 }  // namespace Skin

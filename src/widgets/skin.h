@@ -3,8 +3,17 @@
 // the first time it is asked for, then kept for the run. Pictures carry their transparency in their
 // alpha channel (knob film strips and drawbars are transparent around their artwork).
 //
+// Each picture can be painted for a screen scale (device pixel ratio). Its size in screen pixels, the
+// size below, stays the same at every scale (naturalSize); QPainter draws it at that size, crisp.
+//
 // Names and sizes:
 //   iLedR_0, iLedR_1, iLedR_2            LED off, on, pressed                       19 x 13
+//   iLedR0, iLedR1, IledR2               red LED off, on, pressed                   14 x 10
+//   IledY0, IledY1, IledY2               yellow LED                                 14 x 10
+//   iLedG0, iLedG1, iLedG2               green LED                                  14 x 10
+//   iLedP0, iLedP1, iLedP2               pink LED                                   14 x 10
+//   iLedRm0, iLedRm1, iLedRm2            red mute lamp (flat, square corners)       14 x 10
+//   iLedYm0, iLedYm1, iLedYm2            yellow solo lamp (flat, square corners)    14 x 10
 //   Knob_Velmarin_Filmstrip, Knob_V_film, Knob_V_Pan_film
 //                                         65 knob frames of 50 x 50, frame n at x = 51n, one
 //                                         transparent column between frames     3314 x 50
@@ -20,14 +29,30 @@
 //   ComMainup ... ComPrgup, ComMaindn ... ComPrgdn  picture-button faces (Main, Sub, Pre, Post,
 //                                         Auto, Prg; released and pressed)           40 x 18
 //   SmallArr                              small pop-up arrow                          9 x 6
+//   brs_but_L, brs_but_C, brs_but_R       skinned button, graphite: left end, middle band, right
+//   brs_but_L_dn, brs_but_C_dn, brs_but_R_dn   end; released and pressed
+//   brs_b_but_L ... brs_b_but_R_dn        the same in blue                 20 x 20, 200 x 20, 20 x 20
 
 #include <QImage>
+#include <QSize>
 
 #include <string>
 
 namespace Skin {
 
-// The picture of that name; a null image for a name the skin does not know.
+// The picture of that name at one image pixel per screen pixel; a null image for a name the skin
+// does not know.
 const QImage& picture(const std::string& name);
+
+// The picture of that name painted for `scale` image pixels per screen pixel (a scale below 1 counts
+// as 1). Every request with the same name and scale returns the same picture.
+const QImage& picture(const std::string& name, qreal scale);
+
+// The size of a picture in screen pixels, whatever scale it was painted for.
+QSize naturalSize(const QImage& picture);
+
+// The scale of pictures that are made once for the whole program: the highest device pixel ratio of
+// the screens (1 without a GUI application).
+qreal screenScale();
 
 }  // namespace Skin

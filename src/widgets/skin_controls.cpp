@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 
 #include "widgets/skin_painters.h"
@@ -16,12 +17,6 @@ constexpr int kFrameSize = 50;
 constexpr int kFramePitch = 51;
 constexpr double kFirstAngle = 35.0;  // degrees clockwise from straight down at the lowest value
 constexpr double kFrameStep = 4.5;
-
-QImage blank(int w, int h) {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
 
 // A point at `radius` from `centre` in the direction `degrees` clockwise from straight down.
 QPointF around(QPointF centre, double degrees, double radius) {
@@ -52,24 +47,63 @@ void paintKnobFrame(QPainter& p, QPointF centre, int frame, int style) {
 
 }  // namespace
 
-QImage led(int state) {
-    QImage image = blank(19, 13);
+// An LED lamp set into a recessed bezel: a dark ring with a faint lit lip along its foot, a lens
+// shaded from its centre, and a glossy reflection across its top. A lit lamp also tints its bezel.
+QImage led(const LedLook& look, int state, qreal scale) {
+    const int w = look.size.width();
+    const int h = look.size.height();
+    QImage image = blank(w, h, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor lamp = state == 1 ? QColor(0xFF3B30) : state == 2 ? QColor(0x9A2A22) : QColor(0x4A1512);
-    p.setPen(QPen(QColor(0x101010), 1));
-    p.setBrush(lamp);
-    p.drawRoundedRect(QRectF(0.5, 0.5, 18, 12), 3, 3);
-    if (state == 1) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 200, 190, 160));
-        p.drawRoundedRect(QRectF(3, 2.5, 13, 3), 1.5, 1.5);
+    p.setPen(Qt::NoPen);
+    const bool lit = state == 1;
+    const QColor lamp = lit ? look.on : state == 2 ? look.pressed : look.off;
+    const qreal corner = look.square ? 1.0 : std::min(w, h) / 2.5;
+
+    const QRectF bezel(0, 0, w, h);
+    p.setBrush(QColor(0x3A3E45));
+    p.drawRoundedRect(bezel, corner, corner);
+    p.setBrush(QColor(0x0B0C0E));
+    p.drawRoundedRect(bezel.adjusted(0, 0, 0, -1), corner, corner);
+    if (lit) {
+        QColor halo = look.on;
+        halo.setAlpha(70);
+        p.setBrush(halo);
+        p.drawRoundedRect(bezel.adjusted(0, 0, 0, -1), corner, corner);
+    }
+
+    const QRectF lens = bezel.adjusted(1.5, 1.5, -1.5, -2.0);
+    const qreal lensCorner = std::max<qreal>(corner - 1.5, 0.5);
+    if (look.square) {  // a flat lamp: an even, matte shade from top to foot
+        QLinearGradient shade(lens.topLeft(), lens.bottomLeft());
+        shade.setColorAt(0, lamp.lighter(lit ? 135 : 110));
+        shade.setColorAt(1, lamp.darker(lit ? 110 : 125));
+        p.setBrush(shade);
+    } else {
+        QRadialGradient shade(lens.center() - QPointF(0, lens.height() * 0.15), lens.width() * 0.6);
+        shade.setColorAt(0, lamp.lighter(lit ? 140 : 115));
+        shade.setColorAt(1, lamp.darker(lit ? 110 : 130));
+        p.setBrush(shade);
+    }
+    p.drawRoundedRect(lens, lensCorner, lensCorner);
+
+    if (state == 2) {  // held down: the lens sinks under the bezel's shadow
+        p.setBrush(QColor(0, 0, 0, 90));
+        p.drawRect(QRectF(lens.left(), lens.top(), lens.width(), 1.0));
+    }
+    const int gloss = lit ? 115 : state == 2 ? 60 : 45;
+    p.setBrush(QColor(255, 255, 255, gloss));
+    const QRectF reflection(lens.left() + 1.5, lens.top() + 0.5, lens.width() - 3.0, lens.height() * 0.35);
+    if (look.square) {
+        p.drawRect(reflection);
+    } else {
+        p.drawEllipse(reflection);
     }
     return image;
 }
 
-QImage knobStrip(int style) {
-    QImage image = blank(kFrames * kFramePitch - 1, kFrameSize);
+QImage knobStrip(int style, qreal scale) {
+    QImage image = blank(kFrames * kFramePitch - 1, kFrameSize, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     for (int frame = 0; frame < kFrames; ++frame) {
@@ -81,8 +115,8 @@ QImage knobStrip(int style) {
     return image;
 }
 
-QImage trackPiece(int w, int h, bool vertical, int cap) {
-    QImage image = blank(w, h);
+QImage trackPiece(int w, int h, bool vertical, int cap, qreal scale) {
+    QImage image = blank(w, h, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -99,10 +133,10 @@ QImage trackPiece(int w, int h, bool vertical, int cap) {
     return image;
 }
 
-QImage thumb(bool vertical) {
+QImage thumb(bool vertical, qreal scale) {
     const int w = vertical ? 17 : 41;
     const int h = vertical ? 41 : 17;
-    QImage image = blank(w, h);
+    QImage image = blank(w, h, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient shade(0, 0, vertical ? w : 0, vertical ? 0 : h);

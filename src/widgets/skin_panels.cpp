@@ -9,42 +9,31 @@ namespace Skin::Painters {
 
 namespace {
 
-QImage blank(int w, int h) {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-// A brushed-metal texture whose streaks repeat with the tile, so tiles join without seams.
-void paintTexture(QImage& image, QColor base) {
+// A brushed-metal tile of size x size whose streaks repeat with the tile, so tiles join without seams.
+QImage texture(int size, QColor base, qreal scale) {
+    QImage image = blank(size, size, scale);
     image.fill(base);
     QPainter p(&image);
-    const int w = image.width();
-    const int h = image.height();
-    for (int y = 0; y < h; ++y) {
+    for (int y = 0; y < size; ++y) {
         const int shade = ((y * 7) % 5) - 2;
-        p.setPen(base.lighter(100 + shade * 4));
-        p.drawLine(0, y, w - 1, y);
+        p.fillRect(QRectF(0, y, size, 1), base.lighter(100 + shade * 4));
     }
+    return image;
 }
 
 }  // namespace
 
-QImage panelTile(int size) {
-    QImage image = blank(size, size);
-    paintTexture(image, QColor(0x23262B));
-    return image;
+QImage panelTile(int size, qreal scale) {
+    return texture(size, QColor(0x23262B), scale);
 }
 
-QImage labelTile() {
-    QImage image = blank(40, 40);
-    paintTexture(image, QColor(0x1B1D21));
-    return image;
+QImage labelTile(qreal scale) {
+    return texture(40, QColor(0x1B1D21), scale);
 }
 
 // A drawbar: a shaft with the handle at its foot; raising the picture pulls the handle up.
-QImage drawbar(const QColor& handle, const QColor& ink) {
-    QImage image = blank(24, 240);
+QImage drawbar(const QColor& handle, const QColor& ink, qreal scale) {
+    QImage image = blank(24, 240, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -61,8 +50,8 @@ QImage drawbar(const QColor& handle, const QColor& ink) {
     return image;
 }
 
-QImage buttonFace(const QString& word, bool pressed) {
-    QImage image = blank(40, 18);
+QImage buttonFace(const QString& word, bool pressed, qreal scale) {
+    QImage image = blank(40, 18, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient shade(0, 0, 0, 18);
@@ -80,8 +69,8 @@ QImage buttonFace(const QString& word, bool pressed) {
     return image;
 }
 
-QImage smallArrow() {
-    QImage image = blank(9, 6);
+QImage smallArrow(qreal scale) {
+    QImage image = blank(9, 6, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);

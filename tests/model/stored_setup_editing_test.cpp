@@ -57,7 +57,7 @@ protected:
     }
     static void reset() {
         NRPN_Module::resetEncoder();
-        New_SetupModule::resetSetupParameterAddresses();
+        New_SetupModule::resetSetupControlTable();
         Model_Module::reset();
         Program_Banks_Module::resetSetupInEdit();
         Declaration_Module::reset();
@@ -227,7 +227,7 @@ TEST_F(StoredSetupEditing, GatheredSendStaysWithItsSetup) {
 }
 
 TEST_F(StoredSetupEditing, ZoneParametersAreSentOnlyWithTheirTableAddress) {
-    New_SetupModule::STPPAR[17] = {2, 3, 4};
+    New_SetupModule::storeNewControl(17).SetCont(17, "Key Zone Low", 0, 127, 713, 43, 2, 3, 4, 1000);
     ObjSetupClass setup = setupOf(threeZones());
     const ByteBuffer before = setup.DATA;
     EXPECT_TRUE(setup.PAR_SET_Zone(3, 17, 60));

@@ -1,0 +1,20 @@
+// Speed of the setup control table's start-up build and of the zone page layout, which run at
+// every editor start and every opening of the zone page.
+
+#include <benchmark/benchmark.h>
+
+#include "params/setup_control_table.h"
+#include "params/setup_zone_table.h"
+
+static void BM_SetupControlTableStartUpBuild(benchmark::State& state) {
+    for (auto _ : state) New_SetupModule::Initialize_STSSTP();
+    New_SetupModule::resetSetupControlTable();
+}
+BENCHMARK(BM_SetupControlTableStartUpBuild);
+
+static void BM_ZonePageLayout(benchmark::State& state) {
+    New_SetupModule::Initialize_STSSTP();
+    for (auto _ : state) New_SetupModule::Initialize_STSSTP_IF_zone();
+    New_SetupModule::resetSetupControlTable();
+}
+BENCHMARK(BM_ZonePageLayout);

@@ -1,0 +1,28 @@
+#pragma once
+// Sending every present object of one kind within an id range of an object image (the object store
+// itself, or an image read from a file). Each spooler makes a new send spool, queues the objects
+// from `first` to `last` in ascending order through their Spool_Object (with the changed-only flag:
+// only objects whose bytes differ from the object store's), and starts the spool with the transmit
+// dialog. Ids outside the kind's array, and id 0, are skipped. A range without anything to send
+// opens no window. While another transfer is being sent nothing is queued (the user is told).
+//
+// The object store takes each object's bytes when the instrument has acknowledged its save.
+
+class ZR5Class;
+
+namespace Write_Module {
+
+void SpoolAlg_ALL(ZR5Class& image, int first, int last, bool changedOnly);
+void SpoolFXChain_ALL(ZR5Class& image, int first, int last, bool changedOnly);
+// Programs: the last id of the range is spooled with the grid refresh, so the program grid is
+// redrawn once, after the last program, when that program is present.
+void SpoolProgram_ALL(ZR5Class& image, int first, int last, bool changedOnly);
+void SpoolSetup_ALL(ZR5Class& image, int first, int last, bool changedOnly);
+void SpoolPattVel_ALL(ZR5Class& image, int first, int last, bool changedOnly);
+void SpoolPattInt_ALL(ZR5Class& image, int first, int last, bool changedOnly);
+void SpoolPattShift_ALL(ZR5Class& image, int first, int last, bool changedOnly);
+void SpoolSong_ALL(ZR5Class& image, int first, int last, bool changedOnly);
+void SpoolSample_ALL(ZR5Class& image, int first, int last, bool changedOnly);
+void SpoolKeyMap_ALL(ZR5Class& image, int first, int last, bool changedOnly);
+
+}  // namespace Write_Module

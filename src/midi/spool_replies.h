@@ -1,0 +1,24 @@
+#pragma once
+// Which reply of the instrument answers which message of the send spool.
+//
+// A dump frame (F0 07 model device domain bank number mode segment instance function ...) is
+// answered by a reply that repeats its bytes 4 to 9. An object message (byte 4 = 5A) is answered
+// by a data acknowledge (5A 02) that names the same kind and id in bytes 7 to 10 and, when the sent
+// message is a data message, the same offset in bytes 11 to 13. A refusal (5A 03) carries its
+// reason in byte 7.
+
+#include <string>
+
+namespace SpoolReplies {
+
+bool IsObjectMessage(const std::string& message);
+// True when `reply` repeats the header bytes 4 to 9 of the dump frame `sent`.
+bool AnswersFrame(const std::string& sent, const std::string& reply);
+// True when `reply` is a data acknowledge of the object message `sent`.
+bool AnswersObject(const std::string& sent, const std::string& reply);
+// True for a refusal of the object-message family.
+bool IsRefusal(const std::string& message);
+// The status line of a refusal: "Refused by the instrument, reason " and the reason number.
+std::string RefusalText(const std::string& refusal);
+
+}  // namespace SpoolReplies

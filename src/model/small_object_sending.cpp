@@ -1,0 +1,111 @@
+// Whole-object sends of the stored small objects: key maps, sample settings, shift, velocity and
+// intonation patterns, songs and algorithms (their Spool_Object operations).
+//
+// An object goes on the send spool as one whole object of the object-message family (prepare, its
+// bytes in chunks, save) under the caption: kind word, the id in at least four digits, a blank and
+// the object's name ("Alg " and the id for an algorithm, which has no name and travels whole). The
+// object store's object of the same kind and id takes the sent bytes once the instrument has
+// acknowledged the save message, so a failed or cancelled transfer leaves the store as it was and a
+// later changed-only send queues the object again.
+
+#include <string>
+
+#include "files/decimal_text.h"
+#include "midi/object_messages.h"
+#include "midi/send_spool.h"
+#include "model/global_state.h"
+#include "model/object_name_field.h"
+#include "model/object_store.h"
+
+using platform::ByteBuffer;
+
+namespace {
+
+template <class Object>
+using StoreArray = ObjectArray<Object> ZR5Class::*;
+
+// What one kind sends: its array in the store, its kind code and its caption word.
+template <class Object>
+struct Kind {
+    StoreArray<Object> array;
+    int code;
+    const char* prefix;
+};
+
+// True when the object store holds no object of that kind at the id or holds other bytes there.
+template <class Object>
+bool differsFromStore(const ByteBuffer& data, StoreArray<Object> array, int id) {
+    const ZR5Class* store = Declaration_Module::ZR5OBJ;
+    if (store == nullptr || !(store->*array).contains(id)) return true;
+    const Object& stored = (store->*array)(id);
+    return stored.DATA.empty() || !(stored.DATA == data);
+}
+
+// Queues body, name and caption under the id; once the save is acknowledged the store object
+// takes all bytes of `data`.
+template <class Object>
+void queue(const Kind<Object>& kind, int id, const ByteBuffer& data, const ByteBuffer& body, const std::string& name,
+           const std::string& caption) {
+    const int save = ObjectModule::I_O_I.SPOOL_OBJECT(body, name, kind.code, id, caption);
+    Write_Module::CurrentSpool().OnAcknowledged(save, [array = kind.array, id, data] {
+        ZR5Class* store = Declaration_Module::ZR5OBJ;
+        if (store != nullptr && (store->*array).contains(id)) (store->*array)(id).DATA = data;
+    });
+}
+
+template <class Object>
+bool spoolNamed(const Object& object, const Kind<Object>& kind, int id, bool onlyIfChanged) {
+    if (object.DATA.empty()) return false;
+    if (onlyIfChanged && !differsFromStore(object.DATA, kind.array, id)) return false;
+    constexpr std::size_t name = ObjectNameField::kLength;
+    const ByteBuffer& data = object.DATA;
+    const ByteBuffer body = data.size() > name ? data.mid(name, data.size() - name) : ByteBuffer();
+    const std::string caption = kind.prefix + DecimalText::padded(id, 4) + " " + object.Name();
+    queue(kind, id, data, body, object.Name(), caption);
+    return true;
+}
+
+}  // namespace
+
+bool ObjKeyMapClass::Spool_Object(int id, bool onlyIfChanged) const {
+    return spoolNamed(*this, Kind<ObjKeyMapClass>{&ZR5Class::KeyMap, ObjectMessages::kKindKeyMap, "Keymap: "}, id,
+                      onlyIfChanged);
+}
+
+bool ObjSampleClass::Spool_Object(int id, bool onlyIfChanged) const {
+    return spoolNamed(*this,
+                      Kind<ObjSampleClass>{&ZR5Class::Sample, ObjectMessages::kKindSample, "Sample Setting: "}, id,
+                      onlyIfChanged);
+}
+
+bool ObjPatShiftClass::Spool_Object(int id, bool onlyIfChanged) const {
+    return spoolNamed(
+        *this, Kind<ObjPatShiftClass>{&ZR5Class::Patt_Shift, ObjectMessages::kKindShiftPattern, "Shift Pattern: "},
+        id, onlyIfChanged);
+}
+
+bool ObjPatVelClass::Spool_Object(int id, bool onlyIfChanged) const {
+    return spoolNamed(
+        *this, Kind<ObjPatVelClass>{&ZR5Class::Patt_Vel, ObjectMessages::kKindVelocityPattern, "Velocity Pattern: "},
+        id, onlyIfChanged);
+}
+
+bool ObjPatIntClass::Spool_Object(int id, bool onlyIfChanged) const {
+    return spoolNamed(
+        *this, Kind<ObjPatIntClass>{&ZR5Class::Patt_Int, ObjectMessages::kKindIntonation, "Intonation Table: "}, id,
+        onlyIfChanged);
+}
+
+bool ObjSongClass::Spool_Object(int id, bool onlyIfChanged) const {
+    if (!OKD().empty()) return false;  // a song of 100 bytes or fewer holds no song data
+    return spoolNamed(*this, Kind<ObjSongClass>{&ZR5Class::Song, ObjectMessages::kKindSong, "Song: "}, id,
+                      onlyIfChanged);
+}
+
+bool ObjAlgClass::Spool_Object(int id, bool onlyIfChanged) const {
+    const Kind<ObjAlgClass> kind{&ZR5Class::Alg, ObjectMessages::kKindAlgorithm, "Alg "};
+    if (!OK()) return false;
+    if (onlyIfChanged && !differsFromStore(DATA, kind.array, id)) return false;
+    queue(kind, id, DATA, DATA, "", kind.prefix + DecimalText::padded(id, 4));
+    return true;
+}

@@ -1,0 +1,127 @@
+// Object requests beyond the section requests of the receive tests: the master sections, the
+// master store command, the whole-object reads in the progress window and the write-chain dialog,
+// and the zone summary shown from the store while off line.
+
+#include "midi/dump_requests.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "midi/sysex_frame.h"
+#include "midi/transfer_windows.h"
+#include "model/global_state.h"
+#include "model/object_store.h"
+#include "support/sent_midi.h"
+
+namespace {
+
+using namespace DumpReq_Module;
+
+std::string bytes(std::initializer_list<int> values) {
+    std::string out;
+    for (int v : values) out.push_back(static_cast<char>(v));
+    return out;
+}
+
+class RecordingWindows : public TransferWindows::View {
+public:
+    void ShowRecR(int code, int kind, int a, int b, int c) override {
+        calls.push_back("ShowRecR " + numbers({code, kind, a, b, c}));
+    }
+    void SetWriteFXStatus(const std::string& text) override { calls.push_back("SetWriteFXStatus " + text); }
+    void ReadIntoWriteFX(int kind, int id) override { calls.push_back("ReadIntoWriteFX " + numbers({kind, id})); }
+    void ShowStoredSetupSummary(int id) override { calls.push_back("ShowStoredSetupSummary " + numbers({id})); }
+
+    static std::string numbers(std::initializer_list<int> values) {
+        std::string out;
+        for (int v : values) out += (out.empty() ? "" : " ") + std::to_string(v);
+        return out;
+    }
+    std::vector<std::string> calls;
+};
+
+class DumpRequestsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Model_Module::reset();
+        Declaration_Module::reset();
+        TransferWindows::setView(&windows);
+    }
+    void TearDown() override {
+        TransferWindows::setView(nullptr);
+        Declaration_Module::reset();
+        Model_Module::reset();
+    }
+
+    test_support::SentMidi sent;
+    RecordingWindows windows;
+};
+
+TEST_F(DumpRequestsTest, MasterRequestsAndTheMasterStoreCommand) {
+    struct Case {
+        const char* what;
+        std::function<std::string()> call;
+        std::string expected;
+    };
+    Model_Module::Device_ID = 3;
+    const Case cases[] = {
+        {"MIDI settings", [] { return ASK_MASTER_MIDI(); },
+         bytes({0xF0, 0x07, 0x18, 0x03, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF7})},
+        {"effects", [] { return ASK_MASTER_FX(); },
+         bytes({0xF0, 0x07, 0x18, 0x03, 0x04, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0xF7})},
+        {"volume and pan", [] { return ASK_MASTER_VOLP(); },
+         bytes({0xF0, 0x07, 0x18, 0x03, 0x04, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0xF7})},
+        {"store the master settings", [] { return WRITE_MASTER(); },
+         bytes({0xF0, 0x07, 0x18, 0x03, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x11, 0xF7})},
+    };
+    for (const Case& c : cases) {
+        sent.messages.clear();
+        sent.copies.clear();
+        EXPECT_EQ(c.call(), c.expected) << c.what;
+        EXPECT_EQ(sent.messages, std::vector<std::string>{c.expected}) << c.what;
+        EXPECT_EQ(sent.copies, std::vector<bool>{true}) << c.what;
+    }
+}
+
+TEST_F(DumpRequestsTest, WholeObjectReadsOpenTheProgressWindowForIdsFromOne) {
+    ASK_ROM_ALG(1030);
+    ASK_ROM_FXCHAIN(7000);
+    ASK_ROM_PROGRAM(1);
+    ASK_ROM_SETUP(128);
+    ASK_ROM_PROGRAM(0);
+    ASK_ROM_SETUP(-4);
+    EXPECT_EQ(windows.calls, (std::vector<std::string>{"ShowRecR 500 -1 0 0 1030", "ShowRecR 501 -1 0 0 7000",
+                                                       "ShowRecR 506 -1 0 0 1", "ShowRecR 508 -1 0 0 128"}));
+    EXPECT_TRUE(sent.messages.empty());  // the reads themselves belong to the object-message engine
+}
+
+TEST_F(DumpRequestsTest, ChainReadForTheWriteDialogShowsItsStatusThenReads) {
+    ASK_ROM_FXCHAIN_WRITE(0);
+    EXPECT_TRUE(windows.calls.empty());
+    ASK_ROM_FXCHAIN_WRITE(2049);
+    EXPECT_EQ(windows.calls,
+              (std::vector<std::string>{"SetWriteFXStatus Receiving FX Chain...", "ReadIntoWriteFX 156 2049"}));
+}
+
+TEST_F(DumpRequestsTest, StoredZoneSummaryIsShownFromTheStoreOffLineAndAskedAllTheSame) {
+    ZR5Class store;
+    Declaration_Module::ZR5OBJ = &store;
+    const std::string stored = bytes({0xF0, 0x07, 0x18, 0x00, 0x0B, 0x02, 0x05, 0x20, 0x03, 0x00, 0x00, 0xF7});
+
+    EXPECT_EQ(ASK_SUMMARY_SETUP(261), stored);
+    EXPECT_EQ(windows.calls, std::vector<std::string>{"ShowStoredSetupSummary 261"});
+
+    windows.calls.clear();
+    ASK_SUMMARY_SETUP(0);  // the setup in edit: nothing to show from the store
+    ASK_SUMMARY_SETUP(6000);  // beyond the store: only asked
+    Model_Module::OFF_LINE = false;
+    ASK_SUMMARY_SETUP(261);
+    EXPECT_TRUE(windows.calls.empty());
+    EXPECT_EQ(sent.messages.size(), 4u);
+    Declaration_Module::ZR5OBJ = nullptr;
+}
+
+}  // namespace

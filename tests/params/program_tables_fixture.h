@@ -1,0 +1,61 @@
+#pragma once
+// Fixture of the program table tests: every table, value array, holder and global that the builders
+// touch is brought back to its start-up state before and after each test. Pictures stay headless.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "model/global_state.h"
+#include "params/descriptor_rows.h"
+#include "params/info_page_holders.h"
+#include "params/layer_parameter_table.h"
+#include "params/parameter_domains.h"
+#include "params/program_common_table.h"
+#include "params/program_page_controls.h"
+#include "params/program_value_arrays.h"
+
+namespace program_tables_test {
+
+class ProgramTablesTest : public ::testing::Test {
+protected:
+    ProgramTablesTest() { resetAll(); }
+    ~ProgramTablesTest() override { resetAll(); }
+
+    static void resetAll() {
+        ParameterDomains::reset();
+        Declaration_Module::reset();
+        New_ProgramModule::resetProgramPageControls();
+        New_ProgramModule::resetLayerParameterTable();
+        New_ProgramModule::resetProgramValueArrays();
+        VP_Module::reset();
+    }
+};
+
+// A page that keeps the edits its domain reports.
+class EditLog : public ParameterDomains::DomainPage {
+public:
+    void ValueChanged(const ParameterDomains::ParameterEvent& e) override { edits.push_back(e); }
+    std::vector<ParameterDomains::ParameterEvent> edits;
+};
+
+// The elements first to last of each pair, both included.
+inline std::set<int> elementsOf(const std::vector<std::pair<int, int>>& runs) {
+    std::set<int> elements;
+    for (const auto& [first, last] : runs) {
+        for (int e = first; e <= last; ++e) elements.insert(e);
+    }
+    return elements;
+}
+
+inline std::vector<int> sectionElements(const ProgramTables::DescriptorSection& section) {
+    std::vector<int> elements;
+    for (const auto& run : section.elements) {
+        for (int e = run.first; e <= run.last; ++e) elements.push_back(e);
+    }
+    return elements;
+}
+
+}  // namespace program_tables_test

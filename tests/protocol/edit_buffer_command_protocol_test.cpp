@@ -1,0 +1,90 @@
+// Sections sent into the instrument's edit buffers and short commands, against the simulated
+// instrument: what the instrument then holds, what the editor's own copy holds, and the answers
+// the commands bring back.
+
+#include "midi/command_messages.h"
+#include "midi/edit_buffer_sends.h"
+#include "model/program_in_edit.h"
+#include "protocol_fixture.h"
+
+namespace protocol_test {
+namespace {
+
+using platform::ByteBuffer;
+
+class ChannelReports : public ReceiveHooks::AcknowledgementHandlers {
+public:
+    void Select_ProgramChannel(int channel) override { channels.push_back(channel); }
+    std::vector<int> channels;
+};
+
+class EditBufferCommandTest : public ProtocolTest {
+protected:
+    void loadBothSides(int channel, const sim::ProgramMemory& program) {
+        instrument().store.editPrograms[static_cast<std::size_t>(channel)] = program;
+        ZR5ProgClass& edit = editProgram(channel);
+        edit.CopyFrom_Common(program.name(), ByteBuffer::fromString(program.common()));
+        for (int k = 0; k < program.layerCount(); ++k) {
+            ASSERT_TRUE(edit.Set_Layer(k, ByteBuffer::fromString(program.layer(k))));
+        }
+    }
+
+    void expectAllAcknowledged() {
+        ASSERT_FALSE(instrument().answers.empty());
+        for (const std::string& answer : instrument().answers) {
+            ASSERT_EQ(answer.size(), 12u);
+            EXPECT_EQ(sim::at(answer, 10), 0) << "error status " << int(sim::at(answer, 10));
+        }
+    }
+};
+
+TEST_F(EditBufferCommandTest, ALayerAndCommonSentToAnEditBufferAreHeldByInstrumentAndEditorAlike) {
+    loadBothSides(2, sim::ProgramMemory(sim::sampleProgram(31, 2)));
+    const sim::ProgramMemory donor(sim::sampleProgram(32, 1));
+    ZR5ProgClass& edit = editProgram(2);
+
+    for (int op : {1, 5}) {
+        Sent_Module::Send_Edit_Layer(2, 1, donor.layer(0), op);
+        deliver();
+        EXPECT_EQ(instrument().store.editPrograms[2].layer(1), donor.layer(0)) << "op " << op;
+        EXPECT_EQ(layerBlock(edit, 1), donor.layer(0)) << "op " << op;
+    }
+    edit.Rename("Layered Keys");
+    Sent_Module::Send_Edit_ProgCom(2, "", 1, true);
+    deliver();
+
+    expectAllAcknowledged();
+    EXPECT_EQ(instrument().store.editPrograms[2].name(), "Layered Keys");
+    EXPECT_EQ(instrument().store.editPrograms[2].common(), bytesOf(edit.DAT_C));
+    EXPECT_EQ(instrument().store.editPrograms[2].layer(0), layerBlock(edit, 0));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(EditBufferCommandTest, AProgramChangeLoadsTheStoredProgramIntoTheChannelsBuffer) {
+    const sim::ProgramMemory stored(sim::sampleProgram(33, 3));
+    instrument().store.putProgram(130, stored);
+    Master_Module::COM_ChangeProgram(4, 130);
+    deliver();
+    EXPECT_EQ(Declaration_Module::CUR_Prg[4], 130);
+    EXPECT_EQ(instrument().store.editPrograms[4].bytes().substr(sim::kNameLength),
+              stored.bytes().substr(sim::kNameLength));
+}
+
+TEST_F(EditBufferCommandTest, TheChannelQueryReportsTheChannelTheChangeMadeCurrent) {
+    ChannelReports reports;
+    ReceiveHooks::setAcknowledgementHandlers(&reports);
+    Master_Module::COM_ChangeChannel(6);
+    Master_Module::COM_GetChannel();
+    deliver();
+    EXPECT_EQ(instrument().currentChannel, 6);
+    EXPECT_EQ(reports.channels, std::vector<int>{6});
+
+    // a channel the instrument cannot have is never asked for
+    Master_Module::COM_ChangeChannel(16);
+    deliver();
+    EXPECT_EQ(instrument().currentChannel, 6);
+    ReceiveHooks::setAcknowledgementHandlers(nullptr);
+}
+
+}  // namespace
+}  // namespace protocol_test
