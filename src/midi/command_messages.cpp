@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,12 +35,9 @@ std::string buildCommand(int command, const std::vector<int>& data) {
     return message;
 }
 
-// Sends a command at once with the copy flag. Nothing is sent when a data byte does not fit; the
-// answer says whether it was sent.
-bool sendCommand(int command, const std::vector<int>& data) {
-    if (!allDataBytes(data)) return false;
-    MIDI_Module::Send_sysex(true, buildCommand(command, data));
-    return true;
+// Sends a command at once with the copy flag; nothing is sent when a data byte does not fit.
+void sendCommand(int command, const std::vector<int>& data) {
+    if (allDataBytes(data)) MIDI_Module::Send_sysex(true, buildCommand(command, data));
 }
 
 // The data of an effect-box command: the current channel, then the command's own data.
@@ -57,10 +55,9 @@ void algorithmChange(int channel, int layer, int second, int third, int value) {
 }
 
 // The step of a direction button: +1 up, -1 down, nothing for any other direction.
-bool stepOf(int direction, int& step) {
-    if (direction != 0 && direction != 1) return false;
-    step = direction == 1 ? 1 : -1;
-    return true;
+std::optional<int> stepOf(int direction) {
+    if (direction != 0 && direction != 1) return std::nullopt;
+    return direction == 1 ? 1 : -1;
 }
 
 }  // namespace
@@ -130,13 +127,11 @@ void COM_ALGSave(int channel, int layer, int algorithmId) { algorithmChange(chan
 void AL_Out_Mode(int channel, int layer, int mode) { algorithmChange(channel, layer, 0, 4, mode); }
 
 void AL_Input_no(int channel, int layer, int block, int direction) {
-    int step = 0;
-    if (stepOf(direction, step)) algorithmChange(channel, layer, block + 1, 1, step);
+    if (const auto step = stepOf(direction)) algorithmChange(channel, layer, block + 1, 1, *step);
 }
 
 void AL_Output_no(int channel, int layer, int block, int direction) {
-    int step = 0;
-    if (stepOf(direction, step)) algorithmChange(channel, layer, block + 1, 3, step);
+    if (const auto step = stepOf(direction)) algorithmChange(channel, layer, block + 1, 3, *step);
 }
 
 void AL_Connect_no(int channel, int layer, int block, int step) {

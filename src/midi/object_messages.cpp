@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "midi/clock_win.h"
 #include "midi/midi_codec.h"
 #include "midi/send_spool.h"
 #include "midi/sysex_frame.h"
@@ -19,30 +20,9 @@ constexpr int kChecksumModulus = 16384;
 // The seven low bits of a number's group; a negative number counts as 0.
 int group(long value, int shift) { return value < 0 ? 0 : static_cast<int>((value >> shift) & 0x7F); }
 
-void appendTwoGroups(std::string& message, long value) {
-    message += static_cast<char>(group(value, 0));
-    message += static_cast<char>(group(value, 7));
-}
-
-void appendThreeGroups(std::string& message, long value) {
-    appendTwoGroups(message, value);
-    message += static_cast<char>(group(value, 14));
-}
-
-// F0 07 model device 5A op 00, then kind and id.
-std::string head(int op, int kind, int id) {
-    std::string message;
-    message += static_cast<char>(kSysexStart);
-    message += static_cast<char>(Model_Module::kMakerId);
-    message += static_cast<char>(Model_Module::Model_ID & 0x7F);
-    message += static_cast<char>(Model_Module::Device_ID & 0x7F);
-    message += static_cast<char>(DumpFrame::kObjectMessage);
-    message += static_cast<char>(op);
-    message += '\0';
-    appendTwoGroups(message, kind);
-    appendTwoGroups(message, id);
-    return message;
-}
+using ObjectMessages::appendThreeGroups;
+using ObjectMessages::appendTwoGroups;
+using ObjectMessages::head;
 
 // The 18-byte name field: the name's first 16 bytes, NUL padded, any byte that is neither NUL
 // nor printable ASCII replaced by "?".
@@ -60,6 +40,40 @@ int chunkSize() {
 }
 
 }  // namespace
+
+namespace ObjectMessages {
+
+void appendTwoGroups(std::string& message, long value) {
+    message += static_cast<char>(group(value, 0));
+    message += static_cast<char>(group(value, 7));
+}
+
+void appendThreeGroups(std::string& message, long value) {
+    appendTwoGroups(message, value);
+    message += static_cast<char>(group(value, 14));
+}
+
+std::string head(int op, int kind, int id) {
+    std::string message;
+    message += static_cast<char>(kSysexStart);
+    message += static_cast<char>(Model_Module::kMakerId);
+    message += static_cast<char>(Model_Module::Model_ID & 0x7F);
+    message += static_cast<char>(Model_Module::Device_ID & 0x7F);
+    message += static_cast<char>(DumpFrame::kObjectMessage);
+    message += static_cast<char>(op);
+    message += '\0';
+    appendTwoGroups(message, kind);
+    appendTwoGroups(message, id);
+    return message;
+}
+
+long readGroups(const platform::ByteBuffer& message, std::size_t position, int count) {
+    long value = 0;
+    for (int g = count - 1; g >= 0; --g) value = value * 128 + (message.u8(position + static_cast<std::size_t>(g)) & 0x7F);
+    return value;
+}
+
+}  // namespace ObjectMessages
 
 int IOClass::MakeCheckSum(const ByteBuffer& packed) {
     long sum = 0;
@@ -114,10 +128,18 @@ namespace ObjectModule {
 
 IOClass I_O_I;
 int Chunk_Size_OUT = kDefaultChunkSizeOut;
+int Chunk_Size_IN = kDefaultChunkSizeIn;
+
+void Reset_IOI() {
+    I_O_I.RepeatReqestCancel();
+    I_O_I = IOClass();
+}
 
 void resetObjectMessages() {
-    I_O_I = IOClass();
+    Reset_IOI();
+    ClockWin::reset();
     Chunk_Size_OUT = kDefaultChunkSizeOut;
+    Chunk_Size_IN = kDefaultChunkSizeIn;
 }
 
 }  // namespace ObjectModule

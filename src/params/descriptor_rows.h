@@ -26,7 +26,7 @@ inline constexpr int kSliderH = StSVirPRGCont::kSliderH;
 inline constexpr int kKnob = StSVirPRGCont::kKnob;
 inline constexpr int kSliderV = StSVirPRGCont::kSliderV;
 inline constexpr int kDrag = StSVirPRGCont::kDragField;
-inline constexpr int kPictureButton = StSVirPRGCont::kPictureButton;
+inline constexpr int kPicButton = StSVirPRGCont::kPictureButton;
 inline constexpr int kDrawbar = StSVirPRGCont::kDrawbar;
 
 struct DescriptorRow {

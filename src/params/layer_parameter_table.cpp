@@ -63,7 +63,8 @@ constexpr DescriptorSection kSections[] = {
 constexpr DirectStore kFunctionSlotCodes[] = {
     {185, P::Group, 303}, {201, P::Group, 305}, {233, P::Group, 307}, {249, P::Group, 309}};
 
-// The DSP block sections after the first; every row of block b reports its edits as block b.
+// Where the DSP block sections start in kSections (block 0, then blocks 1 to 3); every row of
+// block b reports its edits as block b.
 constexpr int kFirstBlockSection = 18;
 constexpr int kBlocks = 4;
 

@@ -49,11 +49,11 @@ constexpr DescriptorRow kRows[] = {
     {176, "Type", 0, 1, kField, 304, 50, 80, 20, 40, 1, true, true, 0, 0, 122, true, 1, 176, 0},
     {177, "Type", 0, 1, kField, 577, 50, 80, 20, 40, 1, true, true, 0, 0, 122, true, 1, 177, 0},
     // FX output switches (picture buttons: Main/Sub, Post/Pre)
-    {83, "Insert Output Main/Sub", 0, 1, kPictureButton, 38, 43, 34, 11, 0, 0, false, true, 0, 0, 122, true, 0, 83, 0},
-    {95, "Aux 1 Output Main/Sub", 0, 1, kPictureButton, 411, 43, 34, 11, 0, 0, false, true, 0, 0, 122, true, 0, 95, 0},
-    {107, "Aux 2 Output Main/Sub", 0, 1, kPictureButton, 684, 43, 34, 11, 0, 0, false, true, 0, 0, 122, true, 0, 107, 0},
-    {186, "Aux 1 Outpu Pre/Post", 0, 1, kPictureButton, 450, 43, 34, 11, 0, 0, false, true, 0, 0, 122, true, 0, 186, 0},
-    {187, "Aux 2 Outpu Pre/Post", 0, 1, kPictureButton, 723, 43, 34, 11, 0, 0, false, true, 0, 0, 122, true, 0, 187, 0},
+    {83, "Insert Output Main/Sub", 0, 1, kPicButton, 38, 43, 34, 11, 0, 0, false, true, 0, 0, 122, true, 0, 83, 0},
+    {95, "Aux 1 Output Main/Sub", 0, 1, kPicButton, 411, 43, 34, 11, 0, 0, false, true, 0, 0, 122, true, 0, 95, 0},
+    {107, "Aux 2 Output Main/Sub", 0, 1, kPicButton, 684, 43, 34, 11, 0, 0, false, true, 0, 0, 122, true, 0, 107, 0},
+    {186, "Aux 1 Outpu Pre/Post", 0, 1, kPicButton, 450, 43, 34, 11, 0, 0, false, true, 0, 0, 122, true, 0, 186, 0},
+    {187, "Aux 2 Outpu Pre/Post", 0, 1, kPicButton, 723, 43, 34, 11, 0, 0, false, true, 0, 0, 122, true, 0, 187, 0},
     // song, drum remap, mono and portamento; the mono rows start hidden
     {8, "Song", 1, 5120, kField, 630, 8, 230, 35, 230, 0, true, true, 140, 0, 110, true, 1, 8, 0},
     {40, "Drum Remap", 0, 2, kField, 496, 53, 106, 35, 100, 0, false, true, 0, 0, 110, true, 1, 40, 0},

@@ -119,6 +119,9 @@ TEST_F(ProgramCommonTableTest, MonoRowsStartHiddenAndTheOthersVisible) {
         SCOPED_TRACE(e);
         EXPECT_EQ(com(e).Visible, hidden.count(e) == 0);
     }
+    // The first showing of "Monophonic" off hides the crossfade switch with the mono rows.
+    com(102).SetValue(0, 0, 0);
+    for (const int e : {38, 103, 104, 105, 199}) EXPECT_FALSE(com(e).Visible) << e;
 }
 
 TEST_F(ProgramCommonTableTest, KnobsGetTheirFilmStrips) {

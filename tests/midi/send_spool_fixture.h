@@ -1,0 +1,92 @@
+#pragma once
+// Shared fixture of the send spool tests: what leaves is recorded, the progress window is a
+// recording fake, timers run on a manual clock, message boxes are scripted, and every module the
+// spool touches starts from its start-up state.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "midi/acknowledge_continuation.h"
+#include "midi/object_messages.h"
+#include "midi/receive_declarations.h"
+#include "midi/receive_hooks.h"
+#include "midi/send_spool.h"
+#include "midi/sysex_frame.h"
+#include "model/global_state.h"
+#include "model/program_banks.h"
+#include "model/setup_in_edit.h"
+#include "platform/dialogs.h"
+#include "platform/timer.h"
+#include "support/sent_midi.h"
+
+namespace spool_test {
+
+// The progress window, as a list of what it was told ("open 1 3", "status text", "value 2",
+// "close", "halted").
+class RecordingProgress : public SpoolProgress {
+public:
+    void Open(int kind, int maximum) override {
+        calls.push_back("open " + std::to_string(kind) + " " + std::to_string(maximum));
+    }
+    void SetStatus(const std::string& text) override { calls.push_back("status " + text); }
+    void SetValue(int value) override { calls.push_back("value " + std::to_string(value)); }
+    void Close() override { calls.push_back("close"); }
+    void Halted() override { calls.push_back("halted"); }
+    std::vector<std::string> calls;
+};
+
+// The acknowledgement of a dump frame: its bytes 0 to 9, status 0, F7.
+inline std::string ackOf(const std::string& frame) { return frame.substr(0, 10) + '\0' + '\xF7'; }
+
+// An error reply to a dump frame: its header with the error status.
+inline std::string errorOf(const std::string& frame, int status) {
+    return frame.substr(0, 10) + static_cast<char>(status) + '\xF7';
+}
+
+// A section of stored setup `id` with a one-byte payload telling it apart.
+inline std::string sectionFrame(int id, int segment) {
+    return Model_Module::Dump_Print(id, DumpFrame::kDomainSetup, DumpFrame::kModeStored, segment, 0,
+                                    std::string(1, static_cast<char>(segment)) + '\xF7', 1);
+}
+
+class SpoolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setTimerFactory(&clock);
+        platform::setDialogs(&dialogs);
+        Model_Module::reset();
+        Opcode_Module::reset();
+        ReceiveHooks::reset();
+        ObjectModule::resetObjectMessages();
+        Write_Module::resetSendSpool();
+        Write_Module::setSpoolProgress(&progress);
+        Program_Banks_Module::MakeEditPrograms();
+        Program_Banks_Module::resetSetupInEdit();
+        ZR5_MIDI_Declarations_Module::Reset_FIFO();
+    }
+    void TearDown() override {
+        Write_Module::resetSendSpool();
+        ObjectModule::resetObjectMessages();
+        Opcode_Module::reset();
+        ReceiveHooks::reset();
+        Program_Banks_Module::resetEditPrograms();
+        Program_Banks_Module::resetSetupInEdit();
+        ZR5_MIDI_Declarations_Module::Reset_FIFO();
+        platform::setDialogs(nullptr);
+        platform::setTimerFactory(nullptr);
+    }
+
+    // A spool holding the given messages, captioned "item 0", "item 1", ...
+    static void fill(SpoolClass& spool, const std::vector<std::string>& messages) {
+        for (std::size_t i = 0; i < messages.size(); ++i) spool.Add(messages[i], "item " + std::to_string(i), -1);
+    }
+
+    platform::ManualClock clock;
+    platform::ScriptedDialogs dialogs;
+    RecordingProgress progress;
+    test_support::SentMidi sent;
+};
+
+}  // namespace spool_test
