@@ -10,16 +10,61 @@
 // too large for its groups keeps only the bits the groups can carry, and a name goes out as
 // printable ASCII.
 
+#include <cstddef>
+#include <map>
 #include <string>
 
 #include "platform/byte_buffer.h"
 
+class ProgressBar;
+class StatusLabel;
+namespace platform {
+class Timer;
+}
+
 namespace ObjectMessages {
 
-// Operation codes (byte 5) of the messages built here.
+// Operation codes (byte 5).
+constexpr int kOpRead = 0x00;
 constexpr int kOpData = 0x01;
+constexpr int kOpDataAck = 0x02;
+constexpr int kOpRefusal = 0x03;
+constexpr int kOpInfo = 0x05;
 constexpr int kOpPrepare = 0x06;
+constexpr int kOpDelete = 0x07;
+constexpr int kOpOpen = 0x20;
 constexpr int kOpSave = 0x21;
+
+// Byte positions of received messages: the op, a refusal's reason, the fields of data and info
+// replies, the name of an info reply (20 bytes).
+constexpr std::size_t kOpByte = 5;
+constexpr std::size_t kReasonByte = 7;
+constexpr std::size_t kKindByte = 7;
+constexpr std::size_t kIdByte = 9;
+constexpr std::size_t kOffsetByte = 11;
+constexpr std::size_t kLengthByte = 14;
+constexpr std::size_t kPackedByte = 17;
+constexpr std::size_t kDataOverhead = 20;  // a data message without its packed chunk
+constexpr std::size_t kInfoNameByte = 15;
+constexpr std::size_t kInfoNameLength = 20;
+
+// Refusal reasons.
+constexpr int kNackBadChecksum = 2;
+constexpr int kNackBadTypeOrId = 3;
+constexpr int kNackObjectNotFound = 4;
+constexpr int kNackObjectNotPrepared = 6;
+constexpr int kNackSizeOrOffsetBad = 7;
+constexpr int kNackNoMemToProcess = 8;
+constexpr int kNackObjectBeingEdited = 9;
+constexpr int kNackMismatchedTypeId = 10;
+// The name of a refusal reason ("Nack_object_not_found" ...); "Nack_" and the number when unknown.
+std::string NackName(int reason);
+
+// What a receive transfer is for (IOClass::Action_Type).
+constexpr int kActionDelete = 783;
+constexpr int kActionListNames = 784;
+constexpr int kActionReadRange = 786;
+constexpr int kActionReadOne = 787;
 
 // Object kind codes of the family.
 constexpr int kKindIntonation = 103;
@@ -33,15 +78,97 @@ constexpr int kKindAlgorithm = 149;
 constexpr int kKindSetup = 155;
 constexpr int kKindEffectChain = 156;
 
+constexpr int kKindEffectPreset = 151;
+
 // Item type of the follow-on messages of a whole object on the spool.
 constexpr int kFollowOnItem = -1;
 
+// F0 07 model device 5A op 00, kind and id (2 groups each).
+std::string head(int op, int kind, int id);
+void appendTwoGroups(std::string& message, long value);
+void appendThreeGroups(std::string& message, long value);
+// The number in `count` 7-bit groups from `position` on, low group first (throws
+// platform::ByteBufferRangeError past the end).
+long readGroups(const platform::ByteBuffer& message, std::size_t position, int count);
+
 }  // namespace ObjectMessages
 
-// The object-message engine. Only its sending side is here: the message builders and the queuing
-// of a whole object on the send spool.
+// What a receive transfer shows beyond its attached controls.
+class ObjectReceiveView {
+public:
+    virtual ~ObjectReceiveView() = default;
+    // A stored program or setup has been taken: the main window repaints its grid.
+    virtual void RepaintProgramGrid() {}
+    virtual void RepaintSetupGrid() {}
+};
+
+// The object-message engine: the message builders, the queuing of a whole object on the send
+// spool, and the receiving side.
+//
+// Receiving: a range request opens each object of an id range in turn; the instrument answers an
+// open with the object's info (size and name), the engine reads the object in stretches of
+// ObjectModule::Chunk_Size_IN bytes, assembles the data replies and, once the object is whole,
+// puts it into the object store (Declaration_Module::ZR5OBJ). Every data reply is checked before
+// it is taken: it must name the object being read, carry the offset of the next byte expected and
+// a correct checksum, and not overshoot the object's size. A damaged object is refused with a
+// message and the store keeps what it had. Every request sent arms the repeat time-out
+// (ClockWin::TimerRR); a request left unanswered is sent again, and after a second time-out the
+// user is asked whether to ask once more; declining ends the transfer with "No answer from the
+// instrument".
 class IOClass {
 public:
+    // --- the receive transfer ------------------------------------------------------------------
+    int Ob_ID = 0;
+    int Ob_Type = 0;
+    long Ob_Len = 0;
+    long Ob_Offs = 0;
+    int Range_Hi = 0;
+    int Range_Lo = 0;
+    int Action_Type = 0;
+    long RQ_Len = 0;
+    std::map<int, std::string> oName;  // names from info replies, by object id
+    bool Receive_ON = false;
+    ProgressBar* PBar = nullptr;
+    StatusLabel* StatLab = nullptr;
+    platform::Timer* TimerTM = nullptr;
+    bool Controls_ON = false;
+    long Expected_Size = 0;
+    platform::ByteBuffer RecBlock;
+    std::string MES;
+    int mOb_Type = 0;
+    int mOb_ID = 0;
+    bool RepeatReq = false;
+    bool RepeatReqCancel = false;
+
+    // The name kept for an id ("" when none came).
+    std::string Name(int id) const;
+
+    // One complete received object message (byte 4 = 5A or 5B), routed by its op.
+    void Receive(const platform::ByteBuffer& message);
+    // Sends the open message of an object while a receive transfer runs; past Range_Hi it ends
+    // the transfer and answers "Done". Answers "" otherwise.
+    std::string Open_Object(int kind, int id);
+    // Sends the open message without any check; answers its bytes as hex text.
+    std::string Open_Object_Test(int kind, int id) const;
+    // Sends a read of `length` bytes of the current object from `offset`. Answers "".
+    std::string Get_Opened_Obj(long offset, long length);
+    // Receive every object of a range, list their names, or receive one object.
+    void REQUEST_ROM_BANK(int kind, int first, int last, long offset, long length);
+    void REQUEST_ROM_BANK_NAME(int kind, int first, int last, long offset, long length);
+    void REQUEST_ROM_ONE(int kind, int first, int last, long offset, long length);
+    // Ends a receive transfer; the attached timer runs once when controls are attached.
+    void STOP_RECEIVE();
+    void PREPARE_CONTROLS(ProgressBar* bar, StatusLabel* label, platform::Timer* timer);
+    // The delete message (not sent here); Action_Type becomes 783.
+    std::string DELETE_OBJECT(int kind, int id);
+    // Puts a new empty object of the kind at `id` of the object store (other kinds, and ids
+    // outside the kind's array: nothing).
+    void Clean_Object(int kind, int id) const;
+    // Arms the repeat time-out (unless vetoed by RepeatReqCancel); disarms it.
+    void RepeatReqest();
+    void RepeatReqestCancel();
+
+    // --- sending -------------------------------------------------------------------------------
     // The data message of one chunk of an object: kind, id, the chunk's offset in the object and
     // its length before packing, the chunk packed 7 in 8 (no F7 of its own), the checksum, F7.
     std::string Format_Object(const platform::ByteBuffer& chunk, int offset, int kind, int id) const;
@@ -59,17 +186,45 @@ public:
     std::string SAVE_OBJECT(int kind, int id) const;
     // The checksum of packed bytes: their sum modulo 16384.
     static int MakeCheckSum(const platform::ByteBuffer& packed);
+
+private:
+    void Resp_Dack(const platform::ByteBuffer& message);
+    void Resp_Nack(int reason);
+    void Resp_Info(const platform::ByteBuffer& message);
+    void Receive_Load(const platform::ByteBuffer& message);
+
+    void startRange(int action, int kind, int first, int last, long offset, long length);
+    bool answersReceive(const platform::ByteBuffer& message) const;
+    void openNext(int id);
+    void readNextStretch();
+    void objectComplete(const platform::ByteBuffer& data, long shortfall);
+    void refuseObject(const std::string& why);
+    void continueTransfer();
+    void storeObject(const platform::ByteBuffer& data, long shortfall);
+    void showStatus(const std::string& text) const;
 };
 
 namespace ObjectModule {
 
 // The single object-message engine.
 extern IOClass I_O_I;
-// Object bytes per outgoing data message.
+// Object bytes per outgoing data message, and the largest length one read asks for.
 extern int Chunk_Size_OUT;
+extern int Chunk_Size_IN;
 constexpr int kDefaultChunkSizeOut = 1024;
+constexpr int kDefaultChunkSizeIn = 2048;
 
-// Back to the start-up state (a fresh engine, chunks of 1024 bytes).
+// The text of a transfer that got no answer.
+extern const char* const kNoAnswerText;
+
+// A fresh engine replaces the current one (its repeat time-out disarmed).
+void Reset_IOI();
+// The view that receive transfers repaint. nullptr: none (the default).
+void setObjectReceiveView(ObjectReceiveView* view);
+ObjectReceiveView& objectReceiveView();
+
+// Back to the start-up state (a fresh engine, chunks of 1024 out and 2048 in, no view, the
+// repeat timer dropped).
 void resetObjectMessages();
 
 }  // namespace ObjectModule

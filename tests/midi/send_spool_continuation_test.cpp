@@ -1,0 +1,162 @@
+// Acknowledge continuations through the receive path: each runs only on the acknowledgement of its
+// own command, expires when that never comes, and leaves other acknowledgements to the spool.
+
+#include <string>
+#include <vector>
+
+#include "midi/dump_requests.h"
+#include "midi/receive_dispatcher.h"
+#include "midi/request_transaction.h"
+#include "midi/transfer_windows.h"
+#include "send_spool_fixture.h"
+
+namespace spool_test {
+namespace {
+
+using platform::ByteBuffer;
+
+struct Targets : TransferWindows::View, Opcode_Module::ContinuationTargets {
+    void ShowRecR(int code, int kind, int a, int b, int c) override {
+        calls.push_back("read " + std::to_string(code) + " " + std::to_string(kind) + " " + std::to_string(a) + " " +
+                        std::to_string(b) + " " + std::to_string(c));
+    }
+    void Set_Zone_Channel(int zone, int channel) override {
+        calls.push_back("zone " + std::to_string(zone) + " channel " + std::to_string(channel));
+    }
+    std::vector<std::string> calls;
+};
+
+// The 12-byte delete command of a stored object.
+std::string deleteCommand(int type, int id) {
+    return Model_Module::Dump_Print(id, type, DumpFrame::kModeStored, 0, 0, "\xF7", 0x12);
+}
+
+class SendSpoolContinuationTest : public SpoolTest {
+protected:
+    void SetUp() override {
+        SpoolTest::SetUp();
+        TransferWindows::setView(&targets);
+        Opcode_Module::setContinuationTargets(&targets);
+    }
+    void TearDown() override {
+        TransferWindows::setView(nullptr);
+        SpoolTest::TearDown();
+    }
+    void receive(const std::string& message) {
+        ZR5_MIDI_Declarations_Module::FIFO->Receive(ByteBuffer::fromString(message));
+    }
+    Targets targets;
+};
+
+TEST_F(SendSpoolContinuationTest, ADeleteContinuationWaitsForItsOwnAcknowledgement) {
+    const std::string section = sectionFrame(1030, 0);
+    SpoolClass& spool = Write_Module::CurrentSpool();
+    fill(spool, {section, sectionFrame(1030, 1)});
+    spool.Start(SpoolClass::kStartLarge);
+    Opcode_Module::Arm(3002, deleteCommand(2, 130));
+
+    receive(ackOf(section));  // the spool's message, not the delete
+    EXPECT_EQ(sent.messages.size(), 2u);
+    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 3002);
+    receive(ackOf(deleteCommand(2, 131)));  // another program's delete
+    receive(ackOf(deleteCommand(11, 130)));  // another kind's
+    EXPECT_TRUE(targets.calls.empty());
+    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 3002);
+
+    receive(ackOf(deleteCommand(2, 130)));
+    EXPECT_EQ(targets.calls, std::vector<std::string>{"read 506 5 0 0 130"});
+    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
+    EXPECT_TRUE(spool.Running());  // the delete's acknowledgement did not move the spool
+    EXPECT_EQ(sent.messages.size(), 2u);
+}
+
+// A short command is matched on the bytes it has: an inserted box's chain is asked for again only
+// on the acknowledgement repeating the insert command.
+TEST_F(SendSpoolContinuationTest, TheChainRequestFollowsOnlyTheInsertAcknowledgement) {
+    Declaration_Module::CUR_CHANNEL = 4;
+    Opcode_Module::ACK_LayerPlus = 33;
+    const std::string insert{'\xF0', '\x07', '\x18', '\x00', '\x23', '\x04', '\x21', '\x05', '\xF7'};
+    Opcode_Module::Arm(Opcode_Module::kRequestChain, insert);
+    receive(ackOf(sectionFrame(1030, 2)));
+    EXPECT_TRUE(sent.messages.empty());
+
+    receive(insert.substr(0, 8) + std::string("\x00\x00\x00\xF7", 4));
+    ASSERT_EQ(sent.messages.size(), 1u);
+    EXPECT_EQ(sent.messages[0], Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 4, 0, 33, "\xF7", 0));
+    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
+}
+
+TEST_F(SendSpoolContinuationTest, AnUnansweredCommandDropsItsContinuation) {
+    Opcode_Module::Arm(3011, deleteCommand(11, 1030));
+    clock.advance(RequestTransaction::kAnswerTimeoutMs - 1);
+    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 3011);
+    clock.advance(1);
+    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
+    receive(ackOf(deleteCommand(11, 1030)));
+    EXPECT_TRUE(targets.calls.empty());
+
+    // A zone continuation armed for the zone section does not wait on for ever either.
+    Opcode_Module::Arm(Opcode_Module::kZoneChannel, Model_Module::Dump_Print(0, 11, 0, 2, 3, "\xF7", 1));
+    receive(ackOf(Model_Module::Dump_Print(0, 11, 0, 1, 0, "\xF7", 1)));
+    EXPECT_EQ(Opcode_Module::ACK_OPCODE, Opcode_Module::kZoneChannel);
+    clock.advance(RequestTransaction::kAnswerTimeoutMs);
+    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
+}
+
+// The continuations themselves, for codes written without a command (they run on the next
+// acknowledgement of any message).
+TEST_F(SendSpoolContinuationTest, EachCodeRunsItsContinuation) {
+    struct Case {
+        int code;
+        int type;
+        int id;
+        int section;
+        std::vector<std::string> calls;
+        int remaining;
+    };
+    const std::vector<Case> cases{
+        {2000, 11, 0, 2, {"zone 3 channel 9"}, 0},
+        {2000, 11, 0, 1, {}, 2000},
+        {2000, 11, 0, 3, {}, 2000},
+        {2000, 11, 0, 0, {}, 0},
+        {2000, 2, 0, 2, {}, 0},
+        {3002, 2, 130, 0, {"read 506 5 0 0 130"}, 0},
+        {3011, 11, 1030, 0, {"read 508 10 0 0 1030"}, 0},
+        {3013, 13, 2100, 0, {"read 501 502 0 0 2100"}, 0},
+        {3005, 5, 1030, 0, {}, 0},
+        {4001, 2, 130, 0, {}, 0},
+    };
+    for (const Case& c : cases) {
+        targets.calls.clear();
+        Opcode_Module::ACK_OPCODE = c.code;
+        Opcode_Module::ACK_VALUE[0] = 3;
+        Opcode_Module::ACK_VALUE[1] = 9;
+        receive(ackOf(Model_Module::Dump_Print(c.id, c.type, 0, c.section, 0, "\xF7", 1)));
+        EXPECT_EQ(targets.calls, c.calls) << c.code << " type " << c.type << " section " << c.section;
+        EXPECT_EQ(Opcode_Module::ACK_OPCODE, c.remaining) << c.code << " type " << c.type << " section " << c.section;
+    }
+}
+
+TEST_F(SendSpoolContinuationTest, TrimSpaceNameMakesAPrintableNameOfTwentyOrMore) {
+    ByteBuffer shortName{0x41, 0x42, 0x01};
+    EXPECT_EQ(Opcode_Module::TrimSpaceName(shortName), "AB" + std::string(18, ' '));
+    EXPECT_EQ(shortName.size(), 20u);
+
+    ByteBuffer name(20);
+    for (std::size_t i = 0; i < 20; ++i) name.setU8(i, static_cast<std::uint8_t>('a' + i));
+    name.setU8(3, 0x15);
+    name.setU8(7, 0xC3);
+    name.setU8(8, 0x13);
+    const std::string trimmed = Opcode_Module::TrimSpaceName(name);
+    EXPECT_EQ(trimmed.size(), 20u);
+    EXPECT_EQ(trimmed[3], '\x15');
+    EXPECT_EQ(trimmed[7], ' ');
+    EXPECT_EQ(trimmed[8], ' ');
+    EXPECT_EQ(name.u8(7), ' ');  // changed in the block itself
+
+    ByteBuffer longName = ByteBuffer::fromString(std::string(24, 'x'));
+    EXPECT_EQ(Opcode_Module::TrimSpaceName(longName).size(), 24u);
+}
+
+}  // namespace
+}  // namespace spool_test
