@@ -71,10 +71,17 @@ void readDeleted(int type, int id) {
     disarm();
     auto& windows = TransferWindows::view();
     switch (type) {
-    case kTypeProgram: windows.ShowRecR(TransferWindows::kReadProgram, 5, 0, 0, id); break;
-    case kTypeSetup: windows.ShowRecR(TransferWindows::kReadSetup, 10, 0, 0, id); break;
-    case kTypeEffectChain: windows.ShowRecR(TransferWindows::kReadEffectChain, 502, 0, 0, id); break;
-    default: break;
+        case kTypeProgram:
+            windows.ShowRecR(TransferWindows::kReadProgram, 5, 0, 0, id);
+            break;
+        case kTypeSetup:
+            windows.ShowRecR(TransferWindows::kReadSetup, 10, 0, 0, id);
+            break;
+        case kTypeEffectChain:
+            windows.ShowRecR(TransferWindows::kReadEffectChain, 502, 0, 0, id);
+            break;
+        default:
+            break;
     }
 }
 

@@ -33,7 +33,7 @@ constexpr int kSurvivesDataReplies = 2000;
 
 constexpr int kRequestChain = 1301;
 constexpr int kZoneChannel = 2000;
-constexpr int kReadDeleted = 3000;      // + the SysEx type of the deleted object
+constexpr int kReadDeleted = 3000;  // + the SysEx type of the deleted object
 constexpr int kReadDeletedLast = 4000;
 
 // The chain selector of code 1301.

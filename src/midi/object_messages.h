@@ -201,7 +201,10 @@ private:
     void refuseObject(const std::string& why);
     void continueTransfer();
     void storeObject(const platform::ByteBuffer& data, long shortfall);
-    void showStatus(const std::string& text) const;
+    void showStatus(const std::string& text);
+
+    int openedId_ = -1;        // the id of the last open sent
+    std::string statusText_;   // the text last shown in the attached status label
 };
 
 namespace ObjectModule {

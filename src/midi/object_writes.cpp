@@ -37,7 +37,9 @@ WriteDialogs* dialogs = nullptr;
 WriteDialogs& writeDialogs() { return dialogs ? *dialogs : noDialogs; }
 
 // The store-command payload: the name cut to 16 bytes and padded with NUL to 18, then F7.
-std::string storePayload(const std::string& name) { return WriteChecks::PrintableName(MacModule::FixName(name)) + '\xF7'; }
+std::string storePayload(const std::string& name) {
+    return WriteChecks::PrintableName(MacModule::FixName(name)) + '\xF7';
+}
 
 void writeStored(int id, int type, int section, const std::string& payload, int op) {
     Model_Module::Dump_Send(id, type, DumpFrame::kModeStored, section, 0, payload, op);

@@ -2,13 +2,16 @@
 
 #include "midi/acknowledge_continuation.h"
 #include "midi/identity.h"
+#include "midi/object_messages.h"
 #include "midi/send_spool.h"
 
 namespace ReceiveHooks {
 
 void ReplyReceivers::DeviceInq(const ByteBuffer& message) { Identity_Module::DeviceInq(message); }
 
-void ReplyReceivers::ObjectMessage(const ByteBuffer& message) { Write_Module::SpoolObjectReply(message.toString()); }
+void ReplyReceivers::ObjectMessage(const ByteBuffer& message) { ObjectModule::I_O_I.Receive(message); }
+
+void ReplyReceivers::ResetObjectMessages() { ObjectModule::Reset_IOI(); }
 
 bool AcknowledgementHandlers::SendSpoolON() const { return Write_Module::SendSpoolON; }
 

@@ -23,12 +23,13 @@ public:
     // An identity reply of the instrument's maker. The default recognises the model
     // (Identity_Module::DeviceInq).
     virtual void DeviceInq(const ByteBuffer& message);
-    // An object message (byte 4 = 5A or 5B), for the object-message receiver. The default hands
-    // it to the running send spool (data acknowledges and refusals move or stop it); a receiver
-    // that overrides it hands them on with Write_Module::SpoolObjectReply.
+    // An object message (byte 4 = 5A or 5B), for the object-message receiver. The default is the
+    // object-message engine (ObjectModule::I_O_I.Receive), which hands data acknowledges and
+    // refusals on to the running send spool.
     virtual void ObjectMessage(const ByteBuffer& message);
-    // The object-message receiver is to start afresh (before a new receive).
-    virtual void ResetObjectMessages() {}
+    // The object-message receiver is to start afresh (before a new receive). The default puts a
+    // fresh engine in place (ObjectModule::Reset_IOI).
+    virtual void ResetObjectMessages();
     // A stored object (mode 32) while a transaction runs, and while none runs.
     virtual void ReceiveROM(const std::string& /*text*/, int /*id*/, int /*domain*/, int /*segment*/,
                             int /*instance*/, int /*status*/) {}

@@ -155,8 +155,7 @@ namespace Write_Module {
 std::shared_ptr<SpoolClass> SendSpool;
 bool SendSpoolON = false;
 
-const char* const kSpoolBusyText =
-    "A transfer to the instrument is still running. Please wait until it has finished.";
+const char* const kSpoolBusyText = "A transfer to the instrument is still running. Please wait until it has finished.";
 
 namespace {
 
@@ -164,9 +163,7 @@ SpoolProgress noProgress;
 SpoolProgress* progress = nullptr;
 
 // The spool being sent, kept alive while it handles a reply (its work may replace SendSpool).
-std::shared_ptr<SpoolClass> sendingSpool() {
-    return SendSpoolON ? SendSpool : nullptr;
-}
+std::shared_ptr<SpoolClass> sendingSpool() { return SendSpoolON ? SendSpool : nullptr; }
 
 }  // namespace
 

@@ -8,7 +8,12 @@
 // instrument has acknowledged the one before. An acknowledgement counts only when it answers the
 // message in flight: a dump frame is answered by a reply that repeats its header bytes 4 to 9; an
 // object message by a data acknowledge naming the same kind and id (and, for a data message, the
-// same offset). Other acknowledgements change nothing.
+// same offset and size). Other acknowledgements change nothing.
+//
+// The receive side hands replies over while Write_Module::SendSpoolON is true: the dump-family
+// acknowledgements and error codes through Write_Module::SpoolAcknowledged and SpoolError (the
+// defaults of ReceiveHooks::AcknowledgementHandlers), and the object-message receiver its data
+// acknowledges and refusals through Write_Module::SpoolObjectReply.
 //
 // The spool counts as complete only when its last message has been acknowledged. A message that
 // gets no answer within RequestTransaction::kAnswerTimeoutMs ends the transfer with
@@ -142,8 +147,8 @@ private:
     std::optional<int> startedKind_;
     int pointer_ = 0;
     std::optional<int> inFlight_;
-    bool pause_ = false;   // pause requested
-    bool paused_ = false;  // pause in force
+    bool pause_ = false;            // pause requested
+    bool paused_ = false;           // pause in force
     bool inFlightRefused_ = false;  // the message in flight got an error reply or a refusal
     std::string status_;
     std::unique_ptr<platform::Timer> answerTimer_;

@@ -37,19 +37,33 @@ void storedChain(const Header& header, const std::string& section) {
 
 void editProgram(FIFOClass& fifo, const Header& header, const std::string& section) {
     switch (header.segment) {
-    case kProgramCommon: fifo.Receive_Edit_Prog_Comm(header.mode, section); break;
-    case kProgramLayer: fifo.Receive_Edit_Layer(header.mode, header.instance, section); break;
-    case kProgramOrgan: fifo.Receive_Edit_QH7(header.mode, section); break;
-    default: break;
+        case kProgramCommon:
+            fifo.Receive_Edit_Prog_Comm(header.mode, section);
+            break;
+        case kProgramLayer:
+            fifo.Receive_Edit_Layer(header.mode, header.instance, section);
+            break;
+        case kProgramOrgan:
+            fifo.Receive_Edit_QH7(header.mode, section);
+            break;
+        default:
+            break;
     }
 }
 
 void editSetup(FIFOClass& fifo, const Header& header, const std::string& section) {
     switch (header.segment) {
-    case kSetupBase: fifo.Receive_Edit_Setup_Base(section); break;
-    case kSetupEffects: fifo.Receive_Edit_Setup_FX(section); break;
-    case kSetupZone: fifo.Receive_Edit_Setup_Zone(header.instance, section); break;
-    default: break;
+        case kSetupBase:
+            fifo.Receive_Edit_Setup_Base(section);
+            break;
+        case kSetupEffects:
+            fifo.Receive_Edit_Setup_FX(section);
+            break;
+        case kSetupZone:
+            fifo.Receive_Edit_Setup_Zone(header.instance, section);
+            break;
+        default:
+            break;
     }
 }
 

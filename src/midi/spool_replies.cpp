@@ -12,9 +12,9 @@ constexpr std::size_t kFamilyByte = 4;
 constexpr std::size_t kOpByte = 5;
 constexpr std::size_t kFirstHeaderByte = 4;
 constexpr std::size_t kLastHeaderByte = 9;
-constexpr std::size_t kKindByte = 7;   // kind (2 bytes), then id (2 bytes)
+constexpr std::size_t kKindByte = 7;  // kind (2 bytes), then id (2 bytes)
 constexpr std::size_t kOffsetByte = 11;
-constexpr std::size_t kOffsetEnd = 14;
+constexpr std::size_t kSizeEnd = 17;  // offset (3 bytes) and size (3 bytes) end here
 constexpr std::size_t kReasonByte = 7;
 constexpr int kOpData = 0x01;
 constexpr int kOpDataAck = 0x02;
@@ -46,12 +46,10 @@ bool AnswersFrame(const std::string& sent, const std::string& reply) {
 bool AnswersObject(const std::string& sent, const std::string& reply) {
     if (!objectFamily(sent) || !objectFamily(reply) || byteAt(reply, kOpByte) != kOpDataAck) return false;
     if (!sameBytes(sent, reply, kKindByte, kKindByte + 4)) return false;
-    return byteAt(sent, kOpByte) != kOpData || sameBytes(sent, reply, kOffsetByte, kOffsetEnd);
+    return byteAt(sent, kOpByte) != kOpData || sameBytes(sent, reply, kOffsetByte, kSizeEnd);
 }
 
-bool IsRefusal(const std::string& message) {
-    return objectFamily(message) && byteAt(message, kOpByte) == kOpRefusal;
-}
+bool IsRefusal(const std::string& message) { return objectFamily(message) && byteAt(message, kOpByte) == kOpRefusal; }
 
 std::string RefusalText(const std::string& refusal) {
     return "Refused by the instrument, reason " + std::to_string(std::max(0, byteAt(refusal, kReasonByte)));

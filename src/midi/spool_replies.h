@@ -4,8 +4,8 @@
 // A dump frame (F0 07 model device domain bank number mode segment instance function ...) is
 // answered by a reply that repeats its bytes 4 to 9. An object message (byte 4 = 5A) is answered
 // by a data acknowledge (5A 02) that names the same kind and id in bytes 7 to 10 and, when the sent
-// message is a data message, the same offset in bytes 11 to 13. A refusal (5A 03) carries its
-// reason in byte 7.
+// message is a data message, the same offset and size in bytes 11 to 16. A refusal (5A 03) carries
+// its reason in byte 7.
 
 #include <string>
 

@@ -73,15 +73,14 @@ bool ObjKeyMapClass::Spool_Object(int id, bool onlyIfChanged) const {
 }
 
 bool ObjSampleClass::Spool_Object(int id, bool onlyIfChanged) const {
-    return spoolNamed(*this,
-                      Kind<ObjSampleClass>{&ZR5Class::Sample, ObjectMessages::kKindSample, "Sample Setting: "}, id,
-                      onlyIfChanged);
+    return spoolNamed(*this, Kind<ObjSampleClass>{&ZR5Class::Sample, ObjectMessages::kKindSample, "Sample Setting: "},
+                      id, onlyIfChanged);
 }
 
 bool ObjPatShiftClass::Spool_Object(int id, bool onlyIfChanged) const {
     return spoolNamed(
-        *this, Kind<ObjPatShiftClass>{&ZR5Class::Patt_Shift, ObjectMessages::kKindShiftPattern, "Shift Pattern: "},
-        id, onlyIfChanged);
+        *this, Kind<ObjPatShiftClass>{&ZR5Class::Patt_Shift, ObjectMessages::kKindShiftPattern, "Shift Pattern: "}, id,
+        onlyIfChanged);
 }
 
 bool ObjPatVelClass::Spool_Object(int id, bool onlyIfChanged) const {
@@ -91,9 +90,9 @@ bool ObjPatVelClass::Spool_Object(int id, bool onlyIfChanged) const {
 }
 
 bool ObjPatIntClass::Spool_Object(int id, bool onlyIfChanged) const {
-    return spoolNamed(
-        *this, Kind<ObjPatIntClass>{&ZR5Class::Patt_Int, ObjectMessages::kKindIntonation, "Intonation Table: "}, id,
-        onlyIfChanged);
+    return spoolNamed(*this,
+                      Kind<ObjPatIntClass>{&ZR5Class::Patt_Int, ObjectMessages::kKindIntonation, "Intonation Table: "},
+                      id, onlyIfChanged);
 }
 
 bool ObjSongClass::Spool_Object(int id, bool onlyIfChanged) const {

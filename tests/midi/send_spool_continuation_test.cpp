@@ -58,7 +58,7 @@ TEST_F(SendSpoolContinuationTest, ADeleteContinuationWaitsForItsOwnAcknowledgeme
     receive(ackOf(section));  // the spool's message, not the delete
     EXPECT_EQ(sent.messages.size(), 2u);
     EXPECT_EQ(Opcode_Module::ACK_OPCODE, 3002);
-    receive(ackOf(deleteCommand(2, 131)));  // another program's delete
+    receive(ackOf(deleteCommand(2, 131)));   // another program's delete
     receive(ackOf(deleteCommand(11, 130)));  // another kind's
     EXPECT_TRUE(targets.calls.empty());
     EXPECT_EQ(Opcode_Module::ACK_OPCODE, 3002);

@@ -16,11 +16,15 @@ using platform::ByteBuffer;
 
 // Records the effect-chain receive routines the model update reaches.
 struct ChainReceivers : ReceiveHooks::ReplyReceivers {
-    void Receive_Edit_FX_Chain(const std::string&, int chain) override { calls.push_back("edit chain " + std::to_string(chain)); }
+    void Receive_Edit_FX_Chain(const std::string&, int chain) override {
+        calls.push_back("edit chain " + std::to_string(chain));
+    }
     void Receive_Edit_FX_ChainBox(const std::string& section, int box) override {
         calls.push_back("edit box " + std::to_string(box) + " " + std::to_string(section.size()));
     }
-    void Receive_ROM_FX_Chain(int id, const std::string&, bool) override { calls.push_back("stored chain " + std::to_string(id)); }
+    void Receive_ROM_FX_Chain(int id, const std::string&, bool) override {
+        calls.push_back("stored chain " + std::to_string(id));
+    }
     void Receive_ROM_FX_ChainBox(int id, int box, const std::string&, bool) override {
         calls.push_back("stored box " + std::to_string(id) + " " + std::to_string(box));
     }
@@ -66,15 +70,15 @@ TEST_F(SendSpoolModelTest, EffectChainDumpsReachTheChainReceivers) {
     ReceiveHooks::setReplyReceivers(&receivers);
     const std::string payload = "\x01\x02\xF7";
     deliver({
-        Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 16, 0, payload, 1),     // box 0 in edit
-        Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 5, 0, payload, 1),      // no box: nothing
-        Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 0, 33, payload, 1),     // base of chain 33
-        Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 40, 0, payload, 1),     // box 24: none
-        Model_Module::Dump_Print(2100, DumpFrame::kDomainEffectChain, 32, 0, 0, payload, 1),  // stored base
-        Model_Module::Dump_Print(2100, DumpFrame::kDomainEffectChain, 32, 18, 0, payload, 1), // stored box 2
+        Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 16, 0, payload, 1),      // box 0 in edit
+        Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 5, 0, payload, 1),       // no box: nothing
+        Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 0, 33, payload, 1),      // base of chain 33
+        Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 40, 0, payload, 1),      // box 24: none
+        Model_Module::Dump_Print(2100, DumpFrame::kDomainEffectChain, 32, 0, 0, payload, 1),   // stored base
+        Model_Module::Dump_Print(2100, DumpFrame::kDomainEffectChain, 32, 18, 0, payload, 1),  // stored box 2
     });
-    EXPECT_EQ(receivers.calls, (std::vector<std::string>{"edit box 0 3", "edit chain 33", "stored chain 2100",
-                                                         "stored box 2100 2"}));
+    EXPECT_EQ(receivers.calls,
+              (std::vector<std::string>{"edit box 0 3", "edit chain 33", "stored chain 2100", "stored box 2100 2"}));
 }
 
 TEST_F(SendSpoolModelTest, ACancelledDumpChangesNothing) {

@@ -62,11 +62,11 @@ TEST_F(SendSpoolStateTest, ForeignAndStaleAcknowledgementsAreIgnored) {
     ASSERT_EQ(sent.messages.size(), 2u);
 
     const std::vector<std::string> foreign{
-        ackOf(frames[0]),                                                         // stale
-        ackOf(frames[2]),                                                         // not yet sent
-        ackOf(sectionFrame(1031, 1)),                                             // another object
+        ackOf(frames[0]),                                                                 // stale
+        ackOf(frames[2]),                                                                 // not yet sent
+        ackOf(sectionFrame(1031, 1)),                                                     // another object
         ackOf(Model_Module::Dump_Print(0, DumpFrame::kDomainSetup, 0, 1, 0, "\xF7", 1)),  // the edit buffer
-        "\xF0\x07\x18\x00\x0B\xF7",                                               // too short to answer
+        "\xF0\x07\x18\x00\x0B\xF7",                                                       // too short to answer
     };
     for (const std::string& reply : foreign) spool.Acknowledge(reply);
     EXPECT_EQ(sent.messages.size(), 2u);
@@ -201,20 +201,22 @@ TEST_F(SendSpoolStateTest, ObjectMessagesAreAnsweredByTheirOwnDataAcknowledge) {
     spool.Start(SpoolClass::kStartSmall);
 
     // F0 07 18 00 5A 02 00, kind, id, offset, size, F7
-    auto dataAck = [](int kind, int id, int offset) {
-        const int values[] = {0xF0, 0x07, 0x18, 0x00, 0x5A, 0x02, 0x00, kind & 0x7F, kind >> 7, id & 0x7F, id >> 7,
-                              offset & 0x7F, offset >> 7, 0, 0, 0, 0, 0xF7};
+    auto dataAck = [](int kind, int id, int offset, int size) {
+        const int values[] = {0xF0,      0x07,    0x18,          0x00,        0x5A, 0x02, 0x00, kind & 0x7F, kind >> 7,
+                              id & 0x7F, id >> 7, offset & 0x7F, offset >> 7, 0,    size, 0,    0,           0xF7};
         std::string m;
         for (int v : values) m.push_back(static_cast<char>(v));
         return m;
     };
-    spool.ObjectReply(dataAck(138, 301, 0));  // another id
-    spool.ObjectReply(dataAck(155, 300, 0));  // another kind
+    spool.ObjectReply(dataAck(138, 301, 0, 8));  // another id
+    spool.ObjectReply(dataAck(155, 300, 0, 8));  // another kind
     EXPECT_EQ(sent.messages.size(), 1u);
-    spool.ObjectReply(dataAck(138, 300, 0));  // the prepare
-    spool.ObjectReply(dataAck(138, 300, 4));  // an offset not yet sent
+    spool.ObjectReply(dataAck(138, 300, 0, 8));  // the prepare
     EXPECT_EQ(sent.messages.size(), 2u);
-    spool.ObjectReply(dataAck(138, 300, 0));  // data at 0
+    spool.ObjectReply(dataAck(138, 300, 0, 8));  // the prepare's again: not the data at 0
+    spool.ObjectReply(dataAck(138, 300, 4, 4));  // an offset not yet sent
+    EXPECT_EQ(sent.messages.size(), 2u);
+    spool.ObjectReply(dataAck(138, 300, 0, 4));  // data at 0
     EXPECT_EQ(sent.messages.size(), 3u);
 
     spool.ObjectReply(std::string("\xF0\x07\x18\x00\x5A\x03\x00\x02\xF7", 9));

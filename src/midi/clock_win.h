@@ -1,0 +1,28 @@
+#pragma once
+// The deferred-action timers of the receive side. Only the repeat time-out of object requests is
+// here: TimerRR runs once after each object request the engine sends and is switched off when an
+// answer comes. When it fires while a request still waits, the request is sent again; a second
+// time-out of the same object first asks the user, and declining ends the transfer with
+// "No answer from the instrument", so a transfer never waits for ever.
+
+#include "platform/timer.h"
+
+namespace ClockWin {
+
+constexpr int kTimerRRPeriodMs = 1000;
+
+// The repeat timer, made on first use (one-shot, kTimerRRPeriodMs, action TimerRR_Action).
+platform::Timer& TimerRR();
+// Stops the repeat timer if it has been made.
+void StopTimerRR();
+// Kind and id of the object request repeated last.
+extern int nOb_Type;
+extern int nOb_ID;
+
+// What the repeat timer does when it fires.
+void TimerRR_Action();
+
+// Back to the start-up state: the timer dropped, nothing repeated yet.
+void reset();
+
+}  // namespace ClockWin

@@ -1,0 +1,418 @@
+// The receiving side of the object-message engine: routing by op, refusals by reason, the checks
+// a data reply passes before it is taken, assembly of an object read in stretches, and the
+// repeat time-out of unanswered requests.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "midi/clock_win.h"
+#include "midi/midi_codec.h"
+#include "midi/object_messages.h"
+#include "midi/request_transaction.h"
+#include "midi/send_spool.h"
+#include "midi/sysex_frame.h"
+#include "model/global_state.h"
+#include "model/object_store.h"
+#include "platform/dialogs.h"
+#include "platform/timer.h"
+#include "support/sent_midi.h"
+
+namespace {
+
+using platform::ByteBuffer;
+
+constexpr int kSong = 112;
+
+void groups(std::string& m, long v, int count) {
+    for (int g = 0; g < count; ++g) m += static_cast<char>((v >> (7 * g)) & 0x7F);
+}
+
+std::string head(int op) { return std::string("\xF0\x07\x18\x00\x5A", 5) + static_cast<char>(op) + '\0'; }
+
+ByteBuffer msg(const std::string& m) { return ByteBuffer::fromString(m); }
+
+ByteBuffer info(int kind, int id, long size, const std::string& name) {
+    std::string m = head(0x05);
+    groups(m, kind, 2);
+    groups(m, id, 2);
+    groups(m, size, 3);
+    m += '\0';
+    std::string field = name;
+    field.resize(20, '\0');
+    return msg(m + field + '\xF7');
+}
+
+// A data reply; `sumChange` damages its checksum, `lengthField` (when not -1) its length field.
+ByteBuffer data(int kind, int id, long offset, const std::string& bytes, int sumChange = 0, long lengthField = -1) {
+    const std::string packed = MIDI_codec_Module::Data_Pack_NoF7(ByteBuffer::fromString(bytes)).toString();
+    int sum = 0;
+    for (const char c : packed) sum += static_cast<unsigned char>(c);
+    std::string m = head(0x01);
+    groups(m, kind, 2);
+    groups(m, id, 2);
+    groups(m, offset, 3);
+    groups(m, lengthField < 0 ? static_cast<long>(bytes.size()) : lengthField, 3);
+    groups(m, (sum + sumChange) % 16384, 2);
+    m.insert(17, packed);
+    return msg(m + '\xF7');
+}
+
+ByteBuffer refusal(int reason) { return msg(head(0x03) + static_cast<char>(reason) + '\xF7'); }
+
+ByteBuffer bare(int op) { return msg(head(op) + std::string("\x70\x00\x05\x00\xF7", 5)); }
+
+// What a sent object message asks: "open 112 5", "read 112 5 0 300".
+std::string describe(const std::string& m) {
+    auto b = [&](std::size_t i) { return static_cast<long>(static_cast<unsigned char>(m.at(i))); };
+    const std::string ids = std::to_string(b(7) + 128 * b(8)) + " " + std::to_string(b(9) + 128 * b(10));
+    if (b(5) == 0x20) return "open " + ids;
+    if (b(5) == 0x00)
+        return "read " + ids + " " + std::to_string(b(11) + 128 * b(12) + 16384 * b(13)) + " " +
+               std::to_string(b(14) + 128 * b(15) + 16384 * b(16));
+    return "op " + std::to_string(b(5));
+}
+
+class Label : public StatusLabel {
+public:
+    void SetText(const std::string& text) override { texts.push_back(text); }
+    std::vector<std::string> texts;
+};
+
+class Bar : public ProgressBar {
+public:
+    void SetMaximum(int maximum) override { maximums.push_back(maximum); }
+    void SetValue(int value) override { values.push_back(value); }
+    std::vector<int> maximums;
+    std::vector<int> values;
+};
+
+class ObjectReceiveEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setTimerFactory(&clock);
+        platform::setDialogs(&dialogs);
+        Model_Module::reset();
+        ObjectModule::resetObjectMessages();
+        Write_Module::resetSendSpool();
+        Declaration_Module::ZR5OBJ = store.get();
+        closeTimer = platform::makeTimer();
+        closeTimer->setPeriod(1);
+        closeTimer->setAction([this] { ++closed; });
+    }
+    void TearDown() override {
+        ObjectModule::resetObjectMessages();
+        Write_Module::resetSendSpool();
+        Declaration_Module::ZR5OBJ = nullptr;
+        closeTimer.reset();
+        platform::setDialogs(nullptr);
+        platform::setTimerFactory(nullptr);
+    }
+
+    IOClass& io() { return ObjectModule::I_O_I; }
+    void attach() { io().PREPARE_CONTROLS(&bar, &label, closeTimer.get()); }
+    std::vector<std::string> sent() const {
+        std::vector<std::string> out;
+        for (const std::string& m : midi.messages) out.push_back(describe(m));
+        return out;
+    }
+    std::string songData(int id) const { return store->Song(id).DATA.toString(); }
+
+    platform::ManualClock clock;
+    platform::ScriptedDialogs dialogs;
+    test_support::SentMidi midi;
+    std::unique_ptr<ZR5Class> store = std::make_unique<ZR5Class>();
+    std::unique_ptr<platform::Timer> closeTimer;
+    int closed = 0;
+    Label label;
+    Bar bar;
+};
+
+// --- routing by op ------------------------------------------------------------------------------
+
+struct OpCase {
+    const char* name;
+    ByteBuffer message;
+    std::vector<std::string> sends;  // what the engine sends in answer
+    bool stillTimed;                 // the repeat time-out is armed afterwards
+};
+
+TEST_F(ObjectReceiveEngineTest, EachOpIsRoutedAndOnlyAnswersStopTheTimeOut) {
+    const std::vector<OpCase> cases{
+        {"read (editor's own op)", bare(0x00), {}, true},
+        {"op 04", bare(0x04), {}, true},
+        {"prepare", bare(0x06), {}, true},
+        {"open", bare(0x20), {}, true},
+        {"op 23", bare(0x23), {}, true},
+        {"data acknowledge", bare(0x02), {}, true},
+        {"info of another id", info(kSong, 7, 10, "Other"), {}, true},
+        {"info of another kind", info(133, 5, 10, "Other"), {}, true},
+        {"data with no object being read", data(kSong, 5, 0, "abc"), {}, true},
+        {"info of the opened object", info(kSong, 5, 10, "Five"), {"read 112 5 0 10"}, true},
+        {"refusal: not found", refusal(4), {"open 112 6"}, true},
+        {"5B family byte", [] { auto m = info(kSong, 5, 10, "Five"); m.setU8(4, 0x5B); return m; }(),
+         {"read 112 5 0 10"}, true},
+    };
+    for (const OpCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ObjectModule::resetObjectMessages();
+        io().REQUEST_ROM_BANK(kSong, 5, 6, 0, 0);
+        ASSERT_EQ(sent(), std::vector<std::string>{"open 112 5"});
+        midi.messages.clear();
+        io().Receive(c.message);
+        EXPECT_EQ(sent(), c.sends);
+        EXPECT_EQ(io().RepeatReq, c.stillTimed);
+        midi.messages.clear();
+    }
+}
+
+// --- refusals by reason -------------------------------------------------------------------------
+
+struct ReasonCase {
+    int reason;
+    bool emptied;
+    std::string status;   // the status line afterwards
+    bool toldByMessage;
+};
+
+TEST_F(ObjectReceiveEngineTest, ARefusalEmptiesTheLocalObjectOnlyWhenItDoesNotExist) {
+    const std::vector<ReasonCase> cases{
+        {2, false, "", true},  {3, false, "Checking... 0005", false}, {4, true, "Checking... 0005", false},
+        {6, false, "", true},  {7, false, "", true},  {8, false, "", true},
+        {9, false, "", true},  {10, false, "", true},
+    };
+    for (const ReasonCase& c : cases) {
+        SCOPED_TRACE("reason " + std::to_string(c.reason));
+        ObjectModule::resetObjectMessages();
+        store->Song(5).PUT(ByteBuffer::fromString("body"), ByteBuffer::fromString("Kept"));
+        label.texts.clear();
+        dialogs.messages.clear();
+        midi.messages.clear();
+        attach();
+        io().REQUEST_ROM_BANK(kSong, 5, 6, 0, 0);
+        io().Receive(refusal(c.reason));
+        EXPECT_EQ(store->Song(5).DATA.empty(), c.emptied);
+        EXPECT_EQ(label.texts.empty() ? "" : label.texts.back(), c.status);
+        EXPECT_EQ(dialogs.messages.size(), c.toldByMessage ? 1u : 0u);
+        if (c.toldByMessage) {
+            EXPECT_NE(dialogs.messages[0].find(ObjectMessages::NackName(c.reason)), std::string::npos);
+        }
+        // The refused object is skipped; the transfer goes on with the next id.
+        EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 5", "open 112 6"}));
+        EXPECT_EQ(io().Ob_ID, 6);
+    }
+}
+
+TEST_F(ObjectReceiveEngineTest, ARefusalOfTheLastObjectEndsTheTransfer) {
+    attach();
+    io().REQUEST_ROM_ONE(kSong, 5, 5, 0, 0);
+    io().Receive(refusal(4));
+    EXPECT_EQ(io().MES, "Done");
+    EXPECT_FALSE(io().Receive_ON);
+    EXPECT_FALSE(io().RepeatReq);
+    clock.advance(5);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(ObjectReceiveEngineTest, ARefusalWhileNoTransferRunsChangesNothing) {
+    store->Song(5).PUT(ByteBuffer::fromString("body"), ByteBuffer::fromString("Kept"));
+    io().Ob_Type = kSong;
+    io().Ob_ID = 5;
+    io().Receive(refusal(4));
+    EXPECT_FALSE(store->Song(5).DATA.empty());
+    EXPECT_TRUE(midi.messages.empty());
+}
+
+// --- checks on data replies ---------------------------------------------------------------------
+
+struct DamageCase {
+    const char* name;
+    ByteBuffer reply;
+};
+
+TEST_F(ObjectReceiveEngineTest, ADamagedDataReplyIsRefusedAndTheLocalCopyStays) {
+    const std::string body(10, 'x');
+    const std::vector<DamageCase> cases{
+        {"checksum one too high", data(kSong, 5, 0, body, 1)},
+        {"wrong offset", data(kSong, 5, 3, body)},
+        {"more than the object's size", data(kSong, 5, 0, body + "yy")},
+    };
+    for (const DamageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ObjectModule::resetObjectMessages();
+        store->Song(5).PUT(ByteBuffer::fromString("old"), ByteBuffer::fromString("Kept"));
+        const ByteBuffer before = store->Song(5).DATA;
+        dialogs.messages.clear();
+        midi.messages.clear();
+        io().REQUEST_ROM_BANK(kSong, 5, 6, 0, 0);
+        io().Receive(info(kSong, 5, 10, "Five"));
+        io().Receive(c.reply);
+        EXPECT_EQ(store->Song(5).DATA, before);
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].rfind("Object ID# 5 was not taken: ", 0), 0u) << dialogs.messages[0];
+        EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 5", "read 112 5 0 10", "open 112 6"}));
+    }
+}
+
+TEST_F(ObjectReceiveEngineTest, AnIntactReplyIsStoredAfterTheName) {
+    io().REQUEST_ROM_ONE(kSong, 5, 5, 0, 0);
+    io().Receive(info(kSong, 5, 3, "Five\x01"));
+    io().Receive(data(kSong, 5, 0, "abc"));
+    EXPECT_EQ(songData(5), "Five                abc");
+    EXPECT_FALSE(io().Receive_ON);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(ObjectReceiveEngineTest, AnObjectReadInStretchesIsAssembledInOrder) {
+    std::string body;
+    for (int i = 0; i < 5000; ++i) body += static_cast<char>('a' + i % 26);
+    attach();
+    io().REQUEST_ROM_ONE(kSong, 9, 9, 0, 0);
+    io().Receive(info(kSong, 9, 5000, "Long"));
+    io().Receive(data(kSong, 9, 0, body.substr(0, 2048)));
+    io().Receive(data(kSong, 9, 2048, body.substr(2048, 2048)));
+    EXPECT_TRUE(store->Song(9).DATA.empty()) << "stored before it was whole";
+    io().Receive(data(kSong, 9, 4096, body.substr(4096)));
+    EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 9", "read 112 9 0 2048", "read 112 9 2048 2048",
+                                                "read 112 9 4096 904"}));
+    EXPECT_EQ(songData(9), "Long" + std::string(16, ' ') + body);
+    const std::string receiving = "Receiving... 0009  Long" + std::string(16, ' ');
+    EXPECT_EQ(label.texts, (std::vector<std::string>{receiving, receiving + "-", receiving + "--"}));
+}
+
+TEST_F(ObjectReceiveEngineTest, AStretchRepeatedOrOutOfOrderIsRefused) {
+    const std::string body(3000, 'q');
+    io().REQUEST_ROM_ONE(kSong, 9, 9, 0, 0);
+    io().Receive(info(kSong, 9, 3000, "Long"));
+    io().Receive(data(kSong, 9, 0, body.substr(0, 2048)));
+    io().Receive(data(kSong, 9, 0, body.substr(0, 952)));  // a stale repeat of the first offset
+    EXPECT_TRUE(store->Song(9).DATA.empty());
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_FALSE(io().Receive_ON);
+}
+
+TEST_F(ObjectReceiveEngineTest, AnEarlierLongerObjectLeavesNothingBehind) {
+    io().REQUEST_ROM_BANK(kSong, 1, 2, 0, 0);
+    io().Receive(info(kSong, 1, 3000, "One"));
+    io().Receive(data(kSong, 1, 0, std::string(2048, 'a')));
+    io().Receive(refusal(8));  // the second stretch is refused: object 1 is dropped
+    io().Receive(info(kSong, 2, 4, "Two"));
+    io().Receive(data(kSong, 2, 0, "bcde"));
+    EXPECT_TRUE(store->Song(1).DATA.empty());
+    EXPECT_EQ(songData(2), "Two" + std::string(17, ' ') + "bcde");
+}
+
+TEST_F(ObjectReceiveEngineTest, AnEmptyObjectIsSkippedWithoutARead) {
+    io().REQUEST_ROM_BANK(kSong, 1, 2, 0, 0);
+    io().Receive(info(kSong, 1, 0, "Empty"));
+    EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 1", "open 112 2"}));
+    EXPECT_TRUE(io().RepeatReq);
+}
+
+TEST_F(ObjectReceiveEngineTest, AShortProgramIsKeptOutAndReported) {
+    // Announced 10 bytes; the reply's length field says 10 but it carries 7.
+    store->Program(3).PUT(ByteBuffer::fromString("old"), ByteBuffer::fromString("P"));
+    const ByteBuffer before = store->Program(3).DATA;
+    io().REQUEST_ROM_ONE(138, 3, 3, 0, 0);
+    io().Receive(info(138, 3, 10, "Prog"));
+    io().Receive(data(138, 3, 0, "1234567", 0, 10));
+    EXPECT_EQ(store->Program(3).DATA, before);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0], "Prog                exp Len 10 rec size: 7");
+}
+
+TEST_F(ObjectReceiveEngineTest, AnIdOutsideTheStoreIsNotStored) {
+    io().REQUEST_ROM_ONE(kSong, 9000, 9000, 0, 0);
+    io().Receive(info(kSong, 9000, 2, "Far"));
+    io().Receive(data(kSong, 9000, 0, "zz"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_FALSE(io().Receive_ON);
+}
+
+// --- names --------------------------------------------------------------------------------------
+
+TEST_F(ObjectReceiveEngineTest, ANameListingRenamesSongsAndWalksTheRange) {
+    store->Song(1).PUT(ByteBuffer::fromString("body"), ByteBuffer::fromString("Old"));
+    io().REQUEST_ROM_BANK_NAME(kSong, 1, 2, 0, 0);
+    io().Receive(info(kSong, 1, 4, "New"));
+    io().Receive(info(kSong, 2, 4, "Next"));
+    EXPECT_EQ(store->Song(1).Name(), "New                 ");
+    EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 1", "open 112 2"}));
+    EXPECT_EQ(io().MES, "Done");
+    EXPECT_FALSE(io().Receive_ON);
+}
+
+// --- repeat time-out ----------------------------------------------------------------------------
+
+TEST_F(ObjectReceiveEngineTest, AnAnsweredRequestAsksNothing) {
+    io().REQUEST_ROM_ONE(138, 12, 12, 0, 0);
+    clock.advance(500);
+    io().Receive(info(138, 12, 3, "P"));
+    io().Receive(data(138, 12, 0, "abc"));
+    clock.advance(5000);
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_EQ(sent().size(), 2u);
+}
+
+TEST_F(ObjectReceiveEngineTest, AnUnansweredRequestIsRepeatedThenTheUserMayEndIt) {
+    attach();
+    io().REQUEST_ROM_ONE(138, 12, 12, 0, 0);
+    clock.advance(ClockWin::kTimerRRPeriodMs);
+    EXPECT_EQ(sent(), (std::vector<std::string>{"open 138 12", "open 138 12"}));
+    EXPECT_TRUE(dialogs.questions.empty());
+
+    dialogs.questionAnswers.push_back(1);  // No
+    clock.advance(ClockWin::kTimerRRPeriodMs);
+    EXPECT_EQ(dialogs.questions, std::vector<std::string>{"Request object ID# 12 again?"});
+    EXPECT_EQ(label.texts.back(), "No answer from the instrument");
+    EXPECT_FALSE(io().Receive_ON);
+    clock.advance(10 * ClockWin::kTimerRRPeriodMs);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(sent().size(), 2u);
+    EXPECT_EQ(dialogs.questions.size(), 1u);
+}
+
+TEST_F(ObjectReceiveEngineTest, ALostReadIsTimedAndRepeatedFromTheOpen) {
+    io().REQUEST_ROM_ONE(kSong, 4, 4, 0, 0);
+    io().Receive(info(kSong, 4, 3, "S"));
+    clock.advance(ClockWin::kTimerRRPeriodMs);
+    EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 4", "read 112 4 0 3", "open 112 4"}));
+    io().Receive(info(kSong, 4, 3, "S"));
+    io().Receive(data(kSong, 4, 0, "xyz"));
+    EXPECT_EQ(songData(4), "S" + std::string(19, ' ') + "xyz");
+}
+
+TEST_F(ObjectReceiveEngineTest, WithoutControlsNoAnswerIsAMessageBox) {
+    io().REQUEST_ROM_ONE(kSong, 4, 4, 0, 0);
+    ClockWin::nOb_Type = kSong;  // this object was repeated before: the next time-out asks
+    ClockWin::nOb_ID = 4;
+    dialogs.questionAnswers.push_back(1);
+    clock.advance(ClockWin::kTimerRRPeriodMs);
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"No answer from the instrument"});
+    EXPECT_FALSE(io().Receive_ON);
+}
+
+// --- acknowledges -------------------------------------------------------------------------------
+
+TEST_F(ObjectReceiveEngineTest, OnlyTheAcknowledgeOfTheMessageInFlightAdvancesTheSpool) {
+    ObjectModule::I_O_I.SPOOL_OBJECT(ByteBuffer::fromString("abc"), "S", kSong, 7, "Song 7");
+    Write_Module::CurrentSpool().Start(SpoolClass::kStartSmall);
+    ASSERT_EQ(midi.messages.size(), 1u);  // the prepare message
+    std::string stray = head(0x02);
+    groups(stray, kSong, 2);
+    groups(stray, 8, 2);
+    groups(stray, 0, 6);
+    io().Receive(msg(stray + '\xF7'));
+    EXPECT_EQ(midi.messages.size(), 1u);
+    std::string answer = head(0x02);
+    groups(answer, kSong, 2);
+    groups(answer, 7, 2);
+    groups(answer, 0, 3);
+    groups(answer, 3, 3);
+    io().Receive(msg(answer + '\xF7'));
+    EXPECT_EQ(midi.messages.size(), 2u);
+}
+
+}  // namespace

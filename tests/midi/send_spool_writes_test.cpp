@@ -1,0 +1,223 @@
+// Writing objects and sections into the instrument under an id, the renames and categories that
+// send their change at once, and the zeroed program sections.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "midi/current_chain.h"
+#include "midi/midi_codec.h"
+#include "midi/object_writes.h"
+#include "midi/zeroed_sections.h"
+#include "model/layer_object.h"
+#include "model/object_store.h"
+#include "model/program_in_edit.h"
+#include "send_spool_fixture.h"
+
+namespace spool_test {
+namespace {
+
+using platform::ByteBuffer;
+
+std::string bytes(std::initializer_list<int> values) {
+    std::string out;
+    for (int v : values) out.push_back(static_cast<char>(v));
+    return out;
+}
+
+// The base section of a setup: its 20-byte name field, then a 27-byte base block packed.
+std::string baseSection(const std::string& name, std::uint8_t fill) {
+    ByteBuffer base(27);
+    for (std::size_t i = 0; i < base.size(); ++i) base.setU8(i, fill);
+    std::string field = name;
+    field.resize(20, '\0');
+    return field + MIDI_codec_Module::Data_Pack(base).toString();
+}
+
+struct Dialogs : Write_Module::WriteDialogs {
+    void StartWriteFXRequestTimer() override { ++timers; }
+    int timers = 0;
+};
+
+class SendSpoolWritesTest : public SpoolTest {
+protected:
+    void SetUp() override {
+        SpoolTest::SetUp();
+        store = std::make_unique<ZR5Class>();
+        Declaration_Module::ZR5OBJ = store.get();
+        Write_Module::setWriteDialogs(&writeDialogs);
+    }
+    void TearDown() override {
+        Write_Module::setWriteDialogs(nullptr);
+        Declaration_Module::ZR5OBJ = nullptr;
+        Declaration_Module::reset();
+        ObjectModule::resetCurChain();
+        SpoolTest::TearDown();
+    }
+    std::unique_ptr<ZR5Class> store;
+    Dialogs writeDialogs;
+};
+
+TEST_F(SendSpoolWritesTest, StoreCommandsAreByteExact) {
+    Write_Module::Write_Prog_Obj("Warm Pad", 3, 1100);
+    const std::string expected = bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0x08, 0x4C, 0x03, 0x00, 0x00, 0x11}) +
+                                 "Warm Pad" + std::string(10, '\0') + "\xF7";
+    ASSERT_EQ(sent.messages.size(), 1u);
+    EXPECT_EQ(sent.messages[0], expected);
+    EXPECT_EQ(sent.messages[0].size(), 30u);
+
+    // A long name is cut to 16 bytes; bytes that are not printable ASCII go out as "?".
+    Write_Module::Write_Setup_Obj("Twenty Characters!!!", 129);
+    EXPECT_EQ(sent.messages[1].substr(4, 7), bytes({0x0B, 0x01, 0x01, 0x00, 0x00, 0x00, 0x11}));
+    EXPECT_EQ(sent.messages[1].substr(11), std::string("Twenty Character\0\0\xF7", 19));
+    Write_Module::Write_Prog_Obj("Caf\xE9\x01", 0, 5);
+    EXPECT_EQ(sent.messages[2].substr(11, 6), std::string("Caf??\0", 6));
+}
+
+TEST_F(SendSpoolWritesTest, AChainStoreLeavesBoxEditingAndStartsTheReadBack) {
+    Declaration_Module::CUR_CHANNEL = 2;
+    ObjectModule::Cur_Chain = 34;
+    Write_Module::Write_FXChain_Obj("Echoes", 2100, 12);
+    ASSERT_EQ(sent.messages.size(), 2u);
+    EXPECT_EQ(sent.messages[0].substr(4, 7), bytes({13, 16, 52, 0, 0, 12, 0x11}));
+    EXPECT_EQ(sent.messages[1], bytes({0xF0, 0x07, 0x18, 0x00, 0x13, 2, 34, 0xF7}));
+    EXPECT_EQ(writeDialogs.timers, 1);
+}
+
+// Every write and store refuses an id below 1 (and one beyond the kind's ids) with a message and
+// sends and changes nothing.
+TEST_F(SendSpoolWritesTest, WritesToIdZeroAreRefused) {
+    const std::string section = baseSection("Kept", 1);
+    const std::vector<std::function<void(int)>> writes{
+        [](int id) { Write_Module::Write_Prog_Obj("P", 1, id); },
+        [](int id) { Write_Module::Write_Setup_Obj("S", id); },
+        [](int id) { Write_Module::Write_FXChain_Obj("C", id, 3); },
+        [](int id) { Write_Module::Write_Alg_As(1, 2, id); },
+        [&](int id) { Write_Module::Write_ProgCom(id, section, false); },
+        [&](int id) { Write_Module::Write_SetupBase(id, section, true); },
+        [](int id) {
+            Write_Module::Write_Prog_Info(id, ByteBuffer{1, 0xF7}, false);
+        },
+        [](int id) {
+            Write_Module::Write_Prog_VPS(id, ByteBuffer{1, 0xF7}, false);
+        },
+        [](int id) { Write_Module::Change_ProgNameRom(id, "New"); },
+        [](int id) { Write_Module::Change_ProgCatMRom(id, 4); },
+        [](int id) { Write_Module::Change_SetupNameRom(id, "New"); },
+    };
+    store->Program(0).CopyFrom(ObjProgramClass::MinimalProgram());
+    const ByteBuffer program = store->Program(0).DATA;
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        dialogs.messages.clear();
+        writes[i](0);
+        EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Cannot save object with ID# 0!"}) << "write " << i;
+        writes[i](-3);
+        writes[i](9000);
+        EXPECT_EQ(dialogs.messages.back(), "Cannot save object with ID# 9000!") << "write " << i;
+    }
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_EQ(store->Program(0).DATA, program);
+    EXPECT_FALSE(store->Setup(0).OK());
+    EXPECT_EQ(Write_Module::SendSpool, nullptr);
+    EXPECT_EQ(writeDialogs.timers, 0);
+
+    // Empty data is tested before the id, silently.
+    dialogs.messages.clear();
+    Write_Module::Write_ProgCom(0, "", false);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(SendSpoolWritesTest, SectionWritesAddressTheStoredObject) {
+    const std::string section = baseSection("Multi One", 3);
+    Write_Module::Write_SetupBase(1030, section, true);
+    ASSERT_EQ(sent.messages.size(), 1u);
+    EXPECT_EQ(sent.messages[0], Model_Module::Dump_Print(1030, 11, 32, 0, 0, section, 1));
+    EXPECT_EQ(store->Setup(1030).Name(), "Multi One");  // the store takes what it sends
+
+    Write_Module::Write_Prog_Info(7, ByteBuffer{5, 6, 0xF7}, false);
+    Write_Module::Write_Prog_VPS(7, ByteBuffer{8, 0xF7}, false);
+    EXPECT_EQ(sent.messages[1], Model_Module::Dump_Print(7, 2, 32, 4, 0, bytes({5, 6, 0xF7}), 3));
+    EXPECT_EQ(sent.messages[2], Model_Module::Dump_Print(7, 2, 32, 5, 0, bytes({8, 0xF7}), 3));
+
+    EXPECT_EQ(Write_Module::IPVP_Header(ByteBuffer(300)), (ByteBuffer{0, 0, 1, 0x2C}));
+    EXPECT_EQ(Write_Module::IPVP_Header(ByteBuffer()), (ByteBuffer{0, 0, 0, 0}));
+}
+
+TEST_F(SendSpoolWritesTest, StoredRenamesAndCategoriesChangeOnlyPresentObjects) {
+    Write_Module::Change_ProgNameRom(6, "Nobody");  // no program 6: nothing, no bytes written
+    Write_Module::Change_SetupNameRom(6, "Nobody");
+    Write_Module::Change_ProgCatMRom(6, 4);
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_FALSE(store->Program(6).OK());
+    EXPECT_FALSE(store->Setup(6).OK());
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    store->Program(5).CopyFrom(ObjProgramClass::MinimalProgram());
+    Write_Module::Change_ProgNameRom(5, "Bright Keys");
+    EXPECT_EQ(store->Program(5).Name(), "Bright Keys");
+    ASSERT_EQ(sent.messages.size(), 1u);
+    EXPECT_EQ(sent.messages[0],
+              Model_Module::Dump_Print(5, 2, 32, 0, 0, store->Program(5).EXPORT_Common().toString(), 1));
+
+    store->Setup(9).IMPORT_Base(ByteBuffer::fromString(baseSection("Old", 2)));
+    Write_Module::Change_SetupNameRom(9, "Renamed");
+    EXPECT_EQ(store->Setup(9).Name(), "Renamed");
+    EXPECT_EQ(sent.messages.back().substr(4, 7), bytes({11, 0, 9, 32, 0, 0, 1}));
+    EXPECT_EQ(sent.messages.back().substr(11, 7), "Renamed");
+
+    // A new main category goes out with the whole program, through a new spool.
+    Write_Module::Change_ProgCatMRom(5, 4);
+    EXPECT_EQ(store->Program(5).DATA.u8(30), 4);
+    ASSERT_NE(Write_Module::SendSpool, nullptr);
+    EXPECT_EQ(Write_Module::SendSpool->StartedKind(), SpoolClass::kStartSmall);
+    EXPECT_EQ(Write_Module::SendSpool->itemType(0), ObjectMessages::kKindProgram);
+    EXPECT_EQ(sent.messages.back(), Write_Module::SendSpool->Item(0));
+}
+
+TEST_F(SendSpoolWritesTest, EditRenamesSendTheChangedSection) {
+    ZR5ProgClass& program = *Program_Banks_Module::ZR5EDIT[3];
+    program.CopyFrom_Common("Before", ByteBuffer(133));
+    Write_Module::Change_ProgNameEdit(3, "A Name Of Twenty Ch");
+    EXPECT_EQ(program.ProgramName(), "A Name Of Twenty");
+    ASSERT_FALSE(sent.messages.empty());
+    EXPECT_EQ(sent.messages.back().substr(4, 7), bytes({2, 0, 0, 3, 0, 0, 1}));
+    EXPECT_EQ(sent.messages.back().substr(11, 20), std::string("A Name Of Twenty") + std::string(4, '\0'));
+
+    Write_Module::Change_ProgCatMEdit(3, 9);
+    EXPECT_EQ(program.ProgramCatM, 9);
+
+    // Layer names: cut to 20 bytes, or padded with NUL.
+    LayerIntClass& layer = *program.LAY_X[1];
+    layer.SETLayer(1, ByteBuffer(LayerIntClass::kBlockSize));
+    const std::size_t before = sent.messages.size();
+    Write_Module::Change_ProgLayerNameEdit(3, 1, "A Layer Name Of 25 Bytes!");
+    EXPECT_EQ(layer.MLbL.str(290, 20), "A Layer Name Of 25 B");
+    Write_Module::Change_ProgLayerNameEdit(3, 1, "Short");
+    EXPECT_EQ(layer.MLbL.str(290, 20), std::string("Short") + std::string(15, '\0'));
+    EXPECT_EQ(sent.messages.size(), before + 2);
+    EXPECT_EQ(sent.messages.back().substr(4, 6), bytes({2, 0, 0, 3, 1, 1}));
+
+    // The setup in edit keeps the name as passed; with no base block yet nothing goes out.
+    Write_Module::Change_SetupNameEdit(std::string("Stage\0\0\0", 8));
+    EXPECT_EQ(Program_Banks_Module::ZR5SET.pName, std::string("Stage\0\0\0", 8));
+    EXPECT_EQ(sent.messages.size(), before + 2);
+}
+
+TEST_F(SendSpoolWritesTest, ZeroedSectionsAreByteExact) {
+    const std::string layer = Write_Module::Print_ZeroLayer(1030, 5);
+    EXPECT_EQ(layer.size(), 376u);
+    EXPECT_EQ(layer.substr(0, 11), bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0x08, 0x06, 0x20, 0x01, 0x05, 0x03}));
+    EXPECT_EQ(layer.substr(11), std::string(364, '\0') + "\xF7");
+
+    const std::string organ = Write_Module::Print_ZeroQH7(1030);
+    EXPECT_EQ(organ.size(), 118u);
+    EXPECT_EQ(organ.substr(0, 11), bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0x08, 0x06, 0x20, 0x02, 0x00, 0x03}));
+    EXPECT_EQ(organ.substr(11), std::string(106, '\0') + "\xF7");
+
+    EXPECT_EQ(Write_Module::Print_Edit_ZeroQH7(4, 3).substr(4, 7), bytes({2, 0, 0, 4, 2, 0, 3}));
+    EXPECT_EQ(Write_Module::Print_Edit_ZeroLayer(15, 31, 1).substr(4, 7), bytes({2, 0, 0, 15, 1, 31, 1}));
+    EXPECT_TRUE(sent.messages.empty());
+}
+
+}  // namespace
+}  // namespace spool_test

@@ -1,0 +1,216 @@
+// The send spool against the simulated instrument: ranges of stored objects and store commands
+// reach the instrument one message per acknowledgement, and a silent instrument, a cancel or an
+// error code ends a transfer without the editor claiming what the instrument does not hold.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "midi/midi_codec.h"
+#include "midi/object_messages.h"
+#include "midi/object_writes.h"
+#include "midi/range_spooling.h"
+#include "midi/request_transaction.h"
+#include "midi/send_spool.h"
+#include "midi/transfer_windows.h"
+#include "model/name_fields.h"
+#include "model/object_store.h"
+#include "protocol_fixture.h"
+
+namespace protocol_test {
+namespace {
+
+using platform::ByteBuffer;
+using sim::Fault;
+using sim::FaultAction;
+using sim::MessageKind;
+
+struct Progress : SpoolProgress {
+    void SetStatus(const std::string& text) override { status = text; }
+    void Close() override { ended = "close"; }
+    void Halted() override { ended = "halted"; }
+    std::string status;
+    std::string ended;
+};
+
+struct Windows : TransferWindows::View {
+    void ShowRecR(int code, int, int, int, int id) override {
+        reads.push_back(std::to_string(code) + " " + std::to_string(id));
+    }
+    std::vector<std::string> reads;
+};
+
+class SpoolTransferTest : public ProtocolTest {
+protected:
+    void SetUp() override {
+        ProtocolTest::SetUp();
+        ObjectModule::resetObjectMessages();
+        ObjectModule::Chunk_Size_OUT = 256;
+        Write_Module::resetSendSpool();
+        Write_Module::setSpoolProgress(&progress);
+        TransferWindows::setView(&windows);
+        store = std::make_unique<ZR5Class>();
+        Declaration_Module::ZR5OBJ = store.get();
+    }
+    void TearDown() override {
+        Declaration_Module::ZR5OBJ = nullptr;
+        TransferWindows::setView(nullptr);
+        Write_Module::resetSendSpool();
+        ObjectModule::resetObjectMessages();
+        ProtocolTest::TearDown();
+    }
+
+    // A program in the image, made from the simulated instrument's sample program of that seed.
+    void putProgram(ZR5Class& image, int id, int seed) {
+        const sim::ProgramMemory program(sim::sampleProgram(seed, 2));
+        image.Program(id).CopyFrom(ByteBuffer::fromString(program.bytes()));
+    }
+    const sim::StoredObject* held(int kind, int id) { return instrument().store.object(kind, id); }
+    std::string body(const ObjProgramClass& program) { return program.DATA.toString().substr(sim::kNameLength); }
+
+    Progress progress;
+    Windows windows;
+    std::unique_ptr<ZR5Class> store;
+};
+
+TEST_F(SpoolTransferTest, ARangeOfProgramsGoesOneMessagePerAcknowledgement) {
+    ZR5Class image;
+    putProgram(image, 1024, 31);
+    putProgram(image, 1025, 32);
+    // The instrument holds back its answer to the first data message.
+    instrument().faults.set(MessageKind::ObjectData, Fault{FaultAction::Delay, 0, 0, 0, 1});
+    Write_Module::SpoolProgram_ALL(image, 1024, 1025, true);
+    const int count = Write_Module::SendSpool->Count();
+    deliver();
+    EXPECT_EQ(instrument().received.size(), 2u);  // prepare, then the first data message waits
+    EXPECT_TRUE(Write_Module::SendSpoolON);
+    EXPECT_FALSE(store->Program(1024).OK());
+
+    instrument().releaseDelayed();
+    deliver();
+    EXPECT_EQ(instrument().received.size(), static_cast<std::size_t>(count));
+    for (const std::string& answer : instrument().answers) EXPECT_EQ(sim::at(answer, 5), sim::kOpDataAck);
+    EXPECT_EQ(progress.ended, "close");
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+    for (const int id : {1024, 1025}) {
+        ASSERT_NE(held(sim::kKindProgram, id), nullptr) << id;
+        EXPECT_EQ(held(sim::kKindProgram, id)->body, body(image.Program(id))) << id;
+        EXPECT_EQ(store->Program(id).DATA, image.Program(id).DATA) << id;  // the store follows
+    }
+}
+
+TEST_F(SpoolTransferTest, ProgramsMultisChainsAndAlgorithmsAreStoredUnderAnId) {
+    instrument().store.editPrograms[3] = sim::ProgramMemory(sim::sampleProgram(41, 3));
+    instrument().store.editSetup = sim::SetupMemory(sim::sampleSetup(42, 2));
+    instrument().store.sections[{13, 0, 0, 0, 12}] = std::string(20, 'c') + "\x01\x02\xF7";
+    Write_Module::Write_Prog_Obj("Stored Lead", 3, 1100);
+    Write_Module::Write_Setup_Obj("Stage Multi", 130);
+    Write_Module::Write_FXChain_Obj("Echo Chain", 2100, 12);
+    ZR5Class image;
+    image.Alg(1030).DATA = ByteBuffer::fromString(sim::seededBytes(43, 24));
+    Write_Module::SpoolAlg_ALL(image, 1025, 1100, false);
+    deliver();
+
+    const auto program = instrument().store.program(1100);
+    ASSERT_TRUE(program.has_value());
+    EXPECT_EQ(program->name(), "Stored Lead");
+    EXPECT_EQ(program->common(), instrument().store.editPrograms[3].common());
+    const auto setup = instrument().store.setup(130);
+    ASSERT_TRUE(setup.has_value());
+    EXPECT_EQ(setup->name(), "Stage Multi");
+    const auto chain = instrument().store.sections.find({13, 2100, 32, 0, 0});
+    ASSERT_NE(chain, instrument().store.sections.end());
+    EXPECT_EQ(chain->second.substr(0, 10), "Echo Chain");
+    ASSERT_NE(held(sim::kKindAlgorithm, 1030), nullptr);
+    EXPECT_EQ(held(sim::kKindAlgorithm, 1030)->body, sim::seededBytes(43, 24));
+    EXPECT_EQ(store->Alg(1030).DATA, image.Alg(1030).DATA);
+    EXPECT_EQ(progress.ended, "close");
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(SpoolTransferTest, ASilentInstrumentEndsTheTransferWithNoAnswer) {
+    ZR5Class image;
+    putProgram(image, 7, 51);
+    instrument().faults.set(MessageKind::ObjectData, Fault{FaultAction::Drop, 0, 0, 0, -1});
+    Write_Module::SpoolProgram_ALL(image, 7, 7, false);
+    deliver();
+    clock.advance(RequestTransaction::kAnswerTimeoutMs - 1);
+    EXPECT_TRUE(Write_Module::SendSpoolON);
+    clock.advance(1);
+    EXPECT_EQ(progress.status, "No answer from the instrument");
+    EXPECT_EQ(progress.ended, "halted");
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+    EXPECT_FALSE(store->Program(7).OK());  // never saved: the store does not claim it
+    EXPECT_EQ(held(sim::kKindProgram, 7), nullptr);
+}
+
+TEST_F(SpoolTransferTest, ACancelledTransferIgnoresTheLateAcknowledgement) {
+    ZR5Class image;
+    putProgram(image, 8, 52);
+    instrument().faults.set(MessageKind::ObjectPrepare, Fault{FaultAction::Delay, 0, 0, 0, 1});
+    Write_Module::SpoolProgram_ALL(image, 8, 8, false);
+    deliver();
+    Write_Module::SendSpool->Cancel();
+    EXPECT_EQ(progress.ended, "close");
+    instrument().releaseDelayed();
+    deliver();
+    clock.advance(RequestTransaction::kAnswerTimeoutMs);
+    EXPECT_EQ(instrument().received.size(), 1u);
+    EXPECT_FALSE(store->Program(8).OK());
+    EXPECT_EQ(held(sim::kKindProgram, 8), nullptr);
+}
+
+// Edit-buffer sections through a spool: the instrument refuses the second, which the status line
+// shows; the third never leaves, and the editor's model holds only the section the instrument took.
+TEST_F(SpoolTransferTest, AnErrorCodeMidSpoolStopsTheTransfer) {
+    const sim::ProgramMemory program(sim::sampleProgram(61, 2));
+    auto packed = [](const std::string& block) {
+        return MIDI_codec_Module::Data_Pack(ByteBuffer::fromString(block)).toString();
+    };
+    const std::string name = MacModule::FixName("Sent Program") + std::string(2, '\0');
+    SpoolClass& spool = Write_Module::CurrentSpool();
+    spool.Add(Model_Module::Dump_Print(0, 2, 1, 0, 0, name + packed(program.common()), 1), "Common", 0);
+    spool.Add(Model_Module::Dump_Print(0, 2, 1, 1, 0, packed(program.layer(0)), 3), "Layer 1", 1);
+    spool.Add(Model_Module::Dump_Print(0, 2, 1, 1, 1, packed(program.layer(1)), 3), "Layer 2", 1);
+    instrument().faults.set(MessageKind::SectionData, Fault{FaultAction::Refuse, 5, 0, 1, 1});
+    spool.Start(SpoolClass::kStartSmall);
+    deliver();
+
+    EXPECT_EQ(progress.status, "Error  ID#0 D: 2 M: 1 S: 1 I: 0 F: 5");
+    EXPECT_EQ(instrument().received.size(), 2u);
+    clock.advance(RequestTransaction::kAnswerTimeoutMs);
+    EXPECT_EQ(progress.ended, "halted");
+    EXPECT_EQ(progress.status, "Error  ID#0 D: 2 M: 1 S: 1 I: 0 F: 5");
+    EXPECT_EQ(instrument().received.size(), 2u);
+    EXPECT_EQ(bytesOf(editProgram(1).DAT_C), program.common());
+    EXPECT_NE(layerBlock(editProgram(1), 0), program.layer(0));
+}
+
+// A delete continuation armed while a spool of sections runs: the spool's acknowledgements move
+// the spool and leave the continuation armed; the delete's own acknowledgement runs it.
+TEST_F(SpoolTransferTest, AContinuationIgnoresForeignAcknowledgements) {
+    instrument().store.putProgram(130, sim::ProgramMemory(sim::sampleProgram(71, 1)));
+    const sim::ProgramMemory program(sim::sampleProgram(72, 1));
+    SpoolClass& spool = Write_Module::CurrentSpool();
+    spool.Add(Model_Module::Dump_Print(
+                  0, 2, 2, 1, 0, MIDI_codec_Module::Data_Pack(ByteBuffer::fromString(program.layer(0))).toString(), 3),
+              "Layer 1", 1);
+    spool.Start(SpoolClass::kStartSmall);
+
+    const std::string remove = Model_Module::Dump_Print(130, 2, 32, 0, 0, "\xF7", 0x12);
+    instrument().faults.set(MessageKind::DeleteCommand, Fault{FaultAction::Delay, 0, 0, 0, 1});
+    Opcode_Module::Arm(3002, remove);
+    MIDI_Module::Send_sysex(true, remove);
+    deliver();
+    EXPECT_EQ(progress.ended, "close");
+    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 3002);
+    EXPECT_TRUE(windows.reads.empty());
+
+    instrument().releaseDelayed();
+    deliver();
+    EXPECT_EQ(windows.reads, std::vector<std::string>{"506 130"});
+    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
+}
+
+}  // namespace
+}  // namespace protocol_test
