@@ -45,15 +45,14 @@ void disarm() {
     if (expiry) expiry->setMode(platform::Timer::Mode::Off);
 }
 
+// A fresh timer for every arming, made by the timer factory in place at that moment.
 void startExpiry() {
-    if (!expiry) {
-        expiry = platform::makeTimer();
-        expiry->setPeriod(RequestTransaction::kAnswerTimeoutMs);
-        expiry->setAction([] {
-            if (expected && expected->code == ACK_OPCODE) ACK_OPCODE = 0;
-            expected.reset();
-        });
-    }
+    expiry = platform::makeTimer();
+    expiry->setPeriod(RequestTransaction::kAnswerTimeoutMs);
+    expiry->setAction([] {
+        if (expected && expected->code == ACK_OPCODE) ACK_OPCODE = 0;
+        expected.reset();
+    });
     expiry->setMode(platform::Timer::Mode::Single);
 }
 

@@ -21,9 +21,9 @@ constexpr int kAnswerYes = 0;
 // The request got no answer and the user does not want it again: the transfer ends and says so.
 void giveUp(IOClass& engine) {
     if (engine.Controls_ON && engine.StatLab != nullptr) {
-        engine.StatLab->SetText(ObjectModule::kNoAnswerText);
+        engine.StatLab->SetText(RequestTransaction::kNoAnswerText);
     } else {
-        platform::dialogs().message(ObjectModule::kNoAnswerText);
+        platform::dialogs().message(RequestTransaction::kNoAnswerText);
     }
     engine.STOP_RECEIVE();
 }

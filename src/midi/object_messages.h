@@ -217,9 +217,6 @@ extern int Chunk_Size_IN;
 constexpr int kDefaultChunkSizeOut = 1024;
 constexpr int kDefaultChunkSizeIn = 2048;
 
-// The text of a transfer that got no answer.
-extern const char* const kNoAnswerText;
-
 // A fresh engine replaces the current one (its repeat time-out disarmed).
 void Reset_IOI();
 // The view that receive transfers repaint. nullptr: none (the default).

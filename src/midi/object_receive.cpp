@@ -25,8 +25,6 @@ ObjectReceiveView* registeredView = nullptr;
 
 namespace ObjectModule {
 
-const char* const kNoAnswerText = "No answer from the instrument";
-
 void setObjectReceiveView(ObjectReceiveView* view) { registeredView = view; }
 ObjectReceiveView& objectReceiveView() { return registeredView ? *registeredView : defaultView; }
 
@@ -61,14 +59,16 @@ void IOClass::Receive(const ByteBuffer& message) {
 
 // A data or info reply counts only while a transfer runs, when it is whole and names the object
 // the transfer is waiting for. Anything else (a late reply to an earlier request, another
-// object) is dropped and leaves the time-out running.
+// object) is dropped and leaves the time-out running. After a delete, the info reply that names the deleted object is taken while no transfer runs.
 bool IOClass::answersReceive(const ByteBuffer& message) const {
-    if (!Receive_ON) return false;
     const bool data = message.u8(OM::kOpByte) == OM::kOpData;
+    const bool afterDelete = !Receive_ON && !data && Action_Type == OM::kActionDelete;
+    if (!Receive_ON && !afterDelete) return false;
     if (message.size() < (data ? OM::kDataOverhead : kInfoLength)) {
         platform::dialogs().message("Object message too short: " + std::to_string(message.size()) + " bytes");
         return false;
     }
+    if (afterDelete) return true;
     const long kind = OM::readGroups(message, OM::kKindByte, 2);
     const long id = OM::readGroups(message, OM::kIdByte, 2);
     if (kind != Ob_Type) return false;

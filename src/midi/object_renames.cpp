@@ -82,8 +82,10 @@ void Change_ProgNameRom(int id, const std::string& name) {
 void Change_ProgCatMRom(int id, int category) {
     ObjProgramClass* program = storedObject(&ZR5Class::Program, id);
     if (program == nullptr) return;
+    const int previous = program->CatM();
     program->ReCatM(category);
-    program->Send_ROM(id, true);
+    // Refused while another transfer runs (the user is told): the category stays as it was.
+    if (!program->Send_ROM(id, true)) program->ReCatM(previous);
 }
 
 void Change_SetupNameRom(int id, const std::string& name) {

@@ -55,7 +55,9 @@ std::string Write_ProgCom(int id, const std::string& data, bool /*flag*/) {
 
 std::string Write_SetupBase(int id, const std::string& data, bool /*flag*/) {
     if (!WriteChecks::IdAccepted(id, ZR5Class::kLastId) || data.empty()) return {};
-    if (ZR5Class* store = Declaration_Module::ZR5OBJ) store->Setup(id).IMPORT_Base(ByteBuffer::fromString(data));
+    // A section the store refuses as damaged (it tells the user) is not sent either.
+    ZR5Class* store = Declaration_Module::ZR5OBJ;
+    if (store != nullptr && !store->Setup(id).IMPORT_Base(ByteBuffer::fromString(data))) return {};
     writeStored(id, kTypeSetup, kSectionBase, data, kOpSection);
     return {};
 }

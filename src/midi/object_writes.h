@@ -26,7 +26,8 @@ inline const std::string kIdZeroText = "Cannot save object with ID# 0!";
 // The common section of stored program `id`; empty data sends nothing (before the id is tested).
 std::string Write_ProgCom(int id, const std::string& data, bool flag);
 // The base section of stored setup `id`; the object store's setup takes the name and base block
-// that `data` carries first. After the id test, empty data sends and changes nothing.
+// that `data` carries first. After the id test, empty data sends and changes nothing; a section the
+// store refuses as damaged is not sent.
 std::string Write_SetupBase(int id, const std::string& data, bool flag);
 // The info pages (section 4) and the virtual parameter table (section 5) of stored program `id`.
 std::string Write_Prog_Info(int id, const platform::ByteBuffer& block, bool flag);
@@ -59,7 +60,8 @@ void Change_SetupNameEdit(const std::string& name);
 // and nothing is sent.
 void Change_ProgNameRom(int id, const std::string& name);
 // Stored program `id` gets main category `category` and is sent whole through a new send spool
-// (small progress window). Nothing happens for a program the store does not hold.
+// (small progress window). Nothing happens for a program the store does not hold, nor while another
+// transfer is being sent.
 void Change_ProgCatMRom(int id, int category);
 // Stored setup `id` gets the name and its base section is written. A setup the store does not hold
 // stays empty and nothing is sent.

@@ -69,7 +69,7 @@ void SpoolClass::ObjectReply(const std::string& message) {
 
 void SpoolClass::ZR5ERRORMESS(const std::string& reply) {
     const auto header = DumpFrame::ReadHeader(platform::ByteBuffer::fromString(reply));
-    if (!header) return;
+    if (!Running() || !header) return;
     if (inFlight_ && SpoolReplies::AnswersFrame(Item(*inFlight_), reply)) inFlightRefused_ = true;
     showStatus(DumpFrame::ErrorReplyText(*header));
 }

@@ -12,6 +12,7 @@ int CUR_Zone = 0;
 int CUR_SetNo = 0;
 int MSC_channel = 0;
 std::string NL = "\n";
+bool GONOT = false;
 
 int PrgCOMM_Win = 0;
 int LAYR_Win = 0;
@@ -39,6 +40,7 @@ void reset() {
     CUR_SetNo = 0;
     MSC_channel = 0;
     NL = "\n";
+    GONOT = false;
     for (int* flag : {&PrgCOMM_Win, &LAYR_Win, &LayMix_Win, &LRARR_Win, &LRMake_Win, &Setup_Win, &Setup_AFX_win,
                       &SetupEQCOMP_Win, &WinCopyZone_Win, &Master_AFX_win, &MasterEQCOMP_Win, &MixerP_Win,
                       &QH7Win_win, &WhatPlay_Win}) {

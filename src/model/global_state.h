@@ -22,6 +22,7 @@ extern int CUR_Zone;            // current zone of the setup in edit, from 0
 extern int CUR_SetNo;           // id of the current setup
 extern int MSC_channel;         // MIDI channel a newly inserted zone takes, at most 16
 extern std::string NL;          // the platform's line end
+extern bool GONOT;              // true while the MIDI set-up window updates its port lists: edits send nothing
 
 // Window open flags: 1 (or more) while the window is open, 0 otherwise.
 extern int PrgCOMM_Win;

@@ -14,6 +14,7 @@
 #include "midi/request_transaction.h"
 #include "midi/send_spool.h"
 #include "midi/sysex_frame.h"
+#include "midi/transfer_windows.h"
 #include "model/global_state.h"
 #include "model/object_store.h"
 #include "platform/dialogs.h"
@@ -334,7 +335,7 @@ TEST_F(ObjectReceiveEngineTest, AnIdOutsideTheStoreIsNotStored) {
 // --- names --------------------------------------------------------------------------------------
 
 TEST_F(ObjectReceiveEngineTest, ANameListingRenamesSongsAndWalksTheRange) {
-    store->Song(1).PUT(ByteBuffer::fromString("body"), ByteBuffer::fromString("Old"));
+    store->Song(1).PUT(ByteBuffer::fromString("body"), ByteBuffer::fromString("Old" + std::string(17, ' ')));
     io().REQUEST_ROM_BANK_NAME(kSong, 1, 2, 0, 0);
     io().Receive(info(kSong, 1, 4, "New"));
     io().Receive(info(kSong, 2, 4, "Next"));
@@ -342,6 +343,22 @@ TEST_F(ObjectReceiveEngineTest, ANameListingRenamesSongsAndWalksTheRange) {
     EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 1", "open 112 2"}));
     EXPECT_EQ(io().MES, "Done");
     EXPECT_FALSE(io().Receive_ON);
+}
+
+TEST_F(ObjectReceiveEngineTest, AfterADeleteTheInfoReplyHasTheObjectReadAgain) {
+    struct Windows : TransferWindows::View {
+        void ShowRecR(int code, int kind, int a, int b, int c) override {
+            calls.push_back({code, kind, a, b, c});
+        }
+        std::vector<std::vector<int>> calls;
+    } windows;
+    TransferWindows::setView(&windows);
+    attach();
+    io().DELETE_OBJECT(138, 1030);
+    io().Receive(info(138, 1030, 10, "Gone"));
+    TransferWindows::setView(nullptr);
+    EXPECT_EQ(windows.calls, (std::vector<std::vector<int>>{{506, -1, 0, 0, 1030}}));
+    EXPECT_TRUE(label.texts.empty());
 }
 
 // --- repeat time-out ----------------------------------------------------------------------------

@@ -70,6 +70,18 @@ TEST_F(SendSpoolContinuationTest, ADeleteContinuationWaitsForItsOwnAcknowledgeme
     EXPECT_EQ(sent.messages.size(), 2u);
 }
 
+// The acknowledgement's id is matched through its bank and number at every bank edge.
+TEST_F(SendSpoolContinuationTest, TheDeletedIdIsMatchedAtTheBankEdges) {
+    for (const int id : {127, 128, 129, 1023, 1024, 1025, 2047, 2048}) {
+        targets.calls.clear();
+        Opcode_Module::Arm(3002, deleteCommand(2, id));
+        receive(ackOf(deleteCommand(2, id + 1)));
+        receive(ackOf(deleteCommand(2, id - 1)));
+        receive(ackOf(deleteCommand(2, id)));
+        EXPECT_EQ(targets.calls, std::vector<std::string>{"read 506 5 0 0 " + std::to_string(id)}) << id;
+    }
+}
+
 // A short command is matched on the bytes it has: an inserted box's chain is asked for again only
 // on the acknowledgement repeating the insert command.
 TEST_F(SendSpoolContinuationTest, TheChainRequestFollowsOnlyTheInsertAcknowledgement) {

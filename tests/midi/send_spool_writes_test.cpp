@@ -134,6 +134,12 @@ TEST_F(SendSpoolWritesTest, SectionWritesAddressTheStoredObject) {
     EXPECT_EQ(sent.messages[0], Model_Module::Dump_Print(1030, 11, 32, 0, 0, section, 1));
     EXPECT_EQ(store->Setup(1030).Name(), "Multi One");  // the store takes what it sends
 
+    // A damaged base section (its block too short) is refused by the store and not sent.
+    const std::string damaged = section.substr(0, 24) + "\xF7";
+    Write_Module::Write_SetupBase(1031, damaged, true);
+    EXPECT_EQ(sent.messages.size(), 1u);
+    EXPECT_FALSE(store->Setup(1031).OK());
+
     Write_Module::Write_Prog_Info(7, ByteBuffer{5, 6, 0xF7}, false);
     Write_Module::Write_Prog_VPS(7, ByteBuffer{8, 0xF7}, false);
     EXPECT_EQ(sent.messages[1], Model_Module::Dump_Print(7, 2, 32, 4, 0, bytes({5, 6, 0xF7}), 3));
@@ -172,6 +178,11 @@ TEST_F(SendSpoolWritesTest, StoredRenamesAndCategoriesChangeOnlyPresentObjects) 
     EXPECT_EQ(Write_Module::SendSpool->StartedKind(), SpoolClass::kStartSmall);
     EXPECT_EQ(Write_Module::SendSpool->itemType(0), ObjectMessages::kKindProgram);
     EXPECT_EQ(sent.messages.back(), Write_Module::SendSpool->Item(0));
+
+    // While that transfer runs, another category change is refused and leaves the program as it was.
+    Write_Module::Change_ProgCatMRom(5, 7);
+    EXPECT_EQ(store->Program(5).DATA.u8(30), 4);
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{Write_Module::kSpoolBusyText});
 }
 
 TEST_F(SendSpoolWritesTest, EditRenamesSendTheChangedSection) {

@@ -1,0 +1,85 @@
+#pragma once
+// Applying one edited layer parameter of a channel's program in edit: the value goes into the
+// layer's values (DAT_L), the open views of that layer on the current channel show it, and it is
+// sent to the instrument at once as a parameter-change message.
+//
+// The views are reached through the small interfaces below, which the windows implement and
+// register while they are open; with none registered nothing is shown. The open flags of
+// Declaration_Module still decide whether a registered view is touched.
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace platform {
+class Timer;
+}
+
+namespace Layer_Module {
+
+// The layer summary of the program common page: one tile per layer.
+class LayerSummaryTiles {
+public:
+    virtual ~LayerSummaryTiles() = default;
+    virtual void Set_KeyMap(int layer, int which, int keyMap) = 0;  // which: 0 key map 1, 1 key map 2
+    virtual void Set_Gain(int layer, const std::string& text) = 0;
+    virtual void Set_KeyZone(int layer, int first, int second) = 0;
+    // Delay, attack and release of ASR 1, then of ASR 2.
+    virtual void Set_ASR(int layer, const std::array<int, 6>& values) = 0;
+};
+
+// The per-layer cells that the layer mixer and the layer table both have. Each call shows a value
+// without raising the cell's change event.
+class LayerRowCells {
+public:
+    virtual ~LayerRowCells() = default;
+    virtual void ShowKeyMap1(int layer, int value) = 0;
+    virtual void ShowKeyMap2(int layer, int value) = 0;
+    virtual void ShowStereo(int layer, int value) = 0;
+    virtual void SetKeyMap2Visible(int layer, bool visible) = 0;
+};
+
+// The layer mixer: the row cells plus five value columns, each showing one layer parameter.
+class LayerMixerCells : public LayerRowCells {
+public:
+    static constexpr int kColumns = 5;
+    // The layer parameter number column 0..4 shows (as its header chose it).
+    virtual int ColumnParameter(int column) const = 0;
+    virtual void ShowColumnValue(int column, int layer, int value) = 0;
+};
+
+// nullptr: no such view (the default). A view must outlive its registration.
+void setSummaryTiles(LayerSummaryTiles* view);
+void setMixerCells(LayerMixerCells* view);
+void setTableCells(LayerRowCells* view);
+
+// The sender of organ-mode layer edits: (channel, layer, parameter, value) -> whether a message
+// went out. Organ-mode edits are sent through it; while none is installed they are stored but not
+// sent. nullptr removes it.
+using OrganLayerSender = std::function<bool(int channel, int layer, int parameter, int value)>;
+void setOrganLayerSender(OrganLayerSender sender);
+
+// The delay before the algorithm of a layer is asked for after an edit that had no address.
+constexpr int kAlgorithmRequestDelayMs = 100;
+
+// Applies layer parameter `parameter` = `value` of layer `layer` (0..32) of the program in edit on
+// `channel` (0..15). The caller has already stored the value in New_ProgramModule::PRG_LAY.
+//  - An organ-mode program (Declaration_Module::QH7_MODE): on layer 0, 7 refreshes 218 from
+//    PRG_LAY and 2 is stored as value + 40; the value as given is sent through the organ-mode
+//    sender (unless GONOT); no view, no request, no rebuild.
+//  - A standard program: 7 refreshes 218 from PRG_LAY; the summary tile, the mixer and the table
+//    of the current channel follow (each only while open); the edit is sent unless GONOT, and an
+//    edit without an address arms a one-shot request, after kAlgorithmRequestDelayMs, of the
+//    algorithm of the edited channel and layer; off line (Model_Module::OFF_LINE) the layer's
+//    bytes are rebuilt from its values, whether or not GONOT holds back the send.
+// A channel, layer or parameter outside the arrays, or a channel without a program in edit,
+// changes nothing.
+void LAY_Parameter(int channel, int layer, int parameter, int value);
+
+// The one-shot algorithm request timer (made on first use).
+platform::Timer& AlgorithmRequestTimer();
+
+// Back to the start-up state: no views, no organ sender, the timer dropped.
+void resetLayerDispatch();
+
+}  // namespace Layer_Module

@@ -1,0 +1,118 @@
+// The requests of the object-message engine, byte for byte: open, read, the open test's hex text,
+// the delete message, and emptying objects of the store by kind.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "midi/object_messages.h"
+#include "midi/request_transaction.h"
+#include "midi/sysex_frame.h"
+#include "model/global_state.h"
+#include "model/object_store.h"
+#include "platform/dialogs.h"
+#include "platform/timer.h"
+#include "support/sent_midi.h"
+
+namespace {
+
+using platform::ByteBuffer;
+
+std::vector<int> bytesOf(const std::string& message) {
+    std::vector<int> bytes;
+    for (const char c : message) bytes.push_back(static_cast<unsigned char>(c));
+    return bytes;
+}
+
+class MaximumBar : public ProgressBar {
+public:
+    void SetMaximum(int maximum) override { maximums.push_back(maximum); }
+    void SetValue(int) override {}
+    std::vector<int> maximums;
+};
+
+class ObjectReceiveRequestsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setTimerFactory(&clock);
+        Model_Module::reset();
+        ObjectModule::resetObjectMessages();
+        Declaration_Module::ZR5OBJ = store.get();
+    }
+    void TearDown() override {
+        ObjectModule::resetObjectMessages();
+        Declaration_Module::ZR5OBJ = nullptr;
+        platform::setTimerFactory(nullptr);
+    }
+    IOClass& io() { return ObjectModule::I_O_I; }
+
+    platform::ManualClock clock;
+    test_support::SentMidi midi;
+    std::unique_ptr<ZR5Class> store = std::make_unique<ZR5Class>();
+};
+
+TEST_F(ObjectReceiveRequestsTest, ARangeRequestOpensItsFirstObject) {
+    MaximumBar bar;
+    io().PREPARE_CONTROLS(&bar, nullptr, nullptr);
+    io().REQUEST_ROM_BANK(138, 0, 127, 0, 0);
+    EXPECT_EQ(bar.maximums, std::vector<int>{127});
+    ASSERT_EQ(midi.messages.size(), 1u);
+    EXPECT_EQ(bytesOf(midi.messages[0]),
+              (std::vector<int>{0xF0, 0x07, 0x18, 0x00, 0x5A, 0x20, 0x00, 0x0A, 0x01, 0x00, 0x00, 0xF7}));
+    EXPECT_TRUE(midi.copies[0]);
+}
+
+TEST_F(ObjectReceiveRequestsTest, AReadAsksForAStretchOfTheCurrentObject) {
+    io().Ob_Type = 155;
+    io().Ob_ID = 130;
+    EXPECT_EQ(io().Get_Opened_Obj(2048, 1000), "");
+    ASSERT_EQ(midi.messages.size(), 1u);
+    EXPECT_EQ(bytesOf(midi.messages[0]), (std::vector<int>{0xF0, 0x07, 0x18, 0x00, 0x5A, 0x00, 0x00, 0x1B, 0x01, 0x02,
+                                                           0x01, 0x00, 0x10, 0x00, 0x68, 0x07, 0x00, 0xF7}));
+    EXPECT_EQ(io().Ob_Offs, 2048);
+}
+
+TEST_F(ObjectReceiveRequestsTest, OpenIsSentOnlyWithinARunningRange) {
+    io().RepeatReqCancel = true;
+    EXPECT_EQ(io().Open_Object(138, 1), "");
+    EXPECT_TRUE(midi.messages.empty());
+    EXPECT_FALSE(io().RepeatReqCancel);
+
+    io().REQUEST_ROM_BANK(138, 10, 11, 0, 0);
+    EXPECT_EQ(io().Open_Object(138, 11), "");
+    EXPECT_EQ(io().Open_Object(138, 12), "Done");
+    EXPECT_FALSE(io().Receive_ON);
+    EXPECT_FALSE(io().RepeatReq);
+    EXPECT_EQ(midi.messages.size(), 2u);
+}
+
+TEST_F(ObjectReceiveRequestsTest, TheOpenTestAnswersItsBytesAsHex) {
+    const std::string text = io().Open_Object_Test(156, 1);
+    EXPECT_EQ(text, "F0  07  18  00  5A  20  00  1C  01  01  00  F7  ");
+    EXPECT_EQ(midi.messages.size(), 1u);
+}
+
+TEST_F(ObjectReceiveRequestsTest, DeleteIsBuiltAndMarksTheAction) {
+    const std::string message = io().DELETE_OBJECT(138, 1030);
+    EXPECT_EQ(bytesOf(message), (std::vector<int>{0xF0, 0x07, 0x18, 0x00, 0x5A, 0x07, 0x00, 0x0A, 0x01, 0x06, 0x08, 0xF7}));
+    EXPECT_EQ(io().Action_Type, 783);
+    EXPECT_TRUE(midi.messages.empty());
+}
+
+TEST_F(ObjectReceiveRequestsTest, CleanEmptiesTheObjectOfItsKindOnly) {
+    const ByteBuffer body = ByteBuffer::fromString("body");
+    const ByteBuffer name = ByteBuffer::fromString(std::string(20, 'N'));
+    store->Program(3).PUT(body, name);
+    store->Song(3).PUT(body, name);
+    store->FXpreset(3).PUT(body, name);
+    io().Clean_Object(138, 3);
+    io().Clean_Object(151, 3);
+    io().Clean_Object(112, 5121);  // past the array: nothing
+    EXPECT_TRUE(store->Program(3).DATA.empty());
+    EXPECT_FALSE(store->Song(3).DATA.empty());
+    EXPECT_FALSE(store->FXpreset(3).DATA.empty());
+}
+
+}  // namespace

@@ -1,0 +1,240 @@
+// Texts of layer and program-common values: which rule each parameter number takes (checked at
+// the ends of every run of numbers and one past them), the units added here, the unit switches of
+// the effect sends, the names of key maps and songs, and the numbers no rule names.
+
+#include "params/layer_value_labels.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/global_state.h"
+#include "model/layer_object.h"
+#include "model/object_store.h"
+#include "model/program_banks.h"
+#include "params/control_source_lists.h"
+#include "params/program_value_arrays.h"
+#include "params/scale_labels.h"
+#include "params/value_lists.h"
+#include "platform/byte_buffer.h"
+
+namespace {
+
+namespace L = ZR5_Labels_Module;
+using Formatter = std::string (*)(std::int64_t);
+
+class LayerValueLabelsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Declaration_Module::reset();
+        New_ProgramModule::resetProgramValueArrays();
+        Program_Banks_Module::MakeEditPrograms();
+        store = std::make_unique<ZR5Class>();
+        Declaration_Module::ZR5OBJ = store.get();
+    }
+    void TearDown() override {
+        Declaration_Module::reset();
+        Program_Banks_Module::resetEditPrograms();
+        New_ProgramModule::resetProgramValueArrays();
+    }
+
+    // A 20-byte name field followed by a small body.
+    static platform::ByteBuffer named(const std::string& name) {
+        std::string bytes = name;
+        bytes.resize(20, '\0');
+        bytes += std::string(8, '\x01');
+        return platform::ByteBuffer::fromString(bytes);
+    }
+
+    std::unique_ptr<ZR5Class> store;
+};
+
+// Each run of layer numbers, with the formatter it must use. Every first and last number of a run
+// is probed, as is each neighbour outside it that belongs to no other run.
+struct LabelRun {
+    int first;
+    int last;
+    Formatter format;
+};
+
+const std::vector<LabelRun> kFormatterRuns{
+    {2, 2, L::PEP1Xpose},         {3, 3, L::PEP1KeyTrk},        {220, 220, L::PEP1KeyTrk},
+    {4, 4, L::PEP1VelTrk},        {221, 221, L::PEP1VelTrk},    {223, 223, L::PEP1VelTrk},
+    {225, 226, L::PEP1VelTrk},    {5, 5, L::PEP1AltMethod},     {6, 6, L::PEPOFFON},
+    {21, 27, L::PEPOFFON},        {8, 8, L::PEP1PlayBack},      {13, 13, L::PEP1PlayBack},
+    {85, 85, L::PEP1PlayBack},    {9, 9, L::PEPModControl},     {14, 14, L::PEPModControl},
+    {17, 17, L::PEPModControl},   {83, 83, L::PEPModControl},   {86, 86, L::PEPModControl},
+    {91, 91, L::PEPModControl},   {98, 98, L::PEPModControl},   {103, 103, L::PEPModControl},
+    {136, 139, L::PEPModControl}, {212, 212, L::PEPModControl}, {214, 214, L::PEPModControl},
+    {217, 217, L::PEPModControl}, {222, 222, L::PEPModControl}, {224, 224, L::PEPModControl},
+    {227, 227, L::PEPModControl}, {282, 283, L::PEPModControl}, {10, 11, L::PEP2VelZone},
+    {12, 12, L::PEP2PBMode},      {15, 16, L::PEP2MinMax},      {18, 18, L::PEP2S},
+    {28, 34, L::PEPASR},          {44, 50, L::PEPASR},          {60, 66, L::PEPASR},
+    {88, 90, L::PEPASR},          {93, 95, L::PEPASR},          {35, 40, L::PEPPERCENT},
+    {51, 57, L::PEPPERCENT},      {67, 73, L::PEPPERCENT},      {144, 144, L::PEPPERCENT},
+    {41, 41, L::PEPEnvMode},      {42, 42, L::PEPLoopSeg},      {58, 58, L::PEPLoopSeg},
+    {74, 74, L::PEPLoopSeg},      {43, 43, L::PEPLoopX},        {59, 59, L::PEPLoopX},
+    {75, 75, L::PEPLoopX},        {76, 76, L::PEPDB},           {213, 213, L::PEPDB},
+    {215, 216, L::PEPDB},         {323, 323, L::PEPDB},         {84, 84, L::PEPPANT},
+    {87, 87, L::PEPLASRMODE},     {92, 92, L::PEPLASRMODE},     {96, 97, L::PEPLFOMinMax},
+    {101, 102, L::PEPLFOMinMax},  {99, 99, L::PEPLFOShape},     {104, 104, L::PEPLFOShape},
+    {100, 100, L::PEPLFOPhase},   {105, 105, L::PEPLFOPhase},   {112, 119, L::PEPModFunControl},
+    {120, 123, L::PEPFunFun},     {124, 126, L::PEPEnvCntAdj},  {128, 130, L::PEPEnvCntAdj},
+    {132, 134, L::PEPEnvCntAdj},  {140, 142, L::PEPEnvCntAdj},  {127, 127, L::PEPEnvDBAdj},
+    {135, 135, L::PEPEnvDBAdj},   {143, 143, L::PEPEnvDBAdj},   {131, 131, L::PEPEnvDBKey},
+    {210, 210, L::PEPLevKeyTrk},  {228, 228, L::PEP_L10Hz},     {280, 280, L::PEPFXMODE},
+    {281, 281, L::PEPUSEFX},      {290, 291, L::PEPDBPERCENT},  {292, 293, L::PEPPREPOST},
+    {301, 301, L::PEP2AltInput},  {320, 320, L::PEPOutPanMode}, {325, 325, L::PEPOutPanMode},
+};
+
+// Numbers that no rule names (neighbours of the runs among them).
+const std::vector<int> kUnnamed{-1, 145, 209, 229, 276, 284, 289, 294, 299, 302, 319, 321, 324, 327, 500, 1276, 1278};
+
+TEST_F(LayerValueLabelsTest, EveryRunUsesItsFormatterAtBothEnds) {
+    const std::vector<int> values{-1, 0, 1, 4, 7, 64, 96, 127};
+    for (const LabelRun& run : kFormatterRuns) {
+        for (int n : {run.first, run.last}) {
+            for (int v : values) {
+                const std::string want = run.format(v);
+                EXPECT_EQ(Layer_Module::Let_Layer_Label(0, 0, n, v), want) << "parameter " << n << " value " << v;
+                EXPECT_EQ(Layer_Module::Let_Layer_LabelX(0, n, v), want) << "parameter " << n << " value " << v;
+            }
+        }
+    }
+}
+
+TEST_F(LayerValueLabelsTest, UnitsAddedHere) {
+    struct Case { int parameter, value; const char* text; };
+    for (const Case& c : std::vector<Case>{{7, -12, "-12 ST"}, {218, 24, "24 ST"}, {219, 5, "5 ct"},
+                                           {211, -3, "-3 dB"}, {19, -127, "-127"}, {20, 127, "127"},
+                                           {79, -64, "-64"}, {80, 63, "63"}, {300, 1234, "1234"},
+                                           {326, -1, "-1"}}) {
+        EXPECT_EQ(Layer_Module::Let_Layer_Label(0, 0, c.parameter, c.value), c.text) << c.parameter;
+        EXPECT_EQ(Layer_Module::Let_Layer_LabelX(0, c.parameter, c.value), c.text) << c.parameter;
+    }
+}
+
+TEST_F(LayerValueLabelsTest, UnnamedNumbersAreDecimalOrEmptyForTheCells) {
+    for (int n : kUnnamed) {
+        EXPECT_EQ(Layer_Module::Let_Layer_Label(0, 0, n, -3), "-3") << n;
+        EXPECT_EQ(Layer_Module::Let_Layer_LabelX(0, n, 3), "") << n;
+    }
+}
+
+TEST_F(LayerValueLabelsTest, LayerSendsFollowTheirUnitSwitch) {
+    constexpr int ch = 5, layer = 7;
+    auto& values = New_ProgramModule::PRG_LAY[ch][layer];
+    struct Case { int send, typeSwitch, value; const char* text; };
+    const std::vector<Case> cases{
+        {278, 1, 50, "50 %"}, {278, -2, 50, "50 %"}, {278, 0, 50, "-46 dB"}, {278, 0, 0, "OFF"},
+        {278, 0, 1, "-95 dB"}, {278, 0, 96, "0 dB"}, {278, 0, 120, "24 dB"}, {279, 0, 0, "OFF"},
+        {279, 1, 0, "0 %"},
+    };
+    for (const Case& c : cases) {
+        values.fill(0);
+        values[static_cast<std::size_t>(c.send + 12)] = c.typeSwitch;
+        // The other send's switch is set the other way, so a mixed-up switch shows.
+        values[static_cast<std::size_t>(c.send == 278 ? 291 : 290)] = c.typeSwitch == 0 ? 1 : 0;
+        EXPECT_EQ(Layer_Module::Let_Layer_Label(ch, layer, c.send, c.value), c.text) << c.send << " " << c.value;
+        EXPECT_EQ(Layer_Module::Let_Layer_Label(ch, layer + 1, c.send, 50), "-46 dB");  // another layer's switch
+    }
+    EXPECT_EQ(Layer_Module::Let_Layer_Label(16, 0, 278, 50), "50");  // no such channel: no switch to read
+}
+
+TEST_F(LayerValueLabelsTest, CellSendsReadTheCurrentChannelsProgramInEdit) {
+    Declaration_Module::CUR_CHANNEL = 3;
+    auto& dat = Program_Banks_Module::ZR5EDIT[3]->LAY_X[2]->DAT_L;
+    dat[290] = 1;
+    dat[291] = 0;
+    New_ProgramModule::PRG_LAY[3][2][290] = 0;  // the editor's values are not what the cells read
+    EXPECT_EQ(Layer_Module::Let_Layer_LabelX(2, 278, 50), "50 %");
+    EXPECT_EQ(Layer_Module::Let_Layer_LabelX(2, 279, 50), "-46 dB");
+    Declaration_Module::CUR_CHANNEL = 4;
+    EXPECT_EQ(Layer_Module::Let_Layer_LabelX(2, 278, 50), "-46 dB");
+    EXPECT_EQ(Layer_Module::Let_Layer_LabelX(33, 278, 50), "50");
+}
+
+TEST_F(LayerValueLabelsTest, KeyMapNamesComeFromTheStoreWithinItsIds) {
+    store->KeyMap[7].CopyFrom(named("Strings A"));
+    store->KeyMap[5120].CopyFrom(named("Last"));
+    struct Case { int value; const char* text; };
+    for (const Case& c : std::vector<Case>{{7, "7 Strings A"}, {8, "8 "}, {5120, "5120 Last"}, {5121, "5121"},
+                                           {-1, "-1"}}) {
+        EXPECT_EQ(Layer_Module::Let_Layer_Label(0, 0, 0, c.value), c.text);
+        EXPECT_EQ(Layer_Module::Let_Layer_Label(0, 0, 1, c.value), c.text);
+        EXPECT_EQ(Layer_Module::Let_Layer_LabelX(0, 1, c.value), c.text);
+    }
+    Declaration_Module::ZR5OBJ = nullptr;
+    EXPECT_EQ(Layer_Module::Let_Layer_Label(0, 0, 0, 7), "7");
+}
+
+TEST_F(LayerValueLabelsTest, SongNamesAndNone) {
+    store->Song[3].CopyFrom(named("Groove"));
+    struct Case { int value; const char* text; };
+    for (const Case& c : std::vector<Case>{{3, "3 Groove"}, {4, "4 "}, {5120, "5120 "}, {5121, "5121"},
+                                           {59999, "59999"}, {60000, "NONE"}, {-1, "-1"}}) {
+        EXPECT_EQ(Layer_Module::Let_PrgCommon_Label(0, 8, c.value), c.text) << c.value;
+    }
+}
+
+TEST_F(LayerValueLabelsTest, ProgramCommonWordsAndSwitches) {
+    struct Case { int parameter, value; const char* text; };
+    const std::vector<Case> cases{
+        {40, -1, "-1"}, {40, 0, "OFF"}, {40, 1, "Velm 1"}, {40, 2, "Velm 2"}, {40, 3, "3"},
+        {57, 0, "Fixed"}, {57, 1, "+MIDI"}, {57, 2, "2"},
+        {176, 0, "dB"}, {177, 1, "%"}, {176, 2, "2"}, {177, -1, "-1"},
+        {100, -1, "OFF"}, {100, 0, "OFF"}, {102, 1, "ON"}, {104, 2, "ON"}, {101, 1, "1"},
+        {83, 0, "MAIN"}, {95, 1, "SEC."}, {107, -1, "SEC."}, {106, 0, "0"},
+        {55, -3, "-3 dB"}, {41, 5, "5"}, {51, 5, "5"}, {58, 5, "5"}, {199, 5, "5"}, {-1, 5, "5"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Layer_Module::Let_PrgCommon_Label(0, c.parameter, c.value), c.text)
+        << c.parameter << " " << c.value;
+}
+
+TEST_F(LayerValueLabelsTest, ProgramCommonFormatters) {
+    const std::vector<LabelRun> runs{{37, 37, L::PEP1VelTrk}, {53, 53, L::PEP1VelTrk}, {38, 38, L::PEPPORTO},
+                                {52, 52, L::PEPOFFON},   {105, 105, L::PEPOFFON}, {90, 91, L::PEPModControl},
+                                {186, 187, L::PEPPREPOST}};
+    for (const LabelRun& run : runs)
+        for (int n : {run.first, run.last})
+            for (int v : {-1, 0, 1, 64, 127})
+                EXPECT_EQ(Layer_Module::Let_PrgCommon_Label(0, n, v), run.format(v)) << n << " " << v;
+}
+
+TEST_F(LayerValueLabelsTest, ProgramLevelRowsShowTheirLayerTexts) {
+    const std::vector<std::pair<int, int>> pairs{{61, 91}, {62, 92}, {63, 93}, {64, 94}, {65, 95},
+                                                 {67, 121}, {77, 121}, {68, 113}, {69, 113}, {78, 113},
+                                                 {79, 113}, {71, 103}, {72, 101}, {73, 102}, {74, 105},
+                                                 {75, 104}};
+    for (auto [common, layerParameter] : pairs)
+        for (int v : {0, 4, 9, 40})
+            EXPECT_EQ(Layer_Module::Let_PrgCommon_Label(2, common, v),
+                      Layer_Module::Let_Layer_Label(2, 0, layerParameter, v))
+                << common;
+    EXPECT_EQ(Layer_Module::Let_PrgCommon_Label(2, 75, 4), "Sine");
+    EXPECT_EQ(Layer_Module::Let_PrgCommon_Label(2, 60, 4), "4");
+    EXPECT_EQ(Layer_Module::Let_PrgCommon_Label(2, 66, 4), "4");
+    EXPECT_EQ(Layer_Module::Let_PrgCommon_Label(2, 70, 4), "4");
+    EXPECT_EQ(Layer_Module::Let_PrgCommon_Label(2, 76, 4), "4");
+}
+
+TEST_F(LayerValueLabelsTest, ProgramSendsFollowTheirUnitSwitch) {
+    auto& common = New_ProgramModule::PRG_COM[6];
+    struct Case { int send, typeSwitch, value; const char* text; };
+    const std::vector<Case> cases{
+        {86, 0, 0, "OFF"}, {86, 0, 1, "-95 dB"}, {86, 0, 96, "0 dB"}, {86, 0, 120, "24 dB"},
+        {86, 1, 0, "0 %"}, {86, 2, 0, "0"}, {86, -1, 7, "7"}, {87, 0, 0, "OFF"}, {87, 1, 50, "50 %"},
+    };
+    for (const Case& c : cases) {
+        common.fill(0);
+        common[static_cast<std::size_t>(c.send + 90)] = c.typeSwitch;
+        common[static_cast<std::size_t>(c.send == 86 ? 177 : 176)] = 5;  // the other send's switch
+        EXPECT_EQ(Layer_Module::Let_PrgCommon_Label(6, c.send, c.value), c.text) << c.send << " " << c.value;
+    }
+    EXPECT_EQ(Layer_Module::Let_PrgCommon_Label(-1, 86, 0), "0");
+}
+
+}  // namespace

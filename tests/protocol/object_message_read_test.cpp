@@ -1,0 +1,177 @@
+// Reading stored objects out of the simulated instrument through object messages: open, info,
+// reads in stretches, data with checksums; and what the editor does with each kind of refusal,
+// with a damaged reply and with silence.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "midi/clock_win.h"
+#include "midi/object_messages.h"
+#include "model/object_store.h"
+#include "protocol/protocol_fixture.h"
+
+namespace protocol_test {
+namespace {
+
+using platform::ByteBuffer;
+
+constexpr int kSong = sim::kKindSong;
+constexpr int kKeyMap = sim::kKindKeyMap;
+
+std::string pattern(std::size_t size, int seed) {
+    std::string body;
+    for (std::size_t i = 0; i < size; ++i) body += static_cast<char>((static_cast<int>(i) * 7 + seed) % 128);
+    return body;
+}
+
+std::string padded(const std::string& name) { return name + std::string(20 - name.size(), ' '); }
+
+class ObjectMessageReadTest : public ProtocolTest {
+protected:
+    void SetUp() override {
+        ProtocolTest::SetUp();
+        ObjectModule::resetObjectMessages();
+        Declaration_Module::ZR5OBJ = store.get();
+        done = std::make_unique<CompletionTimer>();  // on the test's clock
+    }
+    void TearDown() override {
+        ObjectModule::resetObjectMessages();
+        Declaration_Module::ZR5OBJ = nullptr;
+        done.reset();
+        ProtocolTest::TearDown();
+    }
+
+    IOClass& io() { return ObjectModule::I_O_I; }
+    void attach() { io().PREPARE_CONTROLS(&bar, &label, done->get()); }
+    void keep(int kind, int id, const std::string& name, const std::string& body) {
+        instrument().store.objects[{kind, id}] = sim::StoredObject{name, body};
+    }
+    // Runs the transfer until the instrument has nothing more to say and the close timer had its
+    // chance to fire.
+    void run() {
+        deliver();
+        clock.advance(1);
+        deliver();
+    }
+
+    std::unique_ptr<ZR5Class> store = std::make_unique<ZR5Class>();
+    RecordingLabel label;
+    RecordingBar bar;
+    std::unique_ptr<CompletionTimer> done;
+};
+
+TEST_F(ObjectMessageReadTest, ARangeOfSongsIsReadIntoTheStore) {
+    ObjectModule::Chunk_Size_IN = 128;  // song 3 comes in three stretches
+    keep(kSong, 1, "Verse", pattern(40, 1));
+    keep(kSong, 3, "Chorus", pattern(300, 3));
+    store->Song(2).PUT(ByteBuffer::fromString("stale"), ByteBuffer::fromString(padded("Gone")));
+    attach();
+    io().REQUEST_ROM_BANK(kSong, 1, 3, 0, 0);
+    run();
+
+    EXPECT_EQ(store->Song(1).DATA.toString(), padded("Verse") + pattern(40, 1));
+    EXPECT_TRUE(store->Song(2).DATA.empty()) << "the instrument has no song 2";
+    EXPECT_EQ(store->Song(3).DATA.toString(), padded("Chorus") + pattern(300, 3));
+    EXPECT_EQ(done->fired, 1);
+    EXPECT_FALSE(io().Receive_ON);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(bar.maximums, std::vector<int>{2});
+    EXPECT_EQ(bar.values, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(label.last(), "Receiving... 0003  " + padded("Chorus") + "--");
+}
+
+TEST_F(ObjectMessageReadTest, OneKeyMapAtABankEdgeIsRead) {
+    keep(kKeyMap, 128, "Stretch", pattern(2048, 5));  // exactly one full stretch
+    attach();
+    io().REQUEST_ROM_ONE(kKeyMap, 128, 128, 0, 0);
+    run();
+    EXPECT_EQ(store->KeyMap(128).DATA.toString(), padded("Stretch") + pattern(2048, 5));
+    EXPECT_EQ(done->fired, 1);
+    // Id 128 travels as number 0 of bank 1.
+    const std::string& open = instrument().received.at(0);
+    EXPECT_EQ(sim::at(open, 9), 0);
+    EXPECT_EQ(sim::at(open, 10), 1);
+}
+
+struct RefusalCase {
+    int reason;
+    bool emptied;
+    bool told;  // a message box names the reason
+};
+
+TEST_F(ObjectMessageReadTest, ARefusalIsHandledByItsReason) {
+    const std::vector<RefusalCase> cases{{2, false, true},  {3, false, false}, {4, true, false},
+                                         {6, false, true},  {7, false, true},  {10, false, true}};
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE("reason " + std::to_string(c.reason));
+        ObjectModule::resetObjectMessages();
+        dialogs.messages.clear();
+        done->fired = 0;
+        keep(kSong, 5, "Live", pattern(30, 9));
+        keep(kSong, 6, "Next", pattern(20, 2));
+        store->Song(5).PUT(ByteBuffer::fromString("mine"), ByteBuffer::fromString(padded("Mine")));
+        store->Song.clear(6);
+        instrument().faults.set(sim::MessageKind::ObjectOpen, {sim::FaultAction::Refuse, c.reason});
+        attach();
+        io().REQUEST_ROM_BANK(kSong, 5, 6, 0, 0);
+        run();
+
+        EXPECT_EQ(store->Song(5).DATA.empty(), c.emptied);
+        if (!c.emptied) {
+            EXPECT_EQ(store->Song(5).DATA.toString(), padded("Mine") + "mine");
+        }
+        ASSERT_EQ(dialogs.messages.size(), c.told ? 1u : 0u);
+        if (c.told) {
+            EXPECT_EQ(dialogs.messages[0], "Object ID# 5 was not read: " + ObjectMessages::NackName(c.reason));
+        }
+        // The refused song is skipped and the transfer still reads the next one and ends.
+        EXPECT_EQ(store->Song(6).DATA.toString(), padded("Next") + pattern(20, 2));
+        EXPECT_EQ(done->fired, 1);
+    }
+}
+
+TEST_F(ObjectMessageReadTest, ADamagedChecksumLeavesTheLocalCopy) {
+    keep(kSong, 5, "Live", pattern(30, 9));
+    store->Song(5).PUT(ByteBuffer::fromString("mine"), ByteBuffer::fromString(padded("Mine")));
+    instrument().faults.set(sim::MessageKind::ObjectRead, {sim::FaultAction::CorruptChecksum});
+    attach();
+    io().REQUEST_ROM_ONE(kSong, 5, 5, 0, 0);
+    run();
+    EXPECT_EQ(store->Song(5).DATA.toString(), padded("Mine") + "mine");
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Object ID# 5 was not taken: bad checksum"});
+    EXPECT_EQ(done->fired, 1);
+}
+
+TEST_F(ObjectMessageReadTest, ALostRequestIsRepeated) {
+    keep(kSong, 5, "Live", pattern(30, 9));
+    instrument().faults.set(sim::MessageKind::ObjectRead, {sim::FaultAction::Drop});
+    io().REQUEST_ROM_ONE(kSong, 5, 5, 0, 0);
+    deliver();
+    EXPECT_TRUE(store->Song(5).DATA.empty());
+    clock.advance(ClockWin::kTimerRRPeriodMs);
+    deliver();
+    EXPECT_EQ(store->Song(5).DATA.toString(), padded("Live") + pattern(30, 9));
+    EXPECT_TRUE(dialogs.questions.empty());
+}
+
+TEST_F(ObjectMessageReadTest, ASilentInstrumentEndsWithNoAnswer) {
+    keep(kSong, 5, "Live", pattern(30, 9));
+    instrument().faults.set(sim::MessageKind::ObjectOpen, {sim::FaultAction::Drop, 2, -1, 0, -1});
+    dialogs.questionAnswers = {0, 1};  // once more, then no
+    attach();
+    io().REQUEST_ROM_ONE(kSong, 5, 5, 0, 0);
+    for (int i = 0; i < 4; ++i) {
+        deliver();
+        clock.advance(ClockWin::kTimerRRPeriodMs);
+    }
+    deliver();
+    EXPECT_EQ(dialogs.questions.size(), 2u);
+    EXPECT_EQ(label.last(), "No answer from the instrument");
+    EXPECT_FALSE(io().Receive_ON);
+    EXPECT_EQ(done->fired, 1);
+    EXPECT_EQ(instrument().received.size(), 3u);  // the open, sent again twice
+}
+
+}  // namespace
+}  // namespace protocol_test
