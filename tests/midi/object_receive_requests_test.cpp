@@ -64,6 +64,21 @@ TEST_F(ObjectReceiveRequestsTest, ARangeRequestOpensItsFirstObject) {
     EXPECT_TRUE(midi.copies[0]);
 }
 
+TEST_F(ObjectReceiveRequestsTest, IdsTravelAsNumberThenBankAtTheBankEdges) {
+    for (const int id : {127, 128, 129, 1023, 1024, 1025, 2047, 2048}) {
+        SCOPED_TRACE(id);
+        midi.messages.clear();
+        io().REQUEST_ROM_ONE(138, id, id, 0, 0);
+        io().Get_Opened_Obj(0, 1);
+        ASSERT_EQ(midi.messages.size(), 2u);
+        for (const std::string& m : midi.messages) {
+            EXPECT_EQ(bytesOf(m)[9], id % 128);
+            EXPECT_EQ(bytesOf(m)[10], id / 128);
+        }
+        io().STOP_RECEIVE();
+    }
+}
+
 TEST_F(ObjectReceiveRequestsTest, AReadAsksForAStretchOfTheCurrentObject) {
     io().Ob_Type = 155;
     io().Ob_ID = 130;
