@@ -31,6 +31,14 @@ inline constexpr TagPair kProgramBytes{"Prog_Dat*>", "<Prog_Dat*"};
 inline constexpr TagPair kSetupBytes{"Set*-Dat*>", "<Set*-Dat*"};
 inline constexpr TagPair kFXChainBytes{"FX*-*Data>", "<FX*-*Data"};
 
+// The sections of the older block form of a program record, and the program library record.
+inline constexpr TagPair kProgramCommon{"Prog*Comm>", "<Prog*Comm"};
+inline constexpr TagPair kProgramOrgan{"QH7**Data>000", "<QH7**Data000"};
+inline constexpr TagPair kProgramLayer{"Layer*Dat>", "<Layer*Dat"};
+inline constexpr TagPair kProgramInfo{"<InfoPages", "InfoPages>"};
+inline constexpr TagPair kProgramTable{"<VirParTab", "VirParTab>"};
+inline constexpr TagPair kProgramLibrary{"<ZR5Pr_Lib", "ZR5Pr_Lib>"};
+
 // Bank wrappers. Only the text of one program bank carries an index (the bank as three digits).
 inline constexpr TagPair kProgramBank{"Prog*Bank>", "<Prog*Bank"};
 inline constexpr TagPair kSetupBank{"Set**Bank>", "<Set**Bank"};

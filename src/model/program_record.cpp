@@ -10,23 +10,12 @@
 #include "model/name_fields.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
+#include "files/record_tags.h"
 
 namespace {
 
 using platform::ByteBuffer;
 
-constexpr std::string_view kRecordStart = "Prog*Dat*>";
-constexpr std::string_view kRecordEnd = "<Prog*Dat*";
-constexpr std::string_view kCommonStart = "Prog*Comm>";
-constexpr std::string_view kCommonEnd = "<Prog*Comm";
-constexpr std::string_view kOrganStart = "QH7**Data>000";
-constexpr std::string_view kOrganEnd = "<QH7**Data000";
-constexpr std::string_view kLayerStart = "Layer*Dat>";
-constexpr std::string_view kLayerEnd = "<Layer*Dat";
-constexpr std::string_view kInfoStart = "<InfoPages";
-constexpr std::string_view kInfoEnd = "InfoPages>";
-constexpr std::string_view kTableStart = "<VirParTab";
-constexpr std::string_view kTableEnd = "VirParTab>";
 
 constexpr std::uint8_t kProgramStamp[] = {0x5A, 0x52, 0x35, 4, 5};
 constexpr std::size_t kArpLength = 34;
@@ -87,37 +76,37 @@ ByteBuffer ZR5ProgClass::Render_Obj() const {
 
 std::string ZR5ProgClass::Format_PRG(int id) {
     const std::string digits = DecimalText::padded(id, 4);
-    std::string record = std::string(kRecordStart) + digits;
-    record += std::string(kCommonStart) + PackCommon() + std::string(kCommonEnd);
-    if (!DAT_K.empty()) record += std::string(kOrganStart) + PackQH7() + std::string(kOrganEnd);
+    std::string record = std::string(RecordTags::kProgram.start) + digits;
+    record += std::string(RecordTags::kProgramCommon.start) + PackCommon() + std::string(RecordTags::kProgramCommon.end);
+    if (!DAT_K.empty()) record += std::string(RecordTags::kProgramOrgan.start) + PackQH7() + std::string(RecordTags::kProgramOrgan.end);
     for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) {
-        record += std::string(kLayerStart) + layerDigits(n) + PackLayer(n) + std::string(kLayerEnd) + layerDigits(n);
+        record += std::string(RecordTags::kProgramLayer.start) + layerDigits(n) + PackLayer(n) + std::string(RecordTags::kProgramLayer.end) + layerDigits(n);
     }
-    record += std::string(kInfoStart) + Pack_Info() + std::string(kInfoEnd);
-    record += std::string(kTableStart) + Pack_VPS() + std::string(kTableEnd);
-    return record + std::string(kRecordEnd) + digits;
+    record += std::string(RecordTags::kProgramInfo.start) + Pack_Info() + std::string(RecordTags::kProgramInfo.end);
+    record += std::string(RecordTags::kProgramTable.start) + Pack_VPS() + std::string(RecordTags::kProgramTable.end);
+    return record + std::string(RecordTags::kProgram.end) + digits;
 }
 
 bool ZR5ProgClass::U_Format_PRG(const std::string& record) {
     using ZR5_File_Module::GET_DATA_FROM_FILE;
-    const std::string common = GET_DATA_FROM_FILE(kCommonStart, kCommonEnd, record);
+    const std::string common = GET_DATA_FROM_FILE(RecordTags::kProgramCommon.start, RecordTags::kProgramCommon.end, record);
     if (common.empty() || !Unpack_Common(common)) return false;
-    const std::string organ = GET_DATA_FROM_FILE(kOrganStart, kOrganEnd, record);
+    const std::string organ = GET_DATA_FROM_FILE(RecordTags::kProgramOrgan.start, RecordTags::kProgramOrgan.end, record);
     if (!organ.empty()) Unpack_QH7(organ);
     ZR5_File_Module::PosInString = 0;
     for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) {
         const std::string layer = ZR5_File_Module::GET_DATA_FROM_FILE_fast(
-            std::string(kLayerStart) + layerDigits(n), std::string(kLayerEnd) + layerDigits(n), record);
+            std::string(RecordTags::kProgramLayer.start) + layerDigits(n), std::string(RecordTags::kProgramLayer.end) + layerDigits(n), record);
         if (!layer.empty()) Unpack_Layer(n, layer);
     }
-    Unpack_Info(GET_DATA_FROM_FILE(kInfoStart, kInfoEnd, record));
-    Unpack_VPTB(GET_DATA_FROM_FILE(kTableStart, kTableEnd, record));
+    Unpack_Info(GET_DATA_FROM_FILE(RecordTags::kProgramInfo.start, RecordTags::kProgramInfo.end, record));
+    Unpack_VPTB(GET_DATA_FROM_FILE(RecordTags::kProgramTable.start, RecordTags::kProgramTable.end, record));
     return true;
 }
 
 bool ZR5ProgClass::U_Format_PRG_no(const std::string& file, int id) {
     const std::string digits = DecimalText::padded(id, 4);
-    const std::string record = ZR5_File_Module::GET_DATA_FROM_FILE(std::string(kRecordStart) + digits,
-                                                                   std::string(kRecordEnd) + digits, file);
+    const std::string record = ZR5_File_Module::GET_DATA_FROM_FILE(std::string(RecordTags::kProgram.start) + digits,
+                                                                   std::string(RecordTags::kProgram.end) + digits, file);
     return !record.empty() && U_Format_PRG(record);
 }

@@ -11,28 +11,13 @@
 #include "model/object_store.h"
 #include "model/packed_payload.h"
 #include "model/stored_program.h"
+#include "files/record_tags.h"
 
 namespace {
 
 using platform::ByteBuffer;
 using ZR5_File_Module::GET_DATA_FROM_FILE;
 
-constexpr std::string_view kRecordStart = "Prog*Dat*>";
-constexpr std::string_view kRecordEnd = "<Prog*Dat*";
-constexpr std::string_view kBytesStart = "Prog_Dat*>";
-constexpr std::string_view kBytesEnd = "<Prog_Dat*";
-constexpr std::string_view kLibraryStart = "<ZR5Pr_Lib";
-constexpr std::string_view kLibraryEnd = "ZR5Pr_Lib>";
-constexpr std::string_view kCommonStart = "Prog*Comm>";
-constexpr std::string_view kCommonEnd = "<Prog*Comm";
-constexpr std::string_view kOrganStart = "QH7**Data>000";
-constexpr std::string_view kOrganEnd = "<QH7**Data000";
-constexpr std::string_view kLayerStart = "Layer*Dat>";
-constexpr std::string_view kLayerEnd = "<Layer*Dat";
-constexpr std::string_view kInfoStart = "<InfoPages";
-constexpr std::string_view kInfoEnd = "InfoPages>";
-constexpr std::string_view kTableStart = "<VirParTab";
-constexpr std::string_view kTableEnd = "VirParTab>";
 
 constexpr std::size_t kLeastRecordText = 100;
 constexpr std::size_t kLeastCommonSection = 100;
@@ -46,7 +31,7 @@ std::string section(std::string_view start, std::string_view end, const std::str
 
 std::string layerSection(int layer, const std::string& text) {
     const std::string digits = DecimalText::padded(layer, 3);
-    return section(std::string(kLayerStart) + digits, std::string(kLayerEnd) + digits, text);
+    return section(std::string(RecordTags::kProgramLayer.start) + digits, std::string(RecordTags::kProgramLayer.end) + digits, text);
 }
 
 ByteBuffer unpacked(const std::string& packed) { return PackedPayload::unpack(ByteBuffer::fromString(packed)); }
@@ -68,27 +53,27 @@ ObjProgramClass oneLayerTemplate() {
 
 std::string ObjProgramClass::Format_PRG(int id) const {
     const std::string digits = DecimalText::padded(id, 4);
-    return std::string(kRecordStart) + digits + std::string(kBytesStart) + DATA.toString() + std::string(kBytesEnd) +
-           std::string(kRecordEnd) + digits;
+    return std::string(RecordTags::kProgram.start) + digits + std::string(RecordTags::kProgramBytes.start) + DATA.toString() + std::string(RecordTags::kProgramBytes.end) +
+           std::string(RecordTags::kProgram.end) + digits;
 }
 
 std::string ObjProgramClass::Format_LIB(int index) const {
     const std::string digits = DecimalText::padded(index, 5);
-    return std::string(kLibraryStart) + digits + DATA.toString() + std::string(kLibraryEnd) + digits;
+    return std::string(RecordTags::kProgramLibrary.start) + digits + DATA.toString() + std::string(RecordTags::kProgramLibrary.end) + digits;
 }
 
 bool ObjProgramClass::U_Format_PRG(const ByteBuffer& record) {
     if (record.size() < kLeastRecordText) return true;
     const std::string text = record.toString();
-    return text.find(kBytesStart) == std::string::npos ? readBlockForm(text) : readByteForm(text);
+    return text.find(RecordTags::kProgramBytes.start) == std::string::npos ? readBlockForm(text) : readByteForm(text);
 }
 
 // The bytes run from the inner start tag to the last inner end tag, so a program whose own bytes
 // hold the end tag comes back whole. A record without its end tag is damaged: the program keeps
 // its bytes.
 bool ObjProgramClass::readByteForm(const std::string& text) {
-    const std::size_t start = text.find(kBytesStart) + kBytesStart.size();
-    const std::size_t end = text.rfind(kBytesEnd);
+    const std::size_t start = text.find(RecordTags::kProgramBytes.start) + RecordTags::kProgramBytes.start.size();
+    const std::size_t end = text.rfind(RecordTags::kProgramBytes.end);
     if (end == std::string::npos || end <= start) return false;
     DATA = ByteBuffer::fromString(std::string_view(text).substr(start, end - start));
     return true;
@@ -99,7 +84,7 @@ bool ObjProgramClass::readByteForm(const std::string& text) {
 // layer 0) before its section is imported, so count and blocks stay in step. A layer without a
 // section keeps that copy (the template's layer 0 for layer 0).
 bool ObjProgramClass::readBlockForm(const std::string& text) {
-    const std::string common = section(kCommonStart, kCommonEnd, text);
+    const std::string common = section(RecordTags::kProgramCommon.start, RecordTags::kProgramCommon.end, text);
     if (common.size() < kLeastCommonSection) return false;
     ObjProgramClass work = oneLayerTemplate();
     if (!work.IMPORT_Common(ByteBuffer::fromString(common))) return false;
@@ -107,7 +92,7 @@ bool ObjProgramClass::readBlockForm(const std::string& text) {
     if (layers > kMaxLayers) return false;
     work.Change_Layer_Count(1);
 
-    const std::string organ = section(kOrganStart, kOrganEnd, text);
+    const std::string organ = section(RecordTags::kProgramOrgan.start, RecordTags::kProgramOrgan.end, text);
     if (!organ.empty() && !work.IMPORT_QH7(ByteBuffer::fromString(organ))) return false;
     for (int k = 0; k < layers; ++k) {
         if (k > 0) work.Layer_Insert(k);
@@ -118,9 +103,9 @@ bool ObjProgramClass::readBlockForm(const std::string& text) {
         work.replaceBlock(OF_Layer(0), kLayerLength, ByteBuffer());
         work.Change_Layer_Count(0);
     }
-    const std::string info = section(kInfoStart, kInfoEnd, text);
+    const std::string info = section(RecordTags::kProgramInfo.start, RecordTags::kProgramInfo.end, text);
     if (!info.empty() && !work.IMPORT_Info(ByteBuffer::fromString(info))) return false;
-    const std::string table = section(kTableStart, kTableEnd, text);
+    const std::string table = section(RecordTags::kProgramTable.start, RecordTags::kProgramTable.end, text);
     if (!table.empty() && !work.IMPORT_VirPar(ByteBuffer::fromString(table))) return false;
     DATA = std::move(work.DATA);
     return true;
@@ -129,14 +114,14 @@ bool ObjProgramClass::readBlockForm(const std::string& text) {
 bool ObjProgramClass::U_Format_PRG_Old(const ByteBuffer& record) {
     if (record.size() < kLeastRecordText) return true;
     const std::string text = record.toString();
-    if (text.find(kBytesStart) != std::string::npos) return true;
-    const std::string common = section(kCommonStart, kCommonEnd, text);
+    if (text.find(RecordTags::kProgramBytes.start) != std::string::npos) return true;
+    const std::string common = section(RecordTags::kProgramCommon.start, RecordTags::kProgramCommon.end, text);
     if (common.size() < kLeastCommonSection) return false;
     const ByteBuffer body = unpacked(common.substr(kNameLength));
     if (body.size() < kCommonLength) return false;
 
     ByteBuffer organ;
-    const std::string organSection = section(kOrganStart, kOrganEnd, text);
+    const std::string organSection = section(RecordTags::kProgramOrgan.start, RecordTags::kProgramOrgan.end, text);
     if (!organSection.empty()) {
         organ = unpacked(organSection);
     } else if (const ZR5Class* store = Declaration_Module::ZR5OBJ) {

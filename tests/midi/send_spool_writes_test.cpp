@@ -127,6 +127,14 @@ TEST_F(SendSpoolWritesTest, WritesToIdZeroAreRefused) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// The algorithm save goes out as parameter changes, then the stored algorithm is asked for.
+TEST_F(SendSpoolWritesTest, AnAlgorithmSavedUnderAnIdIsAskedForAgain) {
+    Write_Module::Write_Alg_As(1, 2, 1030);
+    ASSERT_GE(sent.messages.size(), 2u);
+    EXPECT_EQ(static_cast<unsigned char>(sent.messages.front()[0]), 0xB1);  // controllers on channel 2
+    EXPECT_EQ(sent.messages.back(), Model_Module::Dump_Print(1030, 5, 32, 0, 0, "\xF7", 0));
+}
+
 TEST_F(SendSpoolWritesTest, SectionWritesAddressTheStoredObject) {
     const std::string section = baseSection("Multi One", 3);
     Write_Module::Write_SetupBase(1030, section, true);
