@@ -80,3 +80,34 @@ start_private_server() {
     echo "FAILED: no JACK server could be started" >&2
     return 1
 }
+
+# Runs <partner> in the background and <main> in the foreground (with the environment given in
+# MAIN_ENV, if any), and is true when both exit 0. Their outputs go to the test log.
+run_pair() {
+    local main=$1 partner=$2
+    "$partner" >"$work/partner.log" 2>&1 &
+    extra_pids=($!)
+    env ${MAIN_ENV-} "$main"
+    local main_status=$?
+    wait "${extra_pids[0]}"
+    local partner_status=$?
+    extra_pids=()
+    cat "$work/partner.log"
+    if [ "$main_status" -ne 0 ] || [ "$partner_status" -ne 0 ]; then
+        echo "FAILED: $(basename "$main") exited with $main_status, $(basename "$partner") with $partner_status" >&2
+        return 1
+    fi
+}
+
+# run_pair, once more only when the server missed its deadline (an xrun), which may drop MIDI on
+# a busy machine. Exits the script on failure.
+run_pair_allowing_one_xrun() {
+    if run_pair "$@"; then return 0; fi
+    if grep -q xrun "$work/jackd.log"; then
+        echo "The JACK server missed its deadline (xrun); once more:" >&2
+        if run_pair "$@"; then return 0; fi
+    fi
+    echo "--- jackd log" >&2
+    cat "$work/jackd.log" >&2
+    exit 1
+}
