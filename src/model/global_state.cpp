@@ -28,6 +28,7 @@ int MasterEQCOMP_Win = 0;
 int MixerP_Win = 0;
 int QH7Win_win = 0;
 int WhatPlay_Win = 0;
+int ALG_Win = 0;
 
 void reset() {
     ZR5OBJ = nullptr;
@@ -43,7 +44,7 @@ void reset() {
     GONOT = false;
     for (int* flag : {&PrgCOMM_Win, &LAYR_Win, &LayMix_Win, &LRARR_Win, &LRMake_Win, &Setup_Win, &Setup_AFX_win,
                       &SetupEQCOMP_Win, &WinCopyZone_Win, &Master_AFX_win, &MasterEQCOMP_Win, &MixerP_Win,
-                      &QH7Win_win, &WhatPlay_Win}) {
+                      &QH7Win_win, &WhatPlay_Win, &ALG_Win}) {
         *flag = 0;
     }
 }

@@ -39,6 +39,7 @@ extern int MasterEQCOMP_Win;
 extern int MixerP_Win;
 extern int QH7Win_win;
 extern int WhatPlay_Win;  // the what-is-playing window
+extern int ALG_Win;       // the algorithm window
 
 void reset();
 

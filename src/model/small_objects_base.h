@@ -10,22 +10,20 @@
 #include <string>
 #include <string_view>
 
+#include "files/record_tags.h"
 #include "platform/byte_buffer.h"
 
 // The two 10-byte tags of a kind's data-file record.
-struct SmallObjectTags {
-    std::string_view start;
-    std::string_view end;
-};
+using SmallObjectTags = RecordTags::TagPair;
 
-inline constexpr SmallObjectTags kSongTags{"Song*Dat*>", "<Song*Dat*"};
-inline constexpr SmallObjectTags kPatShiftTags{"PatS*Dat*>", "<PatS*Dat*"};
-inline constexpr SmallObjectTags kPatVelTags{"PatV*Dat*>", "<PatV*Dat*"};
-inline constexpr SmallObjectTags kPatIntTags{"IntT*Dat*>", "<IntT*Dat*"};
-inline constexpr SmallObjectTags kSampleTags{"Samp*Dat*>", "<Samp*Dat*"};
-inline constexpr SmallObjectTags kKeyMapTags{"KeyM*Dat*>", "<KeyM*Dat*"};
-inline constexpr SmallObjectTags kAlgTags{"Alg**Data>", "<Alg**Data"};
-inline constexpr SmallObjectTags kFXPresetTags{"FXps*Dat*>", "<FXps*Dat*"};
+inline constexpr const SmallObjectTags& kSongTags = RecordTags::kSong;
+inline constexpr const SmallObjectTags& kPatShiftTags = RecordTags::kPatShift;
+inline constexpr const SmallObjectTags& kPatVelTags = RecordTags::kPatVel;
+inline constexpr const SmallObjectTags& kPatIntTags = RecordTags::kPatInt;
+inline constexpr const SmallObjectTags& kSampleTags = RecordTags::kSample;
+inline constexpr const SmallObjectTags& kKeyMapTags = RecordTags::kKeyMap;
+inline constexpr const SmallObjectTags& kAlgTags = RecordTags::kAlg;
+inline constexpr const SmallObjectTags& kFXPresetTags = RecordTags::kFXPreset;
 
 namespace SmallObjectRecord {
 

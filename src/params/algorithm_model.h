@@ -5,6 +5,7 @@
 // Also the mapping of DSP function ids to the id whose parameter layout they use (`AlgFU`).
 
 #include <array>
+#include <string>
 
 namespace Alg_Fun_Module {
 
@@ -14,6 +15,7 @@ public:
     std::array<int, 4> NoOuts{};                     // two-output flag of DSP blocks 0..3
     std::array<std::array<int, 2>, 5> ConnectIN{};   // (row, source); 0 = no source
     int AlgTypeNo = 0;                               // block-grouping type 0..7
+    std::array<std::string, 4> Caption{};            // caption drawn in each DSP block's box
 };
 
 extern AlgControl AlgCnt;

@@ -1,0 +1,66 @@
+#pragma once
+// Applying an edit of one DSP block parameter of a layer, and the pop-up menu in which the user
+// chooses the DSP function of a block.
+//
+// Block parameters: 0..10 the main value and its control rows, 13 the output, 14 the function id.
+// The edit goes into the channel's DSP block tables, into the layer page of the current channel
+// and layer (while open), and to the instrument at once unless Declaration_Module::GONOT.
+//
+// The views are reached through the interfaces below, which the windows register while they
+// exist; with none registered nothing is shown. The open flags still decide whether one is touched.
+
+#include <optional>
+
+namespace Alg_Fun_Module {
+
+// The layer page, as far as DSP block edits reach it.
+class DspLayerPage {
+public:
+    virtual ~DspLayerPage() = default;
+    virtual void Par_SetValueL(int layerParameter) = 0;      // redraws the control of that number
+    virtual void reDrawDiagram() = 0;                        // its algorithm diagram
+    virtual void DisplayFunction(int channel, int layer) = 0;  // its DSP Control and Mod panel
+    // True while the function menu is being built or shown: the page then does not ask the
+    // instrument for its layer when activated.
+    virtual void setNoDump(bool on) = 0;
+};
+
+// The algorithm window's diagram.
+class DspAlgorithmWindow {
+public:
+    virtual ~DspAlgorithmWindow() = default;
+    virtual void reDrawDiagram() = 0;
+};
+
+// nullptr: no such view (the default). A view must outlive its registration.
+void setDspLayerPage(DspLayerPage* view);
+void setDspAlgorithmWindow(DspAlgorithmWindow* view);
+
+// The layer parameter number of block parameter `parameter` (0..10, 13) of `block`.
+constexpr int DspLayerParameter(int block, int parameter) { return 400 + 100 * block + parameter; }
+// The address a block parameter is sent under: 164/186/230/252 + parameter for 0..10,
+// 177/199/243/265 for 13, 334/354/374/394 for the function id 14. Nothing for another parameter or
+// a block outside 0..3.
+std::optional<int> DspSendAddress(int block, int parameter);
+
+// The function id the menu's "NONE" entry carries; choosing it applies id 0.
+constexpr int kNoneTag = 60;
+
+// Applies block parameter `parameter` = `value` of `block` for layer `layer` (0..32) of the program
+// in edit on `channel` (0..15): the channel's block table entry is set; for the current channel and
+// layer the views follow (a function id recomputes the block captions and tables and redraws the
+// open diagrams; another parameter is stored in PRG_LAY and redrawn while the layer page is open);
+// then the value is sent unless GONOT. A block, parameter, channel or layer outside these ranges
+// changes nothing.
+void LAY_Mod_Parameter(int block, int parameter, int channel, int layer, int value);
+
+// Offers the DSP functions that fit `block` in the current algorithm ("NONE" first) and applies the
+// choice to the current channel and layer: the function id is applied and sent, the DSP panel is
+// redisplayed, and the layer and its algorithm are asked for again. No menu is shown when no
+// function fits; nothing is applied when the menu is dismissed.
+void PopMenuAlgFun(int block);
+
+// Back to the start-up state: no views registered.
+void resetDspDispatch();
+
+}  // namespace Alg_Fun_Module
