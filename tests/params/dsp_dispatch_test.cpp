@@ -1,0 +1,294 @@
+// Applying a DSP block edit of a layer (tables, views, message) and choosing a block's DSP function
+// from the pop-up menu.
+
+#include "params/dsp_dispatch.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dsp_function_fixture.h"
+#include "midi/dump_requests.h"
+#include "midi/layer_addresses.h"
+#include "midi/layer_sending.h"
+#include "midi/nrpn_encoder.h"
+#include "midi/sysex_frame.h"
+#include "model/global_state.h"
+#include "model/layer_object.h"
+#include "model/program_banks.h"
+#include "params/dsp_modulation_tables.h"
+#include "params/program_value_arrays.h"
+#include "platform/dialogs.h"
+#include "support/sent_midi.h"
+#include "support/sent_nrpn.h"
+
+namespace {
+
+constexpr int kChannel = 2;
+constexpr int kLayer = 3;
+
+// Every call a view receives, as text, in order.
+struct FakeViews : Alg_Fun_Module::DspLayerPage, Alg_Fun_Module::DspAlgorithmWindow {
+    std::vector<std::string> calls;
+    static std::string n(int v) { return std::to_string(v); }
+
+    void Par_SetValueL(int number) override { calls.push_back("page control " + n(number)); }
+    void reDrawDiagram() override { calls.push_back("diagram"); }
+    void DisplayFunction(int channel, int layer) override { calls.push_back("panel " + n(channel) + "," + n(layer)); }
+    void setNoDump(bool on) override { calls.push_back(on ? "nodump on" : "nodump off"); }
+};
+struct FakeWindow : Alg_Fun_Module::DspAlgorithmWindow {
+    std::vector<std::string>* calls = nullptr;
+    void reDrawDiagram() override { calls->push_back("window diagram"); }
+};
+
+class DspDispatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Declaration_Module::reset();
+        Model_Module::reset();
+        NRPN_Module::resetEncoder();
+        NRPN_Module::resetLayerAddresses();
+        New_ProgramModule::resetProgramValueArrays();
+        ModToVP_module::reset();
+        Program_Banks_Module::MakeEditPrograms();
+        for (int ch : {kChannel, kChannel + 1}) {
+            for (int l : {kLayer, kLayer + 1}) layer(ch, l).MLbL = platform::ByteBuffer(LayerIntClass::kBlockSize);
+        }
+        Alg_Fun_Module::resetDspDispatch();
+        window.calls = &page.calls;
+        Alg_Fun_Module::setDspLayerPage(&page);
+        Alg_Fun_Module::setDspAlgorithmWindow(&window);
+        platform::setDialogs(&dialogs);
+        Declaration_Module::CUR_CHANNEL = kChannel;
+        Declaration_Module::CUR_LAYER = kLayer;
+    }
+    void TearDown() override {
+        platform::setDialogs(nullptr);
+        Alg_Fun_Module::resetDspDispatch();
+        Program_Banks_Module::resetEditPrograms();
+        ModToVP_module::reset();
+        New_ProgramModule::resetProgramValueArrays();
+        NRPN_Module::resetLayerAddresses();
+        NRPN_Module::resetEncoder();
+        Model_Module::reset();
+        Declaration_Module::reset();
+    }
+
+    static LayerIntClass& layer(int ch, int l) {
+        return *Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(ch)]->LAY_X[static_cast<std::size_t>(l)];
+    }
+    static int& box(int block, int slot, int ch = kChannel, int l = kLayer) {
+        return ModToVP_module::Row(ch, l).Box[static_cast<std::size_t>(block)][static_cast<std::size_t>(slot)];
+    }
+    std::vector<test_support::SentNrpn> nrpn() const { return test_support::readNrpn(sent.messages); }
+    // The menu's captions, in order.
+    std::vector<std::string> menuCaptions() const {
+        std::vector<std::string> out;
+        if (dialogs.menus.empty()) return out;
+        for (const auto& item : dialogs.menus.back()) out.push_back(item.text);
+        return out;
+    }
+    std::vector<int> menuTags() const {
+        std::vector<int> out;
+        if (dialogs.menus.empty()) return out;
+        for (const auto& item : dialogs.menus.back()) out.push_back(item.tag);
+        return out;
+    }
+
+    test_support::DspFunctionFixture functions;
+    test_support::SentMidi sent;
+    platform::ScriptedDialogs dialogs;
+    FakeViews page;
+    FakeWindow window;
+};
+
+TEST_F(DspDispatchTest, SendAddressesOfEveryBlock) {
+    struct Case {
+        int block, parameter;
+        std::optional<int> address;
+    };
+    const std::vector<Case> cases{
+        {0, 0, 164}, {0, 10, 174}, {0, 13, 177}, {0, 14, 334}, {1, 1, 187}, {1, 13, 199}, {1, 14, 354},
+        {2, 0, 230}, {2, 13, 243}, {2, 14, 374}, {3, 10, 262}, {3, 13, 265}, {3, 14, 394},
+        {0, 11, std::nullopt}, {0, 12, std::nullopt}, {0, 15, std::nullopt}, {0, -1, std::nullopt},
+        {-1, 0, std::nullopt}, {4, 0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Alg_Fun_Module::DspSendAddress(c.block, c.parameter), c.address)
+            << "block " << c.block << " parameter " << c.parameter;
+    }
+}
+
+TEST_F(DspDispatchTest, ParameterEditOfTheCurrentLayerIsStoredShownAndSent) {
+    Declaration_Module::LAYR_Win = 1;
+    box(1, 0) = 11;
+    box(1, 2) = 22;
+    Alg_Fun_Module::LAY_Mod_Parameter(1, 1, kChannel, kLayer, 5);
+
+    EXPECT_EQ(box(1, 1), 5);
+    EXPECT_EQ(box(1, 0), 11);
+    EXPECT_EQ(box(1, 2), 22);
+    EXPECT_EQ(New_ProgramModule::PRG_LAY[kChannel][kLayer][501], 5);
+    EXPECT_EQ(page.calls, std::vector<std::string>{"page control 501"});
+    const auto sentNrpn = nrpn();
+    ASSERT_EQ(sentNrpn.size(), 1u);
+    EXPECT_EQ(sentNrpn[0].channel, kChannel);
+    EXPECT_EQ(sentNrpn[0].sub, kLayer);
+    EXPECT_EQ(sentNrpn[0].value(), 5);
+}
+
+TEST_F(DspDispatchTest, EditsGoToTheAddressOfTheirBlockAndParameter) {
+    // Each edit must leave as the same message as a direct send of its layer parameter number.
+    struct Case {
+        int block, parameter, number;
+    };
+    for (const Case& c : std::vector<Case>{{3, 13, 265}, {0, 0, 164}, {2, 10, 240}, {1, 14, 354}}) {
+        NRPN_Module::resetEncoder();
+        sent.messages.clear();
+        Alg_Fun_Module::LAY_Mod_Parameter(c.block, c.parameter, kChannel, kLayer + 1, 3);
+        const auto viaDispatch = nrpn();
+        NRPN_Module::resetEncoder();
+        sent.messages.clear();
+        NRPN_Module::Send_NRPN_Layer(kChannel, kLayer + 1, c.number, 3);
+        EXPECT_EQ(viaDispatch, nrpn()) << "block " << c.block << " parameter " << c.parameter;
+        EXPECT_EQ(viaDispatch.size(), 1u);
+    }
+}
+
+TEST_F(DspDispatchTest, AnotherLayerOrChannelTouchesNoViewAndNoEditorValue) {
+    Declaration_Module::LAYR_Win = 1;
+    Declaration_Module::ALG_Win = 1;
+    Alg_Fun_Module::LAY_Mod_Parameter(0, 3, kChannel, kLayer + 1, 9);
+    Alg_Fun_Module::LAY_Mod_Parameter(0, 14, kChannel, kLayer + 1, 70);
+    Alg_Fun_Module::LAY_Mod_Parameter(0, 3, kChannel + 1, kLayer, 8);
+
+    EXPECT_EQ(box(0, 3, kChannel, kLayer + 1), 9);
+    EXPECT_EQ(box(0, 14, kChannel, kLayer + 1), 70);
+    EXPECT_EQ(box(0, 3, kChannel + 1, kLayer), 8);
+    EXPECT_EQ(New_ProgramModule::PRG_LAY[kChannel][kLayer + 1][403], 0);
+    EXPECT_EQ(New_ProgramModule::PRG_LAY[kChannel + 1][kLayer][403], 0);
+    EXPECT_TRUE(page.calls.empty());
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt.Caption[0], "");
+    EXPECT_EQ(nrpn().size(), 3u);
+}
+
+TEST_F(DspDispatchTest, ClosedLayerPageIsNotTouched) {
+    Alg_Fun_Module::LAY_Mod_Parameter(2, 4, kChannel, kLayer, 7);
+    EXPECT_EQ(box(2, 4), 7);
+    EXPECT_EQ(New_ProgramModule::PRG_LAY[kChannel][kLayer][604], 0);
+    EXPECT_TRUE(page.calls.empty());
+    EXPECT_EQ(nrpn().size(), 1u);
+}
+
+TEST_F(DspDispatchTest, GonotUpdatesEverythingButSendsNothing) {
+    Declaration_Module::GONOT = true;
+    Declaration_Module::LAYR_Win = 1;
+    Alg_Fun_Module::LAY_Mod_Parameter(0, 13, kChannel, kLayer, -4);
+    Alg_Fun_Module::LAY_Mod_Parameter(0, 14, kChannel, kLayer, 70);
+    EXPECT_EQ(box(0, 13), -4);
+    EXPECT_EQ(New_ProgramModule::PRG_LAY[kChannel][kLayer][413], -4);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt.Caption[0], "SINE");
+    EXPECT_TRUE(sent.messages.empty());
+}
+
+TEST_F(DspDispatchTest, IndicesOutsideTheTablesChangeNothing) {
+    Declaration_Module::LAYR_Win = 1;
+    struct Case {
+        int block, parameter, channel, layer;
+    };
+    for (const Case& c : std::vector<Case>{{-1, 0, kChannel, kLayer}, {4, 0, kChannel, kLayer},
+                                           {0, 11, kChannel, kLayer}, {0, 15, kChannel, kLayer},
+                                           {0, 0, -1, kLayer}, {0, 0, 16, kLayer},
+                                           {0, 0, kChannel, -1}, {0, 0, kChannel, 33}}) {
+        EXPECT_NO_THROW(Alg_Fun_Module::LAY_Mod_Parameter(c.block, c.parameter, c.channel, c.layer, 1));
+    }
+    EXPECT_TRUE(page.calls.empty());
+    EXPECT_TRUE(sent.messages.empty());
+    // The last layer row is a real one.
+    Alg_Fun_Module::LAY_Mod_Parameter(0, 0, kChannel, 32, 1);
+    EXPECT_EQ(box(0, 0, kChannel, 32), 1);
+}
+
+TEST_F(DspDispatchTest, MenuOffersTheFunctionsThatFitTheBlock) {
+    test_support::DspFunctionFixture::model(0, 0, 0, 0);
+    Alg_Fun_Module::PopMenuAlgFun(0);
+    // 22 (a second LOPASS) is never offered; 3 and 7 belong to two-stage blocks.
+    EXPECT_EQ(menuCaptions(), (std::vector<std::string>{"NONE", "-", "LOPASS", "SINE", "GAIN"}));
+    EXPECT_EQ(menuTags(), (std::vector<int>{60, 0, 15, 70, 116}));
+
+    test_support::DspFunctionFixture::model(1, 0, 0, 0);
+    Alg_Fun_Module::PopMenuAlgFun(0);
+    EXPECT_EQ(menuCaptions(), (std::vector<std::string>{"NONE", "-", "LOPASS2", "BAND PASS"}));
+    EXPECT_EQ(menuTags(), (std::vector<int>{60, 0, 2, 3}));
+}
+
+TEST_F(DspDispatchTest, ChoosingAFunctionAppliesSendsRedrawsAndAsksAgainInOrder) {
+    Declaration_Module::LAYR_Win = 1;
+    Declaration_Module::ALG_Win = 1;
+    test_support::DspFunctionFixture::model(0, 0, 0, 0);
+    box(1, 14) = 60;
+    box(2, 14) = 116;
+    dialogs.menuAnswers.push_back(70);
+    Alg_Fun_Module::PopMenuAlgFun(0);
+
+    EXPECT_EQ(box(0, 14), 70);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt.Caption, (std::array<std::string, 4>{"SINE", "NONE", "GAIN", "NONE"}));
+    // The tables describe the functions the blocks hold, not the last id the menu probed.
+    EXPECT_EQ(Alg_Fun_Module::DSPType[0][0], "Sin Pch");
+    EXPECT_EQ(Alg_Fun_Module::DSPCnt[2][2], "36");
+    EXPECT_EQ(page.calls, (std::vector<std::string>{"nodump on", "diagram", "window diagram",
+                                                    "panel " + std::to_string(kChannel) + "," + std::to_string(kLayer),
+                                                    "nodump off"}));
+    // The parameter change, then the two requests.
+    const std::vector<std::string> all = sent.messages;
+    ASSERT_GE(all.size(), 3u);
+    const std::vector<std::string> change(all.begin(), all.end() - 2);
+    for (const std::string& m : change) EXPECT_NE(static_cast<unsigned char>(m.at(0)), 0xF0);
+    const auto sentNrpn = test_support::readNrpn(change);
+    ASSERT_EQ(sentNrpn.size(), 1u);
+    EXPECT_EQ(sentNrpn[0].value(), 70);
+    EXPECT_EQ(all[all.size() - 2], DumpReq_Module::ASK_PROGRAM_LAYER(0, kChannel, kLayer));
+    EXPECT_EQ(all[all.size() - 1], DumpReq_Module::ASK_ALG(0, kChannel, kLayer));
+}
+
+TEST_F(DspDispatchTest, ChoosingNoneAppliesZero) {
+    test_support::DspFunctionFixture::model(0, 2, 0, 0);
+    box(2, 14) = 116;
+    dialogs.menuAnswers.push_back(60);
+    Alg_Fun_Module::PopMenuAlgFun(2);
+    EXPECT_EQ(box(2, 14), 0);
+    const auto sentNrpn = nrpn();
+    ASSERT_EQ(sentNrpn.size(), 1u);
+    EXPECT_EQ(sentNrpn[0].value(), 0);
+}
+
+TEST_F(DspDispatchTest, DismissedMenuOrSeparatorAppliesNothing) {
+    Declaration_Module::LAYR_Win = 1;
+    test_support::DspFunctionFixture::model(0, 0, 0, 0);
+    box(0, 14) = 116;
+    for (std::optional<int> answer : {std::optional<int>{}, std::optional<int>{0}}) {
+        page.calls.clear();
+        dialogs.menuAnswers.push_back(answer);
+        Alg_Fun_Module::PopMenuAlgFun(0);
+        EXPECT_EQ(box(0, 14), 116);
+        EXPECT_EQ(page.calls, (std::vector<std::string>{"nodump on", "nodump off"}));
+    }
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_EQ(dialogs.menus.size(), 2u);
+}
+
+TEST_F(DspDispatchTest, BlockWithoutAFunctionStartShowsNoMenu) {
+    for (int grouping : {7, 8, -1}) {
+        page.calls.clear();
+        test_support::DspFunctionFixture::model(grouping, 1, 0, 0);
+        Alg_Fun_Module::PopMenuAlgFun(1);
+        EXPECT_EQ(page.calls, (std::vector<std::string>{"nodump on", "nodump off"})) << "grouping " << grouping;
+    }
+    Alg_Fun_Module::PopMenuAlgFun(4);
+    EXPECT_TRUE(dialogs.menus.empty());
+    EXPECT_TRUE(sent.messages.empty());
+}
+
+}  // namespace
