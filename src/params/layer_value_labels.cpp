@@ -10,6 +10,7 @@
 #include "model/object_store.h"
 #include "model/program_banks.h"
 #include "params/control_source_lists.h"
+#include "params/object_name_labels.h"
 #include "params/program_value_arrays.h"
 #include "params/scale_labels.h"
 #include "params/value_lists.h"
@@ -83,6 +84,8 @@ const auto kLayerRows = std::to_array<LayerRow>({
     suffix(211, " dB"),
     suffix(219, " ct"),
     fmt(228, L::PEP_L10Hz),
+    fmt(277, L::PEPINSERT),
+    {1277, 1277, Kind::Format, L::PEPINSERTclean, nullptr, true},
     {278, 279, Kind::AuxSend},
     fmt(280, L::PEPFXMODE),
     fmt(281, L::PEPUSEFX),
@@ -214,6 +217,11 @@ const auto kCommonRows = std::to_array<CommonRow>({
     kinded(100, 100, CommonKind::OffOn), kinded(102, 104, CommonKind::OffOn),
     words(176, {"dB", "%"}), words(177, {"dB", "%"}),
     cfmt(186, 187, L::PEPPREPOST),
+    cfmt(84, 84, L::PEPFXCHAIN), cfmt(96, 96, L::PEPFXCHAIN), cfmt(108, 108, L::PEPFXCHAIN),
+    // The picker forms of the song and effect-chain rows (number + 1000).
+    cfmt(1008, 1008, L::PEPSONGNAMEclean),
+    cfmt(1084, 1084, L::PEPFXCHAINclean), cfmt(1096, 1096, L::PEPFXCHAINclean),
+    cfmt(1108, 1108, L::PEPFXCHAINclean),
 });
 
 const CommonRow* commonRow(int parameter) {

@@ -237,4 +237,36 @@ TEST_F(LayerValueLabelsTest, ProgramSendsFollowTheirUnitSwitch) {
     EXPECT_EQ(Layer_Module::Let_PrgCommon_Label(-1, 86, 0), "0");
 }
 
+TEST_F(LayerValueLabelsTest, ChainAndSongRowsNameStoredObjects) {
+    store->FXXChain[12].CopyFrom(named("Big Hall"));
+    store->FXXChain[13].CopyFrom(named(" Hidden"));
+    store->Song[3].CopyFrom(named("Groove"));
+    const std::string hyphens(15, '-');
+    struct Case { int parameter, value; std::string text; };
+    const std::vector<Case> layerCases{
+        {277, 0, hyphens}, {277, 12, "12  Big Hall"}, {277, 13, "13   Hidden"}, {277, 14, "14  "},
+        {1277, 0, "NONE"}, {1277, 12, "12  Big Hall"}, {1277, 13, ""}, {1277, 14, ""}, {1277, 7001, ""},
+    };
+    for (const Case& c : layerCases)
+        EXPECT_EQ(Layer_Module::Let_Layer_Label(0, 0, c.parameter, c.value), c.text) << c.parameter << " " << c.value;
+    // The cells show the insert chain but have no picker form.
+    EXPECT_EQ(Layer_Module::Let_Layer_LabelX(0, 277, 12), "12  Big Hall");
+    EXPECT_EQ(Layer_Module::Let_Layer_LabelX(0, 1277, 12), "");
+
+    std::vector<Case> commonCases{
+        {1008, 3, "3  Groove"}, {1008, 4, ""}, {1008, 60000, "NONE"}, {1008, -1, ""},
+        {85, 12, "12"}, {97, 12, "12"}, {109, 12, "12"}, {1009, 3, "3"}, {1085, 12, "12"},
+    };
+    for (int chain : {84, 96, 108}) {
+        commonCases.push_back({chain, 0, hyphens});
+        commonCases.push_back({chain, 12, "12  Big Hall"});
+        commonCases.push_back({chain, 13, "13   Hidden"});
+        commonCases.push_back({chain + 1000, 0, "NONE"});
+        commonCases.push_back({chain + 1000, 12, "12  Big Hall"});
+        commonCases.push_back({chain + 1000, 13, ""});
+    }
+    for (const Case& c : commonCases)
+        EXPECT_EQ(Layer_Module::Let_PrgCommon_Label(0, c.parameter, c.value), c.text) << c.parameter << " " << c.value;
+}
+
 }  // namespace

@@ -1,0 +1,70 @@
+#pragma once
+// Solo and mute of the layers of a channel's program on the instrument. They are commands of the
+// instrument, sent as short SysEx messages, not layer parameters: the program is not changed. The
+// editor records the state of every layer of every channel (SoloL_ON, MuteL_ON) so that the views
+// can show it when they are built, and shows a change on the views that are open.
+//
+//   F0 07 model device 22h (solo) | 21h (mute) channel layer value F7
+//
+// The views are reached through the small interfaces below, which the windows implement and
+// register while they exist; with none registered nothing is shown. A registered view is touched
+// only while its open flag of Declaration_Module is set (PrgCOMM_Win for the summary tiles,
+// LayMix_Win for the layer mixer, LRARR_Win for the layer table).
+
+#include <array>
+
+namespace Layer_Module {
+
+constexpr int kSoloMuteChannelRows = 17;  // channels 0..15, and a row 16 that no call reaches
+constexpr int kSoloMuteLayers = 32;
+
+using LayerStates = std::array<std::array<int, kSoloMuteLayers>, kSoloMuteChannelRows>;
+
+// 1 where the layer is soloed (at most one layer per channel) / muted; all 0 at start. Not saved
+// and not cleared when another program is chosen.
+extern LayerStates SoloL_ON;
+extern LayerStates MuteL_ON;
+
+// The solo and mute LEDs of the layer summary tiles of the program common page. Each call sets and
+// draws one tile's LED.
+class LayerSoloMuteTiles {
+public:
+    virtual ~LayerSoloMuteTiles() = default;
+    virtual void Set_Solo(int layer, int state) = 0;
+    virtual void Set_Mute(int layer, int state) = 0;
+};
+
+// The solo LEDs of the rows of the layer mixer or the layer table. Each call sets and draws one
+// LED without raising its click event.
+class LayerSoloLeds {
+public:
+    virtual ~LayerSoloLeds() = default;
+    virtual void SetSolo(int layer, int state) = 0;
+};
+
+// nullptr: no such view (the default). A view must outlive its registration.
+void setSoloMuteTiles(LayerSoloMuteTiles* view);
+void setMixerSoloLeds(LayerSoloLeds* view);
+void setTableSoloLeds(LayerSoloLeds* view);
+
+// Every call below acts only for channel 0..15, layer 0..31 and a value 0..127 (the three are
+// data bytes of the message); any other call changes nothing and sends nothing.
+
+// Solo is exclusive: every solo of the channel is cleared, then the layer's solo is set to `on`
+// (0 off, 1 on) on the record and the open views, and the solo message is sent with `on`.
+void SoloLayer(int channel, int layer, int on);
+
+// Mute of one layer: 0 switches it off, 1 (and 2) switch it on, on the record and on the summary
+// tile; any other value changes nothing. Then the mute message is sent with the value as given.
+// Solo and the mixer and table LEDs are not touched.
+void MuteLayer(int channel, int layer, int value);
+
+// Build the nine-byte solo or mute message and send it at once (with the copy to the virtual
+// output asked for).
+void COM_SoloLayer(int channel, int layer, int value);
+void COM_MuteLayer(int channel, int layer, int value);
+
+// Start-up state: all states 0, no views registered.
+void resetSoloMute();
+
+}  // namespace Layer_Module

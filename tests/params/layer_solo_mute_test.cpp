@@ -1,0 +1,168 @@
+// Solo and mute of layers: the recorded states, what the open views are told, the messages sent,
+// and the calls refused because a byte of the message would not be a MIDI data byte.
+
+#include "params/layer_solo_mute.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "midi/sysex_frame.h"
+#include "model/global_state.h"
+#include "support/sent_midi.h"
+
+namespace {
+
+using Layer_Module::MuteL_ON;
+using Layer_Module::SoloL_ON;
+
+struct Call {
+    char what;  // 's' solo, 'm' mute
+    int layer;
+    int state;
+    bool operator==(const Call&) const = default;
+};
+
+struct FakeTiles : Layer_Module::LayerSoloMuteTiles {
+    std::vector<Call> calls;
+    void Set_Solo(int layer, int state) override { calls.push_back({'s', layer, state}); }
+    void Set_Mute(int layer, int state) override { calls.push_back({'m', layer, state}); }
+};
+
+struct FakeLeds : Layer_Module::LayerSoloLeds {
+    std::vector<Call> calls;
+    void SetSolo(int layer, int state) override { calls.push_back({'s', layer, state}); }
+};
+
+// The calls that clear every solo LED and then show one layer's state.
+std::vector<Call> soloSweep(int layer, int on) {
+    std::vector<Call> calls;
+    for (int i = 0; i < 32; ++i) calls.push_back({'s', i, 0});
+    calls.push_back({'s', layer, on});
+    return calls;
+}
+
+std::string message(std::vector<int> bytes) {
+    std::string m;
+    for (int b : bytes) m += static_cast<char>(b);
+    return m;
+}
+
+class LayerSoloMuteTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Declaration_Module::reset();
+        Model_Module::reset();
+        Layer_Module::resetSoloMute();
+        Layer_Module::setSoloMuteTiles(&tiles);
+        Layer_Module::setMixerSoloLeds(&mixer);
+        Layer_Module::setTableSoloLeds(&table);
+        Declaration_Module::PrgCOMM_Win = 1;
+    }
+    void TearDown() override {
+        Layer_Module::resetSoloMute();
+        Declaration_Module::reset();
+    }
+
+    FakeTiles tiles;
+    FakeLeds mixer;
+    FakeLeds table;
+    test_support::SentMidi sent;
+};
+
+TEST_F(LayerSoloMuteTest, SoloIsExclusiveWithinTheChannel) {
+    Declaration_Module::LayMix_Win = 1;
+    SoloL_ON[2][5] = 1;
+    SoloL_ON[1][5] = 1;  // another channel keeps its solo
+    Layer_Module::SoloLayer(2, 3, 1);
+
+    for (int i = 0; i < 32; ++i) EXPECT_EQ(SoloL_ON[2][static_cast<std::size_t>(i)], i == 3 ? 1 : 0) << i;
+    EXPECT_EQ(SoloL_ON[1][5], 1);
+    EXPECT_EQ(tiles.calls, soloSweep(3, 1));
+    EXPECT_EQ(mixer.calls, soloSweep(3, 1));
+    EXPECT_TRUE(table.calls.empty());  // the layer table is closed
+    ASSERT_EQ(sent.messages.size(), 1u);
+    EXPECT_EQ(sent.messages[0], message({0xF0, 0x07, 0x18, 0x00, 0x22, 0x02, 0x03, 0x01, 0xF7}));
+    EXPECT_TRUE(sent.copies[0]);
+
+    Layer_Module::SoloLayer(2, 3, 0);
+    for (int i = 0; i < 32; ++i) EXPECT_EQ(SoloL_ON[2][static_cast<std::size_t>(i)], 0) << i;
+    EXPECT_EQ(sent.messages.back(), message({0xF0, 0x07, 0x18, 0x00, 0x22, 0x02, 0x03, 0x00, 0xF7}));
+}
+
+TEST_F(LayerSoloMuteTest, OnlyOpenRegisteredViewsAreTouched) {
+    Declaration_Module::PrgCOMM_Win = 0;
+    Declaration_Module::LRARR_Win = 1;
+    Layer_Module::SoloLayer(4, 7, 1);
+    Layer_Module::MuteLayer(4, 7, 1);
+    EXPECT_TRUE(tiles.calls.empty());
+    EXPECT_TRUE(mixer.calls.empty());
+    EXPECT_EQ(table.calls, soloSweep(7, 1));
+    EXPECT_EQ(SoloL_ON[4][7], 1);  // the record is kept for the views built later
+    EXPECT_EQ(MuteL_ON[4][7], 1);
+
+    Layer_Module::resetSoloMute();  // nothing registered: only the record and the message
+    Declaration_Module::PrgCOMM_Win = Declaration_Module::LayMix_Win = 1;
+    Layer_Module::SoloLayer(4, 8, 1);
+    EXPECT_EQ(SoloL_ON[4][8], 1);
+    EXPECT_EQ(sent.messages.size(), 3u);
+}
+
+TEST_F(LayerSoloMuteTest, MuteSwitchesOnlyTheLayerAndLeavesSoloAlone) {
+    Declaration_Module::LayMix_Win = Declaration_Module::LRARR_Win = 1;
+    SoloL_ON[0][4] = 1;
+    MuteL_ON[0][9] = 1;
+    struct Step { int layer, value; int recorded; std::vector<Call> tileCalls; int valueByte; };
+    const std::vector<Step> steps{
+        {4, 1, 1, {{'m', 4, 1}}, 0x01},  // switching on records 1
+        {4, 2, 1, {{'m', 4, 1}}, 0x02},
+        {4, 0, 0, {{'m', 4, 0}}, 0x00},  // switching off clears this layer only
+        {4, 5, 0, {}, 0x05},             // any other value: only the message
+    };
+    for (const Step& s : steps) {
+        tiles.calls.clear();
+        Layer_Module::MuteLayer(0, s.layer, s.value);
+        EXPECT_EQ(MuteL_ON[0][static_cast<std::size_t>(s.layer)], s.recorded) << s.value;
+        EXPECT_EQ(tiles.calls, s.tileCalls) << s.value;
+        EXPECT_EQ(sent.messages.back(), message({0xF0, 0x07, 0x18, 0x00, 0x21, 0x00, s.layer, s.valueByte, 0xF7}));
+    }
+    EXPECT_EQ(MuteL_ON[0][9], 1);
+    EXPECT_EQ(SoloL_ON[0][4], 1);
+    EXPECT_TRUE(mixer.calls.empty());
+    EXPECT_TRUE(table.calls.empty());
+    EXPECT_EQ(sent.messages.size(), steps.size());
+}
+
+TEST_F(LayerSoloMuteTest, CallsWhoseBytesAreNotDataBytesAreRefused) {
+    Declaration_Module::LayMix_Win = Declaration_Module::LRARR_Win = 1;
+    SoloL_ON[0][3] = 1;
+    const std::vector<std::pair<int, int>> places{{-1, 0}, {16, 0}, {0, -1}, {0, 32}, {0, 0}};
+    for (auto [channel, layer] : places) {
+        const int value = channel == 0 && layer == 0 ? 128 : 1;
+        Layer_Module::SoloLayer(channel, layer, value);
+        Layer_Module::MuteLayer(channel, layer, value);
+        Layer_Module::COM_SoloLayer(channel, layer, value);
+        Layer_Module::COM_MuteLayer(channel, layer, value);
+    }
+    Layer_Module::MuteLayer(0, 3, -1);
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_TRUE(tiles.calls.empty());
+    EXPECT_TRUE(mixer.calls.empty());
+    EXPECT_EQ(SoloL_ON[0][3], 1);
+    EXPECT_EQ(SoloL_ON[16], SoloL_ON[15]);
+    EXPECT_EQ(MuteL_ON[0][0], 0);
+}
+
+TEST_F(LayerSoloMuteTest, MessagesCarryTheModelAndDeviceBytes) {
+    Model_Module::Model_ID = 0x1A;
+    Model_Module::Device_ID = 0x05;
+    Layer_Module::COM_MuteLayer(15, 31, 127);
+    Layer_Module::COM_SoloLayer(0, 0, 0);
+    ASSERT_EQ(sent.messages.size(), 2u);
+    EXPECT_EQ(sent.messages[0], message({0xF0, 0x07, 0x1A, 0x05, 0x21, 0x0F, 0x1F, 0x7F, 0xF7}));
+    EXPECT_EQ(sent.messages[1], message({0xF0, 0x07, 0x1A, 0x05, 0x22, 0x00, 0x00, 0x00, 0xF7}));
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// The setup label dispatcher: the numbers and words formatted by code, the fixed choices, the
+// setup value lists it hands values to, and the song names read from the object store. Each list
+// is checked at its first and last value and one past each end.
+
+#include "params/setup_labels.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "model/global_state.h"
+#include "model/object_store.h"
+#include "params/control_source_lists.h"
+#include "platform/byte_buffer.h"
+
+namespace setup_labels_test {
+namespace {
+
+using Setup_Module::Let_Setup_Label;
+
+struct Case {
+    int code;
+    int value;
+    const char* text;
+};
+
+void expectAll(std::initializer_list<Case> cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE("code " + std::to_string(c.code) + " value " + std::to_string(c.value));
+        EXPECT_EQ(Let_Setup_Label(c.code, c.value), c.text);
+    }
+}
+
+TEST(SetupLabelsTest, NumbersCarryTheirUnitsAndWords) {
+    expectAll({
+        {0, -5, "-5"},          {2, 16, "16"},          {999, 42, "42"},        {4, INT_MIN, "-2147483648"},
+        {10, -24, "-24 ST"},    {10, 0, "0 ST"},
+        {12, 200, "200%"},      {19, -1, "-1%"},
+        {16, -1, "NONE"},       {16, -2, "-2"},         {16, 0, "0"},
+        {17, -1, "PROG"},       {17, 12, "12 ST"},      {17, 0, "0 ST"},
+        {36, -1, "PROG"},       {36, 50, "50 ct"},
+        {37, -2, "NONE"},       {37, -1, "NONE"},       {37, 0, "0"},           {37, 127, "127"},
+        {28, 0, "OFF"},         {28, 3, "Arp 3"},       {28, -1, "Arp -1"},
+        {60, 0, "Channel 1"},   {60, 15, "Channel 16"}, {60, INT_MAX, "Channel 2147483648"},
+        {64, 0, "AUTO"},        {64, 127, "127"},
+        {116, -1, "PRG"},       {116, 96, "0 dB"},      {116, 0, "-96 dB"},     {116, 127, "31 dB"},
+        {116, -2, "-98 dB"},
+    });
+}
+
+TEST(SetupLabelsTest, FixedChoicesNameOnlyTheirValues) {
+    expectAll({
+        {61, -1, ""}, {61, 0, "Zone Mutes "},       {61, 1, "QH7 Control"},        {61, 2, ""},
+        {65, -1, ""}, {65, 0, "This Zone"},         {65, 1, "All Zones"},          {65, 2, ""},
+        {66, -1, ""}, {66, 0, "Start/Stop"},        {66, 1, "One Shot"},           {66, 2, ""},
+        {67, -1, ""}, {67, 0, "Parameter"},         {67, 1, "Controller"},         {67, 2, ""},
+        {70, -1, ""}, {70, 0, "None "},             {70, 1, "Forever"},            {70, 2, "Once"},
+        {70, 3, ""},
+        {100, -1, ""}, {100, 0, "N "},              {100, 1, "(Y)"},               {100, 2, "Y"},
+        {100, 3, ""},
+        {102, -1, ""}, {102, 0, "NO"},              {102, 1, "YES"},               {102, 2, ""},
+        {104, -1, ""}, {104, 0, "OUT"},             {104, 1, "IN"},                {104, 2, ""},
+        {105, -1, ""}, {105, 0, "(L+R)/2"},         {105, 1, "LEFT"},              {105, 2, "RIGHT"},
+        {105, 3, ""},
+        {106, -1, ""}, {106, 0, "L+R"},             {106, 1, "LEFT"},              {106, 2, "RIGHT"},
+        {106, 3, ""},
+        {113, -1, ""}, {113, 0, "EQ=>Compressor"},  {113, 1, "Compressor=>EQ"},   {113, 2, ""},
+        {114, -1, ""}, {114, 0, "Master FX Enabled"}, {114, 1, "Master FX Bypassed"}, {114, 2, ""},
+        {115, -1, ""}, {115, 0, "MASTER"},          {115, 1, "SETUP"},             {115, 2, ""},
+        {216, -1, ""}, {216, 0, "Internal"},        {216, 1, "External"},          {216, 2, ""},
+    });
+}
+
+TEST(SetupLabelsTest, ArpeggiatorLists) {
+    expectAll({
+        {31, -1, ""}, {31, 0, "Keys"},          {31, 9, "1NoteAutoHi"},   {31, 10, ""},
+        {32, -1, ""}, {32, 0, "Played"},        {32, 8, "Simultaneous"},  {32, 9, ""},
+        {33, -1, ""}, {33, 0, "Quarter Notes"}, {33, 6, "32nd Triplets"}, {33, 7, ""},
+        {34, -1, ""}, {34, 0, "Stop"},          {34, 6, "Float Bipolar"}, {34, 7, ""},
+        {35, -1, ""}, {35, 0, "First"},         {35, 4, "MIDI 109"},      {35, 23, "MissNotes9"},
+        {35, 24, ""},
+        {62, -1, "Sync Mode"}, {62, 0, "Not In Sync"}, {62, 1, "Sync Mode"}, {62, 2, "Sync Mode"},
+        {63, 0, "1/0"}, {63, 1, "1/1"}, {63, 16, "1/16"}, {63, 384, "1/384"}, {63, -4, "1/-4"},
+        {30, 0, "OFF"}, {30, 1, "ON"}, {9, 0, "OFF"}, {9, -1, "ON"},
+    });
+}
+
+TEST(SetupLabelsTest, RiffAndSyncLists) {
+    expectAll({
+        {40, -1, ""},   {40, 0, "First Available"}, {40, 1, "Riff 1"},   {40, 16, "Riff 16"},
+        {40, 17, "Main Seq."}, {40, 18, "Arp 1"},   {40, 33, "Arp 16"},  {40, 34, "First Riff Avl"},
+        {40, 35, "First Arp Avl"}, {40, 36, ""},
+        {41, -1, ""},   {41, 0, "-----"},           {41, 10, "Stop Wait"}, {41, 11, ""},
+        {42, -2, "-1"}, {42, -1, "ALL"},            {42, 0, "1"},        {42, 127, "128"},
+        {42, INT_MAX, "2147483648"},
+        {43, -3, "BPM"}, {43, -2, "SEQUENCE"},      {43, -1, "SETUP"},   {43, 0, "EXTERNAL"},
+        {43, 1, "BPM"},  {43, 120, "BPM"},
+        {27, 20, "20 bpm"}, {27, 400, "400 bpm"},   {27, -5, "-5 bpm"},
+    });
+}
+
+TEST(SetupLabelsTest, RibbonPadZoneAndRoutingLists) {
+    expectAll({
+        {23, -1, ""}, {23, 0, "Absolute"},    {23, 1, "Relative"},       {23, 2, ""},
+        {24, -1, ""}, {24, 0, "One Section"}, {24, 1, "Three Sections"}, {24, 2, ""},
+        {121, -1, ""}, {121, 0, "---"},       {121, 4, "Riff"},          {121, 5, ""},
+        {68, -2, "Param -2"}, {68, -1, "NONE"}, {68, 0, "Param 0"},      {68, 18, "+Aux FX Wet/Dry"},
+        {68, 20, "+Snare Lyr Vol"}, {68, 22, "Param 22"}, {68, 23, "Crash Ride\xC3\xA9HH Lyr Vol"},
+        {68, 66, "Sostenuto"}, {68, 166, "Param 166"}, {68, 167, "Param 167"},
+        {5, 0, ""},  {5, 1, "Muted"},         {5, 2, "Active"},          {5, 3, ""},  {5, 4, ""},
+        {5, 5, "Solo + Muted"},               {5, 6, "Solo"},            {5, 7, ""},
+        {7, -1, ""}, {7, 0, "---"},           {7, 4, "T4100"},           {7, 5, ""},
+        {11, -1, ""}, {11, 0, "OFF"},         {11, 12, "Constant"},      {11, 13, ""},
+        {14, 0, ""}, {14, 1, "Linear"},       {14, 3, "Expand"},         {14, 9, "Rvrs Crossfade"},
+        {14, 10, ""},
+        {25, -1, ""}, {25, 0, "Momentary"},   {25, 1, "Toggled"},        {25, 2, ""},
+        {26, -2, ""}, {26, -1, "NONE"},       {26, 0, "OFF"},            {26, 1, "ON"}, {26, 2, ""},
+        {22, -1, "-2"}, {22, 0, "----"},      {22, 1, "0"},              {22, 128, "127"},
+        {117, -1, ""}, {117, 0, "PRG"},       {117, 2, "Pre"},           {117, 3, ""},
+        {167, -2, ""}, {167, -1, "None"},     {167, 0, "None"},          {167, 1, "1 Local + MIDI"},
+        {167, 16, "16 Local + MIDI"}, {167, 17, "1 MIDI"}, {167, 32, "16 MIDI"},
+        {167, 33, "Any Local + MIDI"}, {167, 34, "Any MIDI"}, {167, 35, ""},
+        {122, -1, ""}, {122, 0, "Auto"},      {122, 2, "Sub"},           {122, 3, ""},
+        {18, -1, "OFF"},
+    });
+    for (int v : {-1, 0, 1, 200}) {
+        EXPECT_EQ(Let_Setup_Label(103, v), ZR5_Labels_Module::PEPModControl(v)) << v;
+        EXPECT_EQ(Let_Setup_Label(18, v), ZR5_Labels_Module::SEP_ModDest(v)) << v;
+    }
+}
+
+// A value menu keeps only the values with text: the zone status offers four of its six values, a
+// flag over -1..127 only its three choices.
+TEST(SetupLabelsTest, ValueMenusSkipValuesWithoutText) {
+    std::string status;
+    for (int v = 1; v <= 6; ++v) {
+        if (!Let_Setup_Label(5, v).empty()) status += std::to_string(v);
+    }
+    EXPECT_EQ(status, "1256");
+    std::string flags;
+    for (int v = -1; v <= 127; ++v) {
+        if (!Let_Setup_Label(100, v).empty()) flags += "[" + Let_Setup_Label(100, v) + "]";
+    }
+    EXPECT_EQ(flags, "[N ][(Y)][Y]");
+}
+
+class SetupLabelsSongTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        store = std::make_unique<ZR5Class>();
+        Declaration_Module::ZR5OBJ = store.get();
+        store->Song[7].ReName(platform::ByteBuffer::fromString("Groove"));
+        store->Song[5120].ReName(platform::ByteBuffer::fromString("Last"));
+    }
+    void TearDown() override { Declaration_Module::ZR5OBJ = nullptr; }
+
+    std::unique_ptr<ZR5Class> store;
+};
+
+TEST_F(SetupLabelsSongTest, SongsShowTheirNumberAndStoredName) {
+    expectAll({
+        {71, 7, "RIFF NO: 7 Groove"},  {71, 5120, "RIFF NO: 5120 Last"}, {71, 8, "RIFF NO: 8 "},
+        {71, 59999, "RIFF NO: 59999 "}, {71, 60000, "NONE"},              {71, -1, "RIFF NO: -1 "},
+        {50, 7, "7  Groove"},          {50, 0, "0  "},                    {50, 5121, "5121  "},
+        {50, 60000, "NONE"},           {50, 65535, "NONE"},
+    });
+}
+
+// Ids outside the store, or no store at all, give an empty name instead of failing.
+TEST(SetupLabelsTest, SongsWithoutAStoreHaveNoName) {
+    Declaration_Module::ZR5OBJ = nullptr;
+    expectAll({{71, 7, "RIFF NO: 7 "}, {50, 7, "7  "}});
+}
+
+}  // namespace
+}  // namespace setup_labels_test
