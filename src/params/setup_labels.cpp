@@ -8,6 +8,7 @@
 #include "model/object_store.h"
 #include "params/control_source_lists.h"
 #include "params/label_formatting.h"
+#include "params/object_name_labels.h"
 #include "params/setup_value_labels.h"
 #include "params/value_lists.h"
 
@@ -39,6 +40,8 @@ constexpr Delegated kDelegated[] = {
     {68, ZR5_Labels_Module::SEP_PadParam},      {103, ZR5_Labels_Module::PEPModControl},
     {117, ZR5_Labels_Module::SEP_FXChnRT},      {121, ZR5_Labels_Module::SEP_DrumPadMode},
     {122, ZR5_Labels_Module::PEPFXOUT},         {167, ZR5_Labels_Module::SEP_InpCh},
+    {81, ZR5_Labels_Module::SEP_ShiftPat},      {82, ZR5_Labels_Module::SEP_VelPat},
+    {101, ZR5_Labels_Module::PEPFXCHAIN},       {1101, ZR5_Labels_Module::PEPFXCHAINclean},
 };
 
 // Codes with a fixed text for values 0, 1 and (where not empty) 2; any other value has none.

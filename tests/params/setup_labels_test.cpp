@@ -2,6 +2,7 @@
 // setup value lists it hands values to, and the song names read from the object store. Each list
 // is checked at its first and last value and one past each end.
 
+#include "params/object_name_labels.h"
 #include "params/setup_labels.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +168,22 @@ TEST_F(SetupLabelsSongTest, SongsShowTheirNumberAndStoredName) {
         {50, 7, "7  Groove"},          {50, 0, "0  "},                    {50, 5121, "5121  "},
         {50, 60000, "NONE"},           {50, 65535, "NONE"},
     });
+}
+
+// Chains and patterns are named by the object name labels, from the store.
+TEST_F(SetupLabelsSongTest, ChainAndPatternCodesShowStoredNames) {
+    store->FXXChain[12].DATA = platform::ByteBuffer::fromString(std::string("Hall") + std::string(16, '\0'));
+    store->Patt_Shift[3].DATA = platform::ByteBuffer::fromString(std::string("Swing") + std::string(25, '\0'));
+    store->Patt_Vel[4].DATA = platform::ByteBuffer::fromString(std::string("Soft") + std::string(26, '\0'));
+    for (int id : {0, 3, 4, 12, 7000, 7001, -1}) {
+        EXPECT_EQ(Let_Setup_Label(101, id), ZR5_Labels_Module::PEPFXCHAIN(id)) << id;
+        EXPECT_EQ(Let_Setup_Label(1101, id), ZR5_Labels_Module::PEPFXCHAINclean(id)) << id;
+        EXPECT_EQ(Let_Setup_Label(81, id), ZR5_Labels_Module::SEP_ShiftPat(id)) << id;
+        EXPECT_EQ(Let_Setup_Label(82, id), ZR5_Labels_Module::SEP_VelPat(id)) << id;
+    }
+    EXPECT_NE(Let_Setup_Label(101, 12).find("Hall"), std::string::npos);
+    EXPECT_NE(Let_Setup_Label(81, 3).find("Swing"), std::string::npos);
+    EXPECT_NE(Let_Setup_Label(82, 4).find("Soft"), std::string::npos);
 }
 
 // Ids outside the store, or no store at all, give an empty name instead of failing.
