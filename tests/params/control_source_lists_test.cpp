@@ -6,33 +6,21 @@
 
 #include <gtest/gtest.h>
 
+#include "support/label_cases.h"
+
 #include <cstdint>
-#include <limits>
 #include <string>
 
 namespace control_source_lists_test {
 namespace {
 
 using namespace ZR5_Labels_Module;
-using Label = std::string (*)(std::int64_t);
-
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-
-struct Case {
-    std::int64_t value;
-    const char* text;
-};
-
-void expectList(Label label, std::initializer_list<Case> cases) {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.value);
-        EXPECT_EQ(label(c.value), c.text);
-    }
-}
+using test_support::expectLabels;
+using test_support::kMax;
+using test_support::kMin;
 
 TEST(LabelControlSourceTest, ControlSources) {
-    expectList(PEPModControl_norm, {
+    expectLabels(PEPModControl_norm, {
         {kMin, "MIDI 9223372036854775808"}, {-5, "MIDI 05"}, {-1, "MIDI 01"}, {0, "OFF"},
         {1, "Mod Wheel"}, {2, "Breath"}, {3, "MIDI 03"}, {9, "MIDI 09"}, {12, "MIDI 12"},
         {19, "Control D"}, {20, "MIDI 20"}, {31, "MIDI 31"}, {33, "MPress"}, {38, "MIDI 38"},
@@ -45,7 +33,7 @@ TEST(LabelControlSourceTest, ControlSources) {
 }
 
 TEST(LabelControlSourceTest, FunInputsUseTheirOwnSpellingsAndConstants) {
-    expectList(PEPModFunControl, {
+    expectLabels(PEPModFunControl, {
         {-5, "MIDI 05"}, {0, "OFF"}, {3, "MIDI 03"}, {33, "M Press"}, {52, "~A Ck 2"},
         {99, "B Key Num"}, {126, "Rel State"}, {127, "ON"}, {128, "-ON"}, {132, "G Hi Key"},
         {133, "-0.99"}, {141, "-0.91"}, {142, "-0.90"}, {143, "-0.88"}, {181, "-0.12"},
@@ -67,7 +55,7 @@ TEST(LabelControlSourceTest, FunInputsNameTheSameNumbersAsTheControlSources) {
 }
 
 TEST(LabelControlSourceTest, ControllerDestinations) {
-    expectList(SEP_ModDest_norm, {
+    expectLabels(SEP_ModDest_norm, {
         {kMin, "MIDI 9223372036854775808"}, {-2, "MIDI 02"}, {-1, "OFF"}, {0, "Bank"},
         {3, "MIDI 03"}, {19, "Control D"}, {20, "MIDI 20"}, {31, "MIDI 31"}, {32, "Bank MSB"},
         {33, "MIDI 33"}, {63, "MIDI 63"}, {64, "Sustain"}, {65, "MIDI 65"}, {66, "Sostenut"},
@@ -80,7 +68,7 @@ TEST(LabelControlSourceTest, ControllerDestinations) {
 }
 
 TEST(LabelControlSourceTest, FunOperatorsHaveNoMidiRule) {
-    expectList(PEPFunFun, {
+    expectLabels(PEPFunFun, {
         {kMin, ""}, {-1, ""}, {0, "None"}, {3, "(a + b) /2"}, {6, "(a + 2b) / 3"}, {7, ""},
         {8, ""}, {9, "a * b"}, {43, "b > a"}, {44, ""}, {46, ""}, {47, "Ramp(f = a + b)"},
         {58, "a|y| + b"}, {59, ""}, {60, ""}, {61, "Sample B on A"}, {69, "Track B While ~A"},
