@@ -22,6 +22,7 @@
 #include "params/program_page_controls.h"
 #include "platform/dialogs.h"
 #include "platform/value_entry.h"
+#include "support/parameter_control_globals.h"
 
 namespace parameter_control_test {
 
@@ -210,30 +211,12 @@ private:
     }
 };
 
-class ParameterControlTest : public ::testing::Test {
+class ParameterControlTest : public test_support::ParameterControlGlobals {
 protected:
     ParameterControlTest() {
-        resetGlobals();
         ControlPictures::setPictureMaker(&pictures);
         ParameterDomains::setValueArrays(&arrays);
         ParameterDomains::setValueFormatters(&formatters);
-        platform::setValueEntry(&entry);
-        platform::setDialogs(&dialogs);
-    }
-    ~ParameterControlTest() override {
-        ControlPictures::setPictureMaker(nullptr);
-        platform::setValueEntry(nullptr);
-        platform::setDialogs(nullptr);
-        resetGlobals();
-    }
-
-    static void resetGlobals() {
-        ParameterDomains::reset();
-        Declaration_Module::reset();
-        Win_Manage_Module::reset();
-        Speech_Module::reset();
-        New_ProgramModule::resetProgramPageControls();
-        ObjectModule::resetCurChain();
     }
 
     // Registers the recording page for a domain.
@@ -255,8 +238,6 @@ protected:
     FakeArrays arrays;
     NamingFormatters formatters;
     RecordingPage page;
-    platform::ScriptedValueEntry entry;
-    platform::ScriptedDialogs dialogs;
 };
 
 }  // namespace parameter_control_test

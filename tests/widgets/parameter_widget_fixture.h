@@ -20,6 +20,7 @@
 #include "params/program_page_controls.h"
 #include "platform/dialogs.h"
 #include "platform/value_entry.h"
+#include "support/parameter_control_globals.h"
 #include "widgets/qt_control_picture.h"
 
 namespace parameter_widget_test {
@@ -47,29 +48,12 @@ public:
     std::vector<int> rightClicks;
 };
 
-class ParameterWidgetTest : public ::testing::Test {
+class ParameterWidgetTest : public test_support::ParameterControlGlobals {
 protected:
     ParameterWidgetTest() {
-        resetGlobals();
         Widgets::installQtControlPictures();
         ParameterDomains::setDomainPage(ParameterDomains::kLayer, &page);
         ParameterDomains::setValueArrays(&page);
-        platform::setValueEntry(&entry);
-        platform::setDialogs(&dialogs);
-    }
-    ~ParameterWidgetTest() override {
-        ControlPictures::setPictureMaker(nullptr);
-        platform::setValueEntry(nullptr);
-        platform::setDialogs(nullptr);
-        resetGlobals();
-    }
-
-    static void resetGlobals() {
-        ParameterDomains::reset();
-        Declaration_Module::reset();
-        Win_Manage_Module::reset();
-        Speech_Module::reset();
-        New_ProgramModule::resetProgramPageControls();
     }
 
     // A layer control as a table sets it up, at (left, top) in its host.
@@ -88,8 +72,6 @@ protected:
     }
 
     StoringLayerPage page;
-    platform::ScriptedValueEntry entry;
-    platform::ScriptedDialogs dialogs;
 };
 
 }  // namespace parameter_widget_test

@@ -1,0 +1,45 @@
+#pragma once
+// The ground every parameter-control test stands on: the control's global state at its start,
+// and a scripted value entry and scripted dialogs installed while the test runs.
+
+#include <gtest/gtest.h>
+
+#include "midi/current_chain.h"
+#include "model/global_state.h"
+#include "model/speech_module.h"
+#include "params/control_picture.h"
+#include "params/parameter_domains.h"
+#include "params/program_page_controls.h"
+#include "platform/dialogs.h"
+#include "platform/value_entry.h"
+
+namespace test_support {
+
+class ParameterControlGlobals : public ::testing::Test {
+protected:
+    ParameterControlGlobals() {
+        resetGlobals();
+        platform::setValueEntry(&entry);
+        platform::setDialogs(&dialogs);
+    }
+    ~ParameterControlGlobals() override {
+        ControlPictures::setPictureMaker(nullptr);
+        platform::setValueEntry(nullptr);
+        platform::setDialogs(nullptr);
+        resetGlobals();
+    }
+
+    static void resetGlobals() {
+        ParameterDomains::reset();
+        Declaration_Module::reset();
+        Win_Manage_Module::reset();
+        Speech_Module::reset();
+        New_ProgramModule::resetProgramPageControls();
+        ObjectModule::resetCurChain();
+    }
+
+    platform::ScriptedValueEntry entry;
+    platform::ScriptedDialogs dialogs;
+};
+
+}  // namespace test_support
