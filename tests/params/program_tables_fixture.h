@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -48,6 +50,16 @@ inline std::set<int> elementsOf(const std::vector<std::pair<int, int>>& runs) {
         for (int e = first; e <= last; ++e) elements.insert(e);
     }
     return elements;
+}
+
+// A table of (panel code, runs of elements) turned into the code of each element.
+using CodeRuns = std::pair<int, std::vector<std::pair<int, int>>>;
+inline std::map<int, int> codesByElement(std::initializer_list<CodeRuns> table) {
+    std::map<int, int> byElement;
+    for (const auto& [code, runs] : table) {
+        for (const int e : elementsOf(runs)) byElement[e] = code;
+    }
+    return byElement;
 }
 
 inline std::vector<int> sectionElements(const ProgramTables::DescriptorSection& section) {
