@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/bank_texts.h"
+#include "files/file_manager.h"
 #include "files/record_readers.h"
 #include "files/record_tags.h"
 #include "files/resource_texts.h"
@@ -40,7 +41,7 @@ struct DataFile {
 
 void factoryFXPresets(ZR5Class& store) {
     Loader::LoadedDATA = GET_DATA_FROM_FILE(RecordTags::kFXPresetBank.start, RecordTags::kFXPresetBank.end,
-                                            Resource_Texts::text("FXPresetData.dat"));
+                                            Resource_Texts::FXPresetData());
     Loader::LoadTo_FX_Presets_All(store);
 }
 
@@ -99,10 +100,7 @@ std::string writeFile(const DataFile& file, std::string_view text) {
     if (failedFiles().count(file.kind)) {
         return quoted(file.name) + " was left as it was, because it could not be read at start.";
     }
-    std::error_code error;
-    fs::create_directories(DataFolder(), error);
-    if (error) return "Cannot create the data folder \"" + DataFolder().string() + "\": " + error.message();
-    return platform::writeFileAtomic(DataFolder() / file.name, text);
+    return MacModule::SaveIntoFolder(Get_Active_folder(), file.name, text);
 }
 
 void tell(const std::string& heading, const std::vector<std::string>& problems) {

@@ -1,7 +1,9 @@
 #include "files/file_manager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "platform/dialogs.h"
 #include "platform/file_dialogs.h"
@@ -102,11 +104,28 @@ void reset() {
 
 namespace MacModule {
 
-bool Save_File(const std::string& path, std::string_view text) {
-    const std::string failure = platform::writeFileAtomic(path, text);
+namespace {
+
+bool told(const std::string& failure) {
     if (failure.empty()) return true;
     platform::dialogs().message(failure);
     return false;
+}
+
+}  // namespace
+
+bool Save_File(const std::string& path, std::string_view text) { return told(platform::writeFileAtomic(path, text)); }
+
+std::string SaveIntoFolder(const std::string& folder, std::string_view name, std::string_view text) {
+    const std::filesystem::path path = platform::preferencesFolder() / folder;
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) return "Cannot create the data folder \"" + path.string() + "\": " + error.message();
+    return platform::writeFileAtomic(path / name, text);
+}
+
+bool Save_File_Folder(const std::string& folder, std::string_view name, std::string_view text) {
+    return told(SaveIntoFolder(folder, name, text));
 }
 
 }  // namespace MacModule

@@ -60,7 +60,15 @@ void reset();
 namespace MacModule {
 
 // Writes the text as the whole content of the file at the path, atomically: a failed write leaves
-// an existing file whole. A failure is told to the user and answers false.
+// an existing file whole. A failure (also a folder that does not exist) is told to the user and
+// answers false.
 bool Save_File(const std::string& path, std::string_view text);
+
+// Writes the text, as Save_File does, into the file `name` inside the data folder `folder` of the
+// preferences folder, which is made when it does not exist. Answers "" when written, otherwise
+// what went wrong, for callers that tell several failures at once.
+std::string SaveIntoFolder(const std::string& folder, std::string_view name, std::string_view text);
+// SaveIntoFolder; a failure is told to the user and answers false.
+bool Save_File_Folder(const std::string& folder, std::string_view name, std::string_view text);
 
 }  // namespace MacModule

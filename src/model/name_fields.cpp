@@ -1,13 +1,32 @@
 #include "model/name_fields.h"
 
+#include <algorithm>
+
 namespace MacModule {
 
-void NameStrN(std::string& name, int n) { name.resize(n > 0 ? static_cast<std::size_t>(n) : 0, '\0'); }
+namespace {
+
+void padOrCut(std::string& name, int n, char pad) { name.resize(n > 0 ? static_cast<std::size_t>(n) : 0, pad); }
+
+}  // namespace
+
+void NameStrN(std::string& name, int n) { padOrCut(name, n, '\0'); }
+
+void NameStr(std::string& name, int n) { padOrCut(name, n, ' '); }
 
 std::string FixName(const std::string& name) {
     std::string fixed = name.substr(0, 16);
     NameStrN(fixed, 18);
     return fixed;
+}
+
+void MidStr(std::string& text, int start, int count, const std::string& replacement) {
+    if (start < 1 || count < 0) return;
+    const auto from = static_cast<std::size_t>(start - 1);
+    const auto span = static_cast<std::size_t>(count);
+    if (text.size() < replacement.size() || text.size() < static_cast<std::size_t>(start)) return;
+    const std::size_t after = std::min(text.size(), from + span);
+    text = text.substr(0, from) + replacement.substr(0, span) + text.substr(after);
 }
 
 }  // namespace MacModule

@@ -62,6 +62,12 @@ void writeCells(int block, const StageCells& cells) {
     DSPMod[b][0] = cells.modCode;
 }
 
+// Writes the cells of the blocks a described function covers and answers its caption.
+std::string load(int block, BlockFunction function) {
+    for (int k = 0; k < function.stages; ++k) writeCells(block + k, function.cells[static_cast<std::size_t>(k)]);
+    return std::move(function.caption);
+}
+
 }  // namespace
 
 void setFunctionCatalogue(FunctionCatalogue installed) { catalogue() = std::move(installed); }
@@ -74,33 +80,47 @@ std::optional<int> StageCount(int algTypeNo, int block) {
 }
 
 BlockFunction DescribeBlockFunction(const AlgControl& model, int block, int id) {
-    BlockFunction result;
     const std::optional<int> stages = StageCount(model.AlgTypeNo, block);
-    if (!stages) return result;
-    result.stages = *stages;
+    if (!stages) return {};
+    return DescribeFunction(model, block, *stages, id);
+}
+
+BlockFunction DescribeFunction(const AlgControl& model, int block, int stages, int id) {
+    BlockFunction result;
+    if (block < 0 || stages < 1 || block + stages > kDspBlocks) return result;
+    result.stages = stages;
     const int in = model.NoIns[static_cast<std::size_t>(block)];
     const int out = model.NoOuts[static_cast<std::size_t>(block)];
     if (in < 0 || in > 1 || out < 0 || out > 1) return result;
 
     std::optional<FunctionEntry> entry;
-    if (const std::optional<FunctionFamily> family = familyOf(*stages, in, out)) entry = findFunction(*family, id);
+    if (const std::optional<FunctionFamily> family = familyOf(stages, in, out)) entry = findFunction(*family, id);
     if (!entry) {
         result.caption = kNoFunction;
         result.cells[0].pad = kStandardPad;
         return result;
     }
     result.caption = entry->name;
-    const std::size_t count = std::min(entry->stages.size(), static_cast<std::size_t>(*stages));
+    const std::size_t count = std::min(entry->stages.size(), static_cast<std::size_t>(stages));
     for (std::size_t k = 0; k < count; ++k) result.cells[k] = entry->stages[k];
     return result;
 }
 
 std::string ALGTSETCAPTION(int block, int id) { return DescribeBlockFunction(AlgCnt, block, id).caption; }
 
-std::string LoadBlockFunction(int block, int id) {
-    BlockFunction function = DescribeBlockFunction(AlgCnt, block, id);
-    for (int k = 0; k < function.stages; ++k) writeCells(block + k, function.cells[static_cast<std::size_t>(k)]);
-    return std::move(function.caption);
+std::string LoadBlockFunction(int block, int id) { return load(block, DescribeBlockFunction(AlgCnt, block, id)); }
+
+std::string ALGFUN0_1(int block, int id) { return load(block, DescribeFunction(AlgCnt, block, 1, id)); }
+std::string ALGFUN0_2(int block, int id) { return load(block, DescribeFunction(AlgCnt, block, 2, id)); }
+std::string ALGFUN0_3(int block, int id) { return load(block, DescribeFunction(AlgCnt, block, 3, id)); }
+std::string ALGFUN0_4(int block, int id) { return load(block, DescribeFunction(AlgCnt, block, 4, id)); }
+
+void ALGTSETPAD(int block, int id) {
+    if (AlgCnt.AlgTypeNo == 0) {
+        if (block >= 0 && block < kDspBlocks) DSPCnt[static_cast<std::size_t>(block)][2] = kStandardPad;
+        return;
+    }
+    LoadBlockFunction(block, id);
 }
 
 void ALGTYPECONFIG(int id0, int id1, int id2, int id3) {

@@ -7,8 +7,9 @@
 // on the stage count and on the input and output codes of the starting block.
 //
 // Naming a function (ALGTSETCAPTION) changes nothing: the chooser and the value formatter probe
-// many ids, and the tables must keep describing the block's real function. Only LoadBlockFunction
-// and ALGTYPECONFIG, called with the ids the blocks hold, write the tables.
+// many ids, and the tables must keep describing the block's real function. Only the loaders
+// (LoadBlockFunction, ALGFUN0_1..4, ALGTSETPAD, ALGTYPECONFIG), called with the ids the blocks hold,
+// write the tables.
 
 #include <array>
 #include <functional>
@@ -68,6 +69,9 @@ struct BlockFunction {
     std::array<StageCells, kDspBlocks> cells{};  // the cells of blocks block .. block + stages - 1
 };
 BlockFunction DescribeBlockFunction(const AlgControl& model, int block, int id);
+// The same for a function of `stages` blocks starting at `block`, whatever the grouping says.
+// Nothing (stages 0) where the blocks block .. block + stages - 1 do not lie within 0..3.
+BlockFunction DescribeFunction(const AlgControl& model, int block, int stages, int id);
 
 // The caption of function `id` at `block` under the current model (AlgCnt). Writes nothing.
 std::string ALGTSETCAPTION(int block, int id);
@@ -76,6 +80,20 @@ std::string ALGTSETCAPTION(int block, int id);
 // answers its caption. The six cells of each covered block are replaced; a "NONE" answer leaves
 // the pad code "18" at the starting block. Nothing changes where no function starts.
 std::string LoadBlockFunction(int block, int id);
+
+// Load the tables for function `id` as a function of one to four stages starting at `block`, as
+// the algorithm drawing does by the stage widths it draws. Each clears the six cells of the covered
+// blocks and then fills them as LoadBlockFunction does. Blocks past 3 are never covered: a function
+// that would reach past block 3 answers "" and writes nothing.
+std::string ALGFUN0_1(int block, int id);
+std::string ALGFUN0_2(int block, int id);
+std::string ALGFUN0_3(int block, int id);
+std::string ALGFUN0_4(int block, int id);
+
+// Runs the tables again for the function that starts at `block` under the current grouping. Under
+// grouping 0 it only puts back the standard pad code of `block`; a block where no function starts
+// is left alone. Naming a function never runs it.
+void ALGTSETPAD(int block, int id);
 
 // Sets AlgCnt.Caption from the function ids the four blocks hold, loading the tables of each block
 // where the grouping starts a function; the other blocks get the empty caption.

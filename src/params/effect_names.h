@@ -1,13 +1,53 @@
 #pragma once
-// Names of the effect algorithms, from the effect names text of the resources folder.
+// The effect algorithm name table ("FXAlgNameCDat.dat" in the resources folder): one 34-byte entry
+// per effect algorithm, entries back to back from the first byte of the text.
+//
+// Entry (bytes counted from 1): 1-5 the algorithm id as five decimal digits; 6-25 the name; 26 not
+// read; 27-28 the parameter count of a box that runs the algorithm; 29-30 the offset of the box's
+// parameter values; 31-34 the category. Count and offset are read as the leading decimal number of
+// their two characters, 0 when there is none.
+//
+// The table is cut on the 34-byte stride only: an entry whose first five bytes are not digits is
+// skipped, a remainder shorter than 34 bytes at the end is not an entry, and the first entry of an id wins.
+// Digits that happen to stand inside the fields of an entry are never taken for an id.
 
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace FX_Module {
 
-// The 34-byte entry of the effect algorithm with that code: the bytes of the effect names text from
-// the first occurrence of the code written as five digits ("00000") on, fewer where the text ends
-// first. A code that the text does not hold gives the empty text.
-std::string GETFXNAME(int code);
+inline constexpr std::size_t kNameEntryLength = 34;
+
+struct EffectNameEntry {
+    std::int64_t id = 0;
+    std::string text;           // the whole 34-byte entry, as GETFXNAME returns it
+    std::string name;           // bytes 6-25 as stored
+    int parameterCount = 0;     // bytes 27-28: the box's parameter count
+    int parameterOffset = 0;    // bytes 29-30: the box's parameters start at byte 6 + 2 x offset
+    std::string category;       // bytes 31-34 as stored
+};
+
+using EffectNameTable = std::map<std::int64_t, EffectNameEntry>;
+
+// The entries of a name table text, by id.
+EffectNameTable parseEffectNames(std::string_view text);
+
+// The entry of algorithm `id` in the name table in use (see fx_definitions.h); the empty text when
+// the table holds no entry of that id.
+std::string GETFXNAME(std::int64_t id);
+std::optional<EffectNameEntry> effectNameEntry(std::int64_t id);
+
+// A category as the chain map and the preset buttons show it: upper-cased, and empty when its text
+// reads as the number 5.
+std::string categoryCaption(std::string_view category);
+
+// How many of the entry's parameter words lie wholly inside box data of `boxLength` bytes: the
+// parameter count, cut where the words from byte 6 + 2 x offset (counting from 0) reach the end.
+// A negative count or offset gives 0.
+int parametersInBox(const EffectNameEntry& entry, std::size_t boxLength);
 
 }  // namespace FX_Module

@@ -16,6 +16,14 @@
 
 #include "params/control_picture.h"
 
+// What the effect controls take from the effect definitions and the effect value formatters.
+namespace EffectControlHooks {
+// The 45-byte definition record `parameter` (from 0) of effect algorithm `fxid`, or the empty text.
+std::string definitionRecord(int fxid, int parameter);
+// The value text of a modulation-row cell, by the column code 501..505.
+std::string modulationValueText(int fxid, int column, int displayType, int unitType, int value);
+}  // namespace EffectControlHooks
+
 class StSVirPRGCont {
 public:
     using Picture = ControlPictures::ControlPicture;
@@ -123,6 +131,12 @@ public:
     void PutValue(int channel, int layer, int value);  // a value outside Min..Max is dropped
     void PROPERT() {}
     void SetValue(int channel, int layer, int value);
+
+    // ---- effect binding (domains 703 and 705)
+    void InitFXR(int box, int index, int width, int height);  // a hidden rack control of that box
+    void MFX_SetParam(int fxid, int parameter);   // range and formats of a modulation row's adjust cell
+    void MFX_SetParamD(int fxid, int parameter);  // the same for its depth cell, then SetMinMax
+    void SetValueFXF();                           // shows mValue of an effect panel control
 
     // ---- layout by domain (run by InitApear)
     void InitPRG();

@@ -32,7 +32,8 @@ void StSVirPRGCont::SetValue(int channel, int layer, int value) {
             // Info-page entries only remember the value shown.
             if (mValue != nValue) nValue = mValue;
             break;
-        default: break;  // the effect domains show their values through the effect binding
+        case kEffectPanels: SetValueFXF(); break;
+        default: break;  // the effect rack shows its values through its own binding
     }
 }
 

@@ -6,8 +6,12 @@
 
 #include "model/global_state.h"
 #include "model/object_store.h"
+#include "params/bank_number_text.h"
 #include "params/control_source_lists.h"
+#include "params/fx_formatters.h"
+#include "params/key_names.h"
 #include "params/label_formatting.h"
+#include "params/master_scale_labels.h"
 #include "params/object_name_labels.h"
 #include "params/setup_value_labels.h"
 #include "params/value_lists.h"
@@ -42,6 +46,10 @@ constexpr Delegated kDelegated[] = {
     {122, ZR5_Labels_Module::PEPFXOUT},         {167, ZR5_Labels_Module::SEP_InpCh},
     {81, ZR5_Labels_Module::SEP_ShiftPat},      {82, ZR5_Labels_Module::SEP_VelPat},
     {101, ZR5_Labels_Module::PEPFXCHAIN},       {1101, ZR5_Labels_Module::PEPFXCHAINclean},
+    {6, ZR5_Labels_Module::MSF_Destin},         {107, FX_Fun_Module::FXF_Gain},
+    {108, ZR5_Labels_Module::SCE_25088_Frq},    {109, ZR5_Labels_Module::SCE_EQWidth},
+    {110, ZR5_Labels_Module::SCE_228ms},        {111, ZR5_Labels_Module::SCE_3000ms},
+    {112, ZR5_Labels_Module::SCE_EQRatio},
 };
 
 // Codes with a fixed text for values 0, 1 and (where not empty) 2; any other value has none.
@@ -77,11 +85,19 @@ std::string songName(int id) {
     return store->Song[id].Name();
 }
 
+// The name of stored program v; empty when the store is not built or holds no such id.
+std::string programName(int id) {
+    const ZR5Class* store = Declaration_Module::ZR5OBJ;
+    if (store == nullptr || !store->Program.contains(id)) return {};
+    return store->Program[id].Name();
+}
+
 std::string numberOrWord(bool useWord, std::string_view word, int value, std::string_view unit) {
     return useWord ? std::string(word) : decimal(value) + std::string(unit);
 }
 
-// The codes formatted here as a number, a number with a unit or a word; false for other codes.
+// The codes formatted here as a number, a number with a unit, a word or a stored object's place and
+// name; false for other codes.
 bool numberLabel(int code, int value, std::string& text) {
     switch (code) {
         case 10: text = decimal(value) + " ST"; return true;
@@ -101,6 +117,10 @@ bool numberLabel(int code, int value, std::string& text) {
         case 71:
             text = value >= kNoSong ? "NONE" : "RIFF NO: " + decimal(value) + " " + songName(value);
             return true;
+        case 1:
+            text = ZR5_Program_Setup_Module::BANKNOPROGNO(value) + programName(value);
+            return true;
+        case 1000: text = value < 0 ? "NONE" : Key_Piano_Module::KEYLIST(value); return true;
         default: return false;
     }
 }

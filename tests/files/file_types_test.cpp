@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -69,6 +70,39 @@ TEST(FileTypesTest, KnownExtensions) {
     for (const Case& c : {Case{".5PB", true}, Case{".VMap", true}, Case{".txt", false}, Case{"5pb", false},
                           Case{".5pb ", false}, Case{"", false}, Case{"a.5pb", false}}) {
         EXPECT_EQ(QSR_FileM_Module::CheckExtensions(c.text), c.known) << c.text;
+    }
+}
+
+TEST(FileTypesTest, TheDocumentTypesInTheirOrderWithTheirAccessors) {
+    struct TypeCase {
+        const FileType& (*accessor)();
+        const char* displayName;
+        const char* extension;
+    };
+    const TypeCase types[] = {
+        {&FileTypes_ZR5::ApplicationVelmarinvz5, "ZR5 All Data", ".vz5"},
+        {&FileTypes_ZR5::ApplicationVelmarin5pb, "ZR5 Program Bank", ".5pb"},
+        {&FileTypes_ZR5::ApplicationVelmarin5pr, "ZR5 Program", ".5pr"},
+        {&FileTypes_ZR5::ApplicationVelmarin5ab, "ZR5 Algorithm Bank", ".5ab"},
+        {&FileTypes_ZR5::ApplicationVelmarin5xb, "ZR5 FX Chain Bank", ".5xb"},
+        {&FileTypes_ZR5::ApplicationVelmarin5fx, "ZR5 FX Chain", ".5fx"},
+        {&FileTypes_ZR5::ApplicationVelmarin5sb, "ZR5 Setup Bank", ".5sb"},
+        {&FileTypes_ZR5::ApplicationVelmarin5ss, "ZR5 Setup", ".5ss"},
+        {&FileTypes_ZR5::ApplicationVelmarin5ag, "ZR5 Algorithm", ".5ag"},
+        {&FileTypes_ZR5::ApplicationVelmarin5xf, "ZR5 FX Preset Bank ", ".5xf"},
+        {&FileTypes_ZR5::ApplicationVelmarinQh7, "ZR5 QH7 Program", ".qh7"},
+        {&FileTypes_ZR5::ApplicationVelmarin5ly, "ZR5 Program Layer", ".5ly"},
+        {&FileTypes_ZR5::ApplicationVelmarin5prl, "ZR5 Program Library", ".5prl"},
+        {&FileTypes_ZR5::ZR5MixerLibrary5mix, "ZR5 Mixer Library", ".5mix"},
+        {&FileTypes_ZR5::ZR5SetupArrangement, "ZR5 Setup Arrangement", ".5stp"},
+        {&FileTypes_ZR5::ZR5ProgramArrangement, "ZR5 Program Arrangement", ".5prg"},
+    };
+    const auto all = FileTypes_ZR5::all();
+    ASSERT_EQ(all.size(), std::size(types));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(&types[i].accessor(), &all[i]) << types[i].displayName;
+        EXPECT_EQ(all[i].displayName, types[i].displayName) << i;
+        EXPECT_EQ(all[i].extension, types[i].extension) << i;
     }
 }
 

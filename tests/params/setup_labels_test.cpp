@@ -8,13 +8,18 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "model/global_state.h"
 #include "model/object_store.h"
 #include "params/control_source_lists.h"
+#include "params/fx_formatters.h"
+#include "params/key_names.h"
+#include "params/master_scale_labels.h"
 #include "platform/byte_buffer.h"
 
 namespace setup_labels_test {
@@ -133,6 +138,33 @@ TEST(SetupLabelsTest, RibbonPadZoneAndRoutingLists) {
     }
 }
 
+// The master EQ and compressor codes, the zone destination and the key names hand the value to
+// their labels unchanged.
+TEST(SetupLabelsTest, ScaleGainDestinationAndKeyCodes) {
+    using namespace ZR5_Labels_Module;
+    using Label = std::string (*)(std::int64_t);
+    const std::pair<int, Label> delegated[] = {
+        {6, MSF_Destin},       {107, FX_Fun_Module::FXF_Gain}, {108, SCE_25088_Frq},
+        {109, SCE_EQWidth},    {110, SCE_228ms},               {111, SCE_3000ms},
+        {112, SCE_EQRatio},
+    };
+    for (const auto& [code, label] : delegated) {
+        for (int v : {-129, -128, -29, -12, -1, 0, 1, 7, 8, 48, 89, 90, 127, 151, 152, 255, 256}) {
+            EXPECT_EQ(Let_Setup_Label(code, v), label(v)) << code << " " << v;
+        }
+    }
+    expectAll({
+        {6, 0, ""},          {6, 1, "LOCAL"},       {6, 7, "USB_MIDI+MIDI+LOCAL"}, {6, 8, ""},
+        {107, -128, "OFF"},  {107, 48, "24.0 dB"},  {108, 127, "25088 Hz"},   {108, -29, "0 Hz"},
+        {109, 151, "5.050"}, {110, 254, "228.0 mS"}, {111, 255, "3000 mS"},    {112, 89, "INF"},
+        {1000, -2, "NONE"},  {1000, -1, "NONE"},    {1000, 0, "C-1"},          {1000, 60, "C4"},
+        {1000, 127, "G9"},
+    });
+    for (int key : {0, 1, 59, 60, 61, 127, 128, INT_MAX}) {
+        EXPECT_EQ(Let_Setup_Label(1000, key), Key_Piano_Module::KEYLIST(key)) << key;
+    }
+}
+
 // A value menu keeps only the values with text: the zone status offers four of its six values, a
 // flag over -1..127 only its three choices.
 TEST(SetupLabelsTest, ValueMenusSkipValuesWithoutText) {
@@ -186,10 +218,33 @@ TEST_F(SetupLabelsSongTest, ChainAndPatternCodesShowStoredNames) {
     EXPECT_NE(Let_Setup_Label(82, 4).find("Soft"), std::string::npos);
 }
 
+// A program assignment shows the program's bank, its number in the bank and its stored name; an id
+// outside the store keeps the bank text and has no name.
+TEST_F(SetupLabelsSongTest, ProgramsShowBankNumberAndStoredName) {
+    const auto named = [](const std::string& name) {
+        std::string bytes = name;
+        bytes.resize(40, '\0');
+        return platform::ByteBuffer::fromString(bytes);
+    };
+    store->Program[1].CopyFrom(named("Grand Piano"));
+    store->Program[128].CopyFrom(named("Last Of Base"));
+    store->Program[129].CopyFrom(named("Strings"));
+    store->Program[1025].CopyFrom(named("My Patch"));
+    store->Program[5120].CopyFrom(named("Top"));
+    expectAll({
+        {1, 1, "BS1: 001   Grand Piano"},  {1, 128, "BS1: 128   Last Of Base"},
+        {1, 129, "BS2: 001   Strings"},    {1, 130, "BS2: 002   "},
+        {1, 1024, "QH7: 128   "},          {1, 1025, "U-A: 001   My Patch"},
+        {1, 2048, "U-H: 128   "},          {1, 5120, ": 000   Top"},
+        {1, 5121, ": 001   "},             {1, -1, "BS1: -001   "},
+        {1, INT_MAX, ": 127   "},
+    });
+}
+
 // Ids outside the store, or no store at all, give an empty name instead of failing.
 TEST(SetupLabelsTest, SongsWithoutAStoreHaveNoName) {
     Declaration_Module::ZR5OBJ = nullptr;
-    expectAll({{71, 7, "RIFF NO: 7 "}, {50, 7, "7  "}});
+    expectAll({{71, 7, "RIFF NO: 7 "}, {50, 7, "7  "}, {1, 129, "BS2: 001   "}});
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+#include "files/file_history.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "files/text_lines.h"
+#include "model/global_state.h"
+#include "platform/folders.h"
+
+namespace MacModule {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kAllLines = static_cast<std::size_t>(-1);
+
+// Appends the non-empty lines of one list file, leaving out those among the first `listed` entries
+// of the list; answers what went wrong, or "".
+std::string readList(const fs::path& file, std::size_t listed) {
+    std::error_code error;
+    if (!fs::exists(file, error) && !error) return {};
+    const std::optional<std::string> bytes = platform::readWholeFile(file);
+    if (!bytes) return "The recent-files list \"" + file.string() + "\" could not be read.";
+    std::vector<std::string>& list = Declaration_Module::ZR5_File_Hist;
+    for (std::string& line : TextLines::split(*bytes, kAllLines)) {
+        if (line.empty()) continue;
+        const auto earlier = list.begin() + static_cast<std::ptrdiff_t>(listed);
+        if (std::find(list.begin(), earlier, line) != earlier) continue;
+        list.push_back(std::move(line));
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string FileHistory(const std::string& mode) {
+    if (mode != "R" && mode != "r") return {};
+    Declaration_Module::ZR5_File_Hist.clear();
+    const fs::path folder = platform::preferencesFolder();
+    const std::string name(kFileHistoryName);
+    std::string problems = readList(folder / (name + '\r'), 0);
+    const std::string plain = readList(folder / name, Declaration_Module::ZR5_File_Hist.size());
+    if (!plain.empty()) problems += (problems.empty() ? "" : "\n") + plain;
+    return problems;
+}
+
+}  // namespace MacModule

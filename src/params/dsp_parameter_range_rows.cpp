@@ -1,0 +1,105 @@
+// The ranges of the DSP block parameters by unit code. One list per parameter kind; the codes of a
+// list are distinct without regard to letter case, so the first match is the only one.
+
+#include <algorithm>
+#include <span>
+
+#include "params/dsp_parameter_ranges.h"
+
+namespace Alg_Fun_Module {
+
+namespace {
+
+using Range = ParameterRange;
+
+struct CodeRange {
+    std::string_view code;
+    Range range;
+};
+
+// Parameter 0, the main value, by the block's value code.
+constexpr CodeRange kMainValue[] = {
+    {"Nss", {1, 99}},      {"ct50", {0, 50}},    {"st", {-120, 60}},    {"k-f", {-48, 79}},
+    {"%q", {0, 100}},      {"db", {-122, 48}},   {"dbg", {-96, 48}},    {"dbd", {-96, 18}},
+    {"frq", {-48, 79}},    {"sha", {-128, 127}}, {"num", {-100, 100}},  {"Pwmn", {1, 99}},
+    {"ndb", {-96, 24}},    {"%x", {0, 100}},     {"dbb", {-96, 16}},    {"db2", {-24, 48}},
+    {"dbsa", {-24, 96}},   {"nu", {0, 127}},     {"nu2", {1, 99}},      {"pan", {-64, 64}},
+    // A balance width runs both ways; a range of 127..127 alone would leave it uneditable.
+    {"%b", {-127, 127}},   {"ctlpn", {-127, 127}}, {"boct", {0, 150}},
+};
+
+// The modulation rows by the block's modulation code: "KeyTrack" (2), "Vel Track" (3), and
+// "Depth", "Depth Min", "Depth Max" (5, 7, 8). A row without a range does not list the code.
+struct ModulationRanges {
+    std::string_view code;
+    std::optional<Range> keyTrack, velTrack, depth;
+};
+
+constexpr ModulationRanges kModulation[] = {
+    {"Nss", Range{-100, 100}, Range{-100, 100}, Range{-100, 100}},
+    {"50co", Range{-50, 50}, Range{-50, 50}, Range{-50, 50}},
+    {"ct", Range{-120, 120}, Range{-123, 123}, Range{-123, 123}},
+    {"db", Range{-100, 100}, std::nullopt, Range{-96, 96}},
+    {"dbd", Range{-100, 100}, Range{-96, 96}, Range{-96, 96}},
+    {"dbt", Range{-100, 100}, Range{-96, 96}, Range{-96, 96}},
+    {"num", Range{-100, 100}, Range{-100, 100}, Range{-100, 100}},
+    {"PwMNu", Range{-100, 100}, Range{-100, 100}, Range{-100, 100}},
+    {"ndb", Range{-100, 100}, Range{-60, 60}, Range{-96, 96}},
+    {"ctlpn", Range{-125, 125}, Range{-127, 127}, Range{-127, 127}},
+    {"dbg", Range{-125, 125}, Range{-127, 127}, Range{-127, 127}},
+    {"sh", Range{-100, 100}, Range{-125, 125}, Range{-125, 125}},
+    {"%x", Range{-100, 100}, Range{0, 100}, Range{-100, 100}},
+    {"dbb", Range{-100, 100}, Range{-127, 127}, Range{-127, 127}},
+    {"db6", Range{-100, 100}, Range{-60, 60}, Range{-60, 60}},
+    {"db3", Range{-100, 100}, Range{-60, 60}, Range{-60, 60}},
+    {"db9", Range{-100, 100}, Range{-96, 96}, Range{-96, 96}},
+    {"pan", Range{-125, 125}, Range{-100, 100}, Range{-100, 100}},
+    {"%b", Range{-100, 100}, Range{-127, 127}, Range{-127, 127}},
+    {"boct", Range{-100, 100}, Range{-105, 105}, Range{-105, 105}},
+};
+
+// Parameter 1 by the fine label, 10 by the pad code, 13 by the Hz marker.
+constexpr CodeRange kFine[] = {{"Tune", {-100, 100}}, {"Fine", {-100, 100}}, {"KStart", {-128, 127}}};
+constexpr CodeRange kPad[] = {{"18", {0, 3}}, {"36", {0, 3}}};
+constexpr CodeRange kTuneHz[] = {{"Hz", {-100, 100}}};
+
+// Codes are plain ASCII; letter case is folded without regard to the locale.
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameCode(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return lower(x) == lower(y); });
+}
+
+std::optional<Range> find(std::span<const CodeRange> list, std::string_view code) {
+    for (const CodeRange& row : list) {
+        if (sameCode(row.code, code)) return row.range;
+    }
+    return std::nullopt;
+}
+
+std::optional<Range> findModulation(std::optional<Range> ModulationRanges::*column, std::string_view code) {
+    for (const ModulationRanges& row : kModulation) {
+        if (sameCode(row.code, code)) return row.*column;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ParameterRange> DspParameterRange(int parameter, std::string_view code) {
+    if (code.empty()) return std::nullopt;
+    switch (parameter) {
+        case 0: return find(kMainValue, code);
+        case 1: return find(kFine, code);
+        case 2: return findModulation(&ModulationRanges::keyTrack, code);
+        case 3: return findModulation(&ModulationRanges::velTrack, code);
+        case 5:
+        case 7:
+        case 8: return findModulation(&ModulationRanges::depth, code);
+        case 10: return find(kPad, code);
+        case 13: return find(kTuneHz, code);
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace Alg_Fun_Module

@@ -1,0 +1,50 @@
+#pragma once
+// Copies the base block of the effect chain in edit into the values of the function, LFO/ASR and
+// modulation panels, and gives the modulation cells the ranges of the chain's boxes. Nothing here
+// draws or sends: the windows shown afterwards read the values from STS_FXF and STS_FXM.
+//
+// Base block (positions from 0, every byte unsigned): LFO 1 at 4-8 and LFO 2 at 12-16; ASR 1 at
+// 20-23 and 25, ASR 2 at 28-31 and 33; FUN k (0..3) function, input a, input b at 35 + 4k, 36 + 4k,
+// 37 + 4k; fifteen modulation rows of ten bytes from 50 (decoded by the chain model); the box count
+// at 201; the preset id of each box from 202.
+
+#include <string>
+
+#include "platform/byte_buffer.h"
+
+namespace New_FXModule {
+
+// Shown when an effect value has no chain model to go to (the chain code names no chain).
+inline const std::string kNoChainInEditText = "No effect chain is in edit.";
+// Shown when modulation rows name boxes the chain does not have; `rows` lists them from 1.
+inline std::string UnknownTargetBoxText(const std::string& rows) {
+    return "Modulation rows " + rows + " name a box the effect chain does not have; they are shown without a box.";
+}
+
+// A base block reaches at least past the box count.
+inline constexpr std::size_t kBaseBlockMinimum = 202;
+
+// STS_FXF 112 + k, 116 + k and 120 + k take the input a, input b and function bytes of FUN k.
+// False, with a message and nothing changed, for a block shorter than kBaseBlockMinimum.
+bool APL_FXFUN(const platform::ByteBuffer& block);
+
+// STS_FXF(p) = byte p for the LFO and ASR positions 4-8, 12-16, 20-23, 25, 28-31 and 33.
+// False, with a message and nothing changed, for a block shorter than kBaseBlockMinimum.
+bool APL_FXLFO(const platform::ByteBuffer& block);
+
+// The modulation rows of the chain in edit (Declaration_Module::ZR5Chain(ObjectModule::Cur_Chain)),
+// with the box count taken from `block`, its base block: MOD_NOB = count - 1 (the count held to
+// 0..16), each Box cell the range -1..MOD_NOB, and per row its target box and that box's algorithm,
+// the Parameter range of the box and the row's parameter, the Adjust and Depth ranges of that
+// parameter (MFX_SetParam, MFX_SetParamD) and the row's values. A row without a target box keeps
+// its Parameter, Adjust and Depth values and ranges; its Source value is still taken. A row that
+// names a box the chain does not have is taken as a row without a target, and the user is told.
+// False, with a message and nothing changed, for a short block or when no chain is in edit.
+bool APL_FXMOD(const platform::ByteBuffer& block);
+
+// Has every base block that the chain model applies (FXChainClass::SetChain) run APL_FXMOD, and
+// ends a pending request for the base of the chain in edit (see effect_modulation_editing.h).
+void InstallBaseApplication();
+void RemoveBaseApplication();
+
+}  // namespace New_FXModule

@@ -1,0 +1,73 @@
+// The recent-files list: read under its name with the carriage return, under the plain name, or
+// both.
+
+#include "files/file_history.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data_folder_fixture.h"
+#include "model/global_state.h"
+#include "platform/folders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using MacModule::FileHistory;
+
+struct HistoryCase {
+    const char* what;
+    std::optional<std::string> withReturn;  // the file "zr5files.log\r"
+    std::optional<std::string> plain;       // the file "zr5files.log"
+    std::vector<std::string> expected;
+};
+
+void writeList(const std::string& name, const std::optional<std::string>& bytes) {
+    const fs::path file = platform::preferencesFolder() / name;
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    if (bytes) {
+        ASSERT_EQ(platform::writeFileAtomic(file, *bytes), "");
+    }
+}
+
+TEST(FileHistoryTest, NonEmptyLinesOfEitherNameInFileOrder) {
+    data_folder_test::PreferencesFolder folder;
+    const HistoryCase cases[] = {
+        {"no list", std::nullopt, std::nullopt, {}},
+        {"empty lines between entries", "/a/one.5pb\n\n/b/two.5pr\n\n\n/c/three.vz5\n", std::nullopt,
+         {"/a/one.5pb", "/b/two.5pr", "/c/three.vz5"}},
+        {"CR LF and CR line ends", "one\r\ntwo\rthree", std::nullopt, {"one", "two", "three"}},
+        {"repeated entries stay", "same\nsame\n", std::nullopt, {"same", "same"}},
+        {"plain name only", std::nullopt, "x.5pr\n\ny.5sb\n", {"x.5pr", "y.5sb"}},
+        {"both names", "a\nb\n", "b\nc\nc\n", {"a", "b", "c", "c"}},
+    };
+    const std::string name(MacModule::kFileHistoryName);
+    for (const HistoryCase& c : cases) {
+        writeList(name + '\r', c.withReturn);
+        writeList(name, c.plain);
+        Declaration_Module::ZR5_File_Hist = {"left from before"};
+        EXPECT_EQ(FileHistory("R"), "") << c.what;
+        EXPECT_EQ(Declaration_Module::ZR5_File_Hist, c.expected) << c.what;
+    }
+    Declaration_Module::ZR5_File_Hist = {"kept"};
+    EXPECT_EQ(FileHistory("W"), "");
+    EXPECT_EQ(Declaration_Module::ZR5_File_Hist, std::vector<std::string>{"kept"}) << "only \"R\" reads";
+    Declaration_Module::reset();
+}
+
+TEST(FileHistoryTest, AListThatCannotBeReadIsTold) {
+    data_folder_test::PreferencesFolder folder;
+    fs::create_directories(platform::preferencesFolder() / (std::string(MacModule::kFileHistoryName) + '\r'));
+    writeList(std::string(MacModule::kFileHistoryName), "still read\n");
+    const std::string message = FileHistory("R");
+    EXPECT_NE(message.find("could not be read"), std::string::npos) << message;
+    EXPECT_EQ(Declaration_Module::ZR5_File_Hist, std::vector<std::string>{"still read"});
+    Declaration_Module::reset();
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+#pragma once
+// Fixture of the effect editing tests: the effect controls built as at start-up, the effect
+// dispatch installed, an effect chain in edit made from a base block, fake definition records,
+// recording effect windows and the MIDI the program sends.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "midi/current_chain.h"
+#include "midi/midi_codec.h"
+#include "midi/nrpn_encoder.h"
+#include "midi/receive_declarations.h"
+#include "model/effect_chain_slots.h"
+#include "model/global_state.h"
+#include "params/effect_base_application.h"
+#include "params/effect_model_tables.h"
+#include "params/effect_modulation_editing.h"
+#include "params/effect_value_dispatch.h"
+#include "params/effect_value_menus.h"
+#include "params/effect_views.h"
+#include "params/fx_definitions.h"
+#include "params/parameter_control.h"
+#include "platform/byte_buffer.h"
+#include "platform/timer.h"
+#include "support/parameter_control_globals.h"
+#include "support/sent_midi.h"
+#include "support/sent_nrpn.h"
+
+namespace effect_editing_test {
+
+using platform::ByteBuffer;
+using test_support::SentNrpn;
+
+constexpr int kChannel = 4;
+constexpr int kLayer = 6;
+constexpr int kAux2 = 33;  // chain code of the program's Aux 2 chain: object 7, sub-object 1
+
+// A modulation row as the base block holds it; box -1 is an empty row.
+struct Row {
+    int box = -1;
+    int parameter = -1;
+    int adjust = 0;
+    int source = 0;
+    int depth = 0;
+};
+
+inline void setSigned(ByteBuffer& block, std::size_t at, int value) {
+    block.setU8(at, static_cast<std::uint8_t>(value < 0 ? 255 : 0));
+    block.setU8(at + 1, static_cast<std::uint8_t>(value < 0 ? value + 256 : value));
+}
+
+inline void setRow(ByteBuffer& block, int row, const Row& r) {
+    const std::size_t p = 50 + 10 * static_cast<std::size_t>(row);
+    if (r.box < 0) {
+        for (std::size_t i = 0; i < 4; ++i) block.setU8(p + i, 255);
+    } else {
+        block.setU8(p, 0);
+        block.setU8(p + 1, static_cast<std::uint8_t>(r.box));
+        block.setU16(p + 2, static_cast<std::uint16_t>(r.parameter));
+    }
+    setSigned(block, p + 4, r.adjust);
+    setSigned(block, p + 6, r.source);
+    setSigned(block, p + 8, r.depth);
+}
+
+// A 234-byte base block with `boxes` boxes (preset ids 100, 101, ...) and every row empty.
+inline ByteBuffer baseBlock(int boxes) {
+    ByteBuffer block(234);
+    for (int row = 0; row < 15; ++row) setRow(block, row, Row{});
+    block.setU8(201, static_cast<std::uint8_t>(boxes));
+    for (int i = 0; i < boxes; ++i) block.setU16(202 + 2 * static_cast<std::size_t>(i), static_cast<std::uint16_t>(100 + i));
+    return block;
+}
+
+inline std::string baseSegment(const ByteBuffer& block) {
+    return std::string("Test Chain") + std::string(10, '\0') + MIDI_codec_Module::Data_Pack(block).toString();
+}
+
+// A 45-byte definition record: name at bytes 3-22, the adjust set at 23-30, the depth set at 33-40.
+inline std::string definition(const std::string& name, std::vector<int> adjust, std::vector<int> depth) {
+    std::string record(45, '\0');
+    std::string field = name;
+    field.resize(20, ' ');
+    record.replace(2, 20, field);
+    auto put = [&record](std::size_t from1, int value) {
+        const int word = value & 0xFFFF;
+        record[from1 - 1] = static_cast<char>(word >> 8);
+        record[from1] = static_cast<char>(word & 0xFF);
+    };
+    for (std::size_t i = 0; i < 4; ++i) put(23 + 2 * i, adjust[i]);
+    for (std::size_t i = 0; i < 4; ++i) put(33 + 2 * i, depth[i]);
+    return record;
+}
+
+// The parameter table text of the effect definitions holding `records`, by (algorithm, parameter);
+// the gaps before a record are records without a name or range.
+inline std::string parameterTable(const std::map<std::pair<int, int>, std::string>& records) {
+    std::map<int, std::vector<std::string>> blocks;
+    for (const auto& [key, record] : records) {
+        auto& block = blocks[key.first];
+        if (block.size() <= static_cast<std::size_t>(key.second)) {
+            block.resize(static_cast<std::size_t>(key.second) + 1, std::string(45, '\0'));
+        }
+        block[static_cast<std::size_t>(key.second)] = record;
+    }
+    std::string text;
+    for (const auto& [fxid, block] : blocks) {
+        std::string id = std::to_string(fxid);
+        id.insert(0, 3 - std::min<std::size_t>(3, id.size()), '0');
+        text += "<FXP" + id;
+        for (const std::string& record : block) text += record;
+        text += ">FXP" + id;
+    }
+    return text;
+}
+
+// Every repaint, show and hide of the effect windows, and every transfer request, as text.
+struct EffectWindows : EffectViews::ChainEditor, EffectViews::ModulationPanel, EffectViews::TransferWindow {
+    struct Panel : EffectViews::ControlPanel {
+        Panel(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+        void Par_SetValueF(int index) override { log_.push_back(name_ + " " + std::to_string(index)); }
+        std::vector<std::string>& log_;
+        std::string name_;
+    };
+
+    void Par_SetValueF(int box, int index) override {
+        calls.push_back("rack " + std::to_string(box) + " " + std::to_string(index));
+    }
+    void Par_SetValueF(int cell) override { calls.push_back("mod " + std::to_string(cell)); }
+    void Par_SetVisibleF(int cell, bool shown) override {
+        calls.push_back("mod " + std::to_string(cell) + (shown ? " shown" : " hidden"));
+    }
+    void ReceiveFX(int mode, int a, int b) override {
+        calls.push_back("ReceiveFX " + std::to_string(mode) + " " + std::to_string(a) + " " + std::to_string(b));
+    }
+
+    void openAll() {
+        EffectViews::setChainEditor(this);
+        EffectViews::setMoreParameters(&more);
+        EffectViews::setFunctionWindow(&function);
+        EffectViews::setLfoAsrWindow(&lfo);
+        EffectViews::setModulationWindow(this);
+    }
+
+    std::vector<std::string> calls;
+    Panel more{calls, "more"};
+    Panel function{calls, "fun"};
+    Panel lfo{calls, "lfo"};
+};
+
+class EffectEditingTest : public test_support::ParameterControlGlobals {
+protected:
+    EffectEditingTest() {
+        resetAll();
+        platform::setTimerFactory(&clock);
+        New_FXModule::Initialize_STSFX();
+        New_FXModule::InstallEffectDispatch();
+        Declaration_Module::CUR_CHANNEL = kChannel;
+        Declaration_Module::CUR_LAYER = kLayer;
+    }
+    ~EffectEditingTest() override {
+        ZR5_MIDI_Declarations_Module::Reset_FIFO();
+        platform::setTimerFactory(nullptr);
+        resetAll();
+    }
+
+    static void resetAll() {
+        New_FXModule::RemoveEffectDispatch();
+        New_FXModule::resetEffectModelTables();
+        New_FXModule::resetModulationEditing();
+        Declaration_Module::resetChainModels();
+        EffectChainViews::resetViews();
+        EffectViews::reset();
+        EffectValueMenus::reset();
+        FX_Module::resetDefinitions();
+        NRPN_Module::resetEncoder();
+        Global_Module::reset();
+        ZR5_MIDI_Declarations_Module::Reset_FIFO();
+    }
+
+    // Algorithm fxid's parameter `parameter` has this definition record from now on.
+    void define(int fxid, int parameter, std::string record) {
+        records[{fxid, parameter}] = std::move(record);
+        FX_Module::installDefinitions("", parameterTable(records));
+    }
+
+    FXChainClass& chain() { return Declaration_Module::ZR5Chain(kAux2); }
+
+    // Makes the chain in edit from `block`, its boxes running algorithms 10 + box with the given
+    // parameter counts and named "Name<box>".
+    void loadChain(const ByteBuffer& block, const std::vector<int>& parameterCounts) {
+        for (std::size_t b = 0; b < parameterCounts.size(); ++b) {
+            chain().FXAlg[b] = 10 + static_cast<int>(b);
+            chain().NoOfBoxParam[b] = parameterCounts[b];
+        }
+        ASSERT_TRUE(chain().SetChain(baseSegment(block), kAux2));
+        for (std::size_t b = 0; b < parameterCounts.size(); ++b) chain().FXBOXNAME[b] = "Name" + std::to_string(b);
+    }
+
+    static StSVirPRGCont& cell(int index) { return *New_FXModule::modulationControl(index); }
+    static StSVirPRGCont& panel(int index) { return *New_FXModule::panelControl(index); }
+
+    // Forgets what was sent and repainted so far; the next message carries its whole address.
+    void forgetRecorded() {
+        sent.messages.clear();
+        NRPN_Module::resetEncoder();
+        windows.calls.clear();
+    }
+
+    std::vector<SentNrpn> sentNrpn() const { return test_support::readNrpn(sent.messages); }
+    static SentNrpn aux2(int a1, int a2, int a3, int value) {
+        const auto parts = NRPN_Module::SplitValue(value);
+        return {kChannel, 7, 1, a1, a2, a3, parts.high, parts.low};
+    }
+
+    std::vector<int> rowBytes(int row) const {
+        std::vector<int> bytes;
+        for (std::size_t i = 0; i < 10; ++i) bytes.push_back(chain().DAT_C.u8(50 + 10 * static_cast<std::size_t>(row) + i));
+        return bytes;
+    }
+    const FXChainClass& chain() const { return Declaration_Module::ZR5Chain(kAux2); }
+
+    std::map<std::pair<int, int>, std::string> records;
+    platform::ManualClock clock;
+    test_support::SentMidi sent;
+    EffectWindows windows;
+};
+
+}  // namespace effect_editing_test

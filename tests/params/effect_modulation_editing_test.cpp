@@ -1,0 +1,188 @@
+// Editing the Box and Parameter columns of the modulation rows: the choosers, the row brought into
+// line (ranges, base block, messages, shown and hidden cells), the Box field kept in the form the
+// base block is read in, and the chain base asked for again without ever waiting for good.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <tuple>
+
+#include "effect_editing_fixture.h"
+#include "midi/request_transaction.h"
+#include "platform/dialogs.h"
+
+namespace effect_editing_test {
+namespace {
+
+using New_FXModule::MOD_BoxFXID;
+using New_FXModule::MOD_BoxNum;
+using New_FXModule::MOD_ParPerBox;
+using New_FXModule::STS_FXM;
+
+std::vector<std::pair<std::string, int>> entries(const std::vector<platform::MenuItem>& menu) {
+    std::vector<std::pair<std::string, int>> out;
+    for (const auto& item : menu) out.emplace_back(item.text, item.tag);
+    return out;
+}
+
+class ModulationEditingTest : public EffectEditingTest {
+protected:
+    ModulationEditingTest() {
+        define(12, 0, definition("  Drive  ", {-20, 20, 1, 1}, {-64, 64, 2, 2}));
+        define(12, 5, definition("Cutoff", {-50, 50, 7, 3}, {-100, 100, 9, 4}));
+        ByteBuffer block = baseBlock(4);
+        setRow(block, 0, {1, 2, 3, 4, 5});
+        loadChain(block, {3, 4, 12, 6});
+        windows.openAll();
+        forgetRecorded();
+    }
+};
+
+TEST_F(ModulationEditingTest, ChoosingABoxRetargetsTheRowAndSendsIt) {
+    dialogs.menuAnswers.push_back(2);  // "Box 3:  Name2"
+    StSVirPRGCont& box = cell(0);
+    box.CEXE_Show_Menu(0, 0, box.xIndex, box.mValue, 0, 0);
+
+    ASSERT_EQ(dialogs.menus.size(), 1U);
+    EXPECT_EQ(entries(dialogs.menus[0]), (std::vector<std::pair<std::string, int>>{
+                                             {"NONE", -1}, {"Box 1:  Name0", 0}, {"Box 2:  Name1", 1},
+                                             {"Box 3:  Name2", 2}, {"Box 4:  Name3", 3}}));
+    EXPECT_EQ((std::array{MOD_BoxNum[0], MOD_BoxFXID[0], MOD_ParPerBox[0]}), (std::array{2, 12, 0}));
+    EXPECT_EQ(std::tie(cell(20).Min, cell(20).Max), std::make_tuple(0, 11));
+    // Parameter 0 of algorithm 12: adjust and depth reset to the minima of its ranges.
+    EXPECT_EQ((std::array{STS_FXM[0], STS_FXM[20], STS_FXM[40], STS_FXM[60], STS_FXM[80]}),
+              (std::array{2, 0, -20, 4, -64}));
+    EXPECT_EQ(rowBytes(0), (std::vector<int>{0, 2, 0, 0, 255, 236, 0, 4, 255, 192}));
+    // The Box goes out counted from 1.
+    EXPECT_EQ(sentNrpn(), (std::vector<SentNrpn>{aux2(3, 0, 0, 3), aux2(3, 0, 1, 0), aux2(3, 0, 2, -20),
+                                                 aux2(3, 0, 4, -64)}));
+    EXPECT_EQ(windows.calls, (std::vector<std::string>{"mod 20 shown", "mod 40 shown", "mod 60 shown",
+                                                       "mod 80 shown", "mod 0", "mod 0"}));
+}
+
+TEST_F(ModulationEditingTest, NoneKeepsTheRowEmptyThroughARoundTrip) {
+    cell(0).PutValue(0, 0, -1);
+
+    EXPECT_EQ((std::array{MOD_BoxNum[0], MOD_BoxFXID[0], chain().ModExists[0]}), (std::array{-1, 0, -1}));
+    EXPECT_EQ(rowBytes(0)[0], 255);
+    EXPECT_EQ(rowBytes(0)[1], 255);
+    // Only the Box goes out, as 0; no adjust or depth is reset.
+    EXPECT_EQ(sentNrpn(), (std::vector<SentNrpn>{aux2(3, 0, 0, 0)}));
+    EXPECT_EQ(windows.calls, (std::vector<std::string>{"mod 20 hidden", "mod 40 hidden", "mod 60 hidden",
+                                                       "mod 80 hidden", "mod 0"}));
+
+    // The base block read back (as a save or the instrument's echo would) still has no box in row 0,
+    // and a box chosen later reads back as that box.
+    ASSERT_TRUE(chain().SetChain(baseSegment(ByteBuffer(chain().DAT_C)), kAux2));
+    EXPECT_EQ(MOD_BoxNum[0], -1);
+    cell(0).PutValue(0, 0, 0);
+    ASSERT_TRUE(chain().SetChain(baseSegment(ByteBuffer(chain().DAT_C)), kAux2));
+    EXPECT_EQ((std::array{MOD_BoxNum[0], MOD_BoxFXID[0]}), (std::array{0, 10}));
+}
+
+TEST_F(ModulationEditingTest, ChoosingAParameterResetsAdjustAndDepth) {
+    cell(0).PutValue(0, 0, 2);
+    forgetRecorded();
+    dialogs.menuAnswers.push_back(5);
+    StSVirPRGCont& parameter = cell(20);
+    parameter.CEXE_Show_Menu(0, 0, parameter.xIndex, parameter.mValue, 0, 0);
+
+    ASSERT_EQ(dialogs.menus.size(), 1U);
+    ASSERT_EQ(dialogs.menus[0].size(), 12U);  // parameters 0..11 of algorithm 12
+    EXPECT_EQ(entries(dialogs.menus[0])[0], (std::pair<std::string, int>{"Drive", 0}));
+    EXPECT_EQ(entries(dialogs.menus[0])[5], (std::pair<std::string, int>{"Cutoff", 5}));
+    EXPECT_EQ(entries(dialogs.menus[0])[11], (std::pair<std::string, int>{"", 11}));  // no record
+    EXPECT_EQ((std::array{STS_FXM[20], MOD_ParPerBox[0], STS_FXM[40], STS_FXM[80]}), (std::array{5, 5, -50, -100}));
+    EXPECT_EQ(std::tie(cell(40).Display_Type, cell(80).Display_Type), std::make_tuple(7, 9));
+    EXPECT_EQ(sentNrpn(), (std::vector<SentNrpn>{aux2(3, 0, 1, 5), aux2(3, 0, 2, -50), aux2(3, 0, 4, -100)}));
+    EXPECT_EQ(windows.calls, (std::vector<std::string>{"mod 20", "mod 20 shown", "mod 40 shown", "mod 60 shown",
+                                                       "mod 80 shown", "mod 20", "mod 20 shown", "mod 40 shown",
+                                                       "mod 60 shown", "mod 80 shown"}));
+}
+
+TEST_F(ModulationEditingTest, RowWithoutBoxTakesNoOtherEdit) {
+    const auto bytes = rowBytes(5);
+    for (int column = 1; column <= 4; ++column) {
+        StSVirPRGCont& c = cell(5 + 20 * column);
+        c.SetMinMax(0, 10);
+        c.PutValue(0, 0, 3);
+    }
+    New_FXModule::MOD_ChangeParamA(5);
+    New_FXModule::MOD_ChangeParamD(5);
+
+    EXPECT_EQ((std::array{STS_FXM[25], STS_FXM[45], STS_FXM[65], STS_FXM[85]}), (std::array{0, 0, 0, 0}));
+    EXPECT_EQ(rowBytes(5), bytes);
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_TRUE(windows.calls.empty());
+}
+
+TEST_F(ModulationEditingTest, BoxChooserOffersNoneAndTheChainsBoxes) {
+    // (count, entries offered); the chooser never offers more boxes than a chain holds.
+    const std::vector<std::pair<int, std::size_t>> cases = {{-1, 1}, {0, 2}, {3, 5}, {40, 17}};
+    for (const auto& [count, size] : cases) {
+        dialogs.menus.clear();
+        EXPECT_EQ(New_FXModule::MOD_PopFXBoxes(count), std::nullopt) << count;  // dismissed
+        ASSERT_EQ(dialogs.menus.size(), 1U);
+        EXPECT_EQ(dialogs.menus[0].size(), size) << count;
+    }
+    EXPECT_EQ(entries(dialogs.menus[0])[16], (std::pair<std::string, int>{"Box 16:  ", 15}));
+}
+
+TEST_F(ModulationEditingTest, DismissedMenuChangesNothing) {
+    const auto bytes = rowBytes(0);
+    for (int column : {0, 1, 3}) {
+        StSVirPRGCont& c = cell(20 * column);
+        c.CEXE_Show_Menu(0, 0, c.xIndex, c.mValue, 0, 0);
+    }
+    EXPECT_EQ(dialogs.menus.size(), 3U);
+    EXPECT_EQ((std::array{STS_FXM[0], STS_FXM[20], STS_FXM[60]}), (std::array{1, 2, 4}));
+    EXPECT_EQ(rowBytes(0), bytes);
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_TRUE(windows.calls.empty());
+}
+
+// The request for the chain base after a box change, as the dump frame the instrument receives.
+std::string chainBaseRequest() {
+    return std::string{'\xF0', 0x07, 24, 0, 13, 0, 0, static_cast<char>(kChannel), 0, static_cast<char>(kAux2), 0,
+                       '\xF7'};
+}
+
+TEST_F(ModulationEditingTest, ChainBaseIsAskedForAgainAndTheWaitEnds) {
+    // Off line nothing is asked.
+    cell(0).PutValue(0, 0, 3);
+    EXPECT_TRUE(std::none_of(sent.messages.begin(), sent.messages.end(),
+                             [](const std::string& m) { return m == chainBaseRequest(); }));
+
+    // On line: the request goes out; a silent instrument ends the wait with a message.
+    Global_Module::offline = true;
+    forgetRecorded();
+    cell(0).PutValue(0, 0, 1);
+    EXPECT_EQ(std::count(sent.messages.begin(), sent.messages.end(), chainBaseRequest()), 1);
+    clock.advance(RequestTransaction::kAnswerTimeoutMs);
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{RequestTransaction::kNoAnswerText});
+
+    // An answer that arrives in time ends the wait without a message.
+    dialogs.messages.clear();
+    cell(0).PutValue(0, 0, 2);
+    clock.advance(RequestTransaction::kAnswerTimeoutMs / 2);
+    ASSERT_TRUE(chain().SetChain(baseSegment(ByteBuffer(chain().DAT_C)), kAux2));
+    clock.advance(RequestTransaction::kAnswerTimeoutMs * 2);
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    // An open transfer status window does the asking itself.
+    EffectViews::setTransferWindow(&windows);
+    forgetRecorded();
+    cell(0).PutValue(0, 0, 0);
+    EXPECT_EQ(std::count(windows.calls.begin(), windows.calls.end(), "ReceiveFX 0 0 0"), 1);
+    EXPECT_EQ(std::count(sent.messages.begin(), sent.messages.end(), chainBaseRequest()), 0);
+}
+
+TEST_F(ModulationEditingTest, ClosedModulationWindowStillResetsTheRow) {
+    EffectViews::setModulationWindow(nullptr);
+    New_FXModule::MOD_ChangeBox(0, 2);
+    EXPECT_EQ((std::array{MOD_BoxNum[0], STS_FXM[20], STS_FXM[40], STS_FXM[80]}), (std::array{2, 0, -20, -64}));
+    EXPECT_TRUE(windows.calls.empty());
+}
+
+}  // namespace
+}  // namespace effect_editing_test
