@@ -1,9 +1,11 @@
 #include "midi/receive_hooks.h"
 
 #include "midi/acknowledge_continuation.h"
+#include "midi/current_chain.h"
 #include "midi/identity.h"
 #include "midi/object_messages.h"
 #include "midi/send_spool.h"
+#include "model/effect_chain_slots.h"
 
 namespace ReceiveHooks {
 
@@ -12,6 +14,17 @@ void ReplyReceivers::DeviceInq(const ByteBuffer& message) { Identity_Module::Dev
 void ReplyReceivers::ObjectMessage(const ByteBuffer& message) { ObjectModule::I_O_I.Receive(message); }
 
 void ReplyReceivers::ResetObjectMessages() { ObjectModule::Reset_IOI(); }
+
+void ReplyReceivers::Receive_Edit_FX_Chain(const std::string& section, int chain) {
+    if (!Declaration_Module::ZR5Chain.contains(ObjectModule::Cur_Chain)) return;
+    if (!Declaration_Module::ZR5Chain.contains(chain)) return;
+    Declaration_Module::ZR5Chain(ObjectModule::Cur_Chain).SetChain(section, chain);
+}
+
+void ReplyReceivers::Receive_Edit_FX_ChainBox(const std::string& section, int box) {
+    if (!Declaration_Module::ZR5Chain.contains(ObjectModule::Cur_Chain)) return;
+    Declaration_Module::ZR5Chain(ObjectModule::Cur_Chain).SetChainBox(section, box);
+}
 
 bool AcknowledgementHandlers::SendSpoolON() const { return Write_Module::SendSpoolON; }
 

@@ -38,8 +38,11 @@ public:
     // The algorithm of a layer of a channel's program in edit (channel 0..15, layer 0..31).
     virtual void Receive_Edit_Alg(int /*channel*/, int /*layer*/, const std::string& /*section*/) {}
     // An effect chain in edit: its base, or one of its boxes (0..15).
-    virtual void Receive_Edit_FX_Chain(const std::string& /*section*/, int /*chain*/) {}
-    virtual void Receive_Edit_FX_ChainBox(const std::string& /*section*/, int /*box*/) {}
+    // The defaults put the section into the chain model in edit (Declaration_Module::ZR5Chain at
+    // ObjectModule::Cur_Chain); the base makes `chain` the chain in edit. A chain number outside the
+    // models is ignored.
+    virtual void Receive_Edit_FX_Chain(const std::string& section, int chain);
+    virtual void Receive_Edit_FX_ChainBox(const std::string& section, int box);
     // A stored effect chain whose base, or box (0..15), the send spool has delivered.
     virtual void Receive_ROM_FX_Chain(int /*id*/, const std::string& /*section*/, bool /*fromSpool*/) {}
     virtual void Receive_ROM_FX_ChainBox(int /*id*/, int /*box*/, const std::string& /*section*/,

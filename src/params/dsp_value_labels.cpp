@@ -91,6 +91,9 @@ constexpr CodeForm kMainValueForms[] = {
     {"k-f", formatted<Fun_BP_Frq>},
     {"%q", percent},
     {"%x", percent},
+    // The balance width's range is -127..127 (not the one-value range it once had), so it needs a
+    // text like the other percentages.
+    {"%b", percent},
     {"db", formatted<Fun_Wrap_DB>},
     {"ndb", decibels},
     {"dbg", decibels},

@@ -12,6 +12,7 @@
 #include "model/global_state.h"
 #include "params/effect_model_tables.h"
 #include "params/effect_views.h"
+#include "params/fx_definitions.h"
 #include "params/parameter_control.h"
 #include "platform/dialogs.h"
 
@@ -27,9 +28,7 @@ constexpr int kDepthField = 8;
 constexpr int kParameterColumn = 1;
 constexpr int kAdjustColumn = 2;
 constexpr int kDepthColumn = 4;
-constexpr int kHiddenColumns[] = {1, 2, 3, 4};
-constexpr std::size_t kNameStart = 2;  // definition record bytes 3 to 22
-constexpr std::size_t kNameLength = 20;
+constexpr int kOtherColumns[] = {1, 2, 3, 4};  // Parameter, Adjust, Source, Depth
 
 bool requestWaits = false;
 
@@ -43,18 +42,6 @@ FXChainClass* chainInEdit() {
 }
 
 int fieldPosition(int row, int field) { return kModStart + kModRowLength * row + field; }
-
-std::string trimmed(const std::string& text) {
-    const char* blank = " \t\r\n\v\f";
-    const std::string spaced = [&] {
-        std::string s = text;
-        std::replace(s.begin(), s.end(), '\0', ' ');
-        return s;
-    }();
-    const auto first = spaced.find_first_not_of(blank);
-    if (first == std::string::npos) return {};
-    return spaced.substr(first, spaced.find_last_not_of(blank) - first + 1);
-}
 
 // The Adjust or Depth cell of a row with a box: ranges of the row's parameter, value its minimum.
 void resetModulationAmount(int row, int column, int field, bool depth) {
@@ -91,7 +78,7 @@ void MOD_ChangeBox(int row, int box) {
         chain->UpdChain(fieldPosition(row, kParameterField), first);
     }
     if (EffectViews::ModulationPanel* panel = EffectViews::modulationWindow()) {
-        for (int column : kHiddenColumns) panel->Par_SetVisibleF(modulationCell(row, column), box >= 0);
+        for (int column : kOtherColumns) panel->Par_SetVisibleF(modulationCell(row, column), box >= 0);
     }
     MOD_ChangeParamA(row);
     MOD_ChangeParamD(row);
@@ -116,9 +103,8 @@ std::optional<int> MOD_PopFXBoxes(int count) {
 std::optional<int> MOD_PopFXParam(int fxid, int count) {
     std::vector<platform::MenuItem> items;
     for (int i = 0; i <= count; ++i) {
-        const std::string record = EffectControlHooks::definitionRecord(fxid, i);
-        const std::string name = record.size() > kNameStart ? record.substr(kNameStart, kNameLength) : std::string();
-        items.push_back({trimmed(name), i});
+        const auto record = FX_Module::parameterRecord(fxid, i);
+        items.push_back({record ? record->name : std::string(), i});
     }
     return platform::dialogs().popupMenu(items);
 }
@@ -147,7 +133,7 @@ void ChainBaseArrived() {
     if (!requestWaits) return;
     requestWaits = false;
     FIFOClass* fifo = ZR5_MIDI_Declarations_Module::FIFO.get();
-    if (fifo && fifo->RecType == RequestTransaction::kEditChainBase && fifo->AwaitingReply()) {}
+    if (fifo && fifo->RecType == RequestTransaction::kEditChainBase && fifo->AwaitingReply()) fifo->CloseMe();
 }
 
 void resetModulationEditing() { requestWaits = false; }

@@ -90,7 +90,7 @@ void boxChanged(FXChainClass& chain, int row, int value) {
     const auto position = at(kModStart + kModRowLength * row);
     const bool none = value < 0;
     chain.DAT_C.setU8(position, static_cast<std::uint8_t>(none ? kEmptyBoxByte : 0));
-    chain.DAT_C.setU8(position + 1, static_cast<std::uint8_t>(value + 1));
+    chain.DAT_C.setU8(position + 1, static_cast<std::uint8_t>(none ? kEmptyBoxByte : value));
     chain.ModExists[at(row)] = none ? -1 : value;
     if (const auto address = EffectChainAddresses::ChainAddress(static_cast<int>(position))) {
         sendToChain(ObjectModule::Cur_Chain, *address, none ? 0 : value + 1);

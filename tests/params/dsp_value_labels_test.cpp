@@ -80,9 +80,9 @@ TEST_F(DspValueLabelsTest, MainValueByItsCode) {
         {"dbsa", 0, -24, "-12 dB"},      {"dbsa", 0, 96, "48 dB"},       {"dbsa", 0, -1, "-0.5 dB"},
         {"sha", 0, -128, "0.79"},        {"ctlpn", 0, 13, "27 ct"},      {"ctlpn", 0, -13, "- 27 ct"},
         {"boct", 0, 150, "5.000 Oct"},   {"Pan", 0, -64, "-64"},         {"pwmn", 0, 3, "3"},
-        {"nu2", 0, 2, "2"},
+        {"nu2", 0, 2, "2"},              {"%b", 0, -127, "-127 %"},
         // codes the main value has no form for
-        {"%b", 0, 5, ""},                {"", 0, 5, ""},                 {"st ", 0, 5, ""},
+        {"", 0, 5, ""},                 {"st ", 0, 5, ""},
         {"PwMNu", 0, 5, ""},             {"KStart", 0, 5, ""},
     });
 }

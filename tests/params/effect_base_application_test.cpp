@@ -8,6 +8,8 @@
 #include <tuple>
 
 #include "effect_editing_fixture.h"
+#include "midi/current_chain.h"
+#include "midi/receive_hooks.h"
 #include "model/effect_chain_model.h"
 
 namespace effect_editing_test {
@@ -116,6 +118,23 @@ TEST_F(BaseApplicationTest, BoxCountSetsTheBoxRange) {
         EXPECT_EQ(std::tie(cell(7).Min, cell(7).Max), std::make_tuple(-1, nob)) << count;
         EXPECT_EQ(dialogs.messages.size(), reported ? 1U : 0U) << count;
     }
+}
+
+TEST_F(BaseApplicationTest, ReceivedBaseOfTheChainInEditFillsTheModulationRows) {
+    define(12, 5, definition("Cutoff", {-50, 50, 7, 3}, {-100, 100, 9, 4}));
+    chain().FXAlg[1] = 12;
+    chain().NoOfBoxParam[1] = 6;
+    ByteBuffer block = baseBlock(2);
+    setRow(block, 0, {1, 5, -3, 17, 40});
+    ObjectModule::Cur_Chain = kAux2;
+
+    ReceiveHooks::replyReceivers().Receive_Edit_FX_Chain(baseSegment(block), kAux2);
+
+    EXPECT_EQ(MOD_NOB, 1);
+    EXPECT_EQ((std::array{MOD_BoxNum[0], STS_FXM[0], STS_FXM[20], STS_FXM[40]}), (std::array{1, 1, 5, -3}));
+    // A chain number outside the models is ignored.
+    ReceiveHooks::replyReceivers().Receive_Edit_FX_Chain(baseSegment(baseBlock(4)), 501);
+    EXPECT_EQ(MOD_NOB, 1);
 }
 
 TEST_F(BaseApplicationTest, RowNamingAMissingBoxIsShownWithoutTargetAndReported) {
