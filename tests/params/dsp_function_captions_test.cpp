@@ -8,29 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "dsp_block_cells.h"
 #include "dsp_function_fixture.h"
 
 namespace {
 
 using namespace Alg_Fun_Module;
 
-struct Cells {
-    std::string label, valueCode, fine, hz, pad, modCode;
-    bool operator==(const Cells&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Cells& c) {
-    return out << "[" << c.label << "|" << c.valueCode << "|" << c.fine << "|" << c.hz << "|" << c.pad << "|"
-               << c.modCode << "]";
-}
-
-Cells cellsOf(int block) {
-    const auto b = static_cast<std::size_t>(block);
-    return {DSPType[b][0], DSPType[b][1], DSPCnt[b][0], DSPCnt[b][1], DSPCnt[b][2], DSPMod[b][0]};
-}
-
-const Cells kMarked{"x", "x", "x", "x", "x", "x"};
-const Cells kEmpty{};
+using test_support::Cells;
+using test_support::cellsOf;
+using test_support::kEmpty;
+using test_support::kMarked;
 
 void markAll() {
     for (int b = 0; b < kDspBlocks; ++b) {

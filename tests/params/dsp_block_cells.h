@@ -1,0 +1,31 @@
+#pragma once
+// The six DSP block table cells of one block, read as one value so tests compare whole blocks.
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+
+#include "params/dsp_function_captions.h"
+
+namespace test_support {
+
+struct Cells {
+    std::string label, valueCode, fine, hz, pad, modCode;
+    bool operator==(const Cells&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Cells& c) {
+    return out << "[" << c.label << "|" << c.valueCode << "|" << c.fine << "|" << c.hz << "|" << c.pad << "|"
+               << c.modCode << "]";
+}
+
+inline Cells cellsOf(int block) {
+    using namespace Alg_Fun_Module;
+    const auto b = static_cast<std::size_t>(block);
+    return {DSPType[b][0], DSPType[b][1], DSPCnt[b][0], DSPCnt[b][1], DSPCnt[b][2], DSPMod[b][0]};
+}
+
+inline const Cells kMarked{"x", "x", "x", "x", "x", "x"};
+inline const Cells kEmpty{};
+
+}  // namespace test_support
