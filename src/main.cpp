@@ -1,37 +1,66 @@
-// The program's entry point: the application object, MIDI, then the first window.
+// The program's entry point: the Qt application, the platform's MIDI client, then the start-up
+// sequence, the event loop and the shut-down.
 
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <string>
+#include <vector>
 
+#include "app/app_windows.h"
 #include "app/application.h"
 #include "app/first_window.h"
-#include "midi/midi_osx_ports.h"
+#include "app/program_start.h"
+#include "app/qt_app_windows.h"
+#include "app/splash_window.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/midi_client.h"
 
+namespace {
+
+// A run that nobody watches: messages go to the standard error stream, questions take their
+// default answer and pop-up menus are dismissed, so that nothing waits for a user.
+class UnattendedDialogs final : public platform::Dialogs {
+public:
+    void message(const std::string& text) override { std::cerr << text << '\n'; }
+    int question(const std::string& text, const std::vector<std::string>&) override {
+        std::cerr << text << '\n';
+        return 0;
+    }
+    std::optional<int> popupMenu(const std::vector<platform::MenuItem>&) override { return std::nullopt; }
+};
+
+std::vector<std::string> argumentsOf(int argc, char** argv) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+    return arguments;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     app::Application application(argc, argv);
-    // ZR5_QUIT_AFTER_MS lets scripts check that the program starts and quits cleanly; it also ends
-    // any message box shown during start-up.
+    platform::setExecutableFolder(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
+    platform::setMidiClient(platform::makeRtMidiClient("ZR5N Editor"));
+
+    // ZR5_QUIT_AFTER_MS lets scripts check that the program starts and quits cleanly; such a run is
+    // unattended.
+    UnattendedDialogs unattended;
     if (const char* quitAfter = std::getenv("ZR5_QUIT_AFTER_MS")) {
+        platform::setDialogs(&unattended);
         QTimer::singleShot(std::atoi(quitAfter), &application, &QCoreApplication::quit);
     }
-    platform::setExecutableFolder(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
 
-    app::FirstWindow window;
-    window.show();
-    platform::setMidiClient(platform::makeRtMidiClient("ZR5N Editor"));
-    QTimer::singleShot(0, &window, [&window] {
-        MIDI_OSX_Module::Initialize_MIDI_OSX();
-        window.showMidiStatus();
-    });
+    app::QtAppWindows windows;
+    app::setWindows(&windows);
+    const int status = AppStart::Main(AppStart::parseArguments(argumentsOf(argc, argv)));
 
-    const int result = application.exec();
-    const std::string closeError = MIDI_OSX_Module::KillMIDI_OSX();
-    if (!closeError.empty()) platform::dialogs().message(closeError);
+    app::resetSplashWindow();
+    app::releaseVMAIN();
+    app::setWindows(nullptr);
+    platform::setDialogs(nullptr);
     platform::setMidiClient(nullptr);
-    return result;
+    return status;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The program's first main window: an empty window with the program's title and the MIDI status.
-// The start-up code replaces it with the real main window.
+// The program's first main window: an empty window with the program's title, the application's
+// menu bar and the MIDI status. The main window of the editor takes its place later.
 
 #include <QMainWindow>
 
@@ -13,9 +13,17 @@ class FirstWindow : public QMainWindow {
 public:
     FirstWindow();
     void showMidiStatus();
+    // Gives the window the application's menu bar (once), shows the MIDI status and shows the window.
+    void showMe();
 
 private:
     QLabel* status_;
+    bool menuBarMade_ = false;
 };
+
+// The main window's single instance, made on first use.
+FirstWindow& VMAIN();
+// Deletes the main window if it exists (at the end of the run, and in tests).
+void releaseVMAIN();
 
 }  // namespace app

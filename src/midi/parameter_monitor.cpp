@@ -2,6 +2,8 @@
 
 namespace Debug_Module {
 
+bool DEBUGNRPN_WIN = false;
+
 namespace {
 ParameterMonitorView* monitor = nullptr;
 }

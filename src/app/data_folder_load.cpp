@@ -1,0 +1,53 @@
+#include "app/data_folder_load.h"
+
+#include <exception>
+#include <string>
+
+#include "files/data_folder.h"
+#include "files/resource_texts.h"
+#include "model/global_state.h"
+#include "platform/dialogs.h"
+
+namespace app {
+
+namespace {
+
+bool& loaded() {
+    static bool flag = false;
+    return flag;
+}
+
+void tellMissingResources() {
+    const auto& missing = Resource_Texts::missing();
+    if (missing.empty()) return;
+    std::string names;
+    for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
+    platform::dialogs().message("These files of the program's resources could not be read: " + names);
+}
+
+void tellLoadFailure(const std::string& cause) {
+    const std::string& nl = Declaration_Module::NL;
+    platform::dialogs().message("The data folder \"" + ZR5_File_Module::DataFolder().string() +
+                                "\" could not be loaded: " + cause + nl +
+                                "It will not be saved when the program closes, so that it stays as it was.");
+}
+
+}  // namespace
+
+void loadDataFolder(DataFolderLoader loader) {
+    try {
+        (loader ? loader : &ZR5_File_Module::PreLoad_ZR5)();
+        loaded() = true;
+    } catch (const std::exception& error) {
+        tellLoadFailure(error.what());
+    } catch (...) {
+        tellLoadFailure("an unknown error");
+    }
+    tellMissingResources();
+}
+
+bool dataFolderLoaded() { return loaded(); }
+
+void resetDataFolderLoad() { loaded() = false; }
+
+}  // namespace app

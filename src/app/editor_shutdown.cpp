@@ -1,0 +1,89 @@
+#include "app/editor_shutdown.h"
+
+#include <exception>
+
+#include "app/data_folder_load.h"
+#include "files/data_folder.h"
+#include "files/preferences_file.h"
+#include "midi/midi_osx_ports.h"
+#include "model/global_state.h"
+#include "platform/dialogs.h"
+
+namespace EditorShutdown {
+
+namespace {
+
+// Gathers the messages shown while it is installed; questions and menus still reach the user.
+class GatheringDialogs final : public platform::Dialogs {
+public:
+    explicit GatheringDialogs(platform::Dialogs& user) : user_(user) {}
+    void message(const std::string& text) override { messages.push_back(text); }
+    int question(const std::string& text, const std::vector<std::string>& buttons) override {
+        return user_.question(text, buttons);
+    }
+    std::optional<int> popupMenu(const std::vector<platform::MenuItem>& items) override {
+        return user_.popupMenu(items);
+    }
+
+    std::vector<std::string> messages;
+
+private:
+    platform::Dialogs& user_;
+};
+
+std::string closeMidi() { return MIDI_OSX_Module::KillMIDI_OSX(); }
+
+std::string writePreferences() { return MacModule::ReadWriteIni("W"); }
+
+std::string saveDataFolder() {
+    if (app::dataFolderLoaded()) ZR5_File_Module::PreSave_App();
+    return {};
+}
+
+std::string saveProgramLibrary() { return {}; }
+
+constexpr Step kSteps[] = {
+    {"MIDI", &closeMidi},
+    {"preferences", &writePreferences},
+    {"data folder", &saveDataFolder},
+    {"program library", &saveProgramLibrary},
+};
+
+std::string runOne(const Step& step) {
+    try {
+        return step.run();
+    } catch (const std::exception& error) {
+        return "Saving the " + std::string(step.name) + " failed: " + error.what();
+    } catch (...) {
+        return "Saving the " + std::string(step.name) + " failed.";
+    }
+}
+
+}  // namespace
+
+std::span<const Step> closeEditorSteps() { return kSteps; }
+
+std::vector<std::string> runSteps(std::span<const Step> steps) {
+    platform::Dialogs& user = platform::dialogs();
+    GatheringDialogs gathering(user);
+    platform::setDialogs(&gathering);
+    std::vector<std::string> problems;
+    for (const Step& step : steps) {
+        const std::string problem = runOne(step);
+        problems.insert(problems.end(), gathering.messages.begin(), gathering.messages.end());
+        gathering.messages.clear();
+        if (!problem.empty()) problems.push_back(problem);
+    }
+    platform::setDialogs(&user);
+    return problems;
+}
+
+void closeEditor() {
+    const std::vector<std::string> problems = runSteps(closeEditorSteps());
+    if (problems.empty()) return;
+    std::string text = "Not everything could be saved when the program closed:";
+    for (const std::string& problem : problems) text += Declaration_Module::NL + problem;
+    platform::dialogs().message(text);
+}
+
+}  // namespace EditorShutdown

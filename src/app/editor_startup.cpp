@@ -1,0 +1,166 @@
+#include "app/editor_startup.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <exception>
+
+#include "app/app_object.h"
+#include "app/editor_objects.h"
+#include "app/menu_bar_model.h"
+#include "app/shell_globals.h"
+#include "app/system_folders.h"
+#include "files/file_history.h"
+#include "files/preferences_file.h"
+#include "midi/incoming_notes.h"
+#include "midi/midi_osx_ports.h"
+#include "midi/object_messages.h"
+#include "midi/receive_declarations.h"
+#include "midi/sysex_frame.h"
+#include "model/global_state.h"
+#include "model/layer_map.h"
+#include "model/speech_module.h"
+#include "params/algorithm_model.h"
+#include "params/dsp_function_catalogue.h"
+#include "params/effect_value_dispatch.h"
+#include "params/label_dispatchers.h"
+#include "params/layer_parameter_table.h"
+#include "params/program_common_table.h"
+#include "params/setup_control_table.h"
+#include "platform/dialogs.h"
+#include "widgets/control_support_pictures.h"
+
+namespace MacModule {
+
+void StartMeUp() {
+    const std::string problem = FileHistory("R");
+    if (!problem.empty()) platform::dialogs().message(problem);
+    Visual_Par_Module::LoadAllControlSupport();
+}
+
+}  // namespace MacModule
+
+namespace EditorStartup {
+
+namespace {
+
+void tellProblem(const std::string& problem) {
+    if (!problem.empty()) platform::dialogs().message(problem);
+}
+
+void nothingYet() {}
+
+void playAndWheelDefaults() {
+    Win_Manage_Module::Pref_Control[0] = 1;
+    Declaration_Module::MIDIVolume = 100;
+    Declaration_Module::Octave = 60;
+}
+
+// The items of the edition's bar that this edition never shows.
+void editionMenuBar() {
+    app::MenuBarModel& edition = app::MenuBarAppZRN();
+    if (!app::App().developerMode()) app::App().setMenuBar(edition);
+    for (const char* name : {"ZR5forROZ", "RozSep", "DebugTemplateKit", "TemplateSep"}) edition.setVisible(name, false);
+}
+
+void chunkSizes() {
+    ObjectModule::Chunk_Size_IN = ObjectModule::kDefaultChunkSizeIn;
+    ObjectModule::Chunk_Size_OUT = ObjectModule::kDefaultChunkSizeOut;
+}
+
+void modelCode() { Model_Module::Model_ID = Model_Module::kModelCodeZR5N; }
+
+void preferences() { tellProblem(MacModule::ReadWriteIni("R")); }
+
+void objectMessageEngine() {
+    ObjectModule::Reset_IOI();
+    Model_Module::OFF_LINE = true;
+}
+
+void platformFlag() { MacModule::MACX = true; }
+
+void incomingNoteQueue() { ZR5_MIDI_Module::PRMC = ColClass(); }
+
+void lineEnd() { Declaration_Module::NL = "\n"; }
+
+void exitItem() {
+    if (MacModule::MACX) app::MenuBarAppZRN().setVisible("FileExit", false);
+}
+
+void screenWidth() {
+    const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                                ? QGuiApplication::primaryScreen()
+                                : nullptr;
+    Declaration_Module::ScreenRes = screen ? screen->availableGeometry().width() : 0;
+}
+
+void versionItem() { app::App().MenuBar().setText("HelpVersion", "Version " + app::App().version.longVersion); }
+
+void algorithmModel() { Alg_Fun_Module::reset(); }
+
+void undoRedoItems() {
+    for (const char* name : {"Separator1", "EditUndo", "EditRedo"}) app::MenuBarAppZRN().setVisible(name, false);
+}
+
+void speechItem() { app::App().MenuBar().setChecked("OptionsSpeachEnable", Speech_Module::SpeachON); }
+
+constexpr Step kSteps[] = {
+    {1, "play and wheel defaults", &playAndWheelDefaults},
+    {2, "knob film strip masks", &nothingYet},
+    {3, "panel corners", &nothingYet},
+    {4, "keyboard logo", &nothingYet},
+    {5, "edition menu bar", &editionMenuBar},
+    {6, "object chunk sizes", &chunkSizes},
+    {7, "system folders", &MacModule::GetSystemFolders},
+    {8, "instrument model code", &modelCode},
+    {9, "preferences", &preferences},
+    {10, "receive engine", &ZR5_MIDI_Declarations_Module::Reset_FIFO},
+    {11, "object-message engine", &objectMessageEngine},
+    {12, "spoken list engine", &nothingYet},
+    {12, "platform flag", &platformFlag},
+    {13, "incoming note queue", &incomingNoteQueue},
+    {14, "line end", &lineEnd},
+    {15, "Exit item", &exitItem},
+    {16, "chord tool", &nothingYet},
+    {17, "screen width", &screenWidth},
+    {18, "Version item", &versionItem},
+    {19, "object store and edit buffers", &ZR5_Program_Setup_Module::InitializeZR5Class},
+    {20, "algorithm model", &algorithmModel},
+    {21, "layer map", &Program_Banks_Module::SetLayerMap},
+    {22, "recent files and control pictures", &MacModule::StartMeUp},
+    {23, "Undo and Redo items", &undoRedoItems},
+    {24, "DSP function catalogue", &Alg_Fun_Module::installDspFunctionCatalogue},
+    {24, "value labels", &LabelDispatchers::installLabelDispatchers},
+    {24, "program common parameters", &New_ProgramModule::Initialize_STSCOM_zr5},
+    {24, "layer parameters", &New_ProgramModule::Initialize_STSLAY},
+    {24, "organ-mode parameters", &nothingYet},
+    {24, "master parameters", &nothingYet},
+    {24, "setup parameters", &New_SetupModule::Initialize_STSSTP},
+    {24, "effect value dispatch", &New_FXModule::InstallEffectDispatch},
+    {25, "speech item", &speechItem},
+    {26, "MIDI", &MIDI_OSX_Module::Initialize_MIDI_OSX},
+};
+
+}  // namespace
+
+std::span<const Step> openEditorSteps() { return kSteps; }
+
+StartupError::StartupError(const Step& step, const std::string& cause)
+    : std::runtime_error("Start-up step " + std::to_string(step.number) + " (" + std::string(step.name) +
+                         ") failed: " + cause),
+      stepNumber(step.number),
+      stepName(step.name) {}
+
+void runSteps(std::span<const Step> steps) {
+    for (const Step& step : steps) {
+        try {
+            step.run();
+        } catch (const std::exception& error) {
+            throw StartupError(step, error.what());
+        } catch (...) {
+            throw StartupError(step, "an unknown error");
+        }
+    }
+}
+
+}  // namespace EditorStartup

@@ -1,0 +1,83 @@
+#include "app/program_start.h"
+
+#include <QApplication>
+
+#include <exception>
+#include <stdexcept>
+#include <string_view>
+
+#include "app/app_object.h"
+#include "app/menu_commands.h"
+#include "app/splash_window.h"
+#include "files/file_types.h"
+#include "midi/midi_osx_ports.h"
+#include "model/global_state.h"
+#include "platform/dialogs.h"
+#include "widgets/qt_control_picture.h"
+
+namespace AppStart {
+
+namespace {
+
+void checkTypes(std::span<const FileType> types) {
+    for (const FileType& type : types) {
+        if (type.displayName.empty() || type.extension.size() < 2 || type.extension.front() != '.') {
+            throw std::logic_error("The file type \"" + std::string(type.displayName) + "\" is incomplete.");
+        }
+    }
+}
+
+void tellStartupFailure(const std::string& cause) {
+    platform::dialogs().message("The program could not start." + Declaration_Module::NL + cause);
+}
+
+}  // namespace
+
+StartOptions parseArguments(const std::vector<std::string>& arguments) {
+    StartOptions options;
+    for (const std::string& argument : arguments) {
+        if (argument == "--developer") options.developer = true;
+    }
+    return options;
+}
+
+void InitFileTypes() {
+    checkTypes(FileTypesObj::all());
+    checkTypes(FileTypes_ZR5::all());
+}
+
+void EarlyStartup(const StartOptions& options) {
+    // The drawn controls' pictures are Qt images from here on.
+    Widgets::installQtControlPictures();
+    InitFileTypes();
+    app::NewAppInstance(options.developer);
+    app::ApplicationAddMenuHandlers();
+}
+
+void LateStartup() { MakeDefaultView(); }
+
+void MakeDefaultView() { app::splashWindow(); }
+
+bool startProgram(const StartOptions& options) {
+    try {
+        EarlyStartup(options);
+        app::App().Event_Open();
+        LateStartup();
+        return true;
+    } catch (const std::exception& error) {
+        tellStartupFailure(error.what());
+    } catch (...) {
+        tellStartupFailure("An unknown error occurred.");
+    }
+    MIDI_OSX_Module::reset();
+    return false;
+}
+
+int Main(const StartOptions& options) {
+    if (!startProgram(options)) return 1;
+    const int status = QApplication::exec();
+    app::App().Event_Close();
+    return status;
+}
+
+}  // namespace AppStart

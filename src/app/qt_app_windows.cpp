@@ -1,0 +1,21 @@
+#include "app/qt_app_windows.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "app/first_window.h"
+
+namespace app {
+
+void QtAppWindows::Show(const std::string& window) {
+    if (window == "VMAIN") VMAIN().showMe();
+}
+
+void QtAppWindows::OpenURL(const std::string& url) {
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
+
+void QtAppWindows::Quit(int code) { QCoreApplication::exit(code); }
+
+}  // namespace app

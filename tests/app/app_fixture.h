@@ -1,0 +1,153 @@
+#pragma once
+// A test of the application shell: private preferences and resources folders, scripted message
+// boxes, recorded speech, a manual clock, recording windows, and every module that the start-up
+// and shut-down touch brought back to its start-up state before and after the test.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app_object.h"
+#include "app/app_windows.h"
+#include "app/data_folder_load.h"
+#include "app/editor_objects.h"
+#include "app/first_window.h"
+#include "app/menu_bar_model.h"
+#include "app/shell_globals.h"
+#include "app/splash_window.h"
+#include "app/system_folders.h"
+#include "files/data_folder.h"
+#include "files/data_folder_fixture.h"
+#include "files/preferences_file.h"
+#include "files/record_readers.h"
+#include "files/tagged_records.h"
+#include "midi/incoming_notes.h"
+#include "midi/midi_osx_ports.h"
+#include "midi/midi_port_selection.h"
+#include "midi/midi_settings_file.h"
+#include "midi/object_messages.h"
+#include "midi/parameter_monitor.h"
+#include "midi/sysex_frame.h"
+#include "model/effect_chain_slots.h"
+#include "model/global_state.h"
+#include "model/setup_in_edit.h"
+#include "model/speech_module.h"
+#include "params/algorithm_model.h"
+#include "params/dsp_function_captions.h"
+#include "params/layer_parameter_table.h"
+#include "params/parameter_domains.h"
+#include "params/program_page_controls.h"
+#include "params/setup_control_table.h"
+#include "platform/dialogs.h"
+#include "platform/speech.h"
+#include "platform/timer.h"
+#include "support/store_fixtures.h"
+#include "widgets/control_support_pictures.h"
+
+namespace app_test {
+
+// Records what the menu commands and the start-up asked of the windows, one text per call.
+class RecordingWindows : public app::AppWindows {
+public:
+    void Show(const std::string& window) override { calls.push_back("Show " + window); }
+    void M_REC_ShowMe(int kind, int bank, int spare) override {
+        calls.push_back("M_REC " + std::to_string(kind) + " " + std::to_string(bank) + " " + std::to_string(spare));
+    }
+    void M_TRN_ShowMe(int kind, int spare) override {
+        calls.push_back("M_TRN " + std::to_string(kind) + " " + std::to_string(spare));
+    }
+    void NRPNSliders_ShowMe(int mode) override { calls.push_back("NRPNSliders " + std::to_string(mode)); }
+    void Edit_Program(int channel, bool show) override {
+        calls.push_back("Edit_Program " + std::to_string(channel) + " " + std::to_string(show));
+    }
+    void Edit_Layer(int channel, int layer, bool show) override {
+        calls.push_back("Edit_Layer " + std::to_string(channel) + " " + std::to_string(layer) + " " +
+                        std::to_string(show));
+    }
+    void Edit_Setup(bool show) override { calls.push_back("Edit_Setup " + std::to_string(show)); }
+    void Change_Mode(int mode) override { calls.push_back("Change_Mode " + std::to_string(mode)); }
+    void FRM_Function(const std::string& letter) override { calls.push_back("FRM_Function " + letter); }
+    void Save_All_As(bool ask, const std::string& name) override {
+        calls.push_back("Save_All_As " + std::to_string(ask) + " " + name);
+    }
+    void OpenURL(const std::string& url) override { calls.push_back("OpenURL " + url); }
+    void Quit(int code) override { calls.push_back("Quit " + std::to_string(code)); }
+
+    std::vector<std::string> calls;
+};
+
+inline void resetShell() {
+    app::resetSplashWindow();
+    app::releaseVMAIN();
+    app::resetApp();
+    app::resetMenuBars();
+    app::resetDataFolderLoad();
+    app::resetShellGlobals();
+    ZR5_Program_Setup_Module::resetEditorObjects();
+    MacModule::resetSystemFolders();
+    MacModule::resetPreferencesFile();
+    MIDI_OSX_Module::reset();
+    MIDI_Module::resetSettingsFile();
+    MIDI_Module::resetPortSelection();
+    ObjectModule::resetObjectMessages();
+    Model_Module::reset();
+    ZR5_MIDI_Module::resetIncomingNotes();
+    ZR5_MIDI_Module::resetKeptSettings();
+    Debug_Module::DEBUGNRPN_WIN = false;
+    Declaration_Module::reset();
+    Declaration_Module::resetChainModels();
+    Win_Manage_Module::reset();
+    Global_Module::reset();
+    Key_Piano_Module::reset();
+    GEN_StrLayer_Module::reset();
+    Vesk_32_Module::reset();
+    Grand_Module::reset();
+    Speech_Module::reset();
+    Program_Banks_Module::resetSetupInEdit();
+    ZR5_File_Module::resetDataFolder();
+    ZR5_File_Module::reset();
+    Load_Obj_from_File_Module::reset();
+    ParameterDomains::reset();
+    Alg_Fun_Module::resetDspFunctionCaptions();
+    Alg_Fun_Module::reset();
+    New_ProgramModule::resetLayerParameterTable();
+    New_ProgramModule::resetProgramPageControls();
+    New_SetupModule::resetSetupControlTable();
+    Visual_Par_Module::reset();
+}
+
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetShell();
+        platform::setDialogs(&dialogs);
+        platform::setSpeech(&speech);
+        platform::setTimerFactory(&clock);
+        app::setWindows(&windows);
+    }
+    void TearDown() override {
+        resetShell();
+        app::setWindows(nullptr);
+        platform::setTimerFactory(nullptr);
+        platform::setSpeech(nullptr);
+        platform::setDialogs(nullptr);
+    }
+
+    // Was a message shown that contains the text?
+    bool told(const std::string& text) const {
+        for (const std::string& message : dialogs.messages) {
+            if (message.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    data_folder_test::PreferencesFolder preferences;
+    store_fixtures::ResourceFolder resources;
+    platform::ScriptedDialogs dialogs;
+    platform::RecordingSpeech speech;
+    platform::ManualClock clock;
+    RecordingWindows windows;
+};
+
+}  // namespace app_test

@@ -1,0 +1,172 @@
+// The three menu bars: their make-up, look-up by name and the changes their observers hear.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/menu_bar_model.h"
+#include "app/menu_commands.h"
+
+namespace {
+
+using app::MenuBarModel;
+using app::MenuItemKind;
+
+struct BarShape {
+    const char* bar;
+    MenuBarModel& (*get)();
+    int items;
+    int topMenus;
+    int submenus;
+    int separators;
+    int commands;
+    int shortcuts;
+    std::vector<std::string> menus;
+};
+
+class MenuBarsTest : public ::testing::Test {
+protected:
+    void SetUp() override { app::resetMenuBars(); }
+    void TearDown() override { app::resetMenuBars(); }
+};
+
+std::vector<std::string> captionsOf(const std::vector<const MenuBarModel::Item*>& items) {
+    std::vector<std::string> captions;
+    for (const auto* item : items) captions.push_back(item->text);
+    return captions;
+}
+
+TEST_F(MenuBarsTest, EachBarHasTheMenusAndItemsItIsBuiltFrom) {
+    const std::vector<std::string> edition = {"&File", "Edit", "Mode", "MIDI", "Effects", "Options", "View", "Help"};
+    const std::vector<std::string> developer = {"&File",   "Edit",  "Mode", "MIDI",  "Effects",
+                                                "Options", "Model", "View", "Debug", "Help"};
+    const BarShape shapes[] = {
+        {"edition", &app::MenuBarAppZRN, 77, 8, 4, 16, 49, 22, edition},
+        {"full range", &app::MenuBarAppZR5, 80, 8, 4, 17, 51, 22, edition},
+        {"developer", &app::MenuBarAppDeb, 102, 10, 4, 20, 68, 22, developer},
+    };
+    for (const BarShape& shape : shapes) {
+        SCOPED_TRACE(shape.bar);
+        const MenuBarModel& bar = shape.get();
+        int tops = 0, submenus = 0, separators = 0, commands = 0, shortcuts = 0;
+        std::set<std::string> names;
+        for (const auto& item : bar.items()) {
+            tops += item.kind == MenuItemKind::TopMenu;
+            submenus += item.kind == MenuItemKind::Submenu;
+            separators += item.kind == MenuItemKind::Separator;
+            commands += item.kind == MenuItemKind::Command || item.kind == MenuItemKind::PreferencesItem ||
+                        item.kind == MenuItemKind::AboutItem;
+            shortcuts += !item.shortcut.empty();
+            EXPECT_EQ(item.kind == MenuItemKind::Separator, item.text == "-") << item.name;
+            EXPECT_TRUE(item.parent.empty() || bar.find(item.parent)) << item.name << " has no parent";
+            EXPECT_TRUE(item.visible && item.enabled && !item.checked) << item.name;
+            names.insert(item.name);
+        }
+        EXPECT_EQ(static_cast<int>(bar.items().size()), shape.items);
+        EXPECT_EQ(static_cast<int>(names.size()), shape.items) << "item names are unique";
+        EXPECT_EQ(tops, shape.topMenus);
+        EXPECT_EQ(submenus, shape.submenus);
+        EXPECT_EQ(separators, shape.separators);
+        EXPECT_EQ(commands, shape.commands);
+        EXPECT_EQ(shortcuts, shape.shortcuts);
+        EXPECT_EQ(captionsOf(bar.children("")), shape.menus);
+    }
+}
+
+TEST_F(MenuBarsTest, BarsAreMadeOnceAndKeepTheirState) {
+    MenuBarModel& first = app::MenuBarAppZRN();
+    first.setVisible("FileExit", false);
+    EXPECT_EQ(&app::MenuBarAppZRN(), &first);
+    EXPECT_FALSE(app::MenuBarAppZRN().find("FileExit")->visible);
+    EXPECT_NE(&app::MenuBarAppDeb(), &first);
+}
+
+TEST_F(MenuBarsTest, NamesAreFoundAtAnyDepthWithoutRegardToLetterCase) {
+    const MenuBarModel& bar = app::MenuBarAppZRN();
+    ASSERT_NE(bar.find("midimidisetup"), nullptr);
+    EXPECT_EQ(bar.find("MIDIMIDISetup")->name, "MIDIMidiSetup");
+    ASSERT_NE(bar.find("RECEIVEDATAKEYMAPS"), nullptr);
+    EXPECT_EQ(bar.find("ReceiveDataKeyMaps")->parent, "MIDIReceive");
+    EXPECT_EQ(bar.find("ModelVESK32Installed"), nullptr);
+    EXPECT_EQ(bar.find("SETUPEDITMixer")->parent, "ModePROGRAMEDIT");
+}
+
+TEST_F(MenuBarsTest, MenusReadInOrderAndTheBarsDifferWhereTheyShould) {
+    EXPECT_EQ(captionsOf(app::MenuBarAppZRN().children("FileMenu")),
+              (std::vector<std::string>{"Save ZR5 All Data As... ", "Load ZR5 Data File", "-", "ZR5 For V I M", "-",
+                                        "Preferences", "Exit"}));
+    // RozSep is the separator below "ZR5 For V I M" in the edition's bar and the one above it elsewhere.
+    auto positionOf = [](const MenuBarModel& bar, const char* name) {
+        const auto items = bar.children("FileMenu");
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i]->name == name) return static_cast<int>(i);
+        }
+        return -1;
+    };
+    EXPECT_EQ(positionOf(app::MenuBarAppZRN(), "RozSep"), positionOf(app::MenuBarAppZRN(), "ZR5forROZ") + 1);
+    EXPECT_EQ(positionOf(app::MenuBarAppDeb(), "RozSep"), positionOf(app::MenuBarAppDeb(), "ZR5forROZ") - 1);
+    EXPECT_EQ(positionOf(app::MenuBarAppZR5(), "RozSep"), positionOf(app::MenuBarAppZR5(), "ZR5forROZ") - 1);
+
+    EXPECT_EQ(captionsOf(app::MenuBarAppDeb().children("OptionsMenu")),
+              (std::vector<std::string>{"VESK 32 Installed", "Opal Pak Installed", "-", "Mouse Piano", "CC Sliders", "-",
+                                        "Template Kit Project", "-", "Speach Enable ON/OFF"}));
+    EXPECT_EQ(app::MenuBarAppZR5().find("OptionsOpalPakInstalled")->text, "Harlow Opal B Pak Installed");
+    EXPECT_EQ(captionsOf(app::MenuBarAppDeb().children("MIDIReceive")).back(), "FX Presets");
+    EXPECT_EQ(captionsOf(app::MenuBarAppDeb().children("MIDITransmit")).back(), "Samples");
+    EXPECT_EQ(captionsOf(app::MenuBarAppDeb().children("HelpMenu")),
+              (std::vector<std::string>{"About", "Help On-Line", "-", "Version"}));
+    EXPECT_EQ(app::MenuBarAppZRN().find("FilePreferences")->kind, MenuItemKind::PreferencesItem);
+    EXPECT_EQ(app::MenuBarAppZRN().find("HelpAbout")->kind, MenuItemKind::AboutItem);
+    EXPECT_EQ(app::MenuBarAppZRN().find("ZR5forROZ")->shortcut, "Cmd+Option+V");
+}
+
+// Every item that is not a menu, a separator or one of the items without a handler anywhere has a
+// row in the command table; the developer bar carries every row but three.
+TEST_F(MenuBarsTest, TheBarsAndTheCommandTableAgree) {
+    const std::set<std::string> withoutRow = {"ViewFullScreen", "ModelZR5W", "ModelZR5V", "ModelZR5MS", "ModelQARC"};
+    auto hasRow = [](const std::string& name) {
+        for (const auto& command : app::menuCommands()) {
+            if (app::sameMenuName(command.name, name)) return true;
+        }
+        return false;
+    };
+    for (MenuBarModel* bar : {&app::MenuBarAppZRN(), &app::MenuBarAppZR5(), &app::MenuBarAppDeb()}) {
+        for (const auto& item : bar->items()) {
+            const bool command = item.kind != MenuItemKind::TopMenu && item.kind != MenuItemKind::Submenu &&
+                                 item.kind != MenuItemKind::Separator;
+            if (!command) continue;
+            EXPECT_NE(hasRow(item.name), withoutRow.count(item.name) > 0) << bar->barName() << " " << item.name;
+        }
+    }
+    std::vector<std::string> notOnDeveloperBar;
+    for (const auto& command : app::menuCommands()) {
+        if (!app::MenuBarAppDeb().find(command.name)) notOnDeveloperBar.emplace_back(command.name);
+    }
+    EXPECT_EQ(notOnDeveloperBar, (std::vector<std::string>{"DebugDebugWindow", "ModeSONG", "HelpUsersGuide"}));
+    for (const char* name : {"DebugDebugFX", "ReceiveDataSamples", "TransmitDataSamples", "ReceiveDataFXPresets",
+                             "ModelVESK32Installed", "OptionsOpalPakInstalled"}) {
+        EXPECT_EQ(app::MenuBarAppZRN().find(name), nullptr) << name;
+    }
+}
+
+TEST_F(MenuBarsTest, ObserversHearEachChangeOfAnItemUntilRemoved) {
+    MenuBarModel& bar = app::MenuBarAppZRN();
+    std::vector<std::string> heard;
+    const int id = bar.addObserver([&heard](const MenuBarModel::Item& item) {
+        heard.push_back(item.name + (item.visible ? " shown" : " hidden") + (item.checked ? " ticked" : "") + " " +
+                        item.text);
+    });
+    bar.setVisible("editundo", false);
+    bar.setChecked("OptionsSpeachEnable", true);
+    bar.setText("HelpVersion", "Version X");
+    bar.setEnabled("NoSuchItem", false);
+    bar.removeObserver(id);
+    bar.setVisible("EditRedo", false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"EditUndo hidden Undo", "OptionsSpeachEnable shown ticked Speach Enable ON/OFF",
+                                               "HelpVersion shown Version X"}));
+    EXPECT_FALSE(bar.find("EditRedo")->visible);
+}
+
+}  // namespace
