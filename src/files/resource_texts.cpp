@@ -81,9 +81,16 @@ const std::string& InitialQH7() { return text("Initial QH7.qh7"); }
 
 const std::vector<std::string>& missing() { return missingNames(); }
 
+namespace {
+int resets = 0;
+}  // namespace
+
 void reset() {
     cache().clear();
     missingNames().clear();
+    ++resets;
 }
+
+int generation() { return resets; }
 
 }  // namespace Resource_Texts

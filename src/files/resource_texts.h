@@ -65,5 +65,7 @@ const std::vector<std::string>& missing();
 
 // Forgets every cached text, so the next use reads the files again (tests).
 void reset();
+// Counts the resets, so readers that keep tables cut from these texts know when to cut them again.
+int generation();
 
 }  // namespace Resource_Texts

@@ -25,13 +25,12 @@ struct Tables {
     ParameterBlocks blocks;
 };
 
-// The tables in use. Taken from the resource texts, they are cut again only when those texts differ
-// from the ones last cut (the resource texts are read again after their own reset).
+// The tables in use. Taken from the resource texts, they are cut once and again only after the
+// resource texts were reset (they are then read again).
 struct State {
     bool installed = false;
     bool cut = false;
-    std::string nameText;
-    std::string parameterText;
+    int generation = 0;
     Tables tables;
 };
 
@@ -40,21 +39,18 @@ State& state() {
     return s;
 }
 
-void cutTables(State& s) {
-    s.tables.names = parseEffectNames(s.nameText);
-    s.tables.blocks = parseParameterBlocks(s.parameterText);
+void cutTables(State& s, const std::string& names, const std::string& parameters) {
+    s.tables.names = parseEffectNames(names);
+    s.tables.blocks = parseParameterBlocks(parameters);
     s.cut = true;
 }
 
 const Tables& tables() {
     State& s = state();
     if (s.installed) return s.tables;
-    const std::string& names = Resource_Texts::FXAlgNameCDat();
-    const std::string& parameters = Resource_Texts::text(kParameterFile);
-    if (!s.cut || names != s.nameText || parameters != s.parameterText) {
-        s.nameText = names;
-        s.parameterText = parameters;
-        cutTables(s);
+    if (!s.cut || s.generation != Resource_Texts::generation()) {
+        cutTables(s, Resource_Texts::FXAlgNameCDat(), Resource_Texts::text(kParameterFile));
+        s.generation = Resource_Texts::generation();
     }
     return s.tables;
 }
@@ -170,12 +166,10 @@ int parameterRecordCount(std::int64_t id) {
 
 const EffectNameTable& effectNameTable() { return tables().names; }
 
-void installDefinitions(std::string nameTable, std::string parameterTable) {
+void installDefinitions(const std::string& nameTable, const std::string& parameterTable) {
     State& s = state();
     s.installed = true;
-    s.nameText = std::move(nameTable);
-    s.parameterText = std::move(parameterTable);
-    cutTables(s);
+    cutTables(s, nameTable, parameterTable);
 }
 
 void resetDefinitions() { state() = State(); }

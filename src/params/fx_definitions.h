@@ -61,7 +61,7 @@ int parameterRecordCount(std::int64_t id);
 const EffectNameTable& effectNameTable();
 
 // Tests: use these two texts in place of the resource files until the next reset.
-void installDefinitions(std::string nameTable, std::string parameterTable);
+void installDefinitions(const std::string& nameTable, const std::string& parameterTable);
 // Back to the start-up state: the tables come from the resource texts again (Resource_Texts reads
 // the files; reset it as well to read files that have changed).
 void resetDefinitions();
