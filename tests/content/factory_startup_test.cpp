@@ -1,0 +1,69 @@
+// A first start without a data folder fills the store from the generated factory texts; loading
+// the factory sets again changes nothing; and what the store then holds survives the data folder's
+// save at close and the next start.
+
+#include <gtest/gtest.h>
+
+#include "content/generated_content.h"
+#include "files/data_folder.h"
+#include "files/data_folder_fixture.h"
+#include "model/factory_presets.h"
+
+namespace generated_content {
+namespace {
+
+class FactoryStartUpTest : public GeneratedContentTest {
+protected:
+    void SetUp() override {
+        GeneratedContentTest::SetUp();
+        ZR5_File_Module::resetDataFolder();
+    }
+    void TearDown() override {
+        ZR5_File_Module::resetDataFolder();
+        GeneratedContentTest::TearDown();
+    }
+
+    void restart() {
+        store = std::make_unique<ZR5Class>();
+        Declaration_Module::ZR5OBJ = store.get();
+        ZR5_File_Module::resetDataFolder();
+    }
+
+    data_folder_test::PreferencesFolder preferences;
+};
+
+TEST_F(FactoryStartUpTest, AStartWithoutADataFolderFillsEveryKindFromTheFactoryTexts) {
+    ZR5_File_Module::PreLoad_ZR5();
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+
+    ZR5Class expected;
+    loadEveryFactoryKind(expected);
+    EXPECT_EQ(storeImage(*store), storeImage(expected));
+    EXPECT_EQ(store->Program[999].Name(), "INITIAL");
+    EXPECT_TRUE(store->Setup[128].OK());
+    EXPECT_TRUE(store->Program[4096].OK()) << "the extra ranges are there too";
+    EXPECT_TRUE(store->FXpreset[1].OK());
+}
+
+TEST_F(FactoryStartUpTest, LoadingTheFactorySetsAgainChangesNothing) {
+    ZR5_File_Module::PreLoad_ZR5();
+    const std::vector<std::string> first = storeImage(*store);
+    loadEveryFactoryKind(*store);
+    Preset_Module::Load_Extras();
+    EXPECT_EQ(storeImage(*store), first);
+}
+
+TEST_F(FactoryStartUpTest, TheFactoryObjectsSurviveTheSaveAtCloseAndTheNextStart) {
+    ZR5_File_Module::PreLoad_ZR5();
+    const std::vector<std::string> first = storeImage(*store);
+    ZR5_File_Module::PreSave_App();
+    EXPECT_TRUE(std::filesystem::exists(ZR5_File_Module::DataFolder() / "Program Data.dat"));
+
+    restart();
+    ZR5_File_Module::PreLoad_ZR5();
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+    EXPECT_EQ(storeImage(*store), first);
+}
+
+}  // namespace
+}  // namespace generated_content

@@ -1,0 +1,49 @@
+#include "content/generated_content.h"
+
+#include "files/record_readers.h"
+#include "files/tagged_records.h"
+#include "model/factory_presets.h"
+
+namespace generated_content {
+
+void loadEveryFactoryKind(ZR5Class& store) {
+    Preset_Module::Load_Factory_Presets_Programs(store);
+    Preset_Module::Load_Factory_Presets_Setups(store);
+    Preset_Module::Load_Factory_Presets_FXChains(store);
+    Preset_Module::Load_Factory_Presets_Songs(store);
+    Preset_Module::Load_Factory_Presets_KeyMaps(store);
+    Preset_Module::Load_Factory_Presets_Algs(store);
+    Preset_Module::Load_Factory_Presets_PatVel(store);
+    Preset_Module::Load_Factory_Presets_PatShift(store);
+    Preset_Module::Load_Factory_Presets_PatInt(store);
+    Load_Obj_from_File_Module::LoadedDATA = ZR5_File_Module::GET_DATA_FROM_FILE(
+        RecordTags::kFXPresetBank.start, RecordTags::kFXPresetBank.end, Resource_Texts::FXPresetData());
+    Load_Obj_from_File_Module::LoadTo_FX_Presets_All(store);
+}
+
+namespace {
+
+template <class Array>
+void appendKind(std::vector<std::string>& image, const Array& cells) {
+    for (int id = 0; id <= cells.lastId(); ++id) image.push_back(cells[id].DATA.toString());
+}
+
+}  // namespace
+
+std::vector<std::string> storeImage(const ZR5Class& store) {
+    std::vector<std::string> image;
+    appendKind(image, store.Program);
+    appendKind(image, store.Setup);
+    appendKind(image, store.FXXChain);
+    appendKind(image, store.Alg);
+    appendKind(image, store.Song);
+    appendKind(image, store.KeyMap);
+    appendKind(image, store.Patt_Vel);
+    appendKind(image, store.Patt_Shift);
+    appendKind(image, store.Patt_Int);
+    appendKind(image, store.Sample);
+    appendKind(image, store.FXpreset);
+    return image;
+}
+
+}  // namespace generated_content

@@ -1,0 +1,80 @@
+#include "algorithm_content.h"
+
+#include "factory_ids.h"
+#include "model/algorithm_connections.h"
+#include "model/layer_object.h"
+#include "model/small_objects_base.h"
+
+namespace content {
+
+namespace {
+
+using platform::ByteBuffer;
+
+constexpr int kBlocks = 4;
+constexpr int kOutputRow = 4;
+constexpr int kLayerInput = 1;       // the source that feeds the first stage
+constexpr int kFirstStageOutput = 2; // sequential number of the first output that leaves a stage
+
+// The algorithm's working copy in a layer object, wired as the header says.
+LayerIntClass wired(int structure, bool twoOutputs) {
+    LayerIntClass layer;
+    layer.AlgType = structure;
+    const int ends = algorithm_connections::StageEnds(structure);
+    int stage = 0;
+    bool stageStarts = true;
+    for (int block = 0; block < kBlocks; ++block) {
+        if (stageStarts) {
+            layer.ConnectIN[static_cast<std::size_t>(block)][0] =
+                stage == 0 ? kLayerInput : kFirstStageOutput + stage - 1;
+        }
+        stageStarts = (ends & (1 << block)) != 0;
+        if (stageStarts) ++stage;
+    }
+    // Every stage but the last shows one output; the last block always shows A and B.
+    const int lastA = kFirstStageOutput + stage - 1;
+    layer.ConnectIN[kOutputRow][0] = lastA;
+    if (twoOutputs) {
+        layer.NoIns[kOutputRow] = 1;
+        layer.ConnectIN[kOutputRow][1] = lastA + 1;
+    }
+    return layer;
+}
+
+constexpr char kFunctionStart[] = "AlgFnData>";
+constexpr char kFunctionEnd[] = "<AlgFnData";
+constexpr std::size_t kModulationSources = 4 * 15;
+
+}  // namespace
+
+ByteBuffer algorithmBytes(int structure, bool twoOutputs) {
+    LayerIntClass layer = wired(structure, twoOutputs);
+    layer.PackAlg();
+    ByteBuffer bytes(static_cast<std::size_t>(LayerIntClass::kAlgorithmSize));
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes.setU8(i, static_cast<std::uint8_t>(layer.A[i]));
+    return bytes;
+}
+
+std::string algorithmTemplate(int structure, bool twoOutputs) {
+    LayerIntClass layer = wired(structure, twoOutputs);
+    const ByteBuffer section = ByteBuffer::fromString(layer.PackAlg());
+    return SmallObjectRecord::format(kAlgTags, 0, section) + kFunctionStart + std::string(kModulationSources, '\0') +
+           kFunctionEnd;
+}
+
+std::vector<std::pair<int, ObjAlgClass>> factoryAlgorithms() {
+    std::vector<std::pair<int, ObjAlgClass>> algorithms;
+    for (bool twoOutputs : {false, true}) {
+        for (int structure = 0; structure < ids::kStructures; ++structure) {
+            ObjAlgClass algorithm;
+            algorithm.CopyFrom(algorithmBytes(structure, twoOutputs));
+            algorithms.emplace_back(ids::algorithm(structure, twoOutputs), std::move(algorithm));
+        }
+    }
+    ObjAlgClass extra;
+    extra.CopyFrom(algorithmBytes(ids::kStructures - 1, true));
+    algorithms.emplace_back(ids::kExtraAlgorithm, std::move(extra));
+    return algorithms;
+}
+
+}  // namespace content
