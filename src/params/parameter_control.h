@@ -16,14 +16,6 @@
 
 #include "params/control_picture.h"
 
-// What the effect controls take from the effect definitions and the effect value formatters.
-namespace EffectControlHooks {
-// The 45-byte definition record `parameter` (from 0) of effect algorithm `fxid`, or the empty text.
-std::string definitionRecord(int fxid, int parameter);
-// The value text of a modulation-row cell, by the column code 501..505.
-std::string modulationValueText(int fxid, int column, int displayType, int unitType, int value);
-}  // namespace EffectControlHooks
-
 class StSVirPRGCont {
 public:
     using Picture = ControlPictures::ControlPicture;

@@ -12,16 +12,6 @@
 
 using namespace ParameterDomains;
 
-namespace EffectControlHooks {
-
-std::string definitionRecord(int fxid, int parameter) { return FX_Module::GETFXPAR(fxid, parameter); }
-
-std::string modulationValueText(int fxid, int column, int displayType, int unitType, int value) {
-    return FX_Fun_Module::Let_FXMOD_VALUELAB(fxid, column, displayType, unitType, value);
-}
-
-}  // namespace EffectControlHooks
-
 namespace {
 
 constexpr ControlPictures::Rgb kRackCaptionColor = 0xCBCBCB;
@@ -51,7 +41,7 @@ std::optional<std::string> panelText(const StSVirPRGCont& c, int value) {
             const int row = c.xIndex;
             const bool inRows = row >= 0 && row < New_FXModule::kModulationRowCells;
             const int fxid = inRows ? New_FXModule::MOD_BoxFXID[static_cast<std::size_t>(row)] : 0;
-            return EffectControlHooks::modulationValueText(fxid, c.Param, c.Display_Type, c.Unit_type, value);
+            return FX_Fun_Module::Let_FXMOD_VALUELAB(fxid, c.Param, c.Display_Type, c.Unit_type, value);
         }
         case New_FXModule::kFunctionGroup: return formatters().Let_Layer_Label(0, 0, c.xIndex, value);
         case New_FXModule::kLfoAsrGroup: return formatters().Let_Layer_Label(0, 0, c.Param, value);
