@@ -81,7 +81,7 @@ void platformFlag() { MacModule::MACX = true; }
 
 void incomingNoteQueue() { ZR5_MIDI_Module::PRMC = ColClass(); }
 
-void lineEnd() { Declaration_Module::NL = "\n"; }
+void lineEnd() { Declaration_Module::NL.assign(1, '\n'); }
 
 void exitItem() {
     if (MacModule::MACX) app::MenuBarAppZRN().setVisible("FileExit", false);

@@ -45,7 +45,7 @@ void reset() {
     CUR_Zone = 0;
     CUR_SetNo = 0;
     MSC_channel = 0;
-    NL = "\n";
+    NL.assign(1, '\n');
     GONOT = false;
     MIDIVolume = 100;
     CubasePatchFileName.clear();
