@@ -7,6 +7,9 @@
 
 namespace Key_Piano_Module {
 
+// The pitch class 0..11 as "C", "C#" .. "B"; the empty text for another value.
+std::string PitchClass(std::int64_t pitch);
+
 // The pitch class by key mod 12 ("C" .. "B") followed at once by the octave key / 12 - 1, both
 // taken towards zero. A negative key that is not a multiple of 12 has no name: the empty text
 // (-1 gives "", -12 gives "C-2").

@@ -6,6 +6,7 @@
 
 #include "model/global_state.h"
 #include "model/object_store.h"
+#include "params/key_names.h"
 #include "params/label_formatting.h"
 #include "params/master_scale_labels.h"
 #include "params/object_name_labels.h"
@@ -27,6 +28,7 @@ constexpr Delegated kDelegated[] = {
     {201, ZR5_Labels_Module::MSF_Destin},      {204, ZR5_Labels_Module::MSF_VeloMap},
     {205, ZR5_Labels_Module::MSF_PressMap},    {214, ZR5_Labels_Module::MSF_DigiOut},
     {220, ZR5_Labels_Module::PEPSONGNAME},     {222, ZR5_Labels_Module::MSF_Inton},
+    {223, Key_Piano_Module::PitchClass},
     {1200, ZR5_Labels_Module::PEPSETUPNAMEclean}, {1220, ZR5_Labels_Module::PEPSONGNAMEclean},
 };
 
@@ -35,7 +37,7 @@ constexpr Delegated kDelegated[] = {
 struct Choices {
     std::int64_t code;
     std::int64_t first;
-    std::array<std::string_view, 12> texts;
+    std::array<std::string_view, 6> texts;
 };
 
 constexpr Choices kChoices[] = {
@@ -50,7 +52,6 @@ constexpr Choices kChoices[] = {
     {216, 0, {"Internal", "External"}},
     {217, 0, {"Variable", "Fixed"}},
     {218, 0, {"INTERNAL", "1 TP40H", "2 TP40L", "3 TP10MDF", "4 TP8LF", "5 TP40Lv1"}},
-    {223, 0, {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"}},
     {224, 0, {"GLOBAL", "BANK"}},
     {225, 0, {"PERFORMANCE", "MULTI TRACK"}},
 };
