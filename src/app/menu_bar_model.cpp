@@ -1,15 +1,14 @@
 #include "app/menu_bar_model.h"
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
+
+#include "platform/text_case.h"
 
 namespace app {
 
 bool sameMenuName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
+    return platform::equalsIgnoringCase(a, b);
 }
 
 MenuBarModel::MenuBarModel(std::string barName, std::span<const std::span<const MenuRow>> menus)

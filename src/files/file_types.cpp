@@ -1,8 +1,8 @@
 #include "files/file_types.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
+
+#include "platform/text_case.h"
 
 namespace {
 
@@ -35,9 +35,7 @@ constexpr std::array<FileType, 6> kObjectTypes{{
 }};
 
 bool sameLetters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
+    return platform::equalsIgnoringCase(a, b);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "midi/midi_port_selection.h"
 #include "midi/midi_switches.h"
 #include "platform/folders.h"
+#include "platform/text_case.h"
 
 namespace MIDI_Module {
 
@@ -56,9 +57,7 @@ bool& fileUnreadable() {
 }
 
 bool sameLetters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
+    return platform::equalsIgnoringCase(a, b);
 }
 
 // The decimal number at the start of the text: 0 when there is none, a fraction cut off.

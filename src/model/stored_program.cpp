@@ -4,13 +4,13 @@
 #include "model/stored_program.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string_view>
 
 #include "model/global_state.h"
 #include "model/name_fields.h"
 #include "model/object_name_field.h"
 #include "model/object_store.h"
+#include "platform/text_case.h"
 
 namespace {
 
@@ -42,14 +42,8 @@ constexpr int kLastListedChain = 2560;
 constexpr int kLastUnlistedAlgorithm = 1024;
 constexpr int kFxModeOwnInsert = 1;
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 bool isPlaceholderLayerName(const std::string& name) {
-    return equalsIgnoringCase(name, "LayerNameHere0123456") || name == std::string(20, ' ');
+    return platform::equalsIgnoringCase(name, "LayerNameHere0123456") || name == std::string(20, ' ');
 }
 
 // The name of the main store's key map of that id, made exactly 20 bytes; 20 NUL bytes when there

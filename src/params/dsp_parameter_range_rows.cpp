@@ -1,10 +1,10 @@
 // The ranges of the DSP block parameters by unit code. One list per parameter kind; the codes of a
 // list are distinct without regard to letter case, so the first match is the only one.
 
-#include <algorithm>
 #include <span>
 
 #include "params/dsp_parameter_ranges.h"
+#include "platform/text_case.h"
 
 namespace Alg_Fun_Module {
 
@@ -63,12 +63,7 @@ constexpr CodeRange kFine[] = {{"Tune", {-100, 100}}, {"Fine", {-100, 100}}, {"K
 constexpr CodeRange kPad[] = {{"18", {0, 3}}, {"36", {0, 3}}};
 constexpr CodeRange kTuneHz[] = {{"Hz", {-100, 100}}};
 
-// Codes are plain ASCII; letter case is folded without regard to the locale.
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool sameCode(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return lower(x) == lower(y); });
-}
+bool sameCode(std::string_view a, std::string_view b) { return platform::equalsIgnoringCase(a, b); }
 
 std::optional<Range> find(std::span<const CodeRange> list, std::string_view code) {
     for (const CodeRange& row : list) {

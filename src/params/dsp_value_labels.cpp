@@ -1,6 +1,5 @@
 #include "params/dsp_value_labels.h"
 
-#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -11,6 +10,7 @@
 #include "params/dsp_value_scales.h"
 #include "params/label_formatting.h"
 #include "params/scale_labels.h"
+#include "platform/text_case.h"
 
 namespace ALg_DSPModule {
 namespace {
@@ -193,14 +193,7 @@ Lookup lookupFor(std::size_t b, int parameter) {
     }
 }
 
-bool sameCode(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const int x = std::tolower(static_cast<unsigned char>(a[i]));
-        if (x != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-    }
-    return true;
-}
+bool sameCode(std::string_view a, std::string_view b) { return platform::equalsIgnoringCase(a, b); }
 
 bool isSourceParameter(int parameter) { return parameter == 4 || parameter == 6 || parameter == 9; }
 

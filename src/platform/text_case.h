@@ -1,0 +1,20 @@
+#pragma once
+// Comparing names and codes without regard to letter case. Names, codes and file extensions of the
+// program are plain ASCII, so case is folded without regard to the locale.
+
+#include <cstddef>
+#include <string_view>
+
+namespace platform {
+
+constexpr char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+constexpr bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace platform
