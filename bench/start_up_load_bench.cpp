@@ -1,0 +1,53 @@
+// Speed of what the start-up reads from files: the factory objects loaded into a fresh store when
+// the data folder is empty (a first start), and the effect definition tables cut from the
+// resources. Both run before the main window opens. The benchmark uses the resources folder the
+// build generates beside it, and a private empty preferences folder.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "files/data_folder.h"
+#include "files/resource_texts.h"
+#include "model/global_state.h"
+#include "model/object_store.h"
+#include "params/fx_definitions.h"
+
+namespace {
+
+// An empty preferences folder for the run, so no user data is read or written.
+void usePrivatePreferences() {
+    static const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zr5-bench-prefs";
+    std::filesystem::create_directories(folder);
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+}
+
+}  // namespace
+
+static void BM_FirstStartFactoryLoad(benchmark::State& state) {
+    usePrivatePreferences();
+    int programs = 0;
+    for (auto _ : state) {
+        auto store = std::make_unique<ZR5Class>();
+        Declaration_Module::ZR5OBJ = store.get();
+        ZR5_File_Module::PreLoad_ZR5();
+        benchmark::DoNotOptimize(store.get());
+        programs = 0;
+        for (int id = 0; id <= store->Program.lastId(); ++id) programs += store->Program[id].OK() ? 1 : 0;
+        Declaration_Module::ZR5OBJ = nullptr;
+    }
+    state.counters["programs"] = programs;
+    ZR5_File_Module::resetDataFolder();
+}
+BENCHMARK(BM_FirstStartFactoryLoad)->Unit(benchmark::kMillisecond);
+
+static void BM_EffectDefinitionTablesReadAndCut(benchmark::State& state) {
+    for (auto _ : state) {
+        Resource_Texts::reset();
+        benchmark::DoNotOptimize(FX_Module::parameterRecordCount(1));
+    }
+    FX_Module::resetDefinitions();
+}
+BENCHMARK(BM_EffectDefinitionTablesReadAndCut)->Unit(benchmark::kMillisecond);
