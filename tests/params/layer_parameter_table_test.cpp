@@ -155,10 +155,8 @@ TEST_F(LayerParameterTableTest, LayerCommonKeyMapAndZoneRowsAreDefined) {
 
 struct RowCase {
     int element;
-    std::string caption;
-    int min, max, kind, left, top, width, height, labelWidth, align;
-    bool bevel, hasCaption;
-    int sliderSize, group;
+    ControlLooks looks;
+    int group;
     bool visible;
 };
 
@@ -181,27 +179,15 @@ TEST_F(LayerParameterTableTest, RowsReachTheDescriptorColumnByColumn) {
     for (const RowCase& w : cases) {
         SCOPED_TRACE(w.element);
         const StSVirPRGCont& c = *layerControl(w.element);
-        EXPECT_EQ(c.caption, w.caption);
-        EXPECT_EQ(c.Min, w.min);
-        EXPECT_EQ(c.Max, w.max);
-        EXPECT_EQ(c.CntType, w.kind);
-        EXPECT_EQ(c.Left, w.left);
-        EXPECT_EQ(c.Top, w.top);
-        EXPECT_EQ(c.width, w.width);
-        EXPECT_EQ(c.Height, w.height);
-        EXPECT_EQ(c.ValueLabWidth, w.labelWidth);
-        EXPECT_EQ(c.Align, w.align);
-        EXPECT_EQ(c.HasBevel, w.bevel);
-        EXPECT_EQ(c.HasCaption, w.hasCaption);
-        EXPECT_EQ(c.SliderSize, w.sliderSize);
+        expectLooks(c, w.looks);
         EXPECT_EQ(c.Group, w.group);
         EXPECT_EQ(c.Visible, w.visible);
         EXPECT_EQ(c.Domain, 0);
         EXPECT_EQ(c.BackStyle, 0);
         EXPECT_EQ(c.KnobType, 0);
         ASSERT_NE(c.ImageQ, nullptr);
-        EXPECT_EQ(c.ImageQ->width(), w.width);
-        EXPECT_EQ(c.ImageQ->height(), w.height);
+        EXPECT_EQ(c.ImageQ->width(), w.looks.width);
+        EXPECT_EQ(c.ImageQ->height(), w.looks.height);
     }
 }
 

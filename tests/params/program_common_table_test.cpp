@@ -127,10 +127,8 @@ TEST_F(ProgramCommonTableTest, KnobsGetTheirFilmStrips) {
 
 struct RowCase {
     int element;
-    std::string caption;
-    int min, max, kind, left, top, width, height, labelWidth, align;
-    bool bevel, hasCaption;
-    int sliderSize, domain, backStyle, param;
+    ControlLooks looks;
+    int domain, backStyle, param;
 };
 
 TEST_F(ProgramCommonTableTest, RowsReachTheDescriptorColumnByColumn) {
@@ -156,19 +154,7 @@ TEST_F(ProgramCommonTableTest, RowsReachTheDescriptorColumnByColumn) {
     for (const RowCase& w : cases) {
         SCOPED_TRACE(w.element);
         const StSVirPRGCont& c = com(w.element);
-        EXPECT_EQ(c.caption, w.caption);
-        EXPECT_EQ(c.Min, w.min);
-        EXPECT_EQ(c.Max, w.max);
-        EXPECT_EQ(c.CntType, w.kind);
-        EXPECT_EQ(c.Left, w.left);
-        EXPECT_EQ(c.Top, w.top);
-        EXPECT_EQ(c.width, w.width);
-        EXPECT_EQ(c.Height, w.height);
-        EXPECT_EQ(c.ValueLabWidth, w.labelWidth);
-        EXPECT_EQ(c.Align, w.align);
-        EXPECT_EQ(c.HasBevel, w.bevel);
-        EXPECT_EQ(c.HasCaption, w.hasCaption);
-        EXPECT_EQ(c.SliderSize, w.sliderSize);
+        expectLooks(c, w.looks);
         EXPECT_EQ(c.Domain, w.domain);
         EXPECT_EQ(c.BackStyle, w.backStyle);
         EXPECT_EQ(c.Param, w.param);

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,30 @@
 #include "params/program_value_arrays.h"
 
 namespace program_tables_test {
+
+// What a descriptor row gives a control's look: caption, range, kind, bounds and appearance.
+struct ControlLooks {
+    std::string caption;
+    int min, max, kind, left, top, width, height, labelWidth, align;
+    bool bevel, hasCaption;
+    int sliderSize;
+};
+
+inline void expectLooks(const StSVirPRGCont& c, const ControlLooks& w) {
+    EXPECT_EQ(c.caption, w.caption);
+    EXPECT_EQ(c.Min, w.min);
+    EXPECT_EQ(c.Max, w.max);
+    EXPECT_EQ(c.CntType, w.kind);
+    EXPECT_EQ(c.Left, w.left);
+    EXPECT_EQ(c.Top, w.top);
+    EXPECT_EQ(c.width, w.width);
+    EXPECT_EQ(c.Height, w.height);
+    EXPECT_EQ(c.ValueLabWidth, w.labelWidth);
+    EXPECT_EQ(c.Align, w.align);
+    EXPECT_EQ(c.HasBevel, w.bevel);
+    EXPECT_EQ(c.HasCaption, w.hasCaption);
+    EXPECT_EQ(c.SliderSize, w.sliderSize);
+}
 
 class ProgramTablesTest : public ::testing::Test {
 protected:
