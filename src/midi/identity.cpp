@@ -1,12 +1,15 @@
 #include "midi/identity.h"
 
 #include <array>
+#include <memory>
 #include <utility>
 
 #include "midi/midi_send.h"
+#include "midi/request_transaction.h"
 #include "midi/sysex_frame.h"
 #include "model/global_state.h"
 #include "platform/dialogs.h"
+#include "platform/timer.h"
 
 namespace Identity_Module {
 
@@ -44,6 +47,19 @@ constexpr const char* kZR5NFullVersionStatus = " Velmarin ZRN OS Software versio
 ConnectionStatus* connection = nullptr;
 std::function<void()> quitApplication;
 
+// The answer time of the outstanding request; none (or off) when no request is outstanding.
+std::unique_ptr<platform::Timer> answerTime;
+
+bool requestOutstanding() { return answerTime && answerTime->mode() != platform::Timer::Mode::Off; }
+
+// A fresh timer for every request, made by the timer factory in place at that moment; it runs
+// out on its own, which ends the wait.
+void awaitReply() {
+    answerTime = platform::makeTimer();
+    answerTime->setPeriod(RequestTransaction::kAnswerTimeoutMs);
+    answerTime->setMode(platform::Timer::Mode::Single);
+}
+
 // Four characters, or, when the fourth is 0, the first two, "0" and the third.
 std::string versionText(const platform::ByteBuffer& reply) {
     const std::string c = reply.str(kVersionByte, 4);
@@ -74,6 +90,8 @@ std::optional<Recognition> Recognise(const platform::ByteBuffer& reply) {
 void DeviceInq(const platform::ByteBuffer& reply) {
     const auto recognised = Recognise(reply);
     if (!recognised) return;  // not an identity reply of the family's maker
+    if (!requestOutstanding()) return;  // nobody asked, or the request has been answered already
+    answerTime.reset();
     switch (recognised->outcome) {
     case Outcome::Accepted:
         if (!Global_Module::offline) MIDI_Module::Set_OnOffLine(true);
@@ -97,6 +115,7 @@ void setQuitApplication(std::function<void()> quit) { quitApplication = std::mov
 void reset() {
     connection = nullptr;
     quitApplication = nullptr;
+    answerTime.reset();
 }
 
 }  // namespace Identity_Module
@@ -106,6 +125,7 @@ namespace MIDI_Module {
 void POLL() {
     if (Identity_Module::connection) Identity_Module::connection->SetOffLine();
     Set_OnOffLine(false);
+    Identity_Module::awaitReply();  // before sending, so that however fast the reply comes it is expected
     Send_sysex(true, Identity_Module::kIdentityRequest);
 }
 

@@ -7,6 +7,11 @@
 // version will not work correctly with that model, and the application quits (through the hook the
 // application installs; the core never ends the process itself). Any other model code is shown as
 // an unknown device and leaves the editor off line. A reply from another maker changes nothing.
+//
+// A reply is acted on only while the request is outstanding: from POLL until a reply of the
+// family's maker has been acted on, or until RequestTransaction::kAnswerTimeoutMs has passed.
+// Replies nobody asked for (another device answering someone else's request, or a second reply
+// to one request) change nothing.
 
 #include <functional>
 #include <optional>
@@ -17,7 +22,8 @@
 namespace MIDI_Module {
 
 // The set-up window shows "Not Connected", the connection flag goes off, and the identity request
-// F0 7E 7F 06 01 F7 is sent (with the copy to the virtual output asked for).
+// F0 7E 7F 06 01 F7 is sent (with the copy to the virtual output asked for); the request is
+// outstanding from now.
 void POLL();
 
 }  // namespace MIDI_Module
@@ -43,7 +49,8 @@ struct Recognition {
 // bytes or from another maker.
 std::optional<Recognition> Recognise(const platform::ByteBuffer& reply);
 
-// An identity reply has arrived (the receive dispatcher hands over every one of the maker's).
+// An identity reply has arrived (the receive dispatcher hands over every one of the maker's). It is
+// acted on only while the request is outstanding, which it then ends.
 void DeviceInq(const platform::ByteBuffer& reply);
 
 // The connection status of the MIDI set-up window, registered while the window exists.
@@ -61,7 +68,7 @@ void setConnectionStatus(ConnectionStatus* status);
 // Ends the application with exit code 0; installed by the application. Unset: nothing happens.
 void setQuitApplication(std::function<void()> quit);
 
-// Nothing registered, no quit hook (for tests).
+// Nothing registered, no quit hook, no request outstanding (for tests).
 void reset();
 
 }  // namespace Identity_Module

@@ -1,6 +1,7 @@
 // The editor asks who is on the other end, and recognises the simulated instrument as each model
 // of the family.
 
+#include "midi/request_transaction.h"
 #include "protocol_fixture.h"
 
 namespace protocol_test {
@@ -111,8 +112,68 @@ TEST_F(IdentityProtocolTest, TwoPollsBeforeAnyReplyShowNotConnectedUntilTheFirst
     instrument().releaseDelayed();
     deliver();
     EXPECT_TRUE(Global_Module::offline);
-    EXPECT_EQ(connection.states.size(), 4u);
-    EXPECT_EQ(connection.states[2], " Velmarin ZRN OS Software version: 1002");
+    // The first reply answers the request; the second then comes unasked and changes nothing.
+    EXPECT_EQ(connection.states, (std::vector<std::string>{"Not Connected", "Not Connected",
+                                                           " Velmarin ZRN OS Software version: 1002"}));
+}
+
+// An identity reply of the family's maker naming model `code`, as another device might send it.
+std::string makersReply(int code) {
+    std::string reply("\xF0\x7E\x00\x06\x02\x07\x00\x00\x00\x0A\x31\x30\x30\x32\xF7", 15);
+    reply[9] = static_cast<char>(code);
+    return reply;
+}
+
+class UnaskedIdentityTest : public IdentityProtocolTest, public ::testing::WithParamInterface<int> {
+protected:
+    // An unasked reply leaves no message, no quit, and the window and the flag as they were.
+    void expectUnasked(int code, const std::vector<std::string>& states, bool onLine) {
+        ZR5_MIDI_Module::SysexFilter(makersReply(code));
+        EXPECT_TRUE(dialogs.messages.empty());
+        EXPECT_EQ(quits, 0);
+        EXPECT_EQ(connection.states, states);
+        EXPECT_EQ(Global_Module::offline, onLine);
+    }
+};
+
+TEST_P(UnaskedIdentityTest, RepliesThatNoRequestWaitsForChangeNothing) {
+    const int code = GetParam();
+    {
+        SCOPED_TRACE("before any request");
+        expectUnasked(code, {}, false);
+    }
+    {
+        SCOPED_TRACE("after the request has timed out");
+        instrument().faults.set(sim::MessageKind::Identity, {sim::FaultAction::Drop});
+        MIDI_Module::POLL();
+        deliver();
+        clock.advance(RequestTransaction::kAnswerTimeoutMs);
+        expectUnasked(code, {"Not Connected"}, false);
+    }
+    {
+        SCOPED_TRACE("after the request has been answered");
+        MIDI_Module::POLL();
+        deliver();
+        expectUnasked(code, {"Not Connected", "Not Connected", " Velmarin ZRN OS Software version: 1002"}, true);
+    }
+}
+
+// The refused models of the replies, an accepted one and an unknown one.
+INSTANTIATE_TEST_SUITE_P(Models, UnaskedIdentityTest,
+                         ::testing::Values(sim::kModelZR5MS, sim::kModelHV4, sim::kModelHV5, sim::kModelZR5,
+                                           0x41));
+
+TEST_F(IdentityProtocolTest, TheRequestWaitsForTheMakersReplyUntilTheAnswerTimeIsUp) {
+    instrument().faults.set(sim::MessageKind::Identity, {sim::FaultAction::Drop});
+    MIDI_Module::POLL();
+    deliver();
+    clock.advance(RequestTransaction::kAnswerTimeoutMs - 1);
+    // Neither another maker's reply nor a short one uses the request up.
+    ZR5_MIDI_Module::SysexFilter(std::string("\xF0\x7E\x00\x06\x02\x41\x00\x00\x00\x0A\x31\x30\x30\x30\xF7", 15));
+    ZR5_MIDI_Module::SysexFilter(std::string("\xF0\x7E\x00\x06\x02\x07\x00\x00\x00\x0A\xF7", 11));
+    ZR5_MIDI_Module::SysexFilter(makersReply(sim::kModelHV5));
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"This vesion will not work correctly with the HV5."});
+    EXPECT_EQ(quits, 1);
 }
 
 TEST_F(IdentityProtocolTest, AShortIdentityShapedMessageIsIgnored) {
