@@ -43,22 +43,35 @@ void complete() {
     dispatch(MINM);
 }
 
+// F0, F7 or a data byte, outside any short message.
 void assembleByte(std::uint8_t byte) {
     if (byte == kSysexStart) {
         MIDImex.assign(1, static_cast<char>(byte));  // whatever was open is discarded
         return;
     }
     if (MIDImex.empty()) return;  // not inside a message
-    if (byte == kSysexEnd) {
-        MIDImex.push_back(static_cast<char>(byte));
-        complete();
-        return;
-    }
-    if (byte >= 0x80 || MIDImex.size() + 2 > kMaxSysexLength) {
-        MIDImex.clear();  // cut off by a status byte, or too long to be the instrument's
-        return;
-    }
     MIDImex.push_back(static_cast<char>(byte));
+    if (byte == kSysexEnd) return complete();
+    if (MIDImex.size() + 1 > kMaxSysexLength) MIDImex.clear();  // too long to be the instrument's
+}
+
+// The length of the short message that a status byte other than F0 and F7 begins, data included.
+std::size_t shortMessageLength(std::uint8_t status) {
+    switch (status) {
+    case 0xF1: return 2;  // time code quarter frame
+    case 0xF2: return 3;  // song position
+    case 0xF3: return 2;  // song select
+    case 0xF4:
+    case 0xF5:
+    case 0xF6: return 1;  // undefined, tune request
+    default: break;
+    }
+    const int kind = status & 0xF0;
+    return kind == 0xC0 || kind == 0xD0 ? 2 : 3;
+}
+
+bool isShortMessageStatus(std::uint8_t byte) {
+    return byte >= 0x80 && byte < kFirstRealTime && byte != kSysexStart && byte != kSysexEnd;
 }
 
 void noteOn(int channel, int note, int velocity) {
@@ -69,15 +82,14 @@ void noteOn(int channel, int note, int velocity) {
     if (shiftSteps && shiftSteps->AcceptArpKey()) shiftSteps->SetByKey(note);
 }
 
-// A channel message; only its first message is looked at.
-void routeChannelMessage(const std::string& data) {
+// One complete short message; system common messages are not used.
+void routeShortMessage(const std::string& data) {
     const int status = byteAt(data, 0);
+    if (status >= kSysexStart) return;
     const int kind = status & 0xF0;
     const int channel = status & 0x0F;
-    const std::size_t needed = kind == 0xC0 || kind == 0xD0 ? 2 : 3;
-    if (data.size() < needed) return;
     const int n = byteAt(data, 1);
-    const int v = needed == 3 ? byteAt(data, 2) : 0;
+    const int v = data.size() == 3 ? byteAt(data, 2) : 0;
     switch (kind) {
     case 0x90: noteOn(channel, n, v); break;
     case 0x80:
@@ -95,25 +107,28 @@ void routeChannelMessage(const std::string& data) {
     }
 }
 
-// The unit without its real-time bytes, which may be interleaved anywhere.
-std::string withoutRealTime(const std::string& data) {
-    std::string kept;
-    kept.reserve(data.size());
-    for (char c : data) {
-        if (static_cast<std::uint8_t>(c) < kFirstRealTime) kept.push_back(c);
-    }
-    return kept;
-}
-
 }  // namespace
 
 void SysexFilter(const std::string& data) {
-    const std::string unit = withoutRealTime(data);
-    if (unit.empty()) return;
-    const std::uint8_t first = byteAt(unit, 0);
-    if (first >= 0x80 && first < kSysexStart) return routeChannelMessage(unit);
-    if (first > kSysexStart && first < kSysexEnd) return;  // other system messages
-    for (char c : unit) assembleByte(static_cast<std::uint8_t>(c));
+    std::string shortMessage;  // the short message being read from this unit; empty: none
+    for (char c : data) {
+        const auto byte = static_cast<std::uint8_t>(c);
+        if (byte >= kFirstRealTime) continue;  // real-time bytes may sit anywhere
+        if (isShortMessageStatus(byte)) {
+            MIDImex.clear();  // an open SysEx message is cut off
+            shortMessage.assign(1, c);
+        } else if (!shortMessage.empty() && byte < 0x80) {
+            shortMessage.push_back(c);
+        } else {
+            shortMessage.clear();
+            assembleByte(byte);
+            continue;
+        }
+        if (shortMessage.size() == shortMessageLength(byteAt(shortMessage, 0))) {
+            routeShortMessage(shortMessage);
+            shortMessage.clear();
+        }
+    }
 }
 
 void ReceiveLocalEcho(const std::string& message) { dispatch(message); }

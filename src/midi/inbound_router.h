@@ -1,13 +1,15 @@
 #pragma once
 // The single entry of everything the instrument sends. Each unit that the instrument input
-// delivers (one message, or one packet's bytes) is routed by its first byte: notes, controllers,
-// program changes and pitch bend go to the windows and handlers that want them; SysEx bytes are
-// assembled into whole messages, each handed to the receive object
-// (ZR5_MIDI_Declarations_Module::FIFO).
+// delivers (one message, or one packet's bytes) is read byte by byte: notes, controllers, program
+// changes and pitch bend go to the windows and handlers that want them; SysEx bytes are assembled
+// into whole messages, each handed to the receive object (ZR5_MIDI_Declarations_Module::FIFO).
 //
-// SysEx assembly starts only at F0 and ends at F7. Real-time bytes (F8 to FF) inside a unit are
-// dropped; bytes outside a message are dropped; a status byte inside a message, or a message that
-// grows beyond kMaxSysexLength, discards it. Several messages in one unit are handed over one by one.
+// SysEx assembly starts only at F0 and ends at F7, and may span units. Real-time bytes (F8 to FF)
+// are dropped wherever they are and leave an open message alone. Any other status byte, in
+// whatever unit it comes, ends an open message and discards it: a channel message (handled) or a
+// system common message F1 to F6 (ignored), each with its data bytes. A message that grows beyond
+// kMaxSysexLength is discarded too. Data bytes outside a message, and a short message cut off by
+// the end of its unit, are dropped. Several messages in one unit are handled one by one.
 
 #include <cstddef>
 #include <string>

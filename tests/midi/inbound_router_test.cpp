@@ -23,7 +23,6 @@ const std::string kRest = bytes({0x00, 0x5A, 0x01, 0x00, 0xF7});
 const std::vector<AssemblyCase> kAssembly = {
     {"pieces across three units", {kOpen, bytes({0x00, 0x5A, 0x01}), bytes({0x00, 0xF7})}, {objectMessage(1)}},
     {"whole message in one unit", {objectMessage(2)}, {objectMessage(2)}},
-    {"a note between two pieces", {kOpen, bytes({0x90, 0x3C, 0x64}), kRest}, {objectMessage(1)}},
     {"a new F0 discards the open message", {bytes({0xF0, 0x11}), objectMessage(3)}, {objectMessage(3)}},
     {"clock and active sensing units change nothing",
      {kOpen, bytes({0xF8}), bytes({0xFE}), kRest},
@@ -35,14 +34,31 @@ const std::vector<AssemblyCase> kAssembly = {
     {"two messages in one unit go one by one",
      {objectMessage(1) + objectMessage(2)},
      {objectMessage(1), objectMessage(2)}},
+    // Any status byte but a real-time one ends an open message, in whatever unit it comes.
+    {"a note between two pieces",
+     {bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0x00, 0x00}), bytes({0x90, 0x3C, 0x64}),
+      bytes({0x00, 0x00, 0x00, 0x00, 0x01, 0xF7})},
+     {}},
+    {"key pressure between two pieces", {kOpen, bytes({0xA0, 0x3C, 0x40}), kRest}, {}},
+    {"channel pressure between two pieces", {kOpen, bytes({0xD0, 0x40}), kRest}, {}},
+    {"a song position between two pieces", {kOpen, bytes({0xF2, 0x00, 0x00}), kRest}, {}},
+    {"a tune request between two pieces", {kOpen, bytes({0xF6}), kRest}, {}},
     {"a status byte inside a message discards it",
      {bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x90, 0x3C, 0x00, 0xF7})},
      {}},
-    {"other system messages are ignored, not appended", {kOpen, bytes({0xF2, 0x00, 0x00}), bytes({0xF6}), kRest},
-     {objectMessage(1)}},
-    {"key and channel pressure leave the assembly alone",
-     {kOpen, bytes({0xA0, 0x3C, 0x40}), bytes({0xD0, 0x40}), kRest},
-     {objectMessage(1)}},
+    // Every byte of a unit is read: a message after another one in the same unit is still taken.
+    {"a time code quarter frame, then a message", {bytes({0xF1, 0x00}) + objectMessage(2)}, {objectMessage(2)}},
+    {"a song position, then a message", {bytes({0xF2, 0x00, 0x00}) + objectMessage(2)}, {objectMessage(2)}},
+    {"a song select, then a message", {bytes({0xF3, 0x05}) + objectMessage(2)}, {objectMessage(2)}},
+    {"undefined system bytes, then a message", {bytes({0xF4, 0xF5}) + objectMessage(2)}, {objectMessage(2)}},
+    {"a tune request, then a message", {bytes({0xF6}) + objectMessage(2)}, {objectMessage(2)}},
+    {"a note, then a message", {bytes({0x90, 0x3C, 0x64}) + objectMessage(2)}, {objectMessage(2)}},
+    {"a system message ends the open one and the next is taken",
+     {kOpen, bytes({0xF1, 0x00}) + objectMessage(2)},
+     {objectMessage(2)}},
+    {"a note inside a message ends it and the next is taken",
+     {bytes({0xF0, 0x07, 0x90, 0x3C, 0x64}) + objectMessage(2)},
+     {objectMessage(2)}},
 };
 
 class InboundRouterAssembly : public ReceiveTest {};
@@ -54,6 +70,7 @@ TEST_F(InboundRouterAssembly, UnitsAreAssembledIntoWholeMessagesStartingAtF0) {
         hooks.objectMessages.clear();
         for (const auto& unit : c.units) receive(unit);
         EXPECT_EQ(hooks.objectMessages, c.handedOver);
+        EXPECT_EQ(ZR5_MIDI_Module::MINM, c.handedOver.empty() ? "" : c.handedOver.back()) << "the last one handed over";
         EXPECT_TRUE(ZR5_MIDI_Module::MIDImex.empty());
     }
 }
@@ -182,6 +199,11 @@ TEST_F(InboundRouterChannelMessages, EachKindGoesWhereItsTableSays) {
         {bytes({0xD0, 0x40}), {}},
         {bytes({0xF2, 0x00, 0x00}), {}},
         {bytes({0x90, 0x3C}), {}},  // cut short: nothing is read past its end
+        // Every message of a unit goes its way.
+        {bytes({0x80, 0x3C, 0x40, 0xC0, 0x05, 0xB0, 0x01, 0x40}),
+         {"piano off 60", "PC bytes 2", "CC bytes 3", "mod wheel 64"}},
+        {bytes({0xF0, 0x07, 0x90, 0x3C, 0x40, 0xF7}), {"learn note 60", "learn velocity 64", "piano on 60",
+                                                       "step 60", "queue 6064"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.expected));
