@@ -23,7 +23,9 @@ void Send_NRPN_SetFX(int first, int second, int third, int value) {
 bool Send_NRPN_Setup_Zone(int channel, int zone, int parameter, int value) {
     if (zone < 0 || zone >= kZonesInUse) return false;
     if (channel < 0 || channel > 15) return false;
-    const StSVirPRGCont* d = New_SetupModule::setupControl(parameter);
+    // A created control that no table has described has no address: its zeros would reach the
+    // zone's Status (0, 0, 0).
+    const StSVirPRGCont* d = New_SetupModule::describedSetupControl(parameter);
     if (!d) return false;
     if (parameter == kRiffTempoParameter && value > kLargestPlainTempo) value /= kTempoScale;
     Send_NRPN_Any(channel, kSetupZoneObject, zone, d->NRPN_s, d->NRPN_i, d->NRPN_p, value);

@@ -30,7 +30,7 @@ const std::string* codeOf(std::size_t block, int parameter) {
     }
 }
 
-// The shared rule, writing the controls of block `controls`.
+// The shared rule with the codes of block `controls`, writing that block's controls.
 void fitParameter(int controls, int block, int parameter) {
     if (block < 0 || block >= kDspBlocks || parameter < 0 || parameter >= kBlockParameters) return;
     const auto b = static_cast<std::size_t>(block);
@@ -42,7 +42,7 @@ void fitParameter(int controls, int block, int parameter) {
     }
     const std::string* code = codeOf(b, parameter);
     if (!code) return;
-    const std::optional<ParameterRange> range = DspParameterRange(parameter, *code);
+    const std::optional<ParameterRange> range = DspParameterRange(controls, parameter, *code);
     if (!range) return;
     inUse = true;
     if (StSVirPRGCont* control = New_ProgramModule::layerControl(400 + 100 * controls + parameter)) {

@@ -29,16 +29,18 @@ struct ParameterRange {
     bool operator==(const ParameterRange&) const = default;
 };
 
-// The range that unit code `code` gives block parameter `parameter`, comparing codes without regard
-// to letter case; nothing when the parameter's list lacks the code (the empty code included) or the
-// parameter has no list (4, 6, 9, 11, 12, 14, 15).
-std::optional<ParameterRange> DspParameterRange(int parameter, std::string_view code);
+// The range that unit code `code` gives parameter `parameter` of block `block`, comparing codes
+// without regard to letter case; nothing when the parameter's list lacks the code (the empty code
+// included), when the block does not know the code, or when the parameter has no list (4, 6, 9, 11,
+// 12, 14, 15). Each block knows its own codes: "Nss" only blocks 2 and 3, "ct50" and "50co" only
+// blocks 1 and 3, and "%", "dec" (main value) and "f" ("KeyTrack") only blocks 0 to 2.
+std::optional<ParameterRange> DspParameterRange(int block, int parameter, std::string_view code);
 
 // The range operation of block N: clears DSPCntOn(block, parameter); marks the source rows 4, 6
-// and 9 in use without touching their controls; for a keyed parameter whose code is listed, marks
-// it in use and sets the range of control 400 + 100 x N + parameter. Without a match the flag stays
-// false and the control keeps the range it had. The caller passes block = N; a block outside 0..3 or
-// a parameter outside 0..15 changes nothing.
+// and 9 in use without touching their controls; for a keyed parameter whose code block N knows,
+// marks it in use and sets the range of control 400 + 100 x N + parameter. Without a match the flag
+// stays false and the control keeps the range it had. The caller passes block = N; a block outside
+// 0..3 or a parameter outside 0..15 changes nothing.
 void Let_AlgModMinMax0(int block, int parameter);
 void Let_AlgModMinMax1(int block, int parameter);
 void Let_AlgModMinMax2(int block, int parameter);

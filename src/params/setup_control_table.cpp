@@ -37,6 +37,11 @@ StSVirPRGCont* setupControl(int index) {
     return STPPAR[static_cast<std::size_t>(index)].get();
 }
 
+const StSVirPRGCont* describedSetupControl(int index) {
+    const StSVirPRGCont* control = setupControl(index);
+    return control && control->Group != SetupGroup::kNone ? control : nullptr;
+}
+
 StSVirPRGCont& controlAt(int index) {
     StSVirPRGCont* control = STPPAR[slot(index)].get();
     if (!control) throw std::logic_error("setup parameter " + std::to_string(index) + " has no control");

@@ -74,6 +74,9 @@ extern bool Initialize_STSSTP_IF_OK;
 
 // The control at an index, or nullptr for an empty slot or an index outside 0..4160.
 StSVirPRGCont* setupControl(int index);
+// The control at an index when a table has described it (its group is not SetupGroup::kNone);
+// nullptr for a control that was only created, an empty slot or an index outside 0..4160.
+const StSVirPRGCont* describedSetupControl(int index);
 // The control at an index that a table names; throws std::logic_error when the slot is empty and
 // std::out_of_range outside 0..4160.
 StSVirPRGCont& controlAt(int index);

@@ -28,7 +28,8 @@ protected:
     std::vector<SentNrpn> sentNrpn() const { return test_support::readNrpn(sent.messages); }
     // A control at `parameter` with the address (s, i, p), as the setup tables leave it.
     static void address(int parameter, int s, int i, int p) {
-        New_SetupModule::storeNewControl(parameter).SetCont(parameter, "", 0, 0, 713, 0, s, i, p, 0);
+        New_SetupModule::storeNewControl(parameter).SetCont(parameter, "", 0, 0, New_SetupModule::kSetupDomain,
+                                                            New_SetupModule::SetupGroup::kZone, s, i, p, 0);
     }
 
     test_support::SentMidi sent;
@@ -46,7 +47,7 @@ TEST_F(SetupAddresses, BaseAndEffectSendersTakeTheirAddressAsGiven) {
 TEST_F(SetupAddresses, ZoneSenderTakesTheAddressFromTheTableAndScalesTheRiffTempo) {
     address(276, 6, 0, 14);
     address(17, 2, 3, 4);
-    New_SetupModule::storeNewControl(0);
+    address(2, 0, 0, 0);
     struct Case {
         int zone, parameter, value;
         SentNrpn expected;
@@ -58,7 +59,7 @@ TEST_F(SetupAddresses, ZoneSenderTakesTheAddressFromTheTableAndScalesTheRiffTemp
         {9, 276, -2, {0, 5, 9, 6, 0, 14, 63, 126}},
         {3, 17, 60, {0, 5, 3, 2, 3, 4, 64, 60}},
         {3, 17, 12000, {0, 5, 3, 2, 3, 4, 127, 127}},  // held to the 14-bit range, not scaled
-        {15, 0, 0, {0, 5, 15, 0, 0, 0, 64, 0}},        // a control without a descriptor: address 0, 0, 0
+        {15, 2, 0, {0, 5, 15, 0, 0, 0, 64, 0}},        // the zone's Status: a described address 0, 0, 0
     };
     for (const Case& c : cases) {
         sent.messages.clear();
@@ -70,6 +71,7 @@ TEST_F(SetupAddresses, ZoneSenderTakesTheAddressFromTheTableAndScalesTheRiffTemp
 
 TEST_F(SetupAddresses, ZoneSenderRefusesWhatHasNoAddress) {
     address(17, 2, 3, 4);
+    New_SetupModule::storeNewControl(2);  // created, but no table has described it yet
     EXPECT_FALSE(NRPN_Module::Send_NRPN_Setup_Zone(0, 16, 17, 1));
     EXPECT_FALSE(NRPN_Module::Send_NRPN_Setup_Zone(0, -1, 17, 1));
     EXPECT_FALSE(NRPN_Module::Send_NRPN_Setup_Zone(0, 0, 4161, 1));
@@ -77,6 +79,7 @@ TEST_F(SetupAddresses, ZoneSenderRefusesWhatHasNoAddress) {
     EXPECT_FALSE(NRPN_Module::Send_NRPN_Setup_Zone(16, 0, 17, 1));
     EXPECT_FALSE(NRPN_Module::Send_NRPN_Setup_Zone(0, 0, 18, 1));    // an empty slot: no control, no address
     EXPECT_FALSE(NRPN_Module::Send_NRPN_Setup_Zone(0, 0, 1061, 1));
+    EXPECT_FALSE(NRPN_Module::Send_NRPN_Setup_Zone(0, 3, 2, 1));    // a control without a descriptor
     EXPECT_TRUE(sent.messages.empty());
 }
 

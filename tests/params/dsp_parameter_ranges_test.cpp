@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <ostream>
 #include <utility>
@@ -97,7 +98,7 @@ TEST_F(DspParameterRangesTest, MainValueRangeByValueCode) {
         Range range;
     };
     const std::vector<Case> cases{
-        {"Nss", ParameterRange{1, 99}},     {"ct50", ParameterRange{0, 50}},    {"st", ParameterRange{-120, 60}},
+        {"st", ParameterRange{-120, 60}},
         {"k-f", ParameterRange{-48, 79}},   {"%q", ParameterRange{0, 100}},     {"db", ParameterRange{-122, 48}},
         {"dbg", ParameterRange{-96, 48}},   {"dbd", ParameterRange{-96, 18}},   {"frq", ParameterRange{-48, 79}},
         {"sha", ParameterRange{-128, 127}}, {"num", ParameterRange{-100, 100}}, {"Pwmn", ParameterRange{1, 99}},
@@ -108,15 +109,15 @@ TEST_F(DspParameterRangesTest, MainValueRangeByValueCode) {
         // a balance width runs from -127 to 127, not just 127
         {"%b", ParameterRange{-127, 127}},
         // letter case is ignored
-        {"Frq", ParameterRange{-48, 79}},   {"Pan", ParameterRange{-64, 64}},   {"NSS", ParameterRange{1, 99}},
+        {"Frq", ParameterRange{-48, 79}},   {"Pan", ParameterRange{-64, 64}},
         {"pwmN", ParameterRange{1, 99}},    {"%B", ParameterRange{-127, 127}},
         // codes of other lists, near misses and the empty code
         {"", std::nullopt},       {"ct", std::nullopt},    {"Tune", std::nullopt}, {"50co", std::nullopt},
-        {"dec", std::nullopt},    {"f", std::nullopt},     {"%", std::nullopt},    {"fr", std::nullopt},
+        {"f", std::nullopt},      {"%%", std::nullopt},    {"fr", std::nullopt},
         {"frqq", std::nullopt},   {" frq", std::nullopt},  {"fr\xC4", std::nullopt},
     };
     for (const Case& c : cases) {
-        for (const int block : {1, 3}) {
+        for (int block = 0; block < kDspBlocks; ++block) {
             markRanges();
             inUse(block, 0) = true;
             DSPType[static_cast<std::size_t>(block)][1] = c.code;
@@ -132,7 +133,6 @@ TEST_F(DspParameterRangesTest, ModulationRowsRangeByModulationCode) {
     };
     using R = ParameterRange;
     const std::vector<Case> cases{
-        {"Nss", R{-100, 100}, R{-100, 100}, R{-100, 100}},   {"50co", R{-50, 50}, R{-50, 50}, R{-50, 50}},
         {"ct", R{-120, 120}, R{-123, 123}, R{-123, 123}},    {"db", R{-100, 100}, std::nullopt, R{-96, 96}},
         {"dbd", R{-100, 100}, R{-96, 96}, R{-96, 96}},       {"dbt", R{-100, 100}, R{-96, 96}, R{-96, 96}},
         {"num", R{-100, 100}, R{-100, 100}, R{-100, 100}},   {"PwMNu", R{-100, 100}, R{-100, 100}, R{-100, 100}},
@@ -148,12 +148,52 @@ TEST_F(DspParameterRangesTest, ModulationRowsRangeByModulationCode) {
         {"", std::nullopt, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
-        markRanges();
-        DSPMod[2][0] = c.code;
-        EXPECT_EQ(fittedRange(2, 2), c.keyTrack) << c.code;
-        EXPECT_EQ(fittedRange(2, 3), c.velTrack) << c.code;
-        for (const int parameter : {5, 7, 8}) {
-            EXPECT_EQ(fittedRange(2, parameter), c.depth) << c.code << " " << parameter;
+        for (int block = 0; block < kDspBlocks; ++block) {
+            markRanges();
+            DSPMod[static_cast<std::size_t>(block)][0] = c.code;
+            EXPECT_EQ(fittedRange(block, 2), c.keyTrack) << c.code << " block " << block;
+            EXPECT_EQ(fittedRange(block, 3), c.velTrack) << c.code << " block " << block;
+            for (const int parameter : {5, 7, 8}) {
+                EXPECT_EQ(fittedRange(block, parameter), c.depth) << c.code << " " << parameter << " block " << block;
+            }
+        }
+    }
+}
+
+// Some codes belong to the stages that only certain blocks hold: the detune of a four-stage
+// function sits in block 1, its widths in blocks 2 and 3. Each block knows its own set.
+TEST_F(DspParameterRangesTest, EachBlockKnowsOnlyItsOwnCodes) {
+    struct Case {
+        int parameter;
+        std::string code;
+        std::array<Range, kDspBlocks> byBlock;
+    };
+    using R = ParameterRange;
+    constexpr Range no = std::nullopt;
+    const std::vector<Case> cases{
+        {0, "Nss", {no, no, R{1, 99}, R{1, 99}}},
+        {0, "nss", {no, no, R{1, 99}, R{1, 99}}},
+        {2, "Nss", {no, no, R{-100, 100}, R{-100, 100}}},
+        {3, "Nss", {no, no, R{-100, 100}, R{-100, 100}}},
+        {7, "Nss", {no, no, R{-100, 100}, R{-100, 100}}},
+        {0, "ct50", {no, R{0, 50}, no, R{0, 50}}},
+        {2, "50co", {no, R{-50, 50}, no, R{-50, 50}}},
+        {3, "50CO", {no, R{-50, 50}, no, R{-50, 50}}},
+        {8, "50co", {no, R{-50, 50}, no, R{-50, 50}}},
+        {0, "%", {R{-100, 100}, R{-100, 100}, R{-100, 100}, no}},
+        {0, "dec", {R{-100, 100}, R{-100, 100}, R{-100, 100}, no}},
+        {0, "Dec", {R{-100, 100}, R{-100, 100}, R{-100, 100}, no}},
+        {2, "f", {R{-100, 100}, R{-100, 100}, R{-100, 100}, no}},
+        {3, "f", {no, no, no, no}},
+        {5, "f", {no, no, no, no}},
+    };
+    for (const Case& c : cases) {
+        for (int block = 0; block < kDspBlocks; ++block) {
+            markRanges();
+            const auto b = static_cast<std::size_t>(block);
+            (c.parameter == 0 ? DSPType[b][1] : DSPMod[b][0]) = c.code;
+            EXPECT_EQ(fittedRange(block, c.parameter), c.byBlock[b])
+                << "code '" << c.code << "' parameter " << c.parameter << " block " << block;
         }
     }
 }

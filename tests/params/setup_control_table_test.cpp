@@ -146,6 +146,8 @@ TEST_F(SetupZoneAddress, ZoneChangesTakeTheAddressOfTheControlAtTheirIndex) {
     }
     sent.messages.clear();
     EXPECT_FALSE(NRPN_Module::Send_NRPN_Setup_Zone(0, 0, 1061, 1));
+    // 39 is created by the start-up build, but no table describes it.
+    EXPECT_FALSE(NRPN_Module::Send_NRPN_Setup_Zone(0, 0, 39, 1));
     EXPECT_TRUE(sent.messages.empty());
 }
 
