@@ -16,20 +16,33 @@
 #include "app/splash_window.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/incoming_data_scope.h"
 #include "platform/midi_client.h"
+#include "platform/notices.h"
 
 namespace {
 
 // A run that nobody watches: messages go to the standard error stream, questions take their
-// default answer and pop-up menus are dismissed, so that nothing waits for a user.
+// default answer and pop-up menus are dismissed, so that nothing waits for a user. A message about
+// incoming data is printed the first time it comes; its repeats are counted and printed once, with
+// their count, at the end of the run.
 class UnattendedDialogs final : public platform::Dialogs {
 public:
-    void message(const std::string& text) override { std::cerr << text << '\n'; }
+    void message(const std::string& text) override {
+        if (platform::handlingIncomingData()) {
+            incomingNotices_.add(text);
+        } else {
+            std::cerr << text << '\n';
+        }
+    }
     int question(const std::string& text, const std::vector<std::string>&) override {
         std::cerr << text << '\n';
         return 0;
     }
     std::optional<int> popupMenu(const std::vector<platform::MenuItem>&) override { return std::nullopt; }
+
+private:
+    platform::StderrNotices incomingNotices_;
 };
 
 std::vector<std::string> argumentsOf(int argc, char** argv) {

@@ -2,7 +2,9 @@
 // Modal message and question boxes, and pop-up menus given as data.
 //
 // The core asks through this interface; the Qt implementation shows real dialogs, tests install
-// ScriptedDialogs, which records what was shown and answers from a script.
+// ScriptedDialogs, which records what was shown and answers from a script. The Qt dialogs never
+// open a box per incoming message: such messages go to the notice channel (notices.h; the rules are
+// in qt_dialogs.cpp).
 
 #include <deque>
 #include <optional>

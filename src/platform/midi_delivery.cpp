@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/event_loop.h"
+#include "platform/incoming_data_scope.h"
 
 namespace platform {
 
@@ -18,7 +19,9 @@ void MidiDelivery::deliver(MidiMessage message) const {
     const std::uint64_t round = shared_->round.load();
     eventLoop().post([shared = shared_, round, message = std::move(message)] {
         // The shared state keeps the handler alive even when the port is gone by now.
-        if (shared->round.load() == round && shared->handler) shared->handler(message);
+        if (shared->round.load() != round || !shared->handler) return;
+        const IncomingDataScope incoming;  // problems found now go to the notices, not to a box
+        shared->handler(message);
     });
 }
 

@@ -5,7 +5,8 @@
 // becomes one call of the handler, posted to the event loop in the order of the deliver() calls.
 // dropPending() makes messages that were handed over but have not reached the handler yet go
 // nowhere: a port calls it when it is disconnected or destroyed, so that a handler never hears
-// from a source it has left, nor runs after its port is gone.
+// from a source it has left, nor runs after its port is gone. The handler runs inside an
+// IncomingDataScope (incoming_data_scope.h).
 
 #include <atomic>
 #include <cstdint>

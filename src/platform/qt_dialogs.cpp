@@ -2,8 +2,18 @@
 //
 // Without a QApplication no widget can be made; the texts then go to the standard error stream,
 // a question answers its default (first) button and a menu answers nothing.
+//
+// No box is stacked per incoming message, and no modal loop of one kind opens inside another:
+// - message() sends its text to the notice channel instead of opening a box while an incoming MIDI
+//   message is being handled, or while another of these boxes (message or question) is open;
+// - question() always opens its box: it needs the user's answer, which cannot be made up. The
+//   program asks questions only from user actions and timers, never per incoming message;
+// - popupMenu() answers "dismissed", a choice every caller handles, without opening a menu while
+//   an incoming message is being handled or while another of these menus is open.
 
 #include "platform/dialogs.h"
+#include "platform/incoming_data_scope.h"
+#include "platform/notices.h"
 #include "platform/qt_menu.h"
 
 #include <QApplication>
@@ -38,9 +48,25 @@ void prepareBox(QMessageBox& box, const std::string& text) {
     box.setText(displayText(text));
 }
 
+// Counts the modal loops of one kind that are open while it exists.
+class OpenCount {
+public:
+    explicit OpenCount(int& count) : count_(count) { ++count_; }
+    ~OpenCount() { --count_; }
+    OpenCount(const OpenCount&) = delete;
+    OpenCount& operator=(const OpenCount&) = delete;
+
+private:
+    int& count_;
+};
+
 class QtDialogs final : public Dialogs {
 public:
     void message(const std::string& text) override {
+        if (handlingIncomingData() || openBoxes_ > 0) {
+            notices().add(text);
+            return;
+        }
         if (!haveWidgets()) {
             std::cerr << text << '\n';
             return;
@@ -48,6 +74,7 @@ public:
         QMessageBox box(QApplication::activeWindow());
         prepareBox(box, text);
         box.setStandardButtons(QMessageBox::Ok);
+        const OpenCount open(openBoxes_);
         box.exec();
     }
 
@@ -65,17 +92,23 @@ public:
         }
         if (made.empty()) made.push_back(box.addButton(QMessageBox::Ok));
         box.setDefaultButton(qobject_cast<QPushButton*>(made.front()));
+        const OpenCount open(openBoxes_);
         box.exec();
         const auto pressed = std::find(made.begin(), made.end(), box.clickedButton());
         return pressed == made.end() ? 0 : static_cast<int>(pressed - made.begin());
     }
 
     std::optional<int> popupMenu(const std::vector<MenuItem>& items) override {
-        if (!haveWidgets()) return std::nullopt;
+        if (!haveWidgets() || handlingIncomingData() || openMenus_ > 0) return std::nullopt;
         QMenu menu;
         fillMenu(menu, items);
+        const OpenCount open(openMenus_);
         return menuTag(menu.exec(QCursor::pos()));
     }
+
+private:
+    int openBoxes_ = 0;
+    int openMenus_ = 0;
 };
 
 Dialogs* installedDialogs = nullptr;

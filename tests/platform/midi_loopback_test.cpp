@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/event_loop.h"
+#include "platform/incoming_data_scope.h"
 #include "platform/loopback_midi.h"
 
 namespace platform {
@@ -214,6 +215,24 @@ TEST_F(LoopbackMidiTest, OneSourceFeedsEveryPortConnectedToIt) {
     loop.runPending();
     EXPECT_EQ(instrument, std::vector<MidiMessage>{bytes({0x90, 60, 1})});
     EXPECT_EQ(keyboard, instrument);
+}
+
+// Input ports and virtual destinations mark the handling of each message, so that problems found
+// meanwhile go to the notices instead of a box per message.
+TEST_F(LoopbackMidiTest, HandlersRunInsideTheIncomingDataScope) {
+    std::vector<bool> marked;
+    const auto record = [&marked](const MidiMessage&) { marked.push_back(handlingIncomingData()); };
+    const auto source = device->makeVirtualSource("Out");
+    const auto input = editor.makeInputPort("inport", record);
+    const auto virtualInput = editor.makeVirtualDestination("Virtual-Input Port", record);
+    const auto peerOut = device->makeOutputPort("out");
+    ASSERT_TRUE(input->connect(editor.sources()[0]));
+    ASSERT_TRUE(peerOut->connect(device->destinations()[0]));
+    source->send(bytes({0xF8}));
+    peerOut->send(bytes({0xF8}));
+    loop.runPending();
+    EXPECT_EQ(marked, (std::vector<bool>{true, true}));
+    EXPECT_FALSE(handlingIncomingData());
 }
 
 TEST_F(LoopbackMidiTest, NoHandlerRunsAfterItsPortIsGone) {

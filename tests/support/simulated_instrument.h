@@ -98,6 +98,11 @@ public:
     // One whole message from the editor (F0 ... F7).
     void receive(const Bytes& message);
 
+    // Sends a message of its own accord, unlogged: a test makes the instrument babble.
+    void sendUnasked(const Bytes& message) const {
+        if (output_) output_(message);
+    }
+
     // Answers held back by FaultAction::Delay go out, in order.
     void releaseDelayed();
     std::size_t delayedCount() const { return delayed_.size(); }

@@ -1,0 +1,64 @@
+// A flood of bad messages from the instrument, through the real input path (loopback port, the Qt
+// event loop, the inbound router, the receive object) and the real Qt dialogs: no box is opened
+// per message, one notice window shows the text with its count, and what it keeps stays bounded.
+
+#include <QApplication>
+#include <QTreeWidget>
+
+#include "platform/notices.h"
+#include "platform/qt_wait.h"
+#include "protocol_fixture.h"
+#include "support/modal_watch.h"
+
+namespace protocol_test {
+namespace {
+
+class IncomingFloodTest : public ProtocolTest {
+protected:
+    void SetUp() override {
+        ProtocolTest::SetUp();
+        platform::setDialogs(nullptr);    // the Qt dialogs, offscreen
+        platform::setEventLoop(nullptr);  // the Qt event loop, as in the program
+    }
+
+    void TearDown() override {
+        platform::setEventLoop(&loop);
+        platform::setDialogs(&dialogs);
+        ProtocolTest::TearDown();
+    }
+};
+
+QTreeWidget* noticeList() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "noticeWindow" && widget->isVisible()) return widget->findChild<QTreeWidget*>();
+    }
+    return nullptr;
+}
+
+// The count the notice window shows for text; "" when it shows none.
+QString shownCount(const QString& text) {
+    QTreeWidget* list = noticeList();
+    if (!list) return {};
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        if (list->topLevelItem(i)->text(1) == text) return list->topLevelItem(i)->text(0);
+    }
+    return {};
+}
+
+TEST_F(IncomingFloodTest, TenThousandShortRepliesOpenNoBoxAndShowOneNoticeWithTheirCount) {
+    test_support::ModalWatch watch;
+    const std::string shortReply("\xF0\x07\x18\x00\x33\xF7", 6);
+    constexpr int kCopies = 10000;
+    for (int i = 0; i < kCopies; ++i) instrument().sendUnasked(shortReply);
+
+    const QString text = "Reply of the instrument too short: 6 bytes";
+    EXPECT_TRUE(platform_test::runEventsUntil([&] { return shownCount(text) == QString::number(kCopies); }, 60000))
+        << "shown count: " << shownCount(text).toStdString();
+    EXPECT_EQ(watch.opened, 0);
+    ASSERT_NE(noticeList(), nullptr);
+    EXPECT_EQ(noticeList()->topLevelItemCount(), 1);
+    EXPECT_TRUE(ZR5_MIDI_Module::MIDImex.empty());  // the input is ready for the next message
+}
+
+}  // namespace
+}  // namespace protocol_test
