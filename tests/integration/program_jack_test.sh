@@ -4,12 +4,14 @@
 #   - its JACK ports have the same fixed names at every start, and it connects to the saved ports;
 #   - SIGTERM, SIGINT and SIGHUP each end it through the normal shut-down, which saves the
 #     preferences, the MIDI settings and the data folder;
-#   - when the JACK server stops under it, it keeps running and still saves everything at quit.
-#   usage: program_jack_test.sh <zr5n-editor> <jack_ports_tool>
+#   - when the JACK server stops under it, it keeps running and still saves everything at quit,
+#     and the platform's MIDI client (in midi_jack_loss, run meanwhile) goes off line.
+#   usage: program_jack_test.sh <zr5n-editor> <jack_ports_tool> <midi_jack_loss>
 
 set -u
 program=$1
 tool=$2
+loss=$3
 probe=$tool
 source "$(dirname "$0")/jack_server.sh"
 start_private_server || exit 1
@@ -105,7 +107,14 @@ done
 # In the sanitizer build, what the JACK client library keeps of its dead clients is not counted
 # as the program's leak.
 prefs="$work/prefs-server-stop"
-PROGRAM_ENV="LSAN_OPTIONS=suppressions=$(dirname "$0")/jack_client_leaks.supp" start_program "$prefs"
+suppressions="LSAN_OPTIONS=suppressions=$(dirname "$0")/jack_client_leaks.supp"
+PROGRAM_ENV=$suppressions start_program "$prefs"
+env "$suppressions" "$loss" >"$work/loss.log" 2>&1 &
+loss_pid=$!
+for _ in $(seq 100); do
+    grep -q ready "$work/loss.log" && break
+    sleep 0.1
+done
 stop "$jack_pid"
 jack_pid=""
 rm -rf "/dev/shm/jack-$(id -u)/$JACK_DEFAULT_SERVER"
@@ -113,4 +122,6 @@ sleep 3
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended when the JACK server stopped"
 end_program TERM
 check_saved "$prefs" "after the JACK server stopped"
+wait "$loss_pid" || { cat "$work/loss.log" >&2; fail "the MIDI client did not go off line"; }
+grep '^loss:' "$work/loss.log"
 echo "Program on JACK: passed"
