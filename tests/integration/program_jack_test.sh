@@ -55,7 +55,7 @@ start_program() {
     extra_pids+=("$program_pid")
     for _ in $(seq 200); do
         if program_ports | grep -q ':outport$'; then
-            sleep 1.5
+            sleep 2
             return 0
         fi
         kill -0 "$program_pid" 2>/dev/null || fail "the program ended at start"
