@@ -19,6 +19,7 @@
 #include "platform/incoming_data_scope.h"
 #include "platform/midi_client.h"
 #include "platform/notices.h"
+#include "platform/quit_signals.h"
 
 namespace {
 
@@ -56,6 +57,9 @@ std::vector<std::string> argumentsOf(int argc, char** argv) {
 int main(int argc, char** argv) {
     app::Application application(argc, argv);
     platform::setExecutableFolder(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
+    // SIGTERM, SIGINT and SIGHUP quit through the normal shut-down; SIGPIPE is ignored, so that a
+    // JACK server that stops does not end the program. Set up before MIDI opens.
+    const platform::QuitSignals quitSignals([] { QCoreApplication::quit(); });
     platform::setMidiClient(platform::makeRtMidiClient("ZR5N Editor"));
 
     // ZR5_QUIT_AFTER_MS lets scripts check that the program starts and quits cleanly; such a run is

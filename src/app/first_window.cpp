@@ -6,20 +6,23 @@
 
 #include "app/app_object.h"
 #include "app/qt_menu_bar.h"
-#include "midi/midi_osx_ports.h"
+#include "midi/midi_status.h"
 
 namespace app {
 
 FirstWindow::FirstWindow() : status_(new QLabel(this)) {
     setWindowTitle("ZR5N Editor");
     resize(640, 400);
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    status_->setMargin(12);
+    status_->setWordWrap(true);
     setCentralWidget(status_);
+    MIDI_OSX_Module::setStatusListener([this] { showMidiStatus(); });
 }
 
-void FirstWindow::showMidiStatus() {
-    const std::string midiStatus = MIDI_OSX_Module::offlineStatus();
-    status_->setText(QString::fromStdString(midiStatus.empty() ? "MIDI ready" : midiStatus));
-}
+FirstWindow::~FirstWindow() { MIDI_OSX_Module::setStatusListener({}); }
+
+void FirstWindow::showMidiStatus() { status_->setText(QString::fromStdString(MIDI_OSX_Module::midiStatus())); }
 
 void FirstWindow::showMe() {
     if (!menuBarMade_ && appExists()) {

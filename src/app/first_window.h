@@ -1,6 +1,7 @@
 #pragma once
 // The program's first main window: an empty window with the program's title, the application's
-// menu bar and the MIDI status. The main window of the editor takes its place later.
+// menu bar and the MIDI status (midi_status.h), shown anew whenever it changes. The main window of
+// the editor takes its place later.
 
 #include <QMainWindow>
 
@@ -12,6 +13,7 @@ class FirstWindow : public QMainWindow {
     Q_OBJECT
 public:
     FirstWindow();
+    ~FirstWindow() override;
     void showMidiStatus();
     // Gives the window the application's menu bar (once), shows the MIDI status and shows the window.
     void showMe();

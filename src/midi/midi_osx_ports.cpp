@@ -5,6 +5,7 @@
 
 #include "midi/midi_port_selection.h"
 #include "midi/midi_settings_file.h"
+#include "midi/midi_status.h"
 #include "platform/dialogs.h"
 
 namespace MIDI_OSX_Module {
@@ -105,9 +106,11 @@ void Initialize_MIDI_OSX() {
     if (MIDI_OUT_NUMBER >= 0) MIDI_OUT_OSX_ACTIVATE();
     if (MIDI_IN_NUMBER >= 0) MIDI_IN_OSX_ACTIVATE();
     if (MIDI_KBD_NUMBER >= 0) MIDI_KBD_OSX_ACTIVATE();
+    startConnectionChecks();
 }
 
 std::string KillMIDI_OSX() {
+    stopConnectionChecks();
     const std::string problem = MIDI_Module::ReadWriteMIDI("W");
     closePorts();
     client = nullptr;
@@ -198,6 +201,7 @@ void CreateVDest() {
 }
 
 void reset() {
+    stopConnectionChecks();
     closePorts();
     client = nullptr;
     realDestinations.clear();

@@ -6,7 +6,9 @@
 // chosen ones, and finds the chosen ones again at the next start by their display names.
 //
 // With no MIDI service the client is off line: start-up says so once, the ports accept every call
-// and do nothing, and offlineStatus() tells why.
+// and do nothing, and offlineStatus() tells why. While MIDI runs, the connections are checked on
+// the event loop (midi_status.h): losing the service or a connected endpoint shows in the status,
+// and the saved port names stay as they were, to be written at shut-down.
 
 #include <memory>
 #include <optional>
@@ -34,9 +36,9 @@ extern std::vector<platform::MidiEndpoint> realDestinations;    // entry k = des
 extern std::vector<platform::MidiEndpoint> realSources;         // entry k = source k of the last listing
 
 // Start-up: reads the MIDI settings, makes the ports and the virtual endpoints, lists the
-// endpoints and activates the saved ones found by name.
+// endpoints, activates the saved ones found by name and starts the connection checks.
 void Initialize_MIDI_OSX();
-// Shut-down: writes the MIDI settings, then closes every port. Returns "" when the settings were
+// Shut-down: stops the connection checks, writes the MIDI settings, then closes every port. Returns "" when the settings were
 // written (or were to be left alone), otherwise a message for the user; the ports close either way.
 std::string KillMIDI_OSX();
 

@@ -12,6 +12,12 @@
 // RtMidiClient reaches CoreMIDI, ALSA or JACK; LoopbackMidi connects endpoints inside one process
 // for tests. With no MIDI service the client reports !available() with a status text, lists no
 // endpoints, and its ports accept calls and do nothing, so the program runs off line.
+//
+// A client can also lose its service while the program runs (the JACK server stops): from then on
+// it is off line in the same way, its ports included, and stays so. Nothing tells the program of
+// the loss but available() and status(), which may be asked at any time. An endpoint can go away
+// too (a device unplugged, another program ending): it is no longer listed, and a port connected
+// to it hears nothing and reaches nobody.
 
 #include <functional>
 #include <memory>
@@ -85,7 +91,9 @@ public:
 // Which MIDI service the RtMidi client uses; Automatic lets RtMidi choose.
 enum class MidiApi { Automatic, CoreMidi, Alsa, Jack };
 
-// Makes the RtMidi client named clientName (JACK keeps its first 32 characters); never fails.
+// Makes the RtMidi client for the program named clientName; never fails. Each of its ports is a
+// client of the service with a fixed name made of clientName and the port's role (JACK keeps 32
+// characters), so its ports have the same names at every start (rtmidi_client.h).
 // Automatic takes the first service RtMidi was built with that answers, in RtMidi's order (CoreMIDI,
 // ALSA, JACK). When none answers, the client is unavailable and its status begins
 // "No MIDI service: " followed by each service's reason.

@@ -12,14 +12,19 @@ namespace platform {
 
 namespace rtmidi {
 
-RtMidiClient::RtMidiClient(RtMidi::Api api, std::string clientName, std::unique_ptr<RtMidiIn> sourceLister,
-                           std::unique_ptr<RtMidiOut> destinationLister)
-    : api_(api),
-      clientName_(std::move(clientName)),
-      sourceLister_(std::move(sourceLister)),
-      destinationLister_(std::move(destinationLister)) {}
+RtMidiClient::RtMidiClient(RtMidi::Api api, std::shared_ptr<ClientNames> names, Listers listers,
+                           std::shared_ptr<const JackWatch> watch)
+    : api_(api), names_(std::move(names)), watch_(std::move(watch)), listers_(std::move(listers)) {}
 
 RtMidiClient::~RtMidiClient() = default;
+
+bool RtMidiClient::available() const {
+    return !(watch_ && watch_->gone());
+}
+
+std::string RtMidiClient::status() const {
+    return available() ? std::string() : kServiceGone;
+}
 
 MidiApi RtMidiClient::api() const {
     return toMidiApi(api_);
@@ -27,45 +32,54 @@ MidiApi RtMidiClient::api() const {
 
 std::vector<MidiEndpoint> RtMidiClient::endpoints(RtMidi& lister) const {
     std::vector<MidiEndpoint> found;
+    if (!available()) return found;
     for (const std::string& portName : portNames(lister)) found.push_back(endpointFromPortName(portName, api()));
     return found;
 }
 
 std::vector<MidiEndpoint> RtMidiClient::sources() {
-    return endpoints(*sourceLister_);
+    return endpoints(*listers_.sources);
 }
 
 std::vector<MidiEndpoint> RtMidiClient::destinations() {
-    return endpoints(*destinationLister_);
+    return endpoints(*listers_.destinations);
+}
+
+PortContext RtMidiClient::contextFor(const std::string& role) {
+    return PortContext{names_->take(role), watch_};
 }
 
 std::unique_ptr<MidiOutputPort> RtMidiClient::makeOutputPort(const std::string& name) {
+    PortContext context = contextFor(name);
     std::string why;
-    auto midi = openOut(api_, clientName_, why);
+    auto midi = available() ? openOut(api_, *context.clientName, why) : nullptr;
     if (!midi) return makeOfflineOutputPort();
-    return std::make_unique<RtMidiOutputPort>(std::move(midi), api_, name);
+    return std::make_unique<RtMidiOutputPort>(std::move(midi), api_, name, std::move(context));
 }
 
 std::unique_ptr<MidiInputPort> RtMidiClient::makeInputPort(const std::string& name, MidiHandler handler) {
+    PortContext context = contextFor(name);
     std::string why;
-    auto midi = openIn(api_, clientName_, why);
+    auto midi = available() ? openIn(api_, *context.clientName, why) : nullptr;
     if (!midi) return makeOfflineInputPort();
-    return std::make_unique<RtMidiInputPort>(std::move(midi), name, std::move(handler));
+    return std::make_unique<RtMidiInputPort>(std::move(midi), name, std::move(handler), std::move(context));
 }
 
 std::unique_ptr<MidiVirtualSource> RtMidiClient::makeVirtualSource(const std::string& name) {
+    PortContext context = contextFor(kVirtualSourceRole);
     std::string why;
-    auto midi = openOut(api_, clientName_, why);
+    auto midi = available() ? openOut(api_, *context.clientName, why) : nullptr;
     if (!midi) return makeOfflineVirtualSource();
-    return std::make_unique<RtMidiVirtualSource>(std::move(midi), api_, name);
+    return std::make_unique<RtMidiVirtualSource>(std::move(midi), api_, name, std::move(context));
 }
 
 std::unique_ptr<MidiVirtualDestination> RtMidiClient::makeVirtualDestination(const std::string& name,
                                                                             MidiHandler handler) {
+    PortContext context = contextFor(kVirtualDestinationRole);
     std::string why;
-    auto midi = openIn(api_, clientName_, why);
+    auto midi = available() ? openIn(api_, *context.clientName, why) : nullptr;
     if (!midi) return makeOfflineVirtualDestination();
-    return std::make_unique<RtMidiVirtualDestination>(std::move(midi), name, std::move(handler));
+    return std::make_unique<RtMidiVirtualDestination>(std::move(midi), name, std::move(handler), std::move(context));
 }
 
 }  // namespace rtmidi
@@ -83,14 +97,18 @@ std::unique_ptr<MidiClient> makeRtMidiClient(const std::string& clientName, Midi
     if (candidates.empty())
         return std::make_unique<OfflineMidiClient>("No MIDI service: this program's MIDI library has none");
 
+    const auto names = std::make_shared<ClientNames>(clientName);
     std::string reasons;
     for (const RtMidi::Api candidate : candidates) {
         std::string why;
-        auto sourceLister = openIn(candidate, clientName, why);
-        auto destinationLister = sourceLister ? openOut(candidate, clientName, why) : nullptr;
-        if (sourceLister && destinationLister)
-            return std::make_unique<RtMidiClient>(candidate, clientName, std::move(sourceLister),
-                                                  std::move(destinationLister));
+        Listers listers{names->take(kSourcesRole), nullptr, names->take(kDestinationsRole), nullptr};
+        listers.sources = openIn(candidate, *listers.sourcesName, why);
+        if (listers.sources) listers.destinations = openOut(candidate, *listers.destinationsName, why);
+        if (listers.sources && listers.destinations) {
+            std::shared_ptr<const JackWatch> watch;
+            if (candidate == RtMidi::UNIX_JACK) watch = JackWatch::open(roleClientName(clientName, "", 1));
+            return std::make_unique<RtMidiClient>(candidate, names, std::move(listers), std::move(watch));
+        }
         reasons += (reasons.empty() ? "" : "; ") + apiLabel(candidate) + ": " + why;
     }
     return std::make_unique<OfflineMidiClient>("No MIDI service: " + reasons);

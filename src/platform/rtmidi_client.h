@@ -4,25 +4,48 @@
 // makeRtMidiClient() (midi_client.h) opens it on the forced service, or with Automatic on the
 // first service RtMidi was built with that answers, in RtMidi's order. When none answers it makes
 // an off-line client whose status begins "No MIDI service: " and gives each service's reason.
+//
+// Each RtMidi object is a client of the service of its own, named by rtmidi_client_names.h: the
+// program's name with "sources" and "destinations" for the two that list endpoints, the port's
+// name for an output or input port, "virtual out" and "virtual in" for the virtual ports. On
+// JACK the client also keeps a JackWatch under the program's name alone, which tells when the
+// server stops: from then on the client is unavailable and its ports do nothing.
 
 #include <memory>
 #include <string>
 
 #include <RtMidi.h>
 
+#include "platform/jack_watch.h"
 #include "platform/midi_client.h"
+#include "platform/rtmidi_client_names.h"
+#include "platform/rtmidi_ports.h"
 
 namespace platform::rtmidi {
 
+inline constexpr const char* kSourcesRole = "sources";
+inline constexpr const char* kDestinationsRole = "destinations";
+inline constexpr const char* kVirtualSourceRole = "virtual out";
+inline constexpr const char* kVirtualDestinationRole = "virtual in";
+inline constexpr const char* kServiceGone = "the JACK server has stopped";
+
+// The two opened objects of the service that list its endpoints, with the names they hold.
+struct Listers {
+    std::shared_ptr<const std::string> sourcesName;
+    std::unique_ptr<RtMidiIn> sources;
+    std::shared_ptr<const std::string> destinationsName;
+    std::unique_ptr<RtMidiOut> destinations;
+};
+
 class RtMidiClient final : public MidiClient {
 public:
-    // sourceLister and destinationLister are opened objects of the service, used for listing.
-    RtMidiClient(RtMidi::Api api, std::string clientName, std::unique_ptr<RtMidiIn> sourceLister,
-                 std::unique_ptr<RtMidiOut> destinationLister);
+    // watch is null where the service is not watched.
+    RtMidiClient(RtMidi::Api api, std::shared_ptr<ClientNames> names, Listers listers,
+                 std::shared_ptr<const JackWatch> watch);
     ~RtMidiClient() override;
 
-    bool available() const override { return true; }
-    std::string status() const override { return {}; }
+    bool available() const override;
+    std::string status() const override;
     std::vector<MidiEndpoint> sources() override;
     std::vector<MidiEndpoint> destinations() override;
     std::unique_ptr<MidiOutputPort> makeOutputPort(const std::string& name) override;
@@ -34,11 +57,12 @@ public:
 private:
     MidiApi api() const;
     std::vector<MidiEndpoint> endpoints(RtMidi& lister) const;
+    PortContext contextFor(const std::string& role);
 
     RtMidi::Api api_;
-    std::string clientName_;
-    std::unique_ptr<RtMidiIn> sourceLister_;
-    std::unique_ptr<RtMidiOut> destinationLister_;
+    std::shared_ptr<ClientNames> names_;
+    std::shared_ptr<const JackWatch> watch_;
+    Listers listers_;
 };
 
 }  // namespace platform::rtmidi

@@ -59,8 +59,9 @@ void closeQuietly(RtMidi& midi) {
 
 }  // namespace
 
-RtMidiOutputPort::RtMidiOutputPort(std::unique_ptr<RtMidiOut> midi, RtMidi::Api api, std::string portName)
-    : midi_(std::move(midi)), api_(api), portName_(std::move(portName)) {}
+RtMidiOutputPort::RtMidiOutputPort(std::unique_ptr<RtMidiOut> midi, RtMidi::Api api, std::string portName,
+                                   PortContext context)
+    : midi_(std::move(midi)), api_(api), portName_(std::move(portName)), context_(std::move(context)) {}
 
 RtMidiOutputPort::~RtMidiOutputPort() {
     disconnect();
@@ -68,6 +69,7 @@ RtMidiOutputPort::~RtMidiOutputPort() {
 
 bool RtMidiOutputPort::connect(const MidiEndpoint& destination) {
     disconnect();
+    if (context_.serviceGone()) return false;
     connected_ = openByName(*midi_, destination.id, portName_);
     return connected_;
 }
@@ -75,15 +77,16 @@ bool RtMidiOutputPort::connect(const MidiEndpoint& destination) {
 void RtMidiOutputPort::disconnect() {
     if (!connected_) return;
     connected_ = false;
-    closeQuietly(*midi_);
+    if (!context_.serviceGone()) closeQuietly(*midi_);
 }
 
 void RtMidiOutputPort::send(const MidiMessage& message) {
-    if (connected_) sendBytes(*midi_, api_, message);
+    if (connected()) sendBytes(*midi_, api_, message);
 }
 
-RtMidiInputPort::RtMidiInputPort(std::unique_ptr<RtMidiIn> midi, std::string portName, MidiHandler handler)
-    : delivery_(std::move(handler)), midi_(std::move(midi)), portName_(std::move(portName)) {
+RtMidiInputPort::RtMidiInputPort(std::unique_ptr<RtMidiIn> midi, std::string portName, MidiHandler handler,
+                                 PortContext context)
+    : delivery_(std::move(handler)), midi_(std::move(midi)), portName_(std::move(portName)), context_(std::move(context)) {
     try {
         listen(*midi_, delivery_);
     } catch (...) {
@@ -97,7 +100,7 @@ RtMidiInputPort::~RtMidiInputPort() {
 
 bool RtMidiInputPort::connect(const MidiEndpoint& source) {
     disconnect();
-    if (!midi_) return false;
+    if (!midi_ || context_.serviceGone()) return false;
     connected_ = openByName(*midi_, source.id, portName_);
     return connected_;
 }
@@ -105,13 +108,14 @@ bool RtMidiInputPort::connect(const MidiEndpoint& source) {
 void RtMidiInputPort::disconnect() {
     if (connected_) {
         connected_ = false;
-        closeQuietly(*midi_);
+        if (!context_.serviceGone()) closeQuietly(*midi_);
     }
     delivery_.dropPending();  // after closing: nothing from the old source arrives after this
 }
 
-RtMidiVirtualSource::RtMidiVirtualSource(std::unique_ptr<RtMidiOut> midi, RtMidi::Api api, const std::string& name)
-    : midi_(std::move(midi)), api_(api) {
+RtMidiVirtualSource::RtMidiVirtualSource(std::unique_ptr<RtMidiOut> midi, RtMidi::Api api, const std::string& name,
+                                         PortContext context)
+    : midi_(std::move(midi)), api_(api), context_(std::move(context)) {
     try {
         midi_->openVirtualPort(name);
     } catch (...) {
@@ -120,12 +124,12 @@ RtMidiVirtualSource::RtMidiVirtualSource(std::unique_ptr<RtMidiOut> midi, RtMidi
 }
 
 void RtMidiVirtualSource::send(const MidiMessage& message) {
-    if (midi_) sendBytes(*midi_, api_, message);
+    if (midi_ && !context_.serviceGone()) sendBytes(*midi_, api_, message);
 }
 
 RtMidiVirtualDestination::RtMidiVirtualDestination(std::unique_ptr<RtMidiIn> midi, const std::string& name,
-                                                   MidiHandler handler)
-    : delivery_(std::move(handler)), midi_(std::move(midi)) {
+                                                   MidiHandler handler, PortContext context)
+    : delivery_(std::move(handler)), midi_(std::move(midi)), context_(std::move(context)) {
     try {
         listen(*midi_, delivery_);
         midi_->openVirtualPort(name);

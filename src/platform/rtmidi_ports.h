@@ -1,65 +1,83 @@
 #pragma once
 // The ports of the RtMidi client. Each owns one RtMidi object (RtMidi connects one port per
 // object). A port whose object could not be opened is made by makeOffline*Port() instead.
+// Once the MIDI service has gone (PortContext::serviceGone()), a port does nothing and calls
+// nothing of the service: it is not connected, connects to nothing and sends nothing.
 
 #include <memory>
 #include <string>
 
 #include <RtMidi.h>
 
+#include "platform/jack_watch.h"
 #include "platform/midi_client.h"
 #include "platform/midi_delivery.h"
 
 namespace platform::rtmidi {
 
+// What a port shares with its client: the client name its RtMidi object holds, and the watch on
+// the service (null where none is kept).
+struct PortContext {
+    std::shared_ptr<const std::string> clientName;
+    std::shared_ptr<const JackWatch> watch;
+
+    bool serviceGone() const { return watch && watch->gone(); }
+};
+
 class RtMidiOutputPort final : public MidiOutputPort {
 public:
-    RtMidiOutputPort(std::unique_ptr<RtMidiOut> midi, RtMidi::Api api, std::string portName);
+    RtMidiOutputPort(std::unique_ptr<RtMidiOut> midi, RtMidi::Api api, std::string portName, PortContext context);
     ~RtMidiOutputPort() override;
     bool connect(const MidiEndpoint& destination) override;
     void disconnect() override;
-    bool connected() const override { return connected_; }
+    bool connected() const override { return connected_ && !context_.serviceGone(); }
     void send(const MidiMessage& message) override;
 
 private:
     std::unique_ptr<RtMidiOut> midi_;
     RtMidi::Api api_;
     std::string portName_;
+    PortContext context_;
     bool connected_ = false;
 };
 
 class RtMidiInputPort final : public MidiInputPort {
 public:
-    RtMidiInputPort(std::unique_ptr<RtMidiIn> midi, std::string portName, MidiHandler handler);
+    RtMidiInputPort(std::unique_ptr<RtMidiIn> midi, std::string portName, MidiHandler handler, PortContext context);
     ~RtMidiInputPort() override;
     bool connect(const MidiEndpoint& source) override;
     void disconnect() override;
-    bool connected() const override { return connected_; }
+    bool connected() const override { return connected_ && !context_.serviceGone(); }
 
 private:
     MidiDelivery delivery_;  // before midi_: RtMidi's thread stops before the delivery goes
     std::unique_ptr<RtMidiIn> midi_;
     std::string portName_;
+    PortContext context_;
     bool connected_ = false;
 };
 
 class RtMidiVirtualSource final : public MidiVirtualSource {
 public:
-    RtMidiVirtualSource(std::unique_ptr<RtMidiOut> midi, RtMidi::Api api, const std::string& name);
+    RtMidiVirtualSource(std::unique_ptr<RtMidiOut> midi, RtMidi::Api api, const std::string& name,
+                        PortContext context);
     void send(const MidiMessage& message) override;
 
 private:
     std::unique_ptr<RtMidiOut> midi_;  // null when the port could not be made
     RtMidi::Api api_;
+    PortContext context_;
 };
 
 class RtMidiVirtualDestination final : public MidiVirtualDestination {
 public:
-    RtMidiVirtualDestination(std::unique_ptr<RtMidiIn> midi, const std::string& name, MidiHandler handler);
+    RtMidiVirtualDestination(std::unique_ptr<RtMidiIn> midi, const std::string& name, MidiHandler handler,
+                             PortContext context);
 
 private:
     MidiDelivery delivery_;
     std::unique_ptr<RtMidiIn> midi_;  // null when the port could not be made
+    PortContext context_;
 };
 
 }  // namespace platform::rtmidi

@@ -38,8 +38,8 @@ platform::MidiMessage doneMessage();
 // Runs the event loop until done() holds; false when kPatience runs out first.
 bool runUntil(platform::ManualEventLoop& loop, const std::function<bool()>& done);
 
-// Waits for the endpoint named port of the JACK client named client (JACK may have added "-NN"
-// to the client's name) to be listed.
+// Waits for the endpoint named port of a JACK client whose name begins with client (the platform
+// layer adds the port's role to the program's name) to be listed.
 std::optional<platform::MidiEndpoint> waitForEndpoint(platform::ManualEventLoop& loop,
                                                       const std::function<std::vector<platform::MidiEndpoint>()>& list,
                                                       const std::string& client, const std::string& port);

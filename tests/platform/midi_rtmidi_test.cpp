@@ -9,6 +9,7 @@
 #include "platform/event_loop.h"
 #include "platform/loopback_midi.h"
 #include "platform/midi_client.h"
+#include "platform/rtmidi_client_names.h"
 #include "platform/rtmidi_port_names.h"
 
 namespace platform {
@@ -100,6 +101,39 @@ TEST(RtMidiPortNamesTest, PlatformNamesSplitIntoModelAndName) {
         EXPECT_EQ(endpoint.id, c.portName);
         EXPECT_TRUE(endpoint.connected.empty());
     }
+}
+
+// Each RtMidi object is a client of the service of its own; its name must be the same at every
+// start and distinct from the program's other clients, within JACK's 32 characters.
+TEST(RtMidiClientNamesTest, EachRoleHasAFixedDistinctNameWithinJacksLimit) {
+    struct Case {
+        const char* program;
+        const char* role;
+        int copy;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"ZR5N Editor", "outport", 1, "ZR5N Editor outport"},
+        {"ZR5N Editor", "inport", 2, "ZR5N Editor inport 2"},
+        {"ZR5N Editor", "", 1, "ZR5N Editor"},
+        {"ZR5N Editor", "Velmarin ZR5 LX Virtual-Output Port", 1, "ZR5N Editor Velmarin ZR5 LX Virt"},
+        {"ZR5N Editor", "Velmarin ZR5 LX Virtual-Output Port", 12, "ZR5N Editor Velmarin ZR5 LX V 12"},
+        {"A program with a name longer than JACK allows", "", 1, "A program with a name longer tha"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(rtmidi::roleClientName(c.program, c.role, c.copy), c.name);
+    }
+
+    const auto names = std::make_shared<rtmidi::ClientNames>("ZR5N Editor");
+    auto instrumentIn = names->take("inport");
+    const auto keyboardIn = names->take("inport");
+    const auto output = names->take("outport");
+    EXPECT_EQ(*instrumentIn, "ZR5N Editor inport");
+    EXPECT_EQ(*keyboardIn, "ZR5N Editor inport 2");
+    EXPECT_EQ(*output, "ZR5N Editor outport");
+    instrumentIn.reset();  // the port closed: its name is free for the next one
+    EXPECT_EQ(*names->take("inport"), "ZR5N Editor inport");
 }
 
 TEST(MidiClientTest, TheProgramIsOffLineUntilAClientIsInstalled) {

@@ -1,0 +1,33 @@
+#pragma once
+// What the program's MIDI is doing, told as it is: the ports in use, the saved ports that were not
+// found, ports that went away, or why MIDI is off line; and the check, on the event loop, that
+// keeps it true while the program runs.
+
+#include <functional>
+#include <string>
+
+namespace MIDI_OSX_Module {
+
+// How often the connections are checked while MIDI runs.
+inline constexpr int kConnectionCheckMs = 1000;
+
+// Line by line: "MIDI is off line: <why>" when the MIDI service is not there or went away.
+// Otherwise a first line ("MIDI ports in use:", "None of the saved MIDI ports was found:" or
+// "No MIDI ports are chosen:"), then one line for each connection: its port, or that its saved
+// port was not found, could not be opened or went away, or that none is chosen. While no port is
+// in use a last line tells where the ports are chosen.
+std::string midiStatus();
+
+// Closes each connection whose endpoint the service no longer lists, and keeps its saved name,
+// so that the next start finds the port again. Then calls the status listener when midiStatus()
+// changed since the last check.
+void checkConnections();
+
+// Runs checkConnections() every kConnectionCheckMs from now on (MIDI start-up); stop at shut-down.
+void startConnectionChecks();
+void stopConnectionChecks();
+
+// The one listener told when the status changed; an empty function removes it.
+void setStatusListener(std::function<void()> listener);
+
+}  // namespace MIDI_OSX_Module

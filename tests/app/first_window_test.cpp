@@ -1,0 +1,45 @@
+// The main window's MIDI status says what is true, and follows it while the program runs.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include <memory>
+#include <string>
+
+#include "app/first_window.h"
+#include "app_fixture.h"
+#include "midi/midi_status.h"
+#include "platform/loopback_midi.h"
+
+namespace {
+
+using app_test::AppTest;
+
+TEST_F(AppTest, TheMainWindowShowsTheMidiPortsAsTheyAreAndFollowsTheirChanges) {
+    auto program = std::make_unique<platform::LoopbackMidi>("ZR5N");
+    auto world = program->peer("world");
+    platform::setMidiClient(std::move(program));
+    auto instrumentOut = world->addSource({"Dev", "Out", {}, ""});
+    std::string settings = "0\n0\n0\nDev:Out\n\nGone:In\n";
+    for (int line = 7; line <= 24; ++line) settings += "off\n";
+    ASSERT_EQ(platform::writeFileAtomic(MIDI_Module::midiSettingsFile(), settings), "");
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+
+    app::VMAIN().showMe();
+    const QLabel* status = app::VMAIN().findChild<QLabel*>();
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text().toStdString(),
+              "MIDI ports in use:\nTo the instrument: \"Gone:In\" was not found\nFrom the instrument: Dev:Out\n"
+              "Controller keyboard: none chosen");
+
+    instrumentOut.reset();
+    clock.advance(MIDI_OSX_Module::kConnectionCheckMs);
+    EXPECT_EQ(status->text().toStdString().rfind("None of the saved MIDI ports was found:\n", 0), 0u);
+    EXPECT_NE(status->text().toStdString().find("From the instrument: \"Dev:Out\" went away"), std::string::npos);
+
+    MIDI_OSX_Module::reset();
+    platform::setMidiClient(nullptr);
+}
+
+}  // namespace

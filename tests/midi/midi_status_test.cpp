@@ -1,0 +1,154 @@
+// The MIDI status tells what is true (the ports in use, saved ports not found, ports or a service
+// that went away), and losing a port or the service keeps the saved port names for the next start.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "midi/midi_osx_ports.h"
+#include "midi/midi_port_selection.h"
+#include "midi/midi_settings_file.h"
+#include "midi/midi_status.h"
+#include "midi_ports_fixture.h"
+#include "platform/timer.h"
+
+namespace {
+
+using midi_test::Heard;
+using midi_test::MidiTransportTest;
+using namespace MIDI_Module;
+
+// The program's loopback client, which can lose its MIDI service as a client loses a stopped
+// JACK server: from then on it is off line and lists nothing.
+class LosableClient final : public platform::MidiClient {
+public:
+    explicit LosableClient(std::unique_ptr<platform::MidiClient> inner) : inner_(std::move(inner)) {}
+    void lose() { gone_ = true; }
+
+    bool available() const override { return !gone_; }
+    std::string status() const override { return gone_ ? "the service stopped" : ""; }
+    std::vector<platform::MidiEndpoint> sources() override {
+        return gone_ ? std::vector<platform::MidiEndpoint>{} : inner_->sources();
+    }
+    std::vector<platform::MidiEndpoint> destinations() override {
+        return gone_ ? std::vector<platform::MidiEndpoint>{} : inner_->destinations();
+    }
+    std::unique_ptr<platform::MidiOutputPort> makeOutputPort(const std::string& name) override {
+        return inner_->makeOutputPort(name);
+    }
+    std::unique_ptr<platform::MidiInputPort> makeInputPort(const std::string& name, platform::MidiHandler handler) override {
+        return inner_->makeInputPort(name, std::move(handler));
+    }
+    std::unique_ptr<platform::MidiVirtualSource> makeVirtualSource(const std::string& name) override {
+        return inner_->makeVirtualSource(name);
+    }
+    std::unique_ptr<platform::MidiVirtualDestination> makeVirtualDestination(const std::string& name,
+                                                                          platform::MidiHandler handler) override {
+        return inner_->makeVirtualDestination(name, std::move(handler));
+    }
+
+private:
+    std::unique_ptr<platform::MidiClient> inner_;
+    bool gone_ = false;
+};
+
+class MidiStatusTest : public MidiTransportTest {
+protected:
+    void SetUp() override {
+        MidiTransportTest::SetUp();
+        platform::setTimerFactory(&clock);
+        MIDI_OSX_Module::setStatusListener([this] { ++statusChanges; });
+    }
+    void TearDown() override {
+        MIDI_OSX_Module::setStatusListener({});
+        MidiTransportTest::TearDown();
+        platform::setTimerFactory(nullptr);
+    }
+
+    // The port names the MIDI settings file holds after the shut-down.
+    static std::vector<std::string> savedAfterShutdown() {
+        EXPECT_EQ(MIDI_OSX_Module::KillMIDI_OSX(), "");
+        MIDI_Module::reset();
+        EXPECT_EQ(ReadWriteMIDI("R"), "");
+        return {MIDI_IN_STRING, MIDI_KBD_STRING, MIDI_OUT_STRING};
+    }
+
+    static std::string settingsHint() {
+        return "The ports are chosen in the MIDI settings file " + midiSettingsFile().string();
+    }
+
+    platform::ManualClock clock;
+    int statusChanges = 0;
+};
+
+TEST_F(MidiStatusTest, TheStatusNamesThePortsInUseOrTheSavedPortsThatWereNotFound) {
+    Heard ignored;
+    auto instrumentOut = addSource("Dev", "Out");
+    auto instrumentIn = addDestination("Dev", "In", ignored);
+    struct Case {
+        const char* in;
+        const char* keyboard;
+        const char* out;
+        std::string status;
+    };
+    const Case cases[] = {
+        {"", "", "",
+         "No MIDI ports are chosen:\nTo the instrument: none chosen\nFrom the instrument: none chosen\n"
+         "Controller keyboard: none chosen\n" + settingsHint()},
+        {"Gone:Out", "", "Gone:In",
+         "None of the saved MIDI ports was found:\nTo the instrument: \"Gone:In\" was not found\n"
+         "From the instrument: \"Gone:Out\" was not found\nController keyboard: none chosen\n" + settingsHint()},
+        {"Dev:Out", "Gone:Keys", "Dev:In",
+         "MIDI ports in use:\nTo the instrument: Dev:In\nFrom the instrument: Dev:Out\n"
+         "Controller keyboard: \"Gone:Keys\" was not found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        saveChoice(c.in, c.keyboard, c.out);
+        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        EXPECT_EQ(MIDI_OSX_Module::midiStatus(), c.status);
+        MIDI_OSX_Module::KillMIDI_OSX();
+    }
+}
+
+TEST_F(MidiStatusTest, APortThatGoesAwayIsClosedAndShownAndItsSavedNameKept) {
+    Heard heard;
+    auto instrumentOut = addSource("Dev", "Out");
+    auto instrumentIn = addDestination("Dev", "In", heard);
+    saveChoice("Dev:Out", "", "Dev:In");
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    clock.advance(MIDI_OSX_Module::kConnectionCheckMs);
+    EXPECT_EQ(statusChanges, 0);
+
+    instrumentIn.reset();  // unplugged
+    instrumentOut.reset();
+    clock.advance(MIDI_OSX_Module::kConnectionCheckMs);
+    EXPECT_EQ(statusChanges, 1);
+    EXPECT_EQ(MIDI_OSX_Module::midiStatus(),
+              "None of the saved MIDI ports was found:\nTo the instrument: \"Dev:In\" went away\n"
+              "From the instrument: \"Dev:Out\" went away\nController keyboard: none chosen\n" + settingsHint());
+    EXPECT_FALSE(MIDI_OSX_Module::outport->connected());
+    clock.advance(MIDI_OSX_Module::kConnectionCheckMs * 3);
+    EXPECT_EQ(statusChanges, 1) << "told once";
+
+    EXPECT_EQ(savedAfterShutdown(), (std::vector<std::string>{"Dev:Out", "", "Dev:In"}));
+}
+
+TEST_F(MidiStatusTest, LosingTheMidiServiceTakesTheProgramOffLineAndKeepsTheSavedPorts) {
+    auto losable = std::make_unique<LosableClient>(std::make_unique<platform::LoopbackMidi>("ZR5N"));
+    LosableClient& client = *losable;
+    platform::setMidiClient(std::move(losable));
+    saveChoice("Dev:Out", "Dev:Keys", "Dev:In");
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+
+    client.lose();
+    clock.advance(MIDI_OSX_Module::kConnectionCheckMs);
+    EXPECT_EQ(statusChanges, 1);
+    EXPECT_EQ(MIDI_OSX_Module::midiStatus(), "MIDI is off line: the service stopped");
+    EXPECT_TRUE(dialogs.messages.empty()) << "the status tells it, no message box";
+
+    EXPECT_EQ(savedAfterShutdown(), (std::vector<std::string>{"Dev:Out", "Dev:Keys", "Dev:In"}));
+}
+
+}  // namespace
