@@ -5,9 +5,9 @@
 
 #include <QGuiApplication>
 
-#include "params/control_picture.h"
-#include "params/layer_parameter_table.h"
-#include "params/program_common_table.h"
+#include "params/control/control_picture.h"
+#include "params/tables/layer_parameter_table.h"
+#include "params/tables/program_common_table.h"
 #include "widgets/qt_control_picture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "files/resource_texts.h"
 #include "model/global_state.h"
 #include "model/object_store.h"
-#include "params/fx_definitions.h"
+#include "params/effects/fx_definitions.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "midi/identity.h"
+#include "midi/protocol/identity.h"
 #include "platform/dialogs.h"
 
 namespace app {

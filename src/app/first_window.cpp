@@ -6,7 +6,7 @@
 
 #include "app/app_object.h"
 #include "app/qt_menu_bar.h"
-#include "midi/midi_status.h"
+#include "midi/ports/midi_status.h"
 
 namespace app {
 

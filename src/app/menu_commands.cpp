@@ -4,7 +4,7 @@
 
 #include "app/app_object.h"
 #include "app/app_windows.h"
-#include "midi/parameter_monitor.h"
+#include "midi/protocol/parameter_monitor.h"
 #include "model/global_state.h"
 #include "model/speech_module.h"
 #include "platform/speech.h"

@@ -10,7 +10,7 @@
 #include "app/menu_commands.h"
 #include "app/splash_window.h"
 #include "files/file_types.h"
-#include "midi/midi_osx_ports.h"
+#include "midi/ports/midi_osx_ports.h"
 #include "model/global_state.h"
 #include "platform/dialogs.h"
 #include "widgets/qt_control_picture.h"

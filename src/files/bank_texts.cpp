@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "files/decimal_text.h"
+#include "codec/decimal_text.h"
 #include "files/loader_declar.h"
-#include "files/record_tags.h"
+#include "codec/record_tags.h"
 #include "model/global_state.h"
 #include "model/object_store.h"
 #include "platform/dialogs.h"

@@ -1,7 +1,7 @@
 #include "files/preferences_lines.h"
 
-#include "midi/midi_port_selection.h"
-#include "midi/object_messages.h"
+#include "midi/ports/midi_port_selection.h"
+#include "midi/protocol/object_messages.h"
 #include "model/global_state.h"
 #include "model/speech_module.h"
 

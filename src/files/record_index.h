@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "files/record_tags.h"
+#include "codec/record_tags.h"
 
 class RecordIndex {
 public:

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "files/decimal_text.h"
+#include "codec/decimal_text.h"
 #include "files/record_index.h"
-#include "files/record_tags.h"
+#include "codec/record_tags.h"
 #include "model/object_store.h"
 #include "platform/dialogs.h"
 

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "files/record_tags.h"
+#include "codec/record_tags.h"
 
 class ZR5Class;
 

@@ -4,16 +4,16 @@
 #include <cctype>
 #include <vector>
 
-#include "files/decimal_text.h"
-#include "files/tagged_records.h"
-#include "midi/current_chain.h"
-#include "midi/midi_codec.h"
-#include "midi/nrpn_encoder.h"
+#include "codec/decimal_text.h"
+#include "codec/tagged_records.h"
+#include "midi/transfer/current_chain.h"
+#include "codec/midi_codec.h"
+#include "midi/transfer/nrpn_encoder.h"
 #include "model/effect_chain_addresses.h"
 #include "model/global_state.h"
-#include "params/effect_chain_tables.h"
-#include "params/effect_names.h"
-#include "params/effect_preset_names.h"
+#include "params/effects/effect_chain_tables.h"
+#include "params/effects/effect_names.h"
+#include "params/effects/effect_preset_names.h"
 #include "platform/dialogs.h"
 
 using platform::ByteBuffer;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "files/decimal_text.h"
+#include "codec/decimal_text.h"
 #include "files/record_readers.h"
 #include "files/resource_texts.h"
 #include "model/global_state.h"

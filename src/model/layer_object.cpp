@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "midi/midi_codec.h"
+#include "codec/midi_codec.h"
 #include "model/layer_block_codec.h"
 #include "model/name_fields.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "midi/midi_codec.h"
+#include "codec/midi_codec.h"
 #include "model/global_state.h"
 #include "model/object_store.h"
 #include "model/packed_payload.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "midi/midi_codec.h"
+#include "codec/midi_codec.h"
 
 namespace PackedPayload {
 

@@ -1,7 +1,7 @@
 #include "model/program_common_block.h"
 
-#include "midi/organ_addresses.h"
-#include "midi/parameter_monitor.h"
+#include "midi/transfer/organ_addresses.h"
+#include "midi/protocol/parameter_monitor.h"
 #include "model/program_in_edit.h"
 #include "model/program_sections.h"
 

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <string_view>
 
-#include "files/decimal_text.h"
-#include "files/tagged_records.h"
+#include "codec/decimal_text.h"
+#include "codec/tagged_records.h"
 #include "model/layer_object.h"
 #include "model/name_fields.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
-#include "files/record_tags.h"
+#include "codec/record_tags.h"
 
 namespace {
 

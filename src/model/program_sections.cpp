@@ -1,6 +1,6 @@
 #include "model/program_sections.h"
 
-#include "midi/midi_codec.h"
+#include "codec/midi_codec.h"
 #include "platform/dialogs.h"
 
 namespace ProgramSections {

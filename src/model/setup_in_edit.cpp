@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "midi/midi_codec.h"
+#include "codec/midi_codec.h"
 #include "model/name_fields.h"
 #include "model/packed_payload.h"
 #include "model/setup_zone_layout.h"

@@ -10,9 +10,9 @@
 
 #include <string>
 
-#include "files/decimal_text.h"
-#include "midi/object_messages.h"
-#include "midi/send_spool.h"
+#include "codec/decimal_text.h"
+#include "midi/protocol/object_messages.h"
+#include "midi/transfer/send_spool.h"
 #include "model/global_state.h"
 #include "model/object_name_field.h"
 #include "model/object_store.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "files/decimal_text.h"
+#include "codec/decimal_text.h"
 #include "model/object_name_field.h"
 
 namespace SmallObjectRecord {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/record_tags.h"
+#include "codec/record_tags.h"
 #include "platform/byte_buffer.h"
 
 // The two 10-byte tags of a kind's data-file record.

@@ -1,7 +1,7 @@
 #include "model/small_objects_fx_preset.h"
 
-#include "files/decimal_text.h"
-#include "params/effect_names.h"
+#include "codec/decimal_text.h"
+#include "params/effects/effect_names.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "files/decimal_text.h"
+#include "codec/decimal_text.h"
 #include "model/object_name_field.h"
-#include "params/effect_preset_names.h"
+#include "params/effects/effect_preset_names.h"
 
 using platform::ByteBuffer;
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "files/decimal_text.h"
-#include "midi/object_messages.h"
-#include "midi/send_spool.h"
+#include "codec/decimal_text.h"
+#include "midi/protocol/object_messages.h"
+#include "midi/transfer/send_spool.h"
 #include "model/global_state.h"
 #include "model/object_name_field.h"
 #include "model/object_store.h"

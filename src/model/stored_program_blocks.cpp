@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "midi/midi_codec.h"
+#include "codec/midi_codec.h"
 #include "model/packed_payload.h"
 #include "model/stored_program.h"
 

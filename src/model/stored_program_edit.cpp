@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "midi/receive_hooks.h"
-#include "midi/sysex_frame.h"
+#include "midi/protocol/receive_hooks.h"
+#include "midi/protocol/sysex_frame.h"
 #include "model/global_state.h"
 #include "model/layer_summary_view.h"
 #include "model/program_banks.h"

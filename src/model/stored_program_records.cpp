@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <string_view>
 
-#include "files/decimal_text.h"
-#include "files/tagged_records.h"
+#include "codec/decimal_text.h"
+#include "codec/tagged_records.h"
 #include "model/global_state.h"
 #include "model/object_store.h"
 #include "model/packed_payload.h"
 #include "model/stored_program.h"
-#include "files/record_tags.h"
+#include "codec/record_tags.h"
 
 namespace {
 

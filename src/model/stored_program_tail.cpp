@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <optional>
 
-#include "midi/midi_codec.h"
+#include "codec/midi_codec.h"
 #include "model/packed_payload.h"
 #include "model/stored_program.h"
-#include "params/algorithm_model.h"
-#include "params/dsp_modulation_tables.h"
+#include "params/dsp/algorithm_model.h"
+#include "params/dsp/dsp_modulation_tables.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "midi/midi_codec.h"
+#include "codec/midi_codec.h"
 #include "model/object_name_field.h"
 #include "model/packed_payload.h"
 #include "model/setup_zone_layout.h"

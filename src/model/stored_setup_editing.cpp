@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "files/decimal_text.h"
-#include "midi/setup_addresses.h"
-#include "midi/sysex_frame.h"
+#include "codec/decimal_text.h"
+#include "midi/transfer/setup_addresses.h"
+#include "midi/protocol/sysex_frame.h"
 #include "model/global_state.h"
 #include "model/setup_in_edit.h"
 #include "model/setup_parameter_fields.h"

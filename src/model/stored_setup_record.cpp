@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "files/decimal_text.h"
-#include "files/tagged_records.h"
+#include "codec/decimal_text.h"
+#include "codec/tagged_records.h"
 #include "model/stored_setup.h"
 #include "platform/dialogs.h"
 

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include "params/parameter_control.h"
-#include "params/program_page_controls.h"
+#include "params/control/parameter_control.h"
+#include "params/tables/program_page_controls.h"
 #include "widgets/qt_control_picture.h"
 
 namespace Widgets {

@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "params/control_picture.h"
+#include "params/control/control_picture.h"
 
 namespace Widgets {
 

@@ -9,7 +9,7 @@
 
 #include "app/first_window.h"
 #include "app_fixture.h"
-#include "midi/midi_status.h"
+#include "midi/ports/midi_status.h"
 #include "platform/loopback_midi.h"
 
 namespace {

@@ -9,15 +9,15 @@
 #include <string>
 
 #include "content/generated_content.h"
-#include "files/decimal_text.h"
-#include "files/tagged_records.h"
-#include "midi/midi_codec.h"
+#include "codec/decimal_text.h"
+#include "codec/tagged_records.h"
+#include "codec/midi_codec.h"
 #include "model/effect_chain_model.h"
-#include "params/effect_chain_tables.h"
-#include "params/effect_names.h"
-#include "params/fx_definitions.h"
-#include "params/fx_value_label_rows.h"
-#include "params/fx_value_labels.h"
+#include "params/effects/effect_chain_tables.h"
+#include "params/effects/effect_names.h"
+#include "params/effects/fx_definitions.h"
+#include "params/effects/fx_value_label_rows.h"
+#include "params/effects/fx_value_labels.h"
 
 namespace generated_content {
 namespace {

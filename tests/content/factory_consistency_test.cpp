@@ -10,7 +10,7 @@
 #include "model/layer_block_map.h"
 #include "model/layer_object.h"
 #include "model/program_in_edit.h"
-#include "params/program_common_table.h"
+#include "params/tables/program_common_table.h"
 
 namespace generated_content {
 namespace {

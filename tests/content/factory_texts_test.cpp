@@ -7,8 +7,8 @@
 #include <string>
 
 #include "content/generated_content.h"
-#include "files/decimal_text.h"
-#include "files/record_tags.h"
+#include "codec/decimal_text.h"
+#include "codec/record_tags.h"
 #include "files/resource_texts.h"
 #include "model/factory_presets.h"
 #include "model/program_in_edit.h"

@@ -1,7 +1,7 @@
 #include "content/generated_content.h"
 
 #include "files/record_readers.h"
-#include "files/tagged_records.h"
+#include "codec/tagged_records.h"
 #include "model/factory_presets.h"
 
 namespace generated_content {

@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "files/record_tags.h"
+#include "codec/record_tags.h"
 #include "files/resource_texts.h"
 #include "model/object_store.h"
-#include "params/effect_chain_tables.h"
-#include "params/fx_definitions.h"
+#include "params/effects/effect_chain_tables.h"
+#include "params/effects/fx_definitions.h"
 #include "support/store_fixtures.h"
 
 namespace generated_content {

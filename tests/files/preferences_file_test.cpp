@@ -12,8 +12,8 @@
 
 #include "data_folder_fixture.h"
 #include "file_size_limit.h"
-#include "midi/midi_port_selection.h"
-#include "midi/object_messages.h"
+#include "midi/ports/midi_port_selection.h"
+#include "midi/protocol/object_messages.h"
 #include "model/global_state.h"
 #include "model/speech_module.h"
 #include "platform/folders.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "files/tagged_records.h"
+#include "codec/tagged_records.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The short commands: every command byte for byte, their local effects, and the commands that
 // send nothing.
 
-#include "midi/command_messages.h"
+#include "midi/protocol/command_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "midi/acknowledge_continuation.h"
-#include "midi/nrpn_encoder.h"
-#include "midi/sysex_frame.h"
-#include "midi/transfer_windows.h"
+#include "midi/protocol/acknowledge_continuation.h"
+#include "midi/transfer/nrpn_encoder.h"
+#include "midi/protocol/sysex_frame.h"
+#include "midi/transfer/transfer_windows.h"
 #include "model/global_state.h"
 #include "model/object_store.h"
 #include "model/program_banks.h"

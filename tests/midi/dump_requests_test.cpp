@@ -2,7 +2,7 @@
 // master store command, the whole-object reads in the progress window and the write-chain dialog,
 // and the zone summary shown from the store while off line.
 
-#include "midi/dump_requests.h"
+#include "midi/protocol/dump_requests.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "midi/sysex_frame.h"
-#include "midi/transfer_windows.h"
+#include "midi/protocol/sysex_frame.h"
+#include "midi/transfer/transfer_windows.h"
 #include "model/global_state.h"
 #include "model/object_store.h"
 #include "support/sent_midi.h"

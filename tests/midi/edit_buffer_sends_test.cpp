@@ -2,11 +2,11 @@
 // editor's own copy taking what was sent, the echo to the receive routines, and the layer send that
 // no longer passes itself off as a message of the instrument.
 
-#include "midi/edit_buffer_sends.h"
+#include "midi/transfer/edit_buffer_sends.h"
 
 #include <functional>
 
-#include "midi/current_chain.h"
+#include "midi/transfer/current_chain.h"
 #include "model/effect_chain_slots.h"
 #include "model/layer_object.h"
 #include "model/master_object.h"

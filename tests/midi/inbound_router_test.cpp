@@ -1,7 +1,7 @@
 // The inbound router: SysEx assembly across units, and the routes of channel messages to the
 // windows and handlers that are registered.
 
-#include "midi/incoming_notes.h"
+#include "midi/ports/incoming_notes.h"
 #include "receive_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Sending one layer parameter edit: the address it goes under, the value (folded with the other
 // fields of its group where parameters share a byte), and the edits that send nothing.
 
-#include "midi/layer_sending.h"
+#include "midi/transfer/layer_sending.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <map>
 #include <vector>
 
-#include "midi/layer_addresses.h"
-#include "midi/nrpn_encoder.h"
+#include "midi/transfer/layer_addresses.h"
+#include "midi/transfer/nrpn_encoder.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
 #include "support/sent_midi.h"

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "midi/inbound_router.h"
-#include "midi/midi_osx_ports.h"
-#include "midi/midi_send.h"
-#include "midi/midi_switches.h"
-#include "midi/midi_thru_input.h"
+#include "midi/ports/inbound_router.h"
+#include "midi/ports/midi_osx_ports.h"
+#include "midi/ports/midi_send.h"
+#include "midi/ports/midi_switches.h"
+#include "midi/ports/midi_thru_input.h"
 #include "midi_ports_fixture.h"
 #include "support/sent_midi.h"
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "midi/midi_osx_output.h"
-#include "midi/midi_osx_ports.h"
-#include "midi/midi_port_selection.h"
-#include "midi/midi_send.h"
-#include "midi/midi_switches.h"
+#include "midi/ports/midi_osx_output.h"
+#include "midi/ports/midi_osx_ports.h"
+#include "midi/ports/midi_port_selection.h"
+#include "midi/ports/midi_send.h"
+#include "midi/ports/midi_switches.h"
 #include "midi_ports_fixture.h"
 #include "platform/midi_offline_client.h"
 #include "support/sent_midi.h"

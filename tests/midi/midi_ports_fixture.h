@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "midi/inbound_router.h"
-#include "midi/midi_osx_ports.h"
-#include "midi/midi_send.h"
-#include "midi/midi_settings_file.h"
+#include "midi/ports/inbound_router.h"
+#include "midi/ports/midi_osx_ports.h"
+#include "midi/ports/midi_send.h"
+#include "midi/ports/midi_settings_file.h"
 #include "model/global_state.h"
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "midi/midi_osx_ports.h"
-#include "midi/midi_port_selection.h"
-#include "midi/midi_settings_file.h"
-#include "midi/midi_switches.h"
+#include "midi/ports/midi_osx_ports.h"
+#include "midi/ports/midi_port_selection.h"
+#include "midi/ports/midi_settings_file.h"
+#include "midi/ports/midi_switches.h"
 #include "midi_ports_fixture.h"
 #include "platform/folders.h"
 

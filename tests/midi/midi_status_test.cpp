@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "midi/midi_osx_ports.h"
-#include "midi/midi_port_selection.h"
-#include "midi/midi_settings_file.h"
-#include "midi/midi_status.h"
+#include "midi/ports/midi_osx_ports.h"
+#include "midi/ports/midi_port_selection.h"
+#include "midi/ports/midi_settings_file.h"
+#include "midi/ports/midi_status.h"
 #include "midi_ports_fixture.h"
 #include "platform/timer.h"
 

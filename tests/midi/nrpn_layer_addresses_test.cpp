@@ -1,7 +1,7 @@
 // The layer parameter address table: its entries against the rows and regularities it is built
 // from, the shared addresses, and the numbers without an address.
 
-#include "midi/layer_addresses.h"
+#include "midi/transfer/layer_addresses.h"
 
 #include <gtest/gtest.h>
 

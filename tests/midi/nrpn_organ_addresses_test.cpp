@@ -1,11 +1,11 @@
-#include "midi/organ_addresses.h"
+#include "midi/transfer/organ_addresses.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "midi/nrpn_encoder.h"
+#include "midi/transfer/nrpn_encoder.h"
 #include "support/sent_midi.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "midi/midi_codec.h"
-#include "midi/object_messages.h"
-#include "midi/send_spool.h"
-#include "midi/sysex_frame.h"
+#include "codec/midi_codec.h"
+#include "midi/protocol/object_messages.h"
+#include "midi/transfer/send_spool.h"
+#include "midi/protocol/sysex_frame.h"
 #include "platform/dialogs.h"
 
 namespace {

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "midi/clock_win.h"
-#include "midi/midi_codec.h"
-#include "midi/object_messages.h"
-#include "midi/request_transaction.h"
-#include "midi/send_spool.h"
-#include "midi/sysex_frame.h"
-#include "midi/transfer_windows.h"
+#include "midi/ports/clock_win.h"
+#include "codec/midi_codec.h"
+#include "midi/protocol/object_messages.h"
+#include "midi/protocol/request_transaction.h"
+#include "midi/transfer/send_spool.h"
+#include "midi/protocol/sysex_frame.h"
+#include "midi/transfer/transfer_windows.h"
 #include "model/global_state.h"
 #include "model/object_store.h"
 #include "platform/dialogs.h"

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "midi/acknowledge_continuation.h"
-#include "midi/current_chain.h"
-#include "midi/inbound_router.h"
-#include "midi/midi_codec.h"
-#include "midi/receive_declarations.h"
-#include "midi/receive_dispatcher.h"
-#include "midi/receive_hooks.h"
-#include "midi/sysex_frame.h"
+#include "midi/protocol/acknowledge_continuation.h"
+#include "midi/transfer/current_chain.h"
+#include "midi/ports/inbound_router.h"
+#include "codec/midi_codec.h"
+#include "midi/protocol/receive_declarations.h"
+#include "midi/protocol/receive_dispatcher.h"
+#include "midi/protocol/receive_hooks.h"
+#include "midi/protocol/sysex_frame.h"
 #include "model/global_state.h"
 #include "model/program_banks.h"
 #include "model/setup_in_edit.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "midi/dump_requests.h"
-#include "midi/receive_dispatcher.h"
-#include "midi/request_transaction.h"
-#include "midi/transfer_windows.h"
+#include "midi/protocol/dump_requests.h"
+#include "midi/protocol/receive_dispatcher.h"
+#include "midi/protocol/request_transaction.h"
+#include "midi/transfer/transfer_windows.h"
 #include "send_spool_fixture.h"
 
 namespace spool_test {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "midi/acknowledge_continuation.h"
-#include "midi/object_messages.h"
-#include "midi/receive_declarations.h"
-#include "midi/receive_hooks.h"
-#include "midi/send_spool.h"
-#include "midi/sysex_frame.h"
+#include "midi/protocol/acknowledge_continuation.h"
+#include "midi/protocol/object_messages.h"
+#include "midi/protocol/receive_declarations.h"
+#include "midi/protocol/receive_hooks.h"
+#include "midi/transfer/send_spool.h"
+#include "midi/protocol/sysex_frame.h"
 #include "model/global_state.h"
 #include "model/program_banks.h"
 #include "model/setup_in_edit.h"

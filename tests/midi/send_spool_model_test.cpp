@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "midi/midi_codec.h"
+#include "codec/midi_codec.h"
 #include "model/layer_object.h"
 #include "model/program_in_edit.h"
 #include "send_spool_fixture.h"

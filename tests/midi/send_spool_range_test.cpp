@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "midi/range_spooling.h"
+#include "midi/transfer/range_spooling.h"
 #include "model/object_store.h"
 #include "model/stored_object_sending.h"
 #include "send_spool_fixture.h"

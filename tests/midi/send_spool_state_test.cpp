@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "midi/request_transaction.h"
+#include "midi/protocol/request_transaction.h"
 #include "send_spool_fixture.h"
 
 namespace spool_test {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "midi/current_chain.h"
-#include "midi/midi_codec.h"
-#include "midi/object_writes.h"
-#include "midi/zeroed_sections.h"
+#include "midi/transfer/current_chain.h"
+#include "codec/midi_codec.h"
+#include "midi/transfer/object_writes.h"
+#include "midi/protocol/zeroed_sections.h"
 #include "model/layer_object.h"
 #include "model/object_store.h"
 #include "model/program_in_edit.h"

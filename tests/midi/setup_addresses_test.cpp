@@ -1,13 +1,13 @@
 // Parameter-change messages of the setup in the instrument's edit buffer: base, effect and zone
 // parameters, the zone address table and the riff tempo rule.
 
-#include "midi/setup_addresses.h"
+#include "midi/transfer/setup_addresses.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "midi/nrpn_encoder.h"
+#include "midi/transfer/nrpn_encoder.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "midi/dump_requests.h"
+#include "midi/protocol/dump_requests.h"
 #include "receive_fixture.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "midi/current_chain.h"
-#include "midi/midi_codec.h"
-#include "midi/nrpn_encoder.h"
+#include "midi/transfer/current_chain.h"
+#include "codec/midi_codec.h"
+#include "midi/transfer/nrpn_encoder.h"
 #include "model/effect_chain_addresses.h"
 #include "model/effect_chain_slots.h"
-#include "params/effect_chain_tables.h"
+#include "params/effects/effect_chain_tables.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "midi/midi_codec.h"
+#include "codec/midi_codec.h"
 #include "model/algorithm_connections.h"
 #include "model/layer_object.h"
-#include "params/algorithm_model.h"
-#include "params/dsp_modulation_tables.h"
+#include "params/dsp/algorithm_model.h"
+#include "params/dsp/dsp_modulation_tables.h"
 
 using platform::ByteBuffer;
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "midi/midi_codec.h"
+#include "codec/midi_codec.h"
 #include "model/global_state.h"
 #include "platform/dialogs.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "midi/midi_codec.h"
+#include "codec/midi_codec.h"
 #include "model/program_in_edit.h"
 #include "platform/dialogs.h"
 

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "midi/midi_codec.h"
+#include "codec/midi_codec.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/object_store.h"
 #include "model/program_in_edit.h"
-#include "params/dsp_modulation_tables.h"
+#include "params/dsp/dsp_modulation_tables.h"
 #include "platform/dialogs.h"
 
 using platform::ByteBuffer;

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "midi/midi_codec.h"
-#include "midi/nrpn_encoder.h"
-#include "midi/organ_addresses.h"
-#include "midi/parameter_monitor.h"
+#include "codec/midi_codec.h"
+#include "midi/transfer/nrpn_encoder.h"
+#include "midi/transfer/organ_addresses.h"
+#include "midi/protocol/parameter_monitor.h"
 #include "model/global_state.h"
 #include "model/program_in_edit.h"
-#include "params/dsp_modulation_tables.h"
+#include "params/dsp/dsp_modulation_tables.h"
 #include "platform/dialogs.h"
 #include "support/sent_midi.h"
 

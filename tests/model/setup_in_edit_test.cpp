@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "midi/midi_codec.h"
+#include "codec/midi_codec.h"
 #include "platform/dialogs.h"
 
 using platform::ByteBuffer;

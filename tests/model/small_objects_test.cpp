@@ -5,7 +5,7 @@
 #include <string>
 
 #include "files/record_readers.h"
-#include "midi/midi_codec.h"
+#include "codec/midi_codec.h"
 #include "model/object_store.h"
 #include "support/store_fixtures.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "midi/midi_codec.h"
+#include "codec/midi_codec.h"
 #include "support/store_fixtures.h"
 
 namespace {

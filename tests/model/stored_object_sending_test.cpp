@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "midi/midi_codec.h"
-#include "midi/object_messages.h"
-#include "midi/send_spool.h"
-#include "midi/sysex_frame.h"
+#include "codec/midi_codec.h"
+#include "midi/protocol/object_messages.h"
+#include "midi/transfer/send_spool.h"
+#include "midi/protocol/sysex_frame.h"
 #include "model/stored_object_sending.h"
 #include "support/store_fixtures.h"
 

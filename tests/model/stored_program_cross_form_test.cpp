@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "files/tagged_records.h"
+#include "codec/tagged_records.h"
 #include "model/layer_object.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
-#include "params/dsp_modulation_tables.h"
+#include "params/dsp/dsp_modulation_tables.h"
 #include "stored_program_fixtures.h"
 #include "support/store_fixtures.h"
 

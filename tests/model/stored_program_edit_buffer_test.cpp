@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "midi/receive_hooks.h"
-#include "midi/sysex_frame.h"
+#include "midi/protocol/receive_hooks.h"
+#include "midi/protocol/sysex_frame.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/layer_summary_view.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
-#include "params/dsp_modulation_tables.h"
+#include "params/dsp/dsp_modulation_tables.h"
 #include "stored_program_fixtures.h"
 #include "support/store_fixtures.h"
 

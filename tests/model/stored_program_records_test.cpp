@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "files/tagged_records.h"
-#include "midi/midi_codec.h"
+#include "codec/tagged_records.h"
+#include "codec/midi_codec.h"
 #include "model/stored_program.h"
 #include "stored_program_fixtures.h"
 #include "support/store_fixtures.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "midi/midi_codec.h"
+#include "codec/midi_codec.h"
 #include "model/stored_program.h"
 #include "stored_program_fixtures.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "midi/nrpn_encoder.h"
-#include "midi/setup_addresses.h"
-#include "midi/sysex_frame.h"
+#include "midi/transfer/nrpn_encoder.h"
+#include "midi/transfer/setup_addresses.h"
+#include "midi/protocol/sysex_frame.h"
 #include "model/global_state.h"
 #include "model/setup_in_edit.h"
 #include "model/stored_setup_fixture.h"

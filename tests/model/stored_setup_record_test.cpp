@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "files/decimal_text.h"
+#include "codec/decimal_text.h"
 #include "model/stored_setup_fixture.h"
 #include "support/store_fixtures.h"
 

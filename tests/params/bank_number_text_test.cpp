@@ -1,7 +1,7 @@
 // The bank and number text of an object id at the bank edges: ids 1 to 2560 count 1 to 128 within
 // their bank, higher ids 0 to 127, and every text ends in three blanks, named bank or not.
 
-#include "params/bank_number_text.h"
+#include "params/labels/bank_number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "params/dsp_function_captions.h"
+#include "params/dsp/dsp_function_captions.h"
 
 namespace test_support {
 

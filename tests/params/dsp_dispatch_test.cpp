@@ -1,7 +1,7 @@
 // Applying a DSP block edit of a layer (tables, views, message) and choosing a block's DSP function
 // from the pop-up menu.
 
-#include "params/dsp_dispatch.h"
+#include "params/dsp/dsp_dispatch.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "dsp_function_fixture.h"
-#include "midi/dump_requests.h"
-#include "midi/layer_addresses.h"
-#include "midi/layer_sending.h"
-#include "midi/nrpn_encoder.h"
-#include "midi/sysex_frame.h"
+#include "midi/protocol/dump_requests.h"
+#include "midi/transfer/layer_addresses.h"
+#include "midi/transfer/layer_sending.h"
+#include "midi/transfer/nrpn_encoder.h"
+#include "midi/protocol/sysex_frame.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
-#include "params/dsp_modulation_tables.h"
-#include "params/program_value_arrays.h"
+#include "params/dsp/dsp_modulation_tables.h"
+#include "params/tables/program_value_arrays.h"
 #include "platform/dialogs.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"

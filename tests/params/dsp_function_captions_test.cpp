@@ -1,7 +1,7 @@
 // Naming the DSP function of a block under the algorithm's grouping, and loading the DSP block
 // tables for the function a block holds.
 
-#include "params/dsp_function_captions.h"
+#include "params/dsp/dsp_function_captions.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // every block grouping, the cells each function leaves in its blocks, the id map, and the loaders
 // that take an explicit width or refresh a block.
 
-#include "params/dsp_function_catalogue.h"
+#include "params/dsp/dsp_function_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "dsp_block_cells.h"
-#include "params/algorithm_model.h"
+#include "params/dsp/algorithm_model.h"
 
 namespace {
 

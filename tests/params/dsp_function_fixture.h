@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "params/algorithm_model.h"
-#include "params/dsp_function_captions.h"
+#include "params/dsp/algorithm_model.h"
+#include "params/dsp/dsp_function_captions.h"
 
 namespace test_support {
 

@@ -1,7 +1,7 @@
 // Ranges and in-use flags of the DSP block parameter controls, chosen by the unit codes that the
 // block's function leaves in the DSP block tables.
 
-#include "params/dsp_parameter_ranges.h"
+#include "params/dsp/dsp_parameter_ranges.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "params/algorithm_model.h"
-#include "params/dsp_function_catalogue.h"
-#include "params/layer_parameter_table.h"
+#include "params/dsp/algorithm_model.h"
+#include "params/dsp/dsp_function_catalogue.h"
+#include "params/tables/layer_parameter_table.h"
 #include "program_tables_fixture.h"
 
 namespace Alg_Fun_Module {

@@ -2,7 +2,7 @@
 // code gives, codes matched regardless of case, and the function name of parameter 14, which must
 // leave the block tables alone.
 
-#include "params/dsp_value_labels.h"
+#include "params/dsp/dsp_value_labels.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "dsp_function_fixture.h"
-#include "params/dsp_function_captions.h"
-#include "params/dsp_source_names.h"
+#include "params/dsp/dsp_function_captions.h"
+#include "params/dsp/dsp_source_names.h"
 
 namespace dsp_value_labels_test {
 namespace {

@@ -1,7 +1,7 @@
 // The DSP value formatters at the edges of every run of their scales, one value past each end, and
 // the signs and fixed texts that set them apart.
 
-#include "params/dsp_value_scales.h"
+#include "params/dsp/dsp_value_scales.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include <tuple>
 
 #include "effect_editing_fixture.h"
-#include "midi/current_chain.h"
-#include "midi/receive_hooks.h"
+#include "midi/transfer/current_chain.h"
+#include "midi/protocol/receive_hooks.h"
 #include "model/effect_chain_model.h"
 
 namespace effect_editing_test {

@@ -5,11 +5,11 @@
 #include <string>
 #include <utility>
 
-#include "params/effect_model_tables.h"
+#include "params/effects/effect_model_tables.h"
 #include "params/fx_definition_fixture.h"
-#include "params/fx_definitions.h"
+#include "params/effects/fx_definitions.h"
 #include "params/parameter_control_fixture.h"
-#include "params/setup_control_table.h"
+#include "params/tables/setup_control_table.h"
 
 namespace effect_model_controls_test {
 namespace {

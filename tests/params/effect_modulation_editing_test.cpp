@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "effect_editing_fixture.h"
-#include "midi/request_transaction.h"
+#include "midi/protocol/request_transaction.h"
 #include "platform/dialogs.h"
 
 namespace effect_editing_test {

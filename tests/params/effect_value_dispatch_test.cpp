@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "effect_editing_fixture.h"
-#include "params/fx_modulation_menu.h"
+#include "params/effects/fx_modulation_menu.h"
 
 namespace effect_editing_test {
 namespace {

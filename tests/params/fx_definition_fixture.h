@@ -11,7 +11,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "files/decimal_text.h"
+#include "codec/decimal_text.h"
 
 namespace fx_fixture {
 

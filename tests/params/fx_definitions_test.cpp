@@ -1,4 +1,4 @@
-#include "params/fx_definitions.h"
+#include "params/effects/fx_definitions.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // each piece's first and last value, the first and last value of a formatter, a value past each end,
 // and the 64-bit ends where a rule has no bound.
 
-#include "params/fx_formatters.h"
+#include "params/effects/fx_formatters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "params/fx_modulation_labels.h"
+#include "params/effects/fx_modulation_labels.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "midi/current_chain.h"
+#include "midi/transfer/current_chain.h"
 #include "model/effect_chain_slots.h"
-#include "params/control_source_lists.h"
+#include "params/labels/control_source_lists.h"
 #include "params/fx_definition_fixture.h"
-#include "params/fx_definitions.h"
-#include "params/fx_modulation_menu.h"
-#include "params/value_lists.h"
+#include "params/effects/fx_definitions.h"
+#include "params/effects/fx_modulation_menu.h"
+#include "params/labels/value_lists.h"
 #include "platform/dialogs.h"
 #include "support/label_cases.h"
 

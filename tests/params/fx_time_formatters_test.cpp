@@ -1,7 +1,7 @@
 // Effect times, delays and tempos: each segment's first and last value, the first and last value of
 // a formatter, a value past each end, the sign rules and the 64-bit ends of the unbounded rules.
 
-#include "params/fx_time_formatters.h"
+#include "params/effects/fx_time_formatters.h"
 
 #include <gtest/gtest.h>
 

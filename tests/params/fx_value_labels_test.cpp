@@ -1,4 +1,4 @@
-#include "params/fx_value_labels.h"
+#include "params/effects/fx_value_labels.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <limits>
 #include <string>
 
-#include "params/fx_formatters.h"
-#include "params/fx_time_formatters.h"
+#include "params/effects/fx_formatters.h"
+#include "params/effects/fx_time_formatters.h"
 
 using FX_Module::Let_FX_VALUELAB;
 

@@ -1,16 +1,16 @@
 // Once the label dispatchers are installed, a control of each domain shows the instrument's text
 // for its value instead of the decimal default; a reset brings the decimal default back.
 
-#include "params/label_dispatchers.h"
+#include "params/labels/label_dispatchers.h"
 
-#include "params/dsp_value_labels.h"
+#include "params/dsp/dsp_value_labels.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "params/parameter_control.h"
-#include "params/parameter_domains.h"
+#include "params/control/parameter_control.h"
+#include "params/tables/parameter_domains.h"
 #include "support/parameter_control_globals.h"
 
 namespace label_dispatchers_test {

@@ -1,21 +1,21 @@
 // Applying a layer edit: the value in the program in edit, the open views of the current channel,
 // the message sent at once, the deferred algorithm request and the off-line rebuild of the bytes.
 
-#include "params/layer_dispatch.h"
+#include "params/control/layer_dispatch.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "midi/dump_requests.h"
-#include "midi/layer_addresses.h"
-#include "midi/nrpn_encoder.h"
-#include "midi/sysex_frame.h"
+#include "midi/protocol/dump_requests.h"
+#include "midi/transfer/layer_addresses.h"
+#include "midi/transfer/nrpn_encoder.h"
+#include "midi/protocol/sysex_frame.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
-#include "params/program_value_arrays.h"
+#include "params/tables/program_value_arrays.h"
 #include "platform/timer.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"

@@ -1,7 +1,7 @@
 // Solo and mute of layers: the recorded states, what the open views are told, the messages sent,
 // and the calls refused because a byte of the message would not be a MIDI data byte.
 
-#include "params/layer_solo_mute.h"
+#include "params/control/layer_solo_mute.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "midi/sysex_frame.h"
+#include "midi/protocol/sysex_frame.h"
 #include "model/global_state.h"
 #include "support/sent_midi.h"
 

@@ -2,7 +2,7 @@
 // the ends of every run of numbers and one past them), the units added here, the unit switches of
 // the effect sends, the names of key maps and songs, and the numbers no rule names.
 
-#include "params/layer_value_labels.h"
+#include "params/labels/layer_value_labels.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +15,10 @@
 #include "model/layer_object.h"
 #include "model/object_store.h"
 #include "model/program_banks.h"
-#include "params/control_source_lists.h"
-#include "params/program_value_arrays.h"
-#include "params/scale_labels.h"
-#include "params/value_lists.h"
+#include "params/labels/control_source_lists.h"
+#include "params/tables/program_value_arrays.h"
+#include "params/labels/scale_labels.h"
+#include "params/labels/value_lists.h"
 #include "platform/byte_buffer.h"
 
 namespace {

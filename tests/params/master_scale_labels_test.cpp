@@ -1,7 +1,7 @@
 // The master MIDI and output lists and the EQ and compressor scales: every list at its first and
 // last entry and one past each end, every scale at its segment edges and one past each end.
 
-#include "params/master_scale_labels.h"
+#include "params/labels/master_scale_labels.h"
 
 #include <gtest/gtest.h>
 

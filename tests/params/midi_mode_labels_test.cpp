@@ -2,7 +2,7 @@
 // their units, the stored setup and song names (ids checked against the store), codes outside the
 // table, and the value menu built from the labels.
 
-#include "params/midi_mode_labels.h"
+#include "params/labels/midi_mode_labels.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 
 #include "model/global_state.h"
 #include "model/object_store.h"
-#include "params/master_scale_labels.h"
+#include "params/labels/master_scale_labels.h"
 #include "platform/byte_buffer.h"
 #include "platform/dialogs.h"
 #include "support/label_cases.h"

@@ -2,7 +2,7 @@
 // which names a picker leaves out, ids at and beyond the ends of each kind's cells, and texts that
 // follow the store.
 
-#include "params/object_name_labels.h"
+#include "params/labels/object_name_labels.h"
 
 #include <gtest/gtest.h>
 

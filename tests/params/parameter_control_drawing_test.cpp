@@ -2,7 +2,7 @@
 // slider pieces and thumb positions, drawbar offsets, captions and picture-button faces; and the
 // host entry ImageX, which reads the value and refreshes dynamic ranges first.
 
-#include "params/control_arithmetic.h"
+#include "params/control/control_arithmetic.h"
 
 #include "parameter_control_fixture.h"
 

@@ -13,13 +13,13 @@
 #include <tuple>
 #include <vector>
 
-#include "midi/current_chain.h"
+#include "midi/transfer/current_chain.h"
 #include "model/global_state.h"
 #include "model/speech_module.h"
-#include "params/control_picture.h"
-#include "params/parameter_control.h"
-#include "params/parameter_domains.h"
-#include "params/program_page_controls.h"
+#include "params/control/control_picture.h"
+#include "params/control/parameter_control.h"
+#include "params/tables/parameter_domains.h"
+#include "params/tables/program_page_controls.h"
 #include "platform/dialogs.h"
 #include "platform/value_entry.h"
 #include "support/parameter_control_globals.h"

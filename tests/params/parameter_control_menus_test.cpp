@@ -2,8 +2,8 @@
 // picker lists the control's values and applies the choice, and a page's pop-up puts the chosen value
 // into the control.
 
-#include "params/control_arithmetic.h"
-#include "params/value_menus.h"
+#include "params/control/control_arithmetic.h"
+#include "params/labels/value_menus.h"
 
 #include "parameter_control_fixture.h"
 

@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "model/global_state.h"
-#include "params/descriptor_rows.h"
-#include "params/info_page_holders.h"
-#include "params/layer_parameter_table.h"
-#include "params/parameter_domains.h"
-#include "params/program_common_table.h"
-#include "params/program_page_controls.h"
-#include "params/program_value_arrays.h"
+#include "params/tables/descriptor_rows.h"
+#include "params/tables/info_page_holders.h"
+#include "params/tables/layer_parameter_table.h"
+#include "params/tables/parameter_domains.h"
+#include "params/tables/program_common_table.h"
+#include "params/tables/program_page_controls.h"
+#include "params/tables/program_value_arrays.h"
 
 namespace program_tables_test {
 

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "midi/nrpn_encoder.h"
-#include "midi/setup_addresses.h"
+#include "midi/transfer/nrpn_encoder.h"
+#include "midi/transfer/setup_addresses.h"
 #include "params/setup_table_fixture.h"
-#include "params/setup_zone_table.h"
+#include "params/tables/setup_zone_table.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 

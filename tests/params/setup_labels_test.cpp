@@ -2,8 +2,8 @@
 // setup value lists it hands values to, and the song names read from the object store. Each list
 // is checked at its first and last value and one past each end.
 
-#include "params/object_name_labels.h"
-#include "params/setup_labels.h"
+#include "params/labels/object_name_labels.h"
+#include "params/labels/setup_labels.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +16,10 @@
 
 #include "model/global_state.h"
 #include "model/object_store.h"
-#include "params/control_source_lists.h"
-#include "params/fx_formatters.h"
-#include "params/key_names.h"
-#include "params/master_scale_labels.h"
+#include "params/labels/control_source_lists.h"
+#include "params/effects/fx_formatters.h"
+#include "params/labels/key_names.h"
+#include "params/labels/master_scale_labels.h"
 #include "platform/byte_buffer.h"
 
 namespace setup_labels_test {

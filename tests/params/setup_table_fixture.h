@@ -3,7 +3,7 @@
 // recording page per domain) with the setup control table emptied before and after each test.
 
 #include "params/parameter_control_fixture.h"
-#include "params/setup_control_table.h"
+#include "params/tables/setup_control_table.h"
 
 namespace setup_table_test {
 

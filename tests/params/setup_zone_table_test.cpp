@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "params/parameter_domains.h"
+#include "params/tables/parameter_domains.h"
 #include "params/setup_table_fixture.h"
-#include "params/setup_zone_table.h"
+#include "params/tables/setup_zone_table.h"
 
 namespace {
 

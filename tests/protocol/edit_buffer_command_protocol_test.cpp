@@ -2,8 +2,8 @@
 // instrument: what the instrument then holds, what the editor's own copy holds, and the answers
 // the commands bring back.
 
-#include "midi/command_messages.h"
-#include "midi/edit_buffer_sends.h"
+#include "midi/protocol/command_messages.h"
+#include "midi/transfer/edit_buffer_sends.h"
 #include "model/program_in_edit.h"
 #include "protocol_fixture.h"
 

@@ -1,7 +1,7 @@
 // The editor asks who is on the other end, and recognises the simulated instrument as each model
 // of the family.
 
-#include "midi/request_transaction.h"
+#include "midi/protocol/request_transaction.h"
 #include "protocol_fixture.h"
 
 namespace protocol_test {

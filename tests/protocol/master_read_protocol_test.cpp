@@ -1,7 +1,7 @@
 // The master settings read from the instrument: its MIDI settings block, and the program, enable,
 // pan and volume of each of the 16 channels.
 
-#include "midi/dump_requests.h"
+#include "midi/protocol/dump_requests.h"
 #include "model/master_object.h"
 #include "protocol_fixture.h"
 

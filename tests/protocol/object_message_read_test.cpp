@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "midi/clock_win.h"
-#include "midi/object_messages.h"
+#include "midi/ports/clock_win.h"
+#include "midi/protocol/object_messages.h"
 #include "model/object_store.h"
 #include "protocol/protocol_fixture.h"
 

@@ -1,9 +1,9 @@
 // Programs sent by the editor: section by section into a channel's edit buffer, stored from there
 // under an id, and as a whole object in object messages; each found in the instrument's store.
 
-#include "midi/midi_codec.h"
-#include "midi/object_messages.h"
-#include "midi/send_spool.h"
+#include "codec/midi_codec.h"
+#include "midi/protocol/object_messages.h"
+#include "midi/transfer/send_spool.h"
 #include "model/name_fields.h"
 #include "model/program_in_edit.h"
 #include "protocol_fixture.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "midi/midi_codec.h"
-#include "midi/object_messages.h"
-#include "midi/object_writes.h"
-#include "midi/range_spooling.h"
-#include "midi/request_transaction.h"
-#include "midi/send_spool.h"
-#include "midi/transfer_windows.h"
+#include "codec/midi_codec.h"
+#include "midi/protocol/object_messages.h"
+#include "midi/transfer/object_writes.h"
+#include "midi/transfer/range_spooling.h"
+#include "midi/protocol/request_transaction.h"
+#include "midi/transfer/send_spool.h"
+#include "midi/transfer/transfer_windows.h"
 #include "model/name_fields.h"
 #include "model/object_store.h"
 #include "protocol_fixture.h"

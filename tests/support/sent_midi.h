@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "midi/midi_osx_output.h"
-#include "midi/midi_send.h"
+#include "midi/ports/midi_osx_output.h"
+#include "midi/ports/midi_send.h"
 
 namespace test_support {
 

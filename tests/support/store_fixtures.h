@@ -13,10 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "files/decimal_text.h"
+#include "codec/decimal_text.h"
 #include "files/record_readers.h"
 #include "files/resource_texts.h"
-#include "files/tagged_records.h"
+#include "codec/tagged_records.h"
 #include "model/global_state.h"
 #include "model/object_store.h"
 #include "platform/dialogs.h"

@@ -5,7 +5,7 @@
 #include "effect_content.h"
 #include "factory_ids.h"
 #include "factory_text.h"
-#include "files/record_tags.h"
+#include "codec/record_tags.h"
 #include "program_content.h"
 #include "setup_content.h"
 #include "small_object_content.h"

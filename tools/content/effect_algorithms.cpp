@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "effect_parameters.h"
-#include "files/decimal_text.h"
+#include "codec/decimal_text.h"
 
 namespace content {
 

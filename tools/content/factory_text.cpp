@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "files/decimal_text.h"
+#include "codec/decimal_text.h"
 
 namespace content {
 

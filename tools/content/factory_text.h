@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "files/record_tags.h"
+#include "codec/record_tags.h"
 
 namespace content {
 

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Fails when a source file includes a header of a layer above its own, or of a sibling folder of its
+# layer. The layers, from the bottom:
+#   platform <- codec <- model <- params <- midi, files <- editing <- widgets <- windows <- app
+# where the windows are editors/program, editors/setup, editors/effects, editors/master, library, ui,
+# access and devtools; main.cpp sits above them all. Files of one folder include each other freely.
+#
+# Usage: check-layers.sh [SRC_DIR] [TOLERATED_FILE]
+# TOLERATED_FILE lists "including-file -> included-header" lines that are accepted for now; a listed
+# line that no longer occurs is reported too, so that the list can only shrink.
+set -euo pipefail
+src="${1:-$(dirname "$0")/../src}"
+tolerated="${2:-/dev/null}"
+
+found=$(cd "$src" && grep -rE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"' --include='*.h' --include='*.cpp' . |
+  awk '
+    function folder(p,  parts, n) {
+      n = split(p, parts, "/")
+      if (n == 1) return "main"
+      if (parts[1] == "editors") return parts[1] "/" parts[2]
+      return parts[1]
+    }
+    function level(f) {
+      if (f == "platform") return 0; if (f == "codec") return 1; if (f == "model") return 2
+      if (f == "params") return 3; if (f == "midi" || f == "files") return 4
+      if (f == "editing") return 5; if (f == "widgets") return 6
+      if (f ~ /^editors\// || f == "library" || f == "ui" || f == "access" || f == "devtools") return 7
+      if (f == "app") return 8; if (f == "main") return 9
+      return -1
+    }
+    {
+      file = $0; sub(/:.*/, "", file); sub(/^\.\//, "", file)
+      header = $0; sub(/^[^"]*"/, "", header); sub(/".*/, "", header)
+      from = folder(file); to = folder(header)
+      if (from == to || level(to) < 0) next
+      if (level(from) < 0 || level(to) >= level(from)) print file " -> " header
+    }' | LC_ALL=C sort -u)
+
+listed=$(grep -v '^#' "$tolerated" | sed '/^[[:space:]]*$/d' | LC_ALL=C sort -u || true)
+new=$(LC_ALL=C comm -23 <(printf '%s\n' "$found" | sed '/^$/d') <(printf '%s\n' "$listed" | sed '/^$/d'))
+gone=$(LC_ALL=C comm -13 <(printf '%s\n' "$found" | sed '/^$/d') <(printf '%s\n' "$listed" | sed '/^$/d'))
+status=0
+if [[ -n "$new" ]]; then
+  echo "Includes that go up a layer or across to a sibling folder:"; echo "$new"; status=1
+fi
+if [[ -n "$gone" ]]; then
+  echo "Tolerated includes that no longer occur (take them off $tolerated):"; echo "$gone"; status=1
+fi
+if (( status == 0 )); then
+  echo "layers: no include goes up a layer beyond the $(printf '%s\n' "$listed" | sed '/^$/d' | wc -l) tolerated"
+fi
+exit $status

@@ -1,0 +1,154 @@
+#include "midi/ports/inbound_router.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "midi/ports/incoming_notes.h"
+#include "midi/protocol/receive_declarations.h"
+#include "midi/protocol/receive_dispatcher.h"
+#include "model/global_state.h"
+
+namespace ZR5_MIDI_Module {
+
+std::string MIDImex;
+std::string MINM;
+int Accept_Note = 0;
+
+namespace {
+
+constexpr std::uint8_t kSysexStart = 0xF0;
+constexpr std::uint8_t kSysexEnd = 0xF7;
+constexpr std::uint8_t kFirstRealTime = 0xF8;
+
+PlayMessageHandlers defaultHandlers;
+PlayMessageHandlers* handlers = nullptr;
+LearnDialogView* noteCatch = nullptr;
+LearnDialogView* veloCatch = nullptr;
+KeyboardView* piano = nullptr;
+StepKeysView* shiftSteps = nullptr;
+
+PlayMessageHandlers& play() { return handlers ? *handlers : defaultHandlers; }
+
+std::uint8_t byteAt(const std::string& data, std::size_t i) { return static_cast<std::uint8_t>(data[i]); }
+
+void dispatch(const std::string& message) {
+    // The receive object may be replaced while it handles the message; it stays alive until done.
+    const std::shared_ptr<FIFOClass> fifo = ZR5_MIDI_Declarations_Module::FIFO;
+    fifo->Receive(platform::ByteBuffer::fromString(message));
+}
+
+void complete() {
+    MINM = MIDImex;
+    MIDImex.clear();
+    dispatch(MINM);
+}
+
+// F0, F7 or a data byte, outside any short message.
+void assembleByte(std::uint8_t byte) {
+    if (byte == kSysexStart) {
+        MIDImex.assign(1, static_cast<char>(byte));  // whatever was open is discarded
+        return;
+    }
+    if (MIDImex.empty()) return;  // not inside a message
+    MIDImex.push_back(static_cast<char>(byte));
+    if (byte == kSysexEnd) return complete();
+    if (MIDImex.size() + 1 > kMaxSysexLength) MIDImex.clear();  // too long to be the instrument's
+}
+
+// The length of the short message that a status byte other than F0 and F7 begins, data included.
+std::size_t shortMessageLength(std::uint8_t status) {
+    switch (status) {
+    case 0xF1: return 2;  // time code quarter frame
+    case 0xF2: return 3;  // song position
+    case 0xF3: return 2;  // song select
+    case 0xF4:
+    case 0xF5:
+    case 0xF6: return 1;  // undefined, tune request
+    default: break;
+    }
+    const int kind = status & 0xF0;
+    return kind == 0xC0 || kind == 0xD0 ? 2 : 3;
+}
+
+bool isShortMessageStatus(std::uint8_t byte) {
+    return byte >= 0x80 && byte < kFirstRealTime && byte != kSysexStart && byte != kSysexEnd;
+}
+
+void noteOn(int channel, int note, int velocity) {
+    if (noteCatch) noteCatch->SetValue(note);
+    if (veloCatch) veloCatch->SetValue(velocity);
+    if (Accept_Note > 0 || Declaration_Module::WhatPlay_Win > 0) Accept_NT(channel, note, velocity);
+    if (piano && piano->MIDI_CH() == channel) piano->NoteON(note);
+    if (shiftSteps && shiftSteps->AcceptArpKey()) shiftSteps->SetByKey(note);
+}
+
+// One complete short message; system common messages are not used.
+void routeShortMessage(const std::string& data) {
+    const int status = byteAt(data, 0);
+    if (status >= kSysexStart) return;
+    const int kind = status & 0xF0;
+    const int channel = status & 0x0F;
+    const int n = byteAt(data, 1);
+    const int v = data.size() == 3 ? byteAt(data, 2) : 0;
+    switch (kind) {
+    case 0x90: noteOn(channel, n, v); break;
+    case 0x80:
+        if (piano && piano->MIDI_CH() == channel) piano->NoteOFF(n);
+        break;
+    case 0xB0:
+        play().Accept_CC(platform::ByteBuffer::fromString(data));
+        if (piano && n == 1 && piano->MIDI_CH() == channel) piano->SetModWheel(v);
+        break;
+    case 0xC0: play().Accept_PC(platform::ByteBuffer::fromString(data)); break;
+    case 0xE0:
+        if (piano && piano->MIDI_CH() == channel) piano->SetPitchWheel(v);  // the 7-bit high byte
+        break;
+    default: break;  // key and channel pressure
+    }
+}
+
+}  // namespace
+
+void SysexFilter(const std::string& data) {
+    std::string shortMessage;  // the short message being read from this unit; empty: none
+    for (char c : data) {
+        const auto byte = static_cast<std::uint8_t>(c);
+        if (byte >= kFirstRealTime) continue;  // real-time bytes may sit anywhere
+        if (isShortMessageStatus(byte)) {
+            MIDImex.clear();  // an open SysEx message is cut off
+            shortMessage.assign(1, c);
+        } else if (!shortMessage.empty() && byte < 0x80) {
+            shortMessage.push_back(c);
+        } else {
+            shortMessage.clear();
+            assembleByte(byte);
+            continue;
+        }
+        if (shortMessage.size() == shortMessageLength(byteAt(shortMessage, 0))) {
+            routeShortMessage(shortMessage);
+            shortMessage.clear();
+        }
+    }
+}
+
+void ReceiveLocalEcho(const std::string& message) { dispatch(message); }
+
+void setPlayMessageHandlers(PlayMessageHandlers* h) { handlers = h; }
+void setNoteCatch(LearnDialogView* view) { noteCatch = view; }
+void setVeloCatch(LearnDialogView* view) { veloCatch = view; }
+void setVPiano(KeyboardView* view) { piano = view; }
+void setPatShiftEdit(StepKeysView* view) { shiftSteps = view; }
+
+void reset() {
+    MIDImex.clear();
+    MINM.clear();
+    Accept_Note = 0;
+    handlers = nullptr;
+    noteCatch = nullptr;
+    veloCatch = nullptr;
+    piano = nullptr;
+    shiftSteps = nullptr;
+    resetIncomingNotes();
+}
+
+}  // namespace ZR5_MIDI_Module

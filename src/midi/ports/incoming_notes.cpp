@@ -1,0 +1,43 @@
+#include "midi/ports/incoming_notes.h"
+
+#include "platform/timer.h"
+
+void ColClass::Add(int a, int b, int c) {
+    if (Count >= kRoom) return;
+    A[static_cast<std::size_t>(Count)] = a;
+    B[static_cast<std::size_t>(Count)] = b;
+    C[static_cast<std::size_t>(Count)] = c;
+    ++Count;
+}
+
+void ColClass::Remove() {
+    if (Count == 0) return;
+    for (std::size_t i = 0; i + 1 < static_cast<std::size_t>(Count); ++i) {
+        A[i] = A[i + 1];
+        B[i] = B[i + 1];
+        C[i] = C[i + 1];
+    }
+    --Count;
+}
+
+namespace ZR5_MIDI_Module {
+
+ColClass PRMC;
+
+namespace {
+platform::Timer* noteTimer = nullptr;
+}
+
+void Accept_NT(int channel, int note, int velocity) {
+    PRMC.Add(channel, note, velocity);
+    if (noteTimer) noteTimer->setMode(platform::Timer::Mode::Single);
+}
+
+void setNoteTimer(platform::Timer* timer) { noteTimer = timer; }
+
+void resetIncomingNotes() {
+    PRMC = ColClass();
+    noteTimer = nullptr;
+}
+
+}  // namespace ZR5_MIDI_Module

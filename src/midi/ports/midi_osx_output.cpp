@@ -1,0 +1,85 @@
+#include "midi/ports/midi_osx_output.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "midi/ports/midi_osx_ports.h"
+#include "midi/ports/midi_switches.h"
+
+namespace MIDI_OSX_Module {
+
+namespace {
+
+SendTap& sendTap() {
+    static SendTap tap;
+    return tap;
+}
+
+void toInstrument(const std::string& message, bool copy) {
+    if (outport) outport->send(message);
+    if (sendTap()) sendTap()(message, copy);
+}
+
+void toVirtualOutput(const std::string& message) {
+    if (CSourceVI) CSourceVI->send(message);
+}
+
+int dataBytesOf(int status) {
+    if (status < 0x80 || status > 0xFF) return -1;
+    if (status < 0xF0) {
+        const int kind = status & 0xF0;
+        return kind == 0xC0 || kind == 0xD0 ? 1 : 2;
+    }
+    switch (status) {
+        case 0xF0:
+        case 0xF7:
+            return -1;
+        case 0xF1:
+        case 0xF3:
+            return 1;
+        case 0xF2:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+// The switch that lets a copy of a short message reach the virtual output; none for the kinds
+// that need no switch.
+const bool* copySwitchFor(int status) {
+    if (status >= 0x80 && status <= 0x9F) return &MIDI_Module::VFO_NoteOn;
+    if (status >= 0xB0 && status <= 0xCF) return &MIDI_Module::VFO_CCOn;
+    if (status >= 0xF0) return &MIDI_Module::VFO_ClockOn;
+    return nullptr;
+}
+
+}  // namespace
+
+int dataByte(int value) { return std::clamp(value, 0, 127); }
+
+std::string shortMessage(int status, int data1, int data2) {
+    const int count = dataBytesOf(status);
+    if (count < 0) return {};
+    std::string message(1, static_cast<char>(status));
+    if (count >= 1) message += static_cast<char>(dataByte(data1));
+    if (count >= 2) message += static_cast<char>(dataByte(data2));
+    return message;
+}
+
+void MSBMIDIActionOutSYX(bool copy, const std::string& message) {
+    if (message.empty()) return;
+    toInstrument(message, copy);
+    if (copy && MIDI_Module::VF_SysexOn) toVirtualOutput(message);
+}
+
+void MSBMIDIActionOutCC(bool copy, int status, int data1, int data2) {
+    const std::string message = shortMessage(status, data1, data2);
+    if (message.empty()) return;
+    toInstrument(message, copy);
+    const bool* allowed = copySwitchFor(status);
+    if (copy && (allowed == nullptr || *allowed)) toVirtualOutput(message);
+}
+
+void setSendTap(SendTap tap) { sendTap() = std::move(tap); }
+
+}  // namespace MIDI_OSX_Module

@@ -1,0 +1,71 @@
+#pragma once
+// The program's connections to the platform's MIDI services: the output port to the instrument,
+// the instrument and controller-keyboard input ports, and the two virtual endpoints through which
+// other programs on the computer exchange MIDI with this one. It lists the platform's
+// destinations and sources under display names (MIDI_Module's port selection), connects the
+// chosen ones, and finds the chosen ones again at the next start by their display names.
+//
+// With no MIDI service the client is off line: start-up says so once, the ports accept every call
+// and do nothing, and offlineStatus() tells why. While MIDI runs, the connections are checked on
+// the event loop (midi_status.h): losing the service or a connected endpoint shows in the status,
+// and the saved port names stay as they were, to be written at shut-down.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "midi/ports/midi_input_ports.h"
+#include "platform/midi_client.h"
+
+namespace MIDI_OSX_Module {
+
+inline constexpr const char* kVirtualOutputName = "Velmarin ZR5 LX Virtual-Output Port";
+inline constexpr const char* kVirtualInputName = "Velmarin ZR5 LX Virtual-Input Port";
+
+extern platform::MidiClient* client;                         // the platform's client; null before start-up
+extern std::unique_ptr<platform::MidiOutputPort> outport;    // "outport": every send goes here
+extern std::unique_ptr<MIDIInPortInClass> MIDIOSXPortIN;     // the instrument input
+extern std::unique_ptr<MIDIInPortKbdClass> MIDIOSXPortKbd;   // the controller-keyboard input
+extern std::unique_ptr<platform::MidiVirtualSource> CSourceVI;  // the virtual output
+extern std::unique_ptr<MIDIInVirtual> outportVIR;            // the virtual input
+extern std::optional<platform::MidiEndpoint> currentDest;       // the instrument destination
+extern std::optional<platform::MidiEndpoint> currentSource;     // the instrument source
+extern std::optional<platform::MidiEndpoint> currentSourceKBD;  // the keyboard source
+extern std::vector<platform::MidiEndpoint> realDestinations;    // entry k = destination k of the last listing
+extern std::vector<platform::MidiEndpoint> realSources;         // entry k = source k of the last listing
+
+// Start-up: reads the MIDI settings, makes the ports and the virtual endpoints, lists the
+// endpoints, activates the saved ones found by name and starts the connection checks.
+void Initialize_MIDI_OSX();
+// Shut-down: stops the connection checks, writes the MIDI settings, then closes every port. Returns "" when the settings were
+// written (or were to be left alone), otherwise a message for the user; the ports close either way.
+std::string KillMIDI_OSX();
+
+// "" while the platform's MIDI client works; otherwise why MIDI is off line.
+std::string offlineStatus();
+
+void GetDeviceNamesOSX();  // destinations, then sources
+void MSBSetupDestinations();
+void MSBSetupSources();
+
+// "model:name", or "model:name:connected" when devices are connected to the endpoint.
+std::string displayName(const platform::MidiEndpoint& endpoint);
+// The names of the devices connected to the endpoint joined by ", "; "" when there are none.
+std::string MSBGetDeviceNames(const platform::MidiEndpoint& endpoint);
+
+// Each takes its endpoint by the MIDI_Module number set by the caller; -1 chooses none and
+// clears the saved name.
+void MIDI_OUT_OSX_ACTIVATE();
+void MIDI_IN_OSX_ACTIVATE();
+void MIDI_KBD_OSX_ACTIVATE();
+void MIDI_IN_OSX_DEACTIVATE();
+void MIDI_KBD_OSX_DEACTIVATE();
+
+void CreateVSource();
+void CreateVDest();
+
+// Closes every port and forgets the lists and choices (for tests).
+void reset();
+
+}  // namespace MIDI_OSX_Module

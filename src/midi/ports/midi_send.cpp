@@ -1,0 +1,58 @@
+#include "midi/ports/midi_send.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "midi/ports/midi_osx_output.h"
+#include "midi/ports/midi_port_selection.h"
+#include "midi/ports/midi_settings_file.h"
+#include "midi/ports/midi_switches.h"
+#include "model/global_state.h"
+
+namespace MIDI_Module {
+
+std::string SysexSend;
+
+namespace {
+
+LocalEcho& localEcho() {
+    static LocalEcho echo;
+    return echo;
+}
+
+void echo(const std::function<void(const platform::ByteBuffer&)>& handler, const platform::ByteBuffer& message) {
+    if (handler) handler(message);
+}
+
+}  // namespace
+
+void Send_sysex(bool copy, const std::string& message) {
+    MIDI_OSX_Module::MSBMIDIActionOutSYX(copy, message);
+    SysexSend = message;
+}
+
+void Send_CC(bool copy, int status, int data1, int data2) {
+    MIDI_OSX_Module::MSBMIDIActionOutCC(copy, status, data1, data2);
+    if (status < 0xB0 || status > 0xCF) return;
+    const platform::ByteBuffer message{static_cast<std::uint8_t>(status),
+                                       static_cast<std::uint8_t>(MIDI_OSX_Module::dataByte(data1)),
+                                       static_cast<std::uint8_t>(MIDI_OSX_Module::dataByte(data2))};
+    echo(status <= 0xBF ? localEcho().Accept_CC : localEcho().Accept_PC, message);
+}
+
+void Set_Silence() {
+    for (int channel = 0; channel < 16; ++channel) Send_CC(true, 0xB0 + channel, 123, 0);
+}
+
+void Set_OnOffLine(bool value) { Global_Module::offline = value; }
+
+void setLocalEcho(LocalEcho installed) { localEcho() = std::move(installed); }
+
+void reset() {
+    SysexSend.clear();
+    resetPortSelection();
+    resetSwitches();
+    resetSettingsFile();
+}
+
+}  // namespace MIDI_Module

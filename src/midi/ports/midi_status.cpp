@@ -1,0 +1,98 @@
+#include "midi/ports/midi_status.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "midi/ports/midi_connections.h"
+#include "midi/ports/midi_osx_ports.h"
+#include "midi/ports/midi_settings_file.h"
+#include "platform/timer.h"
+
+namespace MIDI_OSX_Module {
+
+namespace {
+
+struct Checks {
+    std::unique_ptr<platform::Timer> timer;
+    std::function<void()> listener;
+    std::string lastStatus;
+};
+
+Checks& checks() {
+    static Checks state;
+    return state;
+}
+
+std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
+
+bool wentAway(const Connection& connection) {
+    return *connection.current && (*connection.current)->id == connection.goneId;
+}
+
+std::string connectionLine(const Connection& connection) {
+    std::string line = std::string(connection.label) + ": ";
+    if (connection.connected() && *connection.current) return line + displayName(**connection.current);
+    if (wentAway(connection)) return line + inQuotes(displayName(**connection.current)) + " went away";
+    if (*connection.current) return line + inQuotes(displayName(**connection.current)) + " could not be opened";
+    if (!connection.savedName->empty()) return line + inQuotes(*connection.savedName) + " was not found";
+    return line + "none chosen";
+}
+
+bool inUse(const Connection& connection) { return connection.connected() && connection.current->has_value(); }
+bool saved(const Connection& connection) { return !connection.savedName->empty(); }
+
+bool listed(const Connection& connection) {
+    const std::vector<platform::MidiEndpoint> endpoints = connection.output ? client->destinations() : client->sources();
+    const std::string& id = (*connection.current)->id;
+    return std::any_of(endpoints.begin(), endpoints.end(),
+                       [&id](const platform::MidiEndpoint& endpoint) { return endpoint.id == id; });
+}
+
+}  // namespace
+
+std::string midiStatus() {
+    if (const std::string offline = offlineStatus(); !offline.empty()) return offline;
+    const Connections& all = connections();
+    const bool anyInUse = std::any_of(all.begin(), all.end(), inUse);
+    std::string text = anyInUse                                    ? "MIDI ports in use:"
+                       : std::any_of(all.begin(), all.end(), saved) ? "None of the saved MIDI ports was found:"
+                                                                    : "No MIDI ports are chosen:";
+    for (const Connection& connection : all) text += "\n" + connectionLine(connection);
+    if (!anyInUse) text += "\nThe ports are chosen in the MIDI settings file " + MIDI_Module::midiSettingsFile().string();
+    return text;
+}
+
+void checkConnections() {
+    if (client && client->available()) {
+        for (Connection& connection : connections()) {
+            if (connection.connected()) connection.goneId.clear();
+            if (!connection.current->has_value() || wentAway(connection) || listed(connection)) continue;
+            connection.disconnect();
+            connection.goneId = (*connection.current)->id;
+        }
+    }
+    const std::string status = midiStatus();
+    if (status == checks().lastStatus) return;
+    checks().lastStatus = status;
+    if (checks().listener) checks().listener();
+}
+
+void startConnectionChecks() {
+    for (Connection& connection : connections()) connection.goneId.clear();
+    checks().lastStatus = midiStatus();
+    checks().timer = platform::makeTimer();
+    checks().timer->setPeriod(kConnectionCheckMs);
+    checks().timer->setAction(&checkConnections);
+    checks().timer->setMode(platform::Timer::Mode::Multiple);
+}
+
+void stopConnectionChecks() {
+    checks().timer.reset();
+    for (Connection& connection : connections()) connection.goneId.clear();
+}
+
+void setStatusListener(std::function<void()> listener) { checks().listener = std::move(listener); }
+
+}  // namespace MIDI_OSX_Module

@@ -1,0 +1,147 @@
+#include "midi/protocol/acknowledge_continuation.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "midi/protocol/dump_requests.h"
+#include "midi/protocol/request_transaction.h"
+#include "midi/transfer/transfer_windows.h"
+#include "model/global_state.h"
+#include "platform/timer.h"
+
+namespace Opcode_Module {
+
+int ACK_OPCODE = 0;
+int ACK_LayerPlus = 0;
+std::array<int, 11> ACK_VALUE{};
+
+namespace {
+
+constexpr std::size_t kFirstHeaderByte = 4;
+constexpr std::size_t kLastHeaderByte = 9;
+constexpr int kTypeProgram = 2;
+constexpr int kTypeSetup = 11;
+constexpr int kTypeEffectChain = 13;
+constexpr int kSetupBaseSection = 0;
+constexpr int kSetupZoneSection = 2;
+
+// The command the armed code waits for: its header bytes from byte 4 on, and the code it was armed
+// with (a code written directly afterwards carries no command).
+struct Expected {
+    int code = 0;
+    std::vector<int> header;
+};
+std::optional<Expected> expected;
+std::unique_ptr<platform::Timer> expiry;
+
+ContinuationTargets noTargets;
+ContinuationTargets* targets = nullptr;
+
+ContinuationTargets& continuationTargets() { return targets ? *targets : noTargets; }
+
+void disarm() {
+    expected.reset();
+    if (expiry) expiry->setMode(platform::Timer::Mode::Off);
+}
+
+// A fresh timer for every arming, made by the timer factory in place at that moment.
+void startExpiry() {
+    expiry = platform::makeTimer();
+    expiry->setPeriod(RequestTransaction::kAnswerTimeoutMs);
+    expiry->setAction([] {
+        if (expected && expected->code == ACK_OPCODE) ACK_OPCODE = 0;
+        expected.reset();
+    });
+    expiry->setMode(platform::Timer::Mode::Single);
+}
+
+void zoneChannel(int type, int d) {
+    if (type != kTypeSetup || d == kSetupBaseSection) return disarm();
+    if (d == kSetupZoneSection) {
+        disarm();
+        continuationTargets().Set_Zone_Channel(ACK_VALUE[0], ACK_VALUE[1]);
+        return;
+    }
+    ACK_OPCODE = kZoneChannel;  // waits on for the zone section
+}
+
+void readDeleted(int type, int id) {
+    disarm();
+    auto& windows = TransferWindows::view();
+    switch (type) {
+        case kTypeProgram:
+            windows.ShowRecR(TransferWindows::kReadProgram, 5, 0, 0, id);
+            break;
+        case kTypeSetup:
+            windows.ShowRecR(TransferWindows::kReadSetup, 10, 0, 0, id);
+            break;
+        case kTypeEffectChain:
+            windows.ShowRecR(TransferWindows::kReadEffectChain, 502, 0, 0, id);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void Arm(int code, const std::string& command) {
+    Expected armed{code, {}};
+    // The bytes before the command's final F7, from byte 4 up to byte 9.
+    for (std::size_t i = kFirstHeaderByte; i <= kLastHeaderByte && i + 1 < command.size(); ++i) {
+        armed.header.push_back(static_cast<unsigned char>(command[i]));
+    }
+    ACK_OPCODE = code;
+    expected = std::move(armed);
+    startExpiry();
+}
+
+bool Answers(int id, int type, int c, int d, int e) {
+    if (!expected || expected->code != ACK_OPCODE) return true;
+    const int fields[] = {type, id / 128, id % 128, c, d, e};
+    for (std::size_t i = 0; i < expected->header.size(); ++i) {
+        if (expected->header[i] != fields[i]) return false;
+    }
+    return true;
+}
+
+void ACK_ACTION(int id, int type, int /*c*/, int d, int /*e*/, int /*status*/) {
+    const int code = ACK_OPCODE;
+    ACK_OPCODE = 0;
+    if (code == kRequestChain) {
+        disarm();
+        DumpReq_Module::ASK_FX_CHAIN(0, Declaration_Module::CUR_CHANNEL, ACK_LayerPlus);
+    } else if (code == kZoneChannel) {
+        zoneChannel(type, d);
+    } else if (code >= kReadDeleted && code <= kReadDeletedLast) {
+        readDeleted(code - kReadDeleted, id);
+    } else {
+        disarm();
+    }
+}
+
+std::string TrimSpaceName(platform::ByteBuffer& block) {
+    constexpr std::uint8_t kLowest = 20;
+    constexpr std::uint8_t kHighest = 127;
+    constexpr std::size_t kNameLength = 20;
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        const std::uint8_t byte = block.u8(i);
+        if (byte < kLowest || byte > kHighest) block.setU8(i, ' ');
+    }
+    while (block.size() < kNameLength) block.append(static_cast<std::uint8_t>(' '));
+    return block.toString();
+}
+
+void setContinuationTargets(ContinuationTargets* registered) { targets = registered; }
+
+void reset() {
+    ACK_OPCODE = 0;
+    ACK_LayerPlus = 0;
+    ACK_VALUE.fill(0);
+    expected.reset();
+    expiry.reset();
+    targets = nullptr;
+}
+
+}  // namespace Opcode_Module

@@ -1,0 +1,145 @@
+#include "midi/protocol/object_messages.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "midi/ports/clock_win.h"
+#include "codec/midi_codec.h"
+#include "midi/transfer/send_spool.h"
+#include "midi/protocol/sysex_frame.h"
+#include "model/name_fields.h"
+
+using platform::ByteBuffer;
+
+namespace {
+
+constexpr int kSysexStart = 0xF0;
+constexpr int kSysexEnd = 0xF7;
+constexpr int kChecksumModulus = 16384;
+
+// The seven low bits of a number's group; a negative number counts as 0.
+int group(long value, int shift) { return value < 0 ? 0 : static_cast<int>((value >> shift) & 0x7F); }
+
+using ObjectMessages::appendThreeGroups;
+using ObjectMessages::appendTwoGroups;
+using ObjectMessages::head;
+
+// The 18-byte name field: the name's first 16 bytes, NUL padded, any byte that is neither NUL
+// nor printable ASCII replaced by "?".
+std::string nameField(const std::string& name) {
+    std::string field = MacModule::FixName(name);
+    for (char& c : field) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte != 0 && (byte < 0x20 || byte > 0x7E)) c = '?';
+    }
+    return field;
+}
+
+int chunkSize() {
+    return ObjectModule::Chunk_Size_OUT > 0 ? ObjectModule::Chunk_Size_OUT : ObjectModule::kDefaultChunkSizeOut;
+}
+
+}  // namespace
+
+namespace ObjectMessages {
+
+void appendTwoGroups(std::string& message, long value) {
+    message += static_cast<char>(group(value, 0));
+    message += static_cast<char>(group(value, 7));
+}
+
+void appendThreeGroups(std::string& message, long value) {
+    appendTwoGroups(message, value);
+    message += static_cast<char>(group(value, 14));
+}
+
+std::string head(int op, int kind, int id) {
+    std::string message;
+    message += static_cast<char>(kSysexStart);
+    message += static_cast<char>(Model_Module::kMakerId);
+    message += static_cast<char>(Model_Module::Model_ID & 0x7F);
+    message += static_cast<char>(Model_Module::Device_ID & 0x7F);
+    message += static_cast<char>(DumpFrame::kObjectMessage);
+    message += static_cast<char>(op);
+    message += '\0';
+    appendTwoGroups(message, kind);
+    appendTwoGroups(message, id);
+    return message;
+}
+
+long readGroups(const platform::ByteBuffer& message, std::size_t position, int count) {
+    long value = 0;
+    for (int g = count - 1; g >= 0; --g) value = value * 128 + (message.u8(position + static_cast<std::size_t>(g)) & 0x7F);
+    return value;
+}
+
+}  // namespace ObjectMessages
+
+int IOClass::MakeCheckSum(const ByteBuffer& packed) {
+    long sum = 0;
+    for (const std::uint8_t byte : packed.bytes()) sum += byte;
+    return static_cast<int>(sum % kChecksumModulus);
+}
+
+std::string IOClass::Format_Object(const ByteBuffer& chunk, int offset, int kind, int id) const {
+    const ByteBuffer packed = MIDI_codec_Module::Data_Pack_NoF7(chunk);
+    std::string message = head(ObjectMessages::kOpData, kind, id);
+    appendThreeGroups(message, offset);
+    appendThreeGroups(message, static_cast<long>(chunk.size()));
+    message += packed.toString();
+    appendTwoGroups(message, MakeCheckSum(packed));
+    message += static_cast<char>(kSysexEnd);
+    return message;
+}
+
+std::string IOClass::PPREPARE_OBJECT(int kind, int id, int size, const std::string& name) const {
+    std::string message = head(ObjectMessages::kOpPrepare, kind, id);
+    appendThreeGroups(message, size);
+    message += nameField(kind == ObjectMessages::kKindAlgorithm ? std::string("Alg") : name);
+    message += static_cast<char>(kSysexEnd);
+    return message;
+}
+
+std::string IOClass::SAVE_OBJECT(int kind, int id) const {
+    std::string message = head(ObjectMessages::kOpSave, kind, id);
+    message += static_cast<char>(kSysexEnd);
+    return message;
+}
+
+int IOClass::SPOOL_OBJECT(const ByteBuffer& body, const std::string& name, int kind, int id,
+                          const std::string& caption) const {
+    SpoolClass& spool = Write_Module::CurrentSpool();
+    const std::size_t size = body.size();
+    const auto chunk = static_cast<std::size_t>(chunkSize());
+    spool.Add(PPREPARE_OBJECT(kind, id, static_cast<int>(size), name), "", kind);
+    if (size < chunk) {
+        spool.Add(Format_Object(body, 0, kind, id), caption, ObjectMessages::kFollowOnItem);
+    } else {
+        for (std::size_t offset = 0; offset < size; offset += chunk) {
+            const std::size_t length = std::min(chunk, size - offset);
+            spool.Add(Format_Object(body.mid(offset, length), static_cast<int>(offset), kind, id), caption,
+                      ObjectMessages::kFollowOnItem);
+        }
+    }
+    return spool.Add(SAVE_OBJECT(kind, id), caption, ObjectMessages::kFollowOnItem);
+}
+
+namespace ObjectModule {
+
+IOClass I_O_I;
+int Chunk_Size_OUT = kDefaultChunkSizeOut;
+int Chunk_Size_IN = kDefaultChunkSizeIn;
+
+void Reset_IOI() {
+    I_O_I.RepeatReqestCancel();
+    I_O_I = IOClass();
+}
+
+void resetObjectMessages() {
+    Reset_IOI();
+    ClockWin::reset();
+    Chunk_Size_OUT = kDefaultChunkSizeOut;
+    Chunk_Size_IN = kDefaultChunkSizeIn;
+}
+
+}  // namespace ObjectModule

@@ -1,0 +1,164 @@
+// The receiving side of the object-message engine: the router of received object messages, data
+// acknowledges and refusals, the repeat time-out, and the end of a receive transfer.
+
+#include <cstdio>
+
+#include "midi/ports/clock_win.h"
+#include "midi/protocol/object_messages.h"
+#include "midi/protocol/request_transaction.h"
+#include "midi/transfer/send_spool.h"
+#include "platform/dialogs.h"
+#include "platform/timer.h"
+
+using platform::ByteBuffer;
+namespace OM = ObjectMessages;
+
+namespace {
+
+constexpr std::size_t kRefusalLength = 9;  // F0 07 model device 5A 03 00 reason F7
+constexpr std::size_t kInfoLength = OM::kInfoNameByte + OM::kInfoNameLength + 1;
+
+ObjectReceiveView defaultView;
+ObjectReceiveView* registeredView = nullptr;
+
+}  // namespace
+
+namespace ObjectModule {
+
+void setObjectReceiveView(ObjectReceiveView* view) { registeredView = view; }
+ObjectReceiveView& objectReceiveView() { return registeredView ? *registeredView : defaultView; }
+
+}  // namespace ObjectModule
+
+void IOClass::Receive(const ByteBuffer& message) {
+    if (message.size() <= OM::kOpByte) return;
+    switch (message.u8(OM::kOpByte)) {
+    case OM::kOpData:
+        if (!answersReceive(message)) return;
+        RepeatReqestCancel();
+        return Receive_Load(message);
+    case OM::kOpDataAck:
+        // A receive transfer keeps its time-out: an acknowledge answers a sent object, never a
+        // request of the transfer.
+        if (!Receive_ON) RepeatReqestCancel();
+        return Resp_Dack(message);
+    case OM::kOpRefusal: {
+        if (Write_Module::SendSpoolON) Write_Module::SpoolObjectReply(message.toString());
+        if (!Receive_ON) return;
+        RepeatReqestCancel();
+        const bool whole = message.size() >= kRefusalLength;
+        return Resp_Nack(whole ? message.u8(OM::kReasonByte) : -1);
+    }
+    case OM::kOpInfo:
+        if (!answersReceive(message)) return;
+        RepeatReqestCancel();
+        return Resp_Info(message);
+    default: return;  // other ops (among them what the editor itself sends) change nothing
+    }
+}
+
+// A data or info reply counts only while a transfer runs, when it is whole and names the object
+// the transfer is waiting for. Anything else (a late reply to an earlier request, another
+// object) is dropped and leaves the time-out running. After a delete, the info reply that names the deleted object is taken while no transfer runs.
+bool IOClass::answersReceive(const ByteBuffer& message) const {
+    const bool data = message.u8(OM::kOpByte) == OM::kOpData;
+    const bool afterDelete = !Receive_ON && !data && Action_Type == OM::kActionDelete;
+    if (!Receive_ON && !afterDelete) return false;
+    if (message.size() < (data ? OM::kDataOverhead : kInfoLength)) {
+        platform::dialogs().message("Object message too short: " + std::to_string(message.size()) + " bytes");
+        return false;
+    }
+    if (afterDelete) return true;
+    const long kind = OM::readGroups(message, OM::kKindByte, 2);
+    const long id = OM::readGroups(message, OM::kIdByte, 2);
+    if (kind != Ob_Type) return false;
+    if (data) return Expected_Size > 0 && id == Ob_ID;
+    return id == openedId_;
+}
+
+void IOClass::Resp_Dack(const ByteBuffer& message) {
+    // The spool takes the acknowledge only when it answers the message in flight.
+    if (Write_Module::SendSpoolON) Write_Module::SpoolObjectReply(message.toString());
+}
+
+// A refused request of the receive transfer. The refused object is skipped and the transfer goes
+// on with the next id. The editor's copy is emptied only when the instrument says the object does
+// not exist; for any other reason it stays as it was, and a reason other than a bad type or id is
+// shown to the user.
+void IOClass::Resp_Nack(int reason) {
+    const int refused = openedId_;
+    Expected_Size = 0;
+    RecBlock.clear();
+    if (reason == OM::kNackObjectNotFound || reason == OM::kNackBadTypeOrId) {
+        if (Controls_ON) {
+            char digits[16];
+            std::snprintf(digits, sizeof digits, "%04d", refused);
+            showStatus(std::string("Checking... ") + digits);
+            if (reason == OM::kNackObjectNotFound) Clean_Object(Ob_Type, refused);
+            if (PBar != nullptr) PBar->SetValue(refused - Range_Lo);
+        }
+    } else {
+        platform::dialogs().message("Object ID# " + std::to_string(refused) +
+                                    " was not read: " + OM::NackName(reason));
+    }
+    Ob_ID = refused + 1;
+    openNext(Ob_ID);
+}
+
+void IOClass::openNext(int id) {
+    MES = Open_Object(Ob_Type, id);
+    if (Receive_ON) RepeatReqest();
+}
+
+void IOClass::continueTransfer() {
+    if (Action_Type == OM::kActionReadOne) return STOP_RECEIVE();
+    if (Action_Type == OM::kActionReadRange || Action_Type == OM::kActionListNames) {
+        Ob_ID += 1;
+        openNext(Ob_ID);
+    }
+}
+
+void IOClass::refuseObject(const std::string& why) {
+    platform::dialogs().message("Object ID# " + std::to_string(Ob_ID) + " was not taken: " + why);
+    Expected_Size = 0;
+    RecBlock.clear();
+    continueTransfer();
+}
+
+void IOClass::showStatus(const std::string& text) {
+    statusText_ = text;
+    if (StatLab != nullptr) StatLab->SetText(text);
+}
+
+void IOClass::RepeatReqest() {
+    RepeatReq = true;
+    if (RepeatReqCancel) {
+        RepeatReqCancel = false;
+        RepeatReq = false;
+        return;
+    }
+    ClockWin::TimerRR().setMode(platform::Timer::Mode::Single);
+}
+
+void IOClass::RepeatReqestCancel() {
+    if (!RepeatReq) return;
+    RepeatReq = false;
+    ClockWin::StopTimerRR();
+}
+
+void IOClass::STOP_RECEIVE() {
+    RepeatReqestCancel();
+    Receive_ON = false;
+    ClockWin::StopTimerRR();
+    Expected_Size = 0;
+    if (!Controls_ON) return;
+    Controls_ON = false;
+    if (TimerTM != nullptr) TimerTM->setMode(platform::Timer::Mode::Single);
+}
+
+void IOClass::PREPARE_CONTROLS(ProgressBar* bar, StatusLabel* label, platform::Timer* timer) {
+    Controls_ON = true;
+    PBar = bar;
+    StatLab = label;
+    TimerTM = timer;
+}

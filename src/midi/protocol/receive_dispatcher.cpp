@@ -1,0 +1,127 @@
+#include "midi/protocol/receive_dispatcher.h"
+
+#include "midi/protocol/acknowledge_continuation.h"
+#include "midi/protocol/receive_hooks.h"
+#include "model/global_state.h"
+#include "platform/dialogs.h"
+
+using platform::ByteBuffer;
+using namespace DumpFrame;
+using RequestTransaction::OutOfRangeText;
+
+namespace {
+
+constexpr std::size_t kAlgorithmReplyLength = 40;
+
+bool isObjectMessage(const ByteBuffer& message) {
+    return message.size() > 4 && (message.u8(4) == kObjectMessage || message.u8(4) == kObjectMessageAlt);
+}
+
+bool inRange(int value, int count) { return value >= 0 && value < count; }
+
+}  // namespace
+
+FIFOClass::FIFOClass() = default;
+FIFOClass::~FIFOClass() = default;
+
+void FIFOClass::Receive(const ByteBuffer& message) {
+    if (IsIdentityReply(message)) {
+        // Another maker's device answering the identity request is none of the editor's business.
+        if (IdentityReplyMaker(message) == Model_Module::kMakerId) ReceiveHooks::replyReceivers().DeviceInq(message);
+        return;
+    }
+    if (!IsInstrumentMessage(message)) return;
+    if (isObjectMessage(message)) {
+        ReceiveHooks::replyReceivers().ObjectMessage(message);
+        return;
+    }
+    receiveFrame(message);
+}
+
+void FIFOClass::receiveFrame(const ByteBuffer& message) {
+    const auto header = ReadHeader(message);
+    if (!header || message.u8(message.size() - 1) != 0xF7) {
+        ReportProblem("Reply of the instrument too short: " + std::to_string(message.size()) + " bytes");
+        return;
+    }
+    if (AwaitingReply()) startAnswerTimer();  // the instrument is answering
+    if (header->domain == kDomainChannelQuery) {
+        receiveChannelReport(*header);
+        return;
+    }
+    if (header->status != kStatusData) {
+        ZR5ERRORMESS(message.toString());
+        return;
+    }
+    if (message.size() == kRequestLength) return;  // a data reply without a section
+    if (Opcode_Module::ACK_OPCODE < Opcode_Module::kSurvivesDataReplies) Opcode_Module::ACK_OPCODE = 0;
+    if (header->mode == kModeStored) {
+        const std::string text = message.toString();
+        auto& receivers = ReceiveHooks::replyReceivers();
+        if (FON) {
+            receivers.ReceiveROM(text, header->id, header->domain, header->segment, header->instance, header->status);
+        } else {
+            receivers.ReceiveROMCur(text, header->id, header->domain, header->segment, header->instance,
+                                    header->status);
+        }
+        return;
+    }
+    routeEditBuffer(message, *header);
+}
+
+void FIFOClass::routeEditBuffer(const ByteBuffer& message, const Header& header) {
+    switch (header.domain) {
+    case kDomainProgram:
+        ReceiveBUFR_Program(message, header.mode, header.domain, header.segment, header.instance, header.status);
+        break;
+    case kDomainMaster: ReceiveBUFR_Master(message, header.segment); break;
+    case kDomainAlgorithm: receiveAlgorithm(message, header); break;
+    case kDomainSetup:
+        ReceiveBUFR_Setup(message, header.mode, header.domain, header.segment, header.instance, header.status);
+        break;
+    case kDomainEffectChain: receiveEffectChain(message, header); break;
+    default: break;  // no edit buffer of this domain is received
+    }
+}
+
+void FIFOClass::receiveAlgorithm(const ByteBuffer& message, const Header& header) {
+    if (message.size() != kAlgorithmReplyLength) {
+        SendAgain(header.id, header.domain, header.segment, header.instance, header.status,
+                  static_cast<int>(message.size()), static_cast<int>(kAlgorithmReplyLength));
+        return;
+    }
+    if (!inRange(header.mode, kChannels)) return ReportProblem(OutOfRangeText("channel", header.mode));
+    if (!inRange(header.instance, kLayers)) return ReportProblem(OutOfRangeText("layer", header.instance));
+    CheckSize = 0;
+    ReceiveHooks::replyReceivers().Receive_Edit_Alg(header.mode, header.instance, SectionText(message));
+}
+
+void FIFOClass::receiveEffectChain(const ByteBuffer& message, const Header& header) {
+    constexpr int kFirstBoxSegment = 16;
+    constexpr int kLastBoxSegment = 32;  // box 16: one past the boxes of a chain
+    auto& receivers = ReceiveHooks::replyReceivers();
+    if (header.segment == 0) {
+        receivers.Receive_Edit_FX_Chain(SectionText(message), header.instance);
+    } else if (header.segment >= kFirstBoxSegment && header.segment <= kLastBoxSegment) {
+        const int box = header.segment - kFirstBoxSegment;
+        if (!inRange(box, kBoxes)) return ReportProblem(OutOfRangeText("effect box", box));
+        receivers.Receive_Edit_FX_ChainBox(SectionText(message), box);
+    }
+}
+
+void FIFOClass::receiveChannelReport(const Header& header) {
+    // The reply to the channel query carries the instrument's current channel in the status byte.
+    const int channel = header.status;
+    if (!inRange(channel, kChannels)) return ReportProblem(OutOfRangeText("channel", channel));
+    if (channel != Declaration_Module::CUR_CHANNEL) {
+        ReceiveHooks::acknowledgementHandlers().Select_ProgramChannel(channel);
+    }
+}
+
+void FIFOClass::ReportProblem(const std::string& text) {
+    if (AwaitingReply() && STAT) {
+        STAT->SetText(text);
+    } else {
+        platform::dialogs().message(text);
+    }
+}

@@ -1,0 +1,139 @@
+#pragma once
+// The receive side of the instrument protocol. The one FIFOClass object
+// (ZR5_MIDI_Declarations_Module::FIFO) takes every complete SysEx message, decides from a few
+// header bytes who handles it, and holds the state of the request transaction that is running.
+//
+// Only messages of the instrument are taken: maker 07 and this edition's model code, and the
+// universal identity reply of the instrument's maker. Every field that names a channel, layer,
+// zone or box is checked before it is used; a reply outside those ranges is dropped and the user is
+// told (in the transaction's status label, or a message box when none runs).
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "midi/protocol/request_transaction.h"
+#include "midi/protocol/sysex_frame.h"
+#include "platform/byte_buffer.h"
+#include "platform/timer.h"
+
+class FIFOClass : public std::enable_shared_from_this<FIFOClass> {
+public:
+    using ByteBuffer = platform::ByteBuffer;
+
+    static constexpr int kChannels = 16;  // edit buffers 0..15
+    static constexpr int kLayers = 32;    // layers 0..31
+    static constexpr int kZones = 16;     // zones 0..15
+    static constexpr int kBoxes = 16;     // effect boxes 0..15
+
+    FIFOClass();
+    ~FIFOClass();
+    FIFOClass(const FIFOClass&) = delete;
+    FIFOClass& operator=(const FIFOClass&) = delete;
+
+    // --- fields ---------------------------------------------------------------------------------
+    int RecType = 0;       // record type of the running transaction, 0 none
+    bool FON = false;      // a transaction runs: stored-object replies go to the transaction handlers
+    int LrNo = 0;          // layer of a running layer request
+    StatusLabel* STAT = nullptr;  // the caller's status label
+    ProgressBar* PBAR = nullptr;  // the caller's progress bar
+    platform::Timer* TMR = nullptr;  // the caller's completion timer, armed once at the end
+    int ZoneNo = 0;        // zone of a running zone request
+    std::string Typex;     // name of a deferred action given with StartRecNil
+    int CheckSize = 0;     // 1 after a resend of the size check, until a reply of the right size
+    bool TIMR_ON = false;  // the caller's timer is to be armed at the end
+    std::array<bool, RequestTransaction::kScanLastId + 1> Data_ON{};  // ids received in a bank scan
+    int ChanX = 0;         // channel of a running edit-buffer request
+    int Obj_End = 0;       // last id of a bank scan
+    int Obj_Start = 0;     // first id of a bank scan
+    ByteBuffer Bouncer;    // the last master-section message received
+
+    // --- dispatch -------------------------------------------------------------------------------
+    // One complete SysEx message, F0 first and F7 last.
+    void Receive(const ByteBuffer& message);
+
+    // --- transactions ---------------------------------------------------------------------------
+    // Starts a transaction of a record type (RequestTransaction::k...); a and b are the caller's
+    // two numbers (channel, layer, zone, or bank and program of an id).
+    void StartRec(int recType, int a, int b, StatusLabel* label, ProgressBar* bar, platform::Timer* timer);
+    // A one-object request without caller controls (8: setup base, 201: stored algorithm).
+    void RequestOne(int recType, int id);
+    // A request that keeps a deferred action name instead of caller controls.
+    void StartRecNil(const std::string& actionName, int recType, int channel, int layer);
+    // The transaction is complete: the caller's timer is armed once; RecType and Typex are cleared.
+    void CloseMe(int x = 0, int y = 0, int z = 0);
+    // Completes a transaction of an object domain (2, 5, 11, 13) without clearing a field; for an
+    // effect chain the open chain selector repaints.
+    void TerminateREC(int domain);
+    // A reply had the wrong size: the user is shown both sizes. While a request is awaited it is
+    // sent once again; a second wrong size in a row ends the transaction.
+    void SendAgain(int id, int domain, int segment, int instance, int status, int received, int expected);
+    // A dump-frame reply whose status is not 1. An acknowledgement of the command an armed
+    // continuation waits for goes to that continuation alone; any other goes to the running spool
+    // and the effect transfer steps. An error code goes to the
+    // running spool; with none running, an error answering the awaited request (outside a bank
+    // scan) ends the transaction with the error line in its status label.
+    void ZR5ERRORMESS(const std::string& reply);
+
+    // Sends a request of this transaction (the frame a DumpReq_Module builder answered): it is kept
+    // for a resend, and the answer time-out starts. An empty frame does nothing.
+    void Ask(const std::string& frame);
+    // Arms the caller's timer once (when TIMR_ON) and stops the answer time-out.
+    void CompleteTransaction();
+    // Ends the transaction without arming the caller's timer and shows text in its status label
+    // (a message box when it has none).
+    void FailTransaction(const std::string& text);
+    // True while a request of this transaction waits for its reply.
+    bool AwaitingReply() const;
+    // The request most recently sent by this transaction.
+    const std::string& LastRequest() const { return lastRequest_; }
+
+    // --- whole-object receive buffers -----------------------------------------------------------
+    void ReceiveBUFR_Program(const ByteBuffer& message, int mode, int domain, int segment, int instance, int status);
+    void ReceiveBUFR_Setup(const ByteBuffer& message, int mode, int domain, int segment, int instance, int status);
+    void ReceiveBUFR_Master(const ByteBuffer& message, int segment);
+
+    // --- section receivers: each stores the section in its mirror and has it shown; each answers
+    // whether the section was taken ----------------------------------------------------------------
+    bool Receive_Edit_Prog_Comm(int channel, const std::string& text);
+    bool Receive_Edit_Layer(int channel, int layer, const std::string& text);
+    bool Receive_Edit_QH7(int channel, const std::string& text);
+    bool Receive_Edit_Prog_INFO(int channel, const std::string& text);
+    bool Receive_Edit_Prog_VPT(int channel, const std::string& text);
+    bool Receive_Edit_Setup_Base(const std::string& text);
+    bool Receive_Edit_Setup_Zone(int zone, const std::string& text);
+    bool Receive_Edit_Setup_FX(const std::string& text);
+    bool Receive_Edit_Master_MIDI(const std::string& text);
+    bool Receive_Edit_Master_FX(const std::string& text);
+    bool Receive_Edit_Master_EDIT(const std::string& text);
+    bool Receive_Edit_Master_VOLP(const std::string& text);
+
+    // Tells the user of a reply that could not be used: in the status label while a transaction
+    // waits, in a message box otherwise.
+    void ReportProblem(const std::string& text);
+
+private:
+    void receiveFrame(const ByteBuffer& message);
+    void routeEditBuffer(const ByteBuffer& message, const DumpFrame::Header& header);
+    void receiveAlgorithm(const ByteBuffer& message, const DumpFrame::Header& header);
+    void receiveEffectChain(const ByteBuffer& message, const DumpFrame::Header& header);
+    void receiveChannelReport(const DumpFrame::Header& header);
+    void acknowledge(const std::string& reply, const DumpFrame::Header& header);
+    void errorCode(const std::string& reply, const DumpFrame::Header& header);
+    bool answersLastRequest(const DumpFrame::Header& header) const;
+    bool isScan() const;
+    bool sizeIs(const ByteBuffer& message, std::size_t required, const DumpFrame::Header& header);
+    bool answersTransaction(const DumpFrame::Header& header) const;
+    void sectionRefused(const DumpFrame::Header& header);
+    void programFollowUp(const DumpFrame::Header& header, const std::string& section);
+    void wholeProgramNext(const DumpFrame::Header& header);
+    void setupFollowUp(const DumpFrame::Header& header);
+    std::optional<int> checkedCount(int count, int maximum, const std::string& what);
+    void startScan(int maximum);
+    void startAnswerTimer();
+    void stopAnswerTimer();
+
+    std::string lastRequest_;
+    std::unique_ptr<platform::Timer> answerTimer_;
+};

@@ -1,0 +1,65 @@
+#include "midi/protocol/receive_hooks.h"
+
+#include "midi/protocol/acknowledge_continuation.h"
+#include "midi/transfer/current_chain.h"
+#include "midi/protocol/identity.h"
+#include "midi/protocol/object_messages.h"
+#include "midi/transfer/send_spool.h"
+#include "model/effect_chain_slots.h"
+
+namespace ReceiveHooks {
+
+void ReplyReceivers::DeviceInq(const ByteBuffer& message) { Identity_Module::DeviceInq(message); }
+
+void ReplyReceivers::ObjectMessage(const ByteBuffer& message) { ObjectModule::I_O_I.Receive(message); }
+
+void ReplyReceivers::ResetObjectMessages() { ObjectModule::Reset_IOI(); }
+
+void ReplyReceivers::Receive_Edit_FX_Chain(const std::string& section, int chain) {
+    if (!Declaration_Module::ZR5Chain.contains(ObjectModule::Cur_Chain)) return;
+    if (!Declaration_Module::ZR5Chain.contains(chain)) return;
+    Declaration_Module::ZR5Chain(ObjectModule::Cur_Chain).SetChain(section, chain);
+}
+
+void ReplyReceivers::Receive_Edit_FX_ChainBox(const std::string& section, int box) {
+    if (!Declaration_Module::ZR5Chain.contains(ObjectModule::Cur_Chain)) return;
+    Declaration_Module::ZR5Chain(ObjectModule::Cur_Chain).SetChainBox(section, box);
+}
+
+bool AcknowledgementHandlers::SendSpoolON() const { return Write_Module::SendSpoolON; }
+
+void AcknowledgementHandlers::SpoolAcknowledged(const std::string& reply) { Write_Module::SpoolAcknowledged(reply); }
+
+void AcknowledgementHandlers::SpoolError(const std::string& reply) { Write_Module::SpoolError(reply); }
+
+void AcknowledgementHandlers::ACK_ACTION(int id, int domain, int mode, int segment, int instance, int status) {
+    Opcode_Module::ACK_ACTION(id, domain, mode, segment, instance, status);
+}
+
+namespace {
+
+ReplyReceivers defaultReceivers;
+AcknowledgementHandlers defaultHandlers;
+ReceiveDisplay defaultDisplay;
+
+ReplyReceivers* receivers = nullptr;
+AcknowledgementHandlers* handlers = nullptr;
+ReceiveDisplay* display = nullptr;
+
+}  // namespace
+
+ReplyReceivers& replyReceivers() { return receivers ? *receivers : defaultReceivers; }
+AcknowledgementHandlers& acknowledgementHandlers() { return handlers ? *handlers : defaultHandlers; }
+ReceiveDisplay& receiveDisplay() { return display ? *display : defaultDisplay; }
+
+void setReplyReceivers(ReplyReceivers* r) { receivers = r; }
+void setAcknowledgementHandlers(AcknowledgementHandlers* h) { handlers = h; }
+void setReceiveDisplay(ReceiveDisplay* d) { display = d; }
+
+void reset() {
+    receivers = nullptr;
+    handlers = nullptr;
+    display = nullptr;
+}
+
+}  // namespace ReceiveHooks

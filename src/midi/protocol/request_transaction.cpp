@@ -1,0 +1,231 @@
+#include "midi/protocol/request_transaction.h"
+
+#include "midi/protocol/acknowledge_continuation.h"
+#include "midi/transfer/current_chain.h"
+#include "midi/protocol/dump_requests.h"
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/receive_dispatcher.h"
+#include "midi/protocol/receive_hooks.h"
+#include "model/global_state.h"
+#include "platform/dialogs.h"
+
+using namespace DumpFrame;
+using namespace RequestTransaction;
+
+namespace RequestTransaction {
+
+std::string SizeMismatchText(int received, int expected) {
+    return "Expected size : " + std::to_string(expected) + " Received: " + std::to_string(received);
+}
+
+std::string OutOfRangeText(const std::string& what, int value) {
+    return "Reply of the instrument out of range: " + what + " " + std::to_string(value);
+}
+
+}  // namespace RequestTransaction
+
+namespace {
+
+constexpr int kScanProgressMaximum = kScanLastId + 1;
+
+}  // namespace
+
+void FIFOClass::StartRec(int recType, int a, int b, StatusLabel* label, ProgressBar* bar, platform::Timer* timer) {
+    RecType = recType;
+    STAT = label;
+    PBAR = bar;
+    TMR = timer;
+    TIMR_ON = true;
+    FON = true;
+    const int id = a * 128 + b;
+    using namespace DumpReq_Module;
+    switch (recType) {
+    case kWholeProgram:
+        ChanX = b;
+        Ask(ASK_PROGRAM_COMM(0, b));
+        break;
+    case kProgramLayer:
+        ChanX = a;
+        LrNo = b;
+        if (STAT) STAT->SetText(kRequestingLayer + std::to_string(b + 1) + "...");
+        Ask(ASK_PROGRAM_LAYER(0, a, b));
+        break;
+    case kSetupZone:
+        ChanX = a;
+        ZoneNo = b;
+        if (STAT) STAT->SetText(kRequestingZone + std::to_string(b + 1) + "...");
+        Ask(ASK_SETUP_ZONE(0, b));
+        break;
+    case kStoredSetupBase: Ask(ASK_SETUP_BASE(id)); break;
+    case kWholeSetup: Ask(ASK_SETUP_BASE(0)); break;
+    case kStoredChainBase: Ask(ASK_FX_CHAIN(id, 0, 0)); break;
+    case kEditChainBase: Ask(ASK_FX_CHAIN(0, Declaration_Module::CUR_CHANNEL, ObjectModule::Cur_Chain)); break;
+    case kEditChainBox:
+        Ask(ASK_FX_CHAINBOX(0, Declaration_Module::CUR_CHANNEL, b, ObjectModule::Cur_Chain));
+        break;
+    case kSetupScan:
+        startScan(kScanProgressMaximum);
+        Ask(ASK_SETUP_BASE(1));
+        break;
+    case kChainScan:
+        startScan(kScanProgressMaximum);
+        Ask(ASK_FX_CHAIN(1, 0, 0));
+        break;
+    case kAlgorithmScan:
+        startScan(kScanProgressMaximum);
+        Ask(ASK_ALG(1, 0, 0));
+        break;
+    case kStoredAlgorithm:
+        startScan(0);
+        Ask(ASK_ALG(1, 0, 0));
+        break;
+    case kStoredEffectPreset:
+        if (PBAR) PBAR->SetMaximum(kScanProgressMaximum);
+        Ask(ASK_FX_PRESET(1, 0, 0));
+        break;
+    default: break;  // nothing is requested
+    }
+}
+
+// A maximum of 0 leaves the progress bar as it is.
+void FIFOClass::startScan(int maximum) {
+    if (maximum > 0 && PBAR) PBAR->SetMaximum(maximum);
+    Obj_Start = 1;
+    Obj_End = kScanLastId;
+    Data_ON.fill(false);
+}
+
+void FIFOClass::RequestOne(int recType, int id) {
+    RecType = recType;
+    FON = true;
+    if (recType == kSetupScan) Ask(DumpReq_Module::ASK_SETUP_BASE(id));
+    if (recType == kStoredAlgorithm) Ask(DumpReq_Module::ASK_ALG(id, 0, 0));
+}
+
+void FIFOClass::StartRecNil(const std::string& actionName, int recType, int channel, int layer) {
+    RecType = recType;
+    Typex = actionName;
+    FON = true;
+    if (recType == kProgramLayer) Ask(DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, layer));
+}
+
+void FIFOClass::CloseMe(int, int, int) {
+    CompleteTransaction();
+    RecType = 0;
+    Typex.clear();
+    FON = true;
+}
+
+void FIFOClass::TerminateREC(int domain) {
+    if (domain == kDomainProgram || domain == kDomainAlgorithm || domain == kDomainSetup ||
+        domain == kDomainEffectChain) {
+        CompleteTransaction();
+    }
+    if (domain == kDomainEffectChain) ReceiveHooks::receiveDisplay().RepaintChainSelector();
+}
+
+void FIFOClass::SendAgain(int, int, int, int, int, int received, int expected) {
+    const std::string text = SizeMismatchText(received, expected);
+    platform::dialogs().message(text);
+    if (!AwaitingReply()) return;
+    if (CheckSize <= 0) {
+        CheckSize = 1;
+        MIDI_Module::Send_sysex(true, lastRequest_);
+        startAnswerTimer();
+    } else {
+        CheckSize = 0;
+        FailTransaction(text);
+    }
+}
+
+void FIFOClass::ZR5ERRORMESS(const std::string& reply) {
+    const auto header = ReadHeader(ByteBuffer::fromString(reply));
+    if (!header) return;
+    if (header->status != kStatusAcknowledge) {
+        errorCode(reply, *header);
+    } else {
+        acknowledge(reply, *header);
+    }
+}
+
+void FIFOClass::errorCode(const std::string& reply, const Header& header) {
+    auto& handlers = ReceiveHooks::acknowledgementHandlers();
+    if (handlers.SendSpoolON()) {
+        handlers.SpoolError(reply);
+    } else if (AwaitingReply() && !isScan() && answersLastRequest(header)) {
+        // A scan passes over ids the instrument does not hold; any other request is answered.
+        FailTransaction(ErrorReplyText(header));
+    }
+}
+
+void FIFOClass::acknowledge(const std::string& reply, const Header& header) {
+    auto& handlers = ReceiveHooks::acknowledgementHandlers();
+    if (Opcode_Module::ACK_OPCODE > 0 &&
+        Opcode_Module::Answers(header.id, header.domain, header.mode, header.segment, header.instance)) {
+        handlers.ACK_ACTION(header.id, header.domain, header.mode, header.segment, header.instance, 0);
+        return;
+    }
+    if (handlers.SendSpoolON()) handlers.SpoolAcknowledged(reply);
+    handlers.Receive_ACK(ByteBuffer::fromString(reply));
+    handlers.EffectTransferAck(ByteBuffer::fromString(reply));
+}
+
+bool FIFOClass::isScan() const {
+    return RecType == kSetupScan || RecType == kChainScan || RecType == kAlgorithmScan;
+}
+
+bool FIFOClass::answersLastRequest(const Header& header) const {
+    const auto asked = ReadHeader(ByteBuffer::fromString(lastRequest_));
+    return asked && asked->domain == header.domain && asked->id == header.id && asked->mode == header.mode &&
+           asked->segment == header.segment && asked->instance == header.instance;
+}
+
+void FIFOClass::Ask(const std::string& frame) {
+    if (frame.empty()) return;
+    lastRequest_ = frame;
+    startAnswerTimer();
+}
+
+void FIFOClass::CompleteTransaction() {
+    stopAnswerTimer();
+    if (TIMR_ON && TMR) TMR->setMode(platform::Timer::Mode::Single);
+}
+
+void FIFOClass::FailTransaction(const std::string& text) {
+    stopAnswerTimer();
+    RecType = 0;
+    Typex.clear();
+    FON = false;
+    TIMR_ON = false;
+    CheckSize = 0;
+    if (STAT) {
+        STAT->SetText(text);
+    } else {
+        platform::dialogs().message(text);
+    }
+}
+
+bool FIFOClass::AwaitingReply() const {
+    return answerTimer_ && answerTimer_->mode() != platform::Timer::Mode::Off;
+}
+
+void FIFOClass::startAnswerTimer() {
+    if (!answerTimer_) {
+        answerTimer_ = platform::makeTimer();
+        answerTimer_->setPeriod(kAnswerTimeoutMs);
+        // The timer belongs to this object, so its action never outlives it. When the object is
+        // shared (as the one receive object is), it is also kept alive while the caller's label
+        // reacts, which may replace the receive object.
+        std::weak_ptr<FIFOClass> weak = weak_from_this();
+        const bool shared = !weak.expired();
+        answerTimer_->setAction([weak, shared, raw = this] {
+            if (!shared) return raw->FailTransaction(kNoAnswerText);
+            if (auto self = weak.lock()) self->FailTransaction(kNoAnswerText);
+        });
+    }
+    answerTimer_->setMode(platform::Timer::Mode::Single);
+}
+
+void FIFOClass::stopAnswerTimer() {
+    if (answerTimer_) answerTimer_->setMode(platform::Timer::Mode::Off);
+}

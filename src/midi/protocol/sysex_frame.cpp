@@ -1,0 +1,84 @@
+#include "midi/protocol/sysex_frame.h"
+
+#include <iterator>
+
+#include "midi/protocol/dump_requests.h"
+#include "midi/ports/midi_send.h"
+
+namespace Model_Module {
+
+int Model_ID = kModelCodeZR5N;
+int Device_ID = 0;
+bool OFF_LINE = true;
+
+std::string Dump_Print(int id, int domain, int mode, int segment, int instance, const std::string& payload,
+                       int function) {
+    const int header[] = {0xF0,
+                          kMakerId,
+                          Model_ID,
+                          Device_ID,
+                          domain,
+                          DumpReq_Module::GET_BANK_N(id),
+                          DumpReq_Module::GET_PROG_N(id),
+                          mode,
+                          segment,
+                          instance,
+                          function};
+    std::string frame;
+    frame.reserve(DumpFrame::kHeaderLength + payload.size());
+    frame.push_back(static_cast<char>(header[0]));
+    // Every header byte after F0 is a MIDI data byte: only its low 7 bits travel.
+    for (std::size_t i = 1; i < std::size(header); ++i) frame.push_back(static_cast<char>(header[i] & 0x7F));
+    return frame + payload;
+}
+
+void Dump_Send(int id, int domain, int mode, int segment, int instance, const std::string& payload,
+               int function) {
+    MIDI_Module::Send_sysex(true, Dump_Print(id, domain, mode, segment, instance, payload, function));
+}
+
+void reset() {
+    Model_ID = kModelCodeZR5N;
+    Device_ID = 0;
+    OFF_LINE = true;
+}
+
+}  // namespace Model_Module
+
+namespace DumpFrame {
+
+std::optional<Header> ReadHeader(const platform::ByteBuffer& message) {
+    if (message.size() < kRequestLength) return std::nullopt;
+    Header header;
+    header.domain = message.u8(4);
+    header.id = message.u8(5) * 128 + message.u8(6);
+    header.mode = message.u8(7);
+    header.segment = message.u8(8);
+    header.instance = message.u8(9);
+    header.status = message.u8(10);
+    return header;
+}
+
+std::string SectionText(const platform::ByteBuffer& message) {
+    if (message.size() <= kHeaderLength) return {};
+    return message.str(kHeaderLength, message.size() - kHeaderLength);
+}
+
+bool IsInstrumentMessage(const platform::ByteBuffer& message) {
+    return message.size() >= 3 && message.u8(1) == Model_Module::kMakerId &&
+           message.u8(2) == Model_Module::Model_ID;
+}
+
+bool IsIdentityReply(const platform::ByteBuffer& message) {
+    return message.size() >= kIdentityReplyLength && message.u8(1) == 0x7E && message.u8(3) == 0x06;
+}
+
+int IdentityReplyMaker(const platform::ByteBuffer& message) { return message.size() > 5 ? message.u8(5) : -1; }
+
+std::string ErrorReplyText(const Header& header) {
+    return "Error  ID#" + std::to_string(header.id) + " D: " + std::to_string(header.domain) +
+           " M: " + std::to_string(header.mode) + " S: " + std::to_string(header.segment) +
+           " I: " + std::to_string(header.instance) + " F: " + std::to_string(header.status);
+}
+
+}  // namespace DumpFrame

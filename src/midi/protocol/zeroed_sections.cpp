@@ -1,0 +1,37 @@
+#include "midi/protocol/zeroed_sections.h"
+
+#include "midi/protocol/sysex_frame.h"
+
+namespace Write_Module {
+
+namespace {
+
+constexpr int kTypeProgram = 2;
+constexpr int kSegmentLayer = 1;
+constexpr int kSegmentOrgan = 2;
+constexpr int kStoredOp = 3;
+
+// `zeros` zero bytes and F7.
+std::string zeroPayload(int zeros) { return std::string(static_cast<std::size_t>(zeros), '\0') + '\xF7'; }
+
+}  // namespace
+
+std::string Print_ZeroLayer(int id, int layer) {
+    return Model_Module::Dump_Print(id, kTypeProgram, DumpFrame::kModeStored, kSegmentLayer, layer,
+                                    zeroPayload(kZeroLayerPayload), kStoredOp);
+}
+
+std::string Print_ZeroQH7(int id) {
+    return Model_Module::Dump_Print(id, kTypeProgram, DumpFrame::kModeStored, kSegmentOrgan, 0,
+                                    zeroPayload(kZeroOrganPayload), kStoredOp);
+}
+
+std::string Print_Edit_ZeroLayer(int channel, int layer, int op) {
+    return Model_Module::Dump_Print(0, kTypeProgram, channel, kSegmentLayer, layer, zeroPayload(kZeroLayerPayload), op);
+}
+
+std::string Print_Edit_ZeroQH7(int channel, int op) {
+    return Model_Module::Dump_Print(0, kTypeProgram, channel, kSegmentOrgan, 0, zeroPayload(kZeroOrganPayload), op);
+}
+
+}  // namespace Write_Module

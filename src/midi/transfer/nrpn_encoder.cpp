@@ -1,0 +1,109 @@
+#include "midi/transfer/nrpn_encoder.h"
+
+#include <algorithm>
+#include <array>
+
+#include "midi/ports/midi_send.h"
+
+namespace NRPN_Module {
+
+int NRPN_0 = 0;
+int NRPN_1 = 0;
+int NRPN_2 = 0;
+int NRPN_3 = 0;
+int NRPN_4 = 0;
+int NRPN_5 = 0;
+
+namespace {
+
+// How far the new message's address agrees with the last one sent.
+enum Agreement {
+    kNewChannelOrObject = 0,  // channel or object code differs
+    kNewSubObject = 1,        // same channel and object, another sub-object
+    kSameSubObject = 2,       // same channel, object and sub-object
+};
+
+// When one controller of the run is sent.
+enum When {
+    kNever,
+    kAlways,
+    kIfChanged,  // only when its part differs from the last-sent register
+};
+
+// The parts of one message, in controller order.
+enum Part { kObject, kSub, kFirst, kSecond, kThird, kHigh, kLow, kPartCount };
+
+// The controller run, one row per controller in the order they go out, with what decides whether
+// each is sent for each kind of agreement. The third address part and the value always go.
+struct RunRow {
+    int controller;
+    Part part;
+    std::array<When, 3> when;  // indexed by Agreement
+};
+
+constexpr std::array<RunRow, kPartCount> kRun = {{
+    {110, kObject, {kAlways, kNever, kNever}},
+    {111, kSub, {kAlways, kAlways, kNever}},
+    {112, kFirst, {kAlways, kAlways, kIfChanged}},
+    {113, kSecond, {kAlways, kAlways, kIfChanged}},
+    {114, kThird, {kAlways, kAlways, kAlways}},
+    {118, kHigh, {kAlways, kAlways, kAlways}},
+    {119, kLow, {kAlways, kAlways, kAlways}},
+}};
+
+bool isDataByte(int value) { return value >= 0 && value <= 127; }
+
+Agreement agreementWith(int channel, int object, int sub) {
+    if (channel != NRPN_0 || object != NRPN_1) return kNewChannelOrObject;
+    if (sub != NRPN_2) return kNewSubObject;
+    return kSameSubObject;
+}
+
+// The last-sent register a part is compared with (only the parts that can be left out when
+// unchanged have one).
+int lastSent(Part part) {
+    return part == kFirst ? NRPN_3 : part == kSecond ? NRPN_4 : -1;
+}
+
+}  // namespace
+
+void Send_NRPN(int channel, int object, int sub, int a1, int a2, int a3, int high, int low) {
+    // An address part that is not a data byte would name another parameter (or make a status
+    // byte): such a message is not sent at all, and the registers keep the last message sent.
+    if (channel < 0 || channel > 15) return;
+    for (int part : {object, sub, a1, a2, a3}) {
+        if (!isDataByte(part)) return;
+    }
+    const std::array<int, kPartCount> parts = {object, sub, a1, a2, a3, std::clamp(high, 0, 127),
+                                               std::clamp(low, 0, 127)};
+    const Agreement agreement = agreementWith(channel, object, sub);
+    for (const RunRow& row : kRun) {
+        const When when = row.when[agreement];
+        const int value = parts[row.part];
+        if (when == kNever || (when == kIfChanged && value == lastSent(row.part))) continue;
+        MIDI_Module::Send_CC(true, 0xB0 + channel, row.controller, value);
+    }
+    // Only a message that went out whole becomes the last one sent.
+    NRPN_0 = channel;
+    NRPN_1 = object;
+    NRPN_2 = sub;
+    NRPN_3 = a1;
+    NRPN_4 = a2;
+    NRPN_5 = a3;
+}
+
+ValueParts SplitValue(int value) {
+    const int v = std::clamp(value, kMinValue, kMaxValue) + kValueOffset;
+    return {v / 128, v % 128};
+}
+
+void Send_NRPN_Any(int channel, int object, int sub, int a1, int a2, int a3, int value) {
+    const ValueParts parts = SplitValue(value);
+    Send_NRPN(channel, object, sub, a1, a2, a3, parts.high, parts.low);
+}
+
+void resetEncoder() {
+    NRPN_0 = NRPN_1 = NRPN_2 = NRPN_3 = NRPN_4 = NRPN_5 = 0;
+}
+
+}  // namespace NRPN_Module

@@ -1,0 +1,95 @@
+// The data replies of a receive transfer: each stretch is checked, appended to the object being
+// assembled and, once the object is whole, the object goes into the object store by its kind.
+
+#include <algorithm>
+
+#include "codec/midi_codec.h"
+#include "midi/protocol/object_messages.h"
+#include "midi/protocol/request_transaction.h"
+#include "model/global_state.h"
+#include "model/object_store.h"
+#include "platform/dialogs.h"
+
+using platform::ByteBuffer;
+namespace OM = ObjectMessages;
+
+namespace {
+
+// Kinds stored only when they came whole or at most one byte short.
+bool strictKind(int kind) {
+    return kind == OM::kKindProgram || kind == OM::kKindSetup || kind == OM::kKindEffectChain;
+}
+
+constexpr long kStrictShortfall = 2;   // this many bytes short: a program, setup or chain is not stored
+constexpr long kReportedShortfall = 3; // this many bytes short: the user is told
+
+template <class Object>
+bool put(ObjectArray<Object> ZR5Class::*array, int id, const ByteBuffer& data, const ByteBuffer& name) {
+    ZR5Class* store = Declaration_Module::ZR5OBJ;
+    if (store == nullptr || !(store->*array).contains(id)) return false;
+    (store->*array)(id).PUT(data, name);
+    return true;
+}
+
+}  // namespace
+
+void IOClass::Receive_Load(const ByteBuffer& message) {
+    const std::size_t size = message.size();
+    Ob_Offs = OM::readGroups(message, OM::kOffsetByte, 3);
+    Ob_Len = OM::readGroups(message, OM::kLengthByte, 3);
+    const ByteBuffer packed = message.mid(OM::kPackedByte, size - OM::kDataOverhead);
+    if (MakeCheckSum(packed) != OM::readGroups(message, size - 3, 2)) return refuseObject("bad checksum");
+    if (Ob_Offs != static_cast<long>(RecBlock.size())) return refuseObject("data at the wrong offset");
+    if (static_cast<long>(RecBlock.size()) + Ob_Len > Expected_Size) return refuseObject("more data than its size");
+
+    const ByteBuffer decoded = MIDI_codec_Module::Data_Unpack(packed);
+    const long taken = std::min(Ob_Len, static_cast<long>(decoded.size()));
+    RecBlock.append(decoded.mid(0, static_cast<std::size_t>(taken)));
+    const long assembled = static_cast<long>(RecBlock.size());
+    if (assembled == Expected_Size || taken < Ob_Len) {
+        // Whole, or the instrument sent less than it announced: the object ends here.
+        return objectComplete(RecBlock, Expected_Size - assembled);
+    }
+    if (Controls_ON) showStatus(statusText_ + "-");
+    readNextStretch();
+}
+
+void IOClass::objectComplete(const ByteBuffer& data, long shortfall) {
+    const ByteBuffer object = data;
+    const int id = Ob_ID;
+    const long expected = Expected_Size;
+    Expected_Size = 0;  // a late duplicate reply finds no object being read
+    storeObject(object, shortfall);
+    continueTransfer();
+    if (shortfall >= kReportedShortfall)
+        platform::dialogs().message(Name(id) + "exp Len " + std::to_string(expected) + " rec size: " +
+                                    std::to_string(object.size()));
+}
+
+void IOClass::storeObject(const ByteBuffer& data, long shortfall) {
+    const ByteBuffer name = ByteBuffer::fromString(Name(Ob_ID));
+    const ByteBuffer none;
+    if (strictKind(Ob_Type) && shortfall >= kStrictShortfall) return;
+    bool stored = true;
+    switch (Ob_Type) {
+    case OM::kKindProgram: stored = put(&ZR5Class::Program, Ob_ID, data, name); break;
+    case OM::kKindSetup: stored = put(&ZR5Class::Setup, Ob_ID, data, name); break;
+    case OM::kKindEffectChain: stored = put(&ZR5Class::FXXChain, Ob_ID, data, name); break;
+    case OM::kKindEffectPreset: stored = put(&ZR5Class::FXpreset, Ob_ID, data, name); break;
+    case OM::kKindAlgorithm: stored = put(&ZR5Class::Alg, Ob_ID, data, none); break;
+    case OM::kKindSong: stored = put(&ZR5Class::Song, Ob_ID, data, name); break;
+    case OM::kKindIntonation: stored = put(&ZR5Class::Patt_Int, Ob_ID, data, name); break;
+    case OM::kKindVelocityPattern: stored = put(&ZR5Class::Patt_Vel, Ob_ID, data, name); break;
+    case OM::kKindShiftPattern: stored = put(&ZR5Class::Patt_Shift, Ob_ID, data, name); break;
+    case OM::kKindSample: stored = put(&ZR5Class::Sample, Ob_ID, data, name); break;
+    case OM::kKindKeyMap: stored = put(&ZR5Class::KeyMap, Ob_ID, data, name); break;
+    default: return;  // a kind the store does not keep
+    }
+    if (!stored) {
+        platform::dialogs().message("Object ID# " + std::to_string(Ob_ID) + " was not taken: no such id in the store");
+        return;
+    }
+    if (Action_Type == OM::kActionReadRange) return;
+    if (Ob_Type == OM::kKindProgram) ObjectModule::objectReceiveView().RepaintProgramGrid();
+    if (Ob_Type == OM::kKindSetup) ObjectModule::objectReceiveView().RepaintSetupGrid();
+}

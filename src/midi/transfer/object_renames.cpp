@@ -1,0 +1,98 @@
+// Renaming and recategorising programs, setups and layers, in edit and stored, with the change
+// sent to the instrument at once.
+
+#include "midi/transfer/edit_buffer_sends.h"
+#include "midi/transfer/object_writes.h"
+#include "midi/protocol/sysex_frame.h"
+#include "midi/transfer/write_checks.h"
+#include "model/global_state.h"
+#include "model/layer_object.h"
+#include "model/name_fields.h"
+#include "model/object_store.h"
+#include "model/program_banks.h"
+#include "model/setup_in_edit.h"
+
+using platform::ByteBuffer;
+
+namespace Write_Module {
+
+namespace {
+
+constexpr int kOpSection = 1;
+constexpr int kTypeSetup = 11;
+constexpr int kLayers = 32;
+
+ZR5ProgClass* editProgram(int channel) {
+    if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return nullptr;
+    return Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(channel)].get();
+}
+
+// The stored object of an array at `id`, when the id is one to write to and the store holds it.
+template <class Object>
+Object* storedObject(ObjectArray<Object> ZR5Class::*array, int id) {
+    if (!WriteChecks::IdAccepted(id, ZR5Class::kLastId)) return nullptr;
+    ZR5Class* store = Declaration_Module::ZR5OBJ;
+    if (store == nullptr || !(store->*array).contains(id)) return nullptr;
+    Object& object = (store->*array)(id);
+    return object.OK() ? &object : nullptr;
+}
+
+ByteBuffer nameBytes(const std::string& name) { return ByteBuffer::fromString(WriteChecks::PrintableName(name)); }
+
+}  // namespace
+
+void Change_ProgNameEdit(int channel, const std::string& name) {
+    ZR5ProgClass* program = editProgram(channel);
+    if (program == nullptr) return;
+    program->pName = WriteChecks::PrintableName(MacModule::FixName(name));
+    Sent_Module::Send_Edit_ProgCom(channel, "", kOpSection, true);
+}
+
+void Change_ProgCatMEdit(int channel, int category) {
+    ZR5ProgClass* program = editProgram(channel);
+    if (program == nullptr) return;
+    program->ProgramCatM = category;
+    Sent_Module::Send_Edit_ProgCom(channel, "", kOpSection, true);
+}
+
+void Change_ProgLayerNameEdit(int channel, int layer, const std::string& name) {
+    ZR5ProgClass* program = editProgram(channel);
+    if (program == nullptr || layer < 0 || layer >= kLayers) return;
+    LayerIntClass* target = program->LAY_X[static_cast<std::size_t>(layer)].get();
+    if (target == nullptr || !target->RenameLayer(WriteChecks::PrintableName(name))) return;
+    Sent_Module::Send_Edit_Layer(channel, layer, "", kOpSection);
+}
+
+void Change_SetupNameEdit(const std::string& name) {
+    ZR5SetupClass& setup = Program_Banks_Module::ZR5SET;
+    setup.pName = WriteChecks::PrintableName(name);
+    const std::string payload = setup.PackBase();
+    if (payload.empty()) return;  // no base block has arrived yet: nothing to send
+    Model_Module::Dump_Send(0, kTypeSetup, 0, 0, 0, payload, kOpSection);
+    setup.Display_Base();
+}
+
+void Change_ProgNameRom(int id, const std::string& name) {
+    ObjProgramClass* program = storedObject(&ZR5Class::Program, id);
+    if (program == nullptr) return;
+    program->ReName(nameBytes(name));
+    Write_ProgCom(id, program->EXPORT_Common().toString(), true);
+}
+
+void Change_ProgCatMRom(int id, int category) {
+    ObjProgramClass* program = storedObject(&ZR5Class::Program, id);
+    if (program == nullptr) return;
+    const int previous = program->CatM();
+    program->ReCatM(category);
+    // Refused while another transfer runs (the user is told): the category stays as it was.
+    if (!program->Send_ROM(id, true)) program->ReCatM(previous);
+}
+
+void Change_SetupNameRom(int id, const std::string& name) {
+    ObjSetupClass* setup = storedObject(&ZR5Class::Setup, id);
+    if (setup == nullptr) return;
+    setup->ReName(nameBytes(name));
+    Write_SetupBase(id, setup->EXPORT_Base().toString(), true);
+}
+
+}  // namespace Write_Module

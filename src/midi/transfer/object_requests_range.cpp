@@ -1,0 +1,144 @@
+// The requests of the object-message engine: opening and reading objects, the three range
+// requests that start a receive transfer, the delete message, and emptying an object of the
+// editor's store.
+
+#include <array>
+#include <cstdio>
+#include <utility>
+
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/object_messages.h"
+#include "midi/protocol/request_transaction.h"
+#include "model/global_state.h"
+#include "model/object_store.h"
+
+using ObjectMessages::appendThreeGroups;
+using ObjectMessages::head;
+
+namespace {
+
+constexpr char kSysexEnd = static_cast<char>(0xF7);
+
+std::string openMessage(int kind, int id) { return head(ObjectMessages::kOpOpen, kind, id) + kSysexEnd; }
+
+template <class Object>
+void clearCell(ObjectArray<Object> ZR5Class::*array, int id) {
+    ZR5Class* store = Declaration_Module::ZR5OBJ;
+    if (store != nullptr && (store->*array).contains(id)) (store->*array).clear(id);
+}
+
+}  // namespace
+
+namespace ObjectMessages {
+
+std::string NackName(int reason) {
+    static const std::array<std::pair<int, const char*>, 8> names{{
+        {kNackBadChecksum, "Nack_bad_checksum"},
+        {kNackBadTypeOrId, "Nack_bad_type_or_id"},
+        {kNackObjectNotFound, "Nack_object_not_found"},
+        {kNackObjectNotPrepared, "Nack_object_not_prepared"},
+        {kNackSizeOrOffsetBad, "Nack_size_or_offset_bad"},
+        {kNackNoMemToProcess, "Nack_no_mem_to_process"},
+        {kNackObjectBeingEdited, "Nack_object_being_edited"},
+        {kNackMismatchedTypeId, "Nack_mismatched_type_id"},
+    }};
+    for (const auto& [code, name] : names)
+        if (code == reason) return name;
+    return "Nack_" + std::to_string(reason);
+}
+
+}  // namespace ObjectMessages
+
+std::string IOClass::Name(int id) const {
+    const auto found = oName.find(id);
+    return found == oName.end() ? std::string() : found->second;
+}
+
+std::string IOClass::Open_Object(int kind, int id) {
+    RepeatReqCancel = false;
+    if (!Receive_ON) return "";
+    if (id > Range_Hi) {
+        STOP_RECEIVE();
+        RepeatReqestCancel();
+        return "Done";
+    }
+    mOb_Type = Ob_Type;
+    mOb_ID = Ob_ID;
+    openedId_ = id;
+    MIDI_Module::Send_sysex(true, openMessage(kind, id));
+    return "";
+}
+
+std::string IOClass::Open_Object_Test(int kind, int id) const {
+    const std::string message = openMessage(kind, id);
+    MIDI_Module::Send_sysex(true, message);
+    std::string text;
+    for (const char c : message) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned char>(c));
+        text += hex;
+        text += "  ";
+    }
+    return text;
+}
+
+std::string IOClass::Get_Opened_Obj(long offset, long length) {
+    Ob_Offs = offset;
+    std::string message = head(ObjectMessages::kOpRead, Ob_Type, Ob_ID);
+    appendThreeGroups(message, offset);
+    appendThreeGroups(message, length);
+    message += kSysexEnd;
+    MIDI_Module::Send_sysex(true, message);
+    return "";
+}
+
+void IOClass::startRange(int action, int kind, int first, int last, long offset, long length) {
+    Receive_ON = true;
+    Ob_ID = first;
+    Ob_Type = kind;
+    Ob_Offs = offset;
+    RQ_Len = length;
+    Range_Lo = first;
+    Range_Hi = last;
+    Expected_Size = 0;
+    RecBlock.clear();
+    if (Controls_ON && PBar != nullptr) PBar->SetMaximum(Range_Hi - Range_Lo);
+    Action_Type = action;
+    // The first open is timed like every later request, so that a silent instrument ends the
+    // transfer instead of leaving it waiting.
+    openNext(Ob_ID);
+}
+
+void IOClass::REQUEST_ROM_BANK(int kind, int first, int last, long offset, long length) {
+    startRange(ObjectMessages::kActionReadRange, kind, first, last, offset, length);
+}
+
+void IOClass::REQUEST_ROM_BANK_NAME(int kind, int first, int last, long offset, long length) {
+    startRange(ObjectMessages::kActionListNames, kind, first, last, offset, length);
+}
+
+void IOClass::REQUEST_ROM_ONE(int kind, int first, int last, long offset, long length) {
+    startRange(ObjectMessages::kActionReadOne, kind, first, last, offset, length);
+}
+
+std::string IOClass::DELETE_OBJECT(int kind, int id) {
+    Action_Type = ObjectMessages::kActionDelete;
+    return head(ObjectMessages::kOpDelete, kind, id) + kSysexEnd;
+}
+
+void IOClass::Clean_Object(int kind, int id) const {
+    using namespace ObjectMessages;
+    switch (kind) {
+    case kKindProgram: return clearCell(&ZR5Class::Program, id);
+    case kKindSetup: return clearCell(&ZR5Class::Setup, id);
+    case kKindEffectChain: return clearCell(&ZR5Class::FXXChain, id);
+    case kKindAlgorithm: return clearCell(&ZR5Class::Alg, id);
+    case kKindSong: return clearCell(&ZR5Class::Song, id);
+    case kKindIntonation: return clearCell(&ZR5Class::Patt_Int, id);
+    case kKindVelocityPattern: return clearCell(&ZR5Class::Patt_Vel, id);
+    case kKindShiftPattern: return clearCell(&ZR5Class::Patt_Shift, id);
+    case kKindSample: return clearCell(&ZR5Class::Sample, id);
+    case kKindKeyMap: return clearCell(&ZR5Class::KeyMap, id);
+    default: return;  // effect presets and unknown kinds are left as they are
+    }
+}

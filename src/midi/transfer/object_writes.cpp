@@ -1,0 +1,114 @@
+// Section writes into stored objects, store commands and the algorithm save.
+
+#include "midi/transfer/object_writes.h"
+
+#include "files/loader_declar.h"
+#include "midi/protocol/command_messages.h"
+#include "midi/transfer/current_chain.h"
+#include "midi/protocol/receive_declarations.h"
+#include "midi/protocol/receive_dispatcher.h"
+#include "midi/protocol/sysex_frame.h"
+#include "midi/transfer/write_checks.h"
+#include "model/global_state.h"
+#include "model/name_fields.h"
+#include "model/object_store.h"
+#include "params/tables/layer_parameter_table.h"
+
+using platform::ByteBuffer;
+
+namespace Write_Module {
+
+namespace {
+
+constexpr int kTypeProgram = 2;
+constexpr int kTypeSetup = 11;
+constexpr int kTypeEffectChain = 13;
+constexpr int kSectionBase = 0;
+constexpr int kSectionInfo = 4;
+constexpr int kSectionTable = 5;
+constexpr int kOpSection = 1;
+constexpr int kOpInfoSection = 3;
+constexpr int kOpStore = 0x11;
+constexpr int kLayerAlgorithmControl = 300;
+
+WriteDialogs noDialogs;
+WriteDialogs* dialogs = nullptr;
+
+WriteDialogs& writeDialogs() { return dialogs ? *dialogs : noDialogs; }
+
+// The store-command payload: the name cut to 16 bytes and padded with NUL to 18, then F7.
+std::string storePayload(const std::string& name) {
+    return WriteChecks::PrintableName(MacModule::FixName(name)) + '\xF7';
+}
+
+void writeStored(int id, int type, int section, const std::string& payload, int op) {
+    Model_Module::Dump_Send(id, type, DumpFrame::kModeStored, section, 0, payload, op);
+}
+
+}  // namespace
+
+std::string Write_ProgCom(int id, const std::string& data, bool /*flag*/) {
+    if (data.empty() || !WriteChecks::IdAccepted(id, ZR5Class::kLastId)) return {};
+    writeStored(id, kTypeProgram, kSectionBase, data, kOpSection);
+    return {};
+}
+
+std::string Write_SetupBase(int id, const std::string& data, bool /*flag*/) {
+    if (!WriteChecks::IdAccepted(id, ZR5Class::kLastId) || data.empty()) return {};
+    // A section the store refuses as damaged (it tells the user) is not sent either.
+    ZR5Class* store = Declaration_Module::ZR5OBJ;
+    if (store != nullptr && !store->Setup(id).IMPORT_Base(ByteBuffer::fromString(data))) return {};
+    writeStored(id, kTypeSetup, kSectionBase, data, kOpSection);
+    return {};
+}
+
+std::string Write_Prog_Info(int id, const ByteBuffer& block, bool /*flag*/) {
+    if (WriteChecks::IdAccepted(id, ZR5Class::kLastId)) {
+        writeStored(id, kTypeProgram, kSectionInfo, block.toString(), kOpInfoSection);
+    }
+    return {};
+}
+
+std::string Write_Prog_VPS(int id, const ByteBuffer& block, bool /*flag*/) {
+    if (WriteChecks::IdAccepted(id, ZR5Class::kLastId)) {
+        writeStored(id, kTypeProgram, kSectionTable, block.toString(), kOpInfoSection);
+    }
+    return {};
+}
+
+void Write_Prog_Obj(const std::string& name, int channel, int id) {
+    if (!WriteChecks::IdAccepted(id, ZR5Class::kLastId)) return;
+    Model_Module::Dump_Send(id, kTypeProgram, channel, 0, 0, storePayload(name), kOpStore);
+}
+
+void Write_Setup_Obj(const std::string& name, int id) {
+    if (!WriteChecks::IdAccepted(id, ZR5Class::kLastId)) return;
+    Model_Module::Dump_Send(id, kTypeSetup, 0, 0, 0, storePayload(name), kOpStore);
+}
+
+void Write_FXChain_Obj(const std::string& name, int id, int chain) {
+    if (!WriteChecks::IdAccepted(id, Loader_declar::OBJrange_Fxc())) return;
+    Model_Module::Dump_Send(id, kTypeEffectChain, 0, 0, chain, storePayload(name), kOpStore);
+    Master_Module::COM_FXBOXleave(ObjectModule::Cur_Chain);
+    writeDialogs().StartWriteFXRequestTimer();
+}
+
+void Write_Alg_As(int channel, int layer, int id) {
+    if (!WriteChecks::IdAccepted(id, ZR5Class::kLastId)) return;
+    Master_Module::COM_ALGSave(channel, layer, id);
+    if (StSVirPRGCont* control = New_ProgramModule::layerControl(kLayerAlgorithmControl)) {
+        control->PutValue(channel, layer, id);
+    }
+    if (ZR5_MIDI_Declarations_Module::FIFO) {
+        ZR5_MIDI_Declarations_Module::FIFO->RequestOne(RequestTransaction::kStoredAlgorithm, id);
+    }
+}
+
+ByteBuffer IPVP_Header(const ByteBuffer& block) {
+    const std::size_t size = block.size();
+    return ByteBuffer{0, 0, static_cast<std::uint8_t>((size / 256) & 0xFF), static_cast<std::uint8_t>(size % 256)};
+}
+
+void setWriteDialogs(WriteDialogs* registered) { dialogs = registered; }
+
+}  // namespace Write_Module

@@ -1,0 +1,206 @@
+#include "midi/transfer/send_spool.h"
+
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/request_transaction.h"
+#include "midi/transfer/spool_model_update.h"
+#include "midi/transfer/spool_replies.h"
+#include "midi/protocol/sysex_frame.h"
+#include "platform/dialogs.h"
+#include "platform/timer.h"
+
+SpoolClass::SpoolClass() = default;
+SpoolClass::~SpoolClass() = default;
+
+int SpoolClass::Add(const std::string& message, const std::string& caption, int itemType) {
+    items_.push_back({message, caption, itemType});
+    return Count() - 1;
+}
+
+void SpoolClass::Start(int kind) {
+    if (items_.empty() || kind < kStartLarge || kind > kStartMixed) return;
+    if (Running()) return;
+    startedKind_ = kind;
+    pointer_ = 0;
+    pause_ = false;
+    paused_ = false;
+    Write_Module::SendSpoolON = true;
+    Write_Module::spoolProgress().Open(kind, Count());
+    Write_Module::spoolProgress().SetValue(0);
+    sendItem(0);
+}
+
+// The next message leaves, unless a pause is in force.
+void SpoolClass::Send() {
+    if (paused_ || pointer_ >= Count()) return;
+    const int index = pointer_;
+    sendItem(index);
+    Write_Module::spoolProgress().SetValue(index);
+}
+
+void SpoolClass::sendItem(int index) {
+    inFlight_ = index;
+    inFlightRefused_ = false;
+    pointer_ = index + 1;
+    if (!answerTimer_) {
+        answerTimer_ = platform::makeTimer();
+        answerTimer_->setPeriod(RequestTransaction::kAnswerTimeoutMs);
+        answerTimer_->setAction([this] { timedOut(); });
+    }
+    answerTimer_->setMode(platform::Timer::Mode::Single);
+    MIDI_Module::Send_sysex(true, Item(index));
+    showStatus(ItemDesc(index));
+}
+
+void SpoolClass::Acknowledge(const std::string& reply) {
+    if (!Running() || !inFlight_) return;
+    if (!SpoolReplies::AnswersFrame(Item(*inFlight_), reply)) return;
+    messageAnswered(*inFlight_);
+}
+
+void SpoolClass::ObjectReply(const std::string& message) {
+    if (!Running() || !inFlight_) return;
+    const std::string& sent = Item(*inFlight_);
+    if (SpoolReplies::AnswersObject(sent, message)) return messageAnswered(*inFlight_);
+    if (SpoolReplies::IsRefusal(message) && SpoolReplies::IsObjectMessage(sent)) {
+        inFlightRefused_ = true;
+        showStatus(SpoolReplies::RefusalText(message));
+    }
+}
+
+void SpoolClass::ZR5ERRORMESS(const std::string& reply) {
+    const auto header = DumpFrame::ReadHeader(platform::ByteBuffer::fromString(reply));
+    if (!Running() || !header) return;
+    if (inFlight_ && SpoolReplies::AnswersFrame(Item(*inFlight_), reply)) inFlightRefused_ = true;
+    showStatus(DumpFrame::ErrorReplyText(*header));
+}
+
+// Message `index` has been acknowledged: its work runs, then the spool goes on, pauses or completes.
+void SpoolClass::messageAnswered(int index) {
+    inFlight_.reset();
+    if (answerTimer_) answerTimer_->setMode(platform::Timer::Mode::Off);
+    SpoolModelUpdate::Update(Item(index));
+    Acknowledged(index);
+    if (!Running()) return;  // the acknowledgement work ended the transfer
+    if (index + 1 >= Count()) {
+        Write_Module::spoolProgress().SetValue(Count());
+        return Finish();
+    }
+    paused_ = pause_;
+    Send();
+}
+
+void SpoolClass::timedOut() {
+    if (!Running() || !inFlight_) return;
+    if (!inFlightRefused_) showStatus(RequestTransaction::kNoAnswerText);
+    end();
+    Write_Module::spoolProgress().Halted();
+}
+
+void SpoolClass::Stop() {
+    if (Running()) pause_ = true;
+}
+
+void SpoolClass::Contin() {
+    if (!Running()) return;
+    const bool waiting = paused_;
+    pause_ = false;
+    paused_ = false;
+    if (waiting) Send();
+}
+
+void SpoolClass::Cancel() {
+    if (Running()) Finish();
+}
+
+void SpoolClass::Finish() {
+    end();
+    Write_Module::spoolProgress().Close();
+}
+
+void SpoolClass::end() {
+    Write_Module::SendSpoolON = false;
+    Clear();
+}
+
+void SpoolClass::Clear() {
+    items_.clear();
+    onAcknowledged_.clear();
+    startedKind_.reset();
+    inFlight_.reset();
+    pointer_ = 0;
+    pause_ = false;
+    paused_ = false;
+    if (answerTimer_) answerTimer_->setMode(platform::Timer::Mode::Off);
+}
+
+void SpoolClass::showStatus(const std::string& text) {
+    status_ = text;
+    Write_Module::spoolProgress().SetStatus(text);
+}
+
+void SpoolClass::OnAcknowledged(int index, std::function<void()> action) {
+    onAcknowledged_[index].push_back(std::move(action));
+}
+
+void SpoolClass::Acknowledged(int index) {
+    const auto found = onAcknowledged_.find(index);
+    if (found == onAcknowledged_.end()) return;
+    const std::vector<std::function<void()>> actions = std::move(found->second);
+    onAcknowledged_.erase(found);
+    for (const auto& action : actions) action();
+}
+
+namespace Write_Module {
+
+std::shared_ptr<SpoolClass> SendSpool;
+bool SendSpoolON = false;
+
+const char* const kSpoolBusyText = "A transfer to the instrument is still running. Please wait until it has finished.";
+
+namespace {
+
+SpoolProgress noProgress;
+SpoolProgress* progress = nullptr;
+
+// The spool being sent, kept alive while it handles a reply (its work may replace SendSpool).
+std::shared_ptr<SpoolClass> sendingSpool() { return SendSpoolON ? SendSpool : nullptr; }
+
+}  // namespace
+
+SpoolClass& CurrentSpool() {
+    if (!SendSpool) SendSpool = std::make_shared<SpoolClass>();
+    return *SendSpool;
+}
+
+bool NewSpool() {
+    if (SendSpoolON && SendSpool && SendSpool->Running()) {
+        platform::dialogs().message(kSpoolBusyText);
+        return false;
+    }
+    SendSpool = std::make_shared<SpoolClass>();
+    return true;
+}
+
+void SpoolAcknowledged(const std::string& reply) {
+    if (const auto spool = sendingSpool()) spool->Acknowledge(reply);
+}
+
+void SpoolError(const std::string& reply) {
+    if (const auto spool = sendingSpool()) spool->ZR5ERRORMESS(reply);
+}
+
+void SpoolObjectReply(const std::string& message) {
+    if (const auto spool = sendingSpool()) spool->ObjectReply(message);
+}
+
+void setSpoolProgress(SpoolProgress* view) { progress = view; }
+
+SpoolProgress& spoolProgress() { return progress ? *progress : noProgress; }
+
+void resetSendSpool() {
+    SendSpool.reset();
+    SendSpoolON = false;
+    progress = nullptr;
+}
+
+}  // namespace Write_Module

@@ -1,0 +1,101 @@
+#include "midi/transfer/spool_model_update.h"
+
+#include "midi/protocol/receive_declarations.h"
+#include "midi/protocol/receive_dispatcher.h"
+#include "midi/protocol/receive_hooks.h"
+#include "midi/protocol/sysex_frame.h"
+
+using platform::ByteBuffer;
+using namespace DumpFrame;
+
+namespace {
+
+constexpr int kProgramCommon = 0;
+constexpr int kProgramLayer = 1;
+constexpr int kProgramOrgan = 2;
+constexpr int kSetupBase = 0;
+constexpr int kSetupEffects = 1;
+constexpr int kSetupZone = 2;
+constexpr int kChainBase = 0;
+constexpr int kFirstBoxSegment = 16;
+
+// The box of an effect-chain segment, when the segment names one of a chain's 16 boxes.
+bool boxOf(int segment, int& box) {
+    box = segment - kFirstBoxSegment;
+    return box >= 0 && box < FIFOClass::kBoxes;
+}
+
+void storedChain(const Header& header, const std::string& section) {
+    auto& receivers = ReceiveHooks::replyReceivers();
+    int box = 0;
+    if (header.segment == kChainBase) {
+        receivers.Receive_ROM_FX_Chain(header.id, section, true);
+    } else if (boxOf(header.segment, box)) {
+        receivers.Receive_ROM_FX_ChainBox(header.id, box, section, true);
+    }
+}
+
+void editProgram(FIFOClass& fifo, const Header& header, const std::string& section) {
+    switch (header.segment) {
+        case kProgramCommon:
+            fifo.Receive_Edit_Prog_Comm(header.mode, section);
+            break;
+        case kProgramLayer:
+            fifo.Receive_Edit_Layer(header.mode, header.instance, section);
+            break;
+        case kProgramOrgan:
+            fifo.Receive_Edit_QH7(header.mode, section);
+            break;
+        default:
+            break;
+    }
+}
+
+void editSetup(FIFOClass& fifo, const Header& header, const std::string& section) {
+    switch (header.segment) {
+        case kSetupBase:
+            fifo.Receive_Edit_Setup_Base(section);
+            break;
+        case kSetupEffects:
+            fifo.Receive_Edit_Setup_FX(section);
+            break;
+        case kSetupZone:
+            fifo.Receive_Edit_Setup_Zone(header.instance, section);
+            break;
+        default:
+            break;
+    }
+}
+
+void editChain(const Header& header, const std::string& section) {
+    auto& receivers = ReceiveHooks::replyReceivers();
+    int box = 0;
+    if (header.segment == kChainBase) {
+        receivers.Receive_Edit_FX_Chain(section, header.instance);
+    } else if (boxOf(header.segment, box)) {
+        receivers.Receive_Edit_FX_ChainBox(section, box);
+    }
+}
+
+}  // namespace
+
+namespace SpoolModelUpdate {
+
+void Update(const std::string& message) {
+    const ByteBuffer frame = ByteBuffer::fromString(message);
+    if (frame.size() > 4 && (frame.u8(4) == kObjectMessage || frame.u8(4) == kObjectMessageAlt)) return;
+    const auto header = ReadHeader(frame);
+    if (!header) return;
+    const std::string section = SectionText(frame);
+    if (header->mode == kModeStored) {
+        if (header->domain == kDomainEffectChain) storedChain(*header, section);
+        return;
+    }
+    if (header->domain == kDomainEffectChain) return editChain(*header, section);
+    FIFOClass* fifo = ZR5_MIDI_Declarations_Module::FIFO.get();
+    if (fifo == nullptr) return;
+    if (header->domain == kDomainProgram) editProgram(*fifo, *header, section);
+    if (header->domain == kDomainSetup) editSetup(*fifo, *header, section);
+}
+
+}  // namespace SpoolModelUpdate

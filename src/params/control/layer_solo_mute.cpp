@@ -1,0 +1,97 @@
+#include "params/control/layer_solo_mute.h"
+
+#include <cstddef>
+#include <string>
+
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/sysex_frame.h"
+#include "model/global_state.h"
+
+namespace Layer_Module {
+
+LayerStates SoloL_ON{};
+LayerStates MuteL_ON{};
+
+namespace {
+
+LayerSoloMuteTiles* tiles = nullptr;
+LayerSoloLeds* mixerLeds = nullptr;
+LayerSoloLeds* tableLeds = nullptr;
+
+constexpr int kChannels = 16;
+constexpr int kSoloCommand = 0x22;
+constexpr int kMuteCommand = 0x21;
+constexpr int kMuteOff = 0;
+constexpr int kMuteOn = 1;
+constexpr int kMuteOnAlso = 2;  // the routine's own code for "mute this layer"
+
+// Channel, layer and value each go into the message as a data byte.
+bool validCall(int channel, int layer, int value) {
+    return channel >= 0 && channel < kChannels && layer >= 0 && layer < kSoloMuteLayers && value >= 0 &&
+           value <= 0x7F;
+}
+
+int& cell(LayerStates& states, int channel, int layer) {
+    return states[static_cast<std::size_t>(channel)][static_cast<std::size_t>(layer)];
+}
+
+LayerSoloMuteTiles* openTiles() { return Declaration_Module::PrgCOMM_Win > 0 ? tiles : nullptr; }
+
+// Clears the solo LEDs of every row, then shows the layer's state.
+void showSoloOnRows(LayerSoloLeds* leds, int layer, int on) {
+    if (!leds) return;
+    for (int i = 0; i < kSoloMuteLayers; ++i) leds->SetSolo(i, 0);
+    leds->SetSolo(layer, on);
+}
+
+void sendCommand(int command, int channel, int layer, int value) {
+    if (!validCall(channel, layer, value)) return;
+    std::string message{'\xF0', '\x07'};
+    for (int byte : {Model_Module::Model_ID, Model_Module::Device_ID, command, channel, layer, value})
+        message += static_cast<char>(byte & 0x7F);
+    message += '\xF7';
+    MIDI_Module::Send_sysex(true, message);
+}
+
+}  // namespace
+
+void setSoloMuteTiles(LayerSoloMuteTiles* view) { tiles = view; }
+void setMixerSoloLeds(LayerSoloLeds* view) { mixerLeds = view; }
+void setTableSoloLeds(LayerSoloLeds* view) { tableLeds = view; }
+
+void SoloLayer(int channel, int layer, int on) {
+    if (!validCall(channel, layer, on)) return;
+    LayerSoloMuteTiles* shownTiles = openTiles();
+    for (int i = 0; i < kSoloMuteLayers; ++i) {
+        if (shownTiles) shownTiles->Set_Solo(i, 0);
+        cell(SoloL_ON, channel, i) = 0;
+    }
+    cell(SoloL_ON, channel, layer) = on;
+    if (shownTiles) shownTiles->Set_Solo(layer, on);
+    if (Declaration_Module::LayMix_Win > 0) showSoloOnRows(mixerLeds, layer, on);
+    if (Declaration_Module::LRARR_Win > 0) showSoloOnRows(tableLeds, layer, on);
+    COM_SoloLayer(channel, layer, on);
+}
+
+void MuteLayer(int channel, int layer, int value) {
+    if (!validCall(channel, layer, value)) return;
+    if (value == kMuteOff || value == kMuteOn || value == kMuteOnAlso) {
+        const int muted = value == kMuteOff ? 0 : 1;
+        cell(MuteL_ON, channel, layer) = muted;
+        if (LayerSoloMuteTiles* shownTiles = openTiles()) shownTiles->Set_Mute(layer, muted);
+    }
+    COM_MuteLayer(channel, layer, value);
+}
+
+void COM_SoloLayer(int channel, int layer, int value) { sendCommand(kSoloCommand, channel, layer, value); }
+void COM_MuteLayer(int channel, int layer, int value) { sendCommand(kMuteCommand, channel, layer, value); }
+
+void resetSoloMute() {
+    SoloL_ON = {};
+    MuteL_ON = {};
+    tiles = nullptr;
+    mixerLeds = nullptr;
+    tableLeds = nullptr;
+}
+
+}  // namespace Layer_Module

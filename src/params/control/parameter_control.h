@@ -1,0 +1,209 @@
+#pragma once
+// The drawn parameter control that every editor page uses: one object describes one instrument
+// parameter on one page (its number, caption, domain, range, formatter selectors and parameter-change
+// address), its look and layout, its current value and the state of mouse editing. It paints its own
+// picture (`ImageQ`), which a host copies to the screen, and it hands every edit to the page handler
+// of its domain (see parameter_domains.h); it never writes a value array or sends anything itself.
+//
+// Positions given to the pointer handlers are in the host's picture; the control subtracts `Left` and
+// `Top`. The first two integers of every handler are the host's context, passed on unchanged to the
+// page handlers: the MIDI channel and the layer for program pages, 0 and the zone for setup pages, 0
+// where a domain has neither.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "params/control/control_picture.h"
+
+class StSVirPRGCont {
+public:
+    using Picture = ControlPictures::ControlPicture;
+    using Rgb = ControlPictures::Rgb;
+
+    // Control types (`CntType`).
+    static constexpr int kValueBox = 0;
+    static constexpr int kLed = 1;
+    static constexpr int kSliderH = 2;
+    static constexpr int kKnob = 3;
+    static constexpr int kSliderV = 4;
+    static constexpr int kDragField = 5;
+    static constexpr int kPictureButton = 11;
+    static constexpr int kDrawbar = 77;
+    static constexpr int kModulation = 100;
+
+    // Key codes of EH_KeyDown: the code of the key's first character.
+    static constexpr int kKeyEnter = 3;
+    static constexpr int kKeyReturn = 13;
+    static constexpr int kKeyLeft = 28;
+    static constexpr int kKeyRight = 29;
+    static constexpr int kKeyUp = 30;
+    static constexpr int kKeyDown = 31;
+
+    static constexpr int kNoValueShown = -999;  // `nValue` before the first value is shown
+
+    // ---- value and range
+    int mValue = 0;        // the current value
+    int Min = 0;
+    int Max = 0;
+    float Range = 0.0F;    // knob: value span; slider and drawbar: value units per pixel of travel
+    std::string ValueLabel;  // the current value text
+    int Param = 0;         // formatter code of organ-mode, master, setup and effect values
+    int nValue = 0;        // the value last shown; kNoValueShown before the first
+    // ---- look and layout
+    int CntType = 0;
+    int SliderZone = 0;    // length of a slider or drawbar strip in pixels
+    int Offset = 0;        // left edge of a ValueLabWidth-wide box centred in the control
+    int KnobIndex = 0;     // knob: frame last drawn; drag field: pointer x at the press
+    int KnLeft = 0;        // x of the knob, LED, slider strip or drag field
+    int CapLeft = 0;       // x of the caption (horizontal slider: also of its value label)
+    std::unique_ptr<Picture> LabP;  // background picture of the value box
+    int Align = 0;
+    int KnTop = 0;         // y of the LED, slider strip or drag field
+    int BackValue = 0;     // value at a knob or drag-field press; index of the value-box background
+    int SliderSize = 0;    // length of a horizontal slider strip
+    bool HasBevel = false;
+    int ValueLabWidth = 0;
+    int ParamType = 0;     // kept, never read
+    int EQT = 0;           // kept, never read
+    int MixP = 0;          // DSP block 0..3 of an algorithm-block parameter
+    int Domain = 0;        // value-list kind of program-common, layer and organ-mode values
+    Rgb LayParCaptionColor = 0;
+    Rgb LayParCntColor = 0;
+    int LayParCntFontSize = 0;
+    Rgb LayParLabColor = 0;
+    // ---- mouse editing state
+    int DownB = 0;         // 1 while a slider or drawbar is held
+    int sValue = 0;        // pointer y at a knob press
+    int Cur_X = 0;         // pointer position at the press, relative to the control
+    int Cur_Y = 0;
+    bool DB_ON = false;    // kept, never read
+    // ---- descriptor
+    std::string caption;
+    bool HasCaption = false;
+    int QPN = 0;           // kept, never read
+    int xIndex = 0;        // parameter number: index of the control and of its value in the arrays
+    float ScaleWN = 0.0F;  // kept, never read
+    std::unique_ptr<Picture> ImageQ;  // the control's own picture, width x Height
+    int width = 0;
+    int Height = 0;
+    int Left = 0;          // place of the control in the host's picture
+    int Top = 0;
+    std::string HelpTag;   // name spoken before ON or OFF for an LED
+    bool Visible = false;
+    int Group = 0;         // panel group
+    int DomainType = 0;    // domain code (parameter_domains.h)
+    int BackStyle = 0;
+    // ---- effect binding state
+    bool FXMoD = false;
+    int FXnoIndex = 0;
+    int mcntTypex = 0;
+    int FXPmIndex = 0;
+    int Unit_type = 0;
+    int Display_Type = 0;
+    int BoxNo = 0;
+    // ---- parameter-change address of setup controls
+    int NRPN_i = 0;
+    int NRPN_s = 0;
+    int NRPN_p = 0;
+    int KnobType = 0;      // knob film strip 0, 1 or 2
+    Rgb SliderColor = 0x141416;  // kept, never read
+    bool DragON = false;   // a press on a horizontal slider missed its value label
+
+    // ---- set-up, in the order a table calls them
+    void InitBounds(int left, int top, int width, int height, bool visible, int backStyle);
+    void InitParams(int index, const std::string& caption, int domainType, int min, int max, int domain,
+                    int ignored, int paramType, int param, int group, int qpn);
+    void SetCont(int index, const std::string& caption, int min, int max, int domainType, int group, int nrpnS,
+                 int nrpnI, int nrpnP, int param);
+    void InitApear(int cntType, int valueLabWidth, int align, bool hasBevel, bool hasCaption, int sliderSize);
+
+    // ---- range and value
+    void SetMinMax(int min, int max);
+    void PutValue(int channel, int layer, int value);  // a value outside Min..Max is dropped
+    void PROPERT() {}
+    void SetValue(int channel, int layer, int value);
+
+    // ---- effect binding (domains 703 and 705)
+    void InitFXR(int box, int index, int width, int height);  // a hidden rack control of that box
+    void MFX_SetParam(int fxid, int parameter);   // range and formats of a modulation row's adjust cell
+    void MFX_SetParamD(int fxid, int parameter);  // the same for its depth cell, then SetMinMax
+    void SetValueFXF();                           // shows mValue of an effect panel control
+
+    // ---- layout by domain (run by InitApear)
+    void InitPRG();
+    void InitCOM();
+    void InitMST();
+    void InitSTP();
+
+    // ---- change routing to the page handlers of the domain
+    void CEXE_ValueChanged(int channel, int layer, int index, int value);
+    void CEXE_MouseUp(int channel, int layer, int index, int value);
+    void CEXE_RightClick(int channel, int layer, int index, int value);
+
+    // ---- drawing
+    Picture* ImageX(int channel, int layer);  // reads the value, shows it, answers ImageQ
+    void Repaint();
+    void PaintLed();
+    void PaintKnob();
+    void PaintSlidV();
+    void PaintSlidH();
+    void PaintDrawBar();
+    std::unique_ptr<Picture> AddShadow(int w, int h, int level, int steps, int step) const;
+    void DrawBevel(int w, int h);
+    void SetCaption(const std::string& text);
+    void PicUp();
+    void PicDn();
+    void ValueLab(const std::string& text);
+
+    // ---- value menus and value entry
+    void Show_Menu(int channel, int layer, int x, int y);
+    void CEXE_Show_Menu(int channel, int layer, int index, int value, int dx, int dy);
+    void CEXE_PopCnt(int channel, int layer, int index, int value);
+    void CEXE_ROZ(int channel, int layer);
+
+    // ---- mouse, wheel and key editing; positions in the host's picture
+    bool EH_MouseDown(int channel, int layer, int x, int y, bool contextual = false);
+    void EH_MouseDrag(int channel, int layer, int x, int y);
+    void EH_MouseUp(int channel, int layer, int x, int y);
+    void EH_MouseMove(int channel, int layer, int x, int y);
+    bool EH_MouseWheel(int channel, int layer, int x, int y, int delta);  // delta > 0: wheel turned down
+    bool EH_KeyDown(int channel, int layer, int keyCode);
+    void EH_GotFocus(int channel, int layer);
+    void EH_LostFocus(int channel, int layer);
+    void InFocus();
+    void Outfocus();
+    void Increment(int channel, int layer, int step);
+    std::string FindLabel(int value) const;
+    bool FindNext(int channel, int layer, int start, int step);  // true when a value was found
+    int GetValueH(int p) const;
+    int GetValueV(int p) const;
+    int GetValueK(int x, int y) const;
+
+    // The value text the control's domain gives a value, or nothing where the domain has no rule.
+    std::optional<std::string> valueTextFor(int channel, int layer, int value) const;
+
+private:
+    Picture& image();
+    void layOut(bool withArrow);
+    void layOutValueBox(bool withArrow);
+    void layOutLed();
+    void layOutSliderH();
+    void layOutKnob();
+    void layOutSliderV();
+    void layOutDragField();
+    void makeSmallValueBox(bool black);
+    void paintBackground();
+    void showValue(int channel, int layer);
+    void paintBody();
+    void applyPortamentoRule() const;
+    void refreshRangeFromArrays(int channel, int layer);
+    std::optional<int> readShownValue(int channel, int layer) const;
+    bool insideLed(int x, int y) const;
+    void dragKnob(int channel, int layer, int x, int y);
+    void releasePictureButton(int channel, int layer, int x, int y);
+    void report(int channel, int layer, int value);
+    bool skipsUnnamedValues() const;
+    int labWidth() const;
+    int labHeight() const;
+};

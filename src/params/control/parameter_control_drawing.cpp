@@ -1,0 +1,257 @@
+// Drawing of a parameter control into its own picture: the body by control type (LED, knob film
+// strip, sliders, drawbar, picture-button faces), the bevelled value box, the caption and the drawbar
+// shadow; and ImageX, through which a host asks for the picture with the value read afresh.
+
+#include "params/control/control_arithmetic.h"
+#include "params/control/parameter_control.h"
+#include "params/tables/parameter_domains.h"
+
+using namespace ParameterDomains;
+namespace CA = ControlArithmetic;
+
+namespace {
+
+constexpr ControlPictures::Rgb kTickColor = 0xE0E0E0;
+constexpr ControlPictures::Rgb kCentreTickColor = 0xFFA74F;
+constexpr ControlPictures::Rgb kDrawbarBackground = 0x161616;
+constexpr ControlPictures::Rgb kBoxFrameDark = 0x463E40;
+constexpr ControlPictures::Rgb kBoxFrameLight = 0x76676B;
+constexpr int kCaptionFontSize = 11;
+
+constexpr ControlPictures::Rgb grey(int level) {
+    const auto g = static_cast<ControlPictures::Rgb>(level);
+    return (g << 16) | (g << 8) | g;
+}
+
+const char* knobStrip(int knobType) {
+    switch (knobType) {
+        case 0: return "Knob_Velmarin_Filmstrip";
+        case 1: return "Knob_V_film";
+        case 2: return "Knob_V_Pan_film";
+        default: return nullptr;
+    }
+}
+
+const char* drawbarPicture(int index) {
+    switch (index) {
+        case 72:
+        case 73: return "Drawbar_Brown";
+        case 74:
+        case 75:
+        case 77:
+        case 80: return "Drawbar_White";
+        case 76:
+        case 78:
+        case 79: return "Drawbar_Black";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+StSVirPRGCont::Picture* StSVirPRGCont::ImageX(int channel, int layer) {
+    refreshRangeFromArrays(channel, layer);
+    if (const auto v = readShownValue(channel, layer)) {
+        if (DomainType == kEffectRack) {
+            SetValue(0, 0, *v);
+        } else {
+            SetValue(channel, layer, *v);
+        }
+    }
+    Repaint();
+    return &image();
+}
+
+// The control's picture; drawing before InitBounds goes into a picture of the control's size.
+StSVirPRGCont::Picture& StSVirPRGCont::image() {
+    if (!ImageQ) ImageQ = ControlPictures::makePicture(width, Height);
+    return *ImageQ;
+}
+
+// Parameters whose bounds depend on other values take their current bounds from the arrays.
+void StSVirPRGCont::refreshRangeFromArrays(int channel, int layer) {
+    const auto bothBounds = [&](ValueArray low, ValueArray high) {
+        const auto min = readValue(low, channel, layer);
+        const auto max = readValue(high, channel, layer);
+        if (min && max && (*min != Min || *max != Max)) SetMinMax(*min, *max);
+    };
+    const auto upperBound = [&](std::optional<int> max, int min) {
+        if (max && *max != Max) SetMinMax(min, *max);
+    };
+    if (DomainType == kLayer) {
+        if (xIndex == 2) bothBounds(ValueArray::PRG_LAY_MIN_2, ValueArray::PRG_LAY_MAX_2);
+        if (xIndex == 218) bothBounds(ValueArray::PRG_LAY_MIN_218, ValueArray::PRG_LAY_MAX_218);
+        if (xIndex == 278) upperBound(readValue(ValueArray::PRG_LAY_MAX_278, channel, layer), Min);
+        if (xIndex == 279) upperBound(readValue(ValueArray::PRG_LAY_MAX_279, channel, layer), Min);
+    } else if (DomainType == kProgramCommon && xIndex == 86) {
+        upperBound(readValue(ValueArray::PRG_COM_MAX_86, channel), 0);
+    } else if (DomainType == kProgramCommon && xIndex == 87) {
+        upperBound(readValue(ValueArray::PRG_COM_MAX_87, channel), 0);
+    } else if (DomainType == kOrganMode && xIndex >= 72 && xIndex <= 80) {
+        upperBound(readValue(ValueArray::PRG_QH7_MAX_8, channel), Min);
+    }
+}
+
+std::optional<int> StSVirPRGCont::readShownValue(int channel, int layer) const {
+    switch (DomainType) {
+        case kEffectPanels:
+            if (Group == 7) {
+                if (Param < 501 || Param > 505) return std::nullopt;
+                return readValue(ValueArray::STS_FXM, xIndex + 20 * (Param - 501));
+            }
+            return readValue(ValueArray::STS_FXF, xIndex);
+        case kEffectRack: return readValue(ValueArray::STS_FXR, BoxNo, xIndex);
+        case kLayer: return readValue(ValueArray::PRG_LAY, channel, layer, xIndex);
+        case kProgramCommon: return readValue(ValueArray::PRG_COM, channel, xIndex);
+        case kOrganMode: return readValue(ValueArray::PRG_QH7, channel, xIndex);
+        case kMaster: return readValue(ValueArray::MST_PAR, xIndex);
+        case kSetup: return readValue(ValueArray::STP_PAR, layer, xIndex);
+        default: return std::nullopt;
+    }
+}
+
+void StSVirPRGCont::Repaint() {
+    switch (CntType) {
+        case kValueBox:
+        case kDragField: ValueLab(ValueLabel); break;
+        case kLed: PaintLed(); break;
+        case kSliderH:
+            PaintSlidH();
+            ValueLab(ValueLabel);
+            break;
+        case kKnob:
+            PaintKnob();
+            ValueLab(ValueLabel);
+            break;
+        case kSliderV:
+            PaintSlidV();
+            ValueLab(ValueLabel);
+            break;
+        case kDrawbar:
+            PaintDrawBar();
+            ValueLab(ValueLabel);
+            break;
+        default: break;
+    }
+}
+
+// The value text is kept here; drawing it into the value box belongs to the value-label family,
+// which is not part of this control yet.
+void StSVirPRGCont::ValueLab(const std::string& text) {
+    ValueLabel = text;
+}
+
+void StSVirPRGCont::PaintLed() {
+    image().drawNamed(mValue == Min ? "iLedR_0" : "iLedR_1", KnLeft, KnTop);
+}
+
+void StSVirPRGCont::PaintKnob() {
+    KnobIndex = CA::knobFrame(mValue, Min, Range);
+    const char* strip = knobStrip(KnobType);
+    if (!strip) return;
+    image().drawNamedPart(strip, KnobIndex * CA::kKnobFramePitch, 0, CA::kKnobFrameSize, CA::kKnobFrameSize, KnLeft,
+                          14);
+}
+
+void StSVirPRGCont::PaintSlidV() {
+    if (SliderZone <= 0) return;  // a strip of no length has nothing to show
+    auto strip = ControlPictures::makePicture(19, SliderZone);
+    for (int y = 0; y <= Height; y += 50) strip->drawNamed("MVPanelM", 0, y);
+    for (int y = 20; y <= SliderZone - 20; ++y) strip->drawNamed("slidVP_C", 7, y);
+    strip->drawNamed("slidVP_T", 7, 15);
+    strip->drawNamed("slidVP_B", 7, SliderZone - 20);
+    strip->drawNamed("slidVPX", 1 + DownB, CA::thumbOffsetV(mValue, Min, Max, Range) + 1 + DownB);
+    image().drawPicture(*strip, KnLeft, KnTop);
+
+    const int y0 = KnTop + 23;
+    const auto h = static_cast<float>((SliderZone - 40) / 16.0);
+    const auto tick = [&](int j, int length, ControlPictures::Rgb colour) {
+        const double y = y0 + j * static_cast<double>(h);
+        image().drawLine(KnLeft + 19, y, KnLeft + 19 + length, y, colour);
+    };
+    for (int j = 1; j <= 15; ++j) tick(j, 3, kTickColor);
+    for (const int j : {0, 4, 12, 16}) tick(j, 6, kTickColor);
+    tick(8, 6, kCentreTickColor);
+}
+
+void StSVirPRGCont::PaintSlidH() {
+    if (SliderZone <= 0) return;  // a strip of no length has nothing to show
+    auto strip = ControlPictures::makePicture(SliderZone, 19);
+    for (int x = 0; x <= width; x += 50) strip->drawNamed("MVPanelM", x, 0);
+    for (int x = 20; x <= SliderZone - 20; ++x) strip->drawNamed("slidHP_C", x, 7);
+    strip->drawNamed("slidHP_L", 15, 7);
+    strip->drawNamed("slidHP_R", SliderZone - 20, 7);
+    strip->drawNamed("slidHPX", CA::thumbOffsetH(mValue, Min, Max, Range) + 1 + DownB, 1 + DownB);
+    image().drawPicture(*strip, KnLeft, KnTop);
+}
+
+void StSVirPRGCont::PaintDrawBar() {
+    image().fillRect(0, 0, width, Height, kDrawbarBackground);
+    if (const char* bar = drawbarPicture(xIndex)) image().drawNamed(bar, 6, CA::drawbarOffset(mValue, Max));
+    const auto shadow = AddShadow(width, 18, 150, 10, 18);
+    image().drawPicture(*shadow, 0, 0);
+}
+
+std::unique_ptr<StSVirPRGCont::Picture> StSVirPRGCont::AddShadow(int w, int h, int level, int steps, int step) const {
+    auto shadow = ControlPictures::makePicture(w, h);
+    shadow->fillRect(0, 0, w, h, 0x000000);
+    const std::vector<int> rows = CA::shadowRowLevels(h, level, steps, step);
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        shadow->setTransparency(0, row, w, 1, rows[static_cast<std::size_t>(row)]);
+    }
+    return shadow;
+}
+
+void StSVirPRGCont::DrawBevel(int w, int h) {
+    LabP = ControlPictures::makePicture(w, h);
+    Picture& box = *LabP;
+    // Brightest at row 10, darker toward both edges.
+    for (int row = 10; row <= 20; ++row) box.drawLine(0, row, w, row, grey(32 - 3 * (row - 10)));
+    for (int row = 0; row <= 10; ++row) box.drawLine(0, row, w, row, grey(5 + 3 * row));
+    box.drawLine(0, 0, w, 0, kBoxFrameDark);
+    box.drawLine(0, 0, 0, h, kBoxFrameDark);
+    box.setPixel(1, 1, kBoxFrameDark);
+    box.setPixel(1, h - 2, kBoxFrameDark);
+    box.drawLine(0, h - 1, w, h - 1, kBoxFrameLight);
+    box.drawLine(w - 1, 0, w - 1, h, kBoxFrameLight);
+    box.setPixel(w - 2, h - 2, kBoxFrameLight);
+    for (const auto& [x, y] : {std::pair{0, 0}, {w - 1, 0}, {w - 1, h - 1}, {0, h - 1}}) {
+        box.setTransparency(x, y, 1, 1, 255);
+    }
+}
+
+void StSVirPRGCont::SetCaption(const std::string& text) {
+    caption = text;
+    if (!HasCaption) return;
+    std::optional<std::pair<int, int>> at;
+    const auto byAlign = [&](int alignedLeft) {
+        if (Align == 0) at = std::pair{alignedLeft, 8};
+        if (Align == 1) at = std::pair{0, 13};
+    };
+    switch (CntType) {
+        case kValueBox:
+        case kLed:
+        case kDragField:
+        case kModulation: byAlign(CapLeft); break;
+        case kSliderH: byAlign(CapLeft + 5); break;
+        case kKnob:
+        case kSliderV:
+        case kDrawbar: at = std::pair{CapLeft, 8}; break;
+        default: break;
+    }
+    if (!at) return;
+    image().drawText(caption, at->first, at->second, {kCaptionFontSize, false, LayParCaptionColor});
+}
+
+void StSVirPRGCont::PicUp() {
+    if (const auto face = CA::pictureButtonFace(DomainType, xIndex, mValue)) {
+        image().drawNamed("Com" + *face + "up", 0, 0);
+        ValueLabel = *face;
+    }
+}
+
+void StSVirPRGCont::PicDn() {
+    if (const auto face = CA::pictureButtonFace(DomainType, xIndex, mValue)) {
+        image().drawNamed("Com" + *face + "dn", 0, 0);
+    }
+}

@@ -1,0 +1,339 @@
+// Mouse, wheel and key editing of a parameter control: the press hit-tests the control's layout,
+// drags turn pointer movement into values by control type, the release toggles, cycles or opens the
+// value picker, and the wheel and arrow keys step the value. Every value an edit reports lies within
+// Min..Max and goes to the page handler of the domain.
+
+#include "model/global_state.h"
+#include "model/speech_module.h"
+#include "params/control/control_arithmetic.h"
+#include "params/control/parameter_control.h"
+#include "params/tables/parameter_domains.h"
+#include "params/tables/program_page_controls.h"
+
+using namespace ParameterDomains;
+namespace CA = ControlArithmetic;
+
+namespace {
+
+constexpr int kKnobLabelTop = 64;  // a knob's value label starts 64 pixels down
+constexpr int kLabelStripHeight = 14;  // the value label at the foot of a vertical slider or drawbar
+constexpr int kNoPress = 10000;        // drag-field press position once the pointer has moved
+constexpr int kMaxLabelSearch = 2561;
+constexpr ControlPictures::Rgb kFocusColor = 0x00FFFF;
+
+bool knobIsCircular() { return Win_Manage_Module::Pref_Control[2] != 0; }
+
+// Layer parameters whose value lists hold unnamed entries (control sources, FUN inputs and FUN
+// operators), and the same within a DSP block.
+bool layerListHasGaps(int index) {
+    for (const int p : {9, 14, 17, 83, 86, 91, 98, 99, 103, 104, 136, 137, 138, 139, 212, 214, 217, 222, 224, 227}) {
+        if (index == p) return true;
+    }
+    return index >= 112 && index <= 123;
+}
+
+bool blockListHasGaps(int number) { return number == 4 || number == 6 || number == 9; }
+
+}  // namespace
+
+int StSVirPRGCont::labWidth() const { return LabP ? LabP->width() : 0; }
+int StSVirPRGCont::labHeight() const { return LabP ? LabP->height() : 0; }
+
+bool StSVirPRGCont::insideLed(int x, int y) const {
+    return x >= KnLeft && x <= KnLeft + 19 && y >= KnTop && y <= KnTop + 12;
+}
+
+void StSVirPRGCont::report(int channel, int layer, int value) {
+    mValue = CA::clampToRange(value, Min, Max);
+    CEXE_ValueChanged(channel, layer, xIndex, mValue);
+}
+
+bool StSVirPRGCont::EH_MouseDown(int channel, int layer, int x, int y, bool contextual) {
+    if (contextual) {
+        CEXE_RightClick(channel, layer, xIndex, mValue);
+        return false;
+    }
+    x -= Left;
+    y -= Top;
+    Cur_X = x;
+    Cur_Y = y;
+    switch (CntType) {
+        case kValueBox:
+            if (Align == 0 && y >= 14) {
+                CEXE_Show_Menu(channel, layer, xIndex, mValue, -x, labHeight() + 14 - y);
+            } else if (Align == 1 && x >= width - labWidth()) {
+                CEXE_Show_Menu(channel, layer, xIndex, mValue, width - labWidth() - x, labHeight() - y);
+            }
+            return false;
+        case kLed:
+            if (!insideLed(x, y)) return false;
+            image().drawNamed("iLedR_2", KnLeft, KnTop);
+            return true;
+        case kSliderH:
+            if (x > CapLeft && x < CapLeft + labWidth()) {
+                DragON = false;
+                return true;
+            }
+            DragON = true;
+            if (x < KnLeft || y < KnTop) return false;
+            PaintSlidH();
+            DownB = 1;
+            return true;
+        case kKnob:
+            if (x < KnLeft || x > KnLeft + 50) return false;
+            if (!knobIsCircular()) {
+                BackValue = mValue;
+                sValue = y;
+            }
+            return true;
+        case kSliderV:
+        case kDrawbar:
+            if (y < KnTop) return false;
+            if (y <= KnTop + SliderZone) {
+                if (CntType == kSliderV) {
+                    PaintSlidV();
+                } else {
+                    PaintDrawBar();
+                }
+                DownB = 1;
+            }
+            return true;
+        case kDragField: {
+            const bool alongField = x >= KnLeft && x <= KnLeft + labWidth();
+            const bool inside = alongField && ((Align == 0 && y > KnTop) || (Align == 1 && x > KnLeft));
+            if (!inside) return false;
+            BackValue = mValue;
+            KnobIndex = x;
+            return true;
+        }
+        case kPictureButton: PicDn(); return true;
+        default: return false;
+    }
+}
+
+void StSVirPRGCont::EH_MouseDrag(int channel, int layer, int x, int y) {
+    x -= Left;
+    y -= Top;
+    switch (CntType) {
+        case kKnob: dragKnob(channel, layer, x, y); break;
+        case kSliderH:
+            if (DragON) {
+                const int v = CA::clampToRange(GetValueH(x - KnLeft), Min, Max);
+                if (v != nValue) report(channel, layer, v);
+            }
+            break;
+        case kSliderV:
+        case kDrawbar:
+            if (Cur_Y <= Height - kLabelStripHeight) {
+                const int v = CA::clampToRange(GetValueV(y - KnTop), Min, Max);
+                if (v != nValue) report(channel, layer, v);
+            }
+            break;
+        case kDragField: {
+            if (x == Cur_X && y == Cur_Y) break;
+            Cur_X = kNoPress;
+            Cur_Y = kNoPress;
+            const int v = CA::clampToRange(BackValue + (x - KnobIndex), Min, Max);
+            if (v != nValue) report(channel, layer, v);
+            break;
+        }
+        default: break;
+    }
+}
+
+void StSVirPRGCont::dragKnob(int channel, int layer, int x, int y) {
+    if (Cur_Y >= kKnobLabelTop) return;  // the press was on the value label
+    if (knobIsCircular()) {
+        const int v = CA::clampToRange(Min + GetValueK(x, y), Min, Max);
+        if (v == nValue) return;
+        // No jump across the dead zone at the bottom from one end of the range to the other.
+        const double middle = (static_cast<double>(Max) + Min) / 2.0;
+        if ((nValue == Max && v < middle) || (nValue == Min && v > middle)) return;
+        report(channel, layer, v);
+        return;
+    }
+    const int v = CA::clampToRange(CA::verticalKnobValue(BackValue, x - Cur_X, y - Cur_Y, Max), Min, Max);
+    if (v == nValue || v == mValue) return;
+    report(channel, layer, v);
+}
+
+void StSVirPRGCont::EH_MouseUp(int channel, int layer, int x, int y) {
+    x -= Left;
+    y -= Top;
+    DownB = 0;
+    const bool insideControl = x > 0 && x < width && y < Height;
+    switch (CntType) {
+        case kKnob:
+            if (Cur_Y >= kKnobLabelTop && y >= kKnobLabelTop && y < kKnobLabelTop + 12 && x > 0 && x < width) {
+                CEXE_PopCnt(channel, layer, xIndex, mValue);
+            }
+            break;
+        case kDragField:
+            if (x == Cur_X && y == Cur_Y) {
+                CEXE_PopCnt(channel, layer, xIndex, mValue);
+            } else {
+                CEXE_MouseUp(channel, layer, xIndex, mValue);
+            }
+            break;
+        case kLed:
+            if (insideLed(x, y)) {
+                report(channel, layer, mValue == Min ? Max : Min);
+            } else {
+                PaintLed();
+            }
+            break;
+        case kSliderH:
+            if (Cur_X > CapLeft && x < CapLeft + labWidth() && y > 0 && y < Height && !DragON) {
+                CEXE_PopCnt(channel, layer, xIndex, mValue);
+            }
+            PaintSlidH();
+            break;
+        case kSliderV:
+        case kDrawbar:
+            if (Cur_Y > Height - kLabelStripHeight && insideControl) CEXE_PopCnt(channel, layer, xIndex, mValue);
+            if (CntType == kSliderV) {
+                PaintSlidV();
+            } else {
+                PaintDrawBar();
+            }
+            break;
+        case kPictureButton: releasePictureButton(channel, layer, x, y); break;
+        default: break;
+    }
+}
+
+void StSVirPRGCont::releasePictureButton(int channel, int layer, int x, int y) {
+    if (x < 0 || x > width || y < 0 || y > Height) {
+        PicUp();
+        return;
+    }
+    int v = mValue;
+    if (Max == 2) {
+        if (v >= 0 && v <= 2) v = (v + 1) % 3;
+    } else {
+        v = v == 0 ? 1 : 0;
+    }
+    report(channel, layer, v);
+}
+
+void StSVirPRGCont::EH_MouseMove(int /*channel*/, int /*layer*/, int /*x*/, int /*y*/) {
+    if (!Visible) return;
+    New_ProgramModule::STSACT = this;
+    New_ProgramModule::ACT_READY = true;
+}
+
+bool StSVirPRGCont::EH_MouseWheel(int channel, int layer, int /*x*/, int /*y*/, int delta) {
+    const int step = Win_Manage_Module::Pref_Control[0];
+    if (delta < 0) Increment(channel, layer, -step);
+    if (delta > 0) Increment(channel, layer, step);
+    return false;
+}
+
+bool StSVirPRGCont::EH_KeyDown(int channel, int layer, int keyCode) {
+    if (!New_ProgramModule::ACT_READY) return true;
+    switch (keyCode) {
+        case kKeyEnter:
+        case kKeyReturn: CEXE_PopCnt(channel, layer, xIndex, mValue); break;
+        case kKeyLeft:
+        case kKeyDown: Increment(channel, layer, -1); break;
+        case kKeyRight:
+        case kKeyUp: Increment(channel, layer, 1); break;
+        default: break;
+    }
+    return true;
+}
+
+void StSVirPRGCont::EH_GotFocus(int /*channel*/, int /*layer*/) { InFocus(); }
+void StSVirPRGCont::EH_LostFocus(int /*channel*/, int /*layer*/) { Outfocus(); }
+
+void StSVirPRGCont::InFocus() {
+    if (Speech_Module::SpeachON) {
+        std::string text;
+        if (CntType == kLed) {
+            if (mValue == 0) text = HelpTag + " OFF";
+            if (mValue == 1) text = HelpTag + " ON";
+        } else {
+            text = caption + " " + ValueLabel;
+        }
+        Speech_Module::Talk(text);
+    }
+    image().drawRect(0, 0, width - 1, Height - 1, kFocusColor);
+}
+
+void StSVirPRGCont::Outfocus() { Repaint(); }
+
+// Whether stepping this control skips values that have no name in its value list.
+bool StSVirPRGCont::skipsUnnamedValues() const {
+    if (DomainType == kLayer) {
+        if (Domain == 0) return layerListHasGaps(xIndex);
+        if (Domain == 5) return blockListHasGaps(xIndex - 100 * MixP - 400);
+        return false;
+    }
+    // The program-common modulation source selectors share the gaps of the layer control sources.
+    return DomainType == kProgramCommon && Domain == 1 && (xIndex == 90 || xIndex == 91);
+}
+
+void StSVirPRGCont::Increment(int channel, int layer, int step) {
+    const int v = mValue + step;
+    if (step == 0 || v < Min || v > Max) return;
+    const int before = mValue;
+    mValue = v;
+    switch (DomainType) {
+        case kLayer:
+            if (CntType == -1) return;
+            if (Domain == 0 && xIndex == 300) return;
+            break;
+        case kProgramCommon:
+        case kOrganMode:
+        case kEffectPanels:
+        case kEffectRack:
+        case kMaster:
+        case kSetup: break;
+        default: return;  // info-page entries keep the value without a report
+    }
+    if (skipsUnnamedValues() && FindLabel(v).empty()) {
+        if (!FindNext(channel, layer, v, step)) mValue = before;
+        return;
+    }
+    CEXE_ValueChanged(channel, layer, xIndex, v);
+}
+
+std::string StSVirPRGCont::FindLabel(int value) const {
+    const ValueFormatters& f = formatters();
+    const int channel = Declaration_Module::CUR_CHANNEL;
+    switch (Domain) {
+        case 0: return f.Let_Layer_Label(channel, Declaration_Module::CUR_LAYER, xIndex, value);
+        case 5: return f.Let_AlgMod_Label(MixP, xIndex - 100 * MixP - 400, value);
+        case -1: return std::to_string(value);
+        default:
+            if (DomainType == kProgramCommon) return f.Let_PrgCommon_Label(channel, xIndex, value);
+            return {};
+    }
+}
+
+bool StSVirPRGCont::FindNext(int channel, int layer, int start, int step) {
+    if (step == 0) return false;
+    long long candidate = start;
+    for (int tries = 0; tries < kMaxLabelSearch; ++tries) {
+        candidate += step;
+        if (candidate < Min || candidate > Max) return false;
+        const int v = static_cast<int>(candidate);
+        if (!FindLabel(v).empty()) {
+            mValue = v;
+            CEXE_ValueChanged(channel, layer, xIndex, v);
+            return true;
+        }
+    }
+    return false;
+}
+
+int StSVirPRGCont::GetValueH(int p) const { return CA::sliderValueH(p, Min, Range); }
+int StSVirPRGCont::GetValueV(int p) const { return CA::sliderValueV(p, Max, Range); }
+
+// At the very centre of the knob the pointer has no direction: the value stays where it is.
+int StSVirPRGCont::GetValueK(int x, int y) const {
+    const int c = width / 2;
+    const auto angle = CA::knobAngle(x, y, c);
+    if (!angle) return mValue - Min;
+    return CA::knobAngleOffset(*angle, static_cast<float>(static_cast<double>(Max) - Min));
+}

@@ -1,0 +1,114 @@
+// Set-up of a parameter control (bounds, descriptor, look), its range and the value entry PutValue.
+
+#include "model/global_state.h"
+#include "params/control/control_arithmetic.h"
+#include "params/control/parameter_control.h"
+#include "params/tables/parameter_domains.h"
+
+using namespace ParameterDomains;
+
+void StSVirPRGCont::InitBounds(int left, int top, int w, int h, bool visible, int backStyle) {
+    Left = left;
+    Top = top;
+    width = w;
+    Height = h;
+    Visible = visible;
+    BackStyle = backStyle;
+    ImageQ = ControlPictures::makePicture(width, Height);
+    paintBackground();
+    ScaleWN = 1.0F;
+}
+
+void StSVirPRGCont::paintBackground() {
+    const auto tile = [this](const char* name, int step) {
+        for (int x = 0; x <= width; x += step) {
+            for (int y = 0; y <= Height; y += step) image().drawNamed(name, x, y);
+        }
+    };
+    switch (BackStyle) {
+        case 0: tile("MVPanelM", 50); break;
+        case 1: image().fillRect(0, 0, width, Height, Global_Module::GetColor_EDIT()); break;
+        case 2: tile("MVPanelM_100", 100); break;
+        default: break;
+    }
+}
+
+void StSVirPRGCont::InitParams(int index, const std::string& text, int domainType, int min, int max, int domain,
+                               int /*ignored*/, int paramType, int param, int group, int qpn) {
+    xIndex = index;
+    caption = text;
+    DomainType = domainType;
+    Min = min;
+    Max = max;
+    Domain = domain;
+    ParamType = paramType;
+    Param = param;
+    Group = group;
+    QPN = qpn;
+    nValue = kNoValueShown;
+}
+
+void StSVirPRGCont::SetCont(int index, const std::string& text, int min, int max, int domainType, int group,
+                            int nrpnS, int nrpnI, int nrpnP, int param) {
+    xIndex = index;
+    caption = text;
+    Min = min;
+    Max = max;
+    DomainType = domainType;
+    Group = group;
+    NRPN_s = nrpnS;
+    NRPN_i = nrpnI;
+    NRPN_p = nrpnP;
+    Param = param;
+    nValue = kNoValueShown;
+}
+
+void StSVirPRGCont::InitApear(int cntType, int valueLabWidth, int align, bool hasBevel, bool hasCaption,
+                              int sliderSize) {
+    CntType = cntType;
+    ValueLabWidth = valueLabWidth;
+    Align = align;
+    HasBevel = hasBevel;
+    HasCaption = hasCaption;
+    SliderSize = sliderSize;
+    switch (DomainType) {
+        case kProgramCommon:
+        case kInfoPage: InitCOM(); break;
+        case kEffectPanels:
+        case kOrganMode:
+        case kLayer: InitPRG(); break;
+        case kMaster: InitMST(); break;
+        case kSetup: InitSTP(); break;
+        default: break;
+    }
+    SetCaption(caption);
+}
+
+void StSVirPRGCont::SetMinMax(int min, int max) {
+    Min = min;
+    Max = max;
+    Offset = width / 2 - ValueLabWidth / 2;
+    switch (CntType) {
+        case kLed:
+            Min = 0;
+            Max = 1;
+            break;
+        case kKnob: Range = static_cast<float>(static_cast<double>(Max) - Min); break;
+        case kSliderV:
+        case kDrawbar:
+            SliderZone = Height - KnTop - 16;
+            Range = ControlArithmetic::sliderRange(Min, Max, SliderZone);
+            break;
+        case kSliderH:
+            SliderZone = SliderSize;
+            Range = ControlArithmetic::sliderRange(Min, Max, SliderZone);
+            break;
+        default: break;
+    }
+}
+
+void StSVirPRGCont::PutValue(int channel, int layer, int value) {
+    if (value < Min || value > Max) return;
+    mValue = value;
+    CEXE_ValueChanged(channel, layer, xIndex, value);
+}

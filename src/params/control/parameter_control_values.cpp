@@ -1,0 +1,118 @@
+// Value setting: the control stores a value read from its domain's array and, when the shown value
+// changes, paints its body and makes the value text with the formatter of its domain.
+
+#include "params/control/parameter_control.h"
+#include "params/tables/parameter_domains.h"
+#include "params/tables/program_page_controls.h"
+
+using namespace ParameterDomains;
+
+namespace {
+
+std::string decimal(int value) { return std::to_string(value); }
+
+bool isOneOf(int v, std::initializer_list<int> values) {
+    for (const int candidate : values) {
+        if (v == candidate) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void StSVirPRGCont::SetValue(int channel, int layer, int value) {
+    mValue = value;
+    switch (DomainType) {
+        case kProgramCommon:
+        case kOrganMode:
+        case kLayer:
+        case kMaster:
+        case kSetup: showValue(channel, layer); break;
+        case kInfoPage:
+            // Info-page entries only remember the value shown.
+            if (mValue != nValue) nValue = mValue;
+            break;
+        case kEffectPanels: SetValueFXF(); break;
+        default: break;  // the effect rack shows its values through its own binding
+    }
+}
+
+// A value below Min is shown like any other: the page then shows what its array holds, not an old
+// value as if it were current.
+void StSVirPRGCont::showValue(int channel, int layer) {
+    if (mValue == nValue) return;
+    nValue = mValue;
+    // A picture button shows its state by its face and has no other text (organ pages draw none).
+    if (CntType == kPictureButton && DomainType != kOrganMode) {
+        PicUp();
+        return;
+    }
+    paintBody();
+    if (CntType == kLed) ValueLabel = mValue <= 0 ? "OFF" : "ON";
+    if (const auto text = valueTextFor(channel, layer, mValue)) ValueLab(*text);
+    if (DomainType == kProgramCommon) applyPortamentoRule();
+}
+
+void StSVirPRGCont::paintBody() {
+    switch (CntType) {
+        case kLed: PaintLed(); break;
+        case kSliderH: PaintSlidH(); break;
+        case kKnob: PaintKnob(); break;
+        case kSliderV: PaintSlidV(); break;
+        case kDrawbar:
+            // Only the program-common and organ pages have drawbars that show their position.
+            if (DomainType == kProgramCommon || DomainType == kOrganMode) PaintDrawBar();
+            break;
+        default: break;
+    }
+}
+
+std::optional<std::string> StSVirPRGCont::valueTextFor(int channel, int layer, int value) const {
+    const ValueFormatters& f = formatters();
+    switch (DomainType) {
+        case kLayer:
+            if (Domain == 0) return f.Let_Layer_Label(channel, layer, xIndex, value);
+            if (Domain == 5) return f.Let_AlgMod_Label(MixP, xIndex - 100 * MixP - 400, value);
+            if (Domain == -1) return decimal(value);
+            return std::nullopt;
+        case kProgramCommon:
+            if (Domain == -1) return decimal(value);
+            if (Domain == 99) return value < 0 ? std::string("NONE") : decimal(value);
+            return f.Let_PrgCommon_Label(channel, xIndex, value);
+        case kOrganMode:
+            if (Domain == -1) return decimal(value);
+            if (Domain == 99 || Param == 25) return decimal(Max - value);
+            return f.Let_QH7_Label(channel, Param, value);
+        case kMaster:
+            if (Group == 30 || Group == 31) return f.Let_MIDI_Label(Param, value);
+            if (isOneOf(Group, {1, 3, 5, 7, 23, 27})) return f.Let_Setup_Label(Param, value);
+            if (Group == -1) return decimal(value);
+            return std::nullopt;
+        case kSetup:
+            if (Group == -1) return decimal(value);
+            return f.Let_Setup_Label(Param, value);
+        default: return std::nullopt;
+    }
+}
+
+// Program common: "Monophonic" (102) and "Portamento" (104) show or hide the controls that depend
+// on them.
+void StSVirPRGCont::applyPortamentoRule() const {
+    constexpr int kMonophonic = 102;
+    constexpr int kPortamento = 104;
+    auto& controls = New_ProgramModule::STSCOM;
+    const auto setVisible = [&controls](std::initializer_list<int> indices, bool visible) {
+        for (const int index : indices) controls[static_cast<std::size_t>(index)].Visible = visible;
+    };
+    const auto showRateAndAttackWhen = [&](bool on) { setVisible({105, 38}, on); };
+    if (xIndex == kMonophonic) {
+        if (mValue == 0) setVisible({103, 104, 105, 199, 38}, false);
+        if (mValue == 1) {
+            setVisible({103, 104, 199}, true);
+            showRateAndAttackWhen(controls[kPortamento].mValue == 1);
+        }
+    } else if (xIndex == kPortamento) {
+        if (mValue == 0) setVisible({105, 38}, false);
+        if (mValue == 1) showRateAndAttackWhen(controls[kMonophonic].mValue == 1);
+    }
+}

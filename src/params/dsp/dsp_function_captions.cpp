@@ -1,0 +1,141 @@
+#include "params/dsp/dsp_function_captions.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+namespace Alg_Fun_Module {
+
+std::array<std::array<std::string, 3>, kDspBlocks> DSPType;
+std::array<std::array<std::string, 4>, kDspBlocks> DSPCnt;
+std::array<std::array<std::string, 3>, kDspBlocks> DSPMod;
+
+namespace {
+
+FunctionCatalogue& catalogue() {
+    static FunctionCatalogue installed;
+    return installed;
+}
+
+// Stage count of the function starting at each block, per grouping; 0 where none starts.
+constexpr int kGroupings[8][kDspBlocks] = {
+    {1, 1, 1, 1},  // 1+1+1+1
+    {2, 0, 1, 1},  // 2+1+1
+    {1, 2, 0, 1},  // 1+2+1
+    {3, 0, 0, 1},  // 3+1
+    {1, 1, 2, 0},  // 1+1+2
+    {2, 0, 2, 0},  // 2+2
+    {1, 3, 0, 0},  // 1+3
+    {4, 0, 0, 0},  // 4
+};
+
+struct FamilyKey {
+    int stages, in, out;
+    FunctionFamily family;
+};
+
+constexpr FamilyKey kFamilies[] = {
+    {1, 0, 0, FunctionFamily::F100}, {1, 1, 0, FunctionFamily::F110}, {2, 0, 0, FunctionFamily::F200},
+    {2, 0, 1, FunctionFamily::F201}, {2, 1, 1, FunctionFamily::F211}, {3, 0, 0, FunctionFamily::F300},
+    {4, 0, 0, FunctionFamily::F400},
+};
+
+std::optional<FunctionFamily> familyOf(int stages, int in, int out) {
+    for (const FamilyKey& key : kFamilies) {
+        if (key.stages == stages && key.in == in && key.out == out) return key.family;
+    }
+    return std::nullopt;
+}
+
+std::optional<FunctionEntry> findFunction(FunctionFamily family, int id) {
+    if (!catalogue()) return std::nullopt;
+    return catalogue()(family, id);
+}
+
+void writeCells(int block, const StageCells& cells) {
+    const auto b = static_cast<std::size_t>(block);
+    DSPType[b][0] = cells.label;
+    DSPType[b][1] = cells.valueCode;
+    DSPCnt[b][0] = cells.fine;
+    DSPCnt[b][1] = cells.hz;
+    DSPCnt[b][2] = cells.pad;
+    DSPMod[b][0] = cells.modCode;
+}
+
+// Writes the cells of the blocks a described function covers and answers its caption.
+std::string load(int block, BlockFunction function) {
+    for (int k = 0; k < function.stages; ++k) writeCells(block + k, function.cells[static_cast<std::size_t>(k)]);
+    return std::move(function.caption);
+}
+
+}  // namespace
+
+void setFunctionCatalogue(FunctionCatalogue installed) { catalogue() = std::move(installed); }
+
+std::optional<int> StageCount(int algTypeNo, int block) {
+    if (algTypeNo < 0 || algTypeNo > 7 || block < 0 || block >= kDspBlocks) return std::nullopt;
+    const int stages = kGroupings[algTypeNo][block];
+    if (stages == 0) return std::nullopt;
+    return stages;
+}
+
+BlockFunction DescribeBlockFunction(const AlgControl& model, int block, int id) {
+    const std::optional<int> stages = StageCount(model.AlgTypeNo, block);
+    if (!stages) return {};
+    return DescribeFunction(model, block, *stages, id);
+}
+
+BlockFunction DescribeFunction(const AlgControl& model, int block, int stages, int id) {
+    BlockFunction result;
+    if (block < 0 || stages < 1 || block + stages > kDspBlocks) return result;
+    result.stages = stages;
+    const int in = model.NoIns[static_cast<std::size_t>(block)];
+    const int out = model.NoOuts[static_cast<std::size_t>(block)];
+    if (in < 0 || in > 1 || out < 0 || out > 1) return result;
+
+    std::optional<FunctionEntry> entry;
+    if (const std::optional<FunctionFamily> family = familyOf(stages, in, out)) entry = findFunction(*family, id);
+    if (!entry) {
+        result.caption = kNoFunction;
+        result.cells[0].pad = kStandardPad;
+        return result;
+    }
+    result.caption = entry->name;
+    const std::size_t count = std::min(entry->stages.size(), static_cast<std::size_t>(stages));
+    for (std::size_t k = 0; k < count; ++k) result.cells[k] = entry->stages[k];
+    return result;
+}
+
+std::string ALGTSETCAPTION(int block, int id) { return DescribeBlockFunction(AlgCnt, block, id).caption; }
+
+std::string LoadBlockFunction(int block, int id) { return load(block, DescribeBlockFunction(AlgCnt, block, id)); }
+
+std::string ALGFUN0_1(int block, int id) { return load(block, DescribeFunction(AlgCnt, block, 1, id)); }
+std::string ALGFUN0_2(int block, int id) { return load(block, DescribeFunction(AlgCnt, block, 2, id)); }
+std::string ALGFUN0_3(int block, int id) { return load(block, DescribeFunction(AlgCnt, block, 3, id)); }
+std::string ALGFUN0_4(int block, int id) { return load(block, DescribeFunction(AlgCnt, block, 4, id)); }
+
+void ALGTSETPAD(int block, int id) {
+    if (AlgCnt.AlgTypeNo == 0) {
+        if (block >= 0 && block < kDspBlocks) DSPCnt[static_cast<std::size_t>(block)][2] = kStandardPad;
+        return;
+    }
+    LoadBlockFunction(block, id);
+}
+
+void ALGTYPECONFIG(int id0, int id1, int id2, int id3) {
+    const std::array<int, kDspBlocks> ids{id0, id1, id2, id3};
+    for (int block = 0; block < kDspBlocks; ++block) {
+        const auto b = static_cast<std::size_t>(block);
+        AlgCnt.Caption[b] = StageCount(AlgCnt.AlgTypeNo, block) ? LoadBlockFunction(block, ids[b]) : std::string();
+    }
+}
+
+void resetDspFunctionCaptions() {
+    for (auto& row : DSPType) row.fill({});
+    for (auto& row : DSPCnt) row.fill({});
+    for (auto& row : DSPMod) row.fill({});
+    catalogue() = nullptr;
+}
+
+}  // namespace Alg_Fun_Module

@@ -1,0 +1,64 @@
+#include "params/dsp/dsp_parameter_ranges.h"
+
+#include <cstddef>
+#include <string>
+
+#include "params/tables/layer_parameter_table.h"
+
+namespace Alg_Fun_Module {
+
+std::array<std::array<bool, kBlockParameters>, kDspBlocks> DSPCntOn{};
+
+namespace {
+
+bool isSourceRow(int parameter) { return parameter == 4 || parameter == 6 || parameter == 9; }
+
+// The cell of the block's tables that holds the code of a parameter; nullptr for a parameter that
+// no code decides.
+const std::string* codeOf(std::size_t block, int parameter) {
+    switch (parameter) {
+        case 0: return &DSPType[block][1];
+        case 1: return &DSPCnt[block][0];
+        case 2:
+        case 3:
+        case 5:
+        case 7:
+        case 8: return &DSPMod[block][0];
+        case 10: return &DSPCnt[block][2];
+        case 13: return &DSPCnt[block][1];
+        default: return nullptr;
+    }
+}
+
+// The shared rule with the codes of block `controls`, writing that block's controls.
+void fitParameter(int controls, int block, int parameter) {
+    if (block < 0 || block >= kDspBlocks || parameter < 0 || parameter >= kBlockParameters) return;
+    const auto b = static_cast<std::size_t>(block);
+    bool& inUse = DSPCntOn[b][static_cast<std::size_t>(parameter)];
+    inUse = false;
+    if (isSourceRow(parameter)) {
+        inUse = true;
+        return;
+    }
+    const std::string* code = codeOf(b, parameter);
+    if (!code) return;
+    const std::optional<ParameterRange> range = DspParameterRange(controls, parameter, *code);
+    if (!range) return;
+    inUse = true;
+    if (StSVirPRGCont* control = New_ProgramModule::layerControl(400 + 100 * controls + parameter)) {
+        control->SetMinMax(range->min, range->max);
+    }
+}
+
+}  // namespace
+
+void Let_AlgModMinMax0(int block, int parameter) { fitParameter(0, block, parameter); }
+void Let_AlgModMinMax1(int block, int parameter) { fitParameter(1, block, parameter); }
+void Let_AlgModMinMax2(int block, int parameter) { fitParameter(2, block, parameter); }
+void Let_AlgModMinMax3(int block, int parameter) { fitParameter(3, block, parameter); }
+
+void resetDspParameterRanges() {
+    for (auto& row : DSPCntOn) row.fill(false);
+}
+
+}  // namespace Alg_Fun_Module

@@ -1,0 +1,52 @@
+#pragma once
+// The ranges and in-use flags of the DSP block parameter controls of the layer page. Before the
+// "DSP Control and Mod" panel shows a block, it asks for each of the block's parameters 0..10 and 13
+// in turn: the unit code that the DSP block tables hold for the parameter (dsp_function_captions.h)
+// picks the range of the parameter's control (New_ProgramModule::STSLAY(400 + 100 x block +
+// parameter)) and says whether the block's function uses the parameter at all.
+//
+// Parameters: 0 main value, 1 "Fine", 2 "KeyTrack", 3 "Vel Track", 4 "Source 1", 5 "Depth",
+// 6 "Depth Ctl", 7 "Depth Min", 8 "Depth Max", 9 "Source 2", 10 "Pad / Drive", 13 "Tune Hz".
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "params/dsp/dsp_function_captions.h"
+
+namespace Alg_Fun_Module {
+
+constexpr int kBlockParameters = 16;
+
+// In-use flag of each block parameter, [block 0..3][parameter 0..15]; all false at start. True while
+// the function in the block uses the parameter; the source rows 4, 6 and 9 are always in use once
+// asked for. Written only by the range operations below.
+extern std::array<std::array<bool, kBlockParameters>, kDspBlocks> DSPCntOn;
+
+struct ParameterRange {
+    int min = 0;
+    int max = 0;
+    bool operator==(const ParameterRange&) const = default;
+};
+
+// The range that unit code `code` gives parameter `parameter` of block `block`, comparing codes
+// without regard to letter case; nothing when the parameter's list lacks the code (the empty code
+// included), when the block does not know the code, or when the parameter has no list (4, 6, 9, 11,
+// 12, 14, 15). Each block knows its own codes: "Nss" only blocks 2 and 3, "ct50" and "50co" only
+// blocks 1 and 3, and "%", "dec" (main value) and "f" ("KeyTrack") only blocks 0 to 2.
+std::optional<ParameterRange> DspParameterRange(int block, int parameter, std::string_view code);
+
+// The range operation of block N: clears DSPCntOn(block, parameter); marks the source rows 4, 6
+// and 9 in use without touching their controls; for a keyed parameter whose code block N knows,
+// marks it in use and sets the range of control 400 + 100 x N + parameter. Without a match the flag
+// stays false and the control keeps the range it had. The caller passes block = N; a block outside
+// 0..3 or a parameter outside 0..15 changes nothing.
+void Let_AlgModMinMax0(int block, int parameter);
+void Let_AlgModMinMax1(int block, int parameter);
+void Let_AlgModMinMax2(int block, int parameter);
+void Let_AlgModMinMax3(int block, int parameter);
+
+// Back to the start-up state: every flag false.
+void resetDspParameterRanges();
+
+}  // namespace Alg_Fun_Module

@@ -1,0 +1,143 @@
+#include "params/effects/effect_base_application.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "midi/transfer/current_chain.h"
+#include "model/effect_chain_model.h"
+#include "model/effect_chain_slots.h"
+#include "params/effects/effect_model_tables.h"
+#include "params/effects/effect_modulation_editing.h"
+#include "platform/dialogs.h"
+
+using platform::ByteBuffer;
+
+namespace New_FXModule {
+
+namespace {
+
+constexpr std::size_t kBoxCount = 201;
+constexpr int kFunctions = 4;
+constexpr std::size_t kFirstFunctionByte = 35;  // function, input a, input b of FUN 1
+constexpr int kFunctionStride = 4;
+constexpr int kFirstInputA = 112;
+constexpr int kFirstInputB = 116;
+constexpr int kFirstFunction = 120;
+
+// The LFO and ASR bytes; each goes to the panel value of the same index.
+constexpr std::array<int, 20> kLfoAsrPositions = {4,  5,  6,  7,  8,  12, 13, 14, 15, 16,
+                                                  20, 21, 22, 23, 25, 28, 29, 30, 31, 33};
+
+bool wholeBlock(const ByteBuffer& block) {
+    if (block.size() >= kBaseBlockMinimum) return true;
+    platform::dialogs().message(kDamagedChainText);
+    return false;
+}
+
+std::size_t at(int index) { return static_cast<std::size_t>(index); }
+
+void setRange(int cell, int min, int max) {
+    if (StSVirPRGCont* control = modulationControl(cell)) control->SetMinMax(min, max);
+}
+
+// "rows 2, 7" style list of row numbers as the window shows them (from 1).
+std::string rowList(const std::vector<int>& rows) {
+    std::string text;
+    for (int row : rows) text += (text.empty() ? "" : ", ") + std::to_string(row + 1);
+    return text;
+}
+
+void applyRow(const FXChainClass& chain, int row, int boxes, std::vector<int>& unknownTargets) {
+    const auto r = at(row);
+    setRange(modulationCell(row, 0), -1, MOD_NOB);
+    int target = chain.ModExists[r];
+    if (target >= boxes) {
+        unknownTargets.push_back(row);
+        target = -1;
+    }
+    if (target < 0) {
+        MOD_BoxNum[r] = -1;
+        MOD_BoxFXID[r] = 0;
+    } else {
+        MOD_BoxNum[r] = target;
+        MOD_BoxFXID[r] = chain.FXAlg[at(target)];
+    }
+    STS_FXM[at(modulationCell(row, 0))] = MOD_BoxNum[r];
+    if (target >= 0) {
+        setRange(modulationCell(row, 1), 0, chain.NoOfBoxParam[at(target)] - 1);
+        STS_FXM[at(modulationCell(row, 1))] = chain.ModNo[r];
+    }
+    MOD_ParPerBox[r] = STS_FXM[at(modulationCell(row, 1))];
+    if (target >= 0) {
+        if (StSVirPRGCont* adjust = modulationControl(modulationCell(row, 2))) {
+            adjust->MFX_SetParam(MOD_BoxFXID[r], MOD_ParPerBox[r]);
+        }
+        STS_FXM[at(modulationCell(row, 2))] = chain.ModAdj[r];
+        if (StSVirPRGCont* depth = modulationControl(modulationCell(row, 4))) {
+            depth->MFX_SetParamD(MOD_BoxFXID[r], MOD_ParPerBox[r]);
+        }
+        STS_FXM[at(modulationCell(row, 4))] = chain.ModDph[r];
+    }
+    STS_FXM[at(modulationCell(row, 3))] = chain.ModSrc[r];
+}
+
+// Runs APL_FXMOD for every base block the chain model applies.
+class BaseApplication : public EffectChainViews::ChainView {
+public:
+    void APL_FXMOD(const ByteBuffer& block) override {
+        New_FXModule::APL_FXMOD(block);
+        ChainBaseArrived();
+    }
+};
+
+BaseApplication& application() {
+    static BaseApplication view;
+    return view;
+}
+
+}  // namespace
+
+bool APL_FXFUN(const ByteBuffer& block) {
+    if (!wholeBlock(block)) return false;
+    for (int k = 0; k < kFunctions; ++k) {
+        const std::size_t first = kFirstFunctionByte + at(kFunctionStride * k);
+        STS_FXF[at(kFirstInputA + k)] = block.u8(first + 1);
+        STS_FXF[at(kFirstInputB + k)] = block.u8(first + 2);
+        STS_FXF[at(kFirstFunction + k)] = block.u8(first);
+    }
+    return true;
+}
+
+bool APL_FXLFO(const ByteBuffer& block) {
+    if (!wholeBlock(block)) return false;
+    for (int position : kLfoAsrPositions) STS_FXF[at(position)] = block.u8(at(position));
+    return true;
+}
+
+bool APL_FXMOD(const ByteBuffer& block) {
+    if (!wholeBlock(block)) return false;
+    if (!Declaration_Module::ZR5Chain.contains(ObjectModule::Cur_Chain)) {
+        platform::dialogs().message(kNoChainInEditText);
+        return false;
+    }
+    const FXChainClass& chain = Declaration_Module::ZR5Chain(ObjectModule::Cur_Chain);
+    const int counted = block.u8(kBoxCount);
+    const int boxes = std::min(counted, FXChainClass::kBoxes);
+    MOD_NOB = boxes - 1;
+    std::vector<int> unknownTargets;
+    for (int row = 0; row < kModulationRows; ++row) applyRow(chain, row, boxes, unknownTargets);
+    if (counted > FXChainClass::kBoxes) {
+        platform::dialogs().message(kDamagedChainText);
+    } else if (!unknownTargets.empty()) {
+        platform::dialogs().message(UnknownTargetBoxText(rowList(unknownTargets)));
+    }
+    return true;
+}
+
+void InstallBaseApplication() { EffectChainViews::addView(&application()); }
+
+void RemoveBaseApplication() { EffectChainViews::removeView(&application()); }
+
+}  // namespace New_FXModule

@@ -1,0 +1,80 @@
+#pragma once
+// The effect model's control tables and the values beside them: the parameter controls of the
+// 16-box effect rack, of the function, LFO and ASR panels and of the 15 modulation rows, built once
+// per editor start inside the setup start-up build (between the setup effect table and the setup EQ
+// and compressor table). They touch no setup control.
+//
+// A control cell is empty (nullptr) until the build stores a control in it. Cells hold shared
+// controls, so a panel that keeps a control stays valid when an editor restart builds fresh ones.
+//
+// The rack values `STS_FXR` (box 0..16 x parameter 0..70) are declared with the chain map captions in
+// effect_chain_tables.h, which the chain model fills; they are reached through this header too.
+
+#include <array>
+#include <memory>
+
+#include "params/effects/effect_chain_tables.h"
+#include "params/control/parameter_control.h"
+
+namespace New_FXModule {
+
+// ---- shapes
+inline constexpr int kRackBoxesUsed = 16;     // boxes 0..15 get controls; box 16 stays empty
+inline constexpr int kPanelCells = 151;       // function, LFO and ASR cells 0..150
+inline constexpr int kModulationCells = 101;  // modulation cells 0..100
+inline constexpr int kModulationRows = 15;    // rows 0..14
+inline constexpr int kModulationColumns = 5;  // 0 Box, 1 Parameter, 2 Adjust, 3 Source, 4 Depth
+inline constexpr int kModulationRowCells = 33;  // per-row tables 0..32, rows 0..14 used
+
+// ---- control groups (`Group`): how an effect control is dispatched and labelled
+inline constexpr int kRackGroup = 1;        // rack parameter, domain 705
+inline constexpr int kFunctionGroup = 3;    // function panel, domain 703
+inline constexpr int kLfoAsrGroup = 5;      // LFO/ASR panel, domain 703
+inline constexpr int kModulationGroup = 7;  // modulation row, domain 703
+
+// ---- modulation columns: the cell of row r and column c is r + 20 * c; `Param` is the column code
+inline constexpr int kModulationColumnStride = 20;
+inline constexpr int kBoxColumnCode = 501;
+inline constexpr int kParameterColumnCode = 502;
+inline constexpr int kAdjustColumnCode = 503;
+inline constexpr int kSourceColumnCode = 504;
+inline constexpr int kDepthColumnCode = 505;
+constexpr int modulationCell(int row, int column) { return row + kModulationColumnStride * column; }
+
+using Control = std::shared_ptr<StSVirPRGCont>;
+
+// ---- controls
+extern std::array<std::array<Control, kRackParameters>, kRackBoxes> STSFXR;  // (box, parameter index)
+extern std::array<Control, kPanelCells> STSFXF;        // function 112..123, LFO/ASR 4..8, 12..16, 20..33
+extern std::array<Control, kModulationCells> STSFXM;   // modulation rows, cell = row + 20 * column
+
+// ---- values beside the controls, same indexes
+extern std::array<int, kPanelCells> STS_FXF;
+extern std::array<int, kModulationCells> STS_FXM;
+
+// ---- per modulation row
+extern std::array<int, kModulationRowCells> MOD_BoxNum;     // target box of the row, -1 = none
+extern std::array<int, kModulationRowCells> MOD_BoxFXID;    // effect algorithm of that box, 0 = none
+extern std::array<int, kModulationRowCells> MOD_ParPerBox;  // parameter chosen in the row
+
+extern int MOD_NOB;    // highest box number the Box column's chooser offers
+extern int RecFX_ON;   // 1 while the effect transfer status window is shown, else 0
+
+// The start-up build: the rack controls of boxes 0..15, then InitializeSTSFXF. A second run replaces
+// every control with a fresh one.
+void Initialize_STSFX();
+
+// The function, LFO and ASR panel controls, then the modulation-row controls.
+void InitializeSTSFXF();
+void buildFunctionLfoAsrControls();  // the first half of InitializeSTSFXF
+void buildModulationControls();      // the second half
+
+// The control in a cell, or nullptr for an empty cell or an index outside the table.
+StSVirPRGCont* rackControl(int box, int index);
+StSVirPRGCont* panelControl(int index);
+StSVirPRGCont* modulationControl(int cell);
+
+// Back to the start-up state: every control cell empty, every value 0 (the rack values included).
+void resetEffectModelTables();
+
+}  // namespace New_FXModule

@@ -1,0 +1,83 @@
+#include "params/effects/effect_names.h"
+
+#include <algorithm>
+
+#include "codec/decimal_text.h"
+#include "params/effects/fx_definitions.h"
+
+namespace FX_Module {
+
+namespace {
+
+constexpr std::size_t kIdDigits = 5;
+constexpr std::size_t kName = 5;             // 0-based starts and lengths of the fields
+constexpr std::size_t kNameLength = 20;
+constexpr std::size_t kCount = 26;
+constexpr std::size_t kOffset = 28;
+constexpr std::size_t kNumberLength = 2;
+constexpr std::size_t kCategory = 30;
+constexpr std::size_t kCategoryLength = 4;
+constexpr double kCategoryNone = 5;
+constexpr std::size_t kParametersStart = 6;  // in a box's data
+
+bool allDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int leadingNumber(std::string_view field) { return static_cast<int>(DecimalText::leadingNumber(field)); }
+
+EffectNameEntry readEntry(std::string_view bytes) {
+    EffectNameEntry entry;
+    entry.id = std::stoll(std::string(bytes.substr(0, kIdDigits)));
+    entry.text = std::string(bytes);
+    entry.name = std::string(bytes.substr(kName, kNameLength));
+    entry.parameterCount = leadingNumber(bytes.substr(kCount, kNumberLength));
+    entry.parameterOffset = leadingNumber(bytes.substr(kOffset, kNumberLength));
+    entry.category = std::string(bytes.substr(kCategory, kCategoryLength));
+    return entry;
+}
+
+}  // namespace
+
+EffectNameTable parseEffectNames(std::string_view text) {
+    EffectNameTable table;
+    for (std::size_t at = 0; at + kNameEntryLength <= text.size(); at += kNameEntryLength) {
+        const std::string_view bytes = text.substr(at, kNameEntryLength);
+        if (!allDigits(bytes.substr(0, kIdDigits))) continue;
+        EffectNameEntry entry = readEntry(bytes);
+        table.try_emplace(entry.id, std::move(entry));
+    }
+    return table;
+}
+
+std::string GETFXNAME(std::int64_t id) {
+    const EffectNameTable& table = effectNameTable();
+    const auto found = table.find(id);
+    return found == table.end() ? std::string() : found->second.text;
+}
+
+std::optional<EffectNameEntry> effectNameEntry(std::int64_t id) {
+    const EffectNameTable& table = effectNameTable();
+    const auto found = table.find(id);
+    if (found == table.end()) return std::nullopt;
+    return found->second;
+}
+
+std::string categoryCaption(std::string_view category) {
+    if (DecimalText::leadingNumber(category) == kCategoryNone) return {};
+    std::string caption(category);
+    for (char& c : caption) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return caption;
+}
+
+int parametersInBox(const EffectNameEntry& entry, std::size_t boxLength) {
+    if (entry.parameterCount < 0 || entry.parameterOffset < 0) return 0;
+    const std::size_t start = kParametersStart + 2 * static_cast<std::size_t>(entry.parameterOffset);
+    if (start >= boxLength) return 0;
+    const std::size_t words = (boxLength - start) / 2;
+    return static_cast<int>(std::min(words, static_cast<std::size_t>(entry.parameterCount)));
+}
+
+}  // namespace FX_Module

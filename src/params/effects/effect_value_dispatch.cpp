@@ -1,0 +1,235 @@
+#include "params/effects/effect_value_dispatch.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "midi/transfer/current_chain.h"
+#include "midi/transfer/nrpn_encoder.h"
+#include "model/effect_chain_addresses.h"
+#include "model/effect_chain_slots.h"
+#include "model/global_state.h"
+#include "params/effects/effect_base_application.h"
+#include "params/effects/effect_model_tables.h"
+#include "params/effects/effect_modulation_editing.h"
+#include "params/effects/effect_value_menus.h"
+#include "params/effects/effect_views.h"
+#include "params/effects/fx_modulation_menu.h"
+#include "params/control/parameter_control.h"
+#include "params/tables/parameter_domains.h"
+#include "platform/dialogs.h"
+
+namespace New_FXModule {
+
+namespace {
+
+constexpr int kRackAddress = 4;        // first address part of a rack parameter
+constexpr int kModStart = 50;
+constexpr int kModRowLength = 10;
+constexpr int kEmptyBoxByte = 255;
+constexpr int kBoxBlockParameters = 6; // first parameter word of a box block
+constexpr int kFirstFunctionMenu = 112;
+constexpr int kLastFunctionMenu = 123;
+constexpr int kRowColumns[] = {1, 2, 3, 4};  // Parameter, Adjust, Source, Depth
+
+std::size_t at(int index) { return static_cast<std::size_t>(index); }
+
+// Column 0..4 of a column code, nothing for another code.
+std::optional<int> columnOf(int code) {
+    if (code < kBoxColumnCode || code > kDepthColumnCode) return std::nullopt;
+    return code - kBoxColumnCode;
+}
+
+FXChainClass* chainInEdit() {
+    if (Declaration_Module::ZR5Chain.contains(ObjectModule::Cur_Chain)) {
+        return &Declaration_Module::ZR5Chain(ObjectModule::Cur_Chain);
+    }
+    platform::dialogs().message(kNoChainInEditText);
+    return nullptr;
+}
+
+void sendToChain(int chainCode, const EffectChainAddresses::Address& address, int value) {
+    const auto target = EffectChainAddresses::ChainTarget(chainCode, Declaration_Module::CUR_LAYER);
+    if (!target) return;
+    NRPN_Module::Send_NRPN_Any(Declaration_Module::CUR_CHANNEL, target->object, target->sub, address.a1, address.a2,
+                               address.a3, value);
+}
+
+// The rack value also goes into the box's bytes of the chain model, at the word the model reads it
+// from when the box arrives, so that the model's box data follow the edit. A box that has not been
+// received has no bytes to follow.
+void keepBoxBlockInStep(int chainCode, int box, int index, int value) {
+    if (!Declaration_Module::ZR5Chain.contains(chainCode) || box < 0 || box >= FXChainClass::kBoxes) return;
+    FXChainClass& chain = Declaration_Module::ZR5Chain(chainCode);
+    if (chain.ChainBox[at(box)].empty()) return;
+    platform::ByteBuffer& block = chain.DAT_X[at(box)];
+    const long long first = std::max(0, kBoxBlockParameters + 2 * chain.POffset[at(box)]);
+    const long long word = first + 2LL * index;
+    if (word + 3 > static_cast<long long>(block.size())) return;
+    block.setU16(static_cast<std::size_t>(word), static_cast<std::uint16_t>(value & 0xFFFF));
+}
+
+void rackValueChanged(StSVirPRGCont& control, int chainCode, int box, int index, int value) {
+    if (box < 0 || box >= kRackBoxes || index < 0 || index >= kRackParameters) return;
+    STS_FXR[at(box)][at(index)] = value;
+    sendToChain(chainCode, {kRackAddress, box, index}, value);
+    keepBoxBlockInStep(chainCode, box, index, value);
+    FX_Update(control, box, index);
+}
+
+void panelValueChanged(StSVirPRGCont& control, int box, int index, int position, int value) {
+    if (index < 0 || index >= kPanelCells) return;
+    STS_FXF[at(index)] = value;
+    if (FXChainClass* chain = chainInEdit()) chain->UpdChain(position, value);
+    FX_Update(control, box, index);
+}
+
+// The Box field of a row in the base block keeps the dump's form (the box from 0; 255 255 for
+// none), the form every reader of the block decodes. The parameter change counts the box from 1, so
+// that none goes out as 0.
+void boxChanged(FXChainClass& chain, int row, int value) {
+    const auto position = at(kModStart + kModRowLength * row);
+    const bool none = value < 0;
+    chain.DAT_C.setU8(position, static_cast<std::uint8_t>(none ? kEmptyBoxByte : 0));
+    chain.DAT_C.setU8(position + 1, static_cast<std::uint8_t>(none ? kEmptyBoxByte : value));
+    chain.ModExists[at(row)] = none ? -1 : value;
+    if (const auto address = EffectChainAddresses::ChainAddress(static_cast<int>(position))) {
+        sendToChain(ObjectModule::Cur_Chain, *address, none ? 0 : value + 1);
+    }
+}
+
+void modulationValueChanged(StSVirPRGCont& control, int box, int row, int value) {
+    const auto column = columnOf(control.Param);
+    if (row < 0 || row >= kModulationRows || !column) return FX_Update(control, box, row);
+    if (*column == 0) {
+        FXChainClass* chain = chainInEdit();
+        if (!chain || value < -1 || value >= FXChainClass::kBoxes) return;
+        STS_FXM[at(row)] = value;
+        boxChanged(*chain, row, value);
+        MOD_ChangeBox(row, value);
+        return FX_Update(control, box, row);
+    }
+    if (MOD_BoxNum[at(row)] < 0) return;
+    FXChainClass* chain = chainInEdit();
+    if (!chain) return;
+    STS_FXM[at(modulationCell(row, *column))] = value;
+    chain->UpdChain(kModStart + kModRowLength * row + 2 * *column, value);
+    if (*column == 1) {
+        MOD_ParPerBox[at(row)] = value;
+        MOD_ChangeParamA(row);
+        MOD_ChangeParamD(row);
+    }
+    FX_Update(control, box, row);
+}
+
+void updateModulationPanel(const StSVirPRGCont& control, int row) {
+    EffectViews::ModulationPanel* panel = EffectViews::modulationWindow();
+    const auto column = columnOf(control.Param);
+    if (!panel || !column) return;
+    panel->Par_SetValueF(modulationCell(row, *column));
+    if (*column == 1 && row >= 0 && row < kModulationRows && MOD_BoxNum[at(row)] >= 0) {
+        for (int c : kRowColumns) panel->Par_SetVisibleF(modulationCell(row, c), true);
+    }
+}
+
+// A chosen value goes into a modulation cell of the row, then the control's cell repaints.
+void chooseIntoCell(StSVirPRGCont& control, int box, int row, int column, std::optional<int> chosen) {
+    if (!chosen) return;
+    if (StSVirPRGCont* cell = modulationControl(modulationCell(row, column))) cell->PutValue(0, 0, *chosen);
+    FX_Update(control, box, row);
+}
+
+void modulationMenu(StSVirPRGCont& control, int box, int row) {
+    const auto column = columnOf(control.Param);
+    if (!column || row < 0 || row >= kModulationRows) return FX_Update(control, box, row);
+    switch (*column) {
+        case 0: return chooseIntoCell(control, box, row, 0, MOD_PopFXBoxes(MOD_NOB));
+        case 1: return chooseIntoCell(control, box, row, 1, MOD_PopFXParam(MOD_BoxFXID[at(row)], control.Max));
+        case 3: return chooseIntoCell(control, box, row, 3, FX_Fun_Module::PopMenuModFX());
+        default: return FX_Update(control, box, row);
+    }
+}
+
+void chooseIntoControl(StSVirPRGCont& control, std::optional<int> chosen) {
+    if (chosen) control.PutValue(0, 0, *chosen);
+}
+
+// The page handler of the effect domains.
+class EffectDomainPage : public ParameterDomains::DomainPage {
+public:
+    void ValueChanged(const ParameterDomains::ParameterEvent& e) override {
+        if (e.control) FX_ValueChanged(*e.control, e.chain, e.box, e.index, e.value);
+    }
+    void Par_MouseUp(const ParameterDomains::ParameterEvent& e) override {
+        FX_Par_MouseUp(e.channel, e.layer, e.index, e.value);
+    }
+    void RightClick(const ParameterDomains::ParameterEvent& e) override { FX_RightClick(e.channel, e.layer, e.index); }
+    void ShowMenu(const ParameterDomains::ParameterEvent& e) override {
+        if (e.control) FX_ShowMenu(*e.control, e.chain, e.box, e.index, e.dx, e.dy);
+    }
+};
+
+EffectDomainPage& page() {
+    static EffectDomainPage instance;
+    return instance;
+}
+
+}  // namespace
+
+void FX_ValueChanged(StSVirPRGCont& control, int chainCode, int box, int index, int value) {
+    switch (control.Group) {
+        case kRackGroup: return rackValueChanged(control, chainCode, box, index, value);
+        case kFunctionGroup: return panelValueChanged(control, box, index, control.Param, value);
+        case kLfoAsrGroup: return panelValueChanged(control, box, index, index, value);
+        case kModulationGroup: return modulationValueChanged(control, box, index, value);
+        default: return;
+    }
+}
+
+void FX_Update(StSVirPRGCont& control, int box, int index) {
+    switch (control.Group) {
+        case kRackGroup:
+            if (EffectViews::ChainEditor* editor = EffectViews::chainEditor()) editor->Par_SetValueF(box, index);
+            if (EffectViews::ControlPanel* more = EffectViews::moreParameters()) more->Par_SetValueF(index);
+            return;
+        case kFunctionGroup:
+            if (EffectViews::ControlPanel* panel = EffectViews::functionWindow()) panel->Par_SetValueF(index);
+            return;
+        case kLfoAsrGroup:
+            if (EffectViews::ControlPanel* panel = EffectViews::lfoAsrWindow()) panel->Par_SetValueF(index);
+            return;
+        case kModulationGroup: return updateModulationPanel(control, index);
+        default: return;
+    }
+}
+
+void FX_ShowMenu(StSVirPRGCont& control, int, int box, int index, int, int) {
+    switch (control.Group) {
+        case kFunctionGroup:
+            if (index < kFirstFunctionMenu || index > kLastFunctionMenu) return;
+            return chooseIntoControl(control, EffectValueMenus::PopMenuLayerPar(0, index, control.Min, control.Max));
+        case kLfoAsrGroup:
+            return chooseIntoControl(control, EffectValueMenus::PopMenuLayerPar(Declaration_Module::CUR_LAYER,
+                                                                                control.Param, control.Min,
+                                                                                control.Max));
+        case kModulationGroup: return modulationMenu(control, box, index);
+        default: return;  // rack controls have no menu here
+    }
+}
+
+void InstallEffectDispatch() {
+    ParameterDomains::setDomainPage(ParameterDomains::kEffectPanels, &page());
+    ParameterDomains::setDomainPage(ParameterDomains::kEffectRack, &page());
+    InstallBaseApplication();
+}
+
+void RemoveEffectDispatch() {
+    if (ParameterDomains::domainPage(ParameterDomains::kEffectPanels) == &page()) {
+        ParameterDomains::setDomainPage(ParameterDomains::kEffectPanels, nullptr);
+    }
+    if (ParameterDomains::domainPage(ParameterDomains::kEffectRack) == &page()) {
+        ParameterDomains::setDomainPage(ParameterDomains::kEffectRack, nullptr);
+    }
+    RemoveBaseApplication();
+}
+
+}  // namespace New_FXModule

@@ -1,0 +1,33 @@
+#include "params/effects/effect_value_menus.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "params/tables/parameter_domains.h"
+#include "platform/dialogs.h"
+
+namespace EffectValueMenus {
+
+namespace {
+
+LayerParameterMenu installedMenu;
+
+}  // namespace
+
+void setLayerParameterMenu(LayerParameterMenu menu) { installedMenu = std::move(menu); }
+
+std::optional<int> PopMenuLayerPar(int layer, int parameter, int min, int max) {
+    if (installedMenu) return installedMenu(layer, parameter, min, max);
+    std::vector<platform::MenuItem> items;
+    for (long long v = min; v <= max; ++v) {
+        const int value = static_cast<int>(v);
+        std::string name = ParameterDomains::formatters().Let_Layer_Label(0, layer, parameter, value);
+        if (!name.empty()) items.push_back({std::move(name), value});
+    }
+    return platform::dialogs().popupMenu(items);
+}
+
+void reset() { installedMenu = nullptr; }
+
+}  // namespace EffectValueMenus

@@ -1,0 +1,44 @@
+#include "params/labels/bank_number_text.h"
+
+#include <string_view>
+
+#include "codec/decimal_text.h"
+#include "params/labels/label_formatting.h"
+
+namespace Program_Banks_Module {
+namespace {
+
+// Banks 0..32; banks 21 to 24, 30 and 31 have no name.
+constexpr std::string_view kShortNames[] = {
+    "BS1", "BS2", "CKS", "ORH", "STR", "EX1", "EX2", "QH7", "U-A", "U-B", "U-C",
+    "U-D", "U-E", "U-F", "U-G", "U-H", "U-I", "U-J", "U-K", "U-L", "U-M", "",
+    "",    "",    "",    "VSA", "VSB", "VSC", "GP 1", "GP 2", "",   "",    "GM",
+};
+
+}  // namespace
+
+std::string BankNameSM(int bank) { return LabelFormatting::listed(kShortNames, bank); }
+
+}  // namespace Program_Banks_Module
+
+namespace ZR5_Program_Setup_Module {
+namespace {
+
+constexpr int kBankSize = 128;
+constexpr int kLastNumberedId = 2560;  // up to here the numbers of a bank run 1 to 128
+
+int bankOf(int id) {
+    if (id <= kBankSize) return 0;
+    if (id <= kLastNumberedId) return (id - 1) / kBankSize;
+    return id / kBankSize;
+}
+
+}  // namespace
+
+std::string BANKNOPROGNO(int id) {
+    const int bank = bankOf(id);
+    const int number = id - kBankSize * bank;
+    return Program_Banks_Module::BankNameSM(bank) + ": " + DecimalText::padded(number, 3) + "   ";
+}
+
+}  // namespace ZR5_Program_Setup_Module

@@ -1,0 +1,46 @@
+#pragma once
+// The layer parameter controls: one descriptor for every layer parameter that the editors show,
+// indexed by element number, built once at start-up and kept for the whole run. The element number
+// is the layer parameter number; the DSP block rows use 400 + 100 x block + row. A page asks the
+// table for the elements it lists and draws the visible ones.
+
+#include <array>
+#include <memory>
+#include <span>
+
+#include "params/tables/descriptor_rows.h"
+#include "params/control/parameter_control.h"
+#include "params/tables/program_value_arrays.h"
+
+namespace New_ProgramModule {
+
+inline constexpr int kLayerControlSlots = 1001;  // elements 0..1000
+
+// Slots of elements that exist hold a descriptor; the others stay empty for the whole run.
+extern std::array<std::unique_ptr<StSVirPRGCont>, kLayerControlSlots> STSLAY;
+
+// Which layout of the rows that the layer page shares with the program common page and the organ
+// editor is in force for the program in edit on each MIDI channel: the standard one or the organ
+// one. Kept per channel, so that applying one channel's program never decides another's layout.
+extern std::array<bool, kChannels> Initialize_STSLAY_STD_OK;
+extern std::array<bool, kChannels> Initialize_STSLAY_QH7_OK;
+
+// The descriptor of an element; nullptr for an element that does not exist.
+StSVirPRGCont* layerControl(int element);
+
+// Builds the table: marks every channel as laid out for a standard program, creates the
+// descriptors, defines the rows section by section, gives the DSP block rows their block numbers
+// and four function slots their panel codes, and seeds the layer bounds of every channel from the
+// rows. Needs no yield and no window.
+void Initialize_STSLAY();
+
+// Back to the start-up state: no descriptors, both layouts off on every channel.
+void resetLayerParameterTable();
+
+// The table's data: the element runs that exist, the sections in the order they are defined, and
+// the rows that are known.
+std::span<const ProgramTables::ElementRun> layerControlRuns();
+std::span<const ProgramTables::DescriptorSection> layerSections();
+std::span<const ProgramTables::DescriptorRow> layerParameterRows();
+
+}  // namespace New_ProgramModule

@@ -1,0 +1,152 @@
+#include "params/tables/program_value_arrays.h"
+
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+
+#include "model/global_state.h"
+#include "params/tables/layer_parameter_table.h"
+#include "params/tables/program_page_controls.h"
+
+namespace New_ProgramModule {
+
+LayerValues PRG_LAY{};
+CommonValues PRG_COM{};
+LayerBounds PRG_LAY_MIN_2{};
+LayerBounds PRG_LAY_MAX_2{};
+LayerBounds PRG_LAY_MIN_218{};
+LayerBounds PRG_LAY_MAX_218{};
+LayerBounds PRG_LAY_MAX_278{};
+LayerBounds PRG_LAY_MAX_279{};
+ChannelBounds PRG_COM_MAX_86{};
+ChannelBounds PRG_COM_MAX_87{};
+
+namespace {
+
+using ParameterDomains::ValueArray;
+
+constexpr int kSendDb = 120;       // send range 0..120 while its type is dB
+constexpr int kSendPercent = 100;  // 0..100 while it is %
+constexpr int kLowest = -128;
+constexpr int kHighest = 127;
+
+bool inside(int i, int size) { return i >= 0 && i < size; }
+
+void check(bool ok, const char* what) {
+    if (!ok) throw std::out_of_range(std::string(what) + ": index outside the program values");
+}
+
+// A send type: 0 dB, 1 %; any other value leaves the bound as it was.
+void setSendBound(int& bound, int type) {
+    if (type == 0) bound = kSendDb;
+    if (type == 1) bound = kSendPercent;
+}
+
+void followTimbreShift(int channel, int layer, int shift) {
+    PRG_LAY_MIN_2[channel][layer] = kLowest - shift;
+    PRG_LAY_MAX_2[channel][layer] = kHighest - shift;
+    if (Declaration_Module::QH7_MODE[static_cast<std::size_t>(channel)]) {
+        PRG_LAY_MIN_218[channel][layer] = kLowest;
+        PRG_LAY_MAX_218[channel][layer] = kHighest;
+        return;
+    }
+    PRG_LAY_MIN_218[channel][layer] = kLowest - shift;
+    PRG_LAY_MAX_218[channel][layer] = kHighest - shift;
+    int& coarse = PRG_LAY[channel][layer][218];
+    if (coarse + shift > kHighest) coarse = kHighest - shift;
+    if (coarse + shift < kLowest) coarse = kLowest - shift;
+}
+
+void setVisible(std::initializer_list<int> elements, bool visible, bool common) {
+    for (const int element : elements) {
+        StSVirPRGCont* control = common ? &STSCOM[static_cast<std::size_t>(element)] : layerControl(element);
+        if (control) control->Visible = visible;
+    }
+}
+
+// The Globals switch: the program-global ASR 2, LFO 2 and function 2 and 4 rows take the place of
+// the layer's own.
+void followGlobals(int value) {
+    const bool globals = value == 1;
+    setVisible({61, 62, 63, 64, 65, 67, 68, 69, 71, 72, 73, 74, 75, 77, 78, 79}, globals, true);
+    setVisible({91, 92, 93, 94, 95, 101, 102, 103, 104, 105, 113, 115, 117, 119, 121, 123}, !globals, false);
+}
+
+class Arrays : public ParameterDomains::ValueArrays {
+public:
+    std::optional<int> read(ValueArray array, int i, int j, int k) const override {
+        switch (array) {
+            case ValueArray::PRG_LAY:
+                if (!inside(i, kChannels) || !inside(j, kLayerCells) || !inside(k, kLayerParameters)) return {};
+                return PRG_LAY[i][j][k];
+            case ValueArray::PRG_LAY_MIN_2: return layerBound(PRG_LAY_MIN_2, i, j);
+            case ValueArray::PRG_LAY_MAX_2: return layerBound(PRG_LAY_MAX_2, i, j);
+            case ValueArray::PRG_LAY_MIN_218: return layerBound(PRG_LAY_MIN_218, i, j);
+            case ValueArray::PRG_LAY_MAX_218: return layerBound(PRG_LAY_MAX_218, i, j);
+            case ValueArray::PRG_LAY_MAX_278: return layerBound(PRG_LAY_MAX_278, i, j);
+            case ValueArray::PRG_LAY_MAX_279: return layerBound(PRG_LAY_MAX_279, i, j);
+            case ValueArray::PRG_COM:
+                if (!inside(i, kChannels) || !inside(j, kCommonParameters)) return {};
+                return PRG_COM[i][j];
+            case ValueArray::PRG_COM_MAX_86: return channelBound(PRG_COM_MAX_86, i);
+            case ValueArray::PRG_COM_MAX_87: return channelBound(PRG_COM_MAX_87, i);
+            default: return {};
+        }
+    }
+
+private:
+    static std::optional<int> layerBound(const LayerBounds& bounds, int channel, int layer) {
+        if (!inside(channel, kChannels) || !inside(layer, kLayerCells)) return {};
+        return bounds[channel][layer];
+    }
+    static std::optional<int> channelBound(const ChannelBounds& bounds, int channel) {
+        if (!inside(channel, kChannels)) return {};
+        return bounds[channel];
+    }
+};
+
+}  // namespace
+
+void PRG_LAY_SET(int channel, int layer, int parameter, int value) {
+    check(inside(channel, kChannels) && inside(layer, kLayerCells) && inside(parameter, kLayerParameters),
+          "PRG_LAY_SET");
+    PRG_LAY[channel][layer][parameter] = value;
+    switch (parameter) {
+        case 76: PRG_LAY[channel][layer][302] = value; break;
+        case 7: followTimbreShift(channel, layer, value); break;
+        case 290: setSendBound(PRG_LAY_MAX_278[channel][layer], value); break;
+        case 291: setSendBound(PRG_LAY_MAX_279[channel][layer], value); break;
+        default: break;
+    }
+}
+
+void PRG_COM_SET(int channel, int parameter, int value) {
+    check(inside(channel, kChannels) && inside(parameter, kCommonParameters), "PRG_COM_SET");
+    PRG_COM[channel][parameter] = value;
+    switch (parameter) {
+        case 100: followGlobals(value); break;
+        case 176: setSendBound(PRG_COM_MAX_86[channel], value); break;
+        case 177: setSendBound(PRG_COM_MAX_87[channel], value); break;
+        default: break;
+    }
+}
+
+const ParameterDomains::ValueArrays& programValueArrays() {
+    static const Arrays arrays;
+    return arrays;
+}
+
+void resetProgramValueArrays() {
+    for (auto* bounds : {&PRG_LAY_MIN_2, &PRG_LAY_MAX_2, &PRG_LAY_MIN_218, &PRG_LAY_MAX_218, &PRG_LAY_MAX_278,
+                         &PRG_LAY_MAX_279}) {
+        *bounds = LayerBounds{};
+    }
+    for (auto& channel : PRG_LAY) {
+        for (auto& layer : channel) layer.fill(0);
+    }
+    for (auto& channel : PRG_COM) channel.fill(0);
+    PRG_COM_MAX_86.fill(0);
+    PRG_COM_MAX_87.fill(0);
+}
+
+}  // namespace New_ProgramModule

@@ -1,0 +1,50 @@
+#pragma once
+// The values of the programs in edit, one set per MIDI channel, and the bounds of the few parameters
+// whose range depends on other values. The parameter controls read them through
+// programValueArrays(); the setters keep the bounds in step with the values that drive them.
+
+#include <array>
+
+#include "params/tables/parameter_domains.h"
+
+namespace New_ProgramModule {
+
+inline constexpr int kChannels = 16;
+inline constexpr int kLayerCells = 33;         // layers 0..32
+inline constexpr int kLayerParameters = 1001;  // layer parameters 0..1000
+inline constexpr int kCommonParameters = 201;  // program-common parameters 0..200
+
+using LayerValues = std::array<std::array<std::array<int, kLayerParameters>, kLayerCells>, kChannels>;
+using LayerBounds = std::array<std::array<int, kLayerCells>, kChannels>;
+using CommonValues = std::array<std::array<int, kCommonParameters>, kChannels>;
+using ChannelBounds = std::array<int, kChannels>;
+
+extern LayerValues PRG_LAY;     // (channel, layer, parameter)
+extern CommonValues PRG_COM;    // (channel, parameter)
+extern LayerBounds PRG_LAY_MIN_2;    // range of "XPose", which follows the layer's timbre shift
+extern LayerBounds PRG_LAY_MAX_2;
+extern LayerBounds PRG_LAY_MIN_218;  // range of the pitch coarse, which follows it too
+extern LayerBounds PRG_LAY_MAX_218;
+extern LayerBounds PRG_LAY_MAX_278;  // upper bound of the layer's aux 1 send, by its type (dB or %)
+extern LayerBounds PRG_LAY_MAX_279;  // the same for aux 2
+extern ChannelBounds PRG_COM_MAX_86;  // upper bound of the program's aux 1 send, by its type
+extern ChannelBounds PRG_COM_MAX_87;  // the same for aux 2
+
+// Stores a layer value and keeps its dependents: 76 is copied to 302 (its second view), 7 moves the
+// bounds of 2 and 218 (and pulls 218 back into them outside organ mode), 290 and 291 set the send
+// bounds. Throws std::out_of_range, storing nothing, when an index lies outside the arrays.
+void PRG_LAY_SET(int channel, int layer, int parameter, int value);
+
+// Stores a program-common value and keeps its dependents: 100 (Globals) shows the program-global
+// rows and hides the layer rows they replace, or the other way round; 176 and 177 set the send
+// bounds. Throws std::out_of_range, storing nothing, when an index lies outside the arrays.
+void PRG_COM_SET(int channel, int parameter, int value);
+
+// The arrays above as the parameter controls read them; nothing for another array or an index
+// outside an array.
+const ParameterDomains::ValueArrays& programValueArrays();
+
+// Back to the start-up state: every cell 0.
+void resetProgramValueArrays();
+
+}  // namespace New_ProgramModule

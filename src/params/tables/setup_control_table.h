@@ -1,0 +1,103 @@
+#pragma once
+// The setup control table: one parameter control per setup (Multi) parameter number, at the index
+// that is the number. Every setup page shows and edits its parameters through these controls; the
+// setup value handling routes an edit by the control's `Group`, and the zone parameter-change
+// sender takes its three-part address (`NRPN_s`, `NRPN_i`, `NRPN_p`) from the control at the
+// parameter's index.
+//
+// Slots start empty. The start-up build creates the controls of 0..1060 and of the drum pads
+// (4000..4160) and runs the table builders, which describe them; the effect and EQ builders create
+// their own runs. Parameter rows get bounds and appearance only from a page layout, which each setup
+// page applies when it opens and the layout pass applies once for all pages.
+//
+// The setup values themselves are not kept here: the controls show a value and report edits.
+
+#include <array>
+#include <memory>
+
+#include "params/control/parameter_control.h"
+#include "params/tables/parameter_domains.h"
+
+namespace New_SetupModule {
+
+inline constexpr int kLastSetupParameter = 4160;
+inline constexpr int kSetupControlSlots = kLastSetupParameter + 1;
+
+// The runs of controls that the start-up build creates itself.
+inline constexpr int kFirstParameterControl = 0;
+inline constexpr int kLastParameterControl = 1060;
+inline constexpr int kFirstDrumPadControl = 4000;
+inline constexpr int kLastDrumPadControl = 4160;
+
+// Every setup descriptor has the setup domain.
+inline constexpr int kSetupDomain = ParameterDomains::kSetup;
+// Complete rows pass these to InitParams.
+inline constexpr int kUnusedParamsArgument = 5555;
+inline constexpr int kCompleteRowQpn = 1111;
+
+// Page group codes (`Group`) of the setup controls: the page that redraws a control and the way the
+// setup value handling applies an edit of it.
+namespace SetupGroup {
+inline constexpr int kNone = 0;               // no descriptor: nothing stored or sent
+inline constexpr int kArpeggiator = 1;        // zone value, zone parameter change
+inline constexpr int kCommon = 3;             // setup-wide value, setup-base parameter index - 1000
+inline constexpr int kTempoClock = 4;         // tempo and clock rules
+inline constexpr int kCompressor = 5;         // setup-wide value written into the effect data
+inline constexpr int kControls = 7;           // zone value, zone parameter change
+inline constexpr int kEq = 9;                 // as kCompressor
+inline constexpr int kEqBar = 11;             // as kCompressor
+inline constexpr int kFxAllocation = 13;      // effect data written and sent, then requested again
+inline constexpr int kUnshownAux1 = 15;       // nothing stored or sent
+inline constexpr int kAux1SendLevel = 17;     // effect data written and sent
+inline constexpr int kAux1SendOutput = 19;
+inline constexpr int kUnshownAux2 = 21;       // nothing stored or sent
+inline constexpr int kAux2SendLevel = 23;
+inline constexpr int kAux2SendOutput = 25;
+inline constexpr int kAux1Override = 27;
+inline constexpr int kAux1OverrideOutput = 29;
+inline constexpr int kAux2Override = 31;
+inline constexpr int kAux2OverrideOutput = 33;
+inline constexpr int kRiff = 35;              // zone value, then the riff rules
+inline constexpr int kSliders = 37;           // as kControls
+inline constexpr int kProgramSwitches = 39;   // the switch rule
+inline constexpr int kSwitches = 41;          // the switch rule
+inline constexpr int kZone = 43;              // zone value with the zone rules
+inline constexpr int kDrumPads = 45;          // as kControls
+inline constexpr int kChannelOutput = 46;     // sent at once as a setup-effect change, not stored
+}  // namespace SetupGroup
+
+// Indexed by setup parameter number; an empty slot holds no control.
+extern std::array<std::unique_ptr<StSVirPRGCont>, kSetupControlSlots> STPPAR;
+
+// Set once the layout pass has run; the start-up build clears it again (see Initialize_STSSTP).
+extern bool Initialize_STSSTP_IF_OK;
+
+// The control at an index, or nullptr for an empty slot or an index outside 0..4160.
+StSVirPRGCont* setupControl(int index);
+// The control at an index when a table has described it (its group is not SetupGroup::kNone);
+// nullptr for a control that was only created, an empty slot or an index outside 0..4160.
+const StSVirPRGCont* describedSetupControl(int index);
+// The control at an index that a table names; throws std::logic_error when the slot is empty and
+// std::out_of_range outside 0..4160.
+StSVirPRGCont& controlAt(int index);
+// Stores a new control at an index, replacing what the slot held, and answers it. Throws
+// std::out_of_range outside 0..4160.
+StSVirPRGCont& storeNewControl(int index);
+// A new control at every index from first to last.
+void storeNewControls(int first, int last);
+
+// The start-up build: creates the controls 0..1060 and 4000..4160, then runs the table builders.
+// An editor restart runs it again and replaces every control, so it also clears
+// Initialize_STSSTP_IF_OK: the layout pass must place the new controls again.
+void Initialize_STSSTP();
+
+// The layout pass of the spoken list interface: places the rows of every setup page, once.
+void Initialize_STSSTP_IF();
+
+// Called by the setup editor after it asks for the setup base; it has nothing to do.
+void FinishMakeNRPNS();
+
+// Program start: every slot empty, the layout pass not yet run.
+void resetSetupControlTable();
+
+}  // namespace New_SetupModule

@@ -1,0 +1,50 @@
+#include "params/tables/setup_zone_table.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "params/tables/setup_control_table.h"
+#include "params/tables/setup_zone_rows.h"
+
+namespace New_SetupModule {
+
+namespace {
+
+constexpr int kAddressItem = 0;
+constexpr int kPageBackStyle = 0;
+constexpr bool kCaptionShown = true;
+
+const ZoneRows::Place& placeOf(int index) {
+    for (const ZoneRows::Place& place : ZoneRows::kPlaces) {
+        if (place.index == index) return place;
+    }
+    throw std::logic_error("zone parameter " + std::to_string(index) + " has no place on the zone page");
+}
+
+void setBounds(int index) {
+    const ZoneRows::Place& p = placeOf(index);
+    controlAt(index).InitBounds(p.left, p.top, p.width, p.height, p.visible, kPageBackStyle);
+}
+
+void setAppearance(int index) {
+    const ZoneRows::Place& p = placeOf(index);
+    controlAt(index).InitApear(p.cntType, p.valueLabWidth, p.align, p.hasBevel, kCaptionShown, p.sliderSize);
+}
+
+}  // namespace
+
+void Initialize_STSSTPzone() {
+    for (const ZoneRows::Descriptor& row : ZoneRows::kDescriptors) {
+        controlAt(row.index).SetCont(row.index, row.caption, row.min, row.max, kSetupDomain, SetupGroup::kZone,
+                                     row.nrpnS, kAddressItem, row.nrpnP, row.param);
+    }
+}
+
+void Initialize_STSSTP_IF_zone() {
+    for (const int index : ZoneRows::kBoundsOrder) setBounds(index);
+    for (const int index : ZoneRows::kAppearanceOrder) setAppearance(index);
+    setBounds(ZoneRows::kPlacedLast);
+    setAppearance(ZoneRows::kPlacedLast);
+}
+
+}  // namespace New_SetupModule
