@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "codec/decimal_text.h"
-#include "files/loader_declar.h"
+#include "codec/loader_declar.h"
 #include "codec/record_tags.h"
 #include "model/global_state.h"
 #include "model/object_store.h"

@@ -6,7 +6,7 @@
 
 #include "codec/decimal_text.h"
 #include "codec/tagged_records.h"
-#include "midi/transfer/current_chain.h"
+#include "model/current_chain.h"
 #include "codec/midi_codec.h"
 #include "midi/transfer/nrpn_encoder.h"
 #include "model/effect_chain_addresses.h"

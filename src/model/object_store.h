@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "files/loader_declar.h"
+#include "codec/loader_declar.h"
 #include "model/small_objects.h"
 #include "model/small_objects_alg.h"
 #include "model/small_objects_fx_preset.h"

@@ -19,7 +19,7 @@
 #include "app/system_folders.h"
 #include "files/data_folder.h"
 #include "files/data_folder_fixture.h"
-#include "files/preferences_file.h"
+#include "editing/preferences_file.h"
 #include "files/record_readers.h"
 #include "codec/tagged_records.h"
 #include "midi/ports/incoming_notes.h"

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "midi/protocol/acknowledge_continuation.h"
-#include "midi/transfer/current_chain.h"
+#include "model/current_chain.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/identity.h"
 #include "midi/ports/inbound_router.h"

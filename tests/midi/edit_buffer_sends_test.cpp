@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "midi/transfer/current_chain.h"
+#include "model/current_chain.h"
 #include "model/effect_chain_slots.h"
 #include "model/layer_object.h"
 #include "model/master_object.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "midi/protocol/acknowledge_continuation.h"
-#include "midi/transfer/current_chain.h"
+#include "model/current_chain.h"
 #include "midi/ports/inbound_router.h"
 #include "codec/midi_codec.h"
 #include "midi/protocol/receive_declarations.h"

@@ -1,7 +1,7 @@
 // Request transactions: the first request of each record type, completion through the caller's
 // timer, the size check with its one resend, error replies and the answer time-out.
 
-#include "midi/transfer/current_chain.h"
+#include "model/current_chain.h"
 #include "model/layer_object.h"
 #include "model/program_in_edit.h"
 #include "receive_fixture.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "midi/transfer/current_chain.h"
+#include "model/current_chain.h"
 #include "codec/midi_codec.h"
 #include "midi/transfer/object_writes.h"
 #include "midi/protocol/zeroed_sections.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "midi/transfer/current_chain.h"
+#include "model/current_chain.h"
 #include "codec/midi_codec.h"
 #include "midi/transfer/nrpn_encoder.h"
 #include "model/effect_chain_addresses.h"

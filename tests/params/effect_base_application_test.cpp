@@ -7,8 +7,8 @@
 #include <array>
 #include <tuple>
 
-#include "effect_editing_fixture.h"
-#include "midi/transfer/current_chain.h"
+#include "support/effect_editing_fixture.h"
+#include "model/current_chain.h"
 #include "midi/protocol/receive_hooks.h"
 #include "model/effect_chain_model.h"
 

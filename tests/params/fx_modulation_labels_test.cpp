@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "midi/transfer/current_chain.h"
+#include "model/current_chain.h"
 #include "model/effect_chain_slots.h"
 #include "params/labels/control_source_lists.h"
 #include "params/fx_definition_fixture.h"

@@ -13,7 +13,7 @@
 #include <tuple>
 #include <vector>
 
-#include "midi/transfer/current_chain.h"
+#include "model/current_chain.h"
 #include "model/global_state.h"
 #include "model/speech_module.h"
 #include "params/control/control_picture.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "midi/protocol/acknowledge_continuation.h"
-#include "midi/transfer/current_chain.h"
+#include "model/current_chain.h"
 #include "midi/protocol/identity.h"
 #include "midi/ports/inbound_router.h"
 #include "midi/ports/midi_osx_ports.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "midi/transfer/current_chain.h"
+#include "model/current_chain.h"
 #include "model/global_state.h"
 #include "model/speech_module.h"
 #include "params/control/control_picture.h"

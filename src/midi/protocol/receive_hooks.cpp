@@ -1,7 +1,7 @@
 #include "midi/protocol/receive_hooks.h"
 
 #include "midi/protocol/acknowledge_continuation.h"
-#include "midi/transfer/current_chain.h"
+#include "model/current_chain.h"
 #include "midi/protocol/identity.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/transfer/send_spool.h"

@@ -1,7 +1,7 @@
 #include "midi/protocol/request_transaction.h"
 
 #include "midi/protocol/acknowledge_continuation.h"
-#include "midi/transfer/current_chain.h"
+#include "model/current_chain.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/receive_dispatcher.h"

@@ -2,9 +2,9 @@
 
 #include "midi/transfer/object_writes.h"
 
-#include "files/loader_declar.h"
+#include "codec/loader_declar.h"
 #include "midi/protocol/command_messages.h"
-#include "midi/transfer/current_chain.h"
+#include "model/current_chain.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/sysex_frame.h"

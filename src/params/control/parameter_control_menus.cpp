@@ -1,7 +1,7 @@
 // Value menus and value entry: a request for a control's value menu goes to the page handler of its
 // domain (or to a chooser window for a few parameters), and typed entry opens the value picker.
 
-#include "midi/transfer/current_chain.h"
+#include "model/current_chain.h"
 #include "model/global_state.h"
 #include "params/control/control_arithmetic.h"
 #include "params/control/parameter_control.h"

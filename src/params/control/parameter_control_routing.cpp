@@ -1,7 +1,7 @@
 // Change routing: an edit, a mouse release or a contextual click of a control goes to the page
 // handler of its domain, with the arguments that handler takes.
 
-#include "midi/transfer/current_chain.h"
+#include "model/current_chain.h"
 #include "params/control/parameter_control.h"
 #include "params/tables/parameter_domains.h"
 

@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "midi/transfer/current_chain.h"
+#include "model/current_chain.h"
 #include "model/effect_chain_model.h"
 #include "model/effect_chain_slots.h"
 #include "params/effects/effect_model_tables.h"
-#include "params/effects/effect_modulation_editing.h"
 #include "platform/dialogs.h"
 
 using platform::ByteBuffer;
@@ -83,20 +82,6 @@ void applyRow(const FXChainClass& chain, int row, int boxes, std::vector<int>& u
     STS_FXM[at(modulationCell(row, 3))] = chain.ModSrc[r];
 }
 
-// Runs APL_FXMOD for every base block the chain model applies.
-class BaseApplication : public EffectChainViews::ChainView {
-public:
-    void APL_FXMOD(const ByteBuffer& block) override {
-        New_FXModule::APL_FXMOD(block);
-        ChainBaseArrived();
-    }
-};
-
-BaseApplication& application() {
-    static BaseApplication view;
-    return view;
-}
-
 }  // namespace
 
 bool APL_FXFUN(const ByteBuffer& block) {
@@ -135,9 +120,5 @@ bool APL_FXMOD(const ByteBuffer& block) {
     }
     return true;
 }
-
-void InstallBaseApplication() { EffectChainViews::addView(&application()); }
-
-void RemoveBaseApplication() { EffectChainViews::removeView(&application()); }
 
 }  // namespace New_FXModule

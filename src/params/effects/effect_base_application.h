@@ -42,9 +42,4 @@ bool APL_FXLFO(const platform::ByteBuffer& block);
 // False, with a message and nothing changed, for a short block or when no chain is in edit.
 bool APL_FXMOD(const platform::ByteBuffer& block);
 
-// Has every base block that the chain model applies (FXChainClass::SetChain) run APL_FXMOD, and
-// ends a pending request for the base of the chain in edit (see effect_modulation_editing.h).
-void InstallBaseApplication();
-void RemoveBaseApplication();
-
 }  // namespace New_FXModule

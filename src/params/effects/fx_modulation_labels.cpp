@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "midi/transfer/current_chain.h"
+#include "model/current_chain.h"
 #include "model/effect_chain_slots.h"
 #include "params/labels/control_source_lists.h"
 #include "params/effects/fx_definitions.h"

@@ -1,4 +1,4 @@
-#include "params/dsp/dsp_dispatch.h"
+#include "editing/dsp_dispatch.h"
 
 #include <algorithm>
 #include <array>

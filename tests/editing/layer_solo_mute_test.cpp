@@ -1,7 +1,7 @@
 // Solo and mute of layers: the recorded states, what the open views are told, the messages sent,
 // and the calls refused because a byte of the message would not be a MIDI data byte.
 
-#include "params/control/layer_solo_mute.h"
+#include "editing/layer_solo_mute.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "params/control/layer_solo_mute.h"
+#include "editing/layer_solo_mute.h"
 
 #include <cstddef>
 #include <string>

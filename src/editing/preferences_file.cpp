@@ -1,4 +1,4 @@
-#include "files/preferences_file.h"
+#include "editing/preferences_file.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "files/preferences_lines.h"
+#include "editing/preferences_lines.h"
 #include "files/text_lines.h"
 #include "model/global_state.h"
 #include "platform/folders.h"

@@ -1,4 +1,4 @@
-#include "files/preferences_lines.h"
+#include "editing/preferences_lines.h"
 
 #include "midi/ports/midi_port_selection.h"
 #include "midi/protocol/object_messages.h"

@@ -1,19 +1,19 @@
-#include "params/effects/effect_modulation_editing.h"
+#include "editing/effect_modulation_editing.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "midi/transfer/current_chain.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
+#include "model/current_chain.h"
 #include "model/effect_chain_slots.h"
 #include "model/global_state.h"
+#include "params/control/parameter_control.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effect_views.h"
 #include "params/effects/fx_definitions.h"
-#include "params/control/parameter_control.h"
 #include "platform/dialogs.h"
 
 namespace New_FXModule {

@@ -1,20 +1,21 @@
-#include "params/effects/effect_value_dispatch.h"
+#include "editing/effect_value_dispatch.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "midi/transfer/current_chain.h"
+#include "editing/chain_base_view.h"
+#include "editing/effect_modulation_editing.h"
 #include "midi/transfer/nrpn_encoder.h"
+#include "model/current_chain.h"
 #include "model/effect_chain_addresses.h"
 #include "model/effect_chain_slots.h"
 #include "model/global_state.h"
+#include "params/control/parameter_control.h"
 #include "params/effects/effect_base_application.h"
 #include "params/effects/effect_model_tables.h"
-#include "params/effects/effect_modulation_editing.h"
 #include "params/effects/effect_value_menus.h"
 #include "params/effects/effect_views.h"
 #include "params/effects/fx_modulation_menu.h"
-#include "params/control/parameter_control.h"
 #include "params/tables/parameter_domains.h"
 #include "platform/dialogs.h"
 

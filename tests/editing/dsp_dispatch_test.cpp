@@ -1,23 +1,23 @@
 // Applying a DSP block edit of a layer (tables, views, message) and choosing a block's DSP function
 // from the pop-up menu.
 
-#include "params/dsp/dsp_dispatch.h"
+#include "editing/dsp_dispatch.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "dsp_function_fixture.h"
 #include "midi/protocol/dump_requests.h"
+#include "midi/protocol/sysex_frame.h"
 #include "midi/transfer/layer_addresses.h"
 #include "midi/transfer/layer_sending.h"
 #include "midi/transfer/nrpn_encoder.h"
-#include "midi/protocol/sysex_frame.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
 #include "params/dsp/dsp_modulation_tables.h"
+#include "params/dsp_function_fixture.h"
 #include "params/tables/program_value_arrays.h"
 #include "platform/dialogs.h"
 #include "support/sent_midi.h"

@@ -1,7 +1,7 @@
 // The preferences file: what it writes, what it takes from sound and from damaged files, and how
 // a file that cannot be read or written is handled.
 
-#include "files/preferences_file.h"
+#include "editing/preferences_file.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data_folder_fixture.h"
-#include "file_size_limit.h"
+#include "files/data_folder_fixture.h"
+#include "files/file_size_limit.h"
 #include "midi/ports/midi_port_selection.h"
 #include "midi/protocol/object_messages.h"
 #include "model/global_state.h"

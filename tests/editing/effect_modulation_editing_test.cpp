@@ -7,9 +7,9 @@
 #include <array>
 #include <tuple>
 
-#include "effect_editing_fixture.h"
 #include "midi/protocol/request_transaction.h"
 #include "platform/dialogs.h"
+#include "support/effect_editing_fixture.h"
 
 namespace effect_editing_test {
 namespace {

@@ -1,11 +1,11 @@
-#include "params/control/layer_dispatch.h"
+#include "editing/layer_dispatch.h"
 
 #include <memory>
 #include <utility>
 
 #include "midi/protocol/dump_requests.h"
-#include "midi/transfer/layer_sending.h"
 #include "midi/protocol/sysex_frame.h"
+#include "midi/transfer/layer_sending.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"

@@ -1,7 +1,7 @@
 // Applying a layer edit: the value in the program in edit, the open views of the current channel,
 // the message sent at once, the deferred algorithm request and the off-line rebuild of the bytes.
 
-#include "params/control/layer_dispatch.h"
+#include "editing/layer_dispatch.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "midi/protocol/dump_requests.h"
+#include "midi/protocol/sysex_frame.h"
 #include "midi/transfer/layer_addresses.h"
 #include "midi/transfer/nrpn_encoder.h"
-#include "midi/protocol/sysex_frame.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"

@@ -8,8 +8,8 @@
 #include <optional>
 #include <tuple>
 
-#include "effect_editing_fixture.h"
 #include "params/effects/fx_modulation_menu.h"
+#include "support/effect_editing_fixture.h"
 
 namespace effect_editing_test {
 namespace {

@@ -1,4 +1,4 @@
-#include "midi/transfer/current_chain.h"
+#include "model/current_chain.h"
 
 namespace ObjectModule {
 

@@ -1,0 +1,32 @@
+#include "editing/chain_base_view.h"
+
+#include "editing/effect_modulation_editing.h"
+#include "model/effect_chain_model.h"
+#include "params/effects/effect_base_application.h"
+#include "platform/byte_buffer.h"
+
+namespace New_FXModule {
+
+namespace {
+
+// Runs APL_FXMOD for every base block the chain model applies.
+class BaseApplication : public EffectChainViews::ChainView {
+public:
+    void APL_FXMOD(const platform::ByteBuffer& block) override {
+        New_FXModule::APL_FXMOD(block);
+        ChainBaseArrived();
+    }
+};
+
+BaseApplication& application() {
+    static BaseApplication view;
+    return view;
+}
+
+}  // namespace
+
+void InstallBaseApplication() { EffectChainViews::addView(&application()); }
+
+void RemoveBaseApplication() { EffectChainViews::removeView(&application()); }
+
+}  // namespace New_FXModule
