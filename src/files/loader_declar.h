@@ -4,13 +4,15 @@
 // Bulk operations over a kind walk the ids from 1 up to and including the kind's OBJrange_*. The
 // factory and user ranges of programs and Multis (setups) end one below the bulk range.
 
+#include "model/object_store.h"
+
 namespace Loader_declar {
 
 // Highest ids walked by bulk operations.
 constexpr int OBJrange_alg() { return 2560; }
 // The highest effect-chain id: bulk operations walk chains 1 to this id, and it is the last cell of
 // the store's effect-chain array.
-constexpr int OBJrange_Fxc() { return 7000; }
+constexpr int OBJrange_Fxc() { return ZR5Class::kLastFXChainId; }
 constexpr int OBJrange_KeyM() { return 5120; }
 constexpr int OBJrange_PatShift() { return 2560; }
 constexpr int OBJrange_PatVel() { return 2560; }

@@ -2,8 +2,9 @@
 // sent to the instrument at once.
 
 #include "midi/transfer/edit_buffer_sends.h"
+#include "midi/protocol/dump_send.h"
 #include "midi/transfer/object_writes.h"
-#include "midi/protocol/sysex_frame.h"
+#include "codec/sysex_frame.h"
 #include "midi/transfer/write_checks.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"

@@ -5,7 +5,7 @@
 
 #include "midi/protocol/dump_requests.h"
 #include "midi/transfer/layer_sending.h"
-#include "midi/protocol/sysex_frame.h"
+#include "codec/sysex_frame.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
