@@ -199,11 +199,6 @@ public:
     bool SET_Info(const platform::ByteBuffer& block);
     void Convert(const ZR5ProgClass& /*program*/) const {}
 
-    // Whole-object sends (stored_object_sending.cpp): false when nothing was queued or started.
-    bool Spool_Object(int id, bool redraw, bool onlyIfChanged);
-    bool Spool_Object_USER(int id);
-    bool Send_ROM(int id, bool newSpool);
-
 private:
     std::uint8_t byteAt(std::size_t offset) const { return offset < DATA.size() ? DATA.u8(offset) : 0; }
     int wordAt(std::size_t offset) const { return 256 * byteAt(offset) + byteAt(offset + 1); }

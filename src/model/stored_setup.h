@@ -168,12 +168,6 @@ public:
     void Bring_Setup_Obj(int id) const;
     void Convert(const ZR5SetupClass&) const {}
 
-    // --- whole-object sends (defined with the other stored objects' sends, stored_object_sending.cpp):
-    // false when nothing was queued or started ---
-    bool Spool_Object(int id, bool onlyIfChanged);
-    bool Spool_Object_USER(int id);
-    bool Send_ROM(int id, bool newSpool);
-
     // --- data-file record ---
     // "Set**Dat*>" id "Set*-Dat*>" DATA "<Set*-Dat*" "<Set**Dat*" id, the id to at least 4 digits. A
     // DATA that holds the inner end tag could not be read back whole: it is refused with a message

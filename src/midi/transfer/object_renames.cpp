@@ -80,15 +80,6 @@ void Change_ProgNameRom(int id, const std::string& name) {
     Write_ProgCom(id, program->EXPORT_Common().toString(), true);
 }
 
-void Change_ProgCatMRom(int id, int category) {
-    ObjProgramClass* program = storedObject(&ZR5Class::Program, id);
-    if (program == nullptr) return;
-    const int previous = program->CatM();
-    program->ReCatM(category);
-    // Refused while another transfer runs (the user is told): the category stays as it was.
-    if (!program->Send_ROM(id, true)) program->ReCatM(previous);
-}
-
 void Change_SetupNameRom(int id, const std::string& name) {
     ObjSetupClass* setup = storedObject(&ZR5Class::Setup, id);
     if (setup == nullptr) return;
