@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "files/data_folder.h"
-#include "files/resource_texts.h"
+#include "model/resource_texts.h"
 #include "model/global_state.h"
 #include "model/object_store.h"
 #include "params/effects/fx_definitions.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "files/data_folder.h"
-#include "files/resource_texts.h"
+#include "model/resource_texts.h"
 #include "model/global_state.h"
 #include "platform/dialogs.h"
 

@@ -10,7 +10,7 @@
 #include "midi/transfer/layer_sending.h"
 #include "model/global_state.h"
 #include "params/dsp/dsp_function_captions.h"
-#include "params/dsp/dsp_modulation_tables.h"
+#include "model/dsp_modulation_tables.h"
 #include "params/tables/program_value_arrays.h"
 #include "platform/dialogs.h"
 

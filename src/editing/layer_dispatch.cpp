@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "midi/protocol/dump_requests.h"
-#include "midi/protocol/sysex_frame.h"
+#include "codec/sysex_frame.h"
 #include "midi/transfer/layer_sending.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "midi/ports/midi_send.h"
-#include "midi/protocol/sysex_frame.h"
+#include "codec/sysex_frame.h"
 #include "model/global_state.h"
 
 namespace Layer_Module {

@@ -11,9 +11,9 @@
 #include "midi/transfer/nrpn_encoder.h"
 #include "model/effect_chain_addresses.h"
 #include "model/global_state.h"
-#include "params/effects/effect_chain_tables.h"
-#include "params/effects/effect_names.h"
-#include "params/effects/effect_preset_names.h"
+#include "model/effect_chain_tables.h"
+#include "model/effect_names.h"
+#include "model/effect_preset_names.h"
 #include "platform/dialogs.h"
 
 using platform::ByteBuffer;

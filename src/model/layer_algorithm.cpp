@@ -9,7 +9,7 @@
 #include "codec/midi_codec.h"
 #include "model/algorithm_connections.h"
 #include "model/layer_object.h"
-#include "params/dsp/algorithm_model.h"
+#include "model/algorithm_model.h"
 
 namespace {
 

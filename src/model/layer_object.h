@@ -17,7 +17,7 @@
 #include <optional>
 #include <string>
 
-#include "params/dsp/dsp_modulation_tables.h"
+#include "model/dsp_modulation_tables.h"
 #include "platform/byte_buffer.h"
 
 class LayerIntClass {

@@ -48,6 +48,9 @@ private:
 class ZR5Class {
 public:
     static constexpr int kLastId = 5120;  // last id of every array but FXXChain
+    // The highest effect-chain id: the last cell of FXXChain, and the last chain bulk operations
+    // walk (Loader_declar::OBJrange_Fxc).
+    static constexpr int kLastFXChainId = Loader_declar::OBJrange_Fxc();
 
     // Fills every cell with a new empty object; key map 0 holds "QVA Sine" and 14 blanks.
     ZR5Class();
@@ -61,7 +64,7 @@ public:
     ObjectArray<ObjProgramClass> Program{kLastId};
     ObjectArray<ObjSetupClass> Setup{kLastId};
     ObjectArray<ObjSongClass> Song{kLastId};
-    ObjectArray<ObjFXChainClass> FXXChain{Loader_declar::OBJrange_Fxc()};
+    ObjectArray<ObjFXChainClass> FXXChain{kLastFXChainId};
     ObjectArray<ObjSampleClass> Sample{kLastId};
     ObjectArray<ObjKeyMapClass> KeyMap{kLastId};
     ObjectArray<ObjFXPresetClass> FXpreset{kLastId};

@@ -1,7 +1,5 @@
 #include "model/program_common_block.h"
 
-#include "midi/transfer/organ_addresses.h"
-#include "midi/protocol/parameter_monitor.h"
 #include "model/program_in_edit.h"
 #include "model/program_sections.h"
 
@@ -273,16 +271,10 @@ bool ZR5ProgClass::Unpack_QH7(const std::string& section) {
 
 std::string ZR5ProgClass::PackQH7() const { return ProgramSections::PackPayload(DAT_K); }
 
-void ZR5ProgClass::UpDateQH7(int n, int v, bool send) {
+int ZR5ProgClass::SetQH7(int n, int v) {
     const OrganEdit edit = OrganCoding(n, v);
     if (n >= 0 && static_cast<std::size_t>(n) < DAT_K.size()) {
         DAT_K.setU8(static_cast<std::size_t>(n), edit.stored);
     }
-    if (!send) return;
-    if (!channel_) return;
-    if (NRPN_Module::Send_NRPN_QH7(*channel_, n, edit.sent)) {
-        if (Debug_Module::ParameterMonitorView* monitor = Debug_Module::DEBUGNRPN()) {
-            monitor->showParameterMessage("NRPN ", std::to_string(n));
-        }
-    }
+    return edit.sent;
 }

@@ -88,9 +88,9 @@ public:
     bool Unpack_QH7(const std::string& section);
     // DAT_K packed 7-in-8 with its F7.
     std::string PackQH7() const;
-    // Sets organ-mode parameter n to v in DAT_K (every parameter that has a byte there) and, when
-    // send is true, sends it on EditChannel() (a program bound to no channel sends nothing).
-    void UpDateQH7(int n, int v, bool send);
+    // Sets organ-mode parameter n to v in DAT_K (every parameter that has a byte there) and answers
+    // the value that a send of it carries (ZR5ProgEditing::UpDateQH7 sends it).
+    int SetQH7(int n, int v);
 
     // --- layer blocks -------------------------------------------------------------------------
     // The layer index n is 0..32; another index is refused with a message (nothing changes) and

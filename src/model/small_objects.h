@@ -9,11 +9,6 @@ class ObjPatShiftClass : public TaggedSmallObject<kPatShiftTags> {
 public:
     bool ROM = false;  // factory flag; no operation of this class reads or sets it
 
-    // Queues the object for the instrument under `id` on the send spool (Write_Module::SendSpool),
-    // unless it is empty or, with `onlyIfChanged`, the object store holds the same bytes there.
-    // The store takes the bytes once the instrument has acknowledged the save. True when queued.
-    bool Spool_Object(int id, bool onlyIfChanged) const;
-
     // The pattern body for the editors, always a copy (see SmallObject::bodyCopy).
     platform::ByteBuffer Get_Data() const { return bodyCopy(); }
 };
@@ -22,8 +17,6 @@ public:
 class ObjPatVelClass : public TaggedSmallObject<kPatVelTags> {
 public:
     bool ROM = false;
-    // Queued for the instrument as a shift pattern is.
-    bool Spool_Object(int id, bool onlyIfChanged) const;
 
     platform::ByteBuffer Get_Data() const { return bodyCopy(); }
 };
@@ -32,22 +25,16 @@ public:
 class ObjPatIntClass : public TaggedSmallObject<kPatIntTags> {
 public:
     bool ROM = false;
-    // Queued for the instrument as a shift pattern is.
-    bool Spool_Object(int id, bool onlyIfChanged) const;
 };
 
 // Sample settings (store array Sample).
 class ObjSampleClass : public TaggedSmallObject<kSampleTags> {
 public:
     bool ROM = false;
-    // Queued for the instrument as a shift pattern is.
-    bool Spool_Object(int id, bool onlyIfChanged) const;
 };
 
 // A key map (store array KeyMap).
 class ObjKeyMapClass : public TaggedSmallObject<kKeyMapTags> {
 public:
     bool ROM = false;
-    // Queued for the instrument as a shift pattern is.
-    bool Spool_Object(int id, bool onlyIfChanged) const;
 };

@@ -40,6 +40,4 @@ public:
     int AlgTypeNo() const;
     // True when DATA holds at least one byte.
     bool OK() const { return !DATA.empty(); }
-    // Queued for the instrument as the named small objects are: all its bytes, no name.
-    bool Spool_Object(int id, bool onlyIfChanged) const;
 };

@@ -1,7 +1,7 @@
 #include "model/small_objects_fx_preset.h"
 
 #include "codec/decimal_text.h"
-#include "params/effects/effect_names.h"
+#include "model/effect_names.h"
 
 namespace {
 

@@ -16,8 +16,6 @@ public:
     std::string OKD() const;
     // As for the other kinds, but an empty song first becomes 20 zero bytes.
     void ReName(const platform::ByteBuffer& name);
-    // Queued for the instrument as the other kinds are, but only a song of more than 100 bytes.
-    bool Spool_Object(int id, bool onlyIfChanged) const;
 
 private:
     using SmallObject::OK;  // songs answer OKN and OKD instead

@@ -4,7 +4,7 @@
 
 #include "codec/decimal_text.h"
 #include "model/object_name_field.h"
-#include "params/effects/effect_preset_names.h"
+#include "model/effect_preset_names.h"
 
 using platform::ByteBuffer;
 

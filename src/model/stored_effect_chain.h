@@ -99,19 +99,6 @@ public:
     // not read (DATA stays as it was).
     bool U_Format_FXC(const platform::ByteBuffer& text);
 
-    // --- sending (the whole object, kind 156, caption "FX Chain: " id name) ---
-    // Queues the chain for id on the send spool; with onlyIfChanged, only when it differs from the
-    // store's chain at id. The store's chain takes these bytes once the instrument has acknowledged
-    // the save. False when nothing was queued.
-    bool Spool_Object(int id, bool onlyIfChanged);
-    // Queues the chain; the store's chain at id takes these bytes as its working copy once the
-    // instrument has acknowledged the save.
-    bool Spool_Object_USER(int id);
-    // Sends the chain by itself (newSpool: on a new spool; refused while a spool is being sent).
-    bool Send_ROM(int id, bool newSpool);
-    // Sends the chain on a new spool; refused while a spool is being sent, nothing for an empty chain.
-    bool SendMe(int id);
-
 private:
     struct BoxRecord {
         int offset = 0;

@@ -188,14 +188,7 @@ public:
     // missing or short or the layer count is above 32.
     bool U_Format_PRG_Old(const platform::ByteBuffer& text);
 
-    // --- the program in edit ---
-    // Copies this program into the program in edit of the channel (0-15) and shows it: name and
-    // common block, then the organ block and layer 0 of an organ program, or every layer. The id
-    // is not used. Nothing for an empty program.
-    void Mod_Program_Obj(int channel, int id) const;
-    // The same while off line (Model_Module::OFF_LINE); then, when the program common page is open
-    // on that channel, shows layer summary rows 0 to the last layer and hides the rest of rows 0-15.
-    void Bring_Program_Obj(int channel, int id) const;
+    // --- the program in edit (copying into it: ObjProgramEditing) ---
     // Write blocks of the program in edit back. Refused (false, with a message) for a block shorter
     // than its place or a layer that DATA does not hold; nothing (false) on an empty program.
     bool SET_Common(const std::string& name, const platform::ByteBuffer& block);
@@ -205,11 +198,6 @@ public:
     // when DATA ends before the info block.
     bool SET_Info(const platform::ByteBuffer& block);
     void Convert(const ZR5ProgClass& /*program*/) const {}
-
-    // Whole-object sends (stored_object_sending.cpp): false when nothing was queued or started.
-    bool Spool_Object(int id, bool redraw, bool onlyIfChanged);
-    bool Spool_Object_USER(int id);
-    bool Send_ROM(int id, bool newSpool);
 
 private:
     std::uint8_t byteAt(std::size_t offset) const { return offset < DATA.size() ? DATA.u8(offset) : 0; }
@@ -227,7 +215,6 @@ private:
     int modBox(int box, int layer, int slot) const;
     // Whether an info block's counts give exactly its length.
     static bool wholeInfoBlock(const platform::ByteBuffer& block);
-    void copyToEditProgram(int channel) const;
     bool readByteForm(const std::string& text);
     bool readBlockForm(const std::string& text);
 };

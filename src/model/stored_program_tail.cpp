@@ -12,8 +12,8 @@
 #include "codec/midi_codec.h"
 #include "model/packed_payload.h"
 #include "model/stored_program.h"
-#include "params/dsp/algorithm_model.h"
-#include "params/dsp/dsp_modulation_tables.h"
+#include "model/algorithm_model.h"
+#include "model/dsp_modulation_tables.h"
 
 namespace {
 

@@ -130,21 +130,20 @@ public:
     static std::optional<std::size_t> MeasureZone(const platform::ByteBuffer& zone);
 
     // --- parameters ---
-    // Base parameter p: writes its base byte, then sends it (object 4). The value is held to 0..255,
-    // and the value stored is the value sent. False, with nothing written or sent, for a number that
-    // is not a base parameter (26, the zone count, included) or a setup without a base block.
-    bool PAR_SET_BASE(int parameter, int value);
+    // Base parameter p: writes its base byte, the value held to 0..255, and answers the value stored
+    // (ObjSetupEditing::PAR_SET_BASE sends it). Nothing, with nothing written, for a number that is
+    // not a base parameter (26, the zone count, included) or a setup without a base block.
+    std::optional<int> SetBaseParameter(int parameter, int value);
     // Base byte i for the bytes a parameter read answers with (see setup_parameter_fields.h), else 0.
     int PAR_GET_BASE(int baseByte) const;
-    // Effect parameter p (a position in the effect block): writes its field, then sends it (object
-    // 6), or, for an EQ or compressor field, restarts the gathered send of this setup's effect block.
-    // The value is held to what the field holds. False, with nothing written or sent, for a position
-    // that is not a parameter or a setup without an effect block.
-    bool PAR_SET_FX(int parameter, int value);
+    // Effect parameter p (a position in the effect block): writes its field, the value held to what
+    // the field holds, and answers the value stored (ObjSetupEditing::PAR_SET_FX sends it). Nothing,
+    // with nothing written, for a position that is not a parameter or a setup without an effect block.
+    std::optional<int> SetFXParameter(int parameter, int value);
     void PAR_GET_FX(int, int) const {}
-    // Sends zone parameter p of zone z (object 5) and stores nothing; false when not sent.
-    bool PAR_SET_Zone(int zone, int parameter, int value);
     int PAR_GET_Zone(int, int) const { return 0; }
+    // The gathered send of this setup's effect block after EQ and compressor edits.
+    GatheredSend& EQSend() { return eqSend_; }
     // True while EQ edits wait for their gathered send.
     bool EQSendPending() const { return eqSend_.pending(); }
 
@@ -168,12 +167,6 @@ public:
     // no part.
     void Bring_Setup_Obj(int id) const;
     void Convert(const ZR5SetupClass&) const {}
-
-    // --- whole-object sends (defined with the other stored objects' sends, stored_object_sending.cpp):
-    // false when nothing was queued or started ---
-    bool Spool_Object(int id, bool onlyIfChanged);
-    bool Spool_Object_USER(int id);
-    bool Send_ROM(int id, bool newSpool);
 
     // --- data-file record ---
     // "Set**Dat*>" id "Set*-Dat*>" DATA "<Set*-Dat*" "<Set**Dat*" id, the id to at least 4 digits. A
@@ -199,7 +192,6 @@ private:
     void spliceZone(std::size_t offset, std::size_t oldLength, const platform::ByteBuffer& zone);
     static std::optional<platform::ByteBuffer> unpackBase(const platform::ByteBuffer& section);
     static std::optional<platform::ByteBuffer> unpackZone(const platform::ByteBuffer& section);
-    void sendEffectBlock() const;
     bool readBlockForm(const std::string& text);
 
     GatheredSend eqSend_{kEQSendDelayMs};

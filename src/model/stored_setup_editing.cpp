@@ -1,12 +1,11 @@
-// The stored setup's parameter writes and sends, zone insertion and deletion, and its copy into
+// The stored setup's parameter writes, zone insertion and deletion, and its copy into
 // the setup in edit.
 
 #include <algorithm>
 #include <string>
 
 #include "codec/decimal_text.h"
-#include "midi/transfer/setup_addresses.h"
-#include "midi/protocol/sysex_frame.h"
+#include "codec/sysex_frame.h"
 #include "model/global_state.h"
 #include "model/setup_in_edit.h"
 #include "model/setup_parameter_fields.h"
@@ -20,49 +19,29 @@ namespace fields = setup_parameter_fields;
 
 constexpr int kLargestByte = 255;
 constexpr int kLargestProgramId = 65535;
-constexpr int kEffectsSection = 1;
-constexpr int kDataOp = 1;
 
 }  // namespace
 
 // --- parameters ---
 
-bool ObjSetupClass::PAR_SET_BASE(int parameter, int value) {
+std::optional<int> ObjSetupClass::SetBaseParameter(int parameter, int value) {
     const std::optional<fields::BaseField> field = fields::baseField(parameter);
-    if (!field || !OK() || !holds(kBaseAt, kBaseLength)) return false;
+    if (!field || !OK() || !holds(kBaseAt, kBaseLength)) return std::nullopt;
     const int v = std::clamp(value, 0, kLargestByte);
     DATA.setU8(kBaseAt + field->baseByte, static_cast<std::uint8_t>(v));
-    NRPN_Module::Send_NRPN_SetB(field->address.first, field->address.second, field->address.third, v);
-    return true;
+    return v;
 }
 
 int ObjSetupClass::PAR_GET_BASE(int baseByte) const {
     return fields::isReadableBaseByte(baseByte) ? byteAt(kBaseAt + static_cast<std::size_t>(baseByte)) : 0;
 }
 
-bool ObjSetupClass::PAR_SET_FX(int parameter, int value) {
+std::optional<int> ObjSetupClass::SetFXParameter(int parameter, int value) {
     const std::optional<fields::EffectField> field = fields::effectField(parameter);
-    if (!field || !OK() || !holds(kFXAt, kFXLength)) return false;
+    if (!field || !OK() || !holds(kFXAt, kFXLength)) return std::nullopt;
     const int v = std::clamp(value, field->lowest, field->highest);
     fields::writeEffect(DATA, kFXAt, parameter, field->form, v);
-    if (field->address) {
-        NRPN_Module::Send_NRPN_SetFX(field->address->first, field->address->second, field->address->third, v);
-    } else {
-        eqSend_.restart([this] { sendEffectBlock(); });
-    }
-    return true;
-}
-
-// The gathered EQ and compressor edits go out as this setup's effect block, to the instrument's
-// setup in edit, where its single parameter messages go as well.
-void ObjSetupClass::sendEffectBlock() const {
-    const ByteBuffer packed = PACK_FX();
-    if (packed.empty()) return;
-    Model_Module::Dump_Send(0, DumpFrame::kDomainSetup, 0, kEffectsSection, 0, packed.toString(), kDataOp);
-}
-
-bool ObjSetupClass::PAR_SET_Zone(int zone, int parameter, int value) {
-    return NRPN_Module::Send_NRPN_Setup_Zone(NRPN_Module::kSetupChannel, zone, parameter, value);
+    return v;
 }
 
 // --- zone editing ---

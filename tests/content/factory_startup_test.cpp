@@ -7,7 +7,7 @@
 #include "content/generated_content.h"
 #include "files/data_folder.h"
 #include "files/data_folder_fixture.h"
-#include "model/factory_presets.h"
+#include "files/factory_presets.h"
 
 namespace generated_content {
 namespace {

@@ -9,8 +9,8 @@
 #include "content/generated_content.h"
 #include "codec/decimal_text.h"
 #include "codec/record_tags.h"
-#include "files/resource_texts.h"
-#include "model/factory_presets.h"
+#include "model/resource_texts.h"
+#include "files/factory_presets.h"
 #include "model/program_in_edit.h"
 
 namespace generated_content {

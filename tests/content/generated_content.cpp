@@ -2,7 +2,7 @@
 
 #include "files/record_readers.h"
 #include "codec/tagged_records.h"
-#include "model/factory_presets.h"
+#include "files/factory_presets.h"
 
 namespace generated_content {
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "codec/record_tags.h"
-#include "files/resource_texts.h"
+#include "model/resource_texts.h"
 #include "model/object_store.h"
-#include "params/effects/effect_chain_tables.h"
+#include "model/effect_chain_tables.h"
 #include "params/effects/fx_definitions.h"
 #include "support/store_fixtures.h"
 

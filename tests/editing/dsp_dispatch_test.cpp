@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "midi/protocol/dump_requests.h"
-#include "midi/protocol/sysex_frame.h"
 #include "midi/transfer/layer_addresses.h"
 #include "midi/transfer/layer_sending.h"
 #include "midi/transfer/nrpn_encoder.h"
+#include "codec/sysex_frame.h"
+#include "model/dsp_modulation_tables.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
-#include "params/dsp/dsp_modulation_tables.h"
 #include "params/dsp_function_fixture.h"
 #include "params/tables/program_value_arrays.h"
 #include "platform/dialogs.h"

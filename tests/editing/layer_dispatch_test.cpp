@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "midi/protocol/dump_requests.h"
-#include "midi/protocol/sysex_frame.h"
 #include "midi/transfer/layer_addresses.h"
 #include "midi/transfer/nrpn_encoder.h"
+#include "codec/sysex_frame.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "midi/protocol/sysex_frame.h"
+#include "codec/sysex_frame.h"
 #include "model/global_state.h"
 #include "support/sent_midi.h"
 

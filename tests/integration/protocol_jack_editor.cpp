@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "midi/protocol/acknowledge_continuation.h"
+#include "midi/protocol/dump_send.h"
 #include "model/current_chain.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/identity.h"
@@ -20,7 +21,7 @@
 #include "midi/ports/midi_settings_file.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
-#include "midi/protocol/sysex_frame.h"
+#include "codec/sysex_frame.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"

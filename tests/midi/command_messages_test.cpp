@@ -11,7 +11,7 @@
 
 #include "midi/protocol/acknowledge_continuation.h"
 #include "midi/transfer/nrpn_encoder.h"
-#include "midi/protocol/sysex_frame.h"
+#include "codec/sysex_frame.h"
 #include "midi/transfer/transfer_windows.h"
 #include "model/global_state.h"
 #include "model/object_store.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "midi/protocol/sysex_frame.h"
+#include "codec/sysex_frame.h"
 #include "midi/transfer/transfer_windows.h"
 #include "model/global_state.h"
 #include "model/object_store.h"

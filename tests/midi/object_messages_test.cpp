@@ -9,7 +9,7 @@
 #include "codec/midi_codec.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/transfer/send_spool.h"
-#include "midi/protocol/sysex_frame.h"
+#include "codec/sysex_frame.h"
 #include "platform/dialogs.h"
 
 namespace {

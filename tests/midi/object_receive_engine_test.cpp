@@ -13,7 +13,7 @@
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
 #include "midi/transfer/send_spool.h"
-#include "midi/protocol/sysex_frame.h"
+#include "codec/sysex_frame.h"
 #include "midi/transfer/transfer_windows.h"
 #include "model/global_state.h"
 #include "model/object_store.h"

@@ -9,7 +9,7 @@
 
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
-#include "midi/protocol/sysex_frame.h"
+#include "codec/sysex_frame.h"
 #include "model/global_state.h"
 #include "model/object_store.h"
 #include "platform/dialogs.h"

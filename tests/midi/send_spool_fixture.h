@@ -13,7 +13,7 @@
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_hooks.h"
 #include "midi/transfer/send_spool.h"
-#include "midi/protocol/sysex_frame.h"
+#include "codec/sysex_frame.h"
 #include "model/global_state.h"
 #include "model/program_banks.h"
 #include "model/setup_in_edit.h"

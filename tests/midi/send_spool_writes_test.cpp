@@ -7,6 +7,7 @@
 
 #include "model/current_chain.h"
 #include "codec/midi_codec.h"
+#include "editing/program_category_change.h"
 #include "midi/transfer/object_writes.h"
 #include "midi/protocol/zeroed_sections.h"
 #include "model/layer_object.h"

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "midi/protocol/dump_requests.h"
+#include "midi/protocol/dump_send.h"
 #include "receive_fixture.h"
 
 namespace {

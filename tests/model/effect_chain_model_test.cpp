@@ -14,7 +14,7 @@
 #include "midi/transfer/nrpn_encoder.h"
 #include "model/effect_chain_addresses.h"
 #include "model/effect_chain_slots.h"
-#include "params/effects/effect_chain_tables.h"
+#include "model/effect_chain_tables.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
 

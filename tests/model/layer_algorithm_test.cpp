@@ -9,8 +9,8 @@
 #include "codec/midi_codec.h"
 #include "model/algorithm_connections.h"
 #include "model/layer_object.h"
-#include "params/dsp/algorithm_model.h"
-#include "params/dsp/dsp_modulation_tables.h"
+#include "model/algorithm_model.h"
+#include "model/dsp_modulation_tables.h"
 
 using platform::ByteBuffer;
 

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "model/layer_map.h"
-#include "params/dsp/dsp_modulation_tables.h"
+#include "model/dsp_modulation_tables.h"
 
 using namespace layer_block_map;
 

@@ -6,7 +6,7 @@
 
 #include "model/layer_object.h"
 #include "model/program_banks.h"
-#include "params/dsp/dsp_modulation_tables.h"
+#include "model/dsp_modulation_tables.h"
 
 using platform::ByteBuffer;
 

@@ -8,7 +8,7 @@
 #include "model/layer_object.h"
 #include "model/object_store.h"
 #include "model/program_in_edit.h"
-#include "params/dsp/dsp_modulation_tables.h"
+#include "model/dsp_modulation_tables.h"
 #include "platform/dialogs.h"
 
 using platform::ByteBuffer;

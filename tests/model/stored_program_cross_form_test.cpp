@@ -10,7 +10,7 @@
 #include "model/layer_object.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
-#include "params/dsp/dsp_modulation_tables.h"
+#include "model/dsp_modulation_tables.h"
 #include "stored_program_fixtures.h"
 #include "support/store_fixtures.h"
 

@@ -1,5 +1,4 @@
-// Choosing a stored program copies it into a channel's program in edit and shows it, on line and
-// off line; blocks of the program in edit are written back into the stored program.
+// Blocks of the program in edit are written back into the stored program.
 
 #include <gtest/gtest.h>
 
@@ -7,14 +6,14 @@
 #include <vector>
 
 #include "midi/protocol/receive_hooks.h"
-#include "midi/protocol/sysex_frame.h"
+#include "codec/sysex_frame.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/layer_summary_view.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
-#include "params/dsp/dsp_modulation_tables.h"
+#include "model/dsp_modulation_tables.h"
 #include "stored_program_fixtures.h"
 #include "support/store_fixtures.h"
 
@@ -66,71 +65,6 @@ protected:
     RecordingDisplay display;
     RecordingSummary summary;
 };
-
-TEST_F(StoredProgramEditBuffer, ChoosingAProgramCopiesItIntoTheChannel) {
-    const ObjProgramClass p = programOf(wholeProgram({.name = "Chosen", .layers = 3, .seed = 4}));
-    p.Mod_Program_Obj(5, 1234);
-    const ZR5ProgClass& e = edit(5);
-    EXPECT_EQ(e.ProgramName(), "Chosen");
-    EXPECT_EQ(e.DAT_C, p.GET_Common());
-    EXPECT_EQ(e.ProgramLayerNo, 3);
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(e.LAY_X[static_cast<std::size_t>(k)]->MLbL, p.GET_Layer(k)) << k;
-    EXPECT_EQ(display.calls, (std::vector<std::string>{"common 5", "layer 5/0", "layer 5/1", "layer 5/2"}));
-    EXPECT_TRUE(edit(4).DAT_C.empty()) << "other channels keep their programs";
-    EXPECT_EQ(summary.lastLayer, -99) << "the on-line copy leaves the layer summary to the instrument's reply";
-}
-
-TEST_F(StoredProgramEditBuffer, OrganProgramCarriesItsOrganBlockAndLayerZeroOnly) {
-    const ObjProgramClass p = programOf(wholeProgram({.layers = 2, .organFlag = 120}));
-    p.Mod_Program_Obj(0, 1);
-    EXPECT_EQ(edit(0).DAT_K, p.GET_QH7());
-    EXPECT_EQ(edit(0).LAY_X[0]->MLbL, p.GET_Layer(0));
-    EXPECT_TRUE(edit(0).LAY_X[1]->MLbL.empty());
-    EXPECT_EQ(display.calls, (std::vector<std::string>{"common 0", "organ 0", "layer 0/0"}));
-}
-
-TEST_F(StoredProgramEditBuffer, OffLineCopyShowsTheLayerSummaryOfTheOpenCommonPage) {
-    struct Case {
-        const char* what;
-        ByteBuffer program;
-        int last;
-    };
-    const Case cases[] = {
-        {"three layers", wholeProgram({.layers = 3}), 2},
-        {"organ program", wholeProgram({.layers = 3, .organFlag = 120}), 0},
-        {"no layers", wholeProgram({.layers = 0}), -1},
-    };
-    Declaration_Module::PrgCOMM_Win = 1;
-    Declaration_Module::CUR_CHANNEL = 2;
-    for (const Case& c : cases) {
-        summary = RecordingSummary();
-        programOf(c.program).Bring_Program_Obj(2, 9);
-        EXPECT_EQ(summary.lastLayer, c.last) << c.what;
-        for (int row = 0; row < 16; ++row) {
-            EXPECT_EQ(summary.rows[static_cast<std::size_t>(row)], row <= c.last ? 1 : 0) << c.what << ", row " << row;
-        }
-    }
-    EXPECT_EQ(edit(2).ProgramLayerNo, 0) << "the last copy was taken";
-}
-
-TEST_F(StoredProgramEditBuffer, OffLineCopyLeavesTheSummaryOfOtherChannelsAlone) {
-    const ObjProgramClass p = programOf(wholeProgram({.name = "Elsewhere", .layers = 2}));
-    Declaration_Module::PrgCOMM_Win = 1;
-    Declaration_Module::CUR_CHANNEL = 1;
-    p.Bring_Program_Obj(3, 9);
-    EXPECT_EQ(edit(3).ProgramName(), "Elsewhere");
-    Declaration_Module::PrgCOMM_Win = 0;
-    p.Bring_Program_Obj(1, 9);
-    EXPECT_EQ(edit(1).ProgramName(), "Elsewhere");
-    EXPECT_EQ(summary.lastLayer, -99);
-
-    // On line the off-line copy does nothing; an empty program copies nothing either way.
-    Model_Module::OFF_LINE = false;
-    programOf(wholeProgram({.name = "Not Taken"})).Bring_Program_Obj(6, 9);
-    EXPECT_TRUE(edit(6).DAT_C.empty());
-    ObjProgramClass().Mod_Program_Obj(6, 9);
-    EXPECT_TRUE(edit(6).DAT_C.empty());
-}
 
 TEST_F(StoredProgramEditBuffer, BlocksWrittenBackIntoTheStoredProgram) {
     ObjProgramClass p = programOf(wholeProgram({.layers = 2}));

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "dsp_block_cells.h"
-#include "params/dsp/algorithm_model.h"
+#include "model/algorithm_model.h"
 
 namespace {
 

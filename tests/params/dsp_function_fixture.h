@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "params/dsp/algorithm_model.h"
+#include "model/algorithm_model.h"
 #include "params/dsp/dsp_function_captions.h"
 
 namespace test_support {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "params/dsp/algorithm_model.h"
+#include "model/algorithm_model.h"
 #include "params/dsp/dsp_function_catalogue.h"
 #include "params/tables/layer_parameter_table.h"
 #include "program_tables_fixture.h"

@@ -1,5 +1,6 @@
 // The editor against an instrument that loses, delays, refuses or garbles its answers.
 
+#include "midi/protocol/dump_send.h"
 #include "midi/protocol/receive_hooks.h"
 #include "model/program_in_edit.h"
 #include "protocol_fixture.h"

@@ -2,6 +2,7 @@
 // under an id, and as a whole object in object messages; each found in the instrument's store.
 
 #include "codec/midi_codec.h"
+#include "midi/protocol/dump_send.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/transfer/send_spool.h"
 #include "model/name_fields.h"

@@ -9,7 +9,7 @@
 #include "codec/midi_codec.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/transfer/object_writes.h"
-#include "midi/transfer/range_spooling.h"
+#include "editing/range_spooling.h"
 #include "midi/protocol/request_transaction.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transfer/transfer_windows.h"

@@ -15,7 +15,7 @@
 
 #include "codec/decimal_text.h"
 #include "files/record_readers.h"
-#include "files/resource_texts.h"
+#include "model/resource_texts.h"
 #include "codec/tagged_records.h"
 #include "model/global_state.h"
 #include "model/object_store.h"

@@ -187,7 +187,7 @@ void buildOrganBlock(ZR5ProgClass& program) {
     program.DAT_K = ByteBuffer(ObjProgramClass::kQH7Length);
     program.DAT_K.setU8(0, ProgramCommonBlock::kOrganMarker);
     for (std::size_t i = 0; i < kDrawbars.size(); ++i) {
-        program.UpDateQH7(kFirstDrawbar + static_cast<int>(i), kDrawbars[i], false);
+        program.SetQH7(kFirstDrawbar + static_cast<int>(i), kDrawbars[i]);
     }
 }
 

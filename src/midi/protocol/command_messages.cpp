@@ -10,7 +10,7 @@
 #include "midi/protocol/dump_requests.h"
 #include "midi/ports/midi_send.h"
 #include "midi/transfer/nrpn_encoder.h"
-#include "midi/protocol/sysex_frame.h"
+#include "codec/sysex_frame.h"
 #include "midi/transfer/transfer_windows.h"
 #include "model/global_state.h"
 #include "model/object_store.h"

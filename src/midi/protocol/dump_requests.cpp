@@ -2,7 +2,7 @@
 
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/object_messages.h"
-#include "midi/protocol/sysex_frame.h"
+#include "codec/sysex_frame.h"
 #include "midi/transfer/transfer_windows.h"
 #include "model/global_state.h"
 #include "model/object_store.h"

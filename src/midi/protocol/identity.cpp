@@ -6,7 +6,7 @@
 
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/request_transaction.h"
-#include "midi/protocol/sysex_frame.h"
+#include "codec/sysex_frame.h"
 #include "model/global_state.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"

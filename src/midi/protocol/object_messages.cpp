@@ -6,7 +6,7 @@
 #include "midi/ports/clock_win.h"
 #include "codec/midi_codec.h"
 #include "midi/transfer/send_spool.h"
-#include "midi/protocol/sysex_frame.h"
+#include "codec/sysex_frame.h"
 #include "model/name_fields.h"
 
 using platform::ByteBuffer;

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "midi/protocol/request_transaction.h"
-#include "midi/protocol/sysex_frame.h"
+#include "codec/sysex_frame.h"
 #include "platform/byte_buffer.h"
 #include "platform/timer.h"
 

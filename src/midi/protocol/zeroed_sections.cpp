@@ -1,6 +1,6 @@
 #include "midi/protocol/zeroed_sections.h"
 
-#include "midi/protocol/sysex_frame.h"
+#include "codec/sysex_frame.h"
 
 namespace Write_Module {
 

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "midi/protocol/dump_send.h"
 #include "model/current_chain.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
-#include "midi/protocol/sysex_frame.h"
+#include "codec/sysex_frame.h"
 #include "model/effect_chain_slots.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"

@@ -2,8 +2,9 @@
 // sent to the instrument at once.
 
 #include "midi/transfer/edit_buffer_sends.h"
+#include "midi/protocol/dump_send.h"
 #include "midi/transfer/object_writes.h"
-#include "midi/protocol/sysex_frame.h"
+#include "codec/sysex_frame.h"
 #include "midi/transfer/write_checks.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"
@@ -77,15 +78,6 @@ void Change_ProgNameRom(int id, const std::string& name) {
     if (program == nullptr) return;
     program->ReName(nameBytes(name));
     Write_ProgCom(id, program->EXPORT_Common().toString(), true);
-}
-
-void Change_ProgCatMRom(int id, int category) {
-    ObjProgramClass* program = storedObject(&ZR5Class::Program, id);
-    if (program == nullptr) return;
-    const int previous = program->CatM();
-    program->ReCatM(category);
-    // Refused while another transfer runs (the user is told): the category stays as it was.
-    if (!program->Send_ROM(id, true)) program->ReCatM(previous);
 }
 
 void Change_SetupNameRom(int id, const std::string& name) {

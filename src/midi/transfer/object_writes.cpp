@@ -4,10 +4,11 @@
 
 #include "codec/loader_declar.h"
 #include "midi/protocol/command_messages.h"
+#include "midi/protocol/dump_send.h"
 #include "model/current_chain.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
-#include "midi/protocol/sysex_frame.h"
+#include "codec/sysex_frame.h"
 #include "midi/transfer/write_checks.h"
 #include "model/global_state.h"
 #include "model/name_fields.h"

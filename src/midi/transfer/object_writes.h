@@ -59,10 +59,6 @@ void Change_SetupNameEdit(const std::string& name);
 // An id below 1 is refused before anything changes; a program the store does not hold stays empty
 // and nothing is sent.
 void Change_ProgNameRom(int id, const std::string& name);
-// Stored program `id` gets main category `category` and is sent whole through a new send spool
-// (small progress window). Nothing happens for a program the store does not hold, nor while another
-// transfer is being sent.
-void Change_ProgCatMRom(int id, int category);
 // Stored setup `id` gets the name and its base section is written. A setup the store does not hold
 // stays empty and nothing is sent.
 void Change_SetupNameRom(int id, const std::string& name);

@@ -4,7 +4,7 @@
 #include "midi/protocol/request_transaction.h"
 #include "midi/transfer/spool_model_update.h"
 #include "midi/transfer/spool_replies.h"
-#include "midi/protocol/sysex_frame.h"
+#include "codec/sysex_frame.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 

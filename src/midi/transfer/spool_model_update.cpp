@@ -3,7 +3,7 @@
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
-#include "midi/protocol/sysex_frame.h"
+#include "codec/sysex_frame.h"
 
 using platform::ByteBuffer;
 using namespace DumpFrame;

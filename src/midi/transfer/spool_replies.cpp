@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "midi/protocol/sysex_frame.h"
+#include "codec/sysex_frame.h"
 
 namespace SpoolReplies {
 

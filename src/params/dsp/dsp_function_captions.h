@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "params/dsp/algorithm_model.h"
+#include "model/algorithm_model.h"
 
 namespace Alg_Fun_Module {
 

@@ -13,7 +13,7 @@
 #include <array>
 #include <memory>
 
-#include "params/effects/effect_chain_tables.h"
+#include "model/effect_chain_tables.h"
 #include "params/control/parameter_control.h"
 
 namespace New_FXModule {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "files/resource_texts.h"
+#include "model/resource_texts.h"
 
 namespace FX_Module {
 
@@ -20,18 +20,14 @@ constexpr std::size_t kValueSet = 22;
 constexpr std::size_t kDepthSet = 32;
 constexpr int kSignedLimit = 32000;         // a minimum above this is negative: raw - 65536
 
-struct Tables {
-    EffectNameTable names;
-    ParameterBlocks blocks;
-};
-
-// The tables in use. Taken from the resource texts, they are cut once and again only after the
-// resource texts were reset (they are then read again).
+// The parameter table in use. Taken from the resource texts, it is cut once and again only after the
+// resource texts were reset (they are then read again). The name table is kept beside the
+// effect names (model/effect_names.h).
 struct State {
     bool installed = false;
     bool cut = false;
     int generation = 0;
-    Tables tables;
+    ParameterBlocks blocks;
 };
 
 State& state() {
@@ -39,20 +35,19 @@ State& state() {
     return s;
 }
 
-void cutTables(State& s, const std::string& names, const std::string& parameters) {
-    s.tables.names = parseEffectNames(names);
-    s.tables.blocks = parseParameterBlocks(parameters);
+void cutTables(State& s, const std::string& parameters) {
+    s.blocks = parseParameterBlocks(parameters);
     s.cut = true;
 }
 
-const Tables& tables() {
+const State& tables() {
     State& s = state();
-    if (s.installed) return s.tables;
+    if (s.installed) return s;
     if (!s.cut || s.generation != Resource_Texts::generation()) {
-        cutTables(s, Resource_Texts::FXAlgNameCDat(), Resource_Texts::text(kParameterFile));
+        cutTables(s, Resource_Texts::text(kParameterFile));
         s.generation = Resource_Texts::generation();
     }
-    return s.tables;
+    return s;
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -164,14 +159,16 @@ int parameterRecordCount(std::int64_t id) {
     return found == blocks.end() ? 0 : static_cast<int>(found->second.size() / kParameterRecordLength);
 }
 
-const EffectNameTable& effectNameTable() { return tables().names; }
-
 void installDefinitions(const std::string& nameTable, const std::string& parameterTable) {
+    installEffectNames(nameTable);
     State& s = state();
     s.installed = true;
-    cutTables(s, nameTable, parameterTable);
+    cutTables(s, parameterTable);
 }
 
-void resetDefinitions() { state() = State(); }
+void resetDefinitions() {
+    resetEffectNames();
+    state() = State();
+}
 
 }  // namespace FX_Module

@@ -21,7 +21,7 @@
 #include <string>
 #include <string_view>
 
-#include "params/effects/effect_names.h"
+#include "model/effect_names.h"
 
 namespace FX_Module {
 
@@ -56,9 +56,6 @@ std::string GETFXPAR(std::int64_t id, std::int64_t n);
 std::optional<FXParameterRecord> parameterRecord(std::int64_t id, std::int64_t n);
 // The number of whole records in the block of algorithm `id`; 0 when there is no block.
 int parameterRecordCount(std::int64_t id);
-
-// The name table in use, cut into entries.
-const EffectNameTable& effectNameTable();
 
 // Tests: use these two texts in place of the resource files until the next reset.
 void installDefinitions(const std::string& nameTable, const std::string& parameterTable);

@@ -1,4 +1,4 @@
-#include "params/effects/effect_preset_names.h"
+#include "model/effect_preset_names.h"
 
 #include "model/global_state.h"
 #include "model/object_store.h"

@@ -1,9 +1,6 @@
-#include "midi/protocol/sysex_frame.h"
+#include "codec/sysex_frame.h"
 
 #include <iterator>
-
-#include "midi/protocol/dump_requests.h"
-#include "midi/ports/midi_send.h"
 
 namespace Model_Module {
 
@@ -18,8 +15,8 @@ std::string Dump_Print(int id, int domain, int mode, int segment, int instance, 
                           Model_ID,
                           Device_ID,
                           domain,
-                          DumpReq_Module::GET_BANK_N(id),
-                          DumpReq_Module::GET_PROG_N(id),
+                          id / 128,
+                          id - 128 * (id / 128),
                           mode,
                           segment,
                           instance,
@@ -30,11 +27,6 @@ std::string Dump_Print(int id, int domain, int mode, int segment, int instance, 
     // Every header byte after F0 is a MIDI data byte: only its low 7 bits travel.
     for (std::size_t i = 1; i < std::size(header); ++i) frame.push_back(static_cast<char>(header[i] & 0x7F));
     return frame + payload;
-}
-
-void Dump_Send(int id, int domain, int mode, int segment, int instance, const std::string& payload,
-               int function) {
-    MIDI_Module::Send_sysex(true, Dump_Print(id, domain, mode, segment, instance, payload, function));
 }
 
 void reset() {

@@ -1,4 +1,4 @@
-#include "files/resource_texts.h"
+#include "model/resource_texts.h"
 
 #include <array>
 #include <map>

@@ -1,11 +1,11 @@
-#include "model/factory_presets.h"
+#include "files/factory_presets.h"
 
 #include <cmath>
 #include <string>
 
 #include "codec/decimal_text.h"
 #include "files/record_readers.h"
-#include "files/resource_texts.h"
+#include "model/resource_texts.h"
 #include "model/global_state.h"
 #include "model/object_store.h"
 

@@ -6,7 +6,7 @@
 //
 // Byte positions count from 0 at F0. A request is 12 bytes (nothing but F7 after the function byte);
 // a data frame carries the section packed 7-in-8 and ending in F7. The id of an object is
-// bank * 128 + program; it is 0 for an edit buffer.
+// bank * 128 + program (bank = id div 128, program = id mod 128); it is 0 for an edit buffer.
 
 #include <cstdint>
 #include <optional>
@@ -34,9 +34,6 @@ extern bool OFF_LINE;
 // payload comes before the function although the function byte precedes it on the wire.
 std::string Dump_Print(int id, int domain, int mode, int segment, int instance, const std::string& payload,
                        int function);
-// Builds the same frame and sends it at once (with the copy to the virtual output asked for).
-void Dump_Send(int id, int domain, int mode, int segment, int instance, const std::string& payload,
-               int function);
 
 // Start-up values: Model_ID 24, Device_ID 0, OFF_LINE true.
 void reset();

@@ -1,4 +1,4 @@
-#include "params/effects/effect_chain_tables.h"
+#include "model/effect_chain_tables.h"
 
 namespace New_FXModule {
 

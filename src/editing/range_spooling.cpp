@@ -1,7 +1,8 @@
-#include "midi/transfer/range_spooling.h"
+#include "editing/range_spooling.h"
 
 #include <algorithm>
 
+#include "editing/stored_object_sending.h"
 #include "midi/transfer/send_spool.h"
 #include "model/object_store.h"
 
@@ -21,7 +22,7 @@ void spoolRange(ObjectArray<Object>& objects, int first, int last, Spool spool) 
 
 template <class Object>
 void spoolPlain(ObjectArray<Object>& objects, int first, int last, bool changedOnly) {
-    spoolRange(objects, first, last, [changedOnly](Object& object, int id) { object.Spool_Object(id, changedOnly); });
+    spoolRange(objects, first, last, [changedOnly](Object& object, int id) { StoredObjectSending::Spool_Object(object, id, changedOnly); });
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ void SpoolFXChain_ALL(ZR5Class& image, int first, int last, bool changedOnly) {
 
 void SpoolProgram_ALL(ZR5Class& image, int first, int last, bool changedOnly) {
     spoolRange(image.Program, first, last, [last, changedOnly](ObjProgramClass& program, int id) {
-        program.Spool_Object(id, id == last, changedOnly);
+        StoredObjectSending::Spool_Object(program, id, id == last, changedOnly);
     });
 }
 

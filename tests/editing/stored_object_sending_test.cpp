@@ -10,8 +10,8 @@
 #include "codec/midi_codec.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/transfer/send_spool.h"
-#include "midi/protocol/sysex_frame.h"
-#include "model/stored_object_sending.h"
+#include "codec/sysex_frame.h"
+#include "editing/stored_object_sending.h"
 #include "support/store_fixtures.h"
 
 namespace {
@@ -66,7 +66,7 @@ protected:
 TEST_F(StoredObjectSendingTest, WholeProgramIsQueuedByteExact) {
     ObjProgramClass program;
     program.CopyFrom(objectBytes("Warm Pad", 2500, 3));
-    ASSERT_TRUE(program.Spool_Object(1025, false, false));
+    ASSERT_TRUE(StoredObjectSending::Spool_Object(program, 1025, false, false));
 
     ASSERT_EQ(spool().Count(), 5);
     EXPECT_EQ(spool().Item(0), io.PPREPARE_OBJECT(138, 1025, 2500, "Warm Pad"));
@@ -89,7 +89,7 @@ TEST_F(StoredObjectSendingTest, CaptionsAndIdsAtTheBankEdges) {
         Write_Module::resetSendSpool();
         ObjSetupClass setup;
         setup.CopyFrom(objectBytes("Jazz Trio", 40, id));
-        ASSERT_TRUE(setup.Spool_Object(id, false));
+        ASSERT_TRUE(StoredObjectSending::Spool_Object(setup, id, false));
         const std::string& prepare = spool().Item(0);
         EXPECT_EQ(static_cast<unsigned char>(prepare[9]), id % 128) << id;
         EXPECT_EQ(static_cast<unsigned char>(prepare[10]), id / 128) << id;
@@ -101,19 +101,19 @@ TEST_F(StoredObjectSendingTest, CaptionsAndIdsAtTheBankEdges) {
     ObjFXChainClass chain;
     chain.CopyFrom(objectBytes("Echoes", 10, 1));
     Write_Module::resetSendSpool();
-    chain.Spool_Object(300, false);
+    StoredObjectSending::Spool_Object(chain, 300, false);
     EXPECT_EQ(spool().itemType(0), 156);
     EXPECT_EQ(spool().ItemDesc(1), "FX Chain: 0300 Echoes");
     ObjSetupClass setup;
     setup.CopyFrom(objectBytes("Jazz Trio", 10, 1));
     Write_Module::resetSendSpool();
-    setup.Spool_Object_USER(3);
+    StoredObjectSending::Spool_Object_USER(setup, 3);
     EXPECT_EQ(spool().itemType(0), 155);
     EXPECT_EQ(spool().ItemDesc(1), "Multi: 0003 Jazz Trio");
     ObjProgramClass program;
     program.CopyFrom(objectBytes("Lead", 10, 1));
     Write_Module::resetSendSpool();
-    program.Spool_Object_USER(12345);
+    StoredObjectSending::Spool_Object_USER(program, 12345);
     EXPECT_TRUE(dialogs.messages.size() == 1u && Write_Module::SendSpool == nullptr);
 }
 
@@ -123,7 +123,7 @@ TEST_F(StoredObjectSendingTest, StoreFollowsTheSendOnTheSaveAcknowledgement) {
     ObjProgramClass program;
     program.CopyFrom(objectBytes("Sent", 100, 1));
     store->Program(7).CopyFrom(objectBytes("Old", 100, 2));
-    ASSERT_TRUE(program.Spool_Object(7, true, false));
+    ASSERT_TRUE(StoredObjectSending::Spool_Object(program, 7, true, false));
     const int save = spool().Count() - 1;
     EXPECT_EQ(store->Program(7).Name(), "Old");
     spool().Acknowledged(save - 1);
@@ -135,7 +135,7 @@ TEST_F(StoredObjectSendingTest, StoreFollowsTheSendOnTheSaveAcknowledgement) {
     ObjFXChainClass chain;
     chain.CopyFrom(objectBytes("Chain", 30, 4));
     Write_Module::resetSendSpool();
-    chain.Spool_Object(7000, false);
+    StoredObjectSending::Spool_Object(chain, 7000, false);
     spool().Start(1);
     spool().Finish();  // cancelled
     EXPECT_FALSE(store->FXXChain(7000).OK());
@@ -145,7 +145,7 @@ TEST_F(StoredObjectSendingTest, StoreFollowsTheSendOnTheSaveAcknowledgement) {
     setup.CopyFrom(objectBytes("User", 30, 5));
     store->Setup(3).CopyFrom(objectBytes("Stays", 30, 6));
     Write_Module::resetSendSpool();
-    ASSERT_TRUE(setup.Spool_Object_USER(3));
+    ASSERT_TRUE(StoredObjectSending::Spool_Object_USER(setup, 3));
     EXPECT_FALSE(store->Setup(3).mDATA.has_value());
     spool().Acknowledged(spool().Count() - 1);
     EXPECT_EQ(store->Setup(3).mDATA, setup.DATA);
@@ -157,28 +157,28 @@ TEST_F(StoredObjectSendingTest, OnlyChangedObjectsAreQueued) {
     ObjSetupClass setup;
     setup.CopyFrom(objectBytes("Same", 50, 1));
     store->Setup(9).CopyFrom(setup.DATA);
-    EXPECT_FALSE(setup.Spool_Object(9, true));
+    EXPECT_FALSE(StoredObjectSending::Spool_Object(setup, 9, true));
     EXPECT_EQ(Write_Module::SendSpool, nullptr);
     EXPECT_EQ(grids.setups, 1);  // the setup grid repaints all the same
 
     ObjProgramClass program;
     program.CopyFrom(objectBytes("Same", 50, 1));
     store->Program(9).CopyFrom(program.DATA);
-    EXPECT_FALSE(program.Spool_Object(9, false, true));
+    EXPECT_FALSE(StoredObjectSending::Spool_Object(program, 9, false, true));
     EXPECT_EQ(grids.programs, 0);
-    EXPECT_TRUE(program.Spool_Object(10, false, true));  // the store has no program 10
+    EXPECT_TRUE(StoredObjectSending::Spool_Object(program, 10, false, true));  // the store has no program 10
     EXPECT_EQ(spool().Count(), 3);
 
     // An empty object is never queued.
-    EXPECT_FALSE(ObjFXChainClass().Spool_Object(1, false));
-    EXPECT_FALSE(ObjSetupClass().Spool_Object_USER(1));
+    EXPECT_FALSE(StoredObjectSending::Spool_Object(ObjFXChainClass(), 1, false));
+    EXPECT_FALSE(StoredObjectSending::Spool_Object_USER(ObjSetupClass(), 1));
     EXPECT_EQ(spool().Count(), 3);
 }
 
 TEST_F(StoredObjectSendingTest, SendRomStartsItsOwnSpool) {
     ObjProgramClass program;
     program.CopyFrom(objectBytes("One", 10, 1));
-    ASSERT_TRUE(program.Send_ROM(5, true));
+    ASSERT_TRUE(StoredObjectSending::Send_ROM(program, 5, true));
     EXPECT_EQ(spool().StartedKind(), SpoolClass::kStartSmall);
     EXPECT_TRUE(Write_Module::SendSpoolON);
     EXPECT_EQ(spool().Count(), 3);
@@ -191,30 +191,30 @@ TEST_F(StoredObjectSendingTest, SendRomStartsItsOwnSpool) {
 TEST_F(StoredObjectSendingTest, RunningTransferIsNeverDropped) {
     ObjFXChainClass first;
     first.CopyFrom(objectBytes("First", 10, 1));
-    ASSERT_TRUE(first.SendMe(1));
+    ASSERT_TRUE(StoredObjectSending::SendMe(first, 1));
     const auto running = Write_Module::SendSpool;
 
     ObjSetupClass second;
     second.CopyFrom(objectBytes("Second", 10, 2));
-    EXPECT_FALSE(second.Send_ROM(2, true));
+    EXPECT_FALSE(StoredObjectSending::Send_ROM(second, 2, true));
     ObjFXChainClass third;
     third.CopyFrom(objectBytes("Third", 10, 3));
-    EXPECT_FALSE(third.SendMe(3));
+    EXPECT_FALSE(StoredObjectSending::SendMe(third, 3));
     EXPECT_EQ(Write_Module::SendSpool, running);
     EXPECT_EQ(running->Count(), 3);
     EXPECT_EQ(dialogs.messages, std::vector<std::string>(2, Write_Module::kSpoolBusyText));
 
-    EXPECT_FALSE(ObjFXChainClass().SendMe(4));
-    EXPECT_FALSE(ObjProgramClass().Send_ROM(4, true));
+    EXPECT_FALSE(StoredObjectSending::SendMe(ObjFXChainClass(), 4));
+    EXPECT_FALSE(StoredObjectSending::Send_ROM(ObjProgramClass(), 4, true));
     EXPECT_EQ(Write_Module::SendSpool, running);
 
-    EXPECT_TRUE(second.Send_ROM(2, false));
+    EXPECT_TRUE(StoredObjectSending::Send_ROM(second, 2, false));
     EXPECT_EQ(running->Count(), 6);
     EXPECT_EQ(running->itemType(3), 155);
     EXPECT_EQ(running->StartedKind(), SpoolClass::kStartSmall);
 
     running->Finish();
-    EXPECT_TRUE(third.SendMe(3));
+    EXPECT_TRUE(StoredObjectSending::SendMe(third, 3));
     EXPECT_NE(Write_Module::SendSpool, running);
     EXPECT_EQ(spool().ItemDesc(2), "FX Chain: 0003 Third");
 }

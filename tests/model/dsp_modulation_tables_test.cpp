@@ -1,13 +1,13 @@
 // The per-channel DSP block tables and the function layout mapping.
 
-#include "params/dsp/dsp_modulation_tables.h"
+#include "model/dsp_modulation_tables.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "model/global_state.h"
-#include "params/dsp/algorithm_model.h"
+#include "model/algorithm_model.h"
 
 using platform::ByteBuffer;
 

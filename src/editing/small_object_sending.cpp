@@ -8,6 +8,8 @@
 // acknowledged the save message, so a failed or cancelled transfer leaves the store as it was and a
 // later changed-only send queues the object again.
 
+#include "editing/stored_object_sending.h"
+
 #include <string>
 
 #include "codec/decimal_text.h"
@@ -67,44 +69,48 @@ bool spoolNamed(const Object& object, const Kind<Object>& kind, int id, bool onl
 
 }  // namespace
 
-bool ObjKeyMapClass::Spool_Object(int id, bool onlyIfChanged) const {
-    return spoolNamed(*this, Kind<ObjKeyMapClass>{&ZR5Class::KeyMap, ObjectMessages::kKindKeyMap, "Keymap: "}, id,
+namespace StoredObjectSending {
+
+bool Spool_Object(const ObjKeyMapClass& object, int id, bool onlyIfChanged) {
+    return spoolNamed(object, Kind<ObjKeyMapClass>{&ZR5Class::KeyMap, ObjectMessages::kKindKeyMap, "Keymap: "}, id,
                       onlyIfChanged);
 }
 
-bool ObjSampleClass::Spool_Object(int id, bool onlyIfChanged) const {
-    return spoolNamed(*this, Kind<ObjSampleClass>{&ZR5Class::Sample, ObjectMessages::kKindSample, "Sample Setting: "},
+bool Spool_Object(const ObjSampleClass& object, int id, bool onlyIfChanged) {
+    return spoolNamed(object, Kind<ObjSampleClass>{&ZR5Class::Sample, ObjectMessages::kKindSample, "Sample Setting: "},
                       id, onlyIfChanged);
 }
 
-bool ObjPatShiftClass::Spool_Object(int id, bool onlyIfChanged) const {
+bool Spool_Object(const ObjPatShiftClass& object, int id, bool onlyIfChanged) {
     return spoolNamed(
-        *this, Kind<ObjPatShiftClass>{&ZR5Class::Patt_Shift, ObjectMessages::kKindShiftPattern, "Shift Pattern: "}, id,
+        object, Kind<ObjPatShiftClass>{&ZR5Class::Patt_Shift, ObjectMessages::kKindShiftPattern, "Shift Pattern: "}, id,
         onlyIfChanged);
 }
 
-bool ObjPatVelClass::Spool_Object(int id, bool onlyIfChanged) const {
+bool Spool_Object(const ObjPatVelClass& object, int id, bool onlyIfChanged) {
     return spoolNamed(
-        *this, Kind<ObjPatVelClass>{&ZR5Class::Patt_Vel, ObjectMessages::kKindVelocityPattern, "Velocity Pattern: "},
+        object, Kind<ObjPatVelClass>{&ZR5Class::Patt_Vel, ObjectMessages::kKindVelocityPattern, "Velocity Pattern: "},
         id, onlyIfChanged);
 }
 
-bool ObjPatIntClass::Spool_Object(int id, bool onlyIfChanged) const {
-    return spoolNamed(*this,
+bool Spool_Object(const ObjPatIntClass& object, int id, bool onlyIfChanged) {
+    return spoolNamed(object,
                       Kind<ObjPatIntClass>{&ZR5Class::Patt_Int, ObjectMessages::kKindIntonation, "Intonation Table: "},
                       id, onlyIfChanged);
 }
 
-bool ObjSongClass::Spool_Object(int id, bool onlyIfChanged) const {
-    if (!OKD().empty()) return false;  // a song of 100 bytes or fewer holds no song data
-    return spoolNamed(*this, Kind<ObjSongClass>{&ZR5Class::Song, ObjectMessages::kKindSong, "Song: "}, id,
+bool Spool_Object(const ObjSongClass& object, int id, bool onlyIfChanged) {
+    if (!object.OKD().empty()) return false;  // a song of 100 bytes or fewer holds no song data
+    return spoolNamed(object, Kind<ObjSongClass>{&ZR5Class::Song, ObjectMessages::kKindSong, "Song: "}, id,
                       onlyIfChanged);
 }
 
-bool ObjAlgClass::Spool_Object(int id, bool onlyIfChanged) const {
+bool Spool_Object(const ObjAlgClass& object, int id, bool onlyIfChanged) {
     const Kind<ObjAlgClass> kind{&ZR5Class::Alg, ObjectMessages::kKindAlgorithm, "Alg "};
-    if (!OK()) return false;
-    if (onlyIfChanged && !differsFromStore(DATA, kind.array, id)) return false;
-    queue(kind, id, DATA, DATA, "", kind.prefix + DecimalText::padded(id, 4));
+    if (!object.OK()) return false;
+    if (onlyIfChanged && !differsFromStore(object.DATA, kind.array, id)) return false;
+    queue(kind, id, object.DATA, object.DATA, "", kind.prefix + DecimalText::padded(id, 4));
     return true;
 }
+
+}  // namespace StoredObjectSending

@@ -1,4 +1,4 @@
-#include "params/dsp/dsp_modulation_tables.h"
+#include "model/dsp_modulation_tables.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/global_state.h"
-#include "params/dsp/algorithm_model.h"
+#include "model/algorithm_model.h"
 
 namespace ModToVP_module {
 

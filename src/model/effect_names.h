@@ -36,7 +36,14 @@ using EffectNameTable = std::map<std::int64_t, EffectNameEntry>;
 // The entries of a name table text, by id.
 EffectNameTable parseEffectNames(std::string_view text);
 
-// The entry of algorithm `id` in the name table in use (see fx_definitions.h); the empty text when
+// The name table in use (the resource text "FXAlgNameCDat.dat"), cut into entries.
+const EffectNameTable& effectNameTable();
+// Tests: use this text in place of the resource file until the next reset.
+void installEffectNames(const std::string& nameTable);
+// Back to the start-up state: the table comes from the resource text again.
+void resetEffectNames();
+
+// The entry of algorithm `id` in the name table in use; the empty text when
 // the table holds no entry of that id.
 std::string GETFXNAME(std::int64_t id);
 std::optional<EffectNameEntry> effectNameEntry(std::int64_t id);

@@ -1,7 +1,7 @@
 // The resource texts: each accessor reads its own file once, byte for byte, and a file that is
 // missing gives the empty text and is listed for start-up to report.
 
-#include "files/resource_texts.h"
+#include "model/resource_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/stored_object_sending.h"
+#include "editing/stored_object_sending.h"
 
 #include <functional>
 #include <string>
@@ -97,29 +97,25 @@ void startSmall() { Write_Module::CurrentSpool().Start(SpoolClass::kStartSmall);
 
 void setBankGrids(BankGrids* view) { grids = view ? view : &noGrids; }
 
-}  // namespace StoredObjectSending
-
-using namespace StoredObjectSending;
-
 // --- stored program ---
 
-bool ObjProgramClass::Spool_Object(int id, bool redraw, bool onlyIfChanged) {
-    if (!OK() || !idAccepted(&ZR5Class::Program, id)) return false;
+bool Spool_Object(const ObjProgramClass& object, int id, bool redraw, bool onlyIfChanged) {
+    if (!object.OK() || !idAccepted(&ZR5Class::Program, id)) return false;
     std::function<void()> repaint;
     if (redraw) repaint = [] { bankGrids().reDrawProgramGrid(); };
     const bool queued =
-        spoolObject(*this, &ZR5Class::Program, ObjectMessages::kKindProgram, "Program: ", id, onlyIfChanged, repaint);
+        spoolObject(object, &ZR5Class::Program, ObjectMessages::kKindProgram, "Program: ", id, onlyIfChanged, repaint);
     if (redraw) bankGrids().reDrawProgramGrid();
     return queued;
 }
 
-bool ObjProgramClass::Spool_Object_USER(int id) {
-    return spoolObjectUser(*this, &ZR5Class::Program, ObjectMessages::kKindProgram, "Program: ", id);
+bool Spool_Object_USER(const ObjProgramClass& object, int id) {
+    return spoolObjectUser(object, &ZR5Class::Program, ObjectMessages::kKindProgram, "Program: ", id);
 }
 
-bool ObjProgramClass::Send_ROM(int id, bool newSpool) {
-    if (!OK() || !prepareSpool(newSpool)) return false;
-    Spool_Object(id, false, false);
+bool Send_ROM(const ObjProgramClass& object, int id, bool newSpool) {
+    if (!object.OK() || !prepareSpool(newSpool)) return false;
+    Spool_Object(object, id, false, false);
     bankGrids().reDrawProgramGrid();
     startSmall();
     return true;
@@ -127,41 +123,43 @@ bool ObjProgramClass::Send_ROM(int id, bool newSpool) {
 
 // --- stored setup ---
 
-bool ObjSetupClass::Spool_Object(int id, bool onlyIfChanged) {
-    if (!OK() || !idAccepted(&ZR5Class::Setup, id)) return false;
-    const bool queued = spoolObject(*this, &ZR5Class::Setup, ObjectMessages::kKindSetup, "Setup: ", id,
+bool Spool_Object(const ObjSetupClass& object, int id, bool onlyIfChanged) {
+    if (!object.OK() || !idAccepted(&ZR5Class::Setup, id)) return false;
+    const bool queued = spoolObject(object, &ZR5Class::Setup, ObjectMessages::kKindSetup, "Setup: ", id,
                                     onlyIfChanged, [] { bankGrids().reDrawSetupGrid(); });
     bankGrids().reDrawSetupGrid();
     return queued;
 }
 
-bool ObjSetupClass::Spool_Object_USER(int id) {
-    return spoolObjectUser(*this, &ZR5Class::Setup, ObjectMessages::kKindSetup, "Multi: ", id);
+bool Spool_Object_USER(const ObjSetupClass& object, int id) {
+    return spoolObjectUser(object, &ZR5Class::Setup, ObjectMessages::kKindSetup, "Multi: ", id);
 }
 
-bool ObjSetupClass::Send_ROM(int id, bool newSpool) {
-    if (!OK() || !prepareSpool(newSpool)) return false;
-    Spool_Object(id, false);
+bool Send_ROM(const ObjSetupClass& object, int id, bool newSpool) {
+    if (!object.OK() || !prepareSpool(newSpool)) return false;
+    Spool_Object(object, id, false);
     startSmall();
     return true;
 }
 
 // --- stored effect chain ---
 
-bool ObjFXChainClass::Spool_Object(int id, bool onlyIfChanged) {
-    if (!OK() || !idAccepted(&ZR5Class::FXXChain, id)) return false;
-    return spoolObject(*this, &ZR5Class::FXXChain, ObjectMessages::kKindEffectChain, "FX Chain: ", id, onlyIfChanged);
+bool Spool_Object(const ObjFXChainClass& object, int id, bool onlyIfChanged) {
+    if (!object.OK() || !idAccepted(&ZR5Class::FXXChain, id)) return false;
+    return spoolObject(object, &ZR5Class::FXXChain, ObjectMessages::kKindEffectChain, "FX Chain: ", id, onlyIfChanged);
 }
 
-bool ObjFXChainClass::Spool_Object_USER(int id) {
-    return spoolObjectUser(*this, &ZR5Class::FXXChain, ObjectMessages::kKindEffectChain, "FX Chain: ", id);
+bool Spool_Object_USER(const ObjFXChainClass& object, int id) {
+    return spoolObjectUser(object, &ZR5Class::FXXChain, ObjectMessages::kKindEffectChain, "FX Chain: ", id);
 }
 
-bool ObjFXChainClass::Send_ROM(int id, bool newSpool) {
-    if (!OK() || !prepareSpool(newSpool)) return false;
-    Spool_Object(id, false);
+bool Send_ROM(const ObjFXChainClass& object, int id, bool newSpool) {
+    if (!object.OK() || !prepareSpool(newSpool)) return false;
+    Spool_Object(object, id, false);
     startSmall();
     return true;
 }
 
-bool ObjFXChainClass::SendMe(int id) { return Send_ROM(id, true); }
+bool SendMe(const ObjFXChainClass& object, int id) { return Send_ROM(object, id, true); }
+
+}  // namespace StoredObjectSending

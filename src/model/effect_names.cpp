@@ -1,9 +1,9 @@
-#include "params/effects/effect_names.h"
+#include "model/effect_names.h"
 
 #include <algorithm>
 
 #include "codec/decimal_text.h"
-#include "params/effects/fx_definitions.h"
+#include "model/resource_texts.h"
 
 namespace FX_Module {
 
@@ -37,7 +37,41 @@ EffectNameEntry readEntry(std::string_view bytes) {
     return entry;
 }
 
+// The name table in use. Taken from the resource text, it is cut once and again only after the
+// resource texts were reset (they are then read again).
+struct NameState {
+    bool installed = false;
+    bool cut = false;
+    int generation = 0;
+    EffectNameTable names;
+};
+
+NameState& nameState() {
+    static NameState s;
+    return s;
+}
+
 }  // namespace
+
+const EffectNameTable& effectNameTable() {
+    NameState& s = nameState();
+    if (s.installed) return s.names;
+    if (!s.cut || s.generation != Resource_Texts::generation()) {
+        s.names = parseEffectNames(Resource_Texts::FXAlgNameCDat());
+        s.cut = true;
+        s.generation = Resource_Texts::generation();
+    }
+    return s.names;
+}
+
+void installEffectNames(const std::string& nameTable) {
+    NameState& s = nameState();
+    s.installed = true;
+    s.cut = true;
+    s.names = parseEffectNames(nameTable);
+}
+
+void resetEffectNames() { nameState() = NameState(); }
 
 EffectNameTable parseEffectNames(std::string_view text) {
     EffectNameTable table;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "midi/transfer/range_spooling.h"
+#include "editing/range_spooling.h"
 #include "model/object_store.h"
-#include "model/stored_object_sending.h"
-#include "send_spool_fixture.h"
+#include "editing/stored_object_sending.h"
+#include "midi/send_spool_fixture.h"
 
 namespace spool_test {
 namespace {

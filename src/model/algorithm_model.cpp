@@ -1,4 +1,4 @@
-#include "params/dsp/algorithm_model.h"
+#include "model/algorithm_model.h"
 
 #include <algorithm>
 #include <iterator>

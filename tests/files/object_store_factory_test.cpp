@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/factory_presets.h"
+#include "files/factory_presets.h"
 #include "support/store_fixtures.h"
 
 namespace {

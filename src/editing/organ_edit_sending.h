@@ -1,0 +1,13 @@
+#pragma once
+// Applying an organ-mode edit of a program in edit: the model first, then the instrument.
+
+class ZR5ProgClass;
+
+namespace ZR5ProgEditing {
+
+// Sets organ-mode parameter n to v in the program's organ block (every parameter that has a byte
+// there) and, when send is true, sends it on the program's edit channel (a program bound to no
+// channel sends nothing); a message that went out is shown in the open parameter monitor.
+void UpDateQH7(ZR5ProgClass& program, int n, int v, bool send);
+
+}  // namespace ZR5ProgEditing

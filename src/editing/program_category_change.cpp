@@ -1,0 +1,22 @@
+#include "editing/program_category_change.h"
+
+#include "editing/stored_object_sending.h"
+#include "midi/transfer/write_checks.h"
+#include "model/global_state.h"
+#include "model/object_store.h"
+
+namespace Write_Module {
+
+void Change_ProgCatMRom(int id, int category) {
+    if (!WriteChecks::IdAccepted(id, ZR5Class::kLastId)) return;
+    ZR5Class* store = Declaration_Module::ZR5OBJ;
+    if (store == nullptr || !store->Program.contains(id)) return;
+    ObjProgramClass& program = store->Program(id);
+    if (!program.OK()) return;
+    const int previous = program.CatM();
+    program.ReCatM(category);
+    // Refused while another transfer runs (the user is told): the category stays as it was.
+    if (!StoredObjectSending::Send_ROM(program, id, true)) program.ReCatM(previous);
+}
+
+}  // namespace Write_Module

@@ -1,0 +1,70 @@
+#pragma once
+// Whole-object sends of the stored objects: programs, setups and effect chains
+// (stored_object_sending.cpp), and the small objects (small_object_sending.cpp). Each keeps the
+// name of its operation; the object comes first.
+//
+// An object goes on the send spool as one whole object of the object-message family (prepare, its
+// bytes after the name in chunks, save) under the caption: kind word, the id in at least four
+// digits, a blank and the object's name. The object store follows what the instrument holds: the
+// store's object at the id takes the sent bytes (or, for a send of user data, takes them as its
+// working copy) once the instrument has acknowledged the save message, not when the object is
+// queued, so a failed or cancelled transfer leaves the store as it was.
+
+class ObjProgramClass;
+class ObjSetupClass;
+class ObjFXChainClass;
+class ObjKeyMapClass;
+class ObjSampleClass;
+class ObjPatShiftClass;
+class ObjPatVelClass;
+class ObjPatIntClass;
+class ObjSongClass;
+class ObjAlgClass;
+
+namespace StoredObjectSending {
+
+// The bank grids of the main window that repaint after programs or setups were sent.
+class BankGrids {
+public:
+    virtual ~BankGrids() = default;
+    virtual void reDrawProgramGrid() {}
+    virtual void reDrawSetupGrid() {}
+};
+
+// nullptr: no grid is shown (the default). The object must outlive its registration.
+void setBankGrids(BankGrids* grids);
+
+// --- stored programs, setups and effect chains: false when nothing was queued or started ---
+// Queues the object for id on the send spool; with onlyIfChanged, only when it differs from the
+// store's object at id. An id the store cannot hold is refused with a message. A program's
+// `redraw` repaints the program grid (and again when the store has taken the bytes); a setup
+// always repaints the setup grid.
+bool Spool_Object(const ObjProgramClass& program, int id, bool redraw, bool onlyIfChanged);
+bool Spool_Object(const ObjSetupClass& setup, int id, bool onlyIfChanged);
+bool Spool_Object(const ObjFXChainClass& chain, int id, bool onlyIfChanged);
+// Queues the object; the store's object at id takes these bytes as its working copy once the
+// instrument has acknowledged the save.
+bool Spool_Object_USER(const ObjProgramClass& program, int id);
+bool Spool_Object_USER(const ObjSetupClass& setup, int id);
+bool Spool_Object_USER(const ObjFXChainClass& chain, int id);
+// Sends the object by itself (newSpool: on a new spool; refused while a spool is being sent).
+bool Send_ROM(const ObjProgramClass& program, int id, bool newSpool);
+bool Send_ROM(const ObjSetupClass& setup, int id, bool newSpool);
+bool Send_ROM(const ObjFXChainClass& chain, int id, bool newSpool);
+// Sends the chain on a new spool; refused while a spool is being sent, nothing for an empty chain.
+bool SendMe(const ObjFXChainClass& chain, int id);
+
+// --- small objects ---
+// Queues the object for the instrument under `id` on the send spool (Write_Module::SendSpool),
+// unless it is empty or, with `onlyIfChanged`, the object store holds the same bytes there.
+// The store takes the bytes once the instrument has acknowledged the save. True when queued.
+// An algorithm travels whole with no name; a song only when it holds more than 100 bytes.
+bool Spool_Object(const ObjKeyMapClass& object, int id, bool onlyIfChanged);
+bool Spool_Object(const ObjSampleClass& object, int id, bool onlyIfChanged);
+bool Spool_Object(const ObjPatShiftClass& object, int id, bool onlyIfChanged);
+bool Spool_Object(const ObjPatVelClass& object, int id, bool onlyIfChanged);
+bool Spool_Object(const ObjPatIntClass& object, int id, bool onlyIfChanged);
+bool Spool_Object(const ObjSongClass& object, int id, bool onlyIfChanged);
+bool Spool_Object(const ObjAlgClass& object, int id, bool onlyIfChanged);
+
+}  // namespace StoredObjectSending

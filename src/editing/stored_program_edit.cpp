@@ -1,0 +1,61 @@
+#include "editing/stored_program_edit.h"
+
+#include <algorithm>
+
+#include "codec/sysex_frame.h"
+#include "midi/protocol/receive_hooks.h"
+#include "model/global_state.h"
+#include "model/layer_summary_view.h"
+#include "model/program_banks.h"
+#include "model/program_in_edit.h"
+#include "model/stored_program.h"
+
+namespace ObjProgramEditing {
+
+namespace {
+
+constexpr int kSummaryRows = 16;
+
+ZR5ProgClass* editProgram(int channel) {
+    if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return nullptr;
+    return Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(channel)].get();
+}
+
+// The last layer index the copy carries: 0 for an organ program, else the layer count - 1 (at most
+// the last layer a program in edit holds).
+void copyToEditProgram(const ObjProgramClass& program, int channel) {
+    ZR5ProgClass* edit = editProgram(channel);
+    if (!program.OK() || edit == nullptr) return;
+    ReceiveHooks::ReceiveDisplay& display = ReceiveHooks::receiveDisplay();
+    edit->CopyFrom_Common(program.Name(), program.GET_Common());
+    display.Display_Common(channel);
+    if (program.QH7on()) {
+        edit->DAT_K = program.GET_QH7();
+        display.Display_QH7(channel);
+        edit->Set_Layer(0, program.GET_Layer(0));
+        display.Display_Layer(channel, 0);
+        return;
+    }
+    const int layers = std::min(program.FUN_Layer_Count(), ObjProgramClass::kMaxLayers);
+    for (int k = 0; k < layers; ++k) {
+        edit->Set_Layer(k, program.GET_Layer(k));
+        display.Display_Layer(channel, k);
+    }
+}
+
+}  // namespace
+
+void Mod_Program_Obj(const ObjProgramClass& program, int channel, int /*id*/) { copyToEditProgram(program, channel); }
+
+void Bring_Program_Obj(const ObjProgramClass& program, int channel, int /*id*/) {
+    if (!Model_Module::OFF_LINE || !program.OK() || editProgram(channel) == nullptr) return;
+    copyToEditProgram(program, channel);
+    LayerSummary::View* summary = LayerSummary::view();
+    if (summary == nullptr || Declaration_Module::PrgCOMM_Win != 1) return;
+    if (channel != Declaration_Module::CUR_CHANNEL) return;
+    const int last = program.QH7on() ? 0 : std::min(program.FUN_Layer_Count(), ObjProgramClass::kMaxLayers) - 1;
+    for (int row = 0; row < kSummaryRows; ++row) summary->SetRowVisible(row, row <= last);
+    summary->Set_BLayers(last);
+}
+
+}  // namespace ObjProgramEditing

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "codec/midi_codec.h"
+#include "midi/transfer/nrpn_encoder.h"
+#include "midi/transfer/organ_addresses.h"
+#include "midi/protocol/parameter_monitor.h"
+#include "editing/organ_edit_sending.h"
+#include "model/global_state.h"
+#include "model/program_in_edit.h"
+#include "model/dsp_modulation_tables.h"
+#include "platform/dialogs.h"
+#include "support/sent_midi.h"
+
+using platform::ByteBuffer;
+
+namespace {
+
+struct RecordingMonitor : Debug_Module::ParameterMonitorView {
+    void showParameterMessage(const std::string& mt, const std::string& ci) override { shown.push_back(mt + ci); }
+    std::vector<std::string> shown;
+};
+
+class ProgramOrganBlockTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setDialogs(&dialogs);
+        NRPN_Module::resetEncoder();
+        NRPN_Module::resetOrganAddresses();
+        Declaration_Module::reset();
+    }
+    void TearDown() override {
+        platform::setDialogs(nullptr);
+        Debug_Module::setDEBUGNRPN(nullptr);
+        NRPN_Module::resetEncoder();
+        NRPN_Module::resetOrganAddresses();
+        Declaration_Module::reset();
+        ModToVP_module::reset();
+    }
+
+    // The value carried by the last parameter message (controllers 118 and 119), less its offset.
+    std::optional<int> lastSentValue() const {
+        if (sent.messages.size() < 2) return std::nullopt;
+        const std::string& hi = sent.messages[sent.messages.size() - 2];
+        const std::string& lo = sent.messages.back();
+        return 128 * static_cast<unsigned char>(hi[2]) + static_cast<unsigned char>(lo[2]) - 8192;
+    }
+
+    platform::ScriptedDialogs dialogs;
+    test_support::SentMidi sent;
+    ZR5ProgClass p;
+};
+
+}  // namespace
+
+TEST_F(ProgramOrganBlockTest, EditsAreKeptInTheBlockAndSentCoded) {
+    p.BindChannel(6);
+    Declaration_Module::CUR_CHANNEL = 2;  // another channel: the program's own channel is used
+    struct Case {
+        int n, v;
+        int stored;
+        std::optional<int> sent;
+    };
+    const Case cases[] = {
+        {5, 0, 255, 255},  {5, 3, 0, 0},      {7, 1, 255, 255}, {8, 0, 0, 0},     {9, 1, 255, 255},
+        {9, 2, 0, 0},      {15, -3, 253, -3}, {40, 100, 100, 100},
+        {72, 100, 100, 100},  // a drawbar: kept in the block too
+        {12, -1, 255, -1},    {87, 4, 4, 4},
+        {88, 9, 9, std::nullopt},  // a byte without address: kept, nothing sent
+        {1, 3, 3, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        p.CopyFrom_QH7(ByteBuffer(92));
+        sent.messages.clear();
+        ZR5ProgEditing::UpDateQH7(p, c.n, c.v, true);
+        EXPECT_EQ(p.DAT_K.u8(static_cast<std::size_t>(c.n)), c.stored) << c.n << " " << c.v;
+        if (c.sent) {
+            ASSERT_FALSE(sent.messages.empty()) << c.n;
+            EXPECT_EQ(lastSentValue(), c.sent) << c.n << " " << c.v;
+            for (const std::string& m : sent.messages) EXPECT_EQ(static_cast<unsigned char>(m[0]), 0xB6);
+        } else {
+            EXPECT_TRUE(sent.messages.empty()) << c.n;
+        }
+    }
+}
+
+TEST_F(ProgramOrganBlockTest, SendFlagChannelAndMonitor) {
+    p.CopyFrom_QH7(ByteBuffer(92));
+    ZR5ProgEditing::UpDateQH7(p, 72, 100, true);
+    EXPECT_EQ(p.DAT_K.u8(72), 100);
+    EXPECT_TRUE(sent.messages.empty()) << "a program that is no channel's program in edit sends nothing";
+
+    p.BindChannel(0);
+    ZR5ProgEditing::UpDateQH7(p, 73, 5, false);
+    EXPECT_EQ(p.DAT_K.u8(73), 5);
+    EXPECT_TRUE(sent.messages.empty());
+
+    RecordingMonitor monitor;
+    Debug_Module::setDEBUGNRPN(&monitor);
+    ZR5ProgEditing::UpDateQH7(p, 72, 1, true);
+    ZR5ProgEditing::UpDateQH7(p, 90, 1, true);  // no address: nothing shown
+    EXPECT_EQ(monitor.shown, std::vector<std::string>{"NRPN 72"});
+}
+
+TEST_F(ProgramOrganBlockTest, ParametersOutsideTheBlockWriteNothing) {
+    p.BindChannel(0);
+    ZR5ProgEditing::UpDateQH7(p, 40, 7, true);  // no organ block yet
+    EXPECT_TRUE(p.DAT_K.empty());
+    EXPECT_FALSE(sent.messages.empty()) << "the edit still reaches the instrument";
+    p.CopyFrom_QH7(ByteBuffer(92));
+    ZR5ProgEditing::UpDateQH7(p, 120, 7, true);
+    ZR5ProgEditing::UpDateQH7(p, -1, 7, true);
+    EXPECT_EQ(p.DAT_K, ByteBuffer(92));
+}
