@@ -1,6 +1,7 @@
 // Every DSP function of the catalogue through the range lists of the DSP block parameters: each
 // unit code a stage puts into a block is one that block's range list knows, so that the control of
-// the parameter gets the function's range and is marked in use. Two codes leave their parameter out
+// the parameter gets the function's range and is marked in use, and the value text of that
+// parameter has a form for both ends of the range. Two codes leave their parameter out
 // of use on purpose: the Hz marker "nu" (no tuning offset in hertz) and the fine label "dbg" of the
 // two-parameter shaper.
 
@@ -12,6 +13,7 @@
 #include "params/dsp/dsp_function_captions.h"
 #include "params/dsp/dsp_function_catalogue.h"
 #include "params/dsp/dsp_parameter_ranges.h"
+#include "params/dsp/dsp_value_labels.h"
 
 namespace {
 
@@ -43,6 +45,23 @@ std::set<int> startBlocks(int stages) {
     return starts;
 }
 
+// With the stage's cells in the block's tables, both ends of the range have a value text.
+void expectValueTexts(int block, int parameter, const StageCells& cells, const ParameterRange& range) {
+    const auto b = static_cast<std::size_t>(block);
+    DSPType[b][0] = cells.label;
+    DSPType[b][1] = cells.valueCode;
+    DSPCnt[b][0] = cells.fine;
+    DSPCnt[b][1] = cells.hz;
+    DSPCnt[b][2] = cells.pad;
+    DSPMod[b][0] = cells.modCode;
+    for (const int value : {range.min, range.max}) {
+        EXPECT_FALSE(ALg_DSPModule::Let_AlgMod_Label(block, parameter, value).empty())
+            << "block " << block << " parameter " << parameter << " value " << value << " codes \""
+            << cells.valueCode << "\" / \"" << cells.modCode << "\"";
+    }
+    resetDspFunctionCaptions();
+}
+
 TEST(DspBlockConsistency, EveryStageCodeHasARangeInTheBlockItLandsIn) {
     const FunctionFamily families[] = {FunctionFamily::F100, FunctionFamily::F110, FunctionFamily::F200,
                                        FunctionFamily::F201, FunctionFamily::F211, FunctionFamily::F300,
@@ -63,9 +82,11 @@ TEST(DspBlockConsistency, EveryStageCodeHasARangeInTheBlockItLandsIn) {
                     for (const auto& [parameter, code] : coded) {
                         if (code->empty() || outOfUse.count({parameter, *code}) == 1) continue;
                         ++codesChecked;
-                        EXPECT_TRUE(DspParameterRange(block, parameter, *code))
-                            << row.entry.name << " (id " << row.ids.front() << ") stage " << k << " in block "
-                            << block << ": parameter " << parameter << " code \"" << *code << "\"";
+                        const std::optional<ParameterRange> range = DspParameterRange(block, parameter, *code);
+                        EXPECT_TRUE(range) << row.entry.name << " (id " << row.ids.front() << ") stage " << k
+                                           << " in block " << block << ": parameter " << parameter << " code \""
+                                           << *code << "\"";
+                        if (range) expectValueTexts(block, parameter, cells, *range);
                     }
                 }
             }
