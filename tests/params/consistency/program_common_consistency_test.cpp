@@ -1,6 +1,7 @@
 // Every program-common parameter through the tables that describe it: the control rows (element,
-// range) and the common block coding (the byte or bits that hold the element); and every organ-mode
-// parameter through the organ address table and the organ-mode block.
+// range), the common block coding (the byte or bits that hold the element), and for the
+// program-global rows the layer parameters they stand in for (block range and value texts); and
+// every organ-mode parameter through the organ address table and the organ-mode block.
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,11 @@
 
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transfer/organ_addresses.h"
+#include "model/layer_block_map.h"
 #include "model/program_common_block.h"
 #include "model/program_in_edit.h"
 #include "model/program_sections.h"
+#include "params/labels/layer_value_labels.h"
 #include "params/tables/program_common_table.h"
 
 namespace {
@@ -74,6 +77,30 @@ TEST(ProgramCommonConsistency, ControlRowsHaveAPlaceThatHoldsTheirRange) {
         if (controls.count(e) == 0) unshown.insert(e);
     }
     EXPECT_EQ(unshown, (std::set<int>{66, 70, 76}));
+}
+
+// The program-global ASR, LFO and function rows take the places of the layer's ASR 2, LFO 2 and
+// function generators 2 and 4: each has the range the layer block gives the layer parameter it
+// stands in for, and shows every value of that range with the layer parameter's text.
+TEST(ProgramCommonConsistency, GlobalRowsShareRangeAndTextsWithTheLayerRowsTheyReplace) {
+    const std::map<int, int> standsFor = {{61, 91},  {62, 92},  {63, 93},  {64, 94},  {65, 95},  {72, 101},
+                                          {73, 102}, {71, 103}, {75, 104}, {74, 105}, {68, 113}, {78, 115},
+                                          {69, 117}, {79, 119}, {67, 121}, {77, 123}};
+    for (const ProgramTables::DescriptorRow& row : New_ProgramModule::programCommonRows()) {
+        const auto found = standsFor.find(row.element);
+        if (found == standsFor.end()) continue;
+        SCOPED_TRACE(row.element);
+        const layer_block_map::LayerBlockRow* layer = layer_block_map::RowOf(found->second);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(row.min, layer->min);
+        EXPECT_EQ(row.max, layer->max);
+        EXPECT_FALSE(Layer_Module::Let_Layer_Label(0, 0, found->second, row.min).empty());
+        for (int value = row.min; value <= row.max; ++value) {
+            ASSERT_EQ(Layer_Module::Let_PrgCommon_Label(0, row.element, value),
+                      Layer_Module::Let_Layer_Label(0, 0, found->second, value))
+                << "value " << value;
+        }
+    }
 }
 
 class OrganConsistency : public ::testing::Test {
