@@ -115,12 +115,18 @@ std::uint8_t otherFields(const LayerBlockRow& row) {
     return bits;
 }
 
-void writeField(const LayerBlockRow& row, platform::ByteBuffer& block, std::size_t at, int field) {
-    const layer_block_map::PackedByte* packed = layer_block_map::PackedByteAt(row.byte);
-    const std::uint8_t keep =
-        packed != nullptr ? static_cast<std::uint8_t>(packed->kept | otherFields(row)) : std::uint8_t{0xFF};
+// The bits of the row's byte that stay: the other fields, and the kept bits from their own byte.
+std::uint8_t keptBits(const LayerBlockRow& row, const platform::ByteBuffer& block, std::size_t at) {
     const std::uint8_t old = block.u8(at);
-    block.setU8(at, static_cast<std::uint8_t>((old & keep & ~row.mask()) | (field << row.firstBit)));
+    const layer_block_map::PackedByte* packed = layer_block_map::PackedByteAt(row.byte);
+    if (packed == nullptr) return old;
+    const std::uint8_t keptSource = block.u8(static_cast<std::size_t>(packed->keptFrom));
+    return static_cast<std::uint8_t>((old & otherFields(row)) | (keptSource & packed->kept));
+}
+
+void writeField(const LayerBlockRow& row, platform::ByteBuffer& block, std::size_t at, int field) {
+    const std::uint8_t kept = keptBits(row, block, at);
+    block.setU8(at, static_cast<std::uint8_t>((kept & ~row.mask()) | (field << row.firstBit)));
 }
 
 void encodeRow(const LayerBlockRow& row, int value, platform::ByteBuffer& block) {

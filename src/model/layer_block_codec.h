@@ -16,8 +16,8 @@ void Decode(const platform::ByteBuffer& block, Values& values);
 
 // Writes every layout row's value into the block. A row whose place already decodes to the value
 // is left untouched; a value that does not fit its place is clamped. Where a field shares its byte
-// with others, the other fields and the byte's kept bits stay and every other bit becomes 0. The
-// block must hold bytes 0..283.
+// with others, the other fields stay, the byte's kept bits come from the byte the layout names (the
+// flag byte's from byte 12) and every other bit becomes 0. The block must hold bytes 0..283.
 void Encode(const Values& values, platform::ByteBuffer& block);
 
 }  // namespace layer_block_codec

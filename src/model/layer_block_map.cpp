@@ -201,20 +201,20 @@ constexpr LayerBlockRow kRows[] = {
 };
 
 constexpr PackedByte kPackedBytes[] = {
-    {4, 0xC0},   // Hi Velocity, Low Velocity
-    {6, 0xC0},   // pedals, Ign Release, Thr Attack, Til Dec
-    {7, 0x40},   // PB Mode, Enable Sense, Opaque, XFade Sense, Stereo, Layer Trigger
-    {19, 0xF0},  // Pan Table
-    {62, 0xFE},  // AMP Env Mode
-    {83, 0x00},  // AMP Env Loop, Loop X
-    {99, 0x00},  // Env 2 Loop, Loop X
-    {115, 0x00}, // Env 3 Loop, Loop X
-    {141, 0xDF}, // Alt Method
-    {159, 0xF9}, // Playback Mode
-    {220, 0x00}, // Pan Mode
-    {275, 0x00}, // effects routing flags
-    {278, 0x00}, // Aux 1 Send, Pre/Post
-    {279, 0x00}, // Aux 2 Send, Pre/Post
+    {4, 0xC0, 4},      // Hi Velocity, Low Velocity
+    {6, 0xC0, 6},      // pedals, Ign Release, Thr Attack, Til Dec
+    {7, 0x40, 12},     // PB Mode, Enable Sense, Opaque, XFade Sense, Stereo, Layer Trigger
+    {19, 0xF0, 19},    // Pan Table
+    {62, 0xFE, 62},    // AMP Env Mode
+    {83, 0x00, 83},    // AMP Env Loop, Loop X
+    {99, 0x00, 99},    // Env 2 Loop, Loop X
+    {115, 0x00, 115},  // Env 3 Loop, Loop X
+    {141, 0xDF, 141},  // Alt Method
+    {159, 0xF9, 159},  // Playback Mode
+    {220, 0x00, 220},  // Pan Mode
+    {275, 0x00, 275},  // effects routing flags
+    {278, 0x00, 278},  // Aux 1 Send, Pre/Post
+    {279, 0x00, 279},  // Aux 2 Send, Pre/Post
 };
 
 }  // namespace

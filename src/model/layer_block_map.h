@@ -53,11 +53,14 @@ struct LayerBlockRow {
 };
 
 // A byte that holds several fields, or a field that does not fill it: when one of its fields is
-// written, the bits in `kept` keep their content, the other fields of the byte keep theirs, and
-// every other bit becomes 0.
+// written, the bits in `kept` take their content from byte `keptFrom`, the other fields of the byte
+// keep theirs, and every other bit becomes 0. `keptFrom` is the byte itself but for the flag byte,
+// whose kept bit comes from byte 12 as in the message that sends the flag group, so that the
+// message and the stored layer agree.
 struct PackedByte {
     int byte;
     std::uint8_t kept;
+    int keptFrom;
 };
 
 // Every row of the layout, in byte order.

@@ -1,5 +1,6 @@
-// The layer parameter address table: its entries against the rows and regularities it is built
-// from, the shared addresses, and the numbers without an address.
+// The layer parameter address table: the regularities it is built from, the shared addresses, and
+// the numbers without an address. Its entries against the layer block layout and the fold groups of
+// the sender: params/consistency.
 
 #include "midi/transfer/layer_addresses.h"
 
@@ -34,30 +35,6 @@ protected:
         return out;
     }
 };
-
-TEST_F(NrpnLayerAddressesTest, SingleRowsOfTheTable) {
-    const struct {
-        int n;
-        Address address;
-    } rows[] = {
-        {0, {10, 0, 10}},  {1, {10, 0, 7}},    {2, {10, 0, 1}},   {5, {10, 0, 9}},    {8, {10, 0, 25}},
-        {218, {10, 0, 15}}, {227, {10, 0, 24}}, {228, {10, 0, 27}}, {300, {10, 0, 26}}, {301, {10, 0, 0}},
-        {6, {1, 0, 8}},    {10, {1, 0, 5}},    {11, {1, 0, 5}},   {16, {1, 0, 13}},   {19, {1, 0, 0}},
-        {20, {1, 0, 10}},  {22, {1, 0, 7}},    {83, {1, 0, 14}},  {107, {1, 0, 4}},   {84, {2, 0, 0}},
-        {86, {3, 0, 0}},   {95, {3, 1, 4}},    {115, {4, 3, 1}},  {117, {4, 1, 2}},   {123, {4, 3, 0}},
-        {96, {5, 0, 1}},   {102, {5, 1, 2}},   {103, {5, 1, 0}},  {104, {5, 1, 4}},   {105, {5, 1, 3}},
-        {41, {6, 0, 0}},   {124, {6, 0, 1}},   {140, {6, 0, 5}},  {129, {6, 0, 7}},   {137, {6, 0, 8}},
-        {141, {6, 0, 9}},  {126, {6, 0, 10}},  {142, {6, 0, 13}}, {127, {7, 0, 0}},   {143, {7, 0, 4}},
-        {28, {9, 0, 2}},   {34, {9, 0, 14}},   {35, {9, 0, 1}},   {40, {9, 0, 11}},   {144, {9, 0, 13}},
-        {42, {9, 0, 0}},   {43, {9, 0, 0}},    {57, {9, 1, 13}},  {59, {9, 1, 0}},    {60, {9, 2, 2}},
-        {76, {11, 0, 1}},  {80, {11, 0, 2}},   {77, {11, 0, 3}},  {211, {11, 0, 4}},  {217, {11, 0, 10}},
-        {323, {11, 0, 13}}, {326, {11, 0, 15}}, {79, {11, 0, 17}}, {320, {11, 0, 18}},
-        {164, {11, 1, 1}}, {174, {11, 1, 11}}, {177, {11, 1, 12}}, {334, {11, 1, 0}},  {199, {11, 2, 12}},
-        {230, {11, 3, 1}}, {374, {11, 3, 0}},  {265, {11, 4, 12}}, {394, {11, 4, 0}},
-        {275, {12, 0, 0}}, {277, {12, 0, 1}},  {280, {12, 0, 4}},  {283, {12, 0, 7}},
-    };
-    for (const auto& row : rows) EXPECT_EQ(at(row.n), row.address) << row.n;
-}
 
 TEST_F(NrpnLayerAddressesTest, FormulaRowsFollowTheirRegularities) {
     for (int a = 0; a < 2; ++a) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,25 +32,33 @@ std::string cc(int status, int controller, int value) {
 
 }  // namespace
 
-TEST_F(NrpnOrganAddressesTest, SendsTheTablesAddresses) {
-    struct Case {
-        int n, s, p;
+// A parameter goes out as one parameter change of object 3, sub-object 0, on the channel asked for.
+TEST_F(NrpnOrganAddressesTest, SendsOneParameterChangeUnderItsAddress) {
+    ASSERT_TRUE(NRPN_Module::Send_NRPN_QH7(5, 30, -3));
+    const std::vector<std::string> expected = {
+        cc(0xB5, 110, 3), cc(0xB5, 111, 0),  cc(0xB5, 112, 0),          cc(0xB5, 113, 0),
+        cc(0xB5, 114, 28), cc(0xB5, 118, 8189 / 128), cc(0xB5, 119, 8189 % 128),
     };
-    const Case cases[] = {
-        {2, 0, 1},   {25, 0, 24}, {28, 0, 25}, {29, 0, 26}, {64, 0, 27}, {30, 0, 28}, {37, 0, 35},
-        {65, 0, 36}, {38, 1, 0},  {40, 1, 1},  {63, 1, 24}, {66, 1, 25}, {70, 1, 29}, {72, 1, 30},
-        {85, 1, 43}, {87, 1, 44},
-    };
-    for (const Case& c : cases) {
-        NRPN_Module::resetEncoder();
-        sent.messages.clear();
-        ASSERT_TRUE(NRPN_Module::Send_NRPN_QH7(5, c.n, -3)) << c.n;
-        const std::vector<std::string> expected = {
-            cc(0xB5, 110, 3), cc(0xB5, 111, 0),        cc(0xB5, 112, c.s),       cc(0xB5, 113, 0),
-            cc(0xB5, 114, c.p), cc(0xB5, 118, 8189 / 128), cc(0xB5, 119, 8189 % 128),
-        };
-        EXPECT_EQ(sent.messages, expected) << c.n;
+    EXPECT_EQ(sent.messages, expected);
+}
+
+// The table's regularities: the second part is always 0; the first part 0 numbers its parameters
+// 1 to 36 and the first part 1 numbers them 0 to 44, each third part once. (The addressed
+// parameters against the organ-mode block: params/consistency.)
+TEST_F(NrpnOrganAddressesTest, EachFirstPartNumbersItsParametersWithoutGapOrRepeat) {
+    NRPN_Module::Set_QH7_NRPN();
+    std::map<int, std::multiset<int>> thirdParts;
+    for (int n = 0; n <= NRPN_Module::kOrganLastParameter; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        if (NRPN_Module::NR_QH7_S[i] + NRPN_Module::NR_QH7_P[i] == 0) continue;
+        EXPECT_EQ(NRPN_Module::NR_QH7_I[i], 0) << n;
+        thirdParts[NRPN_Module::NR_QH7_S[i]].insert(NRPN_Module::NR_QH7_P[i]);
     }
+    std::multiset<int> first0;
+    for (int p = 1; p <= 36; ++p) first0.insert(p);
+    std::multiset<int> first1;
+    for (int p = 0; p <= 44; ++p) first1.insert(p);
+    EXPECT_EQ(thirdParts, (std::map<int, std::multiset<int>>{{0, first0}, {1, first1}}));
 }
 
 TEST_F(NrpnOrganAddressesTest, NumbersWithoutAddressSendNothing) {

@@ -1,5 +1,6 @@
-// The layer block layout as data: checked against the layer map and against the regularities the
-// layout must have (one owner per bit, kept bits, untouched bytes).
+// The layer block layout as data: which numbers the layer map names, and the regularities the
+// layout must have (one owner per bit, kept bits, untouched bytes). The bytes of the rows against
+// the layer map, the address table, the fold groups and the control rows: params/consistency.
 
 #include "model/layer_block_map.h"
 
@@ -18,24 +19,6 @@ namespace {
 bool isParameter(const LayerBlockRow& r) { return r.number >= 0; }
 
 }  // namespace
-
-TEST(LayerBlockMapData, RowsReadThroughTheLayerMapAgreeWithIt) {
-    Program_Banks_Module::reset_LayerMap();
-    const auto& lmn = Program_Banks_Module::LMN;
-    for (const LayerBlockRow& r : Rows()) {
-        if (r.place != Place::Map) continue;
-        SCOPED_TRACE(r.number);
-        if (r.encoding == Encoding::AlgId) {
-            EXPECT_EQ(lmn[kAlgIdHighNumber], r.byte);
-            EXPECT_EQ(lmn[static_cast<std::size_t>(r.number)], r.lowByte);
-        } else {
-            EXPECT_EQ(lmn[static_cast<std::size_t>(r.number)], r.byte);
-            if (r.encoding == Encoding::Word16) {
-                EXPECT_EQ(r.lowByte, r.byte + 1);
-            }
-        }
-    }
-}
 
 TEST(LayerBlockMapData, LayerMapHoldsExactlyTheRowsItShould) {
     // Entries: every row numbered 228 or below or 301, 320, 323, 325, 326; the algorithm id's two

@@ -209,12 +209,17 @@ TEST_F(LayerBlock, FieldsKeepTheirNeighboursAndKeptBits) {
         EXPECT_EQ(layer.Collect_Layer(0).u8(83), 254) << before;
     }
     // Writing Pan Mode clears bits 0..4 and 7 of byte 220; writing a routing flag clears bits 3..7
-    // of byte 275; writing a flag of byte 7 keeps bit 6.
+    // of byte 275; writing a flag of byte 7 takes bit 6 from byte 12, as the flag group's message
+    // does.
     start.setU8(220, 0xFF);
     EXPECT_EQ(packed(320, 1, start).u8(220), 0b0010'0000);
     start.setU8(275, 0xFF);
     EXPECT_EQ(packed(290, 0, start).u8(275), 0b0000'0101);
     start.setU8(7, 0b0100'0000);
+    start.setU8(12, 0b1000'0000);
+    EXPECT_EQ(packed(6, 1, start).u8(7), 0b0010'0000);
+    start.setU8(7, 0b0000'0000);
+    start.setU8(12, 0b0100'0000);
     EXPECT_EQ(packed(6, 1, start).u8(7), 0b0110'0000);
     // Playback Mode takes bits 1 and 2 of byte 159 only.
     start.setU8(159, 0xFF);

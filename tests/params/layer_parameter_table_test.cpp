@@ -153,41 +153,28 @@ TEST_F(LayerParameterTableTest, LayerCommonKeyMapAndZoneRowsAreDefined) {
     }
 }
 
-struct RowCase {
-    int element;
-    ControlLooks looks;
-    int group;
-    bool visible;
-};
+// What a row gives a control's look, read off the row.
+ControlLooks looksOf(const DescriptorRow& row) {
+    return {row.caption, row.min,   row.max,           row.cntType,  row.left,      row.top, row.width,
+            row.height,  row.valueLabWidth, row.align, row.hasBevel, row.hasCaption, row.sliderSize};
+}
 
-// One row of each kind and each special case, as the descriptor holds it after the build.
+// Every row reaches its descriptor column by column, with a picture of its size. (The rows' ranges
+// are checked against the layer block layout in params/consistency.)
 TEST_F(LayerParameterTableTest, RowsReachTheDescriptorColumnByColumn) {
-    const int F = StSVirPRGCont::kValueBox, L = StSVirPRGCont::kLed, H = StSVirPRGCont::kSliderH,
-              D = StSVirPRGCont::kDragField;
-    const RowCase cases[] = {
-        {0, "Key Map 1", 0, 5120, F, 62, 27, 230, 22, 170, 1, false, true, 0, 355, true},  // ids up to 5120
-        {2, "XPose", -128, 127, D, 20, 82, 133, 22, 60, 1, true, true, 140, 355, true},
-        {6, "Stereo", 0, 1, L, 93, 7, 70, 18, 120, 1, false, true, 0, 369, true},
-        {10, "Hi Velocity", 0, 7, F, 867, 17, 73, 32, 60, 0, true, true, 0, 377, true},
-        {13, "Trigger", 0, 1, F, 257, 14, 116, 24, 70, 1, false, true, 0, 323, true},
-        {15, "Min Delay", 0, 255, H, 88, 60, 286, 24, 60, 1, true, true, 160, 323, true},
-        {19, "Enable Min", -127, 127, H, 88, 152, 286, 24, 35, 1, true, true, 140, 323, true},
-        {21, "Opaque", 0, 1, L, 434, 29, 84, 17, 120, 1, false, true, 0, 323, true},
-        {27, "Til Dec", 0, 1, L, 434, 170, 84, 16, 120, 1, false, true, 0, 323, true},
-        {107, "Key Zone Low", 0, 120, F, 382, -52, 60, 13, 40, 1, false, true, 140, 375, false},
-    };
-    for (const RowCase& w : cases) {
-        SCOPED_TRACE(w.element);
-        const StSVirPRGCont& c = *layerControl(w.element);
-        expectLooks(c, w.looks);
-        EXPECT_EQ(c.Group, w.group);
-        EXPECT_EQ(c.Visible, w.visible);
-        EXPECT_EQ(c.Domain, 0);
-        EXPECT_EQ(c.BackStyle, 0);
+    for (const DescriptorRow& row : New_ProgramModule::layerParameterRows()) {
+        SCOPED_TRACE(row.element);
+        const StSVirPRGCont& c = *layerControl(row.element);
+        expectLooks(c, looksOf(row));
+        EXPECT_EQ(c.Group, row.group);
+        EXPECT_EQ(c.Visible, row.visible);
+        EXPECT_EQ(c.Domain, row.domain);
+        EXPECT_EQ(c.BackStyle, row.backStyle);
+        EXPECT_EQ(c.Param, row.param);
         EXPECT_EQ(c.KnobType, 0);
         ASSERT_NE(c.ImageQ, nullptr);
-        EXPECT_EQ(c.ImageQ->width(), w.looks.width);
-        EXPECT_EQ(c.ImageQ->height(), w.looks.height);
+        EXPECT_EQ(c.ImageQ->width(), row.width);
+        EXPECT_EQ(c.ImageQ->height(), row.height);
     }
 }
 

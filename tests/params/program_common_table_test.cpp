@@ -125,39 +125,18 @@ TEST_F(ProgramCommonTableTest, KnobsGetTheirFilmStrips) {
     }
 }
 
-struct RowCase {
-    int element;
-    ControlLooks looks;
-    int domain, backStyle, param;
-};
-
+// Every row reaches its descriptor column by column. (The rows' ranges are checked against the
+// common block coding in params/consistency.)
 TEST_F(ProgramCommonTableTest, RowsReachTheDescriptorColumnByColumn) {
-    const int F = StSVirPRGCont::kValueBox, L = StSVirPRGCont::kLed, K = StSVirPRGCont::kKnob,
-              V = StSVirPRGCont::kSliderV, D = StSVirPRGCont::kDragField, P = StSVirPRGCont::kPictureButton;
-    const RowCase cases[] = {
-        {100, "Globals", 0, 1, L, 50, 3, 75, 17, 120, 1, false, true, 0, 1, 1, 0},
-        {37, "Pitch Bend Range Up", -123, 123, D, 656, 50, 187, 17, 70, 1, true, true, 50, 1, 1, 0},
-        {53, "Pitch Bend Range Dn", -123, 123, D, 656, 69, 187, 17, 70, 1, true, true, 140, 1, 1, 0},
-        {72, "Min Rate", -4, 184, K, 83, 11, 70, 77, 60, 0, true, true, 100, 0, 0, 0},
-        {67, "", 0, 69, F, 400, 77, 130, 20, 120, 1, false, true, 0, 0, 0, 0},
-        {62, "Mode", 0, 2, F, 192, 52, 72, 20, 72, 1, true, false, 0, 0, 0, 0},
-        {65, "Release", 0, 249, D, 394, 54, 55, 18, 55, 1, true, false, 0, 0, 0, 0},
-        {84, "Insert FX", 0, 5120, F, 38, 21, 180, 20, 180, 1, true, false, 50, 1, 1, 0},
-        {87, "Send", 0, 120, K, 513, 16, 60, 80, 40, 1, true, true, 140, 0, 1, 0},
-        {186, "Aux 1 Outpu Pre/Post", 0, 1, P, 450, 43, 34, 11, 0, 0, false, true, 0, 0, 0, 0},
-        {8, "Song", 1, 5120, F, 630, 8, 230, 35, 230, 0, true, true, 140, 0, 1, 0},
-        {105, "Attack", 0, 1, L, 250, 49, 80, 17, 120, 1, false, true, 0, 1, 1, 0},
-        {50, "Mod Wh", -1, 127, V, 28, 22, 50, 174, 40, 0, true, true, 120, 99, 0, 7},
-        {52, "Switch 2", 0, 1, L, 28, 200, 71, 19, 75, 1, true, true, 120, -1, 0, 7},
-        {49, "28", -1, 127, V, 572, 22, 40, 174, 40, 0, true, true, 120, 99, 0, 28},
-    };
-    for (const RowCase& w : cases) {
-        SCOPED_TRACE(w.element);
-        const StSVirPRGCont& c = com(w.element);
-        expectLooks(c, w.looks);
-        EXPECT_EQ(c.Domain, w.domain);
-        EXPECT_EQ(c.BackStyle, w.backStyle);
-        EXPECT_EQ(c.Param, w.param);
+    for (const ProgramTables::DescriptorRow& row : New_ProgramModule::programCommonRows()) {
+        SCOPED_TRACE(row.element);
+        const StSVirPRGCont& c = com(row.element);
+        expectLooks(c, {row.caption, row.min, row.max, row.cntType, row.left, row.top, row.width, row.height,
+                        row.valueLabWidth, row.align, row.hasBevel, row.hasCaption, row.sliderSize});
+        EXPECT_EQ(c.Domain, row.domain);
+        EXPECT_EQ(c.BackStyle, row.backStyle);
+        EXPECT_EQ(c.Param, row.param);
+        EXPECT_EQ(c.Group, row.group);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "params/tables/parameter_domains.h"
 #include "params/setup_table_fixture.h"
+#include "params/tables/setup_zone_rows.h"
 #include "params/tables/setup_zone_table.h"
 
 namespace {
@@ -25,61 +26,39 @@ protected:
     SetupZoneTable() { Initialize_STSSTP(); }
 };
 
-struct ZoneRow {
-    int index;
-    std::string caption;
-    int min, max, section, parameter, param;
-};
-
-// index, caption, range, address section and parameter, value-label code
-const std::vector<ZoneRow> kZoneRows = {
-    {2, "Status", 1, 6, 0, 0, 5},
-    {3, "Channel", 1, 16, 0, 1, 2},
-    {4, "Destination", 1, 7, 0, 2, 6},
-    {11, "MIDI Bank", 0, 0, 0, 8, 0},
-    {12, "MIDI Program", 0, 127, 0, 9, 4},
-    {13, "Entry Prog Chg", 0, 1, 0, 10, 9},
-    {14, "Bank Mode", 0, 4, 0, 11, 7},
-    {17, "Key Zone Low", 0, 127, 0, 15, 1000},
-    {18, "Key Zone High", 0, 127, 0, 16, 1000},
-    {19, "Note Map", 0, 12, 0, 17, 11},
-    {21, "Transpose", -128, 127, 0, 18, 10},
-    {22, "Arp Off/On", 0, 1, 0, 19, 9},
-    {26, "Entry Vol", -1, 127, 0, 23, 16},
-    {27, "Exit Vol", -1, 127, 0, 24, 16},
-    {28, "Entry Pan", -1, 127, 0, 25, 16},
-    {29, "Exit Pan", -1, 127, 0, 26, 16},
-    {31, "Vel Scale", -300, 300, 1, 0, 12},
-    {33, "Offset", -128, 127, 1, 1, 0},
-    {34, "Velocity Low", 0, 127, 1, 2, 0},
-    {35, "Velocity High", 0, 127, 1, 3, 0},
-    {36, "Vel Curve", 1, 9, 1, 4, 14},
-    {40, "Input Channel.", 0, 34, 0, 36, 167},
-    {93, "Program Assign", 1, 5120, 0, 14, 1},
-};
+using ZoneRows::kDescriptors;
 
 std::set<int> zoneIndices() {
     std::set<int> out;
-    for (const ZoneRow& row : kZoneRows) out.insert(row.index);
+    for (const ZoneRows::Descriptor& row : kDescriptors) out.insert(row.index);
     return out;
 }
 
+// Every zone row reaches its control: index, caption, range, address and value-label code, with
+// the setup domain and the zone group. The rows themselves are checked against the zone page and
+// the zone sender in params/consistency; here the rows' own regularities: one row per index, a
+// caption of its own and a range that is not empty.
 TEST_F(SetupZoneTable, EveryZoneControlCarriesItsRow) {
-    for (const ZoneRow& row : kZoneRows) {
+    std::set<std::string> captions;
+    for (const ZoneRows::Descriptor& row : kDescriptors) {
+        SCOPED_TRACE(row.index);
+        EXPECT_TRUE(captions.insert(row.caption).second) << "caption used twice";
+        EXPECT_LE(row.min, row.max);
         const StSVirPRGCont& c = at(row.index);
         EXPECT_EQ(c.xIndex, row.index);
-        EXPECT_EQ(c.caption, row.caption) << row.index;
-        EXPECT_EQ(c.Min, row.min) << row.index;
-        EXPECT_EQ(c.Max, row.max) << row.index;
-        EXPECT_EQ(c.NRPN_s, row.section) << row.index;
-        EXPECT_EQ(c.NRPN_i, 0) << row.index;
-        EXPECT_EQ(c.NRPN_p, row.parameter) << row.index;
-        EXPECT_EQ(c.Param, row.param) << row.index;
-        EXPECT_EQ(c.DomainType, kSetupDomain) << row.index;
-        EXPECT_EQ(c.Group, SetupGroup::kZone) << row.index;
-        EXPECT_EQ(c.QPN, 0) << row.index;
-        EXPECT_EQ(c.nValue, StSVirPRGCont::kNoValueShown) << row.index;
+        EXPECT_EQ(c.caption, row.caption);
+        EXPECT_EQ(c.Min, row.min);
+        EXPECT_EQ(c.Max, row.max);
+        EXPECT_EQ(c.NRPN_s, row.nrpnS);
+        EXPECT_EQ(c.NRPN_i, 0);
+        EXPECT_EQ(c.NRPN_p, row.nrpnP);
+        EXPECT_EQ(c.Param, row.param);
+        EXPECT_EQ(c.DomainType, kSetupDomain);
+        EXPECT_EQ(c.Group, SetupGroup::kZone);
+        EXPECT_EQ(c.QPN, 0);
+        EXPECT_EQ(c.nValue, StSVirPRGCont::kNoValueShown);
     }
+    EXPECT_EQ(zoneIndices().size(), kDescriptors.size());
 }
 
 // Below 100 only the zone rows and the controller table's bend rows carry a descriptor.
@@ -188,53 +167,34 @@ TEST_F(SetupZoneLayout, OnlyTheWidgetBackedControlsAreHidden) {
     for (const int above : {17, 18, 93}) EXPECT_LT(at(above).Top, 0) << above;
 }
 
+// Every place of the zone page reaches its control, column by column.
 TEST_F(SetupZoneLayout, ControlsTakeTheirKindAndPlace) {
-    const std::map<int, int> kinds = {
-        {2, StSVirPRGCont::kValueBox},  {3, StSVirPRGCont::kValueBox},  {4, StSVirPRGCont::kValueBox},
-        {14, StSVirPRGCont::kValueBox}, {19, StSVirPRGCont::kValueBox}, {36, StSVirPRGCont::kValueBox},
-        {40, StSVirPRGCont::kValueBox}, {93, StSVirPRGCont::kValueBox}, {11, StSVirPRGCont::kDragField},
-        {12, StSVirPRGCont::kDragField}, {17, StSVirPRGCont::kDragField}, {18, StSVirPRGCont::kDragField},
-        {21, StSVirPRGCont::kDragField}, {31, StSVirPRGCont::kDragField}, {33, StSVirPRGCont::kDragField},
-        {34, StSVirPRGCont::kDragField}, {35, StSVirPRGCont::kDragField}, {13, StSVirPRGCont::kLed},
-        {22, StSVirPRGCont::kLed},      {26, StSVirPRGCont::kSliderV},  {27, StSVirPRGCont::kSliderV},
-        {28, StSVirPRGCont::kKnob},     {29, StSVirPRGCont::kKnob},
-    };
-    for (const auto& [index, kind] : kinds) EXPECT_EQ(at(index).CntType, kind) << index;
-
-    struct Place {
-        int index, left, top, width, height, valueLabWidth, align;
-        bool bevel;
-        int sliderSize;
-    };
-    const Place places[] = {
-        {3, 15, 54, 105, 24, 40, 1, false, 0},    {12, 15, 150, 103, 24, 30, 1, true, 140},
-        {26, 283, 9, 55, 180, 40, 0, true, 120},  {27, 343, 9, 55, 180, 40, 0, true, 120},
-        {29, 469, 112, 60, 78, 40, 1, true, 140}, {36, 573, 62, 187, 22, 110, 1, false, 0},
-        {40, 15, 102, 187, 22, 112, 1, false, 0}, {93, 128, -36, 189, 24, 220, 1, true, 140},
-    };
-    for (const Place& p : places) {
+    for (const ZoneRows::Place& p : ZoneRows::kPlaces) {
+        SCOPED_TRACE(p.index);
         const StSVirPRGCont& c = at(p.index);
-        EXPECT_EQ(c.Left, p.left) << p.index;
-        EXPECT_EQ(c.Top, p.top) << p.index;
-        EXPECT_EQ(c.width, p.width) << p.index;
-        EXPECT_EQ(c.Height, p.height) << p.index;
-        EXPECT_EQ(c.ValueLabWidth, p.valueLabWidth) << p.index;
-        EXPECT_EQ(c.Align, p.align) << p.index;
-        EXPECT_EQ(c.HasBevel, p.bevel) << p.index;
-        EXPECT_EQ(c.SliderSize, p.sliderSize) << p.index;
+        EXPECT_EQ(c.CntType, p.cntType);
+        EXPECT_EQ(c.Left, p.left);
+        EXPECT_EQ(c.Top, p.top);
+        EXPECT_EQ(c.width, p.width);
+        EXPECT_EQ(c.Height, p.height);
+        EXPECT_EQ(c.Visible, p.visible);
+        EXPECT_EQ(c.ValueLabWidth, p.valueLabWidth);
+        EXPECT_EQ(c.Align, p.align);
+        EXPECT_EQ(c.HasBevel, p.hasBevel);
+        EXPECT_EQ(c.SliderSize, p.sliderSize);
     }
 }
 
 // A layout adds bounds and appearance only: the descriptors stay as the table wrote them.
 TEST_F(SetupZoneLayout, LayoutLeavesTheDescriptorsAlone) {
-    for (const ZoneRow& row : kZoneRows) {
+    for (const ZoneRows::Descriptor& row : kDescriptors) {
         const StSVirPRGCont& c = at(row.index);
         EXPECT_EQ(c.caption, row.caption) << row.index;
         EXPECT_EQ(c.Min, row.min) << row.index;
         EXPECT_EQ(c.Max, row.max) << row.index;
         EXPECT_EQ(c.Group, SetupGroup::kZone) << row.index;
-        EXPECT_EQ(c.NRPN_s, row.section) << row.index;
-        EXPECT_EQ(c.NRPN_p, row.parameter) << row.index;
+        EXPECT_EQ(c.NRPN_s, row.nrpnS) << row.index;
+        EXPECT_EQ(c.NRPN_p, row.nrpnP) << row.index;
         EXPECT_EQ(c.Param, row.param) << row.index;
     }
 }
