@@ -18,7 +18,7 @@
 #include "model/layer_block_map.h"
 #include "model/layer_map.h"
 #include "model/layer_object.h"
-#include "params/dsp/dsp_modulation_tables.h"
+#include "model/dsp_modulation_tables.h"
 #include "params/program_tables_fixture.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "midi/transfer/nrpn_encoder.h"
+#include "editing/stored_setup_sending.h"
 #include "midi/transfer/setup_addresses.h"
 #include "model/setup_in_edit.h"
 #include "model/setup_parameter_fields.h"
@@ -136,7 +137,7 @@ TEST(SetupBlockConsistency, BaseParametersHaveOneByteAndOneAddress) {
         EXPECT_TRUE(addresses.insert({field->address.first, field->address.second, field->address.third}).second)
             << "two parameters under one address";
         const int value = 40 + p;
-        ASSERT_TRUE(setup.PAR_SET_BASE(p, value));
+        ASSERT_TRUE(ObjSetupEditing::PAR_SET_BASE(setup, p, value));
         EXPECT_EQ(setup.DATA.u8(ObjSetupClass::kBaseAt + field->baseByte), value);
         if (fields::isReadableBaseByte(static_cast<int>(field->baseByte))) {
             EXPECT_EQ(setup.PAR_GET_BASE(static_cast<int>(field->baseByte)), value);
