@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/effect_chain_editing.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
@@ -56,7 +57,7 @@ void resetModulationAmount(int row, int column, int field, bool depth) {
         control->MFX_SetParam(MOD_BoxFXID[at(row)], MOD_ParPerBox[at(row)]);
     }
     STS_FXM[at(modulationCell(row, column))] = control->Min;
-    chain->UpdChain(fieldPosition(row, field), control->Min);
+    FXChainEditing::UpdChain(*chain, fieldPosition(row, field), control->Min);
 }
 
 }  // namespace
@@ -75,7 +76,7 @@ void MOD_ChangeBox(int row, int box) {
         const int first = parameter ? parameter->Min : 0;
         STS_FXM[at(modulationCell(row, kParameterColumn))] = first;
         MOD_ParPerBox[r] = first;
-        chain->UpdChain(fieldPosition(row, kParameterField), first);
+        FXChainEditing::UpdChain(*chain, fieldPosition(row, kParameterField), first);
     }
     if (EffectViews::ModulationPanel* panel = EffectViews::modulationWindow()) {
         for (int column : kOtherColumns) panel->Par_SetVisibleF(modulationCell(row, column), box >= 0);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "editing/chain_base_view.h"
+#include "editing/effect_chain_editing.h"
 #include "editing/effect_modulation_editing.h"
 #include "midi/transfer/nrpn_encoder.h"
 #include "model/current_chain.h"
@@ -80,7 +81,7 @@ void rackValueChanged(StSVirPRGCont& control, int chainCode, int box, int index,
 void panelValueChanged(StSVirPRGCont& control, int box, int index, int position, int value) {
     if (index < 0 || index >= kPanelCells) return;
     STS_FXF[at(index)] = value;
-    if (FXChainClass* chain = chainInEdit()) chain->UpdChain(position, value);
+    if (FXChainClass* chain = chainInEdit()) FXChainEditing::UpdChain(*chain, position, value);
     FX_Update(control, box, index);
 }
 
@@ -113,7 +114,7 @@ void modulationValueChanged(StSVirPRGCont& control, int box, int row, int value)
     FXChainClass* chain = chainInEdit();
     if (!chain) return;
     STS_FXM[at(modulationCell(row, *column))] = value;
-    chain->UpdChain(kModStart + kModRowLength * row + 2 * *column, value);
+    FXChainEditing::UpdChain(*chain, kModStart + kModRowLength * row + 2 * *column, value);
     if (*column == 1) {
         MOD_ParPerBox[at(row)] = value;
         MOD_ChangeParamA(row);

@@ -8,9 +8,6 @@
 #include "codec/tagged_records.h"
 #include "model/current_chain.h"
 #include "codec/midi_codec.h"
-#include "midi/transfer/nrpn_encoder.h"
-#include "model/effect_chain_addresses.h"
-#include "model/global_state.h"
 #include "model/effect_chain_tables.h"
 #include "model/effect_names.h"
 #include "model/effect_preset_names.h"
@@ -146,16 +143,10 @@ void FXChainClass::decodeModulationRow(int row) {
     ModDph[r] = signedPair(DAT_C, s + 8);
 }
 
-bool FXChainClass::UpdChain(int position, int value) {
+bool FXChainClass::StoreChainValue(int position, int value) {
     // The block always reaches past the modulation rows, so the two-byte fields fit.
     if (position < 0 || static_cast<std::size_t>(position) >= DAT_C.size()) return false;
     storeModulationValue(position, value);
-    const auto address = EffectChainAddresses::ChainAddress(position);
-    if (!address) return true;
-    const auto target = EffectChainAddresses::ChainTarget(ObjectModule::Cur_Chain, Declaration_Module::CUR_LAYER);
-    if (!target) return true;
-    NRPN_Module::Send_NRPN_Any(Declaration_Module::CUR_CHANNEL, target->object, target->sub, address->a1, address->a2,
-                               address->a3, value);
     return true;
 }
 

@@ -56,10 +56,9 @@ public:
     // chain block, decodes the modulation rows, the preset ids and names of the boxes, and
     // refreshes the chain views. False (with a message) for a damaged segment.
     bool SetChain(const std::string& segment, int chainSlot);
-    // Stores one edited value at a chain block position and sends it as a parameter change to the
-    // chain in edit (by ObjectModule::Cur_Chain); a position without an address is stored only.
-    // False, with nothing stored or sent, for a position outside the block.
-    bool UpdChain(int position, int value);
+    // Stores one edited value at a chain block position (FXChainEditing::UpdChain also sends it).
+    // False, with nothing stored, for a position outside the block.
+    bool StoreChainValue(int position, int value);
     // Takes the segment of box 0 to 15: unpacks it, reads its algorithm and the algorithm's
     // parameter count, offset and category, fills the rack values and refreshes the chain views.
     // False (with a message) for a damaged segment or a box outside 0..15.

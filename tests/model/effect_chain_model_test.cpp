@@ -11,6 +11,7 @@
 
 #include "model/current_chain.h"
 #include "codec/midi_codec.h"
+#include "editing/effect_chain_editing.h"
 #include "midi/transfer/nrpn_encoder.h"
 #include "model/effect_chain_addresses.h"
 #include "model/effect_chain_slots.h"
@@ -96,7 +97,7 @@ protected:
     std::optional<Change> edit(FXChainClass& model, int position, int value) {
         NRPN_Module::resetEncoder();
         sent.messages.clear();
-        model.UpdChain(position, value);
+        FXChainEditing::UpdChain(model, position, value);
         if (sent.messages.empty()) return std::nullopt;
         std::map<int, int> controllers;
         int channel = -1;
@@ -303,8 +304,8 @@ TEST_F(EffectChainModelTest, EditsAreStoredAndSentToTheChainInEdit) {
     EXPECT_EQ(again.ModAdj[0], -5);
     EXPECT_EQ(again.ModExists[1], 4);
 
-    EXPECT_FALSE(model.UpdChain(234, 1));
-    EXPECT_FALSE(model.UpdChain(-1, 1));
+    EXPECT_FALSE(model.StoreChainValue(234, 1));
+    EXPECT_FALSE(model.StoreChainValue(-1, 1));
 }
 
 TEST_F(EffectChainModelTest, ChainSlotChoosesTheMessageObject) {
