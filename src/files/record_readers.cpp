@@ -94,15 +94,6 @@ bool takeRecord(Object& object, const ByteBuffer& payload) {
     return true;
 }
 
-// A walk over LoadedDATA as the LoadTo_*_All family runs it.
-bool walkLoaded(RecordKind kind, ZR5Class& image, int first, int last, Fill fill) {
-    HalfWay = static_cast<int>(LoadedDATA.size() / 2);
-    GETINCX = 0;
-    const WalkReport report = loadRecords(kind, image, LoadedDATA, first, last, fill);
-    if (!report.complete()) platform::dialogs().message(report.message());
-    return true;
-}
-
 void repaintIf(bool repaint, BankGridView* grid) {
     if (repaint && grid) grid->PaintMe();
 }
@@ -160,47 +151,55 @@ void CutPassedText() {
     GETINCX = 0;
 }
 
+bool LoadTo_Kind_All(ZR5Class& image, RecordKind kind, int first, int last, Fill fill) {
+    HalfWay = static_cast<int>(LoadedDATA.size() / 2);
+    GETINCX = 0;
+    const WalkReport report = loadRecords(kind, image, LoadedDATA, first, last, fill);
+    if (!report.complete()) platform::dialogs().message(report.message());
+    return true;
+}
+
 bool LoadTo_Program_All(ZR5Class& image, int first, int last, bool repaint, Fill fill) {
-    walkLoaded(RecordKind::Program, image, first, last, fill);
+    LoadTo_Kind_All(image, RecordKind::Program, first, last, fill);
     repaintIf(repaint, programGrid);
     return true;
 }
 
 bool LoadTo_Setup_All(ZR5Class& image, int first, int last, bool repaint, Fill fill) {
-    walkLoaded(RecordKind::Setup, image, first, last, fill);
+    LoadTo_Kind_All(image, RecordKind::Setup, first, last, fill);
     repaintIf(repaint, setupGrid);
     return true;
 }
 
 bool LoadTo_FXChain_All(ZR5Class& image, int first, int last, bool repaint, Fill fill) {
-    walkLoaded(RecordKind::FXChain, image, first, last, fill);
+    LoadTo_Kind_All(image, RecordKind::FXChain, first, last, fill);
     repaintIf(repaint, chainGrid);
     return true;
 }
 
 bool LoadTo_Song_All(ZR5Class& image, int first, int last, Fill fill) {
-    return walkLoaded(RecordKind::Song, image, first, last, fill);
+    return LoadTo_Kind_All(image, RecordKind::Song, first, last, fill);
 }
 bool LoadTo_Sample_All(ZR5Class& image, int first, int last, Fill fill) {
-    return walkLoaded(RecordKind::Sample, image, first, last, fill);
+    return LoadTo_Kind_All(image, RecordKind::Sample, first, last, fill);
 }
 bool LoadTo_Keymap_All(ZR5Class& image, int first, int last, Fill fill) {
-    return walkLoaded(RecordKind::KeyMap, image, first, last, fill);
+    return LoadTo_Kind_All(image, RecordKind::KeyMap, first, last, fill);
 }
 bool LoadTo_Alg_All(ZR5Class& image, int first, int last, Fill fill) {
-    return walkLoaded(RecordKind::Alg, image, first, last, fill);
+    return LoadTo_Kind_All(image, RecordKind::Alg, first, last, fill);
 }
 bool LoadTo_Pat_Vel_All(ZR5Class& image, int first, int last, Fill fill) {
-    return walkLoaded(RecordKind::PatVel, image, first, last, fill);
+    return LoadTo_Kind_All(image, RecordKind::PatVel, first, last, fill);
 }
 bool LoadTo_Pat_Shift_All(ZR5Class& image, int first, int last, Fill fill) {
-    return walkLoaded(RecordKind::PatShift, image, first, last, fill);
+    return LoadTo_Kind_All(image, RecordKind::PatShift, first, last, fill);
 }
 bool LoadTo_Pat_Int_All(ZR5Class& image, int first, int last, Fill fill) {
-    return walkLoaded(RecordKind::PatInt, image, first, last, fill);
+    return LoadTo_Kind_All(image, RecordKind::PatInt, first, last, fill);
 }
 bool LoadTo_FX_Presets_All(ZR5Class& image) {
-    return walkLoaded(RecordKind::FXPreset, image, 1, ObjectKinds::row(RecordKind::FXPreset).bulkLastId, Fill::All);
+    return LoadTo_Kind_All(image, RecordKind::FXPreset, 1, ObjectKinds::row(RecordKind::FXPreset).bulkLastId);
 }
 
 void reset() {
