@@ -43,6 +43,9 @@ struct KindRow {
     int objectCode;                // kind code of the object-message family (byte 7)
     int dumpType;                  // type byte of the dump frame (byte 4)
     RecordTags::TagPair record;    // the tags of one object's record
+    // The one inner block that holds the object's bytes inside its record (programs, setups and
+    // effect chains); empty tags for the kinds whose record holds the bytes themselves.
+    RecordTags::TagPair inner;
     RecordTags::TagPair bank;      // the tags of the kind's bank text
     int storeLastId;               // last id of the store array
     int bulkLastId;                // bulk operations walk ids 1 to this
@@ -54,29 +57,31 @@ struct KindRow {
 inline constexpr int kStoreLastId = 5120;
 inline constexpr int kChainStoreLastId = 7000;
 
+inline constexpr RecordTags::TagPair kBytesInRecord{};
+
 // In the order of Kind.
 inline constexpr std::array<KindRow, kKindCount> kRows{{
-    {Kind::Program, "Program", 138, 2, RecordTags::kProgram, RecordTags::kProgramBank,
+    {Kind::Program, "Program", 138, 2, RecordTags::kProgram, RecordTags::kProgramBytes, RecordTags::kProgramBank,
      kStoreLastId, 2048, 2560, "programs"},
-    {Kind::Setup, "Setup", 155, 11, RecordTags::kSetup, RecordTags::kSetupBank,
+    {Kind::Setup, "Setup", 155, 11, RecordTags::kSetup, RecordTags::kSetupBytes, RecordTags::kSetupBank,
      kStoreLastId, 2048, 2560, "multis"},
-    {Kind::FXChain, "FXXChain", 156, 13, RecordTags::kFXChain, RecordTags::kFXChainBank,
+    {Kind::FXChain, "FXXChain", 156, 13, RecordTags::kFXChain, RecordTags::kFXChainBytes, RecordTags::kFXChainBank,
      kChainStoreLastId, 7000, 7000, "FX chains"},
-    {Kind::Song, "Song", 112, 8, RecordTags::kSong, RecordTags::kSongBank,
+    {Kind::Song, "Song", 112, 8, RecordTags::kSong, kBytesInRecord, RecordTags::kSongBank,
      kStoreLastId, 2560, 2560, "songs"},
-    {Kind::Sample, "Sample", 158, 17, RecordTags::kSample, RecordTags::kSampleBank,
+    {Kind::Sample, "Sample", 158, 17, RecordTags::kSample, kBytesInRecord, RecordTags::kSampleBank,
      kStoreLastId, 5120, 5120, "sample settings"},
-    {Kind::KeyMap, "KeyMap", 133, 16, RecordTags::kKeyMap, RecordTags::kKeyMapBank,
+    {Kind::KeyMap, "KeyMap", 133, 16, RecordTags::kKeyMap, kBytesInRecord, RecordTags::kKeyMapBank,
      kStoreLastId, 5120, 5120, "key maps"},
-    {Kind::Alg, "Alg", 149, 5, RecordTags::kAlg, RecordTags::kAlgBank,
+    {Kind::Alg, "Alg", 149, 5, RecordTags::kAlg, kBytesInRecord, RecordTags::kAlgBank,
      kStoreLastId, 2560, 2560, "algorithms"},
-    {Kind::PatVel, "Patt_Vel", 164, 10, RecordTags::kPatVel, RecordTags::kPatVelBank,
+    {Kind::PatVel, "Patt_Vel", 164, 10, RecordTags::kPatVel, kBytesInRecord, RecordTags::kPatVelBank,
      kStoreLastId, 2560, 2560, "velocity patterns"},
-    {Kind::PatShift, "Patt_Shift", 163, 9, RecordTags::kPatShift, RecordTags::kPatShiftBank,
+    {Kind::PatShift, "Patt_Shift", 163, 9, RecordTags::kPatShift, kBytesInRecord, RecordTags::kPatShiftBank,
      kStoreLastId, 2560, 2560, "shift patterns"},
-    {Kind::PatInt, "Patt_Int", 103, 14, RecordTags::kPatInt, RecordTags::kPatIntBank,
+    {Kind::PatInt, "Patt_Int", 103, 14, RecordTags::kPatInt, kBytesInRecord, RecordTags::kPatIntBank,
      kStoreLastId, 2560, 2560, "intonation tables"},
-    {Kind::FXPreset, "FXpreset", 151, 12, RecordTags::kFXPreset, RecordTags::kFXPresetBank,
+    {Kind::FXPreset, "FXpreset", 151, 12, RecordTags::kFXPreset, kBytesInRecord, RecordTags::kFXPresetBank,
      kStoreLastId, 2560, 2560, "FX presets"},
 }};
 

@@ -37,7 +37,9 @@ TEST(ObjectKindsTable, CodesTagsAndMembersAreUniqueAndRowsFollowTheKindOrder) {
         EXPECT_TRUE(types.insert(row.dumpType).second) << row.storeMember;
         EXPECT_NE(row.dumpType, ObjectKinds::kMasterDumpType) << row.storeMember;
         EXPECT_TRUE(row.dumpType >= 0 && row.dumpType <= 127) << row.storeMember;
-        for (const RecordTags::TagPair& pair : {row.record, row.bank}) {
+        EXPECT_FALSE(row.record.start.empty() || row.bank.start.empty()) << row.storeMember;
+        for (const RecordTags::TagPair& pair : {row.record, row.inner, row.bank}) {
+            if (pair.start.empty() && pair.end.empty()) continue;  // a record without an inner block
             EXPECT_TRUE(tags.insert(pair.start).second) << pair.start;
             EXPECT_EQ(pair.start.size(), 10u) << pair.start;
             // The end tag is "<" and the first nine bytes of the start tag.
@@ -78,14 +80,13 @@ TEST(ObjectKindsTable, EveryStoreArrayHasARowAndTheRowsSize) {
     EXPECT_EQ(sizeof(ZR5Class), kRows.size() * sizeof(ObjectArray<ObjSongClass>));
 }
 
-// The record of one object of a kind as the data files hold it.
+// The record of one object of a kind as the data files hold it: the bytes, in the inner block where
+// the kind's records have one, between the record tags and the id.
 std::string recordOf(const KindRow& row, int id, const std::string& bytes) {
-    switch (row.kind) {
-        case Kind::Program: return programRecord(id, bytes);
-        case Kind::Setup: return setupRecord(id, bytes);
-        case Kind::FXChain: return chainRecord(id, bytes);
-        default: return smallRecord(row.record.start, id, bytes);
-    }
+    const std::string body = row.inner.start.empty()
+                                 ? bytes
+                                 : std::string(row.inner.start) + bytes + std::string(row.inner.end);
+    return std::string(row.record.start) + id4(id) + body + std::string(row.record.end) + id4(id);
 }
 
 // The bytes each array holds at an id, per kind ("" for none).
