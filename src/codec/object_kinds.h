@@ -21,9 +21,10 @@ namespace ObjectKinds {
 // --- limits shared by every layer ------------------------------------------------------------------
 inline constexpr int kChannels = 16;     // MIDI channels and the program edit buffers 0..15
 inline constexpr int kLayers = 32;       // layers 0..31 a program can hold
-// The layer arrays of a program in edit (LAY_X and its per-layer fields) and the DSP rows of a
-// channel run 0..32: one slot more than the 32 layers a program holds. Only these arrays use slot
-// 32; a layer count or a layer read from outside input stays within 0..31.
+// The layer arrays of a program in edit (LAY_X and its per-layer fields), the layer cells of the
+// parameter value tables and the DSP rows of a channel run 0..32: one slot more than the 32 layers
+// a program holds. Only these arrays use slot 32; a layer count, or a layer read from outside
+// input, stays within 0..31.
 inline constexpr int kLayerSlots = kLayers + 1;
 inline constexpr int kZones = 16;        // zones 0..15 of a setup
 inline constexpr int kEffectBoxes = 16;  // effect boxes 0..15 of a chain
@@ -36,6 +37,7 @@ inline constexpr int kMasterDumpType = 4;
 // --- the kinds of the object store ---------------------------------------------------------------
 enum class Kind { Program, Setup, FXChain, Song, Sample, KeyMap, Alg, PatVel, PatShift, PatInt, FXPreset };
 inline constexpr int kKindCount = 11;
+static_assert(static_cast<int>(Kind::FXPreset) + 1 == kKindCount);
 
 struct KindRow {
     Kind kind;
@@ -84,6 +86,14 @@ inline constexpr std::array<KindRow, kKindCount> kRows{{
     {Kind::FXPreset, "FXpreset", 151, 12, RecordTags::kFXPreset, kBytesInRecord, RecordTags::kFXPresetBank,
      kStoreLastId, 2560, 2560, "FX presets"},
 }};
+
+constexpr bool rowsFollowKindOrder() {
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        if (kRows[i].kind != static_cast<Kind>(i)) return false;
+    }
+    return true;
+}
+static_assert(rowsFollowKindOrder(), "one row per kind, in the order of Kind");
 
 constexpr const KindRow& row(Kind kind) { return kRows[static_cast<std::size_t>(kind)]; }
 
