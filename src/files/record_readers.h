@@ -97,9 +97,9 @@ std::string GET_FXPRESETDATA(int id);
 void CutPassedText();
 
 // The walks over LoadedDATA. Each sets HalfWay and GETINCX as a walk starts, reports what it could
-// not load, and returns true.
-// The walk of any kind, without a repaint; each LoadTo_*_All below is this walk for its kind, and the
-// program, setup and effect-chain walks repaint their grid after it when asked to.
+// not load, and returns true. LoadTo_Kind_All is the walk of any kind, without a repaint; each
+// LoadTo_*_All is this walk for its kind, and the program, setup and effect-chain walks repaint
+// their grid after it when asked to.
 bool LoadTo_Kind_All(ZR5Class& image, RecordKind kind, int first, int last, Fill fill = Fill::All);
 bool LoadTo_Program_All(ZR5Class& image, int first, int last, bool repaint, Fill fill = Fill::All);
 bool LoadTo_Setup_All(ZR5Class& image, int first, int last, bool repaint, Fill fill = Fill::All);
