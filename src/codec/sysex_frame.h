@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "codec/object_kinds.h"
 #include "platform/byte_buffer.h"
 
 namespace Model_Module {
@@ -43,12 +44,12 @@ void reset();
 namespace DumpFrame {
 
 // Domain codes (byte 4) of the frames the editor sends and receives.
-constexpr int kDomainProgram = 2;
-constexpr int kDomainMaster = 4;
-constexpr int kDomainAlgorithm = 5;
-constexpr int kDomainSetup = 11;
-constexpr int kDomainEffectPreset = 12;
-constexpr int kDomainEffectChain = 13;
+constexpr int kDomainProgram = ObjectKinds::kTypeProgram;
+constexpr int kDomainMaster = ObjectKinds::kMasterDumpType;
+constexpr int kDomainAlgorithm = ObjectKinds::kTypeAlgorithm;
+constexpr int kDomainSetup = ObjectKinds::kTypeSetup;
+constexpr int kDomainEffectPreset = ObjectKinds::kTypeEffectPreset;
+constexpr int kDomainEffectChain = ObjectKinds::kTypeEffectChain;
 // The command byte of the channel query; its reply carries the channel in the status position.
 constexpr int kDomainChannelQuery = 0x33;
 // Byte 4 of the object-message family.

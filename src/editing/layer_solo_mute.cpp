@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "codec/object_kinds.h"
 #include "midi/ports/midi_send.h"
 #include "codec/sysex_frame.h"
 #include "model/global_state.h"
@@ -18,7 +19,7 @@ LayerSoloMuteTiles* tiles = nullptr;
 LayerSoloLeds* mixerLeds = nullptr;
 LayerSoloLeds* tableLeds = nullptr;
 
-constexpr int kChannels = 16;
+constexpr int kChannels = ObjectKinds::kChannels;
 constexpr int kSoloCommand = 0x22;
 constexpr int kMuteCommand = 0x21;
 constexpr int kMuteOff = 0;

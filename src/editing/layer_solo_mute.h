@@ -13,10 +13,12 @@
 
 #include <array>
 
+#include "codec/object_kinds.h"
+
 namespace Layer_Module {
 
 constexpr int kSoloMuteChannelRows = 17;  // channels 0..15, and a row 16 that no call reaches
-constexpr int kSoloMuteLayers = 32;
+constexpr int kSoloMuteLayers = ObjectKinds::kLayers;
 
 using LayerStates = std::array<std::array<int, kSoloMuteLayers>, kSoloMuteChannelRows>;
 

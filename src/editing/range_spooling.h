@@ -8,9 +8,15 @@
 //
 // The object store takes each object's bytes when the instrument has acknowledged its save.
 
+#include "codec/object_kinds.h"
+
 class ZR5Class;
 
 namespace Write_Module {
+
+// The spooler of any kind, on the kind's store array; each Spool*_ALL below is this call for its
+// kind. Effect presets have no range send: nothing is queued and no window opens.
+void SpoolKind_ALL(ZR5Class& image, ObjectKinds::Kind kind, int first, int last, bool changedOnly);
 
 void SpoolAlg_ALL(ZR5Class& image, int first, int last, bool changedOnly);
 void SpoolFXChain_ALL(ZR5Class& image, int first, int last, bool changedOnly);

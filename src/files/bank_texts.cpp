@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "codec/decimal_text.h"
-#include "codec/loader_declar.h"
+#include "codec/object_kinds.h"
 #include "codec/record_tags.h"
 #include "model/global_state.h"
 #include "model/object_store.h"
@@ -18,10 +18,7 @@ namespace {
 using Load_Obj_from_File_Module::RecordKind;
 using RecordTags::TagPair;
 
-constexpr int kBankSize = 128;
-constexpr int kAllProgramsLastId = 2560;  // 20 banks
-constexpr int kSetupsLastId = 2560;
-constexpr int kFXPresetsLastId = 2560;
+constexpr int kBankSize = ObjectKinds::kBankSize;
 
 // A record reads back whole when its end tag and id first occur at its very end.
 bool readsBack(std::string_view record, const TagPair& tags, int id) {
@@ -48,38 +45,24 @@ void appendRecords(std::string& text, const Array& cells, int first, int last, c
     }
 }
 
+// The record of one object: programs, setups and effect chains format their records, algorithms
+// only when they hold bytes, the small kinds through Format_ME.
+std::string recordText(const ObjProgramClass& program, int id) { return program.Format_PRG(id); }
+std::string recordText(const ObjSetupClass& setup, int id) { return setup.Format_STP(id); }
+std::string recordText(const ObjFXChainClass& chain, int id) { return chain.Format_FXC(id); }
+std::string recordText(const ObjAlgClass& alg, int id) { return alg.OK() ? alg.Format_Alg(id) : std::string(); }
 template <class Object>
-std::string smallRecord(const Object& object, int id) {
+std::string recordText(const Object& object, int id) {
     return object.Format_ME(id);
 }
 
 void appendKind(std::string& text, const ZR5Class& store, RecordKind kind, int first, int last,
                 std::vector<int>& refused) {
     const TagPair& tags = Load_Obj_from_File_Module::recordTagsOf(kind);
-    const auto append = [&](const auto& cells, auto write) {
-        appendRecords(text, cells, first, last, tags, write, refused);
-    };
-    switch (kind) {
-        case RecordKind::Program:
-            append(store.Program, [](const ObjProgramClass& p, int id) { return p.Format_PRG(id); });
-            break;
-        case RecordKind::Setup:
-            append(store.Setup, [](const ObjSetupClass& s, int id) { return s.Format_STP(id); });
-            break;
-        case RecordKind::FXChain:
-            append(store.FXXChain, [](const ObjFXChainClass& c, int id) { return c.Format_FXC(id); });
-            break;
-        case RecordKind::Alg:
-            append(store.Alg, [](const ObjAlgClass& a, int id) { return a.OK() ? a.Format_Alg(id) : std::string(); });
-            break;
-        case RecordKind::Song: append(store.Song, smallRecord<ObjSongClass>); break;
-        case RecordKind::Sample: append(store.Sample, smallRecord<ObjSampleClass>); break;
-        case RecordKind::KeyMap: append(store.KeyMap, smallRecord<ObjKeyMapClass>); break;
-        case RecordKind::PatVel: append(store.Patt_Vel, smallRecord<ObjPatVelClass>); break;
-        case RecordKind::PatShift: append(store.Patt_Shift, smallRecord<ObjPatShiftClass>); break;
-        case RecordKind::PatInt: append(store.Patt_Int, smallRecord<ObjPatIntClass>); break;
-        case RecordKind::FXPreset: append(store.FXpreset, smallRecord<ObjFXPresetClass>); break;
-    }
+    visitArray(store, kind, [&](const auto& cells) {
+        appendRecords(text, cells, first, last, tags, [](const auto& object, int id) { return recordText(object, id); },
+                      refused);
+    });
 }
 
 void reportRefused(RecordKind kind, const std::vector<int>& refused) {
@@ -104,28 +87,11 @@ std::string bankText(RecordKind kind, const TagPair& wrapper, int first, int las
     return text;
 }
 
-std::string wholeBank(RecordKind kind, const TagPair& wrapper) {
-    return bankText(kind, wrapper, 1, BankTextLastId(kind));
-}
-
 }  // namespace
 
-int BankTextLastId(RecordKind kind) {
-    switch (kind) {
-        case RecordKind::Program: return kAllProgramsLastId;
-        case RecordKind::Setup: return kSetupsLastId;
-        case RecordKind::FXChain: return Loader_declar::OBJrange_Fxc();
-        case RecordKind::Alg: return Loader_declar::OBJrange_alg();
-        case RecordKind::Song: return Loader_declar::OBJrange_Song();
-        case RecordKind::Sample: return Loader_declar::OBJrange_Sample();
-        case RecordKind::KeyMap: return Loader_declar::OBJrange_KeyM();
-        case RecordKind::PatVel: return Loader_declar::OBJrange_PatVel();
-        case RecordKind::PatShift: return Loader_declar::OBJrange_PatShift();
-        case RecordKind::PatInt: return Loader_declar::OBJrange_PatInt();
-        case RecordKind::FXPreset: return kFXPresetsLastId;
-    }
-    return 0;
-}
+int BankTextLastId(RecordKind kind) { return ObjectKinds::row(kind).bankTextLastId; }
+
+std::string BankText(RecordKind kind) { return bankText(kind, ObjectKinds::row(kind).bank, 1, BankTextLastId(kind)); }
 
 std::string S_Format_ZR5_Program_Bank(int bank) {
     const int first = bank * kBankSize + 1;
@@ -133,16 +99,16 @@ std::string S_Format_ZR5_Program_Bank(int bank) {
                     DecimalText::padded(bank, RecordTags::kBankDigits));
 }
 
-std::string S_Format_ZR5_Program_All() { return wholeBank(RecordKind::Program, RecordTags::kProgramBank); }
-std::string S_Format_ZR5_Setup_Bank() { return wholeBank(RecordKind::Setup, RecordTags::kSetupBank); }
-std::string S_Format_ZR5_FX_Chain_Bank() { return wholeBank(RecordKind::FXChain, RecordTags::kFXChainBank); }
-std::string S_Format_ZR5_Alg_Bank() { return wholeBank(RecordKind::Alg, RecordTags::kAlgBank); }
-std::string S_Format_ZR5_Song_Bank() { return wholeBank(RecordKind::Song, RecordTags::kSongBank); }
-std::string S_Format_ZR5_PatVel_Bank() { return wholeBank(RecordKind::PatVel, RecordTags::kPatVelBank); }
-std::string S_Format_ZR5_PatShift_Bank() { return wholeBank(RecordKind::PatShift, RecordTags::kPatShiftBank); }
-std::string S_Format_ZR5_PatInt_Bank() { return wholeBank(RecordKind::PatInt, RecordTags::kPatIntBank); }
-std::string S_Format_ZR5_Sample_Bank() { return wholeBank(RecordKind::Sample, RecordTags::kSampleBank); }
-std::string S_Format_ZR5_KeyMap_Bank() { return wholeBank(RecordKind::KeyMap, RecordTags::kKeyMapBank); }
-std::string S_Format_ZR5_FXPreset_Bank() { return wholeBank(RecordKind::FXPreset, RecordTags::kFXPresetBank); }
+std::string S_Format_ZR5_Program_All() { return BankText(RecordKind::Program); }
+std::string S_Format_ZR5_Setup_Bank() { return BankText(RecordKind::Setup); }
+std::string S_Format_ZR5_FX_Chain_Bank() { return BankText(RecordKind::FXChain); }
+std::string S_Format_ZR5_Alg_Bank() { return BankText(RecordKind::Alg); }
+std::string S_Format_ZR5_Song_Bank() { return BankText(RecordKind::Song); }
+std::string S_Format_ZR5_PatVel_Bank() { return BankText(RecordKind::PatVel); }
+std::string S_Format_ZR5_PatShift_Bank() { return BankText(RecordKind::PatShift); }
+std::string S_Format_ZR5_PatInt_Bank() { return BankText(RecordKind::PatInt); }
+std::string S_Format_ZR5_Sample_Bank() { return BankText(RecordKind::Sample); }
+std::string S_Format_ZR5_KeyMap_Bank() { return BankText(RecordKind::KeyMap); }
+std::string S_Format_ZR5_FXPreset_Bank() { return BankText(RecordKind::FXPreset); }
 
 }  // namespace ZR5_File_Module

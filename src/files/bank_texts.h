@@ -19,6 +19,10 @@ namespace ZR5_File_Module {
 // three pattern kinds and effect presets 2560, samples and key maps 5120.
 int BankTextLastId(Load_Obj_from_File_Module::RecordKind kind);
 
+// The bank text of a kind over ids 1 to BankTextLastId(kind), wrapped in the kind's bank tags; each
+// S_Format_ZR5_*_Bank below (and S_Format_ZR5_Program_All) is this text of its kind.
+std::string BankText(Load_Obj_from_File_Module::RecordKind kind);
+
 // One program bank: "Prog*Bank>" and the bank as three digits, the programs of ids bank x 128 + 1
 // to bank x 128 + 128, "<Prog*Bank" and the same digits.
 std::string S_Format_ZR5_Program_Bank(int bank);

@@ -26,17 +26,18 @@ namespace fs = std::filesystem;
 namespace Loader = Load_Obj_from_File_Module;
 using Loader::RecordKind;
 
-constexpr int kWrittenAtClose = 0;
+// When a file is written: at close, or as soon as objects of its kind have been received (named by
+// the kind's object-message code, see FILE_OBJ_SAVE).
+enum class Written { AtClose, OnReceipt };
 
-// One file of the data folder.
+// One file of the data folder. Its bank tags and its kind code are those of its kind's row of
+// ObjectKinds::kRows.
 struct DataFile {
     std::string_view name;
     RecordKind kind;
-    RecordTags::TagPair wrapper;
-    std::string (*bankText)();
     void (*factory)(ZR5Class&);  // fills the kind when its file is missing; nullptr: nothing
-    int objectCode;               // the object-message kind that writes it; kWrittenAtClose
-    std::size_t closeThreshold;   // written at close only when its text is longer
+    Written written;
+    std::size_t closeThreshold;  // written at close only when its text is longer
 };
 
 void factoryFXPresets(ZR5Class& store) {
@@ -47,31 +48,27 @@ void factoryFXPresets(ZR5Class& store) {
 
 // In the order of the start-up load.
 const DataFile kFiles[] = {
-    {"Program Data.dat", RecordKind::Program, RecordTags::kProgramBank, &S_Format_ZR5_Program_All,
-     &Preset_Module::Load_Factory_Presets_Programs, kWrittenAtClose, 100},
-    {"Setup Data.dat", RecordKind::Setup, RecordTags::kSetupBank, &S_Format_ZR5_Setup_Bank,
-     &Preset_Module::Load_Factory_Presets_Setups, kWrittenAtClose, 50},
-    {"FX Chain Data.dat", RecordKind::FXChain, RecordTags::kFXChainBank, &S_Format_ZR5_FX_Chain_Bank,
-     &Preset_Module::Load_Factory_Presets_FXChains, kWrittenAtClose, 50},
-    {"Song Data.dat", RecordKind::Song, RecordTags::kSongBank, &S_Format_ZR5_Song_Bank,
-     &Preset_Module::Load_Factory_Presets_Songs, 112, 0},
-    {"KeyMap Data.dat", RecordKind::KeyMap, RecordTags::kKeyMapBank, &S_Format_ZR5_KeyMap_Bank,
-     &Preset_Module::Load_Factory_Presets_KeyMaps, 133, 0},
-    {"Alg Data.dat", RecordKind::Alg, RecordTags::kAlgBank, &S_Format_ZR5_Alg_Bank,
-     &Preset_Module::Load_Factory_Presets_Algs, kWrittenAtClose, 50},
-    {"Pat Vel Data.dat", RecordKind::PatVel, RecordTags::kPatVelBank, &S_Format_ZR5_PatVel_Bank,
-     &Preset_Module::Load_Factory_Presets_PatVel, 164, 0},
-    {"Pat Shift Data.dat", RecordKind::PatShift, RecordTags::kPatShiftBank, &S_Format_ZR5_PatShift_Bank,
-     &Preset_Module::Load_Factory_Presets_PatShift, 163, 0},
-    {"Pat Int Data.dat", RecordKind::PatInt, RecordTags::kPatIntBank, &S_Format_ZR5_PatInt_Bank,
-     &Preset_Module::Load_Factory_Presets_PatInt, 103, 0},
-    {"FX Preset Data.dat", RecordKind::FXPreset, RecordTags::kFXPresetBank, &S_Format_ZR5_FXPreset_Bank,
-     &factoryFXPresets, 151, 0},
-    {"Sample Data.dat", RecordKind::Sample, RecordTags::kSampleBank, &S_Format_ZR5_Sample_Bank, nullptr, 158, 0},
+    {"Program Data.dat", RecordKind::Program, &Preset_Module::Load_Factory_Presets_Programs, Written::AtClose, 100},
+    {"Setup Data.dat", RecordKind::Setup, &Preset_Module::Load_Factory_Presets_Setups, Written::AtClose, 50},
+    {"FX Chain Data.dat", RecordKind::FXChain, &Preset_Module::Load_Factory_Presets_FXChains, Written::AtClose, 50},
+    {"Song Data.dat", RecordKind::Song, &Preset_Module::Load_Factory_Presets_Songs, Written::OnReceipt, 0},
+    {"KeyMap Data.dat", RecordKind::KeyMap, &Preset_Module::Load_Factory_Presets_KeyMaps, Written::OnReceipt, 0},
+    {"Alg Data.dat", RecordKind::Alg, &Preset_Module::Load_Factory_Presets_Algs, Written::AtClose, 50},
+    {"Pat Vel Data.dat", RecordKind::PatVel, &Preset_Module::Load_Factory_Presets_PatVel, Written::OnReceipt, 0},
+    {"Pat Shift Data.dat", RecordKind::PatShift, &Preset_Module::Load_Factory_Presets_PatShift, Written::OnReceipt, 0},
+    {"Pat Int Data.dat", RecordKind::PatInt, &Preset_Module::Load_Factory_Presets_PatInt, Written::OnReceipt, 0},
+    {"FX Preset Data.dat", RecordKind::FXPreset, &factoryFXPresets, Written::OnReceipt, 0},
+    {"Sample Data.dat", RecordKind::Sample, nullptr, Written::OnReceipt, 0},
 };
 
 // The files written at close, in the order of writing.
 constexpr RecordKind kCloseOrder[] = {RecordKind::Program, RecordKind::Alg, RecordKind::FXChain, RecordKind::Setup};
+
+// The kinds of the all-data text, in their order.
+constexpr RecordKind kAllDataOrder[] = {RecordKind::Program, RecordKind::Setup,   RecordKind::FXChain,
+                                        RecordKind::Alg,     RecordKind::Song,    RecordKind::PatShift,
+                                        RecordKind::PatVel,  RecordKind::PatInt,  RecordKind::KeyMap,
+                                        RecordKind::Sample};
 
 // Files that could not be read at start: never saved over in this run.
 std::set<RecordKind>& failedFiles() {
@@ -116,7 +113,8 @@ std::string loadFile(const DataFile& file, ZR5Class& store) {
     std::optional<std::string> text;
     if (!error && exists) text = platform::readWholeFile(path);
     const bool unreadable = error || (exists && !text);
-    const bool holdsKind = text && text->find(file.wrapper.start) != std::string::npos;
+    const RecordTags::TagPair& wrapper = ObjectKinds::row(file.kind).bank;
+    const bool holdsKind = text && text->find(wrapper.start) != std::string::npos;
     if (!unreadable && (!text || text->empty())) {
         if (file.factory) file.factory(store);
         return {};
@@ -127,7 +125,7 @@ std::string loadFile(const DataFile& file, ZR5Class& store) {
         problem = quoted(file.name) + (unreadable ? " cannot be read." : " holds no data of its kind.");
     } else {
         const Loader::WalkReport report = Loader::loadRecords(file.kind, store, *text, 1, BankTextLastId(file.kind));
-        const bool whole = text->find(file.wrapper.end) != std::string::npos;
+        const bool whole = text->find(wrapper.end) != std::string::npos;
         if (report.complete() && whole) return {};
         const std::string cut = whole ? "" : report.complete() ? "the file is cut short." : "the file is cut short. ";
         problem = quoted(file.name) + ": " + cut + report.message();
@@ -144,15 +142,14 @@ fs::path DataFolder() { return platform::preferencesFolder() / Get_Active_folder
 
 std::string Save_ALL_ZR5(const std::string& name) {
     if (!name.empty()) {
-        return S_Format_ZR5_Program_All() + S_Format_ZR5_Setup_Bank() + S_Format_ZR5_FX_Chain_Bank() +
-               S_Format_ZR5_Alg_Bank() + S_Format_ZR5_Song_Bank() + S_Format_ZR5_PatShift_Bank() +
-               S_Format_ZR5_PatVel_Bank() + S_Format_ZR5_PatInt_Bank() + S_Format_ZR5_KeyMap_Bank() +
-               S_Format_ZR5_Sample_Bank();
+        std::string text;
+        for (RecordKind kind : kAllDataOrder) text += BankText(kind);
+        return text;
     }
     std::vector<std::string> problems;
     for (RecordKind kind : kCloseOrder) {
         const DataFile& file = fileOf(kind);
-        const std::string text = file.bankText();
+        const std::string text = BankText(kind);
         if (text.size() <= file.closeThreshold) continue;
         const std::string problem = writeFile(file, text);
         if (!problem.empty()) problems.push_back(problem);
@@ -165,8 +162,8 @@ void PreSave_App() { Save_ALL_ZR5(""); }
 
 void FILE_OBJ_SAVE(int kind) {
     for (const DataFile& file : kFiles) {
-        if (file.objectCode != kind || kind == kWrittenAtClose) continue;
-        const std::string problem = writeFile(file, file.bankText());
+        if (file.written != Written::OnReceipt || ObjectKinds::row(file.kind).objectCode != kind) continue;
+        const std::string problem = writeFile(file, BankText(file.kind));
         if (!problem.empty()) tell("The data could not be saved into the data folder:", {problem});
         return;
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
 #include "files/record_readers.h"
 #include "model/resource_texts.h"
 #include "model/global_state.h"
@@ -14,6 +15,7 @@ namespace Preset_Module {
 namespace {
 
 namespace Loader = Load_Obj_from_File_Module;
+using ObjectKinds::Kind;
 
 // The highest id a factory text holds: its last four bytes read as a decimal number.
 int highestId(const std::string& text) {
@@ -22,10 +24,10 @@ int highestId(const std::string& text) {
     return static_cast<int>(std::trunc(DecimalText::leadingNumber(std::string_view(text).substr(from))));
 }
 
-// Makes the factory text the loaded text and answers the highest id to read.
-int loadText(const std::string& text) {
+// Loads the records of ids 1 to the text's highest id of one kind from its factory text.
+void loadFactory(ZR5Class& store, ObjectKinds::Kind kind, const std::string& text) {
     Loader::LoadedDATA = text;
-    return highestId(text);
+    Loader::LoadTo_Kind_All(store, kind, 1, highestId(text));
 }
 
 // One step of the extra loading: the text from the first marker at or after a 1-based position
@@ -34,7 +36,7 @@ struct ExtraStep {
     const std::string& (*text)();
     const char* marker;
     std::size_t searchFrom;
-    enum Kind { Programs, Algorithms, Setups } kind;
+    ObjectKinds::Kind kind;
     int first;
     int last;
 };
@@ -43,42 +45,37 @@ void loadExtra(ZR5Class& store, const ExtraStep& step) {
     const std::string& text = step.text();
     const std::size_t at = text.find(step.marker, step.searchFrom - 1);
     Loader::LoadedDATA = at == std::string::npos ? text : text.substr(at);
-    constexpr auto kEmptyOnly = Loader::Fill::EmptyCellsOnly;
-    switch (step.kind) {
-        case ExtraStep::Programs: Loader::LoadTo_Program_All(store, step.first, step.last, false, kEmptyOnly); break;
-        case ExtraStep::Algorithms: Loader::LoadTo_Alg_All(store, step.first, step.last, kEmptyOnly); break;
-        case ExtraStep::Setups: Loader::LoadTo_Setup_All(store, step.first, step.last, false, kEmptyOnly); break;
-    }
+    Loader::LoadTo_Kind_All(store, step.kind, step.first, step.last, Loader::Fill::EmptyCellsOnly);
 }
 
 }  // namespace
 
 void Load_Factory_Presets_Songs(ZR5Class& store) {
-    Loader::LoadTo_Song_All(store, 1, loadText(Resource_Texts::ZR5N_SongData()));
+    loadFactory(store, Kind::Song, Resource_Texts::ZR5N_SongData());
 }
 void Load_Factory_Presets_Programs(ZR5Class& store) {
-    Loader::LoadTo_Program_All(store, 1, loadText(Resource_Texts::ZR5N_ProgramData()), false);
+    loadFactory(store, Kind::Program, Resource_Texts::ZR5N_ProgramData());
 }
 void Load_Factory_Presets_Setups(ZR5Class& store) {
-    Loader::LoadTo_Setup_All(store, 1, loadText(Resource_Texts::ZR5N_SetupData()), false);
+    loadFactory(store, Kind::Setup, Resource_Texts::ZR5N_SetupData());
 }
 void Load_Factory_Presets_FXChains(ZR5Class& store) {
-    Loader::LoadTo_FXChain_All(store, 1, loadText(Resource_Texts::ZR5N_FXChainData()), false);
+    loadFactory(store, Kind::FXChain, Resource_Texts::ZR5N_FXChainData());
 }
 void Load_Factory_Presets_KeyMaps(ZR5Class& store) {
-    Loader::LoadTo_Keymap_All(store, 1, loadText(Resource_Texts::ZR5N_KeyMapData()));
+    loadFactory(store, Kind::KeyMap, Resource_Texts::ZR5N_KeyMapData());
 }
 void Load_Factory_Presets_PatVel(ZR5Class& store) {
-    Loader::LoadTo_Pat_Vel_All(store, 1, loadText(Resource_Texts::ZR5N_PatVelData()));
+    loadFactory(store, Kind::PatVel, Resource_Texts::ZR5N_PatVelData());
 }
 void Load_Factory_Presets_PatShift(ZR5Class& store) {
-    Loader::LoadTo_Pat_Shift_All(store, 1, loadText(Resource_Texts::ZR5N_PatShiftData()));
+    loadFactory(store, Kind::PatShift, Resource_Texts::ZR5N_PatShiftData());
 }
 void Load_Factory_Presets_PatInt(ZR5Class& store) {
-    Loader::LoadTo_Pat_Int_All(store, 1, loadText(Resource_Texts::ZR5N_PatIntData()));
+    loadFactory(store, Kind::PatInt, Resource_Texts::ZR5N_PatIntData());
 }
 void Load_Factory_Presets_Algs(ZR5Class& store) {
-    Loader::LoadTo_Alg_All(store, 1, loadText(Resource_Texts::ZR5N_AlgData()));
+    loadFactory(store, Kind::Alg, Resource_Texts::ZR5N_AlgData());
 }
 
 void Load_Extras() { Load_Extra_ZRN(); }
@@ -87,11 +84,11 @@ void Load_Extra_ZRN() {
     ZR5Class* store = Declaration_Module::ZR5OBJ;
     if (!store) return;
     static const ExtraStep kSteps[] = {
-        {&Resource_Texts::ZR5N_ProgramData, "4095", 1000, ExtraStep::Programs, 4096, 4223},
-        {&Resource_Texts::ZR5N_ProgramData, "3699", 1000, ExtraStep::Programs, 3700, 3739},
-        {&Resource_Texts::ZR5N_ProgramData, "3199", 1000, ExtraStep::Programs, 3200, 3590},
-        {&Resource_Texts::ZR5N_AlgData, "3199", 100, ExtraStep::Algorithms, 3200, 3590},
-        {&Resource_Texts::ZR5N_SetupData, "3199", 1000, ExtraStep::Setups, 3200, 3249},
+        {&Resource_Texts::ZR5N_ProgramData, "4095", 1000, Kind::Program, 4096, 4223},
+        {&Resource_Texts::ZR5N_ProgramData, "3699", 1000, Kind::Program, 3700, 3739},
+        {&Resource_Texts::ZR5N_ProgramData, "3199", 1000, Kind::Program, 3200, 3590},
+        {&Resource_Texts::ZR5N_AlgData, "3199", 100, Kind::Alg, 3200, 3590},
+        {&Resource_Texts::ZR5N_SetupData, "3199", 1000, Kind::Setup, 3200, 3249},
     };
     for (const ExtraStep& step : kSteps) loadExtra(*store, step);
 }

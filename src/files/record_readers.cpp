@@ -20,29 +20,10 @@ using platform::ByteBuffer;
 
 constexpr int kCutThreshold = 1000;  // texts of up to twice this length are never cut
 constexpr int kCutMargin = 100;      // bytes kept in front of the half-way point
-constexpr int kLastFXPreset = 2560;
 
 BankGridView* programGrid = nullptr;
 BankGridView* setupGrid = nullptr;
 BankGridView* chainGrid = nullptr;
-
-// The tags of a kind's records and the words that name its objects in messages.
-struct KindInfo {
-    RecordTags::TagPair tags;
-    std::string_view objects;
-};
-
-const KindInfo& info(RecordKind kind) {
-    static const KindInfo kKinds[] = {
-        {RecordTags::kProgram, "programs"},         {RecordTags::kSetup, "multis"},
-        {RecordTags::kFXChain, "FX chains"},        {RecordTags::kSong, "songs"},
-        {RecordTags::kSample, "sample settings"},   {RecordTags::kKeyMap, "key maps"},
-        {RecordTags::kAlg, "algorithms"},           {RecordTags::kPatVel, "velocity patterns"},
-        {RecordTags::kPatShift, "shift patterns"},  {RecordTags::kPatInt, "intonation tables"},
-        {RecordTags::kFXPreset, "FX presets"},
-    };
-    return kKinds[static_cast<int>(kind)];
-}
 
 // The finder's search: start tag from GETINCX, end tag from GETINCX + 15.
 std::string findRecord(RecordKind kind, int id) {
@@ -102,21 +83,14 @@ WalkReport walkArray(RecordKind kind, ObjectArray<Object>& cells, std::string_vi
     return report;
 }
 
+// Hands a record's payload to its object; false when the object refuses it as damaged. Programs,
+// setups and effect chains read their records; the small kinds copy the payload.
+bool takeRecord(ObjProgramClass& program, const ByteBuffer& payload) { return program.U_Format_PRG(payload); }
+bool takeRecord(ObjSetupClass& setup, const ByteBuffer& payload) { return setup.U_Format_STP(payload); }
+bool takeRecord(ObjFXChainClass& chain, const ByteBuffer& payload) { return chain.U_Format_FXC(payload); }
 template <class Object>
-WalkReport walkCopying(RecordKind kind, ObjectArray<Object>& cells, std::string_view text, int first, int last,
-                       Fill fill) {
-    return walkArray(kind, cells, text, first, last, fill, [](Object& cell, const ByteBuffer& payload) {
-        cell.CopyFrom(payload);
-        return true;
-    });
-}
-
-// A walk over LoadedDATA as the LoadTo_*_All family runs it.
-bool walkLoaded(RecordKind kind, ZR5Class& image, int first, int last, Fill fill) {
-    HalfWay = static_cast<int>(LoadedDATA.size() / 2);
-    GETINCX = 0;
-    const WalkReport report = loadRecords(kind, image, LoadedDATA, first, last, fill);
-    if (!report.complete()) platform::dialogs().message(report.message());
+bool takeRecord(Object& object, const ByteBuffer& payload) {
+    object.CopyFrom(payload);
     return true;
 }
 
@@ -126,8 +100,8 @@ void repaintIf(bool repaint, BankGridView* grid) {
 
 }  // namespace
 
-const RecordTags::TagPair& recordTagsOf(RecordKind kind) { return info(kind).tags; }
-std::string_view objectWordsOf(RecordKind kind) { return info(kind).objects; }
+const RecordTags::TagPair& recordTagsOf(RecordKind kind) { return ObjectKinds::row(kind).record; }
+std::string_view objectWordsOf(RecordKind kind) { return ObjectKinds::row(kind).objects; }
 
 std::string WalkReport::message() const {
     if (complete()) return {};
@@ -152,26 +126,10 @@ void setSetupGridView(BankGridView* view) { setupGrid = view; }
 void setChainGridView(BankGridView* view) { chainGrid = view; }
 
 WalkReport loadRecords(RecordKind kind, ZR5Class& image, std::string_view text, int first, int last, Fill fill) {
-    switch (kind) {
-        case RecordKind::Program:
-            return walkArray(kind, image.Program, text, first, last, fill,
-                             [](ObjProgramClass& program, const ByteBuffer& payload) { return program.U_Format_PRG(payload); });
-        case RecordKind::Setup:
-            return walkArray(kind, image.Setup, text, first, last, fill,
-                             [](ObjSetupClass& setup, const ByteBuffer& payload) { return setup.U_Format_STP(payload); });
-        case RecordKind::FXChain:
-            return walkArray(kind, image.FXXChain, text, first, last, fill,
-                             [](ObjFXChainClass& chain, const ByteBuffer& payload) { return chain.U_Format_FXC(payload); });
-        case RecordKind::Song: return walkCopying(kind, image.Song, text, first, last, fill);
-        case RecordKind::Sample: return walkCopying(kind, image.Sample, text, first, last, fill);
-        case RecordKind::KeyMap: return walkCopying(kind, image.KeyMap, text, first, last, fill);
-        case RecordKind::Alg: return walkCopying(kind, image.Alg, text, first, last, fill);
-        case RecordKind::PatVel: return walkCopying(kind, image.Patt_Vel, text, first, last, fill);
-        case RecordKind::PatShift: return walkCopying(kind, image.Patt_Shift, text, first, last, fill);
-        case RecordKind::PatInt: return walkCopying(kind, image.Patt_Int, text, first, last, fill);
-        case RecordKind::FXPreset: return walkCopying(kind, image.FXpreset, text, first, last, fill);
-    }
-    return {};
+    return visitArray(image, kind, [&](auto& cells) {
+        return walkArray(kind, cells, text, first, last, fill,
+                         [](auto& cell, const ByteBuffer& payload) { return takeRecord(cell, payload); });
+    });
 }
 
 std::string GET_PROGRAMDATA(int id) { return findRecord(RecordKind::Program, id); }
@@ -193,47 +151,55 @@ void CutPassedText() {
     GETINCX = 0;
 }
 
+bool LoadTo_Kind_All(ZR5Class& image, RecordKind kind, int first, int last, Fill fill) {
+    HalfWay = static_cast<int>(LoadedDATA.size() / 2);
+    GETINCX = 0;
+    const WalkReport report = loadRecords(kind, image, LoadedDATA, first, last, fill);
+    if (!report.complete()) platform::dialogs().message(report.message());
+    return true;
+}
+
 bool LoadTo_Program_All(ZR5Class& image, int first, int last, bool repaint, Fill fill) {
-    walkLoaded(RecordKind::Program, image, first, last, fill);
+    LoadTo_Kind_All(image, RecordKind::Program, first, last, fill);
     repaintIf(repaint, programGrid);
     return true;
 }
 
 bool LoadTo_Setup_All(ZR5Class& image, int first, int last, bool repaint, Fill fill) {
-    walkLoaded(RecordKind::Setup, image, first, last, fill);
+    LoadTo_Kind_All(image, RecordKind::Setup, first, last, fill);
     repaintIf(repaint, setupGrid);
     return true;
 }
 
 bool LoadTo_FXChain_All(ZR5Class& image, int first, int last, bool repaint, Fill fill) {
-    walkLoaded(RecordKind::FXChain, image, first, last, fill);
+    LoadTo_Kind_All(image, RecordKind::FXChain, first, last, fill);
     repaintIf(repaint, chainGrid);
     return true;
 }
 
 bool LoadTo_Song_All(ZR5Class& image, int first, int last, Fill fill) {
-    return walkLoaded(RecordKind::Song, image, first, last, fill);
+    return LoadTo_Kind_All(image, RecordKind::Song, first, last, fill);
 }
 bool LoadTo_Sample_All(ZR5Class& image, int first, int last, Fill fill) {
-    return walkLoaded(RecordKind::Sample, image, first, last, fill);
+    return LoadTo_Kind_All(image, RecordKind::Sample, first, last, fill);
 }
 bool LoadTo_Keymap_All(ZR5Class& image, int first, int last, Fill fill) {
-    return walkLoaded(RecordKind::KeyMap, image, first, last, fill);
+    return LoadTo_Kind_All(image, RecordKind::KeyMap, first, last, fill);
 }
 bool LoadTo_Alg_All(ZR5Class& image, int first, int last, Fill fill) {
-    return walkLoaded(RecordKind::Alg, image, first, last, fill);
+    return LoadTo_Kind_All(image, RecordKind::Alg, first, last, fill);
 }
 bool LoadTo_Pat_Vel_All(ZR5Class& image, int first, int last, Fill fill) {
-    return walkLoaded(RecordKind::PatVel, image, first, last, fill);
+    return LoadTo_Kind_All(image, RecordKind::PatVel, first, last, fill);
 }
 bool LoadTo_Pat_Shift_All(ZR5Class& image, int first, int last, Fill fill) {
-    return walkLoaded(RecordKind::PatShift, image, first, last, fill);
+    return LoadTo_Kind_All(image, RecordKind::PatShift, first, last, fill);
 }
 bool LoadTo_Pat_Int_All(ZR5Class& image, int first, int last, Fill fill) {
-    return walkLoaded(RecordKind::PatInt, image, first, last, fill);
+    return LoadTo_Kind_All(image, RecordKind::PatInt, first, last, fill);
 }
 bool LoadTo_FX_Presets_All(ZR5Class& image) {
-    return walkLoaded(RecordKind::FXPreset, image, 1, kLastFXPreset, Fill::All);
+    return LoadTo_Kind_All(image, RecordKind::FXPreset, 1, ObjectKinds::row(RecordKind::FXPreset).bulkLastId);
 }
 
 void reset() {

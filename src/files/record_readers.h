@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "codec/object_kinds.h"
 #include "codec/record_tags.h"
 
 class ZR5Class;
@@ -37,10 +38,11 @@ extern int HalfWay;
 // object yet (so that objects already in the store are never replaced).
 enum class Fill { All, EmptyCellsOnly };
 
-// The object kinds that have records.
-enum class RecordKind { Program, Setup, FXChain, Song, Sample, KeyMap, Alg, PatVel, PatShift, PatInt, FXPreset };
+// The object kinds that have records: every kind of the store.
+using RecordKind = ObjectKinds::Kind;
 
-// The tags of a kind's records, and the words that name its objects in messages ("programs").
+// The tags of a kind's records, and the words that name its objects in messages ("programs"), as
+// the kind's row of ObjectKinds::kRows gives them.
 const RecordTags::TagPair& recordTagsOf(RecordKind kind);
 std::string_view objectWordsOf(RecordKind kind);
 
@@ -95,7 +97,10 @@ std::string GET_FXPRESETDATA(int id);
 void CutPassedText();
 
 // The walks over LoadedDATA. Each sets HalfWay and GETINCX as a walk starts, reports what it could
-// not load, and returns true.
+// not load, and returns true. LoadTo_Kind_All is the walk of any kind, without a repaint; each
+// LoadTo_*_All is this walk for its kind, and the program, setup and effect-chain walks repaint
+// their grid after it when asked to.
+bool LoadTo_Kind_All(ZR5Class& image, RecordKind kind, int first, int last, Fill fill = Fill::All);
 bool LoadTo_Program_All(ZR5Class& image, int first, int last, bool repaint, Fill fill = Fill::All);
 bool LoadTo_Setup_All(ZR5Class& image, int first, int last, bool repaint, Fill fill = Fill::All);
 bool LoadTo_FXChain_All(ZR5Class& image, int first, int last, bool repaint, Fill fill = Fill::All);
@@ -106,7 +111,7 @@ bool LoadTo_Alg_All(ZR5Class& image, int first, int last, Fill fill = Fill::All)
 bool LoadTo_Pat_Vel_All(ZR5Class& image, int first, int last, Fill fill = Fill::All);
 bool LoadTo_Pat_Shift_All(ZR5Class& image, int first, int last, Fill fill = Fill::All);
 bool LoadTo_Pat_Int_All(ZR5Class& image, int first, int last, Fill fill = Fill::All);
-// Always ids 1 to 2560, never a repaint.
+// Always ids 1 to the effect presets' bulk range (2560), never a repaint.
 bool LoadTo_FX_Presets_All(ZR5Class& image);
 
 // Brings the module back to its start-up state (empty text, no views).

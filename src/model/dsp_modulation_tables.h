@@ -14,14 +14,15 @@
 
 #include <array>
 
+#include "codec/object_kinds.h"
 #include "platform/byte_buffer.h"
 
 namespace ModToVP_module {
 
-constexpr int kChannels = 16;   // one set of tables per MIDI channel 0..15
-constexpr int kLayerRows = 33;  // layers 0..32
+constexpr int kChannels = ObjectKinds::kChannels;  // one set of tables per MIDI channel 0..15
+constexpr int kLayerRows = ObjectKinds::kLayerSlots;  // layer slots 0..32
 constexpr int kBoxSlots = 15;   // slots 0..14
-constexpr int kBoxes = 4;       // DSP blocks A, B, C, D
+constexpr int kBoxes = ObjectKinds::kDspBlocks;  // DSP blocks A, B, C, D
 constexpr int kFunctionSlot = 14;
 constexpr int kHighSlot = 13;   // the one slot after the gap of slots 11 and 12
 

@@ -23,11 +23,12 @@
 #include <array>
 #include <string>
 
+#include "codec/object_kinds.h"
 #include "platform/byte_buffer.h"
 
 class FXChainClass {
 public:
-    static constexpr int kBoxes = 16;
+    static constexpr int kBoxes = ObjectKinds::kEffectBoxes;
     static constexpr int kModRows = 15;         // rows 0 to 14 are used
     static constexpr int kModTable = 33;        // the row tables hold 0 to 32
     static constexpr std::size_t kBlockLength = 500;  // DAT_C and DAT_X after construction

@@ -5,9 +5,12 @@
 #include <array>
 #include <string>
 
+#include "codec/object_kinds.h"
+
 namespace New_FXModule {
 
-constexpr int kRackBoxes = 17;       // boxes 0 to 16
+// The rack has one box more than a chain's boxes 0..15: box 16 exists and stays empty.
+constexpr int kRackBoxes = ObjectKinds::kEffectBoxes + 1;  // boxes 0 to 16
 constexpr int kRackParameters = 71;  // parameters 0 to 70
 
 // The values of the effect rack controls, by box and parameter.

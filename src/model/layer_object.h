@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "codec/object_kinds.h"
 #include "model/dsp_modulation_tables.h"
 #include "platform/byte_buffer.h"
 
@@ -28,7 +29,7 @@ public:
     static constexpr int kNameLength = 20;
     static constexpr int kParameterCount = 501;  // DAT_L(0..500)
     static constexpr int kAlgorithmSize = 24;    // an algorithm block
-    static constexpr int kLayerCount = 33;       // layers 0..32
+    static constexpr int kLayerCount = ObjectKinds::kLayerSlots;  // layer slots 0..32
 
     // --- properties, in declared order ---
     platform::ByteBuffer MLbL;                        // the layer block; empty in a new object

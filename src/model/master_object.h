@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "codec/object_kinds.h"
 #include "platform/byte_buffer.h"
 
 class MasterClass {
@@ -23,7 +24,7 @@ public:
     static constexpr std::size_t kMidiBlockNeeded = 73;
     static constexpr std::size_t kEffectsBlockNeeded = 285;
     static constexpr std::size_t kChannelBlockNeeded = 128;  // 16 records of 8 bytes
-    static constexpr int kChannels = 16;
+    static constexpr int kChannels = ObjectKinds::kChannels;
 
     MasterClass();
 

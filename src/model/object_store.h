@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "codec/loader_declar.h"
+#include "codec/object_kinds.h"
 #include "model/small_objects.h"
 #include "model/small_objects_alg.h"
 #include "model/small_objects_fx_preset.h"
@@ -47,25 +47,47 @@ private:
 
 class ZR5Class {
 public:
-    static constexpr int kLastId = 5120;  // last id of every array but FXXChain
-    // The highest effect-chain id: the last cell of FXXChain, and the last chain bulk operations
-    // walk (Loader_declar::OBJrange_Fxc).
-    static constexpr int kLastFXChainId = Loader_declar::OBJrange_Fxc();
+    using Kind = ObjectKinds::Kind;
+    static constexpr int kLastId = ObjectKinds::kStoreLastId;  // last id of every array but FXXChain
+    // The last id of a kind's array (its row of ObjectKinds::kRows).
+    static constexpr int lastIdOf(Kind kind) { return ObjectKinds::row(kind).storeLastId; }
 
     // Fills every cell with a new empty object; key map 0 holds "QVA Sine" and 14 blanks.
     ZR5Class();
     ZR5Class(const ZR5Class&) = delete;
     ZR5Class& operator=(const ZR5Class&) = delete;
 
-    ObjectArray<ObjAlgClass> Alg{kLastId};
-    ObjectArray<ObjPatIntClass> Patt_Int{kLastId};
-    ObjectArray<ObjPatShiftClass> Patt_Shift{kLastId};
-    ObjectArray<ObjPatVelClass> Patt_Vel{kLastId};
-    ObjectArray<ObjProgramClass> Program{kLastId};
-    ObjectArray<ObjSetupClass> Setup{kLastId};
-    ObjectArray<ObjSongClass> Song{kLastId};
-    ObjectArray<ObjFXChainClass> FXXChain{kLastFXChainId};
-    ObjectArray<ObjSampleClass> Sample{kLastId};
-    ObjectArray<ObjKeyMapClass> KeyMap{kLastId};
-    ObjectArray<ObjFXPresetClass> FXpreset{kLastId};
+    ObjectArray<ObjAlgClass> Alg{lastIdOf(Kind::Alg)};
+    ObjectArray<ObjPatIntClass> Patt_Int{lastIdOf(Kind::PatInt)};
+    ObjectArray<ObjPatShiftClass> Patt_Shift{lastIdOf(Kind::PatShift)};
+    ObjectArray<ObjPatVelClass> Patt_Vel{lastIdOf(Kind::PatVel)};
+    ObjectArray<ObjProgramClass> Program{lastIdOf(Kind::Program)};
+    ObjectArray<ObjSetupClass> Setup{lastIdOf(Kind::Setup)};
+    ObjectArray<ObjSongClass> Song{lastIdOf(Kind::Song)};
+    ObjectArray<ObjFXChainClass> FXXChain{lastIdOf(Kind::FXChain)};
+    ObjectArray<ObjSampleClass> Sample{lastIdOf(Kind::Sample)};
+    ObjectArray<ObjKeyMapClass> KeyMap{lastIdOf(Kind::KeyMap)};
+    ObjectArray<ObjFXPresetClass> FXpreset{lastIdOf(Kind::FXPreset)};
 };
+
+// The store array that holds a kind (the member its row of ObjectKinds::kRows names), handed to
+// `visit`; the families that do one thing for every kind reach the arrays through this one switch.
+// `visit` answers the same type for every array.
+template <class Store, class Visit>
+decltype(auto) visitArray(Store& store, ObjectKinds::Kind kind, Visit&& visit) {
+    using ObjectKinds::Kind;
+    switch (kind) {
+        case Kind::Program: return visit(store.Program);
+        case Kind::Setup: return visit(store.Setup);
+        case Kind::FXChain: return visit(store.FXXChain);
+        case Kind::Song: return visit(store.Song);
+        case Kind::Sample: return visit(store.Sample);
+        case Kind::KeyMap: return visit(store.KeyMap);
+        case Kind::Alg: return visit(store.Alg);
+        case Kind::PatVel: return visit(store.Patt_Vel);
+        case Kind::PatShift: return visit(store.Patt_Shift);
+        case Kind::PatInt: return visit(store.Patt_Int);
+        case Kind::FXPreset: break;
+    }
+    return visit(store.FXpreset);
+}

@@ -5,11 +5,12 @@
 #include <array>
 #include <memory>
 
+#include "codec/object_kinds.h"
 #include "model/program_in_edit.h"
 
 namespace Program_Banks_Module {
 
-constexpr int kEditChannels = 16;
+constexpr int kEditChannels = ObjectKinds::kChannels;
 
 extern std::array<std::unique_ptr<ZR5ProgClass>, kEditChannels + 1> ZR5EDIT;
 

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "codec/object_kinds.h"
 #include "platform/byte_buffer.h"
 
 class LayerIntClass;
@@ -22,7 +23,7 @@ class ObjProgramClass;
 
 class ZR5ProgClass {
 public:
-    static constexpr int kLayerSlots = 33;      // LAY_X(0..32)
+    static constexpr int kLayerSlots = ObjectKinds::kLayerSlots;  // LAY_X(0..32)
     static constexpr int kCommonElements = 201;  // CMN_E(0..200)
 
     // An empty program: no name, no layers, every block empty, a fresh layer object in each slot.

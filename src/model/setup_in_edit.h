@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "codec/object_kinds.h"
 #include "platform/byte_buffer.h"
 
 // What an editor window shows of the setup in edit. Windows implement it and register themselves;
@@ -28,8 +29,8 @@ public:
     static constexpr int kEffectsLength = 319;
     static constexpr int kCategoryByte = 2;
     static constexpr int kZoneCountByte = 26;
-    static constexpr int kMaxZones = 16;     // zones in use are 0..15
-    static constexpr int kZoneBuffers = 17;  // buffer 16 is a spare
+    static constexpr int kMaxZones = ObjectKinds::kZones;         // zones in use are 0..15
+    static constexpr int kZoneBuffers = ObjectKinds::kZones + 1;  // buffer 16 is a spare
 
     ZR5SetupClass();
 

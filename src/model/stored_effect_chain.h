@@ -22,11 +22,12 @@
 #include <string>
 #include <vector>
 
+#include "codec/object_kinds.h"
 #include "platform/byte_buffer.h"
 
 class ObjFXChainClass {
 public:
-    static constexpr int kMaxBoxes = 16;
+    static constexpr int kMaxBoxes = ObjectKinds::kEffectBoxes;
     static constexpr std::size_t kChainBlockLength = 234;  // GET_BASE
     static constexpr std::size_t kModulationStart = 50;    // in the chain block
     static constexpr std::size_t kModulationLength = 150;  // fifteen rows of ten bytes

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "codec/object_kinds.h"
 #include "platform/byte_buffer.h"
 
 class ZR5ProgClass;
@@ -34,7 +35,7 @@ public:
     static constexpr std::size_t kQH7At = 157;
     static constexpr std::size_t kQH7Length = 92;
     static constexpr std::size_t kLayerLength = 318;
-    static constexpr int kMaxLayers = 32;
+    static constexpr int kMaxLayers = ObjectKinds::kLayers;
     static constexpr int kTemplateProgram = 999;  // the store's program that NEW_Program copies
 
     platform::ByteBuffer DATA;                  // the program bytes; empty = no program

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "codec/object_kinds.h"
 #include "model/gathered_send.h"
 #include "platform/byte_buffer.h"
 
@@ -32,7 +33,7 @@ class ZR5SetupClass;
 
 class ObjSetupClass {
 public:
-    static constexpr int kMaxZones = 16;
+    static constexpr int kMaxZones = ObjectKinds::kZones;
     static constexpr std::size_t kBaseAt = 23;
     static constexpr std::size_t kBaseLength = 27;
     static constexpr std::size_t kCategoryByte = 25;

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "content/generated_content.h"
-#include "codec/loader_declar.h"
+#include "codec/object_kinds.h"
 #include "model/algorithm_connections.h"
 #include "model/layer_object.h"
 #include "model/small_objects_alg.h"

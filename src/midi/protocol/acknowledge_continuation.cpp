@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "codec/object_kinds.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/request_transaction.h"
 #include "midi/transfer/transfer_windows.h"
@@ -20,9 +21,9 @@ namespace {
 
 constexpr std::size_t kFirstHeaderByte = 4;
 constexpr std::size_t kLastHeaderByte = 9;
-constexpr int kTypeProgram = 2;
-constexpr int kTypeSetup = 11;
-constexpr int kTypeEffectChain = 13;
+using ObjectKinds::kTypeEffectChain;
+using ObjectKinds::kTypeProgram;
+using ObjectKinds::kTypeSetup;
 constexpr int kSetupBaseSection = 0;
 constexpr int kSetupZoneSection = 2;
 

@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 
+#include "codec/object_kinds.h"
 #include "platform/byte_buffer.h"
 
 class ProgressBar;
@@ -66,19 +67,18 @@ constexpr int kActionListNames = 784;
 constexpr int kActionReadRange = 786;
 constexpr int kActionReadOne = 787;
 
-// Object kind codes of the family.
-constexpr int kKindIntonation = 103;
-constexpr int kKindSong = 112;
-constexpr int kKindKeyMap = 133;
-constexpr int kKindSample = 158;
-constexpr int kKindShiftPattern = 163;
-constexpr int kKindVelocityPattern = 164;
-constexpr int kKindProgram = 138;
-constexpr int kKindAlgorithm = 149;
-constexpr int kKindSetup = 155;
-constexpr int kKindEffectChain = 156;
-
-constexpr int kKindEffectPreset = 151;
+// Object kind codes of the family, from the object kinds table.
+using ObjectKinds::kKindAlgorithm;
+using ObjectKinds::kKindEffectChain;
+using ObjectKinds::kKindEffectPreset;
+using ObjectKinds::kKindIntonation;
+using ObjectKinds::kKindKeyMap;
+using ObjectKinds::kKindProgram;
+using ObjectKinds::kKindSample;
+using ObjectKinds::kKindSetup;
+using ObjectKinds::kKindShiftPattern;
+using ObjectKinds::kKindSong;
+using ObjectKinds::kKindVelocityPattern;
 
 // Item type of the follow-on messages of a whole object on the spool.
 constexpr int kFollowOnItem = -1;

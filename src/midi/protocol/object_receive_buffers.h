@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "codec/object_kinds.h"
+
 namespace ObjectReceiveBuffers {
 
 constexpr std::size_t kProgramCommonReply = 184;  // 20 name bytes + 133-byte block packed
@@ -18,7 +20,7 @@ enum SetupSegment { kSetupBase = 0, kSetupEffects = 1, kZone = 2, kZoneSummary =
 enum MasterSegment { kMasterMidi = 0, kMasterEffects = 1, kMasterEdit = 2, kMasterVolumePan = 3 };
 
 // Layer counts 1..32 and zone counts 1..16 are what a whole-object read can ask for.
-constexpr int kMaxLayers = 32;
-constexpr int kMaxZones = 16;
+constexpr int kMaxLayers = ObjectKinds::kLayers;
+constexpr int kMaxZones = ObjectKinds::kZones;
 
 }  // namespace ObjectReceiveBuffers

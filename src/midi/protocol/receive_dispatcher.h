@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "codec/object_kinds.h"
 #include "midi/protocol/request_transaction.h"
 #include "codec/sysex_frame.h"
 #include "platform/byte_buffer.h"
@@ -22,10 +23,10 @@ class FIFOClass : public std::enable_shared_from_this<FIFOClass> {
 public:
     using ByteBuffer = platform::ByteBuffer;
 
-    static constexpr int kChannels = 16;  // edit buffers 0..15
-    static constexpr int kLayers = 32;    // layers 0..31
-    static constexpr int kZones = 16;     // zones 0..15
-    static constexpr int kBoxes = 16;     // effect boxes 0..15
+    static constexpr int kChannels = ObjectKinds::kChannels;  // edit buffers 0..15
+    static constexpr int kLayers = ObjectKinds::kLayers;      // layers 0..31
+    static constexpr int kZones = ObjectKinds::kZones;        // zones 0..15
+    static constexpr int kBoxes = ObjectKinds::kEffectBoxes;  // effect boxes 0..15
 
     FIFOClass();
     ~FIFOClass();

@@ -1,12 +1,13 @@
 #include "midi/protocol/zeroed_sections.h"
 
+#include "codec/object_kinds.h"
 #include "codec/sysex_frame.h"
 
 namespace Write_Module {
 
 namespace {
 
-constexpr int kTypeProgram = 2;
+using ObjectKinds::kTypeProgram;
 constexpr int kSegmentLayer = 1;
 constexpr int kSegmentOrgan = 2;
 constexpr int kStoredOp = 3;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "codec/object_kinds.h"
 #include "midi/protocol/dump_send.h"
 #include "model/current_chain.h"
 #include "midi/protocol/receive_declarations.h"
@@ -32,8 +33,8 @@ constexpr int kSectionAlgorithmOfLayer = 1;
 constexpr int kSectionEffects = 1;
 constexpr int kSectionChainBase = 0;
 constexpr int kSectionFirstBox = 16;
-constexpr int kLayers = 32;  // layers 0..31 of an edit buffer
-constexpr int kBoxes = 16;
+constexpr int kLayers = ObjectKinds::kLayers;  // layers 0..31 of an edit buffer
+constexpr int kBoxes = ObjectKinds::kEffectBoxes;
 
 // A packed section: at least one data byte (0..127), then F7 as its last byte.
 bool isSectionPayload(const std::string& payload) {

@@ -2,8 +2,10 @@
 // assembled and, once the object is whole, the object goes into the object store by its kind.
 
 #include <algorithm>
+#include <optional>
 
 #include "codec/midi_codec.h"
+#include "codec/object_kinds.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
 #include "model/global_state.h"
@@ -23,12 +25,15 @@ bool strictKind(int kind) {
 constexpr long kStrictShortfall = 2;   // this many bytes short: a program, setup or chain is not stored
 constexpr long kReportedShortfall = 3; // this many bytes short: the user is told
 
-template <class Object>
-bool put(ObjectArray<Object> ZR5Class::*array, int id, const ByteBuffer& data, const ByteBuffer& name) {
+// Puts the object into the store array of its kind; false when there is no such id in the store.
+bool put(ObjectKinds::Kind kind, int id, const ByteBuffer& data, const ByteBuffer& name) {
     ZR5Class* store = Declaration_Module::ZR5OBJ;
-    if (store == nullptr || !(store->*array).contains(id)) return false;
-    (store->*array)(id).PUT(data, name);
-    return true;
+    if (store == nullptr) return false;
+    return visitArray(*store, kind, [&](auto& cells) {
+        if (!cells.contains(id)) return false;
+        cells(id).PUT(data, name);
+        return true;
+    });
 }
 
 }  // namespace
@@ -70,21 +75,10 @@ void IOClass::storeObject(const ByteBuffer& data, long shortfall) {
     const ByteBuffer name = ByteBuffer::fromString(Name(Ob_ID));
     const ByteBuffer none;
     if (strictKind(Ob_Type) && shortfall >= kStrictShortfall) return;
-    bool stored = true;
-    switch (Ob_Type) {
-    case OM::kKindProgram: stored = put(&ZR5Class::Program, Ob_ID, data, name); break;
-    case OM::kKindSetup: stored = put(&ZR5Class::Setup, Ob_ID, data, name); break;
-    case OM::kKindEffectChain: stored = put(&ZR5Class::FXXChain, Ob_ID, data, name); break;
-    case OM::kKindEffectPreset: stored = put(&ZR5Class::FXpreset, Ob_ID, data, name); break;
-    case OM::kKindAlgorithm: stored = put(&ZR5Class::Alg, Ob_ID, data, none); break;
-    case OM::kKindSong: stored = put(&ZR5Class::Song, Ob_ID, data, name); break;
-    case OM::kKindIntonation: stored = put(&ZR5Class::Patt_Int, Ob_ID, data, name); break;
-    case OM::kKindVelocityPattern: stored = put(&ZR5Class::Patt_Vel, Ob_ID, data, name); break;
-    case OM::kKindShiftPattern: stored = put(&ZR5Class::Patt_Shift, Ob_ID, data, name); break;
-    case OM::kKindSample: stored = put(&ZR5Class::Sample, Ob_ID, data, name); break;
-    case OM::kKindKeyMap: stored = put(&ZR5Class::KeyMap, Ob_ID, data, name); break;
-    default: return;  // a kind the store does not keep
-    }
+    const std::optional<ObjectKinds::Kind> kind = ObjectKinds::kindOfObjectCode(Ob_Type);
+    if (!kind) return;  // a kind the store does not keep
+    // Algorithms are stored without the name of their info reply.
+    const bool stored = put(*kind, Ob_ID, data, *kind == ObjectKinds::Kind::Alg ? none : name);
     if (!stored) {
         platform::dialogs().message("Object ID# " + std::to_string(Ob_ID) + " was not taken: no such id in the store");
         return;

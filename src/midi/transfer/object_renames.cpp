@@ -1,6 +1,7 @@
 // Renaming and recategorising programs, setups and layers, in edit and stored, with the change
 // sent to the instrument at once.
 
+#include "codec/object_kinds.h"
 #include "midi/transfer/edit_buffer_sends.h"
 #include "midi/protocol/dump_send.h"
 #include "midi/transfer/object_writes.h"
@@ -20,8 +21,8 @@ namespace Write_Module {
 namespace {
 
 constexpr int kOpSection = 1;
-constexpr int kTypeSetup = 11;
-constexpr int kLayers = 32;
+using ObjectKinds::kTypeSetup;
+constexpr int kLayers = ObjectKinds::kLayers;
 
 ZR5ProgClass* editProgram(int channel) {
     if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return nullptr;

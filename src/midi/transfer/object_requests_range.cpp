@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
+#include "codec/object_kinds.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
@@ -20,12 +22,6 @@ namespace {
 constexpr char kSysexEnd = static_cast<char>(0xF7);
 
 std::string openMessage(int kind, int id) { return head(ObjectMessages::kOpOpen, kind, id) + kSysexEnd; }
-
-template <class Object>
-void clearCell(ObjectArray<Object> ZR5Class::*array, int id) {
-    ZR5Class* store = Declaration_Module::ZR5OBJ;
-    if (store != nullptr && (store->*array).contains(id)) (store->*array).clear(id);
-}
 
 }  // namespace
 
@@ -127,18 +123,12 @@ std::string IOClass::DELETE_OBJECT(int kind, int id) {
 }
 
 void IOClass::Clean_Object(int kind, int id) const {
-    using namespace ObjectMessages;
-    switch (kind) {
-    case kKindProgram: return clearCell(&ZR5Class::Program, id);
-    case kKindSetup: return clearCell(&ZR5Class::Setup, id);
-    case kKindEffectChain: return clearCell(&ZR5Class::FXXChain, id);
-    case kKindAlgorithm: return clearCell(&ZR5Class::Alg, id);
-    case kKindSong: return clearCell(&ZR5Class::Song, id);
-    case kKindIntonation: return clearCell(&ZR5Class::Patt_Int, id);
-    case kKindVelocityPattern: return clearCell(&ZR5Class::Patt_Vel, id);
-    case kKindShiftPattern: return clearCell(&ZR5Class::Patt_Shift, id);
-    case kKindSample: return clearCell(&ZR5Class::Sample, id);
-    case kKindKeyMap: return clearCell(&ZR5Class::KeyMap, id);
-    default: return;  // effect presets and unknown kinds are left as they are
-    }
+    const std::optional<ObjectKinds::Kind> found = ObjectKinds::kindOfObjectCode(kind);
+    // Effect presets and unknown kinds are left as they are.
+    if (!found || *found == ObjectKinds::Kind::FXPreset) return;
+    ZR5Class* store = Declaration_Module::ZR5OBJ;
+    if (store == nullptr) return;
+    visitArray(*store, *found, [id](auto& cells) {
+        if (cells.contains(id)) cells.clear(id);
+    });
 }

@@ -2,7 +2,7 @@
 
 #include "midi/transfer/object_writes.h"
 
-#include "codec/loader_declar.h"
+#include "codec/object_kinds.h"
 #include "midi/protocol/command_messages.h"
 #include "midi/protocol/dump_send.h"
 #include "model/current_chain.h"
@@ -21,9 +21,9 @@ namespace Write_Module {
 
 namespace {
 
-constexpr int kTypeProgram = 2;
-constexpr int kTypeSetup = 11;
-constexpr int kTypeEffectChain = 13;
+using ObjectKinds::kTypeEffectChain;
+using ObjectKinds::kTypeProgram;
+using ObjectKinds::kTypeSetup;
 constexpr int kSectionBase = 0;
 constexpr int kSectionInfo = 4;
 constexpr int kSectionTable = 5;

@@ -1,12 +1,13 @@
 #include "midi/transfer/setup_addresses.h"
 
+#include "codec/object_kinds.h"
 #include "midi/transfer/nrpn_encoder.h"
 
 namespace NRPN_Module {
 
 namespace {
 
-constexpr int kZonesInUse = 16;
+constexpr int kZonesInUse = ObjectKinds::kZones;
 constexpr int kLargestPlainTempo = 1000;
 constexpr int kTempoScale = 100;
 

@@ -1,6 +1,7 @@
 // Change routing: an edit, a mouse release or a contextual click of a control goes to the page
 // handler of its domain, with the arguments that handler takes.
 
+#include "codec/object_kinds.h"
 #include "model/current_chain.h"
 #include "params/control/parameter_control.h"
 #include "params/tables/parameter_domains.h"
@@ -9,7 +10,7 @@ using namespace ParameterDomains;
 
 namespace {
 
-constexpr int kChannels = 16;
+constexpr int kChannels = ObjectKinds::kChannels;
 
 ParameterEvent eventFor(StSVirPRGCont& control, int domainType, int channel, int layer, int index, int value) {
     ParameterEvent e;

@@ -17,11 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "codec/object_kinds.h"
 #include "model/algorithm_model.h"
 
 namespace Alg_Fun_Module {
 
-constexpr int kDspBlocks = 4;
+constexpr int kDspBlocks = ObjectKinds::kDspBlocks;
 
 // DSP block tables, indexed by block 0..3 and cell. DSPType: 0 main parameter label, 1 main row
 // unit code. DSPCnt: 0 "Fine" row code, 1 row-13 code, 2 pad code. DSPMod: 0 modulation rows' code.

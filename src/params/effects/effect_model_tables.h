@@ -13,13 +13,14 @@
 #include <array>
 #include <memory>
 
+#include "codec/object_kinds.h"
 #include "model/effect_chain_tables.h"
 #include "params/control/parameter_control.h"
 
 namespace New_FXModule {
 
 // ---- shapes
-inline constexpr int kRackBoxesUsed = 16;     // boxes 0..15 get controls; box 16 stays empty
+inline constexpr int kRackBoxesUsed = ObjectKinds::kEffectBoxes;     // boxes 0..15 get controls; box 16 stays empty
 inline constexpr int kPanelCells = 151;       // function, LFO and ASR cells 0..150
 inline constexpr int kModulationCells = 101;  // modulation cells 0..100
 inline constexpr int kModulationRows = 15;    // rows 0..14

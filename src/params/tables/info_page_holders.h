@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "codec/object_kinds.h"
 #include "platform/byte_buffer.h"
 
 namespace VP_Module {
@@ -22,7 +23,7 @@ public:
     int Item_Count_VP = 0;  // table entries
 };
 
-inline constexpr int kHolders = 16;  // one per MIDI channel
+inline constexpr int kHolders = ObjectKinds::kChannels;  // one per MIDI channel
 
 extern std::array<std::unique_ptr<VPTClass>, kHolders> INFOVP;  // empty until the table builder runs
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "codec/object_kinds.h"
 #include "params/tables/parameter_domains.h"
 
 namespace New_ProgramModule {
@@ -66,7 +67,7 @@ constexpr DirectStore kFunctionSlotCodes[] = {
 // Where the DSP block sections start in kSections (block 0, then blocks 1 to 3); every row of
 // block b reports its edits as block b.
 constexpr int kFirstBlockSection = 18;
-constexpr int kBlocks = 4;
+constexpr int kBlocks = ObjectKinds::kDspBlocks;
 
 // Elements whose ranges the layer bounds start from.
 constexpr int kXPose = 2;

@@ -5,12 +5,13 @@
 
 #include <array>
 
+#include "codec/object_kinds.h"
 #include "params/tables/parameter_domains.h"
 
 namespace New_ProgramModule {
 
-inline constexpr int kChannels = 16;
-inline constexpr int kLayerCells = 33;         // layers 0..32
+inline constexpr int kChannels = ObjectKinds::kChannels;
+inline constexpr int kLayerCells = ObjectKinds::kLayerSlots;  // layer slots 0..32
 inline constexpr int kLayerParameters = 1001;  // layer parameters 0..1000
 inline constexpr int kCommonParameters = 201;  // program-common parameters 0..200
 
