@@ -35,6 +35,7 @@
 #include "model/speech_module.h"
 #include "model/algorithm_model.h"
 #include "params/dsp/dsp_function_captions.h"
+#include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
 #include "params/tables/parameter_domains.h"
 #include "params/tables/program_page_controls.h"
@@ -109,11 +110,8 @@ inline void resetShell() {
     ZR5_File_Module::reset();
     Load_Obj_from_File_Module::reset();
     ParameterDomains::reset();
-    Alg_Fun_Module::resetDspFunctionCaptions();
+    resetParameterState();
     Alg_Fun_Module::reset();
-    New_ProgramModule::resetLayerParameterTable();
-    New_ProgramModule::resetProgramPageControls();
-    New_SetupModule::resetSetupControlTable();
     Visual_Par_Module::reset();
 }
 
