@@ -14,7 +14,7 @@
 #include "app/editor_objects.h"
 #include "app/first_window.h"
 #include "app/menu_bar_model.h"
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "app/splash_window.h"
 #include "app/system_folders.h"
 #include "files/data_folder.h"
@@ -45,6 +45,7 @@
 #include "platform/timer.h"
 #include "support/store_fixtures.h"
 #include "widgets/control_support_pictures.h"
+#include "widgets/widget_state.h"
 
 namespace app_test {
 
@@ -84,9 +85,8 @@ inline void resetShell() {
     app::resetApp();
     app::resetMenuBars();
     app::resetDataFolderLoad();
-    app::resetShellGlobals();
+    resetShellState();
     ZR5_Program_Setup_Module::resetEditorObjects();
-    MacModule::resetSystemFolders();
     MacModule::resetPreferencesFile();
     MIDI_OSX_Module::reset();
     MIDI_Module::resetSettingsFile();
@@ -112,7 +112,7 @@ inline void resetShell() {
     ParameterDomains::reset();
     resetParameterState();
     Alg_Fun_Module::reset();
-    Visual_Par_Module::reset();
+    resetWidgetState();
 }
 
 class AppTest : public ::testing::Test {
