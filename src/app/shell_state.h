@@ -9,8 +9,8 @@ struct ShellState {
     // The program runs with the Mac's conventions (Command+W closes, the Exit item is hidden); set at
     // start-up and true for the whole run.
     bool MACX = false;
-    int Octave = 60;     // note number added to the key offset of the computer-keyboard piano
-    int ScreenRes = 0;   // available width of the main screen at start-up, in pixels
+    int Octave = 60;    // note number added to the key offset of the computer-keyboard piano
+    int ScreenRes = 0;  // available width of the main screen at start-up, in pixels
     // The two folders of the shell (system_folders.h), absolute and ending with the separator.
     std::string app_App_Path;   // the folder of the program's executable file
     std::string app_pref_path;  // the user's preferences folder

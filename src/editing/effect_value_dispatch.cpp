@@ -146,7 +146,9 @@ void modulationMenu(StSVirPRGCont& control, int box, int row) {
     if (!column || row < 0 || row >= kModulationRows) return FX_Update(control, box, row);
     switch (*column) {
         case 0: return chooseIntoCell(control, box, row, 0, MOD_PopFXBoxes(parameterState().MOD_NOB));
-        case 1: return chooseIntoCell(control, box, row, 1, MOD_PopFXParam(parameterState().MOD_BoxFXID[at(row)], control.Max));
+        case 1:
+            return chooseIntoCell(control, box, row, 1,
+                                  MOD_PopFXParam(parameterState().MOD_BoxFXID[at(row)], control.Max));
         case 3: return chooseIntoCell(control, box, row, 3, FX_Fun_Module::PopMenuModFX());
         default: return FX_Update(control, box, row);
     }

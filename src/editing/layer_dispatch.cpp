@@ -145,8 +145,8 @@ void LAY_Parameter(int channel, int layer, int parameter, int value) {
         return;
     }
     if (parameter == kTimbreShift)
-        l.DAT_L[kPitchCoarse] = parameterState().PRG_LAY[static_cast<std::size_t>(channel)]
-                                                          [static_cast<std::size_t>(layer)][kPitchCoarse];
+        l.DAT_L[kPitchCoarse] =
+            parameterState().PRG_LAY[static_cast<std::size_t>(channel)][static_cast<std::size_t>(layer)][kPitchCoarse];
     refreshViews(channel, layer, parameter, value, l);
 
     if (!Declaration_Module::GONOT && !NRPN_Module::Send_NRPN_Layer(channel, layer, parameter, value))

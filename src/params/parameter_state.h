@@ -23,14 +23,14 @@
 
 struct ParameterState {
     // ---- the values of the programs in edit (New_ProgramModule)
-    New_ProgramModule::LayerValues PRG_LAY{};   // (channel, layer, parameter)
-    New_ProgramModule::CommonValues PRG_COM{};  // (channel, parameter)
-    New_ProgramModule::LayerBounds PRG_LAY_MIN_2{};    // range of "XPose", which follows the layer's timbre shift
+    New_ProgramModule::LayerValues PRG_LAY{};        // (channel, layer, parameter)
+    New_ProgramModule::CommonValues PRG_COM{};       // (channel, parameter)
+    New_ProgramModule::LayerBounds PRG_LAY_MIN_2{};  // range of "XPose", which follows the layer's timbre shift
     New_ProgramModule::LayerBounds PRG_LAY_MAX_2{};
     New_ProgramModule::LayerBounds PRG_LAY_MIN_218{};  // range of the pitch coarse, which follows it too
     New_ProgramModule::LayerBounds PRG_LAY_MAX_218{};
-    New_ProgramModule::LayerBounds PRG_LAY_MAX_278{};  // upper bound of the layer's aux 1 send, by its type (dB or %)
-    New_ProgramModule::LayerBounds PRG_LAY_MAX_279{};  // the same for aux 2
+    New_ProgramModule::LayerBounds PRG_LAY_MAX_278{};   // upper bound of the layer's aux 1 send, by its type (dB or %)
+    New_ProgramModule::LayerBounds PRG_LAY_MAX_279{};   // the same for aux 2
     New_ProgramModule::ChannelBounds PRG_COM_MAX_86{};  // upper bound of the program's aux 1 send, by its type
     New_ProgramModule::ChannelBounds PRG_COM_MAX_87{};  // the same for aux 2
 
@@ -54,7 +54,7 @@ struct ParameterState {
 
     // ---- the effect model (New_FXModule): controls, and the values beside them at the same indexes
     std::array<std::array<New_FXModule::Control, New_FXModule::kRackParameters>, New_FXModule::kRackBoxes>
-        STSFXR{};                                                          // (box, parameter index)
+        STSFXR{};                                                                // (box, parameter index)
     std::array<New_FXModule::Control, New_FXModule::kPanelCells> STSFXF{};       // function, LFO/ASR panels
     std::array<New_FXModule::Control, New_FXModule::kModulationCells> STSFXM{};  // cell = row + 20 * column
     std::array<int, New_FXModule::kPanelCells> STS_FXF{};

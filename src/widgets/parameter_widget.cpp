@@ -115,8 +115,6 @@ void ParameterWidget::focusOutEvent(QFocusEvent* /*event*/) {
 }
 
 // Over no control, keys have no active control to go to.
-void ParameterWidget::leaveEvent(QEvent* /*event*/) {
-    parameterState().ACT_READY = false;
-}
+void ParameterWidget::leaveEvent(QEvent* /*event*/) { parameterState().ACT_READY = false; }
 
 }  // namespace Widgets

@@ -129,7 +129,8 @@ TEST_F(ValueDispatchTest, PanelMenusAreTheMenusOfTheirLayerParameters) {
     mode.CEXE_Show_Menu(0, 0, mode.xIndex, mode.mValue, 0, 0);
 
     EXPECT_EQ(asked, (std::vector<std::array<int, 4>>{{0, 113, 0, 998}, {kLayer, 99, 0, 59}, {kLayer, 92, 0, 2}}));
-    EXPECT_EQ((std::array{parameterState().STS_FXF[113], parameterState().STS_FXF[16], parameterState().STS_FXF[29]}), (std::array{7, 7, 0}));
+    EXPECT_EQ((std::array{parameterState().STS_FXF[113], parameterState().STS_FXF[16], parameterState().STS_FXF[29]}),
+              (std::array{7, 7, 0}));
     EXPECT_EQ((std::array{chain().DAT_C.u8(40), chain().DAT_C.u8(16), chain().DAT_C.u8(29)}),
               (std::array<std::uint8_t, 3>{7, 7, 0}));
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"fun 113", "lfo 16"}));

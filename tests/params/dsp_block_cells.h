@@ -23,7 +23,8 @@ inline std::ostream& operator<<(std::ostream& out, const Cells& c) {
 inline Cells cellsOf(int block) {
     using namespace Alg_Fun_Module;
     const auto b = static_cast<std::size_t>(block);
-    return {parameterState().DSPType[b][0], parameterState().DSPType[b][1], parameterState().DSPCnt[b][0], parameterState().DSPCnt[b][1], parameterState().DSPCnt[b][2], parameterState().DSPMod[b][0]};
+    return {parameterState().DSPType[b][0], parameterState().DSPType[b][1], parameterState().DSPCnt[b][0],
+            parameterState().DSPCnt[b][1],  parameterState().DSPCnt[b][2],  parameterState().DSPMod[b][0]};
 }
 
 inline const Cells kMarked{"x", "x", "x", "x", "x", "x"};

@@ -30,7 +30,8 @@ const Cells kPadOnly{"", "", "", "", "18", ""};
 void markAll() {
     for (int b = 0; b < kDspBlocks; ++b) {
         const auto i = static_cast<std::size_t>(b);
-        parameterState().DSPType[i][0] = parameterState().DSPType[i][1] = parameterState().DSPCnt[i][0] = parameterState().DSPCnt[i][1] = parameterState().DSPCnt[i][2] = parameterState().DSPMod[i][0] = "x";
+        parameterState().DSPType[i][0] = parameterState().DSPType[i][1] = parameterState().DSPCnt[i][0] =
+            parameterState().DSPCnt[i][1] = parameterState().DSPCnt[i][2] = parameterState().DSPMod[i][0] = "x";
     }
 }
 

@@ -16,7 +16,6 @@
 namespace effect_editing_test {
 namespace {
 
-
 class BaseApplicationTest : public EffectEditingTest {};
 
 // Everything APL_FXMOD writes, to compare two applications.
@@ -24,7 +23,8 @@ auto modulationState() {
     std::vector<int> state(parameterState().STS_FXM.begin(), parameterState().STS_FXM.end());
     for (int row = 0; row < 15; ++row) {
         const auto r = static_cast<std::size_t>(row);
-        state.insert(state.end(), {parameterState().MOD_BoxNum[r], parameterState().MOD_BoxFXID[r], parameterState().MOD_ParPerBox[r]});
+        state.insert(state.end(), {parameterState().MOD_BoxNum[r], parameterState().MOD_BoxFXID[r],
+                                   parameterState().MOD_ParPerBox[r]});
         for (int column = 0; column < 5; ++column) {
             const StSVirPRGCont* c = New_FXModule::modulationControl(row + 20 * column);
             state.insert(state.end(), {c->Min, c->Max, c->Display_Type, c->Unit_type});
@@ -55,7 +55,8 @@ TEST_F(BaseApplicationTest, AppliedChainFillsModulationRowsAndRanges) {
     EXPECT_EQ(parameterState().MOD_BoxNum[0], 2);
     EXPECT_EQ(parameterState().MOD_BoxFXID[0], 12);
     EXPECT_EQ(parameterState().MOD_ParPerBox[0], 5);
-    EXPECT_EQ((std::array{parameterState().STS_FXM[0], parameterState().STS_FXM[20], parameterState().STS_FXM[40], parameterState().STS_FXM[60], parameterState().STS_FXM[80]}),
+    EXPECT_EQ((std::array{parameterState().STS_FXM[0], parameterState().STS_FXM[20], parameterState().STS_FXM[40],
+                          parameterState().STS_FXM[60], parameterState().STS_FXM[80]}),
               (std::array{2, 5, -3, 17, 40}));
     EXPECT_EQ(std::tie(cell(20).Min, cell(20).Max), std::make_tuple(0, 11));
     EXPECT_EQ(std::tie(cell(40).Min, cell(40).Max, cell(40).Display_Type, cell(40).Unit_type),
@@ -63,12 +64,18 @@ TEST_F(BaseApplicationTest, AppliedChainFillsModulationRowsAndRanges) {
     EXPECT_EQ(std::tie(cell(80).Min, cell(80).Max, cell(80).Display_Type, cell(80).Unit_type),
               std::make_tuple(-100, 100, 9, 4));
 
-    EXPECT_EQ((std::array{parameterState().MOD_BoxNum[1], parameterState().MOD_BoxFXID[1], parameterState().MOD_ParPerBox[1]}), (std::array{-1, 0, 7}));
-    EXPECT_EQ((std::array{parameterState().STS_FXM[1], parameterState().STS_FXM[21], parameterState().STS_FXM[41], parameterState().STS_FXM[61]}), (std::array{-1, 7, 8, 9}));
+    EXPECT_EQ((std::array{parameterState().MOD_BoxNum[1], parameterState().MOD_BoxFXID[1],
+                          parameterState().MOD_ParPerBox[1]}),
+              (std::array{-1, 0, 7}));
+    EXPECT_EQ((std::array{parameterState().STS_FXM[1], parameterState().STS_FXM[21], parameterState().STS_FXM[41],
+                          parameterState().STS_FXM[61]}),
+              (std::array{-1, 7, 8, 9}));
     EXPECT_EQ(std::tie(cell(21).Min, cell(21).Max, cell(41).Min, cell(41).Max), std::make_tuple(0, 2, 0, 2));
 
-    EXPECT_EQ((std::array{parameterState().MOD_BoxNum[14], parameterState().MOD_BoxFXID[14], parameterState().STS_FXM[34], parameterState().STS_FXM[54], parameterState().STS_FXM[74], parameterState().STS_FXM[94]}),
-              (std::array{0, 10, 1, 100, -2, -60}));
+    EXPECT_EQ(
+        (std::array{parameterState().MOD_BoxNum[14], parameterState().MOD_BoxFXID[14], parameterState().STS_FXM[34],
+                    parameterState().STS_FXM[54], parameterState().STS_FXM[74], parameterState().STS_FXM[94]}),
+        (std::array{0, 10, 1, 100, -2, -60}));
     EXPECT_EQ(std::tie(cell(94).Min, cell(94).Max), std::make_tuple(0, 63));
     EXPECT_TRUE(dialogs.messages.empty());
 
@@ -92,11 +99,14 @@ TEST_F(BaseApplicationTest, FunctionAndLfoAsrValuesAreTheUnsignedBytesOfTheirPos
         {115, 48}, {119, 49}, {123, 47}, {4, 4},   {8, 8},    {12, 12},  {15, 15},  {16, 16},  {20, 20},
         {23, 23},  {25, 25},  {28, 28},  {31, 31}, {33, 33}};
     for (const auto& [index, position] : copied) {
-        EXPECT_EQ(parameterState().STS_FXF[static_cast<std::size_t>(index)], block.u8(static_cast<std::size_t>(position))) << index;
+        EXPECT_EQ(parameterState().STS_FXF[static_cast<std::size_t>(index)],
+                  block.u8(static_cast<std::size_t>(position)))
+            << index;
     }
     EXPECT_EQ(parameterState().STS_FXF[112], 200);
     // The bytes without a control are copied nowhere.
-    for (int index : {9, 10, 11, 17, 24, 26, 27, 32, 34}) EXPECT_EQ(parameterState().STS_FXF[static_cast<std::size_t>(index)], 0) << index;
+    for (int index : {9, 10, 11, 17, 24, 26, 27, 32, 34})
+        EXPECT_EQ(parameterState().STS_FXF[static_cast<std::size_t>(index)], 0) << index;
 }
 
 TEST_F(BaseApplicationTest, BoxCountSetsTheBoxRange) {
@@ -126,7 +136,9 @@ TEST_F(BaseApplicationTest, ReceivedBaseOfTheChainInEditFillsTheModulationRows) 
     ReceiveHooks::replyReceivers().Receive_Edit_FX_Chain(baseSegment(block), kAux2);
 
     EXPECT_EQ(parameterState().MOD_NOB, 1);
-    EXPECT_EQ((std::array{parameterState().MOD_BoxNum[0], parameterState().STS_FXM[0], parameterState().STS_FXM[20], parameterState().STS_FXM[40]}), (std::array{1, 1, 5, -3}));
+    EXPECT_EQ((std::array{parameterState().MOD_BoxNum[0], parameterState().STS_FXM[0], parameterState().STS_FXM[20],
+                          parameterState().STS_FXM[40]}),
+              (std::array{1, 1, 5, -3}));
     // A chain number outside the models is ignored.
     ReceiveHooks::replyReceivers().Receive_Edit_FX_Chain(baseSegment(baseBlock(4)), 501);
     EXPECT_EQ(parameterState().MOD_NOB, 1);
@@ -140,7 +152,9 @@ TEST_F(BaseApplicationTest, RowNamingAMissingBoxIsShownWithoutTargetAndReported)
     loadChain(block, {3, 3});
 
     EXPECT_EQ(parameterState().MOD_BoxNum[0], 1);
-    EXPECT_EQ((std::array{parameterState().MOD_BoxNum[3], parameterState().MOD_BoxFXID[3], parameterState().STS_FXM[3], parameterState().STS_FXM[63]}), (std::array{-1, 0, -1, 6}));
+    EXPECT_EQ((std::array{parameterState().MOD_BoxNum[3], parameterState().MOD_BoxFXID[3], parameterState().STS_FXM[3],
+                          parameterState().STS_FXM[63]}),
+              (std::array{-1, 0, -1, 6}));
     EXPECT_EQ((std::array{parameterState().MOD_BoxNum[9], parameterState().STS_FXM[9]}), (std::array{-1, -1}));
     ASSERT_EQ(dialogs.messages.size(), 1U);
     EXPECT_EQ(dialogs.messages[0], New_FXModule::UnknownTargetBoxText("4, 10"));

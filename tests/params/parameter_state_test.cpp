@@ -26,8 +26,9 @@ TEST(ParameterStateTest, ResetBringsEveryPartBackInPlace) {
     state.RecFX_ON = 1;
     state.DSPCnt[3][2] = "18";
     state.DSPCntOn[3][15] = true;
-    Alg_Fun_Module::setFunctionCatalogue(
-        [](Alg_Fun_Module::FunctionFamily, int) { return std::optional<Alg_Fun_Module::FunctionEntry>{{"X", {}}}; });
+    Alg_Fun_Module::setFunctionCatalogue([](Alg_Fun_Module::FunctionFamily, int) {
+        return std::optional<Alg_Fun_Module::FunctionEntry>{{"X", {}}};
+    });
     ASSERT_EQ(Alg_Fun_Module::ALGTSETCAPTION(0, 1), "X");
 
     resetParameterState();

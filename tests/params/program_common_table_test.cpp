@@ -11,7 +11,6 @@
 namespace program_tables_test {
 namespace {
 
-
 class ProgramCommonTableTest : public ProgramTablesTest {
 protected:
     ProgramCommonTableTest() { New_ProgramModule::Initialize_STSCOM_zr5(); }

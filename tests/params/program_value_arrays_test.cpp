@@ -39,7 +39,7 @@ TEST_F(ProgramValueArraysTest, TimbreShiftMovesTheXPoseAndCoarseBounds) {
         EXPECT_EQ(parameterState().PRG_LAY_MAX_218[2][5], c.wantCoarseMax);
         EXPECT_EQ(parameterState().PRG_LAY_MIN_2[2][5], -128 - c.shift);
         EXPECT_EQ(parameterState().PRG_LAY_MAX_2[2][5], 127 - c.shift);
-        EXPECT_EQ(parameterState().PRG_LAY[2][5][2], 100);  // XPose itself is not changed
+        EXPECT_EQ(parameterState().PRG_LAY[2][5][2], 100);   // XPose itself is not changed
         EXPECT_EQ(parameterState().PRG_LAY_MAX_2[2][6], 0);  // another layer is not touched
     }
 }

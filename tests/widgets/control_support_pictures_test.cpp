@@ -89,7 +89,8 @@ TEST_F(ControlSupportPicturesTest, ValueFieldBackgroundIsTheTextureTwiceAcrossSi
     Vpm::LoadAllControlSupport();
     const QImage surface = widgetState().ContrLabSurf[0].convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(surface.size(), QSize(60, 14));
-    for (int kind = 1; kind < Vpm::kValueBackKinds; ++kind) EXPECT_TRUE(widgetState().ContrLabSurf[kind].isNull()) << kind;
+    for (int kind = 1; kind < Vpm::kValueBackKinds; ++kind)
+        EXPECT_TRUE(widgetState().ContrLabSurf[kind].isNull()) << kind;
 
     const QImage texture = Skin::picture("Backgrd1").convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < 14; ++y) {

@@ -115,7 +115,8 @@ std::string ALGFUN0_4(int block, int id) { return load(block, DescribeFunction(A
 
 void ALGTSETPAD(int block, int id) {
     if (AlgCnt.AlgTypeNo == 0) {
-        if (block >= 0 && block < kDspBlocks) parameterState().DSPCnt[static_cast<std::size_t>(block)][2] = kStandardPad;
+        if (block >= 0 && block < kDspBlocks)
+            parameterState().DSPCnt[static_cast<std::size_t>(block)][2] = kStandardPad;
         return;
     }
     LoadBlockFunction(block, id);

@@ -46,7 +46,9 @@ constexpr int kRowTops[kModulationRows] = {22, 45, 68, 91, 114, 141, 164, 187, 2
 // The Box column names the row ("1." to "15."); the other columns have no caption.
 std::string captionOf(int column, int row) { return column == 0 ? std::to_string(row + 1) + "." : std::string(); }
 
-StSVirPRGCont& cell(int row, int column) { return *parameterState().STSFXM[static_cast<std::size_t>(modulationCell(row, column))]; }
+StSVirPRGCont& cell(int row, int column) {
+    return *parameterState().STSFXM[static_cast<std::size_t>(modulationCell(row, column))];
+}
 
 }  // namespace
 

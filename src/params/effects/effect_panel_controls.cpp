@@ -94,7 +94,8 @@ constexpr int kFunctionLast = 123;
 StSVirPRGCont& cell(int index) { return *parameterState().STSFXF[static_cast<std::size_t>(index)]; }
 
 void createControls(int first, int last) {
-    for (int index = first; index <= last; ++index) parameterState().STSFXF[static_cast<std::size_t>(index)] = std::make_shared<K>();
+    for (int index = first; index <= last; ++index)
+        parameterState().STSFXF[static_cast<std::size_t>(index)] = std::make_shared<K>();
 }
 
 // Bounds of every control of the panel, then every descriptor, then every appearance: each step

@@ -127,7 +127,7 @@ std::optional<int> editorSendSwitch(int channel, int layer, int parameter) {
     if (channel < 0 || channel >= New_ProgramModule::kChannels) return std::nullopt;
     if (layer < 0 || layer >= New_ProgramModule::kLayerCells) return std::nullopt;
     return parameterState().PRG_LAY[static_cast<std::size_t>(channel)][static_cast<std::size_t>(layer)]
-                                     [static_cast<std::size_t>(kAux1Type + parameter - kAux1Send)];
+                                   [static_cast<std::size_t>(kAux1Type + parameter - kAux1Send)];
 }
 
 // The same switch in the layer of the current channel's program in edit.

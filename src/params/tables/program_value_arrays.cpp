@@ -49,7 +49,8 @@ void followTimbreShift(int channel, int layer, int shift) {
 
 void setVisible(std::initializer_list<int> elements, bool visible, bool common) {
     for (const int element : elements) {
-        StSVirPRGCont* control = common ? &parameterState().STSCOM[static_cast<std::size_t>(element)] : layerControl(element);
+        StSVirPRGCont* control =
+            common ? &parameterState().STSCOM[static_cast<std::size_t>(element)] : layerControl(element);
         if (control) control->Visible = visible;
     }
 }
