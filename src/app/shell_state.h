@@ -14,10 +14,14 @@ struct ShellState {
     // The two folders of the shell (system_folders.h), absolute and ending with the separator.
     std::string app_App_Path;   // the folder of the program's executable file
     std::string app_pref_path;  // the user's preferences folder
+    // Whether the data folder was loaded into the object store to the end (data_folder_load.h): the
+    // folder is saved at quit only then.
+    bool dataFolderLoaded = false;
 };
 
 // The one instance of the run, created on first use.
 ShellState& shellState();
 
-// Back to the start-up state: MACX false, Octave 60, ScreenRes 0, empty folder paths.
+// Back to the start-up state: MACX false, Octave 60, ScreenRes 0, empty folder paths, data folder
+// not loaded.
 void resetShellState();

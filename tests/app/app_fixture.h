@@ -84,7 +84,6 @@ inline void resetShell() {
     app::releaseVMAIN();
     app::resetApp();
     app::resetMenuBars();
-    app::resetDataFolderLoad();
     resetShellState();
     ZR5_Program_Setup_Module::resetEditorObjects();
     MacModule::resetPreferencesFile();
