@@ -3,18 +3,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include "params/parameter_state.h"
 #include "params/tables/setup_control_table.h"
 #include "params/tables/setup_zone_table.h"
 
 static void BM_SetupControlTableStartUpBuild(benchmark::State& state) {
     for (auto _ : state) New_SetupModule::Initialize_STSSTP();
-    New_SetupModule::resetSetupControlTable();
+    resetParameterState();
 }
 BENCHMARK(BM_SetupControlTableStartUpBuild);
 
 static void BM_ZonePageLayout(benchmark::State& state) {
     New_SetupModule::Initialize_STSSTP();
     for (auto _ : state) New_SetupModule::Initialize_STSSTP_IF_zone();
-    New_SetupModule::resetSetupControlTable();
+    resetParameterState();
 }
 BENCHMARK(BM_ZonePageLayout);

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "app/shell_state.h"
 #include "files/data_folder.h"
 #include "model/resource_texts.h"
 #include "model/global_state.h"
@@ -11,11 +12,6 @@
 namespace app {
 
 namespace {
-
-bool& loaded() {
-    static bool flag = false;
-    return flag;
-}
 
 void tellMissingResources() {
     const auto& missing = Resource_Texts::missing();
@@ -37,7 +33,7 @@ void tellLoadFailure(const std::string& cause) {
 void loadDataFolder(DataFolderLoader loader) {
     try {
         (loader ? loader : &ZR5_File_Module::PreLoad_ZR5)();
-        loaded() = true;
+        shellState().dataFolderLoaded = true;
     } catch (const std::exception& error) {
         tellLoadFailure(error.what());
     } catch (...) {
@@ -46,8 +42,6 @@ void loadDataFolder(DataFolderLoader loader) {
     tellMissingResources();
 }
 
-bool dataFolderLoaded() { return loaded(); }
-
-void resetDataFolderLoad() { loaded() = false; }
+bool dataFolderLoaded() { return shellState().dataFolderLoaded; }
 
 }  // namespace app

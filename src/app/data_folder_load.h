@@ -12,10 +12,7 @@ using DataFolderLoader = void (*)();
 // resource files that could not be read, if any.
 void loadDataFolder(DataFolderLoader loader = nullptr);
 
-// True once a load has run to its end in this run.
+// True once a load has run to its end in this run (shellState().dataFolderLoaded).
 bool dataFolderLoaded();
-
-// Not loaded (tests).
-void resetDataFolderLoad();
 
 }  // namespace app

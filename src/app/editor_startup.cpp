@@ -8,7 +8,7 @@
 #include "app/app_object.h"
 #include "app/editor_objects.h"
 #include "app/menu_bar_model.h"
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "app/system_folders.h"
 #include "files/file_history.h"
 #include "editing/preferences_file.h"
@@ -53,7 +53,7 @@ void nothingYet() {}
 void playAndWheelDefaults() {
     Win_Manage_Module::Pref_Control[0] = 1;
     Declaration_Module::MIDIVolume = 100;
-    Declaration_Module::Octave = 60;
+    shellState().Octave = 60;
 }
 
 // The items of the edition's bar that this edition never shows.
@@ -77,21 +77,21 @@ void objectMessageEngine() {
     Model_Module::OFF_LINE = true;
 }
 
-void platformFlag() { MacModule::MACX = true; }
+void platformFlag() { shellState().MACX = true; }
 
 void incomingNoteQueue() { ZR5_MIDI_Module::PRMC = ColClass(); }
 
 void lineEnd() { Declaration_Module::NL.assign(1, '\n'); }
 
 void exitItem() {
-    if (MacModule::MACX) app::MenuBarAppZRN().setVisible("FileExit", false);
+    if (shellState().MACX) app::MenuBarAppZRN().setVisible("FileExit", false);
 }
 
 void screenWidth() {
     const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
                                 ? QGuiApplication::primaryScreen()
                                 : nullptr;
-    Declaration_Module::ScreenRes = screen ? screen->availableGeometry().width() : 0;
+    shellState().ScreenRes = screen ? screen->availableGeometry().width() : 0;
 }
 
 void versionItem() { app::App().MenuBar().setText("HelpVersion", "Version " + app::App().version.longVersion); }

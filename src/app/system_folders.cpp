@@ -5,12 +5,10 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "app/shell_state.h"
 #include "platform/folders.h"
 
 namespace MacModule {
-
-std::string app_App_Path;
-std::string app_pref_path;
 
 namespace {
 
@@ -32,16 +30,11 @@ std::string FolderOfPath(const std::string& path) {
 }
 
 void GetSystemFolders() {
-    app_App_Path = FolderOfPath(executablePath());
+    shellState().app_App_Path = FolderOfPath(executablePath());
     const std::filesystem::path preferences = platform::preferencesFolder();
     std::error_code ignored;
     std::filesystem::create_directories(preferences, ignored);
-    app_pref_path = Migration_Module::GetFolderPath(preferences);
-}
-
-void resetSystemFolders() {
-    app_App_Path.clear();
-    app_pref_path.clear();
+    shellState().app_pref_path = Migration_Module::GetFolderPath(preferences);
 }
 
 }  // namespace MacModule

@@ -8,19 +8,14 @@
 
 namespace MacModule {
 
-extern std::string app_App_Path;   // the folder of the program's executable file
-extern std::string app_pref_path;  // the user's preferences folder
-
-// Sets app_App_Path from the executable's path and app_pref_path from the preferences folder
-// (platform/folders.h), which is made when it does not exist yet; throws std::runtime_error when
-// it cannot be made.
+// The folders (app_App_Path, app_pref_path) are members of shellState() (app/shell_state.h).
+// GetSystemFolders sets app_App_Path from the executable's path and app_pref_path from the
+// preferences folder (platform/folders.h), which is made when it does not exist yet; throws
+// std::runtime_error when it cannot be made.
 void GetSystemFolders();
 
 // The part of a path up to and including its last separator; "" when it has none.
 std::string FolderOfPath(const std::string& path);
-
-// Back to the empty paths (tests).
-void resetSystemFolders();
 
 }  // namespace MacModule
 

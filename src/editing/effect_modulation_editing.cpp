@@ -15,6 +15,7 @@
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effect_views.h"
 #include "params/effects/fx_definitions.h"
+#include "params/parameter_state.h"
 #include "platform/dialogs.h"
 
 namespace New_FXModule {
@@ -46,17 +47,17 @@ int fieldPosition(int row, int field) { return kModStart + kModRowLength * row +
 
 // The Adjust or Depth cell of a row with a box: ranges of the row's parameter, value its minimum.
 void resetModulationAmount(int row, int column, int field, bool depth) {
-    if (!validRow(row) || MOD_BoxNum[at(row)] < 0) return;
+    if (!validRow(row) || parameterState().MOD_BoxNum[at(row)] < 0) return;
     FXChainClass* chain = chainInEdit();
     StSVirPRGCont* control = modulationControl(modulationCell(row, column));
     if (!chain || !control) return;
     control->nValue = StSVirPRGCont::kNoValueShown;
     if (depth) {
-        control->MFX_SetParamD(MOD_BoxFXID[at(row)], MOD_ParPerBox[at(row)]);
+        control->MFX_SetParamD(parameterState().MOD_BoxFXID[at(row)], parameterState().MOD_ParPerBox[at(row)]);
     } else {
-        control->MFX_SetParam(MOD_BoxFXID[at(row)], MOD_ParPerBox[at(row)]);
+        control->MFX_SetParam(parameterState().MOD_BoxFXID[at(row)], parameterState().MOD_ParPerBox[at(row)]);
     }
-    STS_FXM[at(modulationCell(row, column))] = control->Min;
+    parameterState().STS_FXM[at(modulationCell(row, column))] = control->Min;
     FXChainEditing::UpdChain(*chain, fieldPosition(row, field), control->Min);
 }
 
@@ -66,16 +67,16 @@ void MOD_ChangeBox(int row, int box) {
     FXChainClass* chain = chainInEdit();
     if (!validRow(row) || !chain || box < -1 || box >= FXChainClass::kBoxes) return;
     const auto r = at(row);
-    MOD_BoxNum[r] = box;
+    parameterState().MOD_BoxNum[r] = box;
     if (box < 0) {
-        MOD_BoxFXID[r] = 0;
+        parameterState().MOD_BoxFXID[r] = 0;
     } else {
-        MOD_BoxFXID[r] = chain->FXAlg[at(box)];
+        parameterState().MOD_BoxFXID[r] = chain->FXAlg[at(box)];
         StSVirPRGCont* parameter = modulationControl(modulationCell(row, kParameterColumn));
         if (parameter) parameter->SetMinMax(0, chain->NoOfBoxParam[at(box)] - 1);
         const int first = parameter ? parameter->Min : 0;
-        STS_FXM[at(modulationCell(row, kParameterColumn))] = first;
-        MOD_ParPerBox[r] = first;
+        parameterState().STS_FXM[at(modulationCell(row, kParameterColumn))] = first;
+        parameterState().MOD_ParPerBox[r] = first;
         FXChainEditing::UpdChain(*chain, fieldPosition(row, kParameterField), first);
     }
     if (EffectViews::ModulationPanel* panel = EffectViews::modulationWindow()) {

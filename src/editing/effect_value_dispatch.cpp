@@ -17,6 +17,7 @@
 #include "params/effects/effect_value_menus.h"
 #include "params/effects/effect_views.h"
 #include "params/effects/fx_modulation_menu.h"
+#include "params/parameter_state.h"
 #include "params/tables/parameter_domains.h"
 #include "platform/dialogs.h"
 
@@ -80,7 +81,7 @@ void rackValueChanged(StSVirPRGCont& control, int chainCode, int box, int index,
 
 void panelValueChanged(StSVirPRGCont& control, int box, int index, int position, int value) {
     if (index < 0 || index >= kPanelCells) return;
-    STS_FXF[at(index)] = value;
+    parameterState().STS_FXF[at(index)] = value;
     if (FXChainClass* chain = chainInEdit()) FXChainEditing::UpdChain(*chain, position, value);
     FX_Update(control, box, index);
 }
@@ -105,18 +106,18 @@ void modulationValueChanged(StSVirPRGCont& control, int box, int row, int value)
     if (*column == 0) {
         FXChainClass* chain = chainInEdit();
         if (!chain || value < -1 || value >= FXChainClass::kBoxes) return;
-        STS_FXM[at(row)] = value;
+        parameterState().STS_FXM[at(row)] = value;
         boxChanged(*chain, row, value);
         MOD_ChangeBox(row, value);
         return FX_Update(control, box, row);
     }
-    if (MOD_BoxNum[at(row)] < 0) return;
+    if (parameterState().MOD_BoxNum[at(row)] < 0) return;
     FXChainClass* chain = chainInEdit();
     if (!chain) return;
-    STS_FXM[at(modulationCell(row, *column))] = value;
+    parameterState().STS_FXM[at(modulationCell(row, *column))] = value;
     FXChainEditing::UpdChain(*chain, kModStart + kModRowLength * row + 2 * *column, value);
     if (*column == 1) {
-        MOD_ParPerBox[at(row)] = value;
+        parameterState().MOD_ParPerBox[at(row)] = value;
         MOD_ChangeParamA(row);
         MOD_ChangeParamD(row);
     }
@@ -128,7 +129,7 @@ void updateModulationPanel(const StSVirPRGCont& control, int row) {
     const auto column = columnOf(control.Param);
     if (!panel || !column) return;
     panel->Par_SetValueF(modulationCell(row, *column));
-    if (*column == 1 && row >= 0 && row < kModulationRows && MOD_BoxNum[at(row)] >= 0) {
+    if (*column == 1 && row >= 0 && row < kModulationRows && parameterState().MOD_BoxNum[at(row)] >= 0) {
         for (int c : kRowColumns) panel->Par_SetVisibleF(modulationCell(row, c), true);
     }
 }
@@ -144,8 +145,10 @@ void modulationMenu(StSVirPRGCont& control, int box, int row) {
     const auto column = columnOf(control.Param);
     if (!column || row < 0 || row >= kModulationRows) return FX_Update(control, box, row);
     switch (*column) {
-        case 0: return chooseIntoCell(control, box, row, 0, MOD_PopFXBoxes(MOD_NOB));
-        case 1: return chooseIntoCell(control, box, row, 1, MOD_PopFXParam(MOD_BoxFXID[at(row)], control.Max));
+        case 0: return chooseIntoCell(control, box, row, 0, MOD_PopFXBoxes(parameterState().MOD_NOB));
+        case 1:
+            return chooseIntoCell(control, box, row, 1,
+                                  MOD_PopFXParam(parameterState().MOD_BoxFXID[at(row)], control.Max));
         case 3: return chooseIntoCell(control, box, row, 3, FX_Fun_Module::PopMenuModFX());
         default: return FX_Update(control, box, row);
     }

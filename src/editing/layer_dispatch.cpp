@@ -9,6 +9,7 @@
 #include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
+#include "params/parameter_state.h"
 #include "params/tables/program_value_arrays.h"
 #include "platform/byte_buffer.h"
 #include "platform/timer.h"
@@ -108,7 +109,7 @@ void rebuildLayerBytes(ZR5ProgClass& program, int layer) {
 void applyOrgan(int channel, int layer, int parameter, int value, LayerIntClass& l) {
     if (layer == 0) {
         if (parameter == kTimbreShift)
-            l.DAT_L[kPitchCoarse] = New_ProgramModule::PRG_LAY[static_cast<std::size_t>(channel)][0][kPitchCoarse];
+            l.DAT_L[kPitchCoarse] = parameterState().PRG_LAY[static_cast<std::size_t>(channel)][0][kPitchCoarse];
         if (parameter == kXPose) l.DAT_L[kXPose] = value + kOrganXPoseOffset;
     }
     if (!Declaration_Module::GONOT && organSender) organSender(channel, layer, parameter, value);
@@ -144,8 +145,8 @@ void LAY_Parameter(int channel, int layer, int parameter, int value) {
         return;
     }
     if (parameter == kTimbreShift)
-        l.DAT_L[kPitchCoarse] = New_ProgramModule::PRG_LAY[static_cast<std::size_t>(channel)]
-                                                          [static_cast<std::size_t>(layer)][kPitchCoarse];
+        l.DAT_L[kPitchCoarse] =
+            parameterState().PRG_LAY[static_cast<std::size_t>(channel)][static_cast<std::size_t>(layer)][kPitchCoarse];
     refreshViews(channel, layer, parameter, value, l);
 
     if (!Declaration_Module::GONOT && !NRPN_Module::Send_NRPN_Layer(channel, layer, parameter, value))

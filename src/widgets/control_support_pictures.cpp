@@ -8,16 +8,9 @@
 #include "widgets/pixel_drawing.h"
 #include "widgets/skin.h"
 #include "widgets/skin_painters.h"
+#include "widgets/widget_state.h"
 
 namespace Visual_Par_Module {
-
-std::array<QImage, kValueBackKinds> ContrLabSurf;
-LedSet LedRd;
-LedSet LedYe;
-LedSet LedGr;
-LedSet LedPi;
-LedSet LedRdm;
-LedSet LedYem;
 
 namespace {
 
@@ -54,12 +47,12 @@ void LoadAllControlSupport() {
 }
 
 void LoadLEDs() {
-    loadSet(LedRdm, "iLedRm0", "iLedRm1", "iLedRm2");
-    loadSet(LedYem, "iLedYm0", "iLedYm1", "iLedYm2");
-    loadSet(LedRd, "iLedR0", "iLedR1", "IledR2");
-    loadSet(LedYe, "IledY0", "IledY1", "IledY2");
-    loadSet(LedGr, "iLedG0", "iLedG1", "iLedG2");
-    loadSet(LedPi, "iLedP0", "iLedP1", "iLedP2");
+    loadSet(widgetState().LedRdm, "iLedRm0", "iLedRm1", "iLedRm2");
+    loadSet(widgetState().LedYem, "iLedYm0", "iLedYm1", "iLedYm2");
+    loadSet(widgetState().LedRd, "iLedR0", "iLedR1", "IledR2");
+    loadSet(widgetState().LedYe, "IledY0", "IledY1", "IledY2");
+    loadSet(widgetState().LedGr, "iLedG0", "iLedG1", "iLedG2");
+    loadSet(widgetState().LedPi, "iLedP0", "iLedP1", "iLedP2");
 }
 
 void LoadValueBack(int kind) {
@@ -71,7 +64,7 @@ void LoadValueBack(int kind) {
         p.drawImage(QPointF(0, 0), texture);
         p.drawImage(QPointF(40, 0), texture);
     }
-    ContrLabSurf[0] = surface;
+    widgetState().ContrLabSurf[0] = surface;
 }
 
 QImage DrawBevelGlobal(int width, int height) {
@@ -109,11 +102,6 @@ QImage DrawBevelGlobal(int width, int height, qreal scale) {
         Widgets::PixelDrawing::clearPixel(p, corner.x(), corner.y());
     }
     return bevel;
-}
-
-void reset() {
-    ContrLabSurf = {};
-    for (LedSet* set : {&LedRd, &LedYe, &LedGr, &LedPi, &LedRdm, &LedYem}) *set = {};
 }
 
 }  // namespace Visual_Par_Module

@@ -18,15 +18,8 @@ inline constexpr int kLedCells = 3;
 
 using LedSet = std::array<QImage, kLedCells>;
 
-// Value-field backgrounds by kind; only kind 0 (60 x 14) is made, the other cells stay null.
-extern std::array<QImage, kValueBackKinds> ContrLabSurf;
-// LED sets, 14 x 10 each cell: red, yellow, green, pink, and the flat red mute and yellow solo lamps.
-extern LedSet LedRd;
-extern LedSet LedYe;
-extern LedSet LedGr;
-extern LedSet LedPi;
-extern LedSet LedRdm;
-extern LedSet LedYem;
+// The pictures themselves (ContrLabSurf, the value-field backgrounds by kind, and the LED sets LedRd,
+// LedYe, LedGr, LedPi, LedRdm, LedYem) are members of widgetState() (widgets/widget_state.h).
 
 // Fills the LED sets and the value-field backgrounds: LoadLEDs, LoadValueBack(0), LoadValueBack(1).
 // The program's start-up calls it once, before any window with drawn controls opens. A picture the
@@ -45,8 +38,5 @@ void LoadValueBack(int kind);
 // frame are the darkest grey of the rows above.
 QImage DrawBevelGlobal(int width, int height);
 QImage DrawBevelGlobal(int width, int height, qreal scale);
-
-// Empties every cell, as at program start (for tests).
-void reset();
 
 }  // namespace Visual_Par_Module

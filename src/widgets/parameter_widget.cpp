@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 
 #include "params/control/parameter_control.h"
+#include "params/parameter_state.h"
 #include "params/tables/program_page_controls.h"
 #include "widgets/qt_control_picture.h"
 
@@ -114,8 +115,6 @@ void ParameterWidget::focusOutEvent(QFocusEvent* /*event*/) {
 }
 
 // Over no control, keys have no active control to go to.
-void ParameterWidget::leaveEvent(QEvent* /*event*/) {
-    New_ProgramModule::ACT_READY = false;
-}
+void ParameterWidget::leaveEvent(QEvent* /*event*/) { parameterState().ACT_READY = false; }
 
 }  // namespace Widgets

@@ -14,7 +14,7 @@
 #include "app/editor_objects.h"
 #include "app/first_window.h"
 #include "app/menu_bar_model.h"
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "app/splash_window.h"
 #include "app/system_folders.h"
 #include "files/data_folder.h"
@@ -35,6 +35,7 @@
 #include "model/speech_module.h"
 #include "model/algorithm_model.h"
 #include "params/dsp/dsp_function_captions.h"
+#include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
 #include "params/tables/parameter_domains.h"
 #include "params/tables/program_page_controls.h"
@@ -44,6 +45,7 @@
 #include "platform/timer.h"
 #include "support/store_fixtures.h"
 #include "widgets/control_support_pictures.h"
+#include "widgets/widget_state.h"
 
 namespace app_test {
 
@@ -82,10 +84,8 @@ inline void resetShell() {
     app::releaseVMAIN();
     app::resetApp();
     app::resetMenuBars();
-    app::resetDataFolderLoad();
-    app::resetShellGlobals();
+    resetShellState();
     ZR5_Program_Setup_Module::resetEditorObjects();
-    MacModule::resetSystemFolders();
     MacModule::resetPreferencesFile();
     MIDI_OSX_Module::reset();
     MIDI_Module::resetSettingsFile();
@@ -109,12 +109,9 @@ inline void resetShell() {
     ZR5_File_Module::reset();
     Load_Obj_from_File_Module::reset();
     ParameterDomains::reset();
-    Alg_Fun_Module::resetDspFunctionCaptions();
+    resetParameterState();
     Alg_Fun_Module::reset();
-    New_ProgramModule::resetLayerParameterTable();
-    New_ProgramModule::resetProgramPageControls();
-    New_SetupModule::resetSetupControlTable();
-    Visual_Par_Module::reset();
+    resetWidgetState();
 }
 
 class AppTest : public ::testing::Test {

@@ -14,8 +14,10 @@
 
 #include "app/editor_startup.h"
 #include "app/program_start.h"
+#include "app/shell_state.h"
 #include "app_fixture.h"
 #include "model/program_banks.h"
+#include "widgets/widget_state.h"
 
 namespace {
 
@@ -58,13 +60,13 @@ TEST_F(EditorStartupTest, WithoutPreferencesTheEditorStartsWithItsDefaults) {
     start();
     EXPECT_EQ(Win_Manage_Module::Pref_Control[0], 1);
     EXPECT_EQ(Declaration_Module::MIDIVolume, 100);
-    EXPECT_EQ(Declaration_Module::Octave, 60);
+    EXPECT_EQ(shellState().Octave, 60);
     EXPECT_EQ(ObjectModule::Chunk_Size_IN, 2048);
     EXPECT_EQ(ObjectModule::Chunk_Size_OUT, 1024);
     EXPECT_EQ(Model_Module::Model_ID, 24);
     EXPECT_TRUE(Model_Module::OFF_LINE);
-    EXPECT_TRUE(MacModule::MACX);
-    EXPECT_GT(Declaration_Module::ScreenRes, 0);
+    EXPECT_TRUE(shellState().MACX);
+    EXPECT_GT(shellState().ScreenRes, 0);
     EXPECT_FALSE(Speech_Module::SpeachON);
 }
 
@@ -81,12 +83,12 @@ TEST_F(EditorStartupTest, TheEditorsObjectsAndTablesExistAndMidiIsOpenedOffLine)
     EXPECT_EQ(Declaration_Module::CUR_SetNo, 1);
     EXPECT_NE(New_ProgramModule::layerControl(0), nullptr);
     EXPECT_NE(New_SetupModule::setupControl(2), nullptr);
-    EXPECT_FALSE(Visual_Par_Module::LedRd[0].isNull());
+    EXPECT_FALSE(widgetState().LedRd[0].isNull());
     EXPECT_NE(MIDI_OSX_Module::client, nullptr);
     EXPECT_NE(MIDI_OSX_Module::offlineStatus(), "");
     EXPECT_TRUE(told("Couldn't create a MIDI Client..."));
     const std::string separator(1, static_cast<char>(std::filesystem::path::preferred_separator));
-    EXPECT_EQ(MacModule::app_pref_path, platform::preferencesFolder().string() + separator);
+    EXPECT_EQ(shellState().app_pref_path, platform::preferencesFolder().string() + separator);
 }
 
 TEST_F(EditorStartupTest, TheEditionsBarReplacesTheDeveloperBarWithItsHiddenItemsAndVersion) {

@@ -18,6 +18,7 @@
 #include "model/layer_object.h"
 #include "model/program_banks.h"
 #include "params/dsp_function_fixture.h"
+#include "params/parameter_state.h"
 #include "params/tables/program_value_arrays.h"
 #include "platform/dialogs.h"
 #include "support/sent_midi.h"
@@ -50,7 +51,7 @@ protected:
         Model_Module::reset();
         NRPN_Module::resetEncoder();
         NRPN_Module::resetLayerAddresses();
-        New_ProgramModule::resetProgramValueArrays();
+        // The parameter state was reset by the function fixture, which then installed its catalogue.
         ModToVP_module::reset();
         Program_Banks_Module::MakeEditPrograms();
         for (int ch : {kChannel, kChannel + 1}) {
@@ -69,7 +70,7 @@ protected:
         Alg_Fun_Module::resetDspDispatch();
         Program_Banks_Module::resetEditPrograms();
         ModToVP_module::reset();
-        New_ProgramModule::resetProgramValueArrays();
+        resetParameterState();
         NRPN_Module::resetLayerAddresses();
         NRPN_Module::resetEncoder();
         Model_Module::reset();
@@ -130,7 +131,7 @@ TEST_F(DspDispatchTest, ParameterEditOfTheCurrentLayerIsStoredShownAndSent) {
     EXPECT_EQ(box(1, 1), 5);
     EXPECT_EQ(box(1, 0), 11);
     EXPECT_EQ(box(1, 2), 22);
-    EXPECT_EQ(New_ProgramModule::PRG_LAY[kChannel][kLayer][501], 5);
+    EXPECT_EQ(parameterState().PRG_LAY[kChannel][kLayer][501], 5);
     EXPECT_EQ(page.calls, std::vector<std::string>{"page control 501"});
     const auto sentNrpn = nrpn();
     ASSERT_EQ(sentNrpn.size(), 1u);
@@ -167,8 +168,8 @@ TEST_F(DspDispatchTest, AnotherLayerOrChannelTouchesNoViewAndNoEditorValue) {
     EXPECT_EQ(box(0, 3, kChannel, kLayer + 1), 9);
     EXPECT_EQ(box(0, 14, kChannel, kLayer + 1), 70);
     EXPECT_EQ(box(0, 3, kChannel + 1, kLayer), 8);
-    EXPECT_EQ(New_ProgramModule::PRG_LAY[kChannel][kLayer + 1][403], 0);
-    EXPECT_EQ(New_ProgramModule::PRG_LAY[kChannel + 1][kLayer][403], 0);
+    EXPECT_EQ(parameterState().PRG_LAY[kChannel][kLayer + 1][403], 0);
+    EXPECT_EQ(parameterState().PRG_LAY[kChannel + 1][kLayer][403], 0);
     EXPECT_TRUE(page.calls.empty());
     EXPECT_EQ(Alg_Fun_Module::AlgCnt.Caption[0], "");
     EXPECT_EQ(nrpn().size(), 3u);
@@ -177,7 +178,7 @@ TEST_F(DspDispatchTest, AnotherLayerOrChannelTouchesNoViewAndNoEditorValue) {
 TEST_F(DspDispatchTest, ClosedLayerPageIsNotTouched) {
     Alg_Fun_Module::LAY_Mod_Parameter(2, 4, kChannel, kLayer, 7);
     EXPECT_EQ(box(2, 4), 7);
-    EXPECT_EQ(New_ProgramModule::PRG_LAY[kChannel][kLayer][604], 0);
+    EXPECT_EQ(parameterState().PRG_LAY[kChannel][kLayer][604], 0);
     EXPECT_TRUE(page.calls.empty());
     EXPECT_EQ(nrpn().size(), 1u);
 }
@@ -188,7 +189,7 @@ TEST_F(DspDispatchTest, GonotUpdatesEverythingButSendsNothing) {
     Alg_Fun_Module::LAY_Mod_Parameter(0, 13, kChannel, kLayer, -4);
     Alg_Fun_Module::LAY_Mod_Parameter(0, 14, kChannel, kLayer, 70);
     EXPECT_EQ(box(0, 13), -4);
-    EXPECT_EQ(New_ProgramModule::PRG_LAY[kChannel][kLayer][413], -4);
+    EXPECT_EQ(parameterState().PRG_LAY[kChannel][kLayer][413], -4);
     EXPECT_EQ(Alg_Fun_Module::AlgCnt.Caption[0], "SINE");
     EXPECT_TRUE(sent.messages.empty());
 }
@@ -236,8 +237,8 @@ TEST_F(DspDispatchTest, ChoosingAFunctionAppliesSendsRedrawsAndAsksAgainInOrder)
     EXPECT_EQ(box(0, 14), 70);
     EXPECT_EQ(Alg_Fun_Module::AlgCnt.Caption, (std::array<std::string, 4>{"SINE", "NONE", "GAIN", "NONE"}));
     // The tables describe the functions the blocks hold, not the last id the menu probed.
-    EXPECT_EQ(Alg_Fun_Module::DSPType[0][0], "Sin Pch");
-    EXPECT_EQ(Alg_Fun_Module::DSPCnt[2][2], "36");
+    EXPECT_EQ(parameterState().DSPType[0][0], "Sin Pch");
+    EXPECT_EQ(parameterState().DSPCnt[2][2], "36");
     EXPECT_EQ(page.calls, (std::vector<std::string>{"nodump on", "diagram", "window diagram",
                                                     "panel " + std::to_string(kChannel) + "," + std::to_string(kLayer),
                                                     "nodump off"}));

@@ -8,16 +8,12 @@
 #include <tuple>
 
 #include "midi/protocol/request_transaction.h"
+#include "params/parameter_state.h"
 #include "platform/dialogs.h"
 #include "support/effect_editing_fixture.h"
 
 namespace effect_editing_test {
 namespace {
-
-using New_FXModule::MOD_BoxFXID;
-using New_FXModule::MOD_BoxNum;
-using New_FXModule::MOD_ParPerBox;
-using New_FXModule::STS_FXM;
 
 std::vector<std::pair<std::string, int>> entries(const std::vector<platform::MenuItem>& menu) {
     std::vector<std::pair<std::string, int>> out;
@@ -47,10 +43,13 @@ TEST_F(ModulationEditingTest, ChoosingABoxRetargetsTheRowAndSendsIt) {
     EXPECT_EQ(entries(dialogs.menus[0]), (std::vector<std::pair<std::string, int>>{
                                              {"NONE", -1}, {"Box 1:  Name0", 0}, {"Box 2:  Name1", 1},
                                              {"Box 3:  Name2", 2}, {"Box 4:  Name3", 3}}));
-    EXPECT_EQ((std::array{MOD_BoxNum[0], MOD_BoxFXID[0], MOD_ParPerBox[0]}), (std::array{2, 12, 0}));
+    EXPECT_EQ((std::array{parameterState().MOD_BoxNum[0], parameterState().MOD_BoxFXID[0],
+                          parameterState().MOD_ParPerBox[0]}),
+              (std::array{2, 12, 0}));
     EXPECT_EQ(std::tie(cell(20).Min, cell(20).Max), std::make_tuple(0, 11));
     // Parameter 0 of algorithm 12: adjust and depth reset to the minima of its ranges.
-    EXPECT_EQ((std::array{STS_FXM[0], STS_FXM[20], STS_FXM[40], STS_FXM[60], STS_FXM[80]}),
+    EXPECT_EQ((std::array{parameterState().STS_FXM[0], parameterState().STS_FXM[20], parameterState().STS_FXM[40],
+                          parameterState().STS_FXM[60], parameterState().STS_FXM[80]}),
               (std::array{2, 0, -20, 4, -64}));
     EXPECT_EQ(rowBytes(0), (std::vector<int>{0, 2, 0, 0, 255, 236, 0, 4, 255, 192}));
     // The Box goes out counted from 1.
@@ -63,7 +62,8 @@ TEST_F(ModulationEditingTest, ChoosingABoxRetargetsTheRowAndSendsIt) {
 TEST_F(ModulationEditingTest, NoneKeepsTheRowEmptyThroughARoundTrip) {
     cell(0).PutValue(0, 0, -1);
 
-    EXPECT_EQ((std::array{MOD_BoxNum[0], MOD_BoxFXID[0], chain().ModExists[0]}), (std::array{-1, 0, -1}));
+    EXPECT_EQ((std::array{parameterState().MOD_BoxNum[0], parameterState().MOD_BoxFXID[0], chain().ModExists[0]}),
+              (std::array{-1, 0, -1}));
     EXPECT_EQ(rowBytes(0)[0], 255);
     EXPECT_EQ(rowBytes(0)[1], 255);
     // Only the Box goes out, as 0; no adjust or depth is reset.
@@ -74,10 +74,10 @@ TEST_F(ModulationEditingTest, NoneKeepsTheRowEmptyThroughARoundTrip) {
     // The base block read back (as a save or the instrument's echo would) still has no box in row 0,
     // and a box chosen later reads back as that box.
     ASSERT_TRUE(chain().SetChain(baseSegment(ByteBuffer(chain().DAT_C)), kAux2));
-    EXPECT_EQ(MOD_BoxNum[0], -1);
+    EXPECT_EQ(parameterState().MOD_BoxNum[0], -1);
     cell(0).PutValue(0, 0, 0);
     ASSERT_TRUE(chain().SetChain(baseSegment(ByteBuffer(chain().DAT_C)), kAux2));
-    EXPECT_EQ((std::array{MOD_BoxNum[0], MOD_BoxFXID[0]}), (std::array{0, 10}));
+    EXPECT_EQ((std::array{parameterState().MOD_BoxNum[0], parameterState().MOD_BoxFXID[0]}), (std::array{0, 10}));
 }
 
 TEST_F(ModulationEditingTest, ChoosingAParameterResetsAdjustAndDepth) {
@@ -92,7 +92,9 @@ TEST_F(ModulationEditingTest, ChoosingAParameterResetsAdjustAndDepth) {
     EXPECT_EQ(entries(dialogs.menus[0])[0], (std::pair<std::string, int>{"Drive", 0}));
     EXPECT_EQ(entries(dialogs.menus[0])[5], (std::pair<std::string, int>{"Cutoff", 5}));
     EXPECT_EQ(entries(dialogs.menus[0])[11], (std::pair<std::string, int>{"", 11}));  // no record
-    EXPECT_EQ((std::array{STS_FXM[20], MOD_ParPerBox[0], STS_FXM[40], STS_FXM[80]}), (std::array{5, 5, -50, -100}));
+    EXPECT_EQ((std::array{parameterState().STS_FXM[20], parameterState().MOD_ParPerBox[0], parameterState().STS_FXM[40],
+                          parameterState().STS_FXM[80]}),
+              (std::array{5, 5, -50, -100}));
     EXPECT_EQ(std::tie(cell(40).Display_Type, cell(80).Display_Type), std::make_tuple(7, 9));
     EXPECT_EQ(sentNrpn(), (std::vector<SentNrpn>{aux2(3, 0, 1, 5), aux2(3, 0, 2, -50), aux2(3, 0, 4, -100)}));
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"mod 20", "mod 20 shown", "mod 40 shown", "mod 60 shown",
@@ -110,7 +112,9 @@ TEST_F(ModulationEditingTest, RowWithoutBoxTakesNoOtherEdit) {
     New_FXModule::MOD_ChangeParamA(5);
     New_FXModule::MOD_ChangeParamD(5);
 
-    EXPECT_EQ((std::array{STS_FXM[25], STS_FXM[45], STS_FXM[65], STS_FXM[85]}), (std::array{0, 0, 0, 0}));
+    EXPECT_EQ((std::array{parameterState().STS_FXM[25], parameterState().STS_FXM[45], parameterState().STS_FXM[65],
+                          parameterState().STS_FXM[85]}),
+              (std::array{0, 0, 0, 0}));
     EXPECT_EQ(rowBytes(5), bytes);
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_TRUE(windows.calls.empty());
@@ -135,7 +139,8 @@ TEST_F(ModulationEditingTest, DismissedMenuChangesNothing) {
         c.CEXE_Show_Menu(0, 0, c.xIndex, c.mValue, 0, 0);
     }
     EXPECT_EQ(dialogs.menus.size(), 3U);
-    EXPECT_EQ((std::array{STS_FXM[0], STS_FXM[20], STS_FXM[60]}), (std::array{1, 2, 4}));
+    EXPECT_EQ((std::array{parameterState().STS_FXM[0], parameterState().STS_FXM[20], parameterState().STS_FXM[60]}),
+              (std::array{1, 2, 4}));
     EXPECT_EQ(rowBytes(0), bytes);
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_TRUE(windows.calls.empty());
@@ -180,7 +185,9 @@ TEST_F(ModulationEditingTest, ChainBaseIsAskedForAgainAndTheWaitEnds) {
 TEST_F(ModulationEditingTest, ClosedModulationWindowStillResetsTheRow) {
     EffectViews::setModulationWindow(nullptr);
     New_FXModule::MOD_ChangeBox(0, 2);
-    EXPECT_EQ((std::array{MOD_BoxNum[0], STS_FXM[20], STS_FXM[40], STS_FXM[80]}), (std::array{2, 0, -20, -64}));
+    EXPECT_EQ((std::array{parameterState().MOD_BoxNum[0], parameterState().STS_FXM[20], parameterState().STS_FXM[40],
+                          parameterState().STS_FXM[80]}),
+              (std::array{2, 0, -20, -64}));
     EXPECT_TRUE(windows.calls.empty());
 }
 

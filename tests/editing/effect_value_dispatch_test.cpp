@@ -9,13 +9,12 @@
 #include <tuple>
 
 #include "params/effects/fx_modulation_menu.h"
+#include "params/parameter_state.h"
 #include "support/effect_editing_fixture.h"
 
 namespace effect_editing_test {
 namespace {
 
-using New_FXModule::STS_FXF;
-using New_FXModule::STS_FXM;
 using New_FXModule::STS_FXR;
 
 class ValueDispatchTest : public EffectEditingTest {
@@ -97,7 +96,7 @@ TEST_F(ValueDispatchTest, PanelEditWritesItsBaseBlockByteAndSendsIt) {
     for (const auto& [index, position, address, repaint] : cases) {
         forgetRecorded();
         panel(index).PutValue(0, 0, 2);
-        EXPECT_EQ(STS_FXF[static_cast<std::size_t>(index)], 2) << index;
+        EXPECT_EQ(parameterState().STS_FXF[static_cast<std::size_t>(index)], 2) << index;
         EXPECT_EQ(chain().DAT_C.u8(static_cast<std::size_t>(position)), 2) << index;
         EXPECT_EQ(sentNrpn(), std::vector<SentNrpn>{aux2(address[0], address[1], address[2], 2)}) << index;
         EXPECT_EQ(windows.calls, std::vector<std::string>{repaint}) << index;
@@ -130,7 +129,8 @@ TEST_F(ValueDispatchTest, PanelMenusAreTheMenusOfTheirLayerParameters) {
     mode.CEXE_Show_Menu(0, 0, mode.xIndex, mode.mValue, 0, 0);
 
     EXPECT_EQ(asked, (std::vector<std::array<int, 4>>{{0, 113, 0, 998}, {kLayer, 99, 0, 59}, {kLayer, 92, 0, 2}}));
-    EXPECT_EQ((std::array{STS_FXF[113], STS_FXF[16], STS_FXF[29]}), (std::array{7, 7, 0}));
+    EXPECT_EQ((std::array{parameterState().STS_FXF[113], parameterState().STS_FXF[16], parameterState().STS_FXF[29]}),
+              (std::array{7, 7, 0}));
     EXPECT_EQ((std::array{chain().DAT_C.u8(40), chain().DAT_C.u8(16), chain().DAT_C.u8(29)}),
               (std::array<std::uint8_t, 3>{7, 7, 0}));
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"fun 113", "lfo 16"}));
@@ -155,7 +155,7 @@ TEST_F(ValueDispatchTest, ModulationSourceAndAmountMenus) {
     source.CEXE_Show_Menu(0, 0, source.xIndex, source.mValue, 0, 0);
     ASSERT_EQ(dialogs.menus.size(), 1U);
     EXPECT_EQ(dialogs.menus[0].size(), FX_Fun_Module::modulationSourceMenu().size());  // the source menu
-    EXPECT_EQ(STS_FXM[62], 17);
+    EXPECT_EQ(parameterState().STS_FXM[62], 17);
     EXPECT_EQ(sentNrpn(), std::vector<SentNrpn>{aux2(3, 2, 3, 17)});
 
     // Adjust and Depth open no menu; they only repaint.
@@ -176,7 +176,7 @@ TEST_F(ValueDispatchTest, AdjustAndDepthEditsGoToTheirFields) {
     cell(44).PutValue(0, 0, -4);
     cell(84).PutValue(0, 0, 25);
 
-    EXPECT_EQ((std::array{STS_FXM[44], STS_FXM[84]}), (std::array{-4, 25}));
+    EXPECT_EQ((std::array{parameterState().STS_FXM[44], parameterState().STS_FXM[84]}), (std::array{-4, 25}));
     EXPECT_EQ(rowBytes(4), (std::vector<int>{0, 1, 0, 0, 255, 252, 0, 0, 0, 25}));
     EXPECT_EQ(sentNrpn(), (std::vector<SentNrpn>{aux2(3, 4, 2, -4), aux2(3, 4, 4, 25)}));
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"mod 44", "mod 84"}));

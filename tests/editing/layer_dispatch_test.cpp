@@ -15,6 +15,7 @@
 #include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
+#include "params/parameter_state.h"
 #include "params/tables/program_value_arrays.h"
 #include "platform/timer.h"
 #include "support/sent_midi.h"
@@ -65,7 +66,7 @@ protected:
         Model_Module::reset();
         NRPN_Module::resetEncoder();
         NRPN_Module::resetLayerAddresses();
-        New_ProgramModule::resetProgramValueArrays();
+        resetParameterState();
         Program_Banks_Module::MakeEditPrograms();
         Layer_Module::resetLayerDispatch();
         layer().MLbL = platform::ByteBuffer(LayerIntClass::kBlockSize);
@@ -84,7 +85,7 @@ protected:
     void TearDown() override {
         Layer_Module::resetLayerDispatch();
         Program_Banks_Module::resetEditPrograms();
-        New_ProgramModule::resetProgramValueArrays();
+        resetParameterState();
         NRPN_Module::resetLayerAddresses();
         NRPN_Module::resetEncoder();
         Model_Module::reset();
@@ -195,7 +196,7 @@ TEST_F(LayerDispatchTest, ClosedViewsAndOtherChannelsAreNotTouchedButStillSent) 
 }
 
 TEST_F(LayerDispatchTest, TimbreShiftRefreshesPitchCoarseFromTheEditorValues) {
-    New_ProgramModule::PRG_LAY[kChannel][kLayer][218] = -7;
+    parameterState().PRG_LAY[kChannel][kLayer][218] = -7;
     Layer_Module::LAY_Parameter(kChannel, kLayer, 7, 3);
     EXPECT_EQ(layer().DAT_L[7], 3);
     EXPECT_EQ(layer().DAT_L[218], -7);
@@ -205,7 +206,7 @@ TEST_F(LayerDispatchTest, TimbreShiftRefreshesPitchCoarseFromTheEditorValues) {
 TEST_F(LayerDispatchTest, OrganModeStoresSendsThroughTheOrganSenderAndShowsNothing) {
     openAll();
     Declaration_Module::QH7_MODE[kChannel] = true;
-    New_ProgramModule::PRG_LAY[kChannel][0][218] = 11;
+    parameterState().PRG_LAY[kChannel][0][218] = 11;
     Layer_Module::LAY_Parameter(kChannel, 0, 2, 5);
     Layer_Module::LAY_Parameter(kChannel, 0, 7, 2);
     Layer_Module::LAY_Parameter(kChannel, kLayer, 2, 5);

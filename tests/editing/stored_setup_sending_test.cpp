@@ -11,6 +11,7 @@
 #include "model/global_state.h"
 #include "model/setup_in_edit.h"
 #include "model/stored_setup_fixture.h"
+#include "params/parameter_state.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 #include "support/instrument_codec.h"
@@ -47,7 +48,7 @@ protected:
     }
     static void reset() {
         NRPN_Module::resetEncoder();
-        New_SetupModule::resetSetupControlTable();
+        resetParameterState();
         Model_Module::reset();
         Program_Banks_Module::resetSetupInEdit();
         Declaration_Module::reset();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "midi/transfer/nrpn_encoder.h"
+#include "params/parameter_state.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 
@@ -19,11 +20,11 @@ class SetupAddresses : public ::testing::Test {
 protected:
     void SetUp() override {
         NRPN_Module::resetEncoder();
-        New_SetupModule::resetSetupControlTable();
+        resetParameterState();
     }
     void TearDown() override {
         NRPN_Module::resetEncoder();
-        New_SetupModule::resetSetupControlTable();
+        resetParameterState();
     }
     std::vector<SentNrpn> sentNrpn() const { return test_support::readNrpn(sent.messages); }
     // A control at `parameter` with the address (s, i, p), as the setup tables leave it.

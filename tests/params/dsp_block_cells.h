@@ -6,6 +6,7 @@
 #include <string>
 
 #include "params/dsp/dsp_function_captions.h"
+#include "params/parameter_state.h"
 
 namespace test_support {
 
@@ -22,7 +23,8 @@ inline std::ostream& operator<<(std::ostream& out, const Cells& c) {
 inline Cells cellsOf(int block) {
     using namespace Alg_Fun_Module;
     const auto b = static_cast<std::size_t>(block);
-    return {DSPType[b][0], DSPType[b][1], DSPCnt[b][0], DSPCnt[b][1], DSPCnt[b][2], DSPMod[b][0]};
+    return {parameterState().DSPType[b][0], parameterState().DSPType[b][1], parameterState().DSPCnt[b][0],
+            parameterState().DSPCnt[b][1],  parameterState().DSPCnt[b][2],  parameterState().DSPMod[b][0]};
 }
 
 inline const Cells kMarked{"x", "x", "x", "x", "x", "x"};

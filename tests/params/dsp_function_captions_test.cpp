@@ -10,6 +10,7 @@
 
 #include "dsp_block_cells.h"
 #include "dsp_function_fixture.h"
+#include "params/parameter_state.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ using test_support::kMarked;
 void markAll() {
     for (int b = 0; b < kDspBlocks; ++b) {
         const auto i = static_cast<std::size_t>(b);
-        DSPType[i][0] = DSPType[i][1] = DSPCnt[i][0] = DSPCnt[i][1] = DSPCnt[i][2] = DSPMod[i][0] = "x";
+        parameterState().DSPType[i][0] = parameterState().DSPType[i][1] = parameterState().DSPCnt[i][0] =
+            parameterState().DSPCnt[i][1] = parameterState().DSPCnt[i][2] = parameterState().DSPMod[i][0] = "x";
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "dsp_block_cells.h"
 #include "model/algorithm_model.h"
+#include "params/parameter_state.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ const Cells kPadOnly{"", "", "", "", "18", ""};
 void markAll() {
     for (int b = 0; b < kDspBlocks; ++b) {
         const auto i = static_cast<std::size_t>(b);
-        DSPType[i][0] = DSPType[i][1] = DSPCnt[i][0] = DSPCnt[i][1] = DSPCnt[i][2] = DSPMod[i][0] = "x";
+        parameterState().DSPType[i][0] = parameterState().DSPType[i][1] = parameterState().DSPCnt[i][0] =
+            parameterState().DSPCnt[i][1] = parameterState().DSPCnt[i][2] = parameterState().DSPMod[i][0] = "x";
     }
 }
 
@@ -98,11 +100,11 @@ class DspFunctionCatalogueTest : public ::testing::Test {
 protected:
     DspFunctionCatalogueTest() {
         Alg_Fun_Module::reset();
-        resetDspFunctionCaptions();
+        resetParameterState();
         installDspFunctionCatalogue();
     }
     ~DspFunctionCatalogueTest() override {
-        resetDspFunctionCaptions();
+        resetParameterState();
         Alg_Fun_Module::reset();
     }
 };

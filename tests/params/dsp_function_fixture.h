@@ -6,6 +6,7 @@
 
 #include "model/algorithm_model.h"
 #include "params/dsp/dsp_function_captions.h"
+#include "params/parameter_state.h"
 
 namespace test_support {
 
@@ -51,11 +52,11 @@ inline std::optional<Alg_Fun_Module::FunctionEntry> sampleFunction(Alg_Fun_Modul
 struct DspFunctionFixture {
     DspFunctionFixture() {
         Alg_Fun_Module::reset();
-        Alg_Fun_Module::resetDspFunctionCaptions();
+        resetParameterState();
         Alg_Fun_Module::setFunctionCatalogue(sampleFunction);
     }
     ~DspFunctionFixture() {
-        Alg_Fun_Module::resetDspFunctionCaptions();
+        resetParameterState();
         Alg_Fun_Module::reset();
     }
     DspFunctionFixture(const DspFunctionFixture&) = delete;

@@ -14,6 +14,7 @@
 
 #include "model/algorithm_model.h"
 #include "params/dsp/dsp_function_catalogue.h"
+#include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
 #include "program_tables_fixture.h"
 
@@ -39,7 +40,7 @@ Range rangeOf(int block, int parameter) {
 }
 
 bool& inUse(int block, int parameter) {
-    return DSPCntOn[static_cast<std::size_t>(block)][static_cast<std::size_t>(parameter)];
+    return parameterState().DSPCntOn[static_cast<std::size_t>(block)][static_cast<std::size_t>(parameter)];
 }
 
 void fit(int block, int parameter) {
@@ -78,16 +79,14 @@ Range fittedRange(int block, int parameter) {
 class DspParameterRangesTest : public program_tables_test::ProgramTablesTest {
 protected:
     DspParameterRangesTest() {
-        New_ProgramModule::Initialize_STSLAY();
         Alg_Fun_Module::reset();
-        resetDspFunctionCaptions();
-        resetDspParameterRanges();
+        resetParameterState();
+        New_ProgramModule::Initialize_STSLAY();
         installDspFunctionCatalogue();
         markRanges();
     }
     ~DspParameterRangesTest() override {
-        resetDspParameterRanges();
-        resetDspFunctionCaptions();
+        resetParameterState();
         Alg_Fun_Module::reset();
     }
 };
@@ -120,7 +119,7 @@ TEST_F(DspParameterRangesTest, MainValueRangeByValueCode) {
         for (int block = 0; block < kDspBlocks; ++block) {
             markRanges();
             inUse(block, 0) = true;
-            DSPType[static_cast<std::size_t>(block)][1] = c.code;
+            parameterState().DSPType[static_cast<std::size_t>(block)][1] = c.code;
             EXPECT_EQ(fittedRange(block, 0), c.range) << "code '" << c.code << "' block " << block;
         }
     }
@@ -150,7 +149,7 @@ TEST_F(DspParameterRangesTest, ModulationRowsRangeByModulationCode) {
     for (const Case& c : cases) {
         for (int block = 0; block < kDspBlocks; ++block) {
             markRanges();
-            DSPMod[static_cast<std::size_t>(block)][0] = c.code;
+            parameterState().DSPMod[static_cast<std::size_t>(block)][0] = c.code;
             EXPECT_EQ(fittedRange(block, 2), c.keyTrack) << c.code << " block " << block;
             EXPECT_EQ(fittedRange(block, 3), c.velTrack) << c.code << " block " << block;
             for (const int parameter : {5, 7, 8}) {
@@ -191,7 +190,7 @@ TEST_F(DspParameterRangesTest, EachBlockKnowsOnlyItsOwnCodes) {
         for (int block = 0; block < kDspBlocks; ++block) {
             markRanges();
             const auto b = static_cast<std::size_t>(block);
-            (c.parameter == 0 ? DSPType[b][1] : DSPMod[b][0]) = c.code;
+            (c.parameter == 0 ? parameterState().DSPType[b][1] : parameterState().DSPMod[b][0]) = c.code;
             EXPECT_EQ(fittedRange(block, c.parameter), c.byBlock[b])
                 << "code '" << c.code << "' parameter " << c.parameter << " block " << block;
         }
@@ -215,14 +214,14 @@ TEST_F(DspParameterRangesTest, FinePadAndTuneHzRangeByTheirCodes) {
     };
     for (const Case& c : cases) {
         markRanges();
-        DSPCnt[0][static_cast<std::size_t>(c.cell)] = c.code;
+        parameterState().DSPCnt[0][static_cast<std::size_t>(c.cell)] = c.code;
         EXPECT_EQ(fittedRange(0, c.parameter), c.range) << c.parameter << " '" << c.code << "'";
     }
 }
 
 TEST_F(DspParameterRangesTest, SourceRowsAreAlwaysInUseAndUnkeyedRowsNever) {
     for (int block = 0; block < kDspBlocks; ++block) {
-        for (auto& flag : DSPCntOn[static_cast<std::size_t>(block)]) flag = true;
+        for (auto& flag : parameterState().DSPCntOn[static_cast<std::size_t>(block)]) flag = true;
         for (int parameter = 0; parameter < kBlockParameters; ++parameter) fit(block, parameter);
         for (const int parameter : {4, 6, 9}) {
             EXPECT_TRUE(inUse(block, parameter)) << block << " " << parameter;
@@ -305,18 +304,18 @@ TEST_F(DspParameterRangesTest, AnotherFunctionClearsTheFlagsItDoesNotUseAndKeeps
 }
 
 TEST_F(DspParameterRangesTest, BlocksAndParametersOutsideTheTablesChangeNothing) {
-    DSPType[0][1] = "frq";
+    parameterState().DSPType[0][1] = "frq";
     for (const auto& [block, parameter] : std::vector<std::pair<int, int>>{{-1, 0}, {4, 0}, {0, -1}, {0, 16}}) {
         Let_AlgModMinMax0(block, parameter);
         Let_AlgModMinMax3(block, parameter);
     }
     for (int block = 0; block < kDspBlocks; ++block) {
-        for (const bool flag : DSPCntOn[static_cast<std::size_t>(block)]) EXPECT_FALSE(flag);
+        for (const bool flag : parameterState().DSPCntOn[static_cast<std::size_t>(block)]) EXPECT_FALSE(flag);
         for (const int parameter : kParameters) EXPECT_EQ(rangeOf(block, parameter), kUntouched);
     }
 
     // Without the layer table the flags are still kept.
-    New_ProgramModule::resetLayerParameterTable();
+    for (auto& slot : parameterState().STSLAY) slot.reset();
     Let_AlgModMinMax0(0, 0);
     EXPECT_TRUE(inUse(0, 0));
 }

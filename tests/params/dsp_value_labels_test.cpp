@@ -13,6 +13,7 @@
 #include "dsp_function_fixture.h"
 #include "params/dsp/dsp_function_captions.h"
 #include "params/dsp/dsp_source_names.h"
+#include "params/parameter_state.h"
 
 namespace dsp_value_labels_test {
 namespace {
@@ -27,12 +28,12 @@ struct BlockCodes {
 
 void setBlock(int block, const BlockCodes& c) {
     const auto b = static_cast<std::size_t>(block);
-    DSPType[b][0] = c.label;
-    DSPType[b][1] = c.main;
-    DSPCnt[b][0] = c.fine;
-    DSPCnt[b][1] = c.hz;
-    DSPCnt[b][2] = c.pad;
-    DSPMod[b][0] = c.mod;
+    parameterState().DSPType[b][0] = c.label;
+    parameterState().DSPType[b][1] = c.main;
+    parameterState().DSPCnt[b][0] = c.fine;
+    parameterState().DSPCnt[b][1] = c.hz;
+    parameterState().DSPCnt[b][2] = c.pad;
+    parameterState().DSPMod[b][0] = c.mod;
 }
 
 struct Case {
@@ -203,15 +204,15 @@ TEST_F(DspValueLabelsTest, FunctionNameDependsOnTheBlockGrouping) {
 TEST_F(DspValueLabelsTest, NamingEveryFunctionLeavesTheBlockTablesAlone) {
     test_support::DspFunctionFixture::model(0, 0, 0, 0);
     ASSERT_EQ(LoadBlockFunction(0, 70), "SINE");
-    const auto type = DSPType;
-    const auto cnt = DSPCnt;
-    const auto mod = DSPMod;
+    const auto type = parameterState().DSPType;
+    const auto cnt = parameterState().DSPCnt;
+    const auto mod = parameterState().DSPMod;
 
     for (int id = 0; id <= 127; ++id) Let_AlgMod_Label(0, 14, id);
 
-    EXPECT_EQ(DSPType, type);
-    EXPECT_EQ(DSPCnt, cnt);
-    EXPECT_EQ(DSPMod, mod);
+    EXPECT_EQ(parameterState().DSPType, type);
+    EXPECT_EQ(parameterState().DSPCnt, cnt);
+    EXPECT_EQ(parameterState().DSPMod, mod);
     EXPECT_EQ(Let_AlgMod_Label(0, 0, 12), "12 ST");
     EXPECT_EQ(Let_AlgMod_Label(0, 10, 1), "6 dB");
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <tuple>
 
+#include "params/parameter_state.h"
 #include "support/effect_editing_fixture.h"
 #include "model/current_chain.h"
 #include "midi/protocol/receive_hooks.h"
@@ -15,27 +16,21 @@
 namespace effect_editing_test {
 namespace {
 
-using New_FXModule::MOD_BoxFXID;
-using New_FXModule::MOD_BoxNum;
-using New_FXModule::MOD_NOB;
-using New_FXModule::MOD_ParPerBox;
-using New_FXModule::STS_FXF;
-using New_FXModule::STS_FXM;
-
 class BaseApplicationTest : public EffectEditingTest {};
 
 // Everything APL_FXMOD writes, to compare two applications.
 auto modulationState() {
-    std::vector<int> state(STS_FXM.begin(), STS_FXM.end());
+    std::vector<int> state(parameterState().STS_FXM.begin(), parameterState().STS_FXM.end());
     for (int row = 0; row < 15; ++row) {
         const auto r = static_cast<std::size_t>(row);
-        state.insert(state.end(), {MOD_BoxNum[r], MOD_BoxFXID[r], MOD_ParPerBox[r]});
+        state.insert(state.end(), {parameterState().MOD_BoxNum[r], parameterState().MOD_BoxFXID[r],
+                                   parameterState().MOD_ParPerBox[r]});
         for (int column = 0; column < 5; ++column) {
             const StSVirPRGCont* c = New_FXModule::modulationControl(row + 20 * column);
             state.insert(state.end(), {c->Min, c->Max, c->Display_Type, c->Unit_type});
         }
     }
-    state.push_back(MOD_NOB);
+    state.push_back(parameterState().MOD_NOB);
     return state;
 }
 
@@ -47,20 +42,21 @@ TEST_F(BaseApplicationTest, AppliedChainFillsModulationRowsAndRanges) {
     setRow(block, 1, Row{-1, -1, 0, 9, 0});
     setRow(block, 14, {0, 1, 100, -2, -60});
     // A row without a box keeps what its Parameter, Adjust and Depth cells held.
-    STS_FXM[21] = 7;
-    STS_FXM[41] = 8;
+    parameterState().STS_FXM[21] = 7;
+    parameterState().STS_FXM[41] = 8;
 
     loadChain(block, {3, 4, 12, 6});  // the chain model runs APL_FXMOD
 
-    EXPECT_EQ(MOD_NOB, 3);
+    EXPECT_EQ(parameterState().MOD_NOB, 3);
     for (int row = 0; row < 15; ++row) {
         EXPECT_EQ(cell(row).Min, -1) << row;
         EXPECT_EQ(cell(row).Max, 3) << row;
     }
-    EXPECT_EQ(MOD_BoxNum[0], 2);
-    EXPECT_EQ(MOD_BoxFXID[0], 12);
-    EXPECT_EQ(MOD_ParPerBox[0], 5);
-    EXPECT_EQ((std::array{STS_FXM[0], STS_FXM[20], STS_FXM[40], STS_FXM[60], STS_FXM[80]}),
+    EXPECT_EQ(parameterState().MOD_BoxNum[0], 2);
+    EXPECT_EQ(parameterState().MOD_BoxFXID[0], 12);
+    EXPECT_EQ(parameterState().MOD_ParPerBox[0], 5);
+    EXPECT_EQ((std::array{parameterState().STS_FXM[0], parameterState().STS_FXM[20], parameterState().STS_FXM[40],
+                          parameterState().STS_FXM[60], parameterState().STS_FXM[80]}),
               (std::array{2, 5, -3, 17, 40}));
     EXPECT_EQ(std::tie(cell(20).Min, cell(20).Max), std::make_tuple(0, 11));
     EXPECT_EQ(std::tie(cell(40).Min, cell(40).Max, cell(40).Display_Type, cell(40).Unit_type),
@@ -68,12 +64,18 @@ TEST_F(BaseApplicationTest, AppliedChainFillsModulationRowsAndRanges) {
     EXPECT_EQ(std::tie(cell(80).Min, cell(80).Max, cell(80).Display_Type, cell(80).Unit_type),
               std::make_tuple(-100, 100, 9, 4));
 
-    EXPECT_EQ((std::array{MOD_BoxNum[1], MOD_BoxFXID[1], MOD_ParPerBox[1]}), (std::array{-1, 0, 7}));
-    EXPECT_EQ((std::array{STS_FXM[1], STS_FXM[21], STS_FXM[41], STS_FXM[61]}), (std::array{-1, 7, 8, 9}));
+    EXPECT_EQ((std::array{parameterState().MOD_BoxNum[1], parameterState().MOD_BoxFXID[1],
+                          parameterState().MOD_ParPerBox[1]}),
+              (std::array{-1, 0, 7}));
+    EXPECT_EQ((std::array{parameterState().STS_FXM[1], parameterState().STS_FXM[21], parameterState().STS_FXM[41],
+                          parameterState().STS_FXM[61]}),
+              (std::array{-1, 7, 8, 9}));
     EXPECT_EQ(std::tie(cell(21).Min, cell(21).Max, cell(41).Min, cell(41).Max), std::make_tuple(0, 2, 0, 2));
 
-    EXPECT_EQ((std::array{MOD_BoxNum[14], MOD_BoxFXID[14], STS_FXM[34], STS_FXM[54], STS_FXM[74], STS_FXM[94]}),
-              (std::array{0, 10, 1, 100, -2, -60}));
+    EXPECT_EQ(
+        (std::array{parameterState().MOD_BoxNum[14], parameterState().MOD_BoxFXID[14], parameterState().STS_FXM[34],
+                    parameterState().STS_FXM[54], parameterState().STS_FXM[74], parameterState().STS_FXM[94]}),
+        (std::array{0, 10, 1, 100, -2, -60}));
     EXPECT_EQ(std::tie(cell(94).Min, cell(94).Max), std::make_tuple(0, 63));
     EXPECT_TRUE(dialogs.messages.empty());
 
@@ -97,11 +99,14 @@ TEST_F(BaseApplicationTest, FunctionAndLfoAsrValuesAreTheUnsignedBytesOfTheirPos
         {115, 48}, {119, 49}, {123, 47}, {4, 4},   {8, 8},    {12, 12},  {15, 15},  {16, 16},  {20, 20},
         {23, 23},  {25, 25},  {28, 28},  {31, 31}, {33, 33}};
     for (const auto& [index, position] : copied) {
-        EXPECT_EQ(STS_FXF[static_cast<std::size_t>(index)], block.u8(static_cast<std::size_t>(position))) << index;
+        EXPECT_EQ(parameterState().STS_FXF[static_cast<std::size_t>(index)],
+                  block.u8(static_cast<std::size_t>(position)))
+            << index;
     }
-    EXPECT_EQ(STS_FXF[112], 200);
+    EXPECT_EQ(parameterState().STS_FXF[112], 200);
     // The bytes without a control are copied nowhere.
-    for (int index : {9, 10, 11, 17, 24, 26, 27, 32, 34}) EXPECT_EQ(STS_FXF[static_cast<std::size_t>(index)], 0) << index;
+    for (int index : {9, 10, 11, 17, 24, 26, 27, 32, 34})
+        EXPECT_EQ(parameterState().STS_FXF[static_cast<std::size_t>(index)], 0) << index;
 }
 
 TEST_F(BaseApplicationTest, BoxCountSetsTheBoxRange) {
@@ -114,7 +119,7 @@ TEST_F(BaseApplicationTest, BoxCountSetsTheBoxRange) {
         ByteBuffer block = chain().DAT_C;
         block.setU8(201, static_cast<std::uint8_t>(count));
         ASSERT_TRUE(New_FXModule::APL_FXMOD(block));
-        EXPECT_EQ(MOD_NOB, nob) << count;
+        EXPECT_EQ(parameterState().MOD_NOB, nob) << count;
         EXPECT_EQ(std::tie(cell(7).Min, cell(7).Max), std::make_tuple(-1, nob)) << count;
         EXPECT_EQ(dialogs.messages.size(), reported ? 1U : 0U) << count;
     }
@@ -130,11 +135,13 @@ TEST_F(BaseApplicationTest, ReceivedBaseOfTheChainInEditFillsTheModulationRows) 
 
     ReceiveHooks::replyReceivers().Receive_Edit_FX_Chain(baseSegment(block), kAux2);
 
-    EXPECT_EQ(MOD_NOB, 1);
-    EXPECT_EQ((std::array{MOD_BoxNum[0], STS_FXM[0], STS_FXM[20], STS_FXM[40]}), (std::array{1, 1, 5, -3}));
+    EXPECT_EQ(parameterState().MOD_NOB, 1);
+    EXPECT_EQ((std::array{parameterState().MOD_BoxNum[0], parameterState().STS_FXM[0], parameterState().STS_FXM[20],
+                          parameterState().STS_FXM[40]}),
+              (std::array{1, 1, 5, -3}));
     // A chain number outside the models is ignored.
     ReceiveHooks::replyReceivers().Receive_Edit_FX_Chain(baseSegment(baseBlock(4)), 501);
-    EXPECT_EQ(MOD_NOB, 1);
+    EXPECT_EQ(parameterState().MOD_NOB, 1);
 }
 
 TEST_F(BaseApplicationTest, RowNamingAMissingBoxIsShownWithoutTargetAndReported) {
@@ -144,17 +151,19 @@ TEST_F(BaseApplicationTest, RowNamingAMissingBoxIsShownWithoutTargetAndReported)
     setRow(block, 9, {200, 0, 0, 0, 0});
     loadChain(block, {3, 3});
 
-    EXPECT_EQ(MOD_BoxNum[0], 1);
-    EXPECT_EQ((std::array{MOD_BoxNum[3], MOD_BoxFXID[3], STS_FXM[3], STS_FXM[63]}), (std::array{-1, 0, -1, 6}));
-    EXPECT_EQ((std::array{MOD_BoxNum[9], STS_FXM[9]}), (std::array{-1, -1}));
+    EXPECT_EQ(parameterState().MOD_BoxNum[0], 1);
+    EXPECT_EQ((std::array{parameterState().MOD_BoxNum[3], parameterState().MOD_BoxFXID[3], parameterState().STS_FXM[3],
+                          parameterState().STS_FXM[63]}),
+              (std::array{-1, 0, -1, 6}));
+    EXPECT_EQ((std::array{parameterState().MOD_BoxNum[9], parameterState().STS_FXM[9]}), (std::array{-1, -1}));
     ASSERT_EQ(dialogs.messages.size(), 1U);
     EXPECT_EQ(dialogs.messages[0], New_FXModule::UnknownTargetBoxText("4, 10"));
 }
 
 TEST_F(BaseApplicationTest, ShortBlockIsRefusedAndChangesNothing) {
     loadChain(baseBlock(3), {2, 2, 2});
-    STS_FXF[112] = 11;
-    STS_FXF[4] = 12;
+    parameterState().STS_FXF[112] = 11;
+    parameterState().STS_FXF[4] = 12;
     const auto before = modulationState();
     ByteBuffer shortBlock = chain().DAT_C.mid(0, 201);
     shortBlock.setU8(36, 99);
@@ -164,8 +173,8 @@ TEST_F(BaseApplicationTest, ShortBlockIsRefusedAndChangesNothing) {
     EXPECT_FALSE(New_FXModule::APL_FXLFO(shortBlock));
     EXPECT_FALSE(New_FXModule::APL_FXMOD(shortBlock));
 
-    EXPECT_EQ(STS_FXF[112], 11);
-    EXPECT_EQ(STS_FXF[4], 12);
+    EXPECT_EQ(parameterState().STS_FXF[112], 11);
+    EXPECT_EQ(parameterState().STS_FXF[4], 12);
     EXPECT_EQ(modulationState(), before);
     EXPECT_EQ(dialogs.messages, std::vector<std::string>(3, kDamagedChainText));
 }

@@ -9,6 +9,7 @@
 #include "params/fx_definition_fixture.h"
 #include "params/effects/fx_definitions.h"
 #include "params/parameter_control_fixture.h"
+#include "params/parameter_state.h"
 #include "params/tables/setup_control_table.h"
 
 namespace effect_model_controls_test {
@@ -21,11 +22,13 @@ using K = StSVirPRGCont;
 class EffectModelControlsTest : public ParameterControlTest {
 protected:
     EffectModelControlsTest() {
-        resetEffectModelTables();
+        resetParameterState();
+        New_FXModule::resetRackValues();
         FX_Module::resetDefinitions();
     }
     ~EffectModelControlsTest() override {
-        resetEffectModelTables();
+        resetParameterState();
+        New_FXModule::resetRackValues();
         FX_Module::resetDefinitions();
     }
 };
@@ -94,11 +97,11 @@ TEST_F(EffectModelControlsTest, SetupStartUpBuildsTheEffectTablesAndARebuildLeav
     ASSERT_NE(panelControl(123), nullptr);
     ASSERT_NE(modulationControl(100), nullptr);
 
-    const Control held = STSFXM[modulationCell(3, 0)];
+    const Control held = parameterState().STSFXM[modulationCell(3, 0)];
     Initialize_STSFX();
-    EXPECT_NE(STSFXM[modulationCell(3, 0)], held);
+    EXPECT_NE(parameterState().STSFXM[modulationCell(3, 0)], held);
     EXPECT_EQ(held->caption, "4.");
-    New_SetupModule::resetSetupControlTable();
+    resetParameterState();
 }
 
 // ---- function, LFO and ASR panels
@@ -303,7 +306,7 @@ TEST_F(EffectModelControlsTest, ModulationValuesAreTextedByColumnAndTheRowsEffec
     using fx_fixture::record;
     FX_Module::installDefinitions({}, block(12, {record("Wet", {0, 100, 1, 1}), record("Feedback", {0, 99})}));
     buildModulationControls();
-    MOD_BoxFXID[6] = 12;
+    parameterState().MOD_BoxFXID[6] = 12;
 
     K& box = *modulationControl(modulationCell(6, 0));
     box.SetValue(0, 0, -1);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "program_tables_fixture.h"
+#include "params/parameter_state.h"
 
 namespace program_tables_test {
 namespace {
@@ -206,12 +207,12 @@ TEST_F(LayerParameterTableTest, LayerBoundsStartFromTheRowRanges) {
     for (int channel = 0; channel < 16; ++channel) {
         for (int layer = 0; layer <= 32; ++layer) {
             SCOPED_TRACE(std::to_string(channel) + "/" + std::to_string(layer));
-            EXPECT_EQ(PRG_LAY_MIN_2[channel][layer], -128);
-            EXPECT_EQ(PRG_LAY_MAX_2[channel][layer], 127);
-            EXPECT_EQ(PRG_LAY_MIN_218[channel][layer], layerControl(218)->Min);
-            EXPECT_EQ(PRG_LAY_MAX_218[channel][layer], layerControl(218)->Max);
-            EXPECT_EQ(PRG_LAY_MAX_278[channel][layer], layerControl(278)->Max);
-            EXPECT_EQ(PRG_LAY_MAX_279[channel][layer], layerControl(279)->Max);
+            EXPECT_EQ(parameterState().PRG_LAY_MIN_2[channel][layer], -128);
+            EXPECT_EQ(parameterState().PRG_LAY_MAX_2[channel][layer], 127);
+            EXPECT_EQ(parameterState().PRG_LAY_MIN_218[channel][layer], layerControl(218)->Min);
+            EXPECT_EQ(parameterState().PRG_LAY_MAX_218[channel][layer], layerControl(218)->Max);
+            EXPECT_EQ(parameterState().PRG_LAY_MAX_278[channel][layer], layerControl(278)->Max);
+            EXPECT_EQ(parameterState().PRG_LAY_MAX_279[channel][layer], layerControl(279)->Max);
         }
     }
 }
@@ -222,7 +223,7 @@ TEST_F(LayerParameterTableTest, XPoseKeepsItsRangeBeforeAnyTimbreShiftIsStored) 
     ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
     EditLog page;
     ParameterDomains::setDomainPage(ParameterDomains::kLayer, &page);
-    New_ProgramModule::PRG_LAY[3][32][2] = -100;
+    parameterState().PRG_LAY[3][32][2] = -100;
 
     StSVirPRGCont& xpose = *layerControl(2);
     xpose.ImageX(3, 32);
@@ -238,8 +239,8 @@ TEST_F(LayerParameterTableTest, XPoseKeepsItsRangeBeforeAnyTimbreShiftIsStored) 
 
 TEST_F(LayerParameterTableTest, EveryChannelStartsInTheStandardLayout) {
     for (int channel = 0; channel < 16; ++channel) {
-        EXPECT_TRUE(New_ProgramModule::Initialize_STSLAY_STD_OK[channel]);
-        EXPECT_FALSE(New_ProgramModule::Initialize_STSLAY_QH7_OK[channel]);
+        EXPECT_TRUE(parameterState().Initialize_STSLAY_STD_OK[channel]);
+        EXPECT_FALSE(parameterState().Initialize_STSLAY_QH7_OK[channel]);
     }
 }
 

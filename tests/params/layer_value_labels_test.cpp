@@ -16,6 +16,7 @@
 #include "model/object_store.h"
 #include "model/program_banks.h"
 #include "params/labels/control_source_lists.h"
+#include "params/parameter_state.h"
 #include "params/tables/program_value_arrays.h"
 #include "params/labels/scale_labels.h"
 #include "params/labels/value_lists.h"
@@ -30,7 +31,7 @@ class LayerValueLabelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Declaration_Module::reset();
-        New_ProgramModule::resetProgramValueArrays();
+        resetParameterState();
         Program_Banks_Module::MakeEditPrograms();
         store = std::make_unique<ZR5Class>();
         Declaration_Module::ZR5OBJ = store.get();
@@ -38,7 +39,7 @@ protected:
     void TearDown() override {
         Declaration_Module::reset();
         Program_Banks_Module::resetEditPrograms();
-        New_ProgramModule::resetProgramValueArrays();
+        resetParameterState();
     }
 
     // A 20-byte name field followed by a small body.
@@ -126,7 +127,7 @@ TEST_F(LayerValueLabelsTest, UnnamedNumbersAreDecimalOrEmptyForTheCells) {
 
 TEST_F(LayerValueLabelsTest, LayerSendsFollowTheirUnitSwitch) {
     constexpr int ch = 5, layer = 7;
-    auto& values = New_ProgramModule::PRG_LAY[ch][layer];
+    auto& values = parameterState().PRG_LAY[ch][layer];
     struct Case { int send, typeSwitch, value; const char* text; };
     const std::vector<Case> cases{
         {278, 1, 50, "50 %"}, {278, -2, 50, "50 %"}, {278, 0, 50, "-46 dB"}, {278, 0, 0, "OFF"},
@@ -149,7 +150,7 @@ TEST_F(LayerValueLabelsTest, CellSendsReadTheCurrentChannelsProgramInEdit) {
     auto& dat = Program_Banks_Module::ZR5EDIT[3]->LAY_X[2]->DAT_L;
     dat[290] = 1;
     dat[291] = 0;
-    New_ProgramModule::PRG_LAY[3][2][290] = 0;  // the editor's values are not what the cells read
+    parameterState().PRG_LAY[3][2][290] = 0;  // the editor's values are not what the cells read
     EXPECT_EQ(Layer_Module::Let_Layer_LabelX(2, 278, 50), "50 %");
     EXPECT_EQ(Layer_Module::Let_Layer_LabelX(2, 279, 50), "-46 dB");
     Declaration_Module::CUR_CHANNEL = 4;
@@ -222,7 +223,7 @@ TEST_F(LayerValueLabelsTest, ProgramLevelRowsShowTheirLayerTexts) {
 }
 
 TEST_F(LayerValueLabelsTest, ProgramSendsFollowTheirUnitSwitch) {
-    auto& common = New_ProgramModule::PRG_COM[6];
+    auto& common = parameterState().PRG_COM[6];
     struct Case { int send, typeSwitch, value; const char* text; };
     const std::vector<Case> cases{
         {86, 0, 0, "OFF"}, {86, 0, 1, "-95 dB"}, {86, 0, 96, "0 dB"}, {86, 0, 120, "24 dB"},

@@ -5,6 +5,7 @@
 #include "params/control/control_arithmetic.h"
 
 #include "parameter_control_fixture.h"
+#include "params/parameter_state.h"
 
 namespace parameter_control_test {
 namespace {
@@ -223,8 +224,8 @@ TEST_F(ParameterControlEditingTest, KeysStepTheActiveControlOrOpenThePicker) {
     EXPECT_TRUE(setupPage.calls.empty());
 
     control.EH_MouseMove(0, 2, 5, 5);
-    ASSERT_TRUE(New_ProgramModule::ACT_READY);
-    EXPECT_EQ(New_ProgramModule::STSACT, &control);
+    ASSERT_TRUE(parameterState().ACT_READY);
+    EXPECT_EQ(parameterState().STSACT, &control);
     for (const int key : {StSVirPRGCont::kKeyUp, StSVirPRGCont::kKeyRight, StSVirPRGCont::kKeyDown,
                           StSVirPRGCont::kKeyLeft, StSVirPRGCont::kKeyLeft, static_cast<int>('a')}) {
         EXPECT_TRUE(control.EH_KeyDown(0, 2, key));
@@ -238,7 +239,7 @@ TEST_F(ParameterControlEditingTest, KeysStepTheActiveControlOrOpenThePicker) {
     StSVirPRGCont hidden;
     hidden.Visible = false;
     hidden.EH_MouseMove(0, 0, 0, 0);
-    EXPECT_EQ(New_ProgramModule::STSACT, &control);
+    EXPECT_EQ(parameterState().STSACT, &control);
 }
 
 TEST_F(ParameterControlEditingTest, SteppingSkipsUnnamedValuesWithinTheRange) {

@@ -2,6 +2,7 @@
 // the visibility rule of the program-common portamento controls.
 
 #include "parameter_control_fixture.h"
+#include "params/parameter_state.h"
 
 namespace parameter_control_test {
 namespace {
@@ -111,7 +112,7 @@ TEST_F(ParameterControlValuesTest, InfoPageEntryOnlyRemembersTheValue) {
 }
 
 TEST_F(ParameterControlValuesTest, MonophonicAndPortamentoShowTheirDependentControls) {
-    auto& controls = New_ProgramModule::STSCOM;
+    auto& controls = parameterState().STSCOM;
     for (const int i : {38, 102, 103, 104, 105, 199}) {
         setUp(controls[static_cast<std::size_t>(i)], ParameterDomains::kProgramCommon, StSVirPRGCont::kLed, 60, 40,
               0, 1, "X", i);

@@ -6,17 +6,16 @@
 #include <string>
 
 #include "program_tables_fixture.h"
+#include "params/parameter_state.h"
 
 namespace program_tables_test {
 namespace {
-
-using New_ProgramModule::STSCOM;
 
 class ProgramCommonTableTest : public ProgramTablesTest {
 protected:
     ProgramCommonTableTest() { New_ProgramModule::Initialize_STSCOM_zr5(); }
 
-    static StSVirPRGCont& com(int element) { return STSCOM[static_cast<std::size_t>(element)]; }
+    static StSVirPRGCont& com(int element) { return parameterState().STSCOM[static_cast<std::size_t>(element)]; }
 };
 
 const std::set<int>& undefinedElements() {
@@ -154,21 +153,20 @@ TEST_F(ProgramCommonTableTest, NumberedSlidersNameTheirControllers) {
 }
 
 TEST_F(ProgramCommonTableTest, ActiveControlHoldsASpareDescriptor) {
-    using New_ProgramModule::STSACT;
-    ASSERT_NE(STSACT, nullptr);
-    EXPECT_EQ(STSACT, &New_ProgramModule::spareActiveControl());
-    EXPECT_EQ(STSACT->DomainType, 0);
-    for (const StSVirPRGCont& c : STSCOM) EXPECT_NE(STSACT, &c);
-    EXPECT_FALSE(New_ProgramModule::ACT_READY);
+    ASSERT_NE(parameterState().STSACT, nullptr);
+    EXPECT_EQ(parameterState().STSACT, &New_ProgramModule::spareActiveControl());
+    EXPECT_EQ(parameterState().STSACT->DomainType, 0);
+    for (const StSVirPRGCont& c : parameterState().STSCOM) EXPECT_NE(parameterState().STSACT, &c);
+    EXPECT_FALSE(parameterState().ACT_READY);
 }
 
 TEST_F(ProgramCommonTableTest, EveryChannelGetsSendBoundsAndAnEmptyInfoPageHolder) {
     std::set<const VP_Module::VPTClass*> holders;
     for (int channel = 0; channel < 16; ++channel) {
         SCOPED_TRACE(channel);
-        EXPECT_EQ(New_ProgramModule::PRG_COM_MAX_86[channel], 120);
-        EXPECT_EQ(New_ProgramModule::PRG_COM_MAX_87[channel], 120);
-        const auto& holder = VP_Module::INFOVP[channel];
+        EXPECT_EQ(parameterState().PRG_COM_MAX_86[channel], 120);
+        EXPECT_EQ(parameterState().PRG_COM_MAX_87[channel], 120);
+        const auto& holder = parameterState().INFOVP[channel];
         ASSERT_NE(holder, nullptr);
         ASSERT_TRUE(holder->Data_IP.has_value());
         EXPECT_TRUE(holder->Data_IP->empty());
@@ -235,7 +233,7 @@ TEST_F(ProgramCommonTableTest, GlobalsSwitchShowsTheGlobalRowsInPlaceOfTheLayerR
     New_ProgramModule::PRG_COM_SET(0, 100, 1);
     New_ProgramModule::PRG_COM_SET(0, 100, 0);
     expectGlobals(false);
-    EXPECT_EQ(New_ProgramModule::PRG_COM[0][100], 0);
+    EXPECT_EQ(parameterState().PRG_COM[0][100], 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/global_state.h"
+#include "params/parameter_state.h"
 #include "params/tables/descriptor_rows.h"
 #include "params/tables/info_page_holders.h"
 #include "params/tables/layer_parameter_table.h"
@@ -54,10 +55,7 @@ protected:
     static void resetAll() {
         ParameterDomains::reset();
         Declaration_Module::reset();
-        New_ProgramModule::resetProgramPageControls();
-        New_ProgramModule::resetLayerParameterTable();
-        New_ProgramModule::resetProgramValueArrays();
-        VP_Module::reset();
+        resetParameterState();
     }
 };
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "program_tables_fixture.h"
+#include "params/parameter_state.h"
 
 namespace program_tables_test {
 namespace {
@@ -29,42 +30,42 @@ TEST_F(ProgramValueArraysTest, TimbreShiftMovesTheXPoseAndCoarseBounds) {
     for (const ShiftCase& c : cases) {
         SCOPED_TRACE(c.what);
         Declaration_Module::QH7_MODE[2] = c.organ;
-        PRG_LAY[2][5][2] = 100;
+        parameterState().PRG_LAY[2][5][2] = 100;
         PRG_LAY_SET(2, 5, 218, c.coarse);
         PRG_LAY_SET(2, 5, 7, c.shift);
-        EXPECT_EQ(PRG_LAY[2][5][7], c.shift);
-        EXPECT_EQ(PRG_LAY[2][5][218], c.wantCoarse);
-        EXPECT_EQ(PRG_LAY_MIN_218[2][5], c.wantCoarseMin);
-        EXPECT_EQ(PRG_LAY_MAX_218[2][5], c.wantCoarseMax);
-        EXPECT_EQ(PRG_LAY_MIN_2[2][5], -128 - c.shift);
-        EXPECT_EQ(PRG_LAY_MAX_2[2][5], 127 - c.shift);
-        EXPECT_EQ(PRG_LAY[2][5][2], 100);  // XPose itself is not changed
-        EXPECT_EQ(PRG_LAY_MAX_2[2][6], 0);  // another layer is not touched
+        EXPECT_EQ(parameterState().PRG_LAY[2][5][7], c.shift);
+        EXPECT_EQ(parameterState().PRG_LAY[2][5][218], c.wantCoarse);
+        EXPECT_EQ(parameterState().PRG_LAY_MIN_218[2][5], c.wantCoarseMin);
+        EXPECT_EQ(parameterState().PRG_LAY_MAX_218[2][5], c.wantCoarseMax);
+        EXPECT_EQ(parameterState().PRG_LAY_MIN_2[2][5], -128 - c.shift);
+        EXPECT_EQ(parameterState().PRG_LAY_MAX_2[2][5], 127 - c.shift);
+        EXPECT_EQ(parameterState().PRG_LAY[2][5][2], 100);   // XPose itself is not changed
+        EXPECT_EQ(parameterState().PRG_LAY_MAX_2[2][6], 0);  // another layer is not touched
     }
 }
 
 TEST_F(ProgramValueArraysTest, SendTypesSetTheSendBounds) {
-    PRG_LAY_MAX_278[1][3] = 7;
+    parameterState().PRG_LAY_MAX_278[1][3] = 7;
     PRG_LAY_SET(1, 3, 290, 2);  // no such type: the bound stays
-    EXPECT_EQ(PRG_LAY_MAX_278[1][3], 7);
+    EXPECT_EQ(parameterState().PRG_LAY_MAX_278[1][3], 7);
     PRG_LAY_SET(1, 3, 290, 1);
-    EXPECT_EQ(PRG_LAY_MAX_278[1][3], 100);
+    EXPECT_EQ(parameterState().PRG_LAY_MAX_278[1][3], 100);
     PRG_LAY_SET(1, 3, 291, 0);
-    EXPECT_EQ(PRG_LAY_MAX_279[1][3], 120);
+    EXPECT_EQ(parameterState().PRG_LAY_MAX_279[1][3], 120);
 
     PRG_COM_SET(9, 176, 1);
     PRG_COM_SET(9, 177, 0);
-    EXPECT_EQ(PRG_COM_MAX_86[9], 100);
-    EXPECT_EQ(PRG_COM_MAX_87[9], 120);
+    EXPECT_EQ(parameterState().PRG_COM_MAX_86[9], 100);
+    EXPECT_EQ(parameterState().PRG_COM_MAX_87[9], 120);
     PRG_COM_SET(9, 176, 2);
-    EXPECT_EQ(PRG_COM_MAX_86[9], 100);
-    EXPECT_EQ(PRG_COM[9][176], 2);
+    EXPECT_EQ(parameterState().PRG_COM_MAX_86[9], 100);
+    EXPECT_EQ(parameterState().PRG_COM[9][176], 2);
 }
 
 TEST_F(ProgramValueArraysTest, LayerLevelIsCopiedToItsSecondView) {
     PRG_LAY_SET(0, 31, 76, -12);
-    EXPECT_EQ(PRG_LAY[0][31][76], -12);
-    EXPECT_EQ(PRG_LAY[0][31][302], -12);
+    EXPECT_EQ(parameterState().PRG_LAY[0][31][76], -12);
+    EXPECT_EQ(parameterState().PRG_LAY[0][31][302], -12);
 }
 
 TEST_F(ProgramValueArraysTest, IndicesOutsideTheArraysAreRefusedAndReadAsNothing) {
@@ -76,7 +77,7 @@ TEST_F(ProgramValueArraysTest, IndicesOutsideTheArraysAreRefusedAndReadAsNothing
 
     using ParameterDomains::ValueArray;
     const auto& arrays = programValueArrays();
-    PRG_LAY[15][32][1000] = 5;
+    parameterState().PRG_LAY[15][32][1000] = 5;
     EXPECT_EQ(arrays.read(ValueArray::PRG_LAY, 15, 32, 1000), 5);
     EXPECT_EQ(arrays.read(ValueArray::PRG_LAY, 15, 33, 0), std::nullopt);
     EXPECT_EQ(arrays.read(ValueArray::PRG_COM, 0, 201), std::nullopt);

@@ -10,6 +10,7 @@
 
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transfer/setup_addresses.h"
+#include "params/parameter_state.h"
 #include "params/setup_table_fixture.h"
 #include "params/tables/setup_zone_table.h"
 #include "support/sent_midi.h"
@@ -81,7 +82,7 @@ TEST_F(SetupControlTable, DescribedControlsCarryTheirIndexAndTheSetupDomain) {
 TEST_F(SetupControlTable, LayoutPassRunsOnceWhilePagesPlaceTheirRowsOnEveryOpening) {
     Initialize_STSSTP();
     Initialize_STSSTP_IF();
-    EXPECT_TRUE(Initialize_STSSTP_IF_OK);
+    EXPECT_TRUE(parameterState().Initialize_STSSTP_IF_OK);
     EXPECT_EQ(at(3).Left, 15);
     at(3).Left = 999;
     Initialize_STSSTP_IF();
@@ -97,7 +98,7 @@ TEST_F(SetupControlTable, RestartRenewsEveryControlAndLetsTheLayoutPassRunAgain)
     Initialize_STSSTP_IF();
     at(1038).Group = 99;
     Initialize_STSSTP();
-    EXPECT_FALSE(Initialize_STSSTP_IF_OK);
+    EXPECT_FALSE(parameterState().Initialize_STSSTP_IF_OK);
     EXPECT_EQ(at(1038).Group, 0);
     EXPECT_EQ(at(3).Left, 0);
     EXPECT_EQ(at(3).ImageQ, nullptr);

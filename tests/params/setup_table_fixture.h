@@ -3,14 +3,15 @@
 // recording page per domain) with the setup control table emptied before and after each test.
 
 #include "params/parameter_control_fixture.h"
+#include "params/parameter_state.h"
 #include "params/tables/setup_control_table.h"
 
 namespace setup_table_test {
 
 class SetupTableTest : public parameter_control_test::ParameterControlTest {
 protected:
-    SetupTableTest() { New_SetupModule::resetSetupControlTable(); }
-    ~SetupTableTest() override { New_SetupModule::resetSetupControlTable(); }
+    SetupTableTest() { resetParameterState(); }
+    ~SetupTableTest() override { resetParameterState(); }
 
     static StSVirPRGCont& at(int index) { return New_SetupModule::controlAt(index); }
 };

@@ -23,6 +23,7 @@
 #include "params/effects/effect_value_menus.h"
 #include "params/effects/effect_views.h"
 #include "params/effects/fx_definitions.h"
+#include "params/parameter_state.h"
 #include "platform/byte_buffer.h"
 #include "platform/timer.h"
 #include "support/parameter_control_globals.h"
@@ -169,7 +170,8 @@ protected:
 
     static void resetAll() {
         New_FXModule::RemoveEffectDispatch();
-        New_FXModule::resetEffectModelTables();
+        resetParameterState();
+        New_FXModule::resetRackValues();
         New_FXModule::resetModulationEditing();
         Declaration_Module::resetChainModels();
         EffectChainViews::resetViews();

@@ -8,6 +8,7 @@
 #include "model/global_state.h"
 #include "model/speech_module.h"
 #include "params/control/control_picture.h"
+#include "params/parameter_state.h"
 #include "params/tables/parameter_domains.h"
 #include "params/tables/program_page_controls.h"
 #include "platform/dialogs.h"
@@ -34,7 +35,7 @@ protected:
         Declaration_Module::reset();
         Win_Manage_Module::reset();
         Speech_Module::reset();
-        New_ProgramModule::resetProgramPageControls();
+        resetParameterState();
         ObjectModule::resetCurChain();
     }
 

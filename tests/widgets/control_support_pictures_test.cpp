@@ -12,6 +12,7 @@
 
 #include "widgets/control_support_pictures.h"
 #include "widgets/skin.h"
+#include "widgets/widget_state.h"
 
 namespace control_support_pictures_test {
 namespace {
@@ -20,8 +21,8 @@ namespace Vpm = Visual_Par_Module;
 
 class ControlSupportPicturesTest : public ::testing::Test {
 protected:
-    void SetUp() override { Vpm::reset(); }
-    void TearDown() override { Vpm::reset(); }
+    void SetUp() override { resetWidgetState(); }
+    void TearDown() override { resetWidgetState(); }
 };
 
 // Opaque and made of more than one colour: something is painted.
@@ -44,12 +45,12 @@ struct LedSetCase {
 
 std::vector<LedSetCase> ledSets() {
     return {
-        {"LedRd", &Vpm::LedRd, {"iLedR0", "iLedR1", "IledR2"}},
-        {"LedYe", &Vpm::LedYe, {"IledY0", "IledY1", "IledY2"}},
-        {"LedGr", &Vpm::LedGr, {"iLedG0", "iLedG1", "iLedG2"}},
-        {"LedPi", &Vpm::LedPi, {"iLedP0", "iLedP1", "iLedP2"}},
-        {"LedRdm", &Vpm::LedRdm, {"iLedRm0", "iLedRm1", "iLedRm2"}},
-        {"LedYem", &Vpm::LedYem, {"iLedYm0", "iLedYm1", "iLedYm2"}},
+        {"LedRd", &widgetState().LedRd, {"iLedR0", "iLedR1", "IledR2"}},
+        {"LedYe", &widgetState().LedYe, {"IledY0", "IledY1", "IledY2"}},
+        {"LedGr", &widgetState().LedGr, {"iLedG0", "iLedG1", "iLedG2"}},
+        {"LedPi", &widgetState().LedPi, {"iLedP0", "iLedP1", "iLedP2"}},
+        {"LedRdm", &widgetState().LedRdm, {"iLedRm0", "iLedRm1", "iLedRm2"}},
+        {"LedYem", &widgetState().LedYem, {"iLedYm0", "iLedYm1", "iLedYm2"}},
     };
 }
 
@@ -86,9 +87,10 @@ TEST_F(ControlSupportPicturesTest, StartUpFillsEveryLedSetWithTheSkinsOwnPicture
 
 TEST_F(ControlSupportPicturesTest, ValueFieldBackgroundIsTheTextureTwiceAcrossSixtyPixels) {
     Vpm::LoadAllControlSupport();
-    const QImage surface = Vpm::ContrLabSurf[0].convertToFormat(QImage::Format_ARGB32);
+    const QImage surface = widgetState().ContrLabSurf[0].convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(surface.size(), QSize(60, 14));
-    for (int kind = 1; kind < Vpm::kValueBackKinds; ++kind) EXPECT_TRUE(Vpm::ContrLabSurf[kind].isNull()) << kind;
+    for (int kind = 1; kind < Vpm::kValueBackKinds; ++kind)
+        EXPECT_TRUE(widgetState().ContrLabSurf[kind].isNull()) << kind;
 
     const QImage texture = Skin::picture("Backgrd1").convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < 14; ++y) {
@@ -102,27 +104,27 @@ TEST_F(ControlSupportPicturesTest, ValueFieldBackgroundIsTheTextureTwiceAcrossSi
 TEST_F(ControlSupportPicturesTest, OnlyKindZeroBuildsAValueFieldBackground) {
     for (const int kind : {1, -1, 10, 11, 99}) {
         Vpm::LoadValueBack(kind);
-        EXPECT_TRUE(Vpm::ContrLabSurf[0].isNull()) << kind;
+        EXPECT_TRUE(widgetState().ContrLabSurf[0].isNull()) << kind;
     }
     Vpm::LoadValueBack(0);
-    const qint64 made = Vpm::ContrLabSurf[0].cacheKey();
+    const qint64 made = widgetState().ContrLabSurf[0].cacheKey();
     for (const int kind : {1, -1, 10, 11, 99}) {
         Vpm::LoadValueBack(kind);
-        EXPECT_EQ(Vpm::ContrLabSurf[0].cacheKey(), made) << kind;
-        for (int cell = 1; cell < Vpm::kValueBackKinds; ++cell) EXPECT_TRUE(Vpm::ContrLabSurf[cell].isNull());
+        EXPECT_EQ(widgetState().ContrLabSurf[0].cacheKey(), made) << kind;
+        for (int cell = 1; cell < Vpm::kValueBackKinds; ++cell) EXPECT_TRUE(widgetState().ContrLabSurf[cell].isNull());
     }
     Vpm::LoadValueBack(0);  // kind 0 again replaces the picture
-    EXPECT_NE(Vpm::ContrLabSurf[0].cacheKey(), made);
+    EXPECT_NE(widgetState().ContrLabSurf[0].cacheKey(), made);
 }
 
 TEST_F(ControlSupportPicturesTest, LoadingLedsAgainReplacesEveryCell) {
     const QImage stranger(3, 3, QImage::Format_ARGB32);
-    Vpm::LedPi[2] = stranger;
-    Vpm::LedRdm[0] = stranger;
+    widgetState().LedPi[2] = stranger;
+    widgetState().LedRdm[0] = stranger;
     Vpm::LoadLEDs();
-    EXPECT_EQ(Vpm::LedPi[2].cacheKey(), Skin::picture("iLedP2").cacheKey());
-    EXPECT_EQ(Vpm::LedRdm[0].cacheKey(), Skin::picture("iLedRm0").cacheKey());
-    EXPECT_TRUE(Vpm::ContrLabSurf[0].isNull());  // LoadLEDs alone makes no background
+    EXPECT_EQ(widgetState().LedPi[2].cacheKey(), Skin::picture("iLedP2").cacheKey());
+    EXPECT_EQ(widgetState().LedRdm[0].cacheKey(), Skin::picture("iLedRm0").cacheKey());
+    EXPECT_TRUE(widgetState().ContrLabSurf[0].isNull());  // LoadLEDs alone makes no background
 }
 
 // What the bevel steps leave at each pixel: the grey of the row, then the dark edge, the light edge

@@ -10,6 +10,7 @@
 #include "widgets/parameter_widget.h"
 
 #include "parameter_widget_fixture.h"
+#include "params/parameter_state.h"
 
 namespace parameter_widget_test {
 namespace {
@@ -100,7 +101,7 @@ TEST_F(ParameterWidgetInputTest, KeysGoToTheHoveredControl) {
 
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&widget, &leave);
-    EXPECT_FALSE(New_ProgramModule::ACT_READY);
+    EXPECT_FALSE(parameterState().ACT_READY);
 }
 
 TEST_F(ParameterWidgetInputTest, FocusDrawsTheCyanFrame) {

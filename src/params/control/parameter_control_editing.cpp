@@ -7,6 +7,7 @@
 #include "model/speech_module.h"
 #include "params/control/control_arithmetic.h"
 #include "params/control/parameter_control.h"
+#include "params/parameter_state.h"
 #include "params/tables/parameter_domains.h"
 #include "params/tables/program_page_controls.h"
 
@@ -218,8 +219,8 @@ void StSVirPRGCont::releasePictureButton(int channel, int layer, int x, int y) {
 
 void StSVirPRGCont::EH_MouseMove(int /*channel*/, int /*layer*/, int /*x*/, int /*y*/) {
     if (!Visible) return;
-    New_ProgramModule::STSACT = this;
-    New_ProgramModule::ACT_READY = true;
+    parameterState().STSACT = this;
+    parameterState().ACT_READY = true;
 }
 
 bool StSVirPRGCont::EH_MouseWheel(int channel, int layer, int /*x*/, int /*y*/, int delta) {
@@ -230,7 +231,7 @@ bool StSVirPRGCont::EH_MouseWheel(int channel, int layer, int /*x*/, int /*y*/, 
 }
 
 bool StSVirPRGCont::EH_KeyDown(int channel, int layer, int keyCode) {
-    if (!New_ProgramModule::ACT_READY) return true;
+    if (!parameterState().ACT_READY) return true;
     switch (keyCode) {
         case kKeyEnter:
         case kKeyReturn: CEXE_PopCnt(channel, layer, xIndex, mValue); break;

@@ -8,6 +8,7 @@
 #include "params/effects/fx_definitions.h"
 #include "params/effects/fx_modulation_labels.h"
 #include "params/control/parameter_control.h"
+#include "params/parameter_state.h"
 #include "params/tables/parameter_domains.h"
 
 using namespace ParameterDomains;
@@ -40,7 +41,7 @@ std::optional<std::string> panelText(const StSVirPRGCont& c, int value) {
         case New_FXModule::kModulationGroup: {
             const int row = c.xIndex;
             const bool inRows = row >= 0 && row < New_FXModule::kModulationRowCells;
-            const int fxid = inRows ? New_FXModule::MOD_BoxFXID[static_cast<std::size_t>(row)] : 0;
+            const int fxid = inRows ? parameterState().MOD_BoxFXID[static_cast<std::size_t>(row)] : 0;
             return FX_Fun_Module::Let_FXMOD_VALUELAB(fxid, c.Param, c.Display_Type, c.Unit_type, value);
         }
         case New_FXModule::kFunctionGroup: return formatters().Let_Layer_Label(0, 0, c.xIndex, value);

@@ -4,11 +4,9 @@
 #include <cstddef>
 #include <utility>
 
-namespace Alg_Fun_Module {
+#include "params/parameter_state.h"
 
-std::array<std::array<std::string, 3>, kDspBlocks> DSPType;
-std::array<std::array<std::string, 4>, kDspBlocks> DSPCnt;
-std::array<std::array<std::string, 3>, kDspBlocks> DSPMod;
+namespace Alg_Fun_Module {
 
 namespace {
 
@@ -54,12 +52,12 @@ std::optional<FunctionEntry> findFunction(FunctionFamily family, int id) {
 
 void writeCells(int block, const StageCells& cells) {
     const auto b = static_cast<std::size_t>(block);
-    DSPType[b][0] = cells.label;
-    DSPType[b][1] = cells.valueCode;
-    DSPCnt[b][0] = cells.fine;
-    DSPCnt[b][1] = cells.hz;
-    DSPCnt[b][2] = cells.pad;
-    DSPMod[b][0] = cells.modCode;
+    parameterState().DSPType[b][0] = cells.label;
+    parameterState().DSPType[b][1] = cells.valueCode;
+    parameterState().DSPCnt[b][0] = cells.fine;
+    parameterState().DSPCnt[b][1] = cells.hz;
+    parameterState().DSPCnt[b][2] = cells.pad;
+    parameterState().DSPMod[b][0] = cells.modCode;
 }
 
 // Writes the cells of the blocks a described function covers and answers its caption.
@@ -117,7 +115,8 @@ std::string ALGFUN0_4(int block, int id) { return load(block, DescribeFunction(A
 
 void ALGTSETPAD(int block, int id) {
     if (AlgCnt.AlgTypeNo == 0) {
-        if (block >= 0 && block < kDspBlocks) DSPCnt[static_cast<std::size_t>(block)][2] = kStandardPad;
+        if (block >= 0 && block < kDspBlocks)
+            parameterState().DSPCnt[static_cast<std::size_t>(block)][2] = kStandardPad;
         return;
     }
     LoadBlockFunction(block, id);
@@ -129,13 +128,6 @@ void ALGTYPECONFIG(int id0, int id1, int id2, int id3) {
         const auto b = static_cast<std::size_t>(block);
         AlgCnt.Caption[b] = StageCount(AlgCnt.AlgTypeNo, block) ? LoadBlockFunction(block, ids[b]) : std::string();
     }
-}
-
-void resetDspFunctionCaptions() {
-    for (auto& row : DSPType) row.fill({});
-    for (auto& row : DSPCnt) row.fill({});
-    for (auto& row : DSPMod) row.fill({});
-    catalogue() = nullptr;
 }
 
 }  // namespace Alg_Fun_Module

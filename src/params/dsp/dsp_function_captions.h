@@ -24,11 +24,9 @@ namespace Alg_Fun_Module {
 
 constexpr int kDspBlocks = ObjectKinds::kDspBlocks;
 
-// DSP block tables, indexed by block 0..3 and cell. DSPType: 0 main parameter label, 1 main row
-// unit code. DSPCnt: 0 "Fine" row code, 1 row-13 code, 2 pad code. DSPMod: 0 modulation rows' code.
-extern std::array<std::array<std::string, 3>, kDspBlocks> DSPType;
-extern std::array<std::array<std::string, 4>, kDspBlocks> DSPCnt;
-extern std::array<std::array<std::string, 3>, kDspBlocks> DSPMod;
+// DSP block tables, members of parameterState() (params/parameter_state.h), indexed by block 0..3
+// and cell. DSPType: 0 main parameter label, 1 main row unit code. DSPCnt: 0 "Fine" row code, 1
+// row-13 code, 2 pad code. DSPMod: 0 modulation rows' code.
 
 // The pad code of a block that holds no function.
 inline const std::string kStandardPad = "18";
@@ -99,8 +97,5 @@ void ALGTSETPAD(int block, int id);
 // Sets AlgCnt.Caption from the function ids the four blocks hold, loading the tables of each block
 // where the grouping starts a function; the other blocks get the empty caption.
 void ALGTYPECONFIG(int id0, int id1, int id2, int id3);
-
-// Back to the start-up state: empty tables, no catalogue.
-void resetDspFunctionCaptions();
 
 }  // namespace Alg_Fun_Module

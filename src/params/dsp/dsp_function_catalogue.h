@@ -26,7 +26,7 @@ std::span<const CatalogueRow> FamilyRows(FunctionFamily family);
 std::optional<FunctionEntry> DspFunctionEntry(FunctionFamily family, int id);
 
 // Makes these tables the ones the caption and loading operations search. Start-up runs it once;
-// resetDspFunctionCaptions() takes them away again.
+// resetParameterState() takes them away again.
 void installDspFunctionCatalogue();
 
 }  // namespace Alg_Fun_Module

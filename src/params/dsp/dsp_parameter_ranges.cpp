@@ -3,11 +3,10 @@
 #include <cstddef>
 #include <string>
 
+#include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
 
 namespace Alg_Fun_Module {
-
-std::array<std::array<bool, kBlockParameters>, kDspBlocks> DSPCntOn{};
 
 namespace {
 
@@ -17,15 +16,15 @@ bool isSourceRow(int parameter) { return parameter == 4 || parameter == 6 || par
 // no code decides.
 const std::string* codeOf(std::size_t block, int parameter) {
     switch (parameter) {
-        case 0: return &DSPType[block][1];
-        case 1: return &DSPCnt[block][0];
+        case 0: return &parameterState().DSPType[block][1];
+        case 1: return &parameterState().DSPCnt[block][0];
         case 2:
         case 3:
         case 5:
         case 7:
-        case 8: return &DSPMod[block][0];
-        case 10: return &DSPCnt[block][2];
-        case 13: return &DSPCnt[block][1];
+        case 8: return &parameterState().DSPMod[block][0];
+        case 10: return &parameterState().DSPCnt[block][2];
+        case 13: return &parameterState().DSPCnt[block][1];
         default: return nullptr;
     }
 }
@@ -34,7 +33,7 @@ const std::string* codeOf(std::size_t block, int parameter) {
 void fitParameter(int controls, int block, int parameter) {
     if (block < 0 || block >= kDspBlocks || parameter < 0 || parameter >= kBlockParameters) return;
     const auto b = static_cast<std::size_t>(block);
-    bool& inUse = DSPCntOn[b][static_cast<std::size_t>(parameter)];
+    bool& inUse = parameterState().DSPCntOn[b][static_cast<std::size_t>(parameter)];
     inUse = false;
     if (isSourceRow(parameter)) {
         inUse = true;
@@ -56,9 +55,5 @@ void Let_AlgModMinMax0(int block, int parameter) { fitParameter(0, block, parame
 void Let_AlgModMinMax1(int block, int parameter) { fitParameter(1, block, parameter); }
 void Let_AlgModMinMax2(int block, int parameter) { fitParameter(2, block, parameter); }
 void Let_AlgModMinMax3(int block, int parameter) { fitParameter(3, block, parameter); }
-
-void resetDspParameterRanges() {
-    for (auto& row : DSPCntOn) row.fill(false);
-}
 
 }  // namespace Alg_Fun_Module

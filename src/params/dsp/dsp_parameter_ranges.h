@@ -18,10 +18,10 @@ namespace Alg_Fun_Module {
 
 constexpr int kBlockParameters = 16;
 
-// In-use flag of each block parameter, [block 0..3][parameter 0..15]; all false at start. True while
-// the function in the block uses the parameter; the source rows 4, 6 and 9 are always in use once
-// asked for. Written only by the range operations below.
-extern std::array<std::array<bool, kBlockParameters>, kDspBlocks> DSPCntOn;
+// DSPCntOn, a member of parameterState() (params/parameter_state.h): the in-use flag of each block
+// parameter, [block 0..3][parameter 0..15]; all false at start. True while the function in the block
+// uses the parameter; the source rows 4, 6 and 9 are always in use once asked for. Written only by
+// the range operations below.
 
 struct ParameterRange {
     int min = 0;
@@ -45,8 +45,5 @@ void Let_AlgModMinMax0(int block, int parameter);
 void Let_AlgModMinMax1(int block, int parameter);
 void Let_AlgModMinMax2(int block, int parameter);
 void Let_AlgModMinMax3(int block, int parameter);
-
-// Back to the start-up state: every flag false.
-void resetDspParameterRanges();
 
 }  // namespace Alg_Fun_Module

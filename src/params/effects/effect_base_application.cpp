@@ -9,6 +9,7 @@
 #include "model/effect_chain_model.h"
 #include "model/effect_chain_slots.h"
 #include "params/effects/effect_model_tables.h"
+#include "params/parameter_state.h"
 #include "platform/dialogs.h"
 
 using platform::ByteBuffer;
@@ -50,36 +51,36 @@ std::string rowList(const std::vector<int>& rows) {
 
 void applyRow(const FXChainClass& chain, int row, int boxes, std::vector<int>& unknownTargets) {
     const auto r = at(row);
-    setRange(modulationCell(row, 0), -1, MOD_NOB);
+    setRange(modulationCell(row, 0), -1, parameterState().MOD_NOB);
     int target = chain.ModExists[r];
     if (target >= boxes) {
         unknownTargets.push_back(row);
         target = -1;
     }
     if (target < 0) {
-        MOD_BoxNum[r] = -1;
-        MOD_BoxFXID[r] = 0;
+        parameterState().MOD_BoxNum[r] = -1;
+        parameterState().MOD_BoxFXID[r] = 0;
     } else {
-        MOD_BoxNum[r] = target;
-        MOD_BoxFXID[r] = chain.FXAlg[at(target)];
+        parameterState().MOD_BoxNum[r] = target;
+        parameterState().MOD_BoxFXID[r] = chain.FXAlg[at(target)];
     }
-    STS_FXM[at(modulationCell(row, 0))] = MOD_BoxNum[r];
+    parameterState().STS_FXM[at(modulationCell(row, 0))] = parameterState().MOD_BoxNum[r];
     if (target >= 0) {
         setRange(modulationCell(row, 1), 0, chain.NoOfBoxParam[at(target)] - 1);
-        STS_FXM[at(modulationCell(row, 1))] = chain.ModNo[r];
+        parameterState().STS_FXM[at(modulationCell(row, 1))] = chain.ModNo[r];
     }
-    MOD_ParPerBox[r] = STS_FXM[at(modulationCell(row, 1))];
+    parameterState().MOD_ParPerBox[r] = parameterState().STS_FXM[at(modulationCell(row, 1))];
     if (target >= 0) {
         if (StSVirPRGCont* adjust = modulationControl(modulationCell(row, 2))) {
-            adjust->MFX_SetParam(MOD_BoxFXID[r], MOD_ParPerBox[r]);
+            adjust->MFX_SetParam(parameterState().MOD_BoxFXID[r], parameterState().MOD_ParPerBox[r]);
         }
-        STS_FXM[at(modulationCell(row, 2))] = chain.ModAdj[r];
+        parameterState().STS_FXM[at(modulationCell(row, 2))] = chain.ModAdj[r];
         if (StSVirPRGCont* depth = modulationControl(modulationCell(row, 4))) {
-            depth->MFX_SetParamD(MOD_BoxFXID[r], MOD_ParPerBox[r]);
+            depth->MFX_SetParamD(parameterState().MOD_BoxFXID[r], parameterState().MOD_ParPerBox[r]);
         }
-        STS_FXM[at(modulationCell(row, 4))] = chain.ModDph[r];
+        parameterState().STS_FXM[at(modulationCell(row, 4))] = chain.ModDph[r];
     }
-    STS_FXM[at(modulationCell(row, 3))] = chain.ModSrc[r];
+    parameterState().STS_FXM[at(modulationCell(row, 3))] = chain.ModSrc[r];
 }
 
 }  // namespace
@@ -88,16 +89,16 @@ bool APL_FXFUN(const ByteBuffer& block) {
     if (!wholeBlock(block)) return false;
     for (int k = 0; k < kFunctions; ++k) {
         const std::size_t first = kFirstFunctionByte + at(kFunctionStride * k);
-        STS_FXF[at(kFirstInputA + k)] = block.u8(first + 1);
-        STS_FXF[at(kFirstInputB + k)] = block.u8(first + 2);
-        STS_FXF[at(kFirstFunction + k)] = block.u8(first);
+        parameterState().STS_FXF[at(kFirstInputA + k)] = block.u8(first + 1);
+        parameterState().STS_FXF[at(kFirstInputB + k)] = block.u8(first + 2);
+        parameterState().STS_FXF[at(kFirstFunction + k)] = block.u8(first);
     }
     return true;
 }
 
 bool APL_FXLFO(const ByteBuffer& block) {
     if (!wholeBlock(block)) return false;
-    for (int position : kLfoAsrPositions) STS_FXF[at(position)] = block.u8(at(position));
+    for (int position : kLfoAsrPositions) parameterState().STS_FXF[at(position)] = block.u8(at(position));
     return true;
 }
 
@@ -110,7 +111,7 @@ bool APL_FXMOD(const ByteBuffer& block) {
     const FXChainClass& chain = Declaration_Module::ZR5Chain(ObjectModule::Cur_Chain);
     const int counted = block.u8(kBoxCount);
     const int boxes = std::min(counted, FXChainClass::kBoxes);
-    MOD_NOB = boxes - 1;
+    parameterState().MOD_NOB = boxes - 1;
     std::vector<int> unknownTargets;
     for (int row = 0; row < kModulationRows; ++row) applyRow(chain, row, boxes, unknownTargets);
     if (counted > FXChainClass::kBoxes) {

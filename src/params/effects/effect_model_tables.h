@@ -44,22 +44,9 @@ constexpr int modulationCell(int row, int column) { return row + kModulationColu
 
 using Control = std::shared_ptr<StSVirPRGCont>;
 
-// ---- controls
-extern std::array<std::array<Control, kRackParameters>, kRackBoxes> STSFXR;  // (box, parameter index)
-extern std::array<Control, kPanelCells> STSFXF;        // function 112..123, LFO/ASR 4..8, 12..16, 20..33
-extern std::array<Control, kModulationCells> STSFXM;   // modulation rows, cell = row + 20 * column
-
-// ---- values beside the controls, same indexes
-extern std::array<int, kPanelCells> STS_FXF;
-extern std::array<int, kModulationCells> STS_FXM;
-
-// ---- per modulation row
-extern std::array<int, kModulationRowCells> MOD_BoxNum;     // target box of the row, -1 = none
-extern std::array<int, kModulationRowCells> MOD_BoxFXID;    // effect algorithm of that box, 0 = none
-extern std::array<int, kModulationRowCells> MOD_ParPerBox;  // parameter chosen in the row
-
-extern int MOD_NOB;    // highest box number the Box column's chooser offers
-extern int RecFX_ON;   // 1 while the effect transfer status window is shown, else 0
+// The controls (STSFXR, STSFXF: function 112..123, LFO/ASR 4..8, 12..16, 20..33; STSFXM), the values
+// beside them (STS_FXF, STS_FXM), the per-row tables (MOD_BoxNum, MOD_BoxFXID, MOD_ParPerBox), MOD_NOB
+// and RecFX_ON are members of parameterState() (params/parameter_state.h).
 
 // The start-up build: the rack controls of boxes 0..15, then InitializeSTSFXF. A second run replaces
 // every control with a fresh one.
@@ -74,8 +61,5 @@ void buildModulationControls();      // the second half
 StSVirPRGCont* rackControl(int box, int index);
 StSVirPRGCont* panelControl(int index);
 StSVirPRGCont* modulationControl(int cell);
-
-// Back to the start-up state: every control cell empty, every value 0 (the rack values included).
-void resetEffectModelTables();
 
 }  // namespace New_FXModule

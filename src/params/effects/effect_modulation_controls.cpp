@@ -8,6 +8,7 @@
 #include <string>
 
 #include "params/effects/effect_model_tables.h"
+#include "params/parameter_state.h"
 #include "params/tables/parameter_domains.h"
 
 namespace New_FXModule {
@@ -45,12 +46,14 @@ constexpr int kRowTops[kModulationRows] = {22, 45, 68, 91, 114, 141, 164, 187, 2
 // The Box column names the row ("1." to "15."); the other columns have no caption.
 std::string captionOf(int column, int row) { return column == 0 ? std::to_string(row + 1) + "." : std::string(); }
 
-StSVirPRGCont& cell(int row, int column) { return *STSFXM[static_cast<std::size_t>(modulationCell(row, column))]; }
+StSVirPRGCont& cell(int row, int column) {
+    return *parameterState().STSFXM[static_cast<std::size_t>(modulationCell(row, column))];
+}
 
 }  // namespace
 
 void buildModulationControls() {
-    for (auto& control : STSFXM) control = std::make_shared<K>();
+    for (auto& control : parameterState().STSFXM) control = std::make_shared<K>();
     for (int column = 0; column < kModulationColumns; ++column) {
         const ModulationColumn& c = kColumns[column];
         for (int row = 0; row < kModulationRows; ++row) {

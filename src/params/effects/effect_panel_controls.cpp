@@ -9,6 +9,7 @@
 #include <string>
 
 #include "params/effects/effect_model_tables.h"
+#include "params/parameter_state.h"
 #include "params/tables/parameter_domains.h"
 
 namespace New_FXModule {
@@ -90,10 +91,11 @@ constexpr int kLfoAsrLast = 33;
 constexpr int kFunctionFirst = 112;
 constexpr int kFunctionLast = 123;
 
-StSVirPRGCont& cell(int index) { return *STSFXF[static_cast<std::size_t>(index)]; }
+StSVirPRGCont& cell(int index) { return *parameterState().STSFXF[static_cast<std::size_t>(index)]; }
 
 void createControls(int first, int last) {
-    for (int index = first; index <= last; ++index) STSFXF[static_cast<std::size_t>(index)] = std::make_shared<K>();
+    for (int index = first; index <= last; ++index)
+        parameterState().STSFXF[static_cast<std::size_t>(index)] = std::make_shared<K>();
 }
 
 // Bounds of every control of the panel, then every descriptor, then every appearance: each step

@@ -25,9 +25,7 @@ public:
 
 inline constexpr int kHolders = ObjectKinds::kChannels;  // one per MIDI channel
 
-extern std::array<std::unique_ptr<VPTClass>, kHolders> INFOVP;  // empty until the table builder runs
-
-// Back to the start-up state: no holders.
-void reset();
+// The holders (INFOVP, empty until the table builder runs) are members of parameterState()
+// (params/parameter_state.h).
 
 }  // namespace VP_Module

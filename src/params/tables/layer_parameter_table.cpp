@@ -4,13 +4,10 @@
 #include <string>
 
 #include "codec/object_kinds.h"
+#include "params/parameter_state.h"
 #include "params/tables/parameter_domains.h"
 
 namespace New_ProgramModule {
-
-std::array<std::unique_ptr<StSVirPRGCont>, kLayerControlSlots> STSLAY;
-std::array<bool, kChannels> Initialize_STSLAY_STD_OK{};
-std::array<bool, kChannels> Initialize_STSLAY_QH7_OK{};
 
 namespace {
 
@@ -89,10 +86,10 @@ RowIndex indexRows() {
 }
 
 void createControls() {
-    for (auto& slot : STSLAY) slot.reset();
+    for (auto& slot : parameterState().STSLAY) slot.reset();
     for (const ElementRun& run : kCreated) {
         for (int element = run.first; element <= run.last; ++element) {
-            STSLAY[static_cast<std::size_t>(element)] = std::make_unique<StSVirPRGCont>();
+            parameterState().STSLAY[static_cast<std::size_t>(element)] = std::make_unique<StSVirPRGCont>();
         }
     }
 }
@@ -114,12 +111,12 @@ void seedBounds() {
     const int aux2Max = layerControl(kAux2Send)->Max;
     for (int channel = 0; channel < kChannels; ++channel) {
         for (int layer = 0; layer < kLayerCells; ++layer) {
-            PRG_LAY_MIN_218[channel][layer] = coarse.Min;
-            PRG_LAY_MAX_218[channel][layer] = coarse.Max;
-            PRG_LAY_MAX_278[channel][layer] = aux1Max;
-            PRG_LAY_MAX_279[channel][layer] = aux2Max;
-            PRG_LAY_MIN_2[channel][layer] = xpose.Min;
-            PRG_LAY_MAX_2[channel][layer] = xpose.Max;
+            parameterState().PRG_LAY_MIN_218[channel][layer] = coarse.Min;
+            parameterState().PRG_LAY_MAX_218[channel][layer] = coarse.Max;
+            parameterState().PRG_LAY_MAX_278[channel][layer] = aux1Max;
+            parameterState().PRG_LAY_MAX_279[channel][layer] = aux2Max;
+            parameterState().PRG_LAY_MIN_2[channel][layer] = xpose.Min;
+            parameterState().PRG_LAY_MAX_2[channel][layer] = xpose.Max;
         }
     }
 }
@@ -128,11 +125,11 @@ void seedBounds() {
 
 StSVirPRGCont* layerControl(int element) {
     if (element < 0 || element >= kLayerControlSlots) return nullptr;
-    return STSLAY[static_cast<std::size_t>(element)].get();
+    return parameterState().STSLAY[static_cast<std::size_t>(element)].get();
 }
 
 void Initialize_STSLAY() {
-    Initialize_STSLAY_STD_OK.fill(true);
+    parameterState().Initialize_STSLAY_STD_OK.fill(true);
     createControls();
     const RowIndex rows = indexRows();
     const auto rowAt = [&rows](int element) { return rows[static_cast<std::size_t>(element)]; };
@@ -142,12 +139,6 @@ void Initialize_STSLAY() {
     for (const DirectStore& store : kFunctionSlotCodes) applyStore(*layerControl(store.element), store);
     numberBlocks();
     seedBounds();
-}
-
-void resetLayerParameterTable() {
-    for (auto& slot : STSLAY) slot.reset();
-    Initialize_STSLAY_STD_OK.fill(false);
-    Initialize_STSLAY_QH7_OK.fill(false);
 }
 
 std::span<const ElementRun> layerControlRuns() { return kCreated; }

@@ -16,14 +16,12 @@ namespace New_ProgramModule {
 
 inline constexpr int kLayerControlSlots = 1001;  // elements 0..1000
 
-// Slots of elements that exist hold a descriptor; the others stay empty for the whole run.
-extern std::array<std::unique_ptr<StSVirPRGCont>, kLayerControlSlots> STSLAY;
-
-// Which layout of the rows that the layer page shares with the program common page and the organ
-// editor is in force for the program in edit on each MIDI channel: the standard one or the organ
-// one. Kept per channel, so that applying one channel's program never decides another's layout.
-extern std::array<bool, kChannels> Initialize_STSLAY_STD_OK;
-extern std::array<bool, kChannels> Initialize_STSLAY_QH7_OK;
+// The descriptors (STSLAY: slots of elements that exist hold one; the others stay empty for the
+// whole run) are members of parameterState() (params/parameter_state.h), as are the layout flags
+// Initialize_STSLAY_STD_OK and Initialize_STSLAY_QH7_OK: which layout of the rows that the layer page
+// shares with the program common page and the organ editor is in force for the program in edit on
+// each MIDI channel, the standard one or the organ one. Kept per channel, so that applying one
+// channel's program never decides another's layout.
 
 // The descriptor of an element; nullptr for an element that does not exist.
 StSVirPRGCont* layerControl(int element);
@@ -33,9 +31,6 @@ StSVirPRGCont* layerControl(int element);
 // and four function slots their panel codes, and seeds the layer bounds of every channel from the
 // rows. Needs no yield and no window.
 void Initialize_STSLAY();
-
-// Back to the start-up state: no descriptors, both layouts off on every channel.
-void resetLayerParameterTable();
 
 // The table's data: the element runs that exist, the sections in the order they are defined, and
 // the rows that are known.

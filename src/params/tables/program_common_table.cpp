@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "params/parameter_state.h"
 #include "params/tables/info_page_holders.h"
 #include "params/tables/parameter_domains.h"
 #include "params/tables/program_page_controls.h"
@@ -58,18 +59,18 @@ RowIndex indexRows() {
 
 StSVirPRGCont* commonControl(int element) {
     if (element < 0 || element >= kProgramCommonControls) return nullptr;
-    return &STSCOM[static_cast<std::size_t>(element)];
+    return &parameterState().STSCOM[static_cast<std::size_t>(element)];
 }
 
 void seedSendBounds() {
     for (int channel = 0; channel < kChannels; ++channel) {
-        PRG_COM_MAX_86[static_cast<std::size_t>(channel)] = STSCOM[kAux1Send].Max;
-        PRG_COM_MAX_87[static_cast<std::size_t>(channel)] = STSCOM[kAux2Send].Max;
+        parameterState().PRG_COM_MAX_86[static_cast<std::size_t>(channel)] = parameterState().STSCOM[kAux1Send].Max;
+        parameterState().PRG_COM_MAX_87[static_cast<std::size_t>(channel)] = parameterState().STSCOM[kAux2Send].Max;
     }
 }
 
 void makeInfoPageHolders() {
-    for (auto& holder : VP_Module::INFOVP) {
+    for (auto& holder : parameterState().INFOVP) {
         holder = std::make_unique<VP_Module::VPTClass>();
         holder->Constructor();
     }
@@ -80,7 +81,7 @@ void defineEntryRows() {
         DescriptorRow row = kEntryRow;
         row.element = element;
         row.xIndex = element;
-        defineRow(STSCOM[static_cast<std::size_t>(element)], row, ParameterDomains::kInfoPage);
+        defineRow(parameterState().STSCOM[static_cast<std::size_t>(element)], row, ParameterDomains::kInfoPage);
     }
 }
 
@@ -93,8 +94,8 @@ StSVirPRGCont& spareActiveControl() {
 
 void Initialize_STSCOM_zr5() {
     spareActiveControl() = StSVirPRGCont{};
-    STSACT = &spareActiveControl();
-    for (StSVirPRGCont& control : STSCOM) control = StSVirPRGCont{};
+    parameterState().STSACT = &spareActiveControl();
+    for (StSVirPRGCont& control : parameterState().STSCOM) control = StSVirPRGCont{};
     const RowIndex rows = indexRows();
     const auto rowAt = [&rows](int element) { return rows[static_cast<std::size_t>(element)]; };
     for (const DescriptorSection& section : kSections) {

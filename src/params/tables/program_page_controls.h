@@ -11,11 +11,7 @@ namespace New_ProgramModule {
 
 inline constexpr int kProgramCommonControls = 301;  // indices 0..300
 
-extern std::array<StSVirPRGCont, kProgramCommonControls> STSCOM;
-extern StSVirPRGCont* STSACT;  // the active control; valid while ACT_READY
-extern bool ACT_READY;
-
-// Back to the start-up state: fresh program-common controls, no active control.
-void resetProgramPageControls();
+// The controls (STSCOM), the active control (STSACT, valid while ACT_READY) and ACT_READY are
+// members of parameterState() (params/parameter_state.h).
 
 }  // namespace New_ProgramModule

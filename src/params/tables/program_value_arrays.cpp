@@ -5,21 +5,11 @@
 #include <string>
 
 #include "model/global_state.h"
+#include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
 #include "params/tables/program_page_controls.h"
 
 namespace New_ProgramModule {
-
-LayerValues PRG_LAY{};
-CommonValues PRG_COM{};
-LayerBounds PRG_LAY_MIN_2{};
-LayerBounds PRG_LAY_MAX_2{};
-LayerBounds PRG_LAY_MIN_218{};
-LayerBounds PRG_LAY_MAX_218{};
-LayerBounds PRG_LAY_MAX_278{};
-LayerBounds PRG_LAY_MAX_279{};
-ChannelBounds PRG_COM_MAX_86{};
-ChannelBounds PRG_COM_MAX_87{};
 
 namespace {
 
@@ -43,23 +33,24 @@ void setSendBound(int& bound, int type) {
 }
 
 void followTimbreShift(int channel, int layer, int shift) {
-    PRG_LAY_MIN_2[channel][layer] = kLowest - shift;
-    PRG_LAY_MAX_2[channel][layer] = kHighest - shift;
+    parameterState().PRG_LAY_MIN_2[channel][layer] = kLowest - shift;
+    parameterState().PRG_LAY_MAX_2[channel][layer] = kHighest - shift;
     if (Declaration_Module::QH7_MODE[static_cast<std::size_t>(channel)]) {
-        PRG_LAY_MIN_218[channel][layer] = kLowest;
-        PRG_LAY_MAX_218[channel][layer] = kHighest;
+        parameterState().PRG_LAY_MIN_218[channel][layer] = kLowest;
+        parameterState().PRG_LAY_MAX_218[channel][layer] = kHighest;
         return;
     }
-    PRG_LAY_MIN_218[channel][layer] = kLowest - shift;
-    PRG_LAY_MAX_218[channel][layer] = kHighest - shift;
-    int& coarse = PRG_LAY[channel][layer][218];
+    parameterState().PRG_LAY_MIN_218[channel][layer] = kLowest - shift;
+    parameterState().PRG_LAY_MAX_218[channel][layer] = kHighest - shift;
+    int& coarse = parameterState().PRG_LAY[channel][layer][218];
     if (coarse + shift > kHighest) coarse = kHighest - shift;
     if (coarse + shift < kLowest) coarse = kLowest - shift;
 }
 
 void setVisible(std::initializer_list<int> elements, bool visible, bool common) {
     for (const int element : elements) {
-        StSVirPRGCont* control = common ? &STSCOM[static_cast<std::size_t>(element)] : layerControl(element);
+        StSVirPRGCont* control =
+            common ? &parameterState().STSCOM[static_cast<std::size_t>(element)] : layerControl(element);
         if (control) control->Visible = visible;
     }
 }
@@ -78,18 +69,18 @@ public:
         switch (array) {
             case ValueArray::PRG_LAY:
                 if (!inside(i, kChannels) || !inside(j, kLayerCells) || !inside(k, kLayerParameters)) return {};
-                return PRG_LAY[i][j][k];
-            case ValueArray::PRG_LAY_MIN_2: return layerBound(PRG_LAY_MIN_2, i, j);
-            case ValueArray::PRG_LAY_MAX_2: return layerBound(PRG_LAY_MAX_2, i, j);
-            case ValueArray::PRG_LAY_MIN_218: return layerBound(PRG_LAY_MIN_218, i, j);
-            case ValueArray::PRG_LAY_MAX_218: return layerBound(PRG_LAY_MAX_218, i, j);
-            case ValueArray::PRG_LAY_MAX_278: return layerBound(PRG_LAY_MAX_278, i, j);
-            case ValueArray::PRG_LAY_MAX_279: return layerBound(PRG_LAY_MAX_279, i, j);
+                return parameterState().PRG_LAY[i][j][k];
+            case ValueArray::PRG_LAY_MIN_2: return layerBound(parameterState().PRG_LAY_MIN_2, i, j);
+            case ValueArray::PRG_LAY_MAX_2: return layerBound(parameterState().PRG_LAY_MAX_2, i, j);
+            case ValueArray::PRG_LAY_MIN_218: return layerBound(parameterState().PRG_LAY_MIN_218, i, j);
+            case ValueArray::PRG_LAY_MAX_218: return layerBound(parameterState().PRG_LAY_MAX_218, i, j);
+            case ValueArray::PRG_LAY_MAX_278: return layerBound(parameterState().PRG_LAY_MAX_278, i, j);
+            case ValueArray::PRG_LAY_MAX_279: return layerBound(parameterState().PRG_LAY_MAX_279, i, j);
             case ValueArray::PRG_COM:
                 if (!inside(i, kChannels) || !inside(j, kCommonParameters)) return {};
-                return PRG_COM[i][j];
-            case ValueArray::PRG_COM_MAX_86: return channelBound(PRG_COM_MAX_86, i);
-            case ValueArray::PRG_COM_MAX_87: return channelBound(PRG_COM_MAX_87, i);
+                return parameterState().PRG_COM[i][j];
+            case ValueArray::PRG_COM_MAX_86: return channelBound(parameterState().PRG_COM_MAX_86, i);
+            case ValueArray::PRG_COM_MAX_87: return channelBound(parameterState().PRG_COM_MAX_87, i);
             default: return {};
         }
     }
@@ -110,23 +101,23 @@ private:
 void PRG_LAY_SET(int channel, int layer, int parameter, int value) {
     check(inside(channel, kChannels) && inside(layer, kLayerCells) && inside(parameter, kLayerParameters),
           "PRG_LAY_SET");
-    PRG_LAY[channel][layer][parameter] = value;
+    parameterState().PRG_LAY[channel][layer][parameter] = value;
     switch (parameter) {
-        case 76: PRG_LAY[channel][layer][302] = value; break;
+        case 76: parameterState().PRG_LAY[channel][layer][302] = value; break;
         case 7: followTimbreShift(channel, layer, value); break;
-        case 290: setSendBound(PRG_LAY_MAX_278[channel][layer], value); break;
-        case 291: setSendBound(PRG_LAY_MAX_279[channel][layer], value); break;
+        case 290: setSendBound(parameterState().PRG_LAY_MAX_278[channel][layer], value); break;
+        case 291: setSendBound(parameterState().PRG_LAY_MAX_279[channel][layer], value); break;
         default: break;
     }
 }
 
 void PRG_COM_SET(int channel, int parameter, int value) {
     check(inside(channel, kChannels) && inside(parameter, kCommonParameters), "PRG_COM_SET");
-    PRG_COM[channel][parameter] = value;
+    parameterState().PRG_COM[channel][parameter] = value;
     switch (parameter) {
         case 100: followGlobals(value); break;
-        case 176: setSendBound(PRG_COM_MAX_86[channel], value); break;
-        case 177: setSendBound(PRG_COM_MAX_87[channel], value); break;
+        case 176: setSendBound(parameterState().PRG_COM_MAX_86[channel], value); break;
+        case 177: setSendBound(parameterState().PRG_COM_MAX_87[channel], value); break;
         default: break;
     }
 }
@@ -134,19 +125,6 @@ void PRG_COM_SET(int channel, int parameter, int value) {
 const ParameterDomains::ValueArrays& programValueArrays() {
     static const Arrays arrays;
     return arrays;
-}
-
-void resetProgramValueArrays() {
-    for (auto* bounds : {&PRG_LAY_MIN_2, &PRG_LAY_MAX_2, &PRG_LAY_MIN_218, &PRG_LAY_MAX_218, &PRG_LAY_MAX_278,
-                         &PRG_LAY_MAX_279}) {
-        *bounds = LayerBounds{};
-    }
-    for (auto& channel : PRG_LAY) {
-        for (auto& layer : channel) layer.fill(0);
-    }
-    for (auto& channel : PRG_COM) channel.fill(0);
-    PRG_COM_MAX_86.fill(0);
-    PRG_COM_MAX_87.fill(0);
 }
 
 }  // namespace New_ProgramModule

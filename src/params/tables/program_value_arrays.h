@@ -20,16 +20,8 @@ using LayerBounds = std::array<std::array<int, kLayerCells>, kChannels>;
 using CommonValues = std::array<std::array<int, kCommonParameters>, kChannels>;
 using ChannelBounds = std::array<int, kChannels>;
 
-extern LayerValues PRG_LAY;     // (channel, layer, parameter)
-extern CommonValues PRG_COM;    // (channel, parameter)
-extern LayerBounds PRG_LAY_MIN_2;    // range of "XPose", which follows the layer's timbre shift
-extern LayerBounds PRG_LAY_MAX_2;
-extern LayerBounds PRG_LAY_MIN_218;  // range of the pitch coarse, which follows it too
-extern LayerBounds PRG_LAY_MAX_218;
-extern LayerBounds PRG_LAY_MAX_278;  // upper bound of the layer's aux 1 send, by its type (dB or %)
-extern LayerBounds PRG_LAY_MAX_279;  // the same for aux 2
-extern ChannelBounds PRG_COM_MAX_86;  // upper bound of the program's aux 1 send, by its type
-extern ChannelBounds PRG_COM_MAX_87;  // the same for aux 2
+// The arrays themselves (PRG_LAY, PRG_COM and the bounds) are members of parameterState()
+// (params/parameter_state.h).
 
 // Stores a layer value and keeps its dependents: 76 is copied to 302 (its second view), 7 moves the
 // bounds of 2 and 218 (and pulls 218 back into them outside organ mode), 290 and 291 set the send
@@ -44,8 +36,5 @@ void PRG_COM_SET(int channel, int parameter, int value);
 // The arrays above as the parameter controls read them; nothing for another array or an index
 // outside an array.
 const ParameterDomains::ValueArrays& programValueArrays();
-
-// Back to the start-up state: every cell 0.
-void resetProgramValueArrays();
 
 }  // namespace New_ProgramModule

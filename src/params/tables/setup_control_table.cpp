@@ -5,12 +5,10 @@
 #include <string>
 
 #include "params/effects/effect_model_tables.h"
+#include "params/parameter_state.h"
 #include "params/tables/setup_zone_table.h"
 
 namespace New_SetupModule {
-
-std::array<std::unique_ptr<StSVirPRGCont>, kSetupControlSlots> STPPAR{};
-bool Initialize_STSSTP_IF_OK = false;
 
 namespace {
 
@@ -34,7 +32,7 @@ void runPageLayouts() { Initialize_STSSTP_IF_zone(); }
 
 StSVirPRGCont* setupControl(int index) {
     if (!inTable(index)) return nullptr;
-    return STPPAR[static_cast<std::size_t>(index)].get();
+    return parameterState().STPPAR[static_cast<std::size_t>(index)].get();
 }
 
 const StSVirPRGCont* describedSetupControl(int index) {
@@ -43,13 +41,13 @@ const StSVirPRGCont* describedSetupControl(int index) {
 }
 
 StSVirPRGCont& controlAt(int index) {
-    StSVirPRGCont* control = STPPAR[slot(index)].get();
+    StSVirPRGCont* control = parameterState().STPPAR[slot(index)].get();
     if (!control) throw std::logic_error("setup parameter " + std::to_string(index) + " has no control");
     return *control;
 }
 
 StSVirPRGCont& storeNewControl(int index) {
-    std::unique_ptr<StSVirPRGCont>& held = STPPAR[slot(index)];
+    std::unique_ptr<StSVirPRGCont>& held = parameterState().STPPAR[slot(index)];
     held = std::make_unique<StSVirPRGCont>();
     return *held;
 }
@@ -61,21 +59,16 @@ void storeNewControls(int first, int last) {
 void Initialize_STSSTP() {
     storeNewControls(kFirstParameterControl, kLastParameterControl);
     storeNewControls(kFirstDrumPadControl, kLastDrumPadControl);
-    Initialize_STSSTP_IF_OK = false;
+    parameterState().Initialize_STSSTP_IF_OK = false;
     runTableBuilders();
 }
 
 void Initialize_STSSTP_IF() {
-    if (Initialize_STSSTP_IF_OK) return;
-    Initialize_STSSTP_IF_OK = true;
+    if (parameterState().Initialize_STSSTP_IF_OK) return;
+    parameterState().Initialize_STSSTP_IF_OK = true;
     runPageLayouts();
 }
 
 void FinishMakeNRPNS() {}
-
-void resetSetupControlTable() {
-    for (std::unique_ptr<StSVirPRGCont>& held : STPPAR) held.reset();
-    Initialize_STSSTP_IF_OK = false;
-}
 
 }  // namespace New_SetupModule

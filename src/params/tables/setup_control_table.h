@@ -66,11 +66,9 @@ inline constexpr int kDrumPads = 45;          // as kControls
 inline constexpr int kChannelOutput = 46;     // sent at once as a setup-effect change, not stored
 }  // namespace SetupGroup
 
-// Indexed by setup parameter number; an empty slot holds no control.
-extern std::array<std::unique_ptr<StSVirPRGCont>, kSetupControlSlots> STPPAR;
-
-// Set once the layout pass has run; the start-up build clears it again (see Initialize_STSSTP).
-extern bool Initialize_STSSTP_IF_OK;
+// The controls (STPPAR, indexed by setup parameter number; an empty slot holds no control) and the
+// flag set once the layout pass has run (Initialize_STSSTP_IF_OK; the start-up build clears it again)
+// are members of parameterState() (params/parameter_state.h).
 
 // The control at an index, or nullptr for an empty slot or an index outside 0..4160.
 StSVirPRGCont* setupControl(int index);
@@ -96,8 +94,5 @@ void Initialize_STSSTP_IF();
 
 // Called by the setup editor after it asks for the setup base; it has nothing to do.
 void FinishMakeNRPNS();
-
-// Program start: every slot empty, the layout pass not yet run.
-void resetSetupControlTable();
 
 }  // namespace New_SetupModule

@@ -9,6 +9,7 @@
 #include "model/layer_block_map.h"
 #include "params/effects/effect_base_application.h"
 #include "params/effects/effect_model_tables.h"
+#include "params/parameter_state.h"
 
 namespace {
 
@@ -17,10 +18,14 @@ using namespace New_FXModule;
 class EffectPanelConsistency : public ::testing::Test {
 protected:
     EffectPanelConsistency() {
-        resetEffectModelTables();
+        resetParameterState();
+        New_FXModule::resetRackValues();
         buildFunctionLfoAsrControls();
     }
-    ~EffectPanelConsistency() override { resetEffectModelTables(); }
+    ~EffectPanelConsistency() override {
+        resetParameterState();
+        New_FXModule::resetRackValues();
+    }
 
     static bool hosted(const StSVirPRGCont* c) {
         return c != nullptr && (c->Group == kFunctionGroup || c->Group == kLfoAsrGroup);
@@ -39,7 +44,7 @@ TEST_F(EffectPanelConsistency, ControlsReadTheBytesTheirEditsGoTo) {
     for (int index = 0; index < kPanelCells; ++index) {
         SCOPED_TRACE(index);
         const StSVirPRGCont* c = panelControl(index);
-        const int value = STS_FXF[static_cast<std::size_t>(index)];
+        const int value = parameterState().STS_FXF[static_cast<std::size_t>(index)];
         if (!hosted(c)) {
             EXPECT_EQ(value, 0) << "a base byte taken into a cell no control hosts";
             continue;

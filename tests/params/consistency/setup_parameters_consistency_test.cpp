@@ -20,6 +20,7 @@
 #include "model/stored_setup.h"
 #include "model/stored_setup_fixture.h"
 #include "params/effects/effect_model_tables.h"
+#include "params/parameter_state.h"
 #include "params/setup_table_fixture.h"
 #include "params/tables/setup_zone_rows.h"
 #include "params/tables/setup_zone_table.h"
@@ -36,13 +37,15 @@ class SetupParameterConsistency : public setup_table_test::SetupTableTest {
 protected:
     SetupParameterConsistency() {
         NRPN_Module::resetEncoder();
-        New_FXModule::resetEffectModelTables();
+        resetParameterState();
+        New_FXModule::resetRackValues();
         Initialize_STSSTP();
         Initialize_STSSTP_IF();
     }
     ~SetupParameterConsistency() override {
         NRPN_Module::resetEncoder();
-        New_FXModule::resetEffectModelTables();
+        resetParameterState();
+        New_FXModule::resetRackValues();
     }
 
     test_support::SentMidi sent;

@@ -1,0 +1,27 @@
+#pragma once
+// The app layer's run state in one owned object: what the editor start-up sets for the rest of the
+// run about the platform, the screen and the program's folders. Members keep the names the modules
+// have always used; each default initialiser is the start-up value.
+
+#include <string>
+
+struct ShellState {
+    // The program runs with the Mac's conventions (Command+W closes, the Exit item is hidden); set at
+    // start-up and true for the whole run.
+    bool MACX = false;
+    int Octave = 60;    // note number added to the key offset of the computer-keyboard piano
+    int ScreenRes = 0;  // available width of the main screen at start-up, in pixels
+    // The two folders of the shell (system_folders.h), absolute and ending with the separator.
+    std::string app_App_Path;   // the folder of the program's executable file
+    std::string app_pref_path;  // the user's preferences folder
+    // Whether the data folder was loaded into the object store to the end (data_folder_load.h): the
+    // folder is saved at quit only then.
+    bool dataFolderLoaded = false;
+};
+
+// The one instance of the run, created on first use.
+ShellState& shellState();
+
+// Back to the start-up state: MACX false, Octave 60, ScreenRes 0, empty folder paths, data folder
+// not loaded.
+void resetShellState();

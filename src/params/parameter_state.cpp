@@ -1,0 +1,19 @@
+#include "params/parameter_state.h"
+
+#include <memory>
+
+#include "params/dsp/dsp_function_captions.h"
+
+ParameterState& parameterState() {
+    static ParameterState state;
+    return state;
+}
+
+void resetParameterState() {
+    // Rebuilt in place rather than assigned from a temporary: the program values are megabytes, too
+    // big for the stack, and the object must keep its address.
+    ParameterState& state = parameterState();
+    std::destroy_at(&state);
+    std::construct_at(&state);
+    Alg_Fun_Module::setFunctionCatalogue(nullptr);
+}
