@@ -29,6 +29,8 @@
 #include "params/tables/setup_control_table.h"
 #include "platform/dialogs.h"
 #include "widgets/control_support_pictures.h"
+#include "codec/codec_state.h"
+#include "midi/transport.h"
 
 namespace MacModule {
 
@@ -64,22 +66,22 @@ void editionMenuBar() {
 }
 
 void chunkSizes() {
-    ObjectModule::Chunk_Size_IN = ObjectModule::kDefaultChunkSizeIn;
-    ObjectModule::Chunk_Size_OUT = ObjectModule::kDefaultChunkSizeOut;
+    transport().Chunk_Size_IN = ObjectModule::kDefaultChunkSizeIn;
+    transport().Chunk_Size_OUT = ObjectModule::kDefaultChunkSizeOut;
 }
 
-void modelCode() { Model_Module::Model_ID = Model_Module::kModelCodeZR5N; }
+void modelCode() { codecState().Model_ID = Model_Module::kModelCodeZR5N; }
 
 void preferences() { tellProblem(MacModule::ReadWriteIni("R")); }
 
 void objectMessageEngine() {
     ObjectModule::Reset_IOI();
-    Model_Module::OFF_LINE = true;
+    codecState().OFF_LINE = true;
 }
 
 void platformFlag() { MacModule::MACX = true; }
 
-void incomingNoteQueue() { ZR5_MIDI_Module::PRMC = ColClass(); }
+void incomingNoteQueue() { transport().PRMC = ColClass(); }
 
 void lineEnd() { Declaration_Module::NL.assign(1, '\n'); }
 

@@ -8,6 +8,7 @@
 #include "model/global_state.h"
 #include "model/speech_module.h"
 #include "platform/speech.h"
+#include "midi/transport.h"
 
 namespace ShortCut_Module {
 
@@ -72,7 +73,7 @@ bool toggleSpeech() {
 }
 
 bool toggleParameterMonitor() {
-    Debug_Module::DEBUGNRPN_WIN = !Debug_Module::DEBUGNRPN_WIN;
+    transport().DEBUGNRPN_WIN = !transport().DEBUGNRPN_WIN;
     return true;
 }
 

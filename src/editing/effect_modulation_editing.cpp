@@ -16,6 +16,7 @@
 #include "params/effects/effect_views.h"
 #include "params/effects/fx_definitions.h"
 #include "platform/dialogs.h"
+#include "midi/transport.h"
 
 namespace New_FXModule {
 
@@ -120,7 +121,7 @@ void RequestChainBaseAgain() {
         return;
     }
     if (!Global_Module::offline) return;
-    FIFOClass* fifo = ZR5_MIDI_Declarations_Module::FIFO.get();
+    FIFOClass* fifo = transport().FIFO.get();
     if (fifo && !fifo->AwaitingReply()) {
         fifo->StartRec(RequestTransaction::kEditChainBase, 0, 0, nullptr, nullptr, nullptr);
         requestWaits = true;
@@ -133,7 +134,7 @@ void RequestChainBaseAgain() {
 void ChainBaseArrived() {
     if (!requestWaits) return;
     requestWaits = false;
-    FIFOClass* fifo = ZR5_MIDI_Declarations_Module::FIFO.get();
+    FIFOClass* fifo = transport().FIFO.get();
     if (fifo && fifo->RecType == RequestTransaction::kEditChainBase && fifo->AwaitingReply()) fifo->CloseMe();
 }
 

@@ -12,6 +12,7 @@
 #include "params/tables/program_value_arrays.h"
 #include "platform/byte_buffer.h"
 #include "platform/timer.h"
+#include "codec/codec_state.h"
 
 namespace Layer_Module {
 
@@ -150,7 +151,7 @@ void LAY_Parameter(int channel, int layer, int parameter, int value) {
 
     if (!Declaration_Module::GONOT && !NRPN_Module::Send_NRPN_Layer(channel, layer, parameter, value))
         armAlgorithmRequest(channel, layer);
-    if (Model_Module::OFF_LINE) rebuildLayerBytes(*program, layer);
+    if (codecState().OFF_LINE) rebuildLayerBytes(*program, layer);
 }
 
 void resetLayerDispatch() {

@@ -9,6 +9,7 @@
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
+#include "codec/codec_state.h"
 
 namespace ObjProgramEditing {
 
@@ -48,7 +49,7 @@ void copyToEditProgram(const ObjProgramClass& program, int channel) {
 void Mod_Program_Obj(const ObjProgramClass& program, int channel, int /*id*/) { copyToEditProgram(program, channel); }
 
 void Bring_Program_Obj(const ObjProgramClass& program, int channel, int /*id*/) {
-    if (!Model_Module::OFF_LINE || !program.OK() || editProgram(channel) == nullptr) return;
+    if (!codecState().OFF_LINE || !program.OK() || editProgram(channel) == nullptr) return;
     copyToEditProgram(program, channel);
     LayerSummary::View* summary = LayerSummary::view();
     if (summary == nullptr || Declaration_Module::PrgCOMM_Win != 1) return;

@@ -11,6 +11,7 @@
 #include "model/setup_parameter_fields.h"
 #include "model/stored_setup.h"
 #include "platform/dialogs.h"
+#include "codec/codec_state.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ bool ObjSetupClass::Zone_Delete(int zone) {
 // --- the setup in edit ---
 
 void ObjSetupClass::Bring_Setup_Obj(int id) const {
-    if (!Model_Module::OFF_LINE || !OK()) return;
+    if (!codecState().OFF_LINE || !OK()) return;
     const int zones = std::min(FUN_Zone_Count(), kMaxZones);
     if (!holdsZones(zones)) {
         platform::dialogs().message("Multi " + DecimalText::padded(id, 4) + " \"" + Name() +

@@ -44,6 +44,8 @@
 #include "platform/timer.h"
 #include "support/store_fixtures.h"
 #include "widgets/control_support_pictures.h"
+#include "midi/transport.h"
+#include "codec/codec_state.h"
 
 namespace app_test {
 
@@ -87,14 +89,9 @@ inline void resetShell() {
     ZR5_Program_Setup_Module::resetEditorObjects();
     MacModule::resetSystemFolders();
     MacModule::resetPreferencesFile();
-    MIDI_OSX_Module::reset();
-    MIDI_Module::resetSettingsFile();
-    MIDI_Module::resetPortSelection();
-    ObjectModule::resetObjectMessages();
-    Model_Module::reset();
-    ZR5_MIDI_Module::resetIncomingNotes();
+    resetTransport();
     ZR5_MIDI_Module::resetKeptSettings();
-    Debug_Module::DEBUGNRPN_WIN = false;
+    transport().DEBUGNRPN_WIN = false;
     Declaration_Module::reset();
     Declaration_Module::resetChainModels();
     Win_Manage_Module::reset();
@@ -106,7 +103,7 @@ inline void resetShell() {
     Speech_Module::reset();
     Program_Banks_Module::resetSetupInEdit();
     ZR5_File_Module::resetDataFolder();
-    ZR5_File_Module::reset();
+    resetCodecState();
     Load_Obj_from_File_Module::reset();
     ParameterDomains::reset();
     Alg_Fun_Module::resetDspFunctionCaptions();

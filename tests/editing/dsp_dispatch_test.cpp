@@ -22,6 +22,8 @@
 #include "platform/dialogs.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "midi/transport.h"
+#include "codec/codec_state.h"
 
 namespace {
 
@@ -47,9 +49,7 @@ class DspDispatchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Declaration_Module::reset();
-        Model_Module::reset();
-        NRPN_Module::resetEncoder();
-        NRPN_Module::resetLayerAddresses();
+        resetTransport();
         New_ProgramModule::resetProgramValueArrays();
         ModToVP_module::reset();
         Program_Banks_Module::MakeEditPrograms();
@@ -70,9 +70,7 @@ protected:
         Program_Banks_Module::resetEditPrograms();
         ModToVP_module::reset();
         New_ProgramModule::resetProgramValueArrays();
-        NRPN_Module::resetLayerAddresses();
-        NRPN_Module::resetEncoder();
-        Model_Module::reset();
+        resetTransport();
         Declaration_Module::reset();
     }
 
@@ -145,11 +143,11 @@ TEST_F(DspDispatchTest, EditsGoToTheAddressOfTheirBlockAndParameter) {
         int block, parameter, number;
     };
     for (const Case& c : std::vector<Case>{{3, 13, 265}, {0, 0, 164}, {2, 10, 240}, {1, 14, 354}}) {
-        NRPN_Module::resetEncoder();
+        resetTransport();
         sent.messages.clear();
         Alg_Fun_Module::LAY_Mod_Parameter(c.block, c.parameter, kChannel, kLayer + 1, 3);
         const auto viaDispatch = nrpn();
-        NRPN_Module::resetEncoder();
+        resetTransport();
         sent.messages.clear();
         NRPN_Module::Send_NRPN_Layer(kChannel, kLayer + 1, c.number, 3);
         EXPECT_EQ(viaDispatch, nrpn()) << "block " << c.block << " parameter " << c.parameter;

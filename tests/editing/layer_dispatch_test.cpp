@@ -19,6 +19,8 @@
 #include "platform/timer.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "codec/codec_state.h"
+#include "midi/transport.h"
 
 namespace {
 
@@ -62,9 +64,7 @@ protected:
     void SetUp() override {
         platform::setTimerFactory(&clock);
         Declaration_Module::reset();
-        Model_Module::reset();
-        NRPN_Module::resetEncoder();
-        NRPN_Module::resetLayerAddresses();
+        resetTransport();
         New_ProgramModule::resetProgramValueArrays();
         Program_Banks_Module::MakeEditPrograms();
         Layer_Module::resetLayerDispatch();
@@ -85,9 +85,7 @@ protected:
         Layer_Module::resetLayerDispatch();
         Program_Banks_Module::resetEditPrograms();
         New_ProgramModule::resetProgramValueArrays();
-        NRPN_Module::resetLayerAddresses();
-        NRPN_Module::resetEncoder();
-        Model_Module::reset();
+        resetTransport();
         Declaration_Module::reset();
         platform::setTimerFactory(nullptr);
     }
@@ -245,7 +243,7 @@ TEST_F(LayerDispatchTest, OffLineEditRebuildsTheLayerBytes) {
     copy.SETLayer(kLayer, layer().MLbL);
     EXPECT_EQ(copy.DAT_L[0], 321);
 
-    Model_Module::OFF_LINE = false;
+    codecState().OFF_LINE = false;
     Layer_Module::LAY_Parameter(kChannel, kLayer, 0, 400);
     copy.SETLayer(kLayer, layer().MLbL);
     EXPECT_EQ(copy.DAT_L[0], 321);  // with an instrument the bytes are left alone

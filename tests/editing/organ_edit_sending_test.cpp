@@ -14,6 +14,7 @@
 #include "model/dsp_modulation_tables.h"
 #include "platform/dialogs.h"
 #include "support/sent_midi.h"
+#include "midi/transport.h"
 
 using platform::ByteBuffer;
 
@@ -28,15 +29,13 @@ class ProgramOrganBlockTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::setDialogs(&dialogs);
-        NRPN_Module::resetEncoder();
-        NRPN_Module::resetOrganAddresses();
+        resetTransport();
         Declaration_Module::reset();
     }
     void TearDown() override {
         platform::setDialogs(nullptr);
         Debug_Module::setDEBUGNRPN(nullptr);
-        NRPN_Module::resetEncoder();
-        NRPN_Module::resetOrganAddresses();
+        resetTransport();
         Declaration_Module::reset();
         ModToVP_module::reset();
     }

@@ -16,6 +16,7 @@
 #include "support/instrument_codec.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "midi/transport.h"
 
 namespace {
 
@@ -46,9 +47,8 @@ protected:
         platform::setTimerFactory(nullptr);
     }
     static void reset() {
-        NRPN_Module::resetEncoder();
+        resetTransport();
         New_SetupModule::resetSetupControlTable();
-        Model_Module::reset();
         Program_Banks_Module::resetSetupInEdit();
         Declaration_Module::reset();
     }
@@ -82,7 +82,7 @@ TEST_F(StoredSetupEditing, BaseParametersStoreAndSendTheSameValue) {
         ObjSetupClass setup = setupOf(threeZones());
         ByteBuffer expected = setup.DATA;
         expected.setU8(c.dataByte, static_cast<std::uint8_t>(c.stored));
-        NRPN_Module::resetEncoder();
+        resetTransport();
         EXPECT_TRUE(ObjSetupEditing::PAR_SET_BASE(setup, c.parameter, c.value)) << c.parameter;
         EXPECT_EQ(setup.DATA, expected) << c.parameter;
         EXPECT_EQ(takeNrpn(), std::vector<SentNrpn>{c.message}) << c.parameter;
@@ -133,7 +133,7 @@ TEST_F(StoredSetupEditing, EffectParametersStoreAndSendTheSameValue) {
         ObjSetupClass setup = setupOf(threeZones());
         ByteBuffer expected = setup.DATA;
         for (auto [at, value] : c.bytes) expected.setU8(50 + at, static_cast<std::uint8_t>(value));
-        NRPN_Module::resetEncoder();
+        resetTransport();
         EXPECT_TRUE(ObjSetupEditing::PAR_SET_FX(setup, c.parameter, c.value)) << c.parameter;
         EXPECT_EQ(setup.DATA, expected) << c.parameter;
         EXPECT_EQ(takeNrpn(), std::vector<SentNrpn>{c.message}) << c.parameter;

@@ -20,6 +20,7 @@
 #include "platform/event_loop.h"
 #include "platform/folders.h"
 #include "platform/loopback_midi.h"
+#include "midi/transport.h"
 
 namespace midi_test {
 
@@ -64,9 +65,7 @@ protected:
     }
 
     static void resetAll() {
-        MIDI_OSX_Module::reset();
-        ZR5_MIDI_Module::reset();
-        MIDI_Module::reset();
+        resetTransport();
         MIDI_Module::setLocalEcho({});
         Global_Module::reset();
         std::error_code ignored;

@@ -15,6 +15,8 @@
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 #include "support/sent_midi.h"
+#include "midi/transport.h"
+#include "codec/codec_state.h"
 
 namespace {
 
@@ -37,16 +39,15 @@ class ObjectReceiveRequestsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::setTimerFactory(&clock);
-        Model_Module::reset();
-        ObjectModule::resetObjectMessages();
+        resetTransport();
         Declaration_Module::ZR5OBJ = store.get();
     }
     void TearDown() override {
-        ObjectModule::resetObjectMessages();
+        resetTransport();
         Declaration_Module::ZR5OBJ = nullptr;
         platform::setTimerFactory(nullptr);
     }
-    IOClass& io() { return ObjectModule::I_O_I; }
+    IOClass& io() { return transport().I_O_I; }
 
     platform::ManualClock clock;
     test_support::SentMidi midi;

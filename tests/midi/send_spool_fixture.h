@@ -20,6 +20,8 @@
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 #include "support/sent_midi.h"
+#include "midi/transport.h"
+#include "codec/codec_state.h"
 
 namespace spool_test {
 
@@ -56,20 +58,15 @@ protected:
     void SetUp() override {
         platform::setTimerFactory(&clock);
         platform::setDialogs(&dialogs);
-        Model_Module::reset();
-        Opcode_Module::reset();
+        resetTransport();
         ReceiveHooks::reset();
-        ObjectModule::resetObjectMessages();
-        Write_Module::resetSendSpool();
         Write_Module::setSpoolProgress(&progress);
         Program_Banks_Module::MakeEditPrograms();
         Program_Banks_Module::resetSetupInEdit();
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
     }
     void TearDown() override {
-        Write_Module::resetSendSpool();
-        ObjectModule::resetObjectMessages();
-        Opcode_Module::reset();
+        resetTransport();
         ReceiveHooks::reset();
         Program_Banks_Module::resetEditPrograms();
         Program_Banks_Module::resetSetupInEdit();

@@ -16,6 +16,7 @@
 #include "model/dsp_modulation_tables.h"
 #include "stored_program_fixtures.h"
 #include "support/store_fixtures.h"
+#include "codec/codec_state.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
     void SetUp() override {
         Declaration_Module::reset();
         StoreTest::SetUp();
-        Model_Module::reset();
+        resetCodecState();
         ModToVP_module::reset();
         Program_Banks_Module::MakeEditPrograms();
         ReceiveHooks::setReceiveDisplay(&display);
@@ -55,7 +56,7 @@ protected:
         LayerSummary::setView(nullptr);
         ReceiveHooks::setReceiveDisplay(nullptr);
         Program_Banks_Module::resetEditPrograms();
-        Model_Module::reset();
+        resetCodecState();
         ModToVP_module::reset();
         StoreTest::TearDown();
         Declaration_Module::reset();

@@ -17,6 +17,8 @@
 #include "support/instrument_codec.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "codec/codec_state.h"
+#include "midi/transport.h"
 
 namespace {
 
@@ -49,9 +51,8 @@ protected:
         platform::setTimerFactory(nullptr);
     }
     static void reset() {
-        NRPN_Module::resetEncoder();
+        resetTransport();
         New_SetupModule::resetSetupControlTable();
-        Model_Module::reset();
         Program_Banks_Module::resetSetupInEdit();
         Declaration_Module::reset();
     }
@@ -175,9 +176,9 @@ TEST_F(StoredSetupEditing, BringsTheSetupIntoTheSetupInEditWhenOffLine) {
 TEST_F(StoredSetupEditing, BringDoesNothingOnLineOrForAnEmptySetup) {
     RecordingSetupView view;
     Program_Banks_Module::setSetupInEditView(&view);
-    Model_Module::OFF_LINE = false;
+    codecState().OFF_LINE = false;
     setupOf(threeZones()).Bring_Setup_Obj(5);
-    Model_Module::OFF_LINE = true;
+    codecState().OFF_LINE = true;
     ObjSetupClass().Bring_Setup_Obj(5);
     EXPECT_TRUE(Program_Banks_Module::ZR5SET.DAT_B.empty());
     EXPECT_TRUE(view.calls.empty());

@@ -4,6 +4,7 @@
 #include "midi/protocol/receive_hooks.h"
 #include "model/program_in_edit.h"
 #include "protocol_fixture.h"
+#include "midi/transport.h"
 
 namespace protocol_test {
 namespace {

@@ -33,6 +33,8 @@
 #include "platform/timer.h"
 #include "support/instrument_ports.h"
 #include "support/instrument_samples.h"
+#include "midi/transport.h"
+#include "codec/codec_state.h"
 
 namespace protocol_test {
 
@@ -97,12 +99,12 @@ protected:
         platform::setMidiClient(std::move(program));
         saveInstrumentPorts();
         MIDI_OSX_Module::Initialize_MIDI_OSX();
-        ASSERT_TRUE(MIDI_OSX_Module::currentDest.has_value()) << "the instrument's input was not found";
-        ASSERT_TRUE(MIDI_OSX_Module::currentSource.has_value()) << "the instrument's output was not found";
+        ASSERT_TRUE(transport().currentDest.has_value()) << "the instrument's input was not found";
+        ASSERT_TRUE(transport().currentSource.has_value()) << "the instrument's output was not found";
     }
 
     void TearDown() override {
-        MIDI_OSX_Module::reset();
+        resetTransport();
         ports.reset();
         instrumentClient.reset();
         platform::setMidiClient(nullptr);
@@ -116,14 +118,10 @@ protected:
     }
 
     static void resetEditor() {
-        MIDI_OSX_Module::reset();
-        MIDI_Module::reset();
+        resetTransport();
         MIDI_Module::setLocalEcho({});
         Global_Module::reset();
-        Model_Module::reset();
-        Opcode_Module::reset();
         ObjectModule::resetCurChain();
-        ZR5_MIDI_Module::reset();
         Declaration_Module::reset();
         Win_Manage_Module::reset();
         Identity_Module::reset();
@@ -146,7 +144,7 @@ protected:
     void deliver() { loop.runPending(); }
 
     sim::SimulatedInstrument& instrument() { return ports->instrument; }
-    FIFOClass& fifo() { return *ZR5_MIDI_Declarations_Module::FIFO; }
+    FIFOClass& fifo() { return *transport().FIFO; }
     ZR5ProgClass& editProgram(int channel) { return *Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(channel)]; }
 
     platform::ManualEventLoop loop;

@@ -28,6 +28,7 @@
 #include "support/parameter_control_globals.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "midi/transport.h"
 
 namespace effect_editing_test {
 
@@ -176,7 +177,7 @@ protected:
         EffectViews::reset();
         EffectValueMenus::reset();
         FX_Module::resetDefinitions();
-        NRPN_Module::resetEncoder();
+        resetTransport();
         Global_Module::reset();
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
     }
@@ -206,7 +207,7 @@ protected:
     // Forgets what was sent and repainted so far; the next message carries its whole address.
     void forgetRecorded() {
         sent.messages.clear();
-        NRPN_Module::resetEncoder();
+        resetTransport();
         windows.calls.clear();
     }
 

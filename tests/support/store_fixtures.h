@@ -20,6 +20,7 @@
 #include "model/global_state.h"
 #include "model/object_store.h"
 #include "platform/dialogs.h"
+#include "codec/codec_state.h"
 
 namespace store_fixtures {
 
@@ -67,13 +68,13 @@ protected:
         Declaration_Module::ZR5OBJ = store.get();
         platform::setDialogs(&dialogs);
         Load_Obj_from_File_Module::reset();
-        ZR5_File_Module::reset();
+        resetCodecState();
     }
     void TearDown() override {
         Declaration_Module::ZR5OBJ = nullptr;
         platform::setDialogs(nullptr);
         Load_Obj_from_File_Module::reset();
-        ZR5_File_Module::reset();
+        resetCodecState();
     }
 
     std::unique_ptr<ZR5Class> store;

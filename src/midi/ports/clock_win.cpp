@@ -6,11 +6,9 @@
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
 #include "platform/dialogs.h"
+#include "midi/transport.h"
 
 namespace ClockWin {
-
-int nOb_Type = 0;
-int nOb_ID = 0;
 
 namespace {
 
@@ -44,26 +42,26 @@ void StopTimerRR() {
 }
 
 void TimerRR_Action() {
-    IOClass& engine = ObjectModule::I_O_I;
+    IOClass& engine = transport().I_O_I;
     if (!engine.RepeatReq) return;
     if (!engine.Receive_ON) {  // the transfer has ended meanwhile: nothing to repeat
         engine.RepeatReq = false;
         return;
     }
-    if (engine.mOb_Type == nOb_Type && engine.mOb_ID == nOb_ID) {
+    if (engine.mOb_Type == transport().nOb_Type && engine.mOb_ID == transport().nOb_ID) {
         const std::string text = "Request object ID# " + std::to_string(engine.mOb_ID) + " again?";
         if (platform::dialogs().question(text, {"Yes", "No"}) != kAnswerYes) return giveUp(engine);
     }
-    nOb_Type = engine.mOb_Type;
-    nOb_ID = engine.mOb_ID;
+    transport().nOb_Type = engine.mOb_Type;
+    transport().nOb_ID = engine.mOb_ID;
     engine.RepeatReqest();
     engine.MES = engine.Open_Object(engine.mOb_Type, engine.mOb_ID);
 }
 
 void reset() {
     repeatTimer.reset();
-    nOb_Type = 0;
-    nOb_ID = 0;
+    transport().nOb_Type = 0;
+    transport().nOb_ID = 0;
 }
 
 }  // namespace ClockWin

@@ -9,12 +9,9 @@
 #include "midi/transfer/transfer_windows.h"
 #include "model/global_state.h"
 #include "platform/timer.h"
+#include "midi/transport.h"
 
 namespace Opcode_Module {
-
-int ACK_OPCODE = 0;
-int ACK_LayerPlus = 0;
-std::array<int, 11> ACK_VALUE{};
 
 namespace {
 
@@ -50,7 +47,7 @@ void startExpiry() {
     expiry = platform::makeTimer();
     expiry->setPeriod(RequestTransaction::kAnswerTimeoutMs);
     expiry->setAction([] {
-        if (expected && expected->code == ACK_OPCODE) ACK_OPCODE = 0;
+        if (expected && expected->code == transport().ACK_OPCODE) transport().ACK_OPCODE = 0;
         expected.reset();
     });
     expiry->setMode(platform::Timer::Mode::Single);
@@ -60,10 +57,10 @@ void zoneChannel(int type, int d) {
     if (type != kTypeSetup || d == kSetupBaseSection) return disarm();
     if (d == kSetupZoneSection) {
         disarm();
-        continuationTargets().Set_Zone_Channel(ACK_VALUE[0], ACK_VALUE[1]);
+        continuationTargets().Set_Zone_Channel(transport().ACK_VALUE[0], transport().ACK_VALUE[1]);
         return;
     }
-    ACK_OPCODE = kZoneChannel;  // waits on for the zone section
+    transport().ACK_OPCODE = kZoneChannel;  // waits on for the zone section
 }
 
 void readDeleted(int type, int id) {
@@ -92,13 +89,13 @@ void Arm(int code, const std::string& command) {
     for (std::size_t i = kFirstHeaderByte; i <= kLastHeaderByte && i + 1 < command.size(); ++i) {
         armed.header.push_back(static_cast<unsigned char>(command[i]));
     }
-    ACK_OPCODE = code;
+    transport().ACK_OPCODE = code;
     expected = std::move(armed);
     startExpiry();
 }
 
 bool Answers(int id, int type, int c, int d, int e) {
-    if (!expected || expected->code != ACK_OPCODE) return true;
+    if (!expected || expected->code != transport().ACK_OPCODE) return true;
     const int fields[] = {type, id / 128, id % 128, c, d, e};
     for (std::size_t i = 0; i < expected->header.size(); ++i) {
         if (expected->header[i] != fields[i]) return false;
@@ -107,11 +104,11 @@ bool Answers(int id, int type, int c, int d, int e) {
 }
 
 void ACK_ACTION(int id, int type, int /*c*/, int d, int /*e*/, int /*status*/) {
-    const int code = ACK_OPCODE;
-    ACK_OPCODE = 0;
+    const int code = transport().ACK_OPCODE;
+    transport().ACK_OPCODE = 0;
     if (code == kRequestChain) {
         disarm();
-        DumpReq_Module::ASK_FX_CHAIN(0, Declaration_Module::CUR_CHANNEL, ACK_LayerPlus);
+        DumpReq_Module::ASK_FX_CHAIN(0, Declaration_Module::CUR_CHANNEL, transport().ACK_LayerPlus);
     } else if (code == kZoneChannel) {
         zoneChannel(type, d);
     } else if (code >= kReadDeleted && code <= kReadDeletedLast) {
@@ -136,9 +133,9 @@ std::string TrimSpaceName(platform::ByteBuffer& block) {
 void setContinuationTargets(ContinuationTargets* registered) { targets = registered; }
 
 void reset() {
-    ACK_OPCODE = 0;
-    ACK_LayerPlus = 0;
-    ACK_VALUE.fill(0);
+    transport().ACK_OPCODE = 0;
+    transport().ACK_LayerPlus = 0;
+    transport().ACK_VALUE.fill(0);
     expected.reset();
     expiry.reset();
     targets = nullptr;

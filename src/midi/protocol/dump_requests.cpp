@@ -6,6 +6,7 @@
 #include "midi/transfer/transfer_windows.h"
 #include "model/global_state.h"
 #include "model/object_store.h"
+#include "codec/codec_state.h"
 
 namespace DumpReq_Module {
 
@@ -62,7 +63,7 @@ std::string ASK_SETUP_ZONE(int id, int zone) { return ask(id, kDomainSetup, 0, 2
 
 std::string ASK_SUMMARY_SETUP(int id) {
     const ZR5Class* store = Declaration_Module::ZR5OBJ;
-    if (id != 0 && Model_Module::OFF_LINE && store != nullptr && store->Setup.contains(id)) {
+    if (id != 0 && codecState().OFF_LINE && store != nullptr && store->Setup.contains(id)) {
         TransferWindows::view().ShowStoredSetupSummary(id);
     }
     return ask(id, kDomainSetup, 0, 3, 0);

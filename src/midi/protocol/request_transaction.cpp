@@ -8,6 +8,7 @@
 #include "midi/protocol/receive_hooks.h"
 #include "model/global_state.h"
 #include "platform/dialogs.h"
+#include "midi/transport.h"
 
 using namespace DumpFrame;
 using namespace RequestTransaction;
@@ -160,7 +161,7 @@ void FIFOClass::errorCode(const std::string& reply, const Header& header) {
 
 void FIFOClass::acknowledge(const std::string& reply, const Header& header) {
     auto& handlers = ReceiveHooks::acknowledgementHandlers();
-    if (Opcode_Module::ACK_OPCODE > 0 &&
+    if (transport().ACK_OPCODE > 0 &&
         Opcode_Module::Answers(header.id, header.domain, header.mode, header.segment, header.instance)) {
         handlers.ACK_ACTION(header.id, header.domain, header.mode, header.segment, header.instance, 0);
         return;

@@ -16,6 +16,7 @@
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
 #include "model/setup_in_edit.h"
+#include "midi/transport.h"
 
 namespace Sent_Module {
 
@@ -54,7 +55,7 @@ ZR5ProgClass* editProgram(int channel) {
     return Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(channel)].get();
 }
 
-FIFOClass* receiver() { return ZR5_MIDI_Declarations_Module::FIFO.get(); }
+FIFOClass* receiver() { return transport().FIFO.get(); }
 
 bool validChain(int chain) {
     return chain >= 0 && chain <= 127 && Declaration_Module::ZR5Chain.contains(chain);

@@ -14,6 +14,7 @@
 #include "model/name_fields.h"
 #include "model/object_store.h"
 #include "params/tables/layer_parameter_table.h"
+#include "midi/transport.h"
 
 using platform::ByteBuffer;
 
@@ -100,8 +101,8 @@ void Write_Alg_As(int channel, int layer, int id) {
     if (StSVirPRGCont* control = New_ProgramModule::layerControl(kLayerAlgorithmControl)) {
         control->PutValue(channel, layer, id);
     }
-    if (ZR5_MIDI_Declarations_Module::FIFO) {
-        ZR5_MIDI_Declarations_Module::FIFO->RequestOne(RequestTransaction::kStoredAlgorithm, id);
+    if (transport().FIFO) {
+        transport().FIFO->RequestOne(RequestTransaction::kStoredAlgorithm, id);
     }
 }
 
