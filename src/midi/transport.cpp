@@ -3,7 +3,6 @@
 #include "codec/codec_state.h"
 #include "midi/ports/inbound_router.h"
 #include "midi/ports/midi_osx_ports.h"
-#include "midi/ports/midi_settings_file.h"
 #include "midi/protocol/acknowledge_continuation.h"
 
 Transport& transport() {
@@ -19,7 +18,6 @@ void resetTransport() {
     Opcode_Module::reset();
     ZR5_MIDI_Module::reset();
     Write_Module::resetSendSpool();
-    MIDI_Module::resetSettingsFile();
     transport() = Transport{};
     resetCodecState();
 }

@@ -22,6 +22,7 @@
 #include "midi/transfer/organ_addresses.h"
 #include "midi/transfer/send_spool.h"
 #include "platform/midi_client.h"
+#include "platform/timer.h"
 
 struct Transport {
     // MIDI_OSX_Module: the program's connections to the platform's MIDI services.
@@ -134,6 +135,25 @@ struct Transport {
     NRPN_Module::LayerAddressTable NR_LAY_I{};  // controller 113
     NRPN_Module::LayerAddressTable NR_LAY_P{};  // controller 114
     bool LayerSetNRPN = false;
+
+    // Opcode_Module: the command the armed code waits for (its header bytes from byte 4 on, and the
+    // code it was armed with), and the time-out that disarms it.
+    struct AwaitedCommand {
+        int code = 0;
+        std::vector<int> header;
+    };
+    std::optional<AwaitedCommand> expected;
+    std::unique_ptr<platform::Timer> expiry;
+
+    // ClockWin: the repeat timer of object requests, made on first use.
+    std::unique_ptr<platform::Timer> repeatTimer;
+
+    // Identity_Module: runs while an identity request waits for its answer.
+    std::unique_ptr<platform::Timer> answerTime;
+
+    // MIDI_Module: true when the settings file could not be read at start; it is then left as it is
+    // at shut-down.
+    bool settingsFileUnreadable = false;
 };
 
 Transport& transport();

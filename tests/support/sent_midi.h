@@ -8,7 +8,6 @@
 
 #include "midi/ports/midi_osx_output.h"
 #include "midi/ports/midi_send.h"
-#include "midi/ports/midi_settings_file.h"
 #include "midi/transport.h"
 
 namespace test_support {
@@ -33,7 +32,7 @@ inline void resetSendSide() {
     t.MIDI_IN_STRING.clear();
     t.MIDI_KBD_STRING.clear();
     t.SysexSend.clear();
-    MIDI_Module::resetSettingsFile();
+    t.settingsFileUnreadable = false;
 }
 
 class SentMidi {

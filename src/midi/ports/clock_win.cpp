@@ -12,8 +12,6 @@ namespace ClockWin {
 
 namespace {
 
-std::unique_ptr<platform::Timer> repeatTimer;
-
 constexpr int kAnswerYes = 0;
 
 // The request got no answer and the user does not want it again: the transfer ends and says so.
@@ -29,16 +27,16 @@ void giveUp(IOClass& engine) {
 }  // namespace
 
 platform::Timer& TimerRR() {
-    if (!repeatTimer) {
-        repeatTimer = platform::makeTimer();
-        repeatTimer->setPeriod(kTimerRRPeriodMs);
-        repeatTimer->setAction(TimerRR_Action);
+    if (!transport().repeatTimer) {
+        transport().repeatTimer = platform::makeTimer();
+        transport().repeatTimer->setPeriod(kTimerRRPeriodMs);
+        transport().repeatTimer->setAction(TimerRR_Action);
     }
-    return *repeatTimer;
+    return *transport().repeatTimer;
 }
 
 void StopTimerRR() {
-    if (repeatTimer) repeatTimer->setMode(platform::Timer::Mode::Off);
+    if (transport().repeatTimer) transport().repeatTimer->setMode(platform::Timer::Mode::Off);
 }
 
 void TimerRR_Action() {
@@ -56,12 +54,6 @@ void TimerRR_Action() {
     transport().nOb_ID = engine.mOb_ID;
     engine.RepeatReqest();
     engine.MES = engine.Open_Object(engine.mOb_Type, engine.mOb_ID);
-}
-
-void reset() {
-    repeatTimer.reset();
-    transport().nOb_Type = 0;
-    transport().nOb_ID = 0;
 }
 
 }  // namespace ClockWin

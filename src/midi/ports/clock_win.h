@@ -19,7 +19,4 @@ void StopTimerRR();
 // What the repeat timer does when it fires.
 void TimerRR_Action();
 
-// Drops the repeat timer (part of resetTransport()).
-void reset();
-
 }  // namespace ClockWin

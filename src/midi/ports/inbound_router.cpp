@@ -137,9 +137,6 @@ void setVPiano(KeyboardView* view) { piano = view; }
 void setPatShiftEdit(StepKeysView* view) { shiftSteps = view; }
 
 void reset() {
-    transport().MIDImex.clear();
-    transport().MINM.clear();
-    transport().Accept_Note = 0;
     handlers = nullptr;
     noteCatch = nullptr;
     veloCatch = nullptr;

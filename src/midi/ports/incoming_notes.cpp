@@ -35,7 +35,6 @@ void Accept_NT(int channel, int note, int velocity) {
 void setNoteTimer(platform::Timer* timer) { noteTimer = timer; }
 
 void resetIncomingNotes() {
-    transport().PRMC = ColClass();
     noteTimer = nullptr;
 }
 

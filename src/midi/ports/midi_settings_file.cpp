@@ -51,11 +51,6 @@ const std::vector<SwitchLine>& switchLines() {
     return lines;
 }
 
-bool& fileUnreadable() {
-    static bool unreadable = false;
-    return unreadable;
-}
-
 bool sameLetters(std::string_view a, std::string_view b) {
     return platform::equalsIgnoringCase(a, b);
 }
@@ -124,7 +119,7 @@ std::string readSettings() {
     if (!fs::exists(file, error) && !error) return {};  // first run
     const std::optional<std::string> bytes = platform::readWholeFile(file);
     if (!bytes || !looksLikeSettings(*bytes)) {
-        fileUnreadable() = true;
+        transport().settingsFileUnreadable = true;
         return unreadableMessage(file);
     }
     const std::vector<std::string> lines = splitLines(*bytes);
@@ -145,7 +140,7 @@ std::string oneLine(std::string name) {
 }
 
 std::string writeSettings() {
-    if (fileUnreadable()) return {};
+    if (transport().settingsFileUnreadable) return {};
     std::string text;
     for (const int number : {transport().MIDI_IN_NUMBER, transport().MIDI_OUT_NUMBER, transport().MIDI_KBD_NUMBER}) text += std::to_string(number) + "\n";
     for (const std::string* name : {&transport().MIDI_IN_STRING, &transport().MIDI_KBD_STRING, &transport().MIDI_OUT_STRING}) text += oneLine(*name) + "\n";
@@ -165,7 +160,5 @@ std::string ReadWriteMIDI(const std::string& mode) {
     if (sameLetters(mode, "W")) return writeSettings();
     return {};
 }
-
-void resetSettingsFile() { fileUnreadable() = false; }
 
 }  // namespace MIDI_Module

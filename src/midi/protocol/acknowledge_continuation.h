@@ -58,7 +58,7 @@ public:
 // nullptr restores the do-nothing default. The object must outlive its registration.
 void setContinuationTargets(ContinuationTargets* targets);
 
-// No time-out running, no targets registered (part of resetTransport(), which disarms the code).
+// No targets registered (part of resetTransport(), which disarms the code and drops its time-out).
 void reset();
 
 }  // namespace Opcode_Module

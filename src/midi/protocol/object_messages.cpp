@@ -135,9 +135,7 @@ void Reset_IOI() {
 
 void resetObjectMessages() {
     Reset_IOI();
-    ClockWin::reset();
-    transport().Chunk_Size_OUT = kDefaultChunkSizeOut;
-    transport().Chunk_Size_IN = kDefaultChunkSizeIn;
+    transport().repeatTimer.reset();
 }
 
 }  // namespace ObjectModule

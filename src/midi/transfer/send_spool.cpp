@@ -196,8 +196,6 @@ void setSpoolProgress(SpoolProgress* view) { progress = view; }
 SpoolProgress& spoolProgress() { return progress ? *progress : noProgress; }
 
 void resetSendSpool() {
-    transport().SendSpool.reset();
-    transport().SendSpoolON = false;
     progress = nullptr;
 }
 
