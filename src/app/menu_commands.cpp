@@ -5,10 +5,10 @@
 #include "app/app_object.h"
 #include "app/app_windows.h"
 #include "midi/protocol/parameter_monitor.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "model/speech_module.h"
 #include "platform/speech.h"
-#include "midi/transport.h"
 
 namespace ShortCut_Module {
 

@@ -8,6 +8,7 @@
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
+#include "midi/transport.h"
 #include "model/current_chain.h"
 #include "model/effect_chain_slots.h"
 #include "model/global_state.h"
@@ -16,7 +17,6 @@
 #include "params/effects/effect_views.h"
 #include "params/effects/fx_definitions.h"
 #include "platform/dialogs.h"
-#include "midi/transport.h"
 
 namespace New_FXModule {
 

@@ -3,8 +3,9 @@
 #include <memory>
 #include <utility>
 
-#include "midi/protocol/dump_requests.h"
+#include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
+#include "midi/protocol/dump_requests.h"
 #include "midi/transfer/layer_sending.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"
@@ -12,7 +13,6 @@
 #include "params/tables/program_value_arrays.h"
 #include "platform/byte_buffer.h"
 #include "platform/timer.h"
-#include "codec/codec_state.h"
 
 namespace Layer_Module {
 

@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <string>
 
-#include "midi/ports/midi_send.h"
-#include "codec/sysex_frame.h"
-#include "model/global_state.h"
 #include "codec/codec_state.h"
+#include "codec/sysex_frame.h"
+#include "midi/ports/midi_send.h"
+#include "model/global_state.h"
 
 namespace Layer_Module {
 

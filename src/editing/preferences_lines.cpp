@@ -2,9 +2,9 @@
 
 #include "midi/ports/midi_port_selection.h"
 #include "midi/protocol/object_messages.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "model/speech_module.h"
-#include "midi/transport.h"
 
 namespace PreferenceLines {
 

@@ -6,11 +6,11 @@
 #include "codec/decimal_text.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/transfer/send_spool.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "model/object_name_field.h"
 #include "model/object_store.h"
 #include "platform/dialogs.h"
-#include "midi/transport.h"
 
 using platform::ByteBuffer;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
 #include "midi/protocol/receive_hooks.h"
 #include "model/global_state.h"
@@ -9,7 +10,6 @@
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
-#include "codec/codec_state.h"
 
 namespace ObjProgramEditing {
 

@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <string_view>
 
+#include "codec/codec_state.h"
 #include "codec/decimal_text.h"
+#include "codec/record_tags.h"
 #include "codec/tagged_records.h"
 #include "model/layer_object.h"
 #include "model/name_fields.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
-#include "codec/record_tags.h"
-#include "codec/codec_state.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "codec/codec_state.h"
 #include "codec/decimal_text.h"
 #include "codec/sysex_frame.h"
 #include "model/global_state.h"
@@ -11,7 +12,6 @@
 #include "model/setup_parameter_fields.h"
 #include "model/stored_setup.h"
 #include "platform/dialogs.h"
-#include "codec/codec_state.h"
 
 namespace {
 

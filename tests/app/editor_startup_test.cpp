@@ -15,9 +15,9 @@
 #include "app/editor_startup.h"
 #include "app/program_start.h"
 #include "app_fixture.h"
-#include "model/program_banks.h"
 #include "codec/codec_state.h"
 #include "midi/transport.h"
+#include "model/program_banks.h"
 
 namespace {
 

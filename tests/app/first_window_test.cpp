@@ -10,8 +10,8 @@
 #include "app/first_window.h"
 #include "app_fixture.h"
 #include "midi/ports/midi_status.h"
-#include "platform/loopback_midi.h"
 #include "midi/transport.h"
+#include "platform/loopback_midi.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "codec/codec_state.h"
 #include "codec/decimal_text.h"
 #include "codec/record_tags.h"
 #include "codec/tagged_records.h"
-#include "codec/codec_state.h"
 
 namespace {
 

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "codec/codec_state.h"
+#include "codec/sysex_frame.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/transfer/layer_addresses.h"
 #include "midi/transfer/layer_sending.h"
 #include "midi/transfer/nrpn_encoder.h"
-#include "codec/sysex_frame.h"
+#include "midi/transport.h"
 #include "model/dsp_modulation_tables.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"
@@ -22,8 +24,6 @@
 #include "platform/dialogs.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
-#include "midi/transport.h"
-#include "codec/codec_state.h"
 
 namespace {
 

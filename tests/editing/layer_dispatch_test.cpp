@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "codec/codec_state.h"
+#include "codec/sysex_frame.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/transfer/layer_addresses.h"
 #include "midi/transfer/nrpn_encoder.h"
-#include "codec/sysex_frame.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
@@ -19,8 +21,6 @@
 #include "platform/timer.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
-#include "codec/codec_state.h"
-#include "midi/transport.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
 #include "model/global_state.h"
 #include "support/sent_midi.h"
-#include "codec/codec_state.h"
 
 namespace {
 

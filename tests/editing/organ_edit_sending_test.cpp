@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
+#include "editing/organ_edit_sending.h"
+#include "midi/protocol/parameter_monitor.h"
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transfer/organ_addresses.h"
-#include "midi/protocol/parameter_monitor.h"
-#include "editing/organ_edit_sending.h"
+#include "midi/transport.h"
+#include "model/dsp_modulation_tables.h"
 #include "model/global_state.h"
 #include "model/program_in_edit.h"
-#include "model/dsp_modulation_tables.h"
 #include "platform/dialogs.h"
 #include "support/sent_midi.h"
-#include "midi/transport.h"
 
 using platform::ByteBuffer;
 

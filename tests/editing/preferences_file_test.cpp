@@ -14,10 +14,10 @@
 #include "files/file_size_limit.h"
 #include "midi/ports/midi_port_selection.h"
 #include "midi/protocol/object_messages.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "model/speech_module.h"
 #include "platform/folders.h"
-#include "midi/transport.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "editing/range_spooling.h"
-#include "model/object_store.h"
 #include "editing/stored_object_sending.h"
 #include "midi/send_spool_fixture.h"
 #include "midi/transport.h"
+#include "model/object_store.h"
 
 namespace spool_test {
 namespace {

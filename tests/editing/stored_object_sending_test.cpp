@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "codec/codec_state.h"
 #include "codec/midi_codec.h"
-#include "midi/protocol/object_messages.h"
-#include "midi/transfer/send_spool.h"
 #include "codec/sysex_frame.h"
 #include "editing/stored_object_sending.h"
-#include "support/store_fixtures.h"
+#include "midi/protocol/object_messages.h"
+#include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
-#include "codec/codec_state.h"
+#include "support/store_fixtures.h"
 
 namespace {
 

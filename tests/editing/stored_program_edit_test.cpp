@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "midi/protocol/receive_hooks.h"
+#include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
 #include "editing/stored_program_edit.h"
+#include "midi/protocol/receive_hooks.h"
+#include "model/dsp_modulation_tables.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/layer_summary_view.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
-#include "model/dsp_modulation_tables.h"
 #include "model/stored_program_fixtures.h"
 #include "support/store_fixtures.h"
-#include "codec/codec_state.h"
 
 namespace {
 

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "midi/transfer/nrpn_encoder.h"
-#include "midi/transfer/setup_addresses.h"
 #include "codec/sysex_frame.h"
 #include "editing/stored_setup_sending.h"
+#include "midi/transfer/nrpn_encoder.h"
+#include "midi/transfer/setup_addresses.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "model/setup_in_edit.h"
 #include "model/stored_setup_fixture.h"
@@ -16,7 +17,6 @@
 #include "support/instrument_codec.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
-#include "midi/transport.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "codec/tagged_records.h"
 #include "codec/codec_state.h"
+#include "codec/tagged_records.h"
 
 namespace {
 

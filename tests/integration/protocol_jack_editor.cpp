@@ -10,18 +10,21 @@
 #include <string>
 #include <thread>
 
-#include "midi/protocol/acknowledge_continuation.h"
-#include "midi/protocol/dump_send.h"
-#include "model/current_chain.h"
-#include "midi/protocol/dump_requests.h"
-#include "midi/protocol/identity.h"
+#include "codec/codec_state.h"
+#include "codec/sysex_frame.h"
 #include "midi/ports/inbound_router.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_send.h"
 #include "midi/ports/midi_settings_file.h"
+#include "midi/protocol/acknowledge_continuation.h"
+#include "midi/protocol/dump_requests.h"
+#include "midi/protocol/dump_send.h"
+#include "midi/protocol/identity.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
-#include "codec/sysex_frame.h"
+#include "midi/transport.h"
+#include "midi_jack_exchange.h"
+#include "model/current_chain.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
@@ -31,11 +34,8 @@
 #include "platform/event_loop.h"
 #include "platform/folders.h"
 #include "platform/timer.h"
-#include "midi_jack_exchange.h"
 #include "protocol_jack_session.h"
 #include "support/instrument_ports.h"
-#include "midi/transport.h"
-#include "codec/codec_state.h"
 
 using namespace protocol_jack;
 

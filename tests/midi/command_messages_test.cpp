@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "codec/codec_state.h"
+#include "codec/sysex_frame.h"
 #include "midi/protocol/acknowledge_continuation.h"
 #include "midi/transfer/nrpn_encoder.h"
-#include "codec/sysex_frame.h"
 #include "midi/transfer/transfer_windows.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "model/object_store.h"
 #include "model/program_banks.h"
@@ -21,8 +23,6 @@
 #include "platform/timer.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
-#include "codec/codec_state.h"
-#include "midi/transport.h"
 
 namespace {
 

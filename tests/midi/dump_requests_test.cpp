@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
 #include "midi/transfer/transfer_windows.h"
 #include "model/global_state.h"
 #include "model/object_store.h"
 #include "support/sent_midi.h"
-#include "codec/codec_state.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 
 #include <functional>
 
+#include "midi/transport.h"
 #include "model/current_chain.h"
 #include "model/effect_chain_slots.h"
 #include "model/layer_object.h"
 #include "model/master_object.h"
 #include "model/program_in_edit.h"
 #include "receive_fixture.h"
-#include "midi/transport.h"
 
 namespace {
 

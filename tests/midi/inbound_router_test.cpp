@@ -2,8 +2,8 @@
 // windows and handlers that are registered.
 
 #include "midi/ports/incoming_notes.h"
-#include "receive_fixture.h"
 #include "midi/transport.h"
+#include "receive_fixture.h"
 
 namespace {
 

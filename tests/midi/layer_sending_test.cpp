@@ -11,11 +11,11 @@
 
 #include "midi/transfer/layer_addresses.h"
 #include "midi/transfer/nrpn_encoder.h"
+#include "midi/transport.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
-#include "midi/transport.h"
 
 namespace {
 

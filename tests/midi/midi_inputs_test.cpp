@@ -6,8 +6,8 @@
 #include "midi/ports/inbound_router.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_send.h"
-#include "midi/transport.h"
 #include "midi/ports/midi_thru_input.h"
+#include "midi/transport.h"
 #include "midi_ports_fixture.h"
 #include "support/sent_midi.h"
 

@@ -15,12 +15,12 @@
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_send.h"
 #include "midi/ports/midi_settings_file.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"
 #include "platform/folders.h"
 #include "platform/loopback_midi.h"
-#include "midi/transport.h"
 
 namespace midi_test {
 

@@ -7,9 +7,9 @@
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_port_selection.h"
 #include "midi/ports/midi_settings_file.h"
+#include "midi/transport.h"
 #include "midi_ports_fixture.h"
 #include "platform/folders.h"
-#include "midi/transport.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "midi/ports/midi_port_selection.h"
 #include "midi/ports/midi_settings_file.h"
 #include "midi/ports/midi_status.h"
+#include "midi/transport.h"
 #include "midi_ports_fixture.h"
 #include "platform/timer.h"
-#include "midi/transport.h"
 
 namespace {
 

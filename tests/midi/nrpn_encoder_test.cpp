@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/sent_midi.h"
 #include "midi/transport.h"
+#include "support/sent_midi.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "midi/transfer/nrpn_encoder.h"
-#include "support/sent_midi.h"
 #include "midi/transport.h"
+#include "support/sent_midi.h"
 
 namespace {
 

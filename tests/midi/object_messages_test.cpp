@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "codec/codec_state.h"
 #include "codec/midi_codec.h"
+#include "codec/sysex_frame.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/transfer/send_spool.h"
-#include "codec/sysex_frame.h"
-#include "platform/dialogs.h"
-#include "codec/codec_state.h"
 #include "midi/transport.h"
+#include "platform/dialogs.h"
 
 namespace {
 

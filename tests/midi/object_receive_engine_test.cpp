@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "midi/ports/clock_win.h"
+#include "codec/codec_state.h"
 #include "codec/midi_codec.h"
+#include "codec/sysex_frame.h"
+#include "midi/ports/clock_win.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
 #include "midi/transfer/send_spool.h"
-#include "codec/sysex_frame.h"
 #include "midi/transfer/transfer_windows.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "model/object_store.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 #include "support/sent_midi.h"
-#include "midi/transport.h"
-#include "codec/codec_state.h"
 
 namespace {
 

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "codec/codec_state.h"
+#include "codec/sysex_frame.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
-#include "codec/sysex_frame.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "model/object_store.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 #include "support/sent_midi.h"
-#include "midi/transport.h"
-#include "codec/codec_state.h"
 
 namespace {
 

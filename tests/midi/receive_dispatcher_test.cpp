@@ -2,8 +2,8 @@
 // replies naming channels, layers, zones or boxes outside the editor's ranges are dropped with a
 // message.
 
-#include "receive_fixture.h"
 #include "midi/transport.h"
+#include "receive_fixture.h"
 
 namespace {
 

@@ -10,22 +10,22 @@
 #include <string>
 #include <vector>
 
-#include "midi/protocol/acknowledge_continuation.h"
-#include "model/current_chain.h"
-#include "midi/ports/inbound_router.h"
+#include "codec/codec_state.h"
 #include "codec/midi_codec.h"
+#include "codec/sysex_frame.h"
+#include "midi/ports/inbound_router.h"
+#include "midi/protocol/acknowledge_continuation.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
-#include "codec/sysex_frame.h"
+#include "midi/transport.h"
+#include "model/current_chain.h"
 #include "model/global_state.h"
 #include "model/program_banks.h"
 #include "model/setup_in_edit.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 #include "support/sent_midi.h"
-#include "midi/transport.h"
-#include "codec/codec_state.h"
 
 namespace receive_test {
 

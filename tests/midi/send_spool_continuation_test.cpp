@@ -8,8 +8,8 @@
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/request_transaction.h"
 #include "midi/transfer/transfer_windows.h"
-#include "send_spool_fixture.h"
 #include "midi/transport.h"
+#include "send_spool_fixture.h"
 
 namespace spool_test {
 namespace {

@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "codec/codec_state.h"
+#include "codec/sysex_frame.h"
 #include "midi/protocol/acknowledge_continuation.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_hooks.h"
 #include "midi/transfer/send_spool.h"
-#include "codec/sysex_frame.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "model/program_banks.h"
 #include "model/setup_in_edit.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 #include "support/sent_midi.h"
-#include "midi/transport.h"
-#include "codec/codec_state.h"
 
 namespace spool_test {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "midi/protocol/request_transaction.h"
-#include "send_spool_fixture.h"
 #include "midi/transport.h"
+#include "send_spool_fixture.h"
 
 namespace spool_test {
 namespace {

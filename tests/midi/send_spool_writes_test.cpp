@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "model/current_chain.h"
 #include "codec/midi_codec.h"
 #include "editing/program_category_change.h"
-#include "midi/transfer/object_writes.h"
 #include "midi/protocol/zeroed_sections.h"
+#include "midi/transfer/object_writes.h"
+#include "midi/transport.h"
+#include "model/current_chain.h"
 #include "model/layer_object.h"
 #include "model/object_store.h"
 #include "model/program_in_edit.h"
 #include "send_spool_fixture.h"
-#include "midi/transport.h"
 
 namespace spool_test {
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "midi/transfer/nrpn_encoder.h"
+#include "midi/transport.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
-#include "midi/transport.h"
 
 namespace {
 

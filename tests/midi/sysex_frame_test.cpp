@@ -3,10 +3,10 @@
 
 #include <functional>
 
+#include "codec/codec_state.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/dump_send.h"
 #include "receive_fixture.h"
-#include "codec/codec_state.h"
 
 namespace {
 

@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "model/current_chain.h"
 #include "codec/midi_codec.h"
 #include "editing/effect_chain_editing.h"
 #include "midi/transfer/nrpn_encoder.h"
+#include "midi/transport.h"
+#include "model/current_chain.h"
 #include "model/effect_chain_addresses.h"
 #include "model/effect_chain_slots.h"
 #include "model/effect_chain_tables.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
-#include "midi/transport.h"
 
 namespace {
 

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "codec/codec_state.h"
+#include "codec/sysex_frame.h"
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transfer/setup_addresses.h"
-#include "codec/sysex_frame.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "model/setup_in_edit.h"
 #include "model/stored_setup_fixture.h"
@@ -17,8 +19,6 @@
 #include "support/instrument_codec.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
-#include "codec/codec_state.h"
-#include "midi/transport.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transfer/setup_addresses.h"
+#include "midi/transport.h"
 #include "params/setup_table_fixture.h"
 #include "params/tables/setup_zone_table.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
-#include "midi/transport.h"
 
 namespace {
 

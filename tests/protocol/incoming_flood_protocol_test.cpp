@@ -5,11 +5,11 @@
 #include <QApplication>
 #include <QTreeWidget>
 
+#include "midi/transport.h"
 #include "platform/notices.h"
 #include "platform/qt_wait.h"
 #include "protocol_fixture.h"
 #include "support/modal_watch.h"
-#include "midi/transport.h"
 
 namespace protocol_test {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "midi/ports/clock_win.h"
 #include "midi/protocol/object_messages.h"
+#include "midi/transport.h"
 #include "model/object_store.h"
 #include "protocol/protocol_fixture.h"
-#include "midi/transport.h"
 
 namespace protocol_test {
 namespace {

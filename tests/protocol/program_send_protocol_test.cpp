@@ -5,10 +5,10 @@
 #include "midi/protocol/dump_send.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/transfer/send_spool.h"
+#include "midi/transport.h"
 #include "model/name_fields.h"
 #include "model/program_in_edit.h"
 #include "protocol_fixture.h"
-#include "midi/transport.h"
 
 namespace protocol_test {
 namespace {

@@ -11,17 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "midi/protocol/acknowledge_continuation.h"
-#include "model/current_chain.h"
-#include "midi/protocol/identity.h"
+#include "codec/codec_state.h"
+#include "codec/sysex_frame.h"
 #include "midi/ports/inbound_router.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_send.h"
 #include "midi/ports/midi_settings_file.h"
+#include "midi/protocol/acknowledge_continuation.h"
+#include "midi/protocol/identity.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
-#include "codec/sysex_frame.h"
+#include "midi/transport.h"
+#include "model/current_chain.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
@@ -33,8 +35,6 @@
 #include "platform/timer.h"
 #include "support/instrument_ports.h"
 #include "support/instrument_samples.h"
-#include "midi/transport.h"
-#include "codec/codec_state.h"
 
 namespace protocol_test {
 

@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
-#include "midi/protocol/object_messages.h"
-#include "midi/transfer/object_writes.h"
 #include "editing/range_spooling.h"
+#include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
+#include "midi/transfer/object_writes.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transfer/transfer_windows.h"
+#include "midi/transport.h"
 #include "model/name_fields.h"
 #include "model/object_store.h"
 #include "protocol_fixture.h"
-#include "midi/transport.h"
 
 namespace protocol_test {
 namespace {

@@ -14,6 +14,7 @@
 #include "editing/effect_value_dispatch.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/transfer/nrpn_encoder.h"
+#include "midi/transport.h"
 #include "model/current_chain.h"
 #include "model/effect_chain_slots.h"
 #include "model/global_state.h"
@@ -28,7 +29,6 @@
 #include "support/parameter_control_globals.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
-#include "midi/transport.h"
 
 namespace effect_editing_test {
 

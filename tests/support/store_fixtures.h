@@ -13,14 +13,14 @@
 #include <string>
 #include <string_view>
 
+#include "codec/codec_state.h"
 #include "codec/decimal_text.h"
-#include "files/record_readers.h"
-#include "model/resource_texts.h"
 #include "codec/tagged_records.h"
+#include "files/record_readers.h"
 #include "model/global_state.h"
 #include "model/object_store.h"
+#include "model/resource_texts.h"
 #include "platform/dialogs.h"
-#include "codec/codec_state.h"
 
 namespace store_fixtures {
 

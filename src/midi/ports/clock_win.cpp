@@ -5,8 +5,8 @@
 
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
-#include "platform/dialogs.h"
 #include "midi/transport.h"
+#include "platform/dialogs.h"
 
 namespace ClockWin {
 

@@ -6,8 +6,8 @@
 #include "midi/ports/incoming_notes.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
-#include "model/global_state.h"
 #include "midi/transport.h"
+#include "model/global_state.h"
 
 namespace ZR5_MIDI_Module {
 

@@ -1,7 +1,7 @@
 #include "midi/ports/incoming_notes.h"
 
-#include "platform/timer.h"
 #include "midi/transport.h"
+#include "platform/timer.h"
 
 void ColClass::Add(int a, int b, int c) {
     if (Count >= kRoom) return;

@@ -6,8 +6,8 @@
 #include "midi/ports/midi_port_selection.h"
 #include "midi/ports/midi_settings_file.h"
 #include "midi/ports/midi_status.h"
-#include "platform/dialogs.h"
 #include "midi/transport.h"
+#include "platform/dialogs.h"
 
 namespace MIDI_OSX_Module {
 

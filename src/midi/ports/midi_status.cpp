@@ -8,8 +8,8 @@
 #include "midi/ports/midi_connections.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_settings_file.h"
-#include "platform/timer.h"
 #include "midi/transport.h"
+#include "platform/timer.h"
 
 namespace MIDI_OSX_Module {
 

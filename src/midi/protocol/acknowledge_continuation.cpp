@@ -7,9 +7,9 @@
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/request_transaction.h"
 #include "midi/transfer/transfer_windows.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "platform/timer.h"
-#include "midi/transport.h"
 
 namespace Opcode_Module {
 

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "codec/codec_state.h"
+#include "codec/sysex_frame.h"
+#include "midi/ports/midi_send.h"
 #include "midi/protocol/acknowledge_continuation.h"
 #include "midi/protocol/dump_requests.h"
-#include "midi/ports/midi_send.h"
 #include "midi/transfer/nrpn_encoder.h"
-#include "codec/sysex_frame.h"
 #include "midi/transfer/transfer_windows.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "model/object_store.h"
-#include "codec/codec_state.h"
-#include "midi/transport.h"
 
 namespace Master_Module {
 

@@ -1,12 +1,12 @@
 #include "midi/protocol/dump_requests.h"
 
+#include "codec/codec_state.h"
+#include "codec/sysex_frame.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/object_messages.h"
-#include "codec/sysex_frame.h"
 #include "midi/transfer/transfer_windows.h"
 #include "model/global_state.h"
 #include "model/object_store.h"
-#include "codec/codec_state.h"
 
 namespace DumpReq_Module {
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <utility>
 
+#include "codec/sysex_frame.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/request_transaction.h"
-#include "codec/sysex_frame.h"
-#include "model/global_state.h"
 #include "midi/transport.h"
+#include "model/global_state.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 

@@ -10,9 +10,9 @@
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
 #include "midi/transfer/transfer_windows.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "model/object_store.h"
-#include "midi/transport.h"
 
 using platform::ByteBuffer;
 namespace OM = ObjectMessages;

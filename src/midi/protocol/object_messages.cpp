@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "midi/ports/clock_win.h"
-#include "codec/midi_codec.h"
-#include "midi/transfer/send_spool.h"
-#include "codec/sysex_frame.h"
-#include "model/name_fields.h"
 #include "codec/codec_state.h"
+#include "codec/midi_codec.h"
+#include "codec/sysex_frame.h"
+#include "midi/ports/clock_win.h"
+#include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
+#include "model/name_fields.h"
 
 using platform::ByteBuffer;
 

@@ -7,9 +7,9 @@
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
 #include "midi/transfer/send_spool.h"
+#include "midi/transport.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
-#include "midi/transport.h"
 
 using platform::ByteBuffer;
 namespace OM = ObjectMessages;

@@ -2,9 +2,9 @@
 
 #include "midi/protocol/acknowledge_continuation.h"
 #include "midi/protocol/receive_hooks.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "platform/dialogs.h"
-#include "midi/transport.h"
 
 using platform::ByteBuffer;
 using namespace DumpFrame;

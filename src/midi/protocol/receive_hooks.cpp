@@ -1,12 +1,12 @@
 #include "midi/protocol/receive_hooks.h"
 
 #include "midi/protocol/acknowledge_continuation.h"
-#include "model/current_chain.h"
 #include "midi/protocol/identity.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/transfer/send_spool.h"
-#include "model/effect_chain_slots.h"
 #include "midi/transport.h"
+#include "model/current_chain.h"
+#include "model/effect_chain_slots.h"
 
 namespace ReceiveHooks {
 

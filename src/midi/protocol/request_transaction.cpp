@@ -1,14 +1,14 @@
 #include "midi/protocol/request_transaction.h"
 
-#include "midi/protocol/acknowledge_continuation.h"
-#include "model/current_chain.h"
-#include "midi/protocol/dump_requests.h"
 #include "midi/ports/midi_send.h"
+#include "midi/protocol/acknowledge_continuation.h"
+#include "midi/protocol/dump_requests.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
+#include "midi/transport.h"
+#include "model/current_chain.h"
 #include "model/global_state.h"
 #include "platform/dialogs.h"
-#include "midi/transport.h"
 
 using namespace DumpFrame;
 using namespace RequestTransaction;

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "codec/sysex_frame.h"
 #include "midi/protocol/dump_send.h"
-#include "model/current_chain.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
-#include "codec/sysex_frame.h"
+#include "midi/transport.h"
+#include "model/current_chain.h"
 #include "model/effect_chain_slots.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"
@@ -16,7 +17,6 @@
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
 #include "model/setup_in_edit.h"
-#include "midi/transport.h"
 
 namespace Sent_Module {
 

@@ -6,10 +6,10 @@
 
 #include "midi/transfer/layer_addresses.h"
 #include "midi/transfer/nrpn_encoder.h"
+#include "midi/transport.h"
 #include "model/layer_map.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
-#include "midi/transport.h"
 
 namespace NRPN_Module {
 

@@ -3,18 +3,18 @@
 #include "midi/transfer/object_writes.h"
 
 #include "codec/loader_declar.h"
+#include "codec/sysex_frame.h"
 #include "midi/protocol/command_messages.h"
 #include "midi/protocol/dump_send.h"
-#include "model/current_chain.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
-#include "codec/sysex_frame.h"
 #include "midi/transfer/write_checks.h"
+#include "midi/transport.h"
+#include "model/current_chain.h"
 #include "model/global_state.h"
 #include "model/name_fields.h"
 #include "model/object_store.h"
 #include "params/tables/layer_parameter_table.h"
-#include "midi/transport.h"
 
 using platform::ByteBuffer;
 

@@ -1,13 +1,13 @@
 #include "midi/transfer/send_spool.h"
 
+#include "codec/sysex_frame.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/request_transaction.h"
 #include "midi/transfer/spool_model_update.h"
 #include "midi/transfer/spool_replies.h"
-#include "codec/sysex_frame.h"
+#include "midi/transport.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
-#include "midi/transport.h"
 
 SpoolClass::SpoolClass() = default;
 SpoolClass::~SpoolClass() = default;

@@ -1,9 +1,9 @@
 #include "midi/transfer/spool_model_update.h"
 
+#include "codec/sysex_frame.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
-#include "codec/sysex_frame.h"
 #include "midi/transport.h"
 
 using platform::ByteBuffer;

@@ -15,12 +15,12 @@
 
 #include "midi/transfer/layer_addresses.h"
 #include "midi/transfer/layer_sending.h"
+#include "midi/transport.h"
+#include "model/dsp_modulation_tables.h"
 #include "model/layer_block_map.h"
 #include "model/layer_map.h"
 #include "model/layer_object.h"
-#include "model/dsp_modulation_tables.h"
 #include "params/program_tables_fixture.h"
-#include "midi/transport.h"
 
 namespace {
 

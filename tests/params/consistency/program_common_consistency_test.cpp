@@ -11,13 +11,13 @@
 
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transfer/organ_addresses.h"
+#include "midi/transport.h"
 #include "model/layer_block_map.h"
 #include "model/program_common_block.h"
 #include "model/program_in_edit.h"
 #include "model/program_sections.h"
 #include "params/labels/layer_value_labels.h"
 #include "params/tables/program_common_table.h"
-#include "midi/transport.h"
 
 namespace {
 

@@ -11,9 +11,10 @@
 #include <tuple>
 #include <vector>
 
-#include "midi/transfer/nrpn_encoder.h"
 #include "editing/stored_setup_sending.h"
+#include "midi/transfer/nrpn_encoder.h"
 #include "midi/transfer/setup_addresses.h"
+#include "midi/transport.h"
 #include "model/setup_in_edit.h"
 #include "model/setup_parameter_fields.h"
 #include "model/setup_zone_layout.h"
@@ -25,7 +26,6 @@
 #include "params/tables/setup_zone_table.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
-#include "midi/transport.h"
 
 namespace {
 
