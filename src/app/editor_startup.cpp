@@ -10,19 +10,21 @@
 #include "app/menu_bar_model.h"
 #include "app/shell_state.h"
 #include "app/system_folders.h"
-#include "files/file_history.h"
+#include "codec/codec_state.h"
+#include "codec/sysex_frame.h"
+#include "editing/effect_value_dispatch.h"
 #include "editing/preferences_file.h"
+#include "files/file_history.h"
 #include "midi/ports/incoming_notes.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/receive_declarations.h"
-#include "codec/sysex_frame.h"
+#include "midi/transport.h"
+#include "model/algorithm_model.h"
 #include "model/global_state.h"
 #include "model/layer_map.h"
 #include "model/speech_module.h"
-#include "model/algorithm_model.h"
 #include "params/dsp/dsp_function_catalogue.h"
-#include "editing/effect_value_dispatch.h"
 #include "params/labels/label_dispatchers.h"
 #include "params/tables/layer_parameter_table.h"
 #include "params/tables/program_common_table.h"
@@ -64,22 +66,22 @@ void editionMenuBar() {
 }
 
 void chunkSizes() {
-    ObjectModule::Chunk_Size_IN = ObjectModule::kDefaultChunkSizeIn;
-    ObjectModule::Chunk_Size_OUT = ObjectModule::kDefaultChunkSizeOut;
+    transport().Chunk_Size_IN = ObjectModule::kDefaultChunkSizeIn;
+    transport().Chunk_Size_OUT = ObjectModule::kDefaultChunkSizeOut;
 }
 
-void modelCode() { Model_Module::Model_ID = Model_Module::kModelCodeZR5N; }
+void modelCode() { codecState().Model_ID = Model_Module::kModelCodeZR5N; }
 
 void preferences() { tellProblem(MacModule::ReadWriteIni("R")); }
 
 void objectMessageEngine() {
     ObjectModule::Reset_IOI();
-    Model_Module::OFF_LINE = true;
+    codecState().OFF_LINE = true;
 }
 
 void platformFlag() { shellState().MACX = true; }
 
-void incomingNoteQueue() { ZR5_MIDI_Module::PRMC = ColClass(); }
+void incomingNoteQueue() { transport().PRMC = ColClass(); }
 
 void lineEnd() { Declaration_Module::NL.assign(1, '\n'); }
 

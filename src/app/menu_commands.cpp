@@ -5,6 +5,7 @@
 #include "app/app_object.h"
 #include "app/app_windows.h"
 #include "midi/protocol/parameter_monitor.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "model/speech_module.h"
 #include "platform/speech.h"
@@ -72,7 +73,7 @@ bool toggleSpeech() {
 }
 
 bool toggleParameterMonitor() {
-    Debug_Module::DEBUGNRPN_WIN = !Debug_Module::DEBUGNRPN_WIN;
+    transport().DEBUGNRPN_WIN = !transport().DEBUGNRPN_WIN;
     return true;
 }
 

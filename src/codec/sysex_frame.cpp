@@ -1,19 +1,16 @@
 #include "codec/sysex_frame.h"
 
 #include <iterator>
+#include "codec/codec_state.h"
 
 namespace Model_Module {
-
-int Model_ID = kModelCodeZR5N;
-int Device_ID = 0;
-bool OFF_LINE = true;
 
 std::string Dump_Print(int id, int domain, int mode, int segment, int instance, const std::string& payload,
                        int function) {
     const int header[] = {0xF0,
                           kMakerId,
-                          Model_ID,
-                          Device_ID,
+                          codecState().Model_ID,
+                          codecState().Device_ID,
                           domain,
                           id / 128,
                           id - 128 * (id / 128),
@@ -27,12 +24,6 @@ std::string Dump_Print(int id, int domain, int mode, int segment, int instance, 
     // Every header byte after F0 is a MIDI data byte: only its low 7 bits travel.
     for (std::size_t i = 1; i < std::size(header); ++i) frame.push_back(static_cast<char>(header[i] & 0x7F));
     return frame + payload;
-}
-
-void reset() {
-    Model_ID = kModelCodeZR5N;
-    Device_ID = 0;
-    OFF_LINE = true;
 }
 
 }  // namespace Model_Module
@@ -58,7 +49,7 @@ std::string SectionText(const platform::ByteBuffer& message) {
 
 bool IsInstrumentMessage(const platform::ByteBuffer& message) {
     return message.size() >= 3 && message.u8(1) == Model_Module::kMakerId &&
-           message.u8(2) == Model_Module::Model_ID;
+           message.u8(2) == codecState().Model_ID;
 }
 
 bool IsIdentityReply(const platform::ByteBuffer& message) {

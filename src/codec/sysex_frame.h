@@ -20,24 +20,12 @@ namespace Model_Module {
 constexpr int kMakerId = 0x07;      // the maker byte of every message of the instrument
 constexpr int kModelCodeZR5N = 24;  // the model byte of this edition
 
-// The model byte of every frame and object message.
-extern int Model_ID;
-// The device byte of every frame; it stays 0.
-extern int Device_ID;
-// The off-line working flag. It is true from start-up on and nothing clears it, so every path that
-// runs "only while off line" always runs. (The name is kept; it does not say whether an instrument
-// answers: that is Global_Module::offline.)
-extern bool OFF_LINE;
-
 // The frame: the 11 header bytes followed by the payload unchanged (each header byte after F0 keeps
 // only its low 7 bits, so the frame is valid MIDI whatever the caller passes). The payload must already be
 // packed and end in F7; nothing is added after it. Argument order as the callers use it: the
 // payload comes before the function although the function byte precedes it on the wire.
 std::string Dump_Print(int id, int domain, int mode, int segment, int instance, const std::string& payload,
                        int function);
-
-// Start-up values: Model_ID 24, Device_ID 0, OFF_LINE true.
-void reset();
 
 }  // namespace Model_Module
 

@@ -2,10 +2,9 @@
 
 #include <cctype>
 #include <cstddef>
+#include "codec/codec_state.h"
 
 namespace ZR5_File_Module {
-
-int PosInString = 0;
 
 namespace {
 
@@ -49,11 +48,11 @@ std::string GET_DATA_FROM_FILE(std::string_view start, std::string_view end, std
 }
 
 std::string GET_DATA_FROM_FILE_fast(std::string_view start, std::string_view end, std::string_view text) {
-    const std::size_t p = PosInString > 0 ? static_cast<std::size_t>(PosInString) : 0;
+    const std::size_t p = codecState().PosInString > 0 ? static_cast<std::size_t>(codecState().PosInString) : 0;
     const std::size_t c = findFrom(text, start, p > 0 ? p - 1 : 0);
     const std::size_t d = findFrom(text, end, p + kEndTagSearchStart);
     if (c == std::string_view::npos || d == std::string_view::npos || c >= d) return {};
-    PosInString = static_cast<int>(d + 1);
+    codecState().PosInString = static_cast<int>(d + 1);
     return between(start, end, text, c, d);
 }
 
@@ -81,7 +80,5 @@ std::string Format_DATA(std::string_view data) {
 std::string U_Format_DATA(std::string_view text) {
     return GET_DATA_FROM_FILE("D_a_t_a-->", "<--D_a_t_a", text);
 }
-
-void reset() { PosInString = 0; }
 
 }  // namespace ZR5_File_Module

@@ -11,9 +11,6 @@
 
 namespace ZR5_File_Module {
 
-// Search start of GET_DATA_FROM_FILE_fast; callers set it to 0 before they walk a text.
-extern int PosInString;
-
 // The bytes between the first start tag of the text and the first end tag found from byte 15 of the
 // text on, when that end tag comes after the start tag; otherwise the empty string. When the start
 // tag is the single byte F0 and the end tag the single byte F7, the result is the whole message
@@ -36,8 +33,5 @@ int Get_File_Bank_No(std::string_view text);
 std::string Format_DATA(std::string_view data);
 // The data inside the first copy-buffer wrapper of the text, or the empty string.
 std::string U_Format_DATA(std::string_view text);
-
-// Brings the module back to its start-up state (PosInString 0).
-void reset();
 
 }  // namespace ZR5_File_Module

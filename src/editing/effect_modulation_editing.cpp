@@ -8,6 +8,7 @@
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
+#include "midi/transport.h"
 #include "model/current_chain.h"
 #include "model/effect_chain_slots.h"
 #include "model/global_state.h"
@@ -121,7 +122,7 @@ void RequestChainBaseAgain() {
         return;
     }
     if (!Global_Module::offline) return;
-    FIFOClass* fifo = ZR5_MIDI_Declarations_Module::FIFO.get();
+    FIFOClass* fifo = transport().FIFO.get();
     if (fifo && !fifo->AwaitingReply()) {
         fifo->StartRec(RequestTransaction::kEditChainBase, 0, 0, nullptr, nullptr, nullptr);
         requestWaits = true;
@@ -134,7 +135,7 @@ void RequestChainBaseAgain() {
 void ChainBaseArrived() {
     if (!requestWaits) return;
     requestWaits = false;
-    FIFOClass* fifo = ZR5_MIDI_Declarations_Module::FIFO.get();
+    FIFOClass* fifo = transport().FIFO.get();
     if (fifo && fifo->RecType == RequestTransaction::kEditChainBase && fifo->AwaitingReply()) fifo->CloseMe();
 }
 

@@ -3,8 +3,9 @@
 #include <memory>
 #include <utility>
 
-#include "midi/protocol/dump_requests.h"
+#include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
+#include "midi/protocol/dump_requests.h"
 #include "midi/transfer/layer_sending.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"
@@ -151,7 +152,7 @@ void LAY_Parameter(int channel, int layer, int parameter, int value) {
 
     if (!Declaration_Module::GONOT && !NRPN_Module::Send_NRPN_Layer(channel, layer, parameter, value))
         armAlgorithmRequest(channel, layer);
-    if (Model_Module::OFF_LINE) rebuildLayerBytes(*program, layer);
+    if (codecState().OFF_LINE) rebuildLayerBytes(*program, layer);
 }
 
 void resetLayerDispatch() {

@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <string>
 
+#include "codec/codec_state.h"
 #include "codec/object_kinds.h"
 #include "midi/ports/midi_send.h"
 #include "codec/sysex_frame.h"
+#include "midi/ports/midi_send.h"
 #include "model/global_state.h"
 
 namespace Layer_Module {
@@ -48,7 +50,7 @@ void showSoloOnRows(LayerSoloLeds* leds, int layer, int on) {
 void sendCommand(int command, int channel, int layer, int value) {
     if (!validCall(channel, layer, value)) return;
     std::string message{'\xF0', '\x07'};
-    for (int byte : {Model_Module::Model_ID, Model_Module::Device_ID, command, channel, layer, value})
+    for (int byte : {codecState().Model_ID, codecState().Device_ID, command, channel, layer, value})
         message += static_cast<char>(byte & 0x7F);
     message += '\xF7';
     MIDI_Module::Send_sysex(true, message);

@@ -2,6 +2,7 @@
 
 #include "midi/ports/midi_port_selection.h"
 #include "midi/protocol/object_messages.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "model/speech_module.h"
 
@@ -29,9 +30,9 @@ struct Row {
 const Row kRows[] = {
     {0, 1, {.kind = LineKind::Carried, .text = &sss[0]}},
     {1, 1, {.kind = LineKind::Carried, .text = &sss[1]}},
-    {2, 1, {.kind = LineKind::Number, .number = &MIDI_Module::MIDI_IN_NUMBER, .lowest = -1, .highest = kLastPort}},
-    {3, 1, {.kind = LineKind::Number, .number = &MIDI_Module::MIDI_OUT_NUMBER, .lowest = -1, .highest = kLastPort}},
-    {4, 1, {.kind = LineKind::Number, .number = &MIDI_Module::MIDI_KBD_NUMBER, .lowest = -1, .highest = kLastPort}},
+    {2, 1, {.kind = LineKind::Number, .number = &transport().MIDI_IN_NUMBER, .lowest = -1, .highest = kLastPort}},
+    {3, 1, {.kind = LineKind::Number, .number = &transport().MIDI_OUT_NUMBER, .lowest = -1, .highest = kLastPort}},
+    {4, 1, {.kind = LineKind::Number, .number = &transport().MIDI_KBD_NUMBER, .lowest = -1, .highest = kLastPort}},
     // Velocity 0 plays nothing: a line without a usable velocity gives 100.
     {5, 1,
      {.kind = LineKind::Number, .number = &Declaration_Module::MIDIVolume, .startValue = 100, .lowest = 1,
@@ -55,9 +56,9 @@ const Row kRows[] = {
     {33, 5,
      {.kind = LineKind::Number, .number = &GEN_StrLayer_Module::PARAMLAY[0], .lowest = 0,
       .highest = kLastLayerParameter}},
-    {38, 1, {.kind = LineKind::Guarded, .number = &ObjectModule::Chunk_Size_IN, .lowest = 1, .highest = kLargestChunk}},
+    {38, 1, {.kind = LineKind::Guarded, .number = &transport().Chunk_Size_IN, .lowest = 1, .highest = kLargestChunk}},
     {39, 1,
-     {.kind = LineKind::Guarded, .number = &ObjectModule::Chunk_Size_OUT, .lowest = 1, .highest = kLargestChunk}},
+     {.kind = LineKind::Guarded, .number = &transport().Chunk_Size_OUT, .lowest = 1, .highest = kLargestChunk}},
     {40, 1, {.kind = LineKind::Zero}},
     {41, 1, {.kind = LineKind::Speech, .flag = &Speech_Module::SpeachON}},
     {42, 13, {.kind = LineKind::Empty}},

@@ -15,6 +15,7 @@
 #include "codec/decimal_text.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/transfer/send_spool.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "model/object_name_field.h"
 #include "model/object_store.h"
@@ -48,7 +49,7 @@ bool differsFromStore(const ByteBuffer& data, StoreArray<Object> array, int id) 
 template <class Object>
 void queue(const Kind<Object>& kind, int id, const ByteBuffer& data, const ByteBuffer& body, const std::string& name,
            const std::string& caption) {
-    const int save = ObjectModule::I_O_I.SPOOL_OBJECT(body, name, kind.code, id, caption);
+    const int save = transport().I_O_I.SPOOL_OBJECT(body, name, kind.code, id, caption);
     Write_Module::CurrentSpool().OnAcknowledged(save, [array = kind.array, id, data] {
         ZR5Class* store = Declaration_Module::ZR5OBJ;
         if (store != nullptr && (store->*array).contains(id)) (store->*array)(id).DATA = data;

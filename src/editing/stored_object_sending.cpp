@@ -6,6 +6,7 @@
 #include "codec/decimal_text.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/transfer/send_spool.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "model/object_name_field.h"
 #include "model/object_store.h"
@@ -57,7 +58,7 @@ void queueWhole(const Object& object, StoreArray<Object> array, int kind, const 
     const ByteBuffer& data = object.DATA;
     constexpr std::size_t name = ObjectNameField::kLength;
     const ByteBuffer body = data.size() > name ? data.mid(name, data.size() - name) : ByteBuffer();
-    const int save = ObjectModule::I_O_I.SPOOL_OBJECT(body, object.Name(), kind, id, caption(prefix, id, object.Name()));
+    const int save = transport().I_O_I.SPOOL_OBJECT(body, object.Name(), kind, id, caption(prefix, id, object.Name()));
     Write_Module::CurrentSpool().OnAcknowledged(save, [array, id, mirror, bytes = data, afterMirror] {
         ZR5Class* store = Declaration_Module::ZR5OBJ;
         if (store == nullptr || !(store->*array).contains(id)) return;

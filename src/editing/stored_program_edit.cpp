@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
 #include "midi/protocol/receive_hooks.h"
 #include "model/global_state.h"
@@ -48,7 +49,7 @@ void copyToEditProgram(const ObjProgramClass& program, int channel) {
 void Mod_Program_Obj(const ObjProgramClass& program, int channel, int /*id*/) { copyToEditProgram(program, channel); }
 
 void Bring_Program_Obj(const ObjProgramClass& program, int channel, int /*id*/) {
-    if (!Model_Module::OFF_LINE || !program.OK() || editProgram(channel) == nullptr) return;
+    if (!codecState().OFF_LINE || !program.OK() || editProgram(channel) == nullptr) return;
     copyToEditProgram(program, channel);
     LayerSummary::View* summary = LayerSummary::view();
     if (summary == nullptr || Declaration_Module::PrgCOMM_Win != 1) return;

@@ -4,18 +4,18 @@
 #include <algorithm>
 #include <string_view>
 
+#include "codec/codec_state.h"
 #include "codec/decimal_text.h"
+#include "codec/record_tags.h"
 #include "codec/tagged_records.h"
 #include "model/layer_object.h"
 #include "model/name_fields.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
-#include "codec/record_tags.h"
 
 namespace {
 
 using platform::ByteBuffer;
-
 
 constexpr std::uint8_t kProgramStamp[] = {0x5A, 0x52, 0x35, 4, 5};
 constexpr std::size_t kArpLength = 34;
@@ -93,7 +93,7 @@ bool ZR5ProgClass::U_Format_PRG(const std::string& record) {
     if (common.empty() || !Unpack_Common(common)) return false;
     const std::string organ = GET_DATA_FROM_FILE(RecordTags::kProgramOrgan.start, RecordTags::kProgramOrgan.end, record);
     if (!organ.empty()) Unpack_QH7(organ);
-    ZR5_File_Module::PosInString = 0;
+    codecState().PosInString = 0;
     for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) {
         const std::string layer = ZR5_File_Module::GET_DATA_FROM_FILE_fast(
             std::string(RecordTags::kProgramLayer.start) + layerDigits(n), std::string(RecordTags::kProgramLayer.end) + layerDigits(n), record);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "codec/codec_state.h"
 #include "codec/decimal_text.h"
 #include "codec/sysex_frame.h"
 #include "model/global_state.h"
@@ -81,7 +82,7 @@ bool ObjSetupClass::Zone_Delete(int zone) {
 // --- the setup in edit ---
 
 void ObjSetupClass::Bring_Setup_Obj(int id) const {
-    if (!Model_Module::OFF_LINE || !OK()) return;
+    if (!codecState().OFF_LINE || !OK()) return;
     const int zones = std::min(FUN_Zone_Count(), kMaxZones);
     if (!holdsZones(zones)) {
         platform::dialogs().message("Multi " + DecimalText::padded(id, 4) + " \"" + Name() +

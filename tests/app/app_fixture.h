@@ -17,23 +17,25 @@
 #include "app/shell_state.h"
 #include "app/splash_window.h"
 #include "app/system_folders.h"
+#include "codec/codec_state.h"
+#include "codec/sysex_frame.h"
+#include "codec/tagged_records.h"
+#include "editing/preferences_file.h"
 #include "files/data_folder.h"
 #include "files/data_folder_fixture.h"
-#include "editing/preferences_file.h"
 #include "files/record_readers.h"
-#include "codec/tagged_records.h"
 #include "midi/ports/incoming_notes.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_port_selection.h"
 #include "midi/ports/midi_settings_file.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/parameter_monitor.h"
-#include "codec/sysex_frame.h"
+#include "midi/transport.h"
+#include "model/algorithm_model.h"
 #include "model/effect_chain_slots.h"
 #include "model/global_state.h"
 #include "model/setup_in_edit.h"
 #include "model/speech_module.h"
-#include "model/algorithm_model.h"
 #include "params/dsp/dsp_function_captions.h"
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
@@ -87,14 +89,9 @@ inline void resetShell() {
     resetShellState();
     ZR5_Program_Setup_Module::resetEditorObjects();
     MacModule::resetPreferencesFile();
-    MIDI_OSX_Module::reset();
-    MIDI_Module::resetSettingsFile();
-    MIDI_Module::resetPortSelection();
-    ObjectModule::resetObjectMessages();
-    Model_Module::reset();
-    ZR5_MIDI_Module::resetIncomingNotes();
+    resetTransport();
     ZR5_MIDI_Module::resetKeptSettings();
-    Debug_Module::DEBUGNRPN_WIN = false;
+    transport().DEBUGNRPN_WIN = false;
     Declaration_Module::reset();
     Declaration_Module::resetChainModels();
     Win_Manage_Module::reset();
@@ -106,7 +103,7 @@ inline void resetShell() {
     Speech_Module::reset();
     Program_Banks_Module::resetSetupInEdit();
     ZR5_File_Module::resetDataFolder();
-    ZR5_File_Module::reset();
+    resetCodecState();
     Load_Obj_from_File_Module::reset();
     ParameterDomains::reset();
     resetParameterState();

@@ -16,6 +16,8 @@
 #include "app/program_start.h"
 #include "app/shell_state.h"
 #include "app_fixture.h"
+#include "codec/codec_state.h"
+#include "midi/transport.h"
 #include "model/program_banks.h"
 #include "widgets/widget_state.h"
 
@@ -61,10 +63,10 @@ TEST_F(EditorStartupTest, WithoutPreferencesTheEditorStartsWithItsDefaults) {
     EXPECT_EQ(Win_Manage_Module::Pref_Control[0], 1);
     EXPECT_EQ(Declaration_Module::MIDIVolume, 100);
     EXPECT_EQ(shellState().Octave, 60);
-    EXPECT_EQ(ObjectModule::Chunk_Size_IN, 2048);
-    EXPECT_EQ(ObjectModule::Chunk_Size_OUT, 1024);
-    EXPECT_EQ(Model_Module::Model_ID, 24);
-    EXPECT_TRUE(Model_Module::OFF_LINE);
+    EXPECT_EQ(transport().Chunk_Size_IN, 2048);
+    EXPECT_EQ(transport().Chunk_Size_OUT, 1024);
+    EXPECT_EQ(codecState().Model_ID, 24);
+    EXPECT_TRUE(codecState().OFF_LINE);
     EXPECT_TRUE(shellState().MACX);
     EXPECT_GT(shellState().ScreenRes, 0);
     EXPECT_FALSE(Speech_Module::SpeachON);
@@ -84,7 +86,7 @@ TEST_F(EditorStartupTest, TheEditorsObjectsAndTablesExistAndMidiIsOpenedOffLine)
     EXPECT_NE(New_ProgramModule::layerControl(0), nullptr);
     EXPECT_NE(New_SetupModule::setupControl(2), nullptr);
     EXPECT_FALSE(widgetState().LedRd[0].isNull());
-    EXPECT_NE(MIDI_OSX_Module::client, nullptr);
+    EXPECT_NE(transport().client, nullptr);
     EXPECT_NE(MIDI_OSX_Module::offlineStatus(), "");
     EXPECT_TRUE(told("Couldn't create a MIDI Client..."));
     const std::string separator(1, static_cast<char>(std::filesystem::path::preferred_separator));
@@ -121,8 +123,8 @@ TEST_F(EditorStartupTest, PreferencesReadAtStartWinOverTheStartValues) {
     start();
     EXPECT_EQ(Declaration_Module::MIDIVolume, 77);
     EXPECT_EQ(Win_Manage_Module::Pref_Control[0], -1);
-    EXPECT_EQ(ObjectModule::Chunk_Size_IN, 512);
-    EXPECT_EQ(ObjectModule::Chunk_Size_OUT, 1024);
+    EXPECT_EQ(transport().Chunk_Size_IN, 512);
+    EXPECT_EQ(transport().Chunk_Size_OUT, 1024);
     EXPECT_TRUE(Speech_Module::SpeachON);
     EXPECT_TRUE(app::MenuBarAppZRN().find("OptionsSpeachEnable")->checked);
 }
@@ -157,7 +159,7 @@ TEST_F(EditorStartupTest, AFailedStartIsShownAndEndsWithoutOpeningOrSavingAnythi
     EXPECT_NE(dialogs.messages[0].find("The program could not start."), std::string::npos);
     EXPECT_NE(dialogs.messages[0].find("step 7 (system folders)"), std::string::npos);
     EXPECT_EQ(Declaration_Module::ZR5OBJ, nullptr);
-    EXPECT_EQ(MIDI_OSX_Module::client, nullptr);
+    EXPECT_EQ(transport().client, nullptr);
     for (QWidget* window : QApplication::topLevelWidgets()) {
         EXPECT_EQ(qobject_cast<app::SplashWindow*>(window), nullptr);
     }

@@ -10,6 +10,7 @@
 #include "app/first_window.h"
 #include "app_fixture.h"
 #include "midi/ports/midi_status.h"
+#include "midi/transport.h"
 #include "platform/loopback_midi.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST_F(AppTest, TheMainWindowShowsTheMidiPortsAsTheyAreAndFollowsTheirChanges) {
     EXPECT_EQ(status->text().toStdString().rfind("None of the saved MIDI ports was found:\n", 0), 0u);
     EXPECT_NE(status->text().toStdString().find("From the instrument: \"Dev:Out\" went away"), std::string::npos);
 
-    MIDI_OSX_Module::reset();
+    resetTransport();
     platform::setMidiClient(nullptr);
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/menu_commands.h"
 #include "app_fixture.h"
+#include "midi/transport.h"
 
 namespace {
 
@@ -134,9 +135,9 @@ TEST_F(MenuCommandsTest, SpeechSwitchTicksTheBarsItemAndAnnouncesEveryChange) {
 
 TEST_F(MenuCommandsTest, MessageMonitorSwitchTogglesItsFlagOnly) {
     EXPECT_TRUE(choose("DebugNRPNStaturONOFF").empty());
-    EXPECT_TRUE(Debug_Module::DEBUGNRPN_WIN);
+    EXPECT_TRUE(transport().DEBUGNRPN_WIN);
     choose("DebugNRPNStaturONOFF");
-    EXPECT_FALSE(Debug_Module::DEBUGNRPN_WIN);
+    EXPECT_FALSE(transport().DEBUGNRPN_WIN);
     EXPECT_FALSE(app::MenuBarAppDeb().find("DebugNRPNStaturONOFF")->checked);
 }
 

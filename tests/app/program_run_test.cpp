@@ -11,6 +11,7 @@
 #include "app/editor_shutdown.h"
 #include "app/program_start.h"
 #include "app_fixture.h"
+#include "midi/transport.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST_F(ProgramRunTest, TheSplashLoadsTheDataThenOpensTheMainWindowAndQuitSavesEv
     EXPECT_TRUE(fs::exists(preferencesFile("vzr5nmc.ini")));
     EXPECT_TRUE(fs::exists(preferencesFile("vzr5med.ini")));
     EXPECT_TRUE(fs::exists(dataFile("Program Data.dat")));
-    EXPECT_EQ(MIDI_OSX_Module::client, nullptr);
+    EXPECT_EQ(transport().client, nullptr);
 }
 
 TEST_F(ProgramRunTest, QuitBeforeTheDataFolderWasLoadedLeavesItAlone) {

@@ -12,6 +12,7 @@
 #include "codec/object_kinds.h"
 #include "files/bank_texts.h"
 #include "midi/protocol/object_messages.h"
+#include "midi/transport.h"
 #include "support/store_fixtures.h"
 
 namespace ObjectKinds {
@@ -137,7 +138,7 @@ TEST_P(ObjectKindsFamilies, CleaningByTheKindCodeEmptiesThatKindsObject) {
         before.push_back(heldAt(*store, each.kind, 3));
         EXPECT_FALSE(before.back().empty()) << each.storeMember;
     }
-    ObjectModule::I_O_I.Clean_Object(row.objectCode, 3);
+    transport().I_O_I.Clean_Object(row.objectCode, 3);
     for (const KindRow& other : kRows) {
         const bool emptied = other.kind == row.kind && row.kind != Kind::FXPreset;
         const std::string& kept = before[static_cast<std::size_t>(other.kind)];

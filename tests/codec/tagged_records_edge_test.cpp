@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "codec/codec_state.h"
 #include "codec/decimal_text.h"
 #include "codec/record_tags.h"
 #include "codec/tagged_records.h"
@@ -60,7 +61,7 @@ TEST(TaggedRecordEdges, EveryTagIsFoundBetweenOtherRecords) {
         const std::string text = before + start + kBody + end + after;
         EXPECT_EQ(GET_DATA_FROM_FILE(start, end, text), kBody) << c.start;
         EXPECT_EQ(ZR5_File_Module::GET_DATA_FROM_FILE_fast(start, end, text), kBody) << c.start;
-        ZR5_File_Module::reset();
+        resetCodecState();
         if (c.digits == 0) continue;
         // Another index finds nothing; the bare tags give the index and the body.
         const int other = c.index + 1;

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "codec/codec_state.h"
+#include "codec/sysex_frame.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/transfer/layer_addresses.h"
 #include "midi/transfer/layer_sending.h"
 #include "midi/transfer/nrpn_encoder.h"
-#include "codec/sysex_frame.h"
+#include "midi/transport.h"
 #include "model/dsp_modulation_tables.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"
@@ -48,9 +50,7 @@ class DspDispatchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Declaration_Module::reset();
-        Model_Module::reset();
-        NRPN_Module::resetEncoder();
-        NRPN_Module::resetLayerAddresses();
+        resetTransport();
         // The parameter state was reset by the function fixture, which then installed its catalogue.
         ModToVP_module::reset();
         Program_Banks_Module::MakeEditPrograms();
@@ -71,9 +71,7 @@ protected:
         Program_Banks_Module::resetEditPrograms();
         ModToVP_module::reset();
         resetParameterState();
-        NRPN_Module::resetLayerAddresses();
-        NRPN_Module::resetEncoder();
-        Model_Module::reset();
+        resetTransport();
         Declaration_Module::reset();
     }
 
@@ -146,11 +144,11 @@ TEST_F(DspDispatchTest, EditsGoToTheAddressOfTheirBlockAndParameter) {
         int block, parameter, number;
     };
     for (const Case& c : std::vector<Case>{{3, 13, 265}, {0, 0, 164}, {2, 10, 240}, {1, 14, 354}}) {
-        NRPN_Module::resetEncoder();
+        resetTransport();
         sent.messages.clear();
         Alg_Fun_Module::LAY_Mod_Parameter(c.block, c.parameter, kChannel, kLayer + 1, 3);
         const auto viaDispatch = nrpn();
-        NRPN_Module::resetEncoder();
+        resetTransport();
         sent.messages.clear();
         NRPN_Module::Send_NRPN_Layer(kChannel, kLayer + 1, c.number, 3);
         EXPECT_EQ(viaDispatch, nrpn()) << "block " << c.block << " parameter " << c.parameter;

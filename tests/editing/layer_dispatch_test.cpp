@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "codec/codec_state.h"
+#include "codec/sysex_frame.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/transfer/layer_addresses.h"
 #include "midi/transfer/nrpn_encoder.h"
-#include "codec/sysex_frame.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
@@ -63,9 +65,7 @@ protected:
     void SetUp() override {
         platform::setTimerFactory(&clock);
         Declaration_Module::reset();
-        Model_Module::reset();
-        NRPN_Module::resetEncoder();
-        NRPN_Module::resetLayerAddresses();
+        resetTransport();
         resetParameterState();
         Program_Banks_Module::MakeEditPrograms();
         Layer_Module::resetLayerDispatch();
@@ -86,9 +86,7 @@ protected:
         Layer_Module::resetLayerDispatch();
         Program_Banks_Module::resetEditPrograms();
         resetParameterState();
-        NRPN_Module::resetLayerAddresses();
-        NRPN_Module::resetEncoder();
-        Model_Module::reset();
+        resetTransport();
         Declaration_Module::reset();
         platform::setTimerFactory(nullptr);
     }
@@ -246,7 +244,7 @@ TEST_F(LayerDispatchTest, OffLineEditRebuildsTheLayerBytes) {
     copy.SETLayer(kLayer, layer().MLbL);
     EXPECT_EQ(copy.DAT_L[0], 321);
 
-    Model_Module::OFF_LINE = false;
+    codecState().OFF_LINE = false;
     Layer_Module::LAY_Parameter(kChannel, kLayer, 0, 400);
     copy.SETLayer(kLayer, layer().MLbL);
     EXPECT_EQ(copy.DAT_L[0], 321);  // with an instrument the bytes are left alone

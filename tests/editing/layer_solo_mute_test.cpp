@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
 #include "model/global_state.h"
 #include "support/sent_midi.h"
@@ -54,7 +55,7 @@ class LayerSoloMuteTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Declaration_Module::reset();
-        Model_Module::reset();
+        resetCodecState();
         Layer_Module::resetSoloMute();
         Layer_Module::setSoloMuteTiles(&tiles);
         Layer_Module::setMixerSoloLeds(&mixer);
@@ -156,8 +157,8 @@ TEST_F(LayerSoloMuteTest, CallsWhoseBytesAreNotDataBytesAreRefused) {
 }
 
 TEST_F(LayerSoloMuteTest, MessagesCarryTheModelAndDeviceBytes) {
-    Model_Module::Model_ID = 0x1A;
-    Model_Module::Device_ID = 0x05;
+    codecState().Model_ID = 0x1A;
+    codecState().Device_ID = 0x05;
     Layer_Module::COM_MuteLayer(15, 31, 127);
     Layer_Module::COM_SoloLayer(0, 0, 0);
     ASSERT_EQ(sent.messages.size(), 2u);

@@ -14,6 +14,7 @@
 #include "files/file_size_limit.h"
 #include "midi/ports/midi_port_selection.h"
 #include "midi/protocol/object_messages.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "model/speech_module.h"
 #include "platform/folders.h"
@@ -26,8 +27,7 @@ using MacModule::ReadWriteIni;
 void resetSettings() {
     Declaration_Module::reset();
     Win_Manage_Module::reset();
-    MIDI_Module::resetPortSelection();
-    ObjectModule::resetObjectMessages();
+    resetTransport();
     Speech_Module::reset();
     ZR5_MIDI_Module::resetKeptSettings();
     Key_Piano_Module::reset();
@@ -77,16 +77,16 @@ TEST_F(PreferencesFileTest, ASoundFileIsReadAndWrittenBackLineForLine) {
         writeRaw(joined(soundLines(), end));
         EXPECT_EQ(ReadWriteIni("R"), "");
 
-        EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 3);
-        EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, -1);
+        EXPECT_EQ(transport().MIDI_IN_NUMBER, 3);
+        EXPECT_EQ(transport().MIDI_OUT_NUMBER, -1);
         EXPECT_EQ(Declaration_Module::MIDIVolume, 90);
         EXPECT_EQ(Key_Piano_Module::MIDI_CH, 9);
         EXPECT_EQ(Declaration_Module::CubasePatchFileName, "/Users/x/patches.xml");
         EXPECT_EQ(Win_Manage_Module::Pref_StartUp[9], 10);
         EXPECT_EQ(Win_Manage_Module::Pref_Control[0], -1);
         EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[2], 326);
-        EXPECT_EQ(ObjectModule::Chunk_Size_IN, 512);
-        EXPECT_EQ(ObjectModule::Chunk_Size_OUT, 256);
+        EXPECT_EQ(transport().Chunk_Size_IN, 512);
+        EXPECT_EQ(transport().Chunk_Size_OUT, 256);
         EXPECT_TRUE(Speech_Module::SpeachON);
         EXPECT_TRUE(Vesk_32_Module::VESK32);
         EXPECT_TRUE(Grand_Module::OPALPAK);
@@ -132,14 +132,12 @@ struct DamageCase {
 
 TEST_F(PreferencesFileTest, DamagedFilesKeepTheirGoodValuesAndTheRestStartFromDefaults) {
     using namespace Declaration_Module;
-    using ObjectModule::Chunk_Size_IN;
-    using ObjectModule::Chunk_Size_OUT;
     int* const wheel = &Win_Manage_Module::Pref_Control[0];
     int* const columns = GEN_StrLayer_Module::PARAMLAY.data();
     const DamageCase cases[] = {
         {"short file", {}, 5,
-         {{&MIDI_Module::MIDI_KBD_NUMBER, 5}, {&MIDIVolume, 100}, {wheel, 1}, {&Key_Piano_Module::MIDI_CH, 0},
-          {columns, 0}, {&Chunk_Size_IN, 2048}, {&Chunk_Size_OUT, 1024}},
+         {{&transport().MIDI_KBD_NUMBER, 5}, {&MIDIVolume, 100}, {wheel, 1}, {&Key_Piano_Module::MIDI_CH, 0},
+          {columns, 0}, {&transport().Chunk_Size_IN, 2048}, {&transport().Chunk_Size_OUT, 1024}},
          nullptr},
         {"empty file", {}, 0, {{&MIDIVolume, 100}, {wheel, 1}}, nullptr},
         {"empty velocity", {{5, ""}}, -1, {{&MIDIVolume, 100}}, nullptr},
@@ -151,18 +149,18 @@ TEST_F(PreferencesFileTest, DamagedFilesKeepTheirGoodValuesAndTheRestStartFromDe
          {{&Key_Piano_Module::MIDI_CH, 0}, {&Win_Manage_Module::Pref_Control[1], 0}}, "lines 8, 24"},
         {"fractions and trailing text", {{23, "3.7"}, {6, "-3.7"}, {2, " 4 ports"}}, -1,
          {{&Win_Manage_Module::Pref_Control[1], 3}, {&ZR5_MIDI_Module::GLOBAL_CHANNEL, -3},
-          {&MIDI_Module::MIDI_IN_NUMBER, 4}},
+          {&transport().MIDI_IN_NUMBER, 4}},
          nullptr},
         {"port numbers", {{2, "64"}, {3, "-2"}, {4, "-1"}}, -1,
-         {{&MIDI_Module::MIDI_IN_NUMBER, 0}, {&MIDI_Module::MIDI_OUT_NUMBER, 0}, {&MIDI_Module::MIDI_KBD_NUMBER, -1}},
+         {{&transport().MIDI_IN_NUMBER, 0}, {&transport().MIDI_OUT_NUMBER, 0}, {&transport().MIDI_KBD_NUMBER, -1}},
          "lines 3, 4"},
         {"wheel step 0", {{22, "0"}}, -1, {{wheel, 1}}, "line 23"},
         {"wheel step 2", {{22, "2"}}, -1, {{wheel, 1}}, "line 23"},
         {"layer parameters", {{33, "327"}, {34, "-1"}, {35, "99999999999999999999"}}, -1,
          {{columns, 0}, {columns + 1, 0}, {columns + 2, 0}, {columns + 3, 45}}, "lines 34, 35, 36"},
-        {"chunk sizes 0 and text", {{38, "0"}, {39, "none"}}, -1, {{&Chunk_Size_IN, 2048}, {&Chunk_Size_OUT, 1024}},
+        {"chunk sizes 0 and text", {{38, "0"}, {39, "none"}}, -1, {{&transport().Chunk_Size_IN, 2048}, {&transport().Chunk_Size_OUT, 1024}},
          nullptr},
-        {"chunk size too large", {{38, "4096"}, {39, "-5"}}, -1, {{&Chunk_Size_IN, 2048}, {&Chunk_Size_OUT, 1024}},
+        {"chunk size too large", {{38, "4096"}, {39, "-5"}}, -1, {{&transport().Chunk_Size_IN, 2048}, {&transport().Chunk_Size_OUT, 1024}},
          "line 39"},
         {"start-up entry out of range", {{12, "2"}}, -1, {{&Win_Manage_Module::Pref_StartUp[0], 0}}, "line 13"},
     };

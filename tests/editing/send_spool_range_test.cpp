@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "editing/range_spooling.h"
-#include "model/object_store.h"
 #include "editing/stored_object_sending.h"
 #include "midi/send_spool_fixture.h"
+#include "midi/transport.h"
+#include "model/object_store.h"
 
 namespace spool_test {
 namespace {
@@ -51,10 +52,10 @@ protected:
         Declaration_Module::ZR5OBJ = nullptr;
         SpoolTest::TearDown();
     }
-    SpoolClass& spool() { return *Write_Module::SendSpool; }
+    SpoolClass& spool() { return *transport().SendSpool; }
     // Acknowledges every message of the running spool in turn.
     void acknowledgeAll() {
-        while (Write_Module::SendSpoolON) {
+        while (transport().SendSpoolON) {
             const std::size_t before = sent.messages.size();
             Write_Module::SpoolObjectReply(objectAck(sent.messages.back()));
             if (sent.messages.size() == before) break;
@@ -97,20 +98,20 @@ TEST_F(SendSpoolRangeTest, EachKindGoesWithItsCodeAndCaption) {
          "Keymap: 0007 Obj"},
     };
     for (const Case& c : cases) {
-        Write_Module::resetSendSpool();
+        resetTransport();
         Write_Module::setSpoolProgress(&progress);
         progress.calls.clear();
         sent.messages.clear();
         image = std::make_unique<ZR5Class>();
         c.put(*image);
         c.spooler(*image, 1, 20, false);
-        ASSERT_NE(Write_Module::SendSpool, nullptr) << c.caption;
+        ASSERT_NE(transport().SendSpool, nullptr) << c.caption;
         ASSERT_EQ(spool().Count(), 3) << c.caption;  // prepare, one data message, save
         EXPECT_EQ(progress.calls.front(), "open 0 3") << c.caption;
         EXPECT_EQ(spool().itemType(0), c.kind) << c.caption;
         EXPECT_EQ(spool().ItemDesc(1), c.caption);
         const std::string name = c.kind == 149 ? "Alg" : "Obj";
-        EXPECT_EQ(spool().Item(0), ObjectModule::I_O_I.PPREPARE_OBJECT(c.kind, 7, c.kind == 149 ? 24 : 150, name))
+        EXPECT_EQ(spool().Item(0), transport().I_O_I.PPREPARE_OBJECT(c.kind, 7, c.kind == 149 ? 24 : 150, name))
             << c.caption;
         EXPECT_EQ(sent.messages, std::vector<std::string>{spool().Item(0)}) << c.caption;
     }
@@ -126,12 +127,12 @@ TEST_F(SendSpoolRangeTest, PresenceDecidesWhatIsQueued) {
     // Nothing present: no window, no message, the sending flag unchanged.
     progress.calls.clear();
     sent.messages.clear();
-    Write_Module::resetSendSpool();
+    resetTransport();
     Write_Module::setSpoolProgress(&progress);
     Write_Module::SpoolKeyMap_ALL(*image, 1, 5120, false);
     EXPECT_TRUE(progress.calls.empty());
     EXPECT_TRUE(sent.messages.empty());
-    EXPECT_FALSE(Write_Module::SendSpoolON);
+    EXPECT_FALSE(transport().SendSpoolON);
 
     // Ids outside the array, and id 0, are skipped.
     image->KeyMap(0).CopyFrom(ByteBuffer::fromString(named("Zero", 4, 'z')));
@@ -181,16 +182,16 @@ TEST_F(SendSpoolRangeTest, ChangedOnlyQueuesWhatTheInstrumentDoesNotHoldYet) {
     Write_Module::SpoolPattVel_ALL(*store, 1, 2, false);
     EXPECT_EQ(spool().Count(), 6);
     acknowledgeAll();
-    EXPECT_FALSE(Write_Module::SendSpoolON);
+    EXPECT_FALSE(transport().SendSpoolON);
     EXPECT_EQ(store->Patt_Vel(1).DATA, before);
 }
 
 TEST_F(SendSpoolRangeTest, ARunningTransferIsNotReplaced) {
     image->Alg(5).DATA = ByteBuffer(24);
     Write_Module::SpoolAlg_ALL(*image, 1, 10, false);
-    const auto running = Write_Module::SendSpool;
+    const auto running = transport().SendSpool;
     Write_Module::SpoolAlg_ALL(*image, 1, 10, false);
-    EXPECT_EQ(Write_Module::SendSpool, running);
+    EXPECT_EQ(transport().SendSpool, running);
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{Write_Module::kSpoolBusyText});
     EXPECT_EQ(sent.messages.size(), 1u);
 }

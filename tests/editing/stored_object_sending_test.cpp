@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "codec/codec_state.h"
 #include "codec/midi_codec.h"
-#include "midi/protocol/object_messages.h"
-#include "midi/transfer/send_spool.h"
 #include "codec/sysex_frame.h"
 #include "editing/stored_object_sending.h"
+#include "midi/protocol/object_messages.h"
+#include "midi/transfer/send_spool.h"
+#include "midi/transport.h"
 #include "support/store_fixtures.h"
 
 namespace {
@@ -38,18 +40,15 @@ class StoredObjectSendingTest : public store_fixtures::StoreTest {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
-        Model_Module::reset();
-        ObjectModule::resetObjectMessages();
-        Write_Module::resetSendSpool();
+        resetTransport();
         StoredObjectSending::setBankGrids(&grids);
     }
     void TearDown() override {
         StoredObjectSending::setBankGrids(nullptr);
-        Write_Module::resetSendSpool();
-        ObjectModule::resetObjectMessages();
+        resetTransport();
         StoreTest::TearDown();
     }
-    SpoolClass& spool() { return *Write_Module::SendSpool; }
+    SpoolClass& spool() { return *transport().SendSpool; }
 
     struct Grids : StoredObjectSending::BankGrids {
         void reDrawProgramGrid() override { ++programs; }
@@ -86,7 +85,7 @@ TEST_F(StoredObjectSendingTest, WholeProgramIsQueuedByteExact) {
 
 TEST_F(StoredObjectSendingTest, CaptionsAndIdsAtTheBankEdges) {
     for (const int id : {1, 127, 128, 129, 1023, 1024, 1025, 2047, 2048}) {
-        Write_Module::resetSendSpool();
+        resetTransport();
         ObjSetupClass setup;
         setup.CopyFrom(objectBytes("Jazz Trio", 40, id));
         ASSERT_TRUE(StoredObjectSending::Spool_Object(setup, id, false));
@@ -100,21 +99,21 @@ TEST_F(StoredObjectSendingTest, CaptionsAndIdsAtTheBankEdges) {
     // Each class's kind word and kind code; the setup's user send says "Multi: ".
     ObjFXChainClass chain;
     chain.CopyFrom(objectBytes("Echoes", 10, 1));
-    Write_Module::resetSendSpool();
+    resetTransport();
     StoredObjectSending::Spool_Object(chain, 300, false);
     EXPECT_EQ(spool().itemType(0), 156);
     EXPECT_EQ(spool().ItemDesc(1), "FX Chain: 0300 Echoes");
     ObjSetupClass setup;
     setup.CopyFrom(objectBytes("Jazz Trio", 10, 1));
-    Write_Module::resetSendSpool();
+    resetTransport();
     StoredObjectSending::Spool_Object_USER(setup, 3);
     EXPECT_EQ(spool().itemType(0), 155);
     EXPECT_EQ(spool().ItemDesc(1), "Multi: 0003 Jazz Trio");
     ObjProgramClass program;
     program.CopyFrom(objectBytes("Lead", 10, 1));
-    Write_Module::resetSendSpool();
+    resetTransport();
     StoredObjectSending::Spool_Object_USER(program, 12345);
-    EXPECT_TRUE(dialogs.messages.size() == 1u && Write_Module::SendSpool == nullptr);
+    EXPECT_TRUE(dialogs.messages.size() == 1u && transport().SendSpool == nullptr);
 }
 
 // The store takes the sent bytes only when the instrument has acknowledged the save message; a
@@ -134,7 +133,7 @@ TEST_F(StoredObjectSendingTest, StoreFollowsTheSendOnTheSaveAcknowledgement) {
 
     ObjFXChainClass chain;
     chain.CopyFrom(objectBytes("Chain", 30, 4));
-    Write_Module::resetSendSpool();
+    resetTransport();
     StoredObjectSending::Spool_Object(chain, 7000, false);
     spool().Start(1);
     spool().Finish();  // cancelled
@@ -144,7 +143,7 @@ TEST_F(StoredObjectSendingTest, StoreFollowsTheSendOnTheSaveAcknowledgement) {
     ObjSetupClass setup;
     setup.CopyFrom(objectBytes("User", 30, 5));
     store->Setup(3).CopyFrom(objectBytes("Stays", 30, 6));
-    Write_Module::resetSendSpool();
+    resetTransport();
     ASSERT_TRUE(StoredObjectSending::Spool_Object_USER(setup, 3));
     EXPECT_FALSE(store->Setup(3).mDATA.has_value());
     spool().Acknowledged(spool().Count() - 1);
@@ -158,7 +157,7 @@ TEST_F(StoredObjectSendingTest, OnlyChangedObjectsAreQueued) {
     setup.CopyFrom(objectBytes("Same", 50, 1));
     store->Setup(9).CopyFrom(setup.DATA);
     EXPECT_FALSE(StoredObjectSending::Spool_Object(setup, 9, true));
-    EXPECT_EQ(Write_Module::SendSpool, nullptr);
+    EXPECT_EQ(transport().SendSpool, nullptr);
     EXPECT_EQ(grids.setups, 1);  // the setup grid repaints all the same
 
     ObjProgramClass program;
@@ -180,7 +179,7 @@ TEST_F(StoredObjectSendingTest, SendRomStartsItsOwnSpool) {
     program.CopyFrom(objectBytes("One", 10, 1));
     ASSERT_TRUE(StoredObjectSending::Send_ROM(program, 5, true));
     EXPECT_EQ(spool().StartedKind(), SpoolClass::kStartSmall);
-    EXPECT_TRUE(Write_Module::SendSpoolON);
+    EXPECT_TRUE(transport().SendSpoolON);
     EXPECT_EQ(spool().Count(), 3);
     EXPECT_EQ(carriedBody(spool(), 1, 1), program.DATA.mid(20, 10));
     EXPECT_EQ(grids.programs, 1);
@@ -192,7 +191,7 @@ TEST_F(StoredObjectSendingTest, RunningTransferIsNeverDropped) {
     ObjFXChainClass first;
     first.CopyFrom(objectBytes("First", 10, 1));
     ASSERT_TRUE(StoredObjectSending::SendMe(first, 1));
-    const auto running = Write_Module::SendSpool;
+    const auto running = transport().SendSpool;
 
     ObjSetupClass second;
     second.CopyFrom(objectBytes("Second", 10, 2));
@@ -200,13 +199,13 @@ TEST_F(StoredObjectSendingTest, RunningTransferIsNeverDropped) {
     ObjFXChainClass third;
     third.CopyFrom(objectBytes("Third", 10, 3));
     EXPECT_FALSE(StoredObjectSending::SendMe(third, 3));
-    EXPECT_EQ(Write_Module::SendSpool, running);
+    EXPECT_EQ(transport().SendSpool, running);
     EXPECT_EQ(running->Count(), 3);
     EXPECT_EQ(dialogs.messages, std::vector<std::string>(2, Write_Module::kSpoolBusyText));
 
     EXPECT_FALSE(StoredObjectSending::SendMe(ObjFXChainClass(), 4));
     EXPECT_FALSE(StoredObjectSending::Send_ROM(ObjProgramClass(), 4, true));
-    EXPECT_EQ(Write_Module::SendSpool, running);
+    EXPECT_EQ(transport().SendSpool, running);
 
     EXPECT_TRUE(StoredObjectSending::Send_ROM(second, 2, false));
     EXPECT_EQ(running->Count(), 6);
@@ -215,7 +214,7 @@ TEST_F(StoredObjectSendingTest, RunningTransferIsNeverDropped) {
 
     running->Finish();
     EXPECT_TRUE(StoredObjectSending::SendMe(third, 3));
-    EXPECT_NE(Write_Module::SendSpool, running);
+    EXPECT_NE(transport().SendSpool, running);
     EXPECT_EQ(spool().ItemDesc(2), "FX Chain: 0003 Third");
 }
 

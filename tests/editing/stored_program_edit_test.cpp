@@ -6,16 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "midi/protocol/receive_hooks.h"
+#include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
 #include "editing/stored_program_edit.h"
+#include "midi/protocol/receive_hooks.h"
+#include "model/dsp_modulation_tables.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/layer_summary_view.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
-#include "model/dsp_modulation_tables.h"
 #include "model/stored_program_fixtures.h"
 #include "support/store_fixtures.h"
 
@@ -47,7 +48,7 @@ protected:
     void SetUp() override {
         Declaration_Module::reset();
         StoreTest::SetUp();
-        Model_Module::reset();
+        resetCodecState();
         ModToVP_module::reset();
         Program_Banks_Module::MakeEditPrograms();
         ReceiveHooks::setReceiveDisplay(&display);
@@ -57,7 +58,7 @@ protected:
         LayerSummary::setView(nullptr);
         ReceiveHooks::setReceiveDisplay(nullptr);
         Program_Banks_Module::resetEditPrograms();
-        Model_Module::reset();
+        resetCodecState();
         ModToVP_module::reset();
         StoreTest::TearDown();
         Declaration_Module::reset();
@@ -126,7 +127,7 @@ TEST_F(StoredProgramEditBuffer, OffLineCopyLeavesTheSummaryOfOtherChannelsAlone)
     EXPECT_EQ(summary.lastLayer, -99);
 
     // On line the off-line copy does nothing; an empty program copies nothing either way.
-    Model_Module::OFF_LINE = false;
+    codecState().OFF_LINE = false;
     ObjProgramEditing::Bring_Program_Obj(programOf(wholeProgram({.name = "Not Taken"})), 6, 9);
     EXPECT_TRUE(edit(6).DAT_C.empty());
     ObjProgramEditing::Mod_Program_Obj(ObjProgramClass(), 6, 9);

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "midi/transfer/nrpn_encoder.h"
-#include "midi/transfer/setup_addresses.h"
 #include "codec/sysex_frame.h"
 #include "editing/stored_setup_sending.h"
+#include "midi/transfer/nrpn_encoder.h"
+#include "midi/transfer/setup_addresses.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "model/setup_in_edit.h"
 #include "model/stored_setup_fixture.h"
@@ -47,9 +48,8 @@ protected:
         platform::setTimerFactory(nullptr);
     }
     static void reset() {
-        NRPN_Module::resetEncoder();
+        resetTransport();
         resetParameterState();
-        Model_Module::reset();
         Program_Banks_Module::resetSetupInEdit();
         Declaration_Module::reset();
     }
@@ -83,7 +83,7 @@ TEST_F(StoredSetupEditing, BaseParametersStoreAndSendTheSameValue) {
         ObjSetupClass setup = setupOf(threeZones());
         ByteBuffer expected = setup.DATA;
         expected.setU8(c.dataByte, static_cast<std::uint8_t>(c.stored));
-        NRPN_Module::resetEncoder();
+        resetTransport();
         EXPECT_TRUE(ObjSetupEditing::PAR_SET_BASE(setup, c.parameter, c.value)) << c.parameter;
         EXPECT_EQ(setup.DATA, expected) << c.parameter;
         EXPECT_EQ(takeNrpn(), std::vector<SentNrpn>{c.message}) << c.parameter;
@@ -134,7 +134,7 @@ TEST_F(StoredSetupEditing, EffectParametersStoreAndSendTheSameValue) {
         ObjSetupClass setup = setupOf(threeZones());
         ByteBuffer expected = setup.DATA;
         for (auto [at, value] : c.bytes) expected.setU8(50 + at, static_cast<std::uint8_t>(value));
-        NRPN_Module::resetEncoder();
+        resetTransport();
         EXPECT_TRUE(ObjSetupEditing::PAR_SET_FX(setup, c.parameter, c.value)) << c.parameter;
         EXPECT_EQ(setup.DATA, expected) << c.parameter;
         EXPECT_EQ(takeNrpn(), std::vector<SentNrpn>{c.message}) << c.parameter;

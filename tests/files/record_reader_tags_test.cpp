@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "codec/codec_state.h"
 #include "codec/tagged_records.h"
 
 namespace {
@@ -19,8 +20,8 @@ std::string songRecord(const std::string& id, const std::string& body) {
 
 class RecordReaderTags : public ::testing::Test {
 protected:
-    void SetUp() override { ZR5_File_Module::reset(); }
-    void TearDown() override { ZR5_File_Module::reset(); }
+    void SetUp() override { resetCodecState(); }
+    void TearDown() override { resetCodecState(); }
 };
 
 TEST_F(RecordReaderTags, SearchCutsTheBodyBetweenTagsAndIds) {
@@ -50,18 +51,18 @@ TEST_F(RecordReaderTags, ForwardSearchWalksAndStaysPutAfterAMiss) {
         EXPECT_EQ(GET_DATA_FROM_FILE_fast(std::string("Song*Dat*>") + id, std::string("<Song*Dat*") + id, text), kBody20)
             << id;
     }
-    const int atRecord3 = ZR5_File_Module::PosInString;
+    const int atRecord3 = codecState().PosInString;
     EXPECT_EQ(static_cast<std::size_t>(atRecord3), text.rfind("<Song*Dat*0003") + 1);
     EXPECT_EQ(GET_DATA_FROM_FILE_fast("Song*Dat*>0002", "<Song*Dat*0002", text), "");
-    EXPECT_EQ(ZR5_File_Module::PosInString, atRecord3);
+    EXPECT_EQ(codecState().PosInString, atRecord3);
 }
 
 TEST_F(RecordReaderTags, ForwardSearchSkipsAGapInTheIds) {
     const std::string text = songRecord("0003", kBody20) + songRecord("0005", kBody20);
     EXPECT_EQ(GET_DATA_FROM_FILE_fast("Song*Dat*>0003", "<Song*Dat*0003", text), kBody20);
-    const int atRecord3 = ZR5_File_Module::PosInString;
+    const int atRecord3 = codecState().PosInString;
     EXPECT_EQ(GET_DATA_FROM_FILE_fast("Song*Dat*>0004", "<Song*Dat*0004", text), "");
-    EXPECT_EQ(ZR5_File_Module::PosInString, atRecord3);
+    EXPECT_EQ(codecState().PosInString, atRecord3);
     EXPECT_EQ(GET_DATA_FROM_FILE_fast("Song*Dat*>0005", "<Song*Dat*0005", text), kBody20);
 }
 

@@ -10,18 +10,21 @@
 #include <string>
 #include <thread>
 
-#include "midi/protocol/acknowledge_continuation.h"
-#include "midi/protocol/dump_send.h"
-#include "model/current_chain.h"
-#include "midi/protocol/dump_requests.h"
-#include "midi/protocol/identity.h"
+#include "codec/codec_state.h"
+#include "codec/sysex_frame.h"
 #include "midi/ports/inbound_router.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_send.h"
 #include "midi/ports/midi_settings_file.h"
+#include "midi/protocol/acknowledge_continuation.h"
+#include "midi/protocol/dump_requests.h"
+#include "midi/protocol/dump_send.h"
+#include "midi/protocol/identity.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
-#include "codec/sysex_frame.h"
+#include "midi/transport.h"
+#include "midi_jack_exchange.h"
+#include "model/current_chain.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
@@ -31,7 +34,6 @@
 #include "platform/event_loop.h"
 #include "platform/folders.h"
 #include "platform/timer.h"
-#include "midi_jack_exchange.h"
 #include "protocol_jack_session.h"
 #include "support/instrument_ports.h"
 
@@ -89,10 +91,8 @@ bool check(bool ok, const std::string& what) {
 }
 
 void resetEditor() {
-    Model_Module::reset();
-    Opcode_Module::reset();
+    resetTransport();
     ObjectModule::resetCurChain();
-    ZR5_MIDI_Module::reset();
     Declaration_Module::reset();
     Win_Manage_Module::reset();
     Global_Module::reset();
@@ -122,7 +122,7 @@ bool readWholeProgram(Session& session, int channel) {
     timer->setPeriod(1);
     timer->setAction([&] { ++fired; });
     ZR5_MIDI_Declarations_Module::Reset_FIFO();
-    ZR5_MIDI_Declarations_Module::FIFO->StartRec(RequestTransaction::kWholeProgram, 0, channel, &label, &bar, timer.get());
+    transport().FIFO->StartRec(RequestTransaction::kWholeProgram, 0, channel, &label, &bar, timer.get());
     session.runUntil([&] { return fired > 0 || !label.last.empty(); });
     if (!label.last.empty()) std::printf("editor: the read ended with \"%s\"\n", label.last.c_str());
     return fired == 1;
@@ -142,7 +142,7 @@ bool startMidi(Session& session) {
     if (!platform::writeFileAtomic(MIDI_Module::midiSettingsFile(), settings).empty())
         return check(false, "the MIDI settings are written");
     MIDI_OSX_Module::Initialize_MIDI_OSX();
-    return check(MIDI_OSX_Module::currentSource && MIDI_OSX_Module::currentDest,
+    return check(transport().currentSource && transport().currentDest,
                  "the editor finds the instrument's ports by their saved names");
 }
 
@@ -162,7 +162,7 @@ bool meetErrorCode(Session& session) {
     Label label;
     Bar bar;
     ZR5_MIDI_Declarations_Module::Reset_FIFO();
-    ZR5_MIDI_Declarations_Module::FIFO->StartRec(RequestTransaction::kProgramLayer, kReadChannel, kAbsentLayer, &label,
+    transport().FIFO->StartRec(RequestTransaction::kProgramLayer, kReadChannel, kAbsentLayer, &label,
                                                  &bar, nullptr);
     const std::string expected = "Error  ID#0 D: 2 M: " + std::to_string(kReadChannel) + " S: 1 I: " +
                                  std::to_string(kAbsentLayer) + " F: " + std::to_string(sim::kErrorNoObject);
@@ -207,7 +207,7 @@ int main(int argc, char** argv) {
     passed = passed && sendAndReadBack(session);
 
     // The instrument program ends on MIDI Stop; the port stays open until the message has left.
-    if (MIDI_OSX_Module::outport) MIDI_OSX_Module::outport->send(kStop);
+    if (transport().outport) transport().outport->send(kStop);
     session.runUntil([start = std::chrono::steady_clock::now()] {
         return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(300);
     });

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "codec/codec_state.h"
+#include "codec/sysex_frame.h"
 #include "midi/protocol/acknowledge_continuation.h"
 #include "midi/transfer/nrpn_encoder.h"
-#include "codec/sysex_frame.h"
 #include "midi/transfer/transfer_windows.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "model/object_store.h"
 #include "model/program_banks.h"
@@ -48,24 +50,20 @@ public:
 class CommandMessagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Model_Module::reset();
         Declaration_Module::reset();
-        Opcode_Module::reset();
-        NRPN_Module::resetEncoder();
+        resetTransport();
         TransferWindows::setView(&windows);
         platform::setDialogs(&dialogs);
         platform::setTimerFactory(&clock);
         Declaration_Module::CUR_CHANNEL = 5;
     }
     void TearDown() override {
-        Opcode_Module::reset();
+        resetTransport();
         platform::setTimerFactory(nullptr);
         platform::setDialogs(nullptr);
         TransferWindows::setView(nullptr);
-        NRPN_Module::resetEncoder();
-        Opcode_Module::reset();
+        resetTransport();
         Declaration_Module::reset();
-        Model_Module::reset();
     }
 
     test_support::SentMidi sent;
@@ -132,7 +130,7 @@ TEST_F(CommandMessagesTest, CommandsWhoseDataIsNoDataByteAreNotSentAndChangeNoth
     EXPECT_EQ(Declaration_Module::CUR_Prg[2], 0);
     EXPECT_EQ(Declaration_Module::CUR_Prg[16], 0);
     EXPECT_EQ(Declaration_Module::CUR_SetNo, 7);
-    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
+    EXPECT_EQ(transport().ACK_OPCODE, 0);
     EXPECT_TRUE(windows.calls.empty());
 
     // a current channel that is no data byte stops every effect-box command
@@ -165,12 +163,12 @@ TEST_F(CommandMessagesTest, SetupChangeBringsTheStoredSetupIntoTheEditMultiOnlyO
     stored.DATA = platform::ByteBuffer(ObjSetupClass::kFirstZoneAt);  // name, base and effects, no zone
     stored.ReName(platform::ByteBuffer::fromString("Stage Multi"));
     store.Setup[6] = stored;
-    Model_Module::OFF_LINE = false;
+    codecState().OFF_LINE = false;
     COM_ChangeSetup(6);
     EXPECT_EQ(Declaration_Module::CUR_SetNo, 6);
     EXPECT_EQ(Program_Banks_Module::ZR5SET.SetupName(), "");
 
-    Model_Module::OFF_LINE = true;
+    codecState().OFF_LINE = true;
     COM_ChangeSetup(6);
     EXPECT_EQ(Program_Banks_Module::ZR5SET.SetupName(), "Stage Multi");
     EXPECT_EQ(sent.messages.size(), 3u);
@@ -183,18 +181,18 @@ TEST_F(CommandMessagesTest, SetupChangeBringsTheStoredSetupIntoTheEditMultiOnlyO
 }
 
 TEST_F(CommandMessagesTest, InsertArmsTheChainRequestBeforeSending) {
-    Opcode_Module::ACK_OPCODE = 3002;  // a pending code is overwritten
+    transport().ACK_OPCODE = 3002;  // a pending code is overwritten
     COM_FXBOXInsert(34, 0);
-    EXPECT_EQ(Opcode_Module::ACK_OPCODE, Opcode_Module::kRequestChain);
-    EXPECT_EQ(Opcode_Module::ACK_LayerPlus, 34);
+    EXPECT_EQ(transport().ACK_OPCODE, Opcode_Module::kRequestChain);
+    EXPECT_EQ(transport().ACK_LayerPlus, 34);
     ASSERT_EQ(sent.messages.size(), 1u);
     // armed for the acknowledgement of this very command (23 channel selector position)
     EXPECT_TRUE(Opcode_Module::Answers(5 * 128 + 34, 0x23, 0, 0, 0));
     EXPECT_FALSE(Opcode_Module::Answers(5 * 128 + 33, 0x23, 0, 0, 0));
 
-    Opcode_Module::reset();
+    resetTransport();
     COM_FXBOXInsert(34, 16);
-    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
+    EXPECT_EQ(transport().ACK_OPCODE, 0);
 }
 
 TEST_F(CommandMessagesTest, AlgorithmCommandsAreParameterChangesOfObjectEleven) {
@@ -221,13 +219,13 @@ TEST_F(CommandMessagesTest, AlgorithmCommandsAreParameterChangesOfObjectEleven) 
         {"output with direction -1 sends nothing", [] { AL_Output_no(2, 5, 0, -1); }, {}},
     };
     for (const Case& c : cases) {
-        NRPN_Module::resetEncoder();
+        resetTransport();
         sent.messages.clear();
         c.call();
         EXPECT_EQ(test_support::readNrpn(sent.messages), c.expected) << c.what;
     }
     // -1 travels as 8191: high 63, low 127
-    NRPN_Module::resetEncoder();
+    resetTransport();
     sent.messages.clear();
     AL_Input_no(0, 0, 0, 0);
     EXPECT_EQ(sent.messages.back(), bytes({0xB0, 119, 127}));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
 #include "midi/transfer/transfer_windows.h"
 #include "model/global_state.h"
@@ -46,14 +47,14 @@ public:
 class DumpRequestsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Model_Module::reset();
+        resetCodecState();
         Declaration_Module::reset();
         TransferWindows::setView(&windows);
     }
     void TearDown() override {
         TransferWindows::setView(nullptr);
         Declaration_Module::reset();
-        Model_Module::reset();
+        resetCodecState();
     }
 
     test_support::SentMidi sent;
@@ -66,7 +67,7 @@ TEST_F(DumpRequestsTest, MasterRequestsAndTheMasterStoreCommand) {
         std::function<std::string()> call;
         std::string expected;
     };
-    Model_Module::Device_ID = 3;
+    codecState().Device_ID = 3;
     const Case cases[] = {
         {"MIDI settings", [] { return ASK_MASTER_MIDI(); },
          bytes({0xF0, 0x07, 0x18, 0x03, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF7})},
@@ -117,7 +118,7 @@ TEST_F(DumpRequestsTest, StoredZoneSummaryIsShownFromTheStoreOffLineAndAskedAllT
     windows.calls.clear();
     ASK_SUMMARY_SETUP(0);  // the setup in edit: nothing to show from the store
     ASK_SUMMARY_SETUP(6000);  // beyond the store: only asked
-    Model_Module::OFF_LINE = false;
+    codecState().OFF_LINE = false;
     ASK_SUMMARY_SETUP(261);
     EXPECT_TRUE(windows.calls.empty());
     EXPECT_EQ(sent.messages.size(), 4u);

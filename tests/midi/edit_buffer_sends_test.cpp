@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "midi/transport.h"
 #include "model/current_chain.h"
 #include "model/effect_chain_slots.h"
 #include "model/layer_object.h"
@@ -169,14 +170,14 @@ TEST_F(EditBufferSendsTest, ALayerSendShowsTheLayerWithoutPosingAsTheInstrument)
     // Whatever the op, the sent layer reaches the editors through the layer receive routine only:
     // no error for a running spool, no continuation cleared, no transaction answered.
     hooks.spoolOn = true;
-    Opcode_Module::ACK_OPCODE = 1301;
+    transport().ACK_OPCODE = 1301;
     for (int op : {1, 3, 5}) {
         hooks.calls.clear();
         Send_Edit_Layer(kChannel, 0, layerBlock(20 + op).toString(), op);
         EXPECT_EQ(hooks.calls, std::vector<std::string>{"Display_Layer 3 0"}) << "op " << op;
         EXPECT_EQ(layerBytes(0), layerBlock(20 + op).toString());
     }
-    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 1301);
+    EXPECT_EQ(transport().ACK_OPCODE, 1301);
     EXPECT_EQ(sent.messages.size(), 3u);
 }
 

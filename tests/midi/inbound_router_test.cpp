@@ -2,6 +2,7 @@
 // windows and handlers that are registered.
 
 #include "midi/ports/incoming_notes.h"
+#include "midi/transport.h"
 #include "receive_fixture.h"
 
 namespace {
@@ -66,21 +67,21 @@ class InboundRouterAssembly : public ReceiveTest {};
 TEST_F(InboundRouterAssembly, UnitsAreAssembledIntoWholeMessagesStartingAtF0) {
     for (const auto& c : kAssembly) {
         SCOPED_TRACE(c.name);
-        ZR5_MIDI_Module::reset();
+        resetTransport();
         hooks.objectMessages.clear();
         for (const auto& unit : c.units) receive(unit);
         EXPECT_EQ(hooks.objectMessages, c.handedOver);
-        EXPECT_EQ(ZR5_MIDI_Module::MINM, c.handedOver.empty() ? "" : c.handedOver.back()) << "the last one handed over";
-        EXPECT_TRUE(ZR5_MIDI_Module::MIDImex.empty());
+        EXPECT_EQ(transport().MINM, c.handedOver.empty() ? "" : c.handedOver.back()) << "the last one handed over";
+        EXPECT_TRUE(transport().MIDImex.empty());
     }
 }
 
 TEST_F(InboundRouterAssembly, LastCompletedMessageIsKept) {
     receive(kOpen);
-    EXPECT_EQ(ZR5_MIDI_Module::MIDImex, kOpen);
+    EXPECT_EQ(transport().MIDImex, kOpen);
     receive(kRest);
-    EXPECT_EQ(ZR5_MIDI_Module::MINM, objectMessage(1));
-    EXPECT_TRUE(ZR5_MIDI_Module::MIDImex.empty());
+    EXPECT_EQ(transport().MINM, objectMessage(1));
+    EXPECT_TRUE(transport().MIDImex.empty());
 }
 
 TEST_F(InboundRouterAssembly, MessagesLongerThanTheLimitAreDropped) {
@@ -153,7 +154,7 @@ struct Play : ZR5_MIDI_Module::PlayMessageHandlers {
 
 // The queued notes, as events after those of the windows.
 void addQueuedNotes(Events& events) {
-    const ColClass& queue = ZR5_MIDI_Module::PRMC;
+    const ColClass& queue = transport().PRMC;
     for (std::size_t i = 0; i < static_cast<std::size_t>(queue.Count); ++i) {
         events.add("queue", queue.A[i] * 10000 + queue.B[i] * 100 + queue.C[i]);
     }
@@ -168,7 +169,7 @@ protected:
         ZR5_MIDI_Module::setVPiano(&piano);
         ZR5_MIDI_Module::setPatShiftEdit(&steps);
         ZR5_MIDI_Module::setPlayMessageHandlers(&play);
-        ZR5_MIDI_Module::Accept_Note = 1;
+        transport().Accept_Note = 1;
     }
 
     Events events;
@@ -208,7 +209,7 @@ TEST_F(InboundRouterChannelMessages, EachKindGoesWhereItsTableSays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.expected));
         events.list.clear();
-        ZR5_MIDI_Module::resetIncomingNotes();
+        transport().PRMC = ColClass();
         receive(c.unit);
         addQueuedNotes(events);
         EXPECT_EQ(events.list, c.expected);
@@ -216,7 +217,7 @@ TEST_F(InboundRouterChannelMessages, EachKindGoesWhereItsTableSays) {
 }
 
 TEST_F(InboundRouterChannelMessages, NotesAreQueuedOnlyWhileAWindowWantsThem) {
-    ZR5_MIDI_Module::Accept_Note = 0;
+    transport().Accept_Note = 0;
     steps.accept = false;
     receive(bytes({0x92, 0x3C, 0x40}));
     addQueuedNotes(events);
@@ -247,7 +248,7 @@ TEST(IncomingNoteQueue, KeepsArrivalOrderAndItsRoom) {
 }
 
 TEST_F(InboundRouterUnregistered, ChannelMessagesWithNothingRegisteredDoNothing) {
-    ZR5_MIDI_Module::Accept_Note = 1;
+    transport().Accept_Note = 1;
     for (const auto& unit : {bytes({0x90, 0x3C, 0x40}), bytes({0x80, 0x3C, 0x40}), bytes({0xB0, 0x01, 0x40}),
                              bytes({0xC0, 0x05}), bytes({0xE0, 0x00, 0x40})}) {
         receive(unit);

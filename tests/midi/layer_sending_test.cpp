@@ -11,6 +11,7 @@
 
 #include "midi/transfer/layer_addresses.h"
 #include "midi/transfer/nrpn_encoder.h"
+#include "midi/transport.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
 #include "support/sent_midi.h"
@@ -33,14 +34,12 @@ struct LayerState {
 class LayerSendingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        NRPN_Module::resetEncoder();
-        NRPN_Module::resetLayerAddresses();
+        resetTransport();
         Program_Banks_Module::MakeEditPrograms();
     }
     void TearDown() override {
         Program_Banks_Module::resetEditPrograms();
-        NRPN_Module::resetLayerAddresses();
-        NRPN_Module::resetEncoder();
+        resetTransport();
     }
 
     LayerIntClass& layer() {
@@ -108,7 +107,7 @@ TEST_F(LayerSendingTest, EachEditGoesOutUnderItsAddressWithItsFoldedValue) {
         {"a stored byte the layer does not hold reads as 0", 11, 0, {{{10, 7}}, {}, true}, message(1, 0, 5, 0)},
     };
     for (const Case& c : cases) {
-        NRPN_Module::resetEncoder();
+        resetTransport();
         load(c.state);
         EXPECT_TRUE(NRPN_Module::Send_NRPN_Layer(kChannel, kLayer, c.n, c.v)) << c.what;
         EXPECT_EQ(take(), std::vector<SentNrpn>{c.expected}) << c.what;
@@ -136,7 +135,7 @@ TEST_F(LayerSendingTest, AGroupsFieldsNeverSpillIntoEachOtherOrPastTheByte) {
         {"Aux send beyond 127 keeps Pre/Post clear", 278, {{{278, 300}, {292, 0}}, {}}, message(12, 0, 2, 127)},
     };
     for (const Case& c : cases) {
-        NRPN_Module::resetEncoder();
+        resetTransport();
         load(c.state);
         EXPECT_TRUE(NRPN_Module::Send_NRPN_Layer(kChannel, kLayer, c.n, 0)) << c.what;
         EXPECT_EQ(take(), std::vector<SentNrpn>{c.expected}) << c.what;
@@ -170,16 +169,16 @@ TEST_F(LayerSendingTest, ValuesBeyondFourteenBitsAreHeldToTheRange) {
     load({});
     ASSERT_TRUE(NRPN_Module::Send_NRPN_Layer(kChannel, kLayer, 300, 20000));
     EXPECT_EQ(take(), std::vector<SentNrpn>{message(10, 0, 26, 8191)});
-    NRPN_Module::resetEncoder();
+    resetTransport();
     ASSERT_TRUE(NRPN_Module::Send_NRPN_Layer(kChannel, kLayer, 300, -9000));
     EXPECT_EQ(take(), std::vector<SentNrpn>{message(10, 0, 26, -8192)});
 }
 
 TEST_F(LayerSendingTest, TheFirstSendFillsTheAddressTable) {
     load({});
-    EXPECT_FALSE(NRPN_Module::LayerSetNRPN);
+    EXPECT_FALSE(transport().LayerSetNRPN);
     ASSERT_TRUE(NRPN_Module::Send_NRPN_Layer(kChannel, kLayer, 301, 3));
-    EXPECT_TRUE(NRPN_Module::LayerSetNRPN);
+    EXPECT_TRUE(transport().LayerSetNRPN);
     EXPECT_EQ(take(), std::vector<SentNrpn>{message(10, 0, 0, 3)});
 }
 

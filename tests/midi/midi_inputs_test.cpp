@@ -6,8 +6,8 @@
 #include "midi/ports/inbound_router.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_send.h"
-#include "midi/ports/midi_switches.h"
 #include "midi/ports/midi_thru_input.h"
+#include "midi/transport.h"
 #include "midi_ports_fixture.h"
 #include "support/sent_midi.h"
 
@@ -55,7 +55,7 @@ TEST_F(MidiInputsTest, TheInstrumentInputHandsEveryMessageToTheRouterInOrderAndP
     midi_test::HeardByHandlers routed;
     ZR5_MIDI_Module::setPlayMessageHandlers(&routed);
     test_support::SentMidi sent;
-    MIDI_Module::MC_SysexOn = true;
+    transport().MC_SysexOn = true;
     const Messages packets{bytes({0xB0, 7, 1}), bytes({0xC0, 3}), bytes({0xB1, 7, 2})};
     for (const auto& packet : packets) instrument->send(packet);
     deliver();
@@ -85,18 +85,18 @@ TEST_F(MidiInputsTest, ThruInputsPassWhatTheirSwitchesAdmitAtTheTrueLength) {
         {"keyboard channel pressure", true, nullptr, bytes({0xD0, 10}), "", false},
         {"keyboard key pressure", true, nullptr, bytes({0xA0, 60, 10}), "", false},
         {"keyboard sysex, switch off", true, nullptr, sysex, "", false},
-        {"keyboard sysex, switch on", true, &MC_SysexOn, sysex, sysex, true},
-        {"keyboard sysex, other input's switch", true, &VF_SysexOn, sysex, "", false},
+        {"keyboard sysex, switch on", true, &transport().MC_SysexOn, sysex, sysex, true},
+        {"keyboard sysex, other input's switch", true, &transport().VF_SysexOn, sysex, "", false},
         {"virtual note, switch off", false, nullptr, bytes({0x90, 60, 100}), "", false},
-        {"virtual note", false, &VF_NoteOn, bytes({0x90, 60, 100}), bytes({0x90, 60, 100}), false},
-        {"virtual controller", false, &VF_CCOn, bytes({0xB0, 7, 100}), bytes({0xB0, 7, 100}), true},
-        {"virtual controller, switch off", false, &VF_PRGOn, bytes({0xB0, 7, 100}), "", false},
-        {"virtual program change", false, &VF_PRGOn, bytes({0xC2, 9}), bytes({0xC2, 9}), false},
-        {"virtual clock", false, &VF_ClockOn, bytes({0xF8}), bytes({0xF8}), false},
-        {"virtual clock, switch off", false, &VF_NoteOn, bytes({0xF8}), "", false},
-        {"virtual sysex", false, &VF_SysexOn, sysex, sysex, false},
-        {"virtual sysex, keyboard's switch", false, &MC_SysexOn, sysex, "", false},
-        {"virtual pitch bend", false, &VF_CCOn, bytes({0xE0, 0, 64}), "", false},
+        {"virtual note", false, &transport().VF_NoteOn, bytes({0x90, 60, 100}), bytes({0x90, 60, 100}), false},
+        {"virtual controller", false, &transport().VF_CCOn, bytes({0xB0, 7, 100}), bytes({0xB0, 7, 100}), true},
+        {"virtual controller, switch off", false, &transport().VF_PRGOn, bytes({0xB0, 7, 100}), "", false},
+        {"virtual program change", false, &transport().VF_PRGOn, bytes({0xC2, 9}), bytes({0xC2, 9}), false},
+        {"virtual clock", false, &transport().VF_ClockOn, bytes({0xF8}), bytes({0xF8}), false},
+        {"virtual clock, switch off", false, &transport().VF_NoteOn, bytes({0xF8}), "", false},
+        {"virtual sysex", false, &transport().VF_SysexOn, sysex, sysex, false},
+        {"virtual sysex, keyboard's switch", false, &transport().MC_SysexOn, sysex, "", false},
+        {"virtual pitch bend", false, &transport().VF_CCOn, bytes({0xE0, 0, 64}), "", false},
     };
     for (const auto& c : cases) {
         test_support::SentMidi sent;  // also brings every switch back to off
@@ -149,8 +149,8 @@ TEST_F(MidiInputsTest, SysexIsGatheredIntoWholeMessagesFromF0ToF7) {
             MIDI_OSX_Module::Initialize_MIDI_OSX();
             sender = sendToVirtualInput();
             test_support::SentMidi sent;
-            MIDI_Module::MC_SysexOn = true;
-            MIDI_Module::VF_SysexOn = true;
+            transport().MC_SysexOn = true;
+            transport().VF_SysexOn = true;
             if (keyboard)
                 fromKeyboard(c.packets);
             else
@@ -163,8 +163,8 @@ TEST_F(MidiInputsTest, SysexIsGatheredIntoWholeMessagesFromF0ToF7) {
 
 TEST_F(MidiInputsTest, GatheringKeepsTheLastMessageAndDiscardsOneThatGrowsTooLarge) {
     test_support::SentMidi sent;
-    MIDI_Module::MC_SysexOn = true;
-    auto& keyboard = *MIDI_OSX_Module::MIDIOSXPortKbd;
+    transport().MC_SysexOn = true;
+    auto& keyboard = *transport().MIDIOSXPortKbd;
 
     keyboard.SysFilt(bytes({0xF0, 1, 2}));
     EXPECT_EQ(keyboard.VMIDIMes, bytes({0xF0, 1, 2}));

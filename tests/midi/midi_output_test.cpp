@@ -9,7 +9,7 @@
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_port_selection.h"
 #include "midi/ports/midi_send.h"
-#include "midi/ports/midi_switches.h"
+#include "midi/transport.h"
 #include "midi_ports_fixture.h"
 #include "platform/midi_offline_client.h"
 #include "support/sent_midi.h"
@@ -30,7 +30,7 @@ protected:
         instrumentIn = addDestination("Dev", "In", instrument);
         saveChoice("", "", "Dev:In");
         MIDI_OSX_Module::Initialize_MIDI_OSX();
-        ASSERT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
+        ASSERT_EQ(transport().MIDI_OUT_NUMBER, 0);
         listener = listenToVirtualOutput(virtualOutput);
     }
     void TearDown() override {
@@ -90,24 +90,24 @@ struct CopyCase {
 TEST_F(MidiOutputTest, CopiesReachTheVirtualOutputOnlyWithTheCopyFlagAndTheSwitchForTheirKind) {
     using namespace MIDI_Module;
     const std::vector<CopyCase> cases{
-        {"sysex without copy flag", false, &VF_SysexOn, true, 0, false},
+        {"sysex without copy flag", false, &transport().VF_SysexOn, true, 0, false},
         {"sysex, switch off", true, nullptr, true, 0, false},
-        {"sysex, VFO_SysexOn is not its switch", true, &VFO_SysexOn, true, 0, false},
-        {"sysex, switch on", true, &VF_SysexOn, true, 0, true},
+        {"sysex, VFO_SysexOn is not its switch", true, &transport().VFO_SysexOn, true, 0, false},
+        {"sysex, switch on", true, &transport().VF_SysexOn, true, 0, true},
         {"pitch bend needs no switch", true, nullptr, false, 0xE0, true},
         {"key pressure needs no switch", true, nullptr, false, 0xA5, true},
         {"pitch bend without copy flag", false, nullptr, false, 0xE0, false},
         {"program change, switch off", true, nullptr, false, 0xC3, false},
-        {"program change, VFO_CCOn", true, &VFO_CCOn, false, 0xC3, true},
-        {"controller, VFO_CCOn", true, &VFO_CCOn, false, 0xB0, true},
-        {"controller, note switch", true, &VFO_NoteOn, false, 0xB0, false},
-        {"note, VFO_NoteOn", true, &VFO_NoteOn, false, 0x80, true},
+        {"program change, VFO_CCOn", true, &transport().VFO_CCOn, false, 0xC3, true},
+        {"controller, VFO_CCOn", true, &transport().VFO_CCOn, false, 0xB0, true},
+        {"controller, note switch", true, &transport().VFO_NoteOn, false, 0xB0, false},
+        {"note, VFO_NoteOn", true, &transport().VFO_NoteOn, false, 0x80, true},
         {"clock, switch off", true, nullptr, false, 0xF8, false},
-        {"clock, VFO_ClockOn", true, &VFO_ClockOn, false, 0xF8, true},
+        {"clock, VFO_ClockOn", true, &transport().VFO_ClockOn, false, 0xF8, true},
     };
     const std::string sysex = bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0xF7});
     for (const auto& c : cases) {
-        resetSwitches();
+        test_support::resetSendSide();
         if (c.switchOn) *c.switchOn = true;
         instrument.messages.clear();
         virtualOutput.messages.clear();
@@ -138,7 +138,7 @@ TEST_F(MidiOutputTest, ControllersAndProgramChangesAreEchoedToTheProgramsOwnHand
 }
 
 TEST_F(MidiOutputTest, ControllersAreEchoedEvenWithNoDestination) {
-    MIDI_Module::MIDI_OUT_NUMBER = -1;
+    transport().MIDI_OUT_NUMBER = -1;
     MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
     Messages accepted;
     MIDI_Module::setLocalEcho({[&](const platform::ByteBuffer& m) { accepted.push_back(m.toString()); }, nullptr});
@@ -207,21 +207,21 @@ TEST_F(MidiOutputHandOverTest, TheLastSysexWhoseHandOverSucceededIsRemembered) {
     const std::string m1 = bytes({0xF0, 1, 0xF7});
     const std::string m2 = bytes({0xF0, 2, 0xF7});
     MIDI_Module::Send_sysex(true, m1);
-    EXPECT_EQ(MIDI_Module::SysexSend, m1);
+    EXPECT_EQ(transport().SysexSend, m1);
 
     // A failed hand-over passes its error to the caller, keeps the remembered message and makes
     // no echo.
     client.failing = true;
     EXPECT_THROW(MIDI_Module::Send_sysex(true, m2), std::runtime_error);
     EXPECT_THROW(MIDI_Module::Send_CC(true, 0xB0, 1, 2), std::runtime_error);
-    EXPECT_EQ(MIDI_Module::SysexSend, m1);
+    EXPECT_EQ(transport().SysexSend, m1);
     EXPECT_TRUE(accepted.empty());
     EXPECT_EQ(sent.messages, Messages{m1});
 
     // An empty message sends nothing and becomes the remembered one.
     client.failing = false;
     MIDI_Module::Send_sysex(true, "");
-    EXPECT_EQ(MIDI_Module::SysexSend, "");
+    EXPECT_EQ(transport().SysexSend, "");
     EXPECT_EQ(sent.messages, Messages{m1});
 }
 

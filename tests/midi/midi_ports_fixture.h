@@ -15,6 +15,7 @@
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_send.h"
 #include "midi/ports/midi_settings_file.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"
@@ -64,9 +65,7 @@ protected:
     }
 
     static void resetAll() {
-        MIDI_OSX_Module::reset();
-        ZR5_MIDI_Module::reset();
-        MIDI_Module::reset();
+        resetTransport();
         MIDI_Module::setLocalEcho({});
         Global_Module::reset();
         std::error_code ignored;

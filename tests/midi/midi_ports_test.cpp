@@ -7,6 +7,7 @@
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_port_selection.h"
 #include "midi/ports/midi_settings_file.h"
+#include "midi/transport.h"
 #include "midi_ports_fixture.h"
 #include "platform/folders.h"
 
@@ -20,10 +21,10 @@ using namespace MIDI_Module;
 class MidiPortsTest : public MidiTransportTest {
 protected:
     std::vector<std::string> sourceNames() const {
-        return {MIDIPORT_IN_NAME.begin() + 1, MIDIPORT_IN_NAME.begin() + 1 + MIDIPORT_IN_COUNT};
+        return {transport().MIDIPORT_IN_NAME.begin() + 1, transport().MIDIPORT_IN_NAME.begin() + 1 + transport().MIDIPORT_IN_COUNT};
     }
     std::vector<std::string> destinationNames() const {
-        return {MIDIPORT_OUT_NAME.begin() + 1, MIDIPORT_OUT_NAME.begin() + 1 + MIDIPORT_OUT_COUNT};
+        return {transport().MIDIPORT_OUT_NAME.begin() + 1, transport().MIDIPORT_OUT_NAME.begin() + 1 + transport().MIDIPORT_OUT_COUNT};
     }
     // What the instrument input hands to the router, as the router's handlers hear it.
     midi_test::HeardByHandlers heardAtInstrumentInput;
@@ -42,9 +43,9 @@ TEST_F(MidiPortsTest, ListsEndpointsUnderModelNameAndConnectedDevices) {
     EXPECT_EQ(sourceNames(), (std::vector<std::string>{"X1:Port 1", "X1:Port 1:A, B", ":",
                                                        "ZR5N:Velmarin ZR5 LX Virtual-Output Port"}));
     EXPECT_EQ(destinationNames(), (std::vector<std::string>{"X2:In", "ZR5N:Velmarin ZR5 LX Virtual-Input Port"}));
-    ASSERT_EQ(MIDI_OSX_Module::realSources.size(), 4u);
-    EXPECT_EQ(MIDI_OSX_Module::realSources[1].connected, (std::vector<std::string>{"A", "", "B"}));
-    EXPECT_EQ(MIDI_OSX_Module::realDestinations.size(), 2u);
+    ASSERT_EQ(transport().realSources.size(), 4u);
+    EXPECT_EQ(transport().realSources[1].connected, (std::vector<std::string>{"A", "", "B"}));
+    EXPECT_EQ(transport().realDestinations.size(), 2u);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(MIDI_OSX_Module::offlineStatus(), "");
 }
@@ -53,9 +54,9 @@ TEST_F(MidiPortsTest, ListsNoMoreEndpointsThanTheNameTableHolds) {
     std::vector<std::unique_ptr<platform::MidiVirtualSource>> many;
     for (int k = 0; k < kMaxListedPorts + 3; ++k) many.push_back(addSource("M", std::to_string(k)));
     MIDI_OSX_Module::Initialize_MIDI_OSX();
-    EXPECT_EQ(MIDIPORT_IN_COUNT, kMaxListedPorts);
-    EXPECT_EQ(MIDI_OSX_Module::realSources.size(), static_cast<std::size_t>(kMaxListedPorts));
-    EXPECT_EQ(MIDIPORT_IN_NAME[kMaxListedPorts], "M:" + std::to_string(kMaxListedPorts - 1));
+    EXPECT_EQ(transport().MIDIPORT_IN_COUNT, kMaxListedPorts);
+    EXPECT_EQ(transport().realSources.size(), static_cast<std::size_t>(kMaxListedPorts));
+    EXPECT_EQ(transport().MIDIPORT_IN_NAME[kMaxListedPorts], "M:" + std::to_string(kMaxListedPorts - 1));
 }
 
 TEST_F(MidiPortsTest, StartFindsSavedPortsByNameAndTheLastOfEqualNamesWins) {
@@ -68,9 +69,9 @@ TEST_F(MidiPortsTest, StartFindsSavedPortsByNameAndTheLastOfEqualNamesWins) {
     listenAtInstrumentInput();
 
     MIDI_OSX_Module::Initialize_MIDI_OSX();
-    EXPECT_EQ(MIDI_IN_NUMBER, 1);
-    EXPECT_EQ(MIDI_KBD_NUMBER, 1);  // one source can feed both inputs
-    EXPECT_EQ(MIDI_OUT_NUMBER, 1);
+    EXPECT_EQ(transport().MIDI_IN_NUMBER, 1);
+    EXPECT_EQ(transport().MIDI_KBD_NUMBER, 1);  // one source can feed both inputs
+    EXPECT_EQ(transport().MIDI_OUT_NUMBER, 1);
 
     // A controller from the later source reaches the instrument input and, through the keyboard
     // thru, the later destination; the earlier source is heard by neither input.
@@ -86,17 +87,17 @@ TEST_F(MidiPortsTest, SavedPortThatIsAbsentIsNotChosenButKeptForTheNextStart) {
     auto other = addSource("Dev", "Other");
     saveChoice("Gone:Out", "", "Gone:In");
     MIDI_OSX_Module::Initialize_MIDI_OSX();
-    EXPECT_EQ(MIDI_IN_NUMBER, -1);
-    EXPECT_EQ(MIDI_OUT_NUMBER, -1);
-    EXPECT_EQ(MIDI_KBD_NUMBER, -1);
-    EXPECT_FALSE(MIDI_OSX_Module::currentSource.has_value());
+    EXPECT_EQ(transport().MIDI_IN_NUMBER, -1);
+    EXPECT_EQ(transport().MIDI_OUT_NUMBER, -1);
+    EXPECT_EQ(transport().MIDI_KBD_NUMBER, -1);
+    EXPECT_FALSE(transport().currentSource.has_value());
     EXPECT_TRUE(dialogs.messages.empty());
 
     ASSERT_EQ(MIDI_OSX_Module::KillMIDI_OSX(), "");
-    MIDI_Module::reset();
+    resetTransport();
     ASSERT_EQ(ReadWriteMIDI("R"), "");
-    EXPECT_EQ(MIDI_IN_STRING, "Gone:Out");
-    EXPECT_EQ(MIDI_OUT_STRING, "Gone:In");
+    EXPECT_EQ(transport().MIDI_IN_STRING, "Gone:Out");
+    EXPECT_EQ(transport().MIDI_OUT_STRING, "Gone:In");
 }
 
 TEST_F(MidiPortsTest, RelistingFollowsDevicesAndActivatesExactlyTheRowShown) {
@@ -104,16 +105,16 @@ TEST_F(MidiPortsTest, RelistingFollowsDevicesAndActivatesExactlyTheRowShown) {
     auto b = addSource("Dev", "B");
     listenAtInstrumentInput();
     MIDI_OSX_Module::Initialize_MIDI_OSX();
-    ASSERT_EQ(MIDIPORT_IN_COUNT, 3);
+    ASSERT_EQ(transport().MIDIPORT_IN_COUNT, 3);
 
     a.reset();  // unplugged
     auto c = addSource("Dev", "C");
     MIDI_OSX_Module::GetDeviceNamesOSX();
     EXPECT_EQ(sourceNames(),
               (std::vector<std::string>{"Dev:B", "ZR5N:Velmarin ZR5 LX Virtual-Output Port", "Dev:C"}));
-    MIDI_IN_NUMBER = 2;
+    transport().MIDI_IN_NUMBER = 2;
     MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
-    EXPECT_EQ(MIDI_IN_STRING, "Dev:C");
+    EXPECT_EQ(transport().MIDI_IN_STRING, "Dev:C");
 
     b->send(bytes({0xB0, 1, 1}));
     c->send(bytes({0xB0, 2, 2}));
@@ -127,9 +128,9 @@ TEST_F(MidiPortsTest, ActivatingAnInputLeavesTheSourceItHadAndDeactivationKeepsT
     listenAtInstrumentInput();
     MIDI_OSX_Module::Initialize_MIDI_OSX();
 
-    MIDI_IN_NUMBER = 0;
+    transport().MIDI_IN_NUMBER = 0;
     MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
-    MIDI_IN_NUMBER = 1;
+    transport().MIDI_IN_NUMBER = 1;
     MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
     a->send(bytes({0xC0, 1}));
     b->send(bytes({0xC0, 2}));
@@ -140,8 +141,8 @@ TEST_F(MidiPortsTest, ActivatingAnInputLeavesTheSourceItHadAndDeactivationKeepsT
     b->send(bytes({0xC0, 3}));
     deliver();
     EXPECT_EQ(heardAtInstrumentInput.messages.size(), 1u);
-    EXPECT_EQ(MIDI_IN_STRING, "Dev:B");
-    EXPECT_TRUE(MIDI_OSX_Module::currentSource.has_value());
+    EXPECT_EQ(transport().MIDI_IN_STRING, "Dev:B");
+    EXPECT_TRUE(transport().currentSource.has_value());
 }
 
 TEST_F(MidiPortsTest, ChoosingNoneClearsTheSavedNameSoTheNextStartChoosesNothing) {
@@ -150,33 +151,33 @@ TEST_F(MidiPortsTest, ChoosingNoneClearsTheSavedNameSoTheNextStartChoosesNothing
     auto destination = addDestination("Dev", "In", instrument);
     saveChoice("Dev:Out", "", "Dev:In");
     MIDI_OSX_Module::Initialize_MIDI_OSX();
-    ASSERT_EQ(MIDI_OUT_NUMBER, 0);
+    ASSERT_EQ(transport().MIDI_OUT_NUMBER, 0);
 
-    MIDI_OUT_NUMBER = -1;
+    transport().MIDI_OUT_NUMBER = -1;
     MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
-    MIDI_IN_NUMBER = -1;
+    transport().MIDI_IN_NUMBER = -1;
     MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
     MIDI_Module::Send_CC(false, 0x90, 60, 1);
     deliver();
     EXPECT_TRUE(instrument.messages.empty());  // the output no longer sends to the old destination
 
     ASSERT_EQ(MIDI_OSX_Module::KillMIDI_OSX(), "");
-    MIDI_Module::reset();
+    resetTransport();
     MIDI_OSX_Module::Initialize_MIDI_OSX();
-    EXPECT_EQ(MIDI_OUT_STRING, "");
-    EXPECT_EQ(MIDI_IN_STRING, "");
-    EXPECT_EQ(MIDI_OUT_NUMBER, -1);
-    EXPECT_EQ(MIDI_IN_NUMBER, -1);
+    EXPECT_EQ(transport().MIDI_OUT_STRING, "");
+    EXPECT_EQ(transport().MIDI_IN_STRING, "");
+    EXPECT_EQ(transport().MIDI_OUT_NUMBER, -1);
+    EXPECT_EQ(transport().MIDI_IN_NUMBER, -1);
 }
 
 TEST_F(MidiPortsTest, ANumberOutsideTheListingChoosesNothingAndKeepsTheName) {
     auto source = addSource("Dev", "Out");
     saveChoice("Dev:Out", "", "");
     MIDI_OSX_Module::Initialize_MIDI_OSX();
-    MIDI_IN_NUMBER = 7;
+    transport().MIDI_IN_NUMBER = 7;
     MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
-    EXPECT_FALSE(MIDI_OSX_Module::currentSource.has_value());
-    EXPECT_EQ(MIDI_IN_STRING, "Dev:Out");
+    EXPECT_FALSE(transport().currentSource.has_value());
+    EXPECT_EQ(transport().MIDI_IN_STRING, "Dev:Out");
 }
 
 TEST_F(MidiPortsTest, OtherProgramsSeeTheVirtualPortsUnderTheirNames) {
@@ -200,18 +201,18 @@ TEST_F(MidiPortsTest, WithoutAMidiServiceStartSaysSoOnceAndTheProgramRunsOffLine
     MIDI_OSX_Module::Initialize_MIDI_OSX();
     EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"Couldn't create a MIDI Client..."}));
     EXPECT_NE(MIDI_OSX_Module::offlineStatus(), "");
-    EXPECT_EQ(MIDIPORT_IN_COUNT, 0);
-    EXPECT_EQ(MIDIPORT_OUT_COUNT, 0);
+    EXPECT_EQ(transport().MIDIPORT_IN_COUNT, 0);
+    EXPECT_EQ(transport().MIDIPORT_OUT_COUNT, 0);
 
     MIDI_Module::Send_sysex(true, bytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}));
     MIDI_Module::Send_CC(true, 0xB0, 7, 100);
-    EXPECT_EQ(MIDI_Module::SysexSend, bytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}));
+    EXPECT_EQ(transport().SysexSend, bytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}));
 
     // The saved choice survives the off-line run.
     EXPECT_EQ(MIDI_OSX_Module::KillMIDI_OSX(), "");
-    MIDI_Module::reset();
+    resetTransport();
     ASSERT_EQ(ReadWriteMIDI("R"), "");
-    EXPECT_EQ(MIDI_IN_STRING, "Dev:Out");
+    EXPECT_EQ(transport().MIDI_IN_STRING, "Dev:Out");
     EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 

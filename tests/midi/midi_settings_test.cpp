@@ -10,7 +10,7 @@
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_port_selection.h"
 #include "midi/ports/midi_settings_file.h"
-#include "midi/ports/midi_switches.h"
+#include "midi/transport.h"
 #include "midi_ports_fixture.h"
 #include "platform/folders.h"
 
@@ -25,8 +25,8 @@ protected:
 
     // The switches in file order (lines 7 to 24).
     static std::vector<bool> switches() {
-        return {MI_ClockOn,  MI_Update, VF_SysexOn, VF_CCOn,    VF_ClockOn, VF_NoteOn,  VF_PRGOn,   VFO_CCOn,     VFO_ClockOn,
-                VFO_NoteOn, VFO_SysexOn, MC_CCOn,   MC_PrgOn,   MC_ClockOn, MC_NoteOn, MC_SysexOn, VFO_MIDIINOn, VF_Update};
+        return {transport().MI_ClockOn,  transport().MI_Update, transport().VF_SysexOn, transport().VF_CCOn,    transport().VF_ClockOn, transport().VF_NoteOn,  transport().VF_PRGOn,   transport().VFO_CCOn,     transport().VFO_ClockOn,
+                transport().VFO_NoteOn, transport().VFO_SysexOn, transport().MC_CCOn,   transport().MC_PrgOn,   transport().MC_ClockOn, transport().MC_NoteOn, transport().MC_SysexOn, transport().VFO_MIDIINOn, transport().VF_Update};
     }
     static std::vector<bool> onlyOn(std::initializer_list<int> lines) {
         std::vector<bool> flags(18, false);
@@ -36,13 +36,13 @@ protected:
 };
 
 TEST_F(MidiSettingsTest, AMissingFileChangesNothingAndTheNextWriteMakesAllTwentyFourLines) {
-    MIDI_IN_NUMBER = -1;
-    MIDI_OUT_STRING = "Dev:In";
-    VF_CCOn = true;
+    transport().MIDI_IN_NUMBER = -1;
+    transport().MIDI_OUT_STRING = "Dev:In";
+    transport().VF_CCOn = true;
     EXPECT_EQ(ReadWriteMIDI("R"), "");
-    EXPECT_EQ(MIDI_IN_NUMBER, -1);
-    EXPECT_EQ(MIDI_OUT_STRING, "Dev:In");
-    EXPECT_TRUE(VF_CCOn);
+    EXPECT_EQ(transport().MIDI_IN_NUMBER, -1);
+    EXPECT_EQ(transport().MIDI_OUT_STRING, "Dev:In");
+    EXPECT_TRUE(transport().VF_CCOn);
 
     ASSERT_EQ(ReadWriteMIDI("W"), "");
     EXPECT_EQ(fileText(),
@@ -51,29 +51,29 @@ TEST_F(MidiSettingsTest, AMissingFileChangesNothingAndTheNextWriteMakesAllTwenty
 }
 
 TEST_F(MidiSettingsTest, WhatIsWrittenIsReadBack) {
-    MIDI_IN_NUMBER = 2;
-    MIDI_OUT_NUMBER = -1;
-    MIDI_KBD_NUMBER = 11;
-    MIDI_IN_STRING = "X1:Port 1:A, B";
-    MIDI_KBD_STRING = ":";
-    MIDI_OUT_STRING = "Two\nlines";  // a line break would shift every later line
-    for (bool* flag : {&MI_ClockOn, &VF_SysexOn, &VFO_NoteOn, &MC_SysexOn, &VF_Update}) *flag = true;
+    transport().MIDI_IN_NUMBER = 2;
+    transport().MIDI_OUT_NUMBER = -1;
+    transport().MIDI_KBD_NUMBER = 11;
+    transport().MIDI_IN_STRING = "X1:Port 1:A, B";
+    transport().MIDI_KBD_STRING = ":";
+    transport().MIDI_OUT_STRING = "Two\nlines";  // a line break would shift every later line
+    for (bool* flag : {&transport().MI_ClockOn, &transport().VF_SysexOn, &transport().VFO_NoteOn, &transport().MC_SysexOn, &transport().VF_Update}) *flag = true;
     const std::vector<bool> written = switches();
     ASSERT_EQ(ReadWriteMIDI("w"), "");
 
-    MIDI_Module::reset();
+    resetTransport();
     ASSERT_EQ(ReadWriteMIDI("r"), "");
-    EXPECT_EQ(MIDI_IN_NUMBER, 2);
-    EXPECT_EQ(MIDI_OUT_NUMBER, -1);
-    EXPECT_EQ(MIDI_KBD_NUMBER, 11);
-    EXPECT_EQ(MIDI_IN_STRING, "X1:Port 1:A, B");
-    EXPECT_EQ(MIDI_KBD_STRING, ":");
-    EXPECT_EQ(MIDI_OUT_STRING, "Two lines");
+    EXPECT_EQ(transport().MIDI_IN_NUMBER, 2);
+    EXPECT_EQ(transport().MIDI_OUT_NUMBER, -1);
+    EXPECT_EQ(transport().MIDI_KBD_NUMBER, 11);
+    EXPECT_EQ(transport().MIDI_IN_STRING, "X1:Port 1:A, B");
+    EXPECT_EQ(transport().MIDI_KBD_STRING, ":");
+    EXPECT_EQ(transport().MIDI_OUT_STRING, "Two lines");
     EXPECT_EQ(switches(), written);
 
     // Any other mode does nothing.
     const std::string before = fileText();
-    MIDI_IN_NUMBER = 5;
+    transport().MIDI_IN_NUMBER = 5;
     EXPECT_EQ(ReadWriteMIDI("X"), "");
     EXPECT_EQ(fileText(), before);
 }
@@ -108,20 +108,20 @@ TEST_F(MidiSettingsTest, LinesAreReadByTheirRules) {
         {"CR line ends", "1\r2\r3\rA\rB\rC\ron\roff\ron\r", false, 1, 2, 3, onlyOn({7, 9})},
     };
     for (const auto& c : cases) {
-        MIDI_Module::reset();
-        MI_ClockOn = c.clockOnBefore;
+        resetTransport();
+        transport().MI_ClockOn = c.clockOnBefore;
         writeSettings(c.file);
         ASSERT_EQ(ReadWriteMIDI("R"), "") << c.what;
-        EXPECT_EQ(MIDI_IN_NUMBER, c.in) << c.what;
-        EXPECT_EQ(MIDI_OUT_NUMBER, c.out) << c.what;
-        EXPECT_EQ(MIDI_KBD_NUMBER, c.keyboard) << c.what;
+        EXPECT_EQ(transport().MIDI_IN_NUMBER, c.in) << c.what;
+        EXPECT_EQ(transport().MIDI_OUT_NUMBER, c.out) << c.what;
+        EXPECT_EQ(transport().MIDI_KBD_NUMBER, c.keyboard) << c.what;
         EXPECT_EQ(switches(), c.switches) << c.what;
     }
     writeSettings(ports);
     ASSERT_EQ(ReadWriteMIDI("R"), "");
-    EXPECT_EQ(MIDI_IN_STRING, "A");
-    EXPECT_EQ(MIDI_KBD_STRING, "B");
-    EXPECT_EQ(MIDI_OUT_STRING, "C");
+    EXPECT_EQ(transport().MIDI_IN_STRING, "A");
+    EXPECT_EQ(transport().MIDI_KBD_STRING, "B");
+    EXPECT_EQ(transport().MIDI_OUT_STRING, "C");
 }
 
 TEST_F(MidiSettingsTest, OnlyTheFirstTwentyFourLinesCount) {
@@ -140,10 +140,10 @@ TEST_F(MidiSettingsTest, ADamagedFileGivesTheDefaultsAndIsNeverWrittenOver) {
 
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_NE(dialogs.messages[0].find("vzr5med.ini"), std::string::npos);
-    EXPECT_EQ(MIDI_IN_STRING, "");
+    EXPECT_EQ(transport().MIDI_IN_STRING, "");
     EXPECT_EQ(switches(), onlyOn({}));
 
-    MIDI_OUT_NUMBER = -1;
+    transport().MIDI_OUT_NUMBER = -1;
     MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
     EXPECT_EQ(MIDI_OSX_Module::KillMIDI_OSX(), "");
     EXPECT_EQ(fileText(), damaged);
@@ -160,8 +160,8 @@ TEST_F(MidiSettingsTest, AFailedWriteIsReportedAndShutDownStillClosesThePorts) {
     std::filesystem::remove(blocker);
 
     EXPECT_NE(problem.find("vzr5med.ini"), std::string::npos) << problem;
-    EXPECT_EQ(MIDI_OSX_Module::outport, nullptr);
-    EXPECT_EQ(MIDI_OSX_Module::CSourceVI, nullptr);
+    EXPECT_EQ(transport().outport, nullptr);
+    EXPECT_EQ(transport().CSourceVI, nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "midi/ports/midi_port_selection.h"
 #include "midi/ports/midi_settings_file.h"
 #include "midi/ports/midi_status.h"
+#include "midi/transport.h"
 #include "midi_ports_fixture.h"
 #include "platform/timer.h"
 
@@ -69,9 +70,9 @@ protected:
     // The port names the MIDI settings file holds after the shut-down.
     static std::vector<std::string> savedAfterShutdown() {
         EXPECT_EQ(MIDI_OSX_Module::KillMIDI_OSX(), "");
-        MIDI_Module::reset();
+        resetTransport();
         EXPECT_EQ(ReadWriteMIDI("R"), "");
-        return {MIDI_IN_STRING, MIDI_KBD_STRING, MIDI_OUT_STRING};
+        return {transport().MIDI_IN_STRING, transport().MIDI_KBD_STRING, transport().MIDI_OUT_STRING};
     }
 
     static std::string settingsHint() {
@@ -128,7 +129,7 @@ TEST_F(MidiStatusTest, APortThatGoesAwayIsClosedAndShownAndItsSavedNameKept) {
     EXPECT_EQ(MIDI_OSX_Module::midiStatus(),
               "None of the saved MIDI ports was found:\nTo the instrument: \"Dev:In\" went away\n"
               "From the instrument: \"Dev:Out\" went away\nController keyboard: none chosen\n" + settingsHint());
-    EXPECT_FALSE(MIDI_OSX_Module::outport->connected());
+    EXPECT_FALSE(transport().outport->connected());
     clock.advance(MIDI_OSX_Module::kConnectionCheckMs * 3);
     EXPECT_EQ(statusChanges, 1) << "told once";
 

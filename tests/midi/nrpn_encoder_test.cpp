@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "midi/transport.h"
 #include "support/sent_midi.h"
 
 namespace {
@@ -24,8 +25,8 @@ Controllers cc(int status, std::initializer_list<std::pair<int, int>> pairs) {
 
 class NrpnEncoderTest : public ::testing::Test {
 protected:
-    void SetUp() override { NRPN_Module::resetEncoder(); }
-    void TearDown() override { NRPN_Module::resetEncoder(); }
+    void SetUp() override { resetTransport(); }
+    void TearDown() override { resetTransport(); }
 
     Controllers take() {
         Controllers out = sent.messages;
@@ -62,15 +63,15 @@ TEST_F(NrpnEncoderTest, LeavesOutAddressPartsThatRepeat) {
         NRPN_Module::Send_NRPN(s.ch, s.obj, s.sub, s.a1, s.a2, s.a3, s.hi, s.lo);
         EXPECT_EQ(take(), s.expected) << s.what;
     }
-    EXPECT_EQ(NRPN_Module::NRPN_0, 3);
-    EXPECT_EQ(NRPN_Module::NRPN_1, 8);
-    EXPECT_EQ(NRPN_Module::NRPN_5, 6);
+    EXPECT_EQ(transport().NRPN_0, 3);
+    EXPECT_EQ(transport().NRPN_1, 8);
+    EXPECT_EQ(transport().NRPN_5, 6);
 }
 
 TEST_F(NrpnEncoderTest, ZeroInObjectRegisterForcesFullAddress) {
     NRPN_Module::Send_NRPN(0, 2, 1, 3, 4, 5, 64, 0);
     take();
-    NRPN_Module::NRPN_1 = 0;
+    transport().NRPN_1 = 0;
     NRPN_Module::Send_NRPN(0, 2, 1, 3, 4, 5, 64, 0);
     EXPECT_EQ(take(), cc(0xB0, {{110, 2}, {111, 1}, {112, 3}, {113, 4}, {114, 5}, {118, 64}, {119, 0}}));
 }
@@ -85,7 +86,7 @@ TEST_F(NrpnEncoderTest, SplitsSignedValuesWithOffset) {
         {8192, 127, 127}, {12000, 127, 127}, {-9000, 0, 0},
     };
     for (const Case& c : cases) {
-        NRPN_Module::resetEncoder();
+        resetTransport();
         NRPN_Module::Send_NRPN_Any(1, 1, 0, 0, 0, 2, c.value);
         const Controllers got = take();
         ASSERT_EQ(got.size(), 7u);
@@ -114,12 +115,12 @@ TEST_F(NrpnEncoderTest, KeepsEveryDataByteValidMidi) {
         NRPN_Module::Send_NRPN(b.ch, b.obj, b.sub, b.a1, b.a2, b.a3, 64, 0);
         EXPECT_TRUE(take().empty()) << b.what;
     }
-    EXPECT_EQ(NRPN_Module::NRPN_0, 0);
-    EXPECT_EQ(NRPN_Module::NRPN_1, 2);
-    EXPECT_EQ(NRPN_Module::NRPN_2, 1);
-    EXPECT_EQ(NRPN_Module::NRPN_3, 3);
-    EXPECT_EQ(NRPN_Module::NRPN_4, 4);
-    EXPECT_EQ(NRPN_Module::NRPN_5, 5);
+    EXPECT_EQ(transport().NRPN_0, 0);
+    EXPECT_EQ(transport().NRPN_1, 2);
+    EXPECT_EQ(transport().NRPN_2, 1);
+    EXPECT_EQ(transport().NRPN_3, 3);
+    EXPECT_EQ(transport().NRPN_4, 4);
+    EXPECT_EQ(transport().NRPN_5, 5);
 }
 
 TEST_F(NrpnEncoderTest, TransportErrorMidRunLeavesTheRegistersOfTheLastWholeMessage) {
@@ -130,9 +131,9 @@ TEST_F(NrpnEncoderTest, TransportErrorMidRunLeavesTheRegistersOfTheLastWholeMess
         if (++seen == 2) throw std::runtime_error("port gone");
     });
     EXPECT_THROW(NRPN_Module::Send_NRPN(0, 2, 7, 8, 9, 10, 64, 0), std::runtime_error);
-    EXPECT_EQ(NRPN_Module::NRPN_2, 1);
-    EXPECT_EQ(NRPN_Module::NRPN_3, 3);
-    EXPECT_EQ(NRPN_Module::NRPN_5, 5);
+    EXPECT_EQ(transport().NRPN_2, 1);
+    EXPECT_EQ(transport().NRPN_3, 3);
+    EXPECT_EQ(transport().NRPN_5, 5);
 
     // so the next message again carries the parts that differ from the last whole message
     MIDI_OSX_Module::setSendTap([this](const std::string& m, bool) { sent.messages.push_back(m); });

@@ -10,6 +10,7 @@
 #include <set>
 #include <tuple>
 #include <vector>
+#include "midi/transport.h"
 
 namespace {
 
@@ -18,14 +19,14 @@ using Address = std::tuple<int, int, int>;
 class NrpnLayerAddressesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        NRPN_Module::resetLayerAddresses();
+        resetTransport();
         NRPN_Module::Set_Layer_NRPN();
     }
-    void TearDown() override { NRPN_Module::resetLayerAddresses(); }
+    void TearDown() override { resetTransport(); }
 
     static Address at(int n) {
         const auto i = static_cast<std::size_t>(n);
-        return {NRPN_Module::NR_LAY_S[i], NRPN_Module::NR_LAY_I[i], NRPN_Module::NR_LAY_P[i]};
+        return {transport().NR_LAY_S[i], transport().NR_LAY_I[i], transport().NR_LAY_P[i]};
     }
     static std::vector<int> addressed() {
         std::vector<int> out;
@@ -105,11 +106,11 @@ TEST_F(NrpnLayerAddressesTest, FoldedAndUnlistedNumbersHaveNoAddress) {
 }
 
 TEST_F(NrpnLayerAddressesTest, FilledOnFirstUseOnly) {
-    NRPN_Module::resetLayerAddresses();
-    EXPECT_FALSE(NRPN_Module::LayerSetNRPN);
-    EXPECT_EQ(NRPN_Module::NR_LAY_P[300], 0);
+    resetTransport();
+    EXPECT_FALSE(transport().LayerSetNRPN);
+    EXPECT_EQ(transport().NR_LAY_P[300], 0);
     EXPECT_TRUE(NRPN_Module::HasLayerAddress(300));
-    EXPECT_TRUE(NRPN_Module::LayerSetNRPN);
+    EXPECT_TRUE(transport().LayerSetNRPN);
     EXPECT_EQ(at(300), Address(10, 0, 26));
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "midi/transfer/nrpn_encoder.h"
+#include "midi/transport.h"
 #include "support/sent_midi.h"
 
 namespace {
@@ -15,12 +16,10 @@ namespace {
 class NrpnOrganAddressesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        NRPN_Module::resetEncoder();
-        NRPN_Module::resetOrganAddresses();
+        resetTransport();
     }
     void TearDown() override {
-        NRPN_Module::resetEncoder();
-        NRPN_Module::resetOrganAddresses();
+        resetTransport();
     }
 
     test_support::SentMidi sent;
@@ -50,9 +49,9 @@ TEST_F(NrpnOrganAddressesTest, EachFirstPartNumbersItsParametersWithoutGapOrRepe
     std::map<int, std::multiset<int>> thirdParts;
     for (int n = 0; n <= NRPN_Module::kOrganLastParameter; ++n) {
         const auto i = static_cast<std::size_t>(n);
-        if (NRPN_Module::NR_QH7_S[i] + NRPN_Module::NR_QH7_P[i] == 0) continue;
-        EXPECT_EQ(NRPN_Module::NR_QH7_I[i], 0) << n;
-        thirdParts[NRPN_Module::NR_QH7_S[i]].insert(NRPN_Module::NR_QH7_P[i]);
+        if (transport().NR_QH7_S[i] + transport().NR_QH7_P[i] == 0) continue;
+        EXPECT_EQ(transport().NR_QH7_I[i], 0) << n;
+        thirdParts[transport().NR_QH7_S[i]].insert(transport().NR_QH7_P[i]);
     }
     std::multiset<int> first0;
     for (int p = 1; p <= 36; ++p) first0.insert(p);
@@ -71,10 +70,10 @@ TEST_F(NrpnOrganAddressesTest, NumbersWithoutAddressSendNothing) {
 }
 
 TEST_F(NrpnOrganAddressesTest, FirstSendFillsTheTable) {
-    EXPECT_FALSE(NRPN_Module::QH7SetNRPN);
-    EXPECT_EQ(NRPN_Module::NR_QH7_P[87], 0);
+    EXPECT_FALSE(transport().QH7SetNRPN);
+    EXPECT_EQ(transport().NR_QH7_P[87], 0);
     NRPN_Module::Send_NRPN_QH7(0, 0, 0);
-    EXPECT_TRUE(NRPN_Module::QH7SetNRPN);
-    EXPECT_EQ(NRPN_Module::NR_QH7_S[87], 1);
-    EXPECT_EQ(NRPN_Module::NR_QH7_P[87], 44);
+    EXPECT_TRUE(transport().QH7SetNRPN);
+    EXPECT_EQ(transport().NR_QH7_S[87], 1);
+    EXPECT_EQ(transport().NR_QH7_P[87], 44);
 }

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "codec/codec_state.h"
 #include "codec/midi_codec.h"
+#include "codec/sysex_frame.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/transfer/send_spool.h"
-#include "codec/sysex_frame.h"
+#include "midi/transport.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -30,15 +32,11 @@ int threeGroups(const std::string& message, std::size_t at) {
 class ObjectMessagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Model_Module::reset();
-        ObjectModule::resetObjectMessages();
-        Write_Module::resetSendSpool();
+        resetTransport();
         platform::setDialogs(&dialogs);
     }
     void TearDown() override {
-        Model_Module::reset();
-        ObjectModule::resetObjectMessages();
-        Write_Module::resetSendSpool();
+        resetTransport();
         platform::setDialogs(nullptr);
     }
     platform::ScriptedDialogs dialogs;
@@ -46,7 +44,7 @@ protected:
 };
 
 TEST_F(ObjectMessagesTest, DataMessageIsByteExactWithItsChecksum) {
-    Model_Module::Device_ID = 3;
+    codecState().Device_ID = 3;
     const std::string message = io.Format_Object(ByteBuffer::fromString("abc"), 0, 138, 300);
     const std::vector<int> expected{0xF0, 0x07, 0x18, 0x03, 0x5A, 0x01, 0x00, 0x0A, 0x01, 0x2C, 0x02, 0x00,
                                     0x00, 0x00, 0x03, 0x00, 0x00, 0x61, 0x44, 0x0D, 0x03, 0x35, 0x01, 0xF7};
@@ -127,11 +125,11 @@ TEST_F(ObjectMessagesTest, WholeObjectIsQueuedInChunks) {
         {2048, {0, 1024}, {1024, 1024}},
     };
     for (const Case& c : cases) {
-        Write_Module::resetSendSpool();
+        resetTransport();
         ByteBuffer body(c.size);
         for (std::size_t i = 0; i < c.size; ++i) body.setU8(i, static_cast<std::uint8_t>(i * 31 + 7));
         const int save = io.SPOOL_OBJECT(body, "Chain", 156, 7, "FX Chain: 0007 Chain");
-        const SpoolClass& spool = *Write_Module::SendSpool;
+        const SpoolClass& spool = *transport().SendSpool;
         ASSERT_EQ(spool.Count(), static_cast<int>(c.offsets.size()) + 2) << c.size;
         EXPECT_EQ(save, spool.Count() - 1);
 
@@ -156,11 +154,11 @@ TEST_F(ObjectMessagesTest, WholeObjectIsQueuedInChunks) {
 }
 
 TEST_F(ObjectMessagesTest, ChunkSizeFollowsTheSetting) {
-    ObjectModule::Chunk_Size_OUT = 128;
+    transport().Chunk_Size_OUT = 128;
     io.SPOOL_OBJECT(ByteBuffer(300), "", 138, 1, "x");
-    EXPECT_EQ(Write_Module::SendSpool->Count(), 2 + 3);
-    EXPECT_EQ(threeGroups(Write_Module::SendSpool->Item(3), 11), 256);
-    EXPECT_EQ(threeGroups(Write_Module::SendSpool->Item(3), 14), 44);
+    EXPECT_EQ(transport().SendSpool->Count(), 2 + 3);
+    EXPECT_EQ(threeGroups(transport().SendSpool->Item(3), 11), 256);
+    EXPECT_EQ(threeGroups(transport().SendSpool->Item(3), 14), 44);
 }
 
 TEST_F(ObjectMessagesTest, SpoolStartsOnlyWithMessagesAndAKnownKind) {
@@ -171,11 +169,11 @@ TEST_F(ObjectMessagesTest, SpoolStartsOnlyWithMessagesAndAKnownKind) {
     spool.Add("m1", "second", -1);
     spool.Start(5);
     EXPECT_FALSE(spool.Running());
-    EXPECT_FALSE(Write_Module::SendSpoolON);
+    EXPECT_FALSE(transport().SendSpoolON);
 
     spool.Start(1);
     EXPECT_EQ(spool.StartedKind(), 1);
-    EXPECT_TRUE(Write_Module::SendSpoolON);
+    EXPECT_TRUE(transport().SendSpoolON);
     // A running spool is not restarted; what is added meanwhile waits its turn.
     spool.Add("m2", "third", -1);
     spool.Start(0);
@@ -184,7 +182,7 @@ TEST_F(ObjectMessagesTest, SpoolStartsOnlyWithMessagesAndAKnownKind) {
     EXPECT_EQ(spool.ItemDesc(2), "third");
 
     spool.Finish();
-    EXPECT_FALSE(Write_Module::SendSpoolON);
+    EXPECT_FALSE(transport().SendSpoolON);
     EXPECT_EQ(spool.Count(), 0);
     EXPECT_FALSE(spool.Running());
 }
@@ -208,19 +206,19 @@ TEST_F(ObjectMessagesTest, AcknowledgementActionsRunOnceAndNeverAfterACancel) {
 // A new spool never takes the place of one that is being sent.
 TEST_F(ObjectMessagesTest, NewSpoolIsRefusedWhileOneIsSent) {
     ASSERT_TRUE(Write_Module::NewSpool());
-    const auto running = Write_Module::SendSpool;
+    const auto running = transport().SendSpool;
     running->Add("m0", "", 138);
     running->Start(1);
 
     EXPECT_FALSE(Write_Module::NewSpool());
-    EXPECT_EQ(Write_Module::SendSpool, running);
+    EXPECT_EQ(transport().SendSpool, running);
     EXPECT_EQ(running->Count(), 1);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0], Write_Module::kSpoolBusyText);
 
     running->Finish();
     EXPECT_TRUE(Write_Module::NewSpool());
-    EXPECT_NE(Write_Module::SendSpool, running);
+    EXPECT_NE(transport().SendSpool, running);
 }
 
 }  // namespace

@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "midi/ports/clock_win.h"
+#include "codec/codec_state.h"
 #include "codec/midi_codec.h"
+#include "codec/sysex_frame.h"
+#include "midi/ports/clock_win.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
 #include "midi/transfer/send_spool.h"
-#include "codec/sysex_frame.h"
 #include "midi/transfer/transfer_windows.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "model/object_store.h"
 #include "platform/dialogs.h"
@@ -95,24 +97,21 @@ protected:
     void SetUp() override {
         platform::setTimerFactory(&clock);
         platform::setDialogs(&dialogs);
-        Model_Module::reset();
-        ObjectModule::resetObjectMessages();
-        Write_Module::resetSendSpool();
+        resetTransport();
         Declaration_Module::ZR5OBJ = store.get();
         closeTimer = platform::makeTimer();
         closeTimer->setPeriod(1);
         closeTimer->setAction([this] { ++closed; });
     }
     void TearDown() override {
-        ObjectModule::resetObjectMessages();
-        Write_Module::resetSendSpool();
+        resetTransport();
         Declaration_Module::ZR5OBJ = nullptr;
         closeTimer.reset();
         platform::setDialogs(nullptr);
         platform::setTimerFactory(nullptr);
     }
 
-    IOClass& io() { return ObjectModule::I_O_I; }
+    IOClass& io() { return transport().I_O_I; }
     void attach() { io().PREPARE_CONTROLS(&bar, &label, closeTimer.get()); }
     std::vector<std::string> sent() const {
         std::vector<std::string> out;
@@ -158,7 +157,7 @@ TEST_F(ObjectReceiveEngineTest, EachOpIsRoutedAndOnlyAnswersStopTheTimeOut) {
     };
     for (const OpCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ObjectModule::resetObjectMessages();
+        resetTransport();
         io().REQUEST_ROM_BANK(kSong, 5, 6, 0, 0);
         ASSERT_EQ(sent(), std::vector<std::string>{"open 112 5"});
         midi.messages.clear();
@@ -186,7 +185,7 @@ TEST_F(ObjectReceiveEngineTest, ARefusalEmptiesTheLocalObjectOnlyWhenItDoesNotEx
     };
     for (const ReasonCase& c : cases) {
         SCOPED_TRACE("reason " + std::to_string(c.reason));
-        ObjectModule::resetObjectMessages();
+        resetTransport();
         store->Song(5).PUT(ByteBuffer::fromString("body"), ByteBuffer::fromString("Kept"));
         label.texts.clear();
         dialogs.messages.clear();
@@ -242,7 +241,7 @@ TEST_F(ObjectReceiveEngineTest, ADamagedDataReplyIsRefusedAndTheLocalCopyStays) 
     };
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ObjectModule::resetObjectMessages();
+        resetTransport();
         store->Song(5).PUT(ByteBuffer::fromString("old"), ByteBuffer::fromString("Kept"));
         const ByteBuffer before = store->Song(5).DATA;
         dialogs.messages.clear();
@@ -403,8 +402,8 @@ TEST_F(ObjectReceiveEngineTest, ALostReadIsTimedAndRepeatedFromTheOpen) {
 
 TEST_F(ObjectReceiveEngineTest, WithoutControlsNoAnswerIsAMessageBox) {
     io().REQUEST_ROM_ONE(kSong, 4, 4, 0, 0);
-    ClockWin::nOb_Type = kSong;  // this object was repeated before: the next time-out asks
-    ClockWin::nOb_ID = 4;
+    transport().nOb_Type = kSong;  // this object was repeated before: the next time-out asks
+    transport().nOb_ID = 4;
     dialogs.questionAnswers.push_back(1);
     clock.advance(ClockWin::kTimerRRPeriodMs);
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{"No answer from the instrument"});
@@ -414,7 +413,7 @@ TEST_F(ObjectReceiveEngineTest, WithoutControlsNoAnswerIsAMessageBox) {
 // --- acknowledges -------------------------------------------------------------------------------
 
 TEST_F(ObjectReceiveEngineTest, OnlyTheAcknowledgeOfTheMessageInFlightAdvancesTheSpool) {
-    ObjectModule::I_O_I.SPOOL_OBJECT(ByteBuffer::fromString("abc"), "S", kSong, 7, "Song 7");
+    transport().I_O_I.SPOOL_OBJECT(ByteBuffer::fromString("abc"), "S", kSong, 7, "Song 7");
     Write_Module::CurrentSpool().Start(SpoolClass::kStartSmall);
     ASSERT_EQ(midi.messages.size(), 1u);  // the prepare message
     std::string stray = head(0x02);

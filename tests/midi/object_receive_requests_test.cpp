@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "codec/codec_state.h"
+#include "codec/sysex_frame.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
-#include "codec/sysex_frame.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "model/object_store.h"
 #include "platform/dialogs.h"
@@ -37,16 +39,15 @@ class ObjectReceiveRequestsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::setTimerFactory(&clock);
-        Model_Module::reset();
-        ObjectModule::resetObjectMessages();
+        resetTransport();
         Declaration_Module::ZR5OBJ = store.get();
     }
     void TearDown() override {
-        ObjectModule::resetObjectMessages();
+        resetTransport();
         Declaration_Module::ZR5OBJ = nullptr;
         platform::setTimerFactory(nullptr);
     }
-    IOClass& io() { return ObjectModule::I_O_I; }
+    IOClass& io() { return transport().I_O_I; }
 
     platform::ManualClock clock;
     test_support::SentMidi midi;

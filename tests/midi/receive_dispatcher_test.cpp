@@ -2,6 +2,7 @@
 // replies naming channels, layers, zones or boxes outside the editor's ranges are dropped with a
 // message.
 
+#include "midi/transport.h"
 #include "receive_fixture.h"
 
 namespace {
@@ -101,23 +102,23 @@ TEST_F(ReceiveDispatcherRoutes, ProgramSectionsOfTheWrongSizeAreNotApplied) {
 class ReceiveDispatcherAcknowledgements : public ReceiveTest {};
 
 TEST_F(ReceiveDispatcherAcknowledgements, DataRepliesClearOnlyLowContinuationCodes) {
-    Opcode_Module::ACK_OPCODE = 1301;
+    transport().ACK_OPCODE = 1301;
     receive(reply(2, 0, 0, 0, 0, 1));  // without a section: nothing changes
-    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 1301);
+    EXPECT_EQ(transport().ACK_OPCODE, 1301);
     receive(reply(2, 0, 9, 3, 0, 1, kData));
-    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
+    EXPECT_EQ(transport().ACK_OPCODE, 0);
 
-    Opcode_Module::ACK_OPCODE = 3002;
+    transport().ACK_OPCODE = 3002;
     receive(reply(2, 0, 9, 3, 0, 1, kData));
-    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 3002);
+    EXPECT_EQ(transport().ACK_OPCODE, 3002);
 }
 
 TEST_F(ReceiveDispatcherAcknowledgements, ArmedContinuationTakesTheAcknowledgementAlone) {
     hooks.spoolOn = true;
-    Opcode_Module::ACK_OPCODE = 3002;
+    transport().ACK_OPCODE = 3002;
     receive(reply(2, 0, 0, 0, 0, 0));
     EXPECT_EQ(hooks.calls, std::vector<std::string>{"ACK_ACTION 3002"});
-    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
+    EXPECT_EQ(transport().ACK_OPCODE, 0);
 
     hooks.calls.clear();
     receive(reply(2, 0, 0, 0, 0, 0));

@@ -10,14 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "midi/protocol/acknowledge_continuation.h"
-#include "model/current_chain.h"
-#include "midi/ports/inbound_router.h"
+#include "codec/codec_state.h"
 #include "codec/midi_codec.h"
+#include "codec/sysex_frame.h"
+#include "midi/ports/inbound_router.h"
+#include "midi/protocol/acknowledge_continuation.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
-#include "codec/sysex_frame.h"
+#include "midi/transport.h"
+#include "model/current_chain.h"
 #include "model/global_state.h"
 #include "model/program_banks.h"
 #include "model/setup_in_edit.h"
@@ -140,7 +142,7 @@ public:
     void SpoolAcknowledged(const std::string&) override { calls.push_back("SpoolAcknowledged"); }
     void SpoolError(const std::string&) override { calls.push_back("SpoolError"); }
     void ACK_ACTION(int id, int domain, int mode, int segment, int instance, int status) override {
-        calls.push_back("ACK_ACTION " + numbers({Opcode_Module::ACK_OPCODE}));
+        calls.push_back("ACK_ACTION " + numbers({transport().ACK_OPCODE}));
         ReceiveHooks::AcknowledgementHandlers::ACK_ACTION(id, domain, mode, segment, instance, status);
     }
     void Select_ProgramChannel(int channel) override {
@@ -174,10 +176,8 @@ public:
 class ReceiveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Model_Module::reset();
-        Opcode_Module::reset();
+        resetTransport();
         ObjectModule::resetCurChain();
-        ZR5_MIDI_Module::reset();
         Declaration_Module::reset();
         Win_Manage_Module::reset();
         Program_Banks_Module::resetSetupInEdit();
@@ -193,16 +193,15 @@ protected:
     void TearDown() override {
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
         ReceiveHooks::reset();
-        ZR5_MIDI_Module::reset();
+        resetTransport();
         Program_Banks_Module::resetEditPrograms();
         Program_Banks_Module::resetSetupInEdit();
         Declaration_Module::reset();
-        Opcode_Module::reset();
         platform::setTimerFactory(nullptr);
         platform::setDialogs(nullptr);
     }
 
-    FIFOClass& fifo() { return *ZR5_MIDI_Declarations_Module::FIFO; }
+    FIFOClass& fifo() { return *transport().FIFO; }
     void receive(const std::string& message) { ZR5_MIDI_Module::SysexFilter(message); }
     void runPeer() { peer.run(sent, seen); }
 

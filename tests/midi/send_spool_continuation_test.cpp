@@ -8,6 +8,7 @@
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/request_transaction.h"
 #include "midi/transfer/transfer_windows.h"
+#include "midi/transport.h"
 #include "send_spool_fixture.h"
 
 namespace spool_test {
@@ -43,7 +44,7 @@ protected:
         SpoolTest::TearDown();
     }
     void receive(const std::string& message) {
-        ZR5_MIDI_Declarations_Module::FIFO->Receive(ByteBuffer::fromString(message));
+        transport().FIFO->Receive(ByteBuffer::fromString(message));
     }
     Targets targets;
 };
@@ -57,15 +58,15 @@ TEST_F(SendSpoolContinuationTest, ADeleteContinuationWaitsForItsOwnAcknowledgeme
 
     receive(ackOf(section));  // the spool's message, not the delete
     EXPECT_EQ(sent.messages.size(), 2u);
-    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 3002);
+    EXPECT_EQ(transport().ACK_OPCODE, 3002);
     receive(ackOf(deleteCommand(2, 131)));   // another program's delete
     receive(ackOf(deleteCommand(11, 130)));  // another kind's
     EXPECT_TRUE(targets.calls.empty());
-    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 3002);
+    EXPECT_EQ(transport().ACK_OPCODE, 3002);
 
     receive(ackOf(deleteCommand(2, 130)));
     EXPECT_EQ(targets.calls, std::vector<std::string>{"read 506 5 0 0 130"});
-    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
+    EXPECT_EQ(transport().ACK_OPCODE, 0);
     EXPECT_TRUE(spool.Running());  // the delete's acknowledgement did not move the spool
     EXPECT_EQ(sent.messages.size(), 2u);
 }
@@ -86,7 +87,7 @@ TEST_F(SendSpoolContinuationTest, TheDeletedIdIsMatchedAtTheBankEdges) {
 // on the acknowledgement repeating the insert command.
 TEST_F(SendSpoolContinuationTest, TheChainRequestFollowsOnlyTheInsertAcknowledgement) {
     Declaration_Module::CUR_CHANNEL = 4;
-    Opcode_Module::ACK_LayerPlus = 33;
+    transport().ACK_LayerPlus = 33;
     const std::string insert{'\xF0', '\x07', '\x18', '\x00', '\x23', '\x04', '\x21', '\x05', '\xF7'};
     Opcode_Module::Arm(Opcode_Module::kRequestChain, insert);
     receive(ackOf(sectionFrame(1030, 2)));
@@ -95,24 +96,24 @@ TEST_F(SendSpoolContinuationTest, TheChainRequestFollowsOnlyTheInsertAcknowledge
     receive(insert.substr(0, 8) + std::string("\x00\x00\x00\xF7", 4));
     ASSERT_EQ(sent.messages.size(), 1u);
     EXPECT_EQ(sent.messages[0], Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 4, 0, 33, "\xF7", 0));
-    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
+    EXPECT_EQ(transport().ACK_OPCODE, 0);
 }
 
 TEST_F(SendSpoolContinuationTest, AnUnansweredCommandDropsItsContinuation) {
     Opcode_Module::Arm(3011, deleteCommand(11, 1030));
     clock.advance(RequestTransaction::kAnswerTimeoutMs - 1);
-    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 3011);
+    EXPECT_EQ(transport().ACK_OPCODE, 3011);
     clock.advance(1);
-    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
+    EXPECT_EQ(transport().ACK_OPCODE, 0);
     receive(ackOf(deleteCommand(11, 1030)));
     EXPECT_TRUE(targets.calls.empty());
 
     // A zone continuation armed for the zone section does not wait on for ever either.
     Opcode_Module::Arm(Opcode_Module::kZoneChannel, Model_Module::Dump_Print(0, 11, 0, 2, 3, "\xF7", 1));
     receive(ackOf(Model_Module::Dump_Print(0, 11, 0, 1, 0, "\xF7", 1)));
-    EXPECT_EQ(Opcode_Module::ACK_OPCODE, Opcode_Module::kZoneChannel);
+    EXPECT_EQ(transport().ACK_OPCODE, Opcode_Module::kZoneChannel);
     clock.advance(RequestTransaction::kAnswerTimeoutMs);
-    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
+    EXPECT_EQ(transport().ACK_OPCODE, 0);
 }
 
 // The continuations themselves, for codes written without a command (they run on the next
@@ -140,12 +141,12 @@ TEST_F(SendSpoolContinuationTest, EachCodeRunsItsContinuation) {
     };
     for (const Case& c : cases) {
         targets.calls.clear();
-        Opcode_Module::ACK_OPCODE = c.code;
-        Opcode_Module::ACK_VALUE[0] = 3;
-        Opcode_Module::ACK_VALUE[1] = 9;
+        transport().ACK_OPCODE = c.code;
+        transport().ACK_VALUE[0] = 3;
+        transport().ACK_VALUE[1] = 9;
         receive(ackOf(Model_Module::Dump_Print(c.id, c.type, 0, c.section, 0, "\xF7", 1)));
         EXPECT_EQ(targets.calls, c.calls) << c.code << " type " << c.type << " section " << c.section;
-        EXPECT_EQ(Opcode_Module::ACK_OPCODE, c.remaining) << c.code << " type " << c.type << " section " << c.section;
+        EXPECT_EQ(transport().ACK_OPCODE, c.remaining) << c.code << " type " << c.type << " section " << c.section;
     }
 }
 

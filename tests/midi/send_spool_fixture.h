@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "codec/codec_state.h"
+#include "codec/sysex_frame.h"
 #include "midi/protocol/acknowledge_continuation.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_hooks.h"
 #include "midi/transfer/send_spool.h"
-#include "codec/sysex_frame.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "model/program_banks.h"
 #include "model/setup_in_edit.h"
@@ -56,20 +58,15 @@ protected:
     void SetUp() override {
         platform::setTimerFactory(&clock);
         platform::setDialogs(&dialogs);
-        Model_Module::reset();
-        Opcode_Module::reset();
+        resetTransport();
         ReceiveHooks::reset();
-        ObjectModule::resetObjectMessages();
-        Write_Module::resetSendSpool();
         Write_Module::setSpoolProgress(&progress);
         Program_Banks_Module::MakeEditPrograms();
         Program_Banks_Module::resetSetupInEdit();
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
     }
     void TearDown() override {
-        Write_Module::resetSendSpool();
-        ObjectModule::resetObjectMessages();
-        Opcode_Module::reset();
+        resetTransport();
         ReceiveHooks::reset();
         Program_Banks_Module::resetEditPrograms();
         Program_Banks_Module::resetSetupInEdit();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "midi/protocol/request_transaction.h"
+#include "midi/transport.h"
 #include "send_spool_fixture.h"
 
 namespace spool_test {
@@ -25,7 +26,7 @@ TEST_F(SendSpoolStateTest, OneMessagePerAcknowledgementAndCompleteOnlyAfterTheLa
     fill(spool, frames);
     spool.Start(SpoolClass::kStartSmall);
     EXPECT_EQ(sent.messages, std::vector<std::string>{frames[0]});
-    EXPECT_TRUE(Write_Module::SendSpoolON);
+    EXPECT_TRUE(transport().SendSpoolON);
     EXPECT_EQ(progress.calls, (std::vector<std::string>{"open 1 3", "value 0", "status item 0"}));
 
     spool.Acknowledge(ackOf(frames[0]));
@@ -36,10 +37,10 @@ TEST_F(SendSpoolStateTest, OneMessagePerAcknowledgementAndCompleteOnlyAfterTheLa
     ASSERT_EQ(sent.messages.size(), 3u);
 
     // The last message has left, but the transfer is not complete before its acknowledgement.
-    EXPECT_TRUE(Write_Module::SendSpoolON);
+    EXPECT_TRUE(transport().SendSpoolON);
     EXPECT_NE(progress.calls.back(), "close");
     spool.Acknowledge(ackOf(frames[2]));
-    EXPECT_FALSE(Write_Module::SendSpoolON);
+    EXPECT_FALSE(transport().SendSpoolON);
     EXPECT_FALSE(spool.Running());
     EXPECT_EQ(spool.Count(), 0);
     const std::vector<std::string> tail(progress.calls.end() - 2, progress.calls.end());
@@ -84,12 +85,12 @@ TEST_F(SendSpoolStateTest, ASilentInstrumentEndsTheTransferWithNoAnswer) {
     clock.advance(RequestTransaction::kAnswerTimeoutMs - 1);
     spool.Acknowledge(ackOf(frames[0]));  // the time-out starts again for message 1
     clock.advance(RequestTransaction::kAnswerTimeoutMs - 1);
-    EXPECT_TRUE(Write_Module::SendSpoolON);
+    EXPECT_TRUE(transport().SendSpoolON);
 
     clock.advance(1);
     EXPECT_EQ(spool.Status(), "No answer from the instrument");
     EXPECT_EQ(progress.calls.back(), "halted");
-    EXPECT_FALSE(Write_Module::SendSpoolON);
+    EXPECT_FALSE(transport().SendSpoolON);
     EXPECT_FALSE(spool.Running());
     EXPECT_EQ(spool.Count(), 0);
 
@@ -151,7 +152,7 @@ TEST_F(SendSpoolStateTest, CancelEndsAtOnceAndIgnoresTheAcknowledgementInFlight)
     spool.OnAcknowledged(0, [&] { ++acknowledged; });
     spool.Start(SpoolClass::kStartLarge);
     spool.Cancel();
-    EXPECT_FALSE(Write_Module::SendSpoolON);
+    EXPECT_FALSE(transport().SendSpoolON);
     EXPECT_EQ(spool.Count(), 0);
     EXPECT_EQ(progress.calls.back(), "close");
 
@@ -175,7 +176,7 @@ TEST_F(SendSpoolStateTest, StartNeedsMessagesAndAKnownKind) {
     spool.Start(-1);
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_TRUE(progress.calls.empty());
-    EXPECT_FALSE(Write_Module::SendSpoolON);
+    EXPECT_FALSE(transport().SendSpoolON);
 }
 
 // A queue of one message: it leaves at Start, and the window stays open until it is acknowledged.
@@ -194,7 +195,7 @@ TEST_F(SendSpoolStateTest, ASingleMessageCompletesOnItsAcknowledgement) {
 // answers; a refusal is shown and stops the advance.
 TEST_F(SendSpoolStateTest, ObjectMessagesAreAnsweredByTheirOwnDataAcknowledge) {
     IOClass io;
-    ObjectModule::Chunk_Size_OUT = 4;
+    transport().Chunk_Size_OUT = 4;
     io.SPOOL_OBJECT(platform::ByteBuffer::fromString("abcdefgh"), "Pad", ObjectMessages::kKindProgram, 300, "Program");
     SpoolClass& spool = Write_Module::CurrentSpool();
     ASSERT_EQ(spool.Count(), 4);  // prepare, data at 0 and 4, save
@@ -224,7 +225,7 @@ TEST_F(SendSpoolStateTest, ObjectMessagesAreAnsweredByTheirOwnDataAcknowledge) {
     EXPECT_EQ(sent.messages.size(), 3u);
     clock.advance(RequestTransaction::kAnswerTimeoutMs);
     EXPECT_EQ(spool.Status(), "Refused by the instrument, reason 2");
-    EXPECT_FALSE(Write_Module::SendSpoolON);
+    EXPECT_FALSE(transport().SendSpoolON);
 }
 
 // The receive side reaches only the spool that is being sent.

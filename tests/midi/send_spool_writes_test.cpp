@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "model/current_chain.h"
 #include "codec/midi_codec.h"
 #include "editing/program_category_change.h"
-#include "midi/transfer/object_writes.h"
 #include "midi/protocol/zeroed_sections.h"
+#include "midi/transfer/object_writes.h"
+#include "midi/transport.h"
+#include "model/current_chain.h"
 #include "model/layer_object.h"
 #include "model/object_store.h"
 #include "model/program_in_edit.h"
@@ -119,7 +120,7 @@ TEST_F(SendSpoolWritesTest, WritesToIdZeroAreRefused) {
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_EQ(store->Program(0).DATA, program);
     EXPECT_FALSE(store->Setup(0).OK());
-    EXPECT_EQ(Write_Module::SendSpool, nullptr);
+    EXPECT_EQ(transport().SendSpool, nullptr);
     EXPECT_EQ(writeDialogs.timers, 0);
 
     // Empty data is tested before the id, silently.
@@ -183,10 +184,10 @@ TEST_F(SendSpoolWritesTest, StoredRenamesAndCategoriesChangeOnlyPresentObjects) 
     // A new main category goes out with the whole program, through a new spool.
     Write_Module::Change_ProgCatMRom(5, 4);
     EXPECT_EQ(store->Program(5).DATA.u8(30), 4);
-    ASSERT_NE(Write_Module::SendSpool, nullptr);
-    EXPECT_EQ(Write_Module::SendSpool->StartedKind(), SpoolClass::kStartSmall);
-    EXPECT_EQ(Write_Module::SendSpool->itemType(0), ObjectMessages::kKindProgram);
-    EXPECT_EQ(sent.messages.back(), Write_Module::SendSpool->Item(0));
+    ASSERT_NE(transport().SendSpool, nullptr);
+    EXPECT_EQ(transport().SendSpool->StartedKind(), SpoolClass::kStartSmall);
+    EXPECT_EQ(transport().SendSpool->itemType(0), ObjectMessages::kKindProgram);
+    EXPECT_EQ(sent.messages.back(), transport().SendSpool->Item(0));
 
     // While that transfer runs, another category change is refused and leaves the program as it was.
     Write_Module::Change_ProgCatMRom(5, 7);

@@ -9,6 +9,7 @@
 
 #include "midi/transfer/nrpn_encoder.h"
 #include "params/parameter_state.h"
+#include "midi/transport.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 
@@ -19,11 +20,11 @@ using test_support::SentNrpn;
 class SetupAddresses : public ::testing::Test {
 protected:
     void SetUp() override {
-        NRPN_Module::resetEncoder();
+        resetTransport();
         resetParameterState();
     }
     void TearDown() override {
-        NRPN_Module::resetEncoder();
+        resetTransport();
         resetParameterState();
     }
     std::vector<SentNrpn> sentNrpn() const { return test_support::readNrpn(sent.messages); }
@@ -64,7 +65,7 @@ TEST_F(SetupAddresses, ZoneSenderTakesTheAddressFromTheTableAndScalesTheRiffTemp
     };
     for (const Case& c : cases) {
         sent.messages.clear();
-        NRPN_Module::resetEncoder();
+        resetTransport();
         EXPECT_TRUE(NRPN_Module::Send_NRPN_Setup_Zone(0, c.zone, c.parameter, c.value));
         EXPECT_EQ(sentNrpn(), std::vector<SentNrpn>{c.expected}) << c.parameter << " " << c.value;
     }

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "codec/codec_state.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/dump_send.h"
 #include "receive_fixture.h"
@@ -117,13 +118,13 @@ TEST_F(SysexFrameWriter, HeaderBytesStayMidiDataBytes) {
 }
 
 TEST(SysexFrameStartUp, ModelDeviceAndOffLineFlagHaveTheirStartUpValues) {
-    Model_Module::Model_ID = 3;
-    Model_Module::OFF_LINE = false;
-    Model_Module::reset();
-    EXPECT_EQ(Model_Module::Model_ID, 24);
-    EXPECT_EQ(Model_Module::Device_ID, 0);
+    codecState().Model_ID = 3;
+    codecState().OFF_LINE = false;
+    resetCodecState();
+    EXPECT_EQ(codecState().Model_ID, 24);
+    EXPECT_EQ(codecState().Device_ID, 0);
     // Off-line working stays switched on for the whole run.
-    EXPECT_TRUE(Model_Module::OFF_LINE);
+    EXPECT_TRUE(codecState().OFF_LINE);
 }
 
 TEST(SysexFrameReader, HeaderSectionAndErrorLine) {

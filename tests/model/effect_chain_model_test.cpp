@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "model/current_chain.h"
 #include "codec/midi_codec.h"
 #include "editing/effect_chain_editing.h"
 #include "midi/transfer/nrpn_encoder.h"
+#include "midi/transport.h"
+#include "model/current_chain.h"
 #include "model/effect_chain_addresses.h"
 #include "model/effect_chain_slots.h"
 #include "model/effect_chain_tables.h"
@@ -75,7 +76,7 @@ protected:
         resources.write("FXAlgNameCDat.dat", effectEntry("00042", "03", "01", "dely") +
                                                  effectEntry("00043", "02", "00", "0005"));
         ObjectModule::resetCurChain();
-        NRPN_Module::resetEncoder();
+        resetTransport();
         New_FXModule::resetRackValues();
         FX_Module::resetChainMapCaptions();
         EffectChainViews::addView(&view);
@@ -85,7 +86,7 @@ protected:
     void TearDown() override {
         EffectChainViews::resetViews();
         ObjectModule::resetCurChain();
-        NRPN_Module::resetEncoder();
+        resetTransport();
         New_FXModule::resetRackValues();
         FX_Module::resetChainMapCaptions();
         Declaration_Module::CUR_CHANNEL = 0;
@@ -95,7 +96,7 @@ protected:
 
     // Edits one position with the encoder's memory cleared, so that the full address goes out.
     std::optional<Change> edit(FXChainClass& model, int position, int value) {
-        NRPN_Module::resetEncoder();
+        resetTransport();
         sent.messages.clear();
         FXChainEditing::UpdChain(model, position, value);
         if (sent.messages.empty()) return std::nullopt;

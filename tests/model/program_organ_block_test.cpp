@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
+#include "midi/protocol/parameter_monitor.h"
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transfer/organ_addresses.h"
-#include "midi/protocol/parameter_monitor.h"
+#include "midi/transport.h"
+#include "model/dsp_modulation_tables.h"
 #include "model/global_state.h"
 #include "model/program_in_edit.h"
-#include "model/dsp_modulation_tables.h"
 #include "platform/dialogs.h"
 #include "support/sent_midi.h"
 
@@ -29,15 +30,13 @@ class ProgramOrganBlockTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::setDialogs(&dialogs);
-        NRPN_Module::resetEncoder();
-        NRPN_Module::resetOrganAddresses();
+        resetTransport();
         Declaration_Module::reset();
     }
     void TearDown() override {
         platform::setDialogs(nullptr);
         Debug_Module::setDEBUGNRPN(nullptr);
-        NRPN_Module::resetEncoder();
-        NRPN_Module::resetOrganAddresses();
+        resetTransport();
         Declaration_Module::reset();
         ModToVP_module::reset();
     }

@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "midi/protocol/receive_hooks.h"
+#include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
+#include "midi/protocol/receive_hooks.h"
+#include "model/dsp_modulation_tables.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/layer_summary_view.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
-#include "model/dsp_modulation_tables.h"
 #include "stored_program_fixtures.h"
 #include "support/store_fixtures.h"
 
@@ -45,7 +46,7 @@ protected:
     void SetUp() override {
         Declaration_Module::reset();
         StoreTest::SetUp();
-        Model_Module::reset();
+        resetCodecState();
         ModToVP_module::reset();
         Program_Banks_Module::MakeEditPrograms();
         ReceiveHooks::setReceiveDisplay(&display);
@@ -55,7 +56,7 @@ protected:
         LayerSummary::setView(nullptr);
         ReceiveHooks::setReceiveDisplay(nullptr);
         Program_Banks_Module::resetEditPrograms();
-        Model_Module::reset();
+        resetCodecState();
         ModToVP_module::reset();
         StoreTest::TearDown();
         Declaration_Module::reset();

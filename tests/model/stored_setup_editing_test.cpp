@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "codec/codec_state.h"
+#include "codec/sysex_frame.h"
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transfer/setup_addresses.h"
-#include "codec/sysex_frame.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "model/setup_in_edit.h"
 #include "model/stored_setup_fixture.h"
@@ -50,9 +52,8 @@ protected:
         platform::setTimerFactory(nullptr);
     }
     static void reset() {
-        NRPN_Module::resetEncoder();
+        resetTransport();
         resetParameterState();
-        Model_Module::reset();
         Program_Banks_Module::resetSetupInEdit();
         Declaration_Module::reset();
     }
@@ -176,9 +177,9 @@ TEST_F(StoredSetupEditing, BringsTheSetupIntoTheSetupInEditWhenOffLine) {
 TEST_F(StoredSetupEditing, BringDoesNothingOnLineOrForAnEmptySetup) {
     RecordingSetupView view;
     Program_Banks_Module::setSetupInEditView(&view);
-    Model_Module::OFF_LINE = false;
+    codecState().OFF_LINE = false;
     setupOf(threeZones()).Bring_Setup_Obj(5);
-    Model_Module::OFF_LINE = true;
+    codecState().OFF_LINE = true;
     ObjSetupClass().Bring_Setup_Obj(5);
     EXPECT_TRUE(Program_Banks_Module::ZR5SET.DAT_B.empty());
     EXPECT_TRUE(view.calls.empty());

@@ -11,6 +11,7 @@
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transfer/setup_addresses.h"
 #include "params/parameter_state.h"
+#include "midi/transport.h"
 #include "params/setup_table_fixture.h"
 #include "params/tables/setup_zone_table.h"
 #include "support/sent_midi.h"
@@ -123,8 +124,8 @@ TEST_F(SetupControlTable, IndicesOutsideTheTableOrWithoutAControlAreRefused) {
 
 class SetupZoneAddress : public SetupControlTable {
 protected:
-    SetupZoneAddress() { NRPN_Module::resetEncoder(); }
-    ~SetupZoneAddress() override { NRPN_Module::resetEncoder(); }
+    SetupZoneAddress() { resetTransport(); }
+    ~SetupZoneAddress() override { resetTransport(); }
     test_support::SentMidi sent;
 };
 
@@ -141,7 +142,7 @@ TEST_F(SetupZoneAddress, ZoneChangesTakeTheAddressOfTheControlAtTheirIndex) {
     };
     for (const Case& c : cases) {
         sent.messages.clear();
-        NRPN_Module::resetEncoder();
+        resetTransport();
         EXPECT_TRUE(NRPN_Module::Send_NRPN_Setup_Zone(0, c.zone, c.parameter, c.value));
         EXPECT_EQ(test_support::readNrpn(sent.messages), std::vector<SentNrpn>{c.expected}) << c.parameter;
     }

@@ -2,6 +2,7 @@
 
 #include "midi/protocol/dump_send.h"
 #include "midi/protocol/receive_hooks.h"
+#include "midi/transport.h"
 #include "model/program_in_edit.h"
 #include "protocol_fixture.h"
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTreeWidget>
 
+#include "midi/transport.h"
 #include "platform/notices.h"
 #include "platform/qt_wait.h"
 #include "protocol_fixture.h"
@@ -57,7 +58,7 @@ TEST_F(IncomingFloodTest, TenThousandShortRepliesOpenNoBoxAndShowOneNoticeWithTh
     EXPECT_EQ(watch.opened, 0);
     ASSERT_NE(noticeList(), nullptr);
     EXPECT_EQ(noticeList()->topLevelItemCount(), 1);
-    EXPECT_TRUE(ZR5_MIDI_Module::MIDImex.empty());  // the input is ready for the next message
+    EXPECT_TRUE(transport().MIDImex.empty());  // the input is ready for the next message
 }
 
 }  // namespace

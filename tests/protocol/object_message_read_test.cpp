@@ -8,6 +8,7 @@
 
 #include "midi/ports/clock_win.h"
 #include "midi/protocol/object_messages.h"
+#include "midi/transport.h"
 #include "model/object_store.h"
 #include "protocol/protocol_fixture.h"
 
@@ -31,18 +32,16 @@ class ObjectMessageReadTest : public ProtocolTest {
 protected:
     void SetUp() override {
         ProtocolTest::SetUp();
-        ObjectModule::resetObjectMessages();
         Declaration_Module::ZR5OBJ = store.get();
         done = std::make_unique<CompletionTimer>();  // on the test's clock
     }
     void TearDown() override {
-        ObjectModule::resetObjectMessages();
         Declaration_Module::ZR5OBJ = nullptr;
         done.reset();
         ProtocolTest::TearDown();
     }
 
-    IOClass& io() { return ObjectModule::I_O_I; }
+    IOClass& io() { return transport().I_O_I; }
     void attach() { io().PREPARE_CONTROLS(&bar, &label, done->get()); }
     void keep(int kind, int id, const std::string& name, const std::string& body) {
         instrument().store.objects[{kind, id}] = sim::StoredObject{name, body};
@@ -62,7 +61,7 @@ protected:
 };
 
 TEST_F(ObjectMessageReadTest, ARangeOfSongsIsReadIntoTheStore) {
-    ObjectModule::Chunk_Size_IN = 128;  // song 3 comes in three stretches
+    transport().Chunk_Size_IN = 128;  // song 3 comes in three stretches
     keep(kSong, 1, "Verse", pattern(40, 1));
     keep(kSong, 3, "Chorus", pattern(300, 3));
     store->Song(2).PUT(ByteBuffer::fromString("stale"), ByteBuffer::fromString(padded("Gone")));

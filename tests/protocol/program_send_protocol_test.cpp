@@ -5,6 +5,7 @@
 #include "midi/protocol/dump_send.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/transfer/send_spool.h"
+#include "midi/transport.h"
 #include "model/name_fields.h"
 #include "model/program_in_edit.h"
 #include "protocol_fixture.h"
@@ -18,12 +19,8 @@ class ProgramSendTest : public ProtocolTest {
 protected:
     void SetUp() override {
         ProtocolTest::SetUp();
-        ObjectModule::resetObjectMessages();
-        Write_Module::resetSendSpool();
     }
     void TearDown() override {
-        Write_Module::resetSendSpool();
-        ObjectModule::resetObjectMessages();
         ProtocolTest::TearDown();
     }
 
@@ -69,7 +66,7 @@ TEST_F(ProgramSendTest, TheStoreCommandKeepsTheEditBufferUnderTheIdWithTheNameIt
     instrument().store.editPrograms[3] = program;
 
     Model_Module::Dump_Send(1100, 2, 3, 0, 0, MacModule::FixName("Stored Lead") + "\xF7", 17);
-    EXPECT_EQ(MIDI_Module::SysexSend.substr(0, 11), std::string("\xF0\x07\x18\x00\x02\x08\x4C\x03\x00\x00\x11", 11));
+    EXPECT_EQ(transport().SysexSend.substr(0, 11), std::string("\xF0\x07\x18\x00\x02\x08\x4C\x03\x00\x00\x11", 11));
     deliver();
 
     expectAllAcknowledged();
@@ -80,10 +77,10 @@ TEST_F(ProgramSendTest, TheStoreCommandKeepsTheEditBufferUnderTheIdWithTheNameIt
 }
 
 TEST_F(ProgramSendTest, AWholeProgramSentInObjectMessagesIsStoredUnderItsId) {
-    ObjectModule::Chunk_Size_OUT = 512;
+    transport().Chunk_Size_OUT = 512;
     const sim::ProgramMemory program(sim::sampleProgram(23, 3));
     const std::string body = program.bytes().substr(sim::kNameLength);
-    ObjectModule::I_O_I.SPOOL_OBJECT(ByteBuffer::fromString(body), "Lead Stack", 138, 1030, "Program: 1030 Lead Stack");
+    transport().I_O_I.SPOOL_OBJECT(ByteBuffer::fromString(body), "Lead Stack", 138, 1030, "Program: 1030 Lead Stack");
     const SpoolClass& spool = Write_Module::CurrentSpool();
     ASSERT_EQ(spool.Count(), 2 + static_cast<int>((body.size() + 511) / 512));
 

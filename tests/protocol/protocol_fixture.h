@@ -11,17 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "midi/protocol/acknowledge_continuation.h"
-#include "model/current_chain.h"
-#include "midi/protocol/identity.h"
+#include "codec/codec_state.h"
+#include "codec/sysex_frame.h"
 #include "midi/ports/inbound_router.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_send.h"
 #include "midi/ports/midi_settings_file.h"
+#include "midi/protocol/acknowledge_continuation.h"
+#include "midi/protocol/identity.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
-#include "codec/sysex_frame.h"
+#include "midi/transport.h"
+#include "model/current_chain.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
@@ -97,12 +99,12 @@ protected:
         platform::setMidiClient(std::move(program));
         saveInstrumentPorts();
         MIDI_OSX_Module::Initialize_MIDI_OSX();
-        ASSERT_TRUE(MIDI_OSX_Module::currentDest.has_value()) << "the instrument's input was not found";
-        ASSERT_TRUE(MIDI_OSX_Module::currentSource.has_value()) << "the instrument's output was not found";
+        ASSERT_TRUE(transport().currentDest.has_value()) << "the instrument's input was not found";
+        ASSERT_TRUE(transport().currentSource.has_value()) << "the instrument's output was not found";
     }
 
     void TearDown() override {
-        MIDI_OSX_Module::reset();
+        resetTransport();
         ports.reset();
         instrumentClient.reset();
         platform::setMidiClient(nullptr);
@@ -116,14 +118,10 @@ protected:
     }
 
     static void resetEditor() {
-        MIDI_OSX_Module::reset();
-        MIDI_Module::reset();
+        resetTransport();
         MIDI_Module::setLocalEcho({});
         Global_Module::reset();
-        Model_Module::reset();
-        Opcode_Module::reset();
         ObjectModule::resetCurChain();
-        ZR5_MIDI_Module::reset();
         Declaration_Module::reset();
         Win_Manage_Module::reset();
         Identity_Module::reset();
@@ -146,7 +144,7 @@ protected:
     void deliver() { loop.runPending(); }
 
     sim::SimulatedInstrument& instrument() { return ports->instrument; }
-    FIFOClass& fifo() { return *ZR5_MIDI_Declarations_Module::FIFO; }
+    FIFOClass& fifo() { return *transport().FIFO; }
     ZR5ProgClass& editProgram(int channel) { return *Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(channel)]; }
 
     platform::ManualEventLoop loop;

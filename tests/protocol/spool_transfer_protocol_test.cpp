@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
-#include "midi/protocol/object_messages.h"
-#include "midi/transfer/object_writes.h"
 #include "editing/range_spooling.h"
+#include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
+#include "midi/transfer/object_writes.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transfer/transfer_windows.h"
+#include "midi/transport.h"
 #include "model/name_fields.h"
 #include "model/object_store.h"
 #include "protocol_fixture.h"
@@ -44,9 +45,7 @@ class SpoolTransferTest : public ProtocolTest {
 protected:
     void SetUp() override {
         ProtocolTest::SetUp();
-        ObjectModule::resetObjectMessages();
-        ObjectModule::Chunk_Size_OUT = 256;
-        Write_Module::resetSendSpool();
+        transport().Chunk_Size_OUT = 256;
         Write_Module::setSpoolProgress(&progress);
         TransferWindows::setView(&windows);
         store = std::make_unique<ZR5Class>();
@@ -55,8 +54,6 @@ protected:
     void TearDown() override {
         Declaration_Module::ZR5OBJ = nullptr;
         TransferWindows::setView(nullptr);
-        Write_Module::resetSendSpool();
-        ObjectModule::resetObjectMessages();
         ProtocolTest::TearDown();
     }
 
@@ -80,10 +77,10 @@ TEST_F(SpoolTransferTest, ARangeOfProgramsGoesOneMessagePerAcknowledgement) {
     // The instrument holds back its answer to the first data message.
     instrument().faults.set(MessageKind::ObjectData, Fault{FaultAction::Delay, 0, 0, 0, 1});
     Write_Module::SpoolProgram_ALL(image, 1024, 1025, true);
-    const int count = Write_Module::SendSpool->Count();
+    const int count = transport().SendSpool->Count();
     deliver();
     EXPECT_EQ(instrument().received.size(), 2u);  // prepare, then the first data message waits
-    EXPECT_TRUE(Write_Module::SendSpoolON);
+    EXPECT_TRUE(transport().SendSpoolON);
     EXPECT_FALSE(store->Program(1024).OK());
 
     instrument().releaseDelayed();
@@ -91,7 +88,7 @@ TEST_F(SpoolTransferTest, ARangeOfProgramsGoesOneMessagePerAcknowledgement) {
     EXPECT_EQ(instrument().received.size(), static_cast<std::size_t>(count));
     for (const std::string& answer : instrument().answers) EXPECT_EQ(sim::at(answer, 5), sim::kOpDataAck);
     EXPECT_EQ(progress.ended, "close");
-    EXPECT_FALSE(Write_Module::SendSpoolON);
+    EXPECT_FALSE(transport().SendSpoolON);
     for (const int id : {1024, 1025}) {
         ASSERT_NE(held(sim::kKindProgram, id), nullptr) << id;
         EXPECT_EQ(held(sim::kKindProgram, id)->body, body(image.Program(id))) << id;
@@ -135,11 +132,11 @@ TEST_F(SpoolTransferTest, ASilentInstrumentEndsTheTransferWithNoAnswer) {
     Write_Module::SpoolProgram_ALL(image, 7, 7, false);
     deliver();
     clock.advance(RequestTransaction::kAnswerTimeoutMs - 1);
-    EXPECT_TRUE(Write_Module::SendSpoolON);
+    EXPECT_TRUE(transport().SendSpoolON);
     clock.advance(1);
     EXPECT_EQ(progress.status, "No answer from the instrument");
     EXPECT_EQ(progress.ended, "halted");
-    EXPECT_FALSE(Write_Module::SendSpoolON);
+    EXPECT_FALSE(transport().SendSpoolON);
     EXPECT_FALSE(store->Program(7).OK());  // never saved: the store does not claim it
     EXPECT_EQ(held(sim::kKindProgram, 7), nullptr);
 }
@@ -150,7 +147,7 @@ TEST_F(SpoolTransferTest, ACancelledTransferIgnoresTheLateAcknowledgement) {
     instrument().faults.set(MessageKind::ObjectPrepare, Fault{FaultAction::Delay, 0, 0, 0, 1});
     Write_Module::SpoolProgram_ALL(image, 8, 8, false);
     deliver();
-    Write_Module::SendSpool->Cancel();
+    transport().SendSpool->Cancel();
     EXPECT_EQ(progress.ended, "close");
     instrument().releaseDelayed();
     deliver();
@@ -203,13 +200,13 @@ TEST_F(SpoolTransferTest, AContinuationIgnoresForeignAcknowledgements) {
     MIDI_Module::Send_sysex(true, remove);
     deliver();
     EXPECT_EQ(progress.ended, "close");
-    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 3002);
+    EXPECT_EQ(transport().ACK_OPCODE, 3002);
     EXPECT_TRUE(windows.reads.empty());
 
     instrument().releaseDelayed();
     deliver();
     EXPECT_EQ(windows.reads, std::vector<std::string>{"506 130"});
-    EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
+    EXPECT_EQ(transport().ACK_OPCODE, 0);
 }
 
 }  // namespace

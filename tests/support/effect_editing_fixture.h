@@ -14,6 +14,7 @@
 #include "editing/effect_value_dispatch.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/transfer/nrpn_encoder.h"
+#include "midi/transport.h"
 #include "model/current_chain.h"
 #include "model/effect_chain_slots.h"
 #include "model/global_state.h"
@@ -178,7 +179,7 @@ protected:
         EffectViews::reset();
         EffectValueMenus::reset();
         FX_Module::resetDefinitions();
-        NRPN_Module::resetEncoder();
+        resetTransport();
         Global_Module::reset();
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
     }
@@ -208,7 +209,7 @@ protected:
     // Forgets what was sent and repainted so far; the next message carries its whole address.
     void forgetRecorded() {
         sent.messages.clear();
-        NRPN_Module::resetEncoder();
+        resetTransport();
         windows.calls.clear();
     }
 

@@ -13,12 +13,13 @@
 #include <string>
 #include <string_view>
 
+#include "codec/codec_state.h"
 #include "codec/decimal_text.h"
-#include "files/record_readers.h"
-#include "model/resource_texts.h"
 #include "codec/tagged_records.h"
+#include "files/record_readers.h"
 #include "model/global_state.h"
 #include "model/object_store.h"
+#include "model/resource_texts.h"
 #include "platform/dialogs.h"
 
 namespace store_fixtures {
@@ -67,13 +68,13 @@ protected:
         Declaration_Module::ZR5OBJ = store.get();
         platform::setDialogs(&dialogs);
         Load_Obj_from_File_Module::reset();
-        ZR5_File_Module::reset();
+        resetCodecState();
     }
     void TearDown() override {
         Declaration_Module::ZR5OBJ = nullptr;
         platform::setDialogs(nullptr);
         Load_Obj_from_File_Module::reset();
-        ZR5_File_Module::reset();
+        resetCodecState();
     }
 
     std::unique_ptr<ZR5Class> store;

@@ -5,16 +5,12 @@
 
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
+#include "midi/transport.h"
 #include "platform/dialogs.h"
 
 namespace ClockWin {
 
-int nOb_Type = 0;
-int nOb_ID = 0;
-
 namespace {
-
-std::unique_ptr<platform::Timer> repeatTimer;
 
 constexpr int kAnswerYes = 0;
 
@@ -31,39 +27,33 @@ void giveUp(IOClass& engine) {
 }  // namespace
 
 platform::Timer& TimerRR() {
-    if (!repeatTimer) {
-        repeatTimer = platform::makeTimer();
-        repeatTimer->setPeriod(kTimerRRPeriodMs);
-        repeatTimer->setAction(TimerRR_Action);
+    if (!transport().repeatTimer) {
+        transport().repeatTimer = platform::makeTimer();
+        transport().repeatTimer->setPeriod(kTimerRRPeriodMs);
+        transport().repeatTimer->setAction(TimerRR_Action);
     }
-    return *repeatTimer;
+    return *transport().repeatTimer;
 }
 
 void StopTimerRR() {
-    if (repeatTimer) repeatTimer->setMode(platform::Timer::Mode::Off);
+    if (transport().repeatTimer) transport().repeatTimer->setMode(platform::Timer::Mode::Off);
 }
 
 void TimerRR_Action() {
-    IOClass& engine = ObjectModule::I_O_I;
+    IOClass& engine = transport().I_O_I;
     if (!engine.RepeatReq) return;
     if (!engine.Receive_ON) {  // the transfer has ended meanwhile: nothing to repeat
         engine.RepeatReq = false;
         return;
     }
-    if (engine.mOb_Type == nOb_Type && engine.mOb_ID == nOb_ID) {
+    if (engine.mOb_Type == transport().nOb_Type && engine.mOb_ID == transport().nOb_ID) {
         const std::string text = "Request object ID# " + std::to_string(engine.mOb_ID) + " again?";
         if (platform::dialogs().question(text, {"Yes", "No"}) != kAnswerYes) return giveUp(engine);
     }
-    nOb_Type = engine.mOb_Type;
-    nOb_ID = engine.mOb_ID;
+    transport().nOb_Type = engine.mOb_Type;
+    transport().nOb_ID = engine.mOb_ID;
     engine.RepeatReqest();
     engine.MES = engine.Open_Object(engine.mOb_Type, engine.mOb_ID);
-}
-
-void reset() {
-    repeatTimer.reset();
-    nOb_Type = 0;
-    nOb_ID = 0;
 }
 
 }  // namespace ClockWin

@@ -15,14 +15,8 @@ constexpr int kTimerRRPeriodMs = 1000;
 platform::Timer& TimerRR();
 // Stops the repeat timer if it has been made.
 void StopTimerRR();
-// Kind and id of the object request repeated last.
-extern int nOb_Type;
-extern int nOb_ID;
 
 // What the repeat timer does when it fires.
 void TimerRR_Action();
-
-// Back to the start-up state: the timer dropped, nothing repeated yet.
-void reset();
 
 }  // namespace ClockWin

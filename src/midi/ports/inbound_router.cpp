@@ -6,13 +6,10 @@
 #include "midi/ports/incoming_notes.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 
 namespace ZR5_MIDI_Module {
-
-std::string MIDImex;
-std::string MINM;
-int Accept_Note = 0;
 
 namespace {
 
@@ -33,26 +30,26 @@ std::uint8_t byteAt(const std::string& data, std::size_t i) { return static_cast
 
 void dispatch(const std::string& message) {
     // The receive object may be replaced while it handles the message; it stays alive until done.
-    const std::shared_ptr<FIFOClass> fifo = ZR5_MIDI_Declarations_Module::FIFO;
+    const std::shared_ptr<FIFOClass> fifo = transport().FIFO;
     fifo->Receive(platform::ByteBuffer::fromString(message));
 }
 
 void complete() {
-    MINM = MIDImex;
-    MIDImex.clear();
-    dispatch(MINM);
+    transport().MINM = transport().MIDImex;
+    transport().MIDImex.clear();
+    dispatch(transport().MINM);
 }
 
 // F0, F7 or a data byte, outside any short message.
 void assembleByte(std::uint8_t byte) {
     if (byte == kSysexStart) {
-        MIDImex.assign(1, static_cast<char>(byte));  // whatever was open is discarded
+        transport().MIDImex.assign(1, static_cast<char>(byte));  // whatever was open is discarded
         return;
     }
-    if (MIDImex.empty()) return;  // not inside a message
-    MIDImex.push_back(static_cast<char>(byte));
+    if (transport().MIDImex.empty()) return;  // not inside a message
+    transport().MIDImex.push_back(static_cast<char>(byte));
     if (byte == kSysexEnd) return complete();
-    if (MIDImex.size() + 1 > kMaxSysexLength) MIDImex.clear();  // too long to be the instrument's
+    if (transport().MIDImex.size() + 1 > kMaxSysexLength) transport().MIDImex.clear();  // too long to be the instrument's
 }
 
 // The length of the short message that a status byte other than F0 and F7 begins, data included.
@@ -77,7 +74,7 @@ bool isShortMessageStatus(std::uint8_t byte) {
 void noteOn(int channel, int note, int velocity) {
     if (noteCatch) noteCatch->SetValue(note);
     if (veloCatch) veloCatch->SetValue(velocity);
-    if (Accept_Note > 0 || Declaration_Module::WhatPlay_Win > 0) Accept_NT(channel, note, velocity);
+    if (transport().Accept_Note > 0 || Declaration_Module::WhatPlay_Win > 0) Accept_NT(channel, note, velocity);
     if (piano && piano->MIDI_CH() == channel) piano->NoteON(note);
     if (shiftSteps && shiftSteps->AcceptArpKey()) shiftSteps->SetByKey(note);
 }
@@ -115,7 +112,7 @@ void SysexFilter(const std::string& data) {
         const auto byte = static_cast<std::uint8_t>(c);
         if (byte >= kFirstRealTime) continue;  // real-time bytes may sit anywhere
         if (isShortMessageStatus(byte)) {
-            MIDImex.clear();  // an open SysEx message is cut off
+            transport().MIDImex.clear();  // an open SysEx message is cut off
             shortMessage.assign(1, c);
         } else if (!shortMessage.empty() && byte < 0x80) {
             shortMessage.push_back(c);
@@ -140,9 +137,6 @@ void setVPiano(KeyboardView* view) { piano = view; }
 void setPatShiftEdit(StepKeysView* view) { shiftSteps = view; }
 
 void reset() {
-    MIDImex.clear();
-    MINM.clear();
-    Accept_Note = 0;
     handlers = nullptr;
     noteCatch = nullptr;
     veloCatch = nullptr;

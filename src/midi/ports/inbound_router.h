@@ -21,12 +21,6 @@ namespace ZR5_MIDI_Module {
 // The longest SysEx message taken, F0 and F7 included.
 constexpr std::size_t kMaxSysexLength = 65536;
 
-// The SysEx message being assembled (empty: none open) and the last one completed.
-extern std::string MIDImex;
-extern std::string MINM;
-// Greater than 0 while a window wants incoming notes shown (the note queue).
-extern int Accept_Note;
-
 // One unit from the instrument input.
 void SysexFilter(const std::string& data);
 // A complete message the program sent itself, to be applied as if the instrument had sent it. It
@@ -74,7 +68,7 @@ void setVeloCatch(LearnDialogView* view);
 void setVPiano(KeyboardView* view);
 void setPatShiftEdit(StepKeysView* view);
 
-// No message open, none completed, Accept_Note 0, nothing registered (for tests).
+// Nothing registered, no note timer (part of resetTransport()).
 void reset();
 
 }  // namespace ZR5_MIDI_Module

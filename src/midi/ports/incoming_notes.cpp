@@ -1,5 +1,6 @@
 #include "midi/ports/incoming_notes.h"
 
+#include "midi/transport.h"
 #include "platform/timer.h"
 
 void ColClass::Add(int a, int b, int c) {
@@ -22,21 +23,18 @@ void ColClass::Remove() {
 
 namespace ZR5_MIDI_Module {
 
-ColClass PRMC;
-
 namespace {
 platform::Timer* noteTimer = nullptr;
 }
 
 void Accept_NT(int channel, int note, int velocity) {
-    PRMC.Add(channel, note, velocity);
+    transport().PRMC.Add(channel, note, velocity);
     if (noteTimer) noteTimer->setMode(platform::Timer::Mode::Single);
 }
 
 void setNoteTimer(platform::Timer* timer) { noteTimer = timer; }
 
 void resetIncomingNotes() {
-    PRMC = ColClass();
     noteTimer = nullptr;
 }
 

@@ -25,12 +25,11 @@ public:
 
 namespace ZR5_MIDI_Module {
 
-extern ColClass PRMC;
-
 // A received note on: queued, and the set-up window's one-shot timer (re)started to show it.
 void Accept_NT(int channel, int note, int velocity);
 // The MIDI set-up window's note timer, registered while the window exists.
 void setNoteTimer(platform::Timer* timer);
+// Forgets the note timer (part of ZR5_MIDI_Module::reset()).
 void resetIncomingNotes();
 
 }  // namespace ZR5_MIDI_Module

@@ -2,27 +2,28 @@
 
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_port_selection.h"
+#include "midi/transport.h"
 
 namespace MIDI_OSX_Module {
 
 namespace {
 
-bool outputConnected() { return outport && outport->connected(); }
-bool inputConnected() { return MIDIOSXPortIN && MIDIOSXPortIN->connected(); }
-bool keyboardConnected() { return MIDIOSXPortKbd && MIDIOSXPortKbd->connected(); }
+bool outputConnected() { return transport().outport && transport().outport->connected(); }
+bool inputConnected() { return transport().MIDIOSXPortIN && transport().MIDIOSXPortIN->connected(); }
+bool keyboardConnected() { return transport().MIDIOSXPortKbd && transport().MIDIOSXPortKbd->connected(); }
 void disconnectOutput() {
-    if (outport) outport->disconnect();
+    if (transport().outport) transport().outport->disconnect();
 }
 
 }  // namespace
 
 Connections& connections() {
     static Connections table{
-        Connection{"To the instrument", true, &currentDest, &MIDI_Module::MIDI_OUT_STRING, &outputConnected,
+        Connection{"To the instrument", true, &transport().currentDest, &transport().MIDI_OUT_STRING, &outputConnected,
                    &disconnectOutput, {}},
-        Connection{"From the instrument", false, &currentSource, &MIDI_Module::MIDI_IN_STRING, &inputConnected,
+        Connection{"From the instrument", false, &transport().currentSource, &transport().MIDI_IN_STRING, &inputConnected,
                    &MIDI_IN_OSX_DEACTIVATE, {}},
-        Connection{"Controller keyboard", false, &currentSourceKBD, &MIDI_Module::MIDI_KBD_STRING, &keyboardConnected,
+        Connection{"Controller keyboard", false, &transport().currentSourceKBD, &transport().MIDI_KBD_STRING, &keyboardConnected,
                    &MIDI_KBD_OSX_DEACTIVATE, {}},
     };
     return table;

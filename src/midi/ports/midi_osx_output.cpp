@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "midi/ports/midi_osx_ports.h"
-#include "midi/ports/midi_switches.h"
+#include "midi/transport.h"
 
 namespace MIDI_OSX_Module {
 
@@ -16,12 +16,12 @@ SendTap& sendTap() {
 }
 
 void toInstrument(const std::string& message, bool copy) {
-    if (outport) outport->send(message);
+    if (transport().outport) transport().outport->send(message);
     if (sendTap()) sendTap()(message, copy);
 }
 
 void toVirtualOutput(const std::string& message) {
-    if (CSourceVI) CSourceVI->send(message);
+    if (transport().CSourceVI) transport().CSourceVI->send(message);
 }
 
 int dataBytesOf(int status) {
@@ -47,9 +47,9 @@ int dataBytesOf(int status) {
 // The switch that lets a copy of a short message reach the virtual output; none for the kinds
 // that need no switch.
 const bool* copySwitchFor(int status) {
-    if (status >= 0x80 && status <= 0x9F) return &MIDI_Module::VFO_NoteOn;
-    if (status >= 0xB0 && status <= 0xCF) return &MIDI_Module::VFO_CCOn;
-    if (status >= 0xF0) return &MIDI_Module::VFO_ClockOn;
+    if (status >= 0x80 && status <= 0x9F) return &transport().VFO_NoteOn;
+    if (status >= 0xB0 && status <= 0xCF) return &transport().VFO_CCOn;
+    if (status >= 0xF0) return &transport().VFO_ClockOn;
     return nullptr;
 }
 
@@ -69,7 +69,7 @@ std::string shortMessage(int status, int data1, int data2) {
 void MSBMIDIActionOutSYX(bool copy, const std::string& message) {
     if (message.empty()) return;
     toInstrument(message, copy);
-    if (copy && MIDI_Module::VF_SysexOn) toVirtualOutput(message);
+    if (copy && transport().VF_SysexOn) toVirtualOutput(message);
 }
 
 void MSBMIDIActionOutCC(bool copy, int status, int data1, int data2) {

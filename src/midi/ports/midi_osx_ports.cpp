@@ -6,21 +6,10 @@
 #include "midi/ports/midi_port_selection.h"
 #include "midi/ports/midi_settings_file.h"
 #include "midi/ports/midi_status.h"
+#include "midi/transport.h"
 #include "platform/dialogs.h"
 
 namespace MIDI_OSX_Module {
-
-platform::MidiClient* client = nullptr;
-std::unique_ptr<platform::MidiOutputPort> outport;
-std::unique_ptr<MIDIInPortInClass> MIDIOSXPortIN;
-std::unique_ptr<MIDIInPortKbdClass> MIDIOSXPortKbd;
-std::unique_ptr<platform::MidiVirtualSource> CSourceVI;
-std::unique_ptr<MIDIInVirtual> outportVIR;
-std::optional<platform::MidiEndpoint> currentDest;
-std::optional<platform::MidiEndpoint> currentSource;
-std::optional<platform::MidiEndpoint> currentSourceKBD;
-std::vector<platform::MidiEndpoint> realDestinations;
-std::vector<platform::MidiEndpoint> realSources;
 
 namespace {
 
@@ -57,7 +46,7 @@ int lastMatch(const PortNameTable& names, int count, const std::string& saved) {
 void activateInput(ListeningPort* port, int number, std::optional<platform::MidiEndpoint>& current,
                    std::string& savedName) {
     if (port) port->disconnect();
-    const platform::MidiEndpoint* source = listed(realSources, number);
+    const platform::MidiEndpoint* source = listed(transport().realSources, number);
     if (!source) {
         current.reset();
         if (number < 0) savedName.clear();
@@ -65,20 +54,20 @@ void activateInput(ListeningPort* port, int number, std::optional<platform::Midi
     }
     current = *source;
     if (port) port->connect(*source);
-    savedName = MIDI_Module::MIDIPORT_IN_NAME[static_cast<std::size_t>(number) + 1];
+    savedName = transport().MIDIPORT_IN_NAME[static_cast<std::size_t>(number) + 1];
 }
 
 void closePorts() {
-    if (MIDIOSXPortIN) MIDIOSXPortIN->disconnect();
-    if (MIDIOSXPortKbd) MIDIOSXPortKbd->disconnect();
-    outport.reset();
-    MIDIOSXPortIN.reset();
-    MIDIOSXPortKbd.reset();
-    CSourceVI.reset();
-    outportVIR.reset();
-    currentDest.reset();
-    currentSource.reset();
-    currentSourceKBD.reset();
+    if (transport().MIDIOSXPortIN) transport().MIDIOSXPortIN->disconnect();
+    if (transport().MIDIOSXPortKbd) transport().MIDIOSXPortKbd->disconnect();
+    transport().outport.reset();
+    transport().MIDIOSXPortIN.reset();
+    transport().MIDIOSXPortKbd.reset();
+    transport().CSourceVI.reset();
+    transport().outportVIR.reset();
+    transport().currentDest.reset();
+    transport().currentSource.reset();
+    transport().currentSourceKBD.reset();
 }
 
 }  // namespace
@@ -89,23 +78,23 @@ void Initialize_MIDI_OSX() {
     const std::string settingsProblem = ReadWriteMIDI("R");
     if (!settingsProblem.empty()) platform::dialogs().message(settingsProblem);
 
-    MIDIOSXPortIN = std::make_unique<MIDIInPortInClass>();
-    MIDIOSXPortKbd = std::make_unique<MIDIInPortKbdClass>();
-    client = &platform::midiClient();
-    if (!client->available()) platform::dialogs().message("Couldn't create a MIDI Client...");
-    outport = client->makeOutputPort("outport");
-    MIDIOSXPortIN->open(*client);
-    MIDIOSXPortKbd->open(*client);
+    transport().MIDIOSXPortIN = std::make_unique<MIDIInPortInClass>();
+    transport().MIDIOSXPortKbd = std::make_unique<MIDIInPortKbdClass>();
+    transport().client = &platform::midiClient();
+    if (!transport().client->available()) platform::dialogs().message("Couldn't create a MIDI Client...");
+    transport().outport = transport().client->makeOutputPort("outport");
+    transport().MIDIOSXPortIN->open(*transport().client);
+    transport().MIDIOSXPortKbd->open(*transport().client);
     CreateVSource();
     CreateVDest();
     GetDeviceNamesOSX();
 
-    MIDI_IN_NUMBER = lastMatch(MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT, MIDI_IN_STRING);
-    MIDI_KBD_NUMBER = lastMatch(MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT, MIDI_KBD_STRING);
-    MIDI_OUT_NUMBER = lastMatch(MIDIPORT_OUT_NAME, MIDIPORT_OUT_COUNT, MIDI_OUT_STRING);
-    if (MIDI_OUT_NUMBER >= 0) MIDI_OUT_OSX_ACTIVATE();
-    if (MIDI_IN_NUMBER >= 0) MIDI_IN_OSX_ACTIVATE();
-    if (MIDI_KBD_NUMBER >= 0) MIDI_KBD_OSX_ACTIVATE();
+    transport().MIDI_IN_NUMBER = lastMatch(transport().MIDIPORT_IN_NAME, transport().MIDIPORT_IN_COUNT, transport().MIDI_IN_STRING);
+    transport().MIDI_KBD_NUMBER = lastMatch(transport().MIDIPORT_IN_NAME, transport().MIDIPORT_IN_COUNT, transport().MIDI_KBD_STRING);
+    transport().MIDI_OUT_NUMBER = lastMatch(transport().MIDIPORT_OUT_NAME, transport().MIDIPORT_OUT_COUNT, transport().MIDI_OUT_STRING);
+    if (transport().MIDI_OUT_NUMBER >= 0) MIDI_OUT_OSX_ACTIVATE();
+    if (transport().MIDI_IN_NUMBER >= 0) MIDI_IN_OSX_ACTIVATE();
+    if (transport().MIDI_KBD_NUMBER >= 0) MIDI_KBD_OSX_ACTIVATE();
     startConnectionChecks();
 }
 
@@ -113,14 +102,14 @@ std::string KillMIDI_OSX() {
     stopConnectionChecks();
     const std::string problem = MIDI_Module::ReadWriteMIDI("W");
     closePorts();
-    client = nullptr;
+    transport().client = nullptr;
     return problem;
 }
 
 std::string offlineStatus() {
-    if (!client) return "MIDI is off line: MIDI has not been started";
-    if (client->available()) return {};
-    return "MIDI is off line: " + client->status();
+    if (!transport().client) return "MIDI is off line: MIDI has not been started";
+    if (transport().client->available()) return {};
+    return "MIDI is off line: " + transport().client->status();
 }
 
 void GetDeviceNamesOSX() {
@@ -129,18 +118,18 @@ void GetDeviceNamesOSX() {
 }
 
 void MSBSetupDestinations() {
-    realDestinations.clear();
-    MIDI_Module::MIDIPORT_OUT_COUNT = 0;
-    if (!client) return;
-    listEndpoints(client->destinations(), MIDI_Module::MIDIPORT_OUT_COUNT, MIDI_Module::MIDIPORT_OUT_NAME,
-                  realDestinations);
+    transport().realDestinations.clear();
+    transport().MIDIPORT_OUT_COUNT = 0;
+    if (!transport().client) return;
+    listEndpoints(transport().client->destinations(), transport().MIDIPORT_OUT_COUNT, transport().MIDIPORT_OUT_NAME,
+                  transport().realDestinations);
 }
 
 void MSBSetupSources() {
-    realSources.clear();
-    MIDI_Module::MIDIPORT_IN_COUNT = 0;
-    if (!client) return;
-    listEndpoints(client->sources(), MIDI_Module::MIDIPORT_IN_COUNT, MIDI_Module::MIDIPORT_IN_NAME, realSources);
+    transport().realSources.clear();
+    transport().MIDIPORT_IN_COUNT = 0;
+    if (!transport().client) return;
+    listEndpoints(transport().client->sources(), transport().MIDIPORT_IN_COUNT, transport().MIDIPORT_IN_NAME, transport().realSources);
 }
 
 std::string displayName(const platform::MidiEndpoint& endpoint) {
@@ -160,52 +149,52 @@ std::string MSBGetDeviceNames(const platform::MidiEndpoint& endpoint) {
 }
 
 void MIDI_OUT_OSX_ACTIVATE() {
-    const int number = MIDI_Module::MIDI_OUT_NUMBER;
-    const platform::MidiEndpoint* destination = listed(realDestinations, number);
+    const int number = transport().MIDI_OUT_NUMBER;
+    const platform::MidiEndpoint* destination = listed(transport().realDestinations, number);
     if (!destination) {
-        currentDest.reset();
-        if (outport) outport->disconnect();
-        if (number < 0) MIDI_Module::MIDI_OUT_STRING.clear();
+        transport().currentDest.reset();
+        if (transport().outport) transport().outport->disconnect();
+        if (number < 0) transport().MIDI_OUT_STRING.clear();
         return;
     }
-    currentDest = *destination;
-    if (outport) outport->connect(*destination);
-    MIDI_Module::MIDI_OUT_STRING = MIDI_Module::MIDIPORT_OUT_NAME[static_cast<std::size_t>(number) + 1];
+    transport().currentDest = *destination;
+    if (transport().outport) transport().outport->connect(*destination);
+    transport().MIDI_OUT_STRING = transport().MIDIPORT_OUT_NAME[static_cast<std::size_t>(number) + 1];
 }
 
 void MIDI_IN_OSX_ACTIVATE() {
-    activateInput(MIDIOSXPortIN.get(), MIDI_Module::MIDI_IN_NUMBER, currentSource, MIDI_Module::MIDI_IN_STRING);
+    activateInput(transport().MIDIOSXPortIN.get(), transport().MIDI_IN_NUMBER, transport().currentSource, transport().MIDI_IN_STRING);
 }
 
 void MIDI_KBD_OSX_ACTIVATE() {
-    activateInput(MIDIOSXPortKbd.get(), MIDI_Module::MIDI_KBD_NUMBER, currentSourceKBD,
-                  MIDI_Module::MIDI_KBD_STRING);
+    activateInput(transport().MIDIOSXPortKbd.get(), transport().MIDI_KBD_NUMBER, transport().currentSourceKBD,
+                  transport().MIDI_KBD_STRING);
 }
 
 void MIDI_IN_OSX_DEACTIVATE() {
-    if (MIDIOSXPortIN) MIDIOSXPortIN->disconnect();
+    if (transport().MIDIOSXPortIN) transport().MIDIOSXPortIN->disconnect();
 }
 
 void MIDI_KBD_OSX_DEACTIVATE() {
-    if (MIDIOSXPortKbd) MIDIOSXPortKbd->disconnect();
+    if (transport().MIDIOSXPortKbd) transport().MIDIOSXPortKbd->disconnect();
 }
 
 void CreateVSource() {
-    if (client) CSourceVI = client->makeVirtualSource(kVirtualOutputName);
+    if (transport().client) transport().CSourceVI = transport().client->makeVirtualSource(kVirtualOutputName);
 }
 
 void CreateVDest() {
-    if (!client) return;
-    outportVIR = std::make_unique<MIDIInVirtual>();
-    outportVIR->open(*client, kVirtualInputName);
+    if (!transport().client) return;
+    transport().outportVIR = std::make_unique<MIDIInVirtual>();
+    transport().outportVIR->open(*transport().client, kVirtualInputName);
 }
 
 void reset() {
     stopConnectionChecks();
     closePorts();
-    client = nullptr;
-    realDestinations.clear();
-    realSources.clear();
+    transport().client = nullptr;
+    transport().realDestinations.clear();
+    transport().realSources.clear();
 }
 
 }  // namespace MIDI_OSX_Module

@@ -23,18 +23,6 @@ namespace MIDI_OSX_Module {
 inline constexpr const char* kVirtualOutputName = "Velmarin ZR5 LX Virtual-Output Port";
 inline constexpr const char* kVirtualInputName = "Velmarin ZR5 LX Virtual-Input Port";
 
-extern platform::MidiClient* client;                         // the platform's client; null before start-up
-extern std::unique_ptr<platform::MidiOutputPort> outport;    // "outport": every send goes here
-extern std::unique_ptr<MIDIInPortInClass> MIDIOSXPortIN;     // the instrument input
-extern std::unique_ptr<MIDIInPortKbdClass> MIDIOSXPortKbd;   // the controller-keyboard input
-extern std::unique_ptr<platform::MidiVirtualSource> CSourceVI;  // the virtual output
-extern std::unique_ptr<MIDIInVirtual> outportVIR;            // the virtual input
-extern std::optional<platform::MidiEndpoint> currentDest;       // the instrument destination
-extern std::optional<platform::MidiEndpoint> currentSource;     // the instrument source
-extern std::optional<platform::MidiEndpoint> currentSourceKBD;  // the keyboard source
-extern std::vector<platform::MidiEndpoint> realDestinations;    // entry k = destination k of the last listing
-extern std::vector<platform::MidiEndpoint> realSources;         // entry k = source k of the last listing
-
 // Start-up: reads the MIDI settings, makes the ports and the virtual endpoints, lists the
 // endpoints, activates the saved ones found by name and starts the connection checks.
 void Initialize_MIDI_OSX();
@@ -65,7 +53,7 @@ void MIDI_KBD_OSX_DEACTIVATE();
 void CreateVSource();
 void CreateVDest();
 
-// Closes every port and forgets the lists and choices (for tests).
+// Stops the connection checks, closes every port and forgets the lists (part of resetTransport()).
 void reset();
 
 }  // namespace MIDI_OSX_Module

@@ -6,12 +6,10 @@
 #include "midi/ports/midi_osx_output.h"
 #include "midi/ports/midi_port_selection.h"
 #include "midi/ports/midi_settings_file.h"
-#include "midi/ports/midi_switches.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 
 namespace MIDI_Module {
-
-std::string SysexSend;
 
 namespace {
 
@@ -28,7 +26,7 @@ void echo(const std::function<void(const platform::ByteBuffer&)>& handler, const
 
 void Send_sysex(bool copy, const std::string& message) {
     MIDI_OSX_Module::MSBMIDIActionOutSYX(copy, message);
-    SysexSend = message;
+    transport().SysexSend = message;
 }
 
 void Send_CC(bool copy, int status, int data1, int data2) {
@@ -47,12 +45,5 @@ void Set_Silence() {
 void Set_OnOffLine(bool value) { Global_Module::offline = value; }
 
 void setLocalEcho(LocalEcho installed) { localEcho() = std::move(installed); }
-
-void reset() {
-    SysexSend.clear();
-    resetPortSelection();
-    resetSwitches();
-    resetSettingsFile();
-}
 
 }  // namespace MIDI_Module

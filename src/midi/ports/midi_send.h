@@ -13,9 +13,6 @@
 
 namespace MIDI_Module {
 
-// The last message handed to Send_sysex whose hand-over returned normally.
-extern std::string SysexSend;
-
 // Sends one complete SysEx message (F0 ... F7), unchanged, and remembers it in SysexSend.
 void Send_sysex(bool copy, const std::string& message);
 
@@ -39,9 +36,5 @@ struct LocalEcho {
     std::function<void(const platform::ByteBuffer& message)> Accept_PC;
 };
 void setLocalEcho(LocalEcho echo);
-
-// Brings the module back to its start-up state: the remembered message, the port selection, the
-// switches and the settings file state. The local echo handlers stay installed.
-void reset();
 
 }  // namespace MIDI_Module

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "midi/ports/midi_port_selection.h"
-#include "midi/ports/midi_switches.h"
+#include "midi/transport.h"
 #include "platform/folders.h"
 #include "platform/text_case.h"
 
@@ -38,22 +38,17 @@ struct SwitchLine {
 // Lines 7 to 24, in file order.
 const std::vector<SwitchLine>& switchLines() {
     static const std::vector<SwitchLine> lines{
-        {&MI_ClockOn, ReadRule::OnlyTurnsOn}, {&MI_Update, ReadRule::OnUnlessOff},
-        {&VF_SysexOn, ReadRule::OnWhenOn},    {&VF_CCOn, ReadRule::OnWhenOn},
-        {&VF_ClockOn, ReadRule::OnWhenOn},    {&VF_NoteOn, ReadRule::OnWhenOn},
-        {&VF_PRGOn, ReadRule::OnWhenOn},      {&VFO_CCOn, ReadRule::OnWhenOn},
-        {&VFO_ClockOn, ReadRule::OnWhenOn},   {&VFO_NoteOn, ReadRule::OnWhenOn},
-        {&VFO_SysexOn, ReadRule::OnWhenOn},   {&MC_CCOn, ReadRule::OnWhenOn},
-        {&MC_PrgOn, ReadRule::OnWhenOn},      {&MC_ClockOn, ReadRule::OnWhenOn},
-        {&MC_NoteOn, ReadRule::OnWhenOn},     {&MC_SysexOn, ReadRule::OnWhenOn},
-        {&VFO_MIDIINOn, ReadRule::OnWhenOn},  {&VF_Update, ReadRule::OnWhenOn},
+        {&transport().MI_ClockOn, ReadRule::OnlyTurnsOn}, {&transport().MI_Update, ReadRule::OnUnlessOff},
+        {&transport().VF_SysexOn, ReadRule::OnWhenOn},    {&transport().VF_CCOn, ReadRule::OnWhenOn},
+        {&transport().VF_ClockOn, ReadRule::OnWhenOn},    {&transport().VF_NoteOn, ReadRule::OnWhenOn},
+        {&transport().VF_PRGOn, ReadRule::OnWhenOn},      {&transport().VFO_CCOn, ReadRule::OnWhenOn},
+        {&transport().VFO_ClockOn, ReadRule::OnWhenOn},   {&transport().VFO_NoteOn, ReadRule::OnWhenOn},
+        {&transport().VFO_SysexOn, ReadRule::OnWhenOn},   {&transport().MC_CCOn, ReadRule::OnWhenOn},
+        {&transport().MC_PrgOn, ReadRule::OnWhenOn},      {&transport().MC_ClockOn, ReadRule::OnWhenOn},
+        {&transport().MC_NoteOn, ReadRule::OnWhenOn},     {&transport().MC_SysexOn, ReadRule::OnWhenOn},
+        {&transport().VFO_MIDIINOn, ReadRule::OnWhenOn},  {&transport().VF_Update, ReadRule::OnWhenOn},
     };
     return lines;
-}
-
-bool& fileUnreadable() {
-    static bool unreadable = false;
-    return unreadable;
 }
 
 bool sameLetters(std::string_view a, std::string_view b) {
@@ -124,16 +119,16 @@ std::string readSettings() {
     if (!fs::exists(file, error) && !error) return {};  // first run
     const std::optional<std::string> bytes = platform::readWholeFile(file);
     if (!bytes || !looksLikeSettings(*bytes)) {
-        fileUnreadable() = true;
+        transport().settingsFileUnreadable = true;
         return unreadableMessage(file);
     }
     const std::vector<std::string> lines = splitLines(*bytes);
-    MIDI_IN_NUMBER = numberAtStart(lines[0]);
-    MIDI_OUT_NUMBER = numberAtStart(lines[1]);
-    MIDI_KBD_NUMBER = numberAtStart(lines[2]);
-    MIDI_IN_STRING = lines[3];
-    MIDI_KBD_STRING = lines[4];
-    MIDI_OUT_STRING = lines[5];
+    transport().MIDI_IN_NUMBER = numberAtStart(lines[0]);
+    transport().MIDI_OUT_NUMBER = numberAtStart(lines[1]);
+    transport().MIDI_KBD_NUMBER = numberAtStart(lines[2]);
+    transport().MIDI_IN_STRING = lines[3];
+    transport().MIDI_KBD_STRING = lines[4];
+    transport().MIDI_OUT_STRING = lines[5];
     for (std::size_t k = 0; k < switchLines().size(); ++k) readSwitch(switchLines()[k], lines[6 + k]);
     return {};
 }
@@ -145,10 +140,10 @@ std::string oneLine(std::string name) {
 }
 
 std::string writeSettings() {
-    if (fileUnreadable()) return {};
+    if (transport().settingsFileUnreadable) return {};
     std::string text;
-    for (const int number : {MIDI_IN_NUMBER, MIDI_OUT_NUMBER, MIDI_KBD_NUMBER}) text += std::to_string(number) + "\n";
-    for (const std::string* name : {&MIDI_IN_STRING, &MIDI_KBD_STRING, &MIDI_OUT_STRING}) text += oneLine(*name) + "\n";
+    for (const int number : {transport().MIDI_IN_NUMBER, transport().MIDI_OUT_NUMBER, transport().MIDI_KBD_NUMBER}) text += std::to_string(number) + "\n";
+    for (const std::string* name : {&transport().MIDI_IN_STRING, &transport().MIDI_KBD_STRING, &transport().MIDI_OUT_STRING}) text += oneLine(*name) + "\n";
     for (const SwitchLine& line : switchLines()) text += *line.value ? "on\n" : "off\n";
     const fs::path file = midiSettingsFile();
     std::error_code ignored;
@@ -165,7 +160,5 @@ std::string ReadWriteMIDI(const std::string& mode) {
     if (sameLetters(mode, "W")) return writeSettings();
     return {};
 }
-
-void resetSettingsFile() { fileUnreadable() = false; }
 
 }  // namespace MIDI_Module

@@ -19,7 +19,4 @@ std::string ReadWriteMIDI(const std::string& mode);
 
 std::filesystem::path midiSettingsFile();
 
-// Forgets that the file could not be read (for tests).
-void resetSettingsFile();
-
 }  // namespace MIDI_Module

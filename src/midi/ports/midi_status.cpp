@@ -8,6 +8,7 @@
 #include "midi/ports/midi_connections.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_settings_file.h"
+#include "midi/transport.h"
 #include "platform/timer.h"
 
 namespace MIDI_OSX_Module {
@@ -44,7 +45,7 @@ bool inUse(const Connection& connection) { return connection.connected() && conn
 bool saved(const Connection& connection) { return !connection.savedName->empty(); }
 
 bool listed(const Connection& connection) {
-    const std::vector<platform::MidiEndpoint> endpoints = connection.output ? client->destinations() : client->sources();
+    const std::vector<platform::MidiEndpoint> endpoints = connection.output ? transport().client->destinations() : transport().client->sources();
     const std::string& id = (*connection.current)->id;
     return std::any_of(endpoints.begin(), endpoints.end(),
                        [&id](const platform::MidiEndpoint& endpoint) { return endpoint.id == id; });
@@ -65,7 +66,7 @@ std::string midiStatus() {
 }
 
 void checkConnections() {
-    if (client && client->available()) {
+    if (transport().client && transport().client->available()) {
         for (Connection& connection : connections()) {
             if (connection.connected()) connection.goneId.clear();
             if (!connection.current->has_value() || wentAway(connection) || listed(connection)) continue;

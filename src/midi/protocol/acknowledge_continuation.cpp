@@ -8,14 +8,11 @@
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/request_transaction.h"
 #include "midi/transfer/transfer_windows.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "platform/timer.h"
 
 namespace Opcode_Module {
-
-int ACK_OPCODE = 0;
-int ACK_LayerPlus = 0;
-std::array<int, 11> ACK_VALUE{};
 
 namespace {
 
@@ -27,14 +24,8 @@ using ObjectKinds::kTypeSetup;
 constexpr int kSetupBaseSection = 0;
 constexpr int kSetupZoneSection = 2;
 
-// The command the armed code waits for: its header bytes from byte 4 on, and the code it was armed
-// with (a code written directly afterwards carries no command).
-struct Expected {
-    int code = 0;
-    std::vector<int> header;
-};
-std::optional<Expected> expected;
-std::unique_ptr<platform::Timer> expiry;
+// The command the armed code waits for (a code written directly afterwards carries no command) and
+// its time-out live in the transport: transport().expected, transport().expiry.
 
 ContinuationTargets noTargets;
 ContinuationTargets* targets = nullptr;
@@ -42,29 +33,29 @@ ContinuationTargets* targets = nullptr;
 ContinuationTargets& continuationTargets() { return targets ? *targets : noTargets; }
 
 void disarm() {
-    expected.reset();
-    if (expiry) expiry->setMode(platform::Timer::Mode::Off);
+    transport().expected.reset();
+    if (transport().expiry) transport().expiry->setMode(platform::Timer::Mode::Off);
 }
 
 // A fresh timer for every arming, made by the timer factory in place at that moment.
 void startExpiry() {
-    expiry = platform::makeTimer();
-    expiry->setPeriod(RequestTransaction::kAnswerTimeoutMs);
-    expiry->setAction([] {
-        if (expected && expected->code == ACK_OPCODE) ACK_OPCODE = 0;
-        expected.reset();
+    transport().expiry = platform::makeTimer();
+    transport().expiry->setPeriod(RequestTransaction::kAnswerTimeoutMs);
+    transport().expiry->setAction([] {
+        if (transport().expected && transport().expected->code == transport().ACK_OPCODE) transport().ACK_OPCODE = 0;
+        transport().expected.reset();
     });
-    expiry->setMode(platform::Timer::Mode::Single);
+    transport().expiry->setMode(platform::Timer::Mode::Single);
 }
 
 void zoneChannel(int type, int d) {
     if (type != kTypeSetup || d == kSetupBaseSection) return disarm();
     if (d == kSetupZoneSection) {
         disarm();
-        continuationTargets().Set_Zone_Channel(ACK_VALUE[0], ACK_VALUE[1]);
+        continuationTargets().Set_Zone_Channel(transport().ACK_VALUE[0], transport().ACK_VALUE[1]);
         return;
     }
-    ACK_OPCODE = kZoneChannel;  // waits on for the zone section
+    transport().ACK_OPCODE = kZoneChannel;  // waits on for the zone section
 }
 
 void readDeleted(int type, int id) {
@@ -88,31 +79,31 @@ void readDeleted(int type, int id) {
 }  // namespace
 
 void Arm(int code, const std::string& command) {
-    Expected armed{code, {}};
+    Transport::AwaitedCommand armed{code, {}};
     // The bytes before the command's final F7, from byte 4 up to byte 9.
     for (std::size_t i = kFirstHeaderByte; i <= kLastHeaderByte && i + 1 < command.size(); ++i) {
         armed.header.push_back(static_cast<unsigned char>(command[i]));
     }
-    ACK_OPCODE = code;
-    expected = std::move(armed);
+    transport().ACK_OPCODE = code;
+    transport().expected = std::move(armed);
     startExpiry();
 }
 
 bool Answers(int id, int type, int c, int d, int e) {
-    if (!expected || expected->code != ACK_OPCODE) return true;
+    if (!transport().expected || transport().expected->code != transport().ACK_OPCODE) return true;
     const int fields[] = {type, id / 128, id % 128, c, d, e};
-    for (std::size_t i = 0; i < expected->header.size(); ++i) {
-        if (expected->header[i] != fields[i]) return false;
+    for (std::size_t i = 0; i < transport().expected->header.size(); ++i) {
+        if (transport().expected->header[i] != fields[i]) return false;
     }
     return true;
 }
 
 void ACK_ACTION(int id, int type, int /*c*/, int d, int /*e*/, int /*status*/) {
-    const int code = ACK_OPCODE;
-    ACK_OPCODE = 0;
+    const int code = transport().ACK_OPCODE;
+    transport().ACK_OPCODE = 0;
     if (code == kRequestChain) {
         disarm();
-        DumpReq_Module::ASK_FX_CHAIN(0, Declaration_Module::CUR_CHANNEL, ACK_LayerPlus);
+        DumpReq_Module::ASK_FX_CHAIN(0, Declaration_Module::CUR_CHANNEL, transport().ACK_LayerPlus);
     } else if (code == kZoneChannel) {
         zoneChannel(type, d);
     } else if (code >= kReadDeleted && code <= kReadDeletedLast) {
@@ -137,11 +128,6 @@ std::string TrimSpaceName(platform::ByteBuffer& block) {
 void setContinuationTargets(ContinuationTargets* registered) { targets = registered; }
 
 void reset() {
-    ACK_OPCODE = 0;
-    ACK_LayerPlus = 0;
-    ACK_VALUE.fill(0);
-    expected.reset();
-    expiry.reset();
     targets = nullptr;
 }
 

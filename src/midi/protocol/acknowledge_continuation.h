@@ -26,20 +26,12 @@
 
 namespace Opcode_Module {
 
-// Code of the armed continuation; 0 = none. A data reply clears codes below
-// kSurvivesDataReplies; codes from it upwards stay armed until an acknowledgement runs them.
-extern int ACK_OPCODE;
 constexpr int kSurvivesDataReplies = 2000;
 
 constexpr int kRequestChain = 1301;
 constexpr int kZoneChannel = 2000;
 constexpr int kReadDeleted = 3000;  // + the SysEx type of the deleted object
 constexpr int kReadDeletedLast = 4000;
-
-// The chain selector of code 1301.
-extern int ACK_LayerPlus;
-// Element 0: the zone, element 1: the MIDI channel of code 2000. The others are not used.
-extern std::array<int, 11> ACK_VALUE;
 
 // Arms `code` for `command`, the complete message about to be sent, and starts its time-out.
 void Arm(int code, const std::string& command);
@@ -66,7 +58,7 @@ public:
 // nullptr restores the do-nothing default. The object must outlive its registration.
 void setContinuationTargets(ContinuationTargets* targets);
 
-// Back to the start-up state: nothing armed, no time-out running, no targets registered.
+// No targets registered (part of resetTransport(), which disarms the code and drops its time-out).
 void reset();
 
 }  // namespace Opcode_Module

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "codec/codec_state.h"
+#include "codec/sysex_frame.h"
+#include "midi/ports/midi_send.h"
 #include "midi/protocol/acknowledge_continuation.h"
 #include "midi/protocol/dump_requests.h"
-#include "midi/ports/midi_send.h"
 #include "midi/transfer/nrpn_encoder.h"
-#include "codec/sysex_frame.h"
 #include "midi/transfer/transfer_windows.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "model/object_store.h"
 
@@ -28,8 +30,8 @@ bool allDataBytes(const std::vector<int>& data) {
 // F0 07 model device command data... F7 (the data bytes must fit).
 std::string buildCommand(int command, const std::vector<int>& data) {
     std::string message = {static_cast<char>(0xF0), static_cast<char>(Model_Module::kMakerId),
-                           static_cast<char>(Model_Module::Model_ID & 0x7F),
-                           static_cast<char>(Model_Module::Device_ID & 0x7F), static_cast<char>(command)};
+                           static_cast<char>(codecState().Model_ID & 0x7F),
+                           static_cast<char>(codecState().Device_ID & 0x7F), static_cast<char>(command)};
     for (int value : data) message.push_back(static_cast<char>(value));
     message.push_back(static_cast<char>(0xF7));
     return message;
@@ -83,7 +85,7 @@ void COM_ChangeSetup(int id) {
     Declaration_Module::CUR_SetNo = id;
     sendCommand(kCommandChangeSetup, {bank, number});
     ZR5Class* store = Declaration_Module::ZR5OBJ;
-    if (Model_Module::OFF_LINE && store != nullptr && store->Setup.contains(id)) {
+    if (codecState().OFF_LINE && store != nullptr && store->Setup.contains(id)) {
         store->Setup[id].Bring_Setup_Obj(id);
     }
 }
@@ -96,7 +98,7 @@ void COM_FXBOXInsert(int selector, int position) {
     const std::vector<int> data = boxData({selector, position});
     if (position > 15 || !allDataBytes(data)) return;
     const std::string message = buildCommand(kCommandBoxInsert, data);
-    Opcode_Module::ACK_LayerPlus = selector;
+    transport().ACK_LayerPlus = selector;
     Opcode_Module::Arm(Opcode_Module::kRequestChain, message);
     MIDI_Module::Send_sysex(true, message);
 }

@@ -1,8 +1,9 @@
 #include "midi/protocol/dump_requests.h"
 
+#include "codec/codec_state.h"
+#include "codec/sysex_frame.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/object_messages.h"
-#include "codec/sysex_frame.h"
 #include "midi/transfer/transfer_windows.h"
 #include "model/global_state.h"
 #include "model/object_store.h"
@@ -62,7 +63,7 @@ std::string ASK_SETUP_ZONE(int id, int zone) { return ask(id, kDomainSetup, 0, 2
 
 std::string ASK_SUMMARY_SETUP(int id) {
     const ZR5Class* store = Declaration_Module::ZR5OBJ;
-    if (id != 0 && Model_Module::OFF_LINE && store != nullptr && store->Setup.contains(id)) {
+    if (id != 0 && codecState().OFF_LINE && store != nullptr && store->Setup.contains(id)) {
         TransferWindows::view().ShowStoredSetupSummary(id);
     }
     return ask(id, kDomainSetup, 0, 3, 0);

@@ -4,9 +4,10 @@
 #include <memory>
 #include <utility>
 
+#include "codec/sysex_frame.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/request_transaction.h"
-#include "codec/sysex_frame.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
@@ -48,16 +49,15 @@ ConnectionStatus* connection = nullptr;
 std::function<void()> quitApplication;
 
 // The answer time of the outstanding request; none (or off) when no request is outstanding.
-std::unique_ptr<platform::Timer> answerTime;
 
-bool requestOutstanding() { return answerTime && answerTime->mode() != platform::Timer::Mode::Off; }
+bool requestOutstanding() { return transport().answerTime && transport().answerTime->mode() != platform::Timer::Mode::Off; }
 
 // A fresh timer for every request, made by the timer factory in place at that moment; it runs
 // out on its own, which ends the wait.
 void awaitReply() {
-    answerTime = platform::makeTimer();
-    answerTime->setPeriod(RequestTransaction::kAnswerTimeoutMs);
-    answerTime->setMode(platform::Timer::Mode::Single);
+    transport().answerTime = platform::makeTimer();
+    transport().answerTime->setPeriod(RequestTransaction::kAnswerTimeoutMs);
+    transport().answerTime->setMode(platform::Timer::Mode::Single);
 }
 
 // Four characters, or, when the fourth is 0, the first two, "0" and the third.
@@ -91,7 +91,7 @@ void DeviceInq(const platform::ByteBuffer& reply) {
     const auto recognised = Recognise(reply);
     if (!recognised) return;  // not an identity reply of the family's maker
     if (!requestOutstanding()) return;  // nobody asked, or the request has been answered already
-    answerTime.reset();
+    transport().answerTime.reset();
     switch (recognised->outcome) {
     case Outcome::Accepted:
         if (!Global_Module::offline) MIDI_Module::Set_OnOffLine(true);
@@ -115,7 +115,6 @@ void setQuitApplication(std::function<void()> quit) { quitApplication = std::mov
 void reset() {
     connection = nullptr;
     quitApplication = nullptr;
-    answerTime.reset();
 }
 
 }  // namespace Identity_Module

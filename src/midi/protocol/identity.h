@@ -68,7 +68,7 @@ void setConnectionStatus(ConnectionStatus* status);
 // Ends the application with exit code 0; installed by the application. Unset: nothing happens.
 void setQuitApplication(std::function<void()> quit);
 
-// Nothing registered, no quit hook, no request outstanding (for tests).
+// Nothing registered, no quit hook (for tests; resetTransport() drops an outstanding request).
 void reset();
 
 }  // namespace Identity_Module

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "midi/ports/clock_win.h"
+#include "codec/codec_state.h"
 #include "codec/midi_codec.h"
-#include "midi/transfer/send_spool.h"
 #include "codec/sysex_frame.h"
+#include "midi/ports/clock_win.h"
+#include "midi/transfer/send_spool.h"
+#include "midi/transport.h"
 #include "model/name_fields.h"
 
 using platform::ByteBuffer;
@@ -36,7 +38,7 @@ std::string nameField(const std::string& name) {
 }
 
 int chunkSize() {
-    return ObjectModule::Chunk_Size_OUT > 0 ? ObjectModule::Chunk_Size_OUT : ObjectModule::kDefaultChunkSizeOut;
+    return transport().Chunk_Size_OUT > 0 ? transport().Chunk_Size_OUT : ObjectModule::kDefaultChunkSizeOut;
 }
 
 }  // namespace
@@ -57,8 +59,8 @@ std::string head(int op, int kind, int id) {
     std::string message;
     message += static_cast<char>(kSysexStart);
     message += static_cast<char>(Model_Module::kMakerId);
-    message += static_cast<char>(Model_Module::Model_ID & 0x7F);
-    message += static_cast<char>(Model_Module::Device_ID & 0x7F);
+    message += static_cast<char>(codecState().Model_ID & 0x7F);
+    message += static_cast<char>(codecState().Device_ID & 0x7F);
     message += static_cast<char>(DumpFrame::kObjectMessage);
     message += static_cast<char>(op);
     message += '\0';
@@ -126,20 +128,14 @@ int IOClass::SPOOL_OBJECT(const ByteBuffer& body, const std::string& name, int k
 
 namespace ObjectModule {
 
-IOClass I_O_I;
-int Chunk_Size_OUT = kDefaultChunkSizeOut;
-int Chunk_Size_IN = kDefaultChunkSizeIn;
-
 void Reset_IOI() {
-    I_O_I.RepeatReqestCancel();
-    I_O_I = IOClass();
+    transport().I_O_I.RepeatReqestCancel();
+    transport().I_O_I = IOClass();
 }
 
 void resetObjectMessages() {
     Reset_IOI();
-    ClockWin::reset();
-    Chunk_Size_OUT = kDefaultChunkSizeOut;
-    Chunk_Size_IN = kDefaultChunkSizeIn;
+    transport().repeatTimer.reset();
 }
 
 }  // namespace ObjectModule

@@ -209,11 +209,6 @@ private:
 
 namespace ObjectModule {
 
-// The single object-message engine.
-extern IOClass I_O_I;
-// Object bytes per outgoing data message, and the largest length one read asks for.
-extern int Chunk_Size_OUT;
-extern int Chunk_Size_IN;
 constexpr int kDefaultChunkSizeOut = 1024;
 constexpr int kDefaultChunkSizeIn = 2048;
 
@@ -223,8 +218,7 @@ void Reset_IOI();
 void setObjectReceiveView(ObjectReceiveView* view);
 ObjectReceiveView& objectReceiveView();
 
-// Back to the start-up state (a fresh engine, chunks of 1024 out and 2048 in, no view, the
-// repeat timer dropped).
+// A fresh engine, no view, the repeat timer dropped (part of resetTransport()).
 void resetObjectMessages();
 
 }  // namespace ObjectModule

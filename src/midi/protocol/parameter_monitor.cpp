@@ -2,8 +2,6 @@
 
 namespace Debug_Module {
 
-bool DEBUGNRPN_WIN = false;
-
 namespace {
 ParameterMonitorView* monitor = nullptr;
 }

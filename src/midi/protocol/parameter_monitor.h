@@ -18,8 +18,4 @@ public:
 ParameterMonitorView* DEBUGNRPN();
 void setDEBUGNRPN(ParameterMonitorView* view);  // nullptr when the monitor closes
 
-// While true, every parameter-change message sent is also listed in the developer's message
-// window. False at start; the Debug menu's "NRPN Status ON/OFF" toggles it.
-extern bool DEBUGNRPN_WIN;
-
 }  // namespace Debug_Module

@@ -2,12 +2,11 @@
 
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
+#include "midi/transport.h"
 
 namespace ZR5_MIDI_Declarations_Module {
 
-std::shared_ptr<FIFOClass> FIFO = std::make_shared<FIFOClass>();
-
-void Reset_FIFO() { FIFO = std::make_shared<FIFOClass>(); }
+void Reset_FIFO() { transport().FIFO = std::make_shared<FIFOClass>(); }
 
 void Reset_IOI() { ReceiveHooks::replyReceivers().ResetObjectMessages(); }
 

@@ -8,9 +8,6 @@ class FIFOClass;
 
 namespace ZR5_MIDI_Declarations_Module {
 
-// The one receive object. It exists from start-up on; Reset_FIFO replaces it.
-extern std::shared_ptr<FIFOClass> FIFO;
-
 // A fresh receive object in its initial state replaces the current one; whatever request it was
 // running, and its hold on the caller's label, bar and timer, are dropped. A message being
 // assembled continues into the new object.

@@ -2,6 +2,7 @@
 
 #include "midi/protocol/acknowledge_continuation.h"
 #include "midi/protocol/receive_hooks.h"
+#include "midi/transport.h"
 #include "model/global_state.h"
 #include "platform/dialogs.h"
 
@@ -54,7 +55,7 @@ void FIFOClass::receiveFrame(const ByteBuffer& message) {
         return;
     }
     if (message.size() == kRequestLength) return;  // a data reply without a section
-    if (Opcode_Module::ACK_OPCODE < Opcode_Module::kSurvivesDataReplies) Opcode_Module::ACK_OPCODE = 0;
+    if (transport().ACK_OPCODE < Opcode_Module::kSurvivesDataReplies) transport().ACK_OPCODE = 0;
     if (header->mode == kModeStored) {
         const std::string text = message.toString();
         auto& receivers = ReceiveHooks::replyReceivers();

@@ -1,17 +1,18 @@
 #include "midi/protocol/receive_hooks.h"
 
 #include "midi/protocol/acknowledge_continuation.h"
-#include "model/current_chain.h"
 #include "midi/protocol/identity.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/transfer/send_spool.h"
+#include "midi/transport.h"
+#include "model/current_chain.h"
 #include "model/effect_chain_slots.h"
 
 namespace ReceiveHooks {
 
 void ReplyReceivers::DeviceInq(const ByteBuffer& message) { Identity_Module::DeviceInq(message); }
 
-void ReplyReceivers::ObjectMessage(const ByteBuffer& message) { ObjectModule::I_O_I.Receive(message); }
+void ReplyReceivers::ObjectMessage(const ByteBuffer& message) { transport().I_O_I.Receive(message); }
 
 void ReplyReceivers::ResetObjectMessages() { ObjectModule::Reset_IOI(); }
 
@@ -26,7 +27,7 @@ void ReplyReceivers::Receive_Edit_FX_ChainBox(const std::string& section, int bo
     Declaration_Module::ZR5Chain(ObjectModule::Cur_Chain).SetChainBox(section, box);
 }
 
-bool AcknowledgementHandlers::SendSpoolON() const { return Write_Module::SendSpoolON; }
+bool AcknowledgementHandlers::SendSpoolON() const { return transport().SendSpoolON; }
 
 void AcknowledgementHandlers::SpoolAcknowledged(const std::string& reply) { Write_Module::SpoolAcknowledged(reply); }
 

@@ -1,11 +1,12 @@
 #include "midi/protocol/request_transaction.h"
 
-#include "midi/protocol/acknowledge_continuation.h"
-#include "model/current_chain.h"
-#include "midi/protocol/dump_requests.h"
 #include "midi/ports/midi_send.h"
+#include "midi/protocol/acknowledge_continuation.h"
+#include "midi/protocol/dump_requests.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
+#include "midi/transport.h"
+#include "model/current_chain.h"
 #include "model/global_state.h"
 #include "platform/dialogs.h"
 
@@ -160,7 +161,7 @@ void FIFOClass::errorCode(const std::string& reply, const Header& header) {
 
 void FIFOClass::acknowledge(const std::string& reply, const Header& header) {
     auto& handlers = ReceiveHooks::acknowledgementHandlers();
-    if (Opcode_Module::ACK_OPCODE > 0 &&
+    if (transport().ACK_OPCODE > 0 &&
         Opcode_Module::Answers(header.id, header.domain, header.mode, header.segment, header.instance)) {
         handlers.ACK_ACTION(header.id, header.domain, header.mode, header.segment, header.instance, 0);
         return;

@@ -4,12 +4,13 @@
 #include <cstdint>
 
 #include "codec/object_kinds.h"
+#include "codec/sysex_frame.h"
 #include "midi/protocol/dump_send.h"
-#include "model/current_chain.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
-#include "codec/sysex_frame.h"
+#include "midi/transport.h"
+#include "model/current_chain.h"
 #include "model/effect_chain_slots.h"
 #include "model/global_state.h"
 #include "model/layer_object.h"
@@ -55,7 +56,7 @@ ZR5ProgClass* editProgram(int channel) {
     return Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(channel)].get();
 }
 
-FIFOClass* receiver() { return ZR5_MIDI_Declarations_Module::FIFO.get(); }
+FIFOClass* receiver() { return transport().FIFO.get(); }
 
 bool validChain(int chain) {
     return chain >= 0 && chain <= 127 && Declaration_Module::ZR5Chain.contains(chain);

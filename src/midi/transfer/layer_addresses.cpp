@@ -1,11 +1,7 @@
 #include "midi/transfer/layer_addresses.h"
+#include "midi/transport.h"
 
 namespace NRPN_Module {
-
-LayerAddressTable NR_LAY_S{};
-LayerAddressTable NR_LAY_I{};
-LayerAddressTable NR_LAY_P{};
-bool LayerSetNRPN = false;
 
 namespace {
 
@@ -133,29 +129,22 @@ constexpr AddressRun kLayerAddressRuns[] = {
 }  // namespace
 
 void Set_Layer_NRPN() {
-    LayerSetNRPN = true;
+    transport().LayerSetNRPN = true;
     for (const AddressRun& run : kLayerAddressRuns) {
         for (int k = 0; k < run.count; ++k) {
             const auto n = static_cast<std::size_t>(run.n0 + k * run.nStep);
-            NR_LAY_S[n] = run.s;
-            NR_LAY_I[n] = run.i0 + k * run.iStep;
-            NR_LAY_P[n] = run.p0 + k * run.pStep;
+            transport().NR_LAY_S[n] = run.s;
+            transport().NR_LAY_I[n] = run.i0 + k * run.iStep;
+            transport().NR_LAY_P[n] = run.p0 + k * run.pStep;
         }
     }
 }
 
 bool HasLayerAddress(int n) {
-    if (!LayerSetNRPN) Set_Layer_NRPN();
+    if (!transport().LayerSetNRPN) Set_Layer_NRPN();
     if (n < 0 || n > kLayerTableLast) return false;
     const auto i = static_cast<std::size_t>(n);
-    return NR_LAY_S[i] + NR_LAY_P[i] != 0;
-}
-
-void resetLayerAddresses() {
-    NR_LAY_S.fill(0);
-    NR_LAY_I.fill(0);
-    NR_LAY_P.fill(0);
-    LayerSetNRPN = false;
+    return transport().NR_LAY_S[i] + transport().NR_LAY_P[i] != 0;
 }
 
 }  // namespace NRPN_Module

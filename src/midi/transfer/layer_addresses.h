@@ -21,18 +21,10 @@ constexpr int kLayerTableLast = 512;
 
 using LayerAddressTable = std::array<int, kLayerTableLast + 1>;
 
-extern LayerAddressTable NR_LAY_S;  // first address part (controller 112)
-extern LayerAddressTable NR_LAY_I;  // second address part (controller 113)
-extern LayerAddressTable NR_LAY_P;  // third address part (controller 114)
-extern bool LayerSetNRPN;           // true once the table has been filled
-
 // Fills the table (again: the same values).
 void Set_Layer_NRPN();
 
 // True when layer parameter n (0..512) has an address; fills the table first when needed.
 bool HasLayerAddress(int n);
-
-// Empties the table, as at start-up.
-void resetLayerAddresses();
 
 }  // namespace NRPN_Module

@@ -6,6 +6,7 @@
 
 #include "midi/transfer/layer_addresses.h"
 #include "midi/transfer/nrpn_encoder.h"
+#include "midi/transport.h"
 #include "model/layer_map.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
@@ -148,7 +149,7 @@ LayerFold FoldLayerValue(const LayerIntClass& layer, int n, int v) {
 }
 
 bool Send_NRPN_Layer(int channel, int layer, int n, int v) {
-    if (!LayerSetNRPN) Set_Layer_NRPN();
+    if (!transport().LayerSetNRPN) Set_Layer_NRPN();
     if (channel < 0 || channel > 15 || layer < 0 || layer >= LayerIntClass::kLayerCount) return false;
     if (n < 0 || n > kLayerTableLast) return false;
     const auto& program = Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(channel)];
@@ -158,7 +159,7 @@ bool Send_NRPN_Layer(int channel, int layer, int n, int v) {
     if (!HasLayerAddress(fold.addressOf)) return false;
     const auto a = static_cast<std::size_t>(fold.addressOf);
     const ValueParts parts = SplitValue(fold.value);
-    Send_NRPN(channel, kLayerObject, layer, NR_LAY_S[a], NR_LAY_I[a], NR_LAY_P[a], parts.high, parts.low);
+    Send_NRPN(channel, kLayerObject, layer, transport().NR_LAY_S[a], transport().NR_LAY_I[a], transport().NR_LAY_P[a], parts.high, parts.low);
     return true;
 }
 

@@ -4,15 +4,9 @@
 #include <array>
 
 #include "midi/ports/midi_send.h"
+#include "midi/transport.h"
 
 namespace NRPN_Module {
-
-int NRPN_0 = 0;
-int NRPN_1 = 0;
-int NRPN_2 = 0;
-int NRPN_3 = 0;
-int NRPN_4 = 0;
-int NRPN_5 = 0;
 
 namespace {
 
@@ -54,15 +48,15 @@ constexpr std::array<RunRow, kPartCount> kRun = {{
 bool isDataByte(int value) { return value >= 0 && value <= 127; }
 
 Agreement agreementWith(int channel, int object, int sub) {
-    if (channel != NRPN_0 || object != NRPN_1) return kNewChannelOrObject;
-    if (sub != NRPN_2) return kNewSubObject;
+    if (channel != transport().NRPN_0 || object != transport().NRPN_1) return kNewChannelOrObject;
+    if (sub != transport().NRPN_2) return kNewSubObject;
     return kSameSubObject;
 }
 
 // The last-sent register a part is compared with (only the parts that can be left out when
 // unchanged have one).
 int lastSent(Part part) {
-    return part == kFirst ? NRPN_3 : part == kSecond ? NRPN_4 : -1;
+    return part == kFirst ? transport().NRPN_3 : part == kSecond ? transport().NRPN_4 : -1;
 }
 
 }  // namespace
@@ -84,12 +78,12 @@ void Send_NRPN(int channel, int object, int sub, int a1, int a2, int a3, int hig
         MIDI_Module::Send_CC(true, 0xB0 + channel, row.controller, value);
     }
     // Only a message that went out whole becomes the last one sent.
-    NRPN_0 = channel;
-    NRPN_1 = object;
-    NRPN_2 = sub;
-    NRPN_3 = a1;
-    NRPN_4 = a2;
-    NRPN_5 = a3;
+    transport().NRPN_0 = channel;
+    transport().NRPN_1 = object;
+    transport().NRPN_2 = sub;
+    transport().NRPN_3 = a1;
+    transport().NRPN_4 = a2;
+    transport().NRPN_5 = a3;
 }
 
 ValueParts SplitValue(int value) {
@@ -100,10 +94,6 @@ ValueParts SplitValue(int value) {
 void Send_NRPN_Any(int channel, int object, int sub, int a1, int a2, int a3, int value) {
     const ValueParts parts = SplitValue(value);
     Send_NRPN(channel, object, sub, a1, a2, a3, parts.high, parts.low);
-}
-
-void resetEncoder() {
-    NRPN_0 = NRPN_1 = NRPN_2 = NRPN_3 = NRPN_4 = NRPN_5 = 0;
 }
 
 }  // namespace NRPN_Module

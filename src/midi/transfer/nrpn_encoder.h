@@ -7,14 +7,6 @@
 
 namespace NRPN_Module {
 
-// Last-sent registers: channel, object, sub-object and the three address parts of the last message.
-extern int NRPN_0;
-extern int NRPN_1;
-extern int NRPN_2;
-extern int NRPN_3;
-extern int NRPN_4;
-extern int NRPN_5;
-
 // Offset added to every parameter value before it is split into its two 7-bit parts.
 constexpr int kValueOffset = 8192;
 constexpr int kMinValue = -8192;
@@ -34,8 +26,5 @@ struct ValueParts {
     int low;
 };
 ValueParts SplitValue(int value);
-
-// Brings the last-sent registers back to their start-up values.
-void resetEncoder();
 
 }  // namespace NRPN_Module

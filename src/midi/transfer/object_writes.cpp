@@ -3,13 +3,14 @@
 #include "midi/transfer/object_writes.h"
 
 #include "codec/object_kinds.h"
+#include "codec/sysex_frame.h"
 #include "midi/protocol/command_messages.h"
 #include "midi/protocol/dump_send.h"
-#include "model/current_chain.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
-#include "codec/sysex_frame.h"
 #include "midi/transfer/write_checks.h"
+#include "midi/transport.h"
+#include "model/current_chain.h"
 #include "model/global_state.h"
 #include "model/name_fields.h"
 #include "model/object_store.h"
@@ -100,8 +101,8 @@ void Write_Alg_As(int channel, int layer, int id) {
     if (StSVirPRGCont* control = New_ProgramModule::layerControl(kLayerAlgorithmControl)) {
         control->PutValue(channel, layer, id);
     }
-    if (ZR5_MIDI_Declarations_Module::FIFO) {
-        ZR5_MIDI_Declarations_Module::FIFO->RequestOne(RequestTransaction::kStoredAlgorithm, id);
+    if (transport().FIFO) {
+        transport().FIFO->RequestOne(RequestTransaction::kStoredAlgorithm, id);
     }
 }
 

@@ -1,13 +1,9 @@
 #include "midi/transfer/organ_addresses.h"
 
 #include "midi/transfer/nrpn_encoder.h"
+#include "midi/transport.h"
 
 namespace NRPN_Module {
-
-OrganAddressTable NR_QH7_S{};
-OrganAddressTable NR_QH7_I{};
-OrganAddressTable NR_QH7_P{};
-bool QH7SetNRPN = false;
 
 namespace {
 
@@ -36,33 +32,26 @@ constexpr AddressRun kOrganAddressRuns[] = {
 }  // namespace
 
 void Set_QH7_NRPN() {
-    QH7SetNRPN = true;
+    transport().QH7SetNRPN = true;
     for (const AddressRun& run : kOrganAddressRuns) {
         for (int n = run.first; n <= run.last; ++n) {
-            NR_QH7_S[n] = run.s;
-            NR_QH7_I[n] = 0;
-            NR_QH7_P[n] = run.p0 + (n - run.first);
+            transport().NR_QH7_S[n] = run.s;
+            transport().NR_QH7_I[n] = 0;
+            transport().NR_QH7_P[n] = run.p0 + (n - run.first);
         }
     }
 }
 
 bool Send_NRPN_QH7(int channel, int n, int v) {
-    if (!QH7SetNRPN) Set_QH7_NRPN();
+    if (!transport().QH7SetNRPN) Set_QH7_NRPN();
     if (n < 0 || n > kOrganLastParameter || channel < 0 || channel > 15) return false;
-    const int s = NR_QH7_S[n];
-    const int i = NR_QH7_I[n];
-    const int p = NR_QH7_P[n];
+    const int s = transport().NR_QH7_S[n];
+    const int i = transport().NR_QH7_I[n];
+    const int p = transport().NR_QH7_P[n];
     if (s + p == 0) return false;
     const ValueParts parts = SplitValue(v);
     Send_NRPN(channel, kOrganObject, 0, s, i, p, parts.high, parts.low);
     return true;
-}
-
-void resetOrganAddresses() {
-    NR_QH7_S.fill(0);
-    NR_QH7_I.fill(0);
-    NR_QH7_P.fill(0);
-    QH7SetNRPN = false;
 }
 
 }  // namespace NRPN_Module

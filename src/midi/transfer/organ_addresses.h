@@ -13,19 +13,11 @@ constexpr int kOrganLastParameter = 150;
 
 using OrganAddressTable = std::array<int, kOrganLastParameter + 1>;
 
-extern OrganAddressTable NR_QH7_S;  // first address part
-extern OrganAddressTable NR_QH7_I;  // second address part
-extern OrganAddressTable NR_QH7_P;  // third address part
-extern bool QH7SetNRPN;             // true once the table has been filled
-
 // Fills the table (again: the same values).
 void Set_QH7_NRPN();
 
 // Sends organ parameter n with the signed value v on the channel. False (nothing sent) when n has
 // no address or lies outside 0..150, or the channel lies outside 0..15.
 bool Send_NRPN_QH7(int channel, int n, int v);
-
-// Empties the table, as at start-up.
-void resetOrganAddresses();
 
 }  // namespace NRPN_Module

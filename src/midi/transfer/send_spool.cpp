@@ -1,10 +1,11 @@
 #include "midi/transfer/send_spool.h"
 
+#include "codec/sysex_frame.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/request_transaction.h"
 #include "midi/transfer/spool_model_update.h"
 #include "midi/transfer/spool_replies.h"
-#include "codec/sysex_frame.h"
+#include "midi/transport.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 
@@ -23,7 +24,7 @@ void SpoolClass::Start(int kind) {
     pointer_ = 0;
     pause_ = false;
     paused_ = false;
-    Write_Module::SendSpoolON = true;
+    transport().SendSpoolON = true;
     Write_Module::spoolProgress().Open(kind, Count());
     Write_Module::spoolProgress().SetValue(0);
     sendItem(0);
@@ -118,7 +119,7 @@ void SpoolClass::Finish() {
 }
 
 void SpoolClass::end() {
-    Write_Module::SendSpoolON = false;
+    transport().SendSpoolON = false;
     Clear();
 }
 
@@ -152,9 +153,6 @@ void SpoolClass::Acknowledged(int index) {
 
 namespace Write_Module {
 
-std::shared_ptr<SpoolClass> SendSpool;
-bool SendSpoolON = false;
-
 const char* const kSpoolBusyText = "A transfer to the instrument is still running. Please wait until it has finished.";
 
 namespace {
@@ -163,21 +161,21 @@ SpoolProgress noProgress;
 SpoolProgress* progress = nullptr;
 
 // The spool being sent, kept alive while it handles a reply (its work may replace SendSpool).
-std::shared_ptr<SpoolClass> sendingSpool() { return SendSpoolON ? SendSpool : nullptr; }
+std::shared_ptr<SpoolClass> sendingSpool() { return transport().SendSpoolON ? transport().SendSpool : nullptr; }
 
 }  // namespace
 
 SpoolClass& CurrentSpool() {
-    if (!SendSpool) SendSpool = std::make_shared<SpoolClass>();
-    return *SendSpool;
+    if (!transport().SendSpool) transport().SendSpool = std::make_shared<SpoolClass>();
+    return *transport().SendSpool;
 }
 
 bool NewSpool() {
-    if (SendSpoolON && SendSpool && SendSpool->Running()) {
+    if (transport().SendSpoolON && transport().SendSpool && transport().SendSpool->Running()) {
         platform::dialogs().message(kSpoolBusyText);
         return false;
     }
-    SendSpool = std::make_shared<SpoolClass>();
+    transport().SendSpool = std::make_shared<SpoolClass>();
     return true;
 }
 
@@ -198,8 +196,6 @@ void setSpoolProgress(SpoolProgress* view) { progress = view; }
 SpoolProgress& spoolProgress() { return progress ? *progress : noProgress; }
 
 void resetSendSpool() {
-    SendSpool.reset();
-    SendSpoolON = false;
     progress = nullptr;
 }
 

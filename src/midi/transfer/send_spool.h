@@ -157,11 +157,6 @@ private:
 
 namespace Write_Module {
 
-// The current send spool; none until a sender makes one.
-extern std::shared_ptr<SpoolClass> SendSpool;
-// True from the start of a spool until it ends.
-extern bool SendSpoolON;
-
 // The current spool, made (empty) when there is none.
 SpoolClass& CurrentSpool();
 // Puts a new empty spool in place of the current one. Refused (false, with a message to the user)
@@ -181,7 +176,7 @@ void SpoolObjectReply(const std::string& message);
 void setSpoolProgress(SpoolProgress* progress);
 SpoolProgress& spoolProgress();
 
-// Back to the start-up state: no spool, not sending, no progress window.
+// No progress window (part of resetTransport(), which drops the spool).
 void resetSendSpool();
 
 }  // namespace Write_Module

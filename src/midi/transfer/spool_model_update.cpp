@@ -1,9 +1,10 @@
 #include "midi/transfer/spool_model_update.h"
 
+#include "codec/sysex_frame.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
-#include "codec/sysex_frame.h"
+#include "midi/transport.h"
 
 using platform::ByteBuffer;
 using namespace DumpFrame;
@@ -92,7 +93,7 @@ void Update(const std::string& message) {
         return;
     }
     if (header->domain == kDomainEffectChain) return editChain(*header, section);
-    FIFOClass* fifo = ZR5_MIDI_Declarations_Module::FIFO.get();
+    FIFOClass* fifo = transport().FIFO.get();
     if (fifo == nullptr) return;
     if (header->domain == kDomainProgram) editProgram(*fifo, *header, section);
     if (header->domain == kDomainSetup) editSetup(*fifo, *header, section);

@@ -15,10 +15,11 @@
 
 #include "midi/transfer/layer_addresses.h"
 #include "midi/transfer/layer_sending.h"
+#include "midi/transport.h"
+#include "model/dsp_modulation_tables.h"
 #include "model/layer_block_map.h"
 #include "model/layer_map.h"
 #include "model/layer_object.h"
-#include "model/dsp_modulation_tables.h"
 #include "params/program_tables_fixture.h"
 
 namespace {
@@ -39,7 +40,7 @@ int mapped(int n) {
 std::optional<Address> addressOf(int n) {
     if (!NRPN_Module::HasLayerAddress(n)) return std::nullopt;
     const auto i = static_cast<std::size_t>(n);
-    return Address{NRPN_Module::NR_LAY_S[i], NRPN_Module::NR_LAY_I[i], NRPN_Module::NR_LAY_P[i]};
+    return Address{transport().NR_LAY_S[i], transport().NR_LAY_I[i], transport().NR_LAY_P[i]};
 }
 
 // The DSP block slot an address names: second part 1..4 is block 0..3; third part 1..11 is slot
@@ -61,12 +62,12 @@ class LayerParameterConsistency : public program_tables_test::ProgramTablesTest 
 protected:
     LayerParameterConsistency() {
         Program_Banks_Module::reset_LayerMap();
-        NRPN_Module::resetLayerAddresses();
+        resetTransport();
         NRPN_Module::Set_Layer_NRPN();
         ModToVP_module::reset();
     }
     ~LayerParameterConsistency() override {
-        NRPN_Module::resetLayerAddresses();
+        resetTransport();
         ModToVP_module::reset();
     }
 };

@@ -11,6 +11,7 @@
 
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transfer/organ_addresses.h"
+#include "midi/transport.h"
 #include "model/layer_block_map.h"
 #include "model/program_common_block.h"
 #include "model/program_in_edit.h"
@@ -106,13 +107,11 @@ TEST(ProgramCommonConsistency, GlobalRowsShareRangeAndTextsWithTheLayerRowsTheyR
 class OrganConsistency : public ::testing::Test {
 protected:
     void SetUp() override {
-        NRPN_Module::resetEncoder();
-        NRPN_Module::resetOrganAddresses();
+        resetTransport();
         NRPN_Module::Set_QH7_NRPN();
     }
     void TearDown() override {
-        NRPN_Module::resetEncoder();
-        NRPN_Module::resetOrganAddresses();
+        resetTransport();
     }
 };
 
@@ -122,7 +121,7 @@ TEST_F(OrganConsistency, AddressedParametersHaveABytePastTheMarker) {
     std::set<int> addressed;
     for (int n = 0; n <= NRPN_Module::kOrganLastParameter; ++n) {
         const auto i = static_cast<std::size_t>(n);
-        if (NRPN_Module::NR_QH7_S[i] + NRPN_Module::NR_QH7_P[i] != 0) addressed.insert(n);
+        if (transport().NR_QH7_S[i] + transport().NR_QH7_P[i] != 0) addressed.insert(n);
     }
     ASSERT_FALSE(addressed.empty());
     EXPECT_GT(*addressed.begin(), 0);

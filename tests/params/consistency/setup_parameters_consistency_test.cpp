@@ -11,9 +11,10 @@
 #include <tuple>
 #include <vector>
 
-#include "midi/transfer/nrpn_encoder.h"
 #include "editing/stored_setup_sending.h"
+#include "midi/transfer/nrpn_encoder.h"
 #include "midi/transfer/setup_addresses.h"
+#include "midi/transport.h"
 #include "model/setup_in_edit.h"
 #include "model/setup_parameter_fields.h"
 #include "model/setup_zone_layout.h"
@@ -36,14 +37,14 @@ namespace layout = setup_zone_layout;
 class SetupParameterConsistency : public setup_table_test::SetupTableTest {
 protected:
     SetupParameterConsistency() {
-        NRPN_Module::resetEncoder();
+        resetTransport();
         resetParameterState();
         New_FXModule::resetRackValues();
         Initialize_STSSTP();
         Initialize_STSSTP_IF();
     }
     ~SetupParameterConsistency() override {
-        NRPN_Module::resetEncoder();
+        resetTransport();
         resetParameterState();
         New_FXModule::resetRackValues();
     }
@@ -83,7 +84,7 @@ TEST_F(SetupParameterConsistency, ZoneParametersAgreeAcrossRowsControlsPlacesAnd
         EXPECT_EQ(c.Param, row.param);
 
         sent.messages.clear();
-        NRPN_Module::resetEncoder();
+        resetTransport();
         ASSERT_TRUE(NRPN_Module::Send_NRPN_Setup_Zone(0, 6, row.index, row.max));
         const std::vector<test_support::SentNrpn> messages = test_support::readNrpn(sent.messages);
         ASSERT_EQ(messages.size(), 1U);
@@ -125,7 +126,7 @@ TEST(SetupBlockConsistency, StoredSetupSetupInEditAndZoneLayoutShareTheBlockLayo
 // byte back; the bytes it reads are bytes that a parameter writes.
 TEST(SetupBlockConsistency, BaseParametersHaveOneByteAndOneAddress) {
     test_support::SentMidi sent;
-    NRPN_Module::resetEncoder();
+    resetTransport();
     ObjSetupClass setup = stored_setup_fixture::setupOf(stored_setup_fixture::makeSetup("Base", {}));
     std::set<std::size_t> bytes;
     std::set<std::tuple<int, int, int>> addresses;
@@ -151,7 +152,7 @@ TEST(SetupBlockConsistency, BaseParametersHaveOneByteAndOneAddress) {
             EXPECT_EQ(bytes.count(static_cast<std::size_t>(b)), 1U) << b;
         }
     }
-    NRPN_Module::resetEncoder();
+    resetTransport();
 }
 
 // The effect fields lie inside the effect block, never share a byte, hold what their form holds,
