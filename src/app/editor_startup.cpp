@@ -17,10 +17,10 @@
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/receive_declarations.h"
 #include "codec/sysex_frame.h"
-#include "model/global_state.h"
 #include "model/layer_map.h"
 #include "model/speech_module.h"
 #include "model/algorithm_model.h"
+#include "model/edit_state.h"
 #include "params/dsp/dsp_function_catalogue.h"
 #include "editing/effect_value_dispatch.h"
 #include "params/labels/label_dispatchers.h"
@@ -51,8 +51,8 @@ void tellProblem(const std::string& problem) {
 void nothingYet() {}
 
 void playAndWheelDefaults() {
-    Win_Manage_Module::Pref_Control[0] = 1;
-    Declaration_Module::MIDIVolume = 100;
+    editState().Pref_Control[0] = 1;
+    editState().MIDIVolume = 100;
     Declaration_Module::Octave = 60;
 }
 
@@ -81,7 +81,7 @@ void platformFlag() { MacModule::MACX = true; }
 
 void incomingNoteQueue() { ZR5_MIDI_Module::PRMC = ColClass(); }
 
-void lineEnd() { Declaration_Module::NL.assign(1, '\n'); }
+void lineEnd() { editState().NL.assign(1, '\n'); }
 
 void exitItem() {
     if (MacModule::MACX) app::MenuBarAppZRN().setVisible("FileExit", false);
@@ -96,13 +96,13 @@ void screenWidth() {
 
 void versionItem() { app::App().MenuBar().setText("HelpVersion", "Version " + app::App().version.longVersion); }
 
-void algorithmModel() { Alg_Fun_Module::reset(); }
+void algorithmModel() { editState().AlgCnt = {}; }
 
 void undoRedoItems() {
     for (const char* name : {"Separator1", "EditUndo", "EditRedo"}) app::MenuBarAppZRN().setVisible(name, false);
 }
 
-void speechItem() { app::App().MenuBar().setChecked("OptionsSpeachEnable", Speech_Module::SpeachON); }
+void speechItem() { app::App().MenuBar().setChecked("OptionsSpeachEnable", editState().SpeachON); }
 
 constexpr Step kSteps[] = {
     {1, "play and wheel defaults", &playAndWheelDefaults},

@@ -25,7 +25,7 @@ extern int Model_ID;
 extern int Device_ID;
 // The off-line working flag. It is true from start-up on and nothing clears it, so every path that
 // runs "only while off line" always runs. (The name is kept; it does not say whether an instrument
-// answers: that is Global_Module::offline.)
+// answers: that is editState().offline.)
 extern bool OFF_LINE;
 
 // The frame: the 11 header bytes followed by the payload unchanged (each header byte after F0 keeps

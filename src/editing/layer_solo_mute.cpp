@@ -5,7 +5,7 @@
 
 #include "midi/ports/midi_send.h"
 #include "codec/sysex_frame.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 
 namespace Layer_Module {
 
@@ -35,7 +35,7 @@ int& cell(LayerStates& states, int channel, int layer) {
     return states[static_cast<std::size_t>(channel)][static_cast<std::size_t>(layer)];
 }
 
-LayerSoloMuteTiles* openTiles() { return Declaration_Module::PrgCOMM_Win > 0 ? tiles : nullptr; }
+LayerSoloMuteTiles* openTiles() { return editState().PrgCOMM_Win > 0 ? tiles : nullptr; }
 
 // Clears the solo LEDs of every row, then shows the layer's state.
 void showSoloOnRows(LayerSoloLeds* leds, int layer, int on) {
@@ -68,8 +68,8 @@ void SoloLayer(int channel, int layer, int on) {
     }
     cell(SoloL_ON, channel, layer) = on;
     if (shownTiles) shownTiles->Set_Solo(layer, on);
-    if (Declaration_Module::LayMix_Win > 0) showSoloOnRows(mixerLeds, layer, on);
-    if (Declaration_Module::LRARR_Win > 0) showSoloOnRows(tableLeds, layer, on);
+    if (editState().LayMix_Win > 0) showSoloOnRows(mixerLeds, layer, on);
+    if (editState().LRARR_Win > 0) showSoloOnRows(tableLeds, layer, on);
     COM_SoloLayer(channel, layer, on);
 }
 

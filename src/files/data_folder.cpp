@@ -13,8 +13,8 @@
 #include "model/resource_texts.h"
 #include "codec/tagged_records.h"
 #include "files/factory_presets.h"
-#include "model/global_state.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 
@@ -91,7 +91,7 @@ std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\
 // Messages joined into one text, one per line.
 std::string lines(const std::vector<std::string>& items) {
     std::string text;
-    for (const std::string& item : items) text += (text.empty() ? "" : Declaration_Module::NL) + item;
+    for (const std::string& item : items) text += (text.empty() ? "" : editState().NL) + item;
     return text;
 }
 
@@ -105,7 +105,7 @@ std::string writeFile(const DataFile& file, std::string_view text) {
 
 void tell(const std::string& heading, const std::vector<std::string>& problems) {
     if (problems.empty()) return;
-    platform::dialogs().message(heading + Declaration_Module::NL + lines(problems));
+    platform::dialogs().message(heading + editState().NL + lines(problems));
 }
 
 // Loads one kind from its file; answers what went wrong, or the empty text.
@@ -179,7 +179,7 @@ void PreLoad_ZR5() {
 
 void Load_ALL_ZR5(const std::string& name) {
     (void)name;  // its only caller passes the empty name
-    ZR5Class* store = Declaration_Module::ZR5OBJ;
+    ZR5Class* store = editState().ZR5OBJ;
     if (!store) return;
     std::vector<std::string> problems;
     for (const DataFile& file : kFiles) {

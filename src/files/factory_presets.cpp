@@ -6,8 +6,8 @@
 #include "codec/decimal_text.h"
 #include "files/record_readers.h"
 #include "model/resource_texts.h"
-#include "model/global_state.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 
 namespace Preset_Module {
 
@@ -84,7 +84,7 @@ void Load_Factory_Presets_Algs(ZR5Class& store) {
 void Load_Extras() { Load_Extra_ZRN(); }
 
 void Load_Extra_ZRN() {
-    ZR5Class* store = Declaration_Module::ZR5OBJ;
+    ZR5Class* store = editState().ZR5OBJ;
     if (!store) return;
     static const ExtraStep kSteps[] = {
         {&Resource_Texts::ZR5N_ProgramData, "4095", 1000, ExtraStep::Programs, 4096, 4223},

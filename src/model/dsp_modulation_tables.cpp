@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "model/global_state.h"
 #include "model/algorithm_model.h"
+#include "model/edit_state.h"
 
 namespace ModToVP_module {
 
@@ -37,10 +37,10 @@ int& Mod_B_Box(int channel, int layer, int slot) { return cell(channel, layer, 1
 int& Mod_C_Box(int channel, int layer, int slot) { return cell(channel, layer, 2, slot); }
 int& Mod_D_Box(int channel, int layer, int slot) { return cell(channel, layer, 3, slot); }
 
-int& Mod_A_Box(int layer, int slot) { return Mod_A_Box(Declaration_Module::CUR_CHANNEL, layer, slot); }
-int& Mod_B_Box(int layer, int slot) { return Mod_B_Box(Declaration_Module::CUR_CHANNEL, layer, slot); }
-int& Mod_C_Box(int layer, int slot) { return Mod_C_Box(Declaration_Module::CUR_CHANNEL, layer, slot); }
-int& Mod_D_Box(int layer, int slot) { return Mod_D_Box(Declaration_Module::CUR_CHANNEL, layer, slot); }
+int& Mod_A_Box(int layer, int slot) { return Mod_A_Box(editState().CUR_CHANNEL, layer, slot); }
+int& Mod_B_Box(int layer, int slot) { return Mod_B_Box(editState().CUR_CHANNEL, layer, slot); }
+int& Mod_C_Box(int layer, int slot) { return Mod_C_Box(editState().CUR_CHANNEL, layer, slot); }
+int& Mod_D_Box(int layer, int slot) { return Mod_D_Box(editState().CUR_CHANNEL, layer, slot); }
 
 void Set_MODS(LayerDspRow& row, const platform::ByteBuffer& block) {
     if (block.empty()) return;

@@ -45,7 +45,7 @@ int& Mod_A_Box(int channel, int layer, int slot);
 int& Mod_B_Box(int channel, int layer, int slot);
 int& Mod_C_Box(int channel, int layer, int slot);
 int& Mod_D_Box(int channel, int layer, int slot);
-// The same cells of the current channel (Declaration_Module::CUR_CHANNEL).
+// The same cells of the current channel (editState().CUR_CHANNEL).
 int& Mod_A_Box(int layer, int slot);
 int& Mod_B_Box(int layer, int slot);
 int& Mod_C_Box(int layer, int slot);

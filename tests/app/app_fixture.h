@@ -30,7 +30,7 @@
 #include "midi/protocol/parameter_monitor.h"
 #include "codec/sysex_frame.h"
 #include "model/effect_chain_slots.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "model/setup_in_edit.h"
 #include "model/speech_module.h"
 #include "model/algorithm_model.h"
@@ -93,24 +93,13 @@ inline void resetShell() {
     ObjectModule::resetObjectMessages();
     Model_Module::reset();
     ZR5_MIDI_Module::resetIncomingNotes();
-    ZR5_MIDI_Module::resetKeptSettings();
     Debug_Module::DEBUGNRPN_WIN = false;
-    Declaration_Module::reset();
-    Declaration_Module::resetChainModels();
-    Win_Manage_Module::reset();
-    Global_Module::reset();
-    Key_Piano_Module::reset();
-    GEN_StrLayer_Module::reset();
-    Vesk_32_Module::reset();
-    Grand_Module::reset();
-    Speech_Module::reset();
-    Program_Banks_Module::resetSetupInEdit();
     ZR5_File_Module::resetDataFolder();
     ZR5_File_Module::reset();
     Load_Obj_from_File_Module::reset();
     ParameterDomains::reset();
     Alg_Fun_Module::resetDspFunctionCaptions();
-    Alg_Fun_Module::reset();
+    resetEditState();
     New_ProgramModule::resetLayerParameterTable();
     New_ProgramModule::resetProgramPageControls();
     New_SetupModule::resetSetupControlTable();

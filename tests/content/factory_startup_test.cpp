@@ -8,6 +8,7 @@
 #include "files/data_folder.h"
 #include "files/data_folder_fixture.h"
 #include "files/factory_presets.h"
+#include "model/edit_state.h"
 
 namespace generated_content {
 namespace {
@@ -25,7 +26,7 @@ protected:
 
     void restart() {
         store = std::make_unique<ZR5Class>();
-        Declaration_Module::ZR5OBJ = store.get();
+        editState().ZR5OBJ = store.get();
         ZR5_File_Module::resetDataFolder();
     }
 

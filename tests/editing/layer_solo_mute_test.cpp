@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "codec/sysex_frame.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "support/sent_midi.h"
 
 namespace {
@@ -53,17 +53,17 @@ std::string message(std::vector<int> bytes) {
 class LayerSoloMuteTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Declaration_Module::reset();
+        resetEditState();
         Model_Module::reset();
         Layer_Module::resetSoloMute();
         Layer_Module::setSoloMuteTiles(&tiles);
         Layer_Module::setMixerSoloLeds(&mixer);
         Layer_Module::setTableSoloLeds(&table);
-        Declaration_Module::PrgCOMM_Win = 1;
+        editState().PrgCOMM_Win = 1;
     }
     void TearDown() override {
         Layer_Module::resetSoloMute();
-        Declaration_Module::reset();
+        resetEditState();
     }
 
     FakeTiles tiles;
@@ -73,7 +73,7 @@ protected:
 };
 
 TEST_F(LayerSoloMuteTest, SoloIsExclusiveWithinTheChannel) {
-    Declaration_Module::LayMix_Win = 1;
+    editState().LayMix_Win = 1;
     SoloL_ON[2][5] = 1;
     SoloL_ON[1][5] = 1;  // another channel keeps its solo
     Layer_Module::SoloLayer(2, 3, 1);
@@ -93,8 +93,8 @@ TEST_F(LayerSoloMuteTest, SoloIsExclusiveWithinTheChannel) {
 }
 
 TEST_F(LayerSoloMuteTest, OnlyOpenRegisteredViewsAreTouched) {
-    Declaration_Module::PrgCOMM_Win = 0;
-    Declaration_Module::LRARR_Win = 1;
+    editState().PrgCOMM_Win = 0;
+    editState().LRARR_Win = 1;
     Layer_Module::SoloLayer(4, 7, 1);
     Layer_Module::MuteLayer(4, 7, 1);
     EXPECT_TRUE(tiles.calls.empty());
@@ -104,14 +104,14 @@ TEST_F(LayerSoloMuteTest, OnlyOpenRegisteredViewsAreTouched) {
     EXPECT_EQ(MuteL_ON[4][7], 1);
 
     Layer_Module::resetSoloMute();  // nothing registered: only the record and the message
-    Declaration_Module::PrgCOMM_Win = Declaration_Module::LayMix_Win = 1;
+    editState().PrgCOMM_Win = editState().LayMix_Win = 1;
     Layer_Module::SoloLayer(4, 8, 1);
     EXPECT_EQ(SoloL_ON[4][8], 1);
     EXPECT_EQ(sent.messages.size(), 3u);
 }
 
 TEST_F(LayerSoloMuteTest, MuteSwitchesOnlyTheLayerAndLeavesSoloAlone) {
-    Declaration_Module::LayMix_Win = Declaration_Module::LRARR_Win = 1;
+    editState().LayMix_Win = editState().LRARR_Win = 1;
     SoloL_ON[0][4] = 1;
     MuteL_ON[0][9] = 1;
     struct Step { int layer, value; int recorded; std::vector<Call> tileCalls; int valueByte; };
@@ -136,7 +136,7 @@ TEST_F(LayerSoloMuteTest, MuteSwitchesOnlyTheLayerAndLeavesSoloAlone) {
 }
 
 TEST_F(LayerSoloMuteTest, CallsWhoseBytesAreNotDataBytesAreRefused) {
-    Declaration_Module::LayMix_Win = Declaration_Module::LRARR_Win = 1;
+    editState().LayMix_Win = editState().LRARR_Win = 1;
     SoloL_ON[0][3] = 1;
     const std::vector<std::pair<int, int>> places{{-1, 0}, {16, 0}, {0, -1}, {0, 32}, {0, 0}};
     for (auto [channel, layer] : places) {

@@ -9,9 +9,9 @@
 #include "midi/transfer/organ_addresses.h"
 #include "midi/protocol/parameter_monitor.h"
 #include "editing/organ_edit_sending.h"
-#include "model/global_state.h"
 #include "model/program_in_edit.h"
 #include "model/dsp_modulation_tables.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 #include "support/sent_midi.h"
 
@@ -30,14 +30,14 @@ protected:
         platform::setDialogs(&dialogs);
         NRPN_Module::resetEncoder();
         NRPN_Module::resetOrganAddresses();
-        Declaration_Module::reset();
+        resetEditState();
     }
     void TearDown() override {
         platform::setDialogs(nullptr);
         Debug_Module::setDEBUGNRPN(nullptr);
         NRPN_Module::resetEncoder();
         NRPN_Module::resetOrganAddresses();
-        Declaration_Module::reset();
+        resetEditState();
         ModToVP_module::reset();
     }
 
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(ProgramOrganBlockTest, EditsAreKeptInTheBlockAndSentCoded) {
     p.BindChannel(6);
-    Declaration_Module::CUR_CHANNEL = 2;  // another channel: the program's own channel is used
+    editState().CUR_CHANNEL = 2;  // another channel: the program's own channel is used
     struct Case {
         int n, v;
         int stored;

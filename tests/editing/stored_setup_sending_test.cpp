@@ -8,9 +8,9 @@
 #include "midi/transfer/setup_addresses.h"
 #include "codec/sysex_frame.h"
 #include "editing/stored_setup_sending.h"
-#include "model/global_state.h"
 #include "model/setup_in_edit.h"
 #include "model/stored_setup_fixture.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 #include "support/instrument_codec.h"
@@ -49,8 +49,7 @@ protected:
         NRPN_Module::resetEncoder();
         New_SetupModule::resetSetupControlTable();
         Model_Module::reset();
-        Program_Banks_Module::resetSetupInEdit();
-        Declaration_Module::reset();
+        resetEditState();
     }
     std::vector<SentNrpn> takeNrpn() {
         std::vector<SentNrpn> out = test_support::readNrpn(sent.messages);
@@ -183,7 +182,7 @@ TEST_F(StoredSetupEditing, EQEditsAreGatheredIntoOneSendOfThisSetupsEffects) {
     ASSERT_EQ(sent.messages.size(), 1u);
     EXPECT_EQ(sent.messages[0], header + sim::packedSection(expected.str(50, 319)));
     EXPECT_FALSE(setup.EQSendPending());
-    EXPECT_TRUE(Program_Banks_Module::ZR5SET.DAT_F.empty());
+    EXPECT_TRUE(editState().ZR5SET.DAT_F.empty());
 
     sent.messages.clear();
     EXPECT_TRUE(ObjSetupEditing::PAR_SET_FX(setup, 284, 1));

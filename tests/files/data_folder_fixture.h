@@ -15,6 +15,7 @@
 #include "files/data_folder.h"
 #include "platform/folders.h"
 #include "support/store_fixtures.h"
+#include "model/edit_state.h"
 
 namespace data_folder_test {
 
@@ -71,7 +72,7 @@ protected:
     // Replaces the main store by a fresh one, as a new start of the program finds it.
     void restart() {
         store = std::make_unique<ZR5Class>();
-        Declaration_Module::ZR5OBJ = store.get();
+        editState().ZR5OBJ = store.get();
         ZR5_File_Module::resetDataFolder();
     }
 

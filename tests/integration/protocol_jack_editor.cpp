@@ -12,7 +12,6 @@
 
 #include "midi/protocol/acknowledge_continuation.h"
 #include "midi/protocol/dump_send.h"
-#include "model/current_chain.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/identity.h"
 #include "midi/ports/inbound_router.h"
@@ -22,11 +21,11 @@
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "codec/sysex_frame.h"
-#include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
 #include "model/setup_in_edit.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"
 #include "platform/folders.h"
@@ -91,17 +90,13 @@ bool check(bool ok, const std::string& what) {
 void resetEditor() {
     Model_Module::reset();
     Opcode_Module::reset();
-    ObjectModule::resetCurChain();
     ZR5_MIDI_Module::reset();
-    Declaration_Module::reset();
-    Win_Manage_Module::reset();
-    Global_Module::reset();
-    Program_Banks_Module::resetSetupInEdit();
+    resetEditState();
     Program_Banks_Module::MakeEditPrograms();
     ZR5_MIDI_Declarations_Module::Reset_FIFO();
 }
 
-ZR5ProgClass& editProgram(int channel) { return *Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(channel)]; }
+ZR5ProgClass& editProgram(int channel) { return *editState().ZR5EDIT[static_cast<std::size_t>(channel)]; }
 
 // The program in edit of a channel holds the instrument's program byte for byte.
 bool sameProgram(int channel, const sim::ProgramMemory& expected) {
@@ -148,8 +143,8 @@ bool startMidi(Session& session) {
 
 bool identify(Session& session) {
     MIDI_Module::POLL();
-    session.runUntil([] { return Global_Module::offline; });
-    return check(Global_Module::offline && session.dialogs().messages.empty(), "the instrument is identified");
+    session.runUntil([] { return editState().offline; });
+    return check(editState().offline && session.dialogs().messages.empty(), "the instrument is identified");
 }
 
 bool readProgram(Session& session) {

@@ -13,6 +13,7 @@
 #include "midi/transfer/nrpn_encoder.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
+#include "model/edit_state.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 
@@ -38,13 +39,13 @@ protected:
         Program_Banks_Module::MakeEditPrograms();
     }
     void TearDown() override {
-        Program_Banks_Module::resetEditPrograms();
+        resetEditState();
         NRPN_Module::resetLayerAddresses();
         NRPN_Module::resetEncoder();
     }
 
     LayerIntClass& layer() {
-        return *Program_Banks_Module::ZR5EDIT[kChannel]->LAY_X[kLayer];
+        return *editState().ZR5EDIT[kChannel]->LAY_X[kLayer];
     }
 
     void load(const LayerState& state) {
@@ -162,7 +163,7 @@ TEST_F(LayerSendingTest, EditsWithoutAnAddressOrOutsideTheTablesSendNothing) {
     for (const Case& c : cases) EXPECT_FALSE(NRPN_Module::Send_NRPN_Layer(c.channel, c.layer, c.n, 1)) << c.what;
     EXPECT_TRUE(sent.messages.empty());
 
-    Program_Banks_Module::resetEditPrograms();
+    resetEditState();
     EXPECT_FALSE(NRPN_Module::Send_NRPN_Layer(kChannel, kLayer, 300, 1)) << "no program in edit";
 }
 

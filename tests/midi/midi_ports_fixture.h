@@ -15,7 +15,7 @@
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_send.h"
 #include "midi/ports/midi_settings_file.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"
 #include "platform/folders.h"
@@ -68,7 +68,7 @@ protected:
         ZR5_MIDI_Module::reset();
         MIDI_Module::reset();
         MIDI_Module::setLocalEcho({});
-        Global_Module::reset();
+        resetEditState();
         std::error_code ignored;
         std::filesystem::remove(MIDI_Module::midiSettingsFile(), ignored);
     }

@@ -15,8 +15,8 @@
 #include "midi/transfer/send_spool.h"
 #include "codec/sysex_frame.h"
 #include "midi/transfer/transfer_windows.h"
-#include "model/global_state.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 #include "support/sent_midi.h"
@@ -98,7 +98,7 @@ protected:
         Model_Module::reset();
         ObjectModule::resetObjectMessages();
         Write_Module::resetSendSpool();
-        Declaration_Module::ZR5OBJ = store.get();
+        editState().ZR5OBJ = store.get();
         closeTimer = platform::makeTimer();
         closeTimer->setPeriod(1);
         closeTimer->setAction([this] { ++closed; });
@@ -106,7 +106,7 @@ protected:
     void TearDown() override {
         ObjectModule::resetObjectMessages();
         Write_Module::resetSendSpool();
-        Declaration_Module::ZR5OBJ = nullptr;
+        editState().ZR5OBJ = nullptr;
         closeTimer.reset();
         platform::setDialogs(nullptr);
         platform::setTimerFactory(nullptr);

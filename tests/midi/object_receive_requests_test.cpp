@@ -10,8 +10,8 @@
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
 #include "codec/sysex_frame.h"
-#include "model/global_state.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 #include "support/sent_midi.h"
@@ -39,11 +39,11 @@ protected:
         platform::setTimerFactory(&clock);
         Model_Module::reset();
         ObjectModule::resetObjectMessages();
-        Declaration_Module::ZR5OBJ = store.get();
+        editState().ZR5OBJ = store.get();
     }
     void TearDown() override {
         ObjectModule::resetObjectMessages();
-        Declaration_Module::ZR5OBJ = nullptr;
+        editState().ZR5OBJ = nullptr;
         platform::setTimerFactory(nullptr);
     }
     IOClass& io() { return ObjectModule::I_O_I; }

@@ -11,14 +11,13 @@
 #include <vector>
 
 #include "midi/protocol/acknowledge_continuation.h"
-#include "model/current_chain.h"
+#include "model/edit_state.h"
 #include "midi/ports/inbound_router.h"
 #include "codec/midi_codec.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
 #include "codec/sysex_frame.h"
-#include "model/global_state.h"
 #include "model/program_banks.h"
 #include "model/setup_in_edit.h"
 #include "platform/dialogs.h"
@@ -176,11 +175,8 @@ protected:
     void SetUp() override {
         Model_Module::reset();
         Opcode_Module::reset();
-        ObjectModule::resetCurChain();
         ZR5_MIDI_Module::reset();
-        Declaration_Module::reset();
-        Win_Manage_Module::reset();
-        Program_Banks_Module::resetSetupInEdit();
+        resetEditState();
         Program_Banks_Module::MakeEditPrograms();
         platform::setDialogs(&dialogs);
         platform::setTimerFactory(&clock);
@@ -194,9 +190,7 @@ protected:
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
         ReceiveHooks::reset();
         ZR5_MIDI_Module::reset();
-        Program_Banks_Module::resetEditPrograms();
-        Program_Banks_Module::resetSetupInEdit();
-        Declaration_Module::reset();
+        resetEditState();
         Opcode_Module::reset();
         platform::setTimerFactory(nullptr);
         platform::setDialogs(nullptr);

@@ -14,7 +14,7 @@
 #include "midi/protocol/receive_hooks.h"
 #include "midi/transfer/send_spool.h"
 #include "codec/sysex_frame.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "model/program_banks.h"
 #include "model/setup_in_edit.h"
 #include "platform/dialogs.h"
@@ -62,8 +62,8 @@ protected:
         ObjectModule::resetObjectMessages();
         Write_Module::resetSendSpool();
         Write_Module::setSpoolProgress(&progress);
+        resetEditState();
         Program_Banks_Module::MakeEditPrograms();
-        Program_Banks_Module::resetSetupInEdit();
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
     }
     void TearDown() override {
@@ -71,8 +71,7 @@ protected:
         ObjectModule::resetObjectMessages();
         Opcode_Module::reset();
         ReceiveHooks::reset();
-        Program_Banks_Module::resetEditPrograms();
-        Program_Banks_Module::resetSetupInEdit();
+        resetEditState();
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
         platform::setDialogs(nullptr);
         platform::setTimerFactory(nullptr);

@@ -8,7 +8,7 @@
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transfer/organ_addresses.h"
 #include "midi/protocol/parameter_monitor.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "model/program_in_edit.h"
 #include "model/dsp_modulation_tables.h"
 #include "platform/dialogs.h"
@@ -31,14 +31,14 @@ protected:
         platform::setDialogs(&dialogs);
         NRPN_Module::resetEncoder();
         NRPN_Module::resetOrganAddresses();
-        Declaration_Module::reset();
+        resetEditState();
     }
     void TearDown() override {
         platform::setDialogs(nullptr);
         Debug_Module::setDEBUGNRPN(nullptr);
         NRPN_Module::resetEncoder();
         NRPN_Module::resetOrganAddresses();
-        Declaration_Module::reset();
+        resetEditState();
         ModToVP_module::reset();
     }
 

@@ -7,13 +7,13 @@
 
 #include "midi/protocol/receive_hooks.h"
 #include "codec/sysex_frame.h"
-#include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/layer_summary_view.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
 #include "model/dsp_modulation_tables.h"
+#include "model/edit_state.h"
 #include "stored_program_fixtures.h"
 #include "support/store_fixtures.h"
 
@@ -43,7 +43,6 @@ public:
 class StoredProgramEditBuffer : public store_fixtures::StoreTest {
 protected:
     void SetUp() override {
-        Declaration_Module::reset();
         StoreTest::SetUp();
         Model_Module::reset();
         ModToVP_module::reset();
@@ -54,13 +53,12 @@ protected:
     void TearDown() override {
         LayerSummary::setView(nullptr);
         ReceiveHooks::setReceiveDisplay(nullptr);
-        Program_Banks_Module::resetEditPrograms();
+        resetEditState();
         Model_Module::reset();
         ModToVP_module::reset();
         StoreTest::TearDown();
-        Declaration_Module::reset();
     }
-    static ZR5ProgClass& edit(int channel) { return *Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(channel)]; }
+    static ZR5ProgClass& edit(int channel) { return *editState().ZR5EDIT[static_cast<std::size_t>(channel)]; }
 
     RecordingDisplay display;
     RecordingSummary summary;

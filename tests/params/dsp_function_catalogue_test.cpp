@@ -14,6 +14,7 @@
 
 #include "dsp_block_cells.h"
 #include "model/algorithm_model.h"
+#include "model/edit_state.h"
 
 namespace {
 
@@ -39,9 +40,9 @@ Cells expectedAt(const std::vector<Cells>& blocks, int k) {
 }
 
 void setModel(int grouping, int block, int in, int out) {
-    AlgCnt.AlgTypeNo = grouping;
-    AlgCnt.NoIns[static_cast<std::size_t>(block)] = in;
-    AlgCnt.NoOuts[static_cast<std::size_t>(block)] = out;
+    editState().AlgCnt.AlgTypeNo = grouping;
+    editState().AlgCnt.NoIns[static_cast<std::size_t>(block)] = in;
+    editState().AlgCnt.NoOuts[static_cast<std::size_t>(block)] = out;
 }
 
 // Width and the starting block's input and output codes of each family.
@@ -97,13 +98,13 @@ const std::map<int, int> kDuplicates{{5, 2}, {7, 3}, {9, 4}, {11, 51}, {22, 15},
 class DspFunctionCatalogueTest : public ::testing::Test {
 protected:
     DspFunctionCatalogueTest() {
-        Alg_Fun_Module::reset();
+        resetEditState();
         resetDspFunctionCaptions();
         installDspFunctionCatalogue();
     }
     ~DspFunctionCatalogueTest() override {
         resetDspFunctionCaptions();
-        Alg_Fun_Module::reset();
+        resetEditState();
     }
 };
 
@@ -186,7 +187,7 @@ TEST_F(DspFunctionCatalogueTest, LoadingFillsEachBlockOfTheFunctionWithItsStage)
         {0, 0, 0, 0, 2, "NONE", {kPadOnly}},
     };
     for (const Case& c : cases) {
-        Alg_Fun_Module::reset();
+        resetEditState();
         markAll();
         setModel(c.grouping, c.block, c.in, c.out);
         EXPECT_EQ(LoadBlockFunction(c.block, c.id), c.name) << "id " << c.id;
@@ -256,7 +257,7 @@ TEST_F(DspFunctionCatalogueTest, LoadingByWidthDispatchesOnTheStartingBlocksCode
         {1, -1, 0, 0, 70, "", {}},
     };
     for (const Case& c : cases) {
-        Alg_Fun_Module::reset();
+        resetEditState();
         markAll();
         if (c.block >= 0) setModel(7, c.block, c.in, c.out);
         std::string caption;

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "params/tables/descriptor_rows.h"
 #include "params/tables/info_page_holders.h"
 #include "params/tables/layer_parameter_table.h"
@@ -53,7 +53,7 @@ protected:
 
     static void resetAll() {
         ParameterDomains::reset();
-        Declaration_Module::reset();
+        resetEditState();
         New_ProgramModule::resetProgramPageControls();
         New_ProgramModule::resetLayerParameterTable();
         New_ProgramModule::resetProgramValueArrays();

@@ -9,6 +9,7 @@
 #include "midi/ports/clock_win.h"
 #include "midi/protocol/object_messages.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 #include "protocol/protocol_fixture.h"
 
 namespace protocol_test {
@@ -32,12 +33,12 @@ protected:
     void SetUp() override {
         ProtocolTest::SetUp();
         ObjectModule::resetObjectMessages();
-        Declaration_Module::ZR5OBJ = store.get();
+        editState().ZR5OBJ = store.get();
         done = std::make_unique<CompletionTimer>();  // on the test's clock
     }
     void TearDown() override {
         ObjectModule::resetObjectMessages();
-        Declaration_Module::ZR5OBJ = nullptr;
+        editState().ZR5OBJ = nullptr;
         done.reset();
         ProtocolTest::TearDown();
     }

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "midi/protocol/acknowledge_continuation.h"
-#include "model/current_chain.h"
 #include "midi/protocol/identity.h"
 #include "midi/ports/inbound_router.h"
 #include "midi/ports/midi_osx_ports.h"
@@ -22,10 +21,10 @@
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
 #include "codec/sysex_frame.h"
-#include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
 #include "model/setup_in_edit.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"
 #include "platform/folders.h"
@@ -119,17 +118,12 @@ protected:
         MIDI_OSX_Module::reset();
         MIDI_Module::reset();
         MIDI_Module::setLocalEcho({});
-        Global_Module::reset();
         Model_Module::reset();
         Opcode_Module::reset();
-        ObjectModule::resetCurChain();
         ZR5_MIDI_Module::reset();
-        Declaration_Module::reset();
-        Win_Manage_Module::reset();
         Identity_Module::reset();
         ReceiveHooks::reset();
-        Program_Banks_Module::resetEditPrograms();
-        Program_Banks_Module::resetSetupInEdit();
+        resetEditState();
         Program_Banks_Module::MakeEditPrograms();
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
     }
@@ -147,7 +141,7 @@ protected:
 
     sim::SimulatedInstrument& instrument() { return ports->instrument; }
     FIFOClass& fifo() { return *ZR5_MIDI_Declarations_Module::FIFO; }
-    ZR5ProgClass& editProgram(int channel) { return *Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(channel)]; }
+    ZR5ProgClass& editProgram(int channel) { return *editState().ZR5EDIT[static_cast<std::size_t>(channel)]; }
 
     platform::ManualEventLoop loop;
     platform::ScriptedDialogs dialogs;

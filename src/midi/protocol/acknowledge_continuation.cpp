@@ -7,7 +7,7 @@
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/request_transaction.h"
 #include "midi/transfer/transfer_windows.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "platform/timer.h"
 
 namespace Opcode_Module {
@@ -111,7 +111,7 @@ void ACK_ACTION(int id, int type, int /*c*/, int d, int /*e*/, int /*status*/) {
     ACK_OPCODE = 0;
     if (code == kRequestChain) {
         disarm();
-        DumpReq_Module::ASK_FX_CHAIN(0, Declaration_Module::CUR_CHANNEL, ACK_LayerPlus);
+        DumpReq_Module::ASK_FX_CHAIN(0, editState().CUR_CHANNEL, ACK_LayerPlus);
     } else if (code == kZoneChannel) {
         zoneChannel(type, d);
     } else if (code >= kReadDeleted && code <= kReadDeletedLast) {

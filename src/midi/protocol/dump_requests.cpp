@@ -4,8 +4,8 @@
 #include "midi/protocol/object_messages.h"
 #include "codec/sysex_frame.h"
 #include "midi/transfer/transfer_windows.h"
-#include "model/global_state.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 
 namespace DumpReq_Module {
 
@@ -61,7 +61,7 @@ std::string ASK_SETUP_FX(int id) { return ask(id, kDomainSetup, 0, 1, 0); }
 std::string ASK_SETUP_ZONE(int id, int zone) { return ask(id, kDomainSetup, 0, 2, zone); }
 
 std::string ASK_SUMMARY_SETUP(int id) {
-    const ZR5Class* store = Declaration_Module::ZR5OBJ;
+    const ZR5Class* store = editState().ZR5OBJ;
     if (id != 0 && Model_Module::OFF_LINE && store != nullptr && store->Setup.contains(id)) {
         TransferWindows::view().ShowStoredSetupSummary(id);
     }

@@ -6,8 +6,8 @@
 #include "codec/midi_codec.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
-#include "model/global_state.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 
 using platform::ByteBuffer;
@@ -25,7 +25,7 @@ constexpr long kReportedShortfall = 3; // this many bytes short: the user is tol
 
 template <class Object>
 bool put(ObjectArray<Object> ZR5Class::*array, int id, const ByteBuffer& data, const ByteBuffer& name) {
-    ZR5Class* store = Declaration_Module::ZR5OBJ;
+    ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || !(store->*array).contains(id)) return false;
     (store->*array)(id).PUT(data, name);
     return true;

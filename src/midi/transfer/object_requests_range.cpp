@@ -9,8 +9,8 @@
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
-#include "model/global_state.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 
 using ObjectMessages::appendThreeGroups;
 using ObjectMessages::head;
@@ -23,7 +23,7 @@ std::string openMessage(int kind, int id) { return head(ObjectMessages::kOpOpen,
 
 template <class Object>
 void clearCell(ObjectArray<Object> ZR5Class::*array, int id) {
-    ZR5Class* store = Declaration_Module::ZR5OBJ;
+    ZR5Class* store = editState().ZR5OBJ;
     if (store != nullptr && (store->*array).contains(id)) (store->*array).clear(id);
 }
 

@@ -1,5 +1,7 @@
 #include "params/effects/effect_model_tables.h"
 
+#include "model/edit_state.h"
+
 namespace New_FXModule {
 
 std::array<std::array<Control, kRackParameters>, kRackBoxes> STSFXR{};
@@ -36,7 +38,7 @@ void resetEffectModelTables() {
     STSFXR = {};
     STSFXF = {};
     STSFXM = {};
-    resetRackValues();
+    editState().STS_FXR = {};
     STS_FXF = {};
     STS_FXM = {};
     MOD_BoxNum = {};

@@ -19,6 +19,7 @@
 #include "model/layer_map.h"
 #include "model/layer_object.h"
 #include "model/dsp_modulation_tables.h"
+#include "model/edit_state.h"
 #include "params/program_tables_fixture.h"
 
 namespace {
@@ -33,7 +34,7 @@ constexpr int kLastNumber = NRPN_Module::kLayerTableLast;
 constexpr int kDspFirstPart = 11;  // first address part of the output stage and the DSP blocks
 
 int mapped(int n) {
-    return n < Program_Banks_Module::kLayerMapSize ? Program_Banks_Module::LMN[static_cast<std::size_t>(n)] : 0;
+    return n < Program_Banks_Module::kLayerMapSize ? editState().LMN[static_cast<std::size_t>(n)] : 0;
 }
 
 std::optional<Address> addressOf(int n) {
@@ -60,7 +61,7 @@ std::optional<DspSlot> dspSlotOf(const Address& a) {
 class LayerParameterConsistency : public program_tables_test::ProgramTablesTest {
 protected:
     LayerParameterConsistency() {
-        Program_Banks_Module::reset_LayerMap();
+        resetEditState();
         NRPN_Module::resetLayerAddresses();
         NRPN_Module::Set_Layer_NRPN();
         ModToVP_module::reset();
