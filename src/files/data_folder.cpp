@@ -13,6 +13,7 @@
 #include "model/resource_texts.h"
 #include "codec/tagged_records.h"
 #include "files/factory_presets.h"
+#include "files/file_state.h"
 #include "model/object_store.h"
 #include "model/edit_state.h"
 #include "platform/dialogs.h"
@@ -40,7 +41,7 @@ struct DataFile {
 };
 
 void factoryFXPresets(ZR5Class& store) {
-    Loader::LoadedDATA = GET_DATA_FROM_FILE(RecordTags::kFXPresetBank.start, RecordTags::kFXPresetBank.end,
+    fileState().LoadedDATA = GET_DATA_FROM_FILE(RecordTags::kFXPresetBank.start, RecordTags::kFXPresetBank.end,
                                             Resource_Texts::FXPresetData());
     Loader::LoadTo_FX_Presets_All(store);
 }

@@ -5,6 +5,7 @@
 
 #include "codec/decimal_text.h"
 #include "files/record_readers.h"
+#include "files/file_state.h"
 #include "model/resource_texts.h"
 #include "model/object_store.h"
 #include "model/edit_state.h"
@@ -24,7 +25,7 @@ int highestId(const std::string& text) {
 
 // Makes the factory text the loaded text and answers the highest id to read.
 int loadText(const std::string& text) {
-    Loader::LoadedDATA = text;
+    fileState().LoadedDATA = text;
     return highestId(text);
 }
 
@@ -42,7 +43,7 @@ struct ExtraStep {
 void loadExtra(ZR5Class& store, const ExtraStep& step) {
     const std::string& text = step.text();
     const std::size_t at = text.find(step.marker, step.searchFrom - 1);
-    Loader::LoadedDATA = at == std::string::npos ? text : text.substr(at);
+    fileState().LoadedDATA = at == std::string::npos ? text : text.substr(at);
     constexpr auto kEmptyOnly = Loader::Fill::EmptyCellsOnly;
     switch (step.kind) {
         case ExtraStep::Programs: Loader::LoadTo_Program_All(store, step.first, step.last, false, kEmptyOnly); break;

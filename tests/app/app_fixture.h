@@ -21,6 +21,7 @@
 #include "files/data_folder_fixture.h"
 #include "editing/preferences_file.h"
 #include "files/record_readers.h"
+#include "files/file_state.h"
 #include "codec/tagged_records.h"
 #include "midi/ports/incoming_notes.h"
 #include "midi/ports/midi_osx_ports.h"
@@ -96,7 +97,7 @@ inline void resetShell() {
     Debug_Module::DEBUGNRPN_WIN = false;
     ZR5_File_Module::resetDataFolder();
     ZR5_File_Module::reset();
-    Load_Obj_from_File_Module::reset();
+    resetFileState();
     ParameterDomains::reset();
     Alg_Fun_Module::resetDspFunctionCaptions();
     resetEditState();

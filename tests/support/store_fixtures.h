@@ -15,6 +15,7 @@
 
 #include "codec/decimal_text.h"
 #include "files/record_readers.h"
+#include "files/file_state.h"
 #include "model/resource_texts.h"
 #include "codec/tagged_records.h"
 #include "model/object_store.h"
@@ -67,13 +68,13 @@ protected:
         store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
         platform::setDialogs(&dialogs);
-        Load_Obj_from_File_Module::reset();
+        resetFileState();
         ZR5_File_Module::reset();
     }
     void TearDown() override {
         resetEditState();
         platform::setDialogs(nullptr);
-        Load_Obj_from_File_Module::reset();
+        resetFileState();
         ZR5_File_Module::reset();
     }
 

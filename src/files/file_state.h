@@ -1,0 +1,31 @@
+#pragma once
+// The files layer's run state in one object: the text the record finders read, and the content,
+// name, dialog title and default extension of the last file dialog.
+//
+// fileState() reaches the one instance (made on first use); resetFileState() brings it back to its
+// start-up values and removes the bank grid views the record walks repaint.
+
+#include <string>
+
+struct FileState {
+    // The text being read by the record finders (1-based positions).
+    std::string LoadedDATA;
+    // Where the next record search of a finder starts; 0 = from the first byte.
+    int GETINCX = 0;
+    // Cut threshold of a finder walk: half the length of LoadedDATA.
+    int HalfWay = 0;
+
+    // The content of the last file saved or opened.
+    std::string FILEMANData;
+    // The name given to the last file call; the chosen file's absolute path once the user chose one
+    // (after a save the path actually written, extension included).
+    std::string FILEMANFileName;
+    // The title of the file dialog about to be shown.
+    std::string FILEMANDialogTitle;
+    // The default extension, with its dot, of the file kind of the last call.
+    std::string DefExt;
+};
+
+FileState& fileState();
+
+void resetFileState();
