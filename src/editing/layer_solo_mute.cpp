@@ -1,4 +1,5 @@
 #include "editing/layer_solo_mute.h"
+#include "editing/editing_state.h"
 
 #include <cstddef>
 #include <string>
@@ -8,9 +9,6 @@
 #include "model/edit_state.h"
 
 namespace Layer_Module {
-
-LayerStates SoloL_ON{};
-LayerStates MuteL_ON{};
 
 namespace {
 
@@ -64,9 +62,9 @@ void SoloLayer(int channel, int layer, int on) {
     LayerSoloMuteTiles* shownTiles = openTiles();
     for (int i = 0; i < kSoloMuteLayers; ++i) {
         if (shownTiles) shownTiles->Set_Solo(i, 0);
-        cell(SoloL_ON, channel, i) = 0;
+        cell(editingState().SoloL_ON, channel, i) = 0;
     }
-    cell(SoloL_ON, channel, layer) = on;
+    cell(editingState().SoloL_ON, channel, layer) = on;
     if (shownTiles) shownTiles->Set_Solo(layer, on);
     if (editState().LayMix_Win > 0) showSoloOnRows(mixerLeds, layer, on);
     if (editState().LRARR_Win > 0) showSoloOnRows(tableLeds, layer, on);
@@ -77,7 +75,7 @@ void MuteLayer(int channel, int layer, int value) {
     if (!validCall(channel, layer, value)) return;
     if (value == kMuteOff || value == kMuteOn || value == kMuteOnAlso) {
         const int muted = value == kMuteOff ? 0 : 1;
-        cell(MuteL_ON, channel, layer) = muted;
+        cell(editingState().MuteL_ON, channel, layer) = muted;
         if (LayerSoloMuteTiles* shownTiles = openTiles()) shownTiles->Set_Mute(layer, muted);
     }
     COM_MuteLayer(channel, layer, value);
@@ -85,13 +83,5 @@ void MuteLayer(int channel, int layer, int value) {
 
 void COM_SoloLayer(int channel, int layer, int value) { sendCommand(kSoloCommand, channel, layer, value); }
 void COM_MuteLayer(int channel, int layer, int value) { sendCommand(kMuteCommand, channel, layer, value); }
-
-void resetSoloMute() {
-    SoloL_ON = {};
-    MuteL_ON = {};
-    tiles = nullptr;
-    mixerLeds = nullptr;
-    tableLeds = nullptr;
-}
 
 }  // namespace Layer_Module

@@ -2,6 +2,7 @@
 // and the calls refused because a byte of the message would not be a MIDI data byte.
 
 #include "editing/layer_solo_mute.h"
+#include "editing/editing_state.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,6 @@
 
 namespace {
 
-using Layer_Module::MuteL_ON;
-using Layer_Module::SoloL_ON;
 
 struct Call {
     char what;  // 's' solo, 'm' mute
@@ -55,14 +54,14 @@ protected:
     void SetUp() override {
         resetEditState();
         Model_Module::reset();
-        Layer_Module::resetSoloMute();
+        resetEditingState();
         Layer_Module::setSoloMuteTiles(&tiles);
         Layer_Module::setMixerSoloLeds(&mixer);
         Layer_Module::setTableSoloLeds(&table);
         editState().PrgCOMM_Win = 1;
     }
     void TearDown() override {
-        Layer_Module::resetSoloMute();
+        resetEditingState();
         resetEditState();
     }
 
@@ -74,12 +73,12 @@ protected:
 
 TEST_F(LayerSoloMuteTest, SoloIsExclusiveWithinTheChannel) {
     editState().LayMix_Win = 1;
-    SoloL_ON[2][5] = 1;
-    SoloL_ON[1][5] = 1;  // another channel keeps its solo
+    editingState().SoloL_ON[2][5] = 1;
+    editingState().SoloL_ON[1][5] = 1;  // another channel keeps its solo
     Layer_Module::SoloLayer(2, 3, 1);
 
-    for (int i = 0; i < 32; ++i) EXPECT_EQ(SoloL_ON[2][static_cast<std::size_t>(i)], i == 3 ? 1 : 0) << i;
-    EXPECT_EQ(SoloL_ON[1][5], 1);
+    for (int i = 0; i < 32; ++i) EXPECT_EQ(editingState().SoloL_ON[2][static_cast<std::size_t>(i)], i == 3 ? 1 : 0) << i;
+    EXPECT_EQ(editingState().SoloL_ON[1][5], 1);
     EXPECT_EQ(tiles.calls, soloSweep(3, 1));
     EXPECT_EQ(mixer.calls, soloSweep(3, 1));
     EXPECT_TRUE(table.calls.empty());  // the layer table is closed
@@ -88,7 +87,7 @@ TEST_F(LayerSoloMuteTest, SoloIsExclusiveWithinTheChannel) {
     EXPECT_TRUE(sent.copies[0]);
 
     Layer_Module::SoloLayer(2, 3, 0);
-    for (int i = 0; i < 32; ++i) EXPECT_EQ(SoloL_ON[2][static_cast<std::size_t>(i)], 0) << i;
+    for (int i = 0; i < 32; ++i) EXPECT_EQ(editingState().SoloL_ON[2][static_cast<std::size_t>(i)], 0) << i;
     EXPECT_EQ(sent.messages.back(), message({0xF0, 0x07, 0x18, 0x00, 0x22, 0x02, 0x03, 0x00, 0xF7}));
 }
 
@@ -100,20 +99,20 @@ TEST_F(LayerSoloMuteTest, OnlyOpenRegisteredViewsAreTouched) {
     EXPECT_TRUE(tiles.calls.empty());
     EXPECT_TRUE(mixer.calls.empty());
     EXPECT_EQ(table.calls, soloSweep(7, 1));
-    EXPECT_EQ(SoloL_ON[4][7], 1);  // the record is kept for the views built later
-    EXPECT_EQ(MuteL_ON[4][7], 1);
+    EXPECT_EQ(editingState().SoloL_ON[4][7], 1);  // the record is kept for the views built later
+    EXPECT_EQ(editingState().MuteL_ON[4][7], 1);
 
-    Layer_Module::resetSoloMute();  // nothing registered: only the record and the message
+    resetEditingState();  // nothing registered: only the record and the message
     editState().PrgCOMM_Win = editState().LayMix_Win = 1;
     Layer_Module::SoloLayer(4, 8, 1);
-    EXPECT_EQ(SoloL_ON[4][8], 1);
+    EXPECT_EQ(editingState().SoloL_ON[4][8], 1);
     EXPECT_EQ(sent.messages.size(), 3u);
 }
 
 TEST_F(LayerSoloMuteTest, MuteSwitchesOnlyTheLayerAndLeavesSoloAlone) {
     editState().LayMix_Win = editState().LRARR_Win = 1;
-    SoloL_ON[0][4] = 1;
-    MuteL_ON[0][9] = 1;
+    editingState().SoloL_ON[0][4] = 1;
+    editingState().MuteL_ON[0][9] = 1;
     struct Step { int layer, value; int recorded; std::vector<Call> tileCalls; int valueByte; };
     const std::vector<Step> steps{
         {4, 1, 1, {{'m', 4, 1}}, 0x01},  // switching on records 1
@@ -124,12 +123,12 @@ TEST_F(LayerSoloMuteTest, MuteSwitchesOnlyTheLayerAndLeavesSoloAlone) {
     for (const Step& s : steps) {
         tiles.calls.clear();
         Layer_Module::MuteLayer(0, s.layer, s.value);
-        EXPECT_EQ(MuteL_ON[0][static_cast<std::size_t>(s.layer)], s.recorded) << s.value;
+        EXPECT_EQ(editingState().MuteL_ON[0][static_cast<std::size_t>(s.layer)], s.recorded) << s.value;
         EXPECT_EQ(tiles.calls, s.tileCalls) << s.value;
         EXPECT_EQ(sent.messages.back(), message({0xF0, 0x07, 0x18, 0x00, 0x21, 0x00, s.layer, s.valueByte, 0xF7}));
     }
-    EXPECT_EQ(MuteL_ON[0][9], 1);
-    EXPECT_EQ(SoloL_ON[0][4], 1);
+    EXPECT_EQ(editingState().MuteL_ON[0][9], 1);
+    EXPECT_EQ(editingState().SoloL_ON[0][4], 1);
     EXPECT_TRUE(mixer.calls.empty());
     EXPECT_TRUE(table.calls.empty());
     EXPECT_EQ(sent.messages.size(), steps.size());
@@ -137,7 +136,7 @@ TEST_F(LayerSoloMuteTest, MuteSwitchesOnlyTheLayerAndLeavesSoloAlone) {
 
 TEST_F(LayerSoloMuteTest, CallsWhoseBytesAreNotDataBytesAreRefused) {
     editState().LayMix_Win = editState().LRARR_Win = 1;
-    SoloL_ON[0][3] = 1;
+    editingState().SoloL_ON[0][3] = 1;
     const std::vector<std::pair<int, int>> places{{-1, 0}, {16, 0}, {0, -1}, {0, 32}, {0, 0}};
     for (auto [channel, layer] : places) {
         const int value = channel == 0 && layer == 0 ? 128 : 1;
@@ -150,9 +149,9 @@ TEST_F(LayerSoloMuteTest, CallsWhoseBytesAreNotDataBytesAreRefused) {
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_TRUE(tiles.calls.empty());
     EXPECT_TRUE(mixer.calls.empty());
-    EXPECT_EQ(SoloL_ON[0][3], 1);
-    EXPECT_EQ(SoloL_ON[16], SoloL_ON[15]);
-    EXPECT_EQ(MuteL_ON[0][0], 0);
+    EXPECT_EQ(editingState().SoloL_ON[0][3], 1);
+    EXPECT_EQ(editingState().SoloL_ON[16], editingState().SoloL_ON[15]);
+    EXPECT_EQ(editingState().MuteL_ON[0][0], 0);
 }
 
 TEST_F(LayerSoloMuteTest, MessagesCarryTheModelAndDeviceBytes) {
