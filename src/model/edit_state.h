@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/algorithm_model.h"
+#include "model/dsp_modulation_tables.h"
 #include "model/effect_chain_slots.h"
 #include "model/effect_chain_tables.h"
 #include "model/layer_map.h"
@@ -87,6 +88,8 @@ struct EditState {
     // a slot outside 0..500 throws std::out_of_range.
     ObjectArray<FXChainClass> ZR5Chain{Declaration_Module::kLastChainSlot};
     Alg_Fun_Module::AlgControl AlgCnt;  // the algorithm model the algorithm diagram shows and edits
+    // The DSP block tables of the layers of each channel's program in edit (ModToVP_module::Row).
+    std::array<ModToVP_module::ChannelTables, ModToVP_module::kChannels> DspTables{};
 
     // The values of the effect rack controls, by box and parameter.
     std::array<std::array<int, New_FXModule::kRackParameters>, New_FXModule::kRackBoxes> STS_FXR{};

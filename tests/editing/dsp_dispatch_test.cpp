@@ -51,7 +51,6 @@ protected:
         NRPN_Module::resetEncoder();
         NRPN_Module::resetLayerAddresses();
         New_ProgramModule::resetProgramValueArrays();
-        ModToVP_module::reset();
         Program_Banks_Module::MakeEditPrograms();
         for (int ch : {kChannel, kChannel + 1}) {
             for (int l : {kLayer, kLayer + 1}) layer(ch, l).MLbL = platform::ByteBuffer(LayerIntClass::kBlockSize);
@@ -68,7 +67,6 @@ protected:
         platform::setDialogs(nullptr);
         Alg_Fun_Module::resetDspDispatch();
         resetEditState();
-        ModToVP_module::reset();
         New_ProgramModule::resetProgramValueArrays();
         NRPN_Module::resetLayerAddresses();
         NRPN_Module::resetEncoder();

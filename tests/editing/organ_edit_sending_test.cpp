@@ -38,7 +38,6 @@ protected:
         NRPN_Module::resetEncoder();
         NRPN_Module::resetOrganAddresses();
         resetEditState();
-        ModToVP_module::reset();
     }
 
     // The value carried by the last parameter message (controllers 118 and 119), less its offset.

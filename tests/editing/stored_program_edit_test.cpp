@@ -47,7 +47,6 @@ protected:
     void SetUp() override {
         StoreTest::SetUp();
         Model_Module::reset();
-        ModToVP_module::reset();
         Program_Banks_Module::MakeEditPrograms();
         ReceiveHooks::setReceiveDisplay(&display);
         LayerSummary::setView(&summary);
@@ -57,7 +56,6 @@ protected:
         ReceiveHooks::setReceiveDisplay(nullptr);
         resetEditState();
         Model_Module::reset();
-        ModToVP_module::reset();
         StoreTest::TearDown();
     }
     static ZR5ProgClass& edit(int channel) { return *editState().ZR5EDIT[static_cast<std::size_t>(channel)]; }

@@ -15,10 +15,7 @@ namespace {
 
 class DspTables : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ModToVP_module::reset();
-        resetEditState();
-    }
+    void SetUp() override { resetEditState(); }
     void TearDown() override { SetUp(); }
 };
 

@@ -21,7 +21,6 @@ class LayerAlgorithm : public ::testing::Test {
 protected:
     void SetUp() override {
         resetEditState();
-        ModToVP_module::reset();
     }
     void TearDown() override { SetUp(); }
 

@@ -19,7 +19,6 @@ namespace {
 class LayerBlock : public ::testing::Test {
 protected:
     void SetUp() override {
-        ModToVP_module::reset();
         resetEditState();
     }
     void TearDown() override { SetUp(); }

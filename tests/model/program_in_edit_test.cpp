@@ -87,5 +87,4 @@ TEST(ProgramInEdit, EditProgramsAreMadeOnePerChannelAndBound) {
 
     resetEditState();
     for (const auto& cell : editState().ZR5EDIT) EXPECT_EQ(cell, nullptr);
-    ModToVP_module::reset();
 }

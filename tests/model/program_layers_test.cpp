@@ -31,7 +31,6 @@ protected:
     void TearDown() override {
         platform::setDialogs(nullptr);
         resetEditState();
-        ModToVP_module::reset();
     }
 
     platform::ScriptedDialogs dialogs;

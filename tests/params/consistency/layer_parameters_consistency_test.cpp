@@ -64,11 +64,10 @@ protected:
         resetEditState();
         NRPN_Module::resetLayerAddresses();
         NRPN_Module::Set_Layer_NRPN();
-        ModToVP_module::reset();
     }
     ~LayerParameterConsistency() override {
         NRPN_Module::resetLayerAddresses();
-        ModToVP_module::reset();
+        resetEditState();
     }
 };
 
