@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "files/data_folder.h"
+#include "files/file_state.h"
 #include "model/resource_texts.h"
 #include "model/object_store.h"
 #include "model/edit_state.h"
@@ -39,7 +40,7 @@ static void BM_FirstStartFactoryLoad(benchmark::State& state) {
         editState().ZR5OBJ = nullptr;
     }
     state.counters["programs"] = programs;
-    ZR5_File_Module::resetDataFolder();
+    resetFileState();
 }
 BENCHMARK(BM_FirstStartFactoryLoad)->Unit(benchmark::kMillisecond);
 

@@ -75,10 +75,7 @@ const DataFile kFiles[] = {
 constexpr RecordKind kCloseOrder[] = {RecordKind::Program, RecordKind::Alg, RecordKind::FXChain, RecordKind::Setup};
 
 // Files that could not be read at start: never saved over in this run.
-std::set<RecordKind>& failedFiles() {
-    static std::set<RecordKind> failed;
-    return failed;
-}
+std::set<RecordKind>& failedFiles() { return fileState().FailedFiles; }
 
 const DataFile& fileOf(RecordKind kind) {
     for (const DataFile& file : kFiles) {
@@ -192,6 +189,5 @@ void Load_ALL_ZR5(const std::string& name) {
     tell("The data folder \"" + DataFolder().string() + "\" could not be read completely:", problems);
 }
 
-void resetDataFolder() { failedFiles().clear(); }
 
 }  // namespace ZR5_File_Module

@@ -1,11 +1,14 @@
 #pragma once
-// The files layer's run state in one object: the text the record finders read, and the content,
-// name, dialog title and default extension of the last file dialog.
+// The files layer's run state in one object: the text the record finders read, the content, name,
+// dialog title and default extension of the last file dialog, and the data files that failed at start.
 //
 // fileState() reaches the one instance (made on first use); resetFileState() brings it back to its
 // start-up values and removes the bank grid views the record walks repaint.
 
+#include <set>
 #include <string>
+
+#include "files/record_readers.h"
 
 struct FileState {
     // The text being read by the record finders (1-based positions).
@@ -24,6 +27,9 @@ struct FileState {
     std::string FILEMANDialogTitle;
     // The default extension, with its dot, of the file kind of the last call.
     std::string DefExt;
+
+    // The data files that could not be read at start: never saved over in this run.
+    std::set<Load_Obj_from_File_Module::RecordKind> FailedFiles;
 };
 
 FileState& fileState();

@@ -95,7 +95,6 @@ inline void resetShell() {
     Model_Module::reset();
     ZR5_MIDI_Module::resetIncomingNotes();
     Debug_Module::DEBUGNRPN_WIN = false;
-    ZR5_File_Module::resetDataFolder();
     ZR5_File_Module::reset();
     resetFileState();
     ParameterDomains::reset();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "files/data_folder.h"
+#include "files/file_state.h"
 #include "platform/folders.h"
 #include "support/store_fixtures.h"
 #include "model/edit_state.h"
@@ -51,15 +52,6 @@ private:
 
 class DataFolderTest : public StoreTest {
 protected:
-    void SetUp() override {
-        StoreTest::SetUp();
-        ZR5_File_Module::resetDataFolder();
-    }
-    void TearDown() override {
-        ZR5_File_Module::resetDataFolder();
-        StoreTest::TearDown();
-    }
-
     static std::filesystem::path dataFile(const std::string& name) { return ZR5_File_Module::DataFolder() / name; }
     static std::optional<std::string> readDataFile(const std::string& name) {
         return platform::readWholeFile(dataFile(name));
@@ -73,7 +65,7 @@ protected:
     void restart() {
         store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
-        ZR5_File_Module::resetDataFolder();
+        resetFileState();
     }
 
     PreferencesFolder preferences;
