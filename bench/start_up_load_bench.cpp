@@ -10,9 +10,10 @@
 #include <memory>
 
 #include "files/data_folder.h"
+#include "files/file_state.h"
 #include "model/resource_texts.h"
-#include "model/global_state.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 #include "params/effects/fx_definitions.h"
 
 namespace {
@@ -31,15 +32,15 @@ static void BM_FirstStartFactoryLoad(benchmark::State& state) {
     int programs = 0;
     for (auto _ : state) {
         auto store = std::make_unique<ZR5Class>();
-        Declaration_Module::ZR5OBJ = store.get();
+        editState().ZR5OBJ = store.get();
         ZR5_File_Module::PreLoad_ZR5();
         benchmark::DoNotOptimize(store.get());
         programs = 0;
         for (int id = 0; id <= store->Program.lastId(); ++id) programs += store->Program[id].OK() ? 1 : 0;
-        Declaration_Module::ZR5OBJ = nullptr;
+        editState().ZR5OBJ = nullptr;
     }
     state.counters["programs"] = programs;
-    ZR5_File_Module::resetDataFolder();
+    resetFileState();
 }
 BENCHMARK(BM_FirstStartFactoryLoad)->Unit(benchmark::kMillisecond);
 

@@ -6,7 +6,7 @@
 #include "app/shell_state.h"
 #include "files/data_folder.h"
 #include "model/resource_texts.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 
 namespace app {
@@ -22,7 +22,7 @@ void tellMissingResources() {
 }
 
 void tellLoadFailure(const std::string& cause) {
-    const std::string& nl = Declaration_Module::NL;
+    const std::string& nl = editState().NL;
     platform::dialogs().message("The data folder \"" + ZR5_File_Module::DataFolder().string() +
                                 "\" could not be loaded: " + cause + nl +
                                 "It will not be saved when the program closes, so that it stays as it was.");

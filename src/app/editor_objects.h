@@ -6,8 +6,8 @@
 namespace ZR5_Program_Setup_Module {
 
 // In this order: a new effect chain model in every slot, a new object store (then
-// Declaration_Module::ZR5OBJ), a new program in edit on each channel 0..15 with its current program
-// id 1, the current setup id 1, a new master object (Declaration_Module::ZR5MASTER) and a new setup
+// editState().ZR5OBJ), a new program in edit on each channel 0..15 with its current program
+// id 1, the current setup id 1, a new master object (editState().ZR5MASTER) and a new setup
 // in edit. A second run replaces every object by a new empty one.
 void InitializeZR5Class();
 

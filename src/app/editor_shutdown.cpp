@@ -6,7 +6,7 @@
 #include "files/data_folder.h"
 #include "editing/preferences_file.h"
 #include "midi/ports/midi_osx_ports.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 
 namespace EditorShutdown {
@@ -82,7 +82,7 @@ void closeEditor() {
     const std::vector<std::string> problems = runSteps(closeEditorSteps());
     if (problems.empty()) return;
     std::string text = "Not everything could be saved when the program closed:";
-    for (const std::string& problem : problems) text += Declaration_Module::NL + problem;
+    for (const std::string& problem : problems) text += editState().NL + problem;
     platform::dialogs().message(text);
 }
 

@@ -21,7 +21,7 @@
 #include "midi/protocol/receive_declarations.h"
 #include "midi/transport.h"
 #include "model/algorithm_model.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "model/layer_map.h"
 #include "model/speech_module.h"
 #include "params/dsp/dsp_function_catalogue.h"
@@ -53,8 +53,8 @@ void tellProblem(const std::string& problem) {
 void nothingYet() {}
 
 void playAndWheelDefaults() {
-    Win_Manage_Module::Pref_Control[0] = 1;
-    Declaration_Module::MIDIVolume = 100;
+    editState().Pref_Control[0] = 1;
+    editState().MIDIVolume = 100;
     shellState().Octave = 60;
 }
 
@@ -83,7 +83,7 @@ void platformFlag() { shellState().MACX = true; }
 
 void incomingNoteQueue() { transport().PRMC = ColClass(); }
 
-void lineEnd() { Declaration_Module::NL.assign(1, '\n'); }
+void lineEnd() { editState().NL.assign(1, '\n'); }
 
 void exitItem() {
     if (shellState().MACX) app::MenuBarAppZRN().setVisible("FileExit", false);
@@ -98,13 +98,13 @@ void screenWidth() {
 
 void versionItem() { app::App().MenuBar().setText("HelpVersion", "Version " + app::App().version.longVersion); }
 
-void algorithmModel() { Alg_Fun_Module::reset(); }
+void algorithmModel() { editState().AlgCnt = {}; }
 
 void undoRedoItems() {
     for (const char* name : {"Separator1", "EditUndo", "EditRedo"}) app::MenuBarAppZRN().setVisible(name, false);
 }
 
-void speechItem() { app::App().MenuBar().setChecked("OptionsSpeachEnable", Speech_Module::SpeachON); }
+void speechItem() { app::App().MenuBar().setChecked("OptionsSpeachEnable", editState().SpeachON); }
 
 constexpr Step kSteps[] = {
     {1, "play and wheel defaults", &playAndWheelDefaults},

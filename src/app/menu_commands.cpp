@@ -6,8 +6,9 @@
 #include "app/app_windows.h"
 #include "midi/protocol/parameter_monitor.h"
 #include "midi/transport.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "model/speech_module.h"
+#include "model/edit_state.h"
 #include "platform/speech.h"
 
 namespace ShortCut_Module {
@@ -66,9 +67,9 @@ bool quit() {
 // The spoken announcement is made also when speech has just been switched off: it is the last
 // thing said until speech is switched on again.
 bool toggleSpeech() {
-    Speech_Module::SpeachON = !Speech_Module::SpeachON;
-    App().MenuBar().setChecked("OptionsSpeachEnable", Speech_Module::SpeachON);
-    platform::speech().speak(Speech_Module::SpeachON ? "Speach enabled" : "Speach disabled");
+    editState().SpeachON = !editState().SpeachON;
+    App().MenuBar().setChecked("OptionsSpeachEnable", editState().SpeachON);
+    platform::speech().speak(editState().SpeachON ? "Speach enabled" : "Speach disabled");
     return true;
 }
 
@@ -96,12 +97,12 @@ constexpr MenuCommand kCommands[] = {
     {"ModeMASTER", [] { return show("MasterTab"); }},
     {"PROGRAMEDITCommon",
      [] {
-         windows().Edit_Program(Declaration_Module::CUR_CHANNEL, true);
+         windows().Edit_Program(editState().CUR_CHANNEL, true);
          return true;
      }},
     {"PROGRAMEDITLayer",
      [] {
-         windows().Edit_Layer(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, true);
+         windows().Edit_Layer(editState().CUR_CHANNEL, editState().CUR_LAYER, true);
          return true;
      }},
     {"OptionsCCSliders", [] { return show("CCSliders"); }},

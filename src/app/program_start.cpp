@@ -11,7 +11,7 @@
 #include "app/splash_window.h"
 #include "files/file_types.h"
 #include "midi/ports/midi_osx_ports.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 #include "widgets/qt_control_picture.h"
 
@@ -28,7 +28,7 @@ void checkTypes(std::span<const FileType> types) {
 }
 
 void tellStartupFailure(const std::string& cause) {
-    platform::dialogs().message("The program could not start." + Declaration_Module::NL + cause);
+    platform::dialogs().message("The program could not start." + editState().NL + cause);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ struct CodecState {
     int Device_ID = 0;
     // The off-line working flag. It is true from start-up on and nothing clears it, so every path
     // that runs "only while off line" always runs. (The name is kept; it does not say whether an
-    // instrument answers: that is Global_Module::offline.)
+    // instrument answers: that is editState().offline.)
     bool OFF_LINE = true;
     // Search start of ZR5_File_Module::GET_DATA_FROM_FILE_fast; callers set it to 0 before they
     // walk a text.

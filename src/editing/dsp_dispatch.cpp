@@ -8,9 +8,9 @@
 
 #include "midi/protocol/dump_requests.h"
 #include "midi/transfer/layer_sending.h"
-#include "model/global_state.h"
 #include "params/dsp/dsp_function_captions.h"
 #include "model/dsp_modulation_tables.h"
+#include "model/edit_state.h"
 #include "params/tables/program_value_arrays.h"
 #include "platform/dialogs.h"
 
@@ -41,11 +41,11 @@ void refreshViews(int block, int parameter, int channel, int layer, int value) {
         const auto& boxes = ModToVP_module::Row(channel, layer).Box;
         ALGTYPECONFIG(boxes[0][kFunctionParameter], boxes[1][kFunctionParameter], boxes[2][kFunctionParameter],
                       boxes[3][kFunctionParameter]);
-        if (LAYR_Win > 0 && layerPage) layerPage->reDrawDiagram();
-        if (ALG_Win > 0 && algorithmWindow) algorithmWindow->reDrawDiagram();
+        if (editState().LAYR_Win > 0 && layerPage) layerPage->reDrawDiagram();
+        if (editState().ALG_Win > 0 && algorithmWindow) algorithmWindow->reDrawDiagram();
         return;
     }
-    if (LAYR_Win <= 0) return;
+    if (editState().LAYR_Win <= 0) return;
     const int number = DspLayerParameter(block, parameter);
     New_ProgramModule::PRG_LAY_SET(channel, layer, number, value);
     if (layerPage) layerPage->Par_SetValueL(number);
@@ -76,10 +76,10 @@ void LAY_Mod_Parameter(int block, int parameter, int channel, int layer, int val
     }
     ModToVP_module::Row(channel, layer).Box[static_cast<std::size_t>(block)][static_cast<std::size_t>(parameter)] =
         value;
-    const bool send = !Declaration_Module::GONOT;
+    const bool send = !editState().GONOT;
     if (parameter == kFunctionParameter && send) NRPN_Module::Send_NRPN_Layer(channel, layer, *address, value);
     // The views show the current channel's program only.
-    if (layer == Declaration_Module::CUR_LAYER && channel == Declaration_Module::CUR_CHANNEL) {
+    if (layer == editState().CUR_LAYER && channel == editState().CUR_CHANNEL) {
         refreshViews(block, parameter, channel, layer, value);
     }
     if (parameter != kFunctionParameter && send) NRPN_Module::Send_NRPN_Layer(channel, layer, *address, value);
@@ -87,8 +87,8 @@ void LAY_Mod_Parameter(int block, int parameter, int channel, int layer, int val
 
 void PopMenuAlgFun(int block) {
     if (block < 0 || block >= kDspBlocks) return;
-    const int channel = Declaration_Module::CUR_CHANNEL;
-    const int layer = Declaration_Module::CUR_LAYER;
+    const int channel = editState().CUR_CHANNEL;
+    const int layer = editState().CUR_LAYER;
     setNoDump(true);
 
     std::vector<platform::MenuItem> items{{kNoFunction, kNoneTag}, {"-", 0}};
@@ -110,7 +110,7 @@ void PopMenuAlgFun(int block) {
     }
     const int id = idMap[static_cast<std::size_t>(*tag)];
     LAY_Mod_Parameter(block, kFunctionParameter, channel, layer, id);
-    if (Declaration_Module::LAYR_Win > 0 && layerPage) layerPage->DisplayFunction(channel, layer);
+    if (editState().LAYR_Win > 0 && layerPage) layerPage->DisplayFunction(channel, layer);
     DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, layer);
     DumpReq_Module::ASK_ALG(0, channel, layer);
     setNoDump(false);

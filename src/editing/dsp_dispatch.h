@@ -4,7 +4,7 @@
 //
 // Block parameters: 0..10 the main value and its control rows, 13 the output, 14 the function id.
 // The edit goes into the channel's DSP block tables, into the layer page of the current channel
-// and layer (while open), and to the instrument at once unless Declaration_Module::GONOT.
+// and layer (while open), and to the instrument at once unless editState().GONOT.
 //
 // The views are reached through the interfaces below, which the windows register while they
 // exist; with none registered nothing is shown. The open flags still decide whether one is touched.

@@ -1,10 +1,9 @@
 #include "editing/effect_chain_editing.h"
 
 #include "midi/transfer/nrpn_encoder.h"
-#include "model/current_chain.h"
 #include "model/effect_chain_addresses.h"
 #include "model/effect_chain_model.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 
 namespace FXChainEditing {
 
@@ -12,9 +11,9 @@ bool UpdChain(FXChainClass& chain, int position, int value) {
     if (!chain.StoreChainValue(position, value)) return false;
     const auto address = EffectChainAddresses::ChainAddress(position);
     if (!address) return true;
-    const auto target = EffectChainAddresses::ChainTarget(ObjectModule::Cur_Chain, Declaration_Module::CUR_LAYER);
+    const auto target = EffectChainAddresses::ChainTarget(editState().Cur_Chain, editState().CUR_LAYER);
     if (!target) return true;
-    NRPN_Module::Send_NRPN_Any(Declaration_Module::CUR_CHANNEL, target->object, target->sub, address->a1, address->a2,
+    NRPN_Module::Send_NRPN_Any(editState().CUR_CHANNEL, target->object, target->sub, address->a1, address->a2,
                                address->a3, value);
     return true;
 }

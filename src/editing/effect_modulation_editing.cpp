@@ -9,9 +9,9 @@
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/transport.h"
-#include "model/current_chain.h"
+#include "model/edit_state.h"
 #include "model/effect_chain_slots.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effect_views.h"
@@ -40,8 +40,8 @@ std::size_t at(int index) { return static_cast<std::size_t>(index); }
 bool validRow(int row) { return row >= 0 && row < kModulationRows; }
 
 FXChainClass* chainInEdit() {
-    if (!Declaration_Module::ZR5Chain.contains(ObjectModule::Cur_Chain)) return nullptr;
-    return &Declaration_Module::ZR5Chain(ObjectModule::Cur_Chain);
+    if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return nullptr;
+    return &editState().ZR5Chain(editState().Cur_Chain);
 }
 
 int fieldPosition(int row, int field) { return kModStart + kModRowLength * row + field; }
@@ -121,14 +121,14 @@ void RequestChainBaseAgain() {
         window->ReceiveFX(0, 0, 0);
         return;
     }
-    if (!Global_Module::offline) return;
+    if (!editState().offline) return;
     FIFOClass* fifo = transport().FIFO.get();
     if (fifo && !fifo->AwaitingReply()) {
         fifo->StartRec(RequestTransaction::kEditChainBase, 0, 0, nullptr, nullptr, nullptr);
         requestWaits = true;
     } else {
         // Another transaction waits for its own reply; the base is asked for beside it.
-        DumpReq_Module::ASK_FX_CHAIN(0, Declaration_Module::CUR_CHANNEL, ObjectModule::Cur_Chain);
+        DumpReq_Module::ASK_FX_CHAIN(0, editState().CUR_CHANNEL, editState().Cur_Chain);
     }
 }
 

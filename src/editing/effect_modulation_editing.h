@@ -1,6 +1,6 @@
 #pragma once
 // Editing the Box and Parameter columns of the modulation rows of the chain in edit
-// (Declaration_Module::ZR5Chain(ObjectModule::Cur_Chain)): the box and parameter choosers, and
+// (editState().ZR5Chain(editState().Cur_Chain)): the box and parameter choosers, and
 // bringing a row's cells and the chain's base block into line after its box or parameter changed.
 // Rows are 0..14; the cells of row r are r (Box), r + 20 (Parameter), r + 40 (Adjust), r + 60
 // (Source) and r + 80 (Depth).
@@ -35,7 +35,7 @@ void FX_Par_MouseUp(int a, int b, int c, int d);
 void FX_RightClick(int a, int b, int c);
 
 // Asks the instrument again for the base of the chain in edit. An open transfer status window does
-// it (EffectViews::TransferWindow, mode 0). Without one: off line (Global_Module::offline false)
+// it (EffectViews::TransferWindow, mode 0). Without one: off line (editState().offline false)
 // nothing is asked and the local rows stand; on line the request runs as a request transaction of
 // the receive object, which ends with "No answer from the instrument" when the instrument stays
 // silent, so nothing ever waits for it.

@@ -7,10 +7,9 @@
 #include "editing/effect_chain_editing.h"
 #include "editing/effect_modulation_editing.h"
 #include "midi/transfer/nrpn_encoder.h"
-#include "model/current_chain.h"
 #include "model/effect_chain_addresses.h"
 #include "model/effect_chain_slots.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effect_base_application.h"
 #include "params/effects/effect_model_tables.h"
@@ -43,17 +42,17 @@ std::optional<int> columnOf(int code) {
 }
 
 FXChainClass* chainInEdit() {
-    if (Declaration_Module::ZR5Chain.contains(ObjectModule::Cur_Chain)) {
-        return &Declaration_Module::ZR5Chain(ObjectModule::Cur_Chain);
+    if (editState().ZR5Chain.contains(editState().Cur_Chain)) {
+        return &editState().ZR5Chain(editState().Cur_Chain);
     }
     platform::dialogs().message(kNoChainInEditText);
     return nullptr;
 }
 
 void sendToChain(int chainCode, const EffectChainAddresses::Address& address, int value) {
-    const auto target = EffectChainAddresses::ChainTarget(chainCode, Declaration_Module::CUR_LAYER);
+    const auto target = EffectChainAddresses::ChainTarget(chainCode, editState().CUR_LAYER);
     if (!target) return;
-    NRPN_Module::Send_NRPN_Any(Declaration_Module::CUR_CHANNEL, target->object, target->sub, address.a1, address.a2,
+    NRPN_Module::Send_NRPN_Any(editState().CUR_CHANNEL, target->object, target->sub, address.a1, address.a2,
                                address.a3, value);
 }
 
@@ -61,8 +60,8 @@ void sendToChain(int chainCode, const EffectChainAddresses::Address& address, in
 // from when the box arrives, so that the model's box data follow the edit. A box that has not been
 // received has no bytes to follow.
 void keepBoxBlockInStep(int chainCode, int box, int index, int value) {
-    if (!Declaration_Module::ZR5Chain.contains(chainCode) || box < 0 || box >= FXChainClass::kBoxes) return;
-    FXChainClass& chain = Declaration_Module::ZR5Chain(chainCode);
+    if (!editState().ZR5Chain.contains(chainCode) || box < 0 || box >= FXChainClass::kBoxes) return;
+    FXChainClass& chain = editState().ZR5Chain(chainCode);
     if (chain.ChainBox[at(box)].empty()) return;
     platform::ByteBuffer& block = chain.DAT_X[at(box)];
     const long long first = std::max(0, kBoxBlockParameters + 2 * chain.POffset[at(box)]);
@@ -73,7 +72,7 @@ void keepBoxBlockInStep(int chainCode, int box, int index, int value) {
 
 void rackValueChanged(StSVirPRGCont& control, int chainCode, int box, int index, int value) {
     if (box < 0 || box >= kRackBoxes || index < 0 || index >= kRackParameters) return;
-    STS_FXR[at(box)][at(index)] = value;
+    editState().STS_FXR[at(box)][at(index)] = value;
     sendToChain(chainCode, {kRackAddress, box, index}, value);
     keepBoxBlockInStep(chainCode, box, index, value);
     FX_Update(control, box, index);
@@ -96,7 +95,7 @@ void boxChanged(FXChainClass& chain, int row, int value) {
     chain.DAT_C.setU8(position + 1, static_cast<std::uint8_t>(none ? kEmptyBoxByte : value));
     chain.ModExists[at(row)] = none ? -1 : value;
     if (const auto address = EffectChainAddresses::ChainAddress(static_cast<int>(position))) {
-        sendToChain(ObjectModule::Cur_Chain, *address, none ? 0 : value + 1);
+        sendToChain(editState().Cur_Chain, *address, none ? 0 : value + 1);
     }
 }
 
@@ -213,7 +212,7 @@ void FX_ShowMenu(StSVirPRGCont& control, int, int box, int index, int, int) {
             if (index < kFirstFunctionMenu || index > kLastFunctionMenu) return;
             return chooseIntoControl(control, EffectValueMenus::PopMenuLayerPar(0, index, control.Min, control.Max));
         case kLfoAsrGroup:
-            return chooseIntoControl(control, EffectValueMenus::PopMenuLayerPar(Declaration_Module::CUR_LAYER,
+            return chooseIntoControl(control, EffectValueMenus::PopMenuLayerPar(editState().CUR_LAYER,
                                                                                 control.Param, control.Min,
                                                                                 control.Max));
         case kModulationGroup: return modulationMenu(control, box, index);

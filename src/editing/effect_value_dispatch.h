@@ -9,7 +9,7 @@ class StSVirPRGCont;
 
 namespace New_FXModule {
 
-// An accepted value of an effect control; chainCode is ObjectModule::Cur_Chain, box the control's
+// An accepted value of an effect control; chainCode is editState().Cur_Chain, box the control's
 // BoxNo, index its xIndex.
 //  - Rack: STS_FXR(box, index), then the parameter change (4, box, index) to the chain's object and
 //    sub-object (a chain code outside 0..34 sends nothing). The box's bytes in the chain model

@@ -7,7 +7,7 @@
 #include "codec/sysex_frame.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/transfer/layer_sending.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
 #include "params/parameter_state.h"
@@ -83,11 +83,10 @@ void showOnMixer(int layer, int parameter, int value) {
 }
 
 void refreshViews(int channel, int layer, int parameter, int value, const LayerIntClass& l) {
-    using namespace Declaration_Module;
-    if (channel != CUR_CHANNEL) return;
-    if (summaryTiles && PrgCOMM_Win == 1) showOnSummary(layer, parameter, l);
-    if (mixerCells && LayMix_Win == 1) showOnMixer(layer, parameter, value);
-    if (tableCells && LRMake_Win > 0 && LRARR_Win > 0) showOnRowCells(*tableCells, layer, parameter, value);
+    if (channel != editState().CUR_CHANNEL) return;
+    if (summaryTiles && editState().PrgCOMM_Win == 1) showOnSummary(layer, parameter, l);
+    if (mixerCells && editState().LayMix_Win == 1) showOnMixer(layer, parameter, value);
+    if (tableCells && editState().LRMake_Win > 0 && editState().LRARR_Win > 0) showOnRowCells(*tableCells, layer, parameter, value);
 }
 
 void armAlgorithmRequest(int channel, int layer) {
@@ -113,7 +112,7 @@ void applyOrgan(int channel, int layer, int parameter, int value, LayerIntClass&
             l.DAT_L[kPitchCoarse] = parameterState().PRG_LAY[static_cast<std::size_t>(channel)][0][kPitchCoarse];
         if (parameter == kXPose) l.DAT_L[kXPose] = value + kOrganXPoseOffset;
     }
-    if (!Declaration_Module::GONOT && organSender) organSender(channel, layer, parameter, value);
+    if (!editState().GONOT && organSender) organSender(channel, layer, parameter, value);
 }
 
 }  // namespace
@@ -136,12 +135,12 @@ void LAY_Parameter(int channel, int layer, int parameter, int value) {
     if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return;
     if (layer < 0 || layer >= ZR5ProgClass::kLayerSlots) return;
     if (parameter < 0 || parameter >= LayerIntClass::kParameterCount) return;
-    ZR5ProgClass* program = Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(channel)].get();
+    ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
     if (!program) return;
     LayerIntClass& l = *program->LAY_X[static_cast<std::size_t>(layer)];
     l.DAT_L[static_cast<std::size_t>(parameter)] = value;
 
-    if (Declaration_Module::QH7_MODE[static_cast<std::size_t>(channel)]) {
+    if (editState().QH7_MODE[static_cast<std::size_t>(channel)]) {
         applyOrgan(channel, layer, parameter, value, l);
         return;
     }
@@ -150,7 +149,7 @@ void LAY_Parameter(int channel, int layer, int parameter, int value) {
             parameterState().PRG_LAY[static_cast<std::size_t>(channel)][static_cast<std::size_t>(layer)][kPitchCoarse];
     refreshViews(channel, layer, parameter, value, l);
 
-    if (!Declaration_Module::GONOT && !NRPN_Module::Send_NRPN_Layer(channel, layer, parameter, value))
+    if (!editState().GONOT && !NRPN_Module::Send_NRPN_Layer(channel, layer, parameter, value))
         armAlgorithmRequest(channel, layer);
     if (codecState().OFF_LINE) rebuildLayerBytes(*program, layer);
 }

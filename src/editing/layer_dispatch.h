@@ -64,7 +64,7 @@ constexpr int kAlgorithmRequestDelayMs = 100;
 
 // Applies layer parameter `parameter` = `value` of layer `layer` (0..32) of the program in edit on
 // `channel` (0..15). The caller has already stored the value in New_ProgramModule::PRG_LAY.
-//  - An organ-mode program (Declaration_Module::QH7_MODE): on layer 0, 7 refreshes 218 from
+//  - An organ-mode program (editState().QH7_MODE): on layer 0, 7 refreshes 218 from
 //    PRG_LAY and 2 is stored as value + 40; the value as given is sent through the organ-mode
 //    sender (unless GONOT); no view, no request, no rebuild.
 //  - A standard program: 7 refreshes 218 from PRG_LAY; the summary tile, the mixer and the table

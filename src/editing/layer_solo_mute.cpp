@@ -1,4 +1,5 @@
 #include "editing/layer_solo_mute.h"
+#include "editing/editing_state.h"
 
 #include <cstddef>
 #include <string>
@@ -8,12 +9,9 @@
 #include "midi/ports/midi_send.h"
 #include "codec/sysex_frame.h"
 #include "midi/ports/midi_send.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 
 namespace Layer_Module {
-
-LayerStates SoloL_ON{};
-LayerStates MuteL_ON{};
 
 namespace {
 
@@ -38,7 +36,7 @@ int& cell(LayerStates& states, int channel, int layer) {
     return states[static_cast<std::size_t>(channel)][static_cast<std::size_t>(layer)];
 }
 
-LayerSoloMuteTiles* openTiles() { return Declaration_Module::PrgCOMM_Win > 0 ? tiles : nullptr; }
+LayerSoloMuteTiles* openTiles() { return editState().PrgCOMM_Win > 0 ? tiles : nullptr; }
 
 // Clears the solo LEDs of every row, then shows the layer's state.
 void showSoloOnRows(LayerSoloLeds* leds, int layer, int on) {
@@ -67,12 +65,12 @@ void SoloLayer(int channel, int layer, int on) {
     LayerSoloMuteTiles* shownTiles = openTiles();
     for (int i = 0; i < kSoloMuteLayers; ++i) {
         if (shownTiles) shownTiles->Set_Solo(i, 0);
-        cell(SoloL_ON, channel, i) = 0;
+        cell(editingState().SoloL_ON, channel, i) = 0;
     }
-    cell(SoloL_ON, channel, layer) = on;
+    cell(editingState().SoloL_ON, channel, layer) = on;
     if (shownTiles) shownTiles->Set_Solo(layer, on);
-    if (Declaration_Module::LayMix_Win > 0) showSoloOnRows(mixerLeds, layer, on);
-    if (Declaration_Module::LRARR_Win > 0) showSoloOnRows(tableLeds, layer, on);
+    if (editState().LayMix_Win > 0) showSoloOnRows(mixerLeds, layer, on);
+    if (editState().LRARR_Win > 0) showSoloOnRows(tableLeds, layer, on);
     COM_SoloLayer(channel, layer, on);
 }
 
@@ -80,7 +78,7 @@ void MuteLayer(int channel, int layer, int value) {
     if (!validCall(channel, layer, value)) return;
     if (value == kMuteOff || value == kMuteOn || value == kMuteOnAlso) {
         const int muted = value == kMuteOff ? 0 : 1;
-        cell(MuteL_ON, channel, layer) = muted;
+        cell(editingState().MuteL_ON, channel, layer) = muted;
         if (LayerSoloMuteTiles* shownTiles = openTiles()) shownTiles->Set_Mute(layer, muted);
     }
     COM_MuteLayer(channel, layer, value);
@@ -88,13 +86,5 @@ void MuteLayer(int channel, int layer, int value) {
 
 void COM_SoloLayer(int channel, int layer, int value) { sendCommand(kSoloCommand, channel, layer, value); }
 void COM_MuteLayer(int channel, int layer, int value) { sendCommand(kMuteCommand, channel, layer, value); }
-
-void resetSoloMute() {
-    SoloL_ON = {};
-    MuteL_ON = {};
-    tiles = nullptr;
-    mixerLeds = nullptr;
-    tableLeds = nullptr;
-}
 
 }  // namespace Layer_Module

@@ -1,8 +1,8 @@
 #pragma once
 // Solo and mute of the layers of a channel's program on the instrument. They are commands of the
 // instrument, sent as short SysEx messages, not layer parameters: the program is not changed. The
-// editor records the state of every layer of every channel (SoloL_ON, MuteL_ON) so that the views
-// can show it when they are built, and shows a change on the views that are open.
+// editor records the state of every layer of every channel (SoloL_ON, MuteL_ON of editingState())
+// so that the views can show it when they are built, and shows a change on the views that are open.
 //
 //   F0 07 model device 22h (solo) | 21h (mute) channel layer value F7
 //
@@ -22,10 +22,7 @@ constexpr int kSoloMuteLayers = ObjectKinds::kLayers;
 
 using LayerStates = std::array<std::array<int, kSoloMuteLayers>, kSoloMuteChannelRows>;
 
-// 1 where the layer is soloed (at most one layer per channel) / muted; all 0 at start. Not saved
-// and not cleared when another program is chosen.
-extern LayerStates SoloL_ON;
-extern LayerStates MuteL_ON;
+// The record of the states is editingState().SoloL_ON and MuteL_ON (editing/editing_state.h).
 
 // The solo and mute LEDs of the layer summary tiles of the program common page. Each call sets and
 // draws one tile's LED.
@@ -65,8 +62,5 @@ void MuteLayer(int channel, int layer, int value);
 // output asked for).
 void COM_SoloLayer(int channel, int layer, int value);
 void COM_MuteLayer(int channel, int layer, int value);
-
-// Start-up state: all states 0, no views registered.
-void resetSoloMute();
 
 }  // namespace Layer_Module

@@ -8,7 +8,7 @@
 
 #include "editing/preferences_lines.h"
 #include "files/text_lines.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "platform/folders.h"
 
 namespace MacModule {
@@ -118,9 +118,9 @@ std::string readPreferences() {
         return "The preferences file \"" + file.string() +
                "\" could not be read. The preferences start from their defaults, and the file is left as it is.";
     }
-    Declaration_Module::sss.fill(std::string());
-    const std::vector<std::string> read = TextLines::split(*bytes, Declaration_Module::sss.size());
-    std::copy(read.begin(), read.end(), Declaration_Module::sss.begin());
+    editState().sss.fill(std::string());
+    const std::vector<std::string> read = TextLines::split(*bytes, editState().sss.size());
+    std::copy(read.begin(), read.end(), editState().sss.begin());
 
     std::vector<int> unusable;
     const std::vector<Line>& lines = PreferenceLines::lines();

@@ -3,16 +3,13 @@
 #include "midi/ports/midi_port_selection.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/transport.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "model/speech_module.h"
+#include "model/edit_state.h"
 
 namespace PreferenceLines {
 
 namespace {
-
-using Declaration_Module::sss;
-using Win_Manage_Module::Pref_Control;
-using Win_Manage_Module::Pref_StartUp;
 
 constexpr int kLastPort = MIDI_Module::kMaxListedPorts - 1;
 constexpr int kLastLayerParameter = 326;  // the layer parameter catalogue holds numbers 0 to 326
@@ -28,42 +25,42 @@ struct Row {
 
 // The carried ints (start 0, any value) keep what no code of this program reads or sets.
 const Row kRows[] = {
-    {0, 1, {.kind = LineKind::Carried, .text = &sss[0]}},
-    {1, 1, {.kind = LineKind::Carried, .text = &sss[1]}},
+    {0, 1, {.kind = LineKind::Carried, .text = &editState().sss[0]}},
+    {1, 1, {.kind = LineKind::Carried, .text = &editState().sss[1]}},
     {2, 1, {.kind = LineKind::Number, .number = &transport().MIDI_IN_NUMBER, .lowest = -1, .highest = kLastPort}},
     {3, 1, {.kind = LineKind::Number, .number = &transport().MIDI_OUT_NUMBER, .lowest = -1, .highest = kLastPort}},
     {4, 1, {.kind = LineKind::Number, .number = &transport().MIDI_KBD_NUMBER, .lowest = -1, .highest = kLastPort}},
     // Velocity 0 plays nothing: a line without a usable velocity gives 100.
     {5, 1,
-     {.kind = LineKind::Number, .number = &Declaration_Module::MIDIVolume, .startValue = 100, .lowest = 1,
+     {.kind = LineKind::Number, .number = &editState().MIDIVolume, .startValue = 100, .lowest = 1,
       .highest = 127}},
-    {6, 1, {.kind = LineKind::Number, .number = &ZR5_MIDI_Module::GLOBAL_CHANNEL}},
-    {7, 1, {.kind = LineKind::Number, .number = &Key_Piano_Module::MIDI_CH, .lowest = 0, .highest = 15}},
-    {8, 1, {.kind = LineKind::Text, .text = &Declaration_Module::CubasePatchFileName}},
-    {9, 1, {.kind = LineKind::Text, .text = &Declaration_Module::CakePatchFileName}},
-    {10, 1, {.kind = LineKind::Number, .number = &ZR5_MIDI_Module::LocalON}},
-    {11, 1, {.kind = LineKind::Number, .number = &Win_Manage_Module::LEdiType}},
-    {12, 3, {.kind = LineKind::Number, .number = &Pref_StartUp[0], .lowest = 0, .highest = 1}},
-    {15, 7, {.kind = LineKind::Number, .number = &Pref_StartUp[3]}},
+    {6, 1, {.kind = LineKind::Number, .number = &editState().GLOBAL_CHANNEL}},
+    {7, 1, {.kind = LineKind::Number, .number = &editState().MIDI_CH, .lowest = 0, .highest = 15}},
+    {8, 1, {.kind = LineKind::Text, .text = &editState().CubasePatchFileName}},
+    {9, 1, {.kind = LineKind::Text, .text = &editState().CakePatchFileName}},
+    {10, 1, {.kind = LineKind::Number, .number = &editState().LocalON}},
+    {11, 1, {.kind = LineKind::Number, .number = &editState().LEdiType}},
+    {12, 3, {.kind = LineKind::Number, .number = &editState().Pref_StartUp[0], .lowest = 0, .highest = 1}},
+    {15, 7, {.kind = LineKind::Number, .number = &editState().Pref_StartUp[3]}},
     // The wheel step: 1 or -1.
     {22, 1,
-     {.kind = LineKind::Number, .number = &Pref_Control[0], .startValue = 1, .lowest = -1, .highest = 1,
+     {.kind = LineKind::Number, .number = &editState().Pref_Control[0], .startValue = 1, .lowest = -1, .highest = 1,
       .zeroValid = false}},
-    {23, 1, {.kind = LineKind::Number, .number = &Pref_Control[1], .lowest = 0, .highest = 4}},
-    {24, 2, {.kind = LineKind::Number, .number = &Pref_Control[2], .lowest = 0, .highest = 1}},
-    {26, 6, {.kind = LineKind::Number, .number = &Pref_Control[4]}},
-    {32, 1, {.kind = LineKind::Carried, .text = &sss[32]}},
+    {23, 1, {.kind = LineKind::Number, .number = &editState().Pref_Control[1], .lowest = 0, .highest = 4}},
+    {24, 2, {.kind = LineKind::Number, .number = &editState().Pref_Control[2], .lowest = 0, .highest = 1}},
+    {26, 6, {.kind = LineKind::Number, .number = &editState().Pref_Control[4]}},
+    {32, 1, {.kind = LineKind::Carried, .text = &editState().sss[32]}},
     {33, 5,
-     {.kind = LineKind::Number, .number = &GEN_StrLayer_Module::PARAMLAY[0], .lowest = 0,
+     {.kind = LineKind::Number, .number = &editState().PARAMLAY[0], .lowest = 0,
       .highest = kLastLayerParameter}},
     {38, 1, {.kind = LineKind::Guarded, .number = &transport().Chunk_Size_IN, .lowest = 1, .highest = kLargestChunk}},
     {39, 1,
      {.kind = LineKind::Guarded, .number = &transport().Chunk_Size_OUT, .lowest = 1, .highest = kLargestChunk}},
     {40, 1, {.kind = LineKind::Zero}},
-    {41, 1, {.kind = LineKind::Speech, .flag = &Speech_Module::SpeachON}},
+    {41, 1, {.kind = LineKind::Speech, .flag = &editState().SpeachON}},
     {42, 13, {.kind = LineKind::Empty}},
-    {55, 1, {.kind = LineKind::Expansion, .flag = &Vesk_32_Module::VESK32}},
-    {56, 1, {.kind = LineKind::Expansion, .flag = &Grand_Module::OPALPAK}},
+    {55, 1, {.kind = LineKind::Expansion, .flag = &editState().VESK32}},
+    {56, 1, {.kind = LineKind::Expansion, .flag = &editState().OPALPAK}},
 };
 
 std::vector<Line> expand() {

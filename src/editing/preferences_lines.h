@@ -13,7 +13,7 @@ inline constexpr int kLineCount = 57;
 enum class LineKind {
     Empty,      // written empty, never applied
     Zero,       // written "0", never applied
-    Carried,    // written back as it was read (text points at its cell of Declaration_Module::sss)
+    Carried,    // written back as it was read (text points at its cell of editState().sss)
     Text,       // a text setting, the whole line
     Number,     // an integer setting; a missing, empty or unusable line gives startValue
     Guarded,    // an integer setting taken only when valid; otherwise the setting keeps its value

@@ -2,14 +2,14 @@
 
 #include "editing/stored_object_sending.h"
 #include "midi/transfer/write_checks.h"
-#include "model/global_state.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 
 namespace Write_Module {
 
 void Change_ProgCatMRom(int id, int category) {
     if (!WriteChecks::IdAccepted(id, ZR5Class::kLastId)) return;
-    ZR5Class* store = Declaration_Module::ZR5OBJ;
+    ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || !store->Program.contains(id)) return;
     ObjProgramClass& program = store->Program(id);
     if (!program.OK()) return;

@@ -16,9 +16,10 @@
 #include "midi/protocol/object_messages.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "model/object_name_field.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 
 using platform::ByteBuffer;
 
@@ -38,7 +39,7 @@ struct Kind {
 // True when the object store holds no object of that kind at the id or holds other bytes there.
 template <class Object>
 bool differsFromStore(const ByteBuffer& data, StoreArray<Object> array, int id) {
-    const ZR5Class* store = Declaration_Module::ZR5OBJ;
+    const ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || !(store->*array).contains(id)) return true;
     const Object& stored = (store->*array)(id);
     return stored.DATA.empty() || !(stored.DATA == data);
@@ -51,7 +52,7 @@ void queue(const Kind<Object>& kind, int id, const ByteBuffer& data, const ByteB
            const std::string& caption) {
     const int save = transport().I_O_I.SPOOL_OBJECT(body, name, kind.code, id, caption);
     Write_Module::CurrentSpool().OnAcknowledged(save, [array = kind.array, id, data] {
-        ZR5Class* store = Declaration_Module::ZR5OBJ;
+        ZR5Class* store = editState().ZR5OBJ;
         if (store != nullptr && (store->*array).contains(id)) (store->*array)(id).DATA = data;
     });
 }

@@ -7,9 +7,10 @@
 #include "midi/protocol/object_messages.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "model/object_name_field.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 
 using platform::ByteBuffer;
@@ -32,7 +33,7 @@ using StoreArray = ObjectArray<Object> ZR5Class::*;
 // The ids the store can hold; another id is refused with a message.
 template <class Object>
 bool idAccepted(StoreArray<Object> array, int id) {
-    const ZR5Class* store = Declaration_Module::ZR5OBJ;
+    const ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || (store->*array).contains(id)) return true;
     platform::dialogs().message("Cannot send an object to ID# " + std::to_string(id) + "!");
     return false;
@@ -41,7 +42,7 @@ bool idAccepted(StoreArray<Object> array, int id) {
 // True when the store holds other bytes at the id (or holds no store at all).
 template <class Object>
 bool differsFromStore(const Object& object, StoreArray<Object> array, int id) {
-    const ZR5Class* store = Declaration_Module::ZR5OBJ;
+    const ZR5Class* store = editState().ZR5OBJ;
     return store == nullptr || !((store->*array)(id).DATA == object.DATA);
 }
 
@@ -60,7 +61,7 @@ void queueWhole(const Object& object, StoreArray<Object> array, int kind, const 
     const ByteBuffer body = data.size() > name ? data.mid(name, data.size() - name) : ByteBuffer();
     const int save = transport().I_O_I.SPOOL_OBJECT(body, object.Name(), kind, id, caption(prefix, id, object.Name()));
     Write_Module::CurrentSpool().OnAcknowledged(save, [array, id, mirror, bytes = data, afterMirror] {
-        ZR5Class* store = Declaration_Module::ZR5OBJ;
+        ZR5Class* store = editState().ZR5OBJ;
         if (store == nullptr || !(store->*array).contains(id)) return;
         Object& cell = (store->*array)(id);
         if (mirror == Mirror::Data) {

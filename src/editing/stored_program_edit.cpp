@@ -5,11 +5,11 @@
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
 #include "midi/protocol/receive_hooks.h"
-#include "model/global_state.h"
 #include "model/layer_summary_view.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
+#include "model/edit_state.h"
 
 namespace ObjProgramEditing {
 
@@ -19,7 +19,7 @@ constexpr int kSummaryRows = 16;
 
 ZR5ProgClass* editProgram(int channel) {
     if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return nullptr;
-    return Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(channel)].get();
+    return editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
 }
 
 // The last layer index the copy carries: 0 for an organ program, else the layer count - 1 (at most
@@ -52,8 +52,8 @@ void Bring_Program_Obj(const ObjProgramClass& program, int channel, int /*id*/) 
     if (!codecState().OFF_LINE || !program.OK() || editProgram(channel) == nullptr) return;
     copyToEditProgram(program, channel);
     LayerSummary::View* summary = LayerSummary::view();
-    if (summary == nullptr || Declaration_Module::PrgCOMM_Win != 1) return;
-    if (channel != Declaration_Module::CUR_CHANNEL) return;
+    if (summary == nullptr || editState().PrgCOMM_Win != 1) return;
+    if (channel != editState().CUR_CHANNEL) return;
     const int last = program.QH7on() ? 0 : std::min(program.FUN_Layer_Count(), ObjProgramClass::kMaxLayers) - 1;
     for (int row = 0; row < kSummaryRows; ++row) summary->SetRowVisible(row, row <= last);
     summary->Set_BLayers(last);

@@ -7,8 +7,8 @@
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
 #include "codec/record_tags.h"
-#include "model/global_state.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 
 namespace ZR5_File_Module {
@@ -76,7 +76,7 @@ void reportRefused(RecordKind kind, const std::vector<int>& refused) {
 
 // The wrapper start tag and number, the records of ids first..last, the wrapper end tag and number.
 std::string bankText(RecordKind kind, const TagPair& wrapper, int first, int last, const std::string& number = {}) {
-    const ZR5Class* store = Declaration_Module::ZR5OBJ;
+    const ZR5Class* store = editState().ZR5OBJ;
     if (!store) return {};
     std::string text(wrapper.start);
     text += number;

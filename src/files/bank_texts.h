@@ -1,6 +1,6 @@
 #pragma once
 // The bank texts of the object kinds: the records of many objects of one kind from the main object
-// store (Declaration_Module::ZR5OBJ), in ascending id order, wrapped in the kind's bank tags. The
+// store (editState().ZR5OBJ), in ascending id order, wrapped in the kind's bank tags. The
 // data folder writes them into its files and the bank files save them.
 //
 // Every walked id gives its object's record, also an object without bytes, except algorithms:

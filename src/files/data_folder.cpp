@@ -13,8 +13,9 @@
 #include "model/resource_texts.h"
 #include "codec/tagged_records.h"
 #include "files/factory_presets.h"
-#include "model/global_state.h"
+#include "files/file_state.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 
@@ -41,7 +42,7 @@ struct DataFile {
 };
 
 void factoryFXPresets(ZR5Class& store) {
-    Loader::LoadedDATA = GET_DATA_FROM_FILE(RecordTags::kFXPresetBank.start, RecordTags::kFXPresetBank.end,
+    fileState().LoadedDATA = GET_DATA_FROM_FILE(RecordTags::kFXPresetBank.start, RecordTags::kFXPresetBank.end,
                                             Resource_Texts::FXPresetData());
     Loader::LoadTo_FX_Presets_All(store);
 }
@@ -71,10 +72,7 @@ constexpr RecordKind kAllDataOrder[] = {RecordKind::Program, RecordKind::Setup, 
                                         RecordKind::Sample};
 
 // Files that could not be read at start: never saved over in this run.
-std::set<RecordKind>& failedFiles() {
-    static std::set<RecordKind> failed;
-    return failed;
-}
+std::set<RecordKind>& failedFiles() { return fileState().FailedFiles; }
 
 const DataFile& fileOf(RecordKind kind) {
     for (const DataFile& file : kFiles) {
@@ -88,7 +86,7 @@ std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\
 // Messages joined into one text, one per line.
 std::string lines(const std::vector<std::string>& items) {
     std::string text;
-    for (const std::string& item : items) text += (text.empty() ? "" : Declaration_Module::NL) + item;
+    for (const std::string& item : items) text += (text.empty() ? "" : editState().NL) + item;
     return text;
 }
 
@@ -102,7 +100,7 @@ std::string writeFile(const DataFile& file, std::string_view text) {
 
 void tell(const std::string& heading, const std::vector<std::string>& problems) {
     if (problems.empty()) return;
-    platform::dialogs().message(heading + Declaration_Module::NL + lines(problems));
+    platform::dialogs().message(heading + editState().NL + lines(problems));
 }
 
 // Loads one kind from its file; answers what went wrong, or the empty text.
@@ -176,7 +174,7 @@ void PreLoad_ZR5() {
 
 void Load_ALL_ZR5(const std::string& name) {
     (void)name;  // its only caller passes the empty name
-    ZR5Class* store = Declaration_Module::ZR5OBJ;
+    ZR5Class* store = editState().ZR5OBJ;
     if (!store) return;
     std::vector<std::string> problems;
     for (const DataFile& file : kFiles) {
@@ -188,6 +186,5 @@ void Load_ALL_ZR5(const std::string& name) {
     tell("The data folder \"" + DataFolder().string() + "\" could not be read completely:", problems);
 }
 
-void resetDataFolder() { failedFiles().clear(); }
 
 }  // namespace ZR5_File_Module

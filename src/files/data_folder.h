@@ -41,7 +41,4 @@ void PreLoad_ZR5();
 // gets its factory set; so does a kind whose file cannot be read or is no data file of its kind.
 void Load_ALL_ZR5(const std::string& name);
 
-// Forgets which files failed to load (start-up state, for tests).
-void resetDataFolder();
-
 }  // namespace ZR5_File_Module

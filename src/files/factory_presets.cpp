@@ -6,9 +6,10 @@
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
 #include "files/record_readers.h"
+#include "files/file_state.h"
 #include "model/resource_texts.h"
-#include "model/global_state.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 
 namespace Preset_Module {
 
@@ -26,7 +27,7 @@ int highestId(const std::string& text) {
 
 // Loads the records of ids 1 to the text's highest id of one kind from its factory text.
 void loadFactory(ZR5Class& store, ObjectKinds::Kind kind, const std::string& text) {
-    Loader::LoadedDATA = text;
+    fileState().LoadedDATA = text;
     Loader::LoadTo_Kind_All(store, kind, 1, highestId(text));
 }
 
@@ -44,7 +45,7 @@ struct ExtraStep {
 void loadExtra(ZR5Class& store, const ExtraStep& step) {
     const std::string& text = step.text();
     const std::size_t at = text.find(step.marker, step.searchFrom - 1);
-    Loader::LoadedDATA = at == std::string::npos ? text : text.substr(at);
+    fileState().LoadedDATA = at == std::string::npos ? text : text.substr(at);
     Loader::LoadTo_Kind_All(store, step.kind, step.first, step.last, Loader::Fill::EmptyCellsOnly);
 }
 
@@ -81,7 +82,7 @@ void Load_Factory_Presets_Algs(ZR5Class& store) {
 void Load_Extras() { Load_Extra_ZRN(); }
 
 void Load_Extra_ZRN() {
-    ZR5Class* store = Declaration_Module::ZR5OBJ;
+    ZR5Class* store = editState().ZR5OBJ;
     if (!store) return;
     static const ExtraStep kSteps[] = {
         {&Resource_Texts::ZR5N_ProgramData, "4095", 1000, Kind::Program, 4096, 4223},

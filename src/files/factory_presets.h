@@ -18,7 +18,7 @@ void Load_Factory_Presets_PatShift(ZR5Class& store);
 void Load_Factory_Presets_PatInt(ZR5Class& store);
 void Load_Factory_Presets_Algs(ZR5Class& store);
 
-// Loads the edition's extra factory objects into the main store (Declaration_Module::ZR5OBJ):
+// Loads the edition's extra factory objects into the main store (editState().ZR5OBJ):
 // programs 4096-4223, 3700-3739 and 3200-3590, algorithms 3200-3590 and setups 3200-3249. They
 // go only into cells that hold no object yet, so objects that the user received or changed are
 // never replaced, however often this runs.

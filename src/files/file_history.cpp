@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "files/text_lines.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "platform/folders.h"
 
 namespace MacModule {
@@ -25,7 +25,7 @@ std::string readList(const fs::path& file, std::size_t listed) {
     if (!fs::exists(file, error) && !error) return {};
     const std::optional<std::string> bytes = platform::readWholeFile(file);
     if (!bytes) return "The recent-files list \"" + file.string() + "\" could not be read.";
-    std::vector<std::string>& list = Declaration_Module::ZR5_File_Hist;
+    std::vector<std::string>& list = editState().ZR5_File_Hist;
     for (std::string& line : TextLines::split(*bytes, kAllLines)) {
         if (line.empty()) continue;
         const auto earlier = list.begin() + static_cast<std::ptrdiff_t>(listed);
@@ -39,11 +39,11 @@ std::string readList(const fs::path& file, std::size_t listed) {
 
 std::string FileHistory(const std::string& mode) {
     if (mode != "R" && mode != "r") return {};
-    Declaration_Module::ZR5_File_Hist.clear();
+    editState().ZR5_File_Hist.clear();
     const fs::path folder = platform::preferencesFolder();
     const std::string name(kFileHistoryName);
     std::string problems = readList(folder / (name + '\r'), 0);
-    const std::string plain = readList(folder / name, Declaration_Module::ZR5_File_Hist.size());
+    const std::string plain = readList(folder / name, editState().ZR5_File_Hist.size());
     if (!plain.empty()) problems += (problems.empty() ? "" : "\n") + plain;
     return problems;
 }

@@ -10,7 +10,7 @@ namespace MacModule {
 
 inline constexpr std::string_view kFileHistoryName = "zr5files.log";
 
-// "R" (letter case does not matter) replaces Declaration_Module::ZR5_File_Hist by the non-empty
+// "R" (letter case does not matter) replaces editState().ZR5_File_Hist by the non-empty
 // lines of the list, in file order: those of the file whose name ends in a carriage return, then
 // those of the file with the plain name that are not listed yet. Missing files give no entries;
 // any other mode does nothing. Returns "" when all went well, otherwise a message for the user

@@ -1,4 +1,5 @@
 #include "files/file_manager.h"
+#include "files/file_state.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -11,11 +12,6 @@
 
 namespace QSR_FileM_Module {
 
-std::string FILEMANData;
-std::string FILEMANFileName;
-std::string FILEMANDialogTitle;
-std::string DefExt;
-
 namespace {
 
 platform::FileFilter filterOf(const FileType& type) {
@@ -24,28 +20,28 @@ platform::FileFilter filterOf(const FileType& type) {
 
 // Appends the default extension unless the path already ends in a known one of its length.
 void completeExtension() {
-    const std::size_t tail = std::min(DefExt.size(), FILEMANFileName.size());
-    if (!CheckExtensions(std::string_view(FILEMANFileName).substr(FILEMANFileName.size() - tail))) {
-        FILEMANFileName += DefExt;
+    const std::size_t tail = std::min(fileState().DefExt.size(), fileState().FILEMANFileName.size());
+    if (!CheckExtensions(std::string_view(fileState().FILEMANFileName).substr(fileState().FILEMANFileName.size() - tail))) {
+        fileState().FILEMANFileName += fileState().DefExt;
     }
 }
 
 bool save(const FileType& type, const std::string& name) {
-    FILEMANDialogTitle = "Save " + std::string(type.displayName) + " As...";
+    fileState().FILEMANDialogTitle = "Save " + std::string(type.displayName) + " As...";
     if (!ShowMeOpen(kModeSave, type, name)) return false;
-    return MacModule::Save_File(FILEMANFileName, FILEMANData);
+    return MacModule::Save_File(fileState().FILEMANFileName, fileState().FILEMANData);
 }
 
 bool open(const FileType& type) {
-    FILEMANDialogTitle = "Load " + std::string(type.displayName);
-    FILEMANData.clear();
+    fileState().FILEMANDialogTitle = "Load " + std::string(type.displayName);
+    fileState().FILEMANData.clear();
     if (!ShowMeOpen(kModeOpen, type, std::string())) return false;
-    std::optional<std::string> content = platform::readWholeFile(FILEMANFileName);
+    std::optional<std::string> content = platform::readWholeFile(fileState().FILEMANFileName);
     if (!content) {
-        platform::dialogs().message("The file \"" + FILEMANFileName + "\" cannot be read.");
+        platform::dialogs().message("The file \"" + fileState().FILEMANFileName + "\" cannot be read.");
         return false;
     }
-    FILEMANData = std::move(*content);
+    fileState().FILEMANData = std::move(*content);
     return true;
 }
 
@@ -56,8 +52,8 @@ bool SetFileDial(int code, int mode, const std::string& name) { return SetFileDi
 bool SetFileDial_ZRN(int code, int mode, const std::string& name) {
     const FileType* type = FileTypeOfKind(code);
     if (!type) return false;
-    DefExt = std::string(type->extension);
-    FILEMANFileName = name;
+    fileState().DefExt = std::string(type->extension);
+    fileState().FILEMANFileName = name;
     if (mode == kModeSave) return save(*type, name);
     if (mode == kModeOpen) return open(*type);
     return false;
@@ -68,12 +64,12 @@ bool ShowMeOpen(int mode, const FileType& type, const std::string& name) {
     const bool saving = mode == kModeSave;
     platform::FileDialogRequest request;
     request.mode = saving ? platform::FileDialogMode::Save : platform::FileDialogMode::Open;
-    request.title = FILEMANDialogTitle;
+    request.title = fileState().FILEMANDialogTitle;
     request.filter = filterOf(type);
     request.suggestedName = saving ? GetRidOdWildCh(name) : name;
     const std::optional<std::string> chosen = platform::fileDialogs().choose(request);
     if (!chosen) return false;
-    FILEMANFileName = *chosen;
+    fileState().FILEMANFileName = *chosen;
     if (saving) completeExtension();
     return true;
 }
@@ -91,13 +87,6 @@ std::string GetRidOdWildCh(std::string_view name) {
 std::string Load_File(const std::string& path) {
     if (path.empty()) return {};
     return platform::readWholeFile(path).value_or(std::string());
-}
-
-void reset() {
-    FILEMANData.clear();
-    FILEMANFileName.clear();
-    FILEMANDialogTitle.clear();
-    DefExt.clear();
 }
 
 }  // namespace QSR_FileM_Module

@@ -16,15 +16,8 @@
 
 namespace QSR_FileM_Module {
 
-// The content of the last file saved or opened.
-extern std::string FILEMANData;
-// The name given to the last call; the chosen file's absolute path once the user chose one (after
-// a save the path actually written, extension included).
-extern std::string FILEMANFileName;
-// The title of the dialog about to be shown.
-extern std::string FILEMANDialogTitle;
-// The default extension, with its dot, of the kind of the last call.
-extern std::string DefExt;
+// The whole file moves through fileState().FILEMANData; the name, dialog title and default extension
+// are fileState().FILEMANFileName, FILEMANDialogTitle and DefExt (files/file_state.h).
 
 constexpr int kModeOpen = 1;
 constexpr int kModeSave = 2;
@@ -51,9 +44,6 @@ std::string GetRidOdWildCh(std::string_view name);
 // The whole content of the file at the path; the empty text when it is missing, empty or
 // unreadable (callers that must tell these apart use platform::readWholeFile).
 std::string Load_File(const std::string& path);
-
-// Brings the module back to its start-up state (all four texts empty).
-void reset();
 
 }  // namespace QSR_FileM_Module
 

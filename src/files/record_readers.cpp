@@ -4,15 +4,12 @@
 
 #include "codec/decimal_text.h"
 #include "files/record_index.h"
+#include "files/file_state.h"
 #include "codec/record_tags.h"
 #include "model/object_store.h"
 #include "platform/dialogs.h"
 
 namespace Load_Obj_from_File_Module {
-
-std::string LoadedDATA;
-int GETINCX = 0;
-int HalfWay = 0;
 
 namespace {
 
@@ -25,18 +22,18 @@ BankGridView* programGrid = nullptr;
 BankGridView* setupGrid = nullptr;
 BankGridView* chainGrid = nullptr;
 
-// The finder's search: start tag from GETINCX, end tag from GETINCX + 15.
+// The finder's search: start tag from fileState().GETINCX, end tag from fileState().GETINCX + 15.
 std::string findRecord(RecordKind kind, int id) {
     const RecordTags::TagPair& tags = recordTagsOf(kind);
     const std::string digits = DecimalText::padded(id, RecordTags::kIdDigits);
     const std::string start = std::string(tags.start) + digits;
     const std::string end = std::string(tags.end) + digits;
-    const std::size_t from = GETINCX > 0 ? static_cast<std::size_t>(GETINCX) : 0;
-    const std::size_t s = LoadedDATA.find(start, from > 0 ? from - 1 : 0);
-    const std::size_t e = LoadedDATA.find(end, from + 14);
-    GETINCX = s == std::string::npos ? 0 : static_cast<int>(s + 1);
+    const std::size_t from = fileState().GETINCX > 0 ? static_cast<std::size_t>(fileState().GETINCX) : 0;
+    const std::size_t s = fileState().LoadedDATA.find(start, from > 0 ? from - 1 : 0);
+    const std::size_t e = fileState().LoadedDATA.find(end, from + 14);
+    fileState().GETINCX = s == std::string::npos ? 0 : static_cast<int>(s + 1);
     if (s == std::string::npos || e == std::string::npos || e < s + start.size()) return {};
-    return LoadedDATA.substr(s + start.size(), e - s - start.size());
+    return fileState().LoadedDATA.substr(s + start.size(), e - s - start.size());
 }
 
 std::string joined(const std::vector<std::string>& items) {
@@ -145,16 +142,16 @@ std::string GET_PATINTDATA(int id) { return findRecord(RecordKind::PatInt, id); 
 std::string GET_FXPRESETDATA(int id) { return findRecord(RecordKind::FXPreset, id); }
 
 void CutPassedText() {
-    if (GETINCX < HalfWay || HalfWay <= kCutThreshold) return;
-    LoadedDATA.erase(0, static_cast<std::size_t>(HalfWay - kCutMargin - 1));
-    HalfWay = static_cast<int>(LoadedDATA.size() / 2);
-    GETINCX = 0;
+    if (fileState().GETINCX < fileState().HalfWay || fileState().HalfWay <= kCutThreshold) return;
+    fileState().LoadedDATA.erase(0, static_cast<std::size_t>(fileState().HalfWay - kCutMargin - 1));
+    fileState().HalfWay = static_cast<int>(fileState().LoadedDATA.size() / 2);
+    fileState().GETINCX = 0;
 }
 
 bool LoadTo_Kind_All(ZR5Class& image, RecordKind kind, int first, int last, Fill fill) {
-    HalfWay = static_cast<int>(LoadedDATA.size() / 2);
-    GETINCX = 0;
-    const WalkReport report = loadRecords(kind, image, LoadedDATA, first, last, fill);
+    fileState().HalfWay = static_cast<int>(fileState().LoadedDATA.size() / 2);
+    fileState().GETINCX = 0;
+    const WalkReport report = loadRecords(kind, image, fileState().LoadedDATA, first, last, fill);
     if (!report.complete()) platform::dialogs().message(report.message());
     return true;
 }
@@ -200,14 +197,6 @@ bool LoadTo_Pat_Int_All(ZR5Class& image, int first, int last, Fill fill) {
 }
 bool LoadTo_FX_Presets_All(ZR5Class& image) {
     return LoadTo_Kind_All(image, RecordKind::FXPreset, 1, ObjectKinds::row(RecordKind::FXPreset).bulkLastId);
-}
-
-void reset() {
-    LoadedDATA.clear();
-    LoadedDATA.shrink_to_fit();
-    GETINCX = 0;
-    HalfWay = 0;
-    programGrid = setupGrid = chainGrid = nullptr;
 }
 
 }  // namespace Load_Obj_from_File_Module

@@ -27,12 +27,8 @@ class ZR5Class;
 
 namespace Load_Obj_from_File_Module {
 
-// The text being read (1-based positions below).
-extern std::string LoadedDATA;
-// Where the next record search of a finder starts; 0 = from the first byte.
-extern int GETINCX;
-// Cut threshold of a finder walk: half the length of LoadedDATA.
-extern int HalfWay;
+// The text being read is fileState().LoadedDATA, the finders' position fileState().GETINCX and their
+// cut threshold fileState().HalfWay (files/file_state.h).
 
 // Which cells a walk may fill: every cell the text holds a record for, or only cells that hold no
 // object yet (so that objects already in the store are never replaced).
@@ -113,8 +109,5 @@ bool LoadTo_Pat_Shift_All(ZR5Class& image, int first, int last, Fill fill = Fill
 bool LoadTo_Pat_Int_All(ZR5Class& image, int first, int last, Fill fill = Fill::All);
 // Always ids 1 to the effect presets' bulk range (2560), never a repaint.
 bool LoadTo_FX_Presets_All(ZR5Class& image);
-
-// Brings the module back to its start-up state (empty text, no views).
-void reset();
 
 }  // namespace Load_Obj_from_File_Module

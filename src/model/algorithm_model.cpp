@@ -5,8 +5,6 @@
 
 namespace Alg_Fun_Module {
 
-AlgControl AlgCnt;
-
 namespace {
 
 // Function ids whose blocks use the parameter layout of function 60.
@@ -32,7 +30,5 @@ int AlgFU(int function) {
     }
     return function;
 }
-
-void reset() { AlgCnt = AlgControl{}; }
 
 }  // namespace Alg_Fun_Module

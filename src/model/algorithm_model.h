@@ -1,7 +1,7 @@
 #pragma once
 // The shared algorithm model that the algorithm diagram shows and edits: the wiring of a layer's
 // four DSP blocks as a block-grouping type, the two sources of each input row, the input counts and
-// the two-output flags, all in the sequential source numbering. One instance per run (`AlgCnt`).
+// the two-output flags, all in the sequential source numbering. One instance per run (editState().AlgCnt).
 // Also the mapping of DSP function ids to the id whose parameter layout they use (`AlgFU`).
 
 #include <array>
@@ -18,12 +18,7 @@ public:
     std::array<std::string, 4> Caption{};            // caption drawn in each DSP block's box
 };
 
-extern AlgControl AlgCnt;
-
 // The id of the DSP function whose parameter layout a block with function id `function` uses.
 int AlgFU(int function);
-
-// Back to the start-up state: a model with every value 0.
-void reset();
 
 }  // namespace Alg_Fun_Module

@@ -5,16 +5,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "model/global_state.h"
 #include "model/algorithm_model.h"
+#include "model/edit_state.h"
 
 namespace ModToVP_module {
 
 namespace {
-
-using ChannelTables = std::array<LayerDspRow, kLayerRows>;
-
-std::array<ChannelTables, kChannels> tables{};
 
 // The highest byte the DSP region uses: slot 13 of block D.
 constexpr std::size_t kRegionEnd = static_cast<std::size_t>(kFunctionByte[kBoxes - 1] + 1 + kHighSlot) + 1;
@@ -29,7 +25,7 @@ int& cell(int channel, int layer, int box, int slot) {
 LayerDspRow& Row(int channel, int layer) {
     if (channel < 0 || channel >= kChannels) throw std::out_of_range("MIDI channel " + std::to_string(channel));
     if (layer < 0 || layer >= kLayerRows) throw std::out_of_range("layer " + std::to_string(layer));
-    return tables[static_cast<std::size_t>(channel)][static_cast<std::size_t>(layer)];
+    return editState().DspTables[static_cast<std::size_t>(channel)][static_cast<std::size_t>(layer)];
 }
 
 int& Mod_A_Box(int channel, int layer, int slot) { return cell(channel, layer, 0, slot); }
@@ -37,10 +33,10 @@ int& Mod_B_Box(int channel, int layer, int slot) { return cell(channel, layer, 1
 int& Mod_C_Box(int channel, int layer, int slot) { return cell(channel, layer, 2, slot); }
 int& Mod_D_Box(int channel, int layer, int slot) { return cell(channel, layer, 3, slot); }
 
-int& Mod_A_Box(int layer, int slot) { return Mod_A_Box(Declaration_Module::CUR_CHANNEL, layer, slot); }
-int& Mod_B_Box(int layer, int slot) { return Mod_B_Box(Declaration_Module::CUR_CHANNEL, layer, slot); }
-int& Mod_C_Box(int layer, int slot) { return Mod_C_Box(Declaration_Module::CUR_CHANNEL, layer, slot); }
-int& Mod_D_Box(int layer, int slot) { return Mod_D_Box(Declaration_Module::CUR_CHANNEL, layer, slot); }
+int& Mod_A_Box(int layer, int slot) { return Mod_A_Box(editState().CUR_CHANNEL, layer, slot); }
+int& Mod_B_Box(int layer, int slot) { return Mod_B_Box(editState().CUR_CHANNEL, layer, slot); }
+int& Mod_C_Box(int layer, int slot) { return Mod_C_Box(editState().CUR_CHANNEL, layer, slot); }
+int& Mod_D_Box(int layer, int slot) { return Mod_D_Box(editState().CUR_CHANNEL, layer, slot); }
 
 void Set_MODS(LayerDspRow& row, const platform::ByteBuffer& block) {
     if (block.empty()) return;
@@ -67,6 +63,5 @@ int PackedFunctionByte(const LayerDspRow& row, int box) {
     return std::clamp(layout, 0, 255);
 }
 
-void reset() { tables = {}; }
 
 }  // namespace ModToVP_module

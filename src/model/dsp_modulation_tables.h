@@ -38,6 +38,9 @@ struct LayerDspRow {
     std::array<int, kBoxes> FunctionByte{};     // function byte of each block in the last block read
 };
 
+// The tables of one channel, a row per layer; the tables of channels 0..15 are editState().DspTables.
+using ChannelTables = std::array<LayerDspRow, kLayerRows>;
+
 // Row `layer` of the tables of `channel`. Throws std::out_of_range for a channel outside 0..15 or a
 // layer outside 0..32.
 LayerDspRow& Row(int channel, int layer);
@@ -46,7 +49,7 @@ int& Mod_A_Box(int channel, int layer, int slot);
 int& Mod_B_Box(int channel, int layer, int slot);
 int& Mod_C_Box(int channel, int layer, int slot);
 int& Mod_D_Box(int channel, int layer, int slot);
-// The same cells of the current channel (Declaration_Module::CUR_CHANNEL).
+// The same cells of the current channel (editState().CUR_CHANNEL).
 int& Mod_A_Box(int layer, int slot);
 int& Mod_B_Box(int layer, int slot);
 int& Mod_C_Box(int layer, int slot);
@@ -63,8 +66,5 @@ void Set_MODS(LayerDspRow& row, const platform::ByteBuffer& block);
 // The function byte to store for DSP block `box` of the row: the byte the block came with while
 // slot 14 still holds that byte's layout id, otherwise slot 14 itself (clamped to 0..255).
 int PackedFunctionByte(const LayerDspRow& row, int box);
-
-// Back to the start-up state: every cell of every channel 0.
-void reset();
 
 }  // namespace ModToVP_module

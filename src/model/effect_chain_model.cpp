@@ -6,11 +6,11 @@
 
 #include "codec/decimal_text.h"
 #include "codec/tagged_records.h"
-#include "model/current_chain.h"
 #include "codec/midi_codec.h"
 #include "model/effect_chain_tables.h"
 #include "model/effect_names.h"
 #include "model/effect_preset_names.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 
 using platform::ByteBuffer;
@@ -111,7 +111,7 @@ bool FXChainClass::SetChain(const std::string& segment, int chainSlot) {
                                  ? MIDI_codec_Module::Data_Unpack(ByteBuffer::fromString(segment.substr(kNameLength)))
                                  : ByteBuffer();
     if (!wholeChainBlock(block)) return refuse();
-    ObjectModule::Cur_Chain = chainSlot;
+    editState().Cur_Chain = chainSlot;
     Chain = segment;
     DAT_C = block;
     for (int row = 0; row < kModRows; ++row) decodeModulationRow(row);
@@ -204,9 +204,9 @@ bool FXChainClass::SetChainBox(const std::string& segment, int box) {
     POffset[b] = recordNumber(record, 29);
     AlgCat[b] = recordField(record, 31, 4);
     if (DecimalText::leadingNumber(AlgCat[b]) == kCategoryNone) AlgCat[b].clear();
-    FX_Module::ChainMapCaption[b] = upperCase(AlgCat[b]);
+    editState().ChainMapCaption[b] = upperCase(AlgCat[b]);
 
-    auto& rack = New_FXModule::STS_FXR[b];
+    auto& rack = editState().STS_FXR[b];
     std::size_t j = static_cast<std::size_t>(std::max(0, static_cast<int>(kParametersStart) + 2 * POffset[b]));
     for (std::size_t k = 0; k < rack.size() && j + 3 <= block.size(); ++k, j += 2) {
         const int word = block.u16(j);
@@ -259,7 +259,7 @@ bool FXChainClass::U_Format_FXC(const std::string& text) {
     if (text.find(kBaseStart) == std::string::npos) return true;
     const std::string base = ZR5_File_Module::GET_DATA_FROM_FILE(kBaseStart, kBaseEnd, text);
     if (base.empty()) return refuse();
-    if (!SetChain(base, ObjectModule::Cur_Chain)) return false;
+    if (!SetChain(base, editState().Cur_Chain)) return false;
     bool whole = true;
     for (int i = 0; i < NoOfBoxes(); ++i) {
         const std::string box = DecimalText::padded(i, 2);

@@ -53,7 +53,7 @@ public:
     // A 500-byte zero chain block and box blocks, every modulation row empty.
     FXChainClass();
 
-    // Takes a base segment for the chain slot (which becomes ObjectModule::Cur_Chain): unpacks the
+    // Takes a base segment for the chain slot (which becomes editState().Cur_Chain): unpacks the
     // chain block, decodes the modulation rows, the preset ids and names of the boxes, and
     // refreshes the chain views. False (with a message) for a damaged segment.
     bool SetChain(const std::string& segment, int chainSlot);
@@ -104,7 +104,7 @@ public:
     virtual void APL_FXMOD(const platform::ByteBuffer& /*block*/) {}
     // The chain now counts this many boxes.
     virtual void OrganizeChain(int /*boxes*/) {}
-    // The chain map caption of a box (FX_Module::ChainMapCaption) has changed.
+    // The chain map caption of a box (editState().ChainMapCaption) has changed.
     virtual void ChainMapSetCaption(int /*box*/) {}
     // A rack slot shows the box's algorithm.
     virtual void Select_FX(int /*box*/, int /*algorithm*/, int /*parameterCount*/, const std::string& /*category*/) {}

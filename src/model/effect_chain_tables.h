@@ -1,6 +1,6 @@
 #pragma once
-// Value tables of the effect chain editor that the chain model fills: the parameter values of the
-// effect rack and the captions of the chain map.
+// The sizes of the effect chain editor's value tables that the chain model fills (the tables are
+// editState().STS_FXR, the values of the effect rack, and editState().ChainMapCaption).
 
 #include <array>
 #include <string>
@@ -13,18 +13,4 @@ namespace New_FXModule {
 constexpr int kRackBoxes = ObjectKinds::kEffectBoxes + 1;  // boxes 0 to 16
 constexpr int kRackParameters = 71;  // parameters 0 to 70
 
-// The values of the effect rack controls, by box and parameter.
-extern std::array<std::array<int, kRackParameters>, kRackBoxes> STS_FXR;
-
-void resetRackValues();
-
 }  // namespace New_FXModule
-
-namespace FX_Module {
-
-// The caption of each box position of the chain map (0 to 16).
-extern std::array<std::string, 17> ChainMapCaption;
-
-void resetChainMapCaptions();
-
-}  // namespace FX_Module

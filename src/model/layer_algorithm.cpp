@@ -10,6 +10,7 @@
 #include "model/algorithm_connections.h"
 #include "model/layer_object.h"
 #include "model/algorithm_model.h"
+#include "model/edit_state.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ std::string LayerIntClass::PackAlg() {
 }
 
 std::string LayerIntClass::MakeAlg() {
-    const Alg_Fun_Module::AlgControl& model = Alg_Fun_Module::AlgCnt;
+    const Alg_Fun_Module::AlgControl& model = editState().AlgCnt;
     NoIns = model.NoIns;
     NoOuts = model.NoOuts;
     ConnectIN = model.ConnectIN;

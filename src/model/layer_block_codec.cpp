@@ -6,6 +6,7 @@
 
 #include "model/layer_block_map.h"
 #include "model/layer_map.h"
+#include "model/edit_state.h"
 
 namespace layer_block_codec {
 
@@ -24,7 +25,7 @@ struct Offsets {
 };
 
 std::size_t mapped(int number) {
-    return static_cast<std::size_t>(Program_Banks_Module::LMN.at(static_cast<std::size_t>(number)));
+    return static_cast<std::size_t>(editState().LMN.at(static_cast<std::size_t>(number)));
 }
 
 Offsets offsetsOf(const LayerBlockRow& row) {

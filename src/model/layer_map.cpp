@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "model/edit_state.h"
+
 namespace Program_Banks_Module {
 
 namespace {
@@ -84,10 +86,8 @@ constexpr std::array<int, kLayerMapSize> filledMap() {
 
 }  // namespace
 
-std::array<int, kLayerMapSize> LMN = filledMap();
+std::array<int, kLayerMapSize> FilledLayerMap() { return filledMap(); }
 
-void SetLayerMap() { writeEntries(LMN); }
-
-void reset_LayerMap() { LMN = filledMap(); }
+void SetLayerMap() { writeEntries(editState().LMN); }
 
 }  // namespace Program_Banks_Module

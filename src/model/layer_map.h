@@ -9,14 +9,11 @@ namespace Program_Banks_Module {
 
 constexpr int kLayerMapSize = 501;  // LMN(0..500)
 
-// Filled with its entries from the start of the run (the layer object needs them before any
-// caller has run SetLayerMap); SetLayerMap writes the same values again.
-extern std::array<int, kLayerMapSize> LMN;
+// The map with its entries written and 0 elsewhere: editState().LMN starts so (the layer object
+// needs the entries before any caller has run SetLayerMap); SetLayerMap writes the same values again.
+std::array<int, kLayerMapSize> FilledLayerMap();
 
-// Writes the layer map's entries into LMN; entries it does not name keep their value.
+// Writes the layer map's entries into editState().LMN; entries it does not name keep their value.
 void SetLayerMap();
-
-// Back to the start-up state (the map filled).
-void reset_LayerMap();
 
 }  // namespace Program_Banks_Module

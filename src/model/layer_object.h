@@ -61,7 +61,7 @@ public:
     // Loads the working copy from the first 24 bytes of an unpacked algorithm block. Throws
     // std::length_error, changing nothing, when the block is shorter than 24 bytes.
     void UnPackAlg(const platform::ByteBuffer& block);
-    // Loads the working copy from Alg_Fun_Module::AlgCnt and returns PackAlg().
+    // Loads the working copy from editState().AlgCnt and returns PackAlg().
     std::string MakeAlg();
     // Renumber ConnectIN from slot to sequential numbering, and back.
     void AdjConUnpk();

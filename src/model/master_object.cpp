@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "codec/midi_codec.h"
-#include "model/global_state.h"
 #include "model/object_store.h"
 #include "model/packed_payload.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 
 using platform::ByteBuffer;
@@ -75,7 +75,7 @@ void MasterClass::takeChannelRecord(int channel, std::string& refusedIds) {
     const auto i = static_cast<std::size_t>(channel);
     const int id = V[record + 2] * 256 + V[record + 3];
     if (id <= ZR5Class::kLastId) {
-        Declaration_Module::CUR_Prg[i] = id;
+        editState().CUR_Prg[i] = id;
     } else {
         refusedIds += " channel " + std::to_string(channel + 1) + ": " + std::to_string(id) + ";";
     }

@@ -2,7 +2,7 @@
 // The instrument's master settings as the editor keeps them: the MIDI-mode, master effects, master
 // edit and channel sections, each as the packed text that arrived and as unpacked bytes.
 //
-// The single instance is Declaration_Module::ZR5MASTER, made by the start-up code.
+// The single instance is editState().ZR5MASTER, made by the start-up code.
 // Sections from the instrument are checked before use: a MIDI-mode, effects or channel section too
 // short for what is read from it is refused with a message, and a program id of the channel block
 // outside the store is not taken. The edit block is kept as it arrives; its accessors answer -1 when
@@ -61,7 +61,7 @@ public:
     void setEDIT(const std::string& section);
     // The effects block packed 7-in-8 with F7: the payload of a master effects send.
     std::string PackFX() const;
-    // Decodes VolpData into V and the per-channel values; Declaration_Module::CUR_Prg(i) takes the
+    // Decodes VolpData into V and the per-channel values; editState().CUR_Prg(i) takes the
     // program id of channel i when it is a store id. Answers whether the channel block was taken.
     bool UnpackVolp();
 

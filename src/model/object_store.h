@@ -4,7 +4,7 @@
 // translation). Every cell holds an object from construction on, so users index the arrays without
 // testing for a missing object; an empty object stands for an object the instrument does not have.
 //
-// The main store is Declaration_Module::ZR5OBJ; other subsystems make further stores as working
+// The main store is editState().ZR5OBJ; other subsystems make further stores as working
 // images of a whole instrument (the factory image, librarian buffer banks, loader images).
 
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
-// The programs in edit, one per MIDI channel: cells 0 to 15 of ZR5EDIT each hold the program in
-// edit of that channel for the whole run; cell 16 holds none.
+// The programs in edit, one per MIDI channel: cells 0 to 15 of editState().ZR5EDIT each hold the
+// program in edit of that channel for the whole run; cell 16 holds none.
 
 #include <array>
 #include <memory>
@@ -12,13 +12,8 @@ namespace Program_Banks_Module {
 
 constexpr int kEditChannels = ObjectKinds::kChannels;
 
-extern std::array<std::unique_ptr<ZR5ProgClass>, kEditChannels + 1> ZR5EDIT;
-
 // Puts a new, empty program in edit, bound to its channel, into each of cells 0 to 15 (as start-up
 // does).
 void MakeEditPrograms();
-
-// Empties every cell, as before start-up.
-void resetEditPrograms();
 
 }  // namespace Program_Banks_Module

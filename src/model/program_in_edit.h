@@ -1,7 +1,7 @@
 #pragma once
 // The program in edit: one program as the instrument holds it, block by block, together with the
 // expanded values that the program editors work on. One instance per MIDI channel lives in
-// Program_Banks_Module::ZR5EDIT; other code makes short-lived instances to read programs.
+// editState().ZR5EDIT; other code makes short-lived instances to read programs.
 //
 // Blocks (every one a byte buffer holding the instrument's bytes unchanged, 16-bit values high byte
 // first): the common block DAT_C (133 bytes), the organ-mode block DAT_K (92 bytes), one 318-byte

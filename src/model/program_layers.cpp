@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "model/global_state.h"
 #include "model/layer_map.h"
 #include "model/layer_object.h"
 #include "model/object_store.h"
 #include "model/program_in_edit.h"
 #include "model/program_sections.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -61,7 +61,7 @@ std::string blockLayerName(const ByteBuffer& block) {
 // The name of the key map with that id in the main store; the empty text when there is no store or
 // the id lies outside it (two block bytes can name ids the store does not have).
 std::string StoredKeyMapName(int id) {
-    const ZR5Class* store = Declaration_Module::ZR5OBJ;
+    const ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || !store->KeyMap.contains(id)) return {};
     return store->KeyMap[id].Name();
 }
@@ -103,7 +103,7 @@ void ZR5ProgClass::Set_LayerDataEXP(int layer) {
     const auto n = static_cast<std::size_t>(layer);
     LayerIntClass& object = *LAY_X[n];
     const ByteBuffer& b = object.MLbL;
-    const auto& lmn = Program_Banks_Module::LMN;
+    const auto& lmn = editState().LMN;
 
     LayerCatM[n] = byteAt(b, kCategoryMainByte);
     LayerCatS[n] = byteAt(b, kCategorySubByte);

@@ -162,15 +162,8 @@ int ZR5SetupClass::checkedZoneCount(int count) {
 
 namespace Program_Banks_Module {
 
-ZR5SetupClass ZR5SET;
-
 void setSetupInEditView(SetupInEditView* view) { registeredView = view; }
 
 SetupInEditView* setupInEditView() { return registeredView; }
-
-void resetSetupInEdit() {
-    ZR5SET = ZR5SetupClass();
-    registeredView = nullptr;
-}
 
 }  // namespace Program_Banks_Module

@@ -97,12 +97,8 @@ private:
 
 namespace Program_Banks_Module {
 
-// The single setup in edit.
-extern ZR5SetupClass ZR5SET;
-
+// The single setup in edit is editState().ZR5SET; resetEditState() also removes the view.
 void setSetupInEditView(SetupInEditView* view);  // nullptr: no view
 SetupInEditView* setupInEditView();
-// Brings the setup in edit back to its start-up state and removes the view (for tests).
-void resetSetupInEdit();
 
 }  // namespace Program_Banks_Module

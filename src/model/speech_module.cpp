@@ -2,39 +2,22 @@
 
 #include <memory>
 
+#include "model/edit_state.h"
 #include "platform/speech.h"
 #include "platform/timer.h"
 
 namespace Speech_Module {
 
-bool SpeachON = false;
-std::string SpeakText;
-
-namespace {
-
-std::unique_ptr<platform::Timer>& speakTimer() {
-    static std::unique_ptr<platform::Timer> timer;
-    return timer;
-}
-
-}  // namespace
-
 void Talk(const std::string& text) {
-    SpeakText = text;
-    if (!SpeachON) return;
-    auto& timer = speakTimer();
-    if (!timer) {
-        timer = platform::makeTimer();
-        timer->setPeriod(kTalkDelayMs);
-        timer->setAction([] { platform::speech().speak(SpeakText); });
+    EditState& state = editState();
+    state.SpeakText = text;
+    if (!state.SpeachON) return;
+    if (!state.speakTimer) {
+        state.speakTimer = platform::makeTimer();
+        state.speakTimer->setPeriod(kTalkDelayMs);
+        state.speakTimer->setAction([] { platform::speech().speak(editState().SpeakText); });
     }
-    timer->setMode(platform::Timer::Mode::Single);
-}
-
-void reset() {
-    SpeachON = false;
-    SpeakText.clear();
-    speakTimer().reset();
+    state.speakTimer->setMode(platform::Timer::Mode::Single);
 }
 
 }  // namespace Speech_Module

@@ -6,16 +6,12 @@
 
 namespace Speech_Module {
 
-extern bool SpeachON;          // speech output on or off
-extern std::string SpeakText;  // the text the next utterance speaks
+// The switch is editState().SpeachON and the stored text editState().SpeakText.
 
 inline constexpr int kTalkDelayMs = 250;
 
 // Stores text as the next utterance; when speech is on, (re)starts a one-shot timer that speaks the
 // stored text after kTalkDelayMs. When speech is off the text is only stored.
 void Talk(const std::string& text);
-
-// Back to the start-up state: speech off, nothing pending, no timer.
-void reset();
 
 }  // namespace Speech_Module

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <string_view>
 
-#include "model/global_state.h"
 #include "model/name_fields.h"
 #include "model/object_name_field.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 #include "platform/text_case.h"
 
 namespace {
@@ -50,7 +50,7 @@ bool isPlaceholderLayerName(const std::string& name) {
 // is no such key map.
 std::string keyMapName20(int id) {
     std::string name;
-    const ZR5Class* store = Declaration_Module::ZR5OBJ;
+    const ZR5Class* store = editState().ZR5OBJ;
     if (store && store->KeyMap.contains(id)) name = store->KeyMap[id].Name();
     MacModule::NameStrN(name, 20);
     return name;
@@ -71,7 +71,7 @@ void ObjProgramClass::PUT(const ByteBuffer& first, const ByteBuffer& second) {
 }
 
 void ObjProgramClass::NEW_Program() {
-    const ZR5Class* store = Declaration_Module::ZR5OBJ;
+    const ZR5Class* store = editState().ZR5OBJ;
     if (store && store->Program[kTemplateProgram].WholeProgram()) {
         DATA = store->Program[kTemplateProgram].DATA;
     } else {

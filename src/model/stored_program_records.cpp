@@ -7,10 +7,10 @@
 
 #include "codec/decimal_text.h"
 #include "codec/tagged_records.h"
-#include "model/global_state.h"
 #include "model/object_store.h"
 #include "model/packed_payload.h"
 #include "model/stored_program.h"
+#include "model/edit_state.h"
 #include "codec/record_tags.h"
 
 namespace {
@@ -124,7 +124,7 @@ bool ObjProgramClass::U_Format_PRG_Old(const ByteBuffer& record) {
     const std::string organSection = section(RecordTags::kProgramOrgan.start, RecordTags::kProgramOrgan.end, text);
     if (!organSection.empty()) {
         organ = unpacked(organSection);
-    } else if (const ZR5Class* store = Declaration_Module::ZR5OBJ) {
+    } else if (const ZR5Class* store = editState().ZR5OBJ) {
         const ByteBuffer& fallback = store->Program[kOrganFallbackProgram].DATA;
         if (fallback.size() >= kQH7At + kQH7Length) organ = fallback.mid(kQH7At, kQH7Length);
     }

@@ -7,10 +7,10 @@
 #include "codec/codec_state.h"
 #include "codec/decimal_text.h"
 #include "codec/sysex_frame.h"
-#include "model/global_state.h"
 #include "model/setup_in_edit.h"
 #include "model/setup_parameter_fields.h"
 #include "model/stored_setup.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -89,11 +89,11 @@ void ObjSetupClass::Bring_Setup_Obj(int id) const {
                                     "\" is damaged (its data ends before its zones do) and was not opened.");
         return;
     }
-    ZR5SetupClass& edit = Program_Banks_Module::ZR5SET;
+    ZR5SetupClass& edit = editState().ZR5SET;
     edit.Set_Base(Name(), GET_BASE());
     edit.Copy_FX(GET_FXData());
     edit.Display_Base();
     edit.Display_FX();
     for (int i = 0; i < zones; ++i) edit.Set_Zone(i, GET_ZONE(i));
-    edit.Display_Zone(Declaration_Module::CUR_Zone);
+    edit.Display_Zone(editState().CUR_Zone);
 }

@@ -33,7 +33,7 @@
 #include "midi/transport.h"
 #include "model/algorithm_model.h"
 #include "model/effect_chain_slots.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "model/setup_in_edit.h"
 #include "model/speech_module.h"
 #include "params/dsp/dsp_function_captions.h"
@@ -90,24 +90,15 @@ inline void resetShell() {
     ZR5_Program_Setup_Module::resetEditorObjects();
     MacModule::resetPreferencesFile();
     resetTransport();
-    ZR5_MIDI_Module::resetKeptSettings();
+    resetEditState();
     transport().DEBUGNRPN_WIN = false;
-    Declaration_Module::reset();
-    Declaration_Module::resetChainModels();
-    Win_Manage_Module::reset();
-    Global_Module::reset();
-    Key_Piano_Module::reset();
-    GEN_StrLayer_Module::reset();
-    Vesk_32_Module::reset();
-    Grand_Module::reset();
-    Speech_Module::reset();
-    Program_Banks_Module::resetSetupInEdit();
-    ZR5_File_Module::resetDataFolder();
+    resetEditState();
+    resetFileState();
     resetCodecState();
-    Load_Obj_from_File_Module::reset();
+    resetFileState();
     ParameterDomains::reset();
     resetParameterState();
-    Alg_Fun_Module::reset();
+    resetEditState();
     resetWidgetState();
 }
 

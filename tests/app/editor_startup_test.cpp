@@ -60,8 +60,8 @@ TEST_F(EditorStartupTest, UntilTheEditorStartsTheDeveloperBarIsTheApplicationsBa
 
 TEST_F(EditorStartupTest, WithoutPreferencesTheEditorStartsWithItsDefaults) {
     start();
-    EXPECT_EQ(Win_Manage_Module::Pref_Control[0], 1);
-    EXPECT_EQ(Declaration_Module::MIDIVolume, 100);
+    EXPECT_EQ(editState().Pref_Control[0], 1);
+    EXPECT_EQ(editState().MIDIVolume, 100);
     EXPECT_EQ(shellState().Octave, 60);
     EXPECT_EQ(transport().Chunk_Size_IN, 2048);
     EXPECT_EQ(transport().Chunk_Size_OUT, 1024);
@@ -69,20 +69,20 @@ TEST_F(EditorStartupTest, WithoutPreferencesTheEditorStartsWithItsDefaults) {
     EXPECT_TRUE(codecState().OFF_LINE);
     EXPECT_TRUE(shellState().MACX);
     EXPECT_GT(shellState().ScreenRes, 0);
-    EXPECT_FALSE(Speech_Module::SpeachON);
+    EXPECT_FALSE(editState().SpeachON);
 }
 
 TEST_F(EditorStartupTest, TheEditorsObjectsAndTablesExistAndMidiIsOpenedOffLine) {
     start();
-    ASSERT_NE(Declaration_Module::ZR5OBJ, nullptr);
-    ASSERT_NE(Declaration_Module::ZR5MASTER, nullptr);
+    ASSERT_NE(editState().ZR5OBJ, nullptr);
+    ASSERT_NE(editState().ZR5MASTER, nullptr);
     for (int channel = 0; channel < 16; ++channel) {
-        EXPECT_NE(Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(channel)], nullptr);
-        EXPECT_EQ(Declaration_Module::CUR_Prg[static_cast<std::size_t>(channel)], 1);
+        EXPECT_NE(editState().ZR5EDIT[static_cast<std::size_t>(channel)], nullptr);
+        EXPECT_EQ(editState().CUR_Prg[static_cast<std::size_t>(channel)], 1);
     }
-    EXPECT_EQ(Program_Banks_Module::ZR5EDIT[16], nullptr);
-    EXPECT_EQ(Declaration_Module::CUR_Prg[16], 0);
-    EXPECT_EQ(Declaration_Module::CUR_SetNo, 1);
+    EXPECT_EQ(editState().ZR5EDIT[16], nullptr);
+    EXPECT_EQ(editState().CUR_Prg[16], 0);
+    EXPECT_EQ(editState().CUR_SetNo, 1);
     EXPECT_NE(New_ProgramModule::layerControl(0), nullptr);
     EXPECT_NE(New_SetupModule::setupControl(2), nullptr);
     EXPECT_FALSE(widgetState().LedRd[0].isNull());
@@ -121,11 +121,11 @@ TEST_F(EditorStartupTest, DeveloperOptionKeepsTheDeveloperBarWithEveryItem) {
 TEST_F(EditorStartupTest, PreferencesReadAtStartWinOverTheStartValues) {
     writePreferences({{5, "77"}, {22, "-1"}, {38, "512"}, {39, "0"}, {41, "1"}});
     start();
-    EXPECT_EQ(Declaration_Module::MIDIVolume, 77);
-    EXPECT_EQ(Win_Manage_Module::Pref_Control[0], -1);
+    EXPECT_EQ(editState().MIDIVolume, 77);
+    EXPECT_EQ(editState().Pref_Control[0], -1);
     EXPECT_EQ(transport().Chunk_Size_IN, 512);
     EXPECT_EQ(transport().Chunk_Size_OUT, 1024);
-    EXPECT_TRUE(Speech_Module::SpeachON);
+    EXPECT_TRUE(editState().SpeachON);
     EXPECT_TRUE(app::MenuBarAppZRN().find("OptionsSpeachEnable")->checked);
 }
 
@@ -158,7 +158,7 @@ TEST_F(EditorStartupTest, AFailedStartIsShownAndEndsWithoutOpeningOrSavingAnythi
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_NE(dialogs.messages[0].find("The program could not start."), std::string::npos);
     EXPECT_NE(dialogs.messages[0].find("step 7 (system folders)"), std::string::npos);
-    EXPECT_EQ(Declaration_Module::ZR5OBJ, nullptr);
+    EXPECT_EQ(editState().ZR5OBJ, nullptr);
     EXPECT_EQ(transport().client, nullptr);
     for (QWidget* window : QApplication::topLevelWidgets()) {
         EXPECT_EQ(qobject_cast<app::SplashWindow*>(window), nullptr);

@@ -68,8 +68,8 @@ TEST_F(MenuCommandsTest, ItemsReachTheirWindowsWithTheirCodes) {
 }
 
 TEST_F(MenuCommandsTest, ProgramEditItemsOpenTheCurrentChannelAndLayer) {
-    Declaration_Module::CUR_CHANNEL = 5;
-    Declaration_Module::CUR_LAYER = 31;
+    editState().CUR_CHANNEL = 5;
+    editState().CUR_LAYER = 31;
     EXPECT_EQ(choose("PROGRAMEDITCommon"), std::vector<std::string>{"Edit_Program 5 1"});
     EXPECT_EQ(choose("PROGRAMEDITLayer"), std::vector<std::string>{"Edit_Layer 5 31 1"});
 }
@@ -81,7 +81,7 @@ TEST_F(MenuCommandsTest, ExitAsksToQuitAndAnswersNotHandled) {
 TEST_F(MenuCommandsTest, ExpansionItemsChangeNothing) {
     for (const char* item : {"ModelVESK32Installed", "OptionsOpalPakInstalled"}) {
         EXPECT_TRUE(choose(item).empty());
-        EXPECT_FALSE(Vesk_32_Module::VESK32 || Grand_Module::OPALPAK);
+        EXPECT_FALSE(editState().VESK32 || editState().OPALPAK);
     }
     // The Model items have no handler anywhere.
     EXPECT_FALSE(app::App().HandleMenu("ModelZR5W"));
@@ -125,10 +125,10 @@ TEST_F(MenuCommandsTest, SpeechSwitchTicksTheBarsItemAndAnnouncesEveryChange) {
     app::App().setMenuBar(app::MenuBarAppZRN());
     for (int i = 0; i < 3; ++i) choose("OptionsSpeachEnable");
     EXPECT_EQ(speech.spoken, (std::vector<std::string>{"Speach enabled", "Speach disabled", "Speach enabled"}));
-    EXPECT_TRUE(Speech_Module::SpeachON);
+    EXPECT_TRUE(editState().SpeachON);
     EXPECT_TRUE(app::MenuBarAppZRN().find("OptionsSpeachEnable")->checked);
     choose("OptionsSpeachEnable");
-    EXPECT_FALSE(Speech_Module::SpeachON);
+    EXPECT_FALSE(editState().SpeachON);
     EXPECT_FALSE(app::MenuBarAppZRN().find("OptionsSpeachEnable")->checked);
     EXPECT_FALSE(app::MenuBarAppDeb().find("OptionsSpeachEnable")->checked);
 }

@@ -14,6 +14,7 @@
 #include "app/qt_app_windows.h"
 #include "app/qt_menu_bar.h"
 #include "app_fixture.h"
+#include "model/edit_state.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(AppTest, ATickableItemShowsTheModelsTickAfterItsAction) {
     EXPECT_TRUE(speechItem->isChecked());
     speechItem->trigger();
     EXPECT_FALSE(speechItem->isChecked());
-    EXPECT_FALSE(Speech_Module::SpeachON);
+    EXPECT_FALSE(editState().SpeachON);
     built->action("ModeSETUP")->trigger();
     EXPECT_EQ(windows.calls, std::vector<std::string>{"Change_Mode 1"});
 }

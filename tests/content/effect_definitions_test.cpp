@@ -15,6 +15,7 @@
 #include "model/effect_chain_model.h"
 #include "model/effect_chain_tables.h"
 #include "model/effect_names.h"
+#include "model/edit_state.h"
 #include "params/effects/fx_definitions.h"
 #include "params/effects/fx_value_label_rows.h"
 #include "params/effects/fx_value_labels.h"
@@ -129,7 +130,7 @@ TEST_F(GeneratedContentTest, TheChainModelReadsEachFactoryBoxAtItsOffset) {
         EXPECT_EQ(chain.NoOfBoxParam[3], entry->parameterCount);
         EXPECT_EQ(chain.POffset[3], entry->parameterOffset);
         for (int k = 0; k < entry->parameterCount; ++k) {
-            EXPECT_EQ(New_FXModule::STS_FXR[3][static_cast<std::size_t>(k)],
+            EXPECT_EQ(editState().STS_FXR[3][static_cast<std::size_t>(k)],
                       boxWord(box, 6 + 2 * static_cast<std::size_t>(entry->parameterOffset + k)))
                 << "parameter " << k;
         }

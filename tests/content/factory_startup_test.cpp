@@ -8,25 +8,18 @@
 #include "files/data_folder.h"
 #include "files/data_folder_fixture.h"
 #include "files/factory_presets.h"
+#include "files/file_state.h"
+#include "model/edit_state.h"
 
 namespace generated_content {
 namespace {
 
 class FactoryStartUpTest : public GeneratedContentTest {
 protected:
-    void SetUp() override {
-        GeneratedContentTest::SetUp();
-        ZR5_File_Module::resetDataFolder();
-    }
-    void TearDown() override {
-        ZR5_File_Module::resetDataFolder();
-        GeneratedContentTest::TearDown();
-    }
-
     void restart() {
         store = std::make_unique<ZR5Class>();
-        Declaration_Module::ZR5OBJ = store.get();
-        ZR5_File_Module::resetDataFolder();
+        editState().ZR5OBJ = store.get();
+        resetFileState();
     }
 
     data_folder_test::PreferencesFolder preferences;

@@ -3,6 +3,7 @@
 #include "files/record_readers.h"
 #include "codec/tagged_records.h"
 #include "files/factory_presets.h"
+#include "files/file_state.h"
 
 namespace generated_content {
 
@@ -16,7 +17,7 @@ void loadEveryFactoryKind(ZR5Class& store) {
     Preset_Module::Load_Factory_Presets_PatVel(store);
     Preset_Module::Load_Factory_Presets_PatShift(store);
     Preset_Module::Load_Factory_Presets_PatInt(store);
-    Load_Obj_from_File_Module::LoadedDATA = ZR5_File_Module::GET_DATA_FROM_FILE(
+    fileState().LoadedDATA = ZR5_File_Module::GET_DATA_FROM_FILE(
         RecordTags::kFXPresetBank.start, RecordTags::kFXPresetBank.end, Resource_Texts::FXPresetData());
     Load_Obj_from_File_Module::LoadTo_FX_Presets_All(store);
 }

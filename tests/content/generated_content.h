@@ -13,7 +13,6 @@
 #include "codec/record_tags.h"
 #include "model/resource_texts.h"
 #include "model/object_store.h"
-#include "model/effect_chain_tables.h"
 #include "params/effects/fx_definitions.h"
 #include "support/store_fixtures.h"
 
@@ -25,13 +24,9 @@ protected:
         StoreTest::SetUp();
         Resource_Texts::reset();
         FX_Module::resetDefinitions();
-        New_FXModule::resetRackValues();
-        FX_Module::resetChainMapCaptions();
     }
     void TearDown() override {
         FX_Module::resetDefinitions();
-        New_FXModule::resetRackValues();
-        FX_Module::resetChainMapCaptions();
         Resource_Texts::reset();
         StoreTest::TearDown();
     }

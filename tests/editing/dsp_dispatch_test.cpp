@@ -16,9 +16,9 @@
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transport.h"
 #include "model/dsp_modulation_tables.h"
-#include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
+#include "model/edit_state.h"
 #include "params/dsp_function_fixture.h"
 #include "params/parameter_state.h"
 #include "params/tables/program_value_arrays.h"
@@ -49,10 +49,10 @@ struct FakeWindow : Alg_Fun_Module::DspAlgorithmWindow {
 class DspDispatchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Declaration_Module::reset();
+        resetEditState();
         resetTransport();
         // The parameter state was reset by the function fixture, which then installed its catalogue.
-        ModToVP_module::reset();
+        resetEditState();
         Program_Banks_Module::MakeEditPrograms();
         for (int ch : {kChannel, kChannel + 1}) {
             for (int l : {kLayer, kLayer + 1}) layer(ch, l).MLbL = platform::ByteBuffer(LayerIntClass::kBlockSize);
@@ -62,21 +62,20 @@ protected:
         Alg_Fun_Module::setDspLayerPage(&page);
         Alg_Fun_Module::setDspAlgorithmWindow(&window);
         platform::setDialogs(&dialogs);
-        Declaration_Module::CUR_CHANNEL = kChannel;
-        Declaration_Module::CUR_LAYER = kLayer;
+        editState().CUR_CHANNEL = kChannel;
+        editState().CUR_LAYER = kLayer;
     }
     void TearDown() override {
         platform::setDialogs(nullptr);
         Alg_Fun_Module::resetDspDispatch();
-        Program_Banks_Module::resetEditPrograms();
-        ModToVP_module::reset();
+        resetEditState();
         resetParameterState();
         resetTransport();
-        Declaration_Module::reset();
+        resetEditState();
     }
 
     static LayerIntClass& layer(int ch, int l) {
-        return *Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(ch)]->LAY_X[static_cast<std::size_t>(l)];
+        return *editState().ZR5EDIT[static_cast<std::size_t>(ch)]->LAY_X[static_cast<std::size_t>(l)];
     }
     static int& box(int block, int slot, int ch = kChannel, int l = kLayer) {
         return ModToVP_module::Row(ch, l).Box[static_cast<std::size_t>(block)][static_cast<std::size_t>(slot)];
@@ -121,7 +120,7 @@ TEST_F(DspDispatchTest, SendAddressesOfEveryBlock) {
 }
 
 TEST_F(DspDispatchTest, ParameterEditOfTheCurrentLayerIsStoredShownAndSent) {
-    Declaration_Module::LAYR_Win = 1;
+    editState().LAYR_Win = 1;
     box(1, 0) = 11;
     box(1, 2) = 22;
     Alg_Fun_Module::LAY_Mod_Parameter(1, 1, kChannel, kLayer, 5);
@@ -157,8 +156,8 @@ TEST_F(DspDispatchTest, EditsGoToTheAddressOfTheirBlockAndParameter) {
 }
 
 TEST_F(DspDispatchTest, AnotherLayerOrChannelTouchesNoViewAndNoEditorValue) {
-    Declaration_Module::LAYR_Win = 1;
-    Declaration_Module::ALG_Win = 1;
+    editState().LAYR_Win = 1;
+    editState().ALG_Win = 1;
     Alg_Fun_Module::LAY_Mod_Parameter(0, 3, kChannel, kLayer + 1, 9);
     Alg_Fun_Module::LAY_Mod_Parameter(0, 14, kChannel, kLayer + 1, 70);
     Alg_Fun_Module::LAY_Mod_Parameter(0, 3, kChannel + 1, kLayer, 8);
@@ -169,7 +168,7 @@ TEST_F(DspDispatchTest, AnotherLayerOrChannelTouchesNoViewAndNoEditorValue) {
     EXPECT_EQ(parameterState().PRG_LAY[kChannel][kLayer + 1][403], 0);
     EXPECT_EQ(parameterState().PRG_LAY[kChannel + 1][kLayer][403], 0);
     EXPECT_TRUE(page.calls.empty());
-    EXPECT_EQ(Alg_Fun_Module::AlgCnt.Caption[0], "");
+    EXPECT_EQ(editState().AlgCnt.Caption[0], "");
     EXPECT_EQ(nrpn().size(), 3u);
 }
 
@@ -182,18 +181,18 @@ TEST_F(DspDispatchTest, ClosedLayerPageIsNotTouched) {
 }
 
 TEST_F(DspDispatchTest, GonotUpdatesEverythingButSendsNothing) {
-    Declaration_Module::GONOT = true;
-    Declaration_Module::LAYR_Win = 1;
+    editState().GONOT = true;
+    editState().LAYR_Win = 1;
     Alg_Fun_Module::LAY_Mod_Parameter(0, 13, kChannel, kLayer, -4);
     Alg_Fun_Module::LAY_Mod_Parameter(0, 14, kChannel, kLayer, 70);
     EXPECT_EQ(box(0, 13), -4);
     EXPECT_EQ(parameterState().PRG_LAY[kChannel][kLayer][413], -4);
-    EXPECT_EQ(Alg_Fun_Module::AlgCnt.Caption[0], "SINE");
+    EXPECT_EQ(editState().AlgCnt.Caption[0], "SINE");
     EXPECT_TRUE(sent.messages.empty());
 }
 
 TEST_F(DspDispatchTest, IndicesOutsideTheTablesChangeNothing) {
-    Declaration_Module::LAYR_Win = 1;
+    editState().LAYR_Win = 1;
     struct Case {
         int block, parameter, channel, layer;
     };
@@ -224,8 +223,8 @@ TEST_F(DspDispatchTest, MenuOffersTheFunctionsThatFitTheBlock) {
 }
 
 TEST_F(DspDispatchTest, ChoosingAFunctionAppliesSendsRedrawsAndAsksAgainInOrder) {
-    Declaration_Module::LAYR_Win = 1;
-    Declaration_Module::ALG_Win = 1;
+    editState().LAYR_Win = 1;
+    editState().ALG_Win = 1;
     test_support::DspFunctionFixture::model(0, 0, 0, 0);
     box(1, 14) = 60;
     box(2, 14) = 116;
@@ -233,7 +232,7 @@ TEST_F(DspDispatchTest, ChoosingAFunctionAppliesSendsRedrawsAndAsksAgainInOrder)
     Alg_Fun_Module::PopMenuAlgFun(0);
 
     EXPECT_EQ(box(0, 14), 70);
-    EXPECT_EQ(Alg_Fun_Module::AlgCnt.Caption, (std::array<std::string, 4>{"SINE", "NONE", "GAIN", "NONE"}));
+    EXPECT_EQ(editState().AlgCnt.Caption, (std::array<std::string, 4>{"SINE", "NONE", "GAIN", "NONE"}));
     // The tables describe the functions the blocks hold, not the last id the menu probed.
     EXPECT_EQ(parameterState().DSPType[0][0], "Sin Pch");
     EXPECT_EQ(parameterState().DSPCnt[2][2], "36");
@@ -264,7 +263,7 @@ TEST_F(DspDispatchTest, ChoosingNoneAppliesZero) {
 }
 
 TEST_F(DspDispatchTest, DismissedMenuOrSeparatorAppliesNothing) {
-    Declaration_Module::LAYR_Win = 1;
+    editState().LAYR_Win = 1;
     test_support::DspFunctionFixture::model(0, 0, 0, 0);
     box(0, 14) = 116;
     for (std::optional<int> answer : {std::optional<int>{}, std::optional<int>{0}}) {

@@ -11,6 +11,7 @@
 #include "params/parameter_state.h"
 #include "platform/dialogs.h"
 #include "support/effect_editing_fixture.h"
+#include "model/edit_state.h"
 
 namespace effect_editing_test {
 namespace {
@@ -159,7 +160,7 @@ TEST_F(ModulationEditingTest, ChainBaseIsAskedForAgainAndTheWaitEnds) {
                              [](const std::string& m) { return m == chainBaseRequest(); }));
 
     // On line: the request goes out; a silent instrument ends the wait with a message.
-    Global_Module::offline = true;
+    editState().offline = true;
     forgetRecorded();
     cell(0).PutValue(0, 0, 1);
     EXPECT_EQ(std::count(sent.messages.begin(), sent.messages.end(), chainBaseRequest()), 1);

@@ -11,11 +11,11 @@
 #include "params/effects/fx_modulation_menu.h"
 #include "params/parameter_state.h"
 #include "support/effect_editing_fixture.h"
+#include "model/edit_state.h"
 
 namespace effect_editing_test {
 namespace {
 
-using New_FXModule::STS_FXR;
 
 class ValueDispatchTest : public EffectEditingTest {
 protected:
@@ -41,7 +41,7 @@ std::string bytes(std::initializer_list<int> values) {
 TEST_F(ValueDispatchTest, RackEditIsSentToTheChainsObject) {
     rack(3, 12).PutValue(0, 0, 50);
 
-    EXPECT_EQ(STS_FXR[3][12], 50);
+    EXPECT_EQ(editState().STS_FXR[3][12], 50);
     // Channel 4: object 7, sub-object 1 (Aux 2), address (4, box 3, index 12), value 50 + 8192.
     EXPECT_EQ(sent.messages, (std::vector<std::string>{bytes({0xB4, 110, 7}), bytes({0xB4, 111, 1}),
                                                        bytes({0xB4, 112, 4}), bytes({0xB4, 113, 3}),
@@ -57,14 +57,14 @@ TEST_F(ValueDispatchTest, RackEditTargetFollowsTheChainCode) {
                                                           {33, 7, 1},     {34, 7, 2},      {35, -1, -1}};
     for (const auto& [code, object, sub] : cases) {
         forgetRecorded();
-        ObjectModule::Cur_Chain = code;
+        editState().Cur_Chain = code;
         rack(0, 2).PutValue(0, 0, -7);
         const auto parts = NRPN_Module::SplitValue(-7);
         const std::vector<SentNrpn> expected =
             object < 0 ? std::vector<SentNrpn>{}
                        : std::vector<SentNrpn>{{kChannel, object, sub, 4, 0, 2, parts.high, parts.low}};
         EXPECT_EQ(sentNrpn(), expected) << code;
-        EXPECT_EQ(STS_FXR[0][2], -7) << code;
+        EXPECT_EQ(editState().STS_FXR[0][2], -7) << code;
         EXPECT_EQ(windows.calls.size(), 2U) << code;
     }
 }
@@ -82,9 +82,9 @@ TEST_F(ValueDispatchTest, RackEditKeepsTheReceivedBoxBytesInStep) {
     EXPECT_EQ(chain().DAT_X[1].u16(6 + 2 * 4), 0xFFFB);
     EXPECT_EQ(chain().DAT_X[2], FXChainClass().DAT_X[2]);
     // The box bytes read back give the edited value.
-    STS_FXR[1][4] = 0;
+    editState().STS_FXR[1][4] = 0;
     ASSERT_TRUE(chain().SetChainBox(MIDI_codec_Module::Data_Pack(chain().DAT_X[1]).toString(), 1));
-    EXPECT_EQ(STS_FXR[1][4], -5);
+    EXPECT_EQ(editState().STS_FXR[1][4], -5);
 }
 
 TEST_F(ValueDispatchTest, PanelEditWritesItsBaseBlockByteAndSendsIt) {

@@ -14,7 +14,7 @@
 #include "midi/transfer/layer_addresses.h"
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transport.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
 #include "params/parameter_state.h"
@@ -64,7 +64,7 @@ class LayerDispatchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::setTimerFactory(&clock);
-        Declaration_Module::reset();
+        resetEditState();
         resetTransport();
         resetParameterState();
         Program_Banks_Module::MakeEditPrograms();
@@ -80,25 +80,25 @@ protected:
             organ.push_back({c, l, p, v});
             return true;
         });
-        Declaration_Module::CUR_CHANNEL = kChannel;
+        editState().CUR_CHANNEL = kChannel;
     }
     void TearDown() override {
         Layer_Module::resetLayerDispatch();
-        Program_Banks_Module::resetEditPrograms();
+        resetEditState();
         resetParameterState();
         resetTransport();
-        Declaration_Module::reset();
+        resetEditState();
         platform::setTimerFactory(nullptr);
     }
 
     static LayerIntClass& layer(int ch = kChannel, int l = kLayer) {
-        return *Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(ch)]->LAY_X[static_cast<std::size_t>(l)];
+        return *editState().ZR5EDIT[static_cast<std::size_t>(ch)]->LAY_X[static_cast<std::size_t>(l)];
     }
     static void openAll() {
-        Declaration_Module::PrgCOMM_Win = 1;
-        Declaration_Module::LayMix_Win = 1;
-        Declaration_Module::LRMake_Win = 1;
-        Declaration_Module::LRARR_Win = 1;
+        editState().PrgCOMM_Win = 1;
+        editState().LayMix_Win = 1;
+        editState().LRMake_Win = 1;
+        editState().LRARR_Win = 1;
     }
     std::vector<std::string> viewCalls() const {
         std::vector<std::string> all = summary.calls;
@@ -129,7 +129,7 @@ TEST_F(LayerDispatchTest, StandardEditIsStoredShownAndSent) {
 }
 
 TEST_F(LayerDispatchTest, SummaryTileFollowsTheParameterGroups) {
-    Declaration_Module::PrgCOMM_Win = 1;
+    editState().PrgCOMM_Win = 1;
     auto& d = layer().DAT_L;
     d[88] = 1; d[89] = 2; d[90] = 3; d[93] = 4; d[94] = 5; d[95] = 6;
     d[106] = 20;
@@ -182,10 +182,10 @@ TEST_F(LayerDispatchTest, ClosedViewsAndOtherChannelsAreNotTouchedButStillSent) 
     };
     for (const Case& c : cases) {
         summary.calls.clear(); mixer.calls.clear(); table.calls.clear(); sent.messages.clear();
-        Declaration_Module::PrgCOMM_Win = c.prgComm;
-        Declaration_Module::LayMix_Win = c.layMix;
-        Declaration_Module::LRMake_Win = c.lrMake;
-        Declaration_Module::LRARR_Win = c.lrArr;
+        editState().PrgCOMM_Win = c.prgComm;
+        editState().LayMix_Win = c.layMix;
+        editState().LRMake_Win = c.lrMake;
+        editState().LRARR_Win = c.lrArr;
         Layer_Module::LAY_Parameter(c.channel, kLayer, 0, 5);
         EXPECT_TRUE(viewCalls().empty()) << c.what;
         EXPECT_EQ(layer(c.channel).DAT_L[0], 5) << c.what;
@@ -203,7 +203,7 @@ TEST_F(LayerDispatchTest, TimbreShiftRefreshesPitchCoarseFromTheEditorValues) {
 
 TEST_F(LayerDispatchTest, OrganModeStoresSendsThroughTheOrganSenderAndShowsNothing) {
     openAll();
-    Declaration_Module::QH7_MODE[kChannel] = true;
+    editState().QH7_MODE[kChannel] = true;
     parameterState().PRG_LAY[kChannel][0][218] = 11;
     Layer_Module::LAY_Parameter(kChannel, 0, 2, 5);
     Layer_Module::LAY_Parameter(kChannel, 0, 7, 2);
@@ -222,10 +222,10 @@ TEST_F(LayerDispatchTest, OrganModeStoresSendsThroughTheOrganSenderAndShowsNothi
 
 TEST_F(LayerDispatchTest, GonotHoldsBackEverySendButNotTheViewsOrTheBytes) {
     openAll();
-    Declaration_Module::GONOT = true;
+    editState().GONOT = true;
     Layer_Module::LAY_Parameter(kChannel, kLayer, 340, 1);  // no address: would arm the request
     Layer_Module::LAY_Parameter(kChannel, kLayer, 0, 9);
-    Declaration_Module::QH7_MODE[kChannel] = true;
+    editState().QH7_MODE[kChannel] = true;
     Layer_Module::LAY_Parameter(kChannel, kLayer, 1, 9);
     clock.advance(1000);
 
@@ -253,13 +253,13 @@ TEST_F(LayerDispatchTest, OffLineEditRebuildsTheLayerBytes) {
 
 TEST_F(LayerDispatchTest, NoAddressAsksForTheEditedLayersAlgorithmLater) {
     ASSERT_FALSE(NRPN_Module::HasLayerAddress(340));
-    Declaration_Module::CUR_LAYER = 0;
+    editState().CUR_LAYER = 0;
     Layer_Module::LAY_Parameter(kChannel, kLayer, 340, 1);
     EXPECT_TRUE(sent.messages.empty());
 
     clock.advance(Layer_Module::kAlgorithmRequestDelayMs - 1);
     EXPECT_TRUE(sent.messages.empty());
-    Declaration_Module::CUR_CHANNEL = 9;  // the current channel moves on meanwhile
+    editState().CUR_CHANNEL = 9;  // the current channel moves on meanwhile
     clock.advance(1);
     ASSERT_EQ(sent.messages.size(), 1u);
     const std::string fired = sent.messages[0];
@@ -276,7 +276,7 @@ TEST_F(LayerDispatchTest, IndicesOutsideTheArraysChangeNothing) {
                                                            {0, 0, -1}, {0, 0, 501}}) {
         Layer_Module::LAY_Parameter(ch, l, p, 1);
     }
-    Program_Banks_Module::ZR5EDIT[5].reset();
+    editState().ZR5EDIT[5].reset();
     Layer_Module::LAY_Parameter(5, 0, 0, 1);
     clock.advance(1000);
     EXPECT_TRUE(sent.messages.empty());

@@ -2,6 +2,7 @@
 // and the calls refused because a byte of the message would not be a MIDI data byte.
 
 #include "editing/layer_solo_mute.h"
+#include "editing/editing_state.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,11 @@
 
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "support/sent_midi.h"
 
 namespace {
 
-using Layer_Module::MuteL_ON;
-using Layer_Module::SoloL_ON;
 
 struct Call {
     char what;  // 's' solo, 'm' mute
@@ -54,17 +53,17 @@ std::string message(std::vector<int> bytes) {
 class LayerSoloMuteTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Declaration_Module::reset();
+        resetEditState();
         resetCodecState();
-        Layer_Module::resetSoloMute();
+        resetEditingState();
         Layer_Module::setSoloMuteTiles(&tiles);
         Layer_Module::setMixerSoloLeds(&mixer);
         Layer_Module::setTableSoloLeds(&table);
-        Declaration_Module::PrgCOMM_Win = 1;
+        editState().PrgCOMM_Win = 1;
     }
     void TearDown() override {
-        Layer_Module::resetSoloMute();
-        Declaration_Module::reset();
+        resetEditingState();
+        resetEditState();
     }
 
     FakeTiles tiles;
@@ -74,13 +73,13 @@ protected:
 };
 
 TEST_F(LayerSoloMuteTest, SoloIsExclusiveWithinTheChannel) {
-    Declaration_Module::LayMix_Win = 1;
-    SoloL_ON[2][5] = 1;
-    SoloL_ON[1][5] = 1;  // another channel keeps its solo
+    editState().LayMix_Win = 1;
+    editingState().SoloL_ON[2][5] = 1;
+    editingState().SoloL_ON[1][5] = 1;  // another channel keeps its solo
     Layer_Module::SoloLayer(2, 3, 1);
 
-    for (int i = 0; i < 32; ++i) EXPECT_EQ(SoloL_ON[2][static_cast<std::size_t>(i)], i == 3 ? 1 : 0) << i;
-    EXPECT_EQ(SoloL_ON[1][5], 1);
+    for (int i = 0; i < 32; ++i) EXPECT_EQ(editingState().SoloL_ON[2][static_cast<std::size_t>(i)], i == 3 ? 1 : 0) << i;
+    EXPECT_EQ(editingState().SoloL_ON[1][5], 1);
     EXPECT_EQ(tiles.calls, soloSweep(3, 1));
     EXPECT_EQ(mixer.calls, soloSweep(3, 1));
     EXPECT_TRUE(table.calls.empty());  // the layer table is closed
@@ -89,32 +88,32 @@ TEST_F(LayerSoloMuteTest, SoloIsExclusiveWithinTheChannel) {
     EXPECT_TRUE(sent.copies[0]);
 
     Layer_Module::SoloLayer(2, 3, 0);
-    for (int i = 0; i < 32; ++i) EXPECT_EQ(SoloL_ON[2][static_cast<std::size_t>(i)], 0) << i;
+    for (int i = 0; i < 32; ++i) EXPECT_EQ(editingState().SoloL_ON[2][static_cast<std::size_t>(i)], 0) << i;
     EXPECT_EQ(sent.messages.back(), message({0xF0, 0x07, 0x18, 0x00, 0x22, 0x02, 0x03, 0x00, 0xF7}));
 }
 
 TEST_F(LayerSoloMuteTest, OnlyOpenRegisteredViewsAreTouched) {
-    Declaration_Module::PrgCOMM_Win = 0;
-    Declaration_Module::LRARR_Win = 1;
+    editState().PrgCOMM_Win = 0;
+    editState().LRARR_Win = 1;
     Layer_Module::SoloLayer(4, 7, 1);
     Layer_Module::MuteLayer(4, 7, 1);
     EXPECT_TRUE(tiles.calls.empty());
     EXPECT_TRUE(mixer.calls.empty());
     EXPECT_EQ(table.calls, soloSweep(7, 1));
-    EXPECT_EQ(SoloL_ON[4][7], 1);  // the record is kept for the views built later
-    EXPECT_EQ(MuteL_ON[4][7], 1);
+    EXPECT_EQ(editingState().SoloL_ON[4][7], 1);  // the record is kept for the views built later
+    EXPECT_EQ(editingState().MuteL_ON[4][7], 1);
 
-    Layer_Module::resetSoloMute();  // nothing registered: only the record and the message
-    Declaration_Module::PrgCOMM_Win = Declaration_Module::LayMix_Win = 1;
+    resetEditingState();  // nothing registered: only the record and the message
+    editState().PrgCOMM_Win = editState().LayMix_Win = 1;
     Layer_Module::SoloLayer(4, 8, 1);
-    EXPECT_EQ(SoloL_ON[4][8], 1);
+    EXPECT_EQ(editingState().SoloL_ON[4][8], 1);
     EXPECT_EQ(sent.messages.size(), 3u);
 }
 
 TEST_F(LayerSoloMuteTest, MuteSwitchesOnlyTheLayerAndLeavesSoloAlone) {
-    Declaration_Module::LayMix_Win = Declaration_Module::LRARR_Win = 1;
-    SoloL_ON[0][4] = 1;
-    MuteL_ON[0][9] = 1;
+    editState().LayMix_Win = editState().LRARR_Win = 1;
+    editingState().SoloL_ON[0][4] = 1;
+    editingState().MuteL_ON[0][9] = 1;
     struct Step { int layer, value; int recorded; std::vector<Call> tileCalls; int valueByte; };
     const std::vector<Step> steps{
         {4, 1, 1, {{'m', 4, 1}}, 0x01},  // switching on records 1
@@ -125,20 +124,20 @@ TEST_F(LayerSoloMuteTest, MuteSwitchesOnlyTheLayerAndLeavesSoloAlone) {
     for (const Step& s : steps) {
         tiles.calls.clear();
         Layer_Module::MuteLayer(0, s.layer, s.value);
-        EXPECT_EQ(MuteL_ON[0][static_cast<std::size_t>(s.layer)], s.recorded) << s.value;
+        EXPECT_EQ(editingState().MuteL_ON[0][static_cast<std::size_t>(s.layer)], s.recorded) << s.value;
         EXPECT_EQ(tiles.calls, s.tileCalls) << s.value;
         EXPECT_EQ(sent.messages.back(), message({0xF0, 0x07, 0x18, 0x00, 0x21, 0x00, s.layer, s.valueByte, 0xF7}));
     }
-    EXPECT_EQ(MuteL_ON[0][9], 1);
-    EXPECT_EQ(SoloL_ON[0][4], 1);
+    EXPECT_EQ(editingState().MuteL_ON[0][9], 1);
+    EXPECT_EQ(editingState().SoloL_ON[0][4], 1);
     EXPECT_TRUE(mixer.calls.empty());
     EXPECT_TRUE(table.calls.empty());
     EXPECT_EQ(sent.messages.size(), steps.size());
 }
 
 TEST_F(LayerSoloMuteTest, CallsWhoseBytesAreNotDataBytesAreRefused) {
-    Declaration_Module::LayMix_Win = Declaration_Module::LRARR_Win = 1;
-    SoloL_ON[0][3] = 1;
+    editState().LayMix_Win = editState().LRARR_Win = 1;
+    editingState().SoloL_ON[0][3] = 1;
     const std::vector<std::pair<int, int>> places{{-1, 0}, {16, 0}, {0, -1}, {0, 32}, {0, 0}};
     for (auto [channel, layer] : places) {
         const int value = channel == 0 && layer == 0 ? 128 : 1;
@@ -151,9 +150,9 @@ TEST_F(LayerSoloMuteTest, CallsWhoseBytesAreNotDataBytesAreRefused) {
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_TRUE(tiles.calls.empty());
     EXPECT_TRUE(mixer.calls.empty());
-    EXPECT_EQ(SoloL_ON[0][3], 1);
-    EXPECT_EQ(SoloL_ON[16], SoloL_ON[15]);
-    EXPECT_EQ(MuteL_ON[0][0], 0);
+    EXPECT_EQ(editingState().SoloL_ON[0][3], 1);
+    EXPECT_EQ(editingState().SoloL_ON[16], editingState().SoloL_ON[15]);
+    EXPECT_EQ(editingState().MuteL_ON[0][0], 0);
 }
 
 TEST_F(LayerSoloMuteTest, MessagesCarryTheModelAndDeviceBytes) {

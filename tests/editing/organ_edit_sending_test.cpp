@@ -11,7 +11,7 @@
 #include "midi/transfer/organ_addresses.h"
 #include "midi/transport.h"
 #include "model/dsp_modulation_tables.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "model/program_in_edit.h"
 #include "platform/dialogs.h"
 #include "support/sent_midi.h"
@@ -30,14 +30,13 @@ protected:
     void SetUp() override {
         platform::setDialogs(&dialogs);
         resetTransport();
-        Declaration_Module::reset();
+        resetEditState();
     }
     void TearDown() override {
         platform::setDialogs(nullptr);
         Debug_Module::setDEBUGNRPN(nullptr);
         resetTransport();
-        Declaration_Module::reset();
-        ModToVP_module::reset();
+        resetEditState();
     }
 
     // The value carried by the last parameter message (controllers 118 and 119), less its offset.
@@ -57,7 +56,7 @@ protected:
 
 TEST_F(ProgramOrganBlockTest, EditsAreKeptInTheBlockAndSentCoded) {
     p.BindChannel(6);
-    Declaration_Module::CUR_CHANNEL = 2;  // another channel: the program's own channel is used
+    editState().CUR_CHANNEL = 2;  // another channel: the program's own channel is used
     struct Case {
         int n, v;
         int stored;

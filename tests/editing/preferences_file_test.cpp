@@ -15,8 +15,9 @@
 #include "midi/ports/midi_port_selection.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/transport.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "model/speech_module.h"
+#include "model/edit_state.h"
 #include "platform/folders.h"
 
 namespace {
@@ -25,15 +26,9 @@ namespace fs = std::filesystem;
 using MacModule::ReadWriteIni;
 
 void resetSettings() {
-    Declaration_Module::reset();
-    Win_Manage_Module::reset();
+    resetEditState();
     resetTransport();
-    Speech_Module::reset();
-    ZR5_MIDI_Module::resetKeptSettings();
-    Key_Piano_Module::reset();
-    GEN_StrLayer_Module::reset();
-    Vesk_32_Module::reset();
-    Grand_Module::reset();
+    resetEditState();
     MacModule::resetPreferencesFile();
 }
 
@@ -79,17 +74,17 @@ TEST_F(PreferencesFileTest, ASoundFileIsReadAndWrittenBackLineForLine) {
 
         EXPECT_EQ(transport().MIDI_IN_NUMBER, 3);
         EXPECT_EQ(transport().MIDI_OUT_NUMBER, -1);
-        EXPECT_EQ(Declaration_Module::MIDIVolume, 90);
-        EXPECT_EQ(Key_Piano_Module::MIDI_CH, 9);
-        EXPECT_EQ(Declaration_Module::CubasePatchFileName, "/Users/x/patches.xml");
-        EXPECT_EQ(Win_Manage_Module::Pref_StartUp[9], 10);
-        EXPECT_EQ(Win_Manage_Module::Pref_Control[0], -1);
-        EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[2], 326);
+        EXPECT_EQ(editState().MIDIVolume, 90);
+        EXPECT_EQ(editState().MIDI_CH, 9);
+        EXPECT_EQ(editState().CubasePatchFileName, "/Users/x/patches.xml");
+        EXPECT_EQ(editState().Pref_StartUp[9], 10);
+        EXPECT_EQ(editState().Pref_Control[0], -1);
+        EXPECT_EQ(editState().PARAMLAY[2], 326);
         EXPECT_EQ(transport().Chunk_Size_IN, 512);
         EXPECT_EQ(transport().Chunk_Size_OUT, 256);
-        EXPECT_TRUE(Speech_Module::SpeachON);
-        EXPECT_TRUE(Vesk_32_Module::VESK32);
-        EXPECT_TRUE(Grand_Module::OPALPAK);
+        EXPECT_TRUE(editState().SpeachON);
+        EXPECT_TRUE(editState().VESK32);
+        EXPECT_TRUE(editState().OPALPAK);
 
         // Every setting and the carried lines come back; the file is written with "\n".
         EXPECT_EQ(ReadWriteIni("w"), "");
@@ -98,9 +93,9 @@ TEST_F(PreferencesFileTest, ASoundFileIsReadAndWrittenBackLineForLine) {
 }
 
 TEST_F(PreferencesFileTest, WithoutAFileNothingChangesAndTheFirstWriteHoldsTheStartValues) {
-    Declaration_Module::MIDIVolume = 77;
+    editState().MIDIVolume = 77;
     EXPECT_EQ(ReadWriteIni("R"), "");
-    EXPECT_EQ(Declaration_Module::MIDIVolume, 77);
+    EXPECT_EQ(editState().MIDIVolume, 77);
     EXPECT_EQ(ReadWriteIni("X"), "");
     EXPECT_FALSE(fs::exists(MacModule::preferencesFile()));
 
@@ -132,23 +127,23 @@ struct DamageCase {
 
 TEST_F(PreferencesFileTest, DamagedFilesKeepTheirGoodValuesAndTheRestStartFromDefaults) {
     using namespace Declaration_Module;
-    int* const wheel = &Win_Manage_Module::Pref_Control[0];
-    int* const columns = GEN_StrLayer_Module::PARAMLAY.data();
+    int* const wheel = &editState().Pref_Control[0];
+    int* const columns = editState().PARAMLAY.data();
     const DamageCase cases[] = {
         {"short file", {}, 5,
-         {{&transport().MIDI_KBD_NUMBER, 5}, {&MIDIVolume, 100}, {wheel, 1}, {&Key_Piano_Module::MIDI_CH, 0},
+         {{&transport().MIDI_KBD_NUMBER, 5}, {&editState().MIDIVolume, 100}, {wheel, 1}, {&editState().MIDI_CH, 0},
           {columns, 0}, {&transport().Chunk_Size_IN, 2048}, {&transport().Chunk_Size_OUT, 1024}},
          nullptr},
-        {"empty file", {}, 0, {{&MIDIVolume, 100}, {wheel, 1}}, nullptr},
-        {"empty velocity", {{5, ""}}, -1, {{&MIDIVolume, 100}}, nullptr},
-        {"silent velocity", {{5, "0"}}, -1, {{&MIDIVolume, 100}}, "line 6"},
-        {"velocity too high", {{5, "128"}}, -1, {{&MIDIVolume, 100}}, "line 6"},
-        {"channel 16", {{7, "16"}}, -1, {{&Key_Piano_Module::MIDI_CH, 0}}, "line 8"},
-        {"negative channel", {{7, "-1"}}, -1, {{&Key_Piano_Module::MIDI_CH, 0}}, "line 8"},
+        {"empty file", {}, 0, {{&editState().MIDIVolume, 100}, {wheel, 1}}, nullptr},
+        {"empty velocity", {{5, ""}}, -1, {{&editState().MIDIVolume, 100}}, nullptr},
+        {"silent velocity", {{5, "0"}}, -1, {{&editState().MIDIVolume, 100}}, "line 6"},
+        {"velocity too high", {{5, "128"}}, -1, {{&editState().MIDIVolume, 100}}, "line 6"},
+        {"channel 16", {{7, "16"}}, -1, {{&editState().MIDI_CH, 0}}, "line 8"},
+        {"negative channel", {{7, "-1"}}, -1, {{&editState().MIDI_CH, 0}}, "line 8"},
         {"not a number", {{7, "abc"}, {23, "x3"}}, -1,
-         {{&Key_Piano_Module::MIDI_CH, 0}, {&Win_Manage_Module::Pref_Control[1], 0}}, "lines 8, 24"},
+         {{&editState().MIDI_CH, 0}, {&editState().Pref_Control[1], 0}}, "lines 8, 24"},
         {"fractions and trailing text", {{23, "3.7"}, {6, "-3.7"}, {2, " 4 ports"}}, -1,
-         {{&Win_Manage_Module::Pref_Control[1], 3}, {&ZR5_MIDI_Module::GLOBAL_CHANNEL, -3},
+         {{&editState().Pref_Control[1], 3}, {&editState().GLOBAL_CHANNEL, -3},
           {&transport().MIDI_IN_NUMBER, 4}},
          nullptr},
         {"port numbers", {{2, "64"}, {3, "-2"}, {4, "-1"}}, -1,
@@ -162,7 +157,7 @@ TEST_F(PreferencesFileTest, DamagedFilesKeepTheirGoodValuesAndTheRestStartFromDe
          nullptr},
         {"chunk size too large", {{38, "4096"}, {39, "-5"}}, -1, {{&transport().Chunk_Size_IN, 2048}, {&transport().Chunk_Size_OUT, 1024}},
          "line 39"},
-        {"start-up entry out of range", {{12, "2"}}, -1, {{&Win_Manage_Module::Pref_StartUp[0], 0}}, "line 13"},
+        {"start-up entry out of range", {{12, "2"}}, -1, {{&editState().Pref_StartUp[0], 0}}, "line 13"},
     };
     for (const DamageCase& c : cases) {
         resetSettings();
@@ -185,8 +180,8 @@ TEST_F(PreferencesFileTest, LinesPastTheLastAreIgnored) {
     lines.resize(160, "999");
     writeRaw(joined(lines));
     EXPECT_EQ(ReadWriteIni("R"), "");
-    EXPECT_EQ(Declaration_Module::MIDIVolume, 90);
-    EXPECT_EQ(Declaration_Module::sss[100], "999");
+    EXPECT_EQ(editState().MIDIVolume, 90);
+    EXPECT_EQ(editState().sss[100], "999");
     EXPECT_EQ(ReadWriteIni("W"), "");
     EXPECT_EQ(fileBytes(), joined(soundLines()));
 }
@@ -206,9 +201,9 @@ TEST_F(PreferencesFileTest, SpeechAndExpansionLinesChangeTheirFlagOnlyForTheirVa
     };
     for (const FlagCase& c : cases) {
         resetSettings();
-        bool* flag = c.line == 41   ? &Speech_Module::SpeachON
-                     : c.line == 55 ? &Vesk_32_Module::VESK32
-                                    : &Grand_Module::OPALPAK;
+        bool* flag = c.line == 41   ? &editState().SpeachON
+                     : c.line == 55 ? &editState().VESK32
+                                    : &editState().OPALPAK;
         *flag = c.before;
         std::vector<std::string> lines = soundLines();
         lines[static_cast<std::size_t>(c.line)] = c.text;
@@ -222,7 +217,7 @@ TEST_F(PreferencesFileTest, AFileThatCannotBeReadIsToldAndLeftAsItIs) {
     fs::create_directories(MacModule::preferencesFile());  // a folder where the file should be
     const std::string message = ReadWriteIni("R");
     EXPECT_NE(message.find("could not be read"), std::string::npos) << message;
-    EXPECT_EQ(Declaration_Module::MIDIVolume, 100);
+    EXPECT_EQ(editState().MIDIVolume, 100);
     EXPECT_EQ(ReadWriteIni("W"), "");
     EXPECT_TRUE(fs::is_directory(MacModule::preferencesFile()));
 }
@@ -230,7 +225,7 @@ TEST_F(PreferencesFileTest, AFileThatCannotBeReadIsToldAndLeftAsItIs) {
 TEST_F(PreferencesFileTest, AFailedWriteIsToldAndKeepsTheOldFile) {
     writeRaw(joined(soundLines()));
     ASSERT_EQ(ReadWriteIni("R"), "");
-    Declaration_Module::MIDIVolume = 64;
+    editState().MIDIVolume = 64;
     std::string message;
     {
         FileSizeLimit limit(16);

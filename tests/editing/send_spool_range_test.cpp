@@ -44,12 +44,12 @@ protected:
         SpoolTest::SetUp();
         store = std::make_unique<ZR5Class>();
         image = std::make_unique<ZR5Class>();
-        Declaration_Module::ZR5OBJ = store.get();
+        editState().ZR5OBJ = store.get();
         StoredObjectSending::setBankGrids(&grids);
     }
     void TearDown() override {
         StoredObjectSending::setBankGrids(nullptr);
-        Declaration_Module::ZR5OBJ = nullptr;
+        editState().ZR5OBJ = nullptr;
         SpoolTest::TearDown();
     }
     SpoolClass& spool() { return *transport().SendSpool; }

@@ -11,13 +11,14 @@
 #include "editing/stored_program_edit.h"
 #include "midi/protocol/receive_hooks.h"
 #include "model/dsp_modulation_tables.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "model/layer_object.h"
 #include "model/layer_summary_view.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
 #include "model/stored_program_fixtures.h"
+#include "model/edit_state.h"
 #include "support/store_fixtures.h"
 
 namespace {
@@ -46,10 +47,9 @@ public:
 class StoredProgramEditBuffer : public store_fixtures::StoreTest {
 protected:
     void SetUp() override {
-        Declaration_Module::reset();
         StoreTest::SetUp();
         resetCodecState();
-        ModToVP_module::reset();
+        resetEditState();
         Program_Banks_Module::MakeEditPrograms();
         ReceiveHooks::setReceiveDisplay(&display);
         LayerSummary::setView(&summary);
@@ -57,13 +57,12 @@ protected:
     void TearDown() override {
         LayerSummary::setView(nullptr);
         ReceiveHooks::setReceiveDisplay(nullptr);
-        Program_Banks_Module::resetEditPrograms();
+        resetEditState();
         resetCodecState();
-        ModToVP_module::reset();
+        resetEditState();
         StoreTest::TearDown();
-        Declaration_Module::reset();
     }
-    static ZR5ProgClass& edit(int channel) { return *Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(channel)]; }
+    static ZR5ProgClass& edit(int channel) { return *editState().ZR5EDIT[static_cast<std::size_t>(channel)]; }
 
     RecordingDisplay display;
     RecordingSummary summary;
@@ -102,8 +101,8 @@ TEST_F(StoredProgramEditBuffer, OffLineCopyShowsTheLayerSummaryOfTheOpenCommonPa
         {"organ program", wholeProgram({.layers = 3, .organFlag = 120}), 0},
         {"no layers", wholeProgram({.layers = 0}), -1},
     };
-    Declaration_Module::PrgCOMM_Win = 1;
-    Declaration_Module::CUR_CHANNEL = 2;
+    editState().PrgCOMM_Win = 1;
+    editState().CUR_CHANNEL = 2;
     for (const Case& c : cases) {
         summary = RecordingSummary();
         ObjProgramEditing::Bring_Program_Obj(programOf(c.program), 2, 9);
@@ -117,11 +116,11 @@ TEST_F(StoredProgramEditBuffer, OffLineCopyShowsTheLayerSummaryOfTheOpenCommonPa
 
 TEST_F(StoredProgramEditBuffer, OffLineCopyLeavesTheSummaryOfOtherChannelsAlone) {
     const ObjProgramClass p = programOf(wholeProgram({.name = "Elsewhere", .layers = 2}));
-    Declaration_Module::PrgCOMM_Win = 1;
-    Declaration_Module::CUR_CHANNEL = 1;
+    editState().PrgCOMM_Win = 1;
+    editState().CUR_CHANNEL = 1;
     ObjProgramEditing::Bring_Program_Obj(p, 3, 9);
     EXPECT_EQ(edit(3).ProgramName(), "Elsewhere");
-    Declaration_Module::PrgCOMM_Win = 0;
+    editState().PrgCOMM_Win = 0;
     ObjProgramEditing::Bring_Program_Obj(p, 1, 9);
     EXPECT_EQ(edit(1).ProgramName(), "Elsewhere");
     EXPECT_EQ(summary.lastLayer, -99);

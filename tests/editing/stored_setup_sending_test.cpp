@@ -9,7 +9,7 @@
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transfer/setup_addresses.h"
 #include "midi/transport.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "model/setup_in_edit.h"
 #include "model/stored_setup_fixture.h"
 #include "params/parameter_state.h"
@@ -50,8 +50,7 @@ protected:
     static void reset() {
         resetTransport();
         resetParameterState();
-        Program_Banks_Module::resetSetupInEdit();
-        Declaration_Module::reset();
+        resetEditState();
     }
     std::vector<SentNrpn> takeNrpn() {
         std::vector<SentNrpn> out = test_support::readNrpn(sent.messages);
@@ -184,7 +183,7 @@ TEST_F(StoredSetupEditing, EQEditsAreGatheredIntoOneSendOfThisSetupsEffects) {
     ASSERT_EQ(sent.messages.size(), 1u);
     EXPECT_EQ(sent.messages[0], header + sim::packedSection(expected.str(50, 319)));
     EXPECT_FALSE(setup.EQSendPending());
-    EXPECT_TRUE(Program_Banks_Module::ZR5SET.DAT_F.empty());
+    EXPECT_TRUE(editState().ZR5SET.DAT_F.empty());
 
     sent.messages.clear();
     EXPECT_TRUE(ObjSetupEditing::PAR_SET_FX(setup, 284, 1));

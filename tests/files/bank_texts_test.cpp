@@ -6,6 +6,7 @@
 
 #include "files/bank_texts.h"
 #include "support/store_fixtures.h"
+#include "model/edit_state.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_F(BankTexts, ARecordThatWouldNotReadBackIsLeftOutAndTold) {
 }
 
 TEST_F(BankTexts, WithoutAMainStoreNothingIsBuilt) {
-    Declaration_Module::ZR5OBJ = nullptr;
+    editState().ZR5OBJ = nullptr;
     EXPECT_EQ(Files::S_Format_ZR5_Program_All(), "");
     EXPECT_EQ(Files::S_Format_ZR5_Program_Bank(1), "");
 }

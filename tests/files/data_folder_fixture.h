@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "files/data_folder.h"
+#include "files/file_state.h"
 #include "platform/folders.h"
 #include "support/store_fixtures.h"
+#include "model/edit_state.h"
 
 namespace data_folder_test {
 
@@ -50,15 +52,6 @@ private:
 
 class DataFolderTest : public StoreTest {
 protected:
-    void SetUp() override {
-        StoreTest::SetUp();
-        ZR5_File_Module::resetDataFolder();
-    }
-    void TearDown() override {
-        ZR5_File_Module::resetDataFolder();
-        StoreTest::TearDown();
-    }
-
     static std::filesystem::path dataFile(const std::string& name) { return ZR5_File_Module::DataFolder() / name; }
     static std::optional<std::string> readDataFile(const std::string& name) {
         return platform::readWholeFile(dataFile(name));
@@ -71,8 +64,8 @@ protected:
     // Replaces the main store by a fresh one, as a new start of the program finds it.
     void restart() {
         store = std::make_unique<ZR5Class>();
-        Declaration_Module::ZR5OBJ = store.get();
-        ZR5_File_Module::resetDataFolder();
+        editState().ZR5OBJ = store.get();
+        resetFileState();
     }
 
     PreferencesFolder preferences;

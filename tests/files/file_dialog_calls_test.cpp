@@ -8,6 +8,7 @@
 #include <string>
 
 #include "files/file_manager.h"
+#include "files/file_state.h"
 #include "platform/dialogs.h"
 #include "platform/file_dialogs.h"
 #include "platform/folders.h"
@@ -26,12 +27,12 @@ protected:
         fs::create_directories(folder);
         platform::setDialogs(&messages);
         platform::setFileDialogs(&chooser);
-        reset();
+        resetFileState();
     }
     void TearDown() override {
         platform::setDialogs(nullptr);
         platform::setFileDialogs(nullptr);
-        reset();
+        resetFileState();
         std::error_code ignored;
         fs::remove_all(folder, ignored);
     }
@@ -71,11 +72,11 @@ TEST_F(FileDialogCalls, SaveCompletesTheExtensionOfItsKind) {
         {10, "B", "B.5pb"},
     };
     for (const Case& c : cases) {
-        FILEMANData = std::string("bank\0text", 9);
+        fileState().FILEMANData = std::string("bank\0text", 9);
         chooser.answers = {path(c.typed)};
         EXPECT_TRUE(SetFileDial(c.code, kModeSave, "My Bank")) << c.typed;
-        EXPECT_EQ(FILEMANFileName, path(c.written)) << c.typed;
-        EXPECT_EQ(platform::readWholeFile(path(c.written)), FILEMANData) << c.typed;
+        EXPECT_EQ(fileState().FILEMANFileName, path(c.written)) << c.typed;
+        EXPECT_EQ(platform::readWholeFile(path(c.written)), fileState().FILEMANData) << c.typed;
     }
     EXPECT_TRUE(messages.messages.empty());
 }
@@ -96,7 +97,7 @@ TEST_F(FileDialogCalls, DialogsAreTitledAndFilteredByTheirFileType) {
     EXPECT_EQ(open.title, "Load ZR5 Program");
     EXPECT_EQ(open.suggestedName, "");
     EXPECT_EQ(chooser.requests[2].title, "Save ZR5 FX Preset Bank  As...");
-    EXPECT_EQ(DefExt, ".5xf");
+    EXPECT_EQ(fileState().DefExt, ".5xf");
 }
 
 TEST_F(FileDialogCalls, OpenFillsTheDataWithTheWholeFile) {
@@ -105,22 +106,22 @@ TEST_F(FileDialogCalls, OpenFillsTheDataWithTheWholeFile) {
     ASSERT_EQ(platform::writeFileAtomic(path("empty.5pr"), ""), "");
     chooser.answers = {path("a.5pr"), path("empty.5pr")};
     EXPECT_TRUE(SetFileDial(13, kModeOpen, ""));
-    EXPECT_EQ(FILEMANData, bytes);
-    EXPECT_EQ(FILEMANFileName, path("a.5pr"));
+    EXPECT_EQ(fileState().FILEMANData, bytes);
+    EXPECT_EQ(fileState().FILEMANFileName, path("a.5pr"));
     EXPECT_TRUE(SetFileDial(13, kModeOpen, ""));
-    EXPECT_EQ(FILEMANData, "");
+    EXPECT_EQ(fileState().FILEMANData, "");
     EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(FileDialogCalls, CancelledOrRefusedCallsAnswerFalse) {
     // A cancelled open empties the data; a cancelled save writes nothing and keeps it.
-    FILEMANData = "before";
+    fileState().FILEMANData = "before";
     EXPECT_FALSE(SetFileDial(13, kModeOpen, ""));
-    EXPECT_EQ(FILEMANData, "");
-    FILEMANData = "to save";
+    EXPECT_EQ(fileState().FILEMANData, "");
+    fileState().FILEMANData = "to save";
     EXPECT_FALSE(SetFileDial(13, kModeSave, "x"));
-    EXPECT_EQ(FILEMANData, "to save");
-    EXPECT_EQ(FILEMANFileName, "x");
+    EXPECT_EQ(fileState().FILEMANData, "to save");
+    EXPECT_EQ(fileState().FILEMANFileName, "x");
     EXPECT_TRUE(fs::is_empty(folder));
     // No dialog for another mode or an unknown kind.
     chooser.requests.clear();
@@ -140,7 +141,7 @@ TEST_F(FileDialogCalls, FilesThatCannotBeReadOrWrittenAreTold) {
     EXPECT_EQ(messages.messages[0], "The file \"" + path("a folder.5pr") + "\" cannot be read.");
 
     // A save into a folder that does not exist fails and says so.
-    FILEMANData = "data";
+    fileState().FILEMANData = "data";
     chooser.answers = {path("no such folder/Bank.5pb")};
     EXPECT_FALSE(SetFileDial(10, kModeSave, "Bank"));
     ASSERT_EQ(messages.messages.size(), 3u);

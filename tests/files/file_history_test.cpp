@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "data_folder_fixture.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "platform/folders.h"
 
 namespace {
@@ -50,14 +50,14 @@ TEST(FileHistoryTest, NonEmptyLinesOfEitherNameInFileOrder) {
     for (const HistoryCase& c : cases) {
         writeList(name + '\r', c.withReturn);
         writeList(name, c.plain);
-        Declaration_Module::ZR5_File_Hist = {"left from before"};
+        editState().ZR5_File_Hist = {"left from before"};
         EXPECT_EQ(FileHistory("R"), "") << c.what;
-        EXPECT_EQ(Declaration_Module::ZR5_File_Hist, c.expected) << c.what;
+        EXPECT_EQ(editState().ZR5_File_Hist, c.expected) << c.what;
     }
-    Declaration_Module::ZR5_File_Hist = {"kept"};
+    editState().ZR5_File_Hist = {"kept"};
     EXPECT_EQ(FileHistory("W"), "");
-    EXPECT_EQ(Declaration_Module::ZR5_File_Hist, std::vector<std::string>{"kept"}) << "only \"R\" reads";
-    Declaration_Module::reset();
+    EXPECT_EQ(editState().ZR5_File_Hist, std::vector<std::string>{"kept"}) << "only \"R\" reads";
+    resetEditState();
 }
 
 TEST(FileHistoryTest, AListThatCannotBeReadIsTold) {
@@ -66,8 +66,8 @@ TEST(FileHistoryTest, AListThatCannotBeReadIsTold) {
     writeList(std::string(MacModule::kFileHistoryName), "still read\n");
     const std::string message = FileHistory("R");
     EXPECT_NE(message.find("could not be read"), std::string::npos) << message;
-    EXPECT_EQ(Declaration_Module::ZR5_File_Hist, std::vector<std::string>{"still read"});
-    Declaration_Module::reset();
+    EXPECT_EQ(editState().ZR5_File_Hist, std::vector<std::string>{"still read"});
+    resetEditState();
 }
 
 }  // namespace

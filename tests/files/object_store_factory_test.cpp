@@ -7,6 +7,7 @@
 
 #include "files/factory_presets.h"
 #include "support/store_fixtures.h"
+#include "model/edit_state.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ TEST_F(FactoryExtras, ExtrasNeverReplaceObjectsTheUserHas) {
 }
 
 TEST_F(FactoryExtras, ExtrasGoOnlyIntoTheMainStore) {
-    Declaration_Module::ZR5OBJ = nullptr;
+    editState().ZR5OBJ = nullptr;
     Preset_Module::Load_Extras();
     EXPECT_FALSE(store->Program[3200].OK());
 }

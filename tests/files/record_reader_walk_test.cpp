@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/store_fixtures.h"
+#include "files/file_state.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST_F(RecordReaderWalk, EveryKindLandsInItsArrayAtTheBankEdges) {
     const std::vector<int> edges{127, 128, 129, 1023, 1024, 1025, 2047, 2048};
     std::string text;
     for (int id : edges) text += smallRecord("PatV*Dat*>", id, bytesFor(id, 40));
-    Loader::LoadedDATA = text;
+    fileState().LoadedDATA = text;
     Loader::LoadTo_Pat_Vel_All(*store, 1, 2560);
     for (int id : edges) {
         EXPECT_EQ(store->Patt_Vel[id].DATA.toString(), bytesFor(id, 40)) << id;
@@ -64,7 +65,7 @@ TEST_F(RecordReaderWalk, EachWalkReadsOnlyItsKind) {
     };
     for (const Case& c : cases) {
         ZR5Class image;
-        Loader::LoadedDATA = smallRecord(c.tag, 9, bytesFor(9, 24)) + setupRecord(10, bytesFor(10, 90));
+        fileState().LoadedDATA = smallRecord(c.tag, 9, bytesFor(9, 24)) + setupRecord(10, bytesFor(10, 90));
         EXPECT_TRUE(c.walk(image, 1, 20)) << c.tag;
         EXPECT_TRUE(c.filled(image, 9)) << c.tag;
         EXPECT_FALSE(image.Setup[10].OK()) << c.tag;
@@ -73,15 +74,15 @@ TEST_F(RecordReaderWalk, EachWalkReadsOnlyItsKind) {
 }
 
 TEST_F(RecordReaderWalk, ProgramsSetupsAndChainsGoThroughTheirRecordReaders) {
-    Loader::LoadedDATA = programRecord(5, bytesFor(5, 120));
+    fileState().LoadedDATA = programRecord(5, bytesFor(5, 120));
     Loader::LoadTo_Program_All(*store, 1, 10, false);
     EXPECT_EQ(store->Program[5].DATA.toString(), bytesFor(5, 120));
 
-    Loader::LoadedDATA = setupRecord(6, bytesFor(6, 400));
+    fileState().LoadedDATA = setupRecord(6, bytesFor(6, 400));
     Loader::LoadTo_Setup_All(*store, 1, 10, false);
     EXPECT_EQ(store->Setup[6].DATA.toString(), bytesFor(6, 400));
 
-    Loader::LoadedDATA = chainRecord(7000, bytesFor(7000, 300));
+    fileState().LoadedDATA = chainRecord(7000, bytesFor(7000, 300));
     Loader::LoadTo_FXChain_All(*store, 6990, 7000, false);
     EXPECT_EQ(store->FXXChain[7000].DATA.toString(), bytesFor(7000, 300));
     EXPECT_TRUE(dialogs.messages.empty());
@@ -92,22 +93,22 @@ TEST_F(RecordReaderWalk, EmptyTextOrEmptyRangeChangesNothingButStillRepaints) {
     Loader::setProgramGridView(&programs);
     Loader::setSetupGridView(&setups);
     store->Program[3].CopyFrom(ByteBuffer::fromString("kept"));
-    Loader::LoadedDATA = "";
+    fileState().LoadedDATA = "";
     EXPECT_TRUE(Loader::LoadTo_Program_All(*store, 1, 10, true));
     EXPECT_EQ(store->Program[3].DATA.toString(), "kept");
     EXPECT_EQ(programs.paints, 1);
 
     const std::string text = keyMapText({1, 2});
-    Loader::LoadedDATA = text;
+    fileState().LoadedDATA = text;
     EXPECT_TRUE(Loader::LoadTo_Setup_All(*store, 10, 9, true));
-    EXPECT_EQ(Loader::LoadedDATA, text);
+    EXPECT_EQ(fileState().LoadedDATA, text);
     EXPECT_EQ(setups.paints, 1);
     Loader::LoadTo_Setup_All(*store, 1, 2, false);
     EXPECT_EQ(setups.paints, 1);
 }
 
 TEST_F(RecordReaderWalk, ChainGridIsRepaintedOnlyWhileItsChooserIsRegistered) {
-    Loader::LoadedDATA = "";
+    fileState().LoadedDATA = "";
     Loader::LoadTo_FXChain_All(*store, 1, 5, true);  // nothing registered: nothing happens
     CountingGrid chains;
     Loader::setChainGridView(&chains);
@@ -117,24 +118,24 @@ TEST_F(RecordReaderWalk, ChainGridIsRepaintedOnlyWhileItsChooserIsRegistered) {
 
 TEST_F(RecordReaderWalk, AnEmptyRecordLeavesTheObjectAlone) {
     store->Program[7].CopyFrom(ByteBuffer::fromString("old"));
-    Loader::LoadedDATA = "Prog*Dat*>0007<Prog*Dat*0007";
+    fileState().LoadedDATA = "Prog*Dat*>0007<Prog*Dat*0007";
     Loader::LoadTo_Program_All(*store, 1, 10, false);
     EXPECT_EQ(store->Program[7].DATA.toString(), "old");
 }
 
 TEST_F(RecordReaderWalk, RecordsOutOfOrderAndDuplicates) {
     // 6 before 5, and a bank text in descending order: every record is found.
-    Loader::LoadedDATA = keyMapText({6, 5});
+    fileState().LoadedDATA = keyMapText({6, 5});
     Loader::LoadTo_Keymap_All(*store, 1, 10);
     EXPECT_TRUE(store->KeyMap[5].OK());
     EXPECT_TRUE(store->KeyMap[6].OK());
-    Loader::LoadedDATA = "KeyM*Bank>" + keyMapText({300, 200, 129, 128, 1}) + "<KeyM*Bank";
+    fileState().LoadedDATA = "KeyM*Bank>" + keyMapText({300, 200, 129, 128, 1}) + "<KeyM*Bank";
     Loader::LoadTo_Keymap_All(*store, 1, 5120);
     for (int id : {1, 128, 129, 200, 300}) EXPECT_EQ(store->KeyMap[id].DATA.toString(), bytesFor(id, 30)) << id;
     EXPECT_TRUE(dialogs.messages.empty());
 
     // Two records of id 8: the first is taken.
-    Loader::LoadedDATA = smallRecord("KeyM*Dat*>", 8, "first") + smallRecord("KeyM*Dat*>", 8, "second");
+    fileState().LoadedDATA = smallRecord("KeyM*Dat*>", 8, "first") + smallRecord("KeyM*Dat*>", 8, "second");
     Loader::LoadTo_Keymap_All(*store, 1, 10);
     EXPECT_EQ(store->KeyMap[8].DATA.toString(), "first");
 }
@@ -142,13 +143,13 @@ TEST_F(RecordReaderWalk, RecordsOutOfOrderAndDuplicates) {
 TEST_F(RecordReaderWalk, EndTagWithOtherDigits) {
     // Record 3 closed with the digits of 4: 3 keeps its bytes...
     const std::string wrongEnd = "KeyM*Dat*>0003abc<KeyM*Dat*0004";
-    Loader::LoadedDATA = wrongEnd;
+    fileState().LoadedDATA = wrongEnd;
     Loader::LoadTo_Keymap_All(*store, 3, 3);
     EXPECT_FALSE(store->KeyMap[3].OK());
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0], "Some key maps were not loaded. Damaged records: 3.");
     // ... unless an end tag with its digits follows further on: then all up to it is the payload.
-    Loader::LoadedDATA = wrongEnd + "xyz<KeyM*Dat*0003";
+    fileState().LoadedDATA = wrongEnd + "xyz<KeyM*Dat*0003";
     Loader::LoadTo_Keymap_All(*store, 3, 3);
     EXPECT_EQ(store->KeyMap[3].DATA.toString(), "abc<KeyM*Dat*0004xyz");
 }
@@ -156,8 +157,8 @@ TEST_F(RecordReaderWalk, EndTagWithOtherDigits) {
 // A caller that walks with the record finders itself and cuts between ids, as the all-data
 // loader does.
 void finderWalk(int first, int last) {
-    Loader::HalfWay = static_cast<int>(Loader::LoadedDATA.size() / 2);
-    Loader::GETINCX = 0;
+    fileState().HalfWay = static_cast<int>(fileState().LoadedDATA.size() / 2);
+    fileState().GETINCX = 0;
     for (int id = first; id <= last; ++id) {
         Loader::GET_KEYMAPDATA(id);
         Loader::CutPassedText();
@@ -171,33 +172,33 @@ TEST_F(RecordReaderWalk, FinderWalkCutsTheTextOnceTheSearchPassesItsMiddle) {
     std::string text = keyMapText(ids, 136);
     text += std::string(5000 - text.size(), '.');
     ASSERT_EQ(text.size(), 5000u);
-    Loader::LoadedDATA = text;
+    fileState().LoadedDATA = text;
     // Record 16 starts at position 2461, record 17 at 2625: the cut happens after record 17.
     finderWalk(1, 16);
-    EXPECT_EQ(Loader::LoadedDATA, text);
+    EXPECT_EQ(fileState().LoadedDATA, text);
     Loader::GET_KEYMAPDATA(17);
     Loader::CutPassedText();
-    EXPECT_EQ(Loader::LoadedDATA, text.substr(2399));
-    EXPECT_EQ(Loader::HalfWay, (5000 - 2399) / 2);
-    EXPECT_EQ(Loader::GETINCX, 0);
+    EXPECT_EQ(fileState().LoadedDATA, text.substr(2399));
+    EXPECT_EQ(fileState().HalfWay, (5000 - 2399) / 2);
+    EXPECT_EQ(fileState().GETINCX, 0);
     // The next search starts at the first byte of what is left, and still finds the rest.
     EXPECT_EQ(Loader::GET_KEYMAPDATA(18), bytesFor(18, 136));
 }
 
 TEST_F(RecordReaderWalk, ShortTextsAreNeverCut) {
-    Loader::LoadedDATA = keyMapText({1, 2, 3, 4, 5, 6}, 300);  // 1968 bytes
-    const std::string text = Loader::LoadedDATA;
+    fileState().LoadedDATA = keyMapText({1, 2, 3, 4, 5, 6}, 300);  // 1968 bytes
+    const std::string text = fileState().LoadedDATA;
     finderWalk(1, 6);
-    EXPECT_EQ(Loader::LoadedDATA, text);
+    EXPECT_EQ(fileState().LoadedDATA, text);
 }
 
 TEST_F(RecordReaderWalk, WalksLeaveTheTextWholeForTheNextWalk) {
     std::vector<int> ids;
     for (int id = 1; id <= 40; ++id) ids.push_back(id);
     const std::string text = keyMapText(ids, 136);
-    Loader::LoadedDATA = text;
+    fileState().LoadedDATA = text;
     Loader::LoadTo_Keymap_All(*store, 1, 40);
-    EXPECT_EQ(Loader::LoadedDATA, text);
+    EXPECT_EQ(fileState().LoadedDATA, text);
     ZR5Class second;
     Loader::LoadTo_Keymap_All(second, 1, 40);
     EXPECT_EQ(second.KeyMap[1].DATA.toString(), bytesFor(1, 136));
@@ -205,14 +206,14 @@ TEST_F(RecordReaderWalk, WalksLeaveTheTextWholeForTheNextWalk) {
 }
 
 TEST_F(RecordReaderWalk, EffectPresetsWalkIds1To2560) {
-    Loader::LoadedDATA = smallRecord("FXps*Dat*>", 2560, bytesFor(1, 30)) + smallRecord("FXps*Dat*>", 2561, "x");
+    fileState().LoadedDATA = smallRecord("FXps*Dat*>", 2560, bytesFor(1, 30)) + smallRecord("FXps*Dat*>", 2561, "x");
     Loader::LoadTo_FX_Presets_All(*store);
     EXPECT_TRUE(store->FXpreset[2560].OK());
     EXPECT_FALSE(store->FXpreset[2561].OK());
 }
 
 TEST_F(RecordReaderWalk, IdsOutsideTheStoreAreSkippedWithOneMessage) {
-    Loader::LoadedDATA = keyMapText({5119, 5120});
+    fileState().LoadedDATA = keyMapText({5119, 5120});
     EXPECT_TRUE(Loader::LoadTo_Keymap_All(*store, -2, 9999));
     EXPECT_TRUE(store->KeyMap[5120].OK());
     ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -224,7 +225,7 @@ TEST_F(RecordReaderWalk, DamagedRecordsAreReportedAndLeaveTheirObjects) {
     store->Program[2].CopyFrom(ByteBuffer::fromString("old"));
     // The inner end tag of program 2 is missing.
     const std::string damaged = "Prog*Dat*>0002Prog_Dat*>" + bytesFor(2, 90) + "<Prog*Dat*0002";
-    Loader::LoadedDATA = damaged + programRecord(3, bytesFor(3, 90));
+    fileState().LoadedDATA = damaged + programRecord(3, bytesFor(3, 90));
     Loader::LoadTo_Program_All(*store, 1, 3, false);
     EXPECT_EQ(store->Program[2].DATA.toString(), "old");
     EXPECT_TRUE(store->Program[3].OK());
@@ -234,7 +235,7 @@ TEST_F(RecordReaderWalk, DamagedRecordsAreReportedAndLeaveTheirObjects) {
 
 TEST_F(RecordReaderWalk, EmptyCellsOnlyKeepsObjectsAlreadyThere) {
     store->Alg[2].CopyFrom(ByteBuffer(24));
-    Loader::LoadedDATA = smallRecord("Alg**Data>", 1, bytesFor(1, 24)) + smallRecord("Alg**Data>", 2, bytesFor(2, 24));
+    fileState().LoadedDATA = smallRecord("Alg**Data>", 1, bytesFor(1, 24)) + smallRecord("Alg**Data>", 2, bytesFor(2, 24));
     Loader::LoadTo_Alg_All(*store, 1, 2, Loader::Fill::EmptyCellsOnly);
     EXPECT_EQ(store->Alg[1].DATA.toString(), bytesFor(1, 24));
     EXPECT_EQ(store->Alg[2].DATA, ByteBuffer(24));

@@ -24,12 +24,13 @@
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/transport.h"
 #include "midi_jack_exchange.h"
-#include "model/current_chain.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
+#include "model/edit_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
 #include "model/setup_in_edit.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"
 #include "platform/folders.h"
@@ -92,16 +93,12 @@ bool check(bool ok, const std::string& what) {
 
 void resetEditor() {
     resetTransport();
-    ObjectModule::resetCurChain();
-    Declaration_Module::reset();
-    Win_Manage_Module::reset();
-    Global_Module::reset();
-    Program_Banks_Module::resetSetupInEdit();
+    resetEditState();
     Program_Banks_Module::MakeEditPrograms();
     ZR5_MIDI_Declarations_Module::Reset_FIFO();
 }
 
-ZR5ProgClass& editProgram(int channel) { return *Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(channel)]; }
+ZR5ProgClass& editProgram(int channel) { return *editState().ZR5EDIT[static_cast<std::size_t>(channel)]; }
 
 // The program in edit of a channel holds the instrument's program byte for byte.
 bool sameProgram(int channel, const sim::ProgramMemory& expected) {
@@ -148,8 +145,8 @@ bool startMidi(Session& session) {
 
 bool identify(Session& session) {
     MIDI_Module::POLL();
-    session.runUntil([] { return Global_Module::offline; });
-    return check(Global_Module::offline && session.dialogs().messages.empty(), "the instrument is identified");
+    session.runUntil([] { return editState().offline; });
+    return check(editState().offline && session.dialogs().messages.empty(), "the instrument is identified");
 }
 
 bool readProgram(Session& session) {

@@ -15,10 +15,11 @@
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transfer/transfer_windows.h"
 #include "midi/transport.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "model/object_store.h"
 #include "model/program_banks.h"
 #include "model/setup_in_edit.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 #include "support/sent_midi.h"
@@ -50,12 +51,12 @@ public:
 class CommandMessagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Declaration_Module::reset();
+        resetEditState();
         resetTransport();
         TransferWindows::setView(&windows);
         platform::setDialogs(&dialogs);
         platform::setTimerFactory(&clock);
-        Declaration_Module::CUR_CHANNEL = 5;
+        editState().CUR_CHANNEL = 5;
     }
     void TearDown() override {
         resetTransport();
@@ -63,7 +64,7 @@ protected:
         platform::setDialogs(nullptr);
         TransferWindows::setView(nullptr);
         resetTransport();
-        Declaration_Module::reset();
+        resetEditState();
     }
 
     test_support::SentMidi sent;
@@ -96,7 +97,7 @@ TEST_F(CommandMessagesTest, EveryCommandByteForByte) {
         {"current channel 9", [] { COM_ChangeChannel(9); }, {command({0x40, 0x09})}},
         {"ask for the channel", [] { COM_GetChannel(); }, {command({0x33})}},
     };
-    Declaration_Module::CUR_CHANNEL = 5;
+    editState().CUR_CHANNEL = 5;
     for (const Case& c : cases) {
         sent.messages.clear();
         sent.copies.clear();
@@ -122,42 +123,42 @@ TEST_F(CommandMessagesTest, CommandsWhoseDataIsNoDataByteAreNotSentAndChangeNoth
         {"preset id beyond two bytes", [] { COM_FXBOXChange(3, 1, 16384); }},
         {"channel change to 16", [] { COM_ChangeChannel(16); }},
     };
-    Declaration_Module::CUR_SetNo = 7;
+    editState().CUR_SetNo = 7;
     for (const Case& c : cases) {
         c.call();
         EXPECT_TRUE(sent.messages.empty()) << c.what;
     }
-    EXPECT_EQ(Declaration_Module::CUR_Prg[2], 0);
-    EXPECT_EQ(Declaration_Module::CUR_Prg[16], 0);
-    EXPECT_EQ(Declaration_Module::CUR_SetNo, 7);
+    EXPECT_EQ(editState().CUR_Prg[2], 0);
+    EXPECT_EQ(editState().CUR_Prg[16], 0);
+    EXPECT_EQ(editState().CUR_SetNo, 7);
     EXPECT_EQ(transport().ACK_OPCODE, 0);
     EXPECT_TRUE(windows.calls.empty());
 
     // a current channel that is no data byte stops every effect-box command
-    Declaration_Module::CUR_CHANNEL = 200;
+    editState().CUR_CHANNEL = 200;
     COM_FXBOXbypass(3, 1);
     EXPECT_TRUE(sent.messages.empty());
 }
 
 TEST_F(CommandMessagesTest, ProgramChangeSelectsAndShowsOnlyOnTheCurrentChannel) {
-    Declaration_Module::CUR_CHANNEL = 1;
+    editState().CUR_CHANNEL = 1;
     COM_ChangeProgram(3, 130);
-    EXPECT_EQ(Declaration_Module::CUR_Prg[3], 130);
+    EXPECT_EQ(editState().CUR_Prg[3], 130);
     EXPECT_TRUE(windows.calls.empty());
 
     COM_ChangeProgram(1, 1025);
-    EXPECT_EQ(Declaration_Module::CUR_Prg[1], 1025);
+    EXPECT_EQ(editState().CUR_Prg[1], 1025);
     EXPECT_EQ(windows.calls, std::vector<std::string>{"Select_Prg_Program 1 1025"});
 }
 
 TEST_F(CommandMessagesTest, SetupChangeBringsTheStoredSetupIntoTheEditMultiOnlyOffLine) {
     ZR5Class store;
-    Declaration_Module::ZR5OBJ = &store;
-    Program_Banks_Module::resetSetupInEdit();
+    resetEditState();
+    editState().ZR5OBJ = &store;
     // an empty stored setup brings nothing
     COM_ChangeSetup(5);
-    EXPECT_EQ(Declaration_Module::CUR_SetNo, 5);
-    EXPECT_EQ(Program_Banks_Module::ZR5SET.SetupName(), "");
+    EXPECT_EQ(editState().CUR_SetNo, 5);
+    EXPECT_EQ(editState().ZR5SET.SetupName(), "");
 
     ObjSetupClass stored;
     stored.DATA = platform::ByteBuffer(ObjSetupClass::kFirstZoneAt);  // name, base and effects, no zone
@@ -165,19 +166,19 @@ TEST_F(CommandMessagesTest, SetupChangeBringsTheStoredSetupIntoTheEditMultiOnlyO
     store.Setup[6] = stored;
     codecState().OFF_LINE = false;
     COM_ChangeSetup(6);
-    EXPECT_EQ(Declaration_Module::CUR_SetNo, 6);
-    EXPECT_EQ(Program_Banks_Module::ZR5SET.SetupName(), "");
+    EXPECT_EQ(editState().CUR_SetNo, 6);
+    EXPECT_EQ(editState().ZR5SET.SetupName(), "");
 
     codecState().OFF_LINE = true;
     COM_ChangeSetup(6);
-    EXPECT_EQ(Program_Banks_Module::ZR5SET.SetupName(), "Stage Multi");
+    EXPECT_EQ(editState().ZR5SET.SetupName(), "Stage Multi");
     EXPECT_EQ(sent.messages.size(), 3u);
 
     // an id beyond the store is sent, but there is nothing to bring
     COM_ChangeSetup(6000);
-    EXPECT_EQ(Declaration_Module::CUR_SetNo, 6000);
-    Program_Banks_Module::resetSetupInEdit();
-    Declaration_Module::ZR5OBJ = nullptr;
+    EXPECT_EQ(editState().CUR_SetNo, 6000);
+    resetEditState();
+    editState().ZR5OBJ = nullptr;
 }
 
 TEST_F(CommandMessagesTest, InsertArmsTheChainRequestBeforeSending) {

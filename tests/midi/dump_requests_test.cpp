@@ -13,8 +13,8 @@
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
 #include "midi/transfer/transfer_windows.h"
-#include "model/global_state.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 #include "support/sent_midi.h"
 
 namespace {
@@ -48,12 +48,12 @@ class DumpRequestsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetCodecState();
-        Declaration_Module::reset();
+        resetEditState();
         TransferWindows::setView(&windows);
     }
     void TearDown() override {
         TransferWindows::setView(nullptr);
-        Declaration_Module::reset();
+        resetEditState();
         resetCodecState();
     }
 
@@ -109,7 +109,7 @@ TEST_F(DumpRequestsTest, ChainReadForTheWriteDialogShowsItsStatusThenReads) {
 
 TEST_F(DumpRequestsTest, StoredZoneSummaryIsShownFromTheStoreOffLineAndAskedAllTheSame) {
     ZR5Class store;
-    Declaration_Module::ZR5OBJ = &store;
+    editState().ZR5OBJ = &store;
     const std::string stored = bytes({0xF0, 0x07, 0x18, 0x00, 0x0B, 0x02, 0x05, 0x20, 0x03, 0x00, 0x00, 0xF7});
 
     EXPECT_EQ(ASK_SUMMARY_SETUP(261), stored);
@@ -122,7 +122,7 @@ TEST_F(DumpRequestsTest, StoredZoneSummaryIsShownFromTheStoreOffLineAndAskedAllT
     ASK_SUMMARY_SETUP(261);
     EXPECT_TRUE(windows.calls.empty());
     EXPECT_EQ(sent.messages.size(), 4u);
-    Declaration_Module::ZR5OBJ = nullptr;
+    editState().ZR5OBJ = nullptr;
 }
 
 }  // namespace

@@ -7,11 +7,12 @@
 #include <functional>
 
 #include "midi/transport.h"
-#include "model/current_chain.h"
+#include "model/edit_state.h"
 #include "model/effect_chain_slots.h"
 #include "model/layer_object.h"
 #include "model/master_object.h"
 #include "model/program_in_edit.h"
+#include "model/edit_state.h"
 #include "receive_fixture.h"
 
 namespace {
@@ -41,21 +42,18 @@ class EditBufferSendsTest : public ReceiveTest {
 protected:
     void SetUp() override {
         ReceiveTest::SetUp();
-        Declaration_Module::ZR5MASTER = &master;
-        Declaration_Module::resetChainModels();
+        editState().ZR5MASTER = &master;
         ZR5ProgClass& p = program();
         p.CopyFrom_Common("Warm Pad", commonBlock(2));
         ASSERT_TRUE(p.Set_Layer(0, layerBlock(1)));
         ASSERT_TRUE(p.Set_Layer(1, layerBlock(2)));
     }
     void TearDown() override {
-        Declaration_Module::resetChainModels();
-        Declaration_Module::ZR5MASTER = nullptr;
         ReceiveTest::TearDown();
     }
 
     static ZR5ProgClass& program(int channel = kChannel) {
-        return *Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(channel)];
+        return *editState().ZR5EDIT[static_cast<std::size_t>(channel)];
     }
     static std::string layerBytes(int layer) {
         return program().LAY_X[static_cast<std::size_t>(layer)]->MLbL.toString();
@@ -135,24 +133,24 @@ TEST_F(EditBufferSendsTest, WhatIsSentIsWhatTheEditorsModelsThenHold) {
 
     const ByteBuffer setupFX = filledBlock(ZR5SetupClass::kEffectsLength, 6);
     Send_Edit_SetupFX(packed(setupFX), 1, false);
-    EXPECT_EQ(Program_Banks_Module::ZR5SET.DAT_F, setupFX);
+    EXPECT_EQ(editState().ZR5SET.DAT_F, setupFX);
 
     const ByteBuffer masterFX = filledBlock(MasterClass::kEffectsBlockLength, 7);
     Send_Edit_MasterFX(packed(masterFX), 1, false);
     EXPECT_EQ(master.DAT_F, masterFX);
 
     Send_Edit_FXBase(34, chainBase("Big Hall"), 1, false);
-    EXPECT_EQ(Declaration_Module::ZR5Chain[34].ChainName(), "Big Hall");
+    EXPECT_EQ(editState().ZR5Chain[34].ChainName(), "Big Hall");
     Send_Edit_FXChainBox(33, 4, boxSection(8), 1, false);
-    EXPECT_EQ(Declaration_Module::ZR5Chain[33].ChainBox[4], boxSection(8));
-    EXPECT_EQ(ObjectModule::Cur_Chain, 33);
+    EXPECT_EQ(editState().ZR5Chain[33].ChainBox[4], boxSection(8));
+    EXPECT_EQ(editState().Cur_Chain, 33);
 
     // the raw sends leave the chain models alone
     Send_Edit_FXBase_JS(5, chainBase("Other"), 1);
     Send_Edit_FXChainBox_JS(5, 0, boxSection(1), 1);
-    EXPECT_EQ(Declaration_Module::ZR5Chain[5].Chain, "");
-    EXPECT_EQ(Declaration_Module::ZR5Chain[5].ChainBox[0], "");
-    EXPECT_EQ(ObjectModule::Cur_Chain, 5);
+    EXPECT_EQ(editState().ZR5Chain[5].Chain, "");
+    EXPECT_EQ(editState().ZR5Chain[5].ChainBox[0], "");
+    EXPECT_EQ(editState().Cur_Chain, 5);
 }
 
 TEST_F(EditBufferSendsTest, EchoHandsTheDataToTheReceiveRoutines) {
@@ -182,7 +180,7 @@ TEST_F(EditBufferSendsTest, ALayerSendShowsTheLayerWithoutPosingAsTheInstrument)
 }
 
 TEST_F(EditBufferSendsTest, NothingToSendSendsNothingAndChangesNothing) {
-    ObjectModule::Cur_Chain = 9;
+    editState().Cur_Chain = 9;
     const std::string layerBefore = layerBytes(1);
     struct Case {
         const char* what;
@@ -210,11 +208,11 @@ TEST_F(EditBufferSendsTest, NothingToSendSendsNothingAndChangesNothing) {
     };
     for (const Case& c : cases) c.call();
     EXPECT_TRUE(sent.messages.empty());
-    EXPECT_EQ(ObjectModule::Cur_Chain, 9);
+    EXPECT_EQ(editState().Cur_Chain, 9);
     EXPECT_EQ(layerBytes(1), layerBefore);
     EXPECT_EQ(program().ProgramName(), "Warm Pad");
     EXPECT_TRUE(program().Alg_Data[1].empty());
-    EXPECT_EQ(Declaration_Module::ZR5Chain[33].Chain, "");
+    EXPECT_EQ(editState().ZR5Chain[33].Chain, "");
     EXPECT_TRUE(hooks.calls.empty());
 }
 

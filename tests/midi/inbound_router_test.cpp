@@ -4,6 +4,7 @@
 #include "midi/ports/incoming_notes.h"
 #include "midi/transport.h"
 #include "receive_fixture.h"
+#include "model/edit_state.h"
 
 namespace {
 
@@ -224,7 +225,7 @@ TEST_F(InboundRouterChannelMessages, NotesAreQueuedOnlyWhileAWindowWantsThem) {
     EXPECT_EQ(events.list, (std::vector<std::string>{"learn note 60", "learn velocity 64"}));
 
     events.list.clear();
-    Declaration_Module::WhatPlay_Win = 1;
+    editState().WhatPlay_Win = 1;
     receive(bytes({0x92, 0x3C, 0x40}));
     addQueuedNotes(events);
     EXPECT_EQ(events.list, (std::vector<std::string>{"learn note 60", "learn velocity 64", "queue 26064"}));

@@ -14,6 +14,7 @@
 #include "midi/transport.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
+#include "model/edit_state.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 
@@ -38,12 +39,12 @@ protected:
         Program_Banks_Module::MakeEditPrograms();
     }
     void TearDown() override {
-        Program_Banks_Module::resetEditPrograms();
+        resetEditState();
         resetTransport();
     }
 
     LayerIntClass& layer() {
-        return *Program_Banks_Module::ZR5EDIT[kChannel]->LAY_X[kLayer];
+        return *editState().ZR5EDIT[kChannel]->LAY_X[kLayer];
     }
 
     void load(const LayerState& state) {
@@ -161,7 +162,7 @@ TEST_F(LayerSendingTest, EditsWithoutAnAddressOrOutsideTheTablesSendNothing) {
     for (const Case& c : cases) EXPECT_FALSE(NRPN_Module::Send_NRPN_Layer(c.channel, c.layer, c.n, 1)) << c.what;
     EXPECT_TRUE(sent.messages.empty());
 
-    Program_Banks_Module::resetEditPrograms();
+    resetEditState();
     EXPECT_FALSE(NRPN_Module::Send_NRPN_Layer(kChannel, kLayer, 300, 1)) << "no program in edit";
 }
 

@@ -16,7 +16,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/ports/midi_settings_file.h"
 #include "midi/transport.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"
 #include "platform/folders.h"
@@ -67,7 +67,7 @@ protected:
     static void resetAll() {
         resetTransport();
         MIDI_Module::setLocalEcho({});
-        Global_Module::reset();
+        resetEditState();
         std::error_code ignored;
         std::filesystem::remove(MIDI_Module::midiSettingsFile(), ignored);
     }

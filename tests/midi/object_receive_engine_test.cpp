@@ -17,8 +17,9 @@
 #include "midi/transfer/send_spool.h"
 #include "midi/transfer/transfer_windows.h"
 #include "midi/transport.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 #include "support/sent_midi.h"
@@ -98,14 +99,14 @@ protected:
         platform::setTimerFactory(&clock);
         platform::setDialogs(&dialogs);
         resetTransport();
-        Declaration_Module::ZR5OBJ = store.get();
+        editState().ZR5OBJ = store.get();
         closeTimer = platform::makeTimer();
         closeTimer->setPeriod(1);
         closeTimer->setAction([this] { ++closed; });
     }
     void TearDown() override {
         resetTransport();
-        Declaration_Module::ZR5OBJ = nullptr;
+        editState().ZR5OBJ = nullptr;
         closeTimer.reset();
         platform::setDialogs(nullptr);
         platform::setTimerFactory(nullptr);

@@ -12,8 +12,9 @@
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
 #include "midi/transport.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 #include "support/sent_midi.h"
@@ -40,11 +41,11 @@ protected:
     void SetUp() override {
         platform::setTimerFactory(&clock);
         resetTransport();
-        Declaration_Module::ZR5OBJ = store.get();
+        editState().ZR5OBJ = store.get();
     }
     void TearDown() override {
         resetTransport();
-        Declaration_Module::ZR5OBJ = nullptr;
+        editState().ZR5OBJ = nullptr;
         platform::setTimerFactory(nullptr);
     }
     IOClass& io() { return transport().I_O_I; }

@@ -4,6 +4,7 @@
 
 #include "midi/transport.h"
 #include "receive_fixture.h"
+#include "model/edit_state.h"
 
 namespace {
 
@@ -95,8 +96,8 @@ TEST_F(ReceiveDispatcherRoutes, ProgramSectionsOfTheWrongSizeAreNotApplied) {
                                                              " Received: " + std::to_string(c.required - 1)});
         EXPECT_TRUE(hooks.calls.empty());
     }
-    EXPECT_TRUE(Program_Banks_Module::ZR5EDIT[0]->DAT_C.empty());
-    EXPECT_TRUE(Program_Banks_Module::ZR5SET.DAT_B.empty());
+    EXPECT_TRUE(editState().ZR5EDIT[0]->DAT_C.empty());
+    EXPECT_TRUE(editState().ZR5SET.DAT_B.empty());
 }
 
 class ReceiveDispatcherAcknowledgements : public ReceiveTest {};

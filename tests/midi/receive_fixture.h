@@ -19,8 +19,8 @@
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
 #include "midi/transport.h"
-#include "model/current_chain.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
+#include "model/edit_state.h"
 #include "model/program_banks.h"
 #include "model/setup_in_edit.h"
 #include "platform/dialogs.h"
@@ -177,10 +177,7 @@ class ReceiveTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetTransport();
-        ObjectModule::resetCurChain();
-        Declaration_Module::reset();
-        Win_Manage_Module::reset();
-        Program_Banks_Module::resetSetupInEdit();
+        resetEditState();
         Program_Banks_Module::MakeEditPrograms();
         platform::setDialogs(&dialogs);
         platform::setTimerFactory(&clock);
@@ -194,9 +191,7 @@ protected:
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
         ReceiveHooks::reset();
         resetTransport();
-        Program_Banks_Module::resetEditPrograms();
-        Program_Banks_Module::resetSetupInEdit();
-        Declaration_Module::reset();
+        resetEditState();
         platform::setTimerFactory(nullptr);
         platform::setDialogs(nullptr);
     }

@@ -1,9 +1,9 @@
 // Request transactions: the first request of each record type, completion through the caller's
 // timer, the size check with its one resend, error replies and the answer time-out.
 
-#include "model/current_chain.h"
 #include "model/layer_object.h"
 #include "model/program_in_edit.h"
+#include "model/edit_state.h"
 #include "receive_fixture.h"
 
 namespace {
@@ -37,8 +37,8 @@ protected:
 };
 
 TEST_F(RequestTransactionTest, EachRecordTypeSendsItsFirstRequest) {
-    Declaration_Module::CUR_CHANNEL = 3;
-    ObjectModule::Cur_Chain = 2;
+    editState().CUR_CHANNEL = 3;
+    editState().Cur_Chain = 2;
     const struct {
         int recType, a, b;
         std::string request;  // empty: nothing is sent
@@ -91,7 +91,7 @@ TEST_F(RequestTransactionTest, OneLayerIsRequestedReceivedAndCompletedThroughThe
     start(kProgramLayer, 3, 5);
     runPeer();
 
-    EXPECT_EQ(Program_Banks_Module::ZR5EDIT[3]->LAY_X[5]->MLbL, block);
+    EXPECT_EQ(editState().ZR5EDIT[3]->LAY_X[5]->MLbL, block);
     EXPECT_EQ(fifo().RecType, 0);
     EXPECT_FALSE(fifo().AwaitingReply());
     EXPECT_EQ(completions, 0);  // the caller's timer fires later, on its own period
@@ -106,8 +106,8 @@ TEST_F(RequestTransactionTest, AReplyForAnotherLayerIsStoredThereButDoesNotCompl
     start(kProgramLayer, 3, 5);
     receive(layerReply(3, 4, filledBlock(318, 9)));
     receive(layerReply(4, 5, filledBlock(318, 9)));
-    EXPECT_EQ(Program_Banks_Module::ZR5EDIT[3]->LAY_X[4]->MLbL, filledBlock(318, 9));
-    EXPECT_EQ(Program_Banks_Module::ZR5EDIT[4]->LAY_X[5]->MLbL, filledBlock(318, 9));
+    EXPECT_EQ(editState().ZR5EDIT[3]->LAY_X[4]->MLbL, filledBlock(318, 9));
+    EXPECT_EQ(editState().ZR5EDIT[4]->LAY_X[5]->MLbL, filledBlock(318, 9));
     EXPECT_TRUE(fifo().AwaitingReply());
     clock.advance(100);
     EXPECT_EQ(completions, 0);
@@ -142,7 +142,7 @@ TEST_F(RequestTransactionTest, ASecondWrongSizeInARowEndsTheTransaction) {
     EXPECT_FALSE(fifo().AwaitingReply());
     clock.advance(kAnswerTimeoutMs * 2);
     EXPECT_EQ(completions, 0);
-    EXPECT_TRUE(Program_Banks_Module::ZR5EDIT[0]->LAY_X[2]->MLbL.empty());
+    EXPECT_TRUE(editState().ZR5EDIT[0]->LAY_X[2]->MLbL.empty());
 }
 
 TEST_F(RequestTransactionTest, NoAnswerEndsTheTransactionWithAClearStatus) {

@@ -10,6 +10,7 @@
 #include "midi/transfer/transfer_windows.h"
 #include "midi/transport.h"
 #include "send_spool_fixture.h"
+#include "model/edit_state.h"
 
 namespace spool_test {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(SendSpoolContinuationTest, TheDeletedIdIsMatchedAtTheBankEdges) {
 // A short command is matched on the bytes it has: an inserted box's chain is asked for again only
 // on the acknowledgement repeating the insert command.
 TEST_F(SendSpoolContinuationTest, TheChainRequestFollowsOnlyTheInsertAcknowledgement) {
-    Declaration_Module::CUR_CHANNEL = 4;
+    editState().CUR_CHANNEL = 4;
     transport().ACK_LayerPlus = 33;
     const std::string insert{'\xF0', '\x07', '\x18', '\x00', '\x23', '\x04', '\x21', '\x05', '\xF7'};
     Opcode_Module::Arm(Opcode_Module::kRequestChain, insert);

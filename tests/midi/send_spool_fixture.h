@@ -16,7 +16,7 @@
 #include "midi/protocol/receive_hooks.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "model/program_banks.h"
 #include "model/setup_in_edit.h"
 #include "platform/dialogs.h"
@@ -61,15 +61,14 @@ protected:
         resetTransport();
         ReceiveHooks::reset();
         Write_Module::setSpoolProgress(&progress);
+        resetEditState();
         Program_Banks_Module::MakeEditPrograms();
-        Program_Banks_Module::resetSetupInEdit();
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
     }
     void TearDown() override {
         resetTransport();
         ReceiveHooks::reset();
-        Program_Banks_Module::resetEditPrograms();
-        Program_Banks_Module::resetSetupInEdit();
+        resetEditState();
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
         platform::setDialogs(nullptr);
         platform::setTimerFactory(nullptr);

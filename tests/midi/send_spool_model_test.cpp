@@ -7,6 +7,7 @@
 #include "codec/midi_codec.h"
 #include "model/layer_object.h"
 #include "model/program_in_edit.h"
+#include "model/edit_state.h"
 #include "send_spool_fixture.h"
 
 namespace spool_test {
@@ -48,7 +49,7 @@ TEST_F(SendSpoolModelTest, AnEditBufferLayerIsTakenWhenTheInstrumentAcknowledges
     for (std::size_t i = 0; i < block.size(); ++i) block.setU8(i, static_cast<std::uint8_t>(i * 7));
     const std::string payload = MIDI_codec_Module::Data_Pack(block).toString();
     const std::string layer = Model_Module::Dump_Print(0, DumpFrame::kDomainProgram, 2, 1, 5, payload, 3);
-    const ByteBuffer& held = Program_Banks_Module::ZR5EDIT[2]->LAY_X[5]->MLbL;
+    const ByteBuffer& held = editState().ZR5EDIT[2]->LAY_X[5]->MLbL;
 
     SpoolClass spool;
     fill(spool, {layer});

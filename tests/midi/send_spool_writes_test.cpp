@@ -10,10 +10,11 @@
 #include "midi/protocol/zeroed_sections.h"
 #include "midi/transfer/object_writes.h"
 #include "midi/transport.h"
-#include "model/current_chain.h"
+#include "model/edit_state.h"
 #include "model/layer_object.h"
 #include "model/object_store.h"
 #include "model/program_in_edit.h"
+#include "model/edit_state.h"
 #include "send_spool_fixture.h"
 
 namespace spool_test {
@@ -46,14 +47,12 @@ protected:
     void SetUp() override {
         SpoolTest::SetUp();
         store = std::make_unique<ZR5Class>();
-        Declaration_Module::ZR5OBJ = store.get();
+        editState().ZR5OBJ = store.get();
         Write_Module::setWriteDialogs(&writeDialogs);
     }
     void TearDown() override {
         Write_Module::setWriteDialogs(nullptr);
-        Declaration_Module::ZR5OBJ = nullptr;
-        Declaration_Module::reset();
-        ObjectModule::resetCurChain();
+        resetEditState();
         SpoolTest::TearDown();
     }
     std::unique_ptr<ZR5Class> store;
@@ -77,8 +76,8 @@ TEST_F(SendSpoolWritesTest, StoreCommandsAreByteExact) {
 }
 
 TEST_F(SendSpoolWritesTest, AChainStoreLeavesBoxEditingAndStartsTheReadBack) {
-    Declaration_Module::CUR_CHANNEL = 2;
-    ObjectModule::Cur_Chain = 34;
+    editState().CUR_CHANNEL = 2;
+    editState().Cur_Chain = 34;
     Write_Module::Write_FXChain_Obj("Echoes", 2100, 12);
     ASSERT_EQ(sent.messages.size(), 2u);
     EXPECT_EQ(sent.messages[0].substr(4, 7), bytes({13, 16, 52, 0, 0, 12, 0x11}));
@@ -196,7 +195,7 @@ TEST_F(SendSpoolWritesTest, StoredRenamesAndCategoriesChangeOnlyPresentObjects) 
 }
 
 TEST_F(SendSpoolWritesTest, EditRenamesSendTheChangedSection) {
-    ZR5ProgClass& program = *Program_Banks_Module::ZR5EDIT[3];
+    ZR5ProgClass& program = *editState().ZR5EDIT[3];
     program.CopyFrom_Common("Before", ByteBuffer(133));
     Write_Module::Change_ProgNameEdit(3, "A Name Of Twenty Ch");
     EXPECT_EQ(program.ProgramName(), "A Name Of Twenty");
@@ -220,7 +219,7 @@ TEST_F(SendSpoolWritesTest, EditRenamesSendTheChangedSection) {
 
     // The setup in edit keeps the name as passed; with no base block yet nothing goes out.
     Write_Module::Change_SetupNameEdit(std::string("Stage\0\0\0", 8));
-    EXPECT_EQ(Program_Banks_Module::ZR5SET.pName, std::string("Stage\0\0\0", 8));
+    EXPECT_EQ(editState().ZR5SET.pName, std::string("Stage\0\0\0", 8));
     EXPECT_EQ(sent.messages.size(), before + 2);
 }
 

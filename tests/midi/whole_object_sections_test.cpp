@@ -3,6 +3,7 @@
 
 #include "model/master_object.h"
 #include "model/program_in_edit.h"
+#include "model/edit_state.h"
 #include "receive_fixture.h"
 
 namespace {
@@ -21,14 +22,14 @@ class WholeObjectSections : public ReceiveTest {};
 
 TEST_F(WholeObjectSections, OrganSectionReplacesTheOrganBlockOfItsChannel) {
     receive(reply(2, 0, 6, 2, 0, 1, packed(filledBlock(92, 3))));
-    EXPECT_EQ(Program_Banks_Module::ZR5EDIT[6]->DAT_K, filledBlock(92, 3));
+    EXPECT_EQ(editState().ZR5EDIT[6]->DAT_K, filledBlock(92, 3));
     EXPECT_EQ(hooks.calls, std::vector<std::string>{"Display_QH7 6"});
 }
 
 TEST_F(WholeObjectSections, InfoAndParameterTableDropTheirFirstFourBytes) {
     receive(reply(2, 0, 1, 4, 0, 1, packed(filledBlock(4, 1))));
     receive(reply(2, 0, 1, 5, 0, 1, packed(filledBlock(10, 1))));
-    const ZR5ProgClass& program = *Program_Banks_Module::ZR5EDIT[1];
+    const ZR5ProgClass& program = *editState().ZR5EDIT[1];
     EXPECT_TRUE(program.DAT_I.empty());
     EXPECT_EQ(program.DAT_VPS, filledBlock(10, 1).mid(4, 6));
     EXPECT_EQ(hooks.calls, (std::vector<std::string>{"Decode_IP 1 0", "Display_VPT 1"}));
@@ -55,7 +56,7 @@ TEST_F(WholeObjectSections, MasterSectionIsKeptAndTakenByTheMasterSettings) {
     EXPECT_TRUE(hooks.calls.empty());
 
     MasterClass master;
-    Declaration_Module::ZR5MASTER = &master;
+    editState().ZR5MASTER = &master;
     receive(midi);
     EXPECT_EQ(fifo().Bouncer, ByteBuffer::fromString(midi));
     EXPECT_EQ(master.DAT_M, filledBlock(100, 2));

@@ -4,6 +4,7 @@
 
 #include "model/layer_object.h"
 #include "model/program_in_edit.h"
+#include "model/edit_state.h"
 #include "receive_fixture.h"
 
 namespace {
@@ -74,7 +75,7 @@ protected:
 TEST_F(WholeObjectRead, ProgramIsReadSectionBySectionForTheChannelItWasAskedFor) {
     // The current channel changes once the read has started; the read stays on channel 2.
     peer.answer = [this](const std::string& request) {
-        Declaration_Module::CUR_CHANNEL = 5;
+        editState().CUR_CHANNEL = 5;
         return instrument.answer(request);
     };
     read(kWholeProgram, 0, 2);
@@ -84,12 +85,12 @@ TEST_F(WholeObjectRead, ProgramIsReadSectionBySectionForTheChannelItWasAskedFor)
     EXPECT_EQ(bar.values, (std::vector<int>{0, 1}));
     EXPECT_EQ(completions, 1);
 
-    const ZR5ProgClass& program = *Program_Banks_Module::ZR5EDIT[2];
+    const ZR5ProgClass& program = *editState().ZR5EDIT[2];
     EXPECT_EQ(program.ProgramName(), "Program 2");
     EXPECT_EQ(program.ProgramLayerNo, 3);
     EXPECT_EQ(program.DAT_I, filledBlock(24, 0).mid(4, 20));
     for (int layer = 0; layer < 3; ++layer) EXPECT_EQ(program.LAY_X[layer]->MLbL, filledBlock(318, layer));
-    EXPECT_TRUE(Program_Banks_Module::ZR5EDIT[5]->DAT_C.empty());
+    EXPECT_TRUE(editState().ZR5EDIT[5]->DAT_C.empty());
 
     EXPECT_EQ(hooks.calls, (std::vector<std::string>{"Display_Common 2", "Request_Mixer 3", "Decode_IP 2 20",
                                                      "Display_Layer 2 0", "Display_Layer 2 1", "Display_Layer 2 2"}));
@@ -126,7 +127,7 @@ TEST_F(WholeObjectRead, SetupIsReadBaseEffectsAndEachOfItsZones) {
     EXPECT_EQ(bar.values, (std::vector<int>{1, 2, 2, 3}));
     EXPECT_EQ(completions, 1);
 
-    const ZR5SetupClass& setup = Program_Banks_Module::ZR5SET;
+    const ZR5SetupClass& setup = editState().ZR5SET;
     EXPECT_EQ(setup.SetupName(), "Multi");
     EXPECT_EQ(setup.NoOfZones, 2);
     EXPECT_EQ(setup.DAT_F, filledBlock(319, 7));
@@ -159,14 +160,14 @@ TEST_F(WholeObjectRead, AZoneTooShortForItsLayoutIsRefusedAndEndsTheRead) {
     EXPECT_EQ(instrument.asked.back(), "11 0 2 0");
     EXPECT_EQ(dialogs.messages.size(), 1u);  // the setup says what it refused
     EXPECT_EQ(label.texts.back(), "The reply of the instrument was not taken");
-    EXPECT_TRUE(Program_Banks_Module::ZR5SET.DAT_Z[0].empty());
+    EXPECT_TRUE(editState().ZR5SET.DAT_Z[0].empty());
     EXPECT_EQ(completions, 0);
 }
 
 TEST_F(WholeObjectRead, OneZoneIsReadAndCompleted) {
     read(kSetupZone, 0, 1);
     EXPECT_EQ(instrument.asked, std::vector<std::string>{"11 0 2 1"});
-    EXPECT_EQ(Program_Banks_Module::ZR5SET.DAT_Z[1].size(), kZoneBlockLength);
+    EXPECT_EQ(editState().ZR5SET.DAT_Z[1].size(), kZoneBlockLength);
     EXPECT_EQ(fifo().RecType, 0);
     EXPECT_EQ(completions, 1);
 }

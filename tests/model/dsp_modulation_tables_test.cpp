@@ -6,8 +6,8 @@
 
 #include <stdexcept>
 
-#include "model/global_state.h"
 #include "model/algorithm_model.h"
+#include "model/edit_state.h"
 
 using platform::ByteBuffer;
 
@@ -15,10 +15,7 @@ namespace {
 
 class DspTables : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ModToVP_module::reset();
-        Declaration_Module::reset();
-    }
+    void SetUp() override { resetEditState(); }
     void TearDown() override { SetUp(); }
 };
 
@@ -58,7 +55,7 @@ TEST_F(DspTables, SetModsFillsTheRowOfOneChannelAndLayer) {
     EXPECT_EQ(ModToVP_module::Mod_A_Box(5, 32, 0), 0) << "another channel's row is untouched";
     EXPECT_EQ(ModToVP_module::Mod_A_Box(4, 31, 0), 0) << "another layer's row is untouched";
 
-    Declaration_Module::CUR_CHANNEL = 4;
+    editState().CUR_CHANNEL = 4;
     EXPECT_EQ(ModToVP_module::Mod_A_Box(32, 14), 3);
     ModToVP_module::Mod_B_Box(32, 2) = 9;
     EXPECT_EQ(ModToVP_module::Mod_B_Box(4, 32, 2), 9);
@@ -78,7 +75,7 @@ TEST_F(DspTables, OutOfRangeCellsAreRefused) {
     EXPECT_THROW(ModToVP_module::Mod_A_Box(-1, 0, 0), std::out_of_range);
     EXPECT_THROW(ModToVP_module::Mod_A_Box(0, 33, 0), std::out_of_range);
     EXPECT_THROW(ModToVP_module::Mod_A_Box(0, 0, 15), std::out_of_range);
-    Declaration_Module::CUR_CHANNEL = 16;
+    editState().CUR_CHANNEL = 16;
     EXPECT_THROW(ModToVP_module::Mod_A_Box(0, 0), std::out_of_range);
 }
 

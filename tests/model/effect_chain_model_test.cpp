@@ -13,10 +13,11 @@
 #include "editing/effect_chain_editing.h"
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transport.h"
-#include "model/current_chain.h"
+#include "model/edit_state.h"
 #include "model/effect_chain_addresses.h"
 #include "model/effect_chain_slots.h"
 #include "model/effect_chain_tables.h"
+#include "model/edit_state.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
 
@@ -75,22 +76,12 @@ protected:
         StoreTest::SetUp();
         resources.write("FXAlgNameCDat.dat", effectEntry("00042", "03", "01", "dely") +
                                                  effectEntry("00043", "02", "00", "0005"));
-        ObjectModule::resetCurChain();
         resetTransport();
-        New_FXModule::resetRackValues();
-        FX_Module::resetChainMapCaptions();
         EffectChainViews::addView(&view);
-        Declaration_Module::CUR_CHANNEL = 0;
-        Declaration_Module::CUR_LAYER = 0;
     }
     void TearDown() override {
         EffectChainViews::resetViews();
-        ObjectModule::resetCurChain();
         resetTransport();
-        New_FXModule::resetRackValues();
-        FX_Module::resetChainMapCaptions();
-        Declaration_Module::CUR_CHANNEL = 0;
-        Declaration_Module::CUR_LAYER = 0;
         StoreTest::TearDown();
     }
 
@@ -142,9 +133,9 @@ TEST_F(EffectChainModelTest, NewModelIsEmpty) {
     for (const int exists : model.ModExists) EXPECT_EQ(exists, -1);
     for (const int id : model.FXID) EXPECT_EQ(id, 0);
 
-    EXPECT_TRUE(Declaration_Module::ZR5Chain.contains(500));
-    EXPECT_FALSE(Declaration_Module::ZR5Chain.contains(501));
-    EXPECT_THROW(Declaration_Module::ZR5Chain(501), std::out_of_range);
+    EXPECT_TRUE(editState().ZR5Chain.contains(500));
+    EXPECT_FALSE(editState().ZR5Chain.contains(501));
+    EXPECT_THROW(editState().ZR5Chain(501), std::out_of_range);
 }
 
 TEST_F(EffectChainModelTest, BaseSegmentIsDecoded) {
@@ -158,7 +149,7 @@ TEST_F(EffectChainModelTest, BaseSegmentIsDecoded) {
 
     FXChainClass model;
     ASSERT_TRUE(model.SetChain(segment, 33));
-    EXPECT_EQ(ObjectModule::Cur_Chain, 33);
+    EXPECT_EQ(editState().Cur_Chain, 33);
     EXPECT_EQ(model.Chain, segment);
     EXPECT_EQ(model.DAT_C, block);
     EXPECT_EQ(model.ChainName(), "Big Room");
@@ -194,7 +185,7 @@ TEST_F(EffectChainModelTest, DamagedSegmentsAreRefused) {
     for (const std::string& segment : damaged) {
         EXPECT_FALSE(model.SetChain(segment, 9));
         EXPECT_EQ(model.ChainName(), "Kept");
-        EXPECT_EQ(ObjectModule::Cur_Chain, 2);
+        EXPECT_EQ(editState().Cur_Chain, 2);
     }
     EXPECT_FALSE(model.SetChainBox(boxSegment(42, {1}), 16));
     EXPECT_FALSE(model.SetChainBox(Data_Pack(ByteBuffer(3)).toString(), 0));
@@ -214,17 +205,17 @@ TEST_F(EffectChainModelTest, BoxSegmentFillsTheBoxTablesAndTheRack) {
     EXPECT_EQ(model.NoOfBoxParam[3], 3);
     EXPECT_EQ(model.POffset[3], 1);
     EXPECT_EQ(model.AlgCat[3], "dely");
-    EXPECT_EQ(FX_Module::ChainMapCaption[3], "DELY");
-    EXPECT_EQ(New_FXModule::STS_FXR[3][0], -33535);
-    EXPECT_EQ(New_FXModule::STS_FXR[3][1], 32000);
-    EXPECT_EQ(New_FXModule::STS_FXR[3][2], 0);
+    EXPECT_EQ(editState().ChainMapCaption[3], "DELY");
+    EXPECT_EQ(editState().STS_FXR[3][0], -33535);
+    EXPECT_EQ(editState().STS_FXR[3][1], 32000);
+    EXPECT_EQ(editState().STS_FXR[3][2], 0);
     EXPECT_EQ(view.captions, std::vector<int>{3});
     EXPECT_EQ(view.selected, std::vector<std::string>{"3:42:3:dely"});
 
     // A category that reads as the number 5 is none.
     ASSERT_TRUE(model.SetChainBox(boxSegment(43, {1, 2}), 0));
     EXPECT_EQ(model.AlgCat[0], "");
-    EXPECT_EQ(FX_Module::ChainMapCaption[0], "");
+    EXPECT_EQ(editState().ChainMapCaption[0], "");
 }
 
 TEST_F(EffectChainModelTest, ChainBlockAddresses) {
@@ -257,7 +248,7 @@ TEST_F(EffectChainModelTest, ChainBlockAddresses) {
 TEST_F(EffectChainModelTest, EditsAreStoredAndSentToTheChainInEdit) {
     FXChainClass model;
     ASSERT_TRUE(model.SetChain(baseSegment("Edit", chainBlock({1, 2})), 32));
-    Declaration_Module::CUR_CHANNEL = 3;
+    editState().CUR_CHANNEL = 3;
 
     struct Case {
         int position;
@@ -314,7 +305,7 @@ TEST_F(EffectChainModelTest, ChainSlotChoosesTheMessageObject) {
         int slot;
         std::optional<std::pair<int, int>> target;  // object, sub-object
     };
-    Declaration_Module::CUR_LAYER = 4;
+    editState().CUR_LAYER = 4;
     const std::vector<Case> cases{
         {0, std::pair{8, 4}},  {5, std::pair{8, 4}},  {31, std::pair{8, 4}}, {32, std::pair{7, 0}},
         {33, std::pair{7, 1}}, {34, std::pair{7, 2}}, {35, std::nullopt},    {40, std::nullopt},
@@ -322,7 +313,7 @@ TEST_F(EffectChainModelTest, ChainSlotChoosesTheMessageObject) {
     };
     for (const Case& c : cases) {
         FXChainClass model;
-        ObjectModule::Cur_Chain = c.slot;
+        editState().Cur_Chain = c.slot;
         const auto change = edit(model, 5, 64);
         EXPECT_EQ(model.DAT_C.u8(5), 64) << c.slot;
         ASSERT_EQ(change.has_value(), c.target.has_value()) << c.slot;
@@ -360,9 +351,9 @@ TEST_F(EffectChainModelTest, RecordHoldsTheSegmentsOfTheCountedBoxes) {
     ASSERT_TRUE(loaded.SetChain(baseSegment("Other", chainBlock({1, 2})), 1));
     ASSERT_TRUE(loaded.SetChainBox(boxSegment(43, {7}), 0));
     ASSERT_TRUE(loaded.SetChainBox(boxSegment(43, {7}), 1));
-    ObjectModule::Cur_Chain = 6;
+    editState().Cur_Chain = 6;
     ASSERT_TRUE(loaded.U_Format_FXC(record));
-    EXPECT_EQ(ObjectModule::Cur_Chain, 6);
+    EXPECT_EQ(editState().Cur_Chain, 6);
     EXPECT_EQ(loaded.Chain, model.Chain);
     EXPECT_EQ(loaded.ChainBox[0], box0);
     EXPECT_EQ(loaded.ChainBox[1], "");

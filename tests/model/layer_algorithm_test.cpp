@@ -11,6 +11,7 @@
 #include "model/layer_object.h"
 #include "model/algorithm_model.h"
 #include "model/dsp_modulation_tables.h"
+#include "model/edit_state.h"
 
 using platform::ByteBuffer;
 
@@ -19,8 +20,7 @@ namespace {
 class LayerAlgorithm : public ::testing::Test {
 protected:
     void SetUp() override {
-        Alg_Fun_Module::reset();
-        ModToVP_module::reset();
+        resetEditState();
     }
     void TearDown() override { SetUp(); }
 
@@ -122,7 +122,7 @@ TEST_F(LayerAlgorithm, MakeAlgPacksTheSharedModel) {
     EXPECT_EQ(empty[4], 0);
     EXPECT_EQ(empty[5], 10);
 
-    Alg_Fun_Module::AlgControl& model = Alg_Fun_Module::AlgCnt;
+    Alg_Fun_Module::AlgControl& model = editState().AlgCnt;
     model.AlgTypeNo = 5;
     model.NoIns = {1, 1, 1, 0, 2};
     model.NoOuts = {1, 0, 1, 0};

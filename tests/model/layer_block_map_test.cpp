@@ -11,6 +11,7 @@
 
 #include "model/layer_map.h"
 #include "model/dsp_modulation_tables.h"
+#include "model/edit_state.h"
 
 using namespace layer_block_map;
 
@@ -29,16 +30,16 @@ TEST(LayerBlockMapData, LayerMapHoldsExactlyTheRowsItShould) {
         if (n >= 0 && (n <= 228 || n == 301 || n == 320 || n == 323 || n == 325 || n == 326)) expected.insert(n);
     }
     std::set<int> named;
-    Program_Banks_Module::reset_LayerMap();
+    resetEditState();
     for (int n = 0; n < Program_Banks_Module::kLayerMapSize; ++n) {
-        if (Program_Banks_Module::LMN[static_cast<std::size_t>(n)] != 0) named.insert(n);
+        if (editState().LMN[static_cast<std::size_t>(n)] != 0) named.insert(n);
     }
     EXPECT_EQ(named, expected);
     EXPECT_EQ(named.size(), 165u);
-    EXPECT_EQ(Program_Banks_Module::LMN[185], ModToVP_module::kFunctionByte[0]);
-    EXPECT_EQ(Program_Banks_Module::LMN[201], ModToVP_module::kFunctionByte[1]);
-    EXPECT_EQ(Program_Banks_Module::LMN[233], ModToVP_module::kFunctionByte[2]);
-    EXPECT_EQ(Program_Banks_Module::LMN[249], ModToVP_module::kFunctionByte[3]);
+    EXPECT_EQ(editState().LMN[185], ModToVP_module::kFunctionByte[0]);
+    EXPECT_EQ(editState().LMN[201], ModToVP_module::kFunctionByte[1]);
+    EXPECT_EQ(editState().LMN[233], ModToVP_module::kFunctionByte[2]);
+    EXPECT_EQ(editState().LMN[249], ModToVP_module::kFunctionByte[3]);
 }
 
 TEST(LayerBlockMapData, XFadeSenseHasOnePlaceInTheFlagByte) {

@@ -6,11 +6,11 @@
 #include <random>
 #include <stdexcept>
 
-#include "model/global_state.h"
 #include "model/layer_map.h"
 #include "model/layer_object.h"
 #include "model/algorithm_model.h"
 #include "model/dsp_modulation_tables.h"
+#include "model/edit_state.h"
 
 using platform::ByteBuffer;
 
@@ -19,9 +19,7 @@ namespace {
 class LayerBlock : public ::testing::Test {
 protected:
     void SetUp() override {
-        ModToVP_module::reset();
-        Program_Banks_Module::reset_LayerMap();
-        Declaration_Module::reset();
+        resetEditState();
     }
     void TearDown() override { SetUp(); }
 
@@ -363,7 +361,7 @@ TEST_F(LayerBlock, ChannelsAndUnboundLayersNeverShareDspRows) {
     EXPECT_EQ(loose.Collect_Layer(3).u8(230), 33);
     EXPECT_EQ(ModToVP_module::Mod_C_Box(0, 3, 0), 11);
     EXPECT_EQ(ModToVP_module::Mod_C_Box(1, 3, 0), 22);
-    Declaration_Module::CUR_CHANNEL = 1;
+    editState().CUR_CHANNEL = 1;
     EXPECT_EQ(ModToVP_module::Mod_C_Box(3, 0), 22);
 
     // An editor changing the channel's table changes that channel's layer only.
@@ -434,6 +432,6 @@ TEST_F(LayerBlock, OffsetsComeFromTheLayerMapEachTime) {
     block.setU8(2, 5);
     block.setU8(20, 6);
     EXPECT_EQ(decoded(106, block), 5);
-    Program_Banks_Module::LMN[106] = 20;
+    editState().LMN[106] = 20;
     EXPECT_EQ(decoded(106, block), 6);
 }

@@ -2,21 +2,20 @@
 // checked against the layer block layout in params/consistency.
 
 #include "model/layer_map.h"
+#include "model/edit_state.h"
 
 #include <gtest/gtest.h>
 
-using Program_Banks_Module::LMN;
-
 TEST(LayerMap, SetLayerMapWritesItsEntriesAndLeavesOthers) {
-    LMN.fill(0);
-    LMN[500] = 77;
-    LMN[0] = 1;
+    editState().LMN.fill(0);
+    editState().LMN[500] = 77;
+    editState().LMN[0] = 1;
     Program_Banks_Module::SetLayerMap();
-    EXPECT_EQ(LMN[0], 142);
-    EXPECT_EQ(LMN[500], 77) << "an entry it does not name keeps its value";
-    const auto once = LMN;
+    EXPECT_EQ(editState().LMN[0], 142);
+    EXPECT_EQ(editState().LMN[500], 77) << "an entry it does not name keeps its value";
+    const auto once = editState().LMN;
     Program_Banks_Module::SetLayerMap();
-    EXPECT_EQ(LMN, once);
-    Program_Banks_Module::reset_LayerMap();
-    EXPECT_EQ(LMN[500], 0);
+    EXPECT_EQ(editState().LMN, once);
+    resetEditState();
+    EXPECT_EQ(editState().LMN[500], 0);
 }

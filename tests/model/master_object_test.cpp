@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 
 using platform::ByteBuffer;
@@ -80,12 +80,12 @@ std::string channelSection(const std::vector<ChannelRecord>& records, std::size_
 class MasterObjectTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Declaration_Module::reset();
+        resetEditState();
         platform::setDialogs(&dialogs);
     }
     void TearDown() override {
         platform::setDialogs(nullptr);
-        Declaration_Module::reset();
+        resetEditState();
     }
 
     MasterClass master;
@@ -154,9 +154,9 @@ TEST_F(MasterObjectTest, ChannelBlockGivesProgramsAndSignedPanAndVolume) {
     master.VolpData = channelSection(
         {{0, 0x08, 0x05, 1, 200, 128}, {1, 0, 7, 0, 127, 127}, {15, 0x14, 0x00, 1, 0, 255}});
     ASSERT_TRUE(master.UnpackVolp());
-    EXPECT_EQ(Declaration_Module::CUR_Prg[0], 2053);
-    EXPECT_EQ(Declaration_Module::CUR_Prg[1], 7);
-    EXPECT_EQ(Declaration_Module::CUR_Prg[15], 5120) << "the highest store id is taken";
+    EXPECT_EQ(editState().CUR_Prg[0], 2053);
+    EXPECT_EQ(editState().CUR_Prg[1], 7);
+    EXPECT_EQ(editState().CUR_Prg[15], 5120) << "the highest store id is taken";
     EXPECT_EQ(master.MasterEnable[0], 1);
     EXPECT_EQ(master.MasterPan[0], -56);
     EXPECT_EQ(master.MasterVolume[0], -128);
@@ -168,13 +168,13 @@ TEST_F(MasterObjectTest, ChannelBlockGivesProgramsAndSignedPanAndVolume) {
 }
 
 TEST_F(MasterObjectTest, ProgramIdsOutsideTheStoreAreNotTaken) {
-    Declaration_Module::CUR_Prg.fill(7);
+    editState().CUR_Prg.fill(7);
     master.VolpData = channelSection(
         {{3, 0x14, 0x01, 1, 10, 20}, {4, 0xFF, 0xFF, 0, 0, 0}, {5, 0x00, 0x09, 0, 0, 0}});
     ASSERT_TRUE(master.UnpackVolp());
-    EXPECT_EQ(Declaration_Module::CUR_Prg[3], 7);
-    EXPECT_EQ(Declaration_Module::CUR_Prg[4], 7);
-    EXPECT_EQ(Declaration_Module::CUR_Prg[5], 9);
+    EXPECT_EQ(editState().CUR_Prg[3], 7);
+    EXPECT_EQ(editState().CUR_Prg[4], 7);
+    EXPECT_EQ(editState().CUR_Prg[5], 9);
     EXPECT_EQ(master.MasterVolume[3], 20) << "the rest of the record is still taken";
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_NE(dialogs.messages[0].find("5121"), std::string::npos);
@@ -182,10 +182,10 @@ TEST_F(MasterObjectTest, ProgramIdsOutsideTheStoreAreNotTaken) {
 }
 
 TEST_F(MasterObjectTest, ShortChannelBlockIsRefused) {
-    Declaration_Module::CUR_Prg.fill(7);
+    editState().CUR_Prg.fill(7);
     master.VolpData = channelSection({{15, 0, 1, 1, 1, 1}}, 127);
     EXPECT_FALSE(master.UnpackVolp());
-    EXPECT_EQ(Declaration_Module::CUR_Prg[15], 7);
+    EXPECT_EQ(editState().CUR_Prg[15], 7);
     EXPECT_EQ(master.V, std::vector<int>(201, 0));
     EXPECT_EQ(master.MasterVolume[15], 0);
     EXPECT_EQ(dialogs.messages.size(), 1u);

@@ -7,6 +7,7 @@
 #include "model/layer_object.h"
 #include "model/program_banks.h"
 #include "model/dsp_modulation_tables.h"
+#include "model/edit_state.h"
 
 using platform::ByteBuffer;
 
@@ -74,17 +75,16 @@ TEST(ProgramInEdit, BlockSettersStoreACopyAndChangeNothingElse) {
 TEST(ProgramInEdit, EditProgramsAreMadeOnePerChannelAndBound) {
     Program_Banks_Module::MakeEditPrograms();
     for (int c = 0; c < 16; ++c) {
-        const auto& program = Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(c)];
+        const auto& program = editState().ZR5EDIT[static_cast<std::size_t>(c)];
         ASSERT_NE(program, nullptr);
         EXPECT_EQ(program->EditChannel(), c);
         EXPECT_EQ(program->LAY_X[32]->Channel(), c) << "layers use their channel's DSP tables";
         EXPECT_EQ(program->ProgramLayerNo, 0);
     }
-    EXPECT_EQ(Program_Banks_Module::ZR5EDIT[16], nullptr);
-    EXPECT_NE(Program_Banks_Module::ZR5EDIT[0], Program_Banks_Module::ZR5EDIT[1]);
-    EXPECT_THROW(Program_Banks_Module::ZR5EDIT[0]->BindChannel(16), std::out_of_range);
+    EXPECT_EQ(editState().ZR5EDIT[16], nullptr);
+    EXPECT_NE(editState().ZR5EDIT[0], editState().ZR5EDIT[1]);
+    EXPECT_THROW(editState().ZR5EDIT[0]->BindChannel(16), std::out_of_range);
 
-    Program_Banks_Module::resetEditPrograms();
-    for (const auto& cell : Program_Banks_Module::ZR5EDIT) EXPECT_EQ(cell, nullptr);
-    ModToVP_module::reset();
+    resetEditState();
+    for (const auto& cell : editState().ZR5EDIT) EXPECT_EQ(cell, nullptr);
 }

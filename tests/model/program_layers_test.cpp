@@ -4,11 +4,11 @@
 #include <string>
 
 #include "codec/midi_codec.h"
-#include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/object_store.h"
 #include "model/program_in_edit.h"
 #include "model/dsp_modulation_tables.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 
 using platform::ByteBuffer;
@@ -30,8 +30,7 @@ protected:
     void SetUp() override { platform::setDialogs(&dialogs); }
     void TearDown() override {
         platform::setDialogs(nullptr);
-        Declaration_Module::reset();
-        ModToVP_module::reset();
+        resetEditState();
     }
 
     platform::ScriptedDialogs dialogs;
@@ -122,7 +121,7 @@ TEST_F(ProgramLayersTest, LayerName) {
     std::string blank = " ";
     blank.resize(22, '\0');
     store->KeyMap[259].CopyFrom(ByteBuffer::fromString(blank));
-    Declaration_Module::ZR5OBJ = store.get();
+    editState().ZR5OBJ = store.get();
 
     struct Case {
         const char* what;
@@ -149,7 +148,7 @@ TEST_F(ProgramLayersTest, LayerName) {
         EXPECT_EQ(p.LAY_X[0]->Layer_Name, c.expected) << c.what;
     }
 
-    Declaration_Module::ZR5OBJ = nullptr;
+    editState().ZR5OBJ = nullptr;
     ByteBuffer b = layerBlock("");
     b.setStr(290, std::string(20, ' '));
     ASSERT_TRUE(p.Set_Layer(0, b));

@@ -10,7 +10,7 @@
 #include "midi/transfer/organ_addresses.h"
 #include "midi/transport.h"
 #include "model/dsp_modulation_tables.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "model/program_in_edit.h"
 #include "platform/dialogs.h"
 #include "support/sent_midi.h"
@@ -31,14 +31,13 @@ protected:
     void SetUp() override {
         platform::setDialogs(&dialogs);
         resetTransport();
-        Declaration_Module::reset();
+        resetEditState();
     }
     void TearDown() override {
         platform::setDialogs(nullptr);
         Debug_Module::setDEBUGNRPN(nullptr);
         resetTransport();
-        Declaration_Module::reset();
-        ModToVP_module::reset();
+        resetEditState();
     }
 
     // The value carried by the last parameter message (controllers 118 and 119), less its offset.

@@ -1,4 +1,5 @@
 #include "model/setup_in_edit.h"
+#include "model/edit_state.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include "platform/dialogs.h"
 
 using platform::ByteBuffer;
-using Program_Banks_Module::ZR5SET;
 
 namespace {
 
@@ -59,20 +59,20 @@ auto snapshot(const ZR5SetupClass& s) {
 class SetupInEditTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Program_Banks_Module::resetSetupInEdit();
+        resetEditState();
         platform::setDialogs(&dialogs);
     }
     void TearDown() override {
         platform::setDialogs(nullptr);
-        Program_Banks_Module::resetSetupInEdit();
+        resetEditState();
     }
 
     // A complete two-zone setup, as after receiving it.
     void fillSetup() {
-        ASSERT_TRUE(ZR5SET.Set_Base("Piano Split", baseBlock(4, 2)));
-        ASSERT_TRUE(ZR5SET.Copy_FX(patterned(319, 5)));
-        ASSERT_TRUE(ZR5SET.Set_Zone(0, allTypeZeroZone(300)));
-        ASSERT_TRUE(ZR5SET.Set_Zone(1, makeZone({1, 2, 3, 4, 0, 0, 0, 0}, 119, 2053)));
+        ASSERT_TRUE(editState().ZR5SET.Set_Base("Piano Split", baseBlock(4, 2)));
+        ASSERT_TRUE(editState().ZR5SET.Copy_FX(patterned(319, 5)));
+        ASSERT_TRUE(editState().ZR5SET.Set_Zone(0, allTypeZeroZone(300)));
+        ASSERT_TRUE(editState().ZR5SET.Set_Zone(1, makeZone({1, 2, 3, 4, 0, 0, 0, 0}, 119, 2053)));
         dialogs.messages.clear();
     }
 
@@ -80,18 +80,18 @@ protected:
 };
 
 TEST_F(SetupInEditTest, StartsEmptyAndAnswersSafelyBeforeAnyBlockArrives) {
-    EXPECT_EQ(ZR5SET.NoOfZones, 0);
-    EXPECT_TRUE(ZR5SET.DAT_B.empty());
+    EXPECT_EQ(editState().ZR5SET.NoOfZones, 0);
+    EXPECT_TRUE(editState().ZR5SET.DAT_B.empty());
     for (int zone : {-1, 0, 16, 40}) {
-        EXPECT_EQ(ZR5SET.x_Len_Zn_Pad(zone), 0) << zone;
-        EXPECT_EQ(ZR5SET.x_Len_Zone(zone), 1136) << zone;
-        EXPECT_EQ(ZR5SET.x_Of_Zone_Program(zone), 1128) << zone;
-        EXPECT_EQ(ZR5SET.ZoneProgram(zone), 0) << zone;
-        EXPECT_EQ(ZR5SET.PackZone(zone), "\xF7") << zone;
+        EXPECT_EQ(editState().ZR5SET.x_Len_Zn_Pad(zone), 0) << zone;
+        EXPECT_EQ(editState().ZR5SET.x_Len_Zone(zone), 1136) << zone;
+        EXPECT_EQ(editState().ZR5SET.x_Of_Zone_Program(zone), 1128) << zone;
+        EXPECT_EQ(editState().ZR5SET.ZoneProgram(zone), 0) << zone;
+        EXPECT_EQ(editState().ZR5SET.PackZone(zone), "\xF7") << zone;
     }
-    ZR5SET.Rename("Early");
-    EXPECT_EQ(ZR5SET.PackBase(), "") << "no base block yet: nothing to pack";
-    EXPECT_TRUE(ZR5SET.DAT_B.empty()) << "packing wrote nothing";
+    editState().ZR5SET.Rename("Early");
+    EXPECT_EQ(editState().ZR5SET.PackBase(), "") << "no base block yet: nothing to pack";
+    EXPECT_TRUE(editState().ZR5SET.DAT_B.empty()) << "packing wrote nothing";
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -112,33 +112,33 @@ TEST_F(SetupInEditTest, ZoneLengthFollowsThePadTypesAndPacksBackUnchanged) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.padTotal);
         const ByteBuffer block = makeZone(c.types, c.padTotal, 1000 + zone);
-        ASSERT_TRUE(ZR5SET.Set_Zone(zone, block));
-        EXPECT_EQ(ZR5SET.x_Len_Zn_Pad(zone), c.padTotal);
-        EXPECT_EQ(ZR5SET.x_Len_Zone(zone), 1136 + c.padTotal);
-        EXPECT_EQ(ZR5SET.x_Of_Zone_Program(zone), 1128 + c.padTotal);
-        EXPECT_EQ(block.u16(static_cast<std::size_t>(ZR5SET.x_Of_Zone_Program(zone))), 1000 + zone);
+        ASSERT_TRUE(editState().ZR5SET.Set_Zone(zone, block));
+        EXPECT_EQ(editState().ZR5SET.x_Len_Zn_Pad(zone), c.padTotal);
+        EXPECT_EQ(editState().ZR5SET.x_Len_Zone(zone), 1136 + c.padTotal);
+        EXPECT_EQ(editState().ZR5SET.x_Of_Zone_Program(zone), 1128 + c.padTotal);
+        EXPECT_EQ(block.u16(static_cast<std::size_t>(editState().ZR5SET.x_Of_Zone_Program(zone))), 1000 + zone);
         const int fixed = block.size() >= 1210 ? block.u16(1208) : 0;
-        EXPECT_EQ(ZR5SET.ZoneProgram(zone), fixed) << "read at 1208/1209 whatever the pads hold";
+        EXPECT_EQ(editState().ZR5SET.ZoneProgram(zone), fixed) << "read at 1208/1209 whatever the pads hold";
 
-        const std::string payload = ZR5SET.PackZone(zone);
-        EXPECT_EQ(ZR5SET.PackZone(zone), payload) << "packing changes nothing";
+        const std::string payload = editState().ZR5SET.PackZone(zone);
+        EXPECT_EQ(editState().ZR5SET.PackZone(zone), payload) << "packing changes nothing";
         ZR5SetupClass other;
         ASSERT_TRUE(other.Unpack_Zone(zone, payload));
         EXPECT_EQ(other.DAT_Z[static_cast<std::size_t>(zone)], block);
         zone += 3;  // spread the cases over the zone buffers, up to zone 15
     }
-    EXPECT_EQ(ZR5SET.ZoneProgram(0), 1000) << "all type 0: the fixed position is the program id";
-    EXPECT_EQ(ZR5SET.PackZone(0).size(), 1402u - 11u) << "a 1216-byte zone fills a 1402-byte message";
+    EXPECT_EQ(editState().ZR5SET.ZoneProgram(0), 1000) << "all type 0: the fixed position is the program id";
+    EXPECT_EQ(editState().ZR5SET.PackZone(0).size(), 1402u - 11u) << "a 1216-byte zone fills a 1402-byte message";
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(SetupInEditTest, BaseAndEffectsRoundTripThroughTheirPayloads) {
     fillSetup();
-    const std::string base = ZR5SET.PackBase();
+    const std::string base = editState().ZR5SET.PackBase();
     ASSERT_EQ(base.size(), 63u - 11u);
     EXPECT_EQ(base.substr(0, 20), std::string("Piano Split") + std::string(9, '\0'));
-    EXPECT_EQ(ZR5SET.PackBase(), base) << "a second pack gives the same bytes";
-    const std::string effects = ZR5SET.PackFX();
+    EXPECT_EQ(editState().ZR5SET.PackBase(), base) << "a second pack gives the same bytes";
+    const std::string effects = editState().ZR5SET.PackFX();
     EXPECT_EQ(effects.size(), 377u - 11u);
 
     ZR5SetupClass other;
@@ -147,38 +147,38 @@ TEST_F(SetupInEditTest, BaseAndEffectsRoundTripThroughTheirPayloads) {
     EXPECT_EQ(other.pName, "Piano Split") << "the NUL padding is not part of the name";
     EXPECT_EQ(other.CatM, 4);
     EXPECT_EQ(other.NoOfZones, 2);
-    EXPECT_EQ(other.DAT_B, ZR5SET.DAT_B);
-    EXPECT_EQ(other.DAT_F, ZR5SET.DAT_F);
+    EXPECT_EQ(other.DAT_B, editState().ZR5SET.DAT_B);
+    EXPECT_EQ(other.DAT_F, editState().ZR5SET.DAT_F);
     EXPECT_EQ(other.PackBase(), base);
 }
 
 TEST_F(SetupInEditTest, NamesAreCutAtNulOnTheWayInAndFixedToTwentyBytesOnTheWayOut) {
-    ASSERT_TRUE(ZR5SET.Set_Base(std::string("abc") + std::string(1, '\0') + std::string(16, 'd'), baseBlock(0, 1)));
-    EXPECT_EQ(ZR5SET.pName, "abc");
-    ASSERT_TRUE(ZR5SET.Set_Base("Strings and Pad     ", baseBlock(0, 1)));
-    EXPECT_EQ(ZR5SET.pName, "Strings and Pad     ") << "trailing blanks kept";
+    ASSERT_TRUE(editState().ZR5SET.Set_Base(std::string("abc") + std::string(1, '\0') + std::string(16, 'd'), baseBlock(0, 1)));
+    EXPECT_EQ(editState().ZR5SET.pName, "abc");
+    ASSERT_TRUE(editState().ZR5SET.Set_Base("Strings and Pad     ", baseBlock(0, 1)));
+    EXPECT_EQ(editState().ZR5SET.pName, "Strings and Pad     ") << "trailing blanks kept";
 
-    ZR5SET.Rename("Twenty-five bytes of name");
-    const std::string cut = ZR5SET.PackBase();
+    editState().ZR5SET.Rename("Twenty-five bytes of name");
+    const std::string cut = editState().ZR5SET.PackBase();
     EXPECT_EQ(cut.size(), 52u);
     EXPECT_EQ(cut.substr(0, 20), "Twenty-five bytes of");
-    EXPECT_EQ(ZR5SET.pName, "Twenty-five bytes of name") << "the name itself is not cut";
-    ZR5SET.Rename("Pad");
-    EXPECT_EQ(ZR5SET.PackBase().substr(0, 20), std::string("Pad") + std::string(17, '\0'));
+    EXPECT_EQ(editState().ZR5SET.pName, "Twenty-five bytes of name") << "the name itself is not cut";
+    editState().ZR5SET.Rename("Pad");
+    EXPECT_EQ(editState().ZR5SET.PackBase().substr(0, 20), std::string("Pad") + std::string(17, '\0'));
 }
 
 TEST_F(SetupInEditTest, ZoneCountAndCategoryReachTheBaseBlockAtTheNextPack) {
-    ASSERT_TRUE(ZR5SET.Copy_Base(baseBlock(2, 5)));
-    EXPECT_EQ(ZR5SET.NoOfZones, 0) << "Copy_Base takes the bytes only";
-    ASSERT_TRUE(ZR5SET.Set_Base("S", baseBlock(2, 3)));
-    EXPECT_EQ(ZR5SET.NoOfZones, 3);
+    ASSERT_TRUE(editState().ZR5SET.Copy_Base(baseBlock(2, 5)));
+    EXPECT_EQ(editState().ZR5SET.NoOfZones, 0) << "Copy_Base takes the bytes only";
+    ASSERT_TRUE(editState().ZR5SET.Set_Base("S", baseBlock(2, 3)));
+    EXPECT_EQ(editState().ZR5SET.NoOfZones, 3);
 
-    ZR5SET.NoOfZones = 2;
-    ZR5SET.CatM = 9;
-    EXPECT_EQ(ZR5SET.DAT_B.u8(26), 3);
-    ZR5SET.PackBase();
-    EXPECT_EQ(ZR5SET.DAT_B.u8(26), 2);
-    EXPECT_EQ(ZR5SET.DAT_B.u8(2), 9);
+    editState().ZR5SET.NoOfZones = 2;
+    editState().ZR5SET.CatM = 9;
+    EXPECT_EQ(editState().ZR5SET.DAT_B.u8(26), 3);
+    editState().ZR5SET.PackBase();
+    EXPECT_EQ(editState().ZR5SET.DAT_B.u8(26), 2);
+    EXPECT_EQ(editState().ZR5SET.DAT_B.u8(2), 9);
 }
 
 TEST_F(SetupInEditTest, ZoneCountFromOutsideIsCutToSixteen) {
@@ -191,15 +191,15 @@ TEST_F(SetupInEditTest, ZoneCountFromOutsideIsCutToSixteen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.countByte);
         dialogs.messages.clear();
-        ASSERT_TRUE(ZR5SET.Unpack_Base(basePayload(std::string(20, 'N'), baseBlock(1, c.countByte))));
-        EXPECT_EQ(ZR5SET.NoOfZones, c.zones);
-        EXPECT_EQ(ZR5SET.DAT_B.u8(26), c.countByte) << "the received block is kept as it came";
+        ASSERT_TRUE(editState().ZR5SET.Unpack_Base(basePayload(std::string(20, 'N'), baseBlock(1, c.countByte))));
+        EXPECT_EQ(editState().ZR5SET.NoOfZones, c.zones);
+        EXPECT_EQ(editState().ZR5SET.DAT_B.u8(26), c.countByte) << "the received block is kept as it came";
         ASSERT_EQ(dialogs.messages.size(), c.told ? 1u : 0u);
         if (c.told) {
             EXPECT_NE(dialogs.messages[0].find(std::to_string(c.countByte)), std::string::npos);
         }
-        ZR5SET.PackBase();
-        EXPECT_EQ(ZR5SET.DAT_B.u8(26), c.zones);
+        editState().ZR5SET.PackBase();
+        EXPECT_EQ(editState().ZR5SET.DAT_B.u8(26), c.zones);
     }
 }
 
@@ -211,44 +211,44 @@ TEST_F(SetupInEditTest, ShortBlocksAndBadZoneIndexesAreRefusedAndChangeNothing) 
         std::function<bool()> action;
     };
     const std::vector<Case> cases = {
-        {"base one byte short", [] { return ZR5SET.Unpack_Base(basePayload(std::string(20, 'x'), patterned(26, 1))); }},
-        {"base payload of a name only", [] { return ZR5SET.Unpack_Base("Only a name"); }},
-        {"Set_Base short", [] { return ZR5SET.Set_Base("x", patterned(26, 1)); }},
-        {"Copy_Base empty", [] { return ZR5SET.Copy_Base(ByteBuffer()); }},
-        {"effects one byte short", [] { return ZR5SET.Unpack_FX(packed(patterned(318, 1))); }},
-        {"Copy_FX short", [] { return ZR5SET.Copy_FX(patterned(100, 1)); }},
-        {"zone one byte short", [] { return ZR5SET.Unpack_Zone(0, packed(allTypeZeroZone(1).mid(0, 1215))); }},
-        {"zone shorter than its own pads", [&] { return ZR5SET.Unpack_Zone(1, packed(shortPadZone)); }},
-        {"Set_Zone empty", [] { return ZR5SET.Set_Zone(0, ByteBuffer()); }},
-        {"zone index 16", [] { return ZR5SET.Unpack_Zone(16, packed(allTypeZeroZone(1))); }},
-        {"zone index -1", [] { return ZR5SET.Unpack_Zone(-1, packed(allTypeZeroZone(1))); }},
-        {"Copy_Zones index 99", [] { return ZR5SET.Copy_Zones(99, allTypeZeroZone(1)); }},
+        {"base one byte short", [] { return editState().ZR5SET.Unpack_Base(basePayload(std::string(20, 'x'), patterned(26, 1))); }},
+        {"base payload of a name only", [] { return editState().ZR5SET.Unpack_Base("Only a name"); }},
+        {"Set_Base short", [] { return editState().ZR5SET.Set_Base("x", patterned(26, 1)); }},
+        {"Copy_Base empty", [] { return editState().ZR5SET.Copy_Base(ByteBuffer()); }},
+        {"effects one byte short", [] { return editState().ZR5SET.Unpack_FX(packed(patterned(318, 1))); }},
+        {"Copy_FX short", [] { return editState().ZR5SET.Copy_FX(patterned(100, 1)); }},
+        {"zone one byte short", [] { return editState().ZR5SET.Unpack_Zone(0, packed(allTypeZeroZone(1).mid(0, 1215))); }},
+        {"zone shorter than its own pads", [&] { return editState().ZR5SET.Unpack_Zone(1, packed(shortPadZone)); }},
+        {"Set_Zone empty", [] { return editState().ZR5SET.Set_Zone(0, ByteBuffer()); }},
+        {"zone index 16", [] { return editState().ZR5SET.Unpack_Zone(16, packed(allTypeZeroZone(1))); }},
+        {"zone index -1", [] { return editState().ZR5SET.Unpack_Zone(-1, packed(allTypeZeroZone(1))); }},
+        {"Copy_Zones index 99", [] { return editState().ZR5SET.Copy_Zones(99, allTypeZeroZone(1)); }},
     };
-    const auto before = snapshot(ZR5SET);
+    const auto before = snapshot(editState().ZR5SET);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         dialogs.messages.clear();
         EXPECT_FALSE(c.action());
         EXPECT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_TRUE(snapshot(ZR5SET) == before);
+        EXPECT_TRUE(snapshot(editState().ZR5SET) == before);
     }
 }
 
 TEST_F(SetupInEditTest, KeepsCopiesOfTheCallersBlocks) {
     ByteBuffer effects = patterned(319, 2);
     ByteBuffer zone = allTypeZeroZone(77);
-    ASSERT_TRUE(ZR5SET.Copy_FX(effects));
-    ASSERT_TRUE(ZR5SET.Copy_Zones(15, zone));
+    ASSERT_TRUE(editState().ZR5SET.Copy_FX(effects));
+    ASSERT_TRUE(editState().ZR5SET.Copy_Zones(15, zone));
     effects.setU8(0, 0xEE);
     zone.setU8(0, 0xEE);
-    EXPECT_NE(ZR5SET.DAT_F.u8(0), 0xEE);
-    EXPECT_NE(ZR5SET.DAT_Z[15].u8(0), 0xEE);
-    EXPECT_EQ(ZR5SET.ZoneProgram(15), 77);
+    EXPECT_NE(editState().ZR5SET.DAT_F.u8(0), 0xEE);
+    EXPECT_NE(editState().ZR5SET.DAT_Z[15].u8(0), 0xEE);
+    EXPECT_EQ(editState().ZR5SET.ZoneProgram(15), 77);
 }
 
 TEST_F(SetupInEditTest, ZoneNamesCountFromOne) {
-    EXPECT_EQ(ZR5SET.ZoneName(0), "Zone 1");
-    EXPECT_EQ(ZR5SET.ZoneName(15), "Zone 16");
+    EXPECT_EQ(editState().ZR5SET.ZoneName(0), "Zone 1");
+    EXPECT_EQ(editState().ZR5SET.ZoneName(15), "Zone 16");
 }
 
 TEST_F(SetupInEditTest, DisplayCallsReachOnlyARegisteredView) {
@@ -258,13 +258,13 @@ TEST_F(SetupInEditTest, DisplayCallsReachOnlyARegisteredView) {
         void displayZone(int zone) override { calls.push_back("zone " + std::to_string(zone)); }
         std::vector<std::string> calls;
     } view;
-    ZR5SET.Display_Base();  // no view: nothing happens
+    editState().ZR5SET.Display_Base();  // no view: nothing happens
     Program_Banks_Module::setSetupInEditView(&view);
-    ZR5SET.Display_Base();
-    ZR5SET.Display_FX();
-    ZR5SET.Display_Zone(3);
-    Program_Banks_Module::resetSetupInEdit();
-    ZR5SET.Display_Zone(4);
+    editState().ZR5SET.Display_Base();
+    editState().ZR5SET.Display_FX();
+    editState().ZR5SET.Display_Zone(3);
+    resetEditState();
+    editState().ZR5SET.Display_Zone(4);
     EXPECT_EQ(view.calls, (std::vector<std::string>{"base", "fx", "zone 3"}));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "files/record_readers.h"
+#include "files/file_state.h"
 #include "codec/midi_codec.h"
 #include "model/object_store.h"
 #include "support/store_fixtures.h"
@@ -115,19 +116,19 @@ TYPED_TEST(SmallObjectsNamed, RecordRoundTripsThroughBothReaders) {
 
     // The range loaders cut the same bytes out of a bank text.
     ZR5Class image;
-    Load_Obj_from_File_Module::LoadedDATA = record;
+    fileState().LoadedDATA = record;
     Load_Obj_from_File_Module::LoadTo_Keymap_All(image, 1025, 1025);
-    Load_Obj_from_File_Module::LoadedDATA = record;
+    fileState().LoadedDATA = record;
     Load_Obj_from_File_Module::LoadTo_Song_All(image, 1025, 1025);
-    Load_Obj_from_File_Module::LoadedDATA = record;
+    fileState().LoadedDATA = record;
     Load_Obj_from_File_Module::LoadTo_Pat_Shift_All(image, 1025, 1025);
-    Load_Obj_from_File_Module::LoadedDATA = record;
+    fileState().LoadedDATA = record;
     Load_Obj_from_File_Module::LoadTo_Pat_Vel_All(image, 1025, 1025);
-    Load_Obj_from_File_Module::LoadedDATA = record;
+    fileState().LoadedDATA = record;
     Load_Obj_from_File_Module::LoadTo_Pat_Int_All(image, 1025, 1025);
-    Load_Obj_from_File_Module::LoadedDATA = record;
+    fileState().LoadedDATA = record;
     Load_Obj_from_File_Module::LoadTo_Sample_All(image, 1025, 1025);
-    Load_Obj_from_File_Module::LoadedDATA = record;
+    fileState().LoadedDATA = record;
     Load_Obj_from_File_Module::LoadTo_FX_Presets_All(image);
     int filled = 0;
     for (const ByteBuffer* data : {&image.KeyMap[1025].DATA, &image.Song[1025].DATA, &image.Patt_Shift[1025].DATA,
@@ -138,7 +139,7 @@ TYPED_TEST(SmallObjectsNamed, RecordRoundTripsThroughBothReaders) {
         EXPECT_EQ(*data, object.DATA);
     }
     EXPECT_EQ(filled, 1);
-    Load_Obj_from_File_Module::reset();
+    resetFileState();
 }
 
 TYPED_TEST(SmallObjectsNamed, RecordReaderIgnoresShortTexts) {

@@ -8,6 +8,7 @@
 
 #include "codec/midi_codec.h"
 #include "support/store_fixtures.h"
+#include "model/edit_state.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ TEST_F(StoredRecords, BlockFormProgramEndsWithExactlyTheRecordsLayers) {
 }
 
 TEST_F(StoredRecords, BlockFormProgramWithoutTemplateStartsFromAMinimalProgram) {
-    Declaration_Module::ZR5OBJ = nullptr;
+    editState().ZR5OBJ = nullptr;
     ObjProgramClass program;
     ASSERT_TRUE(program.U_Format_PRG(ByteBuffer::fromString(blockFormProgram(true))));
     EXPECT_EQ(program.FUN_Layer_Count(), 3);

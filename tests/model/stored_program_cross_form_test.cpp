@@ -23,12 +23,7 @@ class StoredProgramCrossForm : public store_fixtures::StoreTest {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
-        ModToVP_module::reset();
         store->Program[999].CopyFrom(wholeProgram({.name = "Template", .layers = 2, .seed = 30}));
-    }
-    void TearDown() override {
-        ModToVP_module::reset();
-        StoreTest::TearDown();
     }
 
     static ByteBuffer recordBody(const std::string& record, int id) {

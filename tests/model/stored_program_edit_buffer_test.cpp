@@ -9,7 +9,7 @@
 #include "codec/sysex_frame.h"
 #include "midi/protocol/receive_hooks.h"
 #include "model/dsp_modulation_tables.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "model/layer_object.h"
 #include "model/layer_summary_view.h"
 #include "model/program_banks.h"
@@ -44,10 +44,9 @@ public:
 class StoredProgramEditBuffer : public store_fixtures::StoreTest {
 protected:
     void SetUp() override {
-        Declaration_Module::reset();
         StoreTest::SetUp();
         resetCodecState();
-        ModToVP_module::reset();
+        resetEditState();
         Program_Banks_Module::MakeEditPrograms();
         ReceiveHooks::setReceiveDisplay(&display);
         LayerSummary::setView(&summary);
@@ -55,13 +54,12 @@ protected:
     void TearDown() override {
         LayerSummary::setView(nullptr);
         ReceiveHooks::setReceiveDisplay(nullptr);
-        Program_Banks_Module::resetEditPrograms();
+        resetEditState();
         resetCodecState();
-        ModToVP_module::reset();
+        resetEditState();
         StoreTest::TearDown();
-        Declaration_Module::reset();
     }
-    static ZR5ProgClass& edit(int channel) { return *Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(channel)]; }
+    static ZR5ProgClass& edit(int channel) { return *editState().ZR5EDIT[static_cast<std::size_t>(channel)]; }
 
     RecordingDisplay display;
     RecordingSummary summary;

@@ -11,7 +11,7 @@
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transfer/setup_addresses.h"
 #include "midi/transport.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "model/setup_in_edit.h"
 #include "model/stored_setup_fixture.h"
 #include "params/parameter_state.h"
@@ -54,8 +54,7 @@ protected:
     static void reset() {
         resetTransport();
         resetParameterState();
-        Program_Banks_Module::resetSetupInEdit();
-        Declaration_Module::reset();
+        resetEditState();
     }
 
     platform::ScriptedDialogs dialogs;
@@ -158,10 +157,10 @@ TEST_F(StoredSetupEditing, ZoneProgramAndChannelChangeOnlyHeldZones) {
 TEST_F(StoredSetupEditing, BringsTheSetupIntoTheSetupInEditWhenOffLine) {
     RecordingSetupView view;
     Program_Banks_Module::setSetupInEditView(&view);
-    Declaration_Module::CUR_Zone = 1;
+    editState().CUR_Zone = 1;
     const ObjSetupClass setup = setupOf(threeZones());
     setup.Bring_Setup_Obj(5);
-    const ZR5SetupClass& edit = Program_Banks_Module::ZR5SET;
+    const ZR5SetupClass& edit = editState().ZR5SET;
     EXPECT_EQ(edit.SetupName(), "Edit Me");
     EXPECT_EQ(edit.NoOfZones, 3);
     EXPECT_EQ(edit.CatM, setup.CatM());
@@ -181,7 +180,7 @@ TEST_F(StoredSetupEditing, BringDoesNothingOnLineOrForAnEmptySetup) {
     setupOf(threeZones()).Bring_Setup_Obj(5);
     codecState().OFF_LINE = true;
     ObjSetupClass().Bring_Setup_Obj(5);
-    EXPECT_TRUE(Program_Banks_Module::ZR5SET.DAT_B.empty());
+    EXPECT_TRUE(editState().ZR5SET.DAT_B.empty());
     EXPECT_TRUE(view.calls.empty());
 }
 
@@ -193,7 +192,7 @@ TEST_F(StoredSetupEditing, BringChecksTheZonesFirst) {
     ByteBuffer cut = threeZones();
     cut.resize(cut.size() - 1);
     setupOf(cut).Bring_Setup_Obj(5);
-    EXPECT_TRUE(Program_Banks_Module::ZR5SET.DAT_B.empty());
+    EXPECT_TRUE(editState().ZR5SET.DAT_B.empty());
     EXPECT_TRUE(view.calls.empty());
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_NE(dialogs.messages[0].find("0005"), std::string::npos);
@@ -201,9 +200,9 @@ TEST_F(StoredSetupEditing, BringChecksTheZonesFirst) {
     dialogs.messages.clear();
     const std::vector<ByteBuffer> seventeen(17, makeZone(kB));
     setupOf(makeSetup("Many", seventeen)).Bring_Setup_Obj(6);
-    EXPECT_EQ(Program_Banks_Module::ZR5SET.NoOfZones, 16);
-    EXPECT_EQ(Program_Banks_Module::ZR5SET.DAT_Z[15], makeZone(kB));
-    EXPECT_TRUE(Program_Banks_Module::ZR5SET.DAT_Z[16].empty());
+    EXPECT_EQ(editState().ZR5SET.NoOfZones, 16);
+    EXPECT_EQ(editState().ZR5SET.DAT_Z[15], makeZone(kB));
+    EXPECT_TRUE(editState().ZR5SET.DAT_Z[16].empty());
     EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 

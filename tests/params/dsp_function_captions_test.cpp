@@ -78,7 +78,7 @@ TEST_F(DspFunctionCaptionsTest, CaptionByGroupingBlockCodesAndId) {
         {0, 0, -1, 0, 70, ""},
     };
     for (const Case& c : cases) {
-        Alg_Fun_Module::reset();
+        resetEditState();
         test_support::DspFunctionFixture::model(c.grouping, c.block, c.in, c.out);
         EXPECT_EQ(ALGTSETCAPTION(c.block, c.id), c.caption)
             << "grouping " << c.grouping << " block " << c.block << " codes " << c.in << "," << c.out << " id " << c.id;
@@ -104,7 +104,7 @@ TEST_F(DspFunctionCaptionsTest, LoadingFillsTheCellsOfTheFunctionsBlocks) {
     EXPECT_EQ(cellsOf(0), (Cells{"Cutoff", "frq", "Fine", "", "18", "ctlpn"}));
 
     // Four stages reload all four blocks; the later stages start nothing and change nothing.
-    Alg_Fun_Module::AlgCnt.AlgTypeNo = 7;
+    editState().AlgCnt.AlgTypeNo = 7;
     EXPECT_EQ(LoadBlockFunction(0, 110), "SUPER SAW");
     EXPECT_EQ(cellsOf(1), (Cells{"Detune", "nu", "", "", "", "num"}));
     EXPECT_EQ(cellsOf(3), (Cells{"Spread", "%b", "", "", "36", "%b"}));
@@ -151,13 +151,13 @@ TEST_F(DspFunctionCaptionsTest, BlockCaptionsFollowTheGrouping) {
     markAll();
     test_support::DspFunctionFixture::model(5, 0, 0, 0);  // 2+2
     ALGTYPECONFIG(3, 70, 2, 70);
-    EXPECT_EQ(AlgCnt.Caption, (std::array<std::string, 4>{"BAND PASS", "", "LOPASS2", ""}));
+    EXPECT_EQ(editState().AlgCnt.Caption, (std::array<std::string, 4>{"BAND PASS", "", "LOPASS2", ""}));
     EXPECT_EQ(cellsOf(1), (Cells{"Width", "boct", "", "", "", "boct"}));
     EXPECT_EQ(cellsOf(3), kEmpty);
 
     test_support::DspFunctionFixture::model(0, 0, 0, 0);
     ALGTYPECONFIG(70, 60, 3, 116);
-    EXPECT_EQ(AlgCnt.Caption, (std::array<std::string, 4>{"SINE", "NONE", "NONE", "GAIN"}));
+    EXPECT_EQ(editState().AlgCnt.Caption, (std::array<std::string, 4>{"SINE", "NONE", "NONE", "GAIN"}));
     EXPECT_EQ(cellsOf(1), (Cells{"", "", "", "", "18", ""}));
 }
 

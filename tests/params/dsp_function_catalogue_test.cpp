@@ -2,6 +2,7 @@
 // every block grouping, the cells each function leaves in its blocks, the id map, and the loaders
 // that take an explicit width or refresh a block.
 
+#include "model/edit_state.h"
 #include "params/dsp/dsp_function_catalogue.h"
 
 #include <gtest/gtest.h>
@@ -41,9 +42,9 @@ Cells expectedAt(const std::vector<Cells>& blocks, int k) {
 }
 
 void setModel(int grouping, int block, int in, int out) {
-    AlgCnt.AlgTypeNo = grouping;
-    AlgCnt.NoIns[static_cast<std::size_t>(block)] = in;
-    AlgCnt.NoOuts[static_cast<std::size_t>(block)] = out;
+    editState().AlgCnt.AlgTypeNo = grouping;
+    editState().AlgCnt.NoIns[static_cast<std::size_t>(block)] = in;
+    editState().AlgCnt.NoOuts[static_cast<std::size_t>(block)] = out;
 }
 
 // Width and the starting block's input and output codes of each family.
@@ -99,13 +100,13 @@ const std::map<int, int> kDuplicates{{5, 2}, {7, 3}, {9, 4}, {11, 51}, {22, 15},
 class DspFunctionCatalogueTest : public ::testing::Test {
 protected:
     DspFunctionCatalogueTest() {
-        Alg_Fun_Module::reset();
+        resetEditState();
         resetParameterState();
         installDspFunctionCatalogue();
     }
     ~DspFunctionCatalogueTest() override {
         resetParameterState();
-        Alg_Fun_Module::reset();
+        resetEditState();
     }
 };
 
@@ -188,7 +189,7 @@ TEST_F(DspFunctionCatalogueTest, LoadingFillsEachBlockOfTheFunctionWithItsStage)
         {0, 0, 0, 0, 2, "NONE", {kPadOnly}},
     };
     for (const Case& c : cases) {
-        Alg_Fun_Module::reset();
+        resetEditState();
         markAll();
         setModel(c.grouping, c.block, c.in, c.out);
         EXPECT_EQ(LoadBlockFunction(c.block, c.id), c.name) << "id " << c.id;
@@ -258,7 +259,7 @@ TEST_F(DspFunctionCatalogueTest, LoadingByWidthDispatchesOnTheStartingBlocksCode
         {1, -1, 0, 0, 70, "", {}},
     };
     for (const Case& c : cases) {
-        Alg_Fun_Module::reset();
+        resetEditState();
         markAll();
         if (c.block >= 0) setModel(7, c.block, c.in, c.out);
         std::string caption;

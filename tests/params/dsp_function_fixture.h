@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "model/algorithm_model.h"
+#include "model/edit_state.h"
 #include "params/dsp/dsp_function_captions.h"
 #include "params/parameter_state.h"
 
@@ -51,22 +52,22 @@ inline std::optional<Alg_Fun_Module::FunctionEntry> sampleFunction(Alg_Fun_Modul
 // Installs the sample catalogue and resets the algorithm model and the tables around a test.
 struct DspFunctionFixture {
     DspFunctionFixture() {
-        Alg_Fun_Module::reset();
+        resetEditState();
         resetParameterState();
         Alg_Fun_Module::setFunctionCatalogue(sampleFunction);
     }
     ~DspFunctionFixture() {
         resetParameterState();
-        Alg_Fun_Module::reset();
+        resetEditState();
     }
     DspFunctionFixture(const DspFunctionFixture&) = delete;
     DspFunctionFixture& operator=(const DspFunctionFixture&) = delete;
 
     static void model(int grouping, int block, int in, int out) {
-        Alg_Fun_Module::AlgCnt.AlgTypeNo = grouping;
+        editState().AlgCnt.AlgTypeNo = grouping;
         if (block >= 0 && block < 4) {
-            Alg_Fun_Module::AlgCnt.NoIns[static_cast<std::size_t>(block)] = in;
-            Alg_Fun_Module::AlgCnt.NoOuts[static_cast<std::size_t>(block)] = out;
+            editState().AlgCnt.NoIns[static_cast<std::size_t>(block)] = in;
+            editState().AlgCnt.NoOuts[static_cast<std::size_t>(block)] = out;
         }
     }
 };

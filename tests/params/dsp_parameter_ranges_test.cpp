@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/algorithm_model.h"
+#include "model/edit_state.h"
 #include "params/dsp/dsp_function_catalogue.h"
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
@@ -79,7 +80,7 @@ Range fittedRange(int block, int parameter) {
 class DspParameterRangesTest : public program_tables_test::ProgramTablesTest {
 protected:
     DspParameterRangesTest() {
-        Alg_Fun_Module::reset();
+        resetEditState();
         resetParameterState();
         New_ProgramModule::Initialize_STSLAY();
         installDspFunctionCatalogue();
@@ -87,7 +88,7 @@ protected:
     }
     ~DspParameterRangesTest() override {
         resetParameterState();
-        Alg_Fun_Module::reset();
+        resetEditState();
     }
 };
 
@@ -272,11 +273,11 @@ TEST_F(DspParameterRangesTest, TheBlocksOfAFunctionGetTheRangesOfTheirStages) {
         {7, 0, 0, 0, 112, 0, 10, std::nullopt},
     };
     for (const Case& c : cases) {
-        Alg_Fun_Module::reset();
+        resetEditState();
         markRanges();
-        AlgCnt.AlgTypeNo = c.grouping;
-        AlgCnt.NoIns[static_cast<std::size_t>(c.block)] = c.in;
-        AlgCnt.NoOuts[static_cast<std::size_t>(c.block)] = c.out;
+        editState().AlgCnt.AlgTypeNo = c.grouping;
+        editState().AlgCnt.NoIns[static_cast<std::size_t>(c.block)] = c.in;
+        editState().AlgCnt.NoOuts[static_cast<std::size_t>(c.block)] = c.out;
         LoadBlockFunction(c.block, c.id);
         EXPECT_EQ(fittedRange(c.fitted, c.parameter), c.range)
             << "id " << c.id << " block " << c.fitted << " parameter " << c.parameter;
@@ -284,7 +285,7 @@ TEST_F(DspParameterRangesTest, TheBlocksOfAFunctionGetTheRangesOfTheirStages) {
 }
 
 TEST_F(DspParameterRangesTest, AnotherFunctionClearsTheFlagsItDoesNotUseAndKeepsTheirRanges) {
-    AlgCnt.AlgTypeNo = 7;
+    editState().AlgCnt.AlgTypeNo = 7;
     LoadBlockFunction(0, 65);
     for (int block = 0; block < kDspBlocks; ++block) fitBlock(block);
     EXPECT_TRUE(inUse(3, 0));

@@ -9,9 +9,9 @@
 
 #include "params/parameter_state.h"
 #include "support/effect_editing_fixture.h"
-#include "model/current_chain.h"
 #include "midi/protocol/receive_hooks.h"
 #include "model/effect_chain_model.h"
+#include "model/edit_state.h"
 
 namespace effect_editing_test {
 namespace {
@@ -131,7 +131,7 @@ TEST_F(BaseApplicationTest, ReceivedBaseOfTheChainInEditFillsTheModulationRows) 
     chain().NoOfBoxParam[1] = 6;
     ByteBuffer block = baseBlock(2);
     setRow(block, 0, {1, 5, -3, 17, 40});
-    ObjectModule::Cur_Chain = kAux2;
+    editState().Cur_Chain = kAux2;
 
     ReceiveHooks::replyReceivers().Receive_Edit_FX_Chain(baseSegment(block), kAux2);
 
@@ -180,7 +180,7 @@ TEST_F(BaseApplicationTest, ShortBlockIsRefusedAndChangesNothing) {
 }
 
 TEST_F(BaseApplicationTest, NoChainInEditIsReported) {
-    ObjectModule::Cur_Chain = 501;
+    editState().Cur_Chain = 501;
     EXPECT_FALSE(New_FXModule::APL_FXMOD(baseBlock(2)));
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{New_FXModule::kNoChainInEditText});
 }

@@ -23,12 +23,12 @@ class EffectModelControlsTest : public ParameterControlTest {
 protected:
     EffectModelControlsTest() {
         resetParameterState();
-        New_FXModule::resetRackValues();
+        resetEditState();
         FX_Module::resetDefinitions();
     }
     ~EffectModelControlsTest() override {
         resetParameterState();
-        New_FXModule::resetRackValues();
+        resetEditState();
         FX_Module::resetDefinitions();
     }
 };

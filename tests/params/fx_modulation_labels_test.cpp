@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "model/current_chain.h"
 #include "model/effect_chain_slots.h"
+#include "model/edit_state.h"
 #include "params/labels/control_source_lists.h"
 #include "params/fx_definition_fixture.h"
 #include "params/effects/fx_definitions.h"
@@ -42,16 +42,15 @@ protected:
     void TearDown() override { reset(); }
     static void reset() {
         FX_Module::resetDefinitions();
-        Declaration_Module::resetChainModels();
-        ObjectModule::resetCurChain();
+        resetEditState();
     }
 };
 
 TEST_F(FxModulationRowTest, TargetBoxNamesTheBoxOfTheChainInEdit) {
-    ObjectModule::Cur_Chain = 3;
-    Declaration_Module::ZR5Chain(3).FXBOXNAME[0] = "Hall";
-    Declaration_Module::ZR5Chain(3).FXBOXNAME[15] = "Last";
-    Declaration_Module::ZR5Chain(0).FXBOXNAME[0] = "Other chain";
+    editState().Cur_Chain = 3;
+    editState().ZR5Chain(3).FXBOXNAME[0] = "Hall";
+    editState().ZR5Chain(3).FXBOXNAME[15] = "Last";
+    editState().ZR5Chain(0).FXBOXNAME[0] = "Other chain";
 
     EXPECT_EQ(Let_FXMOD_VALUELAB(0, kTargetBoxColumn, 0, 0, -1), "NONE");
     EXPECT_EQ(Let_FXMOD_VALUELAB(0, kTargetBoxColumn, 0, 0, 0), "Box 1:   Hall");
@@ -59,7 +58,7 @@ TEST_F(FxModulationRowTest, TargetBoxNamesTheBoxOfTheChainInEdit) {
     EXPECT_EQ(Let_FXMOD_VALUELAB(0, kTargetBoxColumn, 0, 0, 16), "");
     EXPECT_EQ(Let_FXMOD_VALUELAB(0, kTargetBoxColumn, 0, 0, -2), "");
 
-    ObjectModule::Cur_Chain = Declaration_Module::kLastChainSlot + 1;  // no such model: no name
+    editState().Cur_Chain = Declaration_Module::kLastChainSlot + 1;  // no such model: no name
     EXPECT_EQ(Let_FXMOD_VALUELAB(0, kTargetBoxColumn, 0, 0, 0), "Box 1:   ");
 }
 

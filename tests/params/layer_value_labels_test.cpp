@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/object_store.h"
 #include "model/program_banks.h"
+#include "model/edit_state.h"
 #include "params/labels/control_source_lists.h"
 #include "params/parameter_state.h"
 #include "params/tables/program_value_arrays.h"
@@ -30,15 +30,14 @@ using Formatter = std::string (*)(std::int64_t);
 class LayerValueLabelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Declaration_Module::reset();
+        resetEditState();
         resetParameterState();
         Program_Banks_Module::MakeEditPrograms();
         store = std::make_unique<ZR5Class>();
-        Declaration_Module::ZR5OBJ = store.get();
+        editState().ZR5OBJ = store.get();
     }
     void TearDown() override {
-        Declaration_Module::reset();
-        Program_Banks_Module::resetEditPrograms();
+        resetEditState();
         resetParameterState();
     }
 
@@ -146,14 +145,14 @@ TEST_F(LayerValueLabelsTest, LayerSendsFollowTheirUnitSwitch) {
 }
 
 TEST_F(LayerValueLabelsTest, CellSendsReadTheCurrentChannelsProgramInEdit) {
-    Declaration_Module::CUR_CHANNEL = 3;
-    auto& dat = Program_Banks_Module::ZR5EDIT[3]->LAY_X[2]->DAT_L;
+    editState().CUR_CHANNEL = 3;
+    auto& dat = editState().ZR5EDIT[3]->LAY_X[2]->DAT_L;
     dat[290] = 1;
     dat[291] = 0;
     parameterState().PRG_LAY[3][2][290] = 0;  // the editor's values are not what the cells read
     EXPECT_EQ(Layer_Module::Let_Layer_LabelX(2, 278, 50), "50 %");
     EXPECT_EQ(Layer_Module::Let_Layer_LabelX(2, 279, 50), "-46 dB");
-    Declaration_Module::CUR_CHANNEL = 4;
+    editState().CUR_CHANNEL = 4;
     EXPECT_EQ(Layer_Module::Let_Layer_LabelX(2, 278, 50), "-46 dB");
     EXPECT_EQ(Layer_Module::Let_Layer_LabelX(33, 278, 50), "50");
 }
@@ -168,7 +167,7 @@ TEST_F(LayerValueLabelsTest, KeyMapNamesComeFromTheStoreWithinItsIds) {
         EXPECT_EQ(Layer_Module::Let_Layer_Label(0, 0, 1, c.value), c.text);
         EXPECT_EQ(Layer_Module::Let_Layer_LabelX(0, 1, c.value), c.text);
     }
-    Declaration_Module::ZR5OBJ = nullptr;
+    editState().ZR5OBJ = nullptr;
     EXPECT_EQ(Layer_Module::Let_Layer_Label(0, 0, 0, 7), "7");
 }
 

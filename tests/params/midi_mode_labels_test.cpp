@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/global_state.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 #include "params/labels/master_scale_labels.h"
 #include "platform/byte_buffer.h"
 #include "platform/dialogs.h"
@@ -95,9 +95,9 @@ TEST(MidiModeLabelsTest, ScaleCodesUseTheMasterLabels) {
 class MidiModeStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Declaration_Module::reset();
+        resetEditState();
         store = std::make_unique<ZR5Class>();
-        Declaration_Module::ZR5OBJ = store.get();
+        editState().ZR5OBJ = store.get();
         store->Setup[1].CopyFrom(named("Split Bass"));
         store->Setup[3].CopyFrom(named(" Hidden"));
         store->Setup[5120].CopyFrom(named("Last Multi"));
@@ -107,7 +107,7 @@ protected:
     }
     void TearDown() override {
         platform::setDialogs(nullptr);
-        Declaration_Module::reset();
+        resetEditState();
     }
 
     static platform::ByteBuffer named(const std::string& name) {
@@ -139,7 +139,7 @@ TEST_F(MidiModeStoreTest, StoredSetupsAndSongsByCheckedId) {
 }
 
 TEST_F(MidiModeStoreTest, SongThresholdNeedsNoStore) {
-    Declaration_Module::ZR5OBJ = nullptr;
+    editState().ZR5OBJ = nullptr;
     expectAll({{220, 60000, "NONE"}, {220, 7, "7  "}, {200, 1, "1 "}});
 }
 

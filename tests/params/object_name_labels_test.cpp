@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "model/global_state.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 #include "platform/byte_buffer.h"
 
 namespace {
@@ -23,11 +23,11 @@ using Label = std::string (*)(std::int64_t);
 class ObjectNameLabelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Declaration_Module::reset();
+        resetEditState();
         store = std::make_unique<ZR5Class>();
-        Declaration_Module::ZR5OBJ = store.get();
+        editState().ZR5OBJ = store.get();
     }
-    void TearDown() override { Declaration_Module::reset(); }
+    void TearDown() override { resetEditState(); }
 
     // A 20-byte name field (NUL filled, or the name whole when it has 20 bytes) and a small body.
     static platform::ByteBuffer named(const std::string& name) {
@@ -146,7 +146,7 @@ TEST_F(ObjectNameLabelsTest, TextsFollowTheStoreWithoutCaching) {
 }
 
 TEST_F(ObjectNameLabelsTest, WithoutAStoreOnlyIdsAndFixedTexts) {
-    Declaration_Module::ZR5OBJ = nullptr;
+    editState().ZR5OBJ = nullptr;
     EXPECT_EQ(L::PEPINSERT(0), std::string(15, '-'));
     EXPECT_EQ(L::PEPINSERT(12), "12  ");
     EXPECT_EQ(L::PEPINSERTclean(12), "");

@@ -110,7 +110,7 @@ TEST_F(ParameterControlEditingTest, CircularKnobFollowsTheAngleButNeverJumpsAcro
     EXPECT_EQ(CA::knobAngleOffset(180.0, 127.0F), 63);
     EXPECT_EQ(CA::knobAngleOffset(340.0, 127.0F), 127);
 
-    Win_Manage_Module::Pref_Control[2] = 1;
+    editState().Pref_Control[2] = 1;
     RecordingPage& layerPage = pageFor(ParameterDomains::kLayer);
     StSVirPRGCont knob;
     setUp(knob, ParameterDomains::kLayer, StSVirPRGCont::kKnob, 60, 80, 0, 127);
@@ -208,7 +208,7 @@ TEST_F(ParameterControlEditingTest, WheelStepsByThePreferenceAndNeverLeavesTheRa
     EXPECT_FALSE(control.EH_MouseWheel(0, 0, 0, 0, 0));
     EXPECT_FALSE(control.EH_MouseWheel(0, 0, 0, 0, 120));
     EXPECT_FALSE(control.EH_MouseWheel(0, 0, 0, 0, 120));  // at Max: nothing
-    Win_Manage_Module::Pref_Control[0] = -1;  // "Scroll Up to Increase values"
+    editState().Pref_Control[0] = -1;  // "Scroll Up to Increase values"
     control.EH_MouseWheel(0, 0, 0, 0, 3);
     control.EH_MouseWheel(0, 0, 0, 0, -3);
     EXPECT_EQ(reportedValues(masterPage), (std::vector<int>{3, 2, 3}));
@@ -310,22 +310,22 @@ TEST_F(ParameterControlEditingTest, FocusAnnouncesTheControlWhenSpeechIsOnAndDra
     setUp(knob, ParameterDomains::kLayer, StSVirPRGCont::kKnob, 60, 80, 0, 127);
     knob.ValueLabel = "64";
     knob.EH_GotFocus(0, 0);
-    EXPECT_EQ(Speech_Module::SpeakText, "");
+    EXPECT_EQ(editState().SpeakText, "");
     EXPECT_EQ(pictures.opsOf(knob.ImageQ.get()).back(), "rect 0,0,59,79 #00FFFF");
 
-    Speech_Module::SpeachON = true;
+    editState().SpeachON = true;
     knob.EH_GotFocus(0, 0);
-    EXPECT_EQ(Speech_Module::SpeakText, "Cutoff 64");
+    EXPECT_EQ(editState().SpeakText, "Cutoff 64");
 
     StSVirPRGCont led;
     setUp(led, ParameterDomains::kLayer, StSVirPRGCont::kLed, 60, 40, 0, 1);
     led.HelpTag = "Mono";
     led.mValue = 1;
     led.InFocus();
-    EXPECT_EQ(Speech_Module::SpeakText, "Mono ON");
+    EXPECT_EQ(editState().SpeakText, "Mono ON");
     led.mValue = 0;
     led.InFocus();
-    EXPECT_EQ(Speech_Module::SpeakText, "Mono OFF");
+    EXPECT_EQ(editState().SpeakText, "Mono OFF");
 
     led.EH_LostFocus(0, 0);  // drawn again without the frame
     EXPECT_EQ(pictures.opsOf(led.ImageQ.get()).back(), "named iLedR_0 at 30,15");

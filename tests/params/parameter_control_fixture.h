@@ -13,8 +13,7 @@
 #include <tuple>
 #include <vector>
 
-#include "model/current_chain.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "model/speech_module.h"
 #include "params/control/control_picture.h"
 #include "params/control/parameter_control.h"

@@ -6,6 +6,7 @@
 #include "params/labels/value_menus.h"
 
 #include "parameter_control_fixture.h"
+#include "model/edit_state.h"
 
 namespace parameter_control_test {
 namespace {
@@ -35,7 +36,7 @@ TEST_F(ParameterControlMenusTest, MenuRequestGoesToThePageOrToAChooser) {
         std::string page;     // the page call, "" for none
         std::string chooser;  // the chooser call, "" for none
     };
-    ObjectModule::Cur_Chain = 1200;
+    editState().Cur_Chain = 1200;
     const Case cases[] = {
         {"layer", 709, 0, 277, "ShowMenu ch 2 layer 6 chain 0 box 0 block 0 index 277 value 0 dx -4 dy 9", ""},
         {"layer effect chain", 709, 363, 277, "", "FXSelect 504 2 6 55"},
@@ -121,7 +122,7 @@ TEST_F(ParameterControlMenusTest, SpokenChooserFollowsTheValueEntryPreference) {
     StSVirPRGCont control;
     control.mValue = 42;
     control.CEXE_ROZ(1, 2);
-    Win_Manage_Module::Pref_Control[3] = 1;
+    editState().Pref_Control[3] = 1;
     control.CEXE_ROZ(1, 2);
     EXPECT_EQ(choosers.calls, (std::vector<std::string>{"list 1 2 42", "combo 1 2 42"}));
 }

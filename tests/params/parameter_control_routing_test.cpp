@@ -2,6 +2,7 @@
 // with the arguments that handler takes.
 
 #include "parameter_control_fixture.h"
+#include "model/edit_state.h"
 
 namespace parameter_control_test {
 namespace {
@@ -24,7 +25,7 @@ StSVirPRGCont& routedControl(StSVirPRGCont& c, int domainType, int group) {
 }
 
 TEST_F(ParameterControlRoutingTest, ValueChangeGoesToTheHandlerOfTheDomain) {
-    ObjectModule::Cur_Chain = 1500;
+    editState().Cur_Chain = 1500;
     const RouteCase cases[] = {
         {"program common", 701, 0, 4, "ValueChanged ch 4 layer 0 chain 0 box 0 block 0 index 605 value 77"},
         {"effect panel", 703, 0, 4,

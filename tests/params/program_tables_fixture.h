@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "params/parameter_state.h"
 #include "params/tables/descriptor_rows.h"
 #include "params/tables/info_page_holders.h"
@@ -54,7 +54,7 @@ protected:
 
     static void resetAll() {
         ParameterDomains::reset();
-        Declaration_Module::reset();
+        resetEditState();
         resetParameterState();
     }
 };

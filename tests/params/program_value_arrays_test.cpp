@@ -29,7 +29,7 @@ TEST_F(ProgramValueArraysTest, TimbreShiftMovesTheXPoseAndCoarseBounds) {
     };
     for (const ShiftCase& c : cases) {
         SCOPED_TRACE(c.what);
-        Declaration_Module::QH7_MODE[2] = c.organ;
+        editState().QH7_MODE[2] = c.organ;
         parameterState().PRG_LAY[2][5][2] = 100;
         PRG_LAY_SET(2, 5, 218, c.coarse);
         PRG_LAY_SET(2, 5, 7, c.shift);

@@ -14,8 +14,8 @@
 #include <string>
 #include <utility>
 
-#include "model/global_state.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 #include "params/labels/control_source_lists.h"
 #include "params/effects/fx_formatters.h"
 #include "params/labels/key_names.h"
@@ -184,11 +184,11 @@ class SetupLabelsSongTest : public ::testing::Test {
 protected:
     void SetUp() override {
         store = std::make_unique<ZR5Class>();
-        Declaration_Module::ZR5OBJ = store.get();
+        editState().ZR5OBJ = store.get();
         store->Song[7].ReName(platform::ByteBuffer::fromString("Groove"));
         store->Song[5120].ReName(platform::ByteBuffer::fromString("Last"));
     }
-    void TearDown() override { Declaration_Module::ZR5OBJ = nullptr; }
+    void TearDown() override { editState().ZR5OBJ = nullptr; }
 
     std::unique_ptr<ZR5Class> store;
 };
@@ -243,7 +243,7 @@ TEST_F(SetupLabelsSongTest, ProgramsShowBankNumberAndStoredName) {
 
 // Ids outside the store, or no store at all, give an empty name instead of failing.
 TEST(SetupLabelsTest, SongsWithoutAStoreHaveNoName) {
-    Declaration_Module::ZR5OBJ = nullptr;
+    editState().ZR5OBJ = nullptr;
     expectAll({{71, 7, "RIFF NO: 7 "}, {50, 7, "7  "}, {1, 129, "BS2: 001   "}});
 }
 

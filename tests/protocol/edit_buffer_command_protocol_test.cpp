@@ -5,6 +5,7 @@
 #include "midi/protocol/command_messages.h"
 #include "midi/transfer/edit_buffer_sends.h"
 #include "model/program_in_edit.h"
+#include "model/edit_state.h"
 #include "protocol_fixture.h"
 
 namespace protocol_test {
@@ -65,7 +66,7 @@ TEST_F(EditBufferCommandTest, AProgramChangeLoadsTheStoredProgramIntoTheChannels
     instrument().store.putProgram(130, stored);
     Master_Module::COM_ChangeProgram(4, 130);
     deliver();
-    EXPECT_EQ(Declaration_Module::CUR_Prg[4], 130);
+    EXPECT_EQ(editState().CUR_Prg[4], 130);
     EXPECT_EQ(instrument().store.editPrograms[4].bytes().substr(sim::kNameLength),
               stored.bytes().substr(sim::kNameLength));
 }

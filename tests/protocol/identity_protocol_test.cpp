@@ -3,6 +3,7 @@
 
 #include "midi/protocol/request_transaction.h"
 #include "protocol_fixture.h"
+#include "model/edit_state.h"
 
 namespace protocol_test {
 namespace {
@@ -27,11 +28,11 @@ protected:
 
 TEST_F(IdentityProtocolTest, TheInstrumentAnswersThePollAndTheEditorGoesOnLine) {
     MIDI_Module::POLL();
-    EXPECT_FALSE(Global_Module::offline);
+    EXPECT_FALSE(editState().offline);
     deliver();
     ASSERT_EQ(instrument().received.size(), 1u);
     EXPECT_EQ(instrument().received[0], Identity_Module::kIdentityRequest);
-    EXPECT_TRUE(Global_Module::offline);  // the flag's name says off line; true means on line
+    EXPECT_TRUE(editState().offline);  // the flag's name says off line; true means on line
     EXPECT_EQ(connection.states,
               (std::vector<std::string>{"Not Connected", " Velmarin ZRN OS Software version: 1002"}));
     EXPECT_EQ(quits, 0);
@@ -56,7 +57,7 @@ TEST_P(IdentityModelsTest, EachModelOfTheFamilyIsRecognisedAsTheTableSays) {
     std::vector<std::string> expected{"Not Connected"};
     if (!model.status.empty()) expected.push_back(model.status);
     EXPECT_EQ(connection.states, expected);
-    EXPECT_EQ(Global_Module::offline, model.onLine);
+    EXPECT_EQ(editState().offline, model.onLine);
     if (model.refusal.empty()) {
         EXPECT_TRUE(dialogs.messages.empty());
         EXPECT_EQ(quits, 0);
@@ -87,7 +88,7 @@ TEST_F(IdentityProtocolTest, AnotherMakersDeviceNeverMakesTheEditorQuitOrGoOnLin
     ZR5_MIDI_Module::SysexFilter(reply);
     EXPECT_EQ(quits, 0);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_FALSE(Global_Module::offline);
+    EXPECT_FALSE(editState().offline);
     EXPECT_EQ(connection.states, std::vector<std::string>{"Not Connected"});
 }
 
@@ -95,11 +96,11 @@ TEST_F(IdentityProtocolTest, AnUnansweredPollLeavesTheEditorOffLineUntilAPollIsA
     instrument().faults.set(sim::MessageKind::Identity, {sim::FaultAction::Drop});
     MIDI_Module::POLL();
     deliver();
-    EXPECT_FALSE(Global_Module::offline);
+    EXPECT_FALSE(editState().offline);
     EXPECT_EQ(connection.states, std::vector<std::string>{"Not Connected"});
     MIDI_Module::POLL();
     deliver();
-    EXPECT_TRUE(Global_Module::offline);
+    EXPECT_TRUE(editState().offline);
 }
 
 TEST_F(IdentityProtocolTest, TwoPollsBeforeAnyReplyShowNotConnectedUntilTheFirstReply) {
@@ -108,10 +109,10 @@ TEST_F(IdentityProtocolTest, TwoPollsBeforeAnyReplyShowNotConnectedUntilTheFirst
     MIDI_Module::POLL();
     deliver();
     EXPECT_EQ(connection.states, (std::vector<std::string>{"Not Connected", "Not Connected"}));
-    EXPECT_FALSE(Global_Module::offline);
+    EXPECT_FALSE(editState().offline);
     instrument().releaseDelayed();
     deliver();
-    EXPECT_TRUE(Global_Module::offline);
+    EXPECT_TRUE(editState().offline);
     // The first reply answers the request; the second then comes unasked and changes nothing.
     EXPECT_EQ(connection.states, (std::vector<std::string>{"Not Connected", "Not Connected",
                                                            " Velmarin ZRN OS Software version: 1002"}));
@@ -132,7 +133,7 @@ protected:
         EXPECT_TRUE(dialogs.messages.empty());
         EXPECT_EQ(quits, 0);
         EXPECT_EQ(connection.states, states);
-        EXPECT_EQ(Global_Module::offline, onLine);
+        EXPECT_EQ(editState().offline, onLine);
     }
 };
 
@@ -179,7 +180,7 @@ TEST_F(IdentityProtocolTest, TheRequestWaitsForTheMakersReplyUntilTheAnswerTimeI
 TEST_F(IdentityProtocolTest, AShortIdentityShapedMessageIsIgnored) {
     ZR5_MIDI_Module::SysexFilter(std::string("\xF0\x7E\x00\x06\x02\x07\x00\x00\x00\x0A\xF7", 11));
     EXPECT_EQ(quits, 0);
-    EXPECT_FALSE(Global_Module::offline);
+    EXPECT_FALSE(editState().offline);
     EXPECT_TRUE(connection.states.empty());
 }
 

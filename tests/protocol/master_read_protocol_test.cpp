@@ -3,6 +3,7 @@
 
 #include "midi/protocol/dump_requests.h"
 #include "model/master_object.h"
+#include "model/edit_state.h"
 #include "protocol_fixture.h"
 
 namespace protocol_test {
@@ -10,7 +11,7 @@ namespace {
 
 TEST_F(ProtocolTest, TheMasterSettingsAndChannelRecordsArriveAsTheInstrumentHoldsThem) {
     MasterClass master;
-    Declaration_Module::ZR5MASTER = &master;
+    editState().ZR5MASTER = &master;
     const sim::Bytes midi = sim::seededBytes(60, MasterClass::kMidiBlockLength);
     sim::Bytes channels;
     for (int i = 0; i < 16; ++i) {
@@ -27,13 +28,13 @@ TEST_F(ProtocolTest, TheMasterSettingsAndChannelRecordsArriveAsTheInstrumentHold
     EXPECT_EQ(bytesOf(master.DAT_M), midi);
     for (int i = 0; i < 16; ++i) {
         const auto c = static_cast<std::size_t>(i);
-        EXPECT_EQ(Declaration_Module::CUR_Prg[c], 1000 + i) << "channel " << i;
+        EXPECT_EQ(editState().CUR_Prg[c], 1000 + i) << "channel " << i;
         EXPECT_EQ(master.MasterEnable[c], i % 2);
         EXPECT_EQ(master.MasterPan[c], -6);
         EXPECT_EQ(master.MasterVolume[c], 100 - i);
     }
     EXPECT_TRUE(dialogs.messages.empty());
-    Declaration_Module::ZR5MASTER = nullptr;
+    editState().ZR5MASTER = nullptr;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "midi/protocol/object_messages.h"
 #include "midi/transport.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 #include "protocol/protocol_fixture.h"
 
 namespace protocol_test {
@@ -32,11 +33,11 @@ class ObjectMessageReadTest : public ProtocolTest {
 protected:
     void SetUp() override {
         ProtocolTest::SetUp();
-        Declaration_Module::ZR5OBJ = store.get();
+        editState().ZR5OBJ = store.get();
         done = std::make_unique<CompletionTimer>();  // on the test's clock
     }
     void TearDown() override {
-        Declaration_Module::ZR5OBJ = nullptr;
+        editState().ZR5OBJ = nullptr;
         done.reset();
         ProtocolTest::TearDown();
     }

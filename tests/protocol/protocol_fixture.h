@@ -23,11 +23,12 @@
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
 #include "midi/transport.h"
-#include "model/current_chain.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
+#include "model/edit_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
 #include "model/setup_in_edit.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"
 #include "platform/folders.h"
@@ -120,14 +121,10 @@ protected:
     static void resetEditor() {
         resetTransport();
         MIDI_Module::setLocalEcho({});
-        Global_Module::reset();
-        ObjectModule::resetCurChain();
-        Declaration_Module::reset();
-        Win_Manage_Module::reset();
+        resetEditState();
         Identity_Module::reset();
         ReceiveHooks::reset();
-        Program_Banks_Module::resetEditPrograms();
-        Program_Banks_Module::resetSetupInEdit();
+        resetEditState();
         Program_Banks_Module::MakeEditPrograms();
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
     }
@@ -145,7 +142,7 @@ protected:
 
     sim::SimulatedInstrument& instrument() { return ports->instrument; }
     FIFOClass& fifo() { return *transport().FIFO; }
-    ZR5ProgClass& editProgram(int channel) { return *Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(channel)]; }
+    ZR5ProgClass& editProgram(int channel) { return *editState().ZR5EDIT[static_cast<std::size_t>(channel)]; }
 
     platform::ManualEventLoop loop;
     platform::ScriptedDialogs dialogs;

@@ -1,6 +1,7 @@
 // The whole setup in edit read from the instrument, compared byte for byte.
 
 #include "protocol_fixture.h"
+#include "model/edit_state.h"
 
 namespace protocol_test {
 namespace {
@@ -20,7 +21,7 @@ TEST_F(ProtocolTest, AWholeSetupArrivesAsTheInstrumentHoldsIt) {
 
     EXPECT_EQ(done.fired, 1);
     EXPECT_EQ(requestsReceived(instrument()), (Strings{"11 0 0 0 0", "11 0 0 1 0", "11 0 0 2 0", "11 0 0 2 1", "11 0 0 2 2"}));
-    const ZR5SetupClass& edit = Program_Banks_Module::ZR5SET;
+    const ZR5SetupClass& edit = editState().ZR5SET;
     EXPECT_EQ(edit.SetupName(), "Multi 3");
     EXPECT_EQ(edit.NoOfZones, 3);
     EXPECT_EQ(bytesOf(edit.DAT_B), setup.base());

@@ -16,6 +16,7 @@
 #include "midi/transport.h"
 #include "model/name_fields.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 #include "protocol_fixture.h"
 
 namespace protocol_test {
@@ -49,10 +50,10 @@ protected:
         Write_Module::setSpoolProgress(&progress);
         TransferWindows::setView(&windows);
         store = std::make_unique<ZR5Class>();
-        Declaration_Module::ZR5OBJ = store.get();
+        editState().ZR5OBJ = store.get();
     }
     void TearDown() override {
-        Declaration_Module::ZR5OBJ = nullptr;
+        editState().ZR5OBJ = nullptr;
         TransferWindows::setView(nullptr);
         ProtocolTest::TearDown();
     }

@@ -15,9 +15,9 @@
 #include "midi/protocol/receive_declarations.h"
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transport.h"
-#include "model/current_chain.h"
+#include "model/edit_state.h"
 #include "model/effect_chain_slots.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effect_base_application.h"
 #include "params/effects/effect_model_tables.h"
@@ -160,8 +160,8 @@ protected:
         platform::setTimerFactory(&clock);
         New_FXModule::Initialize_STSFX();
         New_FXModule::InstallEffectDispatch();
-        Declaration_Module::CUR_CHANNEL = kChannel;
-        Declaration_Module::CUR_LAYER = kLayer;
+        editState().CUR_CHANNEL = kChannel;
+        editState().CUR_LAYER = kLayer;
     }
     ~EffectEditingTest() override {
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
@@ -172,15 +172,14 @@ protected:
     static void resetAll() {
         New_FXModule::RemoveEffectDispatch();
         resetParameterState();
-        New_FXModule::resetRackValues();
+        resetEditState();
         New_FXModule::resetModulationEditing();
-        Declaration_Module::resetChainModels();
         EffectChainViews::resetViews();
         EffectViews::reset();
         EffectValueMenus::reset();
         FX_Module::resetDefinitions();
         resetTransport();
-        Global_Module::reset();
+        resetEditState();
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
     }
 
@@ -190,7 +189,7 @@ protected:
         FX_Module::installDefinitions("", parameterTable(records));
     }
 
-    FXChainClass& chain() { return Declaration_Module::ZR5Chain(kAux2); }
+    FXChainClass& chain() { return editState().ZR5Chain(kAux2); }
 
     // Makes the chain in edit from `block`, its boxes running algorithms 10 + box with the given
     // parameter counts and named "Name<box>".
@@ -224,7 +223,7 @@ protected:
         for (std::size_t i = 0; i < 10; ++i) bytes.push_back(chain().DAT_C.u8(50 + 10 * static_cast<std::size_t>(row) + i));
         return bytes;
     }
-    const FXChainClass& chain() const { return Declaration_Module::ZR5Chain(kAux2); }
+    const FXChainClass& chain() const { return editState().ZR5Chain(kAux2); }
 
     std::map<std::pair<int, int>, std::string> records;
     platform::ManualClock clock;

@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/current_chain.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "model/speech_module.h"
 #include "params/control/control_picture.h"
 #include "params/parameter_state.h"
@@ -32,11 +31,9 @@ protected:
 
     static void resetGlobals() {
         ParameterDomains::reset();
-        Declaration_Module::reset();
-        Win_Manage_Module::reset();
-        Speech_Module::reset();
+        resetEditState();
         resetParameterState();
-        ObjectModule::resetCurChain();
+        resetEditState();
     }
 
     platform::ScriptedValueEntry entry;

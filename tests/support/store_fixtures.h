@@ -16,8 +16,9 @@
 #include "codec/codec_state.h"
 #include "codec/decimal_text.h"
 #include "codec/tagged_records.h"
+#include "files/file_state.h"
 #include "files/record_readers.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "model/object_store.h"
 #include "model/resource_texts.h"
 #include "platform/dialogs.h"
@@ -59,21 +60,22 @@ private:
     std::optional<std::string> previous_;
 };
 
-// A test with a fresh main store in Declaration_Module::ZR5OBJ, scripted message boxes and the
-// record reader modules at their start-up state.
+// A test with fresh edit state, a fresh main store in editState().ZR5OBJ, scripted message boxes
+// and the record reader modules at their start-up state.
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        resetEditState();
         store = std::make_unique<ZR5Class>();
-        Declaration_Module::ZR5OBJ = store.get();
+        editState().ZR5OBJ = store.get();
         platform::setDialogs(&dialogs);
-        Load_Obj_from_File_Module::reset();
+        resetFileState();
         resetCodecState();
     }
     void TearDown() override {
-        Declaration_Module::ZR5OBJ = nullptr;
+        resetEditState();
         platform::setDialogs(nullptr);
-        Load_Obj_from_File_Module::reset();
+        resetFileState();
         resetCodecState();
     }
 

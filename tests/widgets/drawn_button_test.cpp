@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/speech_module.h"
+#include "model/edit_state.h"
 #include "widgets/drawn_button.h"
 #include "widgets/skin.h"
 
@@ -68,8 +69,8 @@ QImage shown(Button_Class& button) {
 
 class DrawnButtonTest : public ::testing::Test {
 protected:
-    void SetUp() override { Speech_Module::reset(); }
-    void TearDown() override { Speech_Module::reset(); }
+    void SetUp() override { resetEditState(); }
+    void TearDown() override { resetEditState(); }
 
     static void mouse(QWidget& w, QEvent::Type type, QPoint at) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
@@ -450,7 +451,7 @@ TEST_F(DrawnButtonTest, InFocusSpeaksTheCaption) {
     Button_Class button;
     open(button, 0, 60, 18, "Write");
     button.InFocus();
-    EXPECT_EQ(Speech_Module::SpeakText, "Write");
+    EXPECT_EQ(editState().SpeakText, "Write");
 }
 
 // On a screen of scale 2 the face is painted with four times the pixels: its edges stay sharp.

@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "model/speech_module.h"
 #include "params/control/control_picture.h"
 #include "params/control/parameter_control.h"

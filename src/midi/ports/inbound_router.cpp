@@ -7,7 +7,7 @@
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/transport.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 
 namespace ZR5_MIDI_Module {
 
@@ -74,7 +74,7 @@ bool isShortMessageStatus(std::uint8_t byte) {
 void noteOn(int channel, int note, int velocity) {
     if (noteCatch) noteCatch->SetValue(note);
     if (veloCatch) veloCatch->SetValue(velocity);
-    if (transport().Accept_Note > 0 || Declaration_Module::WhatPlay_Win > 0) Accept_NT(channel, note, velocity);
+    if (transport().Accept_Note > 0 || editState().WhatPlay_Win > 0) Accept_NT(channel, note, velocity);
     if (piano && piano->MIDI_CH() == channel) piano->NoteON(note);
     if (shiftSteps && shiftSteps->AcceptArpKey()) shiftSteps->SetByKey(note);
 }

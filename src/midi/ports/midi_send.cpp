@@ -7,7 +7,7 @@
 #include "midi/ports/midi_port_selection.h"
 #include "midi/ports/midi_settings_file.h"
 #include "midi/transport.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 
 namespace MIDI_Module {
 
@@ -42,7 +42,7 @@ void Set_Silence() {
     for (int channel = 0; channel < 16; ++channel) Send_CC(true, 0xB0 + channel, 123, 0);
 }
 
-void Set_OnOffLine(bool value) { Global_Module::offline = value; }
+void Set_OnOffLine(bool value) { editState().offline = value; }
 
 void setLocalEcho(LocalEcho installed) { localEcho() = std::move(installed); }
 

@@ -26,7 +26,7 @@ void Send_CC(bool copy, int status, int data1, int data2);
 // All Notes Off (controller 123, value 0) on the 16 channels, 0 to 15 in order.
 void Set_Silence();
 
-// Sets the connection flag Global_Module::offline (true means on line).
+// Sets the connection flag editState().offline (true means on line).
 void Set_OnOffLine(bool value);
 
 // The program's handlers of incoming controllers and program changes, which the senders feed

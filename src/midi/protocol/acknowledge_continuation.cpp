@@ -9,7 +9,7 @@
 #include "midi/protocol/request_transaction.h"
 #include "midi/transfer/transfer_windows.h"
 #include "midi/transport.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "platform/timer.h"
 
 namespace Opcode_Module {
@@ -103,7 +103,7 @@ void ACK_ACTION(int id, int type, int /*c*/, int d, int /*e*/, int /*status*/) {
     transport().ACK_OPCODE = 0;
     if (code == kRequestChain) {
         disarm();
-        DumpReq_Module::ASK_FX_CHAIN(0, Declaration_Module::CUR_CHANNEL, transport().ACK_LayerPlus);
+        DumpReq_Module::ASK_FX_CHAIN(0, editState().CUR_CHANNEL, transport().ACK_LayerPlus);
     } else if (code == kZoneChannel) {
         zoneChannel(type, d);
     } else if (code >= kReadDeleted && code <= kReadDeletedLast) {

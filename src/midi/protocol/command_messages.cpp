@@ -14,8 +14,9 @@
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transfer/transfer_windows.h"
 #include "midi/transport.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 
 namespace Master_Module {
 
@@ -44,7 +45,7 @@ void sendCommand(int command, const std::vector<int>& data) {
 
 // The data of an effect-box command: the current channel, then the command's own data.
 std::vector<int> boxData(std::initializer_list<int> afterChannel) {
-    std::vector<int> data = {Declaration_Module::CUR_CHANNEL};
+    std::vector<int> data = {editState().CUR_CHANNEL};
     data.insert(data.end(), afterChannel);
     return data;
 }
@@ -73,18 +74,18 @@ void COM_ChangeProgram(int channel, int id) {
     const int bank = DumpReq_Module::GET_BANK_N(id);
     const int number = DumpReq_Module::GET_PROG_N(id);
     if (channel < 0 || channel > 15 || !allDataBytes({bank, number})) return;
-    Declaration_Module::CUR_Prg[static_cast<std::size_t>(channel)] = id;
+    editState().CUR_Prg[static_cast<std::size_t>(channel)] = id;
     sendCommand(kCommandChangeProgram, {channel, bank, number});
-    if (channel == Declaration_Module::CUR_CHANNEL) TransferWindows::view().Select_Prg_Program(channel, id);
+    if (channel == editState().CUR_CHANNEL) TransferWindows::view().Select_Prg_Program(channel, id);
 }
 
 void COM_ChangeSetup(int id) {
     const int bank = DumpReq_Module::GET_BANK_N(id);
     const int number = DumpReq_Module::GET_PROG_N(id);
     if (!allDataBytes({bank, number})) return;
-    Declaration_Module::CUR_SetNo = id;
+    editState().CUR_SetNo = id;
     sendCommand(kCommandChangeSetup, {bank, number});
-    ZR5Class* store = Declaration_Module::ZR5OBJ;
+    ZR5Class* store = editState().ZR5OBJ;
     if (codecState().OFF_LINE && store != nullptr && store->Setup.contains(id)) {
         store->Setup[id].Bring_Setup_Obj(id);
     }

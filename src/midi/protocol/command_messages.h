@@ -6,7 +6,7 @@
 // The SysEx commands are F0 07 model device command data... F7, each data byte the value itself.
 // A command whose data would not fit a MIDI data byte (0..127) is not sent, and its local effects
 // do not happen either: a masked or clamped byte would address another channel, object or box.
-// Effect-box commands take the channel from Declaration_Module::CUR_CHANNEL at the time of the call.
+// Effect-box commands take the channel from editState().CUR_CHANNEL at the time of the call.
 //
 // The algorithm commands are parameter changes of object 11 (algorithm) with the layer as
 // sub-object, sent on the given channel.

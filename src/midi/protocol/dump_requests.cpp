@@ -5,8 +5,8 @@
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/transfer/transfer_windows.h"
-#include "model/global_state.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 
 namespace DumpReq_Module {
 
@@ -62,7 +62,7 @@ std::string ASK_SETUP_FX(int id) { return ask(id, kDomainSetup, 0, 1, 0); }
 std::string ASK_SETUP_ZONE(int id, int zone) { return ask(id, kDomainSetup, 0, 2, zone); }
 
 std::string ASK_SUMMARY_SETUP(int id) {
-    const ZR5Class* store = Declaration_Module::ZR5OBJ;
+    const ZR5Class* store = editState().ZR5OBJ;
     if (id != 0 && codecState().OFF_LINE && store != nullptr && store->Setup.contains(id)) {
         TransferWindows::view().ShowStoredSetupSummary(id);
     }

@@ -8,7 +8,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/request_transaction.h"
 #include "midi/transport.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 
@@ -94,11 +94,11 @@ void DeviceInq(const platform::ByteBuffer& reply) {
     transport().answerTime.reset();
     switch (recognised->outcome) {
     case Outcome::Accepted:
-        if (!Global_Module::offline) MIDI_Module::Set_OnOffLine(true);
+        if (!editState().offline) MIDI_Module::Set_OnOffLine(true);
         if (connection) connection->SetOnLine(recognised->status);
         break;
     case Outcome::Refused:
-        if (recognised->code == kCodeHV4 && !Global_Module::offline) MIDI_Module::Set_OnOffLine(true);
+        if (recognised->code == kCodeHV4 && !editState().offline) MIDI_Module::Set_OnOffLine(true);
         platform::dialogs().message(recognised->refusal);
         if (quitApplication) quitApplication();
         break;

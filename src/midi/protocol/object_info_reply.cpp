@@ -11,8 +11,9 @@
 #include "midi/protocol/request_transaction.h"
 #include "midi/transfer/transfer_windows.h"
 #include "midi/transport.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 
 using platform::ByteBuffer;
 namespace OM = ObjectMessages;
@@ -36,7 +37,7 @@ int readAgainCode(int kind) {
 }
 
 void renameSong(int id, const std::string& name) {
-    ZR5Class* store = Declaration_Module::ZR5OBJ;
+    ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || !store->Song.contains(id)) return;
     store->Song(id).ReName(ByteBuffer::fromString(name));
 }

@@ -108,7 +108,7 @@ public:
 // Receiving: a range request opens each object of an id range in turn; the instrument answers an
 // open with the object's info (size and name), the engine reads the object in stretches of
 // ObjectModule::Chunk_Size_IN bytes, assembles the data replies and, once the object is whole,
-// puts it into the object store (Declaration_Module::ZR5OBJ). Every data reply is checked before
+// puts it into the object store (editState().ZR5OBJ). Every data reply is checked before
 // it is taken: it must name the object being read, carry the offset of the next byte expected and
 // a correct checksum, and not overshoot the object's size. A damaged object is refused with a
 // message and the store keeps what it had. Every request sent arms the repeat time-out

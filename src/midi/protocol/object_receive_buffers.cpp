@@ -9,6 +9,7 @@
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
 #include "model/setup_in_edit.h"
+#include "model/edit_state.h"
 
 using platform::ByteBuffer;
 using namespace DumpFrame;
@@ -129,7 +130,7 @@ void FIFOClass::programFollowUp(const Header& header, const std::string& section
 // The whole-program read of channel ChanX: common, info pages, then layers 0 to count - 1; the
 // requests go to the channel the read was started for, whatever channel is current meanwhile.
 void FIFOClass::wholeProgramNext(const Header& header) {
-    const ZR5ProgClass* program = Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(ChanX)].get();
+    const ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(ChanX)].get();
     const auto count = checkedCount(program ? program->ProgramLayerNo : 0, kMaxLayers, "layer count");
     if (!count) return;
     switch (header.segment) {
@@ -186,7 +187,7 @@ void FIFOClass::ReceiveBUFR_Setup(const ByteBuffer& message, int mode, int domai
 void FIFOClass::setupFollowUp(const Header& header) {
     if (RecType == kSetupZone && header.segment == kZone && answersTransaction(header)) return CloseMe();
     if (RecType != kWholeSetup || !answersTransaction(header)) return;
-    const auto count = checkedCount(Program_Banks_Module::ZR5SET.NoOfZones, kMaxZones, "zone count");
+    const auto count = checkedCount(editState().ZR5SET.NoOfZones, kMaxZones, "zone count");
     if (!count) return;
     switch (header.segment) {
     case kSetupBase:

@@ -3,7 +3,7 @@
 #include "midi/protocol/acknowledge_continuation.h"
 #include "midi/protocol/receive_hooks.h"
 #include "midi/transport.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 
 using platform::ByteBuffer;
@@ -114,7 +114,7 @@ void FIFOClass::receiveChannelReport(const Header& header) {
     // The reply to the channel query carries the instrument's current channel in the status byte.
     const int channel = header.status;
     if (!inRange(channel, kChannels)) return ReportProblem(OutOfRangeText("channel", channel));
-    if (channel != Declaration_Module::CUR_CHANNEL) {
+    if (channel != editState().CUR_CHANNEL) {
         ReceiveHooks::acknowledgementHandlers().Select_ProgramChannel(channel);
     }
 }

@@ -5,8 +5,9 @@
 #include "midi/protocol/object_messages.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
-#include "model/current_chain.h"
+#include "model/edit_state.h"
 #include "model/effect_chain_slots.h"
+#include "model/edit_state.h"
 
 namespace ReceiveHooks {
 
@@ -17,14 +18,14 @@ void ReplyReceivers::ObjectMessage(const ByteBuffer& message) { transport().I_O_
 void ReplyReceivers::ResetObjectMessages() { ObjectModule::Reset_IOI(); }
 
 void ReplyReceivers::Receive_Edit_FX_Chain(const std::string& section, int chain) {
-    if (!Declaration_Module::ZR5Chain.contains(ObjectModule::Cur_Chain)) return;
-    if (!Declaration_Module::ZR5Chain.contains(chain)) return;
-    Declaration_Module::ZR5Chain(ObjectModule::Cur_Chain).SetChain(section, chain);
+    if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return;
+    if (!editState().ZR5Chain.contains(chain)) return;
+    editState().ZR5Chain(editState().Cur_Chain).SetChain(section, chain);
 }
 
 void ReplyReceivers::Receive_Edit_FX_ChainBox(const std::string& section, int box) {
-    if (!Declaration_Module::ZR5Chain.contains(ObjectModule::Cur_Chain)) return;
-    Declaration_Module::ZR5Chain(ObjectModule::Cur_Chain).SetChainBox(section, box);
+    if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return;
+    editState().ZR5Chain(editState().Cur_Chain).SetChainBox(section, box);
 }
 
 bool AcknowledgementHandlers::SendSpoolON() const { return transport().SendSpoolON; }

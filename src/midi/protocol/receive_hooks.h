@@ -38,8 +38,8 @@ public:
     // The algorithm of a layer of a channel's program in edit (channel 0..15, layer 0..31).
     virtual void Receive_Edit_Alg(int /*channel*/, int /*layer*/, const std::string& /*section*/) {}
     // An effect chain in edit: its base, or one of its boxes (0..15).
-    // The defaults put the section into the chain model in edit (Declaration_Module::ZR5Chain at
-    // ObjectModule::Cur_Chain); the base makes `chain` the chain in edit. A chain number outside the
+    // The defaults put the section into the chain model in edit (editState().ZR5Chain at
+    // editState().Cur_Chain); the base makes `chain` the chain in edit. A chain number outside the
     // models is ignored.
     virtual void Receive_Edit_FX_Chain(const std::string& section, int chain);
     virtual void Receive_Edit_FX_ChainBox(const std::string& section, int box);

@@ -6,8 +6,8 @@
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
 #include "midi/transport.h"
-#include "model/current_chain.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 
 using namespace DumpFrame;
@@ -60,9 +60,9 @@ void FIFOClass::StartRec(int recType, int a, int b, StatusLabel* label, Progress
     case kStoredSetupBase: Ask(ASK_SETUP_BASE(id)); break;
     case kWholeSetup: Ask(ASK_SETUP_BASE(0)); break;
     case kStoredChainBase: Ask(ASK_FX_CHAIN(id, 0, 0)); break;
-    case kEditChainBase: Ask(ASK_FX_CHAIN(0, Declaration_Module::CUR_CHANNEL, ObjectModule::Cur_Chain)); break;
+    case kEditChainBase: Ask(ASK_FX_CHAIN(0, editState().CUR_CHANNEL, editState().Cur_Chain)); break;
     case kEditChainBox:
-        Ask(ASK_FX_CHAINBOX(0, Declaration_Module::CUR_CHANNEL, b, ObjectModule::Cur_Chain));
+        Ask(ASK_FX_CHAINBOX(0, editState().CUR_CHANNEL, b, editState().Cur_Chain));
         break;
     case kSetupScan:
         startScan(kScanProgressMaximum);

@@ -6,11 +6,11 @@
 #include "codec/midi_codec.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
-#include "model/global_state.h"
 #include "model/master_object.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
 #include "model/setup_in_edit.h"
+#include "model/edit_state.h"
 
 using platform::ByteBuffer;
 
@@ -30,14 +30,14 @@ ZR5ProgClass* editProgram(FIFOClass& fifo, int channel) {
         fifo.ReportProblem(RequestTransaction::OutOfRangeText("channel", channel));
         return nullptr;
     }
-    ZR5ProgClass* program = Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(channel)].get();
+    ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
     if (!program) fifo.ReportProblem("No program in edit on channel " + std::to_string(channel + 1));
     return program;
 }
 
 MasterClass* master(FIFOClass& fifo) {
-    if (!Declaration_Module::ZR5MASTER) fifo.ReportProblem("No master settings to receive into");
-    return Declaration_Module::ZR5MASTER;
+    if (!editState().ZR5MASTER) fifo.ReportProblem("No master settings to receive into");
+    return editState().ZR5MASTER;
 }
 
 }  // namespace
@@ -87,8 +87,8 @@ bool FIFOClass::Receive_Edit_Prog_VPT(int channel, const std::string& text) {
 }
 
 bool FIFOClass::Receive_Edit_Setup_Base(const std::string& text) {
-    if (!Program_Banks_Module::ZR5SET.Unpack_Base(text)) return false;
-    Program_Banks_Module::ZR5SET.Display_Base();
+    if (!editState().ZR5SET.Unpack_Base(text)) return false;
+    editState().ZR5SET.Display_Base();
     return true;
 }
 
@@ -97,14 +97,14 @@ bool FIFOClass::Receive_Edit_Setup_Zone(int zone, const std::string& text) {
         ReportProblem(RequestTransaction::OutOfRangeText("zone", zone));
         return false;
     }
-    if (!Program_Banks_Module::ZR5SET.Unpack_Zone(zone, text)) return false;
-    Program_Banks_Module::ZR5SET.Display_Zone(zone);
+    if (!editState().ZR5SET.Unpack_Zone(zone, text)) return false;
+    editState().ZR5SET.Display_Zone(zone);
     return true;
 }
 
 bool FIFOClass::Receive_Edit_Setup_FX(const std::string& text) {
-    if (!Program_Banks_Module::ZR5SET.Unpack_FX(text)) return false;
-    Program_Banks_Module::ZR5SET.Display_FX();
+    if (!editState().ZR5SET.Unpack_FX(text)) return false;
+    editState().ZR5SET.Display_FX();
     return true;
 }
 

@@ -10,14 +10,14 @@
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
 #include "midi/transport.h"
-#include "model/current_chain.h"
+#include "model/edit_state.h"
 #include "model/effect_chain_slots.h"
-#include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/master_object.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
 #include "model/setup_in_edit.h"
+#include "model/edit_state.h"
 
 namespace Sent_Module {
 
@@ -53,13 +53,13 @@ bool sendSection(int type, int c, int d, int e, const std::string& payload, int 
 
 ZR5ProgClass* editProgram(int channel) {
     if (channel < 0 || channel > 15) return nullptr;
-    return Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(channel)].get();
+    return editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
 }
 
 FIFOClass* receiver() { return transport().FIFO.get(); }
 
 bool validChain(int chain) {
-    return chain >= 0 && chain <= 127 && Declaration_Module::ZR5Chain.contains(chain);
+    return chain >= 0 && chain <= 127 && editState().ZR5Chain.contains(chain);
 }
 
 }  // namespace
@@ -120,7 +120,7 @@ void Send_Edit_Alg(int channel, int layer, const std::string& data, int op, bool
 }
 
 void Send_Edit_SetupFX(const std::string& data, int op, bool echo) {
-    ZR5SetupClass& setup = Program_Banks_Module::ZR5SET;
+    ZR5SetupClass& setup = editState().ZR5SET;
     std::string payload = data;
     if (payload.empty()) {
         payload = setup.PackFX();
@@ -132,7 +132,7 @@ void Send_Edit_SetupFX(const std::string& data, int op, bool echo) {
 }
 
 void Send_Edit_MasterFX(const std::string& data, int op, bool echo) {
-    MasterClass* master = Declaration_Module::ZR5MASTER;
+    MasterClass* master = editState().ZR5MASTER;
     if (master == nullptr) return;
     std::string payload = data;
     if (payload.empty()) {
@@ -147,18 +147,18 @@ void Send_Edit_MasterFX(const std::string& data, int op, bool echo) {
 void Send_Edit_FXBase(int chain, const std::string& data, int op, bool echo) {
     if (!isSectionPayload(data) || !validChain(chain)) return;
     // The chain model takes the base and becomes the chain in edit; a damaged base changes nothing.
-    FXChainClass& model = Declaration_Module::ZR5Chain[chain];
+    FXChainClass& model = editState().ZR5Chain[chain];
     if (!model.SetChain(data, chain)) return;
-    ObjectModule::Cur_Chain = chain;
+    editState().Cur_Chain = chain;
     if (!sendSection(kDomainEffectChain, 0, kSectionChainBase, chain, model.Chain, op)) return;
     if (echo) ReceiveHooks::replyReceivers().Receive_Edit_FX_Chain(data, chain);
 }
 
 void Send_Edit_FXChainBox(int chain, int box, const std::string& data, int op, bool echo) {
     if (!isSectionPayload(data) || !validChain(chain) || box < 0 || box >= kBoxes) return;
-    FXChainClass& model = Declaration_Module::ZR5Chain[chain];
+    FXChainClass& model = editState().ZR5Chain[chain];
     if (!model.SetChainBox(data, box)) return;
-    ObjectModule::Cur_Chain = chain;
+    editState().Cur_Chain = chain;
     const std::string& payload = model.ChainBox[static_cast<std::size_t>(box)];
     if (!sendSection(kDomainEffectChain, 0, kSectionFirstBox + box, chain, payload, op)) return;
     if (echo) ReceiveHooks::replyReceivers().Receive_Edit_FX_ChainBox(data, box);
@@ -171,7 +171,7 @@ void Send_Edit_FXBase_JS(int chain, const std::string& data, int op) {
 
 void Send_Edit_FXChainBox_JS(int chain, int box, const std::string& data, int op) {
     if (!isSectionPayload(data) || chain < 0 || chain > 127 || box < 0 || box >= kBoxes) return;
-    ObjectModule::Cur_Chain = chain;
+    editState().Cur_Chain = chain;
     sendSection(kDomainEffectChain, 0, kSectionFirstBox + box, chain, data, op);
 }
 

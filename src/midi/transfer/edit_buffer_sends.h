@@ -36,7 +36,7 @@ void Send_Edit_Alg(int channel, int layer, const std::string& data, int op, bool
 // The effects of the setup in edit and of the master.
 void Send_Edit_SetupFX(const std::string& data, int op, bool echo);
 void Send_Edit_MasterFX(const std::string& data, int op, bool echo);
-// The base and box `box` of effect chain `chain` (which becomes ObjectModule::Cur_Chain); empty
+// The base and box `box` of effect chain `chain` (which becomes editState().Cur_Chain); empty
 // data changes and sends nothing.
 void Send_Edit_FXBase(int chain, const std::string& data, int op, bool echo);
 void Send_Edit_FXChainBox(int chain, int box, const std::string& data, int op, bool echo);

@@ -10,6 +10,7 @@
 #include "model/layer_map.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
+#include "model/edit_state.h"
 
 namespace NRPN_Module {
 
@@ -109,7 +110,7 @@ int keptBits(const LayerIntClass& layer, const FoldGroup& group) {
     const int mask = group.keptMask & ~fieldBits;
     switch (group.kept) {
         case Kept::MappedByte:
-            return storedByte(layer, Program_Banks_Module::LMN[static_cast<std::size_t>(group.keptWhere)]) & mask;
+            return storedByte(layer, editState().LMN[static_cast<std::size_t>(group.keptWhere)]) & mask;
         case Kept::FixedByte:
             return storedByte(layer, group.keptWhere) & mask;
         case Kept::Nothing:
@@ -152,7 +153,7 @@ bool Send_NRPN_Layer(int channel, int layer, int n, int v) {
     if (!transport().LayerSetNRPN) Set_Layer_NRPN();
     if (channel < 0 || channel > 15 || layer < 0 || layer >= LayerIntClass::kLayerCount) return false;
     if (n < 0 || n > kLayerTableLast) return false;
-    const auto& program = Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(channel)];
+    const auto& program = editState().ZR5EDIT[static_cast<std::size_t>(channel)];
     if (!program) return false;
     const LayerIntClass& edited = *program->LAY_X[static_cast<std::size_t>(layer)];
     const LayerFold fold = FoldLayerValue(edited, n, v);

@@ -8,8 +8,8 @@
 #include "codec/object_kinds.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
-#include "model/global_state.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 
 using platform::ByteBuffer;
@@ -27,7 +27,7 @@ constexpr long kReportedShortfall = 3; // this many bytes short: the user is tol
 
 // Puts the object into the store array of its kind; false when there is no such id in the store.
 bool put(ObjectKinds::Kind kind, int id, const ByteBuffer& data, const ByteBuffer& name) {
-    ZR5Class* store = Declaration_Module::ZR5OBJ;
+    ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr) return false;
     return visitArray(*store, kind, [&](auto& cells) {
         if (!cells.contains(id)) return false;

@@ -7,12 +7,12 @@
 #include "midi/transfer/object_writes.h"
 #include "codec/sysex_frame.h"
 #include "midi/transfer/write_checks.h"
-#include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/name_fields.h"
 #include "model/object_store.h"
 #include "model/program_banks.h"
 #include "model/setup_in_edit.h"
+#include "model/edit_state.h"
 
 using platform::ByteBuffer;
 
@@ -26,14 +26,14 @@ constexpr int kLayers = ObjectKinds::kLayers;
 
 ZR5ProgClass* editProgram(int channel) {
     if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return nullptr;
-    return Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(channel)].get();
+    return editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
 }
 
 // The stored object of an array at `id`, when the id is one to write to and the store holds it.
 template <class Object>
 Object* storedObject(ObjectArray<Object> ZR5Class::*array, int id) {
     if (!WriteChecks::IdAccepted(id, ZR5Class::kLastId)) return nullptr;
-    ZR5Class* store = Declaration_Module::ZR5OBJ;
+    ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || !(store->*array).contains(id)) return nullptr;
     Object& object = (store->*array)(id);
     return object.OK() ? &object : nullptr;
@@ -66,7 +66,7 @@ void Change_ProgLayerNameEdit(int channel, int layer, const std::string& name) {
 }
 
 void Change_SetupNameEdit(const std::string& name) {
-    ZR5SetupClass& setup = Program_Banks_Module::ZR5SET;
+    ZR5SetupClass& setup = editState().ZR5SET;
     setup.pName = WriteChecks::PrintableName(name);
     const std::string payload = setup.PackBase();
     if (payload.empty()) return;  // no base block has arrived yet: nothing to send

@@ -11,8 +11,8 @@
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
-#include "model/global_state.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 
 using ObjectMessages::appendThreeGroups;
 using ObjectMessages::head;
@@ -126,7 +126,7 @@ void IOClass::Clean_Object(int kind, int id) const {
     const std::optional<ObjectKinds::Kind> found = ObjectKinds::kindOfObjectCode(kind);
     // Effect presets and unknown kinds are left as they are.
     if (!found || *found == ObjectKinds::Kind::FXPreset) return;
-    ZR5Class* store = Declaration_Module::ZR5OBJ;
+    ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr) return;
     visitArray(*store, *found, [id](auto& cells) {
         if (cells.contains(id)) cells.clear(id);

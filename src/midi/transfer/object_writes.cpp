@@ -10,10 +10,11 @@
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/transfer/write_checks.h"
 #include "midi/transport.h"
-#include "model/current_chain.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
+#include "model/edit_state.h"
 #include "model/name_fields.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 #include "params/tables/layer_parameter_table.h"
 
 using platform::ByteBuffer;
@@ -58,7 +59,7 @@ std::string Write_ProgCom(int id, const std::string& data, bool /*flag*/) {
 std::string Write_SetupBase(int id, const std::string& data, bool /*flag*/) {
     if (!WriteChecks::IdAccepted(id, ZR5Class::kLastId) || data.empty()) return {};
     // A section the store refuses as damaged (it tells the user) is not sent either.
-    ZR5Class* store = Declaration_Module::ZR5OBJ;
+    ZR5Class* store = editState().ZR5OBJ;
     if (store != nullptr && !store->Setup(id).IMPORT_Base(ByteBuffer::fromString(data))) return {};
     writeStored(id, kTypeSetup, kSectionBase, data, kOpSection);
     return {};
@@ -91,7 +92,7 @@ void Write_Setup_Obj(const std::string& name, int id) {
 void Write_FXChain_Obj(const std::string& name, int id, int chain) {
     if (!WriteChecks::IdAccepted(id, Loader_declar::OBJrange_Fxc())) return;
     Model_Module::Dump_Send(id, kTypeEffectChain, 0, 0, chain, storePayload(name), kOpStore);
-    Master_Module::COM_FXBOXleave(ObjectModule::Cur_Chain);
+    Master_Module::COM_FXBOXleave(editState().Cur_Chain);
     writeDialogs().StartWriteFXRequestTimer();
 }
 

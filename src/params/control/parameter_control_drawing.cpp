@@ -2,6 +2,7 @@
 // strip, sliders, drawbar, picture-button faces), the bevelled value box, the caption and the drawbar
 // shadow; and ImageX, through which a host asks for the picture with the value read afresh.
 
+#include "model/edit_state.h"
 #include "params/control/control_arithmetic.h"
 #include "params/control/parameter_control.h"
 #include "params/tables/parameter_domains.h"

@@ -3,8 +3,8 @@
 // value picker, and the wheel and arrow keys step the value. Every value an edit reports lies within
 // Min..Max and goes to the page handler of the domain.
 
-#include "model/global_state.h"
 #include "model/speech_module.h"
+#include "model/edit_state.h"
 #include "params/control/control_arithmetic.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
@@ -22,7 +22,7 @@ constexpr int kNoPress = 10000;        // drag-field press position once the poi
 constexpr int kMaxLabelSearch = 2561;
 constexpr ControlPictures::Rgb kFocusColor = 0x00FFFF;
 
-bool knobIsCircular() { return Win_Manage_Module::Pref_Control[2] != 0; }
+bool knobIsCircular() { return editState().Pref_Control[2] != 0; }
 
 // Layer parameters whose value lists hold unnamed entries (control sources, FUN inputs and FUN
 // operators), and the same within a DSP block.
@@ -224,7 +224,7 @@ void StSVirPRGCont::EH_MouseMove(int /*channel*/, int /*layer*/, int /*x*/, int 
 }
 
 bool StSVirPRGCont::EH_MouseWheel(int channel, int layer, int /*x*/, int /*y*/, int delta) {
-    const int step = Win_Manage_Module::Pref_Control[0];
+    const int step = editState().Pref_Control[0];
     if (delta < 0) Increment(channel, layer, -step);
     if (delta > 0) Increment(channel, layer, step);
     return false;
@@ -248,7 +248,7 @@ void StSVirPRGCont::EH_GotFocus(int /*channel*/, int /*layer*/) { InFocus(); }
 void StSVirPRGCont::EH_LostFocus(int /*channel*/, int /*layer*/) { Outfocus(); }
 
 void StSVirPRGCont::InFocus() {
-    if (Speech_Module::SpeachON) {
+    if (editState().SpeachON) {
         std::string text;
         if (CntType == kLed) {
             if (mValue == 0) text = HelpTag + " OFF";
@@ -301,9 +301,9 @@ void StSVirPRGCont::Increment(int channel, int layer, int step) {
 
 std::string StSVirPRGCont::FindLabel(int value) const {
     const ValueFormatters& f = formatters();
-    const int channel = Declaration_Module::CUR_CHANNEL;
+    const int channel = editState().CUR_CHANNEL;
     switch (Domain) {
-        case 0: return f.Let_Layer_Label(channel, Declaration_Module::CUR_LAYER, xIndex, value);
+        case 0: return f.Let_Layer_Label(channel, editState().CUR_LAYER, xIndex, value);
         case 5: return f.Let_AlgMod_Label(MixP, xIndex - 100 * MixP - 400, value);
         case -1: return std::to_string(value);
         default:

@@ -1,8 +1,7 @@
 // Value menus and value entry: a request for a control's value menu goes to the page handler of its
 // domain (or to a chooser window for a few parameters), and typed entry opens the value picker.
 
-#include "model/current_chain.h"
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "params/control/control_arithmetic.h"
 #include "params/control/parameter_control.h"
 #include "params/tables/parameter_domains.h"
@@ -54,7 +53,7 @@ void StSVirPRGCont::CEXE_Show_Menu(int channel, int layer, int index, int value,
         case kEffectPanels: e.control = this; break;
         case kEffectRack:
             e.control = this;
-            e.chain = ObjectModule::Cur_Chain;
+            e.chain = editState().Cur_Chain;
             e.box = BoxNo;
             break;
         default: return;
@@ -81,7 +80,7 @@ void StSVirPRGCont::CEXE_PopCnt(int channel, int layer, int /*index*/, int value
 
 void StSVirPRGCont::CEXE_ROZ(int channel, int layer) {
     if (ValueChoosers* choosers = valueChoosers()) {
-        choosers->SpokenValueChooser_ShowMe(*this, Win_Manage_Module::Pref_Control[3] != 0, channel, layer, mValue);
+        choosers->SpokenValueChooser_ShowMe(*this, editState().Pref_Control[3] != 0, channel, layer, mValue);
     }
 }
 

@@ -2,7 +2,7 @@
 // handler of its domain, with the arguments that handler takes.
 
 #include "codec/object_kinds.h"
-#include "model/current_chain.h"
+#include "model/edit_state.h"
 #include "params/control/parameter_control.h"
 #include "params/tables/parameter_domains.h"
 
@@ -58,7 +58,7 @@ void StSVirPRGCont::CEXE_ValueChanged(int channel, int layer, int index, int val
         case kEffectRack:
             e = ParameterEvent{};
             e.control = this;
-            e.chain = ObjectModule::Cur_Chain;
+            e.chain = editState().Cur_Chain;
             e.box = BoxNo;
             e.index = index;
             e.value = value;

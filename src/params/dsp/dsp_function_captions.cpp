@@ -1,4 +1,5 @@
 #include "params/dsp/dsp_function_captions.h"
+#include "model/edit_state.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -104,17 +105,17 @@ BlockFunction DescribeFunction(const AlgControl& model, int block, int stages, i
     return result;
 }
 
-std::string ALGTSETCAPTION(int block, int id) { return DescribeBlockFunction(AlgCnt, block, id).caption; }
+std::string ALGTSETCAPTION(int block, int id) { return DescribeBlockFunction(editState().AlgCnt, block, id).caption; }
 
-std::string LoadBlockFunction(int block, int id) { return load(block, DescribeBlockFunction(AlgCnt, block, id)); }
+std::string LoadBlockFunction(int block, int id) { return load(block, DescribeBlockFunction(editState().AlgCnt, block, id)); }
 
-std::string ALGFUN0_1(int block, int id) { return load(block, DescribeFunction(AlgCnt, block, 1, id)); }
-std::string ALGFUN0_2(int block, int id) { return load(block, DescribeFunction(AlgCnt, block, 2, id)); }
-std::string ALGFUN0_3(int block, int id) { return load(block, DescribeFunction(AlgCnt, block, 3, id)); }
-std::string ALGFUN0_4(int block, int id) { return load(block, DescribeFunction(AlgCnt, block, 4, id)); }
+std::string ALGFUN0_1(int block, int id) { return load(block, DescribeFunction(editState().AlgCnt, block, 1, id)); }
+std::string ALGFUN0_2(int block, int id) { return load(block, DescribeFunction(editState().AlgCnt, block, 2, id)); }
+std::string ALGFUN0_3(int block, int id) { return load(block, DescribeFunction(editState().AlgCnt, block, 3, id)); }
+std::string ALGFUN0_4(int block, int id) { return load(block, DescribeFunction(editState().AlgCnt, block, 4, id)); }
 
 void ALGTSETPAD(int block, int id) {
-    if (AlgCnt.AlgTypeNo == 0) {
+    if (editState().AlgCnt.AlgTypeNo == 0) {
         if (block >= 0 && block < kDspBlocks)
             parameterState().DSPCnt[static_cast<std::size_t>(block)][2] = kStandardPad;
         return;
@@ -126,7 +127,7 @@ void ALGTYPECONFIG(int id0, int id1, int id2, int id3) {
     const std::array<int, kDspBlocks> ids{id0, id1, id2, id3};
     for (int block = 0; block < kDspBlocks; ++block) {
         const auto b = static_cast<std::size_t>(block);
-        AlgCnt.Caption[b] = StageCount(AlgCnt.AlgTypeNo, block) ? LoadBlockFunction(block, ids[b]) : std::string();
+        editState().AlgCnt.Caption[b] = StageCount(editState().AlgCnt.AlgTypeNo, block) ? LoadBlockFunction(block, ids[b]) : std::string();
     }
 }
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "model/current_chain.h"
 #include "model/effect_chain_model.h"
 #include "model/effect_chain_slots.h"
+#include "model/edit_state.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/parameter_state.h"
 #include "platform/dialogs.h"
@@ -104,11 +104,11 @@ bool APL_FXLFO(const ByteBuffer& block) {
 
 bool APL_FXMOD(const ByteBuffer& block) {
     if (!wholeBlock(block)) return false;
-    if (!Declaration_Module::ZR5Chain.contains(ObjectModule::Cur_Chain)) {
+    if (!editState().ZR5Chain.contains(editState().Cur_Chain)) {
         platform::dialogs().message(kNoChainInEditText);
         return false;
     }
-    const FXChainClass& chain = Declaration_Module::ZR5Chain(ObjectModule::Cur_Chain);
+    const FXChainClass& chain = editState().ZR5Chain(editState().Cur_Chain);
     const int counted = block.u8(kBoxCount);
     const int boxes = std::min(counted, FXChainClass::kBoxes);
     parameterState().MOD_NOB = boxes - 1;

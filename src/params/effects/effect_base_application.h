@@ -32,7 +32,7 @@ bool APL_FXFUN(const platform::ByteBuffer& block);
 // False, with a message and nothing changed, for a block shorter than kBaseBlockMinimum.
 bool APL_FXLFO(const platform::ByteBuffer& block);
 
-// The modulation rows of the chain in edit (Declaration_Module::ZR5Chain(ObjectModule::Cur_Chain)),
+// The modulation rows of the chain in edit (editState().ZR5Chain(editState().Cur_Chain)),
 // with the box count taken from `block`, its base block: MOD_NOB = count - 1 (the count held to
 // 0..16), each Box cell the range -1..MOD_NOB, and per row its target box and that box's algorithm,
 // the Parameter range of the box and the row's parameter, the Adjust and Depth ranges of that

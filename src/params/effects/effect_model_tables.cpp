@@ -1,6 +1,8 @@
 #include "params/effects/effect_model_tables.h"
 #include "params/parameter_state.h"
 
+#include "model/edit_state.h"
+
 namespace New_FXModule {
 
 namespace {

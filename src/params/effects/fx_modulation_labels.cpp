@@ -4,8 +4,8 @@
 #include <iterator>
 #include <string_view>
 
-#include "model/current_chain.h"
 #include "model/effect_chain_slots.h"
+#include "model/edit_state.h"
 #include "params/labels/control_source_lists.h"
 #include "params/effects/fx_definitions.h"
 #include "params/effects/fx_value_labels.h"
@@ -34,9 +34,9 @@ std::string boxText(std::int64_t box) {
     if (box == kNoBox) return "NONE";
     if (box < 0 || box > kLastBox) return {};
     std::string name;
-    const int slot = ObjectModule::Cur_Chain;
-    if (Declaration_Module::ZR5Chain.contains(slot)) {
-        name = Declaration_Module::ZR5Chain(slot).FXBOXNAME[static_cast<std::size_t>(box)];
+    const int slot = editState().Cur_Chain;
+    if (editState().ZR5Chain.contains(slot)) {
+        name = editState().ZR5Chain(slot).FXBOXNAME[static_cast<std::size_t>(box)];
     }
     return "Box " + std::to_string(box + 1) + ":   " + name;
 }

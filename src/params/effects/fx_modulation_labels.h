@@ -23,7 +23,7 @@ inline constexpr int kDepthColumn = 505;
 
 // The text of a modulation-row cell:
 //   501 target box: -1 "NONE"; box b (0..15) "Box " + (b + 1) + ":   " + the name of box b in the
-//       chain model in edit (Declaration_Module::ZR5Chain at ObjectModule::Cur_Chain); any other
+//       chain model in edit (editState().ZR5Chain at editState().Cur_Chain); any other
 //       value the empty text;
 //   502 target parameter: the name in record `value` of effect algorithm `fxid`, empty without one;
 //   503 adjust and 505 depth: Let_FX_VALUELAB of the display and unit type given;

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string_view>
 
-#include "model/global_state.h"
 #include "model/layer_object.h"
 #include "model/object_store.h"
 #include "model/program_banks.h"
+#include "model/edit_state.h"
 #include "params/labels/control_source_lists.h"
 #include "params/labels/object_name_labels.h"
 #include "params/parameter_state.h"
@@ -106,7 +106,7 @@ const LayerRow* layerRow(int parameter) {
 std::string dec(int value) { return std::to_string(value); }
 
 std::string keyMapText(int value) {
-    const ZR5Class* store = Declaration_Module::ZR5OBJ;
+    const ZR5Class* store = editState().ZR5OBJ;
     if (!store || !store->KeyMap.contains(value)) return dec(value);
     return dec(value) + " " + store->KeyMap[value].Name();
 }
@@ -132,9 +132,9 @@ std::optional<int> editorSendSwitch(int channel, int layer, int parameter) {
 
 // The same switch in the layer of the current channel's program in edit.
 std::optional<int> editSendSwitch(int layer, int parameter) {
-    const int channel = Declaration_Module::CUR_CHANNEL;
+    const int channel = editState().CUR_CHANNEL;
     if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return std::nullopt;
-    const ZR5ProgClass* program = Program_Banks_Module::ZR5EDIT[static_cast<std::size_t>(channel)].get();
+    const ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
     if (!program || layer < 0 || layer >= ZR5ProgClass::kLayerSlots) return std::nullopt;
     const auto& values = program->LAY_X[static_cast<std::size_t>(layer)]->DAT_L;
     return values[static_cast<std::size_t>(kAux1Type + parameter - kAux1Send)];
@@ -240,7 +240,7 @@ constexpr int kCommonAux1Type = 176;  // the unit switch of send 86; 177 is that
 
 std::string songText(int value) {
     if (value > kLastSongId) return "NONE";
-    const ZR5Class* store = Declaration_Module::ZR5OBJ;
+    const ZR5Class* store = editState().ZR5OBJ;
     if (!store || !store->Song.contains(value)) return dec(value);
     return dec(value) + " " + store->Song[value].Name();
 }

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/global_state.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 #include "params/labels/key_names.h"
 #include "params/labels/label_formatting.h"
 #include "params/labels/master_scale_labels.h"
@@ -61,7 +61,7 @@ constexpr std::int64_t kControlMulti = 200;
 // The name of stored setup `id`; empty when there is no store or it has no cell for the id (the
 // id comes from received master data and is checked before the lookup).
 std::string setupName(std::int64_t id) {
-    const ZR5Class* store = Declaration_Module::ZR5OBJ;
+    const ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || id < 0 || id > store->Setup.lastId()) return {};
     return store->Setup[static_cast<int>(id)].Name();
 }

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "model/global_state.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 #include "params/labels/label_formatting.h"
 
 namespace ZR5_Labels_Module {
@@ -20,7 +20,7 @@ constexpr std::int64_t kFirstNoSong = 60000;
 // the id (ids come from instrument data and files, so they are checked before the lookup).
 template <class Object>
 std::optional<std::string> storedName(ObjectArray<Object> ZR5Class::*array, std::int64_t id) {
-    const ZR5Class* store = Declaration_Module::ZR5OBJ;
+    const ZR5Class* store = editState().ZR5OBJ;
     if (!store) return std::nullopt;
     const ObjectArray<Object>& objects = store->*array;
     if (id < 0 || id > objects.lastId()) return std::nullopt;

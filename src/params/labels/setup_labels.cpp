@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "model/global_state.h"
 #include "model/object_store.h"
+#include "model/edit_state.h"
 #include "params/labels/bank_number_text.h"
 #include "params/labels/control_source_lists.h"
 #include "params/effects/fx_formatters.h"
@@ -80,14 +80,14 @@ constexpr int kNoSong = 60000;
 
 // The name of stored song v; empty when the store is not built or holds no such id.
 std::string songName(int id) {
-    const ZR5Class* store = Declaration_Module::ZR5OBJ;
+    const ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || !store->Song.contains(id)) return {};
     return store->Song[id].Name();
 }
 
 // The name of stored program v; empty when the store is not built or holds no such id.
 std::string programName(int id) {
-    const ZR5Class* store = Declaration_Module::ZR5OBJ;
+    const ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || !store->Program.contains(id)) return {};
     return store->Program[id].Name();
 }

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "model/global_state.h"
+#include "model/edit_state.h"
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
 #include "params/tables/program_page_controls.h"
@@ -35,7 +35,7 @@ void setSendBound(int& bound, int type) {
 void followTimbreShift(int channel, int layer, int shift) {
     parameterState().PRG_LAY_MIN_2[channel][layer] = kLowest - shift;
     parameterState().PRG_LAY_MAX_2[channel][layer] = kHighest - shift;
-    if (Declaration_Module::QH7_MODE[static_cast<std::size_t>(channel)]) {
+    if (editState().QH7_MODE[static_cast<std::size_t>(channel)]) {
         parameterState().PRG_LAY_MIN_218[channel][layer] = kLowest;
         parameterState().PRG_LAY_MAX_218[channel][layer] = kHighest;
         return;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "model/edit_state.h"
 #include "model/layer_block_map.h"
 #include "params/effects/effect_base_application.h"
 #include "params/effects/effect_model_tables.h"
@@ -19,12 +20,12 @@ class EffectPanelConsistency : public ::testing::Test {
 protected:
     EffectPanelConsistency() {
         resetParameterState();
-        New_FXModule::resetRackValues();
+        resetEditState();
         buildFunctionLfoAsrControls();
     }
     ~EffectPanelConsistency() override {
         resetParameterState();
-        New_FXModule::resetRackValues();
+        resetEditState();
     }
 
     static bool hosted(const StSVirPRGCont* c) {

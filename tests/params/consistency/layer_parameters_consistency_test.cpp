@@ -34,7 +34,7 @@ constexpr int kLastNumber = NRPN_Module::kLayerTableLast;
 constexpr int kDspFirstPart = 11;  // first address part of the output stage and the DSP blocks
 
 int mapped(int n) {
-    return n < Program_Banks_Module::kLayerMapSize ? Program_Banks_Module::LMN[static_cast<std::size_t>(n)] : 0;
+    return n < Program_Banks_Module::kLayerMapSize ? editState().LMN[static_cast<std::size_t>(n)] : 0;
 }
 
 std::optional<Address> addressOf(int n) {
@@ -61,14 +61,13 @@ std::optional<DspSlot> dspSlotOf(const Address& a) {
 class LayerParameterConsistency : public program_tables_test::ProgramTablesTest {
 protected:
     LayerParameterConsistency() {
-        Program_Banks_Module::reset_LayerMap();
+        resetEditState();
         resetTransport();
         NRPN_Module::Set_Layer_NRPN();
-        ModToVP_module::reset();
     }
     ~LayerParameterConsistency() override {
         resetTransport();
-        ModToVP_module::reset();
+        resetEditState();
     }
 };
 

@@ -39,14 +39,14 @@ protected:
     SetupParameterConsistency() {
         resetTransport();
         resetParameterState();
-        New_FXModule::resetRackValues();
+        resetEditState();
         Initialize_STSSTP();
         Initialize_STSSTP_IF();
     }
     ~SetupParameterConsistency() override {
         resetTransport();
         resetParameterState();
-        New_FXModule::resetRackValues();
+        resetEditState();
     }
 
     test_support::SentMidi sent;

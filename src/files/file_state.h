@@ -1,0 +1,37 @@
+#pragma once
+// The files layer's run state in one object: the text the record finders read, the content, name,
+// dialog title and default extension of the last file dialog, and the data files that failed at start.
+//
+// fileState() reaches the one instance (made on first use); resetFileState() brings it back to its
+// start-up values and removes the bank grid views the record walks repaint.
+
+#include <set>
+#include <string>
+
+#include "files/record_readers.h"
+
+struct FileState {
+    // The text being read by the record finders (1-based positions).
+    std::string LoadedDATA;
+    // Where the next record search of a finder starts; 0 = from the first byte.
+    int GETINCX = 0;
+    // Cut threshold of a finder walk: half the length of LoadedDATA.
+    int HalfWay = 0;
+
+    // The content of the last file saved or opened.
+    std::string FILEMANData;
+    // The name given to the last file call; the chosen file's absolute path once the user chose one
+    // (after a save the path actually written, extension included).
+    std::string FILEMANFileName;
+    // The title of the file dialog about to be shown.
+    std::string FILEMANDialogTitle;
+    // The default extension, with its dot, of the file kind of the last call.
+    std::string DefExt;
+
+    // The data files that could not be read at start: never saved over in this run.
+    std::set<Load_Obj_from_File_Module::RecordKind> FailedFiles;
+};
+
+FileState& fileState();
+
+void resetFileState();

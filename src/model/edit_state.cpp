@@ -1,0 +1,11 @@
+#include "model/edit_state.h"
+
+EditState& editState() {
+    static EditState state;
+    return state;
+}
+
+void resetEditState() {
+    editState() = EditState{};
+    Program_Banks_Module::setSetupInEditView(nullptr);
+}
