@@ -92,13 +92,9 @@ inline void resetShell() {
     resetTransport();
     resetEditState();
     transport().DEBUGNRPN_WIN = false;
-    resetEditState();
-    resetFileState();
-    resetCodecState();
     resetFileState();
     ParameterDomains::reset();
     resetParameterState();
-    resetEditState();
     resetWidgetState();
 }
 

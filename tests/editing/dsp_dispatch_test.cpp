@@ -52,7 +52,6 @@ protected:
         resetEditState();
         resetTransport();
         // The parameter state was reset by the function fixture, which then installed its catalogue.
-        resetEditState();
         Program_Banks_Module::MakeEditPrograms();
         for (int ch : {kChannel, kChannel + 1}) {
             for (int l : {kLayer, kLayer + 1}) layer(ch, l).MLbL = platform::ByteBuffer(LayerIntClass::kBlockSize);
@@ -71,7 +70,6 @@ protected:
         resetEditState();
         resetParameterState();
         resetTransport();
-        resetEditState();
     }
 
     static LayerIntClass& layer(int ch, int l) {
