@@ -17,56 +17,17 @@
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
+#include "model/stored_program_edit_fixture.h"
 #include "model/stored_program_fixtures.h"
-#include "model/edit_state.h"
 #include "support/store_fixtures.h"
 
 namespace {
 
+using stored_program_edit_fixture::RecordingSummary;
+using stored_program_edit_fixture::StoredProgramEditBuffer;
+
 using platform::ByteBuffer;
 using namespace stored_program_fixtures;
-
-class RecordingDisplay : public ReceiveHooks::ReceiveDisplay {
-public:
-    void Display_Common(int channel) override { calls.push_back("common " + std::to_string(channel)); }
-    void Display_Layer(int channel, int layer) override {
-        calls.push_back("layer " + std::to_string(channel) + "/" + std::to_string(layer));
-    }
-    void Display_QH7(int channel) override { calls.push_back("organ " + std::to_string(channel)); }
-    std::vector<std::string> calls;
-};
-
-class RecordingSummary : public LayerSummary::View {
-public:
-    void SetRowVisible(int row, bool visible) override { rows.at(static_cast<std::size_t>(row)) = visible ? 1 : 0; }
-    void Set_BLayers(int last) override { lastLayer = last; }
-    std::vector<int> rows = std::vector<int>(16, -1);  // -1: never set
-    int lastLayer = -99;
-};
-
-class StoredProgramEditBuffer : public store_fixtures::StoreTest {
-protected:
-    void SetUp() override {
-        StoreTest::SetUp();
-        resetCodecState();
-        resetEditState();
-        Program_Banks_Module::MakeEditPrograms();
-        ReceiveHooks::setReceiveDisplay(&display);
-        LayerSummary::setView(&summary);
-    }
-    void TearDown() override {
-        LayerSummary::setView(nullptr);
-        ReceiveHooks::setReceiveDisplay(nullptr);
-        resetEditState();
-        resetCodecState();
-        resetEditState();
-        StoreTest::TearDown();
-    }
-    static ZR5ProgClass& edit(int channel) { return *editState().ZR5EDIT[static_cast<std::size_t>(channel)]; }
-
-    RecordingDisplay display;
-    RecordingSummary summary;
-};
 
 TEST_F(StoredProgramEditBuffer, ChoosingAProgramCopiesItIntoTheChannel) {
     const ObjProgramClass p = programOf(wholeProgram({.name = "Chosen", .layers = 3, .seed = 4}));

@@ -12,6 +12,7 @@
 #include "model/dsp_modulation_tables.h"
 #include "model/edit_state.h"
 #include "model/program_in_edit.h"
+#include "model/program_organ_fixture.h"
 #include "platform/dialogs.h"
 #include "support/sent_midi.h"
 
@@ -19,39 +20,14 @@ using platform::ByteBuffer;
 
 namespace {
 
+using program_organ_fixture::ProgramOrganBlockTest;
+
 ByteBuffer organBlock() {
     ByteBuffer k(92);
     for (std::size_t i = 0; i < k.size(); ++i) k.setU8(i, static_cast<std::uint8_t>((i * 53 + 7) % 256));
     k.setU8(0, 120);
     return k;
 }
-
-class ProgramOrganBlockTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        platform::setDialogs(&dialogs);
-        resetTransport();
-        resetEditState();
-    }
-    void TearDown() override {
-        platform::setDialogs(nullptr);
-        Debug_Module::setDEBUGNRPN(nullptr);
-        resetTransport();
-        resetEditState();
-    }
-
-    // The value carried by the last parameter message (controllers 118 and 119), less its offset.
-    std::optional<int> lastSentValue() const {
-        if (sent.messages.size() < 2) return std::nullopt;
-        const std::string& hi = sent.messages[sent.messages.size() - 2];
-        const std::string& lo = sent.messages.back();
-        return 128 * static_cast<unsigned char>(hi[2]) + static_cast<unsigned char>(lo[2]) - 8192;
-    }
-
-    platform::ScriptedDialogs dialogs;
-    test_support::SentMidi sent;
-    ZR5ProgClass p;
-};
 
 }  // namespace
 

@@ -1,0 +1,46 @@
+#pragma once
+// A test of the organ-mode block of a program in edit: fresh transport and edit state, scripted
+// message boxes and the parameter messages recorded.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "midi/protocol/parameter_monitor.h"
+#include "midi/transport.h"
+#include "model/edit_state.h"
+#include "model/program_in_edit.h"
+#include "platform/dialogs.h"
+#include "support/sent_midi.h"
+
+namespace program_organ_fixture {
+
+class ProgramOrganBlockTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setDialogs(&dialogs);
+        resetTransport();
+        resetEditState();
+    }
+    void TearDown() override {
+        platform::setDialogs(nullptr);
+        Debug_Module::setDEBUGNRPN(nullptr);
+        resetTransport();
+        resetEditState();
+    }
+
+    // The value carried by the last parameter message (controllers 118 and 119), less its offset.
+    std::optional<int> lastSentValue() const {
+        if (sent.messages.size() < 2) return std::nullopt;
+        const std::string& hi = sent.messages[sent.messages.size() - 2];
+        const std::string& lo = sent.messages.back();
+        return 128 * static_cast<unsigned char>(hi[2]) + static_cast<unsigned char>(lo[2]) - 8192;
+    }
+
+    platform::ScriptedDialogs dialogs;
+    test_support::SentMidi sent;
+    ZR5ProgClass p;
+};
+
+}  // namespace program_organ_fixture
