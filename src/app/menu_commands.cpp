@@ -8,7 +8,6 @@
 #include "midi/transport.h"
 #include "model/edit_state.h"
 #include "model/speech_module.h"
-#include "model/edit_state.h"
 #include "platform/speech.h"
 
 namespace ShortCut_Module {

@@ -11,7 +11,6 @@
 #include "midi/transport.h"
 #include "model/edit_state.h"
 #include "model/effect_chain_slots.h"
-#include "model/edit_state.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effect_views.h"

@@ -8,7 +8,6 @@
 #include "codec/object_kinds.h"
 #include "midi/ports/midi_send.h"
 #include "codec/sysex_frame.h"
-#include "midi/ports/midi_send.h"
 #include "model/edit_state.h"
 
 namespace Layer_Module {

@@ -5,7 +5,6 @@
 #include "midi/transport.h"
 #include "model/edit_state.h"
 #include "model/speech_module.h"
-#include "model/edit_state.h"
 
 namespace PreferenceLines {
 

@@ -19,7 +19,6 @@
 #include "model/edit_state.h"
 #include "model/object_name_field.h"
 #include "model/object_store.h"
-#include "model/edit_state.h"
 
 using platform::ByteBuffer;
 

@@ -10,7 +10,6 @@
 #include "model/edit_state.h"
 #include "model/object_name_field.h"
 #include "model/object_store.h"
-#include "model/edit_state.h"
 #include "platform/dialogs.h"
 
 using platform::ByteBuffer;

@@ -19,7 +19,6 @@
 #include "model/object_store.h"
 #include "model/program_banks.h"
 #include "model/setup_in_edit.h"
-#include "model/edit_state.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 #include "support/sent_midi.h"

@@ -12,7 +12,6 @@
 #include "model/layer_object.h"
 #include "model/master_object.h"
 #include "model/program_in_edit.h"
-#include "model/edit_state.h"
 #include "receive_fixture.h"
 
 namespace {

@@ -14,7 +14,6 @@
 #include "midi/transport.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
-#include "model/edit_state.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 #include "support/sent_midi.h"

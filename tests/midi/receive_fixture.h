@@ -20,7 +20,6 @@
 #include "midi/protocol/receive_hooks.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"
-#include "model/edit_state.h"
 #include "model/program_banks.h"
 #include "model/setup_in_edit.h"
 #include "platform/dialogs.h"

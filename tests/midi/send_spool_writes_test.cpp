@@ -14,7 +14,6 @@
 #include "model/layer_object.h"
 #include "model/object_store.h"
 #include "model/program_in_edit.h"
-#include "model/edit_state.h"
 #include "send_spool_fixture.h"
 
 namespace spool_test {

@@ -17,7 +17,6 @@
 #include "model/effect_chain_addresses.h"
 #include "model/effect_chain_slots.h"
 #include "model/effect_chain_tables.h"
-#include "model/edit_state.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
 

@@ -17,7 +17,6 @@
 #include "midi/transport.h"
 #include "model/edit_state.h"
 #include "model/effect_chain_slots.h"
-#include "model/edit_state.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effect_base_application.h"
 #include "params/effects/effect_model_tables.h"

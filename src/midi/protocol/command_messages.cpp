@@ -16,7 +16,6 @@
 #include "midi/transport.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
-#include "model/edit_state.h"
 
 namespace Master_Module {
 

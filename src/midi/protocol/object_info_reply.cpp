@@ -13,7 +13,6 @@
 #include "midi/transport.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
-#include "model/edit_state.h"
 
 using platform::ByteBuffer;
 namespace OM = ObjectMessages;

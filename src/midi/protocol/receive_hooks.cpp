@@ -7,7 +7,6 @@
 #include "midi/transport.h"
 #include "model/edit_state.h"
 #include "model/effect_chain_slots.h"
-#include "model/edit_state.h"
 
 namespace ReceiveHooks {
 

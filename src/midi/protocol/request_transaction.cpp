@@ -7,7 +7,6 @@
 #include "midi/protocol/receive_hooks.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"
-#include "model/edit_state.h"
 #include "platform/dialogs.h"
 
 using namespace DumpFrame;

@@ -17,7 +17,6 @@
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
 #include "model/setup_in_edit.h"
-#include "model/edit_state.h"
 
 namespace Sent_Module {
 

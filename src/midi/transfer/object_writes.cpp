@@ -11,10 +11,8 @@
 #include "midi/transfer/write_checks.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"
-#include "model/edit_state.h"
 #include "model/name_fields.h"
 #include "model/object_store.h"
-#include "model/edit_state.h"
 #include "params/tables/layer_parameter_table.h"
 
 using platform::ByteBuffer;
