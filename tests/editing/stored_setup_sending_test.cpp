@@ -11,6 +11,7 @@
 #include "midi/transport.h"
 #include "model/edit_state.h"
 #include "model/setup_in_edit.h"
+#include "model/stored_setup_editing_fixture.h"
 #include "model/stored_setup_fixture.h"
 #include "params/parameter_state.h"
 #include "platform/dialogs.h"
@@ -35,32 +36,13 @@ SentNrpn nrpn(int object, int sub, int a1, int a2, int a3, int value) {
     return {0, object, sub, a1, a2, a3, (value + 8192) / 128, (value + 8192) % 128};
 }
 
-class StoredSetupEditing : public ::testing::Test {
+class StoredSetupEditing : public StoredSetupEditingTest {
 protected:
-    void SetUp() override {
-        reset();
-        platform::setDialogs(&dialogs);
-        platform::setTimerFactory(&clock);
-    }
-    void TearDown() override {
-        reset();
-        platform::setDialogs(nullptr);
-        platform::setTimerFactory(nullptr);
-    }
-    static void reset() {
-        resetTransport();
-        resetParameterState();
-        resetEditState();
-    }
     std::vector<SentNrpn> takeNrpn() {
         std::vector<SentNrpn> out = test_support::readNrpn(sent.messages);
         sent.messages.clear();
         return out;
     }
-
-    platform::ScriptedDialogs dialogs;
-    platform::ManualClock clock;
-    test_support::SentMidi sent;
 };
 
 TEST_F(StoredSetupEditing, BaseParametersStoreAndSendTheSameValue) {

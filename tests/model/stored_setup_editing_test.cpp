@@ -13,6 +13,7 @@
 #include "midi/transport.h"
 #include "model/edit_state.h"
 #include "model/setup_in_edit.h"
+#include "model/stored_setup_editing_fixture.h"
 #include "model/stored_setup_fixture.h"
 #include "params/parameter_state.h"
 #include "platform/dialogs.h"
@@ -39,28 +40,7 @@ public:
     std::vector<std::string> calls;
 };
 
-class StoredSetupEditing : public ::testing::Test {
-protected:
-    void SetUp() override {
-        reset();
-        platform::setDialogs(&dialogs);
-        platform::setTimerFactory(&clock);
-    }
-    void TearDown() override {
-        reset();
-        platform::setDialogs(nullptr);
-        platform::setTimerFactory(nullptr);
-    }
-    static void reset() {
-        resetTransport();
-        resetParameterState();
-        resetEditState();
-    }
-
-    platform::ScriptedDialogs dialogs;
-    platform::ManualClock clock;
-    test_support::SentMidi sent;
-};
+using StoredSetupEditing = StoredSetupEditingTest;
 
 TEST_F(StoredSetupEditing, BaseReadsAnswerOnlyForTheirBytes) {
     const ObjSetupClass setup = setupOf(threeZones());

@@ -1,0 +1,39 @@
+#pragma once
+// A test of edits to a stored setup: fresh transport, parameter and edit state, scripted message
+// boxes, a manual clock and the MIDI messages sent recorded.
+
+#include <gtest/gtest.h>
+
+#include "midi/transport.h"
+#include "model/edit_state.h"
+#include "params/parameter_state.h"
+#include "platform/dialogs.h"
+#include "platform/timer.h"
+#include "support/sent_midi.h"
+
+namespace stored_setup_fixture {
+
+class StoredSetupEditingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset();
+        platform::setDialogs(&dialogs);
+        platform::setTimerFactory(&clock);
+    }
+    void TearDown() override {
+        reset();
+        platform::setDialogs(nullptr);
+        platform::setTimerFactory(nullptr);
+    }
+    static void reset() {
+        resetTransport();
+        resetParameterState();
+        resetEditState();
+    }
+
+    platform::ScriptedDialogs dialogs;
+    platform::ManualClock clock;
+    test_support::SentMidi sent;
+};
+
+}  // namespace stored_setup_fixture
