@@ -73,16 +73,8 @@ TEST_F(SetupParameterConsistency, ZoneParametersAgreeAcrossRowsControlsPlacesAnd
 
     for (const ZoneRows::Descriptor& row : ZoneRows::kDescriptors) {
         SCOPED_TRACE(row.index);
-        const StSVirPRGCont& c = at(row.index);
-        EXPECT_EQ(c.xIndex, row.index);
-        EXPECT_EQ(c.caption, row.caption);
-        EXPECT_EQ(c.Min, row.min);
-        EXPECT_EQ(c.Max, row.max);
-        EXPECT_EQ(c.NRPN_s, row.nrpnS);
-        EXPECT_EQ(c.NRPN_i, 0);
-        EXPECT_EQ(c.NRPN_p, row.nrpnP);
-        EXPECT_EQ(c.Param, row.param);
-
+        // That each control carries its row is checked with the zone table; here the row's address
+        // meets the sender.
         sent.messages.clear();
         resetTransport();
         ASSERT_TRUE(NRPN_Module::Send_NRPN_Setup_Zone(0, 6, row.index, row.max));
