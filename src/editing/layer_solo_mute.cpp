@@ -46,10 +46,10 @@ void showSoloOnRows(LayerSoloLeds* leds, int layer, int on) {
 
 void sendCommand(int command, int channel, int layer, int value) {
     if (!validCall(channel, layer, value)) return;
-    std::string message{'\xF0', '\x07'};
+    platform::ByteBuffer message{0xF0, 0x07};
     for (int byte : {codecState().Model_ID, codecState().Device_ID, command, channel, layer, value})
-        message += static_cast<char>(byte & 0x7F);
-    message += '\xF7';
+        message.append(static_cast<std::uint8_t>(byte & 0x7F));
+    message.append(0xF7);
     MIDI_Module::Send_sysex(true, message);
 }
 

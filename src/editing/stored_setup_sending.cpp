@@ -22,7 +22,7 @@ constexpr int kDataOp = 1;
 void sendEffectBlock(const ObjSetupClass& setup) {
     const platform::ByteBuffer packed = setup.PACK_FX();
     if (packed.empty()) return;
-    Model_Module::Dump_Send(0, DumpFrame::kDomainSetup, 0, kEffectsSection, 0, packed.toString(), kDataOp);
+    Model_Module::Dump_Send(0, DumpFrame::kDomainSetup, 0, kEffectsSection, 0, packed, kDataOp);
 }
 
 }  // namespace

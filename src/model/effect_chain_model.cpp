@@ -106,9 +106,9 @@ FXChainClass::FXChainClass() : DAT_C(kBlockLength) {
     ModExists.fill(-1);
 }
 
-bool FXChainClass::SetChain(const std::string& segment, int chainSlot) {
+bool FXChainClass::SetChain(const ByteBuffer& segment, int chainSlot) {
     const ByteBuffer block = segment.size() > kNameLength
-                                 ? MIDI_codec_Module::Data_Unpack(ByteBuffer::fromString(segment.substr(kNameLength)))
+                                 ? MIDI_codec_Module::Data_Unpack(segment.mid(kNameLength, segment.size() - kNameLength))
                                  : ByteBuffer();
     if (!wholeChainBlock(block)) return refuse();
     editState().Cur_Chain = chainSlot;
@@ -191,9 +191,9 @@ void FXChainClass::storeModulationValue(int position, int value) {
     }
 }
 
-bool FXChainClass::SetChainBox(const std::string& segment, int box) {
+bool FXChainClass::SetChainBox(const ByteBuffer& segment, int box) {
     if (box < 0 || box >= kBoxes) return refuse();
-    const ByteBuffer block = MIDI_codec_Module::Data_Unpack(ByteBuffer::fromString(segment));
+    const ByteBuffer block = MIDI_codec_Module::Data_Unpack(segment);
     if (block.size() < kAlgorithmId + 2) return refuse();
     const auto b = static_cast<std::size_t>(box);
     ChainBox[b] = segment;
@@ -221,7 +221,7 @@ bool FXChainClass::SetChainBox(const std::string& segment, int box) {
 
 std::string FXChainClass::ChainName() const {
     if (Chain.size() < kNameLength) return {};
-    const std::string name = Chain.substr(0, kNameLength);
+    const std::string name = Chain.str(0, kNameLength);
     return name.substr(0, name.find('\0'));
 }
 
@@ -245,12 +245,12 @@ ByteBuffer FXChainClass::GET_MOD(int row) const {
 std::string FXChainClass::Format_FXC(int id) const {
     if (Chain.empty()) return {};
     const std::string digits = DecimalText::padded(id, 4);
-    std::string record = kRecordStart + digits + kBaseStart + Chain + kBaseEnd;
+    std::string record = kRecordStart + digits + kBaseStart + Chain.toString() + kBaseEnd;
     for (int i = 0; i < NoOfBoxes(); ++i) {
-        const std::string& segment = ChainBox[static_cast<std::size_t>(i)];
+        const ByteBuffer& segment = ChainBox[static_cast<std::size_t>(i)];
         if (segment.empty()) continue;
         const std::string box = DecimalText::padded(i, 2);
-        record += kBoxStart + box + segment + kBoxEnd + box;
+        record += kBoxStart + box + segment.toString() + kBoxEnd + box;
     }
     return record + kRecordEnd + digits;
 }
@@ -259,12 +259,12 @@ bool FXChainClass::U_Format_FXC(const std::string& text) {
     if (text.find(kBaseStart) == std::string::npos) return true;
     const std::string base = ZR5_File_Module::GET_DATA_FROM_FILE(kBaseStart, kBaseEnd, text);
     if (base.empty()) return refuse();
-    if (!SetChain(base, editState().Cur_Chain)) return false;
+    if (!SetChain(ByteBuffer::fromString(base), editState().Cur_Chain)) return false;
     bool whole = true;
     for (int i = 0; i < NoOfBoxes(); ++i) {
         const std::string box = DecimalText::padded(i, 2);
         const std::string segment = ZR5_File_Module::GET_DATA_FROM_FILE(kBoxStart + box, kBoxEnd + box, text);
-        if (segment.empty() || !SetChainBox(segment, i)) {
+        if (segment.empty() || !SetChainBox(ByteBuffer::fromString(segment), i)) {
             // Saved without a segment, or damaged: the box is left out as the record has it.
             ChainBox[static_cast<std::size_t>(i)].clear();
             whole = whole && segment.empty();

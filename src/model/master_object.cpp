@@ -16,7 +16,7 @@ constexpr std::size_t kChannelRecordLength = 8;
 constexpr std::size_t kInitialChannelValues = 201;
 
 // The block of a received section: its bytes up to the first F7, unpacked.
-ByteBuffer unpacked(const std::string& section) { return PackedPayload::unpack(ByteBuffer::fromString(section)); }
+ByteBuffer unpacked(const ByteBuffer& section) { return PackedPayload::unpack(section); }
 
 bool longEnough(std::size_t size, std::size_t needed, const std::string& what) {
     if (size >= needed) return true;
@@ -39,7 +39,7 @@ void MasterClass::Constructor() {
     V.assign(kInitialChannelValues, 0);
 }
 
-bool MasterClass::SetMM(const std::string& section) {
+bool MasterClass::SetMM(const ByteBuffer& section) {
     ByteBuffer block = unpacked(section);
     if (!longEnough(block.size(), kMidiBlockNeeded, "The master MIDI data")) return false;
     Master_MIDI = section;
@@ -47,7 +47,7 @@ bool MasterClass::SetMM(const std::string& section) {
     return true;
 }
 
-bool MasterClass::SetFX(const std::string& section) {
+bool MasterClass::SetFX(const ByteBuffer& section) {
     ByteBuffer block = unpacked(section);
     if (!longEnough(block.size(), kEffectsBlockNeeded, "The master effects data")) return false;
     FXData = section;
@@ -55,9 +55,9 @@ bool MasterClass::SetFX(const std::string& section) {
     return true;
 }
 
-void MasterClass::setEDIT(const std::string& section) { DAT_E = unpacked(section); }
+void MasterClass::setEDIT(const ByteBuffer& section) { DAT_E = unpacked(section); }
 
-std::string MasterClass::PackFX() const { return MIDI_codec_Module::Data_Pack(DAT_F).toString(); }
+ByteBuffer MasterClass::PackFX() const { return MIDI_codec_Module::Data_Pack(DAT_F); }
 
 bool MasterClass::UnpackVolp() {
     if (!longEnough(unpacked(VolpData).size(), kChannelBlockNeeded, "The master channel data")) return false;

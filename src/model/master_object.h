@@ -30,13 +30,13 @@ public:
 
     using ChannelValues = std::array<int, 17>;
 
-    std::string Master_MIDI;
+    platform::ByteBuffer Master_MIDI;
     platform::ByteBuffer DAT_M;
     platform::ByteBuffer DAT_F;
-    std::string FXData;
+    platform::ByteBuffer FXData;
     std::vector<int> V;
     platform::ByteBuffer DAT_E;
-    std::string VolpData;
+    platform::ByteBuffer VolpData;
     ChannelValues MasterVolume{};
     ChannelValues Pan{};
     ChannelValues Enable{};
@@ -56,11 +56,11 @@ public:
 
     // Received sections (7-in-8 packed payloads). SetMM and SetFX answer whether the section was
     // taken; a refused one leaves the object unchanged and tells the user.
-    bool SetMM(const std::string& section);
-    bool SetFX(const std::string& section);
-    void setEDIT(const std::string& section);
+    bool SetMM(const platform::ByteBuffer& section);
+    bool SetFX(const platform::ByteBuffer& section);
+    void setEDIT(const platform::ByteBuffer& section);
     // The effects block packed 7-in-8 with F7: the payload of a master effects send.
-    std::string PackFX() const;
+    platform::ByteBuffer PackFX() const;
     // Decodes VolpData into V and the per-channel values; editState().CUR_Prg(i) takes the
     // program id of channel i when it is a store id. Answers whether the channel block was taken.
     bool UnpackVolp();

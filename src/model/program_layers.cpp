@@ -68,10 +68,10 @@ std::string StoredKeyMapName(int id) {
 
 }  // namespace
 
-std::string ZR5ProgClass::PackLayer(int layer) {
+ByteBuffer ZR5ProgClass::PackLayer(int layer) {
     if (!validLayer(layer)) return {};
     const ByteBuffer& block = LAY_X[static_cast<std::size_t>(layer)]->Collect_Layer(layer);
-    return block.empty() ? std::string() : ProgramSections::PackPayload(block);
+    return block.empty() ? ByteBuffer() : ProgramSections::PackPayload(block);
 }
 
 bool ZR5ProgClass::Set_Layer(int layer, const ByteBuffer& block) {
@@ -87,7 +87,7 @@ bool ZR5ProgClass::Set_Layer(int layer, const ByteBuffer& block) {
 
 bool ZR5ProgClass::CopyFrom_Layer(int layer, const ByteBuffer& block) { return Set_Layer(layer, block); }
 
-bool ZR5ProgClass::Unpack_Layer(int layer, const std::string& section) {
+bool ZR5ProgClass::Unpack_Layer(int layer, const ByteBuffer& section) {
     if (!validLayer(layer)) return false;
     const ByteBuffer block = ProgramSections::UnpackPayload(section);
     if (!ProgramSections::LongEnough(block, ProgramSections::kLayerBlockLength, "layer section")) {

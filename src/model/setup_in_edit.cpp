@@ -14,10 +14,10 @@ namespace {
 
 SetupInEditView* registeredView = nullptr;
 
-std::string packed(const ByteBuffer& block) { return MIDI_codec_Module::Data_Pack(block).toString(); }
+ByteBuffer packed(const ByteBuffer& block) { return MIDI_codec_Module::Data_Pack(block); }
 
 // The block of a received payload: its bytes up to the first F7, unpacked.
-ByteBuffer unpacked(const std::string& payload) { return PackedPayload::unpack(ByteBuffer::fromString(payload)); }
+ByteBuffer unpacked(const ByteBuffer& payload) { return PackedPayload::unpack(payload); }
 
 bool longEnough(const ByteBuffer& block, std::size_t needed, const std::string& what) {
     if (block.size() >= needed) return true;
@@ -44,29 +44,31 @@ void ZR5SetupClass::Constructor() {
 
 std::string ZR5SetupClass::ZoneName(int zone) const { return "Zone " + std::to_string(zone + 1); }
 
-std::string ZR5SetupClass::PackZone(int zone) const { return packed(zoneOrEmpty(zone)); }
+ByteBuffer ZR5SetupClass::PackZone(int zone) const { return packed(zoneOrEmpty(zone)); }
 
-std::string ZR5SetupClass::PackFX() const { return packed(DAT_F); }
+ByteBuffer ZR5SetupClass::PackFX() const { return packed(DAT_F); }
 
-std::string ZR5SetupClass::PackBase() {
+ByteBuffer ZR5SetupClass::PackBase() {
     if (DAT_B.size() < static_cast<std::size_t>(kBaseLength)) return {};
     DAT_B.setU8(kZoneCountByte, static_cast<std::uint8_t>(NoOfZones));
     DAT_B.setU8(kCategoryByte, static_cast<std::uint8_t>(CatM));
     std::string name = pName;
     MacModule::NameStrN(name, kNameLength);
-    return name + packed(DAT_B);
+    ByteBuffer payload = ByteBuffer::fromString(name);
+    payload.append(packed(DAT_B));
+    return payload;
 }
 
-bool ZR5SetupClass::Unpack_Base(const std::string& payload) {
-    const std::size_t nameLength = kNameLength;
-    const std::string name = payload.substr(0, nameLength);
-    const std::string rest = payload.size() > nameLength ? payload.substr(nameLength) : std::string();
+bool ZR5SetupClass::Unpack_Base(const ByteBuffer& payload) {
+    const std::size_t nameLength = std::min<std::size_t>(kNameLength, payload.size());
+    const std::string name = payload.str(0, nameLength);
+    const ByteBuffer rest = payload.mid(nameLength, payload.size() - nameLength);
     return Set_Base(name, unpacked(rest));
 }
 
-bool ZR5SetupClass::Unpack_FX(const std::string& payload) { return Copy_FX(unpacked(payload)); }
+bool ZR5SetupClass::Unpack_FX(const ByteBuffer& payload) { return Copy_FX(unpacked(payload)); }
 
-bool ZR5SetupClass::Unpack_Zone(int zone, const std::string& payload) {
+bool ZR5SetupClass::Unpack_Zone(int zone, const ByteBuffer& payload) {
     ByteBuffer block = unpacked(payload);
     if (!acceptZone(zone, block)) return false;
     DAT_Z[static_cast<std::size_t>(zone)] = std::move(block);

@@ -52,18 +52,18 @@ public:
 
     // Section payloads: the block packed 7-in-8, ending with F7. An index outside 0..16 packs as an
     // empty zone.
-    std::string PackZone(int zone) const;
-    std::string PackFX() const;
+    platform::ByteBuffer PackZone(int zone) const;
+    platform::ByteBuffer PackFX() const;
     // The 20-byte name (NUL padded or cut) followed by the packed base block. Writes NoOfZones into
     // base byte 26 and CatM into byte 2 first. Before a base block has arrived there is nothing to
     // pack: the answer is empty and nothing changes.
-    std::string PackBase();
+    platform::ByteBuffer PackBase();
 
     // Received section payloads. Each answers whether the section was taken; a refused section leaves
     // the setup unchanged and tells the user.
-    bool Unpack_Base(const std::string& payload);  // 20 name bytes, then the packed base block
-    bool Unpack_FX(const std::string& payload);
-    bool Unpack_Zone(int zone, const std::string& payload);
+    bool Unpack_Base(const platform::ByteBuffer& payload);  // 20 name bytes, then the packed base block
+    bool Unpack_FX(const platform::ByteBuffer& payload);
+    bool Unpack_Zone(int zone, const platform::ByteBuffer& payload);
 
     // Takes a base block and its name (cut at its first NUL byte); category and zone count come from
     // the block.

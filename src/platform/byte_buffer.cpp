@@ -1,5 +1,6 @@
 #include "platform/byte_buffer.h"
 
+#include <ostream>
 #include <string>
 
 namespace platform {
@@ -132,5 +133,15 @@ void ByteBuffer::append(std::string_view bytes) {
 }
 
 std::string ByteBuffer::toString() const { return std::string(bytes_.begin(), bytes_.end()); }
+
+std::ostream& operator<<(std::ostream& out, const ByteBuffer& buffer) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    for (std::size_t i = 0; i < buffer.size(); ++i) {
+        const std::uint8_t byte = buffer.data()[i];
+        if (i > 0) out << ' ';
+        out << kDigits[byte >> 4] << kDigits[byte & 0x0F];
+    }
+    return out;
+}
 
 }  // namespace platform

@@ -26,12 +26,12 @@ StepKeysView* shiftSteps = nullptr;
 
 PlayMessageHandlers& play() { return handlers ? *handlers : defaultHandlers; }
 
-std::uint8_t byteAt(const std::string& data, std::size_t i) { return static_cast<std::uint8_t>(data[i]); }
+std::uint8_t byteAt(const platform::ByteBuffer& data, std::size_t i) { return data.u8(i); }
 
-void dispatch(const std::string& message) {
+void dispatch(const platform::ByteBuffer& message) {
     // The receive object may be replaced while it handles the message; it stays alive until done.
     const std::shared_ptr<FIFOClass> fifo = transport().FIFO;
-    fifo->Receive(platform::ByteBuffer::fromString(message));
+    fifo->Receive(message);
 }
 
 void complete() {
@@ -43,11 +43,12 @@ void complete() {
 // F0, F7 or a data byte, outside any short message.
 void assembleByte(std::uint8_t byte) {
     if (byte == kSysexStart) {
-        transport().MIDImex.assign(1, static_cast<char>(byte));  // whatever was open is discarded
+        transport().MIDImex.clear();  // whatever was open is discarded
+        transport().MIDImex.append(byte);
         return;
     }
     if (transport().MIDImex.empty()) return;  // not inside a message
-    transport().MIDImex.push_back(static_cast<char>(byte));
+    transport().MIDImex.append(byte);
     if (byte == kSysexEnd) return complete();
     if (transport().MIDImex.size() + 1 > kMaxSysexLength) transport().MIDImex.clear();  // too long to be the instrument's
 }
@@ -80,7 +81,7 @@ void noteOn(int channel, int note, int velocity) {
 }
 
 // One complete short message; system common messages are not used.
-void routeShortMessage(const std::string& data) {
+void routeShortMessage(const platform::ByteBuffer& data) {
     const int status = byteAt(data, 0);
     if (status >= kSysexStart) return;
     const int kind = status & 0xF0;
@@ -93,10 +94,10 @@ void routeShortMessage(const std::string& data) {
         if (piano && piano->MIDI_CH() == channel) piano->NoteOFF(n);
         break;
     case 0xB0:
-        play().Accept_CC(platform::ByteBuffer::fromString(data));
+        play().Accept_CC(data);
         if (piano && n == 1 && piano->MIDI_CH() == channel) piano->SetModWheel(v);
         break;
-    case 0xC0: play().Accept_PC(platform::ByteBuffer::fromString(data)); break;
+    case 0xC0: play().Accept_PC(data); break;
     case 0xE0:
         if (piano && piano->MIDI_CH() == channel) piano->SetPitchWheel(v);  // the 7-bit high byte
         break;
@@ -106,16 +107,16 @@ void routeShortMessage(const std::string& data) {
 
 }  // namespace
 
-void SysexFilter(const std::string& data) {
-    std::string shortMessage;  // the short message being read from this unit; empty: none
-    for (char c : data) {
-        const auto byte = static_cast<std::uint8_t>(c);
+void SysexFilter(const platform::ByteBuffer& data) {
+    platform::ByteBuffer shortMessage;  // the short message being read from this unit; empty: none
+    for (const std::uint8_t byte : data) {
         if (byte >= kFirstRealTime) continue;  // real-time bytes may sit anywhere
         if (isShortMessageStatus(byte)) {
             transport().MIDImex.clear();  // an open SysEx message is cut off
-            shortMessage.assign(1, c);
+            shortMessage.clear();
+            shortMessage.append(byte);
         } else if (!shortMessage.empty() && byte < 0x80) {
-            shortMessage.push_back(c);
+            shortMessage.append(byte);
         } else {
             shortMessage.clear();
             assembleByte(byte);
@@ -128,7 +129,7 @@ void SysexFilter(const std::string& data) {
     }
 }
 
-void ReceiveLocalEcho(const std::string& message) { dispatch(message); }
+void ReceiveLocalEcho(const platform::ByteBuffer& message) { dispatch(message); }
 
 void setPlayMessageHandlers(PlayMessageHandlers* h) { handlers = h; }
 void setNoteCatch(LearnDialogView* view) { noteCatch = view; }

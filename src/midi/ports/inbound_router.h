@@ -22,10 +22,10 @@ namespace ZR5_MIDI_Module {
 constexpr std::size_t kMaxSysexLength = 65536;
 
 // One unit from the instrument input.
-void SysexFilter(const std::string& data);
+void SysexFilter(const platform::ByteBuffer& data);
 // A complete message the program sent itself, to be applied as if the instrument had sent it. It
 // goes straight to the receive object and leaves an incoming message being assembled untouched.
-void ReceiveLocalEcho(const std::string& message);
+void ReceiveLocalEcho(const platform::ByteBuffer& message);
 
 // The controller, program-change and note handlers.
 class PlayMessageHandlers {

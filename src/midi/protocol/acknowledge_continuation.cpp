@@ -78,11 +78,11 @@ void readDeleted(int type, int id) {
 
 }  // namespace
 
-void Arm(int code, const std::string& command) {
+void Arm(int code, const platform::ByteBuffer& command) {
     Transport::AwaitedCommand armed{code, {}};
     // The bytes before the command's final F7, from byte 4 up to byte 9.
     for (std::size_t i = kFirstHeaderByte; i <= kLastHeaderByte && i + 1 < command.size(); ++i) {
-        armed.header.push_back(static_cast<unsigned char>(command[i]));
+        armed.header.push_back(command.u8(i));
     }
     transport().ACK_OPCODE = code;
     transport().expected = std::move(armed);

@@ -34,7 +34,7 @@ constexpr int kReadDeleted = 3000;  // + the SysEx type of the deleted object
 constexpr int kReadDeletedLast = 4000;
 
 // Arms `code` for `command`, the complete message about to be sent, and starts its time-out.
-void Arm(int code, const std::string& command);
+void Arm(int code, const platform::ByteBuffer& command);
 // True when an acknowledgement with these fields answers the armed command; always true for a
 // code written into ACK_OPCODE without Arm.
 bool Answers(int id, int type, int c, int d, int e);

@@ -30,7 +30,7 @@ void POLL();
 
 namespace Identity_Module {
 
-inline const std::string kIdentityRequest("\xF0\x7E\x7F\x06\x01\xF7", 6);
+inline const platform::ByteBuffer kIdentityRequest{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
 inline const std::string kUnknownDevice = "Connected - Device Unknown";
 
 enum class Outcome { Accepted, Refused, Unknown };

@@ -44,7 +44,7 @@ void IOClass::Receive(const ByteBuffer& message) {
         if (!Receive_ON) RepeatReqestCancel();
         return Resp_Dack(message);
     case OM::kOpRefusal: {
-        if (transport().SendSpoolON) Write_Module::SpoolObjectReply(message.toString());
+        if (transport().SendSpoolON) Write_Module::SpoolObjectReply(message);
         if (!Receive_ON) return;
         RepeatReqestCancel();
         const bool whole = message.size() >= kRefusalLength;
@@ -79,7 +79,7 @@ bool IOClass::answersReceive(const ByteBuffer& message) const {
 
 void IOClass::Resp_Dack(const ByteBuffer& message) {
     // The spool takes the acknowledge only when it answers the message in flight.
-    if (transport().SendSpoolON) Write_Module::SpoolObjectReply(message.toString());
+    if (transport().SendSpoolON) Write_Module::SpoolObjectReply(message);
 }
 
 // A refused request of the receive transfer. The refused object is skipped and the transfer goes

@@ -16,22 +16,22 @@ void ReplyReceivers::ObjectMessage(const ByteBuffer& message) { transport().I_O_
 
 void ReplyReceivers::ResetObjectMessages() { ObjectModule::Reset_IOI(); }
 
-void ReplyReceivers::Receive_Edit_FX_Chain(const std::string& section, int chain) {
+void ReplyReceivers::Receive_Edit_FX_Chain(const platform::ByteBuffer& section, int chain) {
     if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return;
     if (!editState().ZR5Chain.contains(chain)) return;
     editState().ZR5Chain(editState().Cur_Chain).SetChain(section, chain);
 }
 
-void ReplyReceivers::Receive_Edit_FX_ChainBox(const std::string& section, int box) {
+void ReplyReceivers::Receive_Edit_FX_ChainBox(const platform::ByteBuffer& section, int box) {
     if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return;
     editState().ZR5Chain(editState().Cur_Chain).SetChainBox(section, box);
 }
 
 bool AcknowledgementHandlers::SendSpoolON() const { return transport().SendSpoolON; }
 
-void AcknowledgementHandlers::SpoolAcknowledged(const std::string& reply) { Write_Module::SpoolAcknowledged(reply); }
+void AcknowledgementHandlers::SpoolAcknowledged(const platform::ByteBuffer& reply) { Write_Module::SpoolAcknowledged(reply); }
 
-void AcknowledgementHandlers::SpoolError(const std::string& reply) { Write_Module::SpoolError(reply); }
+void AcknowledgementHandlers::SpoolError(const platform::ByteBuffer& reply) { Write_Module::SpoolError(reply); }
 
 void AcknowledgementHandlers::ACK_ACTION(int id, int domain, int mode, int segment, int instance, int status) {
     Opcode_Module::ACK_ACTION(id, domain, mode, segment, instance, status);

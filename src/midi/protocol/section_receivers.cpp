@@ -19,8 +19,8 @@ namespace {
 // The info-page and parameter-table sections start with 4 bytes the program does not keep.
 constexpr std::size_t kSkippedLeadBytes = 4;
 
-ByteBuffer unpackedAfterLead(const std::string& text) {
-    const ByteBuffer block = MIDI_codec_Module::Data_Unpack(ByteBuffer::fromString(text));
+ByteBuffer unpackedAfterLead(const ByteBuffer& text) {
+    const ByteBuffer block = MIDI_codec_Module::Data_Unpack(text);
     if (block.size() <= kSkippedLeadBytes) return {};
     return block.mid(kSkippedLeadBytes, block.size() - kSkippedLeadBytes);
 }
@@ -42,14 +42,14 @@ MasterClass* master(FIFOClass& fifo) {
 
 }  // namespace
 
-bool FIFOClass::Receive_Edit_Prog_Comm(int channel, const std::string& text) {
+bool FIFOClass::Receive_Edit_Prog_Comm(int channel, const ByteBuffer& text) {
     ZR5ProgClass* program = editProgram(*this, channel);
     if (!program || !program->Unpack_Common(text)) return false;
     ReceiveHooks::receiveDisplay().Display_Common(channel);
     return true;
 }
 
-bool FIFOClass::Receive_Edit_Layer(int channel, int layer, const std::string& text) {
+bool FIFOClass::Receive_Edit_Layer(int channel, int layer, const ByteBuffer& text) {
     ZR5ProgClass* program = editProgram(*this, channel);
     if (!program) return false;
     if (layer < 0 || layer >= kLayers) {
@@ -61,14 +61,14 @@ bool FIFOClass::Receive_Edit_Layer(int channel, int layer, const std::string& te
     return true;
 }
 
-bool FIFOClass::Receive_Edit_QH7(int channel, const std::string& text) {
+bool FIFOClass::Receive_Edit_QH7(int channel, const ByteBuffer& text) {
     ZR5ProgClass* program = editProgram(*this, channel);
     if (!program || !program->Unpack_QH7(text)) return false;
     ReceiveHooks::receiveDisplay().Display_QH7(channel);
     return true;
 }
 
-bool FIFOClass::Receive_Edit_Prog_INFO(int channel, const std::string& text) {
+bool FIFOClass::Receive_Edit_Prog_INFO(int channel, const ByteBuffer& text) {
     ZR5ProgClass* program = editProgram(*this, channel);
     if (!program) return false;
     program->CopyFrom_Info(unpackedAfterLead(text));
@@ -76,7 +76,7 @@ bool FIFOClass::Receive_Edit_Prog_INFO(int channel, const std::string& text) {
     return true;
 }
 
-bool FIFOClass::Receive_Edit_Prog_VPT(int channel, const std::string& text) {
+bool FIFOClass::Receive_Edit_Prog_VPT(int channel, const ByteBuffer& text) {
     ZR5ProgClass* program = editProgram(*this, channel);
     if (!program) return false;
     program->CopyFrom_VPS(unpackedAfterLead(text));
@@ -86,13 +86,13 @@ bool FIFOClass::Receive_Edit_Prog_VPT(int channel, const std::string& text) {
     return true;
 }
 
-bool FIFOClass::Receive_Edit_Setup_Base(const std::string& text) {
+bool FIFOClass::Receive_Edit_Setup_Base(const ByteBuffer& text) {
     if (!editState().ZR5SET.Unpack_Base(text)) return false;
     editState().ZR5SET.Display_Base();
     return true;
 }
 
-bool FIFOClass::Receive_Edit_Setup_Zone(int zone, const std::string& text) {
+bool FIFOClass::Receive_Edit_Setup_Zone(int zone, const ByteBuffer& text) {
     if (zone < 0 || zone >= kZones) {
         ReportProblem(RequestTransaction::OutOfRangeText("zone", zone));
         return false;
@@ -102,27 +102,27 @@ bool FIFOClass::Receive_Edit_Setup_Zone(int zone, const std::string& text) {
     return true;
 }
 
-bool FIFOClass::Receive_Edit_Setup_FX(const std::string& text) {
+bool FIFOClass::Receive_Edit_Setup_FX(const ByteBuffer& text) {
     if (!editState().ZR5SET.Unpack_FX(text)) return false;
     editState().ZR5SET.Display_FX();
     return true;
 }
 
-bool FIFOClass::Receive_Edit_Master_MIDI(const std::string& text) {
+bool FIFOClass::Receive_Edit_Master_MIDI(const ByteBuffer& text) {
     MasterClass* settings = master(*this);
     if (!settings || !settings->SetMM(text)) return false;
     ReceiveHooks::receiveDisplay().Master_MIDI_Taken();
     return true;
 }
 
-bool FIFOClass::Receive_Edit_Master_FX(const std::string& text) {
+bool FIFOClass::Receive_Edit_Master_FX(const ByteBuffer& text) {
     MasterClass* settings = master(*this);
     if (!settings || !settings->SetFX(text)) return false;
     ReceiveHooks::receiveDisplay().Master_FX_Taken();
     return true;
 }
 
-bool FIFOClass::Receive_Edit_Master_EDIT(const std::string& text) {
+bool FIFOClass::Receive_Edit_Master_EDIT(const ByteBuffer& text) {
     MasterClass* settings = master(*this);
     if (!settings) return false;
     settings->setEDIT(text);
@@ -130,7 +130,7 @@ bool FIFOClass::Receive_Edit_Master_EDIT(const std::string& text) {
     return true;
 }
 
-bool FIFOClass::Receive_Edit_Master_VOLP(const std::string& text) {
+bool FIFOClass::Receive_Edit_Master_VOLP(const ByteBuffer& text) {
     MasterClass* settings = master(*this);
     if (!settings) return false;
     settings->VolpData = text;

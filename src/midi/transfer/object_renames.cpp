@@ -47,14 +47,14 @@ void Change_ProgNameEdit(int channel, const std::string& name) {
     ZR5ProgClass* program = editProgram(channel);
     if (program == nullptr) return;
     program->pName = WriteChecks::PrintableName(MacModule::FixName(name));
-    Sent_Module::Send_Edit_ProgCom(channel, "", kOpSection, true);
+    Sent_Module::Send_Edit_ProgCom(channel, {}, kOpSection, true);
 }
 
 void Change_ProgCatMEdit(int channel, int category) {
     ZR5ProgClass* program = editProgram(channel);
     if (program == nullptr) return;
     program->ProgramCatM = category;
-    Sent_Module::Send_Edit_ProgCom(channel, "", kOpSection, true);
+    Sent_Module::Send_Edit_ProgCom(channel, {}, kOpSection, true);
 }
 
 void Change_ProgLayerNameEdit(int channel, int layer, const std::string& name) {
@@ -62,13 +62,13 @@ void Change_ProgLayerNameEdit(int channel, int layer, const std::string& name) {
     if (program == nullptr || layer < 0 || layer >= kLayers) return;
     LayerIntClass* target = program->LAY_X[static_cast<std::size_t>(layer)].get();
     if (target == nullptr || !target->RenameLayer(WriteChecks::PrintableName(name))) return;
-    Sent_Module::Send_Edit_Layer(channel, layer, "", kOpSection);
+    Sent_Module::Send_Edit_Layer(channel, layer, {}, kOpSection);
 }
 
 void Change_SetupNameEdit(const std::string& name) {
     ZR5SetupClass& setup = editState().ZR5SET;
     setup.pName = WriteChecks::PrintableName(name);
-    const std::string payload = setup.PackBase();
+    const ByteBuffer payload = setup.PackBase();
     if (payload.empty()) return;  // no base block has arrived yet: nothing to send
     Model_Module::Dump_Send(0, kTypeSetup, 0, 0, 0, payload, kOpSection);
     setup.Display_Base();
@@ -78,14 +78,14 @@ void Change_ProgNameRom(int id, const std::string& name) {
     ObjProgramClass* program = storedObject(&ZR5Class::Program, id);
     if (program == nullptr) return;
     program->ReName(nameBytes(name));
-    Write_ProgCom(id, program->EXPORT_Common().toString(), true);
+    Write_ProgCom(id, program->EXPORT_Common(), true);
 }
 
 void Change_SetupNameRom(int id, const std::string& name) {
     ObjSetupClass* setup = storedObject(&ZR5Class::Setup, id);
     if (setup == nullptr) return;
     setup->ReName(nameBytes(name));
-    Write_SetupBase(id, setup->EXPORT_Base().toString(), true);
+    Write_SetupBase(id, setup->EXPORT_Base(), true);
 }
 
 }  // namespace Write_Module

@@ -24,11 +24,11 @@ inline const std::string kIdZeroText = "Cannot save object with ID# 0!";
 
 // --- section writes; `flag` has no effect and the answer is always empty ------------------------
 // The common section of stored program `id`; empty data sends nothing (before the id is tested).
-std::string Write_ProgCom(int id, const std::string& data, bool flag);
+std::string Write_ProgCom(int id, const platform::ByteBuffer& data, bool flag);
 // The base section of stored setup `id`; the object store's setup takes the name and base block
 // that `data` carries first. After the id test, empty data sends and changes nothing; a section the
 // store refuses as damaged is not sent.
-std::string Write_SetupBase(int id, const std::string& data, bool flag);
+std::string Write_SetupBase(int id, const platform::ByteBuffer& data, bool flag);
 // The info pages (section 4) and the virtual parameter table (section 5) of stored program `id`.
 std::string Write_Prog_Info(int id, const platform::ByteBuffer& block, bool flag);
 std::string Write_Prog_VPS(int id, const platform::ByteBuffer& block, bool flag);

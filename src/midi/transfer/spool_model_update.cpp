@@ -26,7 +26,7 @@ bool boxOf(int segment, int& box) {
     return box >= 0 && box < FIFOClass::kBoxes;
 }
 
-void storedChain(const Header& header, const std::string& section) {
+void storedChain(const Header& header, const platform::ByteBuffer& section) {
     auto& receivers = ReceiveHooks::replyReceivers();
     int box = 0;
     if (header.segment == kChainBase) {
@@ -36,7 +36,7 @@ void storedChain(const Header& header, const std::string& section) {
     }
 }
 
-void editProgram(FIFOClass& fifo, const Header& header, const std::string& section) {
+void editProgram(FIFOClass& fifo, const Header& header, const platform::ByteBuffer& section) {
     switch (header.segment) {
         case kProgramCommon:
             fifo.Receive_Edit_Prog_Comm(header.mode, section);
@@ -52,7 +52,7 @@ void editProgram(FIFOClass& fifo, const Header& header, const std::string& secti
     }
 }
 
-void editSetup(FIFOClass& fifo, const Header& header, const std::string& section) {
+void editSetup(FIFOClass& fifo, const Header& header, const platform::ByteBuffer& section) {
     switch (header.segment) {
         case kSetupBase:
             fifo.Receive_Edit_Setup_Base(section);
@@ -68,7 +68,7 @@ void editSetup(FIFOClass& fifo, const Header& header, const std::string& section
     }
 }
 
-void editChain(const Header& header, const std::string& section) {
+void editChain(const Header& header, const platform::ByteBuffer& section) {
     auto& receivers = ReceiveHooks::replyReceivers();
     int box = 0;
     if (header.segment == kChainBase) {
@@ -82,12 +82,11 @@ void editChain(const Header& header, const std::string& section) {
 
 namespace SpoolModelUpdate {
 
-void Update(const std::string& message) {
-    const ByteBuffer frame = ByteBuffer::fromString(message);
+void Update(const platform::ByteBuffer& frame) {
     if (frame.size() > 4 && (frame.u8(4) == kObjectMessage || frame.u8(4) == kObjectMessageAlt)) return;
     const auto header = ReadHeader(frame);
     if (!header) return;
-    const std::string section = SectionText(frame);
+    const ByteBuffer section = SectionText(frame);
     if (header->mode == kModeStored) {
         if (header->domain == kDomainEffectChain) storedChain(*header, section);
         return;
