@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "support/effect_editing_fixture.h"
 #include "model/edit_state.h"
+#include "support/byte_literals.h"
 
 namespace effect_editing_test {
 namespace {
@@ -74,10 +75,10 @@ TEST_F(ModulationEditingTest, NoneKeepsTheRowEmptyThroughARoundTrip) {
 
     // The base block read back (as a save or the instrument's echo would) still has no box in row 0,
     // and a box chosen later reads back as that box.
-    ASSERT_TRUE(chain().SetChain(baseSegment(ByteBuffer(chain().DAT_C)), kAux2));
+    ASSERT_TRUE(chain().SetChain(test_support::bytes(baseSegment(ByteBuffer(chain().DAT_C))), kAux2));
     EXPECT_EQ(parameterState().MOD_BoxNum[0], -1);
     cell(0).PutValue(0, 0, 0);
-    ASSERT_TRUE(chain().SetChain(baseSegment(ByteBuffer(chain().DAT_C)), kAux2));
+    ASSERT_TRUE(chain().SetChain(test_support::bytes(baseSegment(ByteBuffer(chain().DAT_C))), kAux2));
     EXPECT_EQ((std::array{parameterState().MOD_BoxNum[0], parameterState().MOD_BoxFXID[0]}), (std::array{0, 10}));
 }
 
@@ -171,7 +172,7 @@ TEST_F(ModulationEditingTest, ChainBaseIsAskedForAgainAndTheWaitEnds) {
     dialogs.messages.clear();
     cell(0).PutValue(0, 0, 2);
     clock.advance(RequestTransaction::kAnswerTimeoutMs / 2);
-    ASSERT_TRUE(chain().SetChain(baseSegment(ByteBuffer(chain().DAT_C)), kAux2));
+    ASSERT_TRUE(chain().SetChain(test_support::bytes(baseSegment(ByteBuffer(chain().DAT_C))), kAux2));
     clock.advance(RequestTransaction::kAnswerTimeoutMs * 2);
     EXPECT_TRUE(dialogs.messages.empty());
 

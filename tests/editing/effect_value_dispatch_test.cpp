@@ -74,7 +74,7 @@ TEST_F(ValueDispatchTest, RackEditKeepsTheReceivedBoxBytesInStep) {
     ByteBuffer box(6 + 2 * 10 + 1);
     box.setU16(2, 9999);
     box.setU16(6 + 2 * 4, 30);
-    ASSERT_TRUE(chain().SetChainBox(MIDI_codec_Module::Data_Pack(box).toString(), 1));
+    ASSERT_TRUE(chain().SetChainBox(MIDI_codec_Module::Data_Pack(box), 1));
 
     rack(1, 4).PutValue(0, 0, -5);
     rack(2, 4).PutValue(0, 0, 6);  // box 2 was never received: its bytes stay as made
@@ -83,7 +83,7 @@ TEST_F(ValueDispatchTest, RackEditKeepsTheReceivedBoxBytesInStep) {
     EXPECT_EQ(chain().DAT_X[2], FXChainClass().DAT_X[2]);
     // The box bytes read back give the edited value.
     editState().STS_FXR[1][4] = 0;
-    ASSERT_TRUE(chain().SetChainBox(MIDI_codec_Module::Data_Pack(chain().DAT_X[1]).toString(), 1));
+    ASSERT_TRUE(chain().SetChainBox(MIDI_codec_Module::Data_Pack(chain().DAT_X[1]), 1));
     EXPECT_EQ(editState().STS_FXR[1][4], -5);
 }
 

@@ -35,6 +35,7 @@
 #include "platform/timer.h"
 #include "protocol_jack_session.h"
 #include "support/instrument_ports.h"
+#include "support/byte_literals.h"
 
 using namespace protocol_jack;
 
@@ -202,7 +203,7 @@ int main(int argc, char** argv) {
     passed = passed && sendAndReadBack(session);
 
     // The instrument program ends on MIDI Stop; the port stays open until the message has left.
-    if (transport().outport) transport().outport->send(kStop);
+    if (transport().outport) transport().outport->send(test_support::bytes(kStop));
     session.runUntil([start = std::chrono::steady_clock::now()] {
         return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(300);
     });

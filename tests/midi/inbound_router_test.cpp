@@ -5,6 +5,7 @@
 #include "midi/transport.h"
 #include "receive_fixture.h"
 #include "model/edit_state.h"
+#include "support/byte_literals.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST_F(InboundRouterAssembly, ResetOfTheReceiveObjectBetweenPiecesHandsTheMessag
 
 TEST_F(InboundRouterAssembly, LocalEchoLeavesAnIncomingMessageBeingAssembled) {
     receive(kOpen);
-    ZR5_MIDI_Module::ReceiveLocalEcho(objectMessage(7));
+    ZR5_MIDI_Module::ReceiveLocalEcho(test_support::bytes(objectMessage(7)));
     receive(kRest);
     EXPECT_EQ(hooks.objectMessages, (std::vector<std::string>{objectMessage(7), objectMessage(1)}));
 }

@@ -10,6 +10,7 @@
 #include "midi/transport.h"
 #include "midi_ports_fixture.h"
 #include "support/sent_midi.h"
+#include "support/byte_literals.h"
 
 namespace {
 
@@ -38,11 +39,11 @@ protected:
     }
 
     void fromKeyboard(const Messages& packets) {
-        for (const auto& packet : packets) keyboard->send(packet);
+        for (const auto& packet : packets) keyboard->send(test_support::bytes(packet));
         deliver();
     }
     void fromVirtualInput(const Messages& packets) {
-        for (const auto& packet : packets) sender->send(packet);
+        for (const auto& packet : packets) sender->send(test_support::bytes(packet));
         deliver();
     }
 
@@ -57,7 +58,7 @@ TEST_F(MidiInputsTest, TheInstrumentInputHandsEveryMessageToTheRouterInOrderAndP
     test_support::SentMidi sent;
     transport().MC_SysexOn = true;
     const Messages packets{bytes({0xB0, 7, 1}), bytes({0xC0, 3}), bytes({0xB1, 7, 2})};
-    for (const auto& packet : packets) instrument->send(packet);
+    for (const auto& packet : packets) instrument->send(test_support::bytes(packet));
     deliver();
     EXPECT_EQ(routed.messages, packets);
     EXPECT_TRUE(sent.messages.empty());
@@ -166,19 +167,19 @@ TEST_F(MidiInputsTest, GatheringKeepsTheLastMessageAndDiscardsOneThatGrowsTooLar
     transport().MC_SysexOn = true;
     auto& keyboard = *transport().MIDIOSXPortKbd;
 
-    keyboard.SysFilt(bytes({0xF0, 1, 2}));
+    keyboard.SysFilt(test_support::bytes(bytes({0xF0, 1, 2})));
     EXPECT_EQ(keyboard.VMIDIMes, bytes({0xF0, 1, 2}));
-    keyboard.SysFilt(bytes({3, 0xF7}));
+    keyboard.SysFilt(test_support::bytes(bytes({3, 0xF7})));
     EXPECT_EQ(keyboard.MinmV, bytes({0xF0, 1, 2, 3, 0xF7}));
     EXPECT_EQ(keyboard.VMIDIMes, "");
 
-    keyboard.SysFilt(bytes({0xF0}));
-    keyboard.SysFilt(std::string(MIDI_Module::kThruSysexLimit, '\x01'));
-    keyboard.SysFilt(bytes({0xF7}));
+    keyboard.SysFilt(test_support::bytes(bytes({0xF0})));
+    keyboard.SysFilt(test_support::bytes(std::string(MIDI_Module::kThruSysexLimit, '\x01')));
+    keyboard.SysFilt(test_support::bytes(bytes({0xF7})));
     EXPECT_EQ(sent.messages.size(), 1u);
     EXPECT_EQ(keyboard.VMIDIMes, "");
 
-    keyboard.SysFilt(bytes({0xF0, 9, 0xF7}));
+    keyboard.SysFilt(test_support::bytes(bytes({0xF0, 9, 0xF7})));
     EXPECT_EQ(sent.messages.back(), bytes({0xF0, 9, 0xF7}));
 }
 

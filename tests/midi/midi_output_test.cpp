@@ -13,6 +13,7 @@
 #include "midi_ports_fixture.h"
 #include "platform/midi_offline_client.h"
 #include "support/sent_midi.h"
+#include "support/byte_literals.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST_F(MidiOutputTest, CopiesReachTheVirtualOutputOnlyWithTheCopyFlagAndTheSwitc
         instrument.messages.clear();
         virtualOutput.messages.clear();
         if (c.sysex)
-            Send_sysex(c.copy, sysex);
+            Send_sysex(c.copy, test_support::bytes(sysex));
         else
             Send_CC(c.copy, c.status, 5, 6);
         deliver();
@@ -206,13 +207,13 @@ TEST_F(MidiOutputHandOverTest, TheLastSysexWhoseHandOverSucceededIsRemembered) {
 
     const std::string m1 = bytes({0xF0, 1, 0xF7});
     const std::string m2 = bytes({0xF0, 2, 0xF7});
-    MIDI_Module::Send_sysex(true, m1);
+    MIDI_Module::Send_sysex(true, test_support::bytes(m1));
     EXPECT_EQ(transport().SysexSend, m1);
 
     // A failed hand-over passes its error to the caller, keeps the remembered message and makes
     // no echo.
     client.failing = true;
-    EXPECT_THROW(MIDI_Module::Send_sysex(true, m2), std::runtime_error);
+    EXPECT_THROW(MIDI_Module::Send_sysex(true, test_support::bytes(m2)), std::runtime_error);
     EXPECT_THROW(MIDI_Module::Send_CC(true, 0xB0, 1, 2), std::runtime_error);
     EXPECT_EQ(transport().SysexSend, m1);
     EXPECT_TRUE(accepted.empty());
@@ -220,7 +221,7 @@ TEST_F(MidiOutputHandOverTest, TheLastSysexWhoseHandOverSucceededIsRemembered) {
 
     // An empty message sends nothing and becomes the remembered one.
     client.failing = false;
-    MIDI_Module::Send_sysex(true, "");
+    MIDI_Module::Send_sysex(true, test_support::bytes(""));
     EXPECT_EQ(transport().SysexSend, "");
     EXPECT_EQ(sent.messages, Messages{m1});
 }

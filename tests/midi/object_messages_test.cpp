@@ -13,6 +13,7 @@
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
 #include "platform/dialogs.h"
+#include "support/byte_literals.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
 
 TEST_F(ObjectMessagesTest, DataMessageIsByteExactWithItsChecksum) {
     codecState().Device_ID = 3;
-    const std::string message = io.Format_Object(ByteBuffer::fromString("abc"), 0, 138, 300);
+    const platform::ByteBuffer message = io.Format_Object(ByteBuffer::fromString("abc"), 0, 138, 300);
     const std::vector<int> expected{0xF0, 0x07, 0x18, 0x03, 0x5A, 0x01, 0x00, 0x0A, 0x01, 0x2C, 0x02, 0x00,
                                     0x00, 0x00, 0x03, 0x00, 0x00, 0x61, 0x44, 0x0D, 0x03, 0x35, 0x01, 0xF7};
     EXPECT_EQ(bytesOf(message), expected);
@@ -59,7 +60,7 @@ TEST_F(ObjectMessagesTest, DataMessageIsByteExactWithItsChecksum) {
 // 140 bytes of FF pack to 160 bytes of 7F: 160 x 127 = 20320, which wraps to 3936 = 0x1E * 128 + 0x60.
 TEST_F(ObjectMessagesTest, ChecksumWrapsAt16384) {
     const ByteBuffer chunk(std::vector<std::uint8_t>(140, 0xFF));
-    const std::string message = io.Format_Object(chunk, 0, 156, 1);
+    const platform::ByteBuffer message = io.Format_Object(chunk, 0, 156, 1);
     ASSERT_EQ(message.size(), 20u + 160u);
     const auto b = bytesOf(message);
     EXPECT_EQ(b[177], 0x60);
@@ -89,7 +90,7 @@ TEST_F(ObjectMessagesTest, NumbersTravelInSevenBitGroupsLowFirst) {
 }
 
 TEST_F(ObjectMessagesTest, PrepareAndSaveMessages) {
-    const std::string prepare = io.PPREPARE_OBJECT(138, 1025, 5000, "Warm Pad");
+    const platform::ByteBuffer prepare = io.PPREPARE_OBJECT(138, 1025, 5000, "Warm Pad");
     ASSERT_EQ(prepare.size(), 33u);
     const auto b = bytesOf(prepare);
     EXPECT_EQ(std::vector<int>(b.begin(), b.begin() + 14),
@@ -165,8 +166,8 @@ TEST_F(ObjectMessagesTest, SpoolStartsOnlyWithMessagesAndAKnownKind) {
     SpoolClass spool;
     spool.Start(1);
     EXPECT_FALSE(spool.Running());
-    spool.Add("m0", "first", 138);
-    spool.Add("m1", "second", -1);
+    spool.Add(test_support::bytes("m0"), "first", 138);
+    spool.Add(test_support::bytes("m1"), "second", -1);
     spool.Start(5);
     EXPECT_FALSE(spool.Running());
     EXPECT_FALSE(transport().SendSpoolON);
@@ -175,7 +176,7 @@ TEST_F(ObjectMessagesTest, SpoolStartsOnlyWithMessagesAndAKnownKind) {
     EXPECT_EQ(spool.StartedKind(), 1);
     EXPECT_TRUE(transport().SendSpoolON);
     // A running spool is not restarted; what is added meanwhile waits its turn.
-    spool.Add("m2", "third", -1);
+    spool.Add(test_support::bytes("m2"), "third", -1);
     spool.Start(0);
     EXPECT_EQ(spool.StartedKind(), 1);
     EXPECT_EQ(spool.Count(), 3);
@@ -190,14 +191,14 @@ TEST_F(ObjectMessagesTest, SpoolStartsOnlyWithMessagesAndAKnownKind) {
 TEST_F(ObjectMessagesTest, AcknowledgementActionsRunOnceAndNeverAfterACancel) {
     SpoolClass spool;
     int ran = 0;
-    spool.OnAcknowledged(spool.Add("m0", "", 1), [&] { ++ran; });
+    spool.OnAcknowledged(spool.Add(test_support::bytes("m0"), "", 1), [&] { ++ran; });
     spool.Acknowledged(1);
     EXPECT_EQ(ran, 0);
     spool.Acknowledged(0);
     spool.Acknowledged(0);
     EXPECT_EQ(ran, 1);
 
-    spool.OnAcknowledged(spool.Add("m1", "", -1), [&] { ++ran; });
+    spool.OnAcknowledged(spool.Add(test_support::bytes("m1"), "", -1), [&] { ++ran; });
     spool.Finish();
     spool.Acknowledged(1);
     EXPECT_EQ(ran, 1);
@@ -207,7 +208,7 @@ TEST_F(ObjectMessagesTest, AcknowledgementActionsRunOnceAndNeverAfterACancel) {
 TEST_F(ObjectMessagesTest, NewSpoolIsRefusedWhileOneIsSent) {
     ASSERT_TRUE(Write_Module::NewSpool());
     const auto running = transport().SendSpool;
-    running->Add("m0", "", 138);
+    running->Add(test_support::bytes("m0"), "", 138);
     running->Start(1);
 
     EXPECT_FALSE(Write_Module::NewSpool());

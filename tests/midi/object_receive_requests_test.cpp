@@ -111,7 +111,7 @@ TEST_F(ObjectReceiveRequestsTest, TheOpenTestAnswersItsBytesAsHex) {
 }
 
 TEST_F(ObjectReceiveRequestsTest, DeleteIsBuiltAndMarksTheAction) {
-    const std::string message = io().DELETE_OBJECT(138, 1030);
+    const platform::ByteBuffer message = io().DELETE_OBJECT(138, 1030);
     EXPECT_EQ(bytesOf(message), (std::vector<int>{0xF0, 0x07, 0x18, 0x00, 0x5A, 0x07, 0x00, 0x0A, 0x01, 0x06, 0x08, 0xF7}));
     EXPECT_EQ(io().Action_Type, 783);
     EXPECT_TRUE(midi.messages.empty());

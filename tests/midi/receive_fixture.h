@@ -25,6 +25,7 @@
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 #include "support/sent_midi.h"
+#include "support/byte_literals.h"
 
 namespace receive_test {
 
@@ -40,7 +41,7 @@ inline std::string bytes(std::initializer_list<int> values) {
 // A reply frame of the instrument: header, then the payload, or F7 alone.
 inline std::string reply(int domain, int id, int mode, int segment, int instance, int status,
                          const std::string& payload = "") {
-    return Model_Module::Dump_Print(id, domain, mode, segment, instance, payload.empty() ? bytes({0xF7}) : payload,
+    return Model_Module::Dump_Print(id, domain, mode, segment, instance, test_support::bytes(payload.empty() ? bytes({0xF7}) : payload),
                                     status);
 }
 
@@ -88,7 +89,7 @@ struct Peer {
             if (pending.empty()) return;
             const std::string next = pending.front();
             pending.pop_front();
-            ZR5_MIDI_Module::SysexFilter(next);
+            ZR5_MIDI_Module::SysexFilter(test_support::bytes(next));
         }
     }
 };
@@ -196,7 +197,7 @@ protected:
     }
 
     FIFOClass& fifo() { return *transport().FIFO; }
-    void receive(const std::string& message) { ZR5_MIDI_Module::SysexFilter(message); }
+    void receive(const std::string& message) { ZR5_MIDI_Module::SysexFilter(test_support::bytes(message)); }
     void runPeer() { peer.run(sent, seen); }
 
     test_support::SentMidi sent;

@@ -11,6 +11,7 @@
 #include "midi/transport.h"
 #include "send_spool_fixture.h"
 #include "model/edit_state.h"
+#include "support/byte_literals.h"
 
 namespace spool_test {
 namespace {
@@ -30,7 +31,7 @@ struct Targets : TransferWindows::View, Opcode_Module::ContinuationTargets {
 
 // The 12-byte delete command of a stored object.
 std::string deleteCommand(int type, int id) {
-    return Model_Module::Dump_Print(id, type, DumpFrame::kModeStored, 0, 0, "\xF7", 0x12);
+    return Model_Module::Dump_Print(id, type, DumpFrame::kModeStored, 0, 0, test_support::bytes("\xF7"), 0x12);
 }
 
 class SendSpoolContinuationTest : public SpoolTest {
@@ -55,7 +56,7 @@ TEST_F(SendSpoolContinuationTest, ADeleteContinuationWaitsForItsOwnAcknowledgeme
     SpoolClass& spool = Write_Module::CurrentSpool();
     fill(spool, {section, sectionFrame(1030, 1)});
     spool.Start(SpoolClass::kStartLarge);
-    Opcode_Module::Arm(3002, deleteCommand(2, 130));
+    Opcode_Module::Arm(3002, test_support::bytes(deleteCommand(2, 130)));
 
     receive(ackOf(section));  // the spool's message, not the delete
     EXPECT_EQ(sent.messages.size(), 2u);
@@ -76,7 +77,7 @@ TEST_F(SendSpoolContinuationTest, ADeleteContinuationWaitsForItsOwnAcknowledgeme
 TEST_F(SendSpoolContinuationTest, TheDeletedIdIsMatchedAtTheBankEdges) {
     for (const int id : {127, 128, 129, 1023, 1024, 1025, 2047, 2048}) {
         targets.calls.clear();
-        Opcode_Module::Arm(3002, deleteCommand(2, id));
+        Opcode_Module::Arm(3002, test_support::bytes(deleteCommand(2, id)));
         receive(ackOf(deleteCommand(2, id + 1)));
         receive(ackOf(deleteCommand(2, id - 1)));
         receive(ackOf(deleteCommand(2, id)));
@@ -90,18 +91,18 @@ TEST_F(SendSpoolContinuationTest, TheChainRequestFollowsOnlyTheInsertAcknowledge
     editState().CUR_CHANNEL = 4;
     transport().ACK_LayerPlus = 33;
     const std::string insert{'\xF0', '\x07', '\x18', '\x00', '\x23', '\x04', '\x21', '\x05', '\xF7'};
-    Opcode_Module::Arm(Opcode_Module::kRequestChain, insert);
+    Opcode_Module::Arm(Opcode_Module::kRequestChain, test_support::bytes(insert));
     receive(ackOf(sectionFrame(1030, 2)));
     EXPECT_TRUE(sent.messages.empty());
 
     receive(insert.substr(0, 8) + std::string("\x00\x00\x00\xF7", 4));
     ASSERT_EQ(sent.messages.size(), 1u);
-    EXPECT_EQ(sent.messages[0], Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 4, 0, 33, "\xF7", 0));
+    EXPECT_EQ(sent.messages[0], Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 4, 0, 33, test_support::bytes("\xF7"), 0));
     EXPECT_EQ(transport().ACK_OPCODE, 0);
 }
 
 TEST_F(SendSpoolContinuationTest, AnUnansweredCommandDropsItsContinuation) {
-    Opcode_Module::Arm(3011, deleteCommand(11, 1030));
+    Opcode_Module::Arm(3011, test_support::bytes(deleteCommand(11, 1030)));
     clock.advance(RequestTransaction::kAnswerTimeoutMs - 1);
     EXPECT_EQ(transport().ACK_OPCODE, 3011);
     clock.advance(1);
@@ -110,8 +111,8 @@ TEST_F(SendSpoolContinuationTest, AnUnansweredCommandDropsItsContinuation) {
     EXPECT_TRUE(targets.calls.empty());
 
     // A zone continuation armed for the zone section does not wait on for ever either.
-    Opcode_Module::Arm(Opcode_Module::kZoneChannel, Model_Module::Dump_Print(0, 11, 0, 2, 3, "\xF7", 1));
-    receive(ackOf(Model_Module::Dump_Print(0, 11, 0, 1, 0, "\xF7", 1)));
+    Opcode_Module::Arm(Opcode_Module::kZoneChannel, Model_Module::Dump_Print(0, 11, 0, 2, 3, test_support::bytes("\xF7"), 1));
+    receive(ackOf(Model_Module::Dump_Print(0, 11, 0, 1, 0, test_support::bytes("\xF7"), 1)));
     EXPECT_EQ(transport().ACK_OPCODE, Opcode_Module::kZoneChannel);
     clock.advance(RequestTransaction::kAnswerTimeoutMs);
     EXPECT_EQ(transport().ACK_OPCODE, 0);
@@ -145,7 +146,7 @@ TEST_F(SendSpoolContinuationTest, EachCodeRunsItsContinuation) {
         transport().ACK_OPCODE = c.code;
         transport().ACK_VALUE[0] = 3;
         transport().ACK_VALUE[1] = 9;
-        receive(ackOf(Model_Module::Dump_Print(c.id, c.type, 0, c.section, 0, "\xF7", 1)));
+        receive(ackOf(Model_Module::Dump_Print(c.id, c.type, 0, c.section, 0, test_support::bytes("\xF7"), 1)));
         EXPECT_EQ(targets.calls, c.calls) << c.code << " type " << c.type << " section " << c.section;
         EXPECT_EQ(transport().ACK_OPCODE, c.remaining) << c.code << " type " << c.type << " section " << c.section;
     }

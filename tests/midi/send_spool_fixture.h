@@ -22,6 +22,7 @@
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 #include "support/sent_midi.h"
+#include "support/byte_literals.h"
 
 namespace spool_test {
 
@@ -50,7 +51,7 @@ inline std::string errorOf(const std::string& frame, int status) {
 // A section of stored setup `id` with a one-byte payload telling it apart.
 inline std::string sectionFrame(int id, int segment) {
     return Model_Module::Dump_Print(id, DumpFrame::kDomainSetup, DumpFrame::kModeStored, segment, 0,
-                                    std::string(1, static_cast<char>(segment)) + '\xF7', 1);
+                                    test_support::bytes(std::string(1, static_cast<char>(segment)) + '\xF7'), 1);
 }
 
 class SpoolTest : public ::testing::Test {
@@ -76,7 +77,7 @@ protected:
 
     // A spool holding the given messages, captioned "item 0", "item 1", ...
     static void fill(SpoolClass& spool, const std::vector<std::string>& messages) {
-        for (std::size_t i = 0; i < messages.size(); ++i) spool.Add(messages[i], "item " + std::to_string(i), -1);
+        for (std::size_t i = 0; i < messages.size(); ++i) spool.Add(test_support::bytes(messages[i]), "item " + std::to_string(i), -1);
     }
 
     platform::ManualClock clock;

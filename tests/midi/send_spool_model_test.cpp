@@ -9,6 +9,7 @@
 #include "model/program_in_edit.h"
 #include "model/edit_state.h"
 #include "send_spool_fixture.h"
+#include "support/byte_literals.h"
 
 namespace spool_test {
 namespace {
@@ -39,7 +40,7 @@ protected:
         SpoolClass spool;
         fill(spool, frames);
         spool.Start(SpoolClass::kStartSmall);
-        for (const std::string& frame : frames) spool.Acknowledge(ackOf(frame));
+        for (const std::string& frame : frames) spool.Acknowledge(test_support::bytes(ackOf(frame)));
         ASSERT_FALSE(spool.Running());
     }
 };
@@ -48,21 +49,21 @@ TEST_F(SendSpoolModelTest, AnEditBufferLayerIsTakenWhenTheInstrumentAcknowledges
     ByteBuffer block(LayerIntClass::kBlockSize);
     for (std::size_t i = 0; i < block.size(); ++i) block.setU8(i, static_cast<std::uint8_t>(i * 7));
     const std::string payload = MIDI_codec_Module::Data_Pack(block).toString();
-    const std::string layer = Model_Module::Dump_Print(0, DumpFrame::kDomainProgram, 2, 1, 5, payload, 3);
+    const platform::ByteBuffer layer = Model_Module::Dump_Print(0, DumpFrame::kDomainProgram, 2, 1, 5, test_support::bytes(payload), 3);
     const ByteBuffer& held = editState().ZR5EDIT[2]->LAY_X[5]->MLbL;
 
     SpoolClass spool;
     fill(spool, {layer});
     spool.Start(SpoolClass::kStartSmall);
     EXPECT_NE(held, block);  // sent, not yet acknowledged
-    spool.Acknowledge(ackOf(layer));
+    spool.Acknowledge(test_support::bytes(ackOf(layer)));
     EXPECT_EQ(held, block);
 
     // The same dump addressed to a stored program (mode 32) leaves the edit buffers alone.
     ByteBuffer other = block;
     other.setU8(0, 1);
     deliver({Model_Module::Dump_Print(1030, DumpFrame::kDomainProgram, DumpFrame::kModeStored, 1, 5,
-                                      MIDI_codec_Module::Data_Pack(other).toString(), 3)});
+                                      MIDI_codec_Module::Data_Pack(other), 3)});
     EXPECT_EQ(held, block);
 }
 
@@ -71,12 +72,12 @@ TEST_F(SendSpoolModelTest, EffectChainDumpsReachTheChainReceivers) {
     ReceiveHooks::setReplyReceivers(&receivers);
     const std::string payload = "\x01\x02\xF7";
     deliver({
-        Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 16, 0, payload, 1),      // box 0 in edit
-        Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 5, 0, payload, 1),       // no box: nothing
-        Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 0, 33, payload, 1),      // base of chain 33
-        Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 40, 0, payload, 1),      // box 24: none
-        Model_Module::Dump_Print(2100, DumpFrame::kDomainEffectChain, 32, 0, 0, payload, 1),   // stored base
-        Model_Module::Dump_Print(2100, DumpFrame::kDomainEffectChain, 32, 18, 0, payload, 1),  // stored box 2
+        Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 16, 0, test_support::bytes(payload), 1),      // box 0 in edit
+        Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 5, 0, test_support::bytes(payload), 1),       // no box: nothing
+        Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 0, 33, test_support::bytes(payload), 1),      // base of chain 33
+        Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 40, 0, test_support::bytes(payload), 1),      // box 24: none
+        Model_Module::Dump_Print(2100, DumpFrame::kDomainEffectChain, 32, 0, 0, test_support::bytes(payload), 1),   // stored base
+        Model_Module::Dump_Print(2100, DumpFrame::kDomainEffectChain, 32, 18, 0, test_support::bytes(payload), 1),  // stored box 2
     });
     EXPECT_EQ(receivers.calls,
               (std::vector<std::string>{"edit box 0 3", "edit chain 33", "stored chain 2100", "stored box 2100 2"}));
@@ -86,7 +87,7 @@ TEST_F(SendSpoolModelTest, ACancelledDumpChangesNothing) {
     ChainReceivers receivers;
     ReceiveHooks::setReplyReceivers(&receivers);
     SpoolClass spool;
-    fill(spool, {Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 0, 33, "\xF7", 1)});
+    fill(spool, {Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 0, 33, test_support::bytes("\xF7"), 1)});
     spool.Start(SpoolClass::kStartSmall);
     spool.Cancel();
     EXPECT_TRUE(receivers.calls.empty());

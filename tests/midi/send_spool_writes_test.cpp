@@ -15,6 +15,7 @@
 #include "model/object_store.h"
 #include "model/program_in_edit.h"
 #include "send_spool_fixture.h"
+#include "support/byte_literals.h"
 
 namespace spool_test {
 namespace {
@@ -93,8 +94,8 @@ TEST_F(SendSpoolWritesTest, WritesToIdZeroAreRefused) {
         [](int id) { Write_Module::Write_Setup_Obj("S", id); },
         [](int id) { Write_Module::Write_FXChain_Obj("C", id, 3); },
         [](int id) { Write_Module::Write_Alg_As(1, 2, id); },
-        [&](int id) { Write_Module::Write_ProgCom(id, section, false); },
-        [&](int id) { Write_Module::Write_SetupBase(id, section, true); },
+        [&](int id) { Write_Module::Write_ProgCom(id, test_support::bytes(section), false); },
+        [&](int id) { Write_Module::Write_SetupBase(id, test_support::bytes(section), true); },
         [](int id) {
             Write_Module::Write_Prog_Info(id, ByteBuffer{1, 0xF7}, false);
         },
@@ -123,7 +124,7 @@ TEST_F(SendSpoolWritesTest, WritesToIdZeroAreRefused) {
 
     // Empty data is tested before the id, silently.
     dialogs.messages.clear();
-    Write_Module::Write_ProgCom(0, "", false);
+    Write_Module::Write_ProgCom(0, test_support::bytes(""), false);
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -132,26 +133,26 @@ TEST_F(SendSpoolWritesTest, AnAlgorithmSavedUnderAnIdIsAskedForAgain) {
     Write_Module::Write_Alg_As(1, 2, 1030);
     ASSERT_GE(sent.messages.size(), 2u);
     EXPECT_EQ(static_cast<unsigned char>(sent.messages.front()[0]), 0xB1);  // controllers on channel 2
-    EXPECT_EQ(sent.messages.back(), Model_Module::Dump_Print(1030, 5, 32, 0, 0, "\xF7", 0));
+    EXPECT_EQ(sent.messages.back(), Model_Module::Dump_Print(1030, 5, 32, 0, 0, test_support::bytes("\xF7"), 0));
 }
 
 TEST_F(SendSpoolWritesTest, SectionWritesAddressTheStoredObject) {
     const std::string section = baseSection("Multi One", 3);
-    Write_Module::Write_SetupBase(1030, section, true);
+    Write_Module::Write_SetupBase(1030, test_support::bytes(section), true);
     ASSERT_EQ(sent.messages.size(), 1u);
-    EXPECT_EQ(sent.messages[0], Model_Module::Dump_Print(1030, 11, 32, 0, 0, section, 1));
+    EXPECT_EQ(sent.messages[0], Model_Module::Dump_Print(1030, 11, 32, 0, 0, test_support::bytes(section), 1));
     EXPECT_EQ(store->Setup(1030).Name(), "Multi One");  // the store takes what it sends
 
     // A damaged base section (its block too short) is refused by the store and not sent.
     const std::string damaged = section.substr(0, 24) + "\xF7";
-    Write_Module::Write_SetupBase(1031, damaged, true);
+    Write_Module::Write_SetupBase(1031, test_support::bytes(damaged), true);
     EXPECT_EQ(sent.messages.size(), 1u);
     EXPECT_FALSE(store->Setup(1031).OK());
 
     Write_Module::Write_Prog_Info(7, ByteBuffer{5, 6, 0xF7}, false);
     Write_Module::Write_Prog_VPS(7, ByteBuffer{8, 0xF7}, false);
-    EXPECT_EQ(sent.messages[1], Model_Module::Dump_Print(7, 2, 32, 4, 0, bytes({5, 6, 0xF7}), 3));
-    EXPECT_EQ(sent.messages[2], Model_Module::Dump_Print(7, 2, 32, 5, 0, bytes({8, 0xF7}), 3));
+    EXPECT_EQ(sent.messages[1], Model_Module::Dump_Print(7, 2, 32, 4, 0, test_support::bytes(bytes({5, 6, 0xF7})), 3));
+    EXPECT_EQ(sent.messages[2], Model_Module::Dump_Print(7, 2, 32, 5, 0, test_support::bytes(bytes({8, 0xF7})), 3));
 
     EXPECT_EQ(Write_Module::IPVP_Header(ByteBuffer(300)), (ByteBuffer{0, 0, 1, 0x2C}));
     EXPECT_EQ(Write_Module::IPVP_Header(ByteBuffer()), (ByteBuffer{0, 0, 0, 0}));
@@ -171,7 +172,7 @@ TEST_F(SendSpoolWritesTest, StoredRenamesAndCategoriesChangeOnlyPresentObjects) 
     EXPECT_EQ(store->Program(5).Name(), "Bright Keys");
     ASSERT_EQ(sent.messages.size(), 1u);
     EXPECT_EQ(sent.messages[0],
-              Model_Module::Dump_Print(5, 2, 32, 0, 0, store->Program(5).EXPORT_Common().toString(), 1));
+              Model_Module::Dump_Print(5, 2, 32, 0, 0, store->Program(5).EXPORT_Common(), 1));
 
     store->Setup(9).IMPORT_Base(ByteBuffer::fromString(baseSection("Old", 2)));
     Write_Module::Change_SetupNameRom(9, "Renamed");
@@ -223,12 +224,12 @@ TEST_F(SendSpoolWritesTest, EditRenamesSendTheChangedSection) {
 }
 
 TEST_F(SendSpoolWritesTest, ZeroedSectionsAreByteExact) {
-    const std::string layer = Write_Module::Print_ZeroLayer(1030, 5);
+    const platform::ByteBuffer layer = Write_Module::Print_ZeroLayer(1030, 5);
     EXPECT_EQ(layer.size(), 376u);
     EXPECT_EQ(layer.substr(0, 11), bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0x08, 0x06, 0x20, 0x01, 0x05, 0x03}));
     EXPECT_EQ(layer.substr(11), std::string(364, '\0') + "\xF7");
 
-    const std::string organ = Write_Module::Print_ZeroQH7(1030);
+    const platform::ByteBuffer organ = Write_Module::Print_ZeroQH7(1030);
     EXPECT_EQ(organ.size(), 118u);
     EXPECT_EQ(organ.substr(0, 11), bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0x08, 0x06, 0x20, 0x02, 0x00, 0x03}));
     EXPECT_EQ(organ.substr(11), std::string(106, '\0') + "\xF7");

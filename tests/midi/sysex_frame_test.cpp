@@ -7,6 +7,7 @@
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/dump_send.h"
 #include "receive_fixture.h"
+#include "support/byte_literals.h"
 
 namespace {
 
@@ -101,11 +102,11 @@ TEST(SysexFrameNumbers, BankAndProgramNumbersAtTheBankEdges) {
 class SysexFrameWriter : public ReceiveTest {};
 
 TEST_F(SysexFrameWriter, DumpPrintAddsNothingAfterThePayloadAndDumpSendSendsTheSameFrame) {
-    EXPECT_EQ(Model_Module::Dump_Print(0, 2, 3, 1, 5, "", 1),
+    EXPECT_EQ(Model_Module::Dump_Print(0, 2, 3, 1, 5, test_support::bytes(""), 1),
               bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0x00, 0x00, 0x03, 0x01, 0x05, 0x01}));
 
     const std::string payload = bytes({0x11, 0x22, 0xF7});
-    Model_Module::Dump_Send(300, 11, 32, 0, 0, payload, 17);
+    Model_Module::Dump_Send(300, 11, 32, 0, 0, test_support::bytes(payload), 17);
     ASSERT_EQ(sent.messages.size(), 1u);
     EXPECT_EQ(sent.messages[0], bytes({0xF0, 0x07, 0x18, 0x00, 0x0B, 0x02, 0x2C, 0x20, 0x00, 0x00, 0x11}) + payload);
     EXPECT_TRUE(sent.copies[0]);
@@ -113,7 +114,7 @@ TEST_F(SysexFrameWriter, DumpPrintAddsNothingAfterThePayloadAndDumpSendSendsTheS
 
 TEST_F(SysexFrameWriter, HeaderBytesStayMidiDataBytes) {
     // An id beyond 16383 would put 128 or more into the bank byte; only the low 7 bits leave.
-    const std::string frame = Model_Module::Dump_Print(20000, 2, 32, 0, 0, bytes({0xF7}), 0);
+    const platform::ByteBuffer frame = Model_Module::Dump_Print(20000, 2, 32, 0, 0, test_support::bytes(bytes({0xF7})), 0);
     for (std::size_t i = 1; i < 11; ++i) EXPECT_LT(static_cast<unsigned char>(frame[i]), 0x80u) << i;
 }
 

@@ -19,6 +19,7 @@
 #include "model/effect_chain_tables.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
+#include "support/byte_literals.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ TEST_F(EffectChainModelTest, BaseSegmentIsDecoded) {
     const std::string segment = baseSegment("Big Room", block);
 
     FXChainClass model;
-    ASSERT_TRUE(model.SetChain(segment, 33));
+    ASSERT_TRUE(model.SetChain(test_support::bytes(segment), 33));
     EXPECT_EQ(editState().Cur_Chain, 33);
     EXPECT_EQ(model.Chain, segment);
     EXPECT_EQ(model.DAT_C, block);
@@ -176,18 +177,18 @@ TEST_F(EffectChainModelTest, BaseSegmentIsDecoded) {
 // message, and the model stays as it was.
 TEST_F(EffectChainModelTest, DamagedSegmentsAreRefused) {
     FXChainClass model;
-    ASSERT_TRUE(model.SetChain(baseSegment("Kept", chainBlock({7})), 2));
+    ASSERT_TRUE(model.SetChain(test_support::bytes(baseSegment("Kept", chainBlock({7}))), 2));
     ByteBuffer tooMany = chainBlock({});
     tooMany.setU8(201, 17);
     const std::vector<std::string> damaged{"", nameField("x"), baseSegment("Short", ByteBuffer(150)),
                                            baseSegment("Many", tooMany)};
     for (const std::string& segment : damaged) {
-        EXPECT_FALSE(model.SetChain(segment, 9));
+        EXPECT_FALSE(model.SetChain(test_support::bytes(segment), 9));
         EXPECT_EQ(model.ChainName(), "Kept");
         EXPECT_EQ(editState().Cur_Chain, 2);
     }
-    EXPECT_FALSE(model.SetChainBox(boxSegment(42, {1}), 16));
-    EXPECT_FALSE(model.SetChainBox(Data_Pack(ByteBuffer(3)).toString(), 0));
+    EXPECT_FALSE(model.SetChainBox(test_support::bytes(boxSegment(42, {1})), 16));
+    EXPECT_FALSE(model.SetChainBox(Data_Pack(ByteBuffer(3)), 0));
     EXPECT_TRUE(model.ChainBox[0].empty());
     EXPECT_EQ(dialogs.messages.size(), damaged.size() + 2);
     EXPECT_EQ(dialogs.messages.back(), kDamagedChainText);
@@ -198,7 +199,7 @@ TEST_F(EffectChainModelTest, BoxSegmentFillsTheBoxTablesAndTheRack) {
     // Offset 1: the rack starts at byte 8. A word above 32000 is negative; the block's last word is
     // never read.
     const std::string segment = boxSegment(42, {111, 32001, 32000, 5});
-    ASSERT_TRUE(model.SetChainBox(segment, 3));
+    ASSERT_TRUE(model.SetChainBox(test_support::bytes(segment), 3));
     EXPECT_EQ(model.ChainBox[3], segment);
     EXPECT_EQ(model.FXAlg[3], 42);
     EXPECT_EQ(model.NoOfBoxParam[3], 3);
@@ -212,7 +213,7 @@ TEST_F(EffectChainModelTest, BoxSegmentFillsTheBoxTablesAndTheRack) {
     EXPECT_EQ(view.selected, std::vector<std::string>{"3:42:3:dely"});
 
     // A category that reads as the number 5 is none.
-    ASSERT_TRUE(model.SetChainBox(boxSegment(43, {1, 2}), 0));
+    ASSERT_TRUE(model.SetChainBox(test_support::bytes(boxSegment(43, {1, 2})), 0));
     EXPECT_EQ(model.AlgCat[0], "");
     EXPECT_EQ(editState().ChainMapCaption[0], "");
 }
@@ -246,7 +247,7 @@ TEST_F(EffectChainModelTest, ChainBlockAddresses) {
 
 TEST_F(EffectChainModelTest, EditsAreStoredAndSentToTheChainInEdit) {
     FXChainClass model;
-    ASSERT_TRUE(model.SetChain(baseSegment("Edit", chainBlock({1, 2})), 32));
+    ASSERT_TRUE(model.SetChain(test_support::bytes(baseSegment("Edit", chainBlock({1, 2}))), 32));
     editState().CUR_CHANNEL = 3;
 
     struct Case {
@@ -291,7 +292,7 @@ TEST_F(EffectChainModelTest, EditsAreStoredAndSentToTheChainInEdit) {
 
     // The stored bytes read back through a new base.
     FXChainClass again;
-    ASSERT_TRUE(again.SetChain(nameField("Edit") + Data_Pack(model.DAT_C).toString(), 32));
+    ASSERT_TRUE(again.SetChain(nameField("Edit") + Data_Pack(model.DAT_C), 32));
     EXPECT_EQ(again.ModAdj[0], -5);
     EXPECT_EQ(again.ModExists[1], 4);
 
@@ -333,12 +334,12 @@ TEST_F(EffectChainModelTest, NameOfTheBaseSegment) {
 
 TEST_F(EffectChainModelTest, RecordHoldsTheSegmentsOfTheCountedBoxes) {
     FXChainClass model;
-    ASSERT_TRUE(model.SetChain(baseSegment("Three", chainBlock({10, 11, 12})), 1));
+    ASSERT_TRUE(model.SetChain(test_support::bytes(baseSegment("Three", chainBlock({10, 11, 12}))), 1));
     const std::string box0 = boxSegment(42, {1, 2, 3});
     const std::string box2 = boxSegment(43, {4});
-    ASSERT_TRUE(model.SetChainBox(box0, 0));
-    ASSERT_TRUE(model.SetChainBox(box2, 2));
-    ASSERT_TRUE(model.SetChainBox(boxSegment(42, {9}), 3));  // beyond the count: not written
+    ASSERT_TRUE(model.SetChainBox(test_support::bytes(box0), 0));
+    ASSERT_TRUE(model.SetChainBox(test_support::bytes(box2), 2));
+    ASSERT_TRUE(model.SetChainBox(test_support::bytes(boxSegment(42, {9})), 3));  // beyond the count: not written
 
     const std::string record = model.Format_FXC(7);
     EXPECT_EQ(record, "FX***Data>0007FXCh*Data>" + model.Chain + "<FXCh*Data" + "FXBX*Data>00" + box0 +
@@ -347,9 +348,9 @@ TEST_F(EffectChainModelTest, RecordHoldsTheSegmentsOfTheCountedBoxes) {
     // Read into a model that held another chain: the segments come back byte for byte, the box
     // tables follow the loaded boxes, and box 1, saved without a segment, has none.
     FXChainClass loaded;
-    ASSERT_TRUE(loaded.SetChain(baseSegment("Other", chainBlock({1, 2})), 1));
-    ASSERT_TRUE(loaded.SetChainBox(boxSegment(43, {7}), 0));
-    ASSERT_TRUE(loaded.SetChainBox(boxSegment(43, {7}), 1));
+    ASSERT_TRUE(loaded.SetChain(test_support::bytes(baseSegment("Other", chainBlock({1, 2}))), 1));
+    ASSERT_TRUE(loaded.SetChainBox(test_support::bytes(boxSegment(43, {7})), 0));
+    ASSERT_TRUE(loaded.SetChainBox(test_support::bytes(boxSegment(43, {7})), 1));
     editState().Cur_Chain = 6;
     ASSERT_TRUE(loaded.U_Format_FXC(record));
     EXPECT_EQ(editState().Cur_Chain, 6);
@@ -364,7 +365,7 @@ TEST_F(EffectChainModelTest, RecordHoldsTheSegmentsOfTheCountedBoxes) {
 
 TEST_F(EffectChainModelTest, RecordsThatAreNotChainsOrDamagedLeaveTheModel) {
     FXChainClass model;
-    ASSERT_TRUE(model.SetChain(baseSegment("Kept", chainBlock({})), 1));
+    ASSERT_TRUE(model.SetChain(test_support::bytes(baseSegment("Kept", chainBlock({}))), 1));
     EXPECT_TRUE(model.U_Format_FXC(""));
     EXPECT_TRUE(model.U_Format_FXC("FX***Data>0001FX*-*Data>bytes<FX*-*Data<FX***Data0001"));
     EXPECT_TRUE(dialogs.messages.empty());

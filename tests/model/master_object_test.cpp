@@ -7,6 +7,7 @@
 #include "codec/midi_codec.h"
 #include "model/edit_state.h"
 #include "platform/dialogs.h"
+#include "support/byte_literals.h"
 
 using platform::ByteBuffer;
 
@@ -106,7 +107,7 @@ TEST_F(MasterObjectTest, EditBlockAccessorsReadTheirOwnBytes) {
         SCOPED_TRACE(quad.name);
         ByteBuffer block = filled(503, 0x55);  // every other quad starts with a non-zero byte
         block.setU32(quad.first, 0x00000102);
-        master.setEDIT(packed(block));
+        master.setEDIT(test_support::bytes(packed(block)));
         for (const EditField& other : kQuads) {
             EXPECT_EQ((master.*other.get)(), other.get == quad.get ? 258 : -1) << other.name;
         }
@@ -116,7 +117,7 @@ TEST_F(MasterObjectTest, EditBlockAccessorsReadTheirOwnBytes) {
     block.setU8(4, 9);
     block.setU8(5, 1);
     block.setU8(502, 200);
-    master.setEDIT(packed(block));
+    master.setEDIT(test_support::bytes(packed(block)));
     EXPECT_EQ(master.get_Ed_last_setup(), 2053);
     EXPECT_EQ(master.get_Ed_last_channel(), 9);
     EXPECT_EQ(master.get_Ed_last_mode_program_setup(), 1);
@@ -133,7 +134,7 @@ TEST_F(MasterObjectTest, QuadIsMinusOneUnlessItsFirstTwoBytesAreZero) {
                           Case{0xFFFFFFFF, -1}, Case{0x0000FFFF, 65535}}) {
         ByteBuffer block(503);
         block.setU32(478, c.bytes);
-        master.setEDIT(packed(block));
+        master.setEDIT(test_support::bytes(packed(block)));
         EXPECT_EQ(master.get_Ed_safe_mode(), c.answer) << std::hex << c.bytes;
     }
 }
@@ -141,7 +142,7 @@ TEST_F(MasterObjectTest, QuadIsMinusOneUnlessItsFirstTwoBytesAreZero) {
 TEST_F(MasterObjectTest, ShortEditBlockAnswersMinusOneForBytesItDoesNotHold) {
     for (std::size_t size : {0u, 3u, 5u, 6u, 100u, 470u, 502u, 503u}) {
         SCOPED_TRACE(size);
-        master.setEDIT(packed(ByteBuffer(size)));
+        master.setEDIT(test_support::bytes(packed(ByteBuffer(size))));
         ASSERT_EQ(master.DAT_E.size(), size) << "the block is kept as it came";
         for (const EditField& f : allReadingFields()) {
             EXPECT_EQ((master.*f.get)(), f.last < size ? 0 : -1) << f.name;
@@ -225,7 +226,7 @@ TEST_F(MasterObjectTest, EffectsBlockPacksBackToTheSectionItCameFrom) {
     ByteBuffer block(500);
     for (std::size_t i = 0; i < block.size(); ++i) block.setU8(i, static_cast<std::uint8_t>(i * 13));
     const std::string section = packed(block);
-    ASSERT_TRUE(master.SetFX(section));
+    ASSERT_TRUE(master.SetFX(test_support::bytes(section)));
     EXPECT_EQ(master.PackFX(), section);
     EXPECT_EQ(master.PackFX(), section) << "packing changes nothing";
 }

@@ -8,6 +8,7 @@
 #include "codec/midi_codec.h"
 #include "model/program_in_edit.h"
 #include "platform/dialogs.h"
+#include "support/byte_literals.h"
 
 using platform::ByteBuffer;
 
@@ -61,7 +62,7 @@ TEST_F(ProgramCommonBlockTest, ReceivedSectionBecomesBlockAndExpandedValues) {
     c.setU8(36, 0x04);
     const std::string section = nameField("Grand") + packed(c);
 
-    ASSERT_TRUE(p.Unpack_Common(section));
+    ASSERT_TRUE(p.Unpack_Common(test_support::bytes(section)));
     EXPECT_EQ(p.pName, "Grand");
     EXPECT_EQ(p.DAT_C, c);
     EXPECT_EQ(p.ProgramCatM, 3);
@@ -84,10 +85,10 @@ TEST_F(ProgramCommonBlockTest, ReceivedSectionBecomesBlockAndExpandedValues) {
 
 TEST_F(ProgramCommonBlockTest, CollectingAndPackingGiveBackTheReceivedBytes) {
     const std::string section = nameField("Sixteen letters!") + packed(canonicalCommon());
-    ASSERT_TRUE(p.Unpack_Common(section));
+    ASSERT_TRUE(p.Unpack_Common(test_support::bytes(section)));
     p.CollectCommon();
     EXPECT_EQ(p.DAT_C, canonicalCommon());
-    const std::string first = p.PackCommon();
+    const platform::ByteBuffer first = p.PackCommon();
     EXPECT_EQ(first, section);
     EXPECT_EQ(p.PackCommon(), first) << "packing has no side effects";
     EXPECT_EQ(p.DAT_C, canonicalCommon());
@@ -170,9 +171,9 @@ TEST_F(ProgramCommonBlockTest, OrganMarkerAndUnnamedElements) {
 
 TEST_F(ProgramCommonBlockTest, NameField) {
     const std::string block = packed(canonicalCommon());
-    ASSERT_TRUE(p.Unpack_Common(std::string("Strings", 6) + std::string(14, '\0') + block));
+    ASSERT_TRUE(p.Unpack_Common(test_support::bytes(std::string("Strings", 6) + std::string(14, '\0') + block)));
     EXPECT_EQ(p.pName, "String");
-    ASSERT_TRUE(p.Unpack_Common("Twenty letters name!" + block));
+    ASSERT_TRUE(p.Unpack_Common(test_support::bytes("Twenty letters name!" + block)));
     EXPECT_EQ(p.pName, "Twenty letters name!");
 
     p.Rename("Seventeen letters");
@@ -188,7 +189,7 @@ TEST_F(ProgramCommonBlockTest, NameField) {
 }
 
 TEST_F(ProgramCommonBlockTest, ShortSectionIsRefusedAndChangesNothing) {
-    ASSERT_TRUE(p.Unpack_Common(nameField("Kept") + packed(canonicalCommon())));
+    ASSERT_TRUE(p.Unpack_Common(test_support::bytes(nameField("Kept") + packed(canonicalCommon()))));
     p.CMN_E[1] = 5;
     const ByteBuffer before = p.DAT_C;
     const auto expandedBefore = p.CMN_E;
@@ -203,7 +204,7 @@ TEST_F(ProgramCommonBlockTest, ShortSectionIsRefusedAndChangesNothing) {
     };
     for (const std::string& s : sections) {
         dialogs.messages.clear();
-        EXPECT_FALSE(p.Unpack_Common(s));
+        EXPECT_FALSE(p.Unpack_Common(test_support::bytes(s)));
         EXPECT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(p.pName, "Kept");
         EXPECT_EQ(p.DAT_C, before);

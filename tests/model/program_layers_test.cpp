@@ -10,6 +10,7 @@
 #include "model/dsp_modulation_tables.h"
 #include "model/edit_state.h"
 #include "platform/dialogs.h"
+#include "support/byte_literals.h"
 
 using platform::ByteBuffer;
 
@@ -52,7 +53,7 @@ TEST_F(ProgramLayersTest, ReceivedLayerBecomesBlockAndSummary) {
     const std::string section = packed(b);
     ASSERT_EQ(section.size(), 365u);
 
-    ASSERT_TRUE(p.Unpack_Layer(5, section));
+    ASSERT_TRUE(p.Unpack_Layer(5, test_support::bytes(section)));
     EXPECT_EQ(p.LAY_X[5]->MLbL, b);
     EXPECT_EQ(p.LAY_X[5]->Layer_Name, "Piano");
     EXPECT_EQ(p.LayerCatM[5], 9);
@@ -65,14 +66,14 @@ TEST_F(ProgramLayersTest, ReceivedLayerBecomesBlockAndSummary) {
 
 TEST_F(ProgramLayersTest, PackingGivesBackTheReceivedSection) {
     const std::string section = packed(layerBlock());
-    ASSERT_TRUE(p.Unpack_Layer(0, section));
-    const std::string first = p.PackLayer(0);
+    ASSERT_TRUE(p.Unpack_Layer(0, test_support::bytes(section)));
+    const platform::ByteBuffer first = p.PackLayer(0);
     EXPECT_EQ(first, section);
     EXPECT_EQ(p.PackLayer(0), first) << "a second pack gives the same bytes";
     EXPECT_EQ(p.LAY_X[0]->MLbL, layerBlock());
 
     ZR5ProgClass other;
-    ASSERT_TRUE(other.Unpack_Layer(31, first));
+    ASSERT_TRUE(other.Unpack_Layer(31, test_support::bytes(first)));
     EXPECT_EQ(other.LAY_X[31]->MLbL, layerBlock());
 }
 
@@ -97,7 +98,7 @@ TEST_F(ProgramLayersTest, ShortLayerIsRefusedAndChangesNothing) {
     const std::string sections[] = {std::string(), full.substr(0, 300) + "\xF7",
                                     full.substr(0, 100) + "\xF7" + full.substr(100)};
     for (const std::string& section : sections) {
-        EXPECT_FALSE(p.Unpack_Layer(1, section));
+        EXPECT_FALSE(p.Unpack_Layer(1, test_support::bytes(section)));
     }
     EXPECT_FALSE(p.Set_Layer(1, layerBlock("Other").mid(0, 300)));
     EXPECT_FALSE(p.CopyFrom_Layer(1, layerBlock("Other").mid(0, 10)));
@@ -107,7 +108,7 @@ TEST_F(ProgramLayersTest, ShortLayerIsRefusedAndChangesNothing) {
 }
 
 TEST_F(ProgramLayersTest, LayerIndexOutsideTheProgramIsRefused) {
-    EXPECT_FALSE(p.Unpack_Layer(33, packed(layerBlock())));
+    EXPECT_FALSE(p.Unpack_Layer(33, test_support::bytes(packed(layerBlock()))));
     EXPECT_FALSE(p.Set_Layer(-1, layerBlock()));
     EXPECT_EQ(p.PackLayer(40), "");
     EXPECT_EQ(dialogs.messages.size(), 3u);

@@ -15,6 +15,7 @@
 #include "model/program_organ_fixture.h"
 #include "platform/dialogs.h"
 #include "support/sent_midi.h"
+#include "support/byte_literals.h"
 
 using platform::ByteBuffer;
 
@@ -34,7 +35,7 @@ ByteBuffer organBlock() {
 TEST_F(ProgramOrganBlockTest, ReceivedSectionRoundTrips) {
     const std::string section = MIDI_codec_Module::Data_Pack(organBlock()).toString();
     ASSERT_EQ(section.size(), 107u);
-    ASSERT_TRUE(p.Unpack_QH7(section));
+    ASSERT_TRUE(p.Unpack_QH7(test_support::bytes(section)));
     EXPECT_EQ(p.DAT_K, organBlock());
     EXPECT_FALSE(p.QH7on) << "the organ section alone never changes the marker";
     EXPECT_EQ(p.PackQH7(), section);
@@ -44,8 +45,8 @@ TEST_F(ProgramOrganBlockTest, ReceivedSectionRoundTrips) {
 TEST_F(ProgramOrganBlockTest, ShortSectionIsRefused) {
     p.CopyFrom_QH7(organBlock());
     const std::string section = MIDI_codec_Module::Data_Pack(organBlock().mid(0, 91)).toString();
-    EXPECT_FALSE(p.Unpack_QH7(section));
-    EXPECT_FALSE(p.Unpack_QH7(""));
+    EXPECT_FALSE(p.Unpack_QH7(test_support::bytes(section)));
+    EXPECT_FALSE(p.Unpack_QH7(test_support::bytes("")));
     EXPECT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(p.DAT_K, organBlock());
 }

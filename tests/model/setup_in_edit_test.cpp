@@ -10,6 +10,7 @@
 
 #include "codec/midi_codec.h"
 #include "platform/dialogs.h"
+#include "support/byte_literals.h"
 
 using platform::ByteBuffer;
 
@@ -120,10 +121,10 @@ TEST_F(SetupInEditTest, ZoneLengthFollowsThePadTypesAndPacksBackUnchanged) {
         const int fixed = block.size() >= 1210 ? block.u16(1208) : 0;
         EXPECT_EQ(editState().ZR5SET.ZoneProgram(zone), fixed) << "read at 1208/1209 whatever the pads hold";
 
-        const std::string payload = editState().ZR5SET.PackZone(zone);
+        const platform::ByteBuffer payload = editState().ZR5SET.PackZone(zone);
         EXPECT_EQ(editState().ZR5SET.PackZone(zone), payload) << "packing changes nothing";
         ZR5SetupClass other;
-        ASSERT_TRUE(other.Unpack_Zone(zone, payload));
+        ASSERT_TRUE(other.Unpack_Zone(zone, test_support::bytes(payload)));
         EXPECT_EQ(other.DAT_Z[static_cast<std::size_t>(zone)], block);
         zone += 3;  // spread the cases over the zone buffers, up to zone 15
     }
@@ -134,16 +135,16 @@ TEST_F(SetupInEditTest, ZoneLengthFollowsThePadTypesAndPacksBackUnchanged) {
 
 TEST_F(SetupInEditTest, BaseAndEffectsRoundTripThroughTheirPayloads) {
     fillSetup();
-    const std::string base = editState().ZR5SET.PackBase();
+    const platform::ByteBuffer base = editState().ZR5SET.PackBase();
     ASSERT_EQ(base.size(), 63u - 11u);
     EXPECT_EQ(base.substr(0, 20), std::string("Piano Split") + std::string(9, '\0'));
     EXPECT_EQ(editState().ZR5SET.PackBase(), base) << "a second pack gives the same bytes";
-    const std::string effects = editState().ZR5SET.PackFX();
+    const platform::ByteBuffer effects = editState().ZR5SET.PackFX();
     EXPECT_EQ(effects.size(), 377u - 11u);
 
     ZR5SetupClass other;
-    ASSERT_TRUE(other.Unpack_Base(base));
-    ASSERT_TRUE(other.Unpack_FX(effects));
+    ASSERT_TRUE(other.Unpack_Base(test_support::bytes(base)));
+    ASSERT_TRUE(other.Unpack_FX(test_support::bytes(effects)));
     EXPECT_EQ(other.pName, "Piano Split") << "the NUL padding is not part of the name";
     EXPECT_EQ(other.CatM, 4);
     EXPECT_EQ(other.NoOfZones, 2);
@@ -159,7 +160,7 @@ TEST_F(SetupInEditTest, NamesAreCutAtNulOnTheWayInAndFixedToTwentyBytesOnTheWayO
     EXPECT_EQ(editState().ZR5SET.pName, "Strings and Pad     ") << "trailing blanks kept";
 
     editState().ZR5SET.Rename("Twenty-five bytes of name");
-    const std::string cut = editState().ZR5SET.PackBase();
+    const platform::ByteBuffer cut = editState().ZR5SET.PackBase();
     EXPECT_EQ(cut.size(), 52u);
     EXPECT_EQ(cut.substr(0, 20), "Twenty-five bytes of");
     EXPECT_EQ(editState().ZR5SET.pName, "Twenty-five bytes of name") << "the name itself is not cut";
@@ -191,7 +192,7 @@ TEST_F(SetupInEditTest, ZoneCountFromOutsideIsCutToSixteen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.countByte);
         dialogs.messages.clear();
-        ASSERT_TRUE(editState().ZR5SET.Unpack_Base(basePayload(std::string(20, 'N'), baseBlock(1, c.countByte))));
+        ASSERT_TRUE(editState().ZR5SET.Unpack_Base(test_support::bytes(basePayload(std::string(20, 'N'), baseBlock(1, c.countByte)))));
         EXPECT_EQ(editState().ZR5SET.NoOfZones, c.zones);
         EXPECT_EQ(editState().ZR5SET.DAT_B.u8(26), c.countByte) << "the received block is kept as it came";
         ASSERT_EQ(dialogs.messages.size(), c.told ? 1u : 0u);
@@ -211,17 +212,17 @@ TEST_F(SetupInEditTest, ShortBlocksAndBadZoneIndexesAreRefusedAndChangeNothing) 
         std::function<bool()> action;
     };
     const std::vector<Case> cases = {
-        {"base one byte short", [] { return editState().ZR5SET.Unpack_Base(basePayload(std::string(20, 'x'), patterned(26, 1))); }},
-        {"base payload of a name only", [] { return editState().ZR5SET.Unpack_Base("Only a name"); }},
+        {"base one byte short", [] { return editState().ZR5SET.Unpack_Base(test_support::bytes(basePayload(std::string(20, 'x'), patterned(26, 1)))); }},
+        {"base payload of a name only", [] { return editState().ZR5SET.Unpack_Base(test_support::bytes("Only a name")); }},
         {"Set_Base short", [] { return editState().ZR5SET.Set_Base("x", patterned(26, 1)); }},
         {"Copy_Base empty", [] { return editState().ZR5SET.Copy_Base(ByteBuffer()); }},
-        {"effects one byte short", [] { return editState().ZR5SET.Unpack_FX(packed(patterned(318, 1))); }},
+        {"effects one byte short", [] { return editState().ZR5SET.Unpack_FX(test_support::bytes(packed(patterned(318, 1)))); }},
         {"Copy_FX short", [] { return editState().ZR5SET.Copy_FX(patterned(100, 1)); }},
-        {"zone one byte short", [] { return editState().ZR5SET.Unpack_Zone(0, packed(allTypeZeroZone(1).mid(0, 1215))); }},
-        {"zone shorter than its own pads", [&] { return editState().ZR5SET.Unpack_Zone(1, packed(shortPadZone)); }},
+        {"zone one byte short", [] { return editState().ZR5SET.Unpack_Zone(0, test_support::bytes(packed(allTypeZeroZone(1).mid(0, 1215)))); }},
+        {"zone shorter than its own pads", [&] { return editState().ZR5SET.Unpack_Zone(1, test_support::bytes(packed(shortPadZone))); }},
         {"Set_Zone empty", [] { return editState().ZR5SET.Set_Zone(0, ByteBuffer()); }},
-        {"zone index 16", [] { return editState().ZR5SET.Unpack_Zone(16, packed(allTypeZeroZone(1))); }},
-        {"zone index -1", [] { return editState().ZR5SET.Unpack_Zone(-1, packed(allTypeZeroZone(1))); }},
+        {"zone index 16", [] { return editState().ZR5SET.Unpack_Zone(16, test_support::bytes(packed(allTypeZeroZone(1)))); }},
+        {"zone index -1", [] { return editState().ZR5SET.Unpack_Zone(-1, test_support::bytes(packed(allTypeZeroZone(1)))); }},
         {"Copy_Zones index 99", [] { return editState().ZR5SET.Copy_Zones(99, allTypeZeroZone(1)); }},
     };
     const auto before = snapshot(editState().ZR5SET);

@@ -13,6 +13,7 @@
 #include "model/dsp_modulation_tables.h"
 #include "stored_program_fixtures.h"
 #include "support/store_fixtures.h"
+#include "support/byte_literals.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(StoredProgramCrossForm, ProgramInEditRendersEveryBlockAtItsPlace) {
     EXPECT_EQ(rendered.GET_PAD(), ByteBuffer(22));
 
     EXPECT_EQ(edit.Pack_Info(), std::string("\0\0\0\0\0\xF7", 6)) << "an empty block packs its header alone";
-    edit.Unpack_VPTB(std::string("\x01\x02\x03\x04\xF7", 5));
+    edit.Unpack_VPTB(test_support::bytes(std::string("\x01\x02\x03\x04\xF7", 5)));
     EXPECT_TRUE(edit.DAT_VPS.empty()) << "a section of fewer than 4 bytes";
 
     ZR5ProgClass unchanged;

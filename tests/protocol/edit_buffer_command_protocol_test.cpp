@@ -7,6 +7,7 @@
 #include "model/program_in_edit.h"
 #include "model/edit_state.h"
 #include "protocol_fixture.h"
+#include "support/byte_literals.h"
 
 namespace protocol_test {
 namespace {
@@ -45,13 +46,13 @@ TEST_F(EditBufferCommandTest, ALayerAndCommonSentToAnEditBufferAreHeldByInstrume
     ZR5ProgClass& edit = editProgram(2);
 
     for (int op : {1, 5}) {
-        Sent_Module::Send_Edit_Layer(2, 1, donor.layer(0), op);
+        Sent_Module::Send_Edit_Layer(2, 1, test_support::bytes(donor.layer(0)), op);
         deliver();
         EXPECT_EQ(instrument().store.editPrograms[2].layer(1), donor.layer(0)) << "op " << op;
         EXPECT_EQ(layerBlock(edit, 1), donor.layer(0)) << "op " << op;
     }
     edit.Rename("Layered Keys");
-    Sent_Module::Send_Edit_ProgCom(2, "", 1, true);
+    Sent_Module::Send_Edit_ProgCom(2, test_support::bytes(""), 1, true);
     deliver();
 
     expectAllAcknowledged();

@@ -4,6 +4,7 @@
 #include "midi/protocol/request_transaction.h"
 #include "protocol_fixture.h"
 #include "model/edit_state.h"
+#include "support/byte_literals.h"
 
 namespace protocol_test {
 namespace {
@@ -85,7 +86,7 @@ TEST_F(IdentityProtocolTest, AnotherMakersDeviceNeverMakesTheEditorQuitOrGoOnLin
     // A device of another maker whose model byte happens to be a refused code of the family.
     const std::string reply("\xF0\x7E\x00\x06\x02\x41\x00\x00\x00\x0A\x31\x30\x30\x30\xF7", 15);
     MIDI_Module::POLL();
-    ZR5_MIDI_Module::SysexFilter(reply);
+    ZR5_MIDI_Module::SysexFilter(test_support::bytes(reply));
     EXPECT_EQ(quits, 0);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_FALSE(editState().offline);
@@ -129,7 +130,7 @@ class UnaskedIdentityTest : public IdentityProtocolTest, public ::testing::WithP
 protected:
     // An unasked reply leaves no message, no quit, and the window and the flag as they were.
     void expectUnasked(int code, const std::vector<std::string>& states, bool onLine) {
-        ZR5_MIDI_Module::SysexFilter(makersReply(code));
+        ZR5_MIDI_Module::SysexFilter(test_support::bytes(makersReply(code)));
         EXPECT_TRUE(dialogs.messages.empty());
         EXPECT_EQ(quits, 0);
         EXPECT_EQ(connection.states, states);
@@ -170,15 +171,15 @@ TEST_F(IdentityProtocolTest, TheRequestWaitsForTheMakersReplyUntilTheAnswerTimeI
     deliver();
     clock.advance(RequestTransaction::kAnswerTimeoutMs - 1);
     // Neither another maker's reply nor a short one uses the request up.
-    ZR5_MIDI_Module::SysexFilter(std::string("\xF0\x7E\x00\x06\x02\x41\x00\x00\x00\x0A\x31\x30\x30\x30\xF7", 15));
-    ZR5_MIDI_Module::SysexFilter(std::string("\xF0\x7E\x00\x06\x02\x07\x00\x00\x00\x0A\xF7", 11));
-    ZR5_MIDI_Module::SysexFilter(makersReply(sim::kModelHV5));
+    ZR5_MIDI_Module::SysexFilter(test_support::bytes(std::string("\xF0\x7E\x00\x06\x02\x41\x00\x00\x00\x0A\x31\x30\x30\x30\xF7", 15)));
+    ZR5_MIDI_Module::SysexFilter(test_support::bytes(std::string("\xF0\x7E\x00\x06\x02\x07\x00\x00\x00\x0A\xF7", 11)));
+    ZR5_MIDI_Module::SysexFilter(test_support::bytes(makersReply(sim::kModelHV5)));
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{"This vesion will not work correctly with the HV5."});
     EXPECT_EQ(quits, 1);
 }
 
 TEST_F(IdentityProtocolTest, AShortIdentityShapedMessageIsIgnored) {
-    ZR5_MIDI_Module::SysexFilter(std::string("\xF0\x7E\x00\x06\x02\x07\x00\x00\x00\x0A\xF7", 11));
+    ZR5_MIDI_Module::SysexFilter(test_support::bytes(std::string("\xF0\x7E\x00\x06\x02\x07\x00\x00\x00\x0A\xF7", 11)));
     EXPECT_EQ(quits, 0);
     EXPECT_FALSE(editState().offline);
     EXPECT_TRUE(connection.states.empty());

@@ -75,7 +75,7 @@ TEST_F(ProgramReadTest, AnOrganModeProgramArrivesWithItsOrganSectionAndParameter
 TEST_F(ProgramReadTest, AStoredProgramsCommonBlockIsServedFromTheInstrumentsStore) {
     const sim::ProgramMemory stored(sim::sampleProgram(12, 2));
     instrument().store.putProgram(300, stored);
-    const std::string request = DumpReq_Module::ASK_PROGRAM_COMM(300, 0);
+    const platform::ByteBuffer request = DumpReq_Module::ASK_PROGRAM_COMM(300, 0);
     EXPECT_EQ(request, std::string("\xF0\x07\x18\x00\x02\x02\x2C\x20\x00\x00\x00\xF7", 12));
     deliver();
     ASSERT_EQ(instrument().answers.size(), 1u);

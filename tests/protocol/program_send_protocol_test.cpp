@@ -9,6 +9,7 @@
 #include "model/name_fields.h"
 #include "model/program_in_edit.h"
 #include "protocol_fixture.h"
+#include "support/byte_literals.h"
 
 namespace protocol_test {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(ProgramSendTest, TheStoreCommandKeepsTheEditBufferUnderTheIdWithTheNameIt
     const sim::ProgramMemory program(sim::sampleProgram(22, 3));
     instrument().store.editPrograms[3] = program;
 
-    Model_Module::Dump_Send(1100, 2, 3, 0, 0, MacModule::FixName("Stored Lead") + "\xF7", 17);
+    Model_Module::Dump_Send(1100, 2, 3, 0, 0, test_support::bytes(MacModule::FixName("Stored Lead") + "\xF7"), 17);
     EXPECT_EQ(transport().SysexSend.substr(0, 11), std::string("\xF0\x07\x18\x00\x02\x08\x4C\x03\x00\x00\x11", 11));
     deliver();
 

@@ -18,6 +18,7 @@
 #include "model/object_store.h"
 #include "model/edit_state.h"
 #include "protocol_fixture.h"
+#include "support/byte_literals.h"
 
 namespace protocol_test {
 namespace {
@@ -167,9 +168,9 @@ TEST_F(SpoolTransferTest, AnErrorCodeMidSpoolStopsTheTransfer) {
     };
     const std::string name = MacModule::FixName("Sent Program") + std::string(2, '\0');
     SpoolClass& spool = Write_Module::CurrentSpool();
-    spool.Add(Model_Module::Dump_Print(0, 2, 1, 0, 0, name + packed(program.common()), 1), "Common", 0);
-    spool.Add(Model_Module::Dump_Print(0, 2, 1, 1, 0, packed(program.layer(0)), 3), "Layer 1", 1);
-    spool.Add(Model_Module::Dump_Print(0, 2, 1, 1, 1, packed(program.layer(1)), 3), "Layer 2", 1);
+    spool.Add(Model_Module::Dump_Print(0, 2, 1, 0, 0, test_support::bytes(name + packed(program.common())), 1), "Common", 0);
+    spool.Add(Model_Module::Dump_Print(0, 2, 1, 1, 0, test_support::bytes(packed(program.layer(0))), 3), "Layer 1", 1);
+    spool.Add(Model_Module::Dump_Print(0, 2, 1, 1, 1, test_support::bytes(packed(program.layer(1))), 3), "Layer 2", 1);
     instrument().faults.set(MessageKind::SectionData, Fault{FaultAction::Refuse, 5, 0, 1, 1});
     spool.Start(SpoolClass::kStartSmall);
     deliver();
@@ -191,14 +192,14 @@ TEST_F(SpoolTransferTest, AContinuationIgnoresForeignAcknowledgements) {
     const sim::ProgramMemory program(sim::sampleProgram(72, 1));
     SpoolClass& spool = Write_Module::CurrentSpool();
     spool.Add(Model_Module::Dump_Print(
-                  0, 2, 2, 1, 0, MIDI_codec_Module::Data_Pack(ByteBuffer::fromString(program.layer(0))).toString(), 3),
+                  0, 2, 2, 1, 0, MIDI_codec_Module::Data_Pack(ByteBuffer::fromString(program.layer(0))), 3),
               "Layer 1", 1);
     spool.Start(SpoolClass::kStartSmall);
 
-    const std::string remove = Model_Module::Dump_Print(130, 2, 32, 0, 0, "\xF7", 0x12);
+    const platform::ByteBuffer remove = Model_Module::Dump_Print(130, 2, 32, 0, 0, test_support::bytes("\xF7"), 0x12);
     instrument().faults.set(MessageKind::DeleteCommand, Fault{FaultAction::Delay, 0, 0, 0, 1});
-    Opcode_Module::Arm(3002, remove);
-    MIDI_Module::Send_sysex(true, remove);
+    Opcode_Module::Arm(3002, test_support::bytes(remove));
+    MIDI_Module::Send_sysex(true, test_support::bytes(remove));
     deliver();
     EXPECT_EQ(progress.ended, "close");
     EXPECT_EQ(transport().ACK_OPCODE, 3002);

@@ -29,6 +29,7 @@
 #include "support/parameter_control_globals.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/byte_literals.h"
 
 namespace effect_editing_test {
 
@@ -197,7 +198,7 @@ protected:
             chain().FXAlg[b] = 10 + static_cast<int>(b);
             chain().NoOfBoxParam[b] = parameterCounts[b];
         }
-        ASSERT_TRUE(chain().SetChain(baseSegment(block), kAux2));
+        ASSERT_TRUE(chain().SetChain(test_support::bytes(baseSegment(block)), kAux2));
         for (std::size_t b = 0; b < parameterCounts.size(); ++b) chain().FXBOXNAME[b] = "Name" + std::to_string(b);
     }
 
