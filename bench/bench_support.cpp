@@ -1,0 +1,103 @@
+#include "bench_support.h"
+
+#include <QApplication>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <vector>
+
+#include "platform/dialogs.h"
+
+namespace bench {
+
+namespace {
+
+class PrintDialogs final : public platform::Dialogs {
+public:
+    void message(const std::string& text) override { std::cerr << text << '\n'; }
+    int question(const std::string& text, const std::vector<std::string>&) override {
+        std::cerr << text << '\n';
+        return 0;
+    }
+    std::optional<int> popupMenu(const std::vector<platform::MenuItem>&) override { return std::nullopt; }
+};
+
+double seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6; }
+
+}  // namespace
+
+std::filesystem::path privatePreferences() {
+    static const std::filesystem::path folder = [] {
+        const std::filesystem::path made =
+            std::filesystem::temp_directory_path() / ("zr5-bench-prefs-" + std::to_string(getpid()));
+        std::filesystem::create_directories(made);
+        setenv("XDG_CONFIG_HOME", made.c_str(), 1);
+        return made;
+    }();
+    return folder;
+}
+
+void printDialogs() {
+    static PrintDialogs dialogs;
+    platform::setDialogs(&dialogs);
+}
+
+void offscreenApplication() {
+    static int argc = 1;
+    static char name[] = "zr5_bench";
+    static char* argv[] = {name, nullptr};
+    static const bool made = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        return new QApplication(argc, argv) != nullptr;
+    }();
+    (void)made;
+}
+
+double medianMs(int runs, const std::function<void()>& work, const std::function<void()>& prepare) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        if (prepare) prepare();
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+long peakMemoryKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    }
+    return 0;
+}
+
+std::filesystem::path executableFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+
+std::string runChild(const std::filesystem::path& program, const std::string& variable, const std::string& value) {
+    const std::string command = variable + "='" + value + "' QT_QPA_PLATFORM=offscreen '" + program.string() + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {};
+    std::string out;
+    std::array<char, 512> chunk{};
+    while (std::fgets(chunk.data(), static_cast<int>(chunk.size()), pipe)) out += chunk.data();
+    return pclose(pipe) == 0 ? out : std::string();
+}
+
+}  // namespace bench
