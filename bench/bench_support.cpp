@@ -34,15 +34,31 @@ double seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + 
 
 }  // namespace
 
-std::filesystem::path privatePreferences() {
-    static const std::filesystem::path folder = [] {
-        const std::filesystem::path made =
-            std::filesystem::temp_directory_path() / ("zr5-bench-prefs-" + std::to_string(getpid()));
-        std::filesystem::create_directories(made);
-        setenv("XDG_CONFIG_HOME", made.c_str(), 1);
-        return made;
-    }();
+namespace {
+
+std::filesystem::path& madePreferences() {
+    static std::filesystem::path folder;
     return folder;
+}
+
+}  // namespace
+
+std::filesystem::path privatePreferences() {
+    std::filesystem::path& folder = madePreferences();
+    if (folder.empty()) {
+        folder = std::filesystem::temp_directory_path() / ("zr5-bench-prefs-" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+    }
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    return folder;
+}
+
+void removePrivatePreferences() {
+    std::filesystem::path& folder = madePreferences();
+    if (folder.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    folder.clear();
 }
 
 void printDialogs() {
@@ -61,16 +77,37 @@ void offscreenApplication() {
     (void)made;
 }
 
-double medianMs(int runs, const std::function<void()>& work, const std::function<void()>& prepare) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        if (prepare) prepare();
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
+namespace {
+
+double timedMs(const std::function<void()>& work, const std::function<void()>& prepare) {
+    if (prepare) prepare();
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> times) {
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+}  // namespace
+
+double medianMs(int runs, const std::function<void()>& work, const std::function<void()>& prepare) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) times.push_back(timedMs(work, prepare));
+    return median(times);
+}
+
+MedianPair alternatingMedians(int runs, const std::function<void()>& job, const std::function<void()>& baseline,
+                              const std::function<void()>& prepare) {
+    std::vector<double> jobTimes;
+    std::vector<double> baselineTimes;
+    for (int i = 0; i < runs; ++i) {
+        jobTimes.push_back(timedMs(job, prepare));
+        baselineTimes.push_back(timedMs(baseline, prepare));
+    }
+    return {median(jobTimes), median(baselineTimes)};
 }
 
 double processCpuSeconds() {

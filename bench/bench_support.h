@@ -9,9 +9,12 @@
 
 namespace bench {
 
-// The preferences folder of the run (under the temporary folder), set as XDG_CONFIG_HOME; it is
-// made on the first call. Nothing of the user's own data is read or written.
+// The preferences folder of the run (under the temporary folder), set as XDG_CONFIG_HOME at every
+// call (other benchmarks set their own); it is made on the first call. Nothing of the user's own
+// data is read or written.
 std::filesystem::path privatePreferences();
+// Removes that folder, with the largest data folder in it, at the end of the run.
+void removePrivatePreferences();
 
 // Messages and questions go to the standard error stream; questions take their first button.
 void printDialogs();
@@ -22,6 +25,16 @@ void offscreenApplication();
 // The median wall time of `runs` runs of the work, in milliseconds; `prepare` runs untimed before
 // each run.
 double medianMs(int runs, const std::function<void()>& work, const std::function<void()>& prepare = {});
+
+// A job and its baseline run alternately, `runs` times each, so that both meet the same load of the
+// machine; answers the median wall time of each, in milliseconds. `prepare` runs untimed before
+// every run of either.
+struct MedianPair {
+    double jobMs = 0;
+    double baselineMs = 0;
+};
+MedianPair alternatingMedians(int runs, const std::function<void()>& job, const std::function<void()>& baseline,
+                              const std::function<void()>& prepare = {});
 
 // CPU time (user and system) of this process so far, in seconds.
 double processCpuSeconds();

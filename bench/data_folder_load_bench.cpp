@@ -48,6 +48,7 @@ std::size_t readAll(const std::vector<std::filesystem::path>& files) {
 
 static void BM_DataFolderLoadVsRead(benchmark::State& state) {
     const bench::DataFolderFiles& folder = bench::largestDataFolder();
+    bench::privatePreferences();
     bench::printDialogs();
     std::unique_ptr<ZR5Class> store;
     const auto freshStore = [&] {
@@ -56,17 +57,18 @@ static void BM_DataFolderLoadVsRead(benchmark::State& state) {
         editState().ZR5OBJ = store.get();
         resetFileState();
     };
-    double loadMs = 0;
-    double readMs = 0;
+    bench::MedianPair times;
     for (auto _ : state) {
-        loadMs = bench::medianMs(kRuns, [] { ZR5_File_Module::PreLoad_ZR5(); }, freshStore);
-        readMs = bench::medianMs(kRuns, [&] { benchmark::DoNotOptimize(readAll(folder.files)); });
-        state.SetIterationTime(loadMs / 1000);
+        times = bench::alternatingMedians(
+            kRuns, [] { ZR5_File_Module::PreLoad_ZR5(); }, [&] { benchmark::DoNotOptimize(readAll(folder.files)); },
+            freshStore);
+        state.SetIterationTime(times.jobMs / 1000);
     }
+    const double loadMs = times.jobMs;
     editState().ZR5OBJ = nullptr;
     resetFileState();
     const double megabytes = static_cast<double>(folder.bytes) / 1e6;
-    bench::reportPair(state, {"data-folder load (largest folder)", "read() of the same files", loadMs, readMs,
+    bench::reportPair(state, {"data-folder load (largest folder)", "read() of the same files", loadMs, times.baselineMs,
                               kLoadTarget});
     bench::reportFigure("data-folder load per MB", loadMs / megabytes, "ms");
     bench::reportFigure("data-folder load (largest folder)", loadMs, "ms", kSplashTickMs, "one splash tick");

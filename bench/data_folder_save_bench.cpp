@@ -74,6 +74,7 @@ void removeCopies(const std::vector<FileBytes>& texts) {
 
 static void BM_DataFolderSaveVsWriteFsync(benchmark::State& state) {
     const bench::DataFolderFiles& folder = bench::largestDataFolder();
+    bench::privatePreferences();
     bench::printDialogs();
     auto store = std::make_unique<ZR5Class>();
     editState().ZR5OBJ = store.get();
@@ -84,17 +85,17 @@ static void BM_DataFolderSaveVsWriteFsync(benchmark::State& state) {
     const std::vector<FileBytes> written = writtenFiles(folder.folder);
     std::size_t bytes = 0;
     for (const FileBytes& file : written) bytes += file.bytes.size();
-    double saveMs = 0;
-    double writeMs = 0;
+    bench::MedianPair times;
     for (auto _ : state) {
-        saveMs = bench::medianMs(kRuns, [] { ZR5_File_Module::PreSave_App(); });
-        writeMs = bench::medianMs(kRuns, [&] { writeAndSync(written); }, [&] { removeCopies(written); });
-        state.SetIterationTime(saveMs / 1000);
+        times = bench::alternatingMedians(
+            kRuns, [] { ZR5_File_Module::PreSave_App(); }, [&] { writeAndSync(written); },
+            [&] { removeCopies(written); });
+        state.SetIterationTime(times.jobMs / 1000);
     }
     removeCopies(written);
     editState().ZR5OBJ = nullptr;
     resetFileState();
-    bench::reportPair(state, {"quit save of the data folder", "write()+fsync() of the same bytes", saveMs, writeMs,
+    bench::reportPair(state, {"quit save of the data folder", "write()+fsync() of the same bytes", times.jobMs, times.baselineMs,
                               kSaveTarget});
     bench::reportNote("The quit save wrote " + std::to_string(written.size()) + " files, " +
                       std::to_string(bytes / 1000) + " kB, with no object changed since the load.");

@@ -27,6 +27,7 @@ constexpr int kEditBuffer = 0;  // the id of a frame for an edit buffer
 const ZR5Class& largestStore() {
     static const std::unique_ptr<ZR5Class> store = [] {
         largestDataFolder();
+        privatePreferences();
         printDialogs();
         auto loaded = std::make_unique<ZR5Class>();
         ZR5Class* main = editState().ZR5OBJ;

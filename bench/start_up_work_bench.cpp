@@ -54,6 +54,7 @@ Figures medianRun(const std::string& program) {
 
 static void BM_StartUpWorkVsMinimalQt(benchmark::State& state) {
     const bench::DataFolderFiles& folder = bench::largestDataFolder();
+    bench::privatePreferences();
     Figures editor;
     Figures minimal;
     for (auto _ : state) {
