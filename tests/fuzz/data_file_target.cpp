@@ -19,6 +19,7 @@
 #include "fuzz_support.h"
 #include "model/edit_state.h"
 #include "platform/dialogs.h"
+#include "record_forms.h"
 #include "store_cleaning.h"
 
 namespace {
@@ -31,13 +32,6 @@ constexpr std::string_view kFileNames[] = {
     "Sample Data.dat",  "KeyMap Data.dat",  "Alg Data.dat",       "Pat Vel Data.dat",
     "Pat Shift Data.dat", "Pat Int Data.dat", "FX Preset Data.dat"};
 static_assert(std::size(kFileNames) == ObjectKinds::kKindCount);
-
-// Known faults the round trip still trips on, each to be removed with its fix.
-bool knownRoundTripFault(RecordKind kind, const std::string& saved) {
-    (void)kind;
-    (void)saved;
-    return false;
-}
 
 struct Session {
     Session() {
@@ -88,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         saved = ZR5_File_Module::BankText(kind);
         fuzz::check(MacModule::SaveIntoFolder(folder, name, saved).empty(), "the bank text was not saved");
     }
-    if (whole && !knownRoundTripFault(kind, saved)) {
+    if (whole && !fuzz::knownRoundTripFault(s.store, kind, ZR5_File_Module::BankTextLastId(kind))) {
         fuzz::check(load(s, kind), "a saved file was not read completely: " +
                                        (s.dialogs.messages.empty() ? std::string() : s.dialogs.messages.back()));
         fuzz::check(ZR5_File_Module::BankText(kind) == saved, "a saved file loaded again gives another bank text");

@@ -26,24 +26,6 @@ namespace Loader = Load_Obj_from_File_Module;
 
 constexpr int kId = 1;
 
-// The readers ignore a program, setup or effect-chain record text under this many bytes.
-constexpr std::size_t kLeastRecordText = 100;
-
-// Known faults the round trip still trips on, each to be removed with its fix.
-bool knownRoundTripFault(RecordKind kind, const platform::ByteBuffer& taken, const std::string& written) {
-    // An algorithm is copied only when it has exactly 24 bytes; bytes of any other length are
-    // decoded again as the old packed form at every load, so the algorithm shrinks at every start.
-    if (kind == RecordKind::Alg && taken.size() != ObjAlgClass::kLength) return true;
-    // A program, setup or effect chain too short to be one is taken from a record padded behind
-    // its inner block, but written without the padding, and the shorter record is ignored at the
-    // next load: the object is silently dropped.
-    const bool largeKind = kind == RecordKind::Program || kind == RecordKind::Setup || kind == RecordKind::FXChain;
-    const RecordTags::TagPair& tags = Load_Obj_from_File_Module::recordTagsOf(kind);
-    const std::size_t outer = tags.start.size() + tags.end.size() + 2 * RecordTags::kIdDigits;
-    if (largeKind && written.size() < kLeastRecordText + outer) return true;
-    return false;
-}
-
 struct Session {
     Session() {
         platform::setDialogs(&dialogs);
@@ -82,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string written = fuzz::writtenRecord(s.store, kind, kId);
     if (written.empty() || !fuzz::readsBack(kind, written, kId)) return 0;  // not written, and the user is told
-    if (knownRoundTripFault(kind, taken, written)) return 0;
+    if (fuzz::knownRoundTripFault(kind, taken, written)) return 0;
 
     fuzz::clearKind(s.store, kind);
     const Loader::WalkReport second = Loader::loadRecords(kind, s.store, written, kId, kId);
