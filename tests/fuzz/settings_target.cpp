@@ -39,11 +39,11 @@ fs::path historyFileWithReturn() {
 std::string readHistory(const std::string& mode) { return MacModule::FileHistory(mode); }
 
 const SettingsFile kFiles[] = {
-    {&MIDI_Module::midiSettingsFile, &MIDI_Module::ReadWriteMIDI, [] { resetTransport(); }},
-    {&MacModule::preferencesFile, &MacModule::ReadWriteIni, [] {
-         resetEditState();
-         MacModule::resetPreferencesFile();
-     }},
+    // A read sets every value the file keeps (a missing or unusable line gives its start value), so
+    // only the flag of an unreadable file needs a reset; rebuilding the whole state would cost most
+    // of the run.
+    {&MIDI_Module::midiSettingsFile, &MIDI_Module::ReadWriteMIDI, [] { transport().settingsFileUnreadable = false; }},
+    {&MacModule::preferencesFile, &MacModule::ReadWriteIni, [] { MacModule::resetPreferencesFile(); }},
     {&historyFile, nullptr, [] { editState().ZR5_File_Hist.clear(); }},
     {&historyFileWithReturn, nullptr, [] { editState().ZR5_File_Hist.clear(); }},
 };
