@@ -40,12 +40,10 @@ class StoredObjectSendingTest : public store_fixtures::StoreTest {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
-        resetTransport();
         StoredObjectSending::setBankGrids(&grids);
     }
     void TearDown() override {
         StoredObjectSending::setBankGrids(nullptr);
-        resetTransport();
         StoreTest::TearDown();
     }
     SpoolClass& spool() { return *transport().SendSpool; }

@@ -97,14 +97,12 @@ protected:
     void SetUp() override {
         platform::setTimerFactory(&clock);
         platform::setDialogs(&dialogs);
-        resetTransport();
         editState().ZR5OBJ = store.get();
         closeTimer = platform::makeTimer();
         closeTimer->setPeriod(1);
         closeTimer->setAction([this] { ++closed; });
     }
     void TearDown() override {
-        resetTransport();
         editState().ZR5OBJ = nullptr;
         closeTimer.reset();
         platform::setDialogs(nullptr);

@@ -39,11 +39,9 @@ class ObjectReceiveRequestsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::setTimerFactory(&clock);
-        resetTransport();
         editState().ZR5OBJ = store.get();
     }
     void TearDown() override {
-        resetTransport();
         editState().ZR5OBJ = nullptr;
         platform::setTimerFactory(nullptr);
     }

@@ -175,8 +175,6 @@ public:
 class ReceiveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetTransport();
-        resetEditState();
         Program_Banks_Module::MakeEditPrograms();
         platform::setDialogs(&dialogs);
         platform::setTimerFactory(&clock);
@@ -188,9 +186,6 @@ protected:
 
     void TearDown() override {
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
-        ReceiveHooks::reset();
-        resetTransport();
-        resetEditState();
         platform::setTimerFactory(nullptr);
         platform::setDialogs(nullptr);
     }

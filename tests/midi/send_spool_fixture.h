@@ -58,17 +58,11 @@ protected:
     void SetUp() override {
         platform::setTimerFactory(&clock);
         platform::setDialogs(&dialogs);
-        resetTransport();
-        ReceiveHooks::reset();
         Write_Module::setSpoolProgress(&progress);
-        resetEditState();
         Program_Banks_Module::MakeEditPrograms();
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
     }
     void TearDown() override {
-        resetTransport();
-        ReceiveHooks::reset();
-        resetEditState();
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
         platform::setDialogs(nullptr);
         platform::setTimerFactory(nullptr);

@@ -91,7 +91,8 @@ protected:
         platform::setEventLoop(&loop);
         platform::setDialogs(&dialogs);
         platform::setTimerFactory(&clock);
-        resetEditor();
+        MIDI_Module::setLocalEcho({});
+        Program_Banks_Module::MakeEditPrograms();
         auto program = std::make_unique<platform::LoopbackMidi>("ZR5N");
         instrumentClient = program->peer(sim::kInstrumentClient);
         ports = std::make_unique<sim::InstrumentPorts>(*instrumentClient);
@@ -103,28 +104,17 @@ protected:
     }
 
     void TearDown() override {
-        resetTransport();
+        resetTransport();  // the ports close before their client goes
         ports.reset();
         instrumentClient.reset();
         platform::setMidiClient(nullptr);
         loop.runPending();
-        resetEditor();
+        MIDI_Module::setLocalEcho({});
         std::error_code ignored;
         std::filesystem::remove(MIDI_Module::midiSettingsFile(), ignored);
         platform::setTimerFactory(nullptr);
         platform::setDialogs(nullptr);
         platform::setEventLoop(nullptr);
-    }
-
-    static void resetEditor() {
-        resetTransport();
-        MIDI_Module::setLocalEcho({});
-        resetEditState();
-        Identity_Module::reset();
-        ReceiveHooks::reset();
-        resetEditState();
-        Program_Banks_Module::MakeEditPrograms();
-        ZR5_MIDI_Declarations_Module::Reset_FIFO();
     }
 
     // The settings file of an earlier run that chose the instrument's ports; every switch is off.
