@@ -14,6 +14,7 @@
 #include "midi/protocol/object_messages.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
+#include "support/fakes/bank_grids.h"
 #include "support/store_fixtures.h"
 
 namespace {
@@ -48,13 +49,7 @@ protected:
     }
     SpoolClass& spool() { return *transport().SendSpool; }
 
-    struct Grids : StoredObjectSending::BankGrids {
-        void reDrawProgramGrid() override { ++programs; }
-        void reDrawSetupGrid() override { ++setups; }
-        int programs = 0;
-        int setups = 0;
-    };
-    Grids grids;
+    test_support::CountingBankGrids grids;
     IOClass io;
 };
 

@@ -16,6 +16,7 @@
 #include "model/object_store.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
+#include "support/fakes/transaction_display.h"
 #include "support/sent_midi.h"
 
 namespace {
@@ -27,13 +28,6 @@ std::vector<int> bytesOf(const std::string& message) {
     for (const char c : message) bytes.push_back(static_cast<unsigned char>(c));
     return bytes;
 }
-
-class MaximumBar : public ProgressBar {
-public:
-    void SetMaximum(int maximum) override { maximums.push_back(maximum); }
-    void SetValue(int) override {}
-    std::vector<int> maximums;
-};
 
 class ObjectReceiveRequestsTest : public ::testing::Test {
 protected:
@@ -53,7 +47,7 @@ protected:
 };
 
 TEST_F(ObjectReceiveRequestsTest, ARangeRequestOpensItsFirstObject) {
-    MaximumBar bar;
+    test_support::RecordingBar bar;
     io().PREPARE_CONTROLS(&bar, nullptr, nullptr);
     io().REQUEST_ROM_BANK(138, 0, 127, 0, 0);
     EXPECT_EQ(bar.maximums, std::vector<int>{127});

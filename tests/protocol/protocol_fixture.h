@@ -32,25 +32,14 @@
 #include "platform/folders.h"
 #include "platform/loopback_midi.h"
 #include "platform/timer.h"
+#include "support/fakes/transaction_display.h"
 #include "support/instrument_ports.h"
 #include "support/instrument_samples.h"
 
 namespace protocol_test {
 
-class RecordingLabel : public StatusLabel {
-public:
-    void SetText(const std::string& text) override { texts.push_back(text); }
-    std::string last() const { return texts.empty() ? "" : texts.back(); }
-    std::vector<std::string> texts;
-};
-
-class RecordingBar : public ProgressBar {
-public:
-    void SetMaximum(int maximum) override { maximums.push_back(maximum); }
-    void SetValue(int value) override { values.push_back(value); }
-    std::vector<int> maximums;
-    std::vector<int> values;
-};
+using test_support::RecordingBar;
+using test_support::RecordingLabel;
 
 // A caller's completion timer: it counts how often the transaction armed it and it fired.
 class CompletionTimer {
