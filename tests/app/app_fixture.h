@@ -1,7 +1,7 @@
 #pragma once
 // A test of the application shell: private preferences and resources folders, scripted message
-// boxes, recorded speech, a manual clock, recording windows, and every module that the start-up
-// and shut-down touch brought back to its start-up state before and after the test.
+// boxes, recorded speech, a manual clock, recording windows (the run state is fresh around every
+// test).
 
 #include <gtest/gtest.h>
 
@@ -81,34 +81,15 @@ public:
     std::vector<std::string> calls;
 };
 
-inline void resetShell() {
-    app::resetSplashWindow();
-    app::releaseVMAIN();
-    app::resetApp();
-    app::resetMenuBars();
-    resetShellState();
-    ZR5_Program_Setup_Module::resetEditorObjects();
-    MacModule::resetPreferencesFile();
-    resetTransport();
-    resetEditState();
-    transport().DEBUGNRPN_WIN = false;
-    resetFileState();
-    ParameterDomains::reset();
-    resetParameterState();
-    resetWidgetState();
-}
-
 class AppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetShell();
         platform::setDialogs(&dialogs);
         platform::setSpeech(&speech);
         platform::setTimerFactory(&clock);
         app::setWindows(&windows);
     }
     void TearDown() override {
-        resetShell();
         app::setWindows(nullptr);
         platform::setTimerFactory(nullptr);
         platform::setSpeech(nullptr);

@@ -26,11 +26,7 @@ struct BarShape {
     std::vector<std::string> menus;
 };
 
-class MenuBarsTest : public ::testing::Test {
-protected:
-    void SetUp() override { app::resetMenuBars(); }
-    void TearDown() override { app::resetMenuBars(); }
-};
+class MenuBarsTest : public ::testing::Test {};
 
 std::vector<std::string> captionsOf(const std::vector<const MenuBarModel::Item*>& items) {
     std::vector<std::string> captions;

@@ -147,7 +147,6 @@ TEST_F(MenuCommandsTest, ShortCutEditorShowsOnlyItsTwoKinds) {
 }
 
 TEST(MenuCommandsRegistration, NeedsTheApplicationObject) {
-    app::resetApp();
     EXPECT_THROW(app::ApplicationAddMenuHandlers(), std::logic_error);
 }
 

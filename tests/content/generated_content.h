@@ -20,16 +20,6 @@ namespace generated_content {
 
 class GeneratedContentTest : public store_fixtures::StoreTest {
 protected:
-    void SetUp() override {
-        StoreTest::SetUp();
-        Resource_Texts::reset();
-        FX_Module::resetDefinitions();
-    }
-    void TearDown() override {
-        FX_Module::resetDefinitions();
-        Resource_Texts::reset();
-        StoreTest::TearDown();
-    }
 };
 
 // The ids of the records of one kind in a text, in text order.

@@ -49,14 +49,11 @@ struct FakeWindow : Alg_Fun_Module::DspAlgorithmWindow {
 class DspDispatchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetEditState();
-        resetTransport();
-        // The parameter state was reset by the function fixture, which then installed its catalogue.
+        // The function fixture has installed its catalogue.
         Program_Banks_Module::MakeEditPrograms();
         for (int ch : {kChannel, kChannel + 1}) {
             for (int l : {kLayer, kLayer + 1}) layer(ch, l).MLbL = platform::ByteBuffer(LayerIntClass::kBlockSize);
         }
-        Alg_Fun_Module::resetDspDispatch();
         window.calls = &page.calls;
         Alg_Fun_Module::setDspLayerPage(&page);
         Alg_Fun_Module::setDspAlgorithmWindow(&window);
@@ -66,10 +63,6 @@ protected:
     }
     void TearDown() override {
         platform::setDialogs(nullptr);
-        Alg_Fun_Module::resetDspDispatch();
-        resetEditState();
-        resetParameterState();
-        resetTransport();
     }
 
     static LayerIntClass& layer(int ch, int l) {

@@ -64,11 +64,7 @@ class LayerDispatchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::setTimerFactory(&clock);
-        resetEditState();
-        resetTransport();
-        resetParameterState();
         Program_Banks_Module::MakeEditPrograms();
-        Layer_Module::resetLayerDispatch();
         layer().MLbL = platform::ByteBuffer(LayerIntClass::kBlockSize);
         summary.prefix = "summary ";
         mixer.prefix = "mixer ";
@@ -82,14 +78,7 @@ protected:
         });
         editState().CUR_CHANNEL = kChannel;
     }
-    void TearDown() override {
-        Layer_Module::resetLayerDispatch();
-        resetEditState();
-        resetParameterState();
-        resetTransport();
-        resetEditState();
-        platform::setTimerFactory(nullptr);
-    }
+    void TearDown() override { platform::setTimerFactory(nullptr); }
 
     static LayerIntClass& layer(int ch = kChannel, int l = kLayer) {
         return *editState().ZR5EDIT[static_cast<std::size_t>(ch)]->LAY_X[static_cast<std::size_t>(l)];

@@ -53,17 +53,10 @@ std::string message(std::vector<int> bytes) {
 class LayerSoloMuteTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetEditState();
-        resetCodecState();
-        resetEditingState();
         Layer_Module::setSoloMuteTiles(&tiles);
         Layer_Module::setMixerSoloLeds(&mixer);
         Layer_Module::setTableSoloLeds(&table);
         editState().PrgCOMM_Win = 1;
-    }
-    void TearDown() override {
-        resetEditingState();
-        resetEditState();
     }
 
     FakeTiles tiles;

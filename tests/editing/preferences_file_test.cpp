@@ -54,9 +54,6 @@ std::string joined(const std::vector<std::string>& lines, const std::string& end
 
 class PreferencesFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetSettings(); }
-    void TearDown() override { resetSettings(); }
-
     static void writeRaw(const std::string& bytes) {
         ASSERT_EQ(platform::writeFileAtomic(MacModule::preferencesFile(), bytes), "");
     }

@@ -12,6 +12,7 @@
 #include "midi/send_spool_fixture.h"
 #include "midi/transport.h"
 #include "model/object_store.h"
+#include "support/fakes/bank_grids.h"
 
 namespace spool_test {
 namespace {
@@ -32,11 +33,6 @@ std::string objectAck(const std::string& sent) {
     ack += sent[5] == ObjectMessages::kOpData ? sent.substr(11, 6) : std::string(6, '\0');
     return ack + '\xF7';
 }
-
-struct Grids : StoredObjectSending::BankGrids {
-    void reDrawProgramGrid() override { ++programs; }
-    int programs = 0;
-};
 
 class SendSpoolRangeTest : public SpoolTest {
 protected:
@@ -64,7 +60,7 @@ protected:
 
     std::unique_ptr<ZR5Class> store;
     std::unique_ptr<ZR5Class> image;
-    Grids grids;
+    test_support::CountingBankGrids grids;
 };
 
 TEST_F(SendSpoolRangeTest, EachKindGoesWithItsCodeAndCaption) {

@@ -14,6 +14,7 @@
 #include "midi/protocol/object_messages.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
+#include "support/fakes/bank_grids.h"
 #include "support/store_fixtures.h"
 
 namespace {
@@ -40,23 +41,15 @@ class StoredObjectSendingTest : public store_fixtures::StoreTest {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
-        resetTransport();
         StoredObjectSending::setBankGrids(&grids);
     }
     void TearDown() override {
         StoredObjectSending::setBankGrids(nullptr);
-        resetTransport();
         StoreTest::TearDown();
     }
     SpoolClass& spool() { return *transport().SendSpool; }
 
-    struct Grids : StoredObjectSending::BankGrids {
-        void reDrawProgramGrid() override { ++programs; }
-        void reDrawSetupGrid() override { ++setups; }
-        int programs = 0;
-        int setups = 0;
-    };
-    Grids grids;
+    test_support::CountingBankGrids grids;
     IOClass io;
 };
 

@@ -27,12 +27,10 @@ protected:
         fs::create_directories(folder);
         platform::setDialogs(&messages);
         platform::setFileDialogs(&chooser);
-        resetFileState();
     }
     void TearDown() override {
         platform::setDialogs(nullptr);
         platform::setFileDialogs(nullptr);
-        resetFileState();
         std::error_code ignored;
         fs::remove_all(folder, ignored);
     }

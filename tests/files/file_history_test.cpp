@@ -57,7 +57,6 @@ TEST(FileHistoryTest, NonEmptyLinesOfEitherNameInFileOrder) {
     editState().ZR5_File_Hist = {"kept"};
     EXPECT_EQ(FileHistory("W"), "");
     EXPECT_EQ(editState().ZR5_File_Hist, std::vector<std::string>{"kept"}) << "only \"R\" reads";
-    resetEditState();
 }
 
 TEST(FileHistoryTest, AListThatCannotBeReadIsTold) {
@@ -67,7 +66,6 @@ TEST(FileHistoryTest, AListThatCannotBeReadIsTold) {
     const std::string message = FileHistory("R");
     EXPECT_NE(message.find("could not be read"), std::string::npos) << message;
     EXPECT_EQ(editState().ZR5_File_Hist, std::vector<std::string>{"still read"});
-    resetEditState();
 }
 
 }  // namespace

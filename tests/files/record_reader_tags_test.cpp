@@ -18,11 +18,7 @@ std::string songRecord(const std::string& id, const std::string& body) {
     return "Song*Dat*>" + id + body + "<Song*Dat*" + id;
 }
 
-class RecordReaderTags : public ::testing::Test {
-protected:
-    void SetUp() override { resetCodecState(); }
-    void TearDown() override { resetCodecState(); }
-};
+class RecordReaderTags : public ::testing::Test {};
 
 TEST_F(RecordReaderTags, SearchCutsTheBodyBetweenTagsAndIds) {
     const std::string text = songRecord("0007", kBody20);

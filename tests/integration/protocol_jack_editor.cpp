@@ -34,6 +34,7 @@
 #include "platform/folders.h"
 #include "platform/timer.h"
 #include "protocol_jack_session.h"
+#include "support/fakes/transaction_display.h"
 #include "support/instrument_ports.h"
 #include "support/byte_literals.h"
 
@@ -42,16 +43,6 @@ using namespace protocol_jack;
 namespace {
 
 constexpr auto kPatience = std::chrono::seconds(20);
-
-struct Label : StatusLabel {
-    void SetText(const std::string& text) override { last = text; }
-    std::string last;
-};
-
-struct Bar : ProgressBar {
-    void SetMaximum(int) override {}
-    void SetValue(int) override {}
-};
 
 class Session {
 public:
@@ -111,16 +102,16 @@ bool sameProgram(int channel, const sim::ProgramMemory& expected) {
 
 // Reads the whole program in edit of a channel; true when the caller's timer fired.
 bool readWholeProgram(Session& session, int channel) {
-    Label label;
-    Bar bar;
+    test_support::RecordingLabel label;
+    test_support::RecordingBar bar;
     int fired = 0;
     const auto timer = platform::makeTimer();
     timer->setPeriod(1);
     timer->setAction([&] { ++fired; });
     ZR5_MIDI_Declarations_Module::Reset_FIFO();
     transport().FIFO->StartRec(RequestTransaction::kWholeProgram, 0, channel, &label, &bar, timer.get());
-    session.runUntil([&] { return fired > 0 || !label.last.empty(); });
-    if (!label.last.empty()) std::printf("editor: the read ended with \"%s\"\n", label.last.c_str());
+    session.runUntil([&] { return fired > 0 || !label.last().empty(); });
+    if (!label.last().empty()) std::printf("editor: the read ended with \"%s\"\n", label.last().c_str());
     return fired == 1;
 }
 
@@ -155,15 +146,15 @@ bool readProgram(Session& session) {
 }
 
 bool meetErrorCode(Session& session) {
-    Label label;
-    Bar bar;
+    test_support::RecordingLabel label;
+    test_support::RecordingBar bar;
     ZR5_MIDI_Declarations_Module::Reset_FIFO();
     transport().FIFO->StartRec(RequestTransaction::kProgramLayer, kReadChannel, kAbsentLayer, &label,
                                                  &bar, nullptr);
     const std::string expected = "Error  ID#0 D: 2 M: " + std::to_string(kReadChannel) + " S: 1 I: " +
                                  std::to_string(kAbsentLayer) + " F: " + std::to_string(sim::kErrorNoObject);
-    session.runUntil([&] { return label.last == expected; });
-    return check(label.last == expected, "an absent layer is answered with an error code, shown as such");
+    session.runUntil([&] { return label.last() == expected; });
+    return check(label.last() == expected, "an absent layer is answered with an error code, shown as such");
 }
 
 bool sendAndReadBack(Session& session) {

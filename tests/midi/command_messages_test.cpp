@@ -50,20 +50,15 @@ public:
 class CommandMessagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetEditState();
-        resetTransport();
         TransferWindows::setView(&windows);
         platform::setDialogs(&dialogs);
         platform::setTimerFactory(&clock);
         editState().CUR_CHANNEL = 5;
     }
     void TearDown() override {
-        resetTransport();
         platform::setTimerFactory(nullptr);
         platform::setDialogs(nullptr);
         TransferWindows::setView(nullptr);
-        resetTransport();
-        resetEditState();
     }
 
     test_support::SentMidi sent;
@@ -152,7 +147,6 @@ TEST_F(CommandMessagesTest, ProgramChangeSelectsAndShowsOnlyOnTheCurrentChannel)
 
 TEST_F(CommandMessagesTest, SetupChangeBringsTheStoredSetupIntoTheEditMultiOnlyOffLine) {
     ZR5Class store;
-    resetEditState();
     editState().ZR5OBJ = &store;
     // an empty stored setup brings nothing
     COM_ChangeSetup(5);
@@ -176,7 +170,6 @@ TEST_F(CommandMessagesTest, SetupChangeBringsTheStoredSetupIntoTheEditMultiOnlyO
     // an id beyond the store is sent, but there is nothing to bring
     COM_ChangeSetup(6000);
     EXPECT_EQ(editState().CUR_SetNo, 6000);
-    resetEditState();
     editState().ZR5OBJ = nullptr;
 }
 

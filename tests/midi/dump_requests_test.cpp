@@ -46,16 +46,8 @@ public:
 
 class DumpRequestsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetCodecState();
-        resetEditState();
-        TransferWindows::setView(&windows);
-    }
-    void TearDown() override {
-        TransferWindows::setView(nullptr);
-        resetEditState();
-        resetCodecState();
-    }
+    void SetUp() override { TransferWindows::setView(&windows); }
+    void TearDown() override { TransferWindows::setView(nullptr); }
 
     test_support::SentMidi sent;
     RecordingWindows windows;

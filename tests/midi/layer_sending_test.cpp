@@ -34,14 +34,7 @@ struct LayerState {
 
 class LayerSendingTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetTransport();
-        Program_Banks_Module::MakeEditPrograms();
-    }
-    void TearDown() override {
-        resetEditState();
-        resetTransport();
-    }
+    void SetUp() override { Program_Banks_Module::MakeEditPrograms(); }
 
     LayerIntClass& layer() {
         return *editState().ZR5EDIT[kChannel]->LAY_X[kLayer];

@@ -53,21 +53,20 @@ protected:
         auto program = std::make_unique<platform::LoopbackMidi>("ZR5N");
         world = program->peer("world");
         platform::setMidiClient(std::move(program));
-        resetAll();
+        forgetSettings();
     }
 
     void TearDown() override {
-        resetAll();
+        resetTransport();  // the ports close before their client goes
+        forgetSettings();
         platform::setMidiClient(nullptr);
         loop.runPending();
         platform::setEventLoop(nullptr);
         platform::setDialogs(nullptr);
     }
 
-    static void resetAll() {
-        resetTransport();
+    static void forgetSettings() {
         MIDI_Module::setLocalEcho({});
-        resetEditState();
         std::error_code ignored;
         std::filesystem::remove(MIDI_Module::midiSettingsFile(), ignored);
     }

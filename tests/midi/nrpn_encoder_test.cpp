@@ -25,9 +25,6 @@ Controllers cc(int status, std::initializer_list<std::pair<int, int>> pairs) {
 
 class NrpnEncoderTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetTransport(); }
-    void TearDown() override { resetTransport(); }
-
     Controllers take() {
         Controllers out = sent.messages;
         sent.messages.clear();

@@ -18,11 +18,7 @@ using Address = std::tuple<int, int, int>;
 
 class NrpnLayerAddressesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetTransport();
-        NRPN_Module::Set_Layer_NRPN();
-    }
-    void TearDown() override { resetTransport(); }
+    void SetUp() override { NRPN_Module::Set_Layer_NRPN(); }
 
     static Address at(int n) {
         const auto i = static_cast<std::size_t>(n);

@@ -15,13 +15,6 @@ namespace {
 
 class NrpnOrganAddressesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetTransport();
-    }
-    void TearDown() override {
-        resetTransport();
-    }
-
     test_support::SentMidi sent;
 };
 

@@ -32,14 +32,8 @@ int threeGroups(const std::string& message, std::size_t at) {
 
 class ObjectMessagesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetTransport();
-        platform::setDialogs(&dialogs);
-    }
-    void TearDown() override {
-        resetTransport();
-        platform::setDialogs(nullptr);
-    }
+    void SetUp() override { platform::setDialogs(&dialogs); }
+    void TearDown() override { platform::setDialogs(nullptr); }
     platform::ScriptedDialogs dialogs;
     IOClass io;
 };

@@ -21,6 +21,7 @@
 #include "model/object_store.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
+#include "support/fakes/transaction_display.h"
 #include "support/sent_midi.h"
 
 namespace {
@@ -78,33 +79,17 @@ std::string describe(const std::string& m) {
     return "op " + std::to_string(b(5));
 }
 
-class Label : public StatusLabel {
-public:
-    void SetText(const std::string& text) override { texts.push_back(text); }
-    std::vector<std::string> texts;
-};
-
-class Bar : public ProgressBar {
-public:
-    void SetMaximum(int maximum) override { maximums.push_back(maximum); }
-    void SetValue(int value) override { values.push_back(value); }
-    std::vector<int> maximums;
-    std::vector<int> values;
-};
-
 class ObjectReceiveEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::setTimerFactory(&clock);
         platform::setDialogs(&dialogs);
-        resetTransport();
         editState().ZR5OBJ = store.get();
         closeTimer = platform::makeTimer();
         closeTimer->setPeriod(1);
         closeTimer->setAction([this] { ++closed; });
     }
     void TearDown() override {
-        resetTransport();
         editState().ZR5OBJ = nullptr;
         closeTimer.reset();
         platform::setDialogs(nullptr);
@@ -126,8 +111,8 @@ protected:
     std::unique_ptr<ZR5Class> store = std::make_unique<ZR5Class>();
     std::unique_ptr<platform::Timer> closeTimer;
     int closed = 0;
-    Label label;
-    Bar bar;
+    test_support::RecordingLabel label;
+    test_support::RecordingBar bar;
 };
 
 // --- routing by op ------------------------------------------------------------------------------
@@ -194,7 +179,7 @@ TEST_F(ObjectReceiveEngineTest, ARefusalEmptiesTheLocalObjectOnlyWhenItDoesNotEx
         io().REQUEST_ROM_BANK(kSong, 5, 6, 0, 0);
         io().Receive(refusal(c.reason));
         EXPECT_EQ(store->Song(5).DATA.empty(), c.emptied);
-        EXPECT_EQ(label.texts.empty() ? "" : label.texts.back(), c.status);
+        EXPECT_EQ(label.last(), c.status);
         EXPECT_EQ(dialogs.messages.size(), c.toldByMessage ? 1u : 0u);
         if (c.toldByMessage) {
             EXPECT_NE(dialogs.messages[0].find(ObjectMessages::NackName(c.reason)), std::string::npos);

@@ -16,6 +16,7 @@
 #include "model/object_store.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
+#include "support/fakes/transaction_display.h"
 #include "support/sent_midi.h"
 
 namespace {
@@ -28,22 +29,13 @@ std::vector<int> bytesOf(const std::string& message) {
     return bytes;
 }
 
-class MaximumBar : public ProgressBar {
-public:
-    void SetMaximum(int maximum) override { maximums.push_back(maximum); }
-    void SetValue(int) override {}
-    std::vector<int> maximums;
-};
-
 class ObjectReceiveRequestsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::setTimerFactory(&clock);
-        resetTransport();
         editState().ZR5OBJ = store.get();
     }
     void TearDown() override {
-        resetTransport();
         editState().ZR5OBJ = nullptr;
         platform::setTimerFactory(nullptr);
     }
@@ -55,7 +47,7 @@ protected:
 };
 
 TEST_F(ObjectReceiveRequestsTest, ARangeRequestOpensItsFirstObject) {
-    MaximumBar bar;
+    test_support::RecordingBar bar;
     io().PREPARE_CONTROLS(&bar, nullptr, nullptr);
     io().REQUEST_ROM_BANK(138, 0, 127, 0, 0);
     EXPECT_EQ(bar.maximums, std::vector<int>{127});

@@ -24,6 +24,7 @@
 #include "model/setup_in_edit.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
+#include "support/fakes/transaction_display.h"
 #include "support/sent_midi.h"
 #include "support/byte_literals.h"
 
@@ -94,19 +95,8 @@ struct Peer {
     }
 };
 
-class RecordingLabel : public StatusLabel {
-public:
-    void SetText(const std::string& text) override { texts.push_back(text); }
-    std::vector<std::string> texts;
-};
-
-class RecordingBar : public ProgressBar {
-public:
-    void SetMaximum(int maximum) override { maximums.push_back(maximum); }
-    void SetValue(int value) override { values.push_back(value); }
-    std::vector<int> maximums;
-    std::vector<int> values;
-};
+using test_support::RecordingBar;
+using test_support::RecordingLabel;
 
 // Records which receiver or handler each reply reached, as "name arg arg ...".
 class RecordingHooks : public ReceiveHooks::ReplyReceivers,
@@ -176,8 +166,6 @@ public:
 class ReceiveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetTransport();
-        resetEditState();
         Program_Banks_Module::MakeEditPrograms();
         platform::setDialogs(&dialogs);
         platform::setTimerFactory(&clock);
@@ -189,9 +177,6 @@ protected:
 
     void TearDown() override {
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
-        ReceiveHooks::reset();
-        resetTransport();
-        resetEditState();
         platform::setTimerFactory(nullptr);
         platform::setDialogs(nullptr);
     }

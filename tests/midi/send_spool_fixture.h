@@ -21,24 +21,11 @@
 #include "model/setup_in_edit.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
+#include "support/fakes/spool_progress.h"
 #include "support/sent_midi.h"
 #include "support/byte_literals.h"
 
 namespace spool_test {
-
-// The progress window, as a list of what it was told ("open 1 3", "status text", "value 2",
-// "close", "halted").
-class RecordingProgress : public SpoolProgress {
-public:
-    void Open(int kind, int maximum) override {
-        calls.push_back("open " + std::to_string(kind) + " " + std::to_string(maximum));
-    }
-    void SetStatus(const std::string& text) override { calls.push_back("status " + text); }
-    void SetValue(int value) override { calls.push_back("value " + std::to_string(value)); }
-    void Close() override { calls.push_back("close"); }
-    void Halted() override { calls.push_back("halted"); }
-    std::vector<std::string> calls;
-};
 
 // The acknowledgement of a dump frame: its bytes 0 to 9, status 0, F7.
 inline std::string ackOf(const std::string& frame) { return frame.substr(0, 10) + '\0' + '\xF7'; }
@@ -59,17 +46,11 @@ protected:
     void SetUp() override {
         platform::setTimerFactory(&clock);
         platform::setDialogs(&dialogs);
-        resetTransport();
-        ReceiveHooks::reset();
         Write_Module::setSpoolProgress(&progress);
-        resetEditState();
         Program_Banks_Module::MakeEditPrograms();
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
     }
     void TearDown() override {
-        resetTransport();
-        ReceiveHooks::reset();
-        resetEditState();
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
         platform::setDialogs(nullptr);
         platform::setTimerFactory(nullptr);
@@ -82,7 +63,7 @@ protected:
 
     platform::ManualClock clock;
     platform::ScriptedDialogs dialogs;
-    RecordingProgress progress;
+    test_support::RecordingSpoolProgress progress;
     test_support::SentMidi sent;
 };
 

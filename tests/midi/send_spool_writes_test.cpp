@@ -52,7 +52,6 @@ protected:
     }
     void TearDown() override {
         Write_Module::setWriteDialogs(nullptr);
-        resetEditState();
         SpoolTest::TearDown();
     }
     std::unique_ptr<ZR5Class> store;

@@ -19,14 +19,6 @@ using test_support::SentNrpn;
 
 class SetupAddresses : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetTransport();
-        resetParameterState();
-    }
-    void TearDown() override {
-        resetTransport();
-        resetParameterState();
-    }
     std::vector<SentNrpn> sentNrpn() const { return test_support::readNrpn(sent.messages); }
     // A control at `parameter` with the address (s, i, p), as the setup tables leave it.
     static void address(int parameter, int s, int i, int p) {

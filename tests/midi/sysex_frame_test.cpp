@@ -1,13 +1,12 @@
-// The dump frame: request frames byte for byte, bank and program numbers at the bank edges, the
-// frame writer and the reader's helpers.
+// The dump frames the midi layer sends: request frames byte for byte, bank and program numbers at
+// the bank edges, and the frame send.
 
 #include <functional>
 
-#include "codec/codec_state.h"
+#include "codec/sysex_frame.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/dump_send.h"
 #include "receive_fixture.h"
-#include "support/byte_literals.h"
 
 namespace {
 
@@ -101,42 +100,12 @@ TEST(SysexFrameNumbers, BankAndProgramNumbersAtTheBankEdges) {
 
 class SysexFrameWriter : public ReceiveTest {};
 
-TEST_F(SysexFrameWriter, DumpPrintAddsNothingAfterThePayloadAndDumpSendSendsTheSameFrame) {
-    EXPECT_EQ(Model_Module::Dump_Print(0, 2, 3, 1, 5, test_support::bytes(""), 1),
-              bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0x00, 0x00, 0x03, 0x01, 0x05, 0x01}));
-
+TEST_F(SysexFrameWriter, DumpSendSendsTheFrameDumpPrintMakes) {
     const std::string payload = bytes({0x11, 0x22, 0xF7});
-    Model_Module::Dump_Send(300, 11, 32, 0, 0, test_support::bytes(payload), 17);
+    Model_Module::Dump_Send(300, 11, 32, 0, 0, payload, 17);
     ASSERT_EQ(sent.messages.size(), 1u);
-    EXPECT_EQ(sent.messages[0], bytes({0xF0, 0x07, 0x18, 0x00, 0x0B, 0x02, 0x2C, 0x20, 0x00, 0x00, 0x11}) + payload);
+    EXPECT_EQ(sent.messages[0], Model_Module::Dump_Print(300, 11, 32, 0, 0, payload, 17));
     EXPECT_TRUE(sent.copies[0]);
-}
-
-TEST_F(SysexFrameWriter, HeaderBytesStayMidiDataBytes) {
-    // An id beyond 16383 would put 128 or more into the bank byte; only the low 7 bits leave.
-    const platform::ByteBuffer frame = Model_Module::Dump_Print(20000, 2, 32, 0, 0, test_support::bytes(bytes({0xF7})), 0);
-    for (std::size_t i = 1; i < 11; ++i) EXPECT_LT(static_cast<unsigned char>(frame[i]), 0x80u) << i;
-}
-
-TEST(SysexFrameStartUp, ModelDeviceAndOffLineFlagHaveTheirStartUpValues) {
-    codecState().Model_ID = 3;
-    codecState().OFF_LINE = false;
-    resetCodecState();
-    EXPECT_EQ(codecState().Model_ID, 24);
-    EXPECT_EQ(codecState().Device_ID, 0);
-    // Off-line working stays switched on for the whole run.
-    EXPECT_TRUE(codecState().OFF_LINE);
-}
-
-TEST(SysexFrameReader, HeaderSectionAndErrorLine) {
-    const ByteBuffer message = ByteBuffer::fromString(reply(2, 133, 0, 1, 3, 2));
-    const auto header = DumpFrame::ReadHeader(message);
-    ASSERT_TRUE(header);
-    EXPECT_EQ(header->id, 133);
-    EXPECT_EQ(DumpFrame::ErrorReplyText(*header), "Error  ID#133 D: 2 M: 0 S: 1 I: 3 F: 2");
-    EXPECT_EQ(DumpFrame::SectionText(message), bytes({0xF7}));
-
-    EXPECT_FALSE(DumpFrame::ReadHeader(ByteBuffer::fromString(bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0xF7}))));
 }
 
 }  // namespace

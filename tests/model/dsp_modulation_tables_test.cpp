@@ -13,11 +13,7 @@ using platform::ByteBuffer;
 
 namespace {
 
-class DspTables : public ::testing::Test {
-protected:
-    void SetUp() override { resetEditState(); }
-    void TearDown() override { SetUp(); }
-};
+class DspTables : public ::testing::Test {};
 
 }  // namespace
 

@@ -76,13 +76,7 @@ protected:
         StoreTest::SetUp();
         resources.write("FXAlgNameCDat.dat", effectEntry("00042", "03", "01", "dely") +
                                                  effectEntry("00043", "02", "00", "0005"));
-        resetTransport();
         EffectChainViews::addView(&view);
-    }
-    void TearDown() override {
-        EffectChainViews::resetViews();
-        resetTransport();
-        StoreTest::TearDown();
     }
 
     // Edits one position with the encoder's memory cleared, so that the full address goes out.

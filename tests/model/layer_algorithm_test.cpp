@@ -20,11 +20,6 @@ namespace {
 
 class LayerAlgorithm : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetEditState();
-    }
-    void TearDown() override { SetUp(); }
-
     // The 24 algorithm bytes carried by packed algorithm data (28 bytes and F7).
     static std::vector<int> bytesOf(const std::string& packed) {
         EXPECT_EQ(packed.size(), 29u);

@@ -18,11 +18,6 @@ namespace {
 
 class LayerBlock : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetEditState();
-    }
-    void TearDown() override { SetUp(); }
-
     static ByteBuffer randomBlock(unsigned seed) {
         std::mt19937 random(seed);
         ByteBuffer block(LayerIntClass::kBlockSize);

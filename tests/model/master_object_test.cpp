@@ -80,14 +80,8 @@ std::string channelSection(const std::vector<ChannelRecord>& records, std::size_
 
 class MasterObjectTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetEditState();
-        platform::setDialogs(&dialogs);
-    }
-    void TearDown() override {
-        platform::setDialogs(nullptr);
-        resetEditState();
-    }
+    void SetUp() override { platform::setDialogs(&dialogs); }
+    void TearDown() override { platform::setDialogs(nullptr); }
 
     MasterClass master;
     platform::ScriptedDialogs dialogs;

@@ -29,10 +29,7 @@ std::string packed(const ByteBuffer& block) { return MIDI_codec_Module::Data_Pac
 class ProgramLayersTest : public ::testing::Test {
 protected:
     void SetUp() override { platform::setDialogs(&dialogs); }
-    void TearDown() override {
-        platform::setDialogs(nullptr);
-        resetEditState();
-    }
+    void TearDown() override { platform::setDialogs(nullptr); }
 
     platform::ScriptedDialogs dialogs;
     ZR5ProgClass p;

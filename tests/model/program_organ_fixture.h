@@ -20,14 +20,10 @@ class ProgramOrganBlockTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::setDialogs(&dialogs);
-        resetTransport();
-        resetEditState();
     }
     void TearDown() override {
         platform::setDialogs(nullptr);
         Debug_Module::setDEBUGNRPN(nullptr);
-        resetTransport();
-        resetEditState();
     }
 
     // The value carried by the last parameter message (controllers 118 and 119), less its offset.

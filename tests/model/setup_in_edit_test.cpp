@@ -59,14 +59,8 @@ auto snapshot(const ZR5SetupClass& s) {
 
 class SetupInEditTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetEditState();
-        platform::setDialogs(&dialogs);
-    }
-    void TearDown() override {
-        platform::setDialogs(nullptr);
-        resetEditState();
-    }
+    void SetUp() override { platform::setDialogs(&dialogs); }
+    void TearDown() override { platform::setDialogs(nullptr); }
 
     // A complete two-zone setup, as after receiving it.
     void fillSetup() {

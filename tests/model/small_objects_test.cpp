@@ -139,7 +139,6 @@ TYPED_TEST(SmallObjectsNamed, RecordRoundTripsThroughBothReaders) {
         EXPECT_EQ(*data, object.DATA);
     }
     EXPECT_EQ(filled, 1);
-    resetFileState();
 }
 
 TYPED_TEST(SmallObjectsNamed, RecordReaderIgnoresShortTexts) {

@@ -16,21 +16,13 @@ namespace stored_setup_fixture {
 class StoredSetupEditingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        reset();
         platform::setDialogs(&dialogs);
         platform::setTimerFactory(&clock);
     }
     void TearDown() override {
-        reset();
         platform::setDialogs(nullptr);
         platform::setTimerFactory(nullptr);
     }
-    static void reset() {
-        resetTransport();
-        resetParameterState();
-        resetEditState();
-    }
-
     platform::ScriptedDialogs dialogs;
     platform::ManualClock clock;
     test_support::SentMidi sent;

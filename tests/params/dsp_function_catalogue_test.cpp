@@ -99,15 +99,7 @@ const std::map<int, int> kDuplicates{{5, 2}, {7, 3}, {9, 4}, {11, 51}, {22, 15},
 
 class DspFunctionCatalogueTest : public ::testing::Test {
 protected:
-    DspFunctionCatalogueTest() {
-        resetEditState();
-        resetParameterState();
-        installDspFunctionCatalogue();
-    }
-    ~DspFunctionCatalogueTest() override {
-        resetParameterState();
-        resetEditState();
-    }
+    DspFunctionCatalogueTest() { installDspFunctionCatalogue(); }
 };
 
 TEST_F(DspFunctionCatalogueTest, EachIdBelongsToOneFamilyWhoseWidthItsRowsHave) {

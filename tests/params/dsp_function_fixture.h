@@ -49,17 +49,9 @@ inline std::optional<Alg_Fun_Module::FunctionEntry> sampleFunction(Alg_Fun_Modul
     return std::nullopt;
 }
 
-// Installs the sample catalogue and resets the algorithm model and the tables around a test.
+// Installs the sample catalogue for a test.
 struct DspFunctionFixture {
-    DspFunctionFixture() {
-        resetEditState();
-        resetParameterState();
-        Alg_Fun_Module::setFunctionCatalogue(sampleFunction);
-    }
-    ~DspFunctionFixture() {
-        resetParameterState();
-        resetEditState();
-    }
+    DspFunctionFixture() { Alg_Fun_Module::setFunctionCatalogue(sampleFunction); }
     DspFunctionFixture(const DspFunctionFixture&) = delete;
     DspFunctionFixture& operator=(const DspFunctionFixture&) = delete;
 

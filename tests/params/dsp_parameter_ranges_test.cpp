@@ -80,15 +80,9 @@ Range fittedRange(int block, int parameter) {
 class DspParameterRangesTest : public program_tables_test::ProgramTablesTest {
 protected:
     DspParameterRangesTest() {
-        resetEditState();
-        resetParameterState();
         New_ProgramModule::Initialize_STSLAY();
         installDspFunctionCatalogue();
         markRanges();
-    }
-    ~DspParameterRangesTest() override {
-        resetParameterState();
-        resetEditState();
     }
 };
 

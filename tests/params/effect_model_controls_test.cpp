@@ -19,19 +19,7 @@ using namespace New_FXModule;
 using parameter_control_test::ParameterControlTest;
 using K = StSVirPRGCont;
 
-class EffectModelControlsTest : public ParameterControlTest {
-protected:
-    EffectModelControlsTest() {
-        resetParameterState();
-        resetEditState();
-        FX_Module::resetDefinitions();
-    }
-    ~EffectModelControlsTest() override {
-        resetParameterState();
-        resetEditState();
-        FX_Module::resetDefinitions();
-    }
-};
+class EffectModelControlsTest : public ParameterControlTest {};
 
 // ---- rack
 
@@ -101,7 +89,6 @@ TEST_F(EffectModelControlsTest, SetupStartUpBuildsTheEffectTablesAndARebuildLeav
     Initialize_STSFX();
     EXPECT_NE(parameterState().STSFXM[modulationCell(3, 0)], held);
     EXPECT_EQ(held->caption, "4.");
-    resetParameterState();
 }
 
 // ---- function, LFO and ASR panels

@@ -16,8 +16,6 @@ namespace {
 
 class FxDefinitionsTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetDefinitions(); }
-    void TearDown() override { resetDefinitions(); }
     static void installParameters(const std::string& table) { installDefinitions({}, table); }
     static void installNames(const std::string& table) { installDefinitions(table, {}); }
 };

@@ -36,15 +36,7 @@ TEST(FxModulationLabels, SourceNames) {
     test_support::expectLabels(FXF_ModControl_norm, {{0, "OFF"}, {41, "Data + Mpr"}, {9, "MIDI 09"}});
 }
 
-class FxModulationRowTest : public ::testing::Test {
-protected:
-    void SetUp() override { reset(); }
-    void TearDown() override { reset(); }
-    static void reset() {
-        FX_Module::resetDefinitions();
-        resetEditState();
-    }
-};
+class FxModulationRowTest : public ::testing::Test {};
 
 TEST_F(FxModulationRowTest, TargetBoxNamesTheBoxOfTheChainInEdit) {
     editState().Cur_Chain = 3;

@@ -30,15 +30,9 @@ using Formatter = std::string (*)(std::int64_t);
 class LayerValueLabelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetEditState();
-        resetParameterState();
         Program_Banks_Module::MakeEditPrograms();
         store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
-    }
-    void TearDown() override {
-        resetEditState();
-        resetParameterState();
     }
 
     // A 20-byte name field followed by a small body.

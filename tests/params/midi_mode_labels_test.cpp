@@ -95,7 +95,6 @@ TEST(MidiModeLabelsTest, ScaleCodesUseTheMasterLabels) {
 class MidiModeStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetEditState();
         store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
         store->Setup[1].CopyFrom(named("Split Bass"));
@@ -105,10 +104,7 @@ protected:
         store->Patt_Int[2].CopyFrom(named("Just"));
         platform::setDialogs(&dialogs);
     }
-    void TearDown() override {
-        platform::setDialogs(nullptr);
-        resetEditState();
-    }
+    void TearDown() override { platform::setDialogs(nullptr); }
 
     static platform::ByteBuffer named(const std::string& name) {
         std::string bytes = name;

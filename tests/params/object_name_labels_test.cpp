@@ -23,11 +23,9 @@ using Label = std::string (*)(std::int64_t);
 class ObjectNameLabelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetEditState();
         store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
     }
-    void TearDown() override { resetEditState(); }
 
     // A 20-byte name field (NUL filled, or the name whole when it has 20 bytes) and a small body.
     static platform::ByteBuffer named(const std::string& name) {

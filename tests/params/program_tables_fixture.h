@@ -47,17 +47,7 @@ inline void expectLooks(const StSVirPRGCont& c, const ControlLooks& w) {
     EXPECT_EQ(c.SliderSize, w.sliderSize);
 }
 
-class ProgramTablesTest : public ::testing::Test {
-protected:
-    ProgramTablesTest() { resetAll(); }
-    ~ProgramTablesTest() override { resetAll(); }
-
-    static void resetAll() {
-        ParameterDomains::reset();
-        resetEditState();
-        resetParameterState();
-    }
-};
+class ProgramTablesTest : public ::testing::Test {};
 
 // A page that keeps the edits its domain reports.
 class EditLog : public ParameterDomains::DomainPage {

@@ -124,8 +124,6 @@ TEST_F(SetupControlTable, IndicesOutsideTheTableOrWithoutAControlAreRefused) {
 
 class SetupZoneAddress : public SetupControlTable {
 protected:
-    SetupZoneAddress() { resetTransport(); }
-    ~SetupZoneAddress() override { resetTransport(); }
     test_support::SentMidi sent;
 };
 

@@ -10,9 +10,6 @@ namespace setup_table_test {
 
 class SetupTableTest : public parameter_control_test::ParameterControlTest {
 protected:
-    SetupTableTest() { resetParameterState(); }
-    ~SetupTableTest() override { resetParameterState(); }
-
     static StSVirPRGCont& at(int index) { return New_SetupModule::controlAt(index); }
 };
 

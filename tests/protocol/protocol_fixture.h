@@ -32,25 +32,14 @@
 #include "platform/folders.h"
 #include "platform/loopback_midi.h"
 #include "platform/timer.h"
+#include "support/fakes/transaction_display.h"
 #include "support/instrument_ports.h"
 #include "support/instrument_samples.h"
 
 namespace protocol_test {
 
-class RecordingLabel : public StatusLabel {
-public:
-    void SetText(const std::string& text) override { texts.push_back(text); }
-    std::string last() const { return texts.empty() ? "" : texts.back(); }
-    std::vector<std::string> texts;
-};
-
-class RecordingBar : public ProgressBar {
-public:
-    void SetMaximum(int maximum) override { maximums.push_back(maximum); }
-    void SetValue(int value) override { values.push_back(value); }
-    std::vector<int> maximums;
-    std::vector<int> values;
-};
+using test_support::RecordingBar;
+using test_support::RecordingLabel;
 
 // A caller's completion timer: it counts how often the transaction armed it and it fired.
 class CompletionTimer {
@@ -91,7 +80,8 @@ protected:
         platform::setEventLoop(&loop);
         platform::setDialogs(&dialogs);
         platform::setTimerFactory(&clock);
-        resetEditor();
+        MIDI_Module::setLocalEcho({});
+        Program_Banks_Module::MakeEditPrograms();
         auto program = std::make_unique<platform::LoopbackMidi>("ZR5N");
         instrumentClient = program->peer(sim::kInstrumentClient);
         ports = std::make_unique<sim::InstrumentPorts>(*instrumentClient);
@@ -103,28 +93,17 @@ protected:
     }
 
     void TearDown() override {
-        resetTransport();
+        resetTransport();  // the ports close before their client goes
         ports.reset();
         instrumentClient.reset();
         platform::setMidiClient(nullptr);
         loop.runPending();
-        resetEditor();
+        MIDI_Module::setLocalEcho({});
         std::error_code ignored;
         std::filesystem::remove(MIDI_Module::midiSettingsFile(), ignored);
         platform::setTimerFactory(nullptr);
         platform::setDialogs(nullptr);
         platform::setEventLoop(nullptr);
-    }
-
-    static void resetEditor() {
-        resetTransport();
-        MIDI_Module::setLocalEcho({});
-        resetEditState();
-        Identity_Module::reset();
-        ReceiveHooks::reset();
-        resetEditState();
-        Program_Banks_Module::MakeEditPrograms();
-        ZR5_MIDI_Declarations_Module::Reset_FIFO();
     }
 
     // The settings file of an earlier run that chose the instrument's ports; every switch is off.

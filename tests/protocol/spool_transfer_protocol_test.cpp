@@ -19,6 +19,7 @@
 #include "model/edit_state.h"
 #include "protocol_fixture.h"
 #include "support/byte_literals.h"
+#include "support/fakes/spool_progress.h"
 
 namespace protocol_test {
 namespace {
@@ -27,14 +28,6 @@ using platform::ByteBuffer;
 using sim::Fault;
 using sim::FaultAction;
 using sim::MessageKind;
-
-struct Progress : SpoolProgress {
-    void SetStatus(const std::string& text) override { status = text; }
-    void Close() override { ended = "close"; }
-    void Halted() override { ended = "halted"; }
-    std::string status;
-    std::string ended;
-};
 
 struct Windows : TransferWindows::View {
     void ShowRecR(int code, int, int, int, int id) override {
@@ -67,7 +60,7 @@ protected:
     const sim::StoredObject* held(int kind, int id) { return instrument().store.object(kind, id); }
     std::string body(const ObjProgramClass& program) { return program.DATA.toString().substr(sim::kNameLength); }
 
-    Progress progress;
+    test_support::RecordingSpoolProgress progress;
     Windows windows;
     std::unique_ptr<ZR5Class> store;
 };
@@ -89,7 +82,7 @@ TEST_F(SpoolTransferTest, ARangeOfProgramsGoesOneMessagePerAcknowledgement) {
     deliver();
     EXPECT_EQ(instrument().received.size(), static_cast<std::size_t>(count));
     for (const std::string& answer : instrument().answers) EXPECT_EQ(sim::at(answer, 5), sim::kOpDataAck);
-    EXPECT_EQ(progress.ended, "close");
+    EXPECT_EQ(progress.ended(), "close");
     EXPECT_FALSE(transport().SendSpoolON);
     for (const int id : {1024, 1025}) {
         ASSERT_NE(held(sim::kKindProgram, id), nullptr) << id;
@@ -123,7 +116,7 @@ TEST_F(SpoolTransferTest, ProgramsMultisChainsAndAlgorithmsAreStoredUnderAnId) {
     ASSERT_NE(held(sim::kKindAlgorithm, 1030), nullptr);
     EXPECT_EQ(held(sim::kKindAlgorithm, 1030)->body, sim::seededBytes(43, 24));
     EXPECT_EQ(store->Alg(1030).DATA, image.Alg(1030).DATA);
-    EXPECT_EQ(progress.ended, "close");
+    EXPECT_EQ(progress.ended(), "close");
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -136,8 +129,8 @@ TEST_F(SpoolTransferTest, ASilentInstrumentEndsTheTransferWithNoAnswer) {
     clock.advance(RequestTransaction::kAnswerTimeoutMs - 1);
     EXPECT_TRUE(transport().SendSpoolON);
     clock.advance(1);
-    EXPECT_EQ(progress.status, "No answer from the instrument");
-    EXPECT_EQ(progress.ended, "halted");
+    EXPECT_EQ(progress.lastStatus(), "No answer from the instrument");
+    EXPECT_EQ(progress.ended(), "halted");
     EXPECT_FALSE(transport().SendSpoolON);
     EXPECT_FALSE(store->Program(7).OK());  // never saved: the store does not claim it
     EXPECT_EQ(held(sim::kKindProgram, 7), nullptr);
@@ -150,7 +143,7 @@ TEST_F(SpoolTransferTest, ACancelledTransferIgnoresTheLateAcknowledgement) {
     Write_Module::SpoolProgram_ALL(image, 8, 8, false);
     deliver();
     transport().SendSpool->Cancel();
-    EXPECT_EQ(progress.ended, "close");
+    EXPECT_EQ(progress.ended(), "close");
     instrument().releaseDelayed();
     deliver();
     clock.advance(RequestTransaction::kAnswerTimeoutMs);
@@ -175,11 +168,11 @@ TEST_F(SpoolTransferTest, AnErrorCodeMidSpoolStopsTheTransfer) {
     spool.Start(SpoolClass::kStartSmall);
     deliver();
 
-    EXPECT_EQ(progress.status, "Error  ID#0 D: 2 M: 1 S: 1 I: 0 F: 5");
+    EXPECT_EQ(progress.lastStatus(), "Error  ID#0 D: 2 M: 1 S: 1 I: 0 F: 5");
     EXPECT_EQ(instrument().received.size(), 2u);
     clock.advance(RequestTransaction::kAnswerTimeoutMs);
-    EXPECT_EQ(progress.ended, "halted");
-    EXPECT_EQ(progress.status, "Error  ID#0 D: 2 M: 1 S: 1 I: 0 F: 5");
+    EXPECT_EQ(progress.ended(), "halted");
+    EXPECT_EQ(progress.lastStatus(), "Error  ID#0 D: 2 M: 1 S: 1 I: 0 F: 5");
     EXPECT_EQ(instrument().received.size(), 2u);
     EXPECT_EQ(bytesOf(editProgram(1).DAT_C), program.common());
     EXPECT_NE(layerBlock(editProgram(1), 0), program.layer(0));
@@ -201,7 +194,7 @@ TEST_F(SpoolTransferTest, AContinuationIgnoresForeignAcknowledgements) {
     Opcode_Module::Arm(3002, test_support::bytes(remove));
     MIDI_Module::Send_sysex(true, test_support::bytes(remove));
     deliver();
-    EXPECT_EQ(progress.ended, "close");
+    EXPECT_EQ(progress.ended(), "close");
     EXPECT_EQ(transport().ACK_OPCODE, 3002);
     EXPECT_TRUE(windows.reads.empty());
 

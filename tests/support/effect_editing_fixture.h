@@ -156,7 +156,6 @@ struct EffectWindows : EffectViews::ChainEditor, EffectViews::ModulationPanel, E
 class EffectEditingTest : public test_support::ParameterControlGlobals {
 protected:
     EffectEditingTest() {
-        resetAll();
         platform::setTimerFactory(&clock);
         New_FXModule::Initialize_STSFX();
         New_FXModule::InstallEffectDispatch();
@@ -166,21 +165,7 @@ protected:
     ~EffectEditingTest() override {
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
         platform::setTimerFactory(nullptr);
-        resetAll();
-    }
-
-    static void resetAll() {
         New_FXModule::RemoveEffectDispatch();
-        resetParameterState();
-        resetEditState();
-        New_FXModule::resetModulationEditing();
-        EffectChainViews::resetViews();
-        EffectViews::reset();
-        EffectValueMenus::reset();
-        FX_Module::resetDefinitions();
-        resetTransport();
-        resetEditState();
-        ZR5_MIDI_Declarations_Module::Reset_FIFO();
     }
 
     // Algorithm fxid's parameter `parameter` has this definition record from now on.

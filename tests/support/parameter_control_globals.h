@@ -1,6 +1,6 @@
 #pragma once
-// The ground every parameter-control test stands on: the control's global state at its start,
-// and a scripted value entry and scripted dialogs installed while the test runs.
+// The ground every parameter-control test stands on: a scripted value entry and scripted dialogs
+// installed while the test runs.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,6 @@ namespace test_support {
 class ParameterControlGlobals : public ::testing::Test {
 protected:
     ParameterControlGlobals() {
-        resetGlobals();
         platform::setValueEntry(&entry);
         platform::setDialogs(&dialogs);
     }
@@ -26,14 +25,6 @@ protected:
         ControlPictures::setPictureMaker(nullptr);
         platform::setValueEntry(nullptr);
         platform::setDialogs(nullptr);
-        resetGlobals();
-    }
-
-    static void resetGlobals() {
-        ParameterDomains::reset();
-        resetEditState();
-        resetParameterState();
-        resetEditState();
     }
 
     platform::ScriptedValueEntry entry;

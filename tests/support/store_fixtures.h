@@ -60,24 +60,15 @@ private:
     std::optional<std::string> previous_;
 };
 
-// A test with fresh edit state, a fresh main store in editState().ZR5OBJ, scripted message boxes
-// and the record reader modules at their start-up state.
+// A test with a fresh main store in editState().ZR5OBJ and scripted message boxes.
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetEditState();
         store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
         platform::setDialogs(&dialogs);
-        resetFileState();
-        resetCodecState();
     }
-    void TearDown() override {
-        resetEditState();
-        platform::setDialogs(nullptr);
-        resetFileState();
-        resetCodecState();
-    }
+    void TearDown() override { platform::setDialogs(nullptr); }
 
     std::unique_ptr<ZR5Class> store;
     platform::ScriptedDialogs dialogs;

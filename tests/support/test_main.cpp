@@ -1,5 +1,6 @@
 // The main of every test binary: a QApplication on the offscreen platform (so widget tests run
-// headless), and a private preferences folder so that tests never touch the user's settings.
+// headless), a private preferences folder so that tests never touch the user's settings, and fresh
+// run state around every test.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,19 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+
+#include "support/run_state.h"
+
+namespace {
+
+// Every test starts from the program's start-up state and leaves none of its own behind. Runs
+// before the fixture is made and after it is gone.
+class FreshRunState : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { test_support::resetRunState(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { test_support::resetRunState(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -19,6 +33,7 @@ int main(int argc, char** argv) {
 
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshRunState);
     const int result = RUN_ALL_TESTS();
     std::error_code ignored;
     std::filesystem::remove_all(prefs, ignored);

@@ -19,11 +19,7 @@ namespace {
 
 namespace Vpm = Visual_Par_Module;
 
-class ControlSupportPicturesTest : public ::testing::Test {
-protected:
-    void SetUp() override { resetWidgetState(); }
-    void TearDown() override { resetWidgetState(); }
-};
+class ControlSupportPicturesTest : public ::testing::Test {};
 
 // Opaque and made of more than one colour: something is painted.
 bool isPainted(const QImage& picture) {

@@ -69,9 +69,6 @@ QImage shown(Button_Class& button) {
 
 class DrawnButtonTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetEditState(); }
-    void TearDown() override { resetEditState(); }
-
     static void mouse(QWidget& w, QEvent::Type type, QPoint at) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent event(type, QPointF(at), QPointF(at), Qt::LeftButton, held, Qt::NoModifier);

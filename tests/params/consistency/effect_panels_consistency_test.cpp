@@ -18,15 +18,7 @@ using namespace New_FXModule;
 
 class EffectPanelConsistency : public ::testing::Test {
 protected:
-    EffectPanelConsistency() {
-        resetParameterState();
-        resetEditState();
-        buildFunctionLfoAsrControls();
-    }
-    ~EffectPanelConsistency() override {
-        resetParameterState();
-        resetEditState();
-    }
+    EffectPanelConsistency() { buildFunctionLfoAsrControls(); }
 
     static bool hosted(const StSVirPRGCont* c) {
         return c != nullptr && (c->Group == kFunctionGroup || c->Group == kLfoAsrGroup);

@@ -60,15 +60,7 @@ std::optional<DspSlot> dspSlotOf(const Address& a) {
 
 class LayerParameterConsistency : public program_tables_test::ProgramTablesTest {
 protected:
-    LayerParameterConsistency() {
-        resetEditState();
-        resetTransport();
-        NRPN_Module::Set_Layer_NRPN();
-    }
-    ~LayerParameterConsistency() override {
-        resetTransport();
-        resetEditState();
-    }
+    LayerParameterConsistency() { NRPN_Module::Set_Layer_NRPN(); }
 };
 
 // The block layout and the layer map name the same byte for every row read through the map; rows

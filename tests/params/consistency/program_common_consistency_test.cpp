@@ -106,13 +106,7 @@ TEST(ProgramCommonConsistency, GlobalRowsShareRangeAndTextsWithTheLayerRowsTheyR
 
 class OrganConsistency : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetTransport();
-        NRPN_Module::Set_QH7_NRPN();
-    }
-    void TearDown() override {
-        resetTransport();
-    }
+    void SetUp() override { NRPN_Module::Set_QH7_NRPN(); }
 };
 
 // Every organ parameter with an address has its byte in the organ-mode block, past the organ

@@ -37,16 +37,8 @@ namespace layout = setup_zone_layout;
 class SetupParameterConsistency : public setup_table_test::SetupTableTest {
 protected:
     SetupParameterConsistency() {
-        resetTransport();
-        resetParameterState();
-        resetEditState();
         Initialize_STSSTP();
         Initialize_STSSTP_IF();
-    }
-    ~SetupParameterConsistency() override {
-        resetTransport();
-        resetParameterState();
-        resetEditState();
     }
 
     test_support::SentMidi sent;
@@ -118,7 +110,6 @@ TEST(SetupBlockConsistency, StoredSetupSetupInEditAndZoneLayoutShareTheBlockLayo
 // byte back; the bytes it reads are bytes that a parameter writes.
 TEST(SetupBlockConsistency, BaseParametersHaveOneByteAndOneAddress) {
     test_support::SentMidi sent;
-    resetTransport();
     ObjSetupClass setup = stored_setup_fixture::setupOf(stored_setup_fixture::makeSetup("Base", {}));
     std::set<std::size_t> bytes;
     std::set<std::tuple<int, int, int>> addresses;
@@ -144,7 +135,6 @@ TEST(SetupBlockConsistency, BaseParametersHaveOneByteAndOneAddress) {
             EXPECT_EQ(bytes.count(static_cast<std::size_t>(b)), 1U) << b;
         }
     }
-    resetTransport();
 }
 
 // The effect fields lie inside the effect block, never share a byte, hold what their form holds,

@@ -1,0 +1,51 @@
+#pragma once
+// What the paired benchmarks share: a private preferences folder, dialogs that print instead of
+// waiting for a click, the offscreen Qt application, and the process figures (CPU time, peak
+// memory) that /proc and getrusage give.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace bench {
+
+// The preferences folder of the run (under the temporary folder), set as XDG_CONFIG_HOME at every
+// call (other benchmarks set their own); it is made on the first call. Nothing of the user's own
+// data is read or written.
+std::filesystem::path privatePreferences();
+// Removes that folder, with the largest data folder in it, at the end of the run.
+void removePrivatePreferences();
+
+// Messages and questions go to the standard error stream; questions take their first button.
+void printDialogs();
+
+// The Qt application of the run, on the offscreen platform; made on the first call.
+void offscreenApplication();
+
+// The median wall time of `runs` runs of the work, in milliseconds; `prepare` runs untimed before
+// each run.
+double medianMs(int runs, const std::function<void()>& work, const std::function<void()>& prepare = {});
+
+// A job and its baseline run alternately, `runs` times each, so that both meet the same load of the
+// machine; answers the median wall time of each, in milliseconds. `prepare` runs untimed before
+// every run of either.
+struct MedianPair {
+    double jobMs = 0;
+    double baselineMs = 0;
+};
+MedianPair alternatingMedians(int runs, const std::function<void()>& job, const std::function<void()>& baseline,
+                              const std::function<void()>& prepare = {});
+
+// CPU time (user and system) of this process so far, in seconds.
+double processCpuSeconds();
+// VmHWM of this process from /proc/self/status, in kB; 0 where there is none.
+long peakMemoryKb();
+
+// The folder of the running benchmark executable (the helper programs lie beside it).
+std::filesystem::path executableFolder();
+
+// Runs a program with the environment variable set and answers what it printed on its standard
+// output; the empty text when it could not run.
+std::string runChild(const std::filesystem::path& program, const std::string& variable, const std::string& value);
+
+}  // namespace bench

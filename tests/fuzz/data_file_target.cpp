@@ -1,0 +1,93 @@
+// Fuzz target: a file of the data folder.
+//
+// Input: the kind (byte 0, modulo the number of kinds), then the bytes of that kind's file. The
+// file is written into a private data folder (on tmpfs where there is one) and the folder is loaded
+// as at start. When the file was read completely, the kind's bank text is saved into the file as
+// the data folder saves it, the store is emptied and the folder loaded again: the file must again
+// be read completely and give the same bank text.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "files/bank_texts.h"
+#include "files/data_folder.h"
+#include "files/file_manager.h"
+#include "files/file_state.h"
+#include "fuzz_support.h"
+#include "model/edit_state.h"
+#include "platform/dialogs.h"
+#include "record_forms.h"
+#include "store_cleaning.h"
+
+namespace {
+
+using Load_Obj_from_File_Module::RecordKind;
+
+// The file of each kind in the data folder, by kind.
+constexpr std::string_view kFileNames[] = {
+    "Program Data.dat", "Setup Data.dat",   "FX Chain Data.dat",  "Song Data.dat",
+    "Sample Data.dat",  "KeyMap Data.dat",  "Alg Data.dat",       "Pat Vel Data.dat",
+    "Pat Shift Data.dat", "Pat Int Data.dat", "FX Preset Data.dat"};
+static_assert(std::size(kFileNames) == ObjectKinds::kKindCount);
+
+struct Session {
+    Session() {
+        platform::setDialogs(&dialogs);
+        editState().ZR5OBJ = &store;
+        std::filesystem::create_directories(ZR5_File_Module::DataFolder());
+    }
+    platform::ScriptedDialogs dialogs;
+    ZR5Class store;
+};
+
+Session& session() {
+    static Session made;
+    return made;
+}
+
+// Empties the store and the file state, and loads the data folder; true when the kind's file
+// was read completely.
+bool load(Session& s, RecordKind kind) {
+    fuzz::clearStore(s.store);
+    resetFileState();
+    s.dialogs.messages.clear();
+    ZR5_File_Module::Load_ALL_ZR5("");
+    return fileState().FailedFiles.count(kind) == 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::usePrivateFolders();
+    fuzz::removePrivateFolderAtExit();
+    session();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::Input input(data, size);
+    Session& s = session();
+    const int index = input.byte() % ObjectKinds::kKindCount;
+    const auto kind = static_cast<RecordKind>(index);
+    const std::string_view name = kFileNames[index];
+    const std::string folder = ZR5_File_Module::Get_Active_folder();
+
+    fuzz::check(MacModule::SaveIntoFolder(folder, name, input.rest()).empty(), "the input file was not written");
+    const bool whole = load(s, kind);
+    std::string saved;
+    if (whole) {
+        saved = ZR5_File_Module::BankText(kind);
+        fuzz::check(MacModule::SaveIntoFolder(folder, name, saved).empty(), "the bank text was not saved");
+    }
+    if (whole && !fuzz::knownRoundTripFault(s.store, kind, ZR5_File_Module::BankTextLastId(kind))) {
+        fuzz::check(load(s, kind), "a saved file was not read completely: " +
+                                       (s.dialogs.messages.empty() ? std::string() : s.dialogs.messages.back()));
+        fuzz::check(ZR5_File_Module::BankText(kind) == saved, "a saved file loaded again gives another bank text");
+    }
+    std::error_code ignored;
+    std::filesystem::remove(ZR5_File_Module::DataFolder() / name, ignored);
+    return 0;
+}

@@ -1,0 +1,242 @@
+// Writes the seed corpus of the fuzz targets, made by the program's own writers, into
+// <folder>/<target>/ (run by hand: build/test/bin/fuzz_make_seeds tests/fuzz/corpus).
+//
+// - midi_input: each wait, answered by the simulated instrument as it answers the editor's
+//   requests (at most kMaxPackets units), with a few unasked messages of other kinds;
+// - stored_record and data_file: objects of every kind in every record form, and bank texts;
+// - settings: the MIDI settings and preferences files as the program writes them, and a
+//   recent-files list.
+
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "codec/midi_codec.h"
+#include "codec/object_kinds.h"
+#include "codec/sysex_frame.h"
+#include "editing/preferences_file.h"
+#include "files/bank_texts.h"
+#include "fuzz_support.h"
+#include "midi/ports/midi_osx_output.h"
+#include "midi/ports/midi_settings_file.h"
+#include "midi/transport.h"
+#include "midi_session.h"
+#include "model/edit_state.h"
+#include "model/stored_setup_fixture.h"
+#include "platform/folders.h"
+#include "record_forms.h"
+#include "support/instrument_samples.h"
+#include "support/simulated_instrument.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::ByteBuffer;
+using fuzz::RecordKind;
+
+constexpr std::size_t kMaxPackets = 24;
+
+void writeSeed(const fs::path& folder, const std::string& name, const std::string& bytes) {
+    fs::create_directories(folder);
+    std::ofstream(folder / name, std::ios::binary) << bytes;
+}
+
+std::string kindName(RecordKind kind) { return std::string(ObjectKinds::row(kind).storeMember); }
+
+// --- MIDI input --------------------------------------------------------------------------------
+
+void fillInstrument(sim::SimulatedInstrument& instrument) {
+    for (int channel = 0; channel < 16; ++channel) {
+        instrument.store.editPrograms[static_cast<std::size_t>(channel)] =
+            sim::ProgramMemory(sim::sampleProgram(channel + 1, 1 + channel % 2));
+    }
+    instrument.store.editSetup = sim::SetupMemory(sim::sampleSetup(3, 2));
+    instrument.store.putProgram(1, sim::ProgramMemory(sim::sampleProgram(7, 1)));
+    instrument.store.putSetup(1, sim::SetupMemory(sim::sampleSetup(4, 1)));
+    for (int kind : {ObjectKinds::kKindSong, ObjectKinds::kKindKeyMap, ObjectKinds::kKindAlgorithm}) {
+        for (int id = 1; id <= 3; ++id) {
+            instrument.store.objects[{kind, id}] = {"Object " + std::to_string(id), sim::seededBytes(id, 40)};
+        }
+    }
+    for (std::size_t s = 0; s < instrument.store.master.size(); ++s) {
+        instrument.store.master[s] = sim::seededBytes(static_cast<int>(s), 300);
+    }
+}
+
+// The units the instrument sends while the editor waits in `wait`, answering what it is asked.
+std::string midiSeed(std::size_t wait, int a, int b) {
+    fuzz::MidiSession editor;
+    sim::SimulatedInstrument instrument;
+    fillInstrument(instrument);
+    std::deque<std::string> sent;
+    std::deque<std::string> answers;
+    instrument.setOutput([&](const sim::Bytes& message) { answers.push_back(message); });
+    MIDI_OSX_Module::setSendTap([&](const std::string& message, bool) { sent.push_back(message); });
+
+    std::string seed{static_cast<char>(wait), static_cast<char>(a), static_cast<char>(b)};
+    editor.startWait(wait, a, b);
+    for (std::size_t packets = 0; packets < kMaxPackets;) {
+        while (!sent.empty()) {
+            instrument.receive(sent.front());
+            sent.pop_front();
+        }
+        if (answers.empty()) break;
+        const std::string answer = answers.front();
+        answers.pop_front();
+        fuzz::appendPacket(seed, answer);
+        ++packets;
+        fuzz::MidiSession::deliver(answer);
+    }
+    MIDI_OSX_Module::setSendTap(nullptr);
+    return seed;
+}
+
+void midiSeeds(const fs::path& folder) {
+    for (std::size_t wait = 0; wait < fuzz::MidiSession::waitCount(); ++wait) {
+        for (const auto& [a, b] : {std::pair{1, 2}, std::pair{0x41, 0}}) {
+            writeSeed(folder, fuzz::MidiSession::waitName(wait) + "-" + std::to_string(a), midiSeed(wait, a, b));
+        }
+    }
+    // Unasked: notes and controllers around a SysEx cut in two units, and a flood of real-time bytes.
+    std::string play{0};
+    play += std::string(3, 0);
+    fuzz::appendPacket(play, std::string("\x90\x3C\x40\xF0\x07\x18", 6));
+    fuzz::appendPacket(play, std::string("\x00\xF8\x21\xF7\xB0\x01\x10\xC0\x05", 9));
+    writeSeed(folder, "unasked-play", play);
+}
+
+// --- stored records and data files ---------------------------------------------------------------
+
+std::string named(const std::string& name, std::size_t bodyLength, int seed) {
+    std::string bytes = name;
+    bytes.resize(20, '\0');
+    for (std::size_t i = 0; i < bodyLength; ++i) bytes.push_back(static_cast<char>((seed * 31 + i * 7) & 0xFF));
+    return bytes;
+}
+
+ByteBuffer setupBytes() {
+    using namespace stored_setup_fixture;
+    return makeSetup("Seed Multi", {makeZone({{1, 0, 2, 0, 3, 0, 4, 0}, 1, 77, 2, 1})});
+}
+
+// Fills objects 1 and 2 of every kind into the store, as the writers would hold them.
+void fillStore(ZR5Class& store) {
+    store.Program[1].CopyFrom(ObjProgramClass::MinimalProgram());
+    store.Program[2].CopyFrom(ObjProgramClass::MinimalProgram());
+    store.Program[2].ReName(ByteBuffer::fromString("Second"));
+    store.Setup[1].CopyFrom(setupBytes());
+    store.FXXChain[1].CopyFrom(ByteBuffer::fromString(named("Chain", 200, 1)));
+    store.Alg[1].CopyFrom(ByteBuffer::fromString(std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x0B\x0C"
+                                                             "\x0D\x0E\x0F\x10\x11\x12\x13\x14\x15\x16\x17\x18", 24)));
+    for (int id = 1; id <= 2; ++id) {
+        const ByteBuffer small = ByteBuffer::fromString(named("Small " + std::to_string(id), 30, id));
+        store.Song[id].CopyFrom(small);
+        store.Sample[id].CopyFrom(small);
+        store.KeyMap[id].CopyFrom(small);
+        store.Patt_Vel[id].CopyFrom(small);
+        store.Patt_Shift[id].CopyFrom(small);
+        store.Patt_Int[id].CopyFrom(small);
+        store.FXpreset[id].CopyFrom(small);
+    }
+}
+
+// The payload of a written record: what lies between its start tag and id and its end tag and id.
+std::string payloadOf(RecordKind kind, const std::string& record) {
+    const RecordTags::TagPair& tags = Load_Obj_from_File_Module::recordTagsOf(kind);
+    const std::size_t front = tags.start.size() + RecordTags::kIdDigits;
+    const std::size_t back = tags.end.size() + RecordTags::kIdDigits;
+    return record.substr(front, record.size() - front - back);
+}
+
+// The older block form of a program: packed common block behind the name, layers, info and table.
+std::string programBlockForm(const ObjProgramClass& program) {
+    std::string name = program.Name();
+    name.resize(20, '\0');
+    std::string text = "Prog*Comm>" + name + MIDI_codec_Module::Data_Pack(program.GET_Common()).toString() + "<Prog*Comm";
+    text += "Layer*Dat>000" + MIDI_codec_Module::Data_Pack(program.GET_Layer(0)).toString() + "<Layer*Dat000";
+    const ByteBuffer empty{0, 0, 0, 0};
+    text += "<InfoPages" + MIDI_codec_Module::Data_Pack(empty).toString() + "InfoPages>";
+    text += "<VirParTab" + MIDI_codec_Module::Data_Pack(empty).toString() + "VirParTab>";
+    return text;
+}
+
+std::string setupBlockForm(const ObjSetupClass& setup) {
+    std::string text = "Set**BASE>" + setup.EXPORT_Base().toString() + "<Set**BASE";
+    text += "Set**Zone>000" + setup.EXPORT_Zone(0).toString() + "<Set**Zone000";
+    return text + "Set****FX>" + setup.EXPORT_FXData().toString() + "<Set****FX";
+}
+
+void recordSeeds(const fs::path& folder, ZR5Class& store) {
+    for (int k = 0; k < ObjectKinds::kKindCount; ++k) {
+        const auto kind = static_cast<RecordKind>(k);
+        const std::string record = fuzz::writtenRecord(store, kind, 1);
+        writeSeed(folder, kindName(kind), std::string(1, static_cast<char>(k)) + payloadOf(kind, record));
+    }
+    const auto seed = [](RecordKind kind, const std::string& payload) {
+        return std::string(1, static_cast<char>(kind)) + payload;
+    };
+    writeSeed(folder, "Program-block-form", seed(RecordKind::Program, programBlockForm(store.Program[1])));
+    writeSeed(folder, "Setup-block-form", seed(RecordKind::Setup, setupBlockForm(store.Setup[1])));
+    writeSeed(folder, "Alg-packed-form",
+              seed(RecordKind::Alg, MIDI_codec_Module::Data_Pack(store.Alg[1].DATA).toString()));
+}
+
+void dataFileSeeds(const fs::path& folder) {
+    for (int k = 0; k < ObjectKinds::kKindCount; ++k) {
+        const auto kind = static_cast<RecordKind>(k);
+        // The bank text's wrapper around the records of the objects that hold bytes (a bank text
+        // holds a record for every id; the corpus keeps files small).
+        const RecordTags::TagPair& bank = ObjectKinds::row(kind).bank;
+        std::string text(bank.start);
+        for (int id = 1; id <= 2; ++id) {
+            if (!fuzz::dataOf(*editState().ZR5OBJ, kind, id).empty()) text += fuzz::writtenRecord(*editState().ZR5OBJ, kind, id);
+        }
+        text += bank.end;
+        writeSeed(folder, kindName(kind), std::string(1, static_cast<char>(k)) + text);
+    }
+}
+
+// --- settings ------------------------------------------------------------------------------------
+
+void settingsSeeds(const fs::path& folder) {
+    transport().MIDI_IN_STRING = "system:midi_capture_1";
+    transport().MIDI_OUT_STRING = "system:midi_playback_1";
+    transport().VF_SysexOn = true;
+    MIDI_Module::ReadWriteMIDI("W");
+    writeSeed(folder, "midi-settings", std::string(1, 0) + *platform::readWholeFile(MIDI_Module::midiSettingsFile()));
+    editState().Pref_Control[2] = 1;
+    editState().ZR5_File_Hist = {"/home/user/a.zr5", "/home/user/b.zr5"};
+    MacModule::ReadWriteIni("W");
+    writeSeed(folder, "preferences", std::string(1, 1) + *platform::readWholeFile(MacModule::preferencesFile()));
+    writeSeed(folder, "recent-files", std::string(1, 2) + "/home/user/a.zr5\n/home/user/b.zr5\r\n\n/home/user/a.zr5\n");
+    writeSeed(folder, "recent-files-cr", std::string(1, 3) + "/home/user/c.zr5\r/home/user/d.zr5\r");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
+        return 2;
+    }
+    const fs::path out = argv[1];
+    fuzz::usePrivateFolders();
+    fuzz::removePrivateFolderAtExit();
+    midiSeeds(out / "midi_input");
+
+    platform::ScriptedDialogs dialogs;
+    platform::setDialogs(&dialogs);
+    resetEditState();
+    auto store = std::make_unique<ZR5Class>();
+    editState().ZR5OBJ = store.get();
+    fillStore(*store);
+    recordSeeds(out / "stored_record", *store);
+    dataFileSeeds(out / "data_file");
+    settingsSeeds(out / "settings");
+    editState().ZR5OBJ = nullptr;
+    platform::setDialogs(nullptr);
+    return 0;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Brings an object store back to its state after construction without building a new one (a
+// store is large): every cell that holds bytes is emptied, and key map 0 gets its start bytes.
+
+#include "codec/object_kinds.h"
+#include "model/object_store.h"
+
+namespace fuzz {
+
+inline void clearKind(ZR5Class& store, ObjectKinds::Kind kind) {
+    visitArray(store, kind, [](auto& cells) {
+        for (int id = 0; id <= cells.lastId(); ++id) {
+            if (!cells[id].DATA.empty()) cells.clear(id);
+        }
+    });
+    if (kind == ObjectKinds::Kind::KeyMap) {
+        static const ZR5Class fresh;
+        store.KeyMap[0] = fresh.KeyMap[0];
+    }
+}
+
+inline void clearStore(ZR5Class& store) {
+    for (int k = 0; k < ObjectKinds::kKindCount; ++k) clearKind(store, static_cast<ObjectKinds::Kind>(k));
+}
+
+}  // namespace fuzz

@@ -1,0 +1,74 @@
+// Fuzz target: one stored object's data-file record, in every form its kind reads (the byte
+// form, the older block forms of programs and setups, the older packed form of algorithms, the
+// small objects' plain bytes).
+//
+// Input: the kind (byte 0, modulo the number of kinds), then the record's payload: the bytes
+// between the record's start tag and id and its end tag and id. The record is loaded into a store
+// cell as the data folder loads it. A refused record leaves the cell empty. A taken object is
+// written as its record and loaded again into an empty cell: it must be taken, and hold the
+// same bytes.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "files/record_readers.h"
+#include "fuzz_support.h"
+#include "model/edit_state.h"
+#include "platform/dialogs.h"
+#include "record_forms.h"
+#include "store_cleaning.h"
+
+namespace {
+
+using fuzz::RecordKind;
+namespace Loader = Load_Obj_from_File_Module;
+
+constexpr int kId = 1;
+
+struct Session {
+    Session() {
+        platform::setDialogs(&dialogs);
+        editState().ZR5OBJ = &store;
+    }
+    platform::ScriptedDialogs dialogs;
+    ZR5Class store;
+};
+
+Session& session() {
+    static Session made;
+    return made;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::usePrivateFolders();
+    fuzz::removePrivateFolderAtExit();
+    session();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::Input input(data, size);
+    Session& s = session();
+    const auto kind = static_cast<RecordKind>(input.byte() % ObjectKinds::kKindCount);
+    const std::string record = fuzz::recordAround(kind, kId, input.rest());
+
+    fuzz::clearKind(s.store, kind);
+    const Loader::WalkReport first = Loader::loadRecords(kind, s.store, record, kId, kId);
+    const platform::ByteBuffer taken = fuzz::dataOf(s.store, kind, kId);
+    if (!first.complete()) {
+        fuzz::check(taken.empty(), "a refused record changed its object");
+        return 0;
+    }
+    const std::string written = fuzz::writtenRecord(s.store, kind, kId);
+    if (written.empty() || !fuzz::readsBack(kind, written, kId)) return 0;  // not written, and the user is told
+    if (fuzz::knownRoundTripFault(kind, taken, written)) return 0;
+
+    fuzz::clearKind(s.store, kind);
+    const Loader::WalkReport second = Loader::loadRecords(kind, s.store, written, kId, kId);
+    fuzz::check(second.complete(), "a written record was refused when loaded again: " + second.message());
+    fuzz::check(fuzz::dataOf(s.store, kind, kId) == taken, "a written record loaded again holds other bytes");
+    return 0;
+}

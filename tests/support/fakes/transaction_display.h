@@ -1,0 +1,27 @@
+#pragma once
+// Recording fakes of a request transaction's status label and progress bar: each keeps every call
+// in order.
+
+#include <string>
+#include <vector>
+
+#include "midi/protocol/request_transaction.h"
+
+namespace test_support {
+
+class RecordingLabel : public StatusLabel {
+public:
+    void SetText(const std::string& text) override { texts.push_back(text); }
+    std::string last() const { return texts.empty() ? "" : texts.back(); }
+    std::vector<std::string> texts;
+};
+
+class RecordingBar : public ProgressBar {
+public:
+    void SetMaximum(int maximum) override { maximums.push_back(maximum); }
+    void SetValue(int value) override { values.push_back(value); }
+    std::vector<int> maximums;
+    std::vector<int> values;
+};
+
+}  // namespace test_support
