@@ -21,6 +21,7 @@
 #include "model/setup_in_edit.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
+#include "support/byte_literals.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 
@@ -28,15 +29,13 @@ namespace {
 
 using namespace Master_Module;
 
-std::string bytes(std::initializer_list<int> values) {
-    std::string out;
-    for (int v : values) out.push_back(static_cast<char>(v));
-    return out;
-}
+using platform::ByteBuffer;
+using test_support::bytes;
+using test_support::join;
 
 // F0 07 18 00, the command and its data, F7.
-std::string command(std::initializer_list<int> commandAndData) {
-    return bytes({0xF0, 0x07, 0x18, 0x00}) + bytes(commandAndData) + bytes({0xF7});
+ByteBuffer command(std::initializer_list<int> commandAndData) {
+    return join({bytes({0xF0, 0x07, 0x18, 0x00}), bytes(commandAndData), bytes({0xF7})});
 }
 
 class RecordingWindows : public TransferWindows::View {
@@ -71,7 +70,7 @@ TEST_F(CommandMessagesTest, EveryCommandByteForByte) {
     struct Case {
         const char* what;
         std::function<void()> call;
-        std::vector<std::string> expected;
+        std::vector<ByteBuffer> expected;
     };
     const Case cases[] = {
         {"program mode", [] { COM_Mode(0); }, {command({0x30})}},

@@ -15,17 +15,15 @@
 #include "midi/transfer/transfer_windows.h"
 #include "model/object_store.h"
 #include "model/edit_state.h"
+#include "support/byte_literals.h"
 #include "support/sent_midi.h"
 
 namespace {
 
 using namespace DumpReq_Module;
 
-std::string bytes(std::initializer_list<int> values) {
-    std::string out;
-    for (int v : values) out.push_back(static_cast<char>(v));
-    return out;
-}
+using platform::ByteBuffer;
+using test_support::bytes;
 
 class RecordingWindows : public TransferWindows::View {
 public:
@@ -56,8 +54,8 @@ protected:
 TEST_F(DumpRequestsTest, MasterRequestsAndTheMasterStoreCommand) {
     struct Case {
         const char* what;
-        std::function<std::string()> call;
-        std::string expected;
+        std::function<ByteBuffer()> call;
+        ByteBuffer expected;
     };
     codecState().Device_ID = 3;
     const Case cases[] = {
@@ -74,7 +72,7 @@ TEST_F(DumpRequestsTest, MasterRequestsAndTheMasterStoreCommand) {
         sent.messages.clear();
         sent.copies.clear();
         EXPECT_EQ(c.call(), c.expected) << c.what;
-        EXPECT_EQ(sent.messages, std::vector<std::string>{c.expected}) << c.what;
+        EXPECT_EQ(sent.messages, std::vector<ByteBuffer>{c.expected}) << c.what;
         EXPECT_EQ(sent.copies, std::vector<bool>{true}) << c.what;
     }
 }
@@ -102,7 +100,7 @@ TEST_F(DumpRequestsTest, ChainReadForTheWriteDialogShowsItsStatusThenReads) {
 TEST_F(DumpRequestsTest, StoredZoneSummaryIsShownFromTheStoreOffLineAndAskedAllTheSame) {
     ZR5Class store;
     editState().ZR5OBJ = &store;
-    const std::string stored = bytes({0xF0, 0x07, 0x18, 0x00, 0x0B, 0x02, 0x05, 0x20, 0x03, 0x00, 0x00, 0xF7});
+    const ByteBuffer stored = bytes({0xF0, 0x07, 0x18, 0x00, 0x0B, 0x02, 0x05, 0x20, 0x03, 0x00, 0x00, 0xF7});
 
     EXPECT_EQ(ASK_SUMMARY_SETUP(261), stored);
     EXPECT_EQ(windows.calls, std::vector<std::string>{"ShowStoredSetupSummary 261"});

@@ -15,6 +15,7 @@
 namespace {
 
 using midi_test::bytes;
+using platform::ByteBuffer;
 using midi_test::Heard;
 using midi_test::MidiTransportTest;
 using namespace MIDI_Module;
@@ -76,12 +77,12 @@ TEST_F(MidiPortsTest, StartFindsSavedPortsByNameAndTheLastOfEqualNamesWins) {
 
     // A controller from the later source reaches the instrument input and, through the keyboard
     // thru, the later destination; the earlier source is heard by neither input.
-    first->send(test_support::bytes(bytes({0xB0, 60, 1})));
-    second->send(test_support::bytes(bytes({0xB0, 62, 2})));
+    first->send(bytes({0xB0, 60, 1}));
+    second->send(bytes({0xB0, 62, 2}));
     deliver();
-    EXPECT_EQ(heardAtInstrumentInput.messages, (std::vector<std::string>{bytes({0xB0, 62, 2})}));
+    EXPECT_EQ(heardAtInstrumentInput.messages, (std::vector<ByteBuffer>{bytes({0xB0, 62, 2})}));
     EXPECT_TRUE(early.messages.empty());
-    EXPECT_EQ(late.messages, (std::vector<std::string>{bytes({0xB0, 62, 2})}));
+    EXPECT_EQ(late.messages, (std::vector<ByteBuffer>{bytes({0xB0, 62, 2})}));
 }
 
 TEST_F(MidiPortsTest, SavedPortThatIsAbsentIsNotChosenButKeptForTheNextStart) {
@@ -117,10 +118,10 @@ TEST_F(MidiPortsTest, RelistingFollowsDevicesAndActivatesExactlyTheRowShown) {
     MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
     EXPECT_EQ(transport().MIDI_IN_STRING, "Dev:C");
 
-    b->send(test_support::bytes(bytes({0xB0, 1, 1})));
-    c->send(test_support::bytes(bytes({0xB0, 2, 2})));
+    b->send(bytes({0xB0, 1, 1}));
+    c->send(bytes({0xB0, 2, 2}));
     deliver();
-    EXPECT_EQ(heardAtInstrumentInput.messages, (std::vector<std::string>{bytes({0xB0, 2, 2})}));
+    EXPECT_EQ(heardAtInstrumentInput.messages, (std::vector<ByteBuffer>{bytes({0xB0, 2, 2})}));
 }
 
 TEST_F(MidiPortsTest, ActivatingAnInputLeavesTheSourceItHadAndDeactivationKeepsTheName) {
@@ -133,13 +134,13 @@ TEST_F(MidiPortsTest, ActivatingAnInputLeavesTheSourceItHadAndDeactivationKeepsT
     MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
     transport().MIDI_IN_NUMBER = 1;
     MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
-    a->send(test_support::bytes(bytes({0xC0, 1})));
-    b->send(test_support::bytes(bytes({0xC0, 2})));
+    a->send(bytes({0xC0, 1}));
+    b->send(bytes({0xC0, 2}));
     deliver();
-    EXPECT_EQ(heardAtInstrumentInput.messages, (std::vector<std::string>{bytes({0xC0, 2})}));
+    EXPECT_EQ(heardAtInstrumentInput.messages, (std::vector<ByteBuffer>{bytes({0xC0, 2})}));
 
     MIDI_OSX_Module::MIDI_IN_OSX_DEACTIVATE();
-    b->send(test_support::bytes(bytes({0xC0, 3})));
+    b->send(bytes({0xC0, 3}));
     deliver();
     EXPECT_EQ(heardAtInstrumentInput.messages.size(), 1u);
     EXPECT_EQ(transport().MIDI_IN_STRING, "Dev:B");
@@ -205,7 +206,7 @@ TEST_F(MidiPortsTest, WithoutAMidiServiceStartSaysSoOnceAndTheProgramRunsOffLine
     EXPECT_EQ(transport().MIDIPORT_IN_COUNT, 0);
     EXPECT_EQ(transport().MIDIPORT_OUT_COUNT, 0);
 
-    MIDI_Module::Send_sysex(true, test_support::bytes(bytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7})));
+    MIDI_Module::Send_sysex(true, bytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}));
     MIDI_Module::Send_CC(true, 0xB0, 7, 100);
     EXPECT_EQ(transport().SysexSend, bytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}));
 

@@ -30,7 +30,7 @@ struct Targets : TransferWindows::View, Opcode_Module::ContinuationTargets {
 };
 
 // The 12-byte delete command of a stored object.
-std::string deleteCommand(int type, int id) {
+ByteBuffer deleteCommand(int type, int id) {
     return Model_Module::Dump_Print(id, type, DumpFrame::kModeStored, 0, 0, test_support::bytes("\xF7"), 0x12);
 }
 
@@ -45,18 +45,18 @@ protected:
         TransferWindows::setView(nullptr);
         SpoolTest::TearDown();
     }
-    void receive(const std::string& message) {
-        transport().FIFO->Receive(ByteBuffer::fromString(message));
+    void receive(const ByteBuffer& message) {
+        transport().FIFO->Receive(message);
     }
     Targets targets;
 };
 
 TEST_F(SendSpoolContinuationTest, ADeleteContinuationWaitsForItsOwnAcknowledgement) {
-    const std::string section = sectionFrame(1030, 0);
+    const ByteBuffer section = sectionFrame(1030, 0);
     SpoolClass& spool = Write_Module::CurrentSpool();
     fill(spool, {section, sectionFrame(1030, 1)});
     spool.Start(SpoolClass::kStartLarge);
-    Opcode_Module::Arm(3002, test_support::bytes(deleteCommand(2, 130)));
+    Opcode_Module::Arm(3002, deleteCommand(2, 130));
 
     receive(ackOf(section));  // the spool's message, not the delete
     EXPECT_EQ(sent.messages.size(), 2u);
@@ -77,7 +77,7 @@ TEST_F(SendSpoolContinuationTest, ADeleteContinuationWaitsForItsOwnAcknowledgeme
 TEST_F(SendSpoolContinuationTest, TheDeletedIdIsMatchedAtTheBankEdges) {
     for (const int id : {127, 128, 129, 1023, 1024, 1025, 2047, 2048}) {
         targets.calls.clear();
-        Opcode_Module::Arm(3002, test_support::bytes(deleteCommand(2, id)));
+        Opcode_Module::Arm(3002, deleteCommand(2, id));
         receive(ackOf(deleteCommand(2, id + 1)));
         receive(ackOf(deleteCommand(2, id - 1)));
         receive(ackOf(deleteCommand(2, id)));
@@ -90,19 +90,19 @@ TEST_F(SendSpoolContinuationTest, TheDeletedIdIsMatchedAtTheBankEdges) {
 TEST_F(SendSpoolContinuationTest, TheChainRequestFollowsOnlyTheInsertAcknowledgement) {
     editState().CUR_CHANNEL = 4;
     transport().ACK_LayerPlus = 33;
-    const std::string insert{'\xF0', '\x07', '\x18', '\x00', '\x23', '\x04', '\x21', '\x05', '\xF7'};
-    Opcode_Module::Arm(Opcode_Module::kRequestChain, test_support::bytes(insert));
+    const ByteBuffer insert{0xF0, 0x07, 0x18, 0x00, 0x23, 0x04, 0x21, 0x05, 0xF7};
+    Opcode_Module::Arm(Opcode_Module::kRequestChain, insert);
     receive(ackOf(sectionFrame(1030, 2)));
     EXPECT_TRUE(sent.messages.empty());
 
-    receive(insert.substr(0, 8) + std::string("\x00\x00\x00\xF7", 4));
+    receive(join({insert.mid(0, 8), bytes({0x00, 0x00, 0x00, 0xF7})}));
     ASSERT_EQ(sent.messages.size(), 1u);
     EXPECT_EQ(sent.messages[0], Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 4, 0, 33, test_support::bytes("\xF7"), 0));
     EXPECT_EQ(transport().ACK_OPCODE, 0);
 }
 
 TEST_F(SendSpoolContinuationTest, AnUnansweredCommandDropsItsContinuation) {
-    Opcode_Module::Arm(3011, test_support::bytes(deleteCommand(11, 1030)));
+    Opcode_Module::Arm(3011, deleteCommand(11, 1030));
     clock.advance(RequestTransaction::kAnswerTimeoutMs - 1);
     EXPECT_EQ(transport().ACK_OPCODE, 3011);
     clock.advance(1);
@@ -169,7 +169,7 @@ TEST_F(SendSpoolContinuationTest, TrimSpaceNameMakesAPrintableNameOfTwentyOrMore
     EXPECT_EQ(trimmed[8], ' ');
     EXPECT_EQ(name.u8(7), ' ');  // changed in the block itself
 
-    ByteBuffer longName = ByteBuffer::fromString(std::string(24, 'x'));
+    ByteBuffer longName = bytes(std::string(24, 'x'));
     EXPECT_EQ(Opcode_Module::TrimSpaceName(longName).size(), 24u);
 }
 

@@ -18,16 +18,16 @@ using platform::ByteBuffer;
 
 // Records the effect-chain receive routines the model update reaches.
 struct ChainReceivers : ReceiveHooks::ReplyReceivers {
-    void Receive_Edit_FX_Chain(const std::string&, int chain) override {
+    void Receive_Edit_FX_Chain(const ByteBuffer&, int chain) override {
         calls.push_back("edit chain " + std::to_string(chain));
     }
-    void Receive_Edit_FX_ChainBox(const std::string& section, int box) override {
+    void Receive_Edit_FX_ChainBox(const ByteBuffer& section, int box) override {
         calls.push_back("edit box " + std::to_string(box) + " " + std::to_string(section.size()));
     }
-    void Receive_ROM_FX_Chain(int id, const std::string&, bool) override {
+    void Receive_ROM_FX_Chain(int id, const ByteBuffer&, bool) override {
         calls.push_back("stored chain " + std::to_string(id));
     }
-    void Receive_ROM_FX_ChainBox(int id, int box, const std::string&, bool) override {
+    void Receive_ROM_FX_ChainBox(int id, int box, const ByteBuffer&, bool) override {
         calls.push_back("stored box " + std::to_string(id) + " " + std::to_string(box));
     }
     std::vector<std::string> calls;
@@ -36,11 +36,11 @@ struct ChainReceivers : ReceiveHooks::ReplyReceivers {
 class SendSpoolModelTest : public SpoolTest {
 protected:
     // Sends the frames through a spool, acknowledging each.
-    void deliver(const std::vector<std::string>& frames) {
+    void deliver(const std::vector<ByteBuffer>& frames) {
         SpoolClass spool;
         fill(spool, frames);
         spool.Start(SpoolClass::kStartSmall);
-        for (const std::string& frame : frames) spool.Acknowledge(test_support::bytes(ackOf(frame)));
+        for (const ByteBuffer& frame : frames) spool.Acknowledge(ackOf(frame));
         ASSERT_FALSE(spool.Running());
     }
 };
@@ -48,15 +48,15 @@ protected:
 TEST_F(SendSpoolModelTest, AnEditBufferLayerIsTakenWhenTheInstrumentAcknowledgesIt) {
     ByteBuffer block(LayerIntClass::kBlockSize);
     for (std::size_t i = 0; i < block.size(); ++i) block.setU8(i, static_cast<std::uint8_t>(i * 7));
-    const std::string payload = MIDI_codec_Module::Data_Pack(block).toString();
-    const platform::ByteBuffer layer = Model_Module::Dump_Print(0, DumpFrame::kDomainProgram, 2, 1, 5, test_support::bytes(payload), 3);
+    const ByteBuffer payload = MIDI_codec_Module::Data_Pack(block);
+    const platform::ByteBuffer layer = Model_Module::Dump_Print(0, DumpFrame::kDomainProgram, 2, 1, 5, payload, 3);
     const ByteBuffer& held = editState().ZR5EDIT[2]->LAY_X[5]->MLbL;
 
     SpoolClass spool;
     fill(spool, {layer});
     spool.Start(SpoolClass::kStartSmall);
     EXPECT_NE(held, block);  // sent, not yet acknowledged
-    spool.Acknowledge(test_support::bytes(ackOf(layer)));
+    spool.Acknowledge(ackOf(layer));
     EXPECT_EQ(held, block);
 
     // The same dump addressed to a stored program (mode 32) leaves the edit buffers alone.
@@ -70,14 +70,14 @@ TEST_F(SendSpoolModelTest, AnEditBufferLayerIsTakenWhenTheInstrumentAcknowledges
 TEST_F(SendSpoolModelTest, EffectChainDumpsReachTheChainReceivers) {
     ChainReceivers receivers;
     ReceiveHooks::setReplyReceivers(&receivers);
-    const std::string payload = "\x01\x02\xF7";
+    const ByteBuffer payload = bytes({0x01, 0x02, 0xF7});
     deliver({
-        Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 16, 0, test_support::bytes(payload), 1),      // box 0 in edit
-        Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 5, 0, test_support::bytes(payload), 1),       // no box: nothing
-        Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 0, 33, test_support::bytes(payload), 1),      // base of chain 33
-        Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 40, 0, test_support::bytes(payload), 1),      // box 24: none
-        Model_Module::Dump_Print(2100, DumpFrame::kDomainEffectChain, 32, 0, 0, test_support::bytes(payload), 1),   // stored base
-        Model_Module::Dump_Print(2100, DumpFrame::kDomainEffectChain, 32, 18, 0, test_support::bytes(payload), 1),  // stored box 2
+        Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 16, 0, payload, 1),      // box 0 in edit
+        Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 5, 0, payload, 1),       // no box: nothing
+        Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 0, 33, payload, 1),      // base of chain 33
+        Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 40, 0, payload, 1),      // box 24: none
+        Model_Module::Dump_Print(2100, DumpFrame::kDomainEffectChain, 32, 0, 0, payload, 1),   // stored base
+        Model_Module::Dump_Print(2100, DumpFrame::kDomainEffectChain, 32, 18, 0, payload, 1),  // stored box 2
     });
     EXPECT_EQ(receivers.calls,
               (std::vector<std::string>{"edit box 0 3", "edit chain 33", "stored chain 2100", "stored box 2100 2"}));

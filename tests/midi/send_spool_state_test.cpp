@@ -19,28 +19,28 @@ protected:
         SpoolTest::SetUp();
         for (int segment = 0; segment < 3; ++segment) frames.push_back(sectionFrame(1030, segment));
     }
-    std::vector<std::string> frames;
+    std::vector<ByteBuffer> frames;
 };
 
 TEST_F(SendSpoolStateTest, OneMessagePerAcknowledgementAndCompleteOnlyAfterTheLast) {
     SpoolClass spool;
     fill(spool, frames);
     spool.Start(SpoolClass::kStartSmall);
-    EXPECT_EQ(sent.messages, std::vector<std::string>{frames[0]});
+    EXPECT_EQ(sent.messages, std::vector<ByteBuffer>{frames[0]});
     EXPECT_TRUE(transport().SendSpoolON);
     EXPECT_EQ(progress.calls, (std::vector<std::string>{"open 1 3", "value 0", "status item 0"}));
 
-    spool.Acknowledge(test_support::bytes(ackOf(frames[0])));
+    spool.Acknowledge(ackOf(frames[0]));
     EXPECT_EQ(sent.messages.size(), 2u);
     EXPECT_EQ(sent.messages[1], frames[1]);
     EXPECT_EQ(spool.Status(), "item 1");
-    spool.Acknowledge(test_support::bytes(ackOf(frames[1])));
+    spool.Acknowledge(ackOf(frames[1]));
     ASSERT_EQ(sent.messages.size(), 3u);
 
     // The last message has left, but the transfer is not complete before its acknowledgement.
     EXPECT_TRUE(transport().SendSpoolON);
     EXPECT_NE(progress.calls.back(), "close");
-    spool.Acknowledge(test_support::bytes(ackOf(frames[2])));
+    spool.Acknowledge(ackOf(frames[2]));
     EXPECT_FALSE(transport().SendSpoolON);
     EXPECT_FALSE(spool.Running());
     EXPECT_EQ(spool.Count(), 0);
@@ -48,7 +48,7 @@ TEST_F(SendSpoolStateTest, OneMessagePerAcknowledgementAndCompleteOnlyAfterTheLa
     EXPECT_EQ(tail, (std::vector<std::string>{"value 3", "close"}));
 
     // Nothing more leaves for a late acknowledgement, and no time-out fires afterwards.
-    spool.Acknowledge(test_support::bytes(ackOf(frames[2])));
+    spool.Acknowledge(ackOf(frames[2]));
     clock.advance(RequestTransaction::kAnswerTimeoutMs * 2);
     EXPECT_EQ(sent.messages.size(), 3u);
     EXPECT_EQ(progress.calls.back(), "close");
@@ -60,20 +60,20 @@ TEST_F(SendSpoolStateTest, ForeignAndStaleAcknowledgementsAreIgnored) {
     SpoolClass spool;
     fill(spool, frames);
     spool.Start(SpoolClass::kStartLarge);
-    spool.Acknowledge(test_support::bytes(ackOf(frames[0])));
+    spool.Acknowledge(ackOf(frames[0]));
     ASSERT_EQ(sent.messages.size(), 2u);
 
-    const std::vector<std::string> foreign{
+    const std::vector<ByteBuffer> foreign{
         ackOf(frames[0]),                                                                 // stale
         ackOf(frames[2]),                                                                 // not yet sent
         ackOf(sectionFrame(1031, 1)),                                                     // another object
-        ackOf(Model_Module::Dump_Print(0, DumpFrame::kDomainSetup, 0, 1, 0, test_support::bytes("\xF7"), 1)),  // the edit buffer
-        "\xF0\x07\x18\x00\x0B\xF7",                                                       // too short to answer
+        ackOf(Model_Module::Dump_Print(0, DumpFrame::kDomainSetup, 0, 1, 0, bytes({0xF7}), 1)),  // the edit buffer
+        bytes({0xF0, 0x07, 0x18, 0x00, 0x0B, 0xF7}),                                      // too short to answer
     };
-    for (const std::string& reply : foreign) spool.Acknowledge(test_support::bytes(reply));
+    for (const ByteBuffer& reply : foreign) spool.Acknowledge(reply);
     EXPECT_EQ(sent.messages.size(), 2u);
     EXPECT_EQ(spool.InFlight(), 1);
-    spool.Acknowledge(test_support::bytes(ackOf(frames[1])));
+    spool.Acknowledge(ackOf(frames[1]));
     EXPECT_EQ(sent.messages.size(), 3u);
 }
 
@@ -84,7 +84,7 @@ TEST_F(SendSpoolStateTest, ASilentInstrumentEndsTheTransferWithNoAnswer) {
     spool.OnAcknowledged(1, [&] { ++saved; });
     spool.Start(SpoolClass::kStartLarge);
     clock.advance(RequestTransaction::kAnswerTimeoutMs - 1);
-    spool.Acknowledge(test_support::bytes(ackOf(frames[0])));  // the time-out starts again for message 1
+    spool.Acknowledge(ackOf(frames[0]));  // the time-out starts again for message 1
     clock.advance(RequestTransaction::kAnswerTimeoutMs - 1);
     EXPECT_TRUE(transport().SendSpoolON);
 
@@ -95,7 +95,7 @@ TEST_F(SendSpoolStateTest, ASilentInstrumentEndsTheTransferWithNoAnswer) {
     EXPECT_FALSE(spool.Running());
     EXPECT_EQ(spool.Count(), 0);
 
-    spool.Acknowledge(test_support::bytes(ackOf(frames[1])));  // too late
+    spool.Acknowledge(ackOf(frames[1]));  // too late
     EXPECT_EQ(saved, 0);
     EXPECT_EQ(sent.messages.size(), 2u);
 }
@@ -103,13 +103,13 @@ TEST_F(SendSpoolStateTest, ASilentInstrumentEndsTheTransferWithNoAnswer) {
 // An error code is shown and stops the advance; an acknowledgement may still follow. When none
 // does, the transfer ends with the error line still in view.
 TEST_F(SendSpoolStateTest, AnErrorCodeStopsTheAdvanceAndStaysInTheStatusLine) {
-    const platform::ByteBuffer zone = Model_Module::Dump_Print(7, 11, 0, 2, 4, test_support::bytes("\x01\xF7"), 1);
+    const platform::ByteBuffer zone = Model_Module::Dump_Print(7, 11, 0, 2, 4, bytes({0x01, 0xF7}), 1);
     SpoolClass spool;
     fill(spool, {frames[0], zone, frames[2]});
     spool.Start(SpoolClass::kStartLarge);
-    spool.Acknowledge(test_support::bytes(ackOf(frames[0])));
+    spool.Acknowledge(ackOf(frames[0]));
 
-    spool.ZR5ERRORMESS(test_support::bytes(errorOf(zone, 9)));
+    spool.ZR5ERRORMESS(errorOf(zone, 9));
     const std::string line = "Error  ID#7 D: 11 M: 0 S: 2 I: 4 F: 9";
     EXPECT_EQ(spool.Status(), line);
     EXPECT_EQ(sent.messages.size(), 2u);
@@ -122,8 +122,8 @@ TEST_F(SendSpoolStateTest, AnErrorCodeStopsTheAdvanceAndStaysInTheStatusLine) {
     SpoolClass second;
     fill(second, {zone, frames[2]});
     second.Start(SpoolClass::kStartLarge);
-    second.ZR5ERRORMESS(test_support::bytes(errorOf(zone, 3)));
-    second.Acknowledge(test_support::bytes(ackOf(zone)));
+    second.ZR5ERRORMESS(errorOf(zone, 3));
+    second.Acknowledge(ackOf(zone));
     EXPECT_EQ(sent.messages.back(), frames[2]);
 }
 
@@ -132,7 +132,7 @@ TEST_F(SendSpoolStateTest, StopHoldsTheNextMessageUntilContin) {
     fill(spool, frames);
     spool.Start(SpoolClass::kStartLarge);
     spool.Stop();
-    spool.Acknowledge(test_support::bytes(ackOf(frames[0])));
+    spool.Acknowledge(ackOf(frames[0]));
     EXPECT_TRUE(spool.Paused());
     EXPECT_FALSE(spool.InFlight().has_value());
     clock.advance(RequestTransaction::kAnswerTimeoutMs * 3);  // nothing in flight: no time-out
@@ -157,7 +157,7 @@ TEST_F(SendSpoolStateTest, CancelEndsAtOnceAndIgnoresTheAcknowledgementInFlight)
     EXPECT_EQ(spool.Count(), 0);
     EXPECT_EQ(progress.calls.back(), "close");
 
-    spool.Acknowledge(test_support::bytes(ackOf(frames[0])));
+    spool.Acknowledge(ackOf(frames[0]));
     clock.advance(RequestTransaction::kAnswerTimeoutMs);
     EXPECT_EQ(acknowledged, 0);
     EXPECT_EQ(sent.messages.size(), 1u);
@@ -187,7 +187,7 @@ TEST_F(SendSpoolStateTest, ASingleMessageCompletesOnItsAcknowledgement) {
     spool.Start(SpoolClass::kStartMixed);
     EXPECT_EQ(progress.calls.front(), "open 2 1");
     EXPECT_TRUE(spool.Running());
-    spool.Acknowledge(test_support::bytes(ackOf(frames[0])));
+    spool.Acknowledge(ackOf(frames[0]));
     EXPECT_FALSE(spool.Running());
     EXPECT_EQ(progress.calls.back(), "close");
 }
@@ -204,24 +204,21 @@ TEST_F(SendSpoolStateTest, ObjectMessagesAreAnsweredByTheirOwnDataAcknowledge) {
 
     // F0 07 18 00 5A 02 00, kind, id, offset, size, F7
     auto dataAck = [](int kind, int id, int offset, int size) {
-        const int values[] = {0xF0,      0x07,    0x18,          0x00,        0x5A, 0x02, 0x00, kind & 0x7F, kind >> 7,
-                              id & 0x7F, id >> 7, offset & 0x7F, offset >> 7, 0,    size, 0,    0,           0xF7};
-        std::string m;
-        for (int v : values) m.push_back(static_cast<char>(v));
-        return m;
+        return bytes({0xF0,      0x07,    0x18,          0x00,        0x5A, 0x02, 0x00, kind & 0x7F, kind >> 7,
+                      id & 0x7F, id >> 7, offset & 0x7F, offset >> 7, 0,    size, 0,    0,           0xF7});
     };
-    spool.ObjectReply(test_support::bytes(dataAck(138, 301, 0, 8)));  // another id
-    spool.ObjectReply(test_support::bytes(dataAck(155, 300, 0, 8)));  // another kind
+    spool.ObjectReply(dataAck(138, 301, 0, 8));  // another id
+    spool.ObjectReply(dataAck(155, 300, 0, 8));  // another kind
     EXPECT_EQ(sent.messages.size(), 1u);
-    spool.ObjectReply(test_support::bytes(dataAck(138, 300, 0, 8)));  // the prepare
+    spool.ObjectReply(dataAck(138, 300, 0, 8));  // the prepare
     EXPECT_EQ(sent.messages.size(), 2u);
-    spool.ObjectReply(test_support::bytes(dataAck(138, 300, 0, 8)));  // the prepare's again: not the data at 0
-    spool.ObjectReply(test_support::bytes(dataAck(138, 300, 4, 4)));  // an offset not yet sent
+    spool.ObjectReply(dataAck(138, 300, 0, 8));  // the prepare's again: not the data at 0
+    spool.ObjectReply(dataAck(138, 300, 4, 4));  // an offset not yet sent
     EXPECT_EQ(sent.messages.size(), 2u);
-    spool.ObjectReply(test_support::bytes(dataAck(138, 300, 0, 4)));  // data at 0
+    spool.ObjectReply(dataAck(138, 300, 0, 4));  // data at 0
     EXPECT_EQ(sent.messages.size(), 3u);
 
-    spool.ObjectReply(test_support::bytes(std::string("\xF0\x07\x18\x00\x5A\x03\x00\x02\xF7", 9)));
+    spool.ObjectReply(bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x03, 0x00, 0x02, 0xF7}));
     EXPECT_EQ(spool.Status(), "Refused by the instrument, reason 2");
     EXPECT_EQ(sent.messages.size(), 3u);
     clock.advance(RequestTransaction::kAnswerTimeoutMs);
@@ -233,13 +230,13 @@ TEST_F(SendSpoolStateTest, ObjectMessagesAreAnsweredByTheirOwnDataAcknowledge) {
 TEST_F(SendSpoolStateTest, RepliesReachOnlyTheCurrentSpoolWhileItIsSent) {
     SpoolClass& spool = Write_Module::CurrentSpool();
     fill(spool, frames);
-    Write_Module::SpoolAcknowledged(test_support::bytes(ackOf(frames[0])));
+    Write_Module::SpoolAcknowledged(ackOf(frames[0]));
     EXPECT_TRUE(sent.messages.empty());
 
     spool.Start(SpoolClass::kStartLarge);
-    ReceiveHooks::acknowledgementHandlers().SpoolAcknowledged(test_support::bytes(ackOf(frames[0])));
+    ReceiveHooks::acknowledgementHandlers().SpoolAcknowledged(ackOf(frames[0]));
     EXPECT_EQ(sent.messages.size(), 2u);
-    ReceiveHooks::acknowledgementHandlers().SpoolError(test_support::bytes(errorOf(frames[1], 2)));
+    ReceiveHooks::acknowledgementHandlers().SpoolError(errorOf(frames[1], 2));
     EXPECT_EQ(spool.Status(), "Error  ID#1030 D: 11 M: 32 S: 1 I: 0 F: 2");
     EXPECT_TRUE(ReceiveHooks::acknowledgementHandlers().SendSpoolON());
 }

@@ -24,7 +24,7 @@ protected:
     static std::vector<int> bytesOf(const std::string& packed) {
         EXPECT_EQ(packed.size(), 29u);
         EXPECT_EQ(static_cast<unsigned char>(packed.back()), 0xF7);
-        const std::vector<int> values = MIDI_codec_Module::Data_DeCode(test_support::bytes(packed.substr(0, packed.size() - 1)), 1);
+        const std::vector<int> values = MIDI_codec_Module::Data_DeCode(packed.substr(0, packed.size() - 1), 1);
         return {values.begin(), values.begin() + 24};
     }
 

@@ -101,7 +101,7 @@ TEST_F(MasterObjectTest, EditBlockAccessorsReadTheirOwnBytes) {
         SCOPED_TRACE(quad.name);
         ByteBuffer block = filled(503, 0x55);  // every other quad starts with a non-zero byte
         block.setU32(quad.first, 0x00000102);
-        master.setEDIT(test_support::bytes(packed(block)));
+        master.setEDIT(packed(block));
         for (const EditField& other : kQuads) {
             EXPECT_EQ((master.*other.get)(), other.get == quad.get ? 258 : -1) << other.name;
         }
@@ -111,7 +111,7 @@ TEST_F(MasterObjectTest, EditBlockAccessorsReadTheirOwnBytes) {
     block.setU8(4, 9);
     block.setU8(5, 1);
     block.setU8(502, 200);
-    master.setEDIT(test_support::bytes(packed(block)));
+    master.setEDIT(packed(block));
     EXPECT_EQ(master.get_Ed_last_setup(), 2053);
     EXPECT_EQ(master.get_Ed_last_channel(), 9);
     EXPECT_EQ(master.get_Ed_last_mode_program_setup(), 1);
@@ -128,7 +128,7 @@ TEST_F(MasterObjectTest, QuadIsMinusOneUnlessItsFirstTwoBytesAreZero) {
                           Case{0xFFFFFFFF, -1}, Case{0x0000FFFF, 65535}}) {
         ByteBuffer block(503);
         block.setU32(478, c.bytes);
-        master.setEDIT(test_support::bytes(packed(block)));
+        master.setEDIT(packed(block));
         EXPECT_EQ(master.get_Ed_safe_mode(), c.answer) << std::hex << c.bytes;
     }
 }
@@ -136,7 +136,7 @@ TEST_F(MasterObjectTest, QuadIsMinusOneUnlessItsFirstTwoBytesAreZero) {
 TEST_F(MasterObjectTest, ShortEditBlockAnswersMinusOneForBytesItDoesNotHold) {
     for (std::size_t size : {0u, 3u, 5u, 6u, 100u, 470u, 502u, 503u}) {
         SCOPED_TRACE(size);
-        master.setEDIT(test_support::bytes(packed(ByteBuffer(size))));
+        master.setEDIT(packed(ByteBuffer(size)));
         ASSERT_EQ(master.DAT_E.size(), size) << "the block is kept as it came";
         for (const EditField& f : allReadingFields()) {
             EXPECT_EQ((master.*f.get)(), f.last < size ? 0 : -1) << f.name;

@@ -105,7 +105,7 @@ TEST_F(ProgramLayersTest, ShortLayerIsRefusedAndChangesNothing) {
 }
 
 TEST_F(ProgramLayersTest, LayerIndexOutsideTheProgramIsRefused) {
-    EXPECT_FALSE(p.Unpack_Layer(33, test_support::bytes(packed(layerBlock()))));
+    EXPECT_FALSE(p.Unpack_Layer(33, packed(layerBlock())));
     EXPECT_FALSE(p.Set_Layer(-1, layerBlock()));
     EXPECT_EQ(p.PackLayer(40), "");
     EXPECT_EQ(dialogs.messages.size(), 3u);

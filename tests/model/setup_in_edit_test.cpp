@@ -210,13 +210,13 @@ TEST_F(SetupInEditTest, ShortBlocksAndBadZoneIndexesAreRefusedAndChangeNothing) 
         {"base payload of a name only", [] { return editState().ZR5SET.Unpack_Base(test_support::bytes("Only a name")); }},
         {"Set_Base short", [] { return editState().ZR5SET.Set_Base("x", patterned(26, 1)); }},
         {"Copy_Base empty", [] { return editState().ZR5SET.Copy_Base(ByteBuffer()); }},
-        {"effects one byte short", [] { return editState().ZR5SET.Unpack_FX(test_support::bytes(packed(patterned(318, 1)))); }},
+        {"effects one byte short", [] { return editState().ZR5SET.Unpack_FX(packed(patterned(318, 1))); }},
         {"Copy_FX short", [] { return editState().ZR5SET.Copy_FX(patterned(100, 1)); }},
-        {"zone one byte short", [] { return editState().ZR5SET.Unpack_Zone(0, test_support::bytes(packed(allTypeZeroZone(1).mid(0, 1215)))); }},
-        {"zone shorter than its own pads", [&] { return editState().ZR5SET.Unpack_Zone(1, test_support::bytes(packed(shortPadZone))); }},
+        {"zone one byte short", [] { return editState().ZR5SET.Unpack_Zone(0, packed(allTypeZeroZone(1).mid(0, 1215))); }},
+        {"zone shorter than its own pads", [&] { return editState().ZR5SET.Unpack_Zone(1, packed(shortPadZone)); }},
         {"Set_Zone empty", [] { return editState().ZR5SET.Set_Zone(0, ByteBuffer()); }},
-        {"zone index 16", [] { return editState().ZR5SET.Unpack_Zone(16, test_support::bytes(packed(allTypeZeroZone(1)))); }},
-        {"zone index -1", [] { return editState().ZR5SET.Unpack_Zone(-1, test_support::bytes(packed(allTypeZeroZone(1)))); }},
+        {"zone index 16", [] { return editState().ZR5SET.Unpack_Zone(16, packed(allTypeZeroZone(1))); }},
+        {"zone index -1", [] { return editState().ZR5SET.Unpack_Zone(-1, packed(allTypeZeroZone(1))); }},
         {"Copy_Zones index 99", [] { return editState().ZR5SET.Copy_Zones(99, allTypeZeroZone(1)); }},
     };
     const auto before = snapshot(editState().ZR5SET);

@@ -86,7 +86,7 @@ TEST_F(IdentityProtocolTest, AnotherMakersDeviceNeverMakesTheEditorQuitOrGoOnLin
     // A device of another maker whose model byte happens to be a refused code of the family.
     const std::string reply("\xF0\x7E\x00\x06\x02\x41\x00\x00\x00\x0A\x31\x30\x30\x30\xF7", 15);
     MIDI_Module::POLL();
-    ZR5_MIDI_Module::SysexFilter(test_support::bytes(reply));
+    ZR5_MIDI_Module::SysexFilter(reply);
     EXPECT_EQ(quits, 0);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_FALSE(editState().offline);

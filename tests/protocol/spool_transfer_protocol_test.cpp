@@ -162,8 +162,8 @@ TEST_F(SpoolTransferTest, AnErrorCodeMidSpoolStopsTheTransfer) {
     const std::string name = MacModule::FixName("Sent Program") + std::string(2, '\0');
     SpoolClass& spool = Write_Module::CurrentSpool();
     spool.Add(Model_Module::Dump_Print(0, 2, 1, 0, 0, test_support::bytes(name + packed(program.common())), 1), "Common", 0);
-    spool.Add(Model_Module::Dump_Print(0, 2, 1, 1, 0, test_support::bytes(packed(program.layer(0))), 3), "Layer 1", 1);
-    spool.Add(Model_Module::Dump_Print(0, 2, 1, 1, 1, test_support::bytes(packed(program.layer(1))), 3), "Layer 2", 1);
+    spool.Add(Model_Module::Dump_Print(0, 2, 1, 1, 0, packed(program.layer(0)), 3), "Layer 1", 1);
+    spool.Add(Model_Module::Dump_Print(0, 2, 1, 1, 1, packed(program.layer(1)), 3), "Layer 2", 1);
     instrument().faults.set(MessageKind::SectionData, Fault{FaultAction::Refuse, 5, 0, 1, 1});
     spool.Start(SpoolClass::kStartSmall);
     deliver();

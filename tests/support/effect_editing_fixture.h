@@ -77,8 +77,11 @@ inline ByteBuffer baseBlock(int boxes) {
     return block;
 }
 
-inline std::string baseSegment(const ByteBuffer& block) {
-    return std::string("Test Chain") + std::string(10, '\0') + MIDI_codec_Module::Data_Pack(block).toString();
+inline ByteBuffer baseSegment(const ByteBuffer& block) {
+    ByteBuffer segment = ByteBuffer::fromString("Test Chain");
+    segment.resize(20);
+    segment.append(MIDI_codec_Module::Data_Pack(block));
+    return segment;
 }
 
 // A 45-byte definition record: name at bytes 3-22, the adjust set at 23-30, the depth set at 33-40.
@@ -183,7 +186,7 @@ protected:
             chain().FXAlg[b] = 10 + static_cast<int>(b);
             chain().NoOfBoxParam[b] = parameterCounts[b];
         }
-        ASSERT_TRUE(chain().SetChain(test_support::bytes(baseSegment(block)), kAux2));
+        ASSERT_TRUE(chain().SetChain(baseSegment(block), kAux2));
         for (std::size_t b = 0; b < parameterCounts.size(); ++b) chain().FXBOXNAME[b] = "Name" + std::to_string(b);
     }
 
