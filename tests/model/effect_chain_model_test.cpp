@@ -27,7 +27,11 @@ using EffectChainAddresses::Address;
 using MIDI_codec_Module::Data_Pack;
 using platform::ByteBuffer;
 
-std::string nameField(const std::string& name) { return name + std::string(20 - name.size(), '\0'); }
+ByteBuffer nameField(const std::string& name) {
+    ByteBuffer field = test_support::bytes(name);
+    field.resize(20);
+    return field;
+}
 
 // A 234-byte chain block: every modulation row empty, `boxes` boxes with the given preset ids.
 ByteBuffer chainBlock(const std::vector<int>& presetIds) {
@@ -40,17 +44,17 @@ ByteBuffer chainBlock(const std::vector<int>& presetIds) {
     return block;
 }
 
-std::string baseSegment(const std::string& name, const ByteBuffer& block) {
-    return nameField(name) + Data_Pack(block).toString();
+ByteBuffer baseSegment(const std::string& name, const ByteBuffer& block) {
+    return test_support::join({nameField(name), Data_Pack(block)});
 }
 
 // A box block: algorithm id at 2-3, then the words from byte 6.
-std::string boxSegment(int algorithm, const std::vector<int>& words) {
+ByteBuffer boxSegment(int algorithm, const std::vector<int>& words) {
     ByteBuffer block(6 + 2 * words.size());
     block.setU16(2, static_cast<std::uint16_t>(algorithm));
     block.setU16(4, static_cast<std::uint16_t>(words.size()));
     for (std::size_t i = 0; i < words.size(); ++i) block.setU16(6 + 2 * i, static_cast<std::uint16_t>(words[i]));
-    return Data_Pack(block).toString();
+    return Data_Pack(block);
 }
 
 // An entry of the effect names text: code, name, parameter count, parameter offset, category.
@@ -87,9 +91,9 @@ protected:
         if (sent.messages.empty()) return std::nullopt;
         std::map<int, int> controllers;
         int channel = -1;
-        for (const std::string& m : sent.messages) {
-            channel = static_cast<unsigned char>(m[0]) & 0x0F;
-            controllers[static_cast<unsigned char>(m[1])] = static_cast<unsigned char>(m[2]);
+        for (const ByteBuffer& m : sent.messages) {
+            channel = m.u8(0) & 0x0F;
+            controllers[m.u8(1)] = m.u8(2);
         }
         return Change{channel,
                       controllers[110],
@@ -133,16 +137,16 @@ TEST_F(EffectChainModelTest, NewModelIsEmpty) {
 }
 
 TEST_F(EffectChainModelTest, BaseSegmentIsDecoded) {
-    store->FXpreset(300).CopyFrom(ByteBuffer::fromString(nameField("Plate")));
+    store->FXpreset(300).CopyFrom(nameField("Plate"));
     ByteBuffer block = chainBlock({300, 5});
     const std::vector<std::uint8_t> row0{0, 2, 1, 44, 255, 251, 0, 7, 255, 0};
     for (std::size_t i = 0; i < row0.size(); ++i) block.setU8(50 + i, row0[i]);
     block.setU8(70, 100);  // below 128: row 2 is in use
     block.setU8(71, 1);
-    const std::string segment = baseSegment("Big Room", block);
+    const ByteBuffer segment = baseSegment("Big Room", block);
 
     FXChainClass model;
-    ASSERT_TRUE(model.SetChain(test_support::bytes(segment), 33));
+    ASSERT_TRUE(model.SetChain(segment, 33));
     EXPECT_EQ(editState().Cur_Chain, 33);
     EXPECT_EQ(model.Chain, segment);
     EXPECT_EQ(model.DAT_C, block);
@@ -171,17 +175,17 @@ TEST_F(EffectChainModelTest, BaseSegmentIsDecoded) {
 // message, and the model stays as it was.
 TEST_F(EffectChainModelTest, DamagedSegmentsAreRefused) {
     FXChainClass model;
-    ASSERT_TRUE(model.SetChain(test_support::bytes(baseSegment("Kept", chainBlock({7}))), 2));
+    ASSERT_TRUE(model.SetChain(baseSegment("Kept", chainBlock({7})), 2));
     ByteBuffer tooMany = chainBlock({});
     tooMany.setU8(201, 17);
-    const std::vector<std::string> damaged{"", nameField("x"), baseSegment("Short", ByteBuffer(150)),
+    const std::vector<ByteBuffer> damaged{ByteBuffer(), nameField("x"), baseSegment("Short", ByteBuffer(150)),
                                            baseSegment("Many", tooMany)};
-    for (const std::string& segment : damaged) {
-        EXPECT_FALSE(model.SetChain(test_support::bytes(segment), 9));
+    for (const ByteBuffer& segment : damaged) {
+        EXPECT_FALSE(model.SetChain(segment, 9));
         EXPECT_EQ(model.ChainName(), "Kept");
         EXPECT_EQ(editState().Cur_Chain, 2);
     }
-    EXPECT_FALSE(model.SetChainBox(test_support::bytes(boxSegment(42, {1})), 16));
+    EXPECT_FALSE(model.SetChainBox(boxSegment(42, {1}), 16));
     EXPECT_FALSE(model.SetChainBox(Data_Pack(ByteBuffer(3)), 0));
     EXPECT_TRUE(model.ChainBox[0].empty());
     EXPECT_EQ(dialogs.messages.size(), damaged.size() + 2);
@@ -192,8 +196,8 @@ TEST_F(EffectChainModelTest, BoxSegmentFillsTheBoxTablesAndTheRack) {
     FXChainClass model;
     // Offset 1: the rack starts at byte 8. A word above 32000 is negative; the block's last word is
     // never read.
-    const std::string segment = boxSegment(42, {111, 32001, 32000, 5});
-    ASSERT_TRUE(model.SetChainBox(test_support::bytes(segment), 3));
+    const ByteBuffer segment = boxSegment(42, {111, 32001, 32000, 5});
+    ASSERT_TRUE(model.SetChainBox(segment, 3));
     EXPECT_EQ(model.ChainBox[3], segment);
     EXPECT_EQ(model.FXAlg[3], 42);
     EXPECT_EQ(model.NoOfBoxParam[3], 3);
@@ -207,7 +211,7 @@ TEST_F(EffectChainModelTest, BoxSegmentFillsTheBoxTablesAndTheRack) {
     EXPECT_EQ(view.selected, std::vector<std::string>{"3:42:3:dely"});
 
     // A category that reads as the number 5 is none.
-    ASSERT_TRUE(model.SetChainBox(test_support::bytes(boxSegment(43, {1, 2})), 0));
+    ASSERT_TRUE(model.SetChainBox(boxSegment(43, {1, 2}), 0));
     EXPECT_EQ(model.AlgCat[0], "");
     EXPECT_EQ(editState().ChainMapCaption[0], "");
 }
@@ -241,7 +245,7 @@ TEST_F(EffectChainModelTest, ChainBlockAddresses) {
 
 TEST_F(EffectChainModelTest, EditsAreStoredAndSentToTheChainInEdit) {
     FXChainClass model;
-    ASSERT_TRUE(model.SetChain(test_support::bytes(baseSegment("Edit", chainBlock({1, 2}))), 32));
+    ASSERT_TRUE(model.SetChain(baseSegment("Edit", chainBlock({1, 2})), 32));
     editState().CUR_CHANNEL = 3;
 
     struct Case {
@@ -286,7 +290,7 @@ TEST_F(EffectChainModelTest, EditsAreStoredAndSentToTheChainInEdit) {
 
     // The stored bytes read back through a new base.
     FXChainClass again;
-    ASSERT_TRUE(again.SetChain(nameField("Edit") + Data_Pack(model.DAT_C), 32));
+    ASSERT_TRUE(again.SetChain(test_support::join({nameField("Edit"), Data_Pack(model.DAT_C)}), 32));
     EXPECT_EQ(again.ModAdj[0], -5);
     EXPECT_EQ(again.ModExists[1], 4);
 
@@ -318,39 +322,41 @@ TEST_F(EffectChainModelTest, ChainSlotChoosesTheMessageObject) {
 
 TEST_F(EffectChainModelTest, NameOfTheBaseSegment) {
     FXChainClass model;
-    model.Chain = std::string(19, 'a');
+    model.Chain = test_support::bytes(std::string(19, 'a'));
     EXPECT_EQ(model.ChainName(), "");
-    model.Chain = std::string(20, 'b') + "packed";
+    model.Chain = test_support::bytes(std::string(20, 'b') + "packed");
     EXPECT_EQ(model.ChainName(), std::string(20, 'b'));
-    model.Chain = nameField("Cut") + "rest";
+    model.Chain = test_support::join({nameField("Cut"), test_support::bytes("rest")});
     EXPECT_EQ(model.ChainName(), "Cut");
 }
 
 TEST_F(EffectChainModelTest, RecordHoldsTheSegmentsOfTheCountedBoxes) {
     FXChainClass model;
-    ASSERT_TRUE(model.SetChain(test_support::bytes(baseSegment("Three", chainBlock({10, 11, 12}))), 1));
-    const std::string box0 = boxSegment(42, {1, 2, 3});
-    const std::string box2 = boxSegment(43, {4});
-    ASSERT_TRUE(model.SetChainBox(test_support::bytes(box0), 0));
-    ASSERT_TRUE(model.SetChainBox(test_support::bytes(box2), 2));
-    ASSERT_TRUE(model.SetChainBox(test_support::bytes(boxSegment(42, {9})), 3));  // beyond the count: not written
+    ASSERT_TRUE(model.SetChain(baseSegment("Three", chainBlock({10, 11, 12})), 1));
+    const ByteBuffer box0 = boxSegment(42, {1, 2, 3});
+    const ByteBuffer box2 = boxSegment(43, {4});
+    ASSERT_TRUE(model.SetChainBox(box0, 0));
+    ASSERT_TRUE(model.SetChainBox(box2, 2));
+    ASSERT_TRUE(model.SetChainBox(boxSegment(42, {9}), 3));  // beyond the count: not written
 
     const std::string record = model.Format_FXC(7);
-    EXPECT_EQ(record, "FX***Data>0007FXCh*Data>" + model.Chain + "<FXCh*Data" + "FXBX*Data>00" + box0 +
-                          "<FXBX*Data00" + "FXBX*Data>02" + box2 + "<FXBX*Data02" + "<FX***Data0007");
+    // The record is text holding each segment's bytes one character per byte.
+    EXPECT_EQ(record, "FX***Data>0007FXCh*Data>" + model.Chain.toString() + "<FXCh*Data" + "FXBX*Data>00" +
+                          box0.toString() + "<FXBX*Data00" + "FXBX*Data>02" + box2.toString() + "<FXBX*Data02" +
+                          "<FX***Data0007");
 
     // Read into a model that held another chain: the segments come back byte for byte, the box
     // tables follow the loaded boxes, and box 1, saved without a segment, has none.
     FXChainClass loaded;
-    ASSERT_TRUE(loaded.SetChain(test_support::bytes(baseSegment("Other", chainBlock({1, 2}))), 1));
-    ASSERT_TRUE(loaded.SetChainBox(test_support::bytes(boxSegment(43, {7})), 0));
-    ASSERT_TRUE(loaded.SetChainBox(test_support::bytes(boxSegment(43, {7})), 1));
+    ASSERT_TRUE(loaded.SetChain(baseSegment("Other", chainBlock({1, 2})), 1));
+    ASSERT_TRUE(loaded.SetChainBox(boxSegment(43, {7}), 0));
+    ASSERT_TRUE(loaded.SetChainBox(boxSegment(43, {7}), 1));
     editState().Cur_Chain = 6;
     ASSERT_TRUE(loaded.U_Format_FXC(record));
     EXPECT_EQ(editState().Cur_Chain, 6);
     EXPECT_EQ(loaded.Chain, model.Chain);
     EXPECT_EQ(loaded.ChainBox[0], box0);
-    EXPECT_EQ(loaded.ChainBox[1], "");
+    EXPECT_TRUE(loaded.ChainBox[1].empty());
     EXPECT_EQ(loaded.ChainBox[2], box2);
     EXPECT_EQ(loaded.FXAlg[0], 42);
     EXPECT_EQ(loaded.AlgCat[0], "dely");
@@ -359,11 +365,11 @@ TEST_F(EffectChainModelTest, RecordHoldsTheSegmentsOfTheCountedBoxes) {
 
 TEST_F(EffectChainModelTest, RecordsThatAreNotChainsOrDamagedLeaveTheModel) {
     FXChainClass model;
-    ASSERT_TRUE(model.SetChain(test_support::bytes(baseSegment("Kept", chainBlock({}))), 1));
+    ASSERT_TRUE(model.SetChain(baseSegment("Kept", chainBlock({})), 1));
     EXPECT_TRUE(model.U_Format_FXC(""));
     EXPECT_TRUE(model.U_Format_FXC("FX***Data>0001FX*-*Data>bytes<FX*-*Data<FX***Data0001"));
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_FALSE(model.U_Format_FXC("FX***Data>0001FXCh*Data>" + baseSegment("Lost", chainBlock({}))));
+    EXPECT_FALSE(model.U_Format_FXC("FX***Data>0001FXCh*Data>" + baseSegment("Lost", chainBlock({})).toString()));
     EXPECT_EQ(model.ChainName(), "Kept");
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{kDamagedChainText});
 }

@@ -21,10 +21,10 @@ namespace {
 class LayerAlgorithm : public ::testing::Test {
 protected:
     // The 24 algorithm bytes carried by packed algorithm data (28 bytes and F7).
-    static std::vector<int> bytesOf(const std::string& packed) {
+    static std::vector<int> bytesOf(const ByteBuffer& packed) {
         EXPECT_EQ(packed.size(), 29u);
-        EXPECT_EQ(static_cast<unsigned char>(packed.back()), 0xF7);
-        const std::vector<int> values = MIDI_codec_Module::Data_DeCode(packed.substr(0, packed.size() - 1), 1);
+        EXPECT_EQ(packed.u8(packed.size() - 1), 0xF7);
+        const std::vector<int> values = MIDI_codec_Module::Data_DeCode(packed.mid(0, packed.size() - 1), 1);
         return {values.begin(), values.begin() + 24};
     }
 
@@ -229,7 +229,7 @@ TEST_F(LayerAlgorithm, PackLayerSendsTheWholeCollectedBlock) {
     layer.DAT_L[76] = -10;
     const platform::ByteBuffer packed = layer.PackLayer(0);
     EXPECT_EQ(packed.size(), 365u);
-    EXPECT_EQ(static_cast<unsigned char>(packed.back()), 0xF7);
-    EXPECT_EQ(MIDI_codec_Module::Data_Unpack(ByteBuffer::fromString(packed)), layer.MLbL);
+    EXPECT_EQ(packed.u8(packed.size() - 1), 0xF7);
+    EXPECT_EQ(MIDI_codec_Module::Data_Unpack(packed), layer.MLbL);
     EXPECT_EQ(layer.MLbL.u8(208), 246);
 }

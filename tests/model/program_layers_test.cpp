@@ -24,7 +24,11 @@ ByteBuffer layerBlock(const std::string& name = "Piano") {
     return b;
 }
 
-std::string packed(const ByteBuffer& block) { return MIDI_codec_Module::Data_Pack(block).toString(); }
+using test_support::bytes;
+using test_support::join;
+using test_support::tail;
+
+ByteBuffer packed(const ByteBuffer& block) { return MIDI_codec_Module::Data_Pack(block); }
 
 class ProgramLayersTest : public ::testing::Test {
 protected:
@@ -47,10 +51,10 @@ TEST_F(ProgramLayersTest, ReceivedLayerBecomesBlockAndSummary) {
     b.setU8(276, 2);
     b.setU8(277, 7);
     b.setU8(280, 2);
-    const std::string section = packed(b);
+    const ByteBuffer section = packed(b);
     ASSERT_EQ(section.size(), 365u);
 
-    ASSERT_TRUE(p.Unpack_Layer(5, test_support::bytes(section)));
+    ASSERT_TRUE(p.Unpack_Layer(5, section));
     EXPECT_EQ(p.LAY_X[5]->MLbL, b);
     EXPECT_EQ(p.LAY_X[5]->Layer_Name, "Piano");
     EXPECT_EQ(p.LayerCatM[5], 9);
@@ -62,15 +66,15 @@ TEST_F(ProgramLayersTest, ReceivedLayerBecomesBlockAndSummary) {
 }
 
 TEST_F(ProgramLayersTest, PackingGivesBackTheReceivedSection) {
-    const std::string section = packed(layerBlock());
-    ASSERT_TRUE(p.Unpack_Layer(0, test_support::bytes(section)));
+    const ByteBuffer section = packed(layerBlock());
+    ASSERT_TRUE(p.Unpack_Layer(0, section));
     const platform::ByteBuffer first = p.PackLayer(0);
     EXPECT_EQ(first, section);
     EXPECT_EQ(p.PackLayer(0), first) << "a second pack gives the same bytes";
     EXPECT_EQ(p.LAY_X[0]->MLbL, layerBlock());
 
     ZR5ProgClass other;
-    ASSERT_TRUE(other.Unpack_Layer(31, test_support::bytes(first)));
+    ASSERT_TRUE(other.Unpack_Layer(31, first));
     EXPECT_EQ(other.LAY_X[31]->MLbL, layerBlock());
 }
 
@@ -86,16 +90,16 @@ TEST_F(ProgramLayersTest, PlainBlockSettersStoreACopy) {
     EXPECT_TRUE(p.LAY_X[2]->MLbL.empty());
     EXPECT_EQ(p.LAY_X[2]->Layer_Name, "");
     EXPECT_EQ(p.LayerCatM[2], 0);
-    EXPECT_EQ(p.PackLayer(2), "") << "an empty layer packs to the empty text";
+    EXPECT_TRUE(p.PackLayer(2).empty()) << "an empty layer packs to no bytes";
 }
 
 TEST_F(ProgramLayersTest, ShortLayerIsRefusedAndChangesNothing) {
     ASSERT_TRUE(p.Set_Layer(1, layerBlock("Kept")));
-    const std::string full = packed(layerBlock("Other"));
-    const std::string sections[] = {std::string(), full.substr(0, 300) + "\xF7",
-                                    full.substr(0, 100) + "\xF7" + full.substr(100)};
-    for (const std::string& section : sections) {
-        EXPECT_FALSE(p.Unpack_Layer(1, test_support::bytes(section)));
+    const ByteBuffer full = packed(layerBlock("Other"));
+    const ByteBuffer sections[] = {ByteBuffer(), join({full.mid(0, 300), bytes({0xF7})}),
+                                   join({full.mid(0, 100), bytes({0xF7}), tail(full, 100)})};
+    for (const ByteBuffer& section : sections) {
+        EXPECT_FALSE(p.Unpack_Layer(1, section));
     }
     EXPECT_FALSE(p.Set_Layer(1, layerBlock("Other").mid(0, 300)));
     EXPECT_FALSE(p.CopyFrom_Layer(1, layerBlock("Other").mid(0, 10)));
@@ -107,18 +111,18 @@ TEST_F(ProgramLayersTest, ShortLayerIsRefusedAndChangesNothing) {
 TEST_F(ProgramLayersTest, LayerIndexOutsideTheProgramIsRefused) {
     EXPECT_FALSE(p.Unpack_Layer(33, packed(layerBlock())));
     EXPECT_FALSE(p.Set_Layer(-1, layerBlock()));
-    EXPECT_EQ(p.PackLayer(40), "");
+    EXPECT_TRUE(p.PackLayer(40).empty());
     EXPECT_EQ(dialogs.messages.size(), 3u);
 }
 
 TEST_F(ProgramLayersTest, LayerName) {
     auto store = std::make_unique<ZR5Class>();
-    std::string keyMap = "Grand Map";
-    keyMap.resize(22, '\0');
-    store->KeyMap[258].CopyFrom(ByteBuffer::fromString(keyMap));
-    std::string blank = " ";
-    blank.resize(22, '\0');
-    store->KeyMap[259].CopyFrom(ByteBuffer::fromString(blank));
+    ByteBuffer keyMap = bytes("Grand Map");
+    keyMap.resize(22);
+    store->KeyMap[258].CopyFrom(keyMap);
+    ByteBuffer blank = bytes(" ");
+    blank.resize(22);
+    store->KeyMap[259].CopyFrom(blank);
     editState().ZR5OBJ = store.get();
 
     struct Case {

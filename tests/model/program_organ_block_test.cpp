@@ -33,9 +33,9 @@ ByteBuffer organBlock() {
 }  // namespace
 
 TEST_F(ProgramOrganBlockTest, ReceivedSectionRoundTrips) {
-    const std::string section = MIDI_codec_Module::Data_Pack(organBlock()).toString();
+    const ByteBuffer section = MIDI_codec_Module::Data_Pack(organBlock());
     ASSERT_EQ(section.size(), 107u);
-    ASSERT_TRUE(p.Unpack_QH7(test_support::bytes(section)));
+    ASSERT_TRUE(p.Unpack_QH7(section));
     EXPECT_EQ(p.DAT_K, organBlock());
     EXPECT_FALSE(p.QH7on) << "the organ section alone never changes the marker";
     EXPECT_EQ(p.PackQH7(), section);
@@ -44,9 +44,9 @@ TEST_F(ProgramOrganBlockTest, ReceivedSectionRoundTrips) {
 
 TEST_F(ProgramOrganBlockTest, ShortSectionIsRefused) {
     p.CopyFrom_QH7(organBlock());
-    const std::string section = MIDI_codec_Module::Data_Pack(organBlock().mid(0, 91)).toString();
-    EXPECT_FALSE(p.Unpack_QH7(test_support::bytes(section)));
-    EXPECT_FALSE(p.Unpack_QH7(test_support::bytes("")));
+    const ByteBuffer section = MIDI_codec_Module::Data_Pack(organBlock().mid(0, 91));
+    EXPECT_FALSE(p.Unpack_QH7(section));
+    EXPECT_FALSE(p.Unpack_QH7(ByteBuffer()));
     EXPECT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(p.DAT_K, organBlock());
 }

@@ -49,9 +49,11 @@ ByteBuffer baseBlock(int category, int zoneCount) {
     return base;
 }
 
-std::string packed(const ByteBuffer& block) { return MIDI_codec_Module::Data_Pack(block).toString(); }
+ByteBuffer packed(const ByteBuffer& block) { return MIDI_codec_Module::Data_Pack(block); }
 
-std::string basePayload(const std::string& name20, const ByteBuffer& block) { return name20 + packed(block); }
+ByteBuffer basePayload(const std::string& name20, const ByteBuffer& block) {
+    return test_support::join({test_support::bytes(name20), packed(block)});
+}
 
 auto snapshot(const ZR5SetupClass& s) {
     return std::make_tuple(s.pName, s.NoOfZones, s.CatM, s.DAT_B, s.DAT_F, s.DAT_Z);
@@ -82,10 +84,10 @@ TEST_F(SetupInEditTest, StartsEmptyAndAnswersSafelyBeforeAnyBlockArrives) {
         EXPECT_EQ(editState().ZR5SET.x_Len_Zone(zone), 1136) << zone;
         EXPECT_EQ(editState().ZR5SET.x_Of_Zone_Program(zone), 1128) << zone;
         EXPECT_EQ(editState().ZR5SET.ZoneProgram(zone), 0) << zone;
-        EXPECT_EQ(editState().ZR5SET.PackZone(zone), "\xF7") << zone;
+        EXPECT_EQ(editState().ZR5SET.PackZone(zone), ByteBuffer{0xF7}) << zone;
     }
     editState().ZR5SET.Rename("Early");
-    EXPECT_EQ(editState().ZR5SET.PackBase(), "") << "no base block yet: nothing to pack";
+    EXPECT_TRUE(editState().ZR5SET.PackBase().empty()) << "no base block yet: nothing to pack";
     EXPECT_TRUE(editState().ZR5SET.DAT_B.empty()) << "packing wrote nothing";
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -118,7 +120,7 @@ TEST_F(SetupInEditTest, ZoneLengthFollowsThePadTypesAndPacksBackUnchanged) {
         const platform::ByteBuffer payload = editState().ZR5SET.PackZone(zone);
         EXPECT_EQ(editState().ZR5SET.PackZone(zone), payload) << "packing changes nothing";
         ZR5SetupClass other;
-        ASSERT_TRUE(other.Unpack_Zone(zone, test_support::bytes(payload)));
+        ASSERT_TRUE(other.Unpack_Zone(zone, payload));
         EXPECT_EQ(other.DAT_Z[static_cast<std::size_t>(zone)], block);
         zone += 3;  // spread the cases over the zone buffers, up to zone 15
     }
@@ -131,14 +133,14 @@ TEST_F(SetupInEditTest, BaseAndEffectsRoundTripThroughTheirPayloads) {
     fillSetup();
     const platform::ByteBuffer base = editState().ZR5SET.PackBase();
     ASSERT_EQ(base.size(), 63u - 11u);
-    EXPECT_EQ(base.substr(0, 20), std::string("Piano Split") + std::string(9, '\0'));
+    EXPECT_EQ(base.mid(0, 20), test_support::bytes("Piano Split\0\0\0\0\0\0\0\0\0"));
     EXPECT_EQ(editState().ZR5SET.PackBase(), base) << "a second pack gives the same bytes";
     const platform::ByteBuffer effects = editState().ZR5SET.PackFX();
     EXPECT_EQ(effects.size(), 377u - 11u);
 
     ZR5SetupClass other;
-    ASSERT_TRUE(other.Unpack_Base(test_support::bytes(base)));
-    ASSERT_TRUE(other.Unpack_FX(test_support::bytes(effects)));
+    ASSERT_TRUE(other.Unpack_Base(base));
+    ASSERT_TRUE(other.Unpack_FX(effects));
     EXPECT_EQ(other.pName, "Piano Split") << "the NUL padding is not part of the name";
     EXPECT_EQ(other.CatM, 4);
     EXPECT_EQ(other.NoOfZones, 2);
@@ -156,10 +158,10 @@ TEST_F(SetupInEditTest, NamesAreCutAtNulOnTheWayInAndFixedToTwentyBytesOnTheWayO
     editState().ZR5SET.Rename("Twenty-five bytes of name");
     const platform::ByteBuffer cut = editState().ZR5SET.PackBase();
     EXPECT_EQ(cut.size(), 52u);
-    EXPECT_EQ(cut.substr(0, 20), "Twenty-five bytes of");
+    EXPECT_EQ(cut.mid(0, 20), test_support::bytes("Twenty-five bytes of"));
     EXPECT_EQ(editState().ZR5SET.pName, "Twenty-five bytes of name") << "the name itself is not cut";
     editState().ZR5SET.Rename("Pad");
-    EXPECT_EQ(editState().ZR5SET.PackBase().substr(0, 20), std::string("Pad") + std::string(17, '\0'));
+    EXPECT_EQ(editState().ZR5SET.PackBase().mid(0, 20), test_support::join({test_support::bytes("Pad"), ByteBuffer(17)}));
 }
 
 TEST_F(SetupInEditTest, ZoneCountAndCategoryReachTheBaseBlockAtTheNextPack) {
@@ -186,7 +188,7 @@ TEST_F(SetupInEditTest, ZoneCountFromOutsideIsCutToSixteen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.countByte);
         dialogs.messages.clear();
-        ASSERT_TRUE(editState().ZR5SET.Unpack_Base(test_support::bytes(basePayload(std::string(20, 'N'), baseBlock(1, c.countByte)))));
+        ASSERT_TRUE(editState().ZR5SET.Unpack_Base(basePayload(std::string(20, 'N'), baseBlock(1, c.countByte))));
         EXPECT_EQ(editState().ZR5SET.NoOfZones, c.zones);
         EXPECT_EQ(editState().ZR5SET.DAT_B.u8(26), c.countByte) << "the received block is kept as it came";
         ASSERT_EQ(dialogs.messages.size(), c.told ? 1u : 0u);
@@ -206,7 +208,7 @@ TEST_F(SetupInEditTest, ShortBlocksAndBadZoneIndexesAreRefusedAndChangeNothing) 
         std::function<bool()> action;
     };
     const std::vector<Case> cases = {
-        {"base one byte short", [] { return editState().ZR5SET.Unpack_Base(test_support::bytes(basePayload(std::string(20, 'x'), patterned(26, 1)))); }},
+        {"base one byte short", [] { return editState().ZR5SET.Unpack_Base(basePayload(std::string(20, 'x'), patterned(26, 1))); }},
         {"base payload of a name only", [] { return editState().ZR5SET.Unpack_Base(test_support::bytes("Only a name")); }},
         {"Set_Base short", [] { return editState().ZR5SET.Set_Base("x", patterned(26, 1)); }},
         {"Copy_Base empty", [] { return editState().ZR5SET.Copy_Base(ByteBuffer()); }},
