@@ -59,9 +59,9 @@ TEST(MidiCodec, RoundTripsEveryLengthWithValidDataBytes) {
 }
 
 TEST(MidiCodec, EncodesWholeGroupsOfAnIntegerArray) {
-    EXPECT_EQ(Data_EnCode({0x61, 0x62, 0x63, 0, 0, 0, 0, 0, 0}, 4), std::string("\x61\x44\x0D\x03\xF7"));
-    EXPECT_EQ(Data_EnCode({0x61, 0x62, 0x63, 0, 0, 0, 0, 0}, 4), std::string("\xF7"));
-    EXPECT_EQ(Data_EnCode({0x61, 0x62, 0x63}, 4), std::string("\xF7"));
+    EXPECT_EQ(Data_EnCode({0x61, 0x62, 0x63, 0, 0, 0, 0, 0, 0}, 4), (ByteBuffer{0x61, 0x44, 0x0D, 0x03, 0xF7}));
+    EXPECT_EQ(Data_EnCode({0x61, 0x62, 0x63, 0, 0, 0, 0, 0}, 4), ByteBuffer{0xF7});
+    EXPECT_EQ(Data_EnCode({0x61, 0x62, 0x63}, 4), ByteBuffer{0xF7});
     std::vector<int> algorithm(33, 0);
     algorithm[0] = 0xFF;
     EXPECT_EQ(Data_EnCode(algorithm, 28).size(), 29u) << "28 packed bytes of four groups, then F7";

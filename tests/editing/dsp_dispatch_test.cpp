@@ -231,10 +231,10 @@ TEST_F(DspDispatchTest, ChoosingAFunctionAppliesSendsRedrawsAndAsksAgainInOrder)
                                                     "panel " + std::to_string(kChannel) + "," + std::to_string(kLayer),
                                                     "nodump off"}));
     // The parameter change, then the two requests.
-    const std::vector<std::string> all = sent.messages;
+    const std::vector<platform::ByteBuffer> all = sent.messages;
     ASSERT_GE(all.size(), 3u);
-    const std::vector<std::string> change(all.begin(), all.end() - 2);
-    for (const std::string& m : change) EXPECT_NE(static_cast<unsigned char>(m.at(0)), 0xF0);
+    const std::vector<platform::ByteBuffer> change(all.begin(), all.end() - 2);
+    for (const platform::ByteBuffer& m : change) EXPECT_NE(m.u8(0), 0xF0);
     const auto sentNrpn = test_support::readNrpn(change);
     ASSERT_EQ(sentNrpn.size(), 1u);
     EXPECT_EQ(sentNrpn[0].value(), 70);

@@ -75,10 +75,10 @@ TEST_F(ModulationEditingTest, NoneKeepsTheRowEmptyThroughARoundTrip) {
 
     // The base block read back (as a save or the instrument's echo would) still has no box in row 0,
     // and a box chosen later reads back as that box.
-    ASSERT_TRUE(chain().SetChain(test_support::bytes(baseSegment(ByteBuffer(chain().DAT_C))), kAux2));
+    ASSERT_TRUE(chain().SetChain(baseSegment(chain().DAT_C), kAux2));
     EXPECT_EQ(parameterState().MOD_BoxNum[0], -1);
     cell(0).PutValue(0, 0, 0);
-    ASSERT_TRUE(chain().SetChain(test_support::bytes(baseSegment(ByteBuffer(chain().DAT_C))), kAux2));
+    ASSERT_TRUE(chain().SetChain(baseSegment(chain().DAT_C), kAux2));
     EXPECT_EQ((std::array{parameterState().MOD_BoxNum[0], parameterState().MOD_BoxFXID[0]}), (std::array{0, 10}));
 }
 
@@ -149,16 +149,13 @@ TEST_F(ModulationEditingTest, DismissedMenuChangesNothing) {
 }
 
 // The request for the chain base after a box change, as the dump frame the instrument receives.
-std::string chainBaseRequest() {
-    return std::string{'\xF0', 0x07, 24, 0, 13, 0, 0, static_cast<char>(kChannel), 0, static_cast<char>(kAux2), 0,
-                       '\xF7'};
-}
+ByteBuffer chainBaseRequest() { return test_support::bytes({0xF0, 0x07, 24, 0, 13, 0, 0, kChannel, 0, kAux2, 0, 0xF7}); }
 
 TEST_F(ModulationEditingTest, ChainBaseIsAskedForAgainAndTheWaitEnds) {
     // Off line nothing is asked.
     cell(0).PutValue(0, 0, 3);
     EXPECT_TRUE(std::none_of(sent.messages.begin(), sent.messages.end(),
-                             [](const std::string& m) { return m == chainBaseRequest(); }));
+                             [](const ByteBuffer& m) { return m == chainBaseRequest(); }));
 
     // On line: the request goes out; a silent instrument ends the wait with a message.
     editState().offline = true;
@@ -172,7 +169,7 @@ TEST_F(ModulationEditingTest, ChainBaseIsAskedForAgainAndTheWaitEnds) {
     dialogs.messages.clear();
     cell(0).PutValue(0, 0, 2);
     clock.advance(RequestTransaction::kAnswerTimeoutMs / 2);
-    ASSERT_TRUE(chain().SetChain(test_support::bytes(baseSegment(ByteBuffer(chain().DAT_C))), kAux2));
+    ASSERT_TRUE(chain().SetChain(baseSegment(chain().DAT_C), kAux2));
     clock.advance(RequestTransaction::kAnswerTimeoutMs * 2);
     EXPECT_TRUE(dialogs.messages.empty());
 

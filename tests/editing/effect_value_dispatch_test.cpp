@@ -32,18 +32,14 @@ protected:
     }
 };
 
-std::string bytes(std::initializer_list<int> values) {
-    std::string s;
-    for (int v : values) s.push_back(static_cast<char>(v));
-    return s;
-}
+using test_support::bytes;
 
 TEST_F(ValueDispatchTest, RackEditIsSentToTheChainsObject) {
     rack(3, 12).PutValue(0, 0, 50);
 
     EXPECT_EQ(editState().STS_FXR[3][12], 50);
     // Channel 4: object 7, sub-object 1 (Aux 2), address (4, box 3, index 12), value 50 + 8192.
-    EXPECT_EQ(sent.messages, (std::vector<std::string>{bytes({0xB4, 110, 7}), bytes({0xB4, 111, 1}),
+    EXPECT_EQ(sent.messages, (std::vector<ByteBuffer>{bytes({0xB4, 110, 7}), bytes({0xB4, 111, 1}),
                                                        bytes({0xB4, 112, 4}), bytes({0xB4, 113, 3}),
                                                        bytes({0xB4, 114, 12}), bytes({0xB4, 118, 64}),
                                                        bytes({0xB4, 119, 50})}));

@@ -251,7 +251,7 @@ TEST_F(LayerDispatchTest, NoAddressAsksForTheEditedLayersAlgorithmLater) {
     editState().CUR_CHANNEL = 9;  // the current channel moves on meanwhile
     clock.advance(1);
     ASSERT_EQ(sent.messages.size(), 1u);
-    const std::string fired = sent.messages[0];
+    const platform::ByteBuffer fired = sent.messages[0];
     EXPECT_EQ(fired, DumpReq_Module::ASK_ALG(0, kChannel, kLayer));
 
     sent.messages.clear();

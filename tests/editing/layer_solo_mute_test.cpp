@@ -13,6 +13,7 @@
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
 #include "model/edit_state.h"
+#include "support/byte_literals.h"
 #include "support/sent_midi.h"
 
 namespace {
@@ -44,11 +45,7 @@ std::vector<Call> soloSweep(int layer, int on) {
     return calls;
 }
 
-std::string message(std::vector<int> bytes) {
-    std::string m;
-    for (int b : bytes) m += static_cast<char>(b);
-    return m;
-}
+platform::ByteBuffer message(std::initializer_list<int> bytes) { return test_support::bytes(bytes); }
 
 class LayerSoloMuteTest : public ::testing::Test {
 protected:

@@ -54,7 +54,7 @@ TEST_F(ProgramOrganBlockTest, EditsAreKeptInTheBlockAndSentCoded) {
         if (c.sent) {
             ASSERT_FALSE(sent.messages.empty()) << c.n;
             EXPECT_EQ(lastSentValue(), c.sent) << c.n << " " << c.v;
-            for (const std::string& m : sent.messages) EXPECT_EQ(static_cast<unsigned char>(m[0]), 0xB6);
+            for (const platform::ByteBuffer& m : sent.messages) EXPECT_EQ(m.u8(0), 0xB6);
         } else {
             EXPECT_TRUE(sent.messages.empty()) << c.n;
         }

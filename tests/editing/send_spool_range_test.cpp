@@ -27,11 +27,9 @@ std::string named(const std::string& name, std::size_t bodyLength, char fill) {
 
 // The data acknowledge the instrument gives an object message: kind and id, and for a data message
 // its offset and size.
-std::string objectAck(const std::string& sent) {
-    std::string ack("\xF0\x07\x18\x00\x5A\x02\x00", 7);
-    ack += sent.substr(7, 4);
-    ack += sent[5] == ObjectMessages::kOpData ? sent.substr(11, 6) : std::string(6, '\0');
-    return ack + '\xF7';
+ByteBuffer objectAck(const ByteBuffer& sent) {
+    return join({bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x02, 0x00}), sent.mid(7, 4),
+                 sent.u8(5) == ObjectMessages::kOpData ? sent.mid(11, 6) : ByteBuffer(6), bytes({0xF7})});
 }
 
 class SendSpoolRangeTest : public SpoolTest {
@@ -109,7 +107,7 @@ TEST_F(SendSpoolRangeTest, EachKindGoesWithItsCodeAndCaption) {
         const std::string name = c.kind == 149 ? "Alg" : "Obj";
         EXPECT_EQ(spool().Item(0), transport().I_O_I.PPREPARE_OBJECT(c.kind, 7, c.kind == 149 ? 24 : 150, name))
             << c.caption;
-        EXPECT_EQ(sent.messages, std::vector<std::string>{spool().Item(0)}) << c.caption;
+        EXPECT_EQ(sent.messages, std::vector<ByteBuffer>{spool().Item(0)}) << c.caption;
     }
 }
 

@@ -161,9 +161,9 @@ TEST_F(StoredSetupEditing, EQEditsAreGatheredIntoOneSendOfThisSetupsEffects) {
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_TRUE(setup.EQSendPending());
     clock.advance(1);
-    const std::string header{'\xF0', 0x07, 24, 0, 11, 0, 0, 0, 1, 0, 1};
+    const platform::ByteBuffer header{0xF0, 0x07, 24, 0, 11, 0, 0, 0, 1, 0, 1};
     ASSERT_EQ(sent.messages.size(), 1u);
-    EXPECT_EQ(sent.messages[0], header + sim::packedSection(expected.str(50, 319)));
+    EXPECT_EQ(sent.messages[0], test_support::join({header, sim::packedSection(expected.mid(50, 319))}));
     EXPECT_FALSE(setup.EQSendPending());
     EXPECT_TRUE(editState().ZR5SET.DAT_F.empty());
 

@@ -134,14 +134,14 @@ TEST_F(BaseApplicationTest, ReceivedBaseOfTheChainInEditFillsTheModulationRows) 
     setRow(block, 0, {1, 5, -3, 17, 40});
     editState().Cur_Chain = kAux2;
 
-    ReceiveHooks::replyReceivers().Receive_Edit_FX_Chain(test_support::bytes(baseSegment(block)), kAux2);
+    ReceiveHooks::replyReceivers().Receive_Edit_FX_Chain(baseSegment(block), kAux2);
 
     EXPECT_EQ(parameterState().MOD_NOB, 1);
     EXPECT_EQ((std::array{parameterState().MOD_BoxNum[0], parameterState().STS_FXM[0], parameterState().STS_FXM[20],
                           parameterState().STS_FXM[40]}),
               (std::array{1, 1, 5, -3}));
     // A chain number outside the models is ignored.
-    ReceiveHooks::replyReceivers().Receive_Edit_FX_Chain(test_support::bytes(baseSegment(baseBlock(4))), 501);
+    ReceiveHooks::replyReceivers().Receive_Edit_FX_Chain(baseSegment(baseBlock(4)), 501);
     EXPECT_EQ(parameterState().MOD_NOB, 1);
 }
 

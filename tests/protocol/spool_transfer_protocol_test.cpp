@@ -55,10 +55,10 @@ protected:
     // A program in the image, made from the simulated instrument's sample program of that seed.
     void putProgram(ZR5Class& image, int id, int seed) {
         const sim::ProgramMemory program(sim::sampleProgram(seed, 2));
-        image.Program(id).CopyFrom(ByteBuffer::fromString(program.bytes()));
+        image.Program(id).CopyFrom(program.bytes());
     }
     const sim::StoredObject* held(int kind, int id) { return instrument().store.object(kind, id); }
-    std::string body(const ObjProgramClass& program) { return program.DATA.toString().substr(sim::kNameLength); }
+    sim::Bytes body(const ObjProgramClass& program) { return sim::slice(program.DATA, sim::kNameLength); }
 
     test_support::RecordingSpoolProgress progress;
     Windows windows;
@@ -81,7 +81,7 @@ TEST_F(SpoolTransferTest, ARangeOfProgramsGoesOneMessagePerAcknowledgement) {
     instrument().releaseDelayed();
     deliver();
     EXPECT_EQ(instrument().received.size(), static_cast<std::size_t>(count));
-    for (const std::string& answer : instrument().answers) EXPECT_EQ(sim::at(answer, 5), sim::kOpDataAck);
+    for (const sim::Bytes& answer : instrument().answers) EXPECT_EQ(sim::at(answer, 5), sim::kOpDataAck);
     EXPECT_EQ(progress.ended(), "close");
     EXPECT_FALSE(transport().SendSpoolON);
     for (const int id : {1024, 1025}) {
@@ -94,12 +94,12 @@ TEST_F(SpoolTransferTest, ARangeOfProgramsGoesOneMessagePerAcknowledgement) {
 TEST_F(SpoolTransferTest, ProgramsMultisChainsAndAlgorithmsAreStoredUnderAnId) {
     instrument().store.editPrograms[3] = sim::ProgramMemory(sim::sampleProgram(41, 3));
     instrument().store.editSetup = sim::SetupMemory(sim::sampleSetup(42, 2));
-    instrument().store.sections[{13, 0, 0, 0, 12}] = std::string(20, 'c') + "\x01\x02\xF7";
+    instrument().store.sections[{13, 0, 0, 0, 12}] = test_support::bytes("cccccccccccccccccccc\x01\x02\xF7");
     Write_Module::Write_Prog_Obj("Stored Lead", 3, 1100);
     Write_Module::Write_Setup_Obj("Stage Multi", 130);
     Write_Module::Write_FXChain_Obj("Echo Chain", 2100, 12);
     ZR5Class image;
-    image.Alg(1030).DATA = ByteBuffer::fromString(sim::seededBytes(43, 24));
+    image.Alg(1030).DATA = sim::seededBytes(43, 24);
     Write_Module::SpoolAlg_ALL(image, 1025, 1100, false);
     deliver();
 
@@ -112,7 +112,7 @@ TEST_F(SpoolTransferTest, ProgramsMultisChainsAndAlgorithmsAreStoredUnderAnId) {
     EXPECT_EQ(setup->name(), "Stage Multi");
     const auto chain = instrument().store.sections.find({13, 2100, 32, 0, 0});
     ASSERT_NE(chain, instrument().store.sections.end());
-    EXPECT_EQ(chain->second.substr(0, 10), "Echo Chain");
+    EXPECT_EQ(chain->second.mid(0, 10), test_support::bytes("Echo Chain"));
     ASSERT_NE(held(sim::kKindAlgorithm, 1030), nullptr);
     EXPECT_EQ(held(sim::kKindAlgorithm, 1030)->body, sim::seededBytes(43, 24));
     EXPECT_EQ(store->Alg(1030).DATA, image.Alg(1030).DATA);
@@ -156,12 +156,10 @@ TEST_F(SpoolTransferTest, ACancelledTransferIgnoresTheLateAcknowledgement) {
 // shows; the third never leaves, and the editor's model holds only the section the instrument took.
 TEST_F(SpoolTransferTest, AnErrorCodeMidSpoolStopsTheTransfer) {
     const sim::ProgramMemory program(sim::sampleProgram(61, 2));
-    auto packed = [](const std::string& block) {
-        return MIDI_codec_Module::Data_Pack(ByteBuffer::fromString(block)).toString();
-    };
-    const std::string name = MacModule::FixName("Sent Program") + std::string(2, '\0');
+    auto packed = [](const sim::Bytes& block) { return MIDI_codec_Module::Data_Pack(block); };
+    const sim::Bytes name = sim::nameField(MacModule::FixName("Sent Program"), sim::kNameLength);
     SpoolClass& spool = Write_Module::CurrentSpool();
-    spool.Add(Model_Module::Dump_Print(0, 2, 1, 0, 0, test_support::bytes(name + packed(program.common())), 1), "Common", 0);
+    spool.Add(Model_Module::Dump_Print(0, 2, 1, 0, 0, test_support::join({name, packed(program.common())}), 1), "Common", 0);
     spool.Add(Model_Module::Dump_Print(0, 2, 1, 1, 0, packed(program.layer(0)), 3), "Layer 1", 1);
     spool.Add(Model_Module::Dump_Print(0, 2, 1, 1, 1, packed(program.layer(1)), 3), "Layer 2", 1);
     instrument().faults.set(MessageKind::SectionData, Fault{FaultAction::Refuse, 5, 0, 1, 1});
@@ -174,7 +172,7 @@ TEST_F(SpoolTransferTest, AnErrorCodeMidSpoolStopsTheTransfer) {
     EXPECT_EQ(progress.ended(), "halted");
     EXPECT_EQ(progress.lastStatus(), "Error  ID#0 D: 2 M: 1 S: 1 I: 0 F: 5");
     EXPECT_EQ(instrument().received.size(), 2u);
-    EXPECT_EQ(bytesOf(editProgram(1).DAT_C), program.common());
+    EXPECT_EQ(editProgram(1).DAT_C, program.common());
     EXPECT_NE(layerBlock(editProgram(1), 0), program.layer(0));
 }
 
@@ -185,14 +183,14 @@ TEST_F(SpoolTransferTest, AContinuationIgnoresForeignAcknowledgements) {
     const sim::ProgramMemory program(sim::sampleProgram(72, 1));
     SpoolClass& spool = Write_Module::CurrentSpool();
     spool.Add(Model_Module::Dump_Print(
-                  0, 2, 2, 1, 0, MIDI_codec_Module::Data_Pack(ByteBuffer::fromString(program.layer(0))), 3),
+                  0, 2, 2, 1, 0, MIDI_codec_Module::Data_Pack(program.layer(0)), 3),
               "Layer 1", 1);
     spool.Start(SpoolClass::kStartSmall);
 
     const platform::ByteBuffer remove = Model_Module::Dump_Print(130, 2, 32, 0, 0, test_support::bytes("\xF7"), 0x12);
     instrument().faults.set(MessageKind::DeleteCommand, Fault{FaultAction::Delay, 0, 0, 0, 1});
-    Opcode_Module::Arm(3002, test_support::bytes(remove));
-    MIDI_Module::Send_sysex(true, test_support::bytes(remove));
+    Opcode_Module::Arm(3002, remove);
+    MIDI_Module::Send_sysex(true, remove);
     deliver();
     EXPECT_EQ(progress.ended(), "close");
     EXPECT_EQ(transport().ACK_OPCODE, 3002);

@@ -1,5 +1,4 @@
 #include "support/instrument_ports.h"
-#include "support/byte_literals.h"
 
 namespace sim {
 
@@ -8,8 +7,8 @@ std::string instrumentPortName(const std::string& port) { return std::string(kIn
 InstrumentPorts::InstrumentPorts(platform::MidiClient& client)
     : output_(client.makeVirtualSource(kInstrumentOutput)),
       input_(client.makeVirtualDestination(kInstrumentInput,
-                                           [this](const platform::MidiMessage& message) { instrument.receive(message.toString()); })) {
-    instrument.setOutput([this](const Bytes& message) { output_->send(test_support::bytes(message)); });
+                                           [this](const platform::MidiMessage& message) { instrument.receive(message); })) {
+    instrument.setOutput([this](const Bytes& message) { output_->send(message); });
 }
 
 }  // namespace sim
