@@ -33,12 +33,12 @@ static void BM_LayerEditVsWire(benchmark::State& state) {
     platform::ManualClock clock;
     platform::setTimerFactory(&clock);
     bench::prepareReceiveSide();
-    for (const std::string& frame : bench::programReadFrames(kChannel)) ZR5_MIDI_Module::SysexFilter(frame);
+    for (const platform::ByteBuffer& frame : bench::programReadFrames(kChannel)) ZR5_MIDI_Module::SysexFilter(frame);
     editState().CUR_CHANNEL = kChannel;
     codecState().OFF_LINE = false;
     std::size_t sentBytes = 0;
     int sentMessages = 0;
-    MIDI_OSX_Module::setSendTap([&](const std::string& message, bool) {
+    MIDI_OSX_Module::setSendTap([&](const platform::ByteBuffer& message, bool) {
         sentBytes += message.size();
         ++sentMessages;
     });
