@@ -36,7 +36,6 @@
 #include "protocol_jack_session.h"
 #include "support/fakes/transaction_display.h"
 #include "support/instrument_ports.h"
-#include "support/byte_literals.h"
 
 using namespace protocol_jack;
 

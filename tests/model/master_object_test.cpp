@@ -7,7 +7,6 @@
 #include "codec/midi_codec.h"
 #include "model/edit_state.h"
 #include "platform/dialogs.h"
-#include "support/byte_literals.h"
 
 using platform::ByteBuffer;
 

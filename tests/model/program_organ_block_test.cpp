@@ -15,7 +15,6 @@
 #include "model/program_organ_fixture.h"
 #include "platform/dialogs.h"
 #include "support/sent_midi.h"
-#include "support/byte_literals.h"
 
 using platform::ByteBuffer;
 

@@ -13,7 +13,6 @@
 #include "model/dsp_modulation_tables.h"
 #include "stored_program_fixtures.h"
 #include "support/store_fixtures.h"
-#include "support/byte_literals.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "midi/protocol/receive_hooks.h"
 #include "model/effect_chain_model.h"
 #include "model/edit_state.h"
-#include "support/byte_literals.h"
 
 namespace effect_editing_test {
 namespace {
