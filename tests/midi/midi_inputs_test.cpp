@@ -15,6 +15,7 @@
 namespace {
 
 using midi_test::bytes;
+using midi_test::repeated;
 using platform::ByteBuffer;
 using midi_test::Heard;
 using midi_test::MidiTransportTest;
@@ -175,7 +176,7 @@ TEST_F(MidiInputsTest, GatheringKeepsTheLastMessageAndDiscardsOneThatGrowsTooLar
     EXPECT_TRUE(keyboard.VMIDIMes.empty());
 
     keyboard.SysFilt(bytes({0xF0}));
-    keyboard.SysFilt(ByteBuffer(std::vector<std::uint8_t>(MIDI_Module::kThruSysexLimit, 0x01)));
+    keyboard.SysFilt(repeated(MIDI_Module::kThruSysexLimit, 0x01));
     keyboard.SysFilt(bytes({0xF7}));
     EXPECT_EQ(sent.messages.size(), 1u);
     EXPECT_TRUE(keyboard.VMIDIMes.empty());

@@ -27,6 +27,7 @@ namespace midi_test {
 
 using platform::ByteBuffer;
 using test_support::bytes;
+using test_support::repeated;
 
 // Collects what reaches an endpoint or port of the world.
 struct Heard {

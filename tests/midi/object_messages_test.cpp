@@ -21,6 +21,7 @@ using platform::ByteBuffer;
 using test_support::join;
 
 using test_support::bytes;
+using test_support::repeated;
 
 std::vector<int> bytesOf(const ByteBuffer& message) { return std::vector<int>(message.begin(), message.end()); }
 
@@ -59,7 +60,7 @@ TEST_F(ObjectMessagesTest, ChecksumWrapsAt16384) {
     EXPECT_EQ(b[177], 0x60);
     EXPECT_EQ(b[178], 0x1E);
     EXPECT_EQ(b[179], 0xF7);
-    EXPECT_EQ(IOClass::MakeCheckSum(ByteBuffer(std::vector<std::uint8_t>(160, 0x7F))), 3936);
+    EXPECT_EQ(IOClass::MakeCheckSum(repeated(160, 0x7F)), 3936);
 }
 
 TEST_F(ObjectMessagesTest, NumbersTravelInSevenBitGroupsLowFirst) {

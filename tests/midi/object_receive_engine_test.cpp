@@ -32,6 +32,7 @@ using platform::ByteBuffer;
 constexpr int kSong = 112;
 
 using test_support::bytes;
+using test_support::repeated;
 using test_support::join;
 
 void groups(ByteBuffer& m, long v, int count) {
@@ -271,7 +272,7 @@ TEST_F(ObjectReceiveEngineTest, AnObjectReadInStretchesIsAssembledInOrder) {
 }
 
 TEST_F(ObjectReceiveEngineTest, AStretchRepeatedOrOutOfOrderIsRefused) {
-    const ByteBuffer body = bytes(std::string(3000, 'q'));
+    const ByteBuffer body = repeated(3000, 'q');
     io().REQUEST_ROM_ONE(kSong, 9, 9, 0, 0);
     io().Receive(info(kSong, 9, 3000, "Long"));
     io().Receive(data(kSong, 9, 0, body.mid(0, 2048)));
@@ -284,7 +285,7 @@ TEST_F(ObjectReceiveEngineTest, AStretchRepeatedOrOutOfOrderIsRefused) {
 TEST_F(ObjectReceiveEngineTest, AnEarlierLongerObjectLeavesNothingBehind) {
     io().REQUEST_ROM_BANK(kSong, 1, 2, 0, 0);
     io().Receive(info(kSong, 1, 3000, "One"));
-    io().Receive(data(kSong, 1, 0, bytes(std::string(2048, 'a'))));
+    io().Receive(data(kSong, 1, 0, repeated(2048, 'a')));
     io().Receive(refusal(8));  // the second stretch is refused: object 1 is dropped
     io().Receive(info(kSong, 2, 4, "Two"));
     io().Receive(data(kSong, 2, 0, bytes("bcde")));

@@ -16,7 +16,7 @@ ByteBuffer identityReply(int maker) {
 
 // A reply of the given total length: header, filler bytes, F7.
 ByteBuffer replyOfLength(int domain, int mode, int segment, int instance, std::size_t length) {
-    return reply(domain, 0, mode, segment, instance, 1, join({ByteBuffer(std::vector<std::uint8_t>(length - 12, 0x01)), bytes({0xF7})}));
+    return reply(domain, 0, mode, segment, instance, 1, join({repeated(length - 12, 0x01), bytes({0xF7})}));
 }
 
 const ByteBuffer kData = bytes({0x01, 0x02, 0xF7});

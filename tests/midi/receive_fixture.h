@@ -34,6 +34,7 @@ using platform::ByteBuffer;
 
 using test_support::bytes;
 using test_support::join;
+using test_support::repeated;
 using test_support::tail;
 
 // A reply frame of the instrument: header, then the payload, or F7 alone.

@@ -169,7 +169,7 @@ TEST_F(SendSpoolContinuationTest, TrimSpaceNameMakesAPrintableNameOfTwentyOrMore
     EXPECT_EQ(trimmed[8], ' ');
     EXPECT_EQ(name.u8(7), ' ');  // changed in the block itself
 
-    ByteBuffer longName = bytes(std::string(24, 'x'));
+    ByteBuffer longName = repeated(24, 'x');
     EXPECT_EQ(Opcode_Module::TrimSpaceName(longName).size(), 24u);
 }
 

@@ -30,6 +30,7 @@ namespace spool_test {
 using platform::ByteBuffer;
 using test_support::bytes;
 using test_support::join;
+using test_support::repeated;
 using test_support::tail;
 
 // The acknowledgement of a dump frame: its bytes 0 to 9, status 0, F7.

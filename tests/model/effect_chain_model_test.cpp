@@ -322,7 +322,7 @@ TEST_F(EffectChainModelTest, ChainSlotChoosesTheMessageObject) {
 
 TEST_F(EffectChainModelTest, NameOfTheBaseSegment) {
     FXChainClass model;
-    model.Chain = test_support::bytes(std::string(19, 'a'));
+    model.Chain = test_support::repeated(19, 'a');
     EXPECT_EQ(model.ChainName(), "");
     model.Chain = test_support::bytes(std::string(20, 'b') + "packed");
     EXPECT_EQ(model.ChainName(), std::string(20, 'b'));

@@ -10,6 +10,7 @@ namespace {
 
 using sim::Bytes;
 using test_support::bytes;
+using test_support::repeated;
 using test_support::join;
 using test_support::tail;
 
@@ -30,9 +31,9 @@ TEST(SimulatedInstrumentCodec, PacksSevenBytesIntoEightLeastSignificantBitFirst)
         EXPECT_EQ(sim::pack7(c.data), c.packed);
         EXPECT_EQ(sim::unpack7(c.packed), c.data);
     }
-    EXPECT_EQ(sim::unpack7(bytes(std::string(9, '\x11'))).size(), 7u);  // a lone ninth byte carries no byte of its own
+    EXPECT_EQ(sim::unpack7(repeated(9, 0x11)).size(), 7u);  // a lone ninth byte carries no byte of its own
     for (std::size_t length = 0; length <= 40; ++length) {
-        const Bytes data = bytes(std::string(length, '\xA5'));
+        const Bytes data = repeated(length, 0xA5);
         EXPECT_EQ(sim::pack7(data).size(), (8 * length + 6) / 7);
         EXPECT_EQ(sim::unpack7(sim::pack7(data)), data);
     }
@@ -78,7 +79,7 @@ TEST_F(SimulatedInstrumentObjects, ReadsOutAStretchOfAnObjectWithItsChecksum) {
 }
 
 TEST_F(SimulatedInstrumentObjects, AnOpenIsAnsweredWithTheObjectsSizeAndName) {
-    instrument.store.objects[{155, 1030}] = {"Split Multi", bytes(std::string(5000, '\x01'))};
+    instrument.store.objects[{155, 1030}] = {"Split Multi", repeated(5000, 0x01)};
     instrument.receive(objectMessage(0x20, {{155, 2}, {1030, 2}}));
     EXPECT_EQ(lastAnswer(), join({bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x05, 0x00, 0x1B, 0x01, 0x06, 0x08, 0x08, 0x27,
                                          0x00, 0x00}),
