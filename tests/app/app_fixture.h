@@ -20,6 +20,7 @@
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
 #include "codec/tagged_records.h"
+#include "editing/editing_state.h"
 #include "editing/preferences_file.h"
 #include "files/data_folder.h"
 #include "files/data_folder_fixture.h"
@@ -88,7 +89,7 @@ inline void resetShell() {
     app::resetMenuBars();
     resetShellState();
     ZR5_Program_Setup_Module::resetEditorObjects();
-    MacModule::resetPreferencesFile();
+    resetEditingState();
     resetTransport();
     resetEditState();
     transport().DEBUGNRPN_WIN = false;
