@@ -13,7 +13,8 @@ namespace {
 class BaseApplication : public EffectChainViews::ChainView {
 public:
     void APL_FXMOD(const platform::ByteBuffer& block) override {
-        New_FXModule::APL_FXMOD(block);
+        // A block APL_FXMOD refuses is told by it; the chain model has taken the block either way.
+        (void)New_FXModule::APL_FXMOD(block);
         ChainBaseArrived();
     }
 };

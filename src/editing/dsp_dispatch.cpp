@@ -77,12 +77,14 @@ void LAY_Mod_Parameter(int block, int parameter, int channel, int layer, int val
     ModToVP_module::Row(channel, layer).Box[static_cast<std::size_t>(block)][static_cast<std::size_t>(parameter)] =
         value;
     const bool send = !editState().GONOT;
-    if (parameter == kFunctionParameter && send) NRPN_Module::Send_NRPN_Layer(channel, layer, *address, value);
+    // The address comes from the DSP send table, which holds only sendable layer addresses, so
+    // Send_NRPN_Layer's "no address" result does not arise here.
+    if (parameter == kFunctionParameter && send) (void)NRPN_Module::Send_NRPN_Layer(channel, layer, *address, value);
     // The views show the current channel's program only.
     if (layer == editState().CUR_LAYER && channel == editState().CUR_CHANNEL) {
         refreshViews(block, parameter, channel, layer, value);
     }
-    if (parameter != kFunctionParameter && send) NRPN_Module::Send_NRPN_Layer(channel, layer, *address, value);
+    if (parameter != kFunctionParameter && send) (void)NRPN_Module::Send_NRPN_Layer(channel, layer, *address, value);
 }
 
 void PopMenuAlgFun(int block) {

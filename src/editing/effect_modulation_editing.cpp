@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/editing_state.h"
 #include "editing/effect_chain_editing.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/receive_declarations.h"
@@ -32,8 +33,6 @@ constexpr int kAdjustColumn = 2;
 constexpr int kDepthColumn = 4;
 constexpr int kOtherColumns[] = {1, 2, 3, 4};  // Parameter, Adjust, Source, Depth
 
-bool requestWaits = false;
-
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
 bool validRow(int row) { return row >= 0 && row < kModulationRows; }
@@ -43,6 +42,8 @@ FXChainClass* chainInEdit() {
     return &editState().ZR5Chain(editState().Cur_Chain);
 }
 
+// Positions of rows that were checked lie inside the chain block, so UpdChain takes them and its
+// result does not matter on this page.
 int fieldPosition(int row, int field) { return kModStart + kModRowLength * row + field; }
 
 // The Adjust or Depth cell of a row with a box: ranges of the row's parameter, value its minimum.
@@ -58,7 +59,7 @@ void resetModulationAmount(int row, int column, int field, bool depth) {
         control->MFX_SetParam(parameterState().MOD_BoxFXID[at(row)], parameterState().MOD_ParPerBox[at(row)]);
     }
     parameterState().STS_FXM[at(modulationCell(row, column))] = control->Min;
-    FXChainEditing::UpdChain(*chain, fieldPosition(row, field), control->Min);
+    (void)FXChainEditing::UpdChain(*chain, fieldPosition(row, field), control->Min);
 }
 
 }  // namespace
@@ -77,7 +78,7 @@ void MOD_ChangeBox(int row, int box) {
         const int first = parameter ? parameter->Min : 0;
         parameterState().STS_FXM[at(modulationCell(row, kParameterColumn))] = first;
         parameterState().MOD_ParPerBox[r] = first;
-        FXChainEditing::UpdChain(*chain, fieldPosition(row, kParameterField), first);
+        (void)FXChainEditing::UpdChain(*chain, fieldPosition(row, kParameterField), first);
     }
     if (EffectViews::ModulationPanel* panel = EffectViews::modulationWindow()) {
         for (int column : kOtherColumns) panel->Par_SetVisibleF(modulationCell(row, column), box >= 0);
@@ -124,7 +125,7 @@ void RequestChainBaseAgain() {
     FIFOClass* fifo = transport().FIFO.get();
     if (fifo && !fifo->AwaitingReply()) {
         fifo->StartRec(RequestTransaction::kEditChainBase, 0, 0, nullptr, nullptr, nullptr);
-        requestWaits = true;
+        editingState().requestWaits = true;
     } else {
         // Another transaction waits for its own reply; the base is asked for beside it.
         DumpReq_Module::ASK_FX_CHAIN(0, editState().CUR_CHANNEL, editState().Cur_Chain);
@@ -132,12 +133,11 @@ void RequestChainBaseAgain() {
 }
 
 void ChainBaseArrived() {
-    if (!requestWaits) return;
-    requestWaits = false;
+    if (!editingState().requestWaits) return;
+    editingState().requestWaits = false;
     FIFOClass* fifo = transport().FIFO.get();
     if (fifo && fifo->RecType == RequestTransaction::kEditChainBase && fifo->AwaitingReply()) fifo->CloseMe();
 }
 
-void resetModulationEditing() { requestWaits = false; }
 
 }  // namespace New_FXModule

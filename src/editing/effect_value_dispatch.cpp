@@ -81,7 +81,8 @@ void rackValueChanged(StSVirPRGCont& control, int chainCode, int box, int index,
 void panelValueChanged(StSVirPRGCont& control, int box, int index, int position, int value) {
     if (index < 0 || index >= kPanelCells) return;
     parameterState().STS_FXF[at(index)] = value;
-    if (FXChainClass* chain = chainInEdit()) FXChainEditing::UpdChain(*chain, position, value);
+    // The panel and modulation cells name positions inside the chain block, so UpdChain takes them.
+    if (FXChainClass* chain = chainInEdit()) (void)FXChainEditing::UpdChain(*chain, position, value);
     FX_Update(control, box, index);
 }
 
@@ -114,7 +115,7 @@ void modulationValueChanged(StSVirPRGCont& control, int box, int row, int value)
     FXChainClass* chain = chainInEdit();
     if (!chain) return;
     parameterState().STS_FXM[at(modulationCell(row, *column))] = value;
-    FXChainEditing::UpdChain(*chain, kModStart + kModRowLength * row + 2 * *column, value);
+    (void)FXChainEditing::UpdChain(*chain, kModStart + kModRowLength * row + 2 * *column, value);  // as in panelValueChanged
     if (*column == 1) {
         parameterState().MOD_ParPerBox[at(row)] = value;
         MOD_ChangeParamA(row);

@@ -5,6 +5,7 @@
 
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
+#include "editing/editing_state.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/transfer/layer_sending.h"
 #include "model/edit_state.h"
@@ -35,9 +36,6 @@ LayerSummaryTiles* summaryTiles = nullptr;
 LayerMixerCells* mixerCells = nullptr;
 LayerRowCells* tableCells = nullptr;
 OrganLayerSender organSender;
-std::unique_ptr<platform::Timer> requestTimer;
-int requestChannel = 0;
-int requestLayer = 0;
 
 bool isAsr(int parameter) {
     for (int n : kAsrParameters)
@@ -91,8 +89,8 @@ void refreshViews(int channel, int layer, int parameter, int value, const LayerI
 
 void armAlgorithmRequest(int channel, int layer) {
     // The request names the layer that was edited, which need not be the current one.
-    requestChannel = channel;
-    requestLayer = layer;
+    editingState().requestChannel = channel;
+    editingState().requestLayer = layer;
     platform::Timer& timer = AlgorithmRequestTimer();
     timer.setMode(platform::Timer::Mode::Single);
 }
@@ -103,7 +101,8 @@ void rebuildLayerBytes(ZR5ProgClass& program, int layer) {
     LayerIntClass& l = *program.LAY_X[static_cast<std::size_t>(layer)];
     if (l.MLbL.empty()) return;  // no block to rebuild
     const platform::ByteBuffer block = l.Collect_Layer(layer);
-    program.Set_Layer(layer, block);
+    // A whole block of a layer that exists: Set_Layer takes it (and tells the user when it does not).
+    (void)program.Set_Layer(layer, block);
 }
 
 void applyOrgan(int channel, int layer, int parameter, int value, LayerIntClass& l) {
@@ -123,12 +122,14 @@ void setTableCells(LayerRowCells* view) { tableCells = view; }
 void setOrganLayerSender(OrganLayerSender sender) { organSender = std::move(sender); }
 
 platform::Timer& AlgorithmRequestTimer() {
-    if (!requestTimer) {
-        requestTimer = platform::makeTimer();
-        requestTimer->setPeriod(kAlgorithmRequestDelayMs);
-        requestTimer->setAction([] { DumpReq_Module::ASK_ALG(0, requestChannel, requestLayer); });
+    std::unique_ptr<platform::Timer>& timer = editingState().requestTimer;
+    if (!timer) {
+        timer = platform::makeTimer();
+        timer->setPeriod(kAlgorithmRequestDelayMs);
+        timer->setAction(
+            [] { DumpReq_Module::ASK_ALG(0, editingState().requestChannel, editingState().requestLayer); });
     }
-    return *requestTimer;
+    return *timer;
 }
 
 void LAY_Parameter(int channel, int layer, int parameter, int value) {
@@ -159,9 +160,6 @@ void resetLayerDispatch() {
     mixerCells = nullptr;
     tableCells = nullptr;
     organSender = nullptr;
-    requestTimer.reset();
-    requestChannel = 0;
-    requestLayer = 0;
 }
 
 }  // namespace Layer_Module

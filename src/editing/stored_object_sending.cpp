@@ -116,10 +116,10 @@ bool Spool_Object_USER(const ObjProgramClass& object, int id) {
 
 bool Send_ROM(const ObjProgramClass& object, int id, bool newSpool) {
     if (!object.OK() || !prepareSpool(newSpool)) return false;
-    Spool_Object(object, id, false, false);
+    const bool queued = Spool_Object(object, id, false, false);
     bankGrids().reDrawProgramGrid();
     startSmall();
-    return true;
+    return queued;
 }
 
 // --- stored setup ---
@@ -138,9 +138,9 @@ bool Spool_Object_USER(const ObjSetupClass& object, int id) {
 
 bool Send_ROM(const ObjSetupClass& object, int id, bool newSpool) {
     if (!object.OK() || !prepareSpool(newSpool)) return false;
-    Spool_Object(object, id, false);
+    const bool queued = Spool_Object(object, id, false);
     startSmall();
-    return true;
+    return queued;
 }
 
 // --- stored effect chain ---
@@ -156,9 +156,9 @@ bool Spool_Object_USER(const ObjFXChainClass& object, int id) {
 
 bool Send_ROM(const ObjFXChainClass& object, int id, bool newSpool) {
     if (!object.OK() || !prepareSpool(newSpool)) return false;
-    Spool_Object(object, id, false);
+    const bool queued = Spool_Object(object, id, false);
     startSmall();
-    return true;
+    return queued;
 }
 
 bool SendMe(const ObjFXChainClass& object, int id) { return Send_ROM(object, id, true); }

@@ -33,13 +33,14 @@ void copyToEditProgram(const ObjProgramClass& program, int channel) {
     if (program.QH7on()) {
         edit->DAT_K = program.GET_QH7();
         display.Display_QH7(channel);
-        edit->Set_Layer(0, program.GET_Layer(0));
+        (void)edit->Set_Layer(0, program.GET_Layer(0));  // see below
         display.Display_Layer(channel, 0);
         return;
     }
     const int layers = std::min(program.FUN_Layer_Count(), ObjProgramClass::kMaxLayers);
+    // A layer block the program in edit refuses is told by it; the other layers are still taken.
     for (int k = 0; k < layers; ++k) {
-        edit->Set_Layer(k, program.GET_Layer(k));
+        (void)edit->Set_Layer(k, program.GET_Layer(k));
         display.Display_Layer(channel, k);
     }
 }

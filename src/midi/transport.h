@@ -83,8 +83,10 @@ struct Transport {
     std::string MIDImex;
     std::string MINM;
     int Accept_Note = 0;
-    // The queue of incoming note ons that the MIDI set-up window lights.
+    // The queue of incoming note ons that the MIDI set-up window lights, and that window's one-shot
+    // timer which shows them (registered while the window exists).
     ColClass PRMC;
+    platform::Timer* noteTimer = nullptr;
 
     // ClockWin: kind and id of the object request repeated last.
     int nOb_Type = 0;
@@ -154,6 +156,11 @@ struct Transport {
     // MIDI_Module: true when the settings file could not be read at start; it is then left as it is
     // at shut-down.
     bool settingsFileUnreadable = false;
+
+    // MIDI_OSX_Module: the timer of the connection checks while they run, and the status line
+    // they told the listener last.
+    std::unique_ptr<platform::Timer> connectionChecks;
+    std::string lastMidiStatus;
 };
 
 Transport& transport();

@@ -18,6 +18,7 @@
 #include "model/dsp_modulation_tables.h"
 #include "model/effect_chain_slots.h"
 #include "model/effect_chain_tables.h"
+#include "model/effect_names.h"
 #include "model/layer_map.h"
 #include "model/program_banks.h"
 #include "model/setup_in_edit.h"
@@ -94,6 +95,7 @@ struct EditState {
     // The values of the effect rack controls, by box and parameter.
     std::array<std::array<int, New_FXModule::kRackParameters>, New_FXModule::kRackBoxes> STS_FXR{};
     std::array<std::string, 17> ChainMapCaption{};  // the caption of each box position of the chain map
+    FX_Module::EffectNameState EffectNames;         // the effect name table in use
 
     // Window open flags: 1 (or more) while the window is open, 0 otherwise.
     int PrgCOMM_Win = 0;

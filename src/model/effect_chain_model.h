@@ -56,14 +56,14 @@ public:
     // Takes a base segment for the chain slot (which becomes editState().Cur_Chain): unpacks the
     // chain block, decodes the modulation rows, the preset ids and names of the boxes, and
     // refreshes the chain views. False (with a message) for a damaged segment.
-    bool SetChain(const std::string& segment, int chainSlot);
+    [[nodiscard]] bool SetChain(const std::string& segment, int chainSlot);
     // Stores one edited value at a chain block position (FXChainEditing::UpdChain also sends it).
     // False, with nothing stored, for a position outside the block.
-    bool StoreChainValue(int position, int value);
+    [[nodiscard]] bool StoreChainValue(int position, int value);
     // Takes the segment of box 0 to 15: unpacks it, reads its algorithm and the algorithm's
     // parameter count, offset and category, fills the rack values and refreshes the chain views.
     // False (with a message) for a damaged segment or a box outside 0..15.
-    bool SetChainBox(const std::string& segment, int box);
+    [[nodiscard]] bool SetChainBox(const std::string& segment, int box);
     // The chain name: the first 20 bytes of Chain cut before the first NUL; empty under 20 bytes.
     std::string ChainName() const;
 
@@ -74,7 +74,7 @@ public:
     // Reads the model from a record: the base through SetChain (for the current chain slot), then
     // each counted box through SetChainBox; a counted box without a section gets an empty segment.
     // A text without "FXCh*Data>" changes nothing. False when the record is damaged.
-    bool U_Format_FXC(const std::string& text);
+    [[nodiscard]] bool U_Format_FXC(const std::string& text);
 
     // Chain block byte 201, at most 16.
     int NoOfBoxes() const;

@@ -61,18 +61,18 @@ public:
 
     // Received section payloads. Each answers whether the section was taken; a refused section leaves
     // the setup unchanged and tells the user.
-    bool Unpack_Base(const std::string& payload);  // 20 name bytes, then the packed base block
-    bool Unpack_FX(const std::string& payload);
-    bool Unpack_Zone(int zone, const std::string& payload);
+    [[nodiscard]] bool Unpack_Base(const std::string& payload);  // 20 name bytes, then the packed base block
+    [[nodiscard]] bool Unpack_FX(const std::string& payload);
+    [[nodiscard]] bool Unpack_Zone(int zone, const std::string& payload);
 
     // Takes a base block and its name (cut at its first NUL byte); category and zone count come from
     // the block.
-    bool Set_Base(const std::string& name, platform::ByteBuffer block);
+    [[nodiscard]] bool Set_Base(const std::string& name, platform::ByteBuffer block);
     // Copies of the caller's blocks. Copy_Base leaves name, category and zone count as they are.
-    bool Copy_Base(const platform::ByteBuffer& block);
-    bool Copy_FX(const platform::ByteBuffer& block);
-    bool Set_Zone(int zone, const platform::ByteBuffer& block);
-    bool Copy_Zones(int zone, const platform::ByteBuffer& block);
+    [[nodiscard]] bool Copy_Base(const platform::ByteBuffer& block);
+    [[nodiscard]] bool Copy_FX(const platform::ByteBuffer& block);
+    [[nodiscard]] bool Set_Zone(int zone, const platform::ByteBuffer& block);
+    [[nodiscard]] bool Copy_Zones(int zone, const platform::ByteBuffer& block);
 
     // Zone layout; an index outside 0..16 reads as an empty zone.
     int x_Len_Zn_Pad(int zone) const;       // P, total length of the pad entries

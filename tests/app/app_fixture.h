@@ -20,6 +20,7 @@
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
 #include "codec/tagged_records.h"
+#include "editing/editing_state.h"
 #include "editing/preferences_file.h"
 #include "files/data_folder.h"
 #include "files/data_folder_fixture.h"

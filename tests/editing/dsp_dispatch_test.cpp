@@ -140,7 +140,7 @@ TEST_F(DspDispatchTest, EditsGoToTheAddressOfTheirBlockAndParameter) {
         const auto viaDispatch = nrpn();
         resetTransport();
         sent.messages.clear();
-        NRPN_Module::Send_NRPN_Layer(kChannel, kLayer + 1, c.number, 3);
+        EXPECT_TRUE(NRPN_Module::Send_NRPN_Layer(kChannel, kLayer + 1, c.number, 3));
         EXPECT_EQ(viaDispatch, nrpn()) << "block " << c.block << " parameter " << c.parameter;
         EXPECT_EQ(viaDispatch.size(), 1u);
     }

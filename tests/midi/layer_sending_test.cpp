@@ -178,9 +178,9 @@ TEST_F(LayerSendingTest, TheFirstSendFillsTheAddressTable) {
 
 TEST_F(LayerSendingTest, RepeatedEditsOfOneParameterSendOnlyTheThirdPartAndValue) {
     load({});
-    NRPN_Module::Send_NRPN_Layer(kChannel, kLayer, 76, 10);
+    EXPECT_TRUE(NRPN_Module::Send_NRPN_Layer(kChannel, kLayer, 76, 10));
     sent.messages.clear();
-    NRPN_Module::Send_NRPN_Layer(kChannel, kLayer, 76, 11);
+    EXPECT_TRUE(NRPN_Module::Send_NRPN_Layer(kChannel, kLayer, 76, 11));
     const std::string status(1, static_cast<char>(0xB0 + kChannel));
     EXPECT_EQ(sent.messages, (std::vector<std::string>{status + "\x72\x01", status + "\x76\x40", status + "\x77\x0B"}));
 }

@@ -190,7 +190,7 @@ TEST_F(MidiPortsTest, OtherProgramsSeeTheVirtualPortsUnderTheirNames) {
     EXPECT_TRUE(named(world->sources(), "Velmarin ZR5 LX Virtual-Output Port"));
     EXPECT_TRUE(named(world->destinations(), "Velmarin ZR5 LX Virtual-Input Port"));
 
-    MIDI_OSX_Module::KillMIDI_OSX();
+    EXPECT_EQ(MIDI_OSX_Module::KillMIDI_OSX(), "");
     EXPECT_FALSE(named(world->sources(), "Velmarin ZR5 LX Virtual-Output Port"));
     EXPECT_FALSE(named(world->destinations(), "Velmarin ZR5 LX Virtual-Input Port"));
 }

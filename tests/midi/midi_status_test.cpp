@@ -109,7 +109,7 @@ TEST_F(MidiStatusTest, TheStatusNamesThePortsInUseOrTheSavedPortsThatWereNotFoun
         saveChoice(c.in, c.keyboard, c.out);
         MIDI_OSX_Module::Initialize_MIDI_OSX();
         EXPECT_EQ(MIDI_OSX_Module::midiStatus(), c.status);
-        MIDI_OSX_Module::KillMIDI_OSX();
+        EXPECT_EQ(MIDI_OSX_Module::KillMIDI_OSX(), "");
     }
 }
 

@@ -172,7 +172,7 @@ TEST_F(SendSpoolWritesTest, StoredRenamesAndCategoriesChangeOnlyPresentObjects) 
     EXPECT_EQ(sent.messages[0],
               Model_Module::Dump_Print(5, 2, 32, 0, 0, store->Program(5).EXPORT_Common().toString(), 1));
 
-    store->Setup(9).IMPORT_Base(ByteBuffer::fromString(baseSection("Old", 2)));
+    ASSERT_TRUE(store->Setup(9).IMPORT_Base(ByteBuffer::fromString(baseSection("Old", 2))));
     Write_Module::Change_SetupNameRom(9, "Renamed");
     EXPECT_EQ(store->Setup(9).Name(), "Renamed");
     EXPECT_EQ(sent.messages.back().substr(4, 7), bytes({11, 0, 9, 32, 0, 0, 1}));

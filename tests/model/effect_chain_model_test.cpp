@@ -82,7 +82,7 @@ protected:
     std::optional<Change> edit(FXChainClass& model, int position, int value) {
         resetTransport();
         sent.messages.clear();
-        FXChainEditing::UpdChain(model, position, value);
+        (void)FXChainEditing::UpdChain(model, position, value);  // what was sent is the answer here
         if (sent.messages.empty()) return std::nullopt;
         std::map<int, int> controllers;
         int channel = -1;

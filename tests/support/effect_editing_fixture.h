@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
+#include "editing/editing_state.h"
 #include "editing/effect_modulation_editing.h"
 #include "editing/effect_value_dispatch.h"
 #include "midi/protocol/receive_declarations.h"

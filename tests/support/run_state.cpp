@@ -36,10 +36,8 @@ void resetRunState() {
     resetShellState();
     ZR5_Program_Setup_Module::resetEditorObjects();
 
-    MacModule::resetPreferencesFile();
     Alg_Fun_Module::resetDspDispatch();
     Layer_Module::resetLayerDispatch();
-    New_FXModule::resetModulationEditing();
     resetEditingState();
 
     resetWidgetState();

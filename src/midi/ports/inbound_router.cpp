@@ -142,7 +142,6 @@ void reset() {
     veloCatch = nullptr;
     piano = nullptr;
     shiftSteps = nullptr;
-    resetIncomingNotes();
 }
 
 }  // namespace ZR5_MIDI_Module

@@ -15,10 +15,9 @@ namespace MIDI_OSX_Module {
 
 namespace {
 
+// The status listener; the check timer and the status last told are in the transport.
 struct Checks {
-    std::unique_ptr<platform::Timer> timer;
     std::function<void()> listener;
-    std::string lastStatus;
 };
 
 Checks& checks() {
@@ -75,22 +74,22 @@ void checkConnections() {
         }
     }
     const std::string status = midiStatus();
-    if (status == checks().lastStatus) return;
-    checks().lastStatus = status;
+    if (status == transport().lastMidiStatus) return;
+    transport().lastMidiStatus = status;
     if (checks().listener) checks().listener();
 }
 
 void startConnectionChecks() {
     for (Connection& connection : connections()) connection.goneId.clear();
-    checks().lastStatus = midiStatus();
-    checks().timer = platform::makeTimer();
-    checks().timer->setPeriod(kConnectionCheckMs);
-    checks().timer->setAction(&checkConnections);
-    checks().timer->setMode(platform::Timer::Mode::Multiple);
+    transport().lastMidiStatus = midiStatus();
+    transport().connectionChecks = platform::makeTimer();
+    transport().connectionChecks->setPeriod(kConnectionCheckMs);
+    transport().connectionChecks->setAction(&checkConnections);
+    transport().connectionChecks->setMode(platform::Timer::Mode::Multiple);
 }
 
 void stopConnectionChecks() {
-    checks().timer.reset();
+    transport().connectionChecks.reset();
     for (Connection& connection : connections()) connection.goneId.clear();
 }
 

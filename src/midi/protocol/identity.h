@@ -47,7 +47,7 @@ struct Recognition {
 
 // The recognition of an identity reply of the family's maker; nothing for a reply shorter than 15
 // bytes or from another maker.
-std::optional<Recognition> Recognise(const platform::ByteBuffer& reply);
+[[nodiscard]] std::optional<Recognition> Recognise(const platform::ByteBuffer& reply);
 
 // An identity reply has arrived (the receive dispatcher hands over every one of the maker's). It is
 // acted on only while the request is outstanding, which it then ends.

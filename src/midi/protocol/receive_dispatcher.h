@@ -97,18 +97,18 @@ public:
 
     // --- section receivers: each stores the section in its mirror and has it shown; each answers
     // whether the section was taken ----------------------------------------------------------------
-    bool Receive_Edit_Prog_Comm(int channel, const std::string& text);
-    bool Receive_Edit_Layer(int channel, int layer, const std::string& text);
+    [[nodiscard]] bool Receive_Edit_Prog_Comm(int channel, const std::string& text);
+    [[nodiscard]] bool Receive_Edit_Layer(int channel, int layer, const std::string& text);
     bool Receive_Edit_QH7(int channel, const std::string& text);
-    bool Receive_Edit_Prog_INFO(int channel, const std::string& text);
-    bool Receive_Edit_Prog_VPT(int channel, const std::string& text);
-    bool Receive_Edit_Setup_Base(const std::string& text);
-    bool Receive_Edit_Setup_Zone(int zone, const std::string& text);
-    bool Receive_Edit_Setup_FX(const std::string& text);
-    bool Receive_Edit_Master_MIDI(const std::string& text);
-    bool Receive_Edit_Master_FX(const std::string& text);
-    bool Receive_Edit_Master_EDIT(const std::string& text);
-    bool Receive_Edit_Master_VOLP(const std::string& text);
+    [[nodiscard]] bool Receive_Edit_Prog_INFO(int channel, const std::string& text);
+    [[nodiscard]] bool Receive_Edit_Prog_VPT(int channel, const std::string& text);
+    [[nodiscard]] bool Receive_Edit_Setup_Base(const std::string& text);
+    [[nodiscard]] bool Receive_Edit_Setup_Zone(int zone, const std::string& text);
+    [[nodiscard]] bool Receive_Edit_Setup_FX(const std::string& text);
+    [[nodiscard]] bool Receive_Edit_Master_MIDI(const std::string& text);
+    [[nodiscard]] bool Receive_Edit_Master_FX(const std::string& text);
+    [[nodiscard]] bool Receive_Edit_Master_EDIT(const std::string& text);
+    [[nodiscard]] bool Receive_Edit_Master_VOLP(const std::string& text);
 
     // Tells the user of a reply that could not be used: in the status label while a transaction
     // waits, in a message box otherwise.

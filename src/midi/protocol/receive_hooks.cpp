@@ -19,12 +19,13 @@ void ReplyReceivers::ResetObjectMessages() { ObjectModule::Reset_IOI(); }
 void ReplyReceivers::Receive_Edit_FX_Chain(const std::string& section, int chain) {
     if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return;
     if (!editState().ZR5Chain.contains(chain)) return;
-    editState().ZR5Chain(editState().Cur_Chain).SetChain(section, chain);
+    // A damaged chain block is told by SetChain, which leaves the model unchanged; nothing follows here.
+    (void)editState().ZR5Chain(editState().Cur_Chain).SetChain(section, chain);
 }
 
 void ReplyReceivers::Receive_Edit_FX_ChainBox(const std::string& section, int box) {
     if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return;
-    editState().ZR5Chain(editState().Cur_Chain).SetChainBox(section, box);
+    (void)editState().ZR5Chain(editState().Cur_Chain).SetChainBox(section, box);  // as in Receive_Edit_FX_Chain
 }
 
 bool AcknowledgementHandlers::SendSpoolON() const { return transport().SendSpoolON; }

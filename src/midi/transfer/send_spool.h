@@ -161,7 +161,7 @@ namespace Write_Module {
 SpoolClass& CurrentSpool();
 // Puts a new empty spool in place of the current one. Refused (false, with a message to the user)
 // while a spool is being sent, so that a running transfer is never lost half way.
-bool NewSpool();
+[[nodiscard]] bool NewSpool();
 // The text shown when a new transfer is refused because one is still running.
 extern const char* const kSpoolBusyText;
 
