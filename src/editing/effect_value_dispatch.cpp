@@ -7,6 +7,7 @@
 #include "editing/effect_chain_editing.h"
 #include "editing/effect_modulation_editing.h"
 #include "midi/transfer/nrpn_encoder.h"
+#include "model/change_hub.h"
 #include "model/effect_chain_addresses.h"
 #include "model/effect_chain_slots.h"
 #include "model/edit_state.h"
@@ -124,7 +125,7 @@ void modulationValueChanged(StSVirPRGCont& control, int box, int row, int value)
 }
 
 void updateModulationPanel(const StSVirPRGCont& control, int row) {
-    EffectViews::ModulationPanel* panel = EffectViews::modulationWindow();
+    EffectViews::ModulationPanel* panel = changeHub().view<EffectViews::ModulationPanel>();
     const auto column = columnOf(control.Param);
     if (!panel || !column) return;
     panel->Par_SetValueF(modulationCell(row, *column));
@@ -192,14 +193,14 @@ void FX_ValueChanged(StSVirPRGCont& control, int chainCode, int box, int index, 
 void FX_Update(StSVirPRGCont& control, int box, int index) {
     switch (control.Group) {
         case kRackGroup:
-            if (EffectViews::ChainEditor* editor = EffectViews::chainEditor()) editor->Par_SetValueF(box, index);
-            if (EffectViews::ControlPanel* more = EffectViews::moreParameters()) more->Par_SetValueF(index);
+            if (auto* editor = changeHub().view<EffectViews::ChainEditor>()) editor->Par_SetValueF(box, index);
+            if (auto* more = changeHub().view<EffectViews::MoreParametersPanel>()) more->Par_SetValueF(index);
             return;
         case kFunctionGroup:
-            if (EffectViews::ControlPanel* panel = EffectViews::functionWindow()) panel->Par_SetValueF(index);
+            if (auto* panel = changeHub().view<EffectViews::FunctionPanel>()) panel->Par_SetValueF(index);
             return;
         case kLfoAsrGroup:
-            if (EffectViews::ControlPanel* panel = EffectViews::lfoAsrWindow()) panel->Par_SetValueF(index);
+            if (auto* panel = changeHub().view<EffectViews::LfoAsrPanel>()) panel->Par_SetValueF(index);
             return;
         case kModulationGroup: return updateModulationPanel(control, index);
         default: return;

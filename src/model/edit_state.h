@@ -116,5 +116,5 @@ struct EditState {
 // The model's run state (made on first use).
 EditState& editState();
 
-// Back to the start-up state: every member to its start value, and the setup-in-edit view removed.
+// Back to the start-up state: every member to its start value.
 void resetEditState();

@@ -12,8 +12,8 @@
 #include "codec/object_kinds.h"
 #include "platform/byte_buffer.h"
 
-// What an editor window shows of the setup in edit. Windows implement it and register themselves;
-// with no view registered the display calls do nothing.
+// What an editor window shows of the setup in edit (the single setup in edit is editState().ZR5SET).
+// Windows implement it and attach it to the change hub; with none attached the display calls do nothing.
 class SetupInEditView {
 public:
     virtual ~SetupInEditView() = default;
@@ -95,10 +95,3 @@ private:
     static int checkedZoneCount(int count);
 };
 
-namespace Program_Banks_Module {
-
-// The single setup in edit is editState().ZR5SET; resetEditState() also removes the view.
-void setSetupInEditView(SetupInEditView* view);  // nullptr: no view
-SetupInEditView* setupInEditView();
-
-}  // namespace Program_Banks_Module

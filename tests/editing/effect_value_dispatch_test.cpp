@@ -104,7 +104,7 @@ TEST_F(ValueDispatchTest, PanelEditWritesItsBaseBlockByteAndSendsIt) {
 }
 
 TEST_F(ValueDispatchTest, ClosedWindowsAreNotTouched) {
-    EffectViews::reset();
+    windows.closeAll();
     rack(0, 0).PutValue(0, 0, 1);
     panel(112).PutValue(0, 0, 1);
     panel(4).PutValue(0, 0, 1);

@@ -13,6 +13,7 @@
 #include "editing/effect_chain_editing.h"
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/effect_chain_addresses.h"
 #include "model/effect_chain_slots.h"
@@ -76,10 +77,10 @@ protected:
         resources.write("FXAlgNameCDat.dat", effectEntry("00042", "03", "01", "dely") +
                                                  effectEntry("00043", "02", "00", "0005"));
         resetTransport();
-        EffectChainViews::addView(&view);
+        changeHub().attach<EffectChainViews::ChainView>(&view);
     }
     void TearDown() override {
-        EffectChainViews::resetViews();
+        resetChangeHub();
         resetTransport();
         StoreTest::TearDown();
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "midi/protocol/receive_hooks.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/layer_summary_view.h"
 #include "model/program_banks.h"
@@ -40,10 +41,10 @@ protected:
         StoreTest::SetUp();
         Program_Banks_Module::MakeEditPrograms();
         ReceiveHooks::setReceiveDisplay(&display);
-        LayerSummary::setView(&summary);
+        changeHub().attach<LayerSummary::View>(&summary);
     }
     void TearDown() override {
-        LayerSummary::setView(nullptr);
+        changeHub().detach<LayerSummary::View>(&summary);
         ReceiveHooks::setReceiveDisplay(nullptr);
         StoreTest::TearDown();
     }
