@@ -74,6 +74,7 @@ void keepBoxBlockInStep(int chainCode, int box, int index, int value) {
 void rackValueChanged(StSVirPRGCont& control, int chainCode, int box, int index, int value) {
     if (box < 0 || box >= kRackBoxes || index < 0 || index >= kRackParameters) return;
     editState().STS_FXR[at(box)][at(index)] = value;
+    changeHub().notify({Subject::EffectRack, editState().CUR_CHANNEL, box, index, value});
     sendToChain(chainCode, {kRackAddress, box, index}, value);
     keepBoxBlockInStep(chainCode, box, index, value);
     FX_Update(control, box, index);
@@ -82,6 +83,7 @@ void rackValueChanged(StSVirPRGCont& control, int chainCode, int box, int index,
 void panelValueChanged(StSVirPRGCont& control, int box, int index, int position, int value) {
     if (index < 0 || index >= kPanelCells) return;
     parameterState().STS_FXF[at(index)] = value;
+    changeHub().notify({Subject::EffectPanel, editState().CUR_CHANNEL, kAny, index, value});
     if (FXChainClass* chain = chainInEdit()) FXChainEditing::UpdChain(*chain, position, value);
     FX_Update(control, box, index);
 }
@@ -95,6 +97,7 @@ void boxChanged(FXChainClass& chain, int row, int value) {
     chain.DAT_C.setU8(position, static_cast<std::uint8_t>(none ? kEmptyBoxByte : 0));
     chain.DAT_C.setU8(position + 1, static_cast<std::uint8_t>(none ? kEmptyBoxByte : value));
     chain.ModExists[at(row)] = none ? -1 : value;
+    changeHub().notify({Subject::EffectModulation, editState().CUR_CHANNEL, row, modulationCell(row, 0), value});
     if (const auto address = EffectChainAddresses::ChainAddress(static_cast<int>(position))) {
         sendToChain(editState().Cur_Chain, *address, none ? 0 : value + 1);
     }
@@ -115,6 +118,7 @@ void modulationValueChanged(StSVirPRGCont& control, int box, int row, int value)
     FXChainClass* chain = chainInEdit();
     if (!chain) return;
     parameterState().STS_FXM[at(modulationCell(row, *column))] = value;
+    changeHub().notify({Subject::EffectModulation, editState().CUR_CHANNEL, row, modulationCell(row, *column), value});
     FXChainEditing::UpdChain(*chain, kModStart + kModRowLength * row + 2 * *column, value);
     if (*column == 1) {
         parameterState().MOD_ParPerBox[at(row)] = value;

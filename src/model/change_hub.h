@@ -17,8 +17,25 @@
 #include <typeinfo>
 #include <vector>
 
-// What changed.
-enum class Subject { Any, Layer, ProgramCommon, Setup, EffectValue, DspValue };
+// What changed, and what the fields of a Change name for it (channel is the edited channel, or kAny
+// where the edit belongs to no channel):
+//   Layer             layer, parameter: a layer parameter of the program in edit
+//   DspValue          layer, parameter: a DSP block value, parameter = its layer parameter number
+//   SetupBase         parameter: a base parameter of a stored setup (channel kAny)
+//   SetupEffects      parameter: an effect parameter of a stored setup (channel kAny)
+//   EffectRack        layer = the box, parameter = the rack index: an effect rack value
+//   EffectPanel       parameter = the function or LFO/ASR index: an effect panel value
+//   EffectModulation  layer = the row, parameter = the modulation cell: an effect modulation value
+enum class Subject {
+    Any,
+    Layer,
+    DspValue,
+    SetupBase,
+    SetupEffects,
+    EffectRack,
+    EffectPanel,
+    EffectModulation
+};
 
 inline constexpr int kAny = -1;
 

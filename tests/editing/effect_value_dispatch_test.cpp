@@ -8,6 +8,7 @@
 #include <optional>
 #include <tuple>
 
+#include "model/change_hub.h"
 #include "params/effects/fx_modulation_menu.h"
 #include "params/parameter_state.h"
 #include "support/effect_editing_fixture.h"
@@ -48,6 +49,21 @@ TEST_F(ValueDispatchTest, RackEditIsSentToTheChainsObject) {
                                                        bytes({0xB4, 114, 12}), bytes({0xB4, 118, 64}),
                                                        bytes({0xB4, 119, 50})}));
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"rack 3 12", "more 12"}));
+}
+
+// A subscriber of the edited box and index hears a rack edit once the value table holds it and
+// before it is sent; one keyed on another box hears nothing.
+TEST_F(ValueDispatchTest, ARackEditIsHeardByTheSubscribersOfItsBoxBeforeItIsSent) {
+    std::vector<std::string> heard;
+    auto mine = changeHub().subscribe({Subject::EffectRack, kChannel, 3, 12}, [&](const Change& c) {
+        heard.push_back("value " + std::to_string(c.value) + ", table " + std::to_string(editState().STS_FXR[3][12]) +
+                        ", sent " + std::to_string(sent.messages.size()));
+    });
+    auto other = changeHub().subscribe({Subject::EffectRack, kChannel, 2, kAny},
+                                       [&](const Change&) { heard.push_back("other box"); });
+    rack(3, 12).PutValue(0, 0, 50);
+    EXPECT_EQ(heard, std::vector<std::string>{"value 50, table 50, sent 0"});
+    EXPECT_FALSE(sent.messages.empty());
 }
 
 TEST_F(ValueDispatchTest, RackEditTargetFollowsTheChainCode) {

@@ -11,6 +11,7 @@
 #include "editing/stored_object_sending.h"
 #include "midi/send_spool_fixture.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/object_store.h"
 
 namespace spool_test {
@@ -45,10 +46,10 @@ protected:
         store = std::make_unique<ZR5Class>();
         image = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
-        StoredObjectSending::setBankGrids(&grids);
+        changeHub().attach<StoredObjectSending::BankGrids>(&grids);
     }
     void TearDown() override {
-        StoredObjectSending::setBankGrids(nullptr);
+        changeHub().detach<StoredObjectSending::BankGrids>(&grids);
         editState().ZR5OBJ = nullptr;
         SpoolTest::TearDown();
     }

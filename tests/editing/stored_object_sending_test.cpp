@@ -14,6 +14,7 @@
 #include "midi/protocol/object_messages.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "support/store_fixtures.h"
 
 namespace {
@@ -41,10 +42,10 @@ protected:
     void SetUp() override {
         StoreTest::SetUp();
         resetTransport();
-        StoredObjectSending::setBankGrids(&grids);
+        changeHub().attach<StoredObjectSending::BankGrids>(&grids);
     }
     void TearDown() override {
-        StoredObjectSending::setBankGrids(nullptr);
+        changeHub().detach<StoredObjectSending::BankGrids>(&grids);
         resetTransport();
         StoreTest::TearDown();
     }
