@@ -226,18 +226,14 @@ void FX_ShowMenu(StSVirPRGCont& control, int, int box, int index, int, int) {
 }
 
 void InstallEffectDispatch() {
-    ParameterDomains::setDomainPage(ParameterDomains::kEffectPanels, &page());
-    ParameterDomains::setDomainPage(ParameterDomains::kEffectRack, &page());
+    changeHub().attach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kEffectPanels);
+    changeHub().attach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kEffectRack);
     InstallBaseApplication();
 }
 
 void RemoveEffectDispatch() {
-    if (ParameterDomains::domainPage(ParameterDomains::kEffectPanels) == &page()) {
-        ParameterDomains::setDomainPage(ParameterDomains::kEffectPanels, nullptr);
-    }
-    if (ParameterDomains::domainPage(ParameterDomains::kEffectRack) == &page()) {
-        ParameterDomains::setDomainPage(ParameterDomains::kEffectRack, nullptr);
-    }
+    changeHub().detach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kEffectPanels);
+    changeHub().detach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kEffectRack);
     RemoveBaseApplication();
 }
 

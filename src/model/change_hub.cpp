@@ -32,29 +32,29 @@ void Subscription::reset() {
     hub_ = nullptr;
 }
 
-void ChangeHub::attachRaw(std::type_index kind, void* view) {
+void ChangeHub::attachRaw(const Kind& kind, void* view) {
     auto& list = views_[kind];
     if (std::find(list.begin(), list.end(), view) == list.end()) list.push_back(view);
 }
 
-void ChangeHub::detachRaw(std::type_index kind, void* view) {
+void ChangeHub::detachRaw(const Kind& kind, void* view) {
     auto found = views_.find(kind);
     if (found == views_.end()) return;
     auto& list = found->second;
     list.erase(std::remove(list.begin(), list.end(), view), list.end());
 }
 
-void* ChangeHub::latest(std::type_index kind) const {
+void* ChangeHub::latest(const Kind& kind) const {
     auto found = views_.find(kind);
     return found == views_.end() || found->second.empty() ? nullptr : found->second.back();
 }
 
-std::vector<void*> ChangeHub::attachedSnapshot(std::type_index kind) const {
+std::vector<void*> ChangeHub::attachedSnapshot(const Kind& kind) const {
     auto found = views_.find(kind);
     return found == views_.end() ? std::vector<void*>{} : found->second;
 }
 
-bool ChangeHub::isAttached(std::type_index kind, void* view) const {
+bool ChangeHub::isAttached(const Kind& kind, void* view) const {
     auto found = views_.find(kind);
     return found != views_.end() && std::find(found->second.begin(), found->second.end(), view) != found->second.end();
 }

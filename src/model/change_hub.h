@@ -79,28 +79,31 @@ private:
 
 class ChangeHub {
 public:
+    // A kind may also be keyed by a slot, where one interface serves several places (the page of
+    // each parameter domain); a kind used without a slot has slot 0.
     template <class View>
-    void attach(View* view) {
-        if (view != nullptr) attachRaw(typeid(View), view);
+    void attach(View* view, int slot = 0) {
+        if (view != nullptr) attachRaw({typeid(View), slot}, view);
     }
     template <class View>
-    void detach(View* view) {
-        detachRaw(typeid(View), view);
+    void detach(View* view, int slot = 0) {
+        detachRaw({typeid(View), slot}, view);
     }
     // The latest attached view of the kind, nullptr when none.
     template <class View>
-    View* view() const {
-        return static_cast<View*>(latest(typeid(View)));
+    View* view(int slot = 0) const {
+        return static_cast<View*>(latest({typeid(View), slot}));
     }
     template <class View>
-    bool isOpen() const {
-        return latest(typeid(View)) != nullptr;
+    bool isOpen(int slot = 0) const {
+        return latest({typeid(View), slot}) != nullptr;
     }
     // Calls fn on each attached view of the kind, in attach order; a view detached meanwhile is skipped.
     template <class View, class Fn>
-    void forEach(Fn&& fn) const {
-        for (void* each : attachedSnapshot(typeid(View))) {
-            if (isAttached(typeid(View), each)) fn(*static_cast<View*>(each));
+    void forEach(Fn&& fn, int slot = 0) const {
+        const Kind kind{typeid(View), slot};
+        for (void* each : attachedSnapshot(kind)) {
+            if (isAttached(kind, each)) fn(*static_cast<View*>(each));
         }
     }
 
@@ -113,20 +116,27 @@ public:
     void reset();
 
 private:
+    struct Kind {
+        std::type_index type;
+        int slot;
+        bool operator<(const Kind& other) const {
+            return type != other.type ? type < other.type : slot < other.slot;
+        }
+    };
     struct Subscriber {
         std::uint64_t id;
         ChangeKey key;
         std::shared_ptr<std::function<void(const Change&)>> listener;
     };
 
-    void attachRaw(std::type_index kind, void* view);
-    void detachRaw(std::type_index kind, void* view);
-    void* latest(std::type_index kind) const;
-    std::vector<void*> attachedSnapshot(std::type_index kind) const;
-    bool isAttached(std::type_index kind, void* view) const;
+    void attachRaw(const Kind& kind, void* view);
+    void detachRaw(const Kind& kind, void* view);
+    void* latest(const Kind& kind) const;
+    std::vector<void*> attachedSnapshot(const Kind& kind) const;
+    bool isAttached(const Kind& kind, void* view) const;
     const Subscriber* find(std::uint64_t id) const;
 
-    std::map<std::type_index, std::vector<void*>> views_;
+    std::map<Kind, std::vector<void*>> views_;
     std::vector<Subscriber> subscribers_;
     std::uint64_t nextId_ = 1;  // never restarts, so a token outliving a reset ends nothing new
 };
@@ -141,12 +151,13 @@ void resetChangeHub();
 template <class View>
 class ScopedView {
 public:
-    explicit ScopedView(View* view) : view_(view) { changeHub().attach<View>(view_); }
-    explicit ScopedView(View& view) : ScopedView(&view) {}
-    ~ScopedView() { changeHub().detach<View>(view_); }
+    explicit ScopedView(View* view, int slot = 0) : view_(view), slot_(slot) { changeHub().attach<View>(view_, slot_); }
+    explicit ScopedView(View& view, int slot = 0) : ScopedView(&view, slot) {}
+    ~ScopedView() { changeHub().detach<View>(view_, slot_); }
     ScopedView(const ScopedView&) = delete;
     ScopedView& operator=(const ScopedView&) = delete;
 
 private:
     View* view_;
+    int slot_;
 };

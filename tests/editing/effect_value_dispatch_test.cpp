@@ -129,12 +129,17 @@ TEST_F(ValueDispatchTest, ClosedWindowsAreNotTouched) {
 }
 
 TEST_F(ValueDispatchTest, PanelMenusAreTheMenusOfTheirLayerParameters) {
-    std::vector<std::array<int, 4>> asked;
-    std::optional<int> answer = 7;
-    EffectValueMenus::setLayerParameterMenu([&](int layer, int parameter, int min, int max) {
-        asked.push_back({layer, parameter, min, max});
-        return answer;
-    });
+    struct AskedMenu : EffectValueMenus::LayerParameterMenu {
+        std::optional<int> PopMenu(int layer, int parameter, int min, int max) override {
+            asked.push_back({layer, parameter, min, max});
+            return answer;
+        }
+        std::vector<std::array<int, 4>> asked;
+        std::optional<int> answer = 7;
+    } menu;
+    ScopedView<EffectValueMenus::LayerParameterMenu> installed(menu);
+    auto& asked = menu.asked;
+    auto& answer = menu.answer;
 
     StSVirPRGCont& input = panel(113);     // FUN 2 input a: its own number names its menu
     input.CEXE_Show_Menu(0, 0, input.xIndex, input.mValue, 0, 0);

@@ -39,6 +39,18 @@ TEST_F(ChangeHubTest, AViewOfAKindIsOpenWhileAttachedAndOtherKindsAreNot) {
     EXPECT_FALSE(hub.isOpen<PageView>());
 }
 
+TEST_F(ChangeHubTest, ASlotKeepsTheViewsOfOneKindApart) {
+    PageView seven, nine;
+    ScopedView<PageView> atSeven(seven, 7);
+    ScopedView<PageView> atNine(nine, 9);
+    EXPECT_EQ(hub.view<PageView>(7), &seven);
+    EXPECT_EQ(hub.view<PageView>(9), &nine);
+    EXPECT_EQ(hub.view<PageView>(), nullptr);
+    hub.detach(&seven, 9);  // not attached there: nothing changes
+    EXPECT_EQ(hub.view<PageView>(9), &nine);
+    EXPECT_EQ(hub.view<PageView>(7), &seven);
+}
+
 TEST_F(ChangeHubTest, SeveralViewsOfAKindAreEachReachedOnceInAttachOrder) {
     PageView first, second, third;
     first.id = 1, second.id = 2, third.id = 3;
@@ -72,7 +84,7 @@ TEST_F(ChangeHubTest, ASubscriberHearsTheChangesItsKeyMatches) {
         {{Subject::Layer, 3, 5, 40}, true},
         {{Subject::Layer, kAny, 5, kAny}, true},
         {{Subject::Layer, 3, kAny, 40}, true},
-        {{Subject::Setup}, false},
+        {{Subject::SetupBase}, false},
         {{Subject::Layer, 4, 5, 40}, false},
         {{Subject::Layer, 3, 6, 40}, false},
         {{Subject::Layer, 3, 5, 41}, false},
@@ -94,9 +106,9 @@ TEST_F(ChangeHubTest, SubscribersAreCalledInOrderAndTheTokenEndsTheSubscription)
     std::vector<int> order;
     auto first = hub.subscribe({}, [&](const Change&) { order.push_back(1); });
     std::optional<Subscription> second = hub.subscribe({}, [&](const Change&) { order.push_back(2); });
-    hub.notify({Subject::Setup});
+    hub.notify({Subject::SetupBase});
     second.reset();
-    hub.notify({Subject::Setup});
+    hub.notify({Subject::SetupBase});
     EXPECT_EQ(order, (std::vector<int>{1, 2, 1}));
 }
 

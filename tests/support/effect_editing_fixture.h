@@ -186,7 +186,6 @@ protected:
         resetEditState();
         New_FXModule::resetModulationEditing();
         resetChangeHub();
-        EffectValueMenus::reset();
         FX_Module::resetDefinitions();
         resetTransport();
         resetEditState();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/speech_module.h"
 #include "params/control/control_picture.h"
@@ -23,7 +24,6 @@ protected:
         platform::setDialogs(&dialogs);
     }
     ~ParameterControlGlobals() override {
-        ControlPictures::setPictureMaker(nullptr);
         platform::setValueEntry(nullptr);
         platform::setDialogs(nullptr);
         resetGlobals();
@@ -31,6 +31,7 @@ protected:
 
     static void resetGlobals() {
         ParameterDomains::reset();
+        resetChangeHub();
         resetEditState();
         resetParameterState();
         resetEditState();
