@@ -15,9 +15,7 @@ void resetTransport() {
     // ports are closed before the state that owns them is replaced.
     MIDI_OSX_Module::reset();
     ObjectModule::resetObjectMessages();
-    Opcode_Module::reset();
     ZR5_MIDI_Module::reset();
-    Write_Module::resetSendSpool();
     transport() = Transport{};
     resetCodecState();
 }

@@ -100,7 +100,7 @@ TEST_F(SendSpoolRangeTest, EachKindGoesWithItsCodeAndCaption) {
     };
     for (const Case& c : cases) {
         resetTransport();
-        Write_Module::setSpoolProgress(&progress);
+        changeHub().attach<SpoolProgress>(&progress);
         progress.calls.clear();
         sent.messages.clear();
         image = std::make_unique<ZR5Class>();
@@ -129,7 +129,7 @@ TEST_F(SendSpoolRangeTest, PresenceDecidesWhatIsQueued) {
     progress.calls.clear();
     sent.messages.clear();
     resetTransport();
-    Write_Module::setSpoolProgress(&progress);
+    changeHub().attach<SpoolProgress>(&progress);
     Write_Module::SpoolKeyMap_ALL(*image, 1, 5120, false);
     EXPECT_TRUE(progress.calls.empty());
     EXPECT_TRUE(sent.messages.empty());

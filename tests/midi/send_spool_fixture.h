@@ -16,6 +16,7 @@
 #include "midi/protocol/receive_hooks.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/program_banks.h"
 #include "model/setup_in_edit.h"
@@ -59,15 +60,15 @@ protected:
         platform::setTimerFactory(&clock);
         platform::setDialogs(&dialogs);
         resetTransport();
-        ReceiveHooks::reset();
-        Write_Module::setSpoolProgress(&progress);
+        resetChangeHub();
+        changeHub().attach<SpoolProgress>(&progress);
         resetEditState();
         Program_Banks_Module::MakeEditPrograms();
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
     }
     void TearDown() override {
         resetTransport();
-        ReceiveHooks::reset();
+        resetChangeHub();
         resetEditState();
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
         platform::setDialogs(nullptr);

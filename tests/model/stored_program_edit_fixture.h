@@ -40,12 +40,12 @@ protected:
     void SetUp() override {
         StoreTest::SetUp();
         Program_Banks_Module::MakeEditPrograms();
-        ReceiveHooks::setReceiveDisplay(&display);
+        changeHub().attach<ReceiveHooks::ReceiveDisplay>(&display);
         changeHub().attach<LayerSummary::View>(&summary);
     }
     void TearDown() override {
         changeHub().detach<LayerSummary::View>(&summary);
-        ReceiveHooks::setReceiveDisplay(nullptr);
+        changeHub().detach<ReceiveHooks::ReceiveDisplay>(&display);
         StoreTest::TearDown();
     }
     static ZR5ProgClass& edit(int channel) { return *editState().ZR5EDIT[static_cast<std::size_t>(channel)]; }

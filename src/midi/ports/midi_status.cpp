@@ -9,6 +9,7 @@
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_settings_file.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "platform/timer.h"
 
 namespace MIDI_OSX_Module {
@@ -17,7 +18,6 @@ namespace {
 
 struct Checks {
     std::unique_ptr<platform::Timer> timer;
-    std::function<void()> listener;
     std::string lastStatus;
 };
 
@@ -77,7 +77,7 @@ void checkConnections() {
     const std::string status = midiStatus();
     if (status == checks().lastStatus) return;
     checks().lastStatus = status;
-    if (checks().listener) checks().listener();
+    if (auto* listener = changeHub().view<StatusListener>()) listener->MidiStatusChanged();
 }
 
 void startConnectionChecks() {
@@ -93,7 +93,5 @@ void stopConnectionChecks() {
     checks().timer.reset();
     for (Connection& connection : connections()) connection.goneId.clear();
 }
-
-void setStatusListener(std::function<void()> listener) { checks().listener = std::move(listener); }
 
 }  // namespace MIDI_OSX_Module
