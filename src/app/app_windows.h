@@ -40,8 +40,7 @@ public:
     virtual void Quit(int /*code*/) {}
 };
 
+// The windows attached to the change hub, else ones that do nothing.
 AppWindows& windows();
-// nullptr restores the do-nothing default. The windows must outlive their registration.
-void setWindows(AppWindows* windows);
 
 }  // namespace app

@@ -32,6 +32,7 @@
 #include "midi/protocol/parameter_monitor.h"
 #include "midi/transport.h"
 #include "model/algorithm_model.h"
+#include "model/change_hub.h"
 #include "model/effect_chain_slots.h"
 #include "model/edit_state.h"
 #include "model/setup_in_edit.h"
@@ -94,6 +95,7 @@ inline void resetShell() {
     transport().DEBUGNRPN_WIN = false;
     resetFileState();
     ParameterDomains::reset();
+    resetChangeHub();
     resetParameterState();
     resetWidgetState();
 }
@@ -105,11 +107,10 @@ protected:
         platform::setDialogs(&dialogs);
         platform::setSpeech(&speech);
         platform::setTimerFactory(&clock);
-        app::setWindows(&windows);
+        changeHub().attach<app::AppWindows>(&windows);
     }
     void TearDown() override {
         resetShell();
-        app::setWindows(nullptr);
         platform::setTimerFactory(nullptr);
         platform::setSpeech(nullptr);
         platform::setDialogs(nullptr);
