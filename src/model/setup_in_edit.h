@@ -82,7 +82,7 @@ public:
     // 0 when the block does not reach them.
     int ZoneProgram(int zone) const;
 
-    // Hand the blocks to the registered view, if any.
+    // Hand the blocks to the attached view, if any.
     void Display_Base() const;
     void Display_FX() const;
     void Display_Zone(int zone) const;

@@ -4,8 +4,8 @@
 // chooser windows that some value menus open instead of a pop-up.
 //
 // Each is an interface with do-nothing (or decimal-text) defaults. The page that owns a domain
-// registers its handlers; with none registered, an edit of that domain goes nowhere. Tests register
-// recording fakes.
+// attaches its handlers to the change hub; with none attached, an edit of that domain goes nowhere.
+// Tests attach recording fakes.
 
 #include <optional>
 #include <string>
