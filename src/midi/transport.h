@@ -164,7 +164,7 @@ struct Transport {
 };
 
 Transport& transport();
-// Closes the ports, stops the connection checks and the transfer timers, drops the registered
-// timers and handlers of the receive side, and brings the transport and the shared formats' state
-// back to their start-up values.
+// Closes the ports, stops the connection checks and the transfer timers, drops the note timer, and
+// brings the transport and the shared formats' state back to their start-up values. Views and
+// handlers are attached to the change hub, which resetChangeHub() clears.
 void resetTransport();

@@ -96,7 +96,7 @@ namespace EffectChainViews {
 
 // What shows an effect chain model: the modulation panel, the effect chain editor window with its
 // rack and chain map, the more-parameters window, and the spoken list interface's chain list.
-// Each registered view is told; with none registered nothing is shown.
+// Each view attached to the change hub is told; with none attached nothing is shown.
 class ChainView {
 public:
     virtual ~ChainView() = default;
@@ -109,9 +109,5 @@ public:
     // A rack slot shows the box's algorithm.
     virtual void Select_FX(int /*box*/, int /*algorithm*/, int /*parameterCount*/, const std::string& /*category*/) {}
 };
-
-void addView(ChainView* view);
-void removeView(ChainView* view);
-void resetViews();
 
 }  // namespace EffectChainViews

@@ -12,8 +12,8 @@
 #include "codec/object_kinds.h"
 #include "platform/byte_buffer.h"
 
-// What an editor window shows of the setup in edit. Windows implement it and register themselves;
-// with no view registered the display calls do nothing.
+// What an editor window shows of the setup in edit (the single setup in edit is editState().ZR5SET).
+// Windows implement it and attach it to the change hub; with none attached the display calls do nothing.
 class SetupInEditView {
 public:
     virtual ~SetupInEditView() = default;
@@ -82,7 +82,7 @@ public:
     // 0 when the block does not reach them.
     int ZoneProgram(int zone) const;
 
-    // Hand the blocks to the registered view, if any.
+    // Hand the blocks to the attached view, if any.
     void Display_Base() const;
     void Display_FX() const;
     void Display_Zone(int zone) const;
@@ -95,10 +95,3 @@ private:
     static int checkedZoneCount(int count);
 };
 
-namespace Program_Banks_Module {
-
-// The single setup in edit is editState().ZR5SET; resetEditState() also removes the view.
-void setSetupInEditView(SetupInEditView* view);  // nullptr: no view
-SetupInEditView* setupInEditView();
-
-}  // namespace Program_Banks_Module

@@ -15,12 +15,14 @@
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transfer/transfer_windows.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "model/program_banks.h"
 #include "model/setup_in_edit.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
+#include "support/fakes/recording_transfer_windows.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 
@@ -39,18 +41,10 @@ std::string command(std::initializer_list<int> commandAndData) {
     return bytes({0xF0, 0x07, 0x18, 0x00}) + bytes(commandAndData) + bytes({0xF7});
 }
 
-class RecordingWindows : public TransferWindows::View {
-public:
-    void Select_Prg_Program(int channel, int id) override {
-        calls.push_back("Select_Prg_Program " + std::to_string(channel) + " " + std::to_string(id));
-    }
-    std::vector<std::string> calls;
-};
-
 class CommandMessagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TransferWindows::setView(&windows);
+        changeHub().attach<TransferWindows::View>(&windows);
         platform::setDialogs(&dialogs);
         platform::setTimerFactory(&clock);
         editState().CUR_CHANNEL = 5;
@@ -58,11 +52,11 @@ protected:
     void TearDown() override {
         platform::setTimerFactory(nullptr);
         platform::setDialogs(nullptr);
-        TransferWindows::setView(nullptr);
+        changeHub().detach<TransferWindows::View>(&windows);
     }
 
     test_support::SentMidi sent;
-    RecordingWindows windows;
+    test_support::RecordingTransferWindows windows;
     platform::ScriptedDialogs dialogs;
     platform::ManualClock clock;
 };

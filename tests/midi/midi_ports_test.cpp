@@ -9,6 +9,7 @@
 #include "midi/ports/midi_settings_file.h"
 #include "midi/transport.h"
 #include "midi_ports_fixture.h"
+#include "model/change_hub.h"
 #include "platform/folders.h"
 
 namespace {
@@ -28,7 +29,7 @@ protected:
     }
     // What the instrument input hands to the router, as the router's handlers hear it.
     midi_test::HeardByHandlers heardAtInstrumentInput;
-    void listenAtInstrumentInput() { ZR5_MIDI_Module::setPlayMessageHandlers(&heardAtInstrumentInput); }
+    void listenAtInstrumentInput() { changeHub().attach<ZR5_MIDI_Module::PlayMessageHandlers>(&heardAtInstrumentInput); }
 };
 
 TEST_F(MidiPortsTest, ListsEndpointsUnderModelNameAndConnectedDevices) {

@@ -10,6 +10,7 @@
 #include "midi/protocol/zeroed_sections.h"
 #include "midi/transfer/object_writes.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"
 #include "model/object_store.h"
@@ -47,10 +48,10 @@ protected:
         SpoolTest::SetUp();
         store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
-        Write_Module::setWriteDialogs(&writeDialogs);
+        changeHub().attach<Write_Module::WriteDialogs>(&writeDialogs);
     }
     void TearDown() override {
-        Write_Module::setWriteDialogs(nullptr);
+        changeHub().detach<Write_Module::WriteDialogs>(&writeDialogs);
         SpoolTest::TearDown();
     }
     std::unique_ptr<ZR5Class> store;

@@ -9,6 +9,7 @@
 
 #include "midi/protocol/parameter_monitor.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/program_in_edit.h"
 #include "platform/dialogs.h"

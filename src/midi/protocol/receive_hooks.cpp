@@ -5,6 +5,7 @@
 #include "midi/protocol/object_messages.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/effect_chain_slots.h"
 
@@ -40,28 +41,18 @@ void AcknowledgementHandlers::ACK_ACTION(int id, int domain, int mode, int segme
 
 namespace {
 
-ReplyReceivers defaultReceivers;
-AcknowledgementHandlers defaultHandlers;
-ReceiveDisplay defaultDisplay;
-
-ReplyReceivers* receivers = nullptr;
-AcknowledgementHandlers* handlers = nullptr;
-ReceiveDisplay* display = nullptr;
+// The one attached to the change hub, else the default.
+template <class Hook>
+Hook& attachedOrDefault() {
+    static Hook fallback;
+    if (auto* attached = changeHub().view<Hook>()) return *attached;
+    return fallback;
+}
 
 }  // namespace
 
-ReplyReceivers& replyReceivers() { return receivers ? *receivers : defaultReceivers; }
-AcknowledgementHandlers& acknowledgementHandlers() { return handlers ? *handlers : defaultHandlers; }
-ReceiveDisplay& receiveDisplay() { return display ? *display : defaultDisplay; }
-
-void setReplyReceivers(ReplyReceivers* r) { receivers = r; }
-void setAcknowledgementHandlers(AcknowledgementHandlers* h) { handlers = h; }
-void setReceiveDisplay(ReceiveDisplay* d) { display = d; }
-
-void reset() {
-    receivers = nullptr;
-    handlers = nullptr;
-    display = nullptr;
-}
+ReplyReceivers& replyReceivers() { return attachedOrDefault<ReplyReceivers>(); }
+AcknowledgementHandlers& acknowledgementHandlers() { return attachedOrDefault<AcknowledgementHandlers>(); }
+ReceiveDisplay& receiveDisplay() { return attachedOrDefault<ReceiveDisplay>(); }
 
 }  // namespace ReceiveHooks

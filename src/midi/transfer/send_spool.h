@@ -27,7 +27,7 @@
 // transfer) change neither the model nor the store.
 //
 // The progress window of a running spool is reached through SpoolProgress, which windows implement
-// and register; with none registered the transfer runs without a display.
+// and attach to the change hub; with none attached the transfer runs without a display.
 
 #include <functional>
 #include <map>
@@ -171,12 +171,8 @@ void SpoolAcknowledged(const std::string& reply);
 void SpoolError(const std::string& reply);
 void SpoolObjectReply(const std::string& message);
 
-// The progress window that running spools show. nullptr: none (the default). The object must
-// outlive its registration.
-void setSpoolProgress(SpoolProgress* progress);
+// The progress window that running spools show: the one attached to the change hub, else one that
+// shows nothing.
 SpoolProgress& spoolProgress();
-
-// No progress window (part of resetTransport(), which drops the spool).
-void resetSendSpool();
 
 }  // namespace Write_Module
