@@ -24,7 +24,6 @@ protected:
     }
     void TearDown() override {
         platform::setDialogs(nullptr);
-        Debug_Module::setDEBUGNRPN(nullptr);
     }
 
     // The value carried by the last parameter message (controllers 118 and 119), less its offset.
