@@ -69,7 +69,7 @@ struct Header {
 };
 
 // The header of a frame at least 12 bytes long, or nothing for a shorter message.
-std::optional<Header> ReadHeader(const platform::ByteBuffer& message);
+[[nodiscard]] std::optional<Header> ReadHeader(const platform::ByteBuffer& message);
 
 // The section handed to a receive routine: the message from byte 11 to its end, F7 included.
 platform::ByteBuffer SectionText(const platform::ByteBuffer& message);

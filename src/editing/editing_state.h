@@ -1,17 +1,34 @@
 #pragma once
 // The editing layer's run state in one object: the solo and mute state of every layer of every
-// channel as the editor last set it.
+// channel as the editor last set it, the algorithm request that a layer edit arms, the modulation
+// page's waiting request, and whether the preferences file could be read.
 //
 // editingState() reaches the one instance (made on first use); resetEditingState() brings it back to
 // its start-up values and removes the solo and mute views.
 
+#include <memory>
+
 #include "editing/layer_solo_mute.h"
+#include "platform/timer.h"
 
 struct EditingState {
     // 1 where the layer is soloed (at most one layer per channel) / muted; all 0 at start. Not saved
     // and not cleared when another program is chosen.
     Layer_Module::LayerStates SoloL_ON{};
     Layer_Module::LayerStates MuteL_ON{};
+
+    // Layer_Module: the timer of the delayed algorithm request (made on first use) and the channel
+    // and layer it names.
+    std::unique_ptr<platform::Timer> requestTimer;
+    int requestChannel = 0;
+    int requestLayer = 0;
+
+    // New_FXModule: a chain request waits for the chain's base block to arrive.
+    bool requestWaits = false;
+
+    // MacModule: true when the preferences file could not be read at start; what it holds is then
+    // kept at shut-down.
+    bool preferencesUnreadable = false;
 };
 
 EditingState& editingState();

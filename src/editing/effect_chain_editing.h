@@ -8,6 +8,6 @@ namespace FXChainEditing {
 // Stores one edited value at a chain block position and sends it as a parameter change to the
 // chain in edit (by editState().Cur_Chain); a position without an address is stored only.
 // False, with nothing stored or sent, for a position outside the block.
-bool UpdChain(FXChainClass& chain, int position, int value);
+[[nodiscard]] bool UpdChain(FXChainClass& chain, int position, int value);
 
 }  // namespace FXChainEditing

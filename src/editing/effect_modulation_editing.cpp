@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "editing/editing_state.h"
 #include "editing/effect_chain_editing.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/effect_chain_slots.h"
 #include "params/control/parameter_control.h"
@@ -32,8 +34,6 @@ constexpr int kAdjustColumn = 2;
 constexpr int kDepthColumn = 4;
 constexpr int kOtherColumns[] = {1, 2, 3, 4};  // Parameter, Adjust, Source, Depth
 
-bool requestWaits = false;
-
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
 bool validRow(int row) { return row >= 0 && row < kModulationRows; }
@@ -43,6 +43,8 @@ FXChainClass* chainInEdit() {
     return &editState().ZR5Chain(editState().Cur_Chain);
 }
 
+// Positions of rows that were checked lie inside the chain block, so UpdChain takes them and its
+// result does not matter on this page.
 int fieldPosition(int row, int field) { return kModStart + kModRowLength * row + field; }
 
 // The Adjust or Depth cell of a row with a box: ranges of the row's parameter, value its minimum.
@@ -58,7 +60,7 @@ void resetModulationAmount(int row, int column, int field, bool depth) {
         control->MFX_SetParam(parameterState().MOD_BoxFXID[at(row)], parameterState().MOD_ParPerBox[at(row)]);
     }
     parameterState().STS_FXM[at(modulationCell(row, column))] = control->Min;
-    FXChainEditing::UpdChain(*chain, fieldPosition(row, field), control->Min);
+    (void)FXChainEditing::UpdChain(*chain, fieldPosition(row, field), control->Min);
 }
 
 }  // namespace
@@ -77,9 +79,9 @@ void MOD_ChangeBox(int row, int box) {
         const int first = parameter ? parameter->Min : 0;
         parameterState().STS_FXM[at(modulationCell(row, kParameterColumn))] = first;
         parameterState().MOD_ParPerBox[r] = first;
-        FXChainEditing::UpdChain(*chain, fieldPosition(row, kParameterField), first);
+        (void)FXChainEditing::UpdChain(*chain, fieldPosition(row, kParameterField), first);
     }
-    if (EffectViews::ModulationPanel* panel = EffectViews::modulationWindow()) {
+    if (auto* panel = changeHub().view<EffectViews::ModulationPanel>()) {
         for (int column : kOtherColumns) panel->Par_SetVisibleF(modulationCell(row, column), box >= 0);
     }
     MOD_ChangeParamA(row);
@@ -116,7 +118,7 @@ void FX_Par_MouseUp(int, int, int, int) {}
 void FX_RightClick(int, int, int) {}
 
 void RequestChainBaseAgain() {
-    if (EffectViews::TransferWindow* window = EffectViews::transferWindow()) {
+    if (auto* window = changeHub().view<EffectViews::TransferWindow>()) {
         window->ReceiveFX(0, 0, 0);
         return;
     }
@@ -124,7 +126,7 @@ void RequestChainBaseAgain() {
     FIFOClass* fifo = transport().FIFO.get();
     if (fifo && !fifo->AwaitingReply()) {
         fifo->StartRec(RequestTransaction::kEditChainBase, 0, 0, nullptr, nullptr, nullptr);
-        requestWaits = true;
+        editingState().requestWaits = true;
     } else {
         // Another transaction waits for its own reply; the base is asked for beside it.
         DumpReq_Module::ASK_FX_CHAIN(0, editState().CUR_CHANNEL, editState().Cur_Chain);
@@ -132,12 +134,11 @@ void RequestChainBaseAgain() {
 }
 
 void ChainBaseArrived() {
-    if (!requestWaits) return;
-    requestWaits = false;
+    if (!editingState().requestWaits) return;
+    editingState().requestWaits = false;
     FIFOClass* fifo = transport().FIFO.get();
     if (fifo && fifo->RecType == RequestTransaction::kEditChainBase && fifo->AwaitingReply()) fifo->CloseMe();
 }
 
-void resetModulationEditing() { requestWaits = false; }
 
 }  // namespace New_FXModule

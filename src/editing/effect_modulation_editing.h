@@ -43,7 +43,5 @@ void RequestChainBaseAgain();
 // A base block has been applied to the chain model: a request of RequestChainBaseAgain that still
 // waits is complete.
 void ChainBaseArrived();
-// Forgets a request that waits (for tests).
-void resetModulationEditing();
 
 }  // namespace New_FXModule

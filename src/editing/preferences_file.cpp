@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "editing/editing_state.h"
 #include "editing/preferences_lines.h"
 #include "files/text_lines.h"
 #include "model/edit_state.h"
@@ -19,10 +20,7 @@ namespace fs = std::filesystem;
 using PreferenceLines::Line;
 using PreferenceLines::LineKind;
 
-bool& fileUnreadable() {
-    static bool unreadable = false;
-    return unreadable;
-}
+bool& fileUnreadable() { return editingState().preferencesUnreadable; }
 
 bool isMode(const std::string& mode, char letter) {
     return mode.size() == 1 && std::toupper(static_cast<unsigned char>(mode[0])) == letter;
@@ -154,6 +152,5 @@ std::string ReadWriteIni(const std::string& mode) {
     return {};
 }
 
-void resetPreferencesFile() { fileUnreadable() = false; }
 
 }  // namespace MacModule

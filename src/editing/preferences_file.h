@@ -24,9 +24,6 @@ std::filesystem::path preferencesFile();
 // matter); any other mode does nothing. Returns "" when all went well, otherwise a message for
 // the user: the file could not be read, held unusable values (which then start from their
 // defaults), or could not be written.
-std::string ReadWriteIni(const std::string& mode);
-
-// Forgets that the file could not be read (tests).
-void resetPreferencesFile();
+[[nodiscard]] std::string ReadWriteIni(const std::string& mode);
 
 }  // namespace MacModule

@@ -13,13 +13,14 @@ namespace {
 
 using ObjectKinds::Kind;
 
-// Queues one object: the last program of the range carries the grid refresh.
+// Queues one object: the last program of the range carries the grid refresh. An object that is not
+// queued (unchanged, or refused and told) is skipped and the range goes on.
 void spoolOne(const ObjProgramClass& program, int id, int last, bool changedOnly) {
-    StoredObjectSending::Spool_Object(program, id, id == last, changedOnly);
+    (void)StoredObjectSending::Spool_Object(program, id, id == last, changedOnly);
 }
 template <class Object>
 void spoolOne(const Object& object, int id, int /*last*/, bool changedOnly) {
-    StoredObjectSending::Spool_Object(object, id, changedOnly);
+    (void)StoredObjectSending::Spool_Object(object, id, changedOnly);
 }
 
 // Queues the objects of one array from `first` to `last`, then starts.

@@ -23,7 +23,8 @@ class ObjAlgClass;
 
 namespace StoredObjectSending {
 
-// The bank grids of the main window that repaint after programs or setups were sent.
+// The bank grids of the main window that repaint after programs or setups were sent; the main window
+// attaches them to the change hub. With none attached nothing is shown.
 class BankGrids {
 public:
     virtual ~BankGrids() = default;
@@ -31,40 +32,37 @@ public:
     virtual void reDrawSetupGrid() {}
 };
 
-// nullptr: no grid is shown (the default). The object must outlive its registration.
-void setBankGrids(BankGrids* grids);
-
 // --- stored programs, setups and effect chains: false when nothing was queued or started ---
 // Queues the object for id on the send spool; with onlyIfChanged, only when it differs from the
 // store's object at id. An id the store cannot hold is refused with a message. A program's
 // `redraw` repaints the program grid (and again when the store has taken the bytes); a setup
 // always repaints the setup grid.
-bool Spool_Object(const ObjProgramClass& program, int id, bool redraw, bool onlyIfChanged);
-bool Spool_Object(const ObjSetupClass& setup, int id, bool onlyIfChanged);
-bool Spool_Object(const ObjFXChainClass& chain, int id, bool onlyIfChanged);
+[[nodiscard]] bool Spool_Object(const ObjProgramClass& program, int id, bool redraw, bool onlyIfChanged);
+[[nodiscard]] bool Spool_Object(const ObjSetupClass& setup, int id, bool onlyIfChanged);
+[[nodiscard]] bool Spool_Object(const ObjFXChainClass& chain, int id, bool onlyIfChanged);
 // Queues the object; the store's object at id takes these bytes as its working copy once the
 // instrument has acknowledged the save.
-bool Spool_Object_USER(const ObjProgramClass& program, int id);
-bool Spool_Object_USER(const ObjSetupClass& setup, int id);
-bool Spool_Object_USER(const ObjFXChainClass& chain, int id);
+[[nodiscard]] bool Spool_Object_USER(const ObjProgramClass& program, int id);
+[[nodiscard]] bool Spool_Object_USER(const ObjSetupClass& setup, int id);
+[[nodiscard]] bool Spool_Object_USER(const ObjFXChainClass& chain, int id);
 // Sends the object by itself (newSpool: on a new spool; refused while a spool is being sent).
-bool Send_ROM(const ObjProgramClass& program, int id, bool newSpool);
-bool Send_ROM(const ObjSetupClass& setup, int id, bool newSpool);
-bool Send_ROM(const ObjFXChainClass& chain, int id, bool newSpool);
+[[nodiscard]] bool Send_ROM(const ObjProgramClass& program, int id, bool newSpool);
+[[nodiscard]] bool Send_ROM(const ObjSetupClass& setup, int id, bool newSpool);
+[[nodiscard]] bool Send_ROM(const ObjFXChainClass& chain, int id, bool newSpool);
 // Sends the chain on a new spool; refused while a spool is being sent, nothing for an empty chain.
-bool SendMe(const ObjFXChainClass& chain, int id);
+[[nodiscard]] bool SendMe(const ObjFXChainClass& chain, int id);
 
 // --- small objects ---
 // Queues the object for the instrument under `id` on the send spool (Write_Module::SendSpool),
 // unless it is empty or, with `onlyIfChanged`, the object store holds the same bytes there.
 // The store takes the bytes once the instrument has acknowledged the save. True when queued.
 // An algorithm travels whole with no name; a song only when it holds more than 100 bytes.
-bool Spool_Object(const ObjKeyMapClass& object, int id, bool onlyIfChanged);
-bool Spool_Object(const ObjSampleClass& object, int id, bool onlyIfChanged);
-bool Spool_Object(const ObjPatShiftClass& object, int id, bool onlyIfChanged);
-bool Spool_Object(const ObjPatVelClass& object, int id, bool onlyIfChanged);
-bool Spool_Object(const ObjPatIntClass& object, int id, bool onlyIfChanged);
-bool Spool_Object(const ObjSongClass& object, int id, bool onlyIfChanged);
-bool Spool_Object(const ObjAlgClass& object, int id, bool onlyIfChanged);
+[[nodiscard]] bool Spool_Object(const ObjKeyMapClass& object, int id, bool onlyIfChanged);
+[[nodiscard]] bool Spool_Object(const ObjSampleClass& object, int id, bool onlyIfChanged);
+[[nodiscard]] bool Spool_Object(const ObjPatShiftClass& object, int id, bool onlyIfChanged);
+[[nodiscard]] bool Spool_Object(const ObjPatVelClass& object, int id, bool onlyIfChanged);
+[[nodiscard]] bool Spool_Object(const ObjPatIntClass& object, int id, bool onlyIfChanged);
+[[nodiscard]] bool Spool_Object(const ObjSongClass& object, int id, bool onlyIfChanged);
+[[nodiscard]] bool Spool_Object(const ObjAlgClass& object, int id, bool onlyIfChanged);
 
 }  // namespace StoredObjectSending

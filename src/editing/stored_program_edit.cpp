@@ -5,6 +5,7 @@
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
 #include "midi/protocol/receive_hooks.h"
+#include "model/change_hub.h"
 #include "model/layer_summary_view.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
@@ -33,13 +34,14 @@ void copyToEditProgram(const ObjProgramClass& program, int channel) {
     if (program.QH7on()) {
         edit->DAT_K = program.GET_QH7();
         display.Display_QH7(channel);
-        edit->Set_Layer(0, program.GET_Layer(0));
+        (void)edit->Set_Layer(0, program.GET_Layer(0));  // see below
         display.Display_Layer(channel, 0);
         return;
     }
     const int layers = std::min(program.FUN_Layer_Count(), ObjProgramClass::kMaxLayers);
+    // A layer block the program in edit refuses is told by it; the other layers are still taken.
     for (int k = 0; k < layers; ++k) {
-        edit->Set_Layer(k, program.GET_Layer(k));
+        (void)edit->Set_Layer(k, program.GET_Layer(k));
         display.Display_Layer(channel, k);
     }
 }
@@ -51,8 +53,8 @@ void Mod_Program_Obj(const ObjProgramClass& program, int channel, int /*id*/) { 
 void Bring_Program_Obj(const ObjProgramClass& program, int channel, int /*id*/) {
     if (!codecState().OFF_LINE || !program.OK() || editProgram(channel) == nullptr) return;
     copyToEditProgram(program, channel);
-    LayerSummary::View* summary = LayerSummary::view();
-    if (summary == nullptr || editState().PrgCOMM_Win != 1) return;
+    LayerSummary::View* summary = changeHub().view<LayerSummary::View>();
+    if (summary == nullptr) return;
     if (channel != editState().CUR_CHANNEL) return;
     const int last = program.QH7on() ? 0 : std::min(program.FUN_Layer_Count(), ObjProgramClass::kMaxLayers) - 1;
     for (int row = 0; row < kSummaryRows; ++row) summary->SetRowVisible(row, row <= last);

@@ -23,19 +23,19 @@ constexpr int kModeOpen = 1;
 constexpr int kModeSave = 2;
 
 // The entry point of every caller: SetFileDial_ZRN.
-bool SetFileDial(int code, int mode, const std::string& name);
+[[nodiscard]] bool SetFileDial(int code, int mode, const std::string& name);
 
 // Save (mode 2): shows the save dialog titled "Save <type> As..." with `name` offered, and writes
 // FILEMANData to the chosen file; true when written. Open (mode 1): shows the open dialog titled
 // "Load <type>" and puts the chosen file's content into FILEMANData; true when it was read (an
 // empty file gives true and an empty FILEMANData). A code outside 1 to 22 or another mode shows
 // no dialog and answers false.
-bool SetFileDial_ZRN(int code, int mode, const std::string& name);
+[[nodiscard]] bool SetFileDial_ZRN(int code, int mode, const std::string& name);
 
 // Shows one dialog of the file type titled FILEMANDialogTitle and sets FILEMANFileName to the
 // chosen path; false when cancelled. A save offers GetRidOdWildCh(name) and, when the chosen path
 // does not end in a known extension as long as DefExt, appends DefExt.
-bool ShowMeOpen(int mode, const FileType& type, const std::string& name);
+[[nodiscard]] bool ShowMeOpen(int mode, const FileType& type, const std::string& name);
 
 // The name made fit to be offered as a file name: every "/", "\", ",", ".", ";", ":", "'", "?",
 // "*" and control byte becomes a blank, so the name keeps its length.
@@ -52,13 +52,13 @@ namespace MacModule {
 // Writes the text as the whole content of the file at the path, atomically: a failed write leaves
 // an existing file whole. A failure (also a folder that does not exist) is told to the user and
 // answers false.
-bool Save_File(const std::string& path, std::string_view text);
+[[nodiscard]] bool Save_File(const std::string& path, std::string_view text);
 
 // Writes the text, as Save_File does, into the file `name` inside the data folder `folder` of the
 // preferences folder, which is made when it does not exist. Answers "" when written, otherwise
 // what went wrong, for callers that tell several failures at once.
-std::string SaveIntoFolder(const std::string& folder, std::string_view name, std::string_view text);
+[[nodiscard]] std::string SaveIntoFolder(const std::string& folder, std::string_view name, std::string_view text);
 // SaveIntoFolder; a failure is told to the user and answers false.
-bool Save_File_Folder(const std::string& folder, std::string_view name, std::string_view text);
+[[nodiscard]] bool Save_File_Folder(const std::string& folder, std::string_view name, std::string_view text);
 
 }  // namespace MacModule

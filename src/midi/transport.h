@@ -83,8 +83,10 @@ struct Transport {
     platform::ByteBuffer MIDImex;
     platform::ByteBuffer MINM;
     int Accept_Note = 0;
-    // The queue of incoming note ons that the MIDI set-up window lights.
+    // The queue of incoming note ons that the MIDI set-up window lights, and that window's one-shot
+    // timer which shows them (registered while the window exists).
     ColClass PRMC;
+    platform::Timer* noteTimer = nullptr;
 
     // ClockWin: kind and id of the object request repeated last.
     int nOb_Type = 0;
@@ -154,10 +156,15 @@ struct Transport {
     // MIDI_Module: true when the settings file could not be read at start; it is then left as it is
     // at shut-down.
     bool settingsFileUnreadable = false;
+
+    // MIDI_OSX_Module: the timer of the connection checks while they run, and the status line
+    // they told the listener last.
+    std::unique_ptr<platform::Timer> connectionChecks;
+    std::string lastMidiStatus;
 };
 
 Transport& transport();
-// Closes the ports, stops the connection checks and the transfer timers, drops the registered
-// timers and handlers of the receive side, and brings the transport and the shared formats' state
-// back to their start-up values.
+// Closes the ports, stops the connection checks and the transfer timers, drops the note timer, and
+// brings the transport and the shared formats' state back to their start-up values. Views and
+// handlers are attached to the change hub, which resetChangeHub() clears.
 void resetTransport();

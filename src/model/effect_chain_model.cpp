@@ -7,6 +7,7 @@
 #include "codec/decimal_text.h"
 #include "codec/tagged_records.h"
 #include "codec/midi_codec.h"
+#include "model/change_hub.h"
 #include "model/effect_chain_tables.h"
 #include "model/effect_names.h"
 #include "model/effect_preset_names.h"
@@ -19,22 +20,9 @@ const char* const kDamagedChainText = "The effect chain data is damaged and was 
 
 namespace EffectChainViews {
 
-namespace {
-std::vector<ChainView*>& views() {
-    static std::vector<ChainView*> registered;
-    return registered;
-}
-}  // namespace
-
-void addView(ChainView* view) {
-    if (view && std::find(views().begin(), views().end(), view) == views().end()) views().push_back(view);
-}
-void removeView(ChainView* view) { std::erase(views(), view); }
-void resetViews() { views().clear(); }
-
 template <class Call>
 void tellViews(Call call) {
-    for (ChainView* view : std::vector<ChainView*>(views())) call(*view);
+    changeHub().forEach<ChainView>(call);
 }
 
 }  // namespace EffectChainViews

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "codec/decimal_text.h"
+#include "model/edit_state.h"
 #include "model/resource_texts.h"
 
 namespace FX_Module {
@@ -37,24 +38,12 @@ EffectNameEntry readEntry(std::string_view bytes) {
     return entry;
 }
 
-// The name table in use. Taken from the resource text, it is cut once and again only after the
-// resource texts were reset (they are then read again).
-struct NameState {
-    bool installed = false;
-    bool cut = false;
-    int generation = 0;
-    EffectNameTable names;
-};
-
-NameState& nameState() {
-    static NameState s;
-    return s;
-}
+EffectNameState& nameState() { return editState().EffectNames; }
 
 }  // namespace
 
 const EffectNameTable& effectNameTable() {
-    NameState& s = nameState();
+    EffectNameState& s = nameState();
     if (s.installed) return s.names;
     if (!s.cut || s.generation != Resource_Texts::generation()) {
         s.names = parseEffectNames(Resource_Texts::FXAlgNameCDat());
@@ -65,13 +54,13 @@ const EffectNameTable& effectNameTable() {
 }
 
 void installEffectNames(const std::string& nameTable) {
-    NameState& s = nameState();
+    EffectNameState& s = nameState();
     s.installed = true;
     s.cut = true;
     s.names = parseEffectNames(nameTable);
 }
 
-void resetEffectNames() { nameState() = NameState(); }
+void resetEffectNames() { nameState() = EffectNameState(); }
 
 EffectNameTable parseEffectNames(std::string_view text) {
     EffectNameTable table;

@@ -33,6 +33,16 @@ struct EffectNameEntry {
 
 using EffectNameTable = std::map<std::int64_t, EffectNameEntry>;
 
+// The name table in use, kept in the model's state (EditState::EffectNames). Taken from the
+// resource text, it is cut once and again only after the resource texts were reset (they are then
+// read again).
+struct EffectNameState {
+    bool installed = false;
+    bool cut = false;
+    int generation = 0;
+    EffectNameTable names;
+};
+
 // The entries of a name table text, by id.
 EffectNameTable parseEffectNames(std::string_view text);
 
@@ -40,7 +50,8 @@ EffectNameTable parseEffectNames(std::string_view text);
 const EffectNameTable& effectNameTable();
 // Tests: use this text in place of the resource file until the next reset.
 void installEffectNames(const std::string& nameTable);
-// Back to the start-up state: the table comes from the resource text again.
+// Back to the start-up state: the table comes from the resource text again (resetEditState does
+// the same).
 void resetEffectNames();
 
 // The entry of algorithm `id` in the name table in use; the empty text when

@@ -86,7 +86,7 @@ public:
     int Ao07(int source) const;
     // Writes the name, cut or padded with NUL to 20 bytes, into block bytes 290..309. Returns false
     // and changes nothing when the block is too short to hold the name (an empty block included).
-    bool RenameLayer(const std::string& name);
+    [[nodiscard]] bool RenameLayer(const std::string& name);
     // Keeps a copy of the block and decodes it into DAT_L, LayerTag, the version bytes and the
     // layer's DSP row `layer` (0..32). An empty block empties MLbL and decodes nothing. A non-empty
     // block shorter than 284 bytes, or a layer outside 0..32, throws std::length_error or

@@ -56,14 +56,14 @@ public:
 
     // Received sections (7-in-8 packed payloads). SetMM and SetFX answer whether the section was
     // taken; a refused one leaves the object unchanged and tells the user.
-    bool SetMM(const platform::ByteBuffer& section);
-    bool SetFX(const platform::ByteBuffer& section);
+    [[nodiscard]] bool SetMM(const platform::ByteBuffer& section);
+    [[nodiscard]] bool SetFX(const platform::ByteBuffer& section);
     void setEDIT(const platform::ByteBuffer& section);
     // The effects block packed 7-in-8 with F7: the payload of a master effects send.
     platform::ByteBuffer PackFX() const;
     // Decodes VolpData into V and the per-channel values; editState().CUR_Prg(i) takes the
     // program id of channel i when it is a store id. Answers whether the channel block was taken.
-    bool UnpackVolp();
+    [[nodiscard]] bool UnpackVolp();
 
     // The master edit block. A pair is high byte first; a quad (n..n+3) is -1 unless bytes n and
     // n+1 are 0, then byte n+2 * 256 + byte n+3. Every accessor answers -1 when the block is too short.

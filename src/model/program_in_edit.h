@@ -76,7 +76,7 @@ public:
     // Takes a received common section: the 20-byte name field, then the packed common block. A
     // section too short for the name field and a whole common block is refused with a message and
     // changes nothing; the result says whether it was taken.
-    bool Unpack_Common(const platform::ByteBuffer& section);
+    [[nodiscard]] bool Unpack_Common(const platform::ByteBuffer& section);
     // The common section: the name field (at most 16 bytes of name, NUL-padded to 20; a byte that
     // is neither printable ASCII nor NUL goes as "?") followed by DAT_C packed 7-in-8 with its F7.
     // DAT_C is packed as it is (no collection).
@@ -102,11 +102,11 @@ public:
     // Layer n takes a copy of a plain layer block (an empty block empties the layer); then its
     // summary is refreshed. A non-empty block shorter than 318 bytes is refused with a message and
     // changes nothing. The result says whether the block was taken.
-    bool Set_Layer(int layer, const platform::ByteBuffer& block);
-    bool CopyFrom_Layer(int layer, const platform::ByteBuffer& block);
+    [[nodiscard]] bool Set_Layer(int layer, const platform::ByteBuffer& block);
+    [[nodiscard]] bool CopyFrom_Layer(int layer, const platform::ByteBuffer& block);
     // Layer n takes the block of a packed layer section; a block shorter than 318 bytes is refused
     // with a message and changes nothing.
-    bool Unpack_Layer(int layer, const platform::ByteBuffer& section);
+    [[nodiscard]] bool Unpack_Layer(int layer, const platform::ByteBuffer& section);
     // Refreshes the per-layer summary (categories, name, effect mode, insert, algorithm) of layer n.
     void Set_LayerDataEXP(int layer);
 
@@ -130,7 +130,7 @@ public:
     // --- stored form and data-file record -----------------------------------------------------
     // Takes the name and every block of a stored program (layers 0 to its layer count - 1). A
     // stored program that holds no bytes changes nothing (false).
-    bool CopyFrom_Obj(const ObjProgramClass& stored);
+    [[nodiscard]] bool CopyFrom_Obj(const ObjProgramClass& stored);
     // The stored form: name (20 bytes), stamp, common block, organ-mode block from its second
     // byte, the layers, one 0 byte, info pages, table, arpeggiator and pad blocks. Blocks of fixed
     // length are rendered at their length (zero-filled or cut), and an empty info block or table
@@ -142,9 +142,9 @@ public:
     // Reads a record (the text between the record tags). Without a common section, or with one
     // that is refused, nothing changes (false). Missing organ-mode and layer sections keep what
     // they held; missing info and table sections empty those blocks.
-    bool U_Format_PRG(const std::string& record);
+    [[nodiscard]] bool U_Format_PRG(const std::string& record);
     // Reads the record of the id in a whole file text; false (nothing changes) when there is none.
-    bool U_Format_PRG_no(const std::string& file, int id);
+    [[nodiscard]] bool U_Format_PRG_no(const std::string& file, int id);
 
     // --- channel ------------------------------------------------------------------------------
     // Makes this the program in edit of MIDI channel 0..15: its organ-mode edits are sent on that

@@ -48,7 +48,8 @@ bool ZR5ProgClass::CopyFrom_Obj(const ObjProgramClass& stored) {
     const ByteBuffer exported = stored.EXPORT_Common();
     CopyFrom_Common(exported.str(0, std::min(exported.size(), ObjProgramClass::kNameLength)), stored.GET_Common());
     CopyFrom_QH7(stored.GET_QH7());
-    for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) CopyFrom_Layer(n, stored.GET_Layer(n));
+    // A layer block that is refused is told by CopyFrom_Layer; the other sections are still copied.
+    for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) (void)CopyFrom_Layer(n, stored.GET_Layer(n));
     CopyFrom_Info(stored.GET_Info());
     CopyFrom_VPS(stored.GET_VPS());
     CopyFrom_ARP(stored.GET_ARP());
@@ -97,7 +98,8 @@ bool ZR5ProgClass::U_Format_PRG(const std::string& record) {
     for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) {
         const std::string layer = ZR5_File_Module::GET_DATA_FROM_FILE_fast(
             std::string(RecordTags::kProgramLayer.start) + layerDigits(n), std::string(RecordTags::kProgramLayer.end) + layerDigits(n), record);
-        if (!layer.empty()) Unpack_Layer(n, ByteBuffer::fromString(layer));
+        // A layer section that is refused is told by Unpack_Layer; the other sections still load.
+        if (!layer.empty()) (void)Unpack_Layer(n, ByteBuffer::fromString(layer));
     }
     Unpack_Info(ByteBuffer::fromString(GET_DATA_FROM_FILE(RecordTags::kProgramInfo.start, RecordTags::kProgramInfo.end, record)));
     Unpack_VPTB(ByteBuffer::fromString(GET_DATA_FROM_FILE(RecordTags::kProgramTable.start, RecordTags::kProgramTable.end, record)));

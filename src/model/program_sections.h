@@ -23,6 +23,6 @@ platform::ByteBuffer PackPayload(const platform::ByteBuffer& block);
 
 // True when the block holds at least `needed` bytes. Otherwise tells the user that the received
 // section (named by `what`) was refused, and answers false.
-bool LongEnough(const platform::ByteBuffer& block, std::size_t needed, const std::string& what);
+[[nodiscard]] bool LongEnough(const platform::ByteBuffer& block, std::size_t needed, const std::string& what);
 
 }  // namespace ProgramSections

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "codec/midi_codec.h"
+#include "model/change_hub.h"
 #include "model/name_fields.h"
 #include "model/packed_payload.h"
 #include "model/setup_zone_layout.h"
@@ -11,8 +12,6 @@
 using platform::ByteBuffer;
 
 namespace {
-
-SetupInEditView* registeredView = nullptr;
 
 ByteBuffer packed(const ByteBuffer& block) { return MIDI_codec_Module::Data_Pack(block); }
 
@@ -120,15 +119,15 @@ int ZR5SetupClass::ZoneProgram(int zone) const {
 }
 
 void ZR5SetupClass::Display_Base() const {
-    if (registeredView != nullptr) registeredView->displayBase();
+    if (auto* view = changeHub().view<SetupInEditView>()) view->displayBase();
 }
 
 void ZR5SetupClass::Display_FX() const {
-    if (registeredView != nullptr) registeredView->displayFX();
+    if (auto* view = changeHub().view<SetupInEditView>()) view->displayFX();
 }
 
 void ZR5SetupClass::Display_Zone(int zone) const {
-    if (registeredView != nullptr) registeredView->displayZone(zone);
+    if (auto* view = changeHub().view<SetupInEditView>()) view->displayZone(zone);
 }
 
 const ByteBuffer& ZR5SetupClass::zoneOrEmpty(int zone) const {
@@ -161,11 +160,3 @@ int ZR5SetupClass::checkedZoneCount(int count) {
                                 std::to_string(kMaxZones) + " are used.");
     return kMaxZones;
 }
-
-namespace Program_Banks_Module {
-
-void setSetupInEditView(SetupInEditView* view) { registeredView = view; }
-
-SetupInEditView* setupInEditView() { return registeredView; }
-
-}  // namespace Program_Banks_Module

@@ -12,8 +12,8 @@
 #include "codec/object_kinds.h"
 #include "platform/byte_buffer.h"
 
-// What an editor window shows of the setup in edit. Windows implement it and register themselves;
-// with no view registered the display calls do nothing.
+// What an editor window shows of the setup in edit (the single setup in edit is editState().ZR5SET).
+// Windows implement it and attach it to the change hub; with none attached the display calls do nothing.
 class SetupInEditView {
 public:
     virtual ~SetupInEditView() = default;
@@ -61,18 +61,18 @@ public:
 
     // Received section payloads. Each answers whether the section was taken; a refused section leaves
     // the setup unchanged and tells the user.
-    bool Unpack_Base(const platform::ByteBuffer& payload);  // 20 name bytes, then the packed base block
-    bool Unpack_FX(const platform::ByteBuffer& payload);
-    bool Unpack_Zone(int zone, const platform::ByteBuffer& payload);
+    [[nodiscard]] bool Unpack_Base(const platform::ByteBuffer& payload);  // 20 name bytes, then the packed base block
+    [[nodiscard]] bool Unpack_FX(const platform::ByteBuffer& payload);
+    [[nodiscard]] bool Unpack_Zone(int zone, const platform::ByteBuffer& payload);
 
     // Takes a base block and its name (cut at its first NUL byte); category and zone count come from
     // the block.
-    bool Set_Base(const std::string& name, platform::ByteBuffer block);
+    [[nodiscard]] bool Set_Base(const std::string& name, platform::ByteBuffer block);
     // Copies of the caller's blocks. Copy_Base leaves name, category and zone count as they are.
-    bool Copy_Base(const platform::ByteBuffer& block);
-    bool Copy_FX(const platform::ByteBuffer& block);
-    bool Set_Zone(int zone, const platform::ByteBuffer& block);
-    bool Copy_Zones(int zone, const platform::ByteBuffer& block);
+    [[nodiscard]] bool Copy_Base(const platform::ByteBuffer& block);
+    [[nodiscard]] bool Copy_FX(const platform::ByteBuffer& block);
+    [[nodiscard]] bool Set_Zone(int zone, const platform::ByteBuffer& block);
+    [[nodiscard]] bool Copy_Zones(int zone, const platform::ByteBuffer& block);
 
     // Zone layout; an index outside 0..16 reads as an empty zone.
     int x_Len_Zn_Pad(int zone) const;       // P, total length of the pad entries
@@ -82,7 +82,7 @@ public:
     // 0 when the block does not reach them.
     int ZoneProgram(int zone) const;
 
-    // Hand the blocks to the registered view, if any.
+    // Hand the blocks to the attached view, if any.
     void Display_Base() const;
     void Display_FX() const;
     void Display_Zone(int zone) const;
@@ -95,10 +95,3 @@ private:
     static int checkedZoneCount(int count);
 };
 
-namespace Program_Banks_Module {
-
-// The single setup in edit is editState().ZR5SET; resetEditState() also removes the view.
-void setSetupInEditView(SetupInEditView* view);  // nullptr: no view
-SetupInEditView* setupInEditView();
-
-}  // namespace Program_Banks_Module

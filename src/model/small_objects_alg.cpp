@@ -26,7 +26,8 @@ std::string ObjAlgClass::Format_Alg(int id) const { return SmallObjectRecord::fo
 
 void ObjAlgClass::U_Format_ME(const platform::ByteBuffer& text) {
     constexpr std::size_t kLeastRecordText = 100;
-    SmallObjectRecord::read(kTags, text, kLeastRecordText, DATA);
+    // A text too short to hold a record leaves the algorithm as it was, and there is nothing to tell.
+    (void)SmallObjectRecord::read(kTags, text, kLeastRecordText, DATA);
 }
 
 int ObjAlgClass::AlgTypeNo() const {

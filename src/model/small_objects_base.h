@@ -35,7 +35,7 @@ std::string format(const SmallObjectTags& tags, int id, const platform::ByteBuff
 // `minimum` bytes is ignored (false, data unchanged). Otherwise data becomes the bytes after the
 // first start tag and its four digits, up to the first end tag behind them, or an empty buffer
 // when the text holds no such record.
-bool read(const SmallObjectTags& tags, const platform::ByteBuffer& text, std::size_t minimum,
+[[nodiscard]] bool read(const SmallObjectTags& tags, const platform::ByteBuffer& text, std::size_t minimum,
           platform::ByteBuffer& data);
 
 }  // namespace SmallObjectRecord
@@ -79,6 +79,7 @@ public:
     std::string Format_ME(int id) const { return SmallObjectRecord::format(Tags, id, DATA); }
     // Reads DATA back from a text that holds the object's record; short texts are ignored.
     void U_Format_ME(const platform::ByteBuffer& text) {
-        SmallObjectRecord::read(Tags, text, MinimumRecordText, DATA);
+        // A text too short to hold a record leaves the object as it was, and there is nothing to tell.
+        (void)SmallObjectRecord::read(Tags, text, MinimumRecordText, DATA);
     }
 };

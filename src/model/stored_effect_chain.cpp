@@ -88,8 +88,10 @@ int ObjFXChainClass::Box_Offset(int index) const { return box(index) ? box(index
 int ObjFXChainClass::Box_Len(int index) const { return box(index) ? box(index)->length : 0; }
 int ObjFXChainClass::Box_IDno(int index) const { return box(index) ? box(index)->presetId : 0; }
 
+// A damaged chain is read as far as it holds (Set_Par_Obj answers false then): the getters answer
+// empty for the boxes and blocks that are missing, so the result of Set_Par_Obj does not matter here.
 ByteBuffer ObjFXChainClass::GET_BASE() {
-    Set_Par_Obj();
+    (void)Set_Par_Obj();
     const auto s = static_cast<std::size_t>(OFS_BASE());
     if (s == 0) return {};
     ByteBuffer base = copyInside(DATA, ObjectNameField::kLength, 2);
@@ -104,7 +106,7 @@ ByteBuffer ObjFXChainClass::GET_BASE() {
 }
 
 ByteBuffer ObjFXChainClass::GET_BOX(int index) {
-    Set_Par_Obj();
+    (void)Set_Par_Obj();  // see GET_BASE
     const BoxRecord* record = box(index);
     if (record == nullptr) return {};
     return DATA.mid(static_cast<std::size_t>(record->offset) + 2, static_cast<std::size_t>(record->length) - 2);
@@ -117,7 +119,7 @@ ByteBuffer ObjFXChainClass::GET_MODS() {
 }
 
 ByteBuffer ObjFXChainClass::GET_INFO() {
-    Set_Par_Obj();
+    (void)Set_Par_Obj();  // see GET_BASE
     return copyInside(DATA, static_cast<std::size_t>(OFF_INFO), DATA.size());
 }
 

@@ -68,7 +68,7 @@ public:
     // lies whole inside DATA, and at most 16 are taken; false when the chain is damaged (its count
     // or a record reaches past its bytes, or it counts more than 16 boxes). An empty chain has no
     // boxes.
-    bool Set_Par_Obj();
+    [[nodiscard]] bool Set_Par_Obj();
     // The box count byte (chain block byte 201), at most 16; 0 when DATA does not reach it. The
     // other tables are not computed.
     int FUN_Box_Count();
@@ -98,7 +98,7 @@ public:
     // "<FX*-*Data" (so a chain whose bytes hold that tag comes back whole). Texts under 100 bytes
     // and texts without "FX*-*Data>" are ignored. Returns false when the record is damaged and was
     // not read (DATA stays as it was).
-    bool U_Format_FXC(const platform::ByteBuffer& text);
+    [[nodiscard]] bool U_Format_FXC(const platform::ByteBuffer& text);
 
 private:
     struct BoxRecord {

@@ -117,9 +117,9 @@ public:
     // Imports of transfer forms into their fixed place; the length of DATA never changes. Refused
     // (false, nothing changes) on an empty program, a payload that unpacks to fewer bytes than the
     // block, a block that DATA does not hold, or a layer beyond the layer count.
-    bool IMPORT_Common(const platform::ByteBuffer& block);
+    [[nodiscard]] bool IMPORT_Common(const platform::ByteBuffer& block);
     bool IMPORT_QH7(const platform::ByteBuffer& block);
-    bool IMPORT_Layer(int layer, const platform::ByteBuffer& block);
+    [[nodiscard]] bool IMPORT_Layer(int layer, const platform::ByteBuffer& block);
 
     // --- id rewrites (16 bits, high byte first; nothing on an empty program or a missing layer) ---
     void Change_Insert(int id);                // bytes 109-110
@@ -163,8 +163,8 @@ public:
     // Replace the block in place by the block of a transfer form; the blocks behind move with it.
     // Refused (false, nothing changes) when DATA ends before the block, the payload holds no
     // header, or the new block's own counts do not give its length.
-    bool IMPORT_Info(const platform::ByteBuffer& payload);  // then stamps the info version
-    bool IMPORT_VirPar(const platform::ByteBuffer& payload);
+    [[nodiscard]] bool IMPORT_Info(const platform::ByteBuffer& payload);  // then stamps the info version
+    [[nodiscard]] bool IMPORT_VirPar(const platform::ByteBuffer& payload);
     // Slots 0-10 and 13 of DSP block A-D of a layer as signed bytes, slot 14 the layout id of its
     // function byte (Alg_Fun_Module::AlgFU), other slots 0.
     int get_Mod_A_Box(int layer, int slot) const;
@@ -182,22 +182,22 @@ public:
     // and virtual parameter sections, built on the template program). Texts under 100 bytes are
     // ignored (true). Returns false when the record is damaged and was not read: DATA then stays
     // as it was, and the caller tells the user.
-    bool U_Format_PRG(const platform::ByteBuffer& text);
+    [[nodiscard]] bool U_Format_PRG(const platform::ByteBuffer& text);
     // Rebuilds DATA from a block-form text alone: name, stamp, common, organ-mode (program 1's
     // when the text has none) and layer blocks, with no tail blocks. Ignores texts under 100 bytes
     // and byte-form texts (true); false, nothing changed, when a block the program needs is
     // missing or short or the layer count is above 32.
-    bool U_Format_PRG_Old(const platform::ByteBuffer& text);
+    [[nodiscard]] bool U_Format_PRG_Old(const platform::ByteBuffer& text);
 
     // --- the program in edit (copying into it: ObjProgramEditing) ---
     // Write blocks of the program in edit back. Refused (false, with a message) for a block shorter
     // than its place or a layer that DATA does not hold; nothing (false) on an empty program.
-    bool SET_Common(const std::string& name, const platform::ByteBuffer& block);
+    [[nodiscard]] bool SET_Common(const std::string& name, const platform::ByteBuffer& block);
     bool SET_QH7(const platform::ByteBuffer& block);
-    bool SET_Layer(int layer, const platform::ByteBuffer& block);
+    [[nodiscard]] bool SET_Layer(int layer, const platform::ByteBuffer& block);
     // Replaces the info block (any length; the blocks behind move) and stamps its version; false
     // when DATA ends before the info block.
-    bool SET_Info(const platform::ByteBuffer& block);
+    [[nodiscard]] bool SET_Info(const platform::ByteBuffer& block);
     void Convert(const ZR5ProgClass& /*program*/) const {}
 
 private:
@@ -209,13 +209,13 @@ private:
     void setByte(std::size_t offset, int value);
     void setWord(std::size_t offset, int value);
     platform::ByteBuffer copyRange(std::size_t offset, std::size_t length) const;
-    bool writeUnpacked(std::size_t offset, std::size_t length, const platform::ByteBuffer& packed);
-    bool writeBlock(std::size_t offset, std::size_t length, const platform::ByteBuffer& block);
-    bool replaceBlock(std::size_t offset, std::size_t oldLength, const platform::ByteBuffer& block);
+    [[nodiscard]] bool writeUnpacked(std::size_t offset, std::size_t length, const platform::ByteBuffer& packed);
+    [[nodiscard]] bool writeBlock(std::size_t offset, std::size_t length, const platform::ByteBuffer& block);
+    [[nodiscard]] bool replaceBlock(std::size_t offset, std::size_t oldLength, const platform::ByteBuffer& block);
     platform::ByteBuffer transferForm(std::size_t offset, std::size_t length) const;
     int modBox(int box, int layer, int slot) const;
     // Whether an info block's counts give exactly its length.
     static bool wholeInfoBlock(const platform::ByteBuffer& block);
-    bool readByteForm(const std::string& text);
-    bool readBlockForm(const std::string& text);
+    [[nodiscard]] bool readByteForm(const std::string& text);
+    [[nodiscard]] bool readBlockForm(const std::string& text);
 };

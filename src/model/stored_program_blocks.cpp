@@ -114,8 +114,7 @@ void ObjProgramClass::Layer_Insert(int layer) {
     if (!OK() || count < 1 || count >= kMaxLayers) return;
     const int k = std::clamp(layer, 0, count);
     const ByteBuffer copy = GET_Layer(0);
-    if (copy.size() != kLayerLength || DATA.size() < OF_Layer(k)) return;
-    replaceBlock(OF_Layer(k), 0, copy);
+    if (copy.size() != kLayerLength || !replaceBlock(OF_Layer(k), 0, copy)) return;
     Change_Layer_Count(count + 1);
     renumberRoutes(DATA, count + 1, count, [k](int route) { return route >= k ? route + 1 : route; });
     Stamp_Version_Layer(k);
@@ -125,8 +124,7 @@ void ObjProgramClass::Layer_Delete(int layer) {
     const int count = FUN_Layer_Count();
     if (!OK() || count < 2) return;
     const int k = std::clamp(layer, 0, count - 1);
-    if (DATA.size() < OF_Layer(k) + kLayerLength) return;
-    replaceBlock(OF_Layer(k), kLayerLength, ByteBuffer());
+    if (DATA.size() < OF_Layer(k) + kLayerLength || !replaceBlock(OF_Layer(k), kLayerLength, ByteBuffer())) return;
     Change_Layer_Count(count - 1);
     renumberRoutes(DATA, count - 1, count, [k, count](int route) {
         if (route > k) return route - 1;

@@ -23,8 +23,8 @@ bool ObjProgramClass::SET_Common(const std::string& name, const ByteBuffer& bloc
     if (!OK() || refuseShort(block, kCommonLength, "common block") || DATA.size() < kCommonAt + kCommonLength) {
         return false;
     }
+    if (!writeBlock(kCommonAt, kCommonLength, block)) return false;
     ReName(ByteBuffer::fromString(name));
-    writeBlock(kCommonAt, kCommonLength, block);
     Stamp_Version();
     return true;
 }
@@ -55,7 +55,7 @@ bool ObjProgramClass::SET_Info(const ByteBuffer& block) {
                                     "unchanged.");
         return false;
     }
-    replaceBlock(at, Len_Info(), block);
+    if (!replaceBlock(at, Len_Info(), block)) return false;
     Stamp_Version_Info();
     return true;
 }

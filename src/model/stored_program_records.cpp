@@ -100,7 +100,7 @@ bool ObjProgramClass::readBlockForm(const std::string& text) {
         if (!layer.empty() && !work.IMPORT_Layer(k, ByteBuffer::fromString(layer))) return false;
     }
     if (layers == 0) {
-        work.replaceBlock(OF_Layer(0), kLayerLength, ByteBuffer());
+        if (!work.replaceBlock(OF_Layer(0), kLayerLength, ByteBuffer())) return false;
         work.Change_Layer_Count(0);
     }
     const std::string info = section(RecordTags::kProgramInfo.start, RecordTags::kProgramInfo.end, text);

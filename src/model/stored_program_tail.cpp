@@ -108,7 +108,7 @@ bool ObjProgramClass::IMPORT_Info(const ByteBuffer& payload) {
     if (!OK() || DATA.size() < o) return false;
     const std::optional<ByteBuffer> block = transferBlock(payload, wholeInfoBlock);
     if (!block) return false;
-    replaceBlock(o, Len_Info(), *block);
+    if (!replaceBlock(o, Len_Info(), *block)) return false;
     Stamp_Version_Info();
     return true;
 }

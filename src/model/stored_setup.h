@@ -112,35 +112,35 @@ public:
     // Received sections. Each answers whether it was taken; a refused section changes nothing.
     // The base: 20 name bytes, then the base block packed. Bytes 23-48 and the name are taken and
     // the setup stamped; the zone count stays, since the zones themselves do not change.
-    bool UNPACK_Base(const platform::ByteBuffer& section);
+    [[nodiscard]] bool UNPACK_Base(const platform::ByteBuffer& section);
     // The packed effect block into bytes 50-368, then stamped.
-    bool UNPACK_FX(const platform::ByteBuffer& section);
+    [[nodiscard]] bool UNPACK_FX(const platform::ByteBuffer& section);
     // A packed zone in place of zone z (0..count - 1), at the received zone's own length, measured
     // from its pad types and key-trigger count; then stamped.
-    bool UNPACK_Zone(int zone, const platform::ByteBuffer& section);
+    [[nodiscard]] bool UNPACK_Zone(int zone, const platform::ByteBuffer& section);
     // As the unpacks, on a setup that may be empty or short: it is first given the 369 bytes of
     // name, base and effects (new bytes 0), and named "INITIAL" and stamped when it held less than
     // 1 (base), 83 (effects) or 50 (zone) bytes. IMPORT_Zone also appends zone z when z equals the
     // zone count (below 16), raising the count with it.
-    bool IMPORT_Base(const platform::ByteBuffer& section);
-    bool IMPORT_FXData(const platform::ByteBuffer& section);
-    bool IMPORT_Zone(int zone, const platform::ByteBuffer& section);
+    [[nodiscard]] bool IMPORT_Base(const platform::ByteBuffer& section);
+    [[nodiscard]] bool IMPORT_FXData(const platform::ByteBuffer& section);
+    [[nodiscard]] bool IMPORT_Zone(int zone, const platform::ByteBuffer& section);
 
     // The length of a zone block as its own pad types and key-trigger count give it; nothing when
     // the block ends before the length it gives.
-    static std::optional<std::size_t> MeasureZone(const platform::ByteBuffer& zone);
+    [[nodiscard]] static std::optional<std::size_t> MeasureZone(const platform::ByteBuffer& zone);
 
     // --- parameters ---
     // Base parameter p: writes its base byte, the value held to 0..255, and answers the value stored
     // (ObjSetupEditing::PAR_SET_BASE sends it). Nothing, with nothing written, for a number that is
     // not a base parameter (26, the zone count, included) or a setup without a base block.
-    std::optional<int> SetBaseParameter(int parameter, int value);
+    [[nodiscard]] std::optional<int> SetBaseParameter(int parameter, int value);
     // Base byte i for the bytes a parameter read answers with (see setup_parameter_fields.h), else 0.
     int PAR_GET_BASE(int baseByte) const;
     // Effect parameter p (a position in the effect block): writes its field, the value held to what
     // the field holds, and answers the value stored (ObjSetupEditing::PAR_SET_FX sends it). Nothing,
     // with nothing written, for a position that is not a parameter or a setup without an effect block.
-    std::optional<int> SetFXParameter(int parameter, int value);
+    [[nodiscard]] std::optional<int> SetFXParameter(int parameter, int value);
     void PAR_GET_FX(int, int) const {}
     int PAR_GET_Zone(int, int) const { return 0; }
     // The gathered send of this setup's effect block after EQ and compressor edits.
@@ -150,17 +150,17 @@ public:
 
     // --- zone editing ---
     // Program id of zone z (held to 0..65535), high byte first; false when the zone is not held.
-    bool Change_Zone_Prg(int zone, int program);
+    [[nodiscard]] bool Change_Zone_Prg(int zone, int program);
     // Zone z's MIDI channel byte (held to 0..255); false when the zone is not held.
-    bool z_Change_Zone_Channel(int zone, int channel);
+    [[nodiscard]] bool z_Change_Zone_Channel(int zone, int channel);
     // Would write the zone count outside insert and delete: does nothing.
     void z_Change_Zone_Count(int) {}
     // Inserts a copy of zone 0 before zone z (z past the end appends, below 0 inserts first); a
     // setup holds at most 16 zones. False when nothing was inserted.
-    bool Zone_Insert(int zone);
+    [[nodiscard]] bool Zone_Insert(int zone);
     // Removes zone z (z past the end removes the last, below 0 the first); the only zone stays.
     // False when nothing was removed.
-    bool Zone_Delete(int zone);
+    [[nodiscard]] bool Zone_Delete(int zone);
 
     // --- the setup in edit ---
     // Off line, copies name, base, effects and zones into the setup in edit and shows them. A setup
@@ -177,7 +177,7 @@ public:
     // Reads DATA from the text of a data-file record: the byte form (one "Set*-Dat*>" block) or
     // the older block form (packed base, effect and zone sections). Texts under 100 bytes are
     // ignored. Returns false when the record is damaged and was not read (DATA stays as it was).
-    bool U_Format_STP(const platform::ByteBuffer& text);
+    [[nodiscard]] bool U_Format_STP(const platform::ByteBuffer& text);
 
 private:
     std::uint8_t byteAt(std::size_t offset) const { return offset < DATA.size() ? DATA.u8(offset) : 0; }
@@ -191,9 +191,9 @@ private:
     void Change_Zone_Count(int count);
     void giveRoom(std::size_t newSetupBelow);
     void spliceZone(std::size_t offset, std::size_t oldLength, const platform::ByteBuffer& zone);
-    static std::optional<platform::ByteBuffer> unpackBase(const platform::ByteBuffer& section);
-    static std::optional<platform::ByteBuffer> unpackZone(const platform::ByteBuffer& section);
-    bool readBlockForm(const std::string& text);
+    [[nodiscard]] static std::optional<platform::ByteBuffer> unpackBase(const platform::ByteBuffer& section);
+    [[nodiscard]] static std::optional<platform::ByteBuffer> unpackZone(const platform::ByteBuffer& section);
+    [[nodiscard]] bool readBlockForm(const std::string& text);
 
     GatheredSend eqSend_{kEQSendDelayMs};
 };

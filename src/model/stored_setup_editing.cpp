@@ -90,10 +90,12 @@ void ObjSetupClass::Bring_Setup_Obj(int id) const {
         return;
     }
     ZR5SetupClass& edit = editState().ZR5SET;
-    edit.Set_Base(Name(), GET_BASE());
-    edit.Copy_FX(GET_FXData());
+    // A block the setup in edit refuses is told by it and the other blocks are still taken, so the
+    // results of Set_Base, Copy_FX and Set_Zone do not matter here.
+    (void)edit.Set_Base(Name(), GET_BASE());
+    (void)edit.Copy_FX(GET_FXData());
     edit.Display_Base();
     edit.Display_FX();
-    for (int i = 0; i < zones; ++i) edit.Set_Zone(i, GET_ZONE(i));
+    for (int i = 0; i < zones; ++i) (void)edit.Set_Zone(i, GET_ZONE(i));
     edit.Display_Zone(editState().CUR_Zone);
 }

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "params/dsp/dsp_function_captions.h"
 
 ParameterState& parameterState() {
     static ParameterState state;
@@ -15,5 +14,4 @@ void resetParameterState() {
     ParameterState& state = parameterState();
     std::destroy_at(&state);
     std::construct_at(&state);
-    Alg_Fun_Module::setFunctionCatalogue(nullptr);
 }

@@ -13,8 +13,10 @@
 #include <string>
 
 #include "params/control/parameter_control.h"
+#include "params/dsp/dsp_function_captions.h"
 #include "params/dsp/dsp_parameter_ranges.h"
 #include "params/effects/effect_model_tables.h"
+#include "params/effects/fx_definitions.h"
 #include "params/tables/info_page_holders.h"
 #include "params/tables/layer_parameter_table.h"
 #include "params/tables/program_page_controls.h"
@@ -71,11 +73,16 @@ struct ParameterState {
     std::array<std::array<std::string, 3>, Alg_Fun_Module::kDspBlocks> DSPMod{};
     // In-use flag of each DSP block parameter; see dsp_parameter_ranges.h.
     std::array<std::array<bool, Alg_Fun_Module::kBlockParameters>, Alg_Fun_Module::kDspBlocks> DSPCntOn{};
+    // The DSP function catalogue installed (none at start); see setFunctionCatalogue.
+    Alg_Fun_Module::FunctionCatalogue DSPFunctionCatalogue;
+
+    // ---- the effect parameter table in use (FX_Module); see fx_definitions.h
+    FX_Module::FXDefinitionState FXDefinitions;
 };
 
 // The one instance of the run, created on first use.
 ParameterState& parameterState();
 
 // Back to the start-up state: every member to its initial value, in place (the object keeps its
-// address), and no DSP function catalogue installed.
+// address), so no DSP function catalogue is installed and the effect parameter table is read again.
 void resetParameterState();

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "midi/protocol/request_transaction.h"
+#include "model/change_hub.h"
 #include "params/parameter_state.h"
 #include "platform/dialogs.h"
 #include "support/effect_editing_fixture.h"
@@ -174,7 +175,7 @@ TEST_F(ModulationEditingTest, ChainBaseIsAskedForAgainAndTheWaitEnds) {
     EXPECT_TRUE(dialogs.messages.empty());
 
     // An open transfer status window does the asking itself.
-    EffectViews::setTransferWindow(&windows);
+    changeHub().attach<EffectViews::TransferWindow>(&windows);
     forgetRecorded();
     cell(0).PutValue(0, 0, 0);
     EXPECT_EQ(std::count(windows.calls.begin(), windows.calls.end(), "ReceiveFX 0 0 0"), 1);
@@ -182,7 +183,7 @@ TEST_F(ModulationEditingTest, ChainBaseIsAskedForAgainAndTheWaitEnds) {
 }
 
 TEST_F(ModulationEditingTest, ClosedModulationWindowStillResetsTheRow) {
-    EffectViews::setModulationWindow(nullptr);
+    changeHub().detach<EffectViews::ModulationPanel>(&windows);
     New_FXModule::MOD_ChangeBox(0, 2);
     EXPECT_EQ((std::array{parameterState().MOD_BoxNum[0], parameterState().STS_FXM[20], parameterState().STS_FXM[40],
                           parameterState().STS_FXM[80]}),

@@ -1,6 +1,7 @@
 // The preferences file: what it writes, what it takes from sound and from damaged files, and how
 // a file that cannot be read or written is handled.
 
+#include "editing/editing_state.h"
 #include "editing/preferences_file.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ void resetSettings() {
     resetEditState();
     resetTransport();
     resetEditState();
-    MacModule::resetPreferencesFile();
+    resetEditingState();
 }
 
 // A sound file in which every setting differs from its start value.

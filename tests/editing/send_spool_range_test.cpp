@@ -11,6 +11,7 @@
 #include "editing/stored_object_sending.h"
 #include "midi/send_spool_fixture.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/object_store.h"
 #include "support/fakes/bank_grids.h"
 
@@ -39,10 +40,10 @@ protected:
         store = std::make_unique<ZR5Class>();
         image = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
-        StoredObjectSending::setBankGrids(&grids);
+        changeHub().attach<StoredObjectSending::BankGrids>(&grids);
     }
     void TearDown() override {
-        StoredObjectSending::setBankGrids(nullptr);
+        changeHub().detach<StoredObjectSending::BankGrids>(&grids);
         editState().ZR5OBJ = nullptr;
         SpoolTest::TearDown();
     }
@@ -93,7 +94,7 @@ TEST_F(SendSpoolRangeTest, EachKindGoesWithItsCodeAndCaption) {
     };
     for (const Case& c : cases) {
         resetTransport();
-        Write_Module::setSpoolProgress(&progress);
+        changeHub().attach<SpoolProgress>(&progress);
         progress.calls.clear();
         sent.messages.clear();
         image = std::make_unique<ZR5Class>();
@@ -122,7 +123,7 @@ TEST_F(SendSpoolRangeTest, PresenceDecidesWhatIsQueued) {
     progress.calls.clear();
     sent.messages.clear();
     resetTransport();
-    Write_Module::setSpoolProgress(&progress);
+    changeHub().attach<SpoolProgress>(&progress);
     Write_Module::SpoolKeyMap_ALL(*image, 1, 5120, false);
     EXPECT_TRUE(progress.calls.empty());
     EXPECT_TRUE(sent.messages.empty());

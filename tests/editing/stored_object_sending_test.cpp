@@ -14,6 +14,7 @@
 #include "midi/protocol/object_messages.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "support/fakes/bank_grids.h"
 #include "support/store_fixtures.h"
 
@@ -41,10 +42,10 @@ class StoredObjectSendingTest : public store_fixtures::StoreTest {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
-        StoredObjectSending::setBankGrids(&grids);
+        changeHub().attach<StoredObjectSending::BankGrids>(&grids);
     }
     void TearDown() override {
-        StoredObjectSending::setBankGrids(nullptr);
+        changeHub().detach<StoredObjectSending::BankGrids>(&grids);
         StoreTest::TearDown();
     }
     SpoolClass& spool() { return *transport().SendSpool; }
@@ -93,19 +94,19 @@ TEST_F(StoredObjectSendingTest, CaptionsAndIdsAtTheBankEdges) {
     ObjFXChainClass chain;
     chain.CopyFrom(objectBytes("Echoes", 10, 1));
     resetTransport();
-    StoredObjectSending::Spool_Object(chain, 300, false);
+    ASSERT_TRUE(StoredObjectSending::Spool_Object(chain, 300, false));
     EXPECT_EQ(spool().itemType(0), 156);
     EXPECT_EQ(spool().ItemDesc(1), "FX Chain: 0300 Echoes");
     ObjSetupClass setup;
     setup.CopyFrom(objectBytes("Jazz Trio", 10, 1));
     resetTransport();
-    StoredObjectSending::Spool_Object_USER(setup, 3);
+    ASSERT_TRUE(StoredObjectSending::Spool_Object_USER(setup, 3));
     EXPECT_EQ(spool().itemType(0), 155);
     EXPECT_EQ(spool().ItemDesc(1), "Multi: 0003 Jazz Trio");
     ObjProgramClass program;
     program.CopyFrom(objectBytes("Lead", 10, 1));
     resetTransport();
-    StoredObjectSending::Spool_Object_USER(program, 12345);
+    EXPECT_FALSE(StoredObjectSending::Spool_Object_USER(program, 12345));
     EXPECT_TRUE(dialogs.messages.size() == 1u && transport().SendSpool == nullptr);
 }
 
@@ -127,7 +128,7 @@ TEST_F(StoredObjectSendingTest, StoreFollowsTheSendOnTheSaveAcknowledgement) {
     ObjFXChainClass chain;
     chain.CopyFrom(objectBytes("Chain", 30, 4));
     resetTransport();
-    StoredObjectSending::Spool_Object(chain, 7000, false);
+    ASSERT_TRUE(StoredObjectSending::Spool_Object(chain, 7000, false));
     spool().Start(1);
     spool().Finish();  // cancelled
     EXPECT_FALSE(store->FXXChain(7000).OK());
@@ -176,6 +177,17 @@ TEST_F(StoredObjectSendingTest, SendRomStartsItsOwnSpool) {
     EXPECT_EQ(spool().Count(), 3);
     EXPECT_EQ(carriedBody(spool(), 1, 1), program.DATA.mid(20, 10));
     EXPECT_EQ(grids.programs, 1);
+}
+
+// A whole-object send whose object the store refuses answers false, so that the caller does not
+// take it for sent; the user is told once, by the refusal.
+TEST_F(StoredObjectSendingTest, SendRomToAnIdOutsideTheStoreFails) {
+    ObjSetupClass setup;
+    setup.CopyFrom(objectBytes("Out", 10, 1));
+    const int outside = store->Setup.lastId() + 1;
+    EXPECT_FALSE(StoredObjectSending::Send_ROM(setup, outside, true));
+    EXPECT_EQ(dialogs.messages,
+              std::vector<std::string>{"Cannot send an object to ID# " + std::to_string(outside) + "!"});
 }
 
 // A running transfer is never dropped: a new single-object send is refused with a message, an empty

@@ -80,9 +80,10 @@ TEST_F(FileDialogCalls, SaveCompletesTheExtensionOfItsKind) {
 }
 
 TEST_F(FileDialogCalls, DialogsAreTitledAndFilteredByTheirFileType) {
-    SetFileDial(13, kModeSave, "Grand/Piano");
-    SetFileDial(13, kModeOpen, "ignored");
-    SetFileDial(4, kModeSave, "");
+    // Only the dialogs asked for matter here, not whether a file was chosen.
+    (void)SetFileDial(13, kModeSave, "Grand/Piano");
+    (void)SetFileDial(13, kModeOpen, "ignored");
+    (void)SetFileDial(4, kModeSave, "");
     ASSERT_EQ(chooser.requests.size(), 3u);
     const platform::FileDialogRequest& save = chooser.requests[0];
     EXPECT_EQ(save.mode, platform::FileDialogMode::Save);

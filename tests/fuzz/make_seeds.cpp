@@ -11,6 +11,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -201,15 +202,21 @@ void dataFileSeeds(const fs::path& folder) {
 
 // --- settings ------------------------------------------------------------------------------------
 
+// Writing a settings file through the program must work here: a seed of a file never written would
+// be no seed at all.
+void mustWrite(const std::string& problem) {
+    if (!problem.empty()) throw std::runtime_error(problem);
+}
+
 void settingsSeeds(const fs::path& folder) {
     transport().MIDI_IN_STRING = "system:midi_capture_1";
     transport().MIDI_OUT_STRING = "system:midi_playback_1";
     transport().VF_SysexOn = true;
-    MIDI_Module::ReadWriteMIDI("W");
+    mustWrite(MIDI_Module::ReadWriteMIDI("W"));
     writeSeed(folder, "midi-settings", std::string(1, 0) + *platform::readWholeFile(MIDI_Module::midiSettingsFile()));
     editState().Pref_Control[2] = 1;
     editState().ZR5_File_Hist = {"/home/user/a.zr5", "/home/user/b.zr5"};
-    MacModule::ReadWriteIni("W");
+    mustWrite(MacModule::ReadWriteIni("W"));
     writeSeed(folder, "preferences", std::string(1, 1) + *platform::readWholeFile(MacModule::preferencesFile()));
     writeSeed(folder, "recent-files", std::string(1, 2) + "/home/user/a.zr5\n/home/user/b.zr5\r\n\n/home/user/a.zr5\n");
     writeSeed(folder, "recent-files-cr", std::string(1, 3) + "/home/user/c.zr5\r/home/user/d.zr5\r");

@@ -14,6 +14,7 @@
 #include "midi/protocol/receive_hooks.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/program_banks.h"
 #include "store_cleaning.h"
@@ -154,7 +155,7 @@ MidiSession::MidiSession() : store_(std::make_unique<ZR5Class>()), master_(std::
 MidiSession::~MidiSession() {
     resetTransport();
     resetEditState();
-    ReceiveHooks::reset();
+    resetChangeHub();
     done_.reset();
     platform::setDialogs(nullptr);
     platform::setTimerFactory(nullptr);
@@ -166,7 +167,7 @@ std::string MidiSession::waitName(std::size_t wait) { return kWaits[wait % waitC
 void MidiSession::reset() {
     resetTransport();
     resetEditState();
-    ReceiveHooks::reset();
+    resetChangeHub();
     clearStore(*store_);
     *master_ = MasterClass();
     editState().ZR5OBJ = store_.get();

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "editing/editing_state.h"
 #include "editing/preferences_file.h"
 #include "files/file_history.h"
 #include "fuzz_support.h"
@@ -43,7 +44,7 @@ const SettingsFile kFiles[] = {
     // only the flag of an unreadable file needs a reset; rebuilding the whole state would cost most
     // of the run.
     {&MIDI_Module::midiSettingsFile, &MIDI_Module::ReadWriteMIDI, [] { transport().settingsFileUnreadable = false; }},
-    {&MacModule::preferencesFile, &MacModule::ReadWriteIni, [] { MacModule::resetPreferencesFile(); }},
+    {&MacModule::preferencesFile, &MacModule::ReadWriteIni, [] { editingState().preferencesUnreadable = false; }},
     {&historyFile, nullptr, [] { editState().ZR5_File_Hist.clear(); }},
     {&historyFileWithReturn, nullptr, [] { editState().ZR5_File_Hist.clear(); }},
 };

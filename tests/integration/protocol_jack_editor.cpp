@@ -160,7 +160,11 @@ bool sendAndReadBack(Session& session) {
     const sim::ProgramMemory program = sentProgram();
     ZR5ProgClass& edit = editProgram(kSendChannel);
     edit.CopyFrom_Common(program.name(), program.common());
-    for (int k = 0; k < program.layerCount(); ++k) edit.Set_Layer(k, program.layer(k));
+    for (int k = 0; k < program.layerCount(); ++k) {
+        if (!edit.Set_Layer(k, program.layer(k))) {
+            return check(false, "the program in edit takes the layers to send");
+        }
+    }
     Model_Module::Dump_Send(0, 2, kSendChannel, 0, 0, edit.PackCommon(), 1);
     for (int k = 0; k < program.layerCount(); ++k) Model_Module::Dump_Send(0, 2, kSendChannel, 1, k, edit.PackLayer(k), 3);
     Program_Banks_Module::MakeEditPrograms();  // the editor forgets what it sent
@@ -197,7 +201,7 @@ int main(int argc, char** argv) {
     session.runUntil([start = std::chrono::steady_clock::now()] {
         return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(300);
     });
-    MIDI_OSX_Module::KillMIDI_OSX();
+    (void)MIDI_OSX_Module::KillMIDI_OSX();  // the settings file is not what this program checks
     for (const std::string& message : session.dialogs().messages) std::printf("editor: message box: %s\n", message.c_str());
     std::printf("editor: %s\n", passed ? "passed" : "FAILED");
     return passed ? 0 : 1;

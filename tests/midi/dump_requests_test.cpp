@@ -13,9 +13,11 @@
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
 #include "midi/transfer/transfer_windows.h"
+#include "model/change_hub.h"
 #include "model/object_store.h"
 #include "model/edit_state.h"
 #include "support/byte_literals.h"
+#include "support/fakes/recording_transfer_windows.h"
 #include "support/sent_midi.h"
 
 namespace {
@@ -25,30 +27,13 @@ using namespace DumpReq_Module;
 using platform::ByteBuffer;
 using test_support::bytes;
 
-class RecordingWindows : public TransferWindows::View {
-public:
-    void ShowRecR(int code, int kind, int a, int b, int c) override {
-        calls.push_back("ShowRecR " + numbers({code, kind, a, b, c}));
-    }
-    void SetWriteFXStatus(const std::string& text) override { calls.push_back("SetWriteFXStatus " + text); }
-    void ReadIntoWriteFX(int kind, int id) override { calls.push_back("ReadIntoWriteFX " + numbers({kind, id})); }
-    void ShowStoredSetupSummary(int id) override { calls.push_back("ShowStoredSetupSummary " + numbers({id})); }
-
-    static std::string numbers(std::initializer_list<int> values) {
-        std::string out;
-        for (int v : values) out += (out.empty() ? "" : " ") + std::to_string(v);
-        return out;
-    }
-    std::vector<std::string> calls;
-};
-
 class DumpRequestsTest : public ::testing::Test {
 protected:
-    void SetUp() override { TransferWindows::setView(&windows); }
-    void TearDown() override { TransferWindows::setView(nullptr); }
+    void SetUp() override { changeHub().attach<TransferWindows::View>(&windows); }
+    void TearDown() override { changeHub().detach<TransferWindows::View>(&windows); }
 
     test_support::SentMidi sent;
-    RecordingWindows windows;
+    test_support::RecordingTransferWindows windows;
 };
 
 TEST_F(DumpRequestsTest, MasterRequestsAndTheMasterStoreCommand) {

@@ -3,6 +3,7 @@
 
 #include "midi/ports/incoming_notes.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "receive_fixture.h"
 #include "model/edit_state.h"
 
@@ -123,7 +124,8 @@ struct Events {
     void add(const std::string& what, int value) { list.push_back(what + " " + std::to_string(value)); }
 };
 
-struct Learn : ZR5_MIDI_Module::LearnDialogView {
+template <class Kind>
+struct Learn : Kind {
     Learn(Events& e, const char* n) : events(e), name(n) {}
     void SetValue(int value) override { events.add(name, value); }
     Events& events;
@@ -167,17 +169,18 @@ class InboundRouterChannelMessages : public ReceiveTest {
 protected:
     void SetUp() override {
         ReceiveTest::SetUp();
-        ZR5_MIDI_Module::setNoteCatch(&noteCatch);
-        ZR5_MIDI_Module::setVeloCatch(&veloCatch);
-        ZR5_MIDI_Module::setVPiano(&piano);
-        ZR5_MIDI_Module::setPatShiftEdit(&steps);
-        ZR5_MIDI_Module::setPlayMessageHandlers(&play);
+        ChangeHub& hub = changeHub();
+        hub.attach<ZR5_MIDI_Module::NoteCatchView>(&noteCatch);
+        hub.attach<ZR5_MIDI_Module::VeloCatchView>(&veloCatch);
+        hub.attach<ZR5_MIDI_Module::KeyboardView>(&piano);
+        hub.attach<ZR5_MIDI_Module::StepKeysView>(&steps);
+        hub.attach<ZR5_MIDI_Module::PlayMessageHandlers>(&play);
         transport().Accept_Note = 1;
     }
 
     Events events;
-    Learn noteCatch{events, "learn note"};
-    Learn veloCatch{events, "learn velocity"};
+    Learn<ZR5_MIDI_Module::NoteCatchView> noteCatch{events, "learn note"};
+    Learn<ZR5_MIDI_Module::VeloCatchView> veloCatch{events, "learn velocity"};
     Piano piano{events};
     Steps steps{events};
     Play play{events};
@@ -227,7 +230,9 @@ TEST_F(InboundRouterChannelMessages, NotesAreQueuedOnlyWhileAWindowWantsThem) {
     EXPECT_EQ(events.list, (std::vector<std::string>{"learn note 60", "learn velocity 64"}));
 
     events.list.clear();
-    editState().WhatPlay_Win = 1;
+    struct WhatPlay : ZR5_MIDI_Module::WhatPlayWindow {
+    } whatPlay;
+    ScopedView<ZR5_MIDI_Module::WhatPlayWindow> open(whatPlay);
     receive(bytes({0x92, 0x3C, 0x40}));
     addQueuedNotes(events);
     EXPECT_EQ(events.list, (std::vector<std::string>{"learn note 60", "learn velocity 64", "queue 26064"}));

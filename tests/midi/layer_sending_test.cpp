@@ -179,9 +179,9 @@ TEST_F(LayerSendingTest, TheFirstSendFillsTheAddressTable) {
 
 TEST_F(LayerSendingTest, RepeatedEditsOfOneParameterSendOnlyTheThirdPartAndValue) {
     load({});
-    NRPN_Module::Send_NRPN_Layer(kChannel, kLayer, 76, 10);
+    EXPECT_TRUE(NRPN_Module::Send_NRPN_Layer(kChannel, kLayer, 76, 10));
     sent.messages.clear();
-    NRPN_Module::Send_NRPN_Layer(kChannel, kLayer, 76, 11);
+    EXPECT_TRUE(NRPN_Module::Send_NRPN_Layer(kChannel, kLayer, 76, 11));
     using test_support::bytes;
     const int status = 0xB0 + kChannel;
     EXPECT_EQ(sent.messages, (std::vector<platform::ByteBuffer>{bytes({status, 0x72, 0x01}), bytes({status, 0x76, 0x40}),

@@ -16,6 +16,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/ports/midi_settings_file.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"

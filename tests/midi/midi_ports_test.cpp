@@ -9,6 +9,7 @@
 #include "midi/ports/midi_settings_file.h"
 #include "midi/transport.h"
 #include "midi_ports_fixture.h"
+#include "model/change_hub.h"
 #include "platform/folders.h"
 #include "support/byte_literals.h"
 
@@ -30,7 +31,7 @@ protected:
     }
     // What the instrument input hands to the router, as the router's handlers hear it.
     midi_test::HeardByHandlers heardAtInstrumentInput;
-    void listenAtInstrumentInput() { ZR5_MIDI_Module::setPlayMessageHandlers(&heardAtInstrumentInput); }
+    void listenAtInstrumentInput() { changeHub().attach<ZR5_MIDI_Module::PlayMessageHandlers>(&heardAtInstrumentInput); }
 };
 
 TEST_F(MidiPortsTest, ListsEndpointsUnderModelNameAndConnectedDevices) {
@@ -192,7 +193,7 @@ TEST_F(MidiPortsTest, OtherProgramsSeeTheVirtualPortsUnderTheirNames) {
     EXPECT_TRUE(named(world->sources(), "Velmarin ZR5 LX Virtual-Output Port"));
     EXPECT_TRUE(named(world->destinations(), "Velmarin ZR5 LX Virtual-Input Port"));
 
-    MIDI_OSX_Module::KillMIDI_OSX();
+    EXPECT_EQ(MIDI_OSX_Module::KillMIDI_OSX(), "");
     EXPECT_FALSE(named(world->sources(), "Velmarin ZR5 LX Virtual-Output Port"));
     EXPECT_FALSE(named(world->destinations(), "Velmarin ZR5 LX Virtual-Input Port"));
 }

@@ -17,11 +17,13 @@
 #include "midi/transfer/send_spool.h"
 #include "midi/transfer/transfer_windows.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 #include "support/byte_literals.h"
+#include "support/fakes/recording_transfer_windows.h"
 #include "support/fakes/transaction_display.h"
 #include "support/sent_midi.h"
 
@@ -334,18 +336,13 @@ TEST_F(ObjectReceiveEngineTest, ANameListingRenamesSongsAndWalksTheRange) {
 }
 
 TEST_F(ObjectReceiveEngineTest, AfterADeleteTheInfoReplyHasTheObjectReadAgain) {
-    struct Windows : TransferWindows::View {
-        void ShowRecR(int code, int kind, int a, int b, int c) override {
-            calls.push_back({code, kind, a, b, c});
-        }
-        std::vector<std::vector<int>> calls;
-    } windows;
-    TransferWindows::setView(&windows);
+    test_support::RecordingTransferWindows windows;
+    changeHub().attach<TransferWindows::View>(&windows);
     attach();
     io().DELETE_OBJECT(138, 1030);
     io().Receive(info(138, 1030, 10, "Gone"));
-    TransferWindows::setView(nullptr);
-    EXPECT_EQ(windows.calls, (std::vector<std::vector<int>>{{506, -1, 0, 0, 1030}}));
+    changeHub().detach<TransferWindows::View>(&windows);
+    EXPECT_EQ(windows.calls, std::vector<std::string>{"ShowRecR 506 -1 0 0 1030"});
     EXPECT_TRUE(label.texts.empty());
 }
 

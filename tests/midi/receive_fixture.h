@@ -19,6 +19,7 @@
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/program_banks.h"
 #include "model/setup_in_edit.h"
@@ -168,9 +169,9 @@ protected:
         Program_Banks_Module::MakeEditPrograms();
         platform::setDialogs(&dialogs);
         platform::setTimerFactory(&clock);
-        ReceiveHooks::setReplyReceivers(&hooks);
-        ReceiveHooks::setAcknowledgementHandlers(&hooks);
-        ReceiveHooks::setReceiveDisplay(&hooks);
+        changeHub().attach<ReceiveHooks::ReplyReceivers>(&hooks);
+        changeHub().attach<ReceiveHooks::AcknowledgementHandlers>(&hooks);
+        changeHub().attach<ReceiveHooks::ReceiveDisplay>(&hooks);
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
     }
 

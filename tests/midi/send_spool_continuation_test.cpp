@@ -9,24 +9,22 @@
 #include "midi/protocol/request_transaction.h"
 #include "midi/transfer/transfer_windows.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "send_spool_fixture.h"
 #include "model/edit_state.h"
 #include "support/byte_literals.h"
+#include "support/fakes/recording_transfer_windows.h"
 
 namespace spool_test {
 namespace {
 
 using platform::ByteBuffer;
 
-struct Targets : TransferWindows::View, Opcode_Module::ContinuationTargets {
-    void ShowRecR(int code, int kind, int a, int b, int c) override {
-        calls.push_back("read " + std::to_string(code) + " " + std::to_string(kind) + " " + std::to_string(a) + " " +
-                        std::to_string(b) + " " + std::to_string(c));
-    }
+// The transfer windows and the continuation's zone target, recording into one list.
+struct Targets : test_support::RecordingTransferWindows, Opcode_Module::ContinuationTargets {
     void Set_Zone_Channel(int zone, int channel) override {
         calls.push_back("zone " + std::to_string(zone) + " channel " + std::to_string(channel));
     }
-    std::vector<std::string> calls;
 };
 
 // The 12-byte delete command of a stored object.
@@ -38,11 +36,12 @@ class SendSpoolContinuationTest : public SpoolTest {
 protected:
     void SetUp() override {
         SpoolTest::SetUp();
-        TransferWindows::setView(&targets);
-        Opcode_Module::setContinuationTargets(&targets);
+        changeHub().attach<TransferWindows::View>(&targets);
+        changeHub().attach<Opcode_Module::ContinuationTargets>(&targets);
     }
     void TearDown() override {
-        TransferWindows::setView(nullptr);
+        changeHub().detach<TransferWindows::View>(&targets);
+        changeHub().detach<Opcode_Module::ContinuationTargets>(&targets);
         SpoolTest::TearDown();
     }
     void receive(const ByteBuffer& message) {
@@ -67,7 +66,7 @@ TEST_F(SendSpoolContinuationTest, ADeleteContinuationWaitsForItsOwnAcknowledgeme
     EXPECT_EQ(transport().ACK_OPCODE, 3002);
 
     receive(ackOf(deleteCommand(2, 130)));
-    EXPECT_EQ(targets.calls, std::vector<std::string>{"read 506 5 0 0 130"});
+    EXPECT_EQ(targets.calls, std::vector<std::string>{"ShowRecR 506 5 0 0 130"});
     EXPECT_EQ(transport().ACK_OPCODE, 0);
     EXPECT_TRUE(spool.Running());  // the delete's acknowledgement did not move the spool
     EXPECT_EQ(sent.messages.size(), 2u);
@@ -81,7 +80,7 @@ TEST_F(SendSpoolContinuationTest, TheDeletedIdIsMatchedAtTheBankEdges) {
         receive(ackOf(deleteCommand(2, id + 1)));
         receive(ackOf(deleteCommand(2, id - 1)));
         receive(ackOf(deleteCommand(2, id)));
-        EXPECT_EQ(targets.calls, std::vector<std::string>{"read 506 5 0 0 " + std::to_string(id)}) << id;
+        EXPECT_EQ(targets.calls, std::vector<std::string>{"ShowRecR 506 5 0 0 " + std::to_string(id)}) << id;
     }
 }
 
@@ -135,9 +134,9 @@ TEST_F(SendSpoolContinuationTest, EachCodeRunsItsContinuation) {
         {2000, 11, 0, 3, {}, 2000},
         {2000, 11, 0, 0, {}, 0},
         {2000, 2, 0, 2, {}, 0},
-        {3002, 2, 130, 0, {"read 506 5 0 0 130"}, 0},
-        {3011, 11, 1030, 0, {"read 508 10 0 0 1030"}, 0},
-        {3013, 13, 2100, 0, {"read 501 502 0 0 2100"}, 0},
+        {3002, 2, 130, 0, {"ShowRecR 506 5 0 0 130"}, 0},
+        {3011, 11, 1030, 0, {"ShowRecR 508 10 0 0 1030"}, 0},
+        {3013, 13, 2100, 0, {"ShowRecR 501 502 0 0 2100"}, 0},
         {3005, 5, 1030, 0, {}, 0},
         {4001, 2, 130, 0, {}, 0},
     };

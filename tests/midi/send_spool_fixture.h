@@ -16,6 +16,7 @@
 #include "midi/protocol/receive_hooks.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/program_banks.h"
 #include "model/setup_in_edit.h"
@@ -52,7 +53,7 @@ protected:
     void SetUp() override {
         platform::setTimerFactory(&clock);
         platform::setDialogs(&dialogs);
-        Write_Module::setSpoolProgress(&progress);
+        changeHub().attach<SpoolProgress>(&progress);
         Program_Banks_Module::MakeEditPrograms();
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
+#include "model/change_hub.h"
 #include "model/layer_object.h"
 #include "model/program_in_edit.h"
 #include "model/edit_state.h"
@@ -69,7 +70,7 @@ TEST_F(SendSpoolModelTest, AnEditBufferLayerIsTakenWhenTheInstrumentAcknowledges
 
 TEST_F(SendSpoolModelTest, EffectChainDumpsReachTheChainReceivers) {
     ChainReceivers receivers;
-    ReceiveHooks::setReplyReceivers(&receivers);
+    ScopedView<ReceiveHooks::ReplyReceivers> openReplyReceivers(receivers);
     const ByteBuffer payload = bytes({0x01, 0x02, 0xF7});
     deliver({
         Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 16, 0, payload, 1),      // box 0 in edit
@@ -85,7 +86,7 @@ TEST_F(SendSpoolModelTest, EffectChainDumpsReachTheChainReceivers) {
 
 TEST_F(SendSpoolModelTest, ACancelledDumpChangesNothing) {
     ChainReceivers receivers;
-    ReceiveHooks::setReplyReceivers(&receivers);
+    ScopedView<ReceiveHooks::ReplyReceivers> openReplyReceivers(receivers);
     SpoolClass spool;
     fill(spool, {Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 0, 33, test_support::bytes("\xF7"), 1)});
     spool.Start(SpoolClass::kStartSmall);

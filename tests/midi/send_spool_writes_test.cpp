@@ -10,6 +10,7 @@
 #include "midi/protocol/zeroed_sections.h"
 #include "midi/transfer/object_writes.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"
 #include "model/object_store.h"
@@ -39,10 +40,10 @@ protected:
         SpoolTest::SetUp();
         store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
-        Write_Module::setWriteDialogs(&writeDialogs);
+        changeHub().attach<Write_Module::WriteDialogs>(&writeDialogs);
     }
     void TearDown() override {
-        Write_Module::setWriteDialogs(nullptr);
+        changeHub().detach<Write_Module::WriteDialogs>(&writeDialogs);
         SpoolTest::TearDown();
     }
     std::unique_ptr<ZR5Class> store;
@@ -164,7 +165,7 @@ TEST_F(SendSpoolWritesTest, StoredRenamesAndCategoriesChangeOnlyPresentObjects) 
     EXPECT_EQ(sent.messages[0],
               Model_Module::Dump_Print(5, 2, 32, 0, 0, store->Program(5).EXPORT_Common(), 1));
 
-    store->Setup(9).IMPORT_Base(baseSection("Old", 2));
+    ASSERT_TRUE(store->Setup(9).IMPORT_Base(baseSection("Old", 2)));
     Write_Module::Change_SetupNameRom(9, "Renamed");
     EXPECT_EQ(store->Setup(9).Name(), "Renamed");
     EXPECT_EQ(sent.messages.back().mid(4, 7), bytes({11, 0, 9, 32, 0, 0, 1}));

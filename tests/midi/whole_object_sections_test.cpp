@@ -1,6 +1,7 @@
 // Single sections of the edit buffers: where each lands in the mirror, what is shown, and the
 // requests of the info-page window's chain.
 
+#include "model/change_hub.h"
 #include "model/master_object.h"
 #include "model/program_in_edit.h"
 #include "model/edit_state.h"
@@ -37,7 +38,7 @@ TEST_F(WholeObjectSections, InfoAndParameterTableDropTheirFirstFourBytes) {
 
 TEST_F(WholeObjectSections, InfoPageWindowFollowsCommonInfoAndParameterTable) {
     InfoWindowHooks info;
-    ReceiveHooks::setReceiveDisplay(&info);
+    ScopedView<ReceiveHooks::ReceiveDisplay> openReceiveDisplay(info);
     receive(reply(2, 0, 4, 0, 0, 1, join({nameField("P"), packed(commonBlock(1))})));
     receive(reply(2, 0, 4, 4, 0, 1, packed(filledBlock(24, 0))));
     receive(reply(2, 0, 4, 5, 0, 1, packed(filledBlock(24, 0))));

@@ -13,6 +13,7 @@
 #include "editing/effect_chain_editing.h"
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/effect_chain_addresses.h"
 #include "model/effect_chain_slots.h"
@@ -80,14 +81,14 @@ protected:
         StoreTest::SetUp();
         resources.write("FXAlgNameCDat.dat", effectEntry("00042", "03", "01", "dely") +
                                                  effectEntry("00043", "02", "00", "0005"));
-        EffectChainViews::addView(&view);
+        changeHub().attach<EffectChainViews::ChainView>(&view);
     }
 
     // Edits one position with the encoder's memory cleared, so that the full address goes out.
     std::optional<Change> edit(FXChainClass& model, int position, int value) {
         resetTransport();
         sent.messages.clear();
-        FXChainEditing::UpdChain(model, position, value);
+        (void)FXChainEditing::UpdChain(model, position, value);  // what was sent is the answer here
         if (sent.messages.empty()) return std::nullopt;
         std::map<int, int> controllers;
         int channel = -1;

@@ -173,7 +173,7 @@ TEST_F(StoredEffectChainStore, BoxNameIsTheNameOfItsPreset) {
     store->FXpreset(300).CopyFrom(ByteBuffer::fromString(nameField("Big Hall")));
     ObjFXChainClass chain = chainOf(chainData({{300, 1, 2}, {301, 1, 2}}));
     chain.FUN_Box_Count();
-    chain.Set_Par_Obj();
+    EXPECT_TRUE(chain.Set_Par_Obj());
     EXPECT_EQ(chain.FXBOXNAME(0), "Big Hall");
     EXPECT_EQ(chain.FXBOXNAME(1), "");
 }

@@ -9,6 +9,7 @@
 
 #include "midi/protocol/parameter_monitor.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/program_in_edit.h"
 #include "platform/dialogs.h"
@@ -23,7 +24,6 @@ protected:
     }
     void TearDown() override {
         platform::setDialogs(nullptr);
-        Debug_Module::setDEBUGNRPN(nullptr);
     }
 
     // The value carried by the last parameter message (controllers 118 and 119), less its offset.

@@ -1,3 +1,4 @@
+#include "model/change_hub.h"
 #include "model/setup_in_edit.h"
 #include "model/edit_state.h"
 
@@ -256,11 +257,11 @@ TEST_F(SetupInEditTest, DisplayCallsReachOnlyARegisteredView) {
         std::vector<std::string> calls;
     } view;
     editState().ZR5SET.Display_Base();  // no view: nothing happens
-    Program_Banks_Module::setSetupInEditView(&view);
+    changeHub().attach<SetupInEditView>(&view);
     editState().ZR5SET.Display_Base();
     editState().ZR5SET.Display_FX();
     editState().ZR5SET.Display_Zone(3);
-    resetEditState();
+    resetChangeHub();
     editState().ZR5SET.Display_Zone(4);
     EXPECT_EQ(view.calls, (std::vector<std::string>{"base", "fx", "zone 3"}));
 }

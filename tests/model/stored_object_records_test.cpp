@@ -101,12 +101,12 @@ TEST_F(StoredRecords, ByteFormRecordsSetTheWholeObject) {
     EXPECT_EQ(program.DATA.toString(), bytes);
 
     ObjProgramClass shortText;
-    shortText.U_Format_PRG(ByteBuffer::fromString(programText.substr(1)));
+    (void)shortText.U_Format_PRG(ByteBuffer::fromString(programText.substr(1)));  // the object is what is checked
     EXPECT_FALSE(shortText.OK());
 
     // The byte form wins over block-form sections in the same text.
     ObjProgramClass both;
-    both.U_Format_PRG(ByteBuffer::fromString(blockFormProgram() + programText));
+    EXPECT_TRUE(both.U_Format_PRG(ByteBuffer::fromString(blockFormProgram() + programText)));
     EXPECT_EQ(both.DATA.toString(), bytes);
 
     ObjSetupClass setup;

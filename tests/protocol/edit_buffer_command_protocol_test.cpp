@@ -4,6 +4,7 @@
 
 #include "midi/protocol/command_messages.h"
 #include "midi/transfer/edit_buffer_sends.h"
+#include "model/change_hub.h"
 #include "model/program_in_edit.h"
 #include "model/edit_state.h"
 #include "protocol_fixture.h"
@@ -74,7 +75,7 @@ TEST_F(EditBufferCommandTest, AProgramChangeLoadsTheStoredProgramIntoTheChannels
 
 TEST_F(EditBufferCommandTest, TheChannelQueryReportsTheChannelTheChangeMadeCurrent) {
     ChannelReports reports;
-    ReceiveHooks::setAcknowledgementHandlers(&reports);
+    ScopedView<ReceiveHooks::AcknowledgementHandlers> openAcknowledgementHandlers(reports);
     Master_Module::COM_ChangeChannel(6);
     Master_Module::COM_GetChannel();
     deliver();
@@ -85,7 +86,6 @@ TEST_F(EditBufferCommandTest, TheChannelQueryReportsTheChannelTheChangeMadeCurre
     Master_Module::COM_ChangeChannel(16);
     deliver();
     EXPECT_EQ(instrument().currentChannel, 6);
-    ReceiveHooks::setAcknowledgementHandlers(nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "midi/protocol/dump_send.h"
 #include "midi/protocol/receive_hooks.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/program_in_edit.h"
 #include "protocol_fixture.h"
 
@@ -118,7 +119,7 @@ struct SpoolWatch : ReceiveHooks::AcknowledgementHandlers {
 
 TEST_F(FaultProtocolTest, WhileASpoolRunsItIsToldOfEachAcknowledgementAndEachErrorCode) {
     SpoolWatch spool;
-    ReceiveHooks::setAcknowledgementHandlers(&spool);
+    ScopedView<ReceiveHooks::AcknowledgementHandlers> openAcknowledgementHandlers(spool);
     instrument().faults.set(MessageKind::SectionData, Fault{FaultAction::Refuse, 5, -1, 1});
     ZR5ProgClass& edit = editProgram(kChannel);
     ASSERT_TRUE(edit.Set_Layer(0, instrument().store.editPrograms[kChannel].layer(0)));

@@ -2,6 +2,7 @@
 // of the family.
 
 #include "midi/protocol/request_transaction.h"
+#include "model/change_hub.h"
 #include "protocol_fixture.h"
 #include "model/edit_state.h"
 #include "support/byte_literals.h"
@@ -19,12 +20,18 @@ class IdentityProtocolTest : public ProtocolTest {
 protected:
     void SetUp() override {
         ProtocolTest::SetUp();
-        Identity_Module::setConnectionStatus(&connection);
-        Identity_Module::setQuitApplication([this] { ++quits; });
+        changeHub().attach<Identity_Module::ConnectionStatus>(&connection);
+        changeHub().attach<Identity_Module::ApplicationQuit>(&quit);
     }
 
+    struct CountingQuit : Identity_Module::ApplicationQuit {
+        void QuitApplication() override { ++count; }
+        int count = 0;
+    };
+
     RecordingConnection connection;
-    int quits = 0;
+    CountingQuit quit;
+    int& quits = quit.count;
 };
 
 TEST_F(IdentityProtocolTest, TheInstrumentAnswersThePollAndTheEditorGoesOnLine) {

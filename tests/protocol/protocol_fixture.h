@@ -23,6 +23,7 @@
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"

@@ -14,11 +14,13 @@
 #include "midi/transfer/send_spool.h"
 #include "midi/transfer/transfer_windows.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/name_fields.h"
 #include "model/object_store.h"
 #include "model/edit_state.h"
 #include "protocol_fixture.h"
 #include "support/byte_literals.h"
+#include "support/fakes/recording_transfer_windows.h"
 #include "support/fakes/spool_progress.h"
 
 namespace protocol_test {
@@ -29,26 +31,19 @@ using sim::Fault;
 using sim::FaultAction;
 using sim::MessageKind;
 
-struct Windows : TransferWindows::View {
-    void ShowRecR(int code, int, int, int, int id) override {
-        reads.push_back(std::to_string(code) + " " + std::to_string(id));
-    }
-    std::vector<std::string> reads;
-};
-
 class SpoolTransferTest : public ProtocolTest {
 protected:
     void SetUp() override {
         ProtocolTest::SetUp();
         transport().Chunk_Size_OUT = 256;
-        Write_Module::setSpoolProgress(&progress);
-        TransferWindows::setView(&windows);
+        changeHub().attach<SpoolProgress>(&progress);
+        changeHub().attach<TransferWindows::View>(&windows);
         store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
     }
     void TearDown() override {
         editState().ZR5OBJ = nullptr;
-        TransferWindows::setView(nullptr);
+        changeHub().detach<TransferWindows::View>(&windows);
         ProtocolTest::TearDown();
     }
 
@@ -61,7 +56,7 @@ protected:
     sim::Bytes body(const ObjProgramClass& program) { return sim::slice(program.DATA, sim::kNameLength); }
 
     test_support::RecordingSpoolProgress progress;
-    Windows windows;
+    test_support::RecordingTransferWindows windows;
     std::unique_ptr<ZR5Class> store;
 };
 
@@ -194,11 +189,11 @@ TEST_F(SpoolTransferTest, AContinuationIgnoresForeignAcknowledgements) {
     deliver();
     EXPECT_EQ(progress.ended(), "close");
     EXPECT_EQ(transport().ACK_OPCODE, 3002);
-    EXPECT_TRUE(windows.reads.empty());
+    EXPECT_TRUE(windows.calls.empty());
 
     instrument().releaseDelayed();
     deliver();
-    EXPECT_EQ(windows.reads, std::vector<std::string>{"506 130"});
+    EXPECT_EQ(windows.calls, std::vector<std::string>{"ShowRecR 506 5 0 0 130"});
     EXPECT_EQ(transport().ACK_OPCODE, 0);
 }
 

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
+#include "editing/editing_state.h"
 #include "editing/effect_modulation_editing.h"
 #include "editing/effect_value_dispatch.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/effect_chain_slots.h"
 #include "params/control/parameter_control.h"
@@ -124,7 +126,8 @@ inline std::string parameterTable(const std::map<std::pair<int, int>, std::strin
 
 // Every repaint, show and hide of the effect windows, and every transfer request, as text.
 struct EffectWindows : EffectViews::ChainEditor, EffectViews::ModulationPanel, EffectViews::TransferWindow {
-    struct Panel : EffectViews::ControlPanel {
+    template <class Kind>
+    struct Panel : Kind {
         Panel(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
         void Par_SetValueF(int index) override { log_.push_back(name_ + " " + std::to_string(index)); }
         std::vector<std::string>& log_;
@@ -143,17 +146,27 @@ struct EffectWindows : EffectViews::ChainEditor, EffectViews::ModulationPanel, E
     }
 
     void openAll() {
-        EffectViews::setChainEditor(this);
-        EffectViews::setMoreParameters(&more);
-        EffectViews::setFunctionWindow(&function);
-        EffectViews::setLfoAsrWindow(&lfo);
-        EffectViews::setModulationWindow(this);
+        ChangeHub& hub = changeHub();
+        hub.attach<EffectViews::ChainEditor>(this);
+        hub.attach<EffectViews::MoreParametersPanel>(&more);
+        hub.attach<EffectViews::FunctionPanel>(&function);
+        hub.attach<EffectViews::LfoAsrPanel>(&lfo);
+        hub.attach<EffectViews::ModulationPanel>(this);
+    }
+    void closeAll() {
+        ChangeHub& hub = changeHub();
+        hub.detach<EffectViews::ChainEditor>(this);
+        hub.detach<EffectViews::MoreParametersPanel>(&more);
+        hub.detach<EffectViews::FunctionPanel>(&function);
+        hub.detach<EffectViews::LfoAsrPanel>(&lfo);
+        hub.detach<EffectViews::ModulationPanel>(this);
+        hub.detach<EffectViews::TransferWindow>(this);
     }
 
     std::vector<std::string> calls;
-    Panel more{calls, "more"};
-    Panel function{calls, "fun"};
-    Panel lfo{calls, "lfo"};
+    Panel<EffectViews::MoreParametersPanel> more{calls, "more"};
+    Panel<EffectViews::FunctionPanel> function{calls, "fun"};
+    Panel<EffectViews::LfoAsrPanel> lfo{calls, "lfo"};
 };
 
 class EffectEditingTest : public test_support::ParameterControlGlobals {

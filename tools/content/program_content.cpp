@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "factory_ids.h"
@@ -160,7 +162,7 @@ void buildLayer(ZR5ProgClass& program, int index, const LayerPlan& plan) {
     set(kAux2Send, plan.auxSend);
     for (const auto& [number, value] : kAmpEnvelope) set(number, value);
     layer.Collect_Layer(index);
-    layer.RenameLayer(std::string(plan.name));
+    if (!layer.RenameLayer(std::string(plan.name))) throw std::logic_error("layer name refused: " + std::string(plan.name));
     program.Set_LayerDataEXP(index);
 }
 
@@ -219,7 +221,7 @@ std::string programFile(int id, std::string_view name) {
     ProgramPlan plan = planOf(id);
     plan.name = name;
     ZR5ProgClass program;
-    program.CopyFrom_Obj(storedProgram(plan));
+    if (!program.CopyFrom_Obj(storedProgram(plan))) throw std::logic_error("program refused: " + std::string(name));
     return program.Format_PRG(0);
 }
 

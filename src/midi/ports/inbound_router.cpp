@@ -7,6 +7,7 @@
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 
 namespace ZR5_MIDI_Module {
@@ -17,14 +18,18 @@ constexpr std::uint8_t kSysexStart = 0xF0;
 constexpr std::uint8_t kSysexEnd = 0xF7;
 constexpr std::uint8_t kFirstRealTime = 0xF8;
 
-PlayMessageHandlers defaultHandlers;
-PlayMessageHandlers* handlers = nullptr;
-LearnDialogView* noteCatch = nullptr;
-LearnDialogView* veloCatch = nullptr;
-KeyboardView* piano = nullptr;
-StepKeysView* shiftSteps = nullptr;
+// The handlers attached to the change hub, else ones that do nothing.
+PlayMessageHandlers& play() {
+    static PlayMessageHandlers noHandlers;
+    if (auto* handlers = changeHub().view<PlayMessageHandlers>()) return *handlers;
+    return noHandlers;
+}
 
-PlayMessageHandlers& play() { return handlers ? *handlers : defaultHandlers; }
+// The on-screen keyboard while it is open and plays `channel`, else nullptr.
+KeyboardView* pianoOn(int channel) {
+    KeyboardView* piano = changeHub().view<KeyboardView>();
+    return piano && piano->MIDI_CH() == channel ? piano : nullptr;
+}
 
 std::uint8_t byteAt(const platform::ByteBuffer& data, std::size_t i) { return data.u8(i); }
 
@@ -73,10 +78,12 @@ bool isShortMessageStatus(std::uint8_t byte) {
 }
 
 void noteOn(int channel, int note, int velocity) {
-    if (noteCatch) noteCatch->SetValue(note);
-    if (veloCatch) veloCatch->SetValue(velocity);
-    if (transport().Accept_Note > 0 || editState().WhatPlay_Win > 0) Accept_NT(channel, note, velocity);
-    if (piano && piano->MIDI_CH() == channel) piano->NoteON(note);
+    const ChangeHub& hub = changeHub();
+    if (auto* noteCatch = hub.view<NoteCatchView>()) noteCatch->SetValue(note);
+    if (auto* veloCatch = hub.view<VeloCatchView>()) veloCatch->SetValue(velocity);
+    if (transport().Accept_Note > 0 || hub.isOpen<WhatPlayWindow>()) Accept_NT(channel, note, velocity);
+    if (auto* piano = pianoOn(channel)) piano->NoteON(note);
+    auto* shiftSteps = hub.view<StepKeysView>();
     if (shiftSteps && shiftSteps->AcceptArpKey()) shiftSteps->SetByKey(note);
 }
 
@@ -91,15 +98,15 @@ void routeShortMessage(const platform::ByteBuffer& data) {
     switch (kind) {
     case 0x90: noteOn(channel, n, v); break;
     case 0x80:
-        if (piano && piano->MIDI_CH() == channel) piano->NoteOFF(n);
+        if (auto* piano = pianoOn(channel)) piano->NoteOFF(n);
         break;
     case 0xB0:
         play().Accept_CC(data);
-        if (piano && n == 1 && piano->MIDI_CH() == channel) piano->SetModWheel(v);
+        if (auto* piano = pianoOn(channel); piano && n == 1) piano->SetModWheel(v);
         break;
     case 0xC0: play().Accept_PC(data); break;
     case 0xE0:
-        if (piano && piano->MIDI_CH() == channel) piano->SetPitchWheel(v);  // the 7-bit high byte
+        if (auto* piano = pianoOn(channel)) piano->SetPitchWheel(v);  // the 7-bit high byte
         break;
     default: break;  // key and channel pressure
     }
@@ -131,19 +138,5 @@ void SysexFilter(const platform::ByteBuffer& data) {
 
 void ReceiveLocalEcho(const platform::ByteBuffer& message) { dispatch(message); }
 
-void setPlayMessageHandlers(PlayMessageHandlers* h) { handlers = h; }
-void setNoteCatch(LearnDialogView* view) { noteCatch = view; }
-void setVeloCatch(LearnDialogView* view) { veloCatch = view; }
-void setVPiano(KeyboardView* view) { piano = view; }
-void setPatShiftEdit(StepKeysView* view) { shiftSteps = view; }
-
-void reset() {
-    handlers = nullptr;
-    noteCatch = nullptr;
-    veloCatch = nullptr;
-    piano = nullptr;
-    shiftSteps = nullptr;
-    resetIncomingNotes();
-}
 
 }  // namespace ZR5_MIDI_Module

@@ -23,19 +23,11 @@ void ColClass::Remove() {
 
 namespace ZR5_MIDI_Module {
 
-namespace {
-platform::Timer* noteTimer = nullptr;
-}
-
 void Accept_NT(int channel, int note, int velocity) {
     transport().PRMC.Add(channel, note, velocity);
-    if (noteTimer) noteTimer->setMode(platform::Timer::Mode::Single);
+    if (transport().noteTimer) transport().noteTimer->setMode(platform::Timer::Mode::Single);
 }
 
-void setNoteTimer(platform::Timer* timer) { noteTimer = timer; }
-
-void resetIncomingNotes() {
-    noteTimer = nullptr;
-}
+void setNoteTimer(platform::Timer* timer) { transport().noteTimer = timer; }
 
 }  // namespace ZR5_MIDI_Module

@@ -29,7 +29,5 @@ namespace ZR5_MIDI_Module {
 void Accept_NT(int channel, int note, int velocity);
 // The MIDI set-up window's note timer, registered while the window exists.
 void setNoteTimer(platform::Timer* timer);
-// Forgets the note timer (part of ZR5_MIDI_Module::reset()).
-void resetIncomingNotes();
 
 }  // namespace ZR5_MIDI_Module

@@ -28,7 +28,7 @@ inline constexpr const char* kVirtualInputName = "Velmarin ZR5 LX Virtual-Input 
 void Initialize_MIDI_OSX();
 // Shut-down: stops the connection checks, writes the MIDI settings, then closes every port. Returns "" when the settings were
 // written (or were to be left alone), otherwise a message for the user; the ports close either way.
-std::string KillMIDI_OSX();
+[[nodiscard]] std::string KillMIDI_OSX();
 
 // "" while the platform's MIDI client works; otherwise why MIDI is off line.
 std::string offlineStatus();

@@ -15,7 +15,7 @@ namespace MIDI_Module {
 // mode "R" reads the file into the globals, "W" writes them into it (letter case does not
 // matter); any other mode does nothing. Returns "" when all went well, otherwise a message for
 // the user (the file could not be read, or could not be written).
-std::string ReadWriteMIDI(const std::string& mode);
+[[nodiscard]] std::string ReadWriteMIDI(const std::string& mode);
 
 std::filesystem::path midiSettingsFile();
 

@@ -9,22 +9,12 @@
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_settings_file.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "platform/timer.h"
 
 namespace MIDI_OSX_Module {
 
 namespace {
-
-struct Checks {
-    std::unique_ptr<platform::Timer> timer;
-    std::function<void()> listener;
-    std::string lastStatus;
-};
-
-Checks& checks() {
-    static Checks state;
-    return state;
-}
 
 std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
 
@@ -75,25 +65,23 @@ void checkConnections() {
         }
     }
     const std::string status = midiStatus();
-    if (status == checks().lastStatus) return;
-    checks().lastStatus = status;
-    if (checks().listener) checks().listener();
+    if (status == transport().lastMidiStatus) return;
+    transport().lastMidiStatus = status;
+    if (auto* listener = changeHub().view<StatusListener>()) listener->MidiStatusChanged();
 }
 
 void startConnectionChecks() {
     for (Connection& connection : connections()) connection.goneId.clear();
-    checks().lastStatus = midiStatus();
-    checks().timer = platform::makeTimer();
-    checks().timer->setPeriod(kConnectionCheckMs);
-    checks().timer->setAction(&checkConnections);
-    checks().timer->setMode(platform::Timer::Mode::Multiple);
+    transport().lastMidiStatus = midiStatus();
+    transport().connectionChecks = platform::makeTimer();
+    transport().connectionChecks->setPeriod(kConnectionCheckMs);
+    transport().connectionChecks->setAction(&checkConnections);
+    transport().connectionChecks->setMode(platform::Timer::Mode::Multiple);
 }
 
 void stopConnectionChecks() {
-    checks().timer.reset();
+    transport().connectionChecks.reset();
     for (Connection& connection : connections()) connection.goneId.clear();
 }
-
-void setStatusListener(std::function<void()> listener) { checks().listener = std::move(listener); }
 
 }  // namespace MIDI_OSX_Module

@@ -55,10 +55,6 @@ public:
     // applied as a change of that parameter (Setup_Module.Set_Zone_Channel).
     virtual void Set_Zone_Channel(int /*zone*/, int /*channel*/) {}
 };
-// nullptr restores the do-nothing default. The object must outlive its registration.
-void setContinuationTargets(ContinuationTargets* targets);
-
-// No targets registered (part of resetTransport(), which disarms the code and drops its time-out).
-void reset();
+// The setup editor attaches its targets to the change hub; with none attached nothing happens.
 
 }  // namespace Opcode_Module

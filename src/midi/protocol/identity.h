@@ -13,7 +13,6 @@
 // Replies nobody asked for (another device answering someone else's request, or a second reply
 // to one request) change nothing.
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -47,13 +46,13 @@ struct Recognition {
 
 // The recognition of an identity reply of the family's maker; nothing for a reply shorter than 15
 // bytes or from another maker.
-std::optional<Recognition> Recognise(const platform::ByteBuffer& reply);
+[[nodiscard]] std::optional<Recognition> Recognise(const platform::ByteBuffer& reply);
 
 // An identity reply has arrived (the receive dispatcher hands over every one of the maker's). It is
 // acted on only while the request is outstanding, which it then ends.
 void DeviceInq(const platform::ByteBuffer& reply);
 
-// The connection status of the MIDI set-up window, registered while the window exists.
+// The connection status of the MIDI set-up window, attached to the change hub while the window exists.
 class ConnectionStatus {
 public:
     virtual ~ConnectionStatus() = default;
@@ -62,13 +61,13 @@ public:
     // The status text, steady.
     virtual void SetOnLine(const std::string& text) = 0;
 };
-// nullptr: none registered. A registered object must outlive its registration.
-void setConnectionStatus(ConnectionStatus* status);
 
-// Ends the application with exit code 0; installed by the application. Unset: nothing happens.
-void setQuitApplication(std::function<void()> quit);
-
-// Nothing registered, no quit hook (for tests; resetTransport() drops an outstanding request).
-void reset();
+// Ends the application with exit code 0; the application attaches it to the change hub. With none
+// attached nothing happens.
+class ApplicationQuit {
+public:
+    virtual ~ApplicationQuit() = default;
+    virtual void QuitApplication() = 0;
+};
 
 }  // namespace Identity_Module

@@ -214,11 +214,11 @@ constexpr int kDefaultChunkSizeIn = 2048;
 
 // A fresh engine replaces the current one (its repeat time-out disarmed).
 void Reset_IOI();
-// The view that receive transfers repaint. nullptr: none (the default).
-void setObjectReceiveView(ObjectReceiveView* view);
+// The view that receive transfers repaint: the one attached to the change hub, else one that shows
+// nothing.
 ObjectReceiveView& objectReceiveView();
 
-// A fresh engine, no view, the repeat timer dropped (part of resetTransport()).
+// A fresh engine, the repeat timer dropped (part of resetTransport()).
 void resetObjectMessages();
 
 }  // namespace ObjectModule

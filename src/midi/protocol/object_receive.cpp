@@ -8,6 +8,7 @@
 #include "midi/protocol/request_transaction.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 
@@ -19,15 +20,15 @@ namespace {
 constexpr std::size_t kRefusalLength = 9;  // F0 07 model device 5A 03 00 reason F7
 constexpr std::size_t kInfoLength = OM::kInfoNameByte + OM::kInfoNameLength + 1;
 
-ObjectReceiveView defaultView;
-ObjectReceiveView* registeredView = nullptr;
-
 }  // namespace
 
 namespace ObjectModule {
 
-void setObjectReceiveView(ObjectReceiveView* view) { registeredView = view; }
-ObjectReceiveView& objectReceiveView() { return registeredView ? *registeredView : defaultView; }
+ObjectReceiveView& objectReceiveView() {
+    static ObjectReceiveView noView;
+    if (auto* view = changeHub().view<ObjectReceiveView>()) return *view;
+    return noView;
+}
 
 }  // namespace ObjectModule
 

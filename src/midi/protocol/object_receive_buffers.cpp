@@ -216,11 +216,13 @@ void FIFOClass::setupFollowUp(const Header& header) {
 void FIFOClass::ReceiveBUFR_Master(const ByteBuffer& message, int segment) {
     Bouncer = message;
     const ByteBuffer section = SectionText(message);
+    // A section the master settings refuse is told where it is refused, and no transaction waits
+    // for it, so the receivers' results do not matter here.
     switch (segment) {
-    case kMasterMidi: Receive_Edit_Master_MIDI(section); break;
-    case kMasterEffects: Receive_Edit_Master_FX(section); break;
-    case kMasterEdit: Receive_Edit_Master_EDIT(section); break;
-    case kMasterVolumePan: Receive_Edit_Master_VOLP(section); break;
+    case kMasterMidi: (void)Receive_Edit_Master_MIDI(section); break;
+    case kMasterEffects: (void)Receive_Edit_Master_FX(section); break;
+    case kMasterEdit: (void)Receive_Edit_Master_EDIT(section); break;
+    case kMasterVolumePan: (void)Receive_Edit_Master_VOLP(section); break;
     default: break;
     }
 }

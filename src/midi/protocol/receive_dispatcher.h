@@ -97,18 +97,18 @@ public:
 
     // --- section receivers: each stores the section in its mirror and has it shown; each answers
     // whether the section was taken ----------------------------------------------------------------
-    bool Receive_Edit_Prog_Comm(int channel, const platform::ByteBuffer& text);
-    bool Receive_Edit_Layer(int channel, int layer, const platform::ByteBuffer& text);
+    [[nodiscard]] bool Receive_Edit_Prog_Comm(int channel, const platform::ByteBuffer& text);
+    [[nodiscard]] bool Receive_Edit_Layer(int channel, int layer, const platform::ByteBuffer& text);
     bool Receive_Edit_QH7(int channel, const platform::ByteBuffer& text);
-    bool Receive_Edit_Prog_INFO(int channel, const platform::ByteBuffer& text);
-    bool Receive_Edit_Prog_VPT(int channel, const platform::ByteBuffer& text);
-    bool Receive_Edit_Setup_Base(const platform::ByteBuffer& text);
-    bool Receive_Edit_Setup_Zone(int zone, const platform::ByteBuffer& text);
-    bool Receive_Edit_Setup_FX(const platform::ByteBuffer& text);
-    bool Receive_Edit_Master_MIDI(const platform::ByteBuffer& text);
-    bool Receive_Edit_Master_FX(const platform::ByteBuffer& text);
-    bool Receive_Edit_Master_EDIT(const platform::ByteBuffer& text);
-    bool Receive_Edit_Master_VOLP(const platform::ByteBuffer& text);
+    [[nodiscard]] bool Receive_Edit_Prog_INFO(int channel, const platform::ByteBuffer& text);
+    [[nodiscard]] bool Receive_Edit_Prog_VPT(int channel, const platform::ByteBuffer& text);
+    [[nodiscard]] bool Receive_Edit_Setup_Base(const platform::ByteBuffer& text);
+    [[nodiscard]] bool Receive_Edit_Setup_Zone(int zone, const platform::ByteBuffer& text);
+    [[nodiscard]] bool Receive_Edit_Setup_FX(const platform::ByteBuffer& text);
+    [[nodiscard]] bool Receive_Edit_Master_MIDI(const platform::ByteBuffer& text);
+    [[nodiscard]] bool Receive_Edit_Master_FX(const platform::ByteBuffer& text);
+    [[nodiscard]] bool Receive_Edit_Master_EDIT(const platform::ByteBuffer& text);
+    [[nodiscard]] bool Receive_Edit_Master_VOLP(const platform::ByteBuffer& text);
 
     // Tells the user of a reply that could not be used: in the status label while a transaction
     // waits, in a message box otherwise.

@@ -3,9 +3,9 @@
 // does not decode itself, the acknowledgements that drive the send spool and the armed
 // continuations, and the display steps of the editor windows.
 //
-// Each is an interface with do-nothing defaults. The part that deals with it registers an
-// implementation; with none registered the call does nothing (a window that is not open shows
-// nothing). Tests register recording fakes.
+// Each is an interface with defaults. The part that deals with it attaches an implementation to the
+// change hub; with none attached the default runs (a window that is not open shows nothing). Tests
+// attach recording fakes.
 
 #include <string>
 
@@ -104,16 +104,9 @@ public:
     virtual void Master_VOLP_Taken() {}
 };
 
+// The one attached to the change hub, else the default.
 ReplyReceivers& replyReceivers();
 AcknowledgementHandlers& acknowledgementHandlers();
 ReceiveDisplay& receiveDisplay();
-
-// nullptr restores the do-nothing default. The object must outlive its registration.
-void setReplyReceivers(ReplyReceivers* receivers);
-void setAcknowledgementHandlers(AcknowledgementHandlers* handlers);
-void setReceiveDisplay(ReceiveDisplay* display);
-
-// Removes every registration (for tests).
-void reset();
 
 }  // namespace ReceiveHooks

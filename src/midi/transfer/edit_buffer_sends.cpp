@@ -74,9 +74,11 @@ void Send_Edit_ProgCom(int channel, const platform::ByteBuffer& data, int op, bo
         return;
     }
     if (!sendSection(kDomainProgram, channel, kSectionCommon, 0, payload, op)) return;
-    if (echo && receiver() != nullptr) receiver()->Receive_Edit_Prog_Comm(channel, payload);
+    if (echo && receiver() != nullptr) (void)receiver()->Receive_Edit_Prog_Comm(channel, payload);
 }
 
+// The echoes below give the receivers a section that the model has just taken, so they cannot refuse
+// it; their results do not matter.
 void Send_Edit_Layer(int channel, int layer, const platform::ByteBuffer& data, int op) {
     ZR5ProgClass* program = editProgram(channel);
     if (program == nullptr || layer < 0 || layer >= kLayers) return;
@@ -87,7 +89,7 @@ void Send_Edit_Layer(int channel, int layer, const platform::ByteBuffer& data, i
     if (!sendSection(kDomainProgram, channel, kSectionLayer, layer, payload, op)) return;
     // The editors show the layer through its receive routine, given the section just sent; the
     // message itself is not fed back as if the instrument had sent it.
-    if (receiver() != nullptr) receiver()->Receive_Edit_Layer(channel, layer, payload);
+    if (receiver() != nullptr) (void)receiver()->Receive_Edit_Layer(channel, layer, payload);
 }
 
 void Send_Edit_Prog_Info(int channel, const ByteBuffer& block, int op, bool /*flag*/) {
@@ -124,7 +126,7 @@ void Send_Edit_SetupFX(const platform::ByteBuffer& data, int op, bool echo) {
         return;
     }
     if (!sendSection(kDomainSetup, 0, kSectionEffects, 0, payload, op)) return;
-    if (echo && receiver() != nullptr) receiver()->Receive_Edit_Setup_FX(payload);
+    if (echo && receiver() != nullptr) (void)receiver()->Receive_Edit_Setup_FX(payload);
 }
 
 void Send_Edit_MasterFX(const platform::ByteBuffer& data, int op, bool echo) {
@@ -137,7 +139,7 @@ void Send_Edit_MasterFX(const platform::ByteBuffer& data, int op, bool echo) {
         return;
     }
     if (!sendSection(kDomainMaster, 0, kSectionEffects, 0, payload, op)) return;
-    if (echo && receiver() != nullptr) receiver()->Receive_Edit_Master_FX(payload);
+    if (echo && receiver() != nullptr) (void)receiver()->Receive_Edit_Master_FX(payload);
 }
 
 void Send_Edit_FXBase(int chain, const platform::ByteBuffer& data, int op, bool echo) {

@@ -30,6 +30,6 @@ LayerFold FoldLayerValue(const LayerIntClass& layer, int n, int v);
 // True when a message was sent; false (nothing sent) when n has no address or lies outside
 // 0..512, the channel lies outside 0..15, the layer outside 0..32, or the channel has no program in
 // edit.
-bool Send_NRPN_Layer(int channel, int layer, int n, int v);
+[[nodiscard]] bool Send_NRPN_Layer(int channel, int layer, int n, int v);
 
 }  // namespace NRPN_Module

@@ -10,6 +10,7 @@
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/transfer/write_checks.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/name_fields.h"
 #include "model/object_store.h"
@@ -32,10 +33,12 @@ constexpr int kOpInfoSection = 3;
 constexpr int kOpStore = 0x11;
 constexpr int kLayerAlgorithmControl = 300;
 
-WriteDialogs noDialogs;
-WriteDialogs* dialogs = nullptr;
-
-WriteDialogs& writeDialogs() { return dialogs ? *dialogs : noDialogs; }
+// The dialog attached to the change hub, else one that does nothing.
+WriteDialogs& writeDialogs() {
+    static WriteDialogs noDialogs;
+    if (auto* dialogs = changeHub().view<WriteDialogs>()) return *dialogs;
+    return noDialogs;
+}
 
 // The store-command payload: the name cut to 16 bytes and padded with NUL to 18, then F7.
 platform::ByteBuffer storePayload(const std::string& name) {
@@ -112,6 +115,5 @@ ByteBuffer IPVP_Header(const ByteBuffer& block) {
     return ByteBuffer{0, 0, static_cast<std::uint8_t>((size / 256) & 0xFF), static_cast<std::uint8_t>(size % 256)};
 }
 
-void setWriteDialogs(WriteDialogs* registered) { dialogs = registered; }
 
 }  // namespace Write_Module

@@ -66,7 +66,8 @@ void Change_SetupNameRom(int id, const std::string& name);
 // The 4-byte head of an info-page or virtual-parameter-table block: 0, 0, size div 256, size mod 256.
 platform::ByteBuffer IPVP_Header(const platform::ByteBuffer& block);
 
-// The write-effect-chain dialog, as far as a chain store reaches it.
+// The write-effect-chain dialog, as far as a chain store reaches it; attached to the change hub while
+// it is open.
 class WriteDialogs {
 public:
     virtual ~WriteDialogs() = default;
@@ -74,7 +75,5 @@ public:
     // the stored chain back from the instrument.
     virtual void StartWriteFXRequestTimer() {}
 };
-// nullptr: no dialog open (the default). The object must outlive its registration.
-void setWriteDialogs(WriteDialogs* dialogs);
 
 }  // namespace Write_Module

@@ -6,6 +6,7 @@
 #include "midi/transfer/spool_model_update.h"
 #include "midi/transfer/spool_replies.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 
@@ -157,9 +158,6 @@ const char* const kSpoolBusyText = "A transfer to the instrument is still runnin
 
 namespace {
 
-SpoolProgress noProgress;
-SpoolProgress* progress = nullptr;
-
 // The spool being sent, kept alive while it handles a reply (its work may replace SendSpool).
 std::shared_ptr<SpoolClass> sendingSpool() { return transport().SendSpoolON ? transport().SendSpool : nullptr; }
 
@@ -191,12 +189,10 @@ void SpoolObjectReply(const platform::ByteBuffer& message) {
     if (const auto spool = sendingSpool()) spool->ObjectReply(message);
 }
 
-void setSpoolProgress(SpoolProgress* view) { progress = view; }
-
-SpoolProgress& spoolProgress() { return progress ? *progress : noProgress; }
-
-void resetSendSpool() {
-    progress = nullptr;
+SpoolProgress& spoolProgress() {
+    static SpoolProgress noProgress;
+    if (auto* progress = changeHub().view<SpoolProgress>()) return *progress;
+    return noProgress;
 }
 
 }  // namespace Write_Module

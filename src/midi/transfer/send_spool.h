@@ -27,7 +27,7 @@
 // transfer) change neither the model nor the store.
 //
 // The progress window of a running spool is reached through SpoolProgress, which windows implement
-// and register; with none registered the transfer runs without a display.
+// and attach to the change hub; with none attached the transfer runs without a display.
 
 #include <functional>
 #include <map>
@@ -163,7 +163,7 @@ namespace Write_Module {
 SpoolClass& CurrentSpool();
 // Puts a new empty spool in place of the current one. Refused (false, with a message to the user)
 // while a spool is being sent, so that a running transfer is never lost half way.
-bool NewSpool();
+[[nodiscard]] bool NewSpool();
 // The text shown when a new transfer is refused because one is still running.
 extern const char* const kSpoolBusyText;
 
@@ -173,12 +173,8 @@ void SpoolAcknowledged(const platform::ByteBuffer& reply);
 void SpoolError(const platform::ByteBuffer& reply);
 void SpoolObjectReply(const platform::ByteBuffer& message);
 
-// The progress window that running spools show. nullptr: none (the default). The object must
-// outlive its registration.
-void setSpoolProgress(SpoolProgress* progress);
+// The progress window that running spools show: the one attached to the change hub, else one that
+// shows nothing.
 SpoolProgress& spoolProgress();
-
-// No progress window (part of resetTransport(), which drops the spool).
-void resetSendSpool();
 
 }  // namespace Write_Module

@@ -25,6 +25,6 @@ void Send_NRPN_SetFX(int first, int second, int third, int value);
 // STPPAR(n). A riff tempo above 1000 is divided by 100 first. Nothing is sent, and the answer is
 // false, for a zone outside 0..15, a parameter number without a described control (an empty slot,
 // or a control no table has described yet) or a channel outside 0..15.
-bool Send_NRPN_Setup_Zone(int channel, int zone, int parameter, int value);
+[[nodiscard]] bool Send_NRPN_Setup_Zone(int channel, int zone, int parameter, int value);
 
 }  // namespace NRPN_Module

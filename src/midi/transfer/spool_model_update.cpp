@@ -36,13 +36,15 @@ void storedChain(const Header& header, const platform::ByteBuffer& section) {
     }
 }
 
+// A section the edit buffer refuses is told where it is refused, and the spool goes on with the
+// next object either way, so the receivers' results do not matter here.
 void editProgram(FIFOClass& fifo, const Header& header, const platform::ByteBuffer& section) {
     switch (header.segment) {
         case kProgramCommon:
-            fifo.Receive_Edit_Prog_Comm(header.mode, section);
+            (void)fifo.Receive_Edit_Prog_Comm(header.mode, section);
             break;
         case kProgramLayer:
-            fifo.Receive_Edit_Layer(header.mode, header.instance, section);
+            (void)fifo.Receive_Edit_Layer(header.mode, header.instance, section);
             break;
         case kProgramOrgan:
             fifo.Receive_Edit_QH7(header.mode, section);
@@ -55,13 +57,13 @@ void editProgram(FIFOClass& fifo, const Header& header, const platform::ByteBuff
 void editSetup(FIFOClass& fifo, const Header& header, const platform::ByteBuffer& section) {
     switch (header.segment) {
         case kSetupBase:
-            fifo.Receive_Edit_Setup_Base(section);
+            (void)fifo.Receive_Edit_Setup_Base(section);
             break;
         case kSetupEffects:
-            fifo.Receive_Edit_Setup_FX(section);
+            (void)fifo.Receive_Edit_Setup_FX(section);
             break;
         case kSetupZone:
-            fifo.Receive_Edit_Setup_Zone(header.instance, section);
+            (void)fifo.Receive_Edit_Setup_Zone(header.instance, section);
             break;
         default:
             break;

@@ -11,10 +11,7 @@ namespace Alg_Fun_Module {
 
 namespace {
 
-FunctionCatalogue& catalogue() {
-    static FunctionCatalogue installed;
-    return installed;
-}
+FunctionCatalogue& catalogue() { return parameterState().DSPFunctionCatalogue; }
 
 // Stage count of the function starting at each block, per grouping; 0 where none starts.
 constexpr int kGroupings[8][kDspBlocks] = {

@@ -26,11 +26,11 @@ inline constexpr std::size_t kBaseBlockMinimum = 202;
 
 // STS_FXF 112 + k, 116 + k and 120 + k take the input a, input b and function bytes of FUN k.
 // False, with a message and nothing changed, for a block shorter than kBaseBlockMinimum.
-bool APL_FXFUN(const platform::ByteBuffer& block);
+[[nodiscard]] bool APL_FXFUN(const platform::ByteBuffer& block);
 
 // STS_FXF(p) = byte p for the LFO and ASR positions 4-8, 12-16, 20-23, 25, 28-31 and 33.
 // False, with a message and nothing changed, for a block shorter than kBaseBlockMinimum.
-bool APL_FXLFO(const platform::ByteBuffer& block);
+[[nodiscard]] bool APL_FXLFO(const platform::ByteBuffer& block);
 
 // The modulation rows of the chain in edit (editState().ZR5Chain(editState().Cur_Chain)),
 // with the box count taken from `block`, its base block: MOD_NOB = count - 1 (the count held to
@@ -40,6 +40,6 @@ bool APL_FXLFO(const platform::ByteBuffer& block);
 // its Parameter, Adjust and Depth values and ranges; its Source value is still taken. A row that
 // names a box the chain does not have is taken as a row without a target, and the user is told.
 // False, with a message and nothing changed, for a short block or when no chain is in edit.
-bool APL_FXMOD(const platform::ByteBuffer& block);
+[[nodiscard]] bool APL_FXMOD(const platform::ByteBuffer& block);
 
 }  // namespace New_FXModule

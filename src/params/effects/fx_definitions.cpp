@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/resource_texts.h"
+#include "params/parameter_state.h"
 
 namespace FX_Module {
 
@@ -20,20 +21,9 @@ constexpr std::size_t kValueSet = 22;
 constexpr std::size_t kDepthSet = 32;
 constexpr int kSignedLimit = 32000;         // a minimum above this is negative: raw - 65536
 
-// The parameter table in use. Taken from the resource texts, it is cut once and again only after the
-// resource texts were reset (they are then read again). The name table is kept beside the
-// effect names (model/effect_names.h).
-struct State {
-    bool installed = false;
-    bool cut = false;
-    int generation = 0;
-    ParameterBlocks blocks;
-};
+using State = FXDefinitionState;
 
-State& state() {
-    static State s;
-    return s;
-}
+State& state() { return parameterState().FXDefinitions; }
 
 void cutTables(State& s, const std::string& parameters) {
     s.blocks = parseParameterBlocks(parameters);

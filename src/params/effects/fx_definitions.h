@@ -44,11 +44,21 @@ struct FXParameterRecord {
 };
 
 // The fields of a record; nothing when it is shorter than 45 bytes.
-std::optional<FXParameterRecord> readParameterRecord(std::string_view record);
+[[nodiscard]] std::optional<FXParameterRecord> readParameterRecord(std::string_view record);
 
 // The bodies of the blocks of a parameter table text, by algorithm id.
 using ParameterBlocks = std::map<std::int64_t, std::string>;
 ParameterBlocks parseParameterBlocks(std::string_view text);
+
+// The parameter table in use, kept in the parameter state (ParameterState::FXDefinitions). Taken
+// from the resource texts, it is cut once and again only after the resource texts were reset (they
+// are then read again). The name table is kept beside the effect names (model/effect_names.h).
+struct FXDefinitionState {
+    bool installed = false;
+    bool cut = false;
+    int generation = 0;
+    ParameterBlocks blocks;
+};
 
 // Record n (from 0) of algorithm `id`: the whole 45 bytes, or the empty text when the table has no
 // block of that id or the block no whole record n.
