@@ -7,6 +7,7 @@
 
 #include "bench_support.h"
 #include "codec/codec_state.h"
+#include "editing/editing_state.h"
 #include "editing/layer_dispatch.h"
 #include "instrument_messages.h"
 #include "midi/ports/inbound_router.h"
@@ -54,7 +55,7 @@ static void BM_LayerEditVsWire(benchmark::State& state) {
         state.SetIterationTime(editMs / 1000);
     }
     MIDI_OSX_Module::setSendTap(nullptr);
-    Layer_Module::resetLayerDispatch();
+    resetEditingState();
     codecState().OFF_LINE = true;
     platform::setTimerFactory(nullptr);
     if (sentMessages == 0) {
