@@ -59,6 +59,34 @@ TEST(FileHistoryTest, NonEmptyLinesOfEitherNameInFileOrder) {
     EXPECT_EQ(editState().ZR5_File_Hist, std::vector<std::string>{"kept"}) << "only \"R\" reads";
 }
 
+TEST(FileHistoryTest, HugeListsAreReadToTheLimitAndDuplicatesFoundAtOnce) {
+    // Two lists of 100 000 lines once took most of a minute: every plain line was looked for among
+    // all the entries before it. Now the plain file's lines are looked up in a set, and reading stops
+    // at the limit.
+    data_folder_test::PreferencesFolder folder;
+    std::string withReturn;
+    std::string plain;
+    for (int i = 0; i < 100000; ++i) {
+        withReturn += "/a/" + std::to_string(i % 600) + ".5pb\n";
+        plain += "/a/" + std::to_string(i) + ".5pb\n";
+    }
+    const std::string name(MacModule::kFileHistoryName);
+    writeList(name + '\r', withReturn);
+    writeList(name, plain);
+    EXPECT_EQ(FileHistory("R"), "");
+    const std::vector<std::string>& list = editState().ZR5_File_Hist;
+    ASSERT_EQ(list.size(), MacModule::kFileHistoryLimit);
+    EXPECT_EQ(list.front(), "/a/0.5pb");
+    EXPECT_EQ(list.back(), "/a/399.5pb") << "the first file fills the list up to the limit";
+
+    writeList(name + '\r', "/a/1.5pb\n/a/3.5pb\n");
+    EXPECT_EQ(FileHistory("R"), "");
+    ASSERT_EQ(list.size(), MacModule::kFileHistoryLimit);
+    EXPECT_EQ(std::vector<std::string>(list.begin(), list.begin() + 5),
+              (std::vector<std::string>{"/a/1.5pb", "/a/3.5pb", "/a/0.5pb", "/a/2.5pb", "/a/4.5pb"}))
+        << "plain lines already listed by the first file are left out";
+}
+
 TEST(FileHistoryTest, AListThatCannotBeReadIsTold) {
     data_folder_test::PreferencesFolder folder;
     fs::create_directories(platform::preferencesFolder() / (std::string(MacModule::kFileHistoryName) + '\r'));
