@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "codec/decimal_text.h"
 #include "model/change_hub.h"
 #include "support/store_fixtures.h"
 #include "files/file_state.h"
@@ -155,6 +156,19 @@ TEST_F(RecordReaderWalk, EndTagWithOtherDigits) {
     fileState().LoadedDATA = wrongEnd + "xyz<KeyM*Dat*0003";
     Loader::LoadTo_Keymap_All(*store, 3, 3);
     EXPECT_EQ(store->KeyMap[3].DATA.toString(), "abc<KeyM*Dat*0004xyz");
+}
+
+TEST_F(RecordReaderWalk, ThousandsOfUnclosedRecordsAreDamagedAndTheRestStillLoads) {
+    // Each start tag without its end tag was once searched to the end of the text, from the next
+    // byte on: a crafted file of a few thousand of them took minutes. The end tags are now found in
+    // one pass; what is read stays the same.
+    std::string text;
+    for (int i = 0; i < 4000; ++i) text += "KeyM*Dat*>" + DecimalText::padded(1 + i % 9, 4) + "open";
+    fileState().LoadedDATA = text + keyMapText({10});
+    Loader::LoadTo_Keymap_All(*store, 1, 10);
+    EXPECT_EQ(store->KeyMap[10].DATA.toString(), bytesFor(10, 30));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0], "Some key maps were not loaded. Damaged records: 1, 2, 3, 4, 5, 6, 7, 8, 9.");
 }
 
 // A caller that walks with the record finders itself and cuts between ids, as the all-data
