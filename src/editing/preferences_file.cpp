@@ -108,6 +108,7 @@ std::string unusableMessage(const std::vector<int>& lineNumbers) {
 
 std::string readPreferences() {
     const fs::path file = preferencesFile();
+    platform::removeLeftoverTemporaries(file);  // what a save cut short left beside it
     std::error_code error;
     if (!fs::exists(file, error) && !error) return {};  // first run
     const std::optional<std::string> bytes = platform::readWholeFile(file);

@@ -41,6 +41,14 @@ std::string systemError(const std::string& what, const fs::path& file) {
     return what + " \"" + file.string() + "\": " + std::strerror(errno);
 }
 
+// mkstemp replaces the six X of the temporary's name.
+constexpr char kTemporaryMark[] = "XXXXXX";
+
+fs::path folderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
+
+// The temporary of an atomic write is this prefix followed by six characters.
+std::string temporaryPrefix(const fs::path& file) { return "." + file.filename().string() + ".tmp-"; }
+
 // Writes all bytes to fd, retrying short writes.
 bool writeAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
@@ -115,8 +123,7 @@ std::optional<std::string> readWholeFile(const fs::path& file) {
 }
 
 std::string writeFileAtomic(const fs::path& file, std::string_view bytes) {
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    std::string pattern = (folder / ("." + file.filename().string() + ".tmp-XXXXXX")).string();
+    std::string pattern = (folderOf(file) / (temporaryPrefix(file) + kTemporaryMark)).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
 
@@ -134,6 +141,18 @@ std::string writeFileAtomic(const fs::path& file, std::string_view bytes) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
     return message;
+}
+
+void removeLeftoverTemporaries(const fs::path& file) {
+    const std::string prefix = temporaryPrefix(file);
+    const std::size_t length = prefix.size() + std::string_view(kTemporaryMark).size();
+    std::error_code error;
+    for (fs::directory_iterator entry(folderOf(file), error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.size() != length || name.compare(0, prefix.size(), prefix) != 0) continue;
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored)) fs::remove(entry->path(), ignored);
+    }
 }
 
 }  // namespace platform

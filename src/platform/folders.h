@@ -25,4 +25,10 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file);
 // write leaves it whole. Returns an empty string on success, otherwise a message for the user.
 std::string writeFileAtomic(const std::filesystem::path& file, std::string_view bytes);
 
+// Removes the temporary files that writes of this file left behind when they were cut short (the
+// program killed while saving): they lie beside the file and never became it. The file itself,
+// and anything else in its folder, is left alone. Readers of a file that is written atomically call
+// it before they read, so every start clears what the last run left.
+void removeLeftoverTemporaries(const std::filesystem::path& file);
+
 }  // namespace platform

@@ -89,6 +89,13 @@ TEST_F(PreferencesFileTest, ASoundFileIsReadAndWrittenBackLineForLine) {
     }
 }
 
+TEST_F(PreferencesFileTest, ReadingRemovesWhatASaveCutShortLeftBesideTheFile) {
+    const fs::path leftover = platform::preferencesFolder() / ".vzr5nmc.ini.tmp-Ab12Cd";
+    ASSERT_EQ(platform::writeFileAtomic(leftover, "half a file"), "");
+    EXPECT_EQ(ReadWriteIni("R"), "");
+    EXPECT_FALSE(fs::exists(leftover));
+}
+
 TEST_F(PreferencesFileTest, WithoutAFileNothingChangesAndTheFirstWriteHoldsTheStartValues) {
     editState().MIDIVolume = 77;
     EXPECT_EQ(ReadWriteIni("R"), "");

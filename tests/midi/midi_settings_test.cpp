@@ -50,6 +50,13 @@ TEST_F(MidiSettingsTest, AMissingFileChangesNothingAndTheNextWriteMakesAllTwenty
               "off\noff\noff\non\noff\noff\noff\noff\noff\noff\noff\noff\noff\noff\noff\noff\noff\noff\n");
 }
 
+TEST_F(MidiSettingsTest, ReadingRemovesWhatASaveCutShortLeftBesideTheFile) {
+    const std::filesystem::path leftover = platform::preferencesFolder() / ".vzr5med.ini.tmp-Ab12Cd";
+    ASSERT_EQ(platform::writeFileAtomic(leftover, "half a file"), "");
+    EXPECT_EQ(ReadWriteMIDI("R"), "");
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+}
+
 TEST_F(MidiSettingsTest, WhatIsWrittenIsReadBack) {
     transport().MIDI_IN_NUMBER = 2;
     transport().MIDI_OUT_NUMBER = -1;

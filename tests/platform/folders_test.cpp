@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -58,6 +59,24 @@ TEST(ReadWholeFile, AFileThatReportsNoSizeIsReadToItsEnd) {
     const std::optional<std::string> status = platform::readWholeFile("/proc/self/status");
     ASSERT_TRUE(status.has_value());
     EXPECT_NE(status->find("VmRSS"), std::string::npos);
+}
+
+TEST_F(TempFolder, LeftoverTemporariesOfAFileAreRemovedAndNothingElse) {
+    const fs::path file = folder_ / "Program Data.dat";
+    ASSERT_EQ(platform::writeFileAtomic(file, "saved"), "");
+    const std::vector<std::string> left = {".Program Data.dat.tmp-a1B2c3", ".Program Data.dat.tmp-zzzzzz"};
+    const std::vector<std::string> kept = {".Program Data.dat.tmp-short", ".Setup Data.dat.tmp-a1B2c3",
+                                           "Program Data.dat.tmp-a1B2c3", ".Program Data.dat.tmp-a1B2c3.old"};
+    for (const std::string& name : left) ASSERT_EQ(platform::writeFileAtomic(folder_ / name, "partial"), "");
+    for (const std::string& name : kept) ASSERT_EQ(platform::writeFileAtomic(folder_ / name, "other"), "");
+    fs::create_directory(folder_ / ".Program Data.dat.tmp-folder");
+
+    platform::removeLeftoverTemporaries(file);
+    for (const std::string& name : left) EXPECT_FALSE(fs::exists(folder_ / name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder_ / name)) << name;
+    EXPECT_TRUE(fs::is_directory(folder_ / ".Program Data.dat.tmp-folder")) << "only files are removed";
+    EXPECT_EQ(platform::readWholeFile(file), "saved");
+    platform::removeLeftoverTemporaries(folder_ / "absent" / "file.dat");  // a missing folder is no error
 }
 
 TEST_F(TempFolder, FailedWriteIsReportedAndLeavesTheOldFileWhole) {

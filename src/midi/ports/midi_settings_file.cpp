@@ -115,6 +115,7 @@ std::string unreadableMessage(const fs::path& file) {
 
 std::string readSettings() {
     const fs::path file = midiSettingsFile();
+    platform::removeLeftoverTemporaries(file);  // what a save cut short left beside it
     std::error_code error;
     if (!fs::exists(file, error) && !error) return {};  // first run
     const std::optional<std::string> bytes = platform::readWholeFile(file);
