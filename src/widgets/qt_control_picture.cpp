@@ -4,9 +4,11 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 #include "model/change_hub.h"
 #include "widgets/skin.h"
+#include "widgets/value_box_bevel.h"
 
 namespace Widgets {
 
@@ -21,6 +23,9 @@ public:
     std::unique_ptr<ControlPictures::ControlPicture> makePicture(int w, int h) override {
         return std::make_unique<QtControlPicture>(w, h);
     }
+    std::unique_ptr<ControlPictures::ControlPicture> makeBevel(int w, int h) override {
+        return std::make_unique<QtControlPicture>(valueBoxBevel(w, h));
+    }
 };
 
 }  // namespace
@@ -28,6 +33,8 @@ public:
 QtControlPicture::QtControlPicture(int w, int h) : image_(std::max(w, 0), std::max(h, 0), QImage::Format_ARGB32) {
     image_.fill(Qt::transparent);
 }
+
+QtControlPicture::QtControlPicture(QImage image) : image_(std::move(image)) {}
 
 void QtControlPicture::drawNamed(const std::string& name, double x, double y) {
     const QImage& picture = Skin::picture(name);

@@ -11,6 +11,8 @@ namespace Widgets {
 class QtControlPicture final : public ControlPictures::ControlPicture {
 public:
     QtControlPicture(int w, int h);
+    // A picture that starts as `image` (shared until one of them is drawn into).
+    explicit QtControlPicture(QImage image);
 
     const QImage& image() const { return image_; }
 

@@ -1,9 +1,12 @@
 #pragma once
 // The widgets layer's run state in one owned object: the small pictures that the drawn controls of
-// every editor share, made once at start-up by LoadAllControlSupport (control_support_pictures.h).
-// Members keep the names the module has always used; each starts empty, as at program start.
+// every editor share, made once at start-up by LoadAllControlSupport (control_support_pictures.h),
+// and the value-box bevels drawn so far (value_box_bevel.h). Members keep the names the module has
+// always used; each starts empty, as at program start.
 
 #include <array>
+#include <map>
+#include <utility>
 
 #include "widgets/control_support_pictures.h"
 
@@ -17,6 +20,9 @@ struct WidgetState {
     Visual_Par_Module::LedSet LedPi{};
     Visual_Par_Module::LedSet LedRdm{};
     Visual_Par_Module::LedSet LedYem{};
+    // Value-box bevels by (width, height). Control pictures have one image pixel per screen pixel,
+    // so the size alone tells equal bevels apart.
+    std::map<std::pair<int, int>, QImage> valueBoxBevels{};
 };
 
 // The one instance of the run, created on first use.

@@ -94,6 +94,11 @@ public:
         log.push_back({lastId, "new " + num(w) + "x" + num(h)});
         return std::make_unique<Picture>(*this, lastId, w, h);
     }
+    std::unique_ptr<ControlPicture> makeBevel(int w, int h) override {
+        ++lastId;
+        log.push_back({lastId, "bevel " + num(w) + "x" + num(h)});
+        return std::make_unique<Picture>(*this, lastId, w, h);
+    }
 
     static int idOf(const ControlPicture* picture) {
         const auto* recorded = dynamic_cast<const Picture*>(picture);

@@ -36,4 +36,9 @@ std::unique_ptr<ControlPicture> makePicture(int w, int h) {
     return std::make_unique<SizeOnlyPicture>(w, h);
 }
 
+std::unique_ptr<ControlPicture> makeBevel(int w, int h) {
+    if (auto* maker = changeHub().view<PictureMaker>()) return maker->makeBevel(std::max(w, 0), std::max(h, 0));
+    return std::make_unique<SizeOnlyPicture>(w, h);
+}
+
 }  // namespace ControlPictures

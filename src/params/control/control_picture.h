@@ -50,9 +50,13 @@ public:
     virtual ~PictureMaker() = default;
     // A new picture of w x h pixels; a size below 0 counts as 0.
     virtual std::unique_ptr<ControlPicture> makePicture(int w, int h) = 0;
+    // A new picture of w x h pixels holding the bevelled frame of a value box (sizes as above).
+    virtual std::unique_ptr<ControlPicture> makeBevel(int w, int h) = 0;
 };
 
 // A new picture from the maker attached to the change hub (a size-only picture while none is).
 std::unique_ptr<ControlPicture> makePicture(int w, int h);
+// A new value-box bevel from the maker attached to the change hub (a size-only picture while none is).
+std::unique_ptr<ControlPicture> makeBevel(int w, int h);
 
 }  // namespace ControlPictures

@@ -15,14 +15,7 @@ namespace {
 constexpr ControlPictures::Rgb kTickColor = 0xE0E0E0;
 constexpr ControlPictures::Rgb kCentreTickColor = 0xFFA74F;
 constexpr ControlPictures::Rgb kDrawbarBackground = 0x161616;
-constexpr ControlPictures::Rgb kBoxFrameDark = 0x463E40;
-constexpr ControlPictures::Rgb kBoxFrameLight = 0x76676B;
 constexpr int kCaptionFontSize = 11;
-
-constexpr ControlPictures::Rgb grey(int level) {
-    const auto g = static_cast<ControlPictures::Rgb>(level);
-    return (g << 16) | (g << 8) | g;
-}
 
 const char* knobStrip(int knobType) {
     switch (knobType) {
@@ -203,22 +196,9 @@ std::unique_ptr<StSVirPRGCont::Picture> StSVirPRGCont::AddShadow(int w, int h, i
     return shadow;
 }
 
+// The value box's bevelled frame; the picture maker draws each size once and shares it.
 void StSVirPRGCont::DrawBevel(int w, int h) {
-    LabP = ControlPictures::makePicture(w, h);
-    Picture& box = *LabP;
-    // Brightest at row 10, darker toward both edges.
-    for (int row = 10; row <= 20; ++row) box.drawLine(0, row, w, row, grey(32 - 3 * (row - 10)));
-    for (int row = 0; row <= 10; ++row) box.drawLine(0, row, w, row, grey(5 + 3 * row));
-    box.drawLine(0, 0, w, 0, kBoxFrameDark);
-    box.drawLine(0, 0, 0, h, kBoxFrameDark);
-    box.setPixel(1, 1, kBoxFrameDark);
-    box.setPixel(1, h - 2, kBoxFrameDark);
-    box.drawLine(0, h - 1, w, h - 1, kBoxFrameLight);
-    box.drawLine(w - 1, 0, w - 1, h, kBoxFrameLight);
-    box.setPixel(w - 2, h - 2, kBoxFrameLight);
-    for (const auto& [x, y] : {std::pair{0, 0}, {w - 1, 0}, {w - 1, h - 1}, {0, h - 1}}) {
-        box.setTransparency(x, y, 1, 1, 255);
-    }
+    LabP = ControlPictures::makeBevel(w, h);
 }
 
 void StSVirPRGCont::SetCaption(const std::string& text) {
