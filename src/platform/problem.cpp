@@ -12,6 +12,16 @@ const std::string& Outcome::text() const {
     return problem_ ? problem_->text : none;
 }
 
+Outcome& Outcome::operator+=(const Outcome& other) {
+    if (other.ok()) return *this;
+    if (ok()) {
+        problem_ = other.problem_;
+    } else {
+        problem_->text += "\n" + other.text();
+    }
+    return *this;
+}
+
 bool show(const Outcome& outcome) {
     if (outcome.ok()) return true;
     dialogs().message(outcome.text());

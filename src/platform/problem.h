@@ -29,6 +29,9 @@ public:
     const std::optional<Problem>& problem() const { return problem_; }
     // The problem's text; the empty text on success.
     const std::string& text() const;
+    // Adds the problem of another result, if any, for operations that go on past a problem: the
+    // texts of several problems are joined, one per line, so that they are shown together once.
+    Outcome& operator+=(const Outcome& other);
 
 private:
     std::optional<Problem> problem_;

@@ -47,5 +47,15 @@ TEST(OutcomeTest, AProblemIsShownOnceWhereTheBoundaryChooses) {
     setNotices(nullptr);
 }
 
+TEST(OutcomeTest, ProblemsOfSeveralStepsAreJoinedOnePerLine) {
+    Outcome all;
+    all += Outcome();
+    EXPECT_TRUE(all.ok());
+    all += Outcome::failed("Zone 1 is too short.");
+    all += Outcome();
+    all += Outcome::failed("Zone 2 is too short.");
+    EXPECT_EQ(all.text(), "Zone 1 is too short.\nZone 2 is too short.");
+}
+
 }  // namespace
 }  // namespace platform

@@ -63,34 +63,38 @@ bool validChain(int chain) {
 
 }  // namespace
 
-void Send_Edit_ProgCom(int channel, const std::string& data, int op, bool echo) {
+platform::Outcome Send_Edit_ProgCom(int channel, const std::string& data, int op, bool echo) {
     ZR5ProgClass* program = editProgram(channel);
-    if (program == nullptr) return;
+    if (program == nullptr) return {};
     std::string payload = data;
     if (payload.empty()) {
-        if (program->DAT_C.empty()) return;  // no common block to send yet
+        if (program->DAT_C.empty()) return {};  // no common block to send yet
         program->CollectCommon();
         payload = program->PackCommon();
-    } else if (!isSectionPayload(payload) || !program->Unpack_Common(payload)) {
-        return;
+    } else if (!isSectionPayload(payload)) {
+        return {};
+    } else if (platform::Outcome taken = program->Unpack_Common(payload); !taken) {
+        return taken;
     }
-    if (!sendSection(kDomainProgram, channel, kSectionCommon, 0, payload, op)) return;
+    if (!sendSection(kDomainProgram, channel, kSectionCommon, 0, payload, op)) return {};
     if (echo && receiver() != nullptr) (void)receiver()->Receive_Edit_Prog_Comm(channel, payload);
+    return {};
 }
 
 // The echoes below give the receivers a section that the model has just taken, so they cannot refuse
 // it; their results do not matter.
-void Send_Edit_Layer(int channel, int layer, const std::string& data, int op) {
+platform::Outcome Send_Edit_Layer(int channel, int layer, const std::string& data, int op) {
     ZR5ProgClass* program = editProgram(channel);
-    if (program == nullptr || layer < 0 || layer >= kLayers) return;
+    if (program == nullptr || layer < 0 || layer >= kLayers) return {};
     LayerIntClass& object = *program->LAY_X[static_cast<std::size_t>(layer)];
     const ByteBuffer block = data.empty() ? ByteBuffer(object.Collect_Layer(layer)) : ByteBuffer::fromString(data);
-    if (!program->Set_Layer(layer, block)) return;
+    if (platform::Outcome taken = program->Set_Layer(layer, block); !taken) return taken;
     const std::string payload = program->PackLayer(layer);
-    if (!sendSection(kDomainProgram, channel, kSectionLayer, layer, payload, op)) return;
+    if (!sendSection(kDomainProgram, channel, kSectionLayer, layer, payload, op)) return {};
     // The editors show the layer through its receive routine, given the section just sent; the
     // message itself is not fed back as if the instrument had sent it.
     if (receiver() != nullptr) (void)receiver()->Receive_Edit_Layer(channel, layer, payload);
+    return {};
 }
 
 void Send_Edit_Prog_Info(int channel, const ByteBuffer& block, int op, bool /*flag*/) {
@@ -120,29 +124,35 @@ void Send_Edit_Alg(int channel, int layer, const std::string& data, int op, bool
     if (echo) ReceiveHooks::replyReceivers().Receive_Edit_Alg(channel, layer, payload);
 }
 
-void Send_Edit_SetupFX(const std::string& data, int op, bool echo) {
+platform::Outcome Send_Edit_SetupFX(const std::string& data, int op, bool echo) {
     ZR5SetupClass& setup = editState().ZR5SET;
     std::string payload = data;
     if (payload.empty()) {
         payload = setup.PackFX();
-    } else if (!isSectionPayload(payload) || !setup.Unpack_FX(payload)) {
-        return;
+    } else if (!isSectionPayload(payload)) {
+        return {};
+    } else if (platform::Outcome taken = setup.Unpack_FX(payload); !taken) {
+        return taken;
     }
-    if (!sendSection(kDomainSetup, 0, kSectionEffects, 0, payload, op)) return;
+    if (!sendSection(kDomainSetup, 0, kSectionEffects, 0, payload, op)) return {};
     if (echo && receiver() != nullptr) (void)receiver()->Receive_Edit_Setup_FX(payload);
+    return {};
 }
 
-void Send_Edit_MasterFX(const std::string& data, int op, bool echo) {
+platform::Outcome Send_Edit_MasterFX(const std::string& data, int op, bool echo) {
     MasterClass* master = editState().ZR5MASTER;
-    if (master == nullptr) return;
+    if (master == nullptr) return {};
     std::string payload = data;
     if (payload.empty()) {
         payload = master->PackFX();
-    } else if (!isSectionPayload(payload) || !master->SetFX(payload)) {
-        return;
+    } else if (!isSectionPayload(payload)) {
+        return {};
+    } else if (platform::Outcome taken = master->SetFX(payload); !taken) {
+        return taken;
     }
-    if (!sendSection(kDomainMaster, 0, kSectionEffects, 0, payload, op)) return;
+    if (!sendSection(kDomainMaster, 0, kSectionEffects, 0, payload, op)) return {};
     if (echo && receiver() != nullptr) (void)receiver()->Receive_Edit_Master_FX(payload);
+    return {};
 }
 
 void Send_Edit_FXBase(int chain, const std::string& data, int op, bool echo) {
