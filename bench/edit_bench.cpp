@@ -7,6 +7,7 @@
 
 #include "bench_support.h"
 #include "codec/codec_state.h"
+#include "editing/editing_state.h"
 #include "editing/layer_dispatch.h"
 #include "instrument_messages.h"
 #include "midi/ports/inbound_router.h"
@@ -33,12 +34,12 @@ static void BM_LayerEditVsWire(benchmark::State& state) {
     platform::ManualClock clock;
     platform::setTimerFactory(&clock);
     bench::prepareReceiveSide();
-    for (const std::string& frame : bench::programReadFrames(kChannel)) ZR5_MIDI_Module::SysexFilter(frame);
+    for (const platform::ByteBuffer& frame : bench::programReadFrames(kChannel)) ZR5_MIDI_Module::SysexFilter(frame);
     editState().CUR_CHANNEL = kChannel;
     codecState().OFF_LINE = false;
     std::size_t sentBytes = 0;
     int sentMessages = 0;
-    MIDI_OSX_Module::setSendTap([&](const std::string& message, bool) {
+    MIDI_OSX_Module::setSendTap([&](const platform::ByteBuffer& message, bool) {
         sentBytes += message.size();
         ++sentMessages;
     });
@@ -54,7 +55,7 @@ static void BM_LayerEditVsWire(benchmark::State& state) {
         state.SetIterationTime(editMs / 1000);
     }
     MIDI_OSX_Module::setSendTap(nullptr);
-    Layer_Module::resetLayerDispatch();
+    resetEditingState();
     codecState().OFF_LINE = true;
     platform::setTimerFactory(nullptr);
     if (sentMessages == 0) {

@@ -33,7 +33,7 @@ const ZR5Class& largestStore() {
         ZR5Class* main = editState().ZR5OBJ;
         editState().ZR5OBJ = loaded.get();
         resetFileState();
-        ZR5_File_Module::Load_ALL_ZR5("");
+        require(ZR5_File_Module::Load_ALL_ZR5(""));
         editState().ZR5OBJ = main;
         return loaded;
     }();
@@ -48,9 +48,8 @@ const auto& firstWith(const Array& cells, Count count, int wanted) {
     throw std::runtime_error("the largest data folder holds no object of that size");
 }
 
-std::string frame(int domain, int mode, int segment, int instance, const platform::ByteBuffer& payload) {
-    return Model_Module::Dump_Print(kEditBuffer, domain, mode, segment, instance, payload.toString(),
-                                    DumpFrame::kStatusData);
+platform::ByteBuffer frame(int domain, int mode, int segment, int instance, const platform::ByteBuffer& payload) {
+    return Model_Module::Dump_Print(kEditBuffer, domain, mode, segment, instance, payload, DumpFrame::kStatusData);
 }
 
 }  // namespace
@@ -88,7 +87,7 @@ const Messages& setupReadFrames() {
 
 std::size_t byteCount(const Messages& messages) {
     std::size_t bytes = 0;
-    for (const std::string& message : messages) bytes += message.size();
+    for (const platform::ByteBuffer& message : messages) bytes += message.size();
     return bytes;
 }
 

@@ -5,12 +5,13 @@
 // 16-zone Multi (base, effects, then every zone).
 
 #include <cstddef>
-#include <string>
 #include <vector>
+
+#include "platform/byte_buffer.h"
 
 namespace bench {
 
-using Messages = std::vector<std::string>;
+using Messages = std::vector<platform::ByteBuffer>;
 
 // The frames of a 32-layer program for the program in edit of the channel.
 const Messages& programReadFrames(int channel);

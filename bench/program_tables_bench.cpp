@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 
+#include "model/change_hub.h"
 #include "params/control/control_picture.h"
 #include "params/tables/layer_parameter_table.h"
 #include "params/tables/program_common_table.h"
@@ -19,10 +20,15 @@ void buildTables(benchmark::State& state) {
     }
 }
 
+// Headless again: no picture maker stays attached.
+void detachPictureMakers() {
+    while (auto* maker = changeHub().view<ControlPictures::PictureMaker>()) changeHub().detach(maker);
+}
+
 }  // namespace
 
 static void BM_BuildProgramTablesHeadless(benchmark::State& state) {
-    ControlPictures::setPictureMaker(nullptr);
+    detachPictureMakers();
     buildTables(state);
 }
 BENCHMARK(BM_BuildProgramTablesHeadless)->Unit(benchmark::kMillisecond);
@@ -35,6 +41,6 @@ static void BM_BuildProgramTablesWithQtPictures(benchmark::State& state) {
     static QGuiApplication app(argc, argv);
     Widgets::installQtControlPictures();
     buildTables(state);
-    ControlPictures::setPictureMaker(nullptr);
+    detachPictureMakers();
 }
 BENCHMARK(BM_BuildProgramTablesWithQtPictures)->Unit(benchmark::kMillisecond);

@@ -20,7 +20,7 @@ constexpr int kRuns = 21;
 constexpr int kChannel = 0;
 
 void receiveAll(const bench::Messages& messages) {
-    for (const std::string& message : messages) ZR5_MIDI_Module::SysexFilter(message);
+    for (const platform::ByteBuffer& message : messages) ZR5_MIDI_Module::SysexFilter(message);
 }
 
 void pairWithWire(benchmark::State& state, const std::string& job, double receiveMs, std::size_t bytes) {

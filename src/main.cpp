@@ -14,6 +14,7 @@
 #include "app/program_start.h"
 #include "app/qt_app_windows.h"
 #include "app/splash_window.h"
+#include "model/change_hub.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/incoming_data_scope.h"
@@ -71,12 +72,12 @@ int main(int argc, char** argv) {
     }
 
     app::QtAppWindows windows;
-    app::setWindows(&windows);
+    changeHub().attach<app::AppWindows>(&windows);
     const int status = AppStart::Main(AppStart::parseArguments(argumentsOf(argc, argv)));
 
     app::resetSplashWindow();
     app::releaseVMAIN();
-    app::setWindows(nullptr);
+    changeHub().detach<app::AppWindows>(&windows);
     platform::setDialogs(nullptr);
     platform::setMidiClient(nullptr);
     return status;

@@ -23,6 +23,7 @@
 #include "app/program_start.h"
 #include "app/qt_app_windows.h"
 #include "app/splash_window.h"
+#include "model/change_hub.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/midi_client.h"
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
     PrintDialogs dialogs;
     platform::setDialogs(&dialogs);
     app::QtAppWindows windows;
-    app::setWindows(&windows);
+    changeHub().attach<app::AppWindows>(&windows);
 
     const double atStart = bench_child::cpuSeconds();
     if (!AppStart::startProgram({})) return 1;

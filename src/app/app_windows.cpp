@@ -1,22 +1,13 @@
 #include "app/app_windows.h"
 
+#include "model/change_hub.h"
+
 namespace app {
-
-namespace {
-
-AppWindows*& registered() {
-    static AppWindows* windows = nullptr;
-    return windows;
-}
-
-}  // namespace
 
 AppWindows& windows() {
     static AppWindows none;
-    AppWindows* current = registered();
-    return current ? *current : none;
+    if (auto* attached = changeHub().view<AppWindows>()) return *attached;
+    return none;
 }
-
-void setWindows(AppWindows* windows) { registered() = windows; }
 
 }  // namespace app

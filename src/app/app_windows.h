@@ -3,8 +3,8 @@
 // around them: show a window, open the transfer dialogs, open the editors, switch the editor mode,
 // hand an Edit command to the editor in focus, save all data, open a web page, quit.
 //
-// The Qt side implements it and registers it; windows that are not built yet are simply not
-// answered, so with nothing registered every call does nothing. Tests register a recording fake.
+// The Qt side implements it and attaches it to the change hub; windows that are not built yet are
+// simply not answered, so with nothing attached every call does nothing. Tests attach a recording fake.
 
 #include <string>
 
@@ -40,8 +40,7 @@ public:
     virtual void Quit(int /*code*/) {}
 };
 
+// The windows attached to the change hub, else ones that do nothing.
 AppWindows& windows();
-// nullptr restores the do-nothing default. The windows must outlive their registration.
-void setWindows(AppWindows* windows);
 
 }  // namespace app

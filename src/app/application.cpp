@@ -4,15 +4,26 @@
 #include <string>
 
 #include "midi/protocol/identity.h"
+#include "model/change_hub.h"
 #include "platform/dialogs.h"
 
 namespace app {
 
+namespace {
+
+// A refused instrument model ends the program (exit code 0) once the user has been told.
+class ExitOnRefusal : public Identity_Module::ApplicationQuit {
+public:
+    void QuitApplication() override { QCoreApplication::exit(0); }
+};
+
+}  // namespace
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("ZR5N Editor");
     setOrganizationName("ZR5N Editor");
-    // A refused instrument model ends the program (exit code 0) once the user has been told.
-    Identity_Module::setQuitApplication([] { QCoreApplication::exit(0); });
+    static ExitOnRefusal exitOnRefusal;
+    changeHub().attach<Identity_Module::ApplicationQuit>(&exitOnRefusal);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

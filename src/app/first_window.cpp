@@ -6,7 +6,7 @@
 
 #include "app/app_object.h"
 #include "app/qt_menu_bar.h"
-#include "midi/ports/midi_status.h"
+#include "model/change_hub.h"
 
 namespace app {
 
@@ -17,10 +17,10 @@ FirstWindow::FirstWindow() : status_(new QLabel(this)) {
     status_->setMargin(12);
     status_->setWordWrap(true);
     setCentralWidget(status_);
-    MIDI_OSX_Module::setStatusListener([this] { showMidiStatus(); });
+    changeHub().attach<MIDI_OSX_Module::StatusListener>(this);
 }
 
-FirstWindow::~FirstWindow() { MIDI_OSX_Module::setStatusListener({}); }
+FirstWindow::~FirstWindow() { changeHub().detach<MIDI_OSX_Module::StatusListener>(this); }
 
 void FirstWindow::showMidiStatus() { status_->setText(QString::fromStdString(MIDI_OSX_Module::midiStatus())); }
 

@@ -5,16 +5,19 @@
 
 #include <QMainWindow>
 
+#include "midi/ports/midi_status.h"
+
 class QLabel;
 
 namespace app {
 
-class FirstWindow : public QMainWindow {
+class FirstWindow : public QMainWindow, public MIDI_OSX_Module::StatusListener {
     Q_OBJECT
 public:
     FirstWindow();
     ~FirstWindow() override;
     void showMidiStatus();
+    void MidiStatusChanged() override { showMidiStatus(); }
     // Gives the window the application's menu bar (once), shows the MIDI status and shows the window.
     void showMe();
 

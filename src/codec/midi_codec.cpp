@@ -71,23 +71,23 @@ ByteBuffer Data_Unpack(const ByteBuffer& packed) {
     return out;
 }
 
-std::string Data_EnCode(const std::vector<int>& values, int n) {
-    std::string packed;
+ByteBuffer Data_EnCode(const std::vector<int>& values, int n) {
+    ByteBuffer packed;
     const long last = static_cast<long>(values.size()) - 1;
     for (long start = 0; start <= last - 8; start += 7) {
         Group7 group{};
         for (std::size_t i = 0; i < 7; ++i) group[i] = values[static_cast<std::size_t>(start) + i] & 0xFF;
-        for (int byte : packGroup(group)) packed.push_back(static_cast<char>(byte));
+        for (int byte : packGroup(group)) packed.append(static_cast<std::uint8_t>(byte));
     }
     if (n >= 0 && static_cast<std::size_t>(n) < packed.size()) packed.resize(static_cast<std::size_t>(n));
-    packed.push_back(static_cast<char>(kEndOfExclusive));
+    packed.append(static_cast<std::uint8_t>(kEndOfExclusive));
     return packed;
 }
 
-std::vector<int> Data_DeCode(const std::string& packed, int p) {
+std::vector<int> Data_DeCode(const ByteBuffer& packed, int p) {
     std::vector<int> bytes;
     for (std::size_t i = p > 1 ? static_cast<std::size_t>(p - 1) : 0; i < packed.size(); ++i) {
-        bytes.push_back(static_cast<unsigned char>(packed[i]));
+        bytes.push_back(packed.u8(i));
     }
     bytes.resize(bytes.size() + 8, 0);
     const std::size_t m = bytes.size();

@@ -2,7 +2,6 @@
 // 7-in-8 data codec: every 7 data bytes of an object travel in SysEx as 8 bytes of 7 bits, one
 // continuous bit stream, least significant bit first. Pure functions, no state.
 
-#include <string>
 #include <vector>
 
 #include "platform/byte_buffer.h"
@@ -21,8 +20,8 @@ ByteBuffer Data_Pack_NoF7(const ByteBuffer& data);
 ByteBuffer Data_Unpack(const ByteBuffer& packed);
 // The first n packed bytes of the array's whole leading groups, followed by F7. A group starting at
 // index s is packed only while s is at most (last index - 8).
-std::string Data_EnCode(const std::vector<int>& values, int n);
-// Unpacks the string's bytes from 1-based position p to its end, with 8 zero bytes appended.
-std::vector<int> Data_DeCode(const std::string& packed, int p);
+ByteBuffer Data_EnCode(const std::vector<int>& values, int n);
+// Unpacks the buffer's bytes from 1-based position p to its end, with 8 zero bytes appended.
+std::vector<int> Data_DeCode(const ByteBuffer& packed, int p);
 
 }  // namespace MIDI_codec_Module

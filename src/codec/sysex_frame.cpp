@@ -5,8 +5,8 @@
 
 namespace Model_Module {
 
-std::string Dump_Print(int id, int domain, int mode, int segment, int instance, const std::string& payload,
-                       int function) {
+platform::ByteBuffer Dump_Print(int id, int domain, int mode, int segment, int instance,
+                                const platform::ByteBuffer& payload, int function) {
     const int header[] = {0xF0,
                           kMakerId,
                           codecState().Model_ID,
@@ -18,12 +18,12 @@ std::string Dump_Print(int id, int domain, int mode, int segment, int instance, 
                           segment,
                           instance,
                           function};
-    std::string frame;
-    frame.reserve(DumpFrame::kHeaderLength + payload.size());
-    frame.push_back(static_cast<char>(header[0]));
+    platform::ByteBuffer frame;
+    frame.append(static_cast<std::uint8_t>(header[0]));
     // Every header byte after F0 is a MIDI data byte: only its low 7 bits travel.
-    for (std::size_t i = 1; i < std::size(header); ++i) frame.push_back(static_cast<char>(header[i] & 0x7F));
-    return frame + payload;
+    for (std::size_t i = 1; i < std::size(header); ++i) frame.append(static_cast<std::uint8_t>(header[i] & 0x7F));
+    frame.append(payload);
+    return frame;
 }
 
 }  // namespace Model_Module
@@ -42,9 +42,9 @@ std::optional<Header> ReadHeader(const platform::ByteBuffer& message) {
     return header;
 }
 
-std::string SectionText(const platform::ByteBuffer& message) {
+platform::ByteBuffer SectionText(const platform::ByteBuffer& message) {
     if (message.size() <= kHeaderLength) return {};
-    return message.str(kHeaderLength, message.size() - kHeaderLength);
+    return message.mid(kHeaderLength, message.size() - kHeaderLength);
 }
 
 bool IsInstrumentMessage(const platform::ByteBuffer& message) {

@@ -24,8 +24,8 @@ constexpr int kModelCodeZR5N = 24;  // the model byte of this edition
 // only its low 7 bits, so the frame is valid MIDI whatever the caller passes). The payload must already be
 // packed and end in F7; nothing is added after it. Argument order as the callers use it: the
 // payload comes before the function although the function byte precedes it on the wire.
-std::string Dump_Print(int id, int domain, int mode, int segment, int instance, const std::string& payload,
-                       int function);
+platform::ByteBuffer Dump_Print(int id, int domain, int mode, int segment, int instance,
+                                const platform::ByteBuffer& payload, int function);
 
 }  // namespace Model_Module
 
@@ -71,8 +71,8 @@ struct Header {
 // The header of a frame at least 12 bytes long, or nothing for a shorter message.
 [[nodiscard]] std::optional<Header> ReadHeader(const platform::ByteBuffer& message);
 
-// The section text handed to a receive routine: the message from byte 11 to its end, F7 included.
-std::string SectionText(const platform::ByteBuffer& message);
+// The section handed to a receive routine: the message from byte 11 to its end, F7 included.
+platform::ByteBuffer SectionText(const platform::ByteBuffer& message);
 
 // True for a message of this instrument: maker 07 and this edition's model code in bytes 1 and 2.
 bool IsInstrumentMessage(const platform::ByteBuffer& message);

@@ -1,6 +1,7 @@
 #include "editing/chain_base_view.h"
 
 #include "editing/effect_modulation_editing.h"
+#include "model/change_hub.h"
 #include "model/effect_chain_model.h"
 #include "params/effects/effect_base_application.h"
 #include "platform/byte_buffer.h"
@@ -26,8 +27,8 @@ BaseApplication& application() {
 
 }  // namespace
 
-void InstallBaseApplication() { EffectChainViews::addView(&application()); }
+void InstallBaseApplication() { changeHub().attach<EffectChainViews::ChainView>(&application()); }
 
-void RemoveBaseApplication() { EffectChainViews::removeView(&application()); }
+void RemoveBaseApplication() { changeHub().detach<EffectChainViews::ChainView>(&application()); }
 
 }  // namespace New_FXModule

@@ -8,6 +8,7 @@
 
 #include "midi/protocol/dump_requests.h"
 #include "midi/transfer/layer_sending.h"
+#include "model/change_hub.h"
 #include "params/dsp/dsp_function_captions.h"
 #include "model/dsp_modulation_tables.h"
 #include "model/edit_state.h"
@@ -17,9 +18,6 @@
 namespace Alg_Fun_Module {
 
 namespace {
-
-DspLayerPage* layerPage = nullptr;
-DspAlgorithmWindow* algorithmWindow = nullptr;
 
 constexpr int kFunctionParameter = ModToVP_module::kFunctionSlot;
 constexpr std::array<int, kDspBlocks> kBase = {164, 186, 230, 252};
@@ -41,24 +39,22 @@ void refreshViews(int block, int parameter, int channel, int layer, int value) {
         const auto& boxes = ModToVP_module::Row(channel, layer).Box;
         ALGTYPECONFIG(boxes[0][kFunctionParameter], boxes[1][kFunctionParameter], boxes[2][kFunctionParameter],
                       boxes[3][kFunctionParameter]);
-        if (editState().LAYR_Win > 0 && layerPage) layerPage->reDrawDiagram();
-        if (editState().ALG_Win > 0 && algorithmWindow) algorithmWindow->reDrawDiagram();
+        if (auto* page = changeHub().view<DspLayerPage>()) page->reDrawDiagram();
+        if (auto* window = changeHub().view<DspAlgorithmWindow>()) window->reDrawDiagram();
         return;
     }
-    if (editState().LAYR_Win <= 0) return;
+    auto* page = changeHub().view<DspLayerPage>();
+    if (page == nullptr) return;
     const int number = DspLayerParameter(block, parameter);
     New_ProgramModule::PRG_LAY_SET(channel, layer, number, value);
-    if (layerPage) layerPage->Par_SetValueL(number);
+    page->Par_SetValueL(number);
 }
 
 void setNoDump(bool on) {
-    if (layerPage) layerPage->setNoDump(on);
+    if (auto* page = changeHub().view<DspLayerPage>()) page->setNoDump(on);
 }
 
 }  // namespace
-
-void setDspLayerPage(DspLayerPage* view) { layerPage = view; }
-void setDspAlgorithmWindow(DspAlgorithmWindow* view) { algorithmWindow = view; }
 
 std::optional<int> DspSendAddress(int block, int parameter) {
     if (block < 0 || block >= kDspBlocks || !validParameter(parameter)) return std::nullopt;
@@ -76,6 +72,7 @@ void LAY_Mod_Parameter(int block, int parameter, int channel, int layer, int val
     }
     ModToVP_module::Row(channel, layer).Box[static_cast<std::size_t>(block)][static_cast<std::size_t>(parameter)] =
         value;
+    changeHub().notify({Subject::DspValue, channel, layer, DspLayerParameter(block, parameter), value});
     const bool send = !editState().GONOT;
     // The address comes from the DSP send table, which holds only sendable layer addresses, so
     // Send_NRPN_Layer's "no address" result does not arise here.
@@ -112,15 +109,10 @@ void PopMenuAlgFun(int block) {
     }
     const int id = idMap[static_cast<std::size_t>(*tag)];
     LAY_Mod_Parameter(block, kFunctionParameter, channel, layer, id);
-    if (editState().LAYR_Win > 0 && layerPage) layerPage->DisplayFunction(channel, layer);
+    if (auto* page = changeHub().view<DspLayerPage>()) page->DisplayFunction(channel, layer);
     DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, layer);
     DumpReq_Module::ASK_ALG(0, channel, layer);
     setNoDump(false);
-}
-
-void resetDspDispatch() {
-    layerPage = nullptr;
-    algorithmWindow = nullptr;
 }
 
 }  // namespace Alg_Fun_Module

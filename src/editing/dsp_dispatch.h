@@ -6,8 +6,9 @@
 // The edit goes into the channel's DSP block tables, into the layer page of the current channel
 // and layer (while open), and to the instrument at once unless editState().GONOT.
 //
-// The views are reached through the interfaces below, which the windows register while they
-// exist; with none registered nothing is shown. The open flags still decide whether one is touched.
+// The views are reached through the interfaces below, which the windows attach to the change hub
+// while they are open; with none attached nothing is shown. Subscribers of the hub hear each edit as
+// a Subject::DspValue change whose parameter is DspLayerParameter(block, parameter).
 
 #include <optional>
 
@@ -32,10 +33,6 @@ public:
     virtual void reDrawDiagram() = 0;
 };
 
-// nullptr: no such view (the default). A view must outlive its registration.
-void setDspLayerPage(DspLayerPage* view);
-void setDspAlgorithmWindow(DspAlgorithmWindow* view);
-
 // The layer parameter number of block parameter `parameter` (0..10, 13) of `block`.
 constexpr int DspLayerParameter(int block, int parameter) { return 400 + 100 * block + parameter; }
 // The address a block parameter is sent under: 164/186/230/252 + parameter for 0..10,
@@ -59,8 +56,5 @@ void LAY_Mod_Parameter(int block, int parameter, int channel, int layer, int val
 // redisplayed, and the layer and its algorithm are asked for again. No menu is shown when no
 // function fits; nothing is applied when the menu is dismissed.
 void PopMenuAlgFun(int block);
-
-// Back to the start-up state: no views registered.
-void resetDspDispatch();
 
 }  // namespace Alg_Fun_Module

@@ -7,7 +7,4 @@ EditingState& editingState() {
 
 void resetEditingState() {
     editingState() = EditingState{};
-    Layer_Module::setSoloMuteTiles(nullptr);
-    Layer_Module::setMixerSoloLeds(nullptr);
-    Layer_Module::setTableSoloLeds(nullptr);
 }

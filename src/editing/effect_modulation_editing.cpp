@@ -10,6 +10,7 @@
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/effect_chain_slots.h"
 #include "params/control/parameter_control.h"
@@ -80,7 +81,7 @@ void MOD_ChangeBox(int row, int box) {
         parameterState().MOD_ParPerBox[r] = first;
         (void)FXChainEditing::UpdChain(*chain, fieldPosition(row, kParameterField), first);
     }
-    if (EffectViews::ModulationPanel* panel = EffectViews::modulationWindow()) {
+    if (auto* panel = changeHub().view<EffectViews::ModulationPanel>()) {
         for (int column : kOtherColumns) panel->Par_SetVisibleF(modulationCell(row, column), box >= 0);
     }
     MOD_ChangeParamA(row);
@@ -117,7 +118,7 @@ void FX_Par_MouseUp(int, int, int, int) {}
 void FX_RightClick(int, int, int) {}
 
 void RequestChainBaseAgain() {
-    if (EffectViews::TransferWindow* window = EffectViews::transferWindow()) {
+    if (auto* window = changeHub().view<EffectViews::TransferWindow>()) {
         window->ReceiveFX(0, 0, 0);
         return;
     }

@@ -7,6 +7,7 @@
 #include "editing/effect_chain_editing.h"
 #include "editing/effect_modulation_editing.h"
 #include "midi/transfer/nrpn_encoder.h"
+#include "model/change_hub.h"
 #include "model/effect_chain_addresses.h"
 #include "model/effect_chain_slots.h"
 #include "model/edit_state.h"
@@ -73,6 +74,7 @@ void keepBoxBlockInStep(int chainCode, int box, int index, int value) {
 void rackValueChanged(StSVirPRGCont& control, int chainCode, int box, int index, int value) {
     if (box < 0 || box >= kRackBoxes || index < 0 || index >= kRackParameters) return;
     editState().STS_FXR[at(box)][at(index)] = value;
+    changeHub().notify({Subject::EffectRack, editState().CUR_CHANNEL, box, index, value});
     sendToChain(chainCode, {kRackAddress, box, index}, value);
     keepBoxBlockInStep(chainCode, box, index, value);
     FX_Update(control, box, index);
@@ -82,6 +84,7 @@ void panelValueChanged(StSVirPRGCont& control, int box, int index, int position,
     if (index < 0 || index >= kPanelCells) return;
     parameterState().STS_FXF[at(index)] = value;
     // The panel and modulation cells name positions inside the chain block, so UpdChain takes them.
+    changeHub().notify({Subject::EffectPanel, editState().CUR_CHANNEL, kAny, index, value});
     if (FXChainClass* chain = chainInEdit()) (void)FXChainEditing::UpdChain(*chain, position, value);
     FX_Update(control, box, index);
 }
@@ -95,6 +98,7 @@ void boxChanged(FXChainClass& chain, int row, int value) {
     chain.DAT_C.setU8(position, static_cast<std::uint8_t>(none ? kEmptyBoxByte : 0));
     chain.DAT_C.setU8(position + 1, static_cast<std::uint8_t>(none ? kEmptyBoxByte : value));
     chain.ModExists[at(row)] = none ? -1 : value;
+    changeHub().notify({Subject::EffectModulation, editState().CUR_CHANNEL, row, modulationCell(row, 0), value});
     if (const auto address = EffectChainAddresses::ChainAddress(static_cast<int>(position))) {
         sendToChain(editState().Cur_Chain, *address, none ? 0 : value + 1);
     }
@@ -115,6 +119,7 @@ void modulationValueChanged(StSVirPRGCont& control, int box, int row, int value)
     FXChainClass* chain = chainInEdit();
     if (!chain) return;
     parameterState().STS_FXM[at(modulationCell(row, *column))] = value;
+    changeHub().notify({Subject::EffectModulation, editState().CUR_CHANNEL, row, modulationCell(row, *column), value});
     (void)FXChainEditing::UpdChain(*chain, kModStart + kModRowLength * row + 2 * *column, value);  // as in panelValueChanged
     if (*column == 1) {
         parameterState().MOD_ParPerBox[at(row)] = value;
@@ -125,7 +130,7 @@ void modulationValueChanged(StSVirPRGCont& control, int box, int row, int value)
 }
 
 void updateModulationPanel(const StSVirPRGCont& control, int row) {
-    EffectViews::ModulationPanel* panel = EffectViews::modulationWindow();
+    EffectViews::ModulationPanel* panel = changeHub().view<EffectViews::ModulationPanel>();
     const auto column = columnOf(control.Param);
     if (!panel || !column) return;
     panel->Par_SetValueF(modulationCell(row, *column));
@@ -193,14 +198,14 @@ void FX_ValueChanged(StSVirPRGCont& control, int chainCode, int box, int index, 
 void FX_Update(StSVirPRGCont& control, int box, int index) {
     switch (control.Group) {
         case kRackGroup:
-            if (EffectViews::ChainEditor* editor = EffectViews::chainEditor()) editor->Par_SetValueF(box, index);
-            if (EffectViews::ControlPanel* more = EffectViews::moreParameters()) more->Par_SetValueF(index);
+            if (auto* editor = changeHub().view<EffectViews::ChainEditor>()) editor->Par_SetValueF(box, index);
+            if (auto* more = changeHub().view<EffectViews::MoreParametersPanel>()) more->Par_SetValueF(index);
             return;
         case kFunctionGroup:
-            if (EffectViews::ControlPanel* panel = EffectViews::functionWindow()) panel->Par_SetValueF(index);
+            if (auto* panel = changeHub().view<EffectViews::FunctionPanel>()) panel->Par_SetValueF(index);
             return;
         case kLfoAsrGroup:
-            if (EffectViews::ControlPanel* panel = EffectViews::lfoAsrWindow()) panel->Par_SetValueF(index);
+            if (auto* panel = changeHub().view<EffectViews::LfoAsrPanel>()) panel->Par_SetValueF(index);
             return;
         case kModulationGroup: return updateModulationPanel(control, index);
         default: return;
@@ -222,18 +227,14 @@ void FX_ShowMenu(StSVirPRGCont& control, int, int box, int index, int, int) {
 }
 
 void InstallEffectDispatch() {
-    ParameterDomains::setDomainPage(ParameterDomains::kEffectPanels, &page());
-    ParameterDomains::setDomainPage(ParameterDomains::kEffectRack, &page());
+    changeHub().attach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kEffectPanels);
+    changeHub().attach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kEffectRack);
     InstallBaseApplication();
 }
 
 void RemoveEffectDispatch() {
-    if (ParameterDomains::domainPage(ParameterDomains::kEffectPanels) == &page()) {
-        ParameterDomains::setDomainPage(ParameterDomains::kEffectPanels, nullptr);
-    }
-    if (ParameterDomains::domainPage(ParameterDomains::kEffectRack) == &page()) {
-        ParameterDomains::setDomainPage(ParameterDomains::kEffectRack, nullptr);
-    }
+    changeHub().detach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kEffectPanels);
+    changeHub().detach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kEffectRack);
     RemoveBaseApplication();
 }
 

@@ -36,7 +36,7 @@ void FX_Update(StSVirPRGCont& control, int box, int index);
 // repaint. Rack controls have no menu here. The menu opens at the pointer; dx and dy are not used.
 void FX_ShowMenu(StSVirPRGCont& control, int chainCode, int box, int index, int dx, int dy);
 
-// Registers the dispatch as the page handler of the effect domains 703 and 705, and has every base
+// Attaches the dispatch as the page handler of the effect domains 703 and 705, and has every base
 // block the chain model applies fill the modulation rows (InstallBaseApplication). Run once at
 // start-up, after the effect tables are built.
 void InstallEffectDispatch();

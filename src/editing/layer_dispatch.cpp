@@ -1,13 +1,13 @@
 #include "editing/layer_dispatch.h"
 
 #include <memory>
-#include <utility>
 
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
 #include "editing/editing_state.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/transfer/layer_sending.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
@@ -32,10 +32,6 @@ constexpr int kPitchCoarse = 218;
 constexpr int kOrganXPoseOffset = 40;
 constexpr std::array<int, 6> kAsrParameters{88, 89, 90, 93, 94, 95};
 
-LayerSummaryTiles* summaryTiles = nullptr;
-LayerMixerCells* mixerCells = nullptr;
-LayerRowCells* tableCells = nullptr;
-OrganLayerSender organSender;
 
 bool isAsr(int parameter) {
     for (int n : kAsrParameters)
@@ -43,21 +39,21 @@ bool isAsr(int parameter) {
     return false;
 }
 
-void showOnSummary(int layer, int parameter, const LayerIntClass& l) {
+void showOnSummary(LayerSummaryTiles& summaryTiles, int layer, int parameter, const LayerIntClass& l) {
     auto v = [&l](int n) { return l.DAT_L[static_cast<std::size_t>(n)]; };
     if (parameter == kKeyMap1) {
-        summaryTiles->Set_KeyMap(layer, 0, v(kKeyMap1));
+        summaryTiles.Set_KeyMap(layer, 0, v(kKeyMap1));
     } else if (parameter == kKeyMap2 || parameter == kStereo) {
         // A mono layer shows no second key map.
-        summaryTiles->Set_KeyMap(layer, 1, v(kStereo) >= 1 ? v(kKeyMap2) : 0);
+        summaryTiles.Set_KeyMap(layer, 1, v(kStereo) >= 1 ? v(kKeyMap2) : 0);
     } else if (parameter == kLevel) {
-        summaryTiles->Set_Gain(layer, std::to_string(v(kLevel)) + " dB");
+        summaryTiles.Set_Gain(layer, std::to_string(v(kLevel)) + " dB");
     } else if (parameter == kZoneLow || parameter == kZoneHigh) {
-        summaryTiles->Set_KeyZone(layer, v(kZoneLow), v(kZoneHigh));
+        summaryTiles.Set_KeyZone(layer, v(kZoneLow), v(kZoneHigh));
     } else if (isAsr(parameter)) {
         std::array<int, 6> asr{};
         for (std::size_t i = 0; i < asr.size(); ++i) asr[i] = v(kAsrParameters[i]);
-        summaryTiles->Set_ASR(layer, asr);
+        summaryTiles.Set_ASR(layer, asr);
     }
 }
 
@@ -74,17 +70,19 @@ bool showOnRowCells(LayerRowCells& cells, int layer, int parameter, int value) {
     }
 }
 
-void showOnMixer(int layer, int parameter, int value) {
-    if (showOnRowCells(*mixerCells, layer, parameter, value)) return;
+void showOnMixer(LayerMixerCells& mixerCells, int layer, int parameter, int value) {
+    if (showOnRowCells(mixerCells, layer, parameter, value)) return;
     for (int column = 0; column < LayerMixerCells::kColumns; ++column)
-        if (mixerCells->ColumnParameter(column) == parameter) mixerCells->ShowColumnValue(column, layer, value);
+        if (mixerCells.ColumnParameter(column) == parameter) mixerCells.ShowColumnValue(column, layer, value);
 }
 
 void refreshViews(int channel, int layer, int parameter, int value, const LayerIntClass& l) {
     if (channel != editState().CUR_CHANNEL) return;
-    if (summaryTiles && editState().PrgCOMM_Win == 1) showOnSummary(layer, parameter, l);
-    if (mixerCells && editState().LayMix_Win == 1) showOnMixer(layer, parameter, value);
-    if (tableCells && editState().LRMake_Win > 0 && editState().LRARR_Win > 0) showOnRowCells(*tableCells, layer, parameter, value);
+    const ChangeHub& hub = changeHub();
+    if (auto* summaryTiles = hub.view<LayerSummaryTiles>()) showOnSummary(*summaryTiles, layer, parameter, l);
+    if (auto* mixerCells = hub.view<LayerMixerCells>()) showOnMixer(*mixerCells, layer, parameter, value);
+    auto* tableCells = hub.view<LayerTableCells>();
+    if (tableCells && hub.isOpen<LRMakeWindow>()) showOnRowCells(*tableCells, layer, parameter, value);
 }
 
 void armAlgorithmRequest(int channel, int layer) {
@@ -112,15 +110,12 @@ void applyOrgan(int channel, int layer, int parameter, int value, LayerIntClass&
             l.DAT_L[kPitchCoarse] = parameterState().PRG_LAY[static_cast<std::size_t>(channel)][0][kPitchCoarse];
         if (parameter == kXPose) l.DAT_L[kXPose] = value + kOrganXPoseOffset;
     }
-    if (!editState().GONOT && organSender) organSender(channel, layer, parameter, value);
+    changeHub().notify({Subject::Layer, channel, layer, parameter, value});
+    auto* organSender = changeHub().view<OrganLayerSender>();
+    if (!editState().GONOT && organSender) organSender->SendOrganLayer(channel, layer, parameter, value);
 }
 
 }  // namespace
-
-void setSummaryTiles(LayerSummaryTiles* view) { summaryTiles = view; }
-void setMixerCells(LayerMixerCells* view) { mixerCells = view; }
-void setTableCells(LayerRowCells* view) { tableCells = view; }
-void setOrganLayerSender(OrganLayerSender sender) { organSender = std::move(sender); }
 
 platform::Timer& AlgorithmRequestTimer() {
     std::unique_ptr<platform::Timer>& timer = editingState().requestTimer;
@@ -150,17 +145,11 @@ void LAY_Parameter(int channel, int layer, int parameter, int value) {
         l.DAT_L[kPitchCoarse] =
             parameterState().PRG_LAY[static_cast<std::size_t>(channel)][static_cast<std::size_t>(layer)][kPitchCoarse];
     refreshViews(channel, layer, parameter, value, l);
+    changeHub().notify({Subject::Layer, channel, layer, parameter, value});
 
     if (!editState().GONOT && !NRPN_Module::Send_NRPN_Layer(channel, layer, parameter, value))
         armAlgorithmRequest(channel, layer);
     if (codecState().OFF_LINE) rebuildLayerBytes(*program, layer);
-}
-
-void resetLayerDispatch() {
-    summaryTiles = nullptr;
-    mixerCells = nullptr;
-    tableCells = nullptr;
-    organSender = nullptr;
 }
 
 }  // namespace Layer_Module

@@ -3,12 +3,11 @@
 // layer's values (DAT_L), the open views of that layer on the current channel show it, and it is
 // sent to the instrument at once as a parameter-change message.
 //
-// The views are reached through the small interfaces below, which the windows implement and
-// register while they are open; with none registered nothing is shown. The open flags of
-// Declaration_Module still decide whether a registered view is touched.
+// The views are reached through the small interfaces below, which the windows implement and attach
+// to the change hub while they are open; with none attached nothing is shown. Subscribers of the hub
+// hear each edit as a Subject::Layer change.
 
 #include <array>
-#include <functional>
 #include <string>
 
 namespace platform {
@@ -48,16 +47,23 @@ public:
     virtual void ShowColumnValue(int column, int layer, int value) = 0;
 };
 
-// nullptr: no such view (the default). A view must outlive its registration.
-void setSummaryTiles(LayerSummaryTiles* view);
-void setMixerCells(LayerMixerCells* view);
-void setTableCells(LayerRowCells* view);
+// The layer table's row cells.
+class LayerTableCells : public LayerRowCells {};
 
-// The sender of organ-mode layer edits: (channel, layer, parameter, value) -> whether a message
-// went out. Organ-mode edits are sent through it; while none is installed they are stored but not
-// sent. nullptr removes it.
-using OrganLayerSender = std::function<bool(int channel, int layer, int parameter, int value)>;
-void setOrganLayerSender(OrganLayerSender sender);
+// The layer maker window; the layer table shows an edit only while this window is open too.
+class LRMakeWindow {
+public:
+    virtual ~LRMakeWindow() = default;
+};
+
+// The sender of organ-mode layer edits. Organ-mode edits are sent through the one attached to the
+// change hub; while none is attached they are stored but not sent.
+class OrganLayerSender {
+public:
+    virtual ~OrganLayerSender() = default;
+    // Whether a message went out.
+    virtual bool SendOrganLayer(int channel, int layer, int parameter, int value) = 0;
+};
 
 // The delay before the algorithm of a layer is asked for after an edit that had no address.
 constexpr int kAlgorithmRequestDelayMs = 100;
@@ -79,7 +85,5 @@ void LAY_Parameter(int channel, int layer, int parameter, int value);
 // The one-shot algorithm request timer (made on first use).
 platform::Timer& AlgorithmRequestTimer();
 
-// Back to the start-up state: no views, no organ sender, the timer dropped.
-void resetLayerDispatch();
 
 }  // namespace Layer_Module

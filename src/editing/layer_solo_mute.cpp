@@ -8,15 +8,12 @@
 #include "codec/object_kinds.h"
 #include "midi/ports/midi_send.h"
 #include "codec/sysex_frame.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 
 namespace Layer_Module {
 
 namespace {
-
-LayerSoloMuteTiles* tiles = nullptr;
-LayerSoloLeds* mixerLeds = nullptr;
-LayerSoloLeds* tableLeds = nullptr;
 
 constexpr int kChannels = ObjectKinds::kChannels;
 constexpr int kSoloCommand = 0x22;
@@ -35,7 +32,7 @@ int& cell(LayerStates& states, int channel, int layer) {
     return states[static_cast<std::size_t>(channel)][static_cast<std::size_t>(layer)];
 }
 
-LayerSoloMuteTiles* openTiles() { return editState().PrgCOMM_Win > 0 ? tiles : nullptr; }
+LayerSoloMuteTiles* openTiles() { return changeHub().view<LayerSoloMuteTiles>(); }
 
 // Clears the solo LEDs of every row, then shows the layer's state.
 void showSoloOnRows(LayerSoloLeds* leds, int layer, int on) {
@@ -46,18 +43,14 @@ void showSoloOnRows(LayerSoloLeds* leds, int layer, int on) {
 
 void sendCommand(int command, int channel, int layer, int value) {
     if (!validCall(channel, layer, value)) return;
-    std::string message{'\xF0', '\x07'};
+    platform::ByteBuffer message{0xF0, 0x07};
     for (int byte : {codecState().Model_ID, codecState().Device_ID, command, channel, layer, value})
-        message += static_cast<char>(byte & 0x7F);
-    message += '\xF7';
+        message.append(static_cast<std::uint8_t>(byte & 0x7F));
+    message.append(0xF7);
     MIDI_Module::Send_sysex(true, message);
 }
 
 }  // namespace
-
-void setSoloMuteTiles(LayerSoloMuteTiles* view) { tiles = view; }
-void setMixerSoloLeds(LayerSoloLeds* view) { mixerLeds = view; }
-void setTableSoloLeds(LayerSoloLeds* view) { tableLeds = view; }
 
 void SoloLayer(int channel, int layer, int on) {
     if (!validCall(channel, layer, on)) return;
@@ -68,8 +61,8 @@ void SoloLayer(int channel, int layer, int on) {
     }
     cell(editingState().SoloL_ON, channel, layer) = on;
     if (shownTiles) shownTiles->Set_Solo(layer, on);
-    if (editState().LayMix_Win > 0) showSoloOnRows(mixerLeds, layer, on);
-    if (editState().LRARR_Win > 0) showSoloOnRows(tableLeds, layer, on);
+    showSoloOnRows(changeHub().view<MixerSoloLeds>(), layer, on);
+    showSoloOnRows(changeHub().view<TableSoloLeds>(), layer, on);
     COM_SoloLayer(channel, layer, on);
 }
 

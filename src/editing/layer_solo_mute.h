@@ -6,10 +6,9 @@
 //
 //   F0 07 model device 22h (solo) | 21h (mute) channel layer value F7
 //
-// The views are reached through the small interfaces below, which the windows implement and
-// register while they exist; with none registered nothing is shown. A registered view is touched
-// only while its open flag of Declaration_Module is set (PrgCOMM_Win for the summary tiles,
-// LayMix_Win for the layer mixer, LRARR_Win for the layer table).
+// The views are reached through the small interfaces below, which the windows implement and attach
+// to the change hub while they are open (the program common page, the layer mixer, the layer table);
+// with none attached nothing is shown.
 
 #include <array>
 
@@ -41,10 +40,9 @@ public:
     virtual void SetSolo(int layer, int state) = 0;
 };
 
-// nullptr: no such view (the default). A view must outlive its registration.
-void setSoloMuteTiles(LayerSoloMuteTiles* view);
-void setMixerSoloLeds(LayerSoloLeds* view);
-void setTableSoloLeds(LayerSoloLeds* view);
+// The solo LEDs of the layer mixer and of the layer table, each its own kind of view.
+class MixerSoloLeds : public LayerSoloLeds {};
+class TableSoloLeds : public LayerSoloLeds {};
 
 // Every call below acts only for channel 0..15, layer 0..31 and a value 0..127 (the three are
 // data bytes of the message); any other call changes nothing and sends nothing.

@@ -7,6 +7,7 @@
 #include "midi/protocol/object_messages.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_name_field.h"
 #include "model/object_store.h"
@@ -18,10 +19,12 @@ namespace StoredObjectSending {
 
 namespace {
 
-BankGrids noGrids;
-BankGrids* grids = &noGrids;
-
-BankGrids& bankGrids() { return *grids; }
+// The attached grids, or ones that show nothing.
+BankGrids& bankGrids() {
+    static BankGrids noGrids;
+    if (auto* grids = changeHub().view<BankGrids>()) return *grids;
+    return noGrids;
+}
 
 // Where the store takes the bytes of a sent object: as its bytes, or as its working copy.
 enum class Mirror { Data, WorkingCopy };
@@ -96,7 +99,6 @@ void startSmall() { Write_Module::CurrentSpool().Start(SpoolClass::kStartSmall);
 
 }  // namespace
 
-void setBankGrids(BankGrids* view) { grids = view ? view : &noGrids; }
 
 // --- stored program ---
 

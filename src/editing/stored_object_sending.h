@@ -23,16 +23,14 @@ class ObjAlgClass;
 
 namespace StoredObjectSending {
 
-// The bank grids of the main window that repaint after programs or setups were sent.
+// The bank grids of the main window that repaint after programs or setups were sent; the main window
+// attaches them to the change hub. With none attached nothing is shown.
 class BankGrids {
 public:
     virtual ~BankGrids() = default;
     virtual void reDrawProgramGrid() {}
     virtual void reDrawSetupGrid() {}
 };
-
-// nullptr: no grid is shown (the default). The object must outlive its registration.
-void setBankGrids(BankGrids* grids);
 
 // --- stored programs, setups and effect chains: false when nothing was queued or started ---
 // Queues the object for id on the send spool; with onlyIfChanged, only when it differs from the

@@ -5,6 +5,7 @@
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
 #include "midi/protocol/receive_hooks.h"
+#include "model/change_hub.h"
 #include "model/layer_summary_view.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
@@ -56,8 +57,8 @@ platform::Outcome Mod_Program_Obj(const ObjProgramClass& program, int channel, i
 platform::Outcome Bring_Program_Obj(const ObjProgramClass& program, int channel, int /*id*/) {
     if (!codecState().OFF_LINE || !program.OK() || editProgram(channel) == nullptr) return {};
     platform::Outcome taken = copyToEditProgram(program, channel);
-    LayerSummary::View* summary = LayerSummary::view();
-    if (summary == nullptr || editState().PrgCOMM_Win != 1) return taken;
+    LayerSummary::View* summary = changeHub().view<LayerSummary::View>();
+    if (summary == nullptr) return taken;
     if (channel != editState().CUR_CHANNEL) return taken;
     const int last = program.QH7on() ? 0 : std::min(program.FUN_Layer_Count(), ObjProgramClass::kMaxLayers) - 1;
     for (int row = 0; row < kSummaryRows; ++row) summary->SetRowVisible(row, row <= last);

@@ -5,6 +5,7 @@
 #include "codec/sysex_frame.h"
 #include "midi/protocol/dump_send.h"
 #include "midi/transfer/setup_addresses.h"
+#include "model/change_hub.h"
 #include "model/setup_parameter_fields.h"
 #include "model/stored_setup.h"
 
@@ -22,7 +23,7 @@ constexpr int kDataOp = 1;
 void sendEffectBlock(const ObjSetupClass& setup) {
     const platform::ByteBuffer packed = setup.PACK_FX();
     if (packed.empty()) return;
-    Model_Module::Dump_Send(0, DumpFrame::kDomainSetup, 0, kEffectsSection, 0, packed.toString(), kDataOp);
+    Model_Module::Dump_Send(0, DumpFrame::kDomainSetup, 0, kEffectsSection, 0, packed, kDataOp);
 }
 
 }  // namespace
@@ -31,6 +32,7 @@ bool PAR_SET_BASE(ObjSetupClass& setup, int parameter, int value) {
     const std::optional<int> stored = setup.SetBaseParameter(parameter, value);
     if (!stored) return false;
     const fields::BaseField field = *fields::baseField(parameter);
+    changeHub().notify({Subject::SetupBase, kAny, kAny, parameter, *stored});
     NRPN_Module::Send_NRPN_SetB(field.address.first, field.address.second, field.address.third, *stored);
     return true;
 }
@@ -39,6 +41,7 @@ bool PAR_SET_FX(ObjSetupClass& setup, int parameter, int value) {
     const std::optional<int> stored = setup.SetFXParameter(parameter, value);
     if (!stored) return false;
     const fields::EffectField field = *fields::effectField(parameter);
+    changeHub().notify({Subject::SetupEffects, kAny, kAny, parameter, *stored});
     if (field.address) {
         NRPN_Module::Send_NRPN_SetFX(field.address->first, field.address->second, field.address->third, *stored);
     } else {

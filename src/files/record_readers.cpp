@@ -6,6 +6,7 @@
 #include "files/record_index.h"
 #include "files/file_state.h"
 #include "codec/record_tags.h"
+#include "model/change_hub.h"
 #include "model/object_store.h"
 #include "platform/dialogs.h"
 
@@ -18,9 +19,6 @@ using platform::ByteBuffer;
 constexpr int kCutThreshold = 1000;  // texts of up to twice this length are never cut
 constexpr int kCutMargin = 100;      // bytes kept in front of the half-way point
 
-BankGridView* programGrid = nullptr;
-BankGridView* setupGrid = nullptr;
-BankGridView* chainGrid = nullptr;
 
 // The finder's search: start tag from fileState().GETINCX, end tag from fileState().GETINCX + 15.
 std::string findRecord(RecordKind kind, int id) {
@@ -118,9 +116,6 @@ std::string WalkReport::message() const {
     return text;
 }
 
-void setProgramGridView(BankGridView* view) { programGrid = view; }
-void setSetupGridView(BankGridView* view) { setupGrid = view; }
-void setChainGridView(BankGridView* view) { chainGrid = view; }
 
 WalkReport loadRecords(RecordKind kind, ZR5Class& image, std::string_view text, int first, int last, Fill fill) {
     return visitArray(image, kind, [&](auto& cells) {
@@ -158,19 +153,19 @@ bool LoadTo_Kind_All(ZR5Class& image, RecordKind kind, int first, int last, Fill
 
 bool LoadTo_Program_All(ZR5Class& image, int first, int last, bool repaint, Fill fill) {
     LoadTo_Kind_All(image, RecordKind::Program, first, last, fill);
-    repaintIf(repaint, programGrid);
+    repaintIf(repaint, changeHub().view<ProgramGridView>());
     return true;
 }
 
 bool LoadTo_Setup_All(ZR5Class& image, int first, int last, bool repaint, Fill fill) {
     LoadTo_Kind_All(image, RecordKind::Setup, first, last, fill);
-    repaintIf(repaint, setupGrid);
+    repaintIf(repaint, changeHub().view<SetupGridView>());
     return true;
 }
 
 bool LoadTo_FXChain_All(ZR5Class& image, int first, int last, bool repaint, Fill fill) {
     LoadTo_Kind_All(image, RecordKind::FXChain, first, last, fill);
-    repaintIf(repaint, chainGrid);
+    repaintIf(repaint, changeHub().view<ChainGridView>());
     return true;
 }
 

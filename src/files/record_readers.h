@@ -56,16 +56,17 @@ struct WalkReport {
 };
 
 // A bank grid that a walk repaints when asked to. The program and setup grids are repainted
-// whenever a repaint is asked for and a grid is registered; the effect-chain chooser registers its
-// grid only while it is open.
+// whenever a repaint is asked for and a grid is attached to the change hub; the effect-chain chooser
+// attaches its grid only while it is open.
 class BankGridView {
 public:
     virtual ~BankGridView() = default;
     virtual void PaintMe() = 0;
 };
-void setProgramGridView(BankGridView* view);
-void setSetupGridView(BankGridView* view);
-void setChainGridView(BankGridView* view);
+// The three grids, each its own kind.
+class ProgramGridView : public BankGridView {};
+class SetupGridView : public BankGridView {};
+class ChainGridView : public BankGridView {};
 
 // Loads the records of one kind from the text into the store over ids first..last (programs,
 // setups and effect chains through their record readers, the small kinds through CopyFrom). Shows

@@ -1,9 +1,7 @@
 #include "midi/transport.h"
 
 #include "codec/codec_state.h"
-#include "midi/ports/inbound_router.h"
 #include "midi/ports/midi_osx_ports.h"
-#include "midi/protocol/acknowledge_continuation.h"
 
 Transport& transport() {
     static Transport state;
@@ -11,13 +9,10 @@ Transport& transport() {
 }
 
 void resetTransport() {
-    // What the modules hold beside the state: connection checks, timers and registrations. The
+    // What the modules hold beside the state: connection checks and timers. The
     // ports are closed before the state that owns them is replaced.
     MIDI_OSX_Module::reset();
     ObjectModule::resetObjectMessages();
-    Opcode_Module::reset();
-    ZR5_MIDI_Module::reset();
-    Write_Module::resetSendSpool();
     transport() = Transport{};
     resetCodecState();
 }

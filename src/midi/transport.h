@@ -76,12 +76,12 @@ struct Transport {
     bool VF_Update = false;     // kept
 
     // MIDI_Module: the last message handed to Send_sysex whose hand-over returned normally.
-    std::string SysexSend;
+    platform::ByteBuffer SysexSend;
 
     // ZR5_MIDI_Module: the SysEx message being assembled (empty: none open) and the last one
     // completed; Accept_Note is greater than 0 while a window wants incoming notes shown.
-    std::string MIDImex;
-    std::string MINM;
+    platform::ByteBuffer MIDImex;
+    platform::ByteBuffer MINM;
     int Accept_Note = 0;
     // The queue of incoming note ons that the MIDI set-up window lights, and that window's one-shot
     // timer which shows them (registered while the window exists).
@@ -164,7 +164,7 @@ struct Transport {
 };
 
 Transport& transport();
-// Closes the ports, stops the connection checks and the transfer timers, drops the registered
-// timers and handlers of the receive side, and brings the transport and the shared formats' state
-// back to their start-up values.
+// Closes the ports, stops the connection checks and the transfer timers, drops the note timer, and
+// brings the transport and the shared formats' state back to their start-up values. Views and
+// handlers are attached to the change hub, which resetChangeHub() clears.
 void resetTransport();

@@ -5,7 +5,4 @@ EditState& editState() {
     return state;
 }
 
-void resetEditState() {
-    editState() = EditState{};
-    Program_Banks_Module::setSetupInEditView(nullptr);
-}
+void resetEditState() { editState() = EditState{}; }

@@ -2,8 +2,9 @@
 // The model's run state in one object: the edit state of the channels and layers (current channel,
 // layer, zone and setup, the program selected on each channel, organ-mode flags, editor mode), the
 // objects in edit (the programs in edit, the setup in edit, the effect chain models, the algorithm
-// model, the rack and chain-map values), the object store the app built, the settings the
-// preferences file keeps, and which windows are open.
+// model, the rack and chain-map values), the object store the app built and the settings the
+// preferences file keeps. Which windows are open is which views are attached to the change hub
+// (model/change_hub.h).
 //
 // editState() reaches the one instance (made on first use); resetEditState() brings it back to its
 // start-up values, so a test gets fresh state by calling it.
@@ -96,27 +97,10 @@ struct EditState {
     std::array<std::array<int, New_FXModule::kRackParameters>, New_FXModule::kRackBoxes> STS_FXR{};
     std::array<std::string, 17> ChainMapCaption{};  // the caption of each box position of the chain map
     FX_Module::EffectNameState EffectNames;         // the effect name table in use
-
-    // Window open flags: 1 (or more) while the window is open, 0 otherwise.
-    int PrgCOMM_Win = 0;
-    int LAYR_Win = 0;
-    int LayMix_Win = 0;
-    int LRARR_Win = 0;
-    int LRMake_Win = 0;
-    int Setup_Win = 0;
-    int Setup_AFX_win = 0;
-    int SetupEQCOMP_Win = 0;
-    int WinCopyZone_Win = 0;
-    int Master_AFX_win = 0;
-    int MasterEQCOMP_Win = 0;
-    int MixerP_Win = 0;
-    int QH7Win_win = 0;
-    int WhatPlay_Win = 0;  // the what-is-playing window
-    int ALG_Win = 0;       // the algorithm window
 };
 
 // The model's run state (made on first use).
 EditState& editState();
 
-// Back to the start-up state: every member to its start value, and the setup-in-edit view removed.
+// Back to the start-up state: every member to its start value.
 void resetEditState();

@@ -7,6 +7,7 @@
 #include "codec/decimal_text.h"
 #include "codec/tagged_records.h"
 #include "codec/midi_codec.h"
+#include "model/change_hub.h"
 #include "model/effect_chain_tables.h"
 #include "model/effect_names.h"
 #include "model/effect_preset_names.h"
@@ -19,22 +20,9 @@ const char* const kDamagedChainText = "The effect chain data is damaged and was 
 
 namespace EffectChainViews {
 
-namespace {
-std::vector<ChainView*>& views() {
-    static std::vector<ChainView*> registered;
-    return registered;
-}
-}  // namespace
-
-void addView(ChainView* view) {
-    if (view && std::find(views().begin(), views().end(), view) == views().end()) views().push_back(view);
-}
-void removeView(ChainView* view) { std::erase(views(), view); }
-void resetViews() { views().clear(); }
-
 template <class Call>
 void tellViews(Call call) {
-    for (ChainView* view : std::vector<ChainView*>(views())) call(*view);
+    changeHub().forEach<ChainView>(call);
 }
 
 }  // namespace EffectChainViews
@@ -106,9 +94,9 @@ FXChainClass::FXChainClass() : DAT_C(kBlockLength) {
     ModExists.fill(-1);
 }
 
-bool FXChainClass::SetChain(const std::string& segment, int chainSlot) {
+bool FXChainClass::SetChain(const ByteBuffer& segment, int chainSlot) {
     const ByteBuffer block = segment.size() > kNameLength
-                                 ? MIDI_codec_Module::Data_Unpack(ByteBuffer::fromString(segment.substr(kNameLength)))
+                                 ? MIDI_codec_Module::Data_Unpack(segment.mid(kNameLength, segment.size() - kNameLength))
                                  : ByteBuffer();
     if (!wholeChainBlock(block)) return refuse();
     editState().Cur_Chain = chainSlot;
@@ -191,9 +179,9 @@ void FXChainClass::storeModulationValue(int position, int value) {
     }
 }
 
-bool FXChainClass::SetChainBox(const std::string& segment, int box) {
+bool FXChainClass::SetChainBox(const ByteBuffer& segment, int box) {
     if (box < 0 || box >= kBoxes) return refuse();
-    const ByteBuffer block = MIDI_codec_Module::Data_Unpack(ByteBuffer::fromString(segment));
+    const ByteBuffer block = MIDI_codec_Module::Data_Unpack(segment);
     if (block.size() < kAlgorithmId + 2) return refuse();
     const auto b = static_cast<std::size_t>(box);
     ChainBox[b] = segment;
@@ -221,7 +209,7 @@ bool FXChainClass::SetChainBox(const std::string& segment, int box) {
 
 std::string FXChainClass::ChainName() const {
     if (Chain.size() < kNameLength) return {};
-    const std::string name = Chain.substr(0, kNameLength);
+    const std::string name = Chain.str(0, kNameLength);
     return name.substr(0, name.find('\0'));
 }
 
@@ -245,12 +233,12 @@ ByteBuffer FXChainClass::GET_MOD(int row) const {
 std::string FXChainClass::Format_FXC(int id) const {
     if (Chain.empty()) return {};
     const std::string digits = DecimalText::padded(id, 4);
-    std::string record = kRecordStart + digits + kBaseStart + Chain + kBaseEnd;
+    std::string record = kRecordStart + digits + kBaseStart + Chain.toString() + kBaseEnd;
     for (int i = 0; i < NoOfBoxes(); ++i) {
-        const std::string& segment = ChainBox[static_cast<std::size_t>(i)];
+        const ByteBuffer& segment = ChainBox[static_cast<std::size_t>(i)];
         if (segment.empty()) continue;
         const std::string box = DecimalText::padded(i, 2);
-        record += kBoxStart + box + segment + kBoxEnd + box;
+        record += kBoxStart + box + segment.toString() + kBoxEnd + box;
     }
     return record + kRecordEnd + digits;
 }
@@ -259,12 +247,12 @@ bool FXChainClass::U_Format_FXC(const std::string& text) {
     if (text.find(kBaseStart) == std::string::npos) return true;
     const std::string base = ZR5_File_Module::GET_DATA_FROM_FILE(kBaseStart, kBaseEnd, text);
     if (base.empty()) return refuse();
-    if (!SetChain(base, editState().Cur_Chain)) return false;
+    if (!SetChain(ByteBuffer::fromString(base), editState().Cur_Chain)) return false;
     bool whole = true;
     for (int i = 0; i < NoOfBoxes(); ++i) {
         const std::string box = DecimalText::padded(i, 2);
         const std::string segment = ZR5_File_Module::GET_DATA_FROM_FILE(kBoxStart + box, kBoxEnd + box, text);
-        if (segment.empty() || !SetChainBox(segment, i)) {
+        if (segment.empty() || !SetChainBox(ByteBuffer::fromString(segment), i)) {
             // Saved without a segment, or damaged: the box is left out as the record has it.
             ChainBox[static_cast<std::size_t>(i)].clear();
             whole = whole && segment.empty();

@@ -40,14 +40,14 @@ public:
     std::array<int, kBoxes> FXAlg{};
     std::array<int, kBoxes> POffset{};
     std::array<std::string, kBoxes> AlgCat;
-    std::array<std::string, kBoxes> ChainBox;
+    std::array<platform::ByteBuffer, kBoxes> ChainBox;
     std::array<std::string, kBoxes> FXBOXNAME;
     std::array<int, kModTable> ModExists{};
     std::array<int, kModTable> ModNo{};
     std::array<int, kModTable> ModAdj{};
     std::array<int, kModTable> ModSrc{};
     std::array<int, kModTable> ModDph{};
-    std::string Chain;
+    platform::ByteBuffer Chain;
     bool ROM = false;
 
     // A 500-byte zero chain block and box blocks, every modulation row empty.
@@ -56,14 +56,14 @@ public:
     // Takes a base segment for the chain slot (which becomes editState().Cur_Chain): unpacks the
     // chain block, decodes the modulation rows, the preset ids and names of the boxes, and
     // refreshes the chain views. False (with a message) for a damaged segment.
-    [[nodiscard]] bool SetChain(const std::string& segment, int chainSlot);
+    [[nodiscard]] bool SetChain(const platform::ByteBuffer& segment, int chainSlot);
     // Stores one edited value at a chain block position (FXChainEditing::UpdChain also sends it).
     // False, with nothing stored, for a position outside the block.
     [[nodiscard]] bool StoreChainValue(int position, int value);
     // Takes the segment of box 0 to 15: unpacks it, reads its algorithm and the algorithm's
     // parameter count, offset and category, fills the rack values and refreshes the chain views.
     // False (with a message) for a damaged segment or a box outside 0..15.
-    [[nodiscard]] bool SetChainBox(const std::string& segment, int box);
+    [[nodiscard]] bool SetChainBox(const platform::ByteBuffer& segment, int box);
     // The chain name: the first 20 bytes of Chain cut before the first NUL; empty under 20 bytes.
     std::string ChainName() const;
 
@@ -96,7 +96,7 @@ namespace EffectChainViews {
 
 // What shows an effect chain model: the modulation panel, the effect chain editor window with its
 // rack and chain map, the more-parameters window, and the spoken list interface's chain list.
-// Each registered view is told; with none registered nothing is shown.
+// Each view attached to the change hub is told; with none attached nothing is shown.
 class ChainView {
 public:
     virtual ~ChainView() = default;
@@ -109,9 +109,5 @@ public:
     // A rack slot shows the box's algorithm.
     virtual void Select_FX(int /*box*/, int /*algorithm*/, int /*parameterCount*/, const std::string& /*category*/) {}
 };
-
-void addView(ChainView* view);
-void removeView(ChainView* view);
-void resetViews();
 
 }  // namespace EffectChainViews

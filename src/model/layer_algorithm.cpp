@@ -65,7 +65,7 @@ void LayerIntClass::UnPackAlg(const platform::ByteBuffer& block) {
     AdjConUnpk();
 }
 
-std::string LayerIntClass::PackAlg() {
+platform::ByteBuffer LayerIntClass::PackAlg() {
     // Built from copies: the working copy keeps its sequential numbers and its flags.
     ac::Flags flags = NoOuts;
     ac::Connections sources = ConnectIN;
@@ -87,7 +87,7 @@ std::string LayerIntClass::PackAlg() {
     return MIDI_codec_Module::Data_EnCode(std::vector<int>(A.begin(), A.end()), kPackedAlgorithmBytes);
 }
 
-std::string LayerIntClass::MakeAlg() {
+platform::ByteBuffer LayerIntClass::MakeAlg() {
     const Alg_Fun_Module::AlgControl& model = editState().AlgCnt;
     NoIns = model.NoIns;
     NoOuts = model.NoOuts;

@@ -129,8 +129,8 @@ platform::ByteBuffer& LayerIntClass::Collect_Layer(int layer) {
     return MLbL;
 }
 
-std::string LayerIntClass::PackLayer(int layer) {
-    return MIDI_codec_Module::Data_Pack(Collect_Layer(layer)).toString();
+platform::ByteBuffer LayerIntClass::PackLayer(int layer) {
+    return MIDI_codec_Module::Data_Pack(Collect_Layer(layer));
 }
 
 bool LayerIntClass::RenameLayer(const std::string& name) {

@@ -53,16 +53,16 @@ public:
     ~LayerIntClass() = default;
 
     // --- operations ---
-    // The layer block (after Collect_Layer) packed 7-in-8 with F7, as a byte string.
-    std::string PackLayer(int layer);
+    // The layer block (after Collect_Layer) packed 7-in-8 with F7.
+    platform::ByteBuffer PackLayer(int layer);
     // Builds the 24 algorithm bytes into A from the working copy and returns them packed (28 bytes
     // and F7). The working copy itself is not changed, so packing twice gives the same bytes.
-    std::string PackAlg();
+    platform::ByteBuffer PackAlg();
     // Loads the working copy from the first 24 bytes of an unpacked algorithm block. Throws
     // std::length_error, changing nothing, when the block is shorter than 24 bytes.
     void UnPackAlg(const platform::ByteBuffer& block);
     // Loads the working copy from editState().AlgCnt and returns PackAlg().
-    std::string MakeAlg();
+    platform::ByteBuffer MakeAlg();
     // Renumber ConnectIN from slot to sequential numbering, and back.
     void AdjConUnpk();
     void AdjConPk();

@@ -1,7 +1,7 @@
 #pragma once
 // The layer summary of the program common page, as the core sees it: one row button per layer
-// (rows 0 to 31) and the record of the last layer shown. The page registers itself while it is
-// open; with none registered nothing is shown.
+// (rows 0 to 31) and the record of the last layer shown. The page attaches itself to the change
+// hub while it is open; with none attached nothing is shown.
 
 namespace LayerSummary {
 
@@ -13,9 +13,5 @@ public:
     // Records the last layer index, places and shows rows 0 to `last`, updates the scroll bar.
     virtual void Set_BLayers(int last) = 0;
 };
-
-// nullptr: no layer summary (the default). The view must outlive its registration.
-void setView(View* view);
-View* view();
 
 }  // namespace LayerSummary

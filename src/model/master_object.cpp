@@ -15,7 +15,7 @@ constexpr std::size_t kChannelRecordLength = 8;
 constexpr std::size_t kInitialChannelValues = 201;
 
 // The block of a received section: its bytes up to the first F7, unpacked.
-ByteBuffer unpacked(const std::string& section) { return PackedPayload::unpack(ByteBuffer::fromString(section)); }
+ByteBuffer unpacked(const ByteBuffer& section) { return PackedPayload::unpack(section); }
 
 platform::Outcome longEnough(std::size_t size, std::size_t needed, const std::string& what) {
     if (size >= needed) return {};
@@ -37,7 +37,7 @@ void MasterClass::Constructor() {
     V.assign(kInitialChannelValues, 0);
 }
 
-platform::Outcome MasterClass::SetMM(const std::string& section) {
+platform::Outcome MasterClass::SetMM(const ByteBuffer& section) {
     ByteBuffer block = unpacked(section);
     if (platform::Outcome taken = longEnough(block.size(), kMidiBlockNeeded, "The master MIDI data"); !taken) {
         return taken;
@@ -47,7 +47,7 @@ platform::Outcome MasterClass::SetMM(const std::string& section) {
     return {};
 }
 
-platform::Outcome MasterClass::SetFX(const std::string& section) {
+platform::Outcome MasterClass::SetFX(const ByteBuffer& section) {
     ByteBuffer block = unpacked(section);
     if (platform::Outcome taken = longEnough(block.size(), kEffectsBlockNeeded, "The master effects data"); !taken) {
         return taken;
@@ -57,9 +57,9 @@ platform::Outcome MasterClass::SetFX(const std::string& section) {
     return {};
 }
 
-void MasterClass::setEDIT(const std::string& section) { DAT_E = unpacked(section); }
+void MasterClass::setEDIT(const ByteBuffer& section) { DAT_E = unpacked(section); }
 
-std::string MasterClass::PackFX() const { return MIDI_codec_Module::Data_Pack(DAT_F).toString(); }
+ByteBuffer MasterClass::PackFX() const { return MIDI_codec_Module::Data_Pack(DAT_F); }
 
 MasterClass::VolpTaken MasterClass::UnpackVolp() {
     platform::Outcome taken = longEnough(unpacked(VolpData).size(), kChannelBlockNeeded, "The master channel data");

@@ -31,13 +31,13 @@ public:
 
     using ChannelValues = std::array<int, 17>;
 
-    std::string Master_MIDI;
+    platform::ByteBuffer Master_MIDI;
     platform::ByteBuffer DAT_M;
     platform::ByteBuffer DAT_F;
-    std::string FXData;
+    platform::ByteBuffer FXData;
     std::vector<int> V;
     platform::ByteBuffer DAT_E;
-    std::string VolpData;
+    platform::ByteBuffer VolpData;
     ChannelValues MasterVolume{};
     ChannelValues Pan{};
     ChannelValues Enable{};
@@ -57,11 +57,11 @@ public:
 
     // Received sections (7-in-8 packed payloads). SetMM and SetFX answer success or the problem; a
     // refused section leaves the object unchanged.
-    [[nodiscard]] platform::Outcome SetMM(const std::string& section);
-    [[nodiscard]] platform::Outcome SetFX(const std::string& section);
-    void setEDIT(const std::string& section);
+    [[nodiscard]] platform::Outcome SetMM(const platform::ByteBuffer& section);
+    [[nodiscard]] platform::Outcome SetFX(const platform::ByteBuffer& section);
+    void setEDIT(const platform::ByteBuffer& section);
     // The effects block packed 7-in-8 with F7: the payload of a master effects send.
-    std::string PackFX() const;
+    platform::ByteBuffer PackFX() const;
     // Decodes VolpData into V and the per-channel values; editState().CUR_Prg(i) takes the
     // program id of channel i when it is a store id. `taken` is success or why the channel block
     // was not taken; when it was, `refusedIds` is success or the problem naming the program ids

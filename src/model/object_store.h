@@ -7,6 +7,7 @@
 // The main store is editState().ZR5OBJ; other subsystems make further stores as working
 // images of a whole instrument (the factory image, librarian buffer banks, loader images).
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,27 +23,47 @@
 
 // One array of the store: the objects of one kind for ids 0 to lastId. Access by an id outside
 // the array throws std::out_of_range (callers keep ids in range; see contains()).
+//
+// A cell's object is made the first time the cell is reached for writing; until then a read sees an
+// empty object. So a fresh array (the store, the chain slots of the edit state) costs one pointer per
+// id, and bringing the run's state back to its start stays cheap. An object, once made, keeps its
+// address until the array goes: clear() empties it in place.
 template <class Object>
 class ObjectArray {
 public:
     explicit ObjectArray(int lastId) : cells_(static_cast<std::size_t>(lastId) + 1) {}
 
-    Object& operator[](int id) { return cells_.at(index(id)); }
-    const Object& operator[](int id) const { return cells_.at(index(id)); }
+    Object& operator[](int id) {
+        std::unique_ptr<Object>& cell = cells_.at(index(id));
+        if (!cell) cell = std::make_unique<Object>();
+        return *cell;
+    }
+    const Object& operator[](int id) const {
+        const std::unique_ptr<Object>& cell = cells_.at(index(id));
+        return cell ? *cell : empty();
+    }
     Object& operator()(int id) { return (*this)[id]; }
     const Object& operator()(int id) const { return (*this)[id]; }
 
     int lastId() const { return static_cast<int>(cells_.size()) - 1; }
     bool contains(int id) const { return id >= 0 && id <= lastId(); }
     // Puts a fresh empty object into the cell of that id.
-    void clear(int id) { (*this)[id] = Object(); }
+    void clear(int id) {
+        std::unique_ptr<Object>& cell = cells_.at(index(id));
+        if (cell) *cell = Object();
+    }
 
 private:
     static std::size_t index(int id) {
         if (id < 0) throw std::out_of_range("object id " + std::to_string(id));
         return static_cast<std::size_t>(id);
     }
-    std::vector<Object> cells_;
+    // What a cell that was never written holds.
+    static const Object& empty() {
+        static const Object none;
+        return none;
+    }
+    std::vector<std::unique_ptr<Object>> cells_;
 };
 
 class ZR5Class {

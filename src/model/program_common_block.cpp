@@ -237,12 +237,12 @@ void ZR5ProgClass::CopyFrom_Common(const std::string& name, const ByteBuffer& bl
     SetCommonEXP();
 }
 
-platform::Outcome ZR5ProgClass::Unpack_Common(const std::string& section) {
+platform::Outcome ZR5ProgClass::Unpack_Common(const ByteBuffer& section) {
     using namespace ProgramSections;
-    const std::string field = section.substr(0, std::min(section.size(), kNameFieldLength));
-    const ByteBuffer block =
-        section.size() > kNameFieldLength ? UnpackPayload(std::string_view(section).substr(kNameFieldLength))
-                                          : ByteBuffer();
+    const std::string field = section.str(0, std::min(section.size(), kNameFieldLength));
+    const ByteBuffer block = section.size() > kNameFieldLength
+                                 ? UnpackPayload(section.mid(kNameFieldLength, section.size() - kNameFieldLength))
+                                 : ByteBuffer();
     if (platform::Outcome taken = LongEnough(block, kCommonBlockLength, "program common section"); !taken) {
         return taken;
     }
@@ -252,7 +252,7 @@ platform::Outcome ZR5ProgClass::Unpack_Common(const std::string& section) {
     return {};
 }
 
-std::string ZR5ProgClass::PackCommon() const {
+ByteBuffer ZR5ProgClass::PackCommon() const {
     using namespace ProgramSections;
     std::string field = pName.substr(0, std::min(pName.size(), kSentNameLength));
     // The name travels as plain bytes inside SysEx: printable ASCII and NUL padding only.
@@ -260,10 +260,12 @@ std::string ZR5ProgClass::PackCommon() const {
         if (ch != '\0' && (ch < 0x20 || ch > 0x7E)) ch = '?';
     }
     field.resize(kNameFieldLength, '\0');
-    return field + PackPayload(DAT_C);
+    ByteBuffer payload = ByteBuffer::fromString(field);
+    payload.append(PackPayload(DAT_C));
+    return payload;
 }
 
-platform::Outcome ZR5ProgClass::Unpack_QH7(const std::string& section) {
+platform::Outcome ZR5ProgClass::Unpack_QH7(const ByteBuffer& section) {
     using namespace ProgramSections;
     ByteBuffer block = UnpackPayload(section);
     if (platform::Outcome taken = LongEnough(block, kOrganBlockLength, "organ-mode section"); !taken) return taken;
@@ -271,7 +273,7 @@ platform::Outcome ZR5ProgClass::Unpack_QH7(const std::string& section) {
     return {};
 }
 
-std::string ZR5ProgClass::PackQH7() const { return ProgramSections::PackPayload(DAT_K); }
+ByteBuffer ZR5ProgClass::PackQH7() const { return ProgramSections::PackPayload(DAT_K); }
 
 int ZR5ProgClass::SetQH7(int n, int v) {
     const OrganEdit edit = OrganCoding(n, v);

@@ -42,7 +42,7 @@ public:
     std::array<int, kLayerSlots> LayerCatS{};
     std::array<int, kCommonElements> CMN_E{};  // expanded common parameters by parameter number
     platform::ByteBuffer DAT_C;                 // common block
-    std::array<std::string, kLayerSlots> Alg_Data;
+    std::array<platform::ByteBuffer, kLayerSlots> Alg_Data;
     bool QH7on = false;  // common byte 132 is the organ-mode marker
     std::optional<platform::ByteBuffer> QH7_Data;
     bool GlobalsON = false;
@@ -77,19 +77,19 @@ public:
     // Takes a received common section: the 20-byte name field, then the packed common block. A
     // section too short for the name field and a whole common block is refused and changes nothing;
     // the result is success or the problem.
-    [[nodiscard]] platform::Outcome Unpack_Common(const std::string& section);
+    [[nodiscard]] platform::Outcome Unpack_Common(const platform::ByteBuffer& section);
     // The common section: the name field (at most 16 bytes of name, NUL-padded to 20; a byte that
     // is neither printable ASCII nor NUL goes as "?") followed by DAT_C packed 7-in-8 with its F7.
     // DAT_C is packed as it is (no collection).
-    std::string PackCommon() const;
+    platform::ByteBuffer PackCommon() const;
     // Sets the name (up to its first NUL) and a copy of the common block, then expands it.
     void CopyFrom_Common(const std::string& name, const platform::ByteBuffer& block);
 
     // Takes a received organ-mode section (packed block); a block shorter than 92 bytes is refused
     // (the result is the problem) and changes nothing.
-    [[nodiscard]] platform::Outcome Unpack_QH7(const std::string& section);
+    [[nodiscard]] platform::Outcome Unpack_QH7(const platform::ByteBuffer& section);
     // DAT_K packed 7-in-8 with its F7.
-    std::string PackQH7() const;
+    platform::ByteBuffer PackQH7() const;
     // Sets organ-mode parameter n to v in DAT_K (every parameter that has a byte there) and answers
     // the value that a send of it carries (ZR5ProgEditing::UpDateQH7 sends it).
     int SetQH7(int n, int v);
@@ -99,7 +99,7 @@ public:
     // packs to "".
     //
     // The packed layer section of layer n (F7 included), or "" for an empty layer block.
-    std::string PackLayer(int layer);
+    platform::ByteBuffer PackLayer(int layer);
     // Layer n takes a copy of a plain layer block (an empty block empties the layer); then its
     // summary is refreshed. A non-empty block shorter than 318 bytes is refused and changes nothing.
     // The result is success or the problem.
@@ -107,7 +107,7 @@ public:
     [[nodiscard]] platform::Outcome CopyFrom_Layer(int layer, const platform::ByteBuffer& block);
     // Layer n takes the block of a packed layer section; a block shorter than 318 bytes is refused
     // (the result is the problem) and changes nothing.
-    [[nodiscard]] platform::Outcome Unpack_Layer(int layer, const std::string& section);
+    [[nodiscard]] platform::Outcome Unpack_Layer(int layer, const platform::ByteBuffer& section);
     // Refreshes the per-layer summary (categories, name, effect mode, insert, algorithm) of layer n.
     void Set_LayerDataEXP(int layer);
 
@@ -121,12 +121,12 @@ public:
     // --- info-page and virtual-parameter-table sections ---------------------------------------
     // The section payload: the header 0, 0, length div 256, length mod 256, then the block, packed
     // 7-in-8 with its F7. The block is not changed.
-    std::string Pack_Info() const;
-    std::string Pack_VPS() const;
+    platform::ByteBuffer Pack_Info() const;
+    platform::ByteBuffer Pack_VPS() const;
     // The block becomes the unpacked section without its 4-byte header (empty when the section
     // unpacks to fewer than 4 bytes).
-    void Unpack_Info(const std::string& section);
-    void Unpack_VPTB(const std::string& section);
+    void Unpack_Info(const platform::ByteBuffer& section);
+    void Unpack_VPTB(const platform::ByteBuffer& section);
 
     // --- stored form and data-file record -----------------------------------------------------
     // Takes the name and every block of a stored program (layers 0 to its layer count - 1). A

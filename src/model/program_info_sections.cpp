@@ -10,14 +10,14 @@ using platform::ByteBuffer;
 
 constexpr std::size_t kSizeHeader = 4;
 
-std::string packWithHeader(const ByteBuffer& block) {
+ByteBuffer packWithHeader(const ByteBuffer& block) {
     ByteBuffer framed{0, 0, static_cast<std::uint8_t>((block.size() / 256) & 0xFF),
                       static_cast<std::uint8_t>(block.size() % 256)};
     framed.append(block);
     return ProgramSections::PackPayload(framed);
 }
 
-ByteBuffer blockBehindHeader(const std::string& section) {
+ByteBuffer blockBehindHeader(const ByteBuffer& section) {
     const ByteBuffer unpacked = ProgramSections::UnpackPayload(section);
     if (unpacked.size() < kSizeHeader) return {};
     return unpacked.mid(kSizeHeader, unpacked.size() - kSizeHeader);
@@ -25,10 +25,10 @@ ByteBuffer blockBehindHeader(const std::string& section) {
 
 }  // namespace
 
-std::string ZR5ProgClass::Pack_Info() const { return packWithHeader(DAT_I); }
+ByteBuffer ZR5ProgClass::Pack_Info() const { return packWithHeader(DAT_I); }
 
-std::string ZR5ProgClass::Pack_VPS() const { return packWithHeader(DAT_VPS); }
+ByteBuffer ZR5ProgClass::Pack_VPS() const { return packWithHeader(DAT_VPS); }
 
-void ZR5ProgClass::Unpack_Info(const std::string& section) { DAT_I = blockBehindHeader(section); }
+void ZR5ProgClass::Unpack_Info(const ByteBuffer& section) { DAT_I = blockBehindHeader(section); }
 
-void ZR5ProgClass::Unpack_VPTB(const std::string& section) { DAT_VPS = blockBehindHeader(section); }
+void ZR5ProgClass::Unpack_VPTB(const ByteBuffer& section) { DAT_VPS = blockBehindHeader(section); }

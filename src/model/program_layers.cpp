@@ -66,11 +66,11 @@ std::string StoredKeyMapName(int id) {
 
 }  // namespace
 
-std::string ZR5ProgClass::PackLayer(int layer) {
+ByteBuffer ZR5ProgClass::PackLayer(int layer) {
     // A layer that does not exist packs to nothing; the caller asked for it, so it is told here.
     if (!platform::show(validLayer(layer))) return {};
     const ByteBuffer& block = LAY_X[static_cast<std::size_t>(layer)]->Collect_Layer(layer);
-    return block.empty() ? std::string() : ProgramSections::PackPayload(block);
+    return block.empty() ? ByteBuffer() : ProgramSections::PackPayload(block);
 }
 
 platform::Outcome ZR5ProgClass::Set_Layer(int layer, const ByteBuffer& block) {
@@ -86,7 +86,7 @@ platform::Outcome ZR5ProgClass::Set_Layer(int layer, const ByteBuffer& block) {
 
 platform::Outcome ZR5ProgClass::CopyFrom_Layer(int layer, const ByteBuffer& block) { return Set_Layer(layer, block); }
 
-platform::Outcome ZR5ProgClass::Unpack_Layer(int layer, const std::string& section) {
+platform::Outcome ZR5ProgClass::Unpack_Layer(int layer, const ByteBuffer& section) {
     if (platform::Outcome valid = validLayer(layer); !valid) return valid;
     const ByteBuffer block = ProgramSections::UnpackPayload(section);
     platform::Outcome taken = ProgramSections::LongEnough(block, ProgramSections::kLayerBlockLength, "layer section");

@@ -78,31 +78,31 @@ ByteBuffer ZR5ProgClass::Render_Obj() const {
 std::string ZR5ProgClass::Format_PRG(int id) {
     const std::string digits = DecimalText::padded(id, 4);
     std::string record = std::string(RecordTags::kProgram.start) + digits;
-    record += std::string(RecordTags::kProgramCommon.start) + PackCommon() + std::string(RecordTags::kProgramCommon.end);
-    if (!DAT_K.empty()) record += std::string(RecordTags::kProgramOrgan.start) + PackQH7() + std::string(RecordTags::kProgramOrgan.end);
+    record += std::string(RecordTags::kProgramCommon.start) + PackCommon().toString() + std::string(RecordTags::kProgramCommon.end);
+    if (!DAT_K.empty()) record += std::string(RecordTags::kProgramOrgan.start) + PackQH7().toString() + std::string(RecordTags::kProgramOrgan.end);
     for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) {
-        record += std::string(RecordTags::kProgramLayer.start) + layerDigits(n) + PackLayer(n) + std::string(RecordTags::kProgramLayer.end) + layerDigits(n);
+        record += std::string(RecordTags::kProgramLayer.start) + layerDigits(n) + PackLayer(n).toString() + std::string(RecordTags::kProgramLayer.end) + layerDigits(n);
     }
-    record += std::string(RecordTags::kProgramInfo.start) + Pack_Info() + std::string(RecordTags::kProgramInfo.end);
-    record += std::string(RecordTags::kProgramTable.start) + Pack_VPS() + std::string(RecordTags::kProgramTable.end);
+    record += std::string(RecordTags::kProgramInfo.start) + Pack_Info().toString() + std::string(RecordTags::kProgramInfo.end);
+    record += std::string(RecordTags::kProgramTable.start) + Pack_VPS().toString() + std::string(RecordTags::kProgramTable.end);
     return record + std::string(RecordTags::kProgram.end) + digits;
 }
 
 bool ZR5ProgClass::U_Format_PRG(const std::string& record) {
     using ZR5_File_Module::GET_DATA_FROM_FILE;
     const std::string common = GET_DATA_FROM_FILE(RecordTags::kProgramCommon.start, RecordTags::kProgramCommon.end, record);
-    if (common.empty() || !platform::show(Unpack_Common(common))) return false;
+    if (common.empty() || !platform::show(Unpack_Common(ByteBuffer::fromString(common)))) return false;
     const std::string organ = GET_DATA_FROM_FILE(RecordTags::kProgramOrgan.start, RecordTags::kProgramOrgan.end, record);
-    if (!organ.empty()) (void)platform::show(Unpack_QH7(organ));
+    if (!organ.empty()) (void)platform::show(Unpack_QH7(ByteBuffer::fromString(organ)));
     codecState().PosInString = 0;
     for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) {
         const std::string layer = ZR5_File_Module::GET_DATA_FROM_FILE_fast(
             std::string(RecordTags::kProgramLayer.start) + layerDigits(n), std::string(RecordTags::kProgramLayer.end) + layerDigits(n), record);
         // A layer section that is refused is told; the other sections still load.
-        if (!layer.empty()) (void)platform::show(Unpack_Layer(n, layer));
+        if (!layer.empty()) (void)platform::show(Unpack_Layer(n, ByteBuffer::fromString(layer)));
     }
-    Unpack_Info(GET_DATA_FROM_FILE(RecordTags::kProgramInfo.start, RecordTags::kProgramInfo.end, record));
-    Unpack_VPTB(GET_DATA_FROM_FILE(RecordTags::kProgramTable.start, RecordTags::kProgramTable.end, record));
+    Unpack_Info(ByteBuffer::fromString(GET_DATA_FROM_FILE(RecordTags::kProgramInfo.start, RecordTags::kProgramInfo.end, record)));
+    Unpack_VPTB(ByteBuffer::fromString(GET_DATA_FROM_FILE(RecordTags::kProgramTable.start, RecordTags::kProgramTable.end, record)));
     return true;
 }
 

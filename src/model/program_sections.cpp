@@ -4,14 +4,13 @@
 
 namespace ProgramSections {
 
-platform::ByteBuffer UnpackPayload(std::string_view packed) {
-    const std::size_t end = packed.find(static_cast<char>(MIDI_codec_Module::kEndOfExclusive));
-    return MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(packed.substr(0, end)));
+platform::ByteBuffer UnpackPayload(const platform::ByteBuffer& packed) {
+    std::size_t end = 0;
+    while (end < packed.size() && packed.u8(end) != MIDI_codec_Module::kEndOfExclusive) ++end;
+    return MIDI_codec_Module::Data_Unpack(end == packed.size() ? packed : packed.mid(0, end));
 }
 
-std::string PackPayload(const platform::ByteBuffer& block) {
-    return MIDI_codec_Module::Data_Pack(block).toString();
-}
+platform::ByteBuffer PackPayload(const platform::ByteBuffer& block) { return MIDI_codec_Module::Data_Pack(block); }
 
 platform::Outcome LongEnough(const platform::ByteBuffer& block, std::size_t needed, const std::string& what) {
     if (block.size() >= needed) return {};

@@ -18,9 +18,9 @@ constexpr std::size_t kOrganBlockLength = 92;
 constexpr std::size_t kLayerBlockLength = 318;
 
 // The data bytes of a packed payload, read up to (not including) its first F7 byte.
-platform::ByteBuffer UnpackPayload(std::string_view packed);
-// The block packed 7-in-8 with its F7, as a byte string.
-std::string PackPayload(const platform::ByteBuffer& block);
+platform::ByteBuffer UnpackPayload(const platform::ByteBuffer& packed);
+// The block packed 7-in-8 with its F7, .
+platform::ByteBuffer PackPayload(const platform::ByteBuffer& block);
 
 // Success when the block holds at least `needed` bytes; otherwise the problem that the received
 // section (named by `what`) was refused.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "codec/midi_codec.h"
+#include "model/change_hub.h"
 #include "model/name_fields.h"
 #include "model/packed_payload.h"
 #include "model/setup_zone_layout.h"
@@ -12,12 +13,10 @@ using platform::ByteBuffer;
 
 namespace {
 
-SetupInEditView* registeredView = nullptr;
-
-std::string packed(const ByteBuffer& block) { return MIDI_codec_Module::Data_Pack(block).toString(); }
+ByteBuffer packed(const ByteBuffer& block) { return MIDI_codec_Module::Data_Pack(block); }
 
 // The block of a received payload: its bytes up to the first F7, unpacked.
-ByteBuffer unpacked(const std::string& payload) { return PackedPayload::unpack(ByteBuffer::fromString(payload)); }
+ByteBuffer unpacked(const ByteBuffer& payload) { return PackedPayload::unpack(payload); }
 
 platform::Outcome longEnough(const ByteBuffer& block, std::size_t needed, const std::string& what) {
     if (block.size() >= needed) return {};
@@ -43,29 +42,31 @@ void ZR5SetupClass::Constructor() {
 
 std::string ZR5SetupClass::ZoneName(int zone) const { return "Zone " + std::to_string(zone + 1); }
 
-std::string ZR5SetupClass::PackZone(int zone) const { return packed(zoneOrEmpty(zone)); }
+ByteBuffer ZR5SetupClass::PackZone(int zone) const { return packed(zoneOrEmpty(zone)); }
 
-std::string ZR5SetupClass::PackFX() const { return packed(DAT_F); }
+ByteBuffer ZR5SetupClass::PackFX() const { return packed(DAT_F); }
 
-std::string ZR5SetupClass::PackBase() {
+ByteBuffer ZR5SetupClass::PackBase() {
     if (DAT_B.size() < static_cast<std::size_t>(kBaseLength)) return {};
     DAT_B.setU8(kZoneCountByte, static_cast<std::uint8_t>(NoOfZones));
     DAT_B.setU8(kCategoryByte, static_cast<std::uint8_t>(CatM));
     std::string name = pName;
     MacModule::NameStrN(name, kNameLength);
-    return name + packed(DAT_B);
+    ByteBuffer payload = ByteBuffer::fromString(name);
+    payload.append(packed(DAT_B));
+    return payload;
 }
 
-platform::Outcome ZR5SetupClass::Unpack_Base(const std::string& payload) {
-    const std::size_t nameLength = kNameLength;
-    const std::string name = payload.substr(0, nameLength);
-    const std::string rest = payload.size() > nameLength ? payload.substr(nameLength) : std::string();
+platform::Outcome ZR5SetupClass::Unpack_Base(const ByteBuffer& payload) {
+    const std::size_t nameLength = std::min<std::size_t>(kNameLength, payload.size());
+    const std::string name = payload.str(0, nameLength);
+    const ByteBuffer rest = payload.mid(nameLength, payload.size() - nameLength);
     return Set_Base(name, unpacked(rest));
 }
 
-platform::Outcome ZR5SetupClass::Unpack_FX(const std::string& payload) { return Copy_FX(unpacked(payload)); }
+platform::Outcome ZR5SetupClass::Unpack_FX(const ByteBuffer& payload) { return Copy_FX(unpacked(payload)); }
 
-platform::Outcome ZR5SetupClass::Unpack_Zone(int zone, const std::string& payload) {
+platform::Outcome ZR5SetupClass::Unpack_Zone(int zone, const ByteBuffer& payload) {
     ByteBuffer block = unpacked(payload);
     if (platform::Outcome taken = acceptZone(zone, block); !taken) return taken;
     DAT_Z[static_cast<std::size_t>(zone)] = std::move(block);
@@ -117,15 +118,15 @@ int ZR5SetupClass::ZoneProgram(int zone) const {
 }
 
 void ZR5SetupClass::Display_Base() const {
-    if (registeredView != nullptr) registeredView->displayBase();
+    if (auto* view = changeHub().view<SetupInEditView>()) view->displayBase();
 }
 
 void ZR5SetupClass::Display_FX() const {
-    if (registeredView != nullptr) registeredView->displayFX();
+    if (auto* view = changeHub().view<SetupInEditView>()) view->displayFX();
 }
 
 void ZR5SetupClass::Display_Zone(int zone) const {
-    if (registeredView != nullptr) registeredView->displayZone(zone);
+    if (auto* view = changeHub().view<SetupInEditView>()) view->displayZone(zone);
 }
 
 const ByteBuffer& ZR5SetupClass::zoneOrEmpty(int zone) const {
@@ -157,11 +158,3 @@ int ZR5SetupClass::checkedZoneCount(int count) {
                                 std::to_string(kMaxZones) + " are used.");
     return kMaxZones;
 }
-
-namespace Program_Banks_Module {
-
-void setSetupInEditView(SetupInEditView* view) { registeredView = view; }
-
-SetupInEditView* setupInEditView() { return registeredView; }
-
-}  // namespace Program_Banks_Module

@@ -13,8 +13,8 @@
 #include "platform/byte_buffer.h"
 #include "platform/problem.h"
 
-// What an editor window shows of the setup in edit. Windows implement it and register themselves;
-// with no view registered the display calls do nothing.
+// What an editor window shows of the setup in edit (the single setup in edit is editState().ZR5SET).
+// Windows implement it and attach it to the change hub; with none attached the display calls do nothing.
 class SetupInEditView {
 public:
     virtual ~SetupInEditView() = default;
@@ -53,18 +53,18 @@ public:
 
     // Section payloads: the block packed 7-in-8, ending with F7. An index outside 0..16 packs as an
     // empty zone.
-    std::string PackZone(int zone) const;
-    std::string PackFX() const;
+    platform::ByteBuffer PackZone(int zone) const;
+    platform::ByteBuffer PackFX() const;
     // The 20-byte name (NUL padded or cut) followed by the packed base block. Writes NoOfZones into
     // base byte 26 and CatM into byte 2 first. Before a base block has arrived there is nothing to
     // pack: the answer is empty and nothing changes.
-    std::string PackBase();
+    platform::ByteBuffer PackBase();
 
     // Received section payloads. Each answers success or the problem; a refused section leaves the
     // setup unchanged.
-    [[nodiscard]] platform::Outcome Unpack_Base(const std::string& payload);  // 20 name bytes, then the packed base block
-    [[nodiscard]] platform::Outcome Unpack_FX(const std::string& payload);
-    [[nodiscard]] platform::Outcome Unpack_Zone(int zone, const std::string& payload);
+    [[nodiscard]] platform::Outcome Unpack_Base(const platform::ByteBuffer& payload);  // 20 name bytes, then the packed base block
+    [[nodiscard]] platform::Outcome Unpack_FX(const platform::ByteBuffer& payload);
+    [[nodiscard]] platform::Outcome Unpack_Zone(int zone, const platform::ByteBuffer& payload);
 
     // Takes a base block and its name (cut at its first NUL byte); category and zone count come from
     // the block.
@@ -83,7 +83,7 @@ public:
     // 0 when the block does not reach them.
     int ZoneProgram(int zone) const;
 
-    // Hand the blocks to the registered view, if any.
+    // Hand the blocks to the attached view, if any.
     void Display_Base() const;
     void Display_FX() const;
     void Display_Zone(int zone) const;
@@ -96,10 +96,3 @@ private:
     static int checkedZoneCount(int count);
 };
 
-namespace Program_Banks_Module {
-
-// The single setup in edit is editState().ZR5SET; resetEditState() also removes the view.
-void setSetupInEditView(SetupInEditView* view);  // nullptr: no view
-SetupInEditView* setupInEditView();
-
-}  // namespace Program_Banks_Module

@@ -1,5 +1,7 @@
 #include "platform/byte_buffer.h"
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 
 namespace platform {
@@ -106,13 +108,12 @@ void ByteBuffer::setS32(std::size_t offset, std::int32_t value, ByteOrder order)
 
 std::string ByteBuffer::str(std::size_t offset, std::size_t length) const {
     check(offset, length);
-    return std::string(bytes_.begin() + static_cast<std::ptrdiff_t>(offset),
-                       bytes_.begin() + static_cast<std::ptrdiff_t>(offset + length));
+    return std::string(reinterpret_cast<const char*>(bytes_.data()) + offset, length);
 }
 
 void ByteBuffer::setStr(std::size_t offset, std::string_view text) {
     check(offset, text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) bytes_[offset + i] = static_cast<std::uint8_t>(text[i]);
+    std::copy(text.begin(), text.end(), reinterpret_cast<char*>(bytes_.data()) + offset);
 }
 
 ByteBuffer ByteBuffer::mid(std::size_t offset, std::size_t length) const {
@@ -128,9 +129,22 @@ void ByteBuffer::append(const ByteBuffer& other) {
 }
 
 void ByteBuffer::append(std::string_view bytes) {
-    for (char c : bytes) bytes_.push_back(static_cast<std::uint8_t>(c));
+    const auto* first = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    bytes_.insert(bytes_.end(), first, first + bytes.size());
 }
 
-std::string ByteBuffer::toString() const { return std::string(bytes_.begin(), bytes_.end()); }
+std::string ByteBuffer::toString() const {
+    return std::string(reinterpret_cast<const char*>(bytes_.data()), bytes_.size());
+}
+
+std::ostream& operator<<(std::ostream& out, const ByteBuffer& buffer) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    for (std::size_t i = 0; i < buffer.size(); ++i) {
+        const std::uint8_t byte = buffer.data()[i];
+        if (i > 0) out << ' ';
+        out << kDigits[byte >> 4] << kDigits[byte & 0x0F];
+    }
+    return out;
+}
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <iosfwd>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -85,6 +86,8 @@ public:
     std::string toString() const;  // all bytes as a byte string
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
     const std::uint8_t* data() const { return bytes_.data(); }
+    std::vector<std::uint8_t>::const_iterator begin() const { return bytes_.begin(); }
+    std::vector<std::uint8_t>::const_iterator end() const { return bytes_.end(); }
 
     bool operator==(const ByteBuffer& other) const { return bytes_ == other.bytes_; }
 
@@ -94,5 +97,8 @@ private:
     std::vector<std::uint8_t> bytes_;
     ByteOrder order_ = ByteOrder::BigEndian;
 };
+
+// The bytes in hexadecimal, separated by blanks ("F0 07 18 ... F7"), for logs and test failures.
+std::ostream& operator<<(std::ostream& out, const ByteBuffer& buffer);
 
 }  // namespace platform

@@ -4,12 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -54,6 +53,20 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Reads into [data, data + size) until it is full or the file ends; the bytes read, or -1 on an error
+// of the operating system.
+ssize_t readFully(int fd, char* data, std::size_t size) {
+    std::size_t used = 0;
+    while (used < size) {
+        const ssize_t got = ::read(fd, data + used, size - used);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return -1;
+        if (got == 0) break;
+        used += static_cast<std::size_t>(got);
+    }
+    return static_cast<ssize_t>(used);
+}
+
 }  // namespace
 
 fs::path preferencesFolder() {
@@ -76,17 +89,29 @@ fs::path resourcesFolder() {
 }
 
 std::optional<std::string> readWholeFile(const fs::path& file) {
-    std::error_code error;
-    if (fs::is_directory(file, error)) return std::nullopt;
-    try {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) return std::nullopt;
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) return std::nullopt;
-        return bytes;
-    } catch (const std::exception&) {
-        return std::nullopt;  // a read error of the operating system: the file cannot be read
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    std::optional<std::string> bytes;
+    if (::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode)) {
+        // One read of the size the file has now; a file that grows meanwhile is read on to its end.
+        std::string whole(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)), '\0');
+        ssize_t got = readFully(fd, whole.data(), whole.size());
+        std::size_t used = got < 0 ? 0 : static_cast<std::size_t>(got);
+        char more[65536];
+        while (got >= 0 && used == whole.size()) {
+            got = readFully(fd, more, sizeof more);
+            if (got <= 0) break;
+            whole.append(more, static_cast<std::size_t>(got));
+            used = whole.size();
+        }
+        if (got >= 0) {
+            whole.resize(used);
+            bytes = std::move(whole);
+        }
     }
+    ::close(fd);
+    return bytes;  // nothing: the file cannot be read
 }
 
 std::string writeFileAtomic(const fs::path& file, std::string_view bytes) {

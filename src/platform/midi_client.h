@@ -6,8 +6,8 @@
 // (a SysEx message arrives whole, from F0 to F7, where the MIDI service allows), delivered on the
 // event loop (platform::eventLoop().post) in arrival order; every kind of message is delivered,
 // SysEx, clock and active sensing included. A handler is never called after its port is
-// disconnected or destroyed, not even for messages that arrived before. Messages are byte strings
-// (std::string, one byte per character); an empty message is never sent.
+// disconnected or destroyed, not even for messages that arrived before. Messages are byte buffers;
+// an empty message is never sent.
 //
 // RtMidiClient reaches CoreMIDI, ALSA or JACK; LoopbackMidi connects endpoints inside one process
 // for tests. With no MIDI service the client reports !available() with a status text, lists no
@@ -24,9 +24,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/byte_buffer.h"
+
 namespace platform {
 
-using MidiMessage = std::string;
+using MidiMessage = ByteBuffer;
 using MidiHandler = std::function<void(const MidiMessage&)>;
 
 // What the platform tells about one endpoint.

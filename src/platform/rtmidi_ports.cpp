@@ -16,7 +16,7 @@ namespace {
 constexpr std::size_t kJackLargestPiece = 16000;
 
 void sendBytes(RtMidiOut& midi, RtMidi::Api api, const MidiMessage& message) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(message.data());
+    const unsigned char* bytes = message.data();
     const std::size_t piece = api == RtMidi::UNIX_JACK ? kJackLargestPiece : message.size();
     try {
         for (std::size_t offset = 0; offset < message.size(); offset += piece)
@@ -29,7 +29,7 @@ void sendBytes(RtMidiOut& midi, RtMidi::Api api, const MidiMessage& message) {
 // Called on RtMidi's thread with each whole message.
 void receive(double /*deltaTime*/, std::vector<unsigned char>* bytes, void* delivery) {
     if (!bytes || bytes->empty()) return;
-    static_cast<const MidiDelivery*>(delivery)->deliver(MidiMessage(bytes->begin(), bytes->end()));
+    static_cast<const MidiDelivery*>(delivery)->deliver(MidiMessage(*bytes));
 }
 
 // Every message reaches the handler: SysEx, timing and active sensing included.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "model/change_hub.h"
 #include "widgets/skin.h"
 
 namespace Widgets {
@@ -107,7 +108,7 @@ const QImage* imageOf(const ControlPictures::ControlPicture* picture) {
 
 void installQtControlPictures() {
     static QtPictureMaker maker;
-    ControlPictures::setPictureMaker(&maker);
+    changeHub().attach<ControlPictures::PictureMaker>(&maker);
 }
 
 }  // namespace Widgets

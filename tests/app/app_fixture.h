@@ -33,6 +33,7 @@
 #include "midi/protocol/parameter_monitor.h"
 #include "midi/transport.h"
 #include "model/algorithm_model.h"
+#include "model/change_hub.h"
 #include "model/effect_chain_slots.h"
 #include "model/edit_state.h"
 #include "model/setup_in_edit.h"
@@ -88,10 +89,10 @@ protected:
         platform::setDialogs(&dialogs);
         platform::setSpeech(&speech);
         platform::setTimerFactory(&clock);
-        app::setWindows(&windows);
+        changeHub().attach<app::AppWindows>(&windows);
     }
     void TearDown() override {
-        app::setWindows(nullptr);
+        changeHub().detach<app::AppWindows>(&windows);
         platform::setTimerFactory(nullptr);
         platform::setSpeech(nullptr);
         platform::setDialogs(nullptr);

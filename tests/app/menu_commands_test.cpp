@@ -10,6 +10,7 @@
 #include "app/menu_commands.h"
 #include "app_fixture.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST_F(MenuCommandsTest, RegistrationFollowsTheTableAndEveryRowRunsHarmlesslyWit
     EXPECT_EQ(handlers.front().first, "FileExit");
     EXPECT_EQ(handlers.back().first, "DebugToolsMaster");
 
-    app::setWindows(nullptr);
+    changeHub().detach<app::AppWindows>(&windows);  // no windows
     for (const auto& command : app::menuCommands()) {
         EXPECT_EQ(command.action(), command.name != "FileExit") << command.name;
     }

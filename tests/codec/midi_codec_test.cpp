@@ -1,4 +1,5 @@
 #include "codec/midi_codec.h"
+#include "support/byte_literals.h"
 
 #include <gtest/gtest.h>
 
@@ -58,21 +59,21 @@ TEST(MidiCodec, RoundTripsEveryLengthWithValidDataBytes) {
 }
 
 TEST(MidiCodec, EncodesWholeGroupsOfAnIntegerArray) {
-    EXPECT_EQ(Data_EnCode({0x61, 0x62, 0x63, 0, 0, 0, 0, 0, 0}, 4), std::string("\x61\x44\x0D\x03\xF7"));
-    EXPECT_EQ(Data_EnCode({0x61, 0x62, 0x63, 0, 0, 0, 0, 0}, 4), std::string("\xF7"));
-    EXPECT_EQ(Data_EnCode({0x61, 0x62, 0x63}, 4), std::string("\xF7"));
+    EXPECT_EQ(Data_EnCode({0x61, 0x62, 0x63, 0, 0, 0, 0, 0, 0}, 4), (ByteBuffer{0x61, 0x44, 0x0D, 0x03, 0xF7}));
+    EXPECT_EQ(Data_EnCode({0x61, 0x62, 0x63, 0, 0, 0, 0, 0}, 4), ByteBuffer{0xF7});
+    EXPECT_EQ(Data_EnCode({0x61, 0x62, 0x63}, 4), ByteBuffer{0xF7});
     std::vector<int> algorithm(33, 0);
     algorithm[0] = 0xFF;
     EXPECT_EQ(Data_EnCode(algorithm, 28).size(), 29u) << "28 packed bytes of four groups, then F7";
 }
 
 TEST(MidiCodec, DecodesFromAPositionWithZeroPadding) {
-    const std::vector<int> decoded = Data_DeCode("\x61\x44\x0D\x03", 1);
+    const std::vector<int> decoded = Data_DeCode(test_support::bytes("\x61\x44\x0D\x03"), 1);
     ASSERT_EQ(decoded.size(), 21u);
     EXPECT_EQ((std::vector<int>(decoded.begin(), decoded.begin() + 4)), (std::vector<int>{0x61, 0x62, 0x63, 0}));
     for (std::size_t i = 3; i < decoded.size(); ++i) EXPECT_EQ(decoded[i], 0) << i;
 
-    const std::vector<int> withEnd = Data_DeCode("\x61\x44\x0D\x03\xF7", 1);
+    const std::vector<int> withEnd = Data_DeCode(test_support::bytes("\x61\x44\x0D\x03\xF7"), 1);
     EXPECT_EQ((std::vector<int>(withEnd.begin(), withEnd.begin() + 6)),
               (std::vector<int>{0x61, 0x62, 0x63, 0x70, 0x0F, 0}))
         << "F7 is decoded like data";

@@ -8,19 +8,15 @@
 #include <string>
 
 #include "codec/codec_state.h"
+#include "support/byte_literals.h"
 
 namespace {
 
 using platform::ByteBuffer;
-
-std::string bytes(std::initializer_list<int> values) {
-    std::string out;
-    for (int v : values) out.push_back(static_cast<char>(v));
-    return out;
-}
+using test_support::bytes;
 
 TEST(SysexFrameWriter, DumpPrintAddsNothingAfterThePayload) {
-    EXPECT_EQ(Model_Module::Dump_Print(0, 2, 3, 1, 5, "", 1),
+    EXPECT_EQ(Model_Module::Dump_Print(0, 2, 3, 1, 5, ByteBuffer(), 1),
               bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0x00, 0x00, 0x03, 0x01, 0x05, 0x01}));
     EXPECT_EQ(Model_Module::Dump_Print(300, 11, 32, 0, 0, bytes({0x11, 0x22, 0xF7}), 17),
               bytes({0xF0, 0x07, 0x18, 0x00, 0x0B, 0x02, 0x2C, 0x20, 0x00, 0x00, 0x11, 0x11, 0x22, 0xF7}));
@@ -28,8 +24,8 @@ TEST(SysexFrameWriter, DumpPrintAddsNothingAfterThePayload) {
 
 TEST(SysexFrameWriter, HeaderBytesStayMidiDataBytes) {
     // An id beyond 16383 would put 128 or more into the bank byte; only the low 7 bits leave.
-    const std::string frame = Model_Module::Dump_Print(20000, 2, 32, 0, 0, bytes({0xF7}), 0);
-    for (std::size_t i = 1; i < 11; ++i) EXPECT_LT(static_cast<unsigned char>(frame[i]), 0x80u) << i;
+    const ByteBuffer frame = Model_Module::Dump_Print(20000, 2, 32, 0, 0, bytes({0xF7}), 0);
+    for (std::size_t i = 1; i < 11; ++i) EXPECT_LT(frame.u8(i), 0x80u) << i;
 }
 
 TEST(SysexFrameStartUp, ModelDeviceAndOffLineFlagHaveTheirStartUpValues) {
@@ -43,14 +39,14 @@ TEST(SysexFrameStartUp, ModelDeviceAndOffLineFlagHaveTheirStartUpValues) {
 }
 
 TEST(SysexFrameReader, HeaderSectionAndErrorLine) {
-    const ByteBuffer message = ByteBuffer::fromString(Model_Module::Dump_Print(133, 2, 0, 1, 3, bytes({0xF7}), 2));
+    const ByteBuffer message = Model_Module::Dump_Print(133, 2, 0, 1, 3, bytes({0xF7}), 2);
     const auto header = DumpFrame::ReadHeader(message);
     ASSERT_TRUE(header);
     EXPECT_EQ(header->id, 133);
     EXPECT_EQ(DumpFrame::ErrorReplyText(*header), "Error  ID#133 D: 2 M: 0 S: 1 I: 3 F: 2");
     EXPECT_EQ(DumpFrame::SectionText(message), bytes({0xF7}));
 
-    EXPECT_FALSE(DumpFrame::ReadHeader(ByteBuffer::fromString(bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0xF7}))));
+    EXPECT_FALSE(DumpFrame::ReadHeader(bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0xF7})));
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(GeneratedContentTest, TheChainModelReadsEachFactoryBoxAtItsOffset) {
         SCOPED_TRACE("algorithm " + std::to_string(id));
         FXChainClass chain;
         const platform::ByteBuffer packed = MIDI_codec_Module::Data_Pack(box);
-        ASSERT_TRUE(chain.SetChainBox(packed.toString(), 3));
+        ASSERT_TRUE(chain.SetChainBox(packed, 3));
         const auto entry = FX_Module::effectNameEntry(id);
         ASSERT_TRUE(entry);
         EXPECT_EQ(chain.FXAlg[3], id);

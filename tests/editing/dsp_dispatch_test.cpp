@@ -15,6 +15,7 @@
 #include "midi/transfer/layer_sending.h"
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/dsp_modulation_tables.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
@@ -55,8 +56,6 @@ protected:
             for (int l : {kLayer, kLayer + 1}) layer(ch, l).MLbL = platform::ByteBuffer(LayerIntClass::kBlockSize);
         }
         window.calls = &page.calls;
-        Alg_Fun_Module::setDspLayerPage(&page);
-        Alg_Fun_Module::setDspAlgorithmWindow(&window);
         platform::setDialogs(&dialogs);
         editState().CUR_CHANNEL = kChannel;
         editState().CUR_LAYER = kLayer;
@@ -71,6 +70,8 @@ protected:
     static int& box(int block, int slot, int ch = kChannel, int l = kLayer) {
         return ModToVP_module::Row(ch, l).Box[static_cast<std::size_t>(block)][static_cast<std::size_t>(slot)];
     }
+    void openLayerPage() { changeHub().attach<Alg_Fun_Module::DspLayerPage>(&page); }
+    void openAlgorithmWindow() { changeHub().attach<Alg_Fun_Module::DspAlgorithmWindow>(&window); }
     std::vector<test_support::SentNrpn> nrpn() const { return test_support::readNrpn(sent.messages); }
     // The menu's captions, in order.
     std::vector<std::string> menuCaptions() const {
@@ -111,7 +112,7 @@ TEST_F(DspDispatchTest, SendAddressesOfEveryBlock) {
 }
 
 TEST_F(DspDispatchTest, ParameterEditOfTheCurrentLayerIsStoredShownAndSent) {
-    editState().LAYR_Win = 1;
+    openLayerPage();
     box(1, 0) = 11;
     box(1, 2) = 22;
     Alg_Fun_Module::LAY_Mod_Parameter(1, 1, kChannel, kLayer, 5);
@@ -126,6 +127,22 @@ TEST_F(DspDispatchTest, ParameterEditOfTheCurrentLayerIsStoredShownAndSent) {
     EXPECT_EQ(sentNrpn[0].channel, kChannel);
     EXPECT_EQ(sentNrpn[0].sub, kLayer);
     EXPECT_EQ(sentNrpn[0].value(), 5);
+}
+
+// A subscriber of the edited layer's parameter hears the edit once the table holds it and before it
+// is sent; one keyed on another layer hears nothing.
+TEST_F(DspDispatchTest, AnEditIsHeardByTheSubscribersOfItsLayerBeforeItIsSent) {
+    std::vector<std::string> heard;
+    const int number = Alg_Fun_Module::DspLayerParameter(1, 1);
+    auto mine = changeHub().subscribe({Subject::DspValue, kChannel, kLayer, number}, [&](const Change& c) {
+        heard.push_back("value " + std::to_string(c.value) + ", table " + std::to_string(box(1, 1)) + ", sent " +
+                        std::to_string(sent.messages.size()));
+    });
+    auto other = changeHub().subscribe({Subject::DspValue, kChannel, kLayer + 1, kAny},
+                                       [&](const Change&) { heard.push_back("other layer"); });
+    Alg_Fun_Module::LAY_Mod_Parameter(1, 1, kChannel, kLayer, 5);
+    EXPECT_EQ(heard, std::vector<std::string>{"value 5, table 5, sent 0"});
+    EXPECT_FALSE(sent.messages.empty());
 }
 
 TEST_F(DspDispatchTest, EditsGoToTheAddressOfTheirBlockAndParameter) {
@@ -147,8 +164,8 @@ TEST_F(DspDispatchTest, EditsGoToTheAddressOfTheirBlockAndParameter) {
 }
 
 TEST_F(DspDispatchTest, AnotherLayerOrChannelTouchesNoViewAndNoEditorValue) {
-    editState().LAYR_Win = 1;
-    editState().ALG_Win = 1;
+    openLayerPage();
+    openAlgorithmWindow();
     Alg_Fun_Module::LAY_Mod_Parameter(0, 3, kChannel, kLayer + 1, 9);
     Alg_Fun_Module::LAY_Mod_Parameter(0, 14, kChannel, kLayer + 1, 70);
     Alg_Fun_Module::LAY_Mod_Parameter(0, 3, kChannel + 1, kLayer, 8);
@@ -173,7 +190,7 @@ TEST_F(DspDispatchTest, ClosedLayerPageIsNotTouched) {
 
 TEST_F(DspDispatchTest, GonotUpdatesEverythingButSendsNothing) {
     editState().GONOT = true;
-    editState().LAYR_Win = 1;
+    openLayerPage();
     Alg_Fun_Module::LAY_Mod_Parameter(0, 13, kChannel, kLayer, -4);
     Alg_Fun_Module::LAY_Mod_Parameter(0, 14, kChannel, kLayer, 70);
     EXPECT_EQ(box(0, 13), -4);
@@ -183,7 +200,7 @@ TEST_F(DspDispatchTest, GonotUpdatesEverythingButSendsNothing) {
 }
 
 TEST_F(DspDispatchTest, IndicesOutsideTheTablesChangeNothing) {
-    editState().LAYR_Win = 1;
+    openLayerPage();
     struct Case {
         int block, parameter, channel, layer;
     };
@@ -214,8 +231,8 @@ TEST_F(DspDispatchTest, MenuOffersTheFunctionsThatFitTheBlock) {
 }
 
 TEST_F(DspDispatchTest, ChoosingAFunctionAppliesSendsRedrawsAndAsksAgainInOrder) {
-    editState().LAYR_Win = 1;
-    editState().ALG_Win = 1;
+    openLayerPage();
+    openAlgorithmWindow();
     test_support::DspFunctionFixture::model(0, 0, 0, 0);
     box(1, 14) = 60;
     box(2, 14) = 116;
@@ -231,10 +248,10 @@ TEST_F(DspDispatchTest, ChoosingAFunctionAppliesSendsRedrawsAndAsksAgainInOrder)
                                                     "panel " + std::to_string(kChannel) + "," + std::to_string(kLayer),
                                                     "nodump off"}));
     // The parameter change, then the two requests.
-    const std::vector<std::string> all = sent.messages;
+    const std::vector<platform::ByteBuffer> all = sent.messages;
     ASSERT_GE(all.size(), 3u);
-    const std::vector<std::string> change(all.begin(), all.end() - 2);
-    for (const std::string& m : change) EXPECT_NE(static_cast<unsigned char>(m.at(0)), 0xF0);
+    const std::vector<platform::ByteBuffer> change(all.begin(), all.end() - 2);
+    for (const platform::ByteBuffer& m : change) EXPECT_NE(m.u8(0), 0xF0);
     const auto sentNrpn = test_support::readNrpn(change);
     ASSERT_EQ(sentNrpn.size(), 1u);
     EXPECT_EQ(sentNrpn[0].value(), 70);
@@ -254,7 +271,7 @@ TEST_F(DspDispatchTest, ChoosingNoneAppliesZero) {
 }
 
 TEST_F(DspDispatchTest, DismissedMenuOrSeparatorAppliesNothing) {
-    editState().LAYR_Win = 1;
+    openLayerPage();
     test_support::DspFunctionFixture::model(0, 0, 0, 0);
     box(0, 14) = 116;
     for (std::optional<int> answer : {std::optional<int>{}, std::optional<int>{0}}) {
@@ -269,6 +286,7 @@ TEST_F(DspDispatchTest, DismissedMenuOrSeparatorAppliesNothing) {
 }
 
 TEST_F(DspDispatchTest, BlockWithoutAFunctionStartShowsNoMenu) {
+    openLayerPage();
     for (int grouping : {7, 8, -1}) {
         page.calls.clear();
         test_support::DspFunctionFixture::model(grouping, 1, 0, 0);

@@ -8,10 +8,12 @@
 #include <tuple>
 
 #include "midi/protocol/request_transaction.h"
+#include "model/change_hub.h"
 #include "params/parameter_state.h"
 #include "platform/dialogs.h"
 #include "support/effect_editing_fixture.h"
 #include "model/edit_state.h"
+#include "support/byte_literals.h"
 
 namespace effect_editing_test {
 namespace {
@@ -74,10 +76,10 @@ TEST_F(ModulationEditingTest, NoneKeepsTheRowEmptyThroughARoundTrip) {
 
     // The base block read back (as a save or the instrument's echo would) still has no box in row 0,
     // and a box chosen later reads back as that box.
-    ASSERT_TRUE(chain().SetChain(baseSegment(ByteBuffer(chain().DAT_C)), kAux2));
+    ASSERT_TRUE(chain().SetChain(baseSegment(chain().DAT_C), kAux2));
     EXPECT_EQ(parameterState().MOD_BoxNum[0], -1);
     cell(0).PutValue(0, 0, 0);
-    ASSERT_TRUE(chain().SetChain(baseSegment(ByteBuffer(chain().DAT_C)), kAux2));
+    ASSERT_TRUE(chain().SetChain(baseSegment(chain().DAT_C), kAux2));
     EXPECT_EQ((std::array{parameterState().MOD_BoxNum[0], parameterState().MOD_BoxFXID[0]}), (std::array{0, 10}));
 }
 
@@ -148,16 +150,13 @@ TEST_F(ModulationEditingTest, DismissedMenuChangesNothing) {
 }
 
 // The request for the chain base after a box change, as the dump frame the instrument receives.
-std::string chainBaseRequest() {
-    return std::string{'\xF0', 0x07, 24, 0, 13, 0, 0, static_cast<char>(kChannel), 0, static_cast<char>(kAux2), 0,
-                       '\xF7'};
-}
+ByteBuffer chainBaseRequest() { return test_support::bytes({0xF0, 0x07, 24, 0, 13, 0, 0, kChannel, 0, kAux2, 0, 0xF7}); }
 
 TEST_F(ModulationEditingTest, ChainBaseIsAskedForAgainAndTheWaitEnds) {
     // Off line nothing is asked.
     cell(0).PutValue(0, 0, 3);
     EXPECT_TRUE(std::none_of(sent.messages.begin(), sent.messages.end(),
-                             [](const std::string& m) { return m == chainBaseRequest(); }));
+                             [](const ByteBuffer& m) { return m == chainBaseRequest(); }));
 
     // On line: the request goes out; a silent instrument ends the wait with a message.
     editState().offline = true;
@@ -171,12 +170,12 @@ TEST_F(ModulationEditingTest, ChainBaseIsAskedForAgainAndTheWaitEnds) {
     dialogs.messages.clear();
     cell(0).PutValue(0, 0, 2);
     clock.advance(RequestTransaction::kAnswerTimeoutMs / 2);
-    ASSERT_TRUE(chain().SetChain(baseSegment(ByteBuffer(chain().DAT_C)), kAux2));
+    ASSERT_TRUE(chain().SetChain(baseSegment(chain().DAT_C), kAux2));
     clock.advance(RequestTransaction::kAnswerTimeoutMs * 2);
     EXPECT_TRUE(dialogs.messages.empty());
 
     // An open transfer status window does the asking itself.
-    EffectViews::setTransferWindow(&windows);
+    changeHub().attach<EffectViews::TransferWindow>(&windows);
     forgetRecorded();
     cell(0).PutValue(0, 0, 0);
     EXPECT_EQ(std::count(windows.calls.begin(), windows.calls.end(), "ReceiveFX 0 0 0"), 1);
@@ -184,7 +183,7 @@ TEST_F(ModulationEditingTest, ChainBaseIsAskedForAgainAndTheWaitEnds) {
 }
 
 TEST_F(ModulationEditingTest, ClosedModulationWindowStillResetsTheRow) {
-    EffectViews::setModulationWindow(nullptr);
+    changeHub().detach<EffectViews::ModulationPanel>(&windows);
     New_FXModule::MOD_ChangeBox(0, 2);
     EXPECT_EQ((std::array{parameterState().MOD_BoxNum[0], parameterState().STS_FXM[20], parameterState().STS_FXM[40],
                           parameterState().STS_FXM[80]}),

@@ -8,6 +8,7 @@
 #include <optional>
 #include <tuple>
 
+#include "model/change_hub.h"
 #include "params/effects/fx_modulation_menu.h"
 #include "params/parameter_state.h"
 #include "support/effect_editing_fixture.h"
@@ -32,22 +33,33 @@ protected:
     }
 };
 
-std::string bytes(std::initializer_list<int> values) {
-    std::string s;
-    for (int v : values) s.push_back(static_cast<char>(v));
-    return s;
-}
+using test_support::bytes;
 
 TEST_F(ValueDispatchTest, RackEditIsSentToTheChainsObject) {
     rack(3, 12).PutValue(0, 0, 50);
 
     EXPECT_EQ(editState().STS_FXR[3][12], 50);
     // Channel 4: object 7, sub-object 1 (Aux 2), address (4, box 3, index 12), value 50 + 8192.
-    EXPECT_EQ(sent.messages, (std::vector<std::string>{bytes({0xB4, 110, 7}), bytes({0xB4, 111, 1}),
+    EXPECT_EQ(sent.messages, (std::vector<ByteBuffer>{bytes({0xB4, 110, 7}), bytes({0xB4, 111, 1}),
                                                        bytes({0xB4, 112, 4}), bytes({0xB4, 113, 3}),
                                                        bytes({0xB4, 114, 12}), bytes({0xB4, 118, 64}),
                                                        bytes({0xB4, 119, 50})}));
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"rack 3 12", "more 12"}));
+}
+
+// A subscriber of the edited box and index hears a rack edit once the value table holds it and
+// before it is sent; one keyed on another box hears nothing.
+TEST_F(ValueDispatchTest, ARackEditIsHeardByTheSubscribersOfItsBoxBeforeItIsSent) {
+    std::vector<std::string> heard;
+    auto mine = changeHub().subscribe({Subject::EffectRack, kChannel, 3, 12}, [&](const Change& c) {
+        heard.push_back("value " + std::to_string(c.value) + ", table " + std::to_string(editState().STS_FXR[3][12]) +
+                        ", sent " + std::to_string(sent.messages.size()));
+    });
+    auto other = changeHub().subscribe({Subject::EffectRack, kChannel, 2, kAny},
+                                       [&](const Change&) { heard.push_back("other box"); });
+    rack(3, 12).PutValue(0, 0, 50);
+    EXPECT_EQ(heard, std::vector<std::string>{"value 50, table 50, sent 0"});
+    EXPECT_FALSE(sent.messages.empty());
 }
 
 TEST_F(ValueDispatchTest, RackEditTargetFollowsTheChainCode) {
@@ -74,7 +86,7 @@ TEST_F(ValueDispatchTest, RackEditKeepsTheReceivedBoxBytesInStep) {
     ByteBuffer box(6 + 2 * 10 + 1);
     box.setU16(2, 9999);
     box.setU16(6 + 2 * 4, 30);
-    ASSERT_TRUE(chain().SetChainBox(MIDI_codec_Module::Data_Pack(box).toString(), 1));
+    ASSERT_TRUE(chain().SetChainBox(MIDI_codec_Module::Data_Pack(box), 1));
 
     rack(1, 4).PutValue(0, 0, -5);
     rack(2, 4).PutValue(0, 0, 6);  // box 2 was never received: its bytes stay as made
@@ -83,7 +95,7 @@ TEST_F(ValueDispatchTest, RackEditKeepsTheReceivedBoxBytesInStep) {
     EXPECT_EQ(chain().DAT_X[2], FXChainClass().DAT_X[2]);
     // The box bytes read back give the edited value.
     editState().STS_FXR[1][4] = 0;
-    ASSERT_TRUE(chain().SetChainBox(MIDI_codec_Module::Data_Pack(chain().DAT_X[1]).toString(), 1));
+    ASSERT_TRUE(chain().SetChainBox(MIDI_codec_Module::Data_Pack(chain().DAT_X[1]), 1));
     EXPECT_EQ(editState().STS_FXR[1][4], -5);
 }
 
@@ -104,7 +116,7 @@ TEST_F(ValueDispatchTest, PanelEditWritesItsBaseBlockByteAndSendsIt) {
 }
 
 TEST_F(ValueDispatchTest, ClosedWindowsAreNotTouched) {
-    EffectViews::reset();
+    windows.closeAll();
     rack(0, 0).PutValue(0, 0, 1);
     panel(112).PutValue(0, 0, 1);
     panel(4).PutValue(0, 0, 1);
@@ -113,12 +125,17 @@ TEST_F(ValueDispatchTest, ClosedWindowsAreNotTouched) {
 }
 
 TEST_F(ValueDispatchTest, PanelMenusAreTheMenusOfTheirLayerParameters) {
-    std::vector<std::array<int, 4>> asked;
-    std::optional<int> answer = 7;
-    EffectValueMenus::setLayerParameterMenu([&](int layer, int parameter, int min, int max) {
-        asked.push_back({layer, parameter, min, max});
-        return answer;
-    });
+    struct AskedMenu : EffectValueMenus::LayerParameterMenu {
+        std::optional<int> PopMenu(int layer, int parameter, int min, int max) override {
+            asked.push_back({layer, parameter, min, max});
+            return answer;
+        }
+        std::vector<std::array<int, 4>> asked;
+        std::optional<int> answer = 7;
+    } menu;
+    ScopedView<EffectValueMenus::LayerParameterMenu> installed(menu);
+    auto& asked = menu.asked;
+    auto& answer = menu.answer;
 
     StSVirPRGCont& input = panel(113);     // FUN 2 input a: its own number names its menu
     input.CEXE_Show_Menu(0, 0, input.xIndex, input.mValue, 0, 0);

@@ -14,6 +14,7 @@
 #include "midi/transfer/layer_addresses.h"
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
@@ -29,7 +30,7 @@ constexpr int kChannel = 2;
 constexpr int kLayer = 3;
 
 // Every call a view receives, as text, in order.
-struct FakeViews : Layer_Module::LayerSummaryTiles, Layer_Module::LayerMixerCells {
+struct FakeViews : Layer_Module::LayerSummaryTiles, Layer_Module::LayerMixerCells, Layer_Module::LayerTableCells {
     std::vector<std::string> calls;
     std::array<int, kColumns> columns{-1, -1, -1, -1, -1};
     std::string prefix;
@@ -60,6 +61,15 @@ struct OrganCall {
     bool operator==(const OrganCall&) const = default;
 };
 
+struct OrganSender : Layer_Module::OrganLayerSender {
+    std::vector<OrganCall> calls;
+    bool SendOrganLayer(int channel, int layer, int parameter, int value) override {
+        calls.push_back({channel, layer, parameter, value});
+        return true;
+    }
+};
+struct LayerMaker : Layer_Module::LRMakeWindow {};
+
 class LayerDispatchTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -69,13 +79,7 @@ protected:
         summary.prefix = "summary ";
         mixer.prefix = "mixer ";
         table.prefix = "table ";
-        Layer_Module::setSummaryTiles(&summary);
-        Layer_Module::setMixerCells(&mixer);
-        Layer_Module::setTableCells(&table);
-        Layer_Module::setOrganLayerSender([this](int c, int l, int p, int v) {
-            organ.push_back({c, l, p, v});
-            return true;
-        });
+        changeHub().attach<Layer_Module::OrganLayerSender>(&organSender);
         editState().CUR_CHANNEL = kChannel;
     }
     void TearDown() override { platform::setTimerFactory(nullptr); }
@@ -83,12 +87,20 @@ protected:
     static LayerIntClass& layer(int ch = kChannel, int l = kLayer) {
         return *editState().ZR5EDIT[static_cast<std::size_t>(ch)]->LAY_X[static_cast<std::size_t>(l)];
     }
-    static void openAll() {
-        editState().PrgCOMM_Win = 1;
-        editState().LayMix_Win = 1;
-        editState().LRMake_Win = 1;
-        editState().LRARR_Win = 1;
+    // Opens (attaches) or closes (detaches) the program common page, the layer mixer, the layer
+    // maker and the layer table.
+    void open(bool prgComm, bool layMix, bool lrMake, bool lrArr) {
+        ChangeHub& hub = changeHub();
+        hub.detach<Layer_Module::LayerSummaryTiles>(&summary);
+        hub.detach<Layer_Module::LayerMixerCells>(&mixer);
+        hub.detach<Layer_Module::LRMakeWindow>(&maker);
+        hub.detach<Layer_Module::LayerTableCells>(&table);
+        if (prgComm) hub.attach<Layer_Module::LayerSummaryTiles>(&summary);
+        if (layMix) hub.attach<Layer_Module::LayerMixerCells>(&mixer);
+        if (lrMake) hub.attach<Layer_Module::LRMakeWindow>(&maker);
+        if (lrArr) hub.attach<Layer_Module::LayerTableCells>(&table);
     }
+    void openAll() { open(true, true, true, true); }
     std::vector<std::string> viewCalls() const {
         std::vector<std::string> all = summary.calls;
         all.insert(all.end(), mixer.calls.begin(), mixer.calls.end());
@@ -99,7 +111,9 @@ protected:
     platform::ManualClock clock;
     test_support::SentMidi sent;
     FakeViews summary, mixer, table;
-    std::vector<OrganCall> organ;
+    LayerMaker maker;
+    OrganSender organSender;
+    std::vector<OrganCall>& organ = organSender.calls;
 };
 
 TEST_F(LayerDispatchTest, StandardEditIsStoredShownAndSent) {
@@ -118,7 +132,7 @@ TEST_F(LayerDispatchTest, StandardEditIsStoredShownAndSent) {
 }
 
 TEST_F(LayerDispatchTest, SummaryTileFollowsTheParameterGroups) {
-    editState().PrgCOMM_Win = 1;
+    open(true, false, false, false);
     auto& d = layer().DAT_L;
     d[88] = 1; d[89] = 2; d[90] = 3; d[93] = 4; d[94] = 5; d[95] = 6;
     d[106] = 20;
@@ -171,10 +185,7 @@ TEST_F(LayerDispatchTest, ClosedViewsAndOtherChannelsAreNotTouchedButStillSent) 
     };
     for (const Case& c : cases) {
         summary.calls.clear(); mixer.calls.clear(); table.calls.clear(); sent.messages.clear();
-        editState().PrgCOMM_Win = c.prgComm;
-        editState().LayMix_Win = c.layMix;
-        editState().LRMake_Win = c.lrMake;
-        editState().LRARR_Win = c.lrArr;
+        open(c.prgComm, c.layMix, c.lrMake, c.lrArr);
         Layer_Module::LAY_Parameter(c.channel, kLayer, 0, 5);
         EXPECT_TRUE(viewCalls().empty()) << c.what;
         EXPECT_EQ(layer(c.channel).DAT_L[0], 5) << c.what;
@@ -251,7 +262,7 @@ TEST_F(LayerDispatchTest, NoAddressAsksForTheEditedLayersAlgorithmLater) {
     editState().CUR_CHANNEL = 9;  // the current channel moves on meanwhile
     clock.advance(1);
     ASSERT_EQ(sent.messages.size(), 1u);
-    const std::string fired = sent.messages[0];
+    const platform::ByteBuffer fired = sent.messages[0];
     EXPECT_EQ(fired, DumpReq_Module::ASK_ALG(0, kChannel, kLayer));
 
     sent.messages.clear();
@@ -270,6 +281,26 @@ TEST_F(LayerDispatchTest, IndicesOutsideTheArraysChangeNothing) {
     clock.advance(1000);
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_TRUE(viewCalls().empty());
+}
+
+// A subscriber of the edited layer's parameter hears the edit once the layer holds it and before it
+// is sent, in standard and organ mode alike; one keyed on another layer hears nothing.
+TEST_F(LayerDispatchTest, AnEditIsHeardByTheSubscribersOfItsLayerBeforeItIsSent) {
+    for (bool organMode : {false, true}) {
+        editState().QH7_MODE[kChannel] = organMode;
+        sent.messages.clear();
+        organ.clear();
+        std::vector<std::string> heard;
+        auto mine = changeHub().subscribe({Subject::Layer, kChannel, kLayer, 76}, [&](const Change& c) {
+            heard.push_back("value " + std::to_string(c.value) + ", layer " + std::to_string(layer().DAT_L[76]) +
+                            ", sent " + std::to_string(sent.messages.size() + organ.size()));
+        });
+        auto other = changeHub().subscribe({Subject::Layer, kChannel, kLayer + 1, kAny},
+                                           [&](const Change&) { heard.push_back("other layer"); });
+        Layer_Module::LAY_Parameter(kChannel, kLayer, 76, -6);
+        EXPECT_EQ(heard, std::vector<std::string>{"value -6, layer -6, sent 0"}) << organMode;
+        EXPECT_GT(sent.messages.size() + organ.size(), 0u) << organMode;
+    }
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "support/byte_literals.h"
 #include "support/sent_midi.h"
 
 namespace {
@@ -31,7 +33,8 @@ struct FakeTiles : Layer_Module::LayerSoloMuteTiles {
     void Set_Mute(int layer, int state) override { calls.push_back({'m', layer, state}); }
 };
 
-struct FakeLeds : Layer_Module::LayerSoloLeds {
+template <class Kind>
+struct FakeLeds : Kind {
     std::vector<Call> calls;
     void SetSolo(int layer, int state) override { calls.push_back({'s', layer, state}); }
 };
@@ -44,29 +47,25 @@ std::vector<Call> soloSweep(int layer, int on) {
     return calls;
 }
 
-std::string message(std::vector<int> bytes) {
-    std::string m;
-    for (int b : bytes) m += static_cast<char>(b);
-    return m;
-}
+platform::ByteBuffer message(std::initializer_list<int> bytes) { return test_support::bytes(bytes); }
 
 class LayerSoloMuteTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Layer_Module::setSoloMuteTiles(&tiles);
-        Layer_Module::setMixerSoloLeds(&mixer);
-        Layer_Module::setTableSoloLeds(&table);
-        editState().PrgCOMM_Win = 1;
+        changeHub().attach<Layer_Module::LayerSoloMuteTiles>(&tiles);  // the program common page is open
     }
 
+    void openMixer() { changeHub().attach<Layer_Module::MixerSoloLeds>(&mixer); }
+    void openTable() { changeHub().attach<Layer_Module::TableSoloLeds>(&table); }
+
     FakeTiles tiles;
-    FakeLeds mixer;
-    FakeLeds table;
+    FakeLeds<Layer_Module::MixerSoloLeds> mixer;
+    FakeLeds<Layer_Module::TableSoloLeds> table;
     test_support::SentMidi sent;
 };
 
 TEST_F(LayerSoloMuteTest, SoloIsExclusiveWithinTheChannel) {
-    editState().LayMix_Win = 1;
+    openMixer();
     editingState().SoloL_ON[2][5] = 1;
     editingState().SoloL_ON[1][5] = 1;  // another channel keeps its solo
     Layer_Module::SoloLayer(2, 3, 1);
@@ -86,8 +85,8 @@ TEST_F(LayerSoloMuteTest, SoloIsExclusiveWithinTheChannel) {
 }
 
 TEST_F(LayerSoloMuteTest, OnlyOpenRegisteredViewsAreTouched) {
-    editState().PrgCOMM_Win = 0;
-    editState().LRARR_Win = 1;
+    changeHub().detach<Layer_Module::LayerSoloMuteTiles>(&tiles);
+    openTable();
     Layer_Module::SoloLayer(4, 7, 1);
     Layer_Module::MuteLayer(4, 7, 1);
     EXPECT_TRUE(tiles.calls.empty());
@@ -96,15 +95,16 @@ TEST_F(LayerSoloMuteTest, OnlyOpenRegisteredViewsAreTouched) {
     EXPECT_EQ(editingState().SoloL_ON[4][7], 1);  // the record is kept for the views built later
     EXPECT_EQ(editingState().MuteL_ON[4][7], 1);
 
-    resetEditingState();  // nothing registered: only the record and the message
-    editState().PrgCOMM_Win = editState().LayMix_Win = 1;
+    resetEditingState();
+    resetChangeHub();  // nothing open: only the record and the message
     Layer_Module::SoloLayer(4, 8, 1);
     EXPECT_EQ(editingState().SoloL_ON[4][8], 1);
     EXPECT_EQ(sent.messages.size(), 3u);
 }
 
 TEST_F(LayerSoloMuteTest, MuteSwitchesOnlyTheLayerAndLeavesSoloAlone) {
-    editState().LayMix_Win = editState().LRARR_Win = 1;
+    openMixer();
+    openTable();
     editingState().SoloL_ON[0][4] = 1;
     editingState().MuteL_ON[0][9] = 1;
     struct Step { int layer, value; int recorded; std::vector<Call> tileCalls; int valueByte; };
@@ -129,7 +129,8 @@ TEST_F(LayerSoloMuteTest, MuteSwitchesOnlyTheLayerAndLeavesSoloAlone) {
 }
 
 TEST_F(LayerSoloMuteTest, CallsWhoseBytesAreNotDataBytesAreRefused) {
-    editState().LayMix_Win = editState().LRARR_Win = 1;
+    openMixer();
+    openTable();
     editingState().SoloL_ON[0][3] = 1;
     const std::vector<std::pair<int, int>> places{{-1, 0}, {16, 0}, {0, -1}, {0, 32}, {0, 0}};
     for (auto [channel, layer] : places) {

@@ -10,6 +10,7 @@
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transfer/organ_addresses.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/dsp_modulation_tables.h"
 #include "model/edit_state.h"
 #include "model/program_in_edit.h"
@@ -54,7 +55,7 @@ TEST_F(ProgramOrganBlockTest, EditsAreKeptInTheBlockAndSentCoded) {
         if (c.sent) {
             ASSERT_FALSE(sent.messages.empty()) << c.n;
             EXPECT_EQ(lastSentValue(), c.sent) << c.n << " " << c.v;
-            for (const std::string& m : sent.messages) EXPECT_EQ(static_cast<unsigned char>(m[0]), 0xB6);
+            for (const platform::ByteBuffer& m : sent.messages) EXPECT_EQ(m.u8(0), 0xB6);
         } else {
             EXPECT_TRUE(sent.messages.empty()) << c.n;
         }
@@ -73,7 +74,7 @@ TEST_F(ProgramOrganBlockTest, SendFlagChannelAndMonitor) {
     EXPECT_TRUE(sent.messages.empty());
 
     RecordingMonitor monitor;
-    Debug_Module::setDEBUGNRPN(&monitor);
+    ScopedView<Debug_Module::ParameterMonitorView> open(monitor);
     ZR5ProgEditing::UpDateQH7(p, 72, 1, true);
     ZR5ProgEditing::UpDateQH7(p, 90, 1, true);  // no address: nothing shown
     EXPECT_EQ(monitor.shown, std::vector<std::string>{"NRPN 72"});

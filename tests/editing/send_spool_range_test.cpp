@@ -11,6 +11,7 @@
 #include "editing/stored_object_sending.h"
 #include "midi/send_spool_fixture.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/object_store.h"
 #include "support/fakes/bank_grids.h"
 
@@ -27,11 +28,9 @@ std::string named(const std::string& name, std::size_t bodyLength, char fill) {
 
 // The data acknowledge the instrument gives an object message: kind and id, and for a data message
 // its offset and size.
-std::string objectAck(const std::string& sent) {
-    std::string ack("\xF0\x07\x18\x00\x5A\x02\x00", 7);
-    ack += sent.substr(7, 4);
-    ack += sent[5] == ObjectMessages::kOpData ? sent.substr(11, 6) : std::string(6, '\0');
-    return ack + '\xF7';
+ByteBuffer objectAck(const ByteBuffer& sent) {
+    return join({bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x02, 0x00}), sent.mid(7, 4),
+                 sent.u8(5) == ObjectMessages::kOpData ? sent.mid(11, 6) : ByteBuffer(6), bytes({0xF7})});
 }
 
 class SendSpoolRangeTest : public SpoolTest {
@@ -41,10 +40,10 @@ protected:
         store = std::make_unique<ZR5Class>();
         image = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
-        StoredObjectSending::setBankGrids(&grids);
+        changeHub().attach<StoredObjectSending::BankGrids>(&grids);
     }
     void TearDown() override {
-        StoredObjectSending::setBankGrids(nullptr);
+        changeHub().detach<StoredObjectSending::BankGrids>(&grids);
         editState().ZR5OBJ = nullptr;
         SpoolTest::TearDown();
     }
@@ -95,7 +94,7 @@ TEST_F(SendSpoolRangeTest, EachKindGoesWithItsCodeAndCaption) {
     };
     for (const Case& c : cases) {
         resetTransport();
-        Write_Module::setSpoolProgress(&progress);
+        changeHub().attach<SpoolProgress>(&progress);
         progress.calls.clear();
         sent.messages.clear();
         image = std::make_unique<ZR5Class>();
@@ -109,7 +108,7 @@ TEST_F(SendSpoolRangeTest, EachKindGoesWithItsCodeAndCaption) {
         const std::string name = c.kind == 149 ? "Alg" : "Obj";
         EXPECT_EQ(spool().Item(0), transport().I_O_I.PPREPARE_OBJECT(c.kind, 7, c.kind == 149 ? 24 : 150, name))
             << c.caption;
-        EXPECT_EQ(sent.messages, std::vector<std::string>{spool().Item(0)}) << c.caption;
+        EXPECT_EQ(sent.messages, std::vector<ByteBuffer>{spool().Item(0)}) << c.caption;
     }
 }
 
@@ -124,7 +123,7 @@ TEST_F(SendSpoolRangeTest, PresenceDecidesWhatIsQueued) {
     progress.calls.clear();
     sent.messages.clear();
     resetTransport();
-    Write_Module::setSpoolProgress(&progress);
+    changeHub().attach<SpoolProgress>(&progress);
     Write_Module::SpoolKeyMap_ALL(*image, 1, 5120, false);
     EXPECT_TRUE(progress.calls.empty());
     EXPECT_TRUE(sent.messages.empty());

@@ -14,6 +14,7 @@
 #include "midi/protocol/object_messages.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "support/fakes/bank_grids.h"
 #include "support/store_fixtures.h"
 
@@ -31,8 +32,8 @@ ByteBuffer objectBytes(const std::string& name, std::size_t bodyLength, int seed
 ByteBuffer carriedBody(const SpoolClass& spool, int first, int last) {
     ByteBuffer body;
     for (int i = first; i <= last; ++i) {
-        const std::string& data = spool.Item(i);
-        body.append(MIDI_codec_Module::Data_Unpack(ByteBuffer::fromString(data.substr(17, data.size() - 20))));
+        const ByteBuffer& data = spool.Item(i);
+        body.append(MIDI_codec_Module::Data_Unpack(data.mid(17, data.size() - 20)));
     }
     return body;
 }
@@ -41,10 +42,10 @@ class StoredObjectSendingTest : public store_fixtures::StoreTest {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
-        StoredObjectSending::setBankGrids(&grids);
+        changeHub().attach<StoredObjectSending::BankGrids>(&grids);
     }
     void TearDown() override {
-        StoredObjectSending::setBankGrids(nullptr);
+        changeHub().detach<StoredObjectSending::BankGrids>(&grids);
         StoreTest::TearDown();
     }
     SpoolClass& spool() { return *transport().SendSpool; }
@@ -82,9 +83,9 @@ TEST_F(StoredObjectSendingTest, CaptionsAndIdsAtTheBankEdges) {
         ObjSetupClass setup;
         setup.CopyFrom(objectBytes("Jazz Trio", 40, id));
         ASSERT_TRUE(StoredObjectSending::Spool_Object(setup, id, false));
-        const std::string& prepare = spool().Item(0);
-        EXPECT_EQ(static_cast<unsigned char>(prepare[9]), id % 128) << id;
-        EXPECT_EQ(static_cast<unsigned char>(prepare[10]), id / 128) << id;
+        const ByteBuffer& prepare = spool().Item(0);
+        EXPECT_EQ(prepare.u8(9), id % 128) << id;
+        EXPECT_EQ(prepare.u8(10), id / 128) << id;
         const std::string digits = id < 1000 ? std::string(id < 10 ? "000" : id < 100 ? "00" : "0") : "";
         EXPECT_EQ(spool().ItemDesc(1), "Setup: " + digits + std::to_string(id) + " Jazz Trio") << id;
     }

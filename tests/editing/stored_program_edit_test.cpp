@@ -10,6 +10,7 @@
 #include "codec/sysex_frame.h"
 #include "editing/stored_program_edit.h"
 #include "midi/protocol/receive_hooks.h"
+#include "model/change_hub.h"
 #include "model/dsp_modulation_tables.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"
@@ -62,7 +63,6 @@ TEST_F(StoredProgramEditBuffer, OffLineCopyShowsTheLayerSummaryOfTheOpenCommonPa
         {"organ program", wholeProgram({.layers = 3, .organFlag = 120}), 0},
         {"no layers", wholeProgram({.layers = 0}), -1},
     };
-    editState().PrgCOMM_Win = 1;
     editState().CUR_CHANNEL = 2;
     for (const Case& c : cases) {
         summary = RecordingSummary();
@@ -77,11 +77,10 @@ TEST_F(StoredProgramEditBuffer, OffLineCopyShowsTheLayerSummaryOfTheOpenCommonPa
 
 TEST_F(StoredProgramEditBuffer, OffLineCopyLeavesTheSummaryOfOtherChannelsAlone) {
     const ObjProgramClass p = programOf(wholeProgram({.name = "Elsewhere", .layers = 2}));
-    editState().PrgCOMM_Win = 1;
     editState().CUR_CHANNEL = 1;
     EXPECT_TRUE(ObjProgramEditing::Bring_Program_Obj(p, 3, 9));
     EXPECT_EQ(edit(3).ProgramName(), "Elsewhere");
-    editState().PrgCOMM_Win = 0;
+    changeHub().detach<LayerSummary::View>(&summary);  // the page closes
     EXPECT_TRUE(ObjProgramEditing::Bring_Program_Obj(p, 1, 9));
     EXPECT_EQ(edit(1).ProgramName(), "Elsewhere");
     EXPECT_EQ(summary.lastLayer, -99);

@@ -9,6 +9,7 @@
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transfer/setup_addresses.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/setup_in_edit.h"
 #include "model/stored_setup_editing_fixture.h"
@@ -73,6 +74,24 @@ TEST_F(StoredSetupEditing, BaseParametersStoreAndSendTheSameValue) {
 
 // Numbers that are not base parameters (the zone count 26 among them) are refused: nothing is
 // written and nothing goes out as address 0, 0, 0.
+// A subscriber of the edited parameter hears the value stored once the setup holds it and before
+// it is sent; one keyed on another parameter or on the other block hears nothing.
+TEST_F(StoredSetupEditing, AnEditIsHeardByTheSubscribersOfItsParameterBeforeItIsSent) {
+    ObjSetupClass setup = setupOf(threeZones());
+    std::vector<std::string> heard;
+    auto base = changeHub().subscribe({Subject::SetupBase, kAny, kAny, 13}, [&](const Change& c) {
+        heard.push_back("base " + std::to_string(c.value) + ", byte " + std::to_string(setup.DATA.u8(36)) +
+                        ", sent " + std::to_string(sent.messages.size()));
+    });
+    auto effects = changeHub().subscribe({Subject::SetupEffects, kAny, kAny, 13},
+                                         [&](const Change&) { heard.push_back("effects"); });
+    auto other = changeHub().subscribe({Subject::SetupBase, kAny, kAny, 5},
+                                       [&](const Change&) { heard.push_back("other parameter"); });
+    EXPECT_TRUE(ObjSetupEditing::PAR_SET_BASE(setup, 13, 300));
+    EXPECT_EQ(heard, std::vector<std::string>{"base 255, byte 255, sent 0"});
+    EXPECT_FALSE(sent.messages.empty());
+}
+
 TEST_F(StoredSetupEditing, UnknownBaseParametersAreRefused) {
     ObjSetupClass setup = setupOf(threeZones());
     const ByteBuffer before = setup.DATA;
@@ -161,9 +180,9 @@ TEST_F(StoredSetupEditing, EQEditsAreGatheredIntoOneSendOfThisSetupsEffects) {
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_TRUE(setup.EQSendPending());
     clock.advance(1);
-    const std::string header{'\xF0', 0x07, 24, 0, 11, 0, 0, 0, 1, 0, 1};
+    const platform::ByteBuffer header{0xF0, 0x07, 24, 0, 11, 0, 0, 0, 1, 0, 1};
     ASSERT_EQ(sent.messages.size(), 1u);
-    EXPECT_EQ(sent.messages[0], header + sim::packedSection(expected.str(50, 319)));
+    EXPECT_EQ(sent.messages[0], test_support::join({header, sim::packedSection(expected.mid(50, 319))}));
     EXPECT_FALSE(setup.EQSendPending());
     EXPECT_TRUE(editState().ZR5SET.DAT_F.empty());
 

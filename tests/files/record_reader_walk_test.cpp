@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/change_hub.h"
 #include "support/store_fixtures.h"
 #include "files/file_state.h"
 
@@ -14,7 +15,8 @@ using namespace store_fixtures;
 namespace Loader = Load_Obj_from_File_Module;
 using platform::ByteBuffer;
 
-struct CountingGrid : Loader::BankGridView {
+template <class Kind>
+struct CountingGrid : Kind {
     void PaintMe() override { ++paints; }
     int paints = 0;
 };
@@ -89,9 +91,10 @@ TEST_F(RecordReaderWalk, ProgramsSetupsAndChainsGoThroughTheirRecordReaders) {
 }
 
 TEST_F(RecordReaderWalk, EmptyTextOrEmptyRangeChangesNothingButStillRepaints) {
-    CountingGrid programs, setups;
-    Loader::setProgramGridView(&programs);
-    Loader::setSetupGridView(&setups);
+    CountingGrid<Loader::ProgramGridView> programs;
+    CountingGrid<Loader::SetupGridView> setups;
+    ScopedView<Loader::ProgramGridView> programsOpen(programs);
+    ScopedView<Loader::SetupGridView> setupsOpen(setups);
     store->Program[3].CopyFrom(ByteBuffer::fromString("kept"));
     fileState().LoadedDATA = "";
     EXPECT_TRUE(Loader::LoadTo_Program_All(*store, 1, 10, true));
@@ -107,11 +110,11 @@ TEST_F(RecordReaderWalk, EmptyTextOrEmptyRangeChangesNothingButStillRepaints) {
     EXPECT_EQ(setups.paints, 1);
 }
 
-TEST_F(RecordReaderWalk, ChainGridIsRepaintedOnlyWhileItsChooserIsRegistered) {
+TEST_F(RecordReaderWalk, ChainGridIsRepaintedOnlyWhileItsChooserIsOpen) {
     fileState().LoadedDATA = "";
-    Loader::LoadTo_FXChain_All(*store, 1, 5, true);  // nothing registered: nothing happens
-    CountingGrid chains;
-    Loader::setChainGridView(&chains);
+    Loader::LoadTo_FXChain_All(*store, 1, 5, true);  // nothing attached: nothing happens
+    CountingGrid<Loader::ChainGridView> chains;
+    ScopedView<Loader::ChainGridView> chooserOpen(chains);
     Loader::LoadTo_FXChain_All(*store, 1, 5, true);
     EXPECT_EQ(chains.paints, 1);
 }

@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <string_view>
+#include <vector>
+
+#include "platform/byte_buffer.h"
 
 namespace fuzz {
 
@@ -48,7 +50,14 @@ public:
     }
     std::string rest() { return take(size_ - at_); }
     // One packet: its length in two bytes, low first, then that many bytes (fewer at the end).
-    std::string packet() { return empty() ? std::string() : take(static_cast<std::size_t>(word())); }
+    platform::ByteBuffer packet() {
+        if (empty()) return {};
+        const std::size_t length = static_cast<std::size_t>(word());
+        const std::size_t n = length < size_ - at_ ? length : size_ - at_;
+        platform::ByteBuffer out(std::vector<std::uint8_t>(data_ + at_, data_ + at_ + n));
+        at_ += n;
+        return out;
+    }
 
 private:
     const std::uint8_t* data_;
@@ -57,10 +66,10 @@ private:
 };
 
 // Appends a packet in the form Input::packet reads it.
-inline void appendPacket(std::string& out, std::string_view packet) {
+inline void appendPacket(std::string& out, const platform::ByteBuffer& packet) {
     out.push_back(static_cast<char>(packet.size() & 0xFF));
     out.push_back(static_cast<char>((packet.size() >> 8) & 0xFF));
-    out.append(packet);
+    out.append(packet.begin(), packet.end());
 }
 
 // A folder of this process for the files a target writes and reads back: on the tmpfs /dev/shm

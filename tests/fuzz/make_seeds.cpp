@@ -72,10 +72,10 @@ std::string midiSeed(std::size_t wait, int a, int b) {
     fuzz::MidiSession editor;
     sim::SimulatedInstrument instrument;
     fillInstrument(instrument);
-    std::deque<std::string> sent;
-    std::deque<std::string> answers;
+    std::deque<sim::Bytes> sent;
+    std::deque<sim::Bytes> answers;
     instrument.setOutput([&](const sim::Bytes& message) { answers.push_back(message); });
-    MIDI_OSX_Module::setSendTap([&](const std::string& message, bool) { sent.push_back(message); });
+    MIDI_OSX_Module::setSendTap([&](const sim::Bytes& message, bool) { sent.push_back(message); });
 
     std::string seed{static_cast<char>(wait), static_cast<char>(a), static_cast<char>(b)};
     editor.startWait(wait, a, b);
@@ -85,7 +85,7 @@ std::string midiSeed(std::size_t wait, int a, int b) {
             sent.pop_front();
         }
         if (answers.empty()) break;
-        const std::string answer = answers.front();
+        const sim::Bytes answer = answers.front();
         answers.pop_front();
         fuzz::appendPacket(seed, answer);
         ++packets;
@@ -104,17 +104,17 @@ void midiSeeds(const fs::path& folder) {
     // Unasked: notes and controllers around a SysEx cut in two units, and a flood of real-time bytes.
     std::string play{0};
     play += std::string(3, 0);
-    fuzz::appendPacket(play, std::string("\x90\x3C\x40\xF0\x07\x18", 6));
-    fuzz::appendPacket(play, std::string("\x00\xF8\x21\xF7\xB0\x01\x10\xC0\x05", 9));
+    fuzz::appendPacket(play, ByteBuffer{0x90, 0x3C, 0x40, 0xF0, 0x07, 0x18});
+    fuzz::appendPacket(play, ByteBuffer{0x00, 0xF8, 0x21, 0xF7, 0xB0, 0x01, 0x10, 0xC0, 0x05});
     writeSeed(folder, "unasked-play", play);
 }
 
 // --- stored records and data files ---------------------------------------------------------------
 
-std::string named(const std::string& name, std::size_t bodyLength, int seed) {
-    std::string bytes = name;
-    bytes.resize(20, '\0');
-    for (std::size_t i = 0; i < bodyLength; ++i) bytes.push_back(static_cast<char>((seed * 31 + i * 7) & 0xFF));
+ByteBuffer named(const std::string& name, std::size_t bodyLength, int seed) {
+    ByteBuffer bytes = ByteBuffer::fromString(name);
+    bytes.resize(20);
+    for (std::size_t i = 0; i < bodyLength; ++i) bytes.append(static_cast<std::uint8_t>((seed * 31 + i * 7) & 0xFF));
     return bytes;
 }
 
@@ -129,11 +129,11 @@ void fillStore(ZR5Class& store) {
     store.Program[2].CopyFrom(ObjProgramClass::MinimalProgram());
     store.Program[2].ReName(ByteBuffer::fromString("Second"));
     store.Setup[1].CopyFrom(setupBytes());
-    store.FXXChain[1].CopyFrom(ByteBuffer::fromString(named("Chain", 200, 1)));
-    store.Alg[1].CopyFrom(ByteBuffer::fromString(std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x0B\x0C"
-                                                             "\x0D\x0E\x0F\x10\x11\x12\x13\x14\x15\x16\x17\x18", 24)));
+    store.FXXChain[1].CopyFrom(named("Chain", 200, 1));
+    store.Alg[1].CopyFrom(ByteBuffer{0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C,
+                                     0x0D, 0x0E, 0x0F, 0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18});
     for (int id = 1; id <= 2; ++id) {
-        const ByteBuffer small = ByteBuffer::fromString(named("Small " + std::to_string(id), 30, id));
+        const ByteBuffer small = named("Small " + std::to_string(id), 30, id);
         store.Song[id].CopyFrom(small);
         store.Sample[id].CopyFrom(small);
         store.KeyMap[id].CopyFrom(small);

@@ -14,6 +14,7 @@
 #include "midi/protocol/receive_hooks.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/program_banks.h"
 #include "store_cleaning.h"
@@ -37,14 +38,14 @@ constexpr std::array<int, 3> kDeletedTypes = {DumpFrame::kDomainProgram, DumpFra
 int fold(int value, int count) { return ((value % count) + count) % count; }
 
 // The 12-byte delete command of a stored object, as the continuation matches it.
-std::string deleteCommand(int type, int id) {
-    return Model_Module::Dump_Print(id, type, DumpFrame::kModeStored, 0, 0, "\xF7", 0x12);
+platform::ByteBuffer deleteCommand(int type, int id) {
+    return Model_Module::Dump_Print(id, type, DumpFrame::kModeStored, 0, 0, platform::ByteBuffer{0xF7}, 0x12);
 }
 
 // A stored section frame for the spool.
-std::string sectionFrame(int id, int segment) {
+platform::ByteBuffer sectionFrame(int id, int segment) {
     return Model_Module::Dump_Print(id, DumpFrame::kDomainSetup, DumpFrame::kModeStored, segment, 0,
-                                    std::string(1, static_cast<char>(segment)) + '\xF7', 1);
+                                    platform::ByteBuffer{static_cast<std::uint8_t>(segment), 0xF7}, 1);
 }
 
 struct Wait {
@@ -121,8 +122,8 @@ const Wait kWaits[] = {
          SpoolClass& spool = Write_Module::CurrentSpool();
          const int id = 1 + fold(b, 2560);
          if (a & 0x40) {
-             const std::string body(static_cast<std::size_t>(1 + fold(a, 40)), '\x11');
-             transport().I_O_I.SPOOL_OBJECT(platform::ByteBuffer::fromString(body), "Spooled",
+             const platform::ByteBuffer body(std::vector<std::uint8_t>(static_cast<std::size_t>(1 + fold(a, 40)), 0x11));
+             transport().I_O_I.SPOOL_OBJECT(body, "Spooled",
                                             ObjectKinds::kKindSong, id, "object");
          } else {
              for (int segment = 0; segment < 3; ++segment) spool.Add(sectionFrame(id, segment), "section", -1);
@@ -154,7 +155,7 @@ MidiSession::MidiSession() : store_(std::make_unique<ZR5Class>()), master_(std::
 MidiSession::~MidiSession() {
     resetTransport();
     resetEditState();
-    ReceiveHooks::reset();
+    resetChangeHub();
     done_.reset();
     platform::setDialogs(nullptr);
     platform::setTimerFactory(nullptr);
@@ -166,7 +167,7 @@ std::string MidiSession::waitName(std::size_t wait) { return kWaits[wait % waitC
 void MidiSession::reset() {
     resetTransport();
     resetEditState();
-    ReceiveHooks::reset();
+    resetChangeHub();
     clearStore(*store_);
     *master_ = MasterClass();
     editState().ZR5OBJ = store_.get();
@@ -183,7 +184,7 @@ void MidiSession::startWait(std::size_t wait, int a, int b) {
     kWaits[wait % waitCount()].start(*transport().FIFO, a, b, &label_, &bar_, done_.get());
 }
 
-void MidiSession::deliver(const std::string& packet) { ZR5_MIDI_Module::SysexFilter(packet); }
+void MidiSession::deliver(const platform::ByteBuffer& packet) { ZR5_MIDI_Module::SysexFilter(packet); }
 
 void MidiSession::runOutTime() {
     for (int i = 0; i < 3; ++i) clock_.advance(RequestTransaction::kAnswerTimeoutMs);

@@ -14,6 +14,7 @@
 #include "midi/protocol/request_transaction.h"
 #include "model/master_object.h"
 #include "model/object_store.h"
+#include "platform/byte_buffer.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 
@@ -39,7 +40,7 @@ public:
     // id, each folded into its range).
     void startWait(std::size_t wait, int a, int b);
     // One unit of bytes from the instrument input.
-    static void deliver(const std::string& packet);
+    static void deliver(const platform::ByteBuffer& packet);
     // Lets the answer time-outs run out.
     void runOutTime();
 

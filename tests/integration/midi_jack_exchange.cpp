@@ -9,23 +9,22 @@ namespace {
 
 platform::MidiMessage bytes(std::initializer_list<int> values) {
     platform::MidiMessage message;
-    for (const int value : values) message.push_back(static_cast<char>(value));
+    for (const int value : values) message.append(static_cast<std::uint8_t>(value));
     return message;
 }
 
 platform::MidiMessage sysex(std::size_t length, int seed) {
-    platform::MidiMessage message(length, '\0');
-    message.front() = static_cast<char>(0xF0);
-    for (std::size_t i = 1; i + 1 < length; ++i) message[i] = static_cast<char>((i * 13 + seed) % 128);
-    message.back() = static_cast<char>(0xF7);
+    platform::MidiMessage message(length);
+    message.setU8(0, 0xF0);
+    for (std::size_t i = 1; i + 1 < length; ++i) message.setU8(i, static_cast<std::uint8_t>((i * 13 + seed) % 128));
+    message.setU8(length - 1, 0xF7);
     return message;
 }
 
 std::string describe(const platform::MidiMessage& message) {
     char text[64];
     std::snprintf(text, sizeof text, "%zu bytes, first %02X, last %02X", message.size(),
-                  message.empty() ? 0 : static_cast<unsigned char>(message.front()),
-                  message.empty() ? 0 : static_cast<unsigned char>(message.back()));
+                  message.empty() ? 0 : message.u8(0), message.empty() ? 0 : message.u8(message.size() - 1));
     return text;
 }
 

@@ -29,8 +29,8 @@ int main() {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const bool offLine = !client->available() && client->status() == "the JACK server has stopped" &&
                          client->sources().empty() && client->destinations().empty();
-    virtualSource->send("\x90\x40\x40");
-    output->send("\xF8");
+    virtualSource->send(platform::MidiMessage{0x90, 0x40, 0x40});
+    output->send(platform::MidiMessage{0xF8});
     const bool portsInert = !output->connected() && !output->connect({"system", "x", {}, "system:x"});
     loop.runPending();
     platform::setEventLoop(nullptr);

@@ -92,10 +92,10 @@ ZR5ProgClass& editProgram(int channel) { return *editState().ZR5EDIT[static_cast
 // The program in edit of a channel holds the instrument's program byte for byte.
 bool sameProgram(int channel, const sim::ProgramMemory& expected) {
     ZR5ProgClass& program = editProgram(channel);
-    bool same = program.ProgramName() == expected.name() && program.DAT_C.toString() == expected.common() &&
-                program.ProgramLayerNo == expected.layerCount() && program.DAT_I.toString() == expected.info();
+    bool same = program.ProgramName() == expected.name() && program.DAT_C == expected.common() &&
+                program.ProgramLayerNo == expected.layerCount() && program.DAT_I == expected.info();
     for (int k = 0; k < expected.layerCount(); ++k)
-        same = same && program.LAY_X[static_cast<std::size_t>(k)]->MLbL.toString() == expected.layer(k);
+        same = same && program.LAY_X[static_cast<std::size_t>(k)]->MLbL == expected.layer(k);
     return same;
 }
 
@@ -159,9 +159,9 @@ bool meetErrorCode(Session& session) {
 bool sendAndReadBack(Session& session) {
     const sim::ProgramMemory program = sentProgram();
     ZR5ProgClass& edit = editProgram(kSendChannel);
-    edit.CopyFrom_Common(program.name(), platform::ByteBuffer::fromString(program.common()));
+    edit.CopyFrom_Common(program.name(), program.common());
     for (int k = 0; k < program.layerCount(); ++k) {
-        if (!edit.Set_Layer(k, platform::ByteBuffer::fromString(program.layer(k)))) {
+        if (!edit.Set_Layer(k, program.layer(k))) {
             return check(false, "the program in edit takes the layers to send");
         }
     }
@@ -170,10 +170,10 @@ bool sendAndReadBack(Session& session) {
     Program_Banks_Module::MakeEditPrograms();  // the editor forgets what it sent
     const bool complete = readWholeProgram(session, kSendChannel);
     const sim::ProgramMemory& empty = sim::ProgramMemory();
-    bool same = complete && editProgram(kSendChannel).DAT_C.toString() == program.common();
+    bool same = complete && editProgram(kSendChannel).DAT_C == program.common();
     for (int k = 0; k < program.layerCount(); ++k)
-        same = same && editProgram(kSendChannel).LAY_X[static_cast<std::size_t>(k)]->MLbL.toString() == program.layer(k);
-    same = same && editProgram(kSendChannel).DAT_I.toString() == empty.info();
+        same = same && editProgram(kSendChannel).LAY_X[static_cast<std::size_t>(k)]->MLbL == program.layer(k);
+    same = same && editProgram(kSendChannel).DAT_I == empty.info();
     return check(same, "a program sent to an edit buffer is read back as sent");
 }
 

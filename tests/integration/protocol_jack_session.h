@@ -13,7 +13,7 @@
 namespace protocol_jack {
 
 inline constexpr const char* kEditorClient = "zr5-protocol-editor";
-inline const sim::Bytes kStop(1, '\xFC');  // MIDI Stop: the instrument program ends
+inline const sim::Bytes kStop{0xFC};  // MIDI Stop: the instrument program ends
 
 inline constexpr int kReadChannel = 4;   // holds a program of three layers
 inline constexpr int kSendChannel = 9;   // the editor sends a program here and reads it back

@@ -15,12 +15,15 @@
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transfer/transfer_windows.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "model/program_banks.h"
 #include "model/setup_in_edit.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
+#include "support/byte_literals.h"
+#include "support/fakes/recording_transfer_windows.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 
@@ -28,29 +31,19 @@ namespace {
 
 using namespace Master_Module;
 
-std::string bytes(std::initializer_list<int> values) {
-    std::string out;
-    for (int v : values) out.push_back(static_cast<char>(v));
-    return out;
-}
+using platform::ByteBuffer;
+using test_support::bytes;
+using test_support::join;
 
 // F0 07 18 00, the command and its data, F7.
-std::string command(std::initializer_list<int> commandAndData) {
-    return bytes({0xF0, 0x07, 0x18, 0x00}) + bytes(commandAndData) + bytes({0xF7});
+ByteBuffer command(std::initializer_list<int> commandAndData) {
+    return join({bytes({0xF0, 0x07, 0x18, 0x00}), bytes(commandAndData), bytes({0xF7})});
 }
-
-class RecordingWindows : public TransferWindows::View {
-public:
-    void Select_Prg_Program(int channel, int id) override {
-        calls.push_back("Select_Prg_Program " + std::to_string(channel) + " " + std::to_string(id));
-    }
-    std::vector<std::string> calls;
-};
 
 class CommandMessagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TransferWindows::setView(&windows);
+        changeHub().attach<TransferWindows::View>(&windows);
         platform::setDialogs(&dialogs);
         platform::setTimerFactory(&clock);
         editState().CUR_CHANNEL = 5;
@@ -58,11 +51,11 @@ protected:
     void TearDown() override {
         platform::setTimerFactory(nullptr);
         platform::setDialogs(nullptr);
-        TransferWindows::setView(nullptr);
+        changeHub().detach<TransferWindows::View>(&windows);
     }
 
     test_support::SentMidi sent;
-    RecordingWindows windows;
+    test_support::RecordingTransferWindows windows;
     platform::ScriptedDialogs dialogs;
     platform::ManualClock clock;
 };
@@ -71,7 +64,7 @@ TEST_F(CommandMessagesTest, EveryCommandByteForByte) {
     struct Case {
         const char* what;
         std::function<void()> call;
-        std::vector<std::string> expected;
+        std::vector<ByteBuffer> expected;
     };
     const Case cases[] = {
         {"program mode", [] { COM_Mode(0); }, {command({0x30})}},

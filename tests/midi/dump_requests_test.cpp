@@ -13,51 +13,34 @@
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
 #include "midi/transfer/transfer_windows.h"
+#include "model/change_hub.h"
 #include "model/object_store.h"
 #include "model/edit_state.h"
+#include "support/byte_literals.h"
+#include "support/fakes/recording_transfer_windows.h"
 #include "support/sent_midi.h"
 
 namespace {
 
 using namespace DumpReq_Module;
 
-std::string bytes(std::initializer_list<int> values) {
-    std::string out;
-    for (int v : values) out.push_back(static_cast<char>(v));
-    return out;
-}
-
-class RecordingWindows : public TransferWindows::View {
-public:
-    void ShowRecR(int code, int kind, int a, int b, int c) override {
-        calls.push_back("ShowRecR " + numbers({code, kind, a, b, c}));
-    }
-    void SetWriteFXStatus(const std::string& text) override { calls.push_back("SetWriteFXStatus " + text); }
-    void ReadIntoWriteFX(int kind, int id) override { calls.push_back("ReadIntoWriteFX " + numbers({kind, id})); }
-    void ShowStoredSetupSummary(int id) override { calls.push_back("ShowStoredSetupSummary " + numbers({id})); }
-
-    static std::string numbers(std::initializer_list<int> values) {
-        std::string out;
-        for (int v : values) out += (out.empty() ? "" : " ") + std::to_string(v);
-        return out;
-    }
-    std::vector<std::string> calls;
-};
+using platform::ByteBuffer;
+using test_support::bytes;
 
 class DumpRequestsTest : public ::testing::Test {
 protected:
-    void SetUp() override { TransferWindows::setView(&windows); }
-    void TearDown() override { TransferWindows::setView(nullptr); }
+    void SetUp() override { changeHub().attach<TransferWindows::View>(&windows); }
+    void TearDown() override { changeHub().detach<TransferWindows::View>(&windows); }
 
     test_support::SentMidi sent;
-    RecordingWindows windows;
+    test_support::RecordingTransferWindows windows;
 };
 
 TEST_F(DumpRequestsTest, MasterRequestsAndTheMasterStoreCommand) {
     struct Case {
         const char* what;
-        std::function<std::string()> call;
-        std::string expected;
+        std::function<ByteBuffer()> call;
+        ByteBuffer expected;
     };
     codecState().Device_ID = 3;
     const Case cases[] = {
@@ -74,7 +57,7 @@ TEST_F(DumpRequestsTest, MasterRequestsAndTheMasterStoreCommand) {
         sent.messages.clear();
         sent.copies.clear();
         EXPECT_EQ(c.call(), c.expected) << c.what;
-        EXPECT_EQ(sent.messages, std::vector<std::string>{c.expected}) << c.what;
+        EXPECT_EQ(sent.messages, std::vector<ByteBuffer>{c.expected}) << c.what;
         EXPECT_EQ(sent.copies, std::vector<bool>{true}) << c.what;
     }
 }
@@ -102,7 +85,7 @@ TEST_F(DumpRequestsTest, ChainReadForTheWriteDialogShowsItsStatusThenReads) {
 TEST_F(DumpRequestsTest, StoredZoneSummaryIsShownFromTheStoreOffLineAndAskedAllTheSame) {
     ZR5Class store;
     editState().ZR5OBJ = &store;
-    const std::string stored = bytes({0xF0, 0x07, 0x18, 0x00, 0x0B, 0x02, 0x05, 0x20, 0x03, 0x00, 0x00, 0xF7});
+    const ByteBuffer stored = bytes({0xF0, 0x07, 0x18, 0x00, 0x0B, 0x02, 0x05, 0x20, 0x03, 0x00, 0x00, 0xF7});
 
     EXPECT_EQ(ASK_SUMMARY_SETUP(261), stored);
     EXPECT_EQ(windows.calls, std::vector<std::string>{"ShowStoredSetupSummary 261"});

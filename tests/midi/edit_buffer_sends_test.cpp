@@ -22,20 +22,20 @@ using namespace Sent_Module;
 constexpr int kChannel = 3;
 
 // The header of a frame into an edit copy (id 0): F0 07 18 00 type 00 00 c d e op.
-std::string header(int type, int c, int d, int e, int op) {
+ByteBuffer header(int type, int c, int d, int e, int op) {
     return bytes({0xF0, 0x07, 0x18, 0x00, type, 0x00, 0x00, c, d, e, op});
 }
 
 ByteBuffer layerBlock(int fill) { return filledBlock(LayerIntClass::kBlockSize, fill); }
 
 // An effect chain base: 20 name bytes, then a chain block counting no boxes.
-std::string chainBase(const std::string& name) {
+ByteBuffer chainBase(const std::string& name) {
     ByteBuffer block(210);
     block.setU8(50, 255);
-    return nameField(name) + packed(block);
+    return join({nameField(name), packed(block)});
 }
 
-std::string boxSection(int fill) { return packed(filledBlock(12, fill)); }
+ByteBuffer boxSection(int fill) { return packed(filledBlock(12, fill)); }
 
 class EditBufferSendsTest : public ReceiveTest {
 protected:
@@ -54,53 +54,53 @@ protected:
     static ZR5ProgClass& program(int channel = kChannel) {
         return *editState().ZR5EDIT[static_cast<std::size_t>(channel)];
     }
-    static std::string layerBytes(int layer) {
-        return program().LAY_X[static_cast<std::size_t>(layer)]->MLbL.toString();
+    static ByteBuffer layerBytes(int layer) {
+        return program().LAY_X[static_cast<std::size_t>(layer)]->MLbL;
     }
 
     MasterClass master;
 };
 
 TEST_F(EditBufferSendsTest, EverySendGoesOutAsOneFrameIntoItsEditCopy) {
-    const std::string info = packed(filledBlock(40, 3));
-    const std::string table = packed(filledBlock(30, 4));
-    const std::string algorithm = packed(filledBlock(24, 5));
-    const std::string setupFX = packed(filledBlock(ZR5SetupClass::kEffectsLength, 6));
-    const std::string masterFX = packed(filledBlock(MasterClass::kEffectsBlockLength, 7));
-    const std::string base = chainBase("Big Hall");
-    const std::string box = boxSection(8);
+    const ByteBuffer info = packed(filledBlock(40, 3));
+    const ByteBuffer table = packed(filledBlock(30, 4));
+    const ByteBuffer algorithm = packed(filledBlock(24, 5));
+    const ByteBuffer setupFX = packed(filledBlock(ZR5SetupClass::kEffectsLength, 6));
+    const ByteBuffer masterFX = packed(filledBlock(MasterClass::kEffectsBlockLength, 7));
+    const ByteBuffer base = chainBase("Big Hall");
+    const ByteBuffer box = boxSection(8);
     struct Case {
         const char* what;
         std::function<void()> call;
-        std::function<std::string()> expected;
+        std::function<ByteBuffer()> expected;
     };
     const Case cases[] = {
-        {"common from the model", [] { (void)Send_Edit_ProgCom(kChannel, "", 1, false); },
-         [] { return header(2, kChannel, 0, 0, 1) + program().PackCommon(); }},
-        {"layer from the model", [] { (void)Send_Edit_Layer(kChannel, 1, "", 5); },
-         [] { return header(2, kChannel, 1, 1, 5) + packed(ByteBuffer::fromString(layerBytes(1))); }},
-        {"info pages", [&] { Send_Edit_Prog_Info(kChannel, ByteBuffer::fromString(info), 3, false); },
-         [&] { return header(2, kChannel, 4, 0, 3) + info; }},
-        {"parameter table", [&] { Send_Edit_Prog_VPS(kChannel, ByteBuffer::fromString(table), 3, false); },
-         [&] { return header(2, kChannel, 5, 0, 3) + table; }},
+        {"common from the model", [] { (void)Send_Edit_ProgCom(kChannel, ByteBuffer(), 1, false); },
+         [] { return join({header(2, kChannel, 0, 0, 1), program().PackCommon()}); }},
+        {"layer from the model", [] { (void)Send_Edit_Layer(kChannel, 1, ByteBuffer(), 5); },
+         [] { return join({header(2, kChannel, 1, 1, 5), packed(layerBytes(1))}); }},
+        {"info pages", [&] { Send_Edit_Prog_Info(kChannel, info, 3, false); },
+         [&] { return join({header(2, kChannel, 4, 0, 3), info}); }},
+        {"parameter table", [&] { Send_Edit_Prog_VPS(kChannel, table, 3, false); },
+         [&] { return join({header(2, kChannel, 5, 0, 3), table}); }},
         {"algorithm of layer 7", [&] { Send_Edit_Alg(kChannel, 7, algorithm, 1, false); },
-         [&] { return header(5, kChannel, 1, 7, 1) + algorithm; }},
-        {"setup effects", [&] { (void)Send_Edit_SetupFX(setupFX, 1, false); }, [&] { return header(11, 0, 1, 0, 1) + setupFX; }},
+         [&] { return join({header(5, kChannel, 1, 7, 1), algorithm}); }},
+        {"setup effects", [&] { (void)Send_Edit_SetupFX(setupFX, 1, false); }, [&] { return join({header(11, 0, 1, 0, 1), setupFX}); }},
         {"master effects", [&] { (void)Send_Edit_MasterFX(masterFX, 1, false); },
-         [&] { return header(4, 0, 1, 0, 1) + masterFX; }},
+         [&] { return join({header(4, 0, 1, 0, 1), masterFX}); }},
         {"chain base of selector 34", [&] { Send_Edit_FXBase(34, base, 5, false); },
-         [&] { return header(13, 0, 0, 34, 5) + base; }},
+         [&] { return join({header(13, 0, 0, 34, 5), base}); }},
         {"box 4 of selector 33", [&] { Send_Edit_FXChainBox(33, 4, box, 1, false); },
-         [&] { return header(13, 0, 20, 33, 1) + box; }},
-        {"raw chain base", [&] { Send_Edit_FXBase_JS(2, base, 5); }, [&] { return header(13, 0, 0, 2, 5) + base; }},
+         [&] { return join({header(13, 0, 20, 33, 1), box}); }},
+        {"raw chain base", [&] { Send_Edit_FXBase_JS(2, base, 5); }, [&] { return join({header(13, 0, 0, 2, 5), base}); }},
         {"raw box 15", [&] { Send_Edit_FXChainBox_JS(32, 15, box, 1); },
-         [&] { return header(13, 0, 31, 32, 1) + box; }},
+         [&] { return join({header(13, 0, 31, 32, 1), box}); }},
     };
     for (const Case& c : cases) {
         sent.messages.clear();
         sent.copies.clear();
         c.call();
-        EXPECT_EQ(sent.messages, std::vector<std::string>{c.expected()}) << c.what;
+        EXPECT_EQ(sent.messages, std::vector<ByteBuffer>{c.expected()}) << c.what;
         EXPECT_EQ(sent.copies, std::vector<bool>{true}) << c.what;
     }
 }
@@ -109,24 +109,24 @@ TEST_F(EditBufferSendsTest, WhatIsSentIsWhatTheEditorsModelsThenHold) {
     // common: the name and block sent become the program in edit's
     ByteBuffer common = commonBlock(1);
     common.setU8(5, 9);
-    EXPECT_TRUE(Send_Edit_ProgCom(kChannel, nameField("Glass Keys") + packed(common), 1, false));
+    EXPECT_TRUE(Send_Edit_ProgCom(kChannel, join({nameField("Glass Keys"), packed(common)}), 1, false));
     EXPECT_EQ(program().ProgramName(), "Glass Keys");
     EXPECT_EQ(program().DAT_C, common);
 
     // a layer: the block given becomes the layer, and the packed layer is what went out
-    EXPECT_TRUE(Send_Edit_Layer(kChannel, 1, layerBlock(9).toString(), 1));
-    EXPECT_EQ(layerBytes(1), layerBlock(9).toString());
-    EXPECT_EQ(sent.messages.back(), header(2, kChannel, 1, 1, 1) + packed(layerBlock(9)));
+    EXPECT_TRUE(Send_Edit_Layer(kChannel, 1, layerBlock(9), 1));
+    EXPECT_EQ(layerBytes(1), layerBlock(9));
+    EXPECT_EQ(sent.messages.back(), join({header(2, kChannel, 1, 1, 1), packed(layerBlock(9))}));
 
     // info pages: the section is a 4-byte head (0, 0, length) and the block
     const ByteBuffer info = filledBlock(40, 3);
     ByteBuffer infoSection(44);
     infoSection.setU8(3, 40);
     for (std::size_t i = 0; i < info.size(); ++i) infoSection.setU8(4 + i, info.u8(i));
-    Send_Edit_Prog_Info(kChannel, ByteBuffer::fromString(packed(infoSection)), 3, false);
+    Send_Edit_Prog_Info(kChannel, packed(infoSection), 3, false);
     EXPECT_EQ(program().DAT_I, info);
 
-    const std::string algorithm = packed(filledBlock(24, 5));
+    const ByteBuffer algorithm = packed(filledBlock(24, 5));
     Send_Edit_Alg(kChannel, 7, algorithm, 1, false);
     EXPECT_EQ(program().Alg_Data[7], algorithm);
 
@@ -147,17 +147,17 @@ TEST_F(EditBufferSendsTest, WhatIsSentIsWhatTheEditorsModelsThenHold) {
     // the raw sends leave the chain models alone
     Send_Edit_FXBase_JS(5, chainBase("Other"), 1);
     Send_Edit_FXChainBox_JS(5, 0, boxSection(1), 1);
-    EXPECT_EQ(editState().ZR5Chain[5].Chain, "");
-    EXPECT_EQ(editState().ZR5Chain[5].ChainBox[0], "");
+    EXPECT_TRUE(editState().ZR5Chain[5].Chain.empty());
+    EXPECT_TRUE(editState().ZR5Chain[5].ChainBox[0].empty());
     EXPECT_EQ(editState().Cur_Chain, 5);
 }
 
 TEST_F(EditBufferSendsTest, EchoHandsTheDataToTheReceiveRoutines) {
-    EXPECT_TRUE(Send_Edit_ProgCom(kChannel, "", 1, true));
+    EXPECT_TRUE(Send_Edit_ProgCom(kChannel, ByteBuffer(), 1, true));
     Send_Edit_Alg(kChannel, 2, packed(filledBlock(24, 5)), 1, true);
     Send_Edit_FXBase(32, chainBase("Plate"), 1, true);
     Send_Edit_FXChainBox(32, 6, boxSection(3), 1, true);
-    EXPECT_TRUE(Send_Edit_ProgCom(kChannel, "", 1, false));
+    EXPECT_TRUE(Send_Edit_ProgCom(kChannel, ByteBuffer(), 1, false));
     Send_Edit_Alg(kChannel, 2, packed(filledBlock(24, 5)), 1, false);
     EXPECT_EQ(hooks.calls, (std::vector<std::string>{"Display_Common 3", "Receive_Edit_Alg 3 2",
                                                      "Receive_Edit_FX_Chain 32", "Receive_Edit_FX_ChainBox 6"}));
@@ -170,9 +170,9 @@ TEST_F(EditBufferSendsTest, ALayerSendShowsTheLayerWithoutPosingAsTheInstrument)
     transport().ACK_OPCODE = 1301;
     for (int op : {1, 3, 5}) {
         hooks.calls.clear();
-        EXPECT_TRUE(Send_Edit_Layer(kChannel, 0, layerBlock(20 + op).toString(), op));
+        EXPECT_TRUE(Send_Edit_Layer(kChannel, 0, layerBlock(20 + op), op));
         EXPECT_EQ(hooks.calls, std::vector<std::string>{"Display_Layer 3 0"}) << "op " << op;
-        EXPECT_EQ(layerBytes(0), layerBlock(20 + op).toString());
+        EXPECT_EQ(layerBytes(0), layerBlock(20 + op));
     }
     EXPECT_EQ(transport().ACK_OPCODE, 1301);
     EXPECT_EQ(sent.messages.size(), 3u);
@@ -180,29 +180,29 @@ TEST_F(EditBufferSendsTest, ALayerSendShowsTheLayerWithoutPosingAsTheInstrument)
 
 TEST_F(EditBufferSendsTest, NothingToSendSendsNothingAndChangesNothing) {
     editState().Cur_Chain = 9;
-    const std::string layerBefore = layerBytes(1);
+    const ByteBuffer layerBefore = layerBytes(1);
     struct Case {
         const char* what;
         std::function<void()> call;
     };
     const Case cases[] = {
-        {"empty chain base", [] { Send_Edit_FXBase(33, "", 1, false); }},
-        {"empty box", [] { Send_Edit_FXChainBox(33, 4, "", 1, false); }},
-        {"empty raw base", [] { Send_Edit_FXBase_JS(33, "", 1); }},
-        {"empty raw box", [] { Send_Edit_FXChainBox_JS(33, 4, "", 1); }},
+        {"empty chain base", [] { Send_Edit_FXBase(33, ByteBuffer(), 1, false); }},
+        {"empty box", [] { Send_Edit_FXChainBox(33, 4, ByteBuffer(), 1, false); }},
+        {"empty raw base", [] { Send_Edit_FXBase_JS(33, ByteBuffer(), 1); }},
+        {"empty raw box", [] { Send_Edit_FXChainBox_JS(33, 4, ByteBuffer(), 1); }},
         {"empty info pages", [] { Send_Edit_Prog_Info(kChannel, ByteBuffer(), 3, false); }},
         {"empty parameter table", [] { Send_Edit_Prog_VPS(kChannel, ByteBuffer(), 3, false); }},
-        {"an absent layer", [] { (void)Send_Edit_Layer(kChannel, 5, "", 1); }},
-        {"a layer block too short", [] { (void)Send_Edit_Layer(kChannel, 1, std::string(100, '\x01'), 1); }},
-        {"layer 32", [] { (void)Send_Edit_Layer(kChannel, 32, "", 1); }},
-        {"channel 16", [] { (void)Send_Edit_ProgCom(16, "", 1, false); }},
-        {"a common section without F7", [] { (void)Send_Edit_ProgCom(kChannel, std::string(40, '\x01'), 1, false); }},
-        {"a common section too short", [] { (void)Send_Edit_ProgCom(kChannel, nameField("X") + bytes({0x01, 0xF7}), 1, false); }},
-        {"a damaged chain base", [] { Send_Edit_FXBase(33, nameField("X") + bytes({0x01, 0xF7}), 1, false); }},
+        {"an absent layer", [] { (void)Send_Edit_Layer(kChannel, 5, ByteBuffer(), 1); }},
+        {"a layer block too short", [] { (void)Send_Edit_Layer(kChannel, 1, repeated(100, 0x01), 1); }},
+        {"layer 32", [] { (void)Send_Edit_Layer(kChannel, 32, ByteBuffer(), 1); }},
+        {"channel 16", [] { (void)Send_Edit_ProgCom(16, ByteBuffer(), 1, false); }},
+        {"a common section without F7", [] { (void)Send_Edit_ProgCom(kChannel, repeated(40, 0x01), 1, false); }},
+        {"a common section too short", [] { (void)Send_Edit_ProgCom(kChannel, join({nameField("X"), bytes({0x01, 0xF7})}), 1, false); }},
+        {"a damaged chain base", [] { Send_Edit_FXBase(33, join({nameField("X"), bytes({0x01, 0xF7})}), 1, false); }},
         {"box 16", [] { Send_Edit_FXChainBox(33, 16, boxSection(1), 1, false); }},
         {"chain selector 128", [] { Send_Edit_FXChainBox_JS(128, 1, boxSection(1), 1); }},
         {"setup effects too short", [] { (void)Send_Edit_SetupFX(packed(filledBlock(10, 1)), 1, false); }},
-        {"setup effects before any arrived", [] { (void)Send_Edit_SetupFX("", 1, false); }},
+        {"setup effects before any arrived", [] { (void)Send_Edit_SetupFX(ByteBuffer(), 1, false); }},
         {"a data byte above 127 in the payload", [] { Send_Edit_Alg(kChannel, 1, bytes({0x01, 0x90, 0xF7}), 1, false); }},
     };
     for (const Case& c : cases) c.call();
@@ -211,7 +211,7 @@ TEST_F(EditBufferSendsTest, NothingToSendSendsNothingAndChangesNothing) {
     EXPECT_EQ(layerBytes(1), layerBefore);
     EXPECT_EQ(program().ProgramName(), "Warm Pad");
     EXPECT_TRUE(program().Alg_Data[1].empty());
-    EXPECT_EQ(editState().ZR5Chain[33].Chain, "");
+    EXPECT_TRUE(editState().ZR5Chain[33].Chain.empty());
     EXPECT_TRUE(hooks.calls.empty());
 }
 

@@ -3,6 +3,7 @@
 
 #include "midi/ports/incoming_notes.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "receive_fixture.h"
 #include "model/edit_state.h"
 
@@ -11,16 +12,16 @@ namespace {
 using namespace receive_test;
 
 // An object message of the instrument, which the dispatcher hands over unchanged.
-std::string objectMessage(int op) { return bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, op, 0x00, 0xF7}); }
+ByteBuffer objectMessage(int op) { return bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, op, 0x00, 0xF7}); }
 
 struct AssemblyCase {
     const char* name;
-    std::vector<std::string> units;
-    std::vector<std::string> handedOver;
+    std::vector<ByteBuffer> units;
+    std::vector<ByteBuffer> handedOver;
 };
 
-const std::string kOpen = bytes({0xF0, 0x07, 0x18});
-const std::string kRest = bytes({0x00, 0x5A, 0x01, 0x00, 0xF7});
+const ByteBuffer kOpen = bytes({0xF0, 0x07, 0x18});
+const ByteBuffer kRest = bytes({0x00, 0x5A, 0x01, 0x00, 0xF7});
 
 const std::vector<AssemblyCase> kAssembly = {
     {"pieces across three units", {kOpen, bytes({0x00, 0x5A, 0x01}), bytes({0x00, 0xF7})}, {objectMessage(1)}},
@@ -34,7 +35,7 @@ const std::vector<AssemblyCase> kAssembly = {
      {objectMessage(1)}},
     {"data without F0 is never a message", {bytes({0x12, 0x34}), bytes({0x56, 0xF7})}, {}},
     {"two messages in one unit go one by one",
-     {objectMessage(1) + objectMessage(2)},
+     {join({objectMessage(1), objectMessage(2)})},
      {objectMessage(1), objectMessage(2)}},
     // Any status byte but a real-time one ends an open message, in whatever unit it comes.
     {"a note between two pieces",
@@ -49,17 +50,17 @@ const std::vector<AssemblyCase> kAssembly = {
      {bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x90, 0x3C, 0x00, 0xF7})},
      {}},
     // Every byte of a unit is read: a message after another one in the same unit is still taken.
-    {"a time code quarter frame, then a message", {bytes({0xF1, 0x00}) + objectMessage(2)}, {objectMessage(2)}},
-    {"a song position, then a message", {bytes({0xF2, 0x00, 0x00}) + objectMessage(2)}, {objectMessage(2)}},
-    {"a song select, then a message", {bytes({0xF3, 0x05}) + objectMessage(2)}, {objectMessage(2)}},
-    {"undefined system bytes, then a message", {bytes({0xF4, 0xF5}) + objectMessage(2)}, {objectMessage(2)}},
-    {"a tune request, then a message", {bytes({0xF6}) + objectMessage(2)}, {objectMessage(2)}},
-    {"a note, then a message", {bytes({0x90, 0x3C, 0x64}) + objectMessage(2)}, {objectMessage(2)}},
+    {"a time code quarter frame, then a message", {join({bytes({0xF1, 0x00}), objectMessage(2)})}, {objectMessage(2)}},
+    {"a song position, then a message", {join({bytes({0xF2, 0x00, 0x00}), objectMessage(2)})}, {objectMessage(2)}},
+    {"a song select, then a message", {join({bytes({0xF3, 0x05}), objectMessage(2)})}, {objectMessage(2)}},
+    {"undefined system bytes, then a message", {join({bytes({0xF4, 0xF5}), objectMessage(2)})}, {objectMessage(2)}},
+    {"a tune request, then a message", {join({bytes({0xF6}), objectMessage(2)})}, {objectMessage(2)}},
+    {"a note, then a message", {join({bytes({0x90, 0x3C, 0x64}), objectMessage(2)})}, {objectMessage(2)}},
     {"a system message ends the open one and the next is taken",
-     {kOpen, bytes({0xF1, 0x00}) + objectMessage(2)},
+     {kOpen, join({bytes({0xF1, 0x00}), objectMessage(2)})},
      {objectMessage(2)}},
     {"a note inside a message ends it and the next is taken",
-     {bytes({0xF0, 0x07, 0x90, 0x3C, 0x64}) + objectMessage(2)},
+     {join({bytes({0xF0, 0x07, 0x90, 0x3C, 0x64}), objectMessage(2)})},
      {objectMessage(2)}},
 };
 
@@ -72,7 +73,7 @@ TEST_F(InboundRouterAssembly, UnitsAreAssembledIntoWholeMessagesStartingAtF0) {
         hooks.objectMessages.clear();
         for (const auto& unit : c.units) receive(unit);
         EXPECT_EQ(hooks.objectMessages, c.handedOver);
-        EXPECT_EQ(transport().MINM, c.handedOver.empty() ? "" : c.handedOver.back()) << "the last one handed over";
+        EXPECT_EQ(transport().MINM, c.handedOver.empty() ? ByteBuffer() : c.handedOver.back()) << "the last one handed over";
         EXPECT_TRUE(transport().MIDImex.empty());
     }
 }
@@ -87,23 +88,25 @@ TEST_F(InboundRouterAssembly, LastCompletedMessageIsKept) {
 
 TEST_F(InboundRouterAssembly, MessagesLongerThanTheLimitAreDropped) {
     const auto messageOfLength = [](std::size_t length) {
-        std::string m = objectMessage(1);
-        m.insert(m.size() - 1, length - m.size(), '\x01');
-        return m;
+        const ByteBuffer m = objectMessage(1);
+        ByteBuffer longer = m.mid(0, m.size() - 1);
+        while (longer.size() < length - 1) longer.append(0x01);
+        longer.append(0xF7);
+        return longer;
     };
-    const std::string longest = messageOfLength(ZR5_MIDI_Module::kMaxSysexLength);
+    const ByteBuffer longest = messageOfLength(ZR5_MIDI_Module::kMaxSysexLength);
     receive(longest);
     receive(messageOfLength(ZR5_MIDI_Module::kMaxSysexLength + 1));
     receive(objectMessage(2));  // the assembly is whole again after an overlong message
-    EXPECT_EQ(hooks.objectMessages, (std::vector<std::string>{longest, objectMessage(2)}));
+    EXPECT_EQ(hooks.objectMessages, (std::vector<ByteBuffer>{longest, objectMessage(2)}));
 }
 
 TEST_F(InboundRouterAssembly, ResetOfTheReceiveObjectBetweenPiecesHandsTheMessageToTheNewOne) {
     fifo().FON = true;  // the old object runs a transaction, the new one does not
-    const std::string stored = reply(2, 300, 32, 0, 0, 1, bytes({0x01, 0xF7}));
-    receive(stored.substr(0, 5));
+    const ByteBuffer stored = reply(2, 300, 32, 0, 0, 1, bytes({0x01, 0xF7}));
+    receive(stored.mid(0, 5));
     ZR5_MIDI_Declarations_Module::Reset_FIFO();
-    receive(stored.substr(5));
+    receive(stored.mid(5, stored.size() - 5));
     EXPECT_EQ(hooks.calls, std::vector<std::string>{"ReceiveROMCur 300 2 0 0"});
 }
 
@@ -111,7 +114,7 @@ TEST_F(InboundRouterAssembly, LocalEchoLeavesAnIncomingMessageBeingAssembled) {
     receive(kOpen);
     ZR5_MIDI_Module::ReceiveLocalEcho(objectMessage(7));
     receive(kRest);
-    EXPECT_EQ(hooks.objectMessages, (std::vector<std::string>{objectMessage(7), objectMessage(1)}));
+    EXPECT_EQ(hooks.objectMessages, (std::vector<ByteBuffer>{objectMessage(7), objectMessage(1)}));
 }
 
 // --- channel messages ---------------------------------------------------------------------------
@@ -121,7 +124,8 @@ struct Events {
     void add(const std::string& what, int value) { list.push_back(what + " " + std::to_string(value)); }
 };
 
-struct Learn : ZR5_MIDI_Module::LearnDialogView {
+template <class Kind>
+struct Learn : Kind {
     Learn(Events& e, const char* n) : events(e), name(n) {}
     void SetValue(int value) override { events.add(name, value); }
     Events& events;
@@ -165,17 +169,18 @@ class InboundRouterChannelMessages : public ReceiveTest {
 protected:
     void SetUp() override {
         ReceiveTest::SetUp();
-        ZR5_MIDI_Module::setNoteCatch(&noteCatch);
-        ZR5_MIDI_Module::setVeloCatch(&veloCatch);
-        ZR5_MIDI_Module::setVPiano(&piano);
-        ZR5_MIDI_Module::setPatShiftEdit(&steps);
-        ZR5_MIDI_Module::setPlayMessageHandlers(&play);
+        ChangeHub& hub = changeHub();
+        hub.attach<ZR5_MIDI_Module::NoteCatchView>(&noteCatch);
+        hub.attach<ZR5_MIDI_Module::VeloCatchView>(&veloCatch);
+        hub.attach<ZR5_MIDI_Module::KeyboardView>(&piano);
+        hub.attach<ZR5_MIDI_Module::StepKeysView>(&steps);
+        hub.attach<ZR5_MIDI_Module::PlayMessageHandlers>(&play);
         transport().Accept_Note = 1;
     }
 
     Events events;
-    Learn noteCatch{events, "learn note"};
-    Learn veloCatch{events, "learn velocity"};
+    Learn<ZR5_MIDI_Module::NoteCatchView> noteCatch{events, "learn note"};
+    Learn<ZR5_MIDI_Module::VeloCatchView> veloCatch{events, "learn velocity"};
     Piano piano{events};
     Steps steps{events};
     Play play{events};
@@ -183,7 +188,7 @@ protected:
 
 TEST_F(InboundRouterChannelMessages, EachKindGoesWhereItsTableSays) {
     const struct {
-        std::string unit;
+        ByteBuffer unit;
         std::vector<std::string> expected;
     } cases[] = {
         {bytes({0x90, 0x3C, 0x00}),
@@ -225,7 +230,9 @@ TEST_F(InboundRouterChannelMessages, NotesAreQueuedOnlyWhileAWindowWantsThem) {
     EXPECT_EQ(events.list, (std::vector<std::string>{"learn note 60", "learn velocity 64"}));
 
     events.list.clear();
-    editState().WhatPlay_Win = 1;
+    struct WhatPlay : ZR5_MIDI_Module::WhatPlayWindow {
+    } whatPlay;
+    ScopedView<ZR5_MIDI_Module::WhatPlayWindow> open(whatPlay);
     receive(bytes({0x92, 0x3C, 0x40}));
     addQueuedNotes(events);
     EXPECT_EQ(events.list, (std::vector<std::string>{"learn note 60", "learn velocity 64", "queue 26064"}));

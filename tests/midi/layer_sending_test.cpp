@@ -15,6 +15,7 @@
 #include "model/layer_object.h"
 #include "model/program_banks.h"
 #include "model/edit_state.h"
+#include "support/byte_literals.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 
@@ -181,8 +182,10 @@ TEST_F(LayerSendingTest, RepeatedEditsOfOneParameterSendOnlyTheThirdPartAndValue
     EXPECT_TRUE(NRPN_Module::Send_NRPN_Layer(kChannel, kLayer, 76, 10));
     sent.messages.clear();
     EXPECT_TRUE(NRPN_Module::Send_NRPN_Layer(kChannel, kLayer, 76, 11));
-    const std::string status(1, static_cast<char>(0xB0 + kChannel));
-    EXPECT_EQ(sent.messages, (std::vector<std::string>{status + "\x72\x01", status + "\x76\x40", status + "\x77\x0B"}));
+    using test_support::bytes;
+    const int status = 0xB0 + kChannel;
+    EXPECT_EQ(sent.messages, (std::vector<platform::ByteBuffer>{bytes({status, 0x72, 0x01}), bytes({status, 0x76, 0x40}),
+                                                                bytes({status, 0x77, 0x0B})}));
 }
 
 }  // namespace

@@ -9,14 +9,18 @@
 #include "midi/ports/midi_thru_input.h"
 #include "midi/transport.h"
 #include "midi_ports_fixture.h"
+#include "model/change_hub.h"
 #include "support/sent_midi.h"
+#include "support/byte_literals.h"
 
 namespace {
 
 using midi_test::bytes;
+using midi_test::repeated;
+using platform::ByteBuffer;
 using midi_test::Heard;
 using midi_test::MidiTransportTest;
-using Messages = std::vector<std::string>;
+using Messages = std::vector<ByteBuffer>;
 
 // The program started with the instrument's output on the instrument input, a controller
 // keyboard on the keyboard input, and a world port sending to the virtual input.
@@ -53,7 +57,7 @@ protected:
 
 TEST_F(MidiInputsTest, TheInstrumentInputHandsEveryMessageToTheRouterInOrderAndPassesNothingOn) {
     midi_test::HeardByHandlers routed;
-    ZR5_MIDI_Module::setPlayMessageHandlers(&routed);
+    ScopedView<ZR5_MIDI_Module::PlayMessageHandlers> listening(routed);
     test_support::SentMidi sent;
     transport().MC_SysexOn = true;
     const Messages packets{bytes({0xB0, 7, 1}), bytes({0xC0, 3}), bytes({0xB1, 7, 2})};
@@ -67,36 +71,36 @@ struct ThruCase {
     const char* what;
     bool keyboard;   // else the virtual input
     bool* switchOn;  // the one switch turned on, or none
-    std::string packet;
-    std::string sent;  // "" = dropped
+    ByteBuffer packet;
+    ByteBuffer sent;  // empty: dropped
     bool copy;
 };
 
 TEST_F(MidiInputsTest, ThruInputsPassWhatTheirSwitchesAdmitAtTheTrueLength) {
     using namespace MIDI_Module;
-    const std::string sysex = bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0xF7});
+    const ByteBuffer sysex = bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0xF7});
     const std::vector<ThruCase> cases{
         {"keyboard note", true, nullptr, bytes({0x90, 60, 100}), bytes({0x90, 60, 100}), true},
         {"keyboard controller", true, nullptr, bytes({0xB1, 7, 90}), bytes({0xB1, 7, 90}), true},
         {"keyboard program change", true, nullptr, bytes({0xC0, 5}), bytes({0xC0, 5}), true},
         {"keyboard clock", true, nullptr, bytes({0xF8}), bytes({0xF8}), true},
         {"keyboard song position", true, nullptr, bytes({0xF2, 1, 2}), bytes({0xF2, 1, 2}), true},
-        {"keyboard pitch bend", true, nullptr, bytes({0xE0, 0, 64}), "", false},
-        {"keyboard channel pressure", true, nullptr, bytes({0xD0, 10}), "", false},
-        {"keyboard key pressure", true, nullptr, bytes({0xA0, 60, 10}), "", false},
-        {"keyboard sysex, switch off", true, nullptr, sysex, "", false},
+        {"keyboard pitch bend", true, nullptr, bytes({0xE0, 0, 64}), {}, false},
+        {"keyboard channel pressure", true, nullptr, bytes({0xD0, 10}), {}, false},
+        {"keyboard key pressure", true, nullptr, bytes({0xA0, 60, 10}), {}, false},
+        {"keyboard sysex, switch off", true, nullptr, sysex, {}, false},
         {"keyboard sysex, switch on", true, &transport().MC_SysexOn, sysex, sysex, true},
-        {"keyboard sysex, other input's switch", true, &transport().VF_SysexOn, sysex, "", false},
-        {"virtual note, switch off", false, nullptr, bytes({0x90, 60, 100}), "", false},
+        {"keyboard sysex, other input's switch", true, &transport().VF_SysexOn, sysex, {}, false},
+        {"virtual note, switch off", false, nullptr, bytes({0x90, 60, 100}), {}, false},
         {"virtual note", false, &transport().VF_NoteOn, bytes({0x90, 60, 100}), bytes({0x90, 60, 100}), false},
         {"virtual controller", false, &transport().VF_CCOn, bytes({0xB0, 7, 100}), bytes({0xB0, 7, 100}), true},
-        {"virtual controller, switch off", false, &transport().VF_PRGOn, bytes({0xB0, 7, 100}), "", false},
+        {"virtual controller, switch off", false, &transport().VF_PRGOn, bytes({0xB0, 7, 100}), {}, false},
         {"virtual program change", false, &transport().VF_PRGOn, bytes({0xC2, 9}), bytes({0xC2, 9}), false},
         {"virtual clock", false, &transport().VF_ClockOn, bytes({0xF8}), bytes({0xF8}), false},
-        {"virtual clock, switch off", false, &transport().VF_NoteOn, bytes({0xF8}), "", false},
+        {"virtual clock, switch off", false, &transport().VF_NoteOn, bytes({0xF8}), {}, false},
         {"virtual sysex", false, &transport().VF_SysexOn, sysex, sysex, false},
-        {"virtual sysex, keyboard's switch", false, &transport().MC_SysexOn, sysex, "", false},
-        {"virtual pitch bend", false, &transport().VF_CCOn, bytes({0xE0, 0, 64}), "", false},
+        {"virtual sysex, keyboard's switch", false, &transport().MC_SysexOn, sysex, {}, false},
+        {"virtual pitch bend", false, &transport().VF_CCOn, bytes({0xE0, 0, 64}), {}, false},
     };
     for (const auto& c : cases) {
         test_support::SentMidi sent;  // also brings every switch back to off
@@ -114,7 +118,7 @@ TEST_F(MidiInputsTest, ThruInputsPassWhatTheirSwitchesAdmitAtTheTrueLength) {
 
 TEST_F(MidiInputsTest, ForwardedControllersAndProgramChangesAlsoReachTheProgramsHandlers) {
     Messages accepted;
-    const auto record = [&](const platform::ByteBuffer& m) { accepted.push_back(m.toString()); };
+    const auto record = [&](const platform::ByteBuffer& m) { accepted.push_back(m); };
     MIDI_Module::setLocalEcho({record, record});
     fromKeyboard({bytes({0xB0, 1, 2}), bytes({0xC4, 7}), bytes({0x90, 1, 1})});
     EXPECT_EQ(accepted, (Messages{bytes({0xB0, 1, 2}), bytes({0xC4, 7, 0})}));
@@ -170,13 +174,13 @@ TEST_F(MidiInputsTest, GatheringKeepsTheLastMessageAndDiscardsOneThatGrowsTooLar
     EXPECT_EQ(keyboard.VMIDIMes, bytes({0xF0, 1, 2}));
     keyboard.SysFilt(bytes({3, 0xF7}));
     EXPECT_EQ(keyboard.MinmV, bytes({0xF0, 1, 2, 3, 0xF7}));
-    EXPECT_EQ(keyboard.VMIDIMes, "");
+    EXPECT_TRUE(keyboard.VMIDIMes.empty());
 
     keyboard.SysFilt(bytes({0xF0}));
-    keyboard.SysFilt(std::string(MIDI_Module::kThruSysexLimit, '\x01'));
+    keyboard.SysFilt(repeated(MIDI_Module::kThruSysexLimit, 0x01));
     keyboard.SysFilt(bytes({0xF7}));
     EXPECT_EQ(sent.messages.size(), 1u);
-    EXPECT_EQ(keyboard.VMIDIMes, "");
+    EXPECT_TRUE(keyboard.VMIDIMes.empty());
 
     keyboard.SysFilt(bytes({0xF0, 9, 0xF7}));
     EXPECT_EQ(sent.messages.back(), bytes({0xF0, 9, 0xF7}));

@@ -19,7 +19,7 @@ namespace {
 using midi_test::bytes;
 using midi_test::Heard;
 using midi_test::MidiTransportTest;
-using Messages = std::vector<std::string>;
+using Messages = std::vector<platform::ByteBuffer>;
 
 // The program started with the instrument's input as its output destination, and a listener on
 // its virtual output.
@@ -47,7 +47,7 @@ protected:
 
 struct LengthCase {
     int status, data1, data2;
-    std::string sent;  // "" = nothing leaves
+    platform::ByteBuffer sent;  // empty: nothing leaves
 };
 
 TEST_F(MidiOutputTest, ShortMessagesLeaveAtTheirTrueLengthWithDataBytesHeldTo7Bits) {
@@ -63,9 +63,9 @@ TEST_F(MidiOutputTest, ShortMessagesLeaveAtTheirTrueLengthWithDataBytesHeldTo7Bi
         {0xF3, 4, 9, bytes({0xF3, 4})},
         {0xF8, 0, 0, bytes({0xF8})},
         {0xFE, 1, 1, bytes({0xFE})},
-        {0x40, 1, 1, ""},  // not a status byte
-        {0xF0, 1, 1, ""},  // SysEx has its own sender
-        {0x1B0, 1, 1, ""},
+        {0x40, 1, 1, {}},  // not a status byte
+        {0xF0, 1, 1, {}},  // SysEx has its own sender
+        {0x1B0, 1, 1, {}},
     };
     for (const auto& c : cases) {
         test_support::SentMidi sent;
@@ -105,7 +105,7 @@ TEST_F(MidiOutputTest, CopiesReachTheVirtualOutputOnlyWithTheCopyFlagAndTheSwitc
         {"clock, switch off", true, nullptr, false, 0xF8, false},
         {"clock, VFO_ClockOn", true, &transport().VFO_ClockOn, false, 0xF8, true},
     };
-    const std::string sysex = bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0xF7});
+    const platform::ByteBuffer sysex = bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0xF7});
     for (const auto& c : cases) {
         test_support::resetSendSide();
         if (c.switchOn) *c.switchOn = true;
@@ -116,7 +116,7 @@ TEST_F(MidiOutputTest, CopiesReachTheVirtualOutputOnlyWithTheCopyFlagAndTheSwitc
         else
             Send_CC(c.copy, c.status, 5, 6);
         deliver();
-        const std::string message = c.sysex ? sysex : MIDI_OSX_Module::shortMessage(c.status, 5, 6);
+        const platform::ByteBuffer message = c.sysex ? sysex : MIDI_OSX_Module::shortMessage(c.status, 5, 6);
         EXPECT_EQ(instrument.messages, Messages{message}) << c.what;
         EXPECT_EQ(virtualOutput.messages, c.copied ? Messages{message} : Messages{}) << c.what;
     }
@@ -124,8 +124,8 @@ TEST_F(MidiOutputTest, CopiesReachTheVirtualOutputOnlyWithTheCopyFlagAndTheSwitc
 
 TEST_F(MidiOutputTest, ControllersAndProgramChangesAreEchoedToTheProgramsOwnHandlers) {
     Messages acceptedCC, acceptedPC;
-    MIDI_Module::setLocalEcho({[&](const platform::ByteBuffer& m) { acceptedCC.push_back(m.toString()); },
-                               [&](const platform::ByteBuffer& m) { acceptedPC.push_back(m.toString()); }});
+    MIDI_Module::setLocalEcho({[&](const platform::ByteBuffer& m) { acceptedCC.push_back(m); },
+                               [&](const platform::ByteBuffer& m) { acceptedPC.push_back(m); }});
     MIDI_Module::Send_CC(true, 0xB2, 7, 100);
     MIDI_Module::Send_CC(false, 0xC0, 5, 0);
     for (const int status : {0x90, 0xE0, 0xAF, 0xD0, 0xF8}) MIDI_Module::Send_CC(true, status, 1, 2);
@@ -141,7 +141,7 @@ TEST_F(MidiOutputTest, ControllersAreEchoedEvenWithNoDestination) {
     transport().MIDI_OUT_NUMBER = -1;
     MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
     Messages accepted;
-    MIDI_Module::setLocalEcho({[&](const platform::ByteBuffer& m) { accepted.push_back(m.toString()); }, nullptr});
+    MIDI_Module::setLocalEcho({[&](const platform::ByteBuffer& m) { accepted.push_back(m); }, nullptr});
     MIDI_Module::Send_CC(true, 0xBF, 1, 2);
     MIDI_Module::Send_CC(true, 0xC1, 3, 4);  // no program-change handler: no echo, no fault
     deliver();
@@ -202,10 +202,10 @@ TEST_F(MidiOutputHandOverTest, TheLastSysexWhoseHandOverSucceededIsRemembered) {
     MIDI_OSX_Module::Initialize_MIDI_OSX();
     test_support::SentMidi sent;
     Messages accepted;
-    MIDI_Module::setLocalEcho({[&](const platform::ByteBuffer& m) { accepted.push_back(m.toString()); }, nullptr});
+    MIDI_Module::setLocalEcho({[&](const platform::ByteBuffer& m) { accepted.push_back(m); }, nullptr});
 
-    const std::string m1 = bytes({0xF0, 1, 0xF7});
-    const std::string m2 = bytes({0xF0, 2, 0xF7});
+    const platform::ByteBuffer m1 = bytes({0xF0, 1, 0xF7});
+    const platform::ByteBuffer m2 = bytes({0xF0, 2, 0xF7});
     MIDI_Module::Send_sysex(true, m1);
     EXPECT_EQ(transport().SysexSend, m1);
 
@@ -220,8 +220,8 @@ TEST_F(MidiOutputHandOverTest, TheLastSysexWhoseHandOverSucceededIsRemembered) {
 
     // An empty message sends nothing and becomes the remembered one.
     client.failing = false;
-    MIDI_Module::Send_sysex(true, "");
-    EXPECT_EQ(transport().SysexSend, "");
+    MIDI_Module::Send_sysex(true, platform::ByteBuffer());
+    EXPECT_TRUE(transport().SysexSend.empty());
     EXPECT_EQ(sent.messages, Messages{m1});
 }
 

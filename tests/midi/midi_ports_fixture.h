@@ -16,33 +16,33 @@
 #include "midi/ports/midi_send.h"
 #include "midi/ports/midi_settings_file.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"
 #include "platform/folders.h"
 #include "platform/loopback_midi.h"
+#include "support/byte_literals.h"
 
 namespace midi_test {
 
-inline std::string bytes(std::initializer_list<int> values) {
-    std::string out;
-    for (const int value : values) out += static_cast<char>(value);
-    return out;
-}
+using platform::ByteBuffer;
+using test_support::bytes;
+using test_support::repeated;
 
 // Collects what reaches an endpoint or port of the world.
 struct Heard {
-    std::vector<std::string> messages;
+    std::vector<ByteBuffer> messages;
     platform::MidiHandler handler() {
-        return [this](const std::string& message) { messages.push_back(message); };
+        return [this](const ByteBuffer& message) { messages.push_back(message); };
     }
 };
 
 // Records the controllers and program changes that reach the program's handlers, in order.
 struct HeardByHandlers : ZR5_MIDI_Module::PlayMessageHandlers {
-    std::vector<std::string> messages;
-    void Accept_CC(const platform::ByteBuffer& message) override { messages.push_back(message.toString()); }
-    void Accept_PC(const platform::ByteBuffer& message) override { messages.push_back(message.toString()); }
+    std::vector<ByteBuffer> messages;
+    void Accept_CC(const ByteBuffer& message) override { messages.push_back(message); }
+    void Accept_PC(const ByteBuffer& message) override { messages.push_back(message); }
 };
 
 class MidiTransportTest : public ::testing::Test {

@@ -9,11 +9,14 @@
 #include "midi/ports/midi_settings_file.h"
 #include "midi/transport.h"
 #include "midi_ports_fixture.h"
+#include "model/change_hub.h"
 #include "platform/folders.h"
+#include "support/byte_literals.h"
 
 namespace {
 
 using midi_test::bytes;
+using platform::ByteBuffer;
 using midi_test::Heard;
 using midi_test::MidiTransportTest;
 using namespace MIDI_Module;
@@ -28,7 +31,7 @@ protected:
     }
     // What the instrument input hands to the router, as the router's handlers hear it.
     midi_test::HeardByHandlers heardAtInstrumentInput;
-    void listenAtInstrumentInput() { ZR5_MIDI_Module::setPlayMessageHandlers(&heardAtInstrumentInput); }
+    void listenAtInstrumentInput() { changeHub().attach<ZR5_MIDI_Module::PlayMessageHandlers>(&heardAtInstrumentInput); }
 };
 
 TEST_F(MidiPortsTest, ListsEndpointsUnderModelNameAndConnectedDevices) {
@@ -78,9 +81,9 @@ TEST_F(MidiPortsTest, StartFindsSavedPortsByNameAndTheLastOfEqualNamesWins) {
     first->send(bytes({0xB0, 60, 1}));
     second->send(bytes({0xB0, 62, 2}));
     deliver();
-    EXPECT_EQ(heardAtInstrumentInput.messages, (std::vector<std::string>{bytes({0xB0, 62, 2})}));
+    EXPECT_EQ(heardAtInstrumentInput.messages, (std::vector<ByteBuffer>{bytes({0xB0, 62, 2})}));
     EXPECT_TRUE(early.messages.empty());
-    EXPECT_EQ(late.messages, (std::vector<std::string>{bytes({0xB0, 62, 2})}));
+    EXPECT_EQ(late.messages, (std::vector<ByteBuffer>{bytes({0xB0, 62, 2})}));
 }
 
 TEST_F(MidiPortsTest, SavedPortThatIsAbsentIsNotChosenButKeptForTheNextStart) {
@@ -119,7 +122,7 @@ TEST_F(MidiPortsTest, RelistingFollowsDevicesAndActivatesExactlyTheRowShown) {
     b->send(bytes({0xB0, 1, 1}));
     c->send(bytes({0xB0, 2, 2}));
     deliver();
-    EXPECT_EQ(heardAtInstrumentInput.messages, (std::vector<std::string>{bytes({0xB0, 2, 2})}));
+    EXPECT_EQ(heardAtInstrumentInput.messages, (std::vector<ByteBuffer>{bytes({0xB0, 2, 2})}));
 }
 
 TEST_F(MidiPortsTest, ActivatingAnInputLeavesTheSourceItHadAndDeactivationKeepsTheName) {
@@ -135,7 +138,7 @@ TEST_F(MidiPortsTest, ActivatingAnInputLeavesTheSourceItHadAndDeactivationKeepsT
     a->send(bytes({0xC0, 1}));
     b->send(bytes({0xC0, 2}));
     deliver();
-    EXPECT_EQ(heardAtInstrumentInput.messages, (std::vector<std::string>{bytes({0xC0, 2})}));
+    EXPECT_EQ(heardAtInstrumentInput.messages, (std::vector<ByteBuffer>{bytes({0xC0, 2})}));
 
     MIDI_OSX_Module::MIDI_IN_OSX_DEACTIVATE();
     b->send(bytes({0xC0, 3}));

@@ -12,6 +12,7 @@
 #include "midi/ports/midi_status.h"
 #include "midi/transport.h"
 #include "midi_ports_fixture.h"
+#include "model/change_hub.h"
 #include "platform/timer.h"
 
 namespace {
@@ -59,10 +60,10 @@ protected:
     void SetUp() override {
         MidiTransportTest::SetUp();
         platform::setTimerFactory(&clock);
-        MIDI_OSX_Module::setStatusListener([this] { ++statusChanges; });
+        changeHub().attach<MIDI_OSX_Module::StatusListener>(&listener);
     }
     void TearDown() override {
-        MIDI_OSX_Module::setStatusListener({});
+        changeHub().detach<MIDI_OSX_Module::StatusListener>(&listener);
         MidiTransportTest::TearDown();
         platform::setTimerFactory(nullptr);
     }
@@ -80,7 +81,11 @@ protected:
     }
 
     platform::ManualClock clock;
-    int statusChanges = 0;
+    struct CountingListener : MIDI_OSX_Module::StatusListener {
+        void MidiStatusChanged() override { ++changes; }
+        int changes = 0;
+    } listener;
+    int& statusChanges = listener.changes;
 };
 
 TEST_F(MidiStatusTest, TheStatusNamesThePortsInUseOrTheSavedPortsThatWereNotFound) {

@@ -12,13 +12,15 @@
 
 namespace {
 
-using Controllers = std::vector<std::string>;
+using platform::ByteBuffer;
+using Controllers = std::vector<ByteBuffer>;
 
 // Three-byte control changes on one status byte: {controller, value} pairs.
 Controllers cc(int status, std::initializer_list<std::pair<int, int>> pairs) {
     Controllers out;
     for (auto [controller, value] : pairs) {
-        out.push_back(std::string{static_cast<char>(status), static_cast<char>(controller), static_cast<char>(value)});
+        out.push_back(ByteBuffer{static_cast<std::uint8_t>(status), static_cast<std::uint8_t>(controller),
+                                 static_cast<std::uint8_t>(value)});
     }
     return out;
 }
@@ -124,7 +126,7 @@ TEST_F(NrpnEncoderTest, TransportErrorMidRunLeavesTheRegistersOfTheLastWholeMess
     NRPN_Module::Send_NRPN(0, 2, 1, 3, 4, 5, 64, 0);
     take();
     int seen = 0;
-    MIDI_OSX_Module::setSendTap([&](const std::string&, bool) {
+    MIDI_OSX_Module::setSendTap([&](const ByteBuffer&, bool) {
         if (++seen == 2) throw std::runtime_error("port gone");
     });
     EXPECT_THROW(NRPN_Module::Send_NRPN(0, 2, 7, 8, 9, 10, 64, 0), std::runtime_error);
@@ -133,7 +135,7 @@ TEST_F(NrpnEncoderTest, TransportErrorMidRunLeavesTheRegistersOfTheLastWholeMess
     EXPECT_EQ(transport().NRPN_5, 5);
 
     // so the next message again carries the parts that differ from the last whole message
-    MIDI_OSX_Module::setSendTap([this](const std::string& m, bool) { sent.messages.push_back(m); });
+    MIDI_OSX_Module::setSendTap([this](const ByteBuffer& m, bool) { sent.messages.push_back(m); });
     NRPN_Module::Send_NRPN(0, 2, 7, 8, 9, 10, 64, 0);
     EXPECT_EQ(take(), cc(0xB0, {{111, 7}, {112, 8}, {113, 9}, {114, 10}, {118, 64}, {119, 0}}));
 }

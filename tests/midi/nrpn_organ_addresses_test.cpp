@@ -9,6 +9,7 @@
 
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transport.h"
+#include "support/byte_literals.h"
 #include "support/sent_midi.h"
 
 namespace {
@@ -18,16 +19,14 @@ protected:
     test_support::SentMidi sent;
 };
 
-std::string cc(int status, int controller, int value) {
-    return {static_cast<char>(status), static_cast<char>(controller), static_cast<char>(value)};
-}
+platform::ByteBuffer cc(int status, int controller, int value) { return test_support::bytes({status, controller, value}); }
 
 }  // namespace
 
 // A parameter goes out as one parameter change of object 3, sub-object 0, on the channel asked for.
 TEST_F(NrpnOrganAddressesTest, SendsOneParameterChangeUnderItsAddress) {
     ASSERT_TRUE(NRPN_Module::Send_NRPN_QH7(5, 30, -3));
-    const std::vector<std::string> expected = {
+    const std::vector<platform::ByteBuffer> expected = {
         cc(0xB5, 110, 3), cc(0xB5, 111, 0),  cc(0xB5, 112, 0),          cc(0xB5, 113, 0),
         cc(0xB5, 114, 28), cc(0xB5, 118, 8189 / 128), cc(0xB5, 119, 8189 % 128),
     };

@@ -13,18 +13,19 @@
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
 #include "platform/dialogs.h"
+#include "support/byte_literals.h"
 
 namespace {
 
 using platform::ByteBuffer;
+using test_support::join;
 
-std::vector<int> bytesOf(const std::string& message) {
-    std::vector<int> bytes;
-    for (const char c : message) bytes.push_back(static_cast<unsigned char>(c));
-    return bytes;
-}
+using test_support::bytes;
+using test_support::repeated;
 
-int threeGroups(const std::string& message, std::size_t at) {
+std::vector<int> bytesOf(const ByteBuffer& message) { return std::vector<int>(message.begin(), message.end()); }
+
+int threeGroups(const ByteBuffer& message, std::size_t at) {
     const auto b = bytesOf(message);
     return b[at] + 128 * b[at + 1] + 16384 * b[at + 2];
 }
@@ -39,7 +40,7 @@ protected:
 
 TEST_F(ObjectMessagesTest, DataMessageIsByteExactWithItsChecksum) {
     codecState().Device_ID = 3;
-    const std::string message = io.Format_Object(ByteBuffer::fromString("abc"), 0, 138, 300);
+    const platform::ByteBuffer message = io.Format_Object(bytes("abc"), 0, 138, 300);
     const std::vector<int> expected{0xF0, 0x07, 0x18, 0x03, 0x5A, 0x01, 0x00, 0x0A, 0x01, 0x2C, 0x02, 0x00,
                                     0x00, 0x00, 0x03, 0x00, 0x00, 0x61, 0x44, 0x0D, 0x03, 0x35, 0x01, 0xF7};
     EXPECT_EQ(bytesOf(message), expected);
@@ -53,13 +54,13 @@ TEST_F(ObjectMessagesTest, DataMessageIsByteExactWithItsChecksum) {
 // 140 bytes of FF pack to 160 bytes of 7F: 160 x 127 = 20320, which wraps to 3936 = 0x1E * 128 + 0x60.
 TEST_F(ObjectMessagesTest, ChecksumWrapsAt16384) {
     const ByteBuffer chunk(std::vector<std::uint8_t>(140, 0xFF));
-    const std::string message = io.Format_Object(chunk, 0, 156, 1);
+    const platform::ByteBuffer message = io.Format_Object(chunk, 0, 156, 1);
     ASSERT_EQ(message.size(), 20u + 160u);
     const auto b = bytesOf(message);
     EXPECT_EQ(b[177], 0x60);
     EXPECT_EQ(b[178], 0x1E);
     EXPECT_EQ(b[179], 0xF7);
-    EXPECT_EQ(IOClass::MakeCheckSum(ByteBuffer(std::vector<std::uint8_t>(160, 0x7F))), 3936);
+    EXPECT_EQ(IOClass::MakeCheckSum(repeated(160, 0x7F)), 3936);
 }
 
 TEST_F(ObjectMessagesTest, NumbersTravelInSevenBitGroupsLowFirst) {
@@ -83,21 +84,20 @@ TEST_F(ObjectMessagesTest, NumbersTravelInSevenBitGroupsLowFirst) {
 }
 
 TEST_F(ObjectMessagesTest, PrepareAndSaveMessages) {
-    const std::string prepare = io.PPREPARE_OBJECT(138, 1025, 5000, "Warm Pad");
+    const platform::ByteBuffer prepare = io.PPREPARE_OBJECT(138, 1025, 5000, "Warm Pad");
     ASSERT_EQ(prepare.size(), 33u);
     const auto b = bytesOf(prepare);
     EXPECT_EQ(std::vector<int>(b.begin(), b.begin() + 14),
               (std::vector<int>{0xF0, 0x07, 0x18, 0x00, 0x5A, 0x06, 0x00, 0x0A, 0x01, 0x01, 0x08, 0x08, 0x27, 0x00}));
-    EXPECT_EQ(prepare.substr(14, 18), std::string("Warm Pad") + std::string(10, '\0'));
+    EXPECT_EQ(prepare.mid(14, 18), bytes("Warm Pad\0\0\0\0\0\0\0\0\0\0"));
     EXPECT_EQ(b[32], 0xF7);
 
     // Names: the first 16 bytes and two NULs; empty gives 18 NULs; an algorithm is always "Alg".
-    EXPECT_EQ(io.PPREPARE_OBJECT(156, 1, 0, "ABCDEFGHIJKLMNOPQRST").substr(14, 18),
-              std::string("ABCDEFGHIJKLMNOP") + std::string(2, '\0'));
-    EXPECT_EQ(io.PPREPARE_OBJECT(156, 1, 0, "").substr(14, 18), std::string(18, '\0'));
-    EXPECT_EQ(io.PPREPARE_OBJECT(149, 1, 0, "Anything").substr(14, 18), "Alg" + std::string(15, '\0'));
+    EXPECT_EQ(io.PPREPARE_OBJECT(156, 1, 0, "ABCDEFGHIJKLMNOPQRST").mid(14, 18), bytes("ABCDEFGHIJKLMNOP\0\0"));
+    EXPECT_EQ(io.PPREPARE_OBJECT(156, 1, 0, "").mid(14, 18), ByteBuffer(18));
+    EXPECT_EQ(io.PPREPARE_OBJECT(149, 1, 0, "Anything").mid(14, 18), join({bytes("Alg"), ByteBuffer(15)}));
     // Only printable ASCII goes out: other bytes become "?".
-    EXPECT_EQ(io.PPREPARE_OBJECT(138, 1, 0, "Pi\xE9" "ce\x01" "A").substr(14, 18), "Pi?ce?A" + std::string(11, '\0'));
+    EXPECT_EQ(io.PPREPARE_OBJECT(138, 1, 0, "Pi\xE9" "ce\x01" "A").mid(14, 18), join({bytes("Pi?ce?A"), ByteBuffer(11)}));
 
     EXPECT_EQ(bytesOf(io.SAVE_OBJECT(155, 300)),
               (std::vector<int>{0xF0, 0x07, 0x18, 0x00, 0x5A, 0x21, 0x00, 0x1B, 0x01, 0x2C, 0x02, 0xF7}));
@@ -132,13 +132,12 @@ TEST_F(ObjectMessagesTest, WholeObjectIsQueuedInChunks) {
         EXPECT_EQ(spool.itemType(0), 156);
         ByteBuffer joined;
         for (std::size_t k = 0; k < c.offsets.size(); ++k) {
-            const std::string& data = spool.Item(static_cast<int>(k) + 1);
+            const ByteBuffer& data = spool.Item(static_cast<int>(k) + 1);
             EXPECT_EQ(threeGroups(data, 11), c.offsets[k]);
             EXPECT_EQ(threeGroups(data, 14), c.lengths[k]);
             EXPECT_EQ(spool.ItemDesc(static_cast<int>(k) + 1), "FX Chain: 0007 Chain");
             EXPECT_EQ(spool.itemType(static_cast<int>(k) + 1), -1);
-            const std::string packed = data.substr(17, data.size() - 20);
-            joined.append(MIDI_codec_Module::Data_Unpack(ByteBuffer::fromString(packed)));
+            joined.append(MIDI_codec_Module::Data_Unpack(data.mid(17, data.size() - 20)));
         }
         EXPECT_EQ(joined, body) << c.size;
         EXPECT_EQ(spool.Item(save), io.SAVE_OBJECT(156, 7));
@@ -159,8 +158,8 @@ TEST_F(ObjectMessagesTest, SpoolStartsOnlyWithMessagesAndAKnownKind) {
     SpoolClass spool;
     spool.Start(1);
     EXPECT_FALSE(spool.Running());
-    spool.Add("m0", "first", 138);
-    spool.Add("m1", "second", -1);
+    spool.Add(bytes("m0"), "first", 138);
+    spool.Add(bytes("m1"), "second", -1);
     spool.Start(5);
     EXPECT_FALSE(spool.Running());
     EXPECT_FALSE(transport().SendSpoolON);
@@ -169,7 +168,7 @@ TEST_F(ObjectMessagesTest, SpoolStartsOnlyWithMessagesAndAKnownKind) {
     EXPECT_EQ(spool.StartedKind(), 1);
     EXPECT_TRUE(transport().SendSpoolON);
     // A running spool is not restarted; what is added meanwhile waits its turn.
-    spool.Add("m2", "third", -1);
+    spool.Add(bytes("m2"), "third", -1);
     spool.Start(0);
     EXPECT_EQ(spool.StartedKind(), 1);
     EXPECT_EQ(spool.Count(), 3);
@@ -184,14 +183,14 @@ TEST_F(ObjectMessagesTest, SpoolStartsOnlyWithMessagesAndAKnownKind) {
 TEST_F(ObjectMessagesTest, AcknowledgementActionsRunOnceAndNeverAfterACancel) {
     SpoolClass spool;
     int ran = 0;
-    spool.OnAcknowledged(spool.Add("m0", "", 1), [&] { ++ran; });
+    spool.OnAcknowledged(spool.Add(bytes("m0"), "", 1), [&] { ++ran; });
     spool.Acknowledged(1);
     EXPECT_EQ(ran, 0);
     spool.Acknowledged(0);
     spool.Acknowledged(0);
     EXPECT_EQ(ran, 1);
 
-    spool.OnAcknowledged(spool.Add("m1", "", -1), [&] { ++ran; });
+    spool.OnAcknowledged(spool.Add(bytes("m1"), "", -1), [&] { ++ran; });
     spool.Finish();
     spool.Acknowledged(1);
     EXPECT_EQ(ran, 1);
@@ -201,7 +200,7 @@ TEST_F(ObjectMessagesTest, AcknowledgementActionsRunOnceAndNeverAfterACancel) {
 TEST_F(ObjectMessagesTest, NewSpoolIsRefusedWhileOneIsSent) {
     ASSERT_TRUE(Write_Module::NewSpool());
     const auto running = transport().SendSpool;
-    running->Add("m0", "", 138);
+    running->Add(bytes("m0"), "", 138);
     running->Start(1);
 
     EXPECT_FALSE(Write_Module::NewSpool());

@@ -17,11 +17,14 @@
 #include "midi/transfer/send_spool.h"
 #include "midi/transfer/transfer_windows.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "platform/dialogs.h"
 #include "platform/notices.h"
 #include "platform/timer.h"
+#include "support/byte_literals.h"
+#include "support/fakes/recording_transfer_windows.h"
 #include "support/fakes/transaction_display.h"
 #include "support/sent_midi.h"
 
@@ -31,47 +34,50 @@ using platform::ByteBuffer;
 
 constexpr int kSong = 112;
 
-void groups(std::string& m, long v, int count) {
-    for (int g = 0; g < count; ++g) m += static_cast<char>((v >> (7 * g)) & 0x7F);
+using test_support::bytes;
+using test_support::repeated;
+using test_support::join;
+
+void groups(ByteBuffer& m, long v, int count) {
+    for (int g = 0; g < count; ++g) m.append(static_cast<std::uint8_t>((v >> (7 * g)) & 0x7F));
 }
 
-std::string head(int op) { return std::string("\xF0\x07\x18\x00\x5A", 5) + static_cast<char>(op) + '\0'; }
-
-ByteBuffer msg(const std::string& m) { return ByteBuffer::fromString(m); }
+ByteBuffer head(int op) { return bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, op, 0x00}); }
 
 ByteBuffer info(int kind, int id, long size, const std::string& name) {
-    std::string m = head(0x05);
+    ByteBuffer m = head(0x05);
     groups(m, kind, 2);
     groups(m, id, 2);
     groups(m, size, 3);
-    m += '\0';
-    std::string field = name;
-    field.resize(20, '\0');
-    return msg(m + field + '\xF7');
+    m.append(0x00);
+    ByteBuffer field = bytes(name);
+    field.resize(20);
+    return join({m, field, bytes({0xF7})});
 }
 
 // A data reply; `sumChange` damages its checksum, `lengthField` (when not -1) its length field.
-ByteBuffer data(int kind, int id, long offset, const std::string& bytes, int sumChange = 0, long lengthField = -1) {
-    const std::string packed = MIDI_codec_Module::Data_Pack_NoF7(ByteBuffer::fromString(bytes)).toString();
+ByteBuffer data(int kind, int id, long offset, const ByteBuffer& body, int sumChange = 0, long lengthField = -1) {
+    const ByteBuffer packed = MIDI_codec_Module::Data_Pack_NoF7(body);
     int sum = 0;
-    for (const char c : packed) sum += static_cast<unsigned char>(c);
-    std::string m = head(0x01);
+    for (const std::uint8_t b : packed) sum += b;
+    ByteBuffer m = head(0x01);
     groups(m, kind, 2);
     groups(m, id, 2);
     groups(m, offset, 3);
-    groups(m, lengthField < 0 ? static_cast<long>(bytes.size()) : lengthField, 3);
+    groups(m, lengthField < 0 ? static_cast<long>(body.size()) : lengthField, 3);
+    m.append(packed);
     groups(m, (sum + sumChange) % 16384, 2);
-    m.insert(17, packed);
-    return msg(m + '\xF7');
+    m.append(0xF7);
+    return m;
 }
 
-ByteBuffer refusal(int reason) { return msg(head(0x03) + static_cast<char>(reason) + '\xF7'); }
+ByteBuffer refusal(int reason) { return join({head(0x03), bytes({reason, 0xF7})}); }
 
-ByteBuffer bare(int op) { return msg(head(op) + std::string("\x70\x00\x05\x00\xF7", 5)); }
+ByteBuffer bare(int op) { return join({head(op), bytes({0x70, 0x00, 0x05, 0x00, 0xF7})}); }
 
 // What a sent object message asks: "open 112 5", "read 112 5 0 300".
-std::string describe(const std::string& m) {
-    auto b = [&](std::size_t i) { return static_cast<long>(static_cast<unsigned char>(m.at(i))); };
+std::string describe(const ByteBuffer& m) {
+    auto b = [&](std::size_t i) { return static_cast<long>(m.u8(i)); };
     const std::string ids = std::to_string(b(7) + 128 * b(8)) + " " + std::to_string(b(9) + 128 * b(10));
     if (b(5) == 0x20) return "open " + ids;
     if (b(5) == 0x00)
@@ -111,10 +117,10 @@ protected:
     void attach() { io().PREPARE_CONTROLS(&bar, &label, closeTimer.get()); }
     std::vector<std::string> sent() const {
         std::vector<std::string> out;
-        for (const std::string& m : midi.messages) out.push_back(describe(m));
+        for (const ByteBuffer& m : midi.messages) out.push_back(describe(m));
         return out;
     }
-    std::string songData(int id) const { return store->Song(id).DATA.toString(); }
+    const ByteBuffer& songData(int id) const { return store->Song(id).DATA; }
 
     platform::ManualClock clock;
     platform::ScriptedDialogs dialogs;
@@ -146,7 +152,7 @@ TEST_F(ObjectReceiveEngineTest, EachOpIsRoutedAndOnlyAnswersStopTheTimeOut) {
         {"data acknowledge", bare(0x02), {}, true},
         {"info of another id", info(kSong, 7, 10, "Other"), {}, true},
         {"info of another kind", info(133, 5, 10, "Other"), {}, true},
-        {"data with no object being read", data(kSong, 5, 0, "abc"), {}, true},
+        {"data with no object being read", data(kSong, 5, 0, bytes("abc")), {}, true},
         {"info of the opened object", info(kSong, 5, 10, "Five"), {"read 112 5 0 10"}, true},
         {"refusal: not found", refusal(4), {"open 112 6"}, true},
         {"5B family byte", [] { auto m = info(kSong, 5, 10, "Five"); m.setU8(4, 0x5B); return m; }(),
@@ -183,7 +189,7 @@ TEST_F(ObjectReceiveEngineTest, ARefusalEmptiesTheLocalObjectOnlyWhenItDoesNotEx
     for (const ReasonCase& c : cases) {
         SCOPED_TRACE("reason " + std::to_string(c.reason));
         resetTransport();
-        store->Song(5).PUT(ByteBuffer::fromString("body"), ByteBuffer::fromString("Kept"));
+        store->Song(5).PUT(bytes("body"), bytes("Kept"));
         label.texts.clear();
         notices.log.clear();
         midi.messages.clear();
@@ -214,7 +220,7 @@ TEST_F(ObjectReceiveEngineTest, ARefusalOfTheLastObjectEndsTheTransfer) {
 }
 
 TEST_F(ObjectReceiveEngineTest, ARefusalWhileNoTransferRunsChangesNothing) {
-    store->Song(5).PUT(ByteBuffer::fromString("body"), ByteBuffer::fromString("Kept"));
+    store->Song(5).PUT(bytes("body"), bytes("Kept"));
     io().Ob_Type = kSong;
     io().Ob_ID = 5;
     io().Receive(refusal(4));
@@ -230,16 +236,16 @@ struct DamageCase {
 };
 
 TEST_F(ObjectReceiveEngineTest, ADamagedDataReplyIsRefusedAndTheLocalCopyStays) {
-    const std::string body(10, 'x');
+    const ByteBuffer body = bytes("xxxxxxxxxx");
     const std::vector<DamageCase> cases{
         {"checksum one too high", data(kSong, 5, 0, body, 1)},
         {"wrong offset", data(kSong, 5, 3, body)},
-        {"more than the object's size", data(kSong, 5, 0, body + "yy")},
+        {"more than the object's size", data(kSong, 5, 0, join({body, bytes("yy")}))},
     };
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.name);
         resetTransport();
-        store->Song(5).PUT(ByteBuffer::fromString("old"), ByteBuffer::fromString("Kept"));
+        store->Song(5).PUT(bytes("old"), bytes("Kept"));
         const ByteBuffer before = store->Song(5).DATA;
         notices.log.clear();
         midi.messages.clear();
@@ -256,35 +262,35 @@ TEST_F(ObjectReceiveEngineTest, ADamagedDataReplyIsRefusedAndTheLocalCopyStays) 
 TEST_F(ObjectReceiveEngineTest, AnIntactReplyIsStoredAfterTheName) {
     io().REQUEST_ROM_ONE(kSong, 5, 5, 0, 0);
     io().Receive(info(kSong, 5, 3, "Five\x01"));
-    io().Receive(data(kSong, 5, 0, "abc"));
-    EXPECT_EQ(songData(5), "Five                abc");
+    io().Receive(data(kSong, 5, 0, bytes("abc")));
+    EXPECT_EQ(songData(5), bytes("Five                abc"));
     EXPECT_FALSE(io().Receive_ON);
     EXPECT_TRUE(told().empty());
 }
 
 TEST_F(ObjectReceiveEngineTest, AnObjectReadInStretchesIsAssembledInOrder) {
-    std::string body;
-    for (int i = 0; i < 5000; ++i) body += static_cast<char>('a' + i % 26);
+    ByteBuffer body;
+    for (int i = 0; i < 5000; ++i) body.append(static_cast<std::uint8_t>('a' + i % 26));
     attach();
     io().REQUEST_ROM_ONE(kSong, 9, 9, 0, 0);
     io().Receive(info(kSong, 9, 5000, "Long"));
-    io().Receive(data(kSong, 9, 0, body.substr(0, 2048)));
-    io().Receive(data(kSong, 9, 2048, body.substr(2048, 2048)));
+    io().Receive(data(kSong, 9, 0, body.mid(0, 2048)));
+    io().Receive(data(kSong, 9, 2048, body.mid(2048, 2048)));
     EXPECT_TRUE(store->Song(9).DATA.empty()) << "stored before it was whole";
-    io().Receive(data(kSong, 9, 4096, body.substr(4096)));
+    io().Receive(data(kSong, 9, 4096, test_support::tail(body, 4096)));
     EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 9", "read 112 9 0 2048", "read 112 9 2048 2048",
                                                 "read 112 9 4096 904"}));
-    EXPECT_EQ(songData(9), "Long" + std::string(16, ' ') + body);
+    EXPECT_EQ(songData(9), join({bytes("Long" + std::string(16, ' ')), body}));
     const std::string receiving = "Receiving... 0009  Long" + std::string(16, ' ');
     EXPECT_EQ(label.texts, (std::vector<std::string>{receiving, receiving + "-", receiving + "--"}));
 }
 
 TEST_F(ObjectReceiveEngineTest, AStretchRepeatedOrOutOfOrderIsRefused) {
-    const std::string body(3000, 'q');
+    const ByteBuffer body = repeated(3000, 'q');
     io().REQUEST_ROM_ONE(kSong, 9, 9, 0, 0);
     io().Receive(info(kSong, 9, 3000, "Long"));
-    io().Receive(data(kSong, 9, 0, body.substr(0, 2048)));
-    io().Receive(data(kSong, 9, 0, body.substr(0, 952)));  // a stale repeat of the first offset
+    io().Receive(data(kSong, 9, 0, body.mid(0, 2048)));
+    io().Receive(data(kSong, 9, 0, body.mid(0, 952)));  // a stale repeat of the first offset
     EXPECT_TRUE(store->Song(9).DATA.empty());
     EXPECT_EQ(told().size(), 1u);
     EXPECT_FALSE(io().Receive_ON);
@@ -293,12 +299,12 @@ TEST_F(ObjectReceiveEngineTest, AStretchRepeatedOrOutOfOrderIsRefused) {
 TEST_F(ObjectReceiveEngineTest, AnEarlierLongerObjectLeavesNothingBehind) {
     io().REQUEST_ROM_BANK(kSong, 1, 2, 0, 0);
     io().Receive(info(kSong, 1, 3000, "One"));
-    io().Receive(data(kSong, 1, 0, std::string(2048, 'a')));
+    io().Receive(data(kSong, 1, 0, repeated(2048, 'a')));
     io().Receive(refusal(8));  // the second stretch is refused: object 1 is dropped
     io().Receive(info(kSong, 2, 4, "Two"));
-    io().Receive(data(kSong, 2, 0, "bcde"));
+    io().Receive(data(kSong, 2, 0, bytes("bcde")));
     EXPECT_TRUE(store->Song(1).DATA.empty());
-    EXPECT_EQ(songData(2), "Two" + std::string(17, ' ') + "bcde");
+    EXPECT_EQ(songData(2), bytes("Two" + std::string(17, ' ') + "bcde"));
 }
 
 TEST_F(ObjectReceiveEngineTest, AnEmptyObjectIsSkippedWithoutARead) {
@@ -310,11 +316,11 @@ TEST_F(ObjectReceiveEngineTest, AnEmptyObjectIsSkippedWithoutARead) {
 
 TEST_F(ObjectReceiveEngineTest, AShortProgramIsKeptOutAndReported) {
     // Announced 10 bytes; the reply's length field says 10 but it carries 7.
-    store->Program(3).PUT(ByteBuffer::fromString("old"), ByteBuffer::fromString("P"));
+    store->Program(3).PUT(bytes("old"), bytes("P"));
     const ByteBuffer before = store->Program(3).DATA;
     io().REQUEST_ROM_ONE(138, 3, 3, 0, 0);
     io().Receive(info(138, 3, 10, "Prog"));
-    io().Receive(data(138, 3, 0, "1234567", 0, 10));
+    io().Receive(data(138, 3, 0, bytes("1234567"), 0, 10));
     EXPECT_EQ(store->Program(3).DATA, before);
     ASSERT_EQ(told().size(), 1u);
     EXPECT_EQ(told()[0], "Prog                exp Len 10 rec size: 7");
@@ -323,7 +329,7 @@ TEST_F(ObjectReceiveEngineTest, AShortProgramIsKeptOutAndReported) {
 TEST_F(ObjectReceiveEngineTest, AnIdOutsideTheStoreIsNotStored) {
     io().REQUEST_ROM_ONE(kSong, 9000, 9000, 0, 0);
     io().Receive(info(kSong, 9000, 2, "Far"));
-    io().Receive(data(kSong, 9000, 0, "zz"));
+    io().Receive(data(kSong, 9000, 0, bytes("zz")));
     ASSERT_EQ(told().size(), 1u);
     EXPECT_FALSE(io().Receive_ON);
 }
@@ -331,7 +337,7 @@ TEST_F(ObjectReceiveEngineTest, AnIdOutsideTheStoreIsNotStored) {
 // --- names --------------------------------------------------------------------------------------
 
 TEST_F(ObjectReceiveEngineTest, ANameListingRenamesSongsAndWalksTheRange) {
-    store->Song(1).PUT(ByteBuffer::fromString("body"), ByteBuffer::fromString("Old" + std::string(17, ' ')));
+    store->Song(1).PUT(bytes("body"), bytes("Old" + std::string(17, ' ')));
     io().REQUEST_ROM_BANK_NAME(kSong, 1, 2, 0, 0);
     io().Receive(info(kSong, 1, 4, "New"));
     io().Receive(info(kSong, 2, 4, "Next"));
@@ -342,18 +348,13 @@ TEST_F(ObjectReceiveEngineTest, ANameListingRenamesSongsAndWalksTheRange) {
 }
 
 TEST_F(ObjectReceiveEngineTest, AfterADeleteTheInfoReplyHasTheObjectReadAgain) {
-    struct Windows : TransferWindows::View {
-        void ShowRecR(int code, int kind, int a, int b, int c) override {
-            calls.push_back({code, kind, a, b, c});
-        }
-        std::vector<std::vector<int>> calls;
-    } windows;
-    TransferWindows::setView(&windows);
+    test_support::RecordingTransferWindows windows;
+    changeHub().attach<TransferWindows::View>(&windows);
     attach();
     io().DELETE_OBJECT(138, 1030);
     io().Receive(info(138, 1030, 10, "Gone"));
-    TransferWindows::setView(nullptr);
-    EXPECT_EQ(windows.calls, (std::vector<std::vector<int>>{{506, -1, 0, 0, 1030}}));
+    changeHub().detach<TransferWindows::View>(&windows);
+    EXPECT_EQ(windows.calls, std::vector<std::string>{"ShowRecR 506 -1 0 0 1030"});
     EXPECT_TRUE(label.texts.empty());
 }
 
@@ -363,7 +364,7 @@ TEST_F(ObjectReceiveEngineTest, AnAnsweredRequestAsksNothing) {
     io().REQUEST_ROM_ONE(138, 12, 12, 0, 0);
     clock.advance(500);
     io().Receive(info(138, 12, 3, "P"));
-    io().Receive(data(138, 12, 0, "abc"));
+    io().Receive(data(138, 12, 0, bytes("abc")));
     clock.advance(5000);
     EXPECT_TRUE(dialogs.questions.empty());
     EXPECT_EQ(sent().size(), 2u);
@@ -393,8 +394,8 @@ TEST_F(ObjectReceiveEngineTest, ALostReadIsTimedAndRepeatedFromTheOpen) {
     clock.advance(ClockWin::kTimerRRPeriodMs);
     EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 4", "read 112 4 0 3", "open 112 4"}));
     io().Receive(info(kSong, 4, 3, "S"));
-    io().Receive(data(kSong, 4, 0, "xyz"));
-    EXPECT_EQ(songData(4), "S" + std::string(19, ' ') + "xyz");
+    io().Receive(data(kSong, 4, 0, bytes("xyz")));
+    EXPECT_EQ(songData(4), bytes("S" + std::string(19, ' ') + "xyz"));
 }
 
 TEST_F(ObjectReceiveEngineTest, WithoutControlsNoAnswerIsAMessageBox) {
@@ -410,21 +411,23 @@ TEST_F(ObjectReceiveEngineTest, WithoutControlsNoAnswerIsAMessageBox) {
 // --- acknowledges -------------------------------------------------------------------------------
 
 TEST_F(ObjectReceiveEngineTest, OnlyTheAcknowledgeOfTheMessageInFlightAdvancesTheSpool) {
-    transport().I_O_I.SPOOL_OBJECT(ByteBuffer::fromString("abc"), "S", kSong, 7, "Song 7");
+    transport().I_O_I.SPOOL_OBJECT(bytes("abc"), "S", kSong, 7, "Song 7");
     Write_Module::CurrentSpool().Start(SpoolClass::kStartSmall);
     ASSERT_EQ(midi.messages.size(), 1u);  // the prepare message
-    std::string stray = head(0x02);
+    ByteBuffer stray = head(0x02);
     groups(stray, kSong, 2);
     groups(stray, 8, 2);
     groups(stray, 0, 6);
-    io().Receive(msg(stray + '\xF7'));
+    stray.append(0xF7);
+    io().Receive(stray);
     EXPECT_EQ(midi.messages.size(), 1u);
-    std::string answer = head(0x02);
+    ByteBuffer answer = head(0x02);
     groups(answer, kSong, 2);
     groups(answer, 7, 2);
     groups(answer, 0, 3);
     groups(answer, 3, 3);
-    io().Receive(msg(answer + '\xF7'));
+    answer.append(0xF7);
+    io().Receive(answer);
     EXPECT_EQ(midi.messages.size(), 2u);
 }
 

@@ -23,11 +23,7 @@ namespace {
 
 using platform::ByteBuffer;
 
-std::vector<int> bytesOf(const std::string& message) {
-    std::vector<int> bytes;
-    for (const char c : message) bytes.push_back(static_cast<unsigned char>(c));
-    return bytes;
-}
+std::vector<int> bytesOf(const ByteBuffer& message) { return std::vector<int>(message.begin(), message.end()); }
 
 class ObjectReceiveRequestsTest : public ::testing::Test {
 protected:
@@ -64,7 +60,7 @@ TEST_F(ObjectReceiveRequestsTest, IdsTravelAsNumberThenBankAtTheBankEdges) {
         io().REQUEST_ROM_ONE(138, id, id, 0, 0);
         io().Get_Opened_Obj(0, 1);
         ASSERT_EQ(midi.messages.size(), 2u);
-        for (const std::string& m : midi.messages) {
+        for (const ByteBuffer& m : midi.messages) {
             EXPECT_EQ(bytesOf(m)[9], id % 128);
             EXPECT_EQ(bytesOf(m)[10], id / 128);
         }
@@ -103,7 +99,7 @@ TEST_F(ObjectReceiveRequestsTest, TheOpenTestAnswersItsBytesAsHex) {
 }
 
 TEST_F(ObjectReceiveRequestsTest, DeleteIsBuiltAndMarksTheAction) {
-    const std::string message = io().DELETE_OBJECT(138, 1030);
+    const platform::ByteBuffer message = io().DELETE_OBJECT(138, 1030);
     EXPECT_EQ(bytesOf(message), (std::vector<int>{0xF0, 0x07, 0x18, 0x00, 0x5A, 0x07, 0x00, 0x0A, 0x01, 0x06, 0x08, 0xF7}));
     EXPECT_EQ(io().Action_Type, 783);
     EXPECT_TRUE(midi.messages.empty());

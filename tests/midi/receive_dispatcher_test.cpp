@@ -10,20 +10,20 @@ namespace {
 
 using namespace receive_test;
 
-std::string identityReply(int maker) {
+ByteBuffer identityReply(int maker) {
     return bytes({0xF0, 0x7E, 0x10, 0x06, 0x02, maker, 0x00, 0x00, 0x00, 0x40, 0x31, 0x30, 0x32, 0x00, 0xF7});
 }
 
 // A reply of the given total length: header, filler bytes, F7.
-std::string replyOfLength(int domain, int mode, int segment, int instance, std::size_t length) {
-    return reply(domain, 0, mode, segment, instance, 1, std::string(length - 12, '\x01') + bytes({0xF7}));
+ByteBuffer replyOfLength(int domain, int mode, int segment, int instance, std::size_t length) {
+    return reply(domain, 0, mode, segment, instance, 1, join({repeated(length - 12, 0x01), bytes({0xF7})}));
 }
 
-const std::string kData = bytes({0x01, 0x02, 0xF7});
+const ByteBuffer kData = bytes({0x01, 0x02, 0xF7});
 
 struct RouteCase {
     const char* name;
-    std::string message;
+    ByteBuffer message;
     bool transactionRunning;
     std::vector<std::string> calls;
     std::string notice;  // the problem posted to the notice channel, if any
@@ -32,7 +32,7 @@ struct RouteCase {
 const std::vector<RouteCase> kRoutes = {
     {"identity reply of the instrument's maker", identityReply(0x07), false, {"DeviceInq"}, ""},
     {"identity reply of another maker", identityReply(0x41), false, {}, ""},
-    {"identity-shaped message too short", identityReply(0x07).substr(0, 13) + bytes({0xF7}), false, {}, ""},
+    {"identity-shaped message too short", join({identityReply(0x07).mid(0, 13), bytes({0xF7})}), false, {}, ""},
     {"object message 5A", bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x02, 0x00, 0xF7}), false, {"ObjectMessage"}, ""},
     {"object message 5B with a status-like byte 10", reply(0x5B, 0, 0, 0, 0, 0), false, {"ObjectMessage"}, ""},
     {"another maker's SysEx", bytes({0xF0, 0x41, 0x18, 0x00, 0x02, 0, 0, 0, 0, 0, 0, 0xF7}), false, {}, ""},

@@ -19,6 +19,7 @@
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/program_banks.h"
 #include "model/setup_in_edit.h"
@@ -27,30 +28,30 @@
 #include "platform/timer.h"
 #include "support/fakes/transaction_display.h"
 #include "support/sent_midi.h"
+#include "support/byte_literals.h"
 
 namespace receive_test {
 
 using platform::ByteBuffer;
 
-// Bytes written as a list of values, as a byte string.
-inline std::string bytes(std::initializer_list<int> values) {
-    std::string out;
-    for (int v : values) out.push_back(static_cast<char>(v));
-    return out;
-}
+using test_support::bytes;
+using test_support::join;
+using test_support::repeated;
+using test_support::tail;
 
 // A reply frame of the instrument: header, then the payload, or F7 alone.
-inline std::string reply(int domain, int id, int mode, int segment, int instance, int status,
-                         const std::string& payload = "") {
+inline ByteBuffer reply(int domain, int id, int mode, int segment, int instance, int status,
+                        const ByteBuffer& payload = {}) {
     return Model_Module::Dump_Print(id, domain, mode, segment, instance, payload.empty() ? bytes({0xF7}) : payload,
                                     status);
 }
 
-inline std::string packed(const ByteBuffer& block) { return MIDI_codec_Module::Data_Pack(block).toString(); }
+inline ByteBuffer packed(const ByteBuffer& block) { return MIDI_codec_Module::Data_Pack(block); }
 
-inline std::string nameField(const std::string& name) {
-    std::string field = name;
-    field.resize(20, '\0');
+// A name in a 20-byte field, zero padded.
+inline ByteBuffer nameField(const std::string& name) {
+    ByteBuffer field = ByteBuffer::fromString(name);
+    field.resize(20);
     return field;
 }
 
@@ -77,8 +78,8 @@ constexpr std::size_t kZoneBlockLength = 1216;  // a zone whose eight pads are a
 
 // Replies of a scripted instrument: each sent request is answered by what the script makes of it.
 struct Peer {
-    std::function<std::vector<std::string>(const std::string& request)> answer;
-    std::deque<std::string> pending;
+    std::function<std::vector<ByteBuffer>(const ByteBuffer& request)> answer;
+    std::deque<ByteBuffer> pending;
 
     // Delivers answers to everything sent since the last call, until the editor sends nothing new.
     void run(test_support::SentMidi& sent, std::size_t& seen) {
@@ -88,7 +89,7 @@ struct Peer {
                 ++seen;
             }
             if (pending.empty()) return;
-            const std::string next = pending.front();
+            const ByteBuffer next = std::move(pending.front());
             pending.pop_front();
             ZR5_MIDI_Module::SysexFilter(next);
         }
@@ -106,31 +107,31 @@ public:
     void DeviceInq(const ByteBuffer&) override { calls.push_back("DeviceInq"); }
     void ObjectMessage(const ByteBuffer& message) override {
         calls.push_back("ObjectMessage");
-        objectMessages.push_back(message.toString());
+        objectMessages.push_back(message);
     }
-    void ReceiveROM(const std::string&, int id, int domain, int segment, int instance, int) override {
+    void ReceiveROM(const ByteBuffer&, int id, int domain, int segment, int instance, int) override {
         calls.push_back("ReceiveROM " + numbers({id, domain, segment, instance}));
     }
-    void ReceiveROMCur(const std::string&, int id, int domain, int segment, int instance, int) override {
+    void ReceiveROMCur(const ByteBuffer&, int id, int domain, int segment, int instance, int) override {
         calls.push_back("ReceiveROMCur " + numbers({id, domain, segment, instance}));
     }
-    void Receive_Edit_Alg(int channel, int layer, const std::string&) override {
+    void Receive_Edit_Alg(int channel, int layer, const ByteBuffer&) override {
         calls.push_back("Receive_Edit_Alg " + numbers({channel, layer}));
     }
-    void Receive_Edit_FX_Chain(const std::string&, int chain) override {
+    void Receive_Edit_FX_Chain(const ByteBuffer&, int chain) override {
         calls.push_back("Receive_Edit_FX_Chain " + numbers({chain}));
     }
-    void Receive_Edit_FX_ChainBox(const std::string&, int box) override {
+    void Receive_Edit_FX_ChainBox(const ByteBuffer&, int box) override {
         calls.push_back("Receive_Edit_FX_ChainBox " + numbers({box}));
     }
-    void Receive_Edit_LayerSumary(int channel, const std::string&) override {
+    void Receive_Edit_LayerSumary(int channel, const ByteBuffer&) override {
         calls.push_back("Receive_Edit_LayerSumary " + numbers({channel}));
     }
-    void Receive_Edit_SetupSumary(const std::string&) override { calls.push_back("Receive_Edit_SetupSumary"); }
+    void Receive_Edit_SetupSumary(const ByteBuffer&) override { calls.push_back("Receive_Edit_SetupSumary"); }
 
     bool SendSpoolON() const override { return spoolOn; }
-    void SpoolAcknowledged(const std::string&) override { calls.push_back("SpoolAcknowledged"); }
-    void SpoolError(const std::string&) override { calls.push_back("SpoolError"); }
+    void SpoolAcknowledged(const ByteBuffer&) override { calls.push_back("SpoolAcknowledged"); }
+    void SpoolError(const ByteBuffer&) override { calls.push_back("SpoolError"); }
     void ACK_ACTION(int id, int domain, int mode, int segment, int instance, int status) override {
         calls.push_back("ACK_ACTION " + numbers({transport().ACK_OPCODE}));
         ReceiveHooks::AcknowledgementHandlers::ACK_ACTION(id, domain, mode, segment, instance, status);
@@ -160,7 +161,7 @@ public:
 
     bool spoolOn = false;
     std::vector<std::string> calls;
-    std::vector<std::string> objectMessages;
+    std::vector<ByteBuffer> objectMessages;
 };
 
 class ReceiveTest : public ::testing::Test {
@@ -170,9 +171,9 @@ protected:
         platform::setDialogs(&dialogs);
         platform::setNotices(&notices);
         platform::setTimerFactory(&clock);
-        ReceiveHooks::setReplyReceivers(&hooks);
-        ReceiveHooks::setAcknowledgementHandlers(&hooks);
-        ReceiveHooks::setReceiveDisplay(&hooks);
+        changeHub().attach<ReceiveHooks::ReplyReceivers>(&hooks);
+        changeHub().attach<ReceiveHooks::AcknowledgementHandlers>(&hooks);
+        changeHub().attach<ReceiveHooks::ReceiveDisplay>(&hooks);
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
     }
 
@@ -191,7 +192,7 @@ protected:
     }
 
     FIFOClass& fifo() { return *transport().FIFO; }
-    void receive(const std::string& message) { ZR5_MIDI_Module::SysexFilter(message); }
+    void receive(const ByteBuffer& message) { ZR5_MIDI_Module::SysexFilter(message); }
     void runPeer() { peer.run(sent, seen); }
 
     test_support::SentMidi sent;

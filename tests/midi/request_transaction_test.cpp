@@ -13,13 +13,11 @@ namespace {
 using namespace receive_test;
 using namespace RequestTransaction;
 
-std::string request(std::initializer_list<int> middle) {
-    std::string frame = bytes({0xF0, 0x07, 0x18, 0x00});
-    for (int b : middle) frame.push_back(static_cast<char>(b));
-    return frame + bytes({0x00, 0xF7});
+ByteBuffer request(std::initializer_list<int> middle) {
+    return join({bytes({0xF0, 0x07, 0x18, 0x00}), bytes(middle), bytes({0x00, 0xF7})});
 }
 
-std::string layerReply(int channel, int layer, const ByteBuffer& block) {
+ByteBuffer layerReply(int channel, int layer, const ByteBuffer& block) {
     return reply(2, 0, channel, 1, layer, 1, packed(block));
 }
 
@@ -43,7 +41,7 @@ TEST_F(RequestTransactionTest, EachRecordTypeSendsItsFirstRequest) {
     editState().Cur_Chain = 2;
     const struct {
         int recType, a, b;
-        std::string request;  // empty: nothing is sent
+        ByteBuffer request;  // empty: nothing is sent
         std::vector<std::string> labels;
         std::vector<int> maximums;
     } cases[] = {
@@ -60,7 +58,7 @@ TEST_F(RequestTransactionTest, EachRecordTypeSendsItsFirstRequest) {
         {200, 0, 0, request({0x05, 0x00, 0x01, 0x20, 0x00, 0x00}), {}, {2561}},
         {201, 0, 0, request({0x05, 0x00, 0x01, 0x20, 0x00, 0x00}), {}, {}},
         {300, 0, 0, request({0x0C, 0x00, 0x01, 0x20, 0x02, 0x00}), {}, {2561}},
-        {503, 0, 0, "", {}, {}},
+        {503, 0, 0, {}, {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.recType);
@@ -69,7 +67,7 @@ TEST_F(RequestTransactionTest, EachRecordTypeSendsItsFirstRequest) {
         label.texts.clear();
         bar.maximums.clear();
         start(c.recType, c.a, c.b);
-        EXPECT_EQ(sent.messages, c.request.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.request});
+        EXPECT_EQ(sent.messages, c.request.empty() ? std::vector<ByteBuffer>{} : std::vector<ByteBuffer>{c.request});
         EXPECT_EQ(label.texts, c.labels);
         EXPECT_EQ(bar.maximums, c.maximums);
         EXPECT_EQ(fifo().RecType, c.recType);
@@ -89,7 +87,7 @@ TEST_F(RequestTransactionTest, ScanStartClearsTheReceivedMarks) {
 
 TEST_F(RequestTransactionTest, OneLayerIsRequestedReceivedAndCompletedThroughTheCallersTimer) {
     const ByteBuffer block = filledBlock(318, 5);
-    peer.answer = [&](const std::string&) { return std::vector<std::string>{layerReply(3, 5, block)}; };
+    peer.answer = [&](const ByteBuffer&) { return std::vector<ByteBuffer>{layerReply(3, 5, block)}; };
     start(kProgramLayer, 3, 5);
     runPeer();
 
@@ -116,10 +114,10 @@ TEST_F(RequestTransactionTest, AReplyForAnotherLayerIsStoredThereButDoesNotCompl
 }
 
 TEST_F(RequestTransactionTest, AReplyOfTheWrongSizeIsShownAndTheRequestSentOnceAgain) {
-    const std::string right = layerReply(0, 2, filledBlock(318, 1));
-    const std::vector<std::string> answers = {std::string(right).erase(20, 1), right};
+    const ByteBuffer right = layerReply(0, 2, filledBlock(318, 1));
+    const std::vector<ByteBuffer> answers = {join({right.mid(0, 20), tail(right, 21)}), right};
     std::size_t next = 0;
-    peer.answer = [&](const std::string&) { return std::vector<std::string>{answers.at(next++)}; };
+    peer.answer = [&](const ByteBuffer&) { return std::vector<ByteBuffer>{answers.at(next++)}; };
     start(kProgramLayer, 0, 2);
     runPeer();
 
@@ -133,9 +131,9 @@ TEST_F(RequestTransactionTest, AReplyOfTheWrongSizeIsShownAndTheRequestSentOnceA
 }
 
 TEST_F(RequestTransactionTest, ASecondWrongSizeInARowEndsTheTransaction) {
-    std::string tooLong = layerReply(0, 2, filledBlock(318, 1));
-    tooLong.insert(tooLong.size() - 1, 1, '\x01');
-    peer.answer = [&](const std::string&) { return std::vector<std::string>{tooLong}; };
+    const ByteBuffer right = layerReply(0, 2, filledBlock(318, 1));
+    const ByteBuffer tooLong = join({right.mid(0, right.size() - 1), bytes({0x01, 0xF7})});
+    peer.answer = [&](const ByteBuffer&) { return std::vector<ByteBuffer>{tooLong}; };
     start(kProgramLayer, 0, 2);
     runPeer();
 
@@ -151,9 +149,9 @@ TEST_F(RequestTransactionTest, ASecondWrongSizeInARowEndsTheTransaction) {
 // Without a status label the resend is noted on the notice channel, and the end of the transaction
 // opens one message box: each wrong reply is told once.
 TEST_F(RequestTransactionTest, WrongSizesWithoutAStatusLabelAreEachToldOnce) {
-    std::string tooLong = layerReply(0, 2, filledBlock(318, 1));
-    tooLong.insert(tooLong.size() - 1, 1, '\x01');
-    peer.answer = [&](const std::string&) { return std::vector<std::string>{tooLong}; };
+    const ByteBuffer right = layerReply(0, 2, filledBlock(318, 1));
+    const ByteBuffer tooLong = join({right.mid(0, right.size() - 1), bytes({0x01, 0xF7})});
+    peer.answer = [&](const ByteBuffer&) { return std::vector<ByteBuffer>{tooLong}; };
     fifo().StartRec(kProgramLayer, 0, 2, nullptr, nullptr, done.get());
     runPeer();
 
@@ -191,7 +189,7 @@ TEST_F(RequestTransactionTest, EveryReplyStartsTheTimeOutAgain) {
 
 TEST_F(RequestTransactionTest, NoAnswerToAOneObjectRequestIsShownInAMessageBox) {
     fifo().RequestOne(kStoredAlgorithm, 129);
-    EXPECT_EQ(sent.messages, std::vector<std::string>{request({0x05, 0x01, 0x01, 0x20, 0x00, 0x00})});
+    EXPECT_EQ(sent.messages, std::vector<ByteBuffer>{request({0x05, 0x01, 0x01, 0x20, 0x00, 0x00})});
     clock.advance(kAnswerTimeoutMs);
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{"No answer from the instrument"});
 }

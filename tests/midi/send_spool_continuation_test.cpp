@@ -9,49 +9,49 @@
 #include "midi/protocol/request_transaction.h"
 #include "midi/transfer/transfer_windows.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "send_spool_fixture.h"
 #include "model/edit_state.h"
+#include "support/byte_literals.h"
+#include "support/fakes/recording_transfer_windows.h"
 
 namespace spool_test {
 namespace {
 
 using platform::ByteBuffer;
 
-struct Targets : TransferWindows::View, Opcode_Module::ContinuationTargets {
-    void ShowRecR(int code, int kind, int a, int b, int c) override {
-        calls.push_back("read " + std::to_string(code) + " " + std::to_string(kind) + " " + std::to_string(a) + " " +
-                        std::to_string(b) + " " + std::to_string(c));
-    }
+// The transfer windows and the continuation's zone target, recording into one list.
+struct Targets : test_support::RecordingTransferWindows, Opcode_Module::ContinuationTargets {
     void Set_Zone_Channel(int zone, int channel) override {
         calls.push_back("zone " + std::to_string(zone) + " channel " + std::to_string(channel));
     }
-    std::vector<std::string> calls;
 };
 
 // The 12-byte delete command of a stored object.
-std::string deleteCommand(int type, int id) {
-    return Model_Module::Dump_Print(id, type, DumpFrame::kModeStored, 0, 0, "\xF7", 0x12);
+ByteBuffer deleteCommand(int type, int id) {
+    return Model_Module::Dump_Print(id, type, DumpFrame::kModeStored, 0, 0, test_support::bytes("\xF7"), 0x12);
 }
 
 class SendSpoolContinuationTest : public SpoolTest {
 protected:
     void SetUp() override {
         SpoolTest::SetUp();
-        TransferWindows::setView(&targets);
-        Opcode_Module::setContinuationTargets(&targets);
+        changeHub().attach<TransferWindows::View>(&targets);
+        changeHub().attach<Opcode_Module::ContinuationTargets>(&targets);
     }
     void TearDown() override {
-        TransferWindows::setView(nullptr);
+        changeHub().detach<TransferWindows::View>(&targets);
+        changeHub().detach<Opcode_Module::ContinuationTargets>(&targets);
         SpoolTest::TearDown();
     }
-    void receive(const std::string& message) {
-        transport().FIFO->Receive(ByteBuffer::fromString(message));
+    void receive(const ByteBuffer& message) {
+        transport().FIFO->Receive(message);
     }
     Targets targets;
 };
 
 TEST_F(SendSpoolContinuationTest, ADeleteContinuationWaitsForItsOwnAcknowledgement) {
-    const std::string section = sectionFrame(1030, 0);
+    const ByteBuffer section = sectionFrame(1030, 0);
     SpoolClass& spool = Write_Module::CurrentSpool();
     fill(spool, {section, sectionFrame(1030, 1)});
     spool.Start(SpoolClass::kStartLarge);
@@ -66,7 +66,7 @@ TEST_F(SendSpoolContinuationTest, ADeleteContinuationWaitsForItsOwnAcknowledgeme
     EXPECT_EQ(transport().ACK_OPCODE, 3002);
 
     receive(ackOf(deleteCommand(2, 130)));
-    EXPECT_EQ(targets.calls, std::vector<std::string>{"read 506 5 0 0 130"});
+    EXPECT_EQ(targets.calls, std::vector<std::string>{"ShowRecR 506 5 0 0 130"});
     EXPECT_EQ(transport().ACK_OPCODE, 0);
     EXPECT_TRUE(spool.Running());  // the delete's acknowledgement did not move the spool
     EXPECT_EQ(sent.messages.size(), 2u);
@@ -80,7 +80,7 @@ TEST_F(SendSpoolContinuationTest, TheDeletedIdIsMatchedAtTheBankEdges) {
         receive(ackOf(deleteCommand(2, id + 1)));
         receive(ackOf(deleteCommand(2, id - 1)));
         receive(ackOf(deleteCommand(2, id)));
-        EXPECT_EQ(targets.calls, std::vector<std::string>{"read 506 5 0 0 " + std::to_string(id)}) << id;
+        EXPECT_EQ(targets.calls, std::vector<std::string>{"ShowRecR 506 5 0 0 " + std::to_string(id)}) << id;
     }
 }
 
@@ -89,14 +89,14 @@ TEST_F(SendSpoolContinuationTest, TheDeletedIdIsMatchedAtTheBankEdges) {
 TEST_F(SendSpoolContinuationTest, TheChainRequestFollowsOnlyTheInsertAcknowledgement) {
     editState().CUR_CHANNEL = 4;
     transport().ACK_LayerPlus = 33;
-    const std::string insert{'\xF0', '\x07', '\x18', '\x00', '\x23', '\x04', '\x21', '\x05', '\xF7'};
+    const ByteBuffer insert{0xF0, 0x07, 0x18, 0x00, 0x23, 0x04, 0x21, 0x05, 0xF7};
     Opcode_Module::Arm(Opcode_Module::kRequestChain, insert);
     receive(ackOf(sectionFrame(1030, 2)));
     EXPECT_TRUE(sent.messages.empty());
 
-    receive(insert.substr(0, 8) + std::string("\x00\x00\x00\xF7", 4));
+    receive(join({insert.mid(0, 8), bytes({0x00, 0x00, 0x00, 0xF7})}));
     ASSERT_EQ(sent.messages.size(), 1u);
-    EXPECT_EQ(sent.messages[0], Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 4, 0, 33, "\xF7", 0));
+    EXPECT_EQ(sent.messages[0], Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 4, 0, 33, test_support::bytes("\xF7"), 0));
     EXPECT_EQ(transport().ACK_OPCODE, 0);
 }
 
@@ -110,8 +110,8 @@ TEST_F(SendSpoolContinuationTest, AnUnansweredCommandDropsItsContinuation) {
     EXPECT_TRUE(targets.calls.empty());
 
     // A zone continuation armed for the zone section does not wait on for ever either.
-    Opcode_Module::Arm(Opcode_Module::kZoneChannel, Model_Module::Dump_Print(0, 11, 0, 2, 3, "\xF7", 1));
-    receive(ackOf(Model_Module::Dump_Print(0, 11, 0, 1, 0, "\xF7", 1)));
+    Opcode_Module::Arm(Opcode_Module::kZoneChannel, Model_Module::Dump_Print(0, 11, 0, 2, 3, test_support::bytes("\xF7"), 1));
+    receive(ackOf(Model_Module::Dump_Print(0, 11, 0, 1, 0, test_support::bytes("\xF7"), 1)));
     EXPECT_EQ(transport().ACK_OPCODE, Opcode_Module::kZoneChannel);
     clock.advance(RequestTransaction::kAnswerTimeoutMs);
     EXPECT_EQ(transport().ACK_OPCODE, 0);
@@ -134,9 +134,9 @@ TEST_F(SendSpoolContinuationTest, EachCodeRunsItsContinuation) {
         {2000, 11, 0, 3, {}, 2000},
         {2000, 11, 0, 0, {}, 0},
         {2000, 2, 0, 2, {}, 0},
-        {3002, 2, 130, 0, {"read 506 5 0 0 130"}, 0},
-        {3011, 11, 1030, 0, {"read 508 10 0 0 1030"}, 0},
-        {3013, 13, 2100, 0, {"read 501 502 0 0 2100"}, 0},
+        {3002, 2, 130, 0, {"ShowRecR 506 5 0 0 130"}, 0},
+        {3011, 11, 1030, 0, {"ShowRecR 508 10 0 0 1030"}, 0},
+        {3013, 13, 2100, 0, {"ShowRecR 501 502 0 0 2100"}, 0},
         {3005, 5, 1030, 0, {}, 0},
         {4001, 2, 130, 0, {}, 0},
     };
@@ -145,7 +145,7 @@ TEST_F(SendSpoolContinuationTest, EachCodeRunsItsContinuation) {
         transport().ACK_OPCODE = c.code;
         transport().ACK_VALUE[0] = 3;
         transport().ACK_VALUE[1] = 9;
-        receive(ackOf(Model_Module::Dump_Print(c.id, c.type, 0, c.section, 0, "\xF7", 1)));
+        receive(ackOf(Model_Module::Dump_Print(c.id, c.type, 0, c.section, 0, test_support::bytes("\xF7"), 1)));
         EXPECT_EQ(targets.calls, c.calls) << c.code << " type " << c.type << " section " << c.section;
         EXPECT_EQ(transport().ACK_OPCODE, c.remaining) << c.code << " type " << c.type << " section " << c.section;
     }
@@ -168,7 +168,7 @@ TEST_F(SendSpoolContinuationTest, TrimSpaceNameMakesAPrintableNameOfTwentyOrMore
     EXPECT_EQ(trimmed[8], ' ');
     EXPECT_EQ(name.u8(7), ' ');  // changed in the block itself
 
-    ByteBuffer longName = ByteBuffer::fromString(std::string(24, 'x'));
+    ByteBuffer longName = repeated(24, 'x');
     EXPECT_EQ(Opcode_Module::TrimSpaceName(longName).size(), 24u);
 }
 

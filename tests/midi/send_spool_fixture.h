@@ -16,6 +16,7 @@
 #include "midi/protocol/receive_hooks.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/program_banks.h"
 #include "model/setup_in_edit.h"
@@ -23,21 +24,28 @@
 #include "platform/timer.h"
 #include "support/fakes/spool_progress.h"
 #include "support/sent_midi.h"
+#include "support/byte_literals.h"
 
 namespace spool_test {
 
+using platform::ByteBuffer;
+using test_support::bytes;
+using test_support::join;
+using test_support::repeated;
+using test_support::tail;
+
 // The acknowledgement of a dump frame: its bytes 0 to 9, status 0, F7.
-inline std::string ackOf(const std::string& frame) { return frame.substr(0, 10) + '\0' + '\xF7'; }
+inline ByteBuffer ackOf(const ByteBuffer& frame) { return join({frame.mid(0, 10), bytes({0x00, 0xF7})}); }
 
 // An error reply to a dump frame: its header with the error status.
-inline std::string errorOf(const std::string& frame, int status) {
-    return frame.substr(0, 10) + static_cast<char>(status) + '\xF7';
+inline ByteBuffer errorOf(const ByteBuffer& frame, int status) {
+    return join({frame.mid(0, 10), bytes({status, 0xF7})});
 }
 
 // A section of stored setup `id` with a one-byte payload telling it apart.
-inline std::string sectionFrame(int id, int segment) {
+inline ByteBuffer sectionFrame(int id, int segment) {
     return Model_Module::Dump_Print(id, DumpFrame::kDomainSetup, DumpFrame::kModeStored, segment, 0,
-                                    std::string(1, static_cast<char>(segment)) + '\xF7', 1);
+                                    bytes({segment, 0xF7}), 1);
 }
 
 class SpoolTest : public ::testing::Test {
@@ -45,7 +53,7 @@ protected:
     void SetUp() override {
         platform::setTimerFactory(&clock);
         platform::setDialogs(&dialogs);
-        Write_Module::setSpoolProgress(&progress);
+        changeHub().attach<SpoolProgress>(&progress);
         Program_Banks_Module::MakeEditPrograms();
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
     }
@@ -56,7 +64,7 @@ protected:
     }
 
     // A spool holding the given messages, captioned "item 0", "item 1", ...
-    static void fill(SpoolClass& spool, const std::vector<std::string>& messages) {
+    static void fill(SpoolClass& spool, const std::vector<ByteBuffer>& messages) {
         for (std::size_t i = 0; i < messages.size(); ++i) spool.Add(messages[i], "item " + std::to_string(i), -1);
     }
 

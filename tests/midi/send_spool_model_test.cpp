@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
+#include "model/change_hub.h"
 #include "model/layer_object.h"
 #include "model/program_in_edit.h"
 #include "model/edit_state.h"
 #include "send_spool_fixture.h"
+#include "support/byte_literals.h"
 
 namespace spool_test {
 namespace {
@@ -17,16 +19,16 @@ using platform::ByteBuffer;
 
 // Records the effect-chain receive routines the model update reaches.
 struct ChainReceivers : ReceiveHooks::ReplyReceivers {
-    void Receive_Edit_FX_Chain(const std::string&, int chain) override {
+    void Receive_Edit_FX_Chain(const ByteBuffer&, int chain) override {
         calls.push_back("edit chain " + std::to_string(chain));
     }
-    void Receive_Edit_FX_ChainBox(const std::string& section, int box) override {
+    void Receive_Edit_FX_ChainBox(const ByteBuffer& section, int box) override {
         calls.push_back("edit box " + std::to_string(box) + " " + std::to_string(section.size()));
     }
-    void Receive_ROM_FX_Chain(int id, const std::string&, bool) override {
+    void Receive_ROM_FX_Chain(int id, const ByteBuffer&, bool) override {
         calls.push_back("stored chain " + std::to_string(id));
     }
-    void Receive_ROM_FX_ChainBox(int id, int box, const std::string&, bool) override {
+    void Receive_ROM_FX_ChainBox(int id, int box, const ByteBuffer&, bool) override {
         calls.push_back("stored box " + std::to_string(id) + " " + std::to_string(box));
     }
     std::vector<std::string> calls;
@@ -35,11 +37,11 @@ struct ChainReceivers : ReceiveHooks::ReplyReceivers {
 class SendSpoolModelTest : public SpoolTest {
 protected:
     // Sends the frames through a spool, acknowledging each.
-    void deliver(const std::vector<std::string>& frames) {
+    void deliver(const std::vector<ByteBuffer>& frames) {
         SpoolClass spool;
         fill(spool, frames);
         spool.Start(SpoolClass::kStartSmall);
-        for (const std::string& frame : frames) spool.Acknowledge(ackOf(frame));
+        for (const ByteBuffer& frame : frames) spool.Acknowledge(ackOf(frame));
         ASSERT_FALSE(spool.Running());
     }
 };
@@ -47,8 +49,8 @@ protected:
 TEST_F(SendSpoolModelTest, AnEditBufferLayerIsTakenWhenTheInstrumentAcknowledgesIt) {
     ByteBuffer block(LayerIntClass::kBlockSize);
     for (std::size_t i = 0; i < block.size(); ++i) block.setU8(i, static_cast<std::uint8_t>(i * 7));
-    const std::string payload = MIDI_codec_Module::Data_Pack(block).toString();
-    const std::string layer = Model_Module::Dump_Print(0, DumpFrame::kDomainProgram, 2, 1, 5, payload, 3);
+    const ByteBuffer payload = MIDI_codec_Module::Data_Pack(block);
+    const platform::ByteBuffer layer = Model_Module::Dump_Print(0, DumpFrame::kDomainProgram, 2, 1, 5, payload, 3);
     const ByteBuffer& held = editState().ZR5EDIT[2]->LAY_X[5]->MLbL;
 
     SpoolClass spool;
@@ -62,14 +64,14 @@ TEST_F(SendSpoolModelTest, AnEditBufferLayerIsTakenWhenTheInstrumentAcknowledges
     ByteBuffer other = block;
     other.setU8(0, 1);
     deliver({Model_Module::Dump_Print(1030, DumpFrame::kDomainProgram, DumpFrame::kModeStored, 1, 5,
-                                      MIDI_codec_Module::Data_Pack(other).toString(), 3)});
+                                      MIDI_codec_Module::Data_Pack(other), 3)});
     EXPECT_EQ(held, block);
 }
 
 TEST_F(SendSpoolModelTest, EffectChainDumpsReachTheChainReceivers) {
     ChainReceivers receivers;
-    ReceiveHooks::setReplyReceivers(&receivers);
-    const std::string payload = "\x01\x02\xF7";
+    ScopedView<ReceiveHooks::ReplyReceivers> openReplyReceivers(receivers);
+    const ByteBuffer payload = bytes({0x01, 0x02, 0xF7});
     deliver({
         Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 16, 0, payload, 1),      // box 0 in edit
         Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 5, 0, payload, 1),       // no box: nothing
@@ -84,9 +86,9 @@ TEST_F(SendSpoolModelTest, EffectChainDumpsReachTheChainReceivers) {
 
 TEST_F(SendSpoolModelTest, ACancelledDumpChangesNothing) {
     ChainReceivers receivers;
-    ReceiveHooks::setReplyReceivers(&receivers);
+    ScopedView<ReceiveHooks::ReplyReceivers> openReplyReceivers(receivers);
     SpoolClass spool;
-    fill(spool, {Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 0, 33, "\xF7", 1)});
+    fill(spool, {Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 0, 33, test_support::bytes("\xF7"), 1)});
     spool.Start(SpoolClass::kStartSmall);
     spool.Cancel();
     EXPECT_TRUE(receivers.calls.empty());

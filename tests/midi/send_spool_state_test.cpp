@@ -8,6 +8,7 @@
 #include "midi/protocol/request_transaction.h"
 #include "midi/transport.h"
 #include "send_spool_fixture.h"
+#include "support/byte_literals.h"
 
 namespace spool_test {
 namespace {
@@ -18,14 +19,14 @@ protected:
         SpoolTest::SetUp();
         for (int segment = 0; segment < 3; ++segment) frames.push_back(sectionFrame(1030, segment));
     }
-    std::vector<std::string> frames;
+    std::vector<ByteBuffer> frames;
 };
 
 TEST_F(SendSpoolStateTest, OneMessagePerAcknowledgementAndCompleteOnlyAfterTheLast) {
     SpoolClass spool;
     fill(spool, frames);
     spool.Start(SpoolClass::kStartSmall);
-    EXPECT_EQ(sent.messages, std::vector<std::string>{frames[0]});
+    EXPECT_EQ(sent.messages, std::vector<ByteBuffer>{frames[0]});
     EXPECT_TRUE(transport().SendSpoolON);
     EXPECT_EQ(progress.calls, (std::vector<std::string>{"open 1 3", "value 0", "status item 0"}));
 
@@ -62,14 +63,14 @@ TEST_F(SendSpoolStateTest, ForeignAndStaleAcknowledgementsAreIgnored) {
     spool.Acknowledge(ackOf(frames[0]));
     ASSERT_EQ(sent.messages.size(), 2u);
 
-    const std::vector<std::string> foreign{
+    const std::vector<ByteBuffer> foreign{
         ackOf(frames[0]),                                                                 // stale
         ackOf(frames[2]),                                                                 // not yet sent
         ackOf(sectionFrame(1031, 1)),                                                     // another object
-        ackOf(Model_Module::Dump_Print(0, DumpFrame::kDomainSetup, 0, 1, 0, "\xF7", 1)),  // the edit buffer
-        "\xF0\x07\x18\x00\x0B\xF7",                                                       // too short to answer
+        ackOf(Model_Module::Dump_Print(0, DumpFrame::kDomainSetup, 0, 1, 0, bytes({0xF7}), 1)),  // the edit buffer
+        bytes({0xF0, 0x07, 0x18, 0x00, 0x0B, 0xF7}),                                      // too short to answer
     };
-    for (const std::string& reply : foreign) spool.Acknowledge(reply);
+    for (const ByteBuffer& reply : foreign) spool.Acknowledge(reply);
     EXPECT_EQ(sent.messages.size(), 2u);
     EXPECT_EQ(spool.InFlight(), 1);
     spool.Acknowledge(ackOf(frames[1]));
@@ -102,7 +103,7 @@ TEST_F(SendSpoolStateTest, ASilentInstrumentEndsTheTransferWithNoAnswer) {
 // An error code is shown and stops the advance; an acknowledgement may still follow. When none
 // does, the transfer ends with the error line still in view.
 TEST_F(SendSpoolStateTest, AnErrorCodeStopsTheAdvanceAndStaysInTheStatusLine) {
-    const std::string zone = Model_Module::Dump_Print(7, 11, 0, 2, 4, "\x01\xF7", 1);
+    const platform::ByteBuffer zone = Model_Module::Dump_Print(7, 11, 0, 2, 4, bytes({0x01, 0xF7}), 1);
     SpoolClass spool;
     fill(spool, {frames[0], zone, frames[2]});
     spool.Start(SpoolClass::kStartLarge);
@@ -203,11 +204,8 @@ TEST_F(SendSpoolStateTest, ObjectMessagesAreAnsweredByTheirOwnDataAcknowledge) {
 
     // F0 07 18 00 5A 02 00, kind, id, offset, size, F7
     auto dataAck = [](int kind, int id, int offset, int size) {
-        const int values[] = {0xF0,      0x07,    0x18,          0x00,        0x5A, 0x02, 0x00, kind & 0x7F, kind >> 7,
-                              id & 0x7F, id >> 7, offset & 0x7F, offset >> 7, 0,    size, 0,    0,           0xF7};
-        std::string m;
-        for (int v : values) m.push_back(static_cast<char>(v));
-        return m;
+        return bytes({0xF0,      0x07,    0x18,          0x00,        0x5A, 0x02, 0x00, kind & 0x7F, kind >> 7,
+                      id & 0x7F, id >> 7, offset & 0x7F, offset >> 7, 0,    size, 0,    0,           0xF7});
     };
     spool.ObjectReply(dataAck(138, 301, 0, 8));  // another id
     spool.ObjectReply(dataAck(155, 300, 0, 8));  // another kind
@@ -220,7 +218,7 @@ TEST_F(SendSpoolStateTest, ObjectMessagesAreAnsweredByTheirOwnDataAcknowledge) {
     spool.ObjectReply(dataAck(138, 300, 0, 4));  // data at 0
     EXPECT_EQ(sent.messages.size(), 3u);
 
-    spool.ObjectReply(std::string("\xF0\x07\x18\x00\x5A\x03\x00\x02\xF7", 9));
+    spool.ObjectReply(bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x03, 0x00, 0x02, 0xF7}));
     EXPECT_EQ(spool.Status(), "Refused by the instrument, reason 2");
     EXPECT_EQ(sent.messages.size(), 3u);
     clock.advance(RequestTransaction::kAnswerTimeoutMs);

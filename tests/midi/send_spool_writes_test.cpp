@@ -10,6 +10,7 @@
 #include "midi/protocol/zeroed_sections.h"
 #include "midi/transfer/object_writes.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"
 #include "model/object_store.h"
@@ -19,21 +20,13 @@
 namespace spool_test {
 namespace {
 
-using platform::ByteBuffer;
-
-std::string bytes(std::initializer_list<int> values) {
-    std::string out;
-    for (int v : values) out.push_back(static_cast<char>(v));
-    return out;
-}
-
 // The base section of a setup: its 20-byte name field, then a 27-byte base block packed.
-std::string baseSection(const std::string& name, std::uint8_t fill) {
+ByteBuffer baseSection(const std::string& name, std::uint8_t fill) {
     ByteBuffer base(27);
     for (std::size_t i = 0; i < base.size(); ++i) base.setU8(i, fill);
-    std::string field = name;
-    field.resize(20, '\0');
-    return field + MIDI_codec_Module::Data_Pack(base).toString();
+    ByteBuffer field = bytes(name);
+    field.resize(20);
+    return join({field, MIDI_codec_Module::Data_Pack(base)});
 }
 
 struct Dialogs : Write_Module::WriteDialogs {
@@ -47,10 +40,10 @@ protected:
         SpoolTest::SetUp();
         store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
-        Write_Module::setWriteDialogs(&writeDialogs);
+        changeHub().attach<Write_Module::WriteDialogs>(&writeDialogs);
     }
     void TearDown() override {
-        Write_Module::setWriteDialogs(nullptr);
+        changeHub().detach<Write_Module::WriteDialogs>(&writeDialogs);
         SpoolTest::TearDown();
     }
     std::unique_ptr<ZR5Class> store;
@@ -59,18 +52,18 @@ protected:
 
 TEST_F(SendSpoolWritesTest, StoreCommandsAreByteExact) {
     Write_Module::Write_Prog_Obj("Warm Pad", 3, 1100);
-    const std::string expected = bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0x08, 0x4C, 0x03, 0x00, 0x00, 0x11}) +
-                                 "Warm Pad" + std::string(10, '\0') + "\xF7";
+    const ByteBuffer expected = join({bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0x08, 0x4C, 0x03, 0x00, 0x00, 0x11}),
+                                      bytes("Warm Pad"), ByteBuffer(10), bytes({0xF7})});
     ASSERT_EQ(sent.messages.size(), 1u);
     EXPECT_EQ(sent.messages[0], expected);
     EXPECT_EQ(sent.messages[0].size(), 30u);
 
     // A long name is cut to 16 bytes; bytes that are not printable ASCII go out as "?".
     Write_Module::Write_Setup_Obj("Twenty Characters!!!", 129);
-    EXPECT_EQ(sent.messages[1].substr(4, 7), bytes({0x0B, 0x01, 0x01, 0x00, 0x00, 0x00, 0x11}));
-    EXPECT_EQ(sent.messages[1].substr(11), std::string("Twenty Character\0\0\xF7", 19));
+    EXPECT_EQ(sent.messages[1].mid(4, 7), bytes({0x0B, 0x01, 0x01, 0x00, 0x00, 0x00, 0x11}));
+    EXPECT_EQ(tail(sent.messages[1], 11), bytes("Twenty Character\0\0\xF7"));
     Write_Module::Write_Prog_Obj("Caf\xE9\x01", 0, 5);
-    EXPECT_EQ(sent.messages[2].substr(11, 6), std::string("Caf??\0", 6));
+    EXPECT_EQ(sent.messages[2].mid(11, 6), bytes("Caf??\0"));
 }
 
 TEST_F(SendSpoolWritesTest, AChainStoreLeavesBoxEditingAndStartsTheReadBack) {
@@ -78,7 +71,7 @@ TEST_F(SendSpoolWritesTest, AChainStoreLeavesBoxEditingAndStartsTheReadBack) {
     editState().Cur_Chain = 34;
     Write_Module::Write_FXChain_Obj("Echoes", 2100, 12);
     ASSERT_EQ(sent.messages.size(), 2u);
-    EXPECT_EQ(sent.messages[0].substr(4, 7), bytes({13, 16, 52, 0, 0, 12, 0x11}));
+    EXPECT_EQ(sent.messages[0].mid(4, 7), bytes({13, 16, 52, 0, 0, 12, 0x11}));
     EXPECT_EQ(sent.messages[1], bytes({0xF0, 0x07, 0x18, 0x00, 0x13, 2, 34, 0xF7}));
     EXPECT_EQ(writeDialogs.timers, 1);
 }
@@ -86,7 +79,7 @@ TEST_F(SendSpoolWritesTest, AChainStoreLeavesBoxEditingAndStartsTheReadBack) {
 // Every write and store refuses an id below 1 (and one beyond the kind's ids) with a message and
 // sends and changes nothing.
 TEST_F(SendSpoolWritesTest, WritesToIdZeroAreRefused) {
-    const std::string section = baseSection("Kept", 1);
+    const ByteBuffer section = baseSection("Kept", 1);
     const std::vector<std::function<void(int)>> writes{
         [](int id) { Write_Module::Write_Prog_Obj("P", 1, id); },
         [](int id) { Write_Module::Write_Setup_Obj("S", id); },
@@ -122,7 +115,7 @@ TEST_F(SendSpoolWritesTest, WritesToIdZeroAreRefused) {
 
     // Empty data is tested before the id, silently.
     dialogs.messages.clear();
-    Write_Module::Write_ProgCom(0, "", false);
+    Write_Module::Write_ProgCom(0, ByteBuffer(), false);
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -130,19 +123,19 @@ TEST_F(SendSpoolWritesTest, WritesToIdZeroAreRefused) {
 TEST_F(SendSpoolWritesTest, AnAlgorithmSavedUnderAnIdIsAskedForAgain) {
     Write_Module::Write_Alg_As(1, 2, 1030);
     ASSERT_GE(sent.messages.size(), 2u);
-    EXPECT_EQ(static_cast<unsigned char>(sent.messages.front()[0]), 0xB1);  // controllers on channel 2
-    EXPECT_EQ(sent.messages.back(), Model_Module::Dump_Print(1030, 5, 32, 0, 0, "\xF7", 0));
+    EXPECT_EQ(sent.messages.front().u8(0), 0xB1);  // controllers on channel 2
+    EXPECT_EQ(sent.messages.back(), Model_Module::Dump_Print(1030, 5, 32, 0, 0, bytes({0xF7}), 0));
 }
 
 TEST_F(SendSpoolWritesTest, SectionWritesAddressTheStoredObject) {
-    const std::string section = baseSection("Multi One", 3);
+    const ByteBuffer section = baseSection("Multi One", 3);
     Write_Module::Write_SetupBase(1030, section, true);
     ASSERT_EQ(sent.messages.size(), 1u);
     EXPECT_EQ(sent.messages[0], Model_Module::Dump_Print(1030, 11, 32, 0, 0, section, 1));
     EXPECT_EQ(store->Setup(1030).Name(), "Multi One");  // the store takes what it sends
 
     // A damaged base section (its block too short) is refused by the store and not sent.
-    const std::string damaged = section.substr(0, 24) + "\xF7";
+    const ByteBuffer damaged = join({section.mid(0, 24), bytes({0xF7})});
     Write_Module::Write_SetupBase(1031, damaged, true);
     EXPECT_EQ(sent.messages.size(), 1u);
     EXPECT_FALSE(store->Setup(1031).OK());
@@ -170,13 +163,13 @@ TEST_F(SendSpoolWritesTest, StoredRenamesAndCategoriesChangeOnlyPresentObjects) 
     EXPECT_EQ(store->Program(5).Name(), "Bright Keys");
     ASSERT_EQ(sent.messages.size(), 1u);
     EXPECT_EQ(sent.messages[0],
-              Model_Module::Dump_Print(5, 2, 32, 0, 0, store->Program(5).EXPORT_Common().toString(), 1));
+              Model_Module::Dump_Print(5, 2, 32, 0, 0, store->Program(5).EXPORT_Common(), 1));
 
-    ASSERT_TRUE(store->Setup(9).IMPORT_Base(ByteBuffer::fromString(baseSection("Old", 2))));
+    ASSERT_TRUE(store->Setup(9).IMPORT_Base(baseSection("Old", 2)));
     Write_Module::Change_SetupNameRom(9, "Renamed");
     EXPECT_EQ(store->Setup(9).Name(), "Renamed");
-    EXPECT_EQ(sent.messages.back().substr(4, 7), bytes({11, 0, 9, 32, 0, 0, 1}));
-    EXPECT_EQ(sent.messages.back().substr(11, 7), "Renamed");
+    EXPECT_EQ(sent.messages.back().mid(4, 7), bytes({11, 0, 9, 32, 0, 0, 1}));
+    EXPECT_EQ(sent.messages.back().mid(11, 7), bytes("Renamed"));
 
     // A new main category goes out with the whole program, through a new spool.
     Write_Module::Change_ProgCatMRom(5, 4);
@@ -198,8 +191,8 @@ TEST_F(SendSpoolWritesTest, EditRenamesSendTheChangedSection) {
     Write_Module::Change_ProgNameEdit(3, "A Name Of Twenty Ch");
     EXPECT_EQ(program.ProgramName(), "A Name Of Twenty");
     ASSERT_FALSE(sent.messages.empty());
-    EXPECT_EQ(sent.messages.back().substr(4, 7), bytes({2, 0, 0, 3, 0, 0, 1}));
-    EXPECT_EQ(sent.messages.back().substr(11, 20), std::string("A Name Of Twenty") + std::string(4, '\0'));
+    EXPECT_EQ(sent.messages.back().mid(4, 7), bytes({2, 0, 0, 3, 0, 0, 1}));
+    EXPECT_EQ(sent.messages.back().mid(11, 20), bytes("A Name Of Twenty\0\0\0\0"));
 
     Write_Module::Change_ProgCatMEdit(3, 9);
     EXPECT_EQ(program.ProgramCatM, 9);
@@ -213,7 +206,7 @@ TEST_F(SendSpoolWritesTest, EditRenamesSendTheChangedSection) {
     EXPECT_TRUE(Write_Module::Change_ProgLayerNameEdit(3, 1, "Short"));
     EXPECT_EQ(layer.MLbL.str(290, 20), std::string("Short") + std::string(15, '\0'));
     EXPECT_EQ(sent.messages.size(), before + 2);
-    EXPECT_EQ(sent.messages.back().substr(4, 6), bytes({2, 0, 0, 3, 1, 1}));
+    EXPECT_EQ(sent.messages.back().mid(4, 6), bytes({2, 0, 0, 3, 1, 1}));
 
     // The setup in edit keeps the name as passed; with no base block yet nothing goes out.
     Write_Module::Change_SetupNameEdit(std::string("Stage\0\0\0", 8));
@@ -222,18 +215,18 @@ TEST_F(SendSpoolWritesTest, EditRenamesSendTheChangedSection) {
 }
 
 TEST_F(SendSpoolWritesTest, ZeroedSectionsAreByteExact) {
-    const std::string layer = Write_Module::Print_ZeroLayer(1030, 5);
+    const platform::ByteBuffer layer = Write_Module::Print_ZeroLayer(1030, 5);
     EXPECT_EQ(layer.size(), 376u);
-    EXPECT_EQ(layer.substr(0, 11), bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0x08, 0x06, 0x20, 0x01, 0x05, 0x03}));
-    EXPECT_EQ(layer.substr(11), std::string(364, '\0') + "\xF7");
+    EXPECT_EQ(layer.mid(0, 11), bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0x08, 0x06, 0x20, 0x01, 0x05, 0x03}));
+    EXPECT_EQ(tail(layer, 11), join({ByteBuffer(364), bytes({0xF7})}));
 
-    const std::string organ = Write_Module::Print_ZeroQH7(1030);
+    const platform::ByteBuffer organ = Write_Module::Print_ZeroQH7(1030);
     EXPECT_EQ(organ.size(), 118u);
-    EXPECT_EQ(organ.substr(0, 11), bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0x08, 0x06, 0x20, 0x02, 0x00, 0x03}));
-    EXPECT_EQ(organ.substr(11), std::string(106, '\0') + "\xF7");
+    EXPECT_EQ(organ.mid(0, 11), bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0x08, 0x06, 0x20, 0x02, 0x00, 0x03}));
+    EXPECT_EQ(tail(organ, 11), join({ByteBuffer(106), bytes({0xF7})}));
 
-    EXPECT_EQ(Write_Module::Print_Edit_ZeroQH7(4, 3).substr(4, 7), bytes({2, 0, 0, 4, 2, 0, 3}));
-    EXPECT_EQ(Write_Module::Print_Edit_ZeroLayer(15, 31, 1).substr(4, 7), bytes({2, 0, 0, 15, 1, 31, 1}));
+    EXPECT_EQ(Write_Module::Print_Edit_ZeroQH7(4, 3).mid(4, 7), bytes({2, 0, 0, 4, 2, 0, 3}));
+    EXPECT_EQ(Write_Module::Print_Edit_ZeroLayer(15, 31, 1).mid(4, 7), bytes({2, 0, 0, 15, 1, 31, 1}));
     EXPECT_TRUE(sent.messages.empty());
 }
 

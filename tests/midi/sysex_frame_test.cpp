@@ -14,15 +14,13 @@ using namespace receive_test;
 
 struct RequestCase {
     const char* name;
-    std::function<std::string()> ask;
-    std::string expected;  // empty: nothing is sent
+    std::function<ByteBuffer()> ask;
+    ByteBuffer expected;  // empty: nothing is sent
 };
 
 // F0 07 18 00 then the given bytes, then 00 F7.
-std::string request(std::initializer_list<int> middle) {
-    std::string frame = bytes({0xF0, 0x07, 0x18, 0x00});
-    for (int b : middle) frame.push_back(static_cast<char>(b));
-    return frame + bytes({0x00, 0xF7});
+ByteBuffer request(std::initializer_list<int> middle) {
+    return join({bytes({0xF0, 0x07, 0x18, 0x00}), bytes(middle), bytes({0x00, 0xF7})});
 }
 
 using namespace DumpReq_Module;
@@ -64,7 +62,7 @@ const std::vector<RequestCase> kRequests = {
      request({0x0D, 0x00, 0x00, 0x01, 0x1F, 0x02})},
     {"stored effect preset 2047", [] { return ASK_FX_PRESET(2047, 9, 9); },
      request({0x0C, 0x0F, 0x7F, 0x20, 0x02, 0x00})},
-    {"effect preset 0 sends nothing", [] { return ASK_FX_PRESET(0, 0, 0); }, ""},
+    {"effect preset 0 sends nothing", [] { return ASK_FX_PRESET(0, 0, 0); }, {}},
 };
 
 class SysexFrameRequests : public ReceiveTest {};
@@ -74,12 +72,12 @@ TEST_F(SysexFrameRequests, EveryRequestFrameIsSentByteExactWithTheCopyFlag) {
         SCOPED_TRACE(c.name);
         sent.messages.clear();
         sent.copies.clear();
-        const std::string answered = c.ask();
+        const ByteBuffer answered = c.ask();
         EXPECT_EQ(answered, c.expected);
         if (c.expected.empty()) {
             EXPECT_TRUE(sent.messages.empty());
         } else {
-            ASSERT_EQ(sent.messages, std::vector<std::string>{c.expected});
+            ASSERT_EQ(sent.messages, std::vector<ByteBuffer>{c.expected});
             EXPECT_TRUE(sent.copies.at(0));
         }
     }
@@ -101,7 +99,7 @@ TEST(SysexFrameNumbers, BankAndProgramNumbersAtTheBankEdges) {
 class SysexFrameWriter : public ReceiveTest {};
 
 TEST_F(SysexFrameWriter, DumpSendSendsTheFrameDumpPrintMakes) {
-    const std::string payload = bytes({0x11, 0x22, 0xF7});
+    const ByteBuffer payload = bytes({0x11, 0x22, 0xF7});
     Model_Module::Dump_Send(300, 11, 32, 0, 0, payload, 17);
     ASSERT_EQ(sent.messages.size(), 1u);
     EXPECT_EQ(sent.messages[0], Model_Module::Dump_Print(300, 11, 32, 0, 0, payload, 17));

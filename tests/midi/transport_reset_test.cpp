@@ -7,6 +7,7 @@
 #include "midi/protocol/acknowledge_continuation.h"
 #include "midi/transport.h"
 #include "platform/timer.h"
+#include "support/byte_literals.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ TEST(TransportReset, BringsBackTheStartOfTheRunAndDropsRunningTimers) {
     t.Chunk_Size_OUT = 17;
     t.SendSpool = std::make_shared<SpoolClass>();
     t.SendSpoolON = true;
-    Opcode_Module::Arm(Opcode_Module::kZoneChannel, std::string("\xF0\x07\x18\x00\x0B\x00\x00\x00\x02\x00\x00\xF7", 12));
+    Opcode_Module::Arm(Opcode_Module::kZoneChannel, test_support::bytes("\xF0\x07\x18\x00\x0B\x00\x00\x00\x02\x00\x00\xF7"));
     ASSERT_NE(t.expiry, nullptr);
     codecState().Model_ID = 5;
     codecState().PosInString = 40;

@@ -1,6 +1,7 @@
 // Single sections of the edit buffers: where each lands in the mirror, what is shown, and the
 // requests of the info-page window's chain.
 
+#include "model/change_hub.h"
 #include "model/master_object.h"
 #include "model/program_in_edit.h"
 #include "model/edit_state.h"
@@ -13,7 +14,7 @@ using namespace receive_test;
 class InfoWindowHooks : public RecordingHooks {
 public:
     bool InfoPagesOpen() const override { return true; }
-    void InfoPagesTakeCommon(const std::string&) override { calls.push_back("InfoPagesTakeCommon"); }
+    void InfoPagesTakeCommon(const ByteBuffer&) override { calls.push_back("InfoPagesTakeCommon"); }
     void InfoPagesShowInfo(int channel) override { calls.push_back("InfoPagesShowInfo " + numbers({channel})); }
     void InfoPagesShowVPT(int channel) override { calls.push_back("InfoPagesShowVPT " + numbers({channel})); }
 };
@@ -37,20 +38,20 @@ TEST_F(WholeObjectSections, InfoAndParameterTableDropTheirFirstFourBytes) {
 
 TEST_F(WholeObjectSections, InfoPageWindowFollowsCommonInfoAndParameterTable) {
     InfoWindowHooks info;
-    ReceiveHooks::setReceiveDisplay(&info);
-    receive(reply(2, 0, 4, 0, 0, 1, nameField("P") + packed(commonBlock(1))));
+    ScopedView<ReceiveHooks::ReceiveDisplay> openReceiveDisplay(info);
+    receive(reply(2, 0, 4, 0, 0, 1, join({nameField("P"), packed(commonBlock(1))})));
     receive(reply(2, 0, 4, 4, 0, 1, packed(filledBlock(24, 0))));
     receive(reply(2, 0, 4, 5, 0, 1, packed(filledBlock(24, 0))));
     EXPECT_EQ(info.calls, (std::vector<std::string>{"Display_Common 4", "InfoPagesTakeCommon", "Request_Mixer 5",
                                                     "Decode_IP 4 20", "InfoPagesShowInfo 4", "Display_VPT 4",
                                                     "InfoPagesShowVPT 4"}));
     // Info pages, then the parameter table, of channel 4; nothing after the table.
-    EXPECT_EQ(sent.messages, (std::vector<std::string>{bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0, 0, 4, 4, 0, 0, 0xF7}),
+    EXPECT_EQ(sent.messages, (std::vector<ByteBuffer>{bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0, 0, 4, 4, 0, 0, 0xF7}),
                                                        bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0, 0, 4, 5, 0, 0, 0xF7})}));
 }
 
 TEST_F(WholeObjectSections, MasterSectionIsKeptAndTakenByTheMasterSettings) {
-    const std::string midi = reply(4, 0, 0, 0, 0, 1, packed(filledBlock(100, 2)));
+    const ByteBuffer midi = reply(4, 0, 0, 0, 0, 1, packed(filledBlock(100, 2)));
     receive(midi);  // no master settings exist yet
     EXPECT_EQ(noticeTexts(), std::vector<std::string>{"No master settings to receive into"});
     EXPECT_TRUE(dialogs.messages.empty());
@@ -59,7 +60,7 @@ TEST_F(WholeObjectSections, MasterSectionIsKeptAndTakenByTheMasterSettings) {
     MasterClass master;
     editState().ZR5MASTER = &master;
     receive(midi);
-    EXPECT_EQ(fifo().Bouncer, ByteBuffer::fromString(midi));
+    EXPECT_EQ(fifo().Bouncer, midi);
     EXPECT_EQ(master.DAT_M, filledBlock(100, 2));
     EXPECT_EQ(hooks.calls, std::vector<std::string>{"Master_MIDI_Taken"});
 }

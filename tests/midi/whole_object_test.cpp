@@ -19,8 +19,8 @@ struct Instrument {
     std::size_t zoneBlockLength = kZoneBlockLength;
     std::vector<std::string> asked;  // "domain channel segment instance" of each request
 
-    std::vector<std::string> answer(const std::string& request) {
-        const auto h = DumpFrame::ReadHeader(ByteBuffer::fromString(request));
+    std::vector<ByteBuffer> answer(const ByteBuffer& request) {
+        const auto h = DumpFrame::ReadHeader(request);
         if (!h) return {};
         asked.push_back(RecordingHooks::numbers({h->domain, h->mode, h->segment, h->instance}));
         if (h->domain == 2) return {program(h->mode, h->segment, h->instance)};
@@ -28,20 +28,20 @@ struct Instrument {
         return {};
     }
 
-    std::string program(int channel, int segment, int instance) const {
+    ByteBuffer program(int channel, int segment, int instance) const {
         switch (segment) {
         case 0:
             return reply(2, 0, channel, 0, 0, 1,
-                         nameField("Program " + std::to_string(channel)) + packed(commonBlock(layers)));
+                         join({nameField("Program " + std::to_string(channel)), packed(commonBlock(layers))}));
         case 1: return reply(2, 0, channel, 1, instance, 1, packed(filledBlock(318, instance)));
         case 4: return reply(2, 0, channel, 4, 0, 1, packed(filledBlock(24, 0)));
         default: return reply(2, 0, channel, segment, instance, 0x21);
         }
     }
 
-    std::string setup(int segment, int instance) const {
+    ByteBuffer setup(int segment, int instance) const {
         switch (segment) {
-        case 0: return reply(11, 0, 0, 0, 0, 1, nameField("Multi") + packed(setupBaseBlock(zones)));
+        case 0: return reply(11, 0, 0, 0, 0, 1, join({nameField("Multi"), packed(setupBaseBlock(zones))}));
         case 1: return reply(11, 0, 0, 1, 0, 1, packed(filledBlock(319, 7)));
         case 2:
             if (instance >= zones) return reply(11, 0, 0, 2, instance, 0x21);  // no such zone
@@ -58,7 +58,7 @@ protected:
         done = clock.makeTimer();
         done->setPeriod(10);
         done->setAction([this] { ++completions; });
-        peer.answer = [this](const std::string& request) { return instrument.answer(request); };
+        peer.answer = [this](const ByteBuffer& request) { return instrument.answer(request); };
     }
 
     void read(int recType, int a, int b) {
@@ -74,7 +74,7 @@ protected:
 
 TEST_F(WholeObjectRead, ProgramIsReadSectionBySectionForTheChannelItWasAskedFor) {
     // The current channel changes once the read has started; the read stays on channel 2.
-    peer.answer = [this](const std::string& request) {
+    peer.answer = [this](const ByteBuffer& request) {
         editState().CUR_CHANNEL = 5;
         return instrument.answer(request);
     };

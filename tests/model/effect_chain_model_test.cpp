@@ -13,12 +13,14 @@
 #include "editing/effect_chain_editing.h"
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/effect_chain_addresses.h"
 #include "model/effect_chain_slots.h"
 #include "model/effect_chain_tables.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
+#include "support/byte_literals.h"
 
 namespace {
 
@@ -26,7 +28,11 @@ using EffectChainAddresses::Address;
 using MIDI_codec_Module::Data_Pack;
 using platform::ByteBuffer;
 
-std::string nameField(const std::string& name) { return name + std::string(20 - name.size(), '\0'); }
+ByteBuffer nameField(const std::string& name) {
+    ByteBuffer field = test_support::bytes(name);
+    field.resize(20);
+    return field;
+}
 
 // A 234-byte chain block: every modulation row empty, `boxes` boxes with the given preset ids.
 ByteBuffer chainBlock(const std::vector<int>& presetIds) {
@@ -39,17 +45,17 @@ ByteBuffer chainBlock(const std::vector<int>& presetIds) {
     return block;
 }
 
-std::string baseSegment(const std::string& name, const ByteBuffer& block) {
-    return nameField(name) + Data_Pack(block).toString();
+ByteBuffer baseSegment(const std::string& name, const ByteBuffer& block) {
+    return test_support::join({nameField(name), Data_Pack(block)});
 }
 
 // A box block: algorithm id at 2-3, then the words from byte 6.
-std::string boxSegment(int algorithm, const std::vector<int>& words) {
+ByteBuffer boxSegment(int algorithm, const std::vector<int>& words) {
     ByteBuffer block(6 + 2 * words.size());
     block.setU16(2, static_cast<std::uint16_t>(algorithm));
     block.setU16(4, static_cast<std::uint16_t>(words.size()));
     for (std::size_t i = 0; i < words.size(); ++i) block.setU16(6 + 2 * i, static_cast<std::uint16_t>(words[i]));
-    return Data_Pack(block).toString();
+    return Data_Pack(block);
 }
 
 // An entry of the effect names text: code, name, parameter count, parameter offset, category.
@@ -75,7 +81,7 @@ protected:
         StoreTest::SetUp();
         resources.write("FXAlgNameCDat.dat", effectEntry("00042", "03", "01", "dely") +
                                                  effectEntry("00043", "02", "00", "0005"));
-        EffectChainViews::addView(&view);
+        changeHub().attach<EffectChainViews::ChainView>(&view);
     }
 
     // Edits one position with the encoder's memory cleared, so that the full address goes out.
@@ -86,9 +92,9 @@ protected:
         if (sent.messages.empty()) return std::nullopt;
         std::map<int, int> controllers;
         int channel = -1;
-        for (const std::string& m : sent.messages) {
-            channel = static_cast<unsigned char>(m[0]) & 0x0F;
-            controllers[static_cast<unsigned char>(m[1])] = static_cast<unsigned char>(m[2]);
+        for (const ByteBuffer& m : sent.messages) {
+            channel = m.u8(0) & 0x0F;
+            controllers[m.u8(1)] = m.u8(2);
         }
         return Change{channel,
                       controllers[110],
@@ -132,13 +138,13 @@ TEST_F(EffectChainModelTest, NewModelIsEmpty) {
 }
 
 TEST_F(EffectChainModelTest, BaseSegmentIsDecoded) {
-    store->FXpreset(300).CopyFrom(ByteBuffer::fromString(nameField("Plate")));
+    store->FXpreset(300).CopyFrom(nameField("Plate"));
     ByteBuffer block = chainBlock({300, 5});
     const std::vector<std::uint8_t> row0{0, 2, 1, 44, 255, 251, 0, 7, 255, 0};
     for (std::size_t i = 0; i < row0.size(); ++i) block.setU8(50 + i, row0[i]);
     block.setU8(70, 100);  // below 128: row 2 is in use
     block.setU8(71, 1);
-    const std::string segment = baseSegment("Big Room", block);
+    const ByteBuffer segment = baseSegment("Big Room", block);
 
     FXChainClass model;
     ASSERT_TRUE(model.SetChain(segment, 33));
@@ -173,15 +179,15 @@ TEST_F(EffectChainModelTest, DamagedSegmentsAreRefused) {
     ASSERT_TRUE(model.SetChain(baseSegment("Kept", chainBlock({7})), 2));
     ByteBuffer tooMany = chainBlock({});
     tooMany.setU8(201, 17);
-    const std::vector<std::string> damaged{"", nameField("x"), baseSegment("Short", ByteBuffer(150)),
+    const std::vector<ByteBuffer> damaged{ByteBuffer(), nameField("x"), baseSegment("Short", ByteBuffer(150)),
                                            baseSegment("Many", tooMany)};
-    for (const std::string& segment : damaged) {
+    for (const ByteBuffer& segment : damaged) {
         EXPECT_FALSE(model.SetChain(segment, 9));
         EXPECT_EQ(model.ChainName(), "Kept");
         EXPECT_EQ(editState().Cur_Chain, 2);
     }
     EXPECT_FALSE(model.SetChainBox(boxSegment(42, {1}), 16));
-    EXPECT_FALSE(model.SetChainBox(Data_Pack(ByteBuffer(3)).toString(), 0));
+    EXPECT_FALSE(model.SetChainBox(Data_Pack(ByteBuffer(3)), 0));
     EXPECT_TRUE(model.ChainBox[0].empty());
     EXPECT_EQ(dialogs.messages.size(), damaged.size() + 2);
     EXPECT_EQ(dialogs.messages.back(), kDamagedChainText);
@@ -191,7 +197,7 @@ TEST_F(EffectChainModelTest, BoxSegmentFillsTheBoxTablesAndTheRack) {
     FXChainClass model;
     // Offset 1: the rack starts at byte 8. A word above 32000 is negative; the block's last word is
     // never read.
-    const std::string segment = boxSegment(42, {111, 32001, 32000, 5});
+    const ByteBuffer segment = boxSegment(42, {111, 32001, 32000, 5});
     ASSERT_TRUE(model.SetChainBox(segment, 3));
     EXPECT_EQ(model.ChainBox[3], segment);
     EXPECT_EQ(model.FXAlg[3], 42);
@@ -285,7 +291,7 @@ TEST_F(EffectChainModelTest, EditsAreStoredAndSentToTheChainInEdit) {
 
     // The stored bytes read back through a new base.
     FXChainClass again;
-    ASSERT_TRUE(again.SetChain(nameField("Edit") + Data_Pack(model.DAT_C).toString(), 32));
+    ASSERT_TRUE(again.SetChain(test_support::join({nameField("Edit"), Data_Pack(model.DAT_C)}), 32));
     EXPECT_EQ(again.ModAdj[0], -5);
     EXPECT_EQ(again.ModExists[1], 4);
 
@@ -317,26 +323,28 @@ TEST_F(EffectChainModelTest, ChainSlotChoosesTheMessageObject) {
 
 TEST_F(EffectChainModelTest, NameOfTheBaseSegment) {
     FXChainClass model;
-    model.Chain = std::string(19, 'a');
+    model.Chain = test_support::repeated(19, 'a');
     EXPECT_EQ(model.ChainName(), "");
-    model.Chain = std::string(20, 'b') + "packed";
+    model.Chain = test_support::bytes(std::string(20, 'b') + "packed");
     EXPECT_EQ(model.ChainName(), std::string(20, 'b'));
-    model.Chain = nameField("Cut") + "rest";
+    model.Chain = test_support::join({nameField("Cut"), test_support::bytes("rest")});
     EXPECT_EQ(model.ChainName(), "Cut");
 }
 
 TEST_F(EffectChainModelTest, RecordHoldsTheSegmentsOfTheCountedBoxes) {
     FXChainClass model;
     ASSERT_TRUE(model.SetChain(baseSegment("Three", chainBlock({10, 11, 12})), 1));
-    const std::string box0 = boxSegment(42, {1, 2, 3});
-    const std::string box2 = boxSegment(43, {4});
+    const ByteBuffer box0 = boxSegment(42, {1, 2, 3});
+    const ByteBuffer box2 = boxSegment(43, {4});
     ASSERT_TRUE(model.SetChainBox(box0, 0));
     ASSERT_TRUE(model.SetChainBox(box2, 2));
     ASSERT_TRUE(model.SetChainBox(boxSegment(42, {9}), 3));  // beyond the count: not written
 
     const std::string record = model.Format_FXC(7);
-    EXPECT_EQ(record, "FX***Data>0007FXCh*Data>" + model.Chain + "<FXCh*Data" + "FXBX*Data>00" + box0 +
-                          "<FXBX*Data00" + "FXBX*Data>02" + box2 + "<FXBX*Data02" + "<FX***Data0007");
+    // The record is text holding each segment's bytes one character per byte.
+    EXPECT_EQ(record, "FX***Data>0007FXCh*Data>" + model.Chain.toString() + "<FXCh*Data" + "FXBX*Data>00" +
+                          box0.toString() + "<FXBX*Data00" + "FXBX*Data>02" + box2.toString() + "<FXBX*Data02" +
+                          "<FX***Data0007");
 
     // Read into a model that held another chain: the segments come back byte for byte, the box
     // tables follow the loaded boxes, and box 1, saved without a segment, has none.
@@ -349,7 +357,7 @@ TEST_F(EffectChainModelTest, RecordHoldsTheSegmentsOfTheCountedBoxes) {
     EXPECT_EQ(editState().Cur_Chain, 6);
     EXPECT_EQ(loaded.Chain, model.Chain);
     EXPECT_EQ(loaded.ChainBox[0], box0);
-    EXPECT_EQ(loaded.ChainBox[1], "");
+    EXPECT_TRUE(loaded.ChainBox[1].empty());
     EXPECT_EQ(loaded.ChainBox[2], box2);
     EXPECT_EQ(loaded.FXAlg[0], 42);
     EXPECT_EQ(loaded.AlgCat[0], "dely");
@@ -362,7 +370,7 @@ TEST_F(EffectChainModelTest, RecordsThatAreNotChainsOrDamagedLeaveTheModel) {
     EXPECT_TRUE(model.U_Format_FXC(""));
     EXPECT_TRUE(model.U_Format_FXC("FX***Data>0001FX*-*Data>bytes<FX*-*Data<FX***Data0001"));
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_FALSE(model.U_Format_FXC("FX***Data>0001FXCh*Data>" + baseSegment("Lost", chainBlock({}))));
+    EXPECT_FALSE(model.U_Format_FXC("FX***Data>0001FXCh*Data>" + baseSegment("Lost", chainBlock({})).toString()));
     EXPECT_EQ(model.ChainName(), "Kept");
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{kDamagedChainText});
 }

@@ -12,6 +12,7 @@
 #include "model/algorithm_model.h"
 #include "model/dsp_modulation_tables.h"
 #include "model/edit_state.h"
+#include "support/byte_literals.h"
 
 using platform::ByteBuffer;
 
@@ -20,10 +21,10 @@ namespace {
 class LayerAlgorithm : public ::testing::Test {
 protected:
     // The 24 algorithm bytes carried by packed algorithm data (28 bytes and F7).
-    static std::vector<int> bytesOf(const std::string& packed) {
+    static std::vector<int> bytesOf(const ByteBuffer& packed) {
         EXPECT_EQ(packed.size(), 29u);
-        EXPECT_EQ(static_cast<unsigned char>(packed.back()), 0xF7);
-        const std::vector<int> values = MIDI_codec_Module::Data_DeCode(packed.substr(0, packed.size() - 1), 1);
+        EXPECT_EQ(packed.u8(packed.size() - 1), 0xF7);
+        const std::vector<int> values = MIDI_codec_Module::Data_DeCode(packed.mid(0, packed.size() - 1), 1);
         return {values.begin(), values.begin() + 24};
     }
 
@@ -51,7 +52,7 @@ TEST_F(LayerAlgorithm, UnpacksAndRepacksAnAlgorithm) {
     std::vector<int> expected = kType5;
     expected[20] = 1;  // the flags of blocks 0 and 2 repeat those of blocks 1 and 3
     expected[22] = 1;
-    const std::string packed = layer.PackAlg();
+    const platform::ByteBuffer packed = layer.PackAlg();
     EXPECT_EQ(bytesOf(packed), expected);
     std::vector<int> a(51, 0);
     std::copy(expected.begin(), expected.end(), a.begin());
@@ -124,7 +125,7 @@ TEST_F(LayerAlgorithm, MakeAlgPacksTheSharedModel) {
     model.ConnectIN = {{{1, 0}, {2, 0}, {3, 4}, {0, 0}, {5, 6}}};
     LayerIntClass layer;
     layer.UnPackAlg(block(std::vector<int>{7, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    const std::string first = layer.MakeAlg();
+    const platform::ByteBuffer first = layer.MakeAlg();
     // Bytes 0 and 4 stay from the last unpack; join bits of type 5 on bytes 1 and 3; flags at
     // both ends of each stage; sources in slot numbering.
     EXPECT_EQ(bytesOf(first),
@@ -226,9 +227,9 @@ TEST_F(LayerAlgorithm, PackLayerSendsTheWholeCollectedBlock) {
     LayerIntClass layer;
     layer.SETLayer(0, ByteBuffer(LayerIntClass::kBlockSize));
     layer.DAT_L[76] = -10;
-    const std::string packed = layer.PackLayer(0);
+    const platform::ByteBuffer packed = layer.PackLayer(0);
     EXPECT_EQ(packed.size(), 365u);
-    EXPECT_EQ(static_cast<unsigned char>(packed.back()), 0xF7);
-    EXPECT_EQ(MIDI_codec_Module::Data_Unpack(ByteBuffer::fromString(packed)), layer.MLbL);
+    EXPECT_EQ(packed.u8(packed.size() - 1), 0xF7);
+    EXPECT_EQ(MIDI_codec_Module::Data_Unpack(packed), layer.MLbL);
     EXPECT_EQ(layer.MLbL.u8(208), 246);
 }

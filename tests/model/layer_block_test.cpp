@@ -47,7 +47,7 @@ TEST_F(LayerBlock, NewLayerPacksToItsOwnEmptyBlock) {
     ByteBuffer& block = layer.Collect_Layer(0);
     EXPECT_TRUE(block.empty());
     EXPECT_EQ(&block, &layer.MLbL);
-    EXPECT_EQ(layer.PackLayer(0), std::string(1, '\xF7'));
+    EXPECT_EQ(layer.PackLayer(0), ByteBuffer{0xF7});
 }
 
 TEST_F(LayerBlock, DecodesTheMembersAndNamedParameters) {

@@ -12,7 +12,7 @@ using platform::ByteBuffer;
 
 namespace {
 
-std::string packed(const ByteBuffer& block) { return MIDI_codec_Module::Data_Pack(block).toString(); }
+ByteBuffer packed(const ByteBuffer& block) { return MIDI_codec_Module::Data_Pack(block); }
 
 ByteBuffer filled(std::size_t size, std::uint8_t value) {
     ByteBuffer block(size);
@@ -64,7 +64,7 @@ struct ChannelRecord {
     int programHigh, programLow, enable, pan, volume;
 };
 
-std::string channelSection(const std::vector<ChannelRecord>& records, std::size_t size = 128) {
+ByteBuffer channelSection(const std::vector<ChannelRecord>& records, std::size_t size = 128) {
     ByteBuffer block(size);
     for (const ChannelRecord& r : records) {
         const std::size_t at = 8 * static_cast<std::size_t>(r.channel);
@@ -193,9 +193,9 @@ TEST_F(MasterObjectTest, ShortChannelBlockIsRefused) {
 TEST_F(MasterObjectTest, MidiAndEffectsSectionsAreTakenOnlyWhenLongEnough) {
     struct Case {
         const char* what;
-        platform::Outcome (MasterClass::*set)(const std::string&);
+        platform::Outcome (MasterClass::*set)(const ByteBuffer&);
         ByteBuffer MasterClass::*block;
-        std::string MasterClass::*text;
+        ByteBuffer MasterClass::*section;
         std::size_t needed;
     };
     const Case cases[] = {
@@ -209,12 +209,12 @@ TEST_F(MasterObjectTest, MidiAndEffectsSectionsAreTakenOnlyWhenLongEnough) {
         const platform::Outcome refused = (master.*c.set)(packed(filled(c.needed - 1, 9)));
         EXPECT_NE(refused.text().find("is too short"), std::string::npos);
         EXPECT_EQ(master.*c.block, before);
-        EXPECT_EQ(master.*c.text, "");
+        EXPECT_TRUE((master.*c.section).empty());
 
-        const std::string section = packed(filled(c.needed, 9));
+        const ByteBuffer section = packed(filled(c.needed, 9));
         EXPECT_TRUE((master.*c.set)(section));
         EXPECT_EQ(master.*c.block, filled(c.needed, 9));
-        EXPECT_EQ(master.*c.text, section);
+        EXPECT_EQ(master.*c.section, section);
         EXPECT_TRUE(dialogs.messages.empty()) << "the caller tells a refusal";
     }
 }
@@ -223,7 +223,7 @@ TEST_F(MasterObjectTest, EffectsBlockPacksBackToTheSectionItCameFrom) {
     EXPECT_EQ(master.PackFX().size(), 573u) << "500 zero bytes packed, with F7";
     ByteBuffer block(500);
     for (std::size_t i = 0; i < block.size(); ++i) block.setU8(i, static_cast<std::uint8_t>(i * 13));
-    const std::string section = packed(block);
+    const ByteBuffer section = packed(block);
     ASSERT_TRUE(master.SetFX(section));
     EXPECT_EQ(master.PackFX(), section);
     EXPECT_EQ(master.PackFX(), section) << "packing changes nothing";

@@ -8,6 +8,7 @@
 #include "codec/midi_codec.h"
 #include "model/program_in_edit.h"
 #include "platform/dialogs.h"
+#include "support/byte_literals.h"
 
 using platform::ByteBuffer;
 
@@ -16,11 +17,17 @@ namespace {
 using Bytes = std::vector<std::pair<int, int>>;     // (offset, byte)
 using Elements = std::vector<std::pair<int, int>>;  // (CMN_E index, value)
 
-std::string packed(const ByteBuffer& block) { return MIDI_codec_Module::Data_Pack(block).toString(); }
+using test_support::bytes;
+using test_support::join;
+using test_support::tail;
 
-std::string nameField(std::string name) {
-    name.resize(20, '\0');
-    return name;
+ByteBuffer packed(const ByteBuffer& block) { return MIDI_codec_Module::Data_Pack(block); }
+
+// The name in a 20-byte field, zero padded.
+ByteBuffer nameField(const std::string& name) {
+    ByteBuffer field = bytes(name);
+    field.resize(20);
+    return field;
 }
 
 // A common block whose every byte survives an expansion and a collection: bytes that the collection
@@ -59,7 +66,7 @@ TEST_F(ProgramCommonBlockTest, ReceivedSectionBecomesBlockAndExpandedValues) {
     c.setU16(96, 300);
     c.setU16(108, 4095);
     c.setU8(36, 0x04);
-    const std::string section = nameField("Grand") + packed(c);
+    const ByteBuffer section = join({nameField("Grand"), packed(c)});
 
     ASSERT_TRUE(p.Unpack_Common(section));
     EXPECT_EQ(p.pName, "Grand");
@@ -83,11 +90,11 @@ TEST_F(ProgramCommonBlockTest, ReceivedSectionBecomesBlockAndExpandedValues) {
 }
 
 TEST_F(ProgramCommonBlockTest, CollectingAndPackingGiveBackTheReceivedBytes) {
-    const std::string section = nameField("Sixteen letters!") + packed(canonicalCommon());
+    const ByteBuffer section = join({nameField("Sixteen letters!"), packed(canonicalCommon())});
     ASSERT_TRUE(p.Unpack_Common(section));
     p.CollectCommon();
     EXPECT_EQ(p.DAT_C, canonicalCommon());
-    const std::string first = p.PackCommon();
+    const platform::ByteBuffer first = p.PackCommon();
     EXPECT_EQ(first, section);
     EXPECT_EQ(p.PackCommon(), first) << "packing has no side effects";
     EXPECT_EQ(p.DAT_C, canonicalCommon());
@@ -169,18 +176,18 @@ TEST_F(ProgramCommonBlockTest, OrganMarkerAndUnnamedElements) {
 }
 
 TEST_F(ProgramCommonBlockTest, NameField) {
-    const std::string block = packed(canonicalCommon());
-    ASSERT_TRUE(p.Unpack_Common(std::string("Strings", 6) + std::string(14, '\0') + block));
+    const ByteBuffer block = packed(canonicalCommon());
+    ASSERT_TRUE(p.Unpack_Common(join({nameField("String"), block})));
     EXPECT_EQ(p.pName, "String");
-    ASSERT_TRUE(p.Unpack_Common("Twenty letters name!" + block));
+    ASSERT_TRUE(p.Unpack_Common(join({bytes("Twenty letters name!"), block})));
     EXPECT_EQ(p.pName, "Twenty letters name!");
 
     p.Rename("Seventeen letters");
-    EXPECT_EQ(p.PackCommon().substr(0, 20), std::string("Seventeen letter") + std::string(4, '\0'))
+    EXPECT_EQ(p.PackCommon().mid(0, 20), nameField("Seventeen letter"))
         << "the instrument's names use at most 16 bytes of the 20-byte field";
 
     p.Rename("Caf\xE9\x01" "A");
-    EXPECT_EQ(p.PackCommon().substr(0, 20), std::string("Caf??A") + std::string(14, '\0'))
+    EXPECT_EQ(p.PackCommon().mid(0, 20), nameField("Caf??A"))
         << "only printable ASCII goes into SysEx";
 
     p.CopyFrom_Common(std::string("Eight ch") + std::string(12, '\0'), canonicalCommon());
@@ -188,20 +195,20 @@ TEST_F(ProgramCommonBlockTest, NameField) {
 }
 
 TEST_F(ProgramCommonBlockTest, ShortSectionIsRefusedAndChangesNothing) {
-    ASSERT_TRUE(p.Unpack_Common(nameField("Kept") + packed(canonicalCommon())));
+    ASSERT_TRUE(p.Unpack_Common(join({nameField("Kept"), packed(canonicalCommon())})));
     p.CMN_E[1] = 5;
     const ByteBuffer before = p.DAT_C;
     const auto expandedBefore = p.CMN_E;
 
-    const std::string full = packed(canonicalCommon());
-    const std::string sections[] = {
-        "",
-        "Short",
+    const ByteBuffer full = packed(canonicalCommon());
+    const ByteBuffer sections[] = {
+        ByteBuffer(),
+        bytes("Short"),
         nameField("Other"),
-        nameField("Other") + full.substr(0, 100) + "\xF7",
-        nameField("Other") + full.substr(0, 40) + "\xF7" + full.substr(40),  // bytes after F7 are not read
+        join({nameField("Other"), full.mid(0, 100), bytes({0xF7})}),
+        join({nameField("Other"), full.mid(0, 40), bytes({0xF7}), tail(full, 40)}),  // bytes after F7 are not read
     };
-    for (const std::string& s : sections) {
+    for (const ByteBuffer& s : sections) {
         const platform::Outcome refused = p.Unpack_Common(s);
         EXPECT_NE(refused.text().find("It was not taken; the program is unchanged."), std::string::npos);
         EXPECT_TRUE(dialogs.messages.empty()) << "the caller tells it";

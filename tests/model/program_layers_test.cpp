@@ -10,6 +10,7 @@
 #include "model/dsp_modulation_tables.h"
 #include "model/edit_state.h"
 #include "platform/dialogs.h"
+#include "support/byte_literals.h"
 
 using platform::ByteBuffer;
 
@@ -23,7 +24,11 @@ ByteBuffer layerBlock(const std::string& name = "Piano") {
     return b;
 }
 
-std::string packed(const ByteBuffer& block) { return MIDI_codec_Module::Data_Pack(block).toString(); }
+using test_support::bytes;
+using test_support::join;
+using test_support::tail;
+
+ByteBuffer packed(const ByteBuffer& block) { return MIDI_codec_Module::Data_Pack(block); }
 
 class ProgramLayersTest : public ::testing::Test {
 protected:
@@ -46,7 +51,7 @@ TEST_F(ProgramLayersTest, ReceivedLayerBecomesBlockAndSummary) {
     b.setU8(276, 2);
     b.setU8(277, 7);
     b.setU8(280, 2);
-    const std::string section = packed(b);
+    const ByteBuffer section = packed(b);
     ASSERT_EQ(section.size(), 365u);
 
     ASSERT_TRUE(p.Unpack_Layer(5, section));
@@ -61,9 +66,9 @@ TEST_F(ProgramLayersTest, ReceivedLayerBecomesBlockAndSummary) {
 }
 
 TEST_F(ProgramLayersTest, PackingGivesBackTheReceivedSection) {
-    const std::string section = packed(layerBlock());
+    const ByteBuffer section = packed(layerBlock());
     ASSERT_TRUE(p.Unpack_Layer(0, section));
-    const std::string first = p.PackLayer(0);
+    const platform::ByteBuffer first = p.PackLayer(0);
     EXPECT_EQ(first, section);
     EXPECT_EQ(p.PackLayer(0), first) << "a second pack gives the same bytes";
     EXPECT_EQ(p.LAY_X[0]->MLbL, layerBlock());
@@ -85,15 +90,15 @@ TEST_F(ProgramLayersTest, PlainBlockSettersStoreACopy) {
     EXPECT_TRUE(p.LAY_X[2]->MLbL.empty());
     EXPECT_EQ(p.LAY_X[2]->Layer_Name, "");
     EXPECT_EQ(p.LayerCatM[2], 0);
-    EXPECT_EQ(p.PackLayer(2), "") << "an empty layer packs to the empty text";
+    EXPECT_TRUE(p.PackLayer(2).empty()) << "an empty layer packs to no bytes";
 }
 
 TEST_F(ProgramLayersTest, ShortLayerIsRefusedAndChangesNothing) {
     ASSERT_TRUE(p.Set_Layer(1, layerBlock("Kept")));
-    const std::string full = packed(layerBlock("Other"));
-    const std::string sections[] = {std::string(), full.substr(0, 300) + "\xF7",
-                                    full.substr(0, 100) + "\xF7" + full.substr(100)};
-    for (const std::string& section : sections) {
+    const ByteBuffer full = packed(layerBlock("Other"));
+    const ByteBuffer sections[] = {ByteBuffer(), join({full.mid(0, 300), bytes({0xF7})}),
+                                   join({full.mid(0, 100), bytes({0xF7}), tail(full, 100)})};
+    for (const ByteBuffer& section : sections) {
         EXPECT_NE(p.Unpack_Layer(1, section).text().find("The layer section received holds"), std::string::npos);
     }
     EXPECT_EQ(p.Set_Layer(1, layerBlock("Other").mid(0, 300)).text(),
@@ -109,18 +114,18 @@ TEST_F(ProgramLayersTest, LayerIndexOutsideTheProgramIsRefused) {
               "Layer 34 does not exist in a program. Nothing was changed.");
     EXPECT_FALSE(p.Set_Layer(-1, layerBlock()));
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(p.PackLayer(40), "");
+    EXPECT_TRUE(p.PackLayer(40).empty());
     EXPECT_EQ(dialogs.messages.size(), 1u) << "a pack of no layer is told where it is asked for";
 }
 
 TEST_F(ProgramLayersTest, LayerName) {
     auto store = std::make_unique<ZR5Class>();
-    std::string keyMap = "Grand Map";
-    keyMap.resize(22, '\0');
-    store->KeyMap[258].CopyFrom(ByteBuffer::fromString(keyMap));
-    std::string blank = " ";
-    blank.resize(22, '\0');
-    store->KeyMap[259].CopyFrom(ByteBuffer::fromString(blank));
+    ByteBuffer keyMap = bytes("Grand Map");
+    keyMap.resize(22);
+    store->KeyMap[258].CopyFrom(keyMap);
+    ByteBuffer blank = bytes(" ");
+    blank.resize(22);
+    store->KeyMap[259].CopyFrom(blank);
     editState().ZR5OBJ = store.get();
 
     struct Case {

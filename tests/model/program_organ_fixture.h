@@ -9,6 +9,7 @@
 
 #include "midi/protocol/parameter_monitor.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/program_in_edit.h"
 #include "platform/dialogs.h"
@@ -23,15 +24,14 @@ protected:
     }
     void TearDown() override {
         platform::setDialogs(nullptr);
-        Debug_Module::setDEBUGNRPN(nullptr);
     }
 
     // The value carried by the last parameter message (controllers 118 and 119), less its offset.
     std::optional<int> lastSentValue() const {
         if (sent.messages.size() < 2) return std::nullopt;
-        const std::string& hi = sent.messages[sent.messages.size() - 2];
-        const std::string& lo = sent.messages.back();
-        return 128 * static_cast<unsigned char>(hi[2]) + static_cast<unsigned char>(lo[2]) - 8192;
+        const platform::ByteBuffer& hi = sent.messages[sent.messages.size() - 2];
+        const platform::ByteBuffer& lo = sent.messages.back();
+        return 128 * hi.u8(2) + lo.u8(2) - 8192;
     }
 
     platform::ScriptedDialogs dialogs;

@@ -1,3 +1,4 @@
+#include "model/change_hub.h"
 #include "model/setup_in_edit.h"
 #include "model/edit_state.h"
 
@@ -10,6 +11,7 @@
 
 #include "codec/midi_codec.h"
 #include "platform/dialogs.h"
+#include "support/byte_literals.h"
 
 using platform::ByteBuffer;
 
@@ -48,9 +50,11 @@ ByteBuffer baseBlock(int category, int zoneCount) {
     return base;
 }
 
-std::string packed(const ByteBuffer& block) { return MIDI_codec_Module::Data_Pack(block).toString(); }
+ByteBuffer packed(const ByteBuffer& block) { return MIDI_codec_Module::Data_Pack(block); }
 
-std::string basePayload(const std::string& name20, const ByteBuffer& block) { return name20 + packed(block); }
+ByteBuffer basePayload(const std::string& name20, const ByteBuffer& block) {
+    return test_support::join({test_support::bytes(name20), packed(block)});
+}
 
 auto snapshot(const ZR5SetupClass& s) {
     return std::make_tuple(s.pName, s.NoOfZones, s.CatM, s.DAT_B, s.DAT_F, s.DAT_Z);
@@ -81,10 +85,10 @@ TEST_F(SetupInEditTest, StartsEmptyAndAnswersSafelyBeforeAnyBlockArrives) {
         EXPECT_EQ(editState().ZR5SET.x_Len_Zone(zone), 1136) << zone;
         EXPECT_EQ(editState().ZR5SET.x_Of_Zone_Program(zone), 1128) << zone;
         EXPECT_EQ(editState().ZR5SET.ZoneProgram(zone), 0) << zone;
-        EXPECT_EQ(editState().ZR5SET.PackZone(zone), "\xF7") << zone;
+        EXPECT_EQ(editState().ZR5SET.PackZone(zone), ByteBuffer{0xF7}) << zone;
     }
     editState().ZR5SET.Rename("Early");
-    EXPECT_EQ(editState().ZR5SET.PackBase(), "") << "no base block yet: nothing to pack";
+    EXPECT_TRUE(editState().ZR5SET.PackBase().empty()) << "no base block yet: nothing to pack";
     EXPECT_TRUE(editState().ZR5SET.DAT_B.empty()) << "packing wrote nothing";
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -114,7 +118,7 @@ TEST_F(SetupInEditTest, ZoneLengthFollowsThePadTypesAndPacksBackUnchanged) {
         const int fixed = block.size() >= 1210 ? block.u16(1208) : 0;
         EXPECT_EQ(editState().ZR5SET.ZoneProgram(zone), fixed) << "read at 1208/1209 whatever the pads hold";
 
-        const std::string payload = editState().ZR5SET.PackZone(zone);
+        const platform::ByteBuffer payload = editState().ZR5SET.PackZone(zone);
         EXPECT_EQ(editState().ZR5SET.PackZone(zone), payload) << "packing changes nothing";
         ZR5SetupClass other;
         ASSERT_TRUE(other.Unpack_Zone(zone, payload));
@@ -128,11 +132,11 @@ TEST_F(SetupInEditTest, ZoneLengthFollowsThePadTypesAndPacksBackUnchanged) {
 
 TEST_F(SetupInEditTest, BaseAndEffectsRoundTripThroughTheirPayloads) {
     fillSetup();
-    const std::string base = editState().ZR5SET.PackBase();
+    const platform::ByteBuffer base = editState().ZR5SET.PackBase();
     ASSERT_EQ(base.size(), 63u - 11u);
-    EXPECT_EQ(base.substr(0, 20), std::string("Piano Split") + std::string(9, '\0'));
+    EXPECT_EQ(base.mid(0, 20), test_support::bytes("Piano Split\0\0\0\0\0\0\0\0\0"));
     EXPECT_EQ(editState().ZR5SET.PackBase(), base) << "a second pack gives the same bytes";
-    const std::string effects = editState().ZR5SET.PackFX();
+    const platform::ByteBuffer effects = editState().ZR5SET.PackFX();
     EXPECT_EQ(effects.size(), 377u - 11u);
 
     ZR5SetupClass other;
@@ -153,12 +157,12 @@ TEST_F(SetupInEditTest, NamesAreCutAtNulOnTheWayInAndFixedToTwentyBytesOnTheWayO
     EXPECT_EQ(editState().ZR5SET.pName, "Strings and Pad     ") << "trailing blanks kept";
 
     editState().ZR5SET.Rename("Twenty-five bytes of name");
-    const std::string cut = editState().ZR5SET.PackBase();
+    const platform::ByteBuffer cut = editState().ZR5SET.PackBase();
     EXPECT_EQ(cut.size(), 52u);
-    EXPECT_EQ(cut.substr(0, 20), "Twenty-five bytes of");
+    EXPECT_EQ(cut.mid(0, 20), test_support::bytes("Twenty-five bytes of"));
     EXPECT_EQ(editState().ZR5SET.pName, "Twenty-five bytes of name") << "the name itself is not cut";
     editState().ZR5SET.Rename("Pad");
-    EXPECT_EQ(editState().ZR5SET.PackBase().substr(0, 20), std::string("Pad") + std::string(17, '\0'));
+    EXPECT_EQ(editState().ZR5SET.PackBase().mid(0, 20), test_support::join({test_support::bytes("Pad"), ByteBuffer(17)}));
 }
 
 TEST_F(SetupInEditTest, ZoneCountAndCategoryReachTheBaseBlockAtTheNextPack) {
@@ -206,7 +210,7 @@ TEST_F(SetupInEditTest, ShortBlocksAndBadZoneIndexesAreRefusedAndChangeNothing) 
     };
     const std::vector<Case> cases = {
         {"base one byte short", [] { return editState().ZR5SET.Unpack_Base(basePayload(std::string(20, 'x'), patterned(26, 1))); }},
-        {"base payload of a name only", [] { return editState().ZR5SET.Unpack_Base("Only a name"); }},
+        {"base payload of a name only", [] { return editState().ZR5SET.Unpack_Base(test_support::bytes("Only a name")); }},
         {"Set_Base short", [] { return editState().ZR5SET.Set_Base("x", patterned(26, 1)); }},
         {"Copy_Base empty", [] { return editState().ZR5SET.Copy_Base(ByteBuffer()); }},
         {"effects one byte short", [] { return editState().ZR5SET.Unpack_FX(packed(patterned(318, 1))); }},
@@ -254,11 +258,11 @@ TEST_F(SetupInEditTest, DisplayCallsReachOnlyARegisteredView) {
         std::vector<std::string> calls;
     } view;
     editState().ZR5SET.Display_Base();  // no view: nothing happens
-    Program_Banks_Module::setSetupInEditView(&view);
+    changeHub().attach<SetupInEditView>(&view);
     editState().ZR5SET.Display_Base();
     editState().ZR5SET.Display_FX();
     editState().ZR5SET.Display_Zone(3);
-    resetEditState();
+    resetChangeHub();
     editState().ZR5SET.Display_Zone(4);
     EXPECT_EQ(view.calls, (std::vector<std::string>{"base", "fx", "zone 3"}));
 }

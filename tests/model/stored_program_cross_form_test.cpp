@@ -105,8 +105,8 @@ TEST_F(StoredProgramCrossForm, ProgramInEditRendersEveryBlockAtItsPlace) {
     EXPECT_EQ(rendered.Len_Info(), 4u);
     EXPECT_EQ(rendered.GET_PAD(), ByteBuffer(22));
 
-    EXPECT_EQ(edit.Pack_Info(), std::string("\0\0\0\0\0\xF7", 6)) << "an empty block packs its header alone";
-    edit.Unpack_VPTB(std::string("\x01\x02\x03\x04\xF7", 5));
+    EXPECT_EQ(edit.Pack_Info(), (ByteBuffer{0, 0, 0, 0, 0, 0xF7})) << "an empty block packs its header alone";
+    edit.Unpack_VPTB(ByteBuffer{0x01, 0x02, 0x03, 0x04, 0xF7});
     EXPECT_TRUE(edit.DAT_VPS.empty()) << "a section of fewer than 4 bytes";
 
     ZR5ProgClass unchanged;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "midi/protocol/receive_hooks.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/layer_summary_view.h"
 #include "model/program_banks.h"
@@ -39,12 +40,12 @@ protected:
     void SetUp() override {
         StoreTest::SetUp();
         Program_Banks_Module::MakeEditPrograms();
-        ReceiveHooks::setReceiveDisplay(&display);
-        LayerSummary::setView(&summary);
+        changeHub().attach<ReceiveHooks::ReceiveDisplay>(&display);
+        changeHub().attach<LayerSummary::View>(&summary);
     }
     void TearDown() override {
-        LayerSummary::setView(nullptr);
-        ReceiveHooks::setReceiveDisplay(nullptr);
+        changeHub().detach<LayerSummary::View>(&summary);
+        changeHub().detach<ReceiveHooks::ReceiveDisplay>(&display);
         StoreTest::TearDown();
     }
     static ZR5ProgClass& edit(int channel) { return *editState().ZR5EDIT[static_cast<std::size_t>(channel)]; }

@@ -11,6 +11,7 @@
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transfer/setup_addresses.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/setup_in_edit.h"
 #include "model/stored_setup_editing_fixture.h"
@@ -136,7 +137,7 @@ TEST_F(StoredSetupEditing, ZoneProgramAndChannelChangeOnlyHeldZones) {
 
 TEST_F(StoredSetupEditing, BringsTheSetupIntoTheSetupInEditWhenOffLine) {
     RecordingSetupView view;
-    Program_Banks_Module::setSetupInEditView(&view);
+    ScopedView<SetupInEditView> open(view);
     editState().CUR_Zone = 1;
     const ObjSetupClass setup = setupOf(threeZones());
     EXPECT_TRUE(setup.Bring_Setup_Obj(5));
@@ -155,7 +156,7 @@ TEST_F(StoredSetupEditing, BringsTheSetupIntoTheSetupInEditWhenOffLine) {
 
 TEST_F(StoredSetupEditing, BringDoesNothingOnLineOrForAnEmptySetup) {
     RecordingSetupView view;
-    Program_Banks_Module::setSetupInEditView(&view);
+    ScopedView<SetupInEditView> open(view);
     codecState().OFF_LINE = false;
     EXPECT_TRUE(setupOf(threeZones()).Bring_Setup_Obj(5));
     codecState().OFF_LINE = true;
@@ -168,7 +169,7 @@ TEST_F(StoredSetupEditing, BringDoesNothingOnLineOrForAnEmptySetup) {
 // zones brings the first 16, and the setup in edit tells the user.
 TEST_F(StoredSetupEditing, BringChecksTheZonesFirst) {
     RecordingSetupView view;
-    Program_Banks_Module::setSetupInEditView(&view);
+    ScopedView<SetupInEditView> open(view);
     ByteBuffer cut = threeZones();
     cut.resize(cut.size() - 1);
     const platform::Outcome refused = setupOf(cut).Bring_Setup_Obj(5);

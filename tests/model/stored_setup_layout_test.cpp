@@ -16,7 +16,7 @@ namespace {
 
 using namespace stored_setup_fixture;
 
-ByteBuffer packed(const ByteBuffer& block) { return ByteBuffer::fromString(sim::packedSection(block.toString())); }
+ByteBuffer packed(const ByteBuffer& block) { return sim::packedSection(block); }
 
 // Zones of every pad type, a mixed zone, a zone whose first pad type is unknown, and key triggers.
 const std::vector<ZoneShape> kZones = {

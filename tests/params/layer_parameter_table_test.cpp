@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "model/change_hub.h"
 #include "program_tables_fixture.h"
 #include "params/parameter_state.h"
 
@@ -222,7 +223,7 @@ TEST_F(LayerParameterTableTest, LayerBoundsStartFromTheRowRanges) {
 TEST_F(LayerParameterTableTest, XPoseKeepsItsRangeBeforeAnyTimbreShiftIsStored) {
     ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
     EditLog page;
-    ParameterDomains::setDomainPage(ParameterDomains::kLayer, &page);
+    ScopedView<ParameterDomains::DomainPage> open(page, ParameterDomains::kLayer);
     parameterState().PRG_LAY[3][32][2] = -100;
 
     StSVirPRGCont& xpose = *layerControl(2);

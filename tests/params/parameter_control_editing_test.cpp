@@ -2,6 +2,7 @@
 // skipping of unnamed values, focus and hover. Every reported value lies within Min..Max and reaches
 // the page handler of the domain.
 
+#include "model/change_hub.h"
 #include "params/control/control_arithmetic.h"
 
 #include "parameter_control_fixture.h"
@@ -181,7 +182,7 @@ TEST_F(ParameterControlEditingTest, PictureButtonCyclesOrTogglesOnRelease) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "max " << c.max << " from " << c.from);
         RecordingPage casePage;
-        ParameterDomains::setDomainPage(ParameterDomains::kLayer, &casePage);
+        ScopedView<ParameterDomains::DomainPage> open(casePage, ParameterDomains::kLayer);
         StSVirPRGCont button;
         setUp(button, ParameterDomains::kLayer, StSVirPRGCont::kPictureButton, 40, 20, 0, c.max, "Out", 2);
         button.mValue = c.from;
@@ -293,7 +294,7 @@ TEST_F(ParameterControlEditingTest, ParametersWithoutGapsStepOneByOne) {
         SCOPED_TRACE(c.what);
         formatters.unnamed = {4, 5, 6, 7, 8, 9};
         RecordingPage casePage;
-        ParameterDomains::setDomainPage(c.domainType, &casePage);
+        ScopedView<ParameterDomains::DomainPage> open(casePage, c.domainType);
         StSVirPRGCont control;
         setUp(control, c.domainType, StSVirPRGCont::kValueBox, 80, 40, 0, 20, "X", c.xIndex);
         control.Domain = c.domain;
@@ -301,7 +302,6 @@ TEST_F(ParameterControlEditingTest, ParametersWithoutGapsStepOneByOne) {
         control.Increment(0, 0, 1);
         EXPECT_EQ(control.mValue, c.want);
         EXPECT_EQ(reportedValues(casePage), c.reported ? std::vector<int>{c.want} : std::vector<int>{});
-        ParameterDomains::setDomainPage(c.domainType, nullptr);
     }
 }
 

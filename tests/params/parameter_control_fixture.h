@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/speech_module.h"
 #include "params/control/control_picture.h"
@@ -213,14 +214,14 @@ private:
 class ParameterControlTest : public test_support::ParameterControlGlobals {
 protected:
     ParameterControlTest() {
-        ControlPictures::setPictureMaker(&pictures);
+        changeHub().attach<ControlPictures::PictureMaker>(&pictures);
         ParameterDomains::setValueArrays(&arrays);
         ParameterDomains::setValueFormatters(&formatters);
     }
 
-    // Registers the recording page for a domain.
+    // Attaches the recording page for a domain.
     RecordingPage& pageFor(int domainType) {
-        ParameterDomains::setDomainPage(domainType, &page);
+        changeHub().attach<ParameterDomains::DomainPage>(&page, domainType);
         return page;
     }
 

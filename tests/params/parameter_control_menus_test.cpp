@@ -2,6 +2,7 @@
 // picker lists the control's values and applies the choice, and a page's pop-up puts the chosen value
 // into the control.
 
+#include "model/change_hub.h"
 #include "params/control/control_arithmetic.h"
 #include "params/labels/value_menus.h"
 
@@ -55,16 +56,14 @@ TEST_F(ParameterControlMenusTest, MenuRequestGoesToThePageOrToAChooser) {
         SCOPED_TRACE(c.what);
         RecordingPage casePage;
         RecordingChoosers choosers;
-        ParameterDomains::setDomainPage(c.domainType, &casePage);
-        ParameterDomains::setValueChoosers(&choosers);
+        ScopedView<ParameterDomains::DomainPage> open(casePage, c.domainType);
+        ScopedView<ParameterDomains::ValueChoosers> openChoosers(choosers);
         StSVirPRGCont control;
         control.InitParams(c.index, "X", c.domainType, 0, 127, 0, 5555, 0, 0, c.group, 1111);
         control.BoxNo = 3;
         control.CEXE_Show_Menu(2, 6, c.index, 55, -4, 9);
         EXPECT_EQ(casePage.calls, c.page.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.page});
         EXPECT_EQ(choosers.calls, c.chooser.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.chooser});
-        ParameterDomains::setDomainPage(c.domainType, nullptr);
-        ParameterDomains::setValueChoosers(nullptr);
     }
 }
 
@@ -118,7 +117,7 @@ TEST_F(ParameterControlMenusTest, PickerListsNamedValuesAndAppliesTheChoiceThrou
 
 TEST_F(ParameterControlMenusTest, SpokenChooserFollowsTheValueEntryPreference) {
     RecordingChoosers choosers;
-    ParameterDomains::setValueChoosers(&choosers);
+    ScopedView<ParameterDomains::ValueChoosers> openChoosers(choosers);
     StSVirPRGCont control;
     control.mValue = 42;
     control.CEXE_ROZ(1, 2);

@@ -1,6 +1,7 @@
 // Change routing: edits, mouse releases and contextual clicks reach the page handler of the domain
 // with the arguments that handler takes.
 
+#include "model/change_hub.h"
 #include "parameter_control_fixture.h"
 #include "model/edit_state.h"
 
@@ -44,14 +45,13 @@ TEST_F(ParameterControlRoutingTest, ValueChangeGoesToTheHandlerOfTheDomain) {
     for (const RouteCase& c : cases) {
         SCOPED_TRACE(c.what);
         RecordingPage casePage;
-        ParameterDomains::setDomainPage(c.domainType, &casePage);
+        ScopedView<ParameterDomains::DomainPage> open(casePage, c.domainType);
         StSVirPRGCont control;
         routedControl(control, c.domainType, c.group).CEXE_ValueChanged(c.channel, 6, 605, 77);
         EXPECT_EQ(casePage.calls, c.want.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.want});
         if (!casePage.events.empty() && casePage.events[0].control) {
             EXPECT_EQ(casePage.events[0].control, &control);
         }
-        ParameterDomains::setDomainPage(c.domainType, nullptr);
     }
 }
 
@@ -66,11 +66,10 @@ TEST_F(ParameterControlRoutingTest, MouseUpAndRightClickGoOnlyWhereTheDomainHasH
     for (const RouteCase& c : mouseUps) {
         SCOPED_TRACE(c.what);
         RecordingPage casePage;
-        ParameterDomains::setDomainPage(c.domainType, &casePage);
+        ScopedView<ParameterDomains::DomainPage> open(casePage, c.domainType);
         StSVirPRGCont control;
         routedControl(control, c.domainType, c.group).CEXE_MouseUp(c.channel, 6, 605, 77);
         EXPECT_EQ(casePage.calls, c.want.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.want});
-        ParameterDomains::setDomainPage(c.domainType, nullptr);
     }
 
     RecordingPage& setupPage = pageFor(ParameterDomains::kSetup);

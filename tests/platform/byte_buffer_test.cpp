@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 using platform::ByteBuffer;
 using platform::ByteBufferRangeError;
 using platform::ByteOrder;
@@ -77,4 +81,14 @@ TEST(ByteBuffer, HoldsEveryByteValueAsAByteString) {
     grown.resize(5);
     grown.append(std::string_view("\xF7", 1));
     EXPECT_EQ(grown, (ByteBuffer{0, 0, 0, 0, 0, 0xF7}));
+}
+
+TEST(ByteBuffer, PrintsItsBytesInHexadecimalAndIteratesThemInOrder) {
+    const ByteBuffer buffer{0xF0, 0x07, 0x00, 0xAB, 0xF7};
+    std::ostringstream printed;
+    printed << buffer;
+    EXPECT_EQ(printed.str(), "F0 07 00 AB F7");
+    EXPECT_EQ(::testing::PrintToString(buffer), "F0 07 00 AB F7") << "test failures show the same";
+    EXPECT_EQ(::testing::PrintToString(ByteBuffer()), "");
+    EXPECT_EQ(std::vector<int>(buffer.begin(), buffer.end()), (std::vector<int>{0xF0, 0x07, 0x00, 0xAB, 0xF7}));
 }

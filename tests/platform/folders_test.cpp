@@ -42,6 +42,24 @@ TEST_F(TempFolder, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
     EXPECT_EQ(filesIn(folder_), 1u);
 }
 
+TEST_F(TempFolder, AWholeFileIsReadAtEverySize) {
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{65536}, std::size_t{3 * 65536 + 7}}) {
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 % 256);
+        const fs::path file = folder_ / ("size " + std::to_string(size));
+        ASSERT_EQ(platform::writeFileAtomic(file, bytes), "");
+        EXPECT_EQ(platform::readWholeFile(file), bytes) << size << " bytes";
+    }
+}
+
+TEST(ReadWholeFile, AFileThatReportsNoSizeIsReadToItsEnd) {
+    // The kernel's process files report a size of 0 but have contents.
+    if (!std::filesystem::exists("/proc/self/status")) GTEST_SKIP() << "no /proc here";
+    const std::optional<std::string> status = platform::readWholeFile("/proc/self/status");
+    ASSERT_TRUE(status.has_value());
+    EXPECT_NE(status->find("VmRSS"), std::string::npos);
+}
+
 TEST_F(TempFolder, FailedWriteIsReportedAndLeavesTheOldFileWhole) {
     const fs::path file = folder_ / "vzr5nmc.ini";
     ASSERT_EQ(platform::writeFileAtomic(file, "old contents"), "");

@@ -10,21 +10,18 @@
 #include "platform/event_loop.h"
 #include "platform/incoming_data_scope.h"
 #include "platform/loopback_midi.h"
+#include "support/byte_literals.h"
 
 namespace platform {
 namespace {
 
-MidiMessage bytes(std::initializer_list<int> values) {
-    MidiMessage message;
-    for (const int value : values) message.push_back(static_cast<char>(value));
-    return message;
-}
+using test_support::bytes;
 
 MidiMessage sysex(std::size_t length, int seed) {
-    MidiMessage message(length, '\0');
-    message.front() = static_cast<char>(0xF0);
-    for (std::size_t i = 1; i + 1 < length; ++i) message[i] = static_cast<char>((i * 7 + seed) % 128);
-    message.back() = static_cast<char>(0xF7);
+    MidiMessage message(length);
+    message.setU8(0, 0xF0);
+    for (std::size_t i = 1; i + 1 < length; ++i) message.setU8(i, static_cast<std::uint8_t>((i * 7 + seed) % 128));
+    message.setU8(length - 1, 0xF7);
     return message;
 }
 

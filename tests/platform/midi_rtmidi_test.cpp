@@ -11,6 +11,7 @@
 #include "platform/midi_client.h"
 #include "platform/rtmidi_client_names.h"
 #include "platform/rtmidi_port_names.h"
+#include "support/byte_literals.h"
 
 namespace platform {
 namespace {
@@ -39,12 +40,12 @@ void expectOffLine(MidiClient& client) {
     ASSERT_TRUE(output && input && virtualSource && virtualDestination);
     EXPECT_FALSE(output->connect(somewhere));
     EXPECT_FALSE(output->connected());
-    output->send("\xF0\x7E\x7F\x06\x01\xF7");
+    output->send(test_support::bytes("\xF0\x7E\x7F\x06\x01\xF7"));
     output->disconnect();
     EXPECT_FALSE(input->connect(somewhere));
     EXPECT_FALSE(input->connected());
     input->disconnect();
-    virtualSource->send("\xF8");
+    virtualSource->send(test_support::bytes("\xF8"));
     EXPECT_EQ(calls, 0);
 }
 

@@ -4,9 +4,11 @@
 
 #include "midi/protocol/command_messages.h"
 #include "midi/transfer/edit_buffer_sends.h"
+#include "model/change_hub.h"
 #include "model/program_in_edit.h"
 #include "model/edit_state.h"
 #include "protocol_fixture.h"
+#include "support/byte_literals.h"
 
 namespace protocol_test {
 namespace {
@@ -24,15 +26,15 @@ protected:
     void loadBothSides(int channel, const sim::ProgramMemory& program) {
         instrument().store.editPrograms[static_cast<std::size_t>(channel)] = program;
         ZR5ProgClass& edit = editProgram(channel);
-        edit.CopyFrom_Common(program.name(), ByteBuffer::fromString(program.common()));
+        edit.CopyFrom_Common(program.name(), program.common());
         for (int k = 0; k < program.layerCount(); ++k) {
-            ASSERT_TRUE(edit.Set_Layer(k, ByteBuffer::fromString(program.layer(k))));
+            ASSERT_TRUE(edit.Set_Layer(k, program.layer(k)));
         }
     }
 
     void expectAllAcknowledged() {
         ASSERT_FALSE(instrument().answers.empty());
-        for (const std::string& answer : instrument().answers) {
+        for (const sim::Bytes& answer : instrument().answers) {
             ASSERT_EQ(answer.size(), 12u);
             EXPECT_EQ(sim::at(answer, 10), 0) << "error status " << int(sim::at(answer, 10));
         }
@@ -51,12 +53,12 @@ TEST_F(EditBufferCommandTest, ALayerAndCommonSentToAnEditBufferAreHeldByInstrume
         EXPECT_EQ(layerBlock(edit, 1), donor.layer(0)) << "op " << op;
     }
     edit.Rename("Layered Keys");
-    EXPECT_TRUE(Sent_Module::Send_Edit_ProgCom(2, "", 1, true));
+    EXPECT_TRUE(Sent_Module::Send_Edit_ProgCom(2, platform::ByteBuffer(), 1, true));
     deliver();
 
     expectAllAcknowledged();
     EXPECT_EQ(instrument().store.editPrograms[2].name(), "Layered Keys");
-    EXPECT_EQ(instrument().store.editPrograms[2].common(), bytesOf(edit.DAT_C));
+    EXPECT_EQ(instrument().store.editPrograms[2].common(), edit.DAT_C);
     EXPECT_EQ(instrument().store.editPrograms[2].layer(0), layerBlock(edit, 0));
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -67,13 +69,13 @@ TEST_F(EditBufferCommandTest, AProgramChangeLoadsTheStoredProgramIntoTheChannels
     Master_Module::COM_ChangeProgram(4, 130);
     deliver();
     EXPECT_EQ(editState().CUR_Prg[4], 130);
-    EXPECT_EQ(instrument().store.editPrograms[4].bytes().substr(sim::kNameLength),
-              stored.bytes().substr(sim::kNameLength));
+    EXPECT_EQ(sim::slice(instrument().store.editPrograms[4].bytes(), sim::kNameLength),
+              sim::slice(stored.bytes(), sim::kNameLength));
 }
 
 TEST_F(EditBufferCommandTest, TheChannelQueryReportsTheChannelTheChangeMadeCurrent) {
     ChannelReports reports;
-    ReceiveHooks::setAcknowledgementHandlers(&reports);
+    ScopedView<ReceiveHooks::AcknowledgementHandlers> openAcknowledgementHandlers(reports);
     Master_Module::COM_ChangeChannel(6);
     Master_Module::COM_GetChannel();
     deliver();
@@ -84,7 +86,6 @@ TEST_F(EditBufferCommandTest, TheChannelQueryReportsTheChannelTheChangeMadeCurre
     Master_Module::COM_ChangeChannel(16);
     deliver();
     EXPECT_EQ(instrument().currentChannel, 6);
-    ReceiveHooks::setAcknowledgementHandlers(nullptr);
 }
 
 }  // namespace

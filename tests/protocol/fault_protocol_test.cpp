@@ -5,6 +5,7 @@
 #include "midi/protocol/dump_send.h"
 #include "midi/protocol/receive_hooks.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/program_in_edit.h"
 #include "protocol_fixture.h"
 
@@ -25,8 +26,8 @@ protected:
         instrument().store.editPrograms[kChannel] = sim::ProgramMemory(sim::sampleProgram(40, 2));
         // What the editor held before the read.
         const sim::ProgramMemory before(sim::sampleProgram(7, 1));
-        editProgram(kChannel).CopyFrom_Common("Before", ByteBuffer::fromString(before.common()));
-        commonBefore = bytesOf(editProgram(kChannel).DAT_C);
+        editProgram(kChannel).CopyFrom_Common("Before", before.common());
+        commonBefore = editProgram(kChannel).DAT_C;
         completion = std::make_unique<CompletionTimer>();  // a timer of the manual clock
     }
 
@@ -37,10 +38,10 @@ protected:
 
     void expectLocalCopyUnchanged() {
         EXPECT_EQ(editProgram(kChannel).ProgramName(), "Before");
-        EXPECT_EQ(bytesOf(editProgram(kChannel).DAT_C), commonBefore);
+        EXPECT_EQ(editProgram(kChannel).DAT_C, commonBefore);
     }
 
-    std::string commonBefore;
+    ByteBuffer commonBefore;
     RecordingLabel label;
     RecordingBar bar;
     std::unique_ptr<CompletionTimer> completion;
@@ -75,7 +76,7 @@ TEST_F(FaultProtocolTest, AReplyLateButWithinTheTimeOutIsTaken) {
     deliver();
     clock.advance(1);
     EXPECT_EQ(completion->fired, 1);
-    EXPECT_EQ(bytesOf(editProgram(kChannel).DAT_C), instrument().store.editPrograms[kChannel].common());
+    EXPECT_EQ(editProgram(kChannel).DAT_C, instrument().store.editPrograms[kChannel].common());
 }
 
 TEST_F(FaultProtocolTest, AnErrorCodeIsShownAndTheLocalCopyStays) {
@@ -96,7 +97,7 @@ TEST_F(FaultProtocolTest, AReplyOfTheWrongSizeIsAskedForOnceMore) {
     EXPECT_EQ(std::count(label.texts.begin(), label.texts.end(), "Expected size : 184 Received: 183"), 1);
     EXPECT_EQ(requestsReceived(instrument()).front(), requestsReceived(instrument()).at(1));
     EXPECT_EQ(completion->fired, 1);
-    EXPECT_EQ(bytesOf(editProgram(kChannel).DAT_C), instrument().store.editPrograms[kChannel].common());
+    EXPECT_EQ(editProgram(kChannel).DAT_C, instrument().store.editPrograms[kChannel].common());
 }
 
 TEST_F(FaultProtocolTest, ASecondReplyOfTheWrongSizeEndsTheReadAndChangesNothing) {
@@ -112,20 +113,20 @@ TEST_F(FaultProtocolTest, ASecondReplyOfTheWrongSizeEndsTheReadAndChangesNothing
 // The acknowledgements and errors the running send spool is told of.
 struct SpoolWatch : ReceiveHooks::AcknowledgementHandlers {
     bool SendSpoolON() const override { return true; }
-    void SpoolAcknowledged(const std::string& reply) override { acknowledged.push_back(reply); }
-    void SpoolError(const std::string& reply) override {
-        errors.push_back(DumpFrame::ErrorReplyText(*DumpFrame::ReadHeader(ByteBuffer::fromString(reply))));
+    void SpoolAcknowledged(const ByteBuffer& reply) override { acknowledged.push_back(reply); }
+    void SpoolError(const ByteBuffer& reply) override {
+        errors.push_back(DumpFrame::ErrorReplyText(*DumpFrame::ReadHeader(reply)));
     }
-    std::vector<std::string> acknowledged;
+    std::vector<ByteBuffer> acknowledged;
     std::vector<std::string> errors;
 };
 
 TEST_F(FaultProtocolTest, WhileASpoolRunsItIsToldOfEachAcknowledgementAndEachErrorCode) {
     SpoolWatch spool;
-    ReceiveHooks::setAcknowledgementHandlers(&spool);
+    ScopedView<ReceiveHooks::AcknowledgementHandlers> openAcknowledgementHandlers(spool);
     instrument().faults.set(MessageKind::SectionData, Fault{FaultAction::Refuse, 5, -1, 1});
     ZR5ProgClass& edit = editProgram(kChannel);
-    ASSERT_TRUE(edit.Set_Layer(0, ByteBuffer::fromString(instrument().store.editPrograms[kChannel].layer(0))));
+    ASSERT_TRUE(edit.Set_Layer(0, instrument().store.editPrograms[kChannel].layer(0)));
     Model_Module::Dump_Send(0, 2, kChannel, 1, 0, edit.PackLayer(0), 1);
     Model_Module::Dump_Send(0, 2, kChannel, 1, 1, edit.PackLayer(0), 3);
     deliver();

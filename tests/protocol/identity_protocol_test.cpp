@@ -2,8 +2,10 @@
 // of the family.
 
 #include "midi/protocol/request_transaction.h"
+#include "model/change_hub.h"
 #include "protocol_fixture.h"
 #include "model/edit_state.h"
+#include "support/byte_literals.h"
 
 namespace protocol_test {
 namespace {
@@ -18,12 +20,18 @@ class IdentityProtocolTest : public ProtocolTest {
 protected:
     void SetUp() override {
         ProtocolTest::SetUp();
-        Identity_Module::setConnectionStatus(&connection);
-        Identity_Module::setQuitApplication([this] { ++quits; });
+        changeHub().attach<Identity_Module::ConnectionStatus>(&connection);
+        changeHub().attach<Identity_Module::ApplicationQuit>(&quit);
     }
 
+    struct CountingQuit : Identity_Module::ApplicationQuit {
+        void QuitApplication() override { ++count; }
+        int count = 0;
+    };
+
     RecordingConnection connection;
-    int quits = 0;
+    CountingQuit quit;
+    int& quits = quit.count;
 };
 
 TEST_F(IdentityProtocolTest, TheInstrumentAnswersThePollAndTheEditorGoesOnLine) {
@@ -83,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(IdentityProtocolTest, AnotherMakersDeviceNeverMakesTheEditorQuitOrGoOnLine) {
     // A device of another maker whose model byte happens to be a refused code of the family.
-    const std::string reply("\xF0\x7E\x00\x06\x02\x41\x00\x00\x00\x0A\x31\x30\x30\x30\xF7", 15);
+    const platform::ByteBuffer reply{0xF0, 0x7E, 0x00, 0x06, 0x02, 0x41, 0x00, 0x00, 0x00, 0x0A, 0x31, 0x30, 0x30, 0x30, 0xF7};
     MIDI_Module::POLL();
     ZR5_MIDI_Module::SysexFilter(reply);
     EXPECT_EQ(quits, 0);
@@ -119,9 +127,9 @@ TEST_F(IdentityProtocolTest, TwoPollsBeforeAnyReplyShowNotConnectedUntilTheFirst
 }
 
 // An identity reply of the family's maker naming model `code`, as another device might send it.
-std::string makersReply(int code) {
-    std::string reply("\xF0\x7E\x00\x06\x02\x07\x00\x00\x00\x0A\x31\x30\x30\x32\xF7", 15);
-    reply[9] = static_cast<char>(code);
+platform::ByteBuffer makersReply(int code) {
+    platform::ByteBuffer reply{0xF0, 0x7E, 0x00, 0x06, 0x02, 0x07, 0x00, 0x00, 0x00, 0x0A, 0x31, 0x30, 0x30, 0x32, 0xF7};
+    reply.setU8(9, static_cast<std::uint8_t>(code));
     return reply;
 }
 
@@ -170,15 +178,15 @@ TEST_F(IdentityProtocolTest, TheRequestWaitsForTheMakersReplyUntilTheAnswerTimeI
     deliver();
     clock.advance(RequestTransaction::kAnswerTimeoutMs - 1);
     // Neither another maker's reply nor a short one uses the request up.
-    ZR5_MIDI_Module::SysexFilter(std::string("\xF0\x7E\x00\x06\x02\x41\x00\x00\x00\x0A\x31\x30\x30\x30\xF7", 15));
-    ZR5_MIDI_Module::SysexFilter(std::string("\xF0\x7E\x00\x06\x02\x07\x00\x00\x00\x0A\xF7", 11));
+    ZR5_MIDI_Module::SysexFilter(test_support::bytes("\xF0\x7E\x00\x06\x02\x41\x00\x00\x00\x0A\x31\x30\x30\x30\xF7"));
+    ZR5_MIDI_Module::SysexFilter(test_support::bytes("\xF0\x7E\x00\x06\x02\x07\x00\x00\x00\x0A\xF7"));
     ZR5_MIDI_Module::SysexFilter(makersReply(sim::kModelHV5));
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{"This vesion will not work correctly with the HV5."});
     EXPECT_EQ(quits, 1);
 }
 
 TEST_F(IdentityProtocolTest, AShortIdentityShapedMessageIsIgnored) {
-    ZR5_MIDI_Module::SysexFilter(std::string("\xF0\x7E\x00\x06\x02\x07\x00\x00\x00\x0A\xF7", 11));
+    ZR5_MIDI_Module::SysexFilter(test_support::bytes("\xF0\x7E\x00\x06\x02\x07\x00\x00\x00\x0A\xF7"));
     EXPECT_EQ(quits, 0);
     EXPECT_FALSE(editState().offline);
     EXPECT_TRUE(connection.states.empty());

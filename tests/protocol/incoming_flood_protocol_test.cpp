@@ -50,7 +50,7 @@ QString shownCount(const QString& text) {
 
 TEST_F(IncomingFloodTest, TenThousandShortRepliesOpenNoBoxAndShowOneNoticeWithTheirCount) {
     test_support::ModalWatch watch;
-    const std::string shortReply("\xF0\x07\x18\x00\x33\xF7", 6);
+    const sim::Bytes shortReply{0xF0, 0x07, 0x18, 0x00, 0x33, 0xF7};
     constexpr int kCopies = 10000;
     for (int i = 0; i < kCopies; ++i) instrument().sendUnasked(shortReply);
 

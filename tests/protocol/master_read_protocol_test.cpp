@@ -25,7 +25,7 @@ TEST_F(ProtocolTest, TheMasterSettingsAndChannelRecordsArriveAsTheInstrumentHold
     DumpReq_Module::Dump_Request(0, 4, 0, 3, 0);
     deliver();
 
-    EXPECT_EQ(bytesOf(master.DAT_M), midi);
+    EXPECT_EQ(master.DAT_M, midi);
     for (int i = 0; i < 16; ++i) {
         const auto c = static_cast<std::size_t>(i);
         EXPECT_EQ(editState().CUR_Prg[c], 1000 + i) << "channel " << i;

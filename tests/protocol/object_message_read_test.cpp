@@ -21,13 +21,20 @@ using platform::ByteBuffer;
 constexpr int kSong = sim::kKindSong;
 constexpr int kKeyMap = sim::kKindKeyMap;
 
-std::string pattern(std::size_t size, int seed) {
-    std::string body;
-    for (std::size_t i = 0; i < size; ++i) body += static_cast<char>((static_cast<int>(i) * 7 + seed) % 128);
+using test_support::bytes;
+
+ByteBuffer pattern(std::size_t size, int seed) {
+    ByteBuffer body;
+    for (std::size_t i = 0; i < size; ++i) body.append(static_cast<std::uint8_t>((static_cast<int>(i) * 7 + seed) % 128));
     return body;
 }
 
 std::string padded(const std::string& name) { return name + std::string(20 - name.size(), ' '); }
+
+// An object's data as the store holds it: the name padded with blanks, then the body.
+ByteBuffer stored(const std::string& name, const ByteBuffer& body) {
+    return test_support::join({bytes(padded(name)), body});
+}
 
 class ObjectMessageReadTest : public ProtocolTest {
 protected:
@@ -44,7 +51,7 @@ protected:
 
     IOClass& io() { return transport().I_O_I; }
     void attach() { io().PREPARE_CONTROLS(&bar, &label, done->get()); }
-    void keep(int kind, int id, const std::string& name, const std::string& body) {
+    void keep(int kind, int id, const std::string& name, const ByteBuffer& body) {
         instrument().store.objects[{kind, id}] = sim::StoredObject{name, body};
     }
     // Runs the transfer until the instrument has nothing more to say and the close timer had its
@@ -65,14 +72,14 @@ TEST_F(ObjectMessageReadTest, ARangeOfSongsIsReadIntoTheStore) {
     transport().Chunk_Size_IN = 128;  // song 3 comes in three stretches
     keep(kSong, 1, "Verse", pattern(40, 1));
     keep(kSong, 3, "Chorus", pattern(300, 3));
-    store->Song(2).PUT(ByteBuffer::fromString("stale"), ByteBuffer::fromString(padded("Gone")));
+    store->Song(2).PUT(bytes("stale"), bytes(padded("Gone")));
     attach();
     io().REQUEST_ROM_BANK(kSong, 1, 3, 0, 0);
     run();
 
-    EXPECT_EQ(store->Song(1).DATA.toString(), padded("Verse") + pattern(40, 1));
+    EXPECT_EQ(store->Song(1).DATA, stored("Verse", pattern(40, 1)));
     EXPECT_TRUE(store->Song(2).DATA.empty()) << "the instrument has no song 2";
-    EXPECT_EQ(store->Song(3).DATA.toString(), padded("Chorus") + pattern(300, 3));
+    EXPECT_EQ(store->Song(3).DATA, stored("Chorus", pattern(300, 3)));
     EXPECT_EQ(done->fired, 1);
     EXPECT_FALSE(io().Receive_ON);
     EXPECT_TRUE(dialogs.messages.empty());
@@ -86,10 +93,10 @@ TEST_F(ObjectMessageReadTest, OneKeyMapAtABankEdgeIsRead) {
     attach();
     io().REQUEST_ROM_ONE(kKeyMap, 128, 128, 0, 0);
     run();
-    EXPECT_EQ(store->KeyMap(128).DATA.toString(), padded("Stretch") + pattern(2048, 5));
+    EXPECT_EQ(store->KeyMap(128).DATA, stored("Stretch", pattern(2048, 5)));
     EXPECT_EQ(done->fired, 1);
     // Id 128 travels as number 0 of bank 1.
-    const std::string& open = instrument().received.at(0);
+    const sim::Bytes& open = instrument().received.at(0);
     EXPECT_EQ(sim::at(open, 9), 0);
     EXPECT_EQ(sim::at(open, 10), 1);
 }
@@ -110,7 +117,7 @@ TEST_F(ObjectMessageReadTest, ARefusalIsHandledByItsReason) {
         done->fired = 0;
         keep(kSong, 5, "Live", pattern(30, 9));
         keep(kSong, 6, "Next", pattern(20, 2));
-        store->Song(5).PUT(ByteBuffer::fromString("mine"), ByteBuffer::fromString(padded("Mine")));
+        store->Song(5).PUT(bytes("mine"), bytes(padded("Mine")));
         store->Song.clear(6);
         instrument().faults.set(sim::MessageKind::ObjectOpen, {sim::FaultAction::Refuse, c.reason});
         attach();
@@ -119,7 +126,7 @@ TEST_F(ObjectMessageReadTest, ARefusalIsHandledByItsReason) {
 
         EXPECT_EQ(store->Song(5).DATA.empty(), c.emptied);
         if (!c.emptied) {
-            EXPECT_EQ(store->Song(5).DATA.toString(), padded("Mine") + "mine");
+            EXPECT_EQ(store->Song(5).DATA, stored("Mine", bytes("mine")));
         }
         EXPECT_TRUE(dialogs.messages.empty()) << "received data never opens a box";
         ASSERT_EQ(notices.log.notices().size(), c.told ? 1u : 0u);
@@ -129,19 +136,19 @@ TEST_F(ObjectMessageReadTest, ARefusalIsHandledByItsReason) {
             EXPECT_EQ(notices.log.notices().front().count, 1u);
         }
         // The refused song is skipped and the transfer still reads the next one and ends.
-        EXPECT_EQ(store->Song(6).DATA.toString(), padded("Next") + pattern(20, 2));
+        EXPECT_EQ(store->Song(6).DATA, stored("Next", pattern(20, 2)));
         EXPECT_EQ(done->fired, 1);
     }
 }
 
 TEST_F(ObjectMessageReadTest, ADamagedChecksumLeavesTheLocalCopy) {
     keep(kSong, 5, "Live", pattern(30, 9));
-    store->Song(5).PUT(ByteBuffer::fromString("mine"), ByteBuffer::fromString(padded("Mine")));
+    store->Song(5).PUT(bytes("mine"), bytes(padded("Mine")));
     instrument().faults.set(sim::MessageKind::ObjectRead, {sim::FaultAction::CorruptChecksum});
     attach();
     io().REQUEST_ROM_ONE(kSong, 5, 5, 0, 0);
     run();
-    EXPECT_EQ(store->Song(5).DATA.toString(), padded("Mine") + "mine");
+    EXPECT_EQ(store->Song(5).DATA, stored("Mine", bytes("mine")));
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(notices.log.countOf("Object ID# 5 was not taken: bad checksum"), 1u);
     EXPECT_EQ(done->fired, 1);
@@ -155,7 +162,7 @@ TEST_F(ObjectMessageReadTest, ALostRequestIsRepeated) {
     EXPECT_TRUE(store->Song(5).DATA.empty());
     clock.advance(ClockWin::kTimerRRPeriodMs);
     deliver();
-    EXPECT_EQ(store->Song(5).DATA.toString(), padded("Live") + pattern(30, 9));
+    EXPECT_EQ(store->Song(5).DATA, stored("Live", pattern(30, 9)));
     EXPECT_TRUE(dialogs.questions.empty());
 }
 

@@ -40,10 +40,10 @@ TEST_F(ProgramReadTest, AProgramWithThreeLayersArrivesAsTheInstrumentHoldsIt) {
     EXPECT_EQ(requestsReceived(instrument()), (Strings{"2 0 4 0 0", "2 0 4 4 0", "2 0 4 1 0", "2 0 4 1 1", "2 0 4 1 2"}));
     ZR5ProgClass& edit = editProgram(4);
     EXPECT_EQ(edit.ProgramName(), "Prog 5");
-    EXPECT_EQ(bytesOf(edit.DAT_C), program.common());
+    EXPECT_EQ(edit.DAT_C, program.common());
     EXPECT_EQ(edit.ProgramLayerNo, 3);
     expectLayers(4, program);
-    EXPECT_EQ(bytesOf(edit.DAT_I), program.info());
+    EXPECT_EQ(edit.DAT_I, program.info());
     EXPECT_EQ(bar.maximums, (std::vector<int>{3, 3}));
     EXPECT_EQ(bar.values, (std::vector<int>{0, 1}));
     EXPECT_TRUE(dialogs.messages.empty());
@@ -64,23 +64,23 @@ TEST_F(ProgramReadTest, AnOrganModeProgramArrivesWithItsOrganSectionAndParameter
     ZR5ProgClass& edit = editProgram(2);
     EXPECT_TRUE(edit.QH7on);
     EXPECT_EQ(edit.ProgramName(), "Organ 9");
-    EXPECT_EQ(bytesOf(edit.DAT_C), organ.common());
-    EXPECT_EQ(bytesOf(edit.DAT_K), organ.organ());
+    EXPECT_EQ(edit.DAT_C, organ.common());
+    EXPECT_EQ(edit.DAT_K, organ.organ());
     expectLayers(2, organ);
-    EXPECT_EQ(bytesOf(edit.DAT_I), organ.info());
-    EXPECT_EQ(bytesOf(edit.DAT_VPS), organ.table());
+    EXPECT_EQ(edit.DAT_I, organ.info());
+    EXPECT_EQ(edit.DAT_VPS, organ.table());
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(ProgramReadTest, AStoredProgramsCommonBlockIsServedFromTheInstrumentsStore) {
     const sim::ProgramMemory stored(sim::sampleProgram(12, 2));
     instrument().store.putProgram(300, stored);
-    const std::string request = DumpReq_Module::ASK_PROGRAM_COMM(300, 0);
-    EXPECT_EQ(request, std::string("\xF0\x07\x18\x00\x02\x02\x2C\x20\x00\x00\x00\xF7", 12));
+    const platform::ByteBuffer request = DumpReq_Module::ASK_PROGRAM_COMM(300, 0);
+    EXPECT_EQ(request, (platform::ByteBuffer{0xF0, 0x07, 0x18, 0x00, 0x02, 0x02, 0x2C, 0x20, 0x00, 0x00, 0x00, 0xF7}));
     deliver();
     ASSERT_EQ(instrument().answers.size(), 1u);
-    const std::string& reply = instrument().answers[0];
-    EXPECT_EQ(reply.substr(0, 11), request.substr(0, 10) + std::string(1, '\x01'));
+    const sim::Bytes& reply = instrument().answers[0];
+    EXPECT_EQ(reply.mid(0, 11), test_support::join({request.mid(0, 10), platform::ByteBuffer{0x01}}));
     EXPECT_EQ(reply.size(), 184u);
 }
 

@@ -9,6 +9,7 @@
 #include "model/name_fields.h"
 #include "model/program_in_edit.h"
 #include "protocol_fixture.h"
+#include "support/byte_literals.h"
 
 namespace protocol_test {
 namespace {
@@ -27,14 +28,14 @@ protected:
     // Puts a program into the editor's program in edit of a channel.
     void loadEditProgram(int channel, const sim::ProgramMemory& program) {
         ZR5ProgClass& edit = editProgram(channel);
-        edit.CopyFrom_Common(program.name(), ByteBuffer::fromString(program.common()));
-        for (int k = 0; k < program.layerCount(); ++k) ASSERT_TRUE(edit.Set_Layer(k, ByteBuffer::fromString(program.layer(k))));
-        edit.CopyFrom_QH7(ByteBuffer::fromString(program.organ()));
+        edit.CopyFrom_Common(program.name(), program.common());
+        for (int k = 0; k < program.layerCount(); ++k) ASSERT_TRUE(edit.Set_Layer(k, program.layer(k)));
+        edit.CopyFrom_QH7(program.organ());
     }
 
     // Every answer of the instrument so far is an acknowledgement (status 0) of a dump frame.
     void expectAllAcknowledged() {
-        for (const std::string& answer : instrument().answers) {
+        for (const sim::Bytes& answer : instrument().answers) {
             ASSERT_EQ(answer.size(), 12u);
             EXPECT_EQ(sim::at(answer, 10), 0) << "error status " << int(sim::at(answer, 10));
         }
@@ -65,22 +66,22 @@ TEST_F(ProgramSendTest, TheStoreCommandKeepsTheEditBufferUnderTheIdWithTheNameIt
     const sim::ProgramMemory program(sim::sampleProgram(22, 3));
     instrument().store.editPrograms[3] = program;
 
-    Model_Module::Dump_Send(1100, 2, 3, 0, 0, MacModule::FixName("Stored Lead") + "\xF7", 17);
-    EXPECT_EQ(transport().SysexSend.substr(0, 11), std::string("\xF0\x07\x18\x00\x02\x08\x4C\x03\x00\x00\x11", 11));
+    Model_Module::Dump_Send(1100, 2, 3, 0, 0, test_support::join({test_support::bytes(MacModule::FixName("Stored Lead")), test_support::bytes({0xF7})}), 17);
+    EXPECT_EQ(transport().SysexSend.mid(0, 11), (ByteBuffer{0xF0, 0x07, 0x18, 0x00, 0x02, 0x08, 0x4C, 0x03, 0x00, 0x00, 0x11}));
     deliver();
 
     expectAllAcknowledged();
     const auto stored = instrument().store.program(1100);
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->name(), "Stored Lead");
-    EXPECT_EQ(stored->bytes().substr(sim::kNameLength), program.bytes().substr(sim::kNameLength));
+    EXPECT_EQ(sim::slice(stored->bytes(), sim::kNameLength), sim::slice(program.bytes(), sim::kNameLength));
 }
 
 TEST_F(ProgramSendTest, AWholeProgramSentInObjectMessagesIsStoredUnderItsId) {
     transport().Chunk_Size_OUT = 512;
     const sim::ProgramMemory program(sim::sampleProgram(23, 3));
-    const std::string body = program.bytes().substr(sim::kNameLength);
-    transport().I_O_I.SPOOL_OBJECT(ByteBuffer::fromString(body), "Lead Stack", 138, 1030, "Program: 1030 Lead Stack");
+    const sim::Bytes body = sim::slice(program.bytes(), sim::kNameLength);
+    transport().I_O_I.SPOOL_OBJECT(body, "Lead Stack", 138, 1030, "Program: 1030 Lead Stack");
     const SpoolClass& spool = Write_Module::CurrentSpool();
     ASSERT_EQ(spool.Count(), 2 + static_cast<int>((body.size() + 511) / 512));
 
@@ -89,14 +90,14 @@ TEST_F(ProgramSendTest, AWholeProgramSentInObjectMessagesIsStoredUnderItsId) {
         MIDI_Module::Send_sysex(true, spool.Item(i));
         deliver();
         ASSERT_EQ(instrument().answers.size(), static_cast<std::size_t>(i) + 1);
-        const std::string& answer = instrument().answers.back();
+        const sim::Bytes& answer = instrument().answers.back();
         ASSERT_EQ(sim::at(answer, 5), sim::kOpDataAck) << "message " << i << " refused for reason " << int(sim::at(answer, 7));
     }
 
     const auto stored = instrument().store.program(1030);
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->name(), "Lead Stack");
-    EXPECT_EQ(stored->bytes().substr(sim::kNameLength), body);
+    EXPECT_EQ(sim::slice(stored->bytes(), sim::kNameLength), body);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
@@ -56,17 +57,15 @@ private:
     std::unique_ptr<platform::Timer> timer_;
 };
 
-inline std::string bytesOf(const platform::ByteBuffer& buffer) { return buffer.toString(); }
-
 // The block of layer k of a program in edit.
-inline std::string layerBlock(const ZR5ProgClass& program, int k) {
-    return program.LAY_X[static_cast<std::size_t>(k)]->MLbL.toString();
+inline const platform::ByteBuffer& layerBlock(const ZR5ProgClass& program, int k) {
+    return program.LAY_X[static_cast<std::size_t>(k)]->MLbL;
 }
 
 // The dump-frame requests the instrument received, each as "domain id mode segment instance".
 inline std::vector<std::string> requestsReceived(const sim::SimulatedInstrument& instrument) {
     std::vector<std::string> out;
-    for (const std::string& m : instrument.received) {
+    for (const sim::Bytes& m : instrument.received) {
         if (m.size() != 12 || sim::at(m, 1) != 0x07 || sim::at(m, 10) != 0) continue;
         out.push_back(std::to_string(sim::at(m, 4)) + " " + std::to_string(sim::at(m, 5) * 128 + sim::at(m, 6)) + " " +
                       std::to_string(sim::at(m, 7)) + " " + std::to_string(sim::at(m, 8)) + " " +

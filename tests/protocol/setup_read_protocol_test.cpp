@@ -24,9 +24,9 @@ TEST_F(ProtocolTest, AWholeSetupArrivesAsTheInstrumentHoldsIt) {
     const ZR5SetupClass& edit = editState().ZR5SET;
     EXPECT_EQ(edit.SetupName(), "Multi 3");
     EXPECT_EQ(edit.NoOfZones, 3);
-    EXPECT_EQ(bytesOf(edit.DAT_B), setup.base());
-    EXPECT_EQ(bytesOf(edit.DAT_F), setup.effects());
-    for (int z = 0; z < 3; ++z) EXPECT_EQ(bytesOf(edit.DAT_Z[static_cast<std::size_t>(z)]), setup.zone(z)) << "zone " << z;
+    EXPECT_EQ(edit.DAT_B, setup.base());
+    EXPECT_EQ(edit.DAT_F, setup.effects());
+    for (int z = 0; z < 3; ++z) EXPECT_EQ(edit.DAT_Z[static_cast<std::size_t>(z)], setup.zone(z)) << "zone " << z;
     EXPECT_TRUE(dialogs.messages.empty());
 }
 

@@ -3,17 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "support/byte_literals.h"
 #include "support/simulated_instrument.h"
 
 namespace {
 
 using sim::Bytes;
-
-Bytes bytes(std::initializer_list<int> values) {
-    Bytes out;
-    for (const int v : values) sim::put(out, v);
-    return out;
-}
+using test_support::bytes;
+using test_support::repeated;
+using test_support::join;
+using test_support::tail;
 
 struct PackCase {
     Bytes data;
@@ -22,38 +21,38 @@ struct PackCase {
 
 TEST(SimulatedInstrumentCodec, PacksSevenBytesIntoEightLeastSignificantBitFirst) {
     const PackCase cases[] = {
-        {"abc", bytes({0x61, 0x44, 0x0D, 0x03})},
-        {"ABCDEFG", bytes({0x41, 0x04, 0x0D, 0x22, 0x54, 0x48, 0x51, 0x23})},
+        {bytes("abc"), bytes({0x61, 0x44, 0x0D, 0x03})},
+        {bytes("ABCDEFG"), bytes({0x41, 0x04, 0x0D, 0x22, 0x54, 0x48, 0x51, 0x23})},
         {bytes({0xFF, 0x80, 0x01, 0x00, 0x7F, 0xAA, 0x55, 0x12, 0xF7}),
          bytes({0x7F, 0x01, 0x06, 0x00, 0x70, 0x4F, 0x6A, 0x2A, 0x12, 0x6E, 0x03})},
-        {"", ""},
+        {Bytes(), Bytes()},
     };
     for (const PackCase& c : cases) {
         EXPECT_EQ(sim::pack7(c.data), c.packed);
         EXPECT_EQ(sim::unpack7(c.packed), c.data);
     }
-    EXPECT_EQ(sim::unpack7(Bytes(9, '\x11')).size(), 7u);  // a lone ninth byte carries no byte of its own
+    EXPECT_EQ(sim::unpack7(repeated(9, 0x11)).size(), 7u);  // a lone ninth byte carries no byte of its own
     for (std::size_t length = 0; length <= 40; ++length) {
-        const Bytes data = bytes({}) + Bytes(length, '\xA5');
+        const Bytes data = repeated(length, 0xA5);
         EXPECT_EQ(sim::pack7(data).size(), (8 * length + 6) / 7);
         EXPECT_EQ(sim::unpack7(sim::pack7(data)), data);
     }
 }
 
 // Object messages written out by hand, field by field.
-Bytes objectMessage(int op, std::initializer_list<std::pair<int, int>> fields, const Bytes& tail = "") {
+Bytes objectMessage(int op, std::initializer_list<std::pair<int, int>> fields, const Bytes& rest = Bytes()) {
     Bytes message = bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, op, 0x00});
     for (const auto& [value, groups] : fields) sim::putGroups(message, value, groups);
-    return message + tail + bytes({0xF7});
+    return join({message, rest, bytes({0xF7})});
 }
 
 Bytes dataMessage(int kind, int id, int offset, const Bytes& chunk, int checksumChange = 0) {
     const Bytes packed = sim::pack7(chunk);
     int sum = 0;
-    for (const char c : packed) sum += static_cast<unsigned char>(c);
+    for (const std::uint8_t b : packed) sum += b;
     Bytes checksum;
     sim::putGroups(checksum, (sum + checksumChange) % 16384, 2);
-    return objectMessage(0x01, {{kind, 2}, {id, 2}, {offset, 3}, {static_cast<int>(chunk.size()), 3}}, packed + checksum);
+    return objectMessage(0x01, {{kind, 2}, {id, 2}, {offset, 3}, {static_cast<int>(chunk.size()), 3}}, join({packed, checksum}));
 }
 
 Bytes prepare(int kind, int id, int size) {
@@ -69,28 +68,29 @@ protected:
 };
 
 TEST_F(SimulatedInstrumentObjects, ReadsOutAStretchOfAnObjectWithItsChecksum) {
-    instrument.store.objects[{138, 300}] = {"Three", "abc"};
+    instrument.store.objects[{138, 300}] = {"Three", bytes("abc")};
     instrument.receive(objectMessage(0x00, {{138, 2}, {300, 2}, {0, 3}, {3, 3}}));
     EXPECT_EQ(lastAnswer(), bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x01, 0x00, 0x0A, 0x01, 0x2C, 0x02, 0x00, 0x00, 0x00,
                                    0x03, 0x00, 0x00, 0x61, 0x44, 0x0D, 0x03, 0x35, 0x01, 0xF7}));
 
     instrument.faults.set(sim::MessageKind::ObjectRead, {sim::FaultAction::CorruptChecksum});
     instrument.receive(objectMessage(0x00, {{138, 2}, {300, 2}, {0, 3}, {3, 3}}));
-    EXPECT_EQ(lastAnswer().substr(21, 2), bytes({0x36, 0x01}));
+    EXPECT_EQ(lastAnswer().mid(21, 2), bytes({0x36, 0x01}));
 }
 
 TEST_F(SimulatedInstrumentObjects, AnOpenIsAnsweredWithTheObjectsSizeAndName) {
-    instrument.store.objects[{155, 1030}] = {"Split Multi", Bytes(5000, '\x01')};
+    instrument.store.objects[{155, 1030}] = {"Split Multi", repeated(5000, 0x01)};
     instrument.receive(objectMessage(0x20, {{155, 2}, {1030, 2}}));
-    EXPECT_EQ(lastAnswer(), bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x05, 0x00, 0x1B, 0x01, 0x06, 0x08, 0x08, 0x27, 0x00,
-                                   0x00}) + sim::nameField("Split Multi", 20) + bytes({0xF7}));
+    EXPECT_EQ(lastAnswer(), join({bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x05, 0x00, 0x1B, 0x01, 0x06, 0x08, 0x08, 0x27,
+                                         0x00, 0x00}),
+                                  sim::nameField("Split Multi", 20), bytes({0xF7})}));
 }
 
 TEST_F(SimulatedInstrumentObjects, AnObjectWrittenInChunksIsKeptOnlyWhenWhole) {
-    const Bytes body = Bytes(10, 'x') + Bytes(5, 'y');
+    const Bytes body = bytes("xxxxxxxxxxyyyyy");
     instrument.receive(prepare(149, 12, 15));
-    instrument.receive(dataMessage(149, 12, 0, body.substr(0, 10)));
-    instrument.receive(dataMessage(149, 12, 10, body.substr(10)));
+    instrument.receive(dataMessage(149, 12, 0, body.mid(0, 10)));
+    instrument.receive(dataMessage(149, 12, 10, tail(body, 10)));
     instrument.receive(objectMessage(0x21, {{149, 2}, {12, 2}}));
     for (const Bytes& answer : instrument.answers) EXPECT_EQ(sim::at(answer, 5), 0x02);
     ASSERT_NE(instrument.store.object(149, 12), nullptr);
@@ -105,7 +105,7 @@ struct RefusalCase {
 };
 
 TEST_F(SimulatedInstrumentObjects, WhatItCannotServeIsRefusedWithItsReason) {
-    const Bytes chunk(8, 'z');
+    const Bytes chunk = bytes("zzzzzzzz");
     const RefusalCase cases[] = {
         {"open of an absent object", {objectMessage(0x20, {{138, 2}, {5, 2}})}, sim::kNackObjectNotFound},
         {"open of an unknown kind", {objectMessage(0x20, {{200, 2}, {5, 2}})}, sim::kNackBadTypeOrId},
@@ -121,7 +121,7 @@ TEST_F(SimulatedInstrumentObjects, WhatItCannotServeIsRefusedWithItsReason) {
     };
     for (const RefusalCase& c : cases) {
         sim::SimulatedInstrument fresh;
-        fresh.store.objects[{133, 1}] = {"Map", "12345"};
+        fresh.store.objects[{133, 1}] = {"Map", bytes("12345")};
         for (const Bytes& message : c.messages) fresh.receive(message);
         ASSERT_FALSE(fresh.answers.empty()) << c.what;
         EXPECT_EQ(fresh.answers.back(), refusal(c.reason)) << c.what;
@@ -130,7 +130,7 @@ TEST_F(SimulatedInstrumentObjects, WhatItCannotServeIsRefusedWithItsReason) {
 }
 
 TEST_F(SimulatedInstrumentObjects, ARefusalCanBeOrderedWithAnyReason) {
-    instrument.store.objects[{156, 40}] = {"Chain", "abcd"};
+    instrument.store.objects[{156, 40}] = {"Chain", bytes("abcd")};
     instrument.faults.set(sim::MessageKind::ObjectOpen, {sim::FaultAction::Refuse, sim::kNackObjectBeingEdited});
     instrument.receive(objectMessage(0x20, {{156, 2}, {40, 2}}));
     instrument.receive(objectMessage(0x20, {{156, 2}, {40, 2}}));
@@ -152,7 +152,7 @@ TEST(SimulatedInstrumentFrames, ASectionItDoesNotHoldIsAnsweredWithAnErrorStatus
     const Bytes layer5 = bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0x00, 0x00, 0x03, 0x01, 0x05, 0x00, 0xF7});
     instrument.receive(layer5);
     ASSERT_EQ(instrument.answers.size(), 1u);
-    EXPECT_EQ(instrument.answers[0], layer5.substr(0, 10) + bytes({sim::kErrorNoObject, 0xF7}));
+    EXPECT_EQ(instrument.answers[0], join({layer5.mid(0, 10), bytes({sim::kErrorNoObject, 0xF7})}));
 }
 
 }  // namespace

@@ -14,10 +14,13 @@
 #include "midi/transfer/send_spool.h"
 #include "midi/transfer/transfer_windows.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/name_fields.h"
 #include "model/object_store.h"
 #include "model/edit_state.h"
 #include "protocol_fixture.h"
+#include "support/byte_literals.h"
+#include "support/fakes/recording_transfer_windows.h"
 #include "support/fakes/spool_progress.h"
 
 namespace protocol_test {
@@ -28,39 +31,32 @@ using sim::Fault;
 using sim::FaultAction;
 using sim::MessageKind;
 
-struct Windows : TransferWindows::View {
-    void ShowRecR(int code, int, int, int, int id) override {
-        reads.push_back(std::to_string(code) + " " + std::to_string(id));
-    }
-    std::vector<std::string> reads;
-};
-
 class SpoolTransferTest : public ProtocolTest {
 protected:
     void SetUp() override {
         ProtocolTest::SetUp();
         transport().Chunk_Size_OUT = 256;
-        Write_Module::setSpoolProgress(&progress);
-        TransferWindows::setView(&windows);
+        changeHub().attach<SpoolProgress>(&progress);
+        changeHub().attach<TransferWindows::View>(&windows);
         store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
     }
     void TearDown() override {
         editState().ZR5OBJ = nullptr;
-        TransferWindows::setView(nullptr);
+        changeHub().detach<TransferWindows::View>(&windows);
         ProtocolTest::TearDown();
     }
 
     // A program in the image, made from the simulated instrument's sample program of that seed.
     void putProgram(ZR5Class& image, int id, int seed) {
         const sim::ProgramMemory program(sim::sampleProgram(seed, 2));
-        image.Program(id).CopyFrom(ByteBuffer::fromString(program.bytes()));
+        image.Program(id).CopyFrom(program.bytes());
     }
     const sim::StoredObject* held(int kind, int id) { return instrument().store.object(kind, id); }
-    std::string body(const ObjProgramClass& program) { return program.DATA.toString().substr(sim::kNameLength); }
+    sim::Bytes body(const ObjProgramClass& program) { return sim::slice(program.DATA, sim::kNameLength); }
 
     test_support::RecordingSpoolProgress progress;
-    Windows windows;
+    test_support::RecordingTransferWindows windows;
     std::unique_ptr<ZR5Class> store;
 };
 
@@ -80,7 +76,7 @@ TEST_F(SpoolTransferTest, ARangeOfProgramsGoesOneMessagePerAcknowledgement) {
     instrument().releaseDelayed();
     deliver();
     EXPECT_EQ(instrument().received.size(), static_cast<std::size_t>(count));
-    for (const std::string& answer : instrument().answers) EXPECT_EQ(sim::at(answer, 5), sim::kOpDataAck);
+    for (const sim::Bytes& answer : instrument().answers) EXPECT_EQ(sim::at(answer, 5), sim::kOpDataAck);
     EXPECT_EQ(progress.ended(), "close");
     EXPECT_FALSE(transport().SendSpoolON);
     for (const int id : {1024, 1025}) {
@@ -93,12 +89,12 @@ TEST_F(SpoolTransferTest, ARangeOfProgramsGoesOneMessagePerAcknowledgement) {
 TEST_F(SpoolTransferTest, ProgramsMultisChainsAndAlgorithmsAreStoredUnderAnId) {
     instrument().store.editPrograms[3] = sim::ProgramMemory(sim::sampleProgram(41, 3));
     instrument().store.editSetup = sim::SetupMemory(sim::sampleSetup(42, 2));
-    instrument().store.sections[{13, 0, 0, 0, 12}] = std::string(20, 'c') + "\x01\x02\xF7";
+    instrument().store.sections[{13, 0, 0, 0, 12}] = test_support::bytes("cccccccccccccccccccc\x01\x02\xF7");
     Write_Module::Write_Prog_Obj("Stored Lead", 3, 1100);
     Write_Module::Write_Setup_Obj("Stage Multi", 130);
     Write_Module::Write_FXChain_Obj("Echo Chain", 2100, 12);
     ZR5Class image;
-    image.Alg(1030).DATA = ByteBuffer::fromString(sim::seededBytes(43, 24));
+    image.Alg(1030).DATA = sim::seededBytes(43, 24);
     Write_Module::SpoolAlg_ALL(image, 1025, 1100, false);
     deliver();
 
@@ -111,7 +107,7 @@ TEST_F(SpoolTransferTest, ProgramsMultisChainsAndAlgorithmsAreStoredUnderAnId) {
     EXPECT_EQ(setup->name(), "Stage Multi");
     const auto chain = instrument().store.sections.find({13, 2100, 32, 0, 0});
     ASSERT_NE(chain, instrument().store.sections.end());
-    EXPECT_EQ(chain->second.substr(0, 10), "Echo Chain");
+    EXPECT_EQ(chain->second.mid(0, 10), test_support::bytes("Echo Chain"));
     ASSERT_NE(held(sim::kKindAlgorithm, 1030), nullptr);
     EXPECT_EQ(held(sim::kKindAlgorithm, 1030)->body, sim::seededBytes(43, 24));
     EXPECT_EQ(store->Alg(1030).DATA, image.Alg(1030).DATA);
@@ -155,12 +151,10 @@ TEST_F(SpoolTransferTest, ACancelledTransferIgnoresTheLateAcknowledgement) {
 // shows; the third never leaves, and the editor's model holds only the section the instrument took.
 TEST_F(SpoolTransferTest, AnErrorCodeMidSpoolStopsTheTransfer) {
     const sim::ProgramMemory program(sim::sampleProgram(61, 2));
-    auto packed = [](const std::string& block) {
-        return MIDI_codec_Module::Data_Pack(ByteBuffer::fromString(block)).toString();
-    };
-    const std::string name = MacModule::FixName("Sent Program") + std::string(2, '\0');
+    auto packed = [](const sim::Bytes& block) { return MIDI_codec_Module::Data_Pack(block); };
+    const sim::Bytes name = sim::nameField(MacModule::FixName("Sent Program"), sim::kNameLength);
     SpoolClass& spool = Write_Module::CurrentSpool();
-    spool.Add(Model_Module::Dump_Print(0, 2, 1, 0, 0, name + packed(program.common()), 1), "Common", 0);
+    spool.Add(Model_Module::Dump_Print(0, 2, 1, 0, 0, test_support::join({name, packed(program.common())}), 1), "Common", 0);
     spool.Add(Model_Module::Dump_Print(0, 2, 1, 1, 0, packed(program.layer(0)), 3), "Layer 1", 1);
     spool.Add(Model_Module::Dump_Print(0, 2, 1, 1, 1, packed(program.layer(1)), 3), "Layer 2", 1);
     instrument().faults.set(MessageKind::SectionData, Fault{FaultAction::Refuse, 5, 0, 1, 1});
@@ -173,7 +167,7 @@ TEST_F(SpoolTransferTest, AnErrorCodeMidSpoolStopsTheTransfer) {
     EXPECT_EQ(progress.ended(), "halted");
     EXPECT_EQ(progress.lastStatus(), "Error  ID#0 D: 2 M: 1 S: 1 I: 0 F: 5");
     EXPECT_EQ(instrument().received.size(), 2u);
-    EXPECT_EQ(bytesOf(editProgram(1).DAT_C), program.common());
+    EXPECT_EQ(editProgram(1).DAT_C, program.common());
     EXPECT_NE(layerBlock(editProgram(1), 0), program.layer(0));
 }
 
@@ -184,22 +178,22 @@ TEST_F(SpoolTransferTest, AContinuationIgnoresForeignAcknowledgements) {
     const sim::ProgramMemory program(sim::sampleProgram(72, 1));
     SpoolClass& spool = Write_Module::CurrentSpool();
     spool.Add(Model_Module::Dump_Print(
-                  0, 2, 2, 1, 0, MIDI_codec_Module::Data_Pack(ByteBuffer::fromString(program.layer(0))).toString(), 3),
+                  0, 2, 2, 1, 0, MIDI_codec_Module::Data_Pack(program.layer(0)), 3),
               "Layer 1", 1);
     spool.Start(SpoolClass::kStartSmall);
 
-    const std::string remove = Model_Module::Dump_Print(130, 2, 32, 0, 0, "\xF7", 0x12);
+    const platform::ByteBuffer remove = Model_Module::Dump_Print(130, 2, 32, 0, 0, test_support::bytes("\xF7"), 0x12);
     instrument().faults.set(MessageKind::DeleteCommand, Fault{FaultAction::Delay, 0, 0, 0, 1});
     Opcode_Module::Arm(3002, remove);
     MIDI_Module::Send_sysex(true, remove);
     deliver();
     EXPECT_EQ(progress.ended(), "close");
     EXPECT_EQ(transport().ACK_OPCODE, 3002);
-    EXPECT_TRUE(windows.reads.empty());
+    EXPECT_TRUE(windows.calls.empty());
 
     instrument().releaseDelayed();
     deliver();
-    EXPECT_EQ(windows.reads, std::vector<std::string>{"506 130"});
+    EXPECT_EQ(windows.calls, std::vector<std::string>{"ShowRecR 506 5 0 0 130"});
     EXPECT_EQ(transport().ACK_OPCODE, 0);
 }
 

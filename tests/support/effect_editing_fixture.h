@@ -16,6 +16,7 @@
 #include "midi/protocol/receive_declarations.h"
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/effect_chain_slots.h"
 #include "params/control/parameter_control.h"
@@ -30,6 +31,7 @@
 #include "support/parameter_control_globals.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/byte_literals.h"
 
 namespace effect_editing_test {
 
@@ -77,8 +79,11 @@ inline ByteBuffer baseBlock(int boxes) {
     return block;
 }
 
-inline std::string baseSegment(const ByteBuffer& block) {
-    return std::string("Test Chain") + std::string(10, '\0') + MIDI_codec_Module::Data_Pack(block).toString();
+inline ByteBuffer baseSegment(const ByteBuffer& block) {
+    ByteBuffer segment = ByteBuffer::fromString("Test Chain");
+    segment.resize(20);
+    segment.append(MIDI_codec_Module::Data_Pack(block));
+    return segment;
 }
 
 // A 45-byte definition record: name at bytes 3-22, the adjust set at 23-30, the depth set at 33-40.
@@ -121,7 +126,8 @@ inline std::string parameterTable(const std::map<std::pair<int, int>, std::strin
 
 // Every repaint, show and hide of the effect windows, and every transfer request, as text.
 struct EffectWindows : EffectViews::ChainEditor, EffectViews::ModulationPanel, EffectViews::TransferWindow {
-    struct Panel : EffectViews::ControlPanel {
+    template <class Kind>
+    struct Panel : Kind {
         Panel(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
         void Par_SetValueF(int index) override { log_.push_back(name_ + " " + std::to_string(index)); }
         std::vector<std::string>& log_;
@@ -140,17 +146,27 @@ struct EffectWindows : EffectViews::ChainEditor, EffectViews::ModulationPanel, E
     }
 
     void openAll() {
-        EffectViews::setChainEditor(this);
-        EffectViews::setMoreParameters(&more);
-        EffectViews::setFunctionWindow(&function);
-        EffectViews::setLfoAsrWindow(&lfo);
-        EffectViews::setModulationWindow(this);
+        ChangeHub& hub = changeHub();
+        hub.attach<EffectViews::ChainEditor>(this);
+        hub.attach<EffectViews::MoreParametersPanel>(&more);
+        hub.attach<EffectViews::FunctionPanel>(&function);
+        hub.attach<EffectViews::LfoAsrPanel>(&lfo);
+        hub.attach<EffectViews::ModulationPanel>(this);
+    }
+    void closeAll() {
+        ChangeHub& hub = changeHub();
+        hub.detach<EffectViews::ChainEditor>(this);
+        hub.detach<EffectViews::MoreParametersPanel>(&more);
+        hub.detach<EffectViews::FunctionPanel>(&function);
+        hub.detach<EffectViews::LfoAsrPanel>(&lfo);
+        hub.detach<EffectViews::ModulationPanel>(this);
+        hub.detach<EffectViews::TransferWindow>(this);
     }
 
     std::vector<std::string> calls;
-    Panel more{calls, "more"};
-    Panel function{calls, "fun"};
-    Panel lfo{calls, "lfo"};
+    Panel<EffectViews::MoreParametersPanel> more{calls, "more"};
+    Panel<EffectViews::FunctionPanel> function{calls, "fun"};
+    Panel<EffectViews::LfoAsrPanel> lfo{calls, "lfo"};
 };
 
 class EffectEditingTest : public test_support::ParameterControlGlobals {

@@ -1,5 +1,7 @@
 #include "support/instrument_codec.h"
 
+#include <algorithm>
+
 namespace sim {
 
 Bytes pack7(const Bytes& data) {
@@ -51,12 +53,27 @@ int getGroups(const Bytes& bytes, std::size_t i, int groups) {
     return value;
 }
 
-Bytes nameField(const Bytes& name, std::size_t width) {
-    Bytes field = name.substr(0, width);
-    field.resize(width, '\0');
+Bytes slice(const Bytes& bytes, std::size_t offset, std::size_t length) {
+    return bytes.mid(offset, std::min(length, bytes.size() - offset));
+}
+
+Bytes spliced(const Bytes& bytes, std::size_t offset, std::size_t removed, const Bytes& inserted) {
+    return join({bytes.mid(0, offset), inserted, slice(bytes, offset + removed)});
+}
+
+Bytes nameField(const std::string& name, std::size_t width) {
+    Bytes field = Bytes::fromString(name.substr(0, width));
+    field.resize(width);
     return field;
 }
 
-Bytes nameOf(const Bytes& field) { return field.substr(0, field.find('\0')); }
+std::string nameOf(const Bytes& field) {
+    std::string name;
+    for (const std::uint8_t byte : field) {
+        if (byte == 0) break;
+        name.push_back(static_cast<char>(byte));
+    }
+    return name;
+}
 
 }  // namespace sim

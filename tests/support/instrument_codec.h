@@ -7,14 +7,24 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
+
+#include "platform/byte_buffer.h"
+#include "support/byte_literals.h"
 
 namespace sim {
 
-using Bytes = std::string;  // one character per byte, as MIDI messages travel
+using Bytes = platform::ByteBuffer;
+using test_support::join;
 
-inline std::uint8_t at(const Bytes& bytes, std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); }
-inline void put(Bytes& bytes, int value) { bytes.push_back(static_cast<char>(value & 0xFF)); }
+inline std::uint8_t at(const Bytes& bytes, std::size_t i) { return bytes.u8(i); }
+inline void put(Bytes& bytes, int value) { bytes.append(static_cast<std::uint8_t>(value & 0xFF)); }
+
+// Bytes [offset, offset + length), cut at the end of bytes; offset must lie inside bytes or at its end.
+Bytes slice(const Bytes& bytes, std::size_t offset, std::size_t length = std::numeric_limits<std::size_t>::max());
+// bytes with [offset, offset + removed) taken out and inserted put in its place.
+Bytes spliced(const Bytes& bytes, std::size_t offset, std::size_t removed, const Bytes& inserted);
 
 // The packed form of data, without any terminator.
 Bytes pack7(const Bytes& data);
@@ -29,9 +39,9 @@ void putGroups(Bytes& out, int value, int groups);
 // The number in the n groups from position i on.
 int getGroups(const Bytes& bytes, std::size_t i, int groups);
 
-// A name field of the given width: the name cut to width, NUL padded.
-Bytes nameField(const Bytes& name, std::size_t width);
-// The name in a field, up to its first NUL.
-Bytes nameOf(const Bytes& field);
+// A name field of the given width: the name's characters cut to width, NUL padded.
+Bytes nameField(const std::string& name, std::size_t width);
+// The name in a field, up to its first NUL, one character per byte.
+std::string nameOf(const Bytes& field);
 
 }  // namespace sim

@@ -81,7 +81,7 @@ void SimulatedInstrument::handleObjectMessage(const Bytes& m) {
     case kOpPrepare: prepareObject(m); break;
     case kOpData: takeObjectData(m); break;
     case kOpSave: saveObject(kind, id, std::nullopt); break;
-    case kOpSaveAs: saveObject(kind, id, nameOf(m.substr(11, kSentNameLength))); break;
+    case kOpSaveAs: saveObject(kind, id, nameOf(m.mid(11, kSentNameLength))); break;
     case kOpDelete: deleteObject(kind, id); break;
     default: break;
     }
@@ -95,7 +95,7 @@ void SimulatedInstrument::openObject(int kind, int id) {
     putGroups(message, id, 2);
     putGroups(message, static_cast<int>(object->body.size()), 3);
     put(message, 0);
-    message += nameField(object->name, kNameLength);
+    message.append(nameField(object->name, kNameLength));
     put(message, 0xF7);
     answer(message);
 }
@@ -105,7 +105,7 @@ void SimulatedInstrument::readObject(int kind, int id, int offset, int length) {
     if (!object) return refuseObject(kNackObjectNotFound);
     if (static_cast<std::size_t>(offset) + static_cast<std::size_t>(length) > object->body.size())
         return refuseObject(kNackSizeOrOffsetBad);
-    const Bytes packed = pack7(object->body.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(length)));
+    const Bytes packed = pack7(object->body.mid(static_cast<std::size_t>(offset), static_cast<std::size_t>(length)));
     int sum = checksum(packed);
     if (fault_ && fault_->action == FaultAction::CorruptChecksum) sum = (sum + 1) % kChecksumModulus;
     Bytes message = objectHead(kOpData);
@@ -113,7 +113,7 @@ void SimulatedInstrument::readObject(int kind, int id, int offset, int length) {
     putGroups(message, id, 2);
     putGroups(message, offset, 3);
     putGroups(message, length, 3);
-    message += packed;
+    message.append(packed);
     putGroups(message, sum, 2);
     put(message, 0xF7);
     answer(message);
@@ -124,7 +124,7 @@ void SimulatedInstrument::prepareObject(const Bytes& m) {
     object.kind = getGroups(m, 7, 2);
     object.id = getGroups(m, 9, 2);
     object.size = getGroups(m, 11, 3);
-    object.name = nameOf(m.substr(14, kSentNameLength));
+    object.name = nameOf(m.mid(14, kSentNameLength));
     prepared_ = object;
     acknowledgeObject(object.kind, object.id, 0, object.size);
 }
@@ -136,18 +136,18 @@ void SimulatedInstrument::takeObjectData(const Bytes& m) {
     const int size = getGroups(m, 14, 3);
     if (!prepared_) return refuseObject(kNackObjectNotPrepared);
     if (prepared_->kind != kind || prepared_->id != id) return refuseObject(kNackMismatchedTypeId);
-    const Bytes packed = m.substr(17, m.size() - kDataOverhead);
+    const Bytes packed = m.mid(17, m.size() - kDataOverhead);
     if (getGroups(m, m.size() - 3, 2) != checksum(packed)) return refuseObject(kNackBadChecksum);
     const Bytes chunk = unpack7(packed);
     if (chunk.size() != static_cast<std::size_t>(size) || pack7(chunk).size() != packed.size() ||
         static_cast<std::size_t>(offset) != prepared_->body.size() ||
         prepared_->body.size() + chunk.size() > static_cast<std::size_t>(prepared_->size))
         return refuseObject(kNackSizeOrOffsetBad);
-    prepared_->body += chunk;
+    prepared_->body.append(chunk);
     acknowledgeObject(kind, id, offset, size);
 }
 
-void SimulatedInstrument::saveObject(int kind, int id, const std::optional<Bytes>& newName) {
+void SimulatedInstrument::saveObject(int kind, int id, const std::optional<std::string>& newName) {
     if (!prepared_) return refuseObject(kNackObjectNotPrepared);
     if (prepared_->kind != kind || prepared_->id != id) return refuseObject(kNackMismatchedTypeId);
     if (prepared_->body.size() != static_cast<std::size_t>(prepared_->size)) return refuseObject(kNackSizeOrOffsetBad);

@@ -6,8 +6,8 @@ namespace {
 
 int u16At(const Bytes& bytes, std::size_t i) { return at(bytes, i) * 256 + at(bytes, i + 1); }
 
-const Bytes kProgramStamp("ZR5\x04\x05", 5);
-const Bytes kSetupStamp("ZR5", 3);
+const Bytes kProgramStamp{'Z', 'R', '5', 0x04, 0x05};
+const Bytes kSetupStamp{'Z', 'R', '5'};
 
 // Lengths of the drum-pad entries by pad type.
 std::optional<std::size_t> padLength(int type) {
@@ -56,23 +56,23 @@ std::optional<std::size_t> zoneLength(const Bytes& block, std::size_t offset) {
 
 ProgramMemory::ProgramMemory() : ProgramMemory([] {
     ProgramParts parts;
-    parts.layers.assign(1, Bytes(kLayerLength, '\0'));
+    parts.layers.assign(1, Bytes(kLayerLength));
     return parts;
 }()) {}
 
 ProgramMemory::ProgramMemory(const ProgramParts& parts) {
     Bytes common = parts.common;
-    common.resize(kCommonLength, '\0');
-    common[35] = static_cast<char>(parts.layers.size());
-    bytes_ = nameField(parts.name, kNameLength) + kProgramStamp + common;
-    bytes_[kOrganAt] = parts.organ.empty() ? '\0' : parts.organ[0];  // the shared byte: organ block last
-    bytes_ += parts.organ.substr(1, kOrganLength - 1);
-    bytes_.resize(kLayersAt, '\0');
+    common.resize(kCommonLength);
+    common.setU8(35, static_cast<std::uint8_t>(parts.layers.size()));
+    bytes_ = join({nameField(parts.name, kNameLength), kProgramStamp, common});
+    bytes_.setU8(kOrganAt, parts.organ.empty() ? 0 : at(parts.organ, 0));  // the shared byte: organ block last
+    if (!parts.organ.empty()) bytes_.append(slice(parts.organ, 1, kOrganLength - 1));
+    bytes_.resize(kLayersAt);
     for (Bytes layer : parts.layers) {
-        layer.resize(kLayerLength, '\0');
-        bytes_ += layer;
+        layer.resize(kLayerLength);
+        bytes_.append(layer);
     }
-    bytes_ += Bytes(1, '\0') + parts.info + parts.table + parts.arp + parts.pads;
+    bytes_.append(join({Bytes(1), parts.info, parts.table, parts.arp, parts.pads}));
 }
 
 std::optional<ProgramMemory> ProgramMemory::fromBytes(const Bytes& bytes) {
@@ -87,10 +87,10 @@ std::optional<ProgramMemory> ProgramMemory::fromBytes(const Bytes& bytes) {
     return program;
 }
 
-void ProgramMemory::setName(const Bytes& name) { bytes_.replace(0, kNameLength, nameField(name, kNameLength)); }
+void ProgramMemory::setName(const std::string& name) { replace(0, kNameLength, nameField(name, kNameLength)); }
 
 void ProgramMemory::replace(std::size_t offset, std::size_t oldLength, const Bytes& block) {
-    bytes_.replace(offset, oldLength, block);
+    bytes_ = spliced(bytes_, offset, oldLength, block);
 }
 
 bool ProgramMemory::setCommon(const Bytes& block) {
@@ -99,9 +99,9 @@ bool ProgramMemory::setCommon(const Bytes& block) {
     if (count > kMaxLayers) return false;
     const int old = layerCount();
     if (count > old) {
-        bytes_.insert(layerAt(old), Bytes(kLayerLength * static_cast<std::size_t>(count - old), '\0'));
+        replace(layerAt(old), 0, Bytes(kLayerLength * static_cast<std::size_t>(count - old)));
     } else if (count < old) {
-        bytes_.erase(layerAt(count), kLayerLength * static_cast<std::size_t>(old - count));
+        replace(layerAt(count), kLayerLength * static_cast<std::size_t>(old - count), Bytes());
     }
     replace(kCommonAt, kCommonLength, block);
     return true;
@@ -141,12 +141,12 @@ SetupMemory::SetupMemory() : SetupMemory([] {
 
 SetupMemory::SetupMemory(const SetupParts& parts) {
     Bytes base = parts.base;
-    base.resize(kBaseLength, '\0');
-    base[26] = static_cast<char>(parts.zones.size());
+    base.resize(kBaseLength);
+    base.setU8(26, static_cast<std::uint8_t>(parts.zones.size()));
     Bytes effects = parts.effects;
-    effects.resize(kSetupEffectsLength, '\0');
-    bytes_ = nameField(parts.name, kNameLength) + kSetupStamp + base + effects;
-    for (const Bytes& zone : parts.zones) bytes_ += zone;
+    effects.resize(kSetupEffectsLength);
+    bytes_ = join({nameField(parts.name, kNameLength), kSetupStamp, base, effects});
+    for (const Bytes& zone : parts.zones) bytes_.append(zone);
 }
 
 std::optional<SetupMemory> SetupMemory::fromBytes(const Bytes& bytes) {
@@ -164,13 +164,13 @@ std::optional<SetupMemory> SetupMemory::fromBytes(const Bytes& bytes) {
 }
 
 Bytes SetupMemory::emptyZone() {
-    Bytes zone(1216, '\0');
-    zone[0] = 3;
-    zone[1] = 12;
+    Bytes zone(1216);
+    zone.setU8(0, 3);
+    zone.setU8(1, 12);
     return zone;
 }
 
-void SetupMemory::setName(const Bytes& name) { bytes_.replace(0, kNameLength, nameField(name, kNameLength)); }
+void SetupMemory::setName(const std::string& name) { bytes_ = spliced(bytes_, 0, kNameLength, nameField(name, kNameLength)); }
 
 std::size_t SetupMemory::zoneAt(int z) const {
     std::size_t p = kZonesAt;
@@ -184,24 +184,24 @@ bool SetupMemory::setBase(const Bytes& block) {
     if (count > kMaxZones) return false;
     const int old = zoneCount();
     if (count > old) {
-        for (int z = old; z < count; ++z) bytes_ += emptyZone();
+        for (int z = old; z < count; ++z) bytes_.append(emptyZone());
     } else if (count < old) {
-        bytes_.erase(zoneAt(count));
+        bytes_.resize(zoneAt(count));
     }
-    bytes_.replace(kBaseAt, kBaseLength, block);
+    bytes_ = spliced(bytes_, kBaseAt, kBaseLength, block);
     return true;
 }
 
 bool SetupMemory::setEffects(const Bytes& block) {
     if (block.size() != kSetupEffectsLength) return false;
-    bytes_.replace(kEffectsAt, kSetupEffectsLength, block);
+    bytes_ = spliced(bytes_, kEffectsAt, kSetupEffectsLength, block);
     return true;
 }
 
 bool SetupMemory::setZone(int z, const Bytes& block) {
     if (z < 0 || z >= zoneCount() || zoneLength(block) != block.size()) return false;
     const std::size_t offset = zoneAt(z);
-    bytes_.replace(offset, *zoneLength(bytes_, offset), block);
+    bytes_ = spliced(bytes_, offset, *zoneLength(bytes_, offset), block);
     return true;
 }
 

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "support/instrument_codec.h"
@@ -45,14 +46,14 @@ std::optional<std::size_t> zoneLength(const Bytes& block, std::size_t offset = 0
 
 // The parts of a program, each as the instrument exchanges it (without transfer heads).
 struct ProgramParts {
-    Bytes name;
-    Bytes common = Bytes(kCommonLength, '\0');  // its byte 35 is set to the number of layers
-    Bytes organ = Bytes(kOrganLength, '\0');    // its byte 0 is the common block's last byte
+    std::string name;
+    Bytes common = Bytes(kCommonLength);  // its byte 35 is set to the number of layers
+    Bytes organ = Bytes(kOrganLength);    // its byte 0 is the common block's last byte
     std::vector<Bytes> layers;
-    Bytes info = Bytes("\x01\x02\x00\x00", 4);
-    Bytes table = Bytes("\x01\x02\x00\x00", 4);
-    Bytes arp = Bytes(kArpLength, '\0');
-    Bytes pads = Bytes(kPadLength, '\0');
+    Bytes info{0x01, 0x02, 0x00, 0x00};
+    Bytes table{0x01, 0x02, 0x00, 0x00};
+    Bytes arp = Bytes(kArpLength);
+    Bytes pads = Bytes(kPadLength);
 };
 
 class ProgramMemory {
@@ -63,15 +64,15 @@ public:
     static std::optional<ProgramMemory> fromBytes(const Bytes& bytes);
 
     const Bytes& bytes() const { return bytes_; }
-    Bytes name() const { return nameOf(bytes_.substr(0, kNameLength)); }
-    void setName(const Bytes& name);
+    std::string name() const { return nameOf(bytes_.mid(0, kNameLength)); }
+    void setName(const std::string& name);
     int layerCount() const { return at(bytes_, kCommonAt + 35); }
 
-    Bytes common() const { return bytes_.substr(kCommonAt, kCommonLength); }
-    Bytes organ() const { return bytes_.substr(kOrganAt, kOrganLength); }
-    Bytes layer(int k) const { return bytes_.substr(layerAt(k), kLayerLength); }
-    Bytes info() const { return bytes_.substr(infoAt(), *infoLength(bytes_, infoAt())); }
-    Bytes table() const { return bytes_.substr(tableAt(), *tableLength(bytes_, tableAt())); }
+    Bytes common() const { return bytes_.mid(kCommonAt, kCommonLength); }
+    Bytes organ() const { return bytes_.mid(kOrganAt, kOrganLength); }
+    Bytes layer(int k) const { return bytes_.mid(layerAt(k), kLayerLength); }
+    Bytes info() const { return bytes_.mid(infoAt(), *infoLength(bytes_, infoAt())); }
+    Bytes table() const { return bytes_.mid(tableAt(), *tableLength(bytes_, tableAt())); }
 
     // Each answers false, changing nothing, for a block of the wrong length or a layer that is
     // not there. A common block with another layer count adds empty layers at the end or drops
@@ -95,9 +96,9 @@ private:
 };
 
 struct SetupParts {
-    Bytes name;
-    Bytes base = Bytes(kBaseLength, '\0');  // its byte 26 is set to the number of zones
-    Bytes effects = Bytes(kSetupEffectsLength, '\0');
+    std::string name;
+    Bytes base = Bytes(kBaseLength);  // its byte 26 is set to the number of zones
+    Bytes effects = Bytes(kSetupEffectsLength);
     std::vector<Bytes> zones;
 };
 
@@ -111,13 +112,13 @@ public:
     static Bytes emptyZone();
 
     const Bytes& bytes() const { return bytes_; }
-    Bytes name() const { return nameOf(bytes_.substr(0, kNameLength)); }
-    void setName(const Bytes& name);
+    std::string name() const { return nameOf(bytes_.mid(0, kNameLength)); }
+    void setName(const std::string& name);
     int zoneCount() const { return at(bytes_, kBaseAt + 26); }
 
-    Bytes base() const { return bytes_.substr(kBaseAt, kBaseLength); }
-    Bytes effects() const { return bytes_.substr(kEffectsAt, kSetupEffectsLength); }
-    Bytes zone(int z) const { return bytes_.substr(zoneAt(z), *zoneLength(bytes_, zoneAt(z))); }
+    Bytes base() const { return bytes_.mid(kBaseAt, kBaseLength); }
+    Bytes effects() const { return bytes_.mid(kEffectsAt, kSetupEffectsLength); }
+    Bytes zone(int z) const { return bytes_.mid(zoneAt(z), *zoneLength(bytes_, zoneAt(z))); }
 
     bool setBase(const Bytes& block);
     bool setEffects(const Bytes& block);

@@ -22,27 +22,28 @@ enum SetupSegment { kBase = 0, kEffects = 1, kZone = 2 };
 
 // Info pages and parameter tables travel behind a 4-byte head: 0, 0, and their length (16 bits).
 Bytes withLengthHead(const Bytes& block) {
-    Bytes out("\0\0", 2);
+    Bytes out(2);
     put(out, static_cast<int>(block.size() >> 8));
     put(out, static_cast<int>(block.size() & 0xFF));
-    return out + block;
+    out.append(block);
+    return out;
 }
 
 std::optional<Bytes> withoutLengthHead(const Bytes& data) {
     if (data.size() < 4) return std::nullopt;
     const std::size_t length = at(data, 2) * 256u + at(data, 3);
     if (data.size() != 4 + length) return std::nullopt;
-    return data.substr(4);
+    return slice(data, 4);
 }
 
 // The name field and the packed block of a section that carries a name.
 struct Named {
-    Bytes name;
+    std::string name;
     Bytes block;
 };
 std::optional<Named> named(const Bytes& body) {
     if (body.size() < kNameLength) return std::nullopt;
-    return Named{nameOf(body.substr(0, kNameLength)), unpack7(body.substr(kNameLength))};
+    return Named{nameOf(body.mid(0, kNameLength)), unpack7(slice(body, kNameLength))};
 }
 
 // Kind codes of the stored objects by the type byte of the delete command.
@@ -78,12 +79,13 @@ Bytes SimulatedInstrument::frame(const FrameHeader& h, int status, const Bytes& 
     for (const int byte : {0xF0, kMaker, kFrameModel, deviceId, h.domain, h.id / 128, h.id % 128, h.mode, h.segment,
                            h.instance, status})
         put(out, byte);
-    return out + payload;
+    out.append(payload);
+    return out;
 }
 
 void SimulatedInstrument::handleFrame(const Bytes& m) {
     const FrameHeader h{at(m, 4), at(m, 5) * 128 + at(m, 6), at(m, 7), at(m, 8), at(m, 9), at(m, 10)};
-    const Bytes payload = m.substr(11);
+    const Bytes payload = slice(m, 11);
     if (h.function == 0) {
         const auto section = sectionFor(h);
         answer(section ? frame(h, 1, *section) : frame(h, kErrorNoObject));
@@ -107,7 +109,7 @@ std::optional<Bytes> SimulatedInstrument::sectionFor(const FrameHeader& h) const
         if (isEdit(h, kChannels)) program = store.editPrograms[static_cast<std::size_t>(h.mode)];
         if (!program) return std::nullopt;
         switch (h.segment) {
-        case kCommon: return nameField(program->name(), kNameLength) + packedSection(program->common());
+        case kCommon: return join({nameField(program->name(), kNameLength), packedSection(program->common())});
         case kLayer:
             if (h.instance >= program->layerCount()) return std::nullopt;
             return packedSection(program->layer(h.instance));
@@ -123,7 +125,7 @@ std::optional<Bytes> SimulatedInstrument::sectionFor(const FrameHeader& h) const
         if (h.id == 0 && h.mode == 0) setup = store.editSetup;
         if (!setup) return std::nullopt;
         switch (h.segment) {
-        case kBase: return nameField(setup->name(), kNameLength) + packedSection(setup->base());
+        case kBase: return join({nameField(setup->name(), kNameLength), packedSection(setup->base())});
         case kEffects: return packedSection(setup->effects());
         case kZone:
             if (h.instance >= setup->zoneCount()) return std::nullopt;
@@ -140,7 +142,7 @@ std::optional<Bytes> SimulatedInstrument::sectionFor(const FrameHeader& h) const
 
 int SimulatedInstrument::takeSection(const FrameHeader& h, const Bytes& payload) {
     if (payload.empty() || at(payload, payload.size() - 1) != 0xF7) return kErrorBadSection;
-    const Bytes body = payload.substr(0, payload.size() - 1);
+    const Bytes body = payload.mid(0, payload.size() - 1);
     if (h.domain == kDomainProgram && h.segment != 3) {
         std::optional<ProgramMemory> program;
         if (h.mode == kModeStored) program = store.program(h.id);
@@ -200,7 +202,7 @@ int SimulatedInstrument::takeSection(const FrameHeader& h, const Bytes& payload)
 }
 
 int SimulatedInstrument::storeCommand(const FrameHeader& h, const Bytes& payload) {
-    const Bytes name = nameOf(payload.substr(0, std::min<std::size_t>(payload.size(), 18)));
+    const std::string name = nameOf(slice(payload, 0, 18));
     if (h.domain == kDomainMaster) return 0;  // the master settings are kept as they are
     if (h.id < 1) return kErrorNoObject;
     if (h.domain == kDomainProgram) {
@@ -222,7 +224,7 @@ int SimulatedInstrument::storeCommand(const FrameHeader& h, const Bytes& payload
         for (const auto& [key, section] : kept) {
             if (key.domain != kDomainEffectChain || key.mode != 0 || key.id != 0 || key.instance != h.instance) continue;
             Bytes copy = section;
-            if (key.segment == 0 && copy.size() > kNameLength) copy.replace(0, kNameLength, nameField(name, kNameLength));
+            if (key.segment == 0 && copy.size() > kNameLength) copy = spliced(copy, 0, kNameLength, nameField(name, kNameLength));
             store.sections[{kDomainEffectChain, h.id, kModeStored, key.segment, 0}] = copy;
             any = true;
         }

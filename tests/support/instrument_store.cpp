@@ -4,9 +4,9 @@ namespace sim {
 
 namespace {
 
-StoredObject asObject(const Bytes& bytes) { return {nameOf(bytes.substr(0, kNameLength)), bytes.substr(kNameLength)}; }
+StoredObject asObject(const Bytes& bytes) { return {nameOf(bytes.mid(0, kNameLength)), slice(bytes, kNameLength)}; }
 
-Bytes asBytes(const StoredObject& object) { return nameField(object.name, kNameLength) + object.body; }
+Bytes asBytes(const StoredObject& object) { return join({nameField(object.name, kNameLength), object.body}); }
 
 }  // namespace
 

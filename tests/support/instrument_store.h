@@ -8,6 +8,7 @@
 #include <compare>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "support/instrument_objects.h"
@@ -32,7 +33,7 @@ constexpr int kChannels = 16;
 // A stored object as the object messages carry it: its name, and its body (the bytes after the
 // 20-byte name; an algorithm has no name and its body is all its bytes).
 struct StoredObject {
-    Bytes name;
+    std::string name;
     Bytes body;
 };
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/speech_module.h"
 #include "params/control/control_picture.h"
@@ -22,7 +23,6 @@ protected:
         platform::setDialogs(&dialogs);
     }
     ~ParameterControlGlobals() override {
-        ControlPictures::setPictureMaker(nullptr);
         platform::setValueEntry(nullptr);
         platform::setDialogs(nullptr);
     }

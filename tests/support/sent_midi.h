@@ -39,7 +39,7 @@ class SentMidi {
 public:
     SentMidi() {
         resetSendSide();
-        MIDI_OSX_Module::setSendTap([this](const std::string& message, bool copy) {
+        MIDI_OSX_Module::setSendTap([this](const platform::ByteBuffer& message, bool copy) {
             messages.push_back(message);
             copies.push_back(copy);
         });
@@ -51,7 +51,7 @@ public:
     SentMidi(const SentMidi&) = delete;
     SentMidi& operator=(const SentMidi&) = delete;
 
-    std::vector<std::string> messages;
+    std::vector<platform::ByteBuffer> messages;
     std::vector<bool> copies;  // the copy flag each message was sent with
 };
 

@@ -4,8 +4,9 @@
 
 #include <cstdint>
 #include <ostream>
-#include <string>
 #include <vector>
+
+#include "platform/byte_buffer.h"
 
 namespace test_support {
 
@@ -30,14 +31,14 @@ inline std::ostream& operator<<(std::ostream& out, const SentNrpn& m) {
 }
 
 // One parameter change per value low part (controller 119); other messages are skipped.
-inline std::vector<SentNrpn> readNrpn(const std::vector<std::string>& messages) {
+inline std::vector<SentNrpn> readNrpn(const std::vector<platform::ByteBuffer>& messages) {
     std::vector<SentNrpn> out;
     SentNrpn current;
-    for (const std::string& message : messages) {
-        if (message.size() != 3 || (static_cast<std::uint8_t>(message[0]) & 0xF0) != 0xB0) continue;
-        current.channel = static_cast<std::uint8_t>(message[0]) & 0x0F;
-        const int value = static_cast<std::uint8_t>(message[2]);
-        switch (static_cast<std::uint8_t>(message[1])) {
+    for (const platform::ByteBuffer& message : messages) {
+        if (message.size() != 3 || (message.u8(0) & 0xF0) != 0xB0) continue;
+        current.channel = message.u8(0) & 0x0F;
+        const int value = message.u8(2);
+        switch (message.u8(1)) {
             case 110: current.object = value; break;
             case 111: current.sub = value; break;
             case 112: current.first = value; break;

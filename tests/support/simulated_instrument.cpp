@@ -78,11 +78,11 @@ void SimulatedInstrument::receive(const Bytes& message) {
 void SimulatedInstrument::handle(const Bytes& message, MessageKind kind) {
     switch (kind) {
     case MessageKind::Identity: {
-        Bytes reply("\xF0\x7E", 2);
+        Bytes reply{0xF0, 0x7E};
         put(reply, identity.device);
-        reply += Bytes("\x06\x02\x07\x00\x00\x00", 6);
+        reply.append(Bytes{0x06, 0x02, 0x07, 0x00, 0x00, 0x00});
         put(reply, identity.model);
-        reply += nameField(identity.version, 4);
+        reply.append(nameField(identity.version, 4));
         put(reply, 0xF7);
         answer(reply);
         break;
@@ -117,10 +117,10 @@ void SimulatedInstrument::answer(Bytes message) {
     if (fault_ && fault_->action == FaultAction::WrongSize && message.size() > 1) {
         const std::size_t end = message.size() - 1;
         if (fault_->sizeChange > 0) {
-            message.insert(end, static_cast<std::size_t>(fault_->sizeChange), '\0');
+            message = spliced(message, end, 0, Bytes(static_cast<std::size_t>(fault_->sizeChange)));
         } else {
             const std::size_t cut = std::min(end - 1, static_cast<std::size_t>(-fault_->sizeChange));
-            message.erase(end - cut, cut);
+            message = spliced(message, end - cut, cut, Bytes());
         }
     }
     if (fault_ && fault_->action == FaultAction::Delay) {

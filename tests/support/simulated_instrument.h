@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "support/instrument_faults.h"
@@ -74,7 +75,7 @@ constexpr int kOpSaveAs = 0x22;
 struct Identity {
     int device = 0x00;       // the device byte of the reply
     int model = kModelZR5N;  // byte 9
-    Bytes version = "1002";  // bytes 10 to 13
+    std::string version = "1002";  // bytes 10 to 13
 };
 
 // The header fields of a dump frame.
@@ -120,7 +121,7 @@ private:
         int kind = 0;
         int id = 0;
         int size = 0;
-        Bytes name;
+        std::string name;
         Bytes body;
     };
 
@@ -132,7 +133,7 @@ private:
     // Dump frames and commands (instrument_sections.cpp).
     void handleFrame(const Bytes& message);
     void handleCommand(const Bytes& message);
-    Bytes frame(const FrameHeader& header, int status, const Bytes& payload = Bytes(1, '\xF7')) const;
+    Bytes frame(const FrameHeader& header, int status, const Bytes& payload = Bytes{0xF7}) const;
     std::optional<Bytes> sectionFor(const FrameHeader& header) const;
     int takeSection(const FrameHeader& header, const Bytes& payload);
     int storeCommand(const FrameHeader& header, const Bytes& payload);
@@ -147,7 +148,7 @@ private:
     void readObject(int kind, int id, int offset, int length);
     void prepareObject(const Bytes& message);
     void takeObjectData(const Bytes& message);
-    void saveObject(int kind, int id, const std::optional<Bytes>& newName);
+    void saveObject(int kind, int id, const std::optional<std::string>& newName);
     void deleteObject(int kind, int id);
 
     Output output_;

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/speech_module.h"
 #include "params/control/control_picture.h"
@@ -52,7 +53,7 @@ class ParameterWidgetTest : public test_support::ParameterControlGlobals {
 protected:
     ParameterWidgetTest() {
         Widgets::installQtControlPictures();
-        ParameterDomains::setDomainPage(ParameterDomains::kLayer, &page);
+        changeHub().attach<ParameterDomains::DomainPage>(&page, ParameterDomains::kLayer);
         ParameterDomains::setValueArrays(&page);
     }
 

@@ -57,7 +57,7 @@ ByteBuffer algorithmBytes(int structure, bool twoOutputs) {
 
 std::string algorithmTemplate(int structure, bool twoOutputs) {
     LayerIntClass layer = wired(structure, twoOutputs);
-    const ByteBuffer section = ByteBuffer::fromString(layer.PackAlg());
+    const ByteBuffer section = layer.PackAlg();
     return SmallObjectRecord::format(kAlgTags, 0, section) + kFunctionStart + std::string(kModulationSources, '\0') +
            kFunctionEnd;
 }

@@ -7,6 +7,7 @@
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 
 namespace ZR5_MIDI_Module {
@@ -17,21 +18,25 @@ constexpr std::uint8_t kSysexStart = 0xF0;
 constexpr std::uint8_t kSysexEnd = 0xF7;
 constexpr std::uint8_t kFirstRealTime = 0xF8;
 
-PlayMessageHandlers defaultHandlers;
-PlayMessageHandlers* handlers = nullptr;
-LearnDialogView* noteCatch = nullptr;
-LearnDialogView* veloCatch = nullptr;
-KeyboardView* piano = nullptr;
-StepKeysView* shiftSteps = nullptr;
+// The handlers attached to the change hub, else ones that do nothing.
+PlayMessageHandlers& play() {
+    static PlayMessageHandlers noHandlers;
+    if (auto* handlers = changeHub().view<PlayMessageHandlers>()) return *handlers;
+    return noHandlers;
+}
 
-PlayMessageHandlers& play() { return handlers ? *handlers : defaultHandlers; }
+// The on-screen keyboard while it is open and plays `channel`, else nullptr.
+KeyboardView* pianoOn(int channel) {
+    KeyboardView* piano = changeHub().view<KeyboardView>();
+    return piano && piano->MIDI_CH() == channel ? piano : nullptr;
+}
 
-std::uint8_t byteAt(const std::string& data, std::size_t i) { return static_cast<std::uint8_t>(data[i]); }
+std::uint8_t byteAt(const platform::ByteBuffer& data, std::size_t i) { return data.u8(i); }
 
-void dispatch(const std::string& message) {
+void dispatch(const platform::ByteBuffer& message) {
     // The receive object may be replaced while it handles the message; it stays alive until done.
     const std::shared_ptr<FIFOClass> fifo = transport().FIFO;
-    fifo->Receive(platform::ByteBuffer::fromString(message));
+    fifo->Receive(message);
 }
 
 void complete() {
@@ -43,11 +48,12 @@ void complete() {
 // F0, F7 or a data byte, outside any short message.
 void assembleByte(std::uint8_t byte) {
     if (byte == kSysexStart) {
-        transport().MIDImex.assign(1, static_cast<char>(byte));  // whatever was open is discarded
+        transport().MIDImex.clear();  // whatever was open is discarded
+        transport().MIDImex.append(byte);
         return;
     }
     if (transport().MIDImex.empty()) return;  // not inside a message
-    transport().MIDImex.push_back(static_cast<char>(byte));
+    transport().MIDImex.append(byte);
     if (byte == kSysexEnd) return complete();
     if (transport().MIDImex.size() + 1 > kMaxSysexLength) transport().MIDImex.clear();  // too long to be the instrument's
 }
@@ -72,15 +78,17 @@ bool isShortMessageStatus(std::uint8_t byte) {
 }
 
 void noteOn(int channel, int note, int velocity) {
-    if (noteCatch) noteCatch->SetValue(note);
-    if (veloCatch) veloCatch->SetValue(velocity);
-    if (transport().Accept_Note > 0 || editState().WhatPlay_Win > 0) Accept_NT(channel, note, velocity);
-    if (piano && piano->MIDI_CH() == channel) piano->NoteON(note);
+    const ChangeHub& hub = changeHub();
+    if (auto* noteCatch = hub.view<NoteCatchView>()) noteCatch->SetValue(note);
+    if (auto* veloCatch = hub.view<VeloCatchView>()) veloCatch->SetValue(velocity);
+    if (transport().Accept_Note > 0 || hub.isOpen<WhatPlayWindow>()) Accept_NT(channel, note, velocity);
+    if (auto* piano = pianoOn(channel)) piano->NoteON(note);
+    auto* shiftSteps = hub.view<StepKeysView>();
     if (shiftSteps && shiftSteps->AcceptArpKey()) shiftSteps->SetByKey(note);
 }
 
 // One complete short message; system common messages are not used.
-void routeShortMessage(const std::string& data) {
+void routeShortMessage(const platform::ByteBuffer& data) {
     const int status = byteAt(data, 0);
     if (status >= kSysexStart) return;
     const int kind = status & 0xF0;
@@ -90,15 +98,15 @@ void routeShortMessage(const std::string& data) {
     switch (kind) {
     case 0x90: noteOn(channel, n, v); break;
     case 0x80:
-        if (piano && piano->MIDI_CH() == channel) piano->NoteOFF(n);
+        if (auto* piano = pianoOn(channel)) piano->NoteOFF(n);
         break;
     case 0xB0:
-        play().Accept_CC(platform::ByteBuffer::fromString(data));
-        if (piano && n == 1 && piano->MIDI_CH() == channel) piano->SetModWheel(v);
+        play().Accept_CC(data);
+        if (auto* piano = pianoOn(channel); piano && n == 1) piano->SetModWheel(v);
         break;
-    case 0xC0: play().Accept_PC(platform::ByteBuffer::fromString(data)); break;
+    case 0xC0: play().Accept_PC(data); break;
     case 0xE0:
-        if (piano && piano->MIDI_CH() == channel) piano->SetPitchWheel(v);  // the 7-bit high byte
+        if (auto* piano = pianoOn(channel)) piano->SetPitchWheel(v);  // the 7-bit high byte
         break;
     default: break;  // key and channel pressure
     }
@@ -106,16 +114,16 @@ void routeShortMessage(const std::string& data) {
 
 }  // namespace
 
-void SysexFilter(const std::string& data) {
-    std::string shortMessage;  // the short message being read from this unit; empty: none
-    for (char c : data) {
-        const auto byte = static_cast<std::uint8_t>(c);
+void SysexFilter(const platform::ByteBuffer& data) {
+    platform::ByteBuffer shortMessage;  // the short message being read from this unit; empty: none
+    for (const std::uint8_t byte : data) {
         if (byte >= kFirstRealTime) continue;  // real-time bytes may sit anywhere
         if (isShortMessageStatus(byte)) {
             transport().MIDImex.clear();  // an open SysEx message is cut off
-            shortMessage.assign(1, c);
+            shortMessage.clear();
+            shortMessage.append(byte);
         } else if (!shortMessage.empty() && byte < 0x80) {
-            shortMessage.push_back(c);
+            shortMessage.append(byte);
         } else {
             shortMessage.clear();
             assembleByte(byte);
@@ -128,20 +136,7 @@ void SysexFilter(const std::string& data) {
     }
 }
 
-void ReceiveLocalEcho(const std::string& message) { dispatch(message); }
+void ReceiveLocalEcho(const platform::ByteBuffer& message) { dispatch(message); }
 
-void setPlayMessageHandlers(PlayMessageHandlers* h) { handlers = h; }
-void setNoteCatch(LearnDialogView* view) { noteCatch = view; }
-void setVeloCatch(LearnDialogView* view) { veloCatch = view; }
-void setVPiano(KeyboardView* view) { piano = view; }
-void setPatShiftEdit(StepKeysView* view) { shiftSteps = view; }
-
-void reset() {
-    handlers = nullptr;
-    noteCatch = nullptr;
-    veloCatch = nullptr;
-    piano = nullptr;
-    shiftSteps = nullptr;
-}
 
 }  // namespace ZR5_MIDI_Module

@@ -22,10 +22,13 @@ namespace ZR5_MIDI_Module {
 constexpr std::size_t kMaxSysexLength = 65536;
 
 // One unit from the instrument input.
-void SysexFilter(const std::string& data);
+void SysexFilter(const platform::ByteBuffer& data);
 // A complete message the program sent itself, to be applied as if the instrument had sent it. It
 // goes straight to the receive object and leaves an incoming message being assembled untouched.
-void ReceiveLocalEcho(const std::string& message);
+void ReceiveLocalEcho(const platform::ByteBuffer& message);
+
+// The windows and handlers below attach themselves to the change hub while they are open; with none
+// attached nothing is shown (the play handlers do nothing).
 
 // The controller, program-change and note handlers.
 class PlayMessageHandlers {
@@ -35,14 +38,23 @@ public:
     virtual void Accept_PC(const platform::ByteBuffer& /*message*/) {}
 };
 
-// A learn dialog (played key, or played velocity), registered while it is open.
+// A learn dialog (played key, or played velocity).
 class LearnDialogView {
 public:
     virtual ~LearnDialogView() = default;
     virtual void SetValue(int value) = 0;
 };
+// The two learn dialogs, each its own kind: NoteCatch takes the played key, VeloCatch its velocity.
+class NoteCatchView : public LearnDialogView {};
+class VeloCatchView : public LearnDialogView {};
 
-// The on-screen keyboard, registered while it is open.
+// The what-is-playing window: while it is open every note-on is taken (Accept_NT).
+class WhatPlayWindow {
+public:
+    virtual ~WhatPlayWindow() = default;
+};
+
+// The on-screen keyboard (VPiano).
 class KeyboardView {
 public:
     virtual ~KeyboardView() = default;
@@ -53,22 +65,12 @@ public:
     virtual void SetPitchWheel(int value) = 0;
 };
 
-// The shift-pattern editor's step control, registered while the editor is open.
+// The shift-pattern editor's step control (PatShiftEdit).
 class StepKeysView {
 public:
     virtual ~StepKeysView() = default;
     virtual bool AcceptArpKey() const = 0;
     virtual void SetByKey(int note) = 0;
 };
-
-// nullptr: none registered. A registered object must outlive its registration.
-void setPlayMessageHandlers(PlayMessageHandlers* handlers);
-void setNoteCatch(LearnDialogView* view);
-void setVeloCatch(LearnDialogView* view);
-void setVPiano(KeyboardView* view);
-void setPatShiftEdit(StepKeysView* view);
-
-// Nothing registered, no note timer (part of resetTransport()).
-void reset();
 
 }  // namespace ZR5_MIDI_Module

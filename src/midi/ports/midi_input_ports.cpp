@@ -46,23 +46,23 @@ void ListeningPort::openPort(platform::MidiClient& client, platform::MidiHandler
 }
 
 void MIDIInPortInClass::open(platform::MidiClient& client) {
-    openPort(client, [this](const std::string& packet) { Event_Read(packet); });
+    openPort(client, [this](const platform::ByteBuffer& packet) { Event_Read(packet); });
 }
 
-void MIDIInPortInClass::Event_Read(const std::string& packet) {
+void MIDIInPortInClass::Event_Read(const platform::ByteBuffer& packet) {
     ZR5_MIDI_Module::SysexFilter(packet);
 }
 
 MIDIInPortKbdClass::MIDIInPortKbdClass() : ThruInput(keyboardRoutes()) {}
 
 void MIDIInPortKbdClass::open(platform::MidiClient& client) {
-    openPort(client, [this](const std::string& packet) { Event_Read(packet); });
+    openPort(client, [this](const platform::ByteBuffer& packet) { Event_Read(packet); });
 }
 
 MIDIInVirtual::MIDIInVirtual() : ThruInput(virtualRoutes()) {}
 
 void MIDIInVirtual::open(platform::MidiClient& client, const std::string& name) {
-    destination_ = client.makeVirtualDestination(name, [this](const std::string& packet) { Event_Read(packet); });
+    destination_ = client.makeVirtualDestination(name, [this](const platform::ByteBuffer& packet) { Event_Read(packet); });
 }
 
 }  // namespace MIDI_OSX_Module

@@ -35,7 +35,7 @@ class MIDIInPortInClass : public ListeningPort {
 public:
     // Makes the client's input port "inport" for this object.
     void open(platform::MidiClient& client);
-    void Event_Read(const std::string& packet);
+    void Event_Read(const platform::ByteBuffer& packet);
 };
 
 class MIDIInPortKbdClass : public ListeningPort, public MIDI_Module::ThruInput {

@@ -15,12 +15,12 @@ SendTap& sendTap() {
     return tap;
 }
 
-void toInstrument(const std::string& message, bool copy) {
+void toInstrument(const platform::ByteBuffer& message, bool copy) {
     if (transport().outport) transport().outport->send(message);
     if (sendTap()) sendTap()(message, copy);
 }
 
-void toVirtualOutput(const std::string& message) {
+void toVirtualOutput(const platform::ByteBuffer& message) {
     if (transport().CSourceVI) transport().CSourceVI->send(message);
 }
 
@@ -57,23 +57,23 @@ const bool* copySwitchFor(int status) {
 
 int dataByte(int value) { return std::clamp(value, 0, 127); }
 
-std::string shortMessage(int status, int data1, int data2) {
+platform::ByteBuffer shortMessage(int status, int data1, int data2) {
     const int count = dataBytesOf(status);
     if (count < 0) return {};
-    std::string message(1, static_cast<char>(status));
-    if (count >= 1) message += static_cast<char>(dataByte(data1));
-    if (count >= 2) message += static_cast<char>(dataByte(data2));
+    platform::ByteBuffer message{static_cast<std::uint8_t>(status)};
+    if (count >= 1) message.append(static_cast<std::uint8_t>(dataByte(data1)));
+    if (count >= 2) message.append(static_cast<std::uint8_t>(dataByte(data2)));
     return message;
 }
 
-void MSBMIDIActionOutSYX(bool copy, const std::string& message) {
+void MSBMIDIActionOutSYX(bool copy, const platform::ByteBuffer& message) {
     if (message.empty()) return;
     toInstrument(message, copy);
     if (copy && transport().VF_SysexOn) toVirtualOutput(message);
 }
 
 void MSBMIDIActionOutCC(bool copy, int status, int data1, int data2) {
-    const std::string message = shortMessage(status, data1, data2);
+    const platform::ByteBuffer message = shortMessage(status, data1, data2);
     if (message.empty()) return;
     toInstrument(message, copy);
     const bool* allowed = copySwitchFor(status);

@@ -5,12 +5,13 @@
 // the call returns normally.
 
 #include <functional>
-#include <string>
+
+#include "platform/byte_buffer.h"
 
 namespace MIDI_OSX_Module {
 
 // A SysEx message, whole and unchanged. The copy needs VF_SysexOn. An empty message sends nothing.
-void MSBMIDIActionOutSYX(bool copy, const std::string& message);
+void MSBMIDIActionOutSYX(bool copy, const platform::ByteBuffer& message);
 
 // A short message at its true length (shortMessage). The copy needs VFO_NoteOn for 80..9F,
 // VFO_CCOn for B0..CF and VFO_ClockOn for F1..FF; other kinds need no switch.
@@ -24,11 +25,11 @@ int dataByte(int value);
 // channel pressure, time code and song select; one for the other system messages). Empty when
 // status is not the status of a short message (below 80, above FF, or F0 and F7, which belong
 // to SysEx).
-std::string shortMessage(int status, int data1, int data2);
+platform::ByteBuffer shortMessage(int status, int data1, int data2);
 
 // Sees every message handed to the instrument output, as it leaves, whether or not a destination
 // is chosen, with the caller's copy flag. Tests record what the program sends through it.
-using SendTap = std::function<void(const std::string& message, bool copy)>;
+using SendTap = std::function<void(const platform::ByteBuffer& message, bool copy)>;
 void setSendTap(SendTap tap);
 
 }  // namespace MIDI_OSX_Module

@@ -24,7 +24,7 @@ void echo(const std::function<void(const platform::ByteBuffer&)>& handler, const
 
 }  // namespace
 
-void Send_sysex(bool copy, const std::string& message) {
+void Send_sysex(bool copy, const platform::ByteBuffer& message) {
     MIDI_OSX_Module::MSBMIDIActionOutSYX(copy, message);
     transport().SysexSend = message;
 }

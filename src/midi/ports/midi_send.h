@@ -14,7 +14,7 @@
 namespace MIDI_Module {
 
 // Sends one complete SysEx message (F0 ... F7), unchanged, and remembers it in SysexSend.
-void Send_sysex(bool copy, const std::string& message);
+void Send_sysex(bool copy, const platform::ByteBuffer& message);
 
 // Sends one channel or system message given as status and two data bytes; it leaves at its true
 // length (two bytes for a program change or channel pressure, one for a one-byte system message),

@@ -9,21 +9,12 @@
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_settings_file.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "platform/timer.h"
 
 namespace MIDI_OSX_Module {
 
 namespace {
-
-// The status listener; the check timer and the status last told are in the transport.
-struct Checks {
-    std::function<void()> listener;
-};
-
-Checks& checks() {
-    static Checks state;
-    return state;
-}
 
 std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
 
@@ -76,7 +67,7 @@ void checkConnections() {
     const std::string status = midiStatus();
     if (status == transport().lastMidiStatus) return;
     transport().lastMidiStatus = status;
-    if (checks().listener) checks().listener();
+    if (auto* listener = changeHub().view<StatusListener>()) listener->MidiStatusChanged();
 }
 
 void startConnectionChecks() {
@@ -92,7 +83,5 @@ void stopConnectionChecks() {
     transport().connectionChecks.reset();
     for (Connection& connection : connections()) connection.goneId.clear();
 }
-
-void setStatusListener(std::function<void()> listener) { checks().listener = std::move(listener); }
 
 }  // namespace MIDI_OSX_Module

@@ -3,7 +3,6 @@
 // found, ports that went away, or why MIDI is off line; and the check, on the event loop, that
 // keeps it true while the program runs.
 
-#include <functional>
 #include <string>
 
 namespace MIDI_OSX_Module {
@@ -27,7 +26,11 @@ void checkConnections();
 void startConnectionChecks();
 void stopConnectionChecks();
 
-// The one listener told when the status changed; an empty function removes it.
-void setStatusListener(std::function<void()> listener);
+// What is told when the status changed: the one attached to the change hub.
+class StatusListener {
+public:
+    virtual ~StatusListener() = default;
+    virtual void MidiStatusChanged() = 0;
+};
 
 }  // namespace MIDI_OSX_Module

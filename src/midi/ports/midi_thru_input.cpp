@@ -15,9 +15,9 @@ ThruKind thruKind(unsigned char firstByte) {
     return ThruKind::Blocked;
 }
 
-void ThruInput::Event_Read(const std::string& packet) {
+void ThruInput::Event_Read(const platform::ByteBuffer& packet) {
     if (packet.empty()) return;
-    const auto byteAt = [&packet](std::size_t i) { return i < packet.size() ? static_cast<unsigned char>(packet[i]) : 0; };
+    const auto byteAt = [&packet](std::size_t i) { return i < packet.size() ? packet.u8(i) : 0; };
     const ThruKind kind = thruKind(byteAt(0));
     const ThruRoute& chosen = route(kind);
     if (!chosen.passes || (chosen.gate && !*chosen.gate)) return;
@@ -27,18 +27,18 @@ void ThruInput::Event_Read(const std::string& packet) {
         Send_CC(chosen.copy, byteAt(0), byteAt(1), byteAt(2));
 }
 
-void ThruInput::SysFilt(const std::string& data) {
-    for (const char c : data) {
-        const auto byte = static_cast<unsigned char>(c);
+void ThruInput::SysFilt(const platform::ByteBuffer& data) {
+    for (const std::uint8_t byte : data) {
         if (byte == 0xF0) {
-            VMIDIMes.assign(1, c);
+            VMIDIMes.clear();
+            VMIDIMes.append(byte);
         } else if (VMIDIMes.empty() || byte >= 0xF8) {
             continue;  // nothing is being gathered, or a real-time byte inside the message
         } else if (byte < 0x80) {
-            VMIDIMes += c;
+            VMIDIMes.append(byte);
             if (VMIDIMes.size() >= kThruSysexLimit) VMIDIMes.clear();
         } else if (byte == 0xF7) {
-            VMIDIMes += c;
+            VMIDIMes.append(byte);
             MinmV = std::move(VMIDIMes);
             VMIDIMes.clear();
             Send_sysex(route(ThruKind::Sysex).copy, MinmV);

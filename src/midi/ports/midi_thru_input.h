@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/byte_buffer.h"
+
 namespace MIDI_Module {
 
 enum class ThruKind {
@@ -42,12 +44,12 @@ public:
     ThruInput& operator=(const ThruInput&) = delete;
 
     // One arriving message (or part of a SysEx message).
-    void Event_Read(const std::string& packet);
+    void Event_Read(const platform::ByteBuffer& packet);
     // Gathers the bytes of a SysEx message and sends it on once it is whole.
-    void SysFilt(const std::string& data);
+    void SysFilt(const platform::ByteBuffer& data);
 
-    std::string VMIDIMes;  // the SysEx message being gathered; "" while none is
-    std::string MinmV;     // the last whole SysEx message passed on
+    platform::ByteBuffer VMIDIMes;  // the SysEx message being gathered; "" while none is
+    platform::ByteBuffer MinmV;     // the last whole SysEx message passed on
 
 private:
     const ThruRoute& route(ThruKind kind) const { return routes_[static_cast<std::size_t>(kind)]; }

@@ -9,6 +9,7 @@
 #include "midi/protocol/request_transaction.h"
 #include "midi/transfer/transfer_windows.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "platform/timer.h"
 
@@ -27,10 +28,12 @@ constexpr int kSetupZoneSection = 2;
 // The command the armed code waits for (a code written directly afterwards carries no command) and
 // its time-out live in the transport: transport().expected, transport().expiry.
 
-ContinuationTargets noTargets;
-ContinuationTargets* targets = nullptr;
-
-ContinuationTargets& continuationTargets() { return targets ? *targets : noTargets; }
+// The targets attached to the change hub, else ones that do nothing.
+ContinuationTargets& continuationTargets() {
+    static ContinuationTargets noTargets;
+    if (auto* targets = changeHub().view<ContinuationTargets>()) return *targets;
+    return noTargets;
+}
 
 void disarm() {
     transport().expected.reset();
@@ -78,11 +81,11 @@ void readDeleted(int type, int id) {
 
 }  // namespace
 
-void Arm(int code, const std::string& command) {
+void Arm(int code, const platform::ByteBuffer& command) {
     Transport::AwaitedCommand armed{code, {}};
     // The bytes before the command's final F7, from byte 4 up to byte 9.
     for (std::size_t i = kFirstHeaderByte; i <= kLastHeaderByte && i + 1 < command.size(); ++i) {
-        armed.header.push_back(static_cast<unsigned char>(command[i]));
+        armed.header.push_back(command.u8(i));
     }
     transport().ACK_OPCODE = code;
     transport().expected = std::move(armed);
@@ -123,12 +126,6 @@ std::string TrimSpaceName(platform::ByteBuffer& block) {
     }
     while (block.size() < kNameLength) block.append(static_cast<std::uint8_t>(' '));
     return block.toString();
-}
-
-void setContinuationTargets(ContinuationTargets* registered) { targets = registered; }
-
-void reset() {
-    targets = nullptr;
 }
 
 }  // namespace Opcode_Module

@@ -34,7 +34,7 @@ constexpr int kReadDeleted = 3000;  // + the SysEx type of the deleted object
 constexpr int kReadDeletedLast = 4000;
 
 // Arms `code` for `command`, the complete message about to be sent, and starts its time-out.
-void Arm(int code, const std::string& command);
+void Arm(int code, const platform::ByteBuffer& command);
 // True when an acknowledgement with these fields answers the armed command; always true for a
 // code written into ACK_OPCODE without Arm.
 bool Answers(int id, int type, int c, int d, int e);
@@ -55,10 +55,6 @@ public:
     // applied as a change of that parameter (Setup_Module.Set_Zone_Channel).
     virtual void Set_Zone_Channel(int /*zone*/, int /*channel*/) {}
 };
-// nullptr restores the do-nothing default. The object must outlive its registration.
-void setContinuationTargets(ContinuationTargets* targets);
-
-// No targets registered (part of resetTransport(), which disarms the code and drops its time-out).
-void reset();
+// The setup editor attaches its targets to the change hub; with none attached nothing happens.
 
 }  // namespace Opcode_Module

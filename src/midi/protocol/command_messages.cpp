@@ -28,12 +28,13 @@ bool allDataBytes(const std::vector<int>& data) {
 }
 
 // F0 07 model device command data... F7 (the data bytes must fit).
-std::string buildCommand(int command, const std::vector<int>& data) {
-    std::string message = {static_cast<char>(0xF0), static_cast<char>(Model_Module::kMakerId),
-                           static_cast<char>(codecState().Model_ID & 0x7F),
-                           static_cast<char>(codecState().Device_ID & 0x7F), static_cast<char>(command)};
-    for (int value : data) message.push_back(static_cast<char>(value));
-    message.push_back(static_cast<char>(0xF7));
+platform::ByteBuffer buildCommand(int command, const std::vector<int>& data) {
+    platform::ByteBuffer message = {0xF0, static_cast<std::uint8_t>(Model_Module::kMakerId),
+                                    static_cast<std::uint8_t>(codecState().Model_ID & 0x7F),
+                                    static_cast<std::uint8_t>(codecState().Device_ID & 0x7F),
+                                    static_cast<std::uint8_t>(command)};
+    for (int value : data) message.append(static_cast<std::uint8_t>(value));
+    message.append(0xF7);
     return message;
 }
 
@@ -98,7 +99,7 @@ void COM_FXBOXleave(int selector) { sendCommand(kCommandBoxLeave, boxData({selec
 void COM_FXBOXInsert(int selector, int position) {
     const std::vector<int> data = boxData({selector, position});
     if (position > 15 || !allDataBytes(data)) return;
-    const std::string message = buildCommand(kCommandBoxInsert, data);
+    const platform::ByteBuffer message = buildCommand(kCommandBoxInsert, data);
     transport().ACK_LayerPlus = selector;
     Opcode_Module::Arm(Opcode_Module::kRequestChain, message);
     MIDI_Module::Send_sysex(true, message);

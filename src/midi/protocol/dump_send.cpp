@@ -5,7 +5,7 @@
 
 namespace Model_Module {
 
-void Dump_Send(int id, int domain, int mode, int segment, int instance, const std::string& payload,
+void Dump_Send(int id, int domain, int mode, int segment, int instance, const platform::ByteBuffer& payload,
                int function) {
     MIDI_Module::Send_sysex(true, Dump_Print(id, domain, mode, segment, instance, payload, function));
 }

@@ -2,12 +2,12 @@
 
 #include <array>
 #include <memory>
-#include <utility>
 
 #include "codec/sysex_frame.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/request_transaction.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
@@ -44,9 +44,6 @@ constexpr std::array kModels{
 };
 // A ZR5N whose fourth version character is not 0 names itself so.
 constexpr const char* kZR5NFullVersionStatus = " Velmarin ZRN OS Software version: ";
-
-ConnectionStatus* connection = nullptr;
-std::function<void()> quitApplication;
 
 // The answer time of the outstanding request; none (or off) when no request is outstanding.
 
@@ -95,34 +92,26 @@ void DeviceInq(const platform::ByteBuffer& reply) {
     switch (recognised->outcome) {
     case Outcome::Accepted:
         if (!editState().offline) MIDI_Module::Set_OnOffLine(true);
-        if (connection) connection->SetOnLine(recognised->status);
+        if (auto* connection = changeHub().view<ConnectionStatus>()) connection->SetOnLine(recognised->status);
         break;
     case Outcome::Refused:
         if (recognised->code == kCodeHV4 && !editState().offline) MIDI_Module::Set_OnOffLine(true);
         platform::dialogs().message(recognised->refusal);
-        if (quitApplication) quitApplication();
+        if (auto* quit = changeHub().view<ApplicationQuit>()) quit->QuitApplication();
         break;
     case Outcome::Unknown:
-        if (connection) connection->SetOnLine(kUnknownDevice);
+        if (auto* connection = changeHub().view<ConnectionStatus>()) connection->SetOnLine(kUnknownDevice);
         break;
     }
 }
 
-void setConnectionStatus(ConnectionStatus* status) { connection = status; }
-
-void setQuitApplication(std::function<void()> quit) { quitApplication = std::move(quit); }
-
-void reset() {
-    connection = nullptr;
-    quitApplication = nullptr;
-}
 
 }  // namespace Identity_Module
 
 namespace MIDI_Module {
 
 void POLL() {
-    if (Identity_Module::connection) Identity_Module::connection->SetOffLine();
+    if (auto* connection = changeHub().view<Identity_Module::ConnectionStatus>()) connection->SetOffLine();
     Set_OnOffLine(false);
     Identity_Module::awaitReply();  // before sending, so that however fast the reply comes it is expected
     Send_sysex(true, Identity_Module::kIdentityRequest);

@@ -13,7 +13,6 @@
 // Replies nobody asked for (another device answering someone else's request, or a second reply
 // to one request) change nothing.
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,7 +29,7 @@ void POLL();
 
 namespace Identity_Module {
 
-inline const std::string kIdentityRequest("\xF0\x7E\x7F\x06\x01\xF7", 6);
+inline const platform::ByteBuffer kIdentityRequest{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
 inline const std::string kUnknownDevice = "Connected - Device Unknown";
 
 enum class Outcome { Accepted, Refused, Unknown };
@@ -53,7 +52,7 @@ struct Recognition {
 // acted on only while the request is outstanding, which it then ends.
 void DeviceInq(const platform::ByteBuffer& reply);
 
-// The connection status of the MIDI set-up window, registered while the window exists.
+// The connection status of the MIDI set-up window, attached to the change hub while the window exists.
 class ConnectionStatus {
 public:
     virtual ~ConnectionStatus() = default;
@@ -62,13 +61,13 @@ public:
     // The status text, steady.
     virtual void SetOnLine(const std::string& text) = 0;
 };
-// nullptr: none registered. A registered object must outlive its registration.
-void setConnectionStatus(ConnectionStatus* status);
 
-// Ends the application with exit code 0; installed by the application. Unset: nothing happens.
-void setQuitApplication(std::function<void()> quit);
-
-// Nothing registered, no quit hook (for tests; resetTransport() drops an outstanding request).
-void reset();
+// Ends the application with exit code 0; the application attaches it to the change hub. With none
+// attached nothing happens.
+class ApplicationQuit {
+public:
+    virtual ~ApplicationQuit() = default;
+    virtual void QuitApplication() = 0;
+};
 
 }  // namespace Identity_Module

@@ -45,25 +45,25 @@ int chunkSize() {
 
 namespace ObjectMessages {
 
-void appendTwoGroups(std::string& message, long value) {
-    message += static_cast<char>(group(value, 0));
-    message += static_cast<char>(group(value, 7));
+void appendTwoGroups(platform::ByteBuffer& message, long value) {
+    message.append(static_cast<std::uint8_t>(group(value, 0)));
+    message.append(static_cast<std::uint8_t>(group(value, 7)));
 }
 
-void appendThreeGroups(std::string& message, long value) {
+void appendThreeGroups(platform::ByteBuffer& message, long value) {
     appendTwoGroups(message, value);
-    message += static_cast<char>(group(value, 14));
+    message.append(static_cast<std::uint8_t>(group(value, 14)));
 }
 
-std::string head(int op, int kind, int id) {
-    std::string message;
-    message += static_cast<char>(kSysexStart);
-    message += static_cast<char>(Model_Module::kMakerId);
-    message += static_cast<char>(codecState().Model_ID & 0x7F);
-    message += static_cast<char>(codecState().Device_ID & 0x7F);
-    message += static_cast<char>(DumpFrame::kObjectMessage);
-    message += static_cast<char>(op);
-    message += '\0';
+platform::ByteBuffer head(int op, int kind, int id) {
+    platform::ByteBuffer message;
+    message.append(static_cast<std::uint8_t>(kSysexStart));
+    message.append(static_cast<std::uint8_t>(Model_Module::kMakerId));
+    message.append(static_cast<std::uint8_t>(codecState().Model_ID & 0x7F));
+    message.append(static_cast<std::uint8_t>(codecState().Device_ID & 0x7F));
+    message.append(static_cast<std::uint8_t>(DumpFrame::kObjectMessage));
+    message.append(static_cast<std::uint8_t>(op));
+    message.append(std::uint8_t{0});
     appendTwoGroups(message, kind);
     appendTwoGroups(message, id);
     return message;
@@ -83,28 +83,28 @@ int IOClass::MakeCheckSum(const ByteBuffer& packed) {
     return static_cast<int>(sum % kChecksumModulus);
 }
 
-std::string IOClass::Format_Object(const ByteBuffer& chunk, int offset, int kind, int id) const {
+platform::ByteBuffer IOClass::Format_Object(const ByteBuffer& chunk, int offset, int kind, int id) const {
     const ByteBuffer packed = MIDI_codec_Module::Data_Pack_NoF7(chunk);
-    std::string message = head(ObjectMessages::kOpData, kind, id);
+    platform::ByteBuffer message = head(ObjectMessages::kOpData, kind, id);
     appendThreeGroups(message, offset);
     appendThreeGroups(message, static_cast<long>(chunk.size()));
-    message += packed.toString();
+    message.append(packed);
     appendTwoGroups(message, MakeCheckSum(packed));
-    message += static_cast<char>(kSysexEnd);
+    message.append(static_cast<std::uint8_t>(kSysexEnd));
     return message;
 }
 
-std::string IOClass::PPREPARE_OBJECT(int kind, int id, int size, const std::string& name) const {
-    std::string message = head(ObjectMessages::kOpPrepare, kind, id);
+platform::ByteBuffer IOClass::PPREPARE_OBJECT(int kind, int id, int size, const std::string& name) const {
+    platform::ByteBuffer message = head(ObjectMessages::kOpPrepare, kind, id);
     appendThreeGroups(message, size);
-    message += nameField(kind == ObjectMessages::kKindAlgorithm ? std::string("Alg") : name);
-    message += static_cast<char>(kSysexEnd);
+    message.append(nameField(kind == ObjectMessages::kKindAlgorithm ? std::string("Alg") : name));
+    message.append(static_cast<std::uint8_t>(kSysexEnd));
     return message;
 }
 
-std::string IOClass::SAVE_OBJECT(int kind, int id) const {
-    std::string message = head(ObjectMessages::kOpSave, kind, id);
-    message += static_cast<char>(kSysexEnd);
+platform::ByteBuffer IOClass::SAVE_OBJECT(int kind, int id) const {
+    platform::ByteBuffer message = head(ObjectMessages::kOpSave, kind, id);
+    message.append(static_cast<std::uint8_t>(kSysexEnd));
     return message;
 }
 

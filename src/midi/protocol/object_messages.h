@@ -84,9 +84,9 @@ using ObjectKinds::kKindVelocityPattern;
 constexpr int kFollowOnItem = -1;
 
 // F0 07 model device 5A op 00, kind and id (2 groups each).
-std::string head(int op, int kind, int id);
-void appendTwoGroups(std::string& message, long value);
-void appendThreeGroups(std::string& message, long value);
+platform::ByteBuffer head(int op, int kind, int id);
+void appendTwoGroups(platform::ByteBuffer& message, long value);
+void appendThreeGroups(platform::ByteBuffer& message, long value);
 // The number in `count` 7-bit groups from `position` on, low group first (throws
 // platform::ByteBufferRangeError past the end).
 long readGroups(const platform::ByteBuffer& message, std::size_t position, int count);
@@ -160,7 +160,7 @@ public:
     void STOP_RECEIVE();
     void PREPARE_CONTROLS(ProgressBar* bar, StatusLabel* label, platform::Timer* timer);
     // The delete message (not sent here); Action_Type becomes 783.
-    std::string DELETE_OBJECT(int kind, int id);
+    platform::ByteBuffer DELETE_OBJECT(int kind, int id);
     // Puts a new empty object of the kind at `id` of the object store (other kinds, and ids
     // outside the kind's array: nothing).
     void Clean_Object(int kind, int id) const;
@@ -171,7 +171,7 @@ public:
     // --- sending -------------------------------------------------------------------------------
     // The data message of one chunk of an object: kind, id, the chunk's offset in the object and
     // its length before packing, the chunk packed 7 in 8 (no F7 of its own), the checksum, F7.
-    std::string Format_Object(const platform::ByteBuffer& chunk, int offset, int kind, int id) const;
+    platform::ByteBuffer Format_Object(const platform::ByteBuffer& chunk, int offset, int kind, int id) const;
     // Adds one whole object to the current send spool (made when there is none): the prepare
     // message (empty caption, item type = kind), the body in data messages of
     // ObjectModule::Chunk_Size_OUT bytes (the last one shorter; one empty data message for an empty
@@ -181,9 +181,9 @@ public:
                      const std::string& caption) const;
     // The prepare message: kind, id, the object's size, the 18-byte name field. An algorithm's
     // name field always holds "Alg".
-    std::string PPREPARE_OBJECT(int kind, int id, int size, const std::string& name) const;
+    platform::ByteBuffer PPREPARE_OBJECT(int kind, int id, int size, const std::string& name) const;
     // The save message: kind and id.
-    std::string SAVE_OBJECT(int kind, int id) const;
+    platform::ByteBuffer SAVE_OBJECT(int kind, int id) const;
     // The checksum of packed bytes: their sum modulo 16384.
     static int MakeCheckSum(const platform::ByteBuffer& packed);
 
@@ -217,11 +217,11 @@ constexpr int kDefaultChunkSizeIn = 2048;
 
 // A fresh engine replaces the current one (its repeat time-out disarmed).
 void Reset_IOI();
-// The view that receive transfers repaint. nullptr: none (the default).
-void setObjectReceiveView(ObjectReceiveView* view);
+// The view that receive transfers repaint: the one attached to the change hub, else one that shows
+// nothing.
 ObjectReceiveView& objectReceiveView();
 
-// A fresh engine, no view, the repeat timer dropped (part of resetTransport()).
+// A fresh engine, the repeat timer dropped (part of resetTransport()).
 void resetObjectMessages();
 
 }  // namespace ObjectModule

@@ -8,6 +8,7 @@
 #include "midi/protocol/request_transaction.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "platform/notices.h"
 #include "platform/timer.h"
 
@@ -19,15 +20,15 @@ namespace {
 constexpr std::size_t kRefusalLength = 9;  // F0 07 model device 5A 03 00 reason F7
 constexpr std::size_t kInfoLength = OM::kInfoNameByte + OM::kInfoNameLength + 1;
 
-ObjectReceiveView defaultView;
-ObjectReceiveView* registeredView = nullptr;
-
 }  // namespace
 
 namespace ObjectModule {
 
-void setObjectReceiveView(ObjectReceiveView* view) { registeredView = view; }
-ObjectReceiveView& objectReceiveView() { return registeredView ? *registeredView : defaultView; }
+ObjectReceiveView& objectReceiveView() {
+    static ObjectReceiveView noView;
+    if (auto* view = changeHub().view<ObjectReceiveView>()) return *view;
+    return noView;
+}
 
 }  // namespace ObjectModule
 
@@ -44,7 +45,7 @@ void IOClass::Receive(const ByteBuffer& message) {
         if (!Receive_ON) RepeatReqestCancel();
         return Resp_Dack(message);
     case OM::kOpRefusal: {
-        if (transport().SendSpoolON) Write_Module::SpoolObjectReply(message.toString());
+        if (transport().SendSpoolON) Write_Module::SpoolObjectReply(message);
         if (!Receive_ON) return;
         RepeatReqestCancel();
         const bool whole = message.size() >= kRefusalLength;
@@ -79,7 +80,7 @@ bool IOClass::answersReceive(const ByteBuffer& message) const {
 
 void IOClass::Resp_Dack(const ByteBuffer& message) {
     // The spool takes the acknowledge only when it answers the message in flight.
-    if (transport().SendSpoolON) Write_Module::SpoolObjectReply(message.toString());
+    if (transport().SendSpoolON) Write_Module::SpoolObjectReply(message);
 }
 
 // A refused request of the receive transfer. The refused object is skipped and the transfer goes

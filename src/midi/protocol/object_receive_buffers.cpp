@@ -62,7 +62,7 @@ void FIFOClass::ReceiveBUFR_Program(const ByteBuffer& message, int mode, int dom
     const Header header = headerOf(mode, domain, segment, instance, status);
     const int channel = mode;
     if (!inRange(channel, kChannels)) return ReportProblem(OutOfRangeText("channel", channel));
-    const std::string section = SectionText(message);
+    const ByteBuffer section = SectionText(message);
     platform::Outcome taken;
     switch (segment) {
     case kCommon:
@@ -102,7 +102,7 @@ void FIFOClass::ReceiveBUFR_Program(const ByteBuffer& message, int mode, int dom
     programFollowUp(header, section);
 }
 
-void FIFOClass::programFollowUp(const Header& header, const std::string& section) {
+void FIFOClass::programFollowUp(const Header& header, const platform::ByteBuffer& section) {
     const int channel = header.mode;
     auto& display = ReceiveHooks::receiveDisplay();
     switch (header.segment) {
@@ -161,7 +161,7 @@ void FIFOClass::wholeProgramNext(const Header& header) {
 void FIFOClass::ReceiveBUFR_Setup(const ByteBuffer& message, int mode, int domain, int segment, int instance,
                                   int status) {
     const Header header = headerOf(mode, domain, segment, instance, status);
-    const std::string section = SectionText(message);
+    const ByteBuffer section = SectionText(message);
     platform::Outcome taken;
     switch (segment) {
     case kSetupBase:
@@ -219,7 +219,7 @@ void FIFOClass::setupFollowUp(const Header& header) {
 
 void FIFOClass::ReceiveBUFR_Master(const ByteBuffer& message, int segment) {
     Bouncer = message;
-    const std::string section = SectionText(message);
+    const ByteBuffer section = SectionText(message);
     // No transaction waits for a master section: a refusal is told as a problem of the reply.
     platform::Outcome taken;
     switch (segment) {

@@ -1,13 +1,9 @@
 #include "midi/protocol/parameter_monitor.h"
 
+#include "model/change_hub.h"
+
 namespace Debug_Module {
 
-namespace {
-ParameterMonitorView* monitor = nullptr;
-}
-
-ParameterMonitorView* DEBUGNRPN() { return monitor; }
-
-void setDEBUGNRPN(ParameterMonitorView* view) { monitor = view; }
+ParameterMonitorView* DEBUGNRPN() { return changeHub().view<ParameterMonitorView>(); }
 
 }  // namespace Debug_Module

@@ -1,7 +1,7 @@
 #pragma once
 // The developer's parameter-message monitor as the core sees it: a window that, while it is open,
-// shows the kind and number of the last parameter message sent. The window registers itself while
-// it is shown; with none registered, nothing is shown.
+// shows the kind and number of the last parameter message sent. The window attaches itself to the
+// change hub while it is shown; with none attached, nothing is shown.
 
 #include <string>
 
@@ -14,8 +14,7 @@ public:
     virtual void showParameterMessage(const std::string& DatMT, const std::string& DatCI) = 0;
 };
 
-// The monitor while it is open, else nullptr.
+// The monitor while it is open (the one attached to the change hub), else nullptr.
 ParameterMonitorView* DEBUGNRPN();
-void setDEBUGNRPN(ParameterMonitorView* view);  // nullptr when the monitor closes
 
 }  // namespace Debug_Module

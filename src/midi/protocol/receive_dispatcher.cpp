@@ -51,13 +51,13 @@ void FIFOClass::receiveFrame(const ByteBuffer& message) {
         return;
     }
     if (header->status != kStatusData) {
-        ZR5ERRORMESS(message.toString());
+        ZR5ERRORMESS(message);
         return;
     }
     if (message.size() == kRequestLength) return;  // a data reply without a section
     if (transport().ACK_OPCODE < Opcode_Module::kSurvivesDataReplies) transport().ACK_OPCODE = 0;
     if (header->mode == kModeStored) {
-        const std::string text = message.toString();
+        const ByteBuffer& text = message;
         auto& receivers = ReceiveHooks::replyReceivers();
         if (FON) {
             receivers.ReceiveROM(text, header->id, header->domain, header->segment, header->instance, header->status);

@@ -76,11 +76,11 @@ public:
     // and the effect transfer steps. An error code goes to the
     // running spool; with none running, an error answering the awaited request (outside a bank
     // scan) ends the transaction with the error line in its status label.
-    void ZR5ERRORMESS(const std::string& reply);
+    void ZR5ERRORMESS(const platform::ByteBuffer& reply);
 
     // Sends a request of this transaction (the frame a DumpReq_Module builder answered): it is kept
     // for a resend, and the answer time-out starts. An empty frame does nothing.
-    void Ask(const std::string& frame);
+    void Ask(const platform::ByteBuffer& frame);
     // Arms the caller's timer once (when TIMR_ON) and stops the answer time-out.
     void CompleteTransaction();
     // Ends the transaction without arming the caller's timer and shows text in its status label
@@ -89,7 +89,7 @@ public:
     // True while a request of this transaction waits for its reply.
     bool AwaitingReply() const;
     // The request most recently sent by this transaction.
-    const std::string& LastRequest() const { return lastRequest_; }
+    const platform::ByteBuffer& LastRequest() const { return lastRequest_; }
 
     // --- whole-object receive buffers -----------------------------------------------------------
     void ReceiveBUFR_Program(const ByteBuffer& message, int mode, int domain, int segment, int instance, int status);
@@ -98,18 +98,18 @@ public:
 
     // --- section receivers: each stores the section in its mirror and has it shown; each answers
     // success or the problem why the section was not taken --------------------------------------------
-    platform::Outcome Receive_Edit_Prog_Comm(int channel, const std::string& text);
-    platform::Outcome Receive_Edit_Layer(int channel, int layer, const std::string& text);
-    platform::Outcome Receive_Edit_QH7(int channel, const std::string& text);
-    platform::Outcome Receive_Edit_Prog_INFO(int channel, const std::string& text);
-    platform::Outcome Receive_Edit_Prog_VPT(int channel, const std::string& text);
-    platform::Outcome Receive_Edit_Setup_Base(const std::string& text);
-    platform::Outcome Receive_Edit_Setup_Zone(int zone, const std::string& text);
-    platform::Outcome Receive_Edit_Setup_FX(const std::string& text);
-    platform::Outcome Receive_Edit_Master_MIDI(const std::string& text);
-    platform::Outcome Receive_Edit_Master_FX(const std::string& text);
-    platform::Outcome Receive_Edit_Master_EDIT(const std::string& text);
-    platform::Outcome Receive_Edit_Master_VOLP(const std::string& text);
+    platform::Outcome Receive_Edit_Prog_Comm(int channel, const platform::ByteBuffer& text);
+    platform::Outcome Receive_Edit_Layer(int channel, int layer, const platform::ByteBuffer& text);
+    platform::Outcome Receive_Edit_QH7(int channel, const platform::ByteBuffer& text);
+    platform::Outcome Receive_Edit_Prog_INFO(int channel, const platform::ByteBuffer& text);
+    platform::Outcome Receive_Edit_Prog_VPT(int channel, const platform::ByteBuffer& text);
+    platform::Outcome Receive_Edit_Setup_Base(const platform::ByteBuffer& text);
+    platform::Outcome Receive_Edit_Setup_Zone(int zone, const platform::ByteBuffer& text);
+    platform::Outcome Receive_Edit_Setup_FX(const platform::ByteBuffer& text);
+    platform::Outcome Receive_Edit_Master_MIDI(const platform::ByteBuffer& text);
+    platform::Outcome Receive_Edit_Master_FX(const platform::ByteBuffer& text);
+    platform::Outcome Receive_Edit_Master_EDIT(const platform::ByteBuffer& text);
+    platform::Outcome Receive_Edit_Master_VOLP(const platform::ByteBuffer& text);
 
     // Tells the user of a reply that could not be used: in the status label while a transaction
     // waits, on the notice channel otherwise (never a box per incoming message).
@@ -121,14 +121,14 @@ private:
     void receiveAlgorithm(const ByteBuffer& message, const DumpFrame::Header& header);
     void receiveEffectChain(const ByteBuffer& message, const DumpFrame::Header& header);
     void receiveChannelReport(const DumpFrame::Header& header);
-    void acknowledge(const std::string& reply, const DumpFrame::Header& header);
-    void errorCode(const std::string& reply, const DumpFrame::Header& header);
+    void acknowledge(const platform::ByteBuffer& reply, const DumpFrame::Header& header);
+    void errorCode(const platform::ByteBuffer& reply, const DumpFrame::Header& header);
     bool answersLastRequest(const DumpFrame::Header& header) const;
     bool isScan() const;
     bool sizeIs(const ByteBuffer& message, std::size_t required, const DumpFrame::Header& header);
     bool answersTransaction(const DumpFrame::Header& header) const;
     void sectionRefused(const DumpFrame::Header& header, const platform::Outcome& refused);
-    void programFollowUp(const DumpFrame::Header& header, const std::string& section);
+    void programFollowUp(const DumpFrame::Header& header, const platform::ByteBuffer& section);
     void wholeProgramNext(const DumpFrame::Header& header);
     void setupFollowUp(const DumpFrame::Header& header);
     std::optional<int> checkedCount(int count, int maximum, const std::string& what);
@@ -136,6 +136,6 @@ private:
     void startAnswerTimer();
     void stopAnswerTimer();
 
-    std::string lastRequest_;
+    platform::ByteBuffer lastRequest_;
     std::unique_ptr<platform::Timer> answerTimer_;
 };

@@ -5,6 +5,7 @@
 #include "midi/protocol/object_messages.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/effect_chain_slots.h"
 
@@ -16,23 +17,23 @@ void ReplyReceivers::ObjectMessage(const ByteBuffer& message) { transport().I_O_
 
 void ReplyReceivers::ResetObjectMessages() { ObjectModule::Reset_IOI(); }
 
-void ReplyReceivers::Receive_Edit_FX_Chain(const std::string& section, int chain) {
+void ReplyReceivers::Receive_Edit_FX_Chain(const platform::ByteBuffer& section, int chain) {
     if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return;
     if (!editState().ZR5Chain.contains(chain)) return;
     // A damaged chain block is told by SetChain, which leaves the model unchanged; nothing follows here.
     (void)editState().ZR5Chain(editState().Cur_Chain).SetChain(section, chain);
 }
 
-void ReplyReceivers::Receive_Edit_FX_ChainBox(const std::string& section, int box) {
+void ReplyReceivers::Receive_Edit_FX_ChainBox(const platform::ByteBuffer& section, int box) {
     if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return;
     (void)editState().ZR5Chain(editState().Cur_Chain).SetChainBox(section, box);  // as in Receive_Edit_FX_Chain
 }
 
 bool AcknowledgementHandlers::SendSpoolON() const { return transport().SendSpoolON; }
 
-void AcknowledgementHandlers::SpoolAcknowledged(const std::string& reply) { Write_Module::SpoolAcknowledged(reply); }
+void AcknowledgementHandlers::SpoolAcknowledged(const platform::ByteBuffer& reply) { Write_Module::SpoolAcknowledged(reply); }
 
-void AcknowledgementHandlers::SpoolError(const std::string& reply) { Write_Module::SpoolError(reply); }
+void AcknowledgementHandlers::SpoolError(const platform::ByteBuffer& reply) { Write_Module::SpoolError(reply); }
 
 void AcknowledgementHandlers::ACK_ACTION(int id, int domain, int mode, int segment, int instance, int status) {
     Opcode_Module::ACK_ACTION(id, domain, mode, segment, instance, status);
@@ -40,28 +41,18 @@ void AcknowledgementHandlers::ACK_ACTION(int id, int domain, int mode, int segme
 
 namespace {
 
-ReplyReceivers defaultReceivers;
-AcknowledgementHandlers defaultHandlers;
-ReceiveDisplay defaultDisplay;
-
-ReplyReceivers* receivers = nullptr;
-AcknowledgementHandlers* handlers = nullptr;
-ReceiveDisplay* display = nullptr;
+// The one attached to the change hub, else the default.
+template <class Hook>
+Hook& attachedOrDefault() {
+    static Hook fallback;
+    if (auto* attached = changeHub().view<Hook>()) return *attached;
+    return fallback;
+}
 
 }  // namespace
 
-ReplyReceivers& replyReceivers() { return receivers ? *receivers : defaultReceivers; }
-AcknowledgementHandlers& acknowledgementHandlers() { return handlers ? *handlers : defaultHandlers; }
-ReceiveDisplay& receiveDisplay() { return display ? *display : defaultDisplay; }
-
-void setReplyReceivers(ReplyReceivers* r) { receivers = r; }
-void setAcknowledgementHandlers(AcknowledgementHandlers* h) { handlers = h; }
-void setReceiveDisplay(ReceiveDisplay* d) { display = d; }
-
-void reset() {
-    receivers = nullptr;
-    handlers = nullptr;
-    display = nullptr;
-}
+ReplyReceivers& replyReceivers() { return attachedOrDefault<ReplyReceivers>(); }
+AcknowledgementHandlers& acknowledgementHandlers() { return attachedOrDefault<AcknowledgementHandlers>(); }
+ReceiveDisplay& receiveDisplay() { return attachedOrDefault<ReceiveDisplay>(); }
 
 }  // namespace ReceiveHooks

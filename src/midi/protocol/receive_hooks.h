@@ -3,9 +3,9 @@
 // does not decode itself, the acknowledgements that drive the send spool and the armed
 // continuations, and the display steps of the editor windows.
 //
-// Each is an interface with do-nothing defaults. The part that deals with it registers an
-// implementation; with none registered the call does nothing (a window that is not open shows
-// nothing). Tests register recording fakes.
+// Each is an interface with defaults. The part that deals with it attaches an implementation to the
+// change hub; with none attached the default runs (a window that is not open shows nothing). Tests
+// attach recording fakes.
 
 #include <string>
 
@@ -31,25 +31,25 @@ public:
     // fresh engine in place (ObjectModule::Reset_IOI).
     virtual void ResetObjectMessages();
     // A stored object (mode 32) while a transaction runs, and while none runs.
-    virtual void ReceiveROM(const std::string& /*text*/, int /*id*/, int /*domain*/, int /*segment*/,
+    virtual void ReceiveROM(const platform::ByteBuffer& /*text*/, int /*id*/, int /*domain*/, int /*segment*/,
                             int /*instance*/, int /*status*/) {}
-    virtual void ReceiveROMCur(const std::string& /*text*/, int /*id*/, int /*domain*/, int /*segment*/,
+    virtual void ReceiveROMCur(const platform::ByteBuffer& /*text*/, int /*id*/, int /*domain*/, int /*segment*/,
                                int /*instance*/, int /*status*/) {}
     // The algorithm of a layer of a channel's program in edit (channel 0..15, layer 0..31).
-    virtual void Receive_Edit_Alg(int /*channel*/, int /*layer*/, const std::string& /*section*/) {}
+    virtual void Receive_Edit_Alg(int /*channel*/, int /*layer*/, const platform::ByteBuffer& /*section*/) {}
     // An effect chain in edit: its base, or one of its boxes (0..15).
     // The defaults put the section into the chain model in edit (editState().ZR5Chain at
     // editState().Cur_Chain); the base makes `chain` the chain in edit. A chain number outside the
     // models is ignored.
-    virtual void Receive_Edit_FX_Chain(const std::string& section, int chain);
-    virtual void Receive_Edit_FX_ChainBox(const std::string& section, int box);
+    virtual void Receive_Edit_FX_Chain(const platform::ByteBuffer& section, int chain);
+    virtual void Receive_Edit_FX_ChainBox(const platform::ByteBuffer& section, int box);
     // A stored effect chain whose base, or box (0..15), the send spool has delivered.
-    virtual void Receive_ROM_FX_Chain(int /*id*/, const std::string& /*section*/, bool /*fromSpool*/) {}
-    virtual void Receive_ROM_FX_ChainBox(int /*id*/, int /*box*/, const std::string& /*section*/,
+    virtual void Receive_ROM_FX_Chain(int /*id*/, const platform::ByteBuffer& /*section*/, bool /*fromSpool*/) {}
+    virtual void Receive_ROM_FX_ChainBox(int /*id*/, int /*box*/, const platform::ByteBuffer& /*section*/,
                                          bool /*fromSpool*/) {}
     // The layer summary of a channel's program in edit, and the zone summary of the setup in edit.
-    virtual void Receive_Edit_LayerSumary(int /*channel*/, const std::string& /*section*/) {}
-    virtual void Receive_Edit_SetupSumary(const std::string& /*section*/) {}
+    virtual void Receive_Edit_LayerSumary(int /*channel*/, const platform::ByteBuffer& /*section*/) {}
+    virtual void Receive_Edit_SetupSumary(const platform::ByteBuffer& /*section*/) {}
 };
 
 // What an acknowledgement or an error code of the dump family sets going beyond the transaction.
@@ -62,9 +62,9 @@ public:
     virtual bool SendSpoolON() const;
     // An acknowledgement for the spool: it sends its next message when the reply answers the
     // message in flight.
-    virtual void SpoolAcknowledged(const std::string& reply);
+    virtual void SpoolAcknowledged(const platform::ByteBuffer& reply);
     // An error code for the spool: shown in its status line; the spool advances no further.
-    virtual void SpoolError(const std::string& reply);
+    virtual void SpoolError(const platform::ByteBuffer& reply);
     // Runs the continuation armed in Opcode_Module::ACK_OPCODE and clears it
     // (Opcode_Module::ACK_ACTION).
     virtual void ACK_ACTION(int id, int domain, int mode, int segment, int instance, int status);
@@ -90,7 +90,7 @@ public:
     // The info-page window: whether it is open; it takes a received common section into a program
     // of its own, and shows the info pages or the virtual parameter table of a channel.
     virtual bool InfoPagesOpen() const { return false; }
-    virtual void InfoPagesTakeCommon(const std::string& /*section*/) {}
+    virtual void InfoPagesTakeCommon(const platform::ByteBuffer& /*section*/) {}
     virtual void InfoPagesShowInfo(int /*channel*/) {}
     virtual void InfoPagesShowVPT(int /*channel*/) {}
     // The mixer's read of all channels goes on with channel n (it asks only while that read runs).
@@ -104,16 +104,9 @@ public:
     virtual void Master_VOLP_Taken() {}
 };
 
+// The one attached to the change hub, else the default.
 ReplyReceivers& replyReceivers();
 AcknowledgementHandlers& acknowledgementHandlers();
 ReceiveDisplay& receiveDisplay();
-
-// nullptr restores the do-nothing default. The object must outlive its registration.
-void setReplyReceivers(ReplyReceivers* receivers);
-void setAcknowledgementHandlers(AcknowledgementHandlers* handlers);
-void setReceiveDisplay(ReceiveDisplay* display);
-
-// Removes every registration (for tests).
-void reset();
 
 }  // namespace ReceiveHooks

@@ -139,8 +139,8 @@ void FIFOClass::SendAgain(int, int, int, int, int, int received, int expected) {
     startAnswerTimer();
 }
 
-void FIFOClass::ZR5ERRORMESS(const std::string& reply) {
-    const auto header = ReadHeader(ByteBuffer::fromString(reply));
+void FIFOClass::ZR5ERRORMESS(const platform::ByteBuffer& reply) {
+    const auto header = ReadHeader(reply);
     if (!header) return;
     if (header->status != kStatusAcknowledge) {
         errorCode(reply, *header);
@@ -149,7 +149,7 @@ void FIFOClass::ZR5ERRORMESS(const std::string& reply) {
     }
 }
 
-void FIFOClass::errorCode(const std::string& reply, const Header& header) {
+void FIFOClass::errorCode(const platform::ByteBuffer& reply, const Header& header) {
     auto& handlers = ReceiveHooks::acknowledgementHandlers();
     if (handlers.SendSpoolON()) {
         handlers.SpoolError(reply);
@@ -159,7 +159,7 @@ void FIFOClass::errorCode(const std::string& reply, const Header& header) {
     }
 }
 
-void FIFOClass::acknowledge(const std::string& reply, const Header& header) {
+void FIFOClass::acknowledge(const platform::ByteBuffer& reply, const Header& header) {
     auto& handlers = ReceiveHooks::acknowledgementHandlers();
     if (transport().ACK_OPCODE > 0 &&
         Opcode_Module::Answers(header.id, header.domain, header.mode, header.segment, header.instance)) {
@@ -167,8 +167,8 @@ void FIFOClass::acknowledge(const std::string& reply, const Header& header) {
         return;
     }
     if (handlers.SendSpoolON()) handlers.SpoolAcknowledged(reply);
-    handlers.Receive_ACK(ByteBuffer::fromString(reply));
-    handlers.EffectTransferAck(ByteBuffer::fromString(reply));
+    handlers.Receive_ACK(reply);
+    handlers.EffectTransferAck(reply);
 }
 
 bool FIFOClass::isScan() const {
@@ -176,12 +176,12 @@ bool FIFOClass::isScan() const {
 }
 
 bool FIFOClass::answersLastRequest(const Header& header) const {
-    const auto asked = ReadHeader(ByteBuffer::fromString(lastRequest_));
+    const auto asked = ReadHeader(lastRequest_);
     return asked && asked->domain == header.domain && asked->id == header.id && asked->mode == header.mode &&
            asked->segment == header.segment && asked->instance == header.instance;
 }
 
-void FIFOClass::Ask(const std::string& frame) {
+void FIFOClass::Ask(const platform::ByteBuffer& frame) {
     if (frame.empty()) return;
     lastRequest_ = frame;
     startAnswerTimer();

@@ -21,8 +21,8 @@ namespace {
 // The info-page and parameter-table sections start with 4 bytes the program does not keep.
 constexpr std::size_t kSkippedLeadBytes = 4;
 
-ByteBuffer unpackedAfterLead(const std::string& text) {
-    const ByteBuffer block = MIDI_codec_Module::Data_Unpack(ByteBuffer::fromString(text));
+ByteBuffer unpackedAfterLead(const ByteBuffer& text) {
+    const ByteBuffer block = MIDI_codec_Module::Data_Unpack(text);
     if (block.size() <= kSkippedLeadBytes) return {};
     return block.mid(kSkippedLeadBytes, block.size() - kSkippedLeadBytes);
 }
@@ -46,7 +46,7 @@ Outcome master(MasterClass*& settings) {
 
 }  // namespace
 
-Outcome FIFOClass::Receive_Edit_Prog_Comm(int channel, const std::string& text) {
+Outcome FIFOClass::Receive_Edit_Prog_Comm(int channel, const ByteBuffer& text) {
     ZR5ProgClass* program = nullptr;
     if (Outcome found = editProgram(channel, program); !found) return found;
     if (Outcome taken = program->Unpack_Common(text); !taken) return taken;
@@ -54,7 +54,7 @@ Outcome FIFOClass::Receive_Edit_Prog_Comm(int channel, const std::string& text) 
     return {};
 }
 
-Outcome FIFOClass::Receive_Edit_Layer(int channel, int layer, const std::string& text) {
+Outcome FIFOClass::Receive_Edit_Layer(int channel, int layer, const ByteBuffer& text) {
     ZR5ProgClass* program = nullptr;
     if (Outcome found = editProgram(channel, program); !found) return found;
     if (layer < 0 || layer >= kLayers) return Outcome::failed(RequestTransaction::OutOfRangeText("layer", layer));
@@ -63,7 +63,7 @@ Outcome FIFOClass::Receive_Edit_Layer(int channel, int layer, const std::string&
     return {};
 }
 
-Outcome FIFOClass::Receive_Edit_QH7(int channel, const std::string& text) {
+Outcome FIFOClass::Receive_Edit_QH7(int channel, const ByteBuffer& text) {
     ZR5ProgClass* program = nullptr;
     if (Outcome found = editProgram(channel, program); !found) return found;
     if (Outcome taken = program->Unpack_QH7(text); !taken) return taken;
@@ -71,7 +71,7 @@ Outcome FIFOClass::Receive_Edit_QH7(int channel, const std::string& text) {
     return {};
 }
 
-Outcome FIFOClass::Receive_Edit_Prog_INFO(int channel, const std::string& text) {
+Outcome FIFOClass::Receive_Edit_Prog_INFO(int channel, const ByteBuffer& text) {
     ZR5ProgClass* program = nullptr;
     if (Outcome found = editProgram(channel, program); !found) return found;
     program->CopyFrom_Info(unpackedAfterLead(text));
@@ -79,7 +79,7 @@ Outcome FIFOClass::Receive_Edit_Prog_INFO(int channel, const std::string& text) 
     return {};
 }
 
-Outcome FIFOClass::Receive_Edit_Prog_VPT(int channel, const std::string& text) {
+Outcome FIFOClass::Receive_Edit_Prog_VPT(int channel, const ByteBuffer& text) {
     ZR5ProgClass* program = nullptr;
     if (Outcome found = editProgram(channel, program); !found) return found;
     program->CopyFrom_VPS(unpackedAfterLead(text));
@@ -89,26 +89,26 @@ Outcome FIFOClass::Receive_Edit_Prog_VPT(int channel, const std::string& text) {
     return {};
 }
 
-Outcome FIFOClass::Receive_Edit_Setup_Base(const std::string& text) {
+Outcome FIFOClass::Receive_Edit_Setup_Base(const ByteBuffer& text) {
     if (Outcome taken = editState().ZR5SET.Unpack_Base(text); !taken) return taken;
     editState().ZR5SET.Display_Base();
     return {};
 }
 
-Outcome FIFOClass::Receive_Edit_Setup_Zone(int zone, const std::string& text) {
+Outcome FIFOClass::Receive_Edit_Setup_Zone(int zone, const ByteBuffer& text) {
     if (zone < 0 || zone >= kZones) return Outcome::failed(RequestTransaction::OutOfRangeText("zone", zone));
     if (Outcome taken = editState().ZR5SET.Unpack_Zone(zone, text); !taken) return taken;
     editState().ZR5SET.Display_Zone(zone);
     return {};
 }
 
-Outcome FIFOClass::Receive_Edit_Setup_FX(const std::string& text) {
+Outcome FIFOClass::Receive_Edit_Setup_FX(const ByteBuffer& text) {
     if (Outcome taken = editState().ZR5SET.Unpack_FX(text); !taken) return taken;
     editState().ZR5SET.Display_FX();
     return {};
 }
 
-Outcome FIFOClass::Receive_Edit_Master_MIDI(const std::string& text) {
+Outcome FIFOClass::Receive_Edit_Master_MIDI(const ByteBuffer& text) {
     MasterClass* settings = nullptr;
     if (Outcome found = master(settings); !found) return found;
     if (Outcome taken = settings->SetMM(text); !taken) return taken;
@@ -116,7 +116,7 @@ Outcome FIFOClass::Receive_Edit_Master_MIDI(const std::string& text) {
     return {};
 }
 
-Outcome FIFOClass::Receive_Edit_Master_FX(const std::string& text) {
+Outcome FIFOClass::Receive_Edit_Master_FX(const ByteBuffer& text) {
     MasterClass* settings = nullptr;
     if (Outcome found = master(settings); !found) return found;
     if (Outcome taken = settings->SetFX(text); !taken) return taken;
@@ -124,7 +124,7 @@ Outcome FIFOClass::Receive_Edit_Master_FX(const std::string& text) {
     return {};
 }
 
-Outcome FIFOClass::Receive_Edit_Master_EDIT(const std::string& text) {
+Outcome FIFOClass::Receive_Edit_Master_EDIT(const ByteBuffer& text) {
     MasterClass* settings = nullptr;
     if (Outcome found = master(settings); !found) return found;
     settings->setEDIT(text);
@@ -134,7 +134,7 @@ Outcome FIFOClass::Receive_Edit_Master_EDIT(const std::string& text) {
 
 // Program ids outside the store are not taken, and the rest of the block is still shown; the
 // answer then names those ids.
-Outcome FIFOClass::Receive_Edit_Master_VOLP(const std::string& text) {
+Outcome FIFOClass::Receive_Edit_Master_VOLP(const ByteBuffer& text) {
     MasterClass* settings = nullptr;
     if (Outcome found = master(settings); !found) return found;
     settings->VolpData = text;

@@ -13,25 +13,29 @@ constexpr int kSegmentOrgan = 2;
 constexpr int kStoredOp = 3;
 
 // `zeros` zero bytes and F7.
-std::string zeroPayload(int zeros) { return std::string(static_cast<std::size_t>(zeros), '\0') + '\xF7'; }
+platform::ByteBuffer zeroPayload(int zeros) {
+    platform::ByteBuffer payload(static_cast<std::size_t>(zeros));
+    payload.append(0xF7);
+    return payload;
+}
 
 }  // namespace
 
-std::string Print_ZeroLayer(int id, int layer) {
+platform::ByteBuffer Print_ZeroLayer(int id, int layer) {
     return Model_Module::Dump_Print(id, kTypeProgram, DumpFrame::kModeStored, kSegmentLayer, layer,
                                     zeroPayload(kZeroLayerPayload), kStoredOp);
 }
 
-std::string Print_ZeroQH7(int id) {
+platform::ByteBuffer Print_ZeroQH7(int id) {
     return Model_Module::Dump_Print(id, kTypeProgram, DumpFrame::kModeStored, kSegmentOrgan, 0,
                                     zeroPayload(kZeroOrganPayload), kStoredOp);
 }
 
-std::string Print_Edit_ZeroLayer(int channel, int layer, int op) {
+platform::ByteBuffer Print_Edit_ZeroLayer(int channel, int layer, int op) {
     return Model_Module::Dump_Print(0, kTypeProgram, channel, kSegmentLayer, layer, zeroPayload(kZeroLayerPayload), op);
 }
 
-std::string Print_Edit_ZeroQH7(int channel, int op) {
+platform::ByteBuffer Print_Edit_ZeroQH7(int channel, int op) {
     return Model_Module::Dump_Print(0, kTypeProgram, channel, kSegmentOrgan, 0, zeroPayload(kZeroOrganPayload), op);
 }
 

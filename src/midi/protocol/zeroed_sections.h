@@ -8,16 +8,16 @@
 // The stored program `id` is addressed with mode 32 and op 3; the program in edit of a channel with
 // id 0, mode = channel and the caller's op.
 
-#include <string>
+#include "platform/byte_buffer.h"
 
 namespace Write_Module {
 
 constexpr int kZeroLayerPayload = 364;
 constexpr int kZeroOrganPayload = 106;
 
-std::string Print_ZeroLayer(int id, int layer);
-std::string Print_ZeroQH7(int id);
-std::string Print_Edit_ZeroLayer(int channel, int layer, int op);
-std::string Print_Edit_ZeroQH7(int channel, int op);
+platform::ByteBuffer Print_ZeroLayer(int id, int layer);
+platform::ByteBuffer Print_ZeroQH7(int id);
+platform::ByteBuffer Print_Edit_ZeroLayer(int channel, int layer, int op);
+platform::ByteBuffer Print_Edit_ZeroQH7(int channel, int op);
 
 }  // namespace Write_Module

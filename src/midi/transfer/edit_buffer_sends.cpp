@@ -37,14 +37,13 @@ constexpr int kLayers = ObjectKinds::kLayers;  // layers 0..31 of an edit buffer
 constexpr int kBoxes = ObjectKinds::kEffectBoxes;
 
 // A packed section: at least one data byte (0..127), then F7 as its last byte.
-bool isSectionPayload(const std::string& payload) {
-    if (payload.size() < 2 || static_cast<std::uint8_t>(payload.back()) != 0xF7) return false;
-    return std::all_of(payload.begin(), payload.end() - 1,
-                       [](char c) { return static_cast<std::uint8_t>(c) < 0x80; });
+bool isSectionPayload(const platform::ByteBuffer& payload) {
+    if (payload.size() < 2 || payload.u8(payload.size() - 1) != 0xF7) return false;
+    return std::all_of(payload.begin(), payload.end() - 1, [](std::uint8_t byte) { return byte < 0x80; });
 }
 
 // One section into an edit copy (id 0); nothing goes out for a payload that is not a section.
-bool sendSection(int type, int c, int d, int e, const std::string& payload, int op) {
+bool sendSection(int type, int c, int d, int e, const platform::ByteBuffer& payload, int op) {
     if (!isSectionPayload(payload)) return false;
     Model_Module::Dump_Send(0, type, c, d, e, payload, op);
     return true;
@@ -63,10 +62,10 @@ bool validChain(int chain) {
 
 }  // namespace
 
-platform::Outcome Send_Edit_ProgCom(int channel, const std::string& data, int op, bool echo) {
+platform::Outcome Send_Edit_ProgCom(int channel, const platform::ByteBuffer& data, int op, bool echo) {
     ZR5ProgClass* program = editProgram(channel);
     if (program == nullptr) return {};
-    std::string payload = data;
+    ByteBuffer payload = data;
     if (payload.empty()) {
         if (program->DAT_C.empty()) return {};  // no common block to send yet
         program->CollectCommon();
@@ -83,13 +82,13 @@ platform::Outcome Send_Edit_ProgCom(int channel, const std::string& data, int op
 
 // The echoes below give the receivers a section that the model has just taken, so they cannot refuse
 // it; their results do not matter.
-platform::Outcome Send_Edit_Layer(int channel, int layer, const std::string& data, int op) {
+platform::Outcome Send_Edit_Layer(int channel, int layer, const platform::ByteBuffer& data, int op) {
     ZR5ProgClass* program = editProgram(channel);
     if (program == nullptr || layer < 0 || layer >= kLayers) return {};
     LayerIntClass& object = *program->LAY_X[static_cast<std::size_t>(layer)];
-    const ByteBuffer block = data.empty() ? ByteBuffer(object.Collect_Layer(layer)) : ByteBuffer::fromString(data);
+    const ByteBuffer block = data.empty() ? object.Collect_Layer(layer) : data;
     if (platform::Outcome taken = program->Set_Layer(layer, block); !taken) return taken;
-    const std::string payload = program->PackLayer(layer);
+    const ByteBuffer payload = program->PackLayer(layer);
     if (!sendSection(kDomainProgram, channel, kSectionLayer, layer, payload, op)) return {};
     // The editors show the layer through its receive routine, given the section just sent; the
     // message itself is not fed back as if the instrument had sent it.
@@ -100,33 +99,31 @@ platform::Outcome Send_Edit_Layer(int channel, int layer, const std::string& dat
 void Send_Edit_Prog_Info(int channel, const ByteBuffer& block, int op, bool /*flag*/) {
     ZR5ProgClass* program = editProgram(channel);
     if (program == nullptr || block.empty()) return;
-    const std::string payload = block.toString();
-    if (!sendSection(kDomainProgram, channel, kSectionInfo, 0, payload, op)) return;
-    program->Unpack_Info(payload);
+    if (!sendSection(kDomainProgram, channel, kSectionInfo, 0, block, op)) return;
+    program->Unpack_Info(block);
 }
 
 void Send_Edit_Prog_VPS(int channel, const ByteBuffer& block, int op, bool /*flag*/) {
     ZR5ProgClass* program = editProgram(channel);
     if (program == nullptr || block.empty()) return;
-    const std::string payload = block.toString();
-    if (!sendSection(kDomainProgram, channel, kSectionParameterTable, 0, payload, op)) return;
-    program->Unpack_VPTB(payload);
+    if (!sendSection(kDomainProgram, channel, kSectionParameterTable, 0, block, op)) return;
+    program->Unpack_VPTB(block);
 }
 
-void Send_Edit_Alg(int channel, int layer, const std::string& data, int op, bool echo) {
+void Send_Edit_Alg(int channel, int layer, const platform::ByteBuffer& data, int op, bool echo) {
     ZR5ProgClass* program = editProgram(channel);
     if (program == nullptr || layer < 0 || layer >= kLayers) return;
     const auto slot = static_cast<std::size_t>(layer);
-    const std::string payload = data.empty() ? program->LAY_X[slot]->MakeAlg() : data;
+    const ByteBuffer payload = data.empty() ? program->LAY_X[slot]->MakeAlg() : data;
     if (!isSectionPayload(payload)) return;
     program->Alg_Data[slot] = payload;
     sendSection(kDomainAlgorithm, channel, kSectionAlgorithmOfLayer, layer, program->Alg_Data[slot], op);
     if (echo) ReceiveHooks::replyReceivers().Receive_Edit_Alg(channel, layer, payload);
 }
 
-platform::Outcome Send_Edit_SetupFX(const std::string& data, int op, bool echo) {
+platform::Outcome Send_Edit_SetupFX(const platform::ByteBuffer& data, int op, bool echo) {
     ZR5SetupClass& setup = editState().ZR5SET;
-    std::string payload = data;
+    ByteBuffer payload = data;
     if (payload.empty()) {
         payload = setup.PackFX();
     } else if (!isSectionPayload(payload)) {
@@ -139,10 +136,10 @@ platform::Outcome Send_Edit_SetupFX(const std::string& data, int op, bool echo) 
     return {};
 }
 
-platform::Outcome Send_Edit_MasterFX(const std::string& data, int op, bool echo) {
+platform::Outcome Send_Edit_MasterFX(const platform::ByteBuffer& data, int op, bool echo) {
     MasterClass* master = editState().ZR5MASTER;
     if (master == nullptr) return {};
-    std::string payload = data;
+    ByteBuffer payload = data;
     if (payload.empty()) {
         payload = master->PackFX();
     } else if (!isSectionPayload(payload)) {
@@ -155,7 +152,7 @@ platform::Outcome Send_Edit_MasterFX(const std::string& data, int op, bool echo)
     return {};
 }
 
-void Send_Edit_FXBase(int chain, const std::string& data, int op, bool echo) {
+void Send_Edit_FXBase(int chain, const platform::ByteBuffer& data, int op, bool echo) {
     if (!isSectionPayload(data) || !validChain(chain)) return;
     // The chain model takes the base and becomes the chain in edit; a damaged base changes nothing.
     FXChainClass& model = editState().ZR5Chain[chain];
@@ -165,22 +162,22 @@ void Send_Edit_FXBase(int chain, const std::string& data, int op, bool echo) {
     if (echo) ReceiveHooks::replyReceivers().Receive_Edit_FX_Chain(data, chain);
 }
 
-void Send_Edit_FXChainBox(int chain, int box, const std::string& data, int op, bool echo) {
+void Send_Edit_FXChainBox(int chain, int box, const platform::ByteBuffer& data, int op, bool echo) {
     if (!isSectionPayload(data) || !validChain(chain) || box < 0 || box >= kBoxes) return;
     FXChainClass& model = editState().ZR5Chain[chain];
     if (!model.SetChainBox(data, box)) return;
     editState().Cur_Chain = chain;
-    const std::string& payload = model.ChainBox[static_cast<std::size_t>(box)];
+    const platform::ByteBuffer& payload = model.ChainBox[static_cast<std::size_t>(box)];
     if (!sendSection(kDomainEffectChain, 0, kSectionFirstBox + box, chain, payload, op)) return;
     if (echo) ReceiveHooks::replyReceivers().Receive_Edit_FX_ChainBox(data, box);
 }
 
-void Send_Edit_FXBase_JS(int chain, const std::string& data, int op) {
+void Send_Edit_FXBase_JS(int chain, const platform::ByteBuffer& data, int op) {
     if (data.empty() || chain < 0 || chain > 127) return;
     sendSection(kDomainEffectChain, 0, kSectionChainBase, chain, data, op);
 }
 
-void Send_Edit_FXChainBox_JS(int chain, int box, const std::string& data, int op) {
+void Send_Edit_FXChainBox_JS(int chain, int box, const platform::ByteBuffer& data, int op) {
     if (!isSectionPayload(data) || chain < 0 || chain > 127 || box < 0 || box >= kBoxes) return;
     editState().Cur_Chain = chain;
     sendSection(kDomainEffectChain, 0, kSectionFirstBox + box, chain, data, op);

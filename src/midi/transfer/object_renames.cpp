@@ -48,7 +48,7 @@ void Change_ProgNameEdit(int channel, const std::string& name) {
     if (program == nullptr) return;
     program->pName = WriteChecks::PrintableName(MacModule::FixName(name));
     // The section is packed from the model itself, so the model never refuses it.
-    (void)Sent_Module::Send_Edit_ProgCom(channel, "", kOpSection, true);
+    (void)Sent_Module::Send_Edit_ProgCom(channel, {}, kOpSection, true);
 }
 
 void Change_ProgCatMEdit(int channel, int category) {
@@ -56,7 +56,7 @@ void Change_ProgCatMEdit(int channel, int category) {
     if (program == nullptr) return;
     program->ProgramCatM = category;
     // The section is packed from the model itself, so the model never refuses it.
-    (void)Sent_Module::Send_Edit_ProgCom(channel, "", kOpSection, true);
+    (void)Sent_Module::Send_Edit_ProgCom(channel, {}, kOpSection, true);
 }
 
 platform::Outcome Change_ProgLayerNameEdit(int channel, int layer, const std::string& name) {
@@ -64,13 +64,13 @@ platform::Outcome Change_ProgLayerNameEdit(int channel, int layer, const std::st
     if (program == nullptr || layer < 0 || layer >= kLayers) return {};
     LayerIntClass* target = program->LAY_X[static_cast<std::size_t>(layer)].get();
     if (target == nullptr || !target->RenameLayer(WriteChecks::PrintableName(name))) return {};
-    return Sent_Module::Send_Edit_Layer(channel, layer, "", kOpSection);
+    return Sent_Module::Send_Edit_Layer(channel, layer, {}, kOpSection);
 }
 
 void Change_SetupNameEdit(const std::string& name) {
     ZR5SetupClass& setup = editState().ZR5SET;
     setup.pName = WriteChecks::PrintableName(name);
-    const std::string payload = setup.PackBase();
+    const ByteBuffer payload = setup.PackBase();
     if (payload.empty()) return;  // no base block has arrived yet: nothing to send
     Model_Module::Dump_Send(0, kTypeSetup, 0, 0, 0, payload, kOpSection);
     setup.Display_Base();
@@ -80,14 +80,14 @@ void Change_ProgNameRom(int id, const std::string& name) {
     ObjProgramClass* program = storedObject(&ZR5Class::Program, id);
     if (program == nullptr) return;
     program->ReName(nameBytes(name));
-    Write_ProgCom(id, program->EXPORT_Common().toString(), true);
+    Write_ProgCom(id, program->EXPORT_Common(), true);
 }
 
 void Change_SetupNameRom(int id, const std::string& name) {
     ObjSetupClass* setup = storedObject(&ZR5Class::Setup, id);
     if (setup == nullptr) return;
     setup->ReName(nameBytes(name));
-    Write_SetupBase(id, setup->EXPORT_Base().toString(), true);
+    Write_SetupBase(id, setup->EXPORT_Base(), true);
 }
 
 }  // namespace Write_Module

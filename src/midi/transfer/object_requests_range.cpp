@@ -21,7 +21,11 @@ namespace {
 
 constexpr char kSysexEnd = static_cast<char>(0xF7);
 
-std::string openMessage(int kind, int id) { return head(ObjectMessages::kOpOpen, kind, id) + kSysexEnd; }
+platform::ByteBuffer openMessage(int kind, int id) {
+    platform::ByteBuffer message = head(ObjectMessages::kOpOpen, kind, id);
+    message.append(static_cast<std::uint8_t>(kSysexEnd));
+    return message;
+}
 
 }  // namespace
 
@@ -66,12 +70,12 @@ std::string IOClass::Open_Object(int kind, int id) {
 }
 
 std::string IOClass::Open_Object_Test(int kind, int id) const {
-    const std::string message = openMessage(kind, id);
+    const platform::ByteBuffer message = openMessage(kind, id);
     MIDI_Module::Send_sysex(true, message);
     std::string text;
-    for (const char c : message) {
+    for (const std::uint8_t byte : message) {
         char hex[3];
-        std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned char>(c));
+        std::snprintf(hex, sizeof hex, "%02X", byte);
         text += hex;
         text += "  ";
     }
@@ -80,10 +84,10 @@ std::string IOClass::Open_Object_Test(int kind, int id) const {
 
 std::string IOClass::Get_Opened_Obj(long offset, long length) {
     Ob_Offs = offset;
-    std::string message = head(ObjectMessages::kOpRead, Ob_Type, Ob_ID);
+    platform::ByteBuffer message = head(ObjectMessages::kOpRead, Ob_Type, Ob_ID);
     appendThreeGroups(message, offset);
     appendThreeGroups(message, length);
-    message += kSysexEnd;
+    message.append(static_cast<std::uint8_t>(kSysexEnd));
     MIDI_Module::Send_sysex(true, message);
     return "";
 }
@@ -117,9 +121,11 @@ void IOClass::REQUEST_ROM_ONE(int kind, int first, int last, long offset, long l
     startRange(ObjectMessages::kActionReadOne, kind, first, last, offset, length);
 }
 
-std::string IOClass::DELETE_OBJECT(int kind, int id) {
+platform::ByteBuffer IOClass::DELETE_OBJECT(int kind, int id) {
     Action_Type = ObjectMessages::kActionDelete;
-    return head(ObjectMessages::kOpDelete, kind, id) + kSysexEnd;
+    platform::ByteBuffer message = head(ObjectMessages::kOpDelete, kind, id);
+    message.append(static_cast<std::uint8_t>(kSysexEnd));
+    return message;
 }
 
 void IOClass::Clean_Object(int kind, int id) const {

@@ -10,6 +10,7 @@
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/transfer/write_checks.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/name_fields.h"
 #include "model/object_store.h"
@@ -32,47 +33,51 @@ constexpr int kOpInfoSection = 3;
 constexpr int kOpStore = 0x11;
 constexpr int kLayerAlgorithmControl = 300;
 
-WriteDialogs noDialogs;
-WriteDialogs* dialogs = nullptr;
-
-WriteDialogs& writeDialogs() { return dialogs ? *dialogs : noDialogs; }
-
-// The store-command payload: the name cut to 16 bytes and padded with NUL to 18, then F7.
-std::string storePayload(const std::string& name) {
-    return WriteChecks::PrintableName(MacModule::FixName(name)) + '\xF7';
+// The dialog attached to the change hub, else one that does nothing.
+WriteDialogs& writeDialogs() {
+    static WriteDialogs noDialogs;
+    if (auto* dialogs = changeHub().view<WriteDialogs>()) return *dialogs;
+    return noDialogs;
 }
 
-void writeStored(int id, int type, int section, const std::string& payload, int op) {
+// The store-command payload: the name cut to 16 bytes and padded with NUL to 18, then F7.
+platform::ByteBuffer storePayload(const std::string& name) {
+    platform::ByteBuffer payload = platform::ByteBuffer::fromString(WriteChecks::PrintableName(MacModule::FixName(name)));
+    payload.append(0xF7);
+    return payload;
+}
+
+void writeStored(int id, int type, int section, const platform::ByteBuffer& payload, int op) {
     Model_Module::Dump_Send(id, type, DumpFrame::kModeStored, section, 0, payload, op);
 }
 
 }  // namespace
 
-std::string Write_ProgCom(int id, const std::string& data, bool /*flag*/) {
+std::string Write_ProgCom(int id, const platform::ByteBuffer& data, bool /*flag*/) {
     if (data.empty() || !WriteChecks::IdAccepted(id, ZR5Class::kLastId)) return {};
     writeStored(id, kTypeProgram, kSectionBase, data, kOpSection);
     return {};
 }
 
-std::string Write_SetupBase(int id, const std::string& data, bool /*flag*/) {
+std::string Write_SetupBase(int id, const platform::ByteBuffer& data, bool /*flag*/) {
     if (!WriteChecks::IdAccepted(id, ZR5Class::kLastId) || data.empty()) return {};
     // A section the store refuses as damaged (it tells the user) is not sent either.
     ZR5Class* store = editState().ZR5OBJ;
-    if (store != nullptr && !store->Setup(id).IMPORT_Base(ByteBuffer::fromString(data))) return {};
+    if (store != nullptr && !store->Setup(id).IMPORT_Base(data)) return {};
     writeStored(id, kTypeSetup, kSectionBase, data, kOpSection);
     return {};
 }
 
 std::string Write_Prog_Info(int id, const ByteBuffer& block, bool /*flag*/) {
     if (WriteChecks::IdAccepted(id, ZR5Class::kLastId)) {
-        writeStored(id, kTypeProgram, kSectionInfo, block.toString(), kOpInfoSection);
+        writeStored(id, kTypeProgram, kSectionInfo, block, kOpInfoSection);
     }
     return {};
 }
 
 std::string Write_Prog_VPS(int id, const ByteBuffer& block, bool /*flag*/) {
     if (WriteChecks::IdAccepted(id, ZR5Class::kLastId)) {
-        writeStored(id, kTypeProgram, kSectionTable, block.toString(), kOpInfoSection);
+        writeStored(id, kTypeProgram, kSectionTable, block, kOpInfoSection);
     }
     return {};
 }
@@ -110,6 +115,5 @@ ByteBuffer IPVP_Header(const ByteBuffer& block) {
     return ByteBuffer{0, 0, static_cast<std::uint8_t>((size / 256) & 0xFF), static_cast<std::uint8_t>(size % 256)};
 }
 
-void setWriteDialogs(WriteDialogs* registered) { dialogs = registered; }
 
 }  // namespace Write_Module

@@ -25,11 +25,11 @@ inline const std::string kIdZeroText = "Cannot save object with ID# 0!";
 
 // --- section writes; `flag` has no effect and the answer is always empty ------------------------
 // The common section of stored program `id`; empty data sends nothing (before the id is tested).
-std::string Write_ProgCom(int id, const std::string& data, bool flag);
+std::string Write_ProgCom(int id, const platform::ByteBuffer& data, bool flag);
 // The base section of stored setup `id`; the object store's setup takes the name and base block
 // that `data` carries first. After the id test, empty data sends and changes nothing; a section the
 // store refuses as damaged is not sent.
-std::string Write_SetupBase(int id, const std::string& data, bool flag);
+std::string Write_SetupBase(int id, const platform::ByteBuffer& data, bool flag);
 // The info pages (section 4) and the virtual parameter table (section 5) of stored program `id`.
 std::string Write_Prog_Info(int id, const platform::ByteBuffer& block, bool flag);
 std::string Write_Prog_VPS(int id, const platform::ByteBuffer& block, bool flag);
@@ -68,7 +68,8 @@ void Change_SetupNameRom(int id, const std::string& name);
 // The 4-byte head of an info-page or virtual-parameter-table block: 0, 0, size div 256, size mod 256.
 platform::ByteBuffer IPVP_Header(const platform::ByteBuffer& block);
 
-// The write-effect-chain dialog, as far as a chain store reaches it.
+// The write-effect-chain dialog, as far as a chain store reaches it; attached to the change hub while
+// it is open.
 class WriteDialogs {
 public:
     virtual ~WriteDialogs() = default;
@@ -76,7 +77,5 @@ public:
     // the stored chain back from the instrument.
     virtual void StartWriteFXRequestTimer() {}
 };
-// nullptr: no dialog open (the default). The object must outlive its registration.
-void setWriteDialogs(WriteDialogs* dialogs);
 
 }  // namespace Write_Module

@@ -6,13 +6,14 @@
 #include "midi/transfer/spool_model_update.h"
 #include "midi/transfer/spool_replies.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 
 SpoolClass::SpoolClass() = default;
 SpoolClass::~SpoolClass() = default;
 
-int SpoolClass::Add(const std::string& message, const std::string& caption, int itemType) {
+int SpoolClass::Add(const platform::ByteBuffer& message, const std::string& caption, int itemType) {
     items_.push_back({message, caption, itemType});
     return Count() - 1;
 }
@@ -52,15 +53,15 @@ void SpoolClass::sendItem(int index) {
     showStatus(ItemDesc(index));
 }
 
-void SpoolClass::Acknowledge(const std::string& reply) {
+void SpoolClass::Acknowledge(const platform::ByteBuffer& reply) {
     if (!Running() || !inFlight_) return;
     if (!SpoolReplies::AnswersFrame(Item(*inFlight_), reply)) return;
     messageAnswered(*inFlight_);
 }
 
-void SpoolClass::ObjectReply(const std::string& message) {
+void SpoolClass::ObjectReply(const platform::ByteBuffer& message) {
     if (!Running() || !inFlight_) return;
-    const std::string& sent = Item(*inFlight_);
+    const platform::ByteBuffer& sent = Item(*inFlight_);
     if (SpoolReplies::AnswersObject(sent, message)) return messageAnswered(*inFlight_);
     if (SpoolReplies::IsRefusal(message) && SpoolReplies::IsObjectMessage(sent)) {
         inFlightRefused_ = true;
@@ -68,8 +69,8 @@ void SpoolClass::ObjectReply(const std::string& message) {
     }
 }
 
-void SpoolClass::ZR5ERRORMESS(const std::string& reply) {
-    const auto header = DumpFrame::ReadHeader(platform::ByteBuffer::fromString(reply));
+void SpoolClass::ZR5ERRORMESS(const platform::ByteBuffer& reply) {
+    const auto header = DumpFrame::ReadHeader(reply);
     if (!Running() || !header) return;
     if (inFlight_ && SpoolReplies::AnswersFrame(Item(*inFlight_), reply)) inFlightRefused_ = true;
     showStatus(DumpFrame::ErrorReplyText(*header));
@@ -157,9 +158,6 @@ const char* const kSpoolBusyText = "A transfer to the instrument is still runnin
 
 namespace {
 
-SpoolProgress noProgress;
-SpoolProgress* progress = nullptr;
-
 // The spool being sent, kept alive while it handles a reply (its work may replace SendSpool).
 std::shared_ptr<SpoolClass> sendingSpool() { return transport().SendSpoolON ? transport().SendSpool : nullptr; }
 
@@ -179,24 +177,22 @@ bool NewSpool() {
     return true;
 }
 
-void SpoolAcknowledged(const std::string& reply) {
+void SpoolAcknowledged(const platform::ByteBuffer& reply) {
     if (const auto spool = sendingSpool()) spool->Acknowledge(reply);
 }
 
-void SpoolError(const std::string& reply) {
+void SpoolError(const platform::ByteBuffer& reply) {
     if (const auto spool = sendingSpool()) spool->ZR5ERRORMESS(reply);
 }
 
-void SpoolObjectReply(const std::string& message) {
+void SpoolObjectReply(const platform::ByteBuffer& message) {
     if (const auto spool = sendingSpool()) spool->ObjectReply(message);
 }
 
-void setSpoolProgress(SpoolProgress* view) { progress = view; }
-
-SpoolProgress& spoolProgress() { return progress ? *progress : noProgress; }
-
-void resetSendSpool() {
-    progress = nullptr;
+SpoolProgress& spoolProgress() {
+    static SpoolProgress noProgress;
+    if (auto* progress = changeHub().view<SpoolProgress>()) return *progress;
+    return noProgress;
 }
 
 }  // namespace Write_Module

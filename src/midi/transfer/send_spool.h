@@ -27,7 +27,7 @@
 // transfer) change neither the model nor the store.
 //
 // The progress window of a running spool is reached through SpoolProgress, which windows implement
-// and register; with none registered the transfer runs without a display.
+// and attach to the change hub; with none attached the transfer runs without a display.
 
 #include <functional>
 #include <map>
@@ -35,6 +35,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/byte_buffer.h"
 
 namespace platform {
 class Timer;
@@ -70,11 +72,11 @@ public:
     SpoolClass& operator=(const SpoolClass&) = delete;
 
     // Appends one message with its caption and item type; sends nothing. Answers its index.
-    int Add(const std::string& message, const std::string& caption, int itemType);
+    int Add(const platform::ByteBuffer& message, const std::string& caption, int itemType);
 
     int Count() const { return static_cast<int>(items_.size()); }
     // Message i, its caption and its item type (i from 0 to Count() - 1; std::out_of_range else).
-    const std::string& Item(int index) const { return at(index).message; }
+    const platform::ByteBuffer& Item(int index) const { return at(index).message; }
     const std::string& ItemDesc(int index) const { return at(index).caption; }
     int itemType(int index) const { return at(index).itemType; }
 
@@ -98,14 +100,14 @@ public:
     // --- replies of the instrument -----------------------------------------------------------------
     // An acknowledgement of the dump family (status 0). When it answers the message in flight, that
     // message's acknowledgement work runs and the next message leaves (or the spool completes).
-    void Acknowledge(const std::string& reply);
+    void Acknowledge(const platform::ByteBuffer& reply);
     // A message of the object-message family: a data acknowledge is taken as Acknowledge takes a
     // dump-family one; a refusal of the message in flight is shown in the status line and the spool
     // advances no further. Other object messages change nothing.
-    void ObjectReply(const std::string& message);
+    void ObjectReply(const platform::ByteBuffer& message);
     // An error code of the dump family: the status line shows "Error  ID#" id " D: " ... " F: "
     // status. The spool does not advance; an acknowledgement may still follow.
-    void ZR5ERRORMESS(const std::string& reply);
+    void ZR5ERRORMESS(const platform::ByteBuffer& reply);
 
     // --- the user --------------------------------------------------------------------------------
     // The Stop button: the next acknowledgement sends nothing, and the spool waits for Contin.
@@ -130,7 +132,7 @@ public:
 
 private:
     struct Entry {
-        std::string message;
+        platform::ByteBuffer message;
         std::string caption;
         int itemType = 0;
     };
@@ -167,16 +169,12 @@ extern const char* const kSpoolBusyText;
 
 // The replies the receive side hands to the current spool while it is being sent; anything else
 // changes nothing. A dump-family acknowledgement, error code, and an object message.
-void SpoolAcknowledged(const std::string& reply);
-void SpoolError(const std::string& reply);
-void SpoolObjectReply(const std::string& message);
+void SpoolAcknowledged(const platform::ByteBuffer& reply);
+void SpoolError(const platform::ByteBuffer& reply);
+void SpoolObjectReply(const platform::ByteBuffer& message);
 
-// The progress window that running spools show. nullptr: none (the default). The object must
-// outlive its registration.
-void setSpoolProgress(SpoolProgress* progress);
+// The progress window that running spools show: the one attached to the change hub, else one that
+// shows nothing.
 SpoolProgress& spoolProgress();
-
-// No progress window (part of resetTransport(), which drops the spool).
-void resetSendSpool();
 
 }  // namespace Write_Module

@@ -26,7 +26,7 @@ bool boxOf(int segment, int& box) {
     return box >= 0 && box < FIFOClass::kBoxes;
 }
 
-void storedChain(const Header& header, const std::string& section) {
+void storedChain(const Header& header, const platform::ByteBuffer& section) {
     auto& receivers = ReceiveHooks::replyReceivers();
     int box = 0;
     if (header.segment == kChainBase) {
@@ -38,7 +38,7 @@ void storedChain(const Header& header, const std::string& section) {
 
 // A section the edit buffer refuses is told as a problem of the reply, and the spool goes on with
 // the next object either way.
-void editProgram(FIFOClass& fifo, const Header& header, const std::string& section) {
+void editProgram(FIFOClass& fifo, const Header& header, const platform::ByteBuffer& section) {
     platform::Outcome taken;
     switch (header.segment) {
         case kProgramCommon:
@@ -56,7 +56,7 @@ void editProgram(FIFOClass& fifo, const Header& header, const std::string& secti
     if (!taken) fifo.ReportProblem(taken.text());
 }
 
-void editSetup(FIFOClass& fifo, const Header& header, const std::string& section) {
+void editSetup(FIFOClass& fifo, const Header& header, const platform::ByteBuffer& section) {
     platform::Outcome taken;
     switch (header.segment) {
         case kSetupBase:
@@ -74,7 +74,7 @@ void editSetup(FIFOClass& fifo, const Header& header, const std::string& section
     if (!taken) fifo.ReportProblem(taken.text());
 }
 
-void editChain(const Header& header, const std::string& section) {
+void editChain(const Header& header, const platform::ByteBuffer& section) {
     auto& receivers = ReceiveHooks::replyReceivers();
     int box = 0;
     if (header.segment == kChainBase) {
@@ -88,12 +88,11 @@ void editChain(const Header& header, const std::string& section) {
 
 namespace SpoolModelUpdate {
 
-void Update(const std::string& message) {
-    const ByteBuffer frame = ByteBuffer::fromString(message);
+void Update(const platform::ByteBuffer& frame) {
     if (frame.size() > 4 && (frame.u8(4) == kObjectMessage || frame.u8(4) == kObjectMessageAlt)) return;
     const auto header = ReadHeader(frame);
     if (!header) return;
-    const std::string section = SectionText(frame);
+    const ByteBuffer section = SectionText(frame);
     if (header->mode == kModeStored) {
         if (header->domain == kDomainEffectChain) storedChain(*header, section);
         return;

@@ -8,10 +8,10 @@
 //   setup base, effects and zone, effect chain base and boxes 0 to 15 (segments 16 to 31).
 // Object messages and every other dump change nothing.
 
-#include <string>
+#include "platform/byte_buffer.h"
 
 namespace SpoolModelUpdate {
 
-void Update(const std::string& message);
+void Update(const platform::ByteBuffer& message);
 
 }  // namespace SpoolModelUpdate

@@ -20,38 +20,39 @@ constexpr int kOpData = 0x01;
 constexpr int kOpDataAck = 0x02;
 constexpr int kOpRefusal = 0x03;
 
-int byteAt(const std::string& message, std::size_t index) {
-    return index < message.size() ? static_cast<unsigned char>(message[index]) : -1;
+int byteAt(const platform::ByteBuffer& message, std::size_t index) {
+    return index < message.size() ? message.u8(index) : -1;
 }
 
-bool sameBytes(const std::string& a, const std::string& b, std::size_t first, std::size_t end) {
+bool sameBytes(const platform::ByteBuffer& a, const platform::ByteBuffer& b, std::size_t first, std::size_t end) {
     if (a.size() < end || b.size() < end) return false;
-    return a.compare(first, end - first, b, first, end - first) == 0;
+    return std::equal(a.begin() + static_cast<std::ptrdiff_t>(first), a.begin() + static_cast<std::ptrdiff_t>(end),
+                      b.begin() + static_cast<std::ptrdiff_t>(first));
 }
 
-bool objectFamily(const std::string& message) {
+bool objectFamily(const platform::ByteBuffer& message) {
     const int family = byteAt(message, kFamilyByte);
     return family == DumpFrame::kObjectMessage || family == DumpFrame::kObjectMessageAlt;
 }
 
 }  // namespace
 
-bool IsObjectMessage(const std::string& message) { return objectFamily(message); }
+bool IsObjectMessage(const platform::ByteBuffer& message) { return objectFamily(message); }
 
-bool AnswersFrame(const std::string& sent, const std::string& reply) {
+bool AnswersFrame(const platform::ByteBuffer& sent, const platform::ByteBuffer& reply) {
     if (objectFamily(sent) || objectFamily(reply)) return false;
     return sameBytes(sent, reply, kFirstHeaderByte, kLastHeaderByte + 1);
 }
 
-bool AnswersObject(const std::string& sent, const std::string& reply) {
+bool AnswersObject(const platform::ByteBuffer& sent, const platform::ByteBuffer& reply) {
     if (!objectFamily(sent) || !objectFamily(reply) || byteAt(reply, kOpByte) != kOpDataAck) return false;
     if (!sameBytes(sent, reply, kKindByte, kKindByte + 4)) return false;
     return byteAt(sent, kOpByte) != kOpData || sameBytes(sent, reply, kOffsetByte, kSizeEnd);
 }
 
-bool IsRefusal(const std::string& message) { return objectFamily(message) && byteAt(message, kOpByte) == kOpRefusal; }
+bool IsRefusal(const platform::ByteBuffer& message) { return objectFamily(message) && byteAt(message, kOpByte) == kOpRefusal; }
 
-std::string RefusalText(const std::string& refusal) {
+std::string RefusalText(const platform::ByteBuffer& refusal) {
     return "Refused by the instrument, reason " + std::to_string(std::max(0, byteAt(refusal, kReasonByte)));
 }
 

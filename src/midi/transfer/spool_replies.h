@@ -9,16 +9,18 @@
 
 #include <string>
 
+#include "platform/byte_buffer.h"
+
 namespace SpoolReplies {
 
-bool IsObjectMessage(const std::string& message);
+bool IsObjectMessage(const platform::ByteBuffer& message);
 // True when `reply` repeats the header bytes 4 to 9 of the dump frame `sent`.
-bool AnswersFrame(const std::string& sent, const std::string& reply);
+bool AnswersFrame(const platform::ByteBuffer& sent, const platform::ByteBuffer& reply);
 // True when `reply` is a data acknowledge of the object message `sent`.
-bool AnswersObject(const std::string& sent, const std::string& reply);
+bool AnswersObject(const platform::ByteBuffer& sent, const platform::ByteBuffer& reply);
 // True for a refusal of the object-message family.
-bool IsRefusal(const std::string& message);
+bool IsRefusal(const platform::ByteBuffer& message);
 // The status line of a refusal: "Refused by the instrument, reason " and the reason number.
-std::string RefusalText(const std::string& refusal);
+std::string RefusalText(const platform::ByteBuffer& refusal);
 
 }  // namespace SpoolReplies

@@ -1,16 +1,13 @@
 #include "midi/transfer/transfer_windows.h"
 
+#include "model/change_hub.h"
+
 namespace TransferWindows {
 
-namespace {
-
-View defaultView;
-View* registered = nullptr;
-
-}  // namespace
-
-View& view() { return registered ? *registered : defaultView; }
-
-void setView(View* v) { registered = v; }
+View& view() {
+    static View noWindows;
+    if (auto* attached = changeHub().view<View>()) return *attached;
+    return noWindows;
+}
 
 }  // namespace TransferWindows

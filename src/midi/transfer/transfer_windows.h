@@ -3,8 +3,8 @@
 // window that reads whole objects, the write-effect-chain dialog, the zone summaries of the setup
 // browser and the main window's program display.
 //
-// Windows implement the interface and register it; with none registered every call does nothing
-// (no window is open). Tests register recording fakes.
+// Windows implement the interface and attach it to the change hub; with none attached every call
+// does nothing (no window is open). Tests attach a recording fake.
 
 #include <string>
 
@@ -33,8 +33,7 @@ public:
     virtual void Select_Prg_Program(int /*channel*/, int /*id*/) {}
 };
 
+// The view attached to the change hub, else one that does nothing.
 View& view();
-// nullptr restores the do-nothing default. The view must outlive its registration.
-void setView(View* view);
 
 }  // namespace TransferWindows

@@ -1,5 +1,7 @@
 #include "params/control/control_picture.h"
 
+#include "model/change_hub.h"
+
 #include <algorithm>
 
 namespace ControlPictures {
@@ -27,17 +29,11 @@ private:
     int height_;
 };
 
-PictureMaker* installedMaker = nullptr;
-
 }  // namespace
 
 std::unique_ptr<ControlPicture> makePicture(int w, int h) {
-    if (installedMaker) return installedMaker->makePicture(std::max(w, 0), std::max(h, 0));
+    if (auto* maker = changeHub().view<PictureMaker>()) return maker->makePicture(std::max(w, 0), std::max(h, 0));
     return std::make_unique<SizeOnlyPicture>(w, h);
-}
-
-void setPictureMaker(PictureMaker* maker) {
-    installedMaker = maker;
 }
 
 }  // namespace ControlPictures

@@ -52,8 +52,7 @@ public:
     virtual std::unique_ptr<ControlPicture> makePicture(int w, int h) = 0;
 };
 
-// A new picture from the installed maker (a size-only picture while none is installed).
+// A new picture from the maker attached to the change hub (a size-only picture while none is).
 std::unique_ptr<ControlPicture> makePicture(int w, int h);
-void setPictureMaker(PictureMaker* maker);  // nullptr restores the size-only pictures
 
 }  // namespace ControlPictures

@@ -1,6 +1,7 @@
 // Value menus and value entry: a request for a control's value menu goes to the page handler of its
 // domain (or to a chooser window for a few parameters), and typed entry opens the value picker.
 
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "params/control/control_arithmetic.h"
 #include "params/control/parameter_control.h"
@@ -23,7 +24,7 @@ void StSVirPRGCont::Show_Menu(int channel, int layer, int x, int y) {
 }
 
 void StSVirPRGCont::CEXE_Show_Menu(int channel, int layer, int index, int value, int dx, int dy) {
-    ValueChoosers* choosers = valueChoosers();
+    ValueChoosers* choosers = changeHub().view<ValueChoosers>();
     if (DomainType == kLayer && Group == kLayerChainGroup && index == kLayerChainParameter) {
         if (choosers) choosers->FXSelect_ShowMe(kLayerChainChooserKind, channel, layer, value);
         return;
@@ -32,7 +33,7 @@ void StSVirPRGCont::CEXE_Show_Menu(int channel, int layer, int index, int value,
         if (choosers) choosers->ProgSelect_ShowMe("Szone", layer, value);
         return;
     }
-    DomainPage* page = domainPage(DomainType);
+    DomainPage* page = changeHub().view<DomainPage>(DomainType);
     if (!page) return;
     ParameterEvent e;
     e.index = index;
@@ -79,7 +80,7 @@ void StSVirPRGCont::CEXE_PopCnt(int channel, int layer, int /*index*/, int value
 }
 
 void StSVirPRGCont::CEXE_ROZ(int channel, int layer) {
-    if (ValueChoosers* choosers = valueChoosers()) {
+    if (ValueChoosers* choosers = changeHub().view<ValueChoosers>()) {
         choosers->SpokenValueChooser_ShowMe(*this, editState().Pref_Control[3] != 0, channel, layer, mValue);
     }
 }

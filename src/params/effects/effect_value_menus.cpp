@@ -4,21 +4,14 @@
 #include <utility>
 #include <vector>
 
+#include "model/change_hub.h"
 #include "params/tables/parameter_domains.h"
 #include "platform/dialogs.h"
 
 namespace EffectValueMenus {
 
-namespace {
-
-LayerParameterMenu installedMenu;
-
-}  // namespace
-
-void setLayerParameterMenu(LayerParameterMenu menu) { installedMenu = std::move(menu); }
-
 std::optional<int> PopMenuLayerPar(int layer, int parameter, int min, int max) {
-    if (installedMenu) return installedMenu(layer, parameter, min, max);
+    if (auto* menu = changeHub().view<LayerParameterMenu>()) return menu->PopMenu(layer, parameter, min, max);
     std::vector<platform::MenuItem> items;
     for (long long v = min; v <= max; ++v) {
         const int value = static_cast<int>(v);
@@ -27,7 +20,5 @@ std::optional<int> PopMenuLayerPar(int layer, int parameter, int min, int max) {
     }
     return platform::dialogs().popupMenu(items);
 }
-
-void reset() { installedMenu = nullptr; }
 
 }  // namespace EffectValueMenus

@@ -1,34 +1,13 @@
 #include "params/tables/parameter_domains.h"
 
-#include <map>
-
 namespace ParameterDomains {
 
 namespace {
 
-std::map<int, DomainPage*>& pages() {
-    static std::map<int, DomainPage*> registered;
-    return registered;
-}
-
 const ValueArrays* installedArrays = nullptr;
 const ValueFormatters* installedFormatters = nullptr;
-ValueChoosers* installedChoosers = nullptr;
 
 }  // namespace
-
-void setDomainPage(int domainType, DomainPage* page) {
-    if (page) {
-        pages()[domainType] = page;
-    } else {
-        pages().erase(domainType);
-    }
-}
-
-DomainPage* domainPage(int domainType) {
-    const auto found = pages().find(domainType);
-    return found == pages().end() ? nullptr : found->second;
-}
 
 void setValueArrays(const ValueArrays* arrays) {
     installedArrays = arrays;
@@ -55,19 +34,9 @@ const ValueFormatters& formatters() {
     return installedFormatters ? *installedFormatters : decimal;
 }
 
-void setValueChoosers(ValueChoosers* choosers) {
-    installedChoosers = choosers;
-}
-
-ValueChoosers* valueChoosers() {
-    return installedChoosers;
-}
-
 void reset() {
-    pages().clear();
     installedArrays = nullptr;
     installedFormatters = nullptr;
-    installedChoosers = nullptr;
 }
 
 }  // namespace ParameterDomains

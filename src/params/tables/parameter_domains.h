@@ -4,8 +4,8 @@
 // chooser windows that some value menus open instead of a pop-up.
 //
 // Each is an interface with do-nothing (or decimal-text) defaults. The page that owns a domain
-// registers its handlers; with none registered, an edit of that domain goes nowhere. Tests register
-// recording fakes.
+// attaches its handlers to the change hub; with none attached, an edit of that domain goes nowhere.
+// Tests attach recording fakes.
 
 #include <optional>
 #include <string>
@@ -65,8 +65,8 @@ public:
     virtual void ShowMenu(const ParameterEvent& /*event*/) {}
 };
 
-void setDomainPage(int domainType, DomainPage* page);  // nullptr unregisters
-DomainPage* domainPage(int domainType);                // nullptr when none is registered
+// The page of a domain is attached to the change hub with the domain type as its slot:
+// changeHub().attach<DomainPage>(page, domainType); view<DomainPage>(domainType) finds it.
 
 // The value arrays of the pages, as the controls read them when a host asks for their picture.
 // Indices in the order of the array's own (channel, layer, parameter and so on).
@@ -129,10 +129,9 @@ public:
                                            int /*layer*/, int /*value*/) {}
 };
 
-void setValueChoosers(ValueChoosers* choosers);  // nullptr: none open
-ValueChoosers* valueChoosers();
+// The windows attach their choosers to the change hub while they are open.
 
-// Back to the start-up state: no page, no array, default formatters, no choosers.
+// Back to the start-up state: no array, default formatters.
 void reset();
 
 }  // namespace ParameterDomains

@@ -1,0 +1,163 @@
+#pragma once
+// The one place where views register and where a change is announced.
+//
+// Views by kind: the kind of a view is its interface type. A window attaches its view while it is
+// open and detaches it when it closes; "the window is open" is "a view of that kind is attached".
+// Several views of one kind may be attached (forEach reaches each); view<View>() gives the latest.
+//
+// Changes by key: the editing layer notifies a Change once the model holds the edit and before the
+// instrument is sent to; a subscriber hears every change whose fields match its key, where a key
+// field of kAny matches every value. Subscribers are called in subscription order.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
+
+// What changed, and what the fields of a Change name for it (channel is the edited channel, or kAny
+// where the edit belongs to no channel):
+//   Layer             layer, parameter: a layer parameter of the program in edit
+//   DspValue          layer, parameter: a DSP block value, parameter = its layer parameter number
+//   SetupBase         parameter: a base parameter of a stored setup (channel kAny)
+//   SetupEffects      parameter: an effect parameter of a stored setup (channel kAny)
+//   EffectRack        layer = the box, parameter = the rack index: an effect rack value
+//   EffectPanel       parameter = the function or LFO/ASR index: an effect panel value
+//   EffectModulation  layer = the row, parameter = the modulation cell: an effect modulation value
+enum class Subject {
+    Any,
+    Layer,
+    DspValue,
+    SetupBase,
+    SetupEffects,
+    EffectRack,
+    EffectPanel,
+    EffectModulation
+};
+
+inline constexpr int kAny = -1;
+
+struct Change {
+    Subject subject = Subject::Any;
+    int channel = kAny;
+    int layer = kAny;
+    int parameter = kAny;
+    int value = 0;
+};
+
+// Which changes a subscriber hears: Subject::Any and kAny match every value of their field.
+struct ChangeKey {
+    Subject subject = Subject::Any;
+    int channel = kAny;
+    int layer = kAny;
+    int parameter = kAny;
+
+    bool matches(const Change& change) const;
+};
+
+class ChangeHub;
+
+// Ends its subscription when destroyed (or reset); moving hands the subscription over.
+class Subscription {
+public:
+    Subscription() = default;
+    Subscription(ChangeHub* hub, std::uint64_t id) : hub_(hub), id_(id) {}
+    Subscription(Subscription&& other) noexcept;
+    Subscription& operator=(Subscription&& other) noexcept;
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    ~Subscription() { reset(); }
+
+    void reset();
+
+private:
+    ChangeHub* hub_ = nullptr;
+    std::uint64_t id_ = 0;
+};
+
+class ChangeHub {
+public:
+    // A kind may also be keyed by a slot, where one interface serves several places (the page of
+    // each parameter domain); a kind used without a slot has slot 0.
+    template <class View>
+    void attach(View* view, int slot = 0) {
+        if (view != nullptr) attachRaw({typeid(View), slot}, view);
+    }
+    template <class View>
+    void detach(View* view, int slot = 0) {
+        detachRaw({typeid(View), slot}, view);
+    }
+    // The latest attached view of the kind, nullptr when none.
+    template <class View>
+    View* view(int slot = 0) const {
+        return static_cast<View*>(latest({typeid(View), slot}));
+    }
+    template <class View>
+    bool isOpen(int slot = 0) const {
+        return latest({typeid(View), slot}) != nullptr;
+    }
+    // Calls fn on each attached view of the kind, in attach order; a view detached meanwhile is skipped.
+    template <class View, class Fn>
+    void forEach(Fn&& fn, int slot = 0) const {
+        const Kind kind{typeid(View), slot};
+        for (void* each : attachedSnapshot(kind)) {
+            if (isAttached(kind, each)) fn(*static_cast<View*>(each));
+        }
+    }
+
+    [[nodiscard]] Subscription subscribe(ChangeKey key, std::function<void(const Change&)> listener);
+    void unsubscribe(std::uint64_t id);
+    // Calls the matching subscribers. One that unsubscribes meanwhile is not called afterwards; one
+    // that subscribes meanwhile hears the next change.
+    void notify(const Change& change) const;
+
+    void reset();
+
+private:
+    struct Kind {
+        std::type_index type;
+        int slot;
+        bool operator<(const Kind& other) const {
+            return type != other.type ? type < other.type : slot < other.slot;
+        }
+    };
+    struct Subscriber {
+        std::uint64_t id;
+        ChangeKey key;
+        std::shared_ptr<std::function<void(const Change&)>> listener;
+    };
+
+    void attachRaw(const Kind& kind, void* view);
+    void detachRaw(const Kind& kind, void* view);
+    void* latest(const Kind& kind) const;
+    std::vector<void*> attachedSnapshot(const Kind& kind) const;
+    bool isAttached(const Kind& kind, void* view) const;
+    const Subscriber* find(std::uint64_t id) const;
+
+    std::map<Kind, std::vector<void*>> views_;
+    std::vector<Subscriber> subscribers_;
+    std::uint64_t nextId_ = 1;  // never restarts, so a token outliving a reset ends nothing new
+};
+
+// The run's hub (made on first use).
+ChangeHub& changeHub();
+
+// Removes every view and every subscription.
+void resetChangeHub();
+
+// Attaches a view for its lifetime: windows while they are open, tests for a case.
+template <class View>
+class ScopedView {
+public:
+    explicit ScopedView(View* view, int slot = 0) : view_(view), slot_(slot) { changeHub().attach<View>(view_, slot_); }
+    explicit ScopedView(View& view, int slot = 0) : ScopedView(&view, slot) {}
+    ~ScopedView() { changeHub().detach<View>(view_, slot_); }
+    ScopedView(const ScopedView&) = delete;
+    ScopedView& operator=(const ScopedView&) = delete;
+
+private:
+    View* view_;
+    int slot_;
+};
