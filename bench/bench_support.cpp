@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 #include <iostream>
 #include <vector>
 
@@ -92,6 +93,10 @@ double median(std::vector<double> times) {
 }
 
 }  // namespace
+
+void require(const platform::Outcome& outcome) {
+    if (!outcome) throw std::runtime_error(outcome.text());
+}
 
 double medianMs(int runs, const std::function<void()>& work, const std::function<void()>& prepare) {
     std::vector<double> times;

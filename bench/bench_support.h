@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/problem.h"
+
 namespace bench {
 
 // The preferences folder of the run (under the temporary folder), set as XDG_CONFIG_HOME at every
@@ -18,6 +20,10 @@ void removePrivatePreferences();
 
 // Messages and questions go to the standard error stream; questions take their first button.
 void printDialogs();
+
+// The work a benchmark measures must succeed: a problem it answers ends the run with its text (a
+// failed load or save would time the wrong work).
+void require(const platform::Outcome& outcome);
 
 // The Qt application of the run, on the offscreen platform; made on the first call.
 void offscreenApplication();

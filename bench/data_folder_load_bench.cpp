@@ -60,7 +60,7 @@ static void BM_DataFolderLoadVsRead(benchmark::State& state) {
     bench::MedianPair times;
     for (auto _ : state) {
         times = bench::alternatingMedians(
-            kRuns, [] { ZR5_File_Module::PreLoad_ZR5(); }, [&] { benchmark::DoNotOptimize(readAll(folder.files)); },
+            kRuns, [] { bench::require(ZR5_File_Module::PreLoad_ZR5()); }, [&] { benchmark::DoNotOptimize(readAll(folder.files)); },
             freshStore);
         state.SetIterationTime(times.jobMs / 1000);
     }

@@ -79,16 +79,16 @@ static void BM_DataFolderSaveVsWriteFsync(benchmark::State& state) {
     auto store = std::make_unique<ZR5Class>();
     editState().ZR5OBJ = store.get();
     resetFileState();
-    ZR5_File_Module::PreLoad_ZR5();
+    bench::require(ZR5_File_Module::PreLoad_ZR5());
     ageFiles(folder.folder);
-    ZR5_File_Module::PreSave_App();
+    bench::require(ZR5_File_Module::PreSave_App());
     const std::vector<FileBytes> written = writtenFiles(folder.folder);
     std::size_t bytes = 0;
     for (const FileBytes& file : written) bytes += file.bytes.size();
     bench::MedianPair times;
     for (auto _ : state) {
         times = bench::alternatingMedians(
-            kRuns, [] { ZR5_File_Module::PreSave_App(); }, [&] { writeAndSync(written); },
+            kRuns, [] { bench::require(ZR5_File_Module::PreSave_App()); }, [&] { writeAndSync(written); },
             [&] { removeCopies(written); });
         state.SetIterationTime(times.jobMs / 1000);
     }

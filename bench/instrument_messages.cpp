@@ -33,7 +33,7 @@ const ZR5Class& largestStore() {
         ZR5Class* main = editState().ZR5OBJ;
         editState().ZR5OBJ = loaded.get();
         resetFileState();
-        ZR5_File_Module::Load_ALL_ZR5("");
+        require(ZR5_File_Module::Load_ALL_ZR5(""));
         editState().ZR5OBJ = main;
         return loaded;
     }();

@@ -97,7 +97,7 @@ void loadFactory(ZR5Class& store) {
     privatePreferences();
     resetFileState();
     editState().ZR5OBJ = &store;
-    ZR5_File_Module::PreLoad_ZR5();
+    require(ZR5_File_Module::PreLoad_ZR5());
 }
 
 }  // namespace
@@ -132,8 +132,8 @@ const DataFolderFiles& largestDataFolder() {
         auto store = std::make_unique<ZR5Class>();
         loadFactory(*store);
         fillLargestStore(*store);
-        ZR5_File_Module::PreSave_App();
-        for (int kind : kWrittenOnReceipt) ZR5_File_Module::FILE_OBJ_SAVE(kind);
+        require(ZR5_File_Module::PreSave_App());
+        for (int kind : kWrittenOnReceipt) require(ZR5_File_Module::FILE_OBJ_SAVE(kind));
         editState().ZR5OBJ = nullptr;
         resetFileState();
         return filesOf(ZR5_File_Module::DataFolder());

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench_support.h"
 #include "files/data_folder.h"
 #include "files/file_state.h"
 #include "model/resource_texts.h"
@@ -33,7 +34,7 @@ static void BM_FirstStartFactoryLoad(benchmark::State& state) {
     for (auto _ : state) {
         auto store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
-        ZR5_File_Module::PreLoad_ZR5();
+        bench::require(ZR5_File_Module::PreLoad_ZR5());
         benchmark::DoNotOptimize(store.get());
         programs = 0;
         for (int id = 0; id <= store->Program.lastId(); ++id) programs += store->Program[id].OK() ? 1 : 0;

@@ -32,8 +32,9 @@ void tellLoadFailure(const std::string& cause) {
 
 void loadDataFolder(DataFolderLoader loader) {
     try {
-        (loader ? loader : &ZR5_File_Module::PreLoad_ZR5)();
+        const platform::Outcome loaded = (loader ? loader : &ZR5_File_Module::PreLoad_ZR5)();
         shellState().dataFolderLoaded = true;
+        platform::show(loaded);
     } catch (const std::exception& error) {
         tellLoadFailure(error.what());
     } catch (...) {

@@ -36,8 +36,8 @@ std::string closeMidi() { return MIDI_OSX_Module::KillMIDI_OSX(); }
 std::string writePreferences() { return MacModule::ReadWriteIni("W"); }
 
 std::string saveDataFolder() {
-    if (app::dataFolderLoaded()) ZR5_File_Module::PreSave_App();
-    return {};
+    if (!app::dataFolderLoaded()) return {};
+    return ZR5_File_Module::PreSave_App().text();
 }
 
 std::string saveProgramLibrary() { return {}; }

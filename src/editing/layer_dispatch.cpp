@@ -99,7 +99,8 @@ void rebuildLayerBytes(ZR5ProgClass& program, int layer) {
     LayerIntClass& l = *program.LAY_X[static_cast<std::size_t>(layer)];
     if (l.MLbL.empty()) return;  // no block to rebuild
     const platform::ByteBuffer block = l.Collect_Layer(layer);
-    // A whole block of a layer that exists: Set_Layer takes it (and tells the user when it does not).
+    // A whole block of a layer that exists (a layer holds only blocks it took whole), so Set_Layer
+    // never refuses it.
     (void)program.Set_Layer(layer, block);
 }
 

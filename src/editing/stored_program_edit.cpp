@@ -25,40 +25,45 @@ ZR5ProgClass* editProgram(int channel) {
 
 // The last layer index the copy carries: 0 for an organ program, else the layer count - 1 (at most
 // the last layer a program in edit holds).
-void copyToEditProgram(const ObjProgramClass& program, int channel) {
+platform::Outcome copyToEditProgram(const ObjProgramClass& program, int channel) {
     ZR5ProgClass* edit = editProgram(channel);
-    if (!program.OK() || edit == nullptr) return;
+    if (!program.OK() || edit == nullptr) return {};
     ReceiveHooks::ReceiveDisplay& display = ReceiveHooks::receiveDisplay();
     edit->CopyFrom_Common(program.Name(), program.GET_Common());
     display.Display_Common(channel);
     if (program.QH7on()) {
         edit->DAT_K = program.GET_QH7();
         display.Display_QH7(channel);
-        (void)edit->Set_Layer(0, program.GET_Layer(0));  // see below
+        platform::Outcome taken = edit->Set_Layer(0, program.GET_Layer(0));  // see below
         display.Display_Layer(channel, 0);
-        return;
+        return taken;
     }
     const int layers = std::min(program.FUN_Layer_Count(), ObjProgramClass::kMaxLayers);
-    // A layer block the program in edit refuses is told by it; the other layers are still taken.
+    // A layer block the program in edit refuses is answered; the other layers are still taken.
+    platform::Outcome taken;
     for (int k = 0; k < layers; ++k) {
-        (void)edit->Set_Layer(k, program.GET_Layer(k));
+        taken += edit->Set_Layer(k, program.GET_Layer(k));
         display.Display_Layer(channel, k);
     }
+    return taken;
 }
 
 }  // namespace
 
-void Mod_Program_Obj(const ObjProgramClass& program, int channel, int /*id*/) { copyToEditProgram(program, channel); }
+platform::Outcome Mod_Program_Obj(const ObjProgramClass& program, int channel, int /*id*/) {
+    return copyToEditProgram(program, channel);
+}
 
-void Bring_Program_Obj(const ObjProgramClass& program, int channel, int /*id*/) {
-    if (!codecState().OFF_LINE || !program.OK() || editProgram(channel) == nullptr) return;
-    copyToEditProgram(program, channel);
+platform::Outcome Bring_Program_Obj(const ObjProgramClass& program, int channel, int /*id*/) {
+    if (!codecState().OFF_LINE || !program.OK() || editProgram(channel) == nullptr) return {};
+    platform::Outcome taken = copyToEditProgram(program, channel);
     LayerSummary::View* summary = changeHub().view<LayerSummary::View>();
-    if (summary == nullptr) return;
-    if (channel != editState().CUR_CHANNEL) return;
+    if (summary == nullptr) return taken;
+    if (channel != editState().CUR_CHANNEL) return taken;
     const int last = program.QH7on() ? 0 : std::min(program.FUN_Layer_Count(), ObjProgramClass::kMaxLayers) - 1;
     for (int row = 0; row < kSummaryRows; ++row) summary->SetRowVisible(row, row <= last);
     summary->Set_BLayers(last);
+    return taken;
 }
 
 }  // namespace ObjProgramEditing

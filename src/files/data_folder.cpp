@@ -16,7 +16,6 @@
 #include "files/file_state.h"
 #include "model/object_store.h"
 #include "model/edit_state.h"
-#include "platform/dialogs.h"
 #include "platform/folders.h"
 
 namespace ZR5_File_Module {
@@ -98,9 +97,10 @@ std::string writeFile(const DataFile& file, std::string_view text) {
     return MacModule::SaveIntoFolder(Get_Active_folder(), file.name, text);
 }
 
-void tell(const std::string& heading, const std::vector<std::string>& problems) {
-    if (problems.empty()) return;
-    platform::dialogs().message(heading + editState().NL + lines(problems));
+// The problems under their heading, one per line; success when there are none.
+platform::Outcome problemOf(const std::string& heading, const std::vector<std::string>& problems) {
+    if (problems.empty()) return {};
+    return platform::Outcome::failed(heading + editState().NL + lines(problems));
 }
 
 // Loads one kind from its file; answers what went wrong, or the empty text.
@@ -152,38 +152,43 @@ std::string Save_ALL_ZR5(const std::string& name) {
         const std::string problem = writeFile(file, text);
         if (!problem.empty()) problems.push_back(problem);
     }
-    tell("Not all data could be saved into the data folder:", problems);
-    return {};
+    return problemOf("Not all data could be saved into the data folder:", problems).text();
 }
 
-void PreSave_App() { Save_ALL_ZR5(""); }
+platform::Outcome PreSave_App() {
+    const std::string problem = Save_ALL_ZR5("");
+    if (problem.empty()) return {};
+    return platform::Outcome::failed(problem);
+}
 
-void FILE_OBJ_SAVE(int kind) {
+platform::Outcome FILE_OBJ_SAVE(int kind) {
     for (const DataFile& file : kFiles) {
         if (file.written != Written::OnReceipt || ObjectKinds::row(file.kind).objectCode != kind) continue;
         const std::string problem = writeFile(file, BankText(file.kind));
-        if (!problem.empty()) tell("The data could not be saved into the data folder:", {problem});
-        return;
+        if (problem.empty()) return {};
+        return problemOf("The data could not be saved into the data folder:", {problem});
     }
+    return {};
 }
 
-void PreLoad_ZR5() {
-    Load_ALL_ZR5("");
+platform::Outcome PreLoad_ZR5() {
+    platform::Outcome loaded = Load_ALL_ZR5("");
     Preset_Module::Load_Extras();
+    return loaded;
 }
 
-void Load_ALL_ZR5(const std::string& name) {
+platform::Outcome Load_ALL_ZR5(const std::string& name) {
     (void)name;  // its only caller passes the empty name
     ZR5Class* store = editState().ZR5OBJ;
-    if (!store) return;
+    if (!store) return {};
     std::vector<std::string> problems;
     for (const DataFile& file : kFiles) {
         const std::string problem = loadFile(file, *store);
         if (!problem.empty()) problems.push_back(problem);
     }
-    if (problems.empty()) return;
+    if (problems.empty()) return {};
     problems.push_back("These files are left as they are: what changes in this session is not saved into them.");
-    tell("The data folder \"" + DataFolder().string() + "\" could not be read completely:", problems);
+    return problemOf("The data folder \"" + DataFolder().string() + "\" could not be read completely:", problems);
 }
 
 

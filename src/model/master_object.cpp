@@ -6,7 +6,6 @@
 #include "model/object_store.h"
 #include "model/packed_payload.h"
 #include "model/edit_state.h"
-#include "platform/dialogs.h"
 
 using platform::ByteBuffer;
 
@@ -18,11 +17,10 @@ constexpr std::size_t kInitialChannelValues = 201;
 // The block of a received section: its bytes up to the first F7, unpacked.
 ByteBuffer unpacked(const ByteBuffer& section) { return PackedPayload::unpack(section); }
 
-bool longEnough(std::size_t size, std::size_t needed, const std::string& what) {
-    if (size >= needed) return true;
-    platform::dialogs().message(what + " is too short (" + std::to_string(size) + " bytes, " +
-                                std::to_string(needed) + " needed) and was not taken.");
-    return false;
+platform::Outcome longEnough(std::size_t size, std::size_t needed, const std::string& what) {
+    if (size >= needed) return {};
+    return platform::Outcome::failed(what + " is too short (" + std::to_string(size) + " bytes, " +
+                                     std::to_string(needed) + " needed) and was not taken.");
 }
 
 // A byte of the channel block read as 8-bit two's complement.
@@ -39,35 +37,38 @@ void MasterClass::Constructor() {
     V.assign(kInitialChannelValues, 0);
 }
 
-bool MasterClass::SetMM(const ByteBuffer& section) {
+platform::Outcome MasterClass::SetMM(const ByteBuffer& section) {
     ByteBuffer block = unpacked(section);
-    if (!longEnough(block.size(), kMidiBlockNeeded, "The master MIDI data")) return false;
+    if (platform::Outcome taken = longEnough(block.size(), kMidiBlockNeeded, "The master MIDI data"); !taken) {
+        return taken;
+    }
     Master_MIDI = section;
     DAT_M = std::move(block);
-    return true;
+    return {};
 }
 
-bool MasterClass::SetFX(const ByteBuffer& section) {
+platform::Outcome MasterClass::SetFX(const ByteBuffer& section) {
     ByteBuffer block = unpacked(section);
-    if (!longEnough(block.size(), kEffectsBlockNeeded, "The master effects data")) return false;
+    if (platform::Outcome taken = longEnough(block.size(), kEffectsBlockNeeded, "The master effects data"); !taken) {
+        return taken;
+    }
     FXData = section;
     DAT_F = std::move(block);
-    return true;
+    return {};
 }
 
 void MasterClass::setEDIT(const ByteBuffer& section) { DAT_E = unpacked(section); }
 
 ByteBuffer MasterClass::PackFX() const { return MIDI_codec_Module::Data_Pack(DAT_F); }
 
-bool MasterClass::UnpackVolp() {
-    if (!longEnough(unpacked(VolpData).size(), kChannelBlockNeeded, "The master channel data")) return false;
+MasterClass::VolpTaken MasterClass::UnpackVolp() {
+    platform::Outcome taken = longEnough(unpacked(VolpData).size(), kChannelBlockNeeded, "The master channel data");
+    if (!taken) return {std::move(taken), {}};
     V = MIDI_codec_Module::Data_DeCode(VolpData, 1);
     std::string refusedIds;
     for (int channel = 0; channel < kChannels; ++channel) takeChannelRecord(channel, refusedIds);
-    if (!refusedIds.empty()) {
-        platform::dialogs().message("Program ids outside the store were not taken:" + refusedIds);
-    }
-    return true;
+    if (refusedIds.empty()) return {};
+    return {{}, platform::Outcome::failed("Program ids outside the store were not taken:" + refusedIds)};
 }
 
 void MasterClass::takeChannelRecord(int channel, std::string& refusedIds) {

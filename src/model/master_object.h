@@ -14,6 +14,7 @@
 
 #include "codec/object_kinds.h"
 #include "platform/byte_buffer.h"
+#include "platform/problem.h"
 
 class MasterClass {
 public:
@@ -54,16 +55,22 @@ public:
     // Zeroed MIDI-mode (100 bytes), effects (500) and edit (503) blocks.
     void Constructor();
 
-    // Received sections (7-in-8 packed payloads). SetMM and SetFX answer whether the section was
-    // taken; a refused one leaves the object unchanged and tells the user.
-    [[nodiscard]] bool SetMM(const platform::ByteBuffer& section);
-    [[nodiscard]] bool SetFX(const platform::ByteBuffer& section);
+    // Received sections (7-in-8 packed payloads). SetMM and SetFX answer success or the problem; a
+    // refused section leaves the object unchanged.
+    [[nodiscard]] platform::Outcome SetMM(const platform::ByteBuffer& section);
+    [[nodiscard]] platform::Outcome SetFX(const platform::ByteBuffer& section);
     void setEDIT(const platform::ByteBuffer& section);
     // The effects block packed 7-in-8 with F7: the payload of a master effects send.
     platform::ByteBuffer PackFX() const;
     // Decodes VolpData into V and the per-channel values; editState().CUR_Prg(i) takes the
-    // program id of channel i when it is a store id. Answers whether the channel block was taken.
-    [[nodiscard]] bool UnpackVolp();
+    // program id of channel i when it is a store id. `taken` is success or why the channel block
+    // was not taken; when it was, `refusedIds` is success or the problem naming the program ids
+    // outside the store (the rest of their records is still taken).
+    struct VolpTaken {
+        platform::Outcome taken;
+        platform::Outcome refusedIds;
+    };
+    [[nodiscard]] VolpTaken UnpackVolp();
 
     // The master edit block. A pair is high byte first; a quad (n..n+3) is -1 unless bytes n and
     // n+1 are 0, then byte n+2 * 256 + byte n+3. Every accessor answers -1 when the block is too short.

@@ -237,17 +237,19 @@ void ZR5ProgClass::CopyFrom_Common(const std::string& name, const ByteBuffer& bl
     SetCommonEXP();
 }
 
-bool ZR5ProgClass::Unpack_Common(const ByteBuffer& section) {
+platform::Outcome ZR5ProgClass::Unpack_Common(const ByteBuffer& section) {
     using namespace ProgramSections;
     const std::string field = section.str(0, std::min(section.size(), kNameFieldLength));
     const ByteBuffer block = section.size() > kNameFieldLength
                                  ? UnpackPayload(section.mid(kNameFieldLength, section.size() - kNameFieldLength))
                                  : ByteBuffer();
-    if (!LongEnough(block, kCommonBlockLength, "program common section")) return false;
+    if (platform::Outcome taken = LongEnough(block, kCommonBlockLength, "program common section"); !taken) {
+        return taken;
+    }
     pName = field.substr(0, field.find('\0'));
     DAT_C = block;
     SetCommonEXP();
-    return true;
+    return {};
 }
 
 ByteBuffer ZR5ProgClass::PackCommon() const {
@@ -263,12 +265,12 @@ ByteBuffer ZR5ProgClass::PackCommon() const {
     return payload;
 }
 
-bool ZR5ProgClass::Unpack_QH7(const ByteBuffer& section) {
+platform::Outcome ZR5ProgClass::Unpack_QH7(const ByteBuffer& section) {
     using namespace ProgramSections;
     ByteBuffer block = UnpackPayload(section);
-    if (!LongEnough(block, kOrganBlockLength, "organ-mode section")) return false;
+    if (platform::Outcome taken = LongEnough(block, kOrganBlockLength, "organ-mode section"); !taken) return taken;
     DAT_K = std::move(block);
-    return true;
+    return {};
 }
 
 ByteBuffer ZR5ProgClass::PackQH7() const { return ProgramSections::PackPayload(DAT_K); }

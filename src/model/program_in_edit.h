@@ -17,6 +17,7 @@
 
 #include "codec/object_kinds.h"
 #include "platform/byte_buffer.h"
+#include "platform/problem.h"
 
 class LayerIntClass;
 class ObjProgramClass;
@@ -74,9 +75,9 @@ public:
     // not written.
     void CollectCommon();
     // Takes a received common section: the 20-byte name field, then the packed common block. A
-    // section too short for the name field and a whole common block is refused with a message and
-    // changes nothing; the result says whether it was taken.
-    [[nodiscard]] bool Unpack_Common(const platform::ByteBuffer& section);
+    // section too short for the name field and a whole common block is refused and changes nothing;
+    // the result is success or the problem.
+    [[nodiscard]] platform::Outcome Unpack_Common(const platform::ByteBuffer& section);
     // The common section: the name field (at most 16 bytes of name, NUL-padded to 20; a byte that
     // is neither printable ASCII nor NUL goes as "?") followed by DAT_C packed 7-in-8 with its F7.
     // DAT_C is packed as it is (no collection).
@@ -85,8 +86,8 @@ public:
     void CopyFrom_Common(const std::string& name, const platform::ByteBuffer& block);
 
     // Takes a received organ-mode section (packed block); a block shorter than 92 bytes is refused
-    // with a message and changes nothing.
-    bool Unpack_QH7(const platform::ByteBuffer& section);
+    // (the result is the problem) and changes nothing.
+    [[nodiscard]] platform::Outcome Unpack_QH7(const platform::ByteBuffer& section);
     // DAT_K packed 7-in-8 with its F7.
     platform::ByteBuffer PackQH7() const;
     // Sets organ-mode parameter n to v in DAT_K (every parameter that has a byte there) and answers
@@ -100,13 +101,13 @@ public:
     // The packed layer section of layer n (F7 included), or "" for an empty layer block.
     platform::ByteBuffer PackLayer(int layer);
     // Layer n takes a copy of a plain layer block (an empty block empties the layer); then its
-    // summary is refreshed. A non-empty block shorter than 318 bytes is refused with a message and
-    // changes nothing. The result says whether the block was taken.
-    [[nodiscard]] bool Set_Layer(int layer, const platform::ByteBuffer& block);
-    [[nodiscard]] bool CopyFrom_Layer(int layer, const platform::ByteBuffer& block);
+    // summary is refreshed. A non-empty block shorter than 318 bytes is refused and changes nothing.
+    // The result is success or the problem.
+    [[nodiscard]] platform::Outcome Set_Layer(int layer, const platform::ByteBuffer& block);
+    [[nodiscard]] platform::Outcome CopyFrom_Layer(int layer, const platform::ByteBuffer& block);
     // Layer n takes the block of a packed layer section; a block shorter than 318 bytes is refused
-    // with a message and changes nothing.
-    [[nodiscard]] bool Unpack_Layer(int layer, const platform::ByteBuffer& section);
+    // (the result is the problem) and changes nothing.
+    [[nodiscard]] platform::Outcome Unpack_Layer(int layer, const platform::ByteBuffer& section);
     // Refreshes the per-layer summary (categories, name, effect mode, insert, algorithm) of layer n.
     void Set_LayerDataEXP(int layer);
 

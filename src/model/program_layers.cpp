@@ -9,7 +9,6 @@
 #include "model/program_in_edit.h"
 #include "model/program_sections.h"
 #include "model/edit_state.h"
-#include "platform/dialogs.h"
 
 namespace {
 
@@ -39,11 +38,10 @@ int pairAt(const ByteBuffer& block, int high, int low) {
     return 256 * byteAt(block, high) + byteAt(block, low);
 }
 
-bool validLayer(int layer) {
-    if (layer >= 0 && layer < ZR5ProgClass::kLayerSlots) return true;
-    platform::dialogs().message("Layer " + std::to_string(layer + 1) +
-                                " does not exist in a program. Nothing was changed.");
-    return false;
+platform::Outcome validLayer(int layer) {
+    if (layer >= 0 && layer < ZR5ProgClass::kLayerSlots) return {};
+    return platform::Outcome::failed("Layer " + std::to_string(layer + 1) +
+                                     " does not exist in a program. Nothing was changed.");
 }
 
 // The layer's name: bytes 290..309 up to the first byte of 20 or below.
@@ -69,33 +67,33 @@ std::string StoredKeyMapName(int id) {
 }  // namespace
 
 ByteBuffer ZR5ProgClass::PackLayer(int layer) {
-    if (!validLayer(layer)) return {};
+    // A layer that does not exist packs to nothing; the caller asked for it, so it is told here.
+    if (!platform::show(validLayer(layer))) return {};
     const ByteBuffer& block = LAY_X[static_cast<std::size_t>(layer)]->Collect_Layer(layer);
     return block.empty() ? ByteBuffer() : ProgramSections::PackPayload(block);
 }
 
-bool ZR5ProgClass::Set_Layer(int layer, const ByteBuffer& block) {
-    if (!validLayer(layer)) return false;
-    if (!block.empty() &&
-        !ProgramSections::LongEnough(block, ProgramSections::kLayerBlockLength, "layer block")) {
-        return false;
+platform::Outcome ZR5ProgClass::Set_Layer(int layer, const ByteBuffer& block) {
+    if (platform::Outcome valid = validLayer(layer); !valid) return valid;
+    if (!block.empty()) {
+        platform::Outcome taken = ProgramSections::LongEnough(block, ProgramSections::kLayerBlockLength, "layer block");
+        if (!taken) return taken;
     }
     LAY_X[static_cast<std::size_t>(layer)]->SETLayer(layer, block);
     Set_LayerDataEXP(layer);
-    return true;
+    return {};
 }
 
-bool ZR5ProgClass::CopyFrom_Layer(int layer, const ByteBuffer& block) { return Set_Layer(layer, block); }
+platform::Outcome ZR5ProgClass::CopyFrom_Layer(int layer, const ByteBuffer& block) { return Set_Layer(layer, block); }
 
-bool ZR5ProgClass::Unpack_Layer(int layer, const ByteBuffer& section) {
-    if (!validLayer(layer)) return false;
+platform::Outcome ZR5ProgClass::Unpack_Layer(int layer, const ByteBuffer& section) {
+    if (platform::Outcome valid = validLayer(layer); !valid) return valid;
     const ByteBuffer block = ProgramSections::UnpackPayload(section);
-    if (!ProgramSections::LongEnough(block, ProgramSections::kLayerBlockLength, "layer section")) {
-        return false;
-    }
+    platform::Outcome taken = ProgramSections::LongEnough(block, ProgramSections::kLayerBlockLength, "layer section");
+    if (!taken) return taken;
     LAY_X[static_cast<std::size_t>(layer)]->SETLayer(layer, block);
     Set_LayerDataEXP(layer);
-    return true;
+    return {};
 }
 
 void ZR5ProgClass::Set_LayerDataEXP(int layer) {

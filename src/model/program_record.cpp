@@ -48,8 +48,8 @@ bool ZR5ProgClass::CopyFrom_Obj(const ObjProgramClass& stored) {
     const ByteBuffer exported = stored.EXPORT_Common();
     CopyFrom_Common(exported.str(0, std::min(exported.size(), ObjProgramClass::kNameLength)), stored.GET_Common());
     CopyFrom_QH7(stored.GET_QH7());
-    // A layer block that is refused is told by CopyFrom_Layer; the other sections are still copied.
-    for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) (void)CopyFrom_Layer(n, stored.GET_Layer(n));
+    // A layer block that is refused is told; the other sections are still copied.
+    for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) (void)platform::show(CopyFrom_Layer(n, stored.GET_Layer(n)));
     CopyFrom_Info(stored.GET_Info());
     CopyFrom_VPS(stored.GET_VPS());
     CopyFrom_ARP(stored.GET_ARP());
@@ -91,15 +91,15 @@ std::string ZR5ProgClass::Format_PRG(int id) {
 bool ZR5ProgClass::U_Format_PRG(const std::string& record) {
     using ZR5_File_Module::GET_DATA_FROM_FILE;
     const std::string common = GET_DATA_FROM_FILE(RecordTags::kProgramCommon.start, RecordTags::kProgramCommon.end, record);
-    if (common.empty() || !Unpack_Common(ByteBuffer::fromString(common))) return false;
+    if (common.empty() || !platform::show(Unpack_Common(ByteBuffer::fromString(common)))) return false;
     const std::string organ = GET_DATA_FROM_FILE(RecordTags::kProgramOrgan.start, RecordTags::kProgramOrgan.end, record);
-    if (!organ.empty()) Unpack_QH7(ByteBuffer::fromString(organ));
+    if (!organ.empty()) (void)platform::show(Unpack_QH7(ByteBuffer::fromString(organ)));
     codecState().PosInString = 0;
     for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) {
         const std::string layer = ZR5_File_Module::GET_DATA_FROM_FILE_fast(
             std::string(RecordTags::kProgramLayer.start) + layerDigits(n), std::string(RecordTags::kProgramLayer.end) + layerDigits(n), record);
-        // A layer section that is refused is told by Unpack_Layer; the other sections still load.
-        if (!layer.empty()) (void)Unpack_Layer(n, ByteBuffer::fromString(layer));
+        // A layer section that is refused is told; the other sections still load.
+        if (!layer.empty()) (void)platform::show(Unpack_Layer(n, ByteBuffer::fromString(layer)));
     }
     Unpack_Info(ByteBuffer::fromString(GET_DATA_FROM_FILE(RecordTags::kProgramInfo.start, RecordTags::kProgramInfo.end, record)));
     Unpack_VPTB(ByteBuffer::fromString(GET_DATA_FROM_FILE(RecordTags::kProgramTable.start, RecordTags::kProgramTable.end, record)));

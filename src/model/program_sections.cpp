@@ -1,7 +1,6 @@
 #include "model/program_sections.h"
 
 #include "codec/midi_codec.h"
-#include "platform/dialogs.h"
 
 namespace ProgramSections {
 
@@ -13,12 +12,11 @@ platform::ByteBuffer UnpackPayload(const platform::ByteBuffer& packed) {
 
 platform::ByteBuffer PackPayload(const platform::ByteBuffer& block) { return MIDI_codec_Module::Data_Pack(block); }
 
-bool LongEnough(const platform::ByteBuffer& block, std::size_t needed, const std::string& what) {
-    if (block.size() >= needed) return true;
-    platform::dialogs().message("The " + what + " received holds " + std::to_string(block.size()) +
-                                " bytes instead of " + std::to_string(needed) +
-                                ". It was not taken; the program is unchanged.");
-    return false;
+platform::Outcome LongEnough(const platform::ByteBuffer& block, std::size_t needed, const std::string& what) {
+    if (block.size() >= needed) return {};
+    return platform::Outcome::failed("The " + what + " received holds " + std::to_string(block.size()) +
+                                     " bytes instead of " + std::to_string(needed) +
+                                     ". It was not taken; the program is unchanged.");
 }
 
 }  // namespace ProgramSections

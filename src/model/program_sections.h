@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/byte_buffer.h"
+#include "platform/problem.h"
 
 namespace ProgramSections {
 
@@ -21,8 +22,8 @@ platform::ByteBuffer UnpackPayload(const platform::ByteBuffer& packed);
 // The block packed 7-in-8 with its F7, .
 platform::ByteBuffer PackPayload(const platform::ByteBuffer& block);
 
-// True when the block holds at least `needed` bytes. Otherwise tells the user that the received
-// section (named by `what`) was refused, and answers false.
-[[nodiscard]] bool LongEnough(const platform::ByteBuffer& block, std::size_t needed, const std::string& what);
+// Success when the block holds at least `needed` bytes; otherwise the problem that the received
+// section (named by `what`) was refused.
+[[nodiscard]] platform::Outcome LongEnough(const platform::ByteBuffer& block, std::size_t needed, const std::string& what);
 
 }  // namespace ProgramSections

@@ -18,11 +18,10 @@ ByteBuffer packed(const ByteBuffer& block) { return MIDI_codec_Module::Data_Pack
 // The block of a received payload: its bytes up to the first F7, unpacked.
 ByteBuffer unpacked(const ByteBuffer& payload) { return PackedPayload::unpack(payload); }
 
-bool longEnough(const ByteBuffer& block, std::size_t needed, const std::string& what) {
-    if (block.size() >= needed) return true;
-    platform::dialogs().message(what + " is too short (" + std::to_string(block.size()) + " bytes, " +
-                                std::to_string(needed) + " needed) and was not taken.");
-    return false;
+platform::Outcome longEnough(const ByteBuffer& block, std::size_t needed, const std::string& what) {
+    if (block.size() >= needed) return {};
+    return platform::Outcome::failed(what + " is too short (" + std::to_string(block.size()) + " bytes, " +
+                                     std::to_string(needed) + " needed) and was not taken.");
 }
 
 bool isZoneInUse(int zone) { return zone >= 0 && zone < ZR5SetupClass::kMaxZones; }
@@ -58,50 +57,50 @@ ByteBuffer ZR5SetupClass::PackBase() {
     return payload;
 }
 
-bool ZR5SetupClass::Unpack_Base(const ByteBuffer& payload) {
+platform::Outcome ZR5SetupClass::Unpack_Base(const ByteBuffer& payload) {
     const std::size_t nameLength = std::min<std::size_t>(kNameLength, payload.size());
     const std::string name = payload.str(0, nameLength);
     const ByteBuffer rest = payload.mid(nameLength, payload.size() - nameLength);
     return Set_Base(name, unpacked(rest));
 }
 
-bool ZR5SetupClass::Unpack_FX(const ByteBuffer& payload) { return Copy_FX(unpacked(payload)); }
+platform::Outcome ZR5SetupClass::Unpack_FX(const ByteBuffer& payload) { return Copy_FX(unpacked(payload)); }
 
-bool ZR5SetupClass::Unpack_Zone(int zone, const ByteBuffer& payload) {
+platform::Outcome ZR5SetupClass::Unpack_Zone(int zone, const ByteBuffer& payload) {
     ByteBuffer block = unpacked(payload);
-    if (!acceptZone(zone, block)) return false;
+    if (platform::Outcome taken = acceptZone(zone, block); !taken) return taken;
     DAT_Z[static_cast<std::size_t>(zone)] = std::move(block);
-    return true;
+    return {};
 }
 
-bool ZR5SetupClass::Set_Base(const std::string& name, ByteBuffer block) {
-    if (!acceptBase(block)) return false;
+platform::Outcome ZR5SetupClass::Set_Base(const std::string& name, ByteBuffer block) {
+    if (platform::Outcome taken = acceptBase(block); !taken) return taken;
     pName = name.substr(0, name.find('\0'));
     CatM = block.u8(kCategoryByte);
     NoOfZones = checkedZoneCount(block.u8(kZoneCountByte));
     DAT_B = std::move(block);
-    return true;
+    return {};
 }
 
-bool ZR5SetupClass::Copy_Base(const ByteBuffer& block) {
-    if (!acceptBase(block)) return false;
+platform::Outcome ZR5SetupClass::Copy_Base(const ByteBuffer& block) {
+    if (platform::Outcome taken = acceptBase(block); !taken) return taken;
     DAT_B = block;
-    return true;
+    return {};
 }
 
-bool ZR5SetupClass::Copy_FX(const ByteBuffer& block) {
-    if (!acceptEffects(block)) return false;
+platform::Outcome ZR5SetupClass::Copy_FX(const ByteBuffer& block) {
+    if (platform::Outcome taken = acceptEffects(block); !taken) return taken;
     DAT_F = block;
-    return true;
+    return {};
 }
 
-bool ZR5SetupClass::Set_Zone(int zone, const ByteBuffer& block) {
-    if (!acceptZone(zone, block)) return false;
+platform::Outcome ZR5SetupClass::Set_Zone(int zone, const ByteBuffer& block) {
+    if (platform::Outcome taken = acceptZone(zone, block); !taken) return taken;
     DAT_Z[static_cast<std::size_t>(zone)] = block;
-    return true;
+    return {};
 }
 
-bool ZR5SetupClass::Copy_Zones(int zone, const ByteBuffer& block) { return Set_Zone(zone, block); }
+platform::Outcome ZR5SetupClass::Copy_Zones(int zone, const ByteBuffer& block) { return Set_Zone(zone, block); }
 
 int ZR5SetupClass::x_Len_Zn_Pad(int zone) const { return setup_zone_layout::padLength(zoneOrEmpty(zone)); }
 
@@ -136,21 +135,20 @@ const ByteBuffer& ZR5SetupClass::zoneOrEmpty(int zone) const {
     return DAT_Z[static_cast<std::size_t>(zone)];
 }
 
-bool ZR5SetupClass::acceptZone(int zone, const ByteBuffer& block) const {
+platform::Outcome ZR5SetupClass::acceptZone(int zone, const ByteBuffer& block) const {
     if (!isZoneInUse(zone)) {
-        platform::dialogs().message("Setup zone index " + std::to_string(zone) + " is out of range (0 to " +
-                                    std::to_string(kMaxZones - 1) + ") and was not taken.");
-        return false;
+        return platform::Outcome::failed("Setup zone index " + std::to_string(zone) + " is out of range (0 to " +
+                                         std::to_string(kMaxZones - 1) + ") and was not taken.");
     }
     const auto needed = static_cast<std::size_t>(setup_zone_layout::zoneLength(block));
     return longEnough(block, needed, "The data of setup " + ZoneName(zone));
 }
 
-bool ZR5SetupClass::acceptBase(const ByteBuffer& block) {
+platform::Outcome ZR5SetupClass::acceptBase(const ByteBuffer& block) {
     return longEnough(block, kBaseLength, "The setup base data");
 }
 
-bool ZR5SetupClass::acceptEffects(const ByteBuffer& block) {
+platform::Outcome ZR5SetupClass::acceptEffects(const ByteBuffer& block) {
     return longEnough(block, kEffectsLength, "The setup effects data");
 }
 

@@ -11,6 +11,7 @@
 
 #include "codec/object_kinds.h"
 #include "platform/byte_buffer.h"
+#include "platform/problem.h"
 
 // What an editor window shows of the setup in edit (the single setup in edit is editState().ZR5SET).
 // Windows implement it and attach it to the change hub; with none attached the display calls do nothing.
@@ -59,20 +60,20 @@ public:
     // pack: the answer is empty and nothing changes.
     platform::ByteBuffer PackBase();
 
-    // Received section payloads. Each answers whether the section was taken; a refused section leaves
-    // the setup unchanged and tells the user.
-    [[nodiscard]] bool Unpack_Base(const platform::ByteBuffer& payload);  // 20 name bytes, then the packed base block
-    [[nodiscard]] bool Unpack_FX(const platform::ByteBuffer& payload);
-    [[nodiscard]] bool Unpack_Zone(int zone, const platform::ByteBuffer& payload);
+    // Received section payloads. Each answers success or the problem; a refused section leaves the
+    // setup unchanged.
+    [[nodiscard]] platform::Outcome Unpack_Base(const platform::ByteBuffer& payload);  // 20 name bytes, then the packed base block
+    [[nodiscard]] platform::Outcome Unpack_FX(const platform::ByteBuffer& payload);
+    [[nodiscard]] platform::Outcome Unpack_Zone(int zone, const platform::ByteBuffer& payload);
 
     // Takes a base block and its name (cut at its first NUL byte); category and zone count come from
     // the block.
-    [[nodiscard]] bool Set_Base(const std::string& name, platform::ByteBuffer block);
+    [[nodiscard]] platform::Outcome Set_Base(const std::string& name, platform::ByteBuffer block);
     // Copies of the caller's blocks. Copy_Base leaves name, category and zone count as they are.
-    [[nodiscard]] bool Copy_Base(const platform::ByteBuffer& block);
-    [[nodiscard]] bool Copy_FX(const platform::ByteBuffer& block);
-    [[nodiscard]] bool Set_Zone(int zone, const platform::ByteBuffer& block);
-    [[nodiscard]] bool Copy_Zones(int zone, const platform::ByteBuffer& block);
+    [[nodiscard]] platform::Outcome Copy_Base(const platform::ByteBuffer& block);
+    [[nodiscard]] platform::Outcome Copy_FX(const platform::ByteBuffer& block);
+    [[nodiscard]] platform::Outcome Set_Zone(int zone, const platform::ByteBuffer& block);
+    [[nodiscard]] platform::Outcome Copy_Zones(int zone, const platform::ByteBuffer& block);
 
     // Zone layout; an index outside 0..16 reads as an empty zone.
     int x_Len_Zn_Pad(int zone) const;       // P, total length of the pad entries
@@ -89,9 +90,9 @@ public:
 
 private:
     const platform::ByteBuffer& zoneOrEmpty(int zone) const;
-    bool acceptZone(int zone, const platform::ByteBuffer& block) const;
-    static bool acceptBase(const platform::ByteBuffer& block);
-    static bool acceptEffects(const platform::ByteBuffer& block);
+    platform::Outcome acceptZone(int zone, const platform::ByteBuffer& block) const;
+    static platform::Outcome acceptBase(const platform::ByteBuffer& block);
+    static platform::Outcome acceptEffects(const platform::ByteBuffer& block);
     static int checkedZoneCount(int count);
 };
 

@@ -28,6 +28,7 @@
 #include "codec/object_kinds.h"
 #include "model/gathered_send.h"
 #include "platform/byte_buffer.h"
+#include "platform/problem.h"
 
 class ZR5SetupClass;
 
@@ -164,9 +165,10 @@ public:
 
     // --- the setup in edit ---
     // Off line, copies name, base, effects and zones into the setup in edit and shows them. A setup
-    // whose zones do not fit in DATA is refused with a message and nothing is copied. The id takes
-    // no part.
-    void Bring_Setup_Obj(int id) const;
+    // whose zones do not fit in DATA is refused (the answer is the problem) and nothing is copied;
+    // a block the setup in edit refuses is answered too, and the other blocks are still copied.
+    // The id names the setup in the problem's text.
+    [[nodiscard]] platform::Outcome Bring_Setup_Obj(int id) const;
     void Convert(const ZR5SetupClass&) const {}
 
     // --- data-file record ---

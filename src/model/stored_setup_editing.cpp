@@ -11,7 +11,6 @@
 #include "model/setup_parameter_fields.h"
 #include "model/stored_setup.h"
 #include "model/edit_state.h"
-#include "platform/dialogs.h"
 
 namespace {
 
@@ -81,21 +80,20 @@ bool ObjSetupClass::Zone_Delete(int zone) {
 
 // --- the setup in edit ---
 
-void ObjSetupClass::Bring_Setup_Obj(int id) const {
-    if (!codecState().OFF_LINE || !OK()) return;
+platform::Outcome ObjSetupClass::Bring_Setup_Obj(int id) const {
+    if (!codecState().OFF_LINE || !OK()) return {};
     const int zones = std::min(FUN_Zone_Count(), kMaxZones);
     if (!holdsZones(zones)) {
-        platform::dialogs().message("Multi " + DecimalText::padded(id, 4) + " \"" + Name() +
-                                    "\" is damaged (its data ends before its zones do) and was not opened.");
-        return;
+        return platform::Outcome::failed("Multi " + DecimalText::padded(id, 4) + " \"" + Name() +
+                                         "\" is damaged (its data ends before its zones do) and was not opened.");
     }
     ZR5SetupClass& edit = editState().ZR5SET;
-    // A block the setup in edit refuses is told by it and the other blocks are still taken, so the
-    // results of Set_Base, Copy_FX and Set_Zone do not matter here.
-    (void)edit.Set_Base(Name(), GET_BASE());
-    (void)edit.Copy_FX(GET_FXData());
+    // A block the setup in edit refuses is answered and the other blocks are still taken.
+    platform::Outcome taken = edit.Set_Base(Name(), GET_BASE());
+    taken += edit.Copy_FX(GET_FXData());
     edit.Display_Base();
     edit.Display_FX();
-    for (int i = 0; i < zones; ++i) (void)edit.Set_Zone(i, GET_ZONE(i));
+    for (int i = 0; i < zones; ++i) taken += edit.Set_Zone(i, GET_ZONE(i));
     edit.Display_Zone(editState().CUR_Zone);
+    return taken;
 }

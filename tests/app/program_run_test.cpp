@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -56,7 +57,7 @@ TEST_F(ProgramRunTest, QuitBeforeTheDataFolderWasLoadedLeavesItAlone) {
 
 TEST_F(ProgramRunTest, AfterALoadThatFailedTheDataFolderIsNotSavedAtQuit) {
     ASSERT_TRUE(AppStart::startProgram({}));
-    app::loadDataFolder([] { throw std::runtime_error("damaged store"); });
+    app::loadDataFolder([]() -> platform::Outcome { throw std::runtime_error("damaged store"); });
     app::App().Event_Close();
     EXPECT_TRUE(told("damaged store"));
     EXPECT_FALSE(fs::exists(ZR5_File_Module::DataFolder()));
@@ -67,7 +68,10 @@ TEST_F(ProgramRunTest, ADataFileThatCouldNotBeReadAtStartIsNotSavedOverAtQuit) {
     const std::string damaged = "this is no program bank";
     std::ofstream(dataFile("Program Data.dat")) << damaged;
     startAndWait(7);
-    EXPECT_TRUE(told("Program Data.dat"));
+    // The start-up step shows the load's problem, once.
+    EXPECT_EQ(std::count_if(dialogs.messages.begin(), dialogs.messages.end(),
+                            [](const std::string& m) { return m.find("Program Data.dat") != std::string::npos; }),
+              1);
     dialogs.messages.clear();
 
     app::App().Event_Close();

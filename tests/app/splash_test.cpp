@@ -49,7 +49,7 @@ TEST_F(SplashTest, LoadsOnTheFirstTickAndShowsTheMainWindowOnTheSeventh) {
 }
 
 TEST_F(SplashTest, AFailedLoadIsShownAndTheMainWindowStillOpens) {
-    Intr splash({[] { app::loadDataFolder([] { throw std::runtime_error("disk gone"); }); },
+    Intr splash({[] { app::loadDataFolder([]() -> platform::Outcome { throw std::runtime_error("disk gone"); }); },
                  [this] { events.push_back("main"); }, {}});
     splash.Event_Open("Velmarin");
     clock.advance(Intr::kPeriodMs * 7);

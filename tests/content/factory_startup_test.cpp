@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(FactoryStartUpTest, AStartWithoutADataFolderFillsEveryKindFromTheFactoryTexts) {
-    ZR5_File_Module::PreLoad_ZR5();
+    EXPECT_TRUE(ZR5_File_Module::PreLoad_ZR5());
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
 
     ZR5Class expected;
@@ -39,7 +39,7 @@ TEST_F(FactoryStartUpTest, AStartWithoutADataFolderFillsEveryKindFromTheFactoryT
 }
 
 TEST_F(FactoryStartUpTest, LoadingTheFactorySetsAgainChangesNothing) {
-    ZR5_File_Module::PreLoad_ZR5();
+    EXPECT_TRUE(ZR5_File_Module::PreLoad_ZR5());
     const std::vector<std::string> first = storeImage(*store);
     loadEveryFactoryKind(*store);
     Preset_Module::Load_Extras();
@@ -47,13 +47,13 @@ TEST_F(FactoryStartUpTest, LoadingTheFactorySetsAgainChangesNothing) {
 }
 
 TEST_F(FactoryStartUpTest, TheFactoryObjectsSurviveTheSaveAtCloseAndTheNextStart) {
-    ZR5_File_Module::PreLoad_ZR5();
+    EXPECT_TRUE(ZR5_File_Module::PreLoad_ZR5());
     const std::vector<std::string> first = storeImage(*store);
-    ZR5_File_Module::PreSave_App();
+    EXPECT_TRUE(ZR5_File_Module::PreSave_App());
     EXPECT_TRUE(std::filesystem::exists(ZR5_File_Module::DataFolder() / "Program Data.dat"));
 
     restart();
-    ZR5_File_Module::PreLoad_ZR5();
+    EXPECT_TRUE(ZR5_File_Module::PreLoad_ZR5());
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
     EXPECT_EQ(storeImage(*store), first);
 }

@@ -32,7 +32,7 @@ using namespace stored_program_fixtures;
 
 TEST_F(StoredProgramEditBuffer, ChoosingAProgramCopiesItIntoTheChannel) {
     const ObjProgramClass p = programOf(wholeProgram({.name = "Chosen", .layers = 3, .seed = 4}));
-    ObjProgramEditing::Mod_Program_Obj(p, 5, 1234);
+    EXPECT_TRUE(ObjProgramEditing::Mod_Program_Obj(p, 5, 1234));
     const ZR5ProgClass& e = edit(5);
     EXPECT_EQ(e.ProgramName(), "Chosen");
     EXPECT_EQ(e.DAT_C, p.GET_Common());
@@ -45,7 +45,7 @@ TEST_F(StoredProgramEditBuffer, ChoosingAProgramCopiesItIntoTheChannel) {
 
 TEST_F(StoredProgramEditBuffer, OrganProgramCarriesItsOrganBlockAndLayerZeroOnly) {
     const ObjProgramClass p = programOf(wholeProgram({.layers = 2, .organFlag = 120}));
-    ObjProgramEditing::Mod_Program_Obj(p, 0, 1);
+    EXPECT_TRUE(ObjProgramEditing::Mod_Program_Obj(p, 0, 1));
     EXPECT_EQ(edit(0).DAT_K, p.GET_QH7());
     EXPECT_EQ(edit(0).LAY_X[0]->MLbL, p.GET_Layer(0));
     EXPECT_TRUE(edit(0).LAY_X[1]->MLbL.empty());
@@ -66,7 +66,7 @@ TEST_F(StoredProgramEditBuffer, OffLineCopyShowsTheLayerSummaryOfTheOpenCommonPa
     editState().CUR_CHANNEL = 2;
     for (const Case& c : cases) {
         summary = RecordingSummary();
-        ObjProgramEditing::Bring_Program_Obj(programOf(c.program), 2, 9);
+        EXPECT_TRUE(ObjProgramEditing::Bring_Program_Obj(programOf(c.program), 2, 9));
         EXPECT_EQ(summary.lastLayer, c.last) << c.what;
         for (int row = 0; row < 16; ++row) {
             EXPECT_EQ(summary.rows[static_cast<std::size_t>(row)], row <= c.last ? 1 : 0) << c.what << ", row " << row;
@@ -78,18 +78,18 @@ TEST_F(StoredProgramEditBuffer, OffLineCopyShowsTheLayerSummaryOfTheOpenCommonPa
 TEST_F(StoredProgramEditBuffer, OffLineCopyLeavesTheSummaryOfOtherChannelsAlone) {
     const ObjProgramClass p = programOf(wholeProgram({.name = "Elsewhere", .layers = 2}));
     editState().CUR_CHANNEL = 1;
-    ObjProgramEditing::Bring_Program_Obj(p, 3, 9);
+    EXPECT_TRUE(ObjProgramEditing::Bring_Program_Obj(p, 3, 9));
     EXPECT_EQ(edit(3).ProgramName(), "Elsewhere");
     changeHub().detach<LayerSummary::View>(&summary);  // the page closes
-    ObjProgramEditing::Bring_Program_Obj(p, 1, 9);
+    EXPECT_TRUE(ObjProgramEditing::Bring_Program_Obj(p, 1, 9));
     EXPECT_EQ(edit(1).ProgramName(), "Elsewhere");
     EXPECT_EQ(summary.lastLayer, -99);
 
     // On line the off-line copy does nothing; an empty program copies nothing either way.
     codecState().OFF_LINE = false;
-    ObjProgramEditing::Bring_Program_Obj(programOf(wholeProgram({.name = "Not Taken"})), 6, 9);
+    EXPECT_TRUE(ObjProgramEditing::Bring_Program_Obj(programOf(wholeProgram({.name = "Not Taken"})), 6, 9));
     EXPECT_TRUE(edit(6).DAT_C.empty());
-    ObjProgramEditing::Mod_Program_Obj(ObjProgramClass(), 6, 9);
+    EXPECT_TRUE(ObjProgramEditing::Mod_Program_Obj(ObjProgramClass(), 6, 9));
     EXPECT_TRUE(edit(6).DAT_C.empty());
 }
 

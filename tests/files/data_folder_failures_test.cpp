@@ -1,5 +1,5 @@
-// The data folder when things go wrong: every failed write is told and leaves the old file whole,
-// and a file that could not be read at start is never saved over.
+// The data folder when things go wrong: every failed write is answered to the caller and leaves the
+// old file whole, and a file that could not be read at start is never saved over.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -32,24 +32,27 @@ void withTinyFiles(Action action) {
 }
 
 TEST_F(DataFolderFailures, AFailedSaveIsToldAndLeavesTheOldFiles) {
-    Files::PreSave_App();
+    ASSERT_TRUE(Files::PreSave_App());
     const std::optional<std::string> oldPrograms = readDataFile("Program Data.dat");
     const std::optional<std::string> oldSetups = readDataFile("Setup Data.dat");
     ASSERT_TRUE(oldPrograms && oldSetups);
 
     store->Program[1].CopyFrom(ByteBuffer::fromString(bytesFor(1, 300)));
     store->Song[1].CopyFrom(ByteBuffer::fromString(bytesFor(1, 300)));
-    withTinyFiles([] {
-        Files::PreSave_App();
-        Files::FILE_OBJ_SAVE(112);
+    platform::Outcome closing;
+    platform::Outcome songs;
+    withTinyFiles([&] {
+        closing = Files::PreSave_App();
+        songs = Files::FILE_OBJ_SAVE(112);
     });
 
-    // Every step ran and each failure is told: one message for the close, one for the songs.
-    ASSERT_EQ(dialogs.messages.size(), 2u);
+    // Every step ran and each failure is answered: one problem for the close, one for the songs;
+    // the callers show them.
     for (const char* file : {"Program Data.dat", "Setup Data.dat", "FX Chain Data.dat"}) {
-        EXPECT_NE(dialogs.messages[0].find(file), std::string::npos) << file;
+        EXPECT_NE(closing.text().find(file), std::string::npos) << file;
     }
-    EXPECT_NE(dialogs.messages[1].find("Song Data.dat"), std::string::npos);
+    EXPECT_NE(songs.text().find("Song Data.dat"), std::string::npos);
+    EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(readDataFile("Program Data.dat"), oldPrograms);
     EXPECT_EQ(readDataFile("Setup Data.dat"), oldSetups);
     EXPECT_FALSE(readDataFile("Song Data.dat"));
@@ -58,9 +61,8 @@ TEST_F(DataFolderFailures, AFailedSaveIsToldAndLeavesTheOldFiles) {
 TEST_F(DataFolderFailures, AFolderThatCannotBeMadeIsTold) {
     // A plain file where the data folder should be.
     ASSERT_EQ(platform::writeFileAtomic(Files::DataFolder(), "in the way"), "");
-    Files::PreSave_App();
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_NE(dialogs.messages[0].find("Cannot create the data folder"), std::string::npos) << dialogs.messages[0];
+    const platform::Outcome saved = Files::PreSave_App();
+    EXPECT_NE(saved.text().find("Cannot create the data folder"), std::string::npos) << saved.text();
 }
 
 TEST_F(DataFolderFailures, FilesThatFailedToLoadAreNotSavedOver) {
@@ -78,9 +80,9 @@ TEST_F(DataFolderFailures, FilesThatFailedToLoadAreNotSavedOver) {
     writeDataFile("Song Data.dat", songs);
     writeDataFile("Alg Data.dat", algs);
 
-    Files::Load_ALL_ZR5("");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    const std::string& told = dialogs.messages[0];
+    const platform::Outcome loaded = Files::Load_ALL_ZR5("");
+    EXPECT_TRUE(dialogs.messages.empty()) << "the start-up step shows it";
+    const std::string& told = loaded.text();
     EXPECT_NE(told.find("\"Program Data.dat\" holds no data of its kind."), std::string::npos) << told;
     EXPECT_NE(told.find("\"Setup Data.dat\" cannot be read."), std::string::npos) << told;
     EXPECT_NE(told.find("\"FX Chain Data.dat\": Some FX chains were not loaded. Damaged records: 2."),
@@ -94,16 +96,16 @@ TEST_F(DataFolderFailures, FilesThatFailedToLoadAreNotSavedOver) {
     EXPECT_EQ(store->Alg[5].DATA.toString(), bytesFor(5, 24));
 
     store->Alg[6].CopyFrom(ByteBuffer::fromString(bytesFor(6, 24)));
-    Files::PreSave_App();
-    Files::FILE_OBJ_SAVE(112);
+    const platform::Outcome closing = Files::PreSave_App();
+    const platform::Outcome songsSaved = Files::FILE_OBJ_SAVE(112);
     EXPECT_EQ(readDataFile("Program Data.dat"), programs);
     EXPECT_TRUE(std::filesystem::is_directory(dataFile("Setup Data.dat")));
     EXPECT_EQ(readDataFile("FX Chain Data.dat"), chains);
     EXPECT_EQ(readDataFile("Song Data.dat"), songs);
     EXPECT_NE(readDataFile("Alg Data.dat")->find("Alg**Data>0006"), std::string::npos);
-    ASSERT_EQ(dialogs.messages.size(), 3u);
-    EXPECT_NE(dialogs.messages[1].find("\"Program Data.dat\" was left as it was"), std::string::npos);
-    EXPECT_NE(dialogs.messages[2].find("\"Song Data.dat\" was left as it was"), std::string::npos);
+    EXPECT_NE(closing.text().find("\"Program Data.dat\" was left as it was"), std::string::npos);
+    EXPECT_NE(songsSaved.text().find("\"Song Data.dat\" was left as it was"), std::string::npos);
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 }  // namespace

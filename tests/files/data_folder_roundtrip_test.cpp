@@ -61,8 +61,8 @@ std::vector<std::string> differences(const ZR5Class& a, const ZR5Class& b) {
 }
 
 void saveEverything() {
-    Files::PreSave_App();
-    for (int code : kObjectCodes) Files::FILE_OBJ_SAVE(code);
+    EXPECT_TRUE(Files::PreSave_App());
+    for (int code : kObjectCodes) EXPECT_TRUE(Files::FILE_OBJ_SAVE(code)) << code;
 }
 
 class DataFolderRoundTrip : public DataFolderTest {};
@@ -74,7 +74,7 @@ TEST_F(DataFolderRoundTrip, AFilledStoreLoadsBackEqualIntoAFreshStore) {
 
     const std::unique_ptr<ZR5Class> saved = std::move(store);
     restart();
-    Files::Load_ALL_ZR5("");
+    EXPECT_TRUE(Files::Load_ALL_ZR5(""));
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
     const std::vector<std::string> found = differences(*saved, *store);
     EXPECT_TRUE(found.empty()) << found.size() << " objects differ, first: " << found.front();
@@ -121,7 +121,7 @@ void writeFactoryTexts(const ResourceFolder& resources) {
 
 TEST_F(DataFolderRoundTrip, FirstStartTakesEveryKindFromItsFactoryText) {
     writeFactoryTexts(resources);
-    Files::Load_ALL_ZR5("");
+    EXPECT_TRUE(Files::Load_ALL_ZR5(""));
     EXPECT_EQ(store->Program[999].DATA.toString(), bytesFor(999, 300));
     EXPECT_EQ(store->Setup[128].DATA.toString(), bytesFor(128, 400));
     EXPECT_EQ(store->FXXChain[3].DATA.toString(), bytesFor(3, 200));
@@ -135,7 +135,7 @@ TEST_F(DataFolderRoundTrip, FirstStartTakesEveryKindFromItsFactoryText) {
     EXPECT_TRUE(dialogs.messages.empty());
 
     // The close writes the four close-time files; the small kinds wait for a receive.
-    Files::PreSave_App();
+    EXPECT_TRUE(Files::PreSave_App());
     for (const char* file : {"Program Data.dat", "Setup Data.dat", "FX Chain Data.dat", "Alg Data.dat"}) {
         EXPECT_TRUE(readDataFile(file)) << file;
     }
@@ -143,17 +143,17 @@ TEST_F(DataFolderRoundTrip, FirstStartTakesEveryKindFromItsFactoryText) {
 }
 
 TEST_F(DataFolderRoundTrip, AlgorithmFileIsWrittenOnlyWhenAnAlgorithmHoldsBytes) {
-    Files::PreSave_App();
+    EXPECT_TRUE(Files::PreSave_App());
     EXPECT_TRUE(readDataFile("Program Data.dat"));
     EXPECT_FALSE(readDataFile("Alg Data.dat"));
 
     // An older file stays and is loaded at the next start.
     const std::string older = "Alg**Bank>" + smallRecord("Alg**Data>", 5, bytesFor(5, 24)) + "<Alg**Bank";
     writeDataFile("Alg Data.dat", older);
-    Files::PreSave_App();
+    EXPECT_TRUE(Files::PreSave_App());
     EXPECT_EQ(readDataFile("Alg Data.dat"), older);
     restart();
-    Files::Load_ALL_ZR5("");
+    EXPECT_TRUE(Files::Load_ALL_ZR5(""));
     EXPECT_EQ(store->Alg[5].DATA.toString(), bytesFor(5, 24));
 }
 
@@ -169,7 +169,7 @@ TEST_F(DataFolderRoundTrip, EmptyFileGivesTheFactorySetButAnEmptyBankDoesNot) {
         restart();
         store->Setup[5].CopyFrom(ByteBuffer::fromString("kept"));
         writeDataFile("Setup Data.dat", c.file);
-        Files::Load_ALL_ZR5("");
+        EXPECT_TRUE(Files::Load_ALL_ZR5(""));
         EXPECT_EQ(store->Setup[128].OK(), c.factory) << c.what;
         EXPECT_EQ(store->Setup[5].DATA.toString(), "kept") << c.what;
     }
@@ -180,15 +180,15 @@ TEST_F(DataFolderRoundTrip, AnyReadableEffectPresetFileIsRead) {
     resources.write("FXPresetData.dat", "FXpr*Bank>" + smallRecord("FXps*Dat*>", 10, bytesFor(10, 30)) + "<FXpr*Bank");
     // Far shorter than a file of all 2560 presets, and still the user's presets.
     writeDataFile("FX Preset Data.dat", "FXpr*Bank>" + smallRecord("FXps*Dat*>", 2, bytesFor(2, 30)) + "<FXpr*Bank");
-    Files::Load_ALL_ZR5("");
+    EXPECT_TRUE(Files::Load_ALL_ZR5(""));
     EXPECT_EQ(store->FXpreset[2].DATA.toString(), bytesFor(2, 30));
     EXPECT_FALSE(store->FXpreset[10].OK());
 }
 
 TEST_F(DataFolderRoundTrip, ObjectKindCodesWriteOnlyTheirFile) {
-    Files::FILE_OBJ_SAVE(999);
+    EXPECT_TRUE(Files::FILE_OBJ_SAVE(999));
     EXPECT_FALSE(std::filesystem::exists(Files::DataFolder()));
-    Files::FILE_OBJ_SAVE(112);
+    EXPECT_TRUE(Files::FILE_OBJ_SAVE(112));
     EXPECT_TRUE(readDataFile("Song Data.dat"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Files::DataFolder()),
                             std::filesystem::directory_iterator()),

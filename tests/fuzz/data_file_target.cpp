@@ -54,7 +54,8 @@ bool load(Session& s, RecordKind kind) {
     fuzz::clearStore(s.store);
     resetFileState();
     s.dialogs.messages.clear();
-    ZR5_File_Module::Load_ALL_ZR5("");
+    // Which files failed is read from the file state; the problem's text is not checked here.
+    (void)ZR5_File_Module::Load_ALL_ZR5("");
     return fileState().FailedFiles.count(kind) == 0;
 }
 

@@ -72,7 +72,7 @@ TEST_F(CommandMessagesTest, EveryCommandByteForByte) {
         {"song mode sends nothing", [] { COM_Mode(2); }, {}},
         {"program 130 on channel 3", [] { COM_ChangeProgram(3, 130); }, {command({0x20, 0x03, 0x01, 0x02})}},
         {"program 2048 on channel 15", [] { COM_ChangeProgram(15, 2048); }, {command({0x20, 0x0F, 0x10, 0x00})}},
-        {"setup 1023", [] { COM_ChangeSetup(1023); }, {command({0x11, 0x07, 0x7F})}},
+        {"setup 1023", [] { (void)COM_ChangeSetup(1023); }, {command({0x11, 0x07, 0x7F})}},
         {"enter chain 34", [] { COM_FXBOXenter(34); }, {command({0x12, 0x05, 0x22})}},
         {"leave chain 32", [] { COM_FXBOXleave(32); }, {command({0x13, 0x05, 0x20})}},
         {"insert at 15", [] { COM_FXBOXInsert(33, 15); }, {command({0x23, 0x05, 0x21, 0x0F})}},
@@ -103,7 +103,7 @@ TEST_F(CommandMessagesTest, CommandsWhoseDataIsNoDataByteAreNotSentAndChangeNoth
         {"channel 16", [] { COM_ChangeProgram(16, 1); }},
         {"negative program id", [] { COM_ChangeProgram(2, -1); }},
         {"program id beyond two bytes", [] { COM_ChangeProgram(2, 16384); }},
-        {"setup id beyond two bytes", [] { COM_ChangeSetup(20000); }},
+        {"setup id beyond two bytes", [] { (void)COM_ChangeSetup(20000); }},
         {"selector 128", [] { COM_FXBOXenter(128); }},
         {"negative box", [] { COM_FXBOXdelete(3, -1); }},
         {"negative insert position", [] { COM_FXBOXInsert(3, -1); }},
@@ -142,7 +142,7 @@ TEST_F(CommandMessagesTest, SetupChangeBringsTheStoredSetupIntoTheEditMultiOnlyO
     ZR5Class store;
     editState().ZR5OBJ = &store;
     // an empty stored setup brings nothing
-    COM_ChangeSetup(5);
+    EXPECT_TRUE(COM_ChangeSetup(5));
     EXPECT_EQ(editState().CUR_SetNo, 5);
     EXPECT_EQ(editState().ZR5SET.SetupName(), "");
 
@@ -151,17 +151,17 @@ TEST_F(CommandMessagesTest, SetupChangeBringsTheStoredSetupIntoTheEditMultiOnlyO
     stored.ReName(platform::ByteBuffer::fromString("Stage Multi"));
     store.Setup[6] = stored;
     codecState().OFF_LINE = false;
-    COM_ChangeSetup(6);
+    EXPECT_TRUE(COM_ChangeSetup(6));
     EXPECT_EQ(editState().CUR_SetNo, 6);
     EXPECT_EQ(editState().ZR5SET.SetupName(), "");
 
     codecState().OFF_LINE = true;
-    COM_ChangeSetup(6);
+    EXPECT_TRUE(COM_ChangeSetup(6));
     EXPECT_EQ(editState().ZR5SET.SetupName(), "Stage Multi");
     EXPECT_EQ(sent.messages.size(), 3u);
 
     // an id beyond the store is sent, but there is nothing to bring
-    COM_ChangeSetup(6000);
+    EXPECT_TRUE(COM_ChangeSetup(6000));
     EXPECT_EQ(editState().CUR_SetNo, 6000);
     editState().ZR5OBJ = nullptr;
 }

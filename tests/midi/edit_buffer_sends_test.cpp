@@ -75,9 +75,9 @@ TEST_F(EditBufferSendsTest, EverySendGoesOutAsOneFrameIntoItsEditCopy) {
         std::function<ByteBuffer()> expected;
     };
     const Case cases[] = {
-        {"common from the model", [] { Send_Edit_ProgCom(kChannel, ByteBuffer(), 1, false); },
+        {"common from the model", [] { (void)Send_Edit_ProgCom(kChannel, ByteBuffer(), 1, false); },
          [] { return join({header(2, kChannel, 0, 0, 1), program().PackCommon()}); }},
-        {"layer from the model", [] { Send_Edit_Layer(kChannel, 1, ByteBuffer(), 5); },
+        {"layer from the model", [] { (void)Send_Edit_Layer(kChannel, 1, ByteBuffer(), 5); },
          [] { return join({header(2, kChannel, 1, 1, 5), packed(layerBytes(1))}); }},
         {"info pages", [&] { Send_Edit_Prog_Info(kChannel, info, 3, false); },
          [&] { return join({header(2, kChannel, 4, 0, 3), info}); }},
@@ -85,8 +85,8 @@ TEST_F(EditBufferSendsTest, EverySendGoesOutAsOneFrameIntoItsEditCopy) {
          [&] { return join({header(2, kChannel, 5, 0, 3), table}); }},
         {"algorithm of layer 7", [&] { Send_Edit_Alg(kChannel, 7, algorithm, 1, false); },
          [&] { return join({header(5, kChannel, 1, 7, 1), algorithm}); }},
-        {"setup effects", [&] { Send_Edit_SetupFX(setupFX, 1, false); }, [&] { return join({header(11, 0, 1, 0, 1), setupFX}); }},
-        {"master effects", [&] { Send_Edit_MasterFX(masterFX, 1, false); },
+        {"setup effects", [&] { (void)Send_Edit_SetupFX(setupFX, 1, false); }, [&] { return join({header(11, 0, 1, 0, 1), setupFX}); }},
+        {"master effects", [&] { (void)Send_Edit_MasterFX(masterFX, 1, false); },
          [&] { return join({header(4, 0, 1, 0, 1), masterFX}); }},
         {"chain base of selector 34", [&] { Send_Edit_FXBase(34, base, 5, false); },
          [&] { return join({header(13, 0, 0, 34, 5), base}); }},
@@ -109,12 +109,12 @@ TEST_F(EditBufferSendsTest, WhatIsSentIsWhatTheEditorsModelsThenHold) {
     // common: the name and block sent become the program in edit's
     ByteBuffer common = commonBlock(1);
     common.setU8(5, 9);
-    Send_Edit_ProgCom(kChannel, join({nameField("Glass Keys"), packed(common)}), 1, false);
+    EXPECT_TRUE(Send_Edit_ProgCom(kChannel, join({nameField("Glass Keys"), packed(common)}), 1, false));
     EXPECT_EQ(program().ProgramName(), "Glass Keys");
     EXPECT_EQ(program().DAT_C, common);
 
     // a layer: the block given becomes the layer, and the packed layer is what went out
-    Send_Edit_Layer(kChannel, 1, layerBlock(9), 1);
+    EXPECT_TRUE(Send_Edit_Layer(kChannel, 1, layerBlock(9), 1));
     EXPECT_EQ(layerBytes(1), layerBlock(9));
     EXPECT_EQ(sent.messages.back(), join({header(2, kChannel, 1, 1, 1), packed(layerBlock(9))}));
 
@@ -131,11 +131,11 @@ TEST_F(EditBufferSendsTest, WhatIsSentIsWhatTheEditorsModelsThenHold) {
     EXPECT_EQ(program().Alg_Data[7], algorithm);
 
     const ByteBuffer setupFX = filledBlock(ZR5SetupClass::kEffectsLength, 6);
-    Send_Edit_SetupFX(packed(setupFX), 1, false);
+    EXPECT_TRUE(Send_Edit_SetupFX(packed(setupFX), 1, false));
     EXPECT_EQ(editState().ZR5SET.DAT_F, setupFX);
 
     const ByteBuffer masterFX = filledBlock(MasterClass::kEffectsBlockLength, 7);
-    Send_Edit_MasterFX(packed(masterFX), 1, false);
+    EXPECT_TRUE(Send_Edit_MasterFX(packed(masterFX), 1, false));
     EXPECT_EQ(master.DAT_F, masterFX);
 
     Send_Edit_FXBase(34, chainBase("Big Hall"), 1, false);
@@ -153,11 +153,11 @@ TEST_F(EditBufferSendsTest, WhatIsSentIsWhatTheEditorsModelsThenHold) {
 }
 
 TEST_F(EditBufferSendsTest, EchoHandsTheDataToTheReceiveRoutines) {
-    Send_Edit_ProgCom(kChannel, ByteBuffer(), 1, true);
+    EXPECT_TRUE(Send_Edit_ProgCom(kChannel, ByteBuffer(), 1, true));
     Send_Edit_Alg(kChannel, 2, packed(filledBlock(24, 5)), 1, true);
     Send_Edit_FXBase(32, chainBase("Plate"), 1, true);
     Send_Edit_FXChainBox(32, 6, boxSection(3), 1, true);
-    Send_Edit_ProgCom(kChannel, ByteBuffer(), 1, false);
+    EXPECT_TRUE(Send_Edit_ProgCom(kChannel, ByteBuffer(), 1, false));
     Send_Edit_Alg(kChannel, 2, packed(filledBlock(24, 5)), 1, false);
     EXPECT_EQ(hooks.calls, (std::vector<std::string>{"Display_Common 3", "Receive_Edit_Alg 3 2",
                                                      "Receive_Edit_FX_Chain 32", "Receive_Edit_FX_ChainBox 6"}));
@@ -170,7 +170,7 @@ TEST_F(EditBufferSendsTest, ALayerSendShowsTheLayerWithoutPosingAsTheInstrument)
     transport().ACK_OPCODE = 1301;
     for (int op : {1, 3, 5}) {
         hooks.calls.clear();
-        Send_Edit_Layer(kChannel, 0, layerBlock(20 + op), op);
+        EXPECT_TRUE(Send_Edit_Layer(kChannel, 0, layerBlock(20 + op), op));
         EXPECT_EQ(hooks.calls, std::vector<std::string>{"Display_Layer 3 0"}) << "op " << op;
         EXPECT_EQ(layerBytes(0), layerBlock(20 + op));
     }
@@ -192,17 +192,17 @@ TEST_F(EditBufferSendsTest, NothingToSendSendsNothingAndChangesNothing) {
         {"empty raw box", [] { Send_Edit_FXChainBox_JS(33, 4, ByteBuffer(), 1); }},
         {"empty info pages", [] { Send_Edit_Prog_Info(kChannel, ByteBuffer(), 3, false); }},
         {"empty parameter table", [] { Send_Edit_Prog_VPS(kChannel, ByteBuffer(), 3, false); }},
-        {"an absent layer", [] { Send_Edit_Layer(kChannel, 5, ByteBuffer(), 1); }},
-        {"a layer block too short", [] { Send_Edit_Layer(kChannel, 1, repeated(100, 0x01), 1); }},
-        {"layer 32", [] { Send_Edit_Layer(kChannel, 32, ByteBuffer(), 1); }},
-        {"channel 16", [] { Send_Edit_ProgCom(16, ByteBuffer(), 1, false); }},
-        {"a common section without F7", [] { Send_Edit_ProgCom(kChannel, repeated(40, 0x01), 1, false); }},
-        {"a common section too short", [] { Send_Edit_ProgCom(kChannel, join({nameField("X"), bytes({0x01, 0xF7})}), 1, false); }},
+        {"an absent layer", [] { (void)Send_Edit_Layer(kChannel, 5, ByteBuffer(), 1); }},
+        {"a layer block too short", [] { (void)Send_Edit_Layer(kChannel, 1, repeated(100, 0x01), 1); }},
+        {"layer 32", [] { (void)Send_Edit_Layer(kChannel, 32, ByteBuffer(), 1); }},
+        {"channel 16", [] { (void)Send_Edit_ProgCom(16, ByteBuffer(), 1, false); }},
+        {"a common section without F7", [] { (void)Send_Edit_ProgCom(kChannel, repeated(40, 0x01), 1, false); }},
+        {"a common section too short", [] { (void)Send_Edit_ProgCom(kChannel, join({nameField("X"), bytes({0x01, 0xF7})}), 1, false); }},
         {"a damaged chain base", [] { Send_Edit_FXBase(33, join({nameField("X"), bytes({0x01, 0xF7})}), 1, false); }},
         {"box 16", [] { Send_Edit_FXChainBox(33, 16, boxSection(1), 1, false); }},
         {"chain selector 128", [] { Send_Edit_FXChainBox_JS(128, 1, boxSection(1), 1); }},
-        {"setup effects too short", [] { Send_Edit_SetupFX(packed(filledBlock(10, 1)), 1, false); }},
-        {"setup effects before any arrived", [] { Send_Edit_SetupFX(ByteBuffer(), 1, false); }},
+        {"setup effects too short", [] { (void)Send_Edit_SetupFX(packed(filledBlock(10, 1)), 1, false); }},
+        {"setup effects before any arrived", [] { (void)Send_Edit_SetupFX(ByteBuffer(), 1, false); }},
         {"a data byte above 127 in the payload", [] { Send_Edit_Alg(kChannel, 1, bytes({0x01, 0x90, 0xF7}), 1, false); }},
     };
     for (const Case& c : cases) c.call();

@@ -21,6 +21,7 @@
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "platform/dialogs.h"
+#include "platform/notices.h"
 #include "platform/timer.h"
 #include "support/byte_literals.h"
 #include "support/fakes/recording_transfer_windows.h"
@@ -90,6 +91,7 @@ protected:
     void SetUp() override {
         platform::setTimerFactory(&clock);
         platform::setDialogs(&dialogs);
+        platform::setNotices(&notices);
         editState().ZR5OBJ = store.get();
         closeTimer = platform::makeTimer();
         closeTimer->setPeriod(1);
@@ -98,8 +100,17 @@ protected:
     void TearDown() override {
         editState().ZR5OBJ = nullptr;
         closeTimer.reset();
+        platform::setNotices(nullptr);
         platform::setDialogs(nullptr);
         platform::setTimerFactory(nullptr);
+    }
+
+    // The problems posted to the notice channel; received data never opens a message box.
+    std::vector<std::string> told() const {
+        EXPECT_TRUE(dialogs.messages.empty());
+        std::vector<std::string> texts;
+        for (const platform::Notice& notice : notices.log.notices()) texts.push_back(notice.text);
+        return texts;
     }
 
     IOClass& io() { return transport().I_O_I; }
@@ -113,6 +124,7 @@ protected:
 
     platform::ManualClock clock;
     platform::ScriptedDialogs dialogs;
+    platform::RecordingNotices notices;
     test_support::SentMidi midi;
     std::unique_ptr<ZR5Class> store = std::make_unique<ZR5Class>();
     std::unique_ptr<platform::Timer> closeTimer;
@@ -179,16 +191,16 @@ TEST_F(ObjectReceiveEngineTest, ARefusalEmptiesTheLocalObjectOnlyWhenItDoesNotEx
         resetTransport();
         store->Song(5).PUT(bytes("body"), bytes("Kept"));
         label.texts.clear();
-        dialogs.messages.clear();
+        notices.log.clear();
         midi.messages.clear();
         attach();
         io().REQUEST_ROM_BANK(kSong, 5, 6, 0, 0);
         io().Receive(refusal(c.reason));
         EXPECT_EQ(store->Song(5).DATA.empty(), c.emptied);
         EXPECT_EQ(label.last(), c.status);
-        EXPECT_EQ(dialogs.messages.size(), c.toldByMessage ? 1u : 0u);
+        EXPECT_EQ(told().size(), c.toldByMessage ? 1u : 0u);
         if (c.toldByMessage) {
-            EXPECT_NE(dialogs.messages[0].find(ObjectMessages::NackName(c.reason)), std::string::npos);
+            EXPECT_NE(told()[0].find(ObjectMessages::NackName(c.reason)), std::string::npos);
         }
         // The refused object is skipped; the transfer goes on with the next id.
         EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 5", "open 112 6"}));
@@ -235,14 +247,14 @@ TEST_F(ObjectReceiveEngineTest, ADamagedDataReplyIsRefusedAndTheLocalCopyStays) 
         resetTransport();
         store->Song(5).PUT(bytes("old"), bytes("Kept"));
         const ByteBuffer before = store->Song(5).DATA;
-        dialogs.messages.clear();
+        notices.log.clear();
         midi.messages.clear();
         io().REQUEST_ROM_BANK(kSong, 5, 6, 0, 0);
         io().Receive(info(kSong, 5, 10, "Five"));
         io().Receive(c.reply);
         EXPECT_EQ(store->Song(5).DATA, before);
-        ASSERT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_EQ(dialogs.messages[0].rfind("Object ID# 5 was not taken: ", 0), 0u) << dialogs.messages[0];
+        ASSERT_EQ(told().size(), 1u);
+        EXPECT_EQ(told()[0].rfind("Object ID# 5 was not taken: ", 0), 0u) << told()[0];
         EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 5", "read 112 5 0 10", "open 112 6"}));
     }
 }
@@ -253,7 +265,7 @@ TEST_F(ObjectReceiveEngineTest, AnIntactReplyIsStoredAfterTheName) {
     io().Receive(data(kSong, 5, 0, bytes("abc")));
     EXPECT_EQ(songData(5), bytes("Five                abc"));
     EXPECT_FALSE(io().Receive_ON);
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(told().empty());
 }
 
 TEST_F(ObjectReceiveEngineTest, AnObjectReadInStretchesIsAssembledInOrder) {
@@ -280,7 +292,7 @@ TEST_F(ObjectReceiveEngineTest, AStretchRepeatedOrOutOfOrderIsRefused) {
     io().Receive(data(kSong, 9, 0, body.mid(0, 2048)));
     io().Receive(data(kSong, 9, 0, body.mid(0, 952)));  // a stale repeat of the first offset
     EXPECT_TRUE(store->Song(9).DATA.empty());
-    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(told().size(), 1u);
     EXPECT_FALSE(io().Receive_ON);
 }
 
@@ -310,15 +322,15 @@ TEST_F(ObjectReceiveEngineTest, AShortProgramIsKeptOutAndReported) {
     io().Receive(info(138, 3, 10, "Prog"));
     io().Receive(data(138, 3, 0, bytes("1234567"), 0, 10));
     EXPECT_EQ(store->Program(3).DATA, before);
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0], "Prog                exp Len 10 rec size: 7");
+    ASSERT_EQ(told().size(), 1u);
+    EXPECT_EQ(told()[0], "Prog                exp Len 10 rec size: 7");
 }
 
 TEST_F(ObjectReceiveEngineTest, AnIdOutsideTheStoreIsNotStored) {
     io().REQUEST_ROM_ONE(kSong, 9000, 9000, 0, 0);
     io().Receive(info(kSong, 9000, 2, "Far"));
     io().Receive(data(kSong, 9000, 0, bytes("zz")));
-    ASSERT_EQ(dialogs.messages.size(), 1u);
+    ASSERT_EQ(told().size(), 1u);
     EXPECT_FALSE(io().Receive_ON);
 }
 

@@ -1,6 +1,6 @@
 // The receive dispatcher: every kind of reply reaches its receiver, foreign SysEx is ignored, and
 // replies naming channels, layers, zones or boxes outside the editor's ranges are dropped with a
-// message.
+// notice (never a message box per reply).
 
 #include "midi/transport.h"
 #include "receive_fixture.h"
@@ -26,7 +26,7 @@ struct RouteCase {
     ByteBuffer message;
     bool transactionRunning;
     std::vector<std::string> calls;
-    std::string dialog;  // the message shown, if any
+    std::string notice;  // the problem posted to the notice channel, if any
 };
 
 const std::vector<RouteCase> kRoutes = {
@@ -75,10 +75,11 @@ TEST_F(ReceiveDispatcherRoutes, EveryKindOfReplyReachesItsReceiver) {
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
         fifo().FON = c.transactionRunning;
         hooks.calls.clear();
-        dialogs.messages.clear();
+        notices.log.clear();
         receive(c.message);
         EXPECT_EQ(hooks.calls, c.calls);
-        EXPECT_EQ(dialogs.messages, c.dialog.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.dialog});
+        EXPECT_EQ(noticeTexts(), c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice});
+        EXPECT_TRUE(dialogs.messages.empty());
     }
 }
 
@@ -89,11 +90,12 @@ TEST_F(ReceiveDispatcherRoutes, ProgramSectionsOfTheWrongSizeAreNotApplied) {
     } cases[] = {{2, 0, 184}, {2, 1, 376}, {2, 2, 118}, {11, 0, 63}, {11, 1, 377}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.required);
-        dialogs.messages.clear();
+        notices.log.clear();
         hooks.calls.clear();
         receive(replyOfLength(c.domain, 0, c.segment, 0, c.required - 1));
-        EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Expected size : " + std::to_string(c.required) +
-                                                             " Received: " + std::to_string(c.required - 1)});
+        EXPECT_EQ(noticeTexts(), std::vector<std::string>{"Expected size : " + std::to_string(c.required) +
+                                                          " Received: " + std::to_string(c.required - 1)});
+        EXPECT_TRUE(dialogs.messages.empty());
         EXPECT_TRUE(hooks.calls.empty());
     }
     EXPECT_TRUE(editState().ZR5EDIT[0]->DAT_C.empty());

@@ -24,6 +24,7 @@
 #include "model/program_banks.h"
 #include "model/setup_in_edit.h"
 #include "platform/dialogs.h"
+#include "platform/notices.h"
 #include "platform/timer.h"
 #include "support/fakes/transaction_display.h"
 #include "support/sent_midi.h"
@@ -168,6 +169,7 @@ protected:
     void SetUp() override {
         Program_Banks_Module::MakeEditPrograms();
         platform::setDialogs(&dialogs);
+        platform::setNotices(&notices);
         platform::setTimerFactory(&clock);
         changeHub().attach<ReceiveHooks::ReplyReceivers>(&hooks);
         changeHub().attach<ReceiveHooks::AcknowledgementHandlers>(&hooks);
@@ -178,7 +180,15 @@ protected:
     void TearDown() override {
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
         platform::setTimerFactory(nullptr);
+        platform::setNotices(nullptr);
         platform::setDialogs(nullptr);
+    }
+
+    // The texts posted to the notice channel, in the order first seen.
+    std::vector<std::string> noticeTexts() const {
+        std::vector<std::string> texts;
+        for (const platform::Notice& notice : notices.log.notices()) texts.push_back(notice.text);
+        return texts;
     }
 
     FIFOClass& fifo() { return *transport().FIFO; }
@@ -187,6 +197,7 @@ protected:
 
     test_support::SentMidi sent;
     platform::ScriptedDialogs dialogs;
+    platform::RecordingNotices notices;
     platform::ManualClock clock;
     RecordingHooks hooks;
     Peer peer;

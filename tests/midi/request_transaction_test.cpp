@@ -1,6 +1,8 @@
 // Request transactions: the first request of each record type, completion through the caller's
 // timer, the size check with its one resend, error replies and the answer time-out.
 
+#include <algorithm>
+
 #include "model/layer_object.h"
 #include "model/program_in_edit.h"
 #include "model/edit_state.h"
@@ -119,7 +121,8 @@ TEST_F(RequestTransactionTest, AReplyOfTheWrongSizeIsShownAndTheRequestSentOnceA
     start(kProgramLayer, 0, 2);
     runPeer();
 
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Expected size : 376 Received: 375"});
+    EXPECT_TRUE(dialogs.messages.empty()) << "a transaction with a status label shows it there";
+    EXPECT_NE(std::find(label.texts.begin(), label.texts.end(), "Expected size : 376 Received: 375"), label.texts.end());
     ASSERT_EQ(sent.messages.size(), 2u);
     EXPECT_EQ(sent.messages[1], sent.messages[0]);
     EXPECT_EQ(fifo().CheckSize, 0);
@@ -135,12 +138,28 @@ TEST_F(RequestTransactionTest, ASecondWrongSizeInARowEndsTheTransaction) {
     runPeer();
 
     EXPECT_EQ(sent.messages.size(), 2u);
-    EXPECT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(label.texts.back(), "Expected size : 376 Received: 377");
     EXPECT_FALSE(fifo().AwaitingReply());
     clock.advance(kAnswerTimeoutMs * 2);
     EXPECT_EQ(completions, 0);
     EXPECT_TRUE(editState().ZR5EDIT[0]->LAY_X[2]->MLbL.empty());
+}
+
+// Without a status label the resend is noted on the notice channel, and the end of the transaction
+// opens one message box: each wrong reply is told once.
+TEST_F(RequestTransactionTest, WrongSizesWithoutAStatusLabelAreEachToldOnce) {
+    const ByteBuffer right = layerReply(0, 2, filledBlock(318, 1));
+    const ByteBuffer tooLong = join({right.mid(0, right.size() - 1), bytes({0x01, 0xF7})});
+    peer.answer = [&](const ByteBuffer&) { return std::vector<ByteBuffer>{tooLong}; };
+    fifo().StartRec(kProgramLayer, 0, 2, nullptr, nullptr, done.get());
+    runPeer();
+
+    EXPECT_EQ(sent.messages.size(), 2u);
+    EXPECT_EQ(noticeTexts(), std::vector<std::string>{"Expected size : 376 Received: 377"});
+    EXPECT_EQ(notices.log.countOf("Expected size : 376 Received: 377"), 1u);
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Expected size : 376 Received: 377"});
+    EXPECT_FALSE(fifo().AwaitingReply());
 }
 
 TEST_F(RequestTransactionTest, NoAnswerEndsTheTransactionWithAClearStatus) {

@@ -53,7 +53,8 @@ TEST_F(WholeObjectSections, InfoPageWindowFollowsCommonInfoAndParameterTable) {
 TEST_F(WholeObjectSections, MasterSectionIsKeptAndTakenByTheMasterSettings) {
     const ByteBuffer midi = reply(4, 0, 0, 0, 0, 1, packed(filledBlock(100, 2)));
     receive(midi);  // no master settings exist yet
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"No master settings to receive into"});
+    EXPECT_EQ(noticeTexts(), std::vector<std::string>{"No master settings to receive into"});
+    EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(hooks.calls.empty());
 
     MasterClass master;

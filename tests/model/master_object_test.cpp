@@ -147,7 +147,9 @@ TEST_F(MasterObjectTest, ShortEditBlockAnswersMinusOneForBytesItDoesNotHold) {
 TEST_F(MasterObjectTest, ChannelBlockGivesProgramsAndSignedPanAndVolume) {
     master.VolpData = channelSection(
         {{0, 0x08, 0x05, 1, 200, 128}, {1, 0, 7, 0, 127, 127}, {15, 0x14, 0x00, 1, 0, 255}});
-    ASSERT_TRUE(master.UnpackVolp());
+    const MasterClass::VolpTaken volp = master.UnpackVolp();
+    ASSERT_TRUE(volp.taken);
+    EXPECT_TRUE(volp.refusedIds);
     EXPECT_EQ(editState().CUR_Prg[0], 2053);
     EXPECT_EQ(editState().CUR_Prg[1], 7);
     EXPECT_EQ(editState().CUR_Prg[15], 5120) << "the highest store id is taken";
@@ -165,30 +167,33 @@ TEST_F(MasterObjectTest, ProgramIdsOutsideTheStoreAreNotTaken) {
     editState().CUR_Prg.fill(7);
     master.VolpData = channelSection(
         {{3, 0x14, 0x01, 1, 10, 20}, {4, 0xFF, 0xFF, 0, 0, 0}, {5, 0x00, 0x09, 0, 0, 0}});
-    ASSERT_TRUE(master.UnpackVolp());
+    const MasterClass::VolpTaken volp = master.UnpackVolp();
+    ASSERT_TRUE(volp.taken);
     EXPECT_EQ(editState().CUR_Prg[3], 7);
     EXPECT_EQ(editState().CUR_Prg[4], 7);
     EXPECT_EQ(editState().CUR_Prg[5], 9);
     EXPECT_EQ(master.MasterVolume[3], 20) << "the rest of the record is still taken";
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_NE(dialogs.messages[0].find("5121"), std::string::npos);
-    EXPECT_NE(dialogs.messages[0].find("65535"), std::string::npos);
+    ASSERT_FALSE(volp.refusedIds);
+    EXPECT_NE(volp.refusedIds.text().find("5121"), std::string::npos);
+    EXPECT_NE(volp.refusedIds.text().find("65535"), std::string::npos);
+    EXPECT_TRUE(dialogs.messages.empty()) << "the caller tells it";
 }
 
 TEST_F(MasterObjectTest, ShortChannelBlockIsRefused) {
     editState().CUR_Prg.fill(7);
     master.VolpData = channelSection({{15, 0, 1, 1, 1, 1}}, 127);
-    EXPECT_FALSE(master.UnpackVolp());
+    const MasterClass::VolpTaken volp = master.UnpackVolp();
+    EXPECT_EQ(volp.taken.text(), "The master channel data is too short (127 bytes, 128 needed) and was not taken.");
     EXPECT_EQ(editState().CUR_Prg[15], 7);
     EXPECT_EQ(master.V, std::vector<int>(201, 0));
     EXPECT_EQ(master.MasterVolume[15], 0);
-    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(MasterObjectTest, MidiAndEffectsSectionsAreTakenOnlyWhenLongEnough) {
     struct Case {
         const char* what;
-        bool (MasterClass::*set)(const ByteBuffer&);
+        platform::Outcome (MasterClass::*set)(const ByteBuffer&);
         ByteBuffer MasterClass::*block;
         ByteBuffer MasterClass::*section;
         std::size_t needed;
@@ -201,16 +206,16 @@ TEST_F(MasterObjectTest, MidiAndEffectsSectionsAreTakenOnlyWhenLongEnough) {
         SCOPED_TRACE(c.what);
         dialogs.messages.clear();
         const ByteBuffer before = master.*c.block;
-        EXPECT_FALSE((master.*c.set)(packed(filled(c.needed - 1, 9))));
+        const platform::Outcome refused = (master.*c.set)(packed(filled(c.needed - 1, 9)));
+        EXPECT_NE(refused.text().find("is too short"), std::string::npos);
         EXPECT_EQ(master.*c.block, before);
         EXPECT_TRUE((master.*c.section).empty());
-        EXPECT_EQ(dialogs.messages.size(), 1u);
 
         const ByteBuffer section = packed(filled(c.needed, 9));
         EXPECT_TRUE((master.*c.set)(section));
         EXPECT_EQ(master.*c.block, filled(c.needed, 9));
         EXPECT_EQ(master.*c.section, section);
-        EXPECT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_TRUE(dialogs.messages.empty()) << "the caller tells a refusal";
     }
 }
 

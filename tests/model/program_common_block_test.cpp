@@ -209,9 +209,9 @@ TEST_F(ProgramCommonBlockTest, ShortSectionIsRefusedAndChangesNothing) {
         join({nameField("Other"), full.mid(0, 40), bytes({0xF7}), tail(full, 40)}),  // bytes after F7 are not read
     };
     for (const ByteBuffer& s : sections) {
-        dialogs.messages.clear();
-        EXPECT_FALSE(p.Unpack_Common(s));
-        EXPECT_EQ(dialogs.messages.size(), 1u);
+        const platform::Outcome refused = p.Unpack_Common(s);
+        EXPECT_NE(refused.text().find("It was not taken; the program is unchanged."), std::string::npos);
+        EXPECT_TRUE(dialogs.messages.empty()) << "the caller tells it";
         EXPECT_EQ(p.pName, "Kept");
         EXPECT_EQ(p.DAT_C, before);
         EXPECT_EQ(p.CMN_E, expandedBefore);

@@ -99,20 +99,23 @@ TEST_F(ProgramLayersTest, ShortLayerIsRefusedAndChangesNothing) {
     const ByteBuffer sections[] = {ByteBuffer(), join({full.mid(0, 300), bytes({0xF7})}),
                                    join({full.mid(0, 100), bytes({0xF7}), tail(full, 100)})};
     for (const ByteBuffer& section : sections) {
-        EXPECT_FALSE(p.Unpack_Layer(1, section));
+        EXPECT_NE(p.Unpack_Layer(1, section).text().find("The layer section received holds"), std::string::npos);
     }
-    EXPECT_FALSE(p.Set_Layer(1, layerBlock("Other").mid(0, 300)));
+    EXPECT_EQ(p.Set_Layer(1, layerBlock("Other").mid(0, 300)).text(),
+              "The layer block received holds 300 bytes instead of 318. It was not taken; the program is unchanged.");
     EXPECT_FALSE(p.CopyFrom_Layer(1, layerBlock("Other").mid(0, 10)));
-    EXPECT_EQ(dialogs.messages.size(), 5u);
+    EXPECT_TRUE(dialogs.messages.empty()) << "the caller tells it";
     EXPECT_EQ(p.LAY_X[1]->MLbL, layerBlock("Kept"));
     EXPECT_EQ(p.LAY_X[1]->Layer_Name, "Kept");
 }
 
 TEST_F(ProgramLayersTest, LayerIndexOutsideTheProgramIsRefused) {
-    EXPECT_FALSE(p.Unpack_Layer(33, packed(layerBlock())));
+    EXPECT_EQ(p.Unpack_Layer(33, packed(layerBlock())).text(),
+              "Layer 34 does not exist in a program. Nothing was changed.");
     EXPECT_FALSE(p.Set_Layer(-1, layerBlock()));
+    EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(p.PackLayer(40).empty());
-    EXPECT_EQ(dialogs.messages.size(), 3u);
+    EXPECT_EQ(dialogs.messages.size(), 1u) << "a pack of no layer is told where it is asked for";
 }
 
 TEST_F(ProgramLayersTest, LayerName) {

@@ -44,8 +44,9 @@ TEST_F(ProgramOrganBlockTest, ReceivedSectionRoundTrips) {
 TEST_F(ProgramOrganBlockTest, ShortSectionIsRefused) {
     p.CopyFrom_QH7(organBlock());
     const ByteBuffer section = MIDI_codec_Module::Data_Pack(organBlock().mid(0, 91));
-    EXPECT_FALSE(p.Unpack_QH7(section));
+    EXPECT_EQ(p.Unpack_QH7(section).text(),
+              "The organ-mode section received holds 91 bytes instead of 92. It was not taken; the program is unchanged.");
     EXPECT_FALSE(p.Unpack_QH7(ByteBuffer()));
-    EXPECT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_TRUE(dialogs.messages.empty()) << "the caller tells it";
     EXPECT_EQ(p.DAT_K, organBlock());
 }

@@ -206,7 +206,7 @@ TEST_F(SetupInEditTest, ShortBlocksAndBadZoneIndexesAreRefusedAndChangeNothing) 
     const ByteBuffer shortPadZone = makeZone({1, 2, 3, 4, 0, 0, 0, 0}, 119, 1).mid(0, 1254);
     struct Case {
         const char* what;
-        std::function<bool()> action;
+        std::function<platform::Outcome()> action;
     };
     const std::vector<Case> cases = {
         {"base one byte short", [] { return editState().ZR5SET.Unpack_Base(basePayload(std::string(20, 'x'), patterned(26, 1))); }},
@@ -226,8 +226,9 @@ TEST_F(SetupInEditTest, ShortBlocksAndBadZoneIndexesAreRefusedAndChangeNothing) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         dialogs.messages.clear();
-        EXPECT_FALSE(c.action());
-        EXPECT_EQ(dialogs.messages.size(), 1u);
+        const platform::Outcome refused = c.action();
+        EXPECT_NE(refused.text().find("was not taken"), std::string::npos);
+        EXPECT_TRUE(dialogs.messages.empty()) << "the caller tells it";
         EXPECT_TRUE(snapshot(editState().ZR5SET) == before);
     }
 }

@@ -140,7 +140,7 @@ TEST_F(StoredSetupEditing, BringsTheSetupIntoTheSetupInEditWhenOffLine) {
     ScopedView<SetupInEditView> open(view);
     editState().CUR_Zone = 1;
     const ObjSetupClass setup = setupOf(threeZones());
-    setup.Bring_Setup_Obj(5);
+    EXPECT_TRUE(setup.Bring_Setup_Obj(5));
     const ZR5SetupClass& edit = editState().ZR5SET;
     EXPECT_EQ(edit.SetupName(), "Edit Me");
     EXPECT_EQ(edit.NoOfZones, 3);
@@ -158,29 +158,29 @@ TEST_F(StoredSetupEditing, BringDoesNothingOnLineOrForAnEmptySetup) {
     RecordingSetupView view;
     ScopedView<SetupInEditView> open(view);
     codecState().OFF_LINE = false;
-    setupOf(threeZones()).Bring_Setup_Obj(5);
+    EXPECT_TRUE(setupOf(threeZones()).Bring_Setup_Obj(5));
     codecState().OFF_LINE = true;
-    ObjSetupClass().Bring_Setup_Obj(5);
+    EXPECT_TRUE(ObjSetupClass().Bring_Setup_Obj(5));
     EXPECT_TRUE(editState().ZR5SET.DAT_B.empty());
     EXPECT_TRUE(view.calls.empty());
 }
 
-// A damaged setup from a file is refused whole, with a message; one naming more than 16 zones
-// brings the first 16, and the setup in edit tells the user.
+// A damaged setup from a file is refused whole, and the answer says why; one naming more than 16
+// zones brings the first 16, and the setup in edit tells the user.
 TEST_F(StoredSetupEditing, BringChecksTheZonesFirst) {
     RecordingSetupView view;
     ScopedView<SetupInEditView> open(view);
     ByteBuffer cut = threeZones();
     cut.resize(cut.size() - 1);
-    setupOf(cut).Bring_Setup_Obj(5);
+    const platform::Outcome refused = setupOf(cut).Bring_Setup_Obj(5);
     EXPECT_TRUE(editState().ZR5SET.DAT_B.empty());
     EXPECT_TRUE(view.calls.empty());
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_NE(dialogs.messages[0].find("0005"), std::string::npos);
+    EXPECT_NE(refused.text().find("0005"), std::string::npos);
+    EXPECT_TRUE(dialogs.messages.empty());
 
     dialogs.messages.clear();
     const std::vector<ByteBuffer> seventeen(17, makeZone(kB));
-    setupOf(makeSetup("Many", seventeen)).Bring_Setup_Obj(6);
+    EXPECT_TRUE(setupOf(makeSetup("Many", seventeen)).Bring_Setup_Obj(6));
     EXPECT_EQ(editState().ZR5SET.NoOfZones, 16);
     EXPECT_EQ(editState().ZR5SET.DAT_Z[15], makeZone(kB));
     EXPECT_TRUE(editState().ZR5SET.DAT_Z[16].empty());

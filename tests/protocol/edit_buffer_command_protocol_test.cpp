@@ -47,13 +47,13 @@ TEST_F(EditBufferCommandTest, ALayerAndCommonSentToAnEditBufferAreHeldByInstrume
     ZR5ProgClass& edit = editProgram(2);
 
     for (int op : {1, 5}) {
-        Sent_Module::Send_Edit_Layer(2, 1, donor.layer(0), op);
+        EXPECT_TRUE(Sent_Module::Send_Edit_Layer(2, 1, donor.layer(0), op));
         deliver();
         EXPECT_EQ(instrument().store.editPrograms[2].layer(1), donor.layer(0)) << "op " << op;
         EXPECT_EQ(layerBlock(edit, 1), donor.layer(0)) << "op " << op;
     }
     edit.Rename("Layered Keys");
-    Sent_Module::Send_Edit_ProgCom(2, platform::ByteBuffer(), 1, true);
+    EXPECT_TRUE(Sent_Module::Send_Edit_ProgCom(2, platform::ByteBuffer(), 1, true));
     deliver();
 
     expectAllAcknowledged();

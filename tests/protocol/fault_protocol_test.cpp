@@ -1,5 +1,7 @@
 // The editor against an instrument that loses, delays, refuses or garbles its answers.
 
+
+#include <algorithm>
 #include "midi/protocol/dump_send.h"
 #include "midi/protocol/receive_hooks.h"
 #include "midi/transport.h"
@@ -90,7 +92,9 @@ TEST_F(FaultProtocolTest, AReplyOfTheWrongSizeIsAskedForOnceMore) {
     instrument().faults.set(MessageKind::SectionRequest, Fault{FaultAction::WrongSize, 2, -1});
     startRead();
     clock.advance(1);
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Expected size : 184 Received: 183"});
+    // Told once, in the read's status label.
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(std::count(label.texts.begin(), label.texts.end(), "Expected size : 184 Received: 183"), 1);
     EXPECT_EQ(requestsReceived(instrument()).front(), requestsReceived(instrument()).at(1));
     EXPECT_EQ(completion->fired, 1);
     EXPECT_EQ(editProgram(kChannel).DAT_C, instrument().store.editPrograms[kChannel].common());
@@ -100,7 +104,7 @@ TEST_F(FaultProtocolTest, ASecondReplyOfTheWrongSizeEndsTheReadAndChangesNothing
     instrument().faults.set(MessageKind::SectionRequest, Fault{FaultAction::WrongSize, 2, 1, 0, -1});
     startRead();
     clock.advance(RequestTransaction::kAnswerTimeoutMs);
-    EXPECT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(label.last(), "Expected size : 184 Received: 185");
     EXPECT_EQ(completion->fired, 0);
     expectLocalCopyUnchanged();

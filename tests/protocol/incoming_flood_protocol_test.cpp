@@ -19,11 +19,13 @@ protected:
     void SetUp() override {
         ProtocolTest::SetUp();
         platform::setDialogs(nullptr);    // the Qt dialogs, offscreen
+        platform::setNotices(nullptr);    // the Qt notice window
         platform::setEventLoop(nullptr);  // the Qt event loop, as in the program
     }
 
     void TearDown() override {
         platform::setEventLoop(&loop);
+        platform::setNotices(&notices);
         platform::setDialogs(&dialogs);
         ProtocolTest::TearDown();
     }

@@ -104,7 +104,7 @@ TEST_F(ObjectMessageReadTest, OneKeyMapAtABankEdgeIsRead) {
 struct RefusalCase {
     int reason;
     bool emptied;
-    bool told;  // a message box names the reason
+    bool told;  // a notice names the reason
 };
 
 TEST_F(ObjectMessageReadTest, ARefusalIsHandledByItsReason) {
@@ -113,7 +113,7 @@ TEST_F(ObjectMessageReadTest, ARefusalIsHandledByItsReason) {
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE("reason " + std::to_string(c.reason));
         ObjectModule::resetObjectMessages();
-        dialogs.messages.clear();
+        notices.log.clear();
         done->fired = 0;
         keep(kSong, 5, "Live", pattern(30, 9));
         keep(kSong, 6, "Next", pattern(20, 2));
@@ -128,9 +128,12 @@ TEST_F(ObjectMessageReadTest, ARefusalIsHandledByItsReason) {
         if (!c.emptied) {
             EXPECT_EQ(store->Song(5).DATA, stored("Mine", bytes("mine")));
         }
-        ASSERT_EQ(dialogs.messages.size(), c.told ? 1u : 0u);
+        EXPECT_TRUE(dialogs.messages.empty()) << "received data never opens a box";
+        ASSERT_EQ(notices.log.notices().size(), c.told ? 1u : 0u);
         if (c.told) {
-            EXPECT_EQ(dialogs.messages[0], "Object ID# 5 was not read: " + ObjectMessages::NackName(c.reason));
+            EXPECT_EQ(notices.log.notices().front().text,
+                      "Object ID# 5 was not read: " + ObjectMessages::NackName(c.reason));
+            EXPECT_EQ(notices.log.notices().front().count, 1u);
         }
         // The refused song is skipped and the transfer still reads the next one and ends.
         EXPECT_EQ(store->Song(6).DATA, stored("Next", pattern(20, 2)));
@@ -146,7 +149,8 @@ TEST_F(ObjectMessageReadTest, ADamagedChecksumLeavesTheLocalCopy) {
     io().REQUEST_ROM_ONE(kSong, 5, 5, 0, 0);
     run();
     EXPECT_EQ(store->Song(5).DATA, stored("Mine", bytes("mine")));
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Object ID# 5 was not taken: bad checksum"});
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(notices.log.countOf("Object ID# 5 was not taken: bad checksum"), 1u);
     EXPECT_EQ(done->fired, 1);
 }
 

@@ -29,6 +29,7 @@
 #include "model/program_banks.h"
 #include "model/setup_in_edit.h"
 #include "platform/dialogs.h"
+#include "platform/notices.h"
 #include "platform/event_loop.h"
 #include "platform/folders.h"
 #include "platform/loopback_midi.h"
@@ -78,6 +79,7 @@ protected:
     void SetUp() override {
         platform::setEventLoop(&loop);
         platform::setDialogs(&dialogs);
+        platform::setNotices(&notices);
         platform::setTimerFactory(&clock);
         MIDI_Module::setLocalEcho({});
         Program_Banks_Module::MakeEditPrograms();
@@ -101,6 +103,7 @@ protected:
         std::error_code ignored;
         std::filesystem::remove(MIDI_Module::midiSettingsFile(), ignored);
         platform::setTimerFactory(nullptr);
+        platform::setNotices(nullptr);
         platform::setDialogs(nullptr);
         platform::setEventLoop(nullptr);
     }
@@ -122,6 +125,7 @@ protected:
 
     platform::ManualEventLoop loop;
     platform::ScriptedDialogs dialogs;
+    platform::RecordingNotices notices;
     platform::ManualClock clock;
     std::unique_ptr<platform::LoopbackMidi> instrumentClient;
     std::unique_ptr<sim::InstrumentPorts> ports;

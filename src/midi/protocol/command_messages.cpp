@@ -79,16 +79,17 @@ void COM_ChangeProgram(int channel, int id) {
     if (channel == editState().CUR_CHANNEL) TransferWindows::view().Select_Prg_Program(channel, id);
 }
 
-void COM_ChangeSetup(int id) {
+platform::Outcome COM_ChangeSetup(int id) {
     const int bank = DumpReq_Module::GET_BANK_N(id);
     const int number = DumpReq_Module::GET_PROG_N(id);
-    if (!allDataBytes({bank, number})) return;
+    if (!allDataBytes({bank, number})) return {};
     editState().CUR_SetNo = id;
     sendCommand(kCommandChangeSetup, {bank, number});
     ZR5Class* store = editState().ZR5OBJ;
     if (codecState().OFF_LINE && store != nullptr && store->Setup.contains(id)) {
-        store->Setup[id].Bring_Setup_Obj(id);
+        return store->Setup[id].Bring_Setup_Obj(id);
     }
+    return {};
 }
 
 void COM_FXBOXenter(int selector) { sendCommand(kCommandBoxEnter, boxData({selector})); }

@@ -11,6 +11,8 @@
 // The algorithm commands are parameter changes of object 11 (algorithm) with the layer as
 // sub-object, sent on the given channel.
 
+#include "platform/problem.h"
+
 namespace Master_Module {
 
 // Command bytes.
@@ -34,8 +36,9 @@ void COM_Mode(int mode);
 // sent, and the main window shows the program when the channel is the current one.
 void COM_ChangeProgram(int channel, int id);
 // Selects setup `id`: the current setup becomes id, the command is sent, and while working off
-// line the stored setup of that id is brought into the setup in edit.
-void COM_ChangeSetup(int id);
+// line the stored setup of that id is brought into the setup in edit (the answer is the problem
+// when it could not be brought whole).
+platform::Outcome COM_ChangeSetup(int id);
 
 // Effect-box editing of chain `selector` (0..31 a layer's insert chain, 32 Aux 1, 33 Aux 2, 34 the
 // program's insert chain).

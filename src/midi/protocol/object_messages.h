@@ -202,6 +202,9 @@ private:
     void continueTransfer();
     void storeObject(const platform::ByteBuffer& data, long shortfall);
     void showStatus(const std::string& text);
+    // A problem of a received object message, posted to the notice channel: the instrument may
+    // send many, and none opens a box.
+    static void reportProblem(const std::string& text);
 
     int openedId_ = -1;        // the id of the last open sent
     std::string statusText_;   // the text last shown in the attached status label

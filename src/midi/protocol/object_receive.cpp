@@ -9,7 +9,7 @@
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
-#include "platform/dialogs.h"
+#include "platform/notices.h"
 #include "platform/timer.h"
 
 using platform::ByteBuffer;
@@ -67,7 +67,7 @@ bool IOClass::answersReceive(const ByteBuffer& message) const {
     const bool afterDelete = !Receive_ON && !data && Action_Type == OM::kActionDelete;
     if (!Receive_ON && !afterDelete) return false;
     if (message.size() < (data ? OM::kDataOverhead : kInfoLength)) {
-        platform::dialogs().message("Object message too short: " + std::to_string(message.size()) + " bytes");
+        reportProblem("Object message too short: " + std::to_string(message.size()) + " bytes");
         return false;
     }
     if (afterDelete) return true;
@@ -100,8 +100,7 @@ void IOClass::Resp_Nack(int reason) {
             if (PBar != nullptr) PBar->SetValue(refused - Range_Lo);
         }
     } else {
-        platform::dialogs().message("Object ID# " + std::to_string(refused) +
-                                    " was not read: " + OM::NackName(reason));
+        reportProblem("Object ID# " + std::to_string(refused) + " was not read: " + OM::NackName(reason));
     }
     Ob_ID = refused + 1;
     openNext(Ob_ID);
@@ -121,11 +120,13 @@ void IOClass::continueTransfer() {
 }
 
 void IOClass::refuseObject(const std::string& why) {
-    platform::dialogs().message("Object ID# " + std::to_string(Ob_ID) + " was not taken: " + why);
+    reportProblem("Object ID# " + std::to_string(Ob_ID) + " was not taken: " + why);
     Expected_Size = 0;
     RecBlock.clear();
     continueTransfer();
 }
+
+void IOClass::reportProblem(const std::string& text) { platform::notices().add(text); }
 
 void IOClass::showStatus(const std::string& text) {
     statusText_ = text;

@@ -43,8 +43,12 @@ bool FIFOClass::answersTransaction(const Header& header) const {
     return AwaitingReply() && answersLastRequest(header);
 }
 
-void FIFOClass::sectionRefused(const Header& header) {
-    if (answersTransaction(header)) FailTransaction(kReplyRefusedText);
+// Tells once why a section was not taken: as the end of the transaction that waits for it, else as
+// a problem of the reply.
+void FIFOClass::sectionRefused(const Header& header, const platform::Outcome& refused) {
+    if (refused.ok()) return;
+    if (answersTransaction(header)) return FailTransaction(refused.text());
+    ReportProblem(refused.text());
 }
 
 std::optional<int> FIFOClass::checkedCount(int count, int maximum, const std::string& what) {
@@ -59,7 +63,7 @@ void FIFOClass::ReceiveBUFR_Program(const ByteBuffer& message, int mode, int dom
     const int channel = mode;
     if (!inRange(channel, kChannels)) return ReportProblem(OutOfRangeText("channel", channel));
     const ByteBuffer section = SectionText(message);
-    bool taken = false;
+    platform::Outcome taken;
     switch (segment) {
     case kCommon:
         if (!sizeIs(message, kProgramCommonReply, header)) return;
@@ -91,10 +95,10 @@ void FIFOClass::ReceiveBUFR_Program(const ByteBuffer& message, int mode, int dom
     if (segment == kCommon) {
         if (taken) programFollowUp(header, section);
         ReceiveHooks::receiveDisplay().Request_Mixer(channel + 1);
-        if (!taken) sectionRefused(header);
+        sectionRefused(header, taken);
         return;
     }
-    if (!taken) return sectionRefused(header);
+    if (!taken) return sectionRefused(header, taken);
     programFollowUp(header, section);
 }
 
@@ -158,7 +162,7 @@ void FIFOClass::ReceiveBUFR_Setup(const ByteBuffer& message, int mode, int domai
                                   int status) {
     const Header header = headerOf(mode, domain, segment, instance, status);
     const ByteBuffer section = SectionText(message);
-    bool taken = false;
+    platform::Outcome taken;
     switch (segment) {
     case kSetupBase:
         if (!sizeIs(message, kSetupBaseReply, header)) return;
@@ -178,7 +182,7 @@ void FIFOClass::ReceiveBUFR_Setup(const ByteBuffer& message, int mode, int domai
     case kZoneSummary: ReceiveHooks::replyReceivers().Receive_Edit_SetupSumary(section); return;
     default: return;
     }
-    if (!taken) return sectionRefused(header);
+    if (!taken) return sectionRefused(header, taken);
     setupFollowUp(header);
 }
 
@@ -216,13 +220,14 @@ void FIFOClass::setupFollowUp(const Header& header) {
 void FIFOClass::ReceiveBUFR_Master(const ByteBuffer& message, int segment) {
     Bouncer = message;
     const ByteBuffer section = SectionText(message);
-    // A section the master settings refuse is told where it is refused, and no transaction waits
-    // for it, so the receivers' results do not matter here.
+    // No transaction waits for a master section: a refusal is told as a problem of the reply.
+    platform::Outcome taken;
     switch (segment) {
-    case kMasterMidi: (void)Receive_Edit_Master_MIDI(section); break;
-    case kMasterEffects: (void)Receive_Edit_Master_FX(section); break;
-    case kMasterEdit: (void)Receive_Edit_Master_EDIT(section); break;
-    case kMasterVolumePan: (void)Receive_Edit_Master_VOLP(section); break;
+    case kMasterMidi: taken = Receive_Edit_Master_MIDI(section); break;
+    case kMasterEffects: taken = Receive_Edit_Master_FX(section); break;
+    case kMasterEdit: taken = Receive_Edit_Master_EDIT(section); break;
+    case kMasterVolumePan: taken = Receive_Edit_Master_VOLP(section); break;
     default: break;
     }
+    if (!taken) ReportProblem(taken.text());
 }

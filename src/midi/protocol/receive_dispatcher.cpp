@@ -4,7 +4,7 @@
 #include "midi/protocol/receive_hooks.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"
-#include "platform/dialogs.h"
+#include "platform/notices.h"
 
 using platform::ByteBuffer;
 using namespace DumpFrame;
@@ -123,6 +123,6 @@ void FIFOClass::ReportProblem(const std::string& text) {
     if (AwaitingReply() && STAT) {
         STAT->SetText(text);
     } else {
-        platform::dialogs().message(text);
+        platform::notices().add(text);
     }
 }

@@ -17,6 +17,7 @@
 #include "midi/protocol/request_transaction.h"
 #include "codec/sysex_frame.h"
 #include "platform/byte_buffer.h"
+#include "platform/problem.h"
 #include "platform/timer.h"
 
 class FIFOClass : public std::enable_shared_from_this<FIFOClass> {
@@ -96,22 +97,22 @@ public:
     void ReceiveBUFR_Master(const ByteBuffer& message, int segment);
 
     // --- section receivers: each stores the section in its mirror and has it shown; each answers
-    // whether the section was taken ----------------------------------------------------------------
-    [[nodiscard]] bool Receive_Edit_Prog_Comm(int channel, const platform::ByteBuffer& text);
-    [[nodiscard]] bool Receive_Edit_Layer(int channel, int layer, const platform::ByteBuffer& text);
-    bool Receive_Edit_QH7(int channel, const platform::ByteBuffer& text);
-    [[nodiscard]] bool Receive_Edit_Prog_INFO(int channel, const platform::ByteBuffer& text);
-    [[nodiscard]] bool Receive_Edit_Prog_VPT(int channel, const platform::ByteBuffer& text);
-    [[nodiscard]] bool Receive_Edit_Setup_Base(const platform::ByteBuffer& text);
-    [[nodiscard]] bool Receive_Edit_Setup_Zone(int zone, const platform::ByteBuffer& text);
-    [[nodiscard]] bool Receive_Edit_Setup_FX(const platform::ByteBuffer& text);
-    [[nodiscard]] bool Receive_Edit_Master_MIDI(const platform::ByteBuffer& text);
-    [[nodiscard]] bool Receive_Edit_Master_FX(const platform::ByteBuffer& text);
-    [[nodiscard]] bool Receive_Edit_Master_EDIT(const platform::ByteBuffer& text);
-    [[nodiscard]] bool Receive_Edit_Master_VOLP(const platform::ByteBuffer& text);
+    // success or the problem why the section was not taken --------------------------------------------
+    platform::Outcome Receive_Edit_Prog_Comm(int channel, const platform::ByteBuffer& text);
+    platform::Outcome Receive_Edit_Layer(int channel, int layer, const platform::ByteBuffer& text);
+    platform::Outcome Receive_Edit_QH7(int channel, const platform::ByteBuffer& text);
+    platform::Outcome Receive_Edit_Prog_INFO(int channel, const platform::ByteBuffer& text);
+    platform::Outcome Receive_Edit_Prog_VPT(int channel, const platform::ByteBuffer& text);
+    platform::Outcome Receive_Edit_Setup_Base(const platform::ByteBuffer& text);
+    platform::Outcome Receive_Edit_Setup_Zone(int zone, const platform::ByteBuffer& text);
+    platform::Outcome Receive_Edit_Setup_FX(const platform::ByteBuffer& text);
+    platform::Outcome Receive_Edit_Master_MIDI(const platform::ByteBuffer& text);
+    platform::Outcome Receive_Edit_Master_FX(const platform::ByteBuffer& text);
+    platform::Outcome Receive_Edit_Master_EDIT(const platform::ByteBuffer& text);
+    platform::Outcome Receive_Edit_Master_VOLP(const platform::ByteBuffer& text);
 
     // Tells the user of a reply that could not be used: in the status label while a transaction
-    // waits, in a message box otherwise.
+    // waits, on the notice channel otherwise (never a box per incoming message).
     void ReportProblem(const std::string& text);
 
 private:
@@ -126,7 +127,7 @@ private:
     bool isScan() const;
     bool sizeIs(const ByteBuffer& message, std::size_t required, const DumpFrame::Header& header);
     bool answersTransaction(const DumpFrame::Header& header) const;
-    void sectionRefused(const DumpFrame::Header& header);
+    void sectionRefused(const DumpFrame::Header& header, const platform::Outcome& refused);
     void programFollowUp(const DumpFrame::Header& header, const platform::ByteBuffer& section);
     void wholeProgramNext(const DumpFrame::Header& header);
     void setupFollowUp(const DumpFrame::Header& header);

@@ -124,18 +124,19 @@ void FIFOClass::TerminateREC(int domain) {
     if (domain == kDomainEffectChain) ReceiveHooks::receiveDisplay().RepaintChainSelector();
 }
 
+// The mismatch is told once: as the end of the transaction when the request was already asked
+// again, else as a problem of the reply.
 void FIFOClass::SendAgain(int, int, int, int, int, int received, int expected) {
     const std::string text = SizeMismatchText(received, expected);
-    platform::dialogs().message(text);
-    if (!AwaitingReply()) return;
-    if (CheckSize <= 0) {
-        CheckSize = 1;
-        MIDI_Module::Send_sysex(true, lastRequest_);
-        startAnswerTimer();
-    } else {
+    if (AwaitingReply() && CheckSize > 0) {
         CheckSize = 0;
-        FailTransaction(text);
+        return FailTransaction(text);
     }
+    ReportProblem(text);
+    if (!AwaitingReply()) return;
+    CheckSize = 1;
+    MIDI_Module::Send_sysex(true, lastRequest_);
+    startAnswerTimer();
 }
 
 void FIFOClass::ZR5ERRORMESS(const platform::ByteBuffer& reply) {

@@ -40,8 +40,6 @@ inline const std::string kRequestingZone = "Requesting Zone ";
 std::string SizeMismatchText(int received, int expected);
 // A field of a reply outside the range the editor can hold.
 std::string OutOfRangeText(const std::string& what, int value);
-// A reply the receiving section refused (it has told the user why).
-inline const std::string kReplyRefusedText = "The reply of the instrument was not taken";
 
 }  // namespace RequestTransaction
 

@@ -1,7 +1,8 @@
 // The section receivers: each puts one received section into the editor's mirror of the
 // instrument's edit buffers (the program in edit of a channel, the setup in edit, the master
 // settings) and then has the windows show it. A section the mirror refuses (too short for its
-// block) leaves the mirror unchanged and is not shown.
+// block) leaves the mirror unchanged and is not shown; the receiver answers the problem, and the
+// caller tells it.
 
 #include "codec/midi_codec.h"
 #include "midi/protocol/receive_dispatcher.h"
@@ -13,6 +14,7 @@
 #include "model/edit_state.h"
 
 using platform::ByteBuffer;
+using platform::Outcome;
 
 namespace {
 
@@ -25,116 +27,119 @@ ByteBuffer unpackedAfterLead(const ByteBuffer& text) {
     return block.mid(kSkippedLeadBytes, block.size() - kSkippedLeadBytes);
 }
 
-ZR5ProgClass* editProgram(FIFOClass& fifo, int channel) {
+// The program in edit of a channel, or the problem why there is none.
+Outcome editProgram(int channel, ZR5ProgClass*& program) {
+    program = nullptr;
     if (channel < 0 || channel >= FIFOClass::kChannels) {
-        fifo.ReportProblem(RequestTransaction::OutOfRangeText("channel", channel));
-        return nullptr;
+        return Outcome::failed(RequestTransaction::OutOfRangeText("channel", channel));
     }
-    ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
-    if (!program) fifo.ReportProblem("No program in edit on channel " + std::to_string(channel + 1));
-    return program;
+    program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
+    if (!program) return Outcome::failed("No program in edit on channel " + std::to_string(channel + 1));
+    return {};
 }
 
-MasterClass* master(FIFOClass& fifo) {
-    if (!editState().ZR5MASTER) fifo.ReportProblem("No master settings to receive into");
-    return editState().ZR5MASTER;
+Outcome master(MasterClass*& settings) {
+    settings = editState().ZR5MASTER;
+    if (!settings) return Outcome::failed("No master settings to receive into");
+    return {};
 }
 
 }  // namespace
 
-bool FIFOClass::Receive_Edit_Prog_Comm(int channel, const ByteBuffer& text) {
-    ZR5ProgClass* program = editProgram(*this, channel);
-    if (!program || !program->Unpack_Common(text)) return false;
+Outcome FIFOClass::Receive_Edit_Prog_Comm(int channel, const ByteBuffer& text) {
+    ZR5ProgClass* program = nullptr;
+    if (Outcome found = editProgram(channel, program); !found) return found;
+    if (Outcome taken = program->Unpack_Common(text); !taken) return taken;
     ReceiveHooks::receiveDisplay().Display_Common(channel);
-    return true;
+    return {};
 }
 
-bool FIFOClass::Receive_Edit_Layer(int channel, int layer, const ByteBuffer& text) {
-    ZR5ProgClass* program = editProgram(*this, channel);
-    if (!program) return false;
-    if (layer < 0 || layer >= kLayers) {
-        ReportProblem(RequestTransaction::OutOfRangeText("layer", layer));
-        return false;
-    }
-    if (!program->Unpack_Layer(layer, text)) return false;
+Outcome FIFOClass::Receive_Edit_Layer(int channel, int layer, const ByteBuffer& text) {
+    ZR5ProgClass* program = nullptr;
+    if (Outcome found = editProgram(channel, program); !found) return found;
+    if (layer < 0 || layer >= kLayers) return Outcome::failed(RequestTransaction::OutOfRangeText("layer", layer));
+    if (Outcome taken = program->Unpack_Layer(layer, text); !taken) return taken;
     ReceiveHooks::receiveDisplay().Display_Layer(channel, layer);
-    return true;
+    return {};
 }
 
-bool FIFOClass::Receive_Edit_QH7(int channel, const ByteBuffer& text) {
-    ZR5ProgClass* program = editProgram(*this, channel);
-    if (!program || !program->Unpack_QH7(text)) return false;
+Outcome FIFOClass::Receive_Edit_QH7(int channel, const ByteBuffer& text) {
+    ZR5ProgClass* program = nullptr;
+    if (Outcome found = editProgram(channel, program); !found) return found;
+    if (Outcome taken = program->Unpack_QH7(text); !taken) return taken;
     ReceiveHooks::receiveDisplay().Display_QH7(channel);
-    return true;
+    return {};
 }
 
-bool FIFOClass::Receive_Edit_Prog_INFO(int channel, const ByteBuffer& text) {
-    ZR5ProgClass* program = editProgram(*this, channel);
-    if (!program) return false;
+Outcome FIFOClass::Receive_Edit_Prog_INFO(int channel, const ByteBuffer& text) {
+    ZR5ProgClass* program = nullptr;
+    if (Outcome found = editProgram(channel, program); !found) return found;
     program->CopyFrom_Info(unpackedAfterLead(text));
     ReceiveHooks::receiveDisplay().Decode_IP(channel, program->DAT_I);
-    return true;
+    return {};
 }
 
-bool FIFOClass::Receive_Edit_Prog_VPT(int channel, const ByteBuffer& text) {
-    ZR5ProgClass* program = editProgram(*this, channel);
-    if (!program) return false;
+Outcome FIFOClass::Receive_Edit_Prog_VPT(int channel, const ByteBuffer& text) {
+    ZR5ProgClass* program = nullptr;
+    if (Outcome found = editProgram(channel, program); !found) return found;
     program->CopyFrom_VPS(unpackedAfterLead(text));
     auto& display = ReceiveHooks::receiveDisplay();
     display.Decode_VP(channel, program->DAT_VPS);
     display.Display_VPT(channel);
-    return true;
+    return {};
 }
 
-bool FIFOClass::Receive_Edit_Setup_Base(const ByteBuffer& text) {
-    if (!editState().ZR5SET.Unpack_Base(text)) return false;
+Outcome FIFOClass::Receive_Edit_Setup_Base(const ByteBuffer& text) {
+    if (Outcome taken = editState().ZR5SET.Unpack_Base(text); !taken) return taken;
     editState().ZR5SET.Display_Base();
-    return true;
+    return {};
 }
 
-bool FIFOClass::Receive_Edit_Setup_Zone(int zone, const ByteBuffer& text) {
-    if (zone < 0 || zone >= kZones) {
-        ReportProblem(RequestTransaction::OutOfRangeText("zone", zone));
-        return false;
-    }
-    if (!editState().ZR5SET.Unpack_Zone(zone, text)) return false;
+Outcome FIFOClass::Receive_Edit_Setup_Zone(int zone, const ByteBuffer& text) {
+    if (zone < 0 || zone >= kZones) return Outcome::failed(RequestTransaction::OutOfRangeText("zone", zone));
+    if (Outcome taken = editState().ZR5SET.Unpack_Zone(zone, text); !taken) return taken;
     editState().ZR5SET.Display_Zone(zone);
-    return true;
+    return {};
 }
 
-bool FIFOClass::Receive_Edit_Setup_FX(const ByteBuffer& text) {
-    if (!editState().ZR5SET.Unpack_FX(text)) return false;
+Outcome FIFOClass::Receive_Edit_Setup_FX(const ByteBuffer& text) {
+    if (Outcome taken = editState().ZR5SET.Unpack_FX(text); !taken) return taken;
     editState().ZR5SET.Display_FX();
-    return true;
+    return {};
 }
 
-bool FIFOClass::Receive_Edit_Master_MIDI(const ByteBuffer& text) {
-    MasterClass* settings = master(*this);
-    if (!settings || !settings->SetMM(text)) return false;
+Outcome FIFOClass::Receive_Edit_Master_MIDI(const ByteBuffer& text) {
+    MasterClass* settings = nullptr;
+    if (Outcome found = master(settings); !found) return found;
+    if (Outcome taken = settings->SetMM(text); !taken) return taken;
     ReceiveHooks::receiveDisplay().Master_MIDI_Taken();
-    return true;
+    return {};
 }
 
-bool FIFOClass::Receive_Edit_Master_FX(const ByteBuffer& text) {
-    MasterClass* settings = master(*this);
-    if (!settings || !settings->SetFX(text)) return false;
+Outcome FIFOClass::Receive_Edit_Master_FX(const ByteBuffer& text) {
+    MasterClass* settings = nullptr;
+    if (Outcome found = master(settings); !found) return found;
+    if (Outcome taken = settings->SetFX(text); !taken) return taken;
     ReceiveHooks::receiveDisplay().Master_FX_Taken();
-    return true;
+    return {};
 }
 
-bool FIFOClass::Receive_Edit_Master_EDIT(const ByteBuffer& text) {
-    MasterClass* settings = master(*this);
-    if (!settings) return false;
+Outcome FIFOClass::Receive_Edit_Master_EDIT(const ByteBuffer& text) {
+    MasterClass* settings = nullptr;
+    if (Outcome found = master(settings); !found) return found;
     settings->setEDIT(text);
     ReceiveHooks::receiveDisplay().Master_EDIT_Taken();
-    return true;
+    return {};
 }
 
-bool FIFOClass::Receive_Edit_Master_VOLP(const ByteBuffer& text) {
-    MasterClass* settings = master(*this);
-    if (!settings) return false;
+// Program ids outside the store are not taken, and the rest of the block is still shown; the
+// answer then names those ids.
+Outcome FIFOClass::Receive_Edit_Master_VOLP(const ByteBuffer& text) {
+    MasterClass* settings = nullptr;
+    if (Outcome found = master(settings); !found) return found;
     settings->VolpData = text;
-    if (!settings->UnpackVolp()) return false;
+    MasterClass::VolpTaken volp = settings->UnpackVolp();
+    if (!volp.taken) return volp.taken;
     ReceiveHooks::receiveDisplay().Master_VOLP_Taken();
-    return true;
+    return volp.refusedIds;
 }

@@ -62,34 +62,38 @@ bool validChain(int chain) {
 
 }  // namespace
 
-void Send_Edit_ProgCom(int channel, const platform::ByteBuffer& data, int op, bool echo) {
+platform::Outcome Send_Edit_ProgCom(int channel, const platform::ByteBuffer& data, int op, bool echo) {
     ZR5ProgClass* program = editProgram(channel);
-    if (program == nullptr) return;
+    if (program == nullptr) return {};
     ByteBuffer payload = data;
     if (payload.empty()) {
-        if (program->DAT_C.empty()) return;  // no common block to send yet
+        if (program->DAT_C.empty()) return {};  // no common block to send yet
         program->CollectCommon();
         payload = program->PackCommon();
-    } else if (!isSectionPayload(payload) || !program->Unpack_Common(payload)) {
-        return;
+    } else if (!isSectionPayload(payload)) {
+        return {};
+    } else if (platform::Outcome taken = program->Unpack_Common(payload); !taken) {
+        return taken;
     }
-    if (!sendSection(kDomainProgram, channel, kSectionCommon, 0, payload, op)) return;
+    if (!sendSection(kDomainProgram, channel, kSectionCommon, 0, payload, op)) return {};
     if (echo && receiver() != nullptr) (void)receiver()->Receive_Edit_Prog_Comm(channel, payload);
+    return {};
 }
 
 // The echoes below give the receivers a section that the model has just taken, so they cannot refuse
 // it; their results do not matter.
-void Send_Edit_Layer(int channel, int layer, const platform::ByteBuffer& data, int op) {
+platform::Outcome Send_Edit_Layer(int channel, int layer, const platform::ByteBuffer& data, int op) {
     ZR5ProgClass* program = editProgram(channel);
-    if (program == nullptr || layer < 0 || layer >= kLayers) return;
+    if (program == nullptr || layer < 0 || layer >= kLayers) return {};
     LayerIntClass& object = *program->LAY_X[static_cast<std::size_t>(layer)];
     const ByteBuffer block = data.empty() ? object.Collect_Layer(layer) : data;
-    if (!program->Set_Layer(layer, block)) return;
+    if (platform::Outcome taken = program->Set_Layer(layer, block); !taken) return taken;
     const ByteBuffer payload = program->PackLayer(layer);
-    if (!sendSection(kDomainProgram, channel, kSectionLayer, layer, payload, op)) return;
+    if (!sendSection(kDomainProgram, channel, kSectionLayer, layer, payload, op)) return {};
     // The editors show the layer through its receive routine, given the section just sent; the
     // message itself is not fed back as if the instrument had sent it.
     if (receiver() != nullptr) (void)receiver()->Receive_Edit_Layer(channel, layer, payload);
+    return {};
 }
 
 void Send_Edit_Prog_Info(int channel, const ByteBuffer& block, int op, bool /*flag*/) {
@@ -117,29 +121,35 @@ void Send_Edit_Alg(int channel, int layer, const platform::ByteBuffer& data, int
     if (echo) ReceiveHooks::replyReceivers().Receive_Edit_Alg(channel, layer, payload);
 }
 
-void Send_Edit_SetupFX(const platform::ByteBuffer& data, int op, bool echo) {
+platform::Outcome Send_Edit_SetupFX(const platform::ByteBuffer& data, int op, bool echo) {
     ZR5SetupClass& setup = editState().ZR5SET;
     ByteBuffer payload = data;
     if (payload.empty()) {
         payload = setup.PackFX();
-    } else if (!isSectionPayload(payload) || !setup.Unpack_FX(payload)) {
-        return;
+    } else if (!isSectionPayload(payload)) {
+        return {};
+    } else if (platform::Outcome taken = setup.Unpack_FX(payload); !taken) {
+        return taken;
     }
-    if (!sendSection(kDomainSetup, 0, kSectionEffects, 0, payload, op)) return;
+    if (!sendSection(kDomainSetup, 0, kSectionEffects, 0, payload, op)) return {};
     if (echo && receiver() != nullptr) (void)receiver()->Receive_Edit_Setup_FX(payload);
+    return {};
 }
 
-void Send_Edit_MasterFX(const platform::ByteBuffer& data, int op, bool echo) {
+platform::Outcome Send_Edit_MasterFX(const platform::ByteBuffer& data, int op, bool echo) {
     MasterClass* master = editState().ZR5MASTER;
-    if (master == nullptr) return;
+    if (master == nullptr) return {};
     ByteBuffer payload = data;
     if (payload.empty()) {
         payload = master->PackFX();
-    } else if (!isSectionPayload(payload) || !master->SetFX(payload)) {
-        return;
+    } else if (!isSectionPayload(payload)) {
+        return {};
+    } else if (platform::Outcome taken = master->SetFX(payload); !taken) {
+        return taken;
     }
-    if (!sendSection(kDomainMaster, 0, kSectionEffects, 0, payload, op)) return;
+    if (!sendSection(kDomainMaster, 0, kSectionEffects, 0, payload, op)) return {};
     if (echo && receiver() != nullptr) (void)receiver()->Receive_Edit_Master_FX(payload);
+    return {};
 }
 
 void Send_Edit_FXBase(int chain, const platform::ByteBuffer& data, int op, bool echo) {

@@ -20,13 +20,16 @@
 #include <string>
 
 #include "platform/byte_buffer.h"
+#include "platform/problem.h"
 
 namespace Sent_Module {
 
-// The common section (name field and packed common block) of the channel's program in edit.
-void Send_Edit_ProgCom(int channel, const platform::ByteBuffer& data, int op, bool echo);
+// The common section (name field and packed common block) of the channel's program in edit. This
+// send, the layer send and the effects sends answer the problem when the model refuses the data
+// given (and nothing is sent); success otherwise.
+platform::Outcome Send_Edit_ProgCom(int channel, const platform::ByteBuffer& data, int op, bool echo);
 // Layer `layer`; data is the plain (unpacked) layer block, or empty for the layer as it is.
-void Send_Edit_Layer(int channel, int layer, const platform::ByteBuffer& data, int op);
+platform::Outcome Send_Edit_Layer(int channel, int layer, const platform::ByteBuffer& data, int op);
 // The info pages and the virtual parameter table: the packed section; an empty block sends
 // nothing. `flag` has no effect.
 void Send_Edit_Prog_Info(int channel, const platform::ByteBuffer& block, int op, bool flag);
@@ -34,8 +37,8 @@ void Send_Edit_Prog_VPS(int channel, const platform::ByteBuffer& block, int op, 
 // The algorithm section of a layer; empty data takes the layer's working algorithm.
 void Send_Edit_Alg(int channel, int layer, const platform::ByteBuffer& data, int op, bool echo);
 // The effects of the setup in edit and of the master.
-void Send_Edit_SetupFX(const platform::ByteBuffer& data, int op, bool echo);
-void Send_Edit_MasterFX(const platform::ByteBuffer& data, int op, bool echo);
+platform::Outcome Send_Edit_SetupFX(const platform::ByteBuffer& data, int op, bool echo);
+platform::Outcome Send_Edit_MasterFX(const platform::ByteBuffer& data, int op, bool echo);
 // The base and box `box` of effect chain `chain` (which becomes editState().Cur_Chain); empty
 // data changes and sends nothing.
 void Send_Edit_FXBase(int chain, const platform::ByteBuffer& data, int op, bool echo);

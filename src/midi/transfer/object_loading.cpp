@@ -10,7 +10,6 @@
 #include "midi/protocol/request_transaction.h"
 #include "model/object_store.h"
 #include "model/edit_state.h"
-#include "platform/dialogs.h"
 
 using platform::ByteBuffer;
 namespace OM = ObjectMessages;
@@ -67,8 +66,7 @@ void IOClass::objectComplete(const ByteBuffer& data, long shortfall) {
     storeObject(object, shortfall);
     continueTransfer();
     if (shortfall >= kReportedShortfall)
-        platform::dialogs().message(Name(id) + "exp Len " + std::to_string(expected) + " rec size: " +
-                                    std::to_string(object.size()));
+        reportProblem(Name(id) + "exp Len " + std::to_string(expected) + " rec size: " + std::to_string(object.size()));
 }
 
 void IOClass::storeObject(const ByteBuffer& data, long shortfall) {
@@ -80,7 +78,7 @@ void IOClass::storeObject(const ByteBuffer& data, long shortfall) {
     // Algorithms are stored without the name of their info reply.
     const bool stored = put(*kind, Ob_ID, data, *kind == ObjectKinds::Kind::Alg ? none : name);
     if (!stored) {
-        platform::dialogs().message("Object ID# " + std::to_string(Ob_ID) + " was not taken: no such id in the store");
+        reportProblem("Object ID# " + std::to_string(Ob_ID) + " was not taken: no such id in the store");
         return;
     }
     if (Action_Type == OM::kActionReadRange) return;

@@ -47,22 +47,24 @@ void Change_ProgNameEdit(int channel, const std::string& name) {
     ZR5ProgClass* program = editProgram(channel);
     if (program == nullptr) return;
     program->pName = WriteChecks::PrintableName(MacModule::FixName(name));
-    Sent_Module::Send_Edit_ProgCom(channel, {}, kOpSection, true);
+    // The section is packed from the model itself, so the model never refuses it.
+    (void)Sent_Module::Send_Edit_ProgCom(channel, {}, kOpSection, true);
 }
 
 void Change_ProgCatMEdit(int channel, int category) {
     ZR5ProgClass* program = editProgram(channel);
     if (program == nullptr) return;
     program->ProgramCatM = category;
-    Sent_Module::Send_Edit_ProgCom(channel, {}, kOpSection, true);
+    // The section is packed from the model itself, so the model never refuses it.
+    (void)Sent_Module::Send_Edit_ProgCom(channel, {}, kOpSection, true);
 }
 
-void Change_ProgLayerNameEdit(int channel, int layer, const std::string& name) {
+platform::Outcome Change_ProgLayerNameEdit(int channel, int layer, const std::string& name) {
     ZR5ProgClass* program = editProgram(channel);
-    if (program == nullptr || layer < 0 || layer >= kLayers) return;
+    if (program == nullptr || layer < 0 || layer >= kLayers) return {};
     LayerIntClass* target = program->LAY_X[static_cast<std::size_t>(layer)].get();
-    if (target == nullptr || !target->RenameLayer(WriteChecks::PrintableName(name))) return;
-    Sent_Module::Send_Edit_Layer(channel, layer, {}, kOpSection);
+    if (target == nullptr || !target->RenameLayer(WriteChecks::PrintableName(name))) return {};
+    return Sent_Module::Send_Edit_Layer(channel, layer, {}, kOpSection);
 }
 
 void Change_SetupNameEdit(const std::string& name) {

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/byte_buffer.h"
+#include "platform/problem.h"
 
 namespace Write_Module {
 
@@ -51,8 +52,9 @@ void Write_Alg_As(int channel, int layer, int id);
 void Change_ProgNameEdit(int channel, const std::string& name);
 void Change_ProgCatMEdit(int channel, int category);
 // Layer `layer` of the program in edit of `channel` gets the name (cut or padded with NUL to 20
-// bytes), then the layer goes to the channel's edit buffer.
-void Change_ProgLayerNameEdit(int channel, int layer, const std::string& name);
+// bytes), then the layer goes to the channel's edit buffer; answers the problem when the program in
+// edit refuses the renamed block.
+platform::Outcome Change_ProgLayerNameEdit(int channel, int layer, const std::string& name);
 // The setup in edit gets the name as passed, then its base section goes to the edit buffer.
 void Change_SetupNameEdit(const std::string& name);
 // Stored program `id` gets the name (first 20 bytes, NUL padded) and its common section is written.

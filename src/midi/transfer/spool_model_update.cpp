@@ -36,38 +36,42 @@ void storedChain(const Header& header, const platform::ByteBuffer& section) {
     }
 }
 
-// A section the edit buffer refuses is told where it is refused, and the spool goes on with the
-// next object either way, so the receivers' results do not matter here.
+// A section the edit buffer refuses is told as a problem of the reply, and the spool goes on with
+// the next object either way.
 void editProgram(FIFOClass& fifo, const Header& header, const platform::ByteBuffer& section) {
+    platform::Outcome taken;
     switch (header.segment) {
         case kProgramCommon:
-            (void)fifo.Receive_Edit_Prog_Comm(header.mode, section);
+            taken = fifo.Receive_Edit_Prog_Comm(header.mode, section);
             break;
         case kProgramLayer:
-            (void)fifo.Receive_Edit_Layer(header.mode, header.instance, section);
+            taken = fifo.Receive_Edit_Layer(header.mode, header.instance, section);
             break;
         case kProgramOrgan:
-            fifo.Receive_Edit_QH7(header.mode, section);
+            taken = fifo.Receive_Edit_QH7(header.mode, section);
             break;
         default:
             break;
     }
+    if (!taken) fifo.ReportProblem(taken.text());
 }
 
 void editSetup(FIFOClass& fifo, const Header& header, const platform::ByteBuffer& section) {
+    platform::Outcome taken;
     switch (header.segment) {
         case kSetupBase:
-            (void)fifo.Receive_Edit_Setup_Base(section);
+            taken = fifo.Receive_Edit_Setup_Base(section);
             break;
         case kSetupEffects:
-            (void)fifo.Receive_Edit_Setup_FX(section);
+            taken = fifo.Receive_Edit_Setup_FX(section);
             break;
         case kSetupZone:
-            (void)fifo.Receive_Edit_Setup_Zone(header.instance, section);
+            taken = fifo.Receive_Edit_Setup_Zone(header.instance, section);
             break;
         default:
             break;
     }
+    if (!taken) fifo.ReportProblem(taken.text());
 }
 
 void editChain(const Header& header, const platform::ByteBuffer& section) {
