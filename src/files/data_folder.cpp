@@ -106,6 +106,7 @@ platform::Outcome problemOf(const std::string& heading, const std::vector<std::s
 // Loads one kind from its file; answers what went wrong, or the empty text.
 std::string loadFile(const DataFile& file, ZR5Class& store) {
     const fs::path path = DataFolder() / file.name;
+    platform::removeLeftoverTemporaries(path);  // what a save cut short left beside it
     std::error_code error;
     const bool exists = fs::exists(path, error);
     std::optional<std::string> text;

@@ -58,6 +58,21 @@ TEST_F(DataFolderFailures, AFailedSaveIsToldAndLeavesTheOldFiles) {
     EXPECT_FALSE(readDataFile("Song Data.dat"));
 }
 
+TEST_F(DataFolderFailures, TheNextStartRemovesWhatASaveCutShortLeft) {
+    // A save killed while it wrote leaves its temporary files (partial copies) beside the data files.
+    ASSERT_TRUE(Files::PreSave_App());
+    const std::optional<std::string> programs = readDataFile("Program Data.dat");
+    writeDataFile(".Program Data.dat.tmp-Ab12Cd", "half a program file");
+    writeDataFile(".Song Data.dat.tmp-zZ9yY8", "half a song file");
+    writeDataFile("my notes.txt", "the user's own file");
+
+    ASSERT_TRUE(Files::Load_ALL_ZR5(""));
+    EXPECT_FALSE(readDataFile(".Program Data.dat.tmp-Ab12Cd"));
+    EXPECT_FALSE(readDataFile(".Song Data.dat.tmp-zZ9yY8"));
+    EXPECT_EQ(readDataFile("my notes.txt"), "the user's own file");
+    EXPECT_EQ(readDataFile("Program Data.dat"), programs);
+}
+
 TEST_F(DataFolderFailures, AFolderThatCannotBeMadeIsTold) {
     // A plain file where the data folder should be.
     ASSERT_EQ(platform::writeFileAtomic(Files::DataFolder(), "in the way"), "");
