@@ -79,10 +79,12 @@ WalkReport walkArray(RecordKind kind, ObjectArray<Object>& cells, std::string_vi
 }
 
 // Hands a record's payload to its object; false when the object refuses it as damaged. Programs,
-// setups and effect chains read their records; the small kinds copy the payload.
+// setups and effect chains read their records; the small kinds copy the payload (an algorithm
+// refuses one that is not 24 bytes in either of its forms).
 bool takeRecord(ObjProgramClass& program, const ByteBuffer& payload) { return program.U_Format_PRG(payload); }
 bool takeRecord(ObjSetupClass& setup, const ByteBuffer& payload) { return setup.U_Format_STP(payload); }
 bool takeRecord(ObjFXChainClass& chain, const ByteBuffer& payload) { return chain.U_Format_FXC(payload); }
+bool takeRecord(ObjAlgClass& alg, const ByteBuffer& payload) { return alg.CopyFrom(payload); }
 template <class Object>
 bool takeRecord(Object& object, const ByteBuffer& payload) {
     object.CopyFrom(payload);

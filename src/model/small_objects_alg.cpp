@@ -4,12 +4,14 @@
 
 void ObjAlgClass::ReName(const platform::ByteBuffer& /*name*/) {}
 
-void ObjAlgClass::CopyFrom(const platform::ByteBuffer& block) {
+bool ObjAlgClass::CopyFrom(const platform::ByteBuffer& block) {
     if (block.size() == kLength) {
         DATA = block;
-    } else {
-        Import_Old(block);
+        return true;
     }
+    if (PackedPayload::unpack(block).size() != kLength) return false;
+    Import_Old(block);
+    return true;
 }
 
 void ObjAlgClass::Import_Old(const platform::ByteBuffer& block) {

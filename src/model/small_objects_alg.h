@@ -21,8 +21,11 @@ public:
     std::string Name() const { return "Alg"; }
     // Does nothing: an algorithm has no name.
     void ReName(const platform::ByteBuffer& name);
-    // A block of exactly 24 bytes is copied into DATA; any other length goes to Import_Old.
-    void CopyFrom(const platform::ByteBuffer& block);
+    // A block of exactly 24 bytes is copied into DATA; any other length is read as the older packed
+    // form, which is taken only when it unpacks to 24 bytes. Anything else is damaged: false, and
+    // DATA stays as it was (an algorithm is always 24 bytes; taking other lengths made one shrink at
+    // every load).
+    [[nodiscard]] bool CopyFrom(const platform::ByteBuffer& block);
     // DATA becomes the bytes unpacked from the block read as 7-bit payload (up to an F7 byte).
     void Import_Old(const platform::ByteBuffer& block);
     // A block of exactly 24 bytes is copied into mDATA; any other length changes nothing.

@@ -131,10 +131,10 @@ TEST_P(ObjectKindsFamilies, RecordsLandInTheKindsArrayAndComeBackInItsBankText) 
 // The object receiver empties the object of the kind its code names (effect presets are kept).
 TEST_P(ObjectKindsFamilies, CleaningByTheKindCodeEmptiesThatKindsObject) {
     const KindRow& row = GetParam();
-    const platform::ByteBuffer body = platform::ByteBuffer::fromString("body");
+    const platform::ByteBuffer body = platform::ByteBuffer::fromString("a body of 24 bytes .....");  // an algorithm's length
     std::vector<std::string> before;
     for (const KindRow& each : kRows) {
-        visitArray(*store, each.kind, [&](auto& cells) { cells[3].CopyFrom(body); });
+        visitArray(*store, each.kind, [&](auto& cells) { (void)cells[3].CopyFrom(body); });  // checked below
         before.push_back(heldAt(*store, each.kind, 3));
         EXPECT_FALSE(before.back().empty()) << each.storeMember;
     }

@@ -47,7 +47,7 @@ TEST_F(GeneratedContentTest, EachTemplateHoldsAWiredAlgorithmOfItsStructureAndOu
             EXPECT_EQ(recordIds(text, RecordTags::kAlg), std::vector<int>{0});
 
             ObjAlgClass algorithm;
-            algorithm.CopyFrom(section);
+            ASSERT_TRUE(algorithm.CopyFrom(section));
             ASSERT_EQ(algorithm.DATA.size(), ObjAlgClass::kLength);
             EXPECT_EQ(algorithm.AlgTypeNo(), button);
 

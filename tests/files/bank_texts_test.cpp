@@ -23,7 +23,7 @@ bool endsWith(const std::string& text, const std::string& back) {
 
 TEST_F(BankTexts, AlgorithmTextHoldsOnlyAlgorithmsWithBytes) {
     EXPECT_EQ(Files::S_Format_ZR5_Alg_Bank(), "Alg**Bank><Alg**Bank");
-    store->Alg[5].CopyFrom(ByteBuffer::fromString(bytesFor(5, 24)));
+    ASSERT_TRUE(store->Alg[5].CopyFrom(ByteBuffer::fromString(bytesFor(5, 24))));
     EXPECT_EQ(Files::S_Format_ZR5_Alg_Bank(), "Alg**Bank>" + smallRecord("Alg**Data>", 5, bytesFor(5, 24)) + "<Alg**Bank");
 }
 

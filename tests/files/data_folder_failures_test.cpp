@@ -110,7 +110,7 @@ TEST_F(DataFolderFailures, FilesThatFailedToLoadAreNotSavedOver) {
     EXPECT_EQ(store->FXXChain[1].DATA.toString(), bytesFor(1, 200));
     EXPECT_EQ(store->Alg[5].DATA.toString(), bytesFor(5, 24));
 
-    store->Alg[6].CopyFrom(ByteBuffer::fromString(bytesFor(6, 24)));
+    ASSERT_TRUE(store->Alg[6].CopyFrom(ByteBuffer::fromString(bytesFor(6, 24))));
     const platform::Outcome closing = Files::PreSave_App();
     const platform::Outcome songsSaved = Files::FILE_OBJ_SAVE(112);
     EXPECT_EQ(readDataFile("Program Data.dat"), programs);

@@ -19,7 +19,7 @@ const int kObjectCodes[] = {103, 112, 133, 151, 158, 163, 164};
 
 template <class Array>
 void fillArray(Array& cells, int last, std::size_t length) {
-    for (int id : edgeIds(last)) cells[id].CopyFrom(ByteBuffer::fromString(bytesFor(id, length)));
+    for (int id : edgeIds(last)) (void)cells[id].CopyFrom(ByteBuffer::fromString(bytesFor(id, length)));  // the round trip checks them
 }
 
 // Objects of every kind at the bank edges and at the last id each kind's file holds.

@@ -153,7 +153,7 @@ TEST_F(FactoryExtras, RunningTwiceLeavesTheSameObjectsAsOnce) {
 // Objects received into the ids of the extras are not replaced when the extras load again.
 TEST_F(FactoryExtras, ExtrasNeverReplaceObjectsTheUserHas) {
     store->Program[3700].CopyFrom(ByteBuffer::fromString("received"));
-    store->Alg[3590].CopyFrom(ByteBuffer(24));
+    ASSERT_TRUE(store->Alg[3590].CopyFrom(ByteBuffer(24)));
     store->Setup[3249].CopyFrom(ByteBuffer::fromString("edited multi"));
     Preset_Module::Load_Extras();
     EXPECT_EQ(store->Program[3700].DATA.toString(), "received");

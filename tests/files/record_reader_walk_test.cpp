@@ -251,7 +251,7 @@ TEST_F(RecordReaderWalk, DamagedRecordsAreReportedAndLeaveTheirObjects) {
 }
 
 TEST_F(RecordReaderWalk, EmptyCellsOnlyKeepsObjectsAlreadyThere) {
-    store->Alg[2].CopyFrom(ByteBuffer(24));
+    ASSERT_TRUE(store->Alg[2].CopyFrom(ByteBuffer(24)));
     fileState().LoadedDATA = smallRecord("Alg**Data>", 1, bytesFor(1, 24)) + smallRecord("Alg**Data>", 2, bytesFor(2, 24));
     Loader::LoadTo_Alg_All(*store, 1, 2, Loader::Fill::EmptyCellsOnly);
     EXPECT_EQ(store->Alg[1].DATA.toString(), bytesFor(1, 24));

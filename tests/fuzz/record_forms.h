@@ -52,9 +52,6 @@ inline std::string writtenRecord(ZR5Class& store, RecordKind kind, int id) {
 // Known faults the round trip of a record still trips on, each to be removed with its fix: true
 // when the object taken (`taken`, written as `written`) shows one.
 inline bool knownRoundTripFault(RecordKind kind, const platform::ByteBuffer& taken, std::string_view written) {
-    // Known fault: an algorithm is copied only when it has exactly 24 bytes; bytes of any other
-    // length are decoded again as the old packed form at every load, so it shrinks at every start.
-    if (kind == RecordKind::Alg && taken.size() != ObjAlgClass::kLength) return true;
     // Known fault: a program, setup or effect chain too short to be one is taken from a record
     // padded behind its inner block, written without the padding, and the shorter record is
     // ignored at the next load (the readers skip record texts under 100 bytes): the object is

@@ -268,6 +268,29 @@ TEST_F(ObjectReceiveEngineTest, AnIntactReplyIsStoredAfterTheName) {
     EXPECT_TRUE(told().empty());
 }
 
+TEST_F(ObjectReceiveEngineTest, AReceivedAlgorithmOfAnyLengthButTwentyFourIsRefusedAsDamaged) {
+    // A received 36-byte algorithm was once stored as it came and shrank to 31 bytes at the next start.
+    constexpr int kAlg = ObjectKinds::kKindAlgorithm;
+    for (const std::size_t length : {std::size_t{36}, std::size_t{24}}) {
+        SCOPED_TRACE(length);
+        resetTransport();
+        notices.log.clear();
+        const ByteBuffer old = repeated(24, 0x11);
+        ASSERT_TRUE(store->Alg(5).CopyFrom(old));
+        const ByteBuffer body = repeated(length, 0x22);
+        io().REQUEST_ROM_ONE(kAlg, 5, 5, 0, 0);
+        io().Receive(info(kAlg, 5, static_cast<int>(length), "Alg"));
+        io().Receive(data(kAlg, 5, 0, body));
+        EXPECT_EQ(store->Alg(5).DATA, length == 24 ? body : old);
+        if (length == 24) {
+            EXPECT_TRUE(told().empty());
+        } else {
+            ASSERT_EQ(told().size(), 1u);
+            EXPECT_EQ(told()[0], "Algorithm ID# 5 was not taken: it is damaged (36 bytes, an algorithm has 24).");
+        }
+    }
+}
+
 TEST_F(ObjectReceiveEngineTest, AnObjectReadInStretchesIsAssembledInOrder) {
     ByteBuffer body;
     for (int i = 0; i < 5000; ++i) body.append(static_cast<std::uint8_t>('a' + i % 26));

@@ -222,18 +222,16 @@ ByteBuffer algBytes() {
 TEST(SmallObjects, AlgorithmHasNoNameAndTakesTwentyFourBytesOrUnpacks) {
     ObjAlgClass alg;
     EXPECT_EQ(alg.Name(), "Alg");
-    alg.CopyFrom(algBytes());
+    EXPECT_TRUE(alg.CopyFrom(algBytes()));
     EXPECT_EQ(alg.DATA, algBytes());
     alg.ReName(ByteBuffer::fromString("ignored"));
     EXPECT_EQ(alg.DATA, algBytes());
 
     ObjAlgClass packed;
-    packed.CopyFrom(MIDI_codec_Module::Data_Pack_NoF7(algBytes()));  // 28 bytes
+    EXPECT_TRUE(packed.CopyFrom(MIDI_codec_Module::Data_Pack_NoF7(algBytes())));  // 28 bytes
     EXPECT_EQ(packed.DATA, algBytes());
-    packed.CopyFrom(MIDI_codec_Module::Data_Pack(algBytes()));  // with its F7
+    EXPECT_TRUE(packed.CopyFrom(MIDI_codec_Module::Data_Pack(algBytes())));  // with its F7
     EXPECT_EQ(packed.DATA, algBytes());
-    packed.CopyFrom(ByteBuffer());
-    EXPECT_FALSE(packed.OK());
 
     alg.PUT(algBytes(), ByteBuffer::fromString(nameField("name")));
     EXPECT_EQ(alg.DATA, algBytes());
@@ -268,9 +266,24 @@ TEST(SmallObjects, AlgorithmBlockGrouping) {
     }
 }
 
+TEST(SmallObjects, AnAlgorithmOfAnyOtherLengthIsRefusedAndLeftAsItWas) {
+    // A 21-byte algorithm was once read as the old packed form into 18 bytes, saved so, and read
+    // again into 15 at the next start: it shrank at every start. Now only 24 bytes, in either form,
+    // make an algorithm.
+    for (const std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{21}, std::size_t{23}, std::size_t{25},
+                                     std::size_t{31}, std::size_t{36}}) {
+        ObjAlgClass alg;
+        ASSERT_TRUE(alg.CopyFrom(algBytes()));
+        ByteBuffer block(length);
+        for (std::size_t i = 0; i < length; ++i) block.setU8(i, static_cast<std::uint8_t>(i % 0x7F));
+        EXPECT_FALSE(alg.CopyFrom(block)) << length << " bytes";
+        EXPECT_EQ(alg.DATA, algBytes()) << length << " bytes";
+    }
+}
+
 TEST(SmallObjects, AlgorithmRecord) {
     ObjAlgClass alg;
-    alg.CopyFrom(algBytes());
+    ASSERT_TRUE(alg.CopyFrom(algBytes()));
     const std::string record = alg.Format_Alg(3200);
     EXPECT_EQ(record, "Alg**Data>3200" + algBytes().toString() + "<Alg**Data3200");
 

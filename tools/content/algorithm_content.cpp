@@ -1,5 +1,8 @@
 #include "algorithm_content.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "factory_ids.h"
 #include "model/algorithm_connections.h"
 #include "model/layer_object.h"
@@ -62,18 +65,21 @@ std::string algorithmTemplate(int structure, bool twoOutputs) {
            kFunctionEnd;
 }
 
+// An algorithm of the factory content; its bytes are made here, so a refusal is a fault of this tool.
+ObjAlgClass algorithmOf(const ByteBuffer& bytes) {
+    ObjAlgClass algorithm;
+    if (!algorithm.CopyFrom(bytes)) throw std::logic_error("algorithm refused: " + std::to_string(bytes.size()) + " bytes");
+    return algorithm;
+}
+
 std::vector<std::pair<int, ObjAlgClass>> factoryAlgorithms() {
     std::vector<std::pair<int, ObjAlgClass>> algorithms;
     for (bool twoOutputs : {false, true}) {
         for (int structure = 0; structure < ids::kStructures; ++structure) {
-            ObjAlgClass algorithm;
-            algorithm.CopyFrom(algorithmBytes(structure, twoOutputs));
-            algorithms.emplace_back(ids::algorithm(structure, twoOutputs), std::move(algorithm));
+            algorithms.emplace_back(ids::algorithm(structure, twoOutputs), algorithmOf(algorithmBytes(structure, twoOutputs)));
         }
     }
-    ObjAlgClass extra;
-    extra.CopyFrom(algorithmBytes(ids::kStructures - 1, true));
-    algorithms.emplace_back(ids::kExtraAlgorithm, std::move(extra));
+    algorithms.emplace_back(ids::kExtraAlgorithm, algorithmOf(algorithmBytes(ids::kStructures - 1, true)));
     return algorithms;
 }
 

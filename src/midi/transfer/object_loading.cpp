@@ -75,6 +75,13 @@ void IOClass::storeObject(const ByteBuffer& data, long shortfall) {
     if (strictKind(Ob_Type) && shortfall >= kStrictShortfall) return;
     const std::optional<ObjectKinds::Kind> kind = ObjectKinds::kindOfObjectCode(Ob_Type);
     if (!kind) return;  // a kind the store does not keep
+    // An algorithm is always 24 bytes: one of any other length is damaged and not taken.
+    if (*kind == ObjectKinds::Kind::Alg && data.size() != ObjAlgClass::kLength) {
+        reportProblem("Algorithm ID# " + std::to_string(Ob_ID) + " was not taken: it is damaged (" +
+                      std::to_string(data.size()) + " bytes, an algorithm has " +
+                      std::to_string(ObjAlgClass::kLength) + ").");
+        return;
+    }
     // Algorithms are stored without the name of their info reply.
     const bool stored = put(*kind, Ob_ID, data, *kind == ObjectKinds::Kind::Alg ? none : name);
     if (!stored) {
