@@ -89,11 +89,14 @@ std::string lines(const std::vector<std::string>& items) {
     return text;
 }
 
-// Writes one file of the folder; the empty text when written, else what went wrong.
+// Writes one file of the folder; the empty text when written (or when it already holds exactly this
+// text, so a quit after a run that changed nothing of its kind writes nothing), else what went wrong.
 std::string writeFile(const DataFile& file, std::string_view text) {
     if (failedFiles().count(file.kind)) {
         return quoted(file.name) + " was left as it was, because it could not be read at start.";
     }
+    const std::optional<std::string> onDisk = platform::readWholeFile(DataFolder() / file.name);
+    if (onDisk && *onDisk == text) return {};
     return MacModule::SaveIntoFolder(Get_Active_folder(), file.name, text);
 }
 

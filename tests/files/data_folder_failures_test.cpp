@@ -37,7 +37,10 @@ TEST_F(DataFolderFailures, AFailedSaveIsToldAndLeavesTheOldFiles) {
     const std::optional<std::string> oldSetups = readDataFile("Setup Data.dat");
     ASSERT_TRUE(oldPrograms && oldSetups);
 
+    // A change of each kind, so that every file is written (a file that already holds its text is not).
     store->Program[1].CopyFrom(ByteBuffer::fromString(bytesFor(1, 300)));
+    store->Setup[1].CopyFrom(ByteBuffer::fromString(bytesFor(1, 300)));
+    store->FXXChain[1].CopyFrom(ByteBuffer::fromString(bytesFor(1, 300)));
     store->Song[1].CopyFrom(ByteBuffer::fromString(bytesFor(1, 300)));
     platform::Outcome closing;
     platform::Outcome songs;

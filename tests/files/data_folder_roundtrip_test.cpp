@@ -2,6 +2,7 @@
 // start, kind by kind over the same id ranges; missing files give the factory sets.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -140,6 +141,32 @@ TEST_F(DataFolderRoundTrip, FirstStartTakesEveryKindFromItsFactoryText) {
         EXPECT_TRUE(readDataFile(file)) << file;
     }
     EXPECT_FALSE(readDataFile("Song Data.dat"));
+}
+
+TEST_F(DataFolderRoundTrip, AQuitWritesOnlyTheFilesWhoseTextChanged) {
+    // Every quit once wrote all four files in full, changed or not. A file that already holds the
+    // text is left alone (an atomic write would give it a new inode).
+    ASSERT_TRUE(Files::PreSave_App());
+    const auto inodeOf = [](const char* name) {
+        struct stat info {};
+        return ::stat(dataFile(name).c_str(), &info) == 0 ? info.st_ino : ino_t{0};
+    };
+    const std::vector<const char*> names = {"Program Data.dat", "Setup Data.dat", "FX Chain Data.dat", "Alg Data.dat"};
+    std::vector<ino_t> before;
+    for (const char* name : names) before.push_back(inodeOf(name));
+
+    ASSERT_TRUE(Files::PreSave_App());
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(inodeOf(names[i]), before[i]) << names[i];
+
+    store->Program[7].CopyFrom(ByteBuffer::fromString(bytesFor(7, 300)));
+    ASSERT_TRUE(Files::PreSave_App());
+    EXPECT_NE(inodeOf("Program Data.dat"), before[0]);
+    for (std::size_t i = 1; i < names.size(); ++i) EXPECT_EQ(inodeOf(names[i]), before[i]) << names[i];
+    ZR5Class again;
+    editState().ZR5OBJ = &again;
+    ASSERT_TRUE(Files::Load_ALL_ZR5(""));
+    EXPECT_EQ(again.Program[7].DATA, store->Program[7].DATA);
+    editState().ZR5OBJ = store.get();
 }
 
 TEST_F(DataFolderRoundTrip, AlgorithmFileIsWrittenOnlyWhenAnAlgorithmHoldsBytes) {
