@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,7 +81,19 @@ static void BM_DataFolderSaveVsWriteFsync(benchmark::State& state) {
     editState().ZR5OBJ = store.get();
     resetFileState();
     bench::require(ZR5_File_Module::PreLoad_ZR5());
+    // A quit writes only the files whose text changed, so each timed quit follows a change to one
+    // object of every kind written at close: all four files are written, as after a real session.
+    int generation = 0;
+    const auto changeEveryKind = [&] {
+        ++generation;
+        const auto letter = static_cast<std::uint8_t>('A' + generation % 26);
+        store->Program[1].DATA.setU8(0, letter);
+        store->Setup[1].DATA.setU8(0, letter);
+        store->FXXChain[1].DATA.setU8(0, letter);
+        store->Alg[1].DATA.setU8(0, static_cast<std::uint8_t>(generation % 2));
+    };
     ageFiles(folder.folder);
+    changeEveryKind();
     bench::require(ZR5_File_Module::PreSave_App());
     const std::vector<FileBytes> written = writtenFiles(folder.folder);
     std::size_t bytes = 0;
@@ -88,18 +101,29 @@ static void BM_DataFolderSaveVsWriteFsync(benchmark::State& state) {
     bench::MedianPair times;
     for (auto _ : state) {
         times = bench::alternatingMedians(
-            kRuns, [] { bench::require(ZR5_File_Module::PreSave_App()); }, [&] { writeAndSync(written); },
-            [&] { removeCopies(written); });
+            kRuns,
+            [&] {
+                changeEveryKind();
+                bench::require(ZR5_File_Module::PreSave_App());
+            },
+            [&] { writeAndSync(written); }, [&] { removeCopies(written); });
         state.SetIterationTime(times.jobMs / 1000);
     }
     removeCopies(written);
+    const auto unchangedStart = std::chrono::steady_clock::now();
+    bench::require(ZR5_File_Module::PreSave_App());
+    const double unchangedMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - unchangedStart).count();
     editState().ZR5OBJ = nullptr;
     resetFileState();
     bench::reportPair(state, {"quit save of the data folder", "write()+fsync() of the same bytes", times.jobMs, times.baselineMs,
                               kSaveTarget});
     bench::reportNote("The quit save wrote " + std::to_string(written.size()) + " files, " +
-                      std::to_string(bytes / 1000) + " kB, with no object changed since the load.");
+                      std::to_string(bytes / 1000) + " kB, after a change to one object of each kind written at close.");
+    bench::reportNote("A quit with nothing changed since the last save wrote no file and took " +
+                      std::to_string(unchangedMs) + " ms.");
     state.counters["files_written"] = static_cast<double>(written.size());
     state.counters["bytes_written"] = static_cast<double>(bytes);
+    state.counters["unchanged_quit_ms"] = unchangedMs;
 }
 BENCHMARK(BM_DataFolderSaveVsWriteFsync)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
