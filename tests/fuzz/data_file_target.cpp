@@ -63,7 +63,6 @@ bool load(Session& s, RecordKind kind) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::usePrivateFolders();
-    fuzz::removePrivateFolderAtExit();
     session();
     return 0;
 }

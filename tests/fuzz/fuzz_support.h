@@ -88,18 +88,6 @@ inline const std::filesystem::path& privateFolder() {
     return folder;
 }
 
-// Points the preferences folder (XDG_CONFIG_HOME) and the resources folder (ZR5_RESOURCES) into
-// the private folder; the resources folder stays empty, so factory sets are empty and cheap.
-inline void usePrivateFolders() {
-    const auto preferences = privateFolder() / "preferences";
-    const auto resources = privateFolder() / "resources";
-    std::filesystem::create_directories(preferences);
-    std::filesystem::create_directories(resources);
-    setenv("XDG_CONFIG_HOME", preferences.c_str(), 1);
-    setenv("HOME", privateFolder().c_str(), 1);
-    setenv("ZR5_RESOURCES", resources.c_str(), 1);
-}
-
 // Removes the private folder at exit.
 inline void removePrivateFolderAtExit() {
     static bool registered = false;
@@ -109,6 +97,20 @@ inline void removePrivateFolderAtExit() {
         std::error_code ignored;
         std::filesystem::remove_all(privateFolder(), ignored);
     });
+}
+
+// Points the preferences folder (XDG_CONFIG_HOME) and the resources folder (ZR5_RESOURCES) into
+// the private folder, which goes at exit; the resources folder stays empty, so factory sets are
+// empty and cheap.
+inline void usePrivateFolders() {
+    const auto preferences = privateFolder() / "preferences";
+    const auto resources = privateFolder() / "resources";
+    std::filesystem::create_directories(preferences);
+    std::filesystem::create_directories(resources);
+    setenv("XDG_CONFIG_HOME", preferences.c_str(), 1);
+    setenv("HOME", privateFolder().c_str(), 1);
+    setenv("ZR5_RESOURCES", resources.c_str(), 1);
+    removePrivateFolderAtExit();
 }
 
 }  // namespace fuzz

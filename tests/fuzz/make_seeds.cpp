@@ -231,7 +231,6 @@ int main(int argc, char** argv) {
     }
     const fs::path out = argv[1];
     fuzz::usePrivateFolders();
-    fuzz::removePrivateFolderAtExit();
     midiSeeds(out / "midi_input");
 
     platform::ScriptedDialogs dialogs;

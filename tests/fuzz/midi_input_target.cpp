@@ -22,7 +22,6 @@ fuzz::MidiSession& session() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::usePrivateFolders();
-    fuzz::removePrivateFolderAtExit();
     session();
     return 0;
 }

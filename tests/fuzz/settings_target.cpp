@@ -60,7 +60,6 @@ struct Session {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::usePrivateFolders();
-    fuzz::removePrivateFolderAtExit();
     static Session session;
     fs::create_directories(platform::preferencesFolder());
     return 0;

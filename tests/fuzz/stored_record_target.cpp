@@ -44,7 +44,6 @@ Session& session() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::usePrivateFolders();
-    fuzz::removePrivateFolderAtExit();
     session();
     return 0;
 }
