@@ -48,19 +48,9 @@ std::optional<FunctionEntry> findFunction(FunctionFamily family, int id) {
     return catalogue()(family, id);
 }
 
-void writeCells(int block, const StageCells& cells) {
-    const auto b = static_cast<std::size_t>(block);
-    parameterState().DSPType[b][0] = cells.label;
-    parameterState().DSPType[b][1] = cells.valueCode;
-    parameterState().DSPCnt[b][0] = cells.fine;
-    parameterState().DSPCnt[b][1] = cells.hz;
-    parameterState().DSPCnt[b][2] = cells.pad;
-    parameterState().DSPMod[b][0] = cells.modCode;
-}
-
 // Writes the cells of the blocks a described function covers and answers its caption.
 std::string load(int block, BlockFunction function) {
-    for (int k = 0; k < function.stages; ++k) writeCells(block + k, function.cells[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < function.stages; ++k) writeStageCells(block + k, function.cells[static_cast<std::size_t>(k)]);
     return std::move(function.caption);
 }
 
@@ -126,6 +116,16 @@ void ALGTYPECONFIG(int id0, int id1, int id2, int id3) {
         const auto b = static_cast<std::size_t>(block);
         editState().AlgCnt.Caption[b] = StageCount(editState().AlgCnt.AlgTypeNo, block) ? LoadBlockFunction(block, ids[b]) : std::string();
     }
+}
+
+void writeStageCells(int block, const StageCells& cells) {
+    const auto b = static_cast<std::size_t>(block);
+    parameterState().DSPType[b][0] = cells.label;
+    parameterState().DSPType[b][1] = cells.valueCode;
+    parameterState().DSPCnt[b][0] = cells.fine;
+    parameterState().DSPCnt[b][1] = cells.hz;
+    parameterState().DSPCnt[b][2] = cells.pad;
+    parameterState().DSPMod[b][0] = cells.modCode;
 }
 
 }  // namespace Alg_Fun_Module

@@ -45,6 +45,9 @@ struct StageCells {
     std::string modCode;     // DSPMod(x, 0)
 };
 
+// Puts one stage's cells into the tables of DSP block `block` (0..3).
+void writeStageCells(int block, const StageCells& cells);
+
 // One function of a table: its name and the cells of its stages (fewer stages than the family's
 // width leave the remaining blocks empty).
 struct FunctionEntry {

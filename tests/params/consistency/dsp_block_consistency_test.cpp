@@ -48,13 +48,7 @@ std::set<int> startBlocks(int stages) {
 
 // With the stage's cells in the block's tables, both ends of the range have a value text.
 void expectValueTexts(int block, int parameter, const StageCells& cells, const ParameterRange& range) {
-    const auto b = static_cast<std::size_t>(block);
-    parameterState().DSPType[b][0] = cells.label;
-    parameterState().DSPType[b][1] = cells.valueCode;
-    parameterState().DSPCnt[b][0] = cells.fine;
-    parameterState().DSPCnt[b][1] = cells.hz;
-    parameterState().DSPCnt[b][2] = cells.pad;
-    parameterState().DSPMod[b][0] = cells.modCode;
+    Alg_Fun_Module::writeStageCells(block, cells);
     for (const int value : {range.min, range.max}) {
         EXPECT_FALSE(ALg_DSPModule::Let_AlgMod_Label(block, parameter, value).empty())
             << "block " << block << " parameter " << parameter << " value " << value << " codes \""
