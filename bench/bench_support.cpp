@@ -16,20 +16,11 @@
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "print_dialogs.h"
 
 namespace bench {
 
 namespace {
-
-class PrintDialogs final : public platform::Dialogs {
-public:
-    void message(const std::string& text) override { std::cerr << text << '\n'; }
-    int question(const std::string& text, const std::vector<std::string>&) override {
-        std::cerr << text << '\n';
-        return 0;
-    }
-    std::optional<int> popupMenu(const std::vector<platform::MenuItem>&) override { return std::nullopt; }
-};
 
 double seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6; }
 

@@ -28,19 +28,10 @@
 #include "platform/folders.h"
 #include "platform/midi_client.h"
 #include "platform/midi_offline_client.h"
+#include "print_dialogs.h"
 #include "process_figures.h"
 
 namespace {
-
-class PrintDialogs final : public platform::Dialogs {
-public:
-    void message(const std::string& text) override { std::cerr << text << '\n'; }
-    int question(const std::string& text, const std::vector<std::string>&) override {
-        std::cerr << text << '\n';
-        return 0;
-    }
-    std::optional<int> popupMenu(const std::vector<platform::MenuItem>&) override { return std::nullopt; }
-};
 
 void handleEvents() {
     for (int i = 0; i < 10; ++i) QApplication::processEvents();
@@ -58,7 +49,7 @@ int main(int argc, char** argv) {
     app::Application application(argc, argv);
     platform::setExecutableFolder(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
     platform::setMidiClient(std::make_unique<platform::OfflineMidiClient>("Benchmark: no MIDI"));
-    PrintDialogs dialogs;
+    bench::PrintDialogs dialogs;
     platform::setDialogs(&dialogs);
     app::QtAppWindows windows;
     changeHub().attach<app::AppWindows>(&windows);
