@@ -38,7 +38,8 @@ TEST_F(StoredProgramEditBuffer, ChoosingAProgramCopiesItIntoTheChannel) {
     EXPECT_EQ(e.DAT_C, p.GET_Common());
     EXPECT_EQ(e.ProgramLayerNo, 3);
     for (int k = 0; k < 3; ++k) EXPECT_EQ(e.LAY_X[static_cast<std::size_t>(k)]->MLbL, p.GET_Layer(k)) << k;
-    EXPECT_EQ(display.calls, (std::vector<std::string>{"common 5", "layer 5/0", "layer 5/1", "layer 5/2"}));
+    EXPECT_EQ(display.calls, (std::vector<std::string>{"Display_Common 5", "Display_Layer 5 0", "Display_Layer 5 1",
+                                                       "Display_Layer 5 2"}));
     EXPECT_TRUE(edit(4).DAT_C.empty()) << "other channels keep their programs";
     EXPECT_EQ(summary.lastLayer, -99) << "the on-line copy leaves the layer summary to the instrument's reply";
 }
@@ -49,7 +50,7 @@ TEST_F(StoredProgramEditBuffer, OrganProgramCarriesItsOrganBlockAndLayerZeroOnly
     EXPECT_EQ(edit(0).DAT_K, p.GET_QH7());
     EXPECT_EQ(edit(0).LAY_X[0]->MLbL, p.GET_Layer(0));
     EXPECT_TRUE(edit(0).LAY_X[1]->MLbL.empty());
-    EXPECT_EQ(display.calls, (std::vector<std::string>{"common 0", "organ 0", "layer 0/0"}));
+    EXPECT_EQ(display.calls, (std::vector<std::string>{"Display_Common 0", "Display_QH7 0", "Display_Layer 0 0"}));
 }
 
 TEST_F(StoredProgramEditBuffer, OffLineCopyShowsTheLayerSummaryOfTheOpenCommonPage) {

@@ -166,7 +166,7 @@ TEST_F(EditBufferSendsTest, EchoHandsTheDataToTheReceiveRoutines) {
 TEST_F(EditBufferSendsTest, ALayerSendShowsTheLayerWithoutPosingAsTheInstrument) {
     // Whatever the op, the sent layer reaches the editors through the layer receive routine only:
     // no error for a running spool, no continuation cleared, no transaction answered.
-    hooks.spoolOn = true;
+    hooks.acknowledgements.spoolOn = true;
     transport().ACK_OPCODE = 1301;
     for (int op : {1, 3, 5}) {
         hooks.calls.clear();

@@ -70,9 +70,9 @@ TEST_F(InboundRouterAssembly, UnitsAreAssembledIntoWholeMessagesStartingAtF0) {
     for (const auto& c : kAssembly) {
         SCOPED_TRACE(c.name);
         resetTransport();
-        hooks.objectMessages.clear();
+        hooks.replies.received.clear();
         for (const auto& unit : c.units) receive(unit);
-        EXPECT_EQ(hooks.objectMessages, c.handedOver);
+        EXPECT_EQ(hooks.replies.bytesOf("ObjectMessage"), c.handedOver);
         EXPECT_EQ(transport().MINM, c.handedOver.empty() ? ByteBuffer() : c.handedOver.back()) << "the last one handed over";
         EXPECT_TRUE(transport().MIDImex.empty());
     }
@@ -98,7 +98,7 @@ TEST_F(InboundRouterAssembly, MessagesLongerThanTheLimitAreDropped) {
     receive(longest);
     receive(messageOfLength(ZR5_MIDI_Module::kMaxSysexLength + 1));
     receive(objectMessage(2));  // the assembly is whole again after an overlong message
-    EXPECT_EQ(hooks.objectMessages, (std::vector<ByteBuffer>{longest, objectMessage(2)}));
+    EXPECT_EQ(hooks.replies.bytesOf("ObjectMessage"), (std::vector<ByteBuffer>{longest, objectMessage(2)}));
 }
 
 TEST_F(InboundRouterAssembly, ResetOfTheReceiveObjectBetweenPiecesHandsTheMessageToTheNewOne) {
@@ -107,14 +107,14 @@ TEST_F(InboundRouterAssembly, ResetOfTheReceiveObjectBetweenPiecesHandsTheMessag
     receive(stored.mid(0, 5));
     ZR5_MIDI_Declarations_Module::Reset_FIFO();
     receive(stored.mid(5, stored.size() - 5));
-    EXPECT_EQ(hooks.calls, std::vector<std::string>{"ReceiveROMCur 300 2 0 0"});
+    EXPECT_EQ(hooks.calls, std::vector<std::string>{"ReceiveROMCur 300 2 0 0 1"});
 }
 
 TEST_F(InboundRouterAssembly, LocalEchoLeavesAnIncomingMessageBeingAssembled) {
     receive(kOpen);
     ZR5_MIDI_Module::ReceiveLocalEcho(objectMessage(7));
     receive(kRest);
-    EXPECT_EQ(hooks.objectMessages, (std::vector<ByteBuffer>{objectMessage(7), objectMessage(1)}));
+    EXPECT_EQ(hooks.replies.bytesOf("ObjectMessage"), (std::vector<ByteBuffer>{objectMessage(7), objectMessage(1)}));
 }
 
 // --- channel messages ---------------------------------------------------------------------------

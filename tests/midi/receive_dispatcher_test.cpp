@@ -37,9 +37,9 @@ const std::vector<RouteCase> kRoutes = {
     {"object message 5B with a status-like byte 10", reply(0x5B, 0, 0, 0, 0, 0), false, {"ObjectMessage"}, ""},
     {"another maker's SysEx", bytes({0xF0, 0x41, 0x18, 0x00, 0x02, 0, 0, 0, 0, 0, 0, 0xF7}), false, {}, ""},
     {"another model's SysEx", bytes({0xF0, 0x07, 0x19, 0x00, 0x5A, 0x02, 0x00, 0xF7}), false, {}, ""},
-    {"stored object with no transaction", reply(2, 300, 32, 0, 0, 1, kData), false, {"ReceiveROMCur 300 2 0 0"}, ""},
-    {"stored object in a transaction", reply(2, 300, 32, 0, 0, 1, kData), true, {"ReceiveROM 300 2 0 0"}, ""},
-    {"stored effect preset", reply(12, 5, 32, 2, 0, 1, kData), false, {"ReceiveROMCur 5 12 2 0"}, ""},
+    {"stored object with no transaction", reply(2, 300, 32, 0, 0, 1, kData), false, {"ReceiveROMCur 300 2 0 0 1"}, ""},
+    {"stored object in a transaction", reply(2, 300, 32, 0, 0, 1, kData), true, {"ReceiveROM 300 2 0 0 1"}, ""},
+    {"stored effect preset", reply(12, 5, 32, 2, 0, 1, kData), false, {"ReceiveROMCur 5 12 2 0 1"}, ""},
     {"edit buffer of domain 3", reply(3, 0, 0, 0, 0, 1, kData), false, {}, ""},
     {"edit buffer of domain 12", reply(12, 0, 0, 2, 0, 1, kData), false, {}, ""},
     {"layer algorithm of 40 bytes", replyOfLength(5, 3, 1, 7, 40), false, {"Receive_Edit_Alg 3 7"}, ""},
@@ -117,24 +117,24 @@ TEST_F(ReceiveDispatcherAcknowledgements, DataRepliesClearOnlyLowContinuationCod
 }
 
 TEST_F(ReceiveDispatcherAcknowledgements, ArmedContinuationTakesTheAcknowledgementAlone) {
-    hooks.spoolOn = true;
+    hooks.acknowledgements.spoolOn = true;
     transport().ACK_OPCODE = 3002;
     receive(reply(2, 0, 0, 0, 0, 0));
-    EXPECT_EQ(hooks.calls, std::vector<std::string>{"ACK_ACTION 3002"});
+    EXPECT_EQ(hooks.calls, std::vector<std::string>{"ACK_ACTION 0 2 0 0 0 0"});
     EXPECT_EQ(transport().ACK_OPCODE, 0);
 
     hooks.calls.clear();
     receive(reply(2, 0, 0, 0, 0, 0));
-    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"SpoolAcknowledged", "Receive_ACK"}));
+    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"SpoolAcknowledged", "Receive_ACK", "EffectTransferAck"}));
 }
 
 TEST_F(ReceiveDispatcherAcknowledgements, ErrorCodesGoToTheRunningSpoolOnly) {
-    hooks.spoolOn = true;
+    hooks.acknowledgements.spoolOn = true;
     receive(reply(11, 7, 0, 2, 4, 9));
     EXPECT_EQ(hooks.calls, std::vector<std::string>{"SpoolError"});
 
     hooks.calls.clear();
-    hooks.spoolOn = false;
+    hooks.acknowledgements.spoolOn = false;
     receive(reply(11, 7, 0, 2, 4, 0x21));
     EXPECT_TRUE(hooks.calls.empty());
     EXPECT_TRUE(dialogs.messages.empty());

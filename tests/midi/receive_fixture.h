@@ -26,6 +26,7 @@
 #include "platform/dialogs.h"
 #include "platform/notices.h"
 #include "platform/timer.h"
+#include "support/fakes/receive_hooks.h"
 #include "support/fakes/transaction_display.h"
 #include "support/sent_midi.h"
 #include "support/byte_literals.h"
@@ -74,6 +75,13 @@ inline ByteBuffer setupBaseBlock(int zones) {
     return block;
 }
 
+// Numbers as text, separated by spaces.
+inline std::string numbers(std::initializer_list<int> values) {
+    std::string out;
+    for (int v : values) out += (out.empty() ? "" : " ") + std::to_string(v);
+    return out;
+}
+
 constexpr std::size_t kZoneBlockLength = 1216;  // a zone whose eight pads are all of the shortest type
 
 // Replies of a scripted instrument: each sent request is answered by what the script makes of it.
@@ -99,69 +107,13 @@ struct Peer {
 using test_support::RecordingBar;
 using test_support::RecordingLabel;
 
-// Records which receiver or handler each reply reached, as "name arg arg ...".
-class RecordingHooks : public ReceiveHooks::ReplyReceivers,
-                       public ReceiveHooks::AcknowledgementHandlers,
-                       public ReceiveHooks::ReceiveDisplay {
-public:
-    void DeviceInq(const ByteBuffer&) override { calls.push_back("DeviceInq"); }
-    void ObjectMessage(const ByteBuffer& message) override {
-        calls.push_back("ObjectMessage");
-        objectMessages.push_back(message);
-    }
-    void ReceiveROM(const ByteBuffer&, int id, int domain, int segment, int instance, int) override {
-        calls.push_back("ReceiveROM " + numbers({id, domain, segment, instance}));
-    }
-    void ReceiveROMCur(const ByteBuffer&, int id, int domain, int segment, int instance, int) override {
-        calls.push_back("ReceiveROMCur " + numbers({id, domain, segment, instance}));
-    }
-    void Receive_Edit_Alg(int channel, int layer, const ByteBuffer&) override {
-        calls.push_back("Receive_Edit_Alg " + numbers({channel, layer}));
-    }
-    void Receive_Edit_FX_Chain(const ByteBuffer&, int chain) override {
-        calls.push_back("Receive_Edit_FX_Chain " + numbers({chain}));
-    }
-    void Receive_Edit_FX_ChainBox(const ByteBuffer&, int box) override {
-        calls.push_back("Receive_Edit_FX_ChainBox " + numbers({box}));
-    }
-    void Receive_Edit_LayerSumary(int channel, const ByteBuffer&) override {
-        calls.push_back("Receive_Edit_LayerSumary " + numbers({channel}));
-    }
-    void Receive_Edit_SetupSumary(const ByteBuffer&) override { calls.push_back("Receive_Edit_SetupSumary"); }
-
-    bool SendSpoolON() const override { return spoolOn; }
-    void SpoolAcknowledged(const ByteBuffer&) override { calls.push_back("SpoolAcknowledged"); }
-    void SpoolError(const ByteBuffer&) override { calls.push_back("SpoolError"); }
-    void ACK_ACTION(int id, int domain, int mode, int segment, int instance, int status) override {
-        calls.push_back("ACK_ACTION " + numbers({transport().ACK_OPCODE}));
-        ReceiveHooks::AcknowledgementHandlers::ACK_ACTION(id, domain, mode, segment, instance, status);
-    }
-    void Select_ProgramChannel(int channel) override {
-        calls.push_back("Select_ProgramChannel " + numbers({channel}));
-    }
-    void Receive_ACK(const ByteBuffer&) override { calls.push_back("Receive_ACK"); }
-
-    void Display_Common(int channel) override { calls.push_back("Display_Common " + numbers({channel})); }
-    void Display_Layer(int channel, int layer) override {
-        calls.push_back("Display_Layer " + numbers({channel, layer}));
-    }
-    void Display_QH7(int channel) override { calls.push_back("Display_QH7 " + numbers({channel})); }
-    void Display_VPT(int channel) override { calls.push_back("Display_VPT " + numbers({channel})); }
-    void Decode_IP(int channel, const ByteBuffer& block) override {
-        calls.push_back("Decode_IP " + numbers({channel, static_cast<int>(block.size())}));
-    }
-    void Request_Mixer(int channel) override { calls.push_back("Request_Mixer " + numbers({channel})); }
-    void Master_MIDI_Taken() override { calls.push_back("Master_MIDI_Taken"); }
-
-    static std::string numbers(std::initializer_list<int> values) {
-        std::string out;
-        for (int v : values) out += (out.empty() ? "" : " ") + std::to_string(v);
-        return out;
-    }
-
-    bool spoolOn = false;
+// The receive hooks the fixture attaches; they write into one log, so that a test sees the order of
+// the calls across them.
+struct RecordingHooks {
     std::vector<std::string> calls;
-    std::vector<ByteBuffer> objectMessages;
+    test_support::RecordingReplyReceivers replies{calls};
+    test_support::RecordingAcknowledgementHandlers acknowledgements{calls};
+    test_support::RecordingReceiveDisplay display{calls};
 };
 
 class ReceiveTest : public ::testing::Test {
@@ -171,9 +123,9 @@ protected:
         platform::setDialogs(&dialogs);
         platform::setNotices(&notices);
         platform::setTimerFactory(&clock);
-        changeHub().attach<ReceiveHooks::ReplyReceivers>(&hooks);
-        changeHub().attach<ReceiveHooks::AcknowledgementHandlers>(&hooks);
-        changeHub().attach<ReceiveHooks::ReceiveDisplay>(&hooks);
+        changeHub().attach<ReceiveHooks::ReplyReceivers>(&hooks.replies);
+        changeHub().attach<ReceiveHooks::AcknowledgementHandlers>(&hooks.acknowledgements);
+        changeHub().attach<ReceiveHooks::ReceiveDisplay>(&hooks.display);
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
     }
 

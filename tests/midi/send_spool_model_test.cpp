@@ -11,28 +11,12 @@
 #include "model/edit_state.h"
 #include "send_spool_fixture.h"
 #include "support/byte_literals.h"
+#include "support/fakes/receive_hooks.h"
 
 namespace spool_test {
 namespace {
 
 using platform::ByteBuffer;
-
-// Records the effect-chain receive routines the model update reaches.
-struct ChainReceivers : ReceiveHooks::ReplyReceivers {
-    void Receive_Edit_FX_Chain(const ByteBuffer&, int chain) override {
-        calls.push_back("edit chain " + std::to_string(chain));
-    }
-    void Receive_Edit_FX_ChainBox(const ByteBuffer& section, int box) override {
-        calls.push_back("edit box " + std::to_string(box) + " " + std::to_string(section.size()));
-    }
-    void Receive_ROM_FX_Chain(int id, const ByteBuffer&, bool) override {
-        calls.push_back("stored chain " + std::to_string(id));
-    }
-    void Receive_ROM_FX_ChainBox(int id, int box, const ByteBuffer&, bool) override {
-        calls.push_back("stored box " + std::to_string(id) + " " + std::to_string(box));
-    }
-    std::vector<std::string> calls;
-};
 
 class SendSpoolModelTest : public SpoolTest {
 protected:
@@ -69,7 +53,7 @@ TEST_F(SendSpoolModelTest, AnEditBufferLayerIsTakenWhenTheInstrumentAcknowledges
 }
 
 TEST_F(SendSpoolModelTest, EffectChainDumpsReachTheChainReceivers) {
-    ChainReceivers receivers;
+    test_support::RecordingReplyReceivers receivers;
     ScopedView<ReceiveHooks::ReplyReceivers> openReplyReceivers(receivers);
     const ByteBuffer payload = bytes({0x01, 0x02, 0xF7});
     deliver({
@@ -81,11 +65,13 @@ TEST_F(SendSpoolModelTest, EffectChainDumpsReachTheChainReceivers) {
         Model_Module::Dump_Print(2100, DumpFrame::kDomainEffectChain, 32, 18, 0, payload, 1),  // stored box 2
     });
     EXPECT_EQ(receivers.calls,
-              (std::vector<std::string>{"edit box 0 3", "edit chain 33", "stored chain 2100", "stored box 2100 2"}));
+              (std::vector<std::string>{"Receive_Edit_FX_ChainBox 0", "Receive_Edit_FX_Chain 33",
+                                        "Receive_ROM_FX_Chain 2100 1", "Receive_ROM_FX_ChainBox 2100 2 1"}));
+    EXPECT_EQ(receivers.bytesOf("Receive_Edit_FX_ChainBox"), std::vector<ByteBuffer>{payload});
 }
 
 TEST_F(SendSpoolModelTest, ACancelledDumpChangesNothing) {
-    ChainReceivers receivers;
+    test_support::RecordingReplyReceivers receivers;
     ScopedView<ReceiveHooks::ReplyReceivers> openReplyReceivers(receivers);
     SpoolClass spool;
     fill(spool, {Model_Module::Dump_Print(0, DumpFrame::kDomainEffectChain, 3, 0, 33, test_support::bytes("\xF7"), 1)});

@@ -11,14 +11,6 @@ namespace {
 
 using namespace receive_test;
 
-class InfoWindowHooks : public RecordingHooks {
-public:
-    bool InfoPagesOpen() const override { return true; }
-    void InfoPagesTakeCommon(const ByteBuffer&) override { calls.push_back("InfoPagesTakeCommon"); }
-    void InfoPagesShowInfo(int channel) override { calls.push_back("InfoPagesShowInfo " + numbers({channel})); }
-    void InfoPagesShowVPT(int channel) override { calls.push_back("InfoPagesShowVPT " + numbers({channel})); }
-};
-
 class WholeObjectSections : public ReceiveTest {};
 
 TEST_F(WholeObjectSections, OrganSectionReplacesTheOrganBlockOfItsChannel) {
@@ -33,18 +25,22 @@ TEST_F(WholeObjectSections, InfoAndParameterTableDropTheirFirstFourBytes) {
     const ZR5ProgClass& program = *editState().ZR5EDIT[1];
     EXPECT_TRUE(program.DAT_I.empty());
     EXPECT_EQ(program.DAT_VPS, filledBlock(10, 1).mid(4, 6));
-    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"Decode_IP 1 0", "Display_VPT 1"}));
+    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"Decode_IP 1", "Decode_VP 1", "Display_VPT 1"}));
+    EXPECT_EQ(hooks.display.bytesOf("Decode_IP"), std::vector<ByteBuffer>{ByteBuffer()});
+    EXPECT_EQ(hooks.display.bytesOf("Decode_VP"), std::vector<ByteBuffer>{program.DAT_VPS});
 }
 
 TEST_F(WholeObjectSections, InfoPageWindowFollowsCommonInfoAndParameterTable) {
-    InfoWindowHooks info;
+    test_support::RecordingReceiveDisplay info;
+    info.infoPagesOpen = true;
     ScopedView<ReceiveHooks::ReceiveDisplay> openReceiveDisplay(info);
     receive(reply(2, 0, 4, 0, 0, 1, join({nameField("P"), packed(commonBlock(1))})));
     receive(reply(2, 0, 4, 4, 0, 1, packed(filledBlock(24, 0))));
     receive(reply(2, 0, 4, 5, 0, 1, packed(filledBlock(24, 0))));
     EXPECT_EQ(info.calls, (std::vector<std::string>{"Display_Common 4", "InfoPagesTakeCommon", "Request_Mixer 5",
-                                                    "Decode_IP 4 20", "InfoPagesShowInfo 4", "Display_VPT 4",
-                                                    "InfoPagesShowVPT 4"}));
+                                                    "Decode_IP 4", "InfoPagesShowInfo 4", "Decode_VP 4",
+                                                    "Display_VPT 4", "InfoPagesShowVPT 4"}));
+    EXPECT_EQ(info.bytesOf("Decode_IP"), std::vector<ByteBuffer>{filledBlock(24, 0).mid(4, 20)});
     // Info pages, then the parameter table, of channel 4; nothing after the table.
     EXPECT_EQ(sent.messages, (std::vector<ByteBuffer>{bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0, 0, 4, 4, 0, 0, 0xF7}),
                                                        bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0, 0, 4, 5, 0, 0, 0xF7})}));

@@ -22,7 +22,7 @@ struct Instrument {
     std::vector<ByteBuffer> answer(const ByteBuffer& request) {
         const auto h = DumpFrame::ReadHeader(request);
         if (!h) return {};
-        asked.push_back(RecordingHooks::numbers({h->domain, h->mode, h->segment, h->instance}));
+        asked.push_back(numbers({h->domain, h->mode, h->segment, h->instance}));
         if (h->domain == 2) return {program(h->mode, h->segment, h->instance)};
         if (h->domain == 11) return {setup(h->segment, h->instance)};
         return {};
@@ -92,8 +92,9 @@ TEST_F(WholeObjectRead, ProgramIsReadSectionBySectionForTheChannelItWasAskedFor)
     for (int layer = 0; layer < 3; ++layer) EXPECT_EQ(program.LAY_X[layer]->MLbL, filledBlock(318, layer));
     EXPECT_TRUE(editState().ZR5EDIT[5]->DAT_C.empty());
 
-    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"Display_Common 2", "Request_Mixer 3", "Decode_IP 2 20",
+    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"Display_Common 2", "Request_Mixer 3", "Decode_IP 2",
                                                      "Display_Layer 2 0", "Display_Layer 2 1", "Display_Layer 2 2"}));
+    EXPECT_EQ(hooks.display.bytesOf("Decode_IP"), std::vector<ByteBuffer>{program.DAT_I});
     clock.advance(kAnswerTimeoutMs * 2);
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(dialogs.messages.empty());

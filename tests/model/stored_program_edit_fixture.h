@@ -13,19 +13,10 @@
 #include "model/layer_summary_view.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
+#include "support/fakes/receive_hooks.h"
 #include "support/store_fixtures.h"
 
 namespace stored_program_edit_fixture {
-
-class RecordingDisplay : public ReceiveHooks::ReceiveDisplay {
-public:
-    void Display_Common(int channel) override { calls.push_back("common " + std::to_string(channel)); }
-    void Display_Layer(int channel, int layer) override {
-        calls.push_back("layer " + std::to_string(channel) + "/" + std::to_string(layer));
-    }
-    void Display_QH7(int channel) override { calls.push_back("organ " + std::to_string(channel)); }
-    std::vector<std::string> calls;
-};
 
 class RecordingSummary : public LayerSummary::View {
 public:
@@ -50,7 +41,7 @@ protected:
     }
     static ZR5ProgClass& edit(int channel) { return *editState().ZR5EDIT[static_cast<std::size_t>(channel)]; }
 
-    RecordingDisplay display;
+    test_support::RecordingReceiveDisplay display;
     RecordingSummary summary;
 };
 

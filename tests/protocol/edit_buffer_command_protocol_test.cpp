@@ -9,17 +9,12 @@
 #include "model/edit_state.h"
 #include "protocol_fixture.h"
 #include "support/byte_literals.h"
+#include "support/fakes/receive_hooks.h"
 
 namespace protocol_test {
 namespace {
 
 using platform::ByteBuffer;
-
-class ChannelReports : public ReceiveHooks::AcknowledgementHandlers {
-public:
-    void Select_ProgramChannel(int channel) override { channels.push_back(channel); }
-    std::vector<int> channels;
-};
 
 class EditBufferCommandTest : public ProtocolTest {
 protected:
@@ -74,13 +69,13 @@ TEST_F(EditBufferCommandTest, AProgramChangeLoadsTheStoredProgramIntoTheChannels
 }
 
 TEST_F(EditBufferCommandTest, TheChannelQueryReportsTheChannelTheChangeMadeCurrent) {
-    ChannelReports reports;
+    test_support::RecordingAcknowledgementHandlers reports;
     ScopedView<ReceiveHooks::AcknowledgementHandlers> openAcknowledgementHandlers(reports);
     Master_Module::COM_ChangeChannel(6);
     Master_Module::COM_GetChannel();
     deliver();
     EXPECT_EQ(instrument().currentChannel, 6);
-    EXPECT_EQ(reports.channels, std::vector<int>{6});
+    EXPECT_EQ(reports.named("Select_ProgramChannel"), std::vector<std::string>{"Select_ProgramChannel 6"});
 
     // a channel the instrument cannot have is never asked for
     Master_Module::COM_ChangeChannel(16);

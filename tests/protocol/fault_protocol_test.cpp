@@ -8,6 +8,7 @@
 #include "model/change_hub.h"
 #include "model/program_in_edit.h"
 #include "protocol_fixture.h"
+#include "support/fakes/receive_hooks.h"
 
 namespace protocol_test {
 namespace {
@@ -110,19 +111,9 @@ TEST_F(FaultProtocolTest, ASecondReplyOfTheWrongSizeEndsTheReadAndChangesNothing
     expectLocalCopyUnchanged();
 }
 
-// The acknowledgements and errors the running send spool is told of.
-struct SpoolWatch : ReceiveHooks::AcknowledgementHandlers {
-    bool SendSpoolON() const override { return true; }
-    void SpoolAcknowledged(const ByteBuffer& reply) override { acknowledged.push_back(reply); }
-    void SpoolError(const ByteBuffer& reply) override {
-        errors.push_back(DumpFrame::ErrorReplyText(*DumpFrame::ReadHeader(reply)));
-    }
-    std::vector<ByteBuffer> acknowledged;
-    std::vector<std::string> errors;
-};
-
 TEST_F(FaultProtocolTest, WhileASpoolRunsItIsToldOfEachAcknowledgementAndEachErrorCode) {
-    SpoolWatch spool;
+    test_support::RecordingAcknowledgementHandlers spool;
+    spool.spoolOn = true;
     ScopedView<ReceiveHooks::AcknowledgementHandlers> openAcknowledgementHandlers(spool);
     instrument().faults.set(MessageKind::SectionData, Fault{FaultAction::Refuse, 5, -1, 1});
     ZR5ProgClass& edit = editProgram(kChannel);
@@ -130,8 +121,10 @@ TEST_F(FaultProtocolTest, WhileASpoolRunsItIsToldOfEachAcknowledgementAndEachErr
     Model_Module::Dump_Send(0, 2, kChannel, 1, 0, edit.PackLayer(0), 1);
     Model_Module::Dump_Send(0, 2, kChannel, 1, 1, edit.PackLayer(0), 3);
     deliver();
-    ASSERT_EQ(spool.acknowledged.size(), 1u);
-    EXPECT_EQ(spool.errors, std::vector<std::string>{"Error  ID#0 D: 2 M: 6 S: 1 I: 1 F: 5"});
+    ASSERT_EQ(spool.named("SpoolAcknowledged").size(), 1u);
+    const std::vector<ByteBuffer> errors = spool.bytesOf("SpoolError");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(DumpFrame::ErrorReplyText(*DumpFrame::ReadHeader(errors[0])), "Error  ID#0 D: 2 M: 6 S: 1 I: 1 F: 5");
 }
 
 }  // namespace
