@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "codec/decimal_text.h"
@@ -9,7 +10,6 @@
 #include "codec/record_tags.h"
 #include "model/object_store.h"
 #include "model/edit_state.h"
-#include "platform/dialogs.h"
 
 namespace ZR5_File_Module {
 
@@ -65,17 +65,17 @@ void appendKind(std::string& text, const ZR5Class& store, RecordKind kind, int f
     });
 }
 
-void reportRefused(RecordKind kind, const std::vector<int>& refused) {
-    if (refused.empty()) return;
+platform::Outcome refusedProblem(RecordKind kind, const std::vector<int>& refused) {
+    if (refused.empty()) return {};
     std::string ids;
     for (int id : refused) ids += (ids.empty() ? "" : ", ") + std::to_string(id);
-    platform::dialogs().message("Some " + std::string(Load_Obj_from_File_Module::objectWordsOf(kind)) +
-                                " could not be saved, because their data holds the end mark of their own record: " +
-                                ids + ".");
+    return platform::Outcome::failed(
+        "Some " + std::string(Load_Obj_from_File_Module::objectWordsOf(kind)) +
+        " could not be saved, because their data holds the end mark of their own record: " + ids + ".");
 }
 
 // The wrapper start tag and number, the records of ids first..last, the wrapper end tag and number.
-std::string bankText(RecordKind kind, const TagPair& wrapper, int first, int last, const std::string& number = {}) {
+BankTextResult bankText(RecordKind kind, const TagPair& wrapper, int first, int last, const std::string& number = {}) {
     const ZR5Class* store = editState().ZR5OBJ;
     if (!store) return {};
     std::string text(wrapper.start);
@@ -83,32 +83,33 @@ std::string bankText(RecordKind kind, const TagPair& wrapper, int first, int las
     std::vector<int> refused;
     appendKind(text, *store, kind, first, last, refused);
     text.append(wrapper.end).append(number);
-    reportRefused(kind, refused);
-    return text;
+    return {std::move(text), refusedProblem(kind, refused)};
 }
 
 }  // namespace
 
 int BankTextLastId(RecordKind kind) { return ObjectKinds::row(kind).bankTextLastId; }
 
-std::string BankText(RecordKind kind) { return bankText(kind, ObjectKinds::row(kind).bank, 1, BankTextLastId(kind)); }
+BankTextResult BankText(RecordKind kind) {
+    return bankText(kind, ObjectKinds::row(kind).bank, 1, BankTextLastId(kind));
+}
 
-std::string S_Format_ZR5_Program_Bank(int bank) {
+BankTextResult S_Format_ZR5_Program_Bank(int bank) {
     const int first = bank * kBankSize + 1;
     return bankText(RecordKind::Program, RecordTags::kProgramBank, first, first + kBankSize - 1,
                     DecimalText::padded(bank, RecordTags::kBankDigits));
 }
 
-std::string S_Format_ZR5_Program_All() { return BankText(RecordKind::Program); }
-std::string S_Format_ZR5_Setup_Bank() { return BankText(RecordKind::Setup); }
-std::string S_Format_ZR5_FX_Chain_Bank() { return BankText(RecordKind::FXChain); }
-std::string S_Format_ZR5_Alg_Bank() { return BankText(RecordKind::Alg); }
-std::string S_Format_ZR5_Song_Bank() { return BankText(RecordKind::Song); }
-std::string S_Format_ZR5_PatVel_Bank() { return BankText(RecordKind::PatVel); }
-std::string S_Format_ZR5_PatShift_Bank() { return BankText(RecordKind::PatShift); }
-std::string S_Format_ZR5_PatInt_Bank() { return BankText(RecordKind::PatInt); }
-std::string S_Format_ZR5_Sample_Bank() { return BankText(RecordKind::Sample); }
-std::string S_Format_ZR5_KeyMap_Bank() { return BankText(RecordKind::KeyMap); }
-std::string S_Format_ZR5_FXPreset_Bank() { return BankText(RecordKind::FXPreset); }
+BankTextResult S_Format_ZR5_Program_All() { return BankText(RecordKind::Program); }
+BankTextResult S_Format_ZR5_Setup_Bank() { return BankText(RecordKind::Setup); }
+BankTextResult S_Format_ZR5_FX_Chain_Bank() { return BankText(RecordKind::FXChain); }
+BankTextResult S_Format_ZR5_Alg_Bank() { return BankText(RecordKind::Alg); }
+BankTextResult S_Format_ZR5_Song_Bank() { return BankText(RecordKind::Song); }
+BankTextResult S_Format_ZR5_PatVel_Bank() { return BankText(RecordKind::PatVel); }
+BankTextResult S_Format_ZR5_PatShift_Bank() { return BankText(RecordKind::PatShift); }
+BankTextResult S_Format_ZR5_PatInt_Bank() { return BankText(RecordKind::PatInt); }
+BankTextResult S_Format_ZR5_Sample_Bank() { return BankText(RecordKind::Sample); }
+BankTextResult S_Format_ZR5_KeyMap_Bank() { return BankText(RecordKind::KeyMap); }
+BankTextResult S_Format_ZR5_FXPreset_Bank() { return BankText(RecordKind::FXPreset); }
 
 }  // namespace ZR5_File_Module

@@ -5,14 +5,21 @@
 //
 // Every walked id gives its object's record, also an object without bytes, except algorithms:
 // only those that hold bytes are written. A record whose bytes hold its own end tag and id could
-// not be read back whole (the format has no escape): it is left out, and the user is told which.
-// Without a main store every member answers the empty text.
+// not be read back whole (the format has no escape): it is left out, and the result names it as
+// the problem for the caller to tell. Without a main store every member answers the empty text.
 
 #include <string>
 
 #include "files/record_readers.h"
+#include "platform/problem.h"
 
 namespace ZR5_File_Module {
+
+// A bank text, and the records left out of it as the problem ("Some songs could not be saved, ...").
+struct [[nodiscard]] BankTextResult {
+    std::string text;
+    platform::Outcome refused;
+};
 
 // The ids a kind's bank text holds are 1 to this id; the data folder reads the same range back.
 // Programs and setups 2560, effect chains 7000 (the whole chain array), algorithms, songs, the
@@ -21,22 +28,22 @@ int BankTextLastId(Load_Obj_from_File_Module::RecordKind kind);
 
 // The bank text of a kind over ids 1 to BankTextLastId(kind), wrapped in the kind's bank tags; each
 // S_Format_ZR5_*_Bank below (and S_Format_ZR5_Program_All) is this text of its kind.
-std::string BankText(Load_Obj_from_File_Module::RecordKind kind);
+BankTextResult BankText(Load_Obj_from_File_Module::RecordKind kind);
 
 // One program bank: "Prog*Bank>" and the bank as three digits, the programs of ids bank x 128 + 1
 // to bank x 128 + 128, "<Prog*Bank" and the same digits.
-std::string S_Format_ZR5_Program_Bank(int bank);
+BankTextResult S_Format_ZR5_Program_Bank(int bank);
 // All programs: "Prog*Bank>", programs 1 to 2560, "<Prog*Bank" (no bank number).
-std::string S_Format_ZR5_Program_All();
-std::string S_Format_ZR5_Setup_Bank();     // "Set**Bank>" ... "<Set**Bank"
-std::string S_Format_ZR5_FX_Chain_Bank();  // "FX***Bank>" ... "<FX***Bank"
-std::string S_Format_ZR5_Alg_Bank();       // "Alg**Bank>" ... "<Alg**Bank", algorithms with bytes only
-std::string S_Format_ZR5_Song_Bank();      // "Song*Bank>" ... "<Song*Bank"
-std::string S_Format_ZR5_PatVel_Bank();    // "PatV*Bank>" ... "<PatV*Bank"
-std::string S_Format_ZR5_PatShift_Bank();  // "PatS*Bank>" ... "<PatS*Bank"
-std::string S_Format_ZR5_PatInt_Bank();    // "IntT*Bank>" ... "<IntT*Bank"
-std::string S_Format_ZR5_Sample_Bank();    // "Samp*Bank>" ... "<Samp*Bank"
-std::string S_Format_ZR5_KeyMap_Bank();    // "KeyM*Bank>" ... "<KeyM*Bank"
-std::string S_Format_ZR5_FXPreset_Bank();  // "FXpr*Bank>" ... "<FXpr*Bank"
+BankTextResult S_Format_ZR5_Program_All();
+BankTextResult S_Format_ZR5_Setup_Bank();     // "Set**Bank>" ... "<Set**Bank"
+BankTextResult S_Format_ZR5_FX_Chain_Bank();  // "FX***Bank>" ... "<FX***Bank"
+BankTextResult S_Format_ZR5_Alg_Bank();       // "Alg**Bank>" ... "<Alg**Bank", algorithms with bytes only
+BankTextResult S_Format_ZR5_Song_Bank();      // "Song*Bank>" ... "<Song*Bank"
+BankTextResult S_Format_ZR5_PatVel_Bank();    // "PatV*Bank>" ... "<PatV*Bank"
+BankTextResult S_Format_ZR5_PatShift_Bank();  // "PatS*Bank>" ... "<PatS*Bank"
+BankTextResult S_Format_ZR5_PatInt_Bank();    // "IntT*Bank>" ... "<IntT*Bank"
+BankTextResult S_Format_ZR5_Sample_Bank();    // "Samp*Bank>" ... "<Samp*Bank"
+BankTextResult S_Format_ZR5_KeyMap_Bank();    // "KeyM*Bank>" ... "<KeyM*Bank"
+BankTextResult S_Format_ZR5_FXPreset_Bank();  // "FXpr*Bank>" ... "<FXpr*Bank"
 
 }  // namespace ZR5_File_Module

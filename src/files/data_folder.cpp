@@ -35,15 +35,15 @@ enum class Written { AtClose, OnReceipt };
 struct DataFile {
     std::string_view name;
     RecordKind kind;
-    void (*factory)(ZR5Class&);  // fills the kind when its file is missing; nullptr: nothing
+    platform::Outcome (*factory)(ZR5Class&);  // fills the kind when its file is missing; nullptr: nothing
     Written written;
     std::size_t closeThreshold;  // written at close only when its text is longer
 };
 
-void factoryFXPresets(ZR5Class& store) {
+platform::Outcome factoryFXPresets(ZR5Class& store) {
     fileState().LoadedDATA = GET_DATA_FROM_FILE(RecordTags::kFXPresetBank.start, RecordTags::kFXPresetBank.end,
                                             Resource_Texts::FXPresetData());
-    Loader::LoadTo_FX_Presets_All(store);
+    return Loader::LoadTo_FX_Presets_All(store);
 }
 
 // In the order of the start-up load.
@@ -106,8 +106,15 @@ platform::Outcome problemOf(const std::string& heading, const std::vector<std::s
     return platform::Outcome::failed(heading + editState().NL + lines(problems));
 }
 
-// Loads one kind from its file; answers what went wrong, or the empty text.
-std::string loadFile(const DataFile& file, ZR5Class& store) {
+// Fills a kind from its factory set, when it has one; answers what the set could not load.
+platform::Outcome loadFactory(const DataFile& file, ZR5Class& store) {
+    if (!file.factory) return {};
+    return file.factory(store);
+}
+
+// Loads one kind from its file; answers what went wrong, or the empty text. What a factory set
+// loaded in its place could not load is added to `factory`.
+std::string loadFile(const DataFile& file, ZR5Class& store, platform::Outcome& factory) {
     const fs::path path = DataFolder() / file.name;
     platform::removeLeftoverTemporaries(path);  // what a save cut short left beside it
     std::error_code error;
@@ -118,12 +125,12 @@ std::string loadFile(const DataFile& file, ZR5Class& store) {
     const RecordTags::TagPair& wrapper = ObjectKinds::row(file.kind).bank;
     const bool holdsKind = text && text->find(wrapper.start) != std::string::npos;
     if (!unreadable && (!text || text->empty())) {
-        if (file.factory) file.factory(store);
+        factory += loadFactory(file, store);
         return {};
     }
     std::string problem;
     if (unreadable || !holdsKind) {
-        if (file.factory) file.factory(store);
+        factory += loadFactory(file, store);
         problem = quoted(file.name) + (unreadable ? " cannot be read." : " holds no data of its kind.");
     } else {
         const Loader::WalkReport report = Loader::loadRecords(file.kind, store, *text, 1, BankTextLastId(file.kind));
@@ -145,18 +152,26 @@ fs::path DataFolder() { return platform::preferencesFolder() / Get_Active_folder
 std::string Save_ALL_ZR5(const std::string& name) {
     if (!name.empty()) {
         std::string text;
-        for (RecordKind kind : kAllDataOrder) text += BankText(kind);
+        for (RecordKind kind : kAllDataOrder) {
+            const BankTextResult bank = BankText(kind);
+            // The records left out of this text are the ones left out of its kind's data file, and
+            // the write of that file tells them.
+            text += bank.text;
+        }
         return text;
     }
+    platform::Outcome saved;
     std::vector<std::string> problems;
     for (RecordKind kind : kCloseOrder) {
         const DataFile& file = fileOf(kind);
-        const std::string text = BankText(kind);
-        if (text.size() <= file.closeThreshold) continue;
-        const std::string problem = writeFile(file, text);
+        const BankTextResult bank = BankText(kind);
+        saved += bank.refused;
+        if (bank.text.size() <= file.closeThreshold) continue;
+        const std::string problem = writeFile(file, bank.text);
         if (!problem.empty()) problems.push_back(problem);
     }
-    return problemOf("Not all data could be saved into the data folder:", problems).text();
+    saved += problemOf("Not all data could be saved into the data folder:", problems);
+    return saved.text();
 }
 
 platform::Outcome PreSave_App() {
@@ -168,16 +183,18 @@ platform::Outcome PreSave_App() {
 platform::Outcome FILE_OBJ_SAVE(int kind) {
     for (const DataFile& file : kFiles) {
         if (file.written != Written::OnReceipt || ObjectKinds::row(file.kind).objectCode != kind) continue;
-        const std::string problem = writeFile(file, BankText(file.kind));
-        if (problem.empty()) return {};
-        return problemOf("The data could not be saved into the data folder:", {problem});
+        const BankTextResult bank = BankText(file.kind);
+        platform::Outcome saved = bank.refused;
+        const std::string problem = writeFile(file, bank.text);
+        if (!problem.empty()) saved += problemOf("The data could not be saved into the data folder:", {problem});
+        return saved;
     }
     return {};
 }
 
 platform::Outcome PreLoad_ZR5() {
     platform::Outcome loaded = Load_ALL_ZR5("");
-    Preset_Module::Load_Extras();
+    loaded += Preset_Module::Load_Extras();
     return loaded;
 }
 
@@ -185,14 +202,16 @@ platform::Outcome Load_ALL_ZR5(const std::string& name) {
     (void)name;  // its only caller passes the empty name
     ZR5Class* store = editState().ZR5OBJ;
     if (!store) return {};
+    platform::Outcome loaded;  // what the factory sets of missing files could not load
     std::vector<std::string> problems;
     for (const DataFile& file : kFiles) {
-        const std::string problem = loadFile(file, *store);
+        const std::string problem = loadFile(file, *store, loaded);
         if (!problem.empty()) problems.push_back(problem);
     }
-    if (problems.empty()) return {};
+    if (problems.empty()) return loaded;
     problems.push_back("These files are left as they are: what changes in this session is not saved into them.");
-    return problemOf("The data folder \"" + DataFolder().string() + "\" could not be read completely:", problems);
+    loaded += problemOf("The data folder \"" + DataFolder().string() + "\" could not be read completely:", problems);
+    return loaded;
 }
 
 

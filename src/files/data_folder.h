@@ -26,8 +26,9 @@ std::string Get_Active_folder();
 std::filesystem::path DataFolder();
 
 // With an empty name: writes the files of programs, algorithms, effect chains and setups (each
-// only when its text holds records) and answers what could not be written, one file per line
-// under a heading (the empty text when all were written). With any other name: writes
+// only when its text holds records) and answers the records left out of their texts (bank_texts.h)
+// and what could not be written, one file per line under a heading (the empty text when all were
+// written). With any other name: writes
 // nothing and answers the all-data text, the bank texts of all programs, setups, effect chains,
 // algorithms, songs, shift, velocity and intonation patterns, key maps and samples, one after
 // another.
@@ -36,14 +37,16 @@ std::string Save_ALL_ZR5(const std::string& name);
 platform::Outcome PreSave_App();
 // Writes the file of one small object kind, named by its object-message kind code (103 intonation,
 // 112 song, 133 key map, 151 effect preset, 158 sample, 163 shift pattern, 164 velocity pattern);
-// other codes do nothing. Answers the problem when the file could not be written.
+// other codes do nothing. Answers the records left out of its text and the problem when the file
+// could not be written.
 platform::Outcome FILE_OBJ_SAVE(int kind);
 
-// Start-up: Load_ALL_ZR5(""), then the edition's extra factory objects; answers the load's problem.
+// Start-up: Load_ALL_ZR5(""), then the edition's extra factory objects; answers the problems of both.
 platform::Outcome PreLoad_ZR5();
 // Loads the data folder into the main store, kind by kind. A kind whose file is missing or empty
 // gets its factory set; so does a kind whose file cannot be read or is no data file of its kind.
-// Answers the files that could not be read, one per line, as the problem.
+// Answers what the factory sets could not load, then the files that could not be read, one per
+// line, as the problem.
 platform::Outcome Load_ALL_ZR5(const std::string& name);
 
 }  // namespace ZR5_File_Module

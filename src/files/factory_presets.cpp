@@ -26,9 +26,9 @@ int highestId(const std::string& text) {
 }
 
 // Loads the records of ids 1 to the text's highest id of one kind from its factory text.
-void loadFactory(ZR5Class& store, ObjectKinds::Kind kind, const std::string& text) {
+platform::Outcome loadFactory(ZR5Class& store, ObjectKinds::Kind kind, const std::string& text) {
     fileState().LoadedDATA = text;
-    Loader::LoadTo_Kind_All(store, kind, 1, highestId(text));
+    return Loader::LoadTo_Kind_All(store, kind, 1, highestId(text));
 }
 
 // One step of the extra loading: the text from the first marker at or after a 1-based position
@@ -42,48 +42,48 @@ struct ExtraStep {
     int last;
 };
 
-void loadExtra(ZR5Class& store, const ExtraStep& step) {
+platform::Outcome loadExtra(ZR5Class& store, const ExtraStep& step) {
     const std::string& text = step.text();
     const std::size_t at = text.find(step.marker, step.searchFrom - 1);
     fileState().LoadedDATA = at == std::string::npos ? text : text.substr(at);
-    Loader::LoadTo_Kind_All(store, step.kind, step.first, step.last, Loader::Fill::EmptyCellsOnly);
+    return Loader::LoadTo_Kind_All(store, step.kind, step.first, step.last, Loader::Fill::EmptyCellsOnly);
 }
 
 }  // namespace
 
-void Load_Factory_Presets_Songs(ZR5Class& store) {
-    loadFactory(store, Kind::Song, Resource_Texts::ZR5N_SongData());
+platform::Outcome Load_Factory_Presets_Songs(ZR5Class& store) {
+    return loadFactory(store, Kind::Song, Resource_Texts::ZR5N_SongData());
 }
-void Load_Factory_Presets_Programs(ZR5Class& store) {
-    loadFactory(store, Kind::Program, Resource_Texts::ZR5N_ProgramData());
+platform::Outcome Load_Factory_Presets_Programs(ZR5Class& store) {
+    return loadFactory(store, Kind::Program, Resource_Texts::ZR5N_ProgramData());
 }
-void Load_Factory_Presets_Setups(ZR5Class& store) {
-    loadFactory(store, Kind::Setup, Resource_Texts::ZR5N_SetupData());
+platform::Outcome Load_Factory_Presets_Setups(ZR5Class& store) {
+    return loadFactory(store, Kind::Setup, Resource_Texts::ZR5N_SetupData());
 }
-void Load_Factory_Presets_FXChains(ZR5Class& store) {
-    loadFactory(store, Kind::FXChain, Resource_Texts::ZR5N_FXChainData());
+platform::Outcome Load_Factory_Presets_FXChains(ZR5Class& store) {
+    return loadFactory(store, Kind::FXChain, Resource_Texts::ZR5N_FXChainData());
 }
-void Load_Factory_Presets_KeyMaps(ZR5Class& store) {
-    loadFactory(store, Kind::KeyMap, Resource_Texts::ZR5N_KeyMapData());
+platform::Outcome Load_Factory_Presets_KeyMaps(ZR5Class& store) {
+    return loadFactory(store, Kind::KeyMap, Resource_Texts::ZR5N_KeyMapData());
 }
-void Load_Factory_Presets_PatVel(ZR5Class& store) {
-    loadFactory(store, Kind::PatVel, Resource_Texts::ZR5N_PatVelData());
+platform::Outcome Load_Factory_Presets_PatVel(ZR5Class& store) {
+    return loadFactory(store, Kind::PatVel, Resource_Texts::ZR5N_PatVelData());
 }
-void Load_Factory_Presets_PatShift(ZR5Class& store) {
-    loadFactory(store, Kind::PatShift, Resource_Texts::ZR5N_PatShiftData());
+platform::Outcome Load_Factory_Presets_PatShift(ZR5Class& store) {
+    return loadFactory(store, Kind::PatShift, Resource_Texts::ZR5N_PatShiftData());
 }
-void Load_Factory_Presets_PatInt(ZR5Class& store) {
-    loadFactory(store, Kind::PatInt, Resource_Texts::ZR5N_PatIntData());
+platform::Outcome Load_Factory_Presets_PatInt(ZR5Class& store) {
+    return loadFactory(store, Kind::PatInt, Resource_Texts::ZR5N_PatIntData());
 }
-void Load_Factory_Presets_Algs(ZR5Class& store) {
-    loadFactory(store, Kind::Alg, Resource_Texts::ZR5N_AlgData());
+platform::Outcome Load_Factory_Presets_Algs(ZR5Class& store) {
+    return loadFactory(store, Kind::Alg, Resource_Texts::ZR5N_AlgData());
 }
 
-void Load_Extras() { Load_Extra_ZRN(); }
+platform::Outcome Load_Extras() { return Load_Extra_ZRN(); }
 
-void Load_Extra_ZRN() {
+platform::Outcome Load_Extra_ZRN() {
     ZR5Class* store = editState().ZR5OBJ;
-    if (!store) return;
+    if (!store) return {};
     static const ExtraStep kSteps[] = {
         {&Resource_Texts::ZR5N_ProgramData, "4095", 1000, Kind::Program, 4096, 4223},
         {&Resource_Texts::ZR5N_ProgramData, "3699", 1000, Kind::Program, 3700, 3739},
@@ -91,7 +91,9 @@ void Load_Extra_ZRN() {
         {&Resource_Texts::ZR5N_AlgData, "3199", 100, Kind::Alg, 3200, 3590},
         {&Resource_Texts::ZR5N_SetupData, "3199", 1000, Kind::Setup, 3200, 3249},
     };
-    for (const ExtraStep& step : kSteps) loadExtra(*store, step);
+    platform::Outcome loaded;
+    for (const ExtraStep& step : kSteps) loaded += loadExtra(*store, step);
+    return loaded;
 }
 
 }  // namespace Preset_Module

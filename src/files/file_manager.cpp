@@ -6,7 +6,6 @@
 #include <optional>
 #include <system_error>
 
-#include "platform/dialogs.h"
 #include "platform/file_dialogs.h"
 #include "platform/folders.h"
 
@@ -26,37 +25,38 @@ void completeExtension() {
     }
 }
 
-bool save(const FileType& type, const std::string& name) {
+FileDialResult save(const FileType& type, const std::string& name) {
     fileState().FILEMANDialogTitle = "Save " + std::string(type.displayName) + " As...";
-    if (!ShowMeOpen(kModeSave, type, name)) return false;
-    return MacModule::Save_File(fileState().FILEMANFileName, fileState().FILEMANData);
+    if (!ShowMeOpen(kModeSave, type, name)) return {};
+    platform::Outcome written = MacModule::Save_File(fileState().FILEMANFileName, fileState().FILEMANData);
+    const bool done = written.ok();
+    return {done, std::move(written)};
 }
 
-bool open(const FileType& type) {
+FileDialResult open(const FileType& type) {
     fileState().FILEMANDialogTitle = "Load " + std::string(type.displayName);
     fileState().FILEMANData.clear();
-    if (!ShowMeOpen(kModeOpen, type, std::string())) return false;
+    if (!ShowMeOpen(kModeOpen, type, std::string())) return {};
     std::optional<std::string> content = platform::readWholeFile(fileState().FILEMANFileName);
     if (!content) {
-        platform::dialogs().message("The file \"" + fileState().FILEMANFileName + "\" cannot be read.");
-        return false;
+        return {false, platform::Outcome::failed("The file \"" + fileState().FILEMANFileName + "\" cannot be read.")};
     }
     fileState().FILEMANData = std::move(*content);
-    return true;
+    return {true, {}};
 }
 
 }  // namespace
 
-bool SetFileDial(int code, int mode, const std::string& name) { return SetFileDial_ZRN(code, mode, name); }
+FileDialResult SetFileDial(int code, int mode, const std::string& name) { return SetFileDial_ZRN(code, mode, name); }
 
-bool SetFileDial_ZRN(int code, int mode, const std::string& name) {
+FileDialResult SetFileDial_ZRN(int code, int mode, const std::string& name) {
     const FileType* type = FileTypeOfKind(code);
-    if (!type) return false;
+    if (!type) return {};
     fileState().DefExt = std::string(type->extension);
     fileState().FILEMANFileName = name;
     if (mode == kModeSave) return save(*type, name);
     if (mode == kModeOpen) return open(*type);
-    return false;
+    return {};
 }
 
 bool ShowMeOpen(int mode, const FileType& type, const std::string& name) {
@@ -95,15 +95,16 @@ namespace MacModule {
 
 namespace {
 
-bool told(const std::string& failure) {
-    if (failure.empty()) return true;
-    platform::dialogs().message(failure);
-    return false;
+platform::Outcome problemOf(std::string failure) {
+    if (failure.empty()) return {};
+    return platform::Outcome::failed(std::move(failure));
 }
 
 }  // namespace
 
-bool Save_File(const std::string& path, std::string_view text) { return told(platform::writeFileAtomic(path, text)); }
+platform::Outcome Save_File(const std::string& path, std::string_view text) {
+    return problemOf(platform::writeFileAtomic(path, text));
+}
 
 std::string SaveIntoFolder(const std::string& folder, std::string_view name, std::string_view text) {
     const std::filesystem::path path = platform::preferencesFolder() / folder;
@@ -113,8 +114,8 @@ std::string SaveIntoFolder(const std::string& folder, std::string_view name, std
     return platform::writeFileAtomic(path / name, text);
 }
 
-bool Save_File_Folder(const std::string& folder, std::string_view name, std::string_view text) {
-    return told(SaveIntoFolder(folder, name, text));
+platform::Outcome Save_File_Folder(const std::string& folder, std::string_view name, std::string_view text) {
+    return problemOf(SaveIntoFolder(folder, name, text));
 }
 
 }  // namespace MacModule

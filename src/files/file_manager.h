@@ -6,13 +6,15 @@
 // written there; after an open it holds the complete content of the chosen file. Texts are raw
 // bytes, with no conversion of line ends or encoding.
 //
-// Failures are told to the user: a file that cannot be read or written gives a message and the
-// call answers false; a cancelled dialog answers false without a message.
+// A file that cannot be read or written is answered as the problem, for the caller to tell; a
+// cancelled dialog is no problem and answers only that nothing was done. Nothing here shows a
+// message.
 
 #include <string>
 #include <string_view>
 
 #include "files/file_types.h"
+#include "platform/problem.h"
 
 namespace QSR_FileM_Module {
 
@@ -22,15 +24,23 @@ namespace QSR_FileM_Module {
 constexpr int kModeOpen = 1;
 constexpr int kModeSave = 2;
 
+// What a file dialog call came to: done, or not done because of a problem or because the user
+// cancelled (which is no problem).
+struct [[nodiscard]] FileDialResult {
+    bool done = false;          // the file was written or read
+    platform::Outcome outcome;  // the problem when the chosen file could not be read or written
+    bool cancelled() const { return !done && outcome.ok(); }
+};
+
 // The entry point of every caller: SetFileDial_ZRN.
-[[nodiscard]] bool SetFileDial(int code, int mode, const std::string& name);
+FileDialResult SetFileDial(int code, int mode, const std::string& name);
 
 // Save (mode 2): shows the save dialog titled "Save <type> As..." with `name` offered, and writes
-// FILEMANData to the chosen file; true when written. Open (mode 1): shows the open dialog titled
-// "Load <type>" and puts the chosen file's content into FILEMANData; true when it was read (an
-// empty file gives true and an empty FILEMANData). A code outside 1 to 22 or another mode shows
-// no dialog and answers false.
-[[nodiscard]] bool SetFileDial_ZRN(int code, int mode, const std::string& name);
+// FILEMANData to the chosen file; done when written. Open (mode 1): shows the open dialog titled
+// "Load <type>" and puts the chosen file's content into FILEMANData; done when it was read (an
+// empty file is done and gives an empty FILEMANData). A code outside 1 to 22 or another mode shows
+// no dialog and answers as a cancelled one.
+FileDialResult SetFileDial_ZRN(int code, int mode, const std::string& name);
 
 // Shows one dialog of the file type titled FILEMANDialogTitle and sets FILEMANFileName to the
 // chosen path; false when cancelled. A save offers GetRidOdWildCh(name) and, when the chosen path
@@ -50,15 +60,15 @@ std::string Load_File(const std::string& path);
 namespace MacModule {
 
 // Writes the text as the whole content of the file at the path, atomically: a failed write leaves
-// an existing file whole. A failure (also a folder that does not exist) is told to the user and
-// answers false.
-[[nodiscard]] bool Save_File(const std::string& path, std::string_view text);
+// an existing file whole. Answers a failure (also a folder that does not exist) as the problem.
+[[nodiscard]] platform::Outcome Save_File(const std::string& path, std::string_view text);
 
 // Writes the text, as Save_File does, into the file `name` inside the data folder `folder` of the
 // preferences folder, which is made when it does not exist. Answers "" when written, otherwise
 // what went wrong, for callers that tell several failures at once.
 [[nodiscard]] std::string SaveIntoFolder(const std::string& folder, std::string_view name, std::string_view text);
-// SaveIntoFolder; a failure is told to the user and answers false.
-[[nodiscard]] bool Save_File_Folder(const std::string& folder, std::string_view name, std::string_view text);
+// SaveIntoFolder, with its failure as the problem.
+[[nodiscard]] platform::Outcome Save_File_Folder(const std::string& folder, std::string_view name,
+                                                 std::string_view text);
 
 }  // namespace MacModule

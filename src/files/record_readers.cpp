@@ -8,7 +8,6 @@
 #include "codec/record_tags.h"
 #include "model/change_hub.h"
 #include "model/object_store.h"
-#include "platform/dialogs.h"
 
 namespace Load_Obj_from_File_Module {
 
@@ -145,54 +144,54 @@ void CutPassedText() {
     fileState().GETINCX = 0;
 }
 
-bool LoadTo_Kind_All(ZR5Class& image, RecordKind kind, int first, int last, Fill fill) {
+platform::Outcome LoadTo_Kind_All(ZR5Class& image, RecordKind kind, int first, int last, Fill fill) {
     fileState().HalfWay = static_cast<int>(fileState().LoadedDATA.size() / 2);
     fileState().GETINCX = 0;
     const WalkReport report = loadRecords(kind, image, fileState().LoadedDATA, first, last, fill);
-    if (!report.complete()) platform::dialogs().message(report.message());
-    return true;
+    if (report.complete()) return {};
+    return platform::Outcome::failed(report.message());
 }
 
-bool LoadTo_Program_All(ZR5Class& image, int first, int last, bool repaint, Fill fill) {
-    LoadTo_Kind_All(image, RecordKind::Program, first, last, fill);
+platform::Outcome LoadTo_Program_All(ZR5Class& image, int first, int last, bool repaint, Fill fill) {
+    platform::Outcome loaded = LoadTo_Kind_All(image, RecordKind::Program, first, last, fill);
     repaintIf(repaint, changeHub().view<ProgramGridView>());
-    return true;
+    return loaded;
 }
 
-bool LoadTo_Setup_All(ZR5Class& image, int first, int last, bool repaint, Fill fill) {
-    LoadTo_Kind_All(image, RecordKind::Setup, first, last, fill);
+platform::Outcome LoadTo_Setup_All(ZR5Class& image, int first, int last, bool repaint, Fill fill) {
+    platform::Outcome loaded = LoadTo_Kind_All(image, RecordKind::Setup, first, last, fill);
     repaintIf(repaint, changeHub().view<SetupGridView>());
-    return true;
+    return loaded;
 }
 
-bool LoadTo_FXChain_All(ZR5Class& image, int first, int last, bool repaint, Fill fill) {
-    LoadTo_Kind_All(image, RecordKind::FXChain, first, last, fill);
+platform::Outcome LoadTo_FXChain_All(ZR5Class& image, int first, int last, bool repaint, Fill fill) {
+    platform::Outcome loaded = LoadTo_Kind_All(image, RecordKind::FXChain, first, last, fill);
     repaintIf(repaint, changeHub().view<ChainGridView>());
-    return true;
+    return loaded;
 }
 
-bool LoadTo_Song_All(ZR5Class& image, int first, int last, Fill fill) {
+platform::Outcome LoadTo_Song_All(ZR5Class& image, int first, int last, Fill fill) {
     return LoadTo_Kind_All(image, RecordKind::Song, first, last, fill);
 }
-bool LoadTo_Sample_All(ZR5Class& image, int first, int last, Fill fill) {
+platform::Outcome LoadTo_Sample_All(ZR5Class& image, int first, int last, Fill fill) {
     return LoadTo_Kind_All(image, RecordKind::Sample, first, last, fill);
 }
-bool LoadTo_Keymap_All(ZR5Class& image, int first, int last, Fill fill) {
+platform::Outcome LoadTo_Keymap_All(ZR5Class& image, int first, int last, Fill fill) {
     return LoadTo_Kind_All(image, RecordKind::KeyMap, first, last, fill);
 }
-bool LoadTo_Alg_All(ZR5Class& image, int first, int last, Fill fill) {
+platform::Outcome LoadTo_Alg_All(ZR5Class& image, int first, int last, Fill fill) {
     return LoadTo_Kind_All(image, RecordKind::Alg, first, last, fill);
 }
-bool LoadTo_Pat_Vel_All(ZR5Class& image, int first, int last, Fill fill) {
+platform::Outcome LoadTo_Pat_Vel_All(ZR5Class& image, int first, int last, Fill fill) {
     return LoadTo_Kind_All(image, RecordKind::PatVel, first, last, fill);
 }
-bool LoadTo_Pat_Shift_All(ZR5Class& image, int first, int last, Fill fill) {
+platform::Outcome LoadTo_Pat_Shift_All(ZR5Class& image, int first, int last, Fill fill) {
     return LoadTo_Kind_All(image, RecordKind::PatShift, first, last, fill);
 }
-bool LoadTo_Pat_Int_All(ZR5Class& image, int first, int last, Fill fill) {
+platform::Outcome LoadTo_Pat_Int_All(ZR5Class& image, int first, int last, Fill fill) {
     return LoadTo_Kind_All(image, RecordKind::PatInt, first, last, fill);
 }
-bool LoadTo_FX_Presets_All(ZR5Class& image) {
+platform::Outcome LoadTo_FX_Presets_All(ZR5Class& image) {
     return LoadTo_Kind_All(image, RecordKind::FXPreset, 1, ObjectKinds::row(RecordKind::FXPreset).bulkLastId);
 }
 

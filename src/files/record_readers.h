@@ -8,8 +8,9 @@
 // LoadedDATA is left as it was, so a second walk may read the same text.
 //
 // Ids of the range that lie outside the store's array are skipped, and so are records that are
-// damaged (no end tag) or that the object refuses; the walks tell the user of both in one message
-// after the walk. loadRecords does the same work on any text and hands the report to its caller.
+// damaged (no end tag) or that the object refuses; the walks answer both as one problem, which
+// their caller passes up to be shown. loadRecords does the same work on any text and hands the
+// report to its caller.
 //
 // The record finders GET_*DATA search LoadedDATA forward from GETINCX, for callers that run their
 // own walk over ascending ids; such a caller sets HalfWay to half the text's length and GETINCX to
@@ -22,6 +23,7 @@
 
 #include "codec/object_kinds.h"
 #include "codec/record_tags.h"
+#include "platform/problem.h"
 
 class ZR5Class;
 
@@ -93,22 +95,26 @@ std::string GET_FXPRESETDATA(int id);
 // keeps its bytes from position HalfWay - 100 on, HalfWay becomes half the new length and GETINCX 0.
 void CutPassedText();
 
-// The walks over LoadedDATA. Each sets HalfWay and GETINCX as a walk starts, reports what it could
-// not load, and returns true. LoadTo_Kind_All is the walk of any kind, without a repaint; each
-// LoadTo_*_All is this walk for its kind, and the program, setup and effect-chain walks repaint
-// their grid after it when asked to.
-bool LoadTo_Kind_All(ZR5Class& image, RecordKind kind, int first, int last, Fill fill = Fill::All);
-bool LoadTo_Program_All(ZR5Class& image, int first, int last, bool repaint, Fill fill = Fill::All);
-bool LoadTo_Setup_All(ZR5Class& image, int first, int last, bool repaint, Fill fill = Fill::All);
-bool LoadTo_FXChain_All(ZR5Class& image, int first, int last, bool repaint, Fill fill = Fill::All);
-bool LoadTo_Song_All(ZR5Class& image, int first, int last, Fill fill = Fill::All);
-bool LoadTo_Sample_All(ZR5Class& image, int first, int last, Fill fill = Fill::All);
-bool LoadTo_Keymap_All(ZR5Class& image, int first, int last, Fill fill = Fill::All);
-bool LoadTo_Alg_All(ZR5Class& image, int first, int last, Fill fill = Fill::All);
-bool LoadTo_Pat_Vel_All(ZR5Class& image, int first, int last, Fill fill = Fill::All);
-bool LoadTo_Pat_Shift_All(ZR5Class& image, int first, int last, Fill fill = Fill::All);
-bool LoadTo_Pat_Int_All(ZR5Class& image, int first, int last, Fill fill = Fill::All);
+// The walks over LoadedDATA. Each sets HalfWay and GETINCX as a walk starts and answers what it
+// could not load as the problem (WalkReport::message), or success; it shows nothing.
+// LoadTo_Kind_All is the walk of any kind, without a repaint; each LoadTo_*_All is this walk for
+// its kind, and the program, setup and effect-chain walks repaint their grid after it when asked to.
+[[nodiscard]] platform::Outcome LoadTo_Kind_All(ZR5Class& image, RecordKind kind, int first, int last,
+                                                Fill fill = Fill::All);
+[[nodiscard]] platform::Outcome LoadTo_Program_All(ZR5Class& image, int first, int last, bool repaint,
+                                                   Fill fill = Fill::All);
+[[nodiscard]] platform::Outcome LoadTo_Setup_All(ZR5Class& image, int first, int last, bool repaint,
+                                                 Fill fill = Fill::All);
+[[nodiscard]] platform::Outcome LoadTo_FXChain_All(ZR5Class& image, int first, int last, bool repaint,
+                                                   Fill fill = Fill::All);
+[[nodiscard]] platform::Outcome LoadTo_Song_All(ZR5Class& image, int first, int last, Fill fill = Fill::All);
+[[nodiscard]] platform::Outcome LoadTo_Sample_All(ZR5Class& image, int first, int last, Fill fill = Fill::All);
+[[nodiscard]] platform::Outcome LoadTo_Keymap_All(ZR5Class& image, int first, int last, Fill fill = Fill::All);
+[[nodiscard]] platform::Outcome LoadTo_Alg_All(ZR5Class& image, int first, int last, Fill fill = Fill::All);
+[[nodiscard]] platform::Outcome LoadTo_Pat_Vel_All(ZR5Class& image, int first, int last, Fill fill = Fill::All);
+[[nodiscard]] platform::Outcome LoadTo_Pat_Shift_All(ZR5Class& image, int first, int last, Fill fill = Fill::All);
+[[nodiscard]] platform::Outcome LoadTo_Pat_Int_All(ZR5Class& image, int first, int last, Fill fill = Fill::All);
 // Always ids 1 to the effect presets' bulk range (2560), never a repaint.
-bool LoadTo_FX_Presets_All(ZR5Class& image);
+[[nodiscard]] platform::Outcome LoadTo_FX_Presets_All(ZR5Class& image);
 
 }  // namespace Load_Obj_from_File_Module

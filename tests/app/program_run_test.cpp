@@ -98,6 +98,31 @@ TEST_F(ProgramRunTest, EverySavingStepRunsAndTheirFailuresAreToldTogether) {
     EXPECT_NE(told.find("vzr5med.ini"), std::string::npos);
 }
 
+TEST_F(ProgramRunTest, WhatAFactorySetCouldNotLoadIsShownOnceByTheStartUpStep) {
+    // No data folder: the songs come from a factory text that names ids beyond the store.
+    resources.write("ZR5N_SongData.dat", store_fixtures::smallRecord("Song*Dat*>", 5120, "song") + "9999");
+    startAndWait(7);
+    const std::string skipped = "Some songs were not loaded. Ids outside 0 to 5120 were skipped: 5121 to 9999.";
+    EXPECT_EQ(std::count_if(dialogs.messages.begin(), dialogs.messages.end(),
+                            [&](const std::string& m) { return m.find(skipped) != std::string::npos; }),
+              1);
+}
+
+TEST_F(ProgramRunTest, ARecordThatCannotBeSavedIsToldOnceInTheQuitsReport) {
+    startAndWait(7);
+    dialogs.messages.clear();
+    // Algorithm 5 holds its own record's end mark: its record is left out of the file.
+    ASSERT_TRUE(editState().ZR5OBJ->Alg[5].CopyFrom(platform::ByteBuffer::fromString("12345<Alg**Data000567890")));
+
+    app::App().Event_Close();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const std::string refused =
+        "Some algorithms could not be saved, because their data holds the end mark of their own record: 5.";
+    const std::string& told = dialogs.messages[0];
+    EXPECT_NE(told.find(refused), std::string::npos) << told;
+    EXPECT_EQ(told.find(refused), told.rfind(refused)) << told;
+}
+
 std::vector<std::string> ran;
 
 TEST_F(AppTest, ShutDownStepsAllRunAndReportWhatWentWrongInOrder) {

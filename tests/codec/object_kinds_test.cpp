@@ -120,7 +120,7 @@ TEST_P(ObjectKindsFamilies, RecordsLandInTheKindsArrayAndComeBackInItsBankText) 
         }
     }
 
-    const std::string text = ZR5_File_Module::BankText(row.kind);
+    const std::string text = ZR5_File_Module::BankText(row.kind).text;
     EXPECT_EQ(text.substr(0, row.bank.start.size()), row.bank.start);
     EXPECT_EQ(text.substr(text.size() - row.bank.end.size()), row.bank.end);
     ZR5Class again;

@@ -35,7 +35,7 @@ std::array<int, 5> sourcesAvailable(const LayerIntClass& layer) {
 }
 
 TEST_F(GeneratedContentTest, EachTemplateHoldsAWiredAlgorithmOfItsStructureAndOutputMode) {
-    loadEveryFactoryKind(*store);
+    ASSERT_TRUE(loadEveryFactoryKind(*store));
     for (bool twoOutputs : {false, true}) {
         for (int button = 0; button < kButtons; ++button) {
             SCOPED_TRACE(std::string(twoOutputs ? "S" : "N") + std::to_string(button));

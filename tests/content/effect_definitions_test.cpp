@@ -42,7 +42,7 @@ int boxWord(const platform::ByteBuffer& box, std::size_t at) {
 }
 
 TEST_F(GeneratedContentTest, EveryAlgorithmHasItsParameterRecordsAndABoxThatHoldsThemAll) {
-    loadEveryFactoryKind(*store);
+    ASSERT_TRUE(loadEveryFactoryKind(*store));
     const FX_Module::EffectNameTable& names = FX_Module::effectNameTable();
     ASSERT_FALSE(names.empty());
     const std::string& table = Resource_Texts::FXAlgNameCDat();
@@ -118,7 +118,7 @@ TEST_F(GeneratedContentTest, TheCategoriesCoverEveryBoxTypeAndOneCountsAsNone) {
 }
 
 TEST_F(GeneratedContentTest, TheChainModelReadsEachFactoryBoxAtItsOffset) {
-    loadEveryFactoryKind(*store);
+    ASSERT_TRUE(loadEveryFactoryKind(*store));
     for (const auto& [id, box] : boxesByAlgorithm(*store)) {
         SCOPED_TRACE("algorithm " + std::to_string(id));
         FXChainClass chain;
@@ -139,7 +139,7 @@ TEST_F(GeneratedContentTest, TheChainModelReadsEachFactoryBoxAtItsOffset) {
 }
 
 TEST_F(GeneratedContentTest, FactoryChainsHoldPresetsOfKnownAlgorithmsAndValidModulationRows) {
-    loadEveryFactoryKind(*store);
+    ASSERT_TRUE(loadEveryFactoryKind(*store));
     int chains = 0;
     int sixteenBoxes = 0;
     for (int id = 1; id <= store->FXXChain.lastId(); ++id) {

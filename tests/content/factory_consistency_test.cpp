@@ -27,7 +27,7 @@ class FactoryConsistencyTest : public GeneratedContentTest {
 protected:
     void SetUp() override {
         GeneratedContentTest::SetUp();
-        loadEveryFactoryKind(*store);
+        ASSERT_TRUE(loadEveryFactoryKind(*store));
     }
 
     template <class Visit>

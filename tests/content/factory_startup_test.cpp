@@ -30,7 +30,7 @@ TEST_F(FactoryStartUpTest, AStartWithoutADataFolderFillsEveryKindFromTheFactoryT
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
 
     ZR5Class expected;
-    loadEveryFactoryKind(expected);
+    ASSERT_TRUE(loadEveryFactoryKind(expected));
     EXPECT_EQ(storeImage(*store), storeImage(expected));
     EXPECT_EQ(store->Program[999].Name(), "INITIAL");
     EXPECT_TRUE(store->Setup[128].OK());
@@ -41,8 +41,8 @@ TEST_F(FactoryStartUpTest, AStartWithoutADataFolderFillsEveryKindFromTheFactoryT
 TEST_F(FactoryStartUpTest, LoadingTheFactorySetsAgainChangesNothing) {
     EXPECT_TRUE(ZR5_File_Module::PreLoad_ZR5());
     const std::vector<std::string> first = storeImage(*store);
-    loadEveryFactoryKind(*store);
-    Preset_Module::Load_Extras();
+    ASSERT_TRUE(loadEveryFactoryKind(*store));
+    ASSERT_TRUE(Preset_Module::Load_Extras());
     EXPECT_EQ(storeImage(*store), first);
 }
 

@@ -20,7 +20,7 @@ struct KindCase {
     const char* kind;
     const std::string& (*text)();
     RecordTags::TagPair tags;
-    void (*load)(ZR5Class&);
+    platform::Outcome (*load)(ZR5Class&);
     bool (*holds)(const ZR5Class&, int);
 };
 
@@ -64,15 +64,15 @@ TEST_F(GeneratedContentTest, EachFactoryTextEndsInItsHighestIdAndLoadsEveryRecor
             << "the last four bytes give the highest id";
 
         ZR5Class image;
-        c.load(image);
+        EXPECT_TRUE(c.load(image));
         for (int id : ids) EXPECT_TRUE(c.holds(image, id)) << "id " << id;
     }
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
 }
 
 TEST_F(GeneratedContentTest, TheTemplateProgramAndTheInitialSetupAreWhole) {
-    Preset_Module::Load_Factory_Presets_Programs(*store);
-    Preset_Module::Load_Factory_Presets_Setups(*store);
+    ASSERT_TRUE(Preset_Module::Load_Factory_Presets_Programs(*store));
+    ASSERT_TRUE(Preset_Module::Load_Factory_Presets_Setups(*store));
 
     const ObjProgramClass& initial = store->Program[ObjProgramClass::kTemplateProgram];
     EXPECT_EQ(initial.Name(), "INITIAL");
@@ -108,7 +108,7 @@ TEST_F(GeneratedContentTest, TheExtraRangesLoadFromTheFactoryTextsAlone) {
         {&Resource_Texts::ZR5N_SetupData, RecordTags::kSetup, 3200, 3249,
          [](const ZR5Class& s, int id) { return s.Setup[id].OK(); }},
     };
-    Preset_Module::Load_Extras();
+    EXPECT_TRUE(Preset_Module::Load_Extras());
     for (const Range& range : kRanges) {
         int found = 0;
         for (int id : recordIds(range.text(), range.tags)) {

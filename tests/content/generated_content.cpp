@@ -7,19 +7,20 @@
 
 namespace generated_content {
 
-void loadEveryFactoryKind(ZR5Class& store) {
-    Preset_Module::Load_Factory_Presets_Programs(store);
-    Preset_Module::Load_Factory_Presets_Setups(store);
-    Preset_Module::Load_Factory_Presets_FXChains(store);
-    Preset_Module::Load_Factory_Presets_Songs(store);
-    Preset_Module::Load_Factory_Presets_KeyMaps(store);
-    Preset_Module::Load_Factory_Presets_Algs(store);
-    Preset_Module::Load_Factory_Presets_PatVel(store);
-    Preset_Module::Load_Factory_Presets_PatShift(store);
-    Preset_Module::Load_Factory_Presets_PatInt(store);
+platform::Outcome loadEveryFactoryKind(ZR5Class& store) {
+    platform::Outcome loaded = Preset_Module::Load_Factory_Presets_Programs(store);
+    loaded += Preset_Module::Load_Factory_Presets_Setups(store);
+    loaded += Preset_Module::Load_Factory_Presets_FXChains(store);
+    loaded += Preset_Module::Load_Factory_Presets_Songs(store);
+    loaded += Preset_Module::Load_Factory_Presets_KeyMaps(store);
+    loaded += Preset_Module::Load_Factory_Presets_Algs(store);
+    loaded += Preset_Module::Load_Factory_Presets_PatVel(store);
+    loaded += Preset_Module::Load_Factory_Presets_PatShift(store);
+    loaded += Preset_Module::Load_Factory_Presets_PatInt(store);
     fileState().LoadedDATA = ZR5_File_Module::GET_DATA_FROM_FILE(
         RecordTags::kFXPresetBank.start, RecordTags::kFXPresetBank.end, Resource_Texts::FXPresetData());
-    Load_Obj_from_File_Module::LoadTo_FX_Presets_All(store);
+    loaded += Load_Obj_from_File_Module::LoadTo_FX_Presets_All(store);
+    return loaded;
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "model/resource_texts.h"
 #include "model/object_store.h"
 #include "params/effects/fx_definitions.h"
+#include "platform/problem.h"
 #include "support/store_fixtures.h"
 
 namespace generated_content {
@@ -33,8 +34,8 @@ inline std::vector<int> recordIds(std::string_view text, const RecordTags::TagPa
 }
 
 // Every factory object text and effect-preset bank loaded into the store, as a start-up without a
-// data folder loads them.
-void loadEveryFactoryKind(ZR5Class& store);
+// data folder loads them; answers what could not be loaded.
+[[nodiscard]] platform::Outcome loadEveryFactoryKind(ZR5Class& store);
 
 // A copy of the bytes of every object of the store, kind by kind, for comparing two stores.
 std::vector<std::string> storeImage(const ZR5Class& store);

@@ -22,13 +22,13 @@ bool endsWith(const std::string& text, const std::string& back) {
 }
 
 TEST_F(BankTexts, AlgorithmTextHoldsOnlyAlgorithmsWithBytes) {
-    EXPECT_EQ(Files::S_Format_ZR5_Alg_Bank(), "Alg**Bank><Alg**Bank");
+    EXPECT_EQ(Files::S_Format_ZR5_Alg_Bank().text, "Alg**Bank><Alg**Bank");
     ASSERT_TRUE(store->Alg[5].CopyFrom(ByteBuffer::fromString(bytesFor(5, 24))));
-    EXPECT_EQ(Files::S_Format_ZR5_Alg_Bank(), "Alg**Bank>" + smallRecord("Alg**Data>", 5, bytesFor(5, 24)) + "<Alg**Bank");
+    EXPECT_EQ(Files::S_Format_ZR5_Alg_Bank().text, "Alg**Bank>" + smallRecord("Alg**Data>", 5, bytesFor(5, 24)) + "<Alg**Bank");
 }
 
 TEST_F(BankTexts, EmptyObjectsStillGiveTheirRecords) {
-    const std::string songs = Files::S_Format_ZR5_Song_Bank();
+    const std::string songs = Files::S_Format_ZR5_Song_Bank().text;
     EXPECT_EQ(songs.size(), 20u + 2560u * 28u);
     EXPECT_TRUE(startsWith(songs, "Song*Bank>Song*Dat*>0001<Song*Dat*0001Song*Dat*>0002"));
 }
@@ -36,7 +36,7 @@ TEST_F(BankTexts, EmptyObjectsStillGiveTheirRecords) {
 // Each member walks its kind from id 1 to the last id it holds, in ascending order.
 TEST_F(BankTexts, EveryKindCoversItsRange) {
     struct Case {
-        std::string (*build)();
+        Files::BankTextResult (*build)();
         const char* record;
         const char* bankStart;
         const char* bankEnd;
@@ -55,7 +55,9 @@ TEST_F(BankTexts, EveryKindCoversItsRange) {
         {&Files::S_Format_ZR5_FXPreset_Bank, "FXps*Dat*>", "FXpr*Bank>", "<FXpr*Bank", 2560},
     };
     for (const Case& c : cases) {
-        const std::string text = c.build();
+        const Files::BankTextResult built = c.build();
+        EXPECT_TRUE(built.refused) << c.record;
+        const std::string& text = built.text;
         const std::string end = "<" + std::string(c.record).substr(0, 9);
         EXPECT_TRUE(startsWith(text, c.bankStart + std::string(c.record) + "0001")) << c.record;
         EXPECT_TRUE(endsWith(text, end + id4(c.lastId) + c.bankEnd)) << c.record;
@@ -71,7 +73,7 @@ TEST_F(BankTexts, OneProgramBankHoldsItsBankOf128) {
     };
     for (const Case& c : {Case{0, 1}, Case{7, 897}, Case{8, 1025}, Case{15, 1921}, Case{39, 4993}}) {
         const std::string number = DecimalText::padded(c.bank, 3);
-        const std::string text = Files::S_Format_ZR5_Program_Bank(c.bank);
+        const std::string text = Files::S_Format_ZR5_Program_Bank(c.bank).text;
         EXPECT_TRUE(startsWith(text, "Prog*Bank>" + number + "Prog*Dat*>" + id4(c.first))) << c.bank;
         EXPECT_TRUE(endsWith(text, "<Prog*Dat*" + id4(c.first + 127) + "<Prog*Bank" + number)) << c.bank;
         EXPECT_EQ(text.find("Prog*Dat*>" + id4(c.first - 1)), std::string::npos) << c.bank;
@@ -79,27 +81,28 @@ TEST_F(BankTexts, OneProgramBankHoldsItsBankOf128) {
         EXPECT_EQ(ZR5_File_Module::Get_File_Bank_No(text), c.bank);
     }
     // A bank beyond the store holds no records.
-    EXPECT_EQ(Files::S_Format_ZR5_Program_Bank(40), "Prog*Bank>040<Prog*Bank040");
+    EXPECT_EQ(Files::S_Format_ZR5_Program_Bank(40).text, "Prog*Bank>040<Prog*Bank040");
 }
 
-TEST_F(BankTexts, ARecordThatWouldNotReadBackIsLeftOutAndTold) {
+TEST_F(BankTexts, ARecordThatWouldNotReadBackIsLeftOutAndAnsweredAsTheProblem) {
     // Song 5 holds its own end tag and id: read back it would be cut short. Song 6 holds the end
     // tag of another id, which does no harm.
     store->Song[5].CopyFrom(ByteBuffer::fromString("name<Song*Dat*0005rest"));
     store->Song[6].CopyFrom(ByteBuffer::fromString("name<Song*Dat*0007rest"));
-    const std::string text = Files::S_Format_ZR5_Song_Bank();
+    const Files::BankTextResult songs = Files::S_Format_ZR5_Song_Bank();
+    const std::string& text = songs.text;
     EXPECT_EQ(text.find("Song*Dat*>0005"), std::string::npos);
     EXPECT_NE(text.find(smallRecord("Song*Dat*>", 6, "name<Song*Dat*0007rest")), std::string::npos);
     EXPECT_NE(text.find(smallRecord("Song*Dat*>", 4, "") + "Song*Dat*>0006"), std::string::npos);
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0],
+    EXPECT_EQ(songs.refused.text(),
               "Some songs could not be saved, because their data holds the end mark of their own record: 5.");
+    EXPECT_TRUE(dialogs.messages.empty()) << "the caller tells it";
 }
 
 TEST_F(BankTexts, WithoutAMainStoreNothingIsBuilt) {
     editState().ZR5OBJ = nullptr;
-    EXPECT_EQ(Files::S_Format_ZR5_Program_All(), "");
-    EXPECT_EQ(Files::S_Format_ZR5_Program_Bank(1), "");
+    EXPECT_EQ(Files::S_Format_ZR5_Program_All().text, "");
+    EXPECT_EQ(Files::S_Format_ZR5_Program_Bank(1).text, "");
 }
 
 }  // namespace

@@ -126,5 +126,27 @@ TEST_F(DataFolderFailures, FilesThatFailedToLoadAreNotSavedOver) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// Problems found below the data folder (a factory set that skips ids, records left out of a bank
+// text) come back in the folder's own answer, with anything else it answers, and nothing is shown.
+TEST_F(DataFolderFailures, FactoryAndBankTextProblemsAreAnsweredWithTheFoldersOwn) {
+    resources.write("ZR5N_KeyMapData.dat", smallRecord("KeyM*Dat*>", 5120, "map") + "9999");
+    const platform::Outcome loaded = Files::Load_ALL_ZR5("");
+    EXPECT_EQ(loaded.text(), "Some key maps were not loaded. Ids outside 0 to 5120 were skipped: 5121 to 9999.");
+    EXPECT_TRUE(store->KeyMap[5120].OK());
+
+    ASSERT_TRUE(store->Alg[5].CopyFrom(ByteBuffer::fromString("12345<Alg**Data000567890")));
+    ASSERT_TRUE(store->Alg[6].CopyFrom(ByteBuffer::fromString(bytesFor(6, 24))));
+    store->Song[7].CopyFrom(ByteBuffer::fromString("name<Song*Dat*0007"));
+    const platform::Outcome closing = Files::PreSave_App();
+    const platform::Outcome songs = Files::FILE_OBJ_SAVE(112);
+    EXPECT_EQ(closing.text(),
+              "Some algorithms could not be saved, because their data holds the end mark of their own record: 5.");
+    EXPECT_EQ(songs.text(),
+              "Some songs could not be saved, because their data holds the end mark of their own record: 7.");
+    EXPECT_NE(readDataFile("Alg Data.dat")->find("Alg**Data>0006"), std::string::npos);
+    EXPECT_EQ(readDataFile("Song Data.dat")->find("Song*Dat*>0007"), std::string::npos);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
 }  // namespace
 }  // namespace data_folder_test

@@ -72,7 +72,7 @@ TEST_F(FileDialogCalls, SaveCompletesTheExtensionOfItsKind) {
     for (const Case& c : cases) {
         fileState().FILEMANData = std::string("bank\0text", 9);
         chooser.answers = {path(c.typed)};
-        EXPECT_TRUE(SetFileDial(c.code, kModeSave, "My Bank")) << c.typed;
+        EXPECT_TRUE(SetFileDial(c.code, kModeSave, "My Bank").done) << c.typed;
         EXPECT_EQ(fileState().FILEMANFileName, path(c.written)) << c.typed;
         EXPECT_EQ(platform::readWholeFile(path(c.written)), fileState().FILEMANData) << c.typed;
     }
@@ -104,47 +104,49 @@ TEST_F(FileDialogCalls, OpenFillsTheDataWithTheWholeFile) {
     ASSERT_EQ(platform::writeFileAtomic(path("a.5pr"), bytes), "");
     ASSERT_EQ(platform::writeFileAtomic(path("empty.5pr"), ""), "");
     chooser.answers = {path("a.5pr"), path("empty.5pr")};
-    EXPECT_TRUE(SetFileDial(13, kModeOpen, ""));
+    EXPECT_TRUE(SetFileDial(13, kModeOpen, "").done);
     EXPECT_EQ(fileState().FILEMANData, bytes);
     EXPECT_EQ(fileState().FILEMANFileName, path("a.5pr"));
-    EXPECT_TRUE(SetFileDial(13, kModeOpen, ""));
+    EXPECT_TRUE(SetFileDial(13, kModeOpen, "").done);
     EXPECT_EQ(fileState().FILEMANData, "");
     EXPECT_TRUE(messages.messages.empty());
 }
 
-TEST_F(FileDialogCalls, CancelledOrRefusedCallsAnswerFalse) {
+TEST_F(FileDialogCalls, CancelledOrRefusedCallsAreNotDoneAndNoProblem) {
     // A cancelled open empties the data; a cancelled save writes nothing and keeps it.
     fileState().FILEMANData = "before";
-    EXPECT_FALSE(SetFileDial(13, kModeOpen, ""));
+    EXPECT_TRUE(SetFileDial(13, kModeOpen, "").cancelled());
     EXPECT_EQ(fileState().FILEMANData, "");
     fileState().FILEMANData = "to save";
-    EXPECT_FALSE(SetFileDial(13, kModeSave, "x"));
+    EXPECT_TRUE(SetFileDial(13, kModeSave, "x").cancelled());
     EXPECT_EQ(fileState().FILEMANData, "to save");
     EXPECT_EQ(fileState().FILEMANFileName, "x");
     EXPECT_TRUE(fs::is_empty(folder));
     // No dialog for another mode or an unknown kind.
     chooser.requests.clear();
-    EXPECT_FALSE(SetFileDial(13, 3, "x"));
-    EXPECT_FALSE(SetFileDial(0, kModeOpen, "x"));
-    EXPECT_FALSE(SetFileDial(23, kModeSave, "x"));
+    EXPECT_TRUE(SetFileDial(13, 3, "x").cancelled());
+    EXPECT_TRUE(SetFileDial(0, kModeOpen, "x").cancelled());
+    EXPECT_TRUE(SetFileDial(23, kModeSave, "x").cancelled());
     EXPECT_TRUE(chooser.requests.empty());
     EXPECT_TRUE(messages.messages.empty());
 }
 
-TEST_F(FileDialogCalls, FilesThatCannotBeReadOrWrittenAreTold) {
+TEST_F(FileDialogCalls, FilesThatCannotBeReadOrWrittenAnswerTheProblem) {
     fs::create_directories(folder / "a folder.5pr");
     chooser.answers = {path("a folder.5pr"), path("missing.5pr")};
-    EXPECT_FALSE(SetFileDial(13, kModeOpen, ""));
-    EXPECT_FALSE(SetFileDial(13, kModeOpen, ""));
-    ASSERT_EQ(messages.messages.size(), 2u);
-    EXPECT_EQ(messages.messages[0], "The file \"" + path("a folder.5pr") + "\" cannot be read.");
+    const FileDialResult folderRead = SetFileDial(13, kModeOpen, "");
+    EXPECT_FALSE(folderRead.done);
+    EXPECT_EQ(folderRead.outcome.text(), "The file \"" + path("a folder.5pr") + "\" cannot be read.");
+    const FileDialResult missingRead = SetFileDial(13, kModeOpen, "");
+    EXPECT_FALSE(missingRead.done || missingRead.cancelled());
 
-    // A save into a folder that does not exist fails and says so.
+    // A save into a folder that does not exist fails and says why.
     fileState().FILEMANData = "data";
     chooser.answers = {path("no such folder/Bank.5pb")};
-    EXPECT_FALSE(SetFileDial(10, kModeSave, "Bank"));
-    ASSERT_EQ(messages.messages.size(), 3u);
-    EXPECT_NE(messages.messages[2].find("Bank.5pb"), std::string::npos) << messages.messages[2];
+    const FileDialResult saved = SetFileDial(10, kModeSave, "Bank");
+    EXPECT_FALSE(saved.done || saved.cancelled());
+    EXPECT_NE(saved.outcome.text().find("Bank.5pb"), std::string::npos) << saved.outcome.text();
+    EXPECT_TRUE(messages.messages.empty()) << "the caller tells it";
     // Load_File by path gives the empty text for all of these.
     EXPECT_EQ(Load_File(path("missing.5pr")), "");
     EXPECT_EQ(Load_File(path("a folder.5pr")), "");

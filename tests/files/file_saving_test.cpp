@@ -1,5 +1,5 @@
-// Whole-file saving: a file is replaced whole, a failed save keeps the old file and is told, and
-// a data folder is made on its first use.
+// Whole-file saving: a file is replaced whole, a failed save keeps the old file and answers the
+// problem, and a data folder is made on its first use.
 
 #include <gtest/gtest.h>
 
@@ -38,24 +38,25 @@ TEST_F(FileSavingTest, SaveFileReplacesTheWholeFile) {
 
 TEST_F(FileSavingTest, SaveFileIntoAMissingFolderFailsAndCreatesNothing) {
     const fs::path missing = inPreferences("no such folder");
-    EXPECT_FALSE(MacModule::Save_File((missing / "x.5pr").string(), "data"));
+    const platform::Outcome saved = MacModule::Save_File((missing / "x.5pr").string(), "data");
+    EXPECT_FALSE(saved);
     EXPECT_FALSE(fs::exists(missing));
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_NE(dialogs.messages[0].find("x.5pr"), std::string::npos) << dialogs.messages[0];
+    EXPECT_NE(saved.text().find("x.5pr"), std::string::npos) << saved.text();
+    EXPECT_TRUE(dialogs.messages.empty()) << "the caller tells it";
 }
 
-TEST_F(FileSavingTest, AFailedSaveKeepsTheOldFileAndIsTold) {
+TEST_F(FileSavingTest, AFailedSaveKeepsTheOldFileAndAnswersWhy) {
     const std::string path = inPreferences("vz5.5prl").string();
     ASSERT_TRUE(MacModule::Save_File(path, "old library"));
-    bool saved = true;
+    platform::Outcome saved;
     {
         FileSizeLimit limit(32);
         saved = MacModule::Save_File(path, std::string(4096, 'x'));
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(platform::readWholeFile(path), "old library");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_NE(dialogs.messages[0].find("Cannot write"), std::string::npos) << dialogs.messages[0];
+    EXPECT_NE(saved.text().find("Cannot write"), std::string::npos) << saved.text();
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(FileSavingTest, SaveFileFolderMakesTheFolderOnFirstUse) {
@@ -64,12 +65,12 @@ TEST_F(FileSavingTest, SaveFileFolderMakesTheFolderOnFirstUse) {
     EXPECT_TRUE(MacModule::Save_File_Folder("ZR5N Data", "Alg Data.dat", "again"));
     EXPECT_EQ(platform::readWholeFile(inPreferences("ZR5N Data") / "Alg Data.dat"), "again");
 
-    // A plain file where the folder should be: told, and the file is left alone.
+    // A plain file where the folder should be: answered, and the file is left alone.
     ASSERT_EQ(platform::writeFileAtomic(inPreferences("Blocked"), "in the way"), "");
-    EXPECT_FALSE(MacModule::Save_File_Folder("Blocked", "x.dat", "data"));
+    const platform::Outcome blocked = MacModule::Save_File_Folder("Blocked", "x.dat", "data");
     EXPECT_EQ(platform::readWholeFile(inPreferences("Blocked")), "in the way");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_NE(dialogs.messages[0].find("Cannot create the data folder"), std::string::npos) << dialogs.messages[0];
+    EXPECT_NE(blocked.text().find("Cannot create the data folder"), std::string::npos) << blocked.text();
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST_F(FactoryPresets, EachKindReadsItsOwnFile) {
     struct Case {
         const char* file;
         const char* tag;
-        void (*load)(ZR5Class&);
+        platform::Outcome (*load)(ZR5Class&);
         const ByteBuffer& (*data)(const ZR5Class&, int);
     };
     const Case cases[] = {
@@ -49,15 +49,15 @@ TEST_F(FactoryPresets, EachKindReadsItsOwnFile) {
     };
     for (const Case& c : cases) resources.write(c.file, factoryText(c.tag, {1, 128}, "0128", 24));
     for (const Case& c : cases) {
-        c.load(*store);
+        EXPECT_TRUE(c.load(*store)) << c.file;
         EXPECT_EQ(c.data(*store, 128).toString(), bytesFor(128, 24)) << c.file;
     }
     resources.write("ZR5N_ProgramData.dat", programRecord(3, bytesFor(3, 200)) + "0003");
     resources.write("ZR5N_SetupData.dat", setupRecord(4, bytesFor(4, 400)) + "0004");
     resources.write("ZR5N_FXChainData.dat", chainRecord(5, bytesFor(5, 300)) + "0005");
-    Preset_Module::Load_Factory_Presets_Programs(*store);
-    Preset_Module::Load_Factory_Presets_Setups(*store);
-    Preset_Module::Load_Factory_Presets_FXChains(*store);
+    EXPECT_TRUE(Preset_Module::Load_Factory_Presets_Programs(*store));
+    EXPECT_TRUE(Preset_Module::Load_Factory_Presets_Setups(*store));
+    EXPECT_TRUE(Preset_Module::Load_Factory_Presets_FXChains(*store));
     EXPECT_EQ(store->Program[3].DATA.toString(), bytesFor(3, 200));
     EXPECT_EQ(store->Setup[4].DATA.toString(), bytesFor(4, 400));
     EXPECT_EQ(store->FXXChain[5].DATA.toString(), bytesFor(5, 300));
@@ -66,7 +66,7 @@ TEST_F(FactoryPresets, EachKindReadsItsOwnFile) {
 
 TEST_F(FactoryPresets, TheLastFourBytesTellTheHighestIdRead) {
     resources.write("ZR5N_KeyMapData.dat", factoryText("KeyM*Dat*>", {1, 12, 13}, "0012"));
-    Preset_Module::Load_Factory_Presets_KeyMaps(*store);
+    EXPECT_TRUE(Preset_Module::Load_Factory_Presets_KeyMaps(*store));
     EXPECT_TRUE(store->KeyMap[1].OK());
     EXPECT_TRUE(store->KeyMap[12].OK());
     EXPECT_FALSE(store->KeyMap[13].OK());
@@ -75,9 +75,9 @@ TEST_F(FactoryPresets, TheLastFourBytesTellTheHighestIdRead) {
 TEST_F(FactoryPresets, TextsWithoutAHighestIdLoadNothing) {
     resources.write("ZR5N_SongData.dat", factoryText("Song*Dat*>", {1, 2}, "none"));
     resources.write("ZR5N_PatIntData.dat", "");
-    Preset_Module::Load_Factory_Presets_Songs(*store);
-    Preset_Module::Load_Factory_Presets_PatInt(*store);
-    Preset_Module::Load_Factory_Presets_PatVel(*store);  // no file at all
+    EXPECT_TRUE(Preset_Module::Load_Factory_Presets_Songs(*store));
+    EXPECT_TRUE(Preset_Module::Load_Factory_Presets_PatInt(*store));
+    EXPECT_TRUE(Preset_Module::Load_Factory_Presets_PatVel(*store));  // no file at all
     EXPECT_EQ(store->Song[1].OKN(), "Bad");
     for (int id = 1; id <= 5120; ++id) ASSERT_FALSE(store->Patt_Int[id].OK() || store->Patt_Vel[id].OK()) << id;
     EXPECT_TRUE(dialogs.messages.empty());
@@ -86,18 +86,18 @@ TEST_F(FactoryPresets, TextsWithoutAHighestIdLoadNothing) {
 TEST_F(FactoryPresets, LoadingOverAFilledStoreReplacesExactlyTheTextsIds) {
     for (int id : {1, 2, 3}) store->Patt_Shift[id].CopyFrom(ByteBuffer::fromString("user"));
     resources.write("ZR5N_PatShiftData.dat", factoryText("PatS*Dat*>", {2}, "0003"));
-    Preset_Module::Load_Factory_Presets_PatShift(*store);
+    EXPECT_TRUE(Preset_Module::Load_Factory_Presets_PatShift(*store));
     EXPECT_EQ(store->Patt_Shift[1].DATA.toString(), "user");
     EXPECT_EQ(store->Patt_Shift[2].DATA.toString(), bytesFor(2, 30));
     EXPECT_EQ(store->Patt_Shift[3].DATA.toString(), "user");
 }
 
-TEST_F(FactoryPresets, IdsBeyondTheStoreAreSkippedWithAMessage) {
+TEST_F(FactoryPresets, IdsBeyondTheStoreAreSkippedAndAnsweredAsTheProblem) {
     resources.write("ZR5N_SongData.dat", factoryText("Song*Dat*>", {5120}, "9999"));
-    Preset_Module::Load_Factory_Presets_Songs(*store);
+    const platform::Outcome loaded = Preset_Module::Load_Factory_Presets_Songs(*store);
     EXPECT_EQ(store->Song[5120].OKN(), "");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0], "Some songs were not loaded. Ids outside 0 to 5120 were skipped: 5121 to 9999.");
+    EXPECT_EQ(loaded.text(), "Some songs were not loaded. Ids outside 0 to 5120 were skipped: 5121 to 9999.");
+    EXPECT_TRUE(dialogs.messages.empty()) << "the caller tells it";
 }
 
 class FactoryExtras : public FactoryPresets {
@@ -128,7 +128,7 @@ protected:
 };
 
 TEST_F(FactoryExtras, ExtrasComeFromTheirRangesOfTheFactoryTexts) {
-    Preset_Module::Load_Extras();
+    EXPECT_TRUE(Preset_Module::Load_Extras());
     for (int id : {3200, 3590, 3700, 4096, 4223}) {
         EXPECT_EQ(store->Program[id].DATA.toString(), bytesFor(id, 200)) << id;
     }
@@ -144,9 +144,9 @@ TEST_F(FactoryExtras, ExtrasComeFromTheirRangesOfTheFactoryTexts) {
 }
 
 TEST_F(FactoryExtras, RunningTwiceLeavesTheSameObjectsAsOnce) {
-    Preset_Module::Load_Extras();
+    EXPECT_TRUE(Preset_Module::Load_Extras());
     const auto once = snapshot();
-    Preset_Module::Load_Extras();
+    EXPECT_TRUE(Preset_Module::Load_Extras());
     EXPECT_EQ(snapshot(), once);
 }
 
@@ -155,7 +155,7 @@ TEST_F(FactoryExtras, ExtrasNeverReplaceObjectsTheUserHas) {
     store->Program[3700].CopyFrom(ByteBuffer::fromString("received"));
     ASSERT_TRUE(store->Alg[3590].CopyFrom(ByteBuffer(24)));
     store->Setup[3249].CopyFrom(ByteBuffer::fromString("edited multi"));
-    Preset_Module::Load_Extras();
+    EXPECT_TRUE(Preset_Module::Load_Extras());
     EXPECT_EQ(store->Program[3700].DATA.toString(), "received");
     EXPECT_EQ(store->Alg[3590].DATA, ByteBuffer(24));
     EXPECT_EQ(store->Setup[3249].DATA.toString(), "edited multi");
@@ -164,14 +164,14 @@ TEST_F(FactoryExtras, ExtrasNeverReplaceObjectsTheUserHas) {
 
 TEST_F(FactoryExtras, ExtrasGoOnlyIntoTheMainStore) {
     editState().ZR5OBJ = nullptr;
-    Preset_Module::Load_Extras();
+    EXPECT_TRUE(Preset_Module::Load_Extras());
     EXPECT_FALSE(store->Program[3200].OK());
 }
 
 TEST_F(FactoryExtras, AMissingMarkerMeansTheWholeText) {
     resources.write("ZR5N_SetupData.dat", setupRecord(3210, bytesFor(3210, 400)) + "3210");
     Resource_Texts::reset();
-    Preset_Module::Load_Extras();
+    EXPECT_TRUE(Preset_Module::Load_Extras());
     EXPECT_EQ(store->Setup[3210].DATA.toString(), bytesFor(3210, 400));
 }
 

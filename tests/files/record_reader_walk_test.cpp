@@ -35,7 +35,7 @@ TEST_F(RecordReaderWalk, EveryKindLandsInItsArrayAtTheBankEdges) {
     std::string text;
     for (int id : edges) text += smallRecord("PatV*Dat*>", id, bytesFor(id, 40));
     fileState().LoadedDATA = text;
-    Loader::LoadTo_Pat_Vel_All(*store, 1, 2560);
+    EXPECT_TRUE(Loader::LoadTo_Pat_Vel_All(*store, 1, 2560));
     for (int id : edges) {
         EXPECT_EQ(store->Patt_Vel[id].DATA.toString(), bytesFor(id, 40)) << id;
     }
@@ -49,7 +49,7 @@ TEST_F(RecordReaderWalk, EveryKindLandsInItsArrayAtTheBankEdges) {
 TEST_F(RecordReaderWalk, EachWalkReadsOnlyItsKind) {
     struct Case {
         const char* tag;
-        bool (*walk)(ZR5Class&, int, int);
+        platform::Outcome (*walk)(ZR5Class&, int, int);
         bool (*filled)(const ZR5Class&, int);
     };
     const Case cases[] = {
@@ -78,15 +78,15 @@ TEST_F(RecordReaderWalk, EachWalkReadsOnlyItsKind) {
 
 TEST_F(RecordReaderWalk, ProgramsSetupsAndChainsGoThroughTheirRecordReaders) {
     fileState().LoadedDATA = programRecord(5, bytesFor(5, 120));
-    Loader::LoadTo_Program_All(*store, 1, 10, false);
+    EXPECT_TRUE(Loader::LoadTo_Program_All(*store, 1, 10, false));
     EXPECT_EQ(store->Program[5].DATA.toString(), bytesFor(5, 120));
 
     fileState().LoadedDATA = setupRecord(6, bytesFor(6, 400));
-    Loader::LoadTo_Setup_All(*store, 1, 10, false);
+    EXPECT_TRUE(Loader::LoadTo_Setup_All(*store, 1, 10, false));
     EXPECT_EQ(store->Setup[6].DATA.toString(), bytesFor(6, 400));
 
     fileState().LoadedDATA = chainRecord(7000, bytesFor(7000, 300));
-    Loader::LoadTo_FXChain_All(*store, 6990, 7000, false);
+    EXPECT_TRUE(Loader::LoadTo_FXChain_All(*store, 6990, 7000, false));
     EXPECT_EQ(store->FXXChain[7000].DATA.toString(), bytesFor(7000, 300));
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -107,40 +107,40 @@ TEST_F(RecordReaderWalk, EmptyTextOrEmptyRangeChangesNothingButStillRepaints) {
     EXPECT_TRUE(Loader::LoadTo_Setup_All(*store, 10, 9, true));
     EXPECT_EQ(fileState().LoadedDATA, text);
     EXPECT_EQ(setups.paints, 1);
-    Loader::LoadTo_Setup_All(*store, 1, 2, false);
+    EXPECT_TRUE(Loader::LoadTo_Setup_All(*store, 1, 2, false));
     EXPECT_EQ(setups.paints, 1);
 }
 
 TEST_F(RecordReaderWalk, ChainGridIsRepaintedOnlyWhileItsChooserIsOpen) {
     fileState().LoadedDATA = "";
-    Loader::LoadTo_FXChain_All(*store, 1, 5, true);  // nothing attached: nothing happens
+    EXPECT_TRUE(Loader::LoadTo_FXChain_All(*store, 1, 5, true));  // nothing attached: nothing happens
     CountingGrid<Loader::ChainGridView> chains;
     ScopedView<Loader::ChainGridView> chooserOpen(chains);
-    Loader::LoadTo_FXChain_All(*store, 1, 5, true);
+    EXPECT_TRUE(Loader::LoadTo_FXChain_All(*store, 1, 5, true));
     EXPECT_EQ(chains.paints, 1);
 }
 
 TEST_F(RecordReaderWalk, AnEmptyRecordLeavesTheObjectAlone) {
     store->Program[7].CopyFrom(ByteBuffer::fromString("old"));
     fileState().LoadedDATA = "Prog*Dat*>0007<Prog*Dat*0007";
-    Loader::LoadTo_Program_All(*store, 1, 10, false);
+    EXPECT_TRUE(Loader::LoadTo_Program_All(*store, 1, 10, false));
     EXPECT_EQ(store->Program[7].DATA.toString(), "old");
 }
 
 TEST_F(RecordReaderWalk, RecordsOutOfOrderAndDuplicates) {
     // 6 before 5, and a bank text in descending order: every record is found.
     fileState().LoadedDATA = keyMapText({6, 5});
-    Loader::LoadTo_Keymap_All(*store, 1, 10);
+    EXPECT_TRUE(Loader::LoadTo_Keymap_All(*store, 1, 10));
     EXPECT_TRUE(store->KeyMap[5].OK());
     EXPECT_TRUE(store->KeyMap[6].OK());
     fileState().LoadedDATA = "KeyM*Bank>" + keyMapText({300, 200, 129, 128, 1}) + "<KeyM*Bank";
-    Loader::LoadTo_Keymap_All(*store, 1, 5120);
+    EXPECT_TRUE(Loader::LoadTo_Keymap_All(*store, 1, 5120));
     for (int id : {1, 128, 129, 200, 300}) EXPECT_EQ(store->KeyMap[id].DATA.toString(), bytesFor(id, 30)) << id;
     EXPECT_TRUE(dialogs.messages.empty());
 
     // Two records of id 8: the first is taken.
     fileState().LoadedDATA = smallRecord("KeyM*Dat*>", 8, "first") + smallRecord("KeyM*Dat*>", 8, "second");
-    Loader::LoadTo_Keymap_All(*store, 1, 10);
+    EXPECT_TRUE(Loader::LoadTo_Keymap_All(*store, 1, 10));
     EXPECT_EQ(store->KeyMap[8].DATA.toString(), "first");
 }
 
@@ -148,13 +148,11 @@ TEST_F(RecordReaderWalk, EndTagWithOtherDigits) {
     // Record 3 closed with the digits of 4: 3 keeps its bytes...
     const std::string wrongEnd = "KeyM*Dat*>0003abc<KeyM*Dat*0004";
     fileState().LoadedDATA = wrongEnd;
-    Loader::LoadTo_Keymap_All(*store, 3, 3);
+    EXPECT_EQ(Loader::LoadTo_Keymap_All(*store, 3, 3).text(), "Some key maps were not loaded. Damaged records: 3.");
     EXPECT_FALSE(store->KeyMap[3].OK());
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0], "Some key maps were not loaded. Damaged records: 3.");
     // ... unless an end tag with its digits follows further on: then all up to it is the payload.
     fileState().LoadedDATA = wrongEnd + "xyz<KeyM*Dat*0003";
-    Loader::LoadTo_Keymap_All(*store, 3, 3);
+    EXPECT_TRUE(Loader::LoadTo_Keymap_All(*store, 3, 3));
     EXPECT_EQ(store->KeyMap[3].DATA.toString(), "abc<KeyM*Dat*0004xyz");
 }
 
@@ -165,10 +163,9 @@ TEST_F(RecordReaderWalk, ThousandsOfUnclosedRecordsAreDamagedAndTheRestStillLoad
     std::string text;
     for (int i = 0; i < 4000; ++i) text += "KeyM*Dat*>" + DecimalText::padded(1 + i % 9, 4) + "open";
     fileState().LoadedDATA = text + keyMapText({10});
-    Loader::LoadTo_Keymap_All(*store, 1, 10);
+    const platform::Outcome loaded = Loader::LoadTo_Keymap_All(*store, 1, 10);
     EXPECT_EQ(store->KeyMap[10].DATA.toString(), bytesFor(10, 30));
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0], "Some key maps were not loaded. Damaged records: 1, 2, 3, 4, 5, 6, 7, 8, 9.");
+    EXPECT_EQ(loaded.text(), "Some key maps were not loaded. Damaged records: 1, 2, 3, 4, 5, 6, 7, 8, 9.");
 }
 
 // A caller that walks with the record finders itself and cuts between ids, as the all-data
@@ -214,28 +211,28 @@ TEST_F(RecordReaderWalk, WalksLeaveTheTextWholeForTheNextWalk) {
     for (int id = 1; id <= 40; ++id) ids.push_back(id);
     const std::string text = keyMapText(ids, 136);
     fileState().LoadedDATA = text;
-    Loader::LoadTo_Keymap_All(*store, 1, 40);
+    EXPECT_TRUE(Loader::LoadTo_Keymap_All(*store, 1, 40));
     EXPECT_EQ(fileState().LoadedDATA, text);
     ZR5Class second;
-    Loader::LoadTo_Keymap_All(second, 1, 40);
+    EXPECT_TRUE(Loader::LoadTo_Keymap_All(second, 1, 40));
     EXPECT_EQ(second.KeyMap[1].DATA.toString(), bytesFor(1, 136));
     EXPECT_EQ(second.KeyMap[40].DATA.toString(), bytesFor(40, 136));
 }
 
 TEST_F(RecordReaderWalk, EffectPresetsWalkIds1To2560) {
     fileState().LoadedDATA = smallRecord("FXps*Dat*>", 2560, bytesFor(1, 30)) + smallRecord("FXps*Dat*>", 2561, "x");
-    Loader::LoadTo_FX_Presets_All(*store);
+    EXPECT_TRUE(Loader::LoadTo_FX_Presets_All(*store));
     EXPECT_TRUE(store->FXpreset[2560].OK());
     EXPECT_FALSE(store->FXpreset[2561].OK());
 }
 
-TEST_F(RecordReaderWalk, IdsOutsideTheStoreAreSkippedWithOneMessage) {
+TEST_F(RecordReaderWalk, IdsOutsideTheStoreAreSkippedAndAnsweredAsOneProblem) {
     fileState().LoadedDATA = keyMapText({5119, 5120});
-    EXPECT_TRUE(Loader::LoadTo_Keymap_All(*store, -2, 9999));
+    const platform::Outcome loaded = Loader::LoadTo_Keymap_All(*store, -2, 9999);
     EXPECT_TRUE(store->KeyMap[5120].OK());
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0],
+    EXPECT_EQ(loaded.text(),
               "Some key maps were not loaded. Ids outside 0 to 5120 were skipped: -2 to -1, 5121 to 9999.");
+    EXPECT_TRUE(dialogs.messages.empty()) << "the walk shows nothing; its caller tells";
 }
 
 TEST_F(RecordReaderWalk, DamagedRecordsAreReportedAndLeaveTheirObjects) {
@@ -243,17 +240,16 @@ TEST_F(RecordReaderWalk, DamagedRecordsAreReportedAndLeaveTheirObjects) {
     // The inner end tag of program 2 is missing.
     const std::string damaged = "Prog*Dat*>0002Prog_Dat*>" + bytesFor(2, 90) + "<Prog*Dat*0002";
     fileState().LoadedDATA = damaged + programRecord(3, bytesFor(3, 90));
-    Loader::LoadTo_Program_All(*store, 1, 3, false);
+    const platform::Outcome loaded = Loader::LoadTo_Program_All(*store, 1, 3, false);
     EXPECT_EQ(store->Program[2].DATA.toString(), "old");
     EXPECT_TRUE(store->Program[3].OK());
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0], "Some programs were not loaded. Damaged records: 2.");
+    EXPECT_EQ(loaded.text(), "Some programs were not loaded. Damaged records: 2.");
 }
 
 TEST_F(RecordReaderWalk, EmptyCellsOnlyKeepsObjectsAlreadyThere) {
     ASSERT_TRUE(store->Alg[2].CopyFrom(ByteBuffer(24)));
     fileState().LoadedDATA = smallRecord("Alg**Data>", 1, bytesFor(1, 24)) + smallRecord("Alg**Data>", 2, bytesFor(2, 24));
-    Loader::LoadTo_Alg_All(*store, 1, 2, Loader::Fill::EmptyCellsOnly);
+    EXPECT_TRUE(Loader::LoadTo_Alg_All(*store, 1, 2, Loader::Fill::EmptyCellsOnly));
     EXPECT_EQ(store->Alg[1].DATA.toString(), bytesFor(1, 24));
     EXPECT_EQ(store->Alg[2].DATA, ByteBuffer(24));
 }

@@ -117,19 +117,19 @@ TYPED_TEST(SmallObjectsNamed, RecordRoundTripsThroughBothReaders) {
     // The range loaders cut the same bytes out of a bank text.
     ZR5Class image;
     fileState().LoadedDATA = record;
-    Load_Obj_from_File_Module::LoadTo_Keymap_All(image, 1025, 1025);
+    EXPECT_TRUE(Load_Obj_from_File_Module::LoadTo_Keymap_All(image, 1025, 1025));
     fileState().LoadedDATA = record;
-    Load_Obj_from_File_Module::LoadTo_Song_All(image, 1025, 1025);
+    EXPECT_TRUE(Load_Obj_from_File_Module::LoadTo_Song_All(image, 1025, 1025));
     fileState().LoadedDATA = record;
-    Load_Obj_from_File_Module::LoadTo_Pat_Shift_All(image, 1025, 1025);
+    EXPECT_TRUE(Load_Obj_from_File_Module::LoadTo_Pat_Shift_All(image, 1025, 1025));
     fileState().LoadedDATA = record;
-    Load_Obj_from_File_Module::LoadTo_Pat_Vel_All(image, 1025, 1025);
+    EXPECT_TRUE(Load_Obj_from_File_Module::LoadTo_Pat_Vel_All(image, 1025, 1025));
     fileState().LoadedDATA = record;
-    Load_Obj_from_File_Module::LoadTo_Pat_Int_All(image, 1025, 1025);
+    EXPECT_TRUE(Load_Obj_from_File_Module::LoadTo_Pat_Int_All(image, 1025, 1025));
     fileState().LoadedDATA = record;
-    Load_Obj_from_File_Module::LoadTo_Sample_All(image, 1025, 1025);
+    EXPECT_TRUE(Load_Obj_from_File_Module::LoadTo_Sample_All(image, 1025, 1025));
     fileState().LoadedDATA = record;
-    Load_Obj_from_File_Module::LoadTo_FX_Presets_All(image);
+    EXPECT_TRUE(Load_Obj_from_File_Module::LoadTo_FX_Presets_All(image));
     int filled = 0;
     for (const ByteBuffer* data : {&image.KeyMap[1025].DATA, &image.Song[1025].DATA, &image.Patt_Shift[1025].DATA,
                                    &image.Patt_Vel[1025].DATA, &image.Patt_Int[1025].DATA, &image.Sample[1025].DATA,
