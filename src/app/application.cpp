@@ -3,21 +3,12 @@
 #include <exception>
 #include <string>
 
+#include "app/exit_on_refusal.h"
 #include "midi/protocol/identity.h"
 #include "model/change_hub.h"
 #include "platform/dialogs.h"
 
 namespace app {
-
-namespace {
-
-// A refused instrument model ends the program (exit code 0) once the user has been told.
-class ExitOnRefusal : public Identity_Module::ApplicationQuit {
-public:
-    void QuitApplication() override { QCoreApplication::exit(0); }
-};
-
-}  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("ZR5N Editor");

@@ -30,6 +30,7 @@
 #include "params/tables/program_common_table.h"
 #include "params/tables/setup_control_table.h"
 #include "platform/dialogs.h"
+#include "platform/problem.h"
 #include "widgets/control_support_pictures.h"
 
 namespace MacModule {
@@ -106,6 +107,9 @@ void undoRedoItems() {
 
 void speechItem() { app::App().MenuBar().setChecked("OptionsSpeachEnable", editState().SpeachON); }
 
+// MIDI opens off line when it must; the start-up goes on and the user is told why, once.
+void midi() { platform::show(MIDI_OSX_Module::Initialize_MIDI_OSX()); }
+
 constexpr Step kSteps[] = {
     {1, "play and wheel defaults", &playAndWheelDefaults},
     {2, "knob film strip masks", &nothingYet},
@@ -140,7 +144,7 @@ constexpr Step kSteps[] = {
     {24, "setup parameters", &New_SetupModule::Initialize_STSSTP},
     {24, "effect value dispatch", &New_FXModule::InstallEffectDispatch},
     {25, "speech item", &speechItem},
-    {26, "MIDI", &MIDI_OSX_Module::Initialize_MIDI_OSX},
+    {26, "MIDI", &midi},
 };
 
 }  // namespace

@@ -7,16 +7,18 @@
 
 namespace Write_Module {
 
-void Change_ProgCatMRom(int id, int category) {
-    if (!WriteChecks::IdAccepted(id, ZR5Class::kLastId)) return;
+platform::Outcome Change_ProgCatMRom(int id, int category) {
+    if (auto accepted = WriteChecks::IdAccepted(id, ZR5Class::kLastId); !accepted) return accepted;
     ZR5Class* store = editState().ZR5OBJ;
-    if (store == nullptr || !store->Program.contains(id)) return;
+    if (store == nullptr || !store->Program.contains(id)) return {};
     ObjProgramClass& program = store->Program(id);
-    if (!program.OK()) return;
+    if (!program.OK()) return {};
     const int previous = program.CatM();
     program.ReCatM(category);
-    // Refused while another transfer runs (the user is told): the category stays as it was.
-    if (!StoredObjectSending::Send_ROM(program, id, true)) program.ReCatM(previous);
+    // Refused while another transfer runs: the category stays as it was.
+    platform::Outcome sent = StoredObjectSending::Send_ROM(program, id, true);
+    if (!sent) program.ReCatM(previous);
+    return sent;
 }
 
 }  // namespace Write_Module

@@ -11,7 +11,6 @@
 #include "model/edit_state.h"
 #include "model/object_name_field.h"
 #include "model/object_store.h"
-#include "platform/dialogs.h"
 
 using platform::ByteBuffer;
 
@@ -32,13 +31,12 @@ enum class Mirror { Data, WorkingCopy };
 template <class Object>
 using StoreArray = ObjectArray<Object> ZR5Class::*;
 
-// The ids the store can hold; another id is refused with a message.
+// The ids the store can hold; another id is refused.
 template <class Object>
-bool idAccepted(StoreArray<Object> array, int id) {
+platform::Outcome idAccepted(StoreArray<Object> array, int id) {
     const ZR5Class* store = editState().ZR5OBJ;
-    if (store == nullptr || (store->*array).contains(id)) return true;
-    platform::dialogs().message("Cannot send an object to ID# " + std::to_string(id) + "!");
-    return false;
+    if (store == nullptr || (store->*array).contains(id)) return {};
+    return platform::Outcome::failed("Cannot send an object to ID# " + std::to_string(id) + "!");
 }
 
 // True when the store holds other bytes at the id (or holds no store at all).
@@ -75,25 +73,26 @@ void queueWhole(const Object& object, StoreArray<Object> array, int kind, const 
     });
 }
 
-// Spool_Object without the redraws: false when nothing was queued.
+// Spool_Object without the id check and the redraws.
 template <class Object>
-bool spoolObject(const Object& object, StoreArray<Object> array, int kind, const std::string& prefix, int id,
+void spoolObject(const Object& object, StoreArray<Object> array, int kind, const std::string& prefix, int id,
                  bool onlyIfChanged, std::function<void()> afterMirror = {}) {
-    if (onlyIfChanged && !differsFromStore(object, array, id)) return false;
+    if (onlyIfChanged && !differsFromStore(object, array, id)) return;
     queueWhole(object, array, kind, prefix, id, Mirror::Data, std::move(afterMirror));
-    return true;
 }
 
 template <class Object>
-bool spoolObjectUser(const Object& object, StoreArray<Object> array, int kind, const std::string& prefix, int id) {
-    if (!object.OK() || !idAccepted(array, id)) return false;
+platform::Outcome spoolObjectUser(const Object& object, StoreArray<Object> array, int kind, const std::string& prefix,
+                                  int id) {
+    if (!object.OK()) return {};
+    if (auto accepted = idAccepted(array, id); !accepted) return accepted;
     queueWhole(object, array, kind, prefix, id, Mirror::WorkingCopy);
-    return true;
+    return {};
 }
 
 // The start of a single-object send: a new spool when asked for (refused while one is being
 // sent), or the spool that is there.
-bool prepareSpool(bool newSpool) { return !newSpool || Write_Module::NewSpool(); }
+platform::Outcome prepareSpool(bool newSpool) { return newSpool ? Write_Module::NewSpool() : platform::Outcome(); }
 
 void startSmall() { Write_Module::CurrentSpool().Start(SpoolClass::kStartSmall); }
 
@@ -102,23 +101,24 @@ void startSmall() { Write_Module::CurrentSpool().Start(SpoolClass::kStartSmall);
 
 // --- stored program ---
 
-bool Spool_Object(const ObjProgramClass& object, int id, bool redraw, bool onlyIfChanged) {
-    if (!object.OK() || !idAccepted(&ZR5Class::Program, id)) return false;
+platform::Outcome Spool_Object(const ObjProgramClass& object, int id, bool redraw, bool onlyIfChanged) {
+    if (!object.OK()) return {};
+    if (auto accepted = idAccepted(&ZR5Class::Program, id); !accepted) return accepted;
     std::function<void()> repaint;
     if (redraw) repaint = [] { bankGrids().reDrawProgramGrid(); };
-    const bool queued =
-        spoolObject(object, &ZR5Class::Program, ObjectMessages::kKindProgram, "Program: ", id, onlyIfChanged, repaint);
+    spoolObject(object, &ZR5Class::Program, ObjectMessages::kKindProgram, "Program: ", id, onlyIfChanged, repaint);
     if (redraw) bankGrids().reDrawProgramGrid();
-    return queued;
+    return {};
 }
 
-bool Spool_Object_USER(const ObjProgramClass& object, int id) {
+platform::Outcome Spool_Object_USER(const ObjProgramClass& object, int id) {
     return spoolObjectUser(object, &ZR5Class::Program, ObjectMessages::kKindProgram, "Program: ", id);
 }
 
-bool Send_ROM(const ObjProgramClass& object, int id, bool newSpool) {
-    if (!object.OK() || !prepareSpool(newSpool)) return false;
-    const bool queued = Spool_Object(object, id, false, false);
+platform::Outcome Send_ROM(const ObjProgramClass& object, int id, bool newSpool) {
+    if (!object.OK()) return {};
+    if (auto prepared = prepareSpool(newSpool); !prepared) return prepared;
+    platform::Outcome queued = Spool_Object(object, id, false, false);
     bankGrids().reDrawProgramGrid();
     startSmall();
     return queued;
@@ -126,43 +126,48 @@ bool Send_ROM(const ObjProgramClass& object, int id, bool newSpool) {
 
 // --- stored setup ---
 
-bool Spool_Object(const ObjSetupClass& object, int id, bool onlyIfChanged) {
-    if (!object.OK() || !idAccepted(&ZR5Class::Setup, id)) return false;
-    const bool queued = spoolObject(object, &ZR5Class::Setup, ObjectMessages::kKindSetup, "Setup: ", id,
-                                    onlyIfChanged, [] { bankGrids().reDrawSetupGrid(); });
+platform::Outcome Spool_Object(const ObjSetupClass& object, int id, bool onlyIfChanged) {
+    if (!object.OK()) return {};
+    if (auto accepted = idAccepted(&ZR5Class::Setup, id); !accepted) return accepted;
+    spoolObject(object, &ZR5Class::Setup, ObjectMessages::kKindSetup, "Setup: ", id, onlyIfChanged,
+                [] { bankGrids().reDrawSetupGrid(); });
     bankGrids().reDrawSetupGrid();
-    return queued;
+    return {};
 }
 
-bool Spool_Object_USER(const ObjSetupClass& object, int id) {
+platform::Outcome Spool_Object_USER(const ObjSetupClass& object, int id) {
     return spoolObjectUser(object, &ZR5Class::Setup, ObjectMessages::kKindSetup, "Multi: ", id);
 }
 
-bool Send_ROM(const ObjSetupClass& object, int id, bool newSpool) {
-    if (!object.OK() || !prepareSpool(newSpool)) return false;
-    const bool queued = Spool_Object(object, id, false);
+platform::Outcome Send_ROM(const ObjSetupClass& object, int id, bool newSpool) {
+    if (!object.OK()) return {};
+    if (auto prepared = prepareSpool(newSpool); !prepared) return prepared;
+    platform::Outcome queued = Spool_Object(object, id, false);
     startSmall();
     return queued;
 }
 
 // --- stored effect chain ---
 
-bool Spool_Object(const ObjFXChainClass& object, int id, bool onlyIfChanged) {
-    if (!object.OK() || !idAccepted(&ZR5Class::FXXChain, id)) return false;
-    return spoolObject(object, &ZR5Class::FXXChain, ObjectMessages::kKindEffectChain, "FX Chain: ", id, onlyIfChanged);
+platform::Outcome Spool_Object(const ObjFXChainClass& object, int id, bool onlyIfChanged) {
+    if (!object.OK()) return {};
+    if (auto accepted = idAccepted(&ZR5Class::FXXChain, id); !accepted) return accepted;
+    spoolObject(object, &ZR5Class::FXXChain, ObjectMessages::kKindEffectChain, "FX Chain: ", id, onlyIfChanged);
+    return {};
 }
 
-bool Spool_Object_USER(const ObjFXChainClass& object, int id) {
+platform::Outcome Spool_Object_USER(const ObjFXChainClass& object, int id) {
     return spoolObjectUser(object, &ZR5Class::FXXChain, ObjectMessages::kKindEffectChain, "FX Chain: ", id);
 }
 
-bool Send_ROM(const ObjFXChainClass& object, int id, bool newSpool) {
-    if (!object.OK() || !prepareSpool(newSpool)) return false;
-    const bool queued = Spool_Object(object, id, false);
+platform::Outcome Send_ROM(const ObjFXChainClass& object, int id, bool newSpool) {
+    if (!object.OK()) return {};
+    if (auto prepared = prepareSpool(newSpool); !prepared) return prepared;
+    platform::Outcome queued = Spool_Object(object, id, false);
     startSmall();
     return queued;
 }
 
-bool SendMe(const ObjFXChainClass& object, int id) { return Send_ROM(object, id, true); }
+platform::Outcome SendMe(const ObjFXChainClass& object, int id) { return Send_ROM(object, id, true); }
 
 }  // namespace StoredObjectSending

@@ -10,6 +10,8 @@
 // working copy) once the instrument has acknowledged the save message, not when the object is
 // queued, so a failed or cancelled transfer leaves the store as it was.
 
+#include "platform/problem.h"
+
 class ObjProgramClass;
 class ObjSetupClass;
 class ObjFXChainClass;
@@ -32,25 +34,28 @@ public:
     virtual void reDrawSetupGrid() {}
 };
 
-// --- stored programs, setups and effect chains: false when nothing was queued or started ---
+// --- stored programs, setups and effect chains: each answers the problem that refused the send,
+// for the caller to tell; an empty object (or, with onlyIfChanged, an unchanged one) is not queued,
+// which is no problem ---
 // Queues the object for id on the send spool; with onlyIfChanged, only when it differs from the
-// store's object at id. An id the store cannot hold is refused with a message. A program's
-// `redraw` repaints the program grid (and again when the store has taken the bytes); a setup
-// always repaints the setup grid.
-[[nodiscard]] bool Spool_Object(const ObjProgramClass& program, int id, bool redraw, bool onlyIfChanged);
-[[nodiscard]] bool Spool_Object(const ObjSetupClass& setup, int id, bool onlyIfChanged);
-[[nodiscard]] bool Spool_Object(const ObjFXChainClass& chain, int id, bool onlyIfChanged);
+// store's object at id. An id the store cannot hold is refused ("Cannot send an object to ID# " id
+// "!"). A program's `redraw` repaints the program grid (and again when the store has taken the
+// bytes); a setup always repaints the setup grid.
+platform::Outcome Spool_Object(const ObjProgramClass& program, int id, bool redraw, bool onlyIfChanged);
+platform::Outcome Spool_Object(const ObjSetupClass& setup, int id, bool onlyIfChanged);
+platform::Outcome Spool_Object(const ObjFXChainClass& chain, int id, bool onlyIfChanged);
 // Queues the object; the store's object at id takes these bytes as its working copy once the
 // instrument has acknowledged the save.
-[[nodiscard]] bool Spool_Object_USER(const ObjProgramClass& program, int id);
-[[nodiscard]] bool Spool_Object_USER(const ObjSetupClass& setup, int id);
-[[nodiscard]] bool Spool_Object_USER(const ObjFXChainClass& chain, int id);
-// Sends the object by itself (newSpool: on a new spool; refused while a spool is being sent).
-[[nodiscard]] bool Send_ROM(const ObjProgramClass& program, int id, bool newSpool);
-[[nodiscard]] bool Send_ROM(const ObjSetupClass& setup, int id, bool newSpool);
-[[nodiscard]] bool Send_ROM(const ObjFXChainClass& chain, int id, bool newSpool);
+platform::Outcome Spool_Object_USER(const ObjProgramClass& program, int id);
+platform::Outcome Spool_Object_USER(const ObjSetupClass& setup, int id);
+platform::Outcome Spool_Object_USER(const ObjFXChainClass& chain, int id);
+// Sends the object by itself (newSpool: on a new spool; refused with Write_Module::kSpoolBusyText
+// while a spool is being sent).
+platform::Outcome Send_ROM(const ObjProgramClass& program, int id, bool newSpool);
+platform::Outcome Send_ROM(const ObjSetupClass& setup, int id, bool newSpool);
+platform::Outcome Send_ROM(const ObjFXChainClass& chain, int id, bool newSpool);
 // Sends the chain on a new spool; refused while a spool is being sent, nothing for an empty chain.
-[[nodiscard]] bool SendMe(const ObjFXChainClass& chain, int id);
+platform::Outcome SendMe(const ObjFXChainClass& chain, int id);
 
 // --- small objects ---
 // Queues the object for the instrument under `id` on the send spool (Write_Module::SendSpool),

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -88,7 +89,7 @@ TEST_F(EditorStartupTest, TheEditorsObjectsAndTablesExistAndMidiIsOpenedOffLine)
     EXPECT_FALSE(widgetState().LedRd[0].isNull());
     EXPECT_NE(transport().client, nullptr);
     EXPECT_NE(MIDI_OSX_Module::offlineStatus(), "");
-    EXPECT_TRUE(told("Couldn't create a MIDI Client..."));
+    EXPECT_EQ(std::count(dialogs.messages.begin(), dialogs.messages.end(), "Couldn't create a MIDI Client..."), 1);
     const std::string separator(1, static_cast<char>(std::filesystem::path::preferred_separator));
     EXPECT_EQ(shellState().app_pref_path, platform::preferencesFolder().string() + separator);
 }

@@ -25,7 +25,7 @@ TEST_F(AppTest, TheMainWindowShowsTheMidiPortsAsTheyAreAndFollowsTheirChanges) {
     std::string settings = "0\n0\n0\nDev:Out\n\nGone:In\n";
     for (int line = 7; line <= 24; ++line) settings += "off\n";
     ASSERT_EQ(platform::writeFileAtomic(MIDI_Module::midiSettingsFile(), settings), "");
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
 
     app::VMAIN().showMe();
     const QLabel* status = app::VMAIN().findChild<QLabel*>();

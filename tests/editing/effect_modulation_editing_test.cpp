@@ -11,6 +11,7 @@
 #include "model/change_hub.h"
 #include "params/parameter_state.h"
 #include "platform/dialogs.h"
+#include "platform/notices.h"
 #include "support/effect_editing_fixture.h"
 #include "model/edit_state.h"
 #include "support/byte_literals.h"
@@ -34,7 +35,11 @@ protected:
         loadChain(block, {3, 4, 12, 6});
         windows.openAll();
         forgetRecorded();
+        platform::setNotices(&notices);
     }
+    ~ModulationEditingTest() override { platform::setNotices(nullptr); }
+
+    platform::RecordingNotices notices;
 };
 
 TEST_F(ModulationEditingTest, ChoosingABoxRetargetsTheRowAndSendsIt) {
@@ -158,20 +163,23 @@ TEST_F(ModulationEditingTest, ChainBaseIsAskedForAgainAndTheWaitEnds) {
     EXPECT_TRUE(std::none_of(sent.messages.begin(), sent.messages.end(),
                              [](const ByteBuffer& m) { return m == chainBaseRequest(); }));
 
-    // On line: the request goes out; a silent instrument ends the wait with a message.
+    // On line: the request goes out; a silent instrument ends the wait with a notice (no box: the
+    // time-out comes from a timer).
     editState().offline = true;
     forgetRecorded();
     cell(0).PutValue(0, 0, 1);
     EXPECT_EQ(std::count(sent.messages.begin(), sent.messages.end(), chainBaseRequest()), 1);
     clock.advance(RequestTransaction::kAnswerTimeoutMs);
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{RequestTransaction::kNoAnswerText});
+    EXPECT_EQ(notices.log.countOf(RequestTransaction::kNoAnswerText), 1u);
+    EXPECT_TRUE(dialogs.messages.empty());
 
     // An answer that arrives in time ends the wait without a message.
-    dialogs.messages.clear();
+    notices.log.clear();
     cell(0).PutValue(0, 0, 2);
     clock.advance(RequestTransaction::kAnswerTimeoutMs / 2);
     ASSERT_TRUE(chain().SetChain(baseSegment(chain().DAT_C), kAux2));
     clock.advance(RequestTransaction::kAnswerTimeoutMs * 2);
+    EXPECT_TRUE(notices.log.notices().empty());
     EXPECT_TRUE(dialogs.messages.empty());
 
     // An open transfer status window does the asking itself.

@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(SendSpoolRangeTest, EachKindGoesWithItsCodeAndCaption) {
-    using Spooler = void (*)(ZR5Class&, int, int, bool);
+    using Spooler = platform::Outcome (*)(ZR5Class&, int, int, bool);
     struct Case {
         Spooler spooler;
         std::function<void(ZR5Class&)> put;
@@ -99,7 +99,7 @@ TEST_F(SendSpoolRangeTest, EachKindGoesWithItsCodeAndCaption) {
         sent.messages.clear();
         image = std::make_unique<ZR5Class>();
         c.put(*image);
-        c.spooler(*image, 1, 20, false);
+        ASSERT_EQ(c.spooler(*image, 1, 20, false).text(), "") << c.caption;
         ASSERT_NE(transport().SendSpool, nullptr) << c.caption;
         ASSERT_EQ(spool().Count(), 3) << c.caption;  // prepare, one data message, save
         EXPECT_EQ(progress.calls.front(), "open 0 3") << c.caption;
@@ -115,7 +115,7 @@ TEST_F(SendSpoolRangeTest, EachKindGoesWithItsCodeAndCaption) {
 TEST_F(SendSpoolRangeTest, PresenceDecidesWhatIsQueued) {
     image->Song(3).CopyFrom(ByteBuffer(100));
     image->Song(4).CopyFrom(ByteBuffer::fromString(named("Tune", 81, 'n')));
-    Write_Module::SpoolSong_ALL(*image, 1, 10, false);
+    ASSERT_EQ(Write_Module::SpoolSong_ALL(*image, 1, 10, false).text(), "");
     ASSERT_EQ(spool().Count(), 3);
     EXPECT_EQ(spool().ItemDesc(1), "Song: 0004 Tune");
 
@@ -124,7 +124,7 @@ TEST_F(SendSpoolRangeTest, PresenceDecidesWhatIsQueued) {
     sent.messages.clear();
     resetTransport();
     changeHub().attach<SpoolProgress>(&progress);
-    Write_Module::SpoolKeyMap_ALL(*image, 1, 5120, false);
+    ASSERT_EQ(Write_Module::SpoolKeyMap_ALL(*image, 1, 5120, false).text(), "");
     EXPECT_TRUE(progress.calls.empty());
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_FALSE(transport().SendSpoolON);
@@ -132,7 +132,7 @@ TEST_F(SendSpoolRangeTest, PresenceDecidesWhatIsQueued) {
     // Ids outside the array, and id 0, are skipped.
     image->KeyMap(0).CopyFrom(ByteBuffer::fromString(named("Zero", 4, 'z')));
     image->KeyMap(5120).CopyFrom(ByteBuffer::fromString(named("Last", 4, 'l')));
-    Write_Module::SpoolKeyMap_ALL(*image, -5, 99999, false);
+    ASSERT_EQ(Write_Module::SpoolKeyMap_ALL(*image, -5, 99999, false).text(), "");
     ASSERT_EQ(spool().Count(), 3);
     EXPECT_EQ(spool().ItemDesc(1), "Keymap: 5120 Last");
 }
@@ -140,7 +140,7 @@ TEST_F(SendSpoolRangeTest, PresenceDecidesWhatIsQueued) {
 TEST_F(SendSpoolRangeTest, TheProgramGridIsRedrawnOnceAfterTheLastProgram) {
     image->Program(1024).CopyFrom(ByteBuffer::fromString(named("A", 10, 'a')));
     image->Program(1026).CopyFrom(ByteBuffer::fromString(named("C", 10, 'c')));
-    Write_Module::SpoolProgram_ALL(*image, 1024, 1026, false);
+    ASSERT_EQ(Write_Module::SpoolProgram_ALL(*image, 1024, 1026, false).text(), "");
     EXPECT_EQ(spool().Count(), 6);
     EXPECT_EQ(grids.programs, 1);
     acknowledgeAll();
@@ -148,7 +148,7 @@ TEST_F(SendSpoolRangeTest, TheProgramGridIsRedrawnOnceAfterTheLastProgram) {
 
     grids.programs = 0;
     image->Program(1026).Constructor();
-    Write_Module::SpoolProgram_ALL(*image, 1024, 1026, false);
+    ASSERT_EQ(Write_Module::SpoolProgram_ALL(*image, 1024, 1026, false).text(), "");
     EXPECT_EQ(grids.programs, 0);
 }
 
@@ -159,22 +159,22 @@ TEST_F(SendSpoolRangeTest, ChangedOnlyQueuesWhatTheInstrumentDoesNotHoldYet) {
     image->Patt_Vel(2).CopyFrom(ByteBuffer::fromString(named("Two", 30, '2')));
     store->Patt_Vel(2).CopyFrom(image->Patt_Vel(2).DATA);  // already there
 
-    Write_Module::SpoolPattVel_ALL(*image, 1, 2, true);
+    ASSERT_EQ(Write_Module::SpoolPattVel_ALL(*image, 1, 2, true).text(), "");
     EXPECT_EQ(spool().Count(), 3);
     spool().Cancel();
     EXPECT_FALSE(store->Patt_Vel(1).OK());
 
-    Write_Module::SpoolPattVel_ALL(*image, 1, 2, true);
+    ASSERT_EQ(Write_Module::SpoolPattVel_ALL(*image, 1, 2, true).text(), "");
     EXPECT_EQ(spool().Count(), 3);
     acknowledgeAll();
     EXPECT_EQ(store->Patt_Vel(1).DATA, image->Patt_Vel(1).DATA);
 
-    Write_Module::SpoolPattVel_ALL(*image, 1, 2, true);
+    ASSERT_EQ(Write_Module::SpoolPattVel_ALL(*image, 1, 2, true).text(), "");
     EXPECT_EQ(spool().Count(), 0);
 
     // The store itself as image, everything: all present objects go, the store stays as it was.
     const ByteBuffer before = store->Patt_Vel(1).DATA;
-    Write_Module::SpoolPattVel_ALL(*store, 1, 2, false);
+    ASSERT_EQ(Write_Module::SpoolPattVel_ALL(*store, 1, 2, false).text(), "");
     EXPECT_EQ(spool().Count(), 6);
     acknowledgeAll();
     EXPECT_FALSE(transport().SendSpoolON);
@@ -183,11 +183,11 @@ TEST_F(SendSpoolRangeTest, ChangedOnlyQueuesWhatTheInstrumentDoesNotHoldYet) {
 
 TEST_F(SendSpoolRangeTest, ARunningTransferIsNotReplaced) {
     image->Alg(5).DATA = ByteBuffer(24);
-    Write_Module::SpoolAlg_ALL(*image, 1, 10, false);
+    ASSERT_EQ(Write_Module::SpoolAlg_ALL(*image, 1, 10, false).text(), "");
     const auto running = transport().SendSpool;
-    Write_Module::SpoolAlg_ALL(*image, 1, 10, false);
+    EXPECT_EQ(Write_Module::SpoolAlg_ALL(*image, 1, 10, false).text(), Write_Module::kSpoolBusyText);
     EXPECT_EQ(transport().SendSpool, running);
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{Write_Module::kSpoolBusyText});
+    EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(sent.messages.size(), 1u);
 }
 

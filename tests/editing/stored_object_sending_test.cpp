@@ -59,7 +59,7 @@ protected:
 TEST_F(StoredObjectSendingTest, WholeProgramIsQueuedByteExact) {
     ObjProgramClass program;
     program.CopyFrom(objectBytes("Warm Pad", 2500, 3));
-    ASSERT_TRUE(StoredObjectSending::Spool_Object(program, 1025, false, false));
+    ASSERT_EQ(StoredObjectSending::Spool_Object(program, 1025, false, false).text(), "");
 
     ASSERT_EQ(spool().Count(), 5);
     EXPECT_EQ(spool().Item(0), io.PPREPARE_OBJECT(138, 1025, 2500, "Warm Pad"));
@@ -82,7 +82,7 @@ TEST_F(StoredObjectSendingTest, CaptionsAndIdsAtTheBankEdges) {
         resetTransport();
         ObjSetupClass setup;
         setup.CopyFrom(objectBytes("Jazz Trio", 40, id));
-        ASSERT_TRUE(StoredObjectSending::Spool_Object(setup, id, false));
+        ASSERT_EQ(StoredObjectSending::Spool_Object(setup, id, false).text(), "");
         const ByteBuffer& prepare = spool().Item(0);
         EXPECT_EQ(prepare.u8(9), id % 128) << id;
         EXPECT_EQ(prepare.u8(10), id / 128) << id;
@@ -94,20 +94,20 @@ TEST_F(StoredObjectSendingTest, CaptionsAndIdsAtTheBankEdges) {
     ObjFXChainClass chain;
     chain.CopyFrom(objectBytes("Echoes", 10, 1));
     resetTransport();
-    ASSERT_TRUE(StoredObjectSending::Spool_Object(chain, 300, false));
+    ASSERT_EQ(StoredObjectSending::Spool_Object(chain, 300, false).text(), "");
     EXPECT_EQ(spool().itemType(0), 156);
     EXPECT_EQ(spool().ItemDesc(1), "FX Chain: 0300 Echoes");
     ObjSetupClass setup;
     setup.CopyFrom(objectBytes("Jazz Trio", 10, 1));
     resetTransport();
-    ASSERT_TRUE(StoredObjectSending::Spool_Object_USER(setup, 3));
+    ASSERT_EQ(StoredObjectSending::Spool_Object_USER(setup, 3).text(), "");
     EXPECT_EQ(spool().itemType(0), 155);
     EXPECT_EQ(spool().ItemDesc(1), "Multi: 0003 Jazz Trio");
     ObjProgramClass program;
     program.CopyFrom(objectBytes("Lead", 10, 1));
     resetTransport();
-    EXPECT_FALSE(StoredObjectSending::Spool_Object_USER(program, 12345));
-    EXPECT_TRUE(dialogs.messages.size() == 1u && transport().SendSpool == nullptr);
+    EXPECT_EQ(StoredObjectSending::Spool_Object_USER(program, 12345).text(), "Cannot send an object to ID# 12345!");
+    EXPECT_EQ(transport().SendSpool, nullptr);
 }
 
 // The store takes the sent bytes only when the instrument has acknowledged the save message; a
@@ -116,7 +116,7 @@ TEST_F(StoredObjectSendingTest, StoreFollowsTheSendOnTheSaveAcknowledgement) {
     ObjProgramClass program;
     program.CopyFrom(objectBytes("Sent", 100, 1));
     store->Program(7).CopyFrom(objectBytes("Old", 100, 2));
-    ASSERT_TRUE(StoredObjectSending::Spool_Object(program, 7, true, false));
+    ASSERT_EQ(StoredObjectSending::Spool_Object(program, 7, true, false).text(), "");
     const int save = spool().Count() - 1;
     EXPECT_EQ(store->Program(7).Name(), "Old");
     spool().Acknowledged(save - 1);
@@ -128,7 +128,7 @@ TEST_F(StoredObjectSendingTest, StoreFollowsTheSendOnTheSaveAcknowledgement) {
     ObjFXChainClass chain;
     chain.CopyFrom(objectBytes("Chain", 30, 4));
     resetTransport();
-    ASSERT_TRUE(StoredObjectSending::Spool_Object(chain, 7000, false));
+    ASSERT_EQ(StoredObjectSending::Spool_Object(chain, 7000, false).text(), "");
     spool().Start(1);
     spool().Finish();  // cancelled
     EXPECT_FALSE(store->FXXChain(7000).OK());
@@ -138,7 +138,7 @@ TEST_F(StoredObjectSendingTest, StoreFollowsTheSendOnTheSaveAcknowledgement) {
     setup.CopyFrom(objectBytes("User", 30, 5));
     store->Setup(3).CopyFrom(objectBytes("Stays", 30, 6));
     resetTransport();
-    ASSERT_TRUE(StoredObjectSending::Spool_Object_USER(setup, 3));
+    ASSERT_EQ(StoredObjectSending::Spool_Object_USER(setup, 3).text(), "");
     EXPECT_FALSE(store->Setup(3).mDATA.has_value());
     spool().Acknowledged(spool().Count() - 1);
     EXPECT_EQ(store->Setup(3).mDATA, setup.DATA);
@@ -150,28 +150,29 @@ TEST_F(StoredObjectSendingTest, OnlyChangedObjectsAreQueued) {
     ObjSetupClass setup;
     setup.CopyFrom(objectBytes("Same", 50, 1));
     store->Setup(9).CopyFrom(setup.DATA);
-    EXPECT_FALSE(StoredObjectSending::Spool_Object(setup, 9, true));
+    EXPECT_EQ(StoredObjectSending::Spool_Object(setup, 9, true).text(), "");  // unchanged: nothing to send
     EXPECT_EQ(transport().SendSpool, nullptr);
     EXPECT_EQ(grids.setups, 1);  // the setup grid repaints all the same
 
     ObjProgramClass program;
     program.CopyFrom(objectBytes("Same", 50, 1));
     store->Program(9).CopyFrom(program.DATA);
-    EXPECT_FALSE(StoredObjectSending::Spool_Object(program, 9, false, true));
+    EXPECT_EQ(StoredObjectSending::Spool_Object(program, 9, false, true).text(), "");
+    EXPECT_EQ(transport().SendSpool, nullptr);
     EXPECT_EQ(grids.programs, 0);
-    EXPECT_TRUE(StoredObjectSending::Spool_Object(program, 10, false, true));  // the store has no program 10
+    EXPECT_EQ(StoredObjectSending::Spool_Object(program, 10, false, true).text(), "");  // the store has no program 10
     EXPECT_EQ(spool().Count(), 3);
 
-    // An empty object is never queued.
-    EXPECT_FALSE(StoredObjectSending::Spool_Object(ObjFXChainClass(), 1, false));
-    EXPECT_FALSE(StoredObjectSending::Spool_Object_USER(ObjSetupClass(), 1));
+    // An empty object is never queued, and that is no problem.
+    EXPECT_EQ(StoredObjectSending::Spool_Object(ObjFXChainClass(), 1, false).text(), "");
+    EXPECT_EQ(StoredObjectSending::Spool_Object_USER(ObjSetupClass(), 1).text(), "");
     EXPECT_EQ(spool().Count(), 3);
 }
 
 TEST_F(StoredObjectSendingTest, SendRomStartsItsOwnSpool) {
     ObjProgramClass program;
     program.CopyFrom(objectBytes("One", 10, 1));
-    ASSERT_TRUE(StoredObjectSending::Send_ROM(program, 5, true));
+    ASSERT_EQ(StoredObjectSending::Send_ROM(program, 5, true).text(), "");
     EXPECT_EQ(spool().StartedKind(), SpoolClass::kStartSmall);
     EXPECT_TRUE(transport().SendSpoolON);
     EXPECT_EQ(spool().Count(), 3);
@@ -179,46 +180,46 @@ TEST_F(StoredObjectSendingTest, SendRomStartsItsOwnSpool) {
     EXPECT_EQ(grids.programs, 1);
 }
 
-// A whole-object send whose object the store refuses answers false, so that the caller does not
-// take it for sent; the user is told once, by the refusal.
+// A whole-object send whose object the store refuses answers the refusal, so that the caller does
+// not take it for sent and tells the user; nothing is shown here.
 TEST_F(StoredObjectSendingTest, SendRomToAnIdOutsideTheStoreFails) {
     ObjSetupClass setup;
     setup.CopyFrom(objectBytes("Out", 10, 1));
     const int outside = store->Setup.lastId() + 1;
-    EXPECT_FALSE(StoredObjectSending::Send_ROM(setup, outside, true));
-    EXPECT_EQ(dialogs.messages,
-              std::vector<std::string>{"Cannot send an object to ID# " + std::to_string(outside) + "!"});
+    EXPECT_EQ(StoredObjectSending::Send_ROM(setup, outside, true).text(),
+              "Cannot send an object to ID# " + std::to_string(outside) + "!");
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
-// A running transfer is never dropped: a new single-object send is refused with a message, an empty
-// object changes nothing, and a send onto the running spool waits its turn.
+// A running transfer is never dropped: a new single-object send is refused, an empty object changes
+// nothing, and a send onto the running spool waits its turn.
 TEST_F(StoredObjectSendingTest, RunningTransferIsNeverDropped) {
     ObjFXChainClass first;
     first.CopyFrom(objectBytes("First", 10, 1));
-    ASSERT_TRUE(StoredObjectSending::SendMe(first, 1));
+    ASSERT_EQ(StoredObjectSending::SendMe(first, 1).text(), "");
     const auto running = transport().SendSpool;
 
     ObjSetupClass second;
     second.CopyFrom(objectBytes("Second", 10, 2));
-    EXPECT_FALSE(StoredObjectSending::Send_ROM(second, 2, true));
+    EXPECT_EQ(StoredObjectSending::Send_ROM(second, 2, true).text(), Write_Module::kSpoolBusyText);
     ObjFXChainClass third;
     third.CopyFrom(objectBytes("Third", 10, 3));
-    EXPECT_FALSE(StoredObjectSending::SendMe(third, 3));
+    EXPECT_EQ(StoredObjectSending::SendMe(third, 3).text(), Write_Module::kSpoolBusyText);
     EXPECT_EQ(transport().SendSpool, running);
     EXPECT_EQ(running->Count(), 3);
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>(2, Write_Module::kSpoolBusyText));
+    EXPECT_TRUE(dialogs.messages.empty());
 
-    EXPECT_FALSE(StoredObjectSending::SendMe(ObjFXChainClass(), 4));
-    EXPECT_FALSE(StoredObjectSending::Send_ROM(ObjProgramClass(), 4, true));
+    EXPECT_EQ(StoredObjectSending::SendMe(ObjFXChainClass(), 4).text(), "");
+    EXPECT_EQ(StoredObjectSending::Send_ROM(ObjProgramClass(), 4, true).text(), "");
     EXPECT_EQ(transport().SendSpool, running);
 
-    EXPECT_TRUE(StoredObjectSending::Send_ROM(second, 2, false));
+    EXPECT_EQ(StoredObjectSending::Send_ROM(second, 2, false).text(), "");
     EXPECT_EQ(running->Count(), 6);
     EXPECT_EQ(running->itemType(3), 155);
     EXPECT_EQ(running->StartedKind(), SpoolClass::kStartSmall);
 
     running->Finish();
-    EXPECT_TRUE(StoredObjectSending::SendMe(third, 3));
+    EXPECT_EQ(StoredObjectSending::SendMe(third, 3).text(), "");
     EXPECT_NE(transport().SendSpool, running);
     EXPECT_EQ(spool().ItemDesc(2), "FX Chain: 0003 Third");
 }

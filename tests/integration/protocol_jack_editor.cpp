@@ -127,7 +127,7 @@ bool startMidi(Session& session) {
     for (int line = 7; line <= 24; ++line) settings += "off\n";
     if (!platform::writeFileAtomic(MIDI_Module::midiSettingsFile(), settings).empty())
         return check(false, "the MIDI settings are written");
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    if (!check(MIDI_OSX_Module::Initialize_MIDI_OSX().ok(), "MIDI starts without a problem")) return false;
     return check(transport().currentSource && transport().currentDest,
                  "the editor finds the instrument's ports by their saved names");
 }

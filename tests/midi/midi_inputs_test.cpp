@@ -31,7 +31,7 @@ protected:
         instrument = addSource("Dev", "Out");
         keyboard = addSource("Kbd", "Out");
         saveChoice("Dev:Out", "Kbd:Out", "");
-        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
         sender = sendToVirtualInput();
     }
     void TearDown() override {
@@ -150,7 +150,7 @@ TEST_F(MidiInputsTest, SysexIsGatheredIntoWholeMessagesFromF0ToF7) {
     for (const auto& c : cases) {
         for (const bool keyboard : {true, false}) {
             MIDI_OSX_Module::reset();  // fresh gathering state
-            MIDI_OSX_Module::Initialize_MIDI_OSX();
+            ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
             sender = sendToVirtualInput();
             test_support::SentMidi sent;
             transport().MC_SysexOn = true;

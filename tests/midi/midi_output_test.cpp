@@ -29,7 +29,7 @@ protected:
         MidiTransportTest::SetUp();
         instrumentIn = addDestination("Dev", "In", instrument);
         saveChoice("", "", "Dev:In");
-        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
         ASSERT_EQ(transport().MIDI_OUT_NUMBER, 0);
         listener = listenToVirtualOutput(virtualOutput);
     }
@@ -199,7 +199,7 @@ TEST_F(MidiOutputHandOverTest, TheLastSysexWhoseHandOverSucceededIsRemembered) {
     auto owned = std::make_unique<FailingOutputClient>();
     FailingOutputClient& client = *owned;
     platform::setMidiClient(std::move(owned));
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
     test_support::SentMidi sent;
     Messages accepted;
     MIDI_Module::setLocalEcho({[&](const platform::ByteBuffer& m) { accepted.push_back(m); }, nullptr});

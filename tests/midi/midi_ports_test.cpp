@@ -40,7 +40,7 @@ TEST_F(MidiPortsTest, ListsEndpointsUnderModelNameAndConnectedDevices) {
     auto blank = addSource("", "");
     Heard ignored;
     auto destination = addDestination("X2", "In", ignored);
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
 
     // The program's own virtual output is a source like any other; its virtual input a destination.
     EXPECT_EQ(sourceNames(), (std::vector<std::string>{"X1:Port 1", "X1:Port 1:A, B", ":",
@@ -56,7 +56,7 @@ TEST_F(MidiPortsTest, ListsEndpointsUnderModelNameAndConnectedDevices) {
 TEST_F(MidiPortsTest, ListsNoMoreEndpointsThanTheNameTableHolds) {
     std::vector<std::unique_ptr<platform::MidiVirtualSource>> many;
     for (int k = 0; k < kMaxListedPorts + 3; ++k) many.push_back(addSource("M", std::to_string(k)));
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
     EXPECT_EQ(transport().MIDIPORT_IN_COUNT, kMaxListedPorts);
     EXPECT_EQ(transport().realSources.size(), static_cast<std::size_t>(kMaxListedPorts));
     EXPECT_EQ(transport().MIDIPORT_IN_NAME[kMaxListedPorts], "M:" + std::to_string(kMaxListedPorts - 1));
@@ -71,7 +71,7 @@ TEST_F(MidiPortsTest, StartFindsSavedPortsByNameAndTheLastOfEqualNamesWins) {
     saveChoice("Dev:Out", "Dev:Out", "Dev:In");
     listenAtInstrumentInput();
 
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
     EXPECT_EQ(transport().MIDI_IN_NUMBER, 1);
     EXPECT_EQ(transport().MIDI_KBD_NUMBER, 1);  // one source can feed both inputs
     EXPECT_EQ(transport().MIDI_OUT_NUMBER, 1);
@@ -89,7 +89,7 @@ TEST_F(MidiPortsTest, StartFindsSavedPortsByNameAndTheLastOfEqualNamesWins) {
 TEST_F(MidiPortsTest, SavedPortThatIsAbsentIsNotChosenButKeptForTheNextStart) {
     auto other = addSource("Dev", "Other");
     saveChoice("Gone:Out", "", "Gone:In");
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
     EXPECT_EQ(transport().MIDI_IN_NUMBER, -1);
     EXPECT_EQ(transport().MIDI_OUT_NUMBER, -1);
     EXPECT_EQ(transport().MIDI_KBD_NUMBER, -1);
@@ -107,7 +107,7 @@ TEST_F(MidiPortsTest, RelistingFollowsDevicesAndActivatesExactlyTheRowShown) {
     auto a = addSource("Dev", "A");
     auto b = addSource("Dev", "B");
     listenAtInstrumentInput();
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
     ASSERT_EQ(transport().MIDIPORT_IN_COUNT, 3);
 
     a.reset();  // unplugged
@@ -129,7 +129,7 @@ TEST_F(MidiPortsTest, ActivatingAnInputLeavesTheSourceItHadAndDeactivationKeepsT
     auto a = addSource("Dev", "A");
     auto b = addSource("Dev", "B");
     listenAtInstrumentInput();
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
 
     transport().MIDI_IN_NUMBER = 0;
     MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
@@ -153,7 +153,7 @@ TEST_F(MidiPortsTest, ChoosingNoneClearsTheSavedNameSoTheNextStartChoosesNothing
     Heard instrument;
     auto destination = addDestination("Dev", "In", instrument);
     saveChoice("Dev:Out", "", "Dev:In");
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
     ASSERT_EQ(transport().MIDI_OUT_NUMBER, 0);
 
     transport().MIDI_OUT_NUMBER = -1;
@@ -166,7 +166,7 @@ TEST_F(MidiPortsTest, ChoosingNoneClearsTheSavedNameSoTheNextStartChoosesNothing
 
     ASSERT_EQ(MIDI_OSX_Module::KillMIDI_OSX(), "");
     resetTransport();
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
     EXPECT_EQ(transport().MIDI_OUT_STRING, "");
     EXPECT_EQ(transport().MIDI_IN_STRING, "");
     EXPECT_EQ(transport().MIDI_OUT_NUMBER, -1);
@@ -176,7 +176,7 @@ TEST_F(MidiPortsTest, ChoosingNoneClearsTheSavedNameSoTheNextStartChoosesNothing
 TEST_F(MidiPortsTest, ANumberOutsideTheListingChoosesNothingAndKeepsTheName) {
     auto source = addSource("Dev", "Out");
     saveChoice("Dev:Out", "", "");
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
     transport().MIDI_IN_NUMBER = 7;
     MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
     EXPECT_FALSE(transport().currentSource.has_value());
@@ -184,7 +184,7 @@ TEST_F(MidiPortsTest, ANumberOutsideTheListingChoosesNothingAndKeepsTheName) {
 }
 
 TEST_F(MidiPortsTest, OtherProgramsSeeTheVirtualPortsUnderTheirNames) {
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
     const auto named = [](const std::vector<platform::MidiEndpoint>& listing, const std::string& name) {
         for (const auto& endpoint : listing)
             if (endpoint.name == name) return true;
@@ -201,8 +201,8 @@ TEST_F(MidiPortsTest, OtherProgramsSeeTheVirtualPortsUnderTheirNames) {
 TEST_F(MidiPortsTest, WithoutAMidiServiceStartSaysSoOnceAndTheProgramRunsOffLine) {
     platform::setMidiClient(nullptr);  // the platform's off-line client
     saveChoice("Dev:Out", "", "Dev:In");
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
-    EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"Couldn't create a MIDI Client..."}));
+    EXPECT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "Couldn't create a MIDI Client...");
+    EXPECT_TRUE(dialogs.messages.empty()) << "the start-up step tells it";
     EXPECT_NE(MIDI_OSX_Module::offlineStatus(), "");
     EXPECT_EQ(transport().MIDIPORT_IN_COUNT, 0);
     EXPECT_EQ(transport().MIDIPORT_OUT_COUNT, 0);
@@ -216,7 +216,7 @@ TEST_F(MidiPortsTest, WithoutAMidiServiceStartSaysSoOnceAndTheProgramRunsOffLine
     resetTransport();
     ASSERT_EQ(ReadWriteMIDI("R"), "");
     EXPECT_EQ(transport().MIDI_IN_STRING, "Dev:Out");
-    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 }  // namespace

@@ -143,10 +143,10 @@ TEST_F(MidiSettingsTest, OnlyTheFirstTwentyFourLinesCount) {
 TEST_F(MidiSettingsTest, ADamagedFileGivesTheDefaultsAndIsNeverWrittenOver) {
     const std::string damaged = std::string("1\n2\n\0\0\x01\xff", 9) + "\non\non\n";
     writeSettings(damaged);
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    const platform::Outcome started = MIDI_OSX_Module::Initialize_MIDI_OSX();
 
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_NE(dialogs.messages[0].find("vzr5med.ini"), std::string::npos);
+    EXPECT_NE(started.text().find("vzr5med.ini"), std::string::npos);
+    EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(transport().MIDI_IN_STRING, "");
     EXPECT_EQ(switches(), onlyOn({}));
 
@@ -161,7 +161,7 @@ TEST_F(MidiSettingsTest, AFailedWriteIsReportedAndShutDownStillClosesThePorts) {
     std::ofstream(blocker) << "a file where the preferences folder should be";
     const std::string saved = std::getenv("XDG_CONFIG_HOME");
     setenv("XDG_CONFIG_HOME", (blocker / "prefs").c_str(), 1);
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
     const std::string problem = MIDI_OSX_Module::KillMIDI_OSX();
     setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
     std::filesystem::remove(blocker);

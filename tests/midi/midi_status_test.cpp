@@ -112,7 +112,7 @@ TEST_F(MidiStatusTest, TheStatusNamesThePortsInUseOrTheSavedPortsThatWereNotFoun
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
         saveChoice(c.in, c.keyboard, c.out);
-        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
         EXPECT_EQ(MIDI_OSX_Module::midiStatus(), c.status);
         EXPECT_EQ(MIDI_OSX_Module::KillMIDI_OSX(), "");
     }
@@ -123,7 +123,7 @@ TEST_F(MidiStatusTest, APortThatGoesAwayIsClosedAndShownAndItsSavedNameKept) {
     auto instrumentOut = addSource("Dev", "Out");
     auto instrumentIn = addDestination("Dev", "In", heard);
     saveChoice("Dev:Out", "", "Dev:In");
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
     clock.advance(MIDI_OSX_Module::kConnectionCheckMs);
     EXPECT_EQ(statusChanges, 0);
 
@@ -146,7 +146,7 @@ TEST_F(MidiStatusTest, LosingTheMidiServiceTakesTheProgramOffLineAndKeepsTheSave
     LosableClient& client = *losable;
     platform::setMidiClient(std::move(losable));
     saveChoice("Dev:Out", "Dev:Keys", "Dev:In");
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
 
     client.lose();
     clock.advance(MIDI_OSX_Module::kConnectionCheckMs);

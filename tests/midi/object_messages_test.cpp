@@ -198,19 +198,18 @@ TEST_F(ObjectMessagesTest, AcknowledgementActionsRunOnceAndNeverAfterACancel) {
 
 // A new spool never takes the place of one that is being sent.
 TEST_F(ObjectMessagesTest, NewSpoolIsRefusedWhileOneIsSent) {
-    ASSERT_TRUE(Write_Module::NewSpool());
+    ASSERT_EQ(Write_Module::NewSpool().text(), "");
     const auto running = transport().SendSpool;
     running->Add(bytes("m0"), "", 138);
     running->Start(1);
 
-    EXPECT_FALSE(Write_Module::NewSpool());
+    EXPECT_EQ(Write_Module::NewSpool().text(), Write_Module::kSpoolBusyText);
     EXPECT_EQ(transport().SendSpool, running);
     EXPECT_EQ(running->Count(), 1);
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0], Write_Module::kSpoolBusyText);
+    EXPECT_TRUE(dialogs.messages.empty()) << "the caller tells it";
 
     running->Finish();
-    EXPECT_TRUE(Write_Module::NewSpool());
+    EXPECT_EQ(Write_Module::NewSpool().text(), "");
     EXPECT_NE(transport().SendSpool, running);
 }
 

@@ -421,13 +421,18 @@ TEST_F(ObjectReceiveEngineTest, ALostReadIsTimedAndRepeatedFromTheOpen) {
     EXPECT_EQ(songData(4), bytes("S" + std::string(19, ' ') + "xyz"));
 }
 
-TEST_F(ObjectReceiveEngineTest, WithoutControlsNoAnswerIsAMessageBox) {
+// The user declines to ask again: the question is the one box; the end is told once, on the notice
+// channel.
+TEST_F(ObjectReceiveEngineTest, WithoutControlsNoAnswerIsANotice) {
     io().REQUEST_ROM_ONE(kSong, 4, 4, 0, 0);
     transport().nOb_Type = kSong;  // this object was repeated before: the next time-out asks
     transport().nOb_ID = 4;
     dialogs.questionAnswers.push_back(1);
     clock.advance(ClockWin::kTimerRRPeriodMs);
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"No answer from the instrument"});
+    EXPECT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_TRUE(dialogs.messages.empty());
+    ASSERT_EQ(notices.log.notices().size(), 1u);
+    EXPECT_EQ(notices.log.countOf("No answer from the instrument"), 1u);
     EXPECT_FALSE(io().Receive_ON);
 }
 

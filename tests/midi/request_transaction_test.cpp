@@ -146,8 +146,8 @@ TEST_F(RequestTransactionTest, ASecondWrongSizeInARowEndsTheTransaction) {
     EXPECT_TRUE(editState().ZR5EDIT[0]->LAY_X[2]->MLbL.empty());
 }
 
-// Without a status label the resend is noted on the notice channel, and the end of the transaction
-// opens one message box: each wrong reply is told once.
+// Without a status label the resend and the end of the transaction are both told on the notice
+// channel, and no box opens: each wrong reply is told once.
 TEST_F(RequestTransactionTest, WrongSizesWithoutAStatusLabelAreEachToldOnce) {
     const ByteBuffer right = layerReply(0, 2, filledBlock(318, 1));
     const ByteBuffer tooLong = join({right.mid(0, right.size() - 1), bytes({0x01, 0xF7})});
@@ -157,8 +157,8 @@ TEST_F(RequestTransactionTest, WrongSizesWithoutAStatusLabelAreEachToldOnce) {
 
     EXPECT_EQ(sent.messages.size(), 2u);
     EXPECT_EQ(noticeTexts(), std::vector<std::string>{"Expected size : 376 Received: 377"});
-    EXPECT_EQ(notices.log.countOf("Expected size : 376 Received: 377"), 1u);
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Expected size : 376 Received: 377"});
+    EXPECT_EQ(notices.log.countOf("Expected size : 376 Received: 377"), 2u);
+    EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_FALSE(fifo().AwaitingReply());
 }
 
@@ -187,11 +187,15 @@ TEST_F(RequestTransactionTest, EveryReplyStartsTheTimeOutAgain) {
     EXPECT_FALSE(fifo().AwaitingReply());
 }
 
-TEST_F(RequestTransactionTest, NoAnswerToAOneObjectRequestIsShownInAMessageBox) {
+// A transaction without a status label ends on the notice channel: its caller has long returned
+// when the answer time runs out, and a timer opens no box.
+TEST_F(RequestTransactionTest, NoAnswerToAOneObjectRequestIsToldOnTheNoticeChannel) {
     fifo().RequestOne(kStoredAlgorithm, 129);
     EXPECT_EQ(sent.messages, std::vector<ByteBuffer>{request({0x05, 0x01, 0x01, 0x20, 0x00, 0x00})});
     clock.advance(kAnswerTimeoutMs);
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"No answer from the instrument"});
+    EXPECT_EQ(noticeTexts(), std::vector<std::string>{"No answer from the instrument"});
+    EXPECT_EQ(notices.log.countOf("No answer from the instrument"), 1u);
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(RequestTransactionTest, AnErrorCodeForTheAwaitedRequestEndsTheTransaction) {

@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(SendSpoolWritesTest, StoreCommandsAreByteExact) {
-    Write_Module::Write_Prog_Obj("Warm Pad", 3, 1100);
+    ASSERT_EQ(Write_Module::Write_Prog_Obj("Warm Pad", 3, 1100).text(), "");
     const ByteBuffer expected = join({bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0x08, 0x4C, 0x03, 0x00, 0x00, 0x11}),
                                       bytes("Warm Pad"), ByteBuffer(10), bytes({0xF7})});
     ASSERT_EQ(sent.messages.size(), 1u);
@@ -59,69 +59,61 @@ TEST_F(SendSpoolWritesTest, StoreCommandsAreByteExact) {
     EXPECT_EQ(sent.messages[0].size(), 30u);
 
     // A long name is cut to 16 bytes; bytes that are not printable ASCII go out as "?".
-    Write_Module::Write_Setup_Obj("Twenty Characters!!!", 129);
+    ASSERT_EQ(Write_Module::Write_Setup_Obj("Twenty Characters!!!", 129).text(), "");
     EXPECT_EQ(sent.messages[1].mid(4, 7), bytes({0x0B, 0x01, 0x01, 0x00, 0x00, 0x00, 0x11}));
     EXPECT_EQ(tail(sent.messages[1], 11), bytes("Twenty Character\0\0\xF7"));
-    Write_Module::Write_Prog_Obj("Caf\xE9\x01", 0, 5);
+    ASSERT_EQ(Write_Module::Write_Prog_Obj("Caf\xE9\x01", 0, 5).text(), "");
     EXPECT_EQ(sent.messages[2].mid(11, 6), bytes("Caf??\0"));
 }
 
 TEST_F(SendSpoolWritesTest, AChainStoreLeavesBoxEditingAndStartsTheReadBack) {
     editState().CUR_CHANNEL = 2;
     editState().Cur_Chain = 34;
-    Write_Module::Write_FXChain_Obj("Echoes", 2100, 12);
+    ASSERT_EQ(Write_Module::Write_FXChain_Obj("Echoes", 2100, 12).text(), "");
     ASSERT_EQ(sent.messages.size(), 2u);
     EXPECT_EQ(sent.messages[0].mid(4, 7), bytes({13, 16, 52, 0, 0, 12, 0x11}));
     EXPECT_EQ(sent.messages[1], bytes({0xF0, 0x07, 0x18, 0x00, 0x13, 2, 34, 0xF7}));
     EXPECT_EQ(writeDialogs.timers, 1);
 }
 
-// Every write and store refuses an id below 1 (and one beyond the kind's ids) with a message and
-// sends and changes nothing.
+// Every write and store refuses an id below 1 (and one beyond the kind's ids), answers the refusal
+// for the caller to tell, shows nothing, and sends and changes nothing.
 TEST_F(SendSpoolWritesTest, WritesToIdZeroAreRefused) {
     const ByteBuffer section = baseSection("Kept", 1);
-    const std::vector<std::function<void(int)>> writes{
-        [](int id) { Write_Module::Write_Prog_Obj("P", 1, id); },
-        [](int id) { Write_Module::Write_Setup_Obj("S", id); },
-        [](int id) { Write_Module::Write_FXChain_Obj("C", id, 3); },
-        [](int id) { Write_Module::Write_Alg_As(1, 2, id); },
-        [&](int id) { Write_Module::Write_ProgCom(id, section, false); },
-        [&](int id) { Write_Module::Write_SetupBase(id, section, true); },
-        [](int id) {
-            Write_Module::Write_Prog_Info(id, ByteBuffer{1, 0xF7}, false);
-        },
-        [](int id) {
-            Write_Module::Write_Prog_VPS(id, ByteBuffer{1, 0xF7}, false);
-        },
-        [](int id) { Write_Module::Change_ProgNameRom(id, "New"); },
-        [](int id) { Write_Module::Change_ProgCatMRom(id, 4); },
-        [](int id) { Write_Module::Change_SetupNameRom(id, "New"); },
+    const std::vector<std::function<platform::Outcome(int)>> writes{
+        [](int id) { return Write_Module::Write_Prog_Obj("P", 1, id); },
+        [](int id) { return Write_Module::Write_Setup_Obj("S", id); },
+        [](int id) { return Write_Module::Write_FXChain_Obj("C", id, 3); },
+        [](int id) { return Write_Module::Write_Alg_As(1, 2, id); },
+        [&](int id) { return Write_Module::Write_ProgCom(id, section, false); },
+        [&](int id) { return Write_Module::Write_SetupBase(id, section, true); },
+        [](int id) { return Write_Module::Write_Prog_Info(id, ByteBuffer{1, 0xF7}, false); },
+        [](int id) { return Write_Module::Write_Prog_VPS(id, ByteBuffer{1, 0xF7}, false); },
+        [](int id) { return Write_Module::Change_ProgNameRom(id, "New"); },
+        [](int id) { return Write_Module::Change_ProgCatMRom(id, 4); },
+        [](int id) { return Write_Module::Change_SetupNameRom(id, "New"); },
     };
     store->Program(0).CopyFrom(ObjProgramClass::MinimalProgram());
     const ByteBuffer program = store->Program(0).DATA;
     for (std::size_t i = 0; i < writes.size(); ++i) {
-        dialogs.messages.clear();
-        writes[i](0);
-        EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Cannot save object with ID# 0!"}) << "write " << i;
-        writes[i](-3);
-        writes[i](9000);
-        EXPECT_EQ(dialogs.messages.back(), "Cannot save object with ID# 9000!") << "write " << i;
+        EXPECT_EQ(writes[i](0).text(), "Cannot save object with ID# 0!") << "write " << i;
+        EXPECT_EQ(writes[i](-3).text(), "Cannot save object with ID# 0!") << "write " << i;
+        EXPECT_EQ(writes[i](9000).text(), "Cannot save object with ID# 9000!") << "write " << i;
     }
+    EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_EQ(store->Program(0).DATA, program);
     EXPECT_FALSE(store->Setup(0).OK());
     EXPECT_EQ(transport().SendSpool, nullptr);
     EXPECT_EQ(writeDialogs.timers, 0);
 
-    // Empty data is tested before the id, silently.
-    dialogs.messages.clear();
-    Write_Module::Write_ProgCom(0, ByteBuffer(), false);
-    EXPECT_TRUE(dialogs.messages.empty());
+    // Empty data is tested before the id: nothing to write, no problem.
+    EXPECT_EQ(Write_Module::Write_ProgCom(0, ByteBuffer(), false).text(), "");
 }
 
 // The algorithm save goes out as parameter changes, then the stored algorithm is asked for.
 TEST_F(SendSpoolWritesTest, AnAlgorithmSavedUnderAnIdIsAskedForAgain) {
-    Write_Module::Write_Alg_As(1, 2, 1030);
+    ASSERT_EQ(Write_Module::Write_Alg_As(1, 2, 1030).text(), "");
     ASSERT_GE(sent.messages.size(), 2u);
     EXPECT_EQ(sent.messages.front().u8(0), 0xB1);  // controllers on channel 2
     EXPECT_EQ(sent.messages.back(), Model_Module::Dump_Print(1030, 5, 32, 0, 0, bytes({0xF7}), 0));
@@ -129,19 +121,19 @@ TEST_F(SendSpoolWritesTest, AnAlgorithmSavedUnderAnIdIsAskedForAgain) {
 
 TEST_F(SendSpoolWritesTest, SectionWritesAddressTheStoredObject) {
     const ByteBuffer section = baseSection("Multi One", 3);
-    Write_Module::Write_SetupBase(1030, section, true);
+    ASSERT_EQ(Write_Module::Write_SetupBase(1030, section, true).text(), "");
     ASSERT_EQ(sent.messages.size(), 1u);
     EXPECT_EQ(sent.messages[0], Model_Module::Dump_Print(1030, 11, 32, 0, 0, section, 1));
     EXPECT_EQ(store->Setup(1030).Name(), "Multi One");  // the store takes what it sends
 
     // A damaged base section (its block too short) is refused by the store and not sent.
     const ByteBuffer damaged = join({section.mid(0, 24), bytes({0xF7})});
-    Write_Module::Write_SetupBase(1031, damaged, true);
+    ASSERT_EQ(Write_Module::Write_SetupBase(1031, damaged, true).text(), "");
     EXPECT_EQ(sent.messages.size(), 1u);
     EXPECT_FALSE(store->Setup(1031).OK());
 
-    Write_Module::Write_Prog_Info(7, ByteBuffer{5, 6, 0xF7}, false);
-    Write_Module::Write_Prog_VPS(7, ByteBuffer{8, 0xF7}, false);
+    ASSERT_EQ(Write_Module::Write_Prog_Info(7, ByteBuffer{5, 6, 0xF7}, false).text(), "");
+    ASSERT_EQ(Write_Module::Write_Prog_VPS(7, ByteBuffer{8, 0xF7}, false).text(), "");
     EXPECT_EQ(sent.messages[1], Model_Module::Dump_Print(7, 2, 32, 4, 0, bytes({5, 6, 0xF7}), 3));
     EXPECT_EQ(sent.messages[2], Model_Module::Dump_Print(7, 2, 32, 5, 0, bytes({8, 0xF7}), 3));
 
@@ -150,29 +142,29 @@ TEST_F(SendSpoolWritesTest, SectionWritesAddressTheStoredObject) {
 }
 
 TEST_F(SendSpoolWritesTest, StoredRenamesAndCategoriesChangeOnlyPresentObjects) {
-    Write_Module::Change_ProgNameRom(6, "Nobody");  // no program 6: nothing, no bytes written
-    Write_Module::Change_SetupNameRom(6, "Nobody");
-    Write_Module::Change_ProgCatMRom(6, 4);
+    ASSERT_EQ(Write_Module::Change_ProgNameRom(6, "Nobody").text(), "");  // no program 6: nothing, no bytes written
+    ASSERT_EQ(Write_Module::Change_SetupNameRom(6, "Nobody").text(), "");
+    ASSERT_EQ(Write_Module::Change_ProgCatMRom(6, 4).text(), "");
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_FALSE(store->Program(6).OK());
     EXPECT_FALSE(store->Setup(6).OK());
     EXPECT_TRUE(dialogs.messages.empty());
 
     store->Program(5).CopyFrom(ObjProgramClass::MinimalProgram());
-    Write_Module::Change_ProgNameRom(5, "Bright Keys");
+    ASSERT_EQ(Write_Module::Change_ProgNameRom(5, "Bright Keys").text(), "");
     EXPECT_EQ(store->Program(5).Name(), "Bright Keys");
     ASSERT_EQ(sent.messages.size(), 1u);
     EXPECT_EQ(sent.messages[0],
               Model_Module::Dump_Print(5, 2, 32, 0, 0, store->Program(5).EXPORT_Common(), 1));
 
     ASSERT_TRUE(store->Setup(9).IMPORT_Base(baseSection("Old", 2)));
-    Write_Module::Change_SetupNameRom(9, "Renamed");
+    ASSERT_EQ(Write_Module::Change_SetupNameRom(9, "Renamed").text(), "");
     EXPECT_EQ(store->Setup(9).Name(), "Renamed");
     EXPECT_EQ(sent.messages.back().mid(4, 7), bytes({11, 0, 9, 32, 0, 0, 1}));
     EXPECT_EQ(sent.messages.back().mid(11, 7), bytes("Renamed"));
 
     // A new main category goes out with the whole program, through a new spool.
-    Write_Module::Change_ProgCatMRom(5, 4);
+    ASSERT_EQ(Write_Module::Change_ProgCatMRom(5, 4).text(), "");
     EXPECT_EQ(store->Program(5).DATA.u8(30), 4);
     ASSERT_NE(transport().SendSpool, nullptr);
     EXPECT_EQ(transport().SendSpool->StartedKind(), SpoolClass::kStartSmall);
@@ -180,9 +172,9 @@ TEST_F(SendSpoolWritesTest, StoredRenamesAndCategoriesChangeOnlyPresentObjects) 
     EXPECT_EQ(sent.messages.back(), transport().SendSpool->Item(0));
 
     // While that transfer runs, another category change is refused and leaves the program as it was.
-    Write_Module::Change_ProgCatMRom(5, 7);
+    EXPECT_EQ(Write_Module::Change_ProgCatMRom(5, 7).text(), Write_Module::kSpoolBusyText);
     EXPECT_EQ(store->Program(5).DATA.u8(30), 4);
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{Write_Module::kSpoolBusyText});
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(SendSpoolWritesTest, EditRenamesSendTheChangedSection) {

@@ -156,7 +156,7 @@ TEST_F(WholeObjectRead, SetupWithoutZonesEndsTheRead) {
 }
 
 // A zone the setup in edit refuses ends the read that waits for it, and the setup's reason reaches
-// the user once: in the caller's status label, or in one message box without a label.
+// the user once: in the caller's status label, or on the notice channel without a label.
 TEST_F(WholeObjectRead, AZoneTooShortForItsLayoutIsRefusedToldOnceAndEndsTheRead) {
     const std::string why = "The data of setup Zone 1 is too short (1215 bytes, 1216 needed) and was not taken.";
     instrument.zoneBlockLength = kZoneBlockLength - 1;
@@ -164,19 +164,21 @@ TEST_F(WholeObjectRead, AZoneTooShortForItsLayoutIsRefusedToldOnceAndEndsTheRead
         SCOPED_TRACE(withLabel ? "with a status label" : "without a status label");
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
         dialogs.messages.clear();
+        notices.log.clear();
         label.texts.clear();
         fifo().StartRec(kWholeSetup, 0, 0, withLabel ? &label : nullptr, &bar, done.get());
         runPeer();
         clock.advance(10);
         EXPECT_EQ(instrument.asked.back(), "11 0 2 0");
+        EXPECT_TRUE(dialogs.messages.empty());
         if (withLabel) {
-            EXPECT_TRUE(dialogs.messages.empty());
             ASSERT_FALSE(label.texts.empty());
             EXPECT_EQ(label.texts.back(), why);
+            EXPECT_TRUE(notices.log.notices().empty());
         } else {
-            EXPECT_EQ(dialogs.messages, std::vector<std::string>{why});
+            ASSERT_EQ(notices.log.notices().size(), 1u);
+            EXPECT_EQ(notices.log.countOf(why), 1u);
         }
-        EXPECT_TRUE(notices.log.notices().empty());
         EXPECT_TRUE(editState().ZR5SET.DAT_Z[0].empty());
         EXPECT_EQ(completions, 0);
     }

@@ -24,14 +24,15 @@ protected:
         changeHub().attach<Identity_Module::ApplicationQuit>(&quit);
     }
 
-    struct CountingQuit : Identity_Module::ApplicationQuit {
-        void QuitApplication() override { ++count; }
-        int count = 0;
+    // Records the refusals the application is handed; the application tells each and quits.
+    struct RecordingQuit : Identity_Module::ApplicationQuit {
+        void QuitApplication(const platform::Problem& refusal) override { refusals.push_back(refusal.text); }
+        std::vector<std::string> refusals;
     };
 
     RecordingConnection connection;
-    CountingQuit quit;
-    int& quits = quit.count;
+    RecordingQuit quit;
+    int quits() const { return static_cast<int>(quit.refusals.size()); }
 };
 
 TEST_F(IdentityProtocolTest, TheInstrumentAnswersThePollAndTheEditorGoesOnLine) {
@@ -43,7 +44,7 @@ TEST_F(IdentityProtocolTest, TheInstrumentAnswersThePollAndTheEditorGoesOnLine) 
     EXPECT_TRUE(editState().offline);  // the flag's name says off line; true means on line
     EXPECT_EQ(connection.states,
               (std::vector<std::string>{"Not Connected", " Velmarin ZRN OS Software version: 1002"}));
-    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(quits(), 0);
 }
 
 struct ModelCase {
@@ -66,12 +67,13 @@ TEST_P(IdentityModelsTest, EachModelOfTheFamilyIsRecognisedAsTheTableSays) {
     if (!model.status.empty()) expected.push_back(model.status);
     EXPECT_EQ(connection.states, expected);
     EXPECT_EQ(editState().offline, model.onLine);
+    // The core shows nothing: the refusal goes to the application, which tells it as it quits.
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(notices.log.notices().empty());
     if (model.refusal.empty()) {
-        EXPECT_TRUE(dialogs.messages.empty());
-        EXPECT_EQ(quits, 0);
+        EXPECT_EQ(quits(), 0);
     } else {
-        EXPECT_EQ(dialogs.messages, std::vector<std::string>{model.refusal});
-        EXPECT_EQ(quits, 1);
+        EXPECT_EQ(quit.refusals, std::vector<std::string>{model.refusal});
     }
 }
 
@@ -94,7 +96,7 @@ TEST_F(IdentityProtocolTest, AnotherMakersDeviceNeverMakesTheEditorQuitOrGoOnLin
     const platform::ByteBuffer reply{0xF0, 0x7E, 0x00, 0x06, 0x02, 0x41, 0x00, 0x00, 0x00, 0x0A, 0x31, 0x30, 0x30, 0x30, 0xF7};
     MIDI_Module::POLL();
     ZR5_MIDI_Module::SysexFilter(reply);
-    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(quits(), 0);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_FALSE(editState().offline);
     EXPECT_EQ(connection.states, std::vector<std::string>{"Not Connected"});
@@ -139,7 +141,7 @@ protected:
     void expectUnasked(int code, const std::vector<std::string>& states, bool onLine) {
         ZR5_MIDI_Module::SysexFilter(makersReply(code));
         EXPECT_TRUE(dialogs.messages.empty());
-        EXPECT_EQ(quits, 0);
+        EXPECT_EQ(quits(), 0);
         EXPECT_EQ(connection.states, states);
         EXPECT_EQ(editState().offline, onLine);
     }
@@ -181,13 +183,12 @@ TEST_F(IdentityProtocolTest, TheRequestWaitsForTheMakersReplyUntilTheAnswerTimeI
     ZR5_MIDI_Module::SysexFilter(test_support::bytes("\xF0\x7E\x00\x06\x02\x41\x00\x00\x00\x0A\x31\x30\x30\x30\xF7"));
     ZR5_MIDI_Module::SysexFilter(test_support::bytes("\xF0\x7E\x00\x06\x02\x07\x00\x00\x00\x0A\xF7"));
     ZR5_MIDI_Module::SysexFilter(makersReply(sim::kModelHV5));
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"This vesion will not work correctly with the HV5."});
-    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(quit.refusals, std::vector<std::string>{"This vesion will not work correctly with the HV5."});
 }
 
 TEST_F(IdentityProtocolTest, AShortIdentityShapedMessageIsIgnored) {
     ZR5_MIDI_Module::SysexFilter(test_support::bytes("\xF0\x7E\x00\x06\x02\x07\x00\x00\x00\x0A\xF7"));
-    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(quits(), 0);
     EXPECT_FALSE(editState().offline);
     EXPECT_TRUE(connection.states.empty());
 }

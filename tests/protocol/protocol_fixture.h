@@ -88,7 +88,7 @@ protected:
         ports = std::make_unique<sim::InstrumentPorts>(*instrumentClient);
         platform::setMidiClient(std::move(program));
         saveInstrumentPorts();
-        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
         ASSERT_TRUE(transport().currentDest.has_value()) << "the instrument's input was not found";
         ASSERT_TRUE(transport().currentSource.has_value()) << "the instrument's output was not found";
     }

@@ -66,7 +66,7 @@ TEST_F(SpoolTransferTest, ARangeOfProgramsGoesOneMessagePerAcknowledgement) {
     putProgram(image, 1025, 32);
     // The instrument holds back its answer to the first data message.
     instrument().faults.set(MessageKind::ObjectData, Fault{FaultAction::Delay, 0, 0, 0, 1});
-    Write_Module::SpoolProgram_ALL(image, 1024, 1025, true);
+    ASSERT_EQ(Write_Module::SpoolProgram_ALL(image, 1024, 1025, true).text(), "");
     const int count = transport().SendSpool->Count();
     deliver();
     EXPECT_EQ(instrument().received.size(), 2u);  // prepare, then the first data message waits
@@ -90,12 +90,12 @@ TEST_F(SpoolTransferTest, ProgramsMultisChainsAndAlgorithmsAreStoredUnderAnId) {
     instrument().store.editPrograms[3] = sim::ProgramMemory(sim::sampleProgram(41, 3));
     instrument().store.editSetup = sim::SetupMemory(sim::sampleSetup(42, 2));
     instrument().store.sections[{13, 0, 0, 0, 12}] = test_support::bytes("cccccccccccccccccccc\x01\x02\xF7");
-    Write_Module::Write_Prog_Obj("Stored Lead", 3, 1100);
-    Write_Module::Write_Setup_Obj("Stage Multi", 130);
-    Write_Module::Write_FXChain_Obj("Echo Chain", 2100, 12);
+    ASSERT_EQ(Write_Module::Write_Prog_Obj("Stored Lead", 3, 1100).text(), "");
+    ASSERT_EQ(Write_Module::Write_Setup_Obj("Stage Multi", 130).text(), "");
+    ASSERT_EQ(Write_Module::Write_FXChain_Obj("Echo Chain", 2100, 12).text(), "");
     ZR5Class image;
     image.Alg(1030).DATA = sim::seededBytes(43, 24);
-    Write_Module::SpoolAlg_ALL(image, 1025, 1100, false);
+    ASSERT_EQ(Write_Module::SpoolAlg_ALL(image, 1025, 1100, false).text(), "");
     deliver();
 
     const auto program = instrument().store.program(1100);
@@ -119,7 +119,7 @@ TEST_F(SpoolTransferTest, ASilentInstrumentEndsTheTransferWithNoAnswer) {
     ZR5Class image;
     putProgram(image, 7, 51);
     instrument().faults.set(MessageKind::ObjectData, Fault{FaultAction::Drop, 0, 0, 0, -1});
-    Write_Module::SpoolProgram_ALL(image, 7, 7, false);
+    ASSERT_EQ(Write_Module::SpoolProgram_ALL(image, 7, 7, false).text(), "");
     deliver();
     clock.advance(RequestTransaction::kAnswerTimeoutMs - 1);
     EXPECT_TRUE(transport().SendSpoolON);
@@ -135,7 +135,7 @@ TEST_F(SpoolTransferTest, ACancelledTransferIgnoresTheLateAcknowledgement) {
     ZR5Class image;
     putProgram(image, 8, 52);
     instrument().faults.set(MessageKind::ObjectPrepare, Fault{FaultAction::Delay, 0, 0, 0, 1});
-    Write_Module::SpoolProgram_ALL(image, 8, 8, false);
+    ASSERT_EQ(Write_Module::SpoolProgram_ALL(image, 8, 8, false).text(), "");
     deliver();
     transport().SendSpool->Cancel();
     EXPECT_EQ(progress.ended(), "close");

@@ -7,6 +7,7 @@
 #include "midi/protocol/request_transaction.h"
 #include "midi/transport.h"
 #include "platform/dialogs.h"
+#include "platform/problem.h"
 
 namespace ClockWin {
 
@@ -14,14 +15,17 @@ namespace {
 
 constexpr int kAnswerYes = 0;
 
-// The request got no answer and the user does not want it again: the transfer ends and says so.
-void giveUp(IOClass& engine) {
+// The request got no answer and the user does not want it again: the transfer ends and says so in
+// its status label; without one, the problem is answered.
+platform::Outcome giveUp(IOClass& engine) {
+    platform::Outcome outcome;
     if (engine.Controls_ON && engine.StatLab != nullptr) {
         engine.StatLab->SetText(RequestTransaction::kNoAnswerText);
     } else {
-        platform::dialogs().message(RequestTransaction::kNoAnswerText);
+        outcome = platform::Outcome::failed(RequestTransaction::kNoAnswerText);
     }
     engine.STOP_RECEIVE();
+    return outcome;
 }
 
 }  // namespace
@@ -48,7 +52,12 @@ void TimerRR_Action() {
     }
     if (engine.mOb_Type == transport().nOb_Type && engine.mOb_ID == transport().nOb_ID) {
         const std::string text = "Request object ID# " + std::to_string(engine.mOb_ID) + " again?";
-        if (platform::dialogs().question(text, {"Yes", "No"}) != kAnswerYes) return giveUp(engine);
+        // The timer is where this wait started; like the object receiver's other problems, the end
+        // goes to the notice channel.
+        if (platform::dialogs().question(text, {"Yes", "No"}) != kAnswerYes) {
+            platform::notify(giveUp(engine));
+            return;
+        }
     }
     transport().nOb_Type = engine.mOb_Type;
     transport().nOb_ID = engine.mOb_ID;

@@ -3,7 +3,8 @@
 // here: TimerRR runs once after each object request the engine sends and is switched off when an
 // answer comes. When it fires while a request still waits, the request is sent again; a second
 // time-out of the same object first asks the user, and declining ends the transfer with
-// "No answer from the instrument", so a transfer never waits for ever.
+// "No answer from the instrument" (in the transfer's status label, else on the notice channel), so a
+// transfer never waits for ever.
 
 #include "platform/timer.h"
 

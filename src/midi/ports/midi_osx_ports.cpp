@@ -7,7 +7,7 @@
 #include "midi/ports/midi_settings_file.h"
 #include "midi/ports/midi_status.h"
 #include "midi/transport.h"
-#include "platform/dialogs.h"
+#include "platform/problem.h"
 
 namespace MIDI_OSX_Module {
 
@@ -72,16 +72,18 @@ void closePorts() {
 
 }  // namespace
 
-void Initialize_MIDI_OSX() {
+platform::Outcome Initialize_MIDI_OSX() {
     using namespace MIDI_Module;
     closePorts();
-    const std::string settingsProblem = ReadWriteMIDI("R");
-    if (!settingsProblem.empty()) platform::dialogs().message(settingsProblem);
+    platform::Outcome outcome;
+    if (const std::string settingsProblem = ReadWriteMIDI("R"); !settingsProblem.empty()) {
+        outcome += platform::Outcome::failed(settingsProblem);
+    }
 
     transport().MIDIOSXPortIN = std::make_unique<MIDIInPortInClass>();
     transport().MIDIOSXPortKbd = std::make_unique<MIDIInPortKbdClass>();
     transport().client = &platform::midiClient();
-    if (!transport().client->available()) platform::dialogs().message("Couldn't create a MIDI Client...");
+    if (!transport().client->available()) outcome += platform::Outcome::failed("Couldn't create a MIDI Client...");
     transport().outport = transport().client->makeOutputPort("outport");
     transport().MIDIOSXPortIN->open(*transport().client);
     transport().MIDIOSXPortKbd->open(*transport().client);
@@ -96,6 +98,7 @@ void Initialize_MIDI_OSX() {
     if (transport().MIDI_IN_NUMBER >= 0) MIDI_IN_OSX_ACTIVATE();
     if (transport().MIDI_KBD_NUMBER >= 0) MIDI_KBD_OSX_ACTIVATE();
     startConnectionChecks();
+    return outcome;
 }
 
 std::string KillMIDI_OSX() {

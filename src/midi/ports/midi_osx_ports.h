@@ -17,6 +17,7 @@
 
 #include "midi/ports/midi_input_ports.h"
 #include "platform/midi_client.h"
+#include "platform/problem.h"
 
 namespace MIDI_OSX_Module {
 
@@ -24,8 +25,10 @@ inline constexpr const char* kVirtualOutputName = "Velmarin ZR5 LX Virtual-Outpu
 inline constexpr const char* kVirtualInputName = "Velmarin ZR5 LX Virtual-Input Port";
 
 // Start-up: reads the MIDI settings, makes the ports and the virtual endpoints, lists the
-// endpoints, activates the saved ones found by name and starts the connection checks.
-void Initialize_MIDI_OSX();
+// endpoints, activates the saved ones found by name and starts the connection checks. It goes on
+// past an unreadable settings file and a missing MIDI service, and answers both problems, for the
+// start-up to tell once.
+platform::Outcome Initialize_MIDI_OSX();
 // Shut-down: stops the connection checks, writes the MIDI settings, then closes every port. Returns "" when the settings were
 // written (or were to be left alone), otherwise a message for the user; the ports close either way.
 [[nodiscard]] std::string KillMIDI_OSX();

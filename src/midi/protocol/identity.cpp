@@ -9,7 +9,6 @@
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
-#include "platform/dialogs.h"
 #include "platform/timer.h"
 
 namespace Identity_Module {
@@ -96,8 +95,7 @@ void DeviceInq(const platform::ByteBuffer& reply) {
         break;
     case Outcome::Refused:
         if (recognised->code == kCodeHV4 && !editState().offline) MIDI_Module::Set_OnOffLine(true);
-        platform::dialogs().message(recognised->refusal);
-        if (auto* quit = changeHub().view<ApplicationQuit>()) quit->QuitApplication();
+        if (auto* quit = changeHub().view<ApplicationQuit>()) quit->QuitApplication(platform::Problem{recognised->refusal});
         break;
     case Outcome::Unknown:
         if (auto* connection = changeHub().view<ConnectionStatus>()) connection->SetOnLine(kUnknownDevice);

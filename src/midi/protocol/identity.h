@@ -3,9 +3,9 @@
 // recognition of the model and software version in the identity reply.
 //
 // A supported model puts the editor on line and its name and version become the connection status
-// of the MIDI set-up window. Three models of the family are refused: the user is told that this
-// version will not work correctly with that model, and the application quits (through the hook the
-// application installs; the core never ends the process itself). Any other model code is shown as
+// of the MIDI set-up window. Three models of the family are refused: the application is handed the
+// refusal (that this version will not work correctly with that model) through the hook it installs,
+// tells the user and quits; the core shows nothing and never ends the process itself. Any other model code is shown as
 // an unknown device and leaves the editor off line. A reply from another maker changes nothing.
 //
 // A reply is acted on only while the request is outstanding: from POLL until a reply of the
@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/byte_buffer.h"
+#include "platform/problem.h"
 
 namespace MIDI_Module {
 
@@ -62,12 +63,12 @@ public:
     virtual void SetOnLine(const std::string& text) = 0;
 };
 
-// Ends the application with exit code 0; the application attaches it to the change hub. With none
-// attached nothing happens.
+// Tells the user why the instrument is refused, once, and ends the application with exit code 0;
+// the application attaches it to the change hub. With none attached nothing happens.
 class ApplicationQuit {
 public:
     virtual ~ApplicationQuit() = default;
-    virtual void QuitApplication() = 0;
+    virtual void QuitApplication(const platform::Problem& refusal) = 0;
 };
 
 }  // namespace Identity_Module

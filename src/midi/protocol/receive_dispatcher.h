@@ -6,7 +6,7 @@
 // Only messages of the instrument are taken: maker 07 and this edition's model code, and the
 // universal identity reply of the instrument's maker. Every field that names a channel, layer,
 // zone or box is checked before it is used; a reply outside those ranges is dropped and the user is
-// told (in the transaction's status label, or a message box when none runs).
+// told (in the transaction's status label, or on the notice channel when none runs).
 
 #include <array>
 #include <memory>
@@ -84,7 +84,7 @@ public:
     // Arms the caller's timer once (when TIMR_ON) and stops the answer time-out.
     void CompleteTransaction();
     // Ends the transaction without arming the caller's timer and shows text in its status label
-    // (a message box when it has none).
+    // (on the notice channel when it has none).
     void FailTransaction(const std::string& text);
     // True while a request of this transaction waits for its reply.
     bool AwaitingReply() const;

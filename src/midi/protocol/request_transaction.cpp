@@ -7,7 +7,7 @@
 #include "midi/protocol/receive_hooks.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"
-#include "platform/dialogs.h"
+#include "platform/notices.h"
 
 using namespace DumpFrame;
 using namespace RequestTransaction;
@@ -199,10 +199,13 @@ void FIFOClass::FailTransaction(const std::string& text) {
     FON = false;
     TIMR_ON = false;
     CheckSize = 0;
+    // The caller that started the transaction has returned long ago (the end comes from a reply or
+    // the answer timer), so the end is told where the caller looks: its status label, or, with none,
+    // the notice channel, like any other problem of a reply.
     if (STAT) {
         STAT->SetText(text);
     } else {
-        platform::dialogs().message(text);
+        platform::notices().add(text);
     }
 }
 

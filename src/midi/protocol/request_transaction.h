@@ -4,8 +4,8 @@
 //
 // Every request a transaction sends starts the answer time-out, and every reply that arrives while
 // it waits starts it again. When the instrument stays silent for kAnswerTimeoutMs the transaction
-// ends with kNoAnswerText in the caller's status label (or a message box when it has none), and
-// the caller's timer is not armed.
+// ends with kNoAnswerText in the caller's status label (or on the notice channel when it has none),
+// and the caller's timer is not armed.
 
 #include <string>
 

@@ -29,10 +29,10 @@ ZR5ProgClass* editProgram(int channel) {
     return editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
 }
 
-// The stored object of an array at `id`, when the id is one to write to and the store holds it.
+// The stored object of an array at `id` (an id the instrument can store under), when the store
+// holds it.
 template <class Object>
 Object* storedObject(ObjectArray<Object> ZR5Class::*array, int id) {
-    if (!WriteChecks::IdAccepted(id, ZR5Class::kLastId)) return nullptr;
     ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || !(store->*array).contains(id)) return nullptr;
     Object& object = (store->*array)(id);
@@ -76,18 +76,20 @@ void Change_SetupNameEdit(const std::string& name) {
     setup.Display_Base();
 }
 
-void Change_ProgNameRom(int id, const std::string& name) {
+platform::Outcome Change_ProgNameRom(int id, const std::string& name) {
+    if (auto accepted = WriteChecks::IdAccepted(id, ZR5Class::kLastId); !accepted) return accepted;
     ObjProgramClass* program = storedObject(&ZR5Class::Program, id);
-    if (program == nullptr) return;
+    if (program == nullptr) return {};
     program->ReName(nameBytes(name));
-    Write_ProgCom(id, program->EXPORT_Common(), true);
+    return Write_ProgCom(id, program->EXPORT_Common(), true);
 }
 
-void Change_SetupNameRom(int id, const std::string& name) {
+platform::Outcome Change_SetupNameRom(int id, const std::string& name) {
+    if (auto accepted = WriteChecks::IdAccepted(id, ZR5Class::kLastId); !accepted) return accepted;
     ObjSetupClass* setup = storedObject(&ZR5Class::Setup, id);
-    if (setup == nullptr) return;
+    if (setup == nullptr) return {};
     setup->ReName(nameBytes(name));
-    Write_SetupBase(id, setup->EXPORT_Base(), true);
+    return Write_SetupBase(id, setup->EXPORT_Base(), true);
 }
 
 }  // namespace Write_Module

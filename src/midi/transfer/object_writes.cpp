@@ -53,54 +53,56 @@ void writeStored(int id, int type, int section, const platform::ByteBuffer& payl
 
 }  // namespace
 
-std::string Write_ProgCom(int id, const platform::ByteBuffer& data, bool /*flag*/) {
-    if (data.empty() || !WriteChecks::IdAccepted(id, ZR5Class::kLastId)) return {};
+platform::Outcome Write_ProgCom(int id, const platform::ByteBuffer& data, bool /*flag*/) {
+    if (data.empty()) return {};
+    if (auto accepted = WriteChecks::IdAccepted(id, ZR5Class::kLastId); !accepted) return accepted;
     writeStored(id, kTypeProgram, kSectionBase, data, kOpSection);
     return {};
 }
 
-std::string Write_SetupBase(int id, const platform::ByteBuffer& data, bool /*flag*/) {
-    if (!WriteChecks::IdAccepted(id, ZR5Class::kLastId) || data.empty()) return {};
-    // A section the store refuses as damaged (it tells the user) is not sent either.
+platform::Outcome Write_SetupBase(int id, const platform::ByteBuffer& data, bool /*flag*/) {
+    if (auto accepted = WriteChecks::IdAccepted(id, ZR5Class::kLastId); !accepted || data.empty()) return accepted;
+    // A section the store refuses as damaged is not sent either.
     ZR5Class* store = editState().ZR5OBJ;
     if (store != nullptr && !store->Setup(id).IMPORT_Base(data)) return {};
     writeStored(id, kTypeSetup, kSectionBase, data, kOpSection);
     return {};
 }
 
-std::string Write_Prog_Info(int id, const ByteBuffer& block, bool /*flag*/) {
-    if (WriteChecks::IdAccepted(id, ZR5Class::kLastId)) {
-        writeStored(id, kTypeProgram, kSectionInfo, block, kOpInfoSection);
-    }
+platform::Outcome Write_Prog_Info(int id, const ByteBuffer& block, bool /*flag*/) {
+    if (auto accepted = WriteChecks::IdAccepted(id, ZR5Class::kLastId); !accepted) return accepted;
+    writeStored(id, kTypeProgram, kSectionInfo, block, kOpInfoSection);
     return {};
 }
 
-std::string Write_Prog_VPS(int id, const ByteBuffer& block, bool /*flag*/) {
-    if (WriteChecks::IdAccepted(id, ZR5Class::kLastId)) {
-        writeStored(id, kTypeProgram, kSectionTable, block, kOpInfoSection);
-    }
+platform::Outcome Write_Prog_VPS(int id, const ByteBuffer& block, bool /*flag*/) {
+    if (auto accepted = WriteChecks::IdAccepted(id, ZR5Class::kLastId); !accepted) return accepted;
+    writeStored(id, kTypeProgram, kSectionTable, block, kOpInfoSection);
     return {};
 }
 
-void Write_Prog_Obj(const std::string& name, int channel, int id) {
-    if (!WriteChecks::IdAccepted(id, ZR5Class::kLastId)) return;
+platform::Outcome Write_Prog_Obj(const std::string& name, int channel, int id) {
+    if (auto accepted = WriteChecks::IdAccepted(id, ZR5Class::kLastId); !accepted) return accepted;
     Model_Module::Dump_Send(id, kTypeProgram, channel, 0, 0, storePayload(name), kOpStore);
+    return {};
 }
 
-void Write_Setup_Obj(const std::string& name, int id) {
-    if (!WriteChecks::IdAccepted(id, ZR5Class::kLastId)) return;
+platform::Outcome Write_Setup_Obj(const std::string& name, int id) {
+    if (auto accepted = WriteChecks::IdAccepted(id, ZR5Class::kLastId); !accepted) return accepted;
     Model_Module::Dump_Send(id, kTypeSetup, 0, 0, 0, storePayload(name), kOpStore);
+    return {};
 }
 
-void Write_FXChain_Obj(const std::string& name, int id, int chain) {
-    if (!WriteChecks::IdAccepted(id, Loader_declar::OBJrange_Fxc())) return;
+platform::Outcome Write_FXChain_Obj(const std::string& name, int id, int chain) {
+    if (auto accepted = WriteChecks::IdAccepted(id, Loader_declar::OBJrange_Fxc()); !accepted) return accepted;
     Model_Module::Dump_Send(id, kTypeEffectChain, 0, 0, chain, storePayload(name), kOpStore);
     Master_Module::COM_FXBOXleave(editState().Cur_Chain);
     writeDialogs().StartWriteFXRequestTimer();
+    return {};
 }
 
-void Write_Alg_As(int channel, int layer, int id) {
-    if (!WriteChecks::IdAccepted(id, ZR5Class::kLastId)) return;
+platform::Outcome Write_Alg_As(int channel, int layer, int id) {
+    if (auto accepted = WriteChecks::IdAccepted(id, ZR5Class::kLastId); !accepted) return accepted;
     Master_Module::COM_ALGSave(channel, layer, id);
     if (StSVirPRGCont* control = New_ProgramModule::layerControl(kLayerAlgorithmControl)) {
         control->PutValue(channel, layer, id);
@@ -108,6 +110,7 @@ void Write_Alg_As(int channel, int layer, int id) {
     if (transport().FIFO) {
         transport().FIFO->RequestOne(RequestTransaction::kStoredAlgorithm, id);
     }
+    return {};
 }
 
 ByteBuffer IPVP_Header(const ByteBuffer& block) {

@@ -11,7 +11,8 @@
 //
 // A write or store to an id below 1 is refused with "Cannot save object with ID# 0!" and nothing is
 // sent or changed; an id beyond the kind's last id (whose bank would not fit its byte) is refused
-// with "Cannot save object with ID# " id "!". Names go to the instrument as printable ASCII: any
+// with "Cannot save object with ID# " id "!". The refusal is the answer; the caller tells the user.
+// Names go to the instrument as printable ASCII: any
 // byte that is neither NUL nor printable becomes "?".
 
 #include <string>
@@ -23,28 +24,28 @@ namespace Write_Module {
 
 inline const std::string kIdZeroText = "Cannot save object with ID# 0!";
 
-// --- section writes; `flag` has no effect and the answer is always empty ------------------------
+// --- section writes; `flag` has no effect; each answers the refusal of the id --------------------
 // The common section of stored program `id`; empty data sends nothing (before the id is tested).
-std::string Write_ProgCom(int id, const platform::ByteBuffer& data, bool flag);
+platform::Outcome Write_ProgCom(int id, const platform::ByteBuffer& data, bool flag);
 // The base section of stored setup `id`; the object store's setup takes the name and base block
 // that `data` carries first. After the id test, empty data sends and changes nothing; a section the
 // store refuses as damaged is not sent.
-std::string Write_SetupBase(int id, const platform::ByteBuffer& data, bool flag);
+platform::Outcome Write_SetupBase(int id, const platform::ByteBuffer& data, bool flag);
 // The info pages (section 4) and the virtual parameter table (section 5) of stored program `id`.
-std::string Write_Prog_Info(int id, const platform::ByteBuffer& block, bool flag);
-std::string Write_Prog_VPS(int id, const platform::ByteBuffer& block, bool flag);
+platform::Outcome Write_Prog_Info(int id, const platform::ByteBuffer& block, bool flag);
+platform::Outcome Write_Prog_VPS(int id, const platform::ByteBuffer& block, bool flag);
 
-// --- store commands -------------------------------------------------------------------------------
+// --- store commands: each answers the refusal of the id ------------------------------------------
 // The program in edit of `channel` stored under `id` with `name`.
-void Write_Prog_Obj(const std::string& name, int channel, int id);
+platform::Outcome Write_Prog_Obj(const std::string& name, int channel, int id);
 // The setup in edit stored under `id` with `name`.
-void Write_Setup_Obj(const std::string& name, int id);
+platform::Outcome Write_Setup_Obj(const std::string& name, int id);
 // Effect chain `chain` in edit stored under `id` with `name`; then effect-box editing of the current
 // chain is left and the write dialog's request timer starts (it reads the stored chain back).
-void Write_FXChain_Obj(const std::string& name, int id, int chain);
+platform::Outcome Write_FXChain_Obj(const std::string& name, int id, int chain);
 // The algorithm of `layer` on `channel` stored under `id` (the algorithm save command); the layer's
 // algorithm becomes `id` and the stored algorithm is asked for.
-void Write_Alg_As(int channel, int layer, int id);
+platform::Outcome Write_Alg_As(int channel, int layer, int id);
 
 // --- renames and categories -----------------------------------------------------------------------
 // The program in edit of `channel`: its name (FixName) or main category, then its common section
@@ -58,12 +59,12 @@ platform::Outcome Change_ProgLayerNameEdit(int channel, int layer, const std::st
 // The setup in edit gets the name as passed, then its base section goes to the edit buffer.
 void Change_SetupNameEdit(const std::string& name);
 // Stored program `id` gets the name (first 20 bytes, NUL padded) and its common section is written.
-// An id below 1 is refused before anything changes; a program the store does not hold stays empty
-// and nothing is sent.
-void Change_ProgNameRom(int id, const std::string& name);
-// Stored setup `id` gets the name and its base section is written. A setup the store does not hold
-// stays empty and nothing is sent.
-void Change_SetupNameRom(int id, const std::string& name);
+// An id the instrument cannot store under is refused (the answer) before anything changes; a
+// program the store does not hold stays empty and nothing is sent.
+platform::Outcome Change_ProgNameRom(int id, const std::string& name);
+// Stored setup `id` gets the name and its base section is written; the id is checked as above. A
+// setup the store does not hold stays empty and nothing is sent.
+platform::Outcome Change_SetupNameRom(int id, const std::string& name);
 
 // The 4-byte head of an info-page or virtual-parameter-table block: 0, 0, size div 256, size mod 256.
 platform::ByteBuffer IPVP_Header(const platform::ByteBuffer& block);

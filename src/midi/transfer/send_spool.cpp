@@ -7,7 +7,6 @@
 #include "midi/transfer/spool_replies.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
-#include "platform/dialogs.h"
 #include "platform/timer.h"
 
 SpoolClass::SpoolClass() = default;
@@ -168,13 +167,12 @@ SpoolClass& CurrentSpool() {
     return *transport().SendSpool;
 }
 
-bool NewSpool() {
+platform::Outcome NewSpool() {
     if (transport().SendSpoolON && transport().SendSpool && transport().SendSpool->Running()) {
-        platform::dialogs().message(kSpoolBusyText);
-        return false;
+        return platform::Outcome::failed(kSpoolBusyText);
     }
     transport().SendSpool = std::make_shared<SpoolClass>();
-    return true;
+    return {};
 }
 
 void SpoolAcknowledged(const platform::ByteBuffer& reply) {

@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "platform/byte_buffer.h"
+#include "platform/problem.h"
 
 namespace platform {
 class Timer;
@@ -161,9 +162,9 @@ namespace Write_Module {
 
 // The current spool, made (empty) when there is none.
 SpoolClass& CurrentSpool();
-// Puts a new empty spool in place of the current one. Refused (false, with a message to the user)
-// while a spool is being sent, so that a running transfer is never lost half way.
-[[nodiscard]] bool NewSpool();
+// Puts a new empty spool in place of the current one. Refused (kSpoolBusyText, for the caller to
+// tell) while a spool is being sent, so that a running transfer is never lost half way.
+platform::Outcome NewSpool();
 // The text shown when a new transfer is refused because one is still running.
 extern const char* const kSpoolBusyText;
 

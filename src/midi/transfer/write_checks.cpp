@@ -1,20 +1,13 @@
 #include "midi/transfer/write_checks.h"
 
 #include "midi/transfer/object_writes.h"
-#include "platform/dialogs.h"
 
 namespace WriteChecks {
 
-bool IdAccepted(int id, int lastId) {
-    if (id < 1) {
-        platform::dialogs().message(Write_Module::kIdZeroText);
-        return false;
-    }
-    if (id > lastId) {
-        platform::dialogs().message("Cannot save object with ID# " + std::to_string(id) + "!");
-        return false;
-    }
-    return true;
+platform::Outcome IdAccepted(int id, int lastId) {
+    if (id < 1) return platform::Outcome::failed(Write_Module::kIdZeroText);
+    if (id > lastId) return platform::Outcome::failed("Cannot save object with ID# " + std::to_string(id) + "!");
+    return {};
 }
 
 std::string PrintableName(const std::string& name) {

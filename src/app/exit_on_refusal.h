@@ -1,0 +1,14 @@
+#pragma once
+// What the application does when the instrument on the other end is a refused model: it tells the
+// user the refusal, once, in a message box, then ends the program with exit code 0.
+
+#include "midi/protocol/identity.h"
+
+namespace app {
+
+class ExitOnRefusal : public Identity_Module::ApplicationQuit {
+public:
+    void QuitApplication(const platform::Problem& refusal) override;
+};
+
+}  // namespace app
