@@ -58,15 +58,18 @@ WalkReport walkArray(RecordKind kind, ObjectArray<Object>& cells, std::string_vi
     const long high = std::min<long>(last, cells.lastId());
     if (low <= high) {
         const RecordIndex index(text, recordTagsOf(kind));
+        // Cells are read through the const array and reached for writing only to take a record,
+        // so an id without a record does not make an object.
+        const ObjectArray<Object>& held = cells;
         for (long id = low; id <= high; ++id) {
-            Object& cell = cells[static_cast<int>(id)];
             const std::string_view payload = index.payload(static_cast<int>(id));
-            if (!payload.empty() && mayFill(cell, fill) && !apply(cell, ByteBuffer::fromString(payload))) {
+            if (payload.empty() || !mayFill(held[static_cast<int>(id)], fill)) continue;
+            if (!apply(cells[static_cast<int>(id)], ByteBuffer::fromString(payload))) {
                 report.damaged.push_back(static_cast<int>(id));
             }
         }
         for (int id : index.damaged()) {
-            if (id >= low && id <= high && index.payload(id).empty() && mayFill(cells[id], fill)) {
+            if (id >= low && id <= high && index.payload(id).empty() && mayFill(held[id], fill)) {
                 report.damaged.push_back(id);
             }
         }

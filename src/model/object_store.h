@@ -1,8 +1,8 @@
 #pragma once
 // The object store: the editor's copy of every stored object of the instrument, one array per
 // object kind, indexed by object id (bank x 128 + number in the bank; the store adds no
-// translation). Every cell holds an object from construction on, so users index the arrays without
-// testing for a missing object; an empty object stands for an object the instrument does not have.
+// translation). Users index the arrays without testing for a missing object; an empty object stands
+// for an object the instrument does not have.
 //
 // The main store is editState().ZR5OBJ; other subsystems make further stores as working
 // images of a whole instrument (the factory image, librarian buffer banks, loader images).
@@ -35,7 +35,10 @@ public:
 
     Object& operator[](int id) {
         std::unique_ptr<Object>& cell = cells_.at(index(id));
-        if (!cell) cell = std::make_unique<Object>();
+        if (!cell) {
+            cell = std::make_unique<Object>();
+            made_.push_back(id);
+        }
         return *cell;
     }
     const Object& operator[](int id) const {
@@ -52,6 +55,10 @@ public:
         std::unique_ptr<Object>& cell = cells_.at(index(id));
         if (cell) *cell = Object();
     }
+    // Empties every object in place; costs one step per object made, not per id.
+    void clearAll() {
+        for (const int id : made_) *cells_[static_cast<std::size_t>(id)] = Object();
+    }
 
 private:
     static std::size_t index(int id) {
@@ -64,6 +71,7 @@ private:
         return none;
     }
     std::vector<std::unique_ptr<Object>> cells_;
+    std::vector<int> made_;  // the ids whose cell holds an object, in the order they were made
 };
 
 class ZR5Class {
@@ -73,7 +81,7 @@ public:
     // The last id of a kind's array (its row of ObjectKinds::kRows).
     static constexpr int lastIdOf(Kind kind) { return ObjectKinds::row(kind).storeLastId; }
 
-    // Fills every cell with a new empty object; key map 0 holds "QVA Sine" and 14 blanks.
+    // Every cell reads as an empty object; key map 0 holds "QVA Sine" and 14 blanks.
     ZR5Class();
     ZR5Class(const ZR5Class&) = delete;
     ZR5Class& operator=(const ZR5Class&) = delete;

@@ -4,7 +4,8 @@
 // file is written into a private data folder (on tmpfs where there is one) and the folder is loaded
 // as at start. When the file was read completely, the kind's bank text is saved into the file as
 // the data folder saves it, the store is emptied and the folder loaded again: the file must again
-// be read completely and give the same bank text.
+// be read completely and give the same bank text. The other kinds' files hold no object, and the
+// file under test is brought back to that after the input.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "codec/object_kinds.h"
 #include "files/bank_texts.h"
 #include "files/data_folder.h"
 #include "files/file_manager.h"
@@ -33,14 +35,31 @@ constexpr std::string_view kFileNames[] = {
     "Pat Shift Data.dat", "Pat Int Data.dat", "FX Preset Data.dat"};
 static_assert(std::size(kFileNames) == ObjectKinds::kKindCount);
 
+// A kind's file that holds no record, only its bank's start and end tags: what the other kinds'
+// files hold, and what the file under test is brought back to after an input. A missing or empty
+// file would make the load fill its kind with the factory set, and a saved bank holds a record for
+// every id: either costs more than the file under test.
+std::string emptyBank(RecordKind kind) {
+    const RecordTags::TagPair& bank = ObjectKinds::row(kind).bank;
+    return std::string(bank.start) + std::string(bank.end);
+}
+
 struct Session {
     Session() {
         platform::setDialogs(&dialogs);
         editState().ZR5OBJ = &store;
         std::filesystem::create_directories(ZR5_File_Module::DataFolder());
+        for (int index = 0; index < ObjectKinds::kKindCount; ++index) {
+            const auto kind = static_cast<RecordKind>(index);
+            empty[index] = emptyBank(kind);
+            fuzz::check(MacModule::SaveIntoFolder(ZR5_File_Module::Get_Active_folder(), kFileNames[index],
+                                                  empty[index]).empty(),
+                        "an empty data file was not written");
+        }
     }
     platform::ScriptedDialogs dialogs;
     ZR5Class store;
+    std::string empty[ObjectKinds::kKindCount];
 };
 
 Session& session() {
@@ -87,7 +106,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                        (s.dialogs.messages.empty() ? std::string() : s.dialogs.messages.back()));
         fuzz::check(ZR5_File_Module::BankText(kind).text == saved, "a saved file loaded again gives another bank text");
     }
-    std::error_code ignored;
-    std::filesystem::remove(ZR5_File_Module::DataFolder() / name, ignored);
+    fuzz::check(MacModule::SaveIntoFolder(folder, name, s.empty[index]).empty(), "the empty file was not written");
+    // Emptied after the input, not before the next: what an input made is freed within it, so the
+    // fuzzer's leak check only runs when an input really leaks.
+    fuzz::clearStore(s.store);
+    resetFileState();
+    s.dialogs.messages.clear();
     return 0;
 }

@@ -29,12 +29,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Input input(data, size);
     fuzz::MidiSession& editor = session();
-    editor.reset();
     const std::size_t wait = input.byte();
     const int a = input.byte();
     const int b = input.byte();
     editor.startWait(wait, a, b);
     while (!input.empty()) fuzz::MidiSession::deliver(input.packet());
     editor.runOutTime();
+    // Back to the start after the input, not before the next: what an input made is freed within
+    // it, so the fuzzer's leak check only runs when an input really leaks.
+    editor.reset();
     return 0;
 }

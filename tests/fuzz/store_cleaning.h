@@ -1,6 +1,8 @@
 #pragma once
 // Brings an object store back to its state after construction without building a new one (a
-// store is large): every cell that holds bytes is emptied, and key map 0 gets its start bytes.
+// store is large): every object made is emptied in place, and key map 0 gets its start bytes.
+
+#include <type_traits>
 
 #include "codec/object_kinds.h"
 #include "model/object_store.h"
@@ -8,11 +10,7 @@
 namespace fuzz {
 
 inline void clearKind(ZR5Class& store, ObjectKinds::Kind kind) {
-    visitArray(store, kind, [](auto& cells) {
-        for (int id = 0; id <= cells.lastId(); ++id) {
-            if (!cells[id].DATA.empty()) cells.clear(id);
-        }
-    });
+    visitArray(store, kind, [](auto& cells) { cells = std::decay_t<decltype(cells)>(cells.lastId()); });
     if (kind == ObjectKinds::Kind::KeyMap) {
         static const ZR5Class fresh;
         store.KeyMap[0] = fresh.KeyMap[0];

@@ -48,26 +48,36 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::Input input(data, size);
-    Session& s = session();
-    const auto kind = static_cast<RecordKind>(input.byte() % ObjectKinds::kKindCount);
-    const std::string record = fuzz::recordAround(kind, kId, input.rest());
+namespace {
 
-    fuzz::clearKind(s.store, kind);
+// Runs one input on an empty cell of its kind.
+void runOne(Session& s, RecordKind kind, const std::string& record) {
     const Loader::WalkReport first = Loader::loadRecords(kind, s.store, record, kId, kId);
     const platform::ByteBuffer taken = fuzz::dataOf(s.store, kind, kId);
     if (!first.complete()) {
         fuzz::check(taken.empty(), "a refused record changed its object");
-        return 0;
+        return;
     }
     const std::string written = fuzz::writtenRecord(s.store, kind, kId);
-    if (written.empty() || !fuzz::readsBack(kind, written, kId)) return 0;  // not written, and the user is told
-    if (fuzz::knownRoundTripFault(kind, taken, written)) return 0;
+    if (written.empty() || !fuzz::readsBack(kind, written, kId)) return;  // not written, and the user is told
+    if (fuzz::knownRoundTripFault(kind, taken, written)) return;
 
     fuzz::clearKind(s.store, kind);
     const Loader::WalkReport second = Loader::loadRecords(kind, s.store, written, kId, kId);
     fuzz::check(second.complete(), "a written record was refused when loaded again: " + second.message());
     fuzz::check(fuzz::dataOf(s.store, kind, kId) == taken, "a written record loaded again holds other bytes");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::Input input(data, size);
+    Session& s = session();
+    const auto kind = static_cast<RecordKind>(input.byte() % ObjectKinds::kKindCount);
+    runOne(s, kind, fuzz::recordAround(kind, kId, input.rest()));
+    // The cell is emptied after the input, not before the next: what an input made is freed within
+    // it, so the fuzzer's leak check only runs when an input really leaks.
+    fuzz::clearKind(s.store, kind);
+    s.dialogs.messages.clear();
     return 0;
 }
