@@ -35,10 +35,7 @@ public:
 
     Object& operator[](int id) {
         std::unique_ptr<Object>& cell = cells_.at(index(id));
-        if (!cell) {
-            cell = std::make_unique<Object>();
-            made_.push_back(id);
-        }
+        if (!cell) cell = std::make_unique<Object>();
         return *cell;
     }
     const Object& operator[](int id) const {
@@ -55,10 +52,6 @@ public:
         std::unique_ptr<Object>& cell = cells_.at(index(id));
         if (cell) *cell = Object();
     }
-    // Empties every object in place; costs one step per object made, not per id.
-    void clearAll() {
-        for (const int id : made_) *cells_[static_cast<std::size_t>(id)] = Object();
-    }
 
 private:
     static std::size_t index(int id) {
@@ -71,7 +64,6 @@ private:
         return none;
     }
     std::vector<std::unique_ptr<Object>> cells_;
-    std::vector<int> made_;  // the ids whose cell holds an object, in the order they were made
 };
 
 class ZR5Class {

@@ -1,6 +1,7 @@
 #pragma once
-// Brings an object store back to its state after construction without building a new one (a
-// store is large): every object made is emptied in place, and key map 0 gets its start bytes.
+// Brings an object store back to its state after construction: each kind gets a fresh array (a
+// pointer per id, cheaper than emptying the objects an input made, which can be every id), and key
+// map 0 gets its start bytes. Objects of the old arrays go, so nothing may hold on to them.
 
 #include <type_traits>
 

@@ -105,20 +105,4 @@ TEST(ObjectStore, ClearingACellPutsAFreshEmptyObject) {
     EXPECT_FALSE(store.Program[1024].mDATA.has_value());
 }
 
-TEST(ObjectStore, ClearingAllEmptiesEveryObjectMadeInPlace) {
-    ZR5Class store;
-    ObjProgramClass& first = store.Program[0];
-    first.CopyFrom(ByteBuffer::fromString("first"));
-    store.Program[2047].CopyFrom(ByteBuffer::fromString("last"));
-    store.Program[5].ROM = true;
-    store.Program.clearAll();
-    for (int id : {0, 5, 2047}) {
-        EXPECT_FALSE(store.Program[id].OK() || store.Program[id].ROM) << id;
-    }
-    EXPECT_EQ(&store.Program[0], &first);  // views that hold an object keep it
-    store.Program[0].CopyFrom(ByteBuffer::fromString("again"));
-    store.Program.clearAll();
-    EXPECT_FALSE(store.Program[0].OK());
-}
-
 }  // namespace
