@@ -1,5 +1,7 @@
 #include "files/data_folder.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -143,6 +145,22 @@ std::string loadFile(const DataFile& file, ZR5Class& store, platform::Outcome& f
     return problem;
 }
 
+// The files of the table, the largest first. A file's text is held while its records are read;
+// reading the largest while the store is still empty keeps the peak memory of a start to about the
+// store plus that text, not the store plus the largest text on top of the other kinds.
+std::vector<const DataFile*> largestFirst() {
+    std::vector<std::pair<std::uintmax_t, const DataFile*>> sized;
+    for (const DataFile& file : kFiles) {
+        std::error_code error;
+        const std::uintmax_t size = fs::file_size(DataFolder() / file.name, error);
+        sized.emplace_back(error ? 0 : size, &file);
+    }
+    std::stable_sort(sized.begin(), sized.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<const DataFile*> files;
+    for (const auto& entry : sized) files.push_back(entry.second);
+    return files;
+}
+
 }  // namespace
 
 std::string Get_Active_folder() { return "ZR5N Data"; }
@@ -203,11 +221,11 @@ platform::Outcome Load_ALL_ZR5(const std::string& name) {
     ZR5Class* store = editState().ZR5OBJ;
     if (!store) return {};
     platform::Outcome loaded;  // what the factory sets of missing files could not load
-    std::vector<std::string> problems;
-    for (const DataFile& file : kFiles) {
-        const std::string problem = loadFile(file, *store, loaded);
-        if (!problem.empty()) problems.push_back(problem);
+    std::vector<std::string> problems(std::size(kFiles));  // told in the order of the files' table
+    for (const DataFile* file : largestFirst()) {
+        problems[static_cast<std::size_t>(file - kFiles)] = loadFile(*file, *store, loaded);
     }
+    std::erase_if(problems, [](const std::string& problem) { return problem.empty(); });
     if (problems.empty()) return loaded;
     problems.push_back("These files are left as they are: what changes in this session is not saved into them.");
     loaded += problemOf("The data folder \"" + DataFolder().string() + "\" could not be read completely:", problems);

@@ -108,6 +108,10 @@ TEST_F(DataFolderFailures, FilesThatFailedToLoadAreNotSavedOver) {
         << told;
     EXPECT_NE(told.find("\"Song Data.dat\": the file is cut short."), std::string::npos) << told;
     EXPECT_EQ(told.find("Alg Data.dat"), std::string::npos) << told;
+    // The largest file is read first; the files are still told in the order of the folder's table.
+    EXPECT_LT(told.find("Program Data.dat"), told.find("Setup Data.dat")) << told;
+    EXPECT_LT(told.find("Setup Data.dat"), told.find("FX Chain Data.dat")) << told;
+    EXPECT_LT(told.find("FX Chain Data.dat"), told.find("Song Data.dat")) << told;
     // What could be read is there; a kind without a readable file has its factory set.
     EXPECT_TRUE(store->Program[999].OK());
     EXPECT_EQ(store->FXXChain[1].DATA.toString(), bytesFor(1, 200));
