@@ -48,7 +48,8 @@ platform::Outcome factoryFXPresets(ZR5Class& store) {
     return Loader::LoadTo_FX_Presets_All(store);
 }
 
-// In the order of the start-up load.
+// The files of the data folder, in the order their problems are told (the load reads the largest
+// first, see largestFirst).
 const DataFile kFiles[] = {
     {"Program Data.dat", RecordKind::Program, &Preset_Module::Load_Factory_Presets_Programs, Written::AtClose, 100},
     {"Setup Data.dat", RecordKind::Setup, &Preset_Module::Load_Factory_Presets_Setups, Written::AtClose, 50},
