@@ -118,11 +118,13 @@ public:
     void Receive_Edit_Alg(int channel, int layer, const ByteBuffer&) override {
         calls.push_back("Receive_Edit_Alg " + numbers({channel, layer}));
     }
-    void Receive_Edit_FX_Chain(const ByteBuffer&, int chain) override {
+    platform::Outcome Receive_Edit_FX_Chain(const ByteBuffer&, int chain) override {
         calls.push_back("Receive_Edit_FX_Chain " + numbers({chain}));
+        return {};
     }
-    void Receive_Edit_FX_ChainBox(const ByteBuffer&, int box) override {
+    platform::Outcome Receive_Edit_FX_ChainBox(const ByteBuffer&, int box) override {
         calls.push_back("Receive_Edit_FX_ChainBox " + numbers({box}));
+        return {};
     }
     void Receive_Edit_LayerSumary(int channel, const ByteBuffer&) override {
         calls.push_back("Receive_Edit_LayerSumary " + numbers({channel}));

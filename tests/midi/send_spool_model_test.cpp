@@ -19,11 +19,13 @@ using platform::ByteBuffer;
 
 // Records the effect-chain receive routines the model update reaches.
 struct ChainReceivers : ReceiveHooks::ReplyReceivers {
-    void Receive_Edit_FX_Chain(const ByteBuffer&, int chain) override {
+    platform::Outcome Receive_Edit_FX_Chain(const ByteBuffer&, int chain) override {
         calls.push_back("edit chain " + std::to_string(chain));
+        return {};
     }
-    void Receive_Edit_FX_ChainBox(const ByteBuffer& section, int box) override {
+    platform::Outcome Receive_Edit_FX_ChainBox(const ByteBuffer& section, int box) override {
         calls.push_back("edit box " + std::to_string(box) + " " + std::to_string(section.size()));
+        return {};
     }
     void Receive_ROM_FX_Chain(int id, const ByteBuffer&, bool) override {
         calls.push_back("stored chain " + std::to_string(id));
