@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::clearKind(s.store, kind);
     const Loader::WalkReport first = Loader::loadRecords(kind, s.store, record, kId, kId);
     const platform::ByteBuffer taken = fuzz::dataOf(s.store, kind, kId);
-    if (!first.complete()) {
+    if (!first.allTaken()) {
         fuzz::check(taken.empty(), "a refused record changed its object");
         return 0;
     }
