@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a layer above its own, or of a sibling folder of its
-# layer. The layers, from the bottom:
+# layer, or when the core (codec to editing) opens a message box itself. The layers, from the bottom:
 #   platform <- codec <- model <- params <- midi, files <- editing <- widgets <- windows <- app
 # where the windows are editors/program, editors/setup, editors/effects, editors/master, library, ui,
 # access and devtools; main.cpp sits above them all. Files of one folder include each other freely.
@@ -45,6 +45,12 @@ if [[ -n "$new" ]]; then
 fi
 if [[ -n "$gone" ]]; then
   echo "Tolerated includes that no longer occur (take them off $tolerated):"; echo "$gone"; status=1
+fi
+# The core tells a problem by answering it; the boundary shows it. A message box opened in the core
+# would show it deep in the work, and again where the caller tells it.
+boxes=$(cd "$src" && grep -rnE 'dialogs\(\)\.message|platform::show\(' codec model params midi files editing || true)
+if [[ -n "$boxes" ]]; then
+  echo "Message boxes opened in the core (answer the problem instead):"; echo "$boxes"; status=1
 fi
 if (( status == 0 )); then
   echo "layers: no include goes up a layer beyond the $(printf '%s\n' "$listed" | sed '/^$/d' | wc -l) tolerated"

@@ -13,10 +13,11 @@ namespace {
 // Runs APL_FXMOD for every base block the chain model applies.
 class BaseApplication : public EffectChainViews::ChainView {
 public:
-    void APL_FXMOD(const platform::ByteBuffer& block) override {
-        // A block APL_FXMOD refuses is told by it; the chain model has taken the block either way.
-        (void)New_FXModule::APL_FXMOD(block);
+    // The chain model has taken the block either way; what APL_FXMOD met goes back to its caller.
+    platform::Outcome APL_FXMOD(const platform::ByteBuffer& block) override {
+        platform::Outcome applied = New_FXModule::APL_FXMOD(block);
         ChainBaseArrived();
+        return applied;
     }
 };
 

@@ -19,7 +19,6 @@
 #include "params/effects/fx_modulation_menu.h"
 #include "params/parameter_state.h"
 #include "params/tables/parameter_domains.h"
-#include "platform/dialogs.h"
 
 namespace New_FXModule {
 
@@ -43,12 +42,11 @@ std::optional<int> columnOf(int code) {
 }
 
 FXChainClass* chainInEdit() {
-    if (editState().ZR5Chain.contains(editState().Cur_Chain)) {
-        return &editState().ZR5Chain(editState().Cur_Chain);
-    }
-    platform::dialogs().message(kNoChainInEditText);
-    return nullptr;
+    if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return nullptr;
+    return &editState().ZR5Chain(editState().Cur_Chain);
 }
+
+platform::Outcome noChainInEdit() { return platform::Outcome::failed(kNoChainInEditText); }
 
 void sendToChain(int chainCode, const EffectChainAddresses::Address& address, int value) {
     const auto target = EffectChainAddresses::ChainTarget(chainCode, editState().CUR_LAYER);
@@ -80,13 +78,15 @@ void rackValueChanged(StSVirPRGCont& control, int chainCode, int box, int index,
     FX_Update(control, box, index);
 }
 
-void panelValueChanged(StSVirPRGCont& control, int box, int index, int position, int value) {
-    if (index < 0 || index >= kPanelCells) return;
+platform::Outcome panelValueChanged(StSVirPRGCont& control, int box, int index, int position, int value) {
+    if (index < 0 || index >= kPanelCells) return {};
     parameterState().STS_FXF[at(index)] = value;
     // The panel and modulation cells name positions inside the chain block, so UpdChain takes them.
     changeHub().notify({Subject::EffectPanel, editState().CUR_CHANNEL, kAny, index, value});
-    if (FXChainClass* chain = chainInEdit()) (void)FXChainEditing::UpdChain(*chain, position, value);
+    FXChainClass* chain = chainInEdit();
+    if (chain) (void)FXChainEditing::UpdChain(*chain, position, value);
     FX_Update(control, box, index);
+    return chain ? platform::Outcome() : noChainInEdit();
 }
 
 // The Box field of a row in the base block keeps the dump's form (the box from 0; 255 255 for
@@ -104,20 +104,25 @@ void boxChanged(FXChainClass& chain, int row, int value) {
     }
 }
 
-void modulationValueChanged(StSVirPRGCont& control, int box, int row, int value) {
+platform::Outcome modulationValueChanged(StSVirPRGCont& control, int box, int row, int value) {
     const auto column = columnOf(control.Param);
-    if (row < 0 || row >= kModulationRows || !column) return FX_Update(control, box, row);
+    if (row < 0 || row >= kModulationRows || !column) {
+        FX_Update(control, box, row);
+        return {};
+    }
     if (*column == 0) {
         FXChainClass* chain = chainInEdit();
-        if (!chain || value < -1 || value >= FXChainClass::kBoxes) return;
+        if (!chain) return noChainInEdit();
+        if (value < -1 || value >= FXChainClass::kBoxes) return {};
         parameterState().STS_FXM[at(row)] = value;
         boxChanged(*chain, row, value);
         MOD_ChangeBox(row, value);
-        return FX_Update(control, box, row);
+        FX_Update(control, box, row);
+        return {};
     }
-    if (parameterState().MOD_BoxNum[at(row)] < 0) return;
+    if (parameterState().MOD_BoxNum[at(row)] < 0) return {};
     FXChainClass* chain = chainInEdit();
-    if (!chain) return;
+    if (!chain) return noChainInEdit();
     parameterState().STS_FXM[at(modulationCell(row, *column))] = value;
     changeHub().notify({Subject::EffectModulation, editState().CUR_CHANNEL, row, modulationCell(row, *column), value});
     (void)FXChainEditing::UpdChain(*chain, kModStart + kModRowLength * row + 2 * *column, value);  // as in panelValueChanged
@@ -127,6 +132,7 @@ void modulationValueChanged(StSVirPRGCont& control, int box, int row, int value)
         MOD_ChangeParamD(row);
     }
     FX_Update(control, box, row);
+    return {};
 }
 
 void updateModulationPanel(const StSVirPRGCont& control, int row) {
@@ -166,8 +172,12 @@ void chooseIntoControl(StSVirPRGCont& control, std::optional<int> chosen) {
 // The page handler of the effect domains.
 class EffectDomainPage : public ParameterDomains::DomainPage {
 public:
+    // The change routing of the controls has no way back for a problem: an edit arrives here from
+    // a drag or a key, step by step. An edit with no chain model in edit cannot reach the page in
+    // the program (editState().Cur_Chain names a chain model from the start, and only a chain
+    // model's slot is ever put there), so there is nothing to tell.
     void ValueChanged(const ParameterDomains::ParameterEvent& e) override {
-        if (e.control) FX_ValueChanged(*e.control, e.chain, e.box, e.index, e.value);
+        if (e.control) (void)FX_ValueChanged(*e.control, e.chain, e.box, e.index, e.value);
     }
     void Par_MouseUp(const ParameterDomains::ParameterEvent& e) override {
         FX_Par_MouseUp(e.channel, e.layer, e.index, e.value);
@@ -185,13 +195,13 @@ EffectDomainPage& page() {
 
 }  // namespace
 
-void FX_ValueChanged(StSVirPRGCont& control, int chainCode, int box, int index, int value) {
+platform::Outcome FX_ValueChanged(StSVirPRGCont& control, int chainCode, int box, int index, int value) {
     switch (control.Group) {
-        case kRackGroup: return rackValueChanged(control, chainCode, box, index, value);
+        case kRackGroup: rackValueChanged(control, chainCode, box, index, value); return {};
         case kFunctionGroup: return panelValueChanged(control, box, index, control.Param, value);
         case kLfoAsrGroup: return panelValueChanged(control, box, index, index, value);
         case kModulationGroup: return modulationValueChanged(control, box, index, value);
-        default: return;
+        default: return {};
     }
 }
 

@@ -5,6 +5,8 @@
 // menu. The control's `Group` decides: 1 rack, 3 function, 5 LFO/ASR, 7 modulation row (its `Param`
 // the column code 501..505, its `xIndex` the row).
 
+#include "platform/problem.h"
+
 class StSVirPRGCont;
 
 namespace New_FXModule {
@@ -20,8 +22,10 @@ namespace New_FXModule {
 //    none) and out as a parameter change counted from 1 (0 for none), then MOD_ChangeBox; Parameter,
 //    Adjust, Source and Depth change nothing on a row without a box, else go through UpdChain
 //    (Parameter then resets Adjust and Depth).
-// Then the open window repaints the control (FX_Update).
-void FX_ValueChanged(StSVirPRGCont& control, int chainCode, int box, int index, int value);
+// Then the open window repaints the control (FX_Update). A function, LFO/ASR or modulation edit
+// with no chain model in edit (editState().Cur_Chain names none) keeps its value in the panel,
+// goes nowhere else, and answers kNoChainInEditText.
+[[nodiscard]] platform::Outcome FX_ValueChanged(StSVirPRGCont& control, int chainCode, int box, int index, int value);
 
 // The open window that shows the control repaints it: the chain editor's rack panel of the box and
 // the further-parameters panel (rack), the function panel, the LFO/ASR panel, or the modulation

@@ -27,6 +27,14 @@ bool readsBack(std::string_view record, const TagPair& tags, int id) {
     return record.find(end, end.size()) == record.size() - end.size();
 }
 
+// A setup whose data holds the end mark of its inner record has no record (Format_STP answers
+// none); it is noted with the records that would not read back.
+bool readsBackWhole(const ObjSetupClass& setup) { return setup.RecordReadsBack(); }
+template <class Object>
+bool readsBackWhole(const Object&) {
+    return true;
+}
+
 // The records of ids first..last (within the array) appended to the text; records that would not
 // read back are left out and their ids noted.
 template <class Array, class Writer>
@@ -36,7 +44,10 @@ void appendRecords(std::string& text, const Array& cells, int first, int last, c
     const int high = std::min(last, cells.lastId());
     for (int id = low; id <= high; ++id) {
         const std::string record = write(cells[id], id);
-        if (record.empty()) continue;
+        if (record.empty()) {
+            if (!readsBackWhole(cells[id])) refused.push_back(id);
+            continue;
+        }
         if (!readsBack(record, tags, id)) {
             refused.push_back(id);
             continue;

@@ -64,8 +64,11 @@ WalkReport walkArray(RecordKind kind, ObjectArray<Object>& cells, std::string_vi
         for (long id = low; id <= high; ++id) {
             const std::string_view payload = index.payload(static_cast<int>(id));
             if (payload.empty() || !mayFill(held[static_cast<int>(id)], fill)) continue;
-            if (!apply(cells[static_cast<int>(id)], ByteBuffer::fromString(payload))) {
+            const Taken taken = apply(cells[static_cast<int>(id)], ByteBuffer::fromString(payload));
+            if (!taken) {
                 report.damaged.push_back(static_cast<int>(id));
+            } else if (!taken.problems) {
+                report.notes.push_back(taken.problems.text());
             }
         }
         for (int id : index.damaged()) {
@@ -82,9 +85,10 @@ WalkReport walkArray(RecordKind kind, ObjectArray<Object>& cells, std::string_vi
 
 // Hands a record's payload to its object; false when the object refuses it as damaged. Programs,
 // setups and effect chains read their records; the small kinds copy the payload (an algorithm
-// refuses one that is not 24 bytes in either of its forms).
+// refuses one that is not 24 bytes in either of its forms). A setup also tells what it held to a
+// limit while taking its record.
 bool takeRecord(ObjProgramClass& program, const ByteBuffer& payload) { return program.U_Format_PRG(payload); }
-bool takeRecord(ObjSetupClass& setup, const ByteBuffer& payload) { return setup.U_Format_STP(payload); }
+Taken takeRecord(ObjSetupClass& setup, const ByteBuffer& payload) { return setup.U_Format_STP(payload); }
 bool takeRecord(ObjFXChainClass& chain, const ByteBuffer& payload) { return chain.U_Format_FXC(payload); }
 bool takeRecord(ObjAlgClass& alg, const ByteBuffer& payload) { return alg.CopyFrom(payload); }
 template <class Object>
@@ -103,7 +107,9 @@ const RecordTags::TagPair& recordTagsOf(RecordKind kind) { return ObjectKinds::r
 std::string_view objectWordsOf(RecordKind kind) { return ObjectKinds::row(kind).objects; }
 
 std::string WalkReport::message() const {
-    if (complete()) return {};
+    std::string told;
+    for (const std::string& note : notes) told += (told.empty() ? "" : "\n") + note;
+    if (allTaken()) return told;
     std::string text = "Some " + std::string(objectWordsOf(kind)) + " were not loaded.";
     if (!skipped.empty()) {
         std::vector<std::string> ranges;
@@ -117,14 +123,14 @@ std::string WalkReport::message() const {
         for (int id : damaged) ids.push_back(std::to_string(id));
         text += " Damaged records: " + joined(ids) + ".";
     }
-    return text;
+    return told.empty() ? text : text + "\n" + told;
 }
 
 
 WalkReport loadRecords(RecordKind kind, ZR5Class& image, std::string_view text, int first, int last, Fill fill) {
     return visitArray(image, kind, [&](auto& cells) {
         return walkArray(kind, cells, text, first, last, fill,
-                         [](auto& cell, const ByteBuffer& payload) { return takeRecord(cell, payload); });
+                         [](auto& cell, const ByteBuffer& payload) { return Taken{takeRecord(cell, payload)}; });
     });
 }
 

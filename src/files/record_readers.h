@@ -44,16 +44,19 @@ using RecordKind = ObjectKinds::Kind;
 const RecordTags::TagPair& recordTagsOf(RecordKind kind);
 std::string_view objectWordsOf(RecordKind kind);
 
-// What a walk could not load.
+// What a walk could not load, and what the objects told of records they took.
 struct WalkReport {
     RecordKind kind = RecordKind::Program;
     int lastId = 0;                                // last id of the kind's store array
     std::vector<std::pair<long, long>> skipped{};  // id ranges outside the store's array
     std::vector<int> damaged{};                    // records cut short or refused by their object
+    std::vector<std::string> notes{};              // problems of records taken (a setup cut to 16 zones)
 
-    bool complete() const { return skipped.empty() && damaged.empty(); }
-    // The text for the user, e.g. "Some programs were not loaded. Damaged records: 2."; empty when
-    // the walk was complete.
+    bool allTaken() const { return skipped.empty() && damaged.empty(); }
+    // Nothing to tell: every record was taken as it came.
+    bool complete() const { return allTaken() && notes.empty(); }
+    // The text for the user, e.g. "Some programs were not loaded. Damaged records: 2.", then the
+    // notes, one per line; empty when the walk was complete.
     std::string message() const;
 };
 

@@ -12,7 +12,6 @@
 #include "model/effect_names.h"
 #include "model/effect_preset_names.h"
 #include "model/edit_state.h"
-#include "platform/dialogs.h"
 
 using platform::ByteBuffer;
 
@@ -74,10 +73,7 @@ std::string upperCase(std::string text) {
     return text;
 }
 
-bool refuse() {
-    platform::dialogs().message(kDamagedChainText);
-    return false;
-}
+platform::Outcome damaged() { return platform::Outcome::failed(kDamagedChainText); }
 
 // A chain block long enough for the modulation rows, the box count and the ids of its boxes,
 // counting no more than 16 boxes.
@@ -94,11 +90,11 @@ FXChainClass::FXChainClass() : DAT_C(kBlockLength) {
     ModExists.fill(-1);
 }
 
-bool FXChainClass::SetChain(const ByteBuffer& segment, int chainSlot) {
+Taken FXChainClass::SetChain(const ByteBuffer& segment, int chainSlot) {
     const ByteBuffer block = segment.size() > kNameLength
                                  ? MIDI_codec_Module::Data_Unpack(segment.mid(kNameLength, segment.size() - kNameLength))
                                  : ByteBuffer();
-    if (!wholeChainBlock(block)) return refuse();
+    if (!wholeChainBlock(block)) return Taken::refused(damaged());
     editState().Cur_Chain = chainSlot;
     Chain = segment;
     DAT_C = block;
@@ -109,11 +105,12 @@ bool FXChainClass::SetChain(const ByteBuffer& segment, int chainSlot) {
         FXBOXNAME[box] = FXPresetNamesModule::FXPresetName(FXID[box]);
     }
     const int boxes = NoOfBoxes();
+    platform::Outcome shown;
     EffectChainViews::tellViews([&](EffectChainViews::ChainView& view) {
-        view.APL_FXMOD(DAT_C);
+        shown += view.APL_FXMOD(DAT_C);
         view.OrganizeChain(boxes);
     });
-    return true;
+    return Taken::accepted(shown);
 }
 
 void FXChainClass::decodeModulationRow(int row) {
@@ -179,10 +176,10 @@ void FXChainClass::storeModulationValue(int position, int value) {
     }
 }
 
-bool FXChainClass::SetChainBox(const ByteBuffer& segment, int box) {
-    if (box < 0 || box >= kBoxes) return refuse();
+platform::Outcome FXChainClass::SetChainBox(const ByteBuffer& segment, int box) {
+    if (box < 0 || box >= kBoxes) return damaged();
     const ByteBuffer block = MIDI_codec_Module::Data_Unpack(segment);
-    if (block.size() < kAlgorithmId + 2) return refuse();
+    if (block.size() < kAlgorithmId + 2) return damaged();
     const auto b = static_cast<std::size_t>(box);
     ChainBox[b] = segment;
     DAT_X[b] = block;
@@ -204,7 +201,7 @@ bool FXChainClass::SetChainBox(const ByteBuffer& segment, int box) {
         view.ChainMapSetCaption(box);
         view.Select_FX(box, FXAlg[b], NoOfBoxParam[b], AlgCat[b]);
     });
-    return true;
+    return {};
 }
 
 std::string FXChainClass::ChainName() const {
@@ -243,11 +240,12 @@ std::string FXChainClass::Format_FXC(int id) const {
     return record + kRecordEnd + digits;
 }
 
-bool FXChainClass::U_Format_FXC(const std::string& text) {
-    if (text.find(kBaseStart) == std::string::npos) return true;
+Taken FXChainClass::U_Format_FXC(const std::string& text) {
+    if (text.find(kBaseStart) == std::string::npos) return Taken::accepted();
     const std::string base = ZR5_File_Module::GET_DATA_FROM_FILE(kBaseStart, kBaseEnd, text);
-    if (base.empty()) return refuse();
-    if (!SetChain(ByteBuffer::fromString(base), editState().Cur_Chain)) return false;
+    if (base.empty()) return Taken::refused(damaged());
+    Taken read = SetChain(ByteBuffer::fromString(base), editState().Cur_Chain);
+    if (!read) return read;
     bool whole = true;
     for (int i = 0; i < NoOfBoxes(); ++i) {
         const std::string box = DecimalText::padded(i, 2);
@@ -258,5 +256,8 @@ bool FXChainClass::U_Format_FXC(const std::string& text) {
             whole = whole && segment.empty();
         }
     }
-    return whole;
+    // Damaged boxes are told once for the record.
+    if (!whole) read.problems += damaged();
+    read.taken = whole;
+    return read;
 }

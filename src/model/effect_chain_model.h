@@ -18,13 +18,16 @@
 // 6 + 2 x POffset on, 16 bits each, a value above 32000 standing for value - 65536.
 //
 // Damaged input (a block too short for what is read from it, more than 16 boxes, a box outside
-// 0..15) is refused with a message to the user and leaves the model as it was.
+// 0..15) is refused and leaves the model as it was; the result carries kDamagedChainText for the
+// caller to tell. Nothing here shows a message.
 
 #include <array>
 #include <string>
 
 #include "codec/object_kinds.h"
+#include "model/taken.h"
 #include "platform/byte_buffer.h"
+#include "platform/problem.h"
 
 class FXChainClass {
 public:
@@ -55,15 +58,16 @@ public:
 
     // Takes a base segment for the chain slot (which becomes editState().Cur_Chain): unpacks the
     // chain block, decodes the modulation rows, the preset ids and names of the boxes, and
-    // refreshes the chain views. False (with a message) for a damaged segment.
-    [[nodiscard]] bool SetChain(const platform::ByteBuffer& segment, int chainSlot);
+    // refreshes the chain views. Refused, with the damaged-chain problem, for a damaged segment;
+    // once taken, its problems are those the views met showing it (ChainView::APL_FXMOD).
+    Taken SetChain(const platform::ByteBuffer& segment, int chainSlot);
     // Stores one edited value at a chain block position (FXChainEditing::UpdChain also sends it).
     // False, with nothing stored, for a position outside the block.
     [[nodiscard]] bool StoreChainValue(int position, int value);
     // Takes the segment of box 0 to 15: unpacks it, reads its algorithm and the algorithm's
     // parameter count, offset and category, fills the rack values and refreshes the chain views.
-    // False (with a message) for a damaged segment or a box outside 0..15.
-    [[nodiscard]] bool SetChainBox(const platform::ByteBuffer& segment, int box);
+    // The damaged-chain problem, with nothing changed, for a damaged segment or a box outside 0..15.
+    [[nodiscard]] platform::Outcome SetChainBox(const platform::ByteBuffer& segment, int box);
     // The chain name: the first 20 bytes of Chain cut before the first NUL; empty under 20 bytes.
     std::string ChainName() const;
 
@@ -73,8 +77,9 @@ public:
     std::string Format_FXC(int id) const;
     // Reads the model from a record: the base through SetChain (for the current chain slot), then
     // each counted box through SetChainBox; a counted box without a section gets an empty segment.
-    // A text without "FXCh*Data>" changes nothing. False when the record is damaged.
-    [[nodiscard]] bool U_Format_FXC(const std::string& text);
+    // A text without "FXCh*Data>" changes nothing. Not taken when the record is damaged (a refused
+    // base changes nothing; damaged boxes are left out), with the damaged-chain problem told once.
+    Taken U_Format_FXC(const std::string& text);
 
     // Chain block byte 201, at most 16.
     int NoOfBoxes() const;
@@ -100,8 +105,9 @@ namespace EffectChainViews {
 class ChainView {
 public:
     virtual ~ChainView() = default;
-    // A chain block has been applied: the modulation panel takes its rows.
-    virtual void APL_FXMOD(const platform::ByteBuffer& /*block*/) {}
+    // A chain block has been applied: the modulation panel takes its rows. Answers the problems it
+    // met (rows naming boxes the chain does not have), which the chain model passes to its caller.
+    virtual platform::Outcome APL_FXMOD(const platform::ByteBuffer& /*block*/) { return {}; }
     // The chain now counts this many boxes.
     virtual void OrganizeChain(int /*boxes*/) {}
     // The chain map caption of a box (editState().ChainMapCaption) has changed.

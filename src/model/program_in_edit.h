@@ -16,6 +16,7 @@
 #include <string>
 
 #include "codec/object_kinds.h"
+#include "model/taken.h"
 #include "platform/byte_buffer.h"
 #include "platform/problem.h"
 
@@ -98,7 +99,8 @@ public:
     // The layer index n is 0..32; another index is refused with a message (nothing changes) and
     // packs to "".
     //
-    // The packed layer section of layer n (F7 included), or "" for an empty layer block.
+    // The packed layer section of layer n (F7 included), or "" for an empty layer block. A layer
+    // outside the program packs to "" too: the callers ask only for layers they hold.
     platform::ByteBuffer PackLayer(int layer);
     // Layer n takes a copy of a plain layer block (an empty block empties the layer); then its
     // summary is refreshed. A non-empty block shorter than 318 bytes is refused and changes nothing.
@@ -130,8 +132,9 @@ public:
 
     // --- stored form and data-file record -----------------------------------------------------
     // Takes the name and every block of a stored program (layers 0 to its layer count - 1). A
-    // stored program that holds no bytes changes nothing (false).
-    [[nodiscard]] bool CopyFrom_Obj(const ObjProgramClass& stored);
+    // stored program that holds no bytes changes nothing (not taken). A layer block that is refused
+    // keeps its layer; the others are still taken, and the answer holds the refusals.
+    Taken CopyFrom_Obj(const ObjProgramClass& stored);
     // The stored form: name (20 bytes), stamp, common block, organ-mode block from its second
     // byte, the layers, one 0 byte, info pages, table, arpeggiator and pad blocks. Blocks of fixed
     // length are rendered at their length (zero-filled or cut), and an empty info block or table
@@ -141,11 +144,13 @@ public:
     // packed as PackLayer packs them.
     std::string Format_PRG(int id);
     // Reads a record (the text between the record tags). Without a common section, or with one
-    // that is refused, nothing changes (false). Missing organ-mode and layer sections keep what
-    // they held; missing info and table sections empty those blocks.
-    [[nodiscard]] bool U_Format_PRG(const std::string& record);
-    // Reads the record of the id in a whole file text; false (nothing changes) when there is none.
-    [[nodiscard]] bool U_Format_PRG_no(const std::string& file, int id);
+    // that is refused (the answer holds why), nothing changes (not taken). Missing organ-mode and
+    // layer sections keep what they held; missing info and table sections empty those blocks.
+    // An organ-mode or layer section that is refused keeps what it held; the other sections are
+    // still taken, and the answer holds the refusals.
+    Taken U_Format_PRG(const std::string& record);
+    // Reads the record of the id in a whole file text; not taken (nothing changes) when there is none.
+    Taken U_Format_PRG_no(const std::string& file, int id);
 
     // --- channel ------------------------------------------------------------------------------
     // Makes this the program in edit of MIDI channel 0..15: its organ-mode edits are sent on that

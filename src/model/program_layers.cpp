@@ -67,8 +67,7 @@ std::string StoredKeyMapName(int id) {
 }  // namespace
 
 ByteBuffer ZR5ProgClass::PackLayer(int layer) {
-    // A layer that does not exist packs to nothing; the caller asked for it, so it is told here.
-    if (!platform::show(validLayer(layer))) return {};
+    if (!validLayer(layer)) return {};  // a layer that does not exist packs to nothing
     const ByteBuffer& block = LAY_X[static_cast<std::size_t>(layer)]->Collect_Layer(layer);
     return block.empty() ? ByteBuffer() : ProgramSections::PackPayload(block);
 }

@@ -43,18 +43,19 @@ std::string layerDigits(int layer) { return DecimalText::padded(layer, 3); }
 
 }  // namespace
 
-bool ZR5ProgClass::CopyFrom_Obj(const ObjProgramClass& stored) {
-    if (!stored.OK()) return false;
+Taken ZR5ProgClass::CopyFrom_Obj(const ObjProgramClass& stored) {
+    if (!stored.OK()) return Taken::refused();
     const ByteBuffer exported = stored.EXPORT_Common();
     CopyFrom_Common(exported.str(0, std::min(exported.size(), ObjProgramClass::kNameLength)), stored.GET_Common());
     CopyFrom_QH7(stored.GET_QH7());
-    // A layer block that is refused is told; the other sections are still copied.
-    for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) (void)platform::show(CopyFrom_Layer(n, stored.GET_Layer(n)));
+    // A layer block that is refused is answered; the other sections are still copied.
+    platform::Outcome refused;
+    for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) refused += CopyFrom_Layer(n, stored.GET_Layer(n));
     CopyFrom_Info(stored.GET_Info());
     CopyFrom_VPS(stored.GET_VPS());
     CopyFrom_ARP(stored.GET_ARP());
     CopyFrom_PAD(stored.GET_PAD());
-    return true;
+    return Taken::accepted(refused);
 }
 
 ByteBuffer ZR5ProgClass::Render_Obj() const {
@@ -88,27 +89,30 @@ std::string ZR5ProgClass::Format_PRG(int id) {
     return record + std::string(RecordTags::kProgram.end) + digits;
 }
 
-bool ZR5ProgClass::U_Format_PRG(const std::string& record) {
+Taken ZR5ProgClass::U_Format_PRG(const std::string& record) {
     using ZR5_File_Module::GET_DATA_FROM_FILE;
     const std::string common = GET_DATA_FROM_FILE(RecordTags::kProgramCommon.start, RecordTags::kProgramCommon.end, record);
-    if (common.empty() || !platform::show(Unpack_Common(ByteBuffer::fromString(common)))) return false;
+    if (common.empty()) return Taken::refused();
+    if (platform::Outcome taken = Unpack_Common(ByteBuffer::fromString(common)); !taken) return Taken::refused(taken);
     const std::string organ = GET_DATA_FROM_FILE(RecordTags::kProgramOrgan.start, RecordTags::kProgramOrgan.end, record);
-    if (!organ.empty()) (void)platform::show(Unpack_QH7(ByteBuffer::fromString(organ)));
+    // A section that is refused is answered; the other sections still load.
+    platform::Outcome refused;
+    if (!organ.empty()) refused += Unpack_QH7(ByteBuffer::fromString(organ));
     codecState().PosInString = 0;
     for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) {
         const std::string layer = ZR5_File_Module::GET_DATA_FROM_FILE_fast(
             std::string(RecordTags::kProgramLayer.start) + layerDigits(n), std::string(RecordTags::kProgramLayer.end) + layerDigits(n), record);
-        // A layer section that is refused is told; the other sections still load.
-        if (!layer.empty()) (void)platform::show(Unpack_Layer(n, ByteBuffer::fromString(layer)));
+        if (!layer.empty()) refused += Unpack_Layer(n, ByteBuffer::fromString(layer));
     }
     Unpack_Info(ByteBuffer::fromString(GET_DATA_FROM_FILE(RecordTags::kProgramInfo.start, RecordTags::kProgramInfo.end, record)));
     Unpack_VPTB(ByteBuffer::fromString(GET_DATA_FROM_FILE(RecordTags::kProgramTable.start, RecordTags::kProgramTable.end, record)));
-    return true;
+    return Taken::accepted(refused);
 }
 
-bool ZR5ProgClass::U_Format_PRG_no(const std::string& file, int id) {
+Taken ZR5ProgClass::U_Format_PRG_no(const std::string& file, int id) {
     const std::string digits = DecimalText::padded(id, 4);
     const std::string record = ZR5_File_Module::GET_DATA_FROM_FILE(std::string(RecordTags::kProgram.start) + digits,
                                                                    std::string(RecordTags::kProgram.end) + digits, file);
-    return !record.empty() && U_Format_PRG(record);
+    if (record.empty()) return Taken::refused();
+    return U_Format_PRG(record);
 }

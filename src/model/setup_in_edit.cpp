@@ -1,5 +1,6 @@
 #include "model/setup_in_edit.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "codec/midi_codec.h"
@@ -7,7 +8,6 @@
 #include "model/name_fields.h"
 #include "model/packed_payload.h"
 #include "model/setup_zone_layout.h"
-#include "platform/dialogs.h"
 
 using platform::ByteBuffer;
 
@@ -57,7 +57,7 @@ ByteBuffer ZR5SetupClass::PackBase() {
     return payload;
 }
 
-platform::Outcome ZR5SetupClass::Unpack_Base(const ByteBuffer& payload) {
+Taken ZR5SetupClass::Unpack_Base(const ByteBuffer& payload) {
     const std::size_t nameLength = std::min<std::size_t>(kNameLength, payload.size());
     const std::string name = payload.str(0, nameLength);
     const ByteBuffer rest = payload.mid(nameLength, payload.size() - nameLength);
@@ -73,13 +73,14 @@ platform::Outcome ZR5SetupClass::Unpack_Zone(int zone, const ByteBuffer& payload
     return {};
 }
 
-platform::Outcome ZR5SetupClass::Set_Base(const std::string& name, ByteBuffer block) {
-    if (platform::Outcome taken = acceptBase(block); !taken) return taken;
+Taken ZR5SetupClass::Set_Base(const std::string& name, ByteBuffer block) {
+    if (platform::Outcome taken = acceptBase(block); !taken) return Taken::refused(taken);
     pName = name.substr(0, name.find('\0'));
     CatM = block.u8(kCategoryByte);
-    NoOfZones = checkedZoneCount(block.u8(kZoneCountByte));
+    const int named = block.u8(kZoneCountByte);
+    NoOfZones = std::min(named, kMaxZones);
     DAT_B = std::move(block);
-    return {};
+    return Taken::accepted(zoneCountCut(named));
 }
 
 platform::Outcome ZR5SetupClass::Copy_Base(const ByteBuffer& block) {
@@ -152,9 +153,8 @@ platform::Outcome ZR5SetupClass::acceptEffects(const ByteBuffer& block) {
     return longEnough(block, kEffectsLength, "The setup effects data");
 }
 
-int ZR5SetupClass::checkedZoneCount(int count) {
-    if (count <= kMaxZones) return count;
-    platform::dialogs().message("The setup names " + std::to_string(count) + " zones; only the first " +
-                                std::to_string(kMaxZones) + " are used.");
-    return kMaxZones;
+platform::Outcome ZR5SetupClass::zoneCountCut(int count) {
+    if (count <= kMaxZones) return {};
+    return platform::Outcome::failed("The setup names " + std::to_string(count) + " zones; only the first " +
+                                     std::to_string(kMaxZones) + " are used.");
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "codec/object_kinds.h"
+#include "model/taken.h"
 #include "platform/byte_buffer.h"
 #include "platform/problem.h"
 
@@ -61,14 +62,15 @@ public:
     platform::ByteBuffer PackBase();
 
     // Received section payloads. Each answers success or the problem; a refused section leaves the
-    // setup unchanged.
-    [[nodiscard]] platform::Outcome Unpack_Base(const platform::ByteBuffer& payload);  // 20 name bytes, then the packed base block
+    // setup unchanged. The base answers whether it was taken, and its problems (see Set_Base).
+    Taken Unpack_Base(const platform::ByteBuffer& payload);  // 20 name bytes, then the packed base block
     [[nodiscard]] platform::Outcome Unpack_FX(const platform::ByteBuffer& payload);
     [[nodiscard]] platform::Outcome Unpack_Zone(int zone, const platform::ByteBuffer& payload);
 
     // Takes a base block and its name (cut at its first NUL byte); category and zone count come from
-    // the block.
-    [[nodiscard]] platform::Outcome Set_Base(const std::string& name, platform::ByteBuffer block);
+    // the block. A block that names more than 16 zones is taken with the count held to 16, and the
+    // answer tells it; a short block is refused, with the problem, and changes nothing.
+    Taken Set_Base(const std::string& name, platform::ByteBuffer block);
     // Copies of the caller's blocks. Copy_Base leaves name, category and zone count as they are.
     [[nodiscard]] platform::Outcome Copy_Base(const platform::ByteBuffer& block);
     [[nodiscard]] platform::Outcome Copy_FX(const platform::ByteBuffer& block);
@@ -93,6 +95,7 @@ private:
     platform::Outcome acceptZone(int zone, const platform::ByteBuffer& block) const;
     static platform::Outcome acceptBase(const platform::ByteBuffer& block);
     static platform::Outcome acceptEffects(const platform::ByteBuffer& block);
-    static int checkedZoneCount(int count);
+    // The problem of a base block that names more zones than a setup holds.
+    static platform::Outcome zoneCountCut(int count);
 };
 

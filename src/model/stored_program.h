@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "codec/object_kinds.h"
+#include "model/taken.h"
 #include "platform/byte_buffer.h"
 
 class ZR5ProgClass;
@@ -190,14 +191,16 @@ public:
     [[nodiscard]] bool U_Format_PRG_Old(const platform::ByteBuffer& text);
 
     // --- the program in edit (copying into it: ObjProgramEditing) ---
-    // Write blocks of the program in edit back. Refused (false, with a message) for a block shorter
-    // than its place or a layer that DATA does not hold; nothing (false) on an empty program.
-    [[nodiscard]] bool SET_Common(const std::string& name, const platform::ByteBuffer& block);
-    bool SET_QH7(const platform::ByteBuffer& block);
-    [[nodiscard]] bool SET_Layer(int layer, const platform::ByteBuffer& block);
-    // Replaces the info block (any length; the blocks behind move) and stamps its version; false
-    // when DATA ends before the info block.
-    [[nodiscard]] bool SET_Info(const platform::ByteBuffer& block);
+    // Write blocks of the program in edit back. Refused, with the problem for the caller to tell,
+    // for a block shorter than its place or a layer that DATA does not hold; refused without one
+    // on an empty program. A refused block changes nothing.
+    Taken SET_Common(const std::string& name, const platform::ByteBuffer& block);
+    Taken SET_QH7(const platform::ByteBuffer& block);
+    Taken SET_Layer(int layer, const platform::ByteBuffer& block);
+    // Replaces the info block (any length; the blocks behind move) and stamps its version; refused
+    // when DATA ends before the info block, and with the problem for info pages that do not hold
+    // the entries they count.
+    Taken SET_Info(const platform::ByteBuffer& block);
     void Convert(const ZR5ProgClass& /*program*/) const {}
 
 private:

@@ -4,58 +4,55 @@
 #include <string>
 
 #include "model/stored_program.h"
-#include "platform/dialogs.h"
 
 namespace {
 
 using platform::ByteBuffer;
 
-bool refuseShort(const ByteBuffer& block, std::size_t needed, const std::string& what) {
-    if (block.size() >= needed) return false;
-    platform::dialogs().message("The " + what + " holds " + std::to_string(block.size()) + " bytes instead of " +
-                                std::to_string(needed) + ". The stored program is unchanged.");
-    return true;
+platform::Outcome longEnough(const ByteBuffer& block, std::size_t needed, const std::string& what) {
+    if (block.size() >= needed) return {};
+    return platform::Outcome::failed("The " + what + " holds " + std::to_string(block.size()) + " bytes instead of " +
+                                     std::to_string(needed) + ". The stored program is unchanged.");
 }
 
 }  // namespace
 
-bool ObjProgramClass::SET_Common(const std::string& name, const ByteBuffer& block) {
-    if (!OK() || refuseShort(block, kCommonLength, "common block") || DATA.size() < kCommonAt + kCommonLength) {
-        return false;
-    }
-    if (!writeBlock(kCommonAt, kCommonLength, block)) return false;
+Taken ObjProgramClass::SET_Common(const std::string& name, const ByteBuffer& block) {
+    if (!OK()) return Taken::refused();
+    if (platform::Outcome whole = longEnough(block, kCommonLength, "common block"); !whole) return Taken::refused(whole);
+    if (DATA.size() < kCommonAt + kCommonLength || !writeBlock(kCommonAt, kCommonLength, block)) return Taken::refused();
     ReName(ByteBuffer::fromString(name));
     Stamp_Version();
-    return true;
+    return Taken::accepted();
 }
 
-bool ObjProgramClass::SET_QH7(const ByteBuffer& block) {
-    if (!OK() || refuseShort(block, kQH7Length, "organ-mode block")) return false;
-    if (!writeBlock(kQH7At, kQH7Length, block)) return false;
+Taken ObjProgramClass::SET_QH7(const ByteBuffer& block) {
+    if (!OK()) return Taken::refused();
+    if (platform::Outcome whole = longEnough(block, kQH7Length, "organ-mode block"); !whole) return Taken::refused(whole);
+    if (!writeBlock(kQH7At, kQH7Length, block)) return Taken::refused();
     Stamp_Version_QH7();
-    return true;
+    return Taken::accepted();
 }
 
-bool ObjProgramClass::SET_Layer(int layer, const ByteBuffer& block) {
-    if (!OK() || refuseShort(block, kLayerLength, "layer block")) return false;
+Taken ObjProgramClass::SET_Layer(int layer, const ByteBuffer& block) {
+    if (!OK()) return Taken::refused();
+    if (platform::Outcome whole = longEnough(block, kLayerLength, "layer block"); !whole) return Taken::refused(whole);
     if (!holdsLayer(layer) || !writeBlock(OF_Layer(layer), kLayerLength, block)) {
-        platform::dialogs().message("Layer " + std::to_string(layer + 1) +
-                                    " does not exist in the stored program. The stored program is unchanged.");
-        return false;
+        return Taken::refused(platform::Outcome::failed(
+            "Layer " + std::to_string(layer + 1) + " does not exist in the stored program. The stored program is unchanged."));
     }
     Stamp_Version_Layer(layer);
-    return true;
+    return Taken::accepted();
 }
 
-bool ObjProgramClass::SET_Info(const ByteBuffer& block) {
+Taken ObjProgramClass::SET_Info(const ByteBuffer& block) {
     const std::size_t at = OF_Info();
-    if (DATA.size() < at) return false;
+    if (DATA.size() < at) return Taken::refused();
     if (!wholeInfoBlock(block)) {
-        platform::dialogs().message("The info pages do not hold the entries they count. The stored program is "
-                                    "unchanged.");
-        return false;
+        return Taken::refused(platform::Outcome::failed(
+            "The info pages do not hold the entries they count. The stored program is unchanged."));
     }
-    if (!replaceBlock(at, Len_Info(), block)) return false;
+    if (!replaceBlock(at, Len_Info(), block)) return Taken::refused();
     Stamp_Version_Info();
-    return true;
+    return Taken::accepted();
 }

@@ -27,6 +27,7 @@
 
 #include "codec/object_kinds.h"
 #include "model/gathered_send.h"
+#include "model/taken.h"
 #include "platform/byte_buffer.h"
 #include "platform/problem.h"
 
@@ -173,13 +174,16 @@ public:
 
     // --- data-file record ---
     // "Set**Dat*>" id "Set*-Dat*>" DATA "<Set*-Dat*" "<Set**Dat*" id, the id to at least 4 digits. A
-    // DATA that holds the inner end tag could not be read back whole: it is refused with a message
-    // and the answer is empty.
+    // DATA that holds the inner end tag could not be read back whole (RecordReadsBack is false):
+    // the answer is empty, and the writer of the data file tells it.
     std::string Format_STP(int id) const;
+    // False when DATA holds the inner end tag of its record, so that no record of it reads back.
+    bool RecordReadsBack() const;
     // Reads DATA from the text of a data-file record: the byte form (one "Set*-Dat*>" block) or
     // the older block form (packed base, effect and zone sections). Texts under 100 bytes are
-    // ignored. Returns false when the record is damaged and was not read (DATA stays as it was).
-    [[nodiscard]] bool U_Format_STP(const platform::ByteBuffer& text);
+    // ignored. Not taken when the record is damaged (DATA stays as it was). A block-form record
+    // that names more than 16 zones is taken with its first 16, and the answer tells it.
+    Taken U_Format_STP(const platform::ByteBuffer& text);
 
 private:
     std::uint8_t byteAt(std::size_t offset) const { return offset < DATA.size() ? DATA.u8(offset) : 0; }
@@ -195,7 +199,7 @@ private:
     void spliceZone(std::size_t offset, std::size_t oldLength, const platform::ByteBuffer& zone);
     [[nodiscard]] static std::optional<platform::ByteBuffer> unpackBase(const platform::ByteBuffer& section);
     [[nodiscard]] static std::optional<platform::ByteBuffer> unpackZone(const platform::ByteBuffer& section);
-    [[nodiscard]] bool readBlockForm(const std::string& text);
+    Taken readBlockForm(const std::string& text);
 
     GatheredSend eqSend_{kEQSendDelayMs};
 };

@@ -89,7 +89,7 @@ platform::Outcome ObjSetupClass::Bring_Setup_Obj(int id) const {
     }
     ZR5SetupClass& edit = editState().ZR5SET;
     // A block the setup in edit refuses is answered and the other blocks are still taken.
-    platform::Outcome taken = edit.Set_Base(Name(), GET_BASE());
+    platform::Outcome taken = edit.Set_Base(Name(), GET_BASE()).problems;
     taken += edit.Copy_FX(GET_FXData());
     edit.Display_Base();
     edit.Display_FX();

@@ -8,7 +8,6 @@
 #include "codec/decimal_text.h"
 #include "codec/tagged_records.h"
 #include "model/stored_setup.h"
-#include "platform/dialogs.h"
 
 namespace {
 
@@ -28,13 +27,11 @@ std::string section(std::string_view start, std::string_view end, const std::str
 
 }  // namespace
 
+bool ObjSetupClass::RecordReadsBack() const { return DATA.toString().find(kInnerEnd) == std::string::npos; }
+
 std::string ObjSetupClass::Format_STP(int id) const {
+    if (!RecordReadsBack()) return {};
     const std::string bytes = DATA.toString();
-    if (bytes.find(kInnerEnd) != std::string::npos) {
-        platform::dialogs().message("Multi " + DecimalText::padded(id, 4) + " \"" + Name() +
-                                    "\" was not written: its data holds the mark that ends its record.");
-        return {};
-    }
     const std::string digits = DecimalText::padded(id, 4);
     return std::string(kOuterStart) + digits + std::string(kInnerStart) + bytes + std::string(kInnerEnd) +
            std::string(kOuterEnd) + digits;
@@ -43,40 +40,41 @@ std::string ObjSetupClass::Format_STP(int id) const {
 // Rebuilds the setup from packed sections on a fresh block of name, base and effects. Each zone
 // that the record holds is appended at the length its own pad types and key triggers give, and the
 // zone count rises with each zone appended (at most 16), so count and zones stay in step.
-bool ObjSetupClass::readBlockForm(const std::string& text) {
+Taken ObjSetupClass::readBlockForm(const std::string& text) {
     const ByteBuffer base = ByteBuffer::fromString(section("Set**BASE>", "<Set**BASE", text));
     const std::optional<ByteBuffer> baseBlock = unpackBase(base);
-    if (!baseBlock) return false;
+    if (!baseBlock) return Taken::refused();
     ObjSetupClass work;
     work.DATA = ByteBuffer(kFirstZoneAt);
     work.New_Setup();
     work.Stamp_Version_FXData();
-    if (!work.UNPACK_Base(base)) return false;
+    if (!work.UNPACK_Base(base)) return Taken::refused();
 
     const std::string effects = section("Set****FX>", "<Set****FX", text);
-    if (!effects.empty() && !work.UNPACK_FX(ByteBuffer::fromString(effects))) return false;
+    if (!effects.empty() && !work.UNPACK_FX(ByteBuffer::fromString(effects))) return Taken::refused();
 
     const int named = baseBlock->u8(kBaseLength - 1);
+    platform::Outcome cut;
     if (named > kMaxZones) {
-        platform::dialogs().message("Multi \"" + work.Name() + "\" names " + std::to_string(named) +
-                                    " zones; only the first " + std::to_string(kMaxZones) + " were read.");
+        cut = platform::Outcome::failed("Multi \"" + work.Name() + "\" names " + std::to_string(named) +
+                                        " zones; only the first " + std::to_string(kMaxZones) + " were read.");
     }
     for (int z = 0; z < std::min(named, kMaxZones); ++z) {
         const std::string packed = section(zoneTag("Set**Zone>", z), zoneTag("<Set**Zone", z), text);
         if (packed.empty()) continue;
-        if (!work.IMPORT_Zone(work.FUN_Zone_Count(), ByteBuffer::fromString(packed))) return false;
+        if (!work.IMPORT_Zone(work.FUN_Zone_Count(), ByteBuffer::fromString(packed))) return Taken::refused();
     }
     DATA = std::move(work.DATA);
-    return true;
+    return Taken::accepted(cut);
 }
 
-bool ObjSetupClass::U_Format_STP(const ByteBuffer& record) {
-    if (record.size() < kLeastRecordText) return true;
+Taken ObjSetupClass::U_Format_STP(const ByteBuffer& record) {
+    if (record.size() < kLeastRecordText) return Taken::accepted();
     const std::string text = record.toString();
     if (text.find(kInnerStart) == std::string::npos) return readBlockForm(text);
     // A byte-form record without its inner end tag is damaged: the setup keeps its bytes.
     const std::string bytes = section(kInnerStart, kInnerEnd, text);
-    if (bytes.empty()) return false;
+    if (bytes.empty()) return Taken::refused();
     DATA = ByteBuffer::fromString(bytes);
-    return true;
+    return Taken::accepted();
 }

@@ -7,7 +7,10 @@
 #include <array>
 #include <tuple>
 
+#include "codec/sysex_frame.h"
+#include "midi/ports/inbound_router.h"
 #include "midi/protocol/request_transaction.h"
+#include "midi/transfer/edit_buffer_sends.h"
 #include "model/change_hub.h"
 #include "params/parameter_state.h"
 #include "platform/dialogs.h"
@@ -197,6 +200,38 @@ TEST_F(ModulationEditingTest, ClosedModulationWindowStillResetsTheRow) {
                           parameterState().STS_FXM[80]}),
               (std::array{2, 0, -20, -64}));
     EXPECT_TRUE(windows.calls.empty());
+}
+
+// A base whose modulation rows name boxes the chain lacks (rows 4 and 10 here).
+ByteBuffer baseNamingMissingBoxes() {
+    ByteBuffer block = baseBlock(2);
+    setRow(block, 3, {5, 0, 0, 6, 0});
+    setRow(block, 9, {200, 0, 0, 0, 0});
+    return baseSegment(block);
+}
+
+// Incoming data never opens a box: the rows naming missing boxes are told once, on the notice
+// channel, when no transaction waits.
+TEST_F(ModulationEditingTest, IncomingBaseNamingMissingBoxesIsToldOnceAsANotice) {
+    platform::RecordingNotices notices;
+    platform::setNotices(&notices);
+    editState().Cur_Chain = kAux2;
+    ZR5_MIDI_Module::SysexFilter(Model_Module::Dump_Print(0, 13, 2, 0, kAux2, baseNamingMissingBoxes(), 1));
+    platform::setNotices(nullptr);
+
+    EXPECT_EQ(parameterState().MOD_BoxNum[3], -1);
+    ASSERT_EQ(notices.log.notices().size(), 1U);
+    EXPECT_EQ(notices.log.notices().front().text, New_FXModule::UnknownTargetBoxText("4, 10"));
+    EXPECT_EQ(notices.log.notices().front().count, 1U);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// A base sent with its echo is shown twice but told once, by the send's answer.
+TEST_F(ModulationEditingTest, SentBaseWithEchoTellsItsProblemOnce) {
+    const platform::Outcome sentBase = Sent_Module::Send_Edit_FXBase(kAux2, baseNamingMissingBoxes(), 1, true);
+    EXPECT_EQ(sentBase.text(), New_FXModule::UnknownTargetBoxText("4, 10"));
+    EXPECT_EQ(chain().NoOfBoxes(), 2);
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 }  // namespace

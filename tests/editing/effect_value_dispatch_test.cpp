@@ -8,7 +8,9 @@
 #include <optional>
 #include <tuple>
 
+#include "editing/effect_value_dispatch.h"
 #include "model/change_hub.h"
+#include "params/effects/effect_base_application.h"
 #include "params/effects/fx_modulation_menu.h"
 #include "params/parameter_state.h"
 #include "support/effect_editing_fixture.h"
@@ -113,6 +115,23 @@ TEST_F(ValueDispatchTest, PanelEditWritesItsBaseBlockByteAndSendsIt) {
         EXPECT_EQ(sentNrpn(), std::vector<SentNrpn>{aux2(address[0], address[1], address[2], 2)}) << index;
         EXPECT_EQ(windows.calls, std::vector<std::string>{repaint}) << index;
     }
+}
+
+// With no chain model in edit, a panel or modulation edit stays in its panel, goes nowhere else, and
+// answers the problem to its caller; a rack edit needs no chain model.
+TEST_F(ValueDispatchTest, EditWithNoChainInEditAnswersTheProblem) {
+    editState().Cur_Chain = 501;
+    const ByteBuffer block = chain().DAT_C;
+    const auto edit = [](StSVirPRGCont& c, int value) {
+        return New_FXModule::FX_ValueChanged(c, editState().Cur_Chain, c.BoxNo, c.xIndex, value);
+    };
+    EXPECT_EQ(edit(panel(122), 2).text(), New_FXModule::kNoChainInEditText);
+    EXPECT_EQ(parameterState().STS_FXF[122], 2);
+    EXPECT_EQ(edit(cell(0), 1).text(), New_FXModule::kNoChainInEditText);
+    EXPECT_EQ(chain().DAT_C, block);
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_TRUE(edit(rack(0, 0), 1));
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(ValueDispatchTest, ClosedWindowsAreNotTouched) {

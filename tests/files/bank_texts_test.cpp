@@ -99,6 +99,22 @@ TEST_F(BankTexts, ARecordThatWouldNotReadBackIsLeftOutAndAnsweredAsTheProblem) {
     EXPECT_TRUE(dialogs.messages.empty()) << "the caller tells it";
 }
 
+// A setup whose data holds the end mark of its inner record is left out too, and listed in the same
+// one message as the other records that cannot be saved.
+TEST_F(BankTexts, SetupsHoldingTheirInnerEndMarkAreListedOnce) {
+    store->Setup[3].DATA = ByteBuffer::fromString("name<Set*-Dat*rest");
+    store->Setup[5].DATA = ByteBuffer::fromString("<Set*-Dat*");
+    store->Setup[6].DATA = ByteBuffer::fromString("kept");
+    const Files::BankTextResult setups = Files::S_Format_ZR5_Setup_Bank();
+    const std::string& text = setups.text;
+    EXPECT_EQ(text.find("Set**Dat*>0003"), std::string::npos);
+    EXPECT_EQ(text.find("Set**Dat*>0005"), std::string::npos);
+    EXPECT_NE(text.find("Set**Dat*>0006Set*-Dat*>kept<Set*-Dat*"), std::string::npos);
+    EXPECT_EQ(setups.refused.text(),
+              "Some multis could not be saved, because their data holds the end mark of their own record: 3, 5.");
+    EXPECT_TRUE(dialogs.messages.empty()) << "the caller tells it";
+}
+
 TEST_F(BankTexts, WithoutAMainStoreNothingIsBuilt) {
     editState().ZR5OBJ = nullptr;
     EXPECT_EQ(Files::S_Format_ZR5_Program_All().text, "");

@@ -7,6 +7,7 @@
 
 #include "codec/decimal_text.h"
 #include "model/change_hub.h"
+#include "model/stored_setup_fixture.h"
 #include "support/store_fixtures.h"
 #include "files/file_state.h"
 
@@ -244,6 +245,40 @@ TEST_F(RecordReaderWalk, DamagedRecordsAreReportedAndLeaveTheirObjects) {
     EXPECT_EQ(store->Program[2].DATA.toString(), "old");
     EXPECT_TRUE(store->Program[3].OK());
     EXPECT_EQ(loaded.text(), "Some programs were not loaded. Damaged records: 2.");
+}
+
+// The record of a setup in the older block form: its base, zone and effects sections.
+std::string blockFormSetupRecord(int id, const std::string& name, int zones) {
+    using namespace stored_setup_fixture;
+    const ObjSetupClass setup = setupOf(makeSetup(name, std::vector<ByteBuffer>(zones, makeZone({}))));
+    std::string body = "Set**BASE>" + setup.EXPORT_Base().toString() + "<Set**BASE";
+    for (int z = 0; z < zones; ++z) {
+        const std::string digits = DecimalText::padded(z, 3);
+        body += "Set**Zone>" + digits + setup.EXPORT_Zone(z).toString() + "<Set**Zone" + digits;
+    }
+    body += "Set****FX>" + setup.EXPORT_FXData().toString() + "<Set****FX";
+    const std::string digits = DecimalText::padded(id, 4);
+    return "Set**Dat*>" + digits + body + "<Set**Dat*" + digits;
+}
+
+// A setup taken with its first 16 zones is loaded, and what it tells joins the walk's one report,
+// after what was not loaded; the walk itself shows nothing.
+TEST_F(RecordReaderWalk, SetupsCutToSixteenZonesAreToldInTheWalksReport) {
+    const std::string damaged = "Set**Dat*>0003Set*-Dat*>" + bytesFor(3, 120) + "<Set**Dat*0003";
+    const std::string text = blockFormSetupRecord(2, "Wide", 17) + damaged + blockFormSetupRecord(4, "Wider", 20);
+    const Loader::WalkReport report = Loader::loadRecords(Loader::RecordKind::Setup, *store, text, 1, 4);
+    EXPECT_EQ(store->Setup[2].FUN_Zone_Count(), 16);
+    EXPECT_EQ(store->Setup[4].FUN_Zone_Count(), 16);
+    EXPECT_EQ(report.damaged, std::vector<int>{3});
+    EXPECT_FALSE(report.complete());
+    EXPECT_EQ(report.message(), "Some multis were not loaded. Damaged records: 3.\n"
+                                "Multi \"Wide\" names 17 zones; only the first 16 were read.\n"
+                                "Multi \"Wider\" names 20 zones; only the first 16 were read.");
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    const Loader::WalkReport taken = Loader::loadRecords(Loader::RecordKind::Setup, *store, text, 4, 4);
+    EXPECT_TRUE(taken.allTaken());
+    EXPECT_EQ(taken.message(), "Multi \"Wider\" names 20 zones; only the first 16 were read.");
 }
 
 TEST_F(RecordReaderWalk, EmptyCellsOnlyKeepsObjectsAlreadyThere) {

@@ -54,7 +54,7 @@ namespace {
 void runOne(Session& s, RecordKind kind, const std::string& record) {
     const Loader::WalkReport first = Loader::loadRecords(kind, s.store, record, kId, kId);
     const platform::ByteBuffer taken = fuzz::dataOf(s.store, kind, kId);
-    if (!first.complete()) {
+    if (!first.allTaken()) {
         fuzz::check(taken.empty(), "a refused record changed its object");
         return;
     }

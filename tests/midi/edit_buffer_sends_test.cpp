@@ -88,9 +88,9 @@ TEST_F(EditBufferSendsTest, EverySendGoesOutAsOneFrameIntoItsEditCopy) {
         {"setup effects", [&] { (void)Send_Edit_SetupFX(setupFX, 1, false); }, [&] { return join({header(11, 0, 1, 0, 1), setupFX}); }},
         {"master effects", [&] { (void)Send_Edit_MasterFX(masterFX, 1, false); },
          [&] { return join({header(4, 0, 1, 0, 1), masterFX}); }},
-        {"chain base of selector 34", [&] { Send_Edit_FXBase(34, base, 5, false); },
+        {"chain base of selector 34", [&] { (void)Send_Edit_FXBase(34, base, 5, false); },
          [&] { return join({header(13, 0, 0, 34, 5), base}); }},
-        {"box 4 of selector 33", [&] { Send_Edit_FXChainBox(33, 4, box, 1, false); },
+        {"box 4 of selector 33", [&] { (void)Send_Edit_FXChainBox(33, 4, box, 1, false); },
          [&] { return join({header(13, 0, 20, 33, 1), box}); }},
         {"raw chain base", [&] { Send_Edit_FXBase_JS(2, base, 5); }, [&] { return join({header(13, 0, 0, 2, 5), base}); }},
         {"raw box 15", [&] { Send_Edit_FXChainBox_JS(32, 15, box, 1); },
@@ -138,9 +138,9 @@ TEST_F(EditBufferSendsTest, WhatIsSentIsWhatTheEditorsModelsThenHold) {
     EXPECT_TRUE(Send_Edit_MasterFX(packed(masterFX), 1, false));
     EXPECT_EQ(master.DAT_F, masterFX);
 
-    Send_Edit_FXBase(34, chainBase("Big Hall"), 1, false);
+    EXPECT_TRUE(Send_Edit_FXBase(34, chainBase("Big Hall"), 1, false));
     EXPECT_EQ(editState().ZR5Chain[34].ChainName(), "Big Hall");
-    Send_Edit_FXChainBox(33, 4, boxSection(8), 1, false);
+    EXPECT_TRUE(Send_Edit_FXChainBox(33, 4, boxSection(8), 1, false));
     EXPECT_EQ(editState().ZR5Chain[33].ChainBox[4], boxSection(8));
     EXPECT_EQ(editState().Cur_Chain, 33);
 
@@ -155,8 +155,8 @@ TEST_F(EditBufferSendsTest, WhatIsSentIsWhatTheEditorsModelsThenHold) {
 TEST_F(EditBufferSendsTest, EchoHandsTheDataToTheReceiveRoutines) {
     EXPECT_TRUE(Send_Edit_ProgCom(kChannel, ByteBuffer(), 1, true));
     Send_Edit_Alg(kChannel, 2, packed(filledBlock(24, 5)), 1, true);
-    Send_Edit_FXBase(32, chainBase("Plate"), 1, true);
-    Send_Edit_FXChainBox(32, 6, boxSection(3), 1, true);
+    EXPECT_TRUE(Send_Edit_FXBase(32, chainBase("Plate"), 1, true));
+    EXPECT_TRUE(Send_Edit_FXChainBox(32, 6, boxSection(3), 1, true));
     EXPECT_TRUE(Send_Edit_ProgCom(kChannel, ByteBuffer(), 1, false));
     Send_Edit_Alg(kChannel, 2, packed(filledBlock(24, 5)), 1, false);
     EXPECT_EQ(hooks.calls, (std::vector<std::string>{"Display_Common 3", "Receive_Edit_Alg 3 2",
@@ -186,8 +186,8 @@ TEST_F(EditBufferSendsTest, NothingToSendSendsNothingAndChangesNothing) {
         std::function<void()> call;
     };
     const Case cases[] = {
-        {"empty chain base", [] { Send_Edit_FXBase(33, ByteBuffer(), 1, false); }},
-        {"empty box", [] { Send_Edit_FXChainBox(33, 4, ByteBuffer(), 1, false); }},
+        {"empty chain base", [] { (void)Send_Edit_FXBase(33, ByteBuffer(), 1, false); }},
+        {"empty box", [] { (void)Send_Edit_FXChainBox(33, 4, ByteBuffer(), 1, false); }},
         {"empty raw base", [] { Send_Edit_FXBase_JS(33, ByteBuffer(), 1); }},
         {"empty raw box", [] { Send_Edit_FXChainBox_JS(33, 4, ByteBuffer(), 1); }},
         {"empty info pages", [] { Send_Edit_Prog_Info(kChannel, ByteBuffer(), 3, false); }},
@@ -198,8 +198,8 @@ TEST_F(EditBufferSendsTest, NothingToSendSendsNothingAndChangesNothing) {
         {"channel 16", [] { (void)Send_Edit_ProgCom(16, ByteBuffer(), 1, false); }},
         {"a common section without F7", [] { (void)Send_Edit_ProgCom(kChannel, repeated(40, 0x01), 1, false); }},
         {"a common section too short", [] { (void)Send_Edit_ProgCom(kChannel, join({nameField("X"), bytes({0x01, 0xF7})}), 1, false); }},
-        {"a damaged chain base", [] { Send_Edit_FXBase(33, join({nameField("X"), bytes({0x01, 0xF7})}), 1, false); }},
-        {"box 16", [] { Send_Edit_FXChainBox(33, 16, boxSection(1), 1, false); }},
+        {"a damaged chain base", [] { (void)Send_Edit_FXBase(33, join({nameField("X"), bytes({0x01, 0xF7})}), 1, false); }},
+        {"box 16", [] { (void)Send_Edit_FXChainBox(33, 16, boxSection(1), 1, false); }},
         {"chain selector 128", [] { Send_Edit_FXChainBox_JS(128, 1, boxSection(1), 1); }},
         {"setup effects too short", [] { (void)Send_Edit_SetupFX(packed(filledBlock(10, 1)), 1, false); }},
         {"setup effects before any arrived", [] { (void)Send_Edit_SetupFX(ByteBuffer(), 1, false); }},

@@ -147,6 +147,20 @@ TEST_F(WholeObjectRead, SetupWithSixteenZonesAsksForZonesZeroToFifteen) {
     EXPECT_EQ(completions, 1);
 }
 
+// A base that names more than 16 zones is taken with 16: the read goes on through zone 15, and the
+// cut is told once, in the caller's status label, never in a box.
+TEST_F(WholeObjectRead, SetupNamingSeventeenZonesIsReadWithSixteenAndToldOnce) {
+    instrument.zones = 17;
+    read(kWholeSetup, 0, 0);
+    EXPECT_EQ(instrument.asked.back(), "11 0 2 15");
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(editState().ZR5SET.NoOfZones, 16);
+    const std::string told = "The setup names 17 zones; only the first 16 are used.";
+    EXPECT_EQ(std::count(label.texts.begin(), label.texts.end(), told), 1);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(notices.log.notices().empty());
+}
+
 TEST_F(WholeObjectRead, SetupWithoutZonesEndsTheRead) {
     instrument.zones = 0;
     read(kWholeSetup, 0, 0);

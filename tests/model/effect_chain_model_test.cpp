@@ -104,13 +104,17 @@ protected:
     }
 
     struct RecordingView : EffectChainViews::ChainView {
-        void APL_FXMOD(const ByteBuffer& block) override { modulationBlocks.push_back(block); }
+        platform::Outcome APL_FXMOD(const ByteBuffer& block) override {
+            modulationBlocks.push_back(block);
+            return problem;
+        }
         void OrganizeChain(int boxes) override { organized.push_back(boxes); }
         void ChainMapSetCaption(int box) override { captions.push_back(box); }
         void Select_FX(int box, int algorithm, int count, const std::string& category) override {
             selected.push_back(std::to_string(box) + ":" + std::to_string(algorithm) + ":" + std::to_string(count) +
                                ":" + category);
         }
+        platform::Outcome problem;  // what the view answers for each block
         std::vector<ByteBuffer> modulationBlocks;
         std::vector<int> organized;
         std::vector<int> captions;
@@ -172,8 +176,8 @@ TEST_F(EffectChainModelTest, BaseSegmentIsDecoded) {
     EXPECT_TRUE(model.GET_MOD(19).empty());
 }
 
-// A segment too short for its chain block, or counting more than 16 boxes, is refused with a
-// message, and the model stays as it was.
+// A segment too short for its chain block, or counting more than 16 boxes, is refused with the
+// damaged-chain problem for the caller to tell, and the model stays as it was.
 TEST_F(EffectChainModelTest, DamagedSegmentsAreRefused) {
     FXChainClass model;
     ASSERT_TRUE(model.SetChain(baseSegment("Kept", chainBlock({7})), 2));
@@ -182,15 +186,28 @@ TEST_F(EffectChainModelTest, DamagedSegmentsAreRefused) {
     const std::vector<ByteBuffer> damaged{ByteBuffer(), nameField("x"), baseSegment("Short", ByteBuffer(150)),
                                            baseSegment("Many", tooMany)};
     for (const ByteBuffer& segment : damaged) {
-        EXPECT_FALSE(model.SetChain(segment, 9));
+        const Taken taken = model.SetChain(segment, 9);
+        EXPECT_FALSE(taken);
+        EXPECT_EQ(taken.problems.text(), kDamagedChainText);
         EXPECT_EQ(model.ChainName(), "Kept");
         EXPECT_EQ(editState().Cur_Chain, 2);
     }
-    EXPECT_FALSE(model.SetChainBox(boxSegment(42, {1}), 16));
-    EXPECT_FALSE(model.SetChainBox(Data_Pack(ByteBuffer(3)), 0));
+    EXPECT_EQ(model.SetChainBox(boxSegment(42, {1}), 16).text(), kDamagedChainText);
+    EXPECT_EQ(model.SetChainBox(Data_Pack(ByteBuffer(3)), 0).text(), kDamagedChainText);
     EXPECT_TRUE(model.ChainBox[0].empty());
-    EXPECT_EQ(dialogs.messages.size(), damaged.size() + 2);
-    EXPECT_EQ(dialogs.messages.back(), kDamagedChainText);
+    EXPECT_TRUE(dialogs.messages.empty()) << "the caller tells it";
+}
+
+// What a view meets showing a base the model took comes back with the taken base.
+TEST_F(EffectChainModelTest, ProblemsOfTheViewsComeBackWithTheTakenBase) {
+    FXChainClass model;
+    view.problem = platform::Outcome::failed("rows 2 name no box");
+    const Taken taken = model.SetChain(baseSegment("Shown", chainBlock({7})), 4);
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(taken.problems.text(), "rows 2 name no box");
+    EXPECT_EQ(model.ChainName(), "Shown");
+    EXPECT_EQ(editState().Cur_Chain, 4);
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(EffectChainModelTest, BoxSegmentFillsTheBoxTablesAndTheRack) {
@@ -369,10 +386,21 @@ TEST_F(EffectChainModelTest, RecordsThatAreNotChainsOrDamagedLeaveTheModel) {
     ASSERT_TRUE(model.SetChain(baseSegment("Kept", chainBlock({})), 1));
     EXPECT_TRUE(model.U_Format_FXC(""));
     EXPECT_TRUE(model.U_Format_FXC("FX***Data>0001FX*-*Data>bytes<FX*-*Data<FX***Data0001"));
-    EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_FALSE(model.U_Format_FXC("FX***Data>0001FXCh*Data>" + baseSegment("Lost", chainBlock({})).toString()));
+    const Taken lost = model.U_Format_FXC("FX***Data>0001FXCh*Data>" + baseSegment("Lost", chainBlock({})).toString());
+    EXPECT_FALSE(lost);
+    EXPECT_EQ(lost.problems.text(), kDamagedChainText);
     EXPECT_EQ(model.ChainName(), "Kept");
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{kDamagedChainText});
+
+    // Two damaged boxes: the base is taken, the boxes are left out, and the record is told damaged once.
+    const std::string boxes = "FXBX*Data>00" + Data_Pack(ByteBuffer(3)).toString() + "<FXBX*Data00" + "FXBX*Data>01" +
+                              Data_Pack(ByteBuffer(2)).toString() + "<FXBX*Data01";
+    const Taken cut = model.U_Format_FXC("FXCh*Data>" + baseSegment("Cut", chainBlock({1, 2})).toString() +
+                                         "<FXCh*Data" + boxes);
+    EXPECT_FALSE(cut);
+    EXPECT_EQ(cut.problems.text(), kDamagedChainText);
+    EXPECT_EQ(model.ChainName(), "Cut");
+    EXPECT_TRUE(model.ChainBox[0].empty());
+    EXPECT_TRUE(dialogs.messages.empty()) << "the caller tells it";
 }
 
 }  // namespace

@@ -115,7 +115,8 @@ TEST_F(ProgramLayersTest, LayerIndexOutsideTheProgramIsRefused) {
     EXPECT_FALSE(p.Set_Layer(-1, layerBlock()));
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(p.PackLayer(40).empty());
-    EXPECT_EQ(dialogs.messages.size(), 1u) << "a pack of no layer is told where it is asked for";
+    EXPECT_TRUE(p.PackLayer(-1).empty());
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(ProgramLayersTest, LayerName) {

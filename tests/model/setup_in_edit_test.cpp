@@ -188,14 +188,14 @@ TEST_F(SetupInEditTest, ZoneCountFromOutsideIsCutToSixteen) {
     const Case cases[] = {{0, 0, false}, {1, 1, false}, {16, 16, false}, {17, 16, true}, {255, 16, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.countByte);
-        dialogs.messages.clear();
-        ASSERT_TRUE(editState().ZR5SET.Unpack_Base(basePayload(std::string(20, 'N'), baseBlock(1, c.countByte))));
+        const Taken base = editState().ZR5SET.Unpack_Base(basePayload(std::string(20, 'N'), baseBlock(1, c.countByte)));
+        ASSERT_TRUE(base);
         EXPECT_EQ(editState().ZR5SET.NoOfZones, c.zones);
         EXPECT_EQ(editState().ZR5SET.DAT_B.u8(26), c.countByte) << "the received block is kept as it came";
-        ASSERT_EQ(dialogs.messages.size(), c.told ? 1u : 0u);
-        if (c.told) {
-            EXPECT_NE(dialogs.messages[0].find(std::to_string(c.countByte)), std::string::npos);
-        }
+        EXPECT_EQ(base.problems.text(), c.told ? "The setup names " + std::to_string(c.countByte) +
+                                                     " zones; only the first 16 are used."
+                                               : "");
+        EXPECT_TRUE(dialogs.messages.empty()) << "the caller tells it";
         editState().ZR5SET.PackBase();
         EXPECT_EQ(editState().ZR5SET.DAT_B.u8(26), c.zones);
     }
@@ -209,9 +209,9 @@ TEST_F(SetupInEditTest, ShortBlocksAndBadZoneIndexesAreRefusedAndChangeNothing) 
         std::function<platform::Outcome()> action;
     };
     const std::vector<Case> cases = {
-        {"base one byte short", [] { return editState().ZR5SET.Unpack_Base(basePayload(std::string(20, 'x'), patterned(26, 1))); }},
-        {"base payload of a name only", [] { return editState().ZR5SET.Unpack_Base(test_support::bytes("Only a name")); }},
-        {"Set_Base short", [] { return editState().ZR5SET.Set_Base("x", patterned(26, 1)); }},
+        {"base one byte short", [] { return editState().ZR5SET.Unpack_Base(basePayload(std::string(20, 'x'), patterned(26, 1))).problems; }},
+        {"base payload of a name only", [] { return editState().ZR5SET.Unpack_Base(test_support::bytes("Only a name")).problems; }},
+        {"Set_Base short", [] { return editState().ZR5SET.Set_Base("x", patterned(26, 1)).problems; }},
         {"Copy_Base empty", [] { return editState().ZR5SET.Copy_Base(ByteBuffer()); }},
         {"effects one byte short", [] { return editState().ZR5SET.Unpack_FX(packed(patterned(318, 1))); }},
         {"Copy_FX short", [] { return editState().ZR5SET.Copy_FX(patterned(100, 1)); }},

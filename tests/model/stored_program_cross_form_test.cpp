@@ -89,6 +89,25 @@ TEST_F(StoredProgramCrossForm, RecordOfTheProgramInEditIntoAStoredProgramAndBack
     EXPECT_EQ(again.Render_Obj(), edit.Render_Obj());
 }
 
+// A layer section that is refused keeps its layer; the rest of the record is taken, and the
+// refusal comes back to the caller instead of being shown.
+TEST_F(StoredProgramCrossForm, RefusedLayerSectionOfARecordIsAnswered) {
+    ZR5ProgClass edit;
+    ASSERT_TRUE(edit.CopyFrom_Obj(programOf(wholeProgram({.name = "Two Layers", .layers = 2, .seed = 13}))));
+    std::string body = recordBody(edit.Format_PRG(7), 7).toString();
+    const std::size_t from = body.find("Layer*Dat>001") + 13;
+    body.replace(from, body.find("<Layer*Dat001") - from, "\x01\xF7");
+
+    ZR5ProgClass again;
+    const Taken taken = again.U_Format_PRG(body);
+    EXPECT_TRUE(taken);
+    EXPECT_NE(taken.problems.text().find("The layer section received holds"), std::string::npos) << taken.problems.text();
+    EXPECT_EQ(again.ProgramName(), "Two Layers");
+    EXPECT_EQ(again.LAY_X[0]->MLbL, edit.LAY_X[0]->MLbL);
+    EXPECT_TRUE(again.LAY_X[1]->MLbL.empty());
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
 TEST_F(StoredProgramCrossForm, ProgramInEditRendersEveryBlockAtItsPlace) {
     ZR5ProgClass edit;
     edit.Rename("A name of twenty-five bytes");

@@ -53,13 +53,19 @@ TEST_F(StoredProgramEditBuffer, BlocksWrittenBackIntoTheStoredProgram) {
 TEST_F(StoredProgramEditBuffer, WriteBackRefusesShortBlocksAndMissingLayers) {
     ObjProgramClass p = programOf(wholeProgram({.layers = 2}));
     const ByteBuffer before = p.DATA;
-    EXPECT_FALSE(p.SET_Common("x", ByteBuffer(132)));
-    EXPECT_FALSE(p.SET_QH7(ByteBuffer(91)));
-    EXPECT_FALSE(p.SET_Layer(0, ByteBuffer(317)));
-    EXPECT_FALSE(p.SET_Layer(2, layerBlock(1)));
-    EXPECT_FALSE(p.SET_Info(ByteBuffer{0, 0, 0, 1}));
+    const std::vector<std::pair<Taken, std::string>> refused = {
+        {p.SET_Common("x", ByteBuffer(132)), "The common block holds 132 bytes instead of 133. The stored program is unchanged."},
+        {p.SET_QH7(ByteBuffer(91)), "The organ-mode block holds 91 bytes instead of 92. The stored program is unchanged."},
+        {p.SET_Layer(0, ByteBuffer(317)), "The layer block holds 317 bytes instead of 318. The stored program is unchanged."},
+        {p.SET_Layer(2, layerBlock(1)), "Layer 3 does not exist in the stored program. The stored program is unchanged."},
+        {p.SET_Info(ByteBuffer{0, 0, 0, 1}), "The info pages do not hold the entries they count. The stored program is unchanged."},
+    };
+    for (const auto& [taken, why] : refused) {
+        EXPECT_FALSE(taken) << why;
+        EXPECT_EQ(taken.problems.text(), why);
+    }
     EXPECT_EQ(p.DATA, before);
-    EXPECT_EQ(dialogs.messages.size(), 5u);
+    EXPECT_TRUE(dialogs.messages.empty()) << "the caller tells it";
 
     ObjProgramClass empty;
     EXPECT_FALSE(empty.SET_Common("x", ByteBuffer(133)));

@@ -178,13 +178,14 @@ TEST_F(StoredSetupEditing, BringChecksTheZonesFirst) {
     EXPECT_NE(refused.text().find("0005"), std::string::npos);
     EXPECT_TRUE(dialogs.messages.empty());
 
-    dialogs.messages.clear();
+    // Seventeen zones: the first sixteen are brought, and the cut comes back to the caller.
     const std::vector<ByteBuffer> seventeen(17, makeZone(kB));
-    EXPECT_TRUE(setupOf(makeSetup("Many", seventeen)).Bring_Setup_Obj(6));
+    EXPECT_EQ(setupOf(makeSetup("Many", seventeen)).Bring_Setup_Obj(6).text(),
+              "The setup names 17 zones; only the first 16 are used.");
     EXPECT_EQ(editState().ZR5SET.NoOfZones, 16);
     EXPECT_EQ(editState().ZR5SET.DAT_Z[15], makeZone(kB));
     EXPECT_TRUE(editState().ZR5SET.DAT_Z[16].empty());
-    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 }  // namespace

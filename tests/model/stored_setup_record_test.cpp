@@ -69,18 +69,19 @@ TEST_F(StoredSetupRecord, BlockFormReadsBackEqualInAnyOrder) {
 }
 
 // The record's bytes would end at the first copy of the inner end tag, so such a setup is not
-// written at all, and the user is told.
+// written at all; the writer of the data file tells the user.
 TEST_F(StoredSetupRecord, DataHoldingTheEndTagIsNotWritten) {
     ByteBuffer data = wholeSetup();
+    EXPECT_TRUE(setupOf(data).RecordReadsBack());
     data.setStr(0, "<Set*-Dat*");
     const ObjSetupClass setup = setupOf(data);
+    EXPECT_FALSE(setup.RecordReadsBack());
     EXPECT_EQ(setup.Format_STP(5), "");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_NE(dialogs.messages[0].find("0005"), std::string::npos);
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 // A block-form record whose base names more than 16 zones: the first 16 zone sections are read, and
-// the user is told.
+// the answer tells it for the caller to show.
 TEST_F(StoredSetupRecord, BlockFormNamingMoreThanSixteenZones) {
     std::vector<ByteBuffer> zones;
     for (int z = 0; z < 17; ++z) zones.push_back(makeZone({{0, 0, 0, 0, 0, 0, 0, 0}, 0, z, 0, z}));
@@ -88,11 +89,13 @@ TEST_F(StoredSetupRecord, BlockFormNamingMoreThanSixteenZones) {
     std::vector<int> order;
     for (int z = 0; z < 17; ++z) order.push_back(z);
     ObjSetupClass read;
-    ASSERT_TRUE(read.U_Format_STP(ByteBuffer::fromString(blockForm(written, order))));
+    const Taken taken = read.U_Format_STP(ByteBuffer::fromString(blockForm(written, order)));
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken.problems.text(), "Multi \"Many\" names 17 zones; only the first 16 were read.");
     EXPECT_EQ(read.FUN_Zone_Count(), 16);
     EXPECT_EQ(read.DATA.size(), 369u + 16 * 1216);
     EXPECT_EQ(read.FUN_Zone_Program(15), 15);
-    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 }  // namespace

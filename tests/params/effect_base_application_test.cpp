@@ -1,6 +1,6 @@
 // Applying an effect chain's base block to the function, LFO/ASR and modulation panels: the values
 // copied byte by byte, the modulation rows and their ranges taken from the chain model, and damaged
-// blocks and rows refused with a message.
+// blocks and rows answered as problems for the caller to tell.
 
 #include <gtest/gtest.h>
 
@@ -77,6 +77,7 @@ TEST_F(BaseApplicationTest, AppliedChainFillsModulationRowsAndRanges) {
                     parameterState().STS_FXM[54], parameterState().STS_FXM[74], parameterState().STS_FXM[94]}),
         (std::array{0, 10, 1, 100, -2, -60}));
     EXPECT_EQ(std::tie(cell(94).Min, cell(94).Max), std::make_tuple(0, 63));
+    EXPECT_TRUE(loadProblems);
     EXPECT_TRUE(dialogs.messages.empty());
 
     // A second application of the same block changes nothing.
@@ -115,14 +116,14 @@ TEST_F(BaseApplicationTest, BoxCountSetsTheBoxRange) {
     const std::vector<std::tuple<int, int, bool>> cases = {{0, -1, false}, {1, 0, false}, {16, 15, false},
                                                            {40, 15, true}};
     for (const auto& [count, nob, reported] : cases) {
-        dialogs.messages.clear();
         ByteBuffer block = chain().DAT_C;
         block.setU8(201, static_cast<std::uint8_t>(count));
-        ASSERT_TRUE(New_FXModule::APL_FXMOD(block));
+        const platform::Outcome applied = New_FXModule::APL_FXMOD(block);
         EXPECT_EQ(parameterState().MOD_NOB, nob) << count;
         EXPECT_EQ(std::tie(cell(7).Min, cell(7).Max), std::make_tuple(-1, nob)) << count;
-        EXPECT_EQ(dialogs.messages.size(), reported ? 1U : 0U) << count;
+        EXPECT_EQ(applied.text(), reported ? kDamagedChainText : "") << count;
     }
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(BaseApplicationTest, ReceivedBaseOfTheChainInEditFillsTheModulationRows) {
@@ -133,14 +134,14 @@ TEST_F(BaseApplicationTest, ReceivedBaseOfTheChainInEditFillsTheModulationRows) 
     setRow(block, 0, {1, 5, -3, 17, 40});
     editState().Cur_Chain = kAux2;
 
-    ReceiveHooks::replyReceivers().Receive_Edit_FX_Chain(baseSegment(block), kAux2);
+    EXPECT_TRUE(ReceiveHooks::replyReceivers().Receive_Edit_FX_Chain(baseSegment(block), kAux2));
 
     EXPECT_EQ(parameterState().MOD_NOB, 1);
     EXPECT_EQ((std::array{parameterState().MOD_BoxNum[0], parameterState().STS_FXM[0], parameterState().STS_FXM[20],
                           parameterState().STS_FXM[40]}),
               (std::array{1, 1, 5, -3}));
     // A chain number outside the models is ignored.
-    ReceiveHooks::replyReceivers().Receive_Edit_FX_Chain(baseSegment(baseBlock(4)), 501);
+    EXPECT_TRUE(ReceiveHooks::replyReceivers().Receive_Edit_FX_Chain(baseSegment(baseBlock(4)), 501));
     EXPECT_EQ(parameterState().MOD_NOB, 1);
 }
 
@@ -156,8 +157,8 @@ TEST_F(BaseApplicationTest, RowNamingAMissingBoxIsShownWithoutTargetAndReported)
                           parameterState().STS_FXM[63]}),
               (std::array{-1, 0, -1, 6}));
     EXPECT_EQ((std::array{parameterState().MOD_BoxNum[9], parameterState().STS_FXM[9]}), (std::array{-1, -1}));
-    ASSERT_EQ(dialogs.messages.size(), 1U);
-    EXPECT_EQ(dialogs.messages[0], New_FXModule::UnknownTargetBoxText("4, 10"));
+    EXPECT_EQ(loadProblems.text(), New_FXModule::UnknownTargetBoxText("4, 10"));
+    EXPECT_TRUE(dialogs.messages.empty()) << "the caller of the chain model tells it";
 }
 
 TEST_F(BaseApplicationTest, ShortBlockIsRefusedAndChangesNothing) {
@@ -169,20 +170,21 @@ TEST_F(BaseApplicationTest, ShortBlockIsRefusedAndChangesNothing) {
     shortBlock.setU8(36, 99);
     shortBlock.setU8(4, 98);
 
-    EXPECT_FALSE(New_FXModule::APL_FXFUN(shortBlock));
-    EXPECT_FALSE(New_FXModule::APL_FXLFO(shortBlock));
-    EXPECT_FALSE(New_FXModule::APL_FXMOD(shortBlock));
+    for (const platform::Outcome& applied :
+         {New_FXModule::APL_FXFUN(shortBlock), New_FXModule::APL_FXLFO(shortBlock), New_FXModule::APL_FXMOD(shortBlock)}) {
+        EXPECT_EQ(applied.text(), kDamagedChainText);
+    }
 
     EXPECT_EQ(parameterState().STS_FXF[112], 11);
     EXPECT_EQ(parameterState().STS_FXF[4], 12);
     EXPECT_EQ(modulationState(), before);
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>(3, kDamagedChainText));
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(BaseApplicationTest, NoChainInEditIsReported) {
     editState().Cur_Chain = 501;
-    EXPECT_FALSE(New_FXModule::APL_FXMOD(baseBlock(2)));
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{New_FXModule::kNoChainInEditText});
+    EXPECT_EQ(New_FXModule::APL_FXMOD(baseBlock(2)).text(), New_FXModule::kNoChainInEditText);
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 }  // namespace

@@ -191,15 +191,19 @@ protected:
     }
 
     FXChainClass& chain() { return editState().ZR5Chain(kAux2); }
+    platform::Outcome loadProblems;  // what the last loadChain answered besides taking the chain
 
     // Makes the chain in edit from `block`, its boxes running algorithms 10 + box with the given
-    // parameter counts and named "Name<box>".
+    // parameter counts and named "Name<box>". What the chain model answers besides is kept in
+    // loadProblems.
     void loadChain(const ByteBuffer& block, const std::vector<int>& parameterCounts) {
         for (std::size_t b = 0; b < parameterCounts.size(); ++b) {
             chain().FXAlg[b] = 10 + static_cast<int>(b);
             chain().NoOfBoxParam[b] = parameterCounts[b];
         }
-        ASSERT_TRUE(chain().SetChain(baseSegment(block), kAux2));
+        Taken taken = chain().SetChain(baseSegment(block), kAux2);
+        loadProblems = taken.problems;
+        ASSERT_TRUE(taken);
         for (std::size_t b = 0; b < parameterCounts.size(); ++b) chain().FXBOXNAME[b] = "Name" + std::to_string(b);
     }
 

@@ -101,13 +101,15 @@ void FIFOClass::receiveEffectChain(const ByteBuffer& message, const Header& head
     constexpr int kFirstBoxSegment = 16;
     constexpr int kLastBoxSegment = 32;  // box 16: one past the boxes of a chain
     auto& receivers = ReceiveHooks::replyReceivers();
+    platform::Outcome taken;
     if (header.segment == 0) {
-        receivers.Receive_Edit_FX_Chain(SectionText(message), header.instance);
+        taken = receivers.Receive_Edit_FX_Chain(SectionText(message), header.instance);
     } else if (header.segment >= kFirstBoxSegment && header.segment <= kLastBoxSegment) {
         const int box = header.segment - kFirstBoxSegment;
         if (!inRange(box, kBoxes)) return ReportProblem(OutOfRangeText("effect box", box));
-        receivers.Receive_Edit_FX_ChainBox(SectionText(message), box);
+        taken = receivers.Receive_Edit_FX_ChainBox(SectionText(message), box);
     }
+    if (!taken) ReportProblem(taken.text());
 }
 
 void FIFOClass::receiveChannelReport(const Header& header) {

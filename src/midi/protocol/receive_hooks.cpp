@@ -17,16 +17,16 @@ void ReplyReceivers::ObjectMessage(const ByteBuffer& message) { transport().I_O_
 
 void ReplyReceivers::ResetObjectMessages() { ObjectModule::Reset_IOI(); }
 
-void ReplyReceivers::Receive_Edit_FX_Chain(const platform::ByteBuffer& section, int chain) {
-    if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return;
-    if (!editState().ZR5Chain.contains(chain)) return;
-    // A damaged chain block is told by SetChain, which leaves the model unchanged; nothing follows here.
-    (void)editState().ZR5Chain(editState().Cur_Chain).SetChain(section, chain);
+platform::Outcome ReplyReceivers::Receive_Edit_FX_Chain(const platform::ByteBuffer& section, int chain) {
+    if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return {};
+    if (!editState().ZR5Chain.contains(chain)) return {};
+    // A damaged chain block leaves the model unchanged; nothing follows here either way.
+    return editState().ZR5Chain(editState().Cur_Chain).SetChain(section, chain).problems;
 }
 
-void ReplyReceivers::Receive_Edit_FX_ChainBox(const platform::ByteBuffer& section, int box) {
-    if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return;
-    (void)editState().ZR5Chain(editState().Cur_Chain).SetChainBox(section, box);  // as in Receive_Edit_FX_Chain
+platform::Outcome ReplyReceivers::Receive_Edit_FX_ChainBox(const platform::ByteBuffer& section, int box) {
+    if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return {};
+    return editState().ZR5Chain(editState().Cur_Chain).SetChainBox(section, box);
 }
 
 bool AcknowledgementHandlers::SendSpoolON() const { return transport().SendSpoolON; }

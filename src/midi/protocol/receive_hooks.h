@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/byte_buffer.h"
+#include "platform/problem.h"
 
 namespace ReceiveHooks {
 
@@ -40,9 +41,10 @@ public:
     // An effect chain in edit: its base, or one of its boxes (0..15).
     // The defaults put the section into the chain model in edit (editState().ZR5Chain at
     // editState().Cur_Chain); the base makes `chain` the chain in edit. A chain number outside the
-    // models is ignored.
-    virtual void Receive_Edit_FX_Chain(const platform::ByteBuffer& section, int chain);
-    virtual void Receive_Edit_FX_ChainBox(const platform::ByteBuffer& section, int box);
+    // models is ignored. They answer what the model met: a damaged section it refused, or the
+    // problems of showing a base it took.
+    virtual platform::Outcome Receive_Edit_FX_Chain(const platform::ByteBuffer& section, int chain);
+    virtual platform::Outcome Receive_Edit_FX_ChainBox(const platform::ByteBuffer& section, int box);
     // A stored effect chain whose base, or box (0..15), the send spool has delivered.
     virtual void Receive_ROM_FX_Chain(int /*id*/, const platform::ByteBuffer& /*section*/, bool /*fromSpool*/) {}
     virtual void Receive_ROM_FX_ChainBox(int /*id*/, int /*box*/, const platform::ByteBuffer& /*section*/,

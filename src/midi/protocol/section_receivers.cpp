@@ -90,8 +90,11 @@ Outcome FIFOClass::Receive_Edit_Prog_VPT(int channel, const ByteBuffer& text) {
 }
 
 Outcome FIFOClass::Receive_Edit_Setup_Base(const ByteBuffer& text) {
-    if (Outcome taken = editState().ZR5SET.Unpack_Base(text); !taken) return taken;
+    const Taken base = editState().ZR5SET.Unpack_Base(text);
+    if (!base) return base.problems;
     editState().ZR5SET.Display_Base();
+    // The base is taken and the read goes on: what was held to a limit is a problem of the reply.
+    if (!base.problems) ReportProblem(base.problems.text());
     return {};
 }
 

@@ -152,24 +152,29 @@ platform::Outcome Send_Edit_MasterFX(const platform::ByteBuffer& data, int op, b
     return {};
 }
 
-void Send_Edit_FXBase(int chain, const platform::ByteBuffer& data, int op, bool echo) {
-    if (!isSectionPayload(data) || !validChain(chain)) return;
+// The chain echoes show a section the model has just taken: what they meet is what the model
+// answered above, which is told once.
+platform::Outcome Send_Edit_FXBase(int chain, const platform::ByteBuffer& data, int op, bool echo) {
+    if (!isSectionPayload(data) || !validChain(chain)) return {};
     // The chain model takes the base and becomes the chain in edit; a damaged base changes nothing.
     FXChainClass& model = editState().ZR5Chain[chain];
-    if (!model.SetChain(data, chain)) return;
+    Taken taken = model.SetChain(data, chain);
+    if (!taken) return taken.problems;
     editState().Cur_Chain = chain;
-    if (!sendSection(kDomainEffectChain, 0, kSectionChainBase, chain, model.Chain, op)) return;
-    if (echo) ReceiveHooks::replyReceivers().Receive_Edit_FX_Chain(data, chain);
+    if (!sendSection(kDomainEffectChain, 0, kSectionChainBase, chain, model.Chain, op)) return taken.problems;
+    if (echo) (void)ReceiveHooks::replyReceivers().Receive_Edit_FX_Chain(data, chain);
+    return taken.problems;
 }
 
-void Send_Edit_FXChainBox(int chain, int box, const platform::ByteBuffer& data, int op, bool echo) {
-    if (!isSectionPayload(data) || !validChain(chain) || box < 0 || box >= kBoxes) return;
+platform::Outcome Send_Edit_FXChainBox(int chain, int box, const platform::ByteBuffer& data, int op, bool echo) {
+    if (!isSectionPayload(data) || !validChain(chain) || box < 0 || box >= kBoxes) return {};
     FXChainClass& model = editState().ZR5Chain[chain];
-    if (!model.SetChainBox(data, box)) return;
+    if (platform::Outcome taken = model.SetChainBox(data, box); !taken) return taken;
     editState().Cur_Chain = chain;
     const platform::ByteBuffer& payload = model.ChainBox[static_cast<std::size_t>(box)];
-    if (!sendSection(kDomainEffectChain, 0, kSectionFirstBox + box, chain, payload, op)) return;
-    if (echo) ReceiveHooks::replyReceivers().Receive_Edit_FX_ChainBox(data, box);
+    if (!sendSection(kDomainEffectChain, 0, kSectionFirstBox + box, chain, payload, op)) return {};
+    if (echo) (void)ReceiveHooks::replyReceivers().Receive_Edit_FX_ChainBox(data, box);
+    return {};
 }
 
 void Send_Edit_FXBase_JS(int chain, const platform::ByteBuffer& data, int op) {

@@ -40,9 +40,10 @@ void Send_Edit_Alg(int channel, int layer, const platform::ByteBuffer& data, int
 platform::Outcome Send_Edit_SetupFX(const platform::ByteBuffer& data, int op, bool echo);
 platform::Outcome Send_Edit_MasterFX(const platform::ByteBuffer& data, int op, bool echo);
 // The base and box `box` of effect chain `chain` (which becomes editState().Cur_Chain); empty
-// data changes and sends nothing.
-void Send_Edit_FXBase(int chain, const platform::ByteBuffer& data, int op, bool echo);
-void Send_Edit_FXChainBox(int chain, int box, const platform::ByteBuffer& data, int op, bool echo);
+// data changes and sends nothing. They answer what the chain model met: a damaged section it
+// refused (nothing sent), or the problems of showing a base it took (sent).
+platform::Outcome Send_Edit_FXBase(int chain, const platform::ByteBuffer& data, int op, bool echo);
+platform::Outcome Send_Edit_FXChainBox(int chain, int box, const platform::ByteBuffer& data, int op, bool echo);
 // The same sends without touching the chain model.
 void Send_Edit_FXBase_JS(int chain, const platform::ByteBuffer& data, int op);
 void Send_Edit_FXChainBox_JS(int chain, int box, const platform::ByteBuffer& data, int op);

@@ -74,14 +74,18 @@ void editSetup(FIFOClass& fifo, const Header& header, const platform::ByteBuffer
     if (!taken) fifo.ReportProblem(taken.text());
 }
 
-void editChain(const Header& header, const platform::ByteBuffer& section) {
+// The chain model takes the section even without a receive object; what it meets is told as a
+// problem of the reply when there is one to tell it.
+void editChain(FIFOClass* fifo, const Header& header, const platform::ByteBuffer& section) {
     auto& receivers = ReceiveHooks::replyReceivers();
+    platform::Outcome taken;
     int box = 0;
     if (header.segment == kChainBase) {
-        receivers.Receive_Edit_FX_Chain(section, header.instance);
+        taken = receivers.Receive_Edit_FX_Chain(section, header.instance);
     } else if (boxOf(header.segment, box)) {
-        receivers.Receive_Edit_FX_ChainBox(section, box);
+        taken = receivers.Receive_Edit_FX_ChainBox(section, box);
     }
+    if (!taken && fifo != nullptr) fifo->ReportProblem(taken.text());
 }
 
 }  // namespace
@@ -97,8 +101,8 @@ void Update(const platform::ByteBuffer& frame) {
         if (header->domain == kDomainEffectChain) storedChain(*header, section);
         return;
     }
-    if (header->domain == kDomainEffectChain) return editChain(*header, section);
     FIFOClass* fifo = transport().FIFO.get();
+    if (header->domain == kDomainEffectChain) return editChain(fifo, *header, section);
     if (fifo == nullptr) return;
     if (header->domain == kDomainProgram) editProgram(*fifo, *header, section);
     if (header->domain == kDomainSetup) editSetup(*fifo, *header, section);

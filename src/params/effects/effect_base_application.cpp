@@ -10,7 +10,6 @@
 #include "model/edit_state.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/parameter_state.h"
-#include "platform/dialogs.h"
 
 using platform::ByteBuffer;
 
@@ -30,10 +29,9 @@ constexpr int kFirstFunction = 120;
 constexpr std::array<int, 20> kLfoAsrPositions = {4,  5,  6,  7,  8,  12, 13, 14, 15, 16,
                                                   20, 21, 22, 23, 25, 28, 29, 30, 31, 33};
 
-bool wholeBlock(const ByteBuffer& block) {
-    if (block.size() >= kBaseBlockMinimum) return true;
-    platform::dialogs().message(kDamagedChainText);
-    return false;
+platform::Outcome wholeBlock(const ByteBuffer& block) {
+    if (block.size() >= kBaseBlockMinimum) return {};
+    return platform::Outcome::failed(kDamagedChainText);
 }
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
@@ -85,41 +83,35 @@ void applyRow(const FXChainClass& chain, int row, int boxes, std::vector<int>& u
 
 }  // namespace
 
-bool APL_FXFUN(const ByteBuffer& block) {
-    if (!wholeBlock(block)) return false;
+platform::Outcome APL_FXFUN(const ByteBuffer& block) {
+    if (platform::Outcome whole = wholeBlock(block); !whole) return whole;
     for (int k = 0; k < kFunctions; ++k) {
         const std::size_t first = kFirstFunctionByte + at(kFunctionStride * k);
         parameterState().STS_FXF[at(kFirstInputA + k)] = block.u8(first + 1);
         parameterState().STS_FXF[at(kFirstInputB + k)] = block.u8(first + 2);
         parameterState().STS_FXF[at(kFirstFunction + k)] = block.u8(first);
     }
-    return true;
+    return {};
 }
 
-bool APL_FXLFO(const ByteBuffer& block) {
-    if (!wholeBlock(block)) return false;
+platform::Outcome APL_FXLFO(const ByteBuffer& block) {
+    if (platform::Outcome whole = wholeBlock(block); !whole) return whole;
     for (int position : kLfoAsrPositions) parameterState().STS_FXF[at(position)] = block.u8(at(position));
-    return true;
+    return {};
 }
 
-bool APL_FXMOD(const ByteBuffer& block) {
-    if (!wholeBlock(block)) return false;
-    if (!editState().ZR5Chain.contains(editState().Cur_Chain)) {
-        platform::dialogs().message(kNoChainInEditText);
-        return false;
-    }
+platform::Outcome APL_FXMOD(const ByteBuffer& block) {
+    if (platform::Outcome whole = wholeBlock(block); !whole) return whole;
+    if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return platform::Outcome::failed(kNoChainInEditText);
     const FXChainClass& chain = editState().ZR5Chain(editState().Cur_Chain);
     const int counted = block.u8(kBoxCount);
     const int boxes = std::min(counted, FXChainClass::kBoxes);
     parameterState().MOD_NOB = boxes - 1;
     std::vector<int> unknownTargets;
     for (int row = 0; row < kModulationRows; ++row) applyRow(chain, row, boxes, unknownTargets);
-    if (counted > FXChainClass::kBoxes) {
-        platform::dialogs().message(kDamagedChainText);
-    } else if (!unknownTargets.empty()) {
-        platform::dialogs().message(UnknownTargetBoxText(rowList(unknownTargets)));
-    }
-    return true;
+    if (counted > FXChainClass::kBoxes) return platform::Outcome::failed(kDamagedChainText);
+    if (!unknownTargets.empty()) return platform::Outcome::failed(UnknownTargetBoxText(rowList(unknownTargets)));
+    return {};
 }
 
 }  // namespace New_FXModule

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/byte_buffer.h"
+#include "platform/problem.h"
 
 namespace New_FXModule {
 
@@ -25,12 +26,12 @@ inline std::string UnknownTargetBoxText(const std::string& rows) {
 inline constexpr std::size_t kBaseBlockMinimum = 202;
 
 // STS_FXF 112 + k, 116 + k and 120 + k take the input a, input b and function bytes of FUN k.
-// False, with a message and nothing changed, for a block shorter than kBaseBlockMinimum.
-[[nodiscard]] bool APL_FXFUN(const platform::ByteBuffer& block);
+// The damaged-chain problem, with nothing changed, for a block shorter than kBaseBlockMinimum.
+platform::Outcome APL_FXFUN(const platform::ByteBuffer& block);
 
 // STS_FXF(p) = byte p for the LFO and ASR positions 4-8, 12-16, 20-23, 25, 28-31 and 33.
-// False, with a message and nothing changed, for a block shorter than kBaseBlockMinimum.
-[[nodiscard]] bool APL_FXLFO(const platform::ByteBuffer& block);
+// The damaged-chain problem, with nothing changed, for a block shorter than kBaseBlockMinimum.
+platform::Outcome APL_FXLFO(const platform::ByteBuffer& block);
 
 // The modulation rows of the chain in edit (editState().ZR5Chain(editState().Cur_Chain)),
 // with the box count taken from `block`, its base block: MOD_NOB = count - 1 (the count held to
@@ -38,8 +39,10 @@ inline constexpr std::size_t kBaseBlockMinimum = 202;
 // the Parameter range of the box and the row's parameter, the Adjust and Depth ranges of that
 // parameter (MFX_SetParam, MFX_SetParamD) and the row's values. A row without a target box keeps
 // its Parameter, Adjust and Depth values and ranges; its Source value is still taken. A row that
-// names a box the chain does not have is taken as a row without a target, and the user is told.
-// False, with a message and nothing changed, for a short block or when no chain is in edit.
-[[nodiscard]] bool APL_FXMOD(const platform::ByteBuffer& block);
+// names a box the chain does not have is taken as a row without a target, and the answer names
+// those rows (UnknownTargetBoxText); a count above 16 is held to 16 and answers the damaged-chain
+// problem. The problem, with nothing changed, for a short block or when no chain is in edit.
+// Nothing here shows a message: the caller tells the problem.
+platform::Outcome APL_FXMOD(const platform::ByteBuffer& block);
 
 }  // namespace New_FXModule

@@ -86,11 +86,13 @@ public:
     void Receive_Edit_Alg(int channel, int layer, const platform::ByteBuffer& section) override {
         record("Receive_Edit_Alg", section, {channel, layer});
     }
-    void Receive_Edit_FX_Chain(const platform::ByteBuffer& section, int chain) override {
+    platform::Outcome Receive_Edit_FX_Chain(const platform::ByteBuffer& section, int chain) override {
         record("Receive_Edit_FX_Chain", section, {chain});
+        return {};
     }
-    void Receive_Edit_FX_ChainBox(const platform::ByteBuffer& section, int box) override {
+    platform::Outcome Receive_Edit_FX_ChainBox(const platform::ByteBuffer& section, int box) override {
         record("Receive_Edit_FX_ChainBox", section, {box});
+        return {};
     }
     void Receive_ROM_FX_Chain(int id, const platform::ByteBuffer& section, bool fromSpool) override {
         record("Receive_ROM_FX_Chain", section, {id, fromSpool ? 1 : 0});
