@@ -7,6 +7,7 @@
 // a zone count above 16 is cut to 16 with a message. No operation reads or writes past a block's end.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "codec/object_kinds.h"
@@ -84,6 +85,32 @@ public:
     // The program id at the fixed bytes 1208 and 1209 (right for zones whose pads are all of type 0);
     // 0 when the block does not reach them.
     int ZoneProgram(int zone) const;
+
+    // --- data-file record ---
+    // "Set**Dat*>" id, the base, effects and zone sections (each packed, between its tags), then
+    // "<Set**Dat*" id; the id written with at least four digits. Nothing, rather than a partial
+    // record, while the base, the effects or any of zones 0..NoOfZones-1 is empty. Refreshes base
+    // bytes 2 and 26 (as PackBase does).
+    [[nodiscard]] std::optional<std::string> Format_STP(int id);
+    // Reads such a record into the setup in edit: the base (name, category, zone count), then the
+    // effects and zones 0..NoOfZones-1 that the record holds; parts it lacks stay as they were. A
+    // record without a base, or with a part that is damaged (too short, an index out of range), is
+    // refused with the problem and the setup stays as it was.
+    Taken U_Format_STP(const platform::ByteBuffer& text);
+
+    // --- zones ---
+    // Program id high and low byte (at x_Of_Zone_Program), low key (18), high key (19) and MIDI
+    // channel (3) of a zone; all 0 for a zone whose block does not hold its whole layout.
+    std::array<int, 5> ZoneSumValues(int zone) const;
+    // Appends a copy of a complete zone block as zone NoOfZones, with its MIDI channel (byte 3)
+    // set to `channel`, and counts it. Refused with the problem, and nothing changes, when the
+    // setup holds 16 zones ("Cannot insert more zones!") or the block is not a complete zone.
+    [[nodiscard]] platform::Outcome AppendZone(const platform::ByteBuffer& block, int channel);
+    // Removes zone z: the zones after it move down one place and the count drops by one; the old
+    // last block stays in its buffer past the new count. Refused with the problem, and nothing
+    // changes, for a zone that does not exist ("Zone n does not exist!") or the only zone
+    // ("Zone n cannot be removed!").
+    [[nodiscard]] platform::Outcome RemoveZone(int zone);
 
     // Hand the blocks to the attached view, if any.
     void Display_Base() const;
