@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "editing/layer_solo_mute.h"
+#include "model/gathered_send.h"
 #include "platform/timer.h"
 
 struct EditingState {
@@ -29,6 +30,10 @@ struct EditingState {
     // MacModule: true when the preferences file could not be read at start; what it holds is then
     // kept at shut-down.
     bool preferencesUnreadable = false;
+
+    // SetupEQCOMP: the EQ window's timer that gathers EQ and compressor edits of the setup in edit
+    // into one effects-block send, 100 ms after the last edit.
+    GatheredSend TimerEQ{100};
 };
 
 EditingState& editingState();

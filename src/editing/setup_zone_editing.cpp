@@ -1,0 +1,49 @@
+#include "editing/setup_zone_editing.h"
+
+#include "midi/protocol/dump_requests.h"
+#include "midi/transfer/setup_in_edit_sends.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/setup_in_edit.h"
+
+namespace SetupZoneEditing {
+
+namespace {
+
+constexpr int kEditBuffer = 0;
+
+ZR5SetupClass& setup() { return editState().ZR5SET; }
+
+}  // namespace
+
+void Edit_Zone(int zone) {
+    editState().CUR_Zone = zone;
+    if (auto* selector = changeHub().view<SetupZoneSelector>()) selector->selectZone(zone);
+    (void)DumpReq_Module::ASK_SETUP_ZONE(kEditBuffer, zone);  // the frame sent is not needed again
+}
+
+platform::Outcome Insert_Zone(const platform::ByteBuffer& block) {
+    const int zone = setup().NoOfZones;
+    if (platform::Outcome appended = setup().AppendZone(block, editState().MSC_channel); !appended) return appended;
+    SetupInEditSends::Send_Edit_SetupZone(zone, SetupInEditSends::kStatusEdit);
+    SetupInEditSends::Send_Edit_SetupBase();
+    Edit_Zone(zone);
+    return {};
+}
+
+platform::Outcome Delete_Zone(int zone) {
+    const int count = setup().NoOfZones;
+    if (platform::Outcome removed = setup().RemoveZone(zone); !removed) return removed;
+    for (int j = zone; j < count - 1; ++j) SetupInEditSends::Send_Edit_SetupZone(j, SetupInEditSends::kStatusStored);
+    SetupInEditSends::Send_Edit_SetupBase();
+    const int current = editState().CUR_Zone;
+    if (current > count - 2) {
+        Edit_Zone(count - 2);
+    } else {
+        (void)DumpReq_Module::ASK_SETUP_ZONE(kEditBuffer, current);  // the frame sent is not needed again
+    }
+    if (auto* spoken = changeHub().view<SpokenSetupList>()) spoken->Poke_SetupWin();
+    return {};
+}
+
+}  // namespace SetupZoneEditing

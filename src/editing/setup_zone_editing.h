@@ -1,0 +1,41 @@
+#pragma once
+// Inserting and removing zones of the setup in edit (editState().ZR5SET). The instrument's edit
+// buffer is kept in step at once: every changed zone is sent, then the base with the new count;
+// then the editor moves to a zone that exists.
+
+#include "platform/byte_buffer.h"
+#include "platform/problem.h"
+
+// The setup editor window's zone selector, attached to the change hub while the window is open.
+class SetupZoneSelector {
+public:
+    virtual ~SetupZoneSelector() = default;
+    virtual void selectZone(int zone) = 0;
+};
+
+// The spoken list interface's setup list, attached while it is open: it asks the instrument again
+// for the base and the current zone of the edit buffer.
+class SpokenSetupList {
+public:
+    virtual ~SpokenSetupList() = default;
+    virtual void Poke_SetupWin() = 0;
+};
+
+namespace SetupZoneEditing {
+
+// Makes the zone current (editState().CUR_Zone), selects it in the setup editor when it is open
+// and asks the instrument for that zone of the edit buffer.
+void Edit_Zone(int zone);
+
+// Appends the block as the new last zone with the MIDI channel editState().MSC_channel, sends it
+// (status 1) and the base, and makes it current. "Cannot insert more zones!" with 16 zones, or the
+// problem of a block that is not a complete zone: nothing changes and nothing is sent.
+[[nodiscard]] platform::Outcome Insert_Zone(const platform::ByteBuffer& block);
+
+// Removes zone z: each moved zone is sent (status 3), then the base; the current zone stays when it
+// still exists (and is asked for again, since its contents may have moved), else the new last zone
+// becomes current. "Zone n does not exist!" or "Zone n cannot be removed!": nothing changes and
+// nothing is sent.
+[[nodiscard]] platform::Outcome Delete_Zone(int zone);
+
+}  // namespace SetupZoneEditing

@@ -1,0 +1,107 @@
+#include "midi/transfer/setup_in_edit_sends.h"
+
+#include <string>
+
+#include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
+#include "codec/sysex_frame.h"
+#include "midi/protocol/dump_send.h"
+#include "midi/transfer/send_spool.h"
+#include "midi/transfer/write_checks.h"
+#include "model/edit_state.h"
+#include "model/setup_in_edit.h"
+
+namespace SetupInEditSends {
+
+namespace {
+
+using platform::ByteBuffer;
+
+constexpr int kEditBuffer = 0;
+constexpr int kNameLength = ZR5SetupClass::kNameLength;
+
+ZR5SetupClass& setup() { return editState().ZR5SET; }
+
+// The base payload with its name bytes made printable.
+ByteBuffer basePayload() {
+    ByteBuffer payload = setup().PackBase();
+    if (payload.size() < static_cast<std::size_t>(kNameLength)) return payload;
+    const std::string name = WriteChecks::PrintableName(payload.str(0, kNameLength));
+    for (int i = 0; i < kNameLength; ++i) payload.setU8(static_cast<std::size_t>(i), static_cast<std::uint8_t>(name[static_cast<std::size_t>(i)]));
+    return payload;
+}
+
+ByteBuffer frame(int id, int section, int zone, const ByteBuffer& payload, int status) {
+    const int mode = id == kEditBuffer ? 0 : DumpFrame::kModeStored;
+    return Model_Module::Dump_Print(id, DumpFrame::kDomainSetup, mode, section, zone, payload, status);
+}
+
+std::string caption(int id, const std::string& what) {
+    const std::string name = setup().SetupName() + what;
+    return id == kEditBuffer ? name : DecimalText::padded(id, 4) + " " + name;
+}
+
+platform::Outcome incomplete(int id, const std::string& what) {
+    return platform::Outcome::failed("Multi \"" + setup().SetupName() + "\" was not sent to ID# " + std::to_string(id) +
+                                     ": its " + what + " has not been received.");
+}
+
+platform::Outcome complete(int id) {
+    ZR5SetupClass& s = setup();
+    if (s.DAT_B.empty()) return incomplete(id, "base");
+    if (id == kEditBuffer) return {};
+    if (s.DAT_F.empty()) return incomplete(id, "effects data");
+    for (int z = 0; z < s.NoOfZones; ++z) {
+        if (s.DAT_Z[static_cast<std::size_t>(z)].empty()) return incomplete(id, s.ZoneName(z));
+    }
+    return {};
+}
+
+}  // namespace
+
+platform::Outcome Spool(int id) {
+    if (id != kEditBuffer) {
+        if (platform::Outcome accepted = WriteChecks::IdAccepted(id, ObjectKinds::row(ObjectKinds::Kind::Setup).storeLastId); !accepted) {
+            return accepted;
+        }
+    }
+    if (platform::Outcome whole = complete(id); !whole) return whole;
+    ZR5SetupClass& s = setup();
+    SpoolClass& spool = Write_Module::CurrentSpool();
+    for (int z = 0; z < s.NoOfZones; ++z) {
+        if (s.DAT_Z[static_cast<std::size_t>(z)].empty()) continue;
+        spool.Add(frame(id, kSectionZone, z, s.PackZone(z), kStatusStored),
+                  caption(id, " Zone " + std::to_string(z + 1)), kSectionZone);
+    }
+    if (id != kEditBuffer || !s.DAT_F.empty()) {
+        const int status = id == kEditBuffer ? kStatusEdit : kStatusStored;
+        spool.Add(frame(id, kSectionEffects, 0, s.PackFX(), status), caption(id, " FX Data"), kSectionEffects);
+    }
+    spool.Add(frame(id, kSectionBase, 0, basePayload(), kStatusEdit), caption(id, " Base"), kSectionBase);
+    return {};
+}
+
+platform::Outcome Send(int id, bool fresh) {
+    if (fresh) {
+        if (platform::Outcome made = Write_Module::NewSpool(); !made) return made;
+    }
+    if (platform::Outcome queued = Spool(id); !queued) return queued;
+    Write_Module::CurrentSpool().Start(SpoolClass::kStartSmall);
+    return {};
+}
+
+void Send_Edit_SetupBase() {
+    const ByteBuffer payload = basePayload();
+    if (payload.empty()) return;
+    Model_Module::Dump_Send(kEditBuffer, DumpFrame::kDomainSetup, 0, kSectionBase, 0, payload, kStatusEdit);
+    setup().Display_Base();
+}
+
+void Send_Edit_SetupZone(int zone, int status) {
+    if (zone < 0 || zone >= ZR5SetupClass::kMaxZones) return;
+    if (setup().DAT_Z[static_cast<std::size_t>(zone)].empty()) return;
+    Model_Module::Dump_Send(kEditBuffer, DumpFrame::kDomainSetup, 0, kSectionZone, zone, setup().PackZone(zone), status);
+    setup().Display_Zone(zone);
+}
+
+}  // namespace SetupInEditSends
