@@ -1,5 +1,6 @@
 // Whole-object sends of the stored small objects: key maps, sample settings, shift, velocity and
-// intonation patterns, songs and algorithms (their Spool_Object operations).
+// intonation patterns, songs, algorithms and effect presets (their Spool_Object, SendMe and the
+// algorithm's Spool_Object_USER).
 //
 // An object goes on the send spool as one whole object of the object-message family (prepare, its
 // bytes in chunks, save) under the caption: kind word, the id in at least four digits, a blank and
@@ -19,6 +20,7 @@
 #include "model/edit_state.h"
 #include "model/object_name_field.h"
 #include "model/object_store.h"
+#include "platform/problem.h"
 
 using platform::ByteBuffer;
 
@@ -44,21 +46,33 @@ bool differsFromStore(const ByteBuffer& data, StoreArray<Object> array, int id) 
     return stored.DATA.empty() || !(stored.DATA == data);
 }
 
+// The ids a small object can be sent under: those of the store's arrays (0 to 5120).
+bool idInStore(int id) { return id >= 0 && id <= ZR5Class::lastIdOf(ObjectKinds::Kind::KeyMap); }
+
+// Where the store's object takes the sent bytes: as its bytes, or (an algorithm sent as user data)
+// as its working copy.
+enum class Mirror { Data, WorkingCopy };
+
 // Queues body, name and caption under the id; once the save is acknowledged the store object
 // takes all bytes of `data`.
 template <class Object>
 void queue(const Kind<Object>& kind, int id, const ByteBuffer& data, const ByteBuffer& body, const std::string& name,
-           const std::string& caption) {
+           const std::string& caption, Mirror mirror = Mirror::Data) {
     const int save = transport().I_O_I.SPOOL_OBJECT(body, name, kind.code, id, caption);
-    Write_Module::CurrentSpool().OnAcknowledged(save, [array = kind.array, id, data] {
+    Write_Module::CurrentSpool().OnAcknowledged(save, [array = kind.array, id, data, mirror] {
         ZR5Class* store = editState().ZR5OBJ;
-        if (store != nullptr && (store->*array).contains(id)) (store->*array)(id).DATA = data;
+        if (store == nullptr || !(store->*array).contains(id)) return;
+        Object& cell = (store->*array)(id);
+        if constexpr (requires { cell.mCopyFrom(data); }) {
+            if (mirror == Mirror::WorkingCopy) return cell.mCopyFrom(data);
+        }
+        cell.DATA = data;
     });
 }
 
 template <class Object>
 bool spoolNamed(const Object& object, const Kind<Object>& kind, int id, bool onlyIfChanged) {
-    if (object.DATA.empty()) return false;
+    if (object.DATA.empty() || !idInStore(id)) return false;
     if (onlyIfChanged && !differsFromStore(object.DATA, kind.array, id)) return false;
     constexpr std::size_t name = ObjectNameField::kLength;
     const ByteBuffer& data = object.DATA;
@@ -106,12 +120,64 @@ bool Spool_Object(const ObjSongClass& object, int id, bool onlyIfChanged) {
                       onlyIfChanged);
 }
 
-bool Spool_Object(const ObjAlgClass& object, int id, bool onlyIfChanged) {
-    const Kind<ObjAlgClass> kind{&ZR5Class::Alg, ObjectMessages::kKindAlgorithm, "Alg "};
-    if (!object.OK()) return false;
-    if (onlyIfChanged && !differsFromStore(object.DATA, kind.array, id)) return false;
-    queue(kind, id, object.DATA, object.DATA, "", kind.prefix + DecimalText::padded(id, 4));
+namespace {
+
+const Kind<ObjAlgClass> kAlgKind{&ZR5Class::Alg, ObjectMessages::kKindAlgorithm, "Alg "};
+
+bool spoolAlg(const ObjAlgClass& object, int id, bool onlyIfChanged, Mirror mirror) {
+    if (!object.OK() || !idInStore(id)) return false;
+    if (onlyIfChanged && !differsFromStore(object.DATA, kAlgKind.array, id)) return false;
+    queue(kAlgKind, id, object.DATA, object.DATA, "", kAlgKind.prefix + DecimalText::padded(id, 4), mirror);
     return true;
+}
+
+// A single object sent at once: nothing for an object that does not pass its gate (the spool
+// there stays), an id the store cannot hold refused, and a new spool (refused while one is being
+// sent) that starts with the small progress window.
+template <class Object, class Spooler>
+platform::Outcome sendAtOnce(const Object& object, int id, bool passes, Spooler spool) {
+    if (!passes) return {};
+    if (!idInStore(id)) return platform::Outcome::failed("Cannot send an object to ID# " + std::to_string(id) + "!");
+    if (auto fresh = Write_Module::NewSpool(); !fresh) return fresh;
+    // The gate and the id were checked above, so the object is queued.
+    (void)spool(object, id);
+    Write_Module::CurrentSpool().Start(SpoolClass::kStartSmall);
+    return {};
+}
+
+template <class Object>
+platform::Outcome sendNamed(const Object& object, int id) {
+    return sendAtOnce(object, id, object.OK(),
+                      [](const Object& o, int at) { return StoredObjectSending::Spool_Object(o, at, false); });
+}
+
+}  // namespace
+
+bool Spool_Object(const ObjAlgClass& object, int id, bool onlyIfChanged) {
+    return spoolAlg(object, id, onlyIfChanged, Mirror::Data);
+}
+
+bool Spool_Object_USER(const ObjAlgClass& object, int id) { return spoolAlg(object, id, false, Mirror::WorkingCopy); }
+
+bool Spool_Object(const ObjFXPresetClass& object, int id) {
+    return spoolNamed(object, Kind<ObjFXPresetClass>{&ZR5Class::FXpreset, ObjectMessages::kKindEffectPreset, "FX Preset: "},
+                      id, false);
+}
+
+platform::Outcome SendMe(const ObjKeyMapClass& object, int id) { return sendNamed(object, id); }
+platform::Outcome SendMe(const ObjSampleClass& object, int id) { return sendNamed(object, id); }
+platform::Outcome SendMe(const ObjPatShiftClass& object, int id) { return sendNamed(object, id); }
+platform::Outcome SendMe(const ObjPatVelClass& object, int id) { return sendNamed(object, id); }
+platform::Outcome SendMe(const ObjPatIntClass& object, int id) { return sendNamed(object, id); }
+platform::Outcome SendMe(const ObjSongClass& object, int id) {
+    return sendAtOnce(object, id, object.OKD().empty(),
+                      [](const ObjSongClass& o, int at) { return Spool_Object(o, at, false); });
+}
+platform::Outcome SendMe(const ObjAlgClass& object, int id) {
+    return sendAtOnce(object, id, object.OK(), [](const ObjAlgClass& o, int at) { return Spool_Object(o, at, false); });
+}
+platform::Outcome SendMe(const ObjFXPresetClass& object, int id) {
+    return sendAtOnce(object, id, object.OK(), [](const ObjFXPresetClass& o, int at) { return Spool_Object(o, at); });
 }
 
 }  // namespace StoredObjectSending

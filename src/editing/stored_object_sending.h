@@ -22,6 +22,7 @@ class ObjPatVelClass;
 class ObjPatIntClass;
 class ObjSongClass;
 class ObjAlgClass;
+class ObjFXPresetClass;
 
 namespace StoredObjectSending {
 
@@ -59,7 +60,8 @@ platform::Outcome SendMe(const ObjFXChainClass& chain, int id);
 
 // --- small objects ---
 // Queues the object for the instrument under `id` on the send spool (Write_Module::SendSpool),
-// unless it is empty or, with `onlyIfChanged`, the object store holds the same bytes there.
+// unless it is empty, `id` lies outside the store (0 to 5120) or, with `onlyIfChanged`, the object
+// store holds the same bytes there.
 // The store takes the bytes once the instrument has acknowledged the save. True when queued.
 // An algorithm travels whole with no name; a song only when it holds more than 100 bytes.
 [[nodiscard]] bool Spool_Object(const ObjKeyMapClass& object, int id, bool onlyIfChanged);
@@ -69,5 +71,22 @@ platform::Outcome SendMe(const ObjFXChainClass& chain, int id);
 [[nodiscard]] bool Spool_Object(const ObjPatIntClass& object, int id, bool onlyIfChanged);
 [[nodiscard]] bool Spool_Object(const ObjSongClass& object, int id, bool onlyIfChanged);
 [[nodiscard]] bool Spool_Object(const ObjAlgClass& object, int id, bool onlyIfChanged);
+// An effect preset is always queued when present, whatever the store holds ("FX Preset: " caption).
+[[nodiscard]] bool Spool_Object(const ObjFXPresetClass& object, int id);
+// Queues the algorithm as Spool_Object(id, false) does; once the save is acknowledged the store's
+// algorithm at id takes the bytes as its working copy (mDATA, only 24 bytes), its DATA unchanged.
+[[nodiscard]] bool Spool_Object_USER(const ObjAlgClass& object, int id);
+// Sends the object at once on a new spool with the small progress window. An object that does not
+// pass its gate (empty; a song of 100 bytes or fewer) sends nothing and leaves the spool there; an
+// id outside the store is refused ("Cannot send an object to ID# " id "!"), and so is a new spool
+// while one is being sent (Write_Module::kSpoolBusyText), so a running transfer is never lost.
+platform::Outcome SendMe(const ObjKeyMapClass& object, int id);
+platform::Outcome SendMe(const ObjSampleClass& object, int id);
+platform::Outcome SendMe(const ObjPatShiftClass& object, int id);
+platform::Outcome SendMe(const ObjPatVelClass& object, int id);
+platform::Outcome SendMe(const ObjPatIntClass& object, int id);
+platform::Outcome SendMe(const ObjSongClass& object, int id);
+platform::Outcome SendMe(const ObjAlgClass& object, int id);
+platform::Outcome SendMe(const ObjFXPresetClass& object, int id);
 
 }  // namespace StoredObjectSending

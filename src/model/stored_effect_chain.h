@@ -18,6 +18,7 @@
 // by Set_Par_Obj and describe the chain as it stood then. The store keeps thousands of chains, so
 // an object holds nothing but its bytes and the tables of the boxes it has.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -91,6 +92,42 @@ public:
     // a box the chain lacks.
     std::string FXBOXNAME(int box) const;
 
+    // --- boxes decoded for display (stored_effect_chain_boxes.cpp) ---
+    static constexpr int kBoxParameters = 71;  // FBX_PAR keeps parameter values 0 to 70 of a box
+    // Decodes box 0..15 (its block from GET_BOX) into the per-box tables: the effect algorithm (block
+    // bytes 2-3), its parameter count and category from the effect name table (the category empty
+    // when it reads as the number 5; the chain-map caption is the category in upper case), and the
+    // box's parameter values: the 16-bit words from block byte 6 + 2 x offset taken while their
+    // first byte lies at or before the block's third-last byte, a word above 32000 standing for
+    // word - 65536. False, with the tables as they were, for a box outside 0..15, a box the chain
+    // lacks, or a block too short to hold its algorithm.
+    [[nodiscard]] bool Set_Par_Box(int box);
+    // Only the algorithm and the category of the box (the sorter by category uses it).
+    [[nodiscard]] bool Set_Par_Box_src(int box);
+    // The per-box tables as the last Set_Par_Box left them (0 and empty texts for a box never
+    // decoded, a box outside 0..15 or a parameter outside 0..70).
+    int FXAlg(int box) const;
+    int NoOfBoxParam(int box) const;
+    std::string AlgCat(int box) const;
+    std::string ChainMap_Caption(int box) const;
+    int FBX_PAR(int box, int parameter) const;
+    // The rack slot of each attached chain view shows the decoded box's algorithm (Select_FX); block
+    // and flag are not used. Nothing for a box outside 0..15.
+    void SetChainBox(const platform::ByteBuffer& block, int box, bool flag) const;
+
+    // --- single chain block values (stored_effect_chain_values.cpp) ---
+    // Stores one value at chain block position 0..200 (chain block byte k lies at DATA 20 + k for k
+    // 0 and 1, at s - 2 + k from 2 on), encoded as the chain model stores it: a modulation row's
+    // target box or parameter field takes -1 as 255 255; its adjust, source and depth take a
+    // negative value as 255, value + 256; any other position is one byte. A stored chain is not the
+    // chain in edit, so nothing is sent. Refused (false, DATA unchanged) for a chain without a chain
+    // block start, a position outside 0..200 or whose bytes lie outside DATA, a value that does not
+    // fit its field, and the box count (201): the count changes only with the box records.
+    [[nodiscard]] bool PAR_SET_Chain(int position, int value);
+    // The chain block byte at position 4-8, 12-16, 20-23, 25, 28-31, 33, 112-123 or 201 (the box
+    // count); 0 for any other position and for a byte DATA does not hold.
+    int PAR_GET_Chain(int position) const;
+
     // --- data-file record ---
     // "FX***Data>" id "FX*-*Data>" DATA "<FX*-*Data" "<FX***Data" id; ids in at least 4 digits.
     std::string Format_FXC(int id) const;
@@ -107,6 +144,20 @@ private:
         int presetId = 0;
     };
     const BoxRecord* box(int index) const;
+    // The DATA position of chain block byte k; nothing without a chain block start.
+    std::optional<std::size_t> chainBlockAt(int position) const;
+
+    struct DecodedBox {
+        int algorithm = 0;
+        int parameterCount = 0;
+        std::string category;
+        std::string caption;
+        std::array<int, kBoxParameters> parameters{};
+    };
+    const DecodedBox* decoded(int index) const;
+    // Box i's table entry, made on first use (a chain never shown costs nothing).
+    DecodedBox& decodedEntry(int index);
 
     std::vector<BoxRecord> boxes_;
+    std::vector<DecodedBox> decoded_;
 };

@@ -1,0 +1,81 @@
+// The boxes of a stored effect chain decoded for display: algorithm, parameter count, category and
+// parameter values, and the rack slot that shows a decoded box.
+
+#include "model/stored_effect_chain.h"
+
+#include <algorithm>
+
+#include "codec/decimal_text.h"
+#include "model/change_hub.h"
+#include "model/effect_chain_model.h"
+#include "model/effect_names.h"
+
+using platform::ByteBuffer;
+
+namespace {
+
+constexpr std::size_t kAlgorithmId = 2;      // in a box block
+constexpr std::size_t kParametersStart = 6;  // in a box block
+constexpr int kNegativeLimit = 32000;        // a parameter word above it is negative
+constexpr int kCategoryNone = 5;             // a category reading as this number is none
+
+bool boxIndex(int box) { return box >= 0 && box < ObjFXChainClass::kMaxBoxes; }
+
+}  // namespace
+
+const ObjFXChainClass::DecodedBox* ObjFXChainClass::decoded(int index) const {
+    if (!boxIndex(index) || static_cast<std::size_t>(index) >= decoded_.size()) return nullptr;
+    return &decoded_[static_cast<std::size_t>(index)];
+}
+
+ObjFXChainClass::DecodedBox& ObjFXChainClass::decodedEntry(int index) {
+    if (decoded_.empty()) decoded_.resize(static_cast<std::size_t>(kMaxBoxes));
+    return decoded_[static_cast<std::size_t>(index)];
+}
+
+bool ObjFXChainClass::Set_Par_Box_src(int box) {
+    if (!boxIndex(box)) return false;
+    const ByteBuffer block = GET_BOX(box);
+    if (block.size() < kAlgorithmId + 2) return false;
+    DecodedBox& entry = decodedEntry(box);
+    entry.algorithm = block.u16(kAlgorithmId);
+    const auto name = FX_Module::effectNameEntry(entry.algorithm);
+    entry.category = name ? name->category : std::string();
+    if (DecimalText::leadingNumber(entry.category) == kCategoryNone) entry.category.clear();
+    return true;
+}
+
+bool ObjFXChainClass::Set_Par_Box(int box) {
+    if (!Set_Par_Box_src(box)) return false;
+    const ByteBuffer block = GET_BOX(box);
+    DecodedBox& entry = decodedEntry(box);
+    const auto name = FX_Module::effectNameEntry(entry.algorithm);
+    entry.parameterCount = name ? name->parameterCount : 0;
+    entry.caption = FX_Module::categoryCaption(entry.category);
+    const int offset = name ? std::max(0, name->parameterOffset) : 0;
+    std::size_t j = kParametersStart + 2 * static_cast<std::size_t>(offset);
+    for (std::size_t k = 0; k < entry.parameters.size() && j + 3 <= block.size(); ++k, j += 2) {
+        const int word = block.u16(j);
+        entry.parameters[k] = word > kNegativeLimit ? word - 65536 : word;
+    }
+    return true;
+}
+
+int ObjFXChainClass::FXAlg(int box) const { return decoded(box) ? decoded(box)->algorithm : 0; }
+int ObjFXChainClass::NoOfBoxParam(int box) const { return decoded(box) ? decoded(box)->parameterCount : 0; }
+std::string ObjFXChainClass::AlgCat(int box) const { return decoded(box) ? decoded(box)->category : std::string(); }
+std::string ObjFXChainClass::ChainMap_Caption(int box) const {
+    return decoded(box) ? decoded(box)->caption : std::string();
+}
+
+int ObjFXChainClass::FBX_PAR(int box, int parameter) const {
+    if (decoded(box) == nullptr || parameter < 0 || parameter >= kBoxParameters) return 0;
+    return decoded(box)->parameters[static_cast<std::size_t>(parameter)];
+}
+
+void ObjFXChainClass::SetChainBox(const ByteBuffer& /*block*/, int box, bool /*flag*/) const {
+    if (!boxIndex(box)) return;
+    changeHub().forEach<EffectChainViews::ChainView>([&](EffectChainViews::ChainView& view) {
+        view.Select_FX(box, FXAlg(box), NoOfBoxParam(box), AlgCat(box));
+    });
+}
