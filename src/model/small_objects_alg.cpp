@@ -26,10 +26,18 @@ void ObjAlgClass::PUT(const platform::ByteBuffer& body, const platform::ByteBuff
 
 std::string ObjAlgClass::Format_Alg(int id) const { return SmallObjectRecord::format(kTags, id, DATA); }
 
-void ObjAlgClass::U_Format_ME(const platform::ByteBuffer& text) {
+Taken ObjAlgClass::U_Format_ME(const platform::ByteBuffer& text) {
     constexpr std::size_t kLeastRecordText = 100;
-    // A text too short to hold a record leaves the algorithm as it was, and there is nothing to tell.
-    (void)SmallObjectRecord::read(kTags, text, kLeastRecordText, DATA);
+    platform::ByteBuffer read;
+    Taken taken = SmallObjectRecord::read(kTags, text, kLeastRecordText, read);
+    if (!taken) return taken;
+    if (read.empty()) {
+        DATA = platform::ByteBuffer();
+        return taken;
+    }
+    // An algorithm of another length would shrink at every load: the record is damaged.
+    if (!CopyFrom(read)) return Taken::refused(platform::Outcome::failed(SmallObjectRecord::damagedText(kTags)));
+    return taken;
 }
 
 int ObjAlgClass::AlgTypeNo() const {

@@ -36,8 +36,10 @@ public:
     platform::ByteBuffer Get_Data() const { return DATA; }
     // The algorithm's data-file record for the id of its cell.
     std::string Format_Alg(int id) const;
-    // Reads DATA back from a text that holds the record; texts under 100 bytes are ignored.
-    void U_Format_ME(const platform::ByteBuffer& text);
+    // Reads DATA back from a text that holds the record; texts under 100 bytes are ignored. A
+    // damaged record, or one whose algorithm is neither empty nor 24 bytes (in either form), is
+    // refused and DATA stays as it was.
+    Taken U_Format_ME(const platform::ByteBuffer& text);
     // The block grouping number 0 to 7: (b1 div 2) + 2 (b2 div 2) + 4 (b3 div 2); 0 when empty.
     // Bytes that a short DATA does not hold count as 0.
     int AlgTypeNo() const;

@@ -21,19 +21,37 @@ std::string format(const SmallObjectTags& tags, int id, const platform::ByteBuff
     return record;
 }
 
-bool read(const SmallObjectTags& tags, const platform::ByteBuffer& text, std::size_t minimum,
-          platform::ByteBuffer& data) {
-    if (text.size() < minimum) return false;
+std::string damagedText(const SmallObjectTags& tags) {
+    struct Word {
+        const SmallObjectTags& tags;
+        const char* word;
+    };
+    static const Word kWords[] = {{kSongTags, "song"},       {kPatShiftTags, "shift pattern"},
+                                  {kPatVelTags, "velocity pattern"}, {kPatIntTags, "intonation table"},
+                                  {kSampleTags, "sample setting"}, {kKeyMapTags, "key map"},
+                                  {kAlgTags, "algorithm"},   {kFXPresetTags, "FX preset"}};
+    std::string word = "object";
+    for (const Word& w : kWords) {
+        if (w.tags.start == tags.start) word = w.word;
+    }
+    return "The " + word + " record is damaged and was not taken.";
+}
+
+// A text without the start tag, or without an end tag behind it, used to empty the object: a
+// damaged file erased it. Such a record is refused now and the object keeps its bytes.
+Taken read(const SmallObjectTags& tags, const platform::ByteBuffer& text, std::size_t minimum,
+           platform::ByteBuffer& data) {
+    if (text.size() < minimum) return Taken::refused();
     const std::string bytes = text.toString();
-    data = platform::ByteBuffer();
+    const auto damaged = [&tags] { return Taken::refused(platform::Outcome::failed(damagedText(tags))); };
     const std::size_t start = bytes.find(tags.start);
-    if (start == std::string::npos) return true;
+    if (start == std::string::npos) return damaged();
     const std::size_t body = start + tags.start.size() + kIdDigits;
-    if (body > bytes.size()) return true;
+    if (body > bytes.size()) return damaged();
     const std::size_t end = bytes.find(tags.end, body);
-    if (end == std::string::npos) return true;
+    if (end == std::string::npos) return damaged();
     data = platform::ByteBuffer::fromString(std::string_view(bytes).substr(body, end - body));
-    return true;
+    return Taken::accepted();
 }
 
 }  // namespace SmallObjectRecord

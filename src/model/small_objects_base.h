@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "codec/record_tags.h"
+#include "model/taken.h"
 #include "platform/byte_buffer.h"
 
 // The two 10-byte tags of a kind's data-file record.
@@ -31,12 +32,16 @@ namespace SmallObjectRecord {
 // unchanged, end tag, the id again. No separators, no line end.
 std::string format(const SmallObjectTags& tags, int id, const platform::ByteBuffer& data);
 
-// Reads the bytes of an object back from a text that holds its record. A text shorter than
-// `minimum` bytes is ignored (false, data unchanged). Otherwise data becomes the bytes after the
-// first start tag and its four digits, up to the first end tag behind them, or an empty buffer
-// when the text holds no such record.
-[[nodiscard]] bool read(const SmallObjectTags& tags, const platform::ByteBuffer& text, std::size_t minimum,
-          platform::ByteBuffer& data);
+// Reads the bytes of an object back from a text that holds its record: data becomes the bytes after
+// the first start tag and its four digits, up to the first end tag behind them (an empty buffer for
+// the record of an empty object). Not taken, with data unchanged: a text shorter than `minimum`
+// bytes (ignored, no problem), and a text without a whole record (no start tag, or no end tag
+// behind it), which is refused as damaged with the kind's problem (damagedText).
+Taken read(const SmallObjectTags& tags, const platform::ByteBuffer& text, std::size_t minimum,
+           platform::ByteBuffer& data);
+
+// "The " kind " record is damaged and was not taken." ("key map", "algorithm", ...).
+std::string damagedText(const SmallObjectTags& tags);
 
 }  // namespace SmallObjectRecord
 
@@ -77,9 +82,9 @@ public:
 
     // The object's data-file record for the id of its cell.
     std::string Format_ME(int id) const { return SmallObjectRecord::format(Tags, id, DATA); }
-    // Reads DATA back from a text that holds the object's record; short texts are ignored.
-    void U_Format_ME(const platform::ByteBuffer& text) {
-        // A text too short to hold a record leaves the object as it was, and there is nothing to tell.
-        (void)SmallObjectRecord::read(Tags, text, MinimumRecordText, DATA);
+    // Reads DATA back from a text that holds the object's record (SmallObjectRecord::read): short
+    // texts are ignored, a damaged record is refused and the object stays as it was.
+    Taken U_Format_ME(const platform::ByteBuffer& text) {
+        return SmallObjectRecord::read(Tags, text, MinimumRecordText, DATA);
     }
 };

@@ -111,7 +111,7 @@ TYPED_TEST(SmallObjectsNamed, RecordRoundTripsThroughBothReaders) {
     EXPECT_EQ(object.Format_ME(12345).substr(10, 5), "12345");
 
     TypeParam byRecordReader;
-    byRecordReader.U_Format_ME(ByteBuffer::fromString(record));
+    EXPECT_TRUE(byRecordReader.U_Format_ME(ByteBuffer::fromString(record)));
     EXPECT_EQ(byRecordReader.DATA, object.DATA);
 
     // The range loaders cut the same bytes out of a bank text.
@@ -150,27 +150,49 @@ TYPED_TEST(SmallObjectsNamed, RecordReaderIgnoresShortTexts) {
 
     TypeParam object;
     object.CopyFrom(ByteBuffer::fromString("old"));
-    object.U_Format_ME(ByteBuffer::fromString(std::string(least - 1, '-')));
+    const Taken ignored = object.U_Format_ME(ByteBuffer::fromString(std::string(least - 1, '-')));
+    EXPECT_FALSE(ignored);
+    EXPECT_EQ(ignored.problems.text(), "");
     EXPECT_EQ(object.DATA.toString(), "old");
     if (least == 100) {  // even a whole record is ignored in a text of 99 bytes
         TypeParam shorter;
         shorter.CopyFrom(ByteBuffer::fromString(bytesFor(1, 71)));
-        object.U_Format_ME(ByteBuffer::fromString(shorter.Format_ME(1)));
+        EXPECT_FALSE(object.U_Format_ME(ByteBuffer::fromString(shorter.Format_ME(1))));
         EXPECT_EQ(object.DATA.toString(), "old");
     }
-    object.U_Format_ME(ByteBuffer::fromString(record));
+    EXPECT_TRUE(object.U_Format_ME(ByteBuffer::fromString(record)));
     EXPECT_EQ(object.DATA, source.DATA);
-    // A long enough text without the kind's record empties the object.
-    object.U_Format_ME(ByteBuffer::fromString(std::string(least, '-')));
-    EXPECT_FALSE(object.DATA.size() > 0);
+}
+
+// A long enough text without the kind's record, or whose record lost its end tag, used to empty the
+// object: a damaged file erased it. It is refused with a message and the object keeps its bytes.
+TYPED_TEST(SmallObjectsNamed, DamagedRecordIsRefusedAndTheObjectKept) {
+    const std::string start = Kind<TypeParam>::start;
+    TypeParam source;
+    source.CopyFrom(ByteBuffer::fromString(bytesFor(2, 120)));
+    const std::string record = source.Format_ME(9);
+    const std::string damaged[] = {
+        std::string(120, '-'),                      // no record at all
+        record.substr(0, record.size() - 14),       // the end tag and its digits cut off
+        start + "00",                                // the digits cut short
+    };
+    for (const std::string& text : damaged) {
+        TypeParam object;
+        object.CopyFrom(ByteBuffer::fromString(nameField("Kept") + "body"));
+        const std::string padded = text.size() < Kind<TypeParam>::least ? text + std::string(100, '\xFF') : text;
+        const Taken read = object.U_Format_ME(ByteBuffer::fromString(padded));
+        EXPECT_FALSE(read) << text.size();
+        EXPECT_NE(read.problems.text().find("record is damaged and was not taken."), std::string::npos);
+        EXPECT_EQ(object.Name(), "Kept");
+    }
 }
 
 TEST(SmallObjects, FXPresetReadsTheRecordOfAnEmptyPreset) {
     ObjFXPresetClass preset;
     preset.CopyFrom(ByteBuffer::fromString("old"));
-    preset.U_Format_ME(ByteBuffer::fromString(std::string(24, '-')));
+    EXPECT_FALSE(preset.U_Format_ME(ByteBuffer::fromString(std::string(24, '-'))));
     EXPECT_EQ(preset.DATA.toString(), "old");
-    preset.U_Format_ME(ByteBuffer::fromString(smallRecord("FXps*Dat*>", 4, "")));  // 28 bytes
+    EXPECT_TRUE(preset.U_Format_ME(ByteBuffer::fromString(smallRecord("FXps*Dat*>", 4, ""))));  // 28 bytes
     EXPECT_FALSE(preset.OK());
 }
 
@@ -288,9 +310,32 @@ TEST(SmallObjects, AlgorithmRecord) {
     EXPECT_EQ(record, "Alg**Data>3200" + algBytes().toString() + "<Alg**Data3200");
 
     ObjAlgClass reader;
-    reader.U_Format_ME(ByteBuffer::fromString(record));  // 52 bytes: below the minimum
+    EXPECT_FALSE(reader.U_Format_ME(ByteBuffer::fromString(record)));  // 52 bytes: below the minimum
     EXPECT_FALSE(reader.OK());
-    reader.U_Format_ME(ByteBuffer::fromString(record + std::string(48, ' ')));
+    EXPECT_TRUE(reader.U_Format_ME(ByteBuffer::fromString(record + std::string(48, ' '))));
+    EXPECT_EQ(reader.DATA, algBytes());
+    // The packed form is read too; an empty record empties the algorithm.
+    ObjAlgClass packed;
+    ASSERT_TRUE(packed.CopyFrom(MIDI_codec_Module::Data_Pack_NoF7(algBytes())));
+    ObjAlgClass fromPacked;
+    EXPECT_TRUE(fromPacked.U_Format_ME(
+        ByteBuffer::fromString("Alg**Data>0001" + MIDI_codec_Module::Data_Pack_NoF7(algBytes()).toString() +
+                               "<Alg**Data0001" + std::string(60, ' '))));
+    EXPECT_EQ(fromPacked.DATA, algBytes());
+    EXPECT_TRUE(reader.U_Format_ME(ByteBuffer::fromString(ObjAlgClass().Format_Alg(5) + std::string(80, ' '))));
+    EXPECT_FALSE(reader.OK());
+}
+
+// A record's algorithm of another length than 24 bytes (in either form) used to be taken as it
+// stood, past the rule that makes CopyFrom refuse it. It is refused as damaged now.
+TEST(SmallObjects, AlgorithmRecordOfAnotherLengthIsRefused) {
+    ObjAlgClass reader;
+    ASSERT_TRUE(reader.CopyFrom(algBytes()));
+    const Taken read =
+        reader.U_Format_ME(ByteBuffer::fromString("Alg**Data>0001" + std::string(21, 'a') + "<Alg**Data0001" +
+                                                  std::string(60, ' ')));
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.problems.text(), "The algorithm record is damaged and was not taken.");
     EXPECT_EQ(reader.DATA, algBytes());
 }
 
