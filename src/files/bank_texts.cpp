@@ -35,14 +35,25 @@ bool readsBackWhole(const Object&) {
     return true;
 }
 
+// The ids left out of a bank text, by why.
+struct LeftOut {
+    std::vector<int> endMark;   // the data holds the end mark of its own record
+    std::vector<int> tooShort;  // too short to be an object of the kind: the reader would refuse it
+};
+
 // The records of ids first..last (within the array) appended to the text; records that would not
 // read back are left out and their ids noted.
 template <class Array, class Writer>
-void appendRecords(std::string& text, const Array& cells, int first, int last, const TagPair& tags, Writer write,
-                   std::vector<int>& refused) {
+void appendRecords(std::string& text, RecordKind kind, const Array& cells, int first, int last, const TagPair& tags,
+                   Writer write, LeftOut& leftOut) {
+    std::vector<int>& refused = leftOut.endMark;
     const int low = std::max(first, 0);
     const int high = std::min(last, cells.lastId());
     for (int id = low; id <= high; ++id) {
+        if (!fitsKind(kind, cells[id].DATA.size())) {
+            leftOut.tooShort.push_back(id);
+            continue;
+        }
         const std::string record = write(cells[id], id);
         if (record.empty()) {
             if (!readsBackWhole(cells[id])) refused.push_back(id);
@@ -67,22 +78,26 @@ std::string recordText(const Object& object, int id) {
     return object.Format_ME(id);
 }
 
-void appendKind(std::string& text, const ZR5Class& store, RecordKind kind, int first, int last,
-                std::vector<int>& refused) {
+void appendKind(std::string& text, const ZR5Class& store, RecordKind kind, int first, int last, LeftOut& leftOut) {
     const TagPair& tags = Load_Obj_from_File_Module::recordTagsOf(kind);
     visitArray(store, kind, [&](const auto& cells) {
-        appendRecords(text, cells, first, last, tags, [](const auto& object, int id) { return recordText(object, id); },
-                      refused);
+        appendRecords(text, kind, cells, first, last, tags,
+                      [](const auto& object, int id) { return recordText(object, id); }, leftOut);
     });
 }
 
-platform::Outcome refusedProblem(RecordKind kind, const std::vector<int>& refused) {
+platform::Outcome refusedProblem(RecordKind kind, const std::vector<int>& refused, const std::string& why) {
     if (refused.empty()) return {};
     std::string ids;
     for (int id : refused) ids += (ids.empty() ? "" : ", ") + std::to_string(id);
-    return platform::Outcome::failed(
-        "Some " + std::string(Load_Obj_from_File_Module::objectWordsOf(kind)) +
-        " could not be saved, because their data holds the end mark of their own record: " + ids + ".");
+    return platform::Outcome::failed("Some " + std::string(Load_Obj_from_File_Module::objectWordsOf(kind)) +
+                                     " could not be saved, because " + why + ": " + ids + ".");
+}
+
+platform::Outcome refusedProblem(RecordKind kind, const LeftOut& leftOut) {
+    platform::Outcome told = refusedProblem(kind, leftOut.endMark, "their data holds the end mark of their own record");
+    told += refusedProblem(kind, leftOut.tooShort, "their data is too short for their kind");
+    return told;
 }
 
 // The wrapper start tag and number, the records of ids first..last, the wrapper end tag and number.
@@ -91,10 +106,10 @@ BankTextResult bankText(RecordKind kind, const TagPair& wrapper, int first, int 
     if (!store) return {};
     std::string text(wrapper.start);
     text += number;
-    std::vector<int> refused;
-    appendKind(text, *store, kind, first, last, refused);
+    LeftOut leftOut;
+    appendKind(text, *store, kind, first, last, leftOut);
     text.append(wrapper.end).append(number);
-    return {std::move(text), refusedProblem(kind, refused)};
+    return {std::move(text), refusedProblem(kind, leftOut)};
 }
 
 }  // namespace

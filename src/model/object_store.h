@@ -91,6 +91,25 @@ public:
     ObjectArray<ObjFXPresetClass> FXpreset{lastIdOf(Kind::FXPreset)};
 };
 
+// The least length of an object of a kind: programs, setups and effect chains need their fixed
+// blocks (their classes' kLeastLength); the small kinds take any length (an algorithm checks its
+// own 24 bytes), so 0.
+constexpr std::size_t leastLengthOf(ObjectKinds::Kind kind) {
+    switch (kind) {
+        case ObjectKinds::Kind::Program: return ObjProgramClass::kLeastLength;
+        case ObjectKinds::Kind::Setup: return ObjSetupClass::kLeastLength;
+        case ObjectKinds::Kind::FXChain: return ObjFXChainClass::kLeastLength;
+        default: return 0;
+    }
+}
+
+// Whether bytes of this length can be an object of the kind: none (an empty cell), or at least its
+// least length. The record readers and the object receiver refuse, and the data folder does not
+// save, bytes that cannot.
+constexpr bool fitsKind(ObjectKinds::Kind kind, std::size_t length) {
+    return length == 0 || length >= leastLengthOf(kind);
+}
+
 // The store array that holds a kind (the member its row of ObjectKinds::kRows names), handed to
 // `visit`; the families that do one thing for every kind reach the arrays through this one switch.
 // `visit` answers the same type for every array.

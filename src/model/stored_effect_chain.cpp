@@ -15,8 +15,7 @@ constexpr std::size_t kCountOffset = 199;      // from s: chain block byte 201
 constexpr std::size_t kFirstRecordOffset = 200;  // from s
 constexpr std::size_t kRecordHeader = 8;       // preset id, then box block bytes 0 to 5
 constexpr std::size_t kWordCountOffset = 6;    // in a record
-constexpr std::size_t kPresetIdsStart = 202;   // in the chain block
-constexpr std::size_t kLeastRecordText = 100;
+constexpr std::size_t kPresetIdsStart = ObjFXChainClass::kStoredChainBlockLength;  // in the chain block
 
 constexpr const char* kOuterStart = "FX***Data>";
 constexpr const char* kOuterEnd = "<FX***Data";
@@ -134,15 +133,17 @@ std::string ObjFXChainClass::Format_FXC(int id) const {
 }
 
 bool ObjFXChainClass::U_Format_FXC(const ByteBuffer& record) {
-    if (record.size() < kLeastRecordText) return true;
     const std::string text = record.toString();
+    // The record Format_FXC writes for an empty cell holds no chain.
+    if (text == std::string(kInnerStart) + kInnerEnd) return true;
     const std::size_t start = text.find(kInnerStart);
     if (start == std::string::npos) return true;
     const std::size_t from = start + std::char_traits<char>::length(kInnerStart);
     // The writer puts the inner end tag right behind the bytes, so its last occurrence ends them.
-    // Without it, or with nothing between the tags, the record is damaged: the chain keeps its bytes.
+    // Without it, or with bytes too short to be a chain between the tags, the record is damaged:
+    // the chain keeps its bytes.
     const std::size_t end = text.rfind(kInnerEnd);
-    if (end == std::string::npos || end <= from) return false;
+    if (end == std::string::npos || end <= from || end - from < kLeastLength) return false;
     DATA = ByteBuffer::fromString(std::string_view(text).substr(from, end - from));
     return true;
 }

@@ -24,12 +24,19 @@
 #include <vector>
 
 #include "codec/object_kinds.h"
+#include "model/object_name_field.h"
 #include "platform/byte_buffer.h"
 
 class ObjFXChainClass {
 public:
     static constexpr int kMaxBoxes = ObjectKinds::kEffectBoxes;
     static constexpr std::size_t kChainBlockLength = 234;  // GET_BASE
+    // The least chain: the name and chain block bytes 0 to 201 (s = 22), up to its box count, which
+    // Set_Par_Obj reads to find the boxes; the preset ids of GET_BASE's bytes 202 on are not
+    // stored. Shorter bytes are no chain: the record reader and the object receiver refuse them,
+    // and the data folder does not save them.
+    static constexpr std::size_t kStoredChainBlockLength = 202;
+    static constexpr std::size_t kLeastLength = ObjectNameField::kLength + kStoredChainBlockLength;
     static constexpr std::size_t kModulationStart = 50;    // in the chain block
     static constexpr std::size_t kModulationLength = 150;  // fifteen rows of ten bytes
 
@@ -132,9 +139,10 @@ public:
     // "FX***Data>" id "FX*-*Data>" DATA "<FX*-*Data" "<FX***Data" id; ids in at least 4 digits.
     std::string Format_FXC(int id) const;
     // Reads DATA from the text of a data-file record: the bytes between "FX*-*Data>" and the last
-    // "<FX*-*Data" (so a chain whose bytes hold that tag comes back whole). Texts under 100 bytes
-    // and texts without "FX*-*Data>" are ignored. Returns false when the record is damaged and was
-    // not read (DATA stays as it was).
+    // "<FX*-*Data" (so a chain whose bytes hold that tag comes back whole). Texts without
+    // "FX*-*Data>", and the record of an empty cell (no byte between the tags), are ignored.
+    // Returns false when the record is damaged and was not read, bytes shorter than kLeastLength
+    // included (DATA stays as it was).
     [[nodiscard]] bool U_Format_FXC(const platform::ByteBuffer& text);
 
 private:

@@ -36,6 +36,11 @@ public:
     static constexpr std::size_t kQH7At = 157;
     static constexpr std::size_t kQH7Length = 92;
     static constexpr std::size_t kLayerLength = 318;
+    // The least program: name, stamp, common and organ-mode blocks, up to where layer 0 starts.
+    // Every program has them, whatever its layer count, and the model reads them at fixed places;
+    // shorter bytes are no program: the record reader and the object receiver refuse them, and the
+    // data folder does not save them.
+    static constexpr std::size_t kLeastLength = kQH7At + kQH7Length;
     static constexpr int kMaxLayers = ObjectKinds::kLayers;
     static constexpr int kTemplateProgram = 999;  // the store's program that NEW_Program copies
 
@@ -62,7 +67,7 @@ public:
     static int File_Version() { return 0; }
 
     // --- offsets ---
-    static std::size_t OF_Layer(int layer) { return 249 + kLayerLength * static_cast<std::size_t>(layer); }
+    static std::size_t OF_Layer(int layer) { return kLeastLength + kLayerLength * static_cast<std::size_t>(layer); }
     std::size_t OF_Info() const { return OF_Layer(FUN_Layer_Count()) + 1; }
 
     // --- block copies: new buffers, empty for an empty program, fewer bytes where DATA ends ---
@@ -180,13 +185,14 @@ public:
     std::string Format_LIB(int index) const;
     // Reads DATA from the text of a data-file record: the byte form (one "Prog_Dat*>" block, read
     // up to the last "<Prog_Dat*") or the older block form (packed common, organ-mode, layer, info
-    // and virtual parameter sections, built on the template program). Texts under 100 bytes are
-    // ignored (true). Returns false when the record is damaged and was not read: DATA then stays
-    // as it was, and the caller tells the user.
+    // and virtual parameter sections, built on the template program). A byte form that holds no
+    // byte (the record of an empty cell) is no program (true, nothing changes). Returns false when
+    // the record is damaged and was not read, bytes shorter than kLeastLength included: DATA then
+    // stays as it was, and the caller tells the user.
     [[nodiscard]] bool U_Format_PRG(const platform::ByteBuffer& text);
     // Rebuilds DATA from a block-form text alone: name, stamp, common, organ-mode (program 1's
-    // when the text has none) and layer blocks, with no tail blocks. Ignores texts under 100 bytes
-    // and byte-form texts (true); false, nothing changed, when a block the program needs is
+    // when the text has none) and layer blocks, with no tail blocks. Ignores byte-form texts
+    // (true); false, nothing changed, when a block the program needs is
     // missing or short or the layer count is above 32.
     [[nodiscard]] bool U_Format_PRG_Old(const platform::ByteBuffer& text);
 

@@ -19,7 +19,6 @@ using platform::ByteBuffer;
 using ZR5_File_Module::GET_DATA_FROM_FILE;
 
 
-constexpr std::size_t kLeastRecordText = 100;
 constexpr std::size_t kLeastCommonSection = 100;
 constexpr std::size_t kLayerCountInCommon = 35;
 constexpr int kOrganFallbackProgram = 1;
@@ -32,6 +31,11 @@ std::string section(std::string_view start, std::string_view end, const std::str
 std::string layerSection(int layer, const std::string& text) {
     const std::string digits = DecimalText::padded(layer, 3);
     return section(std::string(RecordTags::kProgramLayer.start) + digits, std::string(RecordTags::kProgramLayer.end) + digits, text);
+}
+
+// The record Format_PRG writes for an empty cell: it holds no program.
+bool holdsNoProgram(const std::string& text) {
+    return text == std::string(RecordTags::kProgramBytes.start) + std::string(RecordTags::kProgramBytes.end);
 }
 
 ByteBuffer unpacked(const std::string& packed) { return PackedPayload::unpack(ByteBuffer::fromString(packed)); }
@@ -63,18 +67,18 @@ std::string ObjProgramClass::Format_LIB(int index) const {
 }
 
 bool ObjProgramClass::U_Format_PRG(const ByteBuffer& record) {
-    if (record.size() < kLeastRecordText) return true;
     const std::string text = record.toString();
+    if (holdsNoProgram(text)) return true;
     return text.find(RecordTags::kProgramBytes.start) == std::string::npos ? readBlockForm(text) : readByteForm(text);
 }
 
 // The bytes run from the inner start tag to the last inner end tag, so a program whose own bytes
-// hold the end tag comes back whole. A record without its end tag is damaged: the program keeps
-// its bytes.
+// hold the end tag comes back whole. A record without its end tag, or with bytes too short to be a
+// program, is damaged: the program keeps its bytes.
 bool ObjProgramClass::readByteForm(const std::string& text) {
     const std::size_t start = text.find(RecordTags::kProgramBytes.start) + RecordTags::kProgramBytes.start.size();
     const std::size_t end = text.rfind(RecordTags::kProgramBytes.end);
-    if (end == std::string::npos || end <= start) return false;
+    if (end == std::string::npos || end <= start || end - start < kLeastLength) return false;
     DATA = ByteBuffer::fromString(std::string_view(text).substr(start, end - start));
     return true;
 }
@@ -112,7 +116,6 @@ bool ObjProgramClass::readBlockForm(const std::string& text) {
 }
 
 bool ObjProgramClass::U_Format_PRG_Old(const ByteBuffer& record) {
-    if (record.size() < kLeastRecordText) return true;
     const std::string text = record.toString();
     if (text.find(RecordTags::kProgramBytes.start) != std::string::npos) return true;
     const std::string common = section(RecordTags::kProgramCommon.start, RecordTags::kProgramCommon.end, text);

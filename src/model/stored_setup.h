@@ -43,6 +43,11 @@ public:
     static constexpr std::size_t kFXAt = 50;
     static constexpr std::size_t kFXLength = 319;
     static constexpr std::size_t kFirstZoneAt = 369;
+    // The least setup: name, "ZR5", base and effect blocks, up to where zone 0 starts. Every setup
+    // has them, whatever its zone count, and the model reads them at fixed places; shorter bytes
+    // are no setup: the record reader and the object receiver refuse them, and the data folder does
+    // not save them.
+    static constexpr std::size_t kLeastLength = kFirstZoneAt;
     static constexpr std::size_t kZonePadsAt = 1050;    // pad entries of a zone, from its first byte
     static constexpr std::size_t kPadTypeByte = 5;      // the type byte within a pad entry
     static constexpr std::size_t kZoneFixedLength = 1136;
@@ -180,8 +185,9 @@ public:
     // False when DATA holds the inner end tag of its record, so that no record of it reads back.
     bool RecordReadsBack() const;
     // Reads DATA from the text of a data-file record: the byte form (one "Set*-Dat*>" block) or
-    // the older block form (packed base, effect and zone sections). Texts under 100 bytes are
-    // ignored. Not taken when the record is damaged (DATA stays as it was). A block-form record
+    // the older block form (packed base, effect and zone sections). A byte form that holds no byte
+    // (the record of an empty cell) is no setup (taken, nothing changes). Not taken when the record
+    // is damaged, bytes shorter than kLeastLength included (DATA stays as it was). A block-form record
     // that names more than 16 zones is taken with its first 16, and the answer tells it.
     Taken U_Format_STP(const platform::ByteBuffer& text);
 

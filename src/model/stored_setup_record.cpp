@@ -13,7 +13,6 @@ namespace {
 
 using platform::ByteBuffer;
 
-constexpr std::size_t kLeastRecordText = 100;
 constexpr std::string_view kOuterStart = "Set**Dat*>";
 constexpr std::string_view kOuterEnd = "<Set**Dat*";
 constexpr std::string_view kInnerStart = "Set*-Dat*>";
@@ -69,12 +68,14 @@ Taken ObjSetupClass::readBlockForm(const std::string& text) {
 }
 
 Taken ObjSetupClass::U_Format_STP(const ByteBuffer& record) {
-    if (record.size() < kLeastRecordText) return Taken::accepted();
     const std::string text = record.toString();
+    // The record Format_STP writes for an empty cell holds no setup.
+    if (text == std::string(kInnerStart) + std::string(kInnerEnd)) return Taken::accepted();
     if (text.find(kInnerStart) == std::string::npos) return readBlockForm(text);
-    // A byte-form record without its inner end tag is damaged: the setup keeps its bytes.
+    // A byte-form record without its inner end tag, or with bytes too short to be a setup, is
+    // damaged: the setup keeps its bytes.
     const std::string bytes = section(kInnerStart, kInnerEnd, text);
-    if (bytes.empty()) return Taken::refused();
+    if (bytes.size() < kLeastLength) return Taken::refused();
     DATA = ByteBuffer::fromString(bytes);
     return Taken::accepted();
 }

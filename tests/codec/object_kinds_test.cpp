@@ -104,8 +104,9 @@ class ObjectKindsFamilies : public StoreTest, public ::testing::WithParamInterfa
 TEST_P(ObjectKindsFamilies, RecordsLandInTheKindsArrayAndComeBackInItsBankText) {
     const KindRow& row = GetParam();
     const int id = row.bankTextLastId;
-    // An algorithm is 24 bytes (other lengths are read as its older packed form).
-    const std::string bytes = bytesFor(id, row.kind == Kind::Alg ? ObjAlgClass::kLength : 120);
+    // An algorithm is 24 bytes (other lengths are read as its older packed form); 400 bytes are
+    // enough for every other kind (a setup needs 369).
+    const std::string bytes = bytesFor(id, row.kind == Kind::Alg ? ObjAlgClass::kLength : 400);
     EXPECT_EQ(Loader::recordTagsOf(row.kind).start, row.record.start);
     EXPECT_EQ(Loader::objectWordsOf(row.kind), row.objects);
     EXPECT_EQ(ZR5_File_Module::BankTextLastId(row.kind), row.bankTextLastId);

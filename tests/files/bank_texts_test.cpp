@@ -102,14 +102,15 @@ TEST_F(BankTexts, ARecordThatWouldNotReadBackIsLeftOutAndAnsweredAsTheProblem) {
 // A setup whose data holds the end mark of its inner record is left out too, and listed in the same
 // one message as the other records that cannot be saved.
 TEST_F(BankTexts, SetupsHoldingTheirInnerEndMarkAreListedOnce) {
-    store->Setup[3].DATA = ByteBuffer::fromString("name<Set*-Dat*rest");
-    store->Setup[5].DATA = ByteBuffer::fromString("<Set*-Dat*");
-    store->Setup[6].DATA = ByteBuffer::fromString("kept");
+    const std::string rest(400, ' ');  // a setup is at least 369 bytes
+    store->Setup[3].DATA = ByteBuffer::fromString("name<Set*-Dat*" + rest);
+    store->Setup[5].DATA = ByteBuffer::fromString(rest + "<Set*-Dat*");
+    store->Setup[6].DATA = ByteBuffer::fromString("kept" + rest);
     const Files::BankTextResult setups = Files::S_Format_ZR5_Setup_Bank();
     const std::string& text = setups.text;
     EXPECT_EQ(text.find("Set**Dat*>0003"), std::string::npos);
     EXPECT_EQ(text.find("Set**Dat*>0005"), std::string::npos);
-    EXPECT_NE(text.find("Set**Dat*>0006Set*-Dat*>kept<Set*-Dat*"), std::string::npos);
+    EXPECT_NE(text.find("Set**Dat*>0006Set*-Dat*>kept" + rest + "<Set*-Dat*"), std::string::npos);
     EXPECT_EQ(setups.refused.text(),
               "Some multis could not be saved, because their data holds the end mark of their own record: 3, 5.");
     EXPECT_TRUE(dialogs.messages.empty()) << "the caller tells it";

@@ -39,7 +39,7 @@ TEST_F(DataFolderFailures, AFailedSaveIsToldAndLeavesTheOldFiles) {
 
     // A change of each kind, so that every file is written (a file that already holds its text is not).
     store->Program[1].CopyFrom(ByteBuffer::fromString(bytesFor(1, 300)));
-    store->Setup[1].CopyFrom(ByteBuffer::fromString(bytesFor(1, 300)));
+    store->Setup[1].CopyFrom(ByteBuffer::fromString(bytesFor(1, 400)));
     store->FXXChain[1].CopyFrom(ByteBuffer::fromString(bytesFor(1, 300)));
     store->Song[1].CopyFrom(ByteBuffer::fromString(bytesFor(1, 300)));
     platform::Outcome closing;
@@ -86,10 +86,10 @@ TEST_F(DataFolderFailures, AFolderThatCannotBeMadeIsTold) {
 TEST_F(DataFolderFailures, FilesThatFailedToLoadAreNotSavedOver) {
     resources.write("ZR5N_ProgramData.dat", programRecord(999, bytesFor(999, 300)));
     // Programs: no data file of its kind. Setups: cannot be read (a folder). Chains: a damaged
-    // record next to a good one. Songs: damaged. Algorithms: fine.
+    // record and one too short to be a chain, next to a good one. Songs: damaged. Algorithms: fine.
     const std::string programs = "not a data file";
-    const std::string chains = "FX***Bank>" + chainRecord(1, bytesFor(1, 200)) + "FX***Data>0002FX*-*Data>" +
-                               bytesFor(2, 200) + "<FX***Bank";
+    const std::string chains = "FX***Bank>" + chainRecord(1, bytesFor(1, 250)) + chainRecord(3, bytesFor(3, 66)) +
+                               "FX***Data>0002FX*-*Data>" + bytesFor(2, 250) + "<FX***Bank";
     const std::string songs = "Song*Bank>Song*Dat*>0003" + bytesFor(3, 150);
     const std::string algs = "Alg**Bank>" + smallRecord("Alg**Data>", 5, bytesFor(5, 24)) + "<Alg**Bank";
     writeDataFile("Program Data.dat", programs);
@@ -103,7 +103,7 @@ TEST_F(DataFolderFailures, FilesThatFailedToLoadAreNotSavedOver) {
     const std::string& told = loaded.text();
     EXPECT_NE(told.find("\"Program Data.dat\" holds no data of its kind."), std::string::npos) << told;
     EXPECT_NE(told.find("\"Setup Data.dat\" cannot be read."), std::string::npos) << told;
-    EXPECT_NE(told.find("\"FX Chain Data.dat\": Some FX chains were not loaded. Damaged records: 2."),
+    EXPECT_NE(told.find("\"FX Chain Data.dat\": Some FX chains were not loaded. Damaged records: 2, 3."),
               std::string::npos)
         << told;
     EXPECT_NE(told.find("\"Song Data.dat\": the file is cut short."), std::string::npos) << told;
@@ -114,7 +114,7 @@ TEST_F(DataFolderFailures, FilesThatFailedToLoadAreNotSavedOver) {
     EXPECT_LT(told.find("FX Chain Data.dat"), told.find("Song Data.dat")) << told;
     // What could be read is there; a kind without a readable file has its factory set.
     EXPECT_TRUE(store->Program[999].OK());
-    EXPECT_EQ(store->FXXChain[1].DATA.toString(), bytesFor(1, 200));
+    EXPECT_EQ(store->FXXChain[1].DATA.toString(), bytesFor(1, 250));
     EXPECT_EQ(store->Alg[5].DATA.toString(), bytesFor(5, 24));
 
     ASSERT_TRUE(store->Alg[6].CopyFrom(ByteBuffer::fromString(bytesFor(6, 24))));

@@ -27,7 +27,7 @@ void fillArray(Array& cells, int last, std::size_t length) {
 void fillStore(ZR5Class& s) {
     fillArray(s.Program, 2560, 300);
     fillArray(s.Setup, 2560, 400);
-    fillArray(s.FXXChain, 7000, 200);
+    fillArray(s.FXXChain, 7000, 250);
     fillArray(s.Alg, 2560, 24);
     fillArray(s.Song, 2560, 150);
     fillArray(s.Patt_Vel, 2560, 40);
@@ -110,7 +110,7 @@ TEST_F(DataFolderRoundTrip, EachFileHoldsItsKindUpToTheLastIdItIsReadBackWith) {
 void writeFactoryTexts(const ResourceFolder& resources) {
     resources.write("ZR5N_ProgramData.dat", programRecord(999, bytesFor(999, 300)));
     resources.write("ZR5N_SetupData.dat", setupRecord(128, bytesFor(128, 400)));
-    resources.write("ZR5N_FXChainData.dat", chainRecord(3, bytesFor(3, 200)));
+    resources.write("ZR5N_FXChainData.dat", chainRecord(3, bytesFor(3, 250)));
     resources.write("ZR5N_AlgData.dat", smallRecord("Alg**Data>", 4, bytesFor(4, 24)));
     resources.write("ZR5N_SongData.dat", smallRecord("Song*Dat*>", 5, bytesFor(5, 150)));
     resources.write("ZR5N_KeyMapData.dat", smallRecord("KeyM*Dat*>", 6, bytesFor(6, 61)));
@@ -125,7 +125,7 @@ TEST_F(DataFolderRoundTrip, FirstStartTakesEveryKindFromItsFactoryText) {
     EXPECT_TRUE(Files::Load_ALL_ZR5(""));
     EXPECT_EQ(store->Program[999].DATA.toString(), bytesFor(999, 300));
     EXPECT_EQ(store->Setup[128].DATA.toString(), bytesFor(128, 400));
-    EXPECT_EQ(store->FXXChain[3].DATA.toString(), bytesFor(3, 200));
+    EXPECT_EQ(store->FXXChain[3].DATA.toString(), bytesFor(3, 250));
     EXPECT_EQ(store->Alg[4].DATA.toString(), bytesFor(4, 24));
     EXPECT_EQ(store->Song[5].DATA.toString(), bytesFor(5, 150));
     EXPECT_EQ(store->KeyMap[6].DATA.toString(), bytesFor(6, 61));

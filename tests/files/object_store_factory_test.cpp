@@ -52,13 +52,13 @@ TEST_F(FactoryPresets, EachKindReadsItsOwnFile) {
         EXPECT_TRUE(c.load(*store)) << c.file;
         EXPECT_EQ(c.data(*store, 128).toString(), bytesFor(128, 24)) << c.file;
     }
-    resources.write("ZR5N_ProgramData.dat", programRecord(3, bytesFor(3, 200)) + "0003");
+    resources.write("ZR5N_ProgramData.dat", programRecord(3, bytesFor(3, 300)) + "0003");
     resources.write("ZR5N_SetupData.dat", setupRecord(4, bytesFor(4, 400)) + "0004");
     resources.write("ZR5N_FXChainData.dat", chainRecord(5, bytesFor(5, 300)) + "0005");
     EXPECT_TRUE(Preset_Module::Load_Factory_Presets_Programs(*store));
     EXPECT_TRUE(Preset_Module::Load_Factory_Presets_Setups(*store));
     EXPECT_TRUE(Preset_Module::Load_Factory_Presets_FXChains(*store));
-    EXPECT_EQ(store->Program[3].DATA.toString(), bytesFor(3, 200));
+    EXPECT_EQ(store->Program[3].DATA.toString(), bytesFor(3, 300));
     EXPECT_EQ(store->Setup[4].DATA.toString(), bytesFor(4, 400));
     EXPECT_EQ(store->FXXChain[5].DATA.toString(), bytesFor(5, 300));
     EXPECT_TRUE(dialogs.messages.empty());
@@ -104,10 +104,10 @@ class FactoryExtras : public FactoryPresets {
 protected:
     FactoryExtras() {
         // Ordinary factory records first, then each marker in front of its range of extras.
-        std::string programs = programRecord(999, bytesFor(999, 200)) + std::string(1000, ' ');
-        programs += "3199" + programRecord(3200, bytesFor(3200, 200)) + programRecord(3590, bytesFor(3590, 200));
-        programs += "3699" + programRecord(3700, bytesFor(3700, 200));
-        programs += "4095" + programRecord(4096, bytesFor(4096, 200)) + programRecord(4223, bytesFor(4223, 200));
+        std::string programs = programRecord(999, bytesFor(999, 300)) + std::string(1000, ' ');
+        programs += "3199" + programRecord(3200, bytesFor(3200, 300)) + programRecord(3590, bytesFor(3590, 300));
+        programs += "3699" + programRecord(3700, bytesFor(3700, 300));
+        programs += "4095" + programRecord(4096, bytesFor(4096, 300)) + programRecord(4223, bytesFor(4223, 300));
         resources.write("ZR5N_ProgramData.dat", programs + "4223");
         std::string algs = smallRecord("Alg**Data>", 1, bytesFor(1, 24)) + std::string(100, ' ') + "3199";
         algs += smallRecord("Alg**Data>", 3200, bytesFor(3200, 24)) + smallRecord("Alg**Data>", 3590, bytesFor(3590, 24));
@@ -130,7 +130,7 @@ protected:
 TEST_F(FactoryExtras, ExtrasComeFromTheirRangesOfTheFactoryTexts) {
     EXPECT_TRUE(Preset_Module::Load_Extras());
     for (int id : {3200, 3590, 3700, 4096, 4223}) {
-        EXPECT_EQ(store->Program[id].DATA.toString(), bytesFor(id, 200)) << id;
+        EXPECT_EQ(store->Program[id].DATA.toString(), bytesFor(id, 300)) << id;
     }
     EXPECT_FALSE(store->Program[999].OK());  // not an extra
     EXPECT_EQ(store->Alg[3200].DATA.toString(), bytesFor(3200, 24));
@@ -159,7 +159,7 @@ TEST_F(FactoryExtras, ExtrasNeverReplaceObjectsTheUserHas) {
     EXPECT_EQ(store->Program[3700].DATA.toString(), "received");
     EXPECT_EQ(store->Alg[3590].DATA, ByteBuffer(24));
     EXPECT_EQ(store->Setup[3249].DATA.toString(), "edited multi");
-    EXPECT_EQ(store->Program[4096].DATA.toString(), bytesFor(4096, 200));
+    EXPECT_EQ(store->Program[4096].DATA.toString(), bytesFor(4096, 300));
 }
 
 TEST_F(FactoryExtras, ExtrasGoOnlyIntoTheMainStore) {

@@ -78,9 +78,9 @@ TEST_F(RecordReaderWalk, EachWalkReadsOnlyItsKind) {
 }
 
 TEST_F(RecordReaderWalk, ProgramsSetupsAndChainsGoThroughTheirRecordReaders) {
-    fileState().LoadedDATA = programRecord(5, bytesFor(5, 120));
+    fileState().LoadedDATA = programRecord(5, bytesFor(5, 300));
     EXPECT_TRUE(Loader::LoadTo_Program_All(*store, 1, 10, false));
-    EXPECT_EQ(store->Program[5].DATA.toString(), bytesFor(5, 120));
+    EXPECT_EQ(store->Program[5].DATA.toString(), bytesFor(5, 300));
 
     fileState().LoadedDATA = setupRecord(6, bytesFor(6, 400));
     EXPECT_TRUE(Loader::LoadTo_Setup_All(*store, 1, 10, false));
@@ -240,7 +240,7 @@ TEST_F(RecordReaderWalk, DamagedRecordsAreReportedAndLeaveTheirObjects) {
     store->Program[2].CopyFrom(ByteBuffer::fromString("old"));
     // The inner end tag of program 2 is missing.
     const std::string damaged = "Prog*Dat*>0002Prog_Dat*>" + bytesFor(2, 90) + "<Prog*Dat*0002";
-    fileState().LoadedDATA = damaged + programRecord(3, bytesFor(3, 90));
+    fileState().LoadedDATA = damaged + programRecord(3, bytesFor(3, 300));
     const platform::Outcome loaded = Loader::LoadTo_Program_All(*store, 1, 3, false);
     EXPECT_EQ(store->Program[2].DATA.toString(), "old");
     EXPECT_TRUE(store->Program[3].OK());

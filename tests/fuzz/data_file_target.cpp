@@ -100,8 +100,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (whole) {
         saved = ZR5_File_Module::BankText(kind).text;
         fuzz::check(MacModule::SaveIntoFolder(folder, name, saved).empty(), "the bank text was not saved");
-    }
-    if (whole && !fuzz::knownRoundTripFault(s.store, kind, ZR5_File_Module::BankTextLastId(kind))) {
         fuzz::check(load(s, kind), "a saved file was not read completely: " +
                                        (s.dialogs.messages.empty() ? std::string() : s.dialogs.messages.back()));
         fuzz::check(ZR5_File_Module::BankText(kind).text == saved, "a saved file loaded again gives another bank text");

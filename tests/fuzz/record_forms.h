@@ -49,29 +49,4 @@ inline std::string writtenRecord(ZR5Class& store, RecordKind kind, int id) {
     return visitArray(store, kind, [id](auto& cells) { return recordOf(cells[id], id); });
 }
 
-// Known faults the round trip of a record still trips on, each to be removed with its fix: true
-// when the object taken (`taken`, written as `written`) shows one.
-inline bool knownRoundTripFault(RecordKind kind, const platform::ByteBuffer& taken, std::string_view written) {
-    // Known fault: a program, setup or effect chain too short to be one is taken from a record
-    // padded behind its inner block, written without the padding, and the shorter record is
-    // ignored at the next load (the readers skip record texts under 100 bytes): the object is
-    // silently dropped.
-    constexpr std::size_t kLeastRecordText = 100;
-    const bool largeKind = kind == RecordKind::Program || kind == RecordKind::Setup || kind == RecordKind::FXChain;
-    const RecordTags::TagPair& tags = Load_Obj_from_File_Module::recordTagsOf(kind);
-    const std::size_t outer = tags.start.size() + tags.end.size() + 2 * RecordTags::kIdDigits;
-    return largeKind && !taken.empty() && written.size() < kLeastRecordText + outer;
-}
-
-// Whether any object of the kind in the store, over ids 1 to last, shows a known fault.
-inline bool knownRoundTripFault(ZR5Class& store, RecordKind kind, int last) {
-    return visitArray(store, kind, [&](auto& cells) {
-        for (int id = 1; id <= last && id <= cells.lastId(); ++id) {
-            if (cells[id].DATA.empty()) continue;
-            if (knownRoundTripFault(kind, cells[id].DATA, recordOf(cells[id], id))) return true;
-        }
-        return false;
-    });
-}
-
 }  // namespace fuzz

@@ -60,7 +60,6 @@ void runOne(Session& s, RecordKind kind, const std::string& record) {
     }
     const std::string written = fuzz::writtenRecord(s.store, kind, kId);
     if (written.empty() || !fuzz::readsBack(kind, written, kId)) return;  // not written, and the user is told
-    if (fuzz::knownRoundTripFault(kind, taken, written)) return;
 
     fuzz::clearKind(s.store, kind);
     const Loader::WalkReport second = Loader::loadRecords(kind, s.store, written, kId, kId);

@@ -291,6 +291,56 @@ TEST_F(ObjectReceiveEngineTest, AReceivedAlgorithmOfAnyLengthButTwentyFourIsRefu
     }
 }
 
+// Every kind: an object the kind takes is stored after its name; one too short to be an object of
+// its kind (a 40-byte program body once was stored, saved and lost at the next start) is refused
+// with a notice naming the kind and the id, and the cell keeps what it held.
+TEST_F(ObjectReceiveEngineTest, AReceivedObjectTooShortForItsKindIsRefusedAndTheCellKeepsWhatItHeld) {
+    struct Case {
+        ObjectKinds::Kind kind;
+        std::size_t taken;    // a body the kind takes (behind the name of 20 bytes, algorithms have none)
+        std::size_t refused;  // a body too short, 0 when the kind takes any
+        const char* told;     // the notice for the refused body
+    };
+    using ObjectKinds::Kind;
+    const Case cases[] = {
+        {Kind::Program, 229, 40, "Program ID# 5 was not taken: it is damaged (60 bytes, a program has at least 249)."},
+        {Kind::Program, 229, 228, "Program ID# 5 was not taken: it is damaged (248 bytes, a program has at least 249)."},
+        {Kind::Setup, 349, 348, "Multi ID# 5 was not taken: it is damaged (368 bytes, a multi has at least 369)."},
+        {Kind::FXChain, 202, 46, "FX chain ID# 5 was not taken: it is damaged (66 bytes, an FX chain has at least 222)."},
+        {Kind::Alg, 24, 23, "Algorithm ID# 5 was not taken: it is damaged (23 bytes, an algorithm has 24)."},
+        {Kind::Song, 3, 0, ""},
+        {Kind::Sample, 3, 0, ""},
+        {Kind::KeyMap, 3, 0, ""},
+        {Kind::PatVel, 3, 0, ""},
+        {Kind::PatShift, 3, 0, ""},
+        {Kind::PatInt, 3, 0, ""},
+        {Kind::FXPreset, 3, 0, ""},
+    };
+    auto held = [this](Kind kind) { return visitArray(*store, kind, [](auto& cells) { return cells[5].DATA; }); };
+    auto receive = [this](int code, std::size_t length) {
+        resetTransport();
+        notices.log.clear();
+        io().REQUEST_ROM_ONE(code, 5, 5, 0, 0);
+        io().Receive(info(code, 5, static_cast<long>(length), "Five"));
+        io().Receive(data(code, 5, 0, repeated(length, 0x22)));
+    };
+    for (const Case& c : cases) {
+        const int code = ObjectKinds::row(c.kind).objectCode;
+        SCOPED_TRACE(ObjectKinds::row(c.kind).storeMember);
+        store = std::make_unique<ZR5Class>();
+        editState().ZR5OBJ = store.get();
+        receive(code, c.taken);
+        const ByteBuffer taken = held(c.kind);
+        EXPECT_EQ(taken.size(), c.taken + (c.kind == Kind::Alg ? 0 : 20));
+        EXPECT_TRUE(told().empty());
+        if (c.refused == 0) continue;
+        receive(code, c.refused);
+        EXPECT_EQ(held(c.kind), taken);
+        ASSERT_EQ(told().size(), 1u);
+        EXPECT_EQ(told()[0], c.told);
+    }
+}
+
 TEST_F(ObjectReceiveEngineTest, AnObjectReadInStretchesIsAssembledInOrder) {
     ByteBuffer body;
     for (int i = 0; i < 5000; ++i) body.append(static_cast<std::uint8_t>('a' + i % 26));

@@ -94,15 +94,22 @@ TEST_F(StoredRecords, NamesOfStoredObjects) {
 }
 
 TEST_F(StoredRecords, ByteFormRecordsSetTheWholeObject) {
-    const std::string bytes = bytesFor(4, 80);
-    const std::string programText = "Prog_Dat*>" + bytes + "<Prog_Dat*";  // exactly 100 bytes
+    const std::string bytes = bytesFor(4, 400);  // enough for every kind (a setup needs 369)
+    const std::string programText = "Prog_Dat*>" + bytes + "<Prog_Dat*";
     ObjProgramClass program;
     EXPECT_TRUE(program.U_Format_PRG(ByteBuffer::fromString(programText)));
     EXPECT_EQ(program.DATA.toString(), bytes);
 
-    ObjProgramClass shortText;
-    (void)shortText.U_Format_PRG(ByteBuffer::fromString(programText.substr(1)));  // the object is what is checked
-    EXPECT_FALSE(shortText.OK());
+    // The record of an empty cell holds no object: taken, and the object stays as it was.
+    ObjProgramClass none;
+    EXPECT_TRUE(none.U_Format_PRG(ByteBuffer::fromString("Prog_Dat*><Prog_Dat*")));
+    EXPECT_FALSE(none.OK());
+    ObjSetupClass noSetup;
+    EXPECT_TRUE(noSetup.U_Format_STP(ByteBuffer::fromString("Set*-Dat*><Set*-Dat*")));
+    EXPECT_FALSE(noSetup.OK());
+    ObjFXChainClass noChain;
+    EXPECT_TRUE(noChain.U_Format_FXC(ByteBuffer::fromString("FX*-*Data><FX*-*Data")));
+    EXPECT_FALSE(noChain.OK());
 
     // The byte form wins over block-form sections in the same text.
     ObjProgramClass both;
@@ -135,11 +142,11 @@ TEST_F(StoredRecords, DamagedByteFormRecordsLeaveTheObject) {
     EXPECT_EQ(chain.DATA.toString(), "old");
 }
 
-TEST_F(StoredRecords, EffectChainIgnoresTheBlockFormAndShortTexts) {
+TEST_F(StoredRecords, EffectChainIgnoresTheBlockFormAndRefusesBytesTooShortForAChain) {
     ObjFXChainClass chain;
     chain.CopyFrom(ByteBuffer::fromString("old"));
     EXPECT_TRUE(chain.U_Format_FXC(ByteBuffer::fromString("FXCh*Data>" + bytesFor(1, 120) + "<FXCh*Data")));
-    EXPECT_TRUE(chain.U_Format_FXC(ByteBuffer::fromString("FX*-*Data>" + bytesFor(1, 70) + "<FX*-*Data")));
+    EXPECT_FALSE(chain.U_Format_FXC(ByteBuffer::fromString("FX*-*Data>" + bytesFor(1, 70) + "<FX*-*Data")));
     EXPECT_EQ(chain.DATA.toString(), "old");
 }
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <type_traits>
 
 #include "codec/midi_codec.h"
 #include "codec/object_kinds.h"
@@ -24,14 +26,43 @@ bool strictKind(int kind) {
 constexpr long kStrictShortfall = 2;   // this many bytes short: a program, setup or chain is not stored
 constexpr long kReportedShortfall = 3; // this many bytes short: the user is told
 
-// Puts the object into the store array of its kind; false when there is no such id in the store.
-bool put(ObjectKinds::Kind kind, int id, const ByteBuffer& data, const ByteBuffer& name) {
+// How a notice names the kinds whose objects have a least length, and one object of the kind.
+struct LeastWords {
+    ObjectKinds::Kind kind;
+    const char* name;
+    const char* one;
+};
+constexpr LeastWords kLeastWords[] = {
+    {ObjectKinds::Kind::Program, "Program", "a program"},
+    {ObjectKinds::Kind::Setup, "Multi", "a multi"},
+    {ObjectKinds::Kind::FXChain, "FX chain", "an FX chain"},
+};
+
+// Why an object too short for its kind was not taken.
+std::string tooShort(ObjectKinds::Kind kind, int id, std::size_t length) {
+    for (const LeastWords& words : kLeastWords) {
+        if (words.kind != kind) continue;
+        return std::string(words.name) + " ID# " + std::to_string(id) + " was not taken: it is damaged (" +
+               std::to_string(length) + " bytes, " + words.one + " has at least " +
+               std::to_string(leastLengthOf(kind)) + ").";
+    }
+    return "Object ID# " + std::to_string(id) + " was not taken: it is damaged (" + std::to_string(length) + " bytes).";
+}
+
+// Puts the object into the store array of its kind; the problem when there is no such id in the
+// store, or when the object would be too short to be one of its kind (the cell keeps what it held).
+platform::Outcome put(ObjectKinds::Kind kind, int id, const ByteBuffer& data, const ByteBuffer& name) {
+    const platform::Outcome noSuchId =
+        platform::Outcome::failed("Object ID# " + std::to_string(id) + " was not taken: no such id in the store");
     ZR5Class* store = editState().ZR5OBJ;
-    if (store == nullptr) return false;
+    if (store == nullptr) return noSuchId;
     return visitArray(*store, kind, [&](auto& cells) {
-        if (!cells.contains(id)) return false;
+        if (!cells.contains(id)) return noSuchId;
+        std::remove_cvref_t<decltype(cells(id))> made;
+        made.PUT(data, name);
+        if (!fitsKind(kind, made.DATA.size())) return platform::Outcome::failed(tooShort(kind, id, made.DATA.size()));
         cells(id).PUT(data, name);
-        return true;
+        return platform::Outcome{};
     });
 }
 
@@ -83,9 +114,9 @@ void IOClass::storeObject(const ByteBuffer& data, long shortfall) {
         return;
     }
     // Algorithms are stored without the name of their info reply.
-    const bool stored = put(*kind, Ob_ID, data, *kind == ObjectKinds::Kind::Alg ? none : name);
+    const platform::Outcome stored = put(*kind, Ob_ID, data, *kind == ObjectKinds::Kind::Alg ? none : name);
     if (!stored) {
-        reportProblem("Object ID# " + std::to_string(Ob_ID) + " was not taken: no such id in the store");
+        reportProblem(stored.text());
         return;
     }
     if (Action_Type == OM::kActionReadRange) return;
