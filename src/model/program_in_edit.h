@@ -141,14 +141,18 @@ public:
     // as an empty 4-byte head, so every block lies where the stored form places it.
     platform::ByteBuffer Render_Obj() const;
     // The data-file record in the block form under the id (at least 4 digits). The layers are
-    // packed as PackLayer packs them.
+    // packed as PackLayer packs them; the arpeggiator and pad blocks follow the table when they
+    // hold bytes.
     std::string Format_PRG(int id);
     // Reads a record (the text between the record tags). Without a common section, or with one
-    // that is refused (the answer holds why), nothing changes (not taken). Missing organ-mode and
-    // layer sections keep what they held; missing info and table sections empty those blocks.
-    // An organ-mode or layer section that is refused keeps what it held; the other sections are
-    // still taken, and the answer holds the refusals.
+    // that is refused (the answer holds why), nothing changes (not taken). Otherwise the record is
+    // the whole program: a block or layer it lacks is left empty, as is a section that is refused;
+    // the other sections are still taken, and the answer holds the refusals.
     Taken U_Format_PRG(const std::string& record);
+    // Makes this program a copy of another program in edit, block by block (name, common, organ
+    // mode, layers 0 to the source's layer count - 1, info, table, arpeggiator, pad). Layers at or
+    // beyond that count keep what they held. A layer block the source holds is always taken.
+    void CopyFrom_ZR5ProgClass(const ZR5ProgClass& source);
     // Reads the record of the id in a whole file text; not taken (nothing changes) when there is none.
     Taken U_Format_PRG_no(const std::string& file, int id);
 
