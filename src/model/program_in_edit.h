@@ -22,6 +22,7 @@
 
 class LayerIntClass;
 class ObjProgramClass;
+class STCollection;
 
 class ZR5ProgClass {
 public:
@@ -155,6 +156,13 @@ public:
     void CopyFrom_ZR5ProgClass(const ZR5ProgClass& source);
     // Reads the record of the id in a whole file text; not taken (nothing changes) when there is none.
     Taken U_Format_PRG_no(const std::string& file, int id);
+
+    // --- properties report ---------------------------------------------------------------------
+    // Appends the report lines: the insert and aux effect chains ("FX Insert: NONE" or id and
+    // chain name; "?" names a chain the store does not have), "Layers: QH7" for an organ-mode
+    // program (and no more), else "Layers: n" and, per layer, its effect and algorithm lines (or
+    // "Layer n NO DATA!" and a line end). Each layer block is decoded again on the way.
+    void GetProgramProperty(STCollection& report);
 
     // --- channel ------------------------------------------------------------------------------
     // Makes this the program in edit of MIDI channel 0..15: its organ-mode edits are sent on that
