@@ -157,6 +157,22 @@ public:
     // Reads the record of the id in a whole file text; not taken (nothing changes) when there is none.
     Taken U_Format_PRG_no(const std::string& file, int id);
 
+    // --- effect and algorithm assignment ------------------------------------------------------
+    // Each puts the id into its named field (and expanded value) and into the block bytes, high
+    // byte first: the program's insert, aux 1 and aux 2 chains at common bytes 84/85, 96/97 and
+    // 108/109; a layer's algorithm at layer bytes 158 and 160, its insert chain at 276/277. Nothing
+    // is sent. An id outside 0..65535, a layer outside 0..32 or a block too short for the bytes
+    // changes nothing. The layer's expanded values keep the old id until it is expanded again.
+    void Change_Insert(int id);
+    void Change_AUX1(int id);
+    void Change_AUX2(int id);
+    void Change_LayAlg(int layer, int id);
+    void Change_LayInsert(int layer, int id);
+    // Keeps the algorithm data of a layer (0..32) as sent or received.
+    void SetAlgData(int layer, const platform::ByteBuffer& data);
+    // Has no effect.
+    void Get_Mod_Source();
+
     // --- properties report ---------------------------------------------------------------------
     // Appends the report lines: the insert and aux effect chains ("FX Insert: NONE" or id and
     // chain name; "?" names a chain the store does not have), "Layers: QH7" for an organ-mode
@@ -172,5 +188,7 @@ public:
     std::optional<int> EditChannel() const { return channel_; }
 
 private:
+    void assignCommonId(int element, int& field, int id);
+
     std::optional<int> channel_;
 };
