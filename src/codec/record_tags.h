@@ -55,4 +55,8 @@ inline constexpr TagPair kFXPresetBank{"FXpr*Bank>", "<FXpr*Bank"};
 inline constexpr int kIdDigits = 4;
 inline constexpr int kBankDigits = 3;
 
+// The arpeggiator and pad blocks of the block form of a program record (packed sections).
+inline constexpr TagPair kProgramArp{"Arp**Data>", "<Arp**Data"};
+inline constexpr TagPair kProgramPad{"Pad**Data>", "<Pad**Data"};
+
 }  // namespace RecordTags

@@ -5,6 +5,7 @@
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
 #include "midi/protocol/receive_hooks.h"
+#include "midi/transfer/organ_addresses.h"
 #include "model/change_hub.h"
 #include "model/layer_summary_view.h"
 #include "model/program_banks.h"
@@ -64,6 +65,13 @@ platform::Outcome Bring_Program_Obj(const ObjProgramClass& program, int channel,
     for (int row = 0; row < kSummaryRows; ++row) summary->SetRowVisible(row, row <= last);
     summary->Set_BLayers(last);
     return taken;
+}
+
+void PAR_SET_QH7(ObjProgramClass& program, int n, int value, bool send) {
+    const int sent = program.PAR_SET_QH7(n, value);
+    if (!send || codecState().OFF_LINE) return;
+    // A number without an organ address sends nothing; the stored program keeps the edit.
+    (void)NRPN_Module::Send_NRPN_QH7(editState().CUR_CHANNEL, n, sent);
 }
 
 }  // namespace ObjProgramEditing

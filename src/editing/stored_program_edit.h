@@ -17,4 +17,9 @@ platform::Outcome Mod_Program_Obj(const ObjProgramClass& program, int channel, i
 // that channel, shows layer summary rows 0 to the last layer and hides the rest of rows 0-15.
 platform::Outcome Bring_Program_Obj(const ObjProgramClass& program, int channel, int id);
 
+// Sets organ-mode parameter n of the stored program (ObjProgramClass::PAR_SET_QH7) and, when
+// send is true and the editor is on line, sends the value that carries on the current channel.
+// Off line the stored program changes and nothing is sent.
+void PAR_SET_QH7(ObjProgramClass& program, int n, int value, bool send);
+
 }  // namespace ObjProgramEditing

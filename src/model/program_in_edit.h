@@ -22,6 +22,7 @@
 
 class LayerIntClass;
 class ObjProgramClass;
+class STCollection;
 
 class ZR5ProgClass {
 public:
@@ -141,16 +142,43 @@ public:
     // as an empty 4-byte head, so every block lies where the stored form places it.
     platform::ByteBuffer Render_Obj() const;
     // The data-file record in the block form under the id (at least 4 digits). The layers are
-    // packed as PackLayer packs them.
+    // packed as PackLayer packs them; the arpeggiator and pad blocks follow the table when they
+    // hold bytes.
     std::string Format_PRG(int id);
     // Reads a record (the text between the record tags). Without a common section, or with one
-    // that is refused (the answer holds why), nothing changes (not taken). Missing organ-mode and
-    // layer sections keep what they held; missing info and table sections empty those blocks.
-    // An organ-mode or layer section that is refused keeps what it held; the other sections are
-    // still taken, and the answer holds the refusals.
+    // that is refused (the answer holds why), nothing changes (not taken). Otherwise the record is
+    // the whole program: a block or layer it lacks is left empty, as is a section that is refused;
+    // the other sections are still taken, and the answer holds the refusals.
     Taken U_Format_PRG(const std::string& record);
+    // Makes this program a copy of another program in edit, block by block (name, common, organ
+    // mode, layers 0 to the source's layer count - 1, info, table, arpeggiator, pad). Layers at or
+    // beyond that count keep what they held. A layer block the source holds is always taken.
+    void CopyFrom_ZR5ProgClass(const ZR5ProgClass& source);
     // Reads the record of the id in a whole file text; not taken (nothing changes) when there is none.
     Taken U_Format_PRG_no(const std::string& file, int id);
+
+    // --- effect and algorithm assignment ------------------------------------------------------
+    // Each puts the id into its named field (and expanded value) and into the block bytes, high
+    // byte first: the program's insert, aux 1 and aux 2 chains at common bytes 84/85, 96/97 and
+    // 108/109; a layer's algorithm at layer bytes 158 and 160, its insert chain at 276/277. Nothing
+    // is sent. An id outside 0..65535, a layer outside 0..32 or a block too short for the bytes
+    // changes nothing. The layer's expanded values keep the old id until it is expanded again.
+    void Change_Insert(int id);
+    void Change_AUX1(int id);
+    void Change_AUX2(int id);
+    void Change_LayAlg(int layer, int id);
+    void Change_LayInsert(int layer, int id);
+    // Keeps the algorithm data of a layer (0..32) as sent or received.
+    void SetAlgData(int layer, const platform::ByteBuffer& data);
+    // Has no effect.
+    void Get_Mod_Source();
+
+    // --- properties report ---------------------------------------------------------------------
+    // Appends the report lines: the insert and aux effect chains ("FX Insert: NONE" or id and
+    // chain name; "?" names a chain the store does not have), "Layers: QH7" for an organ-mode
+    // program (and no more), else "Layers: n" and, per layer, its effect and algorithm lines (or
+    // "Layer n NO DATA!" and a line end). Each layer block is decoded again on the way.
+    void GetProgramProperty(STCollection& report);
 
     // --- channel ------------------------------------------------------------------------------
     // Makes this the program in edit of MIDI channel 0..15: its organ-mode edits are sent on that
@@ -160,5 +188,7 @@ public:
     std::optional<int> EditChannel() const { return channel_; }
 
 private:
+    void assignCommonId(int element, int& field, int id);
+
     std::optional<int> channel_;
 };

@@ -11,6 +11,7 @@
 #include "model/layer_object.h"
 #include "model/name_fields.h"
 #include "model/program_in_edit.h"
+#include "model/program_sections.h"
 #include "model/stored_program.h"
 
 namespace {
@@ -40,6 +41,22 @@ void appendVariable(ByteBuffer& out, const ByteBuffer& block) {
 }
 
 std::string layerDigits(int layer) { return DecimalText::padded(layer, 3); }
+
+std::string taggedPart(const RecordTags::TagPair& tags, const ByteBuffer& block) {
+    return std::string(tags.start) + ProgramSections::PackPayload(block).toString() + std::string(tags.end);
+}
+
+// The layer section of layer n, searched from the end of the previous layer's part on.
+std::string recordLayer(const std::string& record, int n) {
+    return ZR5_File_Module::GET_DATA_FROM_FILE_fast(std::string(RecordTags::kProgramLayer.start) + layerDigits(n),
+                                                    std::string(RecordTags::kProgramLayer.end) + layerDigits(n), record);
+}
+
+// The block of a packed part of the record; empty when the record has no such part.
+ByteBuffer partBlock(const RecordTags::TagPair& tags, const std::string& record) {
+    const std::string part = ZR5_File_Module::GET_DATA_FROM_FILE(tags.start, tags.end, record);
+    return part.empty() ? ByteBuffer() : ProgramSections::UnpackPayload(ByteBuffer::fromString(part));
+}
 
 }  // namespace
 
@@ -86,6 +103,9 @@ std::string ZR5ProgClass::Format_PRG(int id) {
     }
     record += std::string(RecordTags::kProgramInfo.start) + Pack_Info().toString() + std::string(RecordTags::kProgramInfo.end);
     record += std::string(RecordTags::kProgramTable.start) + Pack_VPS().toString() + std::string(RecordTags::kProgramTable.end);
+    // The arpeggiator and pad blocks, which the stored form carries too.
+    if (!DAT_ARP.empty()) record += taggedPart(RecordTags::kProgramArp, DAT_ARP);
+    if (!DAT_PAD.empty()) record += taggedPart(RecordTags::kProgramPad, DAT_PAD);
     return record + std::string(RecordTags::kProgram.end) + digits;
 }
 
@@ -95,18 +115,41 @@ Taken ZR5ProgClass::U_Format_PRG(const std::string& record) {
     if (common.empty()) return Taken::refused();
     if (platform::Outcome taken = Unpack_Common(ByteBuffer::fromString(common)); !taken) return Taken::refused(taken);
     const std::string organ = GET_DATA_FROM_FILE(RecordTags::kProgramOrgan.start, RecordTags::kProgramOrgan.end, record);
-    // A section that is refused is answered; the other sections still load.
+    // The record is the whole program: a block it lacks (or a section that is refused) is left
+    // empty, never holding the bytes of the program read before. A refused section is answered;
+    // the other sections still load.
     platform::Outcome refused;
+    DAT_K.clear();
     if (!organ.empty()) refused += Unpack_QH7(ByteBuffer::fromString(organ));
     codecState().PosInString = 0;
-    for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) {
-        const std::string layer = ZR5_File_Module::GET_DATA_FROM_FILE_fast(
-            std::string(RecordTags::kProgramLayer.start) + layerDigits(n), std::string(RecordTags::kProgramLayer.end) + layerDigits(n), record);
-        if (!layer.empty()) refused += Unpack_Layer(n, ByteBuffer::fromString(layer));
+    for (int n = 0; n < kLayerSlots; ++n) {
+        const std::string layer = n < carriedLayers(ProgramLayerNo) ? recordLayer(record, n) : std::string();
+        platform::Outcome taken;
+        if (!layer.empty()) {
+            taken = Unpack_Layer(n, ByteBuffer::fromString(layer));
+            refused += taken;
+        }
+        if (layer.empty() || !taken) (void)Set_Layer(n, {});  // emptying a layer of the program cannot be refused
     }
     Unpack_Info(ByteBuffer::fromString(GET_DATA_FROM_FILE(RecordTags::kProgramInfo.start, RecordTags::kProgramInfo.end, record)));
     Unpack_VPTB(ByteBuffer::fromString(GET_DATA_FROM_FILE(RecordTags::kProgramTable.start, RecordTags::kProgramTable.end, record)));
+    DAT_ARP = partBlock(RecordTags::kProgramArp, record);
+    DAT_PAD = partBlock(RecordTags::kProgramPad, record);
     return Taken::accepted(refused);
+}
+
+void ZR5ProgClass::CopyFrom_ZR5ProgClass(const ZR5ProgClass& source) {
+    if (&source == this) return;
+    CopyFrom_Common(source.pName, source.DAT_C);
+    CopyFrom_QH7(source.DAT_K);
+    for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) {
+        // The source's layer blocks were taken by the same checks, so none is refused here.
+        (void)CopyFrom_Layer(n, source.LAY_X[static_cast<std::size_t>(n)]->MLbL);
+    }
+    CopyFrom_Info(source.DAT_I);
+    CopyFrom_VPS(source.DAT_VPS);
+    CopyFrom_ARP(source.DAT_ARP);
+    CopyFrom_PAD(source.DAT_PAD);
 }
 
 Taken ZR5ProgClass::U_Format_PRG_no(const std::string& file, int id) {

@@ -209,6 +209,22 @@ public:
     Taken SET_Info(const platform::ByteBuffer& block);
     void Convert(const ZR5ProgClass& /*program*/) const {}
 
+    // --- parameters by number (stored_program_parameters.cpp) ---
+    // Writes common parameter `number` into DATA by its rule (plain, signed, none-able, 16-bit,
+    // bit fields); a value is first clamped to what its rule holds. A number without a rule, the
+    // layer count (35 and 765: layers change only by insertion and deletion) and a byte beyond
+    // DATA change nothing.
+    void PAR_SET_Common(int number, int value);
+    // The value of common parameter `number`; 0 for a number without a rule or a DATA shorter
+    // than 152 bytes.
+    int PAR_GET_Common(int number) const;
+    // Writes organ-mode parameter n (0..91, byte 157 + n) coded as the program in edit codes it
+    // (every parameter is kept; the value clamped to -128..255) and answers the value a send of it
+    // carries (ObjProgramEditing::PAR_SET_QH7 sends it). Outside 0..91 or beyond DATA stores nothing.
+    int PAR_SET_QH7(int n, int value);
+    // Byte 157 + n; 0 outside the organ block or beyond DATA.
+    int PAR_GET_QH7(int n) const;
+
 private:
     std::uint8_t byteAt(std::size_t offset) const { return offset < DATA.size() ? DATA.u8(offset) : 0; }
     int wordAt(std::size_t offset) const { return 256 * byteAt(offset) + byteAt(offset + 1); }

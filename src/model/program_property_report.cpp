@@ -1,0 +1,78 @@
+// The program properties report: the effect chains of the program's insert and aux effects, its
+// layer count and, per layer, where its effects come from and which algorithm it uses.
+
+#include <string>
+
+#include "model/edit_state.h"
+#include "model/layer_object.h"
+#include "model/object_store.h"
+#include "model/program_in_edit.h"
+#include "model/string_collection.h"
+
+namespace {
+
+constexpr int kInsertElement = 84;
+constexpr int kAux1Element = 96;
+constexpr int kAux2Element = 108;
+constexpr int kInsertChainParameter = 277;
+constexpr int kFxModeParameter = 280;
+constexpr int kFxFromLayerParameter = 281;
+constexpr int kAlgParameter = 300;
+
+// The name of the stored effect chain; "?" for an id the store does not have (block bytes can
+// name any 16-bit id).
+std::string chainName(int id) {
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (store == nullptr || !store->FXXChain.contains(id)) return "?";
+    return store->FXXChain[id].Name();
+}
+
+std::string chainLine(const std::string& caption, int id) {
+    if (id == 0) return caption + "NONE";
+    return caption + std::to_string(id) + " " + chainName(id);
+}
+
+// The effect line of a layer by its Layer FX Mode; nothing for a mode other than 0, 1 and 2.
+void addEffectLine(STCollection& report, const std::string& layer, const LayerIntClass& object) {
+    switch (object.DAT_L[kFxModeParameter]) {
+    case 0: report.Add(layer + " FX: PROGRAM"); break;
+    case 1: {
+        const int chain = object.DAT_L[kInsertChainParameter];
+        report.Add(chain == 0 ? layer + " FX: NONE" : layer + " FX: " + std::to_string(chain) + " " + chainName(chain));
+        break;
+    }
+    case 2: {
+        const int from = object.DAT_L[kFxFromLayerParameter];
+        report.Add(from == 0 ? layer + " FX: NONE" : layer + " FX: -> Layer FX " + std::to_string(from));
+        break;
+    }
+    default: break;
+    }
+}
+
+}  // namespace
+
+void ZR5ProgClass::GetProgramProperty(STCollection& report) {
+    report.Add(chainLine("FX Insert: ", CMN_E[kInsertElement]));
+    report.Add(chainLine("Aux 1: ", CMN_E[kAux1Element]));
+    report.Add(chainLine("Aux 2: ", CMN_E[kAux2Element]));
+    if (QH7on) {
+        report.Add("Layers: QH7");
+        return;
+    }
+    report.Add("Layers: " + std::to_string(ProgramLayerNo));
+    for (int i = 0; i < ProgramLayerNo && i < kLayerSlots; ++i) {
+        LayerIntClass& object = *LAY_X[static_cast<std::size_t>(i)];
+        const std::string layer = "Layer " + std::to_string(i + 1);
+        if (object.MLbL.empty()) {
+            report.Add(layer + " NO DATA!");
+            report.Add(editState().NL);
+            continue;
+        }
+        const platform::ByteBuffer block = object.MLbL;
+        object.SETLayer(i, block);
+        addEffectLine(report, layer, object);
+        const int alg = object.DAT_L[kAlgParameter];
+        report.Add(alg == 0 ? layer + " ALG: NONE" : layer + " ALG: " + std::to_string(alg));
+    }
+}

@@ -1,0 +1,87 @@
+// The data-file record of the program in edit: a record read into a program that held another one
+// leaves nothing of the old program behind, and every block the stored form carries survives a
+// write and read of the record.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "codec/tagged_records.h"
+#include "model/layer_object.h"
+#include "model/program_in_edit.h"
+#include "model/stored_program.h"
+#include "stored_program_fixtures.h"
+#include "support/store_fixtures.h"
+
+namespace {
+
+using platform::ByteBuffer;
+using namespace stored_program_fixtures;
+
+class ProgramRecord : public store_fixtures::StoreTest {
+protected:
+    static std::string body(const std::string& record, int id) {
+        const std::string digits = DecimalText::padded(id, 4);
+        return ZR5_File_Module::GET_DATA_FROM_FILE("Prog*Dat*>" + digits, "<Prog*Dat*" + digits, record);
+    }
+};
+
+TEST_F(ProgramRecord, RecordCarriesEveryBlockOfTheStoredForm) {
+    ZR5ProgClass source;
+    ASSERT_TRUE(source.CopyFrom_Obj(programOf(wholeProgram({.name = "Arp and Pad", .layers = 2, .seed = 21}))));
+
+    ZR5ProgClass read;
+    ASSERT_TRUE(read.U_Format_PRG(body(source.Format_PRG(42), 42)));
+    EXPECT_EQ(read.DAT_ARP, arpBlock(21));
+    EXPECT_EQ(read.DAT_PAD, padBlock(21));
+    EXPECT_EQ(read.Render_Obj(), source.Render_Obj());
+}
+
+// A record read over an organ program of three layers with arpeggiator and pad blocks: the record's
+// program has one layer and none of those blocks, and none of the old program's bytes remain.
+TEST_F(ProgramRecord, RecordReadOverAnotherProgramKeepsNothingOfIt) {
+    ZR5ProgClass small;
+    ASSERT_TRUE(small.CopyFrom_Obj(programOf(wholeProgram({.name = "Small", .layers = 1, .seed = 22}))));
+    small.DAT_K.clear();
+    small.DAT_ARP.clear();
+    small.DAT_PAD.clear();
+    const std::string record = body(small.Format_PRG(9), 9);
+
+    ZR5ProgClass edit;
+    ASSERT_TRUE(edit.CopyFrom_Obj(programOf(wholeProgram({.name = "Big Organ", .layers = 3, .organFlag = 120, .seed = 23}))));
+    ASSERT_TRUE(edit.U_Format_PRG(record));
+    EXPECT_EQ(edit.ProgramName(), "Small");
+    EXPECT_EQ(edit.ProgramLayerNo, 1);
+    EXPECT_TRUE(edit.DAT_K.empty());
+    EXPECT_TRUE(edit.DAT_ARP.empty());
+    EXPECT_TRUE(edit.DAT_PAD.empty());
+    EXPECT_EQ(edit.LAY_X[0]->MLbL, small.LAY_X[0]->MLbL);
+    for (int n = 1; n < ZR5ProgClass::kLayerSlots; ++n) EXPECT_TRUE(edit.LAY_X[static_cast<std::size_t>(n)]->MLbL.empty()) << n;
+    EXPECT_EQ(edit.Render_Obj(), small.Render_Obj());
+}
+
+TEST_F(ProgramRecord, CopyOfAnotherProgramInEditTakesItsLayersOnly) {
+    ZR5ProgClass source;
+    ASSERT_TRUE(source.CopyFrom_Obj(programOf(wholeProgram({.name = "Three", .layers = 3, .organFlag = 120, .seed = 24}))));
+    ZR5ProgClass copy;
+    ASSERT_TRUE(copy.CopyFrom_Obj(programOf(wholeProgram({.name = "Five", .layers = 5, .seed = 25}))));
+    const ByteBuffer fifth = copy.LAY_X[4]->MLbL;
+
+    copy.CopyFrom_ZR5ProgClass(source);
+    EXPECT_EQ(copy.ProgramName(), "Three");
+    EXPECT_EQ(copy.ProgramLayerNo, 3);
+    EXPECT_EQ(copy.Render_Obj(), source.Render_Obj());
+    EXPECT_EQ(copy.LAY_X[4]->MLbL, fifth) << "a layer beyond the source's count keeps what it held";
+    source.DAT_ARP.setU8(0, static_cast<std::uint8_t>(source.DAT_ARP.u8(0) ^ 0xFF));
+    source.DAT_PAD.clear();
+    EXPECT_EQ(copy.DAT_ARP, arpBlock(24));
+    EXPECT_EQ(copy.DAT_PAD, padBlock(24));
+
+    ZR5ProgClass none;
+    none.CopyFrom_Common("None", ByteBuffer(133));
+    copy.CopyFrom_ZR5ProgClass(none);
+    EXPECT_EQ(copy.ProgramLayerNo, 0);
+    EXPECT_EQ(copy.LAY_X[0]->MLbL, source.LAY_X[0]->MLbL) << "a source of no layers copies none";
+}
+
+}  // namespace
