@@ -65,6 +65,8 @@ void queue(const Kind<Object>& kind, int id, const ByteBuffer& data, const ByteB
         Object& cell = (store->*array)(id);
         if constexpr (requires { cell.mCopyFrom(data); }) {
             if (mirror == Mirror::WorkingCopy) return cell.mCopyFrom(data);
+        } else {
+            (void)mirror;  // only an algorithm has a working copy
         }
         cell.DATA = data;
     });
