@@ -26,13 +26,6 @@ std::string named(const std::string& name, std::size_t bodyLength, char fill) {
     return data + std::string(bodyLength, fill);
 }
 
-// The data acknowledge the instrument gives an object message: kind and id, and for a data message
-// its offset and size.
-ByteBuffer objectAck(const ByteBuffer& sent) {
-    return join({bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x02, 0x00}), sent.mid(7, 4),
-                 sent.u8(5) == ObjectMessages::kOpData ? sent.mid(11, 6) : ByteBuffer(6), bytes({0xF7})});
-}
-
 class SendSpoolRangeTest : public SpoolTest {
 protected:
     void SetUp() override {

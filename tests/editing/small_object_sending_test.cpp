@@ -29,12 +29,6 @@ ByteBuffer algBytes(std::uint8_t fill) {
     return bytes;
 }
 
-// The data acknowledge the instrument gives an object message.
-ByteBuffer objectAck(const ByteBuffer& sent) {
-    return join({bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x02, 0x00}), sent.mid(7, 4),
-                 sent.u8(5) == ObjectMessages::kOpData ? sent.mid(11, 6) : ByteBuffer(6), bytes({0xF7})});
-}
-
 class SmallObjectSendingTest : public SpoolTest {
 protected:
     void SetUp() override {

@@ -34,6 +34,13 @@ using test_support::join;
 using test_support::repeated;
 using test_support::tail;
 
+// The data acknowledge the instrument gives an object message: kind and id, and for a data message
+// its offset and size.
+inline ByteBuffer objectAck(const ByteBuffer& sent) {
+    return join({bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x02, 0x00}), sent.mid(7, 4),
+                 sent.u8(5) == ObjectMessages::kOpData ? sent.mid(11, 6) : ByteBuffer(6), bytes({0xF7})});
+}
+
 // The acknowledgement of a dump frame: its bytes 0 to 9, status 0, F7.
 inline ByteBuffer ackOf(const ByteBuffer& frame) { return join({frame.mid(0, 10), bytes({0x00, 0xF7})}); }
 
