@@ -31,6 +31,13 @@ inline constexpr TagPair kProgramBytes{"Prog_Dat*>", "<Prog_Dat*"};
 inline constexpr TagPair kSetupBytes{"Set*-Dat*>", "<Set*-Dat*"};
 inline constexpr TagPair kFXChainBytes{"FX*-*Data>", "<FX*-*Data"};
 
+// The packed sections of a setup record in the block form (the setup in edit's record, and the
+// older form of a stored setup's record); a zone's tags are followed by the zone as three digits.
+inline constexpr TagPair kSetupBase{"Set**BASE>", "<Set**BASE"};
+inline constexpr TagPair kSetupEffects{"Set****FX>", "<Set****FX"};
+inline constexpr TagPair kSetupZone{"Set**Zone>", "<Set**Zone"};
+inline constexpr int kZoneDigits = 3;
+
 // The sections of the older block form of a program record, and the program library record.
 inline constexpr TagPair kProgramCommon{"Prog*Comm>", "<Prog*Comm"};
 inline constexpr TagPair kProgramOrgan{"QH7**Data>000", "<QH7**Data000"};

@@ -6,6 +6,7 @@
 
 #include "codec/codec_state.h"
 #include "codec/decimal_text.h"
+#include "codec/record_tags.h"
 #include "codec/tagged_records.h"
 #include "model/setup_in_edit.h"
 
@@ -13,16 +14,18 @@ using platform::ByteBuffer;
 
 namespace {
 
-constexpr std::string_view kOuterStart = "Set**Dat*>";
-constexpr std::string_view kOuterEnd = "<Set**Dat*";
-constexpr std::string_view kBaseStart = "Set**BASE>";
-constexpr std::string_view kBaseEnd = "<Set**BASE";
-constexpr std::string_view kEffectsStart = "Set****FX>";
-constexpr std::string_view kEffectsEnd = "<Set****FX";
-constexpr std::string_view kZoneStart = "Set**Zone>";
-constexpr std::string_view kZoneEnd = "<Set**Zone";
+constexpr std::string_view kOuterStart = RecordTags::kSetup.start;
+constexpr std::string_view kOuterEnd = RecordTags::kSetup.end;
+constexpr std::string_view kBaseStart = RecordTags::kSetupBase.start;
+constexpr std::string_view kBaseEnd = RecordTags::kSetupBase.end;
+constexpr std::string_view kEffectsStart = RecordTags::kSetupEffects.start;
+constexpr std::string_view kEffectsEnd = RecordTags::kSetupEffects.end;
+constexpr std::string_view kZoneStart = RecordTags::kSetupZone.start;
+constexpr std::string_view kZoneEnd = RecordTags::kSetupZone.end;
 
-std::string zoneTag(std::string_view tag, int zone) { return std::string(tag) + DecimalText::padded(zone, 3); }
+std::string zoneTag(std::string_view tag, int zone) {
+    return std::string(tag) + DecimalText::padded(zone, RecordTags::kZoneDigits);
+}
 
 std::string tagged(std::string_view start, const ByteBuffer& payload, std::string_view end) {
     return std::string(start) + payload.toString() + std::string(end);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "codec/decimal_text.h"
+#include "codec/record_tags.h"
 #include "codec/tagged_records.h"
 #include "model/stored_setup.h"
 
@@ -13,12 +14,14 @@ namespace {
 
 using platform::ByteBuffer;
 
-constexpr std::string_view kOuterStart = "Set**Dat*>";
-constexpr std::string_view kOuterEnd = "<Set**Dat*";
-constexpr std::string_view kInnerStart = "Set*-Dat*>";
-constexpr std::string_view kInnerEnd = "<Set*-Dat*";
+constexpr std::string_view kOuterStart = RecordTags::kSetup.start;
+constexpr std::string_view kOuterEnd = RecordTags::kSetup.end;
+constexpr std::string_view kInnerStart = RecordTags::kSetupBytes.start;
+constexpr std::string_view kInnerEnd = RecordTags::kSetupBytes.end;
 
-std::string zoneTag(std::string_view tag, int zone) { return std::string(tag) + DecimalText::padded(zone, 3); }
+std::string zoneTag(std::string_view tag, int zone) {
+    return std::string(tag) + DecimalText::padded(zone, RecordTags::kZoneDigits);
+}
 
 std::string section(std::string_view start, std::string_view end, const std::string& text) {
     return ZR5_File_Module::GET_DATA_FROM_FILE(start, end, text);
@@ -40,7 +43,7 @@ std::string ObjSetupClass::Format_STP(int id) const {
 // that the record holds is appended at the length its own pad types and key triggers give, and the
 // zone count rises with each zone appended (at most 16), so count and zones stay in step.
 Taken ObjSetupClass::readBlockForm(const std::string& text) {
-    const ByteBuffer base = ByteBuffer::fromString(section("Set**BASE>", "<Set**BASE", text));
+    const ByteBuffer base = ByteBuffer::fromString(section(RecordTags::kSetupBase.start, RecordTags::kSetupBase.end, text));
     const std::optional<ByteBuffer> baseBlock = unpackBase(base);
     if (!baseBlock) return Taken::refused();
     ObjSetupClass work;
@@ -49,7 +52,7 @@ Taken ObjSetupClass::readBlockForm(const std::string& text) {
     work.Stamp_Version_FXData();
     if (!work.UNPACK_Base(base)) return Taken::refused();
 
-    const std::string effects = section("Set****FX>", "<Set****FX", text);
+    const std::string effects = section(RecordTags::kSetupEffects.start, RecordTags::kSetupEffects.end, text);
     if (!effects.empty() && !work.UNPACK_FX(ByteBuffer::fromString(effects))) return Taken::refused();
 
     const int named = baseBlock->u8(kBaseLength - 1);
@@ -59,7 +62,7 @@ Taken ObjSetupClass::readBlockForm(const std::string& text) {
                                         " zones; only the first " + std::to_string(kMaxZones) + " were read.");
     }
     for (int z = 0; z < std::min(named, kMaxZones); ++z) {
-        const std::string packed = section(zoneTag("Set**Zone>", z), zoneTag("<Set**Zone", z), text);
+        const std::string packed = section(zoneTag(RecordTags::kSetupZone.start, z), zoneTag(RecordTags::kSetupZone.end, z), text);
         if (packed.empty()) continue;
         if (!work.IMPORT_Zone(work.FUN_Zone_Count(), ByteBuffer::fromString(packed))) return Taken::refused();
     }
