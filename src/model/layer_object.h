@@ -26,6 +26,16 @@ public:
     static constexpr int kBlockSize = 318;       // a layer block
     static constexpr int kDecodedSize = 284;     // bytes 0..283 hold every decoded value
     static constexpr int kNameOffset = 290;      // the layer name, 20 bytes padded with NUL
+    // Bytes of the block that the program code reads or writes directly (two-byte values: high byte
+    // here, low byte in the byte named or the next).
+    static constexpr int kCategoryMainByte = 16;
+    static constexpr int kCategorySubByte = 17;
+    static constexpr int kKeyMapByte = 142;
+    static constexpr int kAlgHighByte = 158;
+    static constexpr int kAlgLowByte = 160;  // byte 159 holds another parameter
+    static constexpr int kInsertByte = 276;
+    static constexpr int kFxModeByte = 280;
+    static constexpr int kFxRouteByte = 281;
     static constexpr int kNameLength = 20;
     static constexpr int kParameterCount = 501;  // DAT_L(0..500)
     static constexpr int kAlgorithmSize = 24;    // an algorithm block

@@ -9,9 +9,9 @@ namespace {
 using platform::ByteBuffer;
 
 constexpr int kLargestId = 65535;  // two block bytes
-constexpr std::size_t kLayerAlgHigh = 158;
-constexpr std::size_t kLayerAlgLow = 160;  // byte 159 holds another parameter
-constexpr std::size_t kLayerInsertHigh = 276;
+constexpr std::size_t kLayerAlgHigh = LayerIntClass::kAlgHighByte;
+constexpr std::size_t kLayerAlgLow = LayerIntClass::kAlgLowByte;
+constexpr std::size_t kLayerInsertHigh = LayerIntClass::kInsertByte;
 
 // Writes the id high byte first at `high` and `low`; an id outside two bytes, or a block too short
 // for the two bytes, changes nothing and answers false.

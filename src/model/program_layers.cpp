@@ -15,11 +15,11 @@ namespace {
 using platform::ByteBuffer;
 
 // Bytes of the layer block that the summary reads directly.
-constexpr int kCategoryMainByte = 16;
-constexpr int kCategorySubByte = 17;
-constexpr int kInsertChainByte = 276;  // high byte; the low byte follows
-constexpr int kFxModeByte = 280;
-constexpr int kNameByte = 290;
+constexpr int kCategoryMainByte = LayerIntClass::kCategoryMainByte;
+constexpr int kCategorySubByte = LayerIntClass::kCategorySubByte;
+constexpr int kInsertChainByte = LayerIntClass::kInsertByte;  // the low byte follows
+constexpr int kFxModeByte = LayerIntClass::kFxModeByte;
+constexpr int kNameByte = LayerIntClass::kNameOffset;
 constexpr int kNameLength = 20;
 constexpr int kLastNameEnd = 20;  // a name ends at its first byte of this value or below
 

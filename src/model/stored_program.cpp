@@ -1,6 +1,7 @@
 // The stored program: construction and copying, the block copies, names, categories, flags,
 // per-layer fields and the lists of the objects a program depends on.
 
+#include "model/layer_object.h"
 #include "model/stored_program.h"
 
 #include <algorithm>
@@ -25,14 +26,14 @@ constexpr std::size_t kStampAt = 20;
 constexpr int kOrganMarker = 120;
 
 // Fields of a layer block, counted from the layer's start.
-constexpr std::size_t kLayerCategory = 16;
-constexpr std::size_t kLayerKeyMap = 142;
-constexpr std::size_t kLayerAlgHigh = 158;
-constexpr std::size_t kLayerAlgLow = 160;
-constexpr std::size_t kLayerInsert = 276;
-constexpr std::size_t kLayerFxMode = 280;
-constexpr std::size_t kLayerFxRoute = 281;
-constexpr std::size_t kLayerName = 290;
+constexpr std::size_t kLayerCategory = LayerIntClass::kCategoryMainByte;
+constexpr std::size_t kLayerKeyMap = LayerIntClass::kKeyMapByte;
+constexpr std::size_t kLayerAlgHigh = LayerIntClass::kAlgHighByte;
+constexpr std::size_t kLayerAlgLow = LayerIntClass::kAlgLowByte;
+constexpr std::size_t kLayerInsert = LayerIntClass::kInsertByte;
+constexpr std::size_t kLayerFxMode = LayerIntClass::kFxModeByte;
+constexpr std::size_t kLayerFxRoute = LayerIntClass::kFxRouteByte;
+constexpr std::size_t kLayerName = LayerIntClass::kNameOffset;
 
 // The program's effect chain fields, in the order of its dependency list.
 constexpr std::size_t kProgramChains[] = {109, 121, 133};

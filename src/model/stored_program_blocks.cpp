@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "codec/midi_codec.h"
+#include "model/layer_object.h"
 #include "model/packed_payload.h"
 #include "model/stored_program.h"
 
@@ -14,11 +15,11 @@ using platform::ByteBuffer;
 constexpr std::size_t kInsertChain = 109;
 constexpr std::size_t kAux1Chain = 121;
 constexpr std::size_t kAux2Chain = 133;
-constexpr std::size_t kLayerAlgHigh = 158;
-constexpr std::size_t kLayerAlgLow = 160;
-constexpr std::size_t kLayerInsert = 276;
-constexpr std::size_t kLayerFxMode = 280;
-constexpr std::size_t kLayerFxRoute = 281;
+constexpr std::size_t kLayerAlgHigh = LayerIntClass::kAlgHighByte;
+constexpr std::size_t kLayerAlgLow = LayerIntClass::kAlgLowByte;
+constexpr std::size_t kLayerInsert = LayerIntClass::kInsertByte;
+constexpr std::size_t kLayerFxMode = LayerIntClass::kFxModeByte;
+constexpr std::size_t kLayerFxRoute = LayerIntClass::kFxRouteByte;
 constexpr int kFxModeOtherLayer = 2;
 
 ByteBuffer tailOf(const ByteBuffer& block, std::size_t from) {
