@@ -10,7 +10,10 @@
 
 #include "files/bank_texts.h"
 #include "files/file_manager.h"
+#include "files/record_index.h"
+#include "files/record_payloads.h"
 #include "files/record_readers.h"
+#include "files/tag_finder.h"
 #include "codec/record_tags.h"
 #include "model/resource_texts.h"
 #include "codec/tagged_records.h"
@@ -18,6 +21,7 @@
 #include "files/file_state.h"
 #include "model/object_store.h"
 #include "model/edit_state.h"
+#include "platform/file_pieces.h"
 #include "platform/folders.h"
 
 namespace ZR5_File_Module {
@@ -115,40 +119,71 @@ platform::Outcome loadFactory(const DataFile& file, ZR5Class& store) {
     return file.factory(store);
 }
 
+// What the first reading of a data file finds besides its records' index: its size, and whether it
+// holds its kind's bank start and end tags.
+struct Scanned {
+    std::size_t size = 0;
+    bool holdsKind = false;
+    bool whole = false;
+};
+
+std::optional<Scanned> scanFile(platform::FilePieces& file, RecordKind kind, RecordIndex& index) {
+    const RecordTags::TagPair& wrapper = ObjectKinds::row(kind).bank;
+    TagFinder bank({wrapper.start, wrapper.end});
+    Scanned scanned;
+    const bool read = file.read(std::max(index.overlap(), bank.overlap()), [&](const platform::FilePieces::Piece& piece) {
+        scanned.size = piece.at + piece.bytes.size();
+        index.feed(piece.bytes, piece.at, piece.last);
+        bank.feed(piece.bytes, piece.at, piece.last,
+                  [&](const TagFinder::Found& found) { (found.tag == 0 ? scanned.holdsKind : scanned.whole) = true; });
+    });
+    if (!read) return std::nullopt;
+    index.finish();
+    return scanned;
+}
+
 // Loads one kind from its file; answers what went wrong, or the empty text. What a factory set
-// loaded in its place could not load is added to `factory`.
+// loaded in its place could not load is added to `factory`. The file is read twice in pieces, once
+// to index its records and once to hand them to their objects, so its text is never held whole
+// while the objects are made.
 std::string loadFile(const DataFile& file, ZR5Class& store, platform::Outcome& factory) {
     const fs::path path = DataFolder() / file.name;
     platform::removeLeftoverTemporaries(path);  // what a save cut short left beside it
     std::error_code error;
     const bool exists = fs::exists(path, error);
-    std::optional<std::string> text;
-    if (!error && exists) text = platform::readWholeFile(path);
-    const bool unreadable = error || (exists && !text);
-    const RecordTags::TagPair& wrapper = ObjectKinds::row(file.kind).bank;
-    const bool holdsKind = text && text->find(wrapper.start) != std::string::npos;
-    if (!unreadable && (!text || text->empty())) {
+    std::optional<platform::FilePieces> pieces;
+    RecordIndex index(Loader::recordTagsOf(file.kind));
+    std::optional<Scanned> scanned;
+    if (!error && exists) pieces = platform::FilePieces::open(path);
+    if (pieces) scanned = scanFile(*pieces, file.kind, index);
+    const bool unreadable = error || (exists && !scanned);
+    if (!unreadable && (!scanned || scanned->size == 0)) {
         factory += loadFactory(file, store);
         return {};
     }
     std::string problem;
-    if (unreadable || !holdsKind) {
+    if (unreadable || !scanned->holdsKind) {
         factory += loadFactory(file, store);
         problem = quoted(file.name) + (unreadable ? " cannot be read." : " holds no data of its kind.");
     } else {
-        const Loader::WalkReport report = Loader::loadRecords(file.kind, store, *text, 1, BankTextLastId(file.kind));
-        const bool whole = text->find(wrapper.end) != std::string::npos;
-        if (report.complete() && whole) return {};
+        bool read = true;
+        const Loader::PayloadReader fromFile = [&](const std::vector<RecordIndex::Record>& records,
+                                                   const TakePayload& take) {
+            read = readPayloads(*pieces, records, take);
+        };
+        const Loader::WalkReport report =
+            Loader::loadIndexedRecords(file.kind, store, index, fromFile, 1, BankTextLastId(file.kind));
+        const bool whole = scanned->whole;
+        if (read && report.complete() && whole) return {};
         const std::string cut = whole ? "" : report.complete() ? "the file is cut short." : "the file is cut short. ";
-        problem = quoted(file.name) + ": " + cut + report.message();
+        problem = quoted(file.name) + (read ? ": " + cut + report.message() : " could not be read to its end.");
     }
     failedFiles().insert(file.kind);
     return problem;
 }
 
-// The files of the table, the largest first. A file's text is held while its records are read;
-// reading the largest while the store is still empty keeps the peak memory of a start to about the
-// store plus that text, not the store plus the largest text on top of the other kinds.
+// The files of the table, the largest first: the order in which a start touches the least memory
+// (the largest kind's objects are made while the store is still empty).
 std::vector<const DataFile*> largestFirst() {
     std::vector<std::pair<std::uintmax_t, const DataFile*>> sized;
     for (const DataFile& file : kFiles) {

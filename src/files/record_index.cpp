@@ -1,76 +1,63 @@
 #include "files/record_index.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
-#include <string>
 
 namespace {
 
 constexpr std::size_t kIdDigits = RecordTags::kIdDigits;
-
-bool allDigits(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-}
-
-// The id in the four digits at `at`; none when they are not four digits.
-std::optional<int> idAt(std::string_view text, std::size_t at) {
-    const std::string_view digits = at <= text.size() ? text.substr(at, kIdDigits) : std::string_view();
-    if (digits.size() != kIdDigits || !allDigits(digits)) return std::nullopt;
-    int id = 0;
-    for (char c : digits) id = id * 10 + (c - '0');
-    return id;
-}
-
-// Where each id's end tags stand, in text order.
-using EndTags = std::unordered_map<int, std::vector<std::size_t>>;
-
-EndTags endTagsOf(std::string_view text, std::string_view tag) {
-    EndTags ends;
-    for (std::size_t at = text.find(tag); at != std::string_view::npos; at = text.find(tag, at + 1)) {
-        if (const std::optional<int> id = idAt(text, at + tag.size())) ends[*id].push_back(at);
-    }
-    return ends;
-}
-
-// The first end tag of the id at or after `from`.
-std::optional<std::size_t> firstAtOrAfter(const EndTags& ends, int id, std::size_t from) {
-    const auto found = ends.find(id);
-    if (found == ends.end()) return std::nullopt;
-    const auto at = std::lower_bound(found->second.begin(), found->second.end(), from);
-    if (at == found->second.end()) return std::nullopt;
-    return *at;
-}
+constexpr std::size_t kStartTag = 0;
 
 }  // namespace
 
-RecordIndex::RecordIndex(std::string_view text, const RecordTags::TagPair& tags) {
-    // Every end tag is found in one pass first, so a start tag whose end tag never comes costs one
-    // lookup instead of a search to the end of the text.
-    const EndTags ends = endTagsOf(text, tags.end);
-    std::size_t from = 0;
-    while (true) {
-        const std::size_t start = text.find(tags.start, from);
-        if (start == std::string_view::npos) break;
-        const std::size_t digitsAt = start + tags.start.size();
-        const std::optional<int> id = idAt(text, digitsAt);
-        if (!id) {
-            from = start + 1;
-            continue;
-        }
-        const std::size_t body = digitsAt + kIdDigits;
-        const std::optional<std::size_t> endAt = firstAtOrAfter(ends, *id, body);
-        if (!endAt) {
-            damaged_.push_back(*id);
-            from = start + 1;
-            continue;
-        }
-        payloads_.try_emplace(*id, text.substr(body, *endAt - body));
-        from = *endAt + tags.end.size() + kIdDigits;
-    }
+RecordIndex::RecordIndex(const RecordTags::TagPair& tags) : tags_(tags), finder_({tags.start, tags.end}) {}
+
+RecordIndex::RecordIndex(std::string_view text, const RecordTags::TagPair& tags) : RecordIndex(tags) {
+    feed(text, 0, true);
+    finish();
 }
 
-std::string_view RecordIndex::payload(int id) const {
-    const auto found = payloads_.find(id);
-    return found == payloads_.end() ? std::string_view() : found->second;
+void RecordIndex::feed(std::string_view piece, std::size_t at, bool last) {
+    finder_.feed(piece, at, last, [this](const TagFinder::Found& found) {
+        if (found.tag == kStartTag) {
+            starts_.push_back({found.at, found.id.value_or(-1)});
+        } else if (found.id) {
+            ends_[*found.id].push_back(found.at);
+        }
+    });
+}
+
+// Every tag is found first, so a start tag whose end tag never comes costs one lookup instead of a
+// search to the end of the text. The records are then matched as a reader going through the text
+// meets them: after a record, the next start tag behind its end tag; after a start tag that is no
+// record, the next start tag behind it.
+void RecordIndex::finish() {
+    const auto endAtOrAfter = [this](int id, std::size_t from) -> std::optional<std::size_t> {
+        const auto found = ends_.find(id);
+        if (found == ends_.end()) return std::nullopt;
+        const auto at = std::lower_bound(found->second.begin(), found->second.end(), from);
+        if (at == found->second.end()) return std::nullopt;
+        return *at;
+    };
+    auto next = starts_.begin();
+    while (next != starts_.end()) {
+        const Start start = *next;
+        const std::size_t body = start.at + tags_.start.size() + kIdDigits;
+        const std::optional<std::size_t> endAt = start.id < 0 ? std::nullopt : endAtOrAfter(start.id, body);
+        if (!endAt) {
+            if (start.id >= 0) damaged_.push_back(start.id);
+            ++next;
+            continue;
+        }
+        if (first_.try_emplace(start.id, records_.size()).second) records_.push_back({start.id, body, *endAt - body});
+        const std::size_t from = *endAt + tags_.end.size() + kIdDigits;
+        next = std::lower_bound(next, starts_.end(), from, [](const Start& s, std::size_t at) { return s.at < at; });
+    }
+    starts_ = {};
+    ends_ = {};
+}
+
+bool RecordIndex::holds(int id) const {
+    const auto found = first_.find(id);
+    return found != first_.end() && records_[found->second].length > 0;
 }

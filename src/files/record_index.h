@@ -5,24 +5,54 @@
 // four digits. The index lists every record of the kind wherever it stands in the text, so a text
 // whose records are out of order loads whole. Of two records with the same id the first counts.
 // A start tag whose end tag (with the same digits) never follows is a damaged record.
+//
+// The index holds places, not text: it may be fed the text in pieces (see TagFinder), and the
+// payloads are read afterwards from wherever the text is.
 
+#include <cstddef>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "codec/record_tags.h"
+#include "files/tag_finder.h"
 
 class RecordIndex {
 public:
-    // The text must outlive the index: payloads are views into it.
+    // Where a record's payload stands in the text.
+    struct Record {
+        int id = 0;
+        std::size_t offset = 0;
+        std::size_t length = 0;
+    };
+
+    explicit RecordIndex(const RecordTags::TagPair& tags);
+    // The index of a whole text.
     RecordIndex(std::string_view text, const RecordTags::TagPair& tags);
 
-    // The payload of the id's first record; empty when the text holds none (or an empty one).
-    std::string_view payload(int id) const;
+    // Feeding the text in pieces: the overlap the pieces need, each piece, then finish().
+    std::size_t overlap() const { return finder_.overlap(); }
+    void feed(std::string_view piece, std::size_t at, bool last);
+    void finish();
+
+    // The first record of each id, in text order; records never overlap.
+    const std::vector<Record>& records() const { return records_; }
+    // True when the id's first record holds a payload.
+    bool holds(int id) const;
     // Ids of records that have a start tag but no end tag behind it, in text order.
     const std::vector<int>& damaged() const { return damaged_; }
 
 private:
-    std::unordered_map<int, std::string_view> payloads_;
+    struct Start {
+        std::size_t at = 0;
+        int id = -1;  // -1: the start tag is not followed by four digits
+    };
+
+    RecordTags::TagPair tags_;
+    TagFinder finder_;
+    std::vector<Start> starts_;
+    std::unordered_map<int, std::vector<std::size_t>> ends_;  // where each id's end tags stand
+    std::vector<Record> records_;
+    std::unordered_map<int, std::size_t> first_;  // id -> its record in records_
     std::vector<int> damaged_;
 };

@@ -4,6 +4,7 @@
 
 #include "codec/decimal_text.h"
 #include "files/record_index.h"
+#include "files/record_payloads.h"
 #include "files/file_state.h"
 #include "codec/record_tags.h"
 #include "model/change_hub.h"
@@ -44,11 +45,12 @@ bool mayFill(const Object& cell, Fill fill) {
     return fill == Fill::All || cell.DATA.empty();
 }
 
-// Loads ids first..last of one kind into its array. `apply` hands a payload to an object and
-// answers false when the object refuses it as damaged.
+// Loads ids first..last of one kind into its array, from the records of the index whose payloads
+// `read` hands over in text order. `apply` hands a payload to an object and answers false when the
+// object refuses it as damaged. What the objects tell of records they took is told in id order.
 template <class Object, class Apply>
-WalkReport walkArray(RecordKind kind, ObjectArray<Object>& cells, std::string_view text, int first, int last,
-                     Fill fill, Apply apply) {
+WalkReport walkArray(RecordKind kind, ObjectArray<Object>& cells, const RecordIndex& index, const PayloadReader& read,
+                     int first, int last, Fill fill, Apply apply) {
     WalkReport report;
     report.kind = kind;
     report.lastId = cells.lastId();
@@ -57,24 +59,28 @@ WalkReport walkArray(RecordKind kind, ObjectArray<Object>& cells, std::string_vi
     const long low = std::max<long>(first, 0);
     const long high = std::min<long>(last, cells.lastId());
     if (low <= high) {
-        const RecordIndex index(text, recordTagsOf(kind));
         // Cells are read through the const array and reached for writing only to take a record,
         // so an id without a record does not make an object.
         const ObjectArray<Object>& held = cells;
-        for (long id = low; id <= high; ++id) {
-            const std::string_view payload = index.payload(static_cast<int>(id));
-            if (payload.empty() || !mayFill(held[static_cast<int>(id)], fill)) continue;
-            const Taken taken = apply(cells[static_cast<int>(id)], ByteBuffer::fromString(payload));
-            if (!taken) {
-                report.damaged.push_back(static_cast<int>(id));
-            } else if (!taken.problems) {
-                report.notes.push_back(taken.problems.text());
+        std::vector<RecordIndex::Record> wanted;
+        for (const RecordIndex::Record& record : index.records()) {
+            if (record.id >= low && record.id <= high && record.length > 0 && mayFill(held[record.id], fill)) {
+                wanted.push_back(record);
             }
         }
-        for (int id : index.damaged()) {
-            if (id >= low && id <= high && index.payload(id).empty() && mayFill(held[id], fill)) {
-                report.damaged.push_back(id);
+        std::vector<std::pair<int, std::string>> notes;
+        read(wanted, [&](const RecordIndex::Record& record, std::string_view payload) {
+            const Taken taken = apply(cells[record.id], ByteBuffer::fromString(payload));
+            if (!taken) {
+                report.damaged.push_back(record.id);
+            } else if (!taken.problems) {
+                notes.emplace_back(record.id, taken.problems.text());
             }
+        });
+        std::stable_sort(notes.begin(), notes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& note : notes) report.notes.push_back(std::move(note.second));
+        for (int id : index.damaged()) {
+            if (id >= low && id <= high && !index.holds(id) && mayFill(held[id], fill)) report.damaged.push_back(id);
         }
         std::sort(report.damaged.begin(), report.damaged.end());
         report.damaged.erase(std::unique(report.damaged.begin(), report.damaged.end()), report.damaged.end());
@@ -128,8 +134,17 @@ std::string WalkReport::message() const {
 
 
 WalkReport loadRecords(RecordKind kind, ZR5Class& image, std::string_view text, int first, int last, Fill fill) {
+    const RecordIndex index(text, recordTagsOf(kind));
+    const PayloadReader fromText = [text](const std::vector<RecordIndex::Record>& records, const TakePayload& take) {
+        readPayloads(text, records, take);
+    };
+    return loadIndexedRecords(kind, image, index, fromText, first, last, fill);
+}
+
+WalkReport loadIndexedRecords(RecordKind kind, ZR5Class& image, const RecordIndex& index, const PayloadReader& read,
+                              int first, int last, Fill fill) {
     return visitArray(image, kind, [&](auto& cells) {
-        return walkArray(kind, cells, text, first, last, fill,
+        return walkArray(kind, cells, index, read, first, last, fill,
                          [](auto& cell, const ByteBuffer& payload) { return Taken{takeRecord(cell, payload)}; });
     });
 }

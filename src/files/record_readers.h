@@ -3,8 +3,8 @@
 //
 // A caller puts the whole text into LoadedDATA and calls the kind's walk with a store and a range
 // of ids. The walk lists every record of the kind in the text in one pass (so records in any order
-// are found), then visits the ids of the range in ascending order and hands each id's payload to
-// the stored object of that id. An id without a record, or with an empty one, keeps its object.
+// are found), then hands the payload of each record whose id lies in the range to the stored object
+// of that id, in text order. An id without a record, or with an empty one, keeps its object.
 // LoadedDATA is left as it was, so a second walk may read the same text.
 //
 // Ids of the range that lie outside the store's array are skipped, and so are records that are
@@ -16,6 +16,7 @@
 // own walk over ascending ids; such a caller sets HalfWay to half the text's length and GETINCX to
 // 0 first, and calls CutPassedText between ids.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,6 +24,8 @@
 
 #include "codec/object_kinds.h"
 #include "codec/record_tags.h"
+#include "files/record_index.h"
+#include "files/record_payloads.h"
 #include "platform/problem.h"
 
 class ZR5Class;
@@ -78,6 +81,15 @@ class ChainGridView : public BankGridView {};
 // nothing and touches no module state; the caller reports.
 WalkReport loadRecords(RecordKind kind, ZR5Class& image, std::string_view text, int first, int last,
                        Fill fill = Fill::All);
+
+// Hands the payloads of the records given (in text order) to `take`, from wherever the text is.
+using PayloadReader =
+    std::function<void(const std::vector<RecordIndex::Record>& records, const TakePayload& take)>;
+
+// The same walk over a text that is not in memory: the records of `index` (made from the text), their
+// payloads handed over by `read`. The objects take their records in text order.
+WalkReport loadIndexedRecords(RecordKind kind, ZR5Class& image, const RecordIndex& index, const PayloadReader& read,
+                              int first, int last, Fill fill = Fill::All);
 
 // Record finders: the payload of the id's record in LoadedDATA, searching from GETINCX (the end tag
 // from GETINCX + 15), or the empty string. Each moves GETINCX to the start tag it found (0 after a

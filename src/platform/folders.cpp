@@ -12,6 +12,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/read_fully.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -59,20 +61,6 @@ bool writeAll(int fd, std::string_view bytes) {
         done += static_cast<std::size_t>(n);
     }
     return true;
-}
-
-// Reads into [data, data + size) until it is full or the file ends; the bytes read, or -1 on an error
-// of the operating system.
-ssize_t readFully(int fd, char* data, std::size_t size) {
-    std::size_t used = 0;
-    while (used < size) {
-        const ssize_t got = ::read(fd, data + used, size - used);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return -1;
-        if (got == 0) break;
-        used += static_cast<std::size_t>(got);
-    }
-    return static_cast<ssize_t>(used);
 }
 
 }  // namespace

@@ -239,5 +239,17 @@ TEST_F(DataFolderRoundTrip, AllDataTextIsReturnedNotWritten) {
     EXPECT_EQ(text.find("FXpr*Bank>"), std::string::npos);
 }
 
+TEST_F(DataFolderRoundTrip, RecordsInAnyOrderLoadWhileTheFileIsGivenBackBehindTheWalk) {
+    // Records of many pages each (the text is given back a megabyte at a time), in an order that
+    // makes the walk jump back: the walk gives back only what no record still ahead of it needs.
+    const std::vector<int> order{900, 3, 700, 2, 1, 800};
+    std::string text = "KeyM*Bank>";
+    for (int id : order) text += smallRecord("KeyM*Dat*>", id, bytesFor(id, 600000 + id));
+    writeDataFile("KeyMap Data.dat", text + "<KeyM*Bank");
+
+    EXPECT_TRUE(Files::Load_ALL_ZR5(""));
+    for (int id : order) EXPECT_EQ(store->KeyMap[id].DATA.toString(), bytesFor(id, 600000 + id)) << id;
+}
+
 }  // namespace
 }  // namespace data_folder_test

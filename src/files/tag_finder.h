@@ -1,0 +1,36 @@
+#pragma once
+// Finding every place of a few tags in a text that comes in pieces, with the four id digits that
+// follow each tag in the tagged-record texts.
+//
+// The pieces overlap as platform::FilePieces hands them (each begins with the last `overlap()`
+// bytes of the one before), so a tag and its digits lie whole in some piece; a place is told once,
+// in the first piece where it can be decided. A whole text is one last piece.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+class TagFinder {
+public:
+    struct Found {
+        std::size_t tag = 0;     // index of the tag in the finder's list
+        std::size_t at = 0;      // where the tag starts in the text
+        std::optional<int> id;   // the four bytes after the tag, when they are four digits
+    };
+
+    explicit TagFinder(std::vector<std::string_view> tags);
+
+    // The bytes each piece must repeat from the one before.
+    std::size_t overlap() const { return overlap_; }
+
+    // Looks through the next piece, which starts at `at` in the text; `last` when the text ends
+    // with it. Tells each place not told before to `found`, in text order for each tag.
+    void feed(std::string_view piece, std::size_t at, bool last, const std::function<void(const Found&)>& found);
+
+private:
+    std::vector<std::string_view> tags_;
+    std::size_t overlap_ = 0;
+    std::size_t decided_ = 0;  // places before this point of the text have been told
+};

@@ -1,0 +1,59 @@
+#include "platform/file_pieces.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <utility>
+
+#include "platform/read_fully.h"
+
+namespace platform {
+
+std::optional<FilePieces> FilePieces::open(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    return FilePieces(fd);
+}
+
+FilePieces::FilePieces(FilePieces&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), buffer_(std::move(other.buffer_)) {}
+
+FilePieces& FilePieces::operator=(FilePieces&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        buffer_ = std::move(other.buffer_);
+    }
+    return *this;
+}
+
+FilePieces::~FilePieces() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool FilePieces::read(std::size_t overlap, const std::function<void(const Piece&)>& visit) {
+    if (fd_ < 0 || ::lseek(fd_, 0, SEEK_SET) != 0) return false;
+    buffer_.resize(overlap + kPieceSize);
+    std::size_t kept = 0;  // bytes repeated from the piece before, at the buffer's start
+    std::size_t at = 0;    // where the buffer's first byte stands in the file
+    while (true) {
+        const ssize_t got = readFully(fd_, buffer_.data() + kept, buffer_.size() - kept);
+        if (got < 0) return false;
+        const std::size_t size = kept + static_cast<std::size_t>(got);
+        const bool last = size < buffer_.size();
+        visit({std::string_view(buffer_.data(), size), at, last});
+        if (last) return true;
+        kept = overlap;
+        std::memmove(buffer_.data(), buffer_.data() + size - kept, kept);
+        at += size - kept;
+    }
+}
+
+}  // namespace platform

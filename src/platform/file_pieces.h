@@ -1,0 +1,54 @@
+#pragma once
+// A file read from its start to its end in pieces, through one buffer that is used again for every
+// piece and every reading.
+//
+// A reader of a large file that needs only a little of it at a time (a record, a tag) holds a piece
+// in place of the whole file; and since the buffer stays small and is used again, reading the file
+// once more touches no new memory. The file stays open between readings, so a second reading sees
+// the same file even when another one has been renamed over its name meanwhile.
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class FilePieces {
+public:
+    // Bytes a piece holds at most, besides the bytes it repeats from the piece before.
+    static constexpr std::size_t kPieceSize = 64 * 1024;
+
+    // The file, open for reading; nothing when it does not exist, is a folder or cannot be opened.
+    static std::optional<FilePieces> open(const std::filesystem::path& file);
+
+    FilePieces(FilePieces&& other) noexcept;
+    FilePieces& operator=(FilePieces&& other) noexcept;
+    FilePieces(const FilePieces&) = delete;
+    FilePieces& operator=(const FilePieces&) = delete;
+    ~FilePieces();
+
+    // One piece: its bytes, where they stand in the file, and whether the file ends with them.
+    struct Piece {
+        std::string_view bytes;
+        std::size_t at = 0;
+        bool last = false;
+    };
+
+    // Reads the file from its start and hands each piece to `visit`, in order. Each piece but the
+    // first begins with the last `overlap` bytes of the one before (fewer only when the file is that
+    // short), so that whatever is at most overlap + 1 bytes long lies whole in some piece. Every piece
+    // but the last holds more than `overlap` bytes. False when a read failed: the pieces handed so
+    // far were read, the rest was not.
+    bool read(std::size_t overlap, const std::function<void(const Piece&)>& visit);
+
+private:
+    explicit FilePieces(int fd) : fd_(fd) {}
+
+    int fd_ = -1;
+    std::vector<char> buffer_;
+};
+
+}  // namespace platform
