@@ -25,11 +25,12 @@ namespace Write_Module {
 inline const std::string kIdZeroText = "Cannot save object with ID# 0!";
 
 // --- section writes; `flag` has no effect; each answers the refusal of the id --------------------
-// The common section of stored program `id`; empty data sends nothing (before the id is tested).
+// The common section of stored program `id`, its name field as printable ASCII; empty data sends
+// nothing (before the id is tested), and neither does a write while off line.
 platform::Outcome Write_ProgCom(int id, const platform::ByteBuffer& data, bool flag);
 // The base section of stored setup `id`; the object store's setup takes the name and base block
 // that `data` carries first. After the id test, empty data sends and changes nothing; a section the
-// store refuses as damaged is not sent.
+// store refuses as damaged is not sent, and off line nothing is sent.
 platform::Outcome Write_SetupBase(int id, const platform::ByteBuffer& data, bool flag);
 // The info pages (section 4) and the virtual parameter table (section 5) of stored program `id`.
 platform::Outcome Write_Prog_Info(int id, const platform::ByteBuffer& block, bool flag);
