@@ -57,7 +57,8 @@ void Change_ProgCatMEdit(int channel, int category);
 // bytes), then the layer goes to the channel's edit buffer; answers the problem when the program in
 // edit refuses the renamed block.
 platform::Outcome Change_ProgLayerNameEdit(int channel, int layer, const std::string& name);
-// The setup in edit gets the name as passed, then its base section goes to the edit buffer.
+// The setup in edit gets the name as passed, then its base section goes to the edit buffer (not
+// while off line).
 void Change_SetupNameEdit(const std::string& name);
 // Stored program `id` gets the name (first 20 bytes, NUL padded) and its common section is written.
 // An id the instrument cannot store under is refused (the answer) before anything changes; a
