@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "midi/ports/midi_send.h"
 #include "midi/transfer/master_addresses.h"
 #include "model/master_object.h"
 #include "model/setup_parameter_fields.h"
@@ -23,6 +24,7 @@ bool isMasterPosition(int p) {
 }  // namespace
 
 bool UpdMM(int parameter, int value) {
+    if (!MIDI_Module::OnLine()) return NRPN_Module::IsMstParameter(parameter);
     if (NRPN_Module::Send_NRPN_MstMIDI(parameter, value)) return true;
     return NRPN_Module::Send_NRPN_MstComm(parameter, value);
 }
@@ -33,6 +35,7 @@ bool UpdFX(MasterClass& master, int p, int value) {
     if (master.DAT_F.size() < MasterClass::kEffectsBlockNeeded) return false;
     const int held = std::clamp(value, field->lowest, field->highest);
     fields::writeEffect(master.DAT_F, 0, p, field->form, held);
+    if (!MIDI_Module::OnLine()) return true;
     if (field->address) {
         NRPN_Module::Send_NRPN_MstFX(field->address->first, field->address->second, field->address->third, held);
         return true;

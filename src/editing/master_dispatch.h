@@ -3,7 +3,9 @@
 //
 // Each answers whether the edit was taken. A number that is not a parameter of its kind is refused
 // and sends nothing. An effects value is held to what its field holds before it is stored, and the
-// value stored is the value sent, so the block and the instrument agree.
+// value stored is the value sent, so the block and the instrument agree. Off line
+// (MIDI_Module::OnLine() false) an edit is taken as on line (UpdFX writes its field) and nothing is
+// sent.
 
 class MasterClass;
 

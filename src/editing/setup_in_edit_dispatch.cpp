@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "editing/editing_state.h"
+#include "midi/ports/midi_send.h"
 #include "midi/transfer/edit_buffer_sends.h"
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transfer/setup_addresses.h"
@@ -33,6 +34,7 @@ int heldToControl(int control, int value) {
 }
 
 void sendGatheredEffects() {
+    if (!MIDI_Module::OnLine()) return;
     // The block the timer sends is the model's own; nothing is given that the model could refuse.
     (void)Sent_Module::Send_Edit_SetupFX({}, kDataOp, true);
 }
@@ -40,6 +42,9 @@ void sendGatheredEffects() {
 }  // namespace
 
 bool Upd_Zone(int zone, int parameter, int value) {
+    if (!MIDI_Module::OnLine()) {
+        return zone >= 0 && zone < ZR5SetupClass::kMaxZones && New_SetupModule::describedSetupControl(parameter) != nullptr;
+    }
     if (parameter == NRPN_Module::kRiffTempoParameter && value > kLargestPlainTempo) value /= kTempoScale;
     return NRPN_Module::Send_NRPN_Setup_Zone(NRPN_Module::kSetupChannel, zone, parameter,
                                              heldToControl(parameter, value));
@@ -47,6 +52,7 @@ bool Upd_Zone(int zone, int parameter, int value) {
 
 bool UpdBase(int parameter, int value) {
     if (parameter == kTempo || parameter == kTempoFraction) {
+        if (!MIDI_Module::OnLine()) return true;
         const int held = std::clamp(value, 0, parameter == kTempo ? 400 : 99);
         NRPN_Module::Send_NRPN_Any(NRPN_Module::kSetupChannel, NRPN_Module::kSetupZoneObject, 0, 5, 0,
                                    parameter == kTempo ? 24 : 25, held);
@@ -54,6 +60,7 @@ bool UpdBase(int parameter, int value) {
     }
     const std::optional<fields::BaseField> field = fields::baseField(parameter);
     if (!field) return false;
+    if (!MIDI_Module::OnLine()) return true;
     const int held = std::clamp(heldToControl(parameter + kBaseControlOffset, value), 0, 255);
     NRPN_Module::Send_NRPN_SetB(field->address.first, field->address.second, field->address.third, held);
     return true;
@@ -66,6 +73,7 @@ bool UpdFX(int parameter, int value) {
     if (setup.DAT_F.size() < static_cast<std::size_t>(ZR5SetupClass::kEffectsLength)) return false;
     const int held = std::clamp(value, field->lowest, field->highest);
     fields::writeEffect(setup.DAT_F, 0, parameter, field->form, held);
+    if (!MIDI_Module::OnLine()) return true;
     if (!field->address) {
         editingState().TimerEQ.restart(sendGatheredEffects);
         return true;

@@ -5,6 +5,8 @@
 // Each answers whether the edit was taken. A number that is not a parameter of its kind is refused
 // and sends nothing (it would otherwise reach address 0, 0, 0, the Aux 1 effect chain). A value is
 // held to the parameter's range before it is stored or sent, so the block and the instrument agree.
+// Off line (MIDI_Module::OnLine() false) an edit is taken as on line (UpdFX writes its field) and
+// nothing is sent, the EQ timer's gathered send included.
 
 namespace SetupInEditDispatch {
 

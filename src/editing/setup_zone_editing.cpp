@@ -1,5 +1,6 @@
 #include "editing/setup_zone_editing.h"
 
+#include "midi/ports/midi_send.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/transfer/setup_in_edit_sends.h"
 #include "model/change_hub.h"
@@ -14,12 +15,18 @@ constexpr int kEditBuffer = 0;
 
 ZR5SetupClass& setup() { return editState().ZR5SET; }
 
+// Asks the instrument for a zone of the edit buffer; off line there is none to ask.
+void askZone(int zone) {
+    if (!MIDI_Module::OnLine()) return;
+    (void)DumpReq_Module::ASK_SETUP_ZONE(kEditBuffer, zone);  // the frame sent is not needed again
+}
+
 }  // namespace
 
 void Edit_Zone(int zone) {
     editState().CUR_Zone = zone;
     if (auto* selector = changeHub().view<SetupZoneSelector>()) selector->selectZone(zone);
-    (void)DumpReq_Module::ASK_SETUP_ZONE(kEditBuffer, zone);  // the frame sent is not needed again
+    askZone(zone);
 }
 
 platform::Outcome Insert_Zone(const platform::ByteBuffer& block) {
@@ -40,7 +47,7 @@ platform::Outcome Delete_Zone(int zone) {
     if (current > count - 2) {
         Edit_Zone(count - 2);
     } else {
-        (void)DumpReq_Module::ASK_SETUP_ZONE(kEditBuffer, current);  // the frame sent is not needed again
+        askZone(current);
     }
     if (auto* spoken = changeHub().view<SpokenSetupList>()) spoken->Poke_SetupWin();
     return {};

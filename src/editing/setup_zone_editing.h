@@ -1,7 +1,8 @@
 #pragma once
 // Inserting and removing zones of the setup in edit (editState().ZR5SET). The instrument's edit
 // buffer is kept in step at once: every changed zone is sent, then the base with the new count;
-// then the editor moves to a zone that exists.
+// then the editor moves to a zone that exists. Off line the setup in edit changes the same way and
+// nothing is sent or asked for.
 
 #include "platform/byte_buffer.h"
 #include "platform/problem.h"

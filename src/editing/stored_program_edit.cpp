@@ -69,8 +69,9 @@ platform::Outcome Bring_Program_Obj(const ObjProgramClass& program, int channel,
 
 void PAR_SET_QH7(ObjProgramClass& program, int n, int value, bool send) {
     const int sent = program.PAR_SET_QH7(n, value);
-    if (!send || codecState().OFF_LINE) return;
-    // A number without an organ address sends nothing; the stored program keeps the edit.
+    if (!send) return;
+    // A number without an organ address sends nothing, nor does an edit off line; the stored
+    // program keeps the edit.
     (void)NRPN_Module::Send_NRPN_QH7(editState().CUR_CHANNEL, n, sent);
 }
 

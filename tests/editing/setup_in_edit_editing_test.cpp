@@ -36,7 +36,10 @@ ByteBuffer frame(int id, int section, int zone, int status, const ByteBuffer& pa
 
 class SetupInEditEditing : public ::testing::Test {
 protected:
-    void SetUp() override { platform::setTimerFactory(&clock); }
+    void SetUp() override {
+        platform::setTimerFactory(&clock);
+        editState().offline = true;  // on line: edits are sent
+    }
     void TearDown() override { platform::setTimerFactory(nullptr); }
     std::vector<SentNrpn> takeNrpn() {
         std::vector<SentNrpn> out = test_support::readNrpn(sent.messages);

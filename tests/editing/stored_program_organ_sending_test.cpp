@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "codec/codec_state.h"
 #include "editing/stored_program_edit.h"
 #include "model/edit_state.h"
 #include "model/program_organ_fixture.h"
@@ -20,7 +19,7 @@ ObjProgramClass organProgram() {
 }
 
 TEST_F(ProgramOrganBlockTest, StoredProgramOrganEditIsKeptAndSentOnTheCurrentChannel) {
-    codecState().OFF_LINE = false;
+    editState().offline = true;  // on line
     editState().CUR_CHANNEL = 4;
     ObjProgramClass program = organProgram();
     ObjProgramEditing::PAR_SET_QH7(program, 24, -10, true);
@@ -34,7 +33,7 @@ TEST_F(ProgramOrganBlockTest, StoredProgramOrganEditIsKeptAndSentOnTheCurrentCha
     EXPECT_EQ(program.PAR_GET_QH7(9), 255);
     EXPECT_TRUE(sent.messages.empty());
 
-    codecState().OFF_LINE = true;
+    editState().offline = false;  // off line
     ObjProgramEditing::PAR_SET_QH7(program, 24, 3, true);
     EXPECT_EQ(program.PAR_GET_QH7(24), 3);
     EXPECT_TRUE(sent.messages.empty()) << "an edit off line sends nothing";

@@ -9,6 +9,7 @@
 
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transport.h"
+#include "model/edit_state.h"
 #include "support/byte_literals.h"
 #include "support/sent_midi.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 class NrpnOrganAddressesTest : public ::testing::Test {
 protected:
+    void SetUp() override { editState().offline = true; }  // on line: edits are sent
     test_support::SentMidi sent;
 };
 

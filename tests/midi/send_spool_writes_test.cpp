@@ -38,6 +38,7 @@ class SendSpoolWritesTest : public SpoolTest {
 protected:
     void SetUp() override {
         SpoolTest::SetUp();
+        editState().offline = true;  // on line: writes are sent
         store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
         changeHub().attach<Write_Module::WriteDialogs>(&writeDialogs);

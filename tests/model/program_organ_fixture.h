@@ -21,6 +21,7 @@ class ProgramOrganBlockTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::setDialogs(&dialogs);
+        editState().offline = true;  // on line: edits are sent
     }
     void TearDown() override {
         platform::setDialogs(nullptr);

@@ -1,5 +1,7 @@
 #include "support/instrument_objects.h"
 
+#include <algorithm>
+
 namespace sim {
 
 namespace {
@@ -93,16 +95,21 @@ void ProgramMemory::replace(std::size_t offset, std::size_t oldLength, const Byt
     bytes_ = spliced(bytes_, offset, oldLength, block);
 }
 
-bool ProgramMemory::setCommon(const Bytes& block) {
-    if (block.size() != kCommonLength) return false;
-    const int count = at(block, 35);
-    if (count > kMaxLayers) return false;
+void ProgramMemory::resizeLayers(int count) {
     const int old = layerCount();
     if (count > old) {
         replace(layerAt(old), 0, Bytes(kLayerLength * static_cast<std::size_t>(count - old)));
     } else if (count < old) {
         replace(layerAt(count), kLayerLength * static_cast<std::size_t>(old - count), Bytes());
     }
+    bytes_.setU8(kCommonAt + 35, static_cast<std::uint8_t>(count));
+}
+
+bool ProgramMemory::setCommon(const Bytes& block) {
+    if (block.size() != kCommonLength) return false;
+    const int count = at(block, 35);
+    if (count > kMaxLayers) return false;
+    resizeLayers(count);
     replace(kCommonAt, kCommonLength, block);
     return true;
 }
@@ -114,7 +121,13 @@ bool ProgramMemory::setOrgan(const Bytes& block) {
 }
 
 bool ProgramMemory::setLayer(int k, const Bytes& block) {
-    if (k < 0 || k >= layerCount() || block.size() != kLayerLength) return false;
+    if (k < 0 || k >= kMaxLayers || block.size() != kLayerLength) return false;
+    if (k >= layerCount()) {
+        // A whole program arrives layers first and its common section last: a layer beyond the
+        // count grows the program to hold it; a zeroed one there only clears a slot it does not use.
+        if (std::all_of(block.begin(), block.end(), [](std::uint8_t b) { return b == 0; })) return true;
+        resizeLayers(k + 1);
+    }
     replace(layerAt(k), kLayerLength, block);
     return true;
 }

@@ -74,9 +74,10 @@ public:
     Bytes info() const { return bytes_.mid(infoAt(), *infoLength(bytes_, infoAt())); }
     Bytes table() const { return bytes_.mid(tableAt(), *tableLength(bytes_, tableAt())); }
 
-    // Each answers false, changing nothing, for a block of the wrong length or a layer that is
-    // not there. A common block with another layer count adds empty layers at the end or drops
-    // the last ones.
+    // Each answers false, changing nothing, for a block of the wrong length or a layer outside
+    // 0..31. A common block with another layer count adds empty layers at the end or drops the
+    // last ones; a layer beyond the count adds layers up to it, unless it is all zero (a zeroed
+    // layer that marks the end of a program sent section by section), which changes nothing.
     bool setCommon(const Bytes& block);
     bool setOrgan(const Bytes& block);
     bool setLayer(int k, const Bytes& block);
@@ -91,6 +92,7 @@ private:
     std::size_t infoAt() const { return layerAt(layerCount()) + 1; }
     std::size_t tableAt() const { return infoAt() + *infoLength(bytes_, infoAt()); }
     void replace(std::size_t offset, std::size_t oldLength, const Bytes& block);
+    void resizeLayers(int count);
 
     Bytes bytes_;
 };

@@ -44,6 +44,8 @@ void Set_Silence() {
 
 void Set_OnOffLine(bool value) { editState().offline = value; }
 
+bool OnLine() { return editState().offline; }
+
 void setLocalEcho(LocalEcho installed) { localEcho() = std::move(installed); }
 
 }  // namespace MIDI_Module

@@ -28,6 +28,9 @@ void Set_Silence();
 
 // Sets the connection flag editState().offline (true means on line).
 void Set_OnOffLine(bool value);
+// True while an instrument is known to answer (editState().offline). An edit made while this is
+// false changes the editor's own copy and sends nothing.
+bool OnLine();
 
 // The program's handlers of incoming controllers and program changes, which the senders feed
 // with what they send. Each gets the three bytes status, data1, data2. Unset: no echo.

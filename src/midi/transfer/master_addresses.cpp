@@ -54,6 +54,10 @@ bool Send_NRPN_MstMIDI(int parameter, int value) {
     return true;
 }
 
+bool IsMstParameter(int parameter) {
+    return thirdOf(kCommonRows, parameter).has_value() || thirdOf(kMidiRows, parameter).has_value();
+}
+
 void Send_NRPN_MstFX(int first, int second, int third, int value) { sendEffects(first, second, third, value); }
 
 bool Send_NRPN_MstEQ(int parameter, int value) {

@@ -12,6 +12,8 @@ constexpr int kMasterEffectsObject = 15;
 [[nodiscard]] bool Send_NRPN_MstComm(int parameter, int value);
 // Master MIDI parameter (address 1, 0, a3 by the parameter's table row).
 [[nodiscard]] bool Send_NRPN_MstMIDI(int parameter, int value);
+// Whether the parameter is a master common or MIDI parameter (one the two senders above send).
+[[nodiscard]] bool IsMstParameter(int parameter);
 // Master effects parameter at the address given.
 void Send_NRPN_MstFX(int first, int second, int third, int value);
 // Master EQ: odd positions 189..217 (address 3, 0, 3..17).

@@ -2,6 +2,7 @@
 // sent to the instrument at once.
 
 #include "codec/object_kinds.h"
+#include "midi/ports/midi_send.h"
 #include "midi/transfer/edit_buffer_sends.h"
 #include "midi/protocol/dump_send.h"
 #include "midi/transfer/object_writes.h"
@@ -72,7 +73,7 @@ void Change_SetupNameEdit(const std::string& name) {
     setup.pName = WriteChecks::PrintableName(name);
     const ByteBuffer payload = setup.PackBase();
     if (payload.empty()) return;  // no base block has arrived yet: nothing to send
-    Model_Module::Dump_Send(0, kTypeSetup, 0, 0, 0, payload, kOpSection);
+    if (MIDI_Module::OnLine()) Model_Module::Dump_Send(0, kTypeSetup, 0, 0, 0, payload, kOpSection);
     setup.Display_Base();
 }
 

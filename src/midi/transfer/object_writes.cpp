@@ -4,6 +4,7 @@
 
 #include "codec/object_kinds.h"
 #include "codec/sysex_frame.h"
+#include "midi/ports/midi_send.h"
 #include "midi/protocol/command_messages.h"
 #include "midi/protocol/dump_send.h"
 #include "midi/protocol/receive_declarations.h"
@@ -32,6 +33,7 @@ constexpr int kOpSection = 1;
 constexpr int kOpInfoSection = 3;
 constexpr int kOpStore = 0x11;
 constexpr int kLayerAlgorithmControl = 300;
+constexpr std::size_t kNameField = 20;  // the name field in front of a common or base section
 
 // The dialog attached to the change hub, else one that does nothing.
 WriteDialogs& writeDialogs() {
@@ -56,7 +58,8 @@ void writeStored(int id, int type, int section, const platform::ByteBuffer& payl
 platform::Outcome Write_ProgCom(int id, const platform::ByteBuffer& data, bool /*flag*/) {
     if (data.empty()) return {};
     if (auto accepted = WriteChecks::IdAccepted(id, ZR5Class::kLastId); !accepted) return accepted;
-    writeStored(id, kTypeProgram, kSectionBase, data, kOpSection);
+    if (!MIDI_Module::OnLine()) return {};
+    writeStored(id, kTypeProgram, kSectionBase, WriteChecks::WithPrintableName(data, kNameField), kOpSection);
     return {};
 }
 
@@ -65,6 +68,7 @@ platform::Outcome Write_SetupBase(int id, const platform::ByteBuffer& data, bool
     // A section the store refuses as damaged is not sent either.
     ZR5Class* store = editState().ZR5OBJ;
     if (store != nullptr && !store->Setup(id).IMPORT_Base(data)) return {};
+    if (!MIDI_Module::OnLine()) return {};
     writeStored(id, kTypeSetup, kSectionBase, data, kOpSection);
     return {};
 }

@@ -25,11 +25,12 @@ namespace Write_Module {
 inline const std::string kIdZeroText = "Cannot save object with ID# 0!";
 
 // --- section writes; `flag` has no effect; each answers the refusal of the id --------------------
-// The common section of stored program `id`; empty data sends nothing (before the id is tested).
+// The common section of stored program `id`, its name field as printable ASCII; empty data sends
+// nothing (before the id is tested), and neither does a write while off line.
 platform::Outcome Write_ProgCom(int id, const platform::ByteBuffer& data, bool flag);
 // The base section of stored setup `id`; the object store's setup takes the name and base block
 // that `data` carries first. After the id test, empty data sends and changes nothing; a section the
-// store refuses as damaged is not sent.
+// store refuses as damaged is not sent, and off line nothing is sent.
 platform::Outcome Write_SetupBase(int id, const platform::ByteBuffer& data, bool flag);
 // The info pages (section 4) and the virtual parameter table (section 5) of stored program `id`.
 platform::Outcome Write_Prog_Info(int id, const platform::ByteBuffer& block, bool flag);
@@ -56,7 +57,8 @@ void Change_ProgCatMEdit(int channel, int category);
 // bytes), then the layer goes to the channel's edit buffer; answers the problem when the program in
 // edit refuses the renamed block.
 platform::Outcome Change_ProgLayerNameEdit(int channel, int layer, const std::string& name);
-// The setup in edit gets the name as passed, then its base section goes to the edit buffer.
+// The setup in edit gets the name as passed, then its base section goes to the edit buffer (not
+// while off line).
 void Change_SetupNameEdit(const std::string& name);
 // Stored program `id` gets the name (first 20 bytes, NUL padded) and its common section is written.
 // An id the instrument cannot store under is refused (the answer) before anything changes; a

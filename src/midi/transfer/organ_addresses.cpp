@@ -1,5 +1,6 @@
 #include "midi/transfer/organ_addresses.h"
 
+#include "midi/ports/midi_send.h"
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transport.h"
 
@@ -45,6 +46,7 @@ void Set_QH7_NRPN() {
 bool Send_NRPN_QH7(int channel, int n, int v) {
     if (!transport().QH7SetNRPN) Set_QH7_NRPN();
     if (n < 0 || n > kOrganLastParameter || channel < 0 || channel > 15) return false;
+    if (!MIDI_Module::OnLine()) return false;  // an edit made off line is kept and not sent
     const int s = transport().NR_QH7_S[n];
     const int i = transport().NR_QH7_I[n];
     const int p = transport().NR_QH7_P[n];

@@ -16,8 +16,9 @@ using OrganAddressTable = std::array<int, kOrganLastParameter + 1>;
 // Fills the table (again: the same values).
 void Set_QH7_NRPN();
 
-// Sends organ parameter n with the signed value v on the channel. False (nothing sent) when n has
-// no address or lies outside 0..150, or the channel lies outside 0..15.
+// Sends organ parameter n with the signed value v (held to -8192..8191, offset by 8192 and split
+// into two 7-bit halves) on the channel. False (nothing sent) when n has no address or lies outside
+// 0..150, the channel lies outside 0..15, or the editor is off line.
 bool Send_NRPN_QH7(int channel, int n, int v);
 
 }  // namespace NRPN_Module

@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
 #include "codec/sysex_frame.h"
+#include "midi/ports/midi_send.h"
 #include "midi/protocol/dump_send.h"
+#include "midi/transfer/section_spooling.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transfer/write_checks.h"
 #include "model/edit_state.h"
@@ -23,22 +24,16 @@ constexpr int kNameLength = ZR5SetupClass::kNameLength;
 ZR5SetupClass& setup() { return editState().ZR5SET; }
 
 // The base payload with its name bytes made printable.
-ByteBuffer basePayload() {
-    ByteBuffer payload = setup().PackBase();
-    if (payload.size() < static_cast<std::size_t>(kNameLength)) return payload;
-    const std::string name = WriteChecks::PrintableName(payload.str(0, kNameLength));
-    for (int i = 0; i < kNameLength; ++i) payload.setU8(static_cast<std::size_t>(i), static_cast<std::uint8_t>(name[static_cast<std::size_t>(i)]));
-    return payload;
-}
+ByteBuffer basePayload() { return WriteChecks::WithPrintableName(setup().PackBase(), kNameLength); }
 
 ByteBuffer frame(int id, int section, int zone, const ByteBuffer& payload, int status) {
-    const int mode = id == kEditBuffer ? 0 : DumpFrame::kModeStored;
-    return Model_Module::Dump_Print(id, DumpFrame::kDomainSetup, mode, section, zone, payload, status);
+    return Model_Module::Dump_Print(id, DumpFrame::kDomainSetup, SectionSpooling::ModeFor(id, 0), section, zone, payload,
+                                    status);
 }
 
 std::string caption(int id, const std::string& what) {
     const std::string name = setup().SetupName() + what;
-    return id == kEditBuffer ? name : DecimalText::padded(id, 4) + " " + name;
+    return SectionSpooling::Caption(id, " " + name, name);
 }
 
 platform::Outcome incomplete(int id, const std::string& what) {
@@ -57,9 +52,7 @@ platform::Outcome complete(int id) {
     return {};
 }
 
-}  // namespace
-
-platform::Outcome Spool(int id) {
+platform::Outcome spoolOn(SpoolClass& spool, int id) {
     if (id != kEditBuffer) {
         if (platform::Outcome accepted = WriteChecks::IdAccepted(id, ObjectKinds::row(ObjectKinds::Kind::Setup).storeLastId); !accepted) {
             return accepted;
@@ -67,7 +60,6 @@ platform::Outcome Spool(int id) {
     }
     if (platform::Outcome whole = complete(id); !whole) return whole;
     ZR5SetupClass& s = setup();
-    SpoolClass& spool = Write_Module::CurrentSpool();
     for (int z = 0; z < s.NoOfZones; ++z) {
         if (s.DAT_Z[static_cast<std::size_t>(z)].empty()) continue;
         spool.Add(frame(id, kSectionZone, z, s.PackZone(z), kStatusStored),
@@ -81,26 +73,25 @@ platform::Outcome Spool(int id) {
     return {};
 }
 
+}  // namespace
+
+platform::Outcome Spool(int id) { return spoolOn(Write_Module::CurrentSpool(), id); }
+
 platform::Outcome Send(int id, bool fresh) {
-    if (fresh) {
-        if (platform::Outcome made = Write_Module::NewSpool(); !made) return made;
-    }
-    if (platform::Outcome queued = Spool(id); !queued) return queued;
-    Write_Module::CurrentSpool().Start(SpoolClass::kStartSmall);
-    return {};
+    return SectionSpooling::Send(id, fresh, [id](SpoolClass& spool) { return spoolOn(spool, id); });
 }
 
 void Send_Edit_SetupBase() {
     const ByteBuffer payload = basePayload();
     if (payload.empty()) return;
-    Model_Module::Dump_Send(kEditBuffer, DumpFrame::kDomainSetup, 0, kSectionBase, 0, payload, kStatusEdit);
+    if (MIDI_Module::OnLine()) Model_Module::Dump_Send(kEditBuffer, DumpFrame::kDomainSetup, 0, kSectionBase, 0, payload, kStatusEdit);
     setup().Display_Base();
 }
 
 void Send_Edit_SetupZone(int zone, int status) {
     if (zone < 0 || zone >= ZR5SetupClass::kMaxZones) return;
     if (setup().DAT_Z[static_cast<std::size_t>(zone)].empty()) return;
-    Model_Module::Dump_Send(kEditBuffer, DumpFrame::kDomainSetup, 0, kSectionZone, zone, setup().PackZone(zone), status);
+    if (MIDI_Module::OnLine()) Model_Module::Dump_Send(kEditBuffer, DumpFrame::kDomainSetup, 0, kSectionZone, zone, setup().PackZone(zone), status);
     setup().Display_Zone(zone);
 }
 

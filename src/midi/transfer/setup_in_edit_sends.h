@@ -24,13 +24,14 @@ constexpr int kStatusStored = 3;
 // incomplete setup.
 [[nodiscard]] platform::Outcome Spool(int id);
 // Spool(id) on a new spool (fresh) or the current one, then starts it with the small progress
-// window. Refused, with nothing queued, while another transfer runs and fresh is asked for.
+// window. Refused, with nothing queued, while another transfer runs and fresh is asked for. Off line
+// a send to the edit buffer sends nothing (SectionSpooling::Send).
 [[nodiscard]] platform::Outcome Send(int id, bool fresh);
 // The base (with the current zone count) into the edit buffer at once, then Display_Base. Nothing
-// is sent before a base block has arrived.
+// is sent before a base block has arrived, nor while off line (the display still follows).
 void Send_Edit_SetupBase();
 // Zone z into the edit buffer at once with the given status byte, then Display_Zone(z). Nothing is
-// sent for a zone outside 0..15 or an empty one.
+// sent for a zone outside 0..15 or an empty one, nor while off line (the display still follows).
 void Send_Edit_SetupZone(int zone, int status);
 
 }  // namespace SetupInEditSends

@@ -1,8 +1,10 @@
 #pragma once
 // Checks shared by the operations that write objects into the instrument.
 
+#include <cstddef>
 #include <string>
 
+#include "platform/byte_buffer.h"
 #include "platform/problem.h"
 
 namespace WriteChecks {
@@ -14,5 +16,7 @@ platform::Outcome IdAccepted(int id, int lastId);
 
 // The name as it may travel in SysEx: NUL bytes and printable ASCII stay, any other byte becomes "?".
 std::string PrintableName(const std::string& name);
+// The payload with its first `length` bytes (a name field) made printable as above; the rest as it is.
+platform::ByteBuffer WithPrintableName(const platform::ByteBuffer& payload, std::size_t length);
 
 }  // namespace WriteChecks

@@ -1,0 +1,79 @@
+#include "midi/transfer/program_section_queue.h"
+
+#include <utility>
+
+#include "codec/sysex_frame.h"
+#include "midi/protocol/zeroed_sections.h"
+#include "midi/transfer/section_spooling.h"
+#include "midi/transfer/send_spool.h"
+#include "midi/transfer/write_checks.h"
+
+namespace ProgramSectionQueue {
+
+namespace {
+
+constexpr int kSectionCommon = 0;
+constexpr int kSectionLayer = 1;
+constexpr int kSectionOrgan = 2;
+constexpr int kSectionInfo = 4;
+constexpr int kSectionTable = 5;
+constexpr int kOpCommon = 1;
+constexpr int kOpSection = 3;
+constexpr std::size_t kNameField = 20;
+const std::string kZeroedEditCaption = " *** ";
+
+}  // namespace
+
+Queue::Queue(SpoolClass& spool, int id, int channel, std::string name, TableCaption table)
+    : spool_(spool), id_(id), channel_(channel), name_(std::move(name)), table_(std::move(table)) {}
+
+platform::ByteBuffer Queue::frame(int section, int layer, const platform::ByteBuffer& payload, int op) const {
+    return Model_Module::Dump_Print(id_, DumpFrame::kDomainProgram, SectionSpooling::ModeFor(id_, channel_), section,
+                                    layer, payload, op);
+}
+
+std::string Queue::caption(const std::string& stored, const std::string& edit) const {
+    return SectionSpooling::Caption(id_, stored, edit);
+}
+
+// A zeroed block has no caption of its own when it goes to a stored id.
+std::string Queue::zeroedCaption() const { return id_ == SectionSpooling::kEditBuffer ? kZeroedEditCaption : ""; }
+
+void Queue::Info(const platform::ByteBuffer& payload) {
+    spool_.Add(frame(kSectionInfo, 0, payload, kOpSection), caption(" Info Page ", " Info Page "), kItemInfo);
+}
+
+void Queue::Table(const platform::ByteBuffer& payload) {
+    spool_.Add(frame(kSectionTable, 0, payload, kOpSection), caption(table_.stored, table_.edit), kItemTable);
+}
+
+void Queue::Layer(int layer, const platform::ByteBuffer& payload) {
+    const std::string what = name_ + " Layer " + std::to_string(layer + 1);
+    spool_.Add(frame(kSectionLayer, layer, payload, kOpSection), caption(" " + what, what), kItemLayer);
+}
+
+void Queue::ZeroedLayer(int layer) {
+    const platform::ByteBuffer message = id_ == SectionSpooling::kEditBuffer
+                                             ? Write_Module::Print_Edit_ZeroLayer(channel_, layer, kOpSection)
+                                             : Write_Module::Print_ZeroLayer(id_, layer);
+    spool_.Add(message, zeroedCaption(), kItemZeroed);
+}
+
+void Queue::Organ(const platform::ByteBuffer& payload) {
+    spool_.Add(frame(kSectionOrgan, 0, payload, kOpSection), caption(std::string(" ") + " QH7 Seg", name_ + " QH7 Segment"),
+               kItemOrgan);
+}
+
+void Queue::ZeroedOrgan() {
+    const platform::ByteBuffer message = id_ == SectionSpooling::kEditBuffer
+                                             ? Write_Module::Print_Edit_ZeroQH7(channel_, kOpSection)
+                                             : Write_Module::Print_ZeroQH7(id_);
+    spool_.Add(message, zeroedCaption(), kItemZeroed);
+}
+
+void Queue::Common(const platform::ByteBuffer& payload) {
+    spool_.Add(frame(kSectionCommon, 0, WriteChecks::WithPrintableName(payload, kNameField), kOpCommon),
+               caption(" " + name_ + " Common ", "Common"), kItemCommon);
+}
+
+}  // namespace ProgramSectionQueue
