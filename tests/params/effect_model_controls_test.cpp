@@ -149,7 +149,7 @@ TEST_F(EffectModelControlsTest, PanelControlsHaveTheirCaptionsRangesAndPlaces) {
         EXPECT_TRUE(k.Visible);
         EXPECT_TRUE(k.HasCaption);
         EXPECT_EQ(k.nValue, K::kNoValueShown);
-        EXPECT_EQ(k.ImageQ ? k.ImageQ->width() : -1, c.width);
+        EXPECT_EQ(panelControl(c.index)->ImageX(0, 0)->width(), c.width);  // its picture, made when first drawn
     }
     // The look follows the descriptor: knobs and the phase slider take their range.
     EXPECT_FLOAT_EQ(panelControl(5)->Range, 184.0F);

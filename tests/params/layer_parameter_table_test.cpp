@@ -174,9 +174,10 @@ TEST_F(LayerParameterTableTest, RowsReachTheDescriptorColumnByColumn) {
         EXPECT_EQ(c.BackStyle, row.backStyle);
         EXPECT_EQ(c.Param, row.param);
         EXPECT_EQ(c.KnobType, 0);
-        ASSERT_NE(c.ImageQ, nullptr);
-        EXPECT_EQ(c.ImageQ->width(), row.width);
-        EXPECT_EQ(c.ImageQ->height(), row.height);
+        const StSVirPRGCont::Picture* picture = layerControl(row.element)->ImageX(0, 0);  // made when first drawn
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->width(), row.width);
+        EXPECT_EQ(picture->height(), row.height);
     }
 }
 

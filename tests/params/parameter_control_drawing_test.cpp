@@ -141,6 +141,7 @@ TEST_F(ParameterControlDrawingTest, DrawbarRisesWithItsValue) {
         StSVirPRGCont bar;
         setUp(bar, ParameterDomains::kOrganMode, StSVirPRGCont::kDrawbar, 41, 200, 0, c.max, "16'", c.xIndex);
         bar.mValue = c.value;
+        bar.PaintDrawBar();  // makes the picture with its background
         pictures.clear();
         bar.PaintDrawBar();
         const auto ops = pictures.opsOf(bar.ImageQ.get());
@@ -181,6 +182,7 @@ TEST_F(ParameterControlDrawingTest, CaptionPlacementByTypeAndAlignment) {
         SCOPED_TRACE(c.what);
         StSVirPRGCont control;
         setUp(control, ParameterDomains::kLayer, c.cntType, 100, 80, 0, 127, "Mode", 10, c.align, 40, true, 60);
+        control.ImageX(0, 0);
         EXPECT_EQ(pictures.opsOf(control.ImageQ.get(), "text"),
                   c.text.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.text});
     }
@@ -190,8 +192,27 @@ TEST_F(ParameterControlDrawingTest, CaptionPlacementByTypeAndAlignment) {
     hidden.InitParams(1, "Old", ParameterDomains::kLayer, 0, 1, 0, 5555, 0, 0, 0, 1111);
     hidden.InitApear(StSVirPRGCont::kValueBox, 40, 0, true, false, 0);
     hidden.SetCaption("New");
+    hidden.ImageX(0, 0);
     EXPECT_EQ(hidden.caption, "New");
     EXPECT_TRUE(pictures.opsOf(hidden.ImageQ.get(), "text").empty());
+}
+
+// Set-up draws nothing: the picture is made when the control is first drawn, and what set-up would
+// have drawn comes first, in its order (background, then caption), as if drawn then.
+TEST_F(ParameterControlDrawingTest, APictureIsMadeWhenFirstDrawnWithWhatSetUpDrew) {
+    StSVirPRGCont control;
+    setUp(control, ParameterDomains::kLayer, StSVirPRGCont::kLed, 100, 80, 0, 1, "Mode", 10, 0, 40, true, 60);
+    EXPECT_EQ(control.ImageQ, nullptr);
+    control.SetCaption("Again");
+    control.mValue = 1;
+    control.PaintLed();
+    const std::vector<std::string> ops = pictures.opsOf(control.ImageQ.get());
+    ASSERT_GE(ops.size(), 4U);
+    EXPECT_EQ(ops.front(), "new 100x80");
+    EXPECT_EQ(ops[1].rfind("named MVPanelM at 0,0", 0), 0U) << ops[1];
+    const std::vector<std::string> tail(ops.end() - 3, ops.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"text \"Mode\" at 48,8 size 11 #CBCBCB",
+                                              "text \"Again\" at 48,8 size 11 #CBCBCB", "named iLedR_1 at 50,15"}));
 }
 
 TEST_F(ParameterControlDrawingTest, PictureButtonFaces) {
@@ -218,7 +239,8 @@ TEST_F(ParameterControlDrawingTest, ImageXReadsTheValueOfTheDomainAndRefreshesDy
     setUp(layer, ParameterDomains::kLayer, StSVirPRGCont::kKnob, 60, 80, 0, 10, "Range", 278);
     arrays.set(ValueArray::PRG_LAY_MAX_278, 40, 2, 5);
     arrays.set(ValueArray::PRG_LAY, 33, 2, 5, 278);
-    EXPECT_EQ(layer.ImageX(2, 5), layer.ImageQ.get());
+    const StSVirPRGCont::Picture* shown = layer.ImageX(2, 5);
+    EXPECT_EQ(shown, layer.ImageQ.get());
     EXPECT_EQ(layer.Max, 40);
     EXPECT_FLOAT_EQ(layer.Range, 40.0F);
     EXPECT_EQ(layer.mValue, 33);

@@ -111,6 +111,7 @@ TEST_F(ParameterControlSetupTest, SetContKeepsDomainAndTheSeventhInitParamsArgum
     EXPECT_EQ(a.Param, 9);
 }
 
+// The background is painted by style when the picture is made, at the control's first drawing.
 TEST_F(ParameterControlSetupTest, InitBoundsPaintsTheBackgroundByStyle) {
     struct Case {
         int backStyle;
@@ -128,7 +129,12 @@ TEST_F(ParameterControlSetupTest, InitBoundsPaintsTheBackgroundByStyle) {
         SCOPED_TRACE(c.backStyle);
         StSVirPRGCont control;
         control.InitBounds(5, 6, 120, 60, true, c.backStyle);
-        EXPECT_EQ(pictures.opsOf(control.ImageQ.get()), c.ops);
+        EXPECT_EQ(control.ImageQ, nullptr);
+        control.PaintLed();
+        std::vector<std::string> ops = pictures.opsOf(control.ImageQ.get());
+        ASSERT_FALSE(ops.empty());
+        ops.pop_back();  // the LED
+        EXPECT_EQ(ops, c.ops);
         EXPECT_EQ(control.ImageQ->width(), 120);
         EXPECT_EQ(control.ImageQ->height(), 60);
         EXPECT_EQ(control.Left, 5);
@@ -145,6 +151,7 @@ TEST_F(ParameterControlSetupTest, EffectRackControlGetsNoLayoutButItsCaption) {
     EXPECT_EQ(control.KnLeft, 7);
     EXPECT_EQ(control.LabP, nullptr);
     EXPECT_EQ(control.LayParCaptionColor, 0U);
+    control.ImageX(0, 0);
     EXPECT_EQ(pictures.opsOf(control.ImageQ.get(), "text").size(), 1U);
 }
 

@@ -93,7 +93,7 @@ TEST_F(SetupControlTable, LayoutPassRunsOnceWhilePagesPlaceTheirRowsOnEveryOpeni
 }
 
 // A restart replaces every control, so the parameter rows lose their places; the layout pass must
-// then place the new controls, or the spoken interface would work on rows without a picture.
+// then place the new controls, or the spoken interface would work on rows without a place.
 TEST_F(SetupControlTable, RestartRenewsEveryControlAndLetsTheLayoutPassRunAgain) {
     Initialize_STSSTP();
     Initialize_STSSTP_IF();
@@ -106,7 +106,8 @@ TEST_F(SetupControlTable, RestartRenewsEveryControlAndLetsTheLayoutPassRunAgain)
     EXPECT_EQ(at(3).caption, "Channel");
     Initialize_STSSTP_IF();
     EXPECT_EQ(at(3).Left, 15);
-    EXPECT_NE(at(3).ImageQ, nullptr);
+    ASSERT_NE(at(3).ImageX(0, 1), nullptr);
+    EXPECT_EQ(at(3).ImageQ->width(), at(3).width);
 }
 
 TEST_F(SetupControlTable, IndicesOutsideTheTableOrWithoutAControlAreRefused) {

@@ -139,7 +139,8 @@ protected:
 
 TEST_F(SetupZoneLayout, EveryZoneControlGetsAPictureOfItsSizeWithItsCaption) {
     for (const int index : zoneIndices()) {
-        const StSVirPRGCont& c = at(index);
+        StSVirPRGCont& c = at(index);
+        c.ImageX(0, 1);  // the picture is made when first drawn
         ASSERT_NE(c.ImageQ, nullptr) << index;
         EXPECT_EQ(c.ImageQ->width(), c.width) << index;
         EXPECT_EQ(c.ImageQ->height(), c.Height) << index;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "params/control/control_picture.h"
 
@@ -84,7 +85,7 @@ public:
     int QPN = 0;           // kept, never read
     int xIndex = 0;        // parameter number: index of the control and of its value in the arrays
     float ScaleWN = 0.0F;  // kept, never read
-    std::unique_ptr<Picture> ImageQ;  // the control's own picture, width x Height
+    std::unique_ptr<Picture> ImageQ;  // the control's own picture, width x Height; made when first drawn
     int width = 0;
     int Height = 0;
     int Left = 0;          // place of the control in the host's picture
@@ -206,4 +207,16 @@ private:
     bool skipsUnnamedValues() const;
     int labWidth() const;
     int labHeight() const;
+
+    // A control's picture is made when something is first drawn into it (most controls of most
+    // pages are never shown in a run): what set-up would have drawn before waits until then, in the
+    // order it was asked for.
+    struct CaptionDue {
+        std::string text;
+        int x = 0;
+        int y = 0;
+        Rgb color = 0;
+    };
+    bool backgroundDue_ = false;
+    std::vector<CaptionDue> captionsDue_;
 };

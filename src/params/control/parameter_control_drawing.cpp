@@ -4,6 +4,8 @@
 
 #include "model/edit_state.h"
 #include "params/control/control_arithmetic.h"
+#include <utility>
+
 #include "params/control/parameter_control.h"
 #include "params/tables/parameter_domains.h"
 
@@ -56,9 +58,16 @@ StSVirPRGCont::Picture* StSVirPRGCont::ImageX(int channel, int layer) {
     return &image();
 }
 
-// The control's picture; drawing before InitBounds goes into a picture of the control's size.
+// The control's picture, made at the first drawing with what set-up drew into it: the background
+// of InitBounds, then the captions. Drawing before InitBounds goes into a picture of the control's
+// size.
 StSVirPRGCont::Picture& StSVirPRGCont::image() {
-    if (!ImageQ) ImageQ = ControlPictures::makePicture(width, Height);
+    if (ImageQ) return *ImageQ;
+    ImageQ = ControlPictures::makePicture(width, Height);
+    if (std::exchange(backgroundDue_, false)) paintBackground();
+    for (const CaptionDue& due : std::exchange(captionsDue_, {})) {
+        ImageQ->drawText(due.text, due.x, due.y, {kCaptionFontSize, false, due.color});
+    }
     return *ImageQ;
 }
 
@@ -221,6 +230,10 @@ void StSVirPRGCont::SetCaption(const std::string& text) {
         default: break;
     }
     if (!at) return;
+    if (!ImageQ) {
+        captionsDue_.push_back({caption, at->first, at->second, LayParCaptionColor});
+        return;
+    }
     image().drawText(caption, at->first, at->second, {kCaptionFontSize, false, LayParCaptionColor});
 }
 

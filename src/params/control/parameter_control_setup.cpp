@@ -15,8 +15,9 @@ void StSVirPRGCont::InitBounds(int left, int top, int w, int h, bool visible, in
     Height = h;
     Visible = visible;
     BackStyle = backStyle;
-    ImageQ = ControlPictures::makePicture(width, Height);
-    paintBackground();
+    ImageQ.reset();
+    captionsDue_.clear();
+    backgroundDue_ = true;  // painted when the picture is made
     ScaleWN = 1.0F;
 }
 
