@@ -1,7 +1,5 @@
 #include "editing/setup_display.h"
 
-#include <utility>
-
 #include "codec/decimal_text.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"

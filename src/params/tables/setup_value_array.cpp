@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "params/parameter_state.h"
 #include "model/setup_zone_layout.h"
+#include "params/parameter_state.h"
 
 using platform::ByteBuffer;
 
