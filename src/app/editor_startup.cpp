@@ -14,6 +14,7 @@
 #include "codec/sysex_frame.h"
 #include "editing/effect_value_dispatch.h"
 #include "editing/preferences_file.h"
+#include "editing/setup_display.h"
 #include "files/file_history.h"
 #include "midi/ports/incoming_notes.h"
 #include "midi/ports/midi_osx_ports.h"
@@ -143,6 +144,7 @@ constexpr Step kSteps[] = {
     {24, "master parameters", &nothingYet},
     {24, "setup parameters", &New_SetupModule::Initialize_STSSTP},
     {24, "effect value dispatch", &New_FXModule::InstallEffectDispatch},
+    {24, "setup display", &SetupDisplay::Install},
     {25, "speech item", &speechItem},
     {26, "MIDI", &midi},
 };

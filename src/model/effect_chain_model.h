@@ -116,4 +116,18 @@ public:
     virtual void Select_FX(int /*box*/, int /*algorithm*/, int /*parameterCount*/, const std::string& /*category*/) {}
 };
 
+// The effect chain editor window (FXWin) while it exists; it shows boxes as a ChainView too.
+class EditorWindow {
+public:
+    virtual ~EditorWindow() = default;
+};
+
+// Makes the effect chain editor window, which then attaches itself (its single instance is made on
+// first use). The app attaches the maker; with none attached no window is made.
+class EditorWindowMaker {
+public:
+    virtual ~EditorWindowMaker() = default;
+    virtual void MakeFXWin() = 0;
+};
+
 }  // namespace EffectChainViews

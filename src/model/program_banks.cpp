@@ -13,4 +13,6 @@ void MakeEditPrograms() {
     }
 }
 
+std::string CategorySet(int /*category*/) { return {}; }
+
 }  // namespace Program_Banks_Module

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "codec/object_kinds.h"
 #include "model/program_in_edit.h"
@@ -15,5 +16,9 @@ constexpr int kEditChannels = ObjectKinds::kChannels;
 // Puts a new, empty program in edit, bound to its channel, into each of cells 0 to 15 (as start-up
 // does).
 void MakeEditPrograms();
+
+// The setup category names, by category number 0 to 256. No setup category has a name, so every
+// entry, and any number outside the table, is the empty text.
+std::string CategorySet(int category);
 
 }  // namespace Program_Banks_Module

@@ -8,6 +8,18 @@
 
 #include "model/small_objects_base.h"
 
+// What the algorithm's picture shows: the compact algorithm diagram of its bytes, on a picture of
+// 110 x 22 pixels (the diagram's 120 x 30 less its margins of 10 and 8). The diagram parses the bytes
+// and draws the blocks and their connections; with no bytes it draws nothing and the picture stays
+// as the diagram prepared it. The widgets layer paints it (widgets/algorithm_picture.h).
+struct AlgorithmPicture {
+    static constexpr int kDiagramWidth = 120;
+    static constexpr int kDiagramHeight = 30;
+    static constexpr int kWidth = kDiagramWidth - 10;
+    static constexpr int kHeight = kDiagramHeight - 8;
+    platform::ByteBuffer algorithm;  // the whole of DATA, as the diagram takes it
+};
+
 class ObjAlgClass {
 public:
     static constexpr std::size_t kLength = 24;
@@ -43,6 +55,8 @@ public:
     // The block grouping number 0 to 7: (b1 div 2) + 2 (b2 div 2) + 4 (b3 div 2); 0 when empty.
     // Bytes that a short DATA does not hold count as 0.
     int AlgTypeNo() const;
+    // The picture of the algorithm: its bytes for the compact diagram to draw.
+    AlgorithmPicture MakeImg() const { return AlgorithmPicture{DATA}; }
     // True when DATA holds at least one byte.
     bool OK() const { return !DATA.empty(); }
 };

@@ -118,8 +118,9 @@ public:
     std::string AlgCat(int box) const;
     std::string ChainMap_Caption(int box) const;
     int FBX_PAR(int box, int parameter) const;
-    // The rack slot of each attached chain view shows the decoded box's algorithm (Select_FX); block
-    // and flag are not used. Nothing for a box outside 0..15.
+    // The rack slot of each attached chain view shows the decoded box's algorithm (Select_FX): the
+    // effect chain editor's, made first when it does not exist yet, and the more-parameters
+    // window's while it is open. Block and flag are not used. Nothing for a box outside 0..15.
     void SetChainBox(const platform::ByteBuffer& block, int box, bool flag) const;
 
     // --- single chain block values (stored_effect_chain_values.cpp) ---

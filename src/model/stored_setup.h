@@ -103,6 +103,11 @@ public:
     // Program id high and low byte, low key, high key and MIDI channel of a zone; all 0 for a zone
     // that DATA does not hold whole.
     std::array<int, 5> ZoneSumValues(int zone) const;
+    // Fills the setup browser's zone strips (SetupSummaryViews, model/setup_summary_values.h): strip
+    // i draws zone i for each of the first 16 zones and is shown, the other strips are hidden; then
+    // the spoken list takes the setup's name, the program name each strip resolved and the last zone
+    // index (-1 for a setup without zones).
+    void SetV_SetupSum() const;
 
     // --- sections. Raw copies, or packed 7 in 8 with F7 (the base after the 20 name bytes). Each is
     // empty when the setup is empty or does not hold the whole range.

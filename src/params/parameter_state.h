@@ -22,6 +22,7 @@
 #include "params/tables/program_page_controls.h"
 #include "params/tables/program_value_arrays.h"
 #include "params/tables/setup_control_table.h"
+#include "params/tables/setup_value_array.h"
 
 struct ParameterState {
     // ---- the values of the programs in edit (New_ProgramModule)
@@ -78,6 +79,8 @@ struct ParameterState {
 
     // ---- the effect parameter table in use (FX_Module); see fx_definitions.h
     FX_Module::FXDefinitionState FXDefinitions;
+    // ---- the values of the setup in edit (New_SetupModule), (zone, parameter); see setup_value_array.h
+    New_SetupModule::SetupValues STP_PAR{};
 };
 
 // The one instance of the run, created on first use.

@@ -6,6 +6,7 @@
 #include "codec/midi_codec.h"
 #include "midi/transfer/effect_chain_sending.h"
 #include "model/effect_chain_model.h"
+#include "model/stored_effect_chain.h"
 #include "send_spool_fixture.h"
 
 namespace spool_test {
@@ -21,6 +22,29 @@ FXChainClass chainOf(int boxes) {
     EXPECT_TRUE(chain.SetChain(join({name, MIDI_codec_Module::Data_Pack(block)}), 32));
     for (int i = 0; i < boxes; ++i) chain.ChainBox[static_cast<std::size_t>(i)] = bytes({0x40 + i, 0xF7});
     return chain;
+}
+
+// A stored chain named "Hall" whose chain block follows the name, holding one box record per given
+// box block (preset id 77 each).
+ObjFXChainClass storedChainOf(const std::vector<ByteBuffer>& boxBlocks, int count = -1) {
+    ByteBuffer data = bytes("Hall");
+    data.resize(222);
+    data.setU8(22, 20);
+    data.setU8(221, static_cast<std::uint8_t>(count < 0 ? static_cast<int>(boxBlocks.size()) : count));
+    data.setU8(60, 0x55);  // a modulation byte, to tell the chain block apart
+    for (const ByteBuffer& block : boxBlocks) data.append(join({bytes({0x00, 77}), block}));
+    ObjFXChainClass chain;
+    chain.CopyFrom(data);
+    return chain;
+}
+
+// A box block of algorithm `algorithm` with the given 16-bit words behind its word count.
+ByteBuffer boxBlockOf(int algorithm, const std::vector<int>& words) {
+    ByteBuffer block(6 + 2 * words.size());
+    block.setU16(2, static_cast<std::uint16_t>(algorithm));
+    block.setU16(4, static_cast<std::uint16_t>(words.size()));
+    for (std::size_t i = 0; i < words.size(); ++i) block.setU16(6 + 2 * i, static_cast<std::uint16_t>(words[i]));
+    return block;
 }
 
 class EffectChainSendingTest : public SpoolTest {
@@ -113,6 +137,35 @@ TEST_F(EffectChainSendingTest, SendFxStartsTheSpoolAndNeverDropsARunningOne) {
     ASSERT_EQ(FXChainSending::Send_FX(chainOf(0), 11, 0, false).text(), "");
     EXPECT_EQ(spool().Count(), 4);
     EXPECT_EQ(spool().ItemDesc(3), "0011 Hall FX Base");
+}
+
+TEST_F(EffectChainSendingTest, StoredChainIsQueuedAsItsBoxAndBaseSegments) {
+    const ByteBuffer box0 = boxBlockOf(300, {1, 0x1234});
+    const ByteBuffer box1 = boxBlockOf(301, {});
+    const ObjFXChainClass chain = storedChainOf({box0, box1});
+    ASSERT_EQ(FXChainSending::Spool_Edit(chain, 300, 0).text(), "");
+
+    ASSERT_EQ(spool().Count(), 3);
+    const ByteBuffer head = bytes({0xF0, 0x07, 0x18, 0x00, 0x0D, 0x02, 0x2C, 0x20});
+    EXPECT_EQ(spool().Item(0), join({head, bytes({0x10, 0x00, 0x03}), MIDI_codec_Module::Data_Pack(box0)}));
+    EXPECT_EQ(spool().Item(1), join({head, bytes({0x11, 0x00, 0x03}), MIDI_codec_Module::Data_Pack(box1)}));
+    ByteBuffer block = chain.DATA.mid(20, 202);  // chain block bytes 0 to 201, then the preset ids
+    block.append(bytes({0x00, 77, 0x00, 77}));
+    block.resize(234);
+    EXPECT_EQ(spool().Item(2), join({head, bytes({0x00, 0x00, 0x01}), chain.DATA.mid(0, 20), MIDI_codec_Module::Data_Pack(block)}));
+    EXPECT_EQ(spool().ItemDesc(0), "0300 Hall FX Box 1");
+    EXPECT_EQ(spool().ItemDesc(2), "0300 Hall FX Base");
+    EXPECT_TRUE(sent.messages.empty());
+}
+
+TEST_F(EffectChainSendingTest, StoredChainThatIsEmptyOrDamagedQueuesNothing) {
+    EXPECT_EQ(FXChainSending::Spool_Edit(ObjFXChainClass(), 300, 0).text(), "");
+    EXPECT_EQ(FXChainSending::Spool_Edit(storedChainOf({boxBlockOf(300, {1})}, 2), 300, 0).text(), kDamagedChainText);
+    ObjFXChainClass noBlock;
+    noBlock.CopyFrom(bytes("Hall"));
+    EXPECT_EQ(FXChainSending::Spool_Edit(noBlock, 300, 0).text(), kDamagedChainText);
+    EXPECT_EQ(FXChainSending::Spool_Edit(storedChainOf({}), 7001, 0).text(), "Cannot send an object to ID# 7001!");
+    EXPECT_EQ(spool().Count(), 0);
 }
 
 }  // namespace

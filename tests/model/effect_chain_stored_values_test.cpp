@@ -124,6 +124,30 @@ TEST_F(StoredChainBoxes, RackShowsTheDecodedBox) {
     changeHub().detach<EffectChainViews::ChainView>(&editor);
 }
 
+// The editor window is made on the first box shown and only then; its rack shows the box.
+TEST_F(StoredChainBoxes, RackOfTheEditorMadeOnFirstUseShowsTheBox) {
+    struct Editor : RackViews, EffectChainViews::EditorWindow {};
+    struct Maker : EffectChainViews::EditorWindowMaker {
+        void MakeFXWin() override {
+            ++made;
+            changeHub().attach<EffectChainViews::EditorWindow>(&editor);
+            changeHub().attach<EffectChainViews::ChainView>(&editor);
+        }
+        Editor editor;
+        int made = 0;
+    } maker;
+    changeHub().attach<EffectChainViews::EditorWindowMaker>(&maker);
+    ObjFXChainClass chain;
+    chain.CopyFrom(chainWith({boxBlock(300, {}), boxBlock(302, {})}));
+    ASSERT_TRUE(chain.Set_Par_Box(0));
+    ASSERT_TRUE(chain.Set_Par_Box(1));
+
+    chain.SetChainBox(ByteBuffer(), 0, false);
+    chain.SetChainBox(ByteBuffer(), 1, false);
+    EXPECT_EQ(maker.made, 1);
+    EXPECT_EQ(maker.editor.shown, (std::vector<std::string>{"0:300/10/Rvrb", "1:302/3/dly "}));
+}
+
 TEST(StoredChainValues, ValuesAreStoredInTheEncodingOfTheirField) {
     struct Case {
         int position;

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "codec/decimal_text.h"
+#include "codec/midi_codec.h"
 #include "codec/object_kinds.h"
 #include "codec/sysex_frame.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transfer/write_checks.h"
 #include "model/effect_chain_model.h"
+#include "model/stored_effect_chain.h"
 
 using platform::ByteBuffer;
 
@@ -54,29 +56,51 @@ ByteBuffer frame(int id, int segment, const ByteBuffer& payload, int function) {
 
 platform::Outcome damaged() { return platform::Outcome::failed(kDamagedChainText); }
 
-}  // namespace
-
-platform::Outcome Spool(const FXChainClass& chain, int id, int /*ignored*/) {
+// The messages of a chain's segments for stored chain `id`: each box segment that is not empty (its
+// index is its box number), then the base; all or nothing.
+platform::Outcome spoolSegments(int id, const std::string& name, const ByteBuffer& base,
+                                const std::vector<ByteBuffer>& boxes) {
     if (id < 0 || id > ObjectKinds::kChainStoreLastId) {
         return platform::Outcome::failed("Cannot send an object to ID# " + std::to_string(id) + "!");
     }
-    if (chain.Chain.empty()) return platform::Outcome::failed(kNoBaseText);
-    if (!packedWithEnd(chain.Chain, kNameLength)) return damaged();
+    if (base.empty()) return platform::Outcome::failed(kNoBaseText);
+    if (!packedWithEnd(base, kNameLength)) return damaged();
 
-    const std::string head = DecimalText::padded(id, 4) + " " + chain.ChainName();
+    const std::string head = DecimalText::padded(id, 4) + " " + name;
     std::vector<Queued> messages;
-    for (int i = 0; i < chain.NoOfBoxes(); ++i) {
-        const ByteBuffer& segment = chain.ChainBox[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const ByteBuffer& segment = boxes[i];
         if (segment.empty()) continue;
         if (!packedWithEnd(segment, 0)) return damaged();
-        messages.push_back({frame(id, kFirstBoxSegment + i, segment, kFunctionBox),
-                            head + " FX Box " + std::to_string(i + 1), kBoxItemType});
+        const int box = static_cast<int>(i);
+        messages.push_back({frame(id, kFirstBoxSegment + box, segment, kFunctionBox),
+                            head + " FX Box " + std::to_string(box + 1), kBoxItemType});
     }
-    messages.push_back({frame(id, 0, printableBase(chain.Chain), kFunctionBase), head + " FX Base", kBaseItemType});
+    messages.push_back({frame(id, 0, printableBase(base), kFunctionBase), head + " FX Base", kBaseItemType});
 
     SpoolClass& spool = Write_Module::CurrentSpool();
     for (const Queued& queued : messages) spool.Add(queued.message, queued.caption, queued.itemType);
     return {};
+}
+
+}  // namespace
+
+platform::Outcome Spool(const FXChainClass& chain, int id, int /*ignored*/) {
+    const auto count = static_cast<std::size_t>(chain.NoOfBoxes());
+    const std::vector<ByteBuffer> boxes(chain.ChainBox.begin(), chain.ChainBox.begin() + static_cast<std::ptrdiff_t>(count));
+    return spoolSegments(id, chain.ChainName(), chain.Chain, boxes);
+}
+
+platform::Outcome Spool_Edit(const ObjFXChainClass& stored, int id, int /*ignored*/) {
+    if (!stored.OK()) return {};
+    ObjFXChainClass chain = stored;  // the box tables are computed on a copy: the caller's stays as it is
+    const ByteBuffer block = chain.GET_BASE();
+    if (block.empty() || !chain.Set_Par_Obj()) return damaged();
+    ByteBuffer base = chain.DATA.mid(0, kNameLength);
+    base.append(MIDI_codec_Module::Data_Pack(block));
+    std::vector<ByteBuffer> boxes;
+    for (int i = 0; i < chain.Box_Count; ++i) boxes.push_back(MIDI_codec_Module::Data_Pack(chain.GET_BOX(i)));
+    return spoolSegments(id, chain.Name(), base, boxes);
 }
 
 platform::Outcome Send_FX(const FXChainClass& chain, int id, int ignored, bool newSpool) {

@@ -15,6 +15,7 @@
 #include "platform/problem.h"
 
 class FXChainClass;
+class ObjFXChainClass;
 
 namespace FXChainSending {
 
@@ -24,6 +25,11 @@ inline constexpr int kBaseItemType = 13;
 // Adds the chain's messages for stored chain `id` (0 to 7000) to the current spool; sends nothing.
 // The second argument has no effect.
 platform::Outcome Spool(const FXChainClass& chain, int id, int ignored);
+// A stored chain queued as the same segments (its boxes, then its chain block behind its name, each
+// packed), so that the chain the instrument keeps at `id` becomes this one; sends nothing. Nothing
+// for an empty chain; a chain whose bytes do not hold its chain block and box records whole is
+// refused as damaged, with nothing queued.
+platform::Outcome Spool_Edit(const ObjFXChainClass& chain, int id, int ignored);
 // Spool on a new spool (newSpool; refused with Write_Module::kSpoolBusyText while one is being sent)
 // or on the current one, then starts it with the small progress window.
 platform::Outcome Send_FX(const FXChainClass& chain, int id, int ignored, bool newSpool);

@@ -1,0 +1,36 @@
+#pragma once
+// The values of the setup in edit that the setup pages show (STP_PAR, a member of parameterState()),
+// and the decoders that fill it from the setup's blocks. Zone parameters live in the row of their
+// zone; setup-wide values (common, effects, EQ and compressor) in row 0.
+//
+// The decoders read only bytes that the block holds: a cell whose bytes lie past the block's end
+// keeps its value.
+
+#include <array>
+
+#include "codec/object_kinds.h"
+#include "platform/byte_buffer.h"
+
+namespace New_SetupModule {
+
+inline constexpr int kSetupValueRows = ObjectKinds::kZones;  // zones 0..15
+inline constexpr int kSetupValueCells = 10001;               // parameters 0..10000
+using SetupValues = std::array<std::array<int, kSetupValueCells>, kSetupValueRows>;
+
+// The value of a cell; 0 for a zone or parameter outside the array.
+int SetupValue(int zone, int parameter);
+
+// Base block into row 0: cell 1000 + i from byte i for i = 3-5, 7-9, 11-13, 15, 16 and 20; byte 23
+// into 1022, byte 25 into 1024. Arp Sync and the tempo cells keep their values.
+void APL_SetupBase(const platform::ByteBuffer& block);
+
+// Effects block into row 0: mode, order and bypass; the EQ and compressor fields (cell 2000 + offset;
+// switches from their low byte, knobs from their signed byte pair); the effect allocation of each
+// channel; the aux chains, overrides and their outputs; the aux routing and the outputs per channel.
+void APL_SetupEQCOMP(const platform::ByteBuffer& block);
+
+// Zone block into row `zone` (0..15; another zone changes nothing): the zone's common part (bytes
+// 0 to 38) and its program id (cell 93, at 1128 + P), the values of the zone page.
+void APL_Setup_Zone(int zone, const platform::ByteBuffer& block);
+
+}  // namespace New_SetupModule

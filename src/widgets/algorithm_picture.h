@@ -1,0 +1,35 @@
+#pragma once
+// The compact algorithm diagram's drawing surface (AlgSmControl) and the picture of a stored
+// algorithm made on it (MakeImg).
+//
+// The surface is the picture GG, (width - 10) x (height - 8) pixels, 32 bits with alpha, cleared to
+// transparent by Constructor. SetMe takes the algorithm bytes; an empty text does nothing. Drawing
+// the parsed blocks and connections into GG is the compact diagram's own work; until it draws, GG
+// stays as Constructor prepared it.
+
+#include <QImage>
+
+#include <string>
+
+#include "model/small_objects_alg.h"
+
+class AlgSmControl {
+public:
+    static constexpr int width = AlgorithmPicture::kDiagramWidth;
+    static constexpr int height = AlgorithmPicture::kDiagramHeight;
+
+    // Prepares the drawing surfaces: GG at its size, transparent.
+    void Constructor();
+    // The algorithm bytes as a byte string; an empty text does nothing.
+    void SetMe(const std::string& data);
+    // The bytes the diagram holds (the last non-empty SetMe).
+    const std::string& algorithm() const { return algorithm_; }
+
+    QImage GG;
+
+private:
+    std::string algorithm_;
+};
+
+// A new diagram's picture of the algorithm; the caller owns it.
+QImage MakeImg(const AlgorithmPicture& picture);
