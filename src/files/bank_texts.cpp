@@ -20,9 +20,8 @@ using RecordTags::TagPair;
 
 constexpr int kBankSize = ObjectKinds::kBankSize;
 
-// A record reads back whole when its end tag and id first occur at its very end.
-bool readsBack(std::string_view record, const TagPair& tags, int id) {
-    const std::string end = std::string(tags.end) + DecimalText::padded(id, RecordTags::kIdDigits);
+// A record reads back whole when its end tag and id (`end`) first occur at its very end.
+bool readsBack(std::string_view record, std::string_view end) {
     if (record.size() < 2 * end.size()) return false;
     return record.find(end, end.size()) == record.size() - end.size();
 }
@@ -49,6 +48,8 @@ void appendRecords(std::string& text, RecordKind kind, const Array& cells, int f
     std::vector<int>& refused = leftOut.endMark;
     const int low = std::max(first, 0);
     const int high = std::min(last, cells.lastId());
+    std::string end;  // the end tag and id of the record at hand, remade in place for each id
+    const std::size_t least = tags.start.size() + tags.end.size() + static_cast<std::size_t>(2 * RecordTags::kIdDigits);  // a record's least size
     for (int id = low; id <= high; ++id) {
         if (!fitsKind(kind, cells[id].DATA.size())) {
             leftOut.tooShort.push_back(id);
@@ -59,9 +60,16 @@ void appendRecords(std::string& text, RecordKind kind, const Array& cells, int f
             if (!readsBackWhole(cells[id])) refused.push_back(id);
             continue;
         }
-        if (!readsBack(record, tags, id)) {
+        end.assign(tags.end).append(DecimalText::padded(id, RecordTags::kIdDigits));
+        if (!readsBack(record, end)) {
             refused.push_back(id);
             continue;
+        }
+        // Room for this record and at least the tags and ids of those still to come: most are of
+        // empty objects, so the text seldom grows again.
+        if (text.capacity() - text.size() < record.size()) {
+            const std::size_t rest = static_cast<std::size_t>(high - id) * least;
+            text.reserve(std::max(2 * text.capacity(), text.size() + record.size() + rest));
         }
         text += record;
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <unordered_set>
 #include <vector>
@@ -16,8 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kAllLines = static_cast<std::size_t>(-1);
-
 // Appends the non-empty lines of one list file, leaving out those in `skip`, until the list holds
 // kFileHistoryLimit entries; answers what went wrong, or "".
 std::string readList(const fs::path& file, const std::unordered_set<std::string>& skip) {
@@ -26,11 +25,14 @@ std::string readList(const fs::path& file, const std::unordered_set<std::string>
     const std::optional<std::string> bytes = platform::readWholeFile(file);
     if (!bytes) return "The recent-files list \"" + file.string() + "\" could not be read.";
     std::vector<std::string>& list = editState().ZR5_File_Hist;
-    for (std::string& line : TextLines::split(*bytes, kAllLines)) {
-        if (list.size() >= kFileHistoryLimit) break;
-        if (line.empty() || skip.count(line) != 0) continue;
-        list.push_back(std::move(line));
-    }
+    // Lines are read only until the list is full: a long file costs no more than a full list.
+    TextLines::forEach(*bytes, [&](std::string_view line) {
+        if (list.size() >= kFileHistoryLimit) return false;
+        if (line.empty()) return true;
+        std::string entry(line);
+        if (skip.count(entry) == 0) list.push_back(std::move(entry));
+        return true;
+    });
     return {};
 }
 

@@ -57,6 +57,13 @@ void LayerIntClass::copyValuesFrom(const LayerIntClass& other) {
 
 void LayerIntClass::Constructor() { MLbL = platform::ByteBuffer{}; }
 
+void LayerIntClass::Clear() {
+    static const LayerIntClass fresh;
+    copyValuesFrom(fresh);
+    ownRow_ = fresh.ownRow_;
+    lastLayer_ = fresh.lastLayer_;
+}
+
 void LayerIntClass::SetChannel(int channel) {
     if (channel < 0 || channel >= ModToVP_module::kChannels) {
         throw std::out_of_range("MIDI channel " + std::to_string(channel) + " is outside 0..15");

@@ -104,6 +104,9 @@ public:
     void SETLayer(int layer, const platform::ByteBuffer& block);
     // Sets MLbL to a new empty block.
     void Constructor();
+    // Back to a new layer's values, its private row included; the channel binding stays, and the
+    // channel's DSP rows are not touched.
+    void Clear();
     // Writes DAT_L, the DSP row `layer` and LayerTag back into MLbL and returns MLbL itself. A
     // value whose place already holds it is left as it is (so an unedited layer gives back its own
     // bytes); a value that does not fit its place is clamped. An empty MLbL is returned unchanged;

@@ -27,7 +27,8 @@
 // A cell's object is made the first time the cell is reached for writing; until then a read sees an
 // empty object. So a fresh array (the store, the chain slots of the edit state) costs one pointer per
 // id, and bringing the run's state back to its start stays cheap. An object, once made, keeps its
-// address until the array goes: clear() empties it in place.
+// address until the array goes or clearAll() drops it: clear() empties it in place. The array
+// remembers which cells it made, so clearAll() costs what was written, not the array's length.
 template <class Object>
 class ObjectArray {
 public:
@@ -35,7 +36,10 @@ public:
 
     Object& operator[](int id) {
         std::unique_ptr<Object>& cell = cells_.at(index(id));
-        if (!cell) cell = std::make_unique<Object>();
+        if (!cell) {
+            cell = std::make_unique<Object>();
+            made_.push_back(index(id));
+        }
         return *cell;
     }
     const Object& operator[](int id) const {
@@ -52,6 +56,11 @@ public:
         std::unique_ptr<Object>& cell = cells_.at(index(id));
         if (cell) *cell = Object();
     }
+    // Every cell back to never written: the objects made so far go, so nothing may hold on to them.
+    void clearAll() {
+        for (const std::size_t made : made_) cells_[made].reset();
+        made_.clear();
+    }
 
 private:
     static std::size_t index(int id) {
@@ -64,6 +73,7 @@ private:
         return none;
     }
     std::vector<std::unique_ptr<Object>> cells_;
+    std::vector<std::size_t> made_;  // the cells made since construction or the last clearAll
 };
 
 class ZR5Class {

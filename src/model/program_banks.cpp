@@ -7,9 +7,13 @@ namespace Program_Banks_Module {
 
 void MakeEditPrograms() {
     for (int channel = 0; channel < kEditChannels; ++channel) {
-        auto program = std::make_unique<ZR5ProgClass>();
-        program->BindChannel(channel);
-        editState().ZR5EDIT[static_cast<std::size_t>(channel)] = std::move(program);
+        std::unique_ptr<ZR5ProgClass>& cell = editState().ZR5EDIT[static_cast<std::size_t>(channel)];
+        if (cell) {
+            cell->Clear();
+        } else {
+            cell = std::make_unique<ZR5ProgClass>();
+        }
+        cell->BindChannel(channel);
     }
 }
 

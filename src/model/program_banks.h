@@ -13,8 +13,8 @@ namespace Program_Banks_Module {
 
 constexpr int kEditChannels = ObjectKinds::kChannels;
 
-// Puts a new, empty program in edit, bound to its channel, into each of cells 0 to 15 (as start-up
-// does).
+// Puts an empty program in edit, bound to its channel, into each of cells 0 to 15 (as start-up
+// does). A cell that holds a program already keeps it, emptied in place (ZR5ProgClass::Clear).
 void MakeEditPrograms();
 
 // The setup category names, by category number 0 to 256. No setup category has a name, so every

@@ -10,6 +10,37 @@ ZR5ProgClass::ZR5ProgClass() {
 
 ZR5ProgClass::~ZR5ProgClass() = default;
 
+void ZR5ProgClass::Clear() {
+    // Every member but the layer objects and the channel, as the constructor leaves it.
+    Notes.clear();
+    ProgramLayerNo = 0;
+    ProgramCatS = 0;
+    ProgramCatM = 0;
+    LayerCatM = {};
+    LayerCatS = {};
+    CMN_E = {};
+    DAT_C = {};
+    Alg_Data = {};
+    QH7on = false;
+    QH7_Data.reset();
+    GlobalsON = false;
+    DAT_K = {};
+    DAT_I = {};
+    ID_Aux1 = 0;
+    ID_Aux2 = 0;
+    ID_Insert = 0;
+    ID_LayInsert = {};
+    LayFXMode = {};
+    ID_Alg = {};
+    P_VersionMj = 0;
+    P_VersionMn = 0;
+    pName.clear();
+    for (auto& layer : LAY_X) layer->Clear();
+    DAT_VPS = {};
+    DAT_ARP = {};
+    DAT_PAD = {};
+}
+
 std::string ZR5ProgClass::ProgramName() const { return pName.substr(0, pName.find('\0')); }
 
 void ZR5ProgClass::Rename(const std::string& name) { pName = name; }

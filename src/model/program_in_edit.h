@@ -35,6 +35,10 @@ public:
     ZR5ProgClass(const ZR5ProgClass&) = delete;
     ZR5ProgClass& operator=(const ZR5ProgClass&) = delete;
 
+    // Back to an empty program as a new one is, keeping its layer objects (each cleared) and its
+    // channel: cheaper than making a new one, whose 33 layers are each a new object.
+    void Clear();
+
     // --- properties ---------------------------------------------------------------------------
     std::string Notes;
     int ProgramLayerNo = 0;  // common byte 35

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "codec/decimal_text.h"
+#include "codec/record_text.h"
 #include "model/object_name_field.h"
 
 namespace SmallObjectRecord {
@@ -13,12 +14,7 @@ constexpr std::size_t kIdDigits = 4;
 
 std::string format(const SmallObjectTags& tags, int id, const platform::ByteBuffer& data) {
     const std::string digits = DecimalText::padded(id, static_cast<int>(kIdDigits));
-    std::string record;
-    record.reserve(2 * (tags.start.size() + digits.size()) + data.size());
-    record.append(tags.start).append(digits);
-    record.append(data.toString());
-    record.append(tags.end).append(digits);
-    return record;
+    return RecordText::join({tags.start, digits, RecordText::bytesOf(data.data(), data.size()), tags.end, digits});
 }
 
 std::string damagedText(const SmallObjectTags& tags) {

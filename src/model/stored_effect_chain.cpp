@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "codec/decimal_text.h"
+#include "codec/record_text.h"
 #include "model/object_name_field.h"
 #include "model/effect_preset_names.h"
 
@@ -129,7 +130,8 @@ std::string ObjFXChainClass::FXBOXNAME(int index) const {
 
 std::string ObjFXChainClass::Format_FXC(int id) const {
     const std::string digits = DecimalText::padded(id, 4);
-    return kOuterStart + digits + kInnerStart + DATA.toString() + kInnerEnd + kOuterEnd + digits;
+    return RecordText::join({kOuterStart, digits, kInnerStart, RecordText::bytesOf(DATA.data(), DATA.size()), kInnerEnd,
+                             kOuterEnd, digits});
 }
 
 bool ObjFXChainClass::U_Format_FXC(const ByteBuffer& record) {

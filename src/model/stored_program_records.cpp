@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "codec/decimal_text.h"
+#include "codec/record_text.h"
 #include "codec/tagged_records.h"
 #include "model/object_store.h"
 #include "model/packed_payload.h"
@@ -57,8 +58,9 @@ ObjProgramClass oneLayerTemplate() {
 
 std::string ObjProgramClass::Format_PRG(int id) const {
     const std::string digits = DecimalText::padded(id, 4);
-    return std::string(RecordTags::kProgram.start) + digits + std::string(RecordTags::kProgramBytes.start) + DATA.toString() + std::string(RecordTags::kProgramBytes.end) +
-           std::string(RecordTags::kProgram.end) + digits;
+    return RecordText::join({RecordTags::kProgram.start, digits, RecordTags::kProgramBytes.start,
+                             RecordText::bytesOf(DATA.data(), DATA.size()), RecordTags::kProgramBytes.end,
+                             RecordTags::kProgram.end, digits});
 }
 
 std::string ObjProgramClass::Format_LIB(int index) const {

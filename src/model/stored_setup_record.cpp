@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "codec/decimal_text.h"
+#include "codec/record_text.h"
 #include "codec/record_tags.h"
 #include "codec/tagged_records.h"
 #include "model/stored_setup.h"
@@ -29,14 +30,15 @@ std::string section(std::string_view start, std::string_view end, const std::str
 
 }  // namespace
 
-bool ObjSetupClass::RecordReadsBack() const { return DATA.toString().find(kInnerEnd) == std::string::npos; }
+bool ObjSetupClass::RecordReadsBack() const {
+    return RecordText::bytesOf(DATA.data(), DATA.size()).find(kInnerEnd) == std::string_view::npos;
+}
 
 std::string ObjSetupClass::Format_STP(int id) const {
     if (!RecordReadsBack()) return {};
-    const std::string bytes = DATA.toString();
     const std::string digits = DecimalText::padded(id, 4);
-    return std::string(kOuterStart) + digits + std::string(kInnerStart) + bytes + std::string(kInnerEnd) +
-           std::string(kOuterEnd) + digits;
+    return RecordText::join({kOuterStart, digits, kInnerStart, RecordText::bytesOf(DATA.data(), DATA.size()), kInnerEnd,
+                             kOuterEnd, digits});
 }
 
 // Rebuilds the setup from packed sections on a fresh block of name, base and effects. Each zone

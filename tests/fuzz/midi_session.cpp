@@ -166,7 +166,11 @@ std::string MidiSession::waitName(std::size_t wait) { return kWaits[wait % waitC
 
 void MidiSession::reset() {
     resetTransport();
+    // The programs in edit outlive the edit state's reset and are emptied in place: making them
+    // anew (16 programs of 33 layer objects) was most of an execution.
+    auto programs = std::move(editState().ZR5EDIT);
     resetEditState();
+    editState().ZR5EDIT = std::move(programs);
     resetChangeHub();
     clearStore(*store_);
     *master_ = MasterClass();

@@ -1,9 +1,7 @@
 #pragma once
-// Brings an object store back to its state after construction: each kind gets a fresh array (a
-// pointer per id, cheaper than emptying the objects an input made, which can be every id), and key
-// map 0 gets its start bytes. Objects of the old arrays go, so nothing may hold on to them.
-
-#include <type_traits>
+// Brings an object store back to its state after construction: each kind's array drops the
+// objects an input made (a cost of what was written, not of the array's length), and key map 0
+// gets its start bytes. Objects an input made go, so nothing may hold on to them.
 
 #include "codec/object_kinds.h"
 #include "model/object_store.h"
@@ -11,7 +9,7 @@
 namespace fuzz {
 
 inline void clearKind(ZR5Class& store, ObjectKinds::Kind kind) {
-    visitArray(store, kind, [](auto& cells) { cells = std::decay_t<decltype(cells)>(cells.lastId()); });
+    visitArray(store, kind, [](auto& cells) { cells.clearAll(); });
     if (kind == ObjectKinds::Kind::KeyMap) {
         static const ZR5Class fresh;
         store.KeyMap[0] = fresh.KeyMap[0];

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "model/object_store.h"
 
@@ -103,6 +104,25 @@ TEST(ObjectStore, ClearingACellPutsAFreshEmptyObject) {
     EXPECT_FALSE(store.Program[1024].OK());
     EXPECT_FALSE(store.Program[1024].ROM);
     EXPECT_FALSE(store.Program[1024].mDATA.has_value());
+}
+
+// Clearing the whole array empties every cell written since the array was made or last cleared,
+// also one cleared alone before, and the array takes new objects afterwards.
+TEST(ObjectStore, ClearingAnArrayEmptiesEveryWrittenCell) {
+    ZR5Class store;
+    for (int id : {0, 1, 5120}) store.Song[id].CopyFrom(ByteBuffer::fromString("song " + std::to_string(id)));
+    store.Song.clear(1);
+    store.Song.clearAll();
+    for (int id : {0, 1, 5120}) EXPECT_TRUE(std::as_const(store.Song)[id].DATA.empty()) << id;
+
+    store.Song.clearAll();  // nothing written since: nothing to do
+    store.Song[5120].CopyFrom(ByteBuffer::fromString("again"));
+    EXPECT_EQ(store.Song[5120].DATA.toString(), "again");
+    store.Song.clearAll();
+    EXPECT_TRUE(std::as_const(store.Song)[5120].DATA.empty());
+
+    store.KeyMap.clearAll();  // key map 0 was written by the store itself
+    EXPECT_TRUE(std::as_const(store.KeyMap)[0].DATA.empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "model/layer_object.h"
@@ -87,4 +88,50 @@ TEST(ProgramInEdit, EditProgramsAreMadeOnePerChannelAndBound) {
 
     resetEditState();
     for (const auto& cell : editState().ZR5EDIT) EXPECT_EQ(cell, nullptr);
+}
+
+// Making the programs in edit again empties each one in place: the same objects, still bound to
+// their channels, with nothing left of what they held, down to each layer's values.
+TEST(ProgramInEdit, EditProgramsMadeAgainAreEmptiedInPlace) {
+    Program_Banks_Module::MakeEditPrograms();
+    ZR5ProgClass& program = *editState().ZR5EDIT[5];
+    const LayerIntClass* const layer = program.LAY_X[2].get();
+    ByteBuffer common(133);
+    common.setU8(35, 3);
+    program.CopyFrom_Common("Full", common);
+    ByteBuffer block(318);
+    for (std::size_t i = 0; i < block.size(); ++i) block.setU8(i, static_cast<std::uint8_t>(1 + i % 90));
+    ASSERT_TRUE(program.Set_Layer(2, block));
+    program.LAY_X[2]->ClearChannel();
+    program.Notes = "notes";
+    program.QH7on = true;
+    program.QH7_Data = ByteBuffer(92);
+    program.CopyFrom_QH7(ByteBuffer(92));
+    program.CopyFrom_Info(ByteBuffer(8));
+    program.CopyFrom_ARP(ByteBuffer(34));
+    program.SetAlgData(2, ByteBuffer(24));
+    program.Change_Insert(77);
+    const ZR5ProgClass fresh;
+
+    Program_Banks_Module::MakeEditPrograms();
+    ASSERT_EQ(editState().ZR5EDIT[5].get(), &program);
+    EXPECT_EQ(program.LAY_X[2].get(), layer);
+    EXPECT_EQ(program.EditChannel(), 5);
+    EXPECT_EQ(layer->Channel(), 5);
+    EXPECT_EQ(program.Render_Obj(), fresh.Render_Obj());
+    EXPECT_EQ(program.ProgramName(), "");
+    EXPECT_EQ(program.ProgramLayerNo, 0);
+    EXPECT_EQ(program.CMN_E, fresh.CMN_E);
+    EXPECT_EQ(program.ID_Insert, 0);
+    EXPECT_EQ(program.LayerCatM, fresh.LayerCatM);
+    EXPECT_EQ(program.Notes, "");
+    EXPECT_FALSE(program.QH7on);
+    EXPECT_FALSE(program.QH7_Data.has_value());
+    EXPECT_TRUE(program.Alg_Data[2].empty());
+    for (const ByteBuffer* b : {&program.DAT_C, &program.DAT_K, &program.DAT_I, &program.DAT_ARP}) EXPECT_TRUE(b->empty());
+    EXPECT_TRUE(layer->MLbL.empty());
+    EXPECT_EQ(layer->DAT_L, fresh.LAY_X[2]->DAT_L);
+    EXPECT_EQ(layer->Layer_Name, "");
+    EXPECT_EQ(layer->LayerTag, 0);
+    resetEditState();
 }
