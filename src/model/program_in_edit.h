@@ -180,6 +180,13 @@ public:
     // "Layer n NO DATA!" and a line end). Each layer block is decoded again on the way.
     void GetProgramProperty(STCollection& report);
 
+    // --- layer summary -----------------------------------------------------------------------
+    // Fills the summary tile of layer 0..31 from that layer's name and values (name, key map 1,
+    // key map 2 only for a stereo layer, gain, key zone, the two envelopes), only while the
+    // program common page is open (its LayerSummary::Tiles attached), `channel` is the current
+    // channel and the program is not an organ-mode program. Another layer shows nothing.
+    void Set_Summary(int channel, int layer);
+
     // --- channel ------------------------------------------------------------------------------
     // Makes this the program in edit of MIDI channel 0..15: its organ-mode edits are sent on that
     // channel, and its layers use that channel's DSP tables. Throws std::out_of_range otherwise.
