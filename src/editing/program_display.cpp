@@ -121,4 +121,9 @@ void Bring_Program(int channel) {
     for (int n = 0; n < layers; ++n) Display_Layer(channel, n);
 }
 
+void ProgramReceiveDisplay::Display_Common(int channel) { ProgramDisplay::Display_Common(channel); }
+void ProgramReceiveDisplay::Display_Layer(int channel, int layer) { ProgramDisplay::Display_Layer(channel, layer); }
+void ProgramReceiveDisplay::Display_QH7(int channel) { ProgramDisplay::Display_QH7(channel); }
+void ProgramReceiveDisplay::Display_VPT(int channel) { ProgramDisplay::Display_VPT(channel); }
+
 }  // namespace ProgramDisplay

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "midi/protocol/receive_hooks.h"
 #include "model/layer_object.h"
 
 namespace ProgramDisplay {
@@ -91,5 +92,16 @@ void Display_VPT(int channel);
 // Off line only, and only for a program that holds a common block (10 bytes or more): the common
 // display, then the organ-mode display and layer 0 for an organ-mode program, else every layer.
 void Bring_Program(int channel);
+
+// The receive side's display steps of the programs in edit, bound to the displays above (and to
+// Display_Layer, editing/layer_display.h). The application attaches one to the change hub for the
+// whole run; the other display steps keep their defaults.
+class ProgramReceiveDisplay : public ReceiveHooks::ReceiveDisplay {
+public:
+    void Display_Common(int channel) override;
+    void Display_Layer(int channel, int layer) override;
+    void Display_QH7(int channel) override;
+    void Display_VPT(int channel) override;
+};
 
 }  // namespace ProgramDisplay
