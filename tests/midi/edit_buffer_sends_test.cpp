@@ -217,3 +217,20 @@ TEST_F(EditBufferSendsTest, NothingToSendSendsNothingAndChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A damaged info-page or parameter-table section (its head states 41 bytes, 40 follow) is neither
+// sent nor taken.
+TEST_F(EditBufferSendsTest, DamagedInfoOrTableSectionIsNotSent) {
+    program().DAT_I = bytes({0, 1, 0, 0});
+    program().DAT_VPS = bytes({0, 1, 0, 0});
+    const ByteBuffer damaged = packed(join({bytes({0, 0, 0, 41}), filledBlock(40, 3)}));
+    Send_Edit_Prog_Info(kChannel, damaged, 3, false);
+    Send_Edit_Prog_VPS(kChannel, damaged, 3, false);
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_EQ(program().DAT_I, bytes({0, 1, 0, 0}));
+    EXPECT_EQ(program().DAT_VPS, bytes({0, 1, 0, 0}));
+}
+
+}  // namespace
