@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/exit_on_refusal.h"
+#include "editing/program_display.h"
 #include "midi/protocol/identity.h"
 #include "model/change_hub.h"
 #include "platform/dialogs.h"
@@ -15,6 +16,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setOrganizationName("ZR5N Editor");
     static ExitOnRefusal exitOnRefusal;
     changeHub().attach<Identity_Module::ApplicationQuit>(&exitOnRefusal);
+    static ProgramDisplay::ProgramReceiveDisplay programDisplay;
+    changeHub().attach<ReceiveHooks::ReceiveDisplay>(&programDisplay);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

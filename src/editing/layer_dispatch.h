@@ -10,6 +10,8 @@
 #include <array>
 #include <string>
 
+#include "model/layer_summary_view.h"
+
 namespace platform {
 class Timer;
 }
@@ -17,15 +19,7 @@ class Timer;
 namespace Layer_Module {
 
 // The layer summary of the program common page: one tile per layer.
-class LayerSummaryTiles {
-public:
-    virtual ~LayerSummaryTiles() = default;
-    virtual void Set_KeyMap(int layer, int which, int keyMap) = 0;  // which: 0 key map 1, 1 key map 2
-    virtual void Set_Gain(int layer, const std::string& text) = 0;
-    virtual void Set_KeyZone(int layer, int first, int second) = 0;
-    // Delay, attack and release of ASR 1, then of ASR 2.
-    virtual void Set_ASR(int layer, const std::array<int, 6>& values) = 0;
-};
+using LayerSummaryTiles = LayerSummary::Tiles;
 
 // The per-layer cells that the layer mixer and the layer table both have. Each call shows a value
 // without raising the cell's change event.
@@ -54,6 +48,8 @@ class LayerTableCells : public LayerRowCells {};
 class LRMakeWindow {
 public:
     virtual ~LRMakeWindow() = default;
+    // Refreshes the maker's controls of a layer from the current channel's program in edit.
+    virtual void UpdateControls(int /*layer*/) {}
 };
 
 // The sender of organ-mode layer edits. Organ-mode edits are sent through the one attached to the

@@ -130,10 +130,16 @@ public:
     // 7-in-8 with its F7. The block is not changed.
     platform::ByteBuffer Pack_Info() const;
     platform::ByteBuffer Pack_VPS() const;
-    // The block becomes the unpacked section without its 4-byte header (empty when the section
-    // unpacks to fewer than 4 bytes).
-    void Unpack_Info(const platform::ByteBuffer& section);
-    void Unpack_VPTB(const platform::ByteBuffer& section);
+    // The block becomes the unpacked section without its 4-byte header. A damaged section is
+    // refused (the result is the problem) and changes nothing: one that unpacks to fewer than 4
+    // bytes, whose header states another length than the block behind it has, or whose block the
+    // entries it counts do not fill exactly (info pages: 8-byte head plus the text length of head
+    // bytes 6-7; table: 4 bytes an entry). An empty block is whole.
+    [[nodiscard]] platform::Outcome Unpack_Info(const platform::ByteBuffer& section);
+    [[nodiscard]] platform::Outcome Unpack_VPTB(const platform::ByteBuffer& section);
+    // The same checks without taking the section: success, or the problem Unpack_* would answer.
+    [[nodiscard]] static platform::Outcome CheckInfoSection(const platform::ByteBuffer& section);
+    [[nodiscard]] static platform::Outcome CheckVPSSection(const platform::ByteBuffer& section);
 
     // --- stored form and data-file record -----------------------------------------------------
     // Takes the name and every block of a stored program (layers 0 to its layer count - 1). A
@@ -183,6 +189,13 @@ public:
     // program (and no more), else "Layers: n" and, per layer, its effect and algorithm lines (or
     // "Layer n NO DATA!" and a line end). Each layer block is decoded again on the way.
     void GetProgramProperty(STCollection& report);
+
+    // --- layer summary -----------------------------------------------------------------------
+    // Fills the summary tile of layer 0..31 from that layer's name and values (name, key map 1,
+    // key map 2 only for a stereo layer, gain, key zone, the two envelopes), only while the
+    // program common page is open (its LayerSummary::Tiles attached), `channel` is the current
+    // channel and the program is not an organ-mode program. Another layer shows nothing.
+    void Set_Summary(int channel, int layer);
 
     // --- channel ------------------------------------------------------------------------------
     // Makes this the program in edit of MIDI channel 0..15: its organ-mode edits are sent on that

@@ -131,8 +131,12 @@ Taken ZR5ProgClass::U_Format_PRG(const std::string& record) {
         }
         if (layer.empty() || !taken) (void)Set_Layer(n, {});  // emptying a layer of the program cannot be refused
     }
-    Unpack_Info(ByteBuffer::fromString(GET_DATA_FROM_FILE(RecordTags::kProgramInfo.start, RecordTags::kProgramInfo.end, record)));
-    Unpack_VPTB(ByteBuffer::fromString(GET_DATA_FROM_FILE(RecordTags::kProgramTable.start, RecordTags::kProgramTable.end, record)));
+    const std::string info = GET_DATA_FROM_FILE(RecordTags::kProgramInfo.start, RecordTags::kProgramInfo.end, record);
+    const std::string table = GET_DATA_FROM_FILE(RecordTags::kProgramTable.start, RecordTags::kProgramTable.end, record);
+    DAT_I.clear();
+    DAT_VPS.clear();
+    if (!info.empty()) refused += Unpack_Info(ByteBuffer::fromString(info));
+    if (!table.empty()) refused += Unpack_VPTB(ByteBuffer::fromString(table));
     DAT_ARP = partBlock(RecordTags::kProgramArp, record);
     DAT_PAD = partBlock(RecordTags::kProgramPad, record);
     return Taken::accepted(refused);

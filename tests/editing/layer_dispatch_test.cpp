@@ -38,6 +38,7 @@ struct FakeViews : Layer_Module::LayerSummaryTiles, Layer_Module::LayerMixerCell
     void log(const std::string& s) { calls.push_back(s); }
     static std::string n(int v) { return std::to_string(v); }
 
+    void Set_NameCap(int l, const std::string& name) override { log("tile" + n(l) + " name=" + name); }
     void Set_KeyMap(int l, int which, int keyMap) override {
         log("tile" + n(l) + " keymap" + n(which) + "=" + n(keyMap));
     }

@@ -62,8 +62,9 @@ protected:
 };
 
 TEST_F(EditBufferSendsTest, EverySendGoesOutAsOneFrameIntoItsEditCopy) {
-    const ByteBuffer info = packed(filledBlock(40, 3));
-    const ByteBuffer table = packed(filledBlock(30, 4));
+    // Whole sections: a size head, then an info block of one 32-byte page, and a table of 6 entries.
+    const ByteBuffer info = packed(join({bytes({0, 0, 0, 44, 0, 1, 0, 1, 9, 9, 9, 9, 9, 9, 0, 32}), filledBlock(32, 3)}));
+    const ByteBuffer table = packed(join({bytes({0, 0, 0, 28, 0, 1, 0, 6}), filledBlock(24, 4)}));
     const ByteBuffer algorithm = packed(filledBlock(24, 5));
     const ByteBuffer setupFX = packed(filledBlock(ZR5SetupClass::kEffectsLength, 6));
     const ByteBuffer masterFX = packed(filledBlock(MasterClass::kEffectsBlockLength, 7));
@@ -118,8 +119,8 @@ TEST_F(EditBufferSendsTest, WhatIsSentIsWhatTheEditorsModelsThenHold) {
     EXPECT_EQ(layerBytes(1), layerBlock(9));
     EXPECT_EQ(sent.messages.back(), join({header(2, kChannel, 1, 1, 1), packed(layerBlock(9))}));
 
-    // info pages: the section is a 4-byte head (0, 0, length) and the block
-    const ByteBuffer info = filledBlock(40, 3);
+    // info pages: the section is a 4-byte head (0, 0, length) and the block (one 28-byte page)
+    const ByteBuffer info = join({bytes({0, 1, 0, 1, 9, 9, 9, 9, 9, 9, 0, 28}), filledBlock(28, 3)});
     ByteBuffer infoSection(44);
     infoSection.setU8(3, 40);
     for (std::size_t i = 0; i < info.size(); ++i) infoSection.setU8(4 + i, info.u8(i));
@@ -213,6 +214,23 @@ TEST_F(EditBufferSendsTest, NothingToSendSendsNothingAndChangesNothing) {
     EXPECT_TRUE(program().Alg_Data[1].empty());
     EXPECT_TRUE(editState().ZR5Chain[33].Chain.empty());
     EXPECT_TRUE(hooks.calls.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A damaged info-page or parameter-table section (its head states 41 bytes, 40 follow) is neither
+// sent nor taken.
+TEST_F(EditBufferSendsTest, DamagedInfoOrTableSectionIsNotSent) {
+    program().DAT_I = bytes({0, 1, 0, 0});
+    program().DAT_VPS = bytes({0, 1, 0, 0});
+    const ByteBuffer damaged = packed(join({bytes({0, 0, 0, 41}), filledBlock(40, 3)}));
+    Send_Edit_Prog_Info(kChannel, damaged, 3, false);
+    Send_Edit_Prog_VPS(kChannel, damaged, 3, false);
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_EQ(program().DAT_I, bytes({0, 1, 0, 0}));
+    EXPECT_EQ(program().DAT_VPS, bytes({0, 1, 0, 0}));
 }
 
 }  // namespace

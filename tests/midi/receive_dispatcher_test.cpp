@@ -141,3 +141,38 @@ TEST_F(ReceiveDispatcherAcknowledgements, ErrorCodesGoToTheRunningSpoolOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// An info-page or parameter-table section from the instrument whose header states a length its
+// block does not have is refused once, and the program keeps the block it had; a whole one is taken.
+TEST_F(ReceiveDispatcherRoutes, DamagedInfoAndTableSectionsAreRefusedOnce) {
+    ZR5ProgClass& program = *editState().ZR5EDIT[3];
+    const ByteBuffer kept{0, 1, 0, 0};
+    const ByteBuffer info = bytes({0, 1, 0, 1, 9, 9, 9, 9, 9, 9, 0, 2, 'h', 'i'});  // one page "hi"
+    const ByteBuffer table = bytes({0, 1, 0, 1, 1, 2, 3, 4});                     // one entry
+    auto section = [](const ByteBuffer& block, std::size_t stated) {
+        const ByteBuffer header{0, 0, 0, static_cast<std::uint8_t>(stated)};
+        return join({packed(join({header, block})), bytes({0xF7})});
+    };
+    for (int segment : {4, 5}) {
+        SCOPED_TRACE(segment);
+        const ByteBuffer& block = segment == 4 ? info : table;
+        ByteBuffer& target = segment == 4 ? program.DAT_I : program.DAT_VPS;
+        target = kept;
+        notices.log.clear();
+        hooks.calls.clear();
+        receive(reply(2, 0, 3, segment, 0, 1, section(block, block.size() + 1)));
+        EXPECT_EQ(noticeTexts().size(), 1u);
+        EXPECT_EQ(target, kept);
+        EXPECT_TRUE(hooks.calls.empty()) << "nothing is shown of a refused section";
+        EXPECT_TRUE(dialogs.messages.empty());
+
+        notices.log.clear();
+        receive(reply(2, 0, 3, segment, 0, 1, section(block, block.size())));
+        EXPECT_TRUE(noticeTexts().empty());
+        EXPECT_EQ(target, block);
+    }
+}
+
+}  // namespace

@@ -20,11 +20,12 @@ TEST_F(WholeObjectSections, OrganSectionReplacesTheOrganBlockOfItsChannel) {
 }
 
 TEST_F(WholeObjectSections, InfoAndParameterTableDropTheirFirstFourBytes) {
-    receive(reply(2, 0, 1, 4, 0, 1, packed(filledBlock(4, 1))));
-    receive(reply(2, 0, 1, 5, 0, 1, packed(filledBlock(10, 1))));
+    const ByteBuffer table = join({bytes({0, 1, 0, 1}), filledBlock(4, 1)});  // one entry
+    receive(reply(2, 0, 1, 4, 0, 1, packed(ByteBuffer(4))));  // the size head alone: no pages
+    receive(reply(2, 0, 1, 5, 0, 1, packed(join({bytes({0, 0, 0, 8}), table}))));
     const ZR5ProgClass& program = *editState().ZR5EDIT[1];
     EXPECT_TRUE(program.DAT_I.empty());
-    EXPECT_EQ(program.DAT_VPS, filledBlock(10, 1).mid(4, 6));
+    EXPECT_EQ(program.DAT_VPS, table);
     EXPECT_EQ(hooks.calls, (std::vector<std::string>{"Decode_IP 1", "Decode_VP 1", "Display_VPT 1"}));
     EXPECT_EQ(hooks.display.bytesOf("Decode_IP"), std::vector<ByteBuffer>{ByteBuffer()});
     EXPECT_EQ(hooks.display.bytesOf("Decode_VP"), std::vector<ByteBuffer>{program.DAT_VPS});
@@ -35,12 +36,14 @@ TEST_F(WholeObjectSections, InfoPageWindowFollowsCommonInfoAndParameterTable) {
     info.infoPagesOpen = true;
     ScopedView<ReceiveHooks::ReceiveDisplay> openReceiveDisplay(info);
     receive(reply(2, 0, 4, 0, 0, 1, join({nameField("P"), packed(commonBlock(1))})));
-    receive(reply(2, 0, 4, 4, 0, 1, packed(filledBlock(24, 0))));
-    receive(reply(2, 0, 4, 5, 0, 1, packed(filledBlock(24, 0))));
+    // One info page of 8 text bytes, and a table of 4 entries, each behind its 4-byte size head.
+    const ByteBuffer pages = join({bytes({0, 1, 0, 1, 9, 9, 9, 9, 9, 9, 0, 8}), filledBlock(8, 0)});
+    receive(reply(2, 0, 4, 4, 0, 1, packed(join({bytes({0, 0, 0, 20}), pages}))));
+    receive(reply(2, 0, 4, 5, 0, 1, packed(join({bytes({0, 0, 0, 20, 0, 1, 0, 4}), filledBlock(16, 0)}))));
     EXPECT_EQ(info.calls, (std::vector<std::string>{"Display_Common 4", "InfoPagesTakeCommon", "Request_Mixer 5",
                                                     "Decode_IP 4", "InfoPagesShowInfo 4", "Decode_VP 4",
                                                     "Display_VPT 4", "InfoPagesShowVPT 4"}));
-    EXPECT_EQ(info.bytesOf("Decode_IP"), std::vector<ByteBuffer>{filledBlock(24, 0).mid(4, 20)});
+    EXPECT_EQ(info.bytesOf("Decode_IP"), std::vector<ByteBuffer>{pages});
     // Info pages, then the parameter table, of channel 4; nothing after the table.
     EXPECT_EQ(sent.messages, (std::vector<ByteBuffer>{bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0, 0, 4, 4, 0, 0, 0xF7}),
                                                        bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0, 0, 4, 5, 0, 0, 0xF7})}));

@@ -28,13 +28,16 @@ struct Instrument {
         return {};
     }
 
+    // One info page of 8 text bytes (its section puts a 4-byte size head in front).
+    static ByteBuffer infoPages() { return join({bytes({0, 1, 0, 1, 9, 9, 9, 9, 9, 9, 0, 8}), filledBlock(8, 0)}); }
+
     ByteBuffer program(int channel, int segment, int instance) const {
         switch (segment) {
         case 0:
             return reply(2, 0, channel, 0, 0, 1,
                          join({nameField("Program " + std::to_string(channel)), packed(commonBlock(layers))}));
         case 1: return reply(2, 0, channel, 1, instance, 1, packed(filledBlock(318, instance)));
-        case 4: return reply(2, 0, channel, 4, 0, 1, packed(filledBlock(24, 0)));
+        case 4: return reply(2, 0, channel, 4, 0, 1, packed(join({bytes({0, 0, 0, 20}), infoPages()})));
         default: return reply(2, 0, channel, segment, instance, 0x21);
         }
     }
@@ -88,7 +91,7 @@ TEST_F(WholeObjectRead, ProgramIsReadSectionBySectionForTheChannelItWasAskedFor)
     const ZR5ProgClass& program = *editState().ZR5EDIT[2];
     EXPECT_EQ(program.ProgramName(), "Program 2");
     EXPECT_EQ(program.ProgramLayerNo, 3);
-    EXPECT_EQ(program.DAT_I, filledBlock(24, 0).mid(4, 20));
+    EXPECT_EQ(program.DAT_I, Instrument::infoPages());
     for (int layer = 0; layer < 3; ++layer) EXPECT_EQ(program.LAY_X[layer]->MLbL, filledBlock(318, layer));
     EXPECT_TRUE(editState().ZR5EDIT[5]->DAT_C.empty());
 

@@ -125,7 +125,7 @@ TEST_F(StoredProgramCrossForm, ProgramInEditRendersEveryBlockAtItsPlace) {
     EXPECT_EQ(rendered.GET_PAD(), ByteBuffer(22));
 
     EXPECT_EQ(edit.Pack_Info(), (ByteBuffer{0, 0, 0, 0, 0, 0xF7})) << "an empty block packs its header alone";
-    edit.Unpack_VPTB(ByteBuffer{0x01, 0x02, 0x03, 0x04, 0xF7});
+    EXPECT_FALSE(edit.Unpack_VPTB(ByteBuffer{0x01, 0x02, 0x03, 0x04, 0xF7}));
     EXPECT_TRUE(edit.DAT_VPS.empty()) << "a section of fewer than 4 bytes";
 
     ZR5ProgClass unchanged;

@@ -18,15 +18,6 @@ using platform::Outcome;
 
 namespace {
 
-// The info-page and parameter-table sections start with 4 bytes the program does not keep.
-constexpr std::size_t kSkippedLeadBytes = 4;
-
-ByteBuffer unpackedAfterLead(const ByteBuffer& text) {
-    const ByteBuffer block = MIDI_codec_Module::Data_Unpack(text);
-    if (block.size() <= kSkippedLeadBytes) return {};
-    return block.mid(kSkippedLeadBytes, block.size() - kSkippedLeadBytes);
-}
-
 // The program in edit of a channel, or the problem why there is none.
 Outcome editProgram(int channel, ZR5ProgClass*& program) {
     program = nullptr;
@@ -74,7 +65,7 @@ Outcome FIFOClass::Receive_Edit_QH7(int channel, const ByteBuffer& text) {
 Outcome FIFOClass::Receive_Edit_Prog_INFO(int channel, const ByteBuffer& text) {
     ZR5ProgClass* program = nullptr;
     if (Outcome found = editProgram(channel, program); !found) return found;
-    program->CopyFrom_Info(unpackedAfterLead(text));
+    if (Outcome taken = program->Unpack_Info(text); !taken) return taken;
     ReceiveHooks::receiveDisplay().Decode_IP(channel, program->DAT_I);
     return {};
 }
@@ -82,7 +73,7 @@ Outcome FIFOClass::Receive_Edit_Prog_INFO(int channel, const ByteBuffer& text) {
 Outcome FIFOClass::Receive_Edit_Prog_VPT(int channel, const ByteBuffer& text) {
     ZR5ProgClass* program = nullptr;
     if (Outcome found = editProgram(channel, program); !found) return found;
-    program->CopyFrom_VPS(unpackedAfterLead(text));
+    if (Outcome taken = program->Unpack_VPTB(text); !taken) return taken;
     auto& display = ReceiveHooks::receiveDisplay();
     display.Decode_VP(channel, program->DAT_VPS);
     display.Display_VPT(channel);

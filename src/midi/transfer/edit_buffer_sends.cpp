@@ -98,16 +98,18 @@ platform::Outcome Send_Edit_Layer(int channel, int layer, const platform::ByteBu
 
 void Send_Edit_Prog_Info(int channel, const ByteBuffer& block, int op, bool /*flag*/) {
     ZR5ProgClass* program = editProgram(channel);
-    if (program == nullptr || block.empty()) return;
+    // A damaged section is neither sent nor taken.
+    if (program == nullptr || block.empty() || !ZR5ProgClass::CheckInfoSection(block)) return;
     if (!sendSection(kDomainProgram, channel, kSectionInfo, 0, block, op)) return;
-    program->Unpack_Info(block);
+    (void)program->Unpack_Info(block);  // checked above, so it is taken
 }
 
 void Send_Edit_Prog_VPS(int channel, const ByteBuffer& block, int op, bool /*flag*/) {
     ZR5ProgClass* program = editProgram(channel);
-    if (program == nullptr || block.empty()) return;
+    // A damaged section is neither sent nor taken.
+    if (program == nullptr || block.empty() || !ZR5ProgClass::CheckVPSSection(block)) return;
     if (!sendSection(kDomainProgram, channel, kSectionParameterTable, 0, block, op)) return;
-    program->Unpack_VPTB(block);
+    (void)program->Unpack_VPTB(block);  // checked above, so it is taken
 }
 
 void Send_Edit_Alg(int channel, int layer, const platform::ByteBuffer& data, int op, bool echo) {

@@ -127,4 +127,16 @@ const ParameterDomains::ValueArrays& programValueArrays() {
     return arrays;
 }
 
+void APL_PrgCom(int channel, const std::array<int, kCommonParameters>& values) {
+    if (!inside(channel, kChannels)) return;
+    for (int p = 0; p < kCommonParameters; ++p) PRG_COM_SET(channel, p, values[static_cast<std::size_t>(p)]);
+}
+
+void APL_StdLayer(int channel, int layer, const std::array<int, 501>& values) {
+    if (!inside(channel, kChannels) || !inside(layer, kLayerCells)) return;
+    constexpr int kLevelView = 302;  // follows 76, which PRG_LAY_SET copies there
+    for (int p = 0; p < static_cast<int>(values.size()); ++p)
+        if (p != kLevelView) PRG_LAY_SET(channel, layer, p, values[static_cast<std::size_t>(p)]);
+}
+
 }  // namespace New_ProgramModule

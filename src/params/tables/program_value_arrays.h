@@ -37,4 +37,11 @@ void PRG_COM_SET(int channel, int parameter, int value);
 // outside an array.
 const ParameterDomains::ValueArrays& programValueArrays();
 
+// The expanded common parameters of a program (0..200) into the channel's common values, each
+// through PRG_COM_SET. A channel outside 0..15 changes nothing.
+void APL_PrgCom(int channel, const std::array<int, kCommonParameters>& values);
+// The values of a layer (by layer parameter number 0..500) into the channel's display values of
+// that layer (0..32), each through PRG_LAY_SET. A channel or layer outside the arrays changes nothing.
+void APL_StdLayer(int channel, int layer, const std::array<int, 501>& values);
+
 }  // namespace New_ProgramModule
