@@ -147,10 +147,9 @@ platform::Outcome Send_Edit_Prog_Info(ObjProgramClass& program, int channel, int
     if (!SectionSpooling::IsSection(block) || !program.IMPORT_Info(block)) return damagedInfo();
     if (MIDI_Module::OnLine()) {
         Sent_Module::Send_Edit_Prog_Info(channel, block, op, false);
-    } else {
-        edit->Unpack_Info(block);
+        return {};
     }
-    return {};
+    return edit->Unpack_Info(block);
 }
 
 platform::Outcome Write_SetupFX(const ObjSetupClass& setup, int id) {
