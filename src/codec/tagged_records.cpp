@@ -15,13 +15,13 @@ bool isSysexFraming(std::string_view start, std::string_view end) {
 }
 
 // The bytes between a start tag at index c and an end tag at index d (both found).
-std::string between(std::string_view start, std::string_view end, std::string_view text, std::size_t c,
-                    std::size_t d) {
+std::string_view between(std::string_view start, std::string_view end, std::string_view text, std::size_t c,
+                         std::size_t d) {
     if (c >= d) return {};
-    if (isSysexFraming(start, end)) return std::string(text.substr(c, d - c + 1));
+    if (isSysexFraming(start, end)) return text.substr(c, d - c + 1);
     const std::size_t body = c + start.size();
     if (d < body) return {};
-    return std::string(text.substr(body, d - body));
+    return text.substr(body, d - body);
 }
 
 std::size_t findFrom(std::string_view text, std::string_view what, std::size_t index) {
@@ -41,6 +41,10 @@ int digitsAt(std::string_view text, std::size_t from, std::size_t width) {
 }  // namespace
 
 std::string GET_DATA_FROM_FILE(std::string_view start, std::string_view end, std::string_view text) {
+    return std::string(dataIn(start, end, text));
+}
+
+std::string_view dataIn(std::string_view start, std::string_view end, std::string_view text) {
     const std::size_t c = findFrom(text, start, 0);
     const std::size_t d = findFrom(text, end, kEndTagSearchStart);
     if (c == std::string_view::npos || d == std::string_view::npos) return {};
@@ -53,7 +57,7 @@ std::string GET_DATA_FROM_FILE_fast(std::string_view start, std::string_view end
     const std::size_t d = findFrom(text, end, p + kEndTagSearchStart);
     if (c == std::string_view::npos || d == std::string_view::npos || c >= d) return {};
     codecState().PosInString = static_cast<int>(d + 1);
-    return between(start, end, text, c, d);
+    return std::string(between(start, end, text, c, d));
 }
 
 int Get_ID_Nu_File(std::string_view text, std::string_view tag) {

@@ -16,6 +16,8 @@ namespace ZR5_File_Module {
 // tag is the single byte F0 and the end tag the single byte F7, the result is the whole message
 // from F0 to F7 inclusive.
 std::string GET_DATA_FROM_FILE(std::string_view start, std::string_view end, std::string_view text);
+// The same bytes as a view into the text, for readers that copy only what they keep.
+std::string_view dataIn(std::string_view start, std::string_view end, std::string_view text);
 
 // The same search, beginning at PosInString (the end tag at PosInString + 15); a hit moves
 // PosInString to the end tag found, so that calls with ascending indexes walk through one text.

@@ -70,7 +70,7 @@ WalkReport walkArray(RecordKind kind, ObjectArray<Object>& cells, const RecordIn
         }
         std::vector<std::pair<int, std::string>> notes;
         read(wanted, [&](const RecordIndex::Record& record, std::string_view payload) {
-            const Taken taken = apply(cells[record.id], ByteBuffer::fromString(payload));
+            const Taken taken = apply(cells[record.id], payload);
             if (!taken) {
                 report.damaged.push_back(record.id);
             } else if (!taken.problems) {
@@ -93,13 +93,13 @@ WalkReport walkArray(RecordKind kind, ObjectArray<Object>& cells, const RecordIn
 // setups and effect chains read their records; the small kinds copy the payload (an algorithm
 // refuses one that is not 24 bytes in either of its forms). A setup also tells what it held to a
 // limit while taking its record.
-bool takeRecord(ObjProgramClass& program, const ByteBuffer& payload) { return program.U_Format_PRG(payload); }
-Taken takeRecord(ObjSetupClass& setup, const ByteBuffer& payload) { return setup.U_Format_STP(payload); }
-bool takeRecord(ObjFXChainClass& chain, const ByteBuffer& payload) { return chain.U_Format_FXC(payload); }
-bool takeRecord(ObjAlgClass& alg, const ByteBuffer& payload) { return alg.CopyFrom(payload); }
+bool takeRecord(ObjProgramClass& program, std::string_view payload) { return program.U_Format_PRG(payload); }
+Taken takeRecord(ObjSetupClass& setup, std::string_view payload) { return setup.U_Format_STP(payload); }
+bool takeRecord(ObjFXChainClass& chain, std::string_view payload) { return chain.U_Format_FXC(payload); }
+bool takeRecord(ObjAlgClass& alg, std::string_view payload) { return alg.CopyFrom(ByteBuffer::fromString(payload)); }
 template <class Object>
-bool takeRecord(Object& object, const ByteBuffer& payload) {
-    object.CopyFrom(payload);
+bool takeRecord(Object& object, std::string_view payload) {
+    object.CopyFrom(ByteBuffer::fromString(payload));
     return true;
 }
 
@@ -145,7 +145,7 @@ WalkReport loadIndexedRecords(RecordKind kind, ZR5Class& image, const RecordInde
                               int first, int last, Fill fill) {
     return visitArray(image, kind, [&](auto& cells) {
         return walkArray(kind, cells, index, read, first, last, fill,
-                         [](auto& cell, const ByteBuffer& payload) { return Taken{takeRecord(cell, payload)}; });
+                         [](auto& cell, std::string_view payload) { return Taken{takeRecord(cell, payload)}; });
     });
 }
 

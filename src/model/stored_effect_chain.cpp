@@ -135,17 +135,25 @@ std::string ObjFXChainClass::Format_FXC(int id) const {
 }
 
 bool ObjFXChainClass::U_Format_FXC(const ByteBuffer& record) {
-    const std::string text = record.toString();
+    return U_Format_FXC(RecordText::bytesOf(record.data(), record.size()));
+}
+
+// Reads the record text where it stands: only the bytes kept are copied.
+bool ObjFXChainClass::U_Format_FXC(std::string_view text) {
+    const std::string_view innerStart = kInnerStart;
+    const std::string_view innerEnd = kInnerEnd;
     // The record Format_FXC writes for an empty cell holds no chain.
-    if (text == std::string(kInnerStart) + kInnerEnd) return true;
-    const std::size_t start = text.find(kInnerStart);
-    if (start == std::string::npos) return true;
+    if (text.size() == innerStart.size() + innerEnd.size() && text.starts_with(innerStart) && text.ends_with(innerEnd)) {
+        return true;
+    }
+    const std::size_t start = text.find(innerStart);
+    if (start == std::string_view::npos) return true;
     const std::size_t from = start + std::char_traits<char>::length(kInnerStart);
     // The writer puts the inner end tag right behind the bytes, so its last occurrence ends them.
     // Without it, or with bytes too short to be a chain between the tags, the record is damaged:
     // the chain keeps its bytes.
-    const std::size_t end = text.rfind(kInnerEnd);
-    if (end == std::string::npos || end <= from || end - from < kLeastLength) return false;
-    DATA = ByteBuffer::fromString(std::string_view(text).substr(from, end - from));
+    const std::size_t end = text.rfind(innerEnd);
+    if (end == std::string_view::npos || end <= from || end - from < kLeastLength) return false;
+    DATA = ByteBuffer::fromString(text.substr(from, end - from));
     return true;
 }

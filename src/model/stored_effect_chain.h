@@ -145,6 +145,7 @@ public:
     // Returns false when the record is damaged and was not read, bytes shorter than kLeastLength
     // included (DATA stays as it was).
     [[nodiscard]] bool U_Format_FXC(const platform::ByteBuffer& text);
+    [[nodiscard]] bool U_Format_FXC(std::string_view text);
 
 private:
     struct BoxRecord {

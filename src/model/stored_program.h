@@ -190,6 +190,7 @@ public:
     // the record is damaged and was not read, bytes shorter than kLeastLength included: DATA then
     // stays as it was, and the caller tells the user.
     [[nodiscard]] bool U_Format_PRG(const platform::ByteBuffer& text);
+    [[nodiscard]] bool U_Format_PRG(std::string_view text);
     // Rebuilds DATA from a block-form text alone: name, stamp, common, organ-mode (program 1's
     // when the text has none) and layer blocks, with no tail blocks. Ignores byte-form texts
     // (true); false, nothing changed, when a block the program needs is
@@ -241,6 +242,6 @@ private:
     int modBox(int box, int layer, int slot) const;
     // Whether an info block's counts give exactly its length.
     static bool wholeInfoBlock(const platform::ByteBuffer& block);
-    [[nodiscard]] bool readByteForm(const std::string& text);
+    [[nodiscard]] bool readByteForm(std::string_view text);
     [[nodiscard]] bool readBlockForm(const std::string& text);
 };

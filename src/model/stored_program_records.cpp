@@ -35,8 +35,10 @@ std::string layerSection(int layer, const std::string& text) {
 }
 
 // The record Format_PRG writes for an empty cell: it holds no program.
-bool holdsNoProgram(const std::string& text) {
-    return text == std::string(RecordTags::kProgramBytes.start) + std::string(RecordTags::kProgramBytes.end);
+bool holdsNoProgram(std::string_view text) {
+    const RecordTags::TagPair& inner = RecordTags::kProgramBytes;
+    return text.size() == inner.start.size() + inner.end.size() && text.starts_with(inner.start) &&
+           text.ends_with(inner.end);
 }
 
 ByteBuffer unpacked(const std::string& packed) { return PackedPayload::unpack(ByteBuffer::fromString(packed)); }
@@ -69,19 +71,25 @@ std::string ObjProgramClass::Format_LIB(int index) const {
 }
 
 bool ObjProgramClass::U_Format_PRG(const ByteBuffer& record) {
-    const std::string text = record.toString();
+    return U_Format_PRG(RecordText::bytesOf(record.data(), record.size()));
+}
+
+// Reads the record text where it stands: only the bytes kept are copied (the block form, which
+// rebuilds the program from its sections, reads a copy).
+bool ObjProgramClass::U_Format_PRG(std::string_view text) {
     if (holdsNoProgram(text)) return true;
-    return text.find(RecordTags::kProgramBytes.start) == std::string::npos ? readBlockForm(text) : readByteForm(text);
+    if (text.find(RecordTags::kProgramBytes.start) == std::string_view::npos) return readBlockForm(std::string(text));
+    return readByteForm(text);
 }
 
 // The bytes run from the inner start tag to the last inner end tag, so a program whose own bytes
 // hold the end tag comes back whole. A record without its end tag, or with bytes too short to be a
 // program, is damaged: the program keeps its bytes.
-bool ObjProgramClass::readByteForm(const std::string& text) {
+bool ObjProgramClass::readByteForm(std::string_view text) {
     const std::size_t start = text.find(RecordTags::kProgramBytes.start) + RecordTags::kProgramBytes.start.size();
     const std::size_t end = text.rfind(RecordTags::kProgramBytes.end);
-    if (end == std::string::npos || end <= start || end - start < kLeastLength) return false;
-    DATA = ByteBuffer::fromString(std::string_view(text).substr(start, end - start));
+    if (end == std::string_view::npos || end <= start || end - start < kLeastLength) return false;
+    DATA = ByteBuffer::fromString(text.substr(start, end - start));
     return true;
 }
 

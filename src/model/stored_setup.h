@@ -195,6 +195,7 @@ public:
     // is damaged, bytes shorter than kLeastLength included (DATA stays as it was). A block-form record
     // that names more than 16 zones is taken with its first 16, and the answer tells it.
     Taken U_Format_STP(const platform::ByteBuffer& text);
+    Taken U_Format_STP(std::string_view text);
 
 private:
     std::uint8_t byteAt(std::size_t offset) const { return offset < DATA.size() ? DATA.u8(offset) : 0; }

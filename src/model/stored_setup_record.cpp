@@ -73,13 +73,20 @@ Taken ObjSetupClass::readBlockForm(const std::string& text) {
 }
 
 Taken ObjSetupClass::U_Format_STP(const ByteBuffer& record) {
-    const std::string text = record.toString();
+    return U_Format_STP(RecordText::bytesOf(record.data(), record.size()));
+}
+
+// Reads the record text where it stands: only the bytes kept are copied.
+Taken ObjSetupClass::U_Format_STP(std::string_view text) {
     // The record Format_STP writes for an empty cell holds no setup.
-    if (text == std::string(kInnerStart) + std::string(kInnerEnd)) return Taken::accepted();
-    if (text.find(kInnerStart) == std::string::npos) return readBlockForm(text);
+    if (text.size() == kInnerStart.size() + kInnerEnd.size() && text.starts_with(kInnerStart) &&
+        text.ends_with(kInnerEnd)) {
+        return Taken::accepted();
+    }
+    if (text.find(kInnerStart) == std::string_view::npos) return readBlockForm(std::string(text));
     // A byte-form record without its inner end tag, or with bytes too short to be a setup, is
     // damaged: the setup keeps its bytes.
-    const std::string bytes = section(kInnerStart, kInnerEnd, text);
+    const std::string_view bytes = ZR5_File_Module::dataIn(kInnerStart, kInnerEnd, text);
     if (bytes.size() < kLeastLength) return Taken::refused();
     DATA = ByteBuffer::fromString(bytes);
     return Taken::accepted();
