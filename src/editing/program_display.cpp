@@ -8,6 +8,7 @@
 #include "midi/protocol/dump_requests.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "model/object_store.h"
 #include "model/layer_summary_view.h"
 #include "model/program_banks.h"
 #include "model/program_categories.h"
@@ -121,9 +122,22 @@ void Bring_Program(int channel) {
     for (int n = 0; n < layers; ++n) Display_Layer(channel, n);
 }
 
+void Display_Channels() {
+    ChangeHub& hub = changeHub();
+    const ZR5Class* store = editState().ZR5OBJ;
+    for (int channel = 0; channel < Program_Banks_Module::kEditChannels; ++channel) {
+        const int id = editState().CUR_Prg[static_cast<std::size_t>(channel)];
+        std::string title = ZR5_Program_Setup_Module::BANKNOPROGNO(id);
+        if (store != nullptr && store->Program.contains(id)) title += store->Program[id].Name();
+        if (auto* spoken = hub.view<SpokenChannels>()) spoken->ChanName(channel, title);
+        if (auto* bar = hub.view<ChannelBar>()) bar->SetChannelCaption(channel, twoDigits(channel + 1) + ":  " + title);
+    }
+}
+
 void ProgramReceiveDisplay::Display_Common(int channel) { ProgramDisplay::Display_Common(channel); }
 void ProgramReceiveDisplay::Display_Layer(int channel, int layer) { ProgramDisplay::Display_Layer(channel, layer); }
 void ProgramReceiveDisplay::Display_QH7(int channel) { ProgramDisplay::Display_QH7(channel); }
 void ProgramReceiveDisplay::Display_VPT(int channel) { ProgramDisplay::Display_VPT(channel); }
+void ProgramReceiveDisplay::Master_VOLP_Taken() { Display_Channels(); }
 
 }  // namespace ProgramDisplay

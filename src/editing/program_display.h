@@ -93,6 +93,12 @@ void Display_VPT(int channel);
 // display, then the organ-mode display and layer 0 for an organ-mode program, else every layer.
 void Bring_Program(int channel);
 
+// The channel block of the master has been taken: each channel 0..15 shows the program the block
+// put on it (editState().CUR_Prg) in the main window's channel bar (two digits of channel + 1,
+// ":  ", the bank and number text and the name of that program in the store) and in the spoken
+// list interface (the bank and number text and the name). Without a store the name is empty.
+void Display_Channels();
+
 // The receive side's display steps of the programs in edit, bound to the displays above (and to
 // Display_Layer, editing/layer_display.h). The application attaches one to the change hub for the
 // whole run; the other display steps keep their defaults.
@@ -102,6 +108,7 @@ public:
     void Display_Layer(int channel, int layer) override;
     void Display_QH7(int channel) override;
     void Display_VPT(int channel) override;
+    void Master_VOLP_Taken() override;
 };
 
 }  // namespace ProgramDisplay

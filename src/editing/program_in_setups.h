@@ -6,9 +6,10 @@
 
 namespace Property_Module {
 
-// Adds one line to `list` for each zone of a stored setup of the store that plays program `id`:
-// the setup's bank and number text, its name, " Zone " and the zone number from 1. The progress
-// bar (when given) runs over the setup ids as they are scanned. Without a store nothing is added.
+// Adds one line to `list` for each zone of a stored setup 1..2560 that plays program `id`, in setup
+// and zone order: the setup id as four digits, two blanks, the setup's name, ":  Zone " and the zone
+// number from 1. The progress bar (when given) takes the setup id div 16 as the ids are scanned.
+// Id 0, or no store, adds nothing.
 void FindProgamInSetups(int id, STCollection& list, ProgressBar* progress);
 
 }  // namespace Property_Module

@@ -5,7 +5,7 @@
 // An object goes on the send spool as one whole object of the object-message family (prepare, its
 // bytes in chunks, save) under the caption: kind word, the id in at least four digits, a blank and
 // the object's name ("Alg " and the id for an algorithm, which has no name and travels whole). The
-// object store's object of the same kind and id takes the sent bytes once the instrument has
+// object store's object of the same kind and id takes the sent bytes (through its CopyFrom) once the instrument has
 // acknowledged the save message, so a failed or cancelled transfer leaves the store as it was and a
 // later changed-only send queues the object again.
 
@@ -68,7 +68,10 @@ void queue(const Kind<Object>& kind, int id, const ByteBuffer& data, const ByteB
         } else {
             (void)mirror;  // only an algorithm has a working copy
         }
-        cell.DATA = data;
+        // The store's object takes the bytes through its own CopyFrom: an algorithm of another
+        // length than 24 is unpacked there, and one that does not unpack to 24 bytes leaves the
+        // store's algorithm as it was (its result says so and is not needed here).
+        (void)cell.CopyFrom(data);
     });
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The names of the program and layer categories, by category number.
 //
-// The layer categories 0..127 are "Layer Category 1" to "Layer Category 128", as start-up names
-// them. The program category names are stand-ins of the same form ("Category n", "Sub Category n")
-// until the bank browser brings the instrument's list. A number outside a list names nothing ("").
+// Main categories 0..20 and the sub-category lists 0..15 are the instrument's names; every other
+// number of the tables (main 21..256, lists 16..30, numbers past a list's end) names nothing (""),
+// as does a number outside the tables. The layer categories 0..127 are "Layer Category 1" to
+// "Layer Category 128", as start-up names them.
 
 #include <string>
 

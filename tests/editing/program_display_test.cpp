@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "codec/midi_codec.h"
+#include "model/master_object.h"
+#include "model/object_store.h"
 #include "model/program_categories.h"
 #include "params/labels/bank_number_text.h"
 #include "params/parameter_state.h"
@@ -152,6 +156,33 @@ TEST_F(ProgramDisplayTest, BringProgramWithoutACommonBlockShowsNothing) {
     ProgramDisplay::Bring_Program(0);
     ProgramDisplay::Bring_Program(16);
     EXPECT_TRUE(views.calls.empty());
+}
+
+
+// A received channel block puts its programs on the channel bar and the spoken channel names: the
+// channel number from 1 in two digits, ":  ", the bank and number text and the stored program's name.
+TEST_F(ProgramDisplayTest, ChannelBlockShowsEachChannelsStoredProgram) {
+    auto store = std::make_unique<ZR5Class>();
+    editState().ZR5OBJ = store.get();
+    store->Program[2053].CopyFrom(platform::ByteBuffer::fromString(std::string("Grand") + std::string(300, '\0')));
+    MasterClass master;
+    platform::ByteBuffer block(128);
+    block.setU8(2, 0x08);
+    block.setU8(3, 0x05);
+    block.setU8(8 * 15 + 3, 7);
+    master.VolpData = MIDI_codec_Module::Data_Pack(block);
+    ASSERT_TRUE(master.UnpackVolp().taken);
+    ASSERT_EQ(editState().CUR_Prg[0], 2053);
+
+    ProgramDisplay::ProgramReceiveDisplay().Master_VOLP_Taken();
+
+    const Calls channels = views.starting("channel");
+    ASSERT_EQ(channels.size(), 16u);
+    const std::string grand = ZR5_Program_Setup_Module::BANKNOPROGNO(2053) + "Grand";
+    EXPECT_EQ(channels[0], "channel 0 01:  " + grand);
+    EXPECT_EQ(channels[15], "channel 15 16:  " + ZR5_Program_Setup_Module::BANKNOPROGNO(7));
+    EXPECT_EQ(views.starting("spoken")[0], "spoken 0 " + grand);
+    editState().ZR5OBJ = nullptr;
 }
 
 }  // namespace

@@ -152,9 +152,9 @@ TEST_F(ProgramPropertyViewTest, SetupsThatPlayTheProgramAreListedByZone) {
 
     ObjProgramClass p = program(1);
     ProgramPropertyView::DisplayProgramProperty(p, 300);
-    const std::string split = ZR5_Program_Setup_Module::BANKNOPROGNO(7) + store->Setup[7].Name();
-    EXPECT_EQ(lines(window.editF), (Lines{split + " Zone 1", split + " Zone 3"}));
-    EXPECT_EQ(window.value, window.maximum) << "the search ran to the end";
+    const std::string split = "0007  " + store->Setup[7].Name() + ":  Zone ";
+    EXPECT_EQ(lines(window.editF), (Lines{split + "1", split + "3"}));
+    EXPECT_EQ(window.value, 160) << "the search ran to setup 2560, the bar at id div 16";
 
     window = RecordingProgProp();
     ProgramPropertyView::DisplayProgramProperty(p, 0);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "codec/midi_codec.h"
 #include "editing/stored_object_sending.h"
 #include "midi/send_spool_fixture.h"
 #include "midi/transport.h"
@@ -88,6 +89,19 @@ TEST_F(SmallObjectSendingTest, AlgorithmAsUserDataGoesIntoTheWorkingCopy) {
     EXPECT_EQ(store->Alg(3200).DATA, algBytes(50));
 
     EXPECT_FALSE(StoredObjectSending::Spool_Object_USER(ObjAlgClass(), 3200));
+}
+
+// An algorithm that holds its bytes in the older packed form goes out as it is held, and the store
+// takes it as algorithms are taken: unpacked to its 24 bytes.
+TEST_F(SmallObjectSendingTest, StoreTakesASentPackedAlgorithmUnpacked) {
+    ObjAlgClass alg;
+    const ByteBuffer packed = MIDI_codec_Module::Data_Pack(algBytes(7));
+    alg.PUT(packed, ByteBuffer());
+    ASSERT_TRUE(StoredObjectSending::Spool_Object(alg, 3201, false));
+    EXPECT_EQ(spool().Item(1), transport().I_O_I.Format_Object(packed, 0, 149, 3201));
+    spool().Start(SpoolClass::kStartSmall);
+    acknowledgeAll();
+    EXPECT_EQ(store->Alg(3201).DATA, algBytes(7));
 }
 
 TEST_F(SmallObjectSendingTest, SendMeSendsEachKindAtOnce) {
