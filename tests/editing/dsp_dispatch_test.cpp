@@ -58,6 +58,7 @@ protected:
         window.calls = &page.calls;
         platform::setDialogs(&dialogs);
         editState().CUR_CHANNEL = kChannel;
+        editState().offline = true;  // on line: edits are sent
         editState().CUR_LAYER = kLayer;
     }
     void TearDown() override {

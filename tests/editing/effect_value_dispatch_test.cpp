@@ -23,6 +23,7 @@ namespace {
 class ValueDispatchTest : public EffectEditingTest {
 protected:
     ValueDispatchTest() {
+        editState().offline = true;  // on line: edits are sent
         loadChain(baseBlock(4), {3, 4, 12, 6});
         windows.openAll();
         forgetRecorded();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "midi/transport.h"
+#include "model/edit_state.h"
 #include "support/sent_midi.h"
 
 namespace {
@@ -27,6 +28,7 @@ Controllers cc(int status, std::initializer_list<std::pair<int, int>> pairs) {
 
 class NrpnEncoderTest : public ::testing::Test {
 protected:
+    NrpnEncoderTest() { editState().offline = true; }  // on line: messages are sent
     Controllers take() {
         Controllers out = sent.messages;
         sent.messages.clear();
