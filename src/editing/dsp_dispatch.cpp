@@ -6,6 +6,7 @@
 #include <iterator>
 #include <vector>
 
+#include "midi/ports/midi_send.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/transfer/layer_sending.h"
 #include "model/change_hub.h"
@@ -110,8 +111,12 @@ void PopMenuAlgFun(int block) {
     const int id = idMap[static_cast<std::size_t>(*tag)];
     LAY_Mod_Parameter(block, kFunctionParameter, channel, layer, id);
     if (auto* page = changeHub().view<DspLayerPage>()) page->DisplayFunction(channel, layer);
-    DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, layer);
-    DumpReq_Module::ASK_ALG(0, channel, layer);
+    // The instrument's layer and algorithm after the change; off line no instrument would answer,
+    // and the editor keeps its own copy.
+    if (MIDI_Module::OnLine()) {
+        DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, layer);
+        DumpReq_Module::ASK_ALG(0, channel, layer);
+    }
     setNoDump(false);
 }
 

@@ -53,7 +53,7 @@ void LAY_Mod_Parameter(int block, int parameter, int channel, int layer, int val
 
 // Offers the DSP functions that fit `block` in the current algorithm ("NONE" first) and applies the
 // choice to the current channel and layer: the function id is applied and sent, the DSP panel is
-// redisplayed, and the layer and its algorithm are asked for again. No menu is shown when no
+// redisplayed, and (on line only) the layer and its algorithm are asked for again. No menu is shown when no
 // function fits; nothing is applied when the menu is dismissed.
 void PopMenuAlgFun(int block);
 

@@ -5,6 +5,7 @@
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
 #include "editing/editing_state.h"
+#include "midi/ports/midi_send.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/transfer/layer_sending.h"
 #include "model/change_hub.h"
@@ -147,7 +148,8 @@ void LAY_Parameter(int channel, int layer, int parameter, int value) {
     refreshViews(channel, layer, parameter, value, l);
     changeHub().notify({Subject::Layer, channel, layer, parameter, value});
 
-    if (!editState().GONOT && !NRPN_Module::Send_NRPN_Layer(channel, layer, parameter, value))
+    // Off line nothing is sent, and no algorithm is asked for: no instrument would answer.
+    if (!editState().GONOT && !NRPN_Module::Send_NRPN_Layer(channel, layer, parameter, value) && MIDI_Module::OnLine())
         armAlgorithmRequest(channel, layer);
     if (codecState().OFF_LINE) rebuildLayerBytes(*program, layer);
 }

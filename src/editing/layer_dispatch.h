@@ -71,8 +71,8 @@ constexpr int kAlgorithmRequestDelayMs = 100;
 //    sender (unless GONOT); no view, no request, no rebuild.
 //  - A standard program: 7 refreshes 218 from PRG_LAY; the summary tile, the mixer and the table
 //    of the current channel follow (each only while open); the edit is sent unless GONOT, and an
-//    edit without an address arms a one-shot request, after kAlgorithmRequestDelayMs, of the
-//    algorithm of the edited channel and layer; off line (Model_Module::OFF_LINE) the layer's
+//    edit without an address arms, on line only, a one-shot request, after kAlgorithmRequestDelayMs,
+//    of the algorithm of the edited channel and layer; off line (Model_Module::OFF_LINE) the layer's
 //    bytes are rebuilt from its values, whether or not GONOT holds back the send.
 // A channel, layer or parameter outside the arrays, or a channel without a program in edit,
 // changes nothing.

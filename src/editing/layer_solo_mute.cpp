@@ -42,7 +42,7 @@ void showSoloOnRows(LayerSoloLeds* leds, int layer, int on) {
 }
 
 void sendCommand(int command, int channel, int layer, int value) {
-    if (!validCall(channel, layer, value)) return;
+    if (!validCall(channel, layer, value) || !MIDI_Module::OnLine()) return;  // off line: recorded only
     platform::ByteBuffer message{0xF0, 0x07};
     for (int byte : {codecState().Model_ID, codecState().Device_ID, command, channel, layer, value})
         message.append(static_cast<std::uint8_t>(byte & 0x7F));

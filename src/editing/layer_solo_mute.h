@@ -45,7 +45,8 @@ class MixerSoloLeds : public LayerSoloLeds {};
 class TableSoloLeds : public LayerSoloLeds {};
 
 // Every call below acts only for channel 0..15, layer 0..31 and a value 0..127 (the three are
-// data bytes of the message); any other call changes nothing and sends nothing.
+// data bytes of the message); any other call changes nothing and sends nothing. Off line
+// (MIDI_Module::OnLine() false) the states are recorded and shown, and no command is sent.
 
 // Solo is exclusive: every solo of the channel is cleared, then the layer's solo is set to `on`
 // (0 off, 1 on) on the record and the open views, and the solo message is sent with `on`.

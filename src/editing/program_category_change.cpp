@@ -1,6 +1,7 @@
 #include "editing/program_category_change.h"
 
 #include "editing/stored_object_sending.h"
+#include "midi/ports/midi_send.h"
 #include "midi/transfer/write_checks.h"
 #include "model/object_store.h"
 #include "model/edit_state.h"
@@ -15,6 +16,7 @@ platform::Outcome Change_ProgCatMRom(int id, int category) {
     if (!program.OK()) return {};
     const int previous = program.CatM();
     program.ReCatM(category);
+    if (!MIDI_Module::OnLine()) return {};  // off line the store keeps the change and nothing is sent
     // Refused while another transfer runs: the category stays as it was.
     platform::Outcome sent = StoredObjectSending::Send_ROM(program, id, true);
     if (!sent) program.ReCatM(previous);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -58,6 +60,7 @@ protected:
         window.calls = &page.calls;
         platform::setDialogs(&dialogs);
         editState().CUR_CHANNEL = kChannel;
+        editState().offline = true;  // on line: edits are sent
         editState().CUR_LAYER = kLayer;
     }
     void TearDown() override {
@@ -257,6 +260,20 @@ TEST_F(DspDispatchTest, ChoosingAFunctionAppliesSendsRedrawsAndAsksAgainInOrder)
     EXPECT_EQ(sentNrpn[0].value(), 70);
     EXPECT_EQ(all[all.size() - 2], DumpReq_Module::ASK_PROGRAM_LAYER(0, kChannel, kLayer));
     EXPECT_EQ(all[all.size() - 1], DumpReq_Module::ASK_ALG(0, kChannel, kLayer));
+}
+
+// Off line the function is applied and shown as on line; neither the change nor a request leaves.
+TEST_F(DspDispatchTest, ChoosingAFunctionOffLineSendsAndAsksNothing) {
+    editState().offline = false;
+    openLayerPage();
+    test_support::DspFunctionFixture::model(0, 0, 0, 0);
+    dialogs.menuAnswers.push_back(70);
+    Alg_Fun_Module::PopMenuAlgFun(0);
+
+    EXPECT_EQ(box(0, 14), 70);
+    EXPECT_EQ(editState().AlgCnt.Caption[0], "SINE");
+    EXPECT_NE(std::find(page.calls.begin(), page.calls.end(), "diagram"), page.calls.end());
+    EXPECT_TRUE(sent.messages.empty()) << sent.messages.size() << " messages sent off line";
 }
 
 TEST_F(DspDispatchTest, ChoosingNoneAppliesZero) {

@@ -31,6 +31,7 @@ std::vector<std::pair<std::string, int>> entries(const std::vector<platform::Men
 class ModulationEditingTest : public EffectEditingTest {
 protected:
     ModulationEditingTest() {
+        editState().offline = true;  // on line: edits are sent
         define(12, 0, definition("  Drive  ", {-20, 20, 1, 1}, {-64, 64, 2, 2}));
         define(12, 5, definition("Cutoff", {-50, 50, 7, 3}, {-100, 100, 9, 4}));
         ByteBuffer block = baseBlock(4);
@@ -162,6 +163,7 @@ ByteBuffer chainBaseRequest() { return test_support::bytes({0xF0, 0x07, 24, 0, 1
 
 TEST_F(ModulationEditingTest, ChainBaseIsAskedForAgainAndTheWaitEnds) {
     // Off line nothing is asked.
+    editState().offline = false;
     cell(0).PutValue(0, 0, 3);
     EXPECT_TRUE(std::none_of(sent.messages.begin(), sent.messages.end(),
                              [](const ByteBuffer& m) { return m == chainBaseRequest(); }));

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <tuple>
 
+#include "editing/effect_chain_editing.h"
 #include "editing/effect_value_dispatch.h"
 #include "model/change_hub.h"
 #include "params/effects/effect_base_application.h"
@@ -23,6 +25,7 @@ namespace {
 class ValueDispatchTest : public EffectEditingTest {
 protected:
     ValueDispatchTest() {
+        editState().offline = true;  // on line: edits are sent
         loadChain(baseBlock(4), {3, 4, 12, 6});
         windows.openAll();
         forgetRecorded();
@@ -216,6 +219,36 @@ TEST_F(ValueDispatchTest, AdjustAndDepthEditsGoToTheirFields) {
     EXPECT_EQ(rowBytes(4), (std::vector<int>{0, 1, 0, 0, 255, 252, 0, 0, 0, 25}));
     EXPECT_EQ(sentNrpn(), (std::vector<SentNrpn>{aux2(3, 4, 2, -4), aux2(3, 4, 4, 25)}));
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"mod 44", "mod 84"}));
+}
+
+// Off line a rack, panel or chain-block edit changes the editor's values as on line and sends
+// nothing; on line the same edit goes out.
+TEST_F(ValueDispatchTest, AnEffectEditOffLineChangesTheLocalCopyAndSendsNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(int value)> edit;
+        std::function<int()> local;
+    };
+    const std::vector<Case> cases{
+        {"rack value", [](int v) { rack(3, 12).PutValue(0, 0, v); }, [] { return editState().STS_FXR[3][12]; }},
+        {"panel value", [](int v) { panel(15).PutValue(0, 0, v); }, [this] { return int(chain().DAT_C.u8(15)); }},
+        {"chain block value", [this](int v) { EXPECT_TRUE(FXChainEditing::UpdChain(chain(), 5, v)); },
+         [this] { return int(chain().DAT_C.u8(5)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        editState().offline = false;
+        forgetRecorded();
+        c.edit(2);
+        EXPECT_EQ(c.local(), 2);
+        EXPECT_TRUE(sent.messages.empty()) << sent.messages.size() << " messages sent off line";
+
+        editState().offline = true;
+        forgetRecorded();
+        c.edit(1);
+        EXPECT_EQ(c.local(), 1) << "on line";
+        EXPECT_FALSE(sent.messages.empty()) << "on line the edit is sent";
+    }
 }
 
 }  // namespace

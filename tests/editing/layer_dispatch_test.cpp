@@ -75,6 +75,7 @@ class LayerDispatchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::setTimerFactory(&clock);
+        editState().offline = true;  // on line: edits are sent
         Program_Banks_Module::MakeEditPrograms();
         layer().MLbL = platform::ByteBuffer(LayerIntClass::kBlockSize);
         summary.prefix = "summary ";

@@ -53,6 +53,7 @@ class LayerSoloMuteTest : public ::testing::Test {
 protected:
     void SetUp() override {
         changeHub().attach<Layer_Module::LayerSoloMuteTiles>(&tiles);  // the program common page is open
+        editState().offline = true;  // on line: commands are sent
     }
 
     void openMixer() { changeHub().attach<Layer_Module::MixerSoloLeds>(&mixer); }

@@ -9,16 +9,25 @@
 #include <string>
 #include <vector>
 
+#include "editing/dsp_dispatch.h"
+#include "editing/editing_state.h"
+#include "editing/layer_dispatch.h"
+#include "editing/layer_solo_mute.h"
 #include "editing/master_dispatch.h"
 #include "editing/organ_edit_sending.h"
 #include "editing/setup_in_edit_dispatch.h"
 #include "editing/setup_zone_editing.h"
+#include "editing/program_category_change.h"
 #include "editing/stored_program_edit.h"
+#include "editing/stored_setup_sending.h"
+#include "midi/protocol/command_messages.h"
 #include "midi/send_spool_fixture.h"
+#include "midi/transfer/edit_buffer_sends.h"
 #include "midi/transfer/object_writes.h"
 #include "midi/transfer/program_in_edit_sends.h"
 #include "midi/transfer/section_sends.h"
 #include "midi/transfer/setup_in_edit_sends.h"
+#include "model/dsp_modulation_tables.h"
 #include "model/layer_object.h"
 #include "model/master_object.h"
 #include "model/object_store.h"
@@ -38,6 +47,15 @@ ObjProgramClass storedProgram(int seed, int layers) {
     return program;
 }
 
+// The 20-byte name field of a layer block.
+std::string layerName(const LayerIntClass& layer) {
+    constexpr std::size_t kNameAt = 290;
+    if (layer.MLbL.size() < kNameAt + 20) return {};
+    std::string name;
+    for (std::size_t i = kNameAt; i < kNameAt + 20 && layer.MLbL.u8(i) != 0; ++i) name += static_cast<char>(layer.MLbL.u8(i));
+    return name;
+}
+
 class OfflineEditsTest : public SpoolTest {
 protected:
     // The start of every run: a setup in edit of two zones, a master, a stored program and setup
@@ -54,13 +72,19 @@ protected:
         program = storedProgram(3, 2);
         (void)editState().ZR5EDIT[3]->CopyFrom_Obj(storedProgram(40, 3));
     }
-    // The instrument acknowledges each spooled message as it arrives.
+    // The instrument acknowledges each spooled section as it arrives; a message that waits for
+    // another kind of answer (a whole stored object) is left waiting.
     void acknowledgeAll() {
         const std::shared_ptr<SpoolClass> spool = transport().SendSpool;
-        while (spool && spool->Running() && spool->InFlight()) spool->Acknowledge(ackOf(spool->Item(*spool->InFlight())));
+        while (spool && spool->Running() && spool->InFlight()) {
+            const int item = *spool->InFlight();
+            spool->Acknowledge(ackOf(spool->Item(item)));
+            if (spool->Running() && spool->InFlight() == item) return;
+        }
     }
     ZR5SetupClass& setup() { return editState().ZR5SET; }
     ZR5ProgClass& channel3() { return *editState().ZR5EDIT[3]; }
+    LayerIntClass& layerOf3(int layer) { return *channel3().LAY_X[static_cast<std::size_t>(layer)]; }
 
     std::unique_ptr<ZR5Class> store;
     std::unique_ptr<MasterClass> master;
@@ -137,6 +161,83 @@ TEST_F(OfflineEditsTest, AnEditOffLineChangesTheLocalCopyAndSendsNothing) {
              ZR5ProgEditing::UpDateQH7(channel3(), 30, 5, true);
              return true;
          },
+         [] { return true; }},
+        {"program in edit renamed",
+         [] {
+             Write_Module::Change_ProgNameEdit(3, "Dusk");
+             return true;
+         },
+         [&] { return channel3().ProgramName() == "Dusk"; }},
+        {"program in edit category",
+         [] {
+             Write_Module::Change_ProgCatMEdit(3, 4);
+             return true;
+         },
+         [&] { return channel3().ProgramCatM == 4; }},
+        {"layer of the program in edit renamed", [] { return bool(Write_Module::Change_ProgLayerNameEdit(3, 1, "Bell")); },
+         [&] { return layerName(layerOf3(1)) == "Bell"; }},
+        {"layer section into channel 3", [&] { return bool(Sent_Module::Send_Edit_Layer(3, 0, program.GET_Layer(1), 1)); },
+         [&] { return layerOf3(0).MLbL == program.GET_Layer(1); }},
+        {"info pages of channel 3",
+         [&] {
+             Sent_Module::Send_Edit_Prog_Info(3, info, 1, false);
+             return true;
+         },
+         [&] { return !channel3().DAT_I.empty(); }},
+        {"algorithm of a layer of channel 3",
+         [&] {
+             Sent_Module::Send_Edit_Alg(3, 0, {}, 1, false);
+             return true;
+         },
+         [&] { return !channel3().Alg_Data[0].empty(); }},
+        {"setup in edit effects section", [] { return bool(Sent_Module::Send_Edit_SetupFX({}, 1, false)); },
+         [] { return true; }},
+        {"effect chain base, raw",
+         [] {
+             Sent_Module::Send_Edit_FXBase_JS(5, ByteBuffer{1, 2, 3, 0xF7}, 1);
+             return true;
+         },
+         [] { return true; }},
+        {"layer parameter",
+         [] {
+             Layer_Module::LAY_Parameter(3, 0, 76, 5);
+             return true;
+         },
+         [&] { return layerOf3(0).DAT_L[76] == 5; }},
+        {"layer parameter without an address (the algorithm is asked for later)",
+         [&] {
+             Layer_Module::LAY_Parameter(3, 0, 340, 1);
+             clock.advance(Layer_Module::kAlgorithmRequestDelayMs);
+             return true;
+         },
+         [&] { return layerOf3(0).DAT_L[340] == 1; }},
+        {"DSP block parameter",
+         [] {
+             Alg_Fun_Module::LAY_Mod_Parameter(0, 1, 3, 0, 5);
+             return true;
+         },
+         [] { return ModToVP_module::Row(3, 0).Box[0][1] == 5; }},
+        {"algorithm output mode of a layer",
+         [] {
+             Master_Module::AL_Out_Mode(3, 0, 1);
+             return true;
+         },
+         [] { return true; }},
+        {"layer solo",
+         [] {
+             Layer_Module::SoloLayer(3, 1, 1);
+             return true;
+         },
+         [] { return editingState().SoloL_ON[3][1] == 1; }},
+        {"layer mute",
+         [] {
+             Layer_Module::MuteLayer(3, 1, 1);
+             return true;
+         },
+         [] { return editingState().MuteL_ON[3][1] == 1; }},
+        {"stored program category", [] { return bool(Write_Module::Change_ProgCatMRom(1030, 4)); },
+         [&] { return store->Program(1030).CatM() == 4; }},
+        {"stored setup base parameter", [&] { return ObjSetupEditing::PAR_SET_BASE(store->Setup(9), 5, 64); },
          [] { return true; }},
     };
     for (const Case& c : cases) {

@@ -47,6 +47,7 @@ protected:
         platform::setDialogs(&dialogs);
         platform::setTimerFactory(&clock);
         editState().CUR_CHANNEL = 5;
+        editState().offline = true;  // on line: edits are sent
     }
     void TearDown() override {
         platform::setTimerFactory(nullptr);

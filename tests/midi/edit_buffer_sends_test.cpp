@@ -41,6 +41,7 @@ class EditBufferSendsTest : public ReceiveTest {
 protected:
     void SetUp() override {
         ReceiveTest::SetUp();
+        editState().offline = true;  // on line: edits are sent
         editState().ZR5MASTER = &master;
         ZR5ProgClass& p = program();
         p.CopyFrom_Common("Warm Pad", commonBlock(2));

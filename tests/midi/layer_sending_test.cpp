@@ -35,7 +35,10 @@ struct LayerState {
 
 class LayerSendingTest : public ::testing::Test {
 protected:
-    void SetUp() override { Program_Banks_Module::MakeEditPrograms(); }
+    void SetUp() override {
+        Program_Banks_Module::MakeEditPrograms();
+        editState().offline = true;  // on line: edits are sent
+    }
 
     LayerIntClass& layer() {
         return *editState().ZR5EDIT[kChannel]->LAY_X[kLayer];

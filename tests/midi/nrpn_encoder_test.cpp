@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "midi/transport.h"
+#include "model/edit_state.h"
 #include "support/sent_midi.h"
 
 namespace {
@@ -27,6 +28,7 @@ Controllers cc(int status, std::initializer_list<std::pair<int, int>> pairs) {
 
 class NrpnEncoderTest : public ::testing::Test {
 protected:
+    NrpnEncoderTest() { editState().offline = true; }  // on line: messages are sent
     Controllers take() {
         Controllers out = sent.messages;
         sent.messages.clear();
@@ -120,6 +122,20 @@ TEST_F(NrpnEncoderTest, KeepsEveryDataByteValidMidi) {
     EXPECT_EQ(transport().NRPN_3, 3);
     EXPECT_EQ(transport().NRPN_4, 4);
     EXPECT_EQ(transport().NRPN_5, 5);
+}
+
+// Off line nothing leaves, and the registers keep the last message the instrument had: the next
+// message on line carries the parts that differ from that one.
+TEST_F(NrpnEncoderTest, OffLineSendsNothingAndKeepsTheRegisters) {
+    NRPN_Module::Send_NRPN(0, 2, 1, 3, 4, 5, 64, 0);
+    take();
+    editState().offline = false;
+    NRPN_Module::Send_NRPN(0, 2, 7, 8, 9, 10, 64, 0);
+    EXPECT_TRUE(take().empty());
+
+    editState().offline = true;
+    NRPN_Module::Send_NRPN(0, 2, 7, 8, 9, 10, 64, 0);
+    EXPECT_EQ(take(), cc(0xB0, {{111, 7}, {112, 8}, {113, 9}, {114, 10}, {118, 64}, {119, 0}}));
 }
 
 TEST_F(NrpnEncoderTest, TransportErrorMidRunLeavesTheRegistersOfTheLastWholeMessage) {

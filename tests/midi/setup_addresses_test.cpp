@@ -10,6 +10,7 @@
 #include "midi/transfer/nrpn_encoder.h"
 #include "params/parameter_state.h"
 #include "midi/transport.h"
+#include "model/edit_state.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 
@@ -19,6 +20,7 @@ using test_support::SentNrpn;
 
 class SetupAddresses : public ::testing::Test {
 protected:
+    SetupAddresses() { editState().offline = true; }  // on line: edits are sent
     std::vector<SentNrpn> sentNrpn() const { return test_support::readNrpn(sent.messages); }
     // A control at `parameter` with the address (s, i, p), as the setup tables leave it.
     static void address(int parameter, int s, int i, int p) {

@@ -82,6 +82,7 @@ protected:
         resources.write("FXAlgNameCDat.dat", effectEntry("00042", "03", "01", "dely") +
                                                  effectEntry("00043", "02", "00", "0005"));
         changeHub().attach<EffectChainViews::ChainView>(&view);
+        editState().offline = true;  // on line: edits are sent
     }
 
     // Edits one position with the encoder's memory cleared, so that the full address goes out.

@@ -18,6 +18,7 @@ protected:
     void SetUp() override {
         platform::setDialogs(&dialogs);
         platform::setTimerFactory(&clock);
+        editState().offline = true;  // on line: edits are sent
     }
     void TearDown() override {
         platform::setDialogs(nullptr);

@@ -12,6 +12,7 @@
 #include "midi/transfer/setup_addresses.h"
 #include "params/parameter_state.h"
 #include "midi/transport.h"
+#include "model/edit_state.h"
 #include "params/setup_table_fixture.h"
 #include "params/tables/setup_zone_table.h"
 #include "support/sent_midi.h"
@@ -125,6 +126,7 @@ TEST_F(SetupControlTable, IndicesOutsideTheTableOrWithoutAControlAreRefused) {
 
 class SetupZoneAddress : public SetupControlTable {
 protected:
+    SetupZoneAddress() { editState().offline = true; }  // on line: edits are sent
     test_support::SentMidi sent;
 };
 

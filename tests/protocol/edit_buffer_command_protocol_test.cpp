@@ -18,6 +18,7 @@ using platform::ByteBuffer;
 
 class EditBufferCommandTest : public ProtocolTest {
 protected:
+    EditBufferCommandTest() { editState().offline = true; }  // on line: edits are sent
     void loadBothSides(int channel, const sim::ProgramMemory& program) {
         instrument().store.editPrograms[static_cast<std::size_t>(channel)] = program;
         ZR5ProgClass& edit = editProgram(channel);

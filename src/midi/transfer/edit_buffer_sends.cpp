@@ -5,6 +5,7 @@
 
 #include "codec/object_kinds.h"
 #include "codec/sysex_frame.h"
+#include "midi/ports/midi_send.h"
 #include "midi/protocol/dump_send.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
@@ -42,10 +43,11 @@ bool isSectionPayload(const platform::ByteBuffer& payload) {
     return std::all_of(payload.begin(), payload.end() - 1, [](std::uint8_t byte) { return byte < 0x80; });
 }
 
-// One section into an edit copy (id 0); nothing goes out for a payload that is not a section.
+// One section into an edit copy (id 0); false for a payload that is not a section. Off line the
+// section stays the editor's own: nothing goes out, and the callers go on as if it had.
 bool sendSection(int type, int c, int d, int e, const platform::ByteBuffer& payload, int op) {
     if (!isSectionPayload(payload)) return false;
-    Model_Module::Dump_Send(0, type, c, d, e, payload, op);
+    if (MIDI_Module::OnLine()) Model_Module::Dump_Send(0, type, c, d, e, payload, op);
     return true;
 }
 

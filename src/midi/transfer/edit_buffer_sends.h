@@ -16,6 +16,8 @@
 //
 // A send whose payload is empty or is not a packed section (data bytes ending in F7) sends nothing,
 // as does one for a channel outside 0..15, a layer outside 0..31 or a box outside 0..15.
+// Off line (MIDI_Module::OnLine() false) every send changes the editor's copy and shows it as on
+// line, and nothing goes out.
 
 #include <string>
 

@@ -27,7 +27,8 @@ struct LayerFold {
 LayerFold FoldLayerValue(const LayerIntClass& layer, int n, int v);
 
 // Sends layer parameter n of layer `layer` of the program in edit on `channel` with value v.
-// True when a message was sent; false (nothing sent) when n has no address or lies outside
+// True when a message was sent (off line, when it would have been: nothing leaves then, see
+// Send_NRPN); false (nothing sent) when n has no address or lies outside
 // 0..512, the channel lies outside 0..15, the layer outside 0..32, or the channel has no program in
 // edit.
 [[nodiscard]] bool Send_NRPN_Layer(int channel, int layer, int n, int v);

@@ -65,6 +65,7 @@ void Send_NRPN(int channel, int object, int sub, int a1, int a2, int a3, int hig
     // An address part that is not a data byte would name another parameter (or make a status
     // byte): such a message is not sent at all, and the registers keep the last message sent.
     if (channel < 0 || channel > 15) return;
+    if (!MIDI_Module::OnLine()) return;  // an edit made off line is kept and not sent
     for (int part : {object, sub, a1, a2, a3}) {
         if (!isDataByte(part)) return;
     }

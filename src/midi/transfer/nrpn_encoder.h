@@ -14,7 +14,8 @@ constexpr int kMaxValue = 8191;
 
 // Sends one message whose value is already split into high and low parts, each held to 0..127. A
 // channel outside 0..15, or an object, sub-object or address part outside 0..127, sends nothing
-// and leaves the registers as they were. The registers change only after the whole run has gone.
+// and leaves the registers as they were; so does every message off line (MIDI_Module::OnLine()
+// false). The registers change only after the whole run has gone.
 void Send_NRPN(int channel, int object, int sub, int a1, int a2, int a3, int high, int low);
 
 // Sends one message for a signed value: the value is clamped to -8192..8191, offset by 8192 and split.

@@ -15,6 +15,7 @@
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transfer/setup_addresses.h"
 #include "midi/transport.h"
+#include "model/edit_state.h"
 #include "model/setup_in_edit.h"
 #include "model/setup_parameter_fields.h"
 #include "model/setup_zone_layout.h"
@@ -39,6 +40,7 @@ protected:
     SetupParameterConsistency() {
         Initialize_STSSTP();
         Initialize_STSSTP_IF();
+        editState().offline = true;  // on line: edits are sent
     }
 
     test_support::SentMidi sent;
