@@ -148,7 +148,6 @@ std::optional<Scanned> scanFile(platform::FilePieces& file, RecordKind kind, Rec
 // while the objects are made.
 std::string loadFile(const DataFile& file, ZR5Class& store, platform::Outcome& factory) {
     const fs::path path = DataFolder() / file.name;
-    platform::removeLeftoverTemporaries(path);  // what a save cut short left beside it
     std::error_code error;
     const bool exists = fs::exists(path, error);
     std::optional<platform::FilePieces> pieces;
@@ -257,6 +256,9 @@ platform::Outcome Load_ALL_ZR5(const std::string& name) {
     ZR5Class* store = editState().ZR5OBJ;
     if (!store) return {};
     platform::Outcome loaded;  // what the factory sets of missing files could not load
+    std::vector<std::string> names;
+    for (const DataFile& file : kFiles) names.emplace_back(file.name);
+    platform::removeLeftoverTemporaries(DataFolder(), names);  // what a save cut short left beside them
     std::vector<std::string> problems(std::size(kFiles));  // told in the order of the files' table
     for (const DataFile* file : largestFirst()) {
         problems[static_cast<std::size_t>(file - kFiles)] = loadFile(*file, *store, loaded);

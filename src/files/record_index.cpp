@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::size_t kIdDigits = RecordTags::kIdDigits;
 constexpr std::size_t kStartTag = 0;
+constexpr std::size_t kIdCount = 10000;  // four digits
 
 }  // namespace
 
@@ -22,7 +23,7 @@ void RecordIndex::feed(std::string_view piece, std::size_t at, bool last) {
         if (found.tag == kStartTag) {
             starts_.push_back({found.at, found.id.value_or(-1)});
         } else if (found.id) {
-            ends_[*found.id].push_back(found.at);
+            ends_.emplace_back(*found.id, found.at);
         }
     });
 }
@@ -32,13 +33,13 @@ void RecordIndex::feed(std::string_view piece, std::size_t at, bool last) {
 // meets them: after a record, the next start tag behind its end tag; after a start tag that is no
 // record, the next start tag behind it.
 void RecordIndex::finish() {
+    std::sort(ends_.begin(), ends_.end());
     const auto endAtOrAfter = [this](int id, std::size_t from) -> std::optional<std::size_t> {
-        const auto found = ends_.find(id);
-        if (found == ends_.end()) return std::nullopt;
-        const auto at = std::lower_bound(found->second.begin(), found->second.end(), from);
-        if (at == found->second.end()) return std::nullopt;
-        return *at;
+        const auto at = std::lower_bound(ends_.begin(), ends_.end(), std::pair{id, from});
+        if (at == ends_.end() || at->first != id) return std::nullopt;
+        return at->second;
     };
+    std::vector<bool> taken(kIdCount);  // ids that have their first record
     auto next = starts_.begin();
     while (next != starts_.end()) {
         const Start start = *next;
@@ -49,15 +50,17 @@ void RecordIndex::finish() {
             ++next;
             continue;
         }
-        if (first_.try_emplace(start.id, records_.size()).second) records_.push_back({start.id, body, *endAt - body});
+        if (!taken[static_cast<std::size_t>(start.id)]) {
+            taken[static_cast<std::size_t>(start.id)] = true;
+            records_.push_back({start.id, body, *endAt - body});
+            if (*endAt > body) holding_.push_back(start.id);
+        }
         const std::size_t from = *endAt + tags_.end.size() + kIdDigits;
         next = std::lower_bound(next, starts_.end(), from, [](const Start& s, std::size_t at) { return s.at < at; });
     }
+    std::sort(holding_.begin(), holding_.end());
     starts_ = {};
     ends_ = {};
 }
 
-bool RecordIndex::holds(int id) const {
-    const auto found = first_.find(id);
-    return found != first_.end() && records_[found->second].length > 0;
-}
+bool RecordIndex::holds(int id) const { return std::binary_search(holding_.begin(), holding_.end(), id); }

@@ -11,7 +11,7 @@
 
 #include <cstddef>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "codec/record_tags.h"
@@ -51,8 +51,8 @@ private:
     RecordTags::TagPair tags_;
     TagFinder finder_;
     std::vector<Start> starts_;
-    std::unordered_map<int, std::vector<std::size_t>> ends_;  // where each id's end tags stand
+    std::vector<std::pair<int, std::size_t>> ends_;  // each end tag's id and place; by id and place once finished
     std::vector<Record> records_;
-    std::unordered_map<int, std::size_t> first_;  // id -> its record in records_
+    std::vector<int> holding_;  // ids whose first record holds a payload, ascending
     std::vector<int> damaged_;
 };

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -19,17 +20,22 @@ std::optional<FilePieces> FilePieces::open(const std::filesystem::path& file) {
         ::close(fd);
         return std::nullopt;
     }
-    return FilePieces(fd);
+    return FilePieces(fd, static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)));
 }
 
 FilePieces::FilePieces(FilePieces&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), buffer_(std::move(other.buffer_)) {}
+    : fd_(std::exchange(other.fd_, -1)),
+      size_(other.size_),
+      buffer_(std::move(other.buffer_)),
+      capacity_(std::exchange(other.capacity_, 0)) {}
 
 FilePieces& FilePieces::operator=(FilePieces&& other) noexcept {
     if (this != &other) {
         if (fd_ >= 0) ::close(fd_);
         fd_ = std::exchange(other.fd_, -1);
+        size_ = other.size_;
         buffer_ = std::move(other.buffer_);
+        capacity_ = std::exchange(other.capacity_, 0);
     }
     return *this;
 }
@@ -40,18 +46,22 @@ FilePieces::~FilePieces() {
 
 bool FilePieces::read(std::size_t overlap, const std::function<void(const Piece&)>& visit) {
     if (fd_ < 0 || ::lseek(fd_, 0, SEEK_SET) != 0) return false;
-    buffer_.resize(overlap + kPieceSize);
+    const std::size_t capacity = overlap + std::clamp(size_ + 1, kLeastPiece, kPieceSize);
+    if (capacity_ < capacity) {
+        buffer_ = std::make_unique_for_overwrite<char[]>(capacity);
+        capacity_ = capacity;
+    }
     std::size_t kept = 0;  // bytes repeated from the piece before, at the buffer's start
     std::size_t at = 0;    // where the buffer's first byte stands in the file
     while (true) {
-        const ssize_t got = readFully(fd_, buffer_.data() + kept, buffer_.size() - kept);
+        const ssize_t got = readFully(fd_, buffer_.get() + kept, capacity - kept);
         if (got < 0) return false;
         const std::size_t size = kept + static_cast<std::size_t>(got);
-        const bool last = size < buffer_.size();
-        visit({std::string_view(buffer_.data(), size), at, last});
+        const bool last = size < capacity;
+        visit({std::string_view(buffer_.get(), size), at, last});
         if (last) return true;
         kept = overlap;
-        std::memmove(buffer_.data(), buffer_.data() + size - kept, kept);
+        std::memmove(buffer_.get(), buffer_.get() + size - kept, kept);
         at += size - kept;
     }
 }

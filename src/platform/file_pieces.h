@@ -10,16 +10,18 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 namespace platform {
 
 class FilePieces {
 public:
-    // Bytes a piece holds at most, besides the bytes it repeats from the piece before.
+    // Bytes a piece holds at most, besides the bytes it repeats from the piece before; a smaller
+    // file gets a buffer of its own size (but at least kLeastPiece).
     static constexpr std::size_t kPieceSize = 64 * 1024;
+    static constexpr std::size_t kLeastPiece = 4 * 1024;
 
     // The file, open for reading; nothing when it does not exist, is a folder or cannot be opened.
     static std::optional<FilePieces> open(const std::filesystem::path& file);
@@ -45,10 +47,12 @@ public:
     bool read(std::size_t overlap, const std::function<void(const Piece&)>& visit);
 
 private:
-    explicit FilePieces(int fd) : fd_(fd) {}
+    FilePieces(int fd, std::size_t size) : fd_(fd), size_(size) {}
 
     int fd_ = -1;
-    std::vector<char> buffer_;
+    std::size_t size_ = 0;  // the file's size when it was opened
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
 };
 
 }  // namespace platform

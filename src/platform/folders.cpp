@@ -132,12 +132,21 @@ std::string writeFileAtomic(const fs::path& file, std::string_view bytes) {
 }
 
 void removeLeftoverTemporaries(const fs::path& file) {
-    const std::string prefix = temporaryPrefix(file);
-    const std::size_t length = prefix.size() + std::string_view(kTemporaryMark).size();
+    removeLeftoverTemporaries(folderOf(file), {file.filename().string()});
+}
+
+void removeLeftoverTemporaries(const fs::path& folder, const std::vector<std::string>& fileNames) {
+    std::vector<std::string> prefixes;
+    for (const std::string& name : fileNames) prefixes.push_back(temporaryPrefix(name));
+    const auto isLeftover = [&](const std::string& name) {
+        return std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& prefix) {
+            return name.size() == prefix.size() + std::string_view(kTemporaryMark).size() &&
+                   name.compare(0, prefix.size(), prefix) == 0;
+        });
+    };
     std::error_code error;
-    for (fs::directory_iterator entry(folderOf(file), error), end; !error && entry != end; entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        if (name.size() != length || name.compare(0, prefix.size(), prefix) != 0) continue;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (!isLeftover(entry->path().filename().string())) continue;
         std::error_code ignored;
         if (entry->is_regular_file(ignored)) fs::remove(entry->path(), ignored);
     }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -30,5 +31,7 @@ std::string writeFileAtomic(const std::filesystem::path& file, std::string_view 
 // and anything else in its folder, is left alone. Readers of a file that is written atomically call
 // it before they read, so every start clears what the last run left.
 void removeLeftoverTemporaries(const std::filesystem::path& file);
+// The same for several files of one folder, in one look through the folder.
+void removeLeftoverTemporaries(const std::filesystem::path& folder, const std::vector<std::string>& fileNames);
 
 }  // namespace platform
