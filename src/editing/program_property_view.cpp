@@ -7,6 +7,7 @@
 #include "model/program_categories.h"
 #include "model/stored_effect_chain.h"
 #include "model/stored_program.h"
+#include "model/program_property_lines.h"
 #include "model/string_collection.h"
 #include "params/labels/bank_number_text.h"
 
@@ -14,23 +15,13 @@ namespace ProgramPropertyView {
 
 namespace {
 
+using ProgramPropertyLines::chainLine;
+using ProgramPropertyLines::chainName;
+
 constexpr int kInsertNumber = 84;
 constexpr int kAux1Number = 96;
 constexpr int kAux2Number = 108;
 constexpr int kCaptions = 5;
-
-// The name of a stored effect chain; "?" for an id the store does not have (a program's bytes can
-// name any 16-bit id).
-std::string chainName(int id) {
-    const ZR5Class* store = editState().ZR5OBJ;
-    if (store == nullptr || !store->FXXChain.contains(id)) return "?";
-    return store->FXXChain[id].Name();
-}
-
-std::string chainLine(const std::string& caption, int id) {
-    if (id == 0) return caption + "NONE";
-    return caption + std::to_string(id) + " " + chainName(id);
-}
 
 std::string effectLine(const ObjProgramClass& program, int layer) {
     const std::string head = "Layer " + std::to_string(layer + 1) + " FX: ";

@@ -7,9 +7,13 @@
 #include "model/layer_object.h"
 #include "model/object_store.h"
 #include "model/program_in_edit.h"
+#include "model/program_property_lines.h"
 #include "model/string_collection.h"
 
 namespace {
+
+using ProgramPropertyLines::chainLine;
+using ProgramPropertyLines::chainName;
 
 constexpr int kInsertElement = 84;
 constexpr int kAux1Element = 96;
@@ -18,19 +22,6 @@ constexpr int kInsertChainParameter = 277;
 constexpr int kFxModeParameter = 280;
 constexpr int kFxFromLayerParameter = 281;
 constexpr int kAlgParameter = 300;
-
-// The name of the stored effect chain; "?" for an id the store does not have (block bytes can
-// name any 16-bit id).
-std::string chainName(int id) {
-    const ZR5Class* store = editState().ZR5OBJ;
-    if (store == nullptr || !store->FXXChain.contains(id)) return "?";
-    return store->FXXChain[id].Name();
-}
-
-std::string chainLine(const std::string& caption, int id) {
-    if (id == 0) return caption + "NONE";
-    return caption + std::to_string(id) + " " + chainName(id);
-}
 
 // The effect line of a layer by its Layer FX Mode; nothing for a mode other than 0, 1 and 2.
 void addEffectLine(STCollection& report, const std::string& layer, const LayerIntClass& object) {

@@ -18,25 +18,6 @@
 namespace spool_test {
 namespace {
 
-// One queued message: its header bytes 4 to 10 (type bank number mode section layer op), item type
-// and caption.
-struct Queued {
-    std::vector<int> header;
-    int itemType;
-    std::string caption;
-    bool operator==(const Queued&) const = default;
-};
-
-std::vector<Queued> queued(const SpoolClass& spool) {
-    std::vector<Queued> out;
-    for (int i = 0; i < spool.Count(); ++i) {
-        std::vector<int> header;
-        for (std::size_t b = 4; b <= 10; ++b) header.push_back(spool.Item(i).u8(b));
-        out.push_back({header, spool.itemType(i), spool.ItemDesc(i)});
-    }
-    return out;
-}
-
 // A program in edit made from a sample program of `layers` layers.
 void load(ZR5ProgClass& program, int seed, int layers, bool organ = false) {
     ObjProgramClass stored;

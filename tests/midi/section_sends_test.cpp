@@ -21,24 +21,6 @@
 namespace spool_test {
 namespace {
 
-// Header bytes 4 to 10 (type bank number mode section layer op), item type and caption.
-struct Queued {
-    std::vector<int> header;
-    int itemType;
-    std::string caption;
-    bool operator==(const Queued&) const = default;
-};
-
-std::vector<Queued> queued(const SpoolClass& spool) {
-    std::vector<Queued> out;
-    for (int i = 0; i < spool.Count(); ++i) {
-        std::vector<int> header;
-        for (std::size_t b = 4; b <= 10; ++b) header.push_back(spool.Item(i).u8(b));
-        out.push_back({header, spool.itemType(i), spool.ItemDesc(i)});
-    }
-    return out;
-}
-
 ObjProgramClass storedProgram(int seed, int layers, bool organ = false) {
     sim::ProgramParts parts = sim::sampleProgram(seed, layers, organ);
     parts.name = "Warm Pad";

@@ -49,6 +49,25 @@ inline ByteBuffer errorOf(const ByteBuffer& frame, int status) {
     return join({frame.mid(0, 10), bytes({status, 0xF7})});
 }
 
+// One queued message: its header bytes 4 to 10 (type bank number mode section layer op), item type
+// and caption.
+struct Queued {
+    std::vector<int> header;
+    int itemType;
+    std::string caption;
+    bool operator==(const Queued&) const = default;
+};
+
+inline std::vector<Queued> queued(const SpoolClass& spool) {
+    std::vector<Queued> out;
+    for (int i = 0; i < spool.Count(); ++i) {
+        std::vector<int> header;
+        for (std::size_t b = 4; b <= 10; ++b) header.push_back(spool.Item(i).u8(b));
+        out.push_back({header, spool.itemType(i), spool.ItemDesc(i)});
+    }
+    return out;
+}
+
 // A section of stored setup `id` with a one-byte payload telling it apart.
 inline ByteBuffer sectionFrame(int id, int segment) {
     return Model_Module::Dump_Print(id, DumpFrame::kDomainSetup, DumpFrame::kModeStored, segment, 0,
