@@ -119,6 +119,19 @@ protected:
     // Runs the event loop until every message and answer has arrived.
     void deliver() { loop.runPending(); }
 
+    // Reads the whole setup in the instrument's edit buffer, which then holds `setup`, into the
+    // setup in edit; answers how often the caller's completion timer fired (1 when it ended).
+    int readSetupInEdit(const sim::SetupMemory& setup) {
+        instrument().store.editSetup = setup;
+        RecordingLabel label;
+        RecordingBar bar;
+        CompletionTimer done;
+        fifo().StartRec(RequestTransaction::kWholeSetup, 0, 0, &label, &bar, done.get());
+        deliver();
+        clock.advance(1);
+        return done.fired;
+    }
+
     sim::SimulatedInstrument& instrument() { return ports->instrument; }
     FIFOClass& fifo() { return *transport().FIFO; }
     ZR5ProgClass& editProgram(int channel) { return *editState().ZR5EDIT[static_cast<std::size_t>(channel)]; }

@@ -14,22 +14,14 @@ using Strings = std::vector<std::string>;
 
 TEST_F(ProtocolTest, AReceivedSetupIsShownInTheBrowserAndTheEditorsCurrentZone) {
     const sim::SetupMemory setup(sim::sampleSetup(3, 3));
-    instrument().store.editSetup = setup;
     SetupDisplay::Install();
     editState().CUR_SetNo = 130;
     editState().CUR_Zone = 1;
     test_support::SetupLog log;
     test_support::RecordingSetupBrowser browser(log);
     test_support::RecordingSetupEditor editor(log);
-    RecordingLabel label;
-    RecordingBar bar;
-    CompletionTimer done;
 
-    fifo().StartRec(RequestTransaction::kWholeSetup, 0, 0, &label, &bar, done.get());
-    deliver();
-    clock.advance(1);
-
-    ASSERT_EQ(done.fired, 1);
+    ASSERT_EQ(readSetupInEdit(setup), 1);
     EXPECT_EQ(log, (Strings{"browser name Multi 3", "browser lines [0130   Multi 3] [] [Zones: 3]",
                             "editor caption -1 Multi 3", "editor caption 0 0130   Multi 3", "zones 3",
                             "zone page 1"}));

@@ -10,16 +10,7 @@ using Strings = std::vector<std::string>;
 
 TEST_F(ProtocolTest, AWholeSetupArrivesAsTheInstrumentHoldsIt) {
     const sim::SetupMemory setup(sim::sampleSetup(3, 3));
-    instrument().store.editSetup = setup;
-    RecordingLabel label;
-    RecordingBar bar;
-    CompletionTimer done;
-
-    fifo().StartRec(RequestTransaction::kWholeSetup, 0, 0, &label, &bar, done.get());
-    deliver();
-    clock.advance(1);
-
-    EXPECT_EQ(done.fired, 1);
+    EXPECT_EQ(readSetupInEdit(setup), 1);
     EXPECT_EQ(requestsReceived(instrument()), (Strings{"11 0 0 0 0", "11 0 0 1 0", "11 0 0 2 0", "11 0 0 2 1", "11 0 0 2 2"}));
     const ZR5SetupClass& edit = editState().ZR5SET;
     EXPECT_EQ(edit.SetupName(), "Multi 3");

@@ -23,16 +23,7 @@ protected:
     }
 
     // The setup in edit read from the instrument's edit buffer, which held `setup`.
-    void readIntoEdit(const sim::SetupMemory& setup) {
-        instrument().store.editSetup = setup;
-        RecordingLabel label;
-        RecordingBar bar;
-        CompletionTimer done;
-        fifo().StartRec(RequestTransaction::kWholeSetup, 0, 0, &label, &bar, done.get());
-        deliver();
-        clock.advance(1);
-        ASSERT_EQ(done.fired, 1);
-    }
+    void readIntoEdit(const sim::SetupMemory& setup) { ASSERT_EQ(readSetupInEdit(setup), 1); }
 
     test_support::RecordingSpoolProgress progress;
 };
