@@ -96,14 +96,29 @@ std::string lines(const std::vector<std::string>& items) {
     return text;
 }
 
+// True when the file holds exactly these bytes; compared piece by piece, so the file is never held
+// whole beside the text.
+bool holdsExactly(const fs::path& path, std::string_view text) {
+    std::error_code error;
+    if (fs::file_size(path, error) != text.size() || error) return false;
+    std::optional<platform::FilePieces> file = platform::FilePieces::open(path);
+    if (!file) return false;
+    bool same = true;
+    std::size_t seen = 0;
+    const bool read = file->read(0, [&](const platform::FilePieces::Piece& piece) {
+        same = same && piece.bytes == text.substr(std::min(piece.at, text.size()), piece.bytes.size());
+        seen = piece.at + piece.bytes.size();
+    });
+    return read && same && seen == text.size();
+}
+
 // Writes one file of the folder; the empty text when written (or when it already holds exactly this
 // text, so a quit after a run that changed nothing of its kind writes nothing), else what went wrong.
 std::string writeFile(const DataFile& file, std::string_view text) {
     if (failedFiles().count(file.kind)) {
         return quoted(file.name) + " was left as it was, because it could not be read at start.";
     }
-    const std::optional<std::string> onDisk = platform::readWholeFile(DataFolder() / file.name);
-    if (onDisk && *onDisk == text) return {};
+    if (holdsExactly(DataFolder() / file.name, text)) return {};
     return MacModule::SaveIntoFolder(Get_Active_folder(), file.name, text);
 }
 

@@ -162,6 +162,10 @@ TEST_F(DataFolderRoundTrip, AQuitWritesOnlyTheFilesWhoseTextChanged) {
     ASSERT_TRUE(Files::PreSave_App());
     EXPECT_NE(inodeOf("Program Data.dat"), before[0]);
     for (std::size_t i = 1; i < names.size(); ++i) EXPECT_EQ(inodeOf(names[i]), before[i]) << names[i];
+    // Other bytes of the same length: the file is compared byte for byte, not by its size.
+    store->Program[7].CopyFrom(ByteBuffer::fromString(bytesFor(8, 300)));
+    ASSERT_TRUE(Files::PreSave_App());
+    EXPECT_EQ(readDataFile("Program Data.dat"), Files::BankText(ObjectKinds::Kind::Program).text);
     ZR5Class again;
     editState().ZR5OBJ = &again;
     ASSERT_TRUE(Files::Load_ALL_ZR5(""));
