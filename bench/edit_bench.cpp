@@ -37,6 +37,7 @@ static void BM_LayerEditVsWire(benchmark::State& state) {
     for (const platform::ByteBuffer& frame : bench::programReadFrames(kChannel)) ZR5_MIDI_Module::SysexFilter(frame);
     editState().CUR_CHANNEL = kChannel;
     codecState().OFF_LINE = false;
+    editState().offline = true;  // on line: an edit made off line sends nothing
     std::size_t sentBytes = 0;
     int sentMessages = 0;
     MIDI_OSX_Module::setSendTap([&](const platform::ByteBuffer& message, bool) {
@@ -57,6 +58,7 @@ static void BM_LayerEditVsWire(benchmark::State& state) {
     MIDI_OSX_Module::setSendTap(nullptr);
     resetEditingState();
     codecState().OFF_LINE = true;
+    editState().offline = false;
     platform::setTimerFactory(nullptr);
     if (sentMessages == 0) {
         state.SkipWithError("the edit sent nothing");
