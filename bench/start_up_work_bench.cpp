@@ -34,20 +34,23 @@ Figures parse(const std::string& line) {
     return figures;
 }
 
-// The median of each figure over the runs of a helper program; empty when it did not run.
-Figures medianRun(const std::string& program) {
-    std::map<std::string, std::vector<double>> runs;
-    for (int i = 0; i < kRuns; ++i) {
-        const Figures figures =
-            parse(bench::runChild(bench::executableFolder() / program, "XDG_CONFIG_HOME", bench::privatePreferences()));
-        for (const auto& [name, value] : figures) runs[name].push_back(value);
+// One run of a helper program: its figures, or none when it did not run.
+Figures runOnce(const std::string& program) {
+    return parse(bench::runChild(bench::executableFolder() / program, "XDG_CONFIG_HOME", bench::privatePreferences()));
+}
+
+// The median of each figure over runs; empty when the program did not run.
+Figures medians(const std::vector<Figures>& runs) {
+    std::map<std::string, std::vector<double>> values;
+    for (const Figures& figures : runs) {
+        for (const auto& [name, value] : figures) values[name].push_back(value);
     }
-    Figures medians;
-    for (auto& [name, values] : runs) {
-        std::sort(values.begin(), values.end());
-        medians[name] = values[values.size() / 2];
+    Figures middle;
+    for (auto& [name, all] : values) {
+        std::sort(all.begin(), all.end());
+        middle[name] = all[all.size() / 2];
     }
-    return medians;
+    return middle;
 }
 
 }  // namespace
@@ -58,8 +61,15 @@ static void BM_StartUpWorkVsMinimalQt(benchmark::State& state) {
     Figures editor;
     Figures minimal;
     for (auto _ : state) {
-        editor = medianRun("zr5_bench_start_up");
-        minimal = medianRun("zr5_bench_minimal_qt");
+        // The two programs take turns, so that a change in the machine's load falls on both.
+        std::vector<Figures> editorRuns;
+        std::vector<Figures> minimalRuns;
+        for (int i = 0; i < kRuns; ++i) {
+            editorRuns.push_back(runOnce("zr5_bench_start_up"));
+            minimalRuns.push_back(runOnce("zr5_bench_minimal_qt"));
+        }
+        editor = medians(editorRuns);
+        minimal = medians(minimalRuns);
         state.SetIterationTime(editor["cpu_s"]);
     }
     if (editor.empty() || minimal.empty()) {
