@@ -1,6 +1,8 @@
 #include "files/bank_texts.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -40,6 +42,44 @@ struct LeftOut {
     std::vector<int> tooShort;  // too short to be an object of the kind: the reader would refuse it
 };
 
+// The record of a cell that was never written. Such cells all read as one shared empty object, so
+// their records differ only in the id: the record is made once, then the id put in for each cell
+// (most cells of a store, in a data file that holds a record for every id). Unusable when the
+// record does not have the tagged form (start tag, id, body, end tag, id) or would not read back;
+// such cells then go the ordinary way.
+class BlankRecord {
+public:
+    BlankRecord(const std::string& record, const TagPair& tags, int id) {
+        const std::string digits = DecimalText::padded(id, RecordTags::kIdDigits);
+        const std::string end = std::string(tags.end) + digits;
+        if (record.empty()) {
+            usable_ = true;  // no record at all
+            return;
+        }
+        const std::size_t head = tags.start.size() + digits.size();
+        if (record.size() < head + end.size() || !record.starts_with(std::string(tags.start) + digits) ||
+            !readsBack(record, end)) {
+            return;
+        }
+        body_ = record.substr(head, record.size() - head - end.size());
+        // With no end tag in the start tag or the body, no other id can make the record end early.
+        usable_ = (std::string(tags.start) + body_).find(tags.end) == std::string::npos;
+        empty_ = false;
+    }
+    bool usable() const { return usable_; }
+    bool empty() const { return empty_; }
+    std::size_t size() const { return body_.size() + 40; }
+    void appendTo(std::string& text, const TagPair& tags, int id) const {
+        const std::string digits = DecimalText::padded(id, RecordTags::kIdDigits);
+        text.append(tags.start).append(digits).append(body_).append(tags.end).append(digits);
+    }
+
+private:
+    bool usable_ = false;
+    bool empty_ = true;
+    std::string body_;
+};
+
 // The records of ids first..last (within the array) appended to the text; records that would not
 // read back are left out and their ids noted.
 template <class Array, class Writer>
@@ -50,7 +90,25 @@ void appendRecords(std::string& text, RecordKind kind, const Array& cells, int f
     const int high = std::min(last, cells.lastId());
     std::string end;  // the end tag and id of the record at hand, remade in place for each id
     const std::size_t least = tags.start.size() + tags.end.size() + static_cast<std::size_t>(2 * RecordTags::kIdDigits);  // a record's least size
+    std::optional<BlankRecord> blank;
+    // Room for a record and at least the tags and ids of those still to come: most are of empty
+    // objects, so the text seldom grows again.
+    const auto makeRoom = [&](int id, std::size_t size) {
+        if (text.capacity() - text.size() >= size) return;
+        const std::size_t rest = static_cast<std::size_t>(high - id) * least;
+        text.reserve(std::max(2 * text.capacity(), text.size() + size + rest));
+    };
     for (int id = low; id <= high; ++id) {
+        if (!cells.made(id)) {
+            if (!blank) blank.emplace(write(cells[id], id), tags, id);
+            if (blank->usable()) {
+                if (!blank->empty()) {
+                    makeRoom(id, blank->size());
+                    blank->appendTo(text, tags, id);
+                }
+                continue;
+            }
+        }
         if (!fitsKind(kind, cells[id].DATA.size())) {
             leftOut.tooShort.push_back(id);
             continue;
@@ -65,12 +123,7 @@ void appendRecords(std::string& text, RecordKind kind, const Array& cells, int f
             refused.push_back(id);
             continue;
         }
-        // Room for this record and at least the tags and ids of those still to come: most are of
-        // empty objects, so the text seldom grows again.
-        if (text.capacity() - text.size() < record.size()) {
-            const std::size_t rest = static_cast<std::size_t>(high - id) * least;
-            text.reserve(std::max(2 * text.capacity(), text.size() + record.size() + rest));
-        }
+        makeRoom(id, record.size());
         text += record;
     }
 }

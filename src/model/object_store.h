@@ -51,6 +51,8 @@ public:
 
     int lastId() const { return static_cast<int>(cells_.size()) - 1; }
     bool contains(int id) const { return id >= 0 && id <= lastId(); }
+    // True when the cell was written; a cell that was not reads as the one shared empty object.
+    bool made(int id) const { return cells_.at(index(id)) != nullptr; }
     // Puts a fresh empty object into the cell of that id.
     void clear(int id) {
         std::unique_ptr<Object>& cell = cells_.at(index(id));

@@ -33,6 +33,20 @@ TEST_F(BankTexts, EmptyObjectsStillGiveTheirRecords) {
     EXPECT_TRUE(startsWith(songs, "Song*Bank>Song*Dat*>0001<Song*Dat*0001Song*Dat*>0002"));
 }
 
+// A cell never written and a cell written but emptied give the same record: the never-written ones
+// take the record of the shared empty object with their id put in.
+TEST_F(BankTexts, CellsNeverWrittenGiveTheRecordsOfEmptyObjects) {
+    for (int index = 0; index < ObjectKinds::kKindCount; ++index) {
+        const auto kind = static_cast<ObjectKinds::Kind>(index);
+        SCOPED_TRACE(index);
+        const std::string untouched = Files::BankText(kind).text;
+        visitArray(*store, kind, [](auto& cells) {
+            for (int id : {1, 9, 10, 99, 100, 999, 1000, cells.lastId()}) cells[id];  // made, left empty
+        });
+        EXPECT_EQ(Files::BankText(kind).text, untouched);
+    }
+}
+
 // Each member walks its kind from id 1 to the last id it holds, in ascending order.
 TEST_F(BankTexts, EveryKindCoversItsRange) {
     struct Case {
