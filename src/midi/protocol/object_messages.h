@@ -35,6 +35,7 @@ constexpr int kOpPrepare = 0x06;
 constexpr int kOpDelete = 0x07;
 constexpr int kOpOpen = 0x20;
 constexpr int kOpSave = 0x21;
+constexpr int kOpSaveAs = 0x22;
 
 // Byte positions of received messages: the op, a refusal's reason, the fields of data and info
 // replies, the name of an info reply (20 bytes).
@@ -184,6 +185,8 @@ public:
     platform::ByteBuffer PPREPARE_OBJECT(int kind, int id, int size, const std::string& name) const;
     // The save message: kind and id.
     platform::ByteBuffer SAVE_OBJECT(int kind, int id) const;
+    // The save-as message: kind, id and the 18-byte name field the object is saved under.
+    platform::ByteBuffer SAVE_OBJECT_AS(int kind, int id, const std::string& name) const;
     // The checksum of packed bytes: their sum modulo 16384.
     static int MakeCheckSum(const platform::ByteBuffer& packed);
 
