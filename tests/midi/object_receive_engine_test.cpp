@@ -425,6 +425,8 @@ TEST_F(ObjectReceiveEngineTest, AfterADeleteTheInfoReplyHasTheObjectReadAgain) {
     changeHub().attach<TransferWindows::View>(&windows);
     attach();
     io().DELETE_OBJECT(138, 1030);
+    io().Receive(info(138, 1031, 10, "Other"));  // not the deleted object: changes nothing
+    io().Receive(info(155, 1030, 10, "Other"));
     io().Receive(info(138, 1030, 10, "Gone"));
     changeHub().detach<TransferWindows::View>(&windows);
     EXPECT_EQ(windows.calls, std::vector<std::string>{"ShowRecR 506 -1 0 0 1030"});
