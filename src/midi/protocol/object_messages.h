@@ -103,6 +103,14 @@ public:
     virtual void RepaintSetupGrid() {}
 };
 
+// The developer object window, attached while it is open: it keeps a block and lists its bytes
+// from `first` on. A received program, setup or effect chain is shown there.
+class DebugObjectView {
+public:
+    virtual ~DebugObjectView() = default;
+    virtual void SetOB(const platform::ByteBuffer& block, int first) = 0;
+};
+
 // The object-message engine: the message builders, the queuing of a whole object on the send
 // spool, and the receiving side.
 //
@@ -204,6 +212,7 @@ private:
     void refuseObject(const std::string& why);
     void continueTransfer();
     void storeObject(const platform::ByteBuffer& data, long shortfall);
+    void showInDebugWindow() const;
     void showStatus(const std::string& text);
     // A problem of a received object message, posted to the notice channel: the instrument may
     // send many, and none opens a box.
