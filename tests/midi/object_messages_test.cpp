@@ -101,6 +101,11 @@ TEST_F(ObjectMessagesTest, PrepareAndSaveMessages) {
 
     EXPECT_EQ(bytesOf(io.SAVE_OBJECT(155, 300)),
               (std::vector<int>{0xF0, 0x07, 0x18, 0x00, 0x5A, 0x21, 0x00, 0x1B, 0x01, 0x2C, 0x02, 0xF7}));
+
+    // Save as: the save message with the name field the object is saved under (30 bytes).
+    const platform::ByteBuffer saveAs = io.SAVE_OBJECT_AS(156, 1025, "Hall\x7F" "Chain");
+    EXPECT_EQ(saveAs, join({bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x22, 0x00, 0x1C, 0x01, 0x01, 0x08}),
+                            bytes("Hall?Chain"), ByteBuffer(8), bytes({0xF7})}));
 }
 
 // A whole object on the spool: prepare (empty caption, item type = kind), data chunks of 1024 bytes

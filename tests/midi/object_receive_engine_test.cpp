@@ -399,6 +399,70 @@ TEST_F(ObjectReceiveEngineTest, AShortProgramIsKeptOutAndReported) {
     EXPECT_EQ(told()[0], "Prog                exp Len 10 rec size: 7");
 }
 
+// A reply that carries fewer bytes than its length field says ends the object. Of any kind, an
+// object 2 or more bytes short of its announced size is not stored (a truncated song once took the
+// place of the whole one) and the user is told; one byte short is tolerated.
+TEST_F(ObjectReceiveEngineTest, AShortObjectOfAnyKindLeavesTheLocalCopyAndIsReported) {
+    struct Case {
+        const char* name;
+        long announced;
+        std::vector<ByteBuffer> replies;
+        bool stored;
+        std::string told;
+    };
+    const ByteBuffer first = repeated(2048, 'a');
+    const std::vector<Case> cases{
+        {"one piece, one byte short", 10, {data(kSong, 5, 0, bytes("123456789"), 0, 10)}, true, ""},
+        {"one piece, two bytes short", 10, {data(kSong, 5, 0, bytes("12345678"), 0, 10)}, false,
+         "Five                exp Len 10 rec size: 8"},
+        {"first stretch short", 3000, {data(kSong, 5, 0, first.mid(0, 2000), 0, 2048)}, false,
+         "Five                exp Len 3000 rec size: 2000"},
+        {"last stretch short", 3000, {data(kSong, 5, 0, first), data(kSong, 5, 2048, repeated(900, 'b'), 0, 952)},
+         false, "Five                exp Len 3000 rec size: 2948"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetTransport();
+        notices.log.clear();
+        store->Song(5).PUT(bytes("old"), bytes("Kept"));
+        const ByteBuffer before = store->Song(5).DATA;
+        io().REQUEST_ROM_ONE(kSong, 5, 5, 0, 0);
+        io().Receive(info(kSong, 5, c.announced, "Five"));
+        for (const ByteBuffer& reply : c.replies) io().Receive(reply);
+        EXPECT_FALSE(io().Receive_ON);
+        if (c.stored) {
+            EXPECT_EQ(songData(5), bytes("Five                123456789"));
+            EXPECT_TRUE(told().empty());
+        } else {
+            EXPECT_EQ(songData(5), before);
+            EXPECT_EQ(told(), std::vector<std::string>{c.told});
+        }
+    }
+}
+
+// While the developer object window is open, a received program, setup or chain is shown there as
+// the store holds it, taken or not; other kinds are not shown.
+TEST_F(ObjectReceiveEngineTest, TheDeveloperWindowShowsReceivedProgramsAsStored) {
+    struct Window : DebugObjectView {
+        std::vector<std::pair<ByteBuffer, int>> shown;
+        void SetOB(const ByteBuffer& block, int first) override { shown.emplace_back(block, first); }
+    } window;
+    changeHub().attach<DebugObjectView>(&window);
+    store->Program(3).PUT(bytes("old"), bytes("P"));
+    const ByteBuffer before = store->Program(3).DATA;
+    io().REQUEST_ROM_ONE(138, 3, 3, 0, 0);
+    io().Receive(info(138, 3, 10, "Prog"));
+    io().Receive(data(138, 3, 0, bytes("1234567"), 0, 10));  // damaged: not taken
+    io().REQUEST_ROM_ONE(kSong, 4, 4, 0, 0);
+    io().Receive(info(kSong, 4, 3, "S"));
+    io().Receive(data(kSong, 4, 0, bytes("xyz")));
+    changeHub().detach<DebugObjectView>(&window);
+    ASSERT_EQ(window.shown.size(), 1u);
+    EXPECT_EQ(window.shown[0].first, before);
+    EXPECT_EQ(window.shown[0].second, 0);
+    EXPECT_EQ(told().size(), 1u);
+}
+
 TEST_F(ObjectReceiveEngineTest, AnIdOutsideTheStoreIsNotStored) {
     io().REQUEST_ROM_ONE(kSong, 9000, 9000, 0, 0);
     io().Receive(info(kSong, 9000, 2, "Far"));
@@ -425,6 +489,8 @@ TEST_F(ObjectReceiveEngineTest, AfterADeleteTheInfoReplyHasTheObjectReadAgain) {
     changeHub().attach<TransferWindows::View>(&windows);
     attach();
     io().DELETE_OBJECT(138, 1030);
+    io().Receive(info(138, 1031, 10, "Other"));  // not the deleted object: changes nothing
+    io().Receive(info(155, 1030, 10, "Other"));
     io().Receive(info(138, 1030, 10, "Gone"));
     changeHub().detach<TransferWindows::View>(&windows);
     EXPECT_EQ(windows.calls, std::vector<std::string>{"ShowRecR 506 -1 0 0 1030"});

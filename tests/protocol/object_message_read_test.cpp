@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "midi/ports/clock_win.h"
@@ -99,6 +100,48 @@ TEST_F(ObjectMessageReadTest, OneKeyMapAtABankEdgeIsRead) {
     const sim::Bytes& open = instrument().received.at(0);
     EXPECT_EQ(sim::at(open, 9), 0);
     EXPECT_EQ(sim::at(open, 10), 1);
+}
+
+// A name listing walks the range by opens and info replies alone: no data is read, the stored
+// songs take the instrument's names (a control byte shows as a blank), the progress follows the
+// ids, and the transfer ends past the last id.
+TEST_F(ObjectMessageReadTest, ANameListingRenamesTheStoredSongsWithProgress) {
+    keep(kSong, 1, "Intro", pattern(40, 1));
+    keep(kSong, 2, "Bridge\x01", pattern(50, 2));
+    keep(kSong, 3, "Coda", pattern(60, 3));
+    store->Song(1).PUT(bytes("body"), bytes(padded("Old")));
+    attach();
+    io().REQUEST_ROM_BANK_NAME(kSong, 1, 3, 0, 0);
+    run();
+
+    EXPECT_EQ(store->Song(1).DATA, stored("Intro", bytes("body")));
+    EXPECT_EQ(store->Song(2).Name(), padded("Bridge"));
+    EXPECT_EQ(store->Song(3).Name(), padded("Coda"));
+    for (const sim::Bytes& m : instrument().received) EXPECT_EQ(sim::at(m, 5), sim::kOpOpen);
+    EXPECT_EQ(instrument().received.size(), 3u);
+    // The last info reply opens past the range, which ends the transfer and detaches the controls
+    // before its progress is shown: the window closes instead.
+    EXPECT_EQ(bar.values, (std::vector<int>{0, 1}));
+    EXPECT_EQ(label.last(), "Receiving... 0002  " + padded("Bridge"));
+    EXPECT_EQ(done->fired, 1);
+    EXPECT_FALSE(io().Receive_ON);
+    EXPECT_TRUE(notices.log.notices().empty());
+}
+
+// An object larger than a stretch is read in stretches of the set size, the last one holding the
+// remainder.
+TEST_F(ObjectMessageReadTest, ALongObjectIsReadInStretchesOfTheSetSize) {
+    keep(kSong, 9, "Long", pattern(5000, 4));
+    attach();
+    io().REQUEST_ROM_ONE(kSong, 9, 9, 0, 0);
+    run();
+    EXPECT_EQ(store->Song(9).DATA, stored("Long", pattern(5000, 4)));
+    std::vector<std::pair<int, int>> reads;
+    for (const sim::Bytes& m : instrument().received)
+        if (sim::at(m, 5) == sim::kOpRead) reads.emplace_back(sim::getGroups(m, 11, 3), sim::getGroups(m, 14, 3));
+    EXPECT_EQ(reads, (std::vector<std::pair<int, int>>{{0, 2048}, {2048, 2048}, {4096, 904}}));
+    EXPECT_EQ(label.last(), "Receiving... 0009  " + padded("Long") + "--");
+    EXPECT_EQ(done->fired, 1);
 }
 
 struct RefusalCase {

@@ -108,6 +108,13 @@ platform::ByteBuffer IOClass::SAVE_OBJECT(int kind, int id) const {
     return message;
 }
 
+platform::ByteBuffer IOClass::SAVE_OBJECT_AS(int kind, int id, const std::string& name) const {
+    platform::ByteBuffer message = head(ObjectMessages::kOpSaveAs, kind, id);
+    message.append(nameField(name));
+    message.append(static_cast<std::uint8_t>(kSysexEnd));
+    return message;
+}
+
 int IOClass::SPOOL_OBJECT(const ByteBuffer& body, const std::string& name, int kind, int id,
                           const std::string& caption) const {
     SpoolClass& spool = Write_Module::CurrentSpool();

@@ -35,6 +35,7 @@ constexpr int kOpPrepare = 0x06;
 constexpr int kOpDelete = 0x07;
 constexpr int kOpOpen = 0x20;
 constexpr int kOpSave = 0x21;
+constexpr int kOpSaveAs = 0x22;
 
 // Byte positions of received messages: the op, a refusal's reason, the fields of data and info
 // replies, the name of an info reply (20 bytes).
@@ -100,6 +101,14 @@ public:
     // A stored program or setup has been taken: the main window repaints its grid.
     virtual void RepaintProgramGrid() {}
     virtual void RepaintSetupGrid() {}
+};
+
+// The developer object window, attached while it is open: it keeps a block and lists its bytes
+// from `first` on. A received program, setup or effect chain is shown there.
+class DebugObjectView {
+public:
+    virtual ~DebugObjectView() = default;
+    virtual void SetOB(const platform::ByteBuffer& block, int first) = 0;
 };
 
 // The object-message engine: the message builders, the queuing of a whole object on the send
@@ -184,6 +193,8 @@ public:
     platform::ByteBuffer PPREPARE_OBJECT(int kind, int id, int size, const std::string& name) const;
     // The save message: kind and id.
     platform::ByteBuffer SAVE_OBJECT(int kind, int id) const;
+    // The save-as message: kind, id and the 18-byte name field the object is saved under.
+    platform::ByteBuffer SAVE_OBJECT_AS(int kind, int id, const std::string& name) const;
     // The checksum of packed bytes: their sum modulo 16384.
     static int MakeCheckSum(const platform::ByteBuffer& packed);
 
@@ -201,12 +212,15 @@ private:
     void refuseObject(const std::string& why);
     void continueTransfer();
     void storeObject(const platform::ByteBuffer& data, long shortfall);
+    void showInDebugWindow() const;
     void showStatus(const std::string& text);
     // A problem of a received object message, posted to the notice channel: the instrument may
     // send many, and none opens a box.
     static void reportProblem(const std::string& text);
 
     int openedId_ = -1;        // the id of the last open sent
+    int deletedKind_ = -1;     // the object of the last delete message built, whose info reply
+    int deletedId_ = -1;       // has it read again
     std::string statusText_;   // the text last shown in the attached status label
 };
 

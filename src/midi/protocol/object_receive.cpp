@@ -61,7 +61,8 @@ void IOClass::Receive(const ByteBuffer& message) {
 
 // A data or info reply counts only while a transfer runs, when it is whole and names the object
 // the transfer is waiting for. Anything else (a late reply to an earlier request, another
-// object) is dropped and leaves the time-out running. After a delete, the info reply that names the deleted object is taken while no transfer runs.
+// object) is dropped and leaves the time-out running. After a delete, while no transfer runs,
+// only the info reply that names the deleted object is taken.
 bool IOClass::answersReceive(const ByteBuffer& message) const {
     const bool data = message.u8(OM::kOpByte) == OM::kOpData;
     const bool afterDelete = !Receive_ON && !data && Action_Type == OM::kActionDelete;
@@ -70,9 +71,9 @@ bool IOClass::answersReceive(const ByteBuffer& message) const {
         reportProblem("Object message too short: " + std::to_string(message.size()) + " bytes");
         return false;
     }
-    if (afterDelete) return true;
     const long kind = OM::readGroups(message, OM::kKindByte, 2);
     const long id = OM::readGroups(message, OM::kIdByte, 2);
+    if (afterDelete) return kind == deletedKind_ && id == deletedId_;
     if (kind != Ob_Type) return false;
     if (data) return Expected_Size > 0 && id == Ob_ID;
     return id == openedId_;

@@ -11,6 +11,7 @@
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
 #include "model/object_store.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 
 using platform::ByteBuffer;
@@ -18,13 +19,9 @@ namespace OM = ObjectMessages;
 
 namespace {
 
-// Kinds stored only when they came whole or at most one byte short.
-bool strictKind(int kind) {
-    return kind == OM::kKindProgram || kind == OM::kKindSetup || kind == OM::kKindEffectChain;
-}
-
-constexpr long kStrictShortfall = 2;   // this many bytes short: a program, setup or chain is not stored
-constexpr long kReportedShortfall = 3; // this many bytes short: the user is told
+// An object that came this many bytes short of its announced size is not stored, whatever its
+// kind (a truncated song or sample would take the place of a whole one), and the user is told.
+constexpr long kRefusedShortfall = 2;
 
 // How a notice names the kinds whose objects have a least length, and one object of the kind.
 struct LeastWords {
@@ -95,15 +92,16 @@ void IOClass::objectComplete(const ByteBuffer& data, long shortfall) {
     const long expected = Expected_Size;
     Expected_Size = 0;  // a late duplicate reply finds no object being read
     storeObject(object, shortfall);
+    showInDebugWindow();
     continueTransfer();
-    if (shortfall >= kReportedShortfall)
+    if (shortfall >= kRefusedShortfall)
         reportProblem(Name(id) + "exp Len " + std::to_string(expected) + " rec size: " + std::to_string(object.size()));
 }
 
 void IOClass::storeObject(const ByteBuffer& data, long shortfall) {
     const ByteBuffer name = ByteBuffer::fromString(Name(Ob_ID));
     const ByteBuffer none;
-    if (strictKind(Ob_Type) && shortfall >= kStrictShortfall) return;
+    if (shortfall >= kRefusedShortfall) return;
     const std::optional<ObjectKinds::Kind> kind = ObjectKinds::kindOfObjectCode(Ob_Type);
     if (!kind) return;  // a kind the store does not keep
     // An algorithm is always 24 bytes: one of any other length is damaged and not taken.
@@ -122,4 +120,18 @@ void IOClass::storeObject(const ByteBuffer& data, long shortfall) {
     if (Action_Type == OM::kActionReadRange) return;
     if (Ob_Type == OM::kKindProgram) ObjectModule::objectReceiveView().RepaintProgramGrid();
     if (Ob_Type == OM::kKindSetup) ObjectModule::objectReceiveView().RepaintSetupGrid();
+}
+
+// A program, setup or effect chain, taken or not, is shown as the store now holds it in the
+// developer object window while that window is open.
+void IOClass::showInDebugWindow() const {
+    DebugObjectView* window = changeHub().view<DebugObjectView>();
+    ZR5Class* store = editState().ZR5OBJ;
+    const bool shown = Ob_Type == OM::kKindProgram || Ob_Type == OM::kKindSetup || Ob_Type == OM::kKindEffectChain;
+    if (window == nullptr || store == nullptr || !shown) return;
+    const std::optional<ObjectKinds::Kind> kind = ObjectKinds::kindOfObjectCode(Ob_Type);
+    if (!kind) return;
+    visitArray(*store, *kind, [&](auto& cells) {
+        if (cells.contains(Ob_ID)) window->SetOB(cells(Ob_ID).DATA, 0);
+    });
 }

@@ -123,6 +123,8 @@ void IOClass::REQUEST_ROM_ONE(int kind, int first, int last, long offset, long l
 
 platform::ByteBuffer IOClass::DELETE_OBJECT(int kind, int id) {
     Action_Type = ObjectMessages::kActionDelete;
+    deletedKind_ = kind;
+    deletedId_ = id;
     platform::ByteBuffer message = head(ObjectMessages::kOpDelete, kind, id);
     message.append(static_cast<std::uint8_t>(kSysexEnd));
     return message;
