@@ -139,5 +139,8 @@ void ProgramReceiveDisplay::Display_Layer(int channel, int layer) { ProgramDispl
 void ProgramReceiveDisplay::Display_QH7(int channel) { ProgramDisplay::Display_QH7(channel); }
 void ProgramReceiveDisplay::Display_VPT(int channel) { ProgramDisplay::Display_VPT(channel); }
 void ProgramReceiveDisplay::Master_VOLP_Taken() { Display_Channels(); }
+void ProgramReceiveDisplay::Receive_ROM_Prog_Comm_Cur(int id, const platform::ByteBuffer& /*section*/) {
+    ProgramDisplay::Receive_ROM_Prog_Comm_Cur(id);
+}
 
 }  // namespace ProgramDisplay

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/setup_display.h"
 #include "midi/protocol/receive_hooks.h"
 #include "model/layer_object.h"
 
@@ -99,6 +100,16 @@ void Bring_Program(int channel);
 // list interface (the bank and number text and the name). Without a store the name is empty.
 void Display_Channels();
 
+// The display of the main window's program browser (VMAIN.BANKSPRG.LCD).
+class ProgramBrowserLcd : public SetupDisplay::Lcd {};
+
+// The common block of stored program `id` has arrived; it serves as a signal only. The program grid
+// repaints; when `id` is the current channel's program, the program browser's display and the
+// current channel's button show the store's copy of it: the bank and number text with the name, the
+// main and sub category, and "Layers: " with the layer count, or "-QH7-" for an organ-mode program
+// (whose button caption ends in "     -QH7-"). A program the store does not hold shows nothing more.
+void Receive_ROM_Prog_Comm_Cur(int id);
+
 // The receive side's display steps of the programs in edit, bound to the displays above (and to
 // Display_Layer, editing/layer_display.h). The application attaches one to the change hub for the
 // whole run; the other display steps keep their defaults.
@@ -109,6 +120,7 @@ public:
     void Display_QH7(int channel) override;
     void Display_VPT(int channel) override;
     void Master_VOLP_Taken() override;
+    void Receive_ROM_Prog_Comm_Cur(int id, const platform::ByteBuffer& section) override;
 };
 
 }  // namespace ProgramDisplay

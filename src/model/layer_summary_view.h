@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace LayerSummary {
 
@@ -27,6 +28,19 @@ public:
     virtual void Set_KeyZone(int layer, int first, int second) = 0;
     // Delay, attack and release of ASR 1, then of ASR 2.
     virtual void Set_ASR(int layer, const std::array<int, 6>& values) = 0;
+};
+
+}  // namespace LayerSummary
+
+namespace LayerSummary {
+
+// The spoken list interface's layer rows of the "Edit Program" page: one row per layer, "Layer "
+// j + 1, a blank and name j, for j from 0 to `last` (-1 for none). Attached while it runs.
+class SpokenLayerList {
+public:
+    virtual ~SpokenLayerList() = default;
+    virtual void ADD_LAYERS(const std::string& heading, const std::vector<std::string>& names, int last) = 0;
+    virtual void SetControlFocus() {}
 };
 
 }  // namespace LayerSummary

@@ -111,6 +111,29 @@ public:
     platform::Outcome Receive_Edit_Master_EDIT(const platform::ByteBuffer& text);
     platform::Outcome Receive_Edit_Master_VOLP(const platform::ByteBuffer& text);
 
+    // --- summaries: a count byte, then the records packed; a count beyond the object's layers or
+    // zones, or fewer records than counted, refuses the summary and changes nothing ----------------
+    // The layer summary of a channel's program in edit: its layer count, the tiles of the program
+    // common page (open on that channel) and the spoken layer list.
+    platform::Outcome Receive_Edit_LayerSumary(int channel, const platform::ByteBuffer& section);
+    // A stored program's layer summary: taken and not kept.
+    platform::Outcome Receive_Rom_LayerSumary(int id, const platform::ByteBuffer& section);
+    // The zone summary of the setup in edit: the setup browser's strips, the spoken zone list, and
+    // the MIDI channel of the next zone inserted (editState().MSC_channel).
+    platform::Outcome Receive_Edit_SetupSumary(const platform::ByteBuffer& section);
+    // The zone summary of a stored setup: the strips and the spoken list only.
+    platform::Outcome Receive_ROM_SetupSumary(int id, const platform::ByteBuffer& section);
+
+    // --- stored objects (mode 32); `text` is the whole reply ---------------------------------------
+    // While a transaction runs: algorithms, effect presets, effect chain bases and boxes go to their
+    // transaction handlers, and each algorithm or chain base received marks its id in Data_ON.
+    // Stored programs and setups are not taken.
+    void ReceiveROM(const ByteBuffer& text, int id, int domain, int segment, int instance, int status);
+    // While none runs: a program's common block (and, with the info-page window open, its info
+    // pages and parameter table, each asking for the next), a program's layer summary, a setup's
+    // zone summary, and an effect chain's base and boxes (each asking for the next box).
+    void ReceiveROMCur(const ByteBuffer& text, int id, int domain, int segment, int instance, int status);
+
     // Tells the user of a reply that could not be used: in the status label while a transaction
     // waits, on the notice channel otherwise (never a box per incoming message).
     void ReportProblem(const std::string& text);
@@ -121,6 +144,7 @@ private:
     void receiveAlgorithm(const ByteBuffer& message, const DumpFrame::Header& header);
     void receiveEffectChain(const ByteBuffer& message, const DumpFrame::Header& header);
     void receiveChannelReport(const DumpFrame::Header& header);
+    void receiveStoredChain(const ByteBuffer& section, int id, int segment);
     void acknowledge(const platform::ByteBuffer& reply, const DumpFrame::Header& header);
     void errorCode(const platform::ByteBuffer& reply, const DumpFrame::Header& header);
     bool answersLastRequest(const DumpFrame::Header& header) const;

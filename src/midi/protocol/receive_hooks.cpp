@@ -3,6 +3,7 @@
 #include "midi/protocol/acknowledge_continuation.h"
 #include "midi/protocol/identity.h"
 #include "midi/protocol/object_messages.h"
+#include "midi/protocol/receive_dispatcher.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
@@ -16,6 +17,25 @@ void ReplyReceivers::DeviceInq(const ByteBuffer& message) { Identity_Module::Dev
 void ReplyReceivers::ObjectMessage(const ByteBuffer& message) { transport().I_O_I.Receive(message); }
 
 void ReplyReceivers::ResetObjectMessages() { ObjectModule::Reset_IOI(); }
+
+void ReplyReceivers::ReceiveROM(const ByteBuffer& text, int id, int domain, int segment, int instance, int status) {
+    transport().FIFO->ReceiveROM(text, id, domain, segment, instance, status);
+}
+
+void ReplyReceivers::ReceiveROMCur(const ByteBuffer& text, int id, int domain, int segment, int instance,
+                                   int status) {
+    transport().FIFO->ReceiveROMCur(text, id, domain, segment, instance, status);
+}
+
+void ReplyReceivers::Receive_Edit_LayerSumary(int channel, const ByteBuffer& section) {
+    FIFOClass& fifo = *transport().FIFO;
+    if (platform::Outcome taken = fifo.Receive_Edit_LayerSumary(channel, section); !taken) fifo.ReportProblem(taken.text());
+}
+
+void ReplyReceivers::Receive_Edit_SetupSumary(const ByteBuffer& section) {
+    FIFOClass& fifo = *transport().FIFO;
+    if (platform::Outcome taken = fifo.Receive_Edit_SetupSumary(section); !taken) fifo.ReportProblem(taken.text());
+}
 
 platform::Outcome ReplyReceivers::Receive_Edit_FX_Chain(const platform::ByteBuffer& section, int chain) {
     if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return {};

@@ -32,10 +32,11 @@ public:
     // fresh engine in place (ObjectModule::Reset_IOI).
     virtual void ResetObjectMessages();
     // A stored object (mode 32) while a transaction runs, and while none runs.
-    virtual void ReceiveROM(const platform::ByteBuffer& /*text*/, int /*id*/, int /*domain*/, int /*segment*/,
-                            int /*instance*/, int /*status*/) {}
-    virtual void ReceiveROMCur(const platform::ByteBuffer& /*text*/, int /*id*/, int /*domain*/, int /*segment*/,
-                               int /*instance*/, int /*status*/) {}
+    // The defaults are the receive object's own (FIFOClass::ReceiveROM, ReceiveROMCur).
+    virtual void ReceiveROM(const platform::ByteBuffer& text, int id, int domain, int segment, int instance,
+                            int status);
+    virtual void ReceiveROMCur(const platform::ByteBuffer& text, int id, int domain, int segment, int instance,
+                               int status);
     // The algorithm of a layer of a channel's program in edit (channel 0..15, layer 0..31).
     virtual void Receive_Edit_Alg(int /*channel*/, int /*layer*/, const platform::ByteBuffer& /*section*/) {}
     // An effect chain in edit: its base, or one of its boxes (0..15).
@@ -50,8 +51,19 @@ public:
     virtual void Receive_ROM_FX_ChainBox(int /*id*/, int /*box*/, const platform::ByteBuffer& /*section*/,
                                          bool /*fromSpool*/) {}
     // The layer summary of a channel's program in edit, and the zone summary of the setup in edit.
-    virtual void Receive_Edit_LayerSumary(int /*channel*/, const platform::ByteBuffer& /*section*/) {}
-    virtual void Receive_Edit_SetupSumary(const platform::ByteBuffer& /*section*/) {}
+    // The defaults are the receive object's own, which tells a summary it refuses.
+    virtual void Receive_Edit_LayerSumary(int channel, const platform::ByteBuffer& section);
+    virtual void Receive_Edit_SetupSumary(const platform::ByteBuffer& section);
+    // The transaction handlers of stored objects (mode 32) while a transaction runs: an algorithm,
+    // an effect preset, an effect chain's base and one of its boxes. `text` is the whole reply.
+    virtual void ReceiveROM_Alg(const platform::ByteBuffer& /*text*/, int /*id*/, int /*domain*/, int /*segment*/,
+                                int /*instance*/, int /*status*/) {}
+    virtual void ReceiveROM_FXBox(const platform::ByteBuffer& /*text*/, int /*id*/, int /*domain*/, int /*segment*/,
+                                  int /*instance*/, int /*status*/) {}
+    virtual void ReceiveROM_FXChain(const platform::ByteBuffer& /*text*/, int /*id*/, int /*domain*/,
+                                    int /*segment*/, int /*instance*/, int /*status*/) {}
+    virtual void ReceiveROM_FXChainBox(const platform::ByteBuffer& /*text*/, int /*id*/, int /*domain*/,
+                                       int /*segment*/, int /*instance*/, int /*status*/) {}
 };
 
 // What an acknowledgement or an error code of the dump family sets going beyond the transaction.
@@ -95,6 +107,13 @@ public:
     virtual void InfoPagesTakeCommon(const platform::ByteBuffer& /*section*/) {}
     virtual void InfoPagesShowInfo(int /*channel*/) {}
     virtual void InfoPagesShowVPT(int /*channel*/) {}
+    // The info-page window's own program takes the info pages, then the parameter table, of the
+    // stored program whose common block it took, and shows them.
+    virtual void InfoPagesTakeInfo(const platform::ByteBuffer& /*section*/) {}
+    virtual void InfoPagesTakeVPT(const platform::ByteBuffer& /*section*/) {}
+    // The common block of stored program `id` has arrived: the program grid repaints, and the
+    // program browser shows the program when it is the current channel's.
+    virtual void Receive_ROM_Prog_Comm_Cur(int /*id*/, const platform::ByteBuffer& /*section*/) {}
     // The mixer's read of all channels goes on with channel n (it asks only while that read runs).
     virtual void Request_Mixer(int /*channel*/) {}
     // An effect-chain transaction has ended: the open effect chain selector repaints its grid.

@@ -106,6 +106,22 @@ public:
     void Receive_Edit_SetupSumary(const platform::ByteBuffer& section) override {
         record("Receive_Edit_SetupSumary", section);
     }
+    void ReceiveROM_Alg(const platform::ByteBuffer& text, int id, int domain, int segment, int instance,
+                        int status) override {
+        record("ReceiveROM_Alg", text, {id, domain, segment, instance, status});
+    }
+    void ReceiveROM_FXBox(const platform::ByteBuffer& text, int id, int domain, int segment, int instance,
+                          int status) override {
+        record("ReceiveROM_FXBox", text, {id, domain, segment, instance, status});
+    }
+    void ReceiveROM_FXChain(const platform::ByteBuffer& text, int id, int domain, int segment, int instance,
+                            int status) override {
+        record("ReceiveROM_FXChain", text, {id, domain, segment, instance, status});
+    }
+    void ReceiveROM_FXChainBox(const platform::ByteBuffer& text, int id, int domain, int segment, int instance,
+                               int status) override {
+        record("ReceiveROM_FXChainBox", text, {id, domain, segment, instance, status});
+    }
 };
 
 class RecordingAcknowledgementHandlers : public ReceiveHooks::AcknowledgementHandlers, public HookRecord {
@@ -150,6 +166,11 @@ public:
     void Master_FX_Taken() override { record("Master_FX_Taken"); }
     void Master_EDIT_Taken() override { record("Master_EDIT_Taken"); }
     void Master_VOLP_Taken() override { record("Master_VOLP_Taken"); }
+    void InfoPagesTakeInfo(const platform::ByteBuffer& section) override { record("InfoPagesTakeInfo", section); }
+    void InfoPagesTakeVPT(const platform::ByteBuffer& section) override { record("InfoPagesTakeVPT", section); }
+    void Receive_ROM_Prog_Comm_Cur(int id, const platform::ByteBuffer& section) override {
+        record("Receive_ROM_Prog_Comm_Cur", section, {id});
+    }
 
     bool infoPagesOpen = false;
 };

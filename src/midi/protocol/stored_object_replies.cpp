@@ -1,0 +1,109 @@
+// Replies that carry a section of a stored object (mode 32). While a transaction runs they go to
+// its handlers; otherwise they serve the requests windows send on their own, and where sections
+// belong together each reply asks for the next: a program's common block, its info pages, its
+// parameter table; an effect chain's base, then its boxes one by one.
+
+#include "midi/protocol/dump_requests.h"
+#include "midi/protocol/object_receive_buffers.h"
+#include "midi/protocol/receive_dispatcher.h"
+#include "midi/protocol/receive_hooks.h"
+#include "model/edit_state.h"
+#include "model/object_store.h"
+#include "model/stored_effect_chain.h"
+
+using platform::ByteBuffer;
+using namespace DumpFrame;
+using namespace ObjectReceiveBuffers;
+using RequestTransaction::OutOfRangeText;
+
+namespace {
+
+constexpr int kChainBase = 0;
+constexpr int kFirstBoxSegment = 16;
+constexpr int kLastBoxSegment = 32;
+
+bool isBoxSegment(int segment) { return segment >= kFirstBoxSegment && segment <= kLastBoxSegment; }
+
+// The number of boxes of the stored chain `id` in the store, 0 when the store has no such chain.
+int storedBoxCount(int id) {
+    ZR5Class* store = editState().ZR5OBJ;
+    if (store == nullptr || !store->FXXChain.contains(id)) return 0;
+    return store->FXXChain(id).FUN_Box_Count();
+}
+
+}  // namespace
+
+void FIFOClass::ReceiveROM(const ByteBuffer& text, int id, int domain, int segment, int instance, int status) {
+    auto& receivers = ReceiveHooks::replyReceivers();
+    // Ids past the scan's marks are handed on unmarked: no scan reaches them.
+    auto mark = [this, id] {
+        if (id >= 0 && static_cast<std::size_t>(id) < Data_ON.size()) Data_ON[static_cast<std::size_t>(id)] = true;
+    };
+    switch (domain) {
+    case kDomainAlgorithm:
+        receivers.ReceiveROM_Alg(text, id, domain, segment, instance, status);
+        mark();
+        break;
+    case kDomainEffectPreset: receivers.ReceiveROM_FXBox(text, id, domain, segment, instance, status); break;
+    case kDomainEffectChain:
+        if (segment == kChainBase) {
+            receivers.ReceiveROM_FXChain(text, id, domain, segment, instance, status);
+            mark();
+        } else if (isBoxSegment(segment)) {
+            if (segment - kFirstBoxSegment >= kBoxes) return ReportProblem(OutOfRangeText("effect box", segment - kFirstBoxSegment));
+            receivers.ReceiveROM_FXChainBox(text, id, domain, segment, instance, status);
+        }
+        break;
+    default: break;  // stored programs and setups are not taken while a transaction runs
+    }
+}
+
+void FIFOClass::ReceiveROMCur(const ByteBuffer& text, int id, int domain, int segment, int /*instance*/,
+                              int /*status*/) {
+    const ByteBuffer section = SectionText(text);
+    auto& display = ReceiveHooks::receiveDisplay();
+    platform::Outcome taken;
+    if (domain == kDomainProgram) {
+        switch (segment) {
+        case kCommon:
+            display.Receive_ROM_Prog_Comm_Cur(id, section);
+            if (display.InfoPagesOpen()) {
+                display.InfoPagesTakeCommon(section);
+                (void)DumpReq_Module::ASK_PROGRAM_INFO(id, 0);  // sent at once; the frame is not kept
+            }
+            break;
+        case kLayerSummary: taken = Receive_Rom_LayerSumary(id, section); break;
+        case kInfoPages:
+            if (display.InfoPagesOpen()) {
+                display.InfoPagesTakeInfo(section);
+                (void)DumpReq_Module::ASK_PROGRAM_VPT(id, 0);  // sent at once; the frame is not kept
+            }
+            break;
+        case kParameterTable:
+            if (display.InfoPagesOpen()) display.InfoPagesTakeVPT(section);
+            break;
+        default: break;
+        }
+    } else if (domain == kDomainSetup) {
+        if (segment == kZoneSummary) taken = Receive_ROM_SetupSumary(id, section);
+    } else if (domain == kDomainEffectChain) {
+        receiveStoredChain(section, id, segment);
+    }
+    if (!taken) ReportProblem(taken.text());
+}
+
+// A stored chain's base asks for box 0; each box asks for the next until the store's box count.
+void FIFOClass::receiveStoredChain(const ByteBuffer& section, int id, int segment) {
+    auto& receivers = ReceiveHooks::replyReceivers();
+    if (segment == kChainBase) {
+        receivers.Receive_ROM_FX_Chain(id, section, false);
+        (void)DumpReq_Module::ASK_FX_CHAINBOX(id, 0, 0, 0);  // sent at once; the frame is not kept
+        return;
+    }
+    if (!isBoxSegment(segment)) return;
+    const int box = segment - kFirstBoxSegment;
+    if (box >= kBoxes) return ReportProblem(OutOfRangeText("effect box", box));
+    ZoneNo = box;
+    receivers.Receive_ROM_FX_ChainBox(id, box, section, false);
+    if (box < storedBoxCount(id) - 1) (void)DumpReq_Module::ASK_FX_CHAINBOX(id, 0, box + 1, 0);
+}
