@@ -8,6 +8,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/transfer/layer_sending.h"
+#include "midi/transfer/organ_layer_sending.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"
@@ -112,8 +113,13 @@ void applyOrgan(int channel, int layer, int parameter, int value, LayerIntClass&
         if (parameter == kXPose) l.DAT_L[kXPose] = value + kOrganXPoseOffset;
     }
     changeHub().notify({Subject::Layer, channel, layer, parameter, value});
-    auto* organSender = changeHub().view<OrganLayerSender>();
-    if (!editState().GONOT && organSender) organSender->SendOrganLayer(channel, layer, parameter, value);
+    if (editState().GONOT) return;
+    // The result is not used: an organ-mode parameter without an address is not re-requested.
+    if (auto* organSender = changeHub().view<OrganLayerSender>()) {
+        organSender->SendOrganLayer(channel, layer, parameter, value);
+    } else {
+        (void)NRPN_Module::Send_NRPN_LayerSTQH7(channel, layer, parameter, value);
+    }
 }
 
 }  // namespace

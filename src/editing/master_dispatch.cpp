@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "midi/ports/midi_send.h"
+#include "midi/transfer/edit_buffer_sends.h"
 #include "midi/transfer/master_addresses.h"
+#include "model/edit_state.h"
 #include "model/master_object.h"
 #include "model/setup_parameter_fields.h"
 
@@ -13,6 +15,8 @@ namespace MasterDispatch {
 namespace {
 
 namespace fields = setup_parameter_fields;
+
+constexpr int kDataOp = 1;
 
 // The master's EQ and compressor use only some of the positions of the setup's effects layout.
 bool isMasterPosition(int p) {
@@ -40,7 +44,12 @@ bool UpdFX(MasterClass& master, int p, int value) {
         NRPN_Module::Send_NRPN_MstFX(field->address->first, field->address->second, field->address->third, held);
         return true;
     }
-    if (p >= 282) return NRPN_Module::Send_NRPN_MstCERoute(p, held);
+    if (p >= 282) {
+        // The routing "Mode" has no parameter address: the master in edit goes as its effects section.
+        if (NRPN_Module::Send_NRPN_MstCERoute(p, held)) return true;
+        if (editState().ZR5MASTER == &master) (void)Sent_Module::Send_Edit_MasterFX({}, kDataOp, false);
+        return true;
+    }
     if (p <= 217) return NRPN_Module::Send_NRPN_MstEQ(p, held);
     return NRPN_Module::Send_NRPN_MstCOMP(p, held);
 }

@@ -14,7 +14,8 @@ namespace MasterDispatch {
 // Master common or MIDI parameter p (object 14); no block changes.
 [[nodiscard]] bool UpdMM(int parameter, int value);
 // Master effects position p: the field is written into the master's effects block DAT_F, then sent
-// (object 15): EQ (189..217 odd), compressor (231..279 odd), routing (282..284), or the channel and
+// (object 15): EQ (189..217 odd), compressor (231..279 odd), routing (282, 283; "Mode" 284 sends
+// the master in edit's effects section), or the channel and
 // aux fields (2..17, 34..160 even, 162, 164, 167..175) by their addresses.
 [[nodiscard]] bool UpdFX(MasterClass& master, int parameter, int value);
 

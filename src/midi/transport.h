@@ -8,6 +8,7 @@
 // Members keep the names the modules gave them; the comments say which module reads them.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -161,6 +162,11 @@ struct Transport {
     // they told the listener last.
     std::unique_ptr<platform::Timer> connectionChecks;
     std::string lastMidiStatus;
+
+    // PrgCOMM.Dreq: the program common page's one-shot re-request of the common section, armed by
+    // NRPN_Module::Send_NRPN_Prg after an edit the instrument answers by changing other values.
+    // The page installs it while it is open; empty otherwise.
+    std::function<void()> commonReRequest;
 };
 
 Transport& transport();

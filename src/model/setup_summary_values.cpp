@@ -3,25 +3,36 @@
 #include <algorithm>
 
 #include "model/change_hub.h"
+#include "model/setup_in_edit.h"
 #include "model/stored_setup.h"
 
 using SetupSummaryViews::SpokenZoneList;
 using SetupSummaryViews::ZoneStrips;
 
-void ObjSetupClass::SetV_SetupSum() const {
+void SetupSummaryViews::ShowZones(const std::string& setupName, int count,
+                                  const std::function<std::array<int, 5>(int)>& zoneSumValues) {
     SetupSummaryViews::ZoneNames names;
-    const int last = std::min(FUN_Zone_Count(), SetupSummaryViews::kStrips) - 1;
+    const int last = std::clamp(count, 0, SetupSummaryViews::kStrips) - 1;
     auto* strips = changeHub().view<ZoneStrips>();
     if (strips != nullptr) {
         for (int i = 0; i <= last; ++i) {
-            strips->SetZone(i, ZoneSumValues(i));
+            strips->SetZone(i, zoneSumValues(i));
             strips->setVisible(i, true);
             names[static_cast<std::size_t>(i)] = strips->mProgName(i);
         }
         for (int j = last + 1; j < SetupSummaryViews::kStrips; ++j) strips->setVisible(j, false);
     }
     if (auto* spoken = changeHub().view<SpokenZoneList>()) {
-        spoken->ADD_ZONES(Name(), names, last);
+        spoken->ADD_ZONES(setupName, names, last);
         spoken->SetControlFocus();
     }
+}
+
+void ObjSetupClass::SetV_SetupSum() const {
+    SetupSummaryViews::ShowZones(Name(), FUN_Zone_Count(), [this](int zone) { return ZoneSumValues(zone); });
+}
+
+void Off_Line_Module::SetV_SetupSum(const ZR5SetupClass& setup) {
+    SetupSummaryViews::ShowZones(setup.SetupName(), setup.NoOfZones,
+                                 [&setup](int zone) { return setup.ZoneSumValues(zone); });
 }

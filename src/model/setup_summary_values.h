@@ -4,6 +4,7 @@
 // the setup; windows attach these views to the change hub while they are open.
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "codec/object_kinds.h"
@@ -34,4 +35,17 @@ public:
     virtual void SetControlFocus() {}
 };
 
+// Shows zones 0..count - 1 (at most 16) of a setup named `setupName` in the open strips, from the
+// zones' summary values, hides the other strips, and hands the spoken list the zone names.
+void ShowZones(const std::string& setupName, int count, const std::function<std::array<int, 5>(int)>& zoneSumValues);
+
 }  // namespace SetupSummaryViews
+
+class ZR5SetupClass;
+
+namespace Off_Line_Module {
+
+// The same for the setup in edit, from the setup itself, without asking the instrument.
+void SetV_SetupSum(const ZR5SetupClass& setup);
+
+}  // namespace Off_Line_Module

@@ -222,6 +222,21 @@ TEST_F(LayerDispatchTest, OrganModeStoresSendsThroughTheOrganSenderAndShowsNothi
     EXPECT_TRUE(viewCalls().empty());
 }
 
+// Without a sender of its own registered, an organ-mode edit goes out through the organ layer
+// sender: layer 0's XPose as stored (v + 40), Pitch Coarse summed with Timbre Shift.
+TEST_F(LayerDispatchTest, OrganModeEditsReachTheInstrumentThroughTheOrganLayerSender) {
+    changeHub().detach<Layer_Module::OrganLayerSender>(&organSender);
+    editState().QH7_MODE[kChannel] = true;
+    layer(kChannel, 0).DAT_L[7] = 12;
+    Layer_Module::LAY_Parameter(kChannel, 0, 2, 5);
+    Layer_Module::LAY_Parameter(kChannel, 0, 218, -5);
+    const auto nrpn = test_support::readNrpn(sent.messages);
+    ASSERT_EQ(nrpn.size(), 2u);
+    EXPECT_EQ(nrpn[0].value(), 45);
+    EXPECT_EQ(nrpn[1].third, 15);
+    EXPECT_EQ(nrpn[1].value(), 7);
+}
+
 TEST_F(LayerDispatchTest, GonotHoldsBackEverySendButNotTheViewsOrTheBytes) {
     openAll();
     editState().GONOT = true;

@@ -276,7 +276,6 @@ TEST_F(SetupInEditEditing, MasterEffectEditsWriteTheBlockAndSendTheValueStored) 
         {17, 1, 17, {1}, nrpn(15, 0, 1, 15, 0, 1)},
         {160, 2, 160, {0, 2}, nrpn(15, 0, 1, 15, 5, 2)},
         {282, 1, 282, {1}, nrpn(15, 0, 0, 0, 8, 1)},
-        {284, 1, 284, {1}, nrpn(15, 0, 0, 0, 0, 1)},
     };
     std::vector<SentNrpn> expected;
     for (const Case& c : cases) {
@@ -291,6 +290,19 @@ TEST_F(SetupInEditEditing, MasterEffectEditsWriteTheBlockAndSendTheValueStored) 
     for (int p : {0, 18, 190, 219, 229, 280, 300}) EXPECT_FALSE(MasterDispatch::UpdFX(master, p, 1)) << p;
     EXPECT_EQ(master.DAT_F, before);
     EXPECT_TRUE(sent.messages.empty());
+}
+
+// The routing "Mode" has no parameter address: it is stored and goes out with the master's effects
+// section, never as a parameter change under (0, 0, 0).
+TEST_F(SetupInEditEditing, MasterRoutingModeGoesOutAsTheEffectsSection) {
+    MasterClass master;
+    editState().ZR5MASTER = &master;
+    ASSERT_TRUE(MasterDispatch::UpdFX(master, 284, 1));
+    editState().ZR5MASTER = nullptr;
+    EXPECT_EQ(master.DAT_F.u8(284), 1);
+    ASSERT_EQ(sent.messages.size(), 1u);
+    EXPECT_EQ(sent.messages[0].u8(0), 0xF0);
+    EXPECT_TRUE(takeNrpn().empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "model/change_hub.h"
+#include "model/setup_in_edit.h"
 #include "model/setup_summary_values.h"
 #include "stored_setup_fixture.h"
 
@@ -94,6 +95,43 @@ TEST(SetupSummaryValues, ACountBeyondTheBytesLeavesTheMissingZonesBlank) {
     EXPECT_EQ(spoken.last, 15);
     EXPECT_EQ(strips.values[1], (std::array<int, 5>{4, 2, 21, 101, 2}));
     EXPECT_EQ(strips.values[5], (std::array<int, 5>{}));
+}
+
+// The setup in edit shows its zones from its own blocks; a zone count outside 0..16 (from a
+// received base) never shows more than 16 strips or a negative count.
+TEST(SetupSummaryValues, TheSetupInEditShowsItsZonesTheSameWay) {
+    struct Case {
+        int count;
+        int last;
+    };
+    for (const Case c : {Case{3, 2}, Case{0, -1}, Case{16, 15}, Case{-4, -1}, Case{40, 15}}) {
+        ZR5SetupClass setup;
+        setup.Rename("Edit");
+        for (int z = 0; z < 3; ++z) {
+            ZoneShape shape;
+            shape.program = 1025 + z;
+            shape.channel = z + 1;
+            shape.seed = z;
+            shape.pads = {1, 2, 3, 4, 0, 0, 0, 0};
+            setup.DAT_Z[static_cast<std::size_t>(z)] = makeZone(shape);
+        }
+        setup.NoOfZones = c.count;
+        RecordingStrips strips;
+        RecordingSpokenList spoken;
+        Off_Line_Module::SetV_SetupSum(setup);
+
+        SCOPED_TRACE("count " + std::to_string(c.count));
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(strips.shown[static_cast<std::size_t>(i)], i <= c.last ? 1 : 0) << i;
+        EXPECT_EQ(spoken.last, c.last);
+        EXPECT_EQ(spoken.setupName, "Edit");
+        if (c.last >= 1) {
+            EXPECT_EQ(strips.values[1], (std::array<int, 5>{4, 2, 21, 101, 2}));
+            EXPECT_EQ(spoken.zoneNames[1], "P1026");
+        }
+        if (c.last < 0) {
+            EXPECT_EQ(spoken.zoneNames, ZoneNames{});
+        }
+    }
 }
 
 }  // namespace

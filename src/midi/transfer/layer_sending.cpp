@@ -149,6 +149,8 @@ LayerFold FoldLayerValue(const LayerIntClass& layer, int n, int v) {
     return {v, n};
 }
 
+bool WrapsToNegative(int n) { return contains(kWrapsToNegative, n); }
+
 bool Send_NRPN_Layer(int channel, int layer, int n, int v) {
     if (!transport().LayerSetNRPN) Set_Layer_NRPN();
     if (channel < 0 || channel > 15 || layer < 0 || layer >= LayerIntClass::kLayerCount) return false;

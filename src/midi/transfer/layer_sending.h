@@ -26,6 +26,9 @@ struct LayerFold {
 // as 0.
 LayerFold FoldLayerValue(const LayerIntClass& layer, int n, int v);
 
+// Whether the standard fold sends values of n above 127 as value - 256.
+bool WrapsToNegative(int n);
+
 // Sends layer parameter n of layer `layer` of the program in edit on `channel` with value v.
 // True when a message was sent (off line, when it would have been: nothing leaves then, see
 // Send_NRPN); false (nothing sent) when n has no address or lies outside

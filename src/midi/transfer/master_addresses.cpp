@@ -9,6 +9,8 @@ namespace NRPN_Module {
 namespace {
 
 constexpr int kMasterChannel = 0;
+constexpr int kFirstCompressor = 225;  // third part 0
+constexpr int kLastCompressor = 279;
 
 struct Row {
     int parameter;
@@ -67,14 +69,16 @@ bool Send_NRPN_MstEQ(int parameter, int value) {
 }
 
 bool Send_NRPN_MstCOMP(int parameter, int value) {
-    if (!isOddIn(parameter, 231, 279)) return false;
-    sendEffects(5, 0, (parameter - 231) / 2 + 3, value);
+    // Below 225 the third part would be negative; an even number shares the odd one's address.
+    if (parameter < kFirstCompressor || parameter > kLastCompressor) return false;
+    sendEffects(5, 0, (parameter - kFirstCompressor) / 2, value);
     return true;
 }
 
 bool Send_NRPN_MstCERoute(int parameter, int value) {
-    if (parameter < 282 || parameter > 284) return false;
-    sendEffects(0, 0, parameter == 282 ? 8 : parameter == 283 ? 9 : 0, value);
+    // "Mode" (284) has no address of its own: (0, 0, 0) would change another parameter.
+    if (parameter != 282 && parameter != 283) return false;
+    sendEffects(0, 0, parameter == 282 ? 8 : 9, value);
     return true;
 }
 

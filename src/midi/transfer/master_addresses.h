@@ -18,9 +18,10 @@ constexpr int kMasterEffectsObject = 15;
 void Send_NRPN_MstFX(int first, int second, int third, int value);
 // Master EQ: odd positions 189..217 (address 3, 0, 3..17).
 [[nodiscard]] bool Send_NRPN_MstEQ(int parameter, int value);
-// Master compressor: odd positions 231..279 (address 5, 0, (p - 231) / 2 + 3).
+// Master compressor: positions 225..279 (address 5, 0, (p - 225) / 2; an even position shares the
+// address of the odd one below it).
 [[nodiscard]] bool Send_NRPN_MstCOMP(int parameter, int value);
-// Master effects routing: 282 (address 0, 0, 8), 283 (0, 0, 9), 284 (0, 0, 0).
+// Master effects routing: 282 (address 0, 0, 8), 283 (0, 0, 9); "Mode" (284) has no address.
 [[nodiscard]] bool Send_NRPN_MstCERoute(int parameter, int value);
 
 }  // namespace NRPN_Module
