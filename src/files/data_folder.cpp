@@ -21,7 +21,7 @@
 #include "files/file_state.h"
 #include "model/object_store.h"
 #include "model/edit_state.h"
-#include "platform/file_pieces.h"
+#include "platform/chunked_file.h"
 #include "platform/folders.h"
 
 namespace ZR5_File_Module {
@@ -96,18 +96,18 @@ std::string lines(const std::vector<std::string>& items) {
     return text;
 }
 
-// True when the file holds exactly these bytes; compared piece by piece, so the file is never held
+// True when the file holds exactly these bytes; compared chunk by chunk, so the file is never held
 // whole beside the text.
 bool holdsExactly(const fs::path& path, std::string_view text) {
     std::error_code error;
     if (fs::file_size(path, error) != text.size() || error) return false;
-    std::optional<platform::FilePieces> file = platform::FilePieces::open(path);
+    std::optional<platform::ChunkedFile> file = platform::ChunkedFile::open(path);
     if (!file) return false;
     bool same = true;
     std::size_t seen = 0;
-    const bool read = file->read(0, [&](const platform::FilePieces::Piece& piece) {
-        same = same && piece.bytes == text.substr(std::min(piece.at, text.size()), piece.bytes.size());
-        seen = piece.at + piece.bytes.size();
+    const bool read = file->read(0, [&](const platform::ChunkedFile::Chunk& chunk) {
+        same = same && chunk.bytes == text.substr(std::min(chunk.at, text.size()), chunk.bytes.size());
+        seen = chunk.at + chunk.bytes.size();
     });
     return read && same && seen == text.size();
 }
@@ -142,14 +142,14 @@ struct Scanned {
     bool whole = false;
 };
 
-std::optional<Scanned> scanFile(platform::FilePieces& file, RecordKind kind, RecordIndex& index) {
+std::optional<Scanned> scanFile(platform::ChunkedFile& file, RecordKind kind, RecordIndex& index) {
     const RecordTags::TagPair& wrapper = ObjectKinds::row(kind).bank;
     TagFinder bank({wrapper.start, wrapper.end});
     Scanned scanned;
-    const bool read = file.read(std::max(index.overlap(), bank.overlap()), [&](const platform::FilePieces::Piece& piece) {
-        scanned.size = piece.at + piece.bytes.size();
-        index.feed(piece.bytes, piece.at, piece.last);
-        bank.feed(piece.bytes, piece.at, piece.last,
+    const bool read = file.read(std::max(index.overlap(), bank.overlap()), [&](const platform::ChunkedFile::Chunk& chunk) {
+        scanned.size = chunk.at + chunk.bytes.size();
+        index.feed(chunk.bytes, chunk.at, chunk.last);
+        bank.feed(chunk.bytes, chunk.at, chunk.last,
                   [&](const TagFinder::Found& found) { (found.tag == 0 ? scanned.holdsKind : scanned.whole) = true; });
     });
     if (!read) return std::nullopt;
@@ -158,18 +158,18 @@ std::optional<Scanned> scanFile(platform::FilePieces& file, RecordKind kind, Rec
 }
 
 // Loads one kind from its file; answers what went wrong, or the empty text. What a factory set
-// loaded in its place could not load is added to `factory`. The file is read twice in pieces, once
+// loaded in its place could not load is added to `factory`. The file is read twice in chunks, once
 // to index its records and once to hand them to their objects, so its text is never held whole
 // while the objects are made.
 std::string loadFile(const DataFile& file, ZR5Class& store, platform::Outcome& factory) {
     const fs::path path = DataFolder() / file.name;
     std::error_code error;
     const bool exists = fs::exists(path, error);
-    std::optional<platform::FilePieces> pieces;
+    std::optional<platform::ChunkedFile> chunks;
     RecordIndex index(Loader::recordTagsOf(file.kind));
     std::optional<Scanned> scanned;
-    if (!error && exists) pieces = platform::FilePieces::open(path);
-    if (pieces) scanned = scanFile(*pieces, file.kind, index);
+    if (!error && exists) chunks = platform::ChunkedFile::open(path);
+    if (chunks) scanned = scanFile(*chunks, file.kind, index);
     const bool unreadable = error || (exists && !scanned);
     if (!unreadable && (!scanned || scanned->size == 0)) {
         factory += loadFactory(file, store);
@@ -183,7 +183,7 @@ std::string loadFile(const DataFile& file, ZR5Class& store, platform::Outcome& f
         bool read = true;
         const Loader::PayloadReader fromFile = [&](const std::vector<RecordIndex::Record>& records,
                                                    const TakePayload& take) {
-            read = readPayloads(*pieces, records, take);
+            read = readPayloads(*chunks, records, take);
         };
         const Loader::WalkReport report =
             Loader::loadIndexedRecords(file.kind, store, index, fromFile, 1, BankTextLastId(file.kind));

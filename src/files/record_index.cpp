@@ -18,8 +18,8 @@ RecordIndex::RecordIndex(std::string_view text, const RecordTags::TagPair& tags)
     finish();
 }
 
-void RecordIndex::feed(std::string_view piece, std::size_t at, bool last) {
-    finder_.feed(piece, at, last, [this](const TagFinder::Found& found) {
+void RecordIndex::feed(std::string_view chunk, std::size_t at, bool last) {
+    finder_.feed(chunk, at, last, [this](const TagFinder::Found& found) {
         if (found.tag == kStartTag) {
             starts_.push_back({found.at, found.id.value_or(-1)});
         } else if (found.id) {

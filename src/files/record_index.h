@@ -6,7 +6,7 @@
 // whose records are out of order loads whole. Of two records with the same id the first counts.
 // A start tag whose end tag (with the same digits) never follows is a damaged record.
 //
-// The index holds places, not text: it may be fed the text in pieces (see TagFinder), and the
+// The index holds places, not text: it may be fed the text in chunks (see TagFinder), and the
 // payloads are read afterwards from wherever the text is.
 
 #include <cstddef>
@@ -30,9 +30,9 @@ public:
     // The index of a whole text.
     RecordIndex(std::string_view text, const RecordTags::TagPair& tags);
 
-    // Feeding the text in pieces: the overlap the pieces need, each piece, then finish().
+    // Feeding the text in chunks: the overlap the chunks need, each chunk, then finish().
     std::size_t overlap() const { return finder_.overlap(); }
-    void feed(std::string_view piece, std::size_t at, bool last);
+    void feed(std::string_view chunk, std::size_t at, bool last);
     void finish();
 
     // The first record of each id, in text order; records never overlap.

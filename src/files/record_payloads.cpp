@@ -7,12 +7,12 @@ void readPayloads(std::string_view text, const std::vector<RecordIndex::Record>&
     for (const RecordIndex::Record& record : records) take(record, text.substr(record.offset, record.length));
 }
 
-bool readPayloads(platform::FilePieces& file, const std::vector<RecordIndex::Record>& records,
+bool readPayloads(platform::ChunkedFile& file, const std::vector<RecordIndex::Record>& records,
                   const TakePayload& take) {
     std::size_t next = 0;
-    std::string gathered;  // the part read so far of a payload that runs over pieces
-    const bool read = file.read(0, [&](const platform::FilePieces::Piece& piece) {
-        const std::size_t end = piece.at + piece.bytes.size();
+    std::string gathered;  // the part read so far of a payload that runs over chunks
+    const bool read = file.read(0, [&](const platform::ChunkedFile::Chunk& chunk) {
+        const std::size_t end = chunk.at + chunk.bytes.size();
         while (next < records.size()) {
             const RecordIndex::Record& record = records[next];
             if (record.length == 0) {
@@ -21,11 +21,11 @@ bool readPayloads(platform::FilePieces& file, const std::vector<RecordIndex::Rec
                 continue;
             }
             const std::size_t recordEnd = record.offset + record.length;
-            if (record.offset >= end) return;  // in a later piece
-            const std::size_t from = std::max(record.offset, piece.at);
+            if (record.offset >= end) return;  // in a later chunk
+            const std::size_t from = std::max(record.offset, chunk.at);
             const std::size_t to = std::min(recordEnd, end);
-            const std::string_view part = piece.bytes.substr(from - piece.at, to - from);
-            if (to < recordEnd) {  // runs on into the next piece
+            const std::string_view part = chunk.bytes.substr(from - chunk.at, to - from);
+            if (to < recordEnd) {  // runs on into the next chunk
                 gathered.append(part);
                 return;
             }

@@ -24,22 +24,22 @@ std::optional<int> idAt(std::string_view text, std::size_t from) {
 }  // namespace
 
 TagFinder::TagFinder(std::vector<std::string_view> tags) : tags_(std::move(tags)) {
-    // A place is decided once its tag and digits are in the piece; they are at most this long.
+    // A place is decided once its tag and digits are in the chunk; they are at most this long.
     for (std::string_view tag : tags_) overlap_ = std::max(overlap_, tag.size() + kIdDigits);
 }
 
-void TagFinder::feed(std::string_view piece, std::size_t at, bool last,
+void TagFinder::feed(std::string_view chunk, std::size_t at, bool last,
                      const std::function<void(const Found&)>& found) {
-    // Places from `decided_` up to where a tag with its digits may still run past the piece's end;
-    // the next piece repeats the rest.
-    const std::size_t end = at + piece.size();
+    // Places from `decided_` up to where a tag with its digits may still run past the chunk's end;
+    // the next chunk repeats the rest.
+    const std::size_t end = at + chunk.size();
     const std::size_t upTo = last ? end : end - std::min(end, overlap_ - 1);
     const std::size_t from = std::max(decided_, at) - at;
     for (std::size_t index = 0; index < tags_.size(); ++index) {
         const std::string_view tag = tags_[index];
-        for (std::size_t place = piece.find(tag, from); place != std::string_view::npos && at + place < upTo;
-             place = piece.find(tag, place + 1)) {
-            found({index, at + place, idAt(piece, place + tag.size())});
+        for (std::size_t place = chunk.find(tag, from); place != std::string_view::npos && at + place < upTo;
+             place = chunk.find(tag, place + 1)) {
+            found({index, at + place, idAt(chunk, place + tag.size())});
         }
     }
     decided_ = std::max(decided_, upTo);

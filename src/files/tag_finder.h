@@ -1,10 +1,10 @@
 #pragma once
-// Finding every place of a few tags in a text that comes in pieces, with the four id digits that
+// Finding every place of a few tags in a text that comes in chunks, with the four id digits that
 // follow each tag in the tagged-record texts.
 //
-// The pieces overlap as platform::FilePieces hands them (each begins with the last `overlap()`
-// bytes of the one before), so a tag and its digits lie whole in some piece; a place is told once,
-// in the first piece where it can be decided. A whole text is one last piece.
+// The chunks overlap as platform::ChunkedFile hands them (each begins with the last `overlap()`
+// bytes of the one before), so a tag and its digits lie whole in some chunk; a place is told once,
+// in the first chunk where it can be decided. A whole text is one last chunk.
 
 #include <cstddef>
 #include <functional>
@@ -22,12 +22,12 @@ public:
 
     explicit TagFinder(std::vector<std::string_view> tags);
 
-    // The bytes each piece must repeat from the one before.
+    // The bytes each chunk must repeat from the one before.
     std::size_t overlap() const { return overlap_; }
 
-    // Looks through the next piece, which starts at `at` in the text; `last` when the text ends
+    // Looks through the next chunk, which starts at `at` in the text; `last` when the text ends
     // with it. Tells each place not told before to `found`, in text order for each tag.
-    void feed(std::string_view piece, std::size_t at, bool last, const std::function<void(const Found&)>& found);
+    void feed(std::string_view chunk, std::size_t at, bool last, const std::function<void(const Found&)>& found);
 
 private:
     std::vector<std::string_view> tags_;

@@ -1,4 +1,4 @@
-// Finding the records of a kind in a text given whole or in overlapping pieces.
+// Finding the records of a kind in a text given whole or in overlapping chunks.
 
 #include "files/record_index.h"
 
@@ -30,9 +30,9 @@ Found found(const RecordIndex& index) {
     return f;
 }
 
-// The index of the text fed in pieces of `size` new bytes, each repeating the index's overlap, as a
-// file read in pieces gives them.
-Found inPieces(const std::string& text, std::size_t size) {
+// The index of the text fed in chunks of `size` new bytes, each repeating the index's overlap, as a
+// file read in chunks gives them.
+Found inChunks(const std::string& text, std::size_t size) {
     RecordIndex index(kTags);
     std::size_t at = 0;
     while (true) {
@@ -46,7 +46,7 @@ Found inPieces(const std::string& text, std::size_t size) {
     return found(index);
 }
 
-TEST(RecordIndex, PiecesOfAnySizeFindWhatTheWholeTextHolds) {
+TEST(RecordIndex, ChunksOfAnySizeFindWhatTheWholeTextHolds) {
     // Out of order, a duplicate (the first counts), an empty record, a start tag without digits, a
     // record closed with other digits only, one that is never closed, and text between them.
     const std::string text = "KeyM*Bank>" + record("0007", "seven") + "junk" + record("0003", "three") +
@@ -64,7 +64,7 @@ TEST(RecordIndex, PiecesOfAnySizeFindWhatTheWholeTextHolds) {
     EXPECT_FALSE(whole.holds(5)) << "an empty record holds nothing";
     EXPECT_FALSE(whole.holds(12));
 
-    for (std::size_t size = 1; size <= text.size(); ++size) EXPECT_EQ(inPieces(text, size), expected) << size;
+    for (std::size_t size = 1; size <= text.size(); ++size) EXPECT_EQ(inChunks(text, size), expected) << size;
 }
 
 }  // namespace

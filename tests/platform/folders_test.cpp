@@ -1,5 +1,5 @@
 #include "platform/folders.h"
-#include "platform/file_pieces.h"
+#include "platform/chunked_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -58,23 +58,23 @@ TEST_F(TempFolder, AWholeFileIsReadAtEverySize) {
 
 namespace {
 
-// The bytes of a file as its pieces give them: each piece's new bytes, checked against where the
-// piece says it stands and what the piece before held.
-std::string fromPieces(platform::FilePieces& file, std::size_t overlap, int& pieces) {
+// The bytes of a file as its chunks give them: each chunk's new bytes, checked against where the
+// chunk says it stands and what the chunk before held.
+std::string fromChunks(platform::ChunkedFile& file, std::size_t overlap, int& chunks) {
     std::string joined;
-    pieces = 0;
+    chunks = 0;
     bool ended = false;
-    const bool read = file.read(overlap, [&](const platform::FilePieces::Piece& piece) {
-        EXPECT_FALSE(ended) << "a piece after the last";
-        EXPECT_LE(piece.at, joined.size());
-        EXPECT_EQ(joined.substr(piece.at), piece.bytes.substr(0, joined.size() - piece.at)) << "the repeated bytes";
-        if (!piece.last) {
-            EXPECT_GT(piece.bytes.size(), overlap);
+    const bool read = file.read(overlap, [&](const platform::ChunkedFile::Chunk& chunk) {
+        EXPECT_FALSE(ended) << "a chunk after the last";
+        EXPECT_LE(chunk.at, joined.size());
+        EXPECT_EQ(joined.substr(chunk.at), chunk.bytes.substr(0, joined.size() - chunk.at)) << "the repeated bytes";
+        if (!chunk.last) {
+            EXPECT_GT(chunk.bytes.size(), overlap);
         }
-        joined.resize(piece.at);
-        joined.append(piece.bytes);
-        ended = piece.last;
-        ++pieces;
+        joined.resize(chunk.at);
+        joined.append(chunk.bytes);
+        ended = chunk.last;
+        ++chunks;
     });
     EXPECT_TRUE(read);
     EXPECT_TRUE(ended);
@@ -83,26 +83,26 @@ std::string fromPieces(platform::FilePieces& file, std::size_t overlap, int& pie
 
 }  // namespace
 
-TEST_F(TempFolder, AFileInPiecesGivesEveryByteAndRepeatsTheOverlap) {
-    constexpr std::size_t kPiece = platform::FilePieces::kPieceSize;
-    for (const std::size_t size : {std::size_t{0}, std::size_t{5}, kPiece, kPiece + 14, 3 * kPiece + 7}) {
+TEST_F(TempFolder, AFileInChunksGivesEveryByteAndRepeatsTheOverlap) {
+    constexpr std::size_t kChunk = platform::ChunkedFile::kChunkSize;
+    for (const std::size_t size : {std::size_t{0}, std::size_t{5}, kChunk, kChunk + 14, 3 * kChunk + 7}) {
         std::string bytes(size, '\0');
         for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 % 251);
         const fs::path file = folder_ / ("size " + std::to_string(size));
         ASSERT_EQ(platform::writeFileAtomic(file, bytes), "");
-        std::optional<platform::FilePieces> pieces = platform::FilePieces::open(file);
-        ASSERT_TRUE(pieces.has_value());
+        std::optional<platform::ChunkedFile> chunks = platform::ChunkedFile::open(file);
+        ASSERT_TRUE(chunks.has_value());
         int count = 0;
         for (const std::size_t overlap : {std::size_t{0}, std::size_t{14}}) {
-            EXPECT_EQ(fromPieces(*pieces, overlap, count), bytes) << size << " bytes, overlap " << overlap;
+            EXPECT_EQ(fromChunks(*chunks, overlap, count), bytes) << size << " bytes, overlap " << overlap;
         }
         // Read again after the file was replaced under its name: still the file that was opened.
         ASSERT_EQ(platform::writeFileAtomic(file, "replaced"), "");
-        EXPECT_EQ(fromPieces(*pieces, 14, count), bytes) << size << " bytes";
-        EXPECT_EQ(count, static_cast<int>(size <= 14 ? 1 : (size - 14) / kPiece + 1)) << size << " bytes";
+        EXPECT_EQ(fromChunks(*chunks, 14, count), bytes) << size << " bytes";
+        EXPECT_EQ(count, static_cast<int>(size <= 14 ? 1 : (size - 14) / kChunk + 1)) << size << " bytes";
     }
-    EXPECT_FALSE(platform::FilePieces::open(folder_ / "absent").has_value());
-    EXPECT_FALSE(platform::FilePieces::open(folder_).has_value()) << "a folder is no file";
+    EXPECT_FALSE(platform::ChunkedFile::open(folder_ / "absent").has_value());
+    EXPECT_FALSE(platform::ChunkedFile::open(folder_).has_value()) << "a folder is no file";
 }
 
 TEST(ReadWholeFile, AFileThatReportsNoSizeIsReadToItsEnd) {
@@ -111,10 +111,10 @@ TEST(ReadWholeFile, AFileThatReportsNoSizeIsReadToItsEnd) {
     const std::optional<std::string> status = platform::readWholeFile("/proc/self/status");
     ASSERT_TRUE(status.has_value());
     EXPECT_NE(status->find("VmRSS"), std::string::npos);
-    std::optional<platform::FilePieces> pieces = platform::FilePieces::open("/proc/self/status");
-    ASSERT_TRUE(pieces.has_value());
+    std::optional<platform::ChunkedFile> chunks = platform::ChunkedFile::open("/proc/self/status");
+    ASSERT_TRUE(chunks.has_value());
     int count = 0;
-    EXPECT_NE(fromPieces(*pieces, 14, count).find("VmRSS"), std::string::npos);
+    EXPECT_NE(fromChunks(*chunks, 14, count).find("VmRSS"), std::string::npos);
 }
 
 TEST_F(TempFolder, LeftoverTemporariesOfAFileAreRemovedAndNothingElse) {

@@ -1,4 +1,4 @@
-#include "platform/file_pieces.h"
+#include "platform/chunked_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 
 namespace platform {
 
-std::optional<FilePieces> FilePieces::open(const std::filesystem::path& file) {
+std::optional<ChunkedFile> ChunkedFile::open(const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct stat info {};
@@ -20,16 +20,16 @@ std::optional<FilePieces> FilePieces::open(const std::filesystem::path& file) {
         ::close(fd);
         return std::nullopt;
     }
-    return FilePieces(fd, static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)));
+    return ChunkedFile(fd, static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)));
 }
 
-FilePieces::FilePieces(FilePieces&& other) noexcept
+ChunkedFile::ChunkedFile(ChunkedFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
       size_(other.size_),
       buffer_(std::move(other.buffer_)),
       capacity_(std::exchange(other.capacity_, 0)) {}
 
-FilePieces& FilePieces::operator=(FilePieces&& other) noexcept {
+ChunkedFile& ChunkedFile::operator=(ChunkedFile&& other) noexcept {
     if (this != &other) {
         if (fd_ >= 0) ::close(fd_);
         fd_ = std::exchange(other.fd_, -1);
@@ -40,18 +40,18 @@ FilePieces& FilePieces::operator=(FilePieces&& other) noexcept {
     return *this;
 }
 
-FilePieces::~FilePieces() {
+ChunkedFile::~ChunkedFile() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-bool FilePieces::read(std::size_t overlap, const std::function<void(const Piece&)>& visit) {
+bool ChunkedFile::read(std::size_t overlap, const std::function<void(const Chunk&)>& visit) {
     if (fd_ < 0 || ::lseek(fd_, 0, SEEK_SET) != 0) return false;
-    const std::size_t capacity = overlap + std::clamp(size_ + 1, kLeastPiece, kPieceSize);
+    const std::size_t capacity = overlap + std::clamp(size_ + 1, kLeastChunk, kChunkSize);
     if (capacity_ < capacity) {
         buffer_ = std::make_unique_for_overwrite<char[]>(capacity);
         capacity_ = capacity;
     }
-    std::size_t kept = 0;  // bytes repeated from the piece before, at the buffer's start
+    std::size_t kept = 0;  // bytes repeated from the chunk before, at the buffer's start
     std::size_t at = 0;    // where the buffer's first byte stands in the file
     while (true) {
         const ssize_t got = readFully(fd_, buffer_.get() + kept, capacity - kept);
