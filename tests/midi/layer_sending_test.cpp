@@ -52,11 +52,7 @@ protected:
         for (auto [offset, b] : state.storedBytes) l.MLbL.setU8(static_cast<std::size_t>(offset), static_cast<std::uint8_t>(b));
     }
 
-    std::vector<SentNrpn> take() {
-        auto out = test_support::readNrpn(sent.messages);
-        sent.messages.clear();
-        return out;
-    }
+    std::vector<SentNrpn> take() { return test_support::takeNrpn(sent.messages); }
 
     test_support::SentMidi sent;
 };

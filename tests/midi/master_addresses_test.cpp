@@ -22,11 +22,7 @@ protected:
         resetTransport();
         editState().offline = true;  // on line: edits are sent
     }
-    std::vector<SentNrpn> take() {
-        auto out = test_support::readNrpn(sent.messages);
-        sent.messages.clear();
-        return out;
-    }
+    std::vector<SentNrpn> take() { return test_support::takeNrpn(sent.messages); }
     test_support::SentMidi sent;
 };
 

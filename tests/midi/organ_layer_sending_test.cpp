@@ -41,11 +41,7 @@ protected:
         return NRPN_Module::Send_NRPN_LayerSTQH7(kChannel, kLayer, n, v);
     }
 
-    std::vector<SentNrpn> take() {
-        auto out = test_support::readNrpn(sent.messages);
-        sent.messages.clear();
-        return out;
-    }
+    std::vector<SentNrpn> take() { return test_support::takeNrpn(sent.messages); }
 
     test_support::SentMidi sent;
 };

@@ -44,11 +44,7 @@ protected:
         for (auto [k, b] : state.bytes) p.DAT_C.setU8(static_cast<std::size_t>(k), static_cast<std::uint8_t>(b));
     }
 
-    std::vector<SentNrpn> take() {
-        auto out = test_support::readNrpn(sent.messages);
-        sent.messages.clear();
-        return out;
-    }
+    std::vector<SentNrpn> take() { return test_support::takeNrpn(sent.messages); }
 
     test_support::SentMidi sent;
 };

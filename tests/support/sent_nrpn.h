@@ -55,4 +55,11 @@ inline std::vector<SentNrpn> readNrpn(const std::vector<platform::ByteBuffer>& m
     return out;
 }
 
+// The parameter changes among the messages, which are then emptied for the next step of a test.
+inline std::vector<SentNrpn> takeNrpn(std::vector<platform::ByteBuffer>& messages) {
+    std::vector<SentNrpn> out = readNrpn(messages);
+    messages.clear();
+    return out;
+}
+
 }  // namespace test_support
