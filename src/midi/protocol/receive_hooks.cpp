@@ -3,6 +3,7 @@
 #include "midi/protocol/acknowledge_continuation.h"
 #include "midi/protocol/identity.h"
 #include "midi/protocol/object_messages.h"
+#include "midi/protocol/receive_dispatcher.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
@@ -16,6 +17,13 @@ void ReplyReceivers::DeviceInq(const ByteBuffer& message) { Identity_Module::Dev
 void ReplyReceivers::ObjectMessage(const ByteBuffer& message) { transport().I_O_I.Receive(message); }
 
 void ReplyReceivers::ResetObjectMessages() { ObjectModule::Reset_IOI(); }
+
+void ReplyReceivers::Receive_Edit_Alg(int channel, int layer, const platform::ByteBuffer& section) {
+    FIFOClass& fifo = *transport().FIFO;
+    if (platform::Outcome taken = fifo.Receive_Edit_Alg(channel, layer, section); !taken) {
+        fifo.ReportProblem(taken.text());
+    }
+}
 
 platform::Outcome ReplyReceivers::Receive_Edit_FX_Chain(const platform::ByteBuffer& section, int chain) {
     if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return {};

@@ -36,8 +36,9 @@ public:
                             int /*instance*/, int /*status*/) {}
     virtual void ReceiveROMCur(const platform::ByteBuffer& /*text*/, int /*id*/, int /*domain*/, int /*segment*/,
                                int /*instance*/, int /*status*/) {}
-    // The algorithm of a layer of a channel's program in edit (channel 0..15, layer 0..31).
-    virtual void Receive_Edit_Alg(int /*channel*/, int /*layer*/, const platform::ByteBuffer& /*section*/) {}
+    // The algorithm of a layer of a channel's program in edit (channel 0..15, layer 0..31). The
+    // default applies it (FIFOClass::Receive_Edit_Alg) and tells what kept it from being taken.
+    virtual void Receive_Edit_Alg(int channel, int layer, const platform::ByteBuffer& section);
     // An effect chain in edit: its base, or one of its boxes (0..15).
     // The defaults put the section into the chain model in edit (editState().ZR5Chain at
     // editState().Cur_Chain); the base makes `chain` the chain in edit. A chain number outside the
