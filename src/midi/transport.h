@@ -87,6 +87,11 @@ struct Transport {
     // timer which shows them (registered while the window exists).
     ColClass PRMC;
     platform::Timer* noteTimer = nullptr;
+    // The last value of each controller (0..127) on each channel, and the bank (controller 32) and
+    // program of the last program change on each channel.
+    std::array<std::array<int, 128>, 16> CC_DATA{};
+    std::array<int, 17> MIDI_bn{};
+    std::array<int, 17> MIDI_Pr{};
 
     // ClockWin: kind and id of the object request repeated last.
     int nOb_Type = 0;
