@@ -154,6 +154,16 @@ struct Transport {
 
     // ClockWin: the repeat timer of object requests, made on first use.
     std::unique_ptr<platform::Timer> repeatTimer;
+    // ClockWin: the deferred-action timers, each made on first use; a layer or zone request is in
+    // progress (further selections wait for their timer); a double click is recorded (1).
+    std::unique_ptr<platform::Timer> prgCommTimer;
+    std::unique_ptr<platform::Timer> algTimer;
+    std::unique_ptr<platform::Timer> layerTimer;
+    std::unique_ptr<platform::Timer> zoneTimer;
+    std::unique_ptr<platform::Timer> doubleClickTimer;
+    bool A_CPL_ON = false;
+    bool A_CSZ_ON = false;
+    int Double_Click_ON = 0;
 
     // Identity_Module: runs while an identity request waits for its answer.
     std::unique_ptr<platform::Timer> answerTime;
