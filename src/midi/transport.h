@@ -88,6 +88,11 @@ struct Transport {
     // timer which shows them (registered while the window exists).
     ColClass PRMC;
     platform::Timer* noteTimer = nullptr;
+    // The last value of each controller (0..127) on each channel, and the bank (controller 32) and
+    // program of the last program change on each channel.
+    std::array<std::array<int, 128>, 16> CC_DATA{};
+    std::array<int, 17> MIDI_bn{};
+    std::array<int, 17> MIDI_Pr{};
 
     // ClockWin: kind and id of the object request repeated last.
     int nOb_Type = 0;
@@ -150,6 +155,16 @@ struct Transport {
 
     // ClockWin: the repeat timer of object requests, made on first use.
     std::unique_ptr<platform::Timer> repeatTimer;
+    // ClockWin: the deferred-action timers, each made on first use; a layer or zone request is in
+    // progress (further selections wait for their timer); a double click is recorded (1).
+    std::unique_ptr<platform::Timer> prgCommTimer;
+    std::unique_ptr<platform::Timer> algTimer;
+    std::unique_ptr<platform::Timer> layerTimer;
+    std::unique_ptr<platform::Timer> zoneTimer;
+    std::unique_ptr<platform::Timer> doubleClickTimer;
+    bool A_CPL_ON = false;
+    bool A_CSZ_ON = false;
+    int Double_Click_ON = 0;
 
     // Identity_Module: runs while an identity request waits for its answer.
     std::unique_ptr<platform::Timer> answerTime;

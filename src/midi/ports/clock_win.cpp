@@ -3,9 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "midi/protocol/dump_requests.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
+#include "midi/transfer/edit_buffer_sends.h"
 #include "midi/transport.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 #include "platform/problem.h"
 
@@ -28,7 +31,68 @@ platform::Outcome giveUp(IOClass& engine) {
     return outcome;
 }
 
+platform::Timer& made(std::unique_ptr<platform::Timer>& timer, int periodMs, void (*action)()) {
+    if (!timer) {
+        timer = platform::makeTimer();
+        timer->setPeriod(periodMs);
+        timer->setAction(action);
+    }
+    return *timer;
+}
+
+void arm(platform::Timer& timer) { timer.setMode(platform::Timer::Mode::Single); }
+
+void askLayerAndAlgorithm() {
+    const EditState& state = editState();
+    (void)DumpReq_Module::ASK_PROGRAM_LAYER(0, state.CUR_CHANNEL, state.CUR_LAYER);  // no resend kept
+    (void)DumpReq_Module::ASK_ALG(0, state.CUR_CHANNEL, state.CUR_LAYER);
+}
+
 }  // namespace
+
+platform::Timer& PrgCOMM_snd() { return made(transport().prgCommTimer, kPrgCommPeriodMs, PrgCOMM_snd_Action); }
+platform::Timer& A_ALG() { return made(transport().algTimer, kAlgPeriodMs, A_ALG_Action); }
+platform::Timer& A_CPL() { return made(transport().layerTimer, kLayerPeriodMs, A_CPL_Action); }
+platform::Timer& A_CSZ() { return made(transport().zoneTimer, kZonePeriodMs, A_CSZ_Action); }
+platform::Timer& TW_Cancel_DnlCick() {
+    return made(transport().doubleClickTimer, kDoubleClickPeriodMs, TW_Cancel_DnlCick_Action);
+}
+
+void PrgCOMM_snd_Action() {
+    // The timer is where this send started: a refusal is told on the notice channel.
+    platform::notify(Sent_Module::Send_Edit_ProgCom(editState().CUR_CHANNEL, {}, 1, false));
+}
+
+void A_ALG_Action() { (void)DumpReq_Module::ASK_ALG(0, editState().CUR_CHANNEL, editState().CUR_LAYER); }
+
+void A_CPL_Action() {
+    askLayerAndAlgorithm();
+    transport().A_CPL_ON = false;
+}
+
+void A_CSZ_Action() {
+    (void)DumpReq_Module::ASK_SETUP_ZONE(0, editState().CUR_Zone);
+    transport().A_CSZ_ON = false;
+}
+
+void TW_Cancel_DnlCick_Action() { transport().Double_Click_ON = 0; }
+
+void LayerSelected() {
+    if (transport().A_CPL_ON) return arm(A_CPL());
+    askLayerAndAlgorithm();
+    transport().A_CPL_ON = true;
+}
+
+void ZoneSelected(int zone) {
+    if (transport().A_CSZ_ON) return arm(A_CSZ());
+    (void)DumpReq_Module::ASK_SETUP_ZONE(0, zone);
+    transport().A_CSZ_ON = true;
+}
+
+void RecordDoubleClick() {
+    transport().Double_Click_ON = 1;
+    arm(TW_Cancel_DnlCick());
+}
 
 platform::Timer& TimerRR() {
     if (!transport().repeatTimer) {

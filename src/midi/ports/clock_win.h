@@ -1,6 +1,12 @@
 #pragma once
-// The deferred-action timers of the receive side. Only the repeat time-out of object requests is
-// here: TimerRR runs once after each object request the engine sends and is switched off when an
+// The deferred-action timers: one-shot timers for actions that run a little after they are asked
+// for, once a burst of input has settled. Arming a timer again before it fires starts its period
+// again, and its action reads the current channel, layer and zone when it runs, so a burst gives one
+// action for the last state.
+//
+// PrgCOMM_snd sends the current channel's program common block; A_ALG asks for the current layer's
+// algorithm; A_CPL and A_CSZ ask for the layer or zone selected last; TW_Cancel_DnlCick forgets a
+// double click. TimerRR runs once after each object request the engine sends and is switched off when an
 // answer comes. When it fires while a request still waits, the request is sent again; a second
 // time-out of the same object first asks the user, and declining ends the transfer with
 // "No answer from the instrument" (in the transfer's status label, else on the notice channel), so a
@@ -11,6 +17,32 @@
 namespace ClockWin {
 
 constexpr int kTimerRRPeriodMs = 1000;
+constexpr int kPrgCommPeriodMs = 300;
+constexpr int kAlgPeriodMs = 100;
+constexpr int kLayerPeriodMs = 100;
+constexpr int kZonePeriodMs = 100;
+constexpr int kDoubleClickPeriodMs = 500;
+
+// The timers, each made on first use with its period and action; callers arm them
+// (Mode::Single) or switch them off.
+platform::Timer& PrgCOMM_snd();
+platform::Timer& A_ALG();
+platform::Timer& A_CPL();
+platform::Timer& A_CSZ();
+platform::Timer& TW_Cancel_DnlCick();
+
+void PrgCOMM_snd_Action();
+void A_ALG_Action();
+void A_CPL_Action();
+void A_CSZ_Action();
+void TW_Cancel_DnlCick_Action();
+
+// The selection commands' side: the first selection asks at once (the layer and its algorithm, or
+// the zone); one made while that request is in progress waits for the timer.
+void LayerSelected();
+void ZoneSelected(int zone);
+// A grid records a double click; it is forgotten after kDoubleClickPeriodMs.
+void RecordDoubleClick();
 
 // The repeat timer, made on first use (one-shot, kTimerRRPeriodMs, action TimerRR_Action).
 platform::Timer& TimerRR();

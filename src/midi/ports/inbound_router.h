@@ -34,8 +34,9 @@ void ReceiveLocalEcho(const platform::ByteBuffer& message);
 class PlayMessageHandlers {
 public:
     virtual ~PlayMessageHandlers() = default;
-    virtual void Accept_CC(const platform::ByteBuffer& /*message*/) {}
-    virtual void Accept_PC(const platform::ByteBuffer& /*message*/) {}
+    // The defaults keep the values and tell the windows (incoming_controllers.h).
+    virtual void Accept_CC(const platform::ByteBuffer& message);
+    virtual void Accept_PC(const platform::ByteBuffer& message);
 };
 
 // A learn dialog (played key, or played velocity).

@@ -12,8 +12,6 @@ using RequestTransaction::OutOfRangeText;
 
 namespace {
 
-constexpr std::size_t kAlgorithmReplyLength = 40;
-
 bool isObjectMessage(const ByteBuffer& message) {
     return message.size() > 4 && (message.u8(4) == kObjectMessage || message.u8(4) == kObjectMessageAlt);
 }

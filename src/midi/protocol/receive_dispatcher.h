@@ -9,6 +9,7 @@
 // told (in the transaction's status label, or on the notice channel when none runs).
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@ public:
     static constexpr int kLayers = ObjectKinds::kLayers;      // layers 0..31
     static constexpr int kZones = ObjectKinds::kZones;        // zones 0..15
     static constexpr int kBoxes = ObjectKinds::kEffectBoxes;  // effect boxes 0..15
+    static constexpr std::size_t kAlgorithmReplyLength = 40;  // an algorithm reply, F0 to F7
 
     FIFOClass();
     ~FIFOClass();
@@ -50,6 +52,8 @@ public:
     int Obj_End = 0;       // last id of a bank scan
     int Obj_Start = 0;     // first id of a bank scan
     ByteBuffer Bouncer;    // the last master-section message received
+    int AlgTargetChannel = 0;  // channel and layer that a fetched stored algorithm is applied to:
+    int AlgTargetLayer = 0;    // the current ones when it was asked for
 
     // --- dispatch -------------------------------------------------------------------------------
     // One complete SysEx message, F0 first and F7 last.
@@ -133,6 +137,19 @@ public:
     // pages and parameter table, each asking for the next), a program's layer summary, a setup's
     // zone summary, and an effect chain's base and boxes (each asking for the next box).
     void ReceiveROMCur(const ByteBuffer& text, int id, int domain, int segment, int instance, int status);
+
+    // --- algorithms -----------------------------------------------------------------------------
+    // Applies a packed algorithm (28 bytes and F7) to a layer (0..32) of a channel's program in
+    // edit: the layer and the shared drawing model take it, the open windows show it. A missing
+    // layer or a damaged algorithm changes nothing and is answered.
+    [[nodiscard]] platform::Outcome Receive_Edit_Alg(int channel, int layer, const ByteBuffer& data);
+    // A stored algorithm's reply while a transaction runs: stored, then the bank scan asks for the
+    // next id, or the fetch of one algorithm applies it and ends. A reply of the wrong size is
+    // handled by SendAgain; an id outside the store ends the transaction.
+    void ReceiveROM_Alg(const ByteBuffer& message, int id, int domain, int segment, int instance, int status);
+    // Stores a packed algorithm as stored algorithm id; applies it to the layer it was asked for
+    // (answering "") or answers the scan's line "Algorithm " and the id.
+    std::string Receive_ROM_Alg(int id, const ByteBuffer& data, bool apply);
 
     // Tells the user of a reply that could not be used: in the status label while a transaction
     // waits, on the notice channel otherwise (never a box per incoming message).

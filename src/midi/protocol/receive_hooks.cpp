@@ -22,6 +22,11 @@ void ReplyReceivers::ReceiveROM(const ByteBuffer& text, int id, int domain, int 
     transport().FIFO->ReceiveROM(text, id, domain, segment, instance, status);
 }
 
+void ReplyReceivers::ReceiveROM_Alg(const ByteBuffer& text, int id, int domain, int segment, int instance,
+                                    int status) {
+    transport().FIFO->ReceiveROM_Alg(text, id, domain, segment, instance, status);
+}
+
 void ReplyReceivers::ReceiveROMCur(const ByteBuffer& text, int id, int domain, int segment, int instance,
                                    int status) {
     transport().FIFO->ReceiveROMCur(text, id, domain, segment, instance, status);
@@ -35,6 +40,13 @@ void ReplyReceivers::Receive_Edit_LayerSumary(int channel, const ByteBuffer& sec
 void ReplyReceivers::Receive_Edit_SetupSumary(const ByteBuffer& section) {
     FIFOClass& fifo = *transport().FIFO;
     if (platform::Outcome taken = fifo.Receive_Edit_SetupSumary(section); !taken) fifo.ReportProblem(taken.text());
+}
+
+void ReplyReceivers::Receive_Edit_Alg(int channel, int layer, const platform::ByteBuffer& section) {
+    FIFOClass& fifo = *transport().FIFO;
+    if (platform::Outcome taken = fifo.Receive_Edit_Alg(channel, layer, section); !taken) {
+        fifo.ReportProblem(taken.text());
+    }
 }
 
 platform::Outcome ReplyReceivers::Receive_Edit_FX_Chain(const platform::ByteBuffer& section, int chain) {

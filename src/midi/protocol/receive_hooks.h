@@ -37,8 +37,9 @@ public:
                             int status);
     virtual void ReceiveROMCur(const platform::ByteBuffer& text, int id, int domain, int segment, int instance,
                                int status);
-    // The algorithm of a layer of a channel's program in edit (channel 0..15, layer 0..31).
-    virtual void Receive_Edit_Alg(int /*channel*/, int /*layer*/, const platform::ByteBuffer& /*section*/) {}
+    // The algorithm of a layer of a channel's program in edit (channel 0..15, layer 0..31). The
+    // default applies it (FIFOClass::Receive_Edit_Alg) and tells what kept it from being taken.
+    virtual void Receive_Edit_Alg(int channel, int layer, const platform::ByteBuffer& section);
     // An effect chain in edit: its base, or one of its boxes (0..15).
     // The defaults put the section into the chain model in edit (editState().ZR5Chain at
     // editState().Cur_Chain); the base makes `chain` the chain in edit. A chain number outside the
@@ -56,8 +57,9 @@ public:
     virtual void Receive_Edit_SetupSumary(const platform::ByteBuffer& section);
     // The transaction handlers of stored objects (mode 32) while a transaction runs: an algorithm,
     // an effect preset, an effect chain's base and one of its boxes. `text` is the whole reply.
-    virtual void ReceiveROM_Alg(const platform::ByteBuffer& /*text*/, int /*id*/, int /*domain*/, int /*segment*/,
-                                int /*instance*/, int /*status*/) {}
+    // The algorithm's default is the receive object's own (FIFOClass::ReceiveROM_Alg).
+    virtual void ReceiveROM_Alg(const platform::ByteBuffer& text, int id, int domain, int segment, int instance,
+                                int status);
     virtual void ReceiveROM_FXBox(const platform::ByteBuffer& /*text*/, int /*id*/, int /*domain*/, int /*segment*/,
                                   int /*instance*/, int /*status*/) {}
     virtual void ReceiveROM_FXChain(const platform::ByteBuffer& /*text*/, int /*id*/, int /*domain*/,

@@ -99,7 +99,11 @@ void FIFOClass::RequestOne(int recType, int id) {
     RecType = recType;
     FON = true;
     if (recType == kSetupScan) Ask(DumpReq_Module::ASK_SETUP_BASE(id));
-    if (recType == kStoredAlgorithm) Ask(DumpReq_Module::ASK_ALG(id, 0, 0));
+    if (recType == kStoredAlgorithm) {
+        AlgTargetChannel = editState().CUR_CHANNEL;
+        AlgTargetLayer = editState().CUR_LAYER;
+        Ask(DumpReq_Module::ASK_ALG(id, 0, 0));
+    }
 }
 
 void FIFOClass::StartRecNil(const std::string& actionName, int recType, int channel, int layer) {
