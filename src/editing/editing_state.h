@@ -34,6 +34,11 @@ struct EditingState {
     // SetupEQCOMP: the EQ window's timer that gathers EQ and compressor edits of the setup in edit
     // into one effects-block send, 100 ms after the last edit.
     GatheredSend TimerEQ{100};
+
+    // SetupWin.NoDump: while true, activating the setup editor window does not ask the instrument
+    // for the setup base and the current zone. A zone removal sets it while it fetches the setup
+    // and clears it when the removal ends.
+    bool SetupWin_NoDump = false;
 };
 
 EditingState& editingState();

@@ -71,3 +71,34 @@ TEST_F(NrpnOrganAddressesTest, FirstSendFillsTheTable) {
     EXPECT_EQ(transport().NR_QH7_S[87], 1);
     EXPECT_EQ(transport().NR_QH7_P[87], 44);
 }
+
+// Hand-computed messages at the edges of every run of the table and of the value range: the seven
+// controllers in full (the encoder's memory forced before each case).
+TEST_F(NrpnOrganAddressesTest, MessagesAreTheHandComputedBytes) {
+    struct Case {
+        int channel, n, v;
+        int s, p, high, low;
+    };
+    const Case cases[] = {
+        {0, 2, 0, 0, 1, 64, 0},        {0, 25, 1, 0, 24, 64, 1},     {0, 28, -1, 0, 25, 63, 127},
+        {0, 29, 5, 0, 26, 64, 5},      {0, 64, 0, 0, 27, 64, 0},     {0, 30, 0, 0, 28, 64, 0},
+        {0, 37, 0, 0, 35, 64, 0},      {0, 65, 0, 0, 36, 64, 0},     {0, 38, 0, 1, 0, 64, 0},
+        {0, 40, 127, 1, 1, 64, 127},   {0, 63, 128, 1, 24, 65, 0},   {0, 66, 0, 1, 25, 64, 0},
+        {0, 70, 0, 1, 29, 64, 0},      {0, 72, 0, 1, 30, 64, 0},     {0, 85, -12, 1, 43, 63, 116},
+        {15, 87, 8191, 1, 44, 127, 127}, {15, 87, -8192, 1, 44, 0, 0},
+        {15, 87, 9000, 1, 44, 127, 127},  // held to the 14-bit range
+        {15, 87, -9000, 1, 44, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "n " << c.n << " v " << c.v);
+        transport().NRPN_1 = 0;
+        sent.messages.clear();
+        ASSERT_TRUE(NRPN_Module::Send_NRPN_QH7(c.channel, c.n, c.v));
+        const int status = 0xB0 + c.channel;
+        const std::vector<platform::ByteBuffer> expected = {
+            cc(status, 110, 3), cc(status, 111, 0), cc(status, 112, c.s), cc(status, 113, 0),
+            cc(status, 114, c.p), cc(status, 118, c.high), cc(status, 119, c.low),
+        };
+        EXPECT_EQ(sent.messages, expected);
+    }
+}
