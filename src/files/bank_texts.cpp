@@ -177,8 +177,10 @@ BankTextResult bankText(RecordKind kind, const TagPair& wrapper, int first, int 
 
 int BankTextLastId(RecordKind kind) { return ObjectKinds::row(kind).bankTextLastId; }
 
-BankTextResult BankText(RecordKind kind) {
-    return bankText(kind, ObjectKinds::row(kind).bank, 1, BankTextLastId(kind));
+BankTextResult BankText(RecordKind kind) { return BankTextOfIds(kind, 1, BankTextLastId(kind)); }
+
+BankTextResult BankTextOfIds(RecordKind kind, int first, int last) {
+    return bankText(kind, ObjectKinds::row(kind).bank, std::max(first, 1), std::min(last, BankTextLastId(kind)));
 }
 
 BankTextResult S_Format_ZR5_Program_Bank(int bank) {

@@ -29,6 +29,9 @@ int BankTextLastId(Load_Obj_from_File_Module::RecordKind kind);
 // The bank text of a kind over ids 1 to BankTextLastId(kind), wrapped in the kind's bank tags; each
 // S_Format_ZR5_*_Bank below (and S_Format_ZR5_Program_All) is this text of its kind.
 BankTextResult BankText(Load_Obj_from_File_Module::RecordKind kind);
+// The same text over ids first to last only (within 1 to BankTextLastId(kind)): the records a part
+// of the bank gives, in the same form.
+BankTextResult BankTextOfIds(Load_Obj_from_File_Module::RecordKind kind, int first, int last);
 
 // One program bank: "Prog*Bank>" and the bank as three digits, the programs of ids bank x 128 + 1
 // to bank x 128 + 128, "<Prog*Bank" and the same digits.

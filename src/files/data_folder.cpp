@@ -159,8 +159,8 @@ std::optional<Scanned> scanFile(platform::ChunkedFile& file, RecordKind kind, Re
 
 // Loads one kind from its file; answers what went wrong, or the empty text. What a factory set
 // loaded in its place could not load is added to `factory`. The file is read twice in chunks, once
-// to index its records and once to hand them to their objects, so its text is never held whole
-// while the objects are made.
+// to index its records and once to hand them to their objects, so a large file's text is never held
+// whole while the objects are made (a file that one chunk holds is read from the disk once).
 std::string loadFile(const DataFile& file, ZR5Class& store, platform::Outcome& factory) {
     const fs::path path = DataFolder() / file.name;
     std::error_code error;

@@ -27,7 +27,10 @@ ChunkedFile::ChunkedFile(ChunkedFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
       size_(other.size_),
       buffer_(std::move(other.buffer_)),
-      capacity_(std::exchange(other.capacity_, 0)) {}
+      capacity_(std::exchange(other.capacity_, 0)),
+      atStart_(other.atStart_),
+      whole_(other.whole_),
+      held_(std::exchange(other.held_, false)) {}
 
 ChunkedFile& ChunkedFile::operator=(ChunkedFile&& other) noexcept {
     if (this != &other) {
@@ -36,6 +39,9 @@ ChunkedFile& ChunkedFile::operator=(ChunkedFile&& other) noexcept {
         size_ = other.size_;
         buffer_ = std::move(other.buffer_);
         capacity_ = std::exchange(other.capacity_, 0);
+        atStart_ = other.atStart_;
+        whole_ = other.whole_;
+        held_ = std::exchange(other.held_, false);
     }
     return *this;
 }
@@ -45,7 +51,12 @@ ChunkedFile::~ChunkedFile() {
 }
 
 bool ChunkedFile::read(std::size_t overlap, const std::function<void(const Chunk&)>& visit) {
-    if (fd_ < 0 || ::lseek(fd_, 0, SEEK_SET) != 0) return false;
+    if (held_) {
+        visit({std::string_view(buffer_.get(), whole_), 0, true});
+        return true;
+    }
+    if (fd_ < 0 || (!atStart_ && ::lseek(fd_, 0, SEEK_SET) != 0)) return false;
+    atStart_ = false;
     const std::size_t capacity = overlap + std::clamp(size_ + 1, kLeastChunk, kChunkSize);
     if (capacity_ < capacity) {
         buffer_ = std::make_unique_for_overwrite<char[]>(capacity);
@@ -58,6 +69,10 @@ bool ChunkedFile::read(std::size_t overlap, const std::function<void(const Chunk
         if (got < 0) return false;
         const std::size_t size = kept + static_cast<std::size_t>(got);
         const bool last = size < capacity;
+        if (last && at == 0) {
+            held_ = true;
+            whole_ = size;
+        }
         visit({std::string_view(buffer_.get(), size), at, last});
         if (last) return true;
         kept = overlap;

@@ -5,7 +5,8 @@
 // A reader of a large file that needs only a little of it at a time (a record, a tag) holds a chunk
 // in place of the whole file; and since the buffer stays small and is used again, reading the file
 // once more touches no new memory. The file stays open between readings, so a second reading sees
-// the same file even when another one has been renamed over its name meanwhile.
+// the same file even when another one has been renamed over its name meanwhile. A file that one
+// chunk held whole is read from the disk once: a later reading hands the bytes the first one read.
 
 #include <cstddef>
 #include <filesystem>
@@ -53,6 +54,9 @@ private:
     std::size_t size_ = 0;  // the file's size when it was opened
     std::unique_ptr<char[]> buffer_;
     std::size_t capacity_ = 0;
+    bool atStart_ = true;      // nothing was read since the file was opened
+    std::size_t whole_ = 0;    // with held_: the buffer holds the whole file, this many bytes
+    bool held_ = false;
 };
 
 }  // namespace platform

@@ -2,16 +2,20 @@
 //
 // Input: the kind (byte 0, modulo the number of kinds), then the bytes of that kind's file. The
 // file is written into a private data folder (on tmpfs where there is one) and the folder is loaded
-// as at start. When the file was read completely, the kind's bank text is saved into the file as
-// the data folder saves it, the store is emptied and the folder loaded again: the file must again
-// be read completely and give the same bank text. The other kinds' files hold no object, and the
-// file under test is brought back to that after the input.
+// as at start. When the file was read completely, the kind's bank text over the ids the file gave
+// objects (the lowest to the highest, every id between written as the data folder writes it) is
+// saved into the file, the store is emptied and the folder loaded again: the file must again be
+// read completely and give the same text. The ids beyond hold no object and are written as the
+// never-written cells they are, which the bank text tests cover; leaving them out keeps each input
+// a cost of what it holds. The other kinds' files hold no object, and the file under test is
+// brought back to that after the input.
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "codec/object_kinds.h"
 #include "files/bank_texts.h"
@@ -78,6 +82,20 @@ bool load(Session& s, RecordKind kind) {
     return fileState().FailedFiles.count(kind) == 0;
 }
 
+// The lowest and highest id of the kind that holds a made object, or {1, 0} when none does.
+std::pair<int, int> madeIds(const ZR5Class& store, RecordKind kind) {
+    std::pair<int, int> ids{1, 0};
+    const int last = ZR5_File_Module::BankTextLastId(kind);
+    visitArray(store, kind, [&](const auto& cells) {
+        for (int id = 1; id <= last; ++id) {
+            if (!cells.made(id)) continue;
+            if (ids.second == 0) ids.first = id;
+            ids.second = id;
+        }
+    });
+    return ids;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -98,11 +116,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool whole = load(s, kind);
     std::string saved;
     if (whole) {
-        saved = ZR5_File_Module::BankText(kind).text;
+        const auto [first, last] = madeIds(s.store, kind);
+        saved = ZR5_File_Module::BankTextOfIds(kind, first, last).text;
         fuzz::check(MacModule::SaveIntoFolder(folder, name, saved).empty(), "the bank text was not saved");
         fuzz::check(load(s, kind), "a saved file was not read completely: " +
                                        (s.dialogs.messages.empty() ? std::string() : s.dialogs.messages.back()));
-        fuzz::check(ZR5_File_Module::BankText(kind).text == saved, "a saved file loaded again gives another bank text");
+        fuzz::check(ZR5_File_Module::BankTextOfIds(kind, first, last).text == saved,
+                    "a saved file loaded again gives another bank text");
     }
     fuzz::check(MacModule::SaveIntoFolder(folder, name, s.empty[index]).empty(), "the empty file was not written");
     // Emptied after the input, not before the next: what an input made is freed within it, so the
