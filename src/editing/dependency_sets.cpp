@@ -66,6 +66,12 @@ namespace {
 
 using ObjectKinds::Kind;
 
+StoredObjectSending::BankGrids& bankGrids() {
+    static StoredObjectSending::BankGrids noGrids;
+    if (auto* grids = changeHub().view<StoredObjectSending::BankGrids>()) return *grids;
+    return noGrids;
+}
+
 // One walk's queuing: with changedOnly, each object goes at most once, since the store takes its
 // bytes only when the instrument has saved it.
 class Gathering {
@@ -75,7 +81,11 @@ public:
     template <class Object>
     void queue(const Object& object, Kind kind, int id, bool refresh) {
         if (!object.OK()) return;
-        if (changedOnly_ && !queued_.insert({kind, id}).second) return;
+        if (changedOnly_ && !queued_.insert({kind, id}).second) {
+            // Already queued in this walk; a present program still redraws the grid when asked.
+            if (refresh) bankGrids().reDrawProgramGrid();
+            return;
+        }
         outcome_ += ObjectQueueing::queue(object, id, refresh, changedOnly_);
     }
 
@@ -108,12 +118,6 @@ private:
     std::set<std::pair<Kind, int>> queued_;
     platform::Outcome outcome_;
 };
-
-StoredObjectSending::BankGrids& bankGrids() {
-    static StoredObjectSending::BankGrids noGrids;
-    if (auto* grids = changeHub().view<StoredObjectSending::BankGrids>()) return *grids;
-    return noGrids;
-}
 
 // Walks ids 1 to `last` with the bar shown, handing each to `step`. False when the user cancelled:
 // the bar is hidden and a fresh empty spool is in place, so nothing gathered is sent.
