@@ -21,6 +21,7 @@
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/transfer/layer_addresses.h"
 #include "midi/transfer/organ_addresses.h"
+#include "midi/transfer/pending_delete.h"
 #include "midi/transfer/send_spool.h"
 #include "platform/midi_client.h"
 #include "platform/timer.h"
@@ -182,6 +183,10 @@ struct Transport {
     // NRPN_Module::Send_NRPN_Prg after an edit the instrument answers by changing other values.
     // The page installs it while it is open; empty otherwise.
     std::function<void()> commonReRequest;
+
+    // PendingDelete: the delete sent and not yet answered, and the time-out that ends its wait.
+    std::optional<PendingDelete::Awaited> pendingDelete;
+    std::unique_ptr<platform::Timer> deleteTimer;
 };
 
 Transport& transport();

@@ -6,6 +6,7 @@
 #include "midi/ports/clock_win.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
+#include "midi/transfer/pending_delete.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
@@ -43,10 +44,15 @@ void IOClass::Receive(const ByteBuffer& message) {
         // A receive transfer keeps its time-out: an acknowledge answers a sent object, never a
         // request of the transfer.
         if (!Receive_ON) RepeatReqestCancel();
+        if (PendingDelete::ObjectAnswer(message)) return;
         return Resp_Dack(message);
     case OM::kOpRefusal: {
         if (transport().SendSpoolON) Write_Module::SpoolObjectReply(message);
-        if (!Receive_ON) return;
+        if (!Receive_ON) {
+            // Outside a receive transfer a refusal may answer a delete.
+            (void)PendingDelete::ObjectAnswer(message);
+            return;
+        }
         RepeatReqestCancel();
         const bool whole = message.size() >= kRefusalLength;
         return Resp_Nack(whole ? message.u8(OM::kReasonByte) : -1);

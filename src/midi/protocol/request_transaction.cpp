@@ -5,6 +5,7 @@
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
+#include "midi/transfer/pending_delete.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"
 #include "platform/notices.h"
@@ -146,6 +147,8 @@ void FIFOClass::SendAgain(int, int, int, int, int, int received, int expected) {
 void FIFOClass::ZR5ERRORMESS(const platform::ByteBuffer& reply) {
     const auto header = ReadHeader(reply);
     if (!header) return;
+    // A refused delete ends there; an agreed one also runs its continuation below.
+    if (PendingDelete::FrameAnswer(*header) && header->status != kStatusAcknowledge) return;
     if (header->status != kStatusAcknowledge) {
         errorCode(reply, *header);
     } else {

@@ -1,0 +1,40 @@
+#pragma once
+// Deleting a stored object by kind and id, in the instrument and in the editor's object store.
+//
+// COM_Delete takes the object's dump type byte and sends the dump frame F0 07 model device type
+// bank number 20 00 00 12 F7, arming the read-back continuation 3000 + type. COM_Delete_OBJ takes
+// the object-message kind code, asks "Delete <label><id>   <name>?" first (Cancel is the default)
+// and sends the object-message delete. The kinds, with type byte and kind code, are those of the
+// object kinds table: programs, algorithms, songs, shift, velocity and intonation patterns, setups,
+// effect chains, key maps and samples.
+//
+// The store entry is emptied, and the windows that list the kind are refreshed, only once the
+// instrument has acknowledged the delete; a refusal or silence leaves the entry as it was and is
+// told on the notice channel (PendingDelete). Off line the entry is emptied at once and nothing is
+// sent. COM_Delete asks before deleting a factory program or setup (ids 1 to 1023) or a factory
+// algorithm (1 to 1024).
+//
+// An id below 1 does nothing. Refused, with nothing sent and nothing asked, for the caller to tell:
+// a kind outside the table, an id beyond the kind's store, and a delete while a transfer with the
+// instrument is running or another delete waits for its answer (Write_Module::kSpoolBusyText).
+
+#include "codec/object_kinds.h"
+#include "platform/problem.h"
+
+namespace Master_Module {
+
+platform::Outcome COM_Delete(int type, int id);
+platform::Outcome COM_Delete_OBJ(int kind, int id);
+
+// The windows a delete reaches beyond the bank grids and the algorithm window, attached to the
+// change hub; with none attached nothing is shown.
+class DeleteViews {
+public:
+    virtual ~DeleteViews() = default;
+    // The song chooser or pattern editor listing this kind, when open, lists all its objects again.
+    virtual void GridShowType(ObjectKinds::Kind /*kind*/) {}
+    // The main window's next activation only clears this flag and skips its own steps.
+    virtual void SetMainNoDump() {}
+};
+
+}  // namespace Master_Module
