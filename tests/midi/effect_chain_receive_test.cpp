@@ -231,5 +231,38 @@ TEST_F(EffectChainReceiveTest, BoxWithoutTheDialogOnlyUpdatesTheModel) {
     EXPECT_TRUE(dialog.stat.empty());
 }
 
+TEST_F(EffectChainReceiveTest, StoredRepliesThatCannotBeUsedAskForNothingMore) {
+    const int lastChain = ZR5Class::lastIdOf(ObjectKinds::Kind::FXChain);
+    const ByteBuffer chainBase = reply(13, 0, 32, 0, 0, 1, join({nameField("X"), packed(ByteBuffer(234))}));
+    struct Case {
+        const char* name;
+        int recType, domain, id, segment;
+        ByteBuffer message;
+        std::string told;
+    } const cases[] = {
+        {"preset reply without a preset", RequestTransaction::kStoredEffectPreset, 12, 5, 3,
+         reply(12, 5, 32, 3, 0, 1, join({ByteBuffer(108), bytes({0xF7})})),
+         "Reply of the instrument out of range: effect preset segment 3"},
+        {"chain id 0", RequestTransaction::kChainScan, 13, 0, 0, chainBase,
+         "Reply of the instrument out of range: effect chain id 0"},
+        {"chain id past the store", RequestTransaction::kStoredChainBase, 13, lastChain + 1, 0, chainBase,
+         "Reply of the instrument out of range: effect chain id " + std::to_string(lastChain + 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.message.size(), c.domain == 12 ? 120u : 300u);
+        fifo().StartRec(c.recType, 0, 1, &label, &bar, nullptr);
+        const std::size_t asked = sent.messages.size();
+        if (c.domain == 12) {
+            fifo().ReceiveROM_FXBox(c.message, c.id, c.domain, c.segment, 0, 1);
+        } else {
+            fifo().ReceiveROM_FXChain(c.message, c.id, c.domain, c.segment, 0, 1);
+        }
+        EXPECT_EQ(sent.messages.size(), asked);
+        EXPECT_FALSE(fifo().AwaitingReply());
+        EXPECT_EQ(label.texts.back(), c.told);
+    }
+}
+
 }  // namespace
 }  // namespace receive_test
