@@ -1,6 +1,8 @@
 #include "midi/protocol/receive_hooks.h"
 
 #include "midi/protocol/acknowledge_continuation.h"
+#include "midi/protocol/command_messages.h"
+#include "midi/protocol/dump_requests.h"
 #include "midi/protocol/identity.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/receive_dispatcher.h"
@@ -69,6 +71,13 @@ void ReplyReceivers::ReceiveROM_FXChain(const ByteBuffer& text, int id, int doma
 void ReplyReceivers::ReceiveROM_FXChainBox(const ByteBuffer& text, int id, int domain, int segment, int instance,
                                            int status) {
     transport().FIFO->ReceiveROM_FXChainBox(text, id, domain, segment, instance, status);
+}
+
+platform::Outcome ReceiveDisplay::Select_Setup(int id) {
+    platform::Outcome selected = Master_Module::COM_ChangeSetup(id);
+    (void)DumpReq_Module::ASK_SETUP_BASE(0);     // sent at once; the frame is not kept
+    (void)DumpReq_Module::ASK_SUMMARY_SETUP(0);  // sent at once; the frame is not kept
+    return selected;
 }
 
 bool AcknowledgementHandlers::SendSpoolON() const { return transport().SendSpoolON; }

@@ -126,6 +126,11 @@ public:
     virtual void Master_FX_Taken() {}
     virtual void Master_EDIT_Taken() {}
     virtual void Master_VOLP_Taken() {}
+    // The editor in setup mode selects the setup the instrument last used (named by the master
+    // edit block). The default selects it on the instrument (Master_Module::COM_ChangeSetup) and
+    // asks for the base and the zone summary of the setup in edit; it answers the selection's
+    // problem.
+    virtual platform::Outcome Select_Setup(int id);
 };
 
 // The one attached to the change hub, else the default.
