@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "codec/object_kinds.h"
 #include "midi/protocol/request_transaction.h"
@@ -30,6 +31,8 @@ public:
     static constexpr int kZones = ObjectKinds::kZones;        // zones 0..15
     static constexpr int kBoxes = ObjectKinds::kEffectBoxes;  // effect boxes 0..15
     static constexpr std::size_t kAlgorithmReplyLength = 40;  // an algorithm reply, F0 to F7
+    static constexpr std::size_t kChainBaseReplyLength = 300;  // a stored chain's base reply
+    static constexpr std::size_t kPresetReplyLength = 120;     // an effect preset reply
 
     FIFOClass();
     ~FIFOClass();
@@ -151,6 +154,31 @@ public:
     // (answering "") or answers the scan's line "Algorithm " and the id.
     std::string Receive_ROM_Alg(int id, const ByteBuffer& data, bool apply);
 
+    // --- effect chains --------------------------------------------------------------------------
+    // The base of chain `chain` in edit (section from byte 11): the model of that chain takes it
+    // and the chain becomes the chain in edit; the open modulation window, else the chain editor's
+    // display, shows it; the shown transfer dialog takes its next step. A chain outside the models
+    // is ignored; a damaged base changes nothing. Answers what the model met.
+    platform::Outcome Receive_Edit_FX_Chain(const ByteBuffer& data, int chain);
+    // Box `box` of the chain in edit: the model takes it, and the shown transfer dialog takes its
+    // next step (a move, a copy or a request of boxes goes on only with the boxes it asked for).
+    platform::Outcome Receive_Edit_FX_ChainBox(const ByteBuffer& data, int box);
+    // A stored chain's base while a transaction runs (300 bytes, else SendAgain): the bank scan
+    // shows its line, then the scan or the fetch of one chain asks for box 0.
+    void ReceiveROM_FXChain(const ByteBuffer& message, int id, int domain, int segment, int instance, int status);
+    // A stored chain's box: its line is shown; the next box is asked for up to the store's box
+    // count, then the scan asks for the next chain (and ends at its last id) or the fetch ends.
+    void ReceiveROM_FXChainBox(const ByteBuffer& message, int id, int domain, int segment, int instance,
+                               int status);
+    // An effect preset (120 bytes, else SendAgain): the scan asks for the next preset; a reply that
+    // carries no preset ends it.
+    void ReceiveROM_FXBox(const ByteBuffer& message, int id, int domain, int segment, int instance, int status);
+    // The lines of the scan: "No.  " id "   " name, and " Box " n for a box; a preset has none.
+    // With notify the open chain selector repaints.
+    std::string Receive_ROM_FX_Chain(int id, const ByteBuffer& data, bool notify);
+    std::string Receive_ROM_FX_ChainBox(int id, int box, const ByteBuffer& data, bool notify);
+    std::string Receive_ROM_FX_Box(int id, const ByteBuffer& data, bool notify);
+
     // Tells the user of a reply that could not be used: in the status label while a transaction
     // waits, on the notice channel otherwise (never a box per incoming message).
     void ReportProblem(const std::string& text);
@@ -178,5 +206,6 @@ private:
     void stopAnswerTimer();
 
     platform::ByteBuffer lastRequest_;
+    std::pair<int, std::string> receivedChain_{0, {}};  // id and name of the last stored chain base
     std::unique_ptr<platform::Timer> answerTimer_;
 };

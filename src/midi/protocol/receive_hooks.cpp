@@ -1,6 +1,8 @@
 #include "midi/protocol/receive_hooks.h"
 
 #include "midi/protocol/acknowledge_continuation.h"
+#include "midi/protocol/command_messages.h"
+#include "midi/protocol/dump_requests.h"
 #include "midi/protocol/identity.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/receive_dispatcher.h"
@@ -8,7 +10,6 @@
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
-#include "model/effect_chain_slots.h"
 
 namespace ReceiveHooks {
 
@@ -50,15 +51,33 @@ void ReplyReceivers::Receive_Edit_Alg(int channel, int layer, const platform::By
 }
 
 platform::Outcome ReplyReceivers::Receive_Edit_FX_Chain(const platform::ByteBuffer& section, int chain) {
-    if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return {};
-    if (!editState().ZR5Chain.contains(chain)) return {};
-    // A damaged chain block leaves the model unchanged; nothing follows here either way.
-    return editState().ZR5Chain(editState().Cur_Chain).SetChain(section, chain).problems;
+    return transport().FIFO->Receive_Edit_FX_Chain(section, chain);
 }
 
 platform::Outcome ReplyReceivers::Receive_Edit_FX_ChainBox(const platform::ByteBuffer& section, int box) {
-    if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return {};
-    return editState().ZR5Chain(editState().Cur_Chain).SetChainBox(section, box);
+    return transport().FIFO->Receive_Edit_FX_ChainBox(section, box);
+}
+
+void ReplyReceivers::ReceiveROM_FXBox(const ByteBuffer& text, int id, int domain, int segment, int instance,
+                                      int status) {
+    transport().FIFO->ReceiveROM_FXBox(text, id, domain, segment, instance, status);
+}
+
+void ReplyReceivers::ReceiveROM_FXChain(const ByteBuffer& text, int id, int domain, int segment, int instance,
+                                        int status) {
+    transport().FIFO->ReceiveROM_FXChain(text, id, domain, segment, instance, status);
+}
+
+void ReplyReceivers::ReceiveROM_FXChainBox(const ByteBuffer& text, int id, int domain, int segment, int instance,
+                                           int status) {
+    transport().FIFO->ReceiveROM_FXChainBox(text, id, domain, segment, instance, status);
+}
+
+platform::Outcome ReceiveDisplay::Select_Setup(int id) {
+    platform::Outcome selected = Master_Module::COM_ChangeSetup(id);
+    (void)DumpReq_Module::ASK_SETUP_BASE(0);     // sent at once; the frame is not kept
+    (void)DumpReq_Module::ASK_SUMMARY_SETUP(0);  // sent at once; the frame is not kept
+    return selected;
 }
 
 bool AcknowledgementHandlers::SendSpoolON() const { return transport().SendSpoolON; }

@@ -40,11 +40,11 @@ public:
     // The algorithm of a layer of a channel's program in edit (channel 0..15, layer 0..31). The
     // default applies it (FIFOClass::Receive_Edit_Alg) and tells what kept it from being taken.
     virtual void Receive_Edit_Alg(int channel, int layer, const platform::ByteBuffer& section);
-    // An effect chain in edit: its base, or one of its boxes (0..15).
-    // The defaults put the section into the chain model in edit (editState().ZR5Chain at
-    // editState().Cur_Chain); the base makes `chain` the chain in edit. A chain number outside the
-    // models is ignored. They answer what the model met: a damaged section it refused, or the
-    // problems of showing a base it took.
+    // An effect chain in edit: its base, or one of its boxes (0..15). The defaults are the receive
+    // object's own (FIFOClass::Receive_Edit_FX_Chain, Receive_Edit_FX_ChainBox): the base goes into
+    // the model of the chain it names, which becomes the chain in edit; a box into the chain in
+    // edit. They answer what the model met: a damaged section it refused, or the problems of
+    // showing a base it took.
     virtual platform::Outcome Receive_Edit_FX_Chain(const platform::ByteBuffer& section, int chain);
     virtual platform::Outcome Receive_Edit_FX_ChainBox(const platform::ByteBuffer& section, int box);
     // A stored effect chain whose base, or box (0..15), the send spool has delivered.
@@ -57,15 +57,16 @@ public:
     virtual void Receive_Edit_SetupSumary(const platform::ByteBuffer& section);
     // The transaction handlers of stored objects (mode 32) while a transaction runs: an algorithm,
     // an effect preset, an effect chain's base and one of its boxes. `text` is the whole reply.
-    // The algorithm's default is the receive object's own (FIFOClass::ReceiveROM_Alg).
+    // The defaults are the receive object's own (FIFOClass::ReceiveROM_Alg, ReceiveROM_FXBox,
+    // ReceiveROM_FXChain, ReceiveROM_FXChainBox).
     virtual void ReceiveROM_Alg(const platform::ByteBuffer& text, int id, int domain, int segment, int instance,
                                 int status);
-    virtual void ReceiveROM_FXBox(const platform::ByteBuffer& /*text*/, int /*id*/, int /*domain*/, int /*segment*/,
-                                  int /*instance*/, int /*status*/) {}
-    virtual void ReceiveROM_FXChain(const platform::ByteBuffer& /*text*/, int /*id*/, int /*domain*/,
-                                    int /*segment*/, int /*instance*/, int /*status*/) {}
-    virtual void ReceiveROM_FXChainBox(const platform::ByteBuffer& /*text*/, int /*id*/, int /*domain*/,
-                                       int /*segment*/, int /*instance*/, int /*status*/) {}
+    virtual void ReceiveROM_FXBox(const platform::ByteBuffer& text, int id, int domain, int segment, int instance,
+                                  int status);
+    virtual void ReceiveROM_FXChain(const platform::ByteBuffer& text, int id, int domain, int segment, int instance,
+                                    int status);
+    virtual void ReceiveROM_FXChainBox(const platform::ByteBuffer& text, int id, int domain, int segment,
+                                       int instance, int status);
 };
 
 // What an acknowledgement or an error code of the dump family sets going beyond the transaction.
@@ -125,6 +126,11 @@ public:
     virtual void Master_FX_Taken() {}
     virtual void Master_EDIT_Taken() {}
     virtual void Master_VOLP_Taken() {}
+    // The editor in setup mode selects the setup the instrument last used (named by the master
+    // edit block). The default selects it on the instrument (Master_Module::COM_ChangeSetup) and
+    // asks for the base and the zone summary of the setup in edit; it answers the selection's
+    // problem.
+    virtual platform::Outcome Select_Setup(int id);
 };
 
 // The one attached to the change hub, else the default.

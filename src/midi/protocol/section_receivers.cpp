@@ -8,6 +8,7 @@
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
 #include "model/master_object.h"
+#include "model/object_store.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
 #include "model/setup_in_edit.h"
@@ -122,8 +123,17 @@ Outcome FIFOClass::Receive_Edit_Master_EDIT(const ByteBuffer& text) {
     MasterClass* settings = nullptr;
     if (Outcome found = master(settings); !found) return found;
     settings->setEDIT(text);
-    ReceiveHooks::receiveDisplay().Master_EDIT_Taken();
-    return {};
+    auto& display = ReceiveHooks::receiveDisplay();
+    display.Master_EDIT_Taken();
+    // In setup mode the editor follows the setup the instrument last used.
+    constexpr int kSetupMode = 1;
+    constexpr std::size_t kLastSetupHigh = 2;
+    if (editState().ZR5_Mode != kSetupMode || settings->DAT_E.size() < kLastSetupHigh + 2) return {};
+    const int id = settings->DAT_E.u8(kLastSetupHigh) * 256 + settings->DAT_E.u8(kLastSetupHigh + 1);
+    if (id < 0 || id > ZR5Class::lastIdOf(ObjectKinds::Kind::Setup)) {
+        return Outcome::failed(RequestTransaction::OutOfRangeText("setup id", id));
+    }
+    return display.Select_Setup(id);
 }
 
 // Program ids outside the store are not taken, and the rest of the block is still shown; the

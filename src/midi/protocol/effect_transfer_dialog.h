@@ -1,0 +1,81 @@
+#pragma once
+// What the receive side of effect chains talks to: the effect transfer dialog while it is shown,
+// its box buffers, and the windows that show a received chain base.
+//
+// Each is a view kind of the change hub: a window attaches it while it is open (the transfer
+// dialog while it is shown), and the receive side asks for it; with none attached it shows nothing.
+
+#include <array>
+#include <string>
+
+#include "midi/protocol/effect_transfer_acks.h"
+#include "platform/byte_buffer.h"
+
+namespace EffectTransfer {
+
+// Operations of the transfer dialog (its FlagX).
+constexpr int kCopyBox = 110;         // copy box A of the chain in edit into the copy buffer
+constexpr int kMoveBoxes = 111;       // exchange boxes A and B
+constexpr int kRequestTwoBoxes = 113; // request boxes A and B again
+constexpr int kPasteBoxSent = 114;    // paste: the box was sent, its acknowledgement is awaited
+constexpr int kRequestOneBox = 115;   // request box A again
+constexpr int kPasteBaseSent = 116;   // paste: the chain base was sent, its acknowledgement is awaited
+constexpr int kPaste = 117;           // paste the copy buffer's box into the chain in edit
+
+// A box buffer: entry 0 (box A) and entry 1 (box B) of a move, or entry 0 alone of a copy; and the
+// steps it sends (Error_Handlers::BoxBuffer).
+class FXBoxObjClass : public Error_Handlers::BoxBuffer {
+public:
+    std::array<int, 2> FromBX{};                 // box numbers
+    std::array<int, 2> FID{};                    // effect ids
+    std::array<std::string, 2> NameX;            // effect preset names
+    std::array<platform::ByteBuffer, 2> DATAX;   // box blocks
+    // Sends the buffer's box into the chain in edit and keeps the message in Err_Mess_A.
+    virtual void Paste_Send_Box() {}
+};
+
+// Fills entry 0 or 1 of a box buffer from box `box` of the chain in edit: its number, effect id,
+// the effect preset's name and a copy of its block. A box outside the chain's slots fills nothing.
+void FillEntry(FXBoxObjClass& buffer, int entry, int box);
+
+// The effect transfer dialog (RecFX) while it is shown.
+class RecFX : public Error_Handlers::TransferDialog {
+public:
+    int Exchange_A = 0;  // the two box numbers of the operation
+    int Exchange_B = 0;
+    // The status label.
+    virtual void SetStat(const std::string& /*text*/) {}
+    // Ends a box operation: a move exchanges the boxes when both entries of the exchange buffer
+    // hold a block; every other operation closes the dialog.
+    virtual void Action() {}
+    // Closes the dialog.
+    virtual void Close() {}
+    // The box buffers of a move and of the copied box (FX_menu_Module::Exchange_FXBox, Copy_FXBox).
+    virtual FXBoxObjClass& Exchange_FXBox() = 0;
+    virtual FXBoxObjClass& Copy_FXBox() = 0;
+};
+
+// The effect modulation window while it is open.
+class ModulationWindow {
+public:
+    virtual ~ModulationWindow() = default;
+    // Shows the modulation rows of the chain in edit.
+    virtual void UpdateMeFM() {}
+};
+
+// The display of the effect chain editor while the editor is open.
+class ChainEditorDisplay {
+public:
+    virtual ~ChainEditorDisplay() = default;
+    // Caption -1 is the name caption; caption 0 is label 0 (which repaints).
+    virtual void SetCaption(int /*index*/, const std::string& /*text*/) {}
+};
+
+}  // namespace EffectTransfer
+
+namespace Copy_Module {
+
+// The copy buffer starts afresh and takes box `box` of the chain in edit as its entry 0.
+void Copy_FXBox_Fun(EffectTransfer::FXBoxObjClass& copy, int box);
+
+}  // namespace Copy_Module

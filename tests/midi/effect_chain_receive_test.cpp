@@ -1,0 +1,268 @@
+// The effect chain in edit received from the instrument: the model it lands in, the windows told,
+// and the steps of the effect transfer dialog.
+
+#include <string>
+#include <vector>
+
+#include "midi/protocol/effect_transfer_dialog.h"
+#include "model/effect_chain_model.h"
+#include "model/object_store.h"
+#include "receive_fixture.h"
+
+namespace receive_test {
+namespace {
+
+using namespace EffectTransfer;
+
+constexpr int kChannel = 2;
+
+// A chain base section: the name field, then a 234-byte chain block naming `boxes` boxes whose
+// effect ids are 7, 8, 9 ... packed, then F7.
+ByteBuffer baseSection(const std::string& name, int boxes) {
+    ByteBuffer block(234);
+    block.setU8(201, static_cast<std::uint8_t>(boxes));
+    for (int j = 0; j < boxes; ++j) block.setU8(static_cast<std::size_t>(203 + 2 * j), static_cast<std::uint8_t>(7 + j));
+    return join({nameField(name), packed(block)});
+}
+
+// A box section whose block starts with `mark`.
+ByteBuffer boxSection(int mark) {
+    ByteBuffer block(40);
+    block.setU8(0, static_cast<std::uint8_t>(mark));
+    return packed(block);
+}
+
+ByteBuffer editReply(int segment, int chain, const ByteBuffer& section) {
+    return reply(13, 0, kChannel, segment, chain, 1, section);
+}
+
+struct RecordingBoxBuffer : FXBoxObjClass {
+    int pasted = 0;
+    void Paste_Send_Box() override { ++pasted; }
+};
+
+struct RecordingDialog : RecFX {
+    std::vector<std::string> stat;
+    int actions = 0;
+    bool closed = false;
+    RecordingBoxBuffer exchange, copy;
+    void SetStat(const std::string& text) override { stat.push_back(text); }
+    void Action() override { ++actions; }
+    void Close() override { closed = true; }
+    FXBoxObjClass& Exchange_FXBox() override { return exchange; }
+    FXBoxObjClass& Copy_FXBox() override { return copy; }
+};
+
+struct RecordingModulation : ModulationWindow {
+    int updates = 0;
+    void UpdateMeFM() override { ++updates; }
+};
+
+struct RecordingChainDisplay : ChainEditorDisplay {
+    std::vector<std::string> captions;
+    void SetCaption(int index, const std::string& text) override {
+        captions.push_back(std::to_string(index) + " " + text);
+    }
+};
+
+class EffectChainReceiveTest : public ReceiveTest {
+protected:
+    void SetUp() override {
+        ReceiveTest::SetUp();
+        changeHub().detach<ReceiveHooks::ReplyReceivers>(&hooks.replies);  // the receive object's own
+        editState().CUR_CHANNEL = kChannel;
+        editState().ZR5OBJ = &store;
+    }
+    void TearDown() override {
+        editState().ZR5OBJ = nullptr;
+        ReceiveTest::TearDown();
+    }
+    void showDialog(int flag, int a, int b) {
+        dialog.FlagX = flag;
+        dialog.Exchange_A = a;
+        dialog.Exchange_B = b;
+        changeHub().attach<RecFX>(&dialog);
+    }
+    // The chain in edit (chain 4) holds a base of `boxes` boxes.
+    void chainInEdit(int boxes) {
+        editState().Cur_Chain = 4;
+        ASSERT_TRUE(editState().ZR5Chain(4).SetChain(baseSection("Chain", boxes), 4));
+    }
+    // The request of box `box` of chain 4 in edit on the channel.
+    static ByteBuffer askBox(int box) { return bytes({0xF0, 0x07, 0x18, 0x00, 13, 0, 0, kChannel, 16 + box, 4, 0x00, 0xF7}); }
+
+    ZR5Class store;
+    RecordingDialog dialog;
+};
+
+TEST_F(EffectChainReceiveTest, BaseLandsInTheModelOfTheChainItNamesAndMakesItCurrent) {
+    editState().Cur_Chain = 3;
+    receive(editReply(0, 9, baseSection("Nine", 2)));
+    EXPECT_EQ(editState().Cur_Chain, 9);
+    EXPECT_EQ(editState().ZR5Chain(9).ChainName(), "Nine");
+    EXPECT_EQ(editState().ZR5Chain(9).NoOfBoxes(), 2);
+    EXPECT_TRUE(editState().ZR5Chain(3).Chain.empty()) << "the chain current before is left alone";
+
+    receive(editReply(16 + 1, 9, boxSection(0x55)));
+    EXPECT_EQ(editState().ZR5Chain(9).DAT_X[1].u8(0), 0x55);
+    EXPECT_TRUE(noticeTexts().empty());
+}
+
+TEST_F(EffectChainReceiveTest, DamagedBaseChangesNothingAndIsTold) {
+    chainInEdit(2);
+    showDialog(kMoveBoxes, 0, 1);
+    receive(editReply(0, 4, join({nameField("Short"), packed(ByteBuffer(30))})));
+    EXPECT_EQ(editState().ZR5Chain(4).ChainName(), "Chain");
+    EXPECT_TRUE(dialog.stat.empty());
+    EXPECT_EQ(sent.messages.size(), 0u);
+    EXPECT_EQ(noticeTexts(), std::vector<std::string>{kDamagedChainText});
+}
+
+TEST_F(EffectChainReceiveTest, OpenModulationWindowAloneIsToldOfABase) {
+    RecordingModulation modulation;
+    RecordingChainDisplay display;
+    changeHub().attach<ChainEditorDisplay>(&display);
+    showDialog(kMoveBoxes, 0, 1);
+
+    changeHub().attach<ModulationWindow>(&modulation);
+    receive(editReply(0, 4, baseSection("Hall", 2)));
+    EXPECT_EQ(modulation.updates, 1);
+    EXPECT_TRUE(display.captions.empty());
+    EXPECT_TRUE(dialog.stat.empty());
+    EXPECT_TRUE(sent.messages.empty());
+
+    changeHub().detach<ModulationWindow>(&modulation);
+    receive(editReply(0, 4, baseSection("Hall", 2)));
+    EXPECT_EQ(display.captions, (std::vector<std::string>{"-1 Hall", "0 Hall"}));
+    EXPECT_EQ(dialog.stat, std::vector<std::string>{"Base: Hall"});
+}
+
+TEST_F(EffectChainReceiveTest, BaseTakesTheDialogsFirstStep) {
+    struct Case {
+        int flag;
+        bool asksBoxA;
+        int flagAfter;
+        int pasted;
+    } const cases[] = {
+        {kMoveBoxes, true, kMoveBoxes, 0},
+        {kRequestTwoBoxes, true, kRequestTwoBoxes, 0},
+        {kRequestOneBox, true, kRequestOneBox, 0},
+        {kPaste, false, kPasteBoxSent, 1},
+        {0, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flag);
+        sent.messages.clear();
+        dialog.copy.pasted = 0;
+        showDialog(c.flag, 3, 1);
+        receive(editReply(0, 4, baseSection("Chain", 4)));
+        EXPECT_EQ(sent.messages, c.asksBoxA ? std::vector<ByteBuffer>{askBox(3)} : std::vector<ByteBuffer>{});
+        EXPECT_EQ(dialog.FlagX, c.flagAfter);
+        EXPECT_EQ(dialog.copy.pasted, c.pasted);
+        changeHub().detach<RecFX>(&dialog);
+    }
+}
+
+TEST_F(EffectChainReceiveTest, MoveFillsBothEntriesThenActsEvenWhenBoxAIsTheLast) {
+    chainInEdit(3);
+    showDialog(kMoveBoxes, 2, 0);
+    receive(editReply(16 + 2, 4, boxSection(0x22)));
+    EXPECT_FALSE(dialog.closed) << "box A is the last box, but box B is still to come";
+    EXPECT_EQ(sent.messages, std::vector<ByteBuffer>{askBox(0)});
+    EXPECT_EQ(dialog.actions, 0);
+    receive(editReply(16 + 0, 4, boxSection(0x11)));
+    EXPECT_EQ(dialog.actions, 1);
+    EXPECT_FALSE(dialog.closed);
+    const RecordingBoxBuffer& exchange = dialog.exchange;
+    EXPECT_EQ(exchange.FromBX, (std::array<int, 2>{2, 0}));
+    EXPECT_EQ(exchange.FID, (std::array<int, 2>{9, 7}));
+    EXPECT_EQ(exchange.DATAX[0].u8(0), 0x22);
+    EXPECT_EQ(exchange.DATAX[1].u8(0), 0x11);
+    EXPECT_EQ(dialog.stat, (std::vector<std::string>{"Receiving FX Box: 3", "Receiving FX Box: 1"}));
+}
+
+TEST_F(EffectChainReceiveTest, CopyFillsTheCopyBufferAfresh) {
+    chainInEdit(2);
+    dialog.copy.FromBX[1] = 5;
+    dialog.copy.Err_Mess_A = bytes({0xF0, 0xF7});
+    showDialog(kCopyBox, 1, 0);
+    receive(editReply(16 + 1, 4, boxSection(0x33)));
+    EXPECT_EQ(dialog.actions, 1);
+    EXPECT_EQ(dialog.copy.FromBX, (std::array<int, 2>{1, 0}));
+    EXPECT_EQ(dialog.copy.FID[0], 8);
+    EXPECT_EQ(dialog.copy.DATAX[0].u8(0), 0x33);
+    EXPECT_FALSE(dialog.copy.Err_Mess_A.has_value());
+}
+
+// A reply for the chain's last box, which the operation did not ask for, closes only a plain
+// receive; a box operation goes on with the boxes it asked for.
+TEST_F(EffectChainReceiveTest, LastBoxClosesOnlyAPlainReceive) {
+    struct Case {
+        int flag;
+        bool closes;
+    } const cases[] = {
+        {0, true},
+        {kCopyBox, false},
+        {kMoveBoxes, false},
+        {kRequestTwoBoxes, false},
+        {kRequestOneBox, false},
+        {kPasteBoxSent, false},
+        {kPasteBaseSent, false},
+        {kPaste, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flag);
+        chainInEdit(4);
+        dialog.closed = false;
+        dialog.actions = 0;
+        showDialog(c.flag, 0, 1);
+        receive(editReply(16 + 3, 4, boxSection(1)));
+        EXPECT_EQ(dialog.closed, c.closes);
+        EXPECT_EQ(dialog.actions, 0);
+        changeHub().detach<RecFX>(&dialog);
+    }
+}
+
+TEST_F(EffectChainReceiveTest, BoxWithoutTheDialogOnlyUpdatesTheModel) {
+    chainInEdit(2);
+    receive(editReply(16 + 1, 4, boxSection(0x44)));
+    EXPECT_EQ(editState().ZR5Chain(4).DAT_X[1].u8(0), 0x44);
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_TRUE(dialog.stat.empty());
+}
+
+TEST_F(EffectChainReceiveTest, StoredRepliesThatCannotBeUsedAskForNothingMore) {
+    const int lastChain = ZR5Class::lastIdOf(ObjectKinds::Kind::FXChain);
+    const ByteBuffer chainBase = reply(13, 0, 32, 0, 0, 1, join({nameField("X"), packed(ByteBuffer(234))}));
+    struct Case {
+        const char* name;
+        int recType, domain, id, segment;
+        ByteBuffer message;
+        std::string told;
+    } const cases[] = {
+        {"preset reply without a preset", RequestTransaction::kStoredEffectPreset, 12, 5, 3,
+         reply(12, 5, 32, 3, 0, 1, join({ByteBuffer(108), bytes({0xF7})})),
+         "Reply of the instrument out of range: effect preset segment 3"},
+        {"chain id 0", RequestTransaction::kChainScan, 13, 0, 0, chainBase,
+         "Reply of the instrument out of range: effect chain id 0"},
+        {"chain id past the store", RequestTransaction::kStoredChainBase, 13, lastChain + 1, 0, chainBase,
+         "Reply of the instrument out of range: effect chain id " + std::to_string(lastChain + 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.message.size(), c.domain == 12 ? 120u : 300u);
+        fifo().StartRec(c.recType, 0, 1, &label, &bar, nullptr);
+        const std::size_t asked = sent.messages.size();
+        if (c.domain == 12) {
+            fifo().ReceiveROM_FXBox(c.message, c.id, c.domain, c.segment, 0, 1);
+        } else {
+            fifo().ReceiveROM_FXChain(c.message, c.id, c.domain, c.segment, 0, 1);
+        }
+        EXPECT_EQ(sent.messages.size(), asked);
+        EXPECT_FALSE(fifo().AwaitingReply());
+        EXPECT_EQ(label.texts.back(), c.told);
+    }
+}
+
+}  // namespace
+}  // namespace receive_test

@@ -1,0 +1,64 @@
+// The master edit block received from the instrument: stored, and in setup mode the setup it names
+// as last used is selected.
+
+#include "model/master_object.h"
+#include "receive_fixture.h"
+
+namespace receive_test {
+namespace {
+
+ByteBuffer editBlock(int high, int low) {
+    ByteBuffer block(16);
+    block.setU8(2, static_cast<std::uint8_t>(high));
+    block.setU8(3, static_cast<std::uint8_t>(low));
+    return block;
+}
+
+class MasterEditReceiveTest : public ReceiveTest {
+protected:
+    void SetUp() override {
+        ReceiveTest::SetUp();
+        changeHub().detach<ReceiveHooks::ReceiveDisplay>(&hooks.display);  // the default selection
+        editState().ZR5MASTER = &master;
+        editState().CUR_SetNo = 1;
+    }
+    void TearDown() override {
+        editState().ZR5MASTER = nullptr;
+        ReceiveTest::TearDown();
+    }
+    MasterClass master;
+};
+
+TEST_F(MasterEditReceiveTest, LastUsedSetupIsSelectedOnlyInSetupMode) {
+    struct Case {
+        const char* name;
+        int mode, high, low;
+        bool taken;
+        int setupAfter;
+        std::size_t sent;
+    } const cases[] = {
+        {"setup mode", 1, 0, 5, true, 5, 3},
+        {"setup 129 in setup mode", 1, 0, 129, true, 129, 3},
+        {"program mode", 0, 0, 5, true, 1, 0},
+        {"id past the setups", 1, 0x7F, 0x7F, false, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent.messages.clear();
+        editState().CUR_SetNo = 1;
+        editState().ZR5_Mode = c.mode;
+        const platform::Outcome taken = fifo().Receive_Edit_Master_EDIT(packed(editBlock(c.high, c.low)));
+        EXPECT_EQ(static_cast<bool>(taken), c.taken);
+        EXPECT_EQ(master.DAT_E, editBlock(c.high, c.low));
+        EXPECT_EQ(editState().CUR_SetNo, c.setupAfter);
+        ASSERT_EQ(sent.messages.size(), c.sent);
+        if (c.sent > 0) {
+            EXPECT_EQ(sent.messages[0], bytes({0xF0, 0x07, 0x18, 0x00, 0x11, c.low / 128, c.low % 128, 0xF7}));
+            EXPECT_EQ(sent.messages[1], bytes({0xF0, 0x07, 0x18, 0x00, 0x0B, 0, 0, 0, 0, 0, 0, 0xF7}));
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+}  // namespace
+}  // namespace receive_test
