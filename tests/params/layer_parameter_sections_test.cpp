@@ -9,6 +9,7 @@
 #include "model/change_hub.h"
 #include "params/labels/label_dispatchers.h"
 #include "params/parameter_state.h"
+#include "params/tables/layer_visibility_rules.h"
 #include "program_tables_fixture.h"
 
 namespace program_tables_test {
@@ -315,6 +316,42 @@ TEST_F(LayerSectionsTest, AuxSendRangeFollowsItsType) {
     EXPECT_FALSE(accepts(278, 101));
     EXPECT_EQ(layerControl(278)->Max, 100);
     EXPECT_TRUE(accepts(279, 120));
+}
+
+// The effect mode decides which effect rows the panel shows; a mode it does not know leaves them.
+TEST_F(LayerSectionsTest, EffectModeShowsAndHidesTheEffectRows) {
+    using New_ProgramModule::followLayerFxMode;
+    const std::vector<int> order = {281, 277, 275, 290, 291, 278, 292, 279, 293, 282, 283, 323, 326, 325};
+    const std::tuple<int, bool, bool> cases[] = {{0, false, false}, {1, false, true}, {2, true, false}};
+    for (const auto& [mode, fromShown, othersShown] : cases) {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(followLayerFxMode(mode), order);
+        for (const int e : order) EXPECT_EQ(layerControl(e)->Visible, e == 281 ? fromShown : othersShown) << e;
+        EXPECT_TRUE(layerControl(280)->Visible);
+    }
+    EXPECT_TRUE(followLayerFxMode(3).empty());
+    EXPECT_TRUE(layerControl(281)->Visible);  // as mode 2 left it
+}
+
+// Natural mode leaves only the Mode field on the amplitude envelope panel; the stereo switch shows
+// the second key map and the second pan knob.
+TEST_F(LayerSectionsTest, EnvelopeModeAndStereoShowAndHideTheirRows) {
+    using namespace New_ProgramModule;
+    EXPECT_EQ(followAmpEnvelopeMode(1).size(), 15U);
+    for (const int e : elementsOf({{28, 40}, {42, 43}})) EXPECT_FALSE(layerControl(e)->Visible) << e;
+    EXPECT_TRUE(layerControl(41)->Visible);
+    EXPECT_TRUE(layerControl(144)->Visible);  // off the panel: its page request does nothing
+    EXPECT_TRUE(followAmpEnvelopeMode(2).empty());
+    EXPECT_FALSE(layerControl(28)->Visible);
+    followAmpEnvelopeMode(0);
+    for (const int e : elementsOf({{28, 43}})) EXPECT_TRUE(layerControl(e)->Visible) << e;
+
+    EXPECT_EQ(followStereo(0), (std::vector<int>{1, 80}));
+    EXPECT_FALSE(layerControl(1)->Visible);
+    EXPECT_FALSE(layerControl(80)->Visible);
+    followStereo(1);
+    EXPECT_TRUE(layerControl(1)->Visible);
+    EXPECT_TRUE(layerControl(80)->Visible);
 }
 
 }  // namespace
