@@ -173,7 +173,9 @@ TEST_F(LayerParameterTableTest, RowsReachTheDescriptorColumnByColumn) {
         EXPECT_EQ(c.Domain, row.domain);
         EXPECT_EQ(c.BackStyle, row.backStyle);
         EXPECT_EQ(c.Param, row.param);
-        EXPECT_EQ(c.KnobType, 0);
+        const std::map<int, int> knobTypes = {{79, 2}, {80, 2},  {278, 1}, {279, 1}, {323, 1},
+                                              {326, 2}, {96, 1}, {97, 1},  {101, 1}, {102, 1}};
+        EXPECT_EQ(c.KnobType, knobTypes.count(row.element) ? knobTypes.at(row.element) : 0);
         const StSVirPRGCont::Picture* picture = layerControl(row.element)->ImageX(0, 0);  // made when first drawn
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->width(), row.width);
@@ -202,8 +204,9 @@ TEST_F(LayerParameterTableTest, FunctionSlotsAndDspBlocksGetTheirCodesAndNumbers
     }
 }
 
-// Every cell, layer 32 and the "XPose" bounds included, starts from the ranges of the rows, so that
-// no control is drawn against a range that nothing has set.
+// Every cell, layer 32 and the "XPose" bounds included, starts from the ranges of the rows (the
+// coarse pitch from the range a timbre shift of 0 gives it), so that no control is drawn against a
+// range that nothing has set.
 TEST_F(LayerParameterTableTest, LayerBoundsStartFromTheRowRanges) {
     using namespace New_ProgramModule;
     for (int channel = 0; channel < 16; ++channel) {
@@ -211,8 +214,8 @@ TEST_F(LayerParameterTableTest, LayerBoundsStartFromTheRowRanges) {
             SCOPED_TRACE(std::to_string(channel) + "/" + std::to_string(layer));
             EXPECT_EQ(parameterState().PRG_LAY_MIN_2[channel][layer], -128);
             EXPECT_EQ(parameterState().PRG_LAY_MAX_2[channel][layer], 127);
-            EXPECT_EQ(parameterState().PRG_LAY_MIN_218[channel][layer], layerControl(218)->Min);
-            EXPECT_EQ(parameterState().PRG_LAY_MAX_218[channel][layer], layerControl(218)->Max);
+            EXPECT_EQ(parameterState().PRG_LAY_MIN_218[channel][layer], -128);
+            EXPECT_EQ(parameterState().PRG_LAY_MAX_218[channel][layer], 127);
             EXPECT_EQ(parameterState().PRG_LAY_MAX_278[channel][layer], layerControl(278)->Max);
             EXPECT_EQ(parameterState().PRG_LAY_MAX_279[channel][layer], layerControl(279)->Max);
         }

@@ -68,7 +68,6 @@ constexpr int kBlocks = ObjectKinds::kDspBlocks;
 
 // Elements whose ranges the layer bounds start from.
 constexpr int kXPose = 2;
-constexpr int kPitchCoarse = 218;
 constexpr int kAux1Send = 278;
 constexpr int kAux2Send = 279;
 
@@ -103,16 +102,17 @@ void numberBlocks() {
 }
 
 // Every cell, layer 32 included, starts from the ranges of the rows, so that no control is shown or
-// edited against a range that nothing has set yet.
+// edited against a range that nothing has set yet. The coarse pitch starts where a timbre shift of 0
+// puts it, on the transposition's whole range: its row's own 0..127 would refuse a negative pitch
+// until a shift had been stored.
 void seedBounds() {
     const StSVirPRGCont& xpose = *layerControl(kXPose);
-    const StSVirPRGCont& coarse = *layerControl(kPitchCoarse);
     const int aux1Max = layerControl(kAux1Send)->Max;
     const int aux2Max = layerControl(kAux2Send)->Max;
     for (int channel = 0; channel < kChannels; ++channel) {
         for (int layer = 0; layer < kLayerCells; ++layer) {
-            parameterState().PRG_LAY_MIN_218[channel][layer] = coarse.Min;
-            parameterState().PRG_LAY_MAX_218[channel][layer] = coarse.Max;
+            parameterState().PRG_LAY_MIN_218[channel][layer] = xpose.Min;
+            parameterState().PRG_LAY_MAX_218[channel][layer] = xpose.Max;
             parameterState().PRG_LAY_MAX_278[channel][layer] = aux1Max;
             parameterState().PRG_LAY_MAX_279[channel][layer] = aux2Max;
             parameterState().PRG_LAY_MIN_2[channel][layer] = xpose.Min;

@@ -157,20 +157,35 @@ TEST_F(LayerParameterConsistency, SharedBytesGoOutAsThePackerStoresThem) {
     }
 }
 
-// The control rows give the ranges of the block layout, but for the two key maps, whose controls
-// accept every key map id of the object store (up to 5120) where the block's catalogue range stops
-// at 999.
+// The control rows give the ranges of the block layout but where a control's range differs on
+// purpose: the key maps accept every key map id of the object store (up to 5120, the block's range
+// stops at 999), the algorithm id every algorithm id (5120, against 2560), the alternative input and
+// the effect source layer also 127, "None"; the level column of the DSP controls carries the pitch
+// column's ranges; the coarse pitch row starts at 0..127 and takes its range from the layer's bounds
+// when drawn. The velocity-track cells of Decay and Release have no byte in the block (and no
+// address): their controls are never shown.
 TEST_F(LayerParameterConsistency, ControlRowsHaveTheBlockRanges) {
     New_ProgramModule::Initialize_STSLAY();
-    const std::set<int> keyMaps = {0, 1};
+    const std::map<int, std::pair<int, int>> ownRange = {
+        {0, {0, 5120}},      {1, {0, 5120}},      {300, {1, 5120}},    {301, {0, 127}},  {281, {0, 127}},
+        {210, {-120, 120}},  {211, {-123, 123}},  {213, {-123, 123}},  {215, {-123, 123}}, {216, {-123, 123}},
+        {218, {0, 127}}};
+    const std::set<int> withoutByte = {133, 134};
     for (const ProgramTables::DescriptorRow& control : New_ProgramModule::layerParameterRows()) {
         if (control.element >= 400) continue;
         SCOPED_TRACE(control.element);
-        const LayerBlockRow* row = RowOf(control.element);
+        const LayerBlockRow* row = RowOf(control.xIndex);
+        if (withoutByte.count(control.element)) {
+            EXPECT_EQ(row, nullptr);
+            EXPECT_FALSE(control.visible);
+            EXPECT_FALSE(NRPN_Module::HasLayerAddress(control.element));
+            continue;
+        }
         ASSERT_NE(row, nullptr) << "a control row for a parameter the block does not hold";
         if (!row->hasRange()) continue;
-        EXPECT_EQ(control.min, row->min);
-        EXPECT_EQ(control.max, keyMaps.count(control.element) ? 5120 : row->max);
+        const auto own = ownRange.find(control.element);
+        EXPECT_EQ(std::pair(control.min, control.max),
+                  own != ownRange.end() ? own->second : std::pair(row->min, row->max));
     }
 }
 
