@@ -1,8 +1,11 @@
 // The master edit block received from the instrument: stored, and in setup mode the setup it names
-// as last used is selected.
+// as last used is selected. The master channel block: in program mode the current channel's program
+// is shown as selected the first time, and again when the block changes it.
 
+#include "codec/midi_codec.h"
 #include "model/master_object.h"
 #include "receive_fixture.h"
+#include "support/fakes/recording_transfer_windows.h"
 
 namespace receive_test {
 namespace {
@@ -58,6 +61,45 @@ TEST_F(MasterEditReceiveTest, LastUsedSetupIsSelectedOnlyInSetupMode) {
         }
     }
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// The channel block: 16 records of 8 bytes, the program id in bytes 2 and 3 of each.
+ByteBuffer channelBlock(int channel, int id) {
+    ByteBuffer block(MasterClass::kChannelBlockNeeded);
+    block.setU8(8 * static_cast<std::size_t>(channel) + 2, static_cast<std::uint8_t>(id / 256));
+    block.setU8(8 * static_cast<std::size_t>(channel) + 3, static_cast<std::uint8_t>(id % 256));
+    return block;
+}
+
+TEST_F(MasterEditReceiveTest, ChannelBlockShowsTheCurrentProgramFirstAndWhenItChanges) {
+    test_support::RecordingTransferWindows windows;
+    changeHub().attach<TransferWindows::View>(&windows);
+    struct Case {
+        const char* name;
+        int mode;
+        bool loadedBefore;
+        int idBefore, idSent;
+        bool shown;
+    } const cases[] = {
+        {"first block since start", 0, false, 300, 300, true},
+        {"same program again", 0, true, 300, 300, false},
+        {"another program", 0, true, 300, 301, true},
+        {"setup mode", 1, false, 300, 301, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        windows.calls.clear();
+        editState().ZR5_Mode = c.mode;
+        editState().CUR_CHANNEL = 4;
+        editState().Loaded_PN = c.loadedBefore;
+        editState().CUR_Prg[4] = c.idBefore;
+        EXPECT_TRUE(fifo().Receive_Edit_Master_VOLP(MIDI_codec_Module::Data_Pack(channelBlock(4, c.idSent))));
+        EXPECT_EQ(editState().CUR_Prg[4], c.idSent);
+        const std::vector<std::string> shown{"Select_Prg_Program 4 " + std::to_string(c.idSent)};
+        EXPECT_EQ(windows.calls, c.shown ? shown : std::vector<std::string>{});
+        EXPECT_EQ(editState().Loaded_PN, c.loadedBefore || c.shown);
+    }
+    changeHub().detach<TransferWindows::View>(&windows);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "codec/midi_codec.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
+#include "midi/transfer/transfer_windows.h"
 #include "model/master_object.h"
 #include "model/object_store.h"
 #include "model/program_banks.h"
@@ -137,13 +138,22 @@ Outcome FIFOClass::Receive_Edit_Master_EDIT(const ByteBuffer& text) {
 }
 
 // Program ids outside the store are not taken, and the rest of the block is still shown; the
-// answer then names those ids.
+// answer then names those ids. In program mode the main window shows the current channel's program
+// as selected the first time since start, and again whenever the block changes it.
 Outcome FIFOClass::Receive_Edit_Master_VOLP(const ByteBuffer& text) {
     MasterClass* settings = nullptr;
     if (Outcome found = master(settings); !found) return found;
+    EditState& state = editState();
+    const auto channel = static_cast<std::size_t>(state.CUR_CHANNEL);
+    const int before = state.CUR_Prg.at(channel);
     settings->VolpData = text;
     MasterClass::VolpTaken volp = settings->UnpackVolp();
     if (!volp.taken) return volp.taken;
+    constexpr int kProgramMode = 0;
+    if (state.ZR5_Mode == kProgramMode && (!state.Loaded_PN || state.CUR_Prg[channel] != before)) {
+        TransferWindows::view().Select_Prg_Program(state.CUR_CHANNEL, state.CUR_Prg[channel]);
+        state.Loaded_PN = true;
+    }
     ReceiveHooks::receiveDisplay().Master_VOLP_Taken();
     return volp.refusedIds;
 }
