@@ -27,7 +27,9 @@ using test_support::SentNrpn;
 class SetupControlTable : public SetupTableTest {};
 
 // The runs of slots that hold a control after the start-up build.
-const std::vector<std::pair<int, int>> kCreatedRuns = {{0, 1060}, {4000, 4160}};
+const std::vector<std::pair<int, int>> kCreatedRuns = {
+    {0, 1060},    {2189, 2300}, {3000, 3015}, {3100, 3115}, {3162, 3175}, {3200, 3215},
+    {3300, 3315}, {3400, 3415}, {3500, 3515}, {3600, 3615}, {3700, 3715}, {4000, 4160}};
 
 bool created(int index) {
     for (const auto& [first, last] : kCreatedRuns) {
@@ -42,7 +44,7 @@ TEST_F(SetupControlTable, StartUpBuildFillsExactlyItsRuns) {
         EXPECT_EQ(setupControl(index) != nullptr, created(index)) << index;
     }
     for (const int empty : {1061, 2188, 2301, 3016, 3999}) EXPECT_EQ(setupControl(empty), nullptr) << empty;
-    for (const int held : {0, 1060, 4000, 4160}) EXPECT_NE(setupControl(held), nullptr) << held;
+    for (const int held : {0, 1060, 2189, 2300, 3162, 3175, 3715, 4000, 4160}) EXPECT_NE(setupControl(held), nullptr) << held;
 }
 
 TEST_F(SetupControlTable, ControlsThatNoTableNamesStayNew) {
@@ -71,10 +73,11 @@ TEST_F(SetupControlTable, DescribedControlsCarryTheirIndexAndTheSetupDomain) {
         if (c->QPN == kCompleteRowQpn) {
             EXPECT_EQ(c->Domain, 0) << index;
             EXPECT_EQ(c->ParamType, 0) << index;
-            EXPECT_NE(c->ImageQ, nullptr) << index;  // complete rows are placed at start-up
+            EXPECT_GT(c->width, 0) << index;  // complete rows are placed at start-up
         } else {
             EXPECT_EQ(c->QPN, 0) << index;
             EXPECT_EQ(c->ImageQ, nullptr) << index;  // parameter rows wait for a page layout
+            EXPECT_EQ(c->width, 0) << index;
             EXPECT_EQ(c->Domain, 0) << index;
         }
     }

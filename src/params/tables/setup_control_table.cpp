@@ -6,6 +6,13 @@
 
 #include "params/effects/effect_model_tables.h"
 #include "params/parameter_state.h"
+#include "params/tables/setup_arpeggiator_table.h"
+#include "params/tables/setup_common_table.h"
+#include "params/tables/setup_controller_table.h"
+#include "params/tables/setup_effect_table.h"
+#include "params/tables/setup_eq_table.h"
+#include "params/tables/setup_riff_table.h"
+#include "params/tables/setup_switch_table.h"
 #include "params/tables/setup_zone_table.h"
 
 namespace New_SetupModule {
@@ -21,12 +28,37 @@ std::size_t slot(int index) {
 
 // The table builders of the start-up build, in the order they run.
 void runTableBuilders() {
+    Initialize_STSST_common();
+    Initialize_STSST_effect();
     New_FXModule::Initialize_STSFX();
+    Initialize_STSST_meq();
     Initialize_STSSTPzone();
+    Initialize_STSSTPcontrols();
+    Initialize_STSSTPswitches();
+    Initialize_STSSTPriff();
+    Initialize_STSSTParp();
 }
 
-// The page layouts of the layout pass, in the order they run.
-void runPageLayouts() { Initialize_STSSTP_IF_zone(); }
+// The page layouts of the layout pass, in the order they run. The sliders layout follows the knobs
+// layout, so the controls the two pages share end with their sliders-page places.
+void runPageLayouts() {
+    Initialize_STSSTP_IF_arp();
+    Initialize_STSSTP_IF_controls();
+    Initialize_STSSTP_IF_knobs();
+    Initialize_STSSTP_IF_programSW_ZR5();
+    Initialize_STSSTP_IF_riff();
+    Initialize_STSSTP_IF_sliders();
+    Initialize_STSSTP_IF_switchesSW();
+    Initialize_STSSTP_IF_zone();
+}
+
+using PageLayout = void (*)();
+// By SetupPage.
+constexpr PageLayout kPageLayouts[] = {
+    &Initialize_STSSTP_IF_zone,     &Initialize_STSSTP_IF_controls,      &Initialize_STSSTP_IF_sliders,
+    &Initialize_STSSTP_IF_knobs,    &Initialize_STSSTP_IF_switchesSW,    &Initialize_STSSTP_IF_programSW_ZR5,
+    &Initialize_STSSTP_IF_arp,      &Initialize_STSSTP_IF_riff,
+};
 
 }  // namespace
 
@@ -68,6 +100,8 @@ void Initialize_STSSTP_IF() {
     parameterState().Initialize_STSSTP_IF_OK = true;
     runPageLayouts();
 }
+
+void Show_Setup_Page(SetupPage page) { kPageLayouts[static_cast<std::size_t>(page)](); }
 
 void FinishMakeNRPNS() {}
 

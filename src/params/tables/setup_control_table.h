@@ -92,6 +92,15 @@ void Initialize_STSSTP();
 // The layout pass of the spoken list interface: places the rows of every setup page, once.
 void Initialize_STSSTP_IF();
 
+// The setup pages that place parameter rows with a layout of their own.
+enum class SetupPage { Zone, Controls, Sliders, Knobs, Switches, ProgramSwitches, Arpeggiator, Riff };
+
+// Places the rows of a setup page. A page calls it every time it is shown, not only when it is
+// created: the sliders and knobs pages share 54 controls and a control holds one geometry, so a
+// page shown again after the other page's layout must place those controls again, or it would draw
+// and hit-test them at the other page's places.
+void Show_Setup_Page(SetupPage page);
+
 // Called by the setup editor after it asks for the setup base; it has nothing to do.
 void FinishMakeNRPNS();
 

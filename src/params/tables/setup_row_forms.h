@@ -1,0 +1,47 @@
+#pragma once
+// The two forms in which the setup tables describe their controls, as data, and the calls that
+// apply them: a complete row (bounds, descriptor and appearance at start-up) and a place on a page
+// (bounds and appearance of a parameter row whose descriptor a table gave earlier).
+
+#include "params/control/parameter_control.h"
+
+namespace New_SetupModule {
+
+// Bounds and appearance of one control on the page or panel that hosts it.
+struct SetupPlace {
+    int index;
+    int left;
+    int top;
+    int width;
+    int height;
+    bool visible;
+    int backStyle;
+    int cntType;
+    int valueLabWidth;
+    int align;
+    bool hasBevel;
+    bool hasCaption;
+    int sliderSize;
+};
+
+// Descriptor of a complete row: the setup domain, domain 0, parameter type 0 and QPN 1111 are
+// shared by all.
+struct SetupCompleteDescriptor {
+    int index;
+    const char* caption;
+    int min;
+    int max;
+    int param;
+    int group;
+};
+
+// InitBounds of the control that a place names.
+void applyBounds(const SetupPlace& place);
+// InitApear of the control that a place names; its bounds must be set first.
+void applyAppearance(const SetupPlace& place);
+// Bounds, then appearance.
+void applyPlace(const SetupPlace& place);
+// InitParams of a complete row.
+void applyDescriptor(const SetupCompleteDescriptor& row);
+
+}  // namespace New_SetupModule
