@@ -9,6 +9,7 @@
 #include <string>
 
 #include "files/record_readers.h"
+#include "model/program_library.h"
 
 struct FileState {
     // The text being read by the record finders (1-based positions).
@@ -30,6 +31,9 @@ struct FileState {
 
     // The data files that could not be read at start: never saved over in this run.
     std::set<Load_Obj_from_File_Module::RecordKind> FailedFiles;
+
+    // The program library that bank imports append to.
+    Lib_Prg_Module::ProgramLibrary Library;
 };
 
 FileState& fileState();

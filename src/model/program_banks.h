@@ -21,4 +21,8 @@ void MakeEditPrograms();
 // entry, and any number outside the table, is the empty text.
 std::string CategorySet(int category);
 
+// The long name of a program bank: 0 "Base 1" ... 7 "QH 7", 8 to 20 "User A" to "User M", 25 to 27
+// "VESK 32", 28 and 29 "Opal Pak", 32 "GM Bank"; the empty text for every other number.
+std::string BankNameLG(int bank);
+
 }  // namespace Program_Banks_Module
