@@ -155,7 +155,14 @@ public:
     void SetCaption(const std::string& text);
     void PicUp();
     void PicDn();
-    void ValueLab(const std::string& text);
+    void ValueLab(const std::string& text);  // stores the text and draws it by the control's domain
+    void ValueLabCOM();
+    void ValueLabQH7();
+    void ValueLabMST();
+    void ValueLabSTP();
+    void ValueLabPRG();
+    void ValueLabFXR();
+    std::string ValueText(int channel, int layer);  // reads and sets the value as ImageX, answers ValueLabel
 
     // ---- value menus and value entry
     void Show_Menu(int channel, int layer, int x, int y);
@@ -199,6 +206,11 @@ private:
     void paintBody();
     void applyPortamentoRule() const;
     void refreshRangeFromArrays(int channel, int layer);
+    void showArrayValue(int channel, int layer);
+    void drawCommonLabel(bool drawbarLabelled);
+    void drawValueBoxText(double x, double baseline, bool bold, Rgb color);
+    void drawSmallLabel(double x, double baseline);
+    void drawLabelSurface(double x, double y);
     std::optional<int> readShownValue(int channel, int layer) const;
     bool insideLed(int x, int y) const;
     void dragKnob(int channel, int layer, int x, int y);
