@@ -127,6 +127,10 @@ public:
 
     // ---- effect binding (domains 703 and 705)
     void InitFXR(int box, int index, int width, int height);  // a hidden rack control of that box
+    void InitializeFX(int fxid, int parameter);   // binds a rack control to a definition and lays it out
+    void SetParamFXC(int fxid, int parameter);    // reads the definition and draws the caption
+    void SetFXMOD(bool on);                       // switches the modulation form on or off
+    void SetValueFXR();                           // shows mValue of a rack control
     void MFX_SetParam(int fxid, int parameter);   // range and formats of a modulation row's adjust cell
     void MFX_SetParamD(int fxid, int parameter);  // the same for its depth cell, then SetMinMax
     void SetValueFXF();                           // shows mValue of an effect panel control
@@ -211,6 +215,8 @@ private:
     void drawValueBoxText(double x, double baseline, bool bold, Rgb color);
     void drawSmallLabel(double x, double baseline);
     void drawLabelSurface(double x, double y);
+    void readDefinition(int fxid, int parameter);
+    void drawRackCaption();
     std::optional<int> readShownValue(int channel, int layer) const;
     bool insideLed(int x, int y) const;
     void dragKnob(int channel, int layer, int x, int y);
