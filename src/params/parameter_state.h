@@ -19,6 +19,7 @@
 #include "params/effects/fx_definitions.h"
 #include "params/tables/info_page_holders.h"
 #include "params/tables/layer_parameter_table.h"
+#include "params/tables/organ_mode_table.h"
 #include "params/tables/program_page_controls.h"
 #include "params/tables/program_value_arrays.h"
 #include "params/tables/setup_control_table.h"
@@ -36,6 +37,8 @@ struct ParameterState {
     New_ProgramModule::LayerBounds PRG_LAY_MAX_279{};   // the same for aux 2
     New_ProgramModule::ChannelBounds PRG_COM_MAX_86{};  // upper bound of the program's aux 1 send, by its type
     New_ProgramModule::ChannelBounds PRG_COM_MAX_87{};  // the same for aux 2
+    New_ProgramModule::OrganValues PRG_QH7{};           // (channel, organ parameter)
+    New_ProgramModule::ChannelBounds PRG_QH7_MAX_8{};   // upper bound of the drawbars, by the Steps setting
 
     // ---- program page controls (New_ProgramModule)
     std::array<StSVirPRGCont, New_ProgramModule::kProgramCommonControls> STSCOM{};
@@ -44,9 +47,13 @@ struct ParameterState {
 
     // ---- layer parameter controls (New_ProgramModule): empty slots until Initialize_STSLAY
     std::array<std::unique_ptr<StSVirPRGCont>, New_ProgramModule::kLayerControlSlots> STSLAY{};
-    // Which layout (standard or organ) of the shared rows is in force for each channel's program.
-    std::array<bool, New_ProgramModule::kChannels> Initialize_STSLAY_STD_OK{};
-    std::array<bool, New_ProgramModule::kChannels> Initialize_STSLAY_QH7_OK{};
+    // Which layout (standard or organ) of the rows shared with the program common table and the
+    // organ editor is in force: one set of descriptors serves every channel (program_layouts.h).
+    bool Initialize_STSLAY_STD_OK = false;
+    bool Initialize_STSLAY_QH7_OK = false;
+
+    // ---- organ-mode parameter controls (New_ProgramModule): empty slots until Initialize_STSQH7
+    std::array<std::unique_ptr<StSVirPRGCont>, New_ProgramModule::kOrganControlSlots> STSQH7{};
 
     // ---- setup controls (New_SetupModule), indexed by setup parameter number
     std::array<std::unique_ptr<StSVirPRGCont>, New_SetupModule::kSetupControlSlots> STPPAR{};

@@ -1,6 +1,7 @@
 #include "widgets/qt_control_picture.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -96,16 +97,28 @@ void QtControlPicture::setTransparency(int x, int y, int w, int h, int level) {
     }
 }
 
+namespace {
+
+QFont fontOf(const ControlPictures::TextStyle& style) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(style.size);
+    font.setBold(style.bold);
+    return font;
+}
+
+}  // namespace
+
 void QtControlPicture::drawText(const std::string& text, double x, double baseline,
                                 const ControlPictures::TextStyle& style) {
     if (image_.isNull()) return;
     QPainter p(&image_);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(style.size);
-    font.setBold(style.bold);
-    p.setFont(font);
+    p.setFont(fontOf(style));
     p.setPen(colourOf(style.color));
     p.drawText(QPointF(x, baseline), QString::fromStdString(text));
+}
+
+double QtControlPicture::textWidth(const std::string& text, const ControlPictures::TextStyle& style) const {
+    return QFontMetricsF(fontOf(style)).horizontalAdvance(QString::fromStdString(text));
 }
 
 const QImage* imageOf(const ControlPictures::ControlPicture* picture) {

@@ -27,6 +27,7 @@ public:
     void drawRect(int x, int y, int w, int h, ControlPictures::Rgb color) override;
     void setTransparency(int x, int y, int w, int h, int level) override;
     void drawText(const std::string& text, double x, double baseline, const ControlPictures::TextStyle& style) override;
+    double textWidth(const std::string& text, const ControlPictures::TextStyle& style) const override;
 
 private:
     QImage image_;

@@ -307,7 +307,7 @@ TEST_F(EffectModelControlsTest, ModulationValuesAreTextedByColumnAndTheRowsEffec
 TEST_F(EffectModelControlsTest, AdjustAndDepthTakeTheirSetsFromTheDefinitionRecord) {
     using fx_fixture::block;
     using fx_fixture::record;
-    FX_Module::installDefinitions({}, block(12, {record("Gain", {-1, 127, 27, 1}, {32001, 300, 15, 4})}));
+    FX_Module::installDefinitions({}, block(12, {record("Gain", {-1, 127, 27, 1}, {-300, 300, 15, 4})}));
     buildModulationControls();
 
     K& adjust = *modulationControl(modulationCell(2, 2));
@@ -320,7 +320,7 @@ TEST_F(EffectModelControlsTest, AdjustAndDepthTakeTheirSetsFromTheDefinitionReco
     K& depth = *modulationControl(modulationCell(2, 4));
     depth.Offset = 77;
     depth.MFX_SetParamD(12, 0);
-    EXPECT_EQ(std::make_pair(depth.Min, depth.Max), std::make_pair(-33535, 300));
+    EXPECT_EQ(std::make_pair(depth.Min, depth.Max), std::make_pair(-300, 300));
     EXPECT_EQ(std::make_pair(depth.Display_Type, depth.Unit_type), std::make_pair(15, 4));
     EXPECT_EQ(depth.Offset, 0);  // the range was applied through SetMinMax
 

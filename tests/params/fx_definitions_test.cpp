@@ -44,12 +44,13 @@ TEST_F(FxDefinitionsTest, RecordsComeFromTheirOwnBlock) {
     EXPECT_EQ(parameterRecord(8, 0)->name, "Mix");
 }
 
-TEST_F(FxDefinitionsTest, MinimaAbove32000AreNegativeMaximaNever) {
+TEST_F(FxDefinitionsTest, MinimaAreTwosComplementMaximaUnsigned) {
     struct Case {
         int raw;
         int min;
     };
-    for (const Case c : {Case{0, 0}, Case{32000, 32000}, Case{32001, -33535}, Case{65535, -1}}) {
+    for (const Case c : {Case{0, 0}, Case{32000, 32000}, Case{32001, 32001}, Case{32767, 32767},
+                              Case{32768, -32768}, Case{65535, -1}}) {
         SCOPED_TRACE(c.raw);
         const auto fields = readParameterRecord(record("P", {c.raw, c.raw}, {c.raw, c.raw}));
         ASSERT_TRUE(fields);

@@ -242,11 +242,9 @@ TEST_F(LayerParameterTableTest, XPoseKeepsItsRangeBeforeAnyTimbreShiftIsStored) 
     EXPECT_EQ(page.edits[0].value, -101);
 }
 
-TEST_F(LayerParameterTableTest, EveryChannelStartsInTheStandardLayout) {
-    for (int channel = 0; channel < 16; ++channel) {
-        EXPECT_TRUE(parameterState().Initialize_STSLAY_STD_OK[channel]);
-        EXPECT_FALSE(parameterState().Initialize_STSLAY_QH7_OK[channel]);
-    }
+TEST_F(LayerParameterTableTest, TheBuildLeavesTheStandardLayoutInForce) {
+    EXPECT_TRUE(parameterState().Initialize_STSLAY_STD_OK);
+    EXPECT_FALSE(parameterState().Initialize_STSLAY_QH7_OK);
 }
 
 }  // namespace

@@ -183,7 +183,7 @@ TEST_F(ParameterControlDrawingTest, CaptionPlacementByTypeAndAlignment) {
         StSVirPRGCont control;
         setUp(control, ParameterDomains::kLayer, c.cntType, 100, 80, 0, 127, "Mode", 10, c.align, 40, true, 60);
         control.ImageX(0, 0);
-        EXPECT_EQ(pictures.opsOf(control.ImageQ.get(), "text"),
+        EXPECT_EQ(pictures.opsOf(control.ImageQ.get(), "text \"Mode\""),
                   c.text.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.text});
     }
 
@@ -194,7 +194,8 @@ TEST_F(ParameterControlDrawingTest, CaptionPlacementByTypeAndAlignment) {
     hidden.SetCaption("New");
     hidden.ImageX(0, 0);
     EXPECT_EQ(hidden.caption, "New");
-    EXPECT_TRUE(pictures.opsOf(hidden.ImageQ.get(), "text").empty());
+    EXPECT_TRUE(pictures.opsOf(hidden.ImageQ.get(), "text \"New\"").empty());
+    EXPECT_TRUE(pictures.opsOf(hidden.ImageQ.get(), "text \"Old\"").empty());
 }
 
 // Set-up draws nothing: the picture is made when the control is first drawn, and what set-up would

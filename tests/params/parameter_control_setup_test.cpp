@@ -152,7 +152,7 @@ TEST_F(ParameterControlSetupTest, EffectRackControlGetsNoLayoutButItsCaption) {
     EXPECT_EQ(control.LabP, nullptr);
     EXPECT_EQ(control.LayParCaptionColor, 0U);
     control.ImageX(0, 0);
-    EXPECT_EQ(pictures.opsOf(control.ImageQ.get(), "text").size(), 1U);
+    EXPECT_EQ(pictures.opsOf(control.ImageQ.get(), "text \"Rate\"").size(), 1U);
 }
 
 TEST_F(ParameterControlSetupTest, DrawingBeforeInitBoundsNeitherFailsNorNeedsAPicture) {

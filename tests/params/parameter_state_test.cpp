@@ -16,7 +16,7 @@ TEST(ParameterStateTest, ResetBringsEveryPartBackInPlace) {
     state.STSACT = &state.STSCOM[10];
     state.ACT_READY = true;
     state.STSLAY[1000] = std::make_unique<StSVirPRGCont>();
-    state.Initialize_STSLAY_QH7_OK[4] = true;
+    state.Initialize_STSLAY_QH7_OK = true;
     state.STPPAR[4160] = std::make_unique<StSVirPRGCont>();
     state.Initialize_STSSTP_IF_OK = true;
     state.INFOVP[0] = std::make_unique<VP_Module::VPTClass>();
@@ -40,7 +40,7 @@ TEST(ParameterStateTest, ResetBringsEveryPartBackInPlace) {
     EXPECT_EQ(state.STSACT, nullptr);
     EXPECT_FALSE(state.ACT_READY);
     EXPECT_EQ(state.STSLAY[1000], nullptr);
-    EXPECT_FALSE(state.Initialize_STSLAY_QH7_OK[4]);
+    EXPECT_FALSE(state.Initialize_STSLAY_QH7_OK);
     EXPECT_EQ(state.STPPAR[4160], nullptr);
     EXPECT_FALSE(state.Initialize_STSSTP_IF_OK);
     EXPECT_EQ(state.INFOVP[0], nullptr);

@@ -43,6 +43,12 @@ public:
     virtual void setTransparency(int x, int y, int w, int h, int level) = 0;
     // Text without wrapping, starting at x with its baseline at `baseline`.
     virtual void drawText(const std::string& text, double x, double baseline, const TextStyle& style) = 0;
+    // The width the text would take, drawn in that style. Pictures that draw no text estimate it at
+    // 6 pixels a byte.
+    virtual double textWidth(const std::string& text, const TextStyle& style) const {
+        (void)style;  // the estimate does not depend on the style
+        return 6.0 * static_cast<double>(text.size());
+    }
 };
 
 class PictureMaker {

@@ -127,6 +127,10 @@ public:
 
     // ---- effect binding (domains 703 and 705)
     void InitFXR(int box, int index, int width, int height);  // a hidden rack control of that box
+    void InitializeFX(int fxid, int parameter);   // binds a rack control to a definition and lays it out
+    void SetParamFXC(int fxid, int parameter);    // reads the definition and draws the caption
+    void SetFXMOD(bool on);                       // switches the modulation form on or off
+    void SetValueFXR();                           // shows mValue of a rack control
     void MFX_SetParam(int fxid, int parameter);   // range and formats of a modulation row's adjust cell
     void MFX_SetParamD(int fxid, int parameter);  // the same for its depth cell, then SetMinMax
     void SetValueFXF();                           // shows mValue of an effect panel control
@@ -155,7 +159,14 @@ public:
     void SetCaption(const std::string& text);
     void PicUp();
     void PicDn();
-    void ValueLab(const std::string& text);
+    void ValueLab(const std::string& text);  // stores the text and draws it by the control's domain
+    void ValueLabCOM();
+    void ValueLabQH7();
+    void ValueLabMST();
+    void ValueLabSTP();
+    void ValueLabPRG();
+    void ValueLabFXR();
+    std::string ValueText(int channel, int layer);  // reads and sets the value as ImageX, answers ValueLabel
 
     // ---- value menus and value entry
     void Show_Menu(int channel, int layer, int x, int y);
@@ -199,6 +210,13 @@ private:
     void paintBody();
     void applyPortamentoRule() const;
     void refreshRangeFromArrays(int channel, int layer);
+    void showArrayValue(int channel, int layer);
+    void drawCommonLabel(bool drawbarLabelled);
+    void drawValueBoxText(double x, double baseline, bool bold, Rgb color);
+    void drawSmallLabel(double x, double baseline);
+    void drawLabelSurface(double x, double y);
+    void readDefinition(int fxid, int parameter);
+    void drawRackCaption();
     std::optional<int> readShownValue(int channel, int layer) const;
     bool insideLed(int x, int y) const;
     void dragKnob(int channel, int layer, int x, int y);

@@ -1,6 +1,7 @@
 // Drawing of a parameter control into its own picture: the body by control type (LED, knob film
 // strip, sliders, drawbar, picture-button faces), the bevelled value box, the caption and the drawbar
-// shadow; and ImageX, through which a host asks for the picture with the value read afresh.
+// shadow; and ImageX and ValueText, through which a host asks for the picture or the value text with
+// the value read afresh.
 
 #include "model/edit_state.h"
 #include "params/control/control_arithmetic.h"
@@ -46,6 +47,18 @@ const char* drawbarPicture(int index) {
 }  // namespace
 
 StSVirPRGCont::Picture* StSVirPRGCont::ImageX(int channel, int layer) {
+    showArrayValue(channel, layer);
+    Repaint();
+    return &image();
+}
+
+std::string StSVirPRGCont::ValueText(int channel, int layer) {
+    showArrayValue(channel, layer);
+    return ValueLabel;
+}
+
+// The value of the domain's array set with the current range; the effect rack has no channel.
+void StSVirPRGCont::showArrayValue(int channel, int layer) {
     refreshRangeFromArrays(channel, layer);
     if (const auto v = readShownValue(channel, layer)) {
         if (DomainType == kEffectRack) {
@@ -54,8 +67,6 @@ StSVirPRGCont::Picture* StSVirPRGCont::ImageX(int channel, int layer) {
             SetValue(channel, layer, *v);
         }
     }
-    Repaint();
-    return &image();
 }
 
 // The control's picture, made at the first drawing with what set-up drew into it: the background
@@ -136,12 +147,6 @@ void StSVirPRGCont::Repaint() {
             break;
         default: break;
     }
-}
-
-// The value text is kept here; drawing it into the value box belongs to the value-label family,
-// which is not part of this control yet.
-void StSVirPRGCont::ValueLab(const std::string& text) {
-    ValueLabel = text;
 }
 
 void StSVirPRGCont::PaintLed() {

@@ -34,7 +34,8 @@ void StSVirPRGCont::SetValue(int channel, int layer, int value) {
             if (mValue != nValue) nValue = mValue;
             break;
         case kEffectPanels: SetValueFXF(); break;
-        default: break;  // the effect rack shows its values through its own binding
+        case kEffectRack: SetValueFXR(); break;
+        default: break;
     }
 }
 

@@ -19,7 +19,7 @@ constexpr std::size_t kName = 2;            // 0-based starts of the record's fi
 constexpr std::size_t kNameLength = 20;
 constexpr std::size_t kValueSet = 22;
 constexpr std::size_t kDepthSet = 32;
-constexpr int kSignedLimit = 32000;         // a minimum above this is negative: raw - 65536
+constexpr int kSignedLimit = 32767;         // a minimum above this is negative: raw - 65536 (two's complement)
 
 using State = FXDefinitionState;
 

@@ -10,9 +10,9 @@
 // blocks is not read; a block without its end marker is not taken; the first block of an id wins.
 //
 // Parameter record (bytes counted from 1; BE16 is an unsigned 16-bit number, high byte first):
-// 3-22 the name; 23-24 minimum (BE16, a raw value above 32000 stands for raw - 65536); 25-26
-// maximum (BE16, 0 to 65535); 27-28 display type; 29-30 unit type; 33-40 the depth set, laid out as
-// 23-30. The other bytes are not read.
+// 3-22 the name; 23-24 minimum (BE16 read as two's complement: a raw value above 32767 stands
+// for raw - 65536); 25-26 maximum (BE16, 0 to 65535); 27-28 display type; 29-30 unit type; 33-40
+// the depth set, laid out as 23-30. The other bytes are not read.
 
 #include <cstddef>
 #include <cstdint>

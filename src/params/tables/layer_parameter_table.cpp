@@ -129,7 +129,8 @@ StSVirPRGCont* layerControl(int element) {
 }
 
 void Initialize_STSLAY() {
-    parameterState().Initialize_STSLAY_STD_OK.fill(true);
+    parameterState().Initialize_STSLAY_STD_OK = true;
+    parameterState().Initialize_STSLAY_QH7_OK = false;
     createControls();
     const RowIndex rows = indexRows();
     const auto rowAt = [&rows](int element) { return rows[static_cast<std::size_t>(element)]; };

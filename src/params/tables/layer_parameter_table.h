@@ -18,15 +18,12 @@ inline constexpr int kLayerControlSlots = 1001;  // elements 0..1000
 
 // The descriptors (STSLAY: slots of elements that exist hold one; the others stay empty for the
 // whole run) are members of parameterState() (params/parameter_state.h), as are the layout flags
-// Initialize_STSLAY_STD_OK and Initialize_STSLAY_QH7_OK: which layout of the rows that the layer page
-// shares with the program common page and the organ editor is in force for the program in edit on
-// each MIDI channel, the standard one or the organ one. Kept per channel, so that applying one
-// channel's program never decides another's layout.
+// Initialize_STSLAY_STD_OK and Initialize_STSLAY_QH7_OK (see program_layouts.h).
 
 // The descriptor of an element; nullptr for an element that does not exist.
 StSVirPRGCont* layerControl(int element);
 
-// Builds the table: marks every channel as laid out for a standard program, creates the
+// Builds the table: marks the standard layout as in force, creates the
 // descriptors, defines the rows section by section, gives the DSP block rows their block numbers
 // and four function slots their panel codes, and seeds the layer bounds of every channel from the
 // rows. Needs no yield and no window.

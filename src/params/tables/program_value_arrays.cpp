@@ -7,6 +7,7 @@
 #include "model/edit_state.h"
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
+#include "params/tables/program_layouts.h"
 #include "params/tables/program_page_controls.h"
 
 namespace New_ProgramModule {
@@ -81,6 +82,10 @@ public:
                 return parameterState().PRG_COM[i][j];
             case ValueArray::PRG_COM_MAX_86: return channelBound(parameterState().PRG_COM_MAX_86, i);
             case ValueArray::PRG_COM_MAX_87: return channelBound(parameterState().PRG_COM_MAX_87, i);
+            case ValueArray::PRG_QH7:
+                if (!inside(i, kChannels) || !inside(j, kOrganParameters)) return {};
+                return parameterState().PRG_QH7[i][j];
+            case ValueArray::PRG_QH7_MAX_8: return channelBound(parameterState().PRG_QH7_MAX_8, i);
             default: return {};
         }
     }
@@ -129,6 +134,7 @@ const ParameterDomains::ValueArrays& programValueArrays() {
 
 void APL_PrgCom(int channel, const std::array<int, kCommonParameters>& values) {
     if (!inside(channel, kChannels)) return;
+    layOutForChannel(channel);
     for (int p = 0; p < kCommonParameters; ++p) PRG_COM_SET(channel, p, values[static_cast<std::size_t>(p)]);
 }
 

@@ -14,11 +14,13 @@ inline constexpr int kChannels = ObjectKinds::kChannels;
 inline constexpr int kLayerCells = ObjectKinds::kLayerSlots;  // layer slots 0..32
 inline constexpr int kLayerParameters = 1001;  // layer parameters 0..1000
 inline constexpr int kCommonParameters = 201;  // program-common parameters 0..200
+inline constexpr int kOrganParameters = 1001;  // organ-mode parameters 0..1000
 
 using LayerValues = std::array<std::array<std::array<int, kLayerParameters>, kLayerCells>, kChannels>;
 using LayerBounds = std::array<std::array<int, kLayerCells>, kChannels>;
 using CommonValues = std::array<std::array<int, kCommonParameters>, kChannels>;
 using ChannelBounds = std::array<int, kChannels>;
+using OrganValues = std::array<std::array<int, kOrganParameters>, kChannels>;
 
 // The arrays themselves (PRG_LAY, PRG_COM and the bounds) are members of parameterState()
 // (params/parameter_state.h).
@@ -38,7 +40,8 @@ void PRG_COM_SET(int channel, int parameter, int value);
 const ParameterDomains::ValueArrays& programValueArrays();
 
 // The expanded common parameters of a program (0..200) into the channel's common values, each
-// through PRG_COM_SET. A channel outside 0..15 changes nothing.
+// through PRG_COM_SET, after laying the shared rows out for the kind of the channel's program when it
+// is the current channel (program_layouts.h). A channel outside 0..15 changes nothing.
 void APL_PrgCom(int channel, const std::array<int, kCommonParameters>& values);
 // The values of a layer (by layer parameter number 0..500) into the channel's display values of
 // that layer (0..32), each through PRG_LAY_SET. A channel or layer outside the arrays changes nothing.

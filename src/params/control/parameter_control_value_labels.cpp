@@ -1,0 +1,148 @@
+// The value-label family: ValueLab stores a control's value text and draws it, with the box behind
+// it, into the control's picture in the style of the control's domain. The family clears nothing,
+// never clips the text and draws nothing for LEDs, picture buttons and the modulation form.
+//
+// Positions: a value box centres its text by the measured width; sliders, knobs and drawbars centre
+// it by an estimate of 6 pixels a byte of text (a character of two UTF-8 bytes counts twice).
+
+#include <cmath>
+
+#include "params/control/parameter_control.h"
+#include "params/tables/parameter_domains.h"
+
+using namespace ParameterDomains;
+
+namespace {
+
+constexpr int kValueBoxFontSize = 11;
+constexpr ControlPictures::Rgb kHeadlineColor = 0xFFFF00;  // a layer or effect-panel value box at the top
+
+double byteEstimate(const std::string& text) { return 6.0 * static_cast<double>(text.size()); }
+
+}  // namespace
+
+void StSVirPRGCont::ValueLab(const std::string& text) {
+    ValueLabel = text;
+    switch (DomainType) {
+        case kProgramCommon: ValueLabCOM(); break;
+        case kEffectPanels:
+        case kLayer: ValueLabPRG(); break;
+        case kEffectRack: ValueLabFXR(); break;
+        case kOrganMode: ValueLabQH7(); break;
+        case kMaster: ValueLabMST(); break;
+        case kSetup: ValueLabSTP(); break;
+        default: break;  // info-page entries and other domains only keep the text
+    }
+}
+
+void StSVirPRGCont::ValueLabCOM() { drawCommonLabel(true); }
+void StSVirPRGCont::ValueLabQH7() { drawCommonLabel(true); }
+void StSVirPRGCont::ValueLabMST() { drawCommonLabel(false); }
+void StSVirPRGCont::ValueLabSTP() { drawCommonLabel(false); }
+
+void StSVirPRGCont::ValueLabPRG() {
+    if (CntType != kValueBox) {
+        drawCommonLabel(true);
+        return;
+    }
+    if (!LabP) return;
+    const int boxWidth = LabP->width();
+    const int centred = (width - boxWidth) / 2;
+    const double t = image().textWidth(ValueLabel, {kValueBoxFontSize, false, 0});
+    switch (Align) {
+        case 0:
+            image().drawPicture(*LabP, centred, 14);
+            drawValueBoxText(centred + (boxWidth - t) / 2.0, 27, false, LayParLabColor);
+            break;
+        case 1: {
+            const bool bold = xIndex < 2;
+            const double tb = image().textWidth(ValueLabel, {kValueBoxFontSize, bold, 0});
+            image().drawPicture(*LabP, width - boxWidth, 0);
+            drawValueBoxText((width - boxWidth) + (boxWidth - tb) / 2.0, 13, bold, LayParLabColor);
+            break;
+        }
+        case 2:
+            image().drawPicture(*LabP, centred, 0);
+            drawValueBoxText(centred + 5, 13, true, kHeadlineColor);
+            break;
+        default: break;
+    }
+}
+
+// The rack: a knob's label area is cleared with the panel background and gets no box.
+void StSVirPRGCont::ValueLabFXR() {
+    switch (CntType) {
+        case kValueBox:
+        case kDragField: drawCommonLabel(false); break;
+        case kKnob:
+            image().drawNamedPart("MVPanelM_100", 0, 63, width, 15, 0, 63);
+            drawSmallLabel(Offset + std::trunc((ValueLabWidth - byteEstimate(ValueLabel)) / 2.0), 74);
+            break;
+        default: break;
+    }
+}
+
+// The common drawing: by control type, the box first (if any), then the text. A drawbar is labelled
+// only where `drawbarLabelled`.
+void StSVirPRGCont::drawCommonLabel(bool drawbarLabelled) {
+    const double n6 = byteEstimate(ValueLabel);
+    switch (CntType) {
+        case kValueBox: {
+            if (!LabP) return;
+            const int boxWidth = LabP->width();
+            const double t = image().textWidth(ValueLabel, {kValueBoxFontSize, false, 0});
+            if (Align == 0) {
+                image().drawPicture(*LabP, 0, 14);
+                drawValueBoxText((boxWidth - t) / 2.0, 27, false, LayParLabColor);
+            } else if (Align == 1) {
+                image().drawPicture(*LabP, width - boxWidth, 0);
+                drawValueBoxText((width - boxWidth) + (boxWidth - t) / 2.0, 13, false, LayParLabColor);
+            }
+            break;
+        }
+        case kSliderH:
+            if (LabP) image().drawPicture(*LabP, CapLeft, KnTop + 2);
+            drawSmallLabel(std::trunc(CapLeft + (ValueLabWidth - n6) / 2.0), KnTop + 13);
+            break;
+        case kKnob:
+            if (HasBevel && LabP) image().drawPicture(*LabP, (width - LabP->width()) / 2.0, 63);
+            drawSmallLabel(Offset + std::trunc((ValueLabWidth - n6) / 2.0), 74);
+            break;
+        case kDrawbar:
+            if (!drawbarLabelled) return;
+            [[fallthrough]];
+        case kSliderV:
+            if (HasBevel) {
+                if (LabP) image().drawPicture(*LabP, (width - LabP->width()) / 2.0, Height - 14);
+            } else {
+                drawLabelSurface(0, Height - 14);
+            }
+            drawSmallLabel(Offset + std::trunc((ValueLabWidth - n6) / 2.0), Height - 3);
+            break;
+        case kDragField: {
+            if (LabP) image().drawPicture(*LabP, KnLeft, KnTop + 2);
+            const double t = image().textWidth(ValueLabel, {LayParCntFontSize, false, 0});
+            drawSmallLabel(std::trunc((ValueLabWidth - t) / 2.0) + KnLeft, KnTop + 13);
+            break;
+        }
+        default: break;
+    }
+}
+
+void StSVirPRGCont::drawValueBoxText(double x, double baseline, bool bold, Rgb color) {
+    image().drawText(ValueLabel, x, baseline, {kValueBoxFontSize, bold, color});
+}
+
+void StSVirPRGCont::drawSmallLabel(double x, double baseline) {
+    image().drawText(ValueLabel, x, baseline, {LayParCntFontSize, false, LayParCntColor});
+}
+
+// The shared label background (the only one there is: index 0), a 60 x 14 strip of the panel
+// background; other indexes have no picture.
+void StSVirPRGCont::drawLabelSurface(double x, double y) {
+    if (BackValue != 0) return;
+    auto surface = ControlPictures::makePicture(60, 14);
+    surface->drawNamed("Backgrd1", 0, 0);
+    surface->drawNamed("Backgrd1", 40, 0);
+    image().drawPicture(*surface, x, y);
+}
