@@ -53,7 +53,7 @@ platform::Outcome factoryFXPresets(ZR5Class& store) {
 }
 
 // The files of the data folder, in the order their problems are told (the load reads the largest
-// first, see largestFirst).
+// first, see openedLargestFirst).
 const DataFile kFiles[] = {
     {"Program Data.dat", RecordKind::Program, &Preset_Module::Load_Factory_Presets_Programs, Written::AtClose, 100},
     {"Setup Data.dat", RecordKind::Setup, &Preset_Module::Load_Factory_Presets_Setups, Written::AtClose, 50},
@@ -161,14 +161,13 @@ std::optional<Scanned> scanFile(platform::ChunkedFile& file, RecordKind kind, Re
 // loaded in its place could not load is added to `factory`. The file is read twice in chunks, once
 // to index its records and once to hand them to their objects, so a large file's text is never held
 // whole while the objects are made (a file that one chunk holds is read from the disk once).
-std::string loadFile(const DataFile& file, ZR5Class& store, platform::Outcome& factory) {
-    const fs::path path = DataFolder() / file.name;
+// `chunks` is the file opened, or nothing when it could not be opened.
+std::string loadFile(const DataFile& file, std::optional<platform::ChunkedFile>& chunks, ZR5Class& store,
+                     platform::Outcome& factory) {
     std::error_code error;
-    const bool exists = fs::exists(path, error);
-    std::optional<platform::ChunkedFile> chunks;
+    const bool exists = chunks || fs::exists(DataFolder() / file.name, error);
     RecordIndex index(Loader::recordTagsOf(file.kind));
     std::optional<Scanned> scanned;
-    if (!error && exists) chunks = platform::ChunkedFile::open(path);
     if (chunks) scanned = scanFile(*chunks, file.kind, index);
     const bool unreadable = error || (exists && !scanned);
     if (!unreadable && (!scanned || scanned->size == 0)) {
@@ -196,18 +195,19 @@ std::string loadFile(const DataFile& file, ZR5Class& store, platform::Outcome& f
     return problem;
 }
 
-// The files of the table, the largest first: the order in which a start touches the least memory
-// (the largest kind's objects are made while the store is still empty).
-std::vector<const DataFile*> largestFirst() {
-    std::vector<std::pair<std::uintmax_t, const DataFile*>> sized;
-    for (const DataFile& file : kFiles) {
-        std::error_code error;
-        const std::uintmax_t size = fs::file_size(DataFolder() / file.name, error);
-        sized.emplace_back(error ? 0 : size, &file);
-    }
-    std::stable_sort(sized.begin(), sized.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::vector<const DataFile*> files;
-    for (const auto& entry : sized) files.push_back(entry.second);
+// A file of the table, opened (nothing when it could not be opened).
+struct OpenedFile {
+    const DataFile* file;
+    std::optional<platform::ChunkedFile> chunks;
+};
+
+// The files of the table opened, the largest first: the order in which a start touches the least
+// memory (the largest kind's objects are made while the store is still empty).
+std::vector<OpenedFile> openedLargestFirst() {
+    std::vector<OpenedFile> files;
+    for (const DataFile& file : kFiles) files.push_back({&file, platform::ChunkedFile::open(DataFolder() / file.name)});
+    const auto size = [](const OpenedFile& opened) { return opened.chunks ? opened.chunks->size() : 0; };
+    std::stable_sort(files.begin(), files.end(), [&](const auto& a, const auto& b) { return size(a) > size(b); });
     return files;
 }
 
@@ -275,8 +275,8 @@ platform::Outcome Load_ALL_ZR5(const std::string& name) {
     for (const DataFile& file : kFiles) names.emplace_back(file.name);
     platform::removeLeftoverTemporaries(DataFolder(), names);  // what a save cut short left beside them
     std::vector<std::string> problems(std::size(kFiles));  // told in the order of the files' table
-    for (const DataFile* file : largestFirst()) {
-        problems[static_cast<std::size_t>(file - kFiles)] = loadFile(*file, *store, loaded);
+    for (OpenedFile& opened : openedLargestFirst()) {
+        problems[static_cast<std::size_t>(opened.file - kFiles)] = loadFile(*opened.file, opened.chunks, *store, loaded);
     }
     std::erase_if(problems, [](const std::string& problem) { return problem.empty(); });
     if (problems.empty()) return loaded;

@@ -47,6 +47,9 @@ public:
     // far were read, the rest was not.
     bool read(std::size_t overlap, const std::function<void(const Chunk&)>& visit);
 
+    // The file's size when it was opened.
+    std::size_t size() const { return size_; }
+
 private:
     ChunkedFile(int fd, std::size_t size) : fd_(fd), size_(size) {}
 
