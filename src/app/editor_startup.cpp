@@ -27,6 +27,7 @@
 #include "model/speech_module.h"
 #include "params/dsp/dsp_function_catalogue.h"
 #include "params/labels/label_dispatchers.h"
+#include "params/labels/layer_value_menus.h"
 #include "params/tables/layer_parameter_table.h"
 #include "params/tables/organ_mode_table.h"
 #include "params/tables/program_common_table.h"
@@ -146,6 +147,7 @@ constexpr Step kSteps[] = {
     {24, "setup parameters", &New_SetupModule::Initialize_STSSTP},
     {24, "effect value dispatch", &New_FXModule::InstallEffectDispatch},
     {24, "setup display", &SetupDisplay::Install},
+    {24, "layer value menus", &Layer_Module::InstallLayerValueMenus},
     {25, "speech item", &speechItem},
     {26, "MIDI", &midi},
 };

@@ -18,9 +18,11 @@ namespace {
 constexpr int kChannels = ObjectKinds::kChannels;
 constexpr int kSoloCommand = 0x22;
 constexpr int kMuteCommand = 0x21;
-constexpr int kMuteOff = 0;
-constexpr int kMuteOn = 1;
-constexpr int kMuteOnAlso = 2;  // the routine's own code for "mute this layer"
+// The mute codes, as the instrument reads them in the value byte of the mute message. The LEDs and
+// tiles pass their new state + 1.
+constexpr int kUnmuteAll = 0;
+constexpr int kUnmuteLayer = 1;
+constexpr int kMuteLayer = 2;
 
 // Channel, layer and value each go into the message as a data byte.
 bool validCall(int channel, int layer, int value) {
@@ -68,10 +70,18 @@ void SoloLayer(int channel, int layer, int on) {
 
 void MuteLayer(int channel, int layer, int value) {
     if (!validCall(channel, layer, value)) return;
-    if (value == kMuteOff || value == kMuteOn || value == kMuteOnAlso) {
-        const int muted = value == kMuteOff ? 0 : 1;
-        cell(editingState().MuteL_ON, channel, layer) = muted;
-        if (LayerSoloMuteTiles* shownTiles = openTiles()) shownTiles->Set_Mute(layer, muted);
+    LayerSoloMuteTiles* shownTiles = openTiles();
+    auto record = [&](int i, int muted) {
+        cell(editingState().MuteL_ON, channel, i) = muted;
+        if (shownTiles) shownTiles->Set_Mute(i, muted);
+    };
+    switch (value) {
+        case kUnmuteAll:
+            for (int i = 0; i < kSoloMuteLayers; ++i) record(i, 0);
+            break;
+        case kUnmuteLayer: record(layer, 0); break;
+        case kMuteLayer: record(layer, 1); break;
+        default: break;  // another code reaches the instrument only
     }
     COM_MuteLayer(channel, layer, value);
 }

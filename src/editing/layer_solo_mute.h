@@ -52,9 +52,10 @@ class TableSoloLeds : public LayerSoloLeds {};
 // (0 off, 1 on) on the record and the open views, and the solo message is sent with `on`.
 void SoloLayer(int channel, int layer, int on);
 
-// Mute of one layer: 0 switches it off, 1 (and 2) switch it on, on the record and on the summary
-// tile; any other value changes nothing. Then the mute message is sent with the value as given.
-// Solo and the mixer and table LEDs are not touched.
+// Mute by the instrument's code: 0 unmutes every layer of the channel, 1 unmutes the layer and 2
+// mutes it, on the record (1 muted, 0 not) and on the summary tiles; any other code changes nothing.
+// Then the mute message is sent with the code. The mute LEDs and tile areas pass their new state
+// + 1 (a lit LED asks for 2, a dark one for 1). Solo and the mixer and table LEDs are not touched.
 void MuteLayer(int channel, int layer, int value);
 
 // Build the nine-byte solo or mute message and send it at once (with the copy to the virtual

@@ -89,7 +89,7 @@ TEST_F(LayerSoloMuteTest, OnlyOpenRegisteredViewsAreTouched) {
     changeHub().detach<Layer_Module::LayerSoloMuteTiles>(&tiles);
     openTable();
     Layer_Module::SoloLayer(4, 7, 1);
-    Layer_Module::MuteLayer(4, 7, 1);
+    Layer_Module::MuteLayer(4, 7, 2);
     EXPECT_TRUE(tiles.calls.empty());
     EXPECT_TRUE(mixer.calls.empty());
     EXPECT_EQ(table.calls, soloSweep(7, 1));
@@ -103,30 +103,43 @@ TEST_F(LayerSoloMuteTest, OnlyOpenRegisteredViewsAreTouched) {
     EXPECT_EQ(sent.messages.size(), 3u);
 }
 
-TEST_F(LayerSoloMuteTest, MuteSwitchesOnlyTheLayerAndLeavesSoloAlone) {
+// The LEDs and tiles pass their new state + 1: a lit one asks for 2 (mute), a dark one for 1.
+TEST_F(LayerSoloMuteTest, MuteByCodeLeavesSoloAlone) {
     openMixer();
     openTable();
     editingState().SoloL_ON[0][4] = 1;
     editingState().MuteL_ON[0][9] = 1;
-    struct Step { int layer, value; int recorded; std::vector<Call> tileCalls; int valueByte; };
+    struct Step { int layer, value; int recorded; std::vector<Call> tileCalls; int otherMuted; };
     const std::vector<Step> steps{
-        {4, 1, 1, {{'m', 4, 1}}, 0x01},  // switching on records 1
-        {4, 2, 1, {{'m', 4, 1}}, 0x02},
-        {4, 0, 0, {{'m', 4, 0}}, 0x00},  // switching off clears this layer only
-        {4, 5, 0, {}, 0x05},             // any other value: only the message
+        {4, 2, 1, {{'m', 4, 1}}, 1},  // a lit LED mutes the layer
+        {4, 1, 0, {{'m', 4, 0}}, 1},  // a dark LED unmutes this layer only
+        {4, 2, 1, {{'m', 4, 1}}, 1},
+        {4, 5, 1, {}, 1},             // any other code: only the message
     };
     for (const Step& s : steps) {
         tiles.calls.clear();
         Layer_Module::MuteLayer(0, s.layer, s.value);
         EXPECT_EQ(editingState().MuteL_ON[0][static_cast<std::size_t>(s.layer)], s.recorded) << s.value;
+        EXPECT_EQ(editingState().MuteL_ON[0][9], s.otherMuted) << s.value;
         EXPECT_EQ(tiles.calls, s.tileCalls) << s.value;
-        EXPECT_EQ(sent.messages.back(), message({0xF0, 0x07, 0x18, 0x00, 0x21, 0x00, s.layer, s.valueByte, 0xF7}));
+        EXPECT_EQ(sent.messages.back(), message({0xF0, 0x07, 0x18, 0x00, 0x21, 0x00, s.layer, s.value, 0xF7}));
     }
-    EXPECT_EQ(editingState().MuteL_ON[0][9], 1);
+
+    // Code 0 unmutes every layer of the channel; the message names the layer passed.
+    editingState().MuteL_ON[1][9] = 1;
+    tiles.calls.clear();
+    Layer_Module::MuteLayer(0, 6, 0);
+    for (int i = 0; i < 32; ++i) EXPECT_EQ(editingState().MuteL_ON[0][static_cast<std::size_t>(i)], 0) << i;
+    EXPECT_EQ(editingState().MuteL_ON[1][9], 1);
+    std::vector<Call> allOff;
+    for (int i = 0; i < 32; ++i) allOff.push_back({'m', i, 0});
+    EXPECT_EQ(tiles.calls, allOff);
+    EXPECT_EQ(sent.messages.back(), message({0xF0, 0x07, 0x18, 0x00, 0x21, 0x00, 0x06, 0x00, 0xF7}));
+
     EXPECT_EQ(editingState().SoloL_ON[0][4], 1);
     EXPECT_TRUE(mixer.calls.empty());
     EXPECT_TRUE(table.calls.empty());
-    EXPECT_EQ(sent.messages.size(), steps.size());
+    EXPECT_EQ(sent.messages.size(), steps.size() + 1);
 }
 
 TEST_F(LayerSoloMuteTest, CallsWhoseBytesAreNotDataBytesAreRefused) {

@@ -231,7 +231,7 @@ TEST_F(OfflineEditsTest, AnEditOffLineChangesTheLocalCopyAndSendsNothing) {
          [] { return editingState().SoloL_ON[3][1] == 1; }},
         {"layer mute",
          [] {
-             Layer_Module::MuteLayer(3, 1, 1);
+             Layer_Module::MuteLayer(3, 1, 2);
              return true;
          },
          [] { return editingState().MuteL_ON[3][1] == 1; }},

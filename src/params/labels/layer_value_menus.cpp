@@ -1,0 +1,137 @@
+#include "params/labels/layer_value_menus.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "codec/object_kinds.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/program_in_edit.h"
+#include "params/effects/effect_value_menus.h"
+#include "params/labels/control_source_menu.h"
+#include "params/labels/function_operation_menu.h"
+#include "params/labels/layer_value_labels.h"
+
+namespace Layer_Module {
+
+namespace {
+
+constexpr int kDelayControl = 14;
+constexpr int kLfo1Shape = 99;
+constexpr int kLastLfoShape = 59;
+constexpr int kUseFxFromLayer = 281;
+constexpr int kAltInput = 301;
+constexpr int kNoLayer = 127;
+
+// The sources that only a program-level source can drive once the program's globals are on.
+constexpr int kGlobalWhenGlobalsOn[] = {91, 103, 113, 115, 117, 119};
+constexpr int kAnySource[] = {9,   17,  83,  86,  98,  112, 114, 116, 118, 136, 137,
+                              138, 139, 212, 214, 217, 222, 224, 227, 282, 283};
+
+enum class Route { Plain, SourceGlobal, SourceByProgram, Source, Operation, LfoShape, OtherLayers };
+
+bool among(const auto& list, int parameter) { return std::ranges::find(list, parameter) != std::ranges::end(list); }
+
+Route routeOf(int parameter) {
+    if (parameter == kDelayControl) return Route::SourceGlobal;
+    if (among(kGlobalWhenGlobalsOn, parameter)) return Route::SourceByProgram;
+    if (among(kAnySource, parameter)) return Route::Source;
+    if (parameter >= 120 && parameter <= 123) return Route::Operation;
+    if (parameter == kLfo1Shape || parameter == 104) return Route::LfoShape;
+    if (parameter == kUseFxFromLayer || parameter == kAltInput) return Route::OtherLayers;
+    return Route::Plain;
+}
+
+const ZR5ProgClass* currentProgram() {
+    const int channel = editState().CUR_CHANNEL;
+    if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return nullptr;
+    return editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
+}
+
+bool globalsOn() {
+    const ZR5ProgClass* program = currentProgram();
+    return program && program->GlobalsON;
+}
+
+// The layer count comes from the instrument's bytes: no more than a program's layers are offered.
+int layerCount() {
+    const ZR5ProgClass* program = currentProgram();
+    return program ? std::clamp(program->ProgramLayerNo, 0, ObjectKinds::kLayers) : 0;
+}
+
+std::vector<platform::MenuItem> plainMenu(int layer, int parameter, int minimum, int maximum) {
+    std::vector<platform::MenuItem> items;
+    for (long long v = minimum; v <= maximum; ++v) {
+        const int value = static_cast<int>(v);
+        items.push_back({Let_Layer_Label(0, layer, parameter, value), value});
+    }
+    return items;
+}
+
+// The effect panels' controls share these menus.
+class EffectPanelMenu : public EffectValueMenus::LayerParameterMenu {
+public:
+    std::optional<int> PopMenu(int layer, int parameter, int min, int max) override {
+        return PopMenuLayerPar(layer, parameter, min, max, 0, 0);
+    }
+};
+
+EffectPanelMenu& effectPanelMenu() {
+    static EffectPanelMenu menu;
+    return menu;
+}
+
+}  // namespace
+
+std::vector<platform::MenuItem> LayerValueMenu(int layer, int parameter, int minimum, int maximum) {
+    switch (routeOf(parameter)) {
+        case Route::SourceGlobal: return ControlSourceMenu(true);
+        case Route::SourceByProgram: return ControlSourceMenu(globalsOn());
+        case Route::Source: return ControlSourceMenu(false);
+        case Route::Operation: return FunctionOperationMenu();
+        case Route::LfoShape: return LFOShapeMenu(layer);
+        case Route::OtherLayers: return OtherLayersMenu(layer);
+        case Route::Plain: break;
+    }
+    return plainMenu(layer, parameter, minimum, maximum);
+}
+
+std::vector<platform::MenuItem> LFOShapeMenu(int layer) {
+    std::vector<platform::MenuItem> items;
+    for (int v = 0; v <= kLastLfoShape; ++v) {
+        std::string caption = Let_Layer_Label(0, layer, kLfo1Shape, v);
+        if (!caption.empty()) items.push_back({std::move(caption), v});
+    }
+    return items;
+}
+
+std::vector<platform::MenuItem> OtherLayersMenu(int layer) {
+    std::vector<platform::MenuItem> items{{"NONE", kNoLayer}};
+    const int count = layerCount();
+    for (int i = 0; i < count; ++i) {
+        if (i != layer) items.push_back({"Layer " + std::to_string(i + 1), i});
+    }
+    return items;
+}
+
+std::optional<int> PopMenuLayerPar(int layer, int parameter, int minimum, int maximum, int /*x*/, int /*y*/) {
+    return platform::dialogs().popupMenu(LayerValueMenu(layer, parameter, minimum, maximum));
+}
+
+std::optional<int> PopMenuLFOShape(int layer, int /*x*/, int /*y*/) {
+    return platform::dialogs().popupMenu(LFOShapeMenu(layer));
+}
+
+std::optional<int> PopMenuAltInp(int layer, int /*x*/, int /*y*/) {
+    return platform::dialogs().popupMenu(OtherLayersMenu(layer));
+}
+
+std::optional<int> PopMenuUseFX(int layer, int /*x*/, int /*y*/) {
+    return platform::dialogs().popupMenu(OtherLayersMenu(layer));
+}
+
+void InstallLayerValueMenus() { changeHub().attach<EffectValueMenus::LayerParameterMenu>(&effectPanelMenu()); }
+
+}  // namespace Layer_Module
