@@ -29,6 +29,7 @@
 #include "params/labels/label_dispatchers.h"
 #include "params/labels/layer_value_menus.h"
 #include "params/tables/layer_parameter_table.h"
+#include "params/tables/master_parameter_table.h"
 #include "params/tables/organ_mode_table.h"
 #include "params/tables/program_common_table.h"
 #include "params/tables/setup_control_table.h"
@@ -143,7 +144,7 @@ constexpr Step kSteps[] = {
     {24, "program common parameters", &New_ProgramModule::Initialize_STSCOM_zr5},
     {24, "layer parameters", &New_ProgramModule::Initialize_STSLAY},
     {24, "organ-mode parameters", &New_ProgramModule::Initialize_STSQH7},
-    {24, "master parameters", &nothingYet},
+    {24, "master parameters", &New_MasterModule::Initialize_MSTPAR},
     {24, "setup parameters", &New_SetupModule::Initialize_STSSTP},
     {24, "effect value dispatch", &New_FXModule::InstallEffectDispatch},
     {24, "setup display", &SetupDisplay::Install},

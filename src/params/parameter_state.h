@@ -19,6 +19,7 @@
 #include "params/effects/fx_definitions.h"
 #include "params/tables/info_page_holders.h"
 #include "params/tables/layer_parameter_table.h"
+#include "params/tables/master_parameter_table.h"
 #include "params/tables/organ_mode_table.h"
 #include "params/tables/program_page_controls.h"
 #include "params/tables/program_value_arrays.h"
@@ -88,6 +89,10 @@ struct ParameterState {
     FX_Module::FXDefinitionState FXDefinitions;
     // ---- the values of the setup in edit (New_SetupModule), (zone, parameter); see setup_value_array.h
     New_SetupModule::SetupValues STP_PAR{};
+    // ---- master controls and their values (New_MasterModule), by master parameter number; see
+    // master_parameter_table.h
+    New_MasterModule::MasterControls MSTPAR{};
+    New_MasterModule::MasterValues MST_PAR{};
 };
 
 // The one instance of the run, created on first use.

@@ -83,7 +83,8 @@ TEST_F(ProgramValueArraysTest, IndicesOutsideTheArraysAreRefusedAndReadAsNothing
     EXPECT_EQ(arrays.read(ValueArray::PRG_COM, 0, 201), std::nullopt);
     EXPECT_EQ(arrays.read(ValueArray::PRG_COM_MAX_86, 16), std::nullopt);
     EXPECT_EQ(arrays.read(ValueArray::PRG_LAY_MAX_2, -1, 0), std::nullopt);
-    EXPECT_EQ(arrays.read(ValueArray::MST_PAR, 0), std::nullopt);  // not a program array
+    EXPECT_EQ(arrays.read(ValueArray::MST_PAR, 4001), std::nullopt);
+    EXPECT_EQ(arrays.read(ValueArray::STP_PAR, 0, 0), std::nullopt);  // not served here
 }
 
 // XPose drawn after a timbre shift takes the bounds that keep XPose plus shift within -128..127.

@@ -7,6 +7,7 @@
 #include "model/edit_state.h"
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
+#include "params/tables/master_parameter_table.h"
 #include "params/tables/program_layouts.h"
 #include "params/tables/program_page_controls.h"
 
@@ -86,6 +87,11 @@ public:
                 if (!inside(i, kChannels) || !inside(j, kOrganParameters)) return {};
                 return parameterState().PRG_QH7[i][j];
             case ValueArray::PRG_QH7_MAX_8: return channelBound(parameterState().PRG_QH7_MAX_8, i);
+            case ValueArray::MST_PAR: {
+                const auto value = New_MasterModule::masterValue(i);
+                if (!value) return {};
+                return static_cast<int>(*value);
+            }
             default: return {};
         }
     }

@@ -35,8 +35,8 @@ void PRG_LAY_SET(int channel, int layer, int parameter, int value);
 // bounds. Throws std::out_of_range, storing nothing, when an index lies outside the arrays.
 void PRG_COM_SET(int channel, int parameter, int value);
 
-// The arrays above as the parameter controls read them; nothing for another array or an index
-// outside an array.
+// The arrays above and the master values (MST_PAR) as the parameter controls read them; nothing for
+// another array or an index outside an array.
 const ParameterDomains::ValueArrays& programValueArrays();
 
 // The expanded common parameters of a program (0..200) into the channel's common values, each
