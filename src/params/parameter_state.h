@@ -88,6 +88,8 @@ struct ParameterState {
     FX_Module::FXDefinitionState FXDefinitions;
     // ---- the values of the setup in edit (New_SetupModule), (zone, parameter); see setup_value_array.h
     New_SetupModule::SetupValues STP_PAR{};
+    // ---- the layer parameter catalogue is filled (GEN_StrLayer_Module); see layer_parameter_catalogue.h
+    bool LoadVLAYLabels_OK = false;
 };
 
 // The one instance of the run, created on first use.
