@@ -7,6 +7,7 @@
 // its start-up values and removes the solo and mute views.
 
 #include <memory>
+#include <string>
 
 #include "editing/layer_solo_mute.h"
 #include "model/gathered_send.h"
@@ -39,6 +40,10 @@ struct EditingState {
     // for the setup base and the current zone. A zone removal sets it while it fetches the setup
     // and clears it when the removal ends.
     bool SetupWin_NoDump = false;
+
+    // Copy_Module: the layer copy buffer, empty until a layer is copied; else the layer's name in a
+    // 20-byte field (padded with NUL bytes) followed by the wrapped layer block (layer_edit_menu.h).
+    std::string Copy_Layer;
 };
 
 EditingState& editingState();

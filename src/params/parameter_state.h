@@ -93,6 +93,8 @@ struct ParameterState {
     // master_parameter_table.h
     New_MasterModule::MasterControls MSTPAR{};
     New_MasterModule::MasterValues MST_PAR{};
+    // ---- the layer parameter catalogue is filled (GEN_StrLayer_Module); see layer_parameter_catalogue.h
+    bool LoadVLAYLabels_OK = false;
 };
 
 // The one instance of the run, created on first use.

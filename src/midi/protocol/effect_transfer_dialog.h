@@ -6,6 +6,7 @@
 // dialog while it is shown), and the receive side asks for it; with none attached it shows nothing.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "midi/protocol/effect_transfer_acks.h"
@@ -30,8 +31,35 @@ public:
     std::array<int, 2> FID{};                    // effect ids
     std::array<std::string, 2> NameX;            // effect preset names
     std::array<platform::ByteBuffer, 2> DATAX;   // box blocks
-    // Sends the buffer's box into the chain in edit and keeps the message in Err_Mess_A.
-    virtual void Paste_Send_Box() {}
+    platform::ByteBuffer Base;                   // the chain base the next base message sends
+
+    // Paste: takes the base of the chain in edit, empties the modulation rows aimed at ToBX_A and,
+    // when entry 0 holds a box, sends it into ToBX_A (the chain model takes it) and keeps the
+    // message in Err_Mess_A.
+    virtual void Paste_Send_Box();
+    // Paste: gives ToBX_A the effect id of entry 0 in Base and sends Base alone, keeping the
+    // message in Err_Mess_Base.
+    void Paste_Send_Base() override;
+    // Move: boxes A and B trade places in Base (their modulation rows and effect ids), then the
+    // box that stood at B goes to A; nothing happens unless both entries hold a box.
+    void Exchange(int boxA, int boxB);
+    void Exchange_Send_Box_A();
+    void Exchange_Send_Box_B() override;
+    void Exchange_Send_Base() override;
+    // Import: entry 0 goes into box `target` and the base follows at once; both reach the chain
+    // model. Nothing is sent when entry 0 is empty.
+    void SendBox(int target);
+    // Paste into box `target`: the dialog asks for the base of the chain in edit (operation 117).
+    void SendCopy(int target);
+
+    // Rows 0 to 14 of Base. A row or box out of range, or a Base too short for the field, is left
+    // alone.
+    void ResetMOD(int row);
+    void SetMOD(int row, const platform::ByteBuffer& block);
+    // The target box of the row; nothing for a row without a target.
+    std::optional<int> GetBASEMODno(int row) const;
+    void SetBASEMODno(int row, int box);
+    void SetNewFID(int box, int fxid);
 };
 
 // Fills entry 0 or 1 of a box buffer from box `box` of the chain in edit: its number, effect id,
