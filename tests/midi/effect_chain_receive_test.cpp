@@ -265,4 +265,28 @@ TEST_F(EffectChainReceiveTest, StoredRepliesThatCannotBeUsedAskForNothingMore) {
 }
 
 }  // namespace
+TEST_F(EffectChainReceiveTest, AnAcknowledgementReachesTheStepOfThePasteShown) {
+    changeHub().detach<ReceiveHooks::AcknowledgementHandlers>(&hooks.acknowledgements);  // the defaults
+    const ByteBuffer boxSent = bytes({0xF0, 0x07, 0x18, 0x00, 13, 0, 0, kChannel, 16, 4, 0x00, 0xF7});
+    const ByteBuffer other = bytes({0xF0, 0x07, 0x18, 0x00, 13, 0, 0, kChannel, 17, 4, 0x00, 0xF7});
+    struct Case {
+        const char* name;
+        int flag;
+        ByteBuffer kept;
+        int flagAfter;
+    } const cases[] = {
+        {"paste, the box sent is taken", 114, boxSent, 116},
+        {"paste, another message is taken", 114, other, 114},
+        {"copy: no step waits", 110, boxSent, 110},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog.copy.Err_Mess_A = c.kept;
+        showDialog(c.flag, 0, 0);
+        fifo().ZR5ERRORMESS(boxSent);
+        EXPECT_EQ(dialog.FlagX, c.flagAfter);
+        changeHub().detach<RecFX>(&dialog);
+    }
+}
+
 }  // namespace receive_test

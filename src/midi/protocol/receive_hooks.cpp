@@ -3,6 +3,8 @@
 #include "midi/protocol/acknowledge_continuation.h"
 #include "midi/protocol/command_messages.h"
 #include "midi/protocol/dump_requests.h"
+#include "midi/protocol/effect_transfer_acks.h"
+#include "midi/protocol/effect_transfer_dialog.h"
 #include "midi/protocol/identity.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/receive_dispatcher.h"
@@ -78,6 +80,19 @@ platform::Outcome ReceiveDisplay::Select_Setup(int id) {
     (void)DumpReq_Module::ASK_SETUP_BASE(0);     // sent at once; the frame is not kept
     (void)DumpReq_Module::ASK_SUMMARY_SETUP(0);  // sent at once; the frame is not kept
     return selected;
+}
+
+void AcknowledgementHandlers::Receive_ACK(const platform::ByteBuffer& reply) { Error_Handlers::Receive_ACK(reply); }
+
+void AcknowledgementHandlers::EffectTransferAck(const platform::ByteBuffer& reply) {
+    EffectTransfer::RecFX* dialog = changeHub().view<EffectTransfer::RecFX>();
+    if (!dialog) return;
+    switch (dialog->FlagX) {
+    case EffectTransfer::kMoveBoxes: Error_Handlers::Handle_Err_ExchangeFX(reply, dialog->Exchange_FXBox(), *dialog); break;
+    case EffectTransfer::kPasteBoxSent: Error_Handlers::Handle_Err_Paste_BaseFX(reply, dialog->Copy_FXBox(), *dialog); break;
+    case EffectTransfer::kPasteBaseSent: Error_Handlers::Handle_Err_BoxPasted_FX(reply, dialog->Copy_FXBox(), *dialog); break;
+    default: break;
+    }
 }
 
 bool AcknowledgementHandlers::SendSpoolON() const { return transport().SendSpoolON; }

@@ -87,9 +87,12 @@ public:
     virtual void ACK_ACTION(int id, int domain, int mode, int segment, int instance, int status);
     // The instrument reports its current channel (0..15), which differs from the editor's.
     virtual void Select_ProgramChannel(int /*channel*/) {}
-    // Every acknowledgement not taken by a continuation, for the effect transfer steps.
-    virtual void Receive_ACK(const ByteBuffer& /*reply*/) {}
-    virtual void EffectTransferAck(const ByteBuffer& /*reply*/) {}
+    // Every acknowledgement not taken by a continuation, for the effect transfer steps. The
+    // defaults are Error_Handlers::Receive_ACK, then, while the effect transfer dialog is shown,
+    // the handler of its operation: a move (111), a paste whose box (114) or chain base (116) was
+    // sent; other operations take nothing.
+    virtual void Receive_ACK(const ByteBuffer& reply);
+    virtual void EffectTransferAck(const ByteBuffer& reply);
 };
 
 // Display steps of the windows that show received sections.
