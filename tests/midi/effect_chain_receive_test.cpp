@@ -49,6 +49,8 @@ struct RecordingDialog : RecFX {
     void SetStat(const std::string& text) override { stat.push_back(text); }
     void Action() override { ++actions; }
     void Close() override { closed = true; }
+    std::vector<int> receives;  // the operations the dialog was opened again with
+    void ReceiveFX(int flag, int /*a*/, int /*b*/) override { receives.push_back(flag); }
     FXBoxObjClass& Exchange_FXBox() override { return exchange; }
     FXBoxObjClass& Copy_FXBox() override { return copy; }
 };
@@ -285,6 +287,40 @@ TEST_F(EffectChainReceiveTest, AnAcknowledgementReachesTheStepOfThePasteShown) {
         showDialog(c.flag, 0, 0);
         fifo().ZR5ERRORMESS(boxSent);
         EXPECT_EQ(dialog.FlagX, c.flagAfter);
+        changeHub().detach<RecFX>(&dialog);
+    }
+}
+
+TEST_F(EffectChainReceiveTest, ARefusedStepStopsTheMoveOrPasteAndReadsTheChainAgain) {
+    changeHub().detach<ReceiveHooks::AcknowledgementHandlers>(&hooks.acknowledgements);  // the defaults
+    const ByteBuffer refusal = bytes({0xF0, 0x07, 0x18, 0x00, 13, 0, 0, kChannel, 16, 4, 0x02, 0xF7});
+    const ByteBuffer boxSent = bytes({0xF0, 0x07, 0x18, 0x00, 13, 0, 0, kChannel, 16, 4, 0x00, 0xF7});
+    const ByteBuffer other = bytes({0xF0, 0x07, 0x18, 0x00, 13, 0, 0, kChannel, 17, 4, 0x00, 0xF7});
+    struct Case {
+        const char* name;
+        int flag;
+        bool move;
+        ByteBuffer kept;
+        bool stopped;
+    } const cases[] = {
+        {"paste, its box refused", 114, false, boxSent, true},
+        {"paste, its base refused", 116, false, boxSent, true},
+        {"move, its first box refused", 111, true, boxSent, true},
+        {"paste, a refusal of another message", 114, false, other, false},
+        {"copy: no step waits", 110, false, boxSent, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog.stat.clear();
+        dialog.receives.clear();
+        dialog.copy = RecordingBoxBuffer{};
+        dialog.exchange = RecordingBoxBuffer{};
+        (c.move ? dialog.exchange : dialog.copy).Err_Mess_A = c.kept;
+        if (c.flag == 116) dialog.copy.Err_Mess_Base = c.kept;
+        showDialog(c.flag, 0, 0);
+        fifo().ZR5ERRORMESS(refusal);
+        EXPECT_EQ(dialog.receives, c.stopped ? std::vector<int>{0} : std::vector<int>{});
+        EXPECT_EQ(dialog.stat.size(), c.stopped ? 1U : 0U);
         changeHub().detach<RecFX>(&dialog);
     }
 }

@@ -95,6 +95,25 @@ void AcknowledgementHandlers::EffectTransferAck(const platform::ByteBuffer& repl
     }
 }
 
+bool AcknowledgementHandlers::EffectTransferRefused(const platform::ByteBuffer& reply, const std::string& why) {
+    EffectTransfer::RecFX* dialog = changeHub().view<EffectTransfer::RecFX>();
+    if (!dialog) return false;
+    const int operation = dialog->FlagX;
+    if (operation != EffectTransfer::kMoveBoxes && operation != EffectTransfer::kPasteBoxSent &&
+        operation != EffectTransfer::kPasteBaseSent) {
+        return false;
+    }
+    const Error_Handlers::BoxBuffer& steps =
+        operation == EffectTransfer::kMoveBoxes ? dialog->Exchange_FXBox() : dialog->Copy_FXBox();
+    if (!Error_Handlers::CompareERR(reply, steps.Err_Mess_A) && !Error_Handlers::CompareERR(reply, steps.Err_Mess_B) &&
+        !Error_Handlers::CompareERR(reply, steps.Err_Mess_Base)) {
+        return false;
+    }
+    dialog->SetStat(why);
+    dialog->ReceiveFX(0, 0, 0);
+    return true;
+}
+
 bool AcknowledgementHandlers::SendSpoolON() const { return transport().SendSpoolON; }
 
 void AcknowledgementHandlers::SpoolAcknowledged(const platform::ByteBuffer& reply) { Write_Module::SpoolAcknowledged(reply); }

@@ -93,6 +93,10 @@ public:
     // sent; other operations take nothing.
     virtual void Receive_ACK(const ByteBuffer& reply);
     virtual void EffectTransferAck(const ByteBuffer& reply);
+    // An error code that refuses a step of the effect box move or paste the transfer dialog shows:
+    // the sequence stops there, the dialog says `why` and reads the chain in edit again, so the
+    // editor shows what the instrument holds. False, with nothing done, for any other error code.
+    virtual bool EffectTransferRefused(const ByteBuffer& reply, const std::string& why);
 };
 
 // Display steps of the windows that show received sections.

@@ -158,6 +158,7 @@ void FIFOClass::ZR5ERRORMESS(const platform::ByteBuffer& reply) {
 
 void FIFOClass::errorCode(const platform::ByteBuffer& reply, const Header& header) {
     auto& handlers = ReceiveHooks::acknowledgementHandlers();
+    if (handlers.EffectTransferRefused(reply, ErrorReplyText(header))) return;
     if (handlers.SendSpoolON()) {
         handlers.SpoolError(reply);
     } else if (AwaitingReply() && !isScan() && answersLastRequest(header)) {
