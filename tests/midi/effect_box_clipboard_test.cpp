@@ -10,6 +10,7 @@
 #include "midi/protocol/effect_transfer_dialog.h"
 #include "midi/transport.h"
 #include "model/effect_chain_model.h"
+#include "params/effects/effect_views.h"
 #include "receive_fixture.h"
 
 namespace receive_test {
@@ -174,27 +175,46 @@ TEST_F(EffectBoxClipboardTest, MoveWithAnEmptyEntryChangesAndSendsNothing) {
     EXPECT_TRUE(sent.messages.empty());
 }
 
-TEST_F(EffectBoxClipboardTest, ImportSendsBoxAndBaseAtOnceAndTheModelTakesBoth) {
+struct RecordingTransferWindow : EffectViews::TransferWindow {
+    std::vector<std::string> calls;
+    void ReceiveFX(int mode, int a, int b) override {
+        calls.push_back(std::to_string(mode) + " " + std::to_string(a) + " " + std::to_string(b));
+    }
+};
+
+TEST_F(EffectBoxClipboardTest, ImportOffLineTakesBoxAndBaseIntoTheModelAndSendsNothing) {
+    editState().offline = false;
     ByteBuffer block = chainBlock(4);
     aim(block, 7, 3);
     chainHolds(block);
     clip.DATAX[0] = boxBlock(0x44);
     clip.FID[0] = 258;
     clip.SendBox(3);
-    ASSERT_EQ(sent.messages.size(), 2u);
-    EXPECT_EQ(sent.messages[0].u8(8), 16 + 3);
-    EXPECT_EQ(sent.messages[1].u8(8), 0);
-    EXPECT_EQ(sent.messages[1].u8(10), 1);
+    EXPECT_TRUE(sent.messages.empty());
     EXPECT_EQ(model().DAT_X[3].u8(0), 0x44);
     EXPECT_EQ(model().FXID[3], 258);
     EXPECT_EQ(model().ChainName(), "Chain");
     EXPECT_EQ(row(model().DAT_C, 7), bytes({255, 255, 255, 255, 0, 0, 0, 0, 0, 0}));
 
-    sent.messages.clear();
     FXBoxObjClass empty;
     empty.SendBox(3);
     empty.SendBox(16);
     EXPECT_TRUE(sent.messages.empty());
+}
+
+TEST_F(EffectBoxClipboardTest, ImportOnLineTakesThePasteStepsAndLeavesTheModelToTheInstrument) {
+    RecordingTransferWindow window;
+    changeHub().attach<EffectViews::TransferWindow>(&window);
+    ByteBuffer block = chainBlock(4);
+    chainHolds(block);
+    clip.DATAX[0] = boxBlock(0x44);
+    clip.FID[0] = 258;
+    clip.SendBox(3);
+    EXPECT_TRUE(sent.messages.empty()) << "each step waits for the one before";
+    EXPECT_EQ(window.calls, std::vector<std::string>{"117 3 0"});
+    EXPECT_EQ(clip.ToBX_A, 3);
+    EXPECT_NE(model().FXID[3], 258);
+    changeHub().detach<EffectViews::TransferWindow>(&window);
 }
 
 }  // namespace

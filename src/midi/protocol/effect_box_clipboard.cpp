@@ -92,6 +92,7 @@ void FXBoxObjClass::SetNewFID(int box, int fxid) {
 
 void FXBoxObjClass::SendBox(int target) {
     if (DATAX[0].empty() || !validBox(target)) return;
+    if (editState().offline) return SendCopy(target);  // on line
     const int chain = editState().Cur_Chain;
     // A box the chain model refuses goes no further: the base stays as it is.
     if (!Sent_Module::Send_Edit_FXChainBox(chain, target, MIDI_codec_Module::Data_Pack(DATAX[0]), 1, true)) return;

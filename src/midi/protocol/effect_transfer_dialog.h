@@ -46,8 +46,10 @@ public:
     void Exchange_Send_Box_A();
     void Exchange_Send_Box_B() override;
     void Exchange_Send_Base() override;
-    // Import: entry 0 goes into box `target` and the base follows at once; both reach the chain
-    // model. Nothing is sent when entry 0 is empty.
+    // Import: entry 0 goes into box `target`. On line it takes the steps of a paste (SendCopy),
+    // each sent after the instrument took the one before, so the chain model shows only what the
+    // instrument took; off line the chain model takes the box and the base at once and nothing
+    // leaves. Nothing happens when entry 0 is empty.
     void SendBox(int target);
     // Paste into box `target`: the dialog asks for the base of the chain in edit (operation 117).
     void SendCopy(int target);
