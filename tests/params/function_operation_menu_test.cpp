@@ -13,23 +13,13 @@
 
 #include "params/labels/control_source_lists.h"
 #include "platform/dialogs.h"
+#include "support/scripted_menus.h"
 
 namespace {
 
-using Entries = std::vector<std::pair<std::string, int>>;
-
-// Answers menus from a script while it lives.
-struct ScriptedMenus {
-    ScriptedMenus() { platform::setDialogs(&dialogs); }
-    ~ScriptedMenus() { platform::setDialogs(nullptr); }
-    platform::ScriptedDialogs dialogs;
-};
-
-Entries entriesOf(const std::vector<platform::MenuItem>& items) {
-    Entries out;
-    for (const platform::MenuItem& item : items) out.emplace_back(item.text, item.submenu.empty() ? item.tag : -1);
-    return out;
-}
+using Entries = test_support::MenuEntries;
+using test_support::entriesOf;
+using test_support::ScriptedMenus;
 
 TEST(FunctionOperationMenuTest, RootAndFamiliesInOrder) {
     const auto root = Layer_Module::FunctionOperationMenu();
