@@ -32,6 +32,7 @@ QImage thumb(bool vertical, qreal scale);
 QImage drawbar(const QColor& handle, const QColor& ink, qreal scale);
 QImage buttonFace(const QString& word, bool pressed, qreal scale);
 QImage smallArrow(qreal scale);
+QImage glassMask(qreal scale);  // opacity of the glass sheen, 607 x 260
 
 // One of the three pieces of a skinned push button: piece -1 the left end, 0 the middle band, 1 the
 // right end. `set` 0 is the graphite face, 1 the blue face.
