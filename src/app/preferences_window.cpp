@@ -47,6 +47,9 @@ PreferencesWindow::PreferencesWindow()
     label("Parameter label-slider resolution:", 26, 100, 201, 12);
     makeList(1, 239, 100, 74);
     makeBox(1, "Check for USB MIDI and connect", 220);
+    // The start-up opens the saved MIDI ports every time, so this box would change nothing: it is
+    // kept (its entry is still shown and saved) but not offered.
+    SUBox(1)->setVisible(false);
     label("Knob Value adjustment:", 26, 140, 201, 12);
     makeList(2, 239, 140, 202);
     makeBox(2, "Prompt on exit", 260);

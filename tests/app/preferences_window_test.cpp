@@ -123,6 +123,9 @@ TEST_F(PreferencesWindowTest, TheMenuCommandOpensOneWindowWithItsControlsInPlace
     EXPECT_EQ(window.SUBox(1)->geometry(), QRect(26, 220, 252, 20));
     EXPECT_EQ(window.SUBox(2)->geometry(), QRect(26, 260, 252, 20));
     EXPECT_EQ(window.SUBox(2)->text(), "Prompt on exit");
+    EXPECT_TRUE(window.SUBox(2)->isVisible());
+    // The saved ports are opened at every start whatever the box says, so it is not offered.
+    EXPECT_FALSE(window.SUBox(1)->isVisible());
     EXPECT_EQ(window.ECcom(0)->currentText(), "Scroll Up to Increase values");
     EXPECT_EQ(window.ECcom(1)->currentText(), "4");
     EXPECT_EQ(window.findChildren<QLabel*>().size(), 5);
