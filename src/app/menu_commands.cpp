@@ -8,6 +8,7 @@
 #include "midi/transport.h"
 #include "model/edit_state.h"
 #include "model/speech_module.h"
+#include "platform/dialogs.h"
 #include "platform/speech.h"
 
 namespace ShortCut_Module {
@@ -58,7 +59,13 @@ bool shortCut(int kind) {
     return true;
 }
 
+// With "Prompt on exit" checked in the preferences (entry below 1) the user is asked first;
+// Cancel keeps the program running.
 bool quit() {
+    if (editState().Pref_StartUp[2] < 1 &&
+        platform::dialogs().question("Quit the ZR5N Editor?", {"Quit", "Cancel"}) != 0) {
+        return true;
+    }
     windows().Quit(0);
     return false;
 }

@@ -5,11 +5,13 @@
 #include <QUrl>
 
 #include "app/first_window.h"
+#include "app/preferences_window.h"
 
 namespace app {
 
 void QtAppWindows::Show(const std::string& window) {
     if (window == "VMAIN") VMAIN().showMe();
+    if (window == "PrefWin") PrefWin().showMe();
 }
 
 void QtAppWindows::OpenURL(const std::string& url) {

@@ -79,6 +79,21 @@ TEST_F(MenuCommandsTest, ExitAsksToQuitAndAnswersNotHandled) {
     EXPECT_EQ(choose("FileExit", false), std::vector<std::string>{"Quit 0"});
 }
 
+// "Prompt on exit" of the preferences: checked (entry below 1) asks first, and Cancel keeps the
+// program running; unchecked quits without a question.
+TEST_F(MenuCommandsTest, ExitAsksFirstWhenThePreferenceSaysSo) {
+    editState().Pref_StartUp[2] = 0;
+    dialogs.questionAnswers = {1};
+    EXPECT_TRUE(choose("FileExit").empty()) << "cancelled";
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(choose("FileExit", false), std::vector<std::string>{"Quit 0"});
+    EXPECT_EQ(dialogs.questions.size(), 2u);
+
+    editState().Pref_StartUp[2] = 1;
+    EXPECT_EQ(choose("FileExit", false), std::vector<std::string>{"Quit 0"});
+    EXPECT_EQ(dialogs.questions.size(), 2u) << "no question";
+}
+
 TEST_F(MenuCommandsTest, ExpansionItemsChangeNothing) {
     for (const char* item : {"ModelVESK32Installed", "OptionsOpalPakInstalled"}) {
         EXPECT_TRUE(choose(item).empty());
