@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "widgets/skin_painters.h"
+#include "widgets/skin_scroll_pictures.h"
 
 namespace Skin {
 
@@ -95,6 +96,7 @@ std::map<std::string, Painter> makePainters() {
     }
     addLeds(painters);
     addButtonSkins(painters);
+    addScrollPictures(painters);
     return painters;
 }
 

@@ -1,0 +1,131 @@
+#include "widgets/wheel_control.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+#include "widgets/drawn_control_input.h"
+#include "widgets/skin.h"
+
+namespace Widgets {
+
+namespace {
+constexpr int kHalfThumb = 10;  // a drag puts the thumb's middle under the pointer
+constexpr int kKeyUp = 30;
+constexpr int kKeyDown = 31;
+
+int thumbHeight() {
+    return Skin::naturalSize(Skin::picture("ThumbBlue")).height();
+}
+}  // namespace
+
+ParameterP::ParameterP(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void ParameterP::Event_Open() {
+    mValue = -99;
+    Value = Min;
+    if (isWheel()) setFixedSize(Skin::naturalSize(Skin::picture("SliderVBlue")));
+    SetMinMax(Min, Max);
+}
+
+void ParameterP::SetMinMax(int min, int max) {
+    Min = min;
+    Max = max;
+    Offset = width() / 2 - ValueLabWidth / 2;
+    if (!isWheel()) return;
+    Range = static_cast<float>(static_cast<double>(Max - Min) / (height() - thumbHeight()));
+    if (CntType == kPitch) SetValue(kPitchCentre);
+}
+
+void ParameterP::SetValue(int v) {
+    if (v > Max && Max >= Min) v = Max;
+    Value = v;
+    if (v < 0 || v == mValue) return;
+    if (CntType == 4 || isWheel()) {
+        mValue = v;
+        reDraw(false);
+    }
+}
+
+void ParameterP::Increment(int step) {
+    const int t = Value + step;
+    if (t < Min || t > Max || t == mValue) return;
+    Value = t;
+    if (ValueChanged) ValueChanged(*this);
+    if (isWheel()) SetValue(Value);
+}
+
+int ParameterP::thumbTop() const {
+    if (!scaleUsable(Range)) return 0;
+    return truncToInt((Max - Value) / static_cast<double>(Range));
+}
+
+bool ParameterP::Event_MouseDown() const {
+    return isWheel();
+}
+
+void ParameterP::Event_MouseDrag(int y) {
+    if (!isWheel() || !scaleUsable(Range)) return;
+    int v = truncToInt(Max + Min - std::floor(std::max(y - kHalfThumb, 0) * static_cast<double>(Range)));
+    if (v > Max) v = Max;
+    if (v < Min) v = Min;
+    if (v == mValue) return;
+    SetValue(v);
+    if (ValueChanged) ValueChanged(*this);
+}
+
+void ParameterP::Event_MouseWheel(int deltaY) {
+    const int step = wheelStep(deltaY);
+    if (step != 0) Increment(step);
+}
+
+bool ParameterP::Event_KeyDown(int key) {
+    if (key == kKeyUp) Increment(1);
+    else if (key == kKeyDown) Increment(-1);
+    else return false;
+    return true;
+}
+
+void ParameterP::PaintVertic(QPainter& g) {
+    if (!isWheel()) return;
+    const qreal scale = g.device()->devicePixelRatioF();
+    g.drawImage(QPointF(0, 0), Skin::picture("SliderVBlue", scale));
+    g.drawImage(QPointF(4, thumbTop()), Skin::picture("ThumbBlue", scale));
+}
+
+void ParameterP::Repaint() {
+    reDraw(false);
+}
+
+void ParameterP::reDraw(bool /*eraseBackground*/) {
+    update();
+}
+
+void ParameterP::paintEvent(QPaintEvent* /*event*/) {
+    QPainter g(this);
+    PaintVertic(g);
+}
+
+void ParameterP::mousePressEvent(QMouseEvent* /*event*/) {
+    dragging_ = Event_MouseDown();
+}
+
+void ParameterP::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging_ && event->buttons() != Qt::NoButton) Event_MouseDrag(static_cast<int>(event->position().y()));
+}
+
+void ParameterP::wheelEvent(QWheelEvent* event) {
+    Event_MouseWheel(controlWheelDelta(*event));
+    event->ignore();
+}
+
+void ParameterP::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key() == Qt::Key_Up ? kKeyUp : event->key() == Qt::Key_Down ? kKeyDown : 0;
+    if (!Event_KeyDown(key)) QWidget::keyPressEvent(event);
+}
+
+}  // namespace Widgets
