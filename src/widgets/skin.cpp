@@ -88,6 +88,10 @@ std::map<std::string, Painter> makePainters() {
         {"Drawbar_Black", [](qreal s) { return drawbar(QColor(0x1C1C1C), QColor(0xE8E8E8), s); }},
         {"SmallArr", [](qreal s) { return smallArrow(s); }},
         {"Glass_1_Mask", [](qreal s) { return glassMask(s); }},
+        {"LCD_pic", [](qreal s) { return lcdPanel(s); }},
+        {"MixCat", [](qreal s) { return mixerCategoryPlate(s); }},
+        {"uOct127", [](qreal s) { return keyboardStrip(true, s); }},
+        {"uOct127drk", [](qreal s) { return keyboardStrip(false, s); }},
     };
     for (const char* word : {"Main", "Sub", "Pre", "Post", "Auto", "Prg"}) {
         const QString face = QString::fromLatin1(word);

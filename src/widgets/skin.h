@@ -30,6 +30,10 @@
 //                                         Auto, Prg; released and pressed)           40 x 18
 //   SmallArr                              small pop-up arrow                          9 x 6
 //   Glass_1_Mask                          opacity of the glass sheen (alpha only)   607 x 260
+//   LCD_pic                               LCD panel (displays, LCD labels)          160 x 38
+//   MixCat                                mixer category plate                       58 x 17
+//   uOct127, uOct127drk                   keyboard of notes 0..127, lit and unlit, 25 pixels an
+//                                         octave, note 0 from x = 0                 269 x 18
 //   brs_but_L, brs_but_C, brs_but_R       skinned button, graphite: left end, middle band, right
 //   brs_but_L_dn, brs_but_C_dn, brs_but_R_dn   end; released and pressed
 //   brs_b_but_L ... brs_b_but_R_dn        the same in blue                 20 x 20, 200 x 20, 20 x 20

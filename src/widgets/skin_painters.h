@@ -33,6 +33,9 @@ QImage drawbar(const QColor& handle, const QColor& ink, qreal scale);
 QImage buttonFace(const QString& word, bool pressed, qreal scale);
 QImage smallArrow(qreal scale);
 QImage glassMask(qreal scale);  // opacity of the glass sheen, 607 x 260
+QImage lcdPanel(qreal scale);                           // LCD_pic, 160 x 38
+QImage mixerCategoryPlate(qreal scale);                 // MixCat, 58 x 17
+QImage keyboardStrip(bool lit, qreal scale);            // uOct127 (lit), uOct127drk, 269 x 18
 
 // One of the three pieces of a skinned push button: piece -1 the left end, 0 the middle band, 1 the
 // right end. `set` 0 is the graphite face, 1 the blue face.

@@ -1,0 +1,101 @@
+#pragma once
+// Three drawn one-line captions in "Arial":
+// - LabelClass: a label on a colour fill, the LCD picture, a bordered box with cut corners, or a
+//   cleared background, optionally centred, raising Click on a release inside it (edges included);
+// - StatClass: a see-through status caption, text at x = 4;
+// - MixCatClass: the mixer's category caption, centred on the MixCat plate.
+// Text sits at its left x and its baseline (size + 1, or 11 for the mixer caption).
+//
+// A centred label is placed by the measured width of its text in its own font, on open and on
+// every caption set alike, so the same caption never moves and any text is centred truly.
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class LabelClass : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LabelClass(QWidget* parent = nullptr);
+
+    struct Handlers {
+        std::function<void(LabelClass&)> Click;
+        std::function<void(LabelClass&, QPainter&)> PaintMore;
+    };
+    Handlers handlers;
+
+    QString mCaption;
+    QColor TextColor{Qt::black};
+    QColor BackColor{Qt::black};
+    bool Bold = false;
+    int FontSize = 0;
+    bool HasBorder = false;
+    int CapLeft = 0;
+    bool Centered = false;
+    bool HasBackGround = false;
+    bool ClearBack = false;
+
+    QString Caption() const { return mCaption; }
+    void setCaption(const QString& text);
+    void Event_Open();
+    void reDraw(bool erase);
+    void PaintMe(QPainter& g);
+
+    // The left end of a centred text of `textWidth` pixels in a label `width` wide.
+    static int centredLeft(int width, int textWidth) { return (width - textWidth) / 2; }
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QFont textFont() const;
+    void placeCaption();
+    void DrawLCD(QPainter& g);
+    void DrawBorder(QPainter& g);
+
+    bool opened_ = false;
+};
+
+class StatClass : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit StatClass(QWidget* parent = nullptr);
+
+    QString mCaption;
+    QColor TextColor{Qt::black};
+    int FontSize = 0;
+    bool Centered = false;  // kept for the window; the caption always starts at x = 4
+
+    QString Caption() const { return mCaption; }
+    void setCaption(const QString& text);
+    void reDraw(bool erase);
+    void PaintMe(QPainter& g);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class MixCatClass : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MixCatClass(QWidget* parent = nullptr);
+
+    QString CatCap;
+
+    void SetCatCap(const QString& text);
+    void reDraw(bool erase);
+    // The x at which the caption starts: centred by its measured width, negative when wider.
+    int captionLeft() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
