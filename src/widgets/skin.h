@@ -18,6 +18,8 @@
 //                                         65 knob frames of 50 x 50, frame n at x = 51n, one
 //                                         transparent column between frames     3314 x 50
 //   MVPanelM, MVPanelM_100                panel texture tiles                 50 x 50, 100 x 100
+//   MVPanelT, MVPanelB, MVPanelL, MVPanelR   panel frame edges                  50 x 7, 7 x 50
+//   MVPanelTL, MVPanelTR, MVPanelBL, MVPanelBR   panel frame corners                    32 x 32
 //   Backgrd1                              value-label background tile               40 x 40
 //   slidVP_T, slidVP_C, slidVP_B          vertical track: top cap, one-pixel piece, bottom cap
 //                                                                            5 x 5, 5 x 1, 5 x 5

@@ -27,6 +27,8 @@ QImage led(const LedLook& look, int state, qreal scale);  // state: 0 off, 1 on,
 QImage knobStrip(int style, qreal scale);                // 0 ribbed, 1 plain, 2 pan (centre mark)
 QImage panelTile(int size, qreal scale);                 // panel texture that repeats every `size` pixels
 QImage labelTile(qreal scale);
+QImage panelEdge(char side, qreal scale);                // side 'T', 'B', 'L' or 'R' of the panel frame
+QImage panelCorner(bool top, bool left, qreal scale);    // a rounded corner of the panel frame
 QImage trackPiece(int w, int h, bool vertical, int cap, qreal scale);  // cap: -1 start, 0 piece, 1 end
 QImage thumb(bool vertical, qreal scale);
 QImage drawbar(const QColor& handle, const QColor& ink, qreal scale);
