@@ -94,6 +94,7 @@ std::map<std::string, Painter> makePainters() {
         {"Drawbar_White", [](qreal s) { return drawbar(QColor(0xEDEAE2), QColor(0x202020), s); }},
         {"Drawbar_Black", [](qreal s) { return drawbar(QColor(0x1C1C1C), QColor(0xE8E8E8), s); }},
         {"SmallArr", [](qreal s) { return smallArrow(s); }},
+        {"nRack", [](qreal s) { return rackFace(s); }},
     };
     for (const char* word : {"Main", "Sub", "Pre", "Post", "Auto", "Prg"}) {
         const QString face = QString::fromLatin1(word);

@@ -31,6 +31,7 @@
 //   ComMainup ... ComPrgup, ComMaindn ... ComPrgdn  picture-button faces (Main, Sub, Pre, Post,
 //                                         Auto, Prg; released and pressed)           40 x 18
 //   SmallArr                              small pop-up arrow                          9 x 6
+//   nRack                                 effect-box button's rack strip            185 x 20
 //   brs_but_L, brs_but_C, brs_but_R       skinned button, graphite: left end, middle band, right
 //   brs_but_L_dn, brs_but_C_dn, brs_but_R_dn   end; released and pressed
 //   brs_b_but_L ... brs_b_but_R_dn        the same in blue                 20 x 20, 200 x 20, 20 x 20

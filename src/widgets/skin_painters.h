@@ -34,6 +34,7 @@ QImage thumb(bool vertical, qreal scale);
 QImage drawbar(const QColor& handle, const QColor& ink, qreal scale);
 QImage buttonFace(const QString& word, bool pressed, qreal scale);
 QImage smallArrow(qreal scale);
+QImage rackFace(qreal scale);  // the effect-box button's rack strip, 185 x 20
 
 // One of the three pieces of a skinned push button: piece -1 the left end, 0 the middle band, 1 the
 // right end. `set` 0 is the graphite face, 1 the blue face.
