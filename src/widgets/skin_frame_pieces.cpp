@@ -43,8 +43,21 @@ QImage framePiece(int width, int height, bool left, bool top, bool right, bool b
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(kRim), 1.0));
     p.drawPath(path);
-    p.setPen(QPen(QColor(top || left ? kBevelLight : kBevelDark), 1.0));
-    p.drawRoundedRect(outer.adjusted(2, 2, -2, -2), kRounding - 2, kRounding - 2);
+    // The bevel is light along the top and left sides, dark along the foot and right. A corner that
+    // joins a light side to a dark one splits at its diagonal.
+    const QRectF bevel = outer.adjusted(2, 2, -2, -2);
+    p.setPen(QPen(QColor(kBevelDark), 1.0));
+    p.drawRoundedRect(bevel, kRounding - 2, kRounding - 2);
+    if (top || left) {
+        if ((top && right) || (left && bottom)) {
+            QPainterPath upperLeft;
+            upperLeft.addPolygon(QPolygonF({QPointF(0, 0), QPointF(width, 0), QPointF(0, height)}));
+            p.setClipPath(upperLeft);
+        }
+        p.setPen(QPen(QColor(kBevelLight), 1.0));
+        p.drawRoundedRect(bevel, kRounding - 2, kRounding - 2);
+        p.setClipping(false);
+    }
     p.setPen(QPen(QColor(kBevelDark), 1.0));
     p.drawRoundedRect(outer.adjusted(4, 4, -4, -4), kRounding - 4, kRounding - 4);
     return image;

@@ -81,6 +81,10 @@ TEST(PunchedPanel, OpensOncePunchingItsSizeAndRaisesOpenMeOnlyWhenAsked) {
         panel->setGeometry(0, 0, 923, 56);
         panel->PaintMore = paintMore;
         panel->Kolor = 1;
+        panel->Caption = "PROGRAM COMMON";
+        panel->Textsize = 12;
+        panel->CapLeft = 26;
+        panel->CapTop = 21;
         int opens = 0;
         QSize seen;
         panel->handlers.OpenME = [&](MoonPanelClass& p) {
