@@ -74,6 +74,14 @@ std::map<std::string, Painter> makePainters() {
         {"Knob_V_Pan_film", [](qreal s) { return knobStrip(2, s); }},
         {"MVPanelM", [](qreal s) { return panelTile(50, s); }},
         {"MVPanelM_100", [](qreal s) { return panelTile(100, s); }},
+        {"MVPanelT", [](qreal s) { return panelEdge('T', s); }},
+        {"MVPanelB", [](qreal s) { return panelEdge('B', s); }},
+        {"MVPanelL", [](qreal s) { return panelEdge('L', s); }},
+        {"MVPanelR", [](qreal s) { return panelEdge('R', s); }},
+        {"MVPanelTL", [](qreal s) { return panelCorner(true, true, s); }},
+        {"MVPanelTR", [](qreal s) { return panelCorner(true, false, s); }},
+        {"MVPanelBL", [](qreal s) { return panelCorner(false, true, s); }},
+        {"MVPanelBR", [](qreal s) { return panelCorner(false, false, s); }},
         {"Backgrd1", [](qreal s) { return labelTile(s); }},
         {"slidVP_T", [](qreal s) { return trackPiece(5, 5, true, -1, s); }},
         {"slidVP_C", [](qreal s) { return trackPiece(5, 1, true, 0, s); }},
@@ -92,6 +100,7 @@ std::map<std::string, Painter> makePainters() {
         {"MixCat", [](qreal s) { return mixerCategoryPlate(s); }},
         {"uOct127", [](qreal s) { return keyboardStrip(true, s); }},
         {"uOct127drk", [](qreal s) { return keyboardStrip(false, s); }},
+        {"nRack", [](qreal s) { return rackFace(s); }},
     };
     for (const char* word : {"Main", "Sub", "Pre", "Post", "Auto", "Prg"}) {
         const QString face = QString::fromLatin1(word);

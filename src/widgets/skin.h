@@ -18,6 +18,8 @@
 //                                         65 knob frames of 50 x 50, frame n at x = 51n, one
 //                                         transparent column between frames     3314 x 50
 //   MVPanelM, MVPanelM_100                panel texture tiles                 50 x 50, 100 x 100
+//   MVPanelT, MVPanelB, MVPanelL, MVPanelR   panel frame edges                  50 x 7, 7 x 50
+//   MVPanelTL, MVPanelTR, MVPanelBL, MVPanelBR   panel frame corners                    32 x 32
 //   Backgrd1                              value-label background tile               40 x 40
 //   slidVP_T, slidVP_C, slidVP_B          vertical track: top cap, one-pixel piece, bottom cap
 //                                                                            5 x 5, 5 x 1, 5 x 5
@@ -34,6 +36,7 @@
 //   MixCat                                mixer category plate                       58 x 17
 //   uOct127, uOct127drk                   keyboard of notes 0..127, lit and unlit, 25 pixels an
 //                                         octave, note 0 from x = 0                 269 x 18
+//   nRack                                 effect-box button's rack strip            185 x 20
 //   brs_but_L, brs_but_C, brs_but_R       skinned button, graphite: left end, middle band, right
 //   brs_but_L_dn, brs_but_C_dn, brs_but_R_dn   end; released and pressed
 //   brs_b_but_L ... brs_b_but_R_dn        the same in blue                 20 x 20, 200 x 20, 20 x 20

@@ -27,6 +27,8 @@ QImage led(const LedLook& look, int state, qreal scale);  // state: 0 off, 1 on,
 QImage knobStrip(int style, qreal scale);                // 0 ribbed, 1 plain, 2 pan (centre mark)
 QImage panelTile(int size, qreal scale);                 // panel texture that repeats every `size` pixels
 QImage labelTile(qreal scale);
+QImage panelEdge(char side, qreal scale);                // side 'T', 'B', 'L' or 'R' of the panel frame
+QImage panelCorner(bool top, bool left, qreal scale);    // a rounded corner of the panel frame
 QImage trackPiece(int w, int h, bool vertical, int cap, qreal scale);  // cap: -1 start, 0 piece, 1 end
 QImage thumb(bool vertical, qreal scale);
 QImage drawbar(const QColor& handle, const QColor& ink, qreal scale);
@@ -36,6 +38,7 @@ QImage glassMask(qreal scale);  // opacity of the glass sheen, 607 x 260
 QImage lcdPanel(qreal scale);                           // LCD_pic, 160 x 38
 QImage mixerCategoryPlate(qreal scale);                 // MixCat, 58 x 17
 QImage keyboardStrip(bool lit, qreal scale);            // uOct127 (lit), uOct127drk, 269 x 18
+QImage rackFace(qreal scale);  // the effect-box button's rack strip, 185 x 20
 
 // One of the three pieces of a skinned push button: piece -1 the left end, 0 the middle band, 1 the
 // right end. `set` 0 is the graphite face, 1 the blue face.

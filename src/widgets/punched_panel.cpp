@@ -1,0 +1,67 @@
+#include "widgets/punched_panel.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QPainter>
+
+#include <algorithm>
+
+#include "model/global_state.h"
+#include "widgets/panel_skin.h"
+
+MoonPanelClass::MoonPanelClass(QWidget* parent) : QWidget(parent) {}
+
+void MoonPanelClass::Event_Open() {
+    if (opened_) return;
+    opened_ = true;
+    Punch(width(), height(), true);
+    if (PaintMore && handlers.OpenME) handlers.OpenME(*this);
+}
+
+void MoonPanelClass::Punch(int width, int height, bool /*flag*/) {
+    // Where no skin is drawn the picture stays transparent, so the window behind shows through.
+    Gg = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_ARGB32_Premultiplied);
+    Gg.fill(Qt::transparent);
+    punchSkin();
+    drawCaption();
+}
+
+void MoonPanelClass::punchSkin() {
+    switch (Style) {
+        case 0:
+            if (Kolor == 0) Graphics_Module::PunchGroupSkin(Gg, GlassAmt, 1);
+            if (Kolor == 1) Graphics_Module::PunchSkin_PB(Gg);
+            break;
+        case 1:
+            Graphics_Module::PunchSkinPBL(Gg);
+            break;
+        case 2:
+            Graphics_Module::PunchSkinPBR(Gg);
+            break;
+        default:
+            break;
+    }
+}
+
+void MoonPanelClass::drawCaption() {
+    if (Gg.isNull() || Caption.isEmpty()) return;
+    QPainter p(&Gg);
+    QFont font(QStringLiteral("Arial"));
+    if (Textsize > 0) font.setPointSize(Textsize);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(static_cast<QRgb>(Global_Module::GetGrpCaptionColor())));
+    p.drawText(QPoint(CapLeft, CapTop), Caption);
+}
+
+bool MoonPanelClass::event(QEvent* event) {
+    // A window polishes all its widgets before it first shows: the panel opens then.
+    if (event->type() == QEvent::Polish) Event_Open();
+    return QWidget::event(event);
+}
+
+void MoonPanelClass::paintEvent(QPaintEvent* /*event*/) {
+    if (Gg.isNull()) return;
+    QPainter g(this);
+    g.drawImage(QPoint(0, 0), Gg);
+}
