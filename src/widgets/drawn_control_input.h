@@ -12,19 +12,9 @@
 #include <cmath>
 
 #include "model/edit_state.h"
+#include "widgets/contextual_click.h"
 
 namespace Widgets {
-
-// The right button, or the left button with the Control key (the Meta modifier on the Mac).
-inline bool isContextualClick(const QMouseEvent& event) {
-#ifdef Q_OS_MACOS
-    constexpr Qt::KeyboardModifier control = Qt::MetaModifier;
-#else
-    constexpr Qt::KeyboardModifier control = Qt::ControlModifier;
-#endif
-    return event.button() == Qt::RightButton ||
-           (event.button() == Qt::LeftButton && event.modifiers().testFlag(control));
-}
 
 // The wheel's vertical delta as the controls count it: positive when turned toward the user.
 inline int controlWheelDelta(const QWheelEvent& event) {

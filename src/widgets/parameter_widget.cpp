@@ -8,25 +8,10 @@
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
 #include "params/tables/program_page_controls.h"
+#include "widgets/contextual_click.h"
 #include "widgets/qt_control_picture.h"
 
 namespace Widgets {
-
-namespace {
-
-// The contextual click: the right button, or the left button with the Control key (which Qt reports
-// as the Meta modifier on the Mac).
-bool isContextualClick(const QMouseEvent& event) {
-#ifdef Q_OS_MACOS
-    constexpr Qt::KeyboardModifier control = Qt::MetaModifier;
-#else
-    constexpr Qt::KeyboardModifier control = Qt::ControlModifier;
-#endif
-    return event.button() == Qt::RightButton ||
-           (event.button() == Qt::LeftButton && event.modifiers().testFlag(control));
-}
-
-}  // namespace
 
 ParameterWidget::ParameterWidget(StSVirPRGCont& control, int channel, int layer, QWidget* parent)
     : QWidget(parent), control_(control), channel_(channel), layer_(layer) {
