@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bulk_send_fixture.h"
 #include "editing/range_spooling.h"
 #include "editing/stored_object_sending.h"
 #include "midi/send_spool_fixture.h"
@@ -26,34 +27,9 @@ std::string named(const std::string& name, std::size_t bodyLength, char fill) {
     return data + std::string(bodyLength, fill);
 }
 
-class SendSpoolRangeTest : public SpoolTest {
-protected:
-    void SetUp() override {
-        SpoolTest::SetUp();
-        store = std::make_unique<ZR5Class>();
-        image = std::make_unique<ZR5Class>();
-        editState().ZR5OBJ = store.get();
-        changeHub().attach<StoredObjectSending::BankGrids>(&grids);
-    }
-    void TearDown() override {
-        changeHub().detach<StoredObjectSending::BankGrids>(&grids);
-        editState().ZR5OBJ = nullptr;
-        SpoolTest::TearDown();
-    }
-    SpoolClass& spool() { return *transport().SendSpool; }
-    // Acknowledges every message of the running spool in turn.
-    void acknowledgeAll() {
-        while (transport().SendSpoolON) {
-            const std::size_t before = sent.messages.size();
-            Write_Module::SpoolObjectReply(objectAck(sent.messages.back()));
-            if (sent.messages.size() == before) break;
-        }
-    }
-
-    std::unique_ptr<ZR5Class> store;
-    std::unique_ptr<ZR5Class> image;
-    test_support::CountingBankGrids grids;
-};
+// The bulk-send fixture: a store and an image, the bank grids counted, every message acknowledged
+// on request.
+class SendSpoolRangeTest : public bulk_send_test::BulkSendTest {};
 
 TEST_F(SendSpoolRangeTest, EachKindGoesWithItsCodeAndCaption) {
     using Spooler = platform::Outcome (*)(ZR5Class&, int, int, bool);
