@@ -1,10 +1,13 @@
 #include "app/first_window.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
 
 #include "app/app_object.h"
+#include "app/app_windows.h"
+#include "app/menu_commands.h"
 #include "app/qt_menu_bar.h"
 #include "model/change_hub.h"
 
@@ -35,6 +38,15 @@ void FirstWindow::showMe() {
     } else {
         show();
     }
+}
+
+void FirstWindow::closeEvent(QCloseEvent* event) {
+    if (!userAgreesToQuit()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    windows().Quit(0);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "midi/ports/midi_status.h"
 
+class QCloseEvent;
 class QLabel;
 
 namespace app {
@@ -20,6 +21,11 @@ public:
     void MidiStatusChanged() override { showMidiStatus(); }
     // Gives the window the application's menu bar (once), shows the MIDI status and shows the window.
     void showMe();
+
+protected:
+    // Closing the main window quits the program, after the same question as Exit when the
+    // preferences ask for it; Cancel keeps the window open.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QLabel* status_;

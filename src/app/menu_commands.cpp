@@ -22,6 +22,13 @@ void Editor(int kind, int /*a*/, int /*b*/) {
 
 namespace app {
 
+// With "Prompt on exit" checked in the preferences (entry below 1) the user is asked first;
+// Cancel keeps the program running.
+bool userAgreesToQuit() {
+    return editState().Pref_StartUp[2] >= 1 ||
+           platform::dialogs().question("Quit the ZR5N Editor?", {"Quit", "Cancel"}) == 0;
+}
+
 namespace {
 
 bool show(const char* window) {
@@ -59,13 +66,8 @@ bool shortCut(int kind) {
     return true;
 }
 
-// With "Prompt on exit" checked in the preferences (entry below 1) the user is asked first;
-// Cancel keeps the program running.
 bool quit() {
-    if (editState().Pref_StartUp[2] < 1 &&
-        platform::dialogs().question("Quit the ZR5N Editor?", {"Quit", "Cancel"}) != 0) {
-        return true;
-    }
+    if (!userAgreesToQuit()) return true;
     windows().Quit(0);
     return false;
 }

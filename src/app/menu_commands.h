@@ -21,6 +21,10 @@ std::span<const MenuCommand> menuCommands();
 // there is no application object yet.
 void ApplicationAddMenuHandlers();
 
+// Asks "Quit the ZR5N Editor?" when the preferences say to ask before quitting; true when the
+// program may quit (no question, or the user chose Quit). Exit and closing the main window ask it.
+bool userAgreesToQuit();
+
 // The web addresses of the maker's on-line help and user guide.
 inline constexpr std::string_view kHelpOnLineAddress = "https://www.velmarin.example/zr5";
 inline constexpr std::string_view kUsersGuideAddress = "https://www.velmarin.example/zr5/manual/";

@@ -6,11 +6,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/first_window.h"
 #include "app_fixture.h"
 #include "midi/ports/midi_status.h"
 #include "midi/transport.h"
+#include "model/edit_state.h"
 #include "platform/loopback_midi.h"
 
 namespace {
@@ -41,6 +43,21 @@ TEST_F(AppTest, TheMainWindowShowsTheMidiPortsAsTheyAreAndFollowsTheirChanges) {
 
     resetTransport();
     platform::setMidiClient(nullptr);
+}
+
+// Closing the main window quits the program, asking first as Exit does when the preferences say so.
+TEST_F(AppTest, ClosingTheMainWindowAsksAsExitDoes) {
+    app::VMAIN().showMe();
+    editState().Pref_StartUp[2] = 0;
+    dialogs.questionAnswers = {1};
+    EXPECT_FALSE(app::VMAIN().close()) << "Cancel keeps the window";
+    EXPECT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_TRUE(windows.calls.empty());
+
+    editState().Pref_StartUp[2] = 1;
+    EXPECT_TRUE(app::VMAIN().close());
+    EXPECT_EQ(dialogs.questions.size(), 1u) << "no question";
+    EXPECT_EQ(windows.calls, std::vector<std::string>{"Quit 0"});
 }
 
 }  // namespace
