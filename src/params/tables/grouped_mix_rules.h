@@ -5,9 +5,9 @@
 //
 // Rules by parameter: most parameters give each layer's value; XPose (2) and Pitch Coarse (218)
 // take their range from the layer's Timbre Shift (7); the aux sends (278, 279) take it from the
-// layer's aux type (290, 291) and give values only while the layer's effect mode (280) is 1; the
-// other effect parameters of a layer stop the reading after the first layer whose effect mode
-// shows it has no effects of its own. A parameter without a rule gives no value.
+// layer's aux type (290, 291) and are read only while the layer's effect mode (280) is 1; the
+// other effect parameters of a layer are read up to and including the first layer whose effect
+// mode is 0 or 2 (0 or 1 for Use FX From Layer, 281). A parameter without a rule gives no value.
 
 #include <array>
 #include <cstdint>

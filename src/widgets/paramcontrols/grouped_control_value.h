@@ -23,8 +23,9 @@ struct GroupedControlValue {
         bool repaint = false;
         std::int64_t changed = 0;  // the value of the ValueChanged event, raised on every write
     };
-    // Writing ValueQ: raises ValueChanged on every write, also when the value does not change. The
-    // value is first clamped into Min..Max (to Max, then to Min), because the host applies what the
-    // event carries to the layers and sends it to the instrument.
+    // Writing ValueQ: raises ValueChanged on every write, also when the value does not change. A
+    // value outside Min..Max is clamped into it (to Max, then to Min), not refused: the write still
+    // raises its event, but the host, which applies what the event carries to the layers and sends
+    // it to the instrument, never gets a value outside the range.
     Raised writeValueQ(std::int64_t v);
 };
