@@ -1,0 +1,134 @@
+#include "params/tables/grouped_mix_rules.h"
+
+#include <string>
+
+#include "model/edit_state.h"
+#include "model/layer_object.h"
+#include "model/program_in_edit.h"
+#include "params/tables/layer_parameter_catalogue.h"
+
+namespace GroupedMix {
+namespace {
+
+constexpr int kTimbreShift = 7;
+constexpr int kXPose = 2;
+constexpr int kFxMode = 280;
+constexpr int kAux1Send = 278;
+constexpr int kAux1Type = 290;
+constexpr int kAux2Type = 291;
+
+enum class Rule {
+    Nothing,           // the layer is visited and gives no value
+    Value,             // the layer's value
+    FromTimbreShift,   // range from parameter 7 (XPose and Pitch Coarse), then the value
+    EndUnlessOwnFx,    // the value; then the end if the effect mode is 0 or 2
+    EndUnlessRouted,   // the value; then the end if the effect mode is 0 or 1
+    AuxSend,           // the end unless the effect mode is 1; range from the aux type, then the value
+};
+
+struct RuleRun {
+    int first;
+    int last;
+    Rule rule;
+};
+
+constexpr std::array<RuleRun, 22> kRules{{
+    {0, 1, Rule::Value},
+    {2, 2, Rule::FromTimbreShift},
+    {3, 76, Rule::Value},
+    {79, 80, Rule::Value},
+    {83, 90, Rule::Value},
+    {96, 100, Rule::Value},
+    {106, 107, Rule::Value},
+    {112, 144, Rule::Value},
+    {210, 217, Rule::Value},
+    {218, 218, Rule::FromTimbreShift},
+    {219, 228, Rule::Value},
+    {275, 275, Rule::EndUnlessOwnFx},
+    {277, 277, Rule::EndUnlessOwnFx},
+    {278, 279, Rule::AuxSend},
+    {280, 280, Rule::Value},
+    {281, 281, Rule::EndUnlessRouted},
+    {282, 283, Rule::EndUnlessOwnFx},
+    {290, 293, Rule::EndUnlessOwnFx},
+    {300, 301, Rule::Value},
+    {320, 320, Rule::Value},
+    {323, 323, Rule::EndUnlessOwnFx},
+    {325, 326, Rule::EndUnlessOwnFx},
+}};
+
+Rule ruleOf(int parameter) {
+    for (const RuleRun& run : kRules)
+        if (run.first <= parameter && parameter <= run.last) return run.rule;
+    return Rule::Nothing;
+}
+
+// The range XPose or Pitch Coarse gets from the layer's Timbre Shift t.
+ValueRange timbreShiftRange(int parameter, std::int64_t t) {
+    if (parameter == kXPose) return {t - 128, t + 127};
+    return {-t - 128, 127 - t};
+}
+
+// The range an aux send gets from its aux type: 0 dB, 1 percent; none for any other type.
+std::optional<ValueRange> auxRange(int type) {
+    if (type == 0) return ValueRange{0, 120};
+    if (type == 1) return ValueRange{0, 100};
+    return std::nullopt;
+}
+
+platform::Outcome checkArguments(int channel, int last, int parameter) {
+    if (channel < 0 || channel >= ObjectKinds::kChannels || !editState().ZR5EDIT[channel])
+        return platform::Outcome::failed("There is no program in edit on channel " + std::to_string(channel) + ".");
+    if (last >= ObjectKinds::kLayers)
+        return platform::Outcome::failed("Layer " + std::to_string(last) + " is beyond the last layer.");
+    if (parameter < 0 || parameter >= LayerIntClass::kParameterCount)
+        return platform::Outcome::failed("There is no layer parameter " + std::to_string(parameter) + ".");
+    const ZR5ProgClass& program = *editState().ZR5EDIT[channel];
+    for (int i = 0; i <= last; ++i)
+        if (!program.LAY_X[i]) return platform::Outcome::failed("Layer " + std::to_string(i) + " is missing.");
+    return {};
+}
+
+// Applies the rule to one layer; answers false when the reading ends here.
+bool readLayer(Rule rule, int parameter, const LayerIntClass& layer, int i, MixPlan& plan) {
+    const auto& v = layer.DAT_L;
+    switch (rule) {
+        case Rule::Nothing:
+            return true;
+        case Rule::Value:
+            plan.cells[i] = v[parameter];
+            return true;
+        case Rule::FromTimbreShift:
+            plan.layerRange = timbreShiftRange(parameter, v[kTimbreShift]);
+            plan.cells[i] = v[parameter];
+            return true;
+        case Rule::EndUnlessOwnFx:
+            plan.cells[i] = v[parameter];
+            return v[kFxMode] != 0 && v[kFxMode] != 2;
+        case Rule::EndUnlessRouted:
+            plan.cells[i] = v[parameter];
+            return v[kFxMode] != 0 && v[kFxMode] != 1;
+        case Rule::AuxSend:
+            if (v[kFxMode] != 1) return false;
+            if (auto range = auxRange(v[parameter == kAux1Send ? kAux1Type : kAux2Type])) plan.layerRange = range;
+            plan.cells[i] = v[parameter];
+            return true;
+    }
+    return true;
+}
+
+}  // namespace
+
+MixReading ReadMix(int channel, int last, int parameter) {
+    MixReading reading{checkArguments(channel, last, parameter), {}};
+    if (!reading.outcome) return reading;
+    MixPlan& plan = reading.plan;
+    plan.catalogue = {GEN_StrLayer_Module::LR_Min(parameter), GEN_StrLayer_Module::LR_Max(parameter)};
+    const Rule rule = ruleOf(parameter);
+    const ZR5ProgClass& program = *editState().ZR5EDIT[channel];
+    for (int i = 0; i <= last; ++i)
+        if (!readLayer(rule, parameter, *program.LAY_X[i], i, plan)) break;
+    return reading;
+}
+
+}  // namespace GroupedMix
