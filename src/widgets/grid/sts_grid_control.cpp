@@ -47,8 +47,9 @@ void StsGridControl::ResizeMe(int h, int w) {
     resize(width(), model_.ResizeMe(h, w));
 }
 
-void StsGridControl::reDraw(bool erase) {
-    setAttribute(Qt::WA_OpaquePaintEvent, !erase);
+void StsGridControl::reDraw(bool /*erase*/) {
+    // The canvas is transparent: every repaint starts from what lies behind it, so there is nothing
+    // to erase first.
     update();
 }
 

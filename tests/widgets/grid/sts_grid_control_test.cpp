@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/edit_state.h"
 #include "widgets/widget_events.h"
 #include "widgets/grid/sts_grid_control.h"
 
@@ -93,6 +94,15 @@ TEST(StsGridControl, PressesKeysAndWheelReachTheHostAsSignals) {
     we::hover(c.grid, {50, 100});
     EXPECT_TRUE(we::wheel(c.grid, {50, 100}, -120));  // turned toward the user: one row on
     EXPECT_EQ(c.grid.model().indexTop(), 1);
+}
+
+TEST(StsGridControl, TakingTheFocusHandsItsTextToSpeech) {
+    resetEditState();
+    Canvas c;
+    c.grid.model().iTalk = "Programs list";
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(&c.grid, &focus);
+    EXPECT_EQ(editState().SpeakText, "Programs list");
 }
 
 TEST(StsGridControl, AThumbDragNeedsThePressInTheStrip) {
