@@ -70,6 +70,7 @@ QImage wheelWell(qreal scale) {
 }  // namespace
 
 void addScrollPictures(std::map<std::string, std::function<QImage(qreal)>>& painters) {
+    painters["SuvTmb"] = [](qreal s) { return gripThumb(16, 41, QColor(0x56606E), s); };
     painters["slidTinyH"] = [](qreal s) { return gripThumb(12, 10, QColor(0x8A8F96), s); };
     painters["SliderVBlue"] = [](qreal s) { return wheelWell(s); };
     painters["ThumbBlue"] = [](qreal s) { return gripThumb(19, 20, QColor(0x2F7FC8), s); };

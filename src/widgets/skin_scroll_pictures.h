@@ -4,6 +4,7 @@
 //   SliderVBlue, ThumbBlue                    wheel well and its thumb      27 x 150, 19 x 20
 //   Top_Ver, Bottom_Ver, Left_Hor, right_Hor  scroll bar arrow caps                 16 x 16
 //   Thumb_Ver, Thumb_Hor                      scroll bar thumbs              16 x 42, 42 x 16
+//   SuvTmb                                    list grid scroll thumb                16 x 41
 
 #include <QImage>
 

@@ -1,0 +1,244 @@
+#include "widgets/grid/grid_painting.h"
+
+#include <algorithm>
+
+#include "widgets/skin.h"
+
+namespace GridPainting {
+
+namespace {
+
+QColor rgb(int r, int g, int b) {
+    return QColor(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
+}
+
+QColor colour(std::uint32_t c) { return QColor::fromRgb(static_cast<QRgb>(c & 0xFFFFFFu)); }
+
+// The base colour of row r of RGB_C moved by k in each component.
+QColor base(const GridModel& m, int r, int k) {
+    const auto& c = m.RGB_C[static_cast<std::size_t>(std::clamp(r, 0, 5))];
+    return rgb(c[0] + k, c[1] + k, c[2] + k);
+}
+
+// Lines that include both end points, and the outline of a rectangle.
+void hline(QPainter& g, int x1, int x2, int y, const QColor& c) {
+    g.fillRect(QRect(std::min(x1, x2), y, std::abs(x2 - x1) + 1, 1), c);
+}
+void vline(QPainter& g, int x, int y1, int y2, const QColor& c) {
+    g.fillRect(QRect(x, std::min(y1, y2), 1, std::abs(y2 - y1) + 1), c);
+}
+void outline(QPainter& g, int x, int y, int w, int h, const QColor& c) {
+    if (w <= 0 || h <= 0) return;
+    hline(g, x, x + w - 1, y, c);
+    hline(g, x, x + w - 1, y + h - 1, c);
+    vline(g, x, y, y + h - 1, c);
+    vline(g, x + w - 1, y, y + h - 1, c);
+}
+
+QFont rowFont(const GridModel& m, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(std::max(m.TextSize, 1));
+    font.setBold(bold);
+    return font;
+}
+
+QString caption(GridHost* host, int value, int column) {
+    return host != nullptr ? host->GetCaption(value, column) : QString();
+}
+
+void text(QPainter& g, const GridModel& m, GridHost* host, int column, int value, int x, int y, const QColor& c,
+          bool bold) {
+    if (value < 0) return;
+    g.setFont(rowFont(m, bold));
+    g.setPen(c);
+    g.drawText(x, y, caption(host, value, column));
+}
+
+// The picture of one piece: drawn with its origin at (x, y) and clipped to w x h.
+struct Piece {
+    Piece(QPainter& painter, int x, int y, int w, int h) : g(painter) {
+        g.save();
+        g.translate(x, y);
+        g.setClipRect(QRect(0, 0, w, h), Qt::IntersectClip);
+    }
+    ~Piece() { g.restore(); }
+    Piece(const Piece&) = delete;
+    Piece& operator=(const Piece&) = delete;
+    QPainter& g;
+};
+
+void DrawRow0(QPainter& g, const GridModel& m, GridHost* host, int column, int value, int x, int y, bool selected) {
+    switch (column) {
+    case 0:
+        if (selected) g.fillRect(QRect(0, y - 13, m.Width, m.RowHeight - 1), colour(m.ColorSel));
+        text(g, m, host, 0, value, x, y, colour(m.ColorFixFore), selected);
+        break;
+    case 1:
+        text(g, m, host, 1, value, x, y, colour(m.ColorFore), selected);
+        break;
+    case 2:
+        text(g, m, host, 2, value, x, y, colour(m.ColorForeCatM), selected);
+        break;
+    default:
+        break;
+    }
+}
+
+void DrawRow2(QPainter& g, const GridModel& m, GridHost* host, int column, int value, int x, int y, bool selected) {
+    if (column != 1 && column != 2) return;
+    const int w = m.ColWidth[static_cast<std::size_t>(column)];
+    if (selected) {
+        PicDn(g, m, column, x - 4, y - 14, w, m.RowHeight);
+    } else {
+        PicUp(g, m, column, x - 4, y - 14, w, m.RowHeight);
+    }
+    const std::uint32_t fore = column == 2 ? m.ColorForeCatM : selected ? m.ColorForeSel : m.ColorFore;
+    text(g, m, host, column, value, x + 2, y, colour(fore), selected);
+}
+
+// The lines of the text styles: column edges from the right edge of column 1, the outline, row lines.
+void textStyleLines(QPainter& g, const GridModel& m, int w, int h, int count) {
+    const QColor c = colour(m.ColorGrid);
+    int edge = m.ColWidth[0];
+    for (int k = 1; k <= m.usableCols() - 1; ++k) {
+        edge += m.ColWidth[static_cast<std::size_t>(k)];
+        vline(g, edge, 0, h, c);
+    }
+    outline(g, 0, 0, w, h, c);
+    for (int n = 0; n <= count; ++n) hline(g, 0, w, (n + 1) * m.RowHeight, c);
+}
+
+void buttonStyleLines(QPainter& g, const GridModel& m, int h, int count) {
+    const QColor c = colour(m.ColorGrid);
+    outline(g, 0, 0, m.ColWidth[0], h, c);
+    for (int n = 0; n <= count; ++n) hline(g, 0, m.ColWidth[0], (n + 1) * m.RowHeight, c);
+}
+
+void rowCells(QPainter& g, const GridModel& m, GridHost* host, int j, int i, const std::array<int, 51>& X) {
+    const int v = m.rowValue(i);
+    const int y = j * m.RowHeight + 14;
+    const bool sel = m.paintsSelected(i);
+    DrawRow0(g, m, host, 0, v, X[0], y, sel);
+    const int cols = m.usableCols();
+    switch (m.DisplayType) {
+    case 0:
+        DrawRow0(g, m, host, 1, v, X[1], y, sel);
+        if (cols > 2) DrawRow0(g, m, host, 2, v, X[2], y, sel);
+        break;
+    case 1:
+        for (int k = 1; k <= cols - 1 && v >= 0 && host != nullptr; ++k) {
+            const QImage pic = sel ? host->GetPicDn(v, k) : host->GetPicUp(v, k);
+            if (!pic.isNull()) g.drawImage(QPoint(X[static_cast<std::size_t>(k)], j * m.RowHeight), pic);
+        }
+        break;
+    default:
+        for (int k = 1; k <= cols - 1; ++k) DrawRow2(g, m, host, k, v, X[static_cast<std::size_t>(k)], y, sel);
+        break;
+    }
+}
+
+}  // namespace
+
+void PicUp(QPainter& g, const GridModel& m, int r, int x, int y, int w, int h) {
+    for (int n = 0; n <= 20; ++n) hline(g, x, x + w, y + n, base(m, r, 32 - 3 * n));
+    hline(g, x, x + w - 2, y + h - 2, base(m, r, -64));
+    vline(g, x + w - 2, y + 1, y + h - 2, base(m, r, -64));
+    const QColor edge(0x27, 0x27, 0x27);
+    hline(g, x + 1, x + w - 2, y + h - 1, edge);
+    vline(g, x + w - 1, y + 1, y + h - 2, edge);
+    vline(g, x, y + 1, y + h - 2, edge);
+    vline(g, x + 1, y + 1, y + h - 3, base(m, r, 64));
+    hline(g, x + 1, x + w - 2, y, base(m, r, 96));
+}
+
+void PicDn(QPainter& g, const GridModel& m, int r, int x, int y, int w, int h) {
+    for (int n = 0; n <= 20; ++n) hline(g, x, x + w, y + n, base(m, r, 32 - 3 * n));
+    if (w > 2 && h > 2) g.fillRect(QRect(x + 1, y + 1, w - 2, h - 2), base(m, r, 12));
+    hline(g, x + 1, x + w - 2, y + h - 1, base(m, r, 96));
+    vline(g, x + w - 1, y + 1, y + h - 2, base(m, r, 96));
+    vline(g, x, y + 1, y + h - 2, base(m, r, -96));
+    hline(g, x + 1, x + w - 2, y, base(m, r, -96));
+}
+
+void HeaderPaint(QPainter& g, const GridModel& m) {
+    const int h = m.HeadHeight - 5;
+    if (m.HeadHeight == 0 || h <= 0) return;
+    Piece piece(g, 3, 2, m.Width, h);
+    for (int n = 0; n <= 20; ++n) {
+        const int d = n <= 14 ? 5 * n - 25 : 45 - 10 * (n - 14);
+        hline(g, 0, m.Width, n, rgb(21 + d, 34 + d, 50 + d));
+    }
+    QFont font;
+    font.setPixelSize(12);
+    font.setBold(true);
+    g.setFont(font);
+    g.setPen(colour(m.ColorHeadFore));
+    g.drawText(7, 16, QString::fromStdString(m.Heading));
+}
+
+void RePaint(QPainter& g, const GridModel& m, GridHost* host) {
+    if (m.DisplayType < 0 || m.DisplayType > 2) return;
+    const int w = m.Width - 24;
+    const int h = m.Height - 1;
+    Piece piece(g, 3, m.HeadHeight, w, h);
+    g.fillRect(QRect(0, 0, w, h), colour(m.ColorBack));
+    g.fillRect(QRect(0, 0, m.ColWidth[0], h), colour(m.ColorFixBack));
+    const auto X = m.textX();
+    const int count = m.lastSlot(h);
+    for (int j = 0; j <= count; ++j) {
+        const int i = m.indexTop() + j;
+        if (i > m.Rows - 1) break;
+        rowCells(g, m, host, j, i, X);
+    }
+    if (m.DisplayType == 2) {
+        buttonStyleLines(g, m, h, count);
+    } else {
+        textStyleLines(g, m, w, h, count);
+    }
+}
+
+void Paint_Scroll(QPainter& g, const GridModel& m) {
+    const int h = m.Height - m.HeadHeight;
+    Piece piece(g, m.Width - 17, m.HeadHeight, GridModel::kStripWidth, h);
+    if (!m.i_ScrollON()) {
+        g.fillRect(QRect(0, 0, GridModel::kStripWidth, h), colour(m.ColorBack));
+        return;
+    }
+    for (int n = 0; n <= 16; ++n) vline(g, n, 0, h, rgb(53 - 3 * n, 53 - 3 * n, 62 - 3 * n));
+    g.save();
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QColor(0x38, 0x3A, 0x41));
+    g.setBrush(Qt::NoBrush);
+    g.drawRoundedRect(QRectF(0.5, 0.5, 15, h - 1), 1, 1);
+    g.restore();
+    g.drawImage(QPoint(0, m.CalculateTop()), Skin::picture(kThumbPicture, g.device()->devicePixelRatioF()));
+}
+
+void DrawMe(QPainter& g, GridModel& m, GridHost* host) {
+    HeaderPaint(g, m);
+    m.SetMax(false);
+    RePaint(g, m, host);
+    Paint_Scroll(g, m);
+}
+
+void PaintRow(QPainter& g, const GridModel& m, GridHost* host, int value) {
+    const auto X = m.textX();
+    const int count = m.lastSlot(m.Height - 1);
+    for (int j = 0; j <= count; ++j) {
+        const int i = m.indexTop() + j;
+        if (i > m.Rows - 1) break;
+        if (m.rowValue(i) != value) continue;
+        const int y = m.HeadHeight + j * m.RowHeight + 14;
+        const bool current = i == m.Row;
+        if (current) {
+            g.fillRect(QRect(3, y - 13, X[static_cast<std::size_t>(m.usableCols())] - 12, m.RowHeight - 1),
+                       colour(m.ColorSel));
+        }
+        text(g, m, host, 0, value, X[0] + 3, y, colour(m.ColorFixFore), current);
+        text(g, m, host, 1, value, X[1] + 3, y, colour(m.ColorFore), current);
+        text(g, m, host, 2, value, X[2] + 3, y, colour(m.ColorForeCatM), current);
+        return;
+    }
+}
+
+}  // namespace GridPainting

@@ -1,0 +1,33 @@
+#pragma once
+// The painting of the list grid: the header strip with its shaded lines and caption, the row area in
+// one of three styles (0 text columns with grid lines, 1 text and host pictures, 2 text and shaded
+// button cells) and the scroll strip with its track and thumb. Each piece is drawn in its own place
+// and clipped to its own size; captions and pictures are asked of the host on every paint.
+// Computed colour components outside 0..255 are held to that range.
+
+#include <QPainter>
+
+#include "widgets/grid/grid_host.h"
+#include "widgets/grid/grid_model.h"
+
+namespace GridPainting {
+
+using Widgets::GridHost;
+using Widgets::GridModel;
+
+// The whole control; brings Max up to date first.
+void DrawMe(QPainter& g, GridModel& m, GridHost* host);
+void HeaderPaint(QPainter& g, const GridModel& m);
+// Only the row area of the model's style.
+void RePaint(QPainter& g, const GridModel& m, GridHost* host);
+void Paint_Scroll(QPainter& g, const GridModel& m);
+// A raised or a sunken button cell shaded from the base colour in row r of RGB_C.
+void PicUp(QPainter& g, const GridModel& m, int r, int x, int y, int w, int h);
+void PicDn(QPainter& g, const GridModel& m, int r, int x, int y, int w, int h);
+// The visible row that shows the value, straight onto the control, without pictures or lines.
+void PaintRow(QPainter& g, const GridModel& m, GridHost* host, int value);
+
+// The name of the scroll thumb picture of the skin.
+inline constexpr const char* kThumbPicture = "SuvTmb";
+
+}  // namespace GridPainting
