@@ -16,6 +16,7 @@
 #include "params/effects/fx_definitions.h"
 #include "params/parameter_state.h"
 #include "params/tables/parameter_domains.h"
+#include "widgets/pickers/picker_windows.h"
 #include "widgets/widget_state.h"
 
 namespace test_support {
@@ -32,6 +33,7 @@ void resetRunState() {
 
     resetEditingState();
 
+    PickerWindows::reset();
     resetWidgetState();
     resetFileState();
 

@@ -1,0 +1,185 @@
+#include "widgets/pickers/picker_windows.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+
+#include "params/control/parameter_control.h"
+#include "widgets/current_editor_window.h"
+#include "widgets/pickers/picker_list_builders.h"
+#include "widgets/pickers/picker_placement.h"
+
+namespace {
+
+constexpr int kDesignWidth = 292;
+
+QPointer<CntCnt>& sharedCntCnt() {
+    static QPointer<CntCnt> window;
+    return window;
+}
+
+QPointer<Cnt_POP>& sharedCnt_POP() {
+    static QPointer<Cnt_POP> window;
+    return window;
+}
+
+void bringBack(QWidget* window) {
+    if (!window) return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+int keyCode(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Return: return PickerComboBox::kKeyReturn;
+        case Qt::Key_Enter: return PickerComboBox::kKeyEnter;
+        case Qt::Key_Escape: return PickerComboBox::kKeyEscape;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+// ---- shared
+
+ValuePickerWindow::ValuePickerWindow() : timer_(platform::makeTimer()) {
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Value");
+    setMinimumSize(10, 18);
+    setMaximumSize(32000, 32000);
+    resize(kDesignWidth, kHeight);
+    timer_->setPeriod(kTimerPeriodMs);
+    timer_->setAction([this] { Timer1_Action(); });
+}
+
+void ValuePickerWindow::Event_Deactivate() {
+    hide();
+    timer_->setMode(platform::Timer::Mode::Single);
+}
+
+void ValuePickerWindow::place(int left, int top, int width, QWidget& combo) {
+    setGeometry(left, top, std::max(width, minimumWidth()), kHeight);
+    combo.resize(this->width(), kHeight);
+}
+
+bool ValuePickerWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowDeactivate && isVisible()) Event_Deactivate();
+    return QWidget::event(event);
+}
+
+void ValuePickerWindow::keyPressEvent(QKeyEvent* event) {
+    if (!Event_KeyDown(keyCode(*event))) QWidget::keyPressEvent(event);
+}
+
+// ---- for layer and setup controls
+
+CntCnt::CntCnt() : Combo(new CntCombo(this)) {}
+
+CntCnt& CntCnt::instance() {
+    if (!sharedCntCnt()) sharedCntCnt() = new CntCnt;
+    return *sharedCntCnt();
+}
+
+CntCnt* CntCnt::existing() { return sharedCntCnt(); }
+
+bool CntCnt::ShowMe(const QString& kind, int index, QWidget* host) {
+    (void)Combo->SetMe(kind, index, host);  // the combo shows the window itself (it is not standalone)
+    return isVisible();
+}
+
+bool CntCnt::Show_Me(const QString& kind, int index) {
+    (void)Combo->Set_Me(kind, index);  // as ShowMe
+    return isVisible();
+}
+
+bool CntCnt::PopCnt(QWidget* control, PickerTarget& target, PickerOpener opener, int cntType, int valueLabWidth,
+                    int index, QWidget* host) {
+    if (!control || !host) return false;
+    const QPoint hostAt = host->mapToGlobal(QPoint(0, 0));
+    const QPoint controlAt = control->mapToGlobal(QPoint(0, 0)) - hostAt;
+    const auto placement =
+        PickerPlacements::layerControl(cntType, valueLabWidth, hostAt.x(), hostAt.y(), controlAt.x(), controlAt.y());
+    if (!placement) return false;
+    CntCnt& window = instance();
+    window.place(placement->left, placement->top, placement->width, *window.Combo);
+    const QPointer<QWidget> guard(control);
+    TargetRef ref = [guard, &target]() -> PickerTarget* { return guard ? &target : nullptr; };
+    CntComboCore& core = window.Combo->core;
+    switch (opener) {
+        case PickerOpener::LayerControl: core.setLayerControl(std::move(ref), false); break;
+        case PickerOpener::GroupedLayerControl: core.setLayerControl(std::move(ref), true); break;
+        case PickerOpener::SetupControl: core.PSTP = std::move(ref); break;
+    }
+    return window.ShowMe(opener == PickerOpener::SetupControl ? "STP" : "LMX", index, host);
+}
+
+bool CntCnt::Event_KeyDown(int key) {
+    if (key == PickerComboBox::kKeyReturn || key == PickerComboBox::kKeyEnter) {
+        Combo->ChangeValue();
+        hide();
+        return false;
+    }
+    if (key == PickerComboBox::kKeyEscape) {
+        Combo->core.escape();  // nothing typed is applied
+        hide();
+        return true;
+    }
+    return false;
+}
+
+void CntCnt::Timer1_Action() { bringBack(Combo->TheForm); }
+
+// ---- for the virtual parameter control
+
+Cnt_POP::Cnt_POP() : Combo(new Cnt_Combo(this)) {}
+
+Cnt_POP& Cnt_POP::instance() {
+    if (!sharedCnt_POP()) sharedCnt_POP() = new Cnt_POP;
+    return *sharedCnt_POP();
+}
+
+Cnt_POP* Cnt_POP::existing() { return sharedCnt_POP(); }
+
+bool Cnt_POP::Show_Me(DescriptorRef descriptor, int channel, int layer, int value, int left, int top, int width) {
+    if (!Combo->Set_Me(std::move(descriptor), channel, layer, value)) return false;
+    place(left, top, width, *Combo);
+    return true;
+}
+
+bool Cnt_POP::PopCnt(StSVirPRGCont& descriptor, int channel, int layer, int value, QWidget* owner) {
+    const QPoint pointer = QCursor::pos();
+    const auto placement = PickerPlacements::atPointer(descriptor.CntType, descriptor.ValueLabWidth, pointer.x(), pointer.y());
+    if (!placement || !owner) return false;
+    const QPointer<QWidget> guard(owner);
+    DescriptorRef ref = [guard, &descriptor]() -> StSVirPRGCont* { return guard ? &descriptor : nullptr; };
+    return instance().Show_Me(std::move(ref), channel, layer, value, placement->left, placement->top, placement->width);
+}
+
+bool Cnt_POP::Event_KeyDown(int key) {
+    if (key == PickerComboBox::kKeyReturn || key == PickerComboBox::kKeyEnter) {
+        Combo->ChangeValue(Combo->currentText());
+        hide();
+        return false;
+    }
+    if (key == PickerComboBox::kKeyEscape) {
+        Combo->core.escape();
+        hide();
+        return true;
+    }
+    return false;
+}
+
+void Cnt_POP::Timer1_Action() { bringBack(New_ProgramModule::Cur_Form()); }
+
+namespace PickerWindows {
+
+void reset() {
+    delete sharedCntCnt().data();
+    delete sharedCnt_POP().data();
+    New_ProgramModule::Cur_Form() = nullptr;
+    PickerLists::reset();
+}
+
+}  // namespace PickerWindows

@@ -1,0 +1,102 @@
+#pragma once
+// The two value picker windows: small boxes with no frame, titled "Value", 20 pixels high, holding
+// one value combo at their top left. `CntCnt` serves the layer and setup controls, `Cnt_POP` the
+// virtual parameter control. Each has one shared instance, made hidden on first use; closing it ends
+// it, and the next use makes a new one.
+//
+// When the window stops being the active one it hides, and 100 ms later (`Timer1`, one shot) it gives
+// the activation back: `CntCnt` to the host window of its opening, `Cnt_POP` to the editor window
+// activated last. A host that has closed meanwhile is skipped.
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+#include "platform/timer.h"
+#include "widgets/pickers/value_combos.h"
+
+class ValuePickerWindow : public QWidget {
+public:
+    static constexpr int kHeight = 20;
+    static constexpr int kTimerPeriodMs = 100;
+
+    ValuePickerWindow();
+
+    platform::Timer& Timer1() { return *timer_; }
+
+    void Event_Deactivate();
+    // Keys that reach the window itself (the combo consumes Return, Enter and Escape while it has
+    // the focus); true when the key is consumed.
+    virtual bool Event_KeyDown(int key) = 0;
+
+protected:
+    virtual void Timer1_Action() = 0;
+    // Places the window and sizes its combo; the height stays 20.
+    void place(int left, int top, int width, QWidget& combo);
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::unique_ptr<platform::Timer> timer_;
+};
+
+// How a control that opens `CntCnt` stores itself in the combo.
+enum class PickerOpener { LayerControl, GroupedLayerControl, SetupControl };
+
+class CntCnt : public ValuePickerWindow {
+public:
+    CntCnt();
+
+    CntCombo* Combo = nullptr;
+
+    // The shared instance, made hidden on first use.
+    static CntCnt& instance();
+    // The shared instance if it exists.
+    static CntCnt* existing();
+
+    // Opens the list of `kind` for parameter `index` at the place the opener set; true when the
+    // window is shown. `host` is the window to give the activation back to.
+    bool ShowMe(const QString& kind, int index, QWidget* host);
+    bool Show_Me(const QString& kind, int index);
+
+    // The opening of a layer or setup control: places the window over `control` (of type `cntType`,
+    // inside `host`), stores the control as the combo's target, guarded by the control widget, and
+    // opens kind "LMX" (layer controls) or "STP" (setup controls) for `index`. False for an LED, a
+    // missing control or host, or a kind without a list.
+    static bool PopCnt(QWidget* control, PickerTarget& target, PickerOpener opener, int cntType, int valueLabWidth,
+                       int index, QWidget* host);
+
+    bool Event_KeyDown(int key) override;
+
+protected:
+    void Timer1_Action() override;
+};
+
+class Cnt_POP : public ValuePickerWindow {
+public:
+    Cnt_POP();
+
+    Cnt_Combo* Combo = nullptr;
+
+    static Cnt_POP& instance();
+    static Cnt_POP* existing();
+
+    // Opens the list of the descriptor's parameter with the window's top-left corner at (left, top);
+    // true when a list was built and the window is shown.
+    bool Show_Me(DescriptorRef descriptor, int channel, int layer, int value, int left, int top, int width);
+
+    // The opening of a virtual parameter control at the pointer; the descriptor is guarded by `owner`
+    // (the window that holds the control): once that has closed, no value reaches the descriptor.
+    static bool PopCnt(StSVirPRGCont& descriptor, int channel, int layer, int value, QWidget* owner);
+
+    bool Event_KeyDown(int key) override;
+
+protected:
+    void Timer1_Action() override;
+};
+
+namespace PickerWindows {
+// Closes both shared windows, forgets the last editor window and puts the program's list builders back.
+void reset();
+}  // namespace PickerWindows
