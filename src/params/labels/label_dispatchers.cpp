@@ -3,6 +3,7 @@
 #include "params/dsp/dsp_value_labels.h"
 #include "params/labels/layer_value_labels.h"
 #include "params/labels/midi_mode_labels.h"
+#include "params/labels/organ_mode_labels.h"
 #include "params/labels/setup_labels.h"
 
 namespace LabelDispatchers {
@@ -25,6 +26,10 @@ std::string LabelFormatters::Let_Setup_Label(int parameter, int value) const {
 
 std::string LabelFormatters::Let_MIDI_Label(int code, int value) const {
     return ZR5_MIDI_MODE_Module::Let_MIDI_Label(code, value);
+}
+
+std::string LabelFormatters::Let_QH7_Label(int channel, int code, int value) const {
+    return QH7_Module::Let_QH7_Label(channel, code, value);
 }
 
 void installLabelDispatchers() {

@@ -14,7 +14,7 @@ public:
     std::string Let_AlgMod_Label(int block, int parameter, int value) const override;
     std::string Let_Setup_Label(int parameter, int value) const override;
     std::string Let_MIDI_Label(int code, int value) const override;
-    // Organ-mode values keep the default decimal text: no organ-mode label dispatcher exists yet.
+    std::string Let_QH7_Label(int channel, int code, int value) const override;
 };
 
 // Installs the formatters above for every control (start-up calls it once, before any page shows a

@@ -1,0 +1,181 @@
+#include "params/labels/descriptor_picker_lists.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "params/control/parameter_control.h"
+#include "params/effects/fx_modulation_labels.h"
+#include "params/effects/fx_value_labels.h"
+#include "params/labels/object_name_labels.h"
+#include "params/labels/scale_labels.h"
+#include "params/labels/value_lists.h"
+#include "params/parameter_state.h"
+#include "params/tables/parameter_domains.h"
+
+namespace DescriptorPickerLists {
+
+namespace {
+
+using PickerLists::valueWalk;
+namespace PD = ParameterDomains;
+
+constexpr int kDspBlockDomain = 5;
+constexpr int kControllerInitialDomain = 99;
+constexpr int kCleanOffset = 1000;  // formatter code + 1000: the clean variant for choosers
+constexpr std::int64_t kNoSong = 65535;
+
+std::string dec(std::int64_t v) { return std::to_string(v); }
+
+bool oneOf(int n, std::initializer_list<int> set) {
+    for (int m : set) {
+        if (m == n) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Make_COM(PickerOpening& o, const StSVirPRGCont& d, int channel) {
+    const auto& f = PD::formatters();
+    if (d.Domain == kControllerInitialDomain) {
+        valueWalk(o.rows, o.MinX, o.MaxX, [](int v) { return v < 0 ? std::string("NONE") : dec(v); });
+        return true;
+    }
+    // Song, insert chain and the two aux chains: clean labels, no text for an id without an object.
+    const int code = oneOf(d.xIndex, {8, 84, 96, 108}) ? d.xIndex + kCleanOffset : d.xIndex;
+    valueWalk(o.rows, o.MinX, o.MaxX, [&](int v) { return f.Let_PrgCommon_Label(channel, code, v); });
+    return true;
+}
+
+bool Make_QH7(PickerOpening& o, const StSVirPRGCont& d, int channel) {
+    const auto& f = PD::formatters();
+    constexpr int kDrawbar = 25;
+    constexpr int kBarChoice = 18;
+    if (d.Param == kDrawbar) {  // drawbars read upside down: 0 shows as 8
+        const std::int64_t top = o.MaxX;
+        valueWalk(o.rows, o.MinX, o.MaxX, [top](int v) { return dec(top - v); });
+    } else if (d.Param == kBarChoice) {
+        valueWalk(o.rows, o.MinX, o.MaxX, [&](int v) { return dec(v) + f.Let_QH7_Label(channel, kBarChoice, v); });
+    } else {
+        valueWalk(o.rows, o.MinX, o.MaxX, [&](int v) { return f.Let_QH7_Label(channel, d.Param, v); });
+    }
+    return true;
+}
+
+bool Make_LAY(PickerOpening& o, const StSVirPRGCont& d, int channel, int layer) {
+    const auto& f = PD::formatters();
+    constexpr int kAltInput = 301;
+    constexpr int kInsertChain = 277;
+    const int p = d.xIndex;
+    if (d.Domain == kDspBlockDomain) {  // block parameters are numbered 400 + 100 x block + p
+        const int inBlock = p - 400 - 100 * d.MixP;
+        valueWalk(o.rows, o.MinX, o.MaxX, [&](int v) { return f.Let_AlgMod_Label(d.MixP, inBlock, v); });
+    } else if (p == kAltInput) {
+        PickerLists::addOtherLayers(o.rows, channel, layer, o.MinX, o.MaxX);
+    } else if (p == 0 || p == 1) {
+        PickerLists::addKeyMaps(o.rows);
+    } else if (PickerLists::isEnvelopeTime(p)) {
+        valueWalk(o.rows, o.MinX, o.MaxX, [](int v) { return ZR5_Labels_Module::PEPASR(v); });
+    } else if (PickerLists::isEnvelopeLevel(p)) {
+        valueWalk(o.rows, o.MinX, o.MaxX, [](int v) { return ZR5_Labels_Module::PEPPERCENT(v); });
+    } else {
+        const int code = p == kInsertChain ? p + kCleanOffset : p;
+        valueWalk(o.rows, o.MinX, o.MaxX, [&](int v) { return f.Let_Layer_Label(channel, layer, code, v); });
+    }
+    return true;
+}
+
+bool Make_STP(PickerOpening& o, const StSVirPRGCont& d) {
+    const auto& f = PD::formatters();
+    const auto setupLabel = [&](int v) { return f.Let_Setup_Label(d.Param, v); };
+    switch (d.xIndex) {
+        case 93: return PickerLists::MakePrgNo(o);  // the zone's "Program Assign"
+        case 260:                                   // the riff's "Song": named songs only
+            PickerLists::addInRange(o.rows, "0 NONE", kNoSong, o.MinX, o.MaxX);
+            valueWalk(o.rows, 1, o.MaxX, [](int s) { return ZR5_Labels_Module::PEPSONGNAMEclean(s); });
+            break;
+        case 272:  // the riff's "Sync Zone": by zone name, then by number
+            valueWalk(o.rows, o.MinX, o.MaxX, setupLabel);
+            valueWalk(o.rows, 1, o.MaxX, [](int k) { return dec(k); });
+            break;
+        default: valueWalk(o.rows, o.MinX, o.MaxX, setupLabel); break;
+    }
+    return true;
+}
+
+bool Make_MST(PickerOpening& o, const StSVirPRGCont& d) {
+    const auto& f = PD::formatters();
+    if (oneOf(d.Group, {30, 31})) {  // MIDI and Master pages: clean setup and song choosers
+        const int code = oneOf(d.Param, {200, 220}) ? d.Param + kCleanOffset : d.Param;
+        valueWalk(o.rows, o.MinX, o.MaxX, [&](int v) { return f.Let_MIDI_Label(code, v); });
+    } else if (oneOf(d.Group, {1, 3, 5})) {  // compressor, EQ, order and bypass
+        valueWalk(o.rows, o.MinX, o.MaxX, [&](int v) { return f.Let_Setup_Label(d.Param, v); });
+    } else if (oneOf(d.Group, {7, 11, 13, 19, 21, 23, 25, 27, 29})) {  // master effect pages
+        const int code = d.Param == 101 ? d.Param + kCleanOffset : d.Param;
+        valueWalk(o.rows, o.MinX, o.MaxX, [&](int v) { return f.Let_Setup_Label(code, v); });
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool Make_FXF(PickerOpening& o, const StSVirPRGCont& d) {
+    const auto& f = PD::formatters();
+    switch (d.Group) {
+        case 3:  // FUN: the layer parameter whose labels the panel shares is xIndex
+            valueWalk(o.rows, o.MinX, o.MaxX, [&](int v) { return f.Let_Layer_Label(0, 0, d.xIndex, v); });
+            return true;
+        case 5:  // LFO and ASR: the layer parameter number is in Param
+            valueWalk(o.rows, o.MinX, o.MaxX, [&](int v) { return f.Let_Layer_Label(0, 0, d.Param, v); });
+            return true;
+        case 7: {  // MOD rows: the effect of the box the row targets
+            const auto& ids = parameterState().MOD_BoxFXID;
+            const bool row = d.xIndex >= 0 && static_cast<std::size_t>(d.xIndex) < ids.size();
+            const int fxid = row ? ids[static_cast<std::size_t>(d.xIndex)] : 0;
+            valueWalk(o.rows, o.MinX, o.MaxX, [&](int v) {
+                return FX_Fun_Module::Let_FXMOD_VALUELAB(fxid, d.Param, d.Display_Type, d.Unit_type, v);
+            });
+            return true;
+        }
+        default: return false;
+    }
+}
+
+bool Make_FXR(PickerOpening& o, const StSVirPRGCont& d) {
+    valueWalk(o.rows, o.MinX, o.MaxX,
+              [&](int v) { return FX_Module::Let_FX_VALUELAB(d.Display_Type, d.Unit_type, v); });
+    return true;
+}
+
+bool MakeList(PickerOpening& o, const StSVirPRGCont& d, int channel, int layer, std::int64_t value) {
+    o.MinX = d.Min;
+    o.MaxX = d.Max;
+    o.OldValue = value;
+    o.Caption = d.ValueLabel;
+    switch (d.DomainType) {
+        case PD::kProgramCommon: return Make_COM(o, d, channel);
+        case PD::kOrganMode: return Make_QH7(o, d, channel);
+        case PD::kLayer: return Make_LAY(o, d, channel, layer);
+        case PD::kMaster: return Make_MST(o, d);
+        case PD::kSetup: return Make_STP(o, d);
+        case PD::kEffectPanels: return Make_FXF(o, d);
+        case PD::kEffectRack: return Make_FXR(o, d);
+        default: return false;
+    }
+}
+
+bool MakeFXMST(PickerOpening& o, const MultiStateButtonFacts& b) {
+    static const std::array<std::vector<const char*>, 4> kPositions{{
+        {"Main", "Sub"}, {"Post", "Pre"}, {"Auto", "Main", "Sub"}, {"Prg", "Post", "Pre"}}};
+    if (b.TypeX < 0 || b.TypeX > 3) return false;
+    const auto& positions = kPositions[static_cast<std::size_t>(b.TypeX)];
+    o.MinX = 0;
+    o.OldValue = b.Value;
+    o.Caption = b.ValueLabel;
+    for (std::size_t i = 0; i < positions.size(); ++i) o.rows.add(positions[i], static_cast<std::int64_t>(i));
+    o.MaxX = o.rows.Count();
+    return true;
+}
+
+}  // namespace DescriptorPickerLists

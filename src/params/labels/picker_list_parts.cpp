@@ -1,0 +1,74 @@
+#include "params/labels/picker_list_parts.h"
+
+#include "model/edit_state.h"
+#include "model/object_store.h"
+#include "model/program_in_edit.h"
+#include "model/layer_object.h"
+
+namespace PickerLists {
+
+namespace {
+
+constexpr int kLastListedKeyMap = 999;
+constexpr int kLastListedProgram = 2560;
+
+bool within(int parameter, int first, int last) { return parameter >= first && parameter <= last; }
+
+}  // namespace
+
+void addInRange(PickerValueList& rows, const std::string& caption, std::int64_t value, std::int64_t min,
+                std::int64_t max) {
+    if (value >= min && value <= max) rows.add(caption, value);
+}
+
+bool isEnvelopeTime(int p) {
+    return within(p, 28, 34) || within(p, 44, 50) || within(p, 60, 66) || within(p, 88, 90) ||
+           within(p, 93, 95);
+}
+
+bool isEnvelopeLevel(int p) {
+    return within(p, 35, 40) || within(p, 51, 57) || within(p, 67, 73) || p == 144;
+}
+
+void addOtherLayers(PickerValueList& rows, int channel, int layer, std::int64_t min, std::int64_t max) {
+    addInRange(rows, "NONE", kNoAltInput, min, max);
+    if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return;
+    const ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
+    if (!program) return;
+    const int count = std::min(program->ProgramLayerNo, ObjectKinds::kLayers);
+    for (int y = 0; y < count; ++y) {
+        if (y != layer) rows.add(std::to_string(y + 1), y);
+    }
+}
+
+void addKeyMaps(PickerValueList& rows) {
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (!store) return;
+    const int last = std::min(kLastListedKeyMap, store->KeyMap.lastId());
+    for (int k = 0; k <= last; ++k) {
+        if (store->KeyMap[k].OK()) rows.add(store->KeyMap[k].Name(), k);
+    }
+    for (int k = 0; k <= last; ++k) {
+        if (store->KeyMap[k].OK()) rows.add(std::to_string(k) + "  " + store->KeyMap[k].Name(), k);
+    }
+}
+
+void addPrograms(PickerValueList& rows) {
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (!store) return;
+    const int last = std::min(kLastListedProgram, store->Program.lastId());
+    for (int i = 1; i <= last; ++i) {
+        if (store->Program[i].OK()) rows.add(std::to_string(i) + " " + store->Program[i].Name(), i);
+    }
+}
+
+bool MakePrgNo(PickerOpening& opening) {
+    addPrograms(opening.rows);
+    opening.MinX = 1;
+    opening.MaxX = opening.rows.Count();
+    opening.OldValue = 1;
+    opening.Caption.clear();
+    return true;
+}
+
+}  // namespace PickerLists
