@@ -39,8 +39,7 @@ SamplesGrid::SamplesGrid(QWidget* parent) : QWidget(parent) {
     grid_.th = Skin::naturalSize(thumbPicture()).height();
     grid_.repaintRequest = [this](bool erase) { reDraw(erase); };
     grid_.refreshNow = [this] { repaint(); };
-    grid_.W = width();
-    grid_.H = height();
+    grid_.size = [this] { return std::pair{width(), height()}; };
 }
 
 void SamplesGrid::ColDisplay(int n) {
@@ -55,11 +54,6 @@ void SamplesGrid::reDraw(bool erase) {
     update();
 }
 
-void SamplesGrid::resizeEvent(QResizeEvent* /*event*/) {
-    grid_.W = width();
-    grid_.H = height();
-}
-
 void SamplesGrid::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);
     HeaderPaint(g);
@@ -70,11 +64,11 @@ void SamplesGrid::paintEvent(QPaintEvent* /*event*/) {
 void SamplesGrid::HeaderPaint(QPainter& g) {
     const SamplesGridModel& m = grid_;
     const qreal scale = devicePixelRatioF();
-    QImage picture = offscreen(m.W - 6, m.HeadHeight - 5, scale);
+    QImage picture = offscreen(m.width() - 6, m.HeadHeight - 5, scale);
     QPainter p(&picture);
     const auto line = [&p, &m](int y, int s) {
         p.setPen(QColor(std::clamp(62 + s, 0, 255), std::clamp(83 + s, 0, 255), std::clamp(121 + s, 0, 255)));
-        p.drawLine(0, y, m.W - 6, y);
+        p.drawLine(0, y, m.width() - 6, y);
     };
     int s = 35;
     for (int y = 10; y <= 20; ++y) line(y, s -= 8);
@@ -93,11 +87,11 @@ void SamplesGrid::RePaint(QPainter& g) {
     SamplesGridModel& m = grid_;
     m.updateFactor();
     const int rh = std::max(m.RowHeight, 1);
-    const int pw = m.W - 24;
-    QImage picture = offscreen(pw, m.H - 1, devicePixelRatioF());
+    const int pw = m.width() - 24;
+    QImage picture = offscreen(pw, m.height() - 1, devicePixelRatioF());
     QPainter p(&picture);
-    p.fillRect(0, 0, pw, m.H - 1, rgb(m.ColorBack));
-    p.fillRect(0, 0, m.ColWidth[0], m.H - 1, rgb(m.ColorFixBack));
+    p.fillRect(0, 0, pw, m.height() - 1, rgb(m.ColorBack));
+    p.fillRect(0, 0, m.ColWidth[0], m.height() - 1, rgb(m.ColorFixBack));
     QFont plain(QStringLiteral("Arial"));
     plain.setPixelSize(std::max(m.TextSize, 1));
     QFont bold = plain;
@@ -107,7 +101,7 @@ void SamplesGrid::RePaint(QPainter& g) {
         const int r = drawn[i];
         const int top = static_cast<int>(i) * rh;
         const bool current = r == m.Row;
-        if (current) p.fillRect(0, top + 1, m.W, rh - 1, rgb(m.ColorSel));
+        if (current) p.fillRect(0, top + 1, m.width(), rh - 1, rgb(m.ColorSel));
         p.setFont(current ? bold : plain);
         p.setPen(rgb(m.ColorFixFore));
         p.drawText(4, top + 14, QString::fromStdString(m.Cell(r, 0)));
@@ -115,8 +109,8 @@ void SamplesGrid::RePaint(QPainter& g) {
         p.drawText(m.ColWidth[0] + 4, top + 14, QString::fromStdString(m.Cell(r, 1)));
     }
     p.setPen(rgb(m.ColorGrid));
-    for (int j = 1; j <= m.Cols - 1; ++j) p.drawLine(m.columnRight(j), 0, m.columnRight(j), m.H - 1);
-    p.drawRect(0, 0, pw, m.H - 1);
+    for (int j = 1; j <= m.Cols - 1; ++j) p.drawLine(m.columnRight(j), 0, m.columnRight(j), m.height() - 1);
+    p.drawRect(0, 0, pw, m.height() - 1);
     for (int k = 1; k <= m.lastLine(); ++k) p.drawLine(0, rh * k, pw, rh * k);
     p.end();
     g.drawImage(3, m.HeadHeight, picture);
@@ -125,15 +119,15 @@ void SamplesGrid::RePaint(QPainter& g) {
 void SamplesGrid::Suv_Repaint(QPainter& g) {
     const SamplesGridModel& m = grid_;
     if (!m.barShown()) return;
-    const int left = m.W - SamplesGridModel::kBarWidth;
+    const int left = m.width() - SamplesGridModel::kBarWidth;
     for (int i = 0; i <= 16; ++i) {
         g.setPen(QColor(53 - 3 * i, 53 - 3 * i, 62 - 3 * i));
-        g.drawLine(left + i, m.HeadHeight, left + i, m.H);
+        g.drawLine(left + i, m.HeadHeight, left + i, m.height());
     }
     g.setPen(QColor(0x383A41));
     g.setBrush(Qt::NoBrush);
-    g.drawRoundedRect(QRect(left, m.HeadHeight, 16, m.H - m.HeadHeight), 2, 2);
-    g.drawImage(QPoint(m.W - 17, m.thumbTop()), thumbPicture());
+    g.drawRoundedRect(QRect(left, m.HeadHeight, 16, m.height() - m.HeadHeight), 2, 2);
+    g.drawImage(QPoint(m.width() - 17, m.thumbTop()), thumbPicture());
 }
 
 void SamplesGrid::mousePressEvent(QMouseEvent* event) {

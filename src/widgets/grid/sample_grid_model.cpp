@@ -45,7 +45,7 @@ bool SamplesGridModel::AddRow(std::int64_t number, const std::string& name) {
 }
 
 int SamplesGridModel::wholeRows() const {
-    return (H - HeadHeight) / rowHeight();
+    return (height() - HeadHeight) / rowHeight();
 }
 
 void SamplesGridModel::TopIndex(int n, bool repaint) {
@@ -111,7 +111,7 @@ bool SamplesGridModel::MouseDown(int x, int y, bool contextual) {
     yD = y;
     DragType = 0;
     if (y < HeadHeight) return false;
-    if (x < 0 || x > W - kBarWidth) {
+    if (x < 0 || x > width() - kBarWidth) {
         DragType = 2;
         return true;
     }
@@ -130,7 +130,7 @@ bool SamplesGridModel::MouseDown(int x, int y, bool contextual) {
 
 void SamplesGridModel::MouseDrag(int /*x*/, int y) {
     if (DragType == 1) {
-        if (y > H) TopIndex(IndexTop + 1, true);
+        if (y > height()) TopIndex(IndexTop + 1, true);
         if (y < 0) TopIndex(IndexTop - 1, true);
     } else if (DragType == 2) {
         SuV_Drag(y);
@@ -168,7 +168,7 @@ bool SamplesGridModel::KeyDown(int key) {
 }
 
 int SamplesGridModel::lastLine() const {
-    return std::min((H - 1) / rowHeight(), rows_ - 1);
+    return std::min((height() - 1) / rowHeight(), rows_ - 1);
 }
 
 std::vector<int> SamplesGridModel::rowsToDraw() {
@@ -184,7 +184,7 @@ std::vector<int> SamplesGridModel::rowsToDraw() {
 }
 
 bool SamplesGridModel::barShown() const {
-    return static_cast<std::int64_t>(rows_) * rowHeight() >= H - HeadHeight;
+    return static_cast<std::int64_t>(rows_) * rowHeight() >= height() - HeadHeight;
 }
 
 void SamplesGridModel::updateFactor() {

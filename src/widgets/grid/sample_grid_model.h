@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -41,10 +42,14 @@ public:
     std::function<void(bool erase)> repaintRequest;
     std::function<void()> refreshNow;
 
-    // The control's size and the thumb picture's height, set by the canvas.
+    // The control's size: W and H, or what `size` answers when the canvas sets it. The thumb
+    // picture's height, set by the canvas.
     int W = 234;
     int H = 378;
+    std::function<std::pair<int, int>()> size;
     int th = 41;
+    int width() const { return size ? size().first : W; }
+    int height() const { return size ? size().second : H; }
 
     // Design values of the key-map window.
     int RowHeight = 18;
@@ -113,7 +118,7 @@ public:
 
 private:
     int rowHeight() const { return RowHeight > 0 ? RowHeight : 1; }
-    int track() const { return H - HeadHeight - th; }
+    int track() const { return height() - HeadHeight - th; }
     void armDoubleClick();
 
     int rows_ = 0;

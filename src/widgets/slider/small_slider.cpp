@@ -26,8 +26,7 @@ const QImage& piece(const char* name) {
 SMSlidVClass::SMSlidVClass(QWidget* parent, int index) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     model_.Index = index;
-    model_.W = width();
-    model_.H = height();
+    model_.size = [this] { return std::pair{width(), height()}; };
     model_.repaintRequest = [this](bool erase) { reDraw(erase); };
     model_.Change = [this](int v) {
         if (Change) Change(*this, v);
@@ -49,11 +48,6 @@ void SMSlidVClass::showEvent(QShowEvent* /*event*/) {
     if (opened_) return;
     opened_ = true;
     model_.Open();
-}
-
-void SMSlidVClass::resizeEvent(QResizeEvent* /*event*/) {
-    model_.W = width();
-    model_.H = height();
 }
 
 void SMSlidVClass::paintEvent(QPaintEvent* /*event*/) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace Widgets {
@@ -27,10 +28,14 @@ public:
     // Asked of the canvas: a repaint, erasing first when true.
     std::function<void(bool erase)> repaintRequest;
 
-    // The control's size, set by the canvas, and its index in a control array (-1: none).
+    // The control's size: W and H, or what `size` answers when the canvas sets it. Its index in a
+    // control array (-1: none).
     int W = 0;
     int H = 0;
+    std::function<std::pair<int, int>()> size;
     int Index = -1;
+    int width() const { return size ? size().first : W; }
+    int height() const { return size ? size().second : H; }
 
     int mValue = 0;
     int Min = 0;
@@ -44,7 +49,7 @@ public:
 
     bool vertical() const { return CntType == 0; }
     // The track's length: the height of a vertical slider, the width of a horizontal one.
-    int trackLength() const { return vertical() ? H : W; }
+    int trackLength() const { return vertical() ? height() : width(); }
 
     void SetMinMax(int lo, int hi);
     void SetValue(int v);
