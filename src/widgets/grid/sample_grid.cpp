@@ -49,8 +49,8 @@ void SamplesGrid::ColDisplay(int n) {
     if (isVisible()) reDraw(false);
 }
 
-void SamplesGrid::reDraw(bool erase) {
-    setAttribute(Qt::WA_OpaquePaintEvent, !erase);
+// Qt composes every paint over the parent's background, so the erase flag asks for nothing more.
+void SamplesGrid::reDraw(bool /*erase*/) {
     update();
 }
 

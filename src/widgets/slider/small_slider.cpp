@@ -39,8 +39,8 @@ SMSlidVClass::SMSlidVClass(QWidget* parent, int index) : QWidget(parent) {
     };
 }
 
-void SMSlidVClass::reDraw(bool erase) {
-    setAttribute(Qt::WA_OpaquePaintEvent, !erase);
+// Qt composes every paint over the parent's background, so the erase flag asks for nothing more.
+void SMSlidVClass::reDraw(bool /*erase*/) {
     update();
 }
 
