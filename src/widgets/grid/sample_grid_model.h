@@ -6,6 +6,9 @@
 //
 // A host fills it: Rows := 0, Heading, ListIndex := -1, AddRow for each entry, TopIndex(0, true).
 //
+// A second press at the point of the last recorded press, within 500 ms of it, is a double click.
+// Each grid keeps its own 500 ms window, so a press in another grid opens none here.
+//
 // Guards: at most kMaxRows rows (AddRow says false beyond), at most kMaxCols column widths, and every
 // division by the row height or the thumb's track is skipped when that is not positive.
 
