@@ -10,6 +10,7 @@
 
 #include "widgets/skin_painters.h"
 #include "widgets/skin_scroll_pictures.h"
+#include "widgets/skin_track_pictures.h"
 
 namespace Skin {
 
@@ -110,6 +111,7 @@ std::map<std::string, Painter> makePainters() {
     addLeds(painters);
     addButtonSkins(painters);
     addScrollPictures(painters);
+    addTrackPictures(painters);
     return painters;
 }
 
