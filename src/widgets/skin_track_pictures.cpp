@@ -47,35 +47,15 @@ QImage trackPiece(bool vertical, int length, int cap, qreal scale) {
     return image;
 }
 
-// The side value bar's thumb: a raised steel block with three grip lines.
-QImage sideBarThumb(qreal scale) {
-    constexpr int w = 16;
-    constexpr int h = 41;
-    QImage image = Painters::blank(w, h, scale);
-    QPainter p(&image);
-    QLinearGradient body(0, 0, w, 0);
-    body.setColorAt(0, QColor(0x8C9099));
-    body.setColorAt(1, QColor(0x50545C));
-    p.fillRect(QRectF(1, 0, w - 2, h), body);
-    p.fillRect(QRectF(1, 0, w - 2, 1), QColor(0xB8BCC4));
-    p.fillRect(QRectF(1, h - 1, w - 2, 1), QColor(0x2A2C30));
-    for (int dy = -4; dy <= 4; dy += 4) {
-        p.fillRect(QRectF(4, h / 2 + dy, w - 8, 1), QColor(0x2A2C30));
-        p.fillRect(QRectF(4, h / 2 + dy + 1, w - 8, 1), QColor(0xA8ACB4));
-    }
-    return image;
-}
-
 }  // namespace
 
 void addTrackPictures(std::map<std::string, std::function<QImage(qreal)>>& painters) {
-    painters.try_emplace("SuvTmb", [](qreal s) { return sideBarThumb(s); });
-    painters.try_emplace("EnvSuvVT", [](qreal s) { return trackPiece(true, kEnd, -1, s); });
-    painters.try_emplace("EnvSuvVM", [](qreal s) { return trackPiece(true, kTile, 0, s); });
-    painters.try_emplace("EnvSuvVB", [](qreal s) { return trackPiece(true, kEnd, 1, s); });
-    painters.try_emplace("EnvSuvHL", [](qreal s) { return trackPiece(false, kEnd, -1, s); });
-    painters.try_emplace("EnvSuvHM", [](qreal s) { return trackPiece(false, kTile, 0, s); });
-    painters.try_emplace("EnvSuvHR", [](qreal s) { return trackPiece(false, kEnd, 1, s); });
+    painters.emplace("EnvSuvVT", [](qreal s) { return trackPiece(true, kEnd, -1, s); });
+    painters.emplace("EnvSuvVM", [](qreal s) { return trackPiece(true, kTile, 0, s); });
+    painters.emplace("EnvSuvVB", [](qreal s) { return trackPiece(true, kEnd, 1, s); });
+    painters.emplace("EnvSuvHL", [](qreal s) { return trackPiece(false, kEnd, -1, s); });
+    painters.emplace("EnvSuvHM", [](qreal s) { return trackPiece(false, kTile, 0, s); });
+    painters.emplace("EnvSuvHR", [](qreal s) { return trackPiece(false, kEnd, 1, s); });
 }
 
 }  // namespace Skin

@@ -1,6 +1,6 @@
 #pragma once
-// The skin's pictures of the side value bar and of the small grouped slider's track:
-//   SuvTmb                              thumb of the grids' side value bar         16 x 41
+// The skin's pictures of the small grouped slider's track (the side value bar's thumb "SuvTmb" is
+// the grid's, skin_scroll_pictures.h):
 //   EnvSuvVT, EnvSuvVM, EnvSuvVB        vertical track: top end, middle tile, bottom end
 //                                                                        18 x 10, 18 x 40, 18 x 10
 //   EnvSuvHL, EnvSuvHM, EnvSuvHR        horizontal track: left end, middle tile, right end

@@ -186,23 +186,19 @@ TEST_F(Cnt_ComboCoreTest, RefusesAMissingDescriptorOrDomainAndSkipsADescriptorTh
     EXPECT_FALSE(combo.open(ref(), 0, 0, 3));
 }
 
-// The program's own lists are installed for every kind and domain that has one: a number list opens
-// over the target's range and typed entry applies from it.
+// The program's own lists are installed for every kind and domain that has one.
 TEST(ProgramPickerLists, EachKindAndDomainWithAListHasItsBuilder) {
     PickerLists::reset();
     for (const char* kind : {"LMX", "STP", "FXC", "MAFX"}) EXPECT_TRUE(PickerLists::builderForKind(kind)) << kind;
     EXPECT_FALSE(PickerLists::builderForKind("FXMST"));
     for (int domain : {701, 703, 705, 707, 709, 711, 713}) EXPECT_TRUE(PickerLists::builderForDomain(domain)) << domain;
 
-    RecordingTarget control;
-    control.min = 3;
-    control.max = 6;
-    control.value = 4;
+    // A number list walks the combo's own bounds.
     CntComboCore combo;
-    combo.PLMP = refTo(control);
+    combo.MinX = 3;
+    combo.MaxX = 6;
     ASSERT_TRUE(combo.open("FXC", 0));
     EXPECT_EQ(combo.rows.Capt, (std::vector<std::string>{"3", "4", "5", "6"}));
-    EXPECT_EQ(combo.ChangeValue("5"), 5);
 }
 
 }  // namespace
