@@ -1,0 +1,34 @@
+#include "widgets/paramcontrols/control_source_steps.h"
+
+#include <algorithm>
+#include <array>
+
+namespace ParamControls {
+
+namespace {
+
+constexpr std::array kControlSourceParameters{9, 14, 17, 83, 86, 91, 98, 104};
+
+struct Run {
+    int first;
+    int last;
+};
+constexpr std::array<Run, 4> kUnnamedRuns{{{38, 42}, {128, 128}, {133, 251}, {256, 1000}}};
+
+}  // namespace
+
+bool isControlSource(int parameter) {
+    return std::find(kControlSourceParameters.begin(), kControlSourceParameters.end(), parameter) !=
+           kControlSourceParameters.end();
+}
+
+int skipUnnamedSources(int value, int direction) {
+    for (const Run& run : kUnnamedRuns) {
+        if (value < run.first || value > run.last) continue;
+        if (direction > 0) return run.last + 1;
+        if (direction < 0) return run.first - 1;
+    }
+    return value;
+}
+
+}  // namespace ParamControls

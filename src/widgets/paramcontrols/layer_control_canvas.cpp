@@ -1,0 +1,121 @@
+#include "widgets/paramcontrols/layer_control_canvas.h"
+
+#include <QMouseEvent>
+#include <utility>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include "model/change_hub.h"
+#include "widgets/drawn_control_input.h"
+#include "widgets/paramcontrols/layer_value_picker.h"
+#include "widgets/skin.h"
+#include "widgets/value_box_bevel.h"
+#include "widgets/widget_state.h"
+
+namespace ParamControls {
+
+namespace {
+
+#ifdef Q_OS_MACOS
+constexpr bool kOnMac = true;
+#else
+constexpr bool kOnMac = false;
+#endif
+
+}  // namespace
+
+LayerControlCanvas::LayerControlCanvas(const Look& look, QWidget* parent) : QWidget(parent), LayerControlModel(look) {}
+
+void LayerControlCanvas::Init() {
+    opened_ = true;
+    LayerControlModel::Init(kOnMac);
+}
+
+void LayerControlCanvas::PopCnt(int x, int y, QWidget* host) {
+    const auto placement = pickerPlacement(x, y, this->x(), this->y());
+    if (!placement) return;
+    auto* picker = changeHub().view<LayerValuePicker>();
+    if (!picker) return;
+    picker->openForLayerControl(*placement, *this, look().pickerSlot, ParamType, host);
+}
+
+void LayerControlCanvas::PutValue(std::int64_t value) {
+    if (value < Min || value > Max) return;
+    LayerControlModel::PutValue(static_cast<int>(value));
+}
+
+Size LayerControlCanvas::ledSize() const {
+    const QSize size = Skin::naturalSize(widgetState().LedRd[0]);
+    return {size.width(), size.height()};
+}
+
+void LayerControlCanvas::reDraw(bool erase) {
+    (void)erase;  // the canvas paints its whole area every time
+    update();
+}
+
+void LayerControlCanvas::repaintNow() {
+    repaint();
+}
+
+// The value box: the bevelled frame (with the pop-up arrow of the value field), or a black box.
+QImage LayerControlCanvas::labPicture() const {
+    if (LabP.w <= 0 || LabP.h <= 0) return {};
+    switch (LabP.kind) {
+        case LabPicture::Bevel: return Widgets::valueBoxBevel(LabP.w, LabP.h);
+        case LabPicture::BevelWithArrow: {
+            QImage box = Widgets::valueBoxBevel(LabP.w, LabP.h);
+            if (box.isNull()) return box;
+            QPainter p(&box);
+            const QImage& arrow = Skin::picture("SmallArr");
+            p.drawImage(QRectF(QPointF(box.width() - 14, 5), QSizeF(Skin::naturalSize(arrow))), arrow);
+            return box;
+        }
+        case LabPicture::Black: {
+            QImage box(LabP.w, LabP.h, QImage::Format_ARGB32);
+            box.fill(Qt::black);
+            return box;
+        }
+        default: return {};
+    }
+}
+
+void LayerControlCanvas::showEvent(QShowEvent* event) {
+    if (!opened_) Init();
+    QWidget::showEvent(event);
+}
+
+void LayerControlCanvas::paintEvent(QPaintEvent* /*event*/) {
+    if (!opened_) Init();
+    QPainter g(this);
+    Repaint(g);
+}
+
+void LayerControlCanvas::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    pressTaken_ = MouseDown(at.x(), at.y(), Widgets::isContextualClick(*event));
+}
+
+void LayerControlCanvas::mouseMoveEvent(QMouseEvent* event) {
+    if (!pressTaken_) return;
+    const QPoint at = event->position().toPoint();
+    MouseDrag(at.x(), at.y());
+}
+
+void LayerControlCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (!std::exchange(pressTaken_, false)) return;
+    const QPoint at = event->position().toPoint();
+    MouseUp(at.x(), at.y());
+}
+
+void LayerControlCanvas::wheelEvent(QWheelEvent* event) {
+    (void)MouseWheel(Widgets::controlWheelDelta(*event));  // the control never takes the wheel
+    event->ignore();
+}
+
+void LayerControlCanvas::focusOutEvent(QFocusEvent* event) {
+    if (look().repaintsOnFocusLoss) Outfocus();
+    QWidget::focusOutEvent(event);
+}
+
+}  // namespace ParamControls

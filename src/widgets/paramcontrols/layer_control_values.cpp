@@ -1,0 +1,140 @@
+// Storing and stepping the value of a layer parameter control: SetValue confirms without an event,
+// PutValue and ValueQ report, Increment steps by a count and Increase by one unit in the wheel's
+// direction. Stepping a control-source parameter jumps over the source numbers that name nothing,
+// in the direction of the step; the wheel walks skip values without a text, at most once round the
+// range, so a range without any text ends the walk with nothing done.
+
+#include <string>
+
+#include "model/edit_state.h"
+#include "params/labels/layer_value_labels.h"
+#include "params/tables/layer_parameter_catalogue.h"
+#include "widgets/paramcontrols/control_source_steps.h"
+#include "widgets/paramcontrols/layer_control_model.h"
+
+namespace ParamControls {
+
+namespace {
+
+constexpr int kLastParameterNumber = 500;
+constexpr int kWrapParameterNumber = 2;  // a walk up past the last number starts again here
+
+int wheelDirection() { return editState().Pref_Control[0]; }
+
+int signOf(int n) { return n > 0 ? 1 : n < 0 ? -1 : 0; }
+
+}  // namespace
+
+void LayerControlModel::SetValue(int v) {
+    mValue = v;
+    if (v >= Min && v != nValue) {
+        nValue = v;
+        reDraw(false);
+    }
+}
+
+void LayerControlModel::setValue(int v) {
+    mValue = v;
+    SetValue(v);
+}
+
+void LayerControlModel::setValueQ(int v) {
+    mValue = v;
+    SetValue(v);
+    raiseValueChanged(mValue);
+}
+
+void LayerControlModel::PutValue(int v) {
+    if (v < Min || v > Max) return;
+    mValue = v;
+    raiseValueChanged(v);
+}
+
+void LayerControlModel::report(int v) {
+    mValue = v;
+    raiseValueChanged(v);
+}
+
+void LayerControlModel::Increment(int n) {
+    const std::int64_t wide = static_cast<std::int64_t>(mValue) + n;
+    if (wide < Min || wide > Max || wide == mValue) return;
+    int v = static_cast<int>(wide);
+    if (Domain == kDomainLayerValues && isControlSource(ParamType)) {
+        v = skipUnnamedSources(v, signOf(n));
+        if (v < Min || v > Max || v == mValue) return;  // the jump would leave the range
+    }
+    mValue = v;
+    if (Domain == kDomainLayerValues && ParamType == kSilentParamType) return;
+    raiseValueChanged(mValue);
+}
+
+void LayerControlModel::stepByPreference(int sign) {
+    if (ParamType == -1 || sign == 0) return;
+    Increment(sign * wheelDirection());
+}
+
+void LayerControlModel::Increase(int n) {
+    const int sign = signOf(n);
+    if (Domain == kDomainParameterNumbers) {
+        walkParameterNumbers(sign);
+    } else {
+        stepByPreference(sign);
+    }
+}
+
+bool LayerControlModel::MouseWheel(int deltaY) {
+    const int sign = signOf(deltaY);
+    const int step = sign * wheelDirection();
+    if (Domain == kDomainParameterNumbers) {
+        walkParameterNumbers(step);
+    } else if (Domain == kDomainLayerValues) {
+        walkLayerValues(step);
+    } else {
+        stepByPreference(sign);
+    }
+    return false;
+}
+
+// Over the catalogue's numbers: the first named number from mValue + step on; up past the last
+// number the walk starts again at 2, down past 0 it stops. One look-up per number at most.
+void LayerControlModel::walkParameterNumbers(int step) {
+    int v = mValue + step;
+    if (v < 0 || v > kLastParameterNumber) return;
+    for (int looked = 0; looked <= kLastParameterNumber; ++looked) {
+        if (!GEN_StrLayer_Module::LR_Label(v).empty()) {
+            PutValue(v);
+            return;
+        }
+        if (step == 0) return;
+        v += step;
+        if (v < 0) return;
+        if (v > kLastParameterNumber) v = kWrapParameterNumber;
+    }
+}
+
+// Over the values of the parameter: the first value with a text for the layer of the control's row;
+// up past Max the walk starts again at Min, down past Min it stops. One look-up per value at most.
+void LayerControlModel::walkLayerValues(int step) {
+    int v = mValue + step;
+    if (v < Min || v > Max) return;
+    const std::int64_t values = static_cast<std::int64_t>(Max) - Min + 1;
+    for (std::int64_t looked = 0; looked < values; ++looked) {
+        if (!Layer_Module::Let_Layer_LabelX(Index, ParamType, v).empty()) {
+            PutValue(v);
+            return;
+        }
+        if (step == 0) return;
+        v += step;
+        if (v < Min) return;
+        if (v > Max) v = Min;
+    }
+}
+
+std::optional<PickerPlacement> LayerControlModel::pickerPlacement(int x, int y, int left, int top) const {
+    if (CntType == kLed) return std::nullopt;
+    const bool hasBox = CntType >= kValueField && CntType <= kDragField;
+    const int width = hasBox ? ValueLabWidth + 40 : 0;
+    return PickerPlacement{width, x + left + width - ValueLabWidth, y + top};
+}
+
+}  // namespace ParamControls
