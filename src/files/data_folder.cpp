@@ -195,6 +195,15 @@ std::string loadFile(const DataFile& file, std::optional<platform::ChunkedFile>&
     return problem;
 }
 
+// The problems of the files that could not be read (empty texts are none), under the folder's
+// heading; success when there are none.
+platform::Outcome unreadFilesProblem(std::vector<std::string> problems) {
+    std::erase_if(problems, [](const std::string& problem) { return problem.empty(); });
+    if (problems.empty()) return {};
+    problems.push_back("These files are left as they are: what changes in this session is not saved into them.");
+    return problemOf("The data folder \"" + DataFolder().string() + "\" could not be read completely:", problems);
+}
+
 // A file of the table, opened (nothing when it could not be opened).
 struct OpenedFile {
     const DataFile* file;
@@ -278,10 +287,18 @@ platform::Outcome Load_ALL_ZR5(const std::string& name) {
     for (OpenedFile& opened : openedLargestFirst()) {
         problems[static_cast<std::size_t>(opened.file - kFiles)] = loadFile(*opened.file, opened.chunks, *store, loaded);
     }
-    std::erase_if(problems, [](const std::string& problem) { return problem.empty(); });
-    if (problems.empty()) return loaded;
-    problems.push_back("These files are left as they are: what changes in this session is not saved into them.");
-    loaded += problemOf("The data folder \"" + DataFolder().string() + "\" could not be read completely:", problems);
+    loaded += unreadFilesProblem(std::move(problems));
+    return loaded;
+}
+
+platform::Outcome Load_ZR5_File(RecordKind kind) {
+    ZR5Class* store = editState().ZR5OBJ;
+    if (!store) return {};
+    const DataFile& file = fileOf(kind);
+    std::optional<platform::ChunkedFile> chunks = platform::ChunkedFile::open(DataFolder() / file.name);
+    platform::Outcome loaded;
+    std::string problem = loadFile(file, chunks, *store, loaded);
+    loaded += unreadFilesProblem({std::move(problem)});
     return loaded;
 }
 

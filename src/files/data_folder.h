@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <string>
 
+#include "codec/object_kinds.h"
 #include "platform/problem.h"
 
 namespace ZR5_File_Module {
@@ -48,5 +49,8 @@ platform::Outcome PreLoad_ZR5();
 // Answers what the factory sets could not load, then the files that could not be read, one per
 // line, as the problem.
 platform::Outcome Load_ALL_ZR5(const std::string& name);
+// Loads the one file of `kind` into the main store as Load_ALL_ZR5 loads it (the factory set in
+// place of a missing or empty file), leaving the other kinds as they are; answers as Load_ALL_ZR5.
+platform::Outcome Load_ZR5_File(ObjectKinds::Kind kind);
 
 }  // namespace ZR5_File_Module

@@ -130,6 +130,20 @@ TEST_F(DataFolderFailures, FilesThatFailedToLoadAreNotSavedOver) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// One kind's file loaded alone reads as the whole folder's load reads it, and touches no other kind.
+TEST_F(DataFolderFailures, OneFileLoadsAsInTheFolderAndLeavesTheOtherKinds) {
+    writeDataFile("Alg Data.dat", "Alg**Bank>" + smallRecord("Alg**Data>", 5, bytesFor(5, 24)) + "<Alg**Bank");
+    writeDataFile("Song Data.dat", "Song*Bank>Song*Dat*>0003" + bytesFor(3, 150));
+    ASSERT_TRUE(Files::Load_ZR5_File(ObjectKinds::Kind::Alg));
+    EXPECT_EQ(store->Alg[5].DATA.toString(), bytesFor(5, 24));
+    EXPECT_EQ(store->Song[3].OKN(), "Bad") << "not loaded";
+
+    const platform::Outcome songs = Files::Load_ZR5_File(ObjectKinds::Kind::Song);
+    EXPECT_NE(songs.text().find("\"Song Data.dat\": the file is cut short."), std::string::npos) << songs.text();
+    EXPECT_NE(songs.text().find("could not be read completely"), std::string::npos) << songs.text();
+    EXPECT_TRUE(fileState().FailedFiles.count(ObjectKinds::Kind::Song));
+}
+
 // Problems found below the data folder (a factory set that skips ids, records left out of a bank
 // text) come back in the folder's own answer, with anything else it answers, and nothing is shown.
 TEST_F(DataFolderFailures, FactoryAndBankTextProblemsAreAnsweredWithTheFoldersOwn) {

@@ -1,14 +1,14 @@
 // Fuzz target: a file of the data folder.
 //
 // Input: the kind (byte 0, modulo the number of kinds), then the bytes of that kind's file. The
-// file is written into a private data folder (on tmpfs where there is one) and the folder is loaded
-// as at start. When the file was read completely, the kind's bank text over the ids the file gave
+// file is written into a private data folder (on tmpfs where there is one) and loaded as the start
+// loads each file of the folder; the kind's file is loaded alone, since the other kinds' files hold
+// no object. When the file was read completely, the kind's bank text over the ids the file gave
 // objects (the lowest to the highest, every id between written as the data folder writes it) is
-// saved into the file, the store is emptied and the folder loaded again: the file must again be
-// read completely and give the same text. The ids beyond hold no object and are written as the
+// saved into the file, the store is emptied and the file loaded again: it must again be read
+// completely and give the same text. The ids beyond hold no object and are written as the
 // never-written cells they are, which the bank text tests cover; leaving them out keeps each input
-// a cost of what it holds. The other kinds' files hold no object, and the file under test is
-// brought back to that after the input.
+// a cost of what it holds. The file under test is brought back to an empty bank after the input.
 
 #include <cstddef>
 #include <cstdint>
@@ -71,14 +71,14 @@ Session& session() {
     return made;
 }
 
-// Empties the store and the file state, and loads the data folder; true when the kind's file
-// was read completely.
+// Empties the store and the file state, and loads the kind's file; true when it was read
+// completely.
 bool load(Session& s, RecordKind kind) {
     fuzz::clearStore(s.store);
     resetFileState();
     s.dialogs.messages.clear();
     // Which files failed is read from the file state; the problem's text is not checked here.
-    (void)ZR5_File_Module::Load_ALL_ZR5("");
+    (void)ZR5_File_Module::Load_ZR5_File(kind);
     return fileState().FailedFiles.count(kind) == 0;
 }
 
