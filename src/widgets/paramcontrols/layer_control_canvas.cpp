@@ -81,12 +81,12 @@ QImage LayerControlCanvas::labPicture() const {
 }
 
 void LayerControlCanvas::showEvent(QShowEvent* event) {
-    if (!opened_) Init();
+    if (!opened_) Open();
     QWidget::showEvent(event);
 }
 
 void LayerControlCanvas::paintEvent(QPaintEvent* /*event*/) {
-    if (!opened_) Init();
+    if (!opened_) Open();
     QPainter g(this);
     Repaint(g);
 }

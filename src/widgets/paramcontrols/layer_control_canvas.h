@@ -4,7 +4,8 @@
 // the control (PickerTarget) and opens the picker beside itself on PopCnt. The single-layer control
 // and the grouped control are canvases with their own looks.
 //
-// The open event runs Init once, on the first show or paint, unless the host ran it before.
+// The open event (Open: Init, unless a look needs more) runs once, on the first show or paint, unless
+// the host ran Init before.
 
 #include <QImage>
 #include <QPainter>
@@ -58,6 +59,9 @@ protected:
     void raiseRightClick() override { emit Right_Click(); }
     void raiseMouseUp(int value) override { emit Mouse_UP(value); }
     void raisePopCnt() override { emit Pop_Cnt(); }
+
+    // What the open event does.
+    virtual void Open() { Init(); }
 
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

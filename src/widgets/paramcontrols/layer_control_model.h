@@ -119,7 +119,7 @@ public:
     int Value() const { return mValue; }
     void setValue(int v);  // silent
     int ValueQ() const { return mValue; }
-    void setValueQ(int v);  // always raises ValueChanged
+    void setValueQ(int v);  // limited to Min..Max; always raises ValueChanged
     void SetValue(int v);
     void PutValue(int v);
     void Increment(int n);

@@ -1,8 +1,9 @@
 // Storing and stepping the value of a layer parameter control: SetValue confirms without an event,
-// PutValue and ValueQ report, Increment steps by a count and Increase by one unit in the wheel's
-// direction. Stepping a control-source parameter jumps over the source numbers that name nothing,
-// in the direction of the step; the wheel walks skip values without a text, at most once round the
-// range, so a range without any text ends the walk with nothing done.
+// PutValue and ValueQ report (ValueQ limits the value to the range), Increment steps by a count and
+// Increase by one unit in the wheel's direction. Stepping a control-source parameter jumps over the
+// source numbers that name nothing, in the direction of the step; the wheel walks skip values
+// without a text, at most once round the range, so a range without any text ends the walk with
+// nothing done.
 
 #include <string>
 
@@ -38,7 +39,12 @@ void LayerControlModel::setValue(int v) {
     SetValue(v);
 }
 
+// Every write reports, also of the value the control already has. A value outside Min..Max is
+// limited to Max, then to Min, not refused: the host applies what the event carries to the layers
+// and sends it to the instrument, so it never gets a value outside the range.
 void LayerControlModel::setValueQ(int v) {
+    if (v > Max) v = Max;
+    if (v < Min) v = Min;
     mValue = v;
     SetValue(v);
     raiseValueChanged(mValue);

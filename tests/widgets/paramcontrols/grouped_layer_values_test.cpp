@@ -1,7 +1,6 @@
 // The grouped control's group state: snapshot and baseline, the group move clamped at both ends,
-// the cells a move leaves alone, and the control's value writes.
+// and the cells a move leaves alone.
 
-#include "widgets/paramcontrols/grouped_control_value.h"
 #include "widgets/paramcontrols/grouped_layer_values.h"
 
 #include <gtest/gtest.h>
@@ -88,33 +87,6 @@ TEST(GroupedLayerValuesTest, LayersOutsideTheCellsAreIgnored) {
     EXPECT_EQ(values.lmValue(-1), 0);
     EXPECT_EQ(values.lmValue(GroupedLayerValues::kCells), 0);
     EXPECT_EQ(values.HSMem(GroupedLayerValues::kLayers), 0);
-}
-
-TEST(GroupedControlValueTest, SetValueConfirmsOnlyANewValueFromTheMinimumUp) {
-    GroupedControlValue value{0, -999, 0, 127};
-    EXPECT_TRUE(value.SetValue(5));
-    EXPECT_FALSE(value.SetValue(5));
-    EXPECT_FALSE(value.writeValue(-1));  // stored, neither confirmed nor repainted
-    EXPECT_EQ(value.mValue, -1);
-    EXPECT_EQ(value.nValue, 5);
-    EXPECT_TRUE(value.writeValue(200));  // above Max is still confirmed: only the host's writes get there
-    EXPECT_EQ(value.nValue, 200);
-}
-
-TEST(GroupedControlValueTest, ValueQRaisesOnEveryWriteWithTheValueClampedIntoTheRange) {
-    GroupedControlValue value{0, -999, -10, 20};
-    struct Write {
-        std::int64_t written;
-        bool repaint;
-        std::int64_t raised;
-    };
-    const Write writes[] = {{7, true, 7}, {7, false, 7}, {30, true, 20}, {-11, true, -10}, {-10, false, -10}};
-    for (const Write& w : writes) {
-        const auto raised = value.writeValueQ(w.written);
-        EXPECT_EQ(raised.repaint, w.repaint) << w.written;
-        EXPECT_EQ(raised.changed, w.raised) << w.written;
-        EXPECT_EQ(value.mValue, w.raised) << w.written;
-    }
 }
 
 }  // namespace

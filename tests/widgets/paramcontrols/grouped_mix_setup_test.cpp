@@ -13,8 +13,8 @@
 #include "model/layer_object.h"
 #include "model/program_banks.h"
 #include "params/tables/grouped_control_looks.h"
+#include "params/tables/grouped_mix_rules.h"
 #include "params/tables/layer_parameter_catalogue.h"
-#include "widgets/paramcontrols/grouped_control_value.h"
 #include "widgets/paramcontrols/grouped_layer_values.h"
 
 namespace grouped_mix_setup_test {
@@ -27,7 +27,7 @@ class RecordingControl : public GroupedMixTarget {
 public:
     int ParamType = 0;
     GroupedControlLooks::ControlLook look;
-    GroupedControlValue value;
+    GroupedMix::ValueRange value;
     GroupedLayerValues values;
     std::vector<std::string> steps;
 
@@ -37,14 +37,14 @@ public:
         steps.push_back("look");
     }
     void SetMinMax(std::int64_t min, std::int64_t max, bool redraw) override {
-        value.Min = min;
-        value.Max = max;
+        value.min = min;
+        value.max = max;
         steps.push_back("range " + std::to_string(min) + ".." + std::to_string(max) + (redraw ? " redraw" : ""));
     }
     void Init() override { steps.push_back("init"); }
     GroupedLayerValues& layerValues() override { return values; }
 
-    GroupedLayerValues::Group move(std::int64_t v) const { return values.GroupChange(v, value.Min, value.Max); }
+    GroupedLayerValues::Group move(std::int64_t v) const { return values.GroupChange(v, value.min, value.max); }
 };
 
 class GroupedMixSetupTest : public ::testing::Test {
@@ -89,7 +89,7 @@ TEST_F(GroupedMixSetupTest, ValuesOfAnEarlierParameterAreNeverMovedIntoTheLayers
     GroupedLayerValues::Group expected{};
     expected[0] = 15;
     EXPECT_EQ(control.move(5), expected);
-    EXPECT_EQ(control.value.Max, 100);
+    EXPECT_EQ(control.value.max, 100);
 }
 
 TEST_F(GroupedMixSetupTest, ARefusedSetUpChangesNothing) {

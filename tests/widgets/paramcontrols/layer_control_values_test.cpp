@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "model/edit_state.h"
 #include "params/tables/layer_parameter_catalogue.h"
 #include "widgets/paramcontrols/layer_control_fixture.h"
@@ -56,6 +58,27 @@ TEST(LayerControlValues, ValueIsSilentAndValueQAlwaysReports) {
     c.setValueQ(4);
     EXPECT_EQ(c.ValueQ(), 4);
     EXPECT_EQ(c.events, (Events{"changed 4"}));
+    c.setValue(200);  // above Max is still confirmed: only the host's own writes get there
+    EXPECT_EQ(c.nValue, 200);
+}
+
+// ValueQ reports every write, also of the value the control has, but never a value outside the range:
+// the host applies what it carries to the layers and sends it on.
+TEST(LayerControlValues, ValueQReportsEveryWriteLimitedToTheRange) {
+    RecordingControl c = ranged(-10, 20, 0);
+    struct Write {
+        int written;
+        int redraws;
+        int reported;
+    };
+    const Write writes[] = {{7, 1, 7}, {7, 0, 7}, {30, 1, 20}, {-11, 1, -10}, {-10, 0, -10}};
+    for (const Write& w : writes) {
+        c.forget();
+        c.setValueQ(w.written);
+        EXPECT_EQ(c.redraws, w.redraws) << w.written;
+        EXPECT_EQ(c.events, (Events{"changed " + std::to_string(w.reported)})) << w.written;
+        EXPECT_EQ(c.mValue, w.reported) << w.written;
+    }
 }
 
 TEST(LayerControlValues, IncrementStaysInRangeAndParameter300IsSilent) {
