@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "params/control/control_keys.h"
 #include "widgets/drawn_control_input.h"
 #include "widgets/skin.h"
 
@@ -13,8 +14,6 @@ namespace Widgets {
 
 namespace {
 constexpr int kHalfThumb = 10;  // a drag puts the thumb's middle under the pointer
-constexpr int kKeyUp = 30;
-constexpr int kKeyDown = 31;
 
 int thumbHeight() {
     return Skin::naturalSize(Skin::picture("ThumbBlue")).height();
@@ -84,8 +83,8 @@ void ParameterP::Event_MouseWheel(int deltaY) {
 }
 
 bool ParameterP::Event_KeyDown(int key) {
-    if (key == kKeyUp) Increment(1);
-    else if (key == kKeyDown) Increment(-1);
+    if (key == ControlKeys::kUp) Increment(1);
+    else if (key == ControlKeys::kDown) Increment(-1);
     else return false;
     return true;
 }
@@ -124,7 +123,7 @@ void ParameterP::wheelEvent(QWheelEvent* event) {
 }
 
 void ParameterP::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key() == Qt::Key_Up ? kKeyUp : event->key() == Qt::Key_Down ? kKeyDown : 0;
+    const int key = event->key() == Qt::Key_Up ? ControlKeys::kUp : event->key() == Qt::Key_Down ? ControlKeys::kDown : 0;
     if (!Event_KeyDown(key)) QWidget::keyPressEvent(event);
 }
 

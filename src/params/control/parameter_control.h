@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "params/control/control_keys.h"
 #include "params/control/control_picture.h"
 
 class StSVirPRGCont {
@@ -34,12 +35,12 @@ public:
     static constexpr int kModulation = 100;
 
     // Key codes of EH_KeyDown: the code of the key's first character.
-    static constexpr int kKeyEnter = 3;
-    static constexpr int kKeyReturn = 13;
-    static constexpr int kKeyLeft = 28;
-    static constexpr int kKeyRight = 29;
-    static constexpr int kKeyUp = 30;
-    static constexpr int kKeyDown = 31;
+    static constexpr int kKeyEnter = ControlKeys::kEnter;
+    static constexpr int kKeyReturn = ControlKeys::kReturn;
+    static constexpr int kKeyLeft = ControlKeys::kLeft;
+    static constexpr int kKeyRight = ControlKeys::kRight;
+    static constexpr int kKeyUp = ControlKeys::kUp;
+    static constexpr int kKeyDown = ControlKeys::kDown;
 
     static constexpr int kNoValueShown = -999;  // `nValue` before the first value is shown
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "midi/ports/clock_win.h"
+#include "params/control/control_keys.h"
 #include "widgets/grid/grid_colour_schemes.h"
 
 namespace Widgets {
@@ -314,11 +315,11 @@ bool GridModel::KeyDown(int code, bool shift) {
         MultiSelectON = shift;
         return true;
     }
-    if (code == 28 || code == 30) {
+    if (code == ControlKeys::kLeft || code == ControlKeys::kUp) {
         Increment(-1);
         return true;
     }
-    if (code == 29 || code == 31) {
+    if (code == ControlKeys::kRight || code == ControlKeys::kDown) {
         Increment(+1);
         return true;
     }

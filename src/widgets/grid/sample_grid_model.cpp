@@ -5,15 +5,12 @@
 
 #include "midi/ports/clock_win.h"
 #include "platform/timer.h"
+#include "params/control/control_keys.h"
 #include "widgets/drawn_control_input.h"
 
 namespace Widgets {
 
 namespace {
-constexpr int kKeyLeft = 28;
-constexpr int kKeyRight = 29;
-constexpr int kKeyUp = 30;
-constexpr int kKeyDown = 31;
 }  // namespace
 
 SamplesGridModel::SamplesGridModel() = default;
@@ -156,11 +153,11 @@ bool SamplesGridModel::MouseWheel(int dy) {
 }
 
 bool SamplesGridModel::KeyDown(int key) {
-    if (key == kKeyLeft || key == kKeyUp) {
+    if (key == ControlKeys::kLeft || key == ControlKeys::kUp) {
         Increment(-1);
         return true;
     }
-    if (key == kKeyRight || key == kKeyDown) {
+    if (key == ControlKeys::kRight || key == ControlKeys::kDown) {
         Increment(+1);
         return true;
     }

@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 #include "model/speech_module.h"
+#include "params/control/control_keys.h"
 #include "widgets/drawn_control_input.h"
 #include "widgets/grid/grid_painting.h"
 #include "widgets/skin.h"
@@ -16,13 +17,13 @@ namespace Widgets {
 
 namespace {
 
-// The arrow keys as the grid counts them: 28 left, 29 right, 30 up, 31 down; 0 for any other key.
+// The arrow keys as the grid counts them; 0 for any other key.
 int arrowCode(int key) {
     switch (key) {
-    case Qt::Key_Left: return 28;
-    case Qt::Key_Right: return 29;
-    case Qt::Key_Up: return 30;
-    case Qt::Key_Down: return 31;
+    case Qt::Key_Left: return ControlKeys::kLeft;
+    case Qt::Key_Right: return ControlKeys::kRight;
+    case Qt::Key_Up: return ControlKeys::kUp;
+    case Qt::Key_Down: return ControlKeys::kDown;
     default: return 0;
     }
 }

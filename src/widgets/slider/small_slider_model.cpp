@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "params/control/control_keys.h"
 #include "widgets/drawn_control_input.h"
 
 namespace Widgets {
 
 namespace {
-constexpr int kKeyLeft = 28;
-constexpr int kKeyRight = 29;
-constexpr int kKeyUp = 30;
-constexpr int kKeyDown = 31;
 constexpr int kPixelOrigin = 3;  // the track pixel of the first value
 }  // namespace
 
@@ -100,8 +97,8 @@ bool SmallSliderModel::MouseWheel(int deltaY) {
 }
 
 bool SmallSliderModel::KeyDown(int key) {
-    if (key == kKeyLeft || key == kKeyUp) Increment(-1);
-    if (key == kKeyRight || key == kKeyDown) Increment(+1);
+    if (key == ControlKeys::kLeft || key == ControlKeys::kUp) Increment(-1);
+    if (key == ControlKeys::kRight || key == ControlKeys::kDown) Increment(+1);
     return false;
 }
 
