@@ -131,6 +131,30 @@ TEST_F(PickerWiringTest, AnLedOrAControlWithoutAHostOpensNothing) {
     EXPECT_FALSE(CntCnt::existing()->isVisible());
 }
 
+TEST_F(PickerWiringTest, AGroupedControlTakesTheGroupedSlotAndClearsTheSingleLayerOne) {
+    LayerHost host;
+    host.clickValueText();
+    ParamControls::Look grouped;
+    grouped.pickerSlot = ParamControls::PickerSlot::Grouped;
+    LayerControlCanvas mix(grouped, &host);
+    mix.move(130, 40);
+    mix.resize(64, 80);
+    mix.CntType = ParamControls::kKnob;
+    mix.ValueLabWidth = 50;
+    mix.ParamType = 28;
+    mix.Init();
+    mix.SetMinMax(0, 127);
+    std::vector<int> heard;
+    QObject::connect(&mix, &LayerControlCanvas::ValueChanged, [&heard](int v) { heard.push_back(v); });
+    mix.PopCnt(0, 0, &host);
+    const CntComboCore& core = CntCnt::existing()->Combo->core;
+    EXPECT_FALSE(core.PLMP);
+    ASSERT_TRUE(core.PLMIX);
+    typeAndPress(*CntCnt::existing()->Combo, "0 s", Qt::Key_Return);
+    EXPECT_EQ(heard, std::vector<int>{0});
+    EXPECT_TRUE(host.heard.empty());
+}
+
 // A descriptor of the organ-mode domain with a stand-in list "0".."11".
 class DescriptorPickerTest : public PickerWiringTest {
 protected:
