@@ -13,6 +13,7 @@
 #include "midi/ports/midi_osx_ports.h"
 #include "model/edit_state.h"
 #include "platform/dialogs.h"
+#include "widgets/pickers/picker_windows.h"
 #include "widgets/qt_control_picture.h"
 
 namespace AppStart {
@@ -49,6 +50,7 @@ void InitFileTypes() {
 void EarlyStartup(const StartOptions& options) {
     // The drawn controls' pictures are Qt images from here on.
     Widgets::installQtControlPictures();
+    PickerWindows::install();  // the value pickers the parameter controls open
     InitFileTypes();
     app::NewAppInstance(options.developer);
     app::ApplicationAddMenuHandlers();

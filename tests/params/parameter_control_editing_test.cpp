@@ -158,9 +158,9 @@ TEST_F(ParameterControlEditingTest, DragFieldClickOpensThePickerAndDragCountsPix
     field.mValue = 50;
     ASSERT_TRUE(field.EH_MouseDown(0, 0, 10, 20));
     field.EH_MouseUp(0, 0, 10, 20);
-    ASSERT_EQ(entry.requests.size(), 1U);
-    EXPECT_EQ(entry.requests[0].width, 80);
-    EXPECT_EQ(entry.requests[0].current, 50);
+    ASSERT_EQ(picker.requests.size(), 1U);
+    EXPECT_EQ(picker.requests[0].width, 80);
+    EXPECT_EQ(picker.requests[0].value, 50);
 
     ASSERT_TRUE(field.EH_MouseDown(0, 0, 10, 20));
     field.EH_MouseDrag(0, 0, 10, 20);  // no movement yet
@@ -171,7 +171,7 @@ TEST_F(ParameterControlEditingTest, DragFieldClickOpensThePickerAndDragCountsPix
     layerPage.calls.pop_back();
     layerPage.events.pop_back();
     EXPECT_EQ(reportedValues(layerPage), (std::vector<int>{54, 100}));
-    EXPECT_EQ(entry.requests.size(), 1U);
+    EXPECT_EQ(picker.requests.size(), 1U);
 }
 
 TEST_F(ParameterControlEditingTest, PictureButtonCyclesOrTogglesOnRelease) {
@@ -235,7 +235,7 @@ TEST_F(ParameterControlEditingTest, KeysStepTheActiveControlOrOpenThePicker) {
     EXPECT_EQ(setupPage.events.back().layer, 2);
 
     EXPECT_TRUE(control.EH_KeyDown(0, 2, StSVirPRGCont::kKeyReturn));
-    EXPECT_EQ(entry.requests.size(), 1U);
+    EXPECT_EQ(picker.requests.size(), 1U);
 
     StSVirPRGCont hidden;
     hidden.Visible = false;

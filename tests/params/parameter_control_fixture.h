@@ -21,7 +21,6 @@
 #include "params/tables/parameter_domains.h"
 #include "params/tables/program_page_controls.h"
 #include "platform/dialogs.h"
-#include "platform/value_entry.h"
 #include "support/parameter_control_globals.h"
 
 namespace parameter_control_test {

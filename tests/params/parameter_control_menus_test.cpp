@@ -1,5 +1,5 @@
 // Value menus and value entry: menu requests reach the page of the domain or a chooser window, the
-// picker lists the control's values and applies the choice, and a page's pop-up puts the chosen value
+// picker window is asked to open at the pointer with the control, and a page's pop-up puts the chosen value
 // into the control.
 
 #include "model/change_hub.h"
@@ -89,30 +89,24 @@ TEST_F(ParameterControlMenusTest, PickerWidthByControlType) {
     }
 }
 
-TEST_F(ParameterControlMenusTest, PickerListsNamedValuesAndAppliesTheChoiceThroughPutValue) {
-    RecordingPage& layerPage = pageFor(ParameterDomains::kLayer);
-    formatters.unnamed = {2};
+TEST_F(ParameterControlMenusTest, PickerOpensAtThePointerWithTheDescriptorWhenAPickerWindowIsThere) {
     StSVirPRGCont knob;
     setUp(knob, ParameterDomains::kLayer, StSVirPRGCont::kKnob, 60, 80, 0, 3, "Src", 14, 0, 30);
-    knob.mValue = 1;
-
-    entry.answers = {3, std::nullopt};
-    knob.CEXE_PopCnt(4, 5, 14, 1);
     knob.CEXE_PopCnt(4, 5, 14, 3);
-    ASSERT_EQ(entry.requests.size(), 2U);
-    const auto& request = entry.requests[0];
-    EXPECT_EQ(request.width, 70);
-    EXPECT_EQ(request.current, 1);
-    std::vector<std::string> texts;
-    for (const auto& choice : request.choices) texts.push_back(choice.text + "=" + std::to_string(choice.value));
-    EXPECT_EQ(texts, (std::vector<std::string>{"layer 4,5,14,0=0", "layer 4,5,14,1=1", "layer 4,5,14,3=3"}));
-    EXPECT_EQ(layerPage.calls,
-              std::vector<std::string>{"ValueChanged ch 4 layer 5 chain 0 box 0 block 0 index 14 value 3"});
+    ASSERT_EQ(picker.requests.size(), 1U);
+    const auto& request = picker.requests[0];
+    EXPECT_EQ(request.descriptor, &knob);
+    EXPECT_EQ((std::vector<int>{request.channel, request.layer, request.value, request.width}),
+              (std::vector<int>{4, 5, 3, 70}));
 
     StSVirPRGCont led;
     setUp(led, ParameterDomains::kLayer, StSVirPRGCont::kLed, 60, 40, 0, 1);
     led.CEXE_PopCnt(0, 0, 10, 0);
-    EXPECT_EQ(entry.requests.size(), 2U);
+    EXPECT_EQ(picker.requests.size(), 1U);
+
+    changeHub().detach<ParameterControls::DescriptorValuePicker>(&picker);
+    knob.CEXE_PopCnt(4, 5, 14, 3);  // no picker window (a tool, a test): nothing opens
+    EXPECT_EQ(picker.requests.size(), 1U);
 }
 
 TEST_F(ParameterControlMenusTest, SpokenChooserFollowsTheValueEntryPreference) {

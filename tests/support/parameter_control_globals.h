@@ -1,34 +1,52 @@
 #pragma once
-// The ground every parameter-control test stands on: a scripted value entry and scripted dialogs
-// installed while the test runs.
+// The ground every parameter-control test stands on: scripted dialogs and a value picker that records
+// its openings, installed while the test runs.
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/speech_module.h"
+#include "params/control/descriptor_value_picker.h"
 #include "params/control/control_picture.h"
 #include "params/parameter_state.h"
 #include "params/tables/parameter_domains.h"
 #include "params/tables/program_page_controls.h"
 #include "platform/dialogs.h"
-#include "platform/value_entry.h"
 
 namespace test_support {
+
+// Records every opening of the value picker at the pointer.
+class RecordingDescriptorPicker : public ParameterControls::DescriptorValuePicker {
+public:
+    struct Request {
+        StSVirPRGCont* descriptor = nullptr;
+        int channel = 0;
+        int layer = 0;
+        int value = 0;
+        int width = 0;
+    };
+    void openAtPointer(StSVirPRGCont& descriptor, int channel, int layer, int value, int width) override {
+        requests.push_back({&descriptor, channel, layer, value, width});
+    }
+    std::vector<Request> requests;
+};
 
 class ParameterControlGlobals : public ::testing::Test {
 protected:
     ParameterControlGlobals() {
-        platform::setValueEntry(&entry);
         platform::setDialogs(&dialogs);
+        changeHub().attach<ParameterControls::DescriptorValuePicker>(&picker);
     }
     ~ParameterControlGlobals() override {
-        platform::setValueEntry(nullptr);
+        changeHub().detach<ParameterControls::DescriptorValuePicker>(&picker);
         platform::setDialogs(nullptr);
     }
 
-    platform::ScriptedValueEntry entry;
     platform::ScriptedDialogs dialogs;
+    RecordingDescriptorPicker picker;
 };
 
 }  // namespace test_support

@@ -20,7 +20,6 @@
 #include "params/tables/parameter_domains.h"
 #include "params/tables/program_page_controls.h"
 #include "platform/dialogs.h"
-#include "platform/value_entry.h"
 #include "support/parameter_control_globals.h"
 #include "widgets/qt_control_picture.h"
 

@@ -97,7 +97,7 @@ TEST_F(ParameterWidgetInputTest, KeysGoToTheHoveredControl) {
     key(widget, Qt::Key_Left);
     key(widget, Qt::Key_Return);
     EXPECT_EQ(page.edits, (std::vector<int>{11, 10}));
-    EXPECT_EQ(entry.requests.size(), 1U);
+    EXPECT_EQ(picker.requests.size(), 1U);
 
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&widget, &leave);

@@ -17,6 +17,7 @@
 
 #include "params/control/control_keys.h"
 #include "params/control/control_picture.h"
+#include "params/control/lifetime_token.h"
 
 class StSVirPRGCont {
 public:
@@ -196,6 +197,9 @@ public:
     // The value text the control's domain gives a value, or nothing where the domain has no rule.
     std::optional<std::string> valueTextFor(int channel, int layer, int value) const;
 
+    // Expires when this control is destroyed (a picker open on it then hands it nothing).
+    std::weak_ptr<const void> lifetime() const { return lifetime_.watch(); }
+
 private:
     Picture& image();
     void layOut(bool withArrow);
@@ -238,4 +242,5 @@ private:
     };
     bool backgroundDue_ = false;
     std::vector<CaptionDue> captionsDue_;
+    LifetimeToken lifetime_;
 };

@@ -1,13 +1,14 @@
 // Value menus and value entry: a request for a control's value menu goes to the page handler of its
-// domain (or to a chooser window for a few parameters), and typed entry opens the value picker.
+// domain (or to a chooser window for a few parameters), and typed entry opens the value picker
+// window at the pointer.
 
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "params/control/control_arithmetic.h"
+#include "params/control/descriptor_value_picker.h"
 #include "params/control/parameter_control.h"
 #include "params/tables/parameter_domains.h"
 #include "params/labels/value_menus.h"
-#include "platform/value_entry.h"
 
 using namespace ParameterDomains;
 
@@ -62,21 +63,13 @@ void StSVirPRGCont::CEXE_Show_Menu(int channel, int layer, int index, int value,
     page->ShowMenu(e);
 }
 
-// The picker lists every value of the range that has a text; where the domain has no rule for the
-// value text, the value in decimal digits.
+// The picker window opens at the pointer with the rows of the descriptor's domain; a chosen value
+// comes back through PutValue. An LED has no picker.
 void StSVirPRGCont::CEXE_PopCnt(int channel, int layer, int /*index*/, int value) {
     if (CntType == kLed) return;
-    std::vector<platform::ValueChoice> choices;
-    for (long long v = Min; v <= Max; ++v) {
-        const int candidate = static_cast<int>(v);
-        const std::string text = valueTextFor(channel, layer, candidate).value_or(std::to_string(candidate));
-        if (!text.empty()) choices.push_back({text, candidate});
-    }
-    if (choices.empty()) return;
-    const int pickerWidth = ControlArithmetic::pickerWidth(CntType, ValueLabWidth);
-    if (const auto chosen = platform::valueEntry().pickValue(choices, value, pickerWidth)) {
-        PutValue(channel, layer, *chosen);
-    }
+    auto* picker = changeHub().view<ParameterControls::DescriptorValuePicker>();
+    if (!picker) return;
+    picker->openAtPointer(*this, channel, layer, value, ControlArithmetic::pickerWidth(CntType, ValueLabWidth));
 }
 
 void StSVirPRGCont::CEXE_ROZ(int channel, int layer) {

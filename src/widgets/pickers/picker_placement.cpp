@@ -1,6 +1,5 @@
 #include "widgets/pickers/picker_placement.h"
 
-#include "params/control/control_arithmetic.h"
 #include "params/control/parameter_control.h"
 
 namespace PickerPlacements {
@@ -27,11 +26,6 @@ std::optional<PickerPlacement> layerControl(int cntType, int valueLabWidth, int 
     if (cntType == kLed) return std::nullopt;
     const int width = layerControlWidth(cntType, valueLabWidth);
     return PickerPlacement{hostLeft + controlLeft + width - valueLabWidth, hostTop + controlTop, width};
-}
-
-std::optional<PickerPlacement> atPointer(int cntType, int valueLabWidth, int pointerX, int pointerY) {
-    if (cntType == kLed) return std::nullopt;
-    return PickerPlacement{pointerX, pointerY, ControlArithmetic::pickerWidth(cntType, valueLabWidth)};
 }
 
 }  // namespace PickerPlacements

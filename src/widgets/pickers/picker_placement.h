@@ -1,7 +1,7 @@
 #pragma once
 // Where a value picker window opens. The layer and setup controls float `CntCnt` over their own value
 // box: 40 pixels right of the control's left edge and level with its top, as wide as the value text
-// plus 40. The virtual parameter control opens `Cnt_POP` with its top-left corner at the pointer.
+// plus 40. (The virtual parameter control opens `Cnt_POP` at the pointer, as wide as it says.)
 // Positions are screen coordinates; nothing keeps the window on the screen.
 
 #include <optional>
@@ -18,8 +18,5 @@ namespace PickerPlacements {
 // top-left corner is at (hostLeft, hostTop) on the screen. An LED (type 1) opens no picker.
 std::optional<PickerPlacement> layerControl(int cntType, int valueLabWidth, int hostLeft, int hostTop, int controlLeft,
                                             int controlTop);
-
-// `Cnt_POP` at the pointer for a virtual parameter control; an LED opens no picker.
-std::optional<PickerPlacement> atPointer(int cntType, int valueLabWidth, int pointerX, int pointerY);
 
 }  // namespace PickerPlacements

@@ -1,6 +1,7 @@
 #include "widgets/pickers/picker_windows.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QKeyEvent>
 
@@ -102,17 +103,30 @@ bool CntCnt::PopCnt(QWidget* control, PickerTarget& target, PickerOpener opener,
     const auto placement =
         PickerPlacements::layerControl(cntType, valueLabWidth, hostAt.x(), hostAt.y(), controlAt.x(), controlAt.y());
     if (!placement) return false;
-    CntCnt& window = instance();
-    window.place(placement->left, placement->top, placement->width, *window.Combo);
+    return instance().open(placement->left, placement->top, placement->width, control, target, opener, index, host);
+}
+
+void CntCnt::openForLayerControl(const ParamControls::PickerPlacement& placement, PickerTarget& target,
+                                 ParamControls::PickerSlot slot, int paramType, QWidget* host) {
+    const PickerOpener opener = slot == ParamControls::PickerSlot::Grouped ? PickerOpener::GroupedLayerControl
+                                                                           : PickerOpener::LayerControl;
+    (void)open(placement.left, placement.top, placement.width, dynamic_cast<QWidget*>(&target), target, opener,
+               paramType, host);
+}
+
+bool CntCnt::open(int left, int top, int width, QWidget* control, PickerTarget& target, PickerOpener opener, int index,
+                  QWidget* host) {
+    if (!control || !host) return false;
+    place(left, top, width, *Combo);
     const QPointer<QWidget> guard(control);
     TargetRef ref = [guard, &target]() -> PickerTarget* { return guard ? &target : nullptr; };
-    CntComboCore& core = window.Combo->core;
+    CntComboCore& core = Combo->core;
     switch (opener) {
         case PickerOpener::LayerControl: core.setLayerControl(std::move(ref), false); break;
         case PickerOpener::GroupedLayerControl: core.setLayerControl(std::move(ref), true); break;
         case PickerOpener::SetupControl: core.PSTP = std::move(ref); break;
     }
-    return window.ShowMe(opener == PickerOpener::SetupControl ? "STP" : "LMX", index, host);
+    return ShowMe(opener == PickerOpener::SetupControl ? "STP" : "LMX", index, host);
 }
 
 bool CntCnt::Event_KeyDown(int key) {
@@ -131,6 +145,11 @@ bool CntCnt::Event_KeyDown(int key) {
 
 void CntCnt::Timer1_Action() { bringBack(Combo->TheForm); }
 
+void CntCnt::closeEvent(QCloseEvent* event) {
+    ValuePickerWindow::closeEvent(event);
+    if (event->isAccepted() && sharedCntCnt() == this) sharedCntCnt() = new CntCnt;
+}
+
 // ---- for the virtual parameter control
 
 Cnt_POP::Cnt_POP() : Combo(new Cnt_Combo(this)) {}
@@ -148,13 +167,12 @@ bool Cnt_POP::Show_Me(DescriptorRef descriptor, int channel, int layer, int valu
     return true;
 }
 
-bool Cnt_POP::PopCnt(StSVirPRGCont& descriptor, int channel, int layer, int value, QWidget* owner) {
+void Cnt_POP::openAtPointer(StSVirPRGCont& descriptor, int channel, int layer, int value, int width) {
     const QPoint pointer = QCursor::pos();
-    const auto placement = PickerPlacements::atPointer(descriptor.CntType, descriptor.ValueLabWidth, pointer.x(), pointer.y());
-    if (!placement || !owner) return false;
-    const QPointer<QWidget> guard(owner);
-    DescriptorRef ref = [guard, &descriptor]() -> StSVirPRGCont* { return guard ? &descriptor : nullptr; };
-    return instance().Show_Me(std::move(ref), channel, layer, value, placement->left, placement->top, placement->width);
+    DescriptorRef ref = [alive = descriptor.lifetime(), &descriptor]() -> StSVirPRGCont* {
+        return alive.expired() ? nullptr : &descriptor;
+    };
+    (void)Show_Me(std::move(ref), channel, layer, value, pointer.x(), pointer.y(), width);
 }
 
 bool Cnt_POP::Event_KeyDown(int key) {
@@ -173,7 +191,17 @@ bool Cnt_POP::Event_KeyDown(int key) {
 
 void Cnt_POP::Timer1_Action() { bringBack(New_ProgramModule::Cur_Form()); }
 
+void Cnt_POP::closeEvent(QCloseEvent* event) {
+    ValuePickerWindow::closeEvent(event);
+    if (event->isAccepted() && sharedCnt_POP() == this) sharedCnt_POP() = new Cnt_POP;
+}
+
 namespace PickerWindows {
+
+void install() {
+    (void)CntCnt::instance();
+    (void)Cnt_POP::instance();
+}
 
 void reset() {
     delete sharedCntCnt().data();

@@ -2,7 +2,12 @@
 // The two value picker windows: small boxes with no frame, titled "Value", 20 pixels high, holding
 // one value combo at their top left. `CntCnt` serves the layer and setup controls, `Cnt_POP` the
 // virtual parameter control. Each has one shared instance, made hidden on first use; closing it ends
-// it, and the next use makes a new one.
+// it, and a new hidden one takes its place at once.
+//
+// The controls reach them through the change hub: while it exists, `CntCnt` is attached as the
+// layer controls' `ParamControls::LayerValuePicker` and `Cnt_POP` as the virtual parameter
+// control's `ParameterControls::DescriptorValuePicker`. The program makes both at start-up
+// (PickerWindows::install); a replacement made at closing keeps a picker attached.
 //
 // When the window stops being the active one it hides, and 100 ms later (`Timer1`, one shot) it gives
 // the activation back: `CntCnt` to the host window of its opening, `Cnt_POP` to the editor window
@@ -13,7 +18,10 @@
 
 #include <memory>
 
+#include "model/change_hub.h"
+#include "params/control/descriptor_value_picker.h"
 #include "platform/timer.h"
+#include "widgets/paramcontrols/layer_value_picker.h"
 #include "widgets/pickers/value_combos.h"
 
 class ValuePickerWindow : public QWidget {
@@ -44,7 +52,7 @@ private:
 // How a control that opens `CntCnt` stores itself in the combo.
 enum class PickerOpener { LayerControl, GroupedLayerControl, SetupControl };
 
-class CntCnt : public ValuePickerWindow {
+class CntCnt : public ValuePickerWindow, public ParamControls::LayerValuePicker {
 public:
     CntCnt();
 
@@ -67,13 +75,26 @@ public:
     static bool PopCnt(QWidget* control, PickerTarget& target, PickerOpener opener, int cntType, int valueLabWidth,
                        int index, QWidget* host);
 
+    // The opening of a layer control (kind "LMX" with its parameter number) at the place it
+    // computed. The control is guarded by its widget; a target that is no widget opens nothing.
+    void openForLayerControl(const ParamControls::PickerPlacement& placement, PickerTarget& target,
+                             ParamControls::PickerSlot slot, int paramType, QWidget* host) override;
+
     bool Event_KeyDown(int key) override;
 
 protected:
     void Timer1_Action() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Places the window, stores the guarded control in the opener's slot and opens the list.
+    bool open(int left, int top, int width, QWidget* control, PickerTarget& target, PickerOpener opener, int index,
+              QWidget* host);
+
+    ScopedView<ParamControls::LayerValuePicker> attached_{static_cast<ParamControls::LayerValuePicker*>(this)};
 };
 
-class Cnt_POP : public ValuePickerWindow {
+class Cnt_POP : public ValuePickerWindow, public ParameterControls::DescriptorValuePicker {
 public:
     Cnt_POP();
 
@@ -86,17 +107,24 @@ public:
     // true when a list was built and the window is shown.
     bool Show_Me(DescriptorRef descriptor, int channel, int layer, int value, int left, int top, int width);
 
-    // The opening of a virtual parameter control at the pointer; the descriptor is guarded by `owner`
-    // (the window that holds the control): once that has closed, no value reaches the descriptor.
-    static bool PopCnt(StSVirPRGCont& descriptor, int channel, int layer, int value, QWidget* owner);
+    // The opening of a virtual parameter control, at the pointer; once the descriptor is destroyed,
+    // no value reaches it.
+    void openAtPointer(StSVirPRGCont& descriptor, int channel, int layer, int value, int width) override;
 
     bool Event_KeyDown(int key) override;
 
 protected:
     void Timer1_Action() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    ScopedView<ParameterControls::DescriptorValuePicker> attached_{
+        static_cast<ParameterControls::DescriptorValuePicker*>(this)};
 };
 
 namespace PickerWindows {
+// Makes both shared windows (hidden), so that the controls find them attached.
+void install();
 // Closes both shared windows, forgets the last editor window and puts the program's list builders back.
 void reset();
 }  // namespace PickerWindows

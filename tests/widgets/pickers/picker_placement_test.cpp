@@ -38,22 +38,4 @@ TEST(PickerPlacement, OverALayerControl) {
     }
 }
 
-TEST(PickerPlacement, AtThePointer) {
-    struct Case {
-        int cntType, valueLabWidth, x, y;
-        std::optional<PickerPlacement> want;
-        int line;
-    };
-    const Case cases[] = {
-        {C::kValueBox, 30, 500, 400, PickerPlacement{500, 400, 100}, __LINE__},
-        {C::kValueBox, 60, 0, 0, PickerPlacement{0, 0, 70}, __LINE__},
-        {C::kDrawbar, 20, -5, 1079, PickerPlacement{-5, 1079, 60}, __LINE__},
-        {C::kPictureButton, 200, 10, 10, PickerPlacement{10, 10, 100}, __LINE__},
-        {C::kLed, 40, 10, 10, std::nullopt, __LINE__},
-    };
-    for (const Case& c : cases) {
-        expectPlacement(PickerPlacements::atPointer(c.cntType, c.valueLabWidth, c.x, c.y), c.want, c.line);
-    }
-}
-
 }  // namespace

@@ -77,10 +77,14 @@ TEST_F(PickerWindowsTest, CntCntOpensOverTheControlWithAnEmptyTextAndTheRows) {
 
 TEST_F(PickerWindowsTest, ReturnAppliesTheFirstMatchAndClosesEscapeAppliesNothing) {
     ASSERT_TRUE(openOverKnob());
-    typeAndPress(*CntCnt::existing()->Combo, " 1", Qt::Key_Return);
+    const QPointer<CntCnt> first = CntCnt::existing();
+    typeAndPress(*first->Combo, " 1", Qt::Key_Return);
     EXPECT_EQ(target.puts, (std::vector<std::int64_t>{1}));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(CntCnt::existing(), nullptr);  // closed: the next use makes a new window
+    EXPECT_TRUE(first.isNull());  // closed: a new hidden window with the same layout stands in
+    ASSERT_NE(CntCnt::existing(), nullptr);
+    EXPECT_FALSE(CntCnt::existing()->isVisible());
+    EXPECT_EQ(CntCnt::existing()->windowTitle(), "Value");
 
     ASSERT_TRUE(openOverKnob());
     typeAndPress(*CntCnt::existing()->Combo, "7", Qt::Key_Escape);
@@ -184,8 +188,6 @@ TEST_F(Cnt_POPTest, NoWindowWithoutADescriptorOrAList) {
     descriptor.DomainType = ParameterDomains::kInfoPage;
     EXPECT_FALSE(Cnt_POP::instance().Show_Me(ref(), 0, 0, 0, 10, 10, 100));
     EXPECT_FALSE(Cnt_POP::existing()->isVisible());
-    descriptor.CntType = StSVirPRGCont::kLed;
-    EXPECT_FALSE(Cnt_POP::PopCnt(descriptor, 0, 0, 0, &host));
 }
 
 TEST_F(Cnt_POPTest, DeactivationGivesTheActivationBackToTheLastEditorWindow) {
