@@ -15,6 +15,7 @@
 #include "params/tables/parameter_domains.h"
 #include "platform/timer.h"
 #include "widgets/paramcontrols/parameter_lay.h"
+#include "widgets/paramcontrols/parameter_laym.h"
 #include "widgets/pickers/picker_fakes.h"
 #include "widgets/pickers/picker_windows.h"
 #include "widgets/widget_events.h"
@@ -24,6 +25,7 @@ namespace {
 
 using ParamControls::LayerControlCanvas;
 using Widgets::ParameterLAY;
+using Widgets::ParameterLAYM;
 
 // Types into the box and presses a key; a window that the key closed is then deleted, as the
 // event loop would.
@@ -134,16 +136,14 @@ TEST_F(PickerWiringTest, AnLedOrAControlWithoutAHostOpensNothing) {
 TEST_F(PickerWiringTest, AGroupedControlTakesTheGroupedSlotAndClearsTheSingleLayerOne) {
     LayerHost host;
     host.clickValueText();
-    ParamControls::Look grouped;
-    grouped.pickerSlot = ParamControls::PickerSlot::Grouped;
-    LayerControlCanvas mix(grouped, &host);
+    ParameterLAYM mix(&host);
     mix.move(130, 40);
     mix.resize(64, 80);
     mix.CntType = ParamControls::kKnob;
     mix.ValueLabWidth = 50;
     mix.ParamType = 28;
     mix.Init();
-    mix.SetMinMax(0, 127);
+    mix.SetMinMax(0, 127, false);
     std::vector<int> heard;
     QObject::connect(&mix, &LayerControlCanvas::ValueChanged, [&heard](int v) { heard.push_back(v); });
     mix.PopCnt(0, 0, &host);
