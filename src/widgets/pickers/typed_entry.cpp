@@ -23,9 +23,8 @@ bool beginsWith(const std::string& caption, const std::string& prefix) {
 std::string normalise(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    std::string result(text);
-    if (!result.empty() && result.front() == '.') result.insert(0, "0");
-    return result;
+    const bool leadingPoint = !text.empty() && text.front() == '.';
+    return (leadingPoint ? "0" : "") + std::string(text);
 }
 
 std::optional<std::int64_t> findRow(const PickerValueList& list, std::string_view text) {
