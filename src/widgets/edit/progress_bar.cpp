@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace Widgets {
+
 PBarClass::PBarClass(QWidget* parent) : QWidget(parent) {}
 
 void PBarClass::SetValue(int value) {
@@ -17,10 +19,11 @@ void PBarClass::reDraw(bool /*erase*/) {
 }
 
 void PBarClass::paintEvent(QPaintEvent* /*event*/) {
-    using Widgets::ProgressBarModel;
     if (!model_.segmentShows(width())) return;
     QPainter g(this);
     const int x = static_cast<int>(model_.segmentX());
     g.fillRect(QRect(x, 0, ProgressBarModel::kSegmentWidth, ProgressBarModel::kHeight), Forecolor);
     g.fillRect(QRect(x, 1, ProgressBarModel::kSegmentWidth, ProgressBarModel::kHeight - 2), BAckColor);
 }
+
+}  // namespace Widgets

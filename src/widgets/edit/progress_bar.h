@@ -2,11 +2,14 @@
 // A thin progress strip that windows advance while they scan or send many objects: one 2-pixel
 // segment, light on its top and bottom rows and darker between, at VAlue x Multip. It draws nothing
 // else (it is see-through), raises no events and takes no input. Layouts make it 6 pixels high.
+// It lives in Widgets, apart from the walks' progress interface of the same name in editing.
 
 #include <QColor>
 #include <QWidget>
 
 #include "widgets/edit/progress_bar_model.h"
+
+namespace Widgets {
 
 class PBarClass : public QWidget {
     Q_OBJECT
@@ -32,5 +35,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Widgets::ProgressBarModel model_;
+    ProgressBarModel model_;
 };
+
+}  // namespace Widgets

@@ -10,6 +10,8 @@
 namespace progress_bar_test {
 namespace {
 
+using Widgets::PBarClass;
+
 const QColor kFore(0xE2B310);
 const QColor kBack(0xB7910D);
 
