@@ -94,13 +94,14 @@ void LayerControlModel::MouseDrag(int x, int y) {
             if (Cur_Y < kKnobLabelTop) dragKnob(x, y);
             break;
         case kSliderH: {
-            const int v = CA::clampToRange(GetValueH(x - KnLeft), Min, Max);
+            // A track without travel (or an empty range) always gives Min, as its thumb sits there.
+            const int v = Range == 0.0F ? Min : CA::clampToRange(GetValueH(x - KnLeft), Min, Max);
             if (v != nValue) report(v);
             break;
         }
         case kSliderV:
             if (Cur_Y <= controlHeight() - kPickerStrip) {
-                const int v = CA::clampToRange(GetValueV(y - KnTop), Min, Max);
+                const int v = Range == 0.0F ? Min : CA::clampToRange(GetValueV(y - KnTop), Min, Max);
                 if (v != nValue) report(v);
             }
             break;
