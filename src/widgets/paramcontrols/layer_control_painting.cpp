@@ -5,11 +5,14 @@
 #include <QFont>
 #include <QPainter>
 
+#include "widgets/paramcontrols/control_painting_tools.h"
 #include "widgets/paramcontrols/layer_control_canvas.h"
 #include "widgets/skin.h"
 #include "widgets/widget_state.h"
 
 namespace ParamControls {
+
+using namespace PaintingTools;
 
 namespace {
 
@@ -25,41 +28,6 @@ constexpr int kTrackThickness = 19;
 constexpr int kFrame = 50;
 constexpr int kFramePitch = 51;
 
-QFont arial(int size, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(size);
-    font.setBold(bold);
-    return font;
-}
-
-QColor colour(Rgb rgb) { return QColor(static_cast<QRgb>(rgb)); }
-
-qreal scaleOf(const QPainter& g) { return g.device() ? g.device()->devicePixelRatioF() : 1.0; }
-
-// The part (sx, sy, sw, sh) of a skin picture, in screen pixels, with its top-left corner at (x, y).
-void drawSkinPart(QPainter& g, const char* name, int sx, int sy, int sw, int sh, double x, double y) {
-    const QImage& picture = Skin::picture(name, scaleOf(g));
-    const QSize natural = Skin::naturalSize(picture);
-    if (picture.isNull() || natural.isEmpty()) return;
-    const qreal s = picture.width() / static_cast<qreal>(natural.width());
-    g.drawImage(QRectF(x, y, sw, sh), picture, QRectF(sx * s, sy * s, sw * s, sh * s));
-}
-
-void drawSkin(QPainter& g, const char* name, double x, double y) {
-    const QImage& picture = Skin::picture(name, scaleOf(g));
-    const QSize natural = Skin::naturalSize(picture);
-    drawSkinPart(g, name, 0, 0, natural.width(), natural.height(), x, y);
-}
-
-void drawPicture(QPainter& g, const QImage& picture, double x, double y) {
-    if (picture.isNull()) return;
-    g.drawImage(QRectF(QPointF(x, y), QSizeF(Skin::naturalSize(picture))), picture);
-}
-
-void drawText(QPainter& g, const std::string& text, double x, double baseline) {
-    g.drawText(QPointF(x, baseline), QString::fromStdString(text));
-}
-
 const char* knobStrip(int knobType) {
     switch (knobType) {
         case 0: return "Knob_Velmarin_Filmstrip";
@@ -72,6 +40,10 @@ const char* knobStrip(int knobType) {
 }  // namespace
 
 void LayerControlCanvas::Repaint(QPainter& g) const {
+    if (look().family == Family::Generic) {
+        repaintGeneric(g);
+        return;
+    }
     if (CntType < kValueField || CntType > kDragField) return;
     if (look().drawsCaption && HasCaption && (CntType == kValueField || CntType == kLed) && (Align == 0 || Align == 1)) {
         g.setFont(arial(kCaptionFontSize));
@@ -102,56 +74,16 @@ void LayerControlCanvas::Repaint(QPainter& g) const {
             drawText(g, ValueLabel, x0 + 5, top + 13);
             break;
         }
-        case kLed:
-            if (const auto cell = ledCell()) drawPicture(g, widgetState().LedRd[static_cast<std::size_t>(*cell)], KnLeft, KnTop);
-            break;
+        case kLed: paintLed(g); break;
         case kKnob:
-            if (const char* strip = knobStrip(KnobType)) {
-                drawSkinPart(g, strip, knobFrame() * kFramePitch, 0, kFrame, kFrame, KnLeft, kKnobTop);
-            }
+            paintKnob(g);
             if (HasBevel) drawPicture(g, lab, (w - LabP.w) / 2, kKnobBoxTop);
             g.setFont(arial(LayParCntFontSize));
             g.setPen(colour(LayParCntColor));
             drawText(g, ValueLabel, valueTextLeft(bytes), kKnobTextBaseline);
             break;
-        case kSliderV: {
-            const int z = SliderZone;
-            if (z <= 0) break;  // a track of no length has nothing to show
-            g.save();
-            g.translate(KnLeft, KnTop);
-            g.setClipRect(0, 0, kTrackThickness, z);
-            g.fillRect(0, 0, kTrackThickness, z, colour(SliderColor));
-            for (int i = 20; i <= z - 20; ++i) drawSkin(g, "slidVP_C", 7, i);
-            drawSkin(g, "slidVP_T", 7, 15);
-            drawSkin(g, "slidVP_B", 7, z - 20);
-            drawSkin(g, "slidVPX", DownB + 1, thumbTopV());
-            g.restore();
-            const int y0 = KnTop + 23;  // the thumb's middle, 20.5 pixels down, and 3 more
-            const auto step = static_cast<float>((z - 40) / 16.0);
-            const auto tick = [&](int j, int length, QRgb rgb) {
-                const double y = y0 + j * static_cast<double>(step);
-                g.setPen(QColor(rgb));
-                g.drawLine(QPointF(KnLeft + 19, y), QPointF(KnLeft + 19 + length, y));
-            };
-            for (int j = 1; j <= 14; ++j) tick(j, 3, kTickColor);
-            for (const int j : {0, 4, 12, 15}) tick(j, 6, kTickColor);
-            tick(8, 6, kCentreTickColor);
-            break;
-        }
-        case kSliderH: {
-            const int z = SliderZone;
-            if (z <= 0) break;
-            g.save();
-            g.translate(KnLeft, KnTop);
-            g.setClipRect(0, 0, z, kTrackThickness);
-            g.fillRect(0, 0, z, kTrackThickness, colour(SliderColor));
-            for (int i = 20; i <= z - 20; ++i) drawSkin(g, "slidHP_C", i, 7);
-            drawSkin(g, "slidHP_L", 15, 7);
-            drawSkin(g, "slidHP_R", z - 20, 7);
-            drawSkin(g, "slidHPX", thumbLeftH(), DownB + 1);
-            g.restore();
-            break;
-        }
+        case kSliderV: paintSliderV(g); break;
+        case kSliderH: paintSliderH(g); break;
         case kDragField:
             drawPicture(g, lab, KnLeft, KnTop + 2);
             g.setFont(arial(LayParCntFontSize));
@@ -160,6 +92,54 @@ void LayerControlCanvas::Repaint(QPainter& g) const {
             break;
         default: break;
     }
+}
+
+void LayerControlCanvas::paintLed(QPainter& g) const {
+    if (const auto cell = ledCell()) drawPicture(g, widgetState().LedRd[static_cast<std::size_t>(*cell)], KnLeft, KnTop);
+}
+
+void LayerControlCanvas::paintKnob(QPainter& g) const {
+    if (const char* strip = knobStrip(KnobType)) {
+        drawSkinPart(g, strip, knobFrame() * kFramePitch, 0, kFrame, kFrame, KnLeft, kKnobTop);
+    }
+}
+
+void LayerControlCanvas::paintSliderV(QPainter& g) const {
+    const int z = SliderZone;
+    if (z <= 0) return;  // a track of no length has nothing to show
+    g.save();
+    g.translate(KnLeft, KnTop);
+    g.setClipRect(0, 0, kTrackThickness, z);
+    g.fillRect(0, 0, kTrackThickness, z, colour(SliderColor));
+    for (int i = 20; i <= z - 20; ++i) drawSkin(g, "slidVP_C", 7, i);
+    drawSkin(g, "slidVP_T", 7, 15);
+    drawSkin(g, "slidVP_B", 7, z - 20);
+    drawSkin(g, "slidVPX", DownB + 1, thumbTopV());
+    g.restore();
+    const int y0 = KnTop + 23;  // the thumb's middle, 20.5 pixels down, and 3 more
+    const auto step = static_cast<float>((z - 40) / 16.0);
+    const auto tick = [&](int j, int length, QRgb rgb) {
+        const double y = y0 + j * static_cast<double>(step);
+        g.setPen(QColor(rgb));
+        g.drawLine(QPointF(KnLeft + 19, y), QPointF(KnLeft + 19 + length, y));
+    };
+    for (int j = 1; j <= 14; ++j) tick(j, 3, kTickColor);
+    for (const int j : {0, 4, 12, 15}) tick(j, 6, kTickColor);
+    tick(8, 6, kCentreTickColor);
+}
+
+void LayerControlCanvas::paintSliderH(QPainter& g) const {
+    const int z = SliderZone;
+    if (z <= 0) return;
+    g.save();
+    g.translate(KnLeft, KnTop);
+    g.setClipRect(0, 0, z, kTrackThickness);
+    g.fillRect(0, 0, z, kTrackThickness, colour(SliderColor));
+    for (int i = 20; i <= z - 20; ++i) drawSkin(g, "slidHP_C", i, 7);
+    drawSkin(g, "slidHP_L", 15, 7);
+    drawSkin(g, "slidHP_R", z - 20, 7);
+    drawSkin(g, "slidHPX", thumbLeftH(), DownB + 1);
+    g.restore();
 }
 
 }  // namespace ParamControls
