@@ -8,6 +8,7 @@
 #include <map>
 #include <utility>
 
+#include "widgets/skin_algorithm_buttons.h"
 #include "widgets/skin_painters.h"
 #include "widgets/skin_scroll_pictures.h"
 #include "widgets/skin_track_pictures.h"
@@ -112,6 +113,7 @@ std::map<std::string, Painter> makePainters() {
     addButtonSkins(painters);
     addScrollPictures(painters);
     addTrackPictures(painters);
+    addAlgorithmButtonPictures(painters);
     return painters;
 }
 
