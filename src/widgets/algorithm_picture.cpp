@@ -10,8 +10,11 @@ namespace {
 constexpr QRgb kBackground = 0x0B0B0B;
 constexpr QRgb kLine = 0x6E7784;
 constexpr QRgb kBox = 0x4F7CA8;
-constexpr qreal kScale = 0.25;  // the thumbnail is the full diagram at a quarter of its size
-constexpr qreal kDown = -5;     // moves the diagram's middle line (y 40 + 1) to the thumbnail's
+// The thumbnail is the full diagram at a quarter of its width and half its height, moved up so
+// that the diagram's signal line (y 40 to 43) runs through the thumbnail's middle.
+constexpr qreal kScaleX = 0.25;
+constexpr qreal kScaleY = 0.5;
+constexpr qreal kUp = 10;
 
 // The block grouping the bytes hold, or -1 when they are no algorithm: an algorithm is exactly
 // ObjAlgClass::kLength bytes of MIDI data, and its grouping lies in 0..7.
@@ -42,8 +45,8 @@ void AlgSmControl::SetMe(const std::string& data) {
     if (boxes.empty()) return;
     QPainter p(&GG);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kScale, kScale);
-    p.translate(0, kDown / kScale);
+    p.translate(0, -kUp);
+    p.scale(kScaleX, kScaleY);
     p.fillRect(QRectF(0, 40, Alg_Fun_Module::kDiagramWidth - 10, 3), QColor(kLine));
     for (const Alg_Fun_Module::DiagramBox& box : boxes) {
         p.fillRect(QRectF(box.left, box.top, box.width, box.height), QColor(kBox));
