@@ -3,9 +3,10 @@
 // algorithm made on it (MakeImg).
 //
 // The surface is the picture GG, (width - 10) x (height - 8) pixels, 32 bits with alpha, cleared to
-// transparent by Constructor. SetMe takes the algorithm bytes; an empty text does nothing. Drawing
-// the parsed blocks and connections into GG is the compact diagram's own work; until it draws, GG
-// stays as Constructor prepared it.
+// transparent by Constructor. SetMe takes the algorithm bytes and redraws the whole of GG: the
+// background #0B0B0B and the boxes of the algorithm's block grouping on the signal line. Bytes that
+// are no algorithm (not 24 bytes of MIDI data, or a grouping outside 0..7) leave only the
+// background, so a damaged algorithm shows an empty thumbnail. An empty text does nothing.
 
 #include <QImage>
 
@@ -20,7 +21,7 @@ public:
 
     // Prepares the drawing surfaces: GG at its size, transparent.
     void Constructor();
-    // The algorithm bytes as a byte string; an empty text does nothing.
+    // Draws the thumbnail of the algorithm bytes; an empty text does nothing.
     void SetMe(const std::string& data);
     // The bytes the diagram holds (the last non-empty SetMe).
     const std::string& algorithm() const { return algorithm_; }

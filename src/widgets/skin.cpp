@@ -8,6 +8,7 @@
 #include <map>
 #include <utility>
 
+#include "widgets/skin_algorithm_buttons.h"
 #include "widgets/skin_octave_pictures.h"
 #include "widgets/skin_painters.h"
 #include "widgets/skin_scroll_pictures.h"
@@ -114,6 +115,7 @@ std::map<std::string, Painter> makePainters() {
     addScrollPictures(painters);
     addTrackPictures(painters);
     addOctavePictures(painters);
+    addAlgorithmButtonPictures(painters);
     return painters;
 }
 
