@@ -109,6 +109,22 @@ TEST_F(LayerTileCanvasTest, PressesReachTheWindowUnlessTheCopyDialogIsOpen) {
     EXPECT_EQ(heard, (std::vector<std::string>{"Click2", "Solo1", "Pop300,10"}));
 }
 
+TEST_F(LayerTileCanvasTest, PressedFaceMovesTheContentOnePixel) {
+    tile.RC = 10;
+    tile.GC = 10;
+    tile.BC = 28;
+    tile.Set_KeyZone(0, 127);
+    const QImage up = argb(tile.Picture());
+    press(tile, {300, 10});
+    const QImage down = argb(tile.Picture());
+    EXPECT_EQ(down.copy(466, 9, 269, 18), up.copy(465, 8, 269, 18));  // the strip, one pixel right and down
+    EXPECT_EQ(down.pixel(300, 33) & 0xFFFFFF, 0x6A6A7Cu);               // the light edge along the foot
+    EXPECT_EQ(down.pixel(10, 0) & 0xFFFFFF, 0x141618u);                 // a cut corner shows the margin
+    EXPECT_EQ(down.pixel(27, 25), up.pixel(27, 25));                    // the LEDs stay in place
+    release(tile, {300, 10});
+    EXPECT_EQ(argb(tile.Picture()), up);
+}
+
 TEST_F(LayerTileCanvasTest, ShowAndHideParkTheTile) {
     tile.ShowMe();
     EXPECT_EQ(tile.x(), 30);
