@@ -34,6 +34,7 @@
 //   Glass_1_Mask                          opacity of the glass sheen (alpha only)   607 x 260
 //   LCD_pic                               LCD panel (displays, LCD labels)          160 x 38
 //   MixCat                                mixer category plate                       58 x 17
+//   LaySumImg_C                           layer summary tile background, tiled       40 x 34
 //   uOct127, uOct127drk                   keyboard of notes 0..127, lit and unlit, 25 pixels an
 //                                         octave, note 0 from x = 0                 269 x 18
 //   nRack                                 effect-box button's rack strip            185 x 20

@@ -9,20 +9,11 @@
 #include "params/labels/key_names.h"
 #include "widgets/contextual_click.h"
 #include "widgets/control_support_pictures.h"
+#include "widgets/keyboard/key_range_strip.h"
+#include "widgets/keyboard/key_range_strip_columns.h"
 #include "widgets/skin.h"
 
 namespace {
-
-constexpr int kOctaveWidth = 25;
-// First and last column of a note's highlight by its place in the octave (C = 0 to B = 11).
-constexpr int kStartColumn[12] = {0, 3, 5, 8, 9, 10, 13, 15, 19, 21, 22, 25};
-constexpr int kEndColumn[12] = {0, 4, 6, 9, 10, 11, 14, 16, 20, 22, 23, 26};
-
-// A note's octave and place in it, for any note a byte can hold (negative ones included).
-std::pair<int, int> octaveAndPlace(int note) {
-    const int place = ((note % 12) + 12) % 12;
-    return {(note - place) / 12, place};
-}
 
 struct Text {
     int x;
@@ -80,25 +71,13 @@ void ZoneSumClass::reDraw(bool /*erase*/) {
 }
 
 std::optional<std::pair<int, int>> ZoneSumClass::litColumns(int keyL, int keyR) {
-    const auto [octaveL, placeL] = octaveAndPlace(keyL);
-    const auto [octaveR, placeR] = octaveAndPlace(keyR);
-    const int xL = kOctaveWidth * octaveL + kStartColumn[placeL];
-    const int xR = kOctaveWidth * octaveR + kEndColumn[placeR] + 1;
-    if (keyL > keyR || xR - xL <= 0) return std::nullopt;
-    return std::pair{xL, xR};
+    const auto lit = KeyRangeStrip::litColumns(keyL, keyR);
+    if (!lit) return std::nullopt;
+    return std::pair{lit->first, lit->end};
 }
 
 QImage ZoneSumClass::SetKeyZone() const {
-    QImage strip = newPicture(kStripWidth, kStripHeight);
-    QPainter p(&strip);
-    p.drawImage(0, 0, Skin::picture("uOct127drk", Skin::screenScale()));
-    if (const auto lit = litColumns(KeyL, KeyR)) {
-        const QImage& keys = Skin::picture("uOct127", Skin::screenScale());
-        const qreal r = keys.devicePixelRatio();
-        const int w = lit->second - lit->first;
-        p.drawImage(QRectF(lit->first, 0, w, kStripHeight), keys, QRectF(lit->first * r, 0, w * r, kStripHeight * r));
-    }
-    return strip;
+    return KeyRangeStrip::picture(KeyL, KeyR);
 }
 
 // The name and category of the program at `id`, read from the store only when the id is one of its.

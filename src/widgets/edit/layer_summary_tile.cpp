@@ -1,0 +1,94 @@
+#include "widgets/edit/layer_summary_tile.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "model/change_hub.h"
+#include "widgets/contextual_click.h"
+#include "widgets/control_support_pictures.h"
+#include "widgets/edit/copy_layer_dialog_view.h"
+#include "widgets/edit/layer_summary_tile_pictures.h"
+#include "widgets/skin.h"
+#include "widgets/widget_state.h"
+
+using LayerTiles::Element;
+
+ButtonLayerClass::ButtonLayerClass(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    resize(5, kHeight);
+}
+
+void ButtonLayerClass::Event_Open() {
+    if (opened_) return;
+    opened_ = true;
+    LabP = Visual_Par_Module::DrawBevelGlobal(50, 14);
+}
+
+bool ButtonLayerClass::event(QEvent* e) {
+    if (e->type() == QEvent::Polish) Event_Open();
+    return QWidget::event(e);
+}
+
+void ButtonLayerClass::ShowMe() {
+    move(kShownLeft, y());
+    resize(kShownWidth, height());
+    setVisible(true);
+}
+
+void ButtonLayerClass::HideMe() {
+    setVisible(false);
+    resize(5, height());
+    move(-100, y());
+}
+
+void ButtonLayerClass::reDraw(bool /*erase*/) {
+    update();
+}
+
+void ButtonLayerClass::reDrawRect(int x, int y, int width, int height, bool /*erase*/) {
+    update(x, y, width, height);
+}
+
+void ButtonLayerClass::elementChanged(Element element) {
+    const QImage& led = widgetState().LedRdm[0];
+    const QSize ledSize = led.isNull() ? QSize(14, 10) : Skin::naturalSize(led);
+    const LayerTiles::Rect r = LayerTiles::elementRect(element, ledSize.width(), ledSize.height());
+    reDrawRect(r.x, r.y, r.w, r.h, false);
+}
+
+QImage ButtonLayerClass::SetGain() const {
+    return LayerTiles::gainPicture(LabP, CapGain);
+}
+
+QImage ButtonLayerClass::Picture() const {
+    return LayerTiles::tilePicture(*this, LabP, width(), height(), pressedShown());
+}
+
+void ButtonLayerClass::paintEvent(QPaintEvent* /*event*/) {
+    Event_Open();
+    QPainter p(this);
+    p.drawImage(0, 0, Picture());
+}
+
+void ButtonLayerClass::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    const bool dialogOpen = changeHub().isOpen<LayerTiles::CopyLayerDialog>();
+    taken_ = press(at.x(), at.y(), Widgets::isContextualClick(*event), dialogOpen);
+    if (!taken_) {
+        event->ignore();
+        return;
+    }
+    if (pressedShown()) repaint();
+}
+
+void ButtonLayerClass::mouseReleaseEvent(QMouseEvent* event) {
+    if (!taken_) return;
+    taken_ = false;
+    const QPoint at = event->position().toPoint();
+    release(at.x(), at.y(), width(), height());
+}
+
+void ButtonLayerClass::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    setToolTip(QString::fromStdString(tooltip(at.x(), at.y())));
+}
