@@ -99,6 +99,7 @@ std::map<std::string, Painter> makePainters() {
         {"Glass_1_Mask", [](qreal s) { return glassMask(s); }},
         {"LCD_pic", [](qreal s) { return lcdPanel(s); }},
         {"MixCat", [](qreal s) { return mixerCategoryPlate(s); }},
+        {"MixChanFX", [](qreal s) { return effectCaptionPlate(s); }},
         {"uOct127", [](qreal s) { return keyboardStrip(true, s); }},
         {"uOct127drk", [](qreal s) { return keyboardStrip(false, s); }},
         {"nRack", [](qreal s) { return rackFace(s); }},

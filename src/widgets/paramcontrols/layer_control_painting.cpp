@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPainter>
 
+#include "widgets/paramcontrols/control_piece_painting.h"
 #include "widgets/paramcontrols/layer_control_canvas.h"
 #include "widgets/skin.h"
 #include "widgets/widget_state.h"
@@ -13,61 +14,15 @@ namespace ParamControls {
 
 namespace {
 
+using namespace ControlPieces;
+
 constexpr int kCaptionFontSize = 11;
 constexpr int kValueFieldFontSize = 11;
 constexpr QRgb kLayoutTwoTextColor = 0xFFFF00;
-constexpr QRgb kTickColor = 0xE0E0E0;
-constexpr QRgb kCentreTickColor = 0xFFA74F;
 constexpr int kKnobTop = 14;
 constexpr int kKnobBoxTop = 63;
 constexpr int kKnobTextBaseline = 74;
 constexpr int kTrackThickness = 19;
-constexpr int kFrame = 50;
-constexpr int kFramePitch = 51;
-
-QFont arial(int size, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(size);
-    font.setBold(bold);
-    return font;
-}
-
-QColor colour(Rgb rgb) { return QColor(static_cast<QRgb>(rgb)); }
-
-qreal scaleOf(const QPainter& g) { return g.device() ? g.device()->devicePixelRatioF() : 1.0; }
-
-// The part (sx, sy, sw, sh) of a skin picture, in screen pixels, with its top-left corner at (x, y).
-void drawSkinPart(QPainter& g, const char* name, int sx, int sy, int sw, int sh, double x, double y) {
-    const QImage& picture = Skin::picture(name, scaleOf(g));
-    const QSize natural = Skin::naturalSize(picture);
-    if (picture.isNull() || natural.isEmpty()) return;
-    const qreal s = picture.width() / static_cast<qreal>(natural.width());
-    g.drawImage(QRectF(x, y, sw, sh), picture, QRectF(sx * s, sy * s, sw * s, sh * s));
-}
-
-void drawSkin(QPainter& g, const char* name, double x, double y) {
-    const QImage& picture = Skin::picture(name, scaleOf(g));
-    const QSize natural = Skin::naturalSize(picture);
-    drawSkinPart(g, name, 0, 0, natural.width(), natural.height(), x, y);
-}
-
-void drawPicture(QPainter& g, const QImage& picture, double x, double y) {
-    if (picture.isNull()) return;
-    g.drawImage(QRectF(QPointF(x, y), QSizeF(Skin::naturalSize(picture))), picture);
-}
-
-void drawText(QPainter& g, const std::string& text, double x, double baseline) {
-    g.drawText(QPointF(x, baseline), QString::fromStdString(text));
-}
-
-const char* knobStrip(int knobType) {
-    switch (knobType) {
-        case 0: return "Knob_Velmarin_Filmstrip";
-        case 1: return "Knob_V_film";
-        case 2: return "Knob_V_Pan_film";
-        default: return nullptr;
-    }
-}
 
 }  // namespace
 
@@ -106,38 +61,13 @@ void LayerControlCanvas::Repaint(QPainter& g) const {
             if (const auto cell = ledCell()) drawPicture(g, widgetState().LedRd[static_cast<std::size_t>(*cell)], KnLeft, KnTop);
             break;
         case kKnob:
-            if (const char* strip = knobStrip(KnobType)) {
-                drawSkinPart(g, strip, knobFrame() * kFramePitch, 0, kFrame, kFrame, KnLeft, kKnobTop);
-            }
+            drawKnobFrame(g, KnobType, knobFrame(), KnLeft, kKnobTop);
             if (HasBevel) drawPicture(g, lab, (w - LabP.w) / 2, kKnobBoxTop);
             g.setFont(arial(LayParCntFontSize));
             g.setPen(colour(LayParCntColor));
             drawText(g, ValueLabel, valueTextLeft(bytes), kKnobTextBaseline);
             break;
-        case kSliderV: {
-            const int z = SliderZone;
-            if (z <= 0) break;  // a track of no length has nothing to show
-            g.save();
-            g.translate(KnLeft, KnTop);
-            g.setClipRect(0, 0, kTrackThickness, z);
-            g.fillRect(0, 0, kTrackThickness, z, colour(SliderColor));
-            for (int i = 20; i <= z - 20; ++i) drawSkin(g, "slidVP_C", 7, i);
-            drawSkin(g, "slidVP_T", 7, 15);
-            drawSkin(g, "slidVP_B", 7, z - 20);
-            drawSkin(g, "slidVPX", DownB + 1, thumbTopV());
-            g.restore();
-            const int y0 = KnTop + 23;  // the thumb's middle, 20.5 pixels down, and 3 more
-            const auto step = static_cast<float>((z - 40) / 16.0);
-            const auto tick = [&](int j, int length, QRgb rgb) {
-                const double y = y0 + j * static_cast<double>(step);
-                g.setPen(QColor(rgb));
-                g.drawLine(QPointF(KnLeft + 19, y), QPointF(KnLeft + 19 + length, y));
-            };
-            for (int j = 1; j <= 14; ++j) tick(j, 3, kTickColor);
-            for (const int j : {0, 4, 12, 15}) tick(j, 6, kTickColor);
-            tick(8, 6, kCentreTickColor);
-            break;
-        }
+        case kSliderV: drawSliderV(g, {KnLeft, KnTop, SliderZone, SliderColor, DownB, thumbTopV()}); break;
         case kSliderH: {
             const int z = SliderZone;
             if (z <= 0) break;
