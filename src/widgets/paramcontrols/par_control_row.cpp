@@ -91,8 +91,8 @@ QImage ParControlRow::labPicture() const {
 }
 
 void ParControlRow::init_BUFF() {
-    if (width() == gwidth && height() == gHeight && !BUFF.isNull()) return;
     const qreal scale = devicePixelRatioF();
+    if (width() == gwidth && height() == gHeight && !BUFF.isNull() && BUFF.devicePixelRatio() == scale) return;
     BUFF = QImage(QSize(width(), height()) * scale, QImage::Format_ARGB32_Premultiplied);
     BUFF.setDevicePixelRatio(scale);
     gwidth = width();

@@ -123,6 +123,23 @@ TEST_F(RowTest, TheHostsSendKnobsAreLaidOutInTheirStrips) {
     EXPECT_EQ(bevelled.LayParCntFontSize, 10);
 }
 
+TEST_F(RowTest, APercentControlTurnsItsKnobOverZeroToHundred) {
+    RecordingRow row = sendRow();  // range -1..120
+    row.dBt[1] = 1;
+    struct Case {
+        int control;
+        int value;
+        int frame;
+    };
+    for (const Case c : {Case{0, -1, 0}, {0, 120, 64}, {0, 60, 32}, {1, 0, 0}, {1, 50, 32}, {1, 100, 64}}) {
+        row.mValue[static_cast<std::size_t>(c.control)] = c.value;
+        EXPECT_EQ(row.knobFrame(c.control), c.frame) << c.control << " " << c.value;
+    }
+    // Straight up from the centre is the middle of the sweep: 145 of 290 degrees.
+    EXPECT_EQ(row.GetValueK(0, 26, 0), 60);
+    EXPECT_EQ(row.GetValueK(1, 26, 0), 50);
+}
+
 TEST_F(RowTest, SetValueMakesTheTextByTheFormatAndRedrawsOnlyItsStrip) {
     struct Case {
         int paramType;
