@@ -19,6 +19,8 @@
 
 #include <functional>
 
+#include "widgets/bevel_faces.h"
+
 class QPainter;
 
 class Button_Class : public QWidget {
@@ -98,7 +100,7 @@ protected:
 private:
     void raiseEvent(const std::function<void(Button_Class&)>& handler);
     QImage newFace(const QPainter& g) const;
-    QColor base(int shift) const;
+    Widgets::BevelFaces::Base faceBase() const;
     void drawNormalContent(QPainter& p, int shift);
     void drawBrisa(QPainter& g, bool pressed);
     void drawCaption(QPainter& p, bool bold, int x, int baseline) const;

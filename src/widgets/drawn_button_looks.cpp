@@ -8,20 +8,17 @@
 
 #include <string>
 
+#include "widgets/bevel_faces.h"
 #include "widgets/drawn_button.h"
-#include "widgets/pixel_drawing.h"
 #include "widgets/skin.h"
 #include "widgets/skin_painters.h"
 
 namespace {
 
-using Widgets::PixelDrawing::line;
-
 constexpr int kCaptionRows = 20;         // a caption button's gradient stops at this row
 constexpr int kDefaultTextSize = 12;     // the size of a caption whose FontSize is 0
 constexpr int kNotCenteredX = 6;
 constexpr int kSkinEndWidth = 20;        // the skin's end pieces; the middle band starts here
-const QColor kOuterFrame(0x272727);
 
 }  // namespace
 
@@ -30,8 +27,8 @@ QImage Button_Class::newFace(const QPainter& g) const {
     return Skin::Painters::blank(width(), height(), scale);
 }
 
-QColor Button_Class::base(int shift) const {
-    return Widgets::PixelDrawing::rgb(RC + shift, GC + shift, BC + shift);
+Widgets::BevelFaces::Base Button_Class::faceBase() const {
+    return {RC, GC, BC};
 }
 
 void Button_Class::Draw_Normal_Up(QPainter& g) {
@@ -39,18 +36,8 @@ void Button_Class::Draw_Normal_Up(QPainter& g) {
     if (face.isNull()) return;
     {
         QPainter p(&face);
-        const int w = width();
-        const int h = height();
-        const int lastRow = HasPicture ? h : kCaptionRows;
-        for (int y = 0; y <= lastRow; ++y) line(p, 0, y, w, y, base(32 - 3 * y));
-        line(p, 0, h - 2, w - 2, h - 2, base(-64));  // inner shadow, foot and right
-        line(p, w - 2, 1, w - 2, h - 2, base(-64));
-        line(p, 1, h - 1, w - 2, h - 1, kOuterFrame);  // outer frame, foot, right and left
-        line(p, w - 1, 1, w - 1, h - 2, kOuterFrame);
-        line(p, 0, 1, 0, h - 2, kOuterFrame);
-        line(p, 1, 1, 1, h - 3, base(64));  // inner highlight, left and top
-        line(p, 1, 1, w - 3, 1, base(64));
-        line(p, 1, 0, w - 2, 0, base(96));  // outer top edge
+        const int lastRow = HasPicture ? height() : kCaptionRows;
+        Widgets::BevelFaces::raised(p, rect(), faceBase(), lastRow);
         drawNormalContent(p, 0);
     }
     g.drawImage(QPointF(0, 0), face);
@@ -61,13 +48,7 @@ void Button_Class::Draw_Normal_Dn(QPainter& g) {
     if (face.isNull()) return;
     {
         QPainter p(&face);
-        const int w = width();
-        const int h = height();
-        p.fillRect(QRect(1, 1, w - 2, h - 2), base(12));
-        line(p, 1, h - 1, w - 2, h - 1, base(96));  // light foot and right edge
-        line(p, w - 1, 1, w - 1, h - 2, base(96));
-        line(p, 0, 1, 0, h - 2, base(-96));  // dark left and top edge
-        line(p, 1, 0, w - 2, 0, base(-96));
+        Widgets::BevelFaces::pressed(p, rect(), faceBase());
         drawNormalContent(p, 1);
     }
     g.drawImage(QPointF(0, 0), face);

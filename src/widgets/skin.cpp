@@ -8,6 +8,7 @@
 #include <map>
 #include <utility>
 
+#include "widgets/skin_octave_pictures.h"
 #include "widgets/skin_painters.h"
 #include "widgets/skin_scroll_pictures.h"
 #include "widgets/skin_track_pictures.h"
@@ -113,6 +114,7 @@ std::map<std::string, Painter> makePainters() {
     addButtonSkins(painters);
     addScrollPictures(painters);
     addTrackPictures(painters);
+    addOctavePictures(painters);
     return painters;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "widgets/bevel_faces.h"
 #include "widgets/skin.h"
 
 namespace GridPainting {
@@ -14,10 +15,10 @@ QColor rgb(int r, int g, int b) {
 
 QColor colour(std::uint32_t c) { return QColor::fromRgb(static_cast<QRgb>(c & 0xFFFFFFu)); }
 
-// The base colour of row r of RGB_C moved by k in each component.
-QColor base(const GridModel& m, int r, int k) {
+// The base colour of row r of RGB_C.
+Widgets::BevelFaces::Base faceBase(const GridModel& m, int r) {
     const auto& c = m.RGB_C[static_cast<std::size_t>(std::clamp(r, 0, 5))];
-    return rgb(c[0] + k, c[1] + k, c[2] + k);
+    return {c[0], c[1], c[2]};
 }
 
 // Lines that include both end points, and the outline of a rectangle.
@@ -139,25 +140,17 @@ void rowCells(QPainter& g, const GridModel& m, GridHost* host, int j, int i, con
 
 }  // namespace
 
+// Both cells start with the shading; a raised cell has no inner top highlight.
 void PicUp(QPainter& g, const GridModel& m, int r, int x, int y, int w, int h) {
-    for (int n = 0; n <= 20; ++n) hline(g, x, x + w, y + n, base(m, r, 32 - 3 * n));
-    hline(g, x, x + w - 2, y + h - 2, base(m, r, -64));
-    vline(g, x + w - 2, y + 1, y + h - 2, base(m, r, -64));
-    const QColor edge(0x27, 0x27, 0x27);
-    hline(g, x + 1, x + w - 2, y + h - 1, edge);
-    vline(g, x + w - 1, y + 1, y + h - 2, edge);
-    vline(g, x, y + 1, y + h - 2, edge);
-    vline(g, x + 1, y + 1, y + h - 3, base(m, r, 64));
-    hline(g, x + 1, x + w - 2, y, base(m, r, 96));
+    const QRect cell(x, y, w, h);
+    Widgets::BevelFaces::shade(g, cell, faceBase(m, r));
+    Widgets::BevelFaces::raisedEdges(g, cell, faceBase(m, r), false);
 }
 
 void PicDn(QPainter& g, const GridModel& m, int r, int x, int y, int w, int h) {
-    for (int n = 0; n <= 20; ++n) hline(g, x, x + w, y + n, base(m, r, 32 - 3 * n));
-    if (w > 2 && h > 2) g.fillRect(QRect(x + 1, y + 1, w - 2, h - 2), base(m, r, 12));
-    hline(g, x + 1, x + w - 2, y + h - 1, base(m, r, 96));
-    vline(g, x + w - 1, y + 1, y + h - 2, base(m, r, 96));
-    vline(g, x, y + 1, y + h - 2, base(m, r, -96));
-    hline(g, x + 1, x + w - 2, y, base(m, r, -96));
+    const QRect cell(x, y, w, h);
+    Widgets::BevelFaces::shade(g, cell, faceBase(m, r));
+    Widgets::BevelFaces::pressed(g, cell, faceBase(m, r));
 }
 
 void HeaderPaint(QPainter& g, const GridModel& m) {

@@ -71,6 +71,15 @@ QImage LayerControlCanvas::labPicture() const {
             p.drawImage(QRectF(QPointF(box.width() - 14, 5), QSizeF(Skin::naturalSize(arrow))), arrow);
             return box;
         }
+        case LabPicture::Surface: {
+            const auto& surfaces = widgetState().ContrLabSurf;
+            if (BackValue < 0 || static_cast<std::size_t>(BackValue) >= surfaces.size()) return {};
+            QImage box(LabP.w, LabP.h, QImage::Format_ARGB32);
+            box.fill(Qt::transparent);
+            QPainter p(&box);
+            p.drawImage(QPointF(0, 0), surfaces[static_cast<std::size_t>(BackValue)]);
+            return box;
+        }
         case LabPicture::Black: {
             QImage box(LabP.w, LabP.h, QImage::Format_ARGB32);
             box.fill(Qt::black);
@@ -87,6 +96,7 @@ void LayerControlCanvas::showEvent(QShowEvent* event) {
 
 void LayerControlCanvas::paintEvent(QPaintEvent* /*event*/) {
     if (!opened_) Open();
+    prepareValueText();
     QPainter g(this);
     Repaint(g);
 }

@@ -45,6 +45,11 @@ public:
     QImage labPicture() const;
     // Draws the whole control.
     void Repaint(QPainter& g) const;
+    // The parts every kind of control shares.
+    void paintLed(QPainter& g) const;
+    void paintKnob(QPainter& g) const;
+    void paintSliderV(QPainter& g) const;
+    void paintSliderH(QPainter& g) const;
 
 signals:
     void ValueChanged(int value);
@@ -62,6 +67,8 @@ protected:
 
     // What the open event does.
     virtual void Open() { Init(); }
+    // Runs before each paint: a control that asks its host for the value text does it here.
+    virtual void prepareValueText() {}
 
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -72,6 +79,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void repaintGeneric(QPainter& g) const;
+    void paintGenericCaption(QPainter& g) const;
+    void paintGenericValue(QPainter& g, const QImage& lab) const;
+
     bool opened_ = false;
     bool pressTaken_ = false;  // the control took the press and follows the drag and the release
 };

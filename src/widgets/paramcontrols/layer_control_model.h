@@ -17,24 +17,33 @@ namespace ParamControls {
 using Rgb = std::uint32_t;  // 0xRRGGBB
 
 // The control types.
-enum CntTypes { kValueField = 0, kLed = 1, kSliderH = 2, kKnob = 3, kSliderV = 4, kDragField = 5 };
+enum CntTypes { kValueField = 0, kLed = 1, kSliderH = 2, kKnob = 3, kSliderV = 4, kDragField = 5, kSilent = 6 };
 
 // Which picker slot a control takes when it opens the value picker.
 enum class PickerSlot { SingleLayer, Grouped };
 
-// Where the single-layer and the grouped control differ.
+// The controls built on this model: the layer controls, and the generic and setup controls, which
+// lay out, draw, press and step by their own rules.
+enum class Family { Layer, Generic };
+
+// Where the single-layer, the grouped, the generic and the setup control differ.
 struct Look {
+    Family family = Family::Layer;
     bool drawsCaption = true;         // the grouped control never draws its caption
     int valueFieldTop = 14;           // layout 0: top of the value box; presses above it are ignored
     int dragFieldTop = 13;            // layout 0: KnTop that Init gives a drag field
     bool ledHitFromPicture = false;   // LED press area: 19 x 12 pixels, or the LED picture's size
     bool repaintsOnFocusLoss = true;  // the grouped control has no focus handling
     PickerSlot pickerSlot = PickerSlot::SingleLayer;
+    bool ledPressRepaints = true;     // a press on the LED picture repaints at once
+    bool raisesMouseUp = true;        // the end of a drag on a drag field raises Mouse_UP
+    bool silentKind = false;          // kinds 6 and -1 keep a value silently; an LED's text is ON/OFF
+    bool boldFirstRows = false;       // value field in layout 1: bold text below array index 2
 };
 
 // The value background LabP as the canvas must make it.
 struct LabPicture {
-    enum Kind { None, Bevel, BevelWithArrow, Black };
+    enum Kind { None, Bevel, BevelWithArrow, Black, Surface };  // Surface: ContrLabSurf(BackValue)
     Kind kind = None;
     int w = 0;
     int h = 0;
@@ -102,6 +111,8 @@ public:
     int KnobType = 0;
     Rgb SliderColor = 0x141416;
     int Index = 0;  // the control's index in its host's control array: the layer of its row
+    // Generic and setup controls: the index in the host's control array; nothing when placed singly.
+    std::optional<int> arrayIndex;
 
     const Look& look() const { return look_; }
 
@@ -161,6 +172,7 @@ protected:
     virtual void raisePopCnt() {}
 
 private:
+    void initGeneric();
     void report(int v);
     void dragKnob(int x, int y);
     bool pressLed(int x, int y);

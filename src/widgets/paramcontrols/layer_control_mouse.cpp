@@ -45,7 +45,8 @@ bool LayerControlModel::MouseDown(int x, int y, bool contextual) {
             DownB = 1;
             return true;
         case kKnob:
-            if (!within(x, KnLeft, KnLeft + CA::kKnobFrameSize)) return false;
+            // The generic controls take a knob press anywhere across the control.
+            if (look_.family == Family::Layer && !within(x, KnLeft, KnLeft + CA::kKnobFrameSize)) return false;
             if (knobMode() == kCircularDrag) return true;
             if (knobMode() != kVerticalDrag) return false;
             sValue = y;
@@ -74,12 +75,12 @@ bool LayerControlModel::pressLed(int x, int y) {
     if (!look_.ledHitFromPicture) return within(x, KnLeft, KnLeft + kLedHitWidth) && within(y, KnTop, KnTop + kLedHitHeight);
     const Size led = ledSize();
     if (!within(x, KnLeft, KnLeft + led.w) || !within(y, KnTop, KnTop + led.h)) return false;
-    repaintNow();
+    if (look_.ledPressRepaints) repaintNow();
     return true;
 }
 
 bool LayerControlModel::pressDragField(int x, int y) {
-    if (!within(x, KnLeft, KnLeft + LabP.w)) return false;
+    if (look_.family == Family::Layer && !within(x, KnLeft, KnLeft + LabP.w)) return false;
     const bool inside = (Align == 0 && y > KnTop) || (Align == 1 && x > KnLeft);
     if (!inside) return false;
     BackValue = mValue;
@@ -93,13 +94,14 @@ void LayerControlModel::MouseDrag(int x, int y) {
             if (Cur_Y < kKnobLabelTop) dragKnob(x, y);
             break;
         case kSliderH: {
-            const int v = CA::clampToRange(GetValueH(x - KnLeft), Min, Max);
+            // A track without travel (or an empty range) always gives Min, as its thumb sits there.
+            const int v = Range == 0.0F ? Min : CA::clampToRange(GetValueH(x - KnLeft), Min, Max);
             if (v != nValue) report(v);
             break;
         }
         case kSliderV:
             if (Cur_Y <= controlHeight() - kPickerStrip) {
-                const int v = CA::clampToRange(GetValueV(y - KnTop), Min, Max);
+                const int v = Range == 0.0F ? Min : CA::clampToRange(GetValueV(y - KnTop), Min, Max);
                 if (v != nValue) report(v);
             }
             break;
@@ -141,7 +143,7 @@ void LayerControlModel::MouseUp(int x, int y) {
         case kDragField:
             if (x == Cur_X && y == Cur_Y) {
                 raisePopCnt();
-            } else {
+            } else if (look_.raisesMouseUp) {
                 raiseMouseUp(mValue);
             }
             break;

@@ -5,16 +5,16 @@
 #include <QFont>
 #include <QPainter>
 
-#include "widgets/paramcontrols/control_piece_painting.h"
+#include "widgets/paramcontrols/control_painting_tools.h"
 #include "widgets/paramcontrols/layer_control_canvas.h"
 #include "widgets/skin.h"
 #include "widgets/widget_state.h"
 
 namespace ParamControls {
 
-namespace {
+using namespace PaintingTools;
 
-using namespace ControlPieces;
+namespace {
 
 constexpr int kCaptionFontSize = 11;
 constexpr int kValueFieldFontSize = 11;
@@ -27,6 +27,10 @@ constexpr int kTrackThickness = 19;
 }  // namespace
 
 void LayerControlCanvas::Repaint(QPainter& g) const {
+    if (look().family == Family::Generic) {
+        repaintGeneric(g);
+        return;
+    }
     if (CntType < kValueField || CntType > kDragField) return;
     if (look().drawsCaption && HasCaption && (CntType == kValueField || CntType == kLed) && (Align == 0 || Align == 1)) {
         g.setFont(arial(kCaptionFontSize));
@@ -57,31 +61,16 @@ void LayerControlCanvas::Repaint(QPainter& g) const {
             drawText(g, ValueLabel, x0 + 5, top + 13);
             break;
         }
-        case kLed:
-            if (const auto cell = ledCell()) drawPicture(g, widgetState().LedRd[static_cast<std::size_t>(*cell)], KnLeft, KnTop);
-            break;
+        case kLed: paintLed(g); break;
         case kKnob:
-            drawKnobFrame(g, KnobType, knobFrame(), KnLeft, kKnobTop);
+            paintKnob(g);
             if (HasBevel) drawPicture(g, lab, (w - LabP.w) / 2, kKnobBoxTop);
             g.setFont(arial(LayParCntFontSize));
             g.setPen(colour(LayParCntColor));
             drawText(g, ValueLabel, valueTextLeft(bytes), kKnobTextBaseline);
             break;
-        case kSliderV: drawSliderV(g, {KnLeft, KnTop, SliderZone, SliderColor, DownB, thumbTopV()}); break;
-        case kSliderH: {
-            const int z = SliderZone;
-            if (z <= 0) break;
-            g.save();
-            g.translate(KnLeft, KnTop);
-            g.setClipRect(0, 0, z, kTrackThickness);
-            g.fillRect(0, 0, z, kTrackThickness, colour(SliderColor));
-            for (int i = 20; i <= z - 20; ++i) drawSkin(g, "slidHP_C", i, 7);
-            drawSkin(g, "slidHP_L", 15, 7);
-            drawSkin(g, "slidHP_R", z - 20, 7);
-            drawSkin(g, "slidHPX", thumbLeftH(), DownB + 1);
-            g.restore();
-            break;
-        }
+        case kSliderV: paintSliderV(g); break;
+        case kSliderH: paintSliderH(g); break;
         case kDragField:
             drawPicture(g, lab, KnLeft, KnTop + 2);
             g.setFont(arial(LayParCntFontSize));
@@ -90,6 +79,32 @@ void LayerControlCanvas::Repaint(QPainter& g) const {
             break;
         default: break;
     }
+}
+
+void LayerControlCanvas::paintLed(QPainter& g) const {
+    if (const auto cell = ledCell()) drawPicture(g, widgetState().LedRd[static_cast<std::size_t>(*cell)], KnLeft, KnTop);
+}
+
+void LayerControlCanvas::paintKnob(QPainter& g) const {
+    drawKnobFrame(g, KnobType, knobFrame(), KnLeft, kKnobTop);
+}
+
+void LayerControlCanvas::paintSliderV(QPainter& g) const {
+    drawSliderV(g, {KnLeft, KnTop, SliderZone, SliderColor, DownB, thumbTopV()});
+}
+
+void LayerControlCanvas::paintSliderH(QPainter& g) const {
+    const int z = SliderZone;
+    if (z <= 0) return;
+    g.save();
+    g.translate(KnLeft, KnTop);
+    g.setClipRect(0, 0, z, kTrackThickness);
+    g.fillRect(0, 0, z, kTrackThickness, colour(SliderColor));
+    for (int i = 20; i <= z - 20; ++i) drawSkin(g, "slidHP_C", i, 7);
+    drawSkin(g, "slidHP_L", 15, 7);
+    drawSkin(g, "slidHP_R", z - 20, 7);
+    drawSkin(g, "slidHPX", thumbLeftH(), DownB + 1);
+    g.restore();
 }
 
 }  // namespace ParamControls

@@ -27,6 +27,10 @@ void LayerControlModel::Init(bool onMac) {
     LayParCaptionColor = kCaptionColor;
     LayParCntFontSize = onMac ? 10 : 11;
     nValue = kNoConfirmedValue;
+    if (look_.family == Family::Generic) {
+        initGeneric();
+        return;
+    }
     const int width = controlWidth();
     switch (CntType) {
         case kValueField:

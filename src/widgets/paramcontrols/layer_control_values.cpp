@@ -28,10 +28,14 @@ int signOf(int n) { return n > 0 ? 1 : n < 0 ? -1 : 0; }
 
 void LayerControlModel::SetValue(int v) {
     mValue = v;
-    if (v >= Min && v != nValue) {
-        nValue = v;
-        reDraw(false);
+    if (v < Min || v == nValue) return;
+    nValue = v;
+    if (look_.silentKind && CntType == kLed) {
+        ValueLabel = v > 0 ? "ON" : "OFF";  // the LED shows its picture; the text is for the host
+        return;
     }
+    if (look_.silentKind && CntType == kSilent) return;
+    reDraw(false);
 }
 
 void LayerControlModel::setValue(int v) {
@@ -52,6 +56,11 @@ void LayerControlModel::setValueQ(int v) {
 
 void LayerControlModel::PutValue(int v) {
     if (v < Min || v > Max) return;
+    if (look_.family == Family::Generic) {  // the host stores the value with SetValue
+        raiseValueChanged(v);
+        reDraw(false);
+        return;
+    }
     mValue = v;
     raiseValueChanged(v);
 }
@@ -65,12 +74,14 @@ void LayerControlModel::Increment(int n) {
     const std::int64_t wide = static_cast<std::int64_t>(mValue) + n;
     if (wide < Min || wide > Max || wide == mValue) return;
     int v = static_cast<int>(wide);
-    if (Domain == kDomainLayerValues && isControlSource(ParamType)) {
+    const bool layer = look_.family == Family::Layer;
+    if (layer && Domain == kDomainLayerValues && isControlSource(ParamType)) {
         v = skipUnnamedSources(v, signOf(n));
         if (v < Min || v > Max || v == mValue) return;  // the jump would leave the range
     }
     mValue = v;
-    if (Domain == kDomainLayerValues && ParamType == kSilentParamType) return;
+    if (layer && Domain == kDomainLayerValues && ParamType == kSilentParamType) return;
+    if (look_.silentKind && (CntType == -1 || CntType == kSilent)) return;
     raiseValueChanged(mValue);
 }
 
@@ -91,7 +102,10 @@ void LayerControlModel::Increase(int n) {
 bool LayerControlModel::MouseWheel(int deltaY) {
     const int sign = signOf(deltaY);
     const int step = sign * wheelDirection();
-    if (Domain == kDomainParameterNumbers) {
+    if (look_.family == Family::Generic) {
+        // Every generic control takes the wheel, placed singly or in an array: no index means "off".
+        if (step != 0) Increment(step);
+    } else if (Domain == kDomainParameterNumbers) {
         walkParameterNumbers(step);
     } else if (Domain == kDomainLayerValues) {
         walkLayerValues(step);

@@ -41,7 +41,6 @@ class ParControlRowModel {
 public:
     static constexpr int kCells = 17;
     static constexpr int kNoConfirmedValue = -999;
-    static constexpr int kSingleIndex = -2147483647 - 1;  // the index of a control placed singly
     static constexpr int kClickableAux = 13;               // ifAux that makes the effect captions clickable
     static constexpr int kFxBandTop = 14;                  // the click band of an effect caption
     static constexpr int kFxBandFoot = 22;
@@ -101,7 +100,6 @@ public:
     int Cur_X = 0;
     int Cur_Y = 0;
     Rgb SliderColor = 0x141416;
-    int Index = kSingleIndex;  // the row's index in its host's control array
 
     // Set-up. Initialize runs from the host's open event; onMac chooses the value text size.
     void Initialize(bool onMac);
@@ -123,7 +121,8 @@ public:
     void Increment(int i, int step);
 
     // Input. MouseDown answers whether the row follows the drag and the release; KeyDown and
-    // MouseWheel never consume what they are given.
+    // MouseWheel never consume what they are given. The wheel steps the row wherever it is placed,
+    // as it steps every parameter control.
     bool MouseDown(int x, int y, bool contextual);
     void MouseDrag(int x, int y);
     void MouseUp(int x, int y);

@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-#include "widgets/paramcontrols/control_piece_painting.h"
+#include "widgets/paramcontrols/control_painting_tools.h"
 #include "widgets/paramcontrols/par_control_row.h"
 #include "widgets/widget_state.h"
 
@@ -12,7 +12,7 @@ namespace ParamControls {
 
 namespace {
 
-using namespace ControlPieces;
+using namespace PaintingTools;
 
 constexpr QRgb kBackground = 0x141618;
 constexpr QRgb kGrooveLight = 0x646464;

@@ -80,7 +80,6 @@ bool ParControlRowModel::KeyDown(int code) {
 }
 
 bool ParControlRowModel::MouseWheel(int x, int deltaY) {
-    if (Index == -1) return false;
     CUR = FindIndex(x);
     if (CUR == -1) return false;
     const int sign = signOf(deltaY);

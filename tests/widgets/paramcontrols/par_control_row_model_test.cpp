@@ -256,11 +256,6 @@ TEST_F(RowTest, TheWheelStepsTheControlUnderThePointerByThePreference) {
     row.MouseWheel(5 * 59 + 2, 120);  // over a gap
     EXPECT_EQ(row.events, (Events{"changed 5 11", "changed 5 10", "changed 5 9"}));
     EXPECT_EQ(row.CUR, -1);
-
-    row.forget();
-    row.Index = -1;  // index -1 of a control array ignores the wheel
-    row.MouseWheel(5 * 59 + 20, 120);
-    EXPECT_TRUE(row.events.empty());
 }
 
 TEST_F(RowTest, VerticalKnobDragStepsByTheRangesPixelsPerStep) {

@@ -1,16 +1,18 @@
-#include "widgets/paramcontrols/control_piece_painting.h"
+#include "widgets/paramcontrols/control_painting_tools.h"
 
 #include "widgets/skin.h"
 
-namespace ControlPieces {
+namespace ParamControls::PaintingTools {
 
 namespace {
+
+qreal scaleOf(const QPainter& g) { return g.device() ? g.device()->devicePixelRatioF() : 1.0; }
 
 constexpr QRgb kTickColor = 0xE0E0E0;
 constexpr QRgb kCentreTickColor = 0xFFA74F;
 constexpr int kTrackThickness = 19;
-
-qreal scaleOf(const QPainter& g) { return g.device() ? g.device()->devicePixelRatioF() : 1.0; }
+constexpr int kFrame = 50;
+constexpr int kFramePitch = 51;
 
 const char* knobStrip(int knobType) {
     switch (knobType) {
@@ -54,8 +56,6 @@ void drawText(QPainter& g, const std::string& text, double x, double baseline) {
 }
 
 void drawKnobFrame(QPainter& g, int knobType, int frame, double x, double y) {
-    constexpr int kFrame = 50;
-    constexpr int kFramePitch = 51;
     if (const char* strip = knobStrip(knobType)) drawSkinPart(g, strip, frame * kFramePitch, 0, kFrame, kFrame, x, y);
 }
 
@@ -83,4 +83,4 @@ void drawSliderV(QPainter& g, const SliderV& s) {
     tick(8, 6, kCentreTickColor);
 }
 
-}  // namespace ControlPieces
+}  // namespace ParamControls::PaintingTools
