@@ -102,6 +102,7 @@ std::map<std::string, Painter> makePainters() {
         {"LCD_pic", [](qreal s) { return lcdPanel(s); }},
         {"MixCat", [](qreal s) { return mixerCategoryPlate(s); }},
         {"LaySumImg_C", [](qreal s) { return layerSummaryBackground(s); }},
+        {"MixChanFX", [](qreal s) { return effectCaptionPlate(s); }},
         {"uOct127", [](qreal s) { return keyboardStrip(true, s); }},
         {"uOct127drk", [](qreal s) { return keyboardStrip(false, s); }},
         {"nRack", [](qreal s) { return rackFace(s); }},

@@ -8,6 +8,21 @@ namespace {
 
 qreal scaleOf(const QPainter& g) { return g.device() ? g.device()->devicePixelRatioF() : 1.0; }
 
+constexpr QRgb kTickColor = 0xE0E0E0;
+constexpr QRgb kCentreTickColor = 0xFFA74F;
+constexpr int kTrackThickness = 19;
+constexpr int kFrame = 50;
+constexpr int kFramePitch = 51;
+
+const char* knobStrip(int knobType) {
+    switch (knobType) {
+        case 0: return "Knob_Velmarin_Filmstrip";
+        case 1: return "Knob_V_film";
+        case 2: return "Knob_V_Pan_film";
+        default: return nullptr;
+    }
+}
+
 }  // namespace
 
 QFont arial(int size, bool bold) {
@@ -38,6 +53,34 @@ void drawPicture(QPainter& g, const QImage& picture, double x, double y) {
 
 void drawText(QPainter& g, const std::string& text, double x, double baseline) {
     g.drawText(QPointF(x, baseline), QString::fromStdString(text));
+}
+
+void drawKnobFrame(QPainter& g, int knobType, int frame, double x, double y) {
+    if (const char* strip = knobStrip(knobType)) drawSkinPart(g, strip, frame * kFramePitch, 0, kFrame, kFrame, x, y);
+}
+
+void drawSliderV(QPainter& g, const SliderV& s) {
+    const int z = s.zone;
+    if (z <= 0) return;  // a track of no length has nothing to show
+    g.save();
+    g.translate(s.left, s.top);
+    g.setClipRect(0, 0, kTrackThickness, z);
+    g.fillRect(0, 0, kTrackThickness, z, colour(s.trackColour));
+    for (int i = 20; i <= z - 20; ++i) drawSkin(g, "slidVP_C", 7, i);
+    drawSkin(g, "slidVP_T", 7, 15);
+    drawSkin(g, "slidVP_B", 7, z - 20);
+    drawSkin(g, "slidVPX", s.downB + 1, s.thumbTop);
+    g.restore();
+    const int y0 = s.top + 23;  // the thumb's middle, 20.5 pixels down, and 3 more
+    const auto step = static_cast<float>((z - 40) / 16.0);
+    const auto tick = [&](int j, int length, QRgb rgb) {
+        const double y = y0 + j * static_cast<double>(step);
+        g.setPen(QColor(rgb));
+        g.drawLine(QPointF(s.left + 19, y), QPointF(s.left + 19 + length, y));
+    };
+    for (int j = 1; j <= 14; ++j) tick(j, 3, kTickColor);
+    for (const int j : {0, 4, 12, 15}) tick(j, 6, kTickColor);
+    tick(8, 6, kCentreTickColor);
 }
 
 }  // namespace ParamControls::PaintingTools

@@ -1,6 +1,7 @@
 #pragma once
-// Drawing steps the parameter control canvases share: their fonts and colours, skin pictures (whole
-// or a part) at their natural size painted for the screen's scale, plain pictures and texts.
+// Drawing steps the parameter control canvases and the row of effect controls share: their fonts and
+// colours, skin pictures (whole or a part) at their natural size painted for the screen's scale, plain
+// pictures and texts, a knob's film-strip frame, and a vertical slider's track, handle and scale.
 
 #include <QColor>
 #include <QFont>
@@ -22,5 +23,21 @@ void drawSkin(QPainter& g, const char* name, double x, double y);
 void drawPicture(QPainter& g, const QImage& picture, double x, double y);
 // A text whose baseline starts at (x, baseline).
 void drawText(QPainter& g, const std::string& text, double x, double baseline);
+
+// Frame `frame` of the film strip of knob type 0, 1 or 2 with its top-left corner at (x, y); nothing
+// for another type.
+void drawKnobFrame(QPainter& g, int knobType, int frame, double x, double y);
+
+// A vertical slider whose track of `zone` pixels starts at (left, top): the track picture with the
+// handle `thumbTop` pixels down (1 pixel to the right while held), and the scale to its right.
+struct SliderV {
+    int left = 0;
+    int top = 0;
+    int zone = 0;
+    Rgb trackColour = 0;
+    int downB = 0;
+    double thumbTop = 0.0;
+};
+void drawSliderV(QPainter& g, const SliderV& slider);
 
 }  // namespace ParamControls::PaintingTools

@@ -19,23 +19,10 @@ namespace {
 constexpr int kCaptionFontSize = 11;
 constexpr int kValueFieldFontSize = 11;
 constexpr QRgb kLayoutTwoTextColor = 0xFFFF00;
-constexpr QRgb kTickColor = 0xE0E0E0;
-constexpr QRgb kCentreTickColor = 0xFFA74F;
 constexpr int kKnobTop = 14;
 constexpr int kKnobBoxTop = 63;
 constexpr int kKnobTextBaseline = 74;
 constexpr int kTrackThickness = 19;
-constexpr int kFrame = 50;
-constexpr int kFramePitch = 51;
-
-const char* knobStrip(int knobType) {
-    switch (knobType) {
-        case 0: return "Knob_Velmarin_Filmstrip";
-        case 1: return "Knob_V_film";
-        case 2: return "Knob_V_Pan_film";
-        default: return nullptr;
-    }
-}
 
 }  // namespace
 
@@ -99,33 +86,11 @@ void LayerControlCanvas::paintLed(QPainter& g) const {
 }
 
 void LayerControlCanvas::paintKnob(QPainter& g) const {
-    if (const char* strip = knobStrip(KnobType)) {
-        drawSkinPart(g, strip, knobFrame() * kFramePitch, 0, kFrame, kFrame, KnLeft, kKnobTop);
-    }
+    drawKnobFrame(g, KnobType, knobFrame(), KnLeft, kKnobTop);
 }
 
 void LayerControlCanvas::paintSliderV(QPainter& g) const {
-    const int z = SliderZone;
-    if (z <= 0) return;  // a track of no length has nothing to show
-    g.save();
-    g.translate(KnLeft, KnTop);
-    g.setClipRect(0, 0, kTrackThickness, z);
-    g.fillRect(0, 0, kTrackThickness, z, colour(SliderColor));
-    for (int i = 20; i <= z - 20; ++i) drawSkin(g, "slidVP_C", 7, i);
-    drawSkin(g, "slidVP_T", 7, 15);
-    drawSkin(g, "slidVP_B", 7, z - 20);
-    drawSkin(g, "slidVPX", DownB + 1, thumbTopV());
-    g.restore();
-    const int y0 = KnTop + 23;  // the thumb's middle, 20.5 pixels down, and 3 more
-    const auto step = static_cast<float>((z - 40) / 16.0);
-    const auto tick = [&](int j, int length, QRgb rgb) {
-        const double y = y0 + j * static_cast<double>(step);
-        g.setPen(QColor(rgb));
-        g.drawLine(QPointF(KnLeft + 19, y), QPointF(KnLeft + 19 + length, y));
-    };
-    for (int j = 1; j <= 14; ++j) tick(j, 3, kTickColor);
-    for (const int j : {0, 4, 12, 15}) tick(j, 6, kTickColor);
-    tick(8, 6, kCentreTickColor);
+    drawSliderV(g, {KnLeft, KnTop, SliderZone, SliderColor, DownB, thumbTopV()});
 }
 
 void LayerControlCanvas::paintSliderH(QPainter& g) const {

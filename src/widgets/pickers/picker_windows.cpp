@@ -96,10 +96,10 @@ bool CntCnt::Show_Me(const QString& kind, int index) {
 }
 
 bool CntCnt::PopCnt(QWidget* control, PickerTarget& target, PickerOpener opener, int cntType, int valueLabWidth,
-                    int index, QWidget* host) {
+                    int index, QWidget* host, int columnLeft) {
     if (!control || !host) return false;
     const QPoint hostAt = host->mapToGlobal(QPoint(0, 0));
-    const QPoint controlAt = control->mapToGlobal(QPoint(0, 0)) - hostAt;
+    const QPoint controlAt = control->mapToGlobal(QPoint(columnLeft, 0)) - hostAt;
     const auto placement =
         PickerPlacements::layerControl(cntType, valueLabWidth, hostAt.x(), hostAt.y(), controlAt.x(), controlAt.y());
     if (!placement) return false;
@@ -124,9 +124,10 @@ bool CntCnt::open(int left, int top, int width, QWidget* control, PickerTarget& 
     switch (opener) {
         case PickerOpener::LayerControl: core.setLayerControl(std::move(ref), false); break;
         case PickerOpener::GroupedLayerControl: core.setLayerControl(std::move(ref), true); break;
-        case PickerOpener::SetupControl: core.PSTP = std::move(ref); break;
+        case PickerOpener::SetupControl: core.PSTP = std::move(ref); return ShowMe("STP", index, host);
+        case PickerOpener::EffectRowColumn: core.ParArr = std::move(ref); return ShowMe("MAFX", index, host);
     }
-    return ShowMe(opener == PickerOpener::SetupControl ? "STP" : "LMX", index, host);
+    return ShowMe("LMX", index, host);
 }
 
 bool CntCnt::Event_KeyDown(int key) {

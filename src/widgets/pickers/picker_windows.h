@@ -50,7 +50,8 @@ private:
 };
 
 // How a control that opens `CntCnt` stores itself in the combo.
-enum class PickerOpener { LayerControl, GroupedLayerControl, SetupControl };
+// A column of a row of effect controls opens kind "MAFX" and stores itself in `ParArr`.
+enum class PickerOpener { LayerControl, GroupedLayerControl, SetupControl, EffectRowColumn };
 
 class CntCnt : public ValuePickerWindow, public ParamControls::LayerValuePicker {
 public:
@@ -70,10 +71,11 @@ public:
 
     // The opening of a layer or setup control: places the window over `control` (of type `cntType`,
     // inside `host`), stores the control as the combo's target, guarded by the control widget, and
-    // opens kind "LMX" (layer controls) or "STP" (setup controls) for `index`. False for an LED, a
-    // missing control or host, or a kind without a list.
+    // opens kind "LMX" (layer controls), "STP" (setup controls) or "MAFX" (a column of an effect row)
+    // for `index`. `columnLeft` is the x of the opener's own strip within the control. False for an
+    // LED, a missing control or host, or a kind without a list.
     static bool PopCnt(QWidget* control, PickerTarget& target, PickerOpener opener, int cntType, int valueLabWidth,
-                       int index, QWidget* host);
+                       int index, QWidget* host, int columnLeft = 0);
 
     // The opening of a layer control (kind "LMX" with its parameter number) at the place it
     // computed. The control is guarded by its widget; a target that is no widget opens nothing.
