@@ -18,7 +18,7 @@ const QColor kPlainText(0xCD, 0xCD, 0xCD);
 
 }  // namespace
 
-ButtonChanClass::ButtonChanClass(QWidget* parent) : QWidget(parent) {}
+ButtonChanClass::ButtonChanClass(QWidget* parent) : BevelButtonBase(parent) {}
 
 void ButtonChanClass::setCaption(const std::string& caption) {
     mCaption = caption;
@@ -59,31 +59,6 @@ bool ButtonChanClass::event(QEvent* event) {
 void ButtonChanClass::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);
     paintFace(g, press_.mDown);
-}
-
-void ButtonChanClass::mousePressEvent(QMouseEvent* event) {
-    press_.down();
-    repaint();
-    event->accept();  // Qt then sends the release here, wherever it happens
-}
-
-void ButtonChanClass::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->buttons() != Qt::NoButton) return;  // another mouse button is still held
-    const QPointF at = event->position();
-    const bool inside = press_.up(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())),
-                                  width(), height());
-    repaint();
-    if (inside) raiseClick();
-}
-
-void ButtonChanClass::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) raiseClick();
-    event->ignore();  // every key also reaches the window
-}
-
-void ButtonChanClass::focusInEvent(QFocusEvent* event) {
-    InFocus();
-    QWidget::focusInEvent(event);
 }
 
 void ButtonChanClass::paintFace(QPainter& g, bool held) {

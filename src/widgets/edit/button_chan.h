@@ -17,9 +17,9 @@
 #include <string>
 
 #include "widgets/bevel_faces.h"
-#include "widgets/edit/bevel_button_model.h"
+#include "widgets/edit/bevel_button_base.h"
 
-class ButtonChanClass : public QWidget {
+class ButtonChanClass : public Widgets::BevelButtonBase {
     Q_OBJECT
 
 public:
@@ -48,7 +48,6 @@ public:
     const std::string& Caption() const { return mCaption; }
     // Stores the caption, places it (CapLeft) and asks for a repaint.
     void setCaption(const std::string& caption);
-    bool mDown() const { return press_.mDown; }
 
     void Event_Open();
     bool isOpen() const { return opened_; }
@@ -57,7 +56,7 @@ public:
     void PicUp(QPainter& g);
     void PicDn(QPainter& g);
     // Speaks the caption.
-    void InFocus();
+    void InFocus() override;
     // Asks for a later repaint of the whole button; Qt repaints what lies under it itself, so
     // `erase` changes nothing.
     void reDraw(bool erase);
@@ -65,16 +64,11 @@ public:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void paintFace(QPainter& g, bool held);
-    void raiseClick();
+    void raiseClick() override;
 
     std::string mCaption;
-    Widgets::BevelButtons::Press press_;
     bool opened_ = false;
 };

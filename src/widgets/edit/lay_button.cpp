@@ -9,7 +9,7 @@
 #include "model/speech_module.h"
 #include "widgets/edit/bevel_button_painting.h"
 
-LayButtonClass::LayButtonClass(QWidget* parent) : QWidget(parent) {}
+LayButtonClass::LayButtonClass(QWidget* parent) : BevelButtonBase(parent) {}
 
 void LayButtonClass::setCaption(const std::string& caption) {
     mCaption = caption;
@@ -40,31 +40,6 @@ void LayButtonClass::reDraw(bool /*erase*/) {
 void LayButtonClass::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);
     paintFace(g, mValue || press_.mDown);
-}
-
-void LayButtonClass::mousePressEvent(QMouseEvent* event) {
-    press_.down();
-    repaint();
-    event->accept();  // Qt then sends the release here, wherever it happens
-}
-
-void LayButtonClass::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->buttons() != Qt::NoButton) return;  // another mouse button is still held
-    const QPointF at = event->position();
-    const bool inside = press_.up(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())),
-                                  width(), height());
-    repaint();
-    if (inside) raiseClick();
-}
-
-void LayButtonClass::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) raiseClick();
-    event->ignore();  // every key also reaches the window
-}
-
-void LayButtonClass::focusInEvent(QFocusEvent* event) {
-    InFocus();
-    QWidget::focusInEvent(event);
 }
 
 void LayButtonClass::focusOutEvent(QFocusEvent* event) {

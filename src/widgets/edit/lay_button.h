@@ -13,9 +13,9 @@
 #include <string>
 
 #include "platform/byte_buffer.h"
-#include "widgets/edit/bevel_button_model.h"
+#include "widgets/edit/bevel_button_base.h"
 
-class LayButtonClass : public QWidget {
+class LayButtonClass : public Widgets::BevelButtonBase {
     Q_OBJECT
 
 public:
@@ -43,27 +43,21 @@ public:
 
     const std::string& Caption() const { return mCaption; }
     void setCaption(const std::string& caption);
-    bool mDown() const { return press_.mDown; }
 
     // Selects or deselects the button and asks for a repaint; raises no event.
     void SetValue(bool value);
-    void InFocus();
+    void InFocus() override;
     void PicUp(QPainter& g);
     void PicDn(QPainter& g);
     void reDraw(bool erase);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void paintFace(QPainter& g, bool pressed);
-    void raiseClick();
+    void raiseClick() override;
 
     std::string mCaption = "Layer";
-    Widgets::BevelButtons::Press press_;
 };

@@ -3,6 +3,7 @@
 // knob or vertical slider, 5.5 elsewhere; and the sliders get a value box of their own.
 
 #include "params/control/control_arithmetic.h"
+#include "widgets/paramcontrols/control_layout_constants.h"
 #include "widgets/paramcontrols/layer_control_model.h"
 
 namespace CA = ControlArithmetic;
@@ -11,8 +12,6 @@ namespace ParamControls {
 
 namespace {
 
-constexpr int kValueFieldBoxHeight = 18;
-constexpr int kSmallBoxHeight = 14;
 constexpr int kSliderVTop = 14;
 constexpr int kTrackThickness = 19;
 

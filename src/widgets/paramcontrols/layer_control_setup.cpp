@@ -4,22 +4,12 @@
 // for travel gives frame 0 and a thumb at the start of its travel.
 
 #include "params/control/control_arithmetic.h"
+#include "widgets/paramcontrols/control_layout_constants.h"
 #include "widgets/paramcontrols/layer_control_model.h"
 
 namespace CA = ControlArithmetic;
 
 namespace ParamControls {
-
-namespace {
-
-constexpr Rgb kValueTextColor = 0xE8E8E8;
-constexpr Rgb kValueFieldTextColor = 0xBBF3FD;
-constexpr Rgb kCaptionColor = 0xCBCBCB;
-constexpr int kValueFieldBoxHeight = 18;
-constexpr int kSmallBoxHeight = 14;
-constexpr int kSliderVFoot = 16;  // pixels of a vertical slider below its track
-
-}  // namespace
 
 void LayerControlModel::Init(bool onMac) {
     LayParCntColor = kValueTextColor;

@@ -8,6 +8,7 @@
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "params/control/control_arithmetic.h"
+#include "widgets/paramcontrols/control_layout_constants.h"
 #include "widgets/paramcontrols/par_control_row_model.h"
 
 namespace CA = ControlArithmetic;
@@ -16,14 +17,8 @@ namespace ParamControls {
 
 namespace {
 
-constexpr Rgb kValueTextColor = 0xE8E8E8;
-constexpr Rgb kValueFieldTextColor = 0xBBF3FD;
-constexpr Rgb kCaptionColor = 0xCBCBCB;
-constexpr int kValueFieldBoxHeight = 18;
-constexpr int kSmallBoxHeight = 14;
 constexpr int kSliderVTop = 16;
 constexpr int kSliderVWidth = 19;
-constexpr int kSliderVFoot = 16;  // pixels of a vertical slider's strip below its track
 constexpr double kPercentSpan = 100.0;
 
 int captionHalf(double perByte, std::size_t bytes, int width) {
