@@ -9,6 +9,7 @@ namespace app {
 class QtAppWindows final : public AppWindows {
 public:
     void Show(const std::string& window) override;
+    void NRPNSliders_ShowMe(int mode) override;
     void OpenURL(const std::string& url) override;
     void Quit(int code) override;
 };

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "editing/layer_solo_mute.h"
 #include "model/gathered_send.h"
@@ -44,6 +45,12 @@ struct EditingState {
     // Copy_Module: the layer copy buffer, empty until a layer is copied; else the layer's name in a
     // 20-byte field (padded with NUL bytes) followed by the wrapped layer block (layer_edit_menu.h).
     std::string Copy_Layer;
+    // Copy_Module: the program and setup copy buffers (an entry when element 0 is not empty) and the
+    // algorithm and zone copy buffers (empty until something is copied).
+    std::vector<std::string> Copy_Program;
+    std::vector<std::string> Copy_Setup;
+    std::string Copy_Alg;
+    std::string Copy_Zone;
 };
 
 EditingState& editingState();
