@@ -23,6 +23,7 @@
 #include "model/program_in_edit.h"
 #include "model/stored_program_fixtures.h"
 #include "params/parameter_state.h"
+#include "params/tables/parameter_domains.h"
 #include "params/tables/setup_control_table.h"
 #include "platform/timer.h"
 #include "support/fakes/recording_transfer_windows.h"
@@ -342,6 +343,20 @@ TEST_F(NavigationZones, OffLineTheStatusRuleChangesTheSetupInEditAndSendsNothing
     CommandModule::Edit_Zone(2);
     EXPECT_EQ(status(2), 6);
     EXPECT_TRUE(nrpnNow().empty());
+}
+
+TEST_F(NavigationZones, WithTheSetupPageHandlerAttachedTheStatusGoesThroughItsControl) {
+    struct Page : ParameterDomains::DomainPage {
+        void ValueChanged(const ParameterDomains::ParameterEvent& e) override {
+            events.push_back(std::to_string(e.layer) + " " + std::to_string(e.index) + " " + std::to_string(e.value));
+        }
+        Log events;
+    } page;
+    HUB().attach<ParameterDomains::DomainPage>(&page, ParameterDomains::kSetup);
+    setStatus(0, 1);
+    CommandModule::Edit_Zone(2);
+    EXPECT_EQ(page.events, Log{"2 2 5"});
+    EXPECT_TRUE(nrpnNow().empty()) << "the page stores and sends it";
 }
 
 TEST_F(NavigationZones, ZonesOutsideTheSetupRangeAreIgnored) {
