@@ -5,7 +5,9 @@
 #include <QUrl>
 
 #include "app/first_window.h"
+#include "app/navigation_windows.h"
 #include "app/preferences_window.h"
+#include "app/status_line.h"
 #include "devtools/developer_windows.h"
 
 namespace app {
@@ -14,7 +16,19 @@ void QtAppWindows::Show(const std::string& window) {
     if (window == "VMAIN") VMAIN().showMe();
     if (window == "PrefWin") PrefWin().showMe();
     if (Devtools::isDeveloperWindow(window)) Devtools::showDeveloperWindow(window);
+    if (window == kOrganEditorWindow) showStatus(editorNotThereYet("The organ-mode editor"));
+    if (window == kEffectChainEditorWindow) showStatus(editorNotThereYet("The effect chain editor"));
 }
+
+void QtAppWindows::Edit_Program(int /*channel*/, bool /*show*/) {
+    showStatus(editorNotThereYet("The program editor"));
+}
+
+void QtAppWindows::Edit_Layer(int /*channel*/, int /*layer*/, bool /*show*/) {
+    showStatus(editorNotThereYet("The layer page"));
+}
+
+void QtAppWindows::Edit_Setup(bool /*show*/) { showStatus(editorNotThereYet("The Multi editor")); }
 
 void QtAppWindows::NRPNSliders_ShowMe(int mode) { Devtools::NRPNSliders_ShowMe(mode); }
 

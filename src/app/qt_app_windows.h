@@ -1,6 +1,7 @@
 #pragma once
 // The program's windows as the menu commands and the start-up reach them: the main window, the
-// web browser and the application's quit. Windows that are not built yet are not answered.
+// web browser and the application's quit. An editor that is not built yet says so in the status
+// line; other windows that are not built yet are not answered.
 
 #include "app/app_windows.h"
 
@@ -10,6 +11,9 @@ class QtAppWindows final : public AppWindows {
 public:
     void Show(const std::string& window) override;
     void NRPNSliders_ShowMe(int mode) override;
+    void Edit_Program(int channel, bool show) override;
+    void Edit_Layer(int channel, int layer, bool show) override;
+    void Edit_Setup(bool show) override;
     void OpenURL(const std::string& url) override;
     void Quit(int code) override;
 };

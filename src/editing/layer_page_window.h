@@ -1,17 +1,13 @@
 #pragma once
-// The layer page as a view kind: the page attaches it while it is open, so that the core can ask
-// whether the layer page is open (the Edit menu's Rename item depends on it).
+// Whether the layer page is open: the page attaches itself as the navigation commands' view of the
+// layer page while it is open (the Edit menu's Rename item depends on it).
 
+#include "editing/navigation_views.h"
 #include "model/change_hub.h"
 
 namespace Declaration_Module {
 
-class LayerPageWindow {
-public:
-    virtual ~LayerPageWindow() = default;
-};
-
 // LAYR_Win: true while the layer page is open.
-inline bool LAYR_Win() { return changeHub().isOpen<LayerPageWindow>(); }
+inline bool LAYR_Win() { return changeHub().isOpen<CommandModule::LayerPageWindow>(); }
 
 }  // namespace Declaration_Module

@@ -11,6 +11,12 @@
 
 namespace {
 
+// A layer page that is open and does nothing.
+struct OpenLayerPage : CommandModule::LayerPageWindow {
+    void Hide() override {}
+    void ShowSelection(const CommandModule::LayerPageSelection&) override {}
+};
+
 using app::EditItemStates;
 using app_test::AppTest;
 
@@ -67,10 +73,10 @@ TEST_F(EditMenuContextTest, EachContextEnablesItsItems) {
         if (filled == "layer") buffers.Copy_Layer = "Layer";
         if (filled == "alg") buffers.Copy_Alg = "Alg";
         if (filled == "zone") buffers.Copy_Zone = "Zone";
-        Declaration_Module::LayerPageWindow layerPage;
-        if (c.layerPageOpen) changeHub().attach<Declaration_Module::LayerPageWindow>(&layerPage);
+        OpenLayerPage layerPage;
+        if (c.layerPageOpen) changeHub().attach<CommandModule::LayerPageWindow>(&layerPage);
         app::FRM_FunctionSet(c.context);
-        if (c.layerPageOpen) changeHub().detach<Declaration_Module::LayerPageWindow>(&layerPage);
+        if (c.layerPageOpen) changeHub().detach<CommandModule::LayerPageWindow>(&layerPage);
         EXPECT_EQ(shellState().FRMcur, c.context);
         EXPECT_EQ(shown(), c.states);
     }

@@ -1,0 +1,21 @@
+#pragma once
+// The main window's status line: one short text that says what a command did when it could not
+// do what was asked, such as opening an editor that this build does not have yet.
+//
+// The main window attaches its status line to the change hub while it is open; without one the
+// text goes to the notice channel, so that it is never lost.
+
+#include <string>
+
+namespace app {
+
+class StatusLine {
+public:
+    virtual ~StatusLine() = default;
+    virtual void ShowStatus(const std::string& text) = 0;
+};
+
+// Shows the text in the attached status line, else on the notice channel.
+void showStatus(const std::string& text);
+
+}  // namespace app
