@@ -10,6 +10,7 @@
 #include <string>
 
 #include "editing/layer_solo_mute.h"
+#include "editing/object_popup_menus.h"
 #include "model/gathered_send.h"
 #include "platform/timer.h"
 
@@ -44,6 +45,9 @@ struct EditingState {
     // Copy_Module: the layer copy buffer, empty until a layer is copied; else the layer's name in a
     // 20-byte field (padded with NUL bytes) followed by the wrapped layer block (layer_edit_menu.h).
     std::string Copy_Layer;
+
+    // ObjectSelect_Module: the copy buffers of the small object kinds' edit menu.
+    ObjectSelect_Module::CopyBuffers objectCopies;
 };
 
 EditingState& editingState();
