@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editing/layer_solo_mute.h"
+#include "editing/object_popup_menus.h"
 #include "model/gathered_send.h"
 #include "platform/timer.h"
 
@@ -51,6 +52,9 @@ struct EditingState {
     std::vector<std::string> Copy_Setup;
     std::string Copy_Alg;
     std::string Copy_Zone;
+
+    // ObjectSelect_Module: the copy buffers of the small object kinds' edit menu.
+    ObjectSelect_Module::CopyBuffers objectCopies;
 };
 
 EditingState& editingState();
