@@ -122,9 +122,11 @@ WorkList objectRows(int kind, const ZR5Class& store, bool sortByName) {
             if (present(array(id))) rows.push_back({id, array(id).Name()});
         }
     });
-    if (sortByName) std::stable_sort(rows.begin(), rows.end(), nameBefore);
+    if (sortByName) SortByName(rows);
     return rows;
 }
+
+void SortByName(WorkList& rows) { std::stable_sort(rows.begin(), rows.end(), nameBefore); }
 
 void FillList_Bank(int bank, ObjectGrid& grid) { show(grid, bankList(bank)); }
 

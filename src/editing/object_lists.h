@@ -65,6 +65,8 @@ ObjectList selectedList(const WorkList& rows);
 // the ids its kind's lists walk; sorted by name (letter case ignored; equal names keep id order)
 // when asked. Any other kind code, the algorithm's included, gives no rows.
 WorkList objectRows(int kind, const ZR5Class& store, bool sortByName);
+// Orders rows by name as the object lists do: letter case ignored, equal names keep their order.
+void SortByName(WorkList& rows);
 
 // --- the fills: each sets the grid's rows in one ChangeMode(1, ...) ---
 // The store is editState().ZR5OBJ; without one, category and object lists have no rows.

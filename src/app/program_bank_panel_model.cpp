@@ -1,0 +1,220 @@
+#include "app/program_bank_panel_model.h"
+
+#include <array>
+
+#include "app/app_windows.h"
+#include "app/status_line.h"
+#include "codec/object_kinds.h"
+#include "editing/navigation_commands.h"
+#include "editing/program_category_change.h"
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/dump_requests.h"
+#include "midi/transfer/object_writes.h"
+#include "model/edit_state.h"
+#include "model/object_store.h"
+#include "model/program_categories.h"
+#include "platform/dialogs.h"
+#include "platform/problem.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kMainCategories = 21;  // the instrument's main categories 0..20
+constexpr int kNameLength = 16;      // the longest name the rename pop-up takes
+constexpr const char* kOrganMark = "-QH7-";
+
+struct FixedBank {
+    int bank;
+    int first;
+};
+constexpr std::array<FixedBank, 4> kFixedBanks{{{25, 3200}, {28, 3700}, {32, 4096}, {33, 951}}};
+
+const ObjProgramClass* storedProgram(int id) {
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (store == nullptr || !store->Program.contains(id)) return nullptr;
+    return &store->Program(id);
+}
+
+int currentChannel() { return editState().CUR_CHANNEL; }
+
+void notThereYet(const std::string& what) { showStatus(what + " is not there yet."); }
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The main-category menu; answers the chosen category.
+std::optional<int> chooseMainCategory(int current) {
+    std::vector<platform::MenuItem> items;
+    for (int k = 0; k < kMainCategories; ++k) {
+        items.push_back({Program_Banks_Module::CategoryPrg_M(k), k, true, k == current});
+    }
+    return platform::dialogs().popupMenu(items);
+}
+
+// The stored copy may be older than the instrument's program, which the change overwrites whole:
+// the user confirms first.
+bool confirmCategoryWrite(int id, const ObjProgramClass& program) {
+    const std::string text = "Change the category of program " + std::to_string(id) + " \"" +
+                             trimmed(program.Name()) +
+                             "\"?\rThe editor's copy of the program is sent whole and replaces the "
+                             "program stored in the instrument.";
+    return platform::dialogs().question(text, {"Change", "Cancel"}) == 0;
+}
+
+}  // namespace
+
+std::optional<int> firstProgramOfBank(int bank) {
+    if (bank >= 0 && bank <= 19) return bank * 128 + 1;
+    for (const FixedBank& fixed : kFixedBanks) {
+        if (fixed.bank == bank) return fixed.first;
+    }
+    return std::nullopt;
+}
+
+ProgramBankPanelModel::ProgramBankPanelModel(Widgets::GridModel& grid) : grid_(grid), adapter_(grid) {}
+
+void ProgramBankPanelModel::HideSearchBox() {
+    if (!searchVisible_) return;
+    searchVisible_ = false;
+    if (hooks.searchBoxChanged) hooks.searchBoxChanged();
+}
+
+void ProgramBankPanelModel::OpenGrid() {
+    grid_.Initialize(40, 160, 100, 3);
+    grid_.SetCustomColors(1, false);
+    BOrgClick(kOrgFound);
+}
+
+std::string ProgramBankPanelModel::Caption(int value, int column) const {
+    const ObjProgramClass* program = storedProgram(value);
+    const bool present = program != nullptr && program->OK();
+    switch (column) {
+        case 0: return std::to_string(value);
+        case 1: return present ? program->Name() : std::string{};
+        case 2: return Program_Banks_Module::CategoryPrg_M(present ? program->CatM() : 0);
+        default: return {};
+    }
+}
+
+void ProgramBankPanelModel::ValueChanged(int value) {
+    if (value < 1) return;
+    platform::show(CommandModule::Select_Program(currentChannel(), value, false));
+    if (hooks.infoPageOpen && hooks.infoPageOpen()) windows().Show("VinfoP");
+}
+
+void ProgramBankPanelModel::DoubleClick() {
+    platform::show(CommandModule::Edit_Program(currentChannel(), true));
+}
+
+void ProgramBankPanelModel::PRGGridPop(int value, int column, int /*x*/, int /*y*/) {
+    if (value < 1) return;
+    if (column == 0 || column == 1) {
+        notThereYet("The program's pop-up menu");
+        return;
+    }
+    if (column < 2 || column > 4) return;
+    const ObjProgramClass* program = storedProgram(value);
+    const std::optional<int> category = chooseMainCategory(program != nullptr && program->OK() ? program->CatM() : 0);
+    if (!category || *category < 0 || program == nullptr || !program->OK()) return;
+    if (MIDI_Module::OnLine() && !confirmCategoryWrite(value, *program)) return;
+    platform::show(Write_Module::Change_ProgCatMRom(value, *category));
+    grid_.PaintMe();
+}
+
+void ProgramBankPanelModel::PopHeader() {
+    if (hooks.showChannelBar) {
+        hooks.showChannelBar();
+    } else {
+        notThereYet("The channel bar");
+    }
+}
+
+CommandModule::WorkList ProgramBankPanelModel::presentRowsOfShownList() const {
+    CommandModule::WorkList rows;
+    for (int row = 0; row < grid_.getRows(); ++row) {
+        const int id = grid_.rowValue(row);
+        const ObjProgramClass* program = storedProgram(id);
+        if (program != nullptr && program->OK()) rows.push_back({id, program->Name()});
+    }
+    return rows;
+}
+
+void ProgramBankPanelModel::BOrgClick(int n) {
+    HideSearchBox();
+    if (n == kOrgByName || n == kOrgFound) {
+        CommandModule::WorkList rows;
+        if (grid_.ModeX == 0) {
+            const ZR5Class* store = editState().ZR5OBJ;
+            if (store != nullptr) rows = CommandModule::objectRows(ObjectKinds::kKindProgram, *store, n == kOrgByName);
+        } else {
+            rows = presentRowsOfShownList();
+            CommandModule::SortByName(rows);
+        }
+        CommandModule::FillList_Selected(adapter_, rows);
+    } else if (n == kSearchByName || n == kSearchById) {
+        if (grid_.ModeX != 0) grid_.ChangeMode(0, {0}, kPlainRows, "");
+        prepareSearch(n == kSearchByName ? kSearchModeName : kSearchModeId);
+    }
+}
+
+void ProgramBankPanelModel::prepareSearch(const std::string& mode) {
+    searchMode_ = mode;
+    searchEntries_.clear();
+    for (int id = 1; id <= kSearchLastId; ++id) {
+        const ObjProgramClass* program = storedProgram(id);
+        if (program == nullptr || !program->OK()) continue;
+        const std::string name = program->Name();
+        searchEntries_.push_back({mode == kSearchModeName ? name : std::to_string(id) + " " + name, id});
+    }
+    searchVisible_ = true;
+    if (hooks.searchBoxChanged) hooks.searchBoxChanged();
+}
+
+void ProgramBankPanelModel::ChooseSearchEntry(int id) {
+    if (id < 1) return;
+    platform::show(CommandModule::Select_Program(currentChannel(), id, false));
+    grid_.SetValue(id, false);
+}
+
+void ProgramBankPanelModel::BBankClick(int bank) {
+    HideSearchBox();
+    CommandModule::FillList_Bank(bank, adapter_);
+    auto& current = editState().CUR_Prg[static_cast<std::size_t>(currentChannel())];
+    if (current == 0) current = 1;
+    if (const std::optional<int> first = firstProgramOfBank(bank)) {
+        platform::show(CommandModule::Select_Program(currentChannel(), *first, false));
+    }
+}
+
+void ProgramBankPanelModel::BarButPClick(int n, int /*x*/, int /*y*/) {
+    const int bank = DumpReq_Module::GET_BANK_N(editState().CUR_Prg[static_cast<std::size_t>(currentChannel())]);
+    switch (n) {
+        case kBarFile: notThereYet("The File menu of bank " + std::to_string(bank)); break;
+        case kBarMidi: notThereYet("The MIDI menu of bank " + std::to_string(bank)); break;
+        case kBarEdit: DoubleClick(); break;
+        case kBarInfo: windows().Show("VinfoP"); break;
+        case kBarChannel: PopHeader(); break;
+        default: break;
+    }
+}
+
+RenameOffer ProgramBankPanelModel::RenameProgramHere(const std::string& nameCap) const {
+    std::string name = nameCap;
+    const std::string mark = kOrganMark;
+    if (name.size() >= mark.size() && name.compare(name.size() - mark.size(), mark.size(), mark) == 0) {
+        name.erase(name.size() - mark.size());
+    }
+    return {editState().CUR_Prg[static_cast<std::size_t>(currentChannel())], trimmed(name)};
+}
+
+void ProgramBankPanelModel::CommitRename(int id, const std::string& typed) {
+    if (id <= 0) return;
+    platform::show(Write_Module::Change_ProgNameRom(id, typed.substr(0, kNameLength)));
+    grid_.PaintMe();
+}
+
+}  // namespace app

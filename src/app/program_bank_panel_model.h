@@ -1,0 +1,120 @@
+#pragma once
+// What the main window's program bank panel lists and what its controls do, without a screen: the
+// grid's cell texts (read from the object store each time), a click that selects a program on the
+// current channel, a double click that opens the program editor, the organise and search commands,
+// the bank command, the function bar, the grid's contextual menus and the rename of the current
+// program. The panel widget (program_bank_panel.h) paints and forwards its events here.
+//
+// Each organise command builds its own work list for that call and hands the grid its whole row map
+// at once; nothing hands control back to the event loop half-way through a list.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editing/user_bank_listing.h"
+#include "widgets/grid/grid_model.h"
+#include "widgets/grid/object_grid_adapter.h"
+
+namespace app {
+
+// The view frame's organise and search commands (BOrgClick).
+inline constexpr int kOrgByName = 1;     // "A...Z"
+inline constexpr int kOrgFound = 2;      // "Found"
+inline constexpr int kSearchByName = 3;  // "Search by Name"
+inline constexpr int kSearchById = 4;    // "Search by ID#"
+
+inline constexpr int kPlainRows = 2560;        // the plain list of the search commands
+inline constexpr int kSearchLastId = 2560;     // the search box offers the programs up to this id
+inline constexpr const char* kSearchModeName = "By Program Name Search";
+inline constexpr const char* kSearchModeId = "By Program Number";
+
+// The function bar's dispatcher codes (BarButPClick).
+inline constexpr int kBarFile = 1;
+inline constexpr int kBarMidi = 2;
+inline constexpr int kBarEdit = 3;
+inline constexpr int kBarInfo = 4;
+inline constexpr int kBarChannel = 5;
+
+// One entry of the search box: its text and the program it selects.
+struct SearchEntry {
+    std::string text;
+    int id = 0;
+    bool operator==(const SearchEntry&) const = default;
+};
+
+// What the rename pop-up is opened with.
+struct RenameOffer {
+    int id = 0;
+    std::string name;
+    bool operator==(const RenameOffer&) const = default;
+};
+
+class ProgramBankPanelModel : public UserBankListing::ProgramBankPanel {
+public:
+    explicit ProgramBankPanelModel(Widgets::GridModel& grid);
+
+    // What the panel's window supplies; left empty, the command says in the status line that the
+    // window is not there yet.
+    struct Hooks {
+        std::function<void()> showChannelBar;       // the main window's channel bar
+        std::function<bool()> infoPageOpen;         // whether the program info window is open
+        std::function<void()> searchBoxChanged;     // the search box was shown, hidden or refilled
+    };
+    Hooks hooks;
+
+    // --- the listing's panel interface ---
+    CommandModule::ObjectGrid& Grid() override { return adapter_; }
+    void HideSearchBox() override;
+
+    // --- the grid ---
+    // Sets the columns and colours of the grid and lists every stored program by id ("Found").
+    void OpenGrid();
+    // Column 0 the id, 1 the stored program's name, 2 its main category's name; other columns empty.
+    std::string Caption(int value, int column) const;
+    // A click or an arrow-key step onto program `value`: selects it on the current channel. Values
+    // below 1 (an empty grid) select nothing.
+    void ValueChanged(int value);
+    // Opens the program editor of the current channel (the first click selected the program).
+    void DoubleClick();
+    // The contextual menu for program `value` in `column` at screen position x, y.
+    void PRGGridPop(int value, int column, int x, int y);
+    void PopHeader();
+
+    // --- the commands of the frames and the function bar ---
+    void BOrgClick(int n);
+    void BBankClick(int bank);
+    void BarButPClick(int n, int x, int y);
+
+    // --- the search box ---
+    bool searchVisible() const { return searchVisible_; }
+    const std::string& searchMode() const { return searchMode_; }
+    const std::vector<SearchEntry>& searchEntries() const { return searchEntries_; }
+    // An entry was chosen: its program is selected on the current channel and its row in the grid
+    // (without scrolling).
+    void ChooseSearchEntry(int id);
+
+    // --- renaming the current program ---
+    // The current program and its name as the display shows it (`nameCap`), without a trailing
+    // "-QH7-" and surrounding blanks.
+    RenameOffer RenameProgramHere(const std::string& nameCap) const;
+    // The pop-up committed `typed` for program `id`: ids above 0 take the name and it is written
+    // to the instrument; a problem is shown.
+    void CommitRename(int id, const std::string& typed);
+
+private:
+    CommandModule::WorkList presentRowsOfShownList() const;
+    void prepareSearch(const std::string& mode);
+
+    Widgets::GridModel& grid_;
+    Widgets::ObjectGridAdapter adapter_;
+    bool searchVisible_ = false;
+    std::string searchMode_;
+    std::vector<SearchEntry> searchEntries_;
+};
+
+// The first program a bank command selects; none for a bank that is listed only.
+std::optional<int> firstProgramOfBank(int bank);
+
+}  // namespace app

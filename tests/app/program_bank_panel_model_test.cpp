@@ -1,0 +1,277 @@
+// The program bank panel without a screen: what its grid lists and shows, and what a click, a
+// menu choice, a bank, an organise or a search command does.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app_windows.h"
+#include "app/program_bank_panel_model.h"
+#include "app/status_line.h"
+#include "editing/navigation_views.h"
+#include "midi/ports/midi_send.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/object_store.h"
+#include "model/program_banks.h"
+#include "model/program_categories.h"
+#include "model/stored_program_fixtures.h"
+#include "platform/timer.h"
+#include "support/sent_midi.h"
+#include "support/store_fixtures.h"
+
+namespace {
+
+using Ids = std::vector<int>;
+using Texts = std::vector<std::string>;
+
+class RecordingWindows : public app::AppWindows {
+public:
+    void Show(const std::string& window) override { calls.push_back("Show " + window); }
+    void Edit_Program(int channel, bool show) override {
+        calls.push_back("Edit_Program " + std::to_string(channel) + " " + std::to_string(show));
+    }
+    Texts calls;
+};
+
+class RecordingEditors : public CommandModule::EditorWindows {
+public:
+    void ShowEditor(CommandModule::EditorWindow window, int channel, int /*layer*/) override {
+        shown.push_back(std::to_string(static_cast<int>(window)) + " " + std::to_string(channel));
+    }
+    void FXWin_ShowMe(int /*layer*/) override {}
+    Texts shown;
+};
+
+class RecordingStatus : public app::StatusLine {
+public:
+    void ShowStatus(const std::string& text) override { texts.push_back(text); }
+    Texts texts;
+};
+
+class ProgramBankPanelModelTest : public store_fixtures::StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        platform::setTimerFactory(&clock);
+        Program_Banks_Module::MakeEditPrograms();
+        MIDI_Module::Set_OnOffLine(true);
+        changeHub().attach<app::AppWindows>(&windows);
+        changeHub().attach<app::StatusLine>(&status);
+        changeHub().attach<CommandModule::EditorWindows>(&editors);
+        grid.Rows = 2560;
+    }
+    void TearDown() override {
+        changeHub().detach<CommandModule::EditorWindows>(&editors);
+        changeHub().detach<app::StatusLine>(&status);
+        changeHub().detach<app::AppWindows>(&windows);
+        platform::setTimerFactory(nullptr);
+        StoreTest::TearDown();
+    }
+
+    void put(int id, const std::string& name, int category = 0) {
+        store->Program(id).CopyFrom(stored_program_fixtures::wholeProgram({.name = name}));
+        store->Program(id).ReCatM(category);
+    }
+    Ids shown() const {
+        Ids ids;
+        for (int row = 0; row < grid.getRows(); ++row) ids.push_back(grid.rowValue(row));
+        return ids;
+    }
+    // The ids of the program changes sent since the last call (bank x 128 + number).
+    Ids programChanges() {
+        Ids ids;
+        for (const platform::ByteBuffer& m : sent.messages) {
+            if (m.size() > 8 && m.u8(0) == 0xF0 && m.u8(4) == 0x20) ids.push_back(m.u8(6) * 128 + m.u8(7));
+        }
+        sent.messages.clear();
+        return ids;
+    }
+
+    platform::ManualClock clock;
+    test_support::SentMidi sent;
+    RecordingWindows windows;
+    RecordingStatus status;
+    RecordingEditors editors;
+    Widgets::GridModel grid;
+    app::ProgramBankPanelModel panel{grid};
+};
+
+TEST_F(ProgramBankPanelModelTest, CellsReadTheStoreEachTime) {
+    put(12, "Bright Keys", 3);
+    EXPECT_EQ(panel.Caption(12, 0), "12");
+    EXPECT_EQ(panel.Caption(12, 1), "Bright Keys");
+    EXPECT_EQ(panel.Caption(12, 2), Program_Banks_Module::CategoryPrg_M(3));
+    EXPECT_EQ(panel.Caption(12, 3), "");
+    EXPECT_EQ(panel.Caption(13, 1), "") << "an id without data has an empty name";
+    EXPECT_EQ(panel.Caption(13, 2), Program_Banks_Module::CategoryPrg_M(0));
+    EXPECT_EQ(panel.Caption(-1, 1), "") << "an id outside the store reads nothing";
+    store->Program(12).ReCatM(5);
+    EXPECT_EQ(panel.Caption(12, 2), Program_Banks_Module::CategoryPrg_M(5));
+}
+
+TEST_F(ProgramBankPanelModelTest, FoundAndByNameListTheWholeStoreOrTheShownList) {
+    put(5, "Zither");
+    put(1030, "Alto Pad");
+    put(3201, "Mellow");
+    panel.OpenGrid();
+    EXPECT_EQ(grid.ModeX, 1);
+    EXPECT_EQ(shown(), (Ids{5, 1030, 3201})) << "the start list is every stored program by id";
+
+    grid.ChangeMode(0, {0}, 5120, "");  // "All Programs"
+    panel.BOrgClick(app::kOrgFound);
+    EXPECT_EQ(shown(), (Ids{5, 1030, 3201}));
+    grid.ChangeMode(0, {0}, 5120, "");
+    panel.BOrgClick(app::kOrgByName);
+    EXPECT_EQ(shown(), (Ids{1030, 3201, 5}));
+    panel.BOrgClick(app::kOrgFound);
+    EXPECT_EQ(shown(), (Ids{1030, 3201, 5})) << "Found on an id list orders by name too";
+}
+
+TEST_F(ProgramBankPanelModelTest, FoundOnABankDropsItsEmptySlotsAndOrdersByName) {
+    put(130, "Strings");
+    put(140, "Bass");
+    put(300, "Elsewhere");
+    panel.BBankClick(1);
+    EXPECT_EQ(grid.getRows(), 128);
+    panel.BOrgClick(app::kOrgFound);
+    EXPECT_EQ(shown(), (Ids{140, 130}));
+
+    store->Program(140) = ObjProgramClass{};
+    store->Program(130) = ObjProgramClass{};
+    panel.BOrgClick(app::kOrgFound);
+    EXPECT_EQ(grid.ModeX, 1);
+    EXPECT_EQ(grid.getRows(), 0) << "nothing stored in scope: an id list without rows";
+}
+
+TEST_F(ProgramBankPanelModelTest, ABankSelectsItsFirstProgramOnTheCurrentChannel) {
+    struct Case {
+        int bank;
+        Ids sent;
+    };
+    const Case cases[] = {{0, {1}}, {1, {129}}, {19, {2433}}, {25, {3200}}, {28, {3700}},
+                          {32, {4096}}, {33, {951}}, {26, {}}, {20, {}}};
+    editState().CUR_CHANNEL = 2;
+    for (const Case& c : cases) {
+        editState().CUR_Prg[2] = 0;
+        panel.BBankClick(c.bank);
+        EXPECT_EQ(programChanges(), c.sent) << c.bank;
+        if (c.sent.empty()) {
+            EXPECT_EQ(editState().CUR_Prg[2], 1) << "a current program of 0 becomes 1";
+        }
+    }
+}
+
+TEST_F(ProgramBankPanelModelTest, AClickSelectsExactlyOnceAndValuesBelowOneSelectNothing) {
+    put(140, "Bass");
+    editState().CUR_CHANNEL = 3;
+    panel.ValueChanged(140);
+    EXPECT_EQ(programChanges(), Ids{140});
+    EXPECT_EQ(editState().CUR_Prg[3], 140);
+    EXPECT_TRUE(windows.calls.empty()) << "no info window open";
+
+    panel.hooks.infoPageOpen = [] { return true; };
+    panel.ValueChanged(141);
+    EXPECT_EQ(programChanges(), Ids{141}) << "an empty id is still selected";
+    EXPECT_EQ(windows.calls, Texts{"Show VinfoP"});
+
+    for (int v : {0, -1}) {
+        panel.ValueChanged(v);
+        panel.PRGGridPop(v, 2, 0, 0);
+    }
+    EXPECT_TRUE(programChanges().empty());
+    EXPECT_TRUE(dialogs.menus.empty());
+    EXPECT_EQ(editState().CUR_Prg[3], 141);
+
+    panel.DoubleClick();
+    EXPECT_EQ(editors.shown, Texts{"0 3"}) << "the program editor of the current channel";
+}
+
+TEST_F(ProgramBankPanelModelTest, ACategoryChangeAsksBeforeItOverwritesTheInstrumentsProgram) {
+    put(140, "Bass", 2);
+    dialogs.menuAnswers = {std::nullopt, 7, 7};
+    dialogs.questionAnswers = {1, 0};
+
+    panel.PRGGridPop(140, 2, 10, 10);  // dismissed
+    EXPECT_TRUE(dialogs.questions.empty());
+    panel.PRGGridPop(140, 2, 10, 10);  // declined
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_NE(dialogs.questions[0].find("program 140"), std::string::npos);
+    EXPECT_EQ(store->Program(140).CatM(), 2);
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_EQ(dialogs.menus[1][2].checked, true) << "the menu marks the present category";
+
+    panel.PRGGridPop(140, 2, 10, 10);  // confirmed
+    EXPECT_EQ(store->Program(140).CatM(), 7);
+    EXPECT_FALSE(sent.messages.empty());
+    EXPECT_EQ(panel.Caption(140, 2), Program_Banks_Module::CategoryPrg_M(7));
+}
+
+TEST_F(ProgramBankPanelModelTest, OffLineACategoryChangeTakesTheStoreWithoutAsking) {
+    put(140, "Bass", 2);
+    MIDI_Module::Set_OnOffLine(false);
+    dialogs.menuAnswers = {4, 4};
+    panel.PRGGridPop(140, 2, 0, 0);
+    EXPECT_EQ(store->Program(140).CatM(), 4);
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_TRUE(sent.messages.empty());
+
+    panel.PRGGridPop(141, 2, 0, 0);  // an empty id
+    EXPECT_EQ(store->Program(141).OK(), false);
+}
+
+TEST_F(ProgramBankPanelModelTest, SearchReturnsToThePlainListShowsTheBoxAndSelects) {
+    put(7, "Organ");
+    put(2600, "Beyond Search");
+    panel.BBankClick(0);
+    programChanges();
+    panel.BOrgClick(app::kSearchById);
+    EXPECT_EQ(grid.ModeX, 0);
+    EXPECT_EQ(grid.getRows(), 2560);
+    EXPECT_TRUE(panel.searchVisible());
+    EXPECT_EQ(panel.searchMode(), "By Program Number");
+    ASSERT_EQ(panel.searchEntries().size(), 1u);
+    EXPECT_EQ(panel.searchEntries()[0].id, 7);
+    EXPECT_EQ(panel.searchEntries()[0].text.substr(0, 7), "7 Organ");
+
+    panel.ChooseSearchEntry(7);
+    EXPECT_EQ(programChanges(), Ids{7});
+    EXPECT_EQ(grid.GetValue(), 7);
+
+    panel.BOrgClick(app::kSearchByName);
+    EXPECT_EQ(panel.searchEntries()[0].text.substr(0, 5), "Organ");
+    panel.BBankClick(26);
+    EXPECT_FALSE(panel.searchVisible()) << "a bank command hides the box";
+}
+
+TEST_F(ProgramBankPanelModelTest, RenameOffersTheBareNameAndRenamesOnlyRealIds) {
+    put(300, "Old Name");
+    editState().CUR_Prg[0] = 300;
+    EXPECT_EQ(panel.RenameProgramHere("  Organ 1   -QH7-"), (app::RenameOffer{300, "Organ 1"}));
+    EXPECT_EQ(panel.RenameProgramHere("Piano"), (app::RenameOffer{300, "Piano"}));
+
+    MIDI_Module::Set_OnOffLine(false);
+    panel.CommitRename(300, "A name far longer than sixteen");
+    EXPECT_EQ(store->Program(300).Name(), "A name far longe") << "the pop-up takes 16 characters";
+    panel.CommitRename(0, "Nothing");
+    EXPECT_FALSE(store->Program(0).OK());
+}
+
+TEST_F(ProgramBankPanelModelTest, CommandsOfWindowsNotBuiltSaySoInTheStatusLine) {
+    panel.PRGGridPop(12, 0, 0, 0);
+    panel.PopHeader();
+    panel.BarButPClick(app::kBarFile, 0, 0);
+    EXPECT_EQ(status.texts.size(), 3u);
+    int shown = 0;
+    panel.hooks.showChannelBar = [&shown] { ++shown; };
+    panel.BarButPClick(app::kBarChannel, 0, 0);
+    panel.PopHeader();
+    EXPECT_EQ(shown, 2);
+    panel.BarButPClick(app::kBarEdit, 0, 0);
+    panel.BarButPClick(app::kBarInfo, 0, 0);
+    EXPECT_EQ(editors.shown, Texts{"0 0"});
+    EXPECT_EQ(windows.calls, Texts{"Show VinfoP"});
+}
+
+}  // namespace
