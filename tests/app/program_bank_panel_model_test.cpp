@@ -6,7 +6,15 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
 #include "app/app_windows.h"
+#include "app/program_bank_panel.h"
+#include "widgets/grid/sts_grid_control.h"
+#include "widgets/lcd_display.h"
+#include "widgets/widget_events.h"
 #include "app/program_bank_panel_model.h"
 #include "app/status_line.h"
 #include "editing/navigation_views.h"
@@ -272,6 +280,48 @@ TEST_F(ProgramBankPanelModelTest, CommandsOfWindowsNotBuiltSaySoInTheStatusLine)
     panel.BarButPClick(app::kBarInfo, 0, 0);
     EXPECT_EQ(editors.shown, Texts{"0 0"});
     EXPECT_EQ(windows.calls, Texts{"Show VinfoP"});
+}
+
+// ---- the panel on screen
+
+TEST_F(ProgramBankPanelModelTest, ThePanelPlacesItsControlsAndRoutesAGridClick) {
+    put(5, "Zither");
+    put(1030, "Alto Pad");
+    app::ProgramBankPanel panel;
+    panel.show();
+    EXPECT_EQ(panel.size(), QSize(1009, 577));
+    EXPECT_EQ(panel.BarCan5().geometry(), QRect(0, 0, 1009, 128));
+    EXPECT_EQ(panel.LCD().geometry(), QRect(62, 28, 293, 38));
+    EXPECT_EQ(panel.PRGGrid().geometry(), QRect(16, 135, 310, 424)) << "the heading and 20 rows";
+    EXPECT_EQ(panel.FrameView().geometry(), QRect(400, 140, 376, 56));
+    EXPECT_EQ(panel.FrameBanks().geometry(), QRect(400, 199, 376, 148));
+    EXPECT_EQ(panel.FrameCats().geometry(), QRect(400, 350, 376, 148));
+    EXPECT_EQ(panel.LCD().Count, 4);
+    EXPECT_FALSE(panel.SearchBox().isVisible());
+
+    // The first row under the heading is program 5.
+    widget_events::press(panel.PRGGrid(), QPoint(50, 24 + 10));
+    widget_events::release(panel.PRGGrid(), QPoint(50, 24 + 10));
+    EXPECT_EQ(programChanges(), Ids{5});
+
+    panel.model().BOrgClick(app::kSearchByName);
+    EXPECT_TRUE(panel.SearchBox().isVisible());
+    EXPECT_EQ(panel.SearchBox().count(), 2);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&panel.PRGGrid(), &enter);
+    EXPECT_FALSE(panel.SearchBox().isVisible()) << "entering the grid hides the box";
+
+    editState().CUR_Prg[0] = 1030;
+    panel.LCD().nameCap = "Alto Pad  -QH7-";
+    panel.LCD().handlers.Click(panel.LCD(), 0);
+    ASSERT_NE(panel.renameField(), nullptr);
+    EXPECT_EQ(panel.renameField()->text(), "Alto Pad");
+    EXPECT_EQ(panel.renameField()->geometry(), QRect(62, 28, 293, 25));
+
+    const QImage shot = panel.grab().toImage();
+    shot.save("/tmp/program_bank_panel.png");
+    EXPECT_EQ(shot.size(), QSize(1009, 577));
+    EXPECT_GT(widget_events::colourCount(shot), 10u);
 }
 
 }  // namespace

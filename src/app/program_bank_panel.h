@@ -1,0 +1,75 @@
+#pragma once
+// The main window's program bank panel (BANKSPRG), 1009 x 577: the top bar with the program LCD and
+// the function bar, the program grid, the view, bank and category frames and the hidden search box.
+// It paints and forwards its events; what the grid lists and what a click does is decided by
+// ProgramBankPanelModel.
+
+#include <QWidget>
+
+#include <functional>
+
+#include "app/program_bank_panel_model.h"
+#include "widgets/grid/grid_host.h"
+
+class LCDClass;
+class QComboBox;
+class QLineEdit;
+class Button_Class;
+
+namespace Widgets {
+class StsGridControl;
+}
+
+namespace app {
+
+class ProgramBankPanel : public QWidget, private Widgets::GridHost {
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 1009;
+    static constexpr int kHeight = 577;
+
+    explicit ProgramBankPanel(QWidget* parent = nullptr);
+
+    ProgramBankPanelModel& model() { return model_; }
+    Widgets::StsGridControl& PRGGrid() { return *grid_; }
+    LCDClass& LCD() { return *lcd_; }
+    QComboBox& SearchBox() { return *search_; }
+    QWidget& BarCan5() { return *bar_; }
+    QWidget& FrameView() { return *frameView_; }
+    QWidget& FrameBanks() { return *frameBanks_; }
+    QWidget& FrameCats() { return *frameCats_; }
+    QWidget& FunctionBar() { return *functionBar_; }
+
+    void ResizeGrids();
+    // Opens the rename field over the LCD with the current program's name.
+    void RenameProgramHere();
+    // The rename field while it is open, else nullptr.
+    QLineEdit* renameField() { return rename_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString GetCaption(int value, int column) override;
+    QWidget* makeFrame(const QRect& at);
+    Button_Class* addButton(QWidget* frame, const QRect& at, const QString& caption, std::function<void()> click);
+    void buildFrames();
+    void buildFunctionBar();
+    void syncSearchBox();
+
+    Widgets::StsGridControl* grid_;
+    QWidget* bar_ = nullptr;
+    LCDClass* lcd_ = nullptr;
+    QWidget* functionBar_ = nullptr;
+    QComboBox* search_ = nullptr;
+    QWidget* frameCats_ = nullptr;
+    QWidget* frameBanks_ = nullptr;
+    QWidget* frameView_ = nullptr;
+    QLineEdit* rename_ = nullptr;
+    ProgramBankPanelModel model_;
+};
+
+}  // namespace app
