@@ -12,7 +12,7 @@
 #include "app/app_windows.h"
 #include "app/data_folder_load.h"
 #include "app/editor_objects.h"
-#include "app/first_window.h"
+#include "app/main_window.h"
 #include "app/menu_bar_model.h"
 #include "app/shell_state.h"
 #include "app/splash_window.h"
@@ -73,6 +73,9 @@ public:
     }
     void Edit_Setup(bool show) override { calls.push_back("Edit_Setup " + std::to_string(show)); }
     void Change_Mode(int mode) override { calls.push_back("Change_Mode " + std::to_string(mode)); }
+    void Select_ProgramChannel(int channel) override {
+        calls.push_back("Select_ProgramChannel " + std::to_string(channel));
+    }
     void FRM_Function(const std::string& letter) override { calls.push_back("FRM_Function " + letter); }
     void Save_All_As(bool ask, const std::string& name) override {
         calls.push_back("Save_All_As " + std::to_string(ask) + " " + name);
