@@ -55,6 +55,7 @@ ChannelCon::ChannelCon(QWidget* parent, std::function<void(bool)> setPanelsEnabl
     label_->setCaption("Select Channel:");
     label_->FontSize = 11;
     label_->TextColor = QColor(209, 209, 209);
+    label_->BackColor = Qt::transparent;  // the bar shows through
 
     for (int channel = 0; channel < kChannels; ++channel) {
         auto* button = new ButtonChanClass(bar_);
