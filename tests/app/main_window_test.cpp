@@ -115,6 +115,9 @@ TEST_F(AppTest, TheChannelBarCoversTheWindowAndAChannelClickMakesItsChannelCurre
     EXPECT_EQ(bar.ExitC()->x(), 650);
     EXPECT_EQ(bar.ChanBut(4)->geometry(), QRect(15, 248 - 115, 237, 20));
     EXPECT_FALSE(window.MainBar()->isEnabled());
+    widget_events::press(*window.MainBar()->ButM(0), {5, 5});
+    widget_events::release(*window.MainBar()->ButM(0), {5, 5});
+    EXPECT_EQ(editState().ZR5_Mode, 0) << "the mode bar takes no click while the channel bar is open";
 
     test_support::SentMidi sent;
     widget_events::press(*bar.ChanBut(6), {5, 5});
