@@ -193,6 +193,21 @@ TEST_F(AppTest, EachActivationResendsTheModeUnlessAPopUpHeldIt) {
     changeHub().detach<Win_Manage_Module::EditContextView>(&contexts);
 }
 
+// The delete command tells every window that listens to it, so a list window opened after the main
+// window does not take the main window's hold away.
+TEST_F(AppTest, TheDeleteQuestionHoldsTheActivationWhateverElseListensToDeletes) {
+    ZR5Class store;
+    editState().ZR5OBJ = &store;
+    app::MainWindowEvents events;
+    Master_Module::DeleteViews listWindow;
+    changeHub().attach<Master_Module::DeleteViews>(&listWindow);
+    dialogs.questionAnswers = {1};
+    (void)Master_Module::COM_Delete_OBJ(138, 130);
+    EXPECT_TRUE(events.NoDump);
+    changeHub().detach<Master_Module::DeleteViews>(&listWindow);
+    editState().ZR5OBJ = nullptr;
+}
+
 TEST_F(AppTest, TheCloseQuestionIsAskedUntilTheUserAgreesAndThenNotAgain) {
     app::MainWindowEvents events;
     editState().Pref_StartUp[2] = 0;
