@@ -109,9 +109,11 @@ MainWindow::MainWindow() {
     changeHub().attach<MIDI_OSX_Module::StatusListener>(this);
     changeHub().attach<StatusLine>(this);
     changeHub().attach<Win_Manage_Module::MainPanels>(this);
+    changeHub().attach<Identity_Module::ConnectionStatus>(this);
 }
 
 MainWindow::~MainWindow() {
+    changeHub().detach<Identity_Module::ConnectionStatus>(this);
     changeHub().detach<Win_Manage_Module::MainPanels>(this);
     changeHub().detach<StatusLine>(this);
     changeHub().detach<MIDI_OSX_Module::StatusListener>(this);
@@ -204,9 +206,19 @@ void MainWindow::PaintLogo(QPainter& g) const {
 void MainWindow::ShowStatus(const std::string& text) { statO_->setCaption(QString::fromStdString(text)); }
 
 void MainWindow::showMidiStatus() {
-    const QString status = QString::fromStdString(MIDI_OSX_Module::midiStatus());
+    const QString status = connection_.trimmed() + "\n" + QString::fromStdString(MIDI_OSX_Module::midiStatus());
     midiStat_->setToolTip(status);
     midiStat_->setCaption(QString(status).replace('\n', "  ·  "));
+}
+
+void MainWindow::SetOffLine() {
+    connection_ = "Not Connected";
+    showMidiStatus();
+}
+
+void MainWindow::SetOnLine(const std::string& text) {
+    connection_ = QString::fromStdString(text);
+    showMidiStatus();
 }
 
 void MainWindow::setProgramFramesEnabled(bool on) {

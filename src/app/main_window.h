@@ -3,7 +3,8 @@
 // (one in view at a time, by the editor mode), the bottom bar with its status captions and the
 // MIDI status, and the channel bar overlay. Places come from main_window_layout.h; what the window
 // tells the instrument when it opens and becomes active, and the question before it closes, from
-// main_window_events.h. The bank panels' contents are built into the two named panels BANKSPRG
+// main_window_events.h. The bottom bar's right end shows the instrument's connection and the
+// MIDI ports in use. The bank panels' contents are built into the two named panels BANKSPRG
 // and SetupBank.
 
 #include <QMainWindow>
@@ -17,6 +18,7 @@
 #include "app/mode_change.h"
 #include "app/status_line.h"
 #include "midi/ports/midi_status.h"
+#include "midi/protocol/identity.h"
 
 class QCloseEvent;
 class QPainter;
@@ -31,7 +33,8 @@ class MainWindow final : public QMainWindow,
                          public WindowMenuHandlers,
                          public MIDI_OSX_Module::StatusListener,
                          public StatusLine,
-                         public Win_Manage_Module::MainPanels {
+                         public Win_Manage_Module::MainPanels,
+                         public Identity_Module::ConnectionStatus {
     Q_OBJECT
 public:
     MainWindow();
@@ -65,6 +68,8 @@ public:
     void MidiStatusChanged() override { showMidiStatus(); }
     void ShowStatus(const std::string& text) override;
     void placeForMode(int mode) override;
+    void SetOffLine() override;
+    void SetOnLine(const std::string& text) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -94,6 +99,7 @@ private:
     StatClass* statO_ = nullptr;
     StatClass* midiStat_ = nullptr;
     ChannelCon* channelBar_ = nullptr;
+    QString connection_ = "Not Connected";
     bool opened_ = false;
 };
 

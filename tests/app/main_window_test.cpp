@@ -13,6 +13,7 @@
 #include "app/qt_app_windows.h"
 #include "app_fixture.h"
 #include "midi/ports/midi_status.h"
+#include "midi/protocol/identity.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"
 #include "platform/loopback_midi.h"
@@ -41,18 +42,39 @@ TEST_F(AppTest, TheMainWindowShowsTheMidiPortsAsTheyAreAndFollowsTheirChanges) {
     app::VMAIN().showMe();
     const StatClass* status = app::VMAIN().MidiStat();
     EXPECT_EQ(status->Caption().toStdString(),
-              "MIDI ports in use:  ·  To the instrument: \"Gone:In\" was not found  ·  From the instrument: Dev:Out  ·  "
+              "Not Connected  ·  MIDI ports in use:  ·  To the instrument: \"Gone:In\" was not found  ·  From the instrument: Dev:Out  ·  "
               "Controller keyboard: none chosen");
     EXPECT_EQ(status->toolTip().toStdString(),
-              "MIDI ports in use:\nTo the instrument: \"Gone:In\" was not found\nFrom the instrument: Dev:Out\n"
+              "Not Connected\nMIDI ports in use:\nTo the instrument: \"Gone:In\" was not found\nFrom the instrument: Dev:Out\n"
               "Controller keyboard: none chosen");
 
     instrumentOut.reset();
     clock.advance(MIDI_OSX_Module::kConnectionCheckMs);
-    EXPECT_EQ(status->Caption().toStdString().rfind("None of the saved MIDI ports was found:", 0), 0u);
+    EXPECT_EQ(status->Caption().toStdString().rfind("Not Connected  ·  None of the saved MIDI ports was found:", 0),
+              0u);
 
     resetTransport();
     platform::setMidiClient(nullptr);
+}
+
+// The instrument's answer to the identity request shows in the main window, and in the MIDI set-up
+// window when that is open too.
+TEST_F(AppTest, TheMainWindowShowsTheInstrumentConnectedOnceItAnswers) {
+    struct SetupWindowStatus final : Identity_Module::ConnectionStatus {
+        void SetOffLine() override { text = "off"; }
+        void SetOnLine(const std::string& shown) override { text = shown; }
+        std::string text;
+    } setupWindow;
+    app::VMAIN().showMe();
+    changeHub().attach<Identity_Module::ConnectionStatus>(&setupWindow);
+    MIDI_Module::POLL();
+    EXPECT_EQ(app::VMAIN().MidiStat()->Caption().toStdString().rfind("Not Connected  ·  ", 0), 0u);
+    Identity_Module::DeviceInq(
+        platform::ByteBuffer{0xF0, 0x7E, 0x7F, 0x06, 0x02, 0x07, 0x00, 0x00, 0x00, 24, '1', '2', '3', 0, 0xF7});
+    EXPECT_EQ(app::VMAIN().MidiStat()->Caption().toStdString().rfind("Velmarin ZR5N OS Software version: 1203  ·  ", 0),
+              0u);
+    EXPECT_EQ(setupWindow.text, " Velmarin ZR5N OS Software version: 1203");
+    changeHub().detach<Identity_Module::ConnectionStatus>(&setupWindow);
 }
 
 TEST_F(AppTest, ClosingTheMainWindowAsksOnceUntilTheUserAgrees) {
