@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +79,32 @@ TEST_F(AppTest, TheMainWindowShowsTheInstrumentConnectedOnceItAnswers) {
               0u);
     EXPECT_EQ(setupWindow.text, " Velmarin ZR5N OS Software version: 1203");
     changeHub().detach<Identity_Module::ConnectionStatus>(&setupWindow);
+}
+
+TEST_F(AppTest, FullScreenIsToggledByTheViewMenuAndLeftWithEscape) {
+    app::MainWindow& window = app::VMAIN();
+    window.showMe();
+    EXPECT_EQ(window.HandleMenuItem("viewfullSCREEN"), std::optional<bool>(true));
+    EXPECT_TRUE(window.isFullScreen());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&window, &escape);
+    EXPECT_FALSE(window.isFullScreen());
+    QApplication::sendEvent(&window, &escape);
+    EXPECT_FALSE(window.isFullScreen()) << "Escape never enters full screen";
+    EXPECT_EQ(window.HandleMenuItem("EditCopy"), std::nullopt) << "the application's items stay the application's";
+}
+
+// The bar's picture is tiled every 40 pixels up to its right edge, whatever its width.
+TEST_F(AppTest, TheBottomBarIsTiledToItsRightEdge) {
+    app::MainWindow& window = app::VMAIN();
+    window.showMe();
+    for (const int width : {1009, 1030}) {
+        window.BottomBar()->resize(width, 20);
+        const QImage bar = window.BottomBar()->grab().toImage();
+        ASSERT_EQ(bar.width(), width);
+        EXPECT_EQ(qAlpha(bar.pixel(width - 1, 10)), 255) << width;
+        EXPECT_EQ(bar.pixel(width - 1, 10), bar.pixel((width - 1) % 40, 10)) << width;
+    }
 }
 
 TEST_F(AppTest, ClosingTheMainWindowAsksOnceUntilTheUserAgrees) {
