@@ -16,9 +16,10 @@ inline constexpr const char* kLeaveGeneralMidiQuestion =
     "Setup mode not supported by General MIDI. Do you want to exit General MIDI mode?";
 
 // Runs in full even when the mode does not change. Setup mode while General MIDI is on asks first;
-// No leaves everything as it was, Yes switches General MIDI off. Then: the mode, the panels, the
-// Edit menu for the main window, the mode command, in program mode the request for the
-// instrument's channel, and the request for the master volume.
+// No leaves everything as it was, Yes switches General MIDI off and goes on half a second later.
+// Then: the mode, where incoming notes are lit (the setup browser's zone strips in setup mode,
+// nowhere else), the panels, the Edit menu for the main window, the mode command, in program mode
+// the request for the instrument's channel, and the request for the master volume.
 void Change_Mode(int mode);
 
 }  // namespace Win_Manage_Module

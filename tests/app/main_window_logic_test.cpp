@@ -244,8 +244,24 @@ TEST_F(AppTest, SetupModeUnderGeneralMidiAsksFirstAndNoLeavesEverything) {
 
     dialogs.questionAnswers = {0};
     Win_Manage_Module::Change_Mode(1);
-    EXPECT_EQ(editState().ZR5_Mode, 1);
     EXPECT_EQ(parameterState().MST_PAR[18], 0);
+    EXPECT_EQ(editState().ZR5_Mode, 0) << "half a second first";
+    EXPECT_TRUE(sent.messages.empty()) << "off line the General MIDI value is not sent";
+    clock.advance(499);
+    EXPECT_EQ(editState().ZR5_Mode, 0);
+    clock.advance(1);
+    EXPECT_EQ(editState().ZR5_Mode, 1);
+    EXPECT_EQ(transport().Accept_Note, 3);
+    EXPECT_EQ(hexes(sent), (std::vector<std::string>{kSetupMode, kAskMasterVolume}));
+
+    sent.messages.clear();
+    parameterState().MST_PAR[18] = 1;
+    Win_Manage_Module::Change_Mode(0);
+    EXPECT_EQ(dialogs.questions.size(), 2u) << "program mode asks nothing";
+    EXPECT_EQ(transport().Accept_Note, 0);
+    sent.messages.clear();
+    Win_Manage_Module::Change_Mode(2);
+    EXPECT_EQ(hexes(sent), std::vector<std::string>{kAskMasterVolume}) << "song mode sends only the request";
 }
 
 TEST_F(AppTest, TheModeBarsButtonsOpenTheirWindowsByIndex) {
