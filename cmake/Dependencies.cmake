@@ -11,6 +11,8 @@ pkg_check_modules(RTMIDI REQUIRED IMPORTED_TARGET rtmidi)
 
 if(ZR5_BUILD_TESTS)
   find_package(GTest REQUIRED)
+  # Key presses that go through the shortcut map, as the platform delivers them (menu tests).
+  find_package(Qt6 REQUIRED COMPONENTS Test)
 endif()
 if(ZR5_BUILD_BENCH)
   find_package(benchmark REQUIRED)

@@ -8,6 +8,7 @@
 
 #include "app/editor_shutdown.h"
 #include "app/editor_startup.h"
+#include "app/navigation_windows.h"
 
 namespace app {
 
@@ -66,6 +67,7 @@ void NewAppInstance(bool developerMode) {
         QCoreApplication::setApplicationVersion(QString::fromStdString(object->version.shortVersion));
     }
     theApp() = std::move(object);
+    attachNavigationWindows();
 }
 
 void resetApp() { theApp().reset(); }

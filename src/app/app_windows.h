@@ -29,8 +29,6 @@ public:
     virtual void Edit_Setup(bool /*show*/) {}
     // The editor mode: 0 program, 1 setup, 2 song.
     virtual void Change_Mode(int /*mode*/) {}
-    // Makes a MIDI channel (0..15) current: the navigation command CommandModule::Select_ProgramChannel.
-    virtual void Select_ProgramChannel(int /*channel*/) {}
     // An Edit command for the editor in focus: "c" copy, "p" paste, "w" write, "r" rename,
     // "u" undo, "d" redo.
     virtual void FRM_Function(const std::string& /*letter*/) {}

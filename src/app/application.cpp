@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/exit_on_refusal.h"
+#include "app/object_transfer_dialogs.h"
 #include "editing/program_display.h"
 #include "midi/protocol/identity.h"
 #include "model/change_hub.h"
@@ -18,6 +19,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     changeHub().attach<Identity_Module::ApplicationQuit>(&exitOnRefusal);
     static ProgramDisplay::ProgramReceiveDisplay programDisplay;
     changeHub().attach<ReceiveHooks::ReceiveDisplay>(&programDisplay);
+    static ObjectTransferDialogs objectTransferDialogs;
+    changeHub().attach<ObjectSelect_Module::TransferDialogs>(&objectTransferDialogs);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

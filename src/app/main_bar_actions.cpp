@@ -2,6 +2,7 @@
 
 #include "app/app_windows.h"
 #include "app/status_line.h"
+#include "editing/navigation_commands.h"
 #include "model/edit_state.h"
 
 namespace app::MainBarActions {
@@ -24,10 +25,7 @@ void ButMix() { windows().Show("MixerP"); }
 
 namespace app::ChannelBarActions {
 
-void ChanButClick(int channel) {
-    if (channel < 0 || channel > 15) return;
-    windows().Select_ProgramChannel(channel);
-}
+void ChanButClick(int channel) { CommandModule::Select_ProgramChannel(channel); }
 
 void BarButClick(int code) {
     switch (code) {

@@ -13,6 +13,7 @@
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "widgets/drawn_labels.h"
+#include "widgets/edit/button_chan.h"
 #include "widgets/skin.h"
 
 namespace app {
@@ -66,6 +67,16 @@ StatClass* statusCaption(QWidget* bar, const char* name, int left, int width) {
     return caption;
 }
 
+void highlightChannel(ButtonChanClass* button, bool current) {
+    if (button == nullptr) return;
+    button->Bold = current;
+    button->Selected = current;
+    button->RC = current ? 31 : 21;
+    button->GC = current ? 31 : 21;
+    button->BC = current ? 40 : 30;
+    button->reDraw(false);
+}
+
 void place(QWidget* widget, const MainLayout::Place& at) {
     widget->setGeometry(at.left, at.top, at.width, at.height);
     widget->setVisible(at.visible);
@@ -110,9 +121,11 @@ MainWindow::MainWindow() {
     changeHub().attach<StatusLine>(this);
     changeHub().attach<Win_Manage_Module::MainPanels>(this);
     changeHub().attach<Identity_Module::ConnectionStatus>(this);
+    changeHub().attach<ZR5_Program_Setup_Module::ChannelSelectionView>(this);
 }
 
 MainWindow::~MainWindow() {
+    changeHub().detach<ZR5_Program_Setup_Module::ChannelSelectionView>(this);
     changeHub().detach<Identity_Module::ConnectionStatus>(this);
     changeHub().detach<Win_Manage_Module::MainPanels>(this);
     changeHub().detach<StatusLine>(this);
@@ -219,6 +232,13 @@ void MainWindow::SetOffLine() {
 void MainWindow::SetOnLine(const std::string& text) {
     connection_ = QString::fromStdString(text);
     showMidiStatus();
+}
+
+// The channel bar moves its highlight; the program bank panel's "Channel: " caption is the
+// panel's own.
+void MainWindow::ShowChannelChange(int previous, int channel) {
+    highlightChannel(channelBar_->ChanBut(previous), false);
+    highlightChannel(channelBar_->ChanBut(channel), true);
 }
 
 void MainWindow::setProgramFramesEnabled(bool on) {

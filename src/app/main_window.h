@@ -17,6 +17,7 @@
 #include "app/main_window_layout.h"
 #include "app/mode_change.h"
 #include "app/status_line.h"
+#include "editing/channel_selection.h"
 #include "midi/ports/midi_status.h"
 #include "midi/protocol/identity.h"
 
@@ -34,7 +35,8 @@ class MainWindow final : public QMainWindow,
                          public MIDI_OSX_Module::StatusListener,
                          public StatusLine,
                          public Win_Manage_Module::MainPanels,
-                         public Identity_Module::ConnectionStatus {
+                         public Identity_Module::ConnectionStatus,
+                         public ZR5_Program_Setup_Module::ChannelSelectionView {
     Q_OBJECT
 public:
     MainWindow();
@@ -70,6 +72,7 @@ public:
     void placeForMode(int mode) override;
     void SetOffLine() override;
     void SetOnLine(const std::string& text) override;
+    void ShowChannelChange(int previous, int channel) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -4,11 +4,13 @@
 
 #include "app/app_object.h"
 #include "app/app_windows.h"
+#include "editing/navigation_commands.h"
 #include "midi/protocol/parameter_monitor.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"
 #include "model/speech_module.h"
 #include "platform/dialogs.h"
+#include "platform/problem.h"
 #include "platform/speech.h"
 
 namespace ShortCut_Module {
@@ -105,12 +107,12 @@ constexpr MenuCommand kCommands[] = {
     {"ModeMASTER", [] { return show("MasterTab"); }},
     {"PROGRAMEDITCommon",
      [] {
-         windows().Edit_Program(editState().CUR_CHANNEL, true);
+         platform::show(CommandModule::Edit_Program(editState().CUR_CHANNEL, true));
          return true;
      }},
     {"PROGRAMEDITLayer",
      [] {
-         windows().Edit_Layer(editState().CUR_CHANNEL, editState().CUR_LAYER, true);
+         CommandModule::Edit_Layer(editState().CUR_CHANNEL, editState().CUR_LAYER, true);
          return true;
      }},
     {"OptionsCCSliders", [] { return show("CCSliders"); }},
@@ -139,7 +141,7 @@ constexpr MenuCommand kCommands[] = {
     {"EffectsEQCompressor", [] { return show("MasterEQCOMP"); }},
     {"SETUPEDITZones",
      [] {
-         windows().Edit_Setup(true);
+         CommandModule::Edit_Setup(true);
          return true;
      }},
     {"HelpAbout", [] { return show("AboutWin"); }},

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/app_object.h"
+#include "app/edit_menu_context.h"
 #include "app/menu_commands.h"
 #include "app/splash_window.h"
 #include "files/file_types.h"
@@ -54,6 +55,7 @@ void EarlyStartup(const StartOptions& options) {
     InitFileTypes();
     app::NewAppInstance(options.developer);
     app::ApplicationAddMenuHandlers();
+    app::attachEditMenuContext();  // the core sets the Edit menu's context through it
 }
 
 void LateStartup() { MakeDefaultView(); }

@@ -1,7 +1,7 @@
 #pragma once
 // The program's windows as the menu commands and the start-up reach them: the main window, the
-// web browser and the application's quit. A window that is not built yet is named in the main
-// window's status line as not there yet.
+// web browser and the application's quit. A window or editor that is not built yet says so in the
+// status line.
 
 #include "app/app_windows.h"
 
@@ -10,8 +10,11 @@ namespace app {
 class QtAppWindows final : public AppWindows {
 public:
     void Show(const std::string& window) override;
+    void NRPNSliders_ShowMe(int mode) override;
+    void Edit_Program(int channel, bool show) override;
+    void Edit_Layer(int channel, int layer, bool show) override;
+    void Edit_Setup(bool show) override;
     void Change_Mode(int mode) override;
-    void Select_ProgramChannel(int channel) override;
     void OpenURL(const std::string& url) override;
     void Quit(int code) override;
 };

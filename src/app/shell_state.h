@@ -20,6 +20,8 @@ struct ShellState {
     // Whether the data folder was loaded into the object store to the end (data_folder_load.h): the
     // folder is saved at quit only then.
     bool dataFolderLoaded = false;
+    // Win_Manage_Module.FRMcur: the Edit menu's context last set (edit_menu_context.h); 0 until then.
+    int FRMcur = 0;
     // The half-second pause of the mode switch after it has turned General MIDI off (mode_change.h).
     std::unique_ptr<platform::Timer> modeSwitchPause;
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/change_hub.h"
+#include "platform/notices.h"
 
 namespace app {
 
@@ -22,7 +23,8 @@ constexpr std::pair<std::string_view, std::string_view> kWindowWords[] = {
 }  // namespace
 
 void showStatus(const std::string& text) {
-    if (StatusLine* line = changeHub().view<StatusLine>()) line->ShowStatus(text);
+    if (StatusLine* line = changeHub().view<StatusLine>()) return line->ShowStatus(text);
+    platform::notices().add(text);
 }
 
 std::string notThereYet(const std::string& window) {

@@ -1,7 +1,9 @@
 #pragma once
-// The main window's status line: one short text the program tells the user, such as that a window
-// is not there yet. The main window attaches itself as the view; with none attached the text goes
-// nowhere (tests attach a recording one).
+// The main window's status line: one short text that says what a command did when it could not
+// do what was asked, such as opening an editor that this build does not have yet.
+//
+// The main window attaches its status line to the change hub while it is open; without one the
+// text goes to the notice channel, so that it is never lost.
 
 #include <string>
 
@@ -13,7 +15,7 @@ public:
     virtual void ShowStatus(const std::string& text) = 0;
 };
 
-// Shows the text in the attached status line, if any.
+// Shows the text in the attached status line, else on the notice channel.
 void showStatus(const std::string& text);
 
 // "The master table window is not there yet." for a window known by its short name; an unknown

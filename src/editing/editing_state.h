@@ -8,8 +8,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "editing/layer_solo_mute.h"
+#include "editing/object_popup_menus.h"
 #include "model/gathered_send.h"
 #include "platform/timer.h"
 
@@ -44,6 +46,15 @@ struct EditingState {
     // Copy_Module: the layer copy buffer, empty until a layer is copied; else the layer's name in a
     // 20-byte field (padded with NUL bytes) followed by the wrapped layer block (layer_edit_menu.h).
     std::string Copy_Layer;
+    // Copy_Module: the program and setup copy buffers (an entry when element 0 is not empty) and the
+    // algorithm and zone copy buffers (empty until something is copied).
+    std::vector<std::string> Copy_Program;
+    std::vector<std::string> Copy_Setup;
+    std::string Copy_Alg;
+    std::string Copy_Zone;
+
+    // ObjectSelect_Module: the copy buffers of the small object kinds' edit menu.
+    ObjectSelect_Module::CopyBuffers objectCopies;
 };
 
 EditingState& editingState();

@@ -73,9 +73,6 @@ public:
     }
     void Edit_Setup(bool show) override { calls.push_back("Edit_Setup " + std::to_string(show)); }
     void Change_Mode(int mode) override { calls.push_back("Change_Mode " + std::to_string(mode)); }
-    void Select_ProgramChannel(int channel) override {
-        calls.push_back("Select_ProgramChannel " + std::to_string(channel));
-    }
     void FRM_Function(const std::string& letter) override { calls.push_back("FRM_Function " + letter); }
     void Save_All_As(bool ask, const std::string& name) override {
         calls.push_back("Save_All_As " + std::to_string(ask) + " " + name);

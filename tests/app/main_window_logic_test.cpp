@@ -288,10 +288,7 @@ TEST_F(AppTest, TheChannelBarsCommandsAndItsChannelButtons) {
     app::ChannelBarActions::BarButClick(9);
     editState().ZR5_Mode = 2;
     app::ChannelBarActions::BarButClick(3);
-    app::ChannelBarActions::ChanButClick(15);
-    app::ChannelBarActions::ChanButClick(16);
-    EXPECT_EQ(windows.calls,
-              (std::vector<std::string>{"Show MixerP", "Show Write_Program", "Select_ProgramChannel 15"}));
+    EXPECT_EQ(windows.calls, (std::vector<std::string>{"Show MixerP", "Show Write_Program"}));
     app::ChannelBarActions::BarButClick(1);
     EXPECT_EQ(status.texts, std::vector<std::string>{"Reading all channels into the mixer is not there yet."});
     changeHub().detach<app::StatusLine>(&status);

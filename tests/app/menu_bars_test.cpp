@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -144,6 +145,76 @@ TEST_F(MenuBarsTest, TheBarsAndTheCommandTableAgree) {
     for (const char* name : {"DebugDebugFX", "ReceiveDataSamples", "TransmitDataSamples", "ReceiveDataFXPresets",
                              "ModelVESK32Installed", "OptionsOpalPakInstalled"}) {
         EXPECT_EQ(app::MenuBarAppZRN().find(name), nullptr) << name;
+    }
+}
+
+// The full-range and developer bars carry the edition's items unchanged; what they add or lack is
+// exactly what sets them apart. Shortcuts sit only on commands and read modifiers then one key.
+TEST_F(MenuBarsTest, TheOtherBarsRepeatTheEditionsItemsAndShortcutsHaveOneForm) {
+    const struct {
+        MenuBarModel& (*get)();
+        std::set<std::string> added;
+        std::set<std::string> lacking;
+    } bars[] = {
+        {&app::MenuBarAppZR5, {"ModelVESK32Installed", "OptionsOpalPakInstalled", "UntitledSeparator0",
+                               "UntitledSeparator1"}, {"UntitledSeparator"}},
+        {&app::MenuBarAppDeb,
+         {"ModelVESK32Installed", "OptionsOpalPakInstalled", "UntitledSeparator18", "UntitledSeparator1",
+          "ReceiveDataSamples", "UntitledSeparator6", "ReceiveDataFXPresets", "TransmitDataSamples", "ModelMenu",
+          "ModelZR5W", "ModelZR5V", "ModelZR5MS", "ModelQARC", "DebugMenu", "DebugDebugFX", "UntitledSeparator0",
+          "DebugNRPNMonitor", "DebugNRPNSliders", "DebugNRPNORama", "DebugNRPNStaturONOFF", "DebugSysExORama",
+          "DebugSysExComORama", "DebugToolsMaster", "DebugDebugMaster", "DebugObjectIO", "UntitledSeparator9",
+          "DebugQPNIOTest"},
+         {"UntitledSeparator", "HelpUsersGuide"}},
+    };
+    const MenuBarModel& edition = app::MenuBarAppZRN();
+    for (const auto& other : bars) {
+        const MenuBarModel& bar = other.get();
+        SCOPED_TRACE(bar.barName());
+        std::set<std::string> added, lacking;
+        for (const auto& item : bar.items()) {
+            const auto* same = edition.find(item.name);
+            if (!same) {
+                added.insert(item.name);
+                continue;
+            }
+            EXPECT_EQ(same->text, item.text) << item.name;
+            EXPECT_EQ(same->shortcut, item.shortcut) << item.name;
+            EXPECT_EQ(same->kind, item.kind) << item.name;
+            EXPECT_EQ(same->parent, item.parent) << item.name;
+        }
+        for (const auto& item : edition.items()) {
+            if (!bar.find(item.name)) lacking.insert(item.name);
+        }
+        EXPECT_EQ(added, other.added);
+        EXPECT_EQ(lacking, other.lacking);
+    }
+    const std::set<std::string> modifiers = {"Cmd", "Option", "Control"};
+    for (const auto& item : app::MenuBarAppDeb().items()) {
+        if (item.shortcut.empty()) continue;
+        EXPECT_TRUE(item.kind != MenuItemKind::TopMenu && item.kind != MenuItemKind::Submenu &&
+                    item.kind != MenuItemKind::Separator)
+            << item.name;
+        std::string rest = item.shortcut;
+        for (std::size_t plus; (plus = rest.find('+')) != std::string::npos; rest = rest.substr(plus + 1)) {
+            EXPECT_TRUE(modifiers.count(rest.substr(0, plus))) << item.shortcut;
+        }
+        const bool key = (rest.size() == 1 && (std::isupper(static_cast<unsigned char>(rest[0])) || rest == "," ||
+                                               rest == "[")) ||
+                         (rest.size() == 2 && rest[0] == 'F' && rest[1] >= '3' && rest[1] <= '8');
+        EXPECT_TRUE(key) << item.shortcut;
+    }
+}
+
+// These are the program's own texts and stay as they are: the speech item's spelling, and the
+// shortcuts of Rename (N) and Write (S).
+TEST_F(MenuBarsTest, TheProgramsOwnTextsStayAsTheyAre) {
+    for (MenuBarModel* bar : {&app::MenuBarAppZRN(), &app::MenuBarAppZR5(), &app::MenuBarAppDeb()}) {
+        SCOPED_TRACE(bar->barName());
+        EXPECT_EQ(bar->find("OptionsSpeachEnable")->text, "Speach Enable ON/OFF");
+        EXPECT_EQ(bar->find("EditRename")->shortcut, "Cmd+N");
+        EXPECT_EQ(bar->find("EditWrite")->shortcut, "Cmd+S");
+        EXPECT_EQ(bar->find("FileSaveZR5as")->text, "Save ZR5 All Data As... ");
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/shell_state.h"
 #include "app/splash_window.h"
 #include "codec/codec_state.h"
+#include "devtools/developer_windows.h"
 #include "editing/editing_state.h"
 #include "files/file_state.h"
 #include "midi/transport.h"
@@ -26,6 +27,7 @@ void resetRunState() {
     resetChangeHub();
     app::resetSplashWindow();
     app::releaseVMAIN();
+    Devtools::resetDeveloperWindows();
     app::resetApp();
     app::resetMenuBars();
     resetShellState();

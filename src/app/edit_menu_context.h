@@ -1,0 +1,34 @@
+#pragma once
+// The Edit menu's context (App.FRM_FunctionSet): which editor is in front decides which of Copy,
+// Paste, Write and Rename are enabled. The context is kept in the shell state (FRMcur) for the Edit
+// commands; the items are those of the application's menu bar. The core sets the context through
+// Win_Manage_Module::setEditContext, which reaches this through the view attached at start-up.
+
+#include "editing/edit_context.h"
+
+namespace app {
+
+struct EditItemStates {
+    bool copy = false;
+    bool paste = false;
+    bool write = false;
+    bool rename = false;
+    bool operator==(const EditItemStates&) const = default;
+};
+
+// The four items' states for a context, from the editor mode, the copy buffers and whether the
+// layer page is open.
+EditItemStates editItemStates(int context);
+
+// Records the context in FRMcur and enables the four Edit items of the application's bar for it.
+void FRM_FunctionSet(int context);
+
+class EditMenuContext final : public Win_Manage_Module::EditContextView {
+public:
+    void FRM_FunctionSet(int context) override { app::FRM_FunctionSet(context); }
+};
+
+// Attaches the one EditMenuContext to the change hub (start-up).
+void attachEditMenuContext();
+
+}  // namespace app

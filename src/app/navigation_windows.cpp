@@ -1,0 +1,28 @@
+#include "app/navigation_windows.h"
+
+#include "app/app_windows.h"
+#include "model/change_hub.h"
+
+namespace app {
+
+void NavigationWindows::ShowEditor(CommandModule::EditorWindow window, int channel, int layer) {
+    using CommandModule::EditorWindow;
+    switch (window) {
+        case EditorWindow::ProgramCommon: return windows().Edit_Program(channel, true);
+        case EditorWindow::LayerPage: return windows().Edit_Layer(channel, layer, true);
+        case EditorWindow::SetupEditor: return windows().Edit_Setup(true);
+        case EditorWindow::OrganMode: return windows().Show(kOrganEditorWindow);
+    }
+}
+
+// The editor records the layer itself once it is built; until then only the window is asked for.
+void NavigationWindows::FXWin_ShowMe(int /*layer*/) { windows().Show(kEffectChainEditorWindow); }
+
+void attachNavigationWindows() {
+    static NavigationWindows navigation;
+    changeHub().attach<CommandModule::EditorWindows>(&navigation);
+}
+
+std::string editorNotThereYet(const std::string& editor) { return editor + " is not there yet."; }
+
+}  // namespace app

@@ -1,0 +1,77 @@
+#pragma once
+// Which objects an object grid shows, and in which order: one program bank, the stored programs of
+// one main category, the ids of a work list, or every stored object of one kind (by id, or sorted
+// by name).
+//
+// An object grid takes its rows as an id list: a placeholder 0 at position 0 and the ids in display
+// order at positions 1 to n; the grid asks its host for each cell's text by id. Each fill builds
+// its lists afresh for that call and hands the grid its whole row map in one ChangeMode, so nothing
+// is shared between two fills and no fill hands control back to the event loop half-way.
+//
+// Numbering: a bank list shows the slots 1 to 128 of the bank, ids bank x 128 + 1 to
+// bank x 128 + 128 (the slot numbering of the bank files, Load_Obj_from_File_Module::programSlotId),
+// with the expansion banks and the drum kits at their own ranges (see FillList_Bank).
+//
+// Search scope: a category list covers the program ids of the data folder's bank texts (1 to 2560);
+// the expansion programs (3200 to 3590, 3700 to 3739) and the GM bank are reached through their
+// bank lists, and an object list of programs ("Found:", "Sorted A...Z:") covers the whole store
+// (1 to 5120).
+
+#include <string>
+#include <vector>
+
+class ZR5Class;
+
+namespace CommandModule {
+
+// The object grid a list goes to (StsGridControl in the windows).
+class ObjectGrid {
+public:
+    virtual ~ObjectGrid() = default;
+    virtual void ChangeMode(int mode, const std::vector<int>& ids, int n, const std::string& heading) = 0;
+};
+
+// One row of a work list: the object's id and its name.
+struct WorkRow {
+    int id = 0;
+    std::string name;
+    bool operator==(const WorkRow&) const = default;
+};
+using WorkList = std::vector<WorkRow>;
+
+// What a grid is given: the id list (placeholder 0 first), the row count and the heading.
+struct ObjectList {
+    std::vector<int> ids{0};
+    int rows = 0;
+    std::string heading;
+    bool operator==(const ObjectList&) const = default;
+};
+
+// The last program id a category list walks.
+inline constexpr int kCategoryLastId = 2560;
+
+// --- what a list holds (no grid) ---
+// Bank 33: ids 951 to 958 "GM Drum Kits"; bank 25: 3200 to 3590 "VESK 32"; bank 28: 3700 to 3739
+// "HARLOW B GRAND"; bank 32: 4096 to 4223; any other bank b: b x 128 + 1 to b x 128 + 128. The
+// heading of the last two is the bank's long name. A bank whose ids the store cannot hold (below 0,
+// above 39) gives no rows under an empty heading.
+ObjectList bankList(int bank);
+// The present programs of ids 1 to 2560 whose main category is `category`, ascending, under the
+// category's name.
+ObjectList categoryList(int category, const ZR5Class& store);
+// The ids of the rows in row order, under an empty heading.
+ObjectList selectedList(const WorkList& rows);
+// One row per present object of the kind (by its object-message kind code), ascending ids, over
+// the ids its kind's lists walk; sorted by name (letter case ignored; equal names keep id order)
+// when asked. Any other kind code, the algorithm's included, gives no rows.
+WorkList objectRows(int kind, const ZR5Class& store, bool sortByName);
+
+// --- the fills: each sets the grid's rows in one ChangeMode(1, ...) ---
+// The store is editState().ZR5OBJ; without one, category and object lists have no rows.
+void FillList_Bank(int bank, ObjectGrid& grid);
+void FillList_Category(int category, ObjectGrid& grid);
+void FillList_Selected(ObjectGrid& grid, const WorkList& rows);
+// Answers the rows it listed, in the grid's order, for the caller to keep.
+WorkList FillList_Object(int kind, ObjectGrid& grid, const std::string& heading, bool sortByName);
+
+}  // namespace CommandModule

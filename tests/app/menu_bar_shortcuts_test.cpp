@@ -1,0 +1,54 @@
+// The shortcuts of the edition's bar as a user presses them: an item hidden at start-up does not act
+// on its shortcut, a shown one does.
+
+#include <gtest/gtest.h>
+
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "app/qt_menu_bar.h"
+#include "app_fixture.h"
+
+namespace {
+
+using app_test::AppTest;
+
+TEST_F(AppTest, HiddenItemsDoNotActOnTheirShortcuts) {
+    app::NewAppInstance(false);
+    app::App().Event_Open();  // hides Exit, Undo, Redo, the spoken interface and the template kit
+    std::vector<std::string> chosen;
+    QMainWindow window;
+    new app::QtMenuBar(app::MenuBarAppZRN(), *window.menuBar(),
+                       [&chosen](const std::string& name) { chosen.push_back(name); });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } hidden[] = {
+        {"FileExit", Qt::Key_Q, Qt::ControlModifier},
+        {"ZR5forROZ", Qt::Key_V, Qt::ControlModifier | Qt::AltModifier},
+        {"EditUndo", Qt::Key_Z, Qt::ControlModifier},
+        {"EditRedo", Qt::Key_Y, Qt::ControlModifier},
+    };
+    for (const auto& item : hidden) {
+        ASSERT_FALSE(app::MenuBarAppZRN().find(item.name)->visible) << item.name;
+        QTest::keyClick(&window, item.key, item.modifiers);
+    }
+    EXPECT_TRUE(chosen.empty()) << chosen.front();
+
+    // The same presses act once their items are shown, and a shown item's shortcut acts as it is.
+    app::MenuBarAppZRN().setVisible("FileExit", true);
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(chosen, (std::vector<std::string>{"FileExit", "MIDIMidiSetup"}));
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// The editors the navigation commands open, as the app reaches them: through the windows
+// interface, and, while an editor is not built, a status line that says so.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/menu_commands.h"
+#include "app/navigation_windows.h"
+#include "app/qt_app_windows.h"
+#include "app/status_line.h"
+#include "app_fixture.h"
+#include "editing/navigation_commands.h"
+#include "model/change_hub.h"
+#include "params/parameter_state.h"
+#include "platform/notices.h"
+
+namespace {
+
+using app_test::AppTest;
+using Calls = std::vector<std::string>;
+
+class RecordingStatusLine : public app::StatusLine {
+public:
+    void ShowStatus(const std::string& text) override { texts.push_back(text); }
+    Calls texts;
+};
+
+class NavigationWindowsTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        app::NewAppInstance(false);
+        app::ApplicationAddMenuHandlers();
+    }
+};
+
+TEST_F(NavigationWindowsTest, EachEditorTheCommandsOpenReachesItsWindow) {
+    editState().CUR_CHANNEL = 3;
+    EXPECT_TRUE(CommandModule::Edit_Program(3, true));
+    CommandModule::Edit_Layer(3, 12, true);
+    CommandModule::Edit_Setup(true);
+    CommandModule::Edit_FXChain(CommandModule::kKindInsert, 0, true);
+    editState().QH7_MODE[3] = true;
+    EXPECT_TRUE(CommandModule::Edit_Program(3, true));
+    EXPECT_EQ(windows.calls,
+              (Calls{"Edit_Program 3 1", "Edit_Layer 3 12 1", "Edit_Setup 1", "Show FXWin", "Show QH7Win"}));
+}
+
+TEST_F(NavigationWindowsTest, TheProgramEditItemRefusesUnderGeneralMidiInAMessageBox) {
+    parameterState().MST_PAR[CommandModule::kGeneralMidiParameter] = 1;
+    EXPECT_TRUE(app::App().HandleMenu("PROGRAMEDITCommon"));
+    EXPECT_TRUE(windows.calls.empty());
+    EXPECT_EQ(dialogs.messages, Calls{"Editing of programs General MIDI mode is not supported."});
+}
+
+TEST_F(NavigationWindowsTest, AnEditorNotBuiltYetSaysSoInTheStatusLineOrTheNotices) {
+    changeHub().detach<app::AppWindows>(&windows);
+    app::QtAppWindows qtWindows;
+    changeHub().attach<app::AppWindows>(&qtWindows);
+    RecordingStatusLine status;
+    changeHub().attach<app::StatusLine>(&status);
+    EXPECT_TRUE(app::App().HandleMenu("PROGRAMEDITCommon"));
+    EXPECT_TRUE(app::App().HandleMenu("PROGRAMEDITLayer"));
+    EXPECT_TRUE(app::App().HandleMenu("SETUPEDITZones"));
+    CommandModule::Edit_FXChain(CommandModule::kKindAux1, 0, true);
+    editState().QH7_MODE[0] = true;
+    EXPECT_TRUE(CommandModule::Edit_Program(0, true));
+    EXPECT_EQ(status.texts, (Calls{"The program editor is not there yet.", "The layer page is not there yet.",
+                                   "The Multi editor is not there yet.", "The effect chain editor is not there yet.",
+                                   "The organ-mode editor is not there yet."}));
+
+    changeHub().detach<app::StatusLine>(&status);
+    platform::RecordingNotices notices;
+    platform::setNotices(&notices);
+    app::showStatus("The layer page is not there yet.");
+    platform::setNotices(nullptr);
+    EXPECT_TRUE(notices.log.countOf("The layer page is not there yet."));
+    changeHub().detach<app::AppWindows>(&qtWindows);
+}
+
+}  // namespace
