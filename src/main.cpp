@@ -10,7 +10,7 @@
 
 #include "app/app_windows.h"
 #include "app/application.h"
-#include "app/first_window.h"
+#include "app/main_window.h"
 #include "app/program_start.h"
 #include "app/qt_app_windows.h"
 #include "app/splash_window.h"

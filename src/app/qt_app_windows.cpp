@@ -4,7 +4,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "app/first_window.h"
+#include "app/main_window.h"
+#include "app/mode_change.h"
 #include "app/navigation_windows.h"
 #include "app/preferences_window.h"
 #include "app/status_line.h"
@@ -13,11 +14,19 @@
 namespace app {
 
 void QtAppWindows::Show(const std::string& window) {
-    if (window == "VMAIN") VMAIN().showMe();
-    if (window == "PrefWin") PrefWin().showMe();
-    if (Devtools::isDeveloperWindow(window)) Devtools::showDeveloperWindow(window);
-    if (window == kOrganEditorWindow) showStatus(editorNotThereYet("The organ-mode editor"));
-    if (window == kEffectChainEditorWindow) showStatus(editorNotThereYet("The effect chain editor"));
+    if (window == "VMAIN") {
+        VMAIN().showMe();
+    } else if (window == "PrefWin") {
+        PrefWin().showMe();
+    } else if (Devtools::isDeveloperWindow(window)) {
+        Devtools::showDeveloperWindow(window);
+    } else if (window == kOrganEditorWindow) {
+        showStatus(editorNotThereYet("The organ-mode editor"));
+    } else if (window == kEffectChainEditorWindow) {
+        showStatus(editorNotThereYet("The effect chain editor"));
+    } else {
+        showStatus(notThereYet(window));
+    }
 }
 
 void QtAppWindows::Edit_Program(int /*channel*/, bool /*show*/) {
@@ -31,6 +40,8 @@ void QtAppWindows::Edit_Layer(int /*channel*/, int /*layer*/, bool /*show*/) {
 void QtAppWindows::Edit_Setup(bool /*show*/) { showStatus(editorNotThereYet("The Multi editor")); }
 
 void QtAppWindows::NRPNSliders_ShowMe(int mode) { Devtools::NRPNSliders_ShowMe(mode); }
+
+void QtAppWindows::Change_Mode(int mode) { Win_Manage_Module::Change_Mode(mode); }
 
 void QtAppWindows::OpenURL(const std::string& url) {
     QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));

@@ -1,7 +1,7 @@
 #pragma once
 // The program's windows as the menu commands and the start-up reach them: the main window, the
-// web browser and the application's quit. An editor that is not built yet says so in the status
-// line; other windows that are not built yet are not answered.
+// web browser and the application's quit. A window or editor that is not built yet says so in the
+// status line.
 
 #include "app/app_windows.h"
 
@@ -14,6 +14,7 @@ public:
     void Edit_Program(int channel, bool show) override;
     void Edit_Layer(int channel, int layer, bool show) override;
     void Edit_Setup(bool show) override;
+    void Change_Mode(int mode) override;
     void OpenURL(const std::string& url) override;
     void Quit(int code) override;
 };

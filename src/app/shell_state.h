@@ -3,7 +3,10 @@
 // run about the platform, the screen and the program's folders. Members keep the names the modules
 // have always used; each default initialiser is the start-up value.
 
+#include <memory>
 #include <string>
+
+#include "platform/timer.h"
 
 struct ShellState {
     // The program runs with the Mac's conventions (Command+W closes, the Exit item is hidden); set at
@@ -19,6 +22,8 @@ struct ShellState {
     bool dataFolderLoaded = false;
     // Win_Manage_Module.FRMcur: the Edit menu's context last set (edit_menu_context.h); 0 until then.
     int FRMcur = 0;
+    // The half-second pause of the mode switch after it has turned General MIDI off (mode_change.h).
+    std::unique_ptr<platform::Timer> modeSwitchPause;
 };
 
 // The one instance of the run, created on first use.

@@ -18,4 +18,8 @@ public:
 // Shows the text in the attached status line, else on the notice channel.
 void showStatus(const std::string& text);
 
+// "The master table window is not there yet." for a window known by its short name; an unknown
+// name is quoted as it is.
+std::string notThereYet(const std::string& window);
+
 }  // namespace app

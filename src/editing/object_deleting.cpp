@@ -67,10 +67,10 @@ const Deletable* byCode(int code) {
     return deletable([code](Kind kind) { return ObjectKinds::row(kind).objectCode == code; });
 }
 
-DeleteViews& deleteViews() {
-    static DeleteViews none;
-    if (auto* views = changeHub().view<DeleteViews>()) return *views;
-    return none;
+// Every attached view hears a delete: the main window and a list window may listen at once.
+template <class Fn>
+void forEachDeleteView(Fn&& fn) {
+    changeHub().forEach<DeleteViews>(fn);
 }
 
 // The windows that list the kind show the store again.
@@ -92,7 +92,7 @@ void refresh(Kind kind) {
         case Kind::Song:
         case Kind::PatShift:
         case Kind::PatVel:
-        case Kind::PatInt: deleteViews().GridShowType(kind); break;
+        case Kind::PatInt: forEachDeleteView([kind](DeleteViews& views) { views.GridShowType(kind); }); break;
         default: break;  // key maps and samples are listed by no window
     }
 }
@@ -169,7 +169,7 @@ platform::Outcome COM_Delete_OBJ(int kind, int id) {
     const std::string description = target->kind == Kind::Alg
                                         ? target->label + number + "  Alg"
                                         : target->label + number + "   " + storedName(target->kind, id);
-    deleteViews().SetMainNoDump();
+    forEachDeleteView([](DeleteViews& views) { views.SetMainNoDump(); });
     if (!confirmed("Delete " + trimmed(description) + "?")) return {};
     deleteObject(target->kind, id, true, kind, transport().I_O_I.DELETE_OBJECT(kind, id));
     return {};

@@ -27,7 +27,7 @@ platform::Outcome COM_Delete(int type, int id);
 platform::Outcome COM_Delete_OBJ(int kind, int id);
 
 // The windows a delete reaches beyond the bank grids and the algorithm window, attached to the
-// change hub; with none attached nothing is shown.
+// change hub; each attached one hears every delete, and with none attached nothing is shown.
 class DeleteViews {
 public:
     virtual ~DeleteViews() = default;

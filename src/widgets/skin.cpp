@@ -106,6 +106,8 @@ std::map<std::string, Painter> makePainters() {
         {"uOct127", [](qreal s) { return keyboardStrip(true, s); }},
         {"uOct127drk", [](qreal s) { return keyboardStrip(false, s); }},
         {"nRack", [](qreal s) { return rackFace(s); }},
+        {"BankBarPicHB", [](qreal s) { return bottomBarTile(s); }},
+        {"zr5n_kbd_logo", [](qreal s) { return keyboardLogo(s); }},
     };
     for (const char* word : {"Main", "Sub", "Pre", "Post", "Auto", "Prg"}) {
         const QString face = QString::fromLatin1(word);

@@ -41,6 +41,8 @@
 //   brs_but_L, brs_but_C, brs_but_R       skinned button, graphite: left end, middle band, right
 //   brs_but_L_dn, brs_but_C_dn, brs_but_R_dn   end; released and pressed
 //   brs_b_but_L ... brs_b_but_R_dn        the same in blue                 20 x 20, 200 x 20, 20 x 20
+//   BankBarPicHB                          main window's bottom bar tile              40 x 20
+//   zr5n_kbd_logo                         keyboard logo of the bank panels           300 x 90
 
 #include <QImage>
 #include <QSize>

@@ -40,7 +40,9 @@ QImage mixerCategoryPlate(qreal scale);                 // MixCat, 58 x 17
 QImage layerSummaryBackground(qreal scale);             // LaySumImg_C, 40 x 34
 QImage effectCaptionPlate(qreal scale);                 // MixChanFX, 54 x 12
 QImage keyboardStrip(bool lit, qreal scale);            // uOct127 (lit), uOct127drk, 269 x 18
-QImage rackFace(qreal scale);  // the effect-box button's rack strip, 185 x 20
+QImage rackFace(qreal scale);
+QImage bottomBarTile(qreal scale);  // BankBarPicHB, the main window's bottom bar, 40 x 20
+QImage keyboardLogo(qreal scale);   // zr5n_kbd_logo, 300 x 90  // the effect-box button's rack strip, 185 x 20
 
 // One of the three pieces of a skinned push button: piece -1 the left end, 0 the middle band, 1 the
 // right end. `set` 0 is the graphite face, 1 the blue face.

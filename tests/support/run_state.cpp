@@ -2,7 +2,7 @@
 
 #include "app/app_object.h"
 #include "app/editor_objects.h"
-#include "app/first_window.h"
+#include "app/main_window.h"
 #include "app/menu_bar_model.h"
 #include "app/shell_state.h"
 #include "app/splash_window.h"

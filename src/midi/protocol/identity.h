@@ -53,7 +53,8 @@ struct Recognition {
 // acted on only while the request is outstanding, which it then ends.
 void DeviceInq(const platform::ByteBuffer& reply);
 
-// The connection status of the MIDI set-up window, attached to the change hub while the window exists.
+// The connection status of the MIDI set-up window and of the main window, attached to the change
+// hub while the window exists; every attached one is told.
 class ConnectionStatus {
 public:
     virtual ~ConnectionStatus() = default;

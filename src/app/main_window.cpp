@@ -1,0 +1,282 @@
+#include "app/main_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+
+#include "app/app_windows.h"
+#include "app/channel_bar.h"
+#include "app/mode_bar.h"
+#include "app/qt_menu_bar.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "widgets/drawn_labels.h"
+#include "widgets/edit/button_chan.h"
+#include "widgets/skin.h"
+
+namespace app {
+
+namespace {
+
+constexpr QColor kBackground{20, 22, 24};
+constexpr QColor kOpenBackground{19, 19, 22};
+constexpr QColor kCaptionColour{218, 218, 218};
+constexpr int kTileWidth = 40;
+constexpr int kCaptionTop = 3;  // on the bottom bar
+constexpr int kMidiStatusLeft = 600;
+constexpr const char* kProgramFrames[] = {"FrameBanks", "FrameCats", "FrameView"};
+
+// The bottom bar: its picture tiled every 40 pixels from x = 0 to at least its right edge.
+class BottomBarCanvas final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QImage& tile = Skin::picture("BankBarPicHB", devicePixelRatioF());
+        for (int x = 0; x <= width(); x += kTileWidth) p.drawImage(x, 0, tile);
+    }
+};
+
+// The place of a bank panel: named, see-through, showing the keyboard logo.
+class BankPanelPlace final : public QWidget {
+public:
+    BankPanelPlace(QWidget* parent, const char* name, const MainWindow& window) : QWidget(parent), window_(window) {
+        setObjectName(name);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        window_.PaintLogo(p);
+    }
+
+private:
+    const MainWindow& window_;
+};
+
+StatClass* statusCaption(QWidget* bar, const char* name, int left, int width) {
+    auto* caption = new StatClass(bar);
+    caption->setObjectName(name);
+    caption->setGeometry(left, kCaptionTop, width, 15);
+    caption->TextColor = kCaptionColour;
+    caption->FontSize = 12;
+    return caption;
+}
+
+void highlightChannel(ButtonChanClass* button, bool current) {
+    if (button == nullptr) return;
+    button->Bold = current;
+    button->Selected = current;
+    button->RC = current ? 31 : 21;
+    button->GC = current ? 31 : 21;
+    button->BC = current ? 40 : 30;
+    button->reDraw(false);
+}
+
+void place(QWidget* widget, const MainLayout::Place& at) {
+    widget->setGeometry(at.left, at.top, at.width, at.height);
+    widget->setVisible(at.visible);
+}
+
+}  // namespace
+
+// The area under the menu bar: paints the window's background and lays out on every resize.
+class MainWindow::Canvas final : public QWidget {
+public:
+    explicit Canvas(MainWindow& window) : QWidget(&window), window_(window) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), kBackground); }
+    void resizeEvent(QResizeEvent*) override { window_.ResizeMe(); }
+
+private:
+    MainWindow& window_;
+};
+
+MainWindow::MainWindow() {
+    setWindowTitle("ZR5 Editor");
+    canvas_ = new Canvas(*this);
+    setCentralWidget(canvas_);
+    setMinimumSize(MainLayout::kMinWidth, MainLayout::kMinHeight);
+
+    programPanel_ = new BankPanelPlace(canvas_, "BANKSPRG", *this);
+    modeBar_ = new MainBarCon(canvas_);
+    setupPanel_ = new BankPanelPlace(canvas_, "SetupBank", *this);
+    bottomBar_ = new BottomBarCanvas(canvas_);
+    bottomBar_->setObjectName("BottomBar");
+    statC_ = statusCaption(bottomBar_, "StatC", 160, 56);
+    stat_ = statusCaption(bottomBar_, "Stat", 12, 136);
+    statP_ = statusCaption(bottomBar_, "StatP", 222, 55);
+    statO_ = statusCaption(bottomBar_, "StatO", 289, 293);
+    midiStat_ = statusCaption(bottomBar_, "MidiStat", kMidiStatusLeft, 0);
+    channelBar_ = new ChannelCon(canvas_, [this](bool on) { setProgramFramesEnabled(on); });
+    applyPlaces();
+    resize(MainLayout::kWidth, MainLayout::kHeight);
+
+    changeHub().attach<MIDI_OSX_Module::StatusListener>(this);
+    changeHub().attach<StatusLine>(this);
+    changeHub().attach<Win_Manage_Module::MainPanels>(this);
+    changeHub().attach<Identity_Module::ConnectionStatus>(this);
+    changeHub().attach<ZR5_Program_Setup_Module::ChannelSelectionView>(this);
+}
+
+MainWindow::~MainWindow() {
+    changeHub().detach<ZR5_Program_Setup_Module::ChannelSelectionView>(this);
+    changeHub().detach<Identity_Module::ConnectionStatus>(this);
+    changeHub().detach<Win_Manage_Module::MainPanels>(this);
+    changeHub().detach<StatusLine>(this);
+    changeHub().detach<MIDI_OSX_Module::StatusListener>(this);
+}
+
+void MainWindow::showMe() {
+    if (isVisible()) {
+        raise();
+    } else {
+        show();
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!opened_) Event_Open();
+}
+
+// The window's first showing: title, the edition's menu bar in place of none, the canvas at the
+// window's size, then what the window tells the instrument.
+void MainWindow::Event_Open() {
+    opened_ = true;
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, kOpenBackground);
+    setPalette(colours);
+    setWindowTitle(" ZR5N Editor");
+    if (appExists()) new QtMenuBar(App().MenuBar(), *menuBar(), &chooseMenuItem);
+    resize(MainLayout::kWidth, MainLayout::kHeight + menuBar()->sizeHint().height());
+    showMidiStatus();
+    events_.Event_Open();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        setFocus();
+        events_.Event_Activate();
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (events_.Event_CancelClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    windows().Quit(0);
+}
+
+// Escape leaves full screen. The computer-keyboard piano that takes every key is not built yet,
+// so the key goes on to Qt.
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && isFullScreen()) showNormal();
+    QMainWindow::keyPressEvent(event);
+}
+
+std::optional<bool> MainWindow::HandleMenuItem(const std::string& name) {
+    if (QString::fromStdString(name).compare("ViewFullScreen", Qt::CaseInsensitive) == 0) {
+        return _ViewFullScreen_Action();
+    }
+    return std::nullopt;
+}
+
+bool MainWindow::_ViewFullScreen_Action() {
+    if (isFullScreen()) {
+        showNormal();
+    } else {
+        showFullScreen();
+    }
+    return true;
+}
+
+void MainWindow::ResizeMe() {
+    readChannelBar();
+    MainLayout::ResizeMe(panels_, canvas_->width(), canvas_->height(), editState().ZR5_Mode);
+    applyPlaces();
+}
+
+void MainWindow::placeForMode(int mode) {
+    readChannelBar();
+    MainLayout::placeForMode(panels_, mode, canvas_->width(), canvas_->height());
+    applyPlaces();
+}
+
+void MainWindow::PaintLogo(QPainter& g) const {
+    const QImage& logo = Skin::picture("zr5n_kbd_logo", g.device() != nullptr ? g.device()->devicePixelRatioF() : 1.0);
+    g.drawImage(canvas_->width() - 320, canvas_->height() - 135, logo);
+}
+
+void MainWindow::ShowStatus(const std::string& text) { statO_->setCaption(QString::fromStdString(text)); }
+
+void MainWindow::showMidiStatus() {
+    const QString status = connection_.trimmed() + "\n" + QString::fromStdString(MIDI_OSX_Module::midiStatus());
+    midiStat_->setToolTip(status);
+    midiStat_->setCaption(QString(status).replace('\n', "  ·  "));
+}
+
+void MainWindow::SetOffLine() {
+    connection_ = "Not Connected";
+    showMidiStatus();
+}
+
+void MainWindow::SetOnLine(const std::string& text) {
+    connection_ = QString::fromStdString(text);
+    showMidiStatus();
+}
+
+// The channel bar moves its highlight; the program bank panel's "Channel: " caption is the
+// panel's own.
+void MainWindow::ShowChannelChange(int previous, int channel) {
+    highlightChannel(channelBar_->ChanBut(previous), false);
+    highlightChannel(channelBar_->ChanBut(channel), true);
+}
+
+void MainWindow::setProgramFramesEnabled(bool on) {
+    for (const char* name : kProgramFrames) {
+        if (auto* frame = programPanel_->findChild<QWidget*>(name)) frame->setEnabled(on);
+    }
+    modeBar_->SetEnable(on);
+}
+
+void MainWindow::readChannelBar() {
+    const QRect at = channelBar_->geometry();
+    panels_.SETCH = {at.x(), at.y(), at.width(), at.height(), !channelBar_->isHidden()};
+}
+
+void MainWindow::applyPlaces() {
+    place(programPanel_, panels_.BANKSPRG);
+    place(modeBar_, panels_.MainBar);
+    place(setupPanel_, panels_.SetupBank);
+    place(bottomBar_, panels_.BottomBar);
+    place(channelBar_, panels_.SETCH);
+    midiStat_->resize(std::max(0, bottomBar_->width() - kMidiStatusLeft - 10), midiStat_->height());
+    channelBar_->raise();
+}
+
+namespace {
+
+QPointer<MainWindow>& mainWindow() {
+    static QPointer<MainWindow> window;
+    return window;
+}
+
+}  // namespace
+
+MainWindow& VMAIN() {
+    if (!mainWindow()) mainWindow() = new MainWindow();
+    return *mainWindow();
+}
+
+void releaseVMAIN() { delete mainWindow().data(); }
+
+}  // namespace app

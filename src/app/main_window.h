@@ -1,0 +1,114 @@
+#pragma once
+// The main window VMAIN: the mode bar along the top, the program and setup bank panels below it
+// (one in view at a time, by the editor mode), the bottom bar with its status captions and the
+// MIDI status, and the channel bar overlay. Places come from main_window_layout.h; what the window
+// tells the instrument when it opens and becomes active, and the question before it closes, from
+// main_window_events.h. The bottom bar's right end shows the instrument's connection and the
+// MIDI ports in use. The bank panels' contents are built into the two named panels BANKSPRG
+// and SetupBank.
+
+#include <QMainWindow>
+
+#include <optional>
+#include <string>
+
+#include "app/app_object.h"
+#include "app/main_window_events.h"
+#include "app/main_window_layout.h"
+#include "app/mode_change.h"
+#include "app/status_line.h"
+#include "editing/channel_selection.h"
+#include "midi/ports/midi_status.h"
+#include "midi/protocol/identity.h"
+
+class QCloseEvent;
+class QPainter;
+class StatClass;
+
+namespace app {
+
+class ChannelCon;
+class MainBarCon;
+
+class MainWindow final : public QMainWindow,
+                         public WindowMenuHandlers,
+                         public MIDI_OSX_Module::StatusListener,
+                         public StatusLine,
+                         public Win_Manage_Module::MainPanels,
+                         public Identity_Module::ConnectionStatus,
+                         public ZR5_Program_Setup_Module::ChannelSelectionView {
+    Q_OBJECT
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    // Shows the window, giving it the edition's menu bar once.
+    void showMe();
+    // Lays out the bottom bar, the mode bar and the bank panel of the editor mode.
+    void ResizeMe();
+    // Draws the keyboard logo in a bank panel's painter, 320 left of the window's right edge and
+    // 135 above its bottom edge in the panel's coordinates.
+    void PaintLogo(QPainter& g) const;
+
+    QWidget* BANKSPRG() const { return programPanel_; }
+    MainBarCon* MainBar() const { return modeBar_; }
+    QWidget* SetupBank() const { return setupPanel_; }
+    QWidget* BottomBar() const { return bottomBar_; }
+    StatClass* StatC() const { return statC_; }
+    StatClass* Stat() const { return stat_; }
+    StatClass* StatP() const { return statP_; }
+    StatClass* StatO() const { return statO_; }
+    StatClass* MidiStat() const { return midiStat_; }
+    ChannelCon* SETCH() const { return channelBar_; }
+    // The area below the menu bar that holds every panel; its size is the window's size here.
+    QWidget* canvas() const { return canvas_; }
+
+    MainWindowEvents& events() { return events_; }
+
+    std::optional<bool> HandleMenuItem(const std::string& name) override;
+    bool _ViewFullScreen_Action();
+    void MidiStatusChanged() override { showMidiStatus(); }
+    void ShowStatus(const std::string& text) override;
+    void placeForMode(int mode) override;
+    void SetOffLine() override;
+    void SetOnLine(const std::string& text) override;
+    void ShowChannelChange(int previous, int channel) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    class Canvas;
+    void Event_Open();
+    void showMidiStatus();
+    void setProgramFramesEnabled(bool on);
+    // Applies the layout's places to the widgets; the channel bar's own place is read back first.
+    void readChannelBar();
+    void applyPlaces();
+
+    MainWindowEvents events_;
+    MainLayout::Panels panels_;
+    QWidget* canvas_ = nullptr;
+    QWidget* programPanel_ = nullptr;
+    MainBarCon* modeBar_ = nullptr;
+    QWidget* setupPanel_ = nullptr;
+    QWidget* bottomBar_ = nullptr;
+    StatClass* statC_ = nullptr;
+    StatClass* stat_ = nullptr;
+    StatClass* statP_ = nullptr;
+    StatClass* statO_ = nullptr;
+    StatClass* midiStat_ = nullptr;
+    ChannelCon* channelBar_ = nullptr;
+    QString connection_ = "Not Connected";
+    bool opened_ = false;
+};
+
+// The main window's single instance, made on first use.
+MainWindow& VMAIN();
+// Deletes the main window if it exists (at the end of the run, and in tests).
+void releaseVMAIN();
+
+}  // namespace app

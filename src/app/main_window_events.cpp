@@ -1,0 +1,57 @@
+#include "app/main_window_events.h"
+
+#include "app/menu_commands.h"
+#include "editing/edit_context.h"
+#include "midi/protocol/command_messages.h"
+#include "midi/protocol/dump_requests.h"
+#include "midi/protocol/identity.h"
+#include "midi/transport.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+
+namespace app {
+
+MainWindowEvents::MainWindowEvents() {
+    changeHub().attach<MainWindowEvents>(this);
+    changeHub().attach<Master_Module::DeleteViews>(this);
+}
+
+MainWindowEvents::~MainWindowEvents() {
+    changeHub().detach<Master_Module::DeleteViews>(this);
+    changeHub().detach<MainWindowEvents>(this);
+}
+
+// The extra factory objects are loaded with the data folder, before the window exists, so the
+// open does not load them a second time over what the user may have changed since.
+void MainWindowEvents::Event_Open() {
+    MIDI_Module::POLL();
+    DumpReq_Module::ASK_MASTER_MIDI();
+}
+
+void MainWindowEvents::Event_Activate() {
+    transport().NRPN_1 = 0;
+    if (NoDump) {
+        NoDump = false;
+        return;
+    }
+    Master_Module::COM_Mode(editState().ZR5_Mode);
+    Win_Manage_Module::setEditContext(Win_Manage_Module::kContextMainWindow);
+    DumpReq_Module::ASK_MASTER_VOLP();
+}
+
+bool MainWindowEvents::Event_CancelClose() {
+    if (JustQuit) return false;
+    JustQuit = userAgreesToQuit();
+    return !JustQuit;
+}
+
+void holdNextActivation() {
+    if (auto* events = changeHub().view<MainWindowEvents>()) events->NoDump = true;
+}
+
+std::optional<int> popUpOverMainWindow(const std::vector<platform::MenuItem>& items) {
+    holdNextActivation();
+    return platform::dialogs().popupMenu(items);
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#pragma once
+// Where the main window puts its parts, as plain numbers: the program bank panel BANKSPRG, the mode
+// bar MainBar, the setup bank panel SetupBank, the bottom bar and the channel bar SETCH, in window
+// coordinates. The Qt window applies these places; tests check the arithmetic without a screen.
+
+namespace app::MainLayout {
+
+inline constexpr int kWidth = 1009;  // the window's size when it opens
+inline constexpr int kHeight = 640;
+inline constexpr int kMinWidth = 560;
+inline constexpr int kMinHeight = 590;
+inline constexpr int kBottomBarHeight = 20;
+
+struct Place {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool visible = true;
+    bool operator==(const Place&) const = default;
+};
+
+// The places the window's parts have when the window is made.
+struct Panels {
+    Place BANKSPRG{0, 20, 1009, 600, true};
+    Place MainBar{0, 0, 999, 22, true};
+    Place SetupBank{-400, 20, 400, 600, true};  // parked left of the window's edge
+    Place BottomBar{0, 625, 1015, kBottomBarHeight, true};
+    Place SETCH{118, -102, 140, 67, false};
+    bool operator==(const Panels&) const = default;
+};
+
+// While the user drags a window edge: only the bottom bar follows.
+void Resizing(Panels& panels, int width, int height);
+
+// Once a resize has ended: the bottom bar, the mode bar and the bank panel of the editor mode
+// (0 program, 1 setup; any other mode leaves the program panel hidden). A height or width that
+// leaves no room keeps the program panel's size as it was; an open channel bar covers the window.
+void ResizeMe(Panels& panels, int width, int height, int mode);
+
+// The mode switch: mode 1 parks the program panel right of the window and hides it and the channel
+// bar, and gives the setup panel the window; mode 0 parks the setup panel left of the window and
+// gives the program panel the window's width. Other modes move nothing.
+void placeForMode(Panels& panels, int mode, int width, int height);
+
+}  // namespace app::MainLayout

@@ -1,0 +1,77 @@
+#include "app/mode_bar.h"
+
+#include <QPainter>
+
+#include "app/main_bar_actions.h"
+#include "widgets/drawn_button.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kButtonTop = 4;
+constexpr int kButtonWidth = 90;
+constexpr int kButtonHeight = 18;
+constexpr int kButtonStyle = 6;
+constexpr int kMixerIndex = -1;  // not a mode button
+
+struct ButtonRow {
+    int left;
+    int index;
+    const char* caption;
+    const char* tooltip;
+};
+
+constexpr ButtonRow kButtons[] = {
+    {6, 1, "PROGRAM", "Program Mode"}, {96, 0, "SETUP", "Setup Mode"},   {186, 4, "MIDI", "MIDI Settings"},
+    {276, 3, "MASTER", "Master Settings"}, {366, 5, "EFFECT", ""}, {454, 6, "EQ + COMP", ""},
+    {544, kMixerIndex, "MIXER", ""},
+};
+
+}  // namespace
+
+MainBarCon::MainBarCon(QWidget* parent) : QWidget(parent) {
+    setObjectName("MainBar");
+    resize(kDesignWidth, kHeight);
+    for (const ButtonRow& row : kButtons) {
+        auto* button = new Button_Class(this);
+        button->setGeometry(row.left, kButtonTop, kButtonWidth, kButtonHeight);
+        button->Caption = row.caption;
+        button->setToolTip(row.tooltip);
+        button->Style = kButtonStyle;
+        button->FontSize = 10;
+        button->RC = 55;
+        button->GC = 86;
+        button->BC = 120;
+        button->TextColor = Qt::white;
+        if (row.index == kMixerIndex) {
+            button->setObjectName("ButMix");
+            button->handlers.Click = [](Button_Class&) { MainBarActions::ButMix(); };
+            mixer_ = button;
+        } else {
+            button->setObjectName(QString("ButM%1").arg(row.index));
+            button->handlers.Click = [this, index = row.index](Button_Class&) { SelectMode(index); };
+            modeButtons_[row.index] = button;
+        }
+    }
+}
+
+Button_Class* MainBarCon::ButM(int index) const {
+    const auto found = modeButtons_.find(index);
+    return found == modeButtons_.end() ? nullptr : found->second;
+}
+
+void MainBarCon::SelectMode(int n) { MainBarActions::SelectMode(n); }
+
+void MainBarCon::SetEnable(bool on) {
+    setEnabled(on);
+    mixer_->setEnabled(on);
+    for (const auto& [index, button] : modeButtons_) button->setEnabled(on);
+}
+
+void MainBarCon::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(37, 37, 44));
+}
+
+}  // namespace app

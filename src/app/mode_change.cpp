@@ -1,0 +1,59 @@
+#include "app/mode_change.h"
+
+#include <cstddef>
+
+#include "app/shell_state.h"
+#include "editing/edit_context.h"
+#include "editing/master_dispatch.h"
+#include "midi/ports/incoming_controllers.h"
+#include "midi/protocol/command_messages.h"
+#include "midi/protocol/dump_requests.h"
+#include "midi/transport.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "params/parameter_state.h"
+#include "platform/dialogs.h"
+
+namespace Win_Manage_Module {
+
+namespace {
+
+constexpr auto kGeneralMidi = static_cast<std::size_t>(ZR5_MIDI_Module::kGeneralMidiParameter);
+
+constexpr int kGeneralMidiPauseMs = 500;
+constexpr int kNotesNowhere = 0;
+constexpr int kNotesOnSetupBrowser = 3;
+
+void switchMode(int mode) {
+    editState().ZR5_Mode = mode;
+    transport().Accept_Note = mode == 1 ? kNotesOnSetupBrowser : kNotesNowhere;
+    if (auto* panels = changeHub().view<MainPanels>()) panels->placeForMode(mode);
+    setEditContext(kContextMainWindow);
+    Master_Module::COM_Mode(mode);
+    if (mode == 0) Master_Module::COM_GetChannel();
+    DumpReq_Module::ASK_MASTER_VOLP();
+}
+
+// Turns General MIDI off and switches to setup mode half a second later, on a timer rather than a
+// blocking wait, so that the instrument has left General MIDI before the mode command comes.
+void leaveGeneralMidiThenSwitch() {
+    parameterState().MST_PAR[kGeneralMidi] = 0;
+    (void)MasterDispatch::UpdMM(ZR5_MIDI_Module::kGeneralMidiParameter, 0);
+    auto& pause = shellState().modeSwitchPause;
+    pause = platform::makeTimer();
+    pause->setPeriod(kGeneralMidiPauseMs);
+    pause->setAction([] { switchMode(1); });
+    pause->setMode(platform::Timer::Mode::Single);
+}
+
+}  // namespace
+
+void Change_Mode(int mode) {
+    if (mode == 1 && parameterState().MST_PAR[kGeneralMidi] == 1) {
+        if (platform::dialogs().question(kLeaveGeneralMidiQuestion, {"Yes", "No"}) == 0) leaveGeneralMidiThenSwitch();
+        return;
+    }
+    switchMode(mode);
+}
+
+}  // namespace Win_Manage_Module

@@ -1,0 +1,201 @@
+// The main window on screen (offscreen): its MIDI status, its places, the mode switch, the channel
+// bar and the close question.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/channel_bar.h"
+#include "app/main_window.h"
+#include "app/mode_bar.h"
+#include "app/qt_app_windows.h"
+#include "app_fixture.h"
+#include "midi/ports/midi_status.h"
+#include "midi/protocol/identity.h"
+#include "midi/transport.h"
+#include "model/edit_state.h"
+#include "platform/loopback_midi.h"
+#include "support/sent_midi.h"
+#include "widgets/drawn_button.h"
+#include "widgets/drawn_labels.h"
+#include "widgets/edit/button_chan.h"
+#include "widgets/widget_events.h"
+
+namespace {
+
+using app_test::AppTest;
+
+QRect placeOf(const QWidget* widget) { return widget->geometry(); }
+
+TEST_F(AppTest, TheMainWindowShowsTheMidiPortsAsTheyAreAndFollowsTheirChanges) {
+    auto program = std::make_unique<platform::LoopbackMidi>("ZR5N");
+    auto world = program->peer("world");
+    platform::setMidiClient(std::move(program));
+    auto instrumentOut = world->addSource({"Dev", "Out", {}, ""});
+    std::string settings = "0\n0\n0\nDev:Out\n\nGone:In\n";
+    for (int line = 7; line <= 24; ++line) settings += "off\n";
+    ASSERT_EQ(platform::writeFileAtomic(MIDI_Module::midiSettingsFile(), settings), "");
+    ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
+
+    app::VMAIN().showMe();
+    const StatClass* status = app::VMAIN().MidiStat();
+    EXPECT_EQ(status->Caption().toStdString(),
+              "Not Connected  ·  MIDI ports in use:  ·  To the instrument: \"Gone:In\" was not found  ·  From the instrument: Dev:Out  ·  "
+              "Controller keyboard: none chosen");
+    EXPECT_EQ(status->toolTip().toStdString(),
+              "Not Connected\nMIDI ports in use:\nTo the instrument: \"Gone:In\" was not found\nFrom the instrument: Dev:Out\n"
+              "Controller keyboard: none chosen");
+
+    instrumentOut.reset();
+    clock.advance(MIDI_OSX_Module::kConnectionCheckMs);
+    EXPECT_EQ(status->Caption().toStdString().rfind("Not Connected  ·  None of the saved MIDI ports was found:", 0),
+              0u);
+
+    resetTransport();
+    platform::setMidiClient(nullptr);
+}
+
+// The instrument's answer to the identity request shows in the main window, and in the MIDI set-up
+// window when that is open too.
+TEST_F(AppTest, TheMainWindowShowsTheInstrumentConnectedOnceItAnswers) {
+    struct SetupWindowStatus final : Identity_Module::ConnectionStatus {
+        void SetOffLine() override { text = "off"; }
+        void SetOnLine(const std::string& shown) override { text = shown; }
+        std::string text;
+    } setupWindow;
+    app::VMAIN().showMe();
+    changeHub().attach<Identity_Module::ConnectionStatus>(&setupWindow);
+    MIDI_Module::POLL();
+    EXPECT_EQ(app::VMAIN().MidiStat()->Caption().toStdString().rfind("Not Connected  ·  ", 0), 0u);
+    Identity_Module::DeviceInq(
+        platform::ByteBuffer{0xF0, 0x7E, 0x7F, 0x06, 0x02, 0x07, 0x00, 0x00, 0x00, 24, '1', '2', '3', 0, 0xF7});
+    EXPECT_EQ(app::VMAIN().MidiStat()->Caption().toStdString().rfind("Velmarin ZR5N OS Software version: 1203  ·  ", 0),
+              0u);
+    EXPECT_EQ(setupWindow.text, " Velmarin ZR5N OS Software version: 1203");
+    changeHub().detach<Identity_Module::ConnectionStatus>(&setupWindow);
+}
+
+TEST_F(AppTest, FullScreenIsToggledByTheViewMenuAndLeftWithEscape) {
+    app::MainWindow& window = app::VMAIN();
+    window.showMe();
+    EXPECT_EQ(window.HandleMenuItem("viewfullSCREEN"), std::optional<bool>(true));
+    EXPECT_TRUE(window.isFullScreen());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&window, &escape);
+    EXPECT_FALSE(window.isFullScreen());
+    QApplication::sendEvent(&window, &escape);
+    EXPECT_FALSE(window.isFullScreen()) << "Escape never enters full screen";
+    EXPECT_EQ(window.HandleMenuItem("EditCopy"), std::nullopt) << "the application's items stay the application's";
+}
+
+// The bar's picture is tiled every 40 pixels up to its right edge, whatever its width.
+TEST_F(AppTest, TheBottomBarIsTiledToItsRightEdge) {
+    app::MainWindow& window = app::VMAIN();
+    window.showMe();
+    for (const int width : {1009, 1030}) {
+        window.BottomBar()->resize(width, 20);
+        const QImage bar = window.BottomBar()->grab().toImage();
+        ASSERT_EQ(bar.width(), width);
+        EXPECT_EQ(qAlpha(bar.pixel(width - 1, 10)), 255) << width;
+        EXPECT_EQ(bar.pixel(width - 1, 10), bar.pixel((width - 1) % 40, 10)) << width;
+    }
+}
+
+TEST_F(AppTest, ClosingTheMainWindowAsksOnceUntilTheUserAgrees) {
+    app::VMAIN().showMe();
+    editState().Pref_StartUp[2] = 0;
+    dialogs.questionAnswers = {1, 0};
+    EXPECT_FALSE(app::VMAIN().close()) << "Cancel keeps the window";
+    EXPECT_TRUE(windows.calls.empty());
+    EXPECT_TRUE(app::VMAIN().close());
+    EXPECT_EQ(dialogs.questions.size(), 2u);
+    EXPECT_EQ(windows.calls, std::vector<std::string>{"Quit 0"});
+}
+
+TEST_F(AppTest, TheWindowOpensAtItsSizeWithItsBarsInPlaceAndTheModeSwitchMovesThePanels) {
+    test_support::SentMidi sent;
+    app::MainWindow& window = app::VMAIN();
+    window.showMe();
+    EXPECT_EQ(window.windowTitle().toStdString(), " ZR5N Editor");
+    EXPECT_EQ(window.canvas()->size(), QSize(1009, 640));
+    EXPECT_EQ(placeOf(window.MainBar()), QRect(0, 0, 1009, 22));
+    EXPECT_EQ(placeOf(window.BANKSPRG()), QRect(0, 20, 1009, 600));
+    EXPECT_EQ(placeOf(window.SetupBank()), QRect(-400, 20, 400, 600));
+    EXPECT_EQ(placeOf(window.BottomBar()), QRect(0, 620, 1009, 20));
+    EXPECT_EQ(placeOf(window.StatO()), QRect(289, 3, 293, 15));
+    EXPECT_FALSE(window.SETCH()->isVisibleTo(&window));
+    EXPECT_EQ(window.MainBar()->ButM(0)->Caption.toStdString(), "SETUP");
+    EXPECT_EQ(placeOf(window.MainBar()->ButMix()), QRect(544, 4, 90, 18));
+    ASSERT_GE(sent.messages.size(), 1u);
+    EXPECT_EQ(sent.messages[0].size(), 6u) << "the identity request opens the traffic";
+
+    app::QtAppWindows qtWindows;
+    changeHub().attach<app::AppWindows>(&qtWindows);
+    widget_events::press(*window.MainBar()->ButM(0), {5, 5});
+    widget_events::release(*window.MainBar()->ButM(0), {5, 5});
+    EXPECT_EQ(editState().ZR5_Mode, 1);
+    EXPECT_EQ(placeOf(window.SetupBank()), QRect(0, 20, 1009, 620));
+    EXPECT_FALSE(window.BANKSPRG()->isVisibleTo(&window));
+    EXPECT_EQ(window.BANKSPRG()->x(), 1009);
+
+    window.MainBar()->SelectMode(1);
+    EXPECT_EQ(editState().ZR5_Mode, 0);
+    EXPECT_EQ(placeOf(window.BANKSPRG()), QRect(0, 20, 1009, 600));
+    EXPECT_TRUE(window.BANKSPRG()->isVisibleTo(&window));
+    EXPECT_EQ(window.SetupBank()->x(), -1009);
+
+    window.MainBar()->SelectMode(3);
+    EXPECT_EQ(window.StatO()->Caption().toStdString(), "The master table window is not there yet.");
+    changeHub().detach<app::AppWindows>(&qtWindows);
+}
+
+TEST_F(AppTest, TheChannelBarCoversTheWindowAndAChannelClickMakesItsChannelCurrent) {
+    app::MainWindow& window = app::VMAIN();
+    window.showMe();
+    app::QtAppWindows qtWindows;
+    changeHub().attach<app::AppWindows>(&qtWindows);
+    app::ChannelCon& bar = *window.SETCH();
+    bar.ShowMe();
+    EXPECT_EQ(placeOf(&bar), QRect(0, 0, 1009, 640));
+    EXPECT_EQ(placeOf(bar.BarCan4()), QRect(371, 115, 267, 454));
+    EXPECT_EQ(bar.ExitC()->x(), 650);
+    EXPECT_EQ(bar.ChanBut(4)->geometry(), QRect(15, 248 - 115, 237, 20));
+    EXPECT_FALSE(window.MainBar()->isEnabled());
+    widget_events::press(*window.MainBar()->ButM(0), {5, 5});
+    widget_events::release(*window.MainBar()->ButM(0), {5, 5});
+    EXPECT_EQ(editState().ZR5_Mode, 0) << "the mode bar takes no click while the channel bar is open";
+
+    test_support::SentMidi sent;
+    widget_events::press(*bar.ChanBut(6), {5, 5});
+    widget_events::release(*bar.ChanBut(6), {5, 5});
+    EXPECT_EQ(editState().CUR_CHANNEL, 6);
+    ASSERT_EQ(sent.messages.size(), 2u);
+    EXPECT_EQ(sent.messages[0].u8(4), 0x40) << "the instrument's channel";
+    EXPECT_EQ(sent.messages[0].u8(5), 6);
+    EXPECT_EQ(sent.messages[1].u8(4), 2) << "the program common of its edit buffer";
+    EXPECT_EQ(sent.messages[1].u8(7), 6);
+    EXPECT_TRUE(bar.ChanBut(6)->Bold);
+    EXPECT_FALSE(bar.ChanBut(0)->Bold);
+    EXPECT_TRUE(bar.isVisibleTo(&window)) << "the bar stays open";
+
+    window.resize(1300, window.height() + 100);
+    EXPECT_EQ(placeOf(&bar), QRect(0, 0, 1300, 740)) << "an open channel bar follows the window";
+
+    const QImage shot = window.grab().toImage();
+    shot.save("/tmp/main_window_channel_bar.png");
+    EXPECT_GT(widget_events::colourCount(shot), 10u);
+
+    widget_events::press(bar, {bar.BarCan4()->x(), 300});
+    EXPECT_FALSE(bar.isVisibleTo(&window)) << "a press on the bar's edge line closes it";
+    EXPECT_EQ(placeOf(&bar), QRect(-100, -100, 90, 90));
+    EXPECT_TRUE(window.MainBar()->isEnabled());
+    changeHub().detach<app::AppWindows>(&qtWindows);
+}
+
+}  // namespace
