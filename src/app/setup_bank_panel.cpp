@@ -9,6 +9,7 @@
 
 #include "app/status_line.h"
 #include "editing/navigation_commands.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "platform/problem.h"
@@ -171,9 +172,10 @@ SetupBankCon::SetupBankCon(QWidget* parent) : QWidget(parent) {
         model_->LcdClick(box, lcd_->nameCap.toStdString(), origin.x(), origin.y());
     };
     ResizeGrids();
+    changeHub().attach<UserBankListing::SetupBankPanel>(model_.get());
 }
 
-SetupBankCon::~SetupBankCon() = default;
+SetupBankCon::~SetupBankCon() { changeHub().detach<UserBankListing::SetupBankPanel>(model_.get()); }
 
 void SetupBankCon::buildFrameView() {
     frameView_ = new PaintedCanvas(this, [this](QPainter& g) { g.fillRect(frameView_->rect(), QColor(0x25252C)); });

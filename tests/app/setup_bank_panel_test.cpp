@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/user_bank_listing.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "platform/byte_buffer.h"
@@ -90,6 +91,16 @@ TEST_F(SetupBankPanelTest, ControlEventsReachTheModel) {
     panel.BOrg(2)->handlers.Click(*panel.BOrg(2));
     EXPECT_FALSE(panel.SearchBox()->isVisible());
     EXPECT_EQ(panel.SpGrid()->getRows(), 1);
+}
+
+TEST_F(SetupBankPanelTest, ListsTheUserSetupsAfterAnArrangementInSetupMode) {
+    std::string bytes = "User";
+    bytes.resize(600, '\0');
+    store->Setup(1030).CopyFrom(platform::ByteBuffer::fromString(bytes));
+    editState().ZR5_Mode = 1;
+    UserBankListing::UpdateUserLists();
+    EXPECT_EQ(panel.SpGrid()->getRows(), 1);
+    EXPECT_EQ(panel.SpGrid()->model().rowValue(0), 1030);
 }
 
 TEST_F(SetupBankPanelTest, PaintsItsPicture) {
