@@ -101,6 +101,8 @@ std::map<std::string, Painter> makePainters() {
         {"Glass_1_Mask", [](qreal s) { return glassMask(s); }},
         {"LCD_pic", [](qreal s) { return lcdPanel(s); }},
         {"MixCat", [](qreal s) { return mixerCategoryPlate(s); }},
+        {"main_panel", [](qreal s) { return mainPanelStrip(s); }},
+        {"velmlogoM", [](qreal s) { return logoMark(s); }},
         {"LaySumImg_C", [](qreal s) { return layerSummaryBackground(s); }},
         {"MixChanFX", [](qreal s) { return effectCaptionPlate(s); }},
         {"uOct127", [](qreal s) { return keyboardStrip(true, s); }},

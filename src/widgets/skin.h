@@ -34,6 +34,8 @@
 //   Glass_1_Mask                          opacity of the glass sheen (alpha only)   607 x 260
 //   LCD_pic                               LCD panel (displays, LCD labels)          160 x 38
 //   MixCat                                mixer category plate                       58 x 17
+//   main_panel                            strip along the bottom of a top bar       100 x 11
+//   velmlogoM                             logo mark of the top bars                  160 x 40
 //   LaySumImg_C                           layer summary tile background, tiled       40 x 34
 //   uOct127, uOct127drk                   keyboard of notes 0..127, lit and unlit, 25 pixels an
 //                                         octave, note 0 from x = 0                 269 x 18

@@ -37,6 +37,8 @@ QImage smallArrow(qreal scale);
 QImage glassMask(qreal scale);  // opacity of the glass sheen, 607 x 260
 QImage lcdPanel(qreal scale);                           // LCD_pic, 160 x 38
 QImage mixerCategoryPlate(qreal scale);                 // MixCat, 58 x 17
+QImage mainPanelStrip(qreal scale);                     // main_panel, 100 x 11
+QImage logoMark(qreal scale);                           // velmlogoM, 160 x 40
 QImage layerSummaryBackground(qreal scale);             // LaySumImg_C, 40 x 34
 QImage effectCaptionPlate(qreal scale);                 // MixChanFX, 54 x 12
 QImage keyboardStrip(bool lit, qreal scale);            // uOct127 (lit), uOct127drk, 269 x 18

@@ -1,0 +1,326 @@
+#include "app/setup_bank_panel.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/status_line.h"
+#include "editing/navigation_commands.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/object_store.h"
+#include "platform/problem.h"
+#include "widgets/drawn_button.h"
+#include "widgets/glass.h"
+#include "widgets/grid/sts_grid_control.h"
+#include "widgets/lcd_display.h"
+#include "widgets/skin.h"
+#include "widgets/zone_summary.h"
+
+namespace {
+
+using SetupBank::Rect;
+
+void place(QWidget* w, const Rect& r) { w->setGeometry(r.left, r.top, r.width, r.height); }
+
+// A canvas whose paint the panel does.
+class PaintedCanvas : public QWidget {
+public:
+    PaintedCanvas(QWidget* parent, std::function<void(QPainter&)> paint) : QWidget(parent), paint_(std::move(paint)) {}
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter g(this);
+        paint_(g);
+    }
+
+private:
+    std::function<void(QPainter&)> paint_;
+};
+
+// The LCD's caption boxes: left, top, width, height, font size, bold, colour.
+struct CaptionBox {
+    Rect box;
+    int fontSize;
+    bool bold;
+    QRgb colour;
+};
+constexpr std::array<CaptionBox, 3> kCaptionBoxes{{
+    {{0, 0, 280, 20}, 14, true, 0x000000},
+    {{3, 21, 87, 15}, 11, false, 0x4A4A4A},
+    {{93, 21, 107, 15}, 11, false, 0x404040},
+}};
+
+constexpr std::array<const char*, 5> kOrganiseCaptions{"All Setups", "A...Z", "Found", "Search by Name",
+                                                       "Search by ID#"};
+
+}  // namespace
+
+// The grid model as the panel's object grid.
+class SetupBankCon::GridOfPanel : public SetupBank::SetupGrid {
+public:
+    explicit GridOfPanel(Widgets::StsGridControl& grid) : grid_(grid) {}
+    void ChangeMode(int mode, const std::vector<int>& ids, int n, const std::string& heading) override {
+        grid_.ChangeMode(mode, ids, n, heading);
+    }
+    int ModeX() const override { return grid_.model().ModeX; }
+
+private:
+    Widgets::StsGridControl& grid_;
+};
+
+// The navigation commands, the panel's search box and its rename field. The per-setup menu is not
+// built yet: the status line says so.
+class SetupBankCon::DefaultActions : public SetupBank::Actions {
+public:
+    explicit DefaultActions(SetupBankCon& panel) : panel_(panel) {}
+    void Select_Setup(int id) override { platform::show(CommandModule::Select_Setup(id)); }
+    void Edit_Setup(bool open) override { CommandModule::Edit_Setup(open); }
+    void Edit_Zone(int zone) override { CommandModule::Edit_Zone(zone); }
+    void PopUpSetupInBank(int /*id*/, int /*x*/, int /*y*/) override {
+        app::showStatus("The setup pop-up menu is not there yet.");
+    }
+    void PrepareSearch(const std::string& mode) override { panel_.prepareSearch(mode); }
+    void ShowRename(int id, const std::string& name, int x, int y, int width, int height) override {
+        panel_.showRename(id, name, x, y, width, height);
+    }
+
+private:
+    SetupBankCon& panel_;
+};
+
+// Forwards to the actions in force (the default ones or a test's).
+class SetupBankCon::ForwardingActions : public SetupBank::Actions {
+public:
+    SetupBank::Actions* target = nullptr;
+    void Select_Setup(int id) override { target->Select_Setup(id); }
+    void Edit_Setup(bool open) override { target->Edit_Setup(open); }
+    void Edit_Zone(int zone) override { target->Edit_Zone(zone); }
+    void PopUpSetupInBank(int id, int x, int y) override { target->PopUpSetupInBank(id, x, y); }
+    void PrepareSearch(const std::string& mode) override { target->PrepareSearch(mode); }
+    void ShowRename(int id, const std::string& name, int x, int y, int width, int height) override {
+        target->ShowRename(id, name, x, y, width, height);
+    }
+};
+
+SetupBankCon::SetupBankCon(QWidget* parent) : QWidget(parent) {
+    setObjectName("SetupBank");
+    resize(SetupBank::kPanel.width, SetupBank::kPanel.height);
+
+    barCan5_ = new PaintedCanvas(this, [this](QPainter& g) { paintTopBar(g); });
+    place(barCan5_, SetupBank::kTopBar);
+    lcd_ = new LCDClass(barCan5_);
+    place(lcd_, SetupBank::kLcd);
+    for (const CaptionBox& c : kCaptionBoxes) {
+        lcd_->Add_Label(c.box.left, c.box.top, c.box.width, c.box.height, false, c.fontSize, c.bold, QColor(c.colour));
+    }
+    functionBar_ = new QWidget(barCan5_);  // the function bar's buttons are another window's
+    place(functionBar_, SetupBank::kFunctionBar);
+
+    spGrid_ = new Widgets::StsGridControl(this);
+    place(spGrid_, SetupBank::kGrid);
+    Widgets::GridModel& m = spGrid_->model();
+    m.RowHeight = 20;
+    m.HeadHeight = 24;
+    m.TextSize = 12;
+    m.DisplayType = 2;
+    m.MultiSelect = false;
+    spGrid_->Initialize(40, 170, 100, 2);
+    spGrid_->SetCustomColors(1, false);
+    spGrid_->ChangeMode(0, {0}, SetupBank::kAllSetups, "");
+    spGrid_->setHost(this);
+    spGrid_->installEventFilter(this);
+
+    for (int i = 0; i < SetupBank::kZoneStrips; ++i) {
+        zoneSum_[i] = new ZoneSumClass(this);
+        Rect r = SetupBank::kZoneStrip;
+        r.top += 20 * i;
+        place(zoneSum_[i], r);
+        zoneSum_[i]->hide();
+        zoneSum_[i]->handlers.Click = [this, i](ZoneSumClass&) { model_->ZoneClick(i); };
+    }
+
+    searchBox_ = new QComboBox(this);
+    searchBox_->setEditable(true);
+    searchBox_->setInsertPolicy(QComboBox::NoInsert);
+    searchBox_->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    place(searchBox_, SetupBank::kSearchBox);
+    searchBox_->hide();
+    searchBox_->installEventFilter(this);
+    connect(searchBox_, &QComboBox::activated, this, [this](int index) { searchChosen(index); });
+
+    buildFrameView();
+
+    grid_ = std::make_unique<GridOfPanel>(*spGrid_);
+    defaultActions_ = std::make_unique<DefaultActions>(*this);
+    actions_ = std::make_unique<ForwardingActions>();
+    actions_->target = defaultActions_.get();
+    model_ = std::make_unique<SetupBank::SetupBankPanelModel>(*grid_, *actions_);
+
+    connect(spGrid_, &Widgets::StsGridControl::ValueChanged, this,
+            [this](int value, int column) { model_->ValueChanged(value, column); });
+    connect(spGrid_, &Widgets::StsGridControl::Pop, this, [this](int value, int column, int x, int y) {
+        const QPoint origin = screenOrigin() + spGrid_->pos();
+        model_->Pop(value, column, x, y, origin.x(), origin.y());
+    });
+    connect(spGrid_, &Widgets::StsGridControl::Double_Click, this, [this] { model_->DoubleClick(); });
+    lcd_->handlers.Click = [this](LCDClass&, int box) {
+        const QPoint origin = screenOrigin() + lcd_->pos();
+        model_->LcdClick(box, lcd_->nameCap.toStdString(), origin.x(), origin.y());
+    };
+    ResizeGrids();
+    changeHub().attach<UserBankListing::SetupBankPanel>(model_.get());
+}
+
+SetupBankCon::~SetupBankCon() { changeHub().detach<UserBankListing::SetupBankPanel>(model_.get()); }
+
+void SetupBankCon::buildFrameView() {
+    frameView_ = new PaintedCanvas(this, [this](QPainter& g) { g.fillRect(frameView_->rect(), QColor(0x25252C)); });
+    place(frameView_, SetupBank::kFrameView);
+    auto button = [this](const QString& caption, int left, int top, int width) {
+        auto* b = new Button_Class(frameView_);
+        b->Caption = caption;
+        b->FontSize = 12;
+        b->setGeometry(left, top, width, 20);
+        return b;
+    };
+    constexpr std::array<int, 5> kLeft{4, 78, 142, 206, 4};
+    constexpr std::array<int, 5> kTop{6, 6, 6, 6, 30};
+    constexpr std::array<int, 5> kWidth{70, 60, 60, 134, 134};
+    for (int n = 0; n < 5; ++n) {
+        bOrg_[n] = button(kOrganiseCaptions[n], kLeft[n], kTop[n], kWidth[n]);
+        bOrg_[n]->handlers.Click = [this, n](Button_Class&) { BOrgClick(n); };
+    }
+    butVesk_ = button("VESK 32", 142, 30, 64);
+    butVesk_->handlers.Click = [this](Button_Class&) { ButVeskDis(); };
+    butBGrand_ = button("Opal Pak", 210, 30, 64);
+    butBGrand_->handlers.Click = [this](Button_Class&) { ButOpalDis(); };
+    butBGrand_->hide();
+}
+
+ZoneSumClass* SetupBankCon::ZoneSum(int i) const {
+    return i >= 0 && i < SetupBank::kZoneStrips ? zoneSum_[i] : nullptr;
+}
+
+Button_Class* SetupBankCon::BOrg(int n) const { return n >= 0 && n < 5 ? bOrg_[n] : nullptr; }
+
+void SetupBankCon::setActions(SetupBank::Actions* actions) {
+    actions_->target = actions != nullptr ? actions : defaultActions_.get();
+}
+
+QString SetupBankCon::GetCaption(int value, int column) {
+    return QString::fromStdString(SetupBank::SetupBankPanelModel::GetCaption(value, column));
+}
+
+void SetupBankCon::ResizeGrids() {
+    barCan5_->resize(width(), barCan5_->height());
+    spGrid_->ResizeMe(SetupBank::SetupBankPanelModel::gridHeightOffer(height()), spGrid_->width());
+}
+
+void SetupBankCon::RenameSetupHere() {
+    const QPoint origin = screenOrigin() + lcd_->pos();
+    model_->RenameSetupHere(lcd_->nameCap.toStdString(), origin.x(), origin.y());
+}
+
+void SetupBankCon::BOrgClick(int n) {
+    model_->BOrgClick(n);
+    syncFromModel();
+    if (model_->SearchBoxVisible()) searchBox_->setFocus();
+}
+
+void SetupBankCon::ButVeskDis() {
+    model_->ButVeskDis();
+    syncFromModel();
+}
+
+void SetupBankCon::ButOpalDis() {
+    model_->ButOpalDis();
+    syncFromModel();
+}
+
+void SetupBankCon::Show_Search_Box(bool show) {
+    model_->Show_Search_Box(show);
+    syncFromModel();
+}
+
+void SetupBankCon::syncFromModel() {
+    searchBox_->setVisible(model_->SearchBoxVisible());
+    butVesk_->setVisible(model_->ButVeskVisible());
+}
+
+QPoint SetupBankCon::screenOrigin() const { return mapToGlobal(QPoint(0, 0)); }
+
+void SetupBankCon::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ResizeGrids();
+}
+
+void SetupBankCon::mousePressEvent(QMouseEvent* event) {
+    model_->MouseDownPanel();
+    syncFromModel();
+    event->ignore();  // the click is not consumed
+}
+
+bool SetupBankCon::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == spGrid_ && event->type() == QEvent::Enter) {
+        model_->MouseEnterGrid();
+        syncFromModel();
+    } else if (watched == searchBox_ && event->type() == QEvent::FocusOut) {
+        model_->SearchBoxLostFocus();
+        syncFromModel();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SetupBankCon::paintTopBar(QPainter& g) const {
+    const QRect bar = barCan5_->rect();
+    const QRect l = lcd_->geometry();
+    g.fillRect(bar, QColor(0x25252C));
+    const QRect around(l.left() - 30, l.top() - 20, l.width() + 60, l.height() + 40);
+    g.fillRect(around, Qt::black);
+    Global_Module::SetGlass_1(g, around.left(), around.top(), around.width(), around.height(), 60);
+    const QImage& strip = Skin::picture("main_panel", devicePixelRatioF());
+    const qreal ratio = strip.devicePixelRatio();
+    g.drawImage(QRect(0, bar.height() - 11, bar.width(), 11), strip, QRectF(0, 0, 100 * ratio, 11 * ratio));
+    Global_Module::SetGlass_1(g, 0, 0, SetupBank::SetupBankPanelModel::topGlassWidth(bar.width()), bar.height(), 100);
+    g.drawImage(QPoint(610, 25), Skin::picture("velmlogoM", devicePixelRatioF()));
+}
+
+void SetupBankCon::prepareSearch(const std::string& mode) {
+    searchBox_->clear();
+    const ZR5Class* store = editState().ZR5OBJ;
+    const bool byName = mode == SetupBank::kByName;
+    for (int id = 1; store != nullptr && id <= SetupBank::kAllSetups; ++id) {
+        if (!store->Setup(id).OK()) continue;
+        const QString name = QString::fromStdString(store->Setup(id).Name());
+        searchBox_->addItem(byName ? name : QString::number(id) + "  " + name, id);
+    }
+    searchBox_->setCurrentIndex(-1);
+    searchBox_->show();
+}
+
+void SetupBankCon::searchChosen(int index) {
+    const int id = searchBox_->itemData(index).toInt();
+    if (id < 1) return;
+    actions_->Select_Setup(id);
+    spGrid_->SetValue(id, true);
+}
+
+void SetupBankCon::showRename(int id, const std::string& name, int x, int y, int width, int height) {
+    auto* field = new QLineEdit(QString::fromStdString(name));
+    field->setAttribute(Qt::WA_DeleteOnClose);
+    field->setWindowFlags(Qt::Popup);
+    field->setMaxLength(16);
+    field->setStyleSheet("QLineEdit { background: #94B4CD; color: #000000; font-size: 13px; }");
+    field->setGeometry(x, y, width, height);
+    connect(field, &QLineEdit::returnPressed, field, [field, id] {
+        const platform::Outcome outcome = SetupBank::SetupBankPanelModel::CommitRename(id, field->text().toStdString());
+        field->close();
+        platform::show(outcome);
+    });
+    field->show();
+    field->setFocus();
+}

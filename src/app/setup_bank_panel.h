@@ -1,0 +1,89 @@
+#pragma once
+// SetupBankCon: the main window's panel of the setups. A top bar with the LCD of the current setup
+// and the function bar, the setup grid, sixteen zone summary strips (hidden until a summary routine
+// shows them), the view frame of organise buttons and a hidden search box. What a click does is
+// decided by SetupBank::SetupBankPanelModel; this window places the controls, paints the top bar and
+// forwards the events.
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "app/setup_bank_panel_model.h"
+#include "widgets/grid/grid_host.h"
+
+class LCDClass;
+class ZoneSumClass;
+class Button_Class;
+class QComboBox;
+
+namespace Widgets {
+class StsGridControl;
+}
+
+class SetupBankCon : public QWidget, private Widgets::GridHost {
+public:
+    explicit SetupBankCon(QWidget* parent = nullptr);
+    ~SetupBankCon() override;
+
+    // Accessors of the controls.
+    QWidget* BarCan5() const { return barCan5_; }
+    LCDClass* LCD() const { return lcd_; }
+    QWidget* FunctionBar() const { return functionBar_; }
+    Widgets::StsGridControl* SpGrid() const { return spGrid_; }
+    ZoneSumClass* ZoneSum(int i) const;
+    QComboBox* SearchBox() const { return searchBox_; }
+    QWidget* FrameView() const { return frameView_; }
+    Button_Class* BOrg(int n) const;
+    Button_Class* ButVesk() const { return butVesk_; }
+
+    SetupBank::SetupBankPanelModel& model() { return *model_; }
+
+    void ResizeGrids();
+    void RenameSetupHere();
+    void BOrgClick(int n);
+    void ButVeskDis();
+    void ButOpalDis();
+    void Show_Search_Box(bool show);
+
+    // The actions the panel's clicks take; tests replace them. The default reaches the navigation
+    // commands and the panel's own search box and rename field.
+    void setActions(SetupBank::Actions* actions);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class DefaultActions;
+    class GridOfPanel;
+    class ForwardingActions;
+
+    QString GetCaption(int value, int column) override;
+    void paintTopBar(QPainter& g) const;
+    void buildFrameView();
+    void syncFromModel();
+    void prepareSearch(const std::string& mode);
+    void searchChosen(int index);
+    void showRename(int id, const std::string& name, int x, int y, int width, int height);
+    QPoint screenOrigin() const;
+
+    QWidget* barCan5_ = nullptr;
+    LCDClass* lcd_ = nullptr;
+    QWidget* functionBar_ = nullptr;
+    Widgets::StsGridControl* spGrid_ = nullptr;
+    std::array<ZoneSumClass*, SetupBank::kZoneStrips> zoneSum_{};
+    QComboBox* searchBox_ = nullptr;
+    QWidget* frameView_ = nullptr;
+    std::array<Button_Class*, 5> bOrg_{};
+    Button_Class* butVesk_ = nullptr;
+    Button_Class* butBGrand_ = nullptr;
+
+    std::unique_ptr<GridOfPanel> grid_;
+    std::unique_ptr<DefaultActions> defaultActions_;
+    std::unique_ptr<ForwardingActions> actions_;
+    std::unique_ptr<SetupBank::SetupBankPanelModel> model_;
+};

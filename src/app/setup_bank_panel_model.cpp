@@ -1,0 +1,101 @@
+#include "app/setup_bank_panel_model.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "codec/object_kinds.h"
+#include "editing/object_lists.h"
+#include "midi/transfer/object_writes.h"
+#include "model/edit_state.h"
+#include "model/object_store.h"
+
+namespace SetupBank {
+
+namespace {
+
+constexpr std::size_t kNameLength = 16;
+constexpr int kRenameHeight = 25;
+
+const ZR5Class* store() { return editState().ZR5OBJ; }
+
+bool storedSetup(int id) {
+    const ZR5Class* objects = store();
+    return objects != nullptr && objects->Setup.contains(id) && id > 0 && objects->Setup(id).OK();
+}
+
+}  // namespace
+
+std::string SetupBankPanelModel::GetCaption(int value, int column) {
+    if (column == 0) return std::to_string(value);
+    if (column == 1 && storedSetup(value)) return store()->Setup(value).Name();
+    return {};
+}
+
+void SetupBankPanelModel::ValueChanged(int value, int /*column*/) {
+    if (value < 1) return;  // an empty grid has no setup to select
+    actions_.Select_Setup(value);
+}
+
+void SetupBankPanelModel::Pop(int value, int column, int x, int y, int gridScreenLeft, int gridScreenTop) {
+    if (value < 1 || (column != 0 && column != 1)) return;
+    actions_.PopUpSetupInBank(value, gridScreenLeft + x, gridScreenTop + y);
+}
+
+void SetupBankPanelModel::DoubleClick() { actions_.Edit_Setup(true); }
+
+void SetupBankPanelModel::ZoneClick(int zone) {
+    if (zone < 0 || zone >= kZoneStrips) return;
+    actions_.Edit_Setup(true);
+    actions_.Edit_Zone(zone);
+}
+
+void SetupBankPanelModel::LcdClick(int box, const std::string& nameCap, int lcdScreenLeft, int lcdScreenTop) {
+    if (box == 0) RenameSetupHere(nameCap, lcdScreenLeft, lcdScreenTop);
+}
+
+void SetupBankPanelModel::RenameSetupHere(const std::string& nameCap, int lcdScreenLeft, int lcdScreenTop) {
+    actions_.ShowRename(editState().CUR_SetNo, nameCap, lcdScreenLeft, lcdScreenTop, kLcd.width, kRenameHeight);
+}
+
+void SetupBankPanelModel::showAll() { grid_.ChangeMode(0, {0}, kAllSetups, ""); }
+
+void SetupBankPanelModel::showRange(int first, int last) {
+    searchVisible_ = false;
+    CommandModule::WorkList rows;
+    for (int id = first; id <= last; ++id) {
+        if (storedSetup(id)) rows.push_back({id, store()->Setup(id).Name()});
+    }
+    CommandModule::FillList_Selected(grid_, rows);
+}
+
+void SetupBankPanelModel::BOrgClick(int n) {
+    searchVisible_ = false;
+    const int setupKind = ObjectKinds::kKindSetup;
+    switch (n) {
+        case kAll: showAll(); break;
+        case kSorted:
+        case kFound: CommandModule::FillList_Object(setupKind, grid_, "", n == kSorted); break;
+        case kSearchName:
+        case kSearchNumber:
+            if (grid_.ModeX() == 1) showAll();
+            actions_.PrepareSearch(n == kSearchName ? kByName : kByNumber);
+            searchVisible_ = true;
+            break;
+        default: break;
+    }
+}
+
+void SetupBankPanelModel::ButVeskDis() { showRange(kVeskFirst, kVeskLast); }
+
+void SetupBankPanelModel::ButOpalDis() { showRange(kOpalFirst, kOpalLast); }
+
+void SetupBankPanelModel::SearchBoxLostFocus() { veskVisible_ = editState().VESK32; }
+
+platform::Outcome SetupBankPanelModel::CommitRename(int id, const std::string& typed) {
+    if (id < 1) return {};
+    return Write_Module::Change_SetupNameRom(id, typed.substr(0, std::min(typed.size(), kNameLength)));
+}
+
+int SetupBankPanelModel::topGlassWidth(int barWidth) { return std::max(barWidth, 1000); }
+
+}  // namespace SetupBank

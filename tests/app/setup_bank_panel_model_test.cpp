@@ -1,0 +1,177 @@
+// The setup bank panel's model: what the grid lists after each organise command, and which
+// commands a click, double click, contextual click, strip click or LCD click gives.
+
+#include "app/setup_bank_panel_model.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/edit_state.h"
+#include "model/object_store.h"
+#include "platform/byte_buffer.h"
+
+namespace {
+
+using SetupBank::SetupBankPanelModel;
+using Calls = std::vector<std::string>;
+
+struct RecordingGrid : SetupBank::SetupGrid {
+    void ChangeMode(int mode, const std::vector<int>& ids, int n, const std::string& heading) override {
+        modeX = mode;
+        lastIds = ids;
+        rows = n;
+        this->heading = heading;
+        ++changes;
+    }
+    int ModeX() const override { return modeX; }
+    int modeX = 0;
+    std::vector<int> lastIds;
+    int rows = 2560;
+    std::string heading;
+    int changes = 0;
+};
+
+struct RecordingActions : SetupBank::Actions {
+    void Select_Setup(int id) override { calls.push_back("select " + std::to_string(id)); }
+    void Edit_Setup(bool open) override { calls.push_back(open ? "edit setup open" : "edit setup"); }
+    void Edit_Zone(int zone) override { calls.push_back("zone " + std::to_string(zone)); }
+    void PopUpSetupInBank(int id, int x, int y) override {
+        calls.push_back("menu " + std::to_string(id) + " at " + std::to_string(x) + "," + std::to_string(y));
+    }
+    void PrepareSearch(const std::string& mode) override { calls.push_back("search " + mode); }
+    void ShowRename(int id, const std::string& name, int x, int y, int width, int height) override {
+        calls.push_back("rename " + std::to_string(id) + " '" + name + "' " + std::to_string(x) + "," +
+                        std::to_string(y) + " " + std::to_string(width) + "x" + std::to_string(height));
+    }
+    Calls calls;
+};
+
+platform::ByteBuffer setupBytes(const std::string& name) {
+    std::string bytes = name;
+    bytes.resize(20, '\0');
+    bytes.resize(600, '\0');
+    return platform::ByteBuffer::fromString(bytes);
+}
+
+class SetupBankPanelModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        editState().ZR5OBJ = store.get();
+        store->Setup(5).CopyFrom(setupBytes("Zebra"));
+        store->Setup(1030).CopyFrom(setupBytes("apple"));
+        store->Setup(3201).CopyFrom(setupBytes("Mango"));
+    }
+    void TearDown() override { resetEditState(); }
+
+    std::unique_ptr<ZR5Class> store = std::make_unique<ZR5Class>();
+    RecordingGrid grid;
+    RecordingActions actions;
+    SetupBankPanelModel panel{grid, actions};
+};
+
+TEST_F(SetupBankPanelModelTest, OrganiseCommandsListTheStoredSetups) {
+    struct Case {
+        int button;
+        int mode;
+        std::vector<int> ids;
+        int rows;
+    };
+    const std::vector<Case> cases = {
+        {SetupBank::kFound, 1, {0, 5, 1030, 3201}, 3},
+        {SetupBank::kSorted, 1, {0, 1030, 3201, 5}, 3},  // by name, letter case aside
+        {SetupBank::kAll, 0, {0}, 2560},
+    };
+    for (const Case& c : cases) {
+        panel.BOrgClick(c.button);
+        EXPECT_EQ(grid.modeX, c.mode) << c.button;
+        if (c.mode == 1) {
+            EXPECT_EQ(grid.lastIds, c.ids) << c.button;
+        }
+        EXPECT_EQ(grid.rows, c.rows) << c.button;
+        EXPECT_EQ(grid.heading, "");
+    }
+    panel.ButVeskDis();
+    EXPECT_EQ(grid.lastIds, (std::vector<int>{0, 3201}));
+    panel.ButOpalDis();
+    EXPECT_EQ(grid.modeX, 1);
+    EXPECT_EQ(grid.rows, 0);  // nothing stored in the piano range
+}
+
+TEST_F(SetupBankPanelModelTest, SearchReturnsAChosenListToAllSetupsAndShowsTheBox) {
+    panel.BOrgClick(SetupBank::kFound);
+    panel.BOrgClick(SetupBank::kSearchName);
+    EXPECT_EQ(grid.modeX, 0);
+    EXPECT_EQ(grid.rows, 2560);
+    EXPECT_TRUE(panel.SearchBoxVisible());
+    panel.BOrgClick(SetupBank::kSearchNumber);  // already mode 0: the grid is not switched again
+    EXPECT_EQ(grid.changes, 2);
+    EXPECT_EQ(actions.calls, (Calls{"search By Setup Name Search", "search By Setup Number"}));
+
+    panel.MouseEnterGrid();
+    EXPECT_FALSE(panel.SearchBoxVisible());
+    panel.BOrgClick(SetupBank::kSearchName);
+    panel.ButVeskDis();
+    EXPECT_FALSE(panel.SearchBoxVisible());
+    panel.BOrgClick(SetupBank::kSearchName);
+    panel.MouseDownPanel();
+    EXPECT_FALSE(panel.SearchBoxVisible());
+}
+
+TEST_F(SetupBankPanelModelTest, ClicksBecomeNavigationCommands) {
+    panel.ValueChanged(1030, 1);
+    panel.DoubleClick();
+    panel.ValueChanged(5, 0);
+    panel.Pop(5, 0, 10, 30, 100, 200);
+    panel.ValueChanged(5, 2);
+    panel.Pop(5, 2, 10, 30, 100, 200);  // not column 0 or 1: no menu
+    panel.ZoneClick(3);
+    EXPECT_EQ(actions.calls, (Calls{"select 1030", "edit setup open", "select 5", "menu 5 at 110,230", "select 5",
+                                    "edit setup open", "zone 3"}));
+}
+
+TEST_F(SetupBankPanelModelTest, AnEmptyGridRowSelectsNothing) {
+    panel.ValueChanged(-1, 0);
+    panel.ValueChanged(0, 1);
+    panel.Pop(-1, 0, 1, 1, 0, 0);
+    EXPECT_TRUE(actions.calls.empty());
+}
+
+TEST_F(SetupBankPanelModelTest, TheTitleBoxOfTheLcdRenamesTheCurrentSetup) {
+    editState().CUR_SetNo = 1030;
+    panel.LcdClick(1, "apple", 500, 300);
+    panel.LcdClick(2, "apple", 500, 300);
+    panel.LcdClick(0, "apple", 500, 300);
+    EXPECT_EQ(actions.calls, (Calls{"rename 1030 'apple' 500,300 293x25"}));
+}
+
+TEST_F(SetupBankPanelModelTest, RenameTakesSixteenCharactersForIdsAboveZero) {
+    ASSERT_TRUE(SetupBankPanelModel::CommitRename(1030, "A name far longer than sixteen").ok());
+    EXPECT_EQ(store->Setup(1030).Name(), "A name far longe");
+    ASSERT_TRUE(SetupBankPanelModel::CommitRename(0, "Nothing").ok());
+    EXPECT_FALSE(store->Setup(0).OK());
+}
+
+TEST_F(SetupBankPanelModelTest, CaptionsReadTheStoreEachTime) {
+    EXPECT_EQ(SetupBankPanelModel::GetCaption(5, 0), "5");
+    EXPECT_EQ(SetupBankPanelModel::GetCaption(5, 1), "Zebra");
+    EXPECT_EQ(SetupBankPanelModel::GetCaption(6, 1), "");
+    EXPECT_EQ(SetupBankPanelModel::GetCaption(5, 2), "");
+    store->Setup(5).CopyFrom(setupBytes("Yak"));
+    EXPECT_EQ(SetupBankPanelModel::GetCaption(5, 1), "Yak");
+}
+
+TEST_F(SetupBankPanelModelTest, TheExpansionButtonFollowsTheInstalledMarkOnceTheSearchBoxLosesFocus) {
+    EXPECT_TRUE(panel.ButVeskVisible());
+    panel.SearchBoxLostFocus();
+    EXPECT_FALSE(panel.ButVeskVisible());
+    editState().VESK32 = true;
+    panel.SearchBoxLostFocus();
+    EXPECT_TRUE(panel.ButVeskVisible());
+    EXPECT_EQ(SetupBankPanelModel::topGlassWidth(800), 1000);
+    EXPECT_EQ(SetupBankPanelModel::topGlassWidth(1200), 1200);
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// The setup bank panel window: its layout, the events its controls forward, and one offscreen
+// picture of it.
+
+#include "app/setup_bank_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editing/user_bank_listing.h"
+#include "model/edit_state.h"
+#include "model/object_store.h"
+#include "platform/byte_buffer.h"
+#include "widgets/drawn_button.h"
+#include "widgets/grid/sts_grid_control.h"
+#include "widgets/lcd_display.h"
+#include "widgets/widget_events.h"
+#include "widgets/zone_summary.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+struct RecordingActions : SetupBank::Actions {
+    void Select_Setup(int id) override { calls.push_back("select " + std::to_string(id)); }
+    void Edit_Setup(bool /*open*/) override { calls.push_back("edit setup"); }
+    void Edit_Zone(int zone) override { calls.push_back("zone " + std::to_string(zone)); }
+    void PopUpSetupInBank(int id, int /*x*/, int /*y*/) override { calls.push_back("menu " + std::to_string(id)); }
+    void PrepareSearch(const std::string& mode) override { calls.push_back("search " + mode); }
+    void ShowRename(int id, const std::string& name, int, int, int, int) override {
+        calls.push_back("rename " + std::to_string(id) + " " + name);
+    }
+    Calls calls;
+};
+
+class SetupBankPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        editState().ZR5OBJ = store.get();
+        std::string bytes = "Warm Split";
+        bytes.resize(600, '\0');
+        store->Setup(2).CopyFrom(platform::ByteBuffer::fromString(bytes));
+        panel.setActions(&actions);
+    }
+    void TearDown() override {
+        panel.setActions(nullptr);
+        resetEditState();
+    }
+
+    std::unique_ptr<ZR5Class> store = std::make_unique<ZR5Class>();
+    SetupBankCon panel;
+    RecordingActions actions;
+};
+
+TEST_F(SetupBankPanelTest, ControlsSitWhereTheLayoutPutsThem) {
+    EXPECT_EQ(panel.size(), QSize(988, 579));
+    EXPECT_EQ(panel.objectName(), "SetupBank");
+    EXPECT_EQ(panel.LCD()->geometry(), QRect(62, 28, 293, 38));
+    EXPECT_EQ(panel.LCD()->Count, 3);
+    EXPECT_EQ(panel.FrameView()->geometry(), QRect(400, 140, 344, 56));
+    EXPECT_EQ(panel.ZoneSum(15)->geometry().topLeft(), QPoint(256, 508));
+    EXPECT_TRUE(panel.ZoneSum(0)->isHidden());
+    EXPECT_TRUE(panel.SearchBox()->isHidden());
+    EXPECT_EQ(panel.SpGrid()->getRows(), 2560);
+
+    panel.show();
+    panel.resize(900, 400);
+    EXPECT_EQ(panel.BarCan5()->width(), 900);
+    EXPECT_LE(panel.SpGrid()->height(), 400 - 135 - 5);
+    EXPECT_EQ(panel.SpGrid()->height() % 20, 24 % 20);  // whole rows under the heading
+}
+
+TEST_F(SetupBankPanelTest, ControlEventsReachTheModel) {
+    panel.show();
+    widget_events::press(*panel.SpGrid(), QPoint(30, 24 + 20 + 5));  // second row: setup 2
+    widget_events::release(*panel.SpGrid(), QPoint(30, 24 + 20 + 5));
+    panel.ZoneSum(3)->handlers.Click(*panel.ZoneSum(3));
+    panel.LCD()->nameCap = "Warm Split";
+    editState().CUR_SetNo = 2;
+    panel.LCD()->handlers.Click(*panel.LCD(), 0);
+    panel.BOrg(3)->handlers.Click(*panel.BOrg(3));
+    EXPECT_EQ(actions.calls,
+              (Calls{"select 2", "edit setup", "zone 3", "rename 2 Warm Split", "search By Setup Name Search"}));
+    EXPECT_TRUE(panel.SearchBox()->isVisible());
+    panel.BOrg(2)->handlers.Click(*panel.BOrg(2));
+    EXPECT_FALSE(panel.SearchBox()->isVisible());
+    EXPECT_EQ(panel.SpGrid()->getRows(), 1);
+}
+
+TEST_F(SetupBankPanelTest, ListsTheUserSetupsAfterAnArrangementInSetupMode) {
+    std::string bytes = "User";
+    bytes.resize(600, '\0');
+    store->Setup(1030).CopyFrom(platform::ByteBuffer::fromString(bytes));
+    editState().ZR5_Mode = 1;
+    UserBankListing::UpdateUserLists();
+    EXPECT_EQ(panel.SpGrid()->getRows(), 1);
+    EXPECT_EQ(panel.SpGrid()->model().rowValue(0), 1030);
+}
+
+TEST_F(SetupBankPanelTest, PaintsItsPicture) {
+    panel.LCD()->SetCaptions({"0002   Warm Split", "Split", "Zones: 2"});
+    const QImage image = panel.grab().toImage();
+    image.save("/tmp/setup_bank_panel.png");
+    EXPECT_EQ(image.size(), panel.size() * image.devicePixelRatio());
+    EXPECT_GT(widget_events::colourCount(image), 8u);
+}
+
+}  // namespace
