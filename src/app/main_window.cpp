@@ -9,6 +9,8 @@
 #include "app/app_windows.h"
 #include "app/channel_bar.h"
 #include "app/mode_bar.h"
+#include "app/program_bank_panel.h"
+#include "app/setup_bank_panel.h"
 #include "app/qt_menu_bar.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -39,23 +41,6 @@ protected:
         const QImage& tile = Skin::picture("BankBarPicHB", devicePixelRatioF());
         for (int x = 0; x <= width(); x += kTileWidth) p.drawImage(x, 0, tile);
     }
-};
-
-// The place of a bank panel: named, see-through, showing the keyboard logo.
-class BankPanelPlace final : public QWidget {
-public:
-    BankPanelPlace(QWidget* parent, const char* name, const MainWindow& window) : QWidget(parent), window_(window) {
-        setObjectName(name);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        window_.PaintLogo(p);
-    }
-
-private:
-    const MainWindow& window_;
 };
 
 StatClass* statusCaption(QWidget* bar, const char* name, int left, int width) {
@@ -103,9 +88,22 @@ MainWindow::MainWindow() {
     setCentralWidget(canvas_);
     setMinimumSize(MainLayout::kMinWidth, MainLayout::kMinHeight);
 
-    programPanel_ = new BankPanelPlace(canvas_, "BANKSPRG", *this);
+    auto* programs = new ProgramBankPanel(canvas_);
+    programs->setObjectName("BANKSPRG");
+    programs->model().hooks.showChannelBar = [this] { channelBar_->ShowMe(); };
+    // The logo stands at a place of the window's canvas, whichever panel shows it.
+    programs->paintBackground = [this, programs](QPainter& g) {
+        g.translate(-programs->pos());
+        PaintLogo(g);
+    };
+    programPanel_ = programs;
     modeBar_ = new MainBarCon(canvas_);
-    setupPanel_ = new BankPanelPlace(canvas_, "SetupBank", *this);
+    auto* setups = new SetupBankCon(canvas_);
+    setups->paintBackground = [this, setups](QPainter& g) {
+        g.translate(-setups->pos());
+        PaintLogo(g);
+    };
+    setupPanel_ = setups;
     bottomBar_ = new BottomBarCanvas(canvas_);
     bottomBar_->setObjectName("BottomBar");
     statC_ = statusCaption(bottomBar_, "StatC", 160, 56);

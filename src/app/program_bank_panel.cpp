@@ -9,6 +9,7 @@
 
 #include <array>
 
+#include "app/bank_top_bar.h"
 #include "app/status_line.h"
 #include "editing/object_lists.h"
 #include "model/program_banks.h"
@@ -22,8 +23,7 @@ namespace app {
 
 namespace {
 
-// The top bar: dark ground, a black well around the LCD with its glass, a strip along the bottom
-// and the glass over the whole bar (at least 1000 pixels wide).
+// The top bar of the bank panels around the panel's LCD display.
 class TopBar : public QWidget {
 public:
     TopBar(QWidget* parent, const QWidget* lcd) : QWidget(parent), lcd_(lcd) {}
@@ -31,15 +31,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter g(this);
-        g.fillRect(rect(), QColor(0x25, 0x25, 0x2C));
-        const QRect l = lcd_->geometry();
-        const QRect well(l.left() - 30, l.top() - 20, l.width() + 60, l.height() + 40);
-        g.fillRect(well, Qt::black);
-        Global_Module::SetGlass_1(g, well.left(), well.top(), well.width(), well.height(), 60);
-        g.fillRect(0, height() - 11, width(), 11, QColor(0x3A, 0x3A, 0x42));
-        Global_Module::SetGlass_1(g, 0, 0, std::max(width(), 1000), height(), 100);
-        g.setPen(QColor(0xCE, 0xB1, 0x0F));
-        g.drawText(QRect(610, 25, 100, 40), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("ZR5N"));
+        BankTopBar::paint(g, rect(), lcd_->geometry(), devicePixelRatioF());
     }
 
 private:
@@ -147,6 +139,7 @@ void ProgramBankPanel::buildFunctionBar() {
 
 void ProgramBankPanel::buildFrames() {
     frameView_ = makeFrame(QRect(400, 140, 376, 56));
+    frameView_->setObjectName("FrameView");
     const std::array<const char*, 4> org{"A...Z", "Found", "Search by Name", "Search by ID#"};
     for (int i = 0; i < 4; ++i) {
         addButton(frameView_, QRect(4 + (i % 2) * 124, 4 + (i / 2) * 25, 120, 22), org[static_cast<std::size_t>(i)],
@@ -162,6 +155,7 @@ void ProgramBankPanel::buildFrames() {
     });
 
     frameBanks_ = makeFrame(QRect(400, 199, 376, 148));
+    frameBanks_->setObjectName("FrameBanks");
     for (std::size_t i = 0; i < kBanks.size(); ++i) {
         const int bank = kBanks[i];
         const int col = static_cast<int>(i) % 4;
@@ -173,6 +167,7 @@ void ProgramBankPanel::buildFrames() {
     }
 
     frameCats_ = makeFrame(QRect(400, 350, 376, 148));
+    frameCats_->setObjectName("FrameCats");
     for (int k = 0; k < 21; ++k) {
         addButton(frameCats_, QRect(4 + (k % 3) * 123, 4 + (k / 3) * 20, 119, 18),
                   QString::fromStdString(Program_Banks_Module::CategoryPrg_M(k)), [this, k] {
@@ -246,6 +241,12 @@ void ProgramBankPanel::RenameProgramHere() {
     });
     rename_->show();
     rename_->setFocus();
+}
+
+void ProgramBankPanel::paintEvent(QPaintEvent* /*event*/) {
+    if (!paintBackground) return;
+    QPainter g(this);
+    paintBackground(g);
 }
 
 void ProgramBankPanel::resizeEvent(QResizeEvent* event) {

@@ -47,7 +47,11 @@ public:
     // The rename field while it is open, else nullptr.
     QLineEdit* renameField() { return rename_; }
 
+    // Paints what lies behind the panel's controls (the main window's logo); nothing when empty.
+    std::function<void(QPainter&)> paintBackground;
+
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

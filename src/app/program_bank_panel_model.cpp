@@ -38,7 +38,7 @@ const ObjProgramClass* storedProgram(int id) {
 
 int currentChannel() { return editState().CUR_CHANNEL; }
 
-void notThereYet(const std::string& what) { showStatus(what + " is not there yet."); }
+void tellNotThereYet(const std::string& what) { showStatus(what + " is not there yet."); }
 
 std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(' ');
@@ -113,7 +113,7 @@ void ProgramBankPanelModel::DoubleClick() {
 void ProgramBankPanelModel::PRGGridPop(int value, int column, int /*x*/, int /*y*/) {
     if (value < 1) return;
     if (column == 0 || column == 1) {
-        notThereYet("The program's pop-up menu");
+        tellNotThereYet("The program's pop-up menu");
         return;
     }
     if (column < 2 || column > 4) return;
@@ -129,7 +129,7 @@ void ProgramBankPanelModel::PopHeader() {
     if (hooks.showChannelBar) {
         hooks.showChannelBar();
     } else {
-        notThereYet("The channel bar");
+        tellNotThereYet("The channel bar");
     }
 }
 
@@ -193,8 +193,8 @@ void ProgramBankPanelModel::BBankClick(int bank) {
 void ProgramBankPanelModel::BarButPClick(int n, int /*x*/, int /*y*/) {
     const int bank = DumpReq_Module::GET_BANK_N(editState().CUR_Prg[static_cast<std::size_t>(currentChannel())]);
     switch (n) {
-        case kBarFile: notThereYet("The File menu of bank " + std::to_string(bank)); break;
-        case kBarMidi: notThereYet("The MIDI menu of bank " + std::to_string(bank)); break;
+        case kBarFile: tellNotThereYet("The File menu of bank " + std::to_string(bank)); break;
+        case kBarMidi: tellNotThereYet("The MIDI menu of bank " + std::to_string(bank)); break;
         case kBarEdit: DoubleClick(); break;
         case kBarInfo: windows().Show("VinfoP"); break;
         case kBarChannel: PopHeader(); break;

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "app/bank_top_bar.h"
 #include "app/status_line.h"
 #include "editing/navigation_commands.h"
 #include "model/change_hub.h"
@@ -253,6 +254,12 @@ void SetupBankCon::syncFromModel() {
 
 QPoint SetupBankCon::screenOrigin() const { return mapToGlobal(QPoint(0, 0)); }
 
+void SetupBankCon::paintEvent(QPaintEvent* /*event*/) {
+    if (!paintBackground) return;
+    QPainter g(this);
+    paintBackground(g);
+}
+
 void SetupBankCon::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     ResizeGrids();
@@ -276,17 +283,7 @@ bool SetupBankCon::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SetupBankCon::paintTopBar(QPainter& g) const {
-    const QRect bar = barCan5_->rect();
-    const QRect l = lcd_->geometry();
-    g.fillRect(bar, QColor(0x25252C));
-    const QRect around(l.left() - 30, l.top() - 20, l.width() + 60, l.height() + 40);
-    g.fillRect(around, Qt::black);
-    Global_Module::SetGlass_1(g, around.left(), around.top(), around.width(), around.height(), 60);
-    const QImage& strip = Skin::picture("main_panel", devicePixelRatioF());
-    const qreal ratio = strip.devicePixelRatio();
-    g.drawImage(QRect(0, bar.height() - 11, bar.width(), 11), strip, QRectF(0, 0, 100 * ratio, 11 * ratio));
-    Global_Module::SetGlass_1(g, 0, 0, SetupBank::SetupBankPanelModel::topGlassWidth(bar.width()), bar.height(), 100);
-    g.drawImage(QPoint(610, 25), Skin::picture("velmlogoM", devicePixelRatioF()));
+    BankTopBar::paint(g, barCan5_->rect(), lcd_->geometry(), devicePixelRatioF());
 }
 
 void SetupBankCon::prepareSearch(const std::string& mode) {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -52,7 +53,11 @@ public:
     // commands and the panel's own search box and rename field.
     void setActions(SetupBank::Actions* actions);
 
+    // Paints what lies behind the panel's controls (the main window's logo); nothing when empty.
+    std::function<void(QPainter&)> paintBackground;
+
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

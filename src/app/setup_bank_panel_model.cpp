@@ -96,6 +96,4 @@ platform::Outcome SetupBankPanelModel::CommitRename(int id, const std::string& t
     return Write_Module::Change_SetupNameRom(id, typed.substr(0, std::min(typed.size(), kNameLength)));
 }
 
-int SetupBankPanelModel::topGlassWidth(int barWidth) { return std::max(barWidth, 1000); }
-
 }  // namespace SetupBank

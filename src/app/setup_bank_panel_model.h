@@ -99,8 +99,6 @@ public:
     // The rename pop-up's commit: ids above 0 take the first 16 characters as the stored name.
     static platform::Outcome CommitRename(int id, const std::string& typed);
 
-    // The top bar's glass is at least 1000 pixels wide.
-    static int topGlassWidth(int barWidth);
     // The height offered to the grid in a panel of that height.
     static int gridHeightOffer(int panelHeight) { return panelHeight - kGrid.top - 5; }
 

@@ -170,8 +170,6 @@ TEST_F(SetupBankPanelModelTest, TheExpansionButtonFollowsTheInstalledMarkOnceThe
     editState().VESK32 = true;
     panel.SearchBoxLostFocus();
     EXPECT_TRUE(panel.ButVeskVisible());
-    EXPECT_EQ(SetupBankPanelModel::topGlassWidth(800), 1000);
-    EXPECT_EQ(SetupBankPanelModel::topGlassWidth(1200), 1200);
 }
 
 }  // namespace
