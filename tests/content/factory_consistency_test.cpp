@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "content/generated_content.h"
 #include "model/layer_block_map.h"
 #include "model/layer_object.h"
+#include "model/program_categories.h"
 #include "model/program_in_edit.h"
 #include "params/tables/program_common_table.h"
 
@@ -61,6 +64,22 @@ TEST_F(FactoryConsistencyTest, ProgramsNameFactoryKeyMapsAlgorithmsSongsAndChain
         }
     });
     EXPECT_GE(programs, 5);
+}
+
+// The bank panel names each program's main category: the factory programs sit in the category a
+// musician looks for them in.
+TEST_F(FactoryConsistencyTest, FactoryProgramsSitInTheCategoryOfWhatTheyPlay) {
+    std::map<std::string, std::string> shown;
+    for (int id = 1; id <= ZR5Class::kLastId; ++id) {
+        const auto& stored = store->Program[id];
+        if (stored.OK()) shown[stored.Name()] = Program_Banks_Module::CategoryPrg_M(stored.CatM());
+    }
+    const std::map<std::string, std::string> expected{
+        {"Concert Piano", "Piano"}, {"Tine Keys", "E. Piano"},       {"Warm Strings", "Strings"},
+        {"Brass Section", "Brass"}, {"Rock Guitar", "Guitar"},       {"Finger Bass", "Bass"},
+        {"Studio Kit", "Drums"},    {"Tonewheel Organ", "Organ"},    {"Partial Bells", "Mallets"},
+        {"Glass Pad", "Pads"},      {"Saw Lead", "Leads"},           {"Stage Piano", "Piano"}};
+    for (const auto& [name, category] : expected) EXPECT_EQ(shown[name], category) << name;
 }
 
 TEST_F(FactoryConsistencyTest, EveryProgramValueLiesInItsParameterRange) {
