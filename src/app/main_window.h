@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "app/main_window_events.h"
 #include "app/main_window_layout.h"
 #include "app/mode_change.h"
+#include "app/program_browser_views.h"
 #include "app/status_line.h"
 #include "editing/channel_selection.h"
 #include "midi/ports/midi_status.h"
@@ -93,6 +95,7 @@ private:
     MainLayout::Panels panels_;
     QWidget* canvas_ = nullptr;
     QWidget* programPanel_ = nullptr;
+    std::unique_ptr<ProgramBrowserViews> programViews_;  // the panel as the core sees it
     MainBarCon* modeBar_ = nullptr;
     QWidget* setupPanel_ = nullptr;
     QWidget* bottomBar_ = nullptr;

@@ -16,6 +16,8 @@
 #include "widgets/lcd_display.h"
 #include "widgets/widget_events.h"
 #include "app/program_bank_panel_model.h"
+#include "app/program_browser_views.h"
+#include "params/labels/bank_number_text.h"
 #include "app/status_line.h"
 #include "editing/navigation_views.h"
 #include "midi/ports/midi_send.h"
@@ -322,6 +324,22 @@ TEST_F(ProgramBankPanelModelTest, ThePanelPlacesItsControlsAndRoutesAGridClick) 
     shot.save("/tmp/program_bank_panel.png");
     EXPECT_EQ(shot.size(), QSize(1009, 577));
     EXPECT_GT(widget_events::colourCount(shot), 10u);
+}
+
+// A program chosen in the grid is shown on the panel's display (bank and number with the name, its
+// categories, its layer count) and its row is selected, as the program change selects it.
+TEST_F(ProgramBankPanelModelTest, AChosenProgramIsShownOnTheDisplayAndSelectedInTheGrid) {
+    put(130, "Glass Harp", 5);
+    app::ProgramBankPanel panel;
+    app::ProgramBrowserViews views(panel);
+    editState().CUR_CHANNEL = 0;
+    panel.model().ValueChanged(130);
+    EXPECT_EQ(programChanges(), Ids{130});
+    EXPECT_EQ(panel.LCD().Caption[0].toStdString(), ZR5_Program_Setup_Module::BANKNOPROGNO(130) + "Glass Harp");
+    EXPECT_EQ(panel.LCD().Caption[1].toStdString(), "Leads");
+    EXPECT_EQ(panel.LCD().Caption[3].toStdString().rfind("Layers: ", 0), 0u);
+    EXPECT_EQ(panel.LCD().nameCap.toStdString(), "Glass Harp");
+    EXPECT_EQ(panel.PRGGrid().model().GetValue(), 130);
 }
 
 }  // namespace
