@@ -105,6 +105,7 @@ MainWindow::MainWindow() {
         PaintLogo(g);
     };
     setupPanel_ = setups;
+    setupViews_ = std::make_unique<SetupBrowserViews>(*setups);
     bottomBar_ = new BottomBarCanvas(canvas_);
     bottomBar_->setObjectName("BottomBar");
     statC_ = statusCaption(bottomBar_, "StatC", 160, 56);

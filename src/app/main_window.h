@@ -95,7 +95,8 @@ private:
     MainLayout::Panels panels_;
     QWidget* canvas_ = nullptr;
     QWidget* programPanel_ = nullptr;
-    std::unique_ptr<ProgramBrowserViews> programViews_;  // the panel as the core sees it
+    std::unique_ptr<ProgramBrowserViews> programViews_;  // the panels as the core sees them
+    std::unique_ptr<SetupBrowserViews> setupViews_;
     MainBarCon* modeBar_ = nullptr;
     QWidget* setupPanel_ = nullptr;
     QWidget* bottomBar_ = nullptr;

@@ -1,34 +1,62 @@
 #pragma once
-// The program bank panel as the core sees it: its LCD display is the program browser's display, its
-// grid the program grid that loads and deletes repaint, and the program a selection chose is shown
-// in both (the display's captions and the grid's selected row). Attached while the panel exists.
+// The bank panels as the core sees them: each panel's LCD display is its browser's display and its
+// grid the bank grid that loads and deletes repaint; the program a selection chose is shown on the
+// program panel (the display's captions and the grid's selected row). Attached while the panels exist.
 
+#include <QWidget>
+
+#include "app/browser_lcd.h"
 #include "editing/program_display.h"
+#include "editing/setup_display.h"
 #include "files/record_readers.h"
 #include "midi/transfer/transfer_windows.h"
 #include "model/change_hub.h"
+
+namespace Widgets {
+class StsGridControl;
+}
+
+class SetupBankCon;
 
 namespace app {
 
 class ProgramBankPanel;
 
-class ProgramBrowserViews final : public ProgramDisplay::ProgramBrowserLcd,
-                                  public Load_Obj_from_File_Module::ProgramGridView,
-                                  public TransferWindows::View {
+// A bank grid that repaints when a walk asks.
+template <class Kind>
+class BankGridRepaint final : public Kind {
+public:
+    explicit BankGridRepaint(QWidget& grid) : grid_(grid) {}
+    void PaintMe() override { grid_.update(); }
+
+private:
+    QWidget& grid_;
+};
+
+class ProgramBrowserViews final : public TransferWindows::View {
 public:
     explicit ProgramBrowserViews(ProgramBankPanel& panel);
 
-    void setNameCap(const std::string& name) override;
-    void SetCaptions(const std::vector<std::string>& captions) override;
-    void SetCaption(int index, const std::string& text) override;
-    void PaintMe() override;
     void Select_Prg_Program(int channel, int id) override;
 
 private:
     ProgramBankPanel& panel_;
-    ScopedView<ProgramDisplay::ProgramBrowserLcd> lcd_{this};
-    ScopedView<Load_Obj_from_File_Module::ProgramGridView> grid_{this};
+    BrowserLcd<ProgramDisplay::ProgramBrowserLcd> lcd_;
+    BankGridRepaint<Load_Obj_from_File_Module::ProgramGridView> grid_;
+    ScopedView<ProgramDisplay::ProgramBrowserLcd> lcdView_{lcd_};
+    ScopedView<Load_Obj_from_File_Module::ProgramGridView> gridView_{grid_};
     ScopedView<TransferWindows::View> selection_{this};
+};
+
+class SetupBrowserViews final {
+public:
+    explicit SetupBrowserViews(::SetupBankCon& panel);
+
+private:
+    BrowserLcd<SetupDisplay::SetupBrowserLcd> lcd_;
+    BankGridRepaint<Load_Obj_from_File_Module::SetupGridView> grid_;
+    ScopedView<SetupDisplay::SetupBrowserLcd> lcdView_{lcd_};
+    ScopedView<Load_Obj_from_File_Module::SetupGridView> gridView_{grid_};
 };
 
 }  // namespace app
