@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "app/program_bank_display.h"
 #include "app/program_bank_panel_model.h"
 #include "widgets/grid/grid_host.h"
 
@@ -74,6 +75,7 @@ private:
     QWidget* frameView_ = nullptr;
     QLineEdit* rename_ = nullptr;
     ProgramBankPanelModel model_;
+    ProgramBankDisplay display_{*this};  // last: attached once the controls exist
 };
 
 }  // namespace app

@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "editing/program_display.h"
+#include "editing/program_selection_display.h"
 #include "files/record_readers.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
-#include "model/program_categories.h"
 #include "model/stored_program.h"
-#include "params/labels/bank_number_text.h"
 
 namespace ProgramDisplay {
 
@@ -40,16 +39,9 @@ void ShowStoredProgram(int id) {
     const ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || !store->Program.contains(id) || !store->Program[id].OK()) return;
     const ObjProgramClass& program = store->Program[id];
-    std::vector<std::string> captions{ZR5_Program_Setup_Module::BANKNOPROGNO(id) + program.Name(),
-                                      Program_Banks_Module::CategoryPrg_M(program.CatM()),
-                                      Program_Banks_Module::CategoryPrg_S(program.CatM(), program.CatS()), ""};
+    const std::vector<std::string> captions = ZR5_Program_Setup_Module::programCaptions(id, program);
     std::string button = captions[0];
-    if (program.QH7on()) {
-        captions[3] = kOrganMark;
-        button += "     " + kOrganMark;
-    } else {
-        captions[3] = "Layers: " + std::to_string(program.FUN_Layer_Count());
-    }
+    if (program.QH7on()) button += "     " + kOrganMark;
     if (auto* lcd = hub.view<ProgramBrowserLcd>()) {
         lcd->setNameCap(program.Name());
         lcd->SetCaptions(captions);

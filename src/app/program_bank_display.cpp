@@ -1,0 +1,39 @@
+#include "app/program_bank_display.h"
+
+#include "app/program_bank_panel.h"
+#include "model/change_hub.h"
+#include "widgets/grid/sts_grid_control.h"
+#include "widgets/lcd_display.h"
+
+namespace app {
+
+ProgramBankDisplay::ProgramBankDisplay(ProgramBankPanel& panel) : panel_(panel) {
+    changeHub().attach<ProgramDisplay::ProgramBrowserLcd>(this);
+    changeHub().attach<ZR5_Program_Setup_Module::ProgramRowSelection>(this);
+    changeHub().attach<TransferWindows::View>(&selection_);
+}
+
+ProgramBankDisplay::~ProgramBankDisplay() {
+    changeHub().detach<TransferWindows::View>(&selection_);
+    changeHub().detach<ZR5_Program_Setup_Module::ProgramRowSelection>(this);
+    changeHub().detach<ProgramDisplay::ProgramBrowserLcd>(this);
+}
+
+void ProgramBankDisplay::setNameCap(const std::string& name) {
+    panel_.LCD().SetCaption(-1, QString::fromStdString(name));
+}
+
+void ProgramBankDisplay::SetCaptions(const std::vector<std::string>& captions) {
+    std::vector<QString> texts;
+    texts.reserve(captions.size());
+    for (const std::string& caption : captions) texts.push_back(QString::fromStdString(caption));
+    panel_.LCD().SetCaptions(texts);
+}
+
+void ProgramBankDisplay::SetCaption(int index, const std::string& text) {
+    panel_.LCD().SetCaption(index, QString::fromStdString(text));
+}
+
+void ProgramBankDisplay::SelectProgramRow(int id) { panel_.PRGGrid().SetValue(id, false); }
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+// The program bank panel's side of a program selection: its LCD takes the texts and the name of
+// the selected program and its grid selects the program's row. While it exists it is attached to
+// the change hub as the program browser's display, the program row selection and the transfer
+// windows' view that runs the selection display.
+
+#include <string>
+#include <vector>
+
+#include "editing/program_display.h"
+#include "editing/program_selection_display.h"
+
+namespace app {
+
+class ProgramBankPanel;
+
+class ProgramBankDisplay final : public ProgramDisplay::ProgramBrowserLcd,
+                                 public ZR5_Program_Setup_Module::ProgramRowSelection {
+public:
+    explicit ProgramBankDisplay(ProgramBankPanel& panel);
+    ~ProgramBankDisplay() override;
+    ProgramBankDisplay(const ProgramBankDisplay&) = delete;
+    ProgramBankDisplay& operator=(const ProgramBankDisplay&) = delete;
+
+    void setNameCap(const std::string& name) override;
+    void SetCaptions(const std::vector<std::string>& captions) override;
+    void SetCaption(int index, const std::string& text) override;
+    void SelectProgramRow(int id) override;
+
+private:
+    ProgramBankPanel& panel_;
+    ZR5_Program_Setup_Module::ProgramSelectionDisplay selection_;
+};
+
+}  // namespace app
