@@ -97,7 +97,6 @@ MainWindow::MainWindow() {
         PaintLogo(g);
     };
     programPanel_ = programs;
-    programViews_ = std::make_unique<ProgramBrowserViews>(*programs);
     modeBar_ = new MainBarCon(canvas_);
     auto* setups = new SetupBankCon(canvas_);
     setups->paintBackground = [this, setups](QPainter& g) {

@@ -17,7 +17,7 @@
 #include "app/main_window_events.h"
 #include "app/main_window_layout.h"
 #include "app/mode_change.h"
-#include "app/program_browser_views.h"
+#include "app/setup_browser_views.h"
 #include "app/status_line.h"
 #include "editing/channel_selection.h"
 #include "midi/ports/midi_status.h"
@@ -95,8 +95,7 @@ private:
     MainLayout::Panels panels_;
     QWidget* canvas_ = nullptr;
     QWidget* programPanel_ = nullptr;
-    std::unique_ptr<ProgramBrowserViews> programViews_;  // the panels as the core sees them
-    std::unique_ptr<SetupBrowserViews> setupViews_;
+    std::unique_ptr<SetupBrowserViews> setupViews_;  // the setup panel as the core sees it
     MainBarCon* modeBar_ = nullptr;
     QWidget* setupPanel_ = nullptr;
     QWidget* bottomBar_ = nullptr;

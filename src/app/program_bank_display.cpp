@@ -10,11 +10,13 @@ namespace app {
 ProgramBankDisplay::ProgramBankDisplay(ProgramBankPanel& panel) : panel_(panel) {
     changeHub().attach<ProgramDisplay::ProgramBrowserLcd>(this);
     changeHub().attach<ZR5_Program_Setup_Module::ProgramRowSelection>(this);
+    changeHub().attach<Load_Obj_from_File_Module::ProgramGridView>(this);
     changeHub().attach<TransferWindows::View>(&selection_);
 }
 
 ProgramBankDisplay::~ProgramBankDisplay() {
     changeHub().detach<TransferWindows::View>(&selection_);
+    changeHub().detach<Load_Obj_from_File_Module::ProgramGridView>(this);
     changeHub().detach<ZR5_Program_Setup_Module::ProgramRowSelection>(this);
     changeHub().detach<ProgramDisplay::ProgramBrowserLcd>(this);
 }
@@ -35,5 +37,7 @@ void ProgramBankDisplay::SetCaption(int index, const std::string& text) {
 }
 
 void ProgramBankDisplay::SelectProgramRow(int id) { panel_.PRGGrid().SetValue(id, false); }
+
+void ProgramBankDisplay::PaintMe() { panel_.PRGGrid().update(); }
 
 }  // namespace app

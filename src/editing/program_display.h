@@ -110,11 +110,6 @@ class ProgramBrowserLcd : public SetupDisplay::Lcd {};
 // (whose button caption ends in "     -QH7-"). A program the store does not hold shows nothing more.
 void Receive_ROM_Prog_Comm_Cur(int id);
 
-// The program browser's display and the current channel's button show stored program `id` as
-// above, whatever the current channel's program is (the program selection shows the program it
-// selected this way).
-void ShowStoredProgram(int id);
-
 // The receive side's display steps of the programs in edit, bound to the displays above (and to
 // Display_Layer, editing/layer_display.h). The application attaches one to the change hub for the
 // whole run; the other display steps keep their defaults.

@@ -29,13 +29,9 @@ std::string twoDigits(int n) {
 
 void Receive_ROM_Prog_Comm_Cur(int id) {
     if (auto* grid = changeHub().view<Load_Obj_from_File_Module::ProgramGridView>()) grid->PaintMe();
-    if (id != editState().CUR_Prg[static_cast<std::size_t>(editState().CUR_CHANNEL)]) return;
-    ShowStoredProgram(id);
-}
-
-void ShowStoredProgram(int id) {
-    ChangeHub& hub = changeHub();
     const int channel = editState().CUR_CHANNEL;
+    if (id != editState().CUR_Prg[static_cast<std::size_t>(channel)]) return;
+    ChangeHub& hub = changeHub();
     const ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || !store->Program.contains(id) || !store->Program[id].OK()) return;
     const ObjProgramClass& program = store->Program[id];

@@ -16,7 +16,6 @@
 #include "widgets/lcd_display.h"
 #include "widgets/widget_events.h"
 #include "app/program_bank_panel_model.h"
-#include "app/program_browser_views.h"
 #include "params/labels/bank_number_text.h"
 #include "app/status_line.h"
 #include "editing/navigation_views.h"
@@ -331,7 +330,6 @@ TEST_F(ProgramBankPanelModelTest, ThePanelPlacesItsControlsAndRoutesAGridClick) 
 TEST_F(ProgramBankPanelModelTest, AChosenProgramIsShownOnTheDisplayAndSelectedInTheGrid) {
     put(130, "Glass Harp", 5);
     app::ProgramBankPanel panel;
-    app::ProgramBrowserViews views(panel);
     editState().CUR_CHANNEL = 0;
     panel.model().ValueChanged(130);
     EXPECT_EQ(programChanges(), Ids{130});

@@ -1,0 +1,12 @@
+#include "app/setup_browser_views.h"
+
+#include "app/setup_bank_panel.h"
+#include "widgets/grid/sts_grid_control.h"
+
+namespace app {
+
+SetupBrowserViews::SetupBrowserViews(::SetupBankCon& panel) : panel_(panel), lcd_(*panel.LCD()) {}
+
+void SetupBrowserViews::PaintMe() { panel_.SpGrid()->update(); }
+
+}  // namespace app
