@@ -8,21 +8,14 @@
 #include "model/change_hub.h"
 #include "widgets/drawn_control_input.h"
 #include "widgets/paramcontrols/layer_value_picker.h"
+#include "widgets/on_mac.h"
 #include "widgets/skin.h"
 #include "widgets/value_box_bevel.h"
 #include "widgets/widget_state.h"
 
 namespace ParamControls {
 
-namespace {
-
-#ifdef Q_OS_MACOS
-constexpr bool kOnMac = true;
-#else
-constexpr bool kOnMac = false;
-#endif
-
-}  // namespace
+using Widgets::kOnMac;
 
 LayerControlCanvas::LayerControlCanvas(const Look& look, QWidget* parent) : QWidget(parent), LayerControlModel(look) {}
 

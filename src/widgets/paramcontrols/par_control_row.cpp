@@ -9,21 +9,14 @@
 #include "widgets/drawn_control_input.h"
 #include "widgets/parameter_widget.h"
 #include "widgets/pickers/picker_windows.h"
+#include "widgets/on_mac.h"
 #include "widgets/skin.h"
 #include "widgets/value_box_bevel.h"
 #include "widgets/widget_state.h"
 
 namespace ParamControls {
 
-namespace {
-
-#ifdef Q_OS_MACOS
-constexpr bool kOnMac = true;
-#else
-constexpr bool kOnMac = false;
-#endif
-
-}  // namespace
+using Widgets::kOnMac;
 
 ParControlRow::ParControlRow(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);  // every move over a control raises Pop_Cnt

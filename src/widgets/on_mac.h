@@ -1,0 +1,14 @@
+#pragma once
+// Whether the program runs on the Mac, where the drawn controls set their texts a size smaller.
+
+#include <QtGlobal>
+
+namespace Widgets {
+
+#ifdef Q_OS_MACOS
+inline constexpr bool kOnMac = true;
+#else
+inline constexpr bool kOnMac = false;
+#endif
+
+}  // namespace Widgets
