@@ -1,6 +1,7 @@
 #include "widgets/paramcontrols/control_painting_tools.h"
 
 #include "widgets/skin.h"
+#include "widgets/value_box_bevel.h"
 
 namespace ParamControls::PaintingTools {
 
@@ -53,6 +54,15 @@ void drawPicture(QPainter& g, const QImage& picture, double x, double y) {
 
 void drawText(QPainter& g, const std::string& text, double x, double baseline) {
     g.drawText(QPointF(x, baseline), QString::fromStdString(text));
+}
+
+QImage valueBoxWithArrow(int w, int h) {
+    QImage box = Widgets::valueBoxBevel(w, h);
+    if (box.isNull()) return box;
+    QPainter p(&box);
+    const QImage& arrow = Skin::picture("SmallArr");
+    p.drawImage(QRectF(QPointF(box.width() - 14, 5), QSizeF(Skin::naturalSize(arrow))), arrow);
+    return box;
 }
 
 void drawKnobFrame(QPainter& g, int knobType, int frame, double x, double y) {

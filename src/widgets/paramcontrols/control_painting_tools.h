@@ -24,6 +24,9 @@ void drawPicture(QPainter& g, const QImage& picture, double x, double y);
 // A text whose baseline starts at (x, baseline).
 void drawText(QPainter& g, const std::string& text, double x, double baseline);
 
+// The value field's box: the bevelled value box of w x h with the pop-up arrow at its right end.
+QImage valueBoxWithArrow(int w, int h);
+
 // Frame `frame` of the film strip of knob type 0, 1 or 2 with its top-left corner at (x, y); nothing
 // for another type.
 void drawKnobFrame(QPainter& g, int knobType, int frame, double x, double y);

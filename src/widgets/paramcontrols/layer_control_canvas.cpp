@@ -9,6 +9,7 @@
 #include "widgets/drawn_control_input.h"
 #include "widgets/paramcontrols/layer_value_picker.h"
 #include "widgets/on_mac.h"
+#include "widgets/paramcontrols/control_painting_tools.h"
 #include "widgets/skin.h"
 #include "widgets/value_box_bevel.h"
 #include "widgets/widget_state.h"
@@ -56,14 +57,7 @@ QImage LayerControlCanvas::labPicture() const {
     if (LabP.w <= 0 || LabP.h <= 0) return {};
     switch (LabP.kind) {
         case LabPicture::Bevel: return Widgets::valueBoxBevel(LabP.w, LabP.h);
-        case LabPicture::BevelWithArrow: {
-            QImage box = Widgets::valueBoxBevel(LabP.w, LabP.h);
-            if (box.isNull()) return box;
-            QPainter p(&box);
-            const QImage& arrow = Skin::picture("SmallArr");
-            p.drawImage(QRectF(QPointF(box.width() - 14, 5), QSizeF(Skin::naturalSize(arrow))), arrow);
-            return box;
-        }
+        case LabPicture::BevelWithArrow: return PaintingTools::valueBoxWithArrow(LabP.w, LabP.h);
         case LabPicture::Surface: {
             const auto& surfaces = widgetState().ContrLabSurf;
             if (BackValue < 0 || static_cast<std::size_t>(BackValue) >= surfaces.size()) return {};

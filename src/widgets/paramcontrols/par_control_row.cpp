@@ -10,6 +10,7 @@
 #include "widgets/parameter_widget.h"
 #include "widgets/pickers/picker_windows.h"
 #include "widgets/on_mac.h"
+#include "widgets/paramcontrols/control_painting_tools.h"
 #include "widgets/skin.h"
 #include "widgets/value_box_bevel.h"
 #include "widgets/widget_state.h"
@@ -70,14 +71,7 @@ QImage ParControlRow::labPicture() const {
     if (LabP.w <= 0 || LabP.h <= 0) return {};
     switch (LabP.kind) {
         case RowLabPicture::Bevel: return Widgets::valueBoxBevel(LabP.w, LabP.h);
-        case RowLabPicture::BevelWithArrow: {
-            QImage box = Widgets::valueBoxBevel(LabP.w, LabP.h);
-            if (box.isNull()) return box;
-            QPainter p(&box);
-            const QImage& arrow = Skin::picture("SmallArr");
-            p.drawImage(QRectF(QPointF(box.width() - 14, 5), QSizeF(Skin::naturalSize(arrow))), arrow);
-            return box;
-        }
+        case RowLabPicture::BevelWithArrow: return PaintingTools::valueBoxWithArrow(LabP.w, LabP.h);
         case RowLabPicture::HostPicture: return hostLabP_;
         default: return {};
     }
