@@ -23,11 +23,13 @@ constexpr GridColours kGeneral = {0x122025, 0xDDBBFF, 0x0F0F0F, 0xBCECFC, 0xC6C6
 
 }  // namespace
 
-GridColours SetGridColors(int scheme) {
+GridColours SetGridColors_ZRN(int scheme) {
     for (const Scheme& s : kSchemes) {
         if (scheme != 0 && (s.numbers[0] == scheme || s.numbers[1] == scheme)) return s.colours;
     }
     return kGeneral;
 }
+
+GridColours SetGridColors(int scheme) { return SetGridColors_ZRN(scheme); }
 
 }  // namespace Global_Module

@@ -11,8 +11,11 @@ namespace Global_Module {
 
 using GridColours = std::array<std::uint32_t, 13>;
 
-// The scheme of that number; schemes 2, 5, 7 and 8 have their own, every other number gets the
-// general scheme (the one of schemes 1 and 9).
+// The sets of this edition by scheme number; schemes 2, 5, 7 and 8 have their own, every other
+// number gets the general set (the one of schemes 1 and 9).
+GridColours SetGridColors_ZRN(int scheme);
+
+// The set the grids take: that of SetGridColors_ZRN.
 GridColours SetGridColors(int scheme);
 
 }  // namespace Global_Module

@@ -1,0 +1,44 @@
+#include "widgets/panel_painting.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+#include "model/global_state.h"
+#include "params/control/parameter_control.h"
+#include "widgets/qt_control_picture.h"
+
+namespace Global_Module {
+
+namespace {
+
+QColor editColour(int alpha = 255) {
+    const QRgb rgb = static_cast<QRgb>(GetColor_EDIT());
+    return QColor(qRed(rgb), qGreen(rgb), qBlue(rgb), alpha);
+}
+
+}  // namespace
+
+void PaintBackground_MAIN(QPainter& g, int width, int height) { PaintBackground_EDIT(g, 0, 0, width, height); }
+
+void PaintBackground_EDIT(QPainter& g, int left, int top, int width, int height) {
+    g.fillRect(QRectF(left, top, width, height), editColour());
+}
+
+QImage MakeDimmer(int width, int height, int level) {
+    if (width <= 0 || height <= 0) return {};
+    QImage dimmer(width, height, QImage::Format_ARGB32);
+    // A mask grey of `level` lets level/255 through: the picture's opacity is what is left.
+    dimmer.fill(editColour(255 - std::clamp(level, 0, 255)));
+    return dimmer;
+}
+
+void SetParamGlass(const QImage& panelPicture, StSVirPRGCont& control) {
+    const QImage area = panelPicture.copy(control.Left, control.Top, control.width, control.Height);
+    const Widgets::QtControlPicture background(area);
+    if (!control.ImageQ) control.ImageQ = ControlPictures::makePicture(control.width, control.Height);
+    control.ImageQ->drawPicture(background, 0, 0);
+    control.SetCaption(control.caption);
+}
+
+}  // namespace Global_Module
