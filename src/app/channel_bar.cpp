@@ -10,6 +10,7 @@
 #include "widgets/drawn_button.h"
 #include "widgets/drawn_labels.h"
 #include "widgets/edit/button_chan.h"
+#include "widgets/panel_painting.h"
 #include "widgets/panel_skin.h"
 
 namespace app {
@@ -18,7 +19,7 @@ namespace {
 
 using namespace ChannelBarLayout;
 
-constexpr QColor kDimmer{20, 22, 24, 127};
+constexpr int kDimmerLevel = 127;
 
 // The framed bar: the group-panel skin, painted once at its size.
 class ChannelBarFrame final : public QWidget {
@@ -112,8 +113,7 @@ void ChannelCon::ChanButClick(int channel) { ChannelBarActions::ChanButClick(cha
 void ChannelCon::BarButClick(int code) { ChannelBarActions::BarButClick(code); }
 
 void ChannelCon::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), kDimmer);
+    QPainter(this).drawImage(0, 0, Global_Module::MakeDimmer(width(), height(), kDimmerLevel));
 }
 
 void ChannelCon::mousePressEvent(QMouseEvent* event) {

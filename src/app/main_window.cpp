@@ -16,13 +16,13 @@
 #include "model/edit_state.h"
 #include "widgets/drawn_labels.h"
 #include "widgets/edit/button_chan.h"
+#include "widgets/panel_painting.h"
 #include "widgets/skin.h"
 
 namespace app {
 
 namespace {
 
-constexpr QColor kBackground{20, 22, 24};
 constexpr QColor kOpenBackground{19, 19, 22};
 constexpr QColor kCaptionColour{218, 218, 218};
 constexpr int kTileWidth = 40;
@@ -75,7 +75,10 @@ public:
     explicit Canvas(MainWindow& window) : QWidget(&window), window_(window) {}
 
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), kBackground); }
+    void paintEvent(QPaintEvent*) override {
+        QPainter g(this);
+        Global_Module::PaintBackground_MAIN(g, width(), height());
+    }
     void resizeEvent(QResizeEvent*) override { window_.ResizeMe(); }
 
 private:
