@@ -16,11 +16,11 @@ struct EditItemStates {
     bool operator==(const EditItemStates&) const = default;
 };
 
-// The four items' states for a context, from the editor mode, the copy buffers and whether the
-// layer page is open.
+// The four items' states for a context: an item is enabled exactly when its label
+// (edit_menu_labels.h) is not empty.
 EditItemStates editItemStates(int context);
 
-// Records the context in FRMcur and enables the four Edit items of the application's bar for it.
+// Records the context in FRMcur and its labels in FRM_Labels, and enables the four Edit items of the application's bar for it.
 void FRM_FunctionSet(int context);
 
 class EditMenuContext final : public Win_Manage_Module::EditContextView {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/app_object.h"
+#include "app/edit_command_windows.h"
 #include "app/edit_menu_context.h"
 #include "app/menu_commands.h"
 #include "app/splash_window.h"
@@ -56,6 +57,7 @@ void EarlyStartup(const StartOptions& options) {
     app::NewAppInstance(options.developer);
     app::ApplicationAddMenuHandlers();
     app::attachEditMenuContext();  // the core sets the Edit menu's context through it
+    app::attachEditCommandWindows();  // the windows the Edit commands open
 }
 
 void LateStartup() { MakeDefaultView(); }

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "app/edit_command_windows.h"
 #include "app/main_window.h"
 #include "app/mode_change.h"
 #include "app/navigation_windows.h"
@@ -42,6 +43,8 @@ void QtAppWindows::Edit_Setup(bool /*show*/) { showStatus(editorNotThereYet("The
 void QtAppWindows::NRPNSliders_ShowMe(int mode) { Devtools::NRPNSliders_ShowMe(mode); }
 
 void QtAppWindows::Change_Mode(int mode) { Win_Manage_Module::Change_Mode(mode); }
+
+void QtAppWindows::FRM_Function(const std::string& letter) { app::FRM_Function(letter); }
 
 void QtAppWindows::OpenURL(const std::string& url) {
     QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));

@@ -15,6 +15,7 @@ public:
     void Edit_Layer(int channel, int layer, bool show) override;
     void Edit_Setup(bool show) override;
     void Change_Mode(int mode) override;
+    void FRM_Function(const std::string& letter) override;
     void OpenURL(const std::string& url) override;
     void Quit(int code) override;
 };

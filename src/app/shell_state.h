@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "editing/edit_menu_labels.h"
 #include "platform/timer.h"
 
 struct ShellState {
@@ -22,6 +23,8 @@ struct ShellState {
     bool dataFolderLoaded = false;
     // Win_Manage_Module.FRMcur: the Edit menu's context last set (edit_menu_context.h); 0 until then.
     int FRMcur = 0;
+    // Win_Manage_Module.FRM_Copy, FRM_Paste, FRM_Write, FRM_Rename: the labels of that context.
+    Win_Manage_Module::EditMenuLabels FRM_Labels;
     // The half-second pause of the mode switch after it has turned General MIDI off (mode_change.h).
     std::unique_ptr<platform::Timer> modeSwitchPause;
 };

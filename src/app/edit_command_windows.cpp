@@ -1,0 +1,44 @@
+#include "app/edit_command_windows.h"
+
+#include "app/shell_state.h"
+#include "app/status_line.h"
+#include "editing/edit_commands.h"
+#include "model/change_hub.h"
+#include "platform/problem.h"
+
+namespace app {
+
+namespace {
+
+void notThere(const std::string& words) { showStatus(words + " is not there yet."); }
+
+}  // namespace
+
+void EditCommandStandIns::WritePRG_ShowMe(int /*id*/, int /*target*/, const std::string& /*name*/, int /*category*/) {
+    notThere("The Write Program dialog");
+}
+
+void EditCommandStandIns::WriteSTP_ShowMe(int /*id*/, int /*target*/, const std::string& /*name*/, int /*x*/) {
+    notThere("The Write Multi dialog");
+}
+
+void EditCommandStandIns::WriteAlg_ShowMe(int /*target*/) { notThere("The Write Algorithm dialog"); }
+
+void EditCommandStandIns::VinfoP_ShowMeObj(int /*id*/) { notThere("The program info window"); }
+
+void EditCommandStandIns::RenameProgramHere() { notThere("Renaming a program here"); }
+
+void EditCommandStandIns::RenameSetupHere() { notThere("Renaming a Multi here"); }
+
+void EditCommandStandIns::LAYR_RenameMe() { notThere("Renaming a layer"); }
+
+void attachEditCommandWindows() {
+    static EditCommandStandIns standIns;
+    changeHub().attach<Win_Manage_Module::EditCommandWindows>(&standIns);
+}
+
+void FRM_Function(const std::string& letter) {
+    platform::show(Win_Manage_Module::FRM_Function(shellState().FRMcur, letter));
+}
+
+}  // namespace app

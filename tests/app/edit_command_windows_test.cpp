@@ -1,0 +1,88 @@
+// The Edit items through the real windows interface: each letter reaches the core's command for
+// the editor in focus, a window not built yet says so in the status line, and a paste's problem is
+// shown once.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/edit_command_windows.h"
+#include "app/edit_menu_context.h"
+#include "app/menu_commands.h"
+#include "app/qt_app_windows.h"
+#include "app/status_line.h"
+#include "app_fixture.h"
+#include "editing/editing_state.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/object_store.h"
+#include "model/program_banks.h"
+
+namespace {
+
+using app_test::AppTest;
+using Calls = std::vector<std::string>;
+
+class RecordingStatusLine : public app::StatusLine {
+public:
+    void ShowStatus(const std::string& text) override { texts.push_back(text); }
+    Calls texts;
+};
+
+class EditCommandWindowsTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        app::NewAppInstance(false);
+        app::ApplicationAddMenuHandlers();
+        changeHub().detach<app::AppWindows>(&windows);
+        changeHub().attach<app::AppWindows>(&qtWindows);
+        changeHub().attach<app::StatusLine>(&status);
+        app::attachEditCommandWindows();
+        Program_Banks_Module::MakeEditPrograms();
+    }
+    app::QtAppWindows qtWindows;
+    RecordingStatusLine status;
+};
+
+TEST_F(EditCommandWindowsTest, EditItemsReachTheCommandOfTheEditorInFocus) {
+    editState().CUR_Prg[0] = 5;
+    editState().CUR_SetNo = 9;
+    const struct {
+        int context;
+        int mode;
+        const char* item;
+        const char* status;  // "" for none
+    } cases[] = {
+        {1, 0, "EditWrite", "The Write Program dialog is not there yet."},
+        {1, 1, "EditWrite", "The Write Multi dialog is not there yet."},
+        {1, 0, "EditRename", "Renaming a program here is not there yet."},
+        {1, 1, "EditRename", "Renaming a Multi here is not there yet."},
+        {100, 0, "EditWrite", "The Write Program dialog is not there yet."},
+        {103, 0, "EditWrite", "The Write Algorithm dialog is not there yet."},
+        {200, 1, "EditWrite", "The Write Multi dialog is not there yet."},
+        {1, 2, "EditWrite", ""},
+        {300, 0, "EditCopy", ""},
+        {100, 0, "EditUndo", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " in " + std::to_string(c.context));
+        status.texts.clear();
+        editState().ZR5_Mode = c.mode;
+        app::FRM_FunctionSet(c.context);
+        EXPECT_TRUE(app::App().HandleMenu(c.item));
+        EXPECT_EQ(status.texts, std::string(c.status).empty() ? Calls{} : Calls{c.status});
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// A program copy that cannot be read is not pasted, and the user is told once.
+TEST_F(EditCommandWindowsTest, APasteThatFailsIsShownOnce) {
+    editingState().Copy_Program = {"not a program record"};
+    app::FRM_FunctionSet(100);
+    EXPECT_TRUE(app::App().HandleMenu("EditPaste"));
+    EXPECT_EQ(dialogs.messages, Calls{"Nothing was pasted: the copied program could not be read."});
+}
+
+}  // namespace
