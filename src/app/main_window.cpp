@@ -16,6 +16,7 @@
 #include "model/edit_state.h"
 #include "widgets/drawn_labels.h"
 #include "widgets/edit/button_chan.h"
+#include "widgets/edit/channel_caption.h"
 #include "widgets/skin.h"
 
 namespace app {
@@ -121,9 +122,11 @@ MainWindow::MainWindow() {
     changeHub().attach<Win_Manage_Module::MainPanels>(this);
     changeHub().attach<Identity_Module::ConnectionStatus>(this);
     changeHub().attach<ZR5_Program_Setup_Module::ChannelSelectionView>(this);
+    changeHub().attach<ZR5_Program_Setup_Module::ChannelProgramView>(this);
 }
 
 MainWindow::~MainWindow() {
+    changeHub().detach<ZR5_Program_Setup_Module::ChannelProgramView>(this);
     changeHub().detach<ZR5_Program_Setup_Module::ChannelSelectionView>(this);
     changeHub().detach<Identity_Module::ConnectionStatus>(this);
     changeHub().detach<Win_Manage_Module::MainPanels>(this);
@@ -238,6 +241,10 @@ void MainWindow::SetOnLine(const std::string& text) {
 void MainWindow::ShowChannelChange(int previous, int channel) {
     highlightChannel(channelBar_->ChanBut(previous), false);
     highlightChannel(channelBar_->ChanBut(channel), true);
+}
+
+void MainWindow::ShowChannelProgram(int channel) {
+    if (ButtonChanClass* button = channelBar_->ChanBut(channel)) button->setCaption(ChannelCaption::Make(channel));
 }
 
 void MainWindow::setProgramFramesEnabled(bool on) {

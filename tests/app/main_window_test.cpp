@@ -20,6 +20,10 @@
 #include "midi/protocol/identity.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"
+#include "model/object_store.h"
+#include "model/stored_program_fixtures.h"
+#include "editing/navigation_commands.h"
+#include "widgets/edit/channel_caption.h"
 #include "platform/loopback_midi.h"
 #include "support/sent_midi.h"
 #include "widgets/drawn_button.h"
@@ -196,6 +200,31 @@ TEST_F(AppTest, TheChannelBarCoversTheWindowAndAChannelClickMakesItsChannelCurre
     EXPECT_EQ(placeOf(&bar), QRect(-100, -100, 90, 90));
     EXPECT_TRUE(window.MainBar()->isEnabled());
     changeHub().detach<app::AppWindows>(&qtWindows);
+}
+
+// The channel buttons name the program current on their channel: a program chosen after a channel
+// switch renames the new channel's button, and the old channel's button keeps its own program.
+TEST_F(AppTest, AChannelsButtonFollowsTheProgramChosenOnThatChannel) {
+    ZR5Class store;
+    editState().ZR5OBJ = &store;
+    store.Program(300).CopyFrom(stored_program_fixtures::wholeProgram({.name = "Glass Strings"}));
+    store.Program(301).CopyFrom(stored_program_fixtures::wholeProgram({.name = "Night Bells"}));
+    app::MainWindow& window = app::VMAIN();
+    window.showMe();
+    app::ChannelCon& bar = *window.SETCH();
+    bar.ShowMe();
+    ASSERT_TRUE(CommandModule::Select_Program(0, 301, false).ok());
+    EXPECT_EQ(bar.ChanBut(0)->Caption(), ChannelCaption::Make(0));
+
+    widget_events::press(*bar.ChanBut(6), {5, 5});
+    widget_events::release(*bar.ChanBut(6), {5, 5});
+    ASSERT_EQ(editState().CUR_CHANNEL, 6);
+    ASSERT_TRUE(CommandModule::Select_Program(6, 300, false).ok());
+    EXPECT_NE(bar.ChanBut(6)->Caption().find("Glass Strings"), std::string::npos) << bar.ChanBut(6)->Caption();
+    EXPECT_EQ(bar.ChanBut(6)->Caption().substr(0, 6), "07:   ");
+    EXPECT_NE(bar.ChanBut(0)->Caption().find("Night Bells"), std::string::npos) << bar.ChanBut(0)->Caption();
+    app::releaseVMAIN();
+    editState().ZR5OBJ = nullptr;
 }
 
 }  // namespace
