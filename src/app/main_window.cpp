@@ -207,10 +207,14 @@ void MainWindow::ResizeMe() {
     applyPlaces();
 }
 
+// Setup mode hides an open channel bar; the frames and the mode bar it disabled take clicks again,
+// or the mode bar would stay dead until the channel bar was opened and closed once more.
 void MainWindow::placeForMode(int mode) {
     readChannelBar();
+    const bool channelBarOpen = panels_.SETCH.visible;
     MainLayout::placeForMode(panels_, mode, canvas_->width(), canvas_->height());
     applyPlaces();
+    if (channelBarOpen && !panels_.SETCH.visible) setProgramFramesEnabled(true);
 }
 
 void MainWindow::PaintLogo(QPainter& g) const {

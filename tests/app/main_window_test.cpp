@@ -14,6 +14,7 @@
 #include "app/channel_bar.h"
 #include "app/main_window.h"
 #include "app/mode_bar.h"
+#include "app/mode_change.h"
 #include "app/qt_app_windows.h"
 #include "app_fixture.h"
 #include "midi/ports/midi_status.h"
@@ -225,6 +226,20 @@ TEST_F(AppTest, AChannelsButtonFollowsTheProgramChosenOnThatChannel) {
     EXPECT_NE(bar.ChanBut(0)->Caption().find("Night Bells"), std::string::npos) << bar.ChanBut(0)->Caption();
     app::releaseVMAIN();
     editState().ZR5OBJ = nullptr;
+}
+
+// The Mode menu still works while the channel bar covers the window: setup mode hides the bar and
+// gives the mode bar and the program panel's frames their clicks back.
+TEST_F(AppTest, SetupModeClosesAnOpenChannelBarAndEnablesTheModeBarAgain) {
+    app::MainWindow& window = app::VMAIN();
+    window.showMe();
+    window.SETCH()->ShowMe();
+    ASSERT_FALSE(window.MainBar()->isEnabled());
+    Win_Manage_Module::Change_Mode(1);
+    EXPECT_FALSE(window.SETCH()->isVisibleTo(&window));
+    EXPECT_TRUE(window.MainBar()->isEnabled());
+    EXPECT_TRUE(window.MainBar()->ButM(1)->isEnabled());
+    EXPECT_TRUE(window.BANKSPRG()->findChild<QWidget*>("FrameBanks")->isEnabled());
 }
 
 }  // namespace
