@@ -10,7 +10,7 @@
 #include <array>
 
 #include "app/bank_top_bar.h"
-#include "app/status_line.h"
+#include "app/main_bar_actions.h"
 #include "editing/object_lists.h"
 #include "model/program_banks.h"
 #include "model/program_categories.h"
@@ -47,6 +47,8 @@ constexpr std::array<LcdBox, 4> kLcdBoxes{{{0, 0, 280, 20, 14, true, 0x000000},
                                            {3, 21, 87, 15, 11, false, 0x4A4A4A},
                                            {93, 21, 107, 15, 11, false, 0x4A4A4A},
                                            {206, 21, 81, 15, 11, false, 0x4A4A4A}}};
+
+constexpr int kWriteProgram = 3;  // the channel bar's write command
 
 constexpr std::array<int, 24> kBanks{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
                                      12, 13, 14, 15, 16, 17, 18, 19, 25, 28, 32, 33};
@@ -127,7 +129,7 @@ void ProgramBankPanel::buildFunctionBar() {
         Button_Class* b = addButton(functionBar_, QRect(static_cast<int>(i) * 68, 0, 64, 18), item.caption, [this, item] {
             model_.HideSearchBox();
             if (item.code == 0) {
-                showStatus("The Write dialog is not there yet.");
+                ChannelBarActions::BarButClick(kWriteProgram);
                 return;
             }
             const QPoint at = QCursor::pos();

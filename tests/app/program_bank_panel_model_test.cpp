@@ -13,6 +13,7 @@
 #include "app/app_windows.h"
 #include "app/program_bank_panel.h"
 #include "widgets/grid/sts_grid_control.h"
+#include "widgets/drawn_button.h"
 #include "widgets/lcd_display.h"
 #include "widgets/widget_events.h"
 #include "app/program_bank_panel_model.h"
@@ -338,6 +339,24 @@ TEST_F(ProgramBankPanelModelTest, AChosenProgramIsShownOnTheDisplayAndSelectedIn
     EXPECT_EQ(panel.LCD().Caption[3].toStdString().rfind("Layers: ", 0), 0u);
     EXPECT_EQ(panel.LCD().nameCap.toStdString(), "Glass Harp");
     EXPECT_EQ(panel.PRGGrid().model().GetValue(), 130);
+}
+
+// "Write" of the function bar is the channel bar's write command: the Write Program dialog in
+// program and setup mode, nothing in song mode.
+TEST_F(ProgramBankPanelModelTest, TheWriteButtonOpensTheWriteProgramDialogExceptInSongMode) {
+    app::ProgramBankPanel panel;
+    Button_Class* write = nullptr;
+    for (Button_Class* b : panel.FunctionBar().findChildren<Button_Class*>()) {
+        if (b->Caption == "Write") write = b;
+    }
+    ASSERT_NE(write, nullptr);
+    for (const int mode : {0, 2}) {
+        editState().ZR5_Mode = mode;
+        widget_events::press(*write, {5, 5});
+        widget_events::release(*write, {5, 5});
+    }
+    EXPECT_EQ(windows.calls, Texts{"Show Write_Program"});
+    editState().ZR5_Mode = 0;
 }
 
 }  // namespace
