@@ -293,7 +293,7 @@ void SetupBankCon::prepareSearch(const std::string& mode) {
     for (int id = 1; store != nullptr && id <= SetupBank::kAllSetups; ++id) {
         if (!store->Setup(id).OK()) continue;
         const QString name = QString::fromStdString(store->Setup(id).Name());
-        searchBox_->addItem(byName ? name : QString::number(id) + "  " + name, id);
+        searchBox_->addItem(byName ? name : QString::number(id) + " " + name, id);
     }
     searchBox_->setCurrentIndex(-1);
     searchBox_->show();
