@@ -103,6 +103,7 @@ ProgramBankPanel::ProgramBankPanel(QWidget* parent)
 
     search_ = new QComboBox(this);
     search_->setEditable(true);
+    search_->setInsertPolicy(QComboBox::NoInsert);  // typed text never becomes an entry
     search_->setGeometry(788, 175, 205, 20);
     search_->hide();
     connect(search_, &QComboBox::activated, this, [this](int index) {

@@ -13,6 +13,7 @@
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
+#include "model/speech_module.h"
 #include "platform/problem.h"
 #include "widgets/drawn_button.h"
 #include "widgets/glass.h"
@@ -304,6 +305,7 @@ void SetupBankCon::searchChosen(int index) {
     if (id < 1) return;
     actions_->Select_Setup(id);
     spGrid_->SetValue(id, true);
+    Speech_Module::Talk(searchBox_->itemText(index).toStdString());
 }
 
 void SetupBankCon::showRename(int id, const std::string& name, int x, int y, int width, int height) {

@@ -248,6 +248,7 @@ TEST_F(ProgramBankPanelModelTest, SearchReturnsToThePlainListShowsTheBoxAndSelec
     panel.ChooseSearchEntry(7);
     EXPECT_EQ(programChanges(), Ids{7});
     EXPECT_EQ(grid.GetValue(), 7);
+    EXPECT_EQ(editState().SpeakText, panel.searchEntries()[0].text) << "the chosen entry is spoken";
 
     panel.BOrgClick(app::kSearchByName);
     EXPECT_EQ(panel.searchEntries()[0].text.substr(0, 5), "Organ");

@@ -106,6 +106,12 @@ TEST_F(SetupBankPanelTest, TheSearchBoxOffersTheStoredSetupsByNameOrById) {
     panel.BOrgClick(SetupBank::kSearchName);
     ASSERT_EQ(panel.SearchBox()->count(), 1);
     EXPECT_EQ(panel.SearchBox()->itemText(0).toStdString(), "Warm Split");
+
+    panel.setActions(&actions);
+    emit panel.SearchBox()->activated(0);
+    EXPECT_EQ(actions.calls, Calls{"select 2"});
+    EXPECT_EQ(panel.SpGrid()->GetValue(), 2);
+    EXPECT_EQ(editState().SpeakText, "Warm Split") << "the chosen entry is spoken";
 }
 
 TEST_F(SetupBankPanelTest, ListsTheUserSetupsAfterAnArrangementInSetupMode) {
