@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QCursor>
 #include <QPainter>
@@ -73,6 +74,11 @@ ProgramBankPanel::ProgramBankPanel(QWidget* parent)
     lcd_ = new LCDClass(nullptr);
     bar_ = new TopBar(this, lcd_);
     bar_->setGeometry(0, 0, 720, 128);
+    statA_ = new QLabel(QStringLiteral("-"), bar_);  // a status label that nothing shows or writes
+    statA_->setObjectName("StatA");
+    statA_->setGeometry(424, 67, 143, 15);
+    statA_->setStyleSheet(QStringLiteral("color:#CEB10F;font-size:11px;"));
+    statA_->hide();
     lcd_->setParent(bar_);
     lcd_->setGeometry(62, 28, 293, 38);
     for (const LcdBox& box : kLcdBoxes) {

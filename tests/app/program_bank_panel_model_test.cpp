@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "app/app_windows.h"
@@ -300,6 +301,8 @@ TEST_F(ProgramBankPanelModelTest, ThePanelPlacesItsControlsAndRoutesAGridClick) 
     EXPECT_EQ(panel.FrameBanks().geometry(), QRect(400, 199, 376, 148));
     EXPECT_EQ(panel.FrameCats().geometry(), QRect(400, 350, 376, 148));
     EXPECT_EQ(panel.LCD().Count, 4);
+    EXPECT_EQ(panel.StatA().geometry(), QRect(424, 67, 143, 15));
+    EXPECT_TRUE(panel.StatA().isHidden());
     EXPECT_FALSE(panel.SearchBox().isVisible());
 
     // The first row under the heading is program 5.
