@@ -16,7 +16,6 @@
 #include "model/edit_state.h"
 #include "widgets/drawn_labels.h"
 #include "widgets/edit/button_chan.h"
-#include "widgets/edit/channel_caption.h"
 #include "widgets/skin.h"
 
 namespace app {
@@ -122,11 +121,11 @@ MainWindow::MainWindow() {
     changeHub().attach<Win_Manage_Module::MainPanels>(this);
     changeHub().attach<Identity_Module::ConnectionStatus>(this);
     changeHub().attach<ZR5_Program_Setup_Module::ChannelSelectionView>(this);
-    changeHub().attach<ZR5_Program_Setup_Module::ChannelProgramView>(this);
+    changeHub().attach<ProgramDisplay::ChannelBar>(this);
 }
 
 MainWindow::~MainWindow() {
-    changeHub().detach<ZR5_Program_Setup_Module::ChannelProgramView>(this);
+    changeHub().detach<ProgramDisplay::ChannelBar>(this);
     changeHub().detach<ZR5_Program_Setup_Module::ChannelSelectionView>(this);
     changeHub().detach<Identity_Module::ConnectionStatus>(this);
     changeHub().detach<Win_Manage_Module::MainPanels>(this);
@@ -247,8 +246,9 @@ void MainWindow::ShowChannelChange(int previous, int channel) {
     highlightChannel(channelBar_->ChanBut(channel), true);
 }
 
-void MainWindow::ShowChannelProgram(int channel) {
-    if (ButtonChanClass* button = channelBar_->ChanBut(channel)) button->setCaption(ChannelCaption::Make(channel));
+// A program loaded into a channel's edit buffer renames that channel's button.
+void MainWindow::SetChannelCaption(int channel, const std::string& caption) {
+    if (ButtonChanClass* button = channelBar_->ChanBut(channel)) button->setCaption(caption);
 }
 
 void MainWindow::setProgramFramesEnabled(bool on) {

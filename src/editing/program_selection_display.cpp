@@ -41,7 +41,6 @@ void Select_Prg_Program(int channel, int id) {
         }
     }
     if (auto* grid = hub.view<ProgramRowSelection>()) grid->SelectProgramRow(id);
-    if (auto* button = hub.view<ChannelProgramView>()) button->ShowChannelProgram(channel);
 }
 
 void ProgramSelectionDisplay::Select_Prg_Program(int channel, int id) {

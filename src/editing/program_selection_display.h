@@ -21,23 +21,14 @@ public:
     virtual void SelectProgramRow(int id) = 0;
 };
 
-// The channel bar's button of a channel: its caption names the program current on that channel,
-// so it is written again whenever that program changes.
-class ChannelProgramView {
-public:
-    virtual ~ChannelProgramView() = default;
-    virtual void ShowChannelProgram(int channel) = 0;
-};
-
 // The four texts of the program browser's display for stored program `id`: the bank and number
 // text with the name, the main and sub category, and "Layers: " with the layer count, or "-QH7-"
 // for an organ-mode program.
 std::vector<std::string> programCaptions(int id, const ObjProgramClass& program);
 
 // Select_Prg_Program: `id` becomes the channel's current program; the program browser's display
-// shows it (texts and name caption), the grid selects its row and the channel's button names it. A
-// program the store does not hold shows its bank and number text alone. A channel outside 0..15
-// does nothing.
+// shows it (texts and name caption) and the grid selects its row. A program the store does not
+// hold shows its bank and number text alone. A channel outside 0..15 does nothing.
 void Select_Prg_Program(int channel, int id);
 
 // The transfer windows' view whose program display is the routine above.

@@ -24,7 +24,9 @@
 #include "model/object_store.h"
 #include "model/stored_program_fixtures.h"
 #include "editing/navigation_commands.h"
-#include "widgets/edit/channel_caption.h"
+#include "editing/program_display.h"
+#include "midi/protocol/receive_hooks.h"
+#include "model/program_banks.h"
 #include "platform/loopback_midi.h"
 #include "support/sent_midi.h"
 #include "widgets/drawn_button.h"
@@ -203,11 +205,15 @@ TEST_F(AppTest, TheChannelBarCoversTheWindowAndAChannelClickMakesItsChannelCurre
     changeHub().detach<app::AppWindows>(&qtWindows);
 }
 
-// The channel buttons name the program current on their channel: a program chosen after a channel
-// switch renames the new channel's button, and the old channel's button keeps its own program.
-TEST_F(AppTest, AChannelsButtonFollowsTheProgramChosenOnThatChannel) {
+// A program loaded into a channel's edit buffer renames that channel's button: a program chosen
+// after a channel switch names the new channel's button, and the old channel's button keeps its own
+// program; the master channel data renames every button.
+TEST_F(AppTest, AChannelsButtonFollowsTheProgramLoadedIntoThatChannel) {
     ZR5Class store;
     editState().ZR5OBJ = &store;
+    Program_Banks_Module::MakeEditPrograms();
+    ProgramDisplay::ProgramReceiveDisplay display;
+    changeHub().attach<ReceiveHooks::ReceiveDisplay>(&display);
     store.Program(300).CopyFrom(stored_program_fixtures::wholeProgram({.name = "Glass Strings"}));
     store.Program(301).CopyFrom(stored_program_fixtures::wholeProgram({.name = "Night Bells"}));
     app::MainWindow& window = app::VMAIN();
@@ -215,16 +221,21 @@ TEST_F(AppTest, AChannelsButtonFollowsTheProgramChosenOnThatChannel) {
     app::ChannelCon& bar = *window.SETCH();
     bar.ShowMe();
     ASSERT_TRUE(CommandModule::Select_Program(0, 301, false).ok());
-    EXPECT_EQ(bar.ChanBut(0)->Caption(), ChannelCaption::Make(0));
+    EXPECT_NE(bar.ChanBut(0)->Caption().find("Night Bells"), std::string::npos) << bar.ChanBut(0)->Caption();
 
     widget_events::press(*bar.ChanBut(6), {5, 5});
     widget_events::release(*bar.ChanBut(6), {5, 5});
     ASSERT_EQ(editState().CUR_CHANNEL, 6);
     ASSERT_TRUE(CommandModule::Select_Program(6, 300, false).ok());
     EXPECT_NE(bar.ChanBut(6)->Caption().find("Glass Strings"), std::string::npos) << bar.ChanBut(6)->Caption();
-    EXPECT_EQ(bar.ChanBut(6)->Caption().substr(0, 6), "07:   ");
+    EXPECT_EQ(bar.ChanBut(6)->Caption().substr(0, 3), "07:");
     EXPECT_NE(bar.ChanBut(0)->Caption().find("Night Bells"), std::string::npos) << bar.ChanBut(0)->Caption();
+
+    editState().CUR_Prg[9] = 300;
+    ProgramDisplay::Display_Channels();
+    EXPECT_NE(bar.ChanBut(9)->Caption().find("Glass Strings"), std::string::npos) << bar.ChanBut(9)->Caption();
     app::releaseVMAIN();
+    changeHub().detach<ReceiveHooks::ReceiveDisplay>(&display);
     editState().ZR5OBJ = nullptr;
 }
 

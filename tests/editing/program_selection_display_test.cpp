@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "editing/channel_selection.h"
 #include "editing/navigation_commands.h"
 #include "editing/program_display.h"
 #include "editing/program_selection_display.h"
@@ -19,9 +18,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-struct Panel : ProgramDisplay::ProgramBrowserLcd,
-               ZR5_Program_Setup_Module::ProgramRowSelection,
-               ZR5_Program_Setup_Module::ChannelProgramView {
+struct Panel : ProgramDisplay::ProgramBrowserLcd, ZR5_Program_Setup_Module::ProgramRowSelection {
     void setNameCap(const std::string& name) override { log.push_back("name " + name); }
     void SetCaptions(const std::vector<std::string>& captions) override {
         std::string s = "lcd";
@@ -30,7 +27,6 @@ struct Panel : ProgramDisplay::ProgramBrowserLcd,
     }
     void SetCaption(int, const std::string&) override {}
     void SelectProgramRow(int id) override { log.push_back("row " + std::to_string(id)); }
-    void ShowChannelProgram(int channel) override { log.push_back("button " + std::to_string(channel)); }
     Log log;
 };
 
@@ -49,14 +45,12 @@ protected:
         editState().ZR5OBJ = &store;
         changeHub().attach<ProgramDisplay::ProgramBrowserLcd>(&panel);
         changeHub().attach<ZR5_Program_Setup_Module::ProgramRowSelection>(&panel);
-        changeHub().attach<ZR5_Program_Setup_Module::ChannelProgramView>(&panel);
         changeHub().attach<TransferWindows::View>(&display);
         store.Program[300].DATA = storedProgram("Strings", 4, false);
         store.Program[301].DATA = storedProgram("Organ", 1, true);
     }
     void TearDown() override {
         changeHub().detach<TransferWindows::View>(&display);
-        changeHub().detach<ZR5_Program_Setup_Module::ChannelProgramView>(&panel);
         changeHub().detach<ZR5_Program_Setup_Module::ProgramRowSelection>(&panel);
         changeHub().detach<ProgramDisplay::ProgramBrowserLcd>(&panel);
         editState().ZR5OBJ = nullptr;
@@ -83,8 +77,7 @@ TEST_F(ProgramSelectionDisplay, ChoosingAProgramShowsItsTextsNameAndRow) {
         ASSERT_TRUE(CommandModule::Select_Program(editState().CUR_CHANNEL, c.id, false).ok());
         const std::string title = ZR5_Program_Setup_Module::BANKNOPROGNO(c.id) + c.name;
         EXPECT_EQ(panel.log, (Log{"name " + c.name, "lcd|" + title + categories() + "|" + c.last,
-                                  "row " + std::to_string(c.id),
-                                  "button " + std::to_string(editState().CUR_CHANNEL)}))
+                                  "row " + std::to_string(c.id)}))
             << c.id;
         EXPECT_EQ(editState().CUR_Prg[static_cast<std::size_t>(editState().CUR_CHANNEL)], c.id);
     }
@@ -92,8 +85,7 @@ TEST_F(ProgramSelectionDisplay, ChoosingAProgramShowsItsTextsNameAndRow) {
 
 TEST_F(ProgramSelectionDisplay, AProgramTheStoreDoesNotHoldShowsOnlyItsNumber) {
     ZR5_Program_Setup_Module::Select_Prg_Program(0, 302);
-    EXPECT_EQ(panel.log, (Log{"name ", "lcd|" + ZR5_Program_Setup_Module::BANKNOPROGNO(302) + "|||", "row 302",
-                              "button 0"}));
+    EXPECT_EQ(panel.log, (Log{"name ", "lcd|" + ZR5_Program_Setup_Module::BANKNOPROGNO(302) + "|||", "row 302"}));
 }
 
 TEST_F(ProgramSelectionDisplay, AnotherChannelsProgramChangeShowsNothing) {
@@ -101,15 +93,6 @@ TEST_F(ProgramSelectionDisplay, AnotherChannelsProgramChangeShowsNothing) {
     ASSERT_TRUE(CommandModule::Select_Program(5, 300, false).ok());
     EXPECT_EQ(editState().CUR_Prg[5], 300);
     EXPECT_TRUE(panel.log.empty());
-}
-
-TEST_F(ProgramSelectionDisplay, ASwitchOfChannelShowsThatChannelsProgramAndNamesItOnItsButton) {
-    editState().CUR_Prg[4] = 300;
-    ZR5_Program_Setup_Module::Select_Prg_Channel(4);
-    ASSERT_FALSE(panel.log.empty());
-    EXPECT_EQ(panel.log.back(), "button 4");
-    EXPECT_EQ(panel.log[0], "name Strings");
-    editState().CUR_CHANNEL = 0;
 }
 
 }  // namespace
