@@ -124,9 +124,11 @@ MainWindow::MainWindow() {
     changeHub().attach<Win_Manage_Module::MainPanels>(this);
     changeHub().attach<Identity_Module::ConnectionStatus>(this);
     changeHub().attach<ZR5_Program_Setup_Module::ChannelSelectionView>(this);
+    changeHub().attach<ProgramDisplay::ChannelBar>(this);
 }
 
 MainWindow::~MainWindow() {
+    changeHub().detach<ProgramDisplay::ChannelBar>(this);
     changeHub().detach<ZR5_Program_Setup_Module::ChannelSelectionView>(this);
     changeHub().detach<Identity_Module::ConnectionStatus>(this);
     changeHub().detach<Win_Manage_Module::MainPanels>(this);
@@ -207,10 +209,14 @@ void MainWindow::ResizeMe() {
     applyPlaces();
 }
 
+// Setup mode hides an open channel bar; the frames and the mode bar it disabled take clicks again,
+// or the mode bar would stay dead until the channel bar was opened and closed once more.
 void MainWindow::placeForMode(int mode) {
     readChannelBar();
+    const bool channelBarOpen = panels_.SETCH.visible;
     MainLayout::placeForMode(panels_, mode, canvas_->width(), canvas_->height());
     applyPlaces();
+    if (channelBarOpen && !panels_.SETCH.visible) setProgramFramesEnabled(true);
 }
 
 void MainWindow::PaintLogo(QPainter& g) const {
@@ -241,6 +247,11 @@ void MainWindow::SetOnLine(const std::string& text) {
 void MainWindow::ShowChannelChange(int previous, int channel) {
     highlightChannel(channelBar_->ChanBut(previous), false);
     highlightChannel(channelBar_->ChanBut(channel), true);
+}
+
+// A program loaded into a channel's edit buffer renames that channel's button.
+void MainWindow::SetChannelCaption(int channel, const std::string& caption) {
+    if (ButtonChanClass* button = channelBar_->ChanBut(channel)) button->setCaption(caption);
 }
 
 void MainWindow::setProgramFramesEnabled(bool on) {

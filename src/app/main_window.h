@@ -20,6 +20,7 @@
 #include "app/setup_browser_views.h"
 #include "app/status_line.h"
 #include "editing/channel_selection.h"
+#include "editing/program_display.h"
 #include "midi/ports/midi_status.h"
 #include "midi/protocol/identity.h"
 
@@ -38,7 +39,8 @@ class MainWindow final : public QMainWindow,
                          public StatusLine,
                          public Win_Manage_Module::MainPanels,
                          public Identity_Module::ConnectionStatus,
-                         public ZR5_Program_Setup_Module::ChannelSelectionView {
+                         public ZR5_Program_Setup_Module::ChannelSelectionView,
+                         public ProgramDisplay::ChannelBar {
     Q_OBJECT
 public:
     MainWindow();
@@ -75,6 +77,7 @@ public:
     void SetOffLine() override;
     void SetOnLine(const std::string& text) override;
     void ShowChannelChange(int previous, int channel) override;
+    void SetChannelCaption(int channel, const std::string& caption) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QCursor>
 #include <QPainter>
@@ -10,7 +11,7 @@
 #include <array>
 
 #include "app/bank_top_bar.h"
-#include "app/status_line.h"
+#include "app/main_bar_actions.h"
 #include "editing/object_lists.h"
 #include "model/program_banks.h"
 #include "model/program_categories.h"
@@ -48,6 +49,8 @@ constexpr std::array<LcdBox, 4> kLcdBoxes{{{0, 0, 280, 20, 14, true, 0x000000},
                                            {93, 21, 107, 15, 11, false, 0x4A4A4A},
                                            {206, 21, 81, 15, 11, false, 0x4A4A4A}}};
 
+constexpr int kWriteProgram = 3;  // the channel bar's write command
+
 constexpr std::array<int, 24> kBanks{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
                                      12, 13, 14, 15, 16, 17, 18, 19, 25, 28, 32, 33};
 
@@ -71,6 +74,11 @@ ProgramBankPanel::ProgramBankPanel(QWidget* parent)
     lcd_ = new LCDClass(nullptr);
     bar_ = new TopBar(this, lcd_);
     bar_->setGeometry(0, 0, 720, 128);
+    statA_ = new QLabel(QStringLiteral("-"), bar_);  // a status label that nothing shows or writes
+    statA_->setObjectName("StatA");
+    statA_->setGeometry(424, 67, 143, 15);
+    statA_->setStyleSheet(QStringLiteral("color:#CEB10F;font-size:11px;"));
+    statA_->hide();
     lcd_->setParent(bar_);
     lcd_->setGeometry(62, 28, 293, 38);
     for (const LcdBox& box : kLcdBoxes) {
@@ -101,6 +109,7 @@ ProgramBankPanel::ProgramBankPanel(QWidget* parent)
 
     search_ = new QComboBox(this);
     search_->setEditable(true);
+    search_->setInsertPolicy(QComboBox::NoInsert);  // typed text never becomes an entry
     search_->setGeometry(788, 175, 205, 20);
     search_->hide();
     connect(search_, &QComboBox::activated, this, [this](int index) {
@@ -127,7 +136,7 @@ void ProgramBankPanel::buildFunctionBar() {
         Button_Class* b = addButton(functionBar_, QRect(static_cast<int>(i) * 68, 0, 64, 18), item.caption, [this, item] {
             model_.HideSearchBox();
             if (item.code == 0) {
-                showStatus("The Write dialog is not there yet.");
+                ChannelBarActions::BarButClick(kWriteProgram);
                 return;
             }
             const QPoint at = QCursor::pos();

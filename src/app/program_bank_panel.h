@@ -14,6 +14,7 @@
 
 class LCDClass;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class Button_Class;
 
@@ -37,6 +38,7 @@ public:
     LCDClass& LCD() { return *lcd_; }
     QComboBox& SearchBox() { return *search_; }
     QWidget& BarCan5() { return *bar_; }
+    QLabel& StatA() { return *statA_; }
     QWidget& FrameView() { return *frameView_; }
     QWidget& FrameBanks() { return *frameBanks_; }
     QWidget& FrameCats() { return *frameCats_; }
@@ -67,6 +69,7 @@ private:
 
     Widgets::StsGridControl* grid_;
     QWidget* bar_ = nullptr;
+    QLabel* statA_ = nullptr;
     LCDClass* lcd_ = nullptr;
     QWidget* functionBar_ = nullptr;
     QComboBox* search_ = nullptr;

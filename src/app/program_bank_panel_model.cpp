@@ -11,6 +11,7 @@
 #include "midi/protocol/dump_requests.h"
 #include "midi/transfer/object_writes.h"
 #include "model/edit_state.h"
+#include "model/speech_module.h"
 #include "model/object_store.h"
 #include "model/program_categories.h"
 #include "platform/dialogs.h"
@@ -178,6 +179,9 @@ void ProgramBankPanelModel::ChooseSearchEntry(int id) {
     if (id < 1) return;
     platform::show(CommandModule::Select_Program(currentChannel(), id, false));
     grid_.SetValue(id, false);
+    for (const SearchEntry& entry : searchEntries_) {
+        if (entry.id == id) return Speech_Module::Talk(entry.text);
+    }
 }
 
 void ProgramBankPanelModel::BBankClick(int bank) {

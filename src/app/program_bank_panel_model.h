@@ -92,7 +92,7 @@ public:
     const std::string& searchMode() const { return searchMode_; }
     const std::vector<SearchEntry>& searchEntries() const { return searchEntries_; }
     // An entry was chosen: its program is selected on the current channel and its row in the grid
-    // (without scrolling).
+    // (without scrolling), and the entry's text is spoken when speech is on.
     void ChooseSearchEntry(int id);
 
     // --- renaming the current program ---

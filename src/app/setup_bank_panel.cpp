@@ -13,6 +13,7 @@
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
+#include "model/speech_module.h"
 #include "platform/problem.h"
 #include "widgets/drawn_button.h"
 #include "widgets/glass.h"
@@ -293,7 +294,7 @@ void SetupBankCon::prepareSearch(const std::string& mode) {
     for (int id = 1; store != nullptr && id <= SetupBank::kAllSetups; ++id) {
         if (!store->Setup(id).OK()) continue;
         const QString name = QString::fromStdString(store->Setup(id).Name());
-        searchBox_->addItem(byName ? name : QString::number(id) + "  " + name, id);
+        searchBox_->addItem(byName ? name : QString::number(id) + " " + name, id);
     }
     searchBox_->setCurrentIndex(-1);
     searchBox_->show();
@@ -304,6 +305,7 @@ void SetupBankCon::searchChosen(int index) {
     if (id < 1) return;
     actions_->Select_Setup(id);
     spGrid_->SetValue(id, true);
+    Speech_Module::Talk(searchBox_->itemText(index).toStdString());
 }
 
 void SetupBankCon::showRename(int id, const std::string& name, int x, int y, int width, int height) {

@@ -14,12 +14,19 @@
 #include "app/channel_bar.h"
 #include "app/main_window.h"
 #include "app/mode_bar.h"
+#include "app/mode_change.h"
 #include "app/qt_app_windows.h"
 #include "app_fixture.h"
 #include "midi/ports/midi_status.h"
 #include "midi/protocol/identity.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"
+#include "model/object_store.h"
+#include "model/stored_program_fixtures.h"
+#include "editing/navigation_commands.h"
+#include "editing/program_display.h"
+#include "midi/protocol/receive_hooks.h"
+#include "model/program_banks.h"
 #include "platform/loopback_midi.h"
 #include "support/sent_midi.h"
 #include "widgets/drawn_button.h"
@@ -196,6 +203,54 @@ TEST_F(AppTest, TheChannelBarCoversTheWindowAndAChannelClickMakesItsChannelCurre
     EXPECT_EQ(placeOf(&bar), QRect(-100, -100, 90, 90));
     EXPECT_TRUE(window.MainBar()->isEnabled());
     changeHub().detach<app::AppWindows>(&qtWindows);
+}
+
+// A program loaded into a channel's edit buffer renames that channel's button: a program chosen
+// after a channel switch names the new channel's button, and the old channel's button keeps its own
+// program; the master channel data renames every button.
+TEST_F(AppTest, AChannelsButtonFollowsTheProgramLoadedIntoThatChannel) {
+    ZR5Class store;
+    editState().ZR5OBJ = &store;
+    Program_Banks_Module::MakeEditPrograms();
+    ProgramDisplay::ProgramReceiveDisplay display;
+    changeHub().attach<ReceiveHooks::ReceiveDisplay>(&display);
+    store.Program(300).CopyFrom(stored_program_fixtures::wholeProgram({.name = "Glass Strings"}));
+    store.Program(301).CopyFrom(stored_program_fixtures::wholeProgram({.name = "Night Bells"}));
+    app::MainWindow& window = app::VMAIN();
+    window.showMe();
+    app::ChannelCon& bar = *window.SETCH();
+    bar.ShowMe();
+    ASSERT_TRUE(CommandModule::Select_Program(0, 301, false).ok());
+    EXPECT_NE(bar.ChanBut(0)->Caption().find("Night Bells"), std::string::npos) << bar.ChanBut(0)->Caption();
+
+    widget_events::press(*bar.ChanBut(6), {5, 5});
+    widget_events::release(*bar.ChanBut(6), {5, 5});
+    ASSERT_EQ(editState().CUR_CHANNEL, 6);
+    ASSERT_TRUE(CommandModule::Select_Program(6, 300, false).ok());
+    EXPECT_NE(bar.ChanBut(6)->Caption().find("Glass Strings"), std::string::npos) << bar.ChanBut(6)->Caption();
+    EXPECT_EQ(bar.ChanBut(6)->Caption().substr(0, 3), "07:");
+    EXPECT_NE(bar.ChanBut(0)->Caption().find("Night Bells"), std::string::npos) << bar.ChanBut(0)->Caption();
+
+    editState().CUR_Prg[9] = 300;
+    ProgramDisplay::Display_Channels();
+    EXPECT_NE(bar.ChanBut(9)->Caption().find("Glass Strings"), std::string::npos) << bar.ChanBut(9)->Caption();
+    app::releaseVMAIN();
+    changeHub().detach<ReceiveHooks::ReceiveDisplay>(&display);
+    editState().ZR5OBJ = nullptr;
+}
+
+// The Mode menu still works while the channel bar covers the window: setup mode hides the bar and
+// gives the mode bar and the program panel's frames their clicks back.
+TEST_F(AppTest, SetupModeClosesAnOpenChannelBarAndEnablesTheModeBarAgain) {
+    app::MainWindow& window = app::VMAIN();
+    window.showMe();
+    window.SETCH()->ShowMe();
+    ASSERT_FALSE(window.MainBar()->isEnabled());
+    Win_Manage_Module::Change_Mode(1);
+    EXPECT_FALSE(window.SETCH()->isVisibleTo(&window));
+    EXPECT_TRUE(window.MainBar()->isEnabled());
+    EXPECT_TRUE(window.MainBar()->ButM(1)->isEnabled());
+    EXPECT_TRUE(window.BANKSPRG()->findChild<QWidget*>("FrameBanks")->isEnabled());
 }
 
 }  // namespace

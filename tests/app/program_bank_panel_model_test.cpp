@@ -8,11 +8,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "app/app_windows.h"
 #include "app/program_bank_panel.h"
 #include "widgets/grid/sts_grid_control.h"
+#include "widgets/drawn_button.h"
 #include "widgets/lcd_display.h"
 #include "widgets/widget_events.h"
 #include "app/program_bank_panel_model.h"
@@ -247,6 +249,7 @@ TEST_F(ProgramBankPanelModelTest, SearchReturnsToThePlainListShowsTheBoxAndSelec
     panel.ChooseSearchEntry(7);
     EXPECT_EQ(programChanges(), Ids{7});
     EXPECT_EQ(grid.GetValue(), 7);
+    EXPECT_EQ(editState().SpeakText, panel.searchEntries()[0].text) << "the chosen entry is spoken";
 
     panel.BOrgClick(app::kSearchByName);
     EXPECT_EQ(panel.searchEntries()[0].text.substr(0, 5), "Organ");
@@ -298,6 +301,8 @@ TEST_F(ProgramBankPanelModelTest, ThePanelPlacesItsControlsAndRoutesAGridClick) 
     EXPECT_EQ(panel.FrameBanks().geometry(), QRect(400, 199, 376, 148));
     EXPECT_EQ(panel.FrameCats().geometry(), QRect(400, 350, 376, 148));
     EXPECT_EQ(panel.LCD().Count, 4);
+    EXPECT_EQ(panel.StatA().geometry(), QRect(424, 67, 143, 15));
+    EXPECT_TRUE(panel.StatA().isHidden());
     EXPECT_FALSE(panel.SearchBox().isVisible());
 
     // The first row under the heading is program 5.
@@ -338,6 +343,24 @@ TEST_F(ProgramBankPanelModelTest, AChosenProgramIsShownOnTheDisplayAndSelectedIn
     EXPECT_EQ(panel.LCD().Caption[3].toStdString().rfind("Layers: ", 0), 0u);
     EXPECT_EQ(panel.LCD().nameCap.toStdString(), "Glass Harp");
     EXPECT_EQ(panel.PRGGrid().model().GetValue(), 130);
+}
+
+// "Write" of the function bar is the channel bar's write command: the Write Program dialog in
+// program and setup mode, nothing in song mode.
+TEST_F(ProgramBankPanelModelTest, TheWriteButtonOpensTheWriteProgramDialogExceptInSongMode) {
+    app::ProgramBankPanel panel;
+    Button_Class* write = nullptr;
+    for (Button_Class* b : panel.FunctionBar().findChildren<Button_Class*>()) {
+        if (b->Caption == "Write") write = b;
+    }
+    ASSERT_NE(write, nullptr);
+    for (const int mode : {0, 2}) {
+        editState().ZR5_Mode = mode;
+        widget_events::press(*write, {5, 5});
+        widget_events::release(*write, {5, 5});
+    }
+    EXPECT_EQ(windows.calls, Texts{"Show Write_Program"});
+    editState().ZR5_Mode = 0;
 }
 
 }  // namespace

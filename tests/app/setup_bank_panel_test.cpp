@@ -93,6 +93,27 @@ TEST_F(SetupBankPanelTest, ControlEventsReachTheModel) {
     EXPECT_EQ(panel.SpGrid()->getRows(), 1);
 }
 
+// The search box offers the stored setups 1 to 2560: the name alone, or the id, one blank and the
+// name.
+TEST_F(SetupBankPanelTest, TheSearchBoxOffersTheStoredSetupsByNameOrById) {
+    std::string bytes = "Far Away";
+    bytes.resize(600, '\0');
+    store->Setup(2561).CopyFrom(platform::ByteBuffer::fromString(bytes));
+    panel.setActions(nullptr);
+    panel.BOrgClick(SetupBank::kSearchNumber);
+    ASSERT_EQ(panel.SearchBox()->count(), 1);
+    EXPECT_EQ(panel.SearchBox()->itemText(0).toStdString(), "2 Warm Split");
+    panel.BOrgClick(SetupBank::kSearchName);
+    ASSERT_EQ(panel.SearchBox()->count(), 1);
+    EXPECT_EQ(panel.SearchBox()->itemText(0).toStdString(), "Warm Split");
+
+    panel.setActions(&actions);
+    emit panel.SearchBox()->activated(0);
+    EXPECT_EQ(actions.calls, Calls{"select 2"});
+    EXPECT_EQ(panel.SpGrid()->GetValue(), 2);
+    EXPECT_EQ(editState().SpeakText, "Warm Split") << "the chosen entry is spoken";
+}
+
 TEST_F(SetupBankPanelTest, ListsTheUserSetupsAfterAnArrangementInSetupMode) {
     std::string bytes = "User";
     bytes.resize(600, '\0');
