@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "app/computer_key_piano.h"
 #include "app/exit_on_refusal.h"
 #include "app/object_transfer_dialogs.h"
 #include "editing/program_display.h"
@@ -21,6 +22,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     changeHub().attach<ReceiveHooks::ReceiveDisplay>(&programDisplay);
     static ObjectTransferDialogs objectTransferDialogs;
     changeHub().attach<ObjectSelect_Module::TransferDialogs>(&objectTransferDialogs);
+    static ComputerKeyPiano keyPiano;
+    changeHub().attach<Key_Piano_Module::KeyPiano>(&keyPiano);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

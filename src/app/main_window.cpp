@@ -18,6 +18,7 @@
 #include "widgets/edit/button_chan.h"
 #include "widgets/panel_painting.h"
 #include "widgets/skin.h"
+#include "widgets/window_key_events.h"
 
 namespace app {
 
@@ -180,11 +181,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     windows().Quit(0);
 }
 
-// Escape leaves full screen. The computer-keyboard piano that takes every key is not built yet,
-// so the key goes on to Qt.
+// Escape leaves full screen; then every key, Escape too, goes to the computer-keyboard piano and
+// on to Qt (it is not consumed). Letting a key go ends the note it played.
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && isFullScreen()) showNormal();
+    WindowKeyEvents::toPiano(*event);
     QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+    WindowKeyEvents::keyUp(*event);
+    QMainWindow::keyReleaseEvent(event);
 }
 
 std::optional<bool> MainWindow::HandleMenuItem(const std::string& name) {

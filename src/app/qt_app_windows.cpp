@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "app/about_window.h"
+#include "app/app_object.h"
 #include "app/edit_command_windows.h"
 #include "app/main_window.h"
 #include "app/mode_change.h"
@@ -19,6 +21,8 @@ void QtAppWindows::Show(const std::string& window) {
         VMAIN().showMe();
     } else if (window == "PrefWin") {
         PrefWin().showMe();
+    } else if (window == "AboutWin") {
+        showAboutWindow(appExists() ? App().version.longVersion : std::string());
     } else if (Devtools::isDeveloperWindow(window)) {
         Devtools::showDeveloperWindow(window);
     } else if (window == kOrganEditorWindow) {

@@ -17,12 +17,12 @@ namespace {
 
 constexpr QColor kPlainBackdrop(0x14, 0x16, 0x18);
 
+}  // namespace
+
 QImage splashPicture() {
     const std::filesystem::path file = platform::resourcesFolder() / "splash_new.png";
     return QImage(QString::fromStdString(file.string()));
 }
-
-}  // namespace
 
 SplashWindow::SplashWindow(Intr::Actions actions)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), sequence_(std::move(actions)), verLab_(new QLabel(this)) {

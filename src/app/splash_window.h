@@ -41,6 +41,10 @@ private:
     QLabel* verLab_;
 };
 
+// The picture "splash_new.png" of the resources folder (the null picture when it cannot be read).
+// The about window shows it too.
+QImage splashPicture();
+
 // The splash window's single instance: made and opened on the first call, with the application's
 // long version and the start-up actions (load the data folder, show VMAIN). The window closes
 // itself on its seventh tick; nullptr afterwards.

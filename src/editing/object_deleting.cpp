@@ -18,7 +18,7 @@
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
-#include "platform/dialogs.h"
+#include "platform/message_window.h"
 
 namespace Master_Module {
 
@@ -116,7 +116,7 @@ platform::Outcome deletableNow(Kind kind, int id) {
     return {};
 }
 
-bool confirmed(const std::string& question) { return platform::dialogs().question(question, {"Cancel", "Yes"}) == 1; }
+bool confirmed(const std::string& question) { return MsgWin::Ask(question) == MsgWin::kYes; }
 
 std::string storedName(Kind kind, int id) {
     const ZR5Class* store = editState().ZR5OBJ;

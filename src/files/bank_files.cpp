@@ -14,7 +14,7 @@
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "model/program_banks.h"
-#include "platform/dialogs.h"
+#include "platform/message_window.h"
 
 namespace ZR5_File_Module {
 
@@ -51,7 +51,7 @@ const BankKind* bankKindOf(int fileKind) {
     return nullptr;
 }
 
-bool yes(const std::string& question) { return platform::dialogs().question(question, {"OK", "Cancel"}) == 0; }
+bool yes(const std::string& question) { return MsgWin::Message(question) == MsgWin::kYes; }
 
 void offerTransmit(const std::string& question, int kind, int bank) {
     if (!yes(question)) return;

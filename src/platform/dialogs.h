@@ -30,6 +30,10 @@ public:
     virtual int question(const std::string& text, const std::vector<std::string>& buttons) = 0;
     // Shows a pop-up menu at the mouse; answers the tag chosen, nothing when dismissed.
     virtual std::optional<int> popupMenu(const std::vector<MenuItem>& items) = 0;
+    // Shows the program's message window (message_window.h) with "Cancel", "Yes" and, with withNo,
+    // "No"; answers the index of the button pressed, nothing when it closed without one. By
+    // default a question with those buttons in that order.
+    virtual std::optional<int> messageWindow(const std::string& text, bool withNo);
 };
 
 Dialogs& dialogs();

@@ -15,6 +15,7 @@
 #include "platform/incoming_data_scope.h"
 #include "platform/notices.h"
 #include "platform/qt_menu.h"
+#include "platform/qt_message_window.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -96,6 +97,12 @@ public:
         box.exec();
         const auto pressed = std::find(made.begin(), made.end(), box.clickedButton());
         return pressed == made.end() ? 0 : static_cast<int>(pressed - made.begin());
+    }
+
+    std::optional<int> messageWindow(const std::string& text, bool withNo) override {
+        if (!haveWidgets()) std::cerr << text << '\n';
+        const OpenCount open(openBoxes_);
+        return showMessageWindow(text, withNo);
     }
 
     std::optional<int> popupMenu(const std::vector<MenuItem>& items) override {

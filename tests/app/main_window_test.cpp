@@ -17,6 +17,7 @@
 #include "app/mode_change.h"
 #include "app/qt_app_windows.h"
 #include "app_fixture.h"
+#include "editing/window_keys.h"
 #include "midi/ports/midi_status.h"
 #include "midi/protocol/identity.h"
 #include "midi/transport.h"
@@ -99,6 +100,27 @@ TEST_F(AppTest, FullScreenIsToggledByTheViewMenuAndLeftWithEscape) {
     QApplication::sendEvent(&window, &escape);
     EXPECT_FALSE(window.isFullScreen()) << "Escape never enters full screen";
     EXPECT_EQ(window.HandleMenuItem("EditCopy"), std::nullopt) << "the application's items stay the application's";
+}
+
+// Every key, Escape too, goes to the computer-keyboard piano and on; its release ends the note.
+TEST_F(AppTest, TheMainWindowPlaysEveryKeyOnThePiano) {
+    struct Piano : Key_Piano_Module::KeyPiano {
+        void PlayNoteON(const std::string& key) override { keys.push_back("on " + key); }
+        void PlayNoteOFF(const std::string& key) override { keys.push_back("off " + key); }
+        std::vector<std::string> keys;
+    } piano;
+    changeHub().attach<Key_Piano_Module::KeyPiano>(&piano);
+    app::MainWindow& window = app::VMAIN();
+    window.showMe();
+    QKeyEvent z(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, "z");
+    QKeyEvent zUp(QEvent::KeyRelease, Qt::Key_Z, Qt::NoModifier, "z");
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+    QApplication::sendEvent(&window, &z);
+    QApplication::sendEvent(&window, &zUp);
+    QApplication::sendEvent(&window, &escape);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(piano.keys, (std::vector<std::string>{"on z", "off z", "on \x1b"}));
+    changeHub().detach<Key_Piano_Module::KeyPiano>(&piano);
 }
 
 // The bar's picture is tiled every 40 pixels up to its right edge, whatever its width.

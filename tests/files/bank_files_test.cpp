@@ -11,6 +11,7 @@
 #include "files/file_state.h"
 #include "file_folder_fixture.h"
 #include "model/change_hub.h"
+#include "platform/message_window.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ TEST_F(BankFiles, AskedLoadRepaintsAndOffersTheTransmitDialog) {
     changeHub().attach<Files::TransmitDialog>(&transmit);
     changeHub().attach<Load_Obj_from_File_Module::ProgramGridView>(&grid);
     const std::string text = bankText(0, programRecord(1, program(1)));
-    dialogs.questionAnswers = {1, 0};
+    dialogs.questionAnswers = {MsgWin::kCancel, MsgWin::kYes};
     for (int pass = 0; pass < 2; ++pass) {
         fileState().FILEMANData = text;
         EXPECT_TRUE(Files::LoadTo_Bank_Program_Data(9, true).done);
@@ -183,7 +184,7 @@ TEST_F(BankFiles, SetupBankRoundTripsAndNamesRecordsOutsideItsRange) {
     ZR5Class fresh;
     editState().ZR5OBJ = &fresh;
     changeHub().attach<Files::TransmitDialog>(&transmit);
-    dialogs.questionAnswers = {0};
+    dialogs.questionAnswers = {MsgWin::kYes};
     const Files::FileResult loaded = Files::LoadTo_Bank_Setup(false, path("s.5sb"), true);
     editState().ZR5OBJ = store.get();
     EXPECT_TRUE(loaded.done);
@@ -208,7 +209,7 @@ TEST_F(BankFiles, AlgorithmBankRedrawsOpenWindowsAndAsksOnlyWithTheBankWindow) {
     EXPECT_TRUE(dialogs.questions.empty());
 
     changeHub().attach<Files::AlgBankGridView>(&bankWindow);
-    dialogs.questionAnswers = {1};
+    dialogs.questionAnswers = {MsgWin::kCancel};
     EXPECT_TRUE(Files::LoadTo_Bank_Alg_File(false, path("a.5ab")).done);
     EXPECT_EQ(bankWindow.draws, 1);
     EXPECT_EQ(dialogs.questions, std::vector<std::string>{"Transmit Alg User Data?\nThis may replace existing User Algs."});

@@ -1,0 +1,20 @@
+#pragma once
+// The computer-keyboard piano, as far as the window keys need it until the play tools are built:
+// "z", "s", "x", "d", "c", "v", "g", "b", "h", "n", "j", "m" play semitones 0 to 11 above the
+// octave base note (shellState().Octave) on the play tools' channel (editState().MIDI_CH) at their
+// velocity (editState().MIDIVolume); letting the key go ends its note; space silences every note
+// of that channel. Other keys do nothing.
+
+#include <map>
+#include <string>
+
+#include "editing/window_keys.h"
+
+class ComputerKeyPiano final : public Key_Piano_Module::KeyPiano {
+public:
+    void PlayNoteON(const std::string& key) override;
+    void PlayNoteOFF(const std::string& key) override;
+
+private:
+    std::map<char, int> sounding_;  // key -> (channel << 8) | note, while the key is held
+};

@@ -1,0 +1,131 @@
+// The about window: the credits' scroll and wrap, its layout over the splash picture, and how it
+// closes (press, keys, deactivation).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/about_credits.h"
+#include "app/about_window.h"
+#include "app/qt_app_windows.h"
+#include "app_fixture.h"
+
+namespace {
+
+using app::AboutWindow;
+using app_test::AppTest;
+
+TEST(AboutCreditsScroll, LinesRiseOnePixelPerTickAndWrapAfterFifteenPerLine) {
+    AboutCredits::Scroll scroll;
+    ASSERT_EQ(scroll.NSS().size(), 23U);
+    EXPECT_EQ(scroll.NSS().front(), "");
+    EXPECT_EQ(scroll.Baseline(0), 25);
+    EXPECT_EQ(scroll.Baseline(1), 41);
+    scroll.Advance();
+    EXPECT_EQ(scroll.Baseline(0), 24);
+    EXPECT_EQ(scroll.Baseline(1), 40);
+    for (int tick = 1; tick < 330; ++tick) scroll.Advance();
+    EXPECT_EQ(scroll.g3(), 330);
+    EXPECT_EQ(scroll.Baseline(22), 47);  // the last name is still in view when the list starts again
+    scroll.Advance();
+    EXPECT_EQ(scroll.g3(), 0);
+}
+
+class AboutWindowTest : public AppTest {
+protected:
+    void TearDown() override {
+        if (AboutWindow* window = app::aboutWindow()) delete window;
+        AppTest::TearDown();
+    }
+
+    AboutWindow& opened() {
+        app::showAboutWindow("Velmarin");
+        AboutWindow* window = app::aboutWindow();
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+
+    static void key(QWidget& window, int code, const QString& text = {}) {
+        QKeyEvent down(QEvent::KeyPress, code, Qt::NoModifier, text);
+        QApplication::sendEvent(&window, &down);
+    }
+};
+
+TEST_F(AboutWindowTest, OpensAtThePictureSizeWithItsLabelsMovedAndTicksEvery120Ms) {
+    QImage picture(600, 400, QImage::Format_RGB32);
+    picture.fill(QColor(20, 60, 120));
+    ASSERT_TRUE(picture.save(QString::fromStdString((platform::resourcesFolder() / "splash_new.png").string())));
+
+    AboutWindow& window = opened();
+    EXPECT_EQ(window.size(), QSize(600, 400));
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(window.VerLab().text(), "Version Velmarin");
+    EXPECT_EQ(window.VerLab().geometry(), QRect(9, 7, 204, 16));
+    EXPECT_EQ(window.Regfff().text(), "Credits:");
+    EXPECT_EQ(window.Regfff().geometry(), QRect(341, 90, 61, 16));
+    EXPECT_EQ(window.Credlab(), QRect(332, 110, 166, 138));
+
+    EXPECT_TRUE(window.PIC().isNull());
+    clock.advance(119);
+    EXPECT_TRUE(window.PIC().isNull());
+    clock.advance(1);
+    ASSERT_EQ(window.PIC().size(), QSize(166, 138));
+    EXPECT_EQ(window.credits().g3(), 1);
+    EXPECT_EQ(window.PIC().pixelColor(150, 130), QColor(20, 60, 120));  // the backdrop under the area
+    clock.advance(120 * 4);
+    EXPECT_EQ(window.credits().g3(), 5);
+
+    const QImage shot = window.grab().toImage();
+    EXPECT_EQ(shot.size(), QSize(600, 400));
+    if (const char* folder = std::getenv("ZR5_SHOTS")) shot.save(QString(folder) + "/aboutwin.png");
+}
+
+TEST_F(AboutWindowTest, WithoutThePictureItKeepsItsDesignSize) {
+    EXPECT_EQ(opened().size(), QSize(AboutWindow::kDesignWidth, AboutWindow::kDesignHeight));
+}
+
+TEST_F(AboutWindowTest, EscapeClosesAndANoteKeyLeavesItOpen) {
+    AboutWindow& window = opened();
+    key(window, Qt::Key_A, "a");
+    EXPECT_TRUE(window.isVisible());
+    key(window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(AboutWindowTest, APressClosesAtOnce) {
+    AboutWindow& window = opened();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100), QPointF(100, 100), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &press);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(AboutWindowTest, LosingTheFocusClosesItAfter100Ms) {
+    AboutWindow& window = opened();
+    ASSERT_FALSE(window.isActiveWindow());  // nothing is active offscreen: the change reads as a loss
+    QEvent change(QEvent::ActivationChange);
+    QApplication::sendEvent(&window, &change);
+    clock.advance(99);
+    EXPECT_TRUE(window.isVisible());
+    clock.advance(1);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(AboutWindowTest, TheAboutCommandOpensOneWindow) {
+    app::QtAppWindows qtWindows;
+    qtWindows.Show("AboutWin");
+    AboutWindow* first = app::aboutWindow();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    qtWindows.Show("AboutWin");
+    EXPECT_EQ(app::aboutWindow(), first);
+}
+
+}  // namespace
