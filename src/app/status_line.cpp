@@ -24,6 +24,7 @@ constexpr std::pair<std::string_view, std::string_view> kWindowWords[] = {
     {"TKit", "The template kit"},
     {"AboutWin", "The about window"},
     {"Write_Program", "The Write Program dialog"},
+    {"WriteSTP", "The Write Multi dialog"},
     {"Start_Request_Mixer", "Reading all channels into the mixer"},
 };
 
