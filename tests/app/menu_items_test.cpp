@@ -5,15 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QWidget>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/menu_commands.h"
 #include "app/qt_app_windows.h"
+#include "app/qt_menu_bar.h"
 #include "app/status_line.h"
 #include "address_catcher.h"
 #include "app_fixture.h"
@@ -197,6 +200,30 @@ TEST_F(MenuItemsTest, SaveAllWritesTheChosenFileAndShowsAFailedWrite) {
     EXPECT_EQ(traces[0].rfind("message ", 0), 0u) << traces[0];
     EXPECT_EQ(traces[1], "file dialog Untitled");
     EXPECT_TRUE(handled);
+}
+
+// A chosen item goes first to the frontmost window's own action for its name, and to the
+// application's only when that window has none.
+TEST_F(MenuItemsTest, TheFrontmostWindowsOwnActionRunsInsteadOfTheApplications) {
+    struct Window final : QWidget, app::WindowMenuHandlers {
+        std::optional<bool> HandleMenuItem(const std::string& name) override {
+            if (QString::fromStdString(name).compare("ModePROGRAM", Qt::CaseInsensitive) != 0) return std::nullopt;
+            own.push_back(name);
+            return true;
+        }
+        Traces own;
+    } front;
+    front.show();
+    front.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&front));
+
+    editState().ZR5_Mode = 1;
+    app::chooseMenuItem("ModePROGRAM");
+    EXPECT_EQ(front.own, Traces{"ModePROGRAM"});
+    EXPECT_EQ(editState().ZR5_Mode, 1) << "the application's mode switch did not run";
+    app::chooseMenuItem("FileSaveZR5as");
+    ASSERT_EQ(chooser.requests.size(), 1u) << "the window has no Save All of its own";
+    EXPECT_EQ(front.own.size(), 1u);
 }
 
 }  // namespace
