@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "app/app_windows.h"
 #include "app/shell_state.h"
 #include "editing/edit_context.h"
 #include "editing/master_dispatch.h"
@@ -23,11 +24,13 @@ constexpr auto kGeneralMidi = static_cast<std::size_t>(ZR5_MIDI_Module::kGeneral
 constexpr int kGeneralMidiPauseMs = 500;
 constexpr int kNotesNowhere = 0;
 constexpr int kNotesOnSetupBrowser = 3;
+constexpr const char* kWriteSetupDialog = "WriteSTP";
 
 void switchMode(int mode) {
     editState().ZR5_Mode = mode;
     transport().Accept_Note = mode == 1 ? kNotesOnSetupBrowser : kNotesNowhere;
     if (auto* panels = changeHub().view<MainPanels>()) panels->placeForMode(mode);
+    if (mode == 0 && editState().SetupHasChanged != 0) AskToSaveSetup();
     setEditContext(kContextMainWindow);
     Master_Module::COM_Mode(mode);
     if (mode == 0) Master_Module::COM_GetChannel();
@@ -47,6 +50,14 @@ void leaveGeneralMidiThenSwitch() {
 }
 
 }  // namespace
+
+void AskToSaveSetup() {
+    if (platform::dialogs().question(kSaveSetupQuestion, {"Yes", "No"}) == 0) {
+        app::windows().Show(kWriteSetupDialog);
+    } else {
+        editState().SetupHasChanged = 0;
+    }
+}
 
 void Change_Mode(int mode) {
     if (mode == 1 && parameterState().MST_PAR[kGeneralMidi] == 1) {

@@ -12,7 +12,10 @@
 #include "app/navigation_windows.h"
 #include "app/preferences_window.h"
 #include "app/status_line.h"
+#include "app/transfer_dialog_words.h"
 #include "devtools/developer_windows.h"
+#include "files/single_object_files.h"
+#include "platform/problem.h"
 
 namespace app {
 
@@ -44,11 +47,20 @@ void QtAppWindows::Edit_Layer(int /*channel*/, int /*layer*/, bool /*show*/) {
 
 void QtAppWindows::Edit_Setup(bool /*show*/) { showStatus(editorNotThereYet("The Multi editor")); }
 
+void QtAppWindows::M_REC_ShowMe(int kind, int /*bank*/, int /*spare*/) { showStatus(receiveNotThereYet(kind)); }
+
+void QtAppWindows::M_TRN_ShowMe(int kind, int /*spare*/) { showStatus(transmitNotThereYet(kind)); }
+
 void QtAppWindows::NRPNSliders_ShowMe(int mode) { Devtools::NRPNSliders_ShowMe(mode); }
 
 void QtAppWindows::Change_Mode(int mode) { Win_Manage_Module::Change_Mode(mode); }
 
 void QtAppWindows::FRM_Function(const std::string& letter) { app::FRM_Function(letter); }
+
+// A cancelled dialog writes nothing and says nothing; a failed write is shown.
+void QtAppWindows::Save_All_As(bool ask, const std::string& name) {
+    platform::show(ZR5_File_Module::Save_All_As(ask, name).outcome);
+}
 
 void QtAppWindows::OpenURL(const std::string& url) {
     QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));

@@ -16,7 +16,15 @@ constexpr std::pair<std::string_view, std::string_view> kWindowWords[] = {
     {"Master_AFX", "The master effects window"},
     {"MasterEQCOMP", "The master EQ and compressor window"},
     {"MixerP", "The mixer"},
+    {"MIDI_IO", "The MIDI settings window"},
+    {"VPiano", "The on-screen keyboard"},
+    {"CCSliders", "The controller sliders window"},
+    {"ZR5_Loader", "The all-data loader"},
+    {"VIMS", "The spoken list window"},
+    {"TKit", "The template kit"},
+    {"AboutWin", "The about window"},
     {"Write_Program", "The Write Program dialog"},
+    {"WriteSTP", "The Write Multi dialog"},
     {"Start_Request_Mixer", "Reading all channels into the mixer"},
 };
 

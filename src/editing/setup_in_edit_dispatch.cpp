@@ -39,31 +39,38 @@ void sendGatheredEffects() {
     (void)Sent_Module::Send_Edit_SetupFX({}, kDataOp, true);
 }
 
+// An edit that was taken marks the setup in edit as changed.
+bool changed(bool taken) {
+    if (taken) editState().SetupHasChanged = 1;
+    return taken;
+}
+
 }  // namespace
 
 bool Upd_Zone(int zone, int parameter, int value) {
     if (!MIDI_Module::OnLine()) {
-        return zone >= 0 && zone < ZR5SetupClass::kMaxZones && New_SetupModule::describedSetupControl(parameter) != nullptr;
+        return changed(zone >= 0 && zone < ZR5SetupClass::kMaxZones &&
+                       New_SetupModule::describedSetupControl(parameter) != nullptr);
     }
     if (parameter == NRPN_Module::kRiffTempoParameter && value > kLargestPlainTempo) value /= kTempoScale;
-    return NRPN_Module::Send_NRPN_Setup_Zone(NRPN_Module::kSetupChannel, zone, parameter,
-                                             heldToControl(parameter, value));
+    return changed(NRPN_Module::Send_NRPN_Setup_Zone(NRPN_Module::kSetupChannel, zone, parameter,
+                                                     heldToControl(parameter, value)));
 }
 
 bool UpdBase(int parameter, int value) {
     if (parameter == kTempo || parameter == kTempoFraction) {
-        if (!MIDI_Module::OnLine()) return true;
+        if (!MIDI_Module::OnLine()) return changed(true);
         const int held = std::clamp(value, 0, parameter == kTempo ? 400 : 99);
         NRPN_Module::Send_NRPN_Any(NRPN_Module::kSetupChannel, NRPN_Module::kSetupZoneObject, 0, 5, 0,
                                    parameter == kTempo ? 24 : 25, held);
-        return true;
+        return changed(true);
     }
     const std::optional<fields::BaseField> field = fields::baseField(parameter);
     if (!field) return false;
-    if (!MIDI_Module::OnLine()) return true;
+    if (!MIDI_Module::OnLine()) return changed(true);
     const int held = std::clamp(heldToControl(parameter + kBaseControlOffset, value), 0, 255);
     NRPN_Module::Send_NRPN_SetB(field->address.first, field->address.second, field->address.third, held);
-    return true;
+    return changed(true);
 }
 
 bool UpdFX(int parameter, int value) {
@@ -73,13 +80,13 @@ bool UpdFX(int parameter, int value) {
     if (setup.DAT_F.size() < static_cast<std::size_t>(ZR5SetupClass::kEffectsLength)) return false;
     const int held = std::clamp(value, field->lowest, field->highest);
     fields::writeEffect(setup.DAT_F, 0, parameter, field->form, held);
-    if (!MIDI_Module::OnLine()) return true;
+    if (!MIDI_Module::OnLine()) return changed(true);
     if (!field->address) {
         editingState().TimerEQ.restart(sendGatheredEffects);
-        return true;
+        return changed(true);
     }
     NRPN_Module::Send_NRPN_SetFX(field->address->first, field->address->second, field->address->third, held);
-    return true;
+    return changed(true);
 }
 
 }  // namespace SetupInEditDispatch

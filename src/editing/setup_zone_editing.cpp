@@ -34,6 +34,7 @@ platform::Outcome Insert_Zone(const platform::ByteBuffer& block) {
     if (platform::Outcome appended = setup().AppendZone(block, editState().MSC_channel); !appended) return appended;
     SetupInEditSends::Send_Edit_SetupZone(zone, SetupInEditSends::kStatusEdit);
     SetupInEditSends::Send_Edit_SetupBase();
+    editState().SetupHasChanged = 1;
     Edit_Zone(zone);
     return {};
 }
@@ -41,6 +42,7 @@ platform::Outcome Insert_Zone(const platform::ByteBuffer& block) {
 platform::Outcome Delete_Zone(int zone) {
     const int count = setup().NoOfZones;
     if (platform::Outcome removed = setup().RemoveZone(zone); !removed) return removed;
+    editState().SetupHasChanged = 1;
     for (int j = zone; j < count - 1; ++j) SetupInEditSends::Send_Edit_SetupZone(j, SetupInEditSends::kStatusStored);
     SetupInEditSends::Send_Edit_SetupBase();
     const int current = editState().CUR_Zone;

@@ -25,6 +25,7 @@ platform::Outcome Paste_Zone_Fun_One(int zone, int /*unused*/, int channel, cons
     platform::ByteBuffer copy = block;
     copy.setU8(kChannelByte, static_cast<std::uint8_t>(channel & 0xFF));
     if (platform::Outcome taken = setup.Set_Zone(zone, copy); !taken) return taken;
+    editState().SetupHasChanged = 1;
     SetupInEditSends::Send_Edit_SetupZone(zone, SetupInEditSends::kStatusEdit);
     return {};
 }

@@ -51,6 +51,8 @@ struct EditState {
 
     bool Write_Prog_ON = false;  // true while the Write Program dialog is open
     int ZR5_Mode = 0;            // editor mode: 0 program, 1 setup, 2 song
+    // 1 once the setup in edit has been edited, until it is stored or the user lets the edits go.
+    int SetupHasChanged = 0;
     bool Loaded_PN = false;      // true once a program has been shown as selected since start
 
     // Editor-control preferences: 0 the wheel step (1 "Scroll Down to Increase values", -1 "Scroll Up

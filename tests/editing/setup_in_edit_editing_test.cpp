@@ -2,6 +2,7 @@
 // the messages sent.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "editing/master_dispatch.h"
 #include "editing/setup_in_edit_dispatch.h"
 #include "editing/setup_zone_editing.h"
+#include "editing/zone_paste.h"
+#include "midi/transfer/object_writes.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transfer/setup_in_edit_sends.h"
 #include "model/edit_state.h"
@@ -303,6 +306,52 @@ TEST_F(SetupInEditEditing, MasterRoutingModeGoesOutAsTheEffectsSection) {
     ASSERT_EQ(sent.messages.size(), 1u);
     EXPECT_EQ(sent.messages[0].u8(0), 0xF0);
     EXPECT_TRUE(takeNrpn().empty());
+}
+
+// The mark that the mode switch reads to offer writing the Multi: set by every edit the setup in
+// edit takes, never by a refused one, and cleared once the Multi is stored on the instrument.
+TEST_F(SetupInEditEditing, TakenEditsMarkTheSetupChangedAndAStoreClearsTheMark) {
+    const struct {
+        const char* what;
+        int zones;
+        std::function<bool()> edit;  // answers whether the edit was taken
+        bool taken;
+    } cases[] = {
+        {"base", 2, [] { return SetupInEditDispatch::UpdBase(5, 64); }, true},
+        {"tempo", 2, [] { return SetupInEditDispatch::UpdBase(444, 120); }, true},
+        {"unknown base", 2, [] { return SetupInEditDispatch::UpdBase(14, 1); }, false},
+        {"effects", 2, [] { return SetupInEditDispatch::UpdFX(5, 1); }, true},
+        {"unknown effect", 2, [] { return SetupInEditDispatch::UpdFX(18, 1); }, false},
+        {"zone inserted", 2, [] { return SetupZoneEditing::Insert_Zone(zone(3)).ok(); }, true},
+        {"short zone", 2, [] { return SetupZoneEditing::Insert_Zone(test_support::bytes({1, 2})).ok(); }, false},
+        {"zone deleted", 2, [] { return SetupZoneEditing::Delete_Zone(1).ok(); }, true},
+        {"only zone", 1, [] { return SetupZoneEditing::Delete_Zone(0).ok(); }, false},
+        {"zone pasted", 2, [] { return Paste_Module_Zone::Paste_Zone_Fun_One(0, 0, 1, zone(5)).ok(); }, true},
+        {"missing zone pasted", 2, [] { return Paste_Module_Zone::Paste_Zone_Fun_One(5, 0, 1, zone(5)).ok(); }, false},
+        {"renamed", 2,
+         [] {
+             Write_Module::Change_SetupNameEdit("Stage");
+             return true;
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        std::vector<ByteBuffer> zones;
+        for (int i = 1; i <= c.zones; ++i) zones.push_back(zone(i));
+        fill(setup(), "S", zones);
+        editState().SetupHasChanged = 0;
+        EXPECT_EQ(c.edit(), c.taken) << c.what;
+        EXPECT_EQ(editState().SetupHasChanged, c.taken ? 1 : 0) << c.what;
+    }
+
+    EXPECT_FALSE(Write_Module::Write_Setup_Obj("Stage", 0));
+    EXPECT_EQ(editState().SetupHasChanged, 1) << "a refused store";
+    editState().offline = false;
+    EXPECT_TRUE(Write_Module::Write_Setup_Obj("Stage", 1030));
+    EXPECT_EQ(editState().SetupHasChanged, 1) << "off line nothing is stored";
+    editState().offline = true;
+    EXPECT_TRUE(Write_Module::Write_Setup_Obj("Stage", 1030));
+    EXPECT_EQ(editState().SetupHasChanged, 0);
 }
 
 }  // namespace

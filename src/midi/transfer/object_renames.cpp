@@ -71,6 +71,7 @@ platform::Outcome Change_ProgLayerNameEdit(int channel, int layer, const std::st
 void Change_SetupNameEdit(const std::string& name) {
     ZR5SetupClass& setup = editState().ZR5SET;
     setup.pName = WriteChecks::PrintableName(name);
+    editState().SetupHasChanged = 1;
     const ByteBuffer payload = setup.PackBase();
     if (payload.empty()) return;  // no base block has arrived yet: nothing to send
     if (MIDI_Module::OnLine()) Model_Module::Dump_Send(0, kTypeSetup, 0, 0, 0, payload, kOpSection);

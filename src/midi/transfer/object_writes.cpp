@@ -94,6 +94,8 @@ platform::Outcome Write_Prog_Obj(const std::string& name, int channel, int id) {
 platform::Outcome Write_Setup_Obj(const std::string& name, int id) {
     if (auto accepted = WriteChecks::IdAccepted(id, ZR5Class::kLastId); !accepted) return accepted;
     Model_Module::Dump_Send(id, kTypeSetup, 0, 0, 0, storePayload(name), kOpStore);
+    // Off line nothing was stored, so the edits are still unsaved.
+    if (MIDI_Module::OnLine()) editState().SetupHasChanged = 0;
     return {};
 }
 

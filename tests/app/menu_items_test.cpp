@@ -1,0 +1,229 @@
+// Every menu item chosen in the program as it runs: the application's handlers over the program's
+// own windows interface, with what each left behind (a window shown, a status text, a question, a
+// file dialog, a mode, a spoken text, an opened address).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/menu_commands.h"
+#include "app/qt_app_windows.h"
+#include "app/qt_menu_bar.h"
+#include "app/status_line.h"
+#include "address_catcher.h"
+#include "app_fixture.h"
+#include "model/object_store.h"
+#include "platform/file_dialogs.h"
+#include "platform/folders.h"
+
+namespace {
+
+using Traces = std::vector<std::string>;
+
+class StatusTexts final : public app::StatusLine {
+public:
+    void ShowStatus(const std::string& text) override { texts.push_back(text); }
+    Traces texts;
+};
+
+class MenuItemsTest : public app_test::AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        store = std::make_unique<ZR5Class>();
+        editState().ZR5OBJ = store.get();
+        platform::setFileDialogs(&chooser);
+        changeHub().detach<app::AppWindows>(&windows);
+        changeHub().attach<app::AppWindows>(&qtWindows);
+        changeHub().attach<app::StatusLine>(&status);
+        app::NewAppInstance(false);
+        app::ApplicationAddMenuHandlers();
+        app::App().setMenuBar(app::MenuBarAppZRN());
+    }
+    void TearDown() override {
+        hideAll();
+        app::resetApp();
+        changeHub().detach<app::StatusLine>(&status);
+        changeHub().detach<app::AppWindows>(&qtWindows);
+        changeHub().attach<app::AppWindows>(&windows);
+        platform::setFileDialogs(nullptr);
+        editState().ZR5OBJ = nullptr;
+        AppTest::TearDown();
+    }
+
+    static void hideAll() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) widget->hide();
+    }
+
+    // Chooses the item from a clean slate and answers every trace it left, in a fixed order.
+    Traces choose(const std::string& item, bool& handled) {
+        hideAll();
+        status.texts.clear();
+        dialogs.questions.clear();
+        dialogs.messages.clear();
+        chooser.requests.clear();
+        speech.spoken.clear();
+        addresses.clear();
+        editState().ZR5_Mode = kNoMode;
+
+        handled = app::App().HandleMenu(item);
+
+        Traces traces;
+        for (const QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible()) traces.push_back("window " + widget->windowTitle().toStdString());
+        }
+        for (const auto& text : status.texts) traces.push_back("status " + text);
+        for (const auto& text : dialogs.questions) traces.push_back("question " + text);
+        for (const auto& text : dialogs.messages) traces.push_back("message " + text);
+        for (const auto& request : chooser.requests) traces.push_back("file dialog " + request.suggestedName);
+        for (const auto& text : speech.spoken) traces.push_back("spoken " + text);
+        if (!addresses.opened().empty()) traces.push_back("address " + addresses.opened());
+        if (editState().ZR5_Mode != kNoMode) traces.push_back("mode " + std::to_string(editState().ZR5_Mode));
+        return traces;
+    }
+
+    static constexpr int kNoMode = -1;
+    std::unique_ptr<ZR5Class> store;
+    platform::ScriptedFileDialogs chooser;
+    app::QtAppWindows qtWindows;
+    StatusTexts status;
+    app_test::AddressCatcher addresses;
+};
+
+// The six Edit items hand their letter to the editor in focus; their rows are the Edit commands'
+// own tests. About and Exit follow below.
+TEST_F(MenuItemsTest, EveryItemDoesItsRowOrSaysWhatIsMissing) {
+    const std::string kNotThere = " is not there yet.";
+    struct Row {
+        const char* item;
+        Traces traces;
+    };
+    const Row rows[] = {
+        {"FileSaveZR5as", {"file dialog Untitled"}},
+        {"FileLoadZR5", {"status The all-data loader" + kNotThere}},
+        {"ZR5forROZ", {"status The spoken list window" + kNotThere}},
+        {"FilePreferences", {"window Preferences"}},
+        {"ModePROGRAM", {"mode 0"}},
+        {"ModeSETUP", {"mode 1"}},
+        {"ModeSONG", {"mode 2"}},
+        {"PROGRAMEDITCommon", {"status The program editor" + kNotThere}},
+        {"PROGRAMEDITLayer", {"status The layer page" + kNotThere}},
+        {"SETUPEDITZones", {"status The Multi editor" + kNotThere}},
+        {"SETUPEDITMixer", {"status The mixer" + kNotThere}},
+        {"ModeMASTER", {"status The master table window" + kNotThere}},
+        {"ModeMIDISETTINGS", {"status The master MIDI window" + kNotThere}},
+        {"MIDIMIDISetup", {"status The MIDI settings window" + kNotThere}},
+        {"ReceiveProgramBank", {"status Receiving program banks" + kNotThere}},
+        {"ReceiveSetupBank", {"status Receiving Multis" + kNotThere}},
+        {"ReceiveDataFXData", {"status Receiving effect chains" + kNotThere}},
+        {"ReceiveDataSongs", {"status Receiving songs" + kNotThere}},
+        {"ReceiveDataAlgorithms", {"status Receiving algorithms" + kNotThere}},
+        {"ReceiveDataPatternsShift", {"status Receiving shift patterns" + kNotThere}},
+        {"ReceiveDataPatternsVelocity", {"status Receiving velocity patterns" + kNotThere}},
+        {"ReceiveDataPatternIntonation", {"status Receiving intonation tables" + kNotThere}},
+        {"ReceiveDataKeyMaps", {"status Receiving key maps" + kNotThere}},
+        {"ReceiveDataSamples", {"status Receiving samples" + kNotThere}},
+        {"ReceiveDataFXPresets", {"status Receiving effect presets" + kNotThere}},
+        {"TransmitDataProgramBanks", {"status Transmitting program banks" + kNotThere}},
+        {"TransmitDataSetups", {"status Transmitting Multis" + kNotThere}},
+        {"TransmitDataFXChains", {"status Transmitting effect chains" + kNotThere}},
+        {"TransmitDataSongs", {"status Transmitting songs" + kNotThere}},
+        {"TransmitDataAlgorithms", {"status Transmitting algorithms" + kNotThere}},
+        {"TransmitDataShiftPatterns", {"status Transmitting shift patterns" + kNotThere}},
+        {"TransmitDataVelocityPatterns", {"status Transmitting velocity patterns" + kNotThere}},
+        {"TransmitDataIntonationTable", {"status Transmitting intonation tables" + kNotThere}},
+        {"TransmitDataKeyMaps", {"status Transmitting key maps" + kNotThere}},
+        {"TransmitDataSamples", {"status Transmitting samples" + kNotThere}},
+        {"EffectsEffectSettings", {"status The master effects window" + kNotThere}},
+        {"EffectsEQCompressor", {"status The master EQ and compressor window" + kNotThere}},
+        {"ModelVESK32Installed", {}},
+        {"OptionsOpalPakInstalled", {}},
+        {"OptionsVPiano", {"status The on-screen keyboard" + kNotThere}},
+        {"OptionsCCSliders", {"status The controller sliders window" + kNotThere}},
+        {"DebugTemplateKit", {"status The template kit" + kNotThere}},
+        {"OptionsSpeachEnable", {"spoken Speach enabled"}},
+        {"HelpUsersGuide", {"address " + std::string(app::kUsersGuideAddress)}},
+        {"HelpHelpOnLine", {"address " + std::string(app::kHelpOnLineAddress)}},
+        {"HelpVersion", {"window Preferences"}},
+        {"DebugDebugFX", {"window DebFX"}},
+        {"DebugNRPNMonitor", {"window DebNRPN"}},
+        {"DebugNRPNSliders", {"window NRPN Sliders"}},
+        {"DebugNRPNORama", {"window NRPNORAMA"}},
+        {"DebugNRPNStaturONOFF", {}},
+        {"DebugSysExORama", {"window SOR"}},
+        {"DebugSysExComORama", {"window SORC"}},
+        {"DebugToolsMaster", {"window Debug"}},
+        {"DebugDebugMaster", {"window DebMst"}},
+        {"DebugObjectIO", {"window DebugIO"}},
+        {"DebugQPNIOTest", {"window TestQPN"}},
+        {"DebugDebugWindow", {"window Debug"}},
+    };
+    for (const Row& row : rows) {
+        bool handled = false;
+        EXPECT_EQ(choose(row.item, handled), row.traces) << row.item;
+        EXPECT_TRUE(handled) << row.item;
+    }
+}
+
+// The about window may be there or say that it is not; Exit asks first (and is cancelled here, so
+// that the test's application keeps running).
+TEST_F(MenuItemsTest, TheAboutAndExitItemsLeaveATrace) {
+    bool handled = false;
+    EXPECT_FALSE(choose("HelpAbout", handled).empty());
+    EXPECT_TRUE(handled);
+
+    editState().Pref_StartUp[2] = 0;
+    dialogs.questionAnswers = {1};  // Cancel: the program keeps running
+    EXPECT_EQ(choose("FileExit", handled), Traces{"question Quit the ZR5N Editor?"});
+    EXPECT_TRUE(handled);
+}
+
+TEST_F(MenuItemsTest, SaveAllWritesTheChosenFileAndShowsAFailedWrite) {
+    const std::filesystem::path folder = platform::preferencesFolder();
+    chooser.answers = {(folder / "everything").string()};
+    bool handled = false;
+    EXPECT_EQ(choose("FileSaveZR5as", handled), Traces{"file dialog Untitled"});
+    EXPECT_TRUE(handled);
+    EXPECT_TRUE(std::filesystem::exists(folder / "everything.vz5"));
+
+    chooser.answers = {(folder / "no such folder" / "everything").string()};
+    const Traces traces = choose("FileSaveZR5as", handled);
+    ASSERT_EQ(traces.size(), 2u);
+    EXPECT_EQ(traces[0].rfind("message ", 0), 0u) << traces[0];
+    EXPECT_EQ(traces[1], "file dialog Untitled");
+    EXPECT_TRUE(handled);
+}
+
+// A chosen item goes first to the frontmost window's own action for its name, and to the
+// application's only when that window has none.
+TEST_F(MenuItemsTest, TheFrontmostWindowsOwnActionRunsInsteadOfTheApplications) {
+    struct Window final : QWidget, app::WindowMenuHandlers {
+        std::optional<bool> HandleMenuItem(const std::string& name) override {
+            if (QString::fromStdString(name).compare("ModePROGRAM", Qt::CaseInsensitive) != 0) return std::nullopt;
+            own.push_back(name);
+            return true;
+        }
+        Traces own;
+    } front;
+    front.show();
+    front.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&front));
+
+    editState().ZR5_Mode = 1;
+    app::chooseMenuItem("ModePROGRAM");
+    EXPECT_EQ(front.own, Traces{"ModePROGRAM"});
+    EXPECT_EQ(editState().ZR5_Mode, 1) << "the application's mode switch did not run";
+    app::chooseMenuItem("FileSaveZR5as");
+    ASSERT_EQ(chooser.requests.size(), 1u) << "the window has no Save All of its own";
+    EXPECT_EQ(front.own.size(), 1u);
+}
+
+}  // namespace
