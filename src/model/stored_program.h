@@ -184,8 +184,9 @@ public:
     // "<ZR5Pr_Lib" index DATA "ZR5Pr_Lib>" index (index in at least 5 digits).
     std::string Format_LIB(int index) const;
     // Reads DATA from the text of a data-file record: the byte form (one "Prog_Dat*>" block, read
-    // up to the last "<Prog_Dat*") or the older block form (packed common, organ-mode, layer, info
-    // and virtual parameter sections, built on the template program). A byte form that holds no
+    // up to the last "<Prog_Dat*") or the older block form (packed common, organ-mode, layer, info,
+    // virtual parameter, arpeggiator and pad sections, built on the template program; the common
+    // block takes the common stamp). A byte form that holds no
     // byte (the record of an empty cell) is no program (true, nothing changes). Returns false when
     // the record is damaged and was not read, bytes shorter than kLeastLength included: DATA then
     // stays as it was, and the caller tells the user.

@@ -121,6 +121,12 @@ bool ObjProgramClass::readBlockForm(const std::string& text) {
     if (!info.empty() && !work.IMPORT_Info(ByteBuffer::fromString(info))) return false;
     const std::string table = section(RecordTags::kProgramTable.start, RecordTags::kProgramTable.end, text);
     if (!table.empty() && !work.IMPORT_VirPar(ByteBuffer::fromString(table))) return false;
+    // The program in edit writes its arpeggiator and pad blocks as parts of their own; a record
+    // without them keeps the new program's blocks.
+    const std::string arp = section(RecordTags::kProgramArp.start, RecordTags::kProgramArp.end, text);
+    if (!arp.empty() && !work.writeUnpacked(work.OF_ARP(), Len_ARP(), ByteBuffer::fromString(arp))) return false;
+    const std::string pad = section(RecordTags::kProgramPad.start, RecordTags::kProgramPad.end, text);
+    if (!pad.empty() && !work.writeUnpacked(work.OF_PAD(), Len_PAD(), ByteBuffer::fromString(pad))) return false;
     DATA = std::move(work.DATA);
     return true;
 }

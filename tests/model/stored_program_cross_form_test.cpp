@@ -32,16 +32,19 @@ protected:
             ZR5_File_Module::GET_DATA_FROM_FILE("Prog*Dat*>" + digits, "<Prog*Dat*" + digits, record));
     }
 
-    // The stored form with the template's arpeggiator and pad blocks: the block-form record does
-    // not carry them, and the stored reader takes them from the template. The info version is
-    // stamped 1, 2.
-    ByteBuffer asReadFromBlockForm(ByteBuffer data) const {
+    // The stored form as the block-form reader leaves it: the info version is stamped 1, 2.
+    static ByteBuffer asReadFromBlockForm(ByteBuffer data) {
         const ObjProgramClass shape = programOf(data);
-        data.setStr(shape.OF_ARP(), arpBlock(30).toString());
-        data.setStr(shape.OF_PAD(), padBlock(30).toString());
         data.setU8(shape.OF_Info(), 1);
         data.setU8(shape.OF_Info() + 1, 2);
         return data;
+    }
+
+    // The block-form record with one part cut out, tags and all.
+    static std::string withoutPart(std::string record, const std::string& start, const std::string& end) {
+        const std::size_t from = record.find(start);
+        record.erase(from, record.find(end) + end.size() - from);
+        return record;
     }
 };
 
@@ -84,9 +87,32 @@ TEST_F(StoredProgramCrossForm, RecordOfTheProgramInEditIntoAStoredProgramAndBack
 
     ZR5ProgClass again;
     ASSERT_TRUE(again.U_Format_PRG(recordBody(edit.Format_PRG(7), 7).toString()));
-    again.CopyFrom_ARP(edit.DAT_ARP);  // the record does not carry these two blocks
-    again.CopyFrom_PAD(edit.DAT_PAD);
     EXPECT_EQ(again.Render_Obj(), edit.Render_Obj());
+}
+
+// The arpeggiator and pad parts of a record go into the stored program; a record without them
+// (as older files hold) keeps the new program's blocks, and a part too short for its block is
+// refused like any damaged section.
+TEST_F(StoredProgramCrossForm, ArpeggiatorAndPadPartsReachTheStoredProgram) {
+    ZR5ProgClass edit;
+    ASSERT_TRUE(edit.CopyFrom_Obj(programOf(wholeProgram({.name = "Arp And Pad", .layers = 1, .seed = 14}))));
+    const std::string record = recordBody(edit.Format_PRG(7), 7).toString();
+
+    ObjProgramClass stored;
+    ASSERT_TRUE(stored.U_Format_PRG(record));
+    EXPECT_EQ(stored.GET_ARP(), arpBlock(14));
+    EXPECT_EQ(stored.GET_PAD(), padBlock(14));
+
+    ObjProgramClass older;
+    ASSERT_TRUE(older.U_Format_PRG(withoutPart(withoutPart(record, "Arp**Data>", "<Arp**Data"), "Pad**Data>", "<Pad**Data")));
+    EXPECT_EQ(older.GET_ARP(), arpBlock(30));
+    EXPECT_EQ(older.GET_PAD(), padBlock(30));
+    EXPECT_EQ(older.GET_Layer(0), edit.LAY_X[0]->MLbL);
+
+    edit.CopyFrom_PAD(padBlock(14).mid(0, 10));
+    ObjProgramClass damaged;
+    EXPECT_FALSE(damaged.U_Format_PRG(recordBody(edit.Format_PRG(7), 7).toString()));
+    EXPECT_FALSE(damaged.OK());
 }
 
 // A layer section that is refused keeps its layer; the rest of the record is taken, and the
