@@ -52,6 +52,8 @@ public:
     virtual void Hide() = 0;
     // Makes it visible again and shows it modally.
     virtual void ShowModal() = 0;
+    // Shows `id` as the current chain (its Cur_Obj).
+    virtual void SetCur_Obj(int /*id*/) {}
 };
 
 }  // namespace CommandModule

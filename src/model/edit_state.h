@@ -44,6 +44,7 @@ struct EditState {
     bool GONOT = false;                 // true while the MIDI set-up window updates its port lists: edits send nothing
     int MIDIVolume = 100;               // velocity of the notes the play tools send
     int Cur_Chain = 0;                  // the effect chain in edit that the effect editors work on
+    int Cur_FXChain = 0;                // the effect chain chosen last for an effect slot
 
     // The connection flag: true while an instrument is known to answer, false while none has.
     // (The name says "offline", but true means on line.)

@@ -146,6 +146,43 @@ TEST(FxModulationMenu, EverySourceOnceAndEveryOneNamed) {
     EXPECT_EQ(midi.back(), "MIDI 95");
 }
 
+TEST(FxModulationMenu, GroupSizesAndHandCheckedEntries) {
+    const std::vector<platform::MenuItem> menu = modulationSourceMenu();
+    std::map<std::string, std::size_t> sizes;
+    for (const platform::MenuItem& item : menu) {
+        if (!item.submenu.empty()) sizes[item.text] = item.submenu.size();
+    }
+    EXPECT_EQ(sizes, (std::map<std::string, std::size_t>{
+                         {"WHEEL", 7}, {"PEDAL", 4}, {"GEN. PURP. CONTROLS", 8}, {"KEY / NOTE", 7},
+                         {"CONTROLLERS", 18}, {"VELOCITY", 5}, {"PRESSURE", 4}, {"RANDOM", 4}, {"ENVELOPE", 8},
+                         {"LFO", 4}, {"FUNCTIONS", 6}, {"CLOCK", 13}, {"MIDI", 39}}));
+
+    // (group, position in it) -> text and number, read by hand from the instrument's list.
+    const std::map<std::pair<std::string, std::size_t>, std::pair<std::string, int>> checked{
+        {{"WHEEL", 2}, {"MPrs+MW", 253}},         {{"PEDAL", 3}, {"Soft Pedal + MW", 255}},
+        {{"KEY / NOTE", 6}, {"Note St", 96}},     {{"CONTROLLERS", 11}, {"FX Depth", 91}},
+        {{"CONTROLLERS", 17}, {"Data+MP", 117}},  {{"ENVELOPE", 2}, {"FX ASR 2", 38}},
+        {{"FUNCTIONS", 4}, {"FX FUN 2", 39}},     {{"CLOCK", 4}, {"~BCkl4", 50}},
+        {{"CLOCK", 12}, {"~ Bckl", 59}},          {{"MIDI", 6}, {"MIDI 20", 20}},
+        {{"MIDI", 18}, {"MIDI 70", 70}},          {{"MIDI", 28}, {"MIDI 84", 84}},
+    };
+    std::map<std::string, const platform::MenuItem*> groups;
+    for (const platform::MenuItem& item : menu) groups[item.text] = &item;
+    for (const auto& [where, entry] : checked) {
+        const platform::MenuItem& group = *groups.at(where.first);
+        ASSERT_LT(where.second, group.submenu.size()) << where.first;
+        EXPECT_EQ(group.submenu[where.second].text, entry.first) << where.first << " " << where.second;
+        EXPECT_EQ(group.submenu[where.second].tag, entry.second) << entry.first;
+    }
+
+    // Plain entries only: no separator, nothing disabled or ticked, at any level.
+    for (const Pick& p : picks(menu)) EXPECT_NE(p.text, "-");
+    for (const platform::MenuItem& item : menu) {
+        EXPECT_TRUE(item.enabled && !item.checked) << item.text;
+        for (const platform::MenuItem& sub : item.submenu) EXPECT_TRUE(sub.enabled && !sub.checked) << sub.text;
+    }
+}
+
 TEST(FxModulationMenu, ChosenTagOrNothing) {
     platform::ScriptedDialogs dialogs;
     platform::setDialogs(&dialogs);
