@@ -11,12 +11,15 @@
 #include "app/preferences_window.h"
 #include "app/status_line.h"
 #include "devtools/developer_windows.h"
+#include "ui/midi_setup_window.h"
 
 namespace app {
 
 void QtAppWindows::Show(const std::string& window) {
     if (window == "VMAIN") {
         VMAIN().showMe();
+    } else if (window == "MIDI_IO") {
+        MidiSetup::MIDI_IO().showMe();
     } else if (window == "PrefWin") {
         PrefWin().showMe();
     } else if (Devtools::isDeveloperWindow(window)) {

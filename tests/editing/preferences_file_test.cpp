@@ -14,6 +14,7 @@
 #include "files/data_folder_fixture.h"
 #include "files/file_size_limit.h"
 #include "midi/ports/midi_port_selection.h"
+#include "midi/ports/port_search.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"
@@ -111,9 +112,26 @@ TEST_F(PreferencesFileTest, WithoutAFileNothingChangesAndTheFirstWriteHoldsTheSt
     expected[22] = "1";
     expected[38] = "2048";
     expected[39] = "1024";
-    for (int n = 42; n <= 54; ++n) expected[static_cast<std::size_t>(n)] = "";
+    expected[42] = "velmarin zr5n";
+    for (int n = 43; n <= 54; ++n) expected[static_cast<std::size_t>(n)] = "";
     expected[55] = expected[56] = "1";
     EXPECT_EQ(fileBytes(), joined(expected));
+}
+
+// The name the start-up search looks for is kept; a file of an earlier run, blank there, keeps the
+// name the program starts with.
+TEST_F(PreferencesFileTest, TheInstrumentPortNameIsKeptAndABlankLineKeepsTheStartName) {
+    MIDI_Module::portSearch().USBIF_NAME = "my interface";
+    EXPECT_EQ(ReadWriteIni("W"), "");
+    MIDI_Module::portSearch().USBIF_NAME = "other";
+    EXPECT_EQ(ReadWriteIni("R"), "");
+    EXPECT_EQ(MIDI_Module::portSearch().USBIF_NAME, "my interface");
+
+    std::vector<std::string> lines(57, "0");
+    lines[42] = "";
+    ASSERT_EQ(platform::writeFileAtomic(MacModule::preferencesFile(), joined(lines)), "");
+    EXPECT_EQ(ReadWriteIni("R"), "");
+    EXPECT_EQ(MIDI_Module::portSearch().USBIF_NAME, "my interface");
 }
 
 struct Expect {
