@@ -41,8 +41,8 @@ std::vector<std::string> soundLines() {
         "1", "1", "1", "4", "5", "6", "7", "8", "9", "10",           // start-up preferences
         "-1", "3", "1", "1", "11", "12", "13", "14", "15", "16",     // control preferences
         "carried 32", "12", "0", "326", "45", "100",                 // layer mixer columns
-        "512", "256", "0", "1"};
-    lines.resize(55);  // 13 empty lines
+        "512", "256", "0", "1", "usb midi interface"};
+    lines.resize(55);  // 12 empty lines
     lines.push_back("2");
     lines.push_back("2");
     return lines;
@@ -127,9 +127,9 @@ TEST_F(PreferencesFileTest, TheInstrumentPortNameIsKeptAndABlankLineKeepsTheStar
     EXPECT_EQ(ReadWriteIni("R"), "");
     EXPECT_EQ(MIDI_Module::portSearch().USBIF_NAME, "my interface");
 
-    std::vector<std::string> lines(57, "0");
+    std::vector<std::string> lines = soundLines();
     lines[42] = "";
-    ASSERT_EQ(platform::writeFileAtomic(MacModule::preferencesFile(), joined(lines)), "");
+    writeRaw(joined(lines));
     EXPECT_EQ(ReadWriteIni("R"), "");
     EXPECT_EQ(MIDI_Module::portSearch().USBIF_NAME, "my interface");
 }

@@ -65,12 +65,21 @@ bool runUntil(const std::function<bool()>& done, int patienceMs = kPatienceMs) {
     return true;
 }
 
-// The row of a list whose port belongs to the instrument and has the name.
+// The row of a list whose port belongs to the instrument (its client name begins with the
+// instrument's) and has the name.
 int instrumentRow(QTableWidget& list, const std::string& port) {
-    const QString wanted = QString::fromStdString(std::string(sim::kInstrumentClient) + ":" + port);
-    for (int row = 0; row < list.rowCount(); ++row)
-        if (list.item(row, 1) && list.item(row, 1)->text() == wanted) return row;
+    const QString client = QString::fromUtf8(sim::kInstrumentClient);
+    const QString name = QString::fromStdString(":" + port);
+    for (int row = 0; row < list.rowCount(); ++row) {
+        const QString text = list.item(row, 1) ? list.item(row, 1)->text() : QString();
+        if (text.startsWith(client) && text.endsWith(name)) return row;
+    }
     return -1;
+}
+
+void printRows(QTableWidget& list) {
+    for (int row = 0; row < list.rowCount(); ++row)
+        if (list.item(row, 1)) std::printf("editor:   row %d: %s\n", row, list.item(row, 1)->text().toStdString().c_str());
 }
 
 bool choosePortsInTheWindow() {
@@ -94,12 +103,16 @@ bool choosePortsInTheWindow() {
         out = instrumentRow(*window.Cbo, sim::kInstrumentInput);
         return in >= 0 && out >= 0;
     });
-    if (!check(in >= 0 && out >= 0, "the window lists the instrument's ports")) return false;
+    if (!check(in >= 0 && out >= 0, "the window lists the instrument's ports")) {
+        printRows(*window.cbi);
+        printRows(*window.Cbo);
+        return false;
+    }
     check(window.StatC->text() == "Not Connected", "the status shows \"Not Connected\"");
 
     window.Cbo->selectRow(out);
     window.cbi->selectRow(in);
-    const bool connected = runUntil([&] { return window.StatC->text().startsWith(QString::fromStdString(kConnectedText)); });
+    const bool connected = runUntil([&] { return window.StatC->text().trimmed().startsWith(QString::fromStdString(kConnectedText)); });
     if (!connected) std::printf("editor: the status shows \"%s\"\n", window.StatC->text().toStdString().c_str());
     return check(connected && editState().offline, "choosing the ports connects the instrument");
 }
