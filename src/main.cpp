@@ -21,6 +21,7 @@
 #include "platform/midi_client.h"
 #include "platform/notices.h"
 #include "platform/quit_signals.h"
+#include "ui/midi_setup_window.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
 
     app::resetSplashWindow();
     app::releaseVMAIN();
+    MidiSetup::releaseMIDI_IO();
     changeHub().detach<app::AppWindows>(&windows);
     platform::setDialogs(nullptr);
     platform::setMidiClient(nullptr);

@@ -14,6 +14,8 @@
 #include "app/qt_menu_bar.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "platform/timer.h"
+#include "ui/midi_setup_window.h"
 #include "widgets/drawn_labels.h"
 #include "widgets/edit/button_chan.h"
 #include "widgets/panel_painting.h"
@@ -162,6 +164,8 @@ void MainWindow::Event_Open() {
     resize(MainLayout::kWidth, MainLayout::kHeight + menuBar()->sizeHint().height());
     showMidiStatus();
     events_.Event_Open();
+    // The search for the instrument's ports runs once, a second after the window opened.
+    MidiSetup::MIDI_IO().model().SearchForIF().setMode(platform::Timer::Mode::Single);
 }
 
 void MainWindow::changeEvent(QEvent* event) {

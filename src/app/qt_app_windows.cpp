@@ -16,12 +16,15 @@
 #include "devtools/developer_windows.h"
 #include "files/single_object_files.h"
 #include "platform/problem.h"
+#include "ui/midi_setup_window.h"
 
 namespace app {
 
 void QtAppWindows::Show(const std::string& window) {
     if (window == "VMAIN") {
         VMAIN().showMe();
+    } else if (window == "MIDI_IO") {
+        MidiSetup::MIDI_IO().showMe();
     } else if (window == "PrefWin") {
         PrefWin().showMe();
     } else if (window == "AboutWin") {

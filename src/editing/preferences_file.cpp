@@ -63,6 +63,9 @@ bool applyLine(const Line& line, const std::optional<std::string>& text) {
         case LineKind::Text:
             *line.text = text.value_or(std::string());
             return true;
+        case LineKind::TextKept:
+            if (!blank) *line.text = *text;
+            return true;
         case LineKind::Number:
             *line.number = value && line.valid(*value) ? static_cast<int>(*value) : line.startValue;
             return blank || (value && line.valid(*value));
@@ -87,6 +90,7 @@ std::string lineText(const Line& line) {
             return "0";
         case LineKind::Carried:
         case LineKind::Text:
+        case LineKind::TextKept:
             return oneLine(*line.text);
         case LineKind::Number:
         case LineKind::Guarded:

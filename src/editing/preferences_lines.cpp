@@ -1,6 +1,7 @@
 #include "editing/preferences_lines.h"
 
 #include "midi/ports/midi_port_selection.h"
+#include "midi/ports/port_search.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"
@@ -57,7 +58,9 @@ const Row kRows[] = {
      {.kind = LineKind::Guarded, .number = &transport().Chunk_Size_OUT, .lowest = 1, .highest = kLargestChunk}},
     {40, 1, {.kind = LineKind::Zero}},
     {41, 1, {.kind = LineKind::Speech, .flag = &editState().SpeachON}},
-    {42, 13, {.kind = LineKind::Empty}},
+    // The name the start-up search looks for among the MIDI ports.
+    {42, 1, {.kind = LineKind::TextKept, .text = &MIDI_Module::portSearch().USBIF_NAME}},
+    {43, 12, {.kind = LineKind::Empty}},
     {55, 1, {.kind = LineKind::Expansion, .flag = &editState().VESK32}},
     {56, 1, {.kind = LineKind::Expansion, .flag = &editState().OPALPAK}},
 };

@@ -15,6 +15,7 @@ enum class LineKind {
     Zero,       // written "0", never applied
     Carried,    // written back as it was read (text points at its cell of editState().sss)
     Text,       // a text setting, the whole line
+    TextKept,   // a text setting, the whole line; a missing or blank line keeps the setting
     Number,     // an integer setting; a missing, empty or unusable line gives startValue
     Guarded,    // an integer setting taken only when valid; otherwise the setting keeps its value
     Speech,     // "1" on, "0" off; a value above 0 turns it on, anything else leaves it
@@ -24,7 +25,7 @@ enum class LineKind {
 struct Line {
     LineKind kind = LineKind::Empty;
     int* number = nullptr;        // Number, Guarded
-    std::string* text = nullptr;  // Carried, Text
+    std::string* text = nullptr;  // Carried, Text, TextKept
     bool* flag = nullptr;         // Speech, Expansion
     int startValue = 0;           // Number: the value before the file is read
     int lowest = INT_MIN;         // Number, Guarded: the valid values

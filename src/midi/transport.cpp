@@ -1,5 +1,6 @@
 #include "midi/transport.h"
 
+#include "midi/ports/port_search.h"
 #include "codec/codec_state.h"
 #include "midi/ports/midi_osx_ports.h"
 
@@ -14,5 +15,6 @@ void resetTransport() {
     MIDI_OSX_Module::reset();
     ObjectModule::resetObjectMessages();
     transport() = Transport{};
+    MIDI_Module::resetPortSearch();
     resetCodecState();
 }

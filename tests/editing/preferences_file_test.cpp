@@ -14,6 +14,7 @@
 #include "files/data_folder_fixture.h"
 #include "files/file_size_limit.h"
 #include "midi/ports/midi_port_selection.h"
+#include "midi/ports/port_search.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"
@@ -40,8 +41,8 @@ std::vector<std::string> soundLines() {
         "1", "1", "1", "4", "5", "6", "7", "8", "9", "10",           // start-up preferences
         "-1", "3", "1", "1", "11", "12", "13", "14", "15", "16",     // control preferences
         "carried 32", "12", "0", "326", "45", "100",                 // layer mixer columns
-        "512", "256", "0", "1"};
-    lines.resize(55);  // 13 empty lines
+        "512", "256", "0", "1", "usb midi interface"};
+    lines.resize(55);  // 12 empty lines
     lines.push_back("2");
     lines.push_back("2");
     return lines;
@@ -111,9 +112,26 @@ TEST_F(PreferencesFileTest, WithoutAFileNothingChangesAndTheFirstWriteHoldsTheSt
     expected[22] = "1";
     expected[38] = "2048";
     expected[39] = "1024";
-    for (int n = 42; n <= 54; ++n) expected[static_cast<std::size_t>(n)] = "";
+    expected[42] = "velmarin zr5n";
+    for (int n = 43; n <= 54; ++n) expected[static_cast<std::size_t>(n)] = "";
     expected[55] = expected[56] = "1";
     EXPECT_EQ(fileBytes(), joined(expected));
+}
+
+// The name the start-up search looks for is kept; a file of an earlier run, blank there, keeps the
+// name the program starts with.
+TEST_F(PreferencesFileTest, TheInstrumentPortNameIsKeptAndABlankLineKeepsTheStartName) {
+    MIDI_Module::portSearch().USBIF_NAME = "my interface";
+    EXPECT_EQ(ReadWriteIni("W"), "");
+    MIDI_Module::portSearch().USBIF_NAME = "other";
+    EXPECT_EQ(ReadWriteIni("R"), "");
+    EXPECT_EQ(MIDI_Module::portSearch().USBIF_NAME, "my interface");
+
+    std::vector<std::string> lines = soundLines();
+    lines[42] = "";
+    writeRaw(joined(lines));
+    EXPECT_EQ(ReadWriteIni("R"), "");
+    EXPECT_EQ(MIDI_Module::portSearch().USBIF_NAME, "my interface");
 }
 
 struct Expect {

@@ -18,6 +18,7 @@
 #include "params/parameter_state.h"
 #include "params/tables/parameter_domains.h"
 #include "widgets/pickers/picker_windows.h"
+#include "ui/midi_setup_window.h"
 #include "widgets/widget_state.h"
 
 namespace test_support {
@@ -27,6 +28,7 @@ void resetRunState() {
     resetChangeHub();
     app::resetSplashWindow();
     app::releaseVMAIN();
+    MidiSetup::releaseMIDI_IO();
     Devtools::resetDeveloperWindows();
     app::resetApp();
     app::resetMenuBars();

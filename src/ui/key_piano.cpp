@@ -1,0 +1,50 @@
+#include "ui/key_piano.h"
+
+#include "midi/ports/midi_send.h"
+#include "model/edit_state.h"
+#include "platform/timer.h"
+
+namespace Key_Piano_Module {
+
+namespace {
+
+KeyPianoState state;
+platform::Timer* releaseTimer = nullptr;
+
+bool isKeyCode(int code) { return code >= 0 && code < kKeyCodes; }
+
+}  // namespace
+
+KeyPianoState& keyPiano() { return state; }
+
+void reset() { state = KeyPianoState{}; }
+
+void KeyPressed(int code) {
+    if (isKeyCode(code)) state.held.insert(code);
+}
+
+void KeyReleased(int code) { state.held.erase(code); }
+
+bool KeyHeld(int code) { return state.held.count(code) > 0; }
+
+void Trigger_Note_ON(int code, int note) {
+    if (!isKeyCode(code) || note < 0 || note > 127) return;
+    const auto at = static_cast<std::size_t>(code);
+    if (state.notes_key[at]) return;
+    state.notes_key[at] = true;
+    state.note[at] = note;
+    MIDI_Module::Send_CC(true, 0x90 | (editState().MIDI_CH & 0x0F), note, editState().MIDIVolume);
+    if (releaseTimer) releaseTimer->setMode(platform::Timer::Mode::Multiple);
+}
+
+void Trigger_Note_OFF(int code) {
+    if (!isKeyCode(code)) return;
+    const auto at = static_cast<std::size_t>(code);
+    if (!state.notes_key[at]) return;
+    state.notes_key[at] = false;
+    MIDI_Module::Send_CC(true, 0x80 | (editState().MIDI_CH & 0x0F), state.note[at], editState().MIDIVolume);
+}
+
+void setReleaseTimer(platform::Timer* timer) { releaseTimer = timer; }
+
+}  // namespace Key_Piano_Module

@@ -1,0 +1,81 @@
+#pragma once
+// The MIDI set-up window "MIDI Setup" (619 x 297): three pages (port connections, controller
+// keyboard, SysEx chunk sizes) over the controls every page shows, and the program's six timers,
+// which its model (midi_setup_model.h) holds. One instance for the run: MIDI_IO() makes it hidden
+// on first use; closing it destroys it, and the next use makes a fresh one.
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+#include "ui/midi_setup_model.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QTableWidget;
+class Button_Class;
+
+namespace MidiSetup {
+
+class MChannelClass;
+class msCheckClass;
+
+class MidiSetupWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 619;
+    static constexpr int kHeight = 297;
+
+    MidiSetupWindow();
+    ~MidiSetupWindow() override;
+
+    MIDI_IO_Model& model() { return model_; }
+    void showMe();
+
+    // The controls, by their names.
+    QPushButton* Welcl = nullptr;
+    QSlider* SliderVol = nullptr;
+    QLabel* Caption6 = nullptr;
+    QLabel* LabVol = nullptr;
+    QTableWidget* cbk = nullptr;
+    QTableWidget* cbi = nullptr;
+    QTableWidget* Cbo = nullptr;
+    MChannelClass* MChannel = nullptr;
+    QLabel* mSChanCap = nullptr;
+    std::array<Button_Class*, 3> MSButton{};
+    QComboBox* ChunkIN = nullptr;
+    QComboBox* ChunkOUT = nullptr;
+    QLabel* BUFF_Cap_in = nullptr;
+    QLabel* BUFF_Cap_out = nullptr;
+    Button_Class* MSButBuff = nullptr;
+    QLabel* ChKbd_LB = nullptr;
+    msCheckClass* ChKbd = nullptr;
+    QLabel* StatC = nullptr;
+    QLabel* cbi_LB = nullptr;
+    QLabel* cbo_LB = nullptr;
+    QLabel* cbk_LB = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void createControls();
+    void refresh();  // shows the model's state
+    void fillList(QTableWidget* list, const std::vector<PortRow>& rows, std::optional<int> selected);
+
+    MIDI_IO_Model model_;
+    bool refreshing_ = false;
+};
+
+// The single instance, made hidden on first use.
+MidiSetupWindow& MIDI_IO();
+// Closes the single instance when there is one (tests; shut-down).
+void releaseMIDI_IO();
+
+}  // namespace MidiSetup

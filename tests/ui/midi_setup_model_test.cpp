@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "midi/ports/port_search.h"
+#include "midi/transport.h"
+#include "midi_setup_fixture.h"
+#include "model/edit_state.h"
+
+namespace {
+
+using midi_setup_test::MidiSetupTest;
+using MidiSetup::MIDI_IO_Model;
+
+const std::string kInstrumentSource = "Velmarin ZR5N:MIDI Out";
+const std::string kInstrumentDest = "Velmarin ZR5N:MIDI In";
+const std::string kKeys = "Keys:Out";
+
+// Choosing the instrument's ports connects them, keeps their names, and asks who is there.
+TEST_F(MidiSetupTest, ChoosingTheInstrumentPortsConnectsThemAndSendsTheIdentityRequest) {
+    MIDI_IO_Model& m = open();
+    m.M_Activate();
+    deliver();
+    atInstrument.messages.clear();
+    ASSERT_TRUE(rowOf(m.cbi, kInstrumentSource) && rowOf(m.Cbo, kInstrumentDest));
+    EXPECT_EQ(m.cbi[0].number, 1);
+
+    m.Cbo_Change(rowOf(m.Cbo, kInstrumentDest));
+    m.cbi_Change(rowOf(m.cbi, kInstrumentSource));
+    deliver();
+    EXPECT_EQ(transport().MIDI_OUT_STRING, kInstrumentDest);
+    EXPECT_EQ(transport().MIDI_IN_STRING, kInstrumentSource);
+    ASSERT_TRUE(transport().currentSource);
+    EXPECT_EQ(transport().currentSource->model, "Velmarin ZR5N");
+    EXPECT_GE(identityRequests(), 1);
+    EXPECT_EQ(m.StatC.text, "Not Connected");
+    EXPECT_TRUE(m.StatC.bold);
+    EXPECT_EQ(m.StatC.colour, MidiSetup::kNotConnectedColour);
+
+    m.SetOnLine("Velmarin ZRN OS Software version: 1002");
+    EXPECT_FALSE(m.StatC.bold);
+    EXPECT_EQ(m.StatC.colour, MidiSetup::kWhite);
+    EXPECT_EQ(m.TimerConn().mode(), platform::Timer::Mode::Off);
+}
+
+// A choice with no row, or one the window makes while it fills its lists, does nothing.
+TEST_F(MidiSetupTest, ListChoicesWithoutARowOrWhileFillingAreIgnored) {
+    MIDI_IO_Model& m = open();
+    m.M_Activate();
+    const int before = transport().MIDI_IN_NUMBER;
+    m.cbi_Change(std::nullopt);
+    editState().GONOT = true;
+    m.cbi_Change(rowOf(m.cbi, kKeys));
+    m.Cbo_Change(0);
+    editState().GONOT = false;
+    EXPECT_EQ(transport().MIDI_IN_NUMBER, before);
+    EXPECT_FALSE(transport().currentSource);
+    EXPECT_FALSE(transport().currentDest);
+}
+
+// The controller keyboard never shares the instrument's source: choosing the controller's source
+// for the instrument switches the controller port off and disconnects it.
+TEST_F(MidiSetupTest, TheInstrumentInputTakesTheControllersSourceAndTheControllerGoesOff) {
+    MIDI_IO_Model& m = open();
+    m.M_Activate();
+    m.cbk_Change(rowOf(m.cbk, kKeys));
+    m.ChKbd_Clicked(true);
+    ASSERT_TRUE(transport().currentSourceKBD);
+    ASSERT_TRUE(MIDI_Module::portSearch().MC_Enabled);
+    deliver();
+    atInstrument.messages.clear();
+
+    m.cbi_Change(rowOf(m.cbi, kKeys));
+    deliver();
+    EXPECT_FALSE(m.ChKbd);
+    EXPECT_FALSE(MIDI_Module::portSearch().MC_Enabled);
+    EXPECT_FALSE(transport().currentSourceKBD);
+    EXPECT_EQ(transport().MIDI_KBD_STRING, "");
+    EXPECT_EQ(transport().MIDI_IN_STRING, kKeys);
+    EXPECT_EQ(identityRequests(), 0);  // no output chosen yet: the request goes nowhere
+    EXPECT_EQ(m.StatC.text, "Not Connected");
+
+    // Switching the controller back on with the same row selected connects nothing.
+    m.ChKbd_Clicked(true);
+    EXPECT_TRUE(MIDI_Module::portSearch().MC_Enabled);
+    EXPECT_FALSE(transport().currentSourceKBD);
+}
+
+TEST_F(MidiSetupTest, TheControllerListRefusesTheInstrumentsSourceAndAnEmptySwitchConnectsNothing) {
+    MIDI_IO_Model& m = open();
+    m.M_Activate();
+    m.ChKbd_Clicked(true);  // no controller row selected
+    EXPECT_TRUE(MIDI_Module::portSearch().MC_Enabled);
+    EXPECT_FALSE(transport().currentSourceKBD);
+
+    m.cbi_Change(rowOf(m.cbi, kInstrumentSource));
+    m.cbk_Change(rowOf(m.cbk, kInstrumentSource));
+    EXPECT_EQ(m.cbkRow, rowOf(m.cbk, kInstrumentSource));  // the list shows the choice
+    EXPECT_FALSE(transport().currentSourceKBD);              // and no port moves
+
+    m.cbk_Change(rowOf(m.cbk, kKeys));
+    ASSERT_TRUE(transport().currentSourceKBD);
+    EXPECT_EQ(transport().MIDI_KBD_STRING, kKeys);
+}
+
+// Chosen ports are found again by name in a new listing; a port no longer listed is not replaced
+// by whatever now sits in its row.
+TEST_F(MidiSetupTest, AListingFindsTheChosenPortsByNameAndNeverFallsBackToAnotherPort) {
+    MIDI_IO_Model& m = open();
+    m.M_Activate();
+    m.cbi_Change(rowOf(m.cbi, kInstrumentSource));
+    m.cbk_Change(rowOf(m.cbk, kKeys));
+    m.ChKbd_Clicked(true);
+
+    auto other = addSource("Other", "Port");  // another port joins the list
+    instrumentOut.reset();                     // the instrument is unplugged
+    m.DisplayDevices();
+    EXPECT_FALSE(m.cbiRow);
+    EXPECT_EQ(transport().MIDI_IN_NUMBER, -1);
+    EXPECT_EQ(transport().MIDI_IN_STRING, kInstrumentSource);  // kept for the next listing
+    EXPECT_EQ(m.cbkRow, rowOf(m.cbk, kKeys));
+    EXPECT_TRUE(m.ChKbd);
+    EXPECT_EQ(transport().MIDI_KBD_NUMBER, *rowOf(m.cbk, kKeys));
+
+    instrumentOut = addSource("Velmarin ZR5N", "MIDI Out");
+    m.DisplayDevices();
+    EXPECT_EQ(m.cbiRow, rowOf(m.cbi, kInstrumentSource));
+    EXPECT_EQ(transport().MIDI_IN_NUMBER, *rowOf(m.cbi, kInstrumentSource));
+}
+
+TEST_F(MidiSetupTest, ChunkSizesVelocityAndChannel) {
+    transport().Chunk_Size_IN = 300;  // not a row of the boxes
+    MIDI_IO_Model& m = open();
+    m.M_Activate();
+    EXPECT_FALSE(m.chunkInRow);
+    EXPECT_EQ(m.chunkOutRow, 3);
+    EXPECT_EQ(transport().Chunk_Size_IN, 300);
+
+    m.ChunkIN_Change(4);
+    EXPECT_EQ(transport().Chunk_Size_IN, 2048);
+    m.ChunkOUT_Change(std::nullopt);
+    EXPECT_EQ(transport().Chunk_Size_OUT, 1024);
+    m.ChunkOUT_Change(0);
+    EXPECT_EQ(transport().Chunk_Size_OUT, 128);
+    m.MSButBuff_Changed();
+    EXPECT_EQ(transport().Chunk_Size_IN, 1024);
+    EXPECT_EQ(transport().Chunk_Size_OUT, 1024);
+
+    m.SliderVol_ValueChanged(0);
+    EXPECT_EQ(editState().MIDIVolume, 0);
+    EXPECT_EQ(m.LabVol, "0");
+    m.MChannel_Changed(15);
+    EXPECT_EQ(editState().MIDI_CH, 15);
+    m.MChannel_Changed(16);
+    EXPECT_EQ(editState().MIDI_CH, 15);
+}
+
+}  // namespace
