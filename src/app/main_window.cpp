@@ -7,6 +7,9 @@
 #include <QPointer>
 
 #include "app/app_windows.h"
+#include "app/bank_button_panel.h"
+#include "app/category_button_panel.h"
+#include "app/view_panels.h"
 #include "app/channel_bar.h"
 #include "app/mode_bar.h"
 #include "app/program_bank_panel.h"
@@ -31,7 +34,6 @@ constexpr QColor kCaptionColour{218, 218, 218};
 constexpr int kTileWidth = 40;
 constexpr int kCaptionTop = 3;  // on the bottom bar
 constexpr int kMidiStatusLeft = 600;
-constexpr const char* kProgramFrames[] = {"FrameBanks", "FrameCats", "FrameView"};
 
 // The bottom bar: its picture tiled every 40 pixels from x = 0 to at least its right edge.
 class BottomBarCanvas final : public QWidget {
@@ -266,9 +268,10 @@ void MainWindow::SetChannelCaption(int channel, const std::string& caption) {
 }
 
 void MainWindow::setProgramFramesEnabled(bool on) {
-    for (const char* name : kProgramFrames) {
-        if (auto* frame = programPanel_->findChild<QWidget*>(name)) frame->setEnabled(on);
-    }
+    auto* programs = static_cast<ProgramBankPanel*>(programPanel_);
+    programs->FrameBanks().SetEnable(on);
+    programs->FrameCats().SetEnable(on);
+    programs->FrameView().SetEnable(on);
     modeBar_->SetEnable(on);
 }
 

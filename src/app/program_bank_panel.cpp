@@ -5,17 +5,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QCursor>
 #include <QPainter>
 
 #include <array>
 
+#include "app/app_windows.h"
+#include "app/bank_button_panel.h"
 #include "app/bank_top_bar.h"
-#include "app/main_bar_actions.h"
-#include "editing/object_lists.h"
-#include "model/program_banks.h"
-#include "model/program_categories.h"
-#include "widgets/drawn_button.h"
+#include "app/category_button_panel.h"
+#include "app/function_bars.h"
+#include "app/view_panels.h"
 #include "widgets/glass.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/lcd_display.h"
@@ -49,20 +48,7 @@ constexpr std::array<LcdBox, 4> kLcdBoxes{{{0, 0, 280, 20, 14, true, 0x000000},
                                            {93, 21, 107, 15, 11, false, 0x4A4A4A},
                                            {206, 21, 81, 15, 11, false, 0x4A4A4A}}};
 
-constexpr int kWriteProgram = 3;  // the channel bar's write command
-
-constexpr std::array<int, 24> kBanks{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
-                                     12, 13, 14, 15, 16, 17, 18, 19, 25, 28, 32, 33};
-
-QString bankCaption(int bank) {
-    switch (bank) {
-        case 25: return QStringLiteral("VESK 32");
-        case 28: return QStringLiteral("Opal Pak");
-        case 32: return QStringLiteral("GM Bank");
-        case 33: return QStringLiteral("GM Drum Kits");
-        default: return QString::fromStdString(Program_Banks_Module::BankNameLG(bank));
-    }
-}
+constexpr int kAllPrograms = 5120;  // the plain rows "All Programs" lists
 
 }  // namespace
 
@@ -123,89 +109,34 @@ ProgramBankPanel::ProgramBankPanel(QWidget* parent)
 }
 
 void ProgramBankPanel::buildFunctionBar() {
-    functionBar_ = new QWidget(bar_);
+    FunctionBars::ProgramBarHost host;
+    host.hideSearchBox = [this] { model_.HideSearchBox(); };
+    host.BarButPClick = [this](int n, int x, int y) { model_.BarButPClick(n, x, y); };
+    functionBar_ = new FunctionPrgBarControl(bar_, std::move(host));
     functionBar_->setGeometry(16, 94, 406, 18);
-    struct Item {
-        const char* caption;
-        int code;
-    };
-    const std::array<Item, 6> items{{{"EDIT", kBarEdit}, {"Channel", kBarChannel}, {"File", kBarFile},
-                                     {"MIDI", kBarMidi}, {"Write", 0}, {"INFO", kBarInfo}}};
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const Item item = items[i];
-        Button_Class* b = addButton(functionBar_, QRect(static_cast<int>(i) * 68, 0, 64, 18), item.caption, [this, item] {
-            model_.HideSearchBox();
-            if (item.code == 0) {
-                ChannelBarActions::BarButClick(kWriteProgram);
-                return;
-            }
-            const QPoint at = QCursor::pos();
-            model_.BarButPClick(item.code, at.x(), at.y());
-        });
-        b->FontSize = 10;
-    }
 }
 
 void ProgramBankPanel::buildFrames() {
-    frameView_ = makeFrame(QRect(400, 140, 376, 56));
-    frameView_->setObjectName("FrameView");
-    const std::array<const char*, 4> org{"A...Z", "Found", "Search by Name", "Search by ID#"};
-    for (int i = 0; i < 4; ++i) {
-        addButton(frameView_, QRect(4 + (i % 2) * 124, 4 + (i / 2) * 25, 120, 22), org[static_cast<std::size_t>(i)],
-                  [this, i] {
-                      model_.BOrgClick(i + 1);
-                      if (i >= 2) search_->setFocus();
-                  });
-    }
-    addButton(frameView_, QRect(252, 4, 120, 22), "All Programs", [this] {
+    FrameViewPrgControl::Host view;
+    view.allPrograms = [this] {
         model_.HideSearchBox();
-        grid_->ChangeMode(0, {0}, 5120, "");
-        grid_->update();
-    });
+        grid_->ChangeMode(0, {0}, kAllPrograms, "");
+    };
+    view.organise = [this](int n) {
+        model_.BOrgClick(n);
+        if (n == kSearchByName || n == kSearchById) search_->setFocus();
+    };
+    view.librarian = [] { windows().Show("Prg_LIB"); };
+    frameView_ = new FrameViewPrgControl(this, std::move(view));
+    frameView_->setGeometry(400, 140, 376, 56);
 
-    frameBanks_ = makeFrame(QRect(400, 199, 376, 148));
-    frameBanks_->setObjectName("FrameBanks");
-    for (std::size_t i = 0; i < kBanks.size(); ++i) {
-        const int bank = kBanks[i];
-        const int col = static_cast<int>(i) % 4;
-        const int row = static_cast<int>(i) / 4;
-        addButton(frameBanks_, QRect(4 + col * 92, 4 + row * 23, 88, 21), bankCaption(bank), [this, bank] {
-            model_.BBankClick(bank);
-            grid_->update();
-        });
-    }
+    frameBanks_ = new BankControl(this, &model_);
+    frameBanks_->setGeometry(400, 199, 376, 148);
+    frameBanks_->Event_Open();
 
-    frameCats_ = makeFrame(QRect(400, 350, 376, 148));
-    frameCats_->setObjectName("FrameCats");
-    for (int k = 0; k < 21; ++k) {
-        addButton(frameCats_, QRect(4 + (k % 3) * 123, 4 + (k / 3) * 20, 119, 18),
-                  QString::fromStdString(Program_Banks_Module::CategoryPrg_M(k)), [this, k] {
-                      model_.HideSearchBox();
-                      CommandModule::FillList_Category(k, model_.Grid());
-                      grid_->update();
-                  });
-    }
-}
-
-QWidget* ProgramBankPanel::makeFrame(const QRect& at) {
-    auto* frame = new QWidget(this);
-    frame->setGeometry(at);
-    frame->setAutoFillBackground(true);
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, QColor(0x30, 0x30, 0x36));
-    frame->setPalette(palette);
-    return frame;
-}
-
-Button_Class* ProgramBankPanel::addButton(QWidget* frame, const QRect& at, const QString& caption,
-                                          std::function<void()> click) {
-    auto* button = new Button_Class(frame);
-    button->setGeometry(at);
-    button->Caption = caption;
-    button->FontSize = 11;
-    button->handlers.Click = [click = std::move(click)](Button_Class&) { click(); };
-    button->Event_Open();
-    return button;
+    frameCats_ = new CategoryControl(this, &model_);
+    frameCats_->setGeometry(400, 350, 376, 148);
+    frameCats_->Event_Open();
 }
 
 void ProgramBankPanel::syncSearchBox() {

@@ -16,13 +16,17 @@ class LCDClass;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class Button_Class;
 
 namespace Widgets {
 class StsGridControl;
 }
 
 namespace app {
+
+class BankControl;
+class CategoryControl;
+class FrameViewPrgControl;
+class FunctionPrgBarControl;
 
 class ProgramBankPanel : public QWidget, private Widgets::GridHost {
     Q_OBJECT
@@ -39,10 +43,10 @@ public:
     QComboBox& SearchBox() { return *search_; }
     QWidget& BarCan5() { return *bar_; }
     QLabel& StatA() { return *statA_; }
-    QWidget& FrameView() { return *frameView_; }
-    QWidget& FrameBanks() { return *frameBanks_; }
-    QWidget& FrameCats() { return *frameCats_; }
-    QWidget& FunctionBar() { return *functionBar_; }
+    FrameViewPrgControl& FrameView() { return *frameView_; }
+    BankControl& FrameBanks() { return *frameBanks_; }
+    CategoryControl& FrameCats() { return *frameCats_; }
+    FunctionPrgBarControl& FunctionBar() { return *functionBar_; }
 
     void ResizeGrids();
     // Opens the rename field over the LCD with the current program's name.
@@ -61,8 +65,6 @@ protected:
 
 private:
     QString GetCaption(int value, int column) override;
-    QWidget* makeFrame(const QRect& at);
-    Button_Class* addButton(QWidget* frame, const QRect& at, const QString& caption, std::function<void()> click);
     void buildFrames();
     void buildFunctionBar();
     void syncSearchBox();
@@ -71,11 +73,11 @@ private:
     QWidget* bar_ = nullptr;
     QLabel* statA_ = nullptr;
     LCDClass* lcd_ = nullptr;
-    QWidget* functionBar_ = nullptr;
+    FunctionPrgBarControl* functionBar_ = nullptr;
     QComboBox* search_ = nullptr;
-    QWidget* frameCats_ = nullptr;
-    QWidget* frameBanks_ = nullptr;
-    QWidget* frameView_ = nullptr;
+    CategoryControl* frameCats_ = nullptr;
+    BankControl* frameBanks_ = nullptr;
+    FrameViewPrgControl* frameView_ = nullptr;
     QLineEdit* rename_ = nullptr;
     ProgramBankPanelModel model_;
     ProgramBankDisplay display_{*this};  // last: attached once the controls exist

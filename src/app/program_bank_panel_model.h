@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_panel_host.h"
 #include "editing/user_bank_listing.h"
 #include "widgets/grid/grid_model.h"
 #include "widgets/grid/object_grid_adapter.h"
@@ -51,7 +52,7 @@ struct RenameOffer {
     bool operator==(const RenameOffer&) const = default;
 };
 
-class ProgramBankPanelModel : public UserBankListing::ProgramBankPanel {
+class ProgramBankPanelModel : public UserBankListing::ProgramBankPanel, public ProgramPanelHost {
 public:
     explicit ProgramBankPanelModel(Widgets::GridModel& grid);
 
@@ -67,6 +68,8 @@ public:
     // --- the listing's panel interface ---
     CommandModule::ObjectGrid& Grid() override { return adapter_; }
     void HideSearchBox() override;
+    // The bank and category panels sit in the main window's program bank view.
+    std::optional<int> PanelLocation() override { return kPanelInMainWindow; }
 
     // --- the grid ---
     // Sets the columns and colours of the grid and lists every stored program by id ("Found").
@@ -84,7 +87,7 @@ public:
 
     // --- the commands of the frames and the function bar ---
     void BOrgClick(int n);
-    void BBankClick(int bank);
+    void BBankClick(int bank) override;
     void BarButPClick(int n, int x, int y);
 
     // --- the search box ---

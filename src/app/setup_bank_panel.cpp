@@ -8,6 +8,8 @@
 #include <QPainter>
 
 #include "app/bank_top_bar.h"
+#include "app/function_bars.h"
+#include "app/view_panels.h"
 #include "app/status_line.h"
 #include "editing/navigation_commands.h"
 #include "model/change_hub.h"
@@ -56,8 +58,6 @@ constexpr std::array<CaptionBox, 3> kCaptionBoxes{{
     {{93, 21, 107, 15}, 11, false, 0x404040},
 }};
 
-constexpr std::array<const char*, 5> kOrganiseCaptions{"All Setups", "A...Z", "Found", "Search by Name",
-                                                       "Search by ID#"};
 
 }  // namespace
 
@@ -119,8 +119,7 @@ SetupBankCon::SetupBankCon(QWidget* parent) : QWidget(parent) {
     for (const CaptionBox& c : kCaptionBoxes) {
         lcd_->Add_Label(c.box.left, c.box.top, c.box.width, c.box.height, false, c.fontSize, c.bold, QColor(c.colour));
     }
-    functionBar_ = new QWidget(barCan5_);  // the function bar's buttons are another window's
-    place(functionBar_, SetupBank::kFunctionBar);
+    buildFunctionBar();
 
     spGrid_ = new Widgets::StsGridControl(this);
     place(spGrid_, SetupBank::kGrid);
@@ -180,34 +179,31 @@ SetupBankCon::SetupBankCon(QWidget* parent) : QWidget(parent) {
 SetupBankCon::~SetupBankCon() { changeHub().detach<UserBankListing::SetupBankPanel>(model_.get()); }
 
 void SetupBankCon::buildFrameView() {
-    frameView_ = new PaintedCanvas(this, [this](QPainter& g) { g.fillRect(frameView_->rect(), QColor(0x25252C)); });
+    app::FrameViewStpControl::Host view;
+    view.organise = [this](int n) { BOrgClick(n); };
+    view.vesk = [this] { ButVeskDis(); };
+    view.grand = [this] { ButOpalDis(); };
+    frameView_ = new app::FrameViewStpControl(this, std::move(view));
     place(frameView_, SetupBank::kFrameView);
-    auto button = [this](const QString& caption, int left, int top, int width) {
-        auto* b = new Button_Class(frameView_);
-        b->Caption = caption;
-        b->FontSize = 12;
-        b->setGeometry(left, top, width, 20);
-        return b;
-    };
-    constexpr std::array<int, 5> kLeft{4, 78, 142, 206, 4};
-    constexpr std::array<int, 5> kTop{6, 6, 6, 6, 30};
-    constexpr std::array<int, 5> kWidth{70, 60, 60, 134, 134};
-    for (int n = 0; n < 5; ++n) {
-        bOrg_[n] = button(kOrganiseCaptions[n], kLeft[n], kTop[n], kWidth[n]);
-        bOrg_[n]->handlers.Click = [this, n](Button_Class&) { BOrgClick(n); };
-    }
-    butVesk_ = button("VESK 32", 142, 30, 64);
-    butVesk_->handlers.Click = [this](Button_Class&) { ButVeskDis(); };
-    butBGrand_ = button("Opal Pak", 210, 30, 64);
-    butBGrand_->handlers.Click = [this](Button_Class&) { ButOpalDis(); };
-    butBGrand_->hide();
+    frameView_->Event_Open();
+}
+
+void SetupBankCon::buildFunctionBar() {
+    app::FunctionBars::SetupBarHost bar;
+    bar.hideSearchBox = [this] { Show_Search_Box(false); };
+    bar.PopUpSetupFile = [](int, int) { app::showStatus("The setup File menu is not there yet."); };
+    bar.PopUpSetupMIDI = [](int, int) { app::showStatus("The setup MIDI menu is not there yet."); };
+    functionBar_ = new app::FunctionStpBarControl(barCan5_, std::move(bar));
+    place(functionBar_, SetupBank::kFunctionBar);
 }
 
 ZoneSumClass* SetupBankCon::ZoneSum(int i) const {
     return i >= 0 && i < SetupBank::kZoneStrips ? zoneSum_[i] : nullptr;
 }
 
-Button_Class* SetupBankCon::BOrg(int n) const { return n >= 0 && n < 5 ? bOrg_[n] : nullptr; }
+Button_Class* SetupBankCon::BOrg(int n) const { return frameView_->BOrg(n); }
+
+Button_Class* SetupBankCon::ButVesk() const { return frameView_->ButVesk(); }
 
 void SetupBankCon::setActions(SetupBank::Actions* actions) {
     actions_->target = actions != nullptr ? actions : defaultActions_.get();
@@ -250,7 +246,7 @@ void SetupBankCon::Show_Search_Box(bool show) {
 
 void SetupBankCon::syncFromModel() {
     searchBox_->setVisible(model_->SearchBoxVisible());
-    butVesk_->setVisible(model_->ButVeskVisible());
+    frameView_->ButVesk()->setVisible(model_->ButVeskVisible());
 }
 
 QPoint SetupBankCon::screenOrigin() const { return mapToGlobal(QPoint(0, 0)); }

@@ -12,7 +12,9 @@
 #include <memory>
 #include <string>
 
+#include "app/function_bars.h"
 #include "app/setup_bank_panel_model.h"
+#include "app/view_panels.h"
 #include "widgets/grid/grid_host.h"
 
 class LCDClass;
@@ -32,13 +34,13 @@ public:
     // Accessors of the controls.
     QWidget* BarCan5() const { return barCan5_; }
     LCDClass* LCD() const { return lcd_; }
-    QWidget* FunctionBar() const { return functionBar_; }
+    app::FunctionStpBarControl* FunctionBar() const { return functionBar_; }
     Widgets::StsGridControl* SpGrid() const { return spGrid_; }
     ZoneSumClass* ZoneSum(int i) const;
     QComboBox* SearchBox() const { return searchBox_; }
-    QWidget* FrameView() const { return frameView_; }
+    app::FrameViewStpControl* FrameView() const { return frameView_; }
     Button_Class* BOrg(int n) const;
-    Button_Class* ButVesk() const { return butVesk_; }
+    Button_Class* ButVesk() const;
 
     SetupBank::SetupBankPanelModel& model() { return *model_; }
 
@@ -70,6 +72,7 @@ private:
     QString GetCaption(int value, int column) override;
     void paintTopBar(QPainter& g) const;
     void buildFrameView();
+    void buildFunctionBar();
     void syncFromModel();
     void prepareSearch(const std::string& mode);
     void searchChosen(int index);
@@ -78,14 +81,11 @@ private:
 
     QWidget* barCan5_ = nullptr;
     LCDClass* lcd_ = nullptr;
-    QWidget* functionBar_ = nullptr;
+    app::FunctionStpBarControl* functionBar_ = nullptr;
     Widgets::StsGridControl* spGrid_ = nullptr;
     std::array<ZoneSumClass*, SetupBank::kZoneStrips> zoneSum_{};
     QComboBox* searchBox_ = nullptr;
-    QWidget* frameView_ = nullptr;
-    std::array<Button_Class*, 5> bOrg_{};
-    Button_Class* butVesk_ = nullptr;
-    Button_Class* butBGrand_ = nullptr;
+    app::FrameViewStpControl* frameView_ = nullptr;
 
     std::unique_ptr<GridOfPanel> grid_;
     std::unique_ptr<DefaultActions> defaultActions_;

@@ -12,7 +12,11 @@
 #include <QLineEdit>
 
 #include "app/app_windows.h"
+#include "app/bank_button_panel.h"
+#include "app/category_button_panel.h"
+#include "app/function_bars.h"
 #include "app/program_bank_panel.h"
+#include "app/view_panels.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/drawn_button.h"
 #include "widgets/lcd_display.h"
@@ -361,6 +365,52 @@ TEST_F(ProgramBankPanelModelTest, TheWriteButtonOpensTheWriteProgramDialogExcept
     }
     EXPECT_EQ(windows.calls, Texts{"Show Write_Program"});
     editState().ZR5_Mode = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The panels of the program view reach its grid: a bank button lists the bank and makes its first
+// program current (again when pressed again), a category button hides the search box and lists
+// the category, "All Programs" lists 5120 plain rows without a heading.
+TEST_F(ProgramBankPanelModelTest, TheViewsPanelsListIntoItsGrid) {
+    put(129, "Warm Bell", 9);
+    put(200, "Cello", 9);
+    app::ProgramBankPanel panel;
+    panel.show();
+    EXPECT_EQ(panel.FrameBanks().LocationType, 0);
+    EXPECT_EQ(panel.FrameCats().LocationType, 0);
+    EXPECT_EQ(panel.FrameBanks().BBank(8)->Caption, "User A");
+    for (int press = 0; press < 2; ++press) {
+        widget_events::press(*panel.FrameBanks().BBank(1), {4, 4});
+        widget_events::release(*panel.FrameBanks().BBank(1), {4, 4});
+        EXPECT_EQ(programChanges(), Ids{129}) << "press " << press;
+    }
+    EXPECT_EQ(panel.PRGGrid().model().Heading, Program_Banks_Module::BankNameLG(1));
+    EXPECT_EQ(panel.PRGGrid().getRows(), 128);
+
+    panel.model().BOrgClick(app::kSearchByName);
+    ASSERT_TRUE(panel.SearchBox().isVisible());
+    widget_events::press(*panel.FrameCats().BCat(9), {4, 4});
+    widget_events::release(*panel.FrameCats().BCat(9), {4, 4});
+    EXPECT_FALSE(panel.SearchBox().isVisible());
+    EXPECT_EQ(panel.PRGGrid().model().Heading, Program_Banks_Module::CategoryPrg_M(9));
+    EXPECT_EQ(panel.PRGGrid().getRows(), 2);
+    EXPECT_TRUE(programChanges().empty()) << "a category selects nothing";
+
+    panel.model().BOrgClick(app::kSearchById);
+    widget_events::press(*panel.FrameView().BBank3(), {4, 4});
+    widget_events::release(*panel.FrameView().BBank3(), {4, 4});
+    EXPECT_FALSE(panel.SearchBox().isVisible());
+    EXPECT_EQ(panel.PRGGrid().getRows(), 5120);
+    EXPECT_EQ(panel.PRGGrid().model().ModeX, 0);
+    EXPECT_EQ(panel.PRGGrid().model().Heading, "");
+
+    widget_events::press(*panel.FrameView().BLib(), {4, 4});
+    widget_events::release(*panel.FrameView().BLib(), {4, 4});
+    EXPECT_EQ(windows.calls, Texts{"Show Prg_LIB"});
+    EXPECT_EQ(panel.FunctionBar().geometry(), QRect(16, 94, 406, 18));
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+// The bank views' panels in the main window: the channel bar disables the bank, category and view
+// panels of the program view but never its function bar.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+
+#include "app/bank_button_panel.h"
+#include "app/category_button_panel.h"
+#include "app/channel_bar.h"
+#include "app/function_bars.h"
+#include "app/main_window.h"
+#include "app/program_bank_panel.h"
+#include "app/setup_bank_panel.h"
+#include "app/view_panels.h"
+#include "app_fixture.h"
+#include "widgets/drawn_button.h"
+#include "widgets/widget_events.h"
+
+namespace {
+
+using app_test::AppTest;
+
+TEST_F(AppTest, TheChannelBarDisablesTheProgramViewsPanelsButNotItsFunctionBar) {
+    app::MainWindow& window = app::VMAIN();
+    window.showMe();
+    auto& programs = *static_cast<app::ProgramBankPanel*>(window.BANKSPRG());
+    const QImage shot = window.grab().toImage();
+    shot.save("/tmp/main_window_program_panels.png");
+    EXPECT_GT(widget_events::colourCount(shot), 10u);
+
+    for (const bool shown : {true, false}) {
+        if (shown) {
+            window.SETCH()->ShowMe();
+        } else {
+            window.SETCH()->HideMe();
+        }
+        EXPECT_EQ(programs.FrameBanks().BBank(4)->isEnabled(), !shown);
+        EXPECT_EQ(programs.FrameBanks().GrandBUT()->isEnabled(), !shown);
+        EXPECT_EQ(programs.FrameCats().BCat(0)->isEnabled(), !shown);
+        EXPECT_EQ(programs.FrameView().BLib()->isEnabled(), !shown);
+        EXPECT_TRUE(programs.FunctionBar().ButFun(1)->isEnabled()) << "the function bar stays enabled";
+        EXPECT_TRUE(programs.FunctionBar().isEnabled());
+    }
+
+    auto& setups = *static_cast<SetupBankCon*>(window.SetupBank());
+    setups.resize(1009, 600);
+    setups.show();
+    EXPECT_EQ(setups.FunctionBar()->geometry(), QRect(16, 94, 282, 18));
+    const QImage setupShot = setups.grab().toImage();
+    setupShot.save("/tmp/main_window_setup_panels.png");
+    EXPECT_GT(widget_events::colourCount(setupShot), 10u);
+}
+
+}  // namespace
