@@ -5,6 +5,7 @@
 
 #include "app/exit_on_refusal.h"
 #include "app/object_transfer_dialogs.h"
+#include "app/program_chooser_window.h"
 #include "editing/program_display.h"
 #include "midi/protocol/identity.h"
 #include "model/change_hub.h"
@@ -21,6 +22,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     changeHub().attach<ReceiveHooks::ReceiveDisplay>(&programDisplay);
     static ObjectTransferDialogs objectTransferDialogs;
     changeHub().attach<ObjectSelect_Module::TransferDialogs>(&objectTransferDialogs);
+    attachProgramChooser();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
