@@ -95,16 +95,18 @@ TEST_F(ProgramChooserTest, FoundAndSortedListThePresentProgramsOfTheView) {
     chooser.BOrg_Click(2);
     EXPECT_EQ(grid.ids, Ids{0}) << "an empty store lists nothing";
 
-    put(300, "b");
+    put(600, "b");
     put(5, "C");
     put(2560, "a");
-    put(2561, "A beyond the plain view");
+    put(2561, "A beyond");
+    chooser.BBank3_Click();
     chooser.BOrg_Click(2);
     EXPECT_EQ(grid.mode, 1);
-    EXPECT_EQ(grid.ids, (Ids{0, 5, 300, 2560}));
+    EXPECT_EQ(grid.ids, (Ids{0, 5, 600, 2560}));
     EXPECT_EQ(grid.heading, "");
+    chooser.BBank3_Click();
     chooser.BOrg_Click(1);
-    EXPECT_EQ(grid.ids, (Ids{0, 2560, 300, 5}));
+    EXPECT_EQ(grid.ids, (Ids{0, 2560, 600, 5}));
 
     // In a bank's list the buttons work on that bank's ids.
     put(260, "Zed");

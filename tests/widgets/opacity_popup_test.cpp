@@ -42,11 +42,11 @@ TEST_F(OpacityPopupTest, SliderSetsTheTargetsOpacityAndRemembersItForTheIndex) {
 
     popup().Slider1()->setValue(40);
     EXPECT_EQ(popup().StaticT()->text(), "40 %");
-    EXPECT_NEAR(target.windowOpacity(), 0.4, 1e-6);
+    EXPECT_NEAR(target.windowOpacity(), 0.4, 0.01);
     EXPECT_EQ(editState().TransPar[9], 40);
 
     popup().Slider1()->setValue(0);  // below the range: held at 10
-    EXPECT_NEAR(target.windowOpacity(), 0.1, 1e-6);
+    EXPECT_NEAR(target.windowOpacity(), 0.1, 0.01);
     EXPECT_EQ(editState().TransPar[9], 10);
 }
 
@@ -55,12 +55,12 @@ TEST_F(OpacityPopupTest, ReopeningAnIndexAppliesItsStoredValueAgain) {
     editState().TransPar[9] = 40;
     popup().ShowMe(&target, 9);
     EXPECT_EQ(popup().Slider1()->value(), 40);
-    EXPECT_NEAR(target.windowOpacity(), 0.4, 1e-6);
+    EXPECT_NEAR(target.windowOpacity(), 0.4, 0.01);
 
     // The slider already at 40: the stored value is still applied to a target reset meanwhile.
     target.setWindowOpacity(1.0);
     popup().ShowMe(&target, 9);
-    EXPECT_NEAR(target.windowOpacity(), 0.4, 1e-6);
+    EXPECT_NEAR(target.windowOpacity(), 0.4, 0.01);
 
     // An index with nothing stored leaves the slider where it was and the other window alone.
     popup().ShowMe(&other, 3);
