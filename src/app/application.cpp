@@ -6,6 +6,7 @@
 #include "app/computer_key_piano.h"
 #include "app/exit_on_refusal.h"
 #include "app/object_transfer_dialogs.h"
+#include "app/program_chooser_window.h"
 #include "editing/program_display.h"
 #include "midi/protocol/identity.h"
 #include "model/change_hub.h"
@@ -24,6 +25,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     changeHub().attach<ObjectSelect_Module::TransferDialogs>(&objectTransferDialogs);
     static ComputerKeyPiano keyPiano;
     changeHub().attach<Key_Piano_Module::KeyPiano>(&keyPiano);
+    attachProgramChooser();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

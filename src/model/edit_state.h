@@ -80,6 +80,9 @@ struct EditState {
     bool VESK32 = false;   // the sound expansion is installed
     bool OPALPAK = false;  // the piano expansion is installed
 
+    // The opacity in percent last chosen for each window index 0..50 in this run; 0: none chosen.
+    std::array<int, 51> TransPar{};
+
     bool SpeachON = false;   // speech output on or off
     std::string SpeakText;   // the text the next utterance speaks
     std::unique_ptr<platform::Timer> speakTimer;  // the pending utterance's one-shot timer, made on first use

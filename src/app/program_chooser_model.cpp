@@ -1,0 +1,125 @@
+#include "app/program_chooser_model.h"
+
+#include <cstddef>
+
+#include "codec/object_kinds.h"
+#include "editing/navigation_commands.h"
+#include "editing/zone_program.h"
+#include "midi/protocol/command_messages.h"
+#include "midi/protocol/dump_requests.h"
+#include "model/edit_state.h"
+#include "model/object_store.h"
+#include "model/program_categories.h"
+#include "params/labels/bank_number_text.h"
+
+namespace ProgramChooser {
+
+namespace {
+
+constexpr int kGridTop = 27;
+constexpr int kRowHeight = 20;
+constexpr int kEditBuffer = 0;  // the request addresses the channel's edit buffer
+constexpr int kProgramMode = 0;
+
+const ObjProgramClass* storedProgram(int id) {
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (store == nullptr || !store->Program.contains(id)) return nullptr;
+    return &store->Program[id];
+}
+
+bool validId(int id) { return id >= 1 && id <= kLastProgramId; }
+
+}  // namespace
+
+int gridRowsFor(int windowHeight) {
+    const int rows = (windowHeight - kGridTop - 30) / kRowHeight;
+    return rows < 0 ? 0 : rows;
+}
+
+ProgSelectModel::ProgSelectModel(CommandModule::ObjectGrid& grid) : listing_(grid) {}
+
+void ProgSelectModel::ShowMe(const std::string& kind, int channel, int programId) {
+    mPN_ = programId;
+    myChan_ = channel;
+    typeX_ = kind;
+}
+
+std::string ProgSelectModel::GetCaption(int id, int column) const {
+    const ObjProgramClass* program = storedProgram(id);
+    switch (column) {
+        case 0: return std::to_string(id);
+        case 1: return program != nullptr ? program->Name() : std::string();
+        case 2: return Program_Banks_Module::CategoryPrg_M(program != nullptr ? program->CatM() : 0);
+        default: return {};
+    }
+}
+
+void ProgSelectModel::BBank3_Click() { listing_.ChangeMode(kPlainMode, {0}, kAllSlots, ""); }
+
+CommandModule::WorkList ProgSelectModel::presentInView() const {
+    CommandModule::WorkList rows;
+    const auto take = [&rows](int id) {
+        const ObjProgramClass* program = storedProgram(id);
+        if (program != nullptr && program->OK()) rows.push_back({id, program->Name()});
+    };
+    if (listing_.mode == kPlainMode) {
+        for (int id = 1; id <= kAllSlots; ++id) take(id);
+    } else {
+        for (std::size_t at = 1; at < listing_.ids.size(); ++at) take(listing_.ids[at]);
+    }
+    return rows;
+}
+
+bool ProgSelectModel::BOrg_Click(int index) {
+    if (index == 1 || index == 2) {
+        CommandModule::WorkList rows = presentInView();
+        if (index == 1) CommandModule::SortByName(rows);
+        CommandModule::FillList_Selected(listing_, rows);
+    } else if (index == 3) {
+        searchNames_.clear();
+        SC_.clear();
+        for (int id = 1; id <= kAllSlots; ++id) {
+            const ObjProgramClass* program = storedProgram(id);
+            if (program == nullptr || !program->OK()) continue;
+            searchNames_.push_back(program->Name());
+            SC_.push_back(id);
+        }
+        searchShown_ = !searchShown_;
+    }
+    return searchShown_;
+}
+
+int ProgSelectModel::searchId(int row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= SC_.size()) return 0;
+    return SC_[static_cast<std::size_t>(row)];
+}
+
+void ProgSelectModel::SearC_Change(int row) {
+    if (const int id = searchId(row); id != 0) SelectPRG(id);
+}
+
+platform::Outcome ProgSelectModel::SearC_Return(int row) {
+    const int id = searchId(row);
+    if (id == 0 || typeX_ != "CMix" || editState().ZR5_Mode != kProgramMode) return {};
+    return CommandModule::Select_Program(myChan_, id, false);
+}
+
+void ProgSelectModel::SelectPRG(int id) {
+    if (!validId(id)) return;
+    if (typeX_ == "CMix") {
+        if (editState().ZR5_Mode == kProgramMode) {
+            Master_Module::COM_ChangeProgram(myChan_, id);
+            if (myChan_ >= 0 && myChan_ < ObjectKinds::kChannels) {
+                (void)DumpReq_Module::ASK_PROGRAM_COMM(kEditBuffer, myChan_);
+            }
+        } else {
+            ZoneProgram::PutProgram(myChan_, id);
+        }
+    } else if (typeX_ == "Szone") {
+        ZoneProgram::PutProgram(myChan_, id);  // the zone the caller named, not the current one
+    }
+    const ObjProgramClass* program = storedProgram(id);
+    status_ = "ID#: " + ZR5_Program_Setup_Module::BANKNOPROGNO(id) + (program != nullptr ? program->Name() : "");
+}
+
+}  // namespace ProgramChooser

@@ -1,0 +1,262 @@
+#include "app/program_chooser_window.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+
+#include <utility>
+
+#include "app/app_windows.h"
+#include "app/chooser_panel_stand_ins.h"
+#include "app/status_line.h"
+#include "editing/object_lists.h"
+#include "midi/transport.h"
+#include "model/change_hub.h"
+#include "params/tables/parameter_domains.h"
+#include "platform/problem.h"
+#include "widgets/drawn_button.h"
+#include "widgets/grid/sts_grid_control.h"
+
+namespace app {
+
+namespace {
+
+constexpr QRgb kBackground = 0x323438;
+constexpr QRgb kFrameLine = 0x4A4E60;
+constexpr QRgb kFrameText = 0xCECECE;
+constexpr QRgb kButtonText = 0xE1E1E1;
+constexpr int kGridWidth = 310;
+
+QPointer<ProgSelect>& single() {
+    static QPointer<ProgSelect> window;
+    return window;
+}
+
+// The view frame behind the view buttons: a rounded outline and "View:".
+class ViewFrame : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter g(this);
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setPen(QColor(kFrameLine));
+        g.drawRoundedRect(QRectF(0.5, 0.5, width() - 1, height() - 1), 8, 8);
+        g.setPen(QColor(kFrameText));
+        QFont font("Arial");
+        font.setPixelSize(11);
+        g.setFont(font);
+        g.drawText(14, 21, "View:");
+    }
+};
+
+}  // namespace
+
+ProgSelect& ProgSelect::instance() {
+    if (single().isNull()) single() = new ProgSelect();
+    return *single();
+}
+
+ProgSelect* ProgSelect::existing() { return single().data(); }
+
+void ProgSelect::ShowMe(const std::string& kind, int channel, int programId) {
+    ProgSelect& window = instance();
+    window.model_.ShowMe(kind, channel, programId);
+    window.show();
+    window.raise();
+    window.activateWindow();
+    window.grid_->PaintMe();
+}
+
+ProgSelect::ProgSelect()
+    : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+      grid_(new Widgets::StsGridControl(this)),
+      adapter_(grid_->model()),
+      model_(adapter_) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Program Select");
+    resize(kWidth, kHeight);
+    setMinimumSize(320, 64);
+    setMaximumSize(kWidth, 32000);
+
+    buildView();
+    grid_->setGeometry(3, 27, kGridWidth, 390);
+    grid_->setHost(this);
+    grid_->setFocusPolicy(Qt::StrongFocus);
+    Widgets::GridModel& grid = grid_->model();
+    grid.RowHeight = 20;
+    grid.HeadHeight = 24;
+    grid.TextSize = 12;
+    grid.DisplayType = 2;
+    grid.ModeX = ProgramChooser::kPlainMode;
+    grid.Rows = ProgramChooser::kAllSlots;
+    grid_->Initialize(40, 160, 100, 3);
+    grid_->SetCustomColors(1, false);
+    connect(grid_, &Widgets::StsGridControl::ValueChanged, this, [this](int value, int) {
+        model_.SelectPRG(value);
+        stat_->setText(QString::fromStdString(model_.status()));
+    });
+    connect(grid_, &Widgets::StsGridControl::Double_Click, this, [this] { close(); });
+
+    search_ = new QComboBox(this);
+    search_->setEditable(true);
+    search_->setInsertPolicy(QComboBox::NoInsert);
+    search_->completer()->setCompletionMode(QCompleter::InlineCompletion);
+    search_->setGeometry(479, 51, 200, 20);
+    search_->hide();
+    search_->installEventFilter(this);
+    connect(search_, &QComboBox::currentIndexChanged, this, [this](int row) {
+        model_.SearC_Change(row);
+        stat_->setText(QString::fromStdString(model_.status()));
+    });
+
+    stat_ = new QLabel("-", this);
+    stat_->setGeometry(13, 6, 389, 20);
+    stat_->setStyleSheet("color: #00FFFF;");
+
+    ok_ = addButton(this, QRect(627, 392, 52, 18), "OK", 11, 0xEFEFEF, [this] { close(); });
+    ok_->Style = Button_Class::kCloseStyle;
+
+    buildPanels();
+    ResizeMe();
+}
+
+Button_Class* ProgSelect::addButton(QWidget* parent, const QRect& at, const QString& caption, int fontSize,
+                                    QRgb text, std::function<void()> click) {
+    auto* button = new Button_Class(parent);
+    button->setGeometry(at);
+    button->Caption = caption;
+    button->FontSize = fontSize;
+    // The colour set of the style replaces the text colour at open; the window's colour goes on top.
+    button->handlers.OpenMe = [caption, text](Button_Class& b) {
+        b.Caption = caption;
+        b.TextColor = QColor(text);
+    };
+    button->handlers.Click = [click = std::move(click)](Button_Class&) { click(); };
+    return button;
+}
+
+void ProgSelect::buildView() {
+    frameView_ = new ViewFrame(this);
+    frameView_->setGeometry(327, 21, 375, 56);
+    // The view buttons lie on the frame; their places are given in window coordinates.
+    const auto place = [this](int left, int top, int width) { return QRect(left - 327, top - 21, width, 18); };
+    lib_ = addButton(frameView_, place(479, 51, 88), "LIBRARIAN", 10, 0xE9B465, [] { windows().Show("Prg_LIB"); });
+    all_ = addButton(frameView_, place(339, 51, 88), "All Programs", 10, kButtonText, [this] {
+        model_.BBank3_Click();
+        refreshGrid();
+    });
+    const std::array<std::pair<QRect, const char*>, 3> org{{{place(427, 29, 47), "A...Z"},
+                                                           {place(427, 51, 47), "Found"},
+                                                           {place(479, 29, 47), "Search"}}};
+    for (int i = 0; i < 3; ++i) {
+        const auto& [at, caption] = org[static_cast<std::size_t>(i)];
+        org_[static_cast<std::size_t>(i)] = addButton(frameView_, at, caption, 11, kButtonText, [this, i] {
+            model_.BOrg_Click(i + 1);
+            if (i + 1 == 3) {
+                syncSearchBox();
+            } else {
+                refreshGrid();
+            }
+        });
+    }
+}
+
+void ProgSelect::buildPanels() {
+    // The panels list into this window's grid: the chooser's location code.
+    frameBanks_ = makeBankPanelStandIn(this, QRect(324, 83, 376, 148), [this](int bank) {
+        CommandModule::FillList_Bank(bank, model_.PRGSGrid());
+        refreshGrid();
+    });
+    frameCats_ = makeCategoryPanelStandIn(this, QRect(324, 235, 376, 148), [this](int category) {
+        CommandModule::FillList_Category(category, model_.PRGSGrid());
+        refreshGrid();
+    });
+}
+
+void ProgSelect::refreshGrid() { grid_->reDraw(false); }
+
+void ProgSelect::syncSearchBox() {
+    const QSignalBlocker quiet(search_);
+    search_->clear();
+    for (const std::string& name : model_.searchRows()) search_->addItem(QString::fromStdString(name));
+    search_->setCurrentIndex(-1);
+    search_->setVisible(model_.searchShown());
+    if (model_.searchShown()) {
+        search_->raise();
+        search_->setFocus();
+    } else {
+        setFocus();
+    }
+}
+
+QString ProgSelect::GetCaption(int value, int column) { return QString::fromStdString(model_.GetCaption(value, column)); }
+
+void ProgSelect::ResizeMe() {
+    const int rows = ProgramChooser::gridRowsFor(height());
+    grid_->ResizeMe(rows * 20 + 24, kGridWidth);
+}
+
+void ProgSelect::paintEvent(QPaintEvent*) {
+    QPainter g(this);
+    g.fillRect(rect(), QColor(kBackground));
+}
+
+void ProgSelect::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ResizeMe();
+}
+
+void ProgSelect::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool ProgSelect::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        setFocus();
+        transport().NRPN_1 = 0;  // the next parameter change carries its full address
+    }
+    return QWidget::event(event);
+}
+
+bool ProgSelect::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == search_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            platform::show(model_.SearC_Return(search_->currentIndex()));
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace app
+
+namespace app {
+
+namespace {
+
+class ProgramChooserOpener : public ParameterDomains::ValueChoosers {
+public:
+    void ProgSelect_ShowMe(const std::string& purpose, int target, int program) override {
+        ProgSelect::ShowMe(purpose, target, program);
+    }
+};
+
+}  // namespace
+
+void attachProgramChooser() {
+    static ProgramChooserOpener opener;
+    changeHub().attach<ParameterDomains::ValueChoosers>(&opener);
+}
+
+}  // namespace app
