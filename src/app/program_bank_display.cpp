@@ -10,6 +10,7 @@ namespace app {
 ProgramBankDisplay::ProgramBankDisplay(ProgramBankPanel& panel) : panel_(panel) {
     changeHub().attach<ProgramDisplay::ProgramBrowserLcd>(this);
     changeHub().attach<ZR5_Program_Setup_Module::ProgramRowSelection>(this);
+    changeHub().attach<ZR5_Program_Setup_Module::ProgramGridHeading>(this);
     changeHub().attach<Load_Obj_from_File_Module::ProgramGridView>(this);
     changeHub().attach<TransferWindows::View>(&selection_);
 }
@@ -17,6 +18,7 @@ ProgramBankDisplay::ProgramBankDisplay(ProgramBankPanel& panel) : panel_(panel) 
 ProgramBankDisplay::~ProgramBankDisplay() {
     changeHub().detach<TransferWindows::View>(&selection_);
     changeHub().detach<Load_Obj_from_File_Module::ProgramGridView>(this);
+    changeHub().detach<ZR5_Program_Setup_Module::ProgramGridHeading>(this);
     changeHub().detach<ZR5_Program_Setup_Module::ProgramRowSelection>(this);
     changeHub().detach<ProgramDisplay::ProgramBrowserLcd>(this);
 }
@@ -37,6 +39,11 @@ void ProgramBankDisplay::SetCaption(int index, const std::string& text) {
 }
 
 void ProgramBankDisplay::SelectProgramRow(int id) { panel_.PRGGrid().SetValue(id, false); }
+
+void ProgramBankDisplay::SetGridHeading(const std::string& heading) {
+    panel_.PRGGrid().model().Heading = heading;
+    panel_.PRGGrid().update();
+}
 
 void ProgramBankDisplay::PaintMe() { panel_.PRGGrid().update(); }
 

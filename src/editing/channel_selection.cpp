@@ -14,6 +14,8 @@ namespace {
 constexpr int kProgramMode = 0;
 }  // namespace
 
+std::string channelHeading(int channel) { return "Channel: " + std::to_string(channel); }
+
 void Select_Prg_Channel(int channel) {
     if (channel < 0 || channel >= ObjectKinds::kChannels) return;
     EditState& state = editState();
@@ -22,6 +24,7 @@ void Select_Prg_Channel(int channel) {
     if (state.ZR5_Mode == kProgramMode) Master_Module::COM_ChangeChannel(channel);
     if (previous == channel) return;
     if (auto* view = changeHub().view<ChannelSelectionView>()) view->ShowChannelChange(previous, channel);
+    if (auto* grid = changeHub().view<ProgramGridHeading>()) grid->SetGridHeading(channelHeading(channel));
     TransferWindows::view().Select_Prg_Program(channel, state.CUR_Prg[static_cast<std::size_t>(channel)]);
 }
 

@@ -85,6 +85,7 @@ struct EditState {
 
     bool SpeachON = false;   // speech output on or off
     std::string SpeakText;   // the text the next utterance speaks
+    std::string SpokenLast;  // the text SpeakNow spoke last
     std::unique_ptr<platform::Timer> speakTimer;  // the pending utterance's one-shot timer, made on first use
 
     // The layer map, filled from the start (the layer object needs it before SetLayerMap runs).

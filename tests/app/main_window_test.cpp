@@ -15,6 +15,8 @@
 #include "app/main_window.h"
 #include "app/mode_bar.h"
 #include "app/mode_change.h"
+#include "app/program_bank_panel.h"
+#include "widgets/grid/sts_grid_control.h"
 #include "app/qt_app_windows.h"
 #include "app_fixture.h"
 #include "editing/window_keys.h"
@@ -211,6 +213,9 @@ TEST_F(AppTest, TheChannelBarCoversTheWindowAndAChannelClickMakesItsChannelCurre
     EXPECT_EQ(sent.messages[1].u8(7), 6);
     EXPECT_TRUE(bar.ChanBut(6)->Bold);
     EXPECT_FALSE(bar.ChanBut(0)->Bold);
+    auto* programs = qobject_cast<app::ProgramBankPanel*>(window.BANKSPRG());
+    ASSERT_NE(programs, nullptr);
+    EXPECT_EQ(programs->PRGGrid().model().Heading, "Channel: 6");
     EXPECT_TRUE(bar.isVisibleTo(&window)) << "the bar stays open";
 
     window.resize(1300, window.height() + 100);

@@ -430,3 +430,21 @@ TEST_F(LayerBlock, OffsetsComeFromTheLayerMapEachTime) {
     editState().LMN[106] = 20;
     EXPECT_EQ(decoded(106, block), 6);
 }
+
+// Parameters 108 to 111, 133 and 134 have no byte in the layer map (their entry reads 0): values
+// put on them must not be packed over the block's first bytes, or every packed layer would carry
+// them in its tag and Enable Min.
+TEST_F(LayerBlock, ParametersWithoutAPlaceChangeNoByte) {
+    for (const unsigned seed : {21u, 22u}) {
+        const ByteBuffer original = randomBlock(seed);
+        LayerIntClass layer;
+        layer.SETLayer(0, original);
+        int value = 1;
+        for (const std::size_t n : {108u, 109u, 110u, 111u, 133u, 134u}) {
+            EXPECT_EQ(editState().LMN[n], 0) << n;
+            layer.DAT_L[n] = 0x55 + value++;
+        }
+        layer.DAT_L[109] = 0x1234;  // a two-byte value would reach byte 1 as well
+        EXPECT_EQ(layer.Collect_Layer(0), original) << seed;
+    }
+}

@@ -1,0 +1,26 @@
+#include "model/speech_now.h"
+
+#include "model/edit_state.h"
+#include "platform/speech.h"
+
+namespace Speech_Module {
+
+namespace {
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+void SpeakNow(const std::string& text) {
+    EditState& state = editState();
+    const std::string words = trimmed(text);
+    if (!state.SpeachON || words.empty() || words == state.SpokenLast) return;
+    state.SpokenLast = words;
+    platform::speech().speak(words);
+}
+
+}  // namespace Speech_Module
