@@ -115,7 +115,7 @@ void ProgramBankPanelModel::DoubleClick() {
 void ProgramBankPanelModel::PRGGridPop(int value, int column, int x, int y) {
     if (value < 1) return;
     if (column == 0 || column == 1) {
-        Menu_Module::PopUpPrgInBank(value, x, y);
+        platform::show(Menu_Module::PopUpPrgInBank(value, x, y));
         return;
     }
     if (column < 2 || column > 4) return;
@@ -198,8 +198,8 @@ void ProgramBankPanelModel::BBankClick(int bank) {
 void ProgramBankPanelModel::BarButPClick(int n, int x, int y) {
     const int bank = DumpReq_Module::GET_BANK_N(editState().CUR_Prg[static_cast<std::size_t>(currentChannel())]);
     switch (n) {
-        case kBarFile: Menu_Module::PopUpPrgFile(bank, x, y); break;
-        case kBarMidi: Menu_Module::PopUpPrgMIDI(bank, x, y); break;
+        case kBarFile: platform::show(Menu_Module::PopUpPrgFile(bank, x, y)); break;
+        case kBarMidi: platform::show(Menu_Module::PopUpPrgMIDI(bank, x, y)); break;
         case kBarEdit: DoubleClick(); break;
         case kBarInfo: windows().Show("VinfoP"); break;
         case kBarChannel: PopHeader(); break;

@@ -83,7 +83,9 @@ public:
     void Select_Setup(int id) override { platform::show(CommandModule::Select_Setup(id)); }
     void Edit_Setup(bool open) override { CommandModule::Edit_Setup(open); }
     void Edit_Zone(int zone) override { CommandModule::Edit_Zone(zone); }
-    void PopUpSetupInBank(int id, int x, int y) override { Menu_Module::PopUpSetupInBank(id, x, y); }
+    void PopUpSetupInBank(int id, int x, int y) override {
+        platform::show(Menu_Module::PopUpSetupInBank(id, x, y));
+    }
     void PrepareSearch(const std::string& mode) override { panel_.prepareSearch(mode); }
     void ShowRename(int id, const std::string& name, int x, int y, int width, int height) override {
         panel_.showRename(id, name, x, y, width, height);
@@ -194,8 +196,8 @@ void SetupBankCon::buildFrameView() {
 void SetupBankCon::buildFunctionBar() {
     app::FunctionBars::SetupBarHost bar;
     bar.hideSearchBox = [this] { Show_Search_Box(false); };
-    bar.PopUpSetupFile = [](int x, int y) { Menu_Module::PopUpSetupFile(x, y); };
-    bar.PopUpSetupMIDI = [](int x, int y) { Menu_Module::PopUpSetupMIDI(x, y); };
+    bar.PopUpSetupFile = [](int x, int y) { platform::show(Menu_Module::PopUpSetupFile(x, y)); };
+    bar.PopUpSetupMIDI = [](int x, int y) { platform::show(Menu_Module::PopUpSetupMIDI(x, y)); };
     functionBar_ = new app::FunctionStpBarControl(barCan5_, std::move(bar));
     place(functionBar_, SetupBank::kFunctionBar);
 }

@@ -29,12 +29,12 @@ void SetMainNoDump();
 // The receive and transmit dialogs attached, or ones that do nothing.
 ObjectSelect_Module::TransferDialogs& transferDialogs();
 
-// Shows the menu; a chosen tag other than 0 goes to `handle`, whose problem is shown.
+// Shows the menu; a chosen tag other than 0 goes to `handle`, whose problem is answered.
 template <class Handle>
-void showPopUp(const std::vector<platform::MenuItem>& items, Handle&& handle) {
+platform::Outcome showPopUp(const std::vector<platform::MenuItem>& items, Handle&& handle) {
     const std::optional<int> chosen = platform::dialogs().popupMenu(items);
-    if (!chosen || *chosen == 0) return;
-    platform::show(handle(*chosen));
+    if (!chosen || *chosen == 0) return {};
+    return handle(*chosen);
 }
 
 // Asks in the message window; whether the user answered "Yes".

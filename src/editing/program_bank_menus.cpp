@@ -106,18 +106,18 @@ std::vector<platform::MenuItem> PrgInBankItems(int id) {
     return items;
 }
 
-void PopUpPrgFile(int bank, int /*x*/, int /*y*/) {
-    showPopUp(PrgFileItems(bank), [bank](int tag) { return HandlerPopUpBank(bank, tag); });
+platform::Outcome PopUpPrgFile(int bank, int /*x*/, int /*y*/) {
+    return showPopUp(PrgFileItems(bank), [bank](int tag) { return HandlerPopUpBank(bank, tag); });
 }
 
-void PopUpPrgMIDI(int bank, int /*x*/, int /*y*/) {
-    showPopUp(PrgMIDIItems(bank), [bank](int tag) { return HandlerPopUpBank(bank, tag); });
+platform::Outcome PopUpPrgMIDI(int bank, int /*x*/, int /*y*/) {
+    return showPopUp(PrgMIDIItems(bank), [bank](int tag) { return HandlerPopUpBank(bank, tag); });
 }
 
-void PopUpPrgInBank(int id, int /*x*/, int /*y*/) {
+platform::Outcome PopUpPrgInBank(int id, int /*x*/, int /*y*/) {
     const std::vector<platform::MenuItem> items = PrgInBankItems(id);
     SetMainNoDump();
-    showPopUp(items, [id](int tag) { return HandlerPopUpInBank(tag, id, StoredProgramName(id)); });
+    return showPopUp(items, [id](int tag) { return HandlerPopUpInBank(tag, id, StoredProgramName(id)); });
 }
 
 platform::Outcome HandlerPopUpBank(int bank, int tag) {

@@ -3,8 +3,8 @@
 // stored program, and the handlers that carry out their tags. The handlers are also called directly
 // by other windows with fixed tags, so the tags below are part of this interface.
 //
-// The menus are built afresh at each showing (platform menus as data). The pop-up functions show
-// the problem a chosen item meets; the handlers return it.
+// The menus are built afresh at each showing (platform menus as data). The pop-up functions and
+// the handlers answer the problem a chosen item meets, for the caller to show.
 //
 // Deleting a program and initialising a bank ask first; "no" changes nothing.
 
@@ -45,9 +45,9 @@ std::vector<platform::MenuItem> PrgFileItems(int bank);
 std::vector<platform::MenuItem> PrgMIDIItems(int bank);
 std::vector<platform::MenuItem> PrgInBankItems(int id);
 
-void PopUpPrgFile(int bank, int x, int y);
-void PopUpPrgMIDI(int bank, int x, int y);
-void PopUpPrgInBank(int id, int x, int y);
+[[nodiscard]] platform::Outcome PopUpPrgFile(int bank, int x, int y);
+[[nodiscard]] platform::Outcome PopUpPrgMIDI(int bank, int x, int y);
+[[nodiscard]] platform::Outcome PopUpPrgInBank(int id, int x, int y);
 
 platform::Outcome HandlerPopUpBank(int bank, int tag);
 // `name` is accepted and not used.

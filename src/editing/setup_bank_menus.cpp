@@ -62,9 +62,9 @@ std::vector<platform::MenuItem> SetupInBankItems(int id) {
     return items;
 }
 
-void PopUpSetupFile(int /*x*/, int /*y*/) {
+platform::Outcome PopUpSetupFile(int /*x*/, int /*y*/) {
     const int setup = editState().CUR_SetNo;
-    showPopUp(SetupFileItems(), [setup](int tag) {
+    return showPopUp(SetupFileItems(), [setup](int tag) {
         if (tag == kStpLoadFile || tag == kStpSaveAs) {
             return HandlerPopUpSetupInBank(tag, setup, StoredSetupName(setup));
         }
@@ -72,14 +72,14 @@ void PopUpSetupFile(int /*x*/, int /*y*/) {
     });
 }
 
-void PopUpSetupMIDI(int /*x*/, int /*y*/) {
-    showPopUp(SetupMIDIItems(), [](int tag) { return HandlerPopUpSetupBank(tag); });
+platform::Outcome PopUpSetupMIDI(int /*x*/, int /*y*/) {
+    return showPopUp(SetupMIDIItems(), [](int tag) { return HandlerPopUpSetupBank(tag); });
 }
 
-void PopUpSetupInBank(int id, int /*x*/, int /*y*/) {
+platform::Outcome PopUpSetupInBank(int id, int /*x*/, int /*y*/) {
     const std::vector<platform::MenuItem> items = SetupInBankItems(id);
     SetMainNoDump();
-    showPopUp(items, [id](int tag) { return HandlerPopUpSetupInBank(tag, id, StoredSetupName(id)); });
+    return showPopUp(items, [id](int tag) { return HandlerPopUpSetupInBank(tag, id, StoredSetupName(id)); });
 }
 
 platform::Outcome HandlerPopUpSetupBank(int tag) {

@@ -38,9 +38,9 @@ std::vector<platform::MenuItem> SetupMIDIItems();
 std::vector<platform::MenuItem> SetupInBankItems(int id);
 
 // The arrangement items act on the setup current when the menu was built.
-void PopUpSetupFile(int x, int y);
-void PopUpSetupMIDI(int x, int y);
-void PopUpSetupInBank(int id, int x, int y);
+[[nodiscard]] platform::Outcome PopUpSetupFile(int x, int y);
+[[nodiscard]] platform::Outcome PopUpSetupMIDI(int x, int y);
+[[nodiscard]] platform::Outcome PopUpSetupInBank(int id, int x, int y);
 
 platform::Outcome HandlerPopUpSetupBank(int tag);
 // `name` is accepted and not used.

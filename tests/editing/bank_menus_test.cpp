@@ -173,9 +173,9 @@ TEST_F(BankMenusTest, BankTagsOpenTheirTargets) {
 
     // Through the pop-up: the chosen tag reaches the handler; dismissed or tag 0 does nothing.
     dialogs.menuAnswers = {kBankSend, std::nullopt, 0};
-    PopUpPrgMIDI(25, 0, 0);
-    PopUpPrgMIDI(25, 0, 0);
-    PopUpPrgFile(25, 0, 0);
+    EXPECT_TRUE(PopUpPrgMIDI(25, 0, 0).ok());
+    EXPECT_TRUE(PopUpPrgMIDI(25, 0, 0).ok());
+    EXPECT_TRUE(PopUpPrgFile(25, 0, 0).ok());
     EXPECT_EQ(transfers.log.back(), "TRN 1 25 0");
     EXPECT_EQ(transfers.log.size(), 3u);
     EXPECT_TRUE(dialogs.questions.empty());
@@ -248,9 +248,9 @@ TEST_F(BankMenusTest, ProgramEntryTagsActOnTheIdGiven) {
 TEST_F(BankMenusTest, EntryPopUpSetsNoDumpAndCopies) {
     store->Program(128).CopyFrom(named("Bass"));
     dialogs.menuAnswers = {std::nullopt, kPrgCopy};
-    PopUpPrgInBank(128, 0, 0);
+    EXPECT_TRUE(PopUpPrgInBank(128, 0, 0).ok());
     EXPECT_EQ(main.noDump, 1);  // also when nothing is chosen
-    PopUpPrgInBank(128, 0, 0);
+    EXPECT_TRUE(PopUpPrgInBank(128, 0, 0).ok());
     EXPECT_EQ(main.noDump, 2);
     ASSERT_FALSE(editingState().Copy_Program.empty());
     EXPECT_EQ(editingState().Copy_Program[0].substr(0, 4), "Bass");
@@ -289,9 +289,9 @@ TEST_F(BankMenusTest, SetupFileArrangementsUseTheSetupCurrentWhenBuilt) {
     platform::setDialogs(&switching);
     editState().CUR_SetNo = 129;
     switching.menuAnswers = {kStpSaveAs, kStpLoadFile};
-    PopUpSetupFile(0, 0);
+    EXPECT_TRUE(PopUpSetupFile(0, 0).ok());
     editState().CUR_SetNo = 2048;
-    PopUpSetupFile(0, 0);
+    EXPECT_TRUE(PopUpSetupFile(0, 0).ok());
     platform::setDialogs(&dialogs);
     EXPECT_EQ(targets.log, (std::vector<std::string>{"SaveSetup 129 0", "LoadSetup 2048 0"}));
 }
@@ -300,7 +300,7 @@ TEST_F(BankMenusTest, SetupEntryTags) {
     editState().CUR_SetNo = 3;
     store->Setup(1024).CopyFrom(named("Duo"));
     dialogs.menuAnswers = {kStpRename};
-    PopUpSetupInBank(1024, 0, 0);
+    EXPECT_TRUE(PopUpSetupInBank(1024, 0, 0).ok());
     EXPECT_EQ(main.noDump, 1);
     EXPECT_EQ(targets.log, (std::vector<std::string>{"RenameStp 1024 0"}));
 
