@@ -11,6 +11,7 @@
 
 #include "app/app_windows.h"
 #include "app/bank_button_panel.h"
+#include "app/bank_menu_windows.h"
 #include "app/bank_top_bar.h"
 #include "app/category_button_panel.h"
 #include "app/function_bars.h"
@@ -74,6 +75,7 @@ ProgramBankPanel::ProgramBankPanel(QWidget* parent)
         if (index == 0) RenameProgramHere();
     };
     buildFunctionBar();
+    bankMenuWindows().renameProgram = [this](int id) { RenameProgram(id); };
 
     grid_->setGeometry(16, 135, 310, 424);
     grid_->setHost(this);
@@ -158,8 +160,13 @@ void ProgramBankPanel::ResizeGrids() {
     grid_->ResizeMe(height() - grid_->y() - 5, grid_->width());
 }
 
-void ProgramBankPanel::RenameProgramHere() {
-    const RenameOffer offer = model_.RenameProgramHere(lcd_->nameCap.toStdString());
+ProgramBankPanel::~ProgramBankPanel() { bankMenuWindows().renameProgram = nullptr; }
+
+void ProgramBankPanel::RenameProgramHere() { openRename(model_.RenameProgramHere(lcd_->nameCap.toStdString())); }
+
+void ProgramBankPanel::RenameProgram(int id) { openRename(model_.RenameOfferFor(id)); }
+
+void ProgramBankPanel::openRename(const RenameOffer& offer) {
     delete rename_;
     rename_ = new QLineEdit(this);
     rename_->setGeometry(QRect(bar_->mapTo(this, lcd_->pos()), QSize(lcd_->width(), 25)));

@@ -36,6 +36,7 @@ public:
     static constexpr int kHeight = 577;
 
     explicit ProgramBankPanel(QWidget* parent = nullptr);
+    ~ProgramBankPanel() override;
 
     ProgramBankPanelModel& model() { return model_; }
     Widgets::StsGridControl& PRGGrid() { return *grid_; }
@@ -51,6 +52,8 @@ public:
     void ResizeGrids();
     // Opens the rename field over the LCD with the current program's name.
     void RenameProgramHere();
+    // Opens it with stored program `id` and its name (the bank menus' Rename).
+    void RenameProgram(int id);
     // The rename field while it is open, else nullptr.
     QLineEdit* renameField() { return rename_; }
 
@@ -68,6 +71,7 @@ private:
     void buildFrames();
     void buildFunctionBar();
     void syncSearchBox();
+    void openRename(const RenameOffer& offer);
 
     Widgets::StsGridControl* grid_;
     QWidget* bar_ = nullptr;

@@ -6,6 +6,7 @@
 #include "app/status_line.h"
 #include "codec/object_kinds.h"
 #include "editing/navigation_commands.h"
+#include "editing/program_bank_menus.h"
 #include "editing/program_category_change.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/dump_requests.h"
@@ -111,10 +112,10 @@ void ProgramBankPanelModel::DoubleClick() {
     platform::show(CommandModule::Edit_Program(currentChannel(), true));
 }
 
-void ProgramBankPanelModel::PRGGridPop(int value, int column, int /*x*/, int /*y*/) {
+void ProgramBankPanelModel::PRGGridPop(int value, int column, int x, int y) {
     if (value < 1) return;
     if (column == 0 || column == 1) {
-        tellNotThereYet("The program's pop-up menu");
+        platform::show(Menu_Module::PopUpPrgInBank(value, x, y));
         return;
     }
     if (column < 2 || column > 4) return;
@@ -194,11 +195,11 @@ void ProgramBankPanelModel::BBankClick(int bank) {
     }
 }
 
-void ProgramBankPanelModel::BarButPClick(int n, int /*x*/, int /*y*/) {
+void ProgramBankPanelModel::BarButPClick(int n, int x, int y) {
     const int bank = DumpReq_Module::GET_BANK_N(editState().CUR_Prg[static_cast<std::size_t>(currentChannel())]);
     switch (n) {
-        case kBarFile: tellNotThereYet("The File menu of bank " + std::to_string(bank)); break;
-        case kBarMidi: tellNotThereYet("The MIDI menu of bank " + std::to_string(bank)); break;
+        case kBarFile: platform::show(Menu_Module::PopUpPrgFile(bank, x, y)); break;
+        case kBarMidi: platform::show(Menu_Module::PopUpPrgMIDI(bank, x, y)); break;
         case kBarEdit: DoubleClick(); break;
         case kBarInfo: windows().Show("VinfoP"); break;
         case kBarChannel: PopHeader(); break;
@@ -213,6 +214,11 @@ RenameOffer ProgramBankPanelModel::RenameProgramHere(const std::string& nameCap)
         name.erase(name.size() - mark.size());
     }
     return {editState().CUR_Prg[static_cast<std::size_t>(currentChannel())], trimmed(name)};
+}
+
+RenameOffer ProgramBankPanelModel::RenameOfferFor(int id) const {
+    const ObjProgramClass* program = storedProgram(id);
+    return {id, program != nullptr && program->OK() ? trimmed(program->Name()) : std::string{}};
 }
 
 void ProgramBankPanelModel::CommitRename(int id, const std::string& typed) {

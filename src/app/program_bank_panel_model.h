@@ -102,6 +102,8 @@ public:
     // The current program and its name as the display shows it (`nameCap`), without a trailing
     // "-QH7-" and surrounding blanks.
     RenameOffer RenameProgramHere(const std::string& nameCap) const;
+    // Stored program `id` and its name, for renaming a program other than the current one.
+    RenameOffer RenameOfferFor(int id) const;
     // The pop-up committed `typed` for program `id`: ids above 0 take the name and it is written
     // to the instrument; a problem is shown.
     void CommitRename(int id, const std::string& typed);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/app_object.h"
+#include "app/bank_menu_windows.h"
 #include "app/edit_command_windows.h"
 #include "app/edit_menu_context.h"
 #include "app/menu_commands.h"
@@ -58,6 +59,7 @@ void EarlyStartup(const StartOptions& options) {
     app::ApplicationAddMenuHandlers();
     app::attachEditMenuContext();  // the core sets the Edit menu's context through it
     app::attachEditCommandWindows();  // the windows the Edit commands open
+    app::attachBankMenuWindows();     // the windows the bank menus open
 }
 
 void LateStartup() { MakeDefaultView(); }

@@ -7,11 +7,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "app/bank_menu_windows.h"
 #include "app/bank_top_bar.h"
 #include "app/function_bars.h"
 #include "app/view_panels.h"
 #include "app/status_line.h"
 #include "editing/navigation_commands.h"
+#include "editing/setup_bank_menus.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
@@ -74,16 +76,15 @@ private:
     Widgets::StsGridControl& grid_;
 };
 
-// The navigation commands, the panel's search box and its rename field. The per-setup menu is not
-// built yet: the status line says so.
+// The navigation commands, the per-setup menu, the panel's search box and its rename field.
 class SetupBankCon::DefaultActions : public SetupBank::Actions {
 public:
     explicit DefaultActions(SetupBankCon& panel) : panel_(panel) {}
     void Select_Setup(int id) override { platform::show(CommandModule::Select_Setup(id)); }
     void Edit_Setup(bool open) override { CommandModule::Edit_Setup(open); }
     void Edit_Zone(int zone) override { CommandModule::Edit_Zone(zone); }
-    void PopUpSetupInBank(int /*id*/, int /*x*/, int /*y*/) override {
-        app::showStatus("The setup pop-up menu is not there yet.");
+    void PopUpSetupInBank(int id, int x, int y) override {
+        platform::show(Menu_Module::PopUpSetupInBank(id, x, y));
     }
     void PrepareSearch(const std::string& mode) override { panel_.prepareSearch(mode); }
     void ShowRename(int id, const std::string& name, int x, int y, int width, int height) override {
@@ -174,9 +175,13 @@ SetupBankCon::SetupBankCon(QWidget* parent) : QWidget(parent) {
     };
     ResizeGrids();
     changeHub().attach<UserBankListing::SetupBankPanel>(model_.get());
+    app::bankMenuWindows().renameSetup = [this](int id) { RenameSetup(id); };
 }
 
-SetupBankCon::~SetupBankCon() { changeHub().detach<UserBankListing::SetupBankPanel>(model_.get()); }
+SetupBankCon::~SetupBankCon() {
+    app::bankMenuWindows().renameSetup = nullptr;
+    changeHub().detach<UserBankListing::SetupBankPanel>(model_.get());
+}
 
 void SetupBankCon::buildFrameView() {
     app::FrameViewStpControl::Host view;
@@ -191,8 +196,8 @@ void SetupBankCon::buildFrameView() {
 void SetupBankCon::buildFunctionBar() {
     app::FunctionBars::SetupBarHost bar;
     bar.hideSearchBox = [this] { Show_Search_Box(false); };
-    bar.PopUpSetupFile = [](int, int) { app::showStatus("The setup File menu is not there yet."); };
-    bar.PopUpSetupMIDI = [](int, int) { app::showStatus("The setup MIDI menu is not there yet."); };
+    bar.PopUpSetupFile = [](int x, int y) { platform::show(Menu_Module::PopUpSetupFile(x, y)); };
+    bar.PopUpSetupMIDI = [](int x, int y) { platform::show(Menu_Module::PopUpSetupMIDI(x, y)); };
     functionBar_ = new app::FunctionStpBarControl(barCan5_, std::move(bar));
     place(functionBar_, SetupBank::kFunctionBar);
 }
@@ -221,6 +226,11 @@ void SetupBankCon::ResizeGrids() {
 void SetupBankCon::RenameSetupHere() {
     const QPoint origin = screenOrigin() + lcd_->pos();
     model_->RenameSetupHere(lcd_->nameCap.toStdString(), origin.x(), origin.y());
+}
+
+void SetupBankCon::RenameSetup(int id) {
+    const QPoint origin = screenOrigin() + lcd_->pos();
+    model_->RenameSetup(id, origin.x(), origin.y());
 }
 
 void SetupBankCon::BOrgClick(int n) {

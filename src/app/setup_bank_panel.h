@@ -46,6 +46,8 @@ public:
 
     void ResizeGrids();
     void RenameSetupHere();
+    // The rename field for stored setup `id` (the bank menus' Rename).
+    void RenameSetup(int id);
     void BOrgClick(int n);
     void ButVeskDis();
     void ButOpalDis();

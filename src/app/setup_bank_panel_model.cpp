@@ -57,6 +57,11 @@ void SetupBankPanelModel::RenameSetupHere(const std::string& nameCap, int lcdScr
     actions_.ShowRename(editState().CUR_SetNo, nameCap, lcdScreenLeft, lcdScreenTop, kLcd.width, kRenameHeight);
 }
 
+void SetupBankPanelModel::RenameSetup(int id, int lcdScreenLeft, int lcdScreenTop) {
+    const std::string name = storedSetup(id) ? store()->Setup(id).Name() : std::string{};
+    actions_.ShowRename(id, name.substr(0, name.find('\0')), lcdScreenLeft, lcdScreenTop, kLcd.width, kRenameHeight);
+}
+
 void SetupBankPanelModel::showAll() { grid_.ChangeMode(0, {0}, kAllSetups, ""); }
 
 void SetupBankPanelModel::showRange(int first, int last) {

@@ -87,6 +87,8 @@ public:
     // A click on an LCD caption box: box 0 renames the current setup over the LCD.
     void LcdClick(int box, const std::string& nameCap, int lcdScreenLeft, int lcdScreenTop);
     void RenameSetupHere(const std::string& nameCap, int lcdScreenLeft, int lcdScreenTop);
+    // The same field for stored setup `id` with its stored name (the bank menus' Rename).
+    void RenameSetup(int id, int lcdScreenLeft, int lcdScreenTop);
 
     void BOrgClick(int n);
     void ButVeskDis();

@@ -13,6 +13,7 @@
 
 #include "app/app_windows.h"
 #include "app/bank_button_panel.h"
+#include "app/bank_menu_windows.h"
 #include "app/category_button_panel.h"
 #include "app/function_bars.h"
 #include "app/program_bank_panel.h"
@@ -274,11 +275,18 @@ TEST_F(ProgramBankPanelModelTest, RenameOffersTheBareNameAndRenamesOnlyRealIds) 
     EXPECT_FALSE(store->Program(0).OK());
 }
 
-TEST_F(ProgramBankPanelModelTest, CommandsOfWindowsNotBuiltSaySoInTheStatusLine) {
-    panel.PRGGridPop(12, 0, 0, 0);
+TEST_F(ProgramBankPanelModelTest, BarAndGridCommandsOpenTheirMenusOrWindows) {
+    put(12, "Harp");
+    editState().CUR_Prg[0] = 1030;
+    panel.PRGGridPop(12, 0, 0, 0);  // the program's own menu
     panel.PopHeader();
     panel.BarButPClick(app::kBarFile, 0, 0);
-    EXPECT_EQ(status.texts.size(), 3u);
+    panel.BarButPClick(app::kBarMidi, 0, 0);
+    EXPECT_EQ(status.texts.size(), 1u) << "only the channel bar is not there";
+    ASSERT_EQ(dialogs.menus.size(), 3u);
+    EXPECT_EQ(dialogs.menus[0][0].text, "Copy (12)  Harp");
+    EXPECT_EQ(dialogs.menus[1][0].text, "Load Bank To Bank User A") << "the bank of the current program";
+    EXPECT_EQ(dialogs.menus[2][1].text, "Send Bank User A");
     int shown = 0;
     panel.hooks.showChannelBar = [&shown] { ++shown; };
     panel.BarButPClick(app::kBarChannel, 0, 0);
@@ -327,6 +335,9 @@ TEST_F(ProgramBankPanelModelTest, ThePanelPlacesItsControlsAndRoutesAGridClick) 
     ASSERT_NE(panel.renameField(), nullptr);
     EXPECT_EQ(panel.renameField()->text(), "Alto Pad");
     EXPECT_EQ(panel.renameField()->geometry(), QRect(62, 28, 293, 25));
+    // The bank menus' Rename opens the field for the program they were opened on.
+    app::bankMenuWindows().RenameProgram(5);
+    EXPECT_EQ(panel.renameField()->text(), "Zither");
 
     const QImage shot = panel.grab().toImage();
     shot.save("/tmp/program_bank_panel.png");

@@ -145,6 +145,12 @@ TEST_F(SetupBankPanelModelTest, TheTitleBoxOfTheLcdRenamesTheCurrentSetup) {
     panel.LcdClick(2, "apple", 500, 300);
     panel.LcdClick(0, "apple", 500, 300);
     EXPECT_EQ(actions.calls, (Calls{"rename 1030 'apple' 500,300 293x25"}));
+
+    // The menus' Rename names the setup it was opened on, with its stored name.
+    panel.RenameSetup(5, 500, 300);
+    panel.RenameSetup(4000, 500, 300);
+    EXPECT_EQ(actions.calls[1], "rename 5 'Zebra' 500,300 293x25");
+    EXPECT_EQ(actions.calls[2], "rename 4000 '' 500,300 293x25");
 }
 
 TEST_F(SetupBankPanelModelTest, RenameTakesSixteenCharactersForIdsAboveZero) {
