@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "midi/ports/clock_win.h"
+#include "midi/protocol/object_messages.h"
+#include "model/change_hub.h"
 #include "midi/transport.h"
 #include "ui/range_dialog_fixture.h"
 #include "ui/range_fields.h"
@@ -134,6 +136,26 @@ TEST_F(RangeReceiveTest, ABankOfProgramsFillsTheStoreWithProgress) {
     EXPECT_EQ(view.lastStatus().rfind("Receiving... 1152  ", 0), 0u) << view.lastStatus();
     EXPECT_EQ(view.closed, 0) << "the close timer runs 200 ms after the end";
     clock.advance(RangeReceive::kCloseDelayMs);
+    EXPECT_EQ(view.closed, 1);
+}
+
+TEST_F(RangeReceiveTest, AReceiveOfSetupsRepaintsTheSetupGridAsItCloses) {
+    struct Grids : ObjectReceiveView {
+        void RepaintProgramGrid() override { ++programs; }
+        void RepaintSetupGrid() override { ++setups; }
+        int programs = 0, setups = 0;
+    } grids;
+    ScopedView<ObjectReceiveView> attached(&grids);
+    RangeReceive::Dialog dialog(view);
+    dialog.ShowMe(8, 0);
+    dialog.FromChanged("1");
+    dialog.ToChanged("3");
+    dialog.Start();
+    run();
+    EXPECT_EQ(grids.setups, 0);
+    clock.advance(RangeReceive::kCloseDelayMs);
+    EXPECT_EQ(grids.setups, 1);
+    EXPECT_EQ(grids.programs, 0);
     EXPECT_EQ(view.closed, 1);
 }
 
