@@ -44,7 +44,9 @@ TransmitWindow::TransmitWindow() : RangeDialogWindow(kTransmitLayout), logic_(*t
                 [this](const std::string& text) { logic_.ToChanged(text); }});
 }
 
+// A dialog left hidden is done with: a fresh one takes its place (its logic lets go of the engine).
 void M_REC_ShowMe(int kind, int bank) {
+    if (receiveInstance() && !receiveInstance()->isVisible()) delete receiveInstance().data();
     if (!receiveInstance()) {
         receiveInstance() = new ReceiveWindow();
         receiveInstance()->logic().ShowMe(kind, bank);
@@ -53,6 +55,7 @@ void M_REC_ShowMe(int kind, int bank) {
 }
 
 void M_TRN_ShowMe(int kind, int bank) {
+    if (transmitInstance() && !transmitInstance()->isVisible()) delete transmitInstance().data();
     if (!transmitInstance()) {
         transmitInstance() = new TransmitWindow();
         transmitInstance()->logic().ShowMe(kind, bank);
@@ -62,5 +65,10 @@ void M_TRN_ShowMe(int kind, int bank) {
 
 ReceiveWindow* openReceiveWindow() { return receiveInstance().data(); }
 TransmitWindow* openTransmitWindow() { return transmitInstance().data(); }
+
+void releaseRangeDialogs() {
+    delete receiveInstance().data();
+    delete transmitInstance().data();
+}
 
 }  // namespace RangeDialogs

@@ -39,5 +39,7 @@ void M_TRN_ShowMe(int kind, int bank);
 // The open dialogs, nullptr when none.
 ReceiveWindow* openReceiveWindow();
 TransmitWindow* openTransmitWindow();
+// Deletes both dialogs when they exist (tests; shut-down).
+void releaseRangeDialogs();
 
 }  // namespace RangeDialogs

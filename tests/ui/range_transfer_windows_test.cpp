@@ -23,8 +23,7 @@ namespace {
 class RangeWindowsTest : public RangeDialogTest {
 protected:
     void TearDown() override {
-        delete RangeDialogs::openReceiveWindow();
-        delete RangeDialogs::openTransmitWindow();
+        RangeDialogs::releaseRangeDialogs();
         RangeDialogTest::TearDown();
     }
     // Types one character into a field as the user would.
