@@ -66,6 +66,13 @@ void M_TRN_ShowMe(int kind, int bank) {
 ReceiveWindow* openReceiveWindow() { return receiveInstance().data(); }
 TransmitWindow* openTransmitWindow() { return transmitInstance().data(); }
 
+void SpoolWindowHost::Open(int kind, int maximum) {
+    if (kind != SpoolClass::kStartLarge && kind != SpoolClass::kStartMixed) return;
+    if (!transmitInstance()) transmitInstance() = new TransmitWindow();
+    transmitInstance()->logic().Open(kind, maximum);
+    transmitInstance()->showMe();
+}
+
 void releaseRangeDialogs() {
     delete receiveInstance().data();
     delete transmitInstance().data();

@@ -39,6 +39,15 @@ void M_TRN_ShowMe(int kind, int bank);
 // The open dialogs, nullptr when none.
 ReceiveWindow* openReceiveWindow();
 TransmitWindow* openTransmitWindow();
+// The progress window of spools that other parts of the program start in the large or the mixed
+// mode: the transmit dialog opens (without its range fields in the mixed mode) and takes the
+// spool's progress until the spool closes it. Attached to the change hub for the run; an open
+// transmit dialog, attached later, takes precedence.
+class SpoolWindowHost : public SpoolProgress {
+public:
+    void Open(int kind, int maximum) override;
+};
+
 // Deletes both dialogs when they exist (tests; shut-down).
 void releaseRangeDialogs();
 

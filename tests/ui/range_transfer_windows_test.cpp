@@ -12,7 +12,9 @@
 #include <QKeyEvent>
 
 #include "app/qt_app_windows.h"
+#include "editing/range_spooling.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "ui/range_dialog_fixture.h"
 #include "ui/range_transfer_windows.h"
 #include "widgets/widget_events.h"
@@ -118,6 +120,30 @@ TEST_F(RangeWindowsTest, ClosingTheTransmitWindowEndsItsSpool) {
     instrument().releaseDelayed();
     run(RequestTransaction::kAnswerTimeoutMs);
     EXPECT_EQ(asked(0x06), std::vector<std::string>{"112 1"});
+}
+
+TEST_F(RangeWindowsTest, ASpoolStartedElsewhereShowsTheTransmitDialog) {
+    RangeDialogs::SpoolWindowHost host;
+    ScopedView<SpoolProgress> attached(&host);
+    store->Song(1).PUT(pattern(150, 1), test_support::bytes(padded("One")));
+    ASSERT_TRUE(Write_Module::SpoolSong_ALL(*store, 1, 1, false));
+    RangeDialogs::TransmitWindow* window = RangeDialogs::openTransmitWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->PBar->maximum(), 3);  // prepare, data, save
+    EXPECT_TRUE(window->E_From->isVisibleTo(window));
+    grab(*window, "range-transmit-sending.png");
+    run();
+    settle();
+    EXPECT_EQ(RangeDialogs::openTransmitWindow(), nullptr) << "the spool closed it at its end";
+
+    host.Open(SpoolClass::kStartMixed, 4);
+    window = RangeDialogs::openTransmitWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->E_From->isVisibleTo(window));
+    EXPECT_FALSE(window->E_To_Lab->isVisibleTo(window));
+    host.Open(SpoolClass::kStartSmall, 4);  // the small window is another one
+    EXPECT_EQ(window->PBar->maximum(), 4);
 }
 
 }  // namespace
