@@ -122,7 +122,7 @@ TEST_F(MenuItemsTest, EveryItemDoesItsRowOrSaysWhatIsMissing) {
         {"SETUPEDITMixer", {"status The mixer" + kNotThere}},
         {"ModeMASTER", {"status The master table window" + kNotThere}},
         {"ModeMIDISETTINGS", {"status The master MIDI window" + kNotThere}},
-        {"MIDIMIDISetup", {"status The MIDI settings window" + kNotThere}},
+        {"MIDIMIDISetup", {"window MIDI Setup"}},
         {"ReceiveProgramBank", {"window Receive"}},
         {"ReceiveSetupBank", {"window Receive"}},
         {"ReceiveDataFXData", {"window Receive"}},
