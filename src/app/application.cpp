@@ -11,6 +11,7 @@
 #include "midi/protocol/identity.h"
 #include "model/change_hub.h"
 #include "platform/dialogs.h"
+#include "ui/range_transfer_windows.h"
 
 namespace app {
 
@@ -25,6 +26,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     changeHub().attach<ObjectSelect_Module::TransferDialogs>(&objectTransferDialogs);
     static ComputerKeyPiano keyPiano;
     changeHub().attach<Key_Piano_Module::KeyPiano>(&keyPiano);
+    static RangeDialogs::SpoolWindowHost spoolWindow;
+    changeHub().attach<SpoolProgress>(&spoolWindow);
     attachProgramChooser();
 }
 

@@ -12,11 +12,11 @@
 #include "app/navigation_windows.h"
 #include "app/preferences_window.h"
 #include "app/status_line.h"
-#include "app/transfer_dialog_words.h"
 #include "devtools/developer_windows.h"
 #include "files/single_object_files.h"
 #include "platform/problem.h"
 #include "ui/midi_setup_window.h"
+#include "ui/range_transfer_windows.h"
 
 namespace app {
 
@@ -50,9 +50,10 @@ void QtAppWindows::Edit_Layer(int /*channel*/, int /*layer*/, bool /*show*/) {
 
 void QtAppWindows::Edit_Setup(bool /*show*/) { showStatus(editorNotThereYet("The Multi editor")); }
 
-void QtAppWindows::M_REC_ShowMe(int kind, int /*bank*/, int /*spare*/) { showStatus(receiveNotThereYet(kind)); }
+void QtAppWindows::M_REC_ShowMe(int kind, int bank, int /*spare*/) { RangeDialogs::M_REC_ShowMe(kind, bank); }
 
-void QtAppWindows::M_TRN_ShowMe(int kind, int /*spare*/) { showStatus(transmitNotThereYet(kind)); }
+// The second argument is the bank that "Send Bank" (kind 1) sends.
+void QtAppWindows::M_TRN_ShowMe(int kind, int bank) { RangeDialogs::M_TRN_ShowMe(kind, bank); }
 
 void QtAppWindows::NRPNSliders_ShowMe(int mode) { Devtools::NRPNSliders_ShowMe(mode); }
 

@@ -11,7 +11,7 @@ class QtAppWindows final : public AppWindows {
 public:
     void Show(const std::string& window) override;
     void M_REC_ShowMe(int kind, int bank, int spare) override;
-    void M_TRN_ShowMe(int kind, int spare) override;
+    void M_TRN_ShowMe(int kind, int bank) override;
     void NRPNSliders_ShowMe(int mode) override;
     void Edit_Program(int channel, bool show) override;
     void Edit_Layer(int channel, int layer, bool show) override;

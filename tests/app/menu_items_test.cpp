@@ -23,6 +23,7 @@
 #include "model/object_store.h"
 #include "platform/file_dialogs.h"
 #include "platform/folders.h"
+#include "ui/range_transfer_windows.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ protected:
     }
     void TearDown() override {
         hideAll();
+        RangeDialogs::releaseRangeDialogs();
         app::resetApp();
         changeHub().detach<app::StatusLine>(&status);
         changeHub().detach<app::AppWindows>(&qtWindows);
@@ -121,27 +123,27 @@ TEST_F(MenuItemsTest, EveryItemDoesItsRowOrSaysWhatIsMissing) {
         {"ModeMASTER", {"status The master table window" + kNotThere}},
         {"ModeMIDISETTINGS", {"status The master MIDI window" + kNotThere}},
         {"MIDIMIDISetup", {"window MIDI Setup"}},
-        {"ReceiveProgramBank", {"status Receiving program banks" + kNotThere}},
-        {"ReceiveSetupBank", {"status Receiving Multis" + kNotThere}},
-        {"ReceiveDataFXData", {"status Receiving effect chains" + kNotThere}},
-        {"ReceiveDataSongs", {"status Receiving songs" + kNotThere}},
-        {"ReceiveDataAlgorithms", {"status Receiving algorithms" + kNotThere}},
-        {"ReceiveDataPatternsShift", {"status Receiving shift patterns" + kNotThere}},
-        {"ReceiveDataPatternsVelocity", {"status Receiving velocity patterns" + kNotThere}},
-        {"ReceiveDataPatternIntonation", {"status Receiving intonation tables" + kNotThere}},
-        {"ReceiveDataKeyMaps", {"status Receiving key maps" + kNotThere}},
-        {"ReceiveDataSamples", {"status Receiving samples" + kNotThere}},
-        {"ReceiveDataFXPresets", {"status Receiving effect presets" + kNotThere}},
-        {"TransmitDataProgramBanks", {"status Transmitting program banks" + kNotThere}},
-        {"TransmitDataSetups", {"status Transmitting Multis" + kNotThere}},
-        {"TransmitDataFXChains", {"status Transmitting effect chains" + kNotThere}},
-        {"TransmitDataSongs", {"status Transmitting songs" + kNotThere}},
-        {"TransmitDataAlgorithms", {"status Transmitting algorithms" + kNotThere}},
-        {"TransmitDataShiftPatterns", {"status Transmitting shift patterns" + kNotThere}},
-        {"TransmitDataVelocityPatterns", {"status Transmitting velocity patterns" + kNotThere}},
-        {"TransmitDataIntonationTable", {"status Transmitting intonation tables" + kNotThere}},
-        {"TransmitDataKeyMaps", {"status Transmitting key maps" + kNotThere}},
-        {"TransmitDataSamples", {"status Transmitting samples" + kNotThere}},
+        {"ReceiveProgramBank", {"window Receive"}},
+        {"ReceiveSetupBank", {"window Receive"}},
+        {"ReceiveDataFXData", {"window Receive"}},
+        {"ReceiveDataSongs", {"window Receive"}},
+        {"ReceiveDataAlgorithms", {"window Receive"}},
+        {"ReceiveDataPatternsShift", {"window Receive"}},
+        {"ReceiveDataPatternsVelocity", {"window Receive"}},
+        {"ReceiveDataPatternIntonation", {"window Receive"}},
+        {"ReceiveDataKeyMaps", {"window Receive"}},
+        {"ReceiveDataSamples", {"window Receive"}},
+        {"ReceiveDataFXPresets", {"window Receive"}},
+        {"TransmitDataProgramBanks", {"window Transmit"}},
+        {"TransmitDataSetups", {"window Transmit"}},
+        {"TransmitDataFXChains", {"window Transmit"}},
+        {"TransmitDataSongs", {"window Transmit"}},
+        {"TransmitDataAlgorithms", {"window Transmit"}},
+        {"TransmitDataShiftPatterns", {"window Transmit"}},
+        {"TransmitDataVelocityPatterns", {"window Transmit"}},
+        {"TransmitDataIntonationTable", {"window Transmit"}},
+        {"TransmitDataKeyMaps", {"window Transmit"}},
+        {"TransmitDataSamples", {"window Transmit"}},
         {"EffectsEffectSettings", {"status The master effects window" + kNotThere}},
         {"EffectsEQCompressor", {"status The master EQ and compressor window" + kNotThere}},
         {"ModelVESK32Installed", {}},

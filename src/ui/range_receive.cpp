@@ -1,0 +1,190 @@
+#include "ui/range_receive.h"
+
+#include <array>
+
+#include "files/data_folder.h"
+#include "midi/protocol/object_messages.h"
+#include "midi/protocol/receive_declarations.h"
+#include "midi/transport.h"
+#include "model/change_hub.h"
+#include "platform/dialogs.h"
+#include "platform/problem.h"
+#include "ui/range_fields.h"
+
+namespace RangeReceive {
+
+namespace {
+
+constexpr std::array<KindRow, 12> kKinds{{
+    {1, "Programs:", 138, 1, 128, 0, 0, Refresh::None},
+    {3, "Programs:", 138, 1, 2560, 0, 0, Refresh::ProgramGrid},
+    {8, "Setups:", 155, 1, 2560, 0, 0, Refresh::SetupGrid},
+    {13, "FX Chains:", 156, 1, 2560, 0, 0, Refresh::ReceivedKind},
+    {200, "Algs:", 149, 1, 2560, 0, 0, Refresh::None},
+    {405, "Songs:", 112, 1, 2560, 20, 112, Refresh::ReceivedKind},
+    {455, "Shift Patterns:", 163, 1, 2560, 20, 163, Refresh::ReceivedKind},
+    {465, "Velocity Patterns:", 164, 1, 2560, 20, 164, Refresh::ReceivedKind},
+    {475, "Intonation Table:", 103, 1, 2560, 20, 103, Refresh::ReceivedKind},
+    {480, "Keymaps:", 133, 1, 2560, 20, 133, Refresh::ReceivedKind},
+    {481, "Samples:", 158, 1, 2560, 20, 158, Refresh::None},
+    {1313, "FX Presets:", 151, 1, 2560, 0, 151, Refresh::None},
+}};
+
+constexpr int kBankSize = 128;
+constexpr int kKindOneBank = 1;
+
+IOClass& engine() { return transport().I_O_I; }
+
+}  // namespace
+
+const KindRow* FindKind(int code) {
+    for (const KindRow& row : kKinds) {
+        if (row.code == code) return &row;
+    }
+    return nullptr;
+}
+
+class Dialog::Bar : public ProgressBar {
+public:
+    explicit Bar(RangeDialogView& view) : view_(view) {}
+    void SetMaximum(int maximum) override { view_.SetBarMaximum(maximum); }
+    void SetValue(int value) override { view_.SetBarValue(value); }
+
+private:
+    RangeDialogView& view_;
+};
+
+class Dialog::Label : public StatusLabel {
+public:
+    Label(RangeDialogView& view, std::string& text) : view_(view), text_(text) {}
+    void SetText(const std::string& text) override {
+        text_ = text;
+        view_.SetStatus(text);
+    }
+
+private:
+    RangeDialogView& view_;
+    std::string& text_;
+};
+
+Dialog::Dialog(RangeDialogView& view)
+    : view_(view),
+      bar_(std::make_unique<Bar>(view)),
+      label_(std::make_unique<Label>(view, status_)),
+      closeTimer_(platform::makeTimer()) {
+    closeTimer_->setPeriod(kCloseDelayMs);
+    closeTimer_->setAction([this] { CloseActions(); });
+}
+
+Dialog::~Dialog() {
+    if (controlsAttached()) {
+        detachFromEngine();
+        engine().STOP_RECEIVE();
+    }
+}
+
+bool Dialog::controlsAttached() const {
+    const IOClass& io = engine();
+    return io.PBar == bar_.get() || io.StatLab == label_.get() || io.TimerTM == closeTimer_.get();
+}
+
+void Dialog::detachFromEngine() {
+    if (!controlsAttached()) return;
+    IOClass& io = engine();
+    io.Controls_ON = false;
+    io.PBar = nullptr;
+    io.StatLab = nullptr;
+    io.TimerTM = nullptr;
+}
+
+void Dialog::showFields() { view_.ShowRange(from_, to_); }
+
+void Dialog::ShowMe(int kind, int bank) {
+    recType_ = kind;
+    ZR5_MIDI_Declarations_Module::Reset_IOI();
+    if (const KindRow* row = FindKind(kind)) {
+        caption_ = row->caption;
+        ioType_ = row->objectKind;
+        first_ = row->first;
+        last_ = row->last;
+        requestLength_ = row->requestLength;
+        if (kind == kKindOneBank) {
+            first_ = bank == kGmBank ? kGmFirstId : bank * kBankSize + 1;
+            last_ = first_ + kBankSize - 1;
+        }
+    }
+    from_ = std::to_string(first_);
+    to_ = std::to_string(last_);
+    showFields();
+    view_.ShowTitle("Receive " + caption_);
+    view_.SetStartEnabled(true);
+}
+
+void Dialog::FromChanged(const std::string& text) {
+    from_ = RangeFields::Corrected(text).value_or(text);
+    if (from_ != text) showFields();
+}
+
+void Dialog::ToChanged(const std::string& text) {
+    to_ = RangeFields::Corrected(text).value_or(text);
+    if (to_ != text) showFields();
+}
+
+void Dialog::Start() {
+    if (started_ || closed_) return;
+    int first = RangeFields::ReadWholeNumber(from_);
+    int last = RangeFields::ReadWholeNumber(to_);
+    if (last < first) {
+        platform::dialogs().message(RangeFields::kWrongRange);
+        return;
+    }
+    if (first > kGmFirstId - 1) {
+        first = kGmFirstId;
+        last = kGmLastId;
+    }
+    from_ = std::to_string(first);
+    to_ = std::to_string(last);
+    showFields();
+    started_ = true;
+    view_.SetStartEnabled(false);
+    first_ = first;
+    last_ = last;
+    engine().PREPARE_CONTROLS(bar_.get(), label_.get(), closeTimer_.get());
+    engine().REQUEST_ROM_BANK(ioType_, first, last, 0, requestLength_);
+}
+
+void Dialog::Cancel() {
+    if (closed_) {
+        view_.CloseWindow();
+        return;
+    }
+    if (started_ && controlsAttached() && engine().Controls_ON) {
+        engine().STOP_RECEIVE();
+    } else {
+        closeTimer_->setMode(platform::Timer::Mode::Single);
+    }
+}
+
+void Dialog::CloseActions() {
+    if (closed_) return;
+    detachFromEngine();
+    engine().STOP_RECEIVE();
+    closed_ = true;
+    const KindRow* row = FindKind(recType_);
+    if (row != nullptr) {
+        if (row->savedFile != 0) platform::show(ZR5_File_Module::FILE_OBJ_SAVE(row->savedFile));
+        switch (row->refresh) {
+            case Refresh::ProgramGrid: ObjectModule::objectReceiveView().RepaintProgramGrid(); break;
+            case Refresh::SetupGrid: ObjectModule::objectReceiveView().RepaintSetupGrid(); break;
+            case Refresh::ReceivedKind:
+                changeHub().forEach<ReceivedKindView>([&](ReceivedKindView& v) { v.KindReceived(row->objectKind); });
+                break;
+            case Refresh::None: break;
+        }
+    }
+    // A receive the instrument left unanswered keeps its text on screen until the user closes.
+    if (status_ == RequestTransaction::kNoAnswerText) return;
+    view_.CloseWindow();
+}
+
+}  // namespace RangeReceive

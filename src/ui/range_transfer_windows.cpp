@@ -1,0 +1,81 @@
+#include "ui/range_transfer_windows.h"
+
+namespace RangeDialogs {
+
+namespace {
+
+const WindowLayout kReceiveLayout{
+    "Receive",         QSize(397, 94),
+    QRect(307, 61, 75, 20), QRect(), QRect(220, 61, 75, 20),
+    QRect(15, 3, 367, 16),  QRect(15, 21, 367, 17), QRect(15, 41, 367, 16),
+    QRect(53, 62, 36, 18),  QRect(116, 62, 36, 18), QRect(15, 63, 33, 18), QRect(94, 63, 18, 18),
+    12, 11,
+};
+
+const WindowLayout kTransmitLayout{
+    "Transmit",        QSize(409, 96),
+    QRect(335, 62, 60, 20), QRect(265, 62, 60, 20), QRect(195, 62, 60, 20),
+    QRect(15, 3, 367, 16),  QRect(15, 21, 380, 17), QRect(15, 41, 367, 15),
+    QRect(53, 64, 36, 18),  QRect(116, 64, 36, 18), QRect(15, 65, 33, 18), QRect(94, 65, 18, 18),
+    12, 12,
+};
+
+QPointer<ReceiveWindow>& receiveInstance() {
+    static QPointer<ReceiveWindow> window;
+    return window;
+}
+
+QPointer<TransmitWindow>& transmitInstance() {
+    static QPointer<TransmitWindow> window;
+    return window;
+}
+
+}  // namespace
+
+ReceiveWindow::ReceiveWindow() : RangeDialogWindow(kReceiveLayout), logic_(*this) {
+    setActions({[this] { logic_.Start(); }, {}, [this] { logic_.Cancel(); },
+                [this](const std::string& text) { logic_.FromChanged(text); },
+                [this](const std::string& text) { logic_.ToChanged(text); }});
+}
+
+TransmitWindow::TransmitWindow() : RangeDialogWindow(kTransmitLayout), logic_(*this) {
+    setActions({[this] { logic_.StartSending(); }, [this] { logic_.Stop(); }, [this] { logic_.Cancel(); },
+                [this](const std::string& text) { logic_.FromChanged(text); },
+                [this](const std::string& text) { logic_.ToChanged(text); }});
+}
+
+// A dialog left hidden is done with: a fresh one takes its place (its logic lets go of the engine).
+void M_REC_ShowMe(int kind, int bank) {
+    if (receiveInstance() && !receiveInstance()->isVisible()) delete receiveInstance().data();
+    if (!receiveInstance()) {
+        receiveInstance() = new ReceiveWindow();
+        receiveInstance()->logic().ShowMe(kind, bank);
+    }
+    receiveInstance()->showMe();
+}
+
+void M_TRN_ShowMe(int kind, int bank) {
+    if (transmitInstance() && !transmitInstance()->isVisible()) delete transmitInstance().data();
+    if (!transmitInstance()) {
+        transmitInstance() = new TransmitWindow();
+        transmitInstance()->logic().ShowMe(kind, bank);
+    }
+    transmitInstance()->showMe();
+}
+
+ReceiveWindow* openReceiveWindow() { return receiveInstance().data(); }
+TransmitWindow* openTransmitWindow() { return transmitInstance().data(); }
+
+void SpoolWindowHost::Open(int kind, int maximum) {
+    if (kind != SpoolClass::kStartLarge && kind != SpoolClass::kStartMixed) return;
+    if (!transmitInstance()) transmitInstance() = new TransmitWindow();
+    transmitInstance()->logic().Open(kind, maximum);
+    transmitInstance()->showMe();
+}
+
+void releaseRangeDialogs() {
+    delete receiveInstance().data();
+    delete transmitInstance().data();
+}
+
+}  // namespace RangeDialogs

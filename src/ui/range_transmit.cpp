@@ -1,0 +1,139 @@
+#include "ui/range_transmit.h"
+
+#include <algorithm>
+#include <array>
+
+#include "editing/range_spooling.h"
+#include "midi/transport.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "platform/dialogs.h"
+#include "platform/problem.h"
+#include "ui/range_fields.h"
+
+namespace RangeTransmit {
+
+namespace {
+
+using namespace Loader_declar;
+using namespace Write_Module;
+
+constexpr int kBankSize = 128;
+constexpr int kFirstUserBank = 8;
+constexpr int kLastUserBank = 15;
+constexpr int kUserFirst = kFirstUserBank * kBankSize + 1;
+constexpr int kUserLast = (kLastUserBank + 1) * kBankSize;
+constexpr int kSendBank = 1;
+
+const std::array<KindRow, 11> kKinds{{
+    {1, "USER Programs:", kUserFirst, kUserLast, OBJrange_Prg(), SpoolProgram_ALL},
+    {3, "Programs:", kUserFirst, kUserLast, OBJrange_Prg(), SpoolProgram_ALL},
+    {8, "Multi", kUserFirst, kUserLast, OBJrange_Stp(), SpoolSetup_ALL},
+    {13, "FX Chains:", 1, OBJrange_Fxc(), OBJrange_Fxc(), SpoolFXChain_ALL},
+    {200, "Algs:", 1, OBJrange_alg(), OBJrange_alg(), SpoolAlg_ALL},
+    {405, "Songs:", 1, OBJrange_Song(), OBJrange_Song(), SpoolSong_ALL},
+    {455, "Shift Pattern Data:", 1, OBJrange_PatShift(), OBJrange_PatShift(), SpoolPattShift_ALL},
+    {465, "Velocity Pattern Data:", 1, OBJrange_PatVel(), OBJrange_PatVel(), SpoolPattVel_ALL},
+    {475, "Intonation Table Data:", 1, OBJrange_PatInt(), OBJrange_PatInt(), SpoolPattInt_ALL},
+    {480, "Keymap Data:", 1, OBJrange_KeyM(), OBJrange_KeyM(), SpoolKeyMap_ALL},
+    {481, "Sample Setting Data:", 1, OBJrange_Sample(), OBJrange_Sample(), SpoolSample_ALL},
+}};
+
+const std::vector<std::string> kOverwriteButtons{"Cancel", "Transmit"};
+constexpr int kOverwriteAnswer = 1;
+
+}  // namespace
+
+const KindRow* FindKind(int code) {
+    for (const KindRow& row : kKinds) {
+        if (row.code == code) return &row;
+    }
+    return nullptr;
+}
+
+std::string OverwriteQuestion(const std::string& caption, int first, int last) {
+    return "Transmit " + caption + " " + std::to_string(first) + " to " + std::to_string(last) +
+           "?\rThe instrument's objects with these numbers are overwritten.";
+}
+
+Dialog::Dialog(RangeDialogView& view) : view_(view) { changeHub().attach<SpoolProgress>(this); }
+
+Dialog::~Dialog() {
+    changeHub().detach<SpoolProgress>(this);
+    if (started_ && CurrentSpool().Running()) CurrentSpool().Finish();
+}
+
+void Dialog::ShowMe(int kind, int bank) {
+    trnType_ = kind;
+    if (const KindRow* row = FindKind(kind)) {
+        caption_ = row->caption;
+        int first = row->first;
+        int last = row->last;
+        if (kind == kSendBank) {
+            first = bank * kBankSize + 1;
+            last = first + kBankSize - 1;
+        }
+        from_ = std::to_string(first);
+        to_ = std::to_string(last);
+    }
+    showFields();
+    view_.ShowTitle("Transmit " + caption_);
+}
+
+void Dialog::FromChanged(const std::string& text) {
+    from_ = RangeFields::Corrected(text).value_or(text);
+    if (from_ != text) showFields();
+}
+
+void Dialog::ToChanged(const std::string& text) {
+    to_ = RangeFields::Corrected(text).value_or(text);
+    if (to_ != text) showFields();
+}
+
+void Dialog::StartSending() {
+    started_ = true;
+    const KindRow* row = FindKind(trnType_);
+    if (row == nullptr) return;
+    const int first = RangeFields::ReadWholeNumber(from_);
+    int last = RangeFields::ReadWholeNumber(to_);
+    if (last < first) {
+        platform::dialogs().message(RangeFields::kWrongRange);
+        return;
+    }
+    last = std::min(last, row->highest);
+    if (platform::dialogs().question(OverwriteQuestion(caption_, first, last), kOverwriteButtons) !=
+        kOverwriteAnswer) {
+        return;
+    }
+    // A paused or running spool of this dialog gives way to the new send of the whole range.
+    if (CurrentSpool().Running()) {
+        replacingSpool_ = true;
+        CurrentSpool().Finish();
+        replacingSpool_ = false;
+    }
+    if (editState().ZR5OBJ == nullptr) return;
+    platform::show(row->spool(*editState().ZR5OBJ, first, last, false));
+}
+
+void Dialog::Stop() {
+    if (transport().SendSpoolON) CurrentSpool().Stop();
+}
+
+void Dialog::Cancel() {
+    if (!started_ || !transport().SendSpoolON) {
+        view_.CloseWindow();
+        return;
+    }
+    CurrentSpool().Finish();
+}
+
+void Dialog::Open(int kind, int maximum) {
+    if (kind == SpoolClass::kStartMixed) Hide_FromTo();
+    view_.SetBarMaximum(maximum);
+}
+
+void Dialog::Close() {
+    if (!replacingSpool_) view_.CloseWindow();
+}
+
+}  // namespace RangeTransmit

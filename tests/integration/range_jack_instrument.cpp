@@ -1,0 +1,69 @@
+// The simulated instrument of the JACK range transfer test (see range_jack_session.h). It serves
+// until the editor sends MIDI Stop, then checks that the programs of the bank were saved back to
+// it in rising order and nothing else. Exits 0 when so; 1 otherwise or when no Stop came in time.
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "platform/event_loop.h"
+#include "range_jack_session.h"
+#include "support/instrument_ports.h"
+
+using namespace range_jack;
+
+namespace {
+
+// F0 07 18 device 5A 21 00 kind(2) id(2) F7: a save of an object.
+bool isProgramSave(const sim::Bytes& m, int& id) {
+    if (m.size() < 11 || m.u8(1) != sim::kMaker || m.u8(4) != 0x5A || m.u8(5) != sim::kOpSave) return false;
+    if (m.u8(7) + 128 * m.u8(8) != 138) return false;
+    id = m.u8(9) + 128 * m.u8(10);
+    return true;
+}
+
+bool check(bool ok, const char* what) {
+    std::printf("instrument: %s: %s\n", what, ok ? "passed" : "FAILED");
+    return ok;
+}
+
+}  // namespace
+
+int main() {
+    platform::ManualEventLoop loop;
+    platform::setEventLoop(&loop);
+    const auto client = platform::makeRtMidiClient(sim::kInstrumentClient, platform::MidiApi::Jack);
+    if (!client->available()) {
+        std::printf("instrument: FAILED: no JACK MIDI: %s\n", client->status().c_str());
+        return 1;
+    }
+    sim::InstrumentPorts ports(*client);
+    for (int id : kBankPrograms) ports.instrument.store.putProgram(id, bankProgram(id));
+    ports.instrument.store.objects[{sim::kKindSong, kSilentSong}] = sim::StoredObject{"Jack Song", sim::Bytes(150)};
+    // Every open after those of the bank receive is lost.
+    ports.instrument.faults.set(sim::MessageKind::ObjectOpen, {sim::FaultAction::Drop, 2, -1, kBankSize, -1});
+
+    const auto& received = ports.instrument.received;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(100);
+    const auto stopped = [&] { return !received.empty() && received.back() == kStop; };
+    while (!stopped() && std::chrono::steady_clock::now() < deadline) {
+        loop.runPending();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    std::printf("instrument: %zu messages received, %zu answered\n", received.size(), ports.instrument.answers.size());
+    if (!check(stopped(), "the editor said stop")) return 1;
+
+    std::vector<int> saved;
+    for (const sim::Bytes& m : received) {
+        int id = 0;
+        if (isProgramSave(m, id)) saved.push_back(id);
+    }
+    bool passed = check(saved == kBankPrograms, "the bank's programs were saved back in rising order");
+    for (int id : kBankPrograms) {
+        const auto program = ports.instrument.store.program(id);
+        passed = passed && program.has_value();
+    }
+    passed = check(passed, "the instrument holds them") && passed;
+    std::printf("instrument: %s\n", passed ? "passed" : "FAILED");
+    return passed ? 0 : 1;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// What the two programs of the JACK range transfer test share: the editor's client name, what the
+// simulated instrument holds, and the message that ends the instrument's program.
+//
+// The editor receives one bank of programs through the receive dialog's logic, sends the same bank
+// back through the transmit dialog's logic ("Send Bank"), then receives a song whose open the
+// instrument never answers. The instrument program checks that the bank's programs came back, one
+// whole object after another.
+
+#include <vector>
+
+#include "support/instrument_samples.h"
+#include "support/simulated_instrument.h"
+
+namespace range_jack {
+
+inline constexpr const char* kEditorClient = "zr5-range-editor";
+inline const sim::Bytes kStop{0xFC};  // MIDI Stop: the instrument program ends
+
+inline constexpr int kBank = 8;                              // ids 1025 to 1152
+inline const std::vector<int> kBankPrograms{1025, 1100, 1152};  // the bank's first and last ids too
+inline constexpr int kBankSize = 128;                        // the opens of one bank receive
+inline constexpr int kSilentSong = 5;                        // its open is never answered
+
+inline sim::ProgramMemory bankProgram(int id) { return sim::ProgramMemory(sim::sampleProgram(id % 100, 2)); }
+
+}  // namespace range_jack

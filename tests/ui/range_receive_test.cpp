@@ -1,0 +1,233 @@
+// The receive range dialog: the range each kind proposes, the checks of Start, the typed-field
+// correction, and whole receives from the simulated instrument: progress, closing actions, silence,
+// and a dialog that goes while the engine still works.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "midi/ports/clock_win.h"
+#include "midi/protocol/object_messages.h"
+#include "model/change_hub.h"
+#include "midi/transport.h"
+#include "ui/range_dialog_fixture.h"
+#include "ui/range_fields.h"
+#include "ui/range_receive.h"
+
+namespace range_dialog_test {
+namespace {
+
+constexpr int kSong = sim::kKindSong;
+constexpr int kProgram = 138;
+
+TEST(RangeFields, ReadAndCorrection) {
+    struct Case {
+        std::string text;
+        int whole;
+        std::string corrected;  // "" when the text stays
+    };
+    const std::vector<Case> cases{
+        {"12", 12, ""},     {"12abc", 12, ""}, {"7.9", 7, ""},  {"1.5", 1, ""},   {"0.5", 0, "1"},
+        {"0", 0, "1"},      {"-3", -3, "1"},   {"abc", 0, "1"}, {"", 0, ""},      {"4500", 4500, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RangeFields::ReadWholeNumber(c.text), c.whole) << c.text;
+        EXPECT_EQ(RangeFields::Corrected(c.text).value_or(""), c.corrected) << c.text;
+    }
+}
+
+class RangeReceiveTest : public RangeDialogTest {
+protected:
+    IOClass& io() { return transport().I_O_I; }
+};
+
+TEST_F(RangeReceiveTest, EachKindProposesItsRange) {
+    struct Case {
+        int kind, bank;
+        std::string from, to, title;
+        int objectKind, requestLength;
+    };
+    const std::vector<Case> cases{
+        {1, 0, "1", "128", "Receive Programs:", kProgram, 0},
+        {1, 1, "129", "256", "Receive Programs:", kProgram, 0},
+        {1, 7, "897", "1024", "Receive Programs:", kProgram, 0},
+        {1, 8, "1025", "1152", "Receive Programs:", kProgram, 0},
+        {1, 15, "1921", "2048", "Receive Programs:", kProgram, 0},
+        {1, 32, "4096", "4223", "Receive Programs:", kProgram, 0},
+        {3, 5, "1", "2560", "Receive Programs:", kProgram, 0},
+        {8, 0, "1", "2560", "Receive Setups:", 155, 0},
+        {405, 0, "1", "2560", "Receive Songs:", kSong, 20},
+        {1313, 0, "1", "2560", "Receive FX Presets:", 151, 0},
+    };
+    for (const Case& c : cases) {
+        RecordingRangeView shown;
+        RangeReceive::Dialog dialog(shown);
+        dialog.ShowMe(c.kind, c.bank);
+        EXPECT_EQ(shown.from + "-" + shown.to, c.from + "-" + c.to) << c.kind << " " << c.bank;
+        EXPECT_EQ(shown.title, c.title);
+        EXPECT_EQ(dialog.IO_Type(), c.objectKind);
+        EXPECT_EQ(dialog.IO_RegLen(), c.requestLength);
+    }
+}
+
+TEST_F(RangeReceiveTest, StartChecksTheRange) {
+    struct Case {
+        std::string from, to;
+        bool refused;
+        std::string shownFrom, shownTo;
+    };
+    const std::vector<Case> cases{
+        {"3000", "2000", true, "3000", "2000"},
+        {"4500", "100", true, "4500", "100"},
+        {"4500", "4600", false, "4096", "4223"},
+        {"0", "0", false, "1", "1"},
+    };
+    for (const Case& c : cases) {
+        dialogs.messages.clear();
+        instrument().received.clear();
+        RecordingRangeView shown;
+        {
+            RangeReceive::Dialog dialog(shown);
+            dialog.ShowMe(405, 0);
+            dialog.FromChanged(c.from);
+            dialog.ToChanged(c.to);
+            dialog.Start();
+            deliver();
+            EXPECT_EQ(dialog.From() + "-" + dialog.To(), c.shownFrom + "-" + c.shownTo) << c.from << " " << c.to;
+            EXPECT_EQ(dialogs.messages, c.refused ? std::vector<std::string>{"Wrong Range!"} : std::vector<std::string>{});
+            EXPECT_EQ(dialog.ReceiveStarted(), !c.refused);
+            EXPECT_EQ(shown.startEnabled, c.refused);
+            const std::vector<std::string> opened = asked(0x20);
+            if (c.refused) {
+                EXPECT_TRUE(opened.empty());
+            } else {
+                EXPECT_EQ(opened.front(), std::to_string(kSong) + " " + c.shownFrom);
+                EXPECT_EQ(opened.back(), std::to_string(kSong) + " " + c.shownTo);
+            }
+        }
+    }
+}
+
+TEST_F(RangeReceiveTest, TypedFieldsBelowOneTurnIntoOne) {
+    RangeReceive::Dialog dialog(view);
+    dialog.ShowMe(405, 0);
+    dialog.FromChanged("0");
+    EXPECT_EQ(view.from, "1");
+    dialog.FromChanged("");
+    EXPECT_EQ(dialog.From(), "");
+    dialog.ToChanged("-2");
+    EXPECT_EQ(view.to, "1");
+}
+
+TEST_F(RangeReceiveTest, ABankOfProgramsFillsTheStoreWithProgress) {
+    instrument().store.putProgram(1025, sim::ProgramMemory(sim::sampleProgram(60, 1)));
+    instrument().store.putProgram(1152, sim::ProgramMemory(sim::sampleProgram(61, 2)));
+    store->Program(1024).PUT(test_support::bytes("keep"), test_support::bytes(padded("Before")));
+    const platform::ByteBuffer before = store->Program(1024).DATA;
+    RangeReceive::Dialog dialog(view);
+    dialog.ShowMe(1, 8);
+    dialog.Start();
+    run();
+    EXPECT_FALSE(store->Program(1025).DATA.empty());
+    EXPECT_FALSE(store->Program(1152).DATA.empty());
+    EXPECT_EQ(store->Program(1024).DATA, before) << "outside the bank";
+    EXPECT_EQ(view.maximums, std::vector<int>{127});
+    EXPECT_EQ(view.values.back(), 127);
+    EXPECT_EQ(view.lastStatus().rfind("Receiving... 1152  ", 0), 0u) << view.lastStatus();
+    EXPECT_EQ(view.closed, 0) << "the close timer runs 200 ms after the end";
+    clock.advance(RangeReceive::kCloseDelayMs);
+    EXPECT_EQ(view.closed, 1);
+}
+
+TEST_F(RangeReceiveTest, AReceiveOfSetupsRepaintsTheSetupGridAsItCloses) {
+    struct Grids : ObjectReceiveView {
+        void RepaintProgramGrid() override { ++programs; }
+        void RepaintSetupGrid() override { ++setups; }
+        int programs = 0, setups = 0;
+    } grids;
+    ScopedView<ObjectReceiveView> attached(&grids);
+    RangeReceive::Dialog dialog(view);
+    dialog.ShowMe(8, 0);
+    dialog.FromChanged("1");
+    dialog.ToChanged("3");
+    dialog.Start();
+    run();
+    EXPECT_EQ(grids.setups, 0);
+    clock.advance(RangeReceive::kCloseDelayMs);
+    EXPECT_EQ(grids.setups, 1);
+    EXPECT_EQ(grids.programs, 0);
+    EXPECT_EQ(view.closed, 1);
+}
+
+TEST_F(RangeReceiveTest, CancelBeforeStartSavesTheSongFileAndCloses) {
+    store->Song(3).PUT(test_support::bytes("x"), test_support::bytes(padded("Mine")));
+    RangeReceive::Dialog dialog(view);
+    dialog.ShowMe(405, 0);
+    dialog.Cancel();
+    clock.advance(RangeReceive::kCloseDelayMs - 1);
+    EXPECT_EQ(view.closed, 0);
+    EXPECT_FALSE(std::filesystem::exists(ZR5_File_Module::DataFolder() / "Song Data.dat"));
+    clock.advance(1);
+    EXPECT_EQ(view.closed, 1);
+    EXPECT_TRUE(std::filesystem::exists(ZR5_File_Module::DataFolder() / "Song Data.dat"));
+    EXPECT_TRUE(asked(0x20).empty());
+}
+
+TEST_F(RangeReceiveTest, CancelDuringAReceiveStopsItAndCloses) {
+    keep(kSong, 1, "One", pattern(30, 1));
+    keep(kSong, 2, "Two", pattern(30, 2));
+    instrument().faults.set(sim::MessageKind::ObjectOpen, {sim::FaultAction::Delay});
+    RangeReceive::Dialog dialog(view);
+    dialog.ShowMe(405, 0);
+    dialog.FromChanged("1");
+    dialog.ToChanged("2");
+    dialog.Start();
+    deliver();
+    dialog.Cancel();
+    EXPECT_FALSE(io().Receive_ON);
+    instrument().releaseDelayed();
+    run(RangeReceive::kCloseDelayMs);
+    EXPECT_EQ(view.closed, 1);
+    EXPECT_EQ(asked(0x20).size(), 1u);
+}
+
+TEST_F(RangeReceiveTest, ASilentInstrumentLeavesTheStoreAndKeepsTheTextOnScreen) {
+    keep(kSong, 5, "Live", pattern(30, 9));
+    store->Song(5).PUT(test_support::bytes("old"), test_support::bytes(padded("Mine")));
+    const platform::ByteBuffer before = store->Song(5).DATA;
+    instrument().faults.set(sim::MessageKind::ObjectOpen, {sim::FaultAction::Drop, 2, -1, 0, -1});
+    dialogs.questionAnswers = {1};  // do not ask once more
+    RangeReceive::Dialog dialog(view);
+    dialog.ShowMe(405, 0);
+    dialog.FromChanged("5");
+    dialog.ToChanged("5");
+    dialog.Start();
+    for (int i = 0; i < 4; ++i) run(ClockWin::kTimerRRPeriodMs);
+    clock.advance(RangeReceive::kCloseDelayMs);
+    EXPECT_EQ(view.lastStatus(), "No answer from the instrument");
+    EXPECT_EQ(store->Song(5).DATA, before);
+    EXPECT_EQ(view.closed, 0) << "the text stays until the user closes";
+    dialog.Cancel();
+    EXPECT_EQ(view.closed, 1);
+}
+
+TEST_F(RangeReceiveTest, ADialogThatGoesMidwayIsNeverWrittenTo) {
+    keep(kSong, 1, "One", pattern(30, 1));
+    keep(kSong, 2, "Two", pattern(30, 2));
+    {
+        auto dialog = std::make_unique<RangeReceive::Dialog>(view);
+        dialog->ShowMe(405, 0);
+        dialog->FromChanged("1");
+        dialog->ToChanged("2");
+        dialog->Start();
+    }
+    EXPECT_EQ(io().PBar, nullptr);
+    EXPECT_EQ(io().StatLab, nullptr);
+    EXPECT_EQ(io().TimerTM, nullptr);
+    EXPECT_FALSE(io().Receive_ON);
+    run(RangeReceive::kCloseDelayMs);  // late answers reach an engine that writes nowhere
+    EXPECT_EQ(view.closed, 0);
+}
+
+}  // namespace
+}  // namespace range_dialog_test

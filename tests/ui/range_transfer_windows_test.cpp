@@ -1,0 +1,150 @@
+// The receive and transmit windows: the menu commands open them with their controls in place, the
+// typed fields are corrected in the window, the close box acts as Cancel, and a window closed while
+// its transfer runs is never written to again.
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QKeyEvent>
+
+#include "app/qt_app_windows.h"
+#include "editing/range_spooling.h"
+#include "midi/transport.h"
+#include "model/change_hub.h"
+#include "ui/range_dialog_fixture.h"
+#include "ui/range_transfer_windows.h"
+#include "widgets/widget_events.h"
+
+namespace range_dialog_test {
+namespace {
+
+class RangeWindowsTest : public RangeDialogTest {
+protected:
+    void TearDown() override {
+        RangeDialogs::releaseRangeDialogs();
+        RangeDialogTest::TearDown();
+    }
+    // Types one character into a field as the user would.
+    static void type(QWidget* field, int key, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(field, &press);
+    }
+    // Lets deferred deletes run.
+    static void settle() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+    static void grab(QWidget& w, const char* file) {
+        const QImage image = w.grab().toImage();
+        image.save(QString("/tmp/") + file);
+        EXPECT_EQ(image.size(), w.size());
+        EXPECT_GT(widget_events::colourCount(image), 3u);
+    }
+};
+
+TEST_F(RangeWindowsTest, TheMenuCommandsOpenTheDialogs) {
+    app::QtAppWindows windows;
+    windows.M_REC_ShowMe(1, 8, 0);
+    RangeDialogs::ReceiveWindow* receive = RangeDialogs::openReceiveWindow();
+    ASSERT_NE(receive, nullptr);
+    EXPECT_TRUE(receive->isVisible());
+    EXPECT_EQ(receive->size(), QSize(397, 94));
+    EXPECT_EQ(receive->windowTitle(), "Receive");
+    EXPECT_EQ(receive->StatT->text(), "Receive Programs:");
+    EXPECT_EQ(receive->E_From->text() + "-" + receive->E_To->text(), "1025-1152");
+    EXPECT_EQ(receive->StartCom->geometry(), QRect(307, 61, 75, 20));
+    EXPECT_EQ(receive->StopCom, nullptr);
+    grab(*receive, "range-receive.png");
+
+    windows.M_TRN_ShowMe(1, 8);
+    RangeDialogs::TransmitWindow* transmit = RangeDialogs::openTransmitWindow();
+    ASSERT_NE(transmit, nullptr);
+    EXPECT_EQ(transmit->size(), QSize(409, 96));
+    EXPECT_EQ(transmit->StatT->text(), "Transmit USER Programs:");
+    EXPECT_EQ(transmit->E_From->text() + "-" + transmit->E_To->text(), "1025-1152");
+    ASSERT_NE(transmit->StopCom, nullptr);
+    EXPECT_EQ(transmit->StopCom->geometry(), QRect(265, 62, 60, 20));
+    grab(*transmit, "range-transmit.png");
+}
+
+TEST_F(RangeWindowsTest, TypingBelowOneTurnsTheFieldIntoOne) {
+    RangeDialogs::M_REC_ShowMe(405, 0);
+    RangeDialogs::ReceiveWindow* window = RangeDialogs::openReceiveWindow();
+    window->E_From->selectAll();
+    type(window->E_From, Qt::Key_0, "0");
+    EXPECT_EQ(window->E_From->text(), "1");
+    window->E_To->clear();
+    type(window->E_To, Qt::Key_Minus, "-");
+    EXPECT_EQ(window->E_To->text(), "1");
+}
+
+TEST_F(RangeWindowsTest, TheCloseBoxIsCancel) {
+    keep(sim::kKindSong, 1, "One", pattern(30, 1));
+    instrument().faults.set(sim::MessageKind::ObjectOpen, {sim::FaultAction::Delay});
+    RangeDialogs::M_REC_ShowMe(405, 0);
+    QPointer<RangeDialogs::ReceiveWindow> window = RangeDialogs::openReceiveWindow();
+    window->E_To->setText("3");
+    window->logic().ToChanged("3");
+    window->StartCom->click();
+    deliver();
+    EXPECT_TRUE(transport().I_O_I.Receive_ON);
+    EXPECT_FALSE(window->close()) << "the window waits for its closing actions";
+    EXPECT_FALSE(transport().I_O_I.Receive_ON);
+    clock.advance(RangeReceive::kCloseDelayMs);
+    settle();
+    EXPECT_TRUE(window.isNull());
+    instrument().releaseDelayed();
+    run(RangeReceive::kCloseDelayMs);  // late answers reach an engine that writes nowhere
+}
+
+TEST_F(RangeWindowsTest, ClosingTheTransmitWindowEndsItsSpool) {
+    store->Song(1).PUT(pattern(150, 1), test_support::bytes(padded("One")));
+    store->Song(2).PUT(pattern(150, 2), test_support::bytes(padded("Two")));
+    instrument().faults.set(sim::MessageKind::ObjectPrepare, {sim::FaultAction::Delay});
+    RangeDialogs::M_TRN_ShowMe(405, 0);
+    QPointer<RangeDialogs::TransmitWindow> window = RangeDialogs::openTransmitWindow();
+    window->logic().ToChanged("2");
+    dialogs.questionAnswers = {1};
+    window->StartCom->click();
+    deliver();
+    EXPECT_TRUE(transport().SendSpoolON);
+    EXPECT_GT(window->PBar->maximum(), 0);
+    window->close();
+    settle();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_FALSE(transport().SendSpoolON);
+    instrument().releaseDelayed();
+    run(RequestTransaction::kAnswerTimeoutMs);
+    EXPECT_EQ(asked(0x06), std::vector<std::string>{"112 1"});
+}
+
+TEST_F(RangeWindowsTest, ASpoolStartedElsewhereShowsTheTransmitDialog) {
+    RangeDialogs::SpoolWindowHost host;
+    ScopedView<SpoolProgress> attached(&host);
+    store->Song(1).PUT(pattern(150, 1), test_support::bytes(padded("One")));
+    ASSERT_TRUE(Write_Module::SpoolSong_ALL(*store, 1, 1, false));
+    RangeDialogs::TransmitWindow* window = RangeDialogs::openTransmitWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->PBar->maximum(), 3);  // prepare, data, save
+    EXPECT_TRUE(window->E_From->isVisibleTo(window));
+    grab(*window, "range-transmit-sending.png");
+    run();
+    settle();
+    EXPECT_EQ(RangeDialogs::openTransmitWindow(), nullptr) << "the spool closed it at its end";
+
+    host.Open(SpoolClass::kStartMixed, 4);
+    window = RangeDialogs::openTransmitWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->E_From->isVisibleTo(window));
+    EXPECT_FALSE(window->E_To_Lab->isVisibleTo(window));
+    host.Open(SpoolClass::kStartSmall, 4);  // the small window is another one
+    EXPECT_EQ(window->PBar->maximum(), 4);
+}
+
+}  // namespace
+}  // namespace range_dialog_test

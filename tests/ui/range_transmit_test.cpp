@@ -1,0 +1,198 @@
+// The transmit range dialog: the range each kind proposes (a named bank for "Send Bank"), the
+// question before anything is overwritten, the checks of Start, and whole sends to the simulated
+// instrument: one object per acknowledgement, Stop and a new Start, Cancel, and a dialog that goes
+// while the spool still sends.
+
+#include <string>
+#include <vector>
+
+#include "midi/transfer/send_spool.h"
+#include "midi/transport.h"
+#include "ui/range_dialog_fixture.h"
+#include "ui/range_transmit.h"
+
+namespace range_dialog_test {
+namespace {
+
+constexpr int kSong = sim::kKindSong;
+constexpr int kProgram = 138;
+constexpr int kPrepare = 0x06;
+constexpr int kSave = 0x21;
+constexpr int kTransmit = 1;  // the answer that lets the send go
+
+class RangeTransmitTest : public RangeDialogTest {
+protected:
+    void putSong(int id, const std::string& name) {
+        store->Song(id).PUT(pattern(150, id), test_support::bytes(padded(name)));  // a song sends above 100 bytes
+    }
+    void putProgram(int id) {
+        instrument().store.putProgram(id, sim::ProgramMemory(sim::sampleProgram(id % 100, 1)));
+        store->Program(id).CopyFrom(instrument().store.object(kProgram, id) != nullptr
+                                        ? test_support::join({test_support::bytes(padded("P")),
+                                                              instrument().store.object(kProgram, id)->body})
+                                        : platform::ByteBuffer{});
+        instrument().store.objects.erase({kProgram, id});
+    }
+    void startWith(RangeTransmit::Dialog& dialog, const std::string& from, const std::string& to) {
+        dialog.FromChanged(from);
+        dialog.ToChanged(to);
+        dialogs.questionAnswers.push_back(kTransmit);
+        dialog.StartSending();
+    }
+};
+
+TEST_F(RangeTransmitTest, EachKindProposesItsRange) {
+    struct Case {
+        int kind, bank;
+        std::string from, to, title;
+    };
+    const std::vector<Case> cases{
+        {1, 5, "641", "768", "Transmit USER Programs:"},
+        {1, 8, "1025", "1152", "Transmit USER Programs:"},
+        {1, 15, "1921", "2048", "Transmit USER Programs:"},
+        {3, 5, "1025", "2048", "Transmit Programs:"},
+        {8, 0, "1025", "2048", "Transmit Multi"},
+        {13, 0, "1", "7000", "Transmit FX Chains:"},
+        {405, 0, "1", "2560", "Transmit Songs:"},
+        {481, 0, "1", "5120", "Transmit Sample Setting Data:"},
+    };
+    for (const Case& c : cases) {
+        RecordingRangeView shown;
+        RangeTransmit::Dialog dialog(shown);
+        dialog.ShowMe(c.kind, c.bank);
+        EXPECT_EQ(shown.from + "-" + shown.to, c.from + "-" + c.to) << c.kind << " " << c.bank;
+        EXPECT_EQ(shown.title, c.title);
+    }
+}
+
+TEST_F(RangeTransmitTest, TheUserProgramsGoOneObjectPerAcknowledgement) {
+    for (int id : {1024, 1025, 2048}) putProgram(id);
+    instrument().faults.set(sim::MessageKind::ObjectPrepare, {sim::FaultAction::Delay});
+    RangeTransmit::Dialog dialog(view);
+    dialog.ShowMe(3, 0);
+    startWith(dialog, "1025", "2048");
+    deliver();
+    EXPECT_EQ(dialogs.questions, std::vector<std::string>{RangeTransmit::OverwriteQuestion("Programs:", 1025, 2048)});
+    EXPECT_EQ(asked(kPrepare), std::vector<std::string>{"138 1025"}) << "the next waits for the acknowledgement";
+    instrument().releaseDelayed();
+    deliver();
+    EXPECT_EQ(asked(kPrepare), (std::vector<std::string>{"138 1025", "138 2048"}));
+    instrument().releaseDelayed();
+    run();
+    EXPECT_EQ(asked(kSave), (std::vector<std::string>{"138 1025", "138 2048"}));
+    EXPECT_TRUE(instrument().store.program(1025).has_value());
+    EXPECT_FALSE(instrument().store.program(1024).has_value()) << "outside the range";
+    EXPECT_EQ(view.values.back(), view.maximums.back());
+    EXPECT_EQ(view.closed, 1);
+}
+
+TEST_F(RangeTransmitTest, NothingIsSentWithoutConsent) {
+    putSong(12, "Mine");
+    struct Case {
+        std::string from, to;
+        int answer;
+        std::vector<std::string> messages;
+        std::size_t questions;
+    };
+    const std::vector<Case> cases{
+        {"10", "5", kTransmit, {"Wrong Range!"}, 0},
+        {"10", "20", 0, {}, 1},
+    };
+    for (const Case& c : cases) {
+        dialogs.messages.clear();
+        dialogs.questions.clear();
+        RangeTransmit::Dialog dialog(view);
+        dialog.ShowMe(405, 0);
+        dialog.FromChanged(c.from);
+        dialog.ToChanged(c.to);
+        dialogs.questionAnswers = {c.answer};
+        dialog.StartSending();
+        run();
+        EXPECT_EQ(dialogs.messages, c.messages) << c.from << " " << c.to;
+        EXPECT_EQ(dialogs.questions.size(), c.questions);
+        EXPECT_TRUE(asked(kPrepare).empty());
+        EXPECT_EQ(view.closed, 0);
+    }
+}
+
+TEST_F(RangeTransmitTest, ALastIdAboveTheKindIsCutButTheFieldKeepsIt) {
+    RangeTransmit::Dialog dialog(view);
+    dialog.ShowMe(13, 0);
+    startWith(dialog, "1", "9000");
+    EXPECT_EQ(dialogs.questions.front(), RangeTransmit::OverwriteQuestion("FX Chains:", 1, 7000));
+    EXPECT_EQ(dialog.To(), "9000");
+}
+
+TEST_F(RangeTransmitTest, AnEmptyRangeSendsNothingAndStaysOpen) {
+    RangeTransmit::Dialog dialog(view);
+    dialog.ShowMe(405, 0);
+    startWith(dialog, "1", "50");
+    run();
+    EXPECT_TRUE(asked(kPrepare).empty());
+    EXPECT_EQ(view.closed, 0);
+    putSong(7, "Late");
+    startWith(dialog, "1", "50");
+    run();
+    EXPECT_EQ(asked(kSave), std::vector<std::string>{"112 7"});
+    EXPECT_EQ(view.closed, 1);
+}
+
+TEST_F(RangeTransmitTest, StopHaltsAndStartSendsTheWholeRangeAgain) {
+    for (int id : {1, 2, 3}) putSong(id, "S" + std::to_string(id));
+    instrument().faults.set(sim::MessageKind::ObjectPrepare, {sim::FaultAction::Delay});
+    RangeTransmit::Dialog dialog(view);
+    dialog.ShowMe(405, 0);
+    startWith(dialog, "1", "3");
+    deliver();
+    dialog.Stop();
+    instrument().releaseDelayed();
+    run();
+    EXPECT_EQ(asked(kPrepare), std::vector<std::string>{"112 1"}) << "nothing after the message in flight";
+    EXPECT_EQ(view.closed, 0);
+    instrument().faults = {};
+    startWith(dialog, "1", "3");
+    run();
+    EXPECT_EQ(asked(kPrepare), (std::vector<std::string>{"112 1", "112 1", "112 2", "112 3"}));
+    EXPECT_EQ(view.closed, 1);
+}
+
+TEST_F(RangeTransmitTest, CancelClosesAndEndsASend) {
+    {
+        RangeTransmit::Dialog dialog(view);
+        dialog.ShowMe(405, 0);
+        dialog.Cancel();
+        EXPECT_EQ(view.closed, 1);
+    }
+    putSong(1, "One");
+    putSong(2, "Two");
+    instrument().faults.set(sim::MessageKind::ObjectPrepare, {sim::FaultAction::Delay});
+    RangeTransmit::Dialog dialog(view);
+    dialog.ShowMe(405, 0);
+    startWith(dialog, "1", "2");
+    deliver();
+    dialog.Cancel();
+    EXPECT_EQ(view.closed, 2);
+    EXPECT_FALSE(transport().SendSpoolON);
+    instrument().releaseDelayed();
+    run();
+    EXPECT_EQ(asked(kPrepare), std::vector<std::string>{"112 1"});
+}
+
+TEST_F(RangeTransmitTest, ADialogThatGoesMidwayEndsTheSend) {
+    putSong(1, "One");
+    putSong(2, "Two");
+    instrument().faults.set(sim::MessageKind::ObjectPrepare, {sim::FaultAction::Delay});
+    {
+        RangeTransmit::Dialog dialog(view);
+        dialog.ShowMe(405, 0);
+        startWith(dialog, "1", "2");
+        deliver();
+    }
+    EXPECT_FALSE(transport().SendSpoolON);
+    instrument().releaseDelayed();
+    run(RequestTransaction::kAnswerTimeoutMs);  // late answers and time-outs reach no window
+    EXPECT_EQ(asked(kPrepare), std::vector<std::string>{"112 1"});
+}
+
+}  // namespace
+}  // namespace range_dialog_test
