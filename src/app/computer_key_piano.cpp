@@ -5,38 +5,34 @@
 #include "app/shell_state.h"
 #include "midi/ports/midi_send.h"
 #include "model/edit_state.h"
+#include "ui/key_piano.h"
 
 namespace {
 
 constexpr std::string_view kNoteKeys = "zsxdcvgbhnjm";
-constexpr int kNoteOn = 0x90;
-constexpr int kNoteOff = 0x80;
 constexpr int kController = 0xB0;
 constexpr int kAllNotesOff = 123;
+constexpr int kReleaseVelocity = 0;
 
-int channel() { return editState().MIDI_CH & 0x0F; }
+int keyCode(char key) { return static_cast<unsigned char>(key); }
 
 }  // namespace
 
 void ComputerKeyPiano::PlayNoteON(const std::string& key) {
     if (key.size() != 1) return;
     if (key[0] == ' ') {
-        MIDI_Module::Send_CC(true, kController + channel(), kAllNotesOff, 0);
-        sounding_.clear();
+        MIDI_Module::Send_CC(true, kController + (editState().MIDI_CH & 0x0F), kAllNotesOff, 0);
+        Key_Piano_Module::keyPiano().notes_key.fill(false);
         return;
     }
     const auto semitone = kNoteKeys.find(key[0]);
-    if (semitone == std::string_view::npos || sounding_.count(key[0]) != 0) return;
-    const int note = shellState().Octave + static_cast<int>(semitone);
-    if (note < 0 || note > 127) return;
-    MIDI_Module::Send_CC(true, kNoteOn + channel(), note, editState().MIDIVolume);
-    sounding_[key[0]] = (channel() << 8) | note;
+    if (semitone == std::string_view::npos) return;
+    Key_Piano_Module::KeyPressed(keyCode(key[0]));
+    Key_Piano_Module::Trigger_Note_ON(keyCode(key[0]), shellState().Octave + static_cast<int>(semitone));
 }
 
 void ComputerKeyPiano::PlayNoteOFF(const std::string& key) {
     if (key.size() != 1) return;
-    const auto found = sounding_.find(key[0]);
-    if (found == sounding_.end()) return;
-    MIDI_Module::Send_CC(true, kNoteOff + (found->second >> 8), found->second & 0x7F, 0);
-    sounding_.erase(found);
+    Key_Piano_Module::KeyReleased(keyCode(key[0]));
+    Key_Piano_Module::Trigger_Note_OFF(keyCode(key[0]), kReleaseVelocity);
 }

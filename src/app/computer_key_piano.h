@@ -3,9 +3,10 @@
 // "z", "s", "x", "d", "c", "v", "g", "b", "h", "n", "j", "m" play semitones 0 to 11 above the
 // octave base note (shellState().Octave) on the play tools' channel (editState().MIDI_CH) at their
 // velocity (editState().MIDIVolume); letting the key go ends its note; space silences every note
-// of that channel. Other keys do nothing.
+// of that channel. Other keys do nothing. The keys held and the notes they sound are the key
+// piano's state (ui/key_piano.h), where the MIDI set-up window's release timer sees them too; a
+// note key is known there by its character code.
 
-#include <map>
 #include <string>
 
 #include "editing/window_keys.h"
@@ -14,7 +15,4 @@ class ComputerKeyPiano final : public Key_Piano_Module::KeyPiano {
 public:
     void PlayNoteON(const std::string& key) override;
     void PlayNoteOFF(const std::string& key) override;
-
-private:
-    std::map<char, int> sounding_;  // key -> (channel << 8) | note, while the key is held
 };

@@ -33,16 +33,19 @@ void Trigger_Note_ON(int code, int note) {
     if (state.notes_key[at]) return;
     state.notes_key[at] = true;
     state.note[at] = note;
-    MIDI_Module::Send_CC(true, 0x90 | (editState().MIDI_CH & 0x0F), note, editState().MIDIVolume);
+    state.channel[at] = editState().MIDI_CH & 0x0F;
+    MIDI_Module::Send_CC(true, 0x90 | state.channel[at], note, editState().MIDIVolume);
     if (releaseTimer) releaseTimer->setMode(platform::Timer::Mode::Multiple);
 }
 
-void Trigger_Note_OFF(int code) {
+void Trigger_Note_OFF(int code) { Trigger_Note_OFF(code, editState().MIDIVolume); }
+
+void Trigger_Note_OFF(int code, int velocity) {
     if (!isKeyCode(code)) return;
     const auto at = static_cast<std::size_t>(code);
     if (!state.notes_key[at]) return;
     state.notes_key[at] = false;
-    MIDI_Module::Send_CC(true, 0x80 | (editState().MIDI_CH & 0x0F), state.note[at], editState().MIDIVolume);
+    MIDI_Module::Send_CC(true, 0x80 | state.channel[at], state.note[at], velocity);
 }
 
 void setReleaseTimer(platform::Timer* timer) { releaseTimer = timer; }

@@ -17,6 +17,7 @@ inline constexpr int kKeyCodes = 257;  // key codes 0..256
 struct KeyPianoState {
     std::array<bool, kKeyCodes> notes_key{};  // the note started by the key sounds
     std::array<int, kKeyCodes> note{};        // the note number the key started
+    std::array<int, kKeyCodes> channel{};     // the channel the note went out on
     std::set<int> held;                       // keys down now
 };
 
@@ -30,8 +31,10 @@ bool KeyHeld(int code);
 
 // Starts the note of a key unless it sounds already, and starts the release timer (repeating).
 void Trigger_Note_ON(int code, int note);
-// Clears the key's flag and sends its note off on MIDI_CH with velocity MIDIVolume.
+// Clears the key's flag and sends its note off, on the channel its note went out on, with velocity
+// MIDIVolume or the one given.
 void Trigger_Note_OFF(int code);
+void Trigger_Note_OFF(int code, int velocity);
 
 // The MIDI set-up window's release timer, registered while the window exists.
 void setReleaseTimer(platform::Timer* timer);

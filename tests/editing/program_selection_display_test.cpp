@@ -12,56 +12,36 @@
 #include "model/object_store.h"
 #include "model/program_categories.h"
 #include "params/labels/bank_number_text.h"
+#include "support/program_browser_fixture.h"
 #include "support/sent_midi.h"
 
 namespace {
 
-using Log = std::vector<std::string>;
+using program_browser_fixture::Log;
 
-struct Panel : ProgramDisplay::ProgramBrowserLcd, ZR5_Program_Setup_Module::ProgramRowSelection {
-    void setNameCap(const std::string& name) override { log.push_back("name " + name); }
-    void SetCaptions(const std::vector<std::string>& captions) override {
-        std::string s = "lcd";
-        for (const std::string& c : captions) s += "|" + c;
-        log.push_back(s);
-    }
-    void SetCaption(int, const std::string&) override {}
+struct Panel : program_browser_fixture::RecordingBrowserLcd, ZR5_Program_Setup_Module::ProgramRowSelection {
+    Panel() : RecordingBrowserLcd(calls) {}
     void SelectProgramRow(int id) override { log.push_back("row " + std::to_string(id)); }
-    Log log;
+    Log calls;
 };
 
-// A stored program's bytes: name, categories 0 and 0, a layer count, the organ-mode mark.
-platform::ByteBuffer storedProgram(const std::string& name, int layers, bool organ) {
-    platform::ByteBuffer data(200);
-    for (std::size_t i = 0; i < name.size(); ++i) data.setU8(i, static_cast<std::uint8_t>(name[i]));
-    data.setU8(60, static_cast<std::uint8_t>(layers));
-    if (organ) data.setU8(157, 120);
-    return data;
-}
-
-class ProgramSelectionDisplay : public ::testing::Test {
+class ProgramSelectionDisplay : public program_browser_fixture::ProgramStoreTest {
 protected:
     void SetUp() override {
-        editState().ZR5OBJ = &store;
+        ProgramStoreTest::SetUp();
         changeHub().attach<ProgramDisplay::ProgramBrowserLcd>(&panel);
         changeHub().attach<ZR5_Program_Setup_Module::ProgramRowSelection>(&panel);
         changeHub().attach<TransferWindows::View>(&display);
-        store.Program[300].DATA = storedProgram("Strings", 4, false);
-        store.Program[301].DATA = storedProgram("Organ", 1, true);
+        holdStringsAndOrgan();
     }
     void TearDown() override {
         changeHub().detach<TransferWindows::View>(&display);
         changeHub().detach<ZR5_Program_Setup_Module::ProgramRowSelection>(&panel);
         changeHub().detach<ProgramDisplay::ProgramBrowserLcd>(&panel);
-        editState().ZR5OBJ = nullptr;
-    }
-
-    static std::string categories() {
-        return "|" + Program_Banks_Module::CategoryPrg_M(0) + "|" + Program_Banks_Module::CategoryPrg_S(0, 0);
+        ProgramStoreTest::TearDown();
     }
 
     test_support::SentMidi sent;
-    ZR5Class store;
     Panel panel;
     ZR5_Program_Setup_Module::ProgramSelectionDisplay display;
 };

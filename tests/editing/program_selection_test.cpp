@@ -15,11 +15,12 @@
 #include "model/object_store.h"
 #include "platform/notices.h"
 #include "platform/speech.h"
+#include "support/program_browser_fixture.h"
 #include "support/sent_midi.h"
 
 namespace {
 
-using Log = std::vector<std::string>;
+using program_browser_fixture::Log;
 using ZR5_Program_Setup_Module::Select_Prg_Program;
 
 // Every window a selection reaches, recording in one log.
@@ -48,28 +49,20 @@ struct Windows : ProgramDisplay::ProgramBrowserLcd,
     Log log;
 };
 
-platform::ByteBuffer storedProgram(const std::string& name, int layers, bool organ) {
-    platform::ByteBuffer data(200);
-    for (std::size_t i = 0; i < name.size(); ++i) data.setU8(i, static_cast<std::uint8_t>(name[i]));
-    data.setU8(60, static_cast<std::uint8_t>(layers));
-    if (organ) data.setU8(157, 120);
-    return data;
-}
-
-class ProgramSelection : public ::testing::Test {
+class ProgramSelection : public program_browser_fixture::ProgramStoreTest {
 protected:
     void SetUp() override {
-        editState().ZR5OBJ = &store;
+        ProgramStoreTest::SetUp();
         platform::setSpeech(&speech);
         platform::setNotices(&notices);
-        store.Program[1].DATA = storedProgram("Soft Keys", 3, false);
-        store.Program[301].DATA = storedProgram("Organ", 1, true);
-        store.Program[3200].DATA = storedProgram("Choir", 2, false);
+        hold(1, "Soft Keys", 3);
+        hold(301, "Organ", 1, true);
+        hold(3200, "Choir", 2);
     }
     void TearDown() override {
         platform::setNotices(nullptr);
         platform::setSpeech(nullptr);
-        editState().ZR5OBJ = nullptr;
+        ProgramStoreTest::TearDown();
     }
     // Attaches every window, as when the mixer and properties window are open.
     void attachAll() {
@@ -84,7 +77,6 @@ protected:
         hub.attach<TransferWindows::View>(&display);
     }
 
-    ZR5Class store;
     Windows windows;
     ZR5_Program_Setup_Module::ProgramSelectionDisplay display;
     platform::RecordingSpeech speech;

@@ -12,10 +12,11 @@
 #include "model/stored_program.h"
 #include "params/labels/bank_number_text.h"
 #include "support/fakes/program_display_views.h"
+#include "support/program_browser_fixture.h"
 
 namespace {
 
-using Log = std::vector<std::string>;
+using program_browser_fixture::Log;
 
 struct Grid : Load_Obj_from_File_Module::ProgramGridView {
     explicit Grid(Log& l) : log(l) {}
@@ -23,43 +24,19 @@ struct Grid : Load_Obj_from_File_Module::ProgramGridView {
     Log& log;
 };
 
-struct Lcd : ProgramDisplay::ProgramBrowserLcd {
-    explicit Lcd(Log& l) : log(l) {}
-    void setNameCap(const std::string& name) override { log.push_back("lcd name " + name); }
-    void SetCaptions(const std::vector<std::string>& captions) override {
-        std::string s = "lcd";
-        for (const std::string& c : captions) s += "|" + c;
-        log.push_back(s);
-    }
-    void SetCaption(int, const std::string&) override {}
-    Log& log;
-};
-
-// A stored program's bytes: name, categories 0 and 0, a layer count, the organ-mode mark.
-platform::ByteBuffer storedProgram(const std::string& name, int layers, bool organ) {
-    platform::ByteBuffer data(200);
-    for (std::size_t i = 0; i < name.size(); ++i) data.setU8(i, static_cast<std::uint8_t>(name[i]));
-    data.setU8(60, static_cast<std::uint8_t>(layers));
-    if (organ) data.setU8(157, 120);
-    return data;
-}
-
-class StoredProgramDisplay : public ::testing::Test {
+class StoredProgramDisplay : public program_browser_fixture::ProgramStoreTest {
 protected:
     void SetUp() override {
-        editState().ZR5OBJ = &store;
+        ProgramStoreTest::SetUp();
         changeHub().attach<Load_Obj_from_File_Module::ProgramGridView>(&grid);
         changeHub().attach<ProgramDisplay::ProgramBrowserLcd>(&lcd);
         changeHub().attach<ProgramDisplay::ChannelBar>(&bar);
-        store.Program[300].DATA = storedProgram("Strings", 4, false);
-        store.Program[301].DATA = storedProgram("Organ", 1, true);
+        holdStringsAndOrgan();
     }
-    void TearDown() override { editState().ZR5OBJ = nullptr; }
 
-    ZR5Class store;
     Log log;
     Grid grid{log};
-    Lcd lcd{log};
+    program_browser_fixture::RecordingBrowserLcd lcd{log, "lcd name "};
     test_support::RecordingProgramViews::Bar bar{log};
 };
 

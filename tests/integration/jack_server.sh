@@ -111,3 +111,18 @@ run_pair_allowing_one_xrun() {
     cat "$work/jackd.log" >&2
     exit 1
 }
+
+# The whole of a test of an editor program against the simulated instrument's program:
+#   run_editor_pair_test <label> <editor> <instrument> [what runs the editor...]
+# starts the server (probing with the editor), runs the pair with the editor's preferences, MIDI
+# settings and data folder in a folder of its own, and prints "<label>: passed". The words after
+# the instrument come before the editor on its command line (an environment, a timeout).
+run_editor_pair_test() {
+    local label=$1 editor=$2 instrument=$3
+    shift 3
+    probe=$editor
+    start_private_server || exit 1
+    mkdir -p "$work/prefs"
+    MAIN_ENV="XDG_CONFIG_HOME=$work/prefs $*" run_pair_allowing_one_xrun "$editor" "$instrument"
+    echo "$label: passed"
+}

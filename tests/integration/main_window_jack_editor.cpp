@@ -3,34 +3,22 @@
 // instrument in another process. Exits 0 when every step passed. With --probe it only tells, by
 // its exit status, whether a JACK server answers. Every wait is bounded and says what it waited for.
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QThread>
-
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "app/app_object.h"
-#include "app/app_windows.h"
-#include "app/application.h"
 #include "app/main_window.h"
 #include "app/program_bank_panel.h"
-#include "app/program_start.h"
-#include "app/qt_app_windows.h"
-#include "app/splash_window.h"
+#include "jack_app_editor.h"
 #include "main_window_jack_session.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_settings_file.h"
-#include "midi/transport.h"
-#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "model/stored_program_fixtures.h"
 #include "params/labels/bank_number_text.h"
-#include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/midi_client.h"
 #include "support/instrument_ports.h"
@@ -40,39 +28,11 @@
 #include "widgets/widget_events.h"
 
 using namespace main_window_jack;
+using jack_app::check;
+using jack_app::kConnectedText;
+using jack_app::runUntil;
 
 namespace {
-
-constexpr int kPatienceMs = 20000;
-
-// Nobody watches the run: messages and questions are printed, questions take their default answer
-// and pop-up menus are dismissed.
-class PrintedDialogs final : public platform::Dialogs {
-public:
-    void message(const std::string& text) override { std::printf("editor: message box: %s\n", text.c_str()); }
-    int question(const std::string& text, const std::vector<std::string>&) override {
-        std::printf("editor: question: %s\n", text.c_str());
-        return 0;
-    }
-    std::optional<int> popupMenu(const std::vector<platform::MenuItem>&) override { return std::nullopt; }
-};
-
-bool check(bool ok, const std::string& what) {
-    std::printf("editor: %s: %s\n", what.c_str(), ok ? "passed" : "FAILED");
-    return ok;
-}
-
-// Runs Qt's events until done() holds or the patience runs out.
-bool runUntil(const std::function<bool()>& done, int patienceMs = kPatienceMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > patienceMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 std::optional<platform::MidiEndpoint> findEndpoint(const std::function<std::vector<platform::MidiEndpoint>()>& list,
                                                    const std::string& port) {
@@ -96,16 +56,6 @@ bool saveInstrumentPorts() {
     for (int line = 7; line <= 24; ++line) settings += "off\n";
     return check(platform::writeFileAtomic(MIDI_Module::midiSettingsFile(), settings).empty(),
                  "the MIDI settings are written");
-}
-
-bool startAndShowMainWindow() {
-    if (!check(AppStart::startProgram({}), "the program starts")) return false;
-    const bool shown = runUntil([] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (qobject_cast<app::MainWindow*>(widget) != nullptr && widget->isVisible()) return true;
-        return false;
-    });
-    return check(shown, "the splash gives way to the main window");
 }
 
 bool showsConnected() {
@@ -149,43 +99,11 @@ bool chooseProgram() {
     return passed;
 }
 
-void endInstrument() {
-    if (transport().outport) transport().outport->send(kStop);
-    QElapsedTimer clock;
-    clock.start();
-    runUntil([&] { return clock.elapsed() > 300; });  // the port stays open until the message has left
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--probe") == 0)
-        return platform::makeRtMidiClient("zr5-probe", platform::MidiApi::Jack)->available() ? 0 : 1;
-
-    app::Application application(argc, argv);
-    platform::setExecutableFolder(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
-    platform::setMidiClient(platform::makeRtMidiClient(kEditorClient, platform::MidiApi::Jack));
-    if (!platform::midiClient().available()) {
-        std::printf("editor: FAILED: no JACK MIDI: %s\n", platform::midiClient().status().c_str());
-        return 1;
-    }
-    PrintedDialogs dialogs;
-    platform::setDialogs(&dialogs);
-    app::QtAppWindows windows;
-    changeHub().attach<app::AppWindows>(&windows);
-
-    bool passed = saveInstrumentPorts();
-    const bool started = passed && startAndShowMainWindow();
-    passed = started && showsConnected();
-    passed = passed && chooseProgram();
-
-    endInstrument();
-    if (started) app::App().Event_Close();
-    app::resetSplashWindow();
-    app::releaseVMAIN();
-    changeHub().detach<app::AppWindows>(&windows);
-    platform::setDialogs(nullptr);
-    platform::setMidiClient(nullptr);
-    std::printf("editor: %s\n", passed ? "passed" : "FAILED");
-    return passed ? 0 : 1;
+    return jack_app::runEditor(argc, argv, kEditorClient, [] {
+        return saveInstrumentPorts() && jack_app::startAndShowMainWindow("the splash gives way to the main window") &&
+               showsConnected() && chooseProgram();
+    });
 }

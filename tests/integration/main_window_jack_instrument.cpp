@@ -3,15 +3,14 @@
 // change to the chosen program on the current channel and the request of that program's layer
 // summary. Exits 0 when all came; 1 otherwise or when no Stop came in time.
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
+#include "jack_instrument_program.h"
 #include "main_window_jack_session.h"
-#include "platform/event_loop.h"
-#include "support/instrument_ports.h"
 
 using namespace main_window_jack;
+using jack_instrument::check;
+using jack_instrument::isIdentityRequest;
 
 namespace {
 
@@ -20,10 +19,6 @@ int number() { return kChosenId % 128; }
 
 bool ours(const sim::Bytes& m) {
     return m.size() > 5 && m.u8(0) == 0xF0 && m.u8(1) == sim::kMaker && m.u8(2) == sim::kFrameModel;
-}
-
-bool isIdentityRequest(const sim::Bytes& m) {
-    return m.size() == 6 && m.u8(0) == 0xF0 && m.u8(1) == 0x7E && m.u8(3) == 0x06 && m.u8(4) == 0x01;
 }
 
 // F0 07 18 device 20 channel bank number F7
@@ -38,34 +33,16 @@ bool isSummaryRequest(const sim::Bytes& m) {
            m.u8(10) == 0;
 }
 
-bool check(bool ok, const char* what) {
-    std::printf("instrument: %s: %s\n", what, ok ? "passed" : "FAILED");
-    return ok;
-}
-
 }  // namespace
 
 int main() {
-    platform::ManualEventLoop loop;
-    platform::setEventLoop(&loop);
-    const auto client = platform::makeRtMidiClient(sim::kInstrumentClient, platform::MidiApi::Jack);
-    if (!client->available()) {
-        std::printf("instrument: FAILED: no JACK MIDI: %s\n", client->status().c_str());
-        return 1;
-    }
-    sim::InstrumentPorts ports(*client);
-    ports.instrument.store.putProgram(kChosenId, sim::ProgramMemory(sim::sampleProgram(kChosenId, 2)));
+    jack_instrument::Program program;
+    if (!program.start()) return 1;
+    program.instrument().store.putProgram(kChosenId, sim::ProgramMemory(sim::sampleProgram(kChosenId, 2)));
+    const bool stopped = program.serveUntilStop(std::chrono::seconds(100));
+    if (!check(stopped, "the editor said stop")) return 1;
 
-    const auto& received = ports.instrument.received;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(100);
-    const auto stopped = [&] { return !received.empty() && received.back() == kStop; };
-    while (!stopped() && std::chrono::steady_clock::now() < deadline) {
-        loop.runPending();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    std::printf("instrument: %zu messages received, %zu answered\n", received.size(), ports.instrument.answers.size());
-    if (!check(stopped(), "the editor said stop")) return 1;
-
+    const auto& received = program.received();
     std::size_t change = received.size();
     bool identity = false;
     bool summary = false;

@@ -1,6 +1,6 @@
 #pragma once
 // What the two programs of the JACK main window test share: the editor's client name, the stored
-// program the user chooses in the bank panel, and the message that ends the instrument's program.
+// program the user chooses in the bank panel and the channel it is chosen on.
 //
 // The instrument program offers the instrument's ports; the editor program starts the real
 // application (main window offscreen) with those ports saved as its chosen ones, waits until the
@@ -16,13 +16,9 @@
 namespace main_window_jack {
 
 inline constexpr const char* kEditorClient = "zr5-main-window-editor";
-inline const sim::Bytes kStop{0xFC};  // MIDI Stop: the instrument program ends
 
 inline constexpr int kChosenId = 131;  // bank 1, number 3
 inline constexpr int kChannel = 0;     // the current channel at start
 inline const std::string kChosenName = "Jack Choir";
-
-// The identity the instrument answers with shows in the main window as this.
-inline const std::string kConnectedText = "Velmarin ZRN OS Software version: 1002";
 
 }  // namespace main_window_jack

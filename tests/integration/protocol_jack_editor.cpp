@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
@@ -23,6 +22,7 @@
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/transport.h"
+#include "jack_editor.h"
 #include "midi_jack_exchange.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"
@@ -38,6 +38,7 @@
 #include "support/instrument_ports.h"
 
 using namespace protocol_jack;
+using jack_editor::check;
 
 namespace {
 
@@ -74,11 +75,6 @@ private:
     platform::ManualClock clock_;
     platform::ScriptedDialogs dialogs_;
 };
-
-bool check(bool ok, const std::string& what) {
-    std::printf("editor: %s: %s\n", what.c_str(), ok ? "passed" : "FAILED");
-    return ok;
-}
 
 void resetEditor() {
     resetTransport();
@@ -180,8 +176,7 @@ bool sendAndReadBack(Session& session) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--probe") == 0)
-        return platform::makeRtMidiClient("zr5-probe", platform::MidiApi::Jack)->available() ? 0 : 1;
+    if (const auto status = jack_editor::probe(argc, argv)) return *status;
 
     Session session;
     platform::setMidiClient(platform::makeRtMidiClient(kEditorClient, platform::MidiApi::Jack));

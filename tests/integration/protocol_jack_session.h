@@ -7,13 +7,14 @@
 // the instrument, reads a whole program, meets an error code, sends a program and reads it back,
 // and ends the instrument with a MIDI Stop message.
 
+#include "jack_instrument_program.h"
 #include "support/instrument_samples.h"
 #include "support/simulated_instrument.h"
 
 namespace protocol_jack {
 
 inline constexpr const char* kEditorClient = "zr5-protocol-editor";
-inline const sim::Bytes kStop{0xFC};  // MIDI Stop: the instrument program ends
+using jack_instrument::kStop;  // MIDI Stop: the instrument program ends
 
 inline constexpr int kReadChannel = 4;   // holds a program of three layers
 inline constexpr int kSendChannel = 9;   // the editor sends a program here and reads it back

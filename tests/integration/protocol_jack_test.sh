@@ -4,13 +4,5 @@
 #   usage: protocol_jack_test.sh <protocol_jack_editor> <protocol_jack_instrument>
 
 set -u
-editor=$1
-instrument=$2
-probe=$editor
 source "$(dirname "$0")/jack_server.sh"
-start_private_server || exit 1
-
-# The editor keeps its settings in a preferences folder of its own.
-mkdir -p "$work/prefs"
-MAIN_ENV="XDG_CONFIG_HOME=$work/prefs" run_pair_allowing_one_xrun "$editor" "$instrument"
-echo "Protocol over JACK: passed"
+run_editor_pair_test "Protocol over JACK" "$1" "$2"

@@ -18,6 +18,7 @@
 #include "params/parameter_state.h"
 #include "params/tables/parameter_domains.h"
 #include "widgets/pickers/picker_windows.h"
+#include "ui/key_piano.h"
 #include "ui/midi_setup_window.h"
 #include "widgets/widget_state.h"
 
@@ -29,6 +30,7 @@ void resetRunState() {
     app::resetSplashWindow();
     app::releaseVMAIN();
     MidiSetup::releaseMIDI_IO();
+    Key_Piano_Module::reset();
     Devtools::resetDeveloperWindows();
     app::resetApp();
     app::resetMenuBars();

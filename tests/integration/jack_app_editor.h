@@ -1,0 +1,44 @@
+#pragma once
+// The editor's side of the JACK tests that run the real application (main window offscreen, MIDI
+// on JACK) against the simulated instrument in another process. Nobody watches the run: messages
+// and questions are printed, questions take their default answer and pop-up menus are dismissed.
+// Every wait is bounded.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "jack_editor.h"
+#include "platform/dialogs.h"
+
+namespace jack_app {
+
+using jack_editor::check;
+
+inline constexpr int kPatienceMs = 20000;
+
+// The identity the simulated instrument answers with shows in the windows as this.
+inline const std::string kConnectedText = "Velmarin ZRN OS Software version: 1002";
+
+class PrintedDialogs final : public platform::Dialogs {
+public:
+    void message(const std::string& text) override;
+    int question(const std::string& text, const std::vector<std::string>&) override;
+    std::optional<int> popupMenu(const std::vector<platform::MenuItem>&) override { return std::nullopt; }
+};
+
+// Runs Qt's events until done() holds or the patience runs out.
+bool runUntil(const std::function<bool()>& done, int patienceMs = kPatienceMs);
+
+// Starts the program as at start-up and waits until the main window shows; checks it as `what`.
+bool startAndShowMainWindow(const std::string& what);
+
+// The whole editor program: answers --probe; otherwise sets up the application with a JACK client
+// of the name, runs the steps, ends the instrument with MIDI Stop, closes the program (when it
+// started), runs release (windows of the steps' own) and takes everything down again. Answers the
+// exit status: 0 when the steps passed.
+int runEditor(int argc, char** argv, const char* clientName, const std::function<bool()>& steps,
+              const std::function<void()>& release = {});
+
+}  // namespace jack_app
