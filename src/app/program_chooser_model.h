@@ -11,9 +11,11 @@
 //   any other kind:   the status line only.
 // Ids outside 1..5120 (a click into an empty grid reports -1) are ignored.
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/program_panel_host.h"
 #include "editing/object_lists.h"
 #include "platform/problem.h"
 
@@ -21,7 +23,7 @@ namespace ProgramChooser {
 
 inline constexpr int kAllSlots = 2560;        // the plain view lists ids 1 to 2560
 inline constexpr int kLastProgramId = 5120;   // the store's last program id
-inline constexpr int kLocation = 1;           // the panels' location code of the chooser
+inline constexpr int kLocation = app::kPanelInChooser;  // the panels' location code of the chooser
 inline constexpr int kPlainMode = 0;
 inline constexpr int kListMode = 1;
 
@@ -29,7 +31,9 @@ inline constexpr int kListMode = 1;
 // (27) less 30 pixels, at least none.
 int gridRowsFor(int windowHeight);
 
-class ProgSelectModel {
+// The host of the chooser's bank and category panels: it answers their open with the chooser's
+// location, so their clicks list into the chooser's grid.
+class ProgSelectModel : public app::ProgramPanelHost {
 public:
     // The grid the chooser lists into (the window's grid).
     explicit ProgSelectModel(CommandModule::ObjectGrid& grid);
@@ -47,6 +51,8 @@ public:
     // The panels' OpenMe: the chooser's location code.
     int FrameBanks_OpenMe() const { return kLocation; }
     int FrameCats_OpenMe() const { return kLocation; }
+    std::optional<int> PanelLocation() override { return kLocation; }
+    CommandModule::ObjectGrid& Grid() override { return listing_; }
 
     // Cell texts: the id, the program's name, its main category name.
     std::string GetCaption(int id, int column) const;

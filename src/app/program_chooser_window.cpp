@@ -12,7 +12,8 @@
 #include <utility>
 
 #include "app/app_windows.h"
-#include "app/chooser_panel_stand_ins.h"
+#include "app/bank_button_panel.h"
+#include "app/category_button_panel.h"
 #include "app/status_line.h"
 #include "editing/object_lists.h"
 #include "midi/transport.h"
@@ -169,15 +170,13 @@ void ProgSelect::buildView() {
 }
 
 void ProgSelect::buildPanels() {
-    // The panels list into this window's grid: the chooser's location code.
-    frameBanks_ = makeBankPanelStandIn(this, QRect(324, 83, 376, 148), [this](int bank) {
-        CommandModule::FillList_Bank(bank, model_.PRGSGrid());
-        refreshGrid();
-    });
-    frameCats_ = makeCategoryPanelStandIn(this, QRect(324, 235, 376, 148), [this](int category) {
-        CommandModule::FillList_Category(category, model_.PRGSGrid());
-        refreshGrid();
-    });
+    // The panels ask the model where they sit; it answers the chooser, so they list into its grid.
+    frameBanks_ = new BankControl(this, &model_);
+    frameBanks_->setGeometry(324, 83, 376, 148);
+    frameBanks_->Event_Open();
+    frameCats_ = new CategoryControl(this, &model_);
+    frameCats_->setGeometry(324, 235, 376, 148);
+    frameCats_->Event_Open();
 }
 
 void ProgSelect::refreshGrid() { grid_->reDraw(false); }

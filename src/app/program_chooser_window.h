@@ -28,6 +28,9 @@ class StsGridControl;
 
 namespace app {
 
+class BankControl;
+class CategoryControl;
+
 class ProgSelect : public QWidget, private Widgets::GridHost {
 public:
     static constexpr int kWidth = 718;
@@ -44,8 +47,8 @@ public:
     QComboBox& SearC() { return *search_; }
     QLabel& Stat() { return *stat_; }
     QWidget& FrameView() { return *frameView_; }
-    QWidget& FrameBanks() { return *frameBanks_; }
-    QWidget& FrameCats() { return *frameCats_; }
+    BankControl& FrameBanks() { return *frameBanks_; }
+    CategoryControl& FrameCats() { return *frameCats_; }
     Button_Class& BLib() { return *lib_; }
     Button_Class& BBank3() { return *all_; }
     Button_Class& BOrg(int index) { return *org_[static_cast<std::size_t>(index - 1)]; }
@@ -81,8 +84,8 @@ private:
     Button_Class* ok_ = nullptr;
     QComboBox* search_ = nullptr;
     QLabel* stat_ = nullptr;
-    QWidget* frameBanks_ = nullptr;
-    QWidget* frameCats_ = nullptr;
+    BankControl* frameBanks_ = nullptr;
+    CategoryControl* frameCats_ = nullptr;
 };
 
 }  // namespace app

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPointer>
 
+#include "app/bank_button_panel.h"
+#include "app/category_button_panel.h"
 #include "midi/ports/midi_send.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -43,6 +45,11 @@ protected:
         delete ProgSelect::existing();
         platform::setTimerFactory(nullptr);
         StoreTest::TearDown();
+    }
+    static void click(Button_Class* button) {
+        ASSERT_NE(button, nullptr);
+        widget_events::press(*button, {4, 4});
+        widget_events::release(*button, {4, 4});
     }
     static void key(QWidget& w, int k) {
         QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
@@ -107,6 +114,34 @@ TEST_F(ProgramChooserWindowTest, SearchShowsTheBoxAndItsRowsApply) {
     EXPECT_EQ(w.model().gridIds(), (std::vector<int>{0, 7, 130}));
     w.BBank3().handlers.Click(w.BBank3());
     EXPECT_EQ(w.PRGSGrid().getRows(), 2560);
+}
+
+TEST_F(ProgramChooserWindowTest, ItsBankAndCategoryPanelsListIntoItsGrid) {
+    store->Program(130).ReCatM(4);
+    store->Program(1030).CopyFrom(stored_program_fixtures::wholeProgram({.name = "Deep"}));
+    store->Program(1030).ReCatM(4);
+    ProgSelect::ShowMe("CMix", 3, 0);
+    ProgSelect& w = ProgSelect::instance();
+    EXPECT_EQ(w.FrameBanks().LocationType, 1);
+    EXPECT_EQ(w.FrameCats().LocationType, 1);
+
+    struct Bank {
+        int bank, first, last;
+    };
+    for (const Bank& b : {Bank{0, 1, 128}, Bank{8, 1025, 1152}, Bank{19, 2433, 2560}}) {
+        click(w.FrameBanks().BBank(b.bank));
+        const std::vector<int>& ids = w.model().gridIds();
+        ASSERT_EQ(ids.size(), 129u) << "bank " << b.bank;
+        EXPECT_EQ(ids[1], b.first) << "bank " << b.bank;
+        EXPECT_EQ(ids.back(), b.last) << "bank " << b.bank;
+        EXPECT_EQ(w.PRGSGrid().getRows(), 128) << "bank " << b.bank;
+    }
+
+    click(w.FrameCats().BCat(4));
+    EXPECT_EQ(w.model().gridIds(), (std::vector<int>{0, 130, 1030}));
+    EXPECT_EQ(w.PRGSGrid().getRows(), 2);
+    emit w.PRGSGrid().ValueChanged(1030, 1);
+    EXPECT_EQ(editState().CUR_Prg[3], 1030) << "a program listed by a panel is chosen like any other";
 }
 
 TEST_F(ProgramChooserWindowTest, EscapeClosesAndTheNextUseMakesAFreshWindow) {
