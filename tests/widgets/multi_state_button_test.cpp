@@ -61,7 +61,7 @@ struct Recorder {
 QImage grab(ButtonComClass& button) {
     QImage image(34, 11, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    button.render(&image);
+    button.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);  // the button alone, no background
     return image;
 }
 
