@@ -29,7 +29,7 @@
 //   slidHPX                               horizontal slider thumb                   41 x 17
 //   Drawbar_Brown, Drawbar_White, Drawbar_Black   organ drawbars                    24 x 240
 //   ComMainup ... ComPrgup, ComMaindn ... ComPrgdn  picture-button faces (Main, Sub, Pre, Post,
-//                                         Auto, Prg; released and pressed)           40 x 18
+//                                         Auto, Prg; released and pressed)           34 x 11
 //   SmallArr                              small pop-up arrow                          9 x 6
 //   Glass_1_Mask                          opacity of the glass sheen (alpha only)   607 x 260
 //   LCD_pic                               LCD panel (displays, LCD labels)          160 x 38

@@ -51,21 +51,22 @@ QImage drawbar(const QColor& handle, const QColor& ink, qreal scale) {
 }
 
 QImage buttonFace(const QString& word, bool pressed, qreal scale) {
-    QImage image = blank(40, 18, scale);
+    // The face of a 34 x 11 routing button with its caption inside.
+    QImage image = blank(34, 11, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient shade(0, 0, 0, 18);
+    QLinearGradient shade(0, 0, 0, 11);
     shade.setColorAt(0, pressed ? QColor(0x1E2024) : QColor(0x4A4F57));
     shade.setColorAt(1, pressed ? QColor(0x33373D) : QColor(0x2A2D32));
     p.setPen(QPen(QColor(0x0C0D0F), 1));
     p.setBrush(shade);
-    p.drawRoundedRect(QRectF(0.5, 0.5, 39, 17), 3, 3);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 33, 10), 2, 2);
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(10);
+    font.setPixelSize(word.size() > 4 ? 7 : 8);
     font.setBold(true);
     p.setFont(font);
     p.setPen(pressed ? QColor(0xE1AC48) : QColor(0xE8E8E8));
-    p.drawText(QRectF(0, pressed ? 1 : 0, 40, 18), Qt::AlignCenter, word);
+    p.drawText(QRectF(0, pressed ? 0.5 : 0, 34, 11), Qt::AlignCenter, word);
     return image;
 }
 

@@ -27,7 +27,7 @@ TEST_F(ParameterWidgetPaintTest, SkinAnswersEveryPictureTheControlsDraw) {
         {"slidVPX", 17, 41},       {"slidHP_L", 5, 5},           {"slidHP_C", 1, 5},
         {"slidHP_R", 5, 5},        {"slidHPX", 41, 17},          {"Drawbar_Brown", 24, 240},
         {"Drawbar_White", 24, 240}, {"Drawbar_Black", 24, 240},  {"SmallArr", 9, 6},
-        {"ComMainup", 40, 18},     {"ComSubdn", 40, 18},         {"ComPrgup", 40, 18},
+        {"ComMainup", 34, 11},     {"ComSubdn", 34, 11},         {"ComPrgup", 34, 11},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
