@@ -23,6 +23,7 @@
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/transport.h"
 #include "jack_editor.h"
+#include "manual_loop_session.h"
 #include "midi_jack_exchange.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"
@@ -44,36 +45,9 @@ namespace {
 
 constexpr auto kPatience = std::chrono::seconds(20);
 
-class Session {
+class Session : public jack_editor::ManualLoopSession {
 public:
-    Session() {
-        platform::setEventLoop(&loop_);
-        platform::setTimerFactory(&clock_);
-        platform::setDialogs(&dialogs_);
-    }
-
-    // Runs the event loop, with the editor's timers on wall-clock time, until done() holds.
-    bool runUntil(const std::function<bool()>& done) {
-        const auto start = std::chrono::steady_clock::now();
-        auto last = start;
-        for (;;) {
-            loop_.runPending();
-            const auto now = std::chrono::steady_clock::now();
-            clock_.advance(static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count()));
-            last = now;
-            if (done()) return true;
-            if (now - start > kPatience) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    }
-
-    platform::ManualEventLoop& loop() { return loop_; }
-    platform::ScriptedDialogs& dialogs() { return dialogs_; }
-
-private:
-    platform::ManualEventLoop loop_;
-    platform::ManualClock clock_;
-    platform::ScriptedDialogs dialogs_;
+    Session() : ManualLoopSession(kPatience) {}
 };
 
 void resetEditor() {

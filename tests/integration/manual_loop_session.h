@@ -1,0 +1,49 @@
+#pragma once
+// The editor side of a JACK test that runs the core without Qt: a manual event loop, timers on a
+// manual clock advanced by wall-clock time, and scripted dialogs, installed for the session's life.
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "platform/dialogs.h"
+#include "platform/event_loop.h"
+#include "platform/timer.h"
+
+namespace jack_editor {
+
+class ManualLoopSession {
+public:
+    explicit ManualLoopSession(std::chrono::seconds patience) : patience_(patience) {
+        platform::setEventLoop(&loop_);
+        platform::setTimerFactory(&clock_);
+        platform::setDialogs(&dialogs_);
+    }
+
+    // Runs the event loop, with the editor's timers on wall-clock time, until done() holds; false
+    // when the patience runs out first.
+    bool runUntil(const std::function<bool()>& done) {
+        const auto start = std::chrono::steady_clock::now();
+        auto last = start;
+        for (;;) {
+            loop_.runPending();
+            const auto now = std::chrono::steady_clock::now();
+            clock_.advance(static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count()));
+            last = now;
+            if (done()) return true;
+            if (now - start > patience_) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    platform::ManualEventLoop& loop() { return loop_; }
+    platform::ScriptedDialogs& dialogs() { return dialogs_; }
+
+private:
+    std::chrono::seconds patience_;
+    platform::ManualEventLoop loop_;
+    platform::ManualClock clock_;
+    platform::ScriptedDialogs dialogs_;
+};
+
+}  // namespace jack_editor
