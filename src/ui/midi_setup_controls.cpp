@@ -7,35 +7,54 @@
 #include <vector>
 
 #include "platform/dialogs.h"
-#include "widgets/widget_state.h"
+#include "widgets/skin.h"
 
 namespace MidiSetup {
 
-MChannelClass::MChannelClass(QWidget* parent) : QWidget(parent) { resize(100, 16); }
+namespace {
+
+constexpr int kFirstChannelTag = 100;  // the tag of "Channel 1"
+
+}  // namespace
+
+MChannelClass::MChannelClass(QWidget* parent) : QWidget(parent) { resize(kWidth, kHeight); }
 
 void MChannelClass::SetChannel(int ch) {
-    if (ch < 0 || ch > 15) return;
-    channel_ = ch;
+    Cap = QStringLiteral("Channel ") + QString::number(ch + 1);
     update();
 }
 
-void MChannelClass::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), QColor(30, 30, 30));
-    p.setPen(QColor(205, 226, 252));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    p.drawText(rect().adjusted(6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("Channel %1").arg(channel_ + 1));
+void MChannelClass::PopChan() {
+    std::vector<platform::MenuItem> items;
+    for (int k = 1; k <= 16; ++k) items.push_back({"Channel " + std::to_string(k), k + kFirstChannelTag - 1});
+    const auto chosen = platform::dialogs().popupMenu(items);
+    if (!chosen) return;
+    const int c = *chosen - kFirstChannelTag;
+    if (c < 0 || c > 15) return;
+    if (Changed) Changed(c);
+    SetChannel(c);
 }
 
-void MChannelClass::mousePressEvent(QMouseEvent*) {
-    std::vector<platform::MenuItem> items;
-    for (int ch = 0; ch < 16; ++ch) items.push_back({"Channel " + std::to_string(ch + 1), ch + 1});
-    const auto chosen = platform::dialogs().popupMenu(items);
-    if (!chosen || *chosen < 1 || *chosen > 16) return;
-    SetChannel(*chosen - 1);
-    if (Changed) Changed(channel_);
+void MChannelClass::DrawArrDown(QPainter& g, int x, int y) {
+    for (int row = 0; row < 4; ++row) g.drawLine(x + row, y + row, x + 8 - row, y + row);
+    g.drawPoint(x + 4, y + 4);
 }
+
+void MChannelClass::paintEvent(QPaintEvent*) {
+    QPainter g(this);
+    g.fillRect(rect(), Qt::black);
+    g.setPen(QColor(0xB6, 0xB6, 0xB6));
+    g.drawRect(rect().adjusted(0, 0, -1, -1));
+    QFont font = g.font();
+    font.setPixelSize(12);
+    g.setFont(font);
+    g.setPen(Qt::white);
+    g.drawText(QPoint(5, 14), Cap);
+    g.setPen(QColor(0xC0, 0xC0, 0xC0));
+    DrawArrDown(g, 96, 7);
+}
+
+void MChannelClass::mousePressEvent(QMouseEvent*) { PopChan(); }
 
 msCheckClass::msCheckClass(QWidget* parent) : QWidget(parent) { resize(20, 20); }
 
@@ -46,20 +65,15 @@ void msCheckClass::SetValue(bool value) {
 
 void msCheckClass::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QImage& led = widgetState().LedRd[mValue ? 1 : 0];
-    if (!led.isNull()) {
-        p.drawImage(rect(), led);
-        return;
-    }
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(mValue ? QColor(255, 40, 40) : QColor(90, 20, 20));
-    p.setPen(QColor(20, 20, 20));
-    p.drawEllipse(rect().adjusted(3, 3, -3, -3));
+    const qreal scale = devicePixelRatioF();
+    // Both states are placed by the lit picture's size.
+    const QSize size = Skin::naturalSize(Skin::picture("msLED_Ch1.bmp", scale));
+    const QImage& led = Skin::picture(mValue ? "msLED_Ch1.bmp" : "msLED_Ch0.bmp", scale);
+    p.drawImage(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), led);
 }
 
 void msCheckClass::mousePressEvent(QMouseEvent*) {
-    mValue = !mValue;
-    update();
+    SetValue(!mValue);
     if (Clicked) Clicked();
 }
 

@@ -2,9 +2,12 @@
 // The two small drawn controls of the MIDI set-up window: the channel selector, which shows
 // "Channel n" and offers the 16 channels in a pop-up menu, and the LED check box.
 
+#include <QString>
 #include <QWidget>
 
 #include <functional>
+
+class QPainter;
 
 namespace MidiSetup {
 
@@ -12,17 +15,25 @@ class MChannelClass : public QWidget {
     Q_OBJECT
 
 public:
+    static constexpr int kWidth = 110;
+    static constexpr int kHeight = 18;
+
     explicit MChannelClass(QWidget* parent = nullptr);
-    void SetChannel(int ch);  // 0..15
-    int channel() const { return channel_; }
+    QString Cap;  // the text shown; empty until SetChannel
+
+    // Shows "Channel " and ch + 1; raises nothing and takes any number as it comes.
+    void SetChannel(int ch);
+    // Offers "Channel 1" .. "Channel 16" (tags 100 .. 115); a choice raises Changed(0 .. 15) and
+    // then shows the channel.
+    void PopChan();
+    // The small down arrow, its top-left corner at (x, y), in the painter's pen.
+    static void DrawArrDown(QPainter& g, int x, int y);
+
     std::function<void(int)> Changed;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    int channel_ = 0;
 };
 
 class msCheckClass : public QWidget {
@@ -30,7 +41,7 @@ class msCheckClass : public QWidget {
 
 public:
     explicit msCheckClass(QWidget* parent = nullptr);
-    bool mValue = false;
+    bool mValue = false;  // lit
     void SetValue(bool value);  // repaints; raises nothing
     std::function<void()> Clicked;
 

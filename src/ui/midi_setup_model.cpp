@@ -63,6 +63,7 @@ MIDI_IO_Model::MIDI_IO_Model()
     ZR5_MIDI_Module::setNoteTimer(timerNTO_.get());
     Speech_Module::setSpeakTimer(speakTmr_.get());
     Key_Piano_Module::setReleaseTimer(timerNote_.get());
+    M_Open();
     SetViews(0);
 }
 
@@ -85,10 +86,11 @@ void MIDI_IO_Model::tell() const {
 }
 
 void MIDI_IO_Model::SetViews(int newPage) {
-    if (newPage < 0 || newPage > 2) return;
-    page = newPage;
+    page = newPage;  // a page other than 0, 1 and 2 shows none of the page controls
     tell();
 }
+
+void MIDI_IO_Model::M_Open() {}
 
 void MIDI_IO_Model::M_Activate() {
     {
@@ -139,10 +141,14 @@ void MIDI_IO_Model::SetMIDIControlPort(std::optional<int> row) {
     const bool instrumentSource = row && *row == t.MIDI_IN_NUMBER;
     if (MIDI_Module::portSearch().MC_Enabled && row && *row >= 0 && !instrumentSource) {
         t.MIDI_KBD_NUMBER = *row;
-    } else {
-        t.MIDI_KBD_NUMBER = -1;  // disconnects the port and forgets its name
+        MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
+        return;
     }
+    // Disconnects the port and forgets its source and name; the chosen number stays.
+    const int kept = t.MIDI_KBD_NUMBER;
+    t.MIDI_KBD_NUMBER = -1;
     MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
+    t.MIDI_KBD_NUMBER = kept;
 }
 
 void MIDI_IO_Model::SetOffLine() {

@@ -81,11 +81,12 @@ public:
     int sliderVol = 0;
     std::string LabVol = "-";
     int channel = 0;
-    int page = 0;
+    int page = 0;  // the page shown: 0 ports, 1 controller keyboard, 2 chunk sizes, other: none
     StatusField StatC;
 
     // The window's methods.
     void SetViews(int newPage);
+    void M_Open();  // the first step of opening; does nothing
     void M_Activate();
     void DisplayDevices();
     [[nodiscard]] bool DeviceList_Changed() const;

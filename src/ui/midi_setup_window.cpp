@@ -11,8 +11,8 @@
 #include <QSlider>
 #include <QTableWidget>
 
+#include "ui/midi_setup_button.h"
 #include "ui/midi_setup_controls.h"
-#include "widgets/drawn_button.h"
 
 namespace MidiSetup {
 
@@ -60,10 +60,14 @@ std::optional<int> selectedRow(QTableWidget* list) {
     return rows.first().row();
 }
 
-Button_Class* pageButton(QWidget* parent, const char* caption, QRect place) {
-    auto* button = new Button_Class(parent);
+// A silver button as the window's design sets it: style 16, baseline 12, CommandFlag 1 but on the
+// first page button.
+MSButton* silverButton(QWidget* parent, const char* caption, QRect place, int commandFlag = 1) {
+    auto* button = new MSButton(parent);
     button->Caption = QString::fromUtf8(caption);
-    button->FontSize = 11;
+    button->Style = 16;
+    button->FontSize = 12;
+    button->CommandFlag = commandFlag;
     button->setGeometry(place);
     return button;
 }
@@ -115,15 +119,15 @@ void MidiSetupWindow::createControls() {
     });
 
     MChannel = new MChannelClass(this);
-    MChannel->setGeometry(152, 200, 100, 16);
+    MChannel->move(152, 200);
     MChannel->Changed = [this](int ch) { model_.MChannel_Changed(ch); };
     mSChanCap = label(this, "MIDI Global Channel:", {27, 200, 122, 20});
 
-    MSButton[0] = pageButton(this, "MIDI PORT CONNECTIONS", {10, 24, 198, 16});
-    MSButton[1] = pageButton(this, "MIDI IN CONTROLLER", {211, 24, 198, 16});
-    MSButton[2] = pageButton(this, "SYSEX BUFFER SIZE", {412, 24, 198, 16});
+    MSButton[0] = silverButton(this, "MIDI PORT CONNECTIONS", {10, 24, 198, 16}, 0);
+    MSButton[1] = silverButton(this, "MIDI IN CONTROLLER", {211, 24, 198, 16});
+    MSButton[2] = silverButton(this, "SYSEX BUFFER SIZE", {412, 24, 198, 16});
     for (int page = 0; page < 3; ++page)
-        MSButton[static_cast<std::size_t>(page)]->handlers.Click = [this, page](Button_Class&) { model_.SetViews(page); };
+        MSButton[static_cast<std::size_t>(page)]->Changed = [this, page] { model_.SetViews(page); };
 
     ChunkIN = new QComboBox(this);
     ChunkOUT = new QComboBox(this);
@@ -136,8 +140,8 @@ void MidiSetupWindow::createControls() {
     connect(ChunkOUT, qOverload<int>(&QComboBox::activated), this, [this](int row) { model_.ChunkOUT_Change(row); });
     BUFF_Cap_in = label(this, "MIDI IN port:", {32, 84, 100, 14}, 11);
     BUFF_Cap_out = label(this, "MIDI OUT port:", {32, 129, 100, 14}, 11);
-    MSButBuff = pageButton(this, "DEFAULT VALUES", {64, 170, 155, 16});
-    MSButBuff->handlers.Click = [this](Button_Class&) { model_.MSButBuff_Changed(); };
+    MSButBuff = silverButton(this, "DEFAULT VALUES", {64, 170, 155, 16});
+    MSButBuff->Changed = [this] { model_.MSButBuff_Changed(); };
 
     ChKbd_LB = label(this, "Activate MIDI Controller port", {380, 90, 213, 20});
     ChKbd = new msCheckClass(this);

@@ -16,11 +16,11 @@ class QLabel;
 class QPushButton;
 class QSlider;
 class QTableWidget;
-class Button_Class;
 
 namespace MidiSetup {
 
 class MChannelClass;
+class MSButton;
 class msCheckClass;
 
 class MidiSetupWindow : public QWidget {
@@ -46,12 +46,12 @@ public:
     QTableWidget* Cbo = nullptr;
     MChannelClass* MChannel = nullptr;
     QLabel* mSChanCap = nullptr;
-    std::array<Button_Class*, 3> MSButton{};
+    std::array<MidiSetup::MSButton*, 3> MSButton{};
     QComboBox* ChunkIN = nullptr;
     QComboBox* ChunkOUT = nullptr;
     QLabel* BUFF_Cap_in = nullptr;
     QLabel* BUFF_Cap_out = nullptr;
-    Button_Class* MSButBuff = nullptr;
+    MidiSetup::MSButton* MSButBuff = nullptr;
     QLabel* ChKbd_LB = nullptr;
     msCheckClass* ChKbd = nullptr;
     QLabel* StatC = nullptr;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "widgets/skin_algorithm_buttons.h"
+#include "widgets/skin_midi_setup_pictures.h"
 #include "widgets/skin_octave_pictures.h"
 #include "widgets/skin_painters.h"
 #include "widgets/skin_scroll_pictures.h"
@@ -122,6 +123,7 @@ std::map<std::string, Painter> makePainters() {
     addTrackPictures(painters);
     addOctavePictures(painters);
     addAlgorithmButtonPictures(painters);
+    addMidiSetupPictures(painters);
     return painters;
 }
 
