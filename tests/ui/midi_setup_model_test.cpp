@@ -101,6 +101,26 @@ TEST_F(MidiSetupTest, TheControllerListRefusesTheInstrumentsSourceAndAnEmptySwit
     EXPECT_EQ(transport().MIDI_KBD_STRING, kKeys);
 }
 
+// Switching the controller port off disconnects it and forgets its name, but keeps its number.
+TEST_F(MidiSetupTest, SwitchingTheControllerOffDisconnectsAndKeepsItsNumber) {
+    MIDI_IO_Model& m = open();
+    m.M_Activate();
+    const int keys = *rowOf(m.cbk, kKeys);
+    m.ChKbd_Clicked(true);
+    m.cbk_Change(keys);
+    ASSERT_TRUE(transport().currentSourceKBD);
+
+    m.SetMIDIControlPort(-1);
+    EXPECT_FALSE(transport().currentSourceKBD);
+    EXPECT_EQ(transport().MIDI_KBD_STRING, "");
+    EXPECT_EQ(transport().MIDI_KBD_NUMBER, keys);
+
+    m.SetMIDIControlPort(keys);
+    m.ChKbd_Clicked(false);
+    EXPECT_FALSE(transport().currentSourceKBD);
+    EXPECT_EQ(transport().MIDI_KBD_NUMBER, keys);
+}
+
 // Chosen ports are found again by name in a new listing; a port no longer listed is not replaced
 // by whatever now sits in its row.
 TEST_F(MidiSetupTest, AListingFindsTheChosenPortsByNameAndNeverFallsBackToAnotherPort) {

@@ -11,9 +11,9 @@
 #include "midi/transport.h"
 #include "midi_setup_fixture.h"
 #include "model/edit_state.h"
+#include "ui/midi_setup_button.h"
 #include "ui/midi_setup_controls.h"
 #include "ui/midi_setup_window.h"
-#include "widgets/drawn_button.h"
 #include "widgets/widget_events.h"
 
 namespace {
@@ -46,24 +46,60 @@ TEST_F(MidiSetupWindowTest, TheMenuCommandShowsTheWindowWithItsControlsInPlace) 
         {w.Welcl, {523, 267, 69, 20}},      {w.SliderVol, {32, 254, 117, 16}}, {w.LabVol, {157, 252, 32, 18}},
         {w.cbi, {20, 70, 270, 100}},        {w.Cbo, {302, 70, 270, 100}},      {w.MSButton[0], {10, 24, 198, 16}},
         {w.MSButton[1], {211, 24, 198, 16}}, {w.MSButton[2], {412, 24, 198, 16}}, {w.StatC, {35, 3, 518, 18}},
-        {w.MChannel, {152, 200, 100, 16}},  {w.cbi_LB, {20, 44, 270, 20}},     {w.cbo_LB, {302, 44, 270, 20}},
+        {w.MChannel, {152, 200, 110, 18}},  {w.cbi_LB, {20, 44, 270, 20}},     {w.cbo_LB, {302, 44, 270, 20}},
     };
     for (const Place& p : places) EXPECT_EQ(p.control->geometry(), p.place) << p.control->metaObject()->className();
     EXPECT_TRUE(w.cbi->isVisible());
     EXPECT_FALSE(w.cbk->isVisible());
     EXPECT_EQ(w.Welcl->text(), "Done");
 
-    // Page buttons switch pages.
+    // A release on a page button shows its page.
     widget_events::press(*w.MSButton[1], {5, 5});
     widget_events::release(*w.MSButton[1], {5, 5});
+    EXPECT_EQ(w.model().page, 1);
     EXPECT_TRUE(w.cbk->isVisible());
     EXPECT_FALSE(w.cbi->isVisible());
-    EXPECT_EQ(w.ChKbd->geometry(), QRect(350, 90, 20, 20));
     widget_events::press(*w.MSButton[2], {5, 5});
     widget_events::release(*w.MSButton[2], {5, 5});
     EXPECT_TRUE(w.ChunkIN->isVisible());
-    EXPECT_EQ(w.ChunkIN->geometry(), QRect(160, 80, 93, 20));
     EXPECT_EQ(w.ChunkIN->count(), 5);
+}
+
+// Each view shows its own controls at their places and hides the other views' controls; any other
+// view shows none of them. The tab buttons, status, velocity and channel stay whatever the view.
+TEST_F(MidiSetupWindowTest, EachViewShowsItsControlsAtTheirPlacesAndNoOthers) {
+    MidiSetupWindow& w = MIDI_IO();
+    w.showMe();
+    struct Place {
+        QWidget* control;
+        int view;
+        QRect place;
+    };
+    const Place places[] = {
+        {w.cbi_LB, 0, {20, 44, 270, 20}},       {w.cbo_LB, 0, {302, 44, 270, 20}},
+        {w.cbi, 0, {20, 70, 270, 100}},         {w.Cbo, 0, {302, 70, 270, 100}},
+        {w.cbk, 1, {20, 70, 270, 100}},         {w.cbk_LB, 1, {20, 44, 270, 20}},
+        {w.ChKbd, 1, {350, 90, 20, 20}},        {w.ChKbd_LB, 1, {380, 90, 213, 20}},
+        {w.BUFF_Cap_in, 2, {32, 84, 100, 14}},  {w.BUFF_Cap_out, 2, {32, 129, 100, 14}},
+        {w.ChunkIN, 2, {160, 80, 93, 20}},      {w.ChunkOUT, 2, {160, 125, 93, 20}},
+        {w.MSButBuff, 2, {64, 170, 155, 16}},
+    };
+    const QWidget* always[] = {w.MSButton[0], w.MSButton[1], w.MSButton[2], w.StatC, w.Caption6,
+                               w.SliderVol,   w.LabVol,      w.mSChanCap,   w.MChannel, w.Welcl};
+    for (const int view : {0, 1, 2, 3, -1, 1}) {
+        w.model().SetViews(view);
+        for (const Place& p : places) {
+            EXPECT_EQ(p.control->isVisible(), p.view == view) << view << " " << p.control->metaObject()->className();
+            if (p.view == view) {
+                EXPECT_EQ(p.control->geometry(), p.place) << view;
+            }
+        }
+        for (const QWidget* c : always) EXPECT_TRUE(c->isVisible()) << view;
+        EXPECT_EQ(w.StatC->geometry().top(), 3);
+        EXPECT_EQ(w.StatC->height(), 18);
+        EXPECT_EQ(w.mSChanCap->pos(), QPoint(27, 200));
+        EXPECT_EQ(w.MChannel->pos(), QPoint(152, 200));
+    }
 }
 
 // The lists show the ports; a row chosen in the list reaches the model and connects the port.
@@ -96,14 +132,17 @@ TEST_F(MidiSetupWindowTest, ClosingDestroysTheWindowAndTheNextUseMakesAFreshHidd
     EXPECT_EQ(second.model().TimerConn().mode(), platform::Timer::Mode::Multiple);
 }
 
-TEST_F(MidiSetupWindowTest, Screenshot) {
+TEST_F(MidiSetupWindowTest, ScreenshotOfEachView) {
     MidiSetupWindow& w = MIDI_IO();
     w.model().M_Activate();
     w.showMe();
-    const QImage shot = w.grab().toImage();
-    shot.save("/tmp/midi_setup_window.png");
-    EXPECT_EQ(shot.size() / shot.devicePixelRatio(), QSize(619, 297));
-    EXPECT_NE(shot.pixelColor(300, 200), shot.pixelColor(50, 80));  // not one colour
+    for (const int view : {0, 1, 2}) {
+        w.model().SetViews(view);
+        const QImage shot = w.grab().toImage();
+        shot.save(QStringLiteral("/tmp/midi_setup_view%1.png").arg(view));
+        EXPECT_EQ(shot.size() / shot.devicePixelRatio(), QSize(619, 297));
+        EXPECT_GT(widget_events::colourCount(shot), 8u) << view;
+    }
 }
 
 }  // namespace
