@@ -121,6 +121,26 @@ TEST_F(MidiSetupTest, SwitchingTheControllerOffDisconnectsAndKeepsItsNumber) {
     EXPECT_EQ(transport().MIDI_KBD_NUMBER, keys);
 }
 
+// Without MIDI (no client, no ports) activation empties the lists, switches the controller off and
+// still asks for the instrument, which shows "Not Connected".
+TEST_F(MidiSetupTest, WithoutMidiTheListsAreEmptyAndTheStatusSaysNotConnected) {
+    MIDI_IO_Model& m = open();
+    m.M_Activate();
+    m.ChKbd_Clicked(true);
+    m.cbk_Change(rowOf(m.cbk, kKeys));
+    m.SetOnLine("Connected - Device Unknown");
+    MIDI_OSX_Module::reset();
+
+    m.M_Activate();
+    EXPECT_TRUE(m.cbi.empty() && m.Cbo.empty() && m.cbk.empty());
+    EXPECT_FALSE(m.cbiRow || m.CboRow || m.cbkRow);
+    EXPECT_FALSE(m.ChKbd);
+    EXPECT_FALSE(MIDI_Module::portSearch().MC_Enabled);
+    EXPECT_EQ(m.StatC.text, "Not Connected");
+    EXPECT_EQ(m.TimerConn().mode(), platform::Timer::Mode::Multiple);
+    EXPECT_FALSE(m.DeviceList_Changed());
+}
+
 // Chosen ports are found again by name in a new listing; a port no longer listed is not replaced
 // by whatever now sits in its row.
 TEST_F(MidiSetupTest, AListingFindsTheChosenPortsByNameAndNeverFallsBackToAnotherPort) {
