@@ -158,6 +158,8 @@ TEST_F(CommonPanelTest, CommonPanelHidesByFillingAndSkipsHiddenRedraws) {
     const QImage before = common.buffer().copy();
     common.Par_SetValue(103);  // "Legato Play" is hidden
     common.Par_SetValue(100);
+    common.Par_SetValue(-1);  // numbers outside the table are ignored
+    common.Par_SetValue(301);
     EXPECT_EQ(common.buffer(), before);
 
     com(100).Visible = true;
