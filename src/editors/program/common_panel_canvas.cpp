@@ -1,0 +1,104 @@
+#include "editors/program/common_panel_canvas.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include "model/edit_state.h"
+#include "params/control/parameter_control.h"
+#include "widgets/drawn_control_input.h"
+#include "widgets/qt_control_picture.h"
+
+namespace ProgramCommonPanels {
+
+CommonPanelCanvas::CommonPanelCanvas(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CommonPanelCanvas::reDrawRect(int x, int y, int w, int h, bool /*erase*/) {
+    update(x, y, w, h);
+}
+
+void CommonPanelCanvas::makeBuffer(int w, int h) {
+    BUFF = QImage(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32_Premultiplied);
+    BUFF.fill(QColor::fromRgb(kPanelColour));
+}
+
+void CommonPanelCanvas::remakeBufferOnResize() {
+    if (width() == gWidth && height() == gHeight) return;
+    makeBuffer(width(), height());
+    gWidth = width();
+    gHeight = height();
+}
+
+QSize CommonPanelCanvas::drawControl(int n) {
+    StSVirPRGCont* d = commonControl(n);
+    if (!d || BUFF.isNull()) return {};
+    const QImage* image = Widgets::imageOf(d->ImageX(editState().CUR_CHANNEL, 0));
+    if (!image) return {};
+    QPainter bgh(&BUFF);
+    bgh.drawImage(d->Left, d->Top, *image);
+    return image->size();
+}
+
+void CommonPanelCanvas::drawVisibleControls() {
+    for (const int n : model_.list()) {
+        const StSVirPRGCont* d = commonControl(n);
+        if (d && d->Visible) drawControl(n);
+    }
+}
+
+void CommonPanelCanvas::redrawValue(int n) {
+    const StSVirPRGCont* d = commonControl(n);
+    if (!d || !d->Visible) return;
+    const QSize size = drawControl(n);
+    reDrawRect(d->Left, d->Top, size.width(), size.height(), false);
+}
+
+void CommonPanelCanvas::paintEvent(QPaintEvent* /*event*/) {
+    paintBuffer();
+    QPainter g(this);
+    g.drawImage(0, 0, BUFF);
+}
+
+void CommonPanelCanvas::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    const Press press = model_.MouseDown(at.x(), at.y(), Widgets::isContextualClick(*event));
+    pressTaken_ = press.taken;
+    if (!press.redrawNow || BUFF.isNull()) return;
+    // An LED or picture button has redrawn its picture on the press: show it at once.
+    const StSVirPRGCont& d = *commonControl(model_.Cur_Cnt);
+    if (!d.ImageQ) return;
+    const QImage* image = Widgets::imageOf(d.ImageQ.get());
+    if (!image) return;
+    {
+        QPainter bgh(&BUFF);
+        bgh.drawImage(d.Left, d.Top, *image);
+    }
+    repaint(d.Left, d.Top, image->width(), image->height());
+}
+
+void CommonPanelCanvas::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (event->buttons() != Qt::NoButton) {
+        if (pressTaken_ && model_.Cur_Cnt >= 0) model_.MouseDrag(at.x(), at.y());
+        return;
+    }
+    model_.MouseMove(at.x(), at.y());
+}
+
+void CommonPanelCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (!pressTaken_) return;
+    pressTaken_ = false;
+    const QPoint at = event->position().toPoint();
+    if (model_.Cur_Cnt >= 0) model_.MouseUp(at.x(), at.y());
+}
+
+// The wheel acts on the control under the last move, whatever the event's own position; the event
+// is taken only when the descriptor says so (it never does), so an enclosing view may still use it.
+void CommonPanelCanvas::wheelEvent(QWheelEvent* event) {
+    event->setAccepted(model_.MouseWheel(Widgets::controlWheelDelta(*event)));
+}
+
+}  // namespace ProgramCommonPanels

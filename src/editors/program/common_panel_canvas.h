@@ -1,0 +1,59 @@
+#pragma once
+// The canvas the three program-common panels are built on: the off-screen picture of the whole
+// panel (`BUFF`) and its size, the shared hit-test model, and the event plumbing that hands every
+// press, drag, release, move and wheel turn to the model. A press that the descriptor declines gets
+// no drag and no release. The picture is painted by the panel (paintBuffer) and then copied whole.
+
+#include <QImage>
+#include <QWidget>
+
+#include "editors/program/common_panel_model.h"
+
+class StSVirPRGCont;
+
+namespace ProgramCommonPanels {
+
+class CommonPanelCanvas : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CommonPanelCanvas(QWidget* parent = nullptr);
+
+    const CommonPanelModel& model() const { return model_; }
+    const QImage& buffer() const { return BUFF; }
+
+    // Invalidates the rectangle for the next update; `erase` is kept for the callers' sake (the
+    // buffer covers the whole panel, so nothing is ever erased first).
+    void reDrawRect(int x, int y, int w, int h, bool erase);
+
+protected:
+    // Makes BUFF w x h, 32-bit, filled with the panel colour.
+    void makeBuffer(int w, int h);
+    // Makes BUFF anew at the panel's size when that differs from the size it was made for.
+    void remakeBufferOnResize();
+    // Draws the picture `ImageX` gives the descriptor of parameter n into BUFF at its place;
+    // answers the picture's size (empty when there is no such descriptor or no buffer).
+    QSize drawControl(int n);
+    // Draws every visible listed control, in list order.
+    void drawVisibleControls();
+    // Redraws parameter n into BUFF and invalidates its rectangle; nothing for a hidden one.
+    void redrawValue(int n);
+
+    virtual void paintBuffer() = 0;
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+    CommonPanelModel model_;
+    QImage BUFF;
+    int gWidth = 0;  // the size BUFF was made for by a paint; 0 until the first
+    int gHeight = 0;
+
+private:
+    bool pressTaken_ = false;
+};
+
+}  // namespace ProgramCommonPanels

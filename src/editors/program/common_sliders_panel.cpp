@@ -1,0 +1,99 @@
+#include "editors/program/common_sliders_panel.h"
+
+#include <QFont>
+#include <QPainter>
+
+#include "params/control/parameter_control.h"
+#include "widgets/panel_painting.h"
+#include "widgets/panel_skin.h"
+
+namespace {
+
+using ProgramCommonPanels::commonControl;
+
+constexpr int kFirstLettered = 41;
+constexpr int kLastLettered = 49;
+constexpr int kLetters = kLastLettered - kFirstLettered + 1;
+
+constexpr QRgb kStripColour = 0x191A1C;
+constexpr QRgb kCellColour = 0x353243;
+constexpr QRgb kLetterColour = 0xB7B3C6;
+constexpr int kCellPitch = 50;
+constexpr QPoint kStripPlace{166, 198};
+
+// One cell and letter A..I under each lettered slider.
+QImage letterStrip() {
+    QImage strip(450, 13, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(QColor::fromRgb(kStripColour));
+    QPainter g(&strip);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(10);
+    font.setBold(true);
+    font.setItalic(true);
+    g.setFont(font);
+    g.setPen(QColor::fromRgb(kLetterColour));
+    for (int j = 0; j < kLetters; ++j) {
+        g.fillRect(kCellPitch * j + 1, 0, 48, 15, QColor::fromRgb(kCellColour));
+        g.drawText(kCellPitch * j + 22, 10, QString(QChar(u'A' + j)));
+    }
+    return strip;
+}
+
+// Each lettered slider gets a black value-label background as large as the first one's.
+void blackenLetteredLabels() {
+    const StSVirPRGCont* first = commonControl(kFirstLettered);
+    const int w = first->LabP ? first->LabP->width() : 0;
+    const int h = first->LabP ? first->LabP->height() : 0;
+    for (int n = kFirstLettered; n <= kLastLettered; ++n) {
+        auto black = ControlPictures::makePicture(w, h);
+        black->fillRect(0, 0, w, h, 0x000000);
+        commonControl(n)->LabP = std::move(black);
+    }
+}
+
+}  // namespace
+
+CMN_Sliders::CMN_Sliders(QWidget* parent) : CommonPanelCanvas(parent) {}
+
+void CMN_Sliders::Event_Open() {
+    opened_ = true;
+    model_.setList(ProgramCommonPanels::kControlsList);
+    Punch(width(), height());
+    makeBuffer(width(), height());
+    QPainter bgh(&BUFF);
+    bgh.drawImage(0, 0, Pic);
+}
+
+void CMN_Sliders::Punch(int w, int h) {
+    Pic = QImage(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32_Premultiplied);
+    Pic.fill(Qt::transparent);
+    Graphics_Module::PunchGroupSkin(Pic, 0, 2);
+    blackenLetteredLabels();
+    QPainter g(&Pic);
+    g.drawImage(kStripPlace, letterStrip());
+}
+
+void CMN_Sliders::AddGlass() {
+    for (const int n : model_.list()) {
+        StSVirPRGCont* d = commonControl(n);
+        if (d && d->Visible) Global_Module::SetParamGlass(Pic, *d);
+    }
+}
+
+void CMN_Sliders::PaintBUFF() {
+    if (BUFF.isNull()) return;
+    {
+        QPainter bgh(&BUFF);
+        bgh.drawImage(0, 0, Pic);
+    }
+    drawVisibleControls();
+}
+
+void CMN_Sliders::paintBuffer() {
+    PaintBUFF();
+}
+
+void CMN_Sliders::showEvent(QShowEvent* event) {
+    if (!opened_) Event_Open();
+    CommonPanelCanvas::showEvent(event);
+}
