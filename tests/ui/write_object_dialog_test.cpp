@@ -7,10 +7,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
 
+#include "app/qt_app_windows.h"
 #include "midi/send_spool_fixture.h"
 #include "model/object_store.h"
 #include "ui/write_object_dialog.h"
@@ -110,6 +112,23 @@ TEST_F(WriteObjectWindowTest, WriteArmsTheWriteAndCancelClosesWithoutIt) {
     again.CancelB->click();
     clock.advance(1000);
     EXPECT_FALSE(store->Patt_Vel(7).OK());
+    EXPECT_TRUE(sent.messages.empty());
+}
+
+// The app's windows interface opens the dialog modally and returns when it has closed.
+TEST_F(WriteObjectWindowTest, WindowsInterfaceOpensTheModalDialog) {
+    delete WriteObj::openInstance();
+    QString seen;
+    QTimer::singleShot(0, [&seen] {
+        if (WriteObj* open = WriteObj::openInstance()) {
+            seen = open->windowTitle() + " | " + open->DestID->text();
+            open->CancelB->click();
+        }
+    });
+    app::QtAppWindows().WriteObj_ShowMe(300, 163, 0, named("Arp", 4), "Arp");
+    EXPECT_EQ(seen, "Save Shift Pattern to the ZR5 | As ID# 300");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(WriteObj::openInstance(), nullptr);
     EXPECT_TRUE(sent.messages.empty());
 }
 
