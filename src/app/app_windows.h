@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "platform/byte_buffer.h"
+
 namespace app {
 
 class AppWindows {
@@ -21,6 +23,9 @@ public:
     // The receive dialog for an object kind (modal), and the transmit dialog.
     virtual void M_REC_ShowMe(int /*kind*/, int /*bank*/, int /*spare*/) {}
     virtual void M_TRN_ShowMe(int /*kind*/, int /*spare*/) {}
+    // The write-object dialog (modal) for a small object's bytes, its kind, id, target and name.
+    virtual void WriteObj_ShowMe(int /*id*/, int /*kind*/, int /*target*/, const platform::ByteBuffer& /*data*/,
+                                 const std::string& /*name*/) {}
     // The developer's parameter-test sliders in a mode.
     virtual void NRPNSliders_ShowMe(int /*mode*/) {}
     // The editors of the current channel's program, of one of its layers, and of the setup.

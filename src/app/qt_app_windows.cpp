@@ -17,6 +17,7 @@
 #include "platform/problem.h"
 #include "ui/midi_setup_window.h"
 #include "ui/range_transfer_windows.h"
+#include "ui/write_object_dialog.h"
 
 namespace app {
 
@@ -54,6 +55,11 @@ void QtAppWindows::M_REC_ShowMe(int kind, int bank, int /*spare*/) { RangeDialog
 
 // The second argument is the bank that "Send Bank" (kind 1) sends.
 void QtAppWindows::M_TRN_ShowMe(int kind, int bank) { RangeDialogs::M_TRN_ShowMe(kind, bank); }
+
+void QtAppWindows::WriteObj_ShowMe(int id, int kind, int target, const platform::ByteBuffer& data,
+                                   const std::string& name) {
+    WriteObj::ShowMe(id, kind, target, data, name);
+}
 
 void QtAppWindows::NRPNSliders_ShowMe(int mode) { Devtools::NRPNSliders_ShowMe(mode); }
 

@@ -12,6 +12,8 @@ public:
     void Show(const std::string& window) override;
     void M_REC_ShowMe(int kind, int bank, int spare) override;
     void M_TRN_ShowMe(int kind, int bank) override;
+    void WriteObj_ShowMe(int id, int kind, int target, const platform::ByteBuffer& data,
+                         const std::string& name) override;
     void NRPNSliders_ShowMe(int mode) override;
     void Edit_Program(int channel, bool show) override;
     void Edit_Layer(int channel, int layer, bool show) override;

@@ -1,0 +1,203 @@
+#include "ui/write_object_model.h"
+
+#include <array>
+#include <type_traits>
+
+#include "codec/decimal_text.h"
+#include "editing/pattern_editor_views.h"
+#include "editing/stored_object_sending.h"
+#include "midi/ports/midi_send.h"
+#include "midi/transfer/send_spool.h"
+#include "midi/transfer/write_checks.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/object_store.h"
+#include "platform/dialogs.h"
+#include "platform/timer.h"
+
+using platform::ByteBuffer;
+
+namespace WriteObject {
+
+namespace {
+
+constexpr std::array<KindRow, 6> kKinds{{
+    {112, "Song"},
+    {133, "Keymap"},
+    {158, "Sample data"},
+    {163, "Shift Pattern"},
+    {164, "Velocity Pattern"},
+    {103, "Intonation Table"},
+}};
+
+// The open editor of a pattern kind refills its grid and selects the written id; the other kinds
+// have no editor to refresh.
+template <class Editor>
+void refreshEditor(int id) {
+    if (auto* editor = changeHub().view<Editor>()) {
+        editor->GridShowType(PatternEditors::kSortedView);
+        editor->SelectObject(id);
+    }
+}
+
+using Refresh = void (*)(int id);
+
+template <class Object>
+bool holdsData(const Object& object) {
+    if constexpr (std::is_same_v<Object, ObjSongClass>) {
+        return object.OKD().empty();  // a song of 100 bytes or fewer holds no song data
+    } else {
+        return object.OK();
+    }
+}
+
+// Writes the object to id: off line into the store at once; on line by itself on a new spool with
+// the small progress window, the store taking it (and the editor refreshing) once the instrument
+// has acknowledged the save.
+template <class Object>
+platform::Outcome send(const Object& object, ObjectArray<Object> ZR5Class::*array, int id, Refresh refresh) {
+    if (!holdsData(object)) return {};
+    if (!MIDI_Module::OnLine()) {
+        if (ZR5Class* store = editState().ZR5OBJ; store != nullptr && (store->*array).contains(id)) {
+            (store->*array)(id).CopyFrom(object.DATA);
+        }
+        if (refresh != nullptr) refresh(id);
+        return {};
+    }
+    if (auto fresh = Write_Module::NewSpool(); !fresh) return fresh;
+    if (!StoredObjectSending::Spool_Object(object, id, false)) {
+        return platform::Outcome::failed("Cannot send an object to ID# " + std::to_string(id) + "!");
+    }
+    SpoolClass& spool = Write_Module::CurrentSpool();
+    if (refresh != nullptr) spool.OnAcknowledged(spool.Count() - 1, [refresh, id] { refresh(id); });
+    spool.Start(SpoolClass::kStartSmall);
+    return {};
+}
+
+// A new object of the class with the bytes and the name, written to id.
+template <class Object>
+platform::Outcome write(ObjectArray<Object> ZR5Class::*array, const ByteBuffer& data, const std::string& name, int id,
+                        Refresh refresh = nullptr) {
+    Object object;
+    object.CopyFrom(data);
+    object.ReName(ByteBuffer::fromString(name));
+    return send(object, array, id, refresh);
+}
+
+platform::Outcome writeKind(int kind, const ByteBuffer& data, const std::string& name, int id) {
+    using PatternEditors::PatIntEdit;
+    using PatternEditors::PatShiftEdit;
+    using PatternEditors::PatVelEdit;
+    switch (kind) {
+        case 112: return write(&ZR5Class::Song, data, name, id);
+        case 133: return write(&ZR5Class::KeyMap, data, name, id);
+        case 158: return write(&ZR5Class::Sample, data, name, id);
+        case 163: return write(&ZR5Class::Patt_Shift, data, name, id, &refreshEditor<PatShiftEdit>);
+        case 164: return write(&ZR5Class::Patt_Vel, data, name, id, &refreshEditor<PatVelEdit>);
+        case 103: return write(&ZR5Class::Patt_Int, data, name, id, &refreshEditor<PatIntEdit>);
+        default: return {};
+    }
+}
+
+// The names of the stored objects of the kind, ids 1 to 2560.
+std::vector<std::string> storedNames(int kind) {
+    std::vector<std::string> names(kRowCount);
+    const ZR5Class* store = editState().ZR5OBJ;
+    const auto storeKind = ObjectKinds::kindOfObjectCode(kind);
+    if (store == nullptr || !storeKind || FindKind(kind) == nullptr) return names;
+    visitArray(*store, *storeKind, [&names](const auto& array) {
+        for (int id = 1; id <= kRowCount; ++id) names[static_cast<std::size_t>(id - 1)] = array(id).Name();
+        return 0;
+    });
+    return names;
+}
+
+}  // namespace
+
+const KindRow* FindKind(int code) {
+    for (const KindRow& row : kKinds) {
+        if (row.code == code) return &row;
+    }
+    return nullptr;
+}
+
+std::string Title(const std::string& caption) { return "Save " + caption + " to the ZR5"; }
+
+std::string ObjectName(const std::string& text) {
+    std::string name;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) == 0x80) continue;  // the rest of a character already counted
+        name += byte < 0x80 ? c : '?';
+    }
+    name = WriteChecks::PrintableName(name);
+    for (char& c : name) {
+        if (c == '\0') c = '?';
+    }
+    if (name.size() > static_cast<std::size_t>(kNameLength)) name.resize(kNameLength);
+    return name;
+}
+
+Dialog::Dialog(View& view) : view_(view), timerStart_(platform::makeTimer()) {
+    timerStart_->setPeriod(kStartDelayMs);
+    timerStart_->setMode(platform::Timer::Mode::Off);
+    timerStart_->setAction([this] { WriteComn(); });
+}
+
+Dialog::~Dialog() = default;
+
+void Dialog::ShowMe(int id, int kind, int target, const ByteBuffer& data, const std::string& name) {
+    oTypeX_ = kind;
+    typeX_ = target;
+    pnx_ = id;
+    nameText_ = name;
+    dataX_ = data;
+    Set_O_Type();
+}
+
+void Dialog::Set_O_Type() {
+    selectedRow_.reset();
+    const KindRow* row = FindKind(oTypeX_);
+    if (row != nullptr) oName_ = row->caption;
+    rowNames_ = storedNames(oTypeX_);
+    title_ = Title(oName_);
+    if (pnx_ == 0) pnx_ = 1;
+    showDestination();
+    view_.Refresh();
+}
+
+void Dialog::showDestination() { destID_ = "As ID# " + std::to_string(pnx_); }
+
+void Dialog::BankList_Change(int row) {
+    if (row < 0 || row >= kRowCount) return;
+    selectedRow_ = row;
+    pnx_ = row + 1;
+    showDestination();
+    if (!gonX_) EFT_TextChange(std::to_string(pnx_));
+    view_.Refresh();
+}
+
+void Dialog::EFT_TextChange(const std::string& text) {
+    eft_ = text;
+    const double typed = DecimalText::leadingNumber(text);
+    if (!(typed >= 1 && typed < kRowCount + 1)) return;  // also refuses what is no number
+    gonX_ = true;
+    BankList_Change(static_cast<int>(typed) - 1);
+    gonX_ = false;
+}
+
+void Dialog::WriteBut() {
+    if (pnx_ < 1 || pnx_ > kRowCount) return;
+    timerStart_->setMode(platform::Timer::Mode::Single);
+}
+
+bool Dialog::WriteArmed() const { return timerStart_->mode() != platform::Timer::Mode::Off; }
+
+void Dialog::WriteComn() {
+    if (pnx_ < 1) return;
+    const platform::Outcome written = writeKind(oTypeX_, dataX_, ObjectName(nameText_), pnx_);
+    platform::show(written);
+    view_.CloseWindow();
+}
+
+}  // namespace WriteObject
