@@ -2,44 +2,43 @@
 
 #include "app/navigation_windows.h"
 #include "app/status_line.h"
+#include "editing/layer_menu_actions.h"
 #include "model/change_hub.h"
+#include "platform/problem.h"
 
 namespace app {
 
-namespace {
-
-constexpr int kRemoveLayer = 5;
-constexpr int kAddLayer = 8;
-
-}  // namespace
-
-void ProgramCommonCommandsStandIns::PopProgComFile(int, int, int) {
+void ProgramCommonCommandsApp::PopProgComFile(int, int, int) {
     showStatus(editorNotThereYet("The program File menu"));
 }
 
-void ProgramCommonCommandsStandIns::PopProgComEdit(int, int, int) {
+void ProgramCommonCommandsApp::PopProgComEdit(int, int, int) {
     showStatus(editorNotThereYet("The program Edit menu"));
 }
 
-void ProgramCommonCommandsStandIns::ShowControls() { showStatus(editorNotThereYet("The program controls window")); }
+void ProgramCommonCommandsApp::ShowControls() { showStatus(editorNotThereYet("The program controls window")); }
 
-void ProgramCommonCommandsStandIns::ShowKeyZones() { showStatus(editorNotThereYet("The key-zone overview")); }
+void ProgramCommonCommandsApp::ShowKeyZones() { showStatus(editorNotThereYet("The key-zone overview")); }
 
-void ProgramCommonCommandsStandIns::ShowLayerMixer(int) { showStatus(editorNotThereYet("The layer mixer")); }
+void ProgramCommonCommandsApp::ShowLayerMixer(int) { showStatus(editorNotThereYet("The layer mixer")); }
 
-void ProgramCommonCommandsStandIns::ShowLayerMonitor() { showStatus(editorNotThereYet("The layer monitor")); }
+void ProgramCommonCommandsApp::ShowLayerMonitor() { showStatus(editorNotThereYet("The layer monitor")); }
 
-void ProgramCommonCommandsStandIns::ShowModEdit(int, int) {
+void ProgramCommonCommandsApp::ShowModEdit(int, int) {
     showStatus(editorNotThereYet("The modulation-source editor"));
 }
 
-void ProgramCommonCommandsStandIns::HandlerPopUpOne(int, int, int item) {
-    const char* what = item == kAddLayer ? "Adding a layer" : item == kRemoveLayer ? "Removing a layer" : "Duplicating a layer";
-    showStatus(editorNotThereYet(what));
+// Removing and adding run in the editing core; a refusal is shown once. The layer import dialog
+// that follows an added layer, and duplicating, are not built yet.
+void ProgramCommonCommandsApp::HandlerPopUpOne(int channel, int layer, int item) {
+    using namespace Layer_Menu_Module;
+    if (item == kDuplicateLayer) return showStatus(editorNotThereYet("Duplicating a layer"));
+    if (!platform::show(Layer_Menu_Module::HandlerPopUpOne(channel, layer, item))) return;
+    if (item == kAddLayer) showStatus(editorNotThereYet("The layer import dialog"));
 }
 
 void attachProgramCommonCommands() {
-    static ProgramCommonCommandsStandIns commands;
+    static ProgramCommonCommandsApp commands;
     changeHub().attach<ProgramCommonPage::ProgramCommonCommands>(&commands);
 }
 

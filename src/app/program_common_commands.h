@@ -1,12 +1,12 @@
 #pragma once
-// What the program common page's buttons open beyond the page itself. None of these windows and
-// menus is built yet: each says so in the status line.
+// What the program common page's buttons open beyond the page itself: the layer removal and the new
+// layer run in the editing core; the windows and menus not built yet say so in the status line.
 
 #include "editors/program/program_common_page_targets.h"
 
 namespace app {
 
-class ProgramCommonCommandsStandIns final : public ProgramCommonPage::ProgramCommonCommands {
+class ProgramCommonCommandsApp final : public ProgramCommonPage::ProgramCommonCommands {
 public:
     void PopProgComFile(int channel, int x, int y) override;
     void PopProgComEdit(int channel, int x, int y) override;
