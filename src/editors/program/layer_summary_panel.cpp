@@ -16,9 +16,10 @@ bool validRow(int row) { return row >= 0 && row < LayerSumCon::kRows; }
 LayerSumCon::LayerSumCon(QWidget* parent) : QScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setStyleSheet("background: transparent;");
+    // The page's background shows through the summary.
+    viewport()->setAutoFillBackground(false);
     auto* inside = new QWidget;
-    inside->resize(kRowLeft + kRowWidth, kRows * kRowHeight);
+    inside->resize(kRowLeft + kRowWidth, 0);
     for (int row = 0; row < kRows; ++row) {
         auto* button = new Button_Class(inside);
         button->setGeometry(kRowLeft, row * kRowHeight, kRowWidth, kRowHeight - 2);
@@ -34,6 +35,7 @@ LayerSumCon::LayerSumCon(QWidget* parent) : QScrollArea(parent) {
         caption(row);
     }
     setWidget(inside);
+    inside->setAutoFillBackground(false);  // setWidget turns it on
 }
 
 void LayerSumCon::ResizeMe(int width, int height) { resize(width, std::max(0, height - y())); }

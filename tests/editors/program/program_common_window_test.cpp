@@ -11,6 +11,11 @@
 #include "editors/program/program_common_window.h"
 #include "model/change_hub.h"
 #include "model/layer_summary_view.h"
+#include "midi/transport.h"
+#include "model/edit_state.h"
+#include "platform/timer.h"
+#include "support/sent_midi.h"
+#include "widgets/current_editor_window.h"
 #include "widgets/drawn_button.h"
 #include "widgets/lcd_display.h"
 #include "widgets/punched_panel.h"
@@ -92,6 +97,33 @@ TEST_F(ProgramCommonWindow, IsThePageTheProgramDisplayFillsWhileOpen) {
     QApplication::processEvents();
     EXPECT_FALSE(PrgCOMMExists());
     EXPECT_EQ(changeHub().view<ProgramDisplay::CommonPage>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgramCommonWindow, ActivationTakesNotesAndAsksForTheProgram) {
+    platform::ManualClock clock;
+    platform::setTimerFactory(&clock);
+    test_support::SentMidi sent;
+    ProgCommonWindow& page = PrgCOMM();
+    page.show();
+    QApplication::setActiveWindow(&page);
+    ASSERT_TRUE(page.isActiveWindow());
+    EXPECT_EQ(transport().Accept_Note, 1);
+    EXPECT_EQ(New_ProgramModule::Cur_Form(), &page);
+    clock.advance(50);
+    EXPECT_EQ(sent.messages.size(), 2u);
+
+    // An organ-mode program has no common page: activating hides it.
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_EQ(transport().Accept_Note, 0);
+    editState().QH7_MODE[0] = true;
+    QApplication::setActiveWindow(&page);
+    EXPECT_FALSE(page.isVisible());
+    releasePrgCOMM();
+    platform::setTimerFactory(nullptr);
 }
 
 }  // namespace
