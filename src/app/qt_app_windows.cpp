@@ -13,6 +13,7 @@
 #include "app/preferences_window.h"
 #include "app/status_line.h"
 #include "devtools/developer_windows.h"
+#include "editors/program/program_common_window.h"
 #include "files/single_object_files.h"
 #include "platform/problem.h"
 #include "ui/midi_setup_window.h"
@@ -41,8 +42,13 @@ void QtAppWindows::Show(const std::string& window) {
     }
 }
 
-void QtAppWindows::Edit_Program(int /*channel*/, bool /*show*/) {
-    showStatus(editorNotThereYet("The program editor"));
+// The page asks for its program when it becomes active; the program display then fills it.
+void QtAppWindows::Edit_Program(int /*channel*/, bool show) {
+    if (!show) return;
+    ProgCommonWindow& page = PrgCOMM();
+    page.show();
+    page.raise();
+    page.activateWindow();
 }
 
 void QtAppWindows::Edit_Layer(int /*channel*/, int /*layer*/, bool /*show*/) {

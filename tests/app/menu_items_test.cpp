@@ -116,7 +116,7 @@ TEST_F(MenuItemsTest, EveryItemDoesItsRowOrSaysWhatIsMissing) {
         {"ModePROGRAM", {"mode 0"}},
         {"ModeSETUP", {"mode 1"}},
         {"ModeSONG", {"mode 2"}},
-        {"PROGRAMEDITCommon", {"status The program editor" + kNotThere}},
+        {"PROGRAMEDITCommon", {"window Program Common"}},
         {"PROGRAMEDITLayer", {"status The layer page" + kNotThere}},
         {"SETUPEDITZones", {"status The Multi editor" + kNotThere}},
         {"SETUPEDITMixer", {"status The mixer" + kNotThere}},

@@ -10,6 +10,8 @@
 #include "app/navigation_windows.h"
 #include "app/qt_app_windows.h"
 #include "app/status_line.h"
+#include "editors/program/program_common_window.h"
+#include "widgets/drawn_button.h"
 #include "app_fixture.h"
 #include "editing/navigation_commands.h"
 #include "model/change_hub.h"
@@ -67,7 +69,9 @@ TEST_F(NavigationWindowsTest, AnEditorNotBuiltYetSaysSoInTheStatusLineOrTheNotic
     CommandModule::Edit_FXChain(CommandModule::kKindAux1, 0, true);
     editState().QH7_MODE[0] = true;
     EXPECT_TRUE(CommandModule::Edit_Program(0, true));
-    EXPECT_EQ(status.texts, (Calls{"The program editor is not there yet.", "The layer page is not there yet.",
+    EXPECT_TRUE(PrgCOMMExists()) << "the program common page is built and opens";
+    EXPECT_TRUE(PrgCOMM().isVisible());
+    EXPECT_EQ(status.texts, (Calls{"The layer page is not there yet.",
                                    "The Multi editor is not there yet.", "The effect chain editor is not there yet.",
                                    "The organ-mode editor is not there yet."}));
 
@@ -78,6 +82,17 @@ TEST_F(NavigationWindowsTest, AnEditorNotBuiltYetSaysSoInTheStatusLineOrTheNotic
     platform::setNotices(nullptr);
     EXPECT_TRUE(notices.log.countOf("The layer page is not there yet."));
     changeHub().detach<app::AppWindows>(&qtWindows);
+}
+
+TEST_F(NavigationWindowsTest, TheCommonPageButtonsOfWindowsNotBuiltYetSayWhichInTheStatusLine) {
+    RecordingStatusLine status;
+    changeHub().attach<app::StatusLine>(&status);
+    ProgCommonWindow& page = PrgCOMM();
+    for (int index : {4, 7, 8, 11}) page.button(index)->handlers.Click(*page.button(index));
+    EXPECT_EQ(status.texts, (Calls{"The program controls window is not there yet.",
+                                   "The key-zone overview is not there yet.", "The layer mixer is not there yet.",
+                                   "The layer monitor is not there yet."}));
+    changeHub().detach<app::StatusLine>(&status);
 }
 
 }  // namespace

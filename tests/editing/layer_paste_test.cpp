@@ -8,6 +8,7 @@
 
 #include "codec/sysex_frame.h"
 #include "editing/editing_state.h"
+#include "editing/layer_menu_actions.h"
 #include "editing/zone_paste.h"
 #include "midi/send_spool_fixture.h"
 #include "model/layer_object.h"
@@ -113,6 +114,26 @@ TEST_F(LayerPasteTest, RemoveLayerOpensTheFetchOrRefuses) {
     ASSERT_TRUE(Paste_Module_Layer::Remove_Layer(kChannel, 1));
     EXPECT_EQ(program().ProgramLayerNo, 2);
     EXPECT_TRUE(sent.messages.empty());
+}
+
+TEST_F(LayerPasteTest, LayerMenuItemsRemoveOrAddAndTheOthersDoNothing) {
+    using namespace Layer_Menu_Module;
+    editState().offline = false;  // off line: the editor's copy changes at once
+    ZR5Class store;  // the new layer comes from the template program
+    store.Program[ObjProgramClass::kTemplateProgram].CopyFrom(sampleBytes(3, 2));
+    editState().ZR5OBJ = &store;
+    load(2);
+    EXPECT_TRUE(HandlerPopUpOne(kChannel, 7, kAddLayer)) << "the layer argument is not used for adding";
+    EXPECT_EQ(program().ProgramLayerNo, 3);
+    EXPECT_TRUE(HandlerPopUpOne(kChannel, 0, kRemoveLayer));
+    EXPECT_EQ(program().ProgramLayerNo, 2);
+    for (int item : {kDuplicateLayer, 0, 6}) EXPECT_TRUE(HandlerPopUpOne(kChannel, 0, item));
+    EXPECT_EQ(program().ProgramLayerNo, 2);
+    load(1);
+    EXPECT_EQ(HandlerPopUpOne(kChannel, 0, kRemoveLayer).text(), "Layer 1 cannot be removed!");
+    load(32);
+    EXPECT_EQ(HandlerPopUpOne(kChannel, 0, kAddLayer).text(), "Cannot insert more layers!");
+    editState().ZR5OBJ = nullptr;
 }
 
 TEST_F(LayerPasteTest, InitialLayerIsTheSecondLayerOfTheTemplate) {

@@ -9,6 +9,7 @@
 #include "codec/codec_state.h"
 #include "devtools/developer_windows.h"
 #include "editing/editing_state.h"
+#include "editors/program/program_common_window.h"
 #include "files/file_state.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
@@ -29,6 +30,7 @@ void resetRunState() {
     resetChangeHub();
     app::resetSplashWindow();
     app::releaseVMAIN();
+    releasePrgCOMM();
     MidiSetup::releaseMIDI_IO();
     Key_Piano_Module::reset();
     Devtools::resetDeveloperWindows();

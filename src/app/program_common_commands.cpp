@@ -1,0 +1,45 @@
+#include "app/program_common_commands.h"
+
+#include "app/navigation_windows.h"
+#include "app/status_line.h"
+#include "editing/layer_menu_actions.h"
+#include "model/change_hub.h"
+#include "platform/problem.h"
+
+namespace app {
+
+void ProgramCommonCommandsApp::PopProgComFile(int, int, int) {
+    showStatus(editorNotThereYet("The program File menu"));
+}
+
+void ProgramCommonCommandsApp::PopProgComEdit(int, int, int) {
+    showStatus(editorNotThereYet("The program Edit menu"));
+}
+
+void ProgramCommonCommandsApp::ShowControls() { showStatus(editorNotThereYet("The program controls window")); }
+
+void ProgramCommonCommandsApp::ShowKeyZones() { showStatus(editorNotThereYet("The key-zone overview")); }
+
+void ProgramCommonCommandsApp::ShowLayerMixer(int) { showStatus(editorNotThereYet("The layer mixer")); }
+
+void ProgramCommonCommandsApp::ShowLayerMonitor() { showStatus(editorNotThereYet("The layer monitor")); }
+
+void ProgramCommonCommandsApp::ShowModEdit(int, int) {
+    showStatus(editorNotThereYet("The modulation-source editor"));
+}
+
+// Removing and adding run in the editing core; a refusal is shown once. The layer import dialog
+// that follows an added layer, and duplicating, are not built yet.
+void ProgramCommonCommandsApp::HandlerPopUpOne(int channel, int layer, int item) {
+    using namespace Layer_Menu_Module;
+    if (item == kDuplicateLayer) return showStatus(editorNotThereYet("Duplicating a layer"));
+    if (!platform::show(Layer_Menu_Module::HandlerPopUpOne(channel, layer, item))) return;
+    if (item == kAddLayer) showStatus(editorNotThereYet("The layer import dialog"));
+}
+
+void attachProgramCommonCommands() {
+    static ProgramCommonCommandsApp commands;
+    changeHub().attach<ProgramCommonPage::ProgramCommonCommands>(&commands);
+}
+
+}  // namespace app

@@ -1,0 +1,25 @@
+#pragma once
+// What the program common page's buttons open beyond the page itself: the layer removal and the new
+// layer run in the editing core; the windows and menus not built yet say so in the status line.
+
+#include "editors/program/program_common_page_targets.h"
+
+namespace app {
+
+class ProgramCommonCommandsApp final : public ProgramCommonPage::ProgramCommonCommands {
+public:
+    void PopProgComFile(int channel, int x, int y) override;
+    void PopProgComEdit(int channel, int x, int y) override;
+    void ShowControls() override;
+    void ShowKeyZones() override;
+    void ShowLayerMixer(int lastLayer) override;
+    void ShowLayerMonitor() override;
+    void CloseLayerTools() override {}  // none of them can be open yet
+    void ShowModEdit(int width, int height) override;
+    void HandlerPopUpOne(int channel, int layer, int item) override;
+};
+
+// The one instance, attached to the change hub when the application object is made.
+void attachProgramCommonCommands();
+
+}  // namespace app

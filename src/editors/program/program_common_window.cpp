@@ -1,0 +1,215 @@
+#include "editors/program/program_common_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "editors/program/layer_summary_panel.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/layer_summary_view.h"
+#include "widgets/current_editor_window.h"
+#include "widgets/drawn_button.h"
+#include "widgets/lcd_display.h"
+#include "widgets/panel_painting.h"
+#include "widgets/punched_panel.h"
+#include "widgets/skin.h"
+#include "widgets/window_key_events.h"
+
+using namespace ProgramCommonPage;
+
+namespace {
+
+constexpr int kButtonStyle = 3;
+constexpr int kButtonFont = 10;
+constexpr int kBandEndInset = 22;
+
+QPointer<ProgCommonWindow>& instance() {
+    static QPointer<ProgCommonWindow> page;
+    return page;
+}
+
+void place(QWidget& widget, const Place& at) {
+    widget.setGeometry(at.left, at.top, at.width, at.height);
+    widget.setVisible(at.visible);
+}
+
+}  // namespace
+
+ProgCommonWindow::ProgCommonWindow(QWidget* parent) : QWidget(parent, Qt::Window), model_(this) {
+    setWindowTitle("Program Common");
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(kWidth, kHeight);
+    setMinimumSize(kMinWidth, kMinHeight);
+    setMaximumSize(32000, 32000);
+    setFocusPolicy(Qt::StrongFocus);
+
+    // The panels first, so that the band and the summary lie over a parked panel.
+    fx_ = new QWidget(this);
+    com_ = new QWidget(this);
+    for (QWidget* panel : {fx_, com_}) panel->setObjectName("commonPanelPlaceholder");
+    fx_->setObjectName("CMN_FX");
+    com_->setObjectName("CMN_Com");
+    lsum_ = new LayerSumCon(this);
+    lsum_->move(kSummaryLeft, kSummaryTop);
+    lsum_->ResizeMe(width(), height());
+    buildBand();
+    model_.CMN_FX_Open();
+
+    model_.Event_Open();
+    applyPlaces();
+    attachViews();
+}
+
+ProgCommonWindow::~ProgCommonWindow() { detachViews(); }
+
+void ProgCommonWindow::buildBand() {
+    moon_ = new MoonPanelClass(this);
+    moon_->setGeometry(kMoonLeft, kMoonTop, kMoonWidth, kMoonHeight);
+    moon_->Caption = "PROGRAM COMMON";
+    moon_->Textsize = 12;
+    moon_->CapLeft = 26;
+    moon_->CapTop = 21;
+    moon_->PaintMore = true;
+    moon_->handlers.OpenME = [](MoonPanelClass& band) {
+        QPainter g(&band.Gg);
+        g.drawImage(0, 0, Skin::picture("MVPanel_PCL"));
+        g.drawImage(band.Gg.width() - kBandEndInset, 0, Skin::picture("MVPanel_PCR"));
+    };
+
+    lcd_ = new LCDClass(moon_);
+    lcd_->setGeometry(kLcdLeft - kMoonLeft, kLcdTop - kMoonTop, kLcdWidth, kLcdHeight);
+    for (const LcdLabelSpec& l : lcdLabels()) {
+        lcd_->Add_Label(l.left, l.top, l.width, l.height, l.centred, l.fontSize, l.bold, QColor(QRgb(l.colour)));
+    }
+
+    for (const ButtonSpec& spec : buttonTable()) {
+        auto* b = new Button_Class(moon_);
+        b->setGeometry(spec.left - kMoonLeft, spec.top - kMoonTop, spec.width, kButtonHeight);
+        b->Caption = spec.caption;
+        b->FontSize = kButtonFont;
+        b->NotCentered = spec.notCentered;
+        b->Style = kButtonStyle;
+        if (*spec.tooltip != '\0') b->setToolTip(spec.tooltip);
+        b->handlers.OpenMe = [spec](Button_Class& button) {
+            button.RC = spec.RC, button.GC = spec.GC, button.BC = spec.BC;
+            button.TextColor = Qt::white;
+            button.Bold = false;
+        };
+        const int index = spec.index;
+        b->handlers.Click = [this, index](Button_Class&) {
+            if (index == kButModIndex) return model_.ButMod_Click(width(), height());
+            ButC_Click(index);
+        };
+        buttons_.emplace_back(index, b);
+    }
+}
+
+Button_Class* ProgCommonWindow::button(int index) const {
+    for (const auto& [i, b] : buttons_) {
+        if (i == index) return b;
+    }
+    return nullptr;
+}
+
+// Menus open under the button's left edge.
+void ProgCommonWindow::ButC_Click(int index) {
+    const Button_Class* b = button(index);
+    const QPoint at = b != nullptr ? b->mapToGlobal(QPoint(0, b->height())) : QPoint();
+    model_.ButC_Click(index, at.x(), at.y(), lsum_->names());
+    applyPlaces();
+}
+
+void ProgCommonWindow::applyPlaces() {
+    place(*fx_, model_.CMN_FX);
+    place(*com_, model_.CMN_Com);
+    place(*moon_, model_.MoonC);
+    lsum_->setVisible(model_.summaryVisible);
+}
+
+void ProgCommonWindow::ShowLcd(const ProgramDisplay::LcdCaptions& lcd) {
+    lcd_->nameCap = QString::fromStdString(lcd.nameCap);
+    std::vector<QString> lines;
+    for (const std::string& line : lcd.lines) lines.push_back(QString::fromStdString(line));
+    lcd_->SetCaptions(lines);
+}
+
+void ProgCommonWindow::attachViews() {
+    if (attached_) return;
+    ChangeHub& hub = changeHub();
+    hub.attach<ProgramDisplay::CommonPage>(this);
+    hub.attach<LayerSummary::View>(lsum_);
+    hub.attach<LayerSummary::Tiles>(lsum_);
+    attached_ = true;
+}
+
+void ProgCommonWindow::detachViews() {
+    if (!attached_) return;
+    ChangeHub& hub = changeHub();
+    hub.detach<ProgramDisplay::CommonPage>(this);
+    hub.detach<LayerSummary::View>(lsum_);
+    hub.detach<LayerSummary::Tiles>(lsum_);
+    attached_ = false;
+}
+
+void ProgCommonWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!opened_) {
+        opened_ = true;
+        lsum_->ResizeMe(width(), height());
+    }
+}
+
+void ProgCommonWindow::closeEvent(QCloseEvent* event) {
+    model_.Event_Close();
+    detachViews();
+    QWidget::closeEvent(event);
+}
+
+void ProgCommonWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange) return;
+    if (isActiveWindow()) {
+        Event_Activate();
+    } else {
+        model_.Event_Deactivate();
+    }
+}
+
+void ProgCommonWindow::Event_Activate() {
+    setFocus();
+    if (!model_.Event_Activate()) {
+        hide();  // an organ-mode program has no common page
+        return;
+    }
+    New_ProgramModule::Cur_Form() = this;
+}
+
+void ProgCommonWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    lsum_->ResizeMe(width(), height());
+    model_.Event_Resized(width(), height());
+}
+
+void ProgCommonWindow::keyPressEvent(QKeyEvent* event) {
+    const EditState& state = editState();
+    WindowKeyEvents::keyDown(*this, state.CUR_CHANNEL, state.CUR_LAYER, *event);
+}
+
+void ProgCommonWindow::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::keyUp(*event); }
+
+void ProgCommonWindow::paintEvent(QPaintEvent* /*event*/) {
+    QPainter g(this);
+    Global_Module::PaintBackground_EDIT(g, 0, 0, width(), height());
+}
+
+ProgCommonWindow& PrgCOMM() {
+    QPointer<ProgCommonWindow>& page = instance();
+    if (page.isNull()) page = new ProgCommonWindow;
+    return *page;
+}
+
+bool PrgCOMMExists() { return !instance().isNull(); }
+
+void releasePrgCOMM() { delete instance().data(); }

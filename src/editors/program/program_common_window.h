@@ -1,0 +1,87 @@
+#pragma once
+// PrgCOMM, the program common page: the header band with the LCD and the command buttons, one of
+// the two parameter panels, and the layer summary. The logic lives in ProgramCommonPage::PageModel;
+// this window places what the model holds, hands it its events and is the page the program display
+// fills (ProgramDisplay::CommonPage, LayerSummary views) while it is open.
+//
+// The two panels are plain placeholders of their designed size until the drawn panels take their
+// place; redraws reach them through CommonPanelTargets.
+
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+#include "editing/program_display.h"
+#include "editors/program/program_common_page_model.h"
+
+class Button_Class;
+class LCDClass;
+class LayerSumCon;
+class MoonPanelClass;
+
+class ProgCommonWindow final : public QWidget,
+                               public ProgramDisplay::CommonPage,
+                               public ProgramCommonPage::CommonPanelTargets {
+    Q_OBJECT
+
+public:
+    explicit ProgCommonWindow(QWidget* parent = nullptr);
+    ~ProgCommonWindow() override;
+
+    ProgramCommonPage::PageModel& model() { return model_; }
+    LCDClass* LCD() const { return lcd_; }
+    LayerSumCon* LSUM() const { return lsum_; }
+    MoonPanelClass* MoonC() const { return moon_; }
+    QWidget* CMN_FX() const { return fx_; }
+    QWidget* CMN_Com() const { return com_; }
+    // ButC element `index` (0-8, 10, 11, 13), or ButMod for ProgramCommonPage::kButModIndex.
+    Button_Class* button(int index) const;
+
+    // Redraws one program-common parameter on its panel (ProgComm's view of the page).
+    void Par_SetValueC(int n) { model_.Par_SetValueC(n); }
+    void Par_SetVisibleC(int n, bool visible) { model_.Par_SetVisibleC(n, visible); }
+
+    // ProgramDisplay::CommonPage
+    void Close() override { close(); }
+    void ShowLcd(const ProgramDisplay::LcdCaptions& lcd) override;
+    void DisplayProg(int channel) override { model_.DisplayProg(channel); }
+
+    // CommonPanelTargets: the placeholders have nothing to redraw yet.
+    void FxSetValue(int) override {}
+    void ComSetValue(int) override {}
+    void ComSetVisible(int, bool) override {}
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void buildBand();
+    void ButC_Click(int index);
+    void Event_Activate();
+    void applyPlaces();
+    void attachViews();
+    void detachViews();
+
+    ProgramCommonPage::PageModel model_;
+    MoonPanelClass* moon_ = nullptr;
+    LCDClass* lcd_ = nullptr;
+    LayerSumCon* lsum_ = nullptr;
+    QWidget* fx_ = nullptr;
+    QWidget* com_ = nullptr;
+    std::vector<std::pair<int, Button_Class*>> buttons_;
+    bool opened_ = false;
+    bool attached_ = false;
+};
+
+// The one instance, created invisible on first use; a closed page is made anew.
+ProgCommonWindow& PrgCOMM();
+bool PrgCOMMExists();
+// Destroys the instance (for a fresh start in tests).
+void releasePrgCOMM();

@@ -1,0 +1,129 @@
+// The program common page offscreen: its size, the places of its controls, the panel switch by
+// click, the program display filling its LCD and layer rows, and a screenshot that is not blank.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+
+#include "editing/program_display.h"
+#include "editors/program/layer_summary_panel.h"
+#include "editors/program/program_common_window.h"
+#include "model/change_hub.h"
+#include "model/layer_summary_view.h"
+#include "midi/transport.h"
+#include "model/edit_state.h"
+#include "platform/timer.h"
+#include "support/sent_midi.h"
+#include "widgets/current_editor_window.h"
+#include "widgets/drawn_button.h"
+#include "widgets/lcd_display.h"
+#include "widgets/punched_panel.h"
+#include "widgets/widget_events.h"
+
+namespace {
+
+using namespace ProgramCommonPage;
+
+class ProgramCommonWindow : public ::testing::Test {
+protected:
+    ~ProgramCommonWindow() override { releasePrgCOMM(); }
+
+    static void click(Button_Class& b) {
+        widget_events::press(b, QPoint(5, 5));
+        widget_events::release(b, QPoint(5, 5));
+    }
+};
+
+TEST_F(ProgramCommonWindow, OpensWithItsControlsAtTheirPlaces) {
+    ProgCommonWindow& page = PrgCOMM();
+    EXPECT_FALSE(page.isVisible()) << "made invisible; the opener shows it";
+    page.show();
+    EXPECT_EQ(page.size(), QSize(955, 600));
+    EXPECT_EQ(page.minimumSize(), QSize(935, 250));
+    EXPECT_EQ(page.windowTitle(), "Program Common");
+    EXPECT_EQ(page.MoonC()->geometry(), QRect(12, 2, 923, 56));
+    EXPECT_EQ(page.LCD()->mapTo(&page, QPoint(0, 0)), QPoint(222, 11));
+    EXPECT_EQ(page.LCD()->Count, 4);
+    for (const ButtonSpec& spec : buttonTable()) {
+        SCOPED_TRACE(spec.caption);
+        const Button_Class* b = page.button(spec.index);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(QRect(b->mapTo(&page, QPoint(0, 0)), b->size()), QRect(spec.left, spec.top, spec.width, 18));
+        EXPECT_EQ(b->Caption, spec.caption);
+    }
+    EXPECT_EQ(page.LSUM()->geometry(), QRect(-4, 159, 955, 600 - 159));
+    EXPECT_EQ(page.CMN_Com()->geometry(), QRect(12, 60, 900, 100));
+    EXPECT_TRUE(page.CMN_Com()->isVisible());
+    EXPECT_FALSE(page.CMN_FX()->isVisible());
+
+    page.resize(1200, 700);
+    EXPECT_EQ(page.LSUM()->size(), QSize(1200, 700 - 159)) << "only the summary follows the size";
+    EXPECT_EQ(page.MoonC()->geometry(), QRect(12, 2, 923, 56));
+}
+
+TEST_F(ProgramCommonWindow, TheTwoPanelButtonsSwitchThePanels) {
+    ProgCommonWindow& page = PrgCOMM();
+    page.show();
+    click(*page.button(2));
+    EXPECT_EQ(page.CMN_FX()->geometry(), QRect(12, 60, 820, 100));
+    EXPECT_TRUE(page.CMN_FX()->isVisible());
+    EXPECT_FALSE(page.CMN_Com()->isVisible());
+    click(*page.button(3));
+    EXPECT_TRUE(page.CMN_Com()->isVisible());
+    EXPECT_FALSE(page.CMN_FX()->isVisible());
+}
+
+TEST_F(ProgramCommonWindow, IsThePageTheProgramDisplayFillsWhileOpen) {
+    ProgCommonWindow& page = PrgCOMM();
+    page.show();
+    ASSERT_EQ(changeHub().view<ProgramDisplay::CommonPage>(), &page);
+    changeHub().view<ProgramDisplay::CommonPage>()->ShowLcd({"Warm Pad", {"Warm Pad", "Pads", "Soft", "Layers:2"}});
+    EXPECT_EQ(page.LCD()->nameCap, "Warm Pad");
+    changeHub().view<LayerSummary::Tiles>()->Set_NameCap(0, "Strings");
+    changeHub().view<LayerSummary::Tiles>()->Set_NameCap(1, "Choir");
+    changeHub().view<LayerSummary::View>()->Set_BLayers(1);
+    EXPECT_EQ(page.LSUM()->names(), (std::vector<std::string>{"Strings", "Choir"}));
+    EXPECT_EQ(page.LSUM()->LYR(1)->Caption, "2 Choir");
+    EXPECT_TRUE(page.LSUM()->LYR(1)->isVisible());
+    EXPECT_FALSE(page.LSUM()->LYR(2)->isVisible());
+
+    const QImage shot = page.grab().toImage();
+    shot.save("/tmp/program_common_page.png");
+    EXPECT_EQ(shot.size() / shot.devicePixelRatio(), QSize(955, 600));
+    EXPECT_GT(widget_events::colourCount(shot), 8u);
+
+    page.close();
+    QApplication::processEvents();
+    EXPECT_FALSE(PrgCOMMExists());
+    EXPECT_EQ(changeHub().view<ProgramDisplay::CommonPage>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgramCommonWindow, ActivationTakesNotesAndAsksForTheProgram) {
+    platform::ManualClock clock;
+    platform::setTimerFactory(&clock);
+    test_support::SentMidi sent;
+    ProgCommonWindow& page = PrgCOMM();
+    page.show();
+    QApplication::setActiveWindow(&page);
+    ASSERT_TRUE(page.isActiveWindow());
+    EXPECT_EQ(transport().Accept_Note, 1);
+    EXPECT_EQ(New_ProgramModule::Cur_Form(), &page);
+    clock.advance(50);
+    EXPECT_EQ(sent.messages.size(), 2u);
+
+    // An organ-mode program has no common page: activating hides it.
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_EQ(transport().Accept_Note, 0);
+    editState().QH7_MODE[0] = true;
+    QApplication::setActiveWindow(&page);
+    EXPECT_FALSE(page.isVisible());
+    releasePrgCOMM();
+    platform::setTimerFactory(nullptr);
+}
+
+}  // namespace
