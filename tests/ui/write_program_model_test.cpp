@@ -169,17 +169,19 @@ TEST_F(WriteProgramTest, WriteStoresWaitsForTheAnswerThenSelectsAndReadsBack) {
 TEST_F(WriteProgramTest, RefusedOrUnansweredWriteIsAFailureAndGoesNoFurther) {
     struct Case {
         sim::FaultAction action;
+        int waitMs;  // the refusal is told as it arrives
         std::string says;
     };
-    for (const Case& c : {Case{sim::FaultAction::Refuse, "Program not stored under ID# 1030: "},
-                          Case{sim::FaultAction::Drop, "Program not stored under ID# 1030: No answer from the instrument"}}) {
+    for (const Case& c : {Case{sim::FaultAction::Refuse, 1, "Program not stored under ID# 1030: "},
+                          Case{sim::FaultAction::Drop, RequestTransaction::kAnswerTimeoutMs,
+                               "Program not stored under ID# 1030: No answer from the instrument"}}) {
         WritePRG::Model fresh({{}, [this] { ++closes; }});
         fresh.ShowMe(1030, 2, "x", 0);
         ports->instrument.faults.set(sim::MessageKind::StoreCommand, {c.action, 2});
         ports->instrument.received.clear();
         dialogs.messages.clear();
         fresh.WriteB_Action();
-        run(RequestTransaction::kAnswerTimeoutMs);
+        run(c.waitMs);
         ASSERT_EQ(dialogs.messages.size(), 1U);
         EXPECT_EQ(dialogs.messages[0].substr(0, c.says.size()), c.says);
         EXPECT_EQ(received(), (Strings{"store 2 1030 0"}));
