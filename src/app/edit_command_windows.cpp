@@ -1,10 +1,13 @@
 #include "app/edit_command_windows.h"
 
+#include <QApplication>
+
 #include "app/shell_state.h"
 #include "app/status_line.h"
 #include "editing/edit_commands.h"
 #include "model/change_hub.h"
 #include "platform/problem.h"
+#include "ui/write_program_dialog.h"
 
 namespace app {
 
@@ -14,8 +17,9 @@ void notThere(const std::string& words) { showStatus(words + " is not there yet.
 
 }  // namespace
 
-void EditCommandStandIns::WritePRG_ShowMe(int /*id*/, int /*target*/, const std::string& /*name*/, int /*category*/) {
-    notThere("The Write Program dialog");
+void EditCommandStandIns::WritePRG_ShowMe(int id, int target, const std::string& name, int category) {
+    WritePRG::Dialog dialog(QApplication::activeWindow());
+    dialog.ShowMe(id, target, name, category);
 }
 
 void EditCommandStandIns::WriteSTP_ShowMe(int /*id*/, int /*target*/, const std::string& /*name*/, int /*x*/) {
