@@ -90,7 +90,7 @@ void Model::writeToInstrument(int id, const std::string& name) {
     writing = true;
     wait_.Start(ObjectKinds::kTypeSetup, id, 0, "Multi", [this, id, unsaved](const platform::Outcome& stored) {
         writing = false;
-        (void)unsaved;
+        if (!stored) editState().SetupHasChanged = unsaved;
         if (!platform::show(stored)) {
             notify();
             return;
