@@ -1,10 +1,17 @@
 #include "app/edit_command_windows.h"
 
+#include <QApplication>
+
+#include "app/main_window.h"
+#include "app/setup_bank_panel.h"
 #include "app/shell_state.h"
 #include "app/status_line.h"
 #include "editing/edit_commands.h"
 #include "model/change_hub.h"
 #include "platform/problem.h"
+#include "ui/write_program_dialog.h"
+#include "ui/write_setup_dialog.h"
+#include "widgets/grid/sts_grid_control.h"
 
 namespace app {
 
@@ -14,12 +21,17 @@ void notThere(const std::string& words) { showStatus(words + " is not there yet.
 
 }  // namespace
 
-void EditCommandStandIns::WritePRG_ShowMe(int /*id*/, int /*target*/, const std::string& /*name*/, int /*category*/) {
-    notThere("The Write Program dialog");
+void EditCommandStandIns::WritePRG_ShowMe(int id, int target, const std::string& name, int category) {
+    WritePRG::Dialog dialog(QApplication::activeWindow());
+    dialog.ShowMe(id, target, name, category);
 }
 
-void EditCommandStandIns::WriteSTP_ShowMe(int /*id*/, int /*target*/, const std::string& /*name*/, int /*x*/) {
-    notThere("The Write Multi dialog");
+void EditCommandStandIns::WriteSTP_ShowMe(int id, int target, const std::string& name, int x) {
+    WriteSTP::Dialog dialog(QApplication::activeWindow(), [](int written) {
+        // The main window's setup grid selects the written setup and scrolls it into view.
+        if (auto* panel = dynamic_cast<::SetupBankCon*>(VMAIN().SetupBank())) panel->SpGrid()->SetValue(written, true);
+    });
+    dialog.ShowMe(id, target, name, x);
 }
 
 void EditCommandStandIns::WriteAlg_ShowMe(int /*target*/) { notThere("The Write Algorithm dialog"); }

@@ -14,13 +14,30 @@
 #include "app/status_line.h"
 #include "devtools/developer_windows.h"
 #include "editors/program/program_common_window.h"
+#include "editing/stored_object_commands.h"
 #include "files/single_object_files.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
 #include "platform/problem.h"
 #include "ui/midi_setup_window.h"
 #include "ui/range_transfer_windows.h"
 #include "ui/write_object_dialog.h"
 
 namespace app {
+
+namespace {
+
+constexpr const char* kWriteSetupWindow = "WriteSTP";
+
+// The Write Multi dialog for the setup in edit, proposing the current setup.
+void openWriteSetup() {
+    if (auto* windows = changeHub().view<Win_Manage_Module::EditCommandWindows>()) {
+        windows->WriteSTP_ShowMe(editState().CUR_SetNo, Win_Manage_Module::kWriteSetupToInstrument,
+                                 editState().ZR5SET.SetupName(), 0);
+    }
+}
+
+}  // namespace
 
 void QtAppWindows::Show(const std::string& window) {
     if (window == "VMAIN") {
@@ -31,6 +48,8 @@ void QtAppWindows::Show(const std::string& window) {
         PrefWin().showMe();
     } else if (window == "AboutWin") {
         showAboutWindow(appExists() ? App().version.longVersion : std::string());
+    } else if (window == kWriteSetupWindow) {
+        openWriteSetup();
     } else if (Devtools::isDeveloperWindow(window)) {
         Devtools::showDeveloperWindow(window);
     } else if (window == kOrganEditorWindow) {

@@ -1,8 +1,12 @@
 // The Edit items through the real windows interface: each letter reaches the core's command for
-// the editor in focus, a window not built yet says so in the status line, and a paste's problem is
+// the editor in focus, the write dialogs open, a window not built yet says so in the status line, and a paste's problem is
 // shown once.
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
 
 #include <string>
 #include <vector>
@@ -18,6 +22,7 @@
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "model/program_banks.h"
+#include "ui/write_setup_dialog.h"
 
 namespace {
 
@@ -54,14 +59,15 @@ TEST_F(EditCommandWindowsTest, EditItemsReachTheCommandOfTheEditorInFocus) {
         int mode;
         const char* item;
         const char* status;  // "" for none
+        const char* dialog = "";  // the title of the modal dialog it opens; "" for none
     } cases[] = {
-        {1, 0, "EditWrite", "The Write Program dialog is not there yet."},
-        {1, 1, "EditWrite", "The Write Multi dialog is not there yet."},
+        {1, 0, "EditWrite", "", "Save Program to the ZR5"},
+        {1, 1, "EditWrite", "", "Write Setup"},
         {1, 0, "EditRename", "Renaming a program here is not there yet."},
         {1, 1, "EditRename", "Renaming a Multi here is not there yet."},
-        {100, 0, "EditWrite", "The Write Program dialog is not there yet."},
+        {100, 0, "EditWrite", "", "Save Program to the ZR5"},
         {103, 0, "EditWrite", "The Write Algorithm dialog is not there yet."},
-        {200, 1, "EditWrite", "The Write Multi dialog is not there yet."},
+        {200, 1, "EditWrite", "", "Write Setup"},
         {1, 2, "EditWrite", ""},
         {300, 0, "EditCopy", ""},
         {100, 0, "EditUndo", ""},
@@ -71,10 +77,35 @@ TEST_F(EditCommandWindowsTest, EditItemsReachTheCommandOfTheEditorInFocus) {
         status.texts.clear();
         editState().ZR5_Mode = c.mode;
         app::FRM_FunctionSet(c.context);
+        std::string opened;
+        QTimer::singleShot(0, [&opened] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                opened = modal->windowTitle().toStdString();
+                modal->close();
+            }
+        });
         EXPECT_TRUE(app::App().HandleMenu(c.item));
+        QCoreApplication::processEvents();
         EXPECT_EQ(status.texts, std::string(c.status).empty() ? Calls{} : Calls{c.status});
+        EXPECT_EQ(opened, c.dialog);
     }
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// The mode change's "save the Multi?" answer opens the Write Multi dialog on the current setup.
+TEST_F(EditCommandWindowsTest, TheWriteMultiWindowOpensOnTheCurrentSetup) {
+    editState().CUR_SetNo = 1030;
+    std::string opened;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened = modal->windowTitle().toStdString() + " " + std::to_string(WriteSTP::openDialog()->model().C_SetNo);
+            modal->close();
+        }
+    });
+    qtWindows.Show("WriteSTP");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opened, "Write Setup 1030");
+    EXPECT_TRUE(status.texts.empty());
 }
 
 // A program copy that cannot be read is not pasted, and the user is told once.

@@ -6,6 +6,7 @@
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
 #include "midi/transfer/pending_delete.h"
+#include "midi/transfer/store_answer.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"
 #include "platform/notices.h"
@@ -149,6 +150,8 @@ void FIFOClass::ZR5ERRORMESS(const platform::ByteBuffer& reply) {
     if (!header) return;
     // A refused delete ends there; an agreed one also runs its continuation below.
     if (PendingDelete::FrameAnswer(*header) && header->status != kStatusAcknowledge) return;
+    // The answer to a store command ends the write dialog's wait.
+    if (StoreAnswer::FrameAnswer(*header)) return;
     if (header->status != kStatusAcknowledge) {
         errorCode(reply, *header);
     } else {

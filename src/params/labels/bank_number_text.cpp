@@ -27,16 +27,16 @@ namespace {
 constexpr int kBankSize = 128;
 constexpr int kLastNumberedId = 2560;  // up to here the numbers of a bank run 1 to 128
 
-int bankOf(int id) {
+}  // namespace
+
+int BankOfId(int id) {
     if (id <= kBankSize) return 0;
     if (id <= kLastNumberedId) return (id - 1) / kBankSize;
     return id / kBankSize;
 }
 
-}  // namespace
-
 std::string BANKNOPROGNO(int id) {
-    const int bank = bankOf(id);
+    const int bank = BankOfId(id);
     const int number = id - kBankSize * bank;
     return Program_Banks_Module::BankNameSM(bank) + ": " + DecimalText::padded(number, 3) + "   ";
 }

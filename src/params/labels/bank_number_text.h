@@ -19,5 +19,7 @@ namespace ZR5_Program_Setup_Module {
 // the numbers run 0 to 127. A negative id (which no caller passes) reads as bank 0 with its
 // negative number.
 std::string BANKNOPROGNO(int id);
+// The bank that BANKNOPROGNO names for the id.
+int BankOfId(int id);
 
 }  // namespace ZR5_Program_Setup_Module

@@ -1,0 +1,83 @@
+#include "ui/write_dialog_widgets.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+namespace WriteDialogWidgets {
+
+namespace {
+
+constexpr int kColumnWidths[] = {60, 160, 100};
+constexpr int kRowHeight = 16;
+
+}  // namespace
+
+QLabel* label(QWidget* parent, const char* text, QRect at) {
+    auto* made = new QLabel(QString::fromUtf8(text), parent);
+    made->setGeometry(at);
+    return made;
+}
+
+QLineEdit* lineEdit(QWidget* parent, QRect at, int length) {
+    auto* made = new QLineEdit(parent);
+    made->setGeometry(at);
+    if (length > 0) made->setMaxLength(length);
+    return made;
+}
+
+QPushButton* button(QWidget* parent, const char* text, QRect at) {
+    auto* made = new QPushButton(QString::fromUtf8(text), parent);
+    made->setGeometry(at);
+    made->setAutoDefault(false);
+    return made;
+}
+
+QTreeWidget* bankList(QWidget* parent, QRect at) {
+    auto* list = new QTreeWidget(parent);
+    list->setGeometry(at);
+    list->setColumnCount(4);
+    list->setHeaderHidden(true);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setStyleSheet(QString("QTreeView::item { height: %1px; }").arg(kRowHeight));
+    for (int c = 0; c < 3; ++c) list->setColumnWidth(c, kColumnWidths[c]);
+    return list;
+}
+
+void fillCombo(QComboBox* combo, const std::vector<std::string>& entries, int index) {
+    const QSignalBlocker quiet(combo);
+    bool same = combo->count() == static_cast<int>(entries.size());
+    for (int i = 0; same && i < combo->count(); ++i) same = combo->itemText(i).toStdString() == entries[static_cast<std::size_t>(i)];
+    if (!same) {
+        combo->clear();
+        for (const std::string& entry : entries) combo->addItem(QString::fromStdString(entry));
+    }
+    combo->setCurrentIndex(index);
+}
+
+void selectRow(QTreeWidget* list, int row) {
+    const QSignalBlocker quiet(list);
+    QTreeWidgetItem* item = row >= 0 ? list->topLevelItem(row) : nullptr;
+    list->setCurrentItem(item);
+    if (item == nullptr) {
+        list->clearSelection();
+        return;
+    }
+    list->scrollToItem(item);
+}
+
+void setText(QLineEdit* field, const std::string& text) {
+    const QString wanted = QString::fromStdString(text);
+    if (field->text() == wanted) return;
+    const QSignalBlocker quiet(field);
+    field->setText(wanted);
+}
+
+}  // namespace WriteDialogWidgets

@@ -1,0 +1,137 @@
+#include "ui/write_program_dialog.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "ui/write_dialog_common.h"
+#include "ui/write_dialog_widgets.h"
+
+namespace WritePRG {
+
+namespace {
+
+Dialog* theDialog = nullptr;
+
+}  // namespace
+
+Dialog* openDialog() { return theDialog; }
+
+Dialog::Dialog(QWidget* parent)
+    : QDialog(parent), model_({[this] { sync(); }, [this] { accept(); }}) {
+    theDialog = this;
+    setWindowTitle(QString::fromStdString(kTitle));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    build();
+    connectControls();
+    connect(this, &QDialog::finished, this, [this] { model_.Event_Close(); });
+}
+
+Dialog::~Dialog() {
+    model_.Event_Close();
+    if (theDialog == this) theDialog = nullptr;
+}
+
+void Dialog::build() {
+    using namespace WriteDialogWidgets;
+    setFixedSize(kWidth, kHeight);
+    label(this, "Destination:", {10, 10, 80, 20});
+    BankMenu = new QComboBox(this);
+    BankMenu->setGeometry(90, 8, 170, 22);
+    EFT = lineEdit(this, {268, 8, 72, 22}, 0);
+    BankList = bankList(this, {10, 38, 330, 168});
+    DestID = label(this, "-", {356, 10, 251, 20});
+    label(this, "Name:", {356, 38, 80, 18});
+    NameText = lineEdit(this, {356, 58, 251, 22}, WriteDialogCommon::kNameCharacters);
+    label(this, "Category:", {356, 88, 80, 18});
+    CatMainMenu = new QComboBox(this);
+    CatMainMenu->setGeometry(356, 108, 251, 22);
+    MoreB = button(this, "Usage", {356, 178, 76, 26});
+    CancelB = button(this, "Cancel", {440, 178, 80, 26});
+    WriteB = button(this, "Write", {527, 178, 80, 26});
+    WriteB->setDefault(true);
+    pbAR = new QProgressBar(this);
+    pbAR->setGeometry(46, 222, 525, 6);
+    pbAR->setTextVisible(false);
+    label(this, "Used in Setups:", {10, 234, 200, 18});
+    EditF = new QPlainTextEdit(this);
+    EditF->setGeometry(10, 254, 597, 190);
+    EditF->setReadOnly(true);
+    EditF->setStyleSheet("background-color: #e0e0e0;");
+    RefreshB = button(this, "Refresh", {527, 452, 80, 26});
+    MoreB->hide();
+    RefreshB->hide();
+}
+
+void Dialog::connectControls() {
+    const auto handle = [this](auto action) {
+        return [this, action](auto&&... args) {
+            if (syncing_) return;
+            action(args...);
+            sync();
+        };
+    };
+    connect(BankMenu, &QComboBox::currentIndexChanged, this, handle([this](int i) { model_.BankMenu_Change(i); }));
+    connect(BankList, &QTreeWidget::currentItemChanged, this, handle([this](QTreeWidgetItem* item, QTreeWidgetItem*) {
+                model_.BankList_Change(item == nullptr ? -1 : BankList->indexOfTopLevelItem(item));
+            }));
+    connect(EFT, &QLineEdit::textEdited, this,
+            handle([this](const QString& text) { model_.EFT_TextChange(text.toStdString()); }));
+    connect(NameText, &QLineEdit::textEdited, this,
+            handle([this](const QString& text) { model_.NameText_Change(text.toStdString()); }));
+    connect(CatMainMenu, &QComboBox::currentIndexChanged, this, handle([this](int i) { model_.CatMainMenu_Change(i); }));
+    connect(MoreB, &QPushButton::clicked, this, handle([this](bool) { model_.MoreB_Action(); }));
+    connect(RefreshB, &QPushButton::clicked, this, handle([this](bool) { model_.RefreshB_Action(); }));
+    connect(WriteB, &QPushButton::clicked, this, handle([this](bool) { model_.WriteB_Action(); }));
+    connect(CancelB, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void Dialog::Open(int id, int type, const std::string& name, int category) {
+    model_.ShowMe(id, type, name, category);
+    MoreB->show();
+    RefreshB->show();
+    sync();
+    show();
+}
+
+void Dialog::ShowMe(int id, int type, const std::string& name, int category) {
+    model_.ShowMe(id, type, name, category);
+    MoreB->show();
+    RefreshB->show();
+    sync();
+    exec();
+}
+
+void Dialog::fillList() {
+    BankList->clear();
+    for (const Row& row : model_.BankList) {
+        auto* item = new QTreeWidgetItem(BankList);
+        for (int c = 0; c < 4; ++c) item->setText(c, QString::fromStdString(row.cells[c]));
+    }
+    shownRows_ = model_.rowsVersion;
+}
+
+void Dialog::sync() {
+    using namespace WriteDialogWidgets;
+    syncing_ = true;
+    fillCombo(BankMenu, model_.BankMenu, model_.bankIndex);
+    fillCombo(CatMainMenu, model_.CatMainMenu, model_.catIndex);
+    if (shownRows_ != model_.rowsVersion) fillList();
+    selectRow(BankList, model_.selectedRow);
+    setText(EFT, model_.EFT);
+    setText(NameText, model_.NameText);
+    DestID->setText(QString::fromStdString(model_.DestID));
+    EditF->setPlainText(QString::fromStdString(model_.EditF));
+    pbAR->setMaximum(std::max(model_.barMaximum, 1));
+    pbAR->setValue(std::min(model_.barValue, pbAR->maximum()));
+    WriteB->setEnabled(!model_.writing);
+    if (height() != model_.height) setFixedSize(kWidth, model_.height);
+    syncing_ = false;
+}
+
+}  // namespace WritePRG

@@ -1,0 +1,51 @@
+#pragma once
+// The Write Setup dialog window: the controls of the model (write_setup_model.h) at their places,
+// 617 x 214 pixels. The window shows the model's state and hands it the user's choices.
+
+#include <QDialog>
+
+#include <functional>
+#include <string>
+
+#include "ui/write_setup_model.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace WriteSTP {
+
+class Dialog : public QDialog {
+public:
+    // `selectInGrid` selects a written setup in the main window's setup grid.
+    explicit Dialog(QWidget* parent = nullptr, std::function<void(int)> selectInGrid = {});
+    ~Dialog() override;
+
+    // Fills the dialog and shows it modally; returns when it has closed.
+    void ShowMe(int id, int type, const std::string& name, int category);
+    // Fills the dialog and shows it without waiting (tests).
+    void Open(int id, int type, const std::string& name, int category);
+
+    Model& model() { return model_; }
+    QLineEdit* EFT = nullptr;
+    QTreeWidget* BankList = nullptr;
+    QLabel* DestID = nullptr;
+    QLineEdit* NameText = nullptr;
+    QPushButton* CancelB = nullptr;
+    QPushButton* WriteB = nullptr;
+
+private:
+    void build();
+    void connectControls();
+    void fill(int id, int type, const std::string& name, int category);
+    void sync();
+
+    Model model_;
+    bool syncing_ = false;
+};
+
+// The open dialog, or nullptr.
+Dialog* openDialog();
+
+}  // namespace WriteSTP
