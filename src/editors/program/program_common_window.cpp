@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "editors/program/common_fx_panel.h"
+#include "editors/program/common_params_panel.h"
 #include "editors/program/layer_summary_panel.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -46,9 +48,8 @@ ProgCommonWindow::ProgCommonWindow(QWidget* parent) : QWidget(parent, Qt::Window
     setFocusPolicy(Qt::StrongFocus);
 
     // The panels first, so that the band and the summary lie over a parked panel.
-    fx_ = new QWidget(this);
-    com_ = new QWidget(this);
-    for (QWidget* panel : {fx_, com_}) panel->setObjectName("commonPanelPlaceholder");
+    fx_ = new CMN_FXCon(this);
+    com_ = new CMN_ComCon(this);
     fx_->setObjectName("CMN_FX");
     com_->setObjectName("CMN_Com");
     lsum_ = new LayerSumCon(this);
@@ -63,6 +64,11 @@ ProgCommonWindow::ProgCommonWindow(QWidget* parent) : QWidget(parent, Qt::Window
 }
 
 ProgCommonWindow::~ProgCommonWindow() { detachViews(); }
+
+void ProgCommonWindow::FxInitialize(bool skinOn) { fx_->Initialize(skinOn); }
+void ProgCommonWindow::FxSetValue(int n) { fx_->Par_SetValue(n); }
+void ProgCommonWindow::ComSetValue(int n) { com_->Par_SetValue(n); }
+void ProgCommonWindow::ComSetVisible(int n, bool visible) { com_->Par_SetVisible(n, visible); }
 
 void ProgCommonWindow::buildBand() {
     moon_ = new MoonPanelClass(this);

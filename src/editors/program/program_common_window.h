@@ -4,8 +4,7 @@
 // this window places what the model holds, hands it its events and is the page the program display
 // fills (ProgramDisplay::CommonPage, LayerSummary views) while it is open.
 //
-// The two panels are plain placeholders of their designed size until the drawn panels take their
-// place; redraws reach them through CommonPanelTargets.
+// The model reaches the two drawn panels (CMN_FX, CMN_Com) through CommonPanelTargets.
 
 #include <QWidget>
 
@@ -16,6 +15,8 @@
 #include "editors/program/program_common_page_model.h"
 
 class Button_Class;
+class CMN_ComCon;
+class CMN_FXCon;
 class LCDClass;
 class LayerSumCon;
 class MoonPanelClass;
@@ -33,8 +34,8 @@ public:
     LCDClass* LCD() const { return lcd_; }
     LayerSumCon* LSUM() const { return lsum_; }
     MoonPanelClass* MoonC() const { return moon_; }
-    QWidget* CMN_FX() const { return fx_; }
-    QWidget* CMN_Com() const { return com_; }
+    CMN_FXCon* CMN_FX() const { return fx_; }
+    CMN_ComCon* CMN_Com() const { return com_; }
     // ButC element `index` (0-8, 10, 11, 13), or ButMod for ProgramCommonPage::kButModIndex.
     Button_Class* button(int index) const;
 
@@ -47,10 +48,11 @@ public:
     void ShowLcd(const ProgramDisplay::LcdCaptions& lcd) override;
     void DisplayProg(int channel) override { model_.DisplayProg(channel); }
 
-    // CommonPanelTargets: the placeholders have nothing to redraw yet.
-    void FxSetValue(int) override {}
-    void ComSetValue(int) override {}
-    void ComSetVisible(int, bool) override {}
+    // CommonPanelTargets: the drawn panels.
+    void FxInitialize(bool skinOn) override;
+    void FxSetValue(int n) override;
+    void ComSetValue(int n) override;
+    void ComSetVisible(int n, bool visible) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -73,8 +75,8 @@ private:
     MoonPanelClass* moon_ = nullptr;
     LCDClass* lcd_ = nullptr;
     LayerSumCon* lsum_ = nullptr;
-    QWidget* fx_ = nullptr;
-    QWidget* com_ = nullptr;
+    CMN_FXCon* fx_ = nullptr;
+    CMN_ComCon* com_ = nullptr;
     std::vector<std::pair<int, Button_Class*>> buttons_;
     bool opened_ = false;
     bool attached_ = false;

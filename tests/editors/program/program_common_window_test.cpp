@@ -7,18 +7,22 @@
 #include <QImage>
 
 #include "editing/program_display.h"
+#include "editors/program/common_fx_panel.h"
+#include "editors/program/common_params_panel.h"
 #include "editors/program/layer_summary_panel.h"
 #include "editors/program/program_common_window.h"
 #include "model/change_hub.h"
 #include "model/layer_summary_view.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"
+#include "params/tables/program_common_table.h"
 #include "platform/timer.h"
 #include "support/sent_midi.h"
 #include "widgets/current_editor_window.h"
 #include "widgets/drawn_button.h"
 #include "widgets/lcd_display.h"
 #include "widgets/punched_panel.h"
+#include "widgets/qt_control_picture.h"
 #include "widgets/widget_events.h"
 
 namespace {
@@ -75,6 +79,9 @@ TEST_F(ProgramCommonWindow, TheTwoPanelButtonsSwitchThePanels) {
 }
 
 TEST_F(ProgramCommonWindow, IsThePageTheProgramDisplayFillsWhileOpen) {
+    // The drawn panels show the common table's controls, built at start-up in the program.
+    Widgets::installQtControlPictures();
+    New_ProgramModule::Initialize_STSCOM_zr5();
     ProgCommonWindow& page = PrgCOMM();
     page.show();
     ASSERT_EQ(changeHub().view<ProgramDisplay::CommonPage>(), &page);
@@ -88,6 +95,7 @@ TEST_F(ProgramCommonWindow, IsThePageTheProgramDisplayFillsWhileOpen) {
     EXPECT_TRUE(page.LSUM()->LYR(1)->isVisible());
     EXPECT_FALSE(page.LSUM()->LYR(2)->isVisible());
 
+    changeHub().view<ProgramDisplay::CommonPage>()->DisplayProg(0);
     const QImage shot = page.grab().toImage();
     shot.save("/tmp/program_common_page.png");
     EXPECT_EQ(shot.size() / shot.devicePixelRatio(), QSize(955, 600));
