@@ -11,7 +11,6 @@
 #include "model/edit_state.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
-#include "platform/timer.h"
 
 namespace ProgComm_Module {
 
@@ -43,11 +42,9 @@ ZR5ProgClass* editProgram(int channel) {
     return editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
 }
 
-// The aux type changed: its send level goes to 0, then the view redraws both.
+// The aux type changed: the view redraws it and its send level, which COM_Parameter has set to 0.
 void showAuxType(CommonParameterView& view, int parameter) {
     view.Par_SetValueC(parameter);
-    if (ZR5ProgClass* current = editProgram(editState().CUR_CHANNEL))
-        current->CMN_E[static_cast<std::size_t>(parameter - kTypeToSend)] = 0;
     view.Par_SetValueC(parameter - kTypeToSend);
 }
 
@@ -100,6 +97,9 @@ void COM_Parameter(int channel, int parameter, int value) {
     ZR5ProgClass* program = editProgram(channel);
     if (program == nullptr) return;
 
+    // A new aux type starts from send level 0, as the caller's values do: in the edited program, open
+    // window or not, so that a whole-block send never carries the old level.
+    if (isAuxType(parameter)) program->CMN_E[static_cast<std::size_t>(parameter - kTypeToSend)] = 0;
     const bool organ = editState().QH7_MODE[static_cast<std::size_t>(channel)];
     if (organ) {
         showOnOrganEditor(*program, parameter, value);
@@ -110,8 +110,9 @@ void COM_Parameter(int channel, int parameter, int value) {
 
     program->CMN_E[static_cast<std::size_t>(parameter)] = value;
     if (editState().GONOT) return;
-    const bool sent = NRPN_Module::Send_NRPN_Prg(channel, 0, parameter, value);
-    if (!sent && !organ) ClockWin::PrgCOMM_snd().setMode(platform::Timer::Mode::Single);
+    // A parameter without an address of its own goes out with the whole common block of this
+    // channel, for an organ-mode program too, so that no edit stays unsent.
+    if (!NRPN_Module::Send_NRPN_Prg(channel, 0, parameter, value)) ClockWin::PrgCOMM_snd_For(channel);
 }
 
 }  // namespace ProgComm_Module

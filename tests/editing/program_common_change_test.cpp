@@ -163,6 +163,59 @@ TEST_F(ProgramCommonChangeTest, UnmappedEditOfAnOrdinaryProgramSendsTheWholeBloc
     EXPECT_EQ(commonBlocksSent().size(), 1u);
 }
 
+TEST_F(ProgramCommonChangeTest, WholeBlockGoesOutForTheEditedChannelsNotTheCurrentOne) {
+    ProgComm_Module::COM_Parameter(kChannel, kUnmapped, 3);
+    clock.advance(100);
+    editState().CUR_CHANNEL = kOtherChannel;
+    clock.advance(200);
+    EXPECT_EQ(commonBlocksSent(), std::vector<int>{kChannel});
+
+    // Edits of two channels within the period: both blocks, once each.
+    sent.messages.clear();
+    ProgComm_Module::COM_Parameter(kChannel, kUnmapped, 4);
+    ProgComm_Module::COM_Parameter(kOtherChannel, kUnmapped, 4);
+    ProgComm_Module::COM_Parameter(kChannel, kUnmapped, 5);
+    clock.advance(1000);
+    EXPECT_EQ(commonBlocksSent(), (std::vector<int>{kChannel, kOtherChannel}));
+}
+
+TEST_F(ProgramCommonChangeTest, UnmappedEditOfAnOrganProgramIsSentAsAWholeBlockToo) {
+    editState().QH7_MODE[kChannel] = true;
+    ProgComm_Module::COM_Parameter(kChannel, kUnmapped, 3);
+    EXPECT_TRUE(sent.messages.empty());
+    clock.advance(300);
+    EXPECT_EQ(commonBlocksSent(), std::vector<int>{kChannel});
+}
+
+// The send level of an aux whose type changed is 0 in the edited channel's program, whatever is
+// open, so a later whole-block send cannot carry the old level.
+TEST_F(ProgramCommonChangeTest, AuxTypeClearsTheSendLevelOfTheEditedProgram) {
+    struct Case {
+        const char* what;
+        bool organProgram;
+        Open open;
+        int parameter;
+    };
+    const Case cases[] = {
+        {"ordinary, page closed", false, {}, 176},
+        {"ordinary, page open", false, {true, false, false}, 177},
+        {"organ, editor closed", true, {}, 177},
+        {"organ, editor open", true, {false, true, false}, 176},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        changeHub().detach<ProgComm_Module::CommonPageView>(&page);
+        changeHub().detach<ProgComm_Module::OrganEditorView>(&organ);
+        for (int ch : {kChannel, kOtherChannel}) program(ch).CMN_E[86] = program(ch).CMN_E[87] = 50;
+        editState().QH7_MODE[kOtherChannel] = c.organProgram;
+        open(c.open);
+        ProgComm_Module::COM_Parameter(kOtherChannel, c.parameter, 1);  // not the current channel
+        EXPECT_EQ(program(kOtherChannel).CMN_E[static_cast<std::size_t>(c.parameter - 90)], 0);
+        EXPECT_EQ(program(kChannel).CMN_E[86], 50);
+        EXPECT_EQ(program(kChannel).CMN_E[87], 50);
+    }
+}
+
 TEST_F(ProgramCommonChangeTest, NothingIsSentWhileGonotHolds) {
     open({true, false, true});
     editState().GONOT = true;
