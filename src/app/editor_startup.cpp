@@ -14,6 +14,7 @@
 #include "codec/sysex_frame.h"
 #include "editing/effect_value_dispatch.h"
 #include "editing/preferences_file.h"
+#include "editing/program_common_dispatch.h"
 #include "editing/setup_display.h"
 #include "files/file_history.h"
 #include "midi/ports/incoming_notes.h"
@@ -147,6 +148,7 @@ constexpr Step kSteps[] = {
     {24, "master parameters", &New_MasterModule::Initialize_MSTPAR},
     {24, "setup parameters", &New_SetupModule::Initialize_STSSTP},
     {24, "effect value dispatch", &New_FXModule::InstallEffectDispatch},
+    {24, "program common dispatch", &New_ProgramModule::InstallProgramCommonDispatch},
     {24, "setup display", &SetupDisplay::Install},
     {24, "layer value menus", &Layer_Module::InstallLayerValueMenus},
     {25, "speech item", &speechItem},

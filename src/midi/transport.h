@@ -159,6 +159,7 @@ struct Transport {
     // ClockWin: the deferred-action timers, each made on first use; a layer or zone request is in
     // progress (further selections wait for their timer); a double click is recorded (1).
     std::unique_ptr<platform::Timer> prgCommTimer;
+    std::vector<int> prgCommChannels;  // the channels PrgCOMM_snd sends, in edit order; none: the current one
     std::unique_ptr<platform::Timer> algTimer;
     std::unique_ptr<platform::Timer> layerTimer;
     std::unique_ptr<platform::Timer> zoneTimer;

@@ -26,6 +26,7 @@
 //   EffectRack        layer = the box, parameter = the rack index: an effect rack value
 //   EffectPanel       parameter = the function or LFO/ASR index: an effect panel value
 //   EffectModulation  layer = the row, parameter = the modulation cell: an effect modulation value
+//   ProgramCommon     parameter: a program-common parameter of the program in edit (layer kAny)
 enum class Subject {
     Any,
     Layer,
@@ -34,7 +35,8 @@ enum class Subject {
     SetupEffects,
     EffectRack,
     EffectPanel,
-    EffectModulation
+    EffectModulation,
+    ProgramCommon
 };
 
 inline constexpr int kAny = -1;

@@ -156,3 +156,33 @@ TEST(SimulatedInstrumentFrames, ASectionItDoesNotHoldIsAnsweredWithAnErrorStatus
 }
 
 }  // namespace
+
+namespace {
+
+// A parameter change left by hand in controller messages: the address parts a change leaves out
+// keep their value on that channel, and a program-common change it models lands in the common block.
+TEST(SimulatedInstrumentParameters, ReadsChangesWithTheirRunningAddressAndKeepsTheModelledOnes) {
+    sim::SimulatedInstrument instrument;
+    const auto cc = [&](int channel, int controller, int value) {
+        instrument.receive(bytes({0xB0 + channel, controller, value}));
+    };
+    for (auto [controller, value] : {std::pair{110, 1}, {111, 0}, {112, 1}, {113, 0}, {114, 3}, {118, 64}, {119, 7}})
+        cc(1, controller, value);
+    cc(1, 114, 4);  // same object and group: only the third part and the value follow
+    cc(1, 118, 64);
+    cc(1, 119, 90);
+    cc(2, 114, 3);  // another channel keeps its own, empty, address
+    cc(2, 118, 63);
+    cc(2, 119, 126);
+
+    const std::vector<sim::ParameterChange> expected{
+        {1, 1, 0, 1, 0, 3, 7}, {1, 1, 0, 1, 0, 4, 90}, {2, 0, 0, 0, 0, 3, -2}};
+    EXPECT_EQ(instrument.parameterChanges, expected);
+    const Bytes common = instrument.store.editPrograms[1].common();
+    EXPECT_EQ(common.u8(37), 7);
+    EXPECT_EQ(common.u8(38), 90);
+    EXPECT_EQ(instrument.store.editPrograms[2].common(), sim::ProgramMemory().common());
+    EXPECT_TRUE(instrument.answers.empty());
+}
+
+}  // namespace

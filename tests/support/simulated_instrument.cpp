@@ -60,6 +60,7 @@ std::optional<MessageKind> SimulatedInstrument::classify(const Bytes& m) const {
 
 void SimulatedInstrument::receive(const Bytes& message) {
     received.push_back(message);
+    if (isController(message)) return takeController(message);
     const auto kind = classify(message);
     if (!kind) return;  // not for this instrument
     fault_ = faults.take(*kind);

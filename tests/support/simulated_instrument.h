@@ -17,9 +17,15 @@
 //   the channel's program in edit), 11 bank number (the stored setup into the setup in edit);
 // - object messages F0 07 18 <device> 5A op 00 ...: open (answered with the object's info), read
 //   (answered with data in the asked stretch), prepare, data, save, save as and delete (each
-//   answered with a data acknowledge), and a refusal 5A 03 00 <reason> F7 for what it cannot serve.
+//   answered with a data acknowledge), and a refusal 5A 03 00 <reason> F7 for what it cannot serve;
+// - parameter changes: controllers 110 object, 111 sub-object, 112..114 the address parts, 118 the
+//   value's high part and 119 its low part, which completes one change (value = 128 high + low
+//   - 8192); parts a change leaves out keep their last value on that channel. Every change is
+//   logged; a program-common change (object 1, sub-object 0) of the parameters it models goes into
+//   the common block of the channel's program in edit.
 // Everything it receives and sends is logged, and a FaultPlan makes it misbehave on purpose.
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -78,6 +84,18 @@ struct Identity {
     std::string version = "1002";  // bytes 10 to 13
 };
 
+// One parameter change as the instrument read it.
+struct ParameterChange {
+    int channel = 0;
+    int object = 0;
+    int sub = 0;
+    int first = 0;
+    int second = 0;
+    int third = 0;
+    int value = 0;
+    bool operator==(const ParameterChange&) const = default;
+};
+
 // The header fields of a dump frame.
 struct FrameHeader {
     int domain = 0;
@@ -115,6 +133,7 @@ public:
     int currentChannel = 0; // as the channel commands set it
     std::vector<Bytes> received;  // everything received, in order
     std::vector<Bytes> answers;   // everything answered (as sent, after faults), in order
+    std::vector<ParameterChange> parameterChanges;  // every parameter change, in order
 
 private:
     struct Prepared {
@@ -139,6 +158,11 @@ private:
     int storeCommand(const FrameHeader& header, const Bytes& payload);
     int deleteCommand(const FrameHeader& header);
 
+    // Parameter changes (instrument_parameters.cpp).
+    static bool isController(const Bytes& message);
+    void takeController(const Bytes& message);
+    void applyParameterChange(const ParameterChange& change);
+
     // Object messages (instrument_object_messages.cpp).
     void handleObjectMessage(const Bytes& message);
     Bytes objectHead(int op) const;
@@ -155,6 +179,8 @@ private:
     const Fault* fault_ = nullptr;  // the fault applying to the message being handled
     std::vector<Bytes> delayed_;
     std::optional<Prepared> prepared_;
+    std::array<ParameterChange, kChannels> pendingChange_{};  // the parts received so far, by channel
+    std::array<int, kChannels> pendingHigh_{};
 };
 
 }  // namespace sim

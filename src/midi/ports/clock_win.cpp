@@ -1,7 +1,10 @@
 #include "midi/ports/clock_win.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/object_messages.h"
@@ -59,8 +62,16 @@ platform::Timer& TW_Cancel_DnlCick() {
 }
 
 void PrgCOMM_snd_Action() {
+    std::vector<int> channels = std::exchange(transport().prgCommChannels, {});
+    if (channels.empty()) channels.push_back(editState().CUR_CHANNEL);
     // The timer is where this send started: a refusal is told on the notice channel.
-    platform::notify(Sent_Module::Send_Edit_ProgCom(editState().CUR_CHANNEL, {}, 1, false));
+    for (int channel : channels) platform::notify(Sent_Module::Send_Edit_ProgCom(channel, {}, 1, false));
+}
+
+void PrgCOMM_snd_For(int channel) {
+    std::vector<int>& channels = transport().prgCommChannels;
+    if (std::find(channels.begin(), channels.end(), channel) == channels.end()) channels.push_back(channel);
+    arm(PrgCOMM_snd());
 }
 
 void A_ALG_Action() { (void)DumpReq_Module::ASK_ALG(0, editState().CUR_CHANNEL, editState().CUR_LAYER); }

@@ -4,7 +4,8 @@
 // again, and its action reads the current channel, layer and zone when it runs, so a burst gives one
 // action for the last state.
 //
-// PrgCOMM_snd sends the current channel's program common block; A_ALG asks for the current layer's
+// PrgCOMM_snd sends the program common block of each channel named by PrgCOMM_snd_For since it last
+// fired (of the current channel when none was named, as when it is armed directly); A_ALG asks for the current layer's
 // algorithm; A_CPL and A_CSZ ask for the layer or zone selected last; TW_Cancel_DnlCick forgets a
 // double click. TimerRR runs once after each object request the engine sends and is switched off when an
 // answer comes. When it fires while a request still waits, the request is sent again; a second
@@ -32,6 +33,9 @@ platform::Timer& A_CSZ();
 platform::Timer& TW_Cancel_DnlCick();
 
 void PrgCOMM_snd_Action();
+// Arms PrgCOMM_snd to send the common block of `channel`, with those of the channels named before
+// it fires: a change of the current channel meanwhile does not lose the edit.
+void PrgCOMM_snd_For(int channel);
 void A_ALG_Action();
 void A_CPL_Action();
 void A_CSZ_Action();

@@ -1,0 +1,74 @@
+#include "editing/program_common_dispatch.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "editing/program_common_change.h"
+#include "model/change_hub.h"
+#include "params/parameter_state.h"
+#include "params/tables/parameter_domains.h"
+#include "params/tables/program_value_arrays.h"
+
+namespace New_ProgramModule {
+
+namespace {
+
+constexpr int kAux1Send = 86;
+constexpr int kAux2Send = 87;
+constexpr int kAux1Type = 176;
+constexpr int kAux2Type = 177;
+constexpr int kTypeToSend = 90;
+// A parameter-change message carries value + 8192 in 14 bits.
+constexpr int kMessageMin = -8192;
+constexpr int kMessageMax = 8191;
+
+bool inside(int channel, int parameter) {
+    return channel >= 0 && channel < kChannels && parameter >= 0 && parameter < kCommonParameters;
+}
+
+class ProgramCommonPage : public ParameterDomains::DomainPage {
+public:
+    void ValueChanged(const ParameterDomains::ParameterEvent& e) override {
+        PCMN_ValueChanged(e.channel, e.index, e.value);
+    }
+};
+
+ProgramCommonPage& page() {
+    static ProgramCommonPage instance;
+    return instance;
+}
+
+}  // namespace
+
+CommonRange commonRange(int channel, int parameter) {
+    CommonRange range{kMessageMin, kMessageMax};
+    if (!inside(channel, parameter)) return range;
+    const StSVirPRGCont& control = parameterState().STSCOM[static_cast<std::size_t>(parameter)];
+    if (control.DomainType != ParameterDomains::kProgramCommon || control.xIndex != parameter) return range;
+    int max = control.Max;
+    if (parameter == kAux1Send) max = parameterState().PRG_COM_MAX_86[static_cast<std::size_t>(channel)];
+    if (parameter == kAux2Send) max = parameterState().PRG_COM_MAX_87[static_cast<std::size_t>(channel)];
+    range.min = std::clamp(control.Min, kMessageMin, kMessageMax);
+    range.max = std::clamp(max, range.min, kMessageMax);
+    return range;
+}
+
+void PCMN_ValueChanged(int channel, int parameter, int value) {
+    if (!inside(channel, parameter)) return;
+    const CommonRange range = commonRange(channel, parameter);
+    value = std::clamp(value, range.min, range.max);
+    PRG_COM_SET(channel, parameter, value);
+    if (parameter == kAux1Type || parameter == kAux2Type) PRG_COM_SET(channel, parameter - kTypeToSend, 0);
+    ProgComm_Module::COM_Parameter(channel, parameter, value);
+    changeHub().notify({Subject::ProgramCommon, channel, kAny, parameter, value});
+}
+
+void InstallProgramCommonDispatch() {
+    changeHub().attach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kProgramCommon);
+}
+
+void RemoveProgramCommonDispatch() {
+    changeHub().detach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kProgramCommon);
+}
+
+}  // namespace New_ProgramModule

@@ -1,0 +1,72 @@
+// The simulated instrument's reading of parameter changes: the controller messages that carry the
+// address and the value, and the program-common parameters whose changes it keeps.
+
+#include <cstddef>
+
+#include "support/simulated_instrument.h"
+
+namespace sim {
+
+namespace {
+
+constexpr int kObjectController = 110;
+constexpr int kSubController = 111;
+constexpr int kFirstController = 112;
+constexpr int kSecondController = 113;
+constexpr int kThirdController = 114;
+constexpr int kHighController = 118;
+constexpr int kLowController = 119;
+constexpr int kValueOffset = 8192;
+
+constexpr int kProgramCommonObject = 1;
+
+// The program-common parameters the instrument models: address and the common-block byte that
+// holds the value (a signed value as its two's complement).
+struct CommonParameter {
+    int first, second, third;
+    std::size_t byte;
+};
+constexpr CommonParameter kCommonParameters[] = {
+    {1, 0, 3, 37},  // pitch-bend range up
+    {1, 0, 4, 38},  // portamento rate
+};
+
+}  // namespace
+
+bool SimulatedInstrument::isController(const Bytes& message) {
+    return message.size() == 3 && (at(message, 0) & 0xF0) == 0xB0;
+}
+
+void SimulatedInstrument::takeController(const Bytes& message) {
+    const int channel = at(message, 0) & 0x0F;
+    const int value = at(message, 2);
+    ParameterChange& change = pendingChange_[static_cast<std::size_t>(channel)];
+    change.channel = channel;
+    switch (at(message, 1)) {
+    case kObjectController: change.object = value; break;
+    case kSubController: change.sub = value; break;
+    case kFirstController: change.first = value; break;
+    case kSecondController: change.second = value; break;
+    case kThirdController: change.third = value; break;
+    case kHighController: pendingHigh_[static_cast<std::size_t>(channel)] = value; break;
+    case kLowController:
+        change.value = pendingHigh_[static_cast<std::size_t>(channel)] * 128 + value - kValueOffset;
+        parameterChanges.push_back(change);
+        applyParameterChange(change);
+        break;
+    default: break;
+    }
+}
+
+void SimulatedInstrument::applyParameterChange(const ParameterChange& change) {
+    if (change.object != kProgramCommonObject || change.sub != 0) return;
+    for (const CommonParameter& p : kCommonParameters) {
+        if (p.first != change.first || p.second != change.second || p.third != change.third) continue;
+        ProgramMemory& program = store.editPrograms[static_cast<std::size_t>(change.channel)];
+        Bytes common = program.common();
+        common.setU8(p.byte, static_cast<std::uint8_t>(change.value & 0xFF));
+        (void)program.setCommon(common);
+    }
+}
+
+}  // namespace sim
