@@ -145,6 +145,10 @@ void ProgCommonWindow::attachViews() {
     if (attached_) return;
     ChangeHub& hub = changeHub();
     hub.attach<ProgramDisplay::CommonPage>(this);
+    hub.attach<ProgComm_Module::CommonPageView>(this);
+    commonEdits_ = hub.subscribe({Subject::ProgramCommon}, [this](const Change& change) {
+        if (change.channel == editState().CUR_CHANNEL) Par_SetValueC(change.parameter);
+    });
     hub.attach<LayerSummary::View>(lsum_);
     hub.attach<LayerSummary::Tiles>(lsum_);
     attached_ = true;
@@ -154,6 +158,8 @@ void ProgCommonWindow::detachViews() {
     if (!attached_) return;
     ChangeHub& hub = changeHub();
     hub.detach<ProgramDisplay::CommonPage>(this);
+    hub.detach<ProgComm_Module::CommonPageView>(this);
+    commonEdits_ = Subscription();
     hub.detach<LayerSummary::View>(lsum_);
     hub.detach<LayerSummary::Tiles>(lsum_);
     attached_ = false;

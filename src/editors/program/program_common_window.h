@@ -11,8 +11,10 @@
 #include <array>
 #include <vector>
 
+#include "editing/program_common_views.h"
 #include "editing/program_display.h"
 #include "editors/program/program_common_page_model.h"
+#include "model/change_hub.h"
 
 class Button_Class;
 class CMN_ComCon;
@@ -23,7 +25,8 @@ class MoonPanelClass;
 
 class ProgCommonWindow final : public QWidget,
                                public ProgramDisplay::CommonPage,
-                               public ProgramCommonPage::CommonPanelTargets {
+                               public ProgramCommonPage::CommonPanelTargets,
+                               public ProgComm_Module::CommonPageView {
     Q_OBJECT
 
 public:
@@ -39,8 +42,8 @@ public:
     // ButC element `index` (0-8, 10, 11, 13), or ButMod for ProgramCommonPage::kButModIndex.
     Button_Class* button(int index) const;
 
-    // Redraws one program-common parameter on its panel (ProgComm's view of the page).
-    void Par_SetValueC(int n) { model_.Par_SetValueC(n); }
+    // Redraws one program-common parameter on its panel (the page as a common edit's view).
+    void Par_SetValueC(int n) override { model_.Par_SetValueC(n); }
     void Par_SetVisibleC(int n, bool visible) { model_.Par_SetVisibleC(n, visible); }
 
     // ProgramDisplay::CommonPage
@@ -80,6 +83,7 @@ private:
     std::vector<std::pair<int, Button_Class*>> buttons_;
     bool opened_ = false;
     bool attached_ = false;
+    Subscription commonEdits_;  // common edits of the current channel redraw their control
 };
 
 // The one instance, created invisible on first use; a closed page is made anew.

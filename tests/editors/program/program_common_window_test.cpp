@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 
+#include "editing/program_common_dispatch.h"
 #include "editing/program_display.h"
 #include "editors/program/common_fx_panel.h"
 #include "editors/program/common_params_panel.h"
@@ -15,6 +16,7 @@
 #include "model/layer_summary_view.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"
+#include "params/parameter_state.h"
 #include "params/tables/program_common_table.h"
 #include "platform/timer.h"
 #include "support/sent_midi.h"
@@ -110,6 +112,31 @@ TEST_F(ProgramCommonWindow, IsThePageTheProgramDisplayFillsWhileOpen) {
 }  // namespace
 
 namespace {
+
+// A common edit made anywhere reaches the open page: switching Monophonic on shows Portamento and
+// its neighbours on the common panel, switching it off hides them again.
+TEST_F(ProgramCommonWindow, CommonEditsRedrawTheOpenPage) {
+    Widgets::installQtControlPictures();
+    New_ProgramModule::Initialize_STSCOM_zr5();
+    New_ProgramModule::InstallProgramCommonDispatch();
+    editState().CUR_CHANNEL = 0;
+    ProgCommonWindow& page = PrgCOMM();
+    page.show();
+    auto visible = [](int n) { return parameterState().STSCOM[static_cast<std::size_t>(n)].Visible; };
+
+    New_ProgramModule::PCMN_ValueChanged(0, 102, 1);
+    EXPECT_TRUE(visible(104));
+    EXPECT_TRUE(visible(199));
+    New_ProgramModule::PCMN_ValueChanged(0, 102, 0);
+    EXPECT_FALSE(visible(104));
+    EXPECT_FALSE(visible(199));
+
+    page.close();
+    QApplication::processEvents();
+    New_ProgramModule::PCMN_ValueChanged(0, 102, 1);
+    EXPECT_FALSE(visible(104)) << "a closed page is no longer told";
+    New_ProgramModule::RemoveProgramCommonDispatch();
+}
 
 TEST_F(ProgramCommonWindow, ActivationTakesNotesAndAsksForTheProgram) {
     platform::ManualClock clock;
