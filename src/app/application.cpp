@@ -11,6 +11,7 @@
 #include "midi/protocol/identity.h"
 #include "model/change_hub.h"
 #include "platform/dialogs.h"
+#include "ui/progress_window.h"
 #include "ui/range_transfer_windows.h"
 
 namespace app {
@@ -29,6 +30,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     static RangeDialogs::SpoolWindowHost spoolWindow;
     changeHub().attach<SpoolProgress>(&spoolWindow);
     attachProgramChooser();
+    ProgressWindow::attachProgressWindow();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -10,8 +10,10 @@
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "model/program_in_edit.h"
+#include "model/effect_chain_model.h"
 #include "model/setup_in_edit.h"
 #include "model/stored_program.h"
+#include "model/stored_effect_chain.h"
 #include "model/stored_setup.h"
 
 namespace Copy_Module {
@@ -67,6 +69,20 @@ void Copy_Zone_Fun(int zone) {
     const platform::ByteBuffer& block = setup.DAT_Z[static_cast<std::size_t>(zone)];
     if (block.empty()) return;
     editingState().Copy_Zone = nameField(setup.ZoneName(zone)) + ZR5_File_Module::Format_DATA(block.toString());
+}
+
+void Copy_FXChain_Fun(int chain, int id, bool reset) {
+    if (id == 0) {
+        if (!editState().ZR5Chain.contains(chain)) return;
+        const FXChainClass& model = editState().ZR5Chain(chain);
+        if (model.Chain.empty()) return;
+        store(editingState().Copy_FXChain, reset, nameField(model.ChainName()) + model.Format_FXC(0));
+        return;
+    }
+    const ZR5Class* objects = editState().ZR5OBJ;
+    if (objects == nullptr || !objects->FXXChain.contains(id) || !objects->FXXChain(id).OK()) return;
+    const auto& stored = objects->FXXChain(id);
+    store(editingState().Copy_FXChain, reset, nameField(stored.Name()) + stored.Format_FXC(id));
 }
 
 }  // namespace Copy_Module

@@ -5,7 +5,8 @@
 //   a program: the stored program's record, id 0 when it comes from a program in edit (in the
 //     stored form of its bytes);
 //   a setup: the stored setup's record;
-//   a zone: the zone block in the copy-buffer wrapper.
+//   a zone: the zone block in the copy-buffer wrapper;
+//   an effect chain: the chain's data-file record (id 0 for the chain in edit).
 // A program or setup entry is appended to its buffer (reset: the buffer is emptied first). Nothing
 // is stored for an object that is not there (an empty store cell, an id or channel out of range).
 
@@ -17,5 +18,8 @@ void Copy_Program_Fun(int channel, int id, bool reset);
 void Copy_Setup_Fun(int id, bool reset);
 // Zone `zone` of the setup in edit replaces the zone copy buffer.
 void Copy_Zone_Fun(int zone);
+// The stored effect chain `id` (id not 0), else the chain in edit `chain`: its name field and its
+// data-file record.
+void Copy_FXChain_Fun(int chain, int id, bool reset);
 
 }  // namespace Copy_Module

@@ -52,6 +52,9 @@ struct EditingState {
     std::vector<std::string> Copy_Setup;
     std::string Copy_Alg;
     std::string Copy_Zone;
+    // The duplicate-layer buffer (the layer copy buffer's form) and the effect chain copy buffer.
+    std::string Duplicate_Layer;
+    std::vector<std::string> Copy_FXChain;
 
     // ObjectSelect_Module: the copy buffers of the small object kinds' edit menu.
     ObjectSelect_Module::CopyBuffers objectCopies;

@@ -44,10 +44,22 @@ void copyOwnLayer(ZR5ProgClass& program, int layer) {
 
 namespace Copy_Module {
 
-void Copy_Layer_Fun(const std::string& name, const platform::ByteBuffer& block) {
+namespace {
+
+std::string layerEntry(const std::string& name, const platform::ByteBuffer& block) {
     std::string field = name.substr(0, std::min(name.size(), kNameField));
     field.resize(kNameField, '\0');
-    editingState().Copy_Layer = field + ZR5_File_Module::Format_DATA(block.toString());
+    return field + ZR5_File_Module::Format_DATA(block.toString());
+}
+
+}  // namespace
+
+void Copy_Layer_Fun(const std::string& name, const platform::ByteBuffer& block) {
+    editingState().Copy_Layer = layerEntry(name, block);
+}
+
+void Duplicate_Layer_Fun(const std::string& name, const platform::ByteBuffer& block) {
+    editingState().Duplicate_Layer = layerEntry(name, block);
 }
 
 }  // namespace Copy_Module

@@ -16,6 +16,8 @@ namespace Copy_Module {
 // The layer copy buffer takes the name, cut or padded with NUL bytes to 20 bytes, followed by the
 // wrapped layer block.
 void Copy_Layer_Fun(const std::string& name, const platform::ByteBuffer& block);
+// The same into the duplicate-layer buffer.
+void Duplicate_Layer_Fun(const std::string& name, const platform::ByteBuffer& block);
 
 }  // namespace Copy_Module
 

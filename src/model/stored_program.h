@@ -209,7 +209,10 @@ public:
     // when DATA ends before the info block, and with the problem for info pages that do not hold
     // the entries they count.
     Taken SET_Info(const platform::ByteBuffer& block);
-    void Convert(const ZR5ProgClass& /*program*/) const {}
+    // Becomes the program in edit in its stored form (ZR5ProgClass::Render_Obj): name, common,
+    // organ-mode and layer blocks and the tail blocks, so that its name and categories are the
+    // edit program's. A program in edit without a common block is refused and nothing changes.
+    [[nodiscard]] platform::Outcome Convert(const ZR5ProgClass& program);
 
     // --- parameters by number (stored_program_parameters.cpp) ---
     // Writes common parameter `number` into DATA by its rule (plain, signed, none-able, 16-bit,

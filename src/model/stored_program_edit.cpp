@@ -5,6 +5,8 @@
 
 #include "model/stored_program.h"
 
+#include "model/program_in_edit.h"
+
 namespace {
 
 using platform::ByteBuffer;
@@ -55,4 +57,12 @@ Taken ObjProgramClass::SET_Info(const ByteBuffer& block) {
     if (!replaceBlock(at, Len_Info(), block)) return Taken::refused();
     Stamp_Version_Info();
     return Taken::accepted();
+}
+
+platform::Outcome ObjProgramClass::Convert(const ZR5ProgClass& program) {
+    if (program.DAT_C.size() < kCommonLength) {
+        return platform::Outcome::failed("The program in edit holds no data: nothing was converted.");
+    }
+    DATA = program.Render_Obj();
+    return {};
 }

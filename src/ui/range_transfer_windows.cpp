@@ -1,5 +1,7 @@
 #include "ui/range_transfer_windows.h"
 
+#include "ui/progress_window.h"
+
 namespace RangeDialogs {
 
 namespace {
@@ -67,6 +69,10 @@ ReceiveWindow* openReceiveWindow() { return receiveInstance().data(); }
 TransmitWindow* openTransmitWindow() { return transmitInstance().data(); }
 
 void SpoolWindowHost::Open(int kind, int maximum) {
+    if (kind == SpoolClass::kStartSmall) {
+        ProgressWindow::OpenSpool(maximum);
+        return;
+    }
     if (kind != SpoolClass::kStartLarge && kind != SpoolClass::kStartMixed) return;
     if (!transmitInstance()) transmitInstance() = new TransmitWindow();
     transmitInstance()->logic().Open(kind, maximum);

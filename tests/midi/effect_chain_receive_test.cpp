@@ -326,3 +326,33 @@ TEST_F(EffectChainReceiveTest, ARefusedStepStopsTheMoveOrPasteAndReadsTheChainAg
 }
 
 }  // namespace receive_test
+
+namespace receive_test {
+namespace {
+
+// The read of the chain in edit asks for its boxes one by one after the base and ends with the
+// last box: the caller's timer fires once and the caller is told of the success.
+TEST_F(EffectChainReceiveTest, TheReadOfTheChainInEditEndsAfterItsLastBox) {
+    editState().Cur_Chain = 4;
+    test_support::RecordingResult result;
+    auto done = clock.makeTimer();
+    int fired = 0;
+    done->setPeriod(1);
+    done->setAction([&fired] { ++fired; });
+    fifo().StartRec(RequestTransaction::kEditChainBase, 0, 0, &label, &bar, done.get(), &result);
+    sent.messages.clear();
+
+    receive(editReply(0, 4, baseSection("Hall", 2)));
+    EXPECT_EQ(sent.messages, std::vector<ByteBuffer>{askBox(0)});
+    receive(editReply(16 + 0, 4, boxSection(1)));
+    EXPECT_EQ(sent.messages, (std::vector<ByteBuffer>{askBox(0), askBox(1)}));
+    EXPECT_TRUE(result.ends.empty());
+    receive(editReply(16 + 1, 4, boxSection(2)));
+    clock.advance(1);
+    EXPECT_EQ(result.ends, std::vector<std::string>{"ok"});
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(sent.messages.size(), 2u);
+}
+
+}  // namespace
+}  // namespace receive_test

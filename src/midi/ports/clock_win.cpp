@@ -30,6 +30,7 @@ platform::Outcome giveUp(IOClass& engine) {
     } else {
         outcome = platform::Outcome::failed(RequestTransaction::kNoAnswerText);
     }
+    engine.EndProblem = RequestTransaction::kNoAnswerText;
     engine.STOP_RECEIVE();
     return outcome;
 }

@@ -19,6 +19,7 @@
 
 class ProgressBar;
 class StatusLabel;
+class TransactionResult;
 namespace platform {
 class Timer;
 }
@@ -148,6 +149,10 @@ public:
     int mOb_ID = 0;
     bool RepeatReq = false;
     bool RepeatReqCancel = false;
+    // The caller waiting for the end of the transfer, told once whether an object was taken
+    // (TransactionResult); and why the last object of the transfer was not taken.
+    TransactionResult* Result = nullptr;
+    std::string EndProblem;
 
     // The name kept for an id ("" when none came).
     std::string Name(int id) const;
@@ -165,7 +170,8 @@ public:
     void REQUEST_ROM_BANK(int kind, int first, int last, long offset, long length);
     void REQUEST_ROM_BANK_NAME(int kind, int first, int last, long offset, long length);
     void REQUEST_ROM_ONE(int kind, int first, int last, long offset, long length);
-    // Ends a receive transfer; the attached timer runs once when controls are attached.
+    // Ends a receive transfer; the attached timer runs once when controls are attached, and the
+    // waiting caller is told whether an object was taken.
     void STOP_RECEIVE();
     void PREPARE_CONTROLS(ProgressBar* bar, StatusLabel* label, platform::Timer* timer);
     // The delete message (not sent here); Action_Type becomes 783.
@@ -222,6 +228,7 @@ private:
     int deletedKind_ = -1;     // the object of the last delete message built, whose info reply
     int deletedId_ = -1;       // has it read again
     std::string statusText_;   // the text last shown in the attached status label
+    int storedCount_ = 0;      // objects the running transfer put into the store
 };
 
 namespace ObjectModule {

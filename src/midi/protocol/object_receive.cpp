@@ -2,6 +2,7 @@
 // acknowledges and refusals, the repeat time-out, and the end of a receive transfer.
 
 #include <cstdio>
+#include <utility>
 
 #include "midi/ports/clock_win.h"
 #include "midi/protocol/object_messages.h"
@@ -109,6 +110,7 @@ void IOClass::Resp_Nack(int reason) {
     } else {
         reportProblem("Object ID# " + std::to_string(refused) + " was not read: " + OM::NackName(reason));
     }
+    EndProblem = "Object ID# " + std::to_string(refused) + " was not read: " + OM::NackName(reason);
     Ob_ID = refused + 1;
     openNext(Ob_ID);
 }
@@ -127,7 +129,8 @@ void IOClass::continueTransfer() {
 }
 
 void IOClass::refuseObject(const std::string& why) {
-    reportProblem("Object ID# " + std::to_string(Ob_ID) + " was not taken: " + why);
+    EndProblem = "Object ID# " + std::to_string(Ob_ID) + " was not taken: " + why;
+    reportProblem(EndProblem);
     Expected_Size = 0;
     RecBlock.clear();
     continueTransfer();
@@ -161,6 +164,13 @@ void IOClass::STOP_RECEIVE() {
     Receive_ON = false;
     ClockWin::StopTimerRR();
     Expected_Size = 0;
+    if (TransactionResult* result = std::exchange(Result, nullptr)) {
+        if (storedCount_ > 0) {
+            result->TransactionSucceeded();
+        } else {
+            result->TransactionFailed(EndProblem.empty() ? "The object was not received." : EndProblem);
+        }
+    }
     if (!Controls_ON) return;
     Controls_ON = false;
     if (TimerTM != nullptr) TimerTM->setMode(platform::Timer::Mode::Single);

@@ -1,9 +1,13 @@
 #include "midi/protocol/receive_dispatcher.h"
 
+#include <algorithm>
+
 #include "midi/protocol/acknowledge_continuation.h"
+#include "midi/protocol/dump_requests.h"
 #include "midi/protocol/receive_hooks.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"
+#include "model/effect_chain_model.h"
 #include "platform/notices.h"
 
 using platform::ByteBuffer;
@@ -100,14 +104,31 @@ void FIFOClass::receiveEffectChain(const ByteBuffer& message, const Header& head
     constexpr int kLastBoxSegment = 32;  // box 16: one past the boxes of a chain
     auto& receivers = ReceiveHooks::replyReceivers();
     platform::Outcome taken;
+    int box = -1;  // the base
     if (header.segment == 0) {
         taken = receivers.Receive_Edit_FX_Chain(SectionText(message), header.instance);
     } else if (header.segment >= kFirstBoxSegment && header.segment <= kLastBoxSegment) {
-        const int box = header.segment - kFirstBoxSegment;
+        box = header.segment - kFirstBoxSegment;
         if (!inRange(box, kBoxes)) return ReportProblem(OutOfRangeText("effect box", box));
         taken = receivers.Receive_Edit_FX_ChainBox(SectionText(message), box);
+    } else {
+        return;
+    }
+    if (RecType == RequestTransaction::kEditChainBase && answersTransaction(header)) {
+        if (!taken) return FailTransaction(taken.text());
+        return editChainNext(box);
     }
     if (!taken) ReportProblem(taken.text());
+}
+
+// The read of the chain in edit: its base, then its boxes 0 to count - 1 one by one; it is complete
+// with the last box (or with the base of a chain without boxes).
+void FIFOClass::editChainNext(int box) {
+    EditState& state = editState();
+    const int count = state.ZR5Chain.contains(state.Cur_Chain) ? state.ZR5Chain(state.Cur_Chain).NoOfBoxes() : 0;
+    const int next = box + 1;
+    if (next >= std::min(count, kBoxes)) return CompleteTransaction();
+    Ask(DumpReq_Module::ASK_FX_CHAINBOX(0, state.CUR_CHANNEL, next, state.Cur_Chain));
 }
 
 void FIFOClass::receiveChannelReport(const Header& header) {

@@ -50,6 +50,7 @@ public:
     std::string Typex;     // name of a deferred action given with StartRecNil
     int CheckSize = 0;     // 1 after a resend of the size check, until a reply of the right size
     bool TIMR_ON = false;  // the caller's timer is to be armed at the end
+    TransactionResult* RESULT = nullptr;  // the caller told how the transaction ended, then dropped
     std::array<bool, RequestTransaction::kScanLastId + 1> Data_ON{};  // ids received in a bank scan
     int ChanX = 0;         // channel of a running edit-buffer request
     int Obj_End = 0;       // last id of a bank scan
@@ -65,15 +66,18 @@ public:
     // --- transactions ---------------------------------------------------------------------------
     // Starts a transaction of a record type (RequestTransaction::k...); a and b are the caller's
     // two numbers (channel, layer, zone, or bank and program of an id).
-    void StartRec(int recType, int a, int b, StatusLabel* label, ProgressBar* bar, platform::Timer* timer);
+    // The caller may also be told how it ended (`result`, see TransactionResult).
+    void StartRec(int recType, int a, int b, StatusLabel* label, ProgressBar* bar, platform::Timer* timer,
+                  TransactionResult* result = nullptr);
     // A one-object request without caller controls (8: setup base, 201: stored algorithm).
     void RequestOne(int recType, int id);
     // A request that keeps a deferred action name instead of caller controls.
     void StartRecNil(const std::string& actionName, int recType, int channel, int layer);
     // The transaction is complete: the caller's timer is armed once; RecType and Typex are cleared.
     void CloseMe(int x = 0, int y = 0, int z = 0);
-    // Completes a transaction of an object domain (2, 5, 11, 13) without clearing a field; for an
-    // effect chain the open chain selector repaints.
+    // An error reply ends a transaction of an object domain (2, 5, 11, 13): the caller's timer is
+    // armed as before, and the waiting caller is told that it failed; for an effect chain the open
+    // chain selector repaints.
     void TerminateREC(int domain);
     // A reply had the wrong size: the user is shown both sizes. While a request is awaited it is
     // sent once again; a second wrong size in a row ends the transaction.
@@ -190,6 +194,8 @@ private:
     void receiveEffectChain(const ByteBuffer& message, const DumpFrame::Header& header);
     void receiveChannelReport(const DumpFrame::Header& header);
     void receiveStoredChain(const ByteBuffer& section, int id, int segment);
+    void editChainNext(int box);
+    void tellResult(bool succeeded, const std::string& why);
     void acknowledge(const platform::ByteBuffer& reply, const DumpFrame::Header& header);
     void errorCode(const platform::ByteBuffer& reply, const DumpFrame::Header& header);
     bool answersLastRequest(const DumpFrame::Header& header) const;

@@ -1,5 +1,7 @@
 #include "midi/protocol/request_transaction.h"
 
+#include <utility>
+
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/acknowledge_continuation.h"
 #include "midi/protocol/dump_requests.h"
@@ -32,7 +34,9 @@ constexpr int kScanProgressMaximum = kScanLastId + 1;
 
 }  // namespace
 
-void FIFOClass::StartRec(int recType, int a, int b, StatusLabel* label, ProgressBar* bar, platform::Timer* timer) {
+void FIFOClass::StartRec(int recType, int a, int b, StatusLabel* label, ProgressBar* bar, platform::Timer* timer,
+                         TransactionResult* result) {
+    RESULT = result;
     RecType = recType;
     STAT = label;
     PBAR = bar;
@@ -125,7 +129,9 @@ void FIFOClass::CloseMe(int, int, int) {
 void FIFOClass::TerminateREC(int domain) {
     if (domain == kDomainProgram || domain == kDomainAlgorithm || domain == kDomainSetup ||
         domain == kDomainEffectChain) {
-        CompleteTransaction();
+        stopAnswerTimer();
+        if (TIMR_ON && TMR) TMR->setMode(platform::Timer::Mode::Single);
+        tellResult(false, "The instrument answered with an error.");
     }
     if (domain == kDomainEffectChain) ReceiveHooks::receiveDisplay().RepaintChainSelector();
 }
@@ -201,6 +207,19 @@ void FIFOClass::Ask(const platform::ByteBuffer& frame) {
 void FIFOClass::CompleteTransaction() {
     stopAnswerTimer();
     if (TIMR_ON && TMR) TMR->setMode(platform::Timer::Mode::Single);
+    tellResult(true, {});
+}
+
+// The waiting caller hears of the end once; it is forgotten first, so that it may start a new
+// transaction (or go away) while it is told.
+void FIFOClass::tellResult(bool succeeded, const std::string& why) {
+    TransactionResult* result = std::exchange(RESULT, nullptr);
+    if (!result) return;
+    if (succeeded) {
+        result->TransactionSucceeded();
+    } else {
+        result->TransactionFailed(why);
+    }
 }
 
 void FIFOClass::FailTransaction(const std::string& text) {
@@ -215,9 +234,10 @@ void FIFOClass::FailTransaction(const std::string& text) {
     // the notice channel, like any other problem of a reply.
     if (STAT) {
         STAT->SetText(text);
-    } else {
+    } else if (!RESULT) {
         platform::notices().add(text);
     }
+    tellResult(false, text);
 }
 
 bool FIFOClass::AwaitingReply() const {

@@ -57,3 +57,14 @@ public:
     virtual void SetMaximum(int maximum) = 0;
     virtual void SetValue(int value) = 0;
 };
+
+// The caller that waits for a transaction's end: told once whether it succeeded (every section
+// arrived) or failed (an error reply, a refused or damaged reply, no answer in time), with the text
+// that says why. The engine forgets the caller once it has told it; a caller that goes away first
+// takes itself off the engine (FIFOClass::RESULT, IOClass::Result).
+class TransactionResult {
+public:
+    virtual ~TransactionResult() = default;
+    virtual void TransactionSucceeded() = 0;
+    virtual void TransactionFailed(const std::string& why) = 0;
+};

@@ -91,11 +91,12 @@ void IOClass::objectComplete(const ByteBuffer& data, long shortfall) {
     const int id = Ob_ID;
     const long expected = Expected_Size;
     Expected_Size = 0;  // a late duplicate reply finds no object being read
+    const bool cameShort = shortfall >= kRefusedShortfall;
+    if (cameShort) EndProblem = Name(id) + "exp Len " + std::to_string(expected) + " rec size: " + std::to_string(object.size());
     storeObject(object, shortfall);
     showInDebugWindow();
     continueTransfer();
-    if (shortfall >= kRefusedShortfall)
-        reportProblem(Name(id) + "exp Len " + std::to_string(expected) + " rec size: " + std::to_string(object.size()));
+    if (cameShort) reportProblem(Name(id) + "exp Len " + std::to_string(expected) + " rec size: " + std::to_string(object.size()));
 }
 
 void IOClass::storeObject(const ByteBuffer& data, long shortfall) {
@@ -106,17 +107,20 @@ void IOClass::storeObject(const ByteBuffer& data, long shortfall) {
     if (!kind) return;  // a kind the store does not keep
     // An algorithm is always 24 bytes: one of any other length is damaged and not taken.
     if (*kind == ObjectKinds::Kind::Alg && data.size() != ObjAlgClass::kLength) {
-        reportProblem("Algorithm ID# " + std::to_string(Ob_ID) + " was not taken: it is damaged (" +
-                      std::to_string(data.size()) + " bytes, an algorithm has " +
-                      std::to_string(ObjAlgClass::kLength) + ").");
+        EndProblem = "Algorithm ID# " + std::to_string(Ob_ID) + " was not taken: it is damaged (" +
+                     std::to_string(data.size()) + " bytes, an algorithm has " + std::to_string(ObjAlgClass::kLength) +
+                     ").";
+        reportProblem(EndProblem);
         return;
     }
     // Algorithms are stored without the name of their info reply.
     const platform::Outcome stored = put(*kind, Ob_ID, data, *kind == ObjectKinds::Kind::Alg ? none : name);
     if (!stored) {
+        EndProblem = stored.text();
         reportProblem(stored.text());
         return;
     }
+    ++storedCount_;
     if (Action_Type == OM::kActionReadRange) return;
     if (Ob_Type == OM::kKindProgram) ObjectModule::objectReceiveView().RepaintProgramGrid();
     if (Ob_Type == OM::kKindSetup) ObjectModule::objectReceiveView().RepaintSetupGrid();

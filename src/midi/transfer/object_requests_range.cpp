@@ -102,6 +102,8 @@ void IOClass::startRange(int action, int kind, int first, int last, long offset,
     Range_Hi = last;
     Expected_Size = 0;
     RecBlock.clear();
+    storedCount_ = 0;
+    EndProblem.clear();
     if (Controls_ON && PBar != nullptr) PBar->SetMaximum(Range_Hi - Range_Lo);
     Action_Type = action;
     // The first open is timed like every later request, so that a silent instrument ends the

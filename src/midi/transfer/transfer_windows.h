@@ -20,8 +20,9 @@ class View {
 public:
     virtual ~View() = default;
     // The progress window (M_BAR_PN.ShowRecR): opens for the operation of `code` with its kind and
-    // three values, starts it and shows itself modally.
-    virtual void ShowRecR(int /*code*/, int /*kind*/, int /*a*/, int /*b*/, int /*c*/) {}
+    // three values, starts it and shows itself modally. By default it reaches the attached
+    // ProgressWindow, so a view that shows programs need not know the progress window.
+    virtual void ShowRecR(int code, int kind, int a, int b, int c);
     // The write-effect-chain dialog: its status label shows `text`.
     virtual void SetWriteFXStatus(const std::string& /*text*/) {}
     // The write-effect-chain dialog hands its progress bar, status label and close timer to the
@@ -31,6 +32,13 @@ public:
     virtual void ShowStoredSetupSummary(int /*id*/) {}
     // The main window shows stored program `id` as the program selected on `channel`.
     virtual void Select_Prg_Program(int /*channel*/, int /*id*/) {}
+};
+
+// The progress window of transactions, attached by the application for the run.
+class ProgressWindow {
+public:
+    virtual ~ProgressWindow() = default;
+    virtual void ShowRecR(int code, int kind, int a, int b, int c) = 0;
 };
 
 // The view attached to the change hub, else one that does nothing.

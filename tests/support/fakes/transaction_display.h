@@ -1,6 +1,6 @@
 #pragma once
-// Recording fakes of a request transaction's status label and progress bar: each keeps every call
-// in order.
+// Recording fakes of a request transaction's status label, progress bar and waiting caller: each
+// keeps every call in order.
 
 #include <string>
 #include <vector>
@@ -22,6 +22,14 @@ public:
     void SetValue(int value) override { values.push_back(value); }
     std::vector<int> maximums;
     std::vector<int> values;
+};
+
+// The caller waiting for a transaction's end: "ok" or "failed " and why, once per end.
+class RecordingResult : public TransactionResult {
+public:
+    void TransactionSucceeded() override { ends.push_back("ok"); }
+    void TransactionFailed(const std::string& why) override { ends.push_back("failed " + why); }
+    std::vector<std::string> ends;
 };
 
 }  // namespace test_support

@@ -1,0 +1,198 @@
+// The progress window and the wait window against the simulated instrument: a completion step runs
+// only after its transaction succeeded; after a failure or Escape it never runs and nothing more is
+// written to the instrument; a window never drops a transaction that is still running.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editing/deferred_step_targets.h"
+#include "editing/editing_state.h"
+#include "editing/progress_transaction.h"
+#include "editing/wait_transaction.h"
+#include "model/change_hub.h"
+#include "model/object_store.h"
+#include "model/stored_program.h"
+#include "protocol_fixture.h"
+#include "support/fakes/spool_progress.h"
+
+namespace protocol_test {
+namespace {
+
+using sim::Fault;
+using sim::FaultAction;
+using sim::MessageKind;
+using TransactionWindows::State;
+
+constexpr int kChannel = 4;
+
+struct RecordingWindow : TransactionWindows::WindowView {
+    void SetStatusText(const std::string& text) override { texts.push_back(text); }
+    void SetBarMaximum(int) override {}
+    void SetBarValue(int) override {}
+    void CloseWindow() override { ++closed; }
+    std::vector<std::string> texts;
+    int closed = 0;
+};
+
+struct RecordingLibrary : DeferredSteps::ProgramLibrary {
+    platform::Outcome Add_Program_To_Lib(const ObjProgramClass& program, int category) override {
+        added.push_back(program.DATA);
+        categories.push_back(category);
+        return {};
+    }
+    std::vector<platform::ByteBuffer> added;
+    std::vector<int> categories;
+};
+
+class TransactionWindowsTest : public ProtocolTest {
+protected:
+    void SetUp() override {
+        ProtocolTest::SetUp();
+        instrument().store.editPrograms[kChannel] = sim::ProgramMemory(sim::sampleProgram(31, 3));
+        editState().ZR5OBJ = store.get();
+        editState().offline = true;  // on line: steps send to the instrument
+        progress = std::make_unique<ProgressTransaction::Window>(view);  // its timer on the test's clock
+    }
+    void TearDown() override {
+        progress.reset();
+        wait.reset();
+        editState().ZR5OBJ = nullptr;
+        ProtocolTest::TearDown();
+    }
+    // Lets the instrument answer, then lets every timer that is due fire.
+    void settle(int ms = RequestTransaction::kAnswerTimeoutMs) {
+        deliver();
+        clock.advance(ms);
+        deliver();
+    }
+    std::size_t sentToInstrument() { return instrument().received.size(); }
+
+    std::unique_ptr<ZR5Class> store = std::make_unique<ZR5Class>();
+    RecordingWindow view;
+    std::unique_ptr<ProgressTransaction::Window> progress;
+    std::unique_ptr<WaitTransaction::Window> wait;
+};
+
+TEST_F(TransactionWindowsTest, RemovingALayerDeletesItOnlyAfterTheProgramArrived) {
+    test_support::RecordingSpoolProgress spoolWindow;  // the program goes out through the spool
+    ScopedView<SpoolProgress> shown(&spoolWindow);
+    ASSERT_TRUE(progress->ShowRecR(340, 205, kChannel, 1, 0));
+    EXPECT_EQ(view.texts.front(), "Removing Layer...");
+    settle(1);
+    const std::size_t asked = sentToInstrument();  // the read: common, info pages, three layers
+    settle(20);
+    settle();
+    EXPECT_TRUE(progress->StepOutcome()) << progress->StepOutcome().text();
+    EXPECT_GT(sentToInstrument(), asked) << "the program is sent without the layer";
+    ASSERT_FALSE(spoolWindow.calls.empty());
+    EXPECT_EQ(spoolWindow.calls.front().rfind("open 1 ", 0), 0u) << "in the small progress window";
+    EXPECT_EQ(view.closed, 1);
+}
+
+TEST_F(TransactionWindowsTest, RemovingALayerWithoutAnAnswerDeletesNothingAndSendsNothing) {
+    instrument().faults.set(MessageKind::SectionRequest, Fault{FaultAction::Drop, 2, -1, 2});  // layer 0
+    ASSERT_TRUE(progress->ShowRecR(340, 205, kChannel, 1, 0));
+    settle();
+    const std::size_t sent = sentToInstrument();
+    settle();
+    EXPECT_EQ(progress->state(), State::Failed);
+    EXPECT_EQ(progress->Status(), RequestTransaction::kNoAnswerText);
+    EXPECT_EQ(view.closed, 0) << "the window stays to say why";
+    EXPECT_EQ(editProgram(kChannel).ProgramLayerNo, 3);
+    progress->Cancel();
+    settle();
+    EXPECT_EQ(view.closed, 1);
+    EXPECT_EQ(editProgram(kChannel).ProgramLayerNo, 3);
+    EXPECT_EQ(sentToInstrument(), sent);
+    EXPECT_EQ(instrument().store.editPrograms[kChannel].layerCount(), 3);
+}
+
+TEST_F(TransactionWindowsTest, CopyingTheProgramInEditFillsTheBufferOnlyOnSuccess) {
+    struct Case {
+        const char* name;
+        bool refuse;
+        bool filled;
+        std::string status;
+    } const cases[] = {
+        {"success", false, true, "Copying Program.."},
+        {"error reply", true, false, "Error  ID#0 D: 2 M: 4 S: 0 I: 0 F: 33"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        instrument().faults.clear();
+        if (c.refuse) instrument().faults.set(MessageKind::SectionRequest, Fault{FaultAction::Refuse, 0x21});
+        editingState().Copy_Program.clear();
+        progress = std::make_unique<ProgressTransaction::Window>(view);
+        ASSERT_TRUE(progress->ShowRecR(1201, 205, kChannel, 0, 0));
+        settle(20);
+        settle();
+        EXPECT_EQ(!editingState().Copy_Program.empty(), c.filled);
+        EXPECT_EQ(progress->Status(), c.status);
+    }
+}
+
+TEST_F(TransactionWindowsTest, EscapeBeforeTheReplyRunsNoStepAndALateReplyCompletesNothing) {
+    editProgram(kChannel).ProgramLayerNo = 3;
+    ASSERT_TRUE(progress->ShowRecR(340, 205, kChannel, 1, 0));
+    progress->Cancel();
+    EXPECT_EQ(view.closed, 1);
+    settle(20);
+    settle();
+    EXPECT_EQ(editProgram(kChannel).ProgramLayerNo, 3);
+    EXPECT_EQ(instrument().store.editPrograms[kChannel].layerCount(), 3);
+    EXPECT_EQ(view.closed, 1);
+    EXPECT_EQ(fifo().STAT, nullptr) << "a late reply never reaches the closed window";
+}
+
+TEST_F(TransactionWindowsTest, ASecondWindowIsRefusedWhileATransactionRunsAndTheFirstStillEnds) {
+    ASSERT_TRUE(progress->ShowRecR(1201, 205, kChannel, 0, 0));
+    RecordingWindow otherView;
+    WaitTransaction::Window other(otherView);
+    const platform::Outcome refused = other.ShowMe(WaitTransaction::kAddLib, 205, kChannel, 0, 0);
+    EXPECT_EQ(refused.text(), TransactionWindows::kBusyText);
+    EXPECT_EQ(other.state(), State::Idle);
+    settle(20);
+    EXPECT_EQ(progress->state(), State::Closed);
+    EXPECT_FALSE(editingState().Copy_Program.empty());
+}
+
+TEST_F(TransactionWindowsTest, CopyingAStoredProgramAtABankEdgeUsesTheObjectEngine) {
+    instrument().store.putProgram(129, sim::ProgramMemory(sim::sampleProgram(9, 2)));
+    ASSERT_TRUE(progress->ShowRecR(2008, -1, 0, 0, 129));
+    settle(20);
+    ASSERT_EQ(editingState().Copy_Program.size(), 1u);
+
+    editingState().Copy_Program.clear();
+    progress = std::make_unique<ProgressTransaction::Window>(view);
+    ASSERT_TRUE(progress->ShowRecR(2008, -1, 0, 0, 1024));  // not on the instrument
+    settle(20);
+    EXPECT_TRUE(editingState().Copy_Program.empty());
+    EXPECT_EQ(progress->Status(), "Object ID# 1024 was not read: Nack_object_not_found");
+}
+
+TEST_F(TransactionWindowsTest, AddingTheProgramInEditToTheLibraryHandsOverItsStoredForm) {
+    RecordingLibrary library;
+    ScopedView<DeferredSteps::ProgramLibrary> attached(&library);
+    wait = std::make_unique<WaitTransaction::Window>(view);
+    ASSERT_TRUE(wait->ShowMe(WaitTransaction::kAddLib, 205, kChannel, 0, 0));
+    settle(200);
+    ASSERT_EQ(library.added.size(), 1u);
+    EXPECT_EQ(library.added[0], editProgram(kChannel).Render_Obj());
+    ObjProgramClass added;
+    added.CopyFrom(library.added[0]);
+    EXPECT_EQ(added.Name().substr(0, editProgram(kChannel).ProgramName().size()), editProgram(kChannel).ProgramName());
+    EXPECT_EQ(library.categories[0], added.CatM());
+    EXPECT_EQ(view.closed, 1);
+    EXPECT_EQ(view.texts, std::vector<std::string>{}) << "the wait window's status line keeps its \"-\"";
+}
+
+TEST_F(TransactionWindowsTest, WithoutTheLibraryTheStepSaysItIsNotThereYet) {
+    wait = std::make_unique<WaitTransaction::Window>(view);
+    ASSERT_TRUE(wait->ShowMe(WaitTransaction::kAddLib, 205, kChannel, 0, 0));
+    settle(200);
+    EXPECT_EQ(wait->StepOutcome().text(), "The program library is not there yet.");
+}
+
+}  // namespace
+}  // namespace protocol_test

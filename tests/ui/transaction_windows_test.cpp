@@ -1,0 +1,122 @@
+// The progress window and the wait window on screen: their size and controls, what Escape, Return
+// and a press on the status line do, and the spool's progress in the progress window.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "midi/protocol/receive_declarations.h"
+#include "midi/protocol/receive_dispatcher.h"
+#include "midi/transfer/send_spool.h"
+#include "midi/transport.h"
+#include "model/change_hub.h"
+#include "platform/notices.h"
+#include "platform/timer.h"
+#include "ui/progress_window.h"
+#include "ui/wait_window.h"
+#include "widgets/widget_events.h"
+
+namespace {
+
+using TransactionWindows::State;
+
+class TransactionWindowsUiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setTimerFactory(&clock);
+        platform::setNotices(&notices);
+        ZR5_MIDI_Declarations_Module::Reset_FIFO();
+    }
+    void TearDown() override {
+        delete ProgressWindow::openWindow();
+        delete WaitWindow::openWindow();
+        flushDeletes();
+        ZR5_MIDI_Declarations_Module::Reset_FIFO();
+        platform::setNotices(nullptr);
+        platform::setTimerFactory(nullptr);
+    }
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static void key(QWidget& w, int code) {
+        QKeyEvent event(QEvent::KeyPress, code, Qt::NoModifier);
+        QApplication::sendEvent(&w, &event);
+    }
+    static void looked(QWidget& w, const char* file) {
+        const QImage image = w.grab().toImage();
+        image.save(file);
+        EXPECT_EQ(image.size(), w.size());
+        EXPECT_GT(widget_events::colourCount(image), 1u);
+    }
+
+    platform::ManualClock clock;
+    platform::RecordingNotices notices;
+};
+
+TEST_F(TransactionWindowsUiTest, TheProgressWindowShowsTheCaptionWithoutItsBarAndEscapeClosesIt) {
+    ProgressWindow::M_BAR_PN* window = ProgressWindow::Begin(1201, 205, 3, 0, 0);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->size(), QSize(300, 36));
+    EXPECT_EQ(window->Stat->geometry().size(), QSize(292, 20));
+    EXPECT_EQ(window->Stat->text(), "Copying Program..");
+    EXPECT_FALSE(window->PBar->isVisible());
+    looked(*window, "/tmp/progress_window.png");
+
+    key(*window, Qt::Key_Escape);
+    EXPECT_EQ(window->logic().state(), State::Closed);
+    EXPECT_EQ(ProgressWindow::openWindow(), nullptr);
+    EXPECT_EQ(transport().FIFO->STAT, nullptr);
+}
+
+TEST_F(TransactionWindowsUiTest, APressOnTheStatusLineClosesTheProgressWindow) {
+    ProgressWindow::M_BAR_PN* window = ProgressWindow::Begin(500, -1, 0, 0, 1030);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Stat->text(), "Receiving...");
+    widget_events::press(*window->Stat, QPoint(5, 5));
+    EXPECT_EQ(window->logic().state(), State::Closed);
+}
+
+TEST_F(TransactionWindowsUiTest, TheSpoolShowsItsProgressInTheProgressWindowWithItsBar) {
+    ProgressWindow::M_BAR_PN* window = ProgressWindow::OpenSpool(5);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->PBar->isVisible());
+    EXPECT_EQ(window->PBar->maximum(), 5);
+    Write_Module::spoolProgress().SetStatus("Program 0129");
+    Write_Module::spoolProgress().SetValue(2);
+    EXPECT_EQ(window->Stat->text(), "Program 0129");
+    EXPECT_EQ(window->PBar->value(), 2);
+    Write_Module::spoolProgress().Close();
+    EXPECT_EQ(ProgressWindow::openWindow(), nullptr);
+    EXPECT_NE(&Write_Module::spoolProgress(), static_cast<SpoolProgress*>(window)) << "the window lets go of the spool";
+}
+
+TEST_F(TransactionWindowsUiTest, TheWaitWindowKeepsItsDashAndReturnOrEscapeCancelIt) {
+    for (int code : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(code);
+        ZR5_MIDI_Declarations_Module::Reset_FIFO();
+        WaitWindow::M_REC_SM* window = WaitWindow::ShowMe("AddLib", 205, 5, 0, 0);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->size(), QSize(397, 30));
+        EXPECT_EQ(window->Stat->text(), "-");
+        EXPECT_EQ(window->StartCom->geometry(), QRect(558, 4, 48, 22));
+        EXPECT_TRUE(window->StartCom->isDefault());
+        if (code == Qt::Key_Return) looked(*window, "/tmp/wait_window.png");
+        key(*window, code);
+        EXPECT_EQ(window->logic().state(), State::Closed);
+        EXPECT_EQ(transport().FIFO->TIMR_ON, false);
+        flushDeletes();
+    }
+}
+
+TEST_F(TransactionWindowsUiTest, AWindowOpenedWhileATransferRunsIsRefusedWithANotice) {
+    ASSERT_NE(ProgressWindow::Begin(1201, 205, 3, 0, 0), nullptr);
+    EXPECT_EQ(WaitWindow::ShowMe("AddLib", 205, 3, 0, 0), nullptr);
+    ASSERT_EQ(notices.log.notices().size(), 1u);
+    EXPECT_EQ(notices.log.notices()[0].text, TransactionWindows::kBusyText);
+    EXPECT_NE(ProgressWindow::openWindow(), nullptr) << "the running transfer goes on";
+}
+
+}  // namespace
