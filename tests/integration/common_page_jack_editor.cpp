@@ -110,9 +110,10 @@ bool pressesMonophonic(SentMessages& sent) {
     CMN_ComCon& panel = *page.CMN_Com();
     const StSVirPRGCont& d = control(kMonophonic);
     bool passed = check(!control(kPortamento).Visible, "Portamento is hidden while the program is polyphonic");
+    const QPoint led(d.Left + d.KnLeft + 5, d.Top + d.KnTop + 5);
     sent.messages.clear();
-    widget_events::press(panel, {d.Left + 5, d.Top + 5});
-    widget_events::release(panel, {d.Left + 5, d.Top + 5});
+    widget_events::press(panel, led);
+    widget_events::release(panel, led);
     passed = check(sent.controllers() == monophonicChange(), "the press sends exactly Monophonic's parameter change") &&
              passed;
     passed = check(commonValue(kMonophonic) == 1 && portamentoShown(), "Monophonic on shows Portamento") && passed;

@@ -37,8 +37,8 @@ inline constexpr int kPortamento = 104;  // bit 1 of common byte 36
 inline constexpr int kPlayModeByte = 36;
 inline constexpr int kPlayModeBefore = 0x02;  // monophonic off, portamento on
 
-// The controller messages of a program-common change on the channel: object 1, sub-object 0,
-// address (1, 0, third), value + 8192 as high and low seven bits.
+// The controller messages of a program-common change on the channel with its whole address:
+// object 1, sub-object 0, address (1, 0, third), value + 8192 as high and low seven bits.
 inline std::vector<sim::Bytes> commonChange(int third, int value) {
     const int status = 0xB0 + kChannel;
     const int sent = value + 8192;
@@ -52,7 +52,12 @@ inline std::vector<sim::Bytes> commonChange(int third, int value) {
     return messages;
 }
 inline std::vector<sim::Bytes> bendUpChange() { return commonChange(3, kBendUpAfter); }
-inline std::vector<sim::Bytes> monophonicChange() { return commonChange(24, 1); }
+// Right after the bend range the object, sub-object and group are those already sent: only the
+// third address part and the value follow.
+inline std::vector<sim::Bytes> monophonicChange() {
+    const std::vector<sim::Bytes> whole = commonChange(24, 1);
+    return {whole.end() - 3, whole.end()};
+}
 
 // The program in edit on the channel: its name, three named layers, the values the edits start from.
 inline sim::ProgramMemory program() {
