@@ -32,7 +32,9 @@
 #include "params/tables/layer_parameter_table.h"
 #include "params/tables/master_parameter_table.h"
 #include "params/tables/organ_mode_table.h"
+#include "params/tables/parameter_domains.h"
 #include "params/tables/program_common_table.h"
+#include "params/tables/program_value_arrays.h"
 #include "params/tables/setup_control_table.h"
 #include "platform/dialogs.h"
 #include "platform/problem.h"
@@ -104,6 +106,9 @@ void screenWidth() {
 
 void versionItem() { app::App().MenuBar().setText("HelpVersion", "Version " + app::App().version.longVersion); }
 
+// The parameter controls read the values of the programs in edit, which they show and edit.
+void installProgramValueArrays() { ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays()); }
+
 void algorithmModel() { editState().AlgCnt = {}; }
 
 void undoRedoItems() {
@@ -142,6 +147,7 @@ constexpr Step kSteps[] = {
     {23, "Undo and Redo items", &undoRedoItems},
     {24, "DSP function catalogue", &Alg_Fun_Module::installDspFunctionCatalogue},
     {24, "value labels", &LabelDispatchers::installLabelDispatchers},
+    {24, "program value arrays", &installProgramValueArrays},
     {24, "program common parameters", &New_ProgramModule::Initialize_STSCOM_zr5},
     {24, "layer parameters", &New_ProgramModule::Initialize_STSLAY},
     {24, "organ-mode parameters", &New_ProgramModule::Initialize_STSQH7},

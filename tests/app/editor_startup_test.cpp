@@ -20,6 +20,8 @@
 #include "codec/codec_state.h"
 #include "midi/transport.h"
 #include "model/program_banks.h"
+#include "params/tables/parameter_domains.h"
+#include "params/tables/program_value_arrays.h"
 #include "widgets/widget_state.h"
 
 namespace {
@@ -92,6 +94,16 @@ TEST_F(EditorStartupTest, TheEditorsObjectsAndTablesExistAndMidiIsOpenedOffLine)
     EXPECT_EQ(std::count(dialogs.messages.begin(), dialogs.messages.end(), "Couldn't create a MIDI Client..."), 1);
     const std::string separator(1, static_cast<char>(std::filesystem::path::preferred_separator));
     EXPECT_EQ(shellState().app_pref_path, platform::preferencesFolder().string() + separator);
+}
+
+// The parameter controls read what they show and edit from the programs in edit: a control that
+// read nothing would start every drag and step from 0 and send a wrong value.
+TEST_F(EditorStartupTest, TheParameterControlsReadTheProgramsInEditValues) {
+    start();
+    New_ProgramModule::PRG_COM_SET(2, 37, 9);
+    New_ProgramModule::PRG_LAY_SET(3, 1, 76, -6);
+    EXPECT_EQ(ParameterDomains::readValue(ParameterDomains::ValueArray::PRG_COM, 2, 37), 9);
+    EXPECT_EQ(ParameterDomains::readValue(ParameterDomains::ValueArray::PRG_LAY, 3, 1, 76), -6);
 }
 
 TEST_F(EditorStartupTest, TheEditionsBarReplacesTheDeveloperBarWithItsHiddenItemsAndVersion) {

@@ -6,6 +6,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/app_object.h"
 #include "app/app_windows.h"
@@ -15,10 +18,15 @@
 #include "app/qt_app_windows.h"
 #include "app/splash_window.h"
 #include "jack_instrument_program.h"
+#include "midi/ports/midi_osx_ports.h"
+#include "midi/ports/midi_settings_file.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
+#include "model/edit_state.h"
 #include "platform/folders.h"
 #include "platform/midi_client.h"
+#include "support/instrument_ports.h"
+#include "widgets/drawn_labels.h"
 
 namespace jack_app {
 
@@ -32,6 +40,17 @@ void endInstrument() {
     QElapsedTimer clock;
     clock.start();
     runUntil([&] { return clock.elapsed() > 300; });
+}
+
+std::optional<platform::MidiEndpoint> findEndpoint(const std::function<std::vector<platform::MidiEndpoint>()>& list,
+                                                   const std::string& port) {
+    std::optional<platform::MidiEndpoint> found;
+    runUntil([&] {
+        for (const platform::MidiEndpoint& endpoint : list())
+            if (endpoint.name == port && endpoint.model.rfind(sim::kInstrumentClient, 0) == 0) found = endpoint;
+        return found.has_value();
+    });
+    return found;
 }
 
 }  // namespace
@@ -52,6 +71,25 @@ bool runUntil(const std::function<bool()>& done, int patienceMs) {
         QThread::msleep(2);
     }
     return true;
+}
+
+bool saveInstrumentPorts() {
+    platform::MidiClient& client = platform::midiClient();
+    const auto source = findEndpoint([&] { return client.sources(); }, sim::kInstrumentOutput);
+    const auto destination = findEndpoint([&] { return client.destinations(); }, sim::kInstrumentInput);
+    if (!check(source && destination, "the instrument's ports are listed")) return false;
+    std::string settings = "0\n0\n0\n" + MIDI_OSX_Module::displayName(*source) + "\n\n" +
+                           MIDI_OSX_Module::displayName(*destination) + "\n";
+    for (int line = 7; line <= 24; ++line) settings += "off\n";
+    return check(platform::writeFileAtomic(MIDI_Module::midiSettingsFile(), settings).empty(),
+                 "the MIDI settings are written");
+}
+
+bool showsConnected() {
+    StatClass& status = *app::VMAIN().MidiStat();
+    const bool connected = runUntil([&] { return status.mCaption.startsWith(QString::fromStdString(kConnectedText)); });
+    if (!connected) std::printf("editor: the MIDI status shows \"%s\"\n", status.mCaption.toStdString().c_str());
+    return check(connected && editState().offline, "the main window shows the instrument as connected");
 }
 
 bool startAndShowMainWindow(const std::string& what) {

@@ -31,6 +31,13 @@ public:
 // Runs Qt's events until done() holds or the patience runs out.
 bool runUntil(const std::function<bool()>& done, int patienceMs = kPatienceMs);
 
+// Saves the simulated instrument's ports as the chosen ones, as an earlier run would have, once
+// JACK lists them.
+bool saveInstrumentPorts();
+
+// Waits until the main window's MIDI status shows the instrument as connected.
+bool showsConnected();
+
 // Starts the program as at start-up and waits until the main window shows; checks it as `what`.
 bool startAndShowMainWindow(const std::string& what);
 

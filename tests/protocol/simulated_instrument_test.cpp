@@ -174,13 +174,23 @@ TEST(SimulatedInstrumentParameters, ReadsChangesWithTheirRunningAddressAndKeepsT
     cc(2, 114, 3);  // another channel keeps its own, empty, address
     cc(2, 118, 63);
     cc(2, 119, 126);
+    Bytes playMode = instrument.store.editPrograms[1].common();
+    playMode.setU8(36, 0x62);  // portamento on, bits 5 and 6 set
+    (void)instrument.store.editPrograms[1].setCommon(playMode);
+    for (auto [third, value] : {std::pair{24, 1}, {25, 0}}) {  // monophonic on, portamento off
+        cc(1, 114, third);
+        cc(1, 118, 64);
+        cc(1, 119, value);
+    }
 
-    const std::vector<sim::ParameterChange> expected{
-        {1, 1, 0, 1, 0, 3, 7}, {1, 1, 0, 1, 0, 4, 90}, {2, 0, 0, 0, 0, 3, -2}};
+    const std::vector<sim::ParameterChange> expected{{1, 1, 0, 1, 0, 3, 7},  {1, 1, 0, 1, 0, 4, 90},
+                                                     {2, 0, 0, 0, 0, 3, -2}, {1, 1, 0, 1, 0, 24, 1},
+                                                     {1, 1, 0, 1, 0, 25, 0}};
     EXPECT_EQ(instrument.parameterChanges, expected);
     const Bytes common = instrument.store.editPrograms[1].common();
     EXPECT_EQ(common.u8(37), 7);
     EXPECT_EQ(common.u8(38), 90);
+    EXPECT_EQ(common.u8(36), 0x61);  // the switches change their own bits only
     EXPECT_EQ(instrument.store.editPrograms[2].common(), sim::ProgramMemory().common());
     EXPECT_TRUE(instrument.answers.empty());
 }

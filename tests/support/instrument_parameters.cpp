@@ -20,15 +20,19 @@ constexpr int kValueOffset = 8192;
 
 constexpr int kProgramCommonObject = 1;
 
-// The program-common parameters the instrument models: address and the common-block byte that
-// holds the value (a signed value as its two's complement).
+// The program-common parameters the instrument models: address, the common-block byte that holds
+// the value (a signed value as its two's complement) and the bits of that byte it takes.
 struct CommonParameter {
     int first, second, third;
     std::size_t byte;
+    int shift = 0;
+    int mask = 0xFF;
 };
 constexpr CommonParameter kCommonParameters[] = {
-    {1, 0, 3, 37},  // pitch-bend range up
-    {1, 0, 4, 38},  // portamento rate
+    {1, 0, 3, 37},         // pitch-bend range up
+    {1, 0, 4, 38},         // portamento rate
+    {1, 0, 24, 36, 0, 1},  // monophonic: bit 0 of the play-mode byte
+    {1, 0, 25, 36, 1, 1},  // portamento: bit 1
 };
 
 }  // namespace
@@ -64,7 +68,8 @@ void SimulatedInstrument::applyParameterChange(const ParameterChange& change) {
         if (p.first != change.first || p.second != change.second || p.third != change.third) continue;
         ProgramMemory& program = store.editPrograms[static_cast<std::size_t>(change.channel)];
         Bytes common = program.common();
-        common.setU8(p.byte, static_cast<std::uint8_t>(change.value & 0xFF));
+        const int kept = common.u8(p.byte) & ~(p.mask << p.shift);
+        common.setU8(p.byte, static_cast<std::uint8_t>(kept | (change.value & p.mask) << p.shift));
         (void)program.setCommon(common);
     }
 }

@@ -1,0 +1,150 @@
+// The editor's side of the JACK program common page test (see common_page_jack_session.h): the real
+// application (start-up, main window offscreen, MIDI on JACK) opens the program common page by its
+// Edit menu command and edits the program the simulated instrument, in another process, sends it.
+// Exits 0 when every step passed. With --probe it only tells, by its exit status, whether a JACK
+// server answers. Every wait is bounded and says what it waited for.
+
+#include <QImage>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/app_object.h"
+#include "common_page_jack_session.h"
+#include "editors/program/common_params_panel.h"
+#include "editors/program/layer_summary_panel.h"
+#include "editors/program/program_common_window.h"
+#include "jack_app_editor.h"
+#include "midi/ports/midi_osx_output.h"
+#include "model/edit_state.h"
+#include "model/program_in_edit.h"
+#include "params/parameter_state.h"
+#include "widgets/lcd_display.h"
+#include "widgets/widget_events.h"
+
+using namespace common_page_jack;
+using jack_app::check;
+using jack_app::runUntil;
+
+namespace {
+
+// What the program sends to the instrument from the moment it is made.
+class SentMessages {
+public:
+    SentMessages() {
+        MIDI_OSX_Module::setSendTap([this](const platform::ByteBuffer& m, bool) { messages.push_back(m); });
+    }
+    ~SentMessages() { MIDI_OSX_Module::setSendTap(nullptr); }
+    SentMessages(const SentMessages&) = delete;
+    SentMessages& operator=(const SentMessages&) = delete;
+
+    std::vector<platform::ByteBuffer> controllers() const {
+        std::vector<platform::ByteBuffer> found;
+        for (const platform::ByteBuffer& m : messages)
+            if (m.size() == 3 && (m.u8(0) & 0xF0) == 0xB0) found.push_back(m);
+        return found;
+    }
+    // A request (function 0) of the program in edit's common section on the channel.
+    bool askedForTheProgram() const {
+        for (const platform::ByteBuffer& m : messages)
+            if (m.size() >= 12 && m.u8(0) == 0xF0 && m.u8(4) == 2 && m.u8(7) == kChannel && m.u8(8) == 0 && m.u8(10) == 0)
+                return true;
+        return false;
+    }
+
+    std::vector<platform::ByteBuffer> messages;
+};
+
+StSVirPRGCont& control(int n) { return parameterState().STSCOM[static_cast<std::size_t>(n)]; }
+int commonValue(int n) { return editState().ZR5EDIT[kChannel]->CMN_E[static_cast<std::size_t>(n)]; }
+
+bool opensThePage() {
+    const bool handled = app::App().HandleMenu("PROGRAMEDITCommon");
+    const bool shown = runUntil([] { return PrgCOMMExists() && PrgCOMM().isVisible() && PrgCOMM().isActiveWindow(); });
+    return check(handled && shown, "the Edit menu's Common command opens the program common page, active");
+}
+
+std::vector<std::string> expectedLayers() {
+    std::vector<std::string> names;
+    for (const std::string& name : kLayerNames) names.push_back(summaryName(name));
+    return names;
+}
+
+bool showsTheProgram(const SentMessages& sent) {
+    ProgCommonWindow& page = PrgCOMM();
+    const bool asked = runUntil([&] { return sent.askedForTheProgram(); });
+    bool passed = check(asked, "the active page asks for the program in edit");
+    const bool shown = runUntil([&] {
+        return page.LCD()->nameCap.toStdString() == kProgramName && page.LSUM()->names() == expectedLayers();
+    });
+    if (!shown) {
+        std::printf("editor: the LCD shows \"%s\"\n", page.LCD()->nameCap.toStdString().c_str());
+        for (const std::string& name : page.LSUM()->names()) std::printf("editor: layer \"%s\"\n", name.c_str());
+    }
+    passed = check(shown, "the page shows the program's name and its layers") && passed;
+    return check(commonValue(kBendUp) == kBendUpBefore, "the received values are in edit") && passed;
+}
+
+bool dragsTheBendRange(SentMessages& sent) {
+    CMN_ComCon& panel = *PrgCOMM().CMN_Com();
+    const StSVirPRGCont& d = control(kBendUp);
+    const QPoint at(d.Left + d.KnLeft + 10, d.Top + (d.Align == 0 ? 15 : 8));
+    sent.messages.clear();
+    widget_events::press(panel, at);
+    widget_events::drag(panel, at + QPoint(kDragPixels, 0));
+    widget_events::release(panel, at + QPoint(kDragPixels, 0));
+    bool passed = check(sent.messages == bendUpChange(), "the drag sends exactly the bend range's parameter change");
+    return check(commonValue(kBendUp) == kBendUpAfter, "the program in edit holds the new range") && passed;
+}
+
+// "Portamento" is drawn: its place on the panel holds more than the panel colour.
+bool portamentoShown() {
+    const StSVirPRGCont& d = control(kPortamento);
+    const QImage place = PrgCOMM().CMN_Com()->buffer().copy(d.Left, d.Top, d.width, d.Height);
+    return d.Visible && widget_events::colourCount(place) > 1;
+}
+
+bool pressesMonophonic(SentMessages& sent) {
+    ProgCommonWindow& page = PrgCOMM();
+    CMN_ComCon& panel = *page.CMN_Com();
+    const StSVirPRGCont& d = control(kMonophonic);
+    bool passed = check(!control(kPortamento).Visible, "Portamento is hidden while the program is polyphonic");
+    const QPoint led(d.Left + d.KnLeft + 5, d.Top + d.KnTop + 5);
+    sent.messages.clear();
+    widget_events::press(panel, led);
+    widget_events::release(panel, led);
+    passed = check(sent.controllers() == monophonicChange(), "the press sends exactly Monophonic's parameter change") &&
+             passed;
+    passed = check(commonValue(kMonophonic) == 1 && portamentoShown(), "Monophonic on shows Portamento") && passed;
+    // The page reads the program again a moment later; what the instrument now holds keeps it so.
+    const bool reasked = runUntil([&] { return sent.askedForTheProgram(); });
+    page.LCD()->nameCap.clear();
+    const bool reread = runUntil([&] { return page.LCD()->nameCap.toStdString() == kProgramName; });
+    passed = check(reasked && reread, "the page reads the program again") && passed;
+    return check(commonValue(kMonophonic) == 1 && portamentoShown(), "the program read again still shows Portamento") &&
+           passed;
+}
+
+bool screenshot() {
+    const QImage shot = PrgCOMM().grab().toImage();
+    const bool saved = shot.save("/tmp/common_page_jack.png");
+    return check(saved && shot.size() == QSize(955, 600) && widget_events::colourCount(shot) > 1,
+                 "the page's screenshot is whole and not blank");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return jack_app::runEditor(
+        argc, argv, kEditorClient,
+        [] {
+            if (!jack_app::saveInstrumentPorts()) return false;
+            if (!jack_app::startAndShowMainWindow("the splash gives way to the main window")) return false;
+            if (!jack_app::showsConnected()) return false;
+            SentMessages sent;
+            return opensThePage() && showsTheProgram(sent) && dragsTheBendRange(sent) && pressesMonophonic(sent) &&
+                   screenshot();
+        },
+        [] { releasePrgCOMM(); });
+}
