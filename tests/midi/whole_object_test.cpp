@@ -29,6 +29,7 @@ struct Instrument {
     }
 
     // One info page of 8 text bytes (its section puts a 4-byte size head in front).
+    static ByteBuffer parameterTable() { return bytes({0, 1, 0, 1, 3, 7, 0, 2}); }
     static ByteBuffer infoPages() { return join({bytes({0, 1, 0, 1, 9, 9, 9, 9, 9, 9, 0, 8}), filledBlock(8, 0)}); }
 
     ByteBuffer program(int channel, int segment, int instance) const {
@@ -38,6 +39,7 @@ struct Instrument {
                          join({nameField("Program " + std::to_string(channel)), packed(commonBlock(layers))}));
         case 1: return reply(2, 0, channel, 1, instance, 1, packed(filledBlock(318, instance)));
         case 4: return reply(2, 0, channel, 4, 0, 1, packed(join({bytes({0, 0, 0, 20}), infoPages()})));
+        case 5: return reply(2, 0, channel, 5, 0, 1, packed(join({bytes({0, 0, 0, 8}), parameterTable()})));
         default: return reply(2, 0, channel, segment, instance, 0x21);
         }
     }
@@ -83,7 +85,7 @@ TEST_F(WholeObjectRead, ProgramIsReadSectionBySectionForTheChannelItWasAskedFor)
     };
     read(kWholeProgram, 0, 2);
 
-    EXPECT_EQ(instrument.asked, (std::vector<std::string>{"2 2 0 0", "2 2 4 0", "2 2 1 0", "2 2 1 1", "2 2 1 2"}));
+    EXPECT_EQ(instrument.asked, (std::vector<std::string>{"2 2 0 0", "2 2 4 0", "2 2 5 0", "2 2 1 0", "2 2 1 1", "2 2 1 2"}));
     EXPECT_EQ(bar.maximums, (std::vector<int>{3, 3}));
     EXPECT_EQ(bar.values, (std::vector<int>{0, 1}));
     EXPECT_EQ(completions, 1);
@@ -92,11 +94,13 @@ TEST_F(WholeObjectRead, ProgramIsReadSectionBySectionForTheChannelItWasAskedFor)
     EXPECT_EQ(program.ProgramName(), "Program 2");
     EXPECT_EQ(program.ProgramLayerNo, 3);
     EXPECT_EQ(program.DAT_I, Instrument::infoPages());
+    EXPECT_EQ(program.DAT_VPS, Instrument::parameterTable());
     for (int layer = 0; layer < 3; ++layer) EXPECT_EQ(program.LAY_X[layer]->MLbL, filledBlock(318, layer));
     EXPECT_TRUE(editState().ZR5EDIT[5]->DAT_C.empty());
 
-    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"Display_Common 2", "Request_Mixer 3", "Decode_IP 2",
-                                                     "Display_Layer 2 0", "Display_Layer 2 1", "Display_Layer 2 2"}));
+    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"Display_Common 2", "Request_Mixer 3", "Decode_IP 2", "Decode_VP 2",
+                                                     "Display_VPT 2", "Display_Layer 2 0", "Display_Layer 2 1",
+                                                     "Display_Layer 2 2"}));
     EXPECT_EQ(hooks.display.bytesOf("Decode_IP"), std::vector<ByteBuffer>{program.DAT_I});
     clock.advance(kAnswerTimeoutMs * 2);
     EXPECT_EQ(completions, 1);
@@ -106,7 +110,7 @@ TEST_F(WholeObjectRead, ProgramIsReadSectionBySectionForTheChannelItWasAskedFor)
 TEST_F(WholeObjectRead, ProgramWithOneLayerEndsAtLayerZero) {
     instrument.layers = 1;
     read(kWholeProgram, 0, 0);
-    EXPECT_EQ(instrument.asked, (std::vector<std::string>{"2 0 0 0", "2 0 4 0", "2 0 1 0"}));
+    EXPECT_EQ(instrument.asked, (std::vector<std::string>{"2 0 0 0", "2 0 4 0", "2 0 5 0", "2 0 1 0"}));
     EXPECT_EQ(completions, 1);
 }
 

@@ -37,13 +37,14 @@ TEST_F(ProgramReadTest, AProgramWithThreeLayersArrivesAsTheInstrumentHoldsIt) {
 
     ASSERT_TRUE(readWholeProgram(4));
 
-    EXPECT_EQ(requestsReceived(instrument()), (Strings{"2 0 4 0 0", "2 0 4 4 0", "2 0 4 1 0", "2 0 4 1 1", "2 0 4 1 2"}));
+    EXPECT_EQ(requestsReceived(instrument()), (Strings{"2 0 4 0 0", "2 0 4 4 0", "2 0 4 5 0", "2 0 4 1 0", "2 0 4 1 1", "2 0 4 1 2"}));
     ZR5ProgClass& edit = editProgram(4);
     EXPECT_EQ(edit.ProgramName(), "Prog 5");
     EXPECT_EQ(edit.DAT_C, program.common());
     EXPECT_EQ(edit.ProgramLayerNo, 3);
     expectLayers(4, program);
     EXPECT_EQ(edit.DAT_I, program.info());
+    EXPECT_EQ(edit.DAT_VPS, program.table()) << "its own table, so that a whole send carries it back";
     EXPECT_EQ(bar.maximums, (std::vector<int>{3, 3}));
     EXPECT_EQ(bar.values, (std::vector<int>{0, 1}));
     EXPECT_TRUE(dialogs.messages.empty());

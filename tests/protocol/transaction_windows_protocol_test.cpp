@@ -88,6 +88,10 @@ TEST_F(TransactionWindowsTest, RemovingALayerDeletesItOnlyAfterTheProgramArrived
     ASSERT_FALSE(spoolWindow.calls.empty());
     EXPECT_EQ(spoolWindow.calls.front().rfind("open 1 ", 0), 0u) << "in the small progress window";
     EXPECT_EQ(view.closed, 1);
+    for (int round = 0; round < 10; ++round) settle(100);  // one section per acknowledgement
+    EXPECT_EQ(spoolWindow.ended(), "close") << spoolWindow.lastStatus();
+    EXPECT_EQ(editProgram(kChannel).ProgramLayerNo, 2);
+    EXPECT_EQ(instrument().store.editPrograms[kChannel].layerCount(), 2);
 }
 
 TEST_F(TransactionWindowsTest, RemovingALayerWithoutAnAnswerDeletesNothingAndSendsNothing) {

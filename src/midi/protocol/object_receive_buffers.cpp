@@ -113,15 +113,19 @@ void FIFOClass::programFollowUp(const Header& header, const platform::ByteBuffer
             DumpReq_Module::ASK_PROGRAM_INFO(0, channel);
         }
         break;
-    case kInfoPages:
+    case kInfoPages: {
+        // A whole-program read asks for the table itself next; the info pages need no second ask.
+        const bool whole = RecType == kWholeProgram && answersTransaction(header);
         if (display.InfoPagesOpen()) {
             display.InfoPagesShowInfo(channel);
-            DumpReq_Module::ASK_PROGRAM_VPT(0, channel);
+            if (!whole) DumpReq_Module::ASK_PROGRAM_VPT(0, channel);
         }
-        if (RecType == kWholeProgram && answersTransaction(header)) wholeProgramNext(header);
+        if (whole) wholeProgramNext(header);
         break;
+    }
     case kParameterTable:
         if (display.InfoPagesOpen()) display.InfoPagesShowVPT(channel);
+        if (RecType == kWholeProgram && answersTransaction(header)) wholeProgramNext(header);
         break;
     case kLayer:
         if (RecType == kWholeProgram && answersTransaction(header)) wholeProgramNext(header);
@@ -131,7 +135,8 @@ void FIFOClass::programFollowUp(const Header& header, const platform::ByteBuffer
     }
 }
 
-// The whole-program read of channel ChanX: common, info pages, then layers 0 to count - 1; the
+// The whole-program read of channel ChanX: common, info pages, the virtual parameter table (so that
+// a program sent back whole carries its own table, not an older one), then layers 0 to count - 1; the
 // requests go to the channel the read was started for, whatever channel is current meanwhile.
 void FIFOClass::wholeProgramNext(const Header& header) {
     const ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(ChanX)].get();
@@ -143,6 +148,9 @@ void FIFOClass::wholeProgramNext(const Header& header) {
         Ask(DumpReq_Module::ASK_PROGRAM_INFO(0, ChanX));
         break;
     case kInfoPages:
+        Ask(DumpReq_Module::ASK_PROGRAM_VPT(0, ChanX));
+        break;
+    case kParameterTable:
         if (PBAR) PBAR->SetMaximum(*count);
         Ask(DumpReq_Module::ASK_PROGRAM_LAYER(0, ChanX, 0));
         break;
