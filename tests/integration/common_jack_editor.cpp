@@ -4,7 +4,6 @@
 // whether a JACK server answers.
 
 #include <chrono>
-#include <cstdio>
 #include <vector>
 
 #include "common_jack_session.h"
@@ -12,7 +11,6 @@
 #include "jack_editor.h"
 #include "jack_editor_midi.h"
 #include "manual_loop_session.h"
-#include "midi/ports/midi_osx_ports.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"
@@ -31,10 +29,6 @@ constexpr auto kPatience = std::chrono::seconds(20);
 
 ZR5ProgClass& editProgram() { return *editState().ZR5EDIT[static_cast<std::size_t>(kChannel)]; }
 
-void runFor(jack_editor::ManualLoopSession& session, std::chrono::milliseconds span) {
-    session.runUntil([end = std::chrono::steady_clock::now() + span] { return std::chrono::steady_clock::now() > end; });
-}
-
 bool readProgram(jack_editor::ManualLoopSession& session) {
     const bool complete = jack_editor::readWholeProgram(session, kChannel);
     return check(complete && editProgram().CMN_E[kBendUp] == kBendUpBefore,
@@ -50,7 +44,7 @@ bool editOnLine(jack_editor::ManualLoopSession& session, test_support::SentMidi&
         {0xB1, 114, 3}, {0xB1, 118, 64}, {0xB1, 119, 7},
     };
     bool passed = check(sent.messages == expected, "the edit sends exactly its parameter change");
-    runFor(session, std::chrono::milliseconds(500));  // no whole-block send follows a mapped edit
+    jack_editor::runFor(session, std::chrono::milliseconds(500));  // no whole-block send follows a mapped edit
     passed = check(sent.messages.size() == expected.size(), "nothing else goes out") && passed;
     Program_Banks_Module::MakeEditPrograms();  // the editor forgets its copy
     const bool complete = jack_editor::readWholeProgram(session, kChannel);
@@ -63,7 +57,7 @@ bool editOffLine(jack_editor::ManualLoopSession& session, test_support::SentMidi
     sent.messages.clear();
     New_ProgramModule::PCMN_ValueChanged(kChannel, kPortamentoRate, kPortamentoOffLine);
     New_ProgramModule::PCMN_ValueChanged(kChannel, kUnmapped, 3);
-    runFor(session, std::chrono::milliseconds(500));  // past the deferred whole-block send
+    jack_editor::runFor(session, std::chrono::milliseconds(500));  // past the deferred whole-block send
     const bool passed = check(sent.messages.empty(), "an off-line edit sends nothing");
     editState().offline = true;
     return check(editProgram().CMN_E[kPortamentoRate] == kPortamentoOffLine &&
@@ -77,14 +71,8 @@ int main(int argc, char** argv) {
     if (const auto status = jack_editor::probe(argc, argv)) return *status;
 
     jack_editor::ManualLoopSession session(kPatience);
-    platform::setMidiClient(platform::makeRtMidiClient(kEditorClient, platform::MidiApi::Jack));
-    if (!platform::midiClient().available()) {
-        std::printf("editor: FAILED: no JACK MIDI: %s\n", platform::midiClient().status().c_str());
-        return 1;
-    }
-    resetTransport();
-    resetEditState();
-    Program_Banks_Module::MakeEditPrograms();
+    if (!jack_editor::openJackClient(kEditorClient)) return 1;
+    jack_editor::resetEditor();
     ZR5_MIDI_Declarations_Module::Reset_FIFO();
     New_ProgramModule::Initialize_STSCOM_zr5();
     New_ProgramModule::InstallProgramCommonDispatch();
@@ -97,11 +85,6 @@ int main(int argc, char** argv) {
     passed = passed && editOnLine(session, sent);
     passed = passed && editOffLine(session, sent);
 
-    // The instrument program ends on MIDI Stop; the port stays open until the message has left.
-    if (transport().outport) transport().outport->send(kStop);
-    runFor(session, std::chrono::milliseconds(300));
-    (void)MIDI_OSX_Module::KillMIDI_OSX();  // the settings file is not what this program checks
-    for (const std::string& message : session.dialogs().messages) std::printf("editor: message box: %s\n", message.c_str());
-    std::printf("editor: %s\n", passed ? "passed" : "FAILED");
-    return passed ? 0 : 1;
+    jack_editor::stopInstrument(session);
+    return jack_editor::report(session, passed);
 }

@@ -4,34 +4,24 @@
 // --probe it only tells, by its exit status, whether a JACK server answers.
 
 #include <chrono>
-#include <cstdio>
-#include <cstring>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
-#include "midi/ports/midi_osx_ports.h"
-#include "midi/ports/midi_send.h"
-#include "midi/ports/midi_settings_file.h"
+#include "jack_editor.h"
+#include "jack_editor_midi.h"
+#include "manual_loop_session.h"
 #include "midi/protocol/request_transaction.h"
 #include "midi/transport.h"
-#include "midi_jack_exchange.h"
-#include "manual_loop_session.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
-#include "model/program_banks.h"
-#include "platform/dialogs.h"
-#include "platform/event_loop.h"
-#include "platform/folders.h"
-#include "platform/timer.h"
+#include "platform/byte_buffer.h"
 #include "range_jack_session.h"
-#include "support/instrument_ports.h"
 #include "ui/range_dialog_view.h"
 #include "ui/range_receive.h"
 #include "ui/range_transmit.h"
 
 using namespace range_jack;
+using jack_editor::check;
 
 namespace {
 
@@ -60,26 +50,6 @@ public:
     int steps = 0;  // values that went one up from the one before
     bool closed = false;
 };
-
-bool check(bool ok, const std::string& what) {
-    std::printf("editor: %s: %s\n", what.c_str(), ok ? "passed" : "FAILED");
-    return ok;
-}
-
-bool startMidi(Session& session) {
-    platform::MidiClient& client = platform::midiClient();
-    const auto source = jack_exchange::waitForEndpoint(session.loop(), [&] { return client.sources(); },
-                                                       sim::kInstrumentClient, sim::kInstrumentOutput);
-    const auto destination = jack_exchange::waitForEndpoint(session.loop(), [&] { return client.destinations(); },
-                                                            sim::kInstrumentClient, sim::kInstrumentInput);
-    if (!source || !destination) return check(false, "the instrument's ports are listed");
-    std::string settings = "0\n0\n0\n" + MIDI_OSX_Module::displayName(*source) + "\n\n" +
-                           MIDI_OSX_Module::displayName(*destination) + "\n";
-    for (int line = 7; line <= 24; ++line) settings += "off\n";
-    if (!platform::writeFileAtomic(MIDI_Module::midiSettingsFile(), settings).empty())
-        return check(false, "the MIDI settings are written");
-    return check(MIDI_OSX_Module::Initialize_MIDI_OSX().ok(), "MIDI starts without a problem");
-}
 
 bool receiveBank(Session& session, ZR5Class& store) {
     ShownDialog shown;
@@ -129,34 +99,20 @@ bool receiveFromSilence(Session& session, ZR5Class& store) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--probe") == 0)
-        return platform::makeRtMidiClient("zr5-probe", platform::MidiApi::Jack)->available() ? 0 : 1;
+    if (const auto status = jack_editor::probe(argc, argv)) return *status;
 
     Session session;
-    platform::setMidiClient(platform::makeRtMidiClient(kEditorClient, platform::MidiApi::Jack));
-    if (!platform::midiClient().available()) {
-        std::printf("editor: FAILED: no JACK MIDI: %s\n", platform::midiClient().status().c_str());
-        return 1;
-    }
-    resetTransport();
-    resetEditState();
-    Program_Banks_Module::MakeEditPrograms();
+    if (!jack_editor::openJackClient(kEditorClient)) return 1;
+    jack_editor::resetEditor();
     auto store = std::make_unique<ZR5Class>();
     editState().ZR5OBJ = store.get();
 
-    bool passed = startMidi(session);
+    bool passed = jack_editor::startMidiOnSavedPorts(session);
     passed = passed && receiveBank(session, *store);
     passed = passed && transmitBank(session);
     passed = passed && receiveFromSilence(session, *store);
 
-    // The instrument program ends on MIDI Stop; the port stays open until the message has left.
-    if (transport().outport) transport().outport->send(kStop);
-    session.runUntil([start = std::chrono::steady_clock::now()] {
-        return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(300);
-    });
-    (void)MIDI_OSX_Module::KillMIDI_OSX();
+    jack_editor::stopInstrument(session);
     editState().ZR5OBJ = nullptr;
-    for (const std::string& message : session.dialogs().messages) std::printf("editor: message box: %s\n", message.c_str());
-    std::printf("editor: %s\n", passed ? "passed" : "FAILED");
-    return passed ? 0 : 1;
+    return jack_editor::report(session, passed);
 }

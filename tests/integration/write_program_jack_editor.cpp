@@ -5,26 +5,20 @@
 // store holds it under that id with the stored name. Exits 0 when every step passed.
 
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "jack_editor.h"
+#include "jack_editor_midi.h"
 #include "manual_loop_session.h"
-#include "midi/ports/midi_osx_ports.h"
-#include "midi/ports/midi_send.h"
-#include "midi/ports/midi_settings_file.h"
 #include "midi/protocol/identity.h"
 #include "midi/transfer/transfer_windows.h"
 #include "midi/transport.h"
-#include "midi_jack_exchange.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
-#include "model/program_banks.h"
-#include "platform/folders.h"
+#include "platform/timer.h"
 #include "support/fakes/transaction_display.h"
-#include "support/instrument_ports.h"
 #include "ui/write_program_model.h"
 #include "write_program_jack_session.h"
 
@@ -59,19 +53,9 @@ private:
     test_support::RecordingLabel label_;
 };
 
-bool startMidi(jack_editor::ManualLoopSession& session) {
-    platform::MidiClient& client = platform::midiClient();
-    const auto source = jack_exchange::waitForEndpoint(session.loop(), [&] { return client.sources(); },
-                                                       sim::kInstrumentClient, sim::kInstrumentOutput);
-    const auto destination = jack_exchange::waitForEndpoint(session.loop(), [&] { return client.destinations(); },
-                                                            sim::kInstrumentClient, sim::kInstrumentInput);
-    if (!source || !destination) return check(false, "the instrument's ports are listed");
-    std::string settings = "0\n0\n0\n" + MIDI_OSX_Module::displayName(*source) + "\n\n" +
-                           MIDI_OSX_Module::displayName(*destination) + "\n";
-    for (int line = 7; line <= 24; ++line) settings += "off\n";
-    if (!platform::writeFileAtomic(MIDI_Module::midiSettingsFile(), settings).empty())
-        return check(false, "the MIDI settings are written");
-    if (!check(MIDI_OSX_Module::Initialize_MIDI_OSX().ok(), "MIDI starts without a problem")) return false;
+// Starts MIDI on the instrument's ports and waits until the instrument answers the poll.
+bool comeOnLine(jack_editor::ManualLoopSession& session) {
+    if (!jack_editor::startMidiOnSavedPorts(session)) return false;
     MIDI_Module::POLL();  // who is there?
     return check(session.runUntil([] { return MIDI_Module::OnLine(); }), "the instrument answers and the editor is on line");
 }
@@ -102,27 +86,15 @@ int main(int argc, char** argv) {
     if (const auto status = jack_editor::probe(argc, argv)) return *status;
 
     jack_editor::ManualLoopSession session(kPatience);
-    platform::setMidiClient(platform::makeRtMidiClient(kEditorClient, platform::MidiApi::Jack));
-    if (!platform::midiClient().available()) {
-        std::printf("editor: FAILED: no JACK MIDI: %s\n", platform::midiClient().status().c_str());
-        return 1;
-    }
-    resetTransport();
-    resetEditState();
-    Program_Banks_Module::MakeEditPrograms();
+    if (!jack_editor::openJackClient(kEditorClient)) return 1;
+    jack_editor::resetEditor();
     auto store = std::make_unique<ZR5Class>();
     editState().ZR5OBJ = store.get();
 
-    bool passed = startMidi(session);
+    bool passed = comeOnLine(session);
     passed = passed && writeProgram(session, *store);
 
-    if (transport().outport) transport().outport->send(sim::Bytes{0xFC});  // MIDI Stop ends the instrument
-    session.runUntil([start = std::chrono::steady_clock::now()] {
-        return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(300);
-    });
-    (void)MIDI_OSX_Module::KillMIDI_OSX();
+    jack_editor::stopInstrument(session);
     editState().ZR5OBJ = nullptr;
-    for (const std::string& message : session.dialogs().messages) std::printf("editor: message box: %s\n", message.c_str());
-    std::printf("editor: %s\n", passed ? "passed" : "FAILED");
-    return passed ? 0 : 1;
+    return jack_editor::report(session, passed);
 }
