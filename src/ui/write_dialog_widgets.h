@@ -36,6 +36,28 @@ void setText(QLineEdit* field, const std::string& text);
 // The dialog's frame: the title, a close box only, and `closed` run whenever the dialog finishes.
 void frame(QDialog* dialog, const std::string& title, std::function<void()> closed);
 
+// Keeps the one open dialog of kind D: a member of the dialog, declared after its model, so it is
+// set once the model is made and cleared before the model goes.
+template <class D>
+class OpenDialog {
+public:
+    explicit OpenDialog(D* dialog) : dialog_(dialog) { slot() = dialog; }
+    ~OpenDialog() {
+        if (slot() == dialog_) slot() = nullptr;
+    }
+    OpenDialog(const OpenDialog&) = delete;
+    OpenDialog& operator=(const OpenDialog&) = delete;
+    // The open dialog, or nullptr.
+    static D* current() { return slot(); }
+
+private:
+    static D*& slot() {
+        static D* open = nullptr;
+        return open;
+    }
+    D* dialog_;
+};
+
 // The destination and name controls and the two buttons both write dialogs hold at the same places.
 struct DestinationControls {
     QLineEdit* EFT = nullptr;

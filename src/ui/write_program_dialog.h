@@ -42,6 +42,7 @@ private:
     void fillList();
 
     Model model_;
+    WriteDialogWidgets::OpenDialog<Dialog> open_{this};
     int shownRows_ = -1;
     bool syncing_ = false;
 };

@@ -12,26 +12,16 @@
 
 namespace WriteSTP {
 
-namespace {
-
-Dialog* theDialog = nullptr;
-
-}  // namespace
-
-Dialog* openDialog() { return theDialog; }
+Dialog* openDialog() { return WriteDialogWidgets::OpenDialog<Dialog>::current(); }
 
 Dialog::Dialog(QWidget* parent, std::function<void(int)> selectInGrid)
     : QDialog(parent), model_({[this] { sync(); }, [this] { accept(); }, std::move(selectInGrid)}) {
-    theDialog = this;
     WriteDialogWidgets::frame(this, kTitle, [this] { model_.Event_Close(); });
     build();
     connectControls();
 }
 
-Dialog::~Dialog() {
-    model_.Event_Close();
-    if (theDialog == this) theDialog = nullptr;
-}
+Dialog::~Dialog() { model_.Event_Close(); }
 
 void Dialog::build() {
     setFixedSize(kWidth, kHeight);

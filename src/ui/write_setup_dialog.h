@@ -32,6 +32,7 @@ private:
     void sync();
 
     Model model_;
+    WriteDialogWidgets::OpenDialog<Dialog> open_{this};
     bool syncing_ = false;
 };
 
