@@ -70,19 +70,20 @@ void Dialog::connectControls() {
     connect(CancelB, &QPushButton::clicked, this, [this] { reject(); });
 }
 
-void Dialog::Open(int id, int type, const std::string& name, int category) {
+void Dialog::fill(int id, int type, const std::string& name, int category) {
     model_.ShowMe(id, type, name, category);
     MoreB->show();
     RefreshB->show();
     sync();
+}
+
+void Dialog::Open(int id, int type, const std::string& name, int category) {
+    fill(id, type, name, category);
     show();
 }
 
 void Dialog::ShowMe(int id, int type, const std::string& name, int category) {
-    model_.ShowMe(id, type, name, category);
-    MoreB->show();
-    RefreshB->show();
-    sync();
+    fill(id, type, name, category);
     exec();
 }
 

@@ -38,6 +38,7 @@ public:
 private:
     void build();
     void connectControls();
+    void fill(int id, int type, const std::string& name, int category);
     void sync();
     void fillList();
 
