@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QProgressBar>
 
 #include "model/change_hub.h"
@@ -13,37 +12,13 @@ namespace ProgressWindow {
 
 namespace {
 
-QPointer<M_BAR_PN>& instance() {
-    static QPointer<M_BAR_PN> window;
-    return window;
-}
-
-// A window still open from an earlier use (showing why it failed) makes way for the new one.
-M_BAR_PN* freshWindow() {
-    if (M_BAR_PN* old = instance()) old->logic().Cancel();
-    auto* window = new M_BAR_PN;
-    instance() = window;
-    return window;
-}
+QPointer<M_BAR_PN>& instance() { return TransactionWindowBase::openWindow<M_BAR_PN>(); }
 
 }  // namespace
 
-M_BAR_PN::M_BAR_PN()
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), logic_(*this) {
-    setAttribute(Qt::WA_DeleteOnClose);
+M_BAR_PN::M_BAR_PN() : Base({kWidth, kHeight}, {4, 2, 292, 20}, {4, 23, 292, 10}), logic_(*this) {
     setModal(true);
-    setFixedSize(kWidth, kHeight);
-    Stat = new QLabel("-", this);
-    Stat->setGeometry(4, 2, 292, 20);
-    QFont font = Stat->font();
-    font.setPointSize(11);
-    Stat->setFont(font);
     Stat->installEventFilter(this);
-    PBar = new QProgressBar(this);
-    PBar->setGeometry(4, 23, 292, 10);
-    PBar->setRange(0, 100);
-    PBar->setValue(0);
-    PBar->setTextVisible(false);
 }
 
 M_BAR_PN::~M_BAR_PN() {
@@ -56,15 +31,8 @@ void M_BAR_PN::TakeSpoolProgress() {
     spoolAttached_ = true;
 }
 
-void M_BAR_PN::SetStatusText(const std::string& text) { Stat->setText(QString::fromStdString(text)); }
-
-void M_BAR_PN::SetBarMaximum(int maximum) { PBar->setMaximum(maximum); }
-
-void M_BAR_PN::SetBarValue(int value) { PBar->setValue(value); }
-
 void M_BAR_PN::CloseWindow() {
-    if (closing_) return;
-    closing_ = true;
+    if (!startClosing()) return;
     if (spoolAttached_) {
         changeHub().detach<SpoolProgress>(this);
         spoolAttached_ = false;
@@ -97,7 +65,7 @@ void M_BAR_PN::showEvent(QShowEvent* event) {
 }
 
 M_BAR_PN* Begin(int code, int recType, int chanX, int layerX, int prNo) {
-    M_BAR_PN* window = freshWindow();
+    auto* window = TransactionWindowBase::freshWindow<M_BAR_PN>();
     const platform::Outcome started = window->logic().ShowRecR(code, recType, chanX, layerX, prNo);
     if (!started) {
         window->logic().Cancel();
@@ -110,15 +78,11 @@ M_BAR_PN* Begin(int code, int recType, int chanX, int layerX, int prNo) {
 }
 
 void ShowRecR(int code, int recType, int chanX, int layerX, int prNo) {
-    QPointer<M_BAR_PN> window = Begin(code, recType, chanX, layerX, prNo);
-    if (!window) return;
-    window->exec();
-    // The step's problem is shown once, here at the window's end.
-    if (window && !window->logic().StepOutcome()) platform::notices().add(window->logic().StepOutcome().text());
+    TransactionWindowBase::runModal(Begin(code, recType, chanX, layerX, prNo));
 }
 
 M_BAR_PN* OpenSpool(int maximum) {
-    M_BAR_PN* window = freshWindow();
+    auto* window = TransactionWindowBase::freshWindow<M_BAR_PN>();
     window->TakeSpoolProgress();
     window->logic().OpenSpool(maximum);
     window->PBar->setVisible(true);

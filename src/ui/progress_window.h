@@ -5,19 +5,15 @@
 // completion step has run, or the user pressed Escape or the status line; spool mode shows the
 // send spool's progress with the bar. One window at a time; closing destroys it.
 
-#include <QDialog>
-
 #include "editing/progress_transaction.h"
 #include "editing/stored_object_commands.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transfer/transfer_windows.h"
-
-class QLabel;
-class QProgressBar;
+#include "ui/transaction_window_base.h"
 
 namespace ProgressWindow {
 
-class M_BAR_PN : public QDialog, public TransactionWindows::WindowView, public SpoolProgress {
+class M_BAR_PN : public TransactionWindowBase::Base, public SpoolProgress {
 public:
     static constexpr int kWidth = 300;
     static constexpr int kHeight = 36;
@@ -26,13 +22,8 @@ public:
     ~M_BAR_PN() override;
 
     ProgressTransaction::Window& logic() { return logic_; }
-    QLabel* Stat = nullptr;
-    QProgressBar* PBar = nullptr;
 
     // WindowView
-    void SetStatusText(const std::string& text) override;
-    void SetBarMaximum(int maximum) override;
-    void SetBarValue(int value) override;
     void CloseWindow() override;
     // SpoolProgress (spool mode)
     void SetStatus(const std::string& text) override { SetStatusText(text); }
@@ -50,7 +41,6 @@ protected:
 private:
     ProgressTransaction::Window logic_;
     bool spoolAttached_ = false;
-    bool closing_ = false;
 };
 
 // Starts the operation in a new window and shows it modally; a refused start (another transfer

@@ -2,8 +2,6 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 
 #include "platform/notices.h"
@@ -12,15 +10,10 @@ namespace WaitWindow {
 
 namespace {
 
-QPointer<M_REC_SM>& instance() {
-    static QPointer<M_REC_SM> window;
-    return window;
-}
+QPointer<M_REC_SM>& instance() { return TransactionWindowBase::openWindow<M_REC_SM>(); }
 
 M_REC_SM* started(const std::string& name, int code, int channel, int layer, int number, int spare1, int spare2) {
-    if (M_REC_SM* old = instance()) old->logic().Cancel();
-    auto* window = new M_REC_SM;
-    instance() = window;
+    auto* window = TransactionWindowBase::freshWindow<M_REC_SM>();
     const platform::Outcome begun = window->logic().ShowMe(name, code, channel, layer, number, spare1, spare2);
     if (!begun) {
         window->logic().Cancel();
@@ -32,39 +25,20 @@ M_REC_SM* started(const std::string& name, int code, int channel, int layer, int
 
 }  // namespace
 
-M_REC_SM::M_REC_SM() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), logic_(*this) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(kWidth, kHeight);
+M_REC_SM::M_REC_SM() : Base({kWidth, kHeight}, {4, 2, 292, 13}, {4, 16, 292, 10}), logic_(*this) {
     StartCom = new QPushButton("X", this);
     StartCom->setGeometry(558, 4, 48, 22);
     StartCom->setDefault(true);
     connect(StartCom, &QPushButton::clicked, this, [this] { logic_.CloseMe(); });
-    Stat = new QLabel("-", this);
-    Stat->setGeometry(4, 2, 292, 13);
-    QFont font = Stat->font();
-    font.setPointSize(11);
-    Stat->setFont(font);
     Stat->setAttribute(Qt::WA_TranslucentBackground);
-    PBar = new QProgressBar(this);
-    PBar->setGeometry(4, 16, 292, 10);
-    PBar->setRange(0, 100);
-    PBar->setValue(0);
-    PBar->setTextVisible(false);
 }
 
 M_REC_SM::~M_REC_SM() {
     if (instance() == this) instance() = nullptr;
 }
 
-void M_REC_SM::SetStatusText(const std::string& text) { Stat->setText(QString::fromStdString(text)); }
-
-void M_REC_SM::SetBarMaximum(int maximum) { PBar->setMaximum(maximum); }
-
-void M_REC_SM::SetBarValue(int value) { PBar->setValue(value); }
-
 void M_REC_SM::CloseWindow() {
-    if (closing_) return;
-    closing_ = true;
+    if (!startClosing()) return;
     if (instance() == this) instance() = nullptr;
     hide();
     done(QDialog::Rejected);
@@ -89,10 +63,7 @@ M_REC_SM* ShowMe(const std::string& name, int code, int channel, int layer, int 
 }
 
 void ShowMeModal(const std::string& name, int code, int channel, int layer, int number, int spare1, int spare2) {
-    QPointer<M_REC_SM> window = started(name, code, channel, layer, number, spare1, spare2);
-    if (!window) return;
-    window->exec();
-    if (window && !window->logic().StepOutcome()) platform::notices().add(window->logic().StepOutcome().text());
+    TransactionWindowBase::runModal(started(name, code, channel, layer, number, spare1, spare2));
 }
 
 M_REC_SM* openWindow() { return instance(); }

@@ -5,19 +5,16 @@
 // ShowMe returns at once; ShowMeModal returns when the window has closed. Escape or Return cancel
 // the wait. One window at a time; closing destroys it.
 
-#include <QDialog>
-
 #include <string>
 
 #include "editing/wait_transaction.h"
+#include "ui/transaction_window_base.h"
 
-class QLabel;
-class QProgressBar;
 class QPushButton;
 
 namespace WaitWindow {
 
-class M_REC_SM : public QDialog, public TransactionWindows::WindowView {
+class M_REC_SM : public TransactionWindowBase::Base {
 public:
     static constexpr int kWidth = 397;
     static constexpr int kHeight = 30;
@@ -27,12 +24,7 @@ public:
 
     WaitTransaction::Window& logic() { return logic_; }
     QPushButton* StartCom = nullptr;
-    QLabel* Stat = nullptr;
-    QProgressBar* PBar = nullptr;
 
-    void SetStatusText(const std::string& text) override;
-    void SetBarMaximum(int maximum) override;
-    void SetBarValue(int value) override;
     void CloseWindow() override;
 
 protected:
@@ -41,7 +33,6 @@ protected:
 
 private:
     WaitTransaction::Window logic_;
-    bool closing_ = false;
 };
 
 // Starts the read for the step and shows the window (ShowMe: at once; ShowMeModal: until it has

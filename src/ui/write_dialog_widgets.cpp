@@ -1,12 +1,17 @@
 #include "ui/write_dialog_widgets.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTreeWidget>
+
+#include <utility>
+
+#include "ui/write_dialog_common.h"
 
 namespace WriteDialogWidgets {
 
@@ -78,6 +83,36 @@ void setText(QLineEdit* field, const std::string& text) {
     if (field->text() == wanted) return;
     const QSignalBlocker quiet(field);
     field->setText(wanted);
+}
+
+void frame(QDialog* dialog, const std::string& title, std::function<void()> closed) {
+    dialog->setWindowTitle(QString::fromStdString(title));
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QObject::connect(dialog, &QDialog::finished, dialog, [closed = std::move(closed)] { closed(); });
+}
+
+void DestinationControls::buildDestination(QWidget* parent, QRect eftAt) {
+    label(parent, "Destination:", {10, 10, 80, 20});
+    EFT = lineEdit(parent, eftAt, 0);
+    BankList = bankList(parent, {10, 38, 330, 168});
+    DestID = label(parent, "-", {356, 10, 251, 20});
+    label(parent, "Name:", {356, 38, 80, 18});
+    NameText = lineEdit(parent, {356, 58, 251, 22}, WriteDialogCommon::kNameCharacters);
+}
+
+void DestinationControls::buildButtons(QWidget* parent) {
+    CancelB = button(parent, "Cancel", {440, 178, 80, 26});
+    WriteB = button(parent, "Write", {527, 178, 80, 26});
+    WriteB->setDefault(true);
+}
+
+void DestinationControls::showDestination(int selectedRow, const std::string& typedId, const std::string& name,
+                                          const std::string& destId, bool writing) {
+    selectRow(BankList, selectedRow);
+    setText(EFT, typedId);
+    setText(NameText, name);
+    DestID->setText(QString::fromStdString(destId));
+    WriteB->setEnabled(!writing);
 }
 
 }  // namespace WriteDialogWidgets

@@ -4,10 +4,12 @@
 
 #include <QRect>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 class QComboBox;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,5 +32,50 @@ void fillCombo(QComboBox* combo, const std::vector<std::string>& entries, int in
 void selectRow(QTreeWidget* list, int row);
 // The field shows the text, its cursor kept where the user left it when the text is the same.
 void setText(QLineEdit* field, const std::string& text);
+
+// The dialog's frame: the title, a close box only, and `closed` run whenever the dialog finishes.
+void frame(QDialog* dialog, const std::string& title, std::function<void()> closed);
+
+// Keeps the one open dialog of kind D: a member of the dialog, declared after its model, so it is
+// set once the model is made and cleared before the model goes.
+template <class D>
+class OpenDialog {
+public:
+    explicit OpenDialog(D* dialog) : dialog_(dialog) { slot() = dialog; }
+    ~OpenDialog() {
+        if (slot() == dialog_) slot() = nullptr;
+    }
+    OpenDialog(const OpenDialog&) = delete;
+    OpenDialog& operator=(const OpenDialog&) = delete;
+    // The open dialog, or nullptr.
+    static D* current() { return slot(); }
+
+private:
+    static D*& slot() {
+        static D* open = nullptr;
+        return open;
+    }
+    D* dialog_;
+};
+
+// The destination and name controls and the two buttons both write dialogs hold at the same places.
+struct DestinationControls {
+    QLineEdit* EFT = nullptr;
+    QTreeWidget* BankList = nullptr;
+    QLabel* DestID = nullptr;
+    QLineEdit* NameText = nullptr;
+    QPushButton* CancelB = nullptr;
+    QPushButton* WriteB = nullptr;
+
+    // The "Destination:" caption, the typed id field at `eftAt`, the list, the destination label
+    // and the name field with its caption, made in this order (the order Tab goes through them).
+    void buildDestination(QWidget* parent, QRect eftAt);
+    // Cancel, then Write, the default button.
+    void buildButtons(QWidget* parent);
+    // Shows the list's selection, the typed id, the name and the destination; Write is off while a
+    // write waits for its answer.
+    void showDestination(int selectedRow, const std::string& typedId, const std::string& name, const std::string& destId,
+                         bool writing);
+};
 
 }  // namespace WriteDialogWidgets

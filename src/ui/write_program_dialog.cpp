@@ -1,7 +1,6 @@
 #include "ui/write_program_dialog.h"
 
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -9,52 +8,32 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "ui/write_dialog_common.h"
 #include "ui/write_dialog_widgets.h"
 
 namespace WritePRG {
 
-namespace {
-
-Dialog* theDialog = nullptr;
-
-}  // namespace
-
-Dialog* openDialog() { return theDialog; }
+Dialog* openDialog() { return WriteDialogWidgets::OpenDialog<Dialog>::current(); }
 
 Dialog::Dialog(QWidget* parent)
     : QDialog(parent), model_({[this] { sync(); }, [this] { accept(); }}) {
-    theDialog = this;
-    setWindowTitle(QString::fromStdString(kTitle));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    WriteDialogWidgets::frame(this, kTitle, [this] { model_.Event_Close(); });
     build();
     connectControls();
-    connect(this, &QDialog::finished, this, [this] { model_.Event_Close(); });
 }
 
-Dialog::~Dialog() {
-    model_.Event_Close();
-    if (theDialog == this) theDialog = nullptr;
-}
+Dialog::~Dialog() { model_.Event_Close(); }
 
 void Dialog::build() {
     using namespace WriteDialogWidgets;
     setFixedSize(kWidth, kHeight);
-    label(this, "Destination:", {10, 10, 80, 20});
     BankMenu = new QComboBox(this);
     BankMenu->setGeometry(90, 8, 170, 22);
-    EFT = lineEdit(this, {268, 8, 72, 22}, 0);
-    BankList = bankList(this, {10, 38, 330, 168});
-    DestID = label(this, "-", {356, 10, 251, 20});
-    label(this, "Name:", {356, 38, 80, 18});
-    NameText = lineEdit(this, {356, 58, 251, 22}, WriteDialogCommon::kNameCharacters);
+    buildDestination(this, {268, 8, 72, 22});
     label(this, "Category:", {356, 88, 80, 18});
     CatMainMenu = new QComboBox(this);
     CatMainMenu->setGeometry(356, 108, 251, 22);
     MoreB = button(this, "Usage", {356, 178, 76, 26});
-    CancelB = button(this, "Cancel", {440, 178, 80, 26});
-    WriteB = button(this, "Write", {527, 178, 80, 26});
-    WriteB->setDefault(true);
+    buildButtons(this);
     pbAR = new QProgressBar(this);
     pbAR->setGeometry(46, 222, 525, 6);
     pbAR->setTextVisible(false);
@@ -91,19 +70,20 @@ void Dialog::connectControls() {
     connect(CancelB, &QPushButton::clicked, this, [this] { reject(); });
 }
 
-void Dialog::Open(int id, int type, const std::string& name, int category) {
+void Dialog::fill(int id, int type, const std::string& name, int category) {
     model_.ShowMe(id, type, name, category);
     MoreB->show();
     RefreshB->show();
     sync();
+}
+
+void Dialog::Open(int id, int type, const std::string& name, int category) {
+    fill(id, type, name, category);
     show();
 }
 
 void Dialog::ShowMe(int id, int type, const std::string& name, int category) {
-    model_.ShowMe(id, type, name, category);
-    MoreB->show();
-    RefreshB->show();
-    sync();
+    fill(id, type, name, category);
     exec();
 }
 
@@ -122,14 +102,10 @@ void Dialog::sync() {
     fillCombo(BankMenu, model_.BankMenu, model_.bankIndex);
     fillCombo(CatMainMenu, model_.CatMainMenu, model_.catIndex);
     if (shownRows_ != model_.rowsVersion) fillList();
-    selectRow(BankList, model_.selectedRow);
-    setText(EFT, model_.EFT);
-    setText(NameText, model_.NameText);
-    DestID->setText(QString::fromStdString(model_.DestID));
+    showDestination(model_.selectedRow, model_.EFT, model_.NameText, model_.DestID, model_.writing);
     EditF->setPlainText(QString::fromStdString(model_.EditF));
     pbAR->setMaximum(std::max(model_.barMaximum, 1));
     pbAR->setValue(std::min(model_.barValue, pbAR->maximum()));
-    WriteB->setEnabled(!model_.writing);
     if (height() != model_.height) setFixedSize(kWidth, model_.height);
     syncing_ = false;
 }

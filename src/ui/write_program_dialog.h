@@ -7,19 +7,17 @@
 
 #include <string>
 
+#include "ui/write_dialog_widgets.h"
 #include "ui/write_program_model.h"
 
 class QComboBox;
-class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QTreeWidget;
 
 namespace WritePRG {
 
-class Dialog : public QDialog {
+class Dialog : public QDialog, public WriteDialogWidgets::DestinationControls {
 public:
     explicit Dialog(QWidget* parent = nullptr);
     ~Dialog() override;
@@ -31,14 +29,8 @@ public:
 
     Model& model() { return model_; }
     QComboBox* BankMenu = nullptr;
-    QLineEdit* EFT = nullptr;
-    QTreeWidget* BankList = nullptr;
-    QLabel* DestID = nullptr;
-    QLineEdit* NameText = nullptr;
     QComboBox* CatMainMenu = nullptr;
     QPushButton* MoreB = nullptr;
-    QPushButton* CancelB = nullptr;
-    QPushButton* WriteB = nullptr;
     QProgressBar* pbAR = nullptr;
     QPlainTextEdit* EditF = nullptr;
     QPushButton* RefreshB = nullptr;
@@ -46,10 +38,12 @@ public:
 private:
     void build();
     void connectControls();
+    void fill(int id, int type, const std::string& name, int category);
     void sync();
     void fillList();
 
     Model model_;
+    WriteDialogWidgets::OpenDialog<Dialog> open_{this};
     int shownRows_ = -1;
     bool syncing_ = false;
 };

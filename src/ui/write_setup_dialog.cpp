@@ -8,49 +8,28 @@
 
 #include <utility>
 
-#include "ui/write_dialog_common.h"
 #include "ui/write_dialog_widgets.h"
 
 namespace WriteSTP {
 
-namespace {
-
-Dialog* theDialog = nullptr;
-
-}  // namespace
-
-Dialog* openDialog() { return theDialog; }
+Dialog* openDialog() { return WriteDialogWidgets::OpenDialog<Dialog>::current(); }
 
 Dialog::Dialog(QWidget* parent, std::function<void(int)> selectInGrid)
     : QDialog(parent), model_({[this] { sync(); }, [this] { accept(); }, std::move(selectInGrid)}) {
-    theDialog = this;
-    setWindowTitle(QString::fromStdString(kTitle));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    WriteDialogWidgets::frame(this, kTitle, [this] { model_.Event_Close(); });
     build();
     connectControls();
-    connect(this, &QDialog::finished, this, [this] { model_.Event_Close(); });
 }
 
-Dialog::~Dialog() {
-    model_.Event_Close();
-    if (theDialog == this) theDialog = nullptr;
-}
+Dialog::~Dialog() { model_.Event_Close(); }
 
 void Dialog::build() {
-    using namespace WriteDialogWidgets;
     setFixedSize(kWidth, kHeight);
-    label(this, "Destination:", {10, 10, 80, 20});
-    EFT = lineEdit(this, {90, 8, 80, 22}, 0);
-    BankList = bankList(this, {10, 38, 330, 168});
-    DestID = label(this, "-", {356, 10, 251, 20});
+    buildDestination(this, {90, 8, 80, 22});
     QFont bold = DestID->font();
     bold.setBold(true);
     DestID->setFont(bold);
-    label(this, "Name:", {356, 38, 80, 18});
-    NameText = lineEdit(this, {356, 58, 251, 22}, WriteDialogCommon::kNameCharacters);
-    CancelB = button(this, "Cancel", {440, 178, 80, 26});
-    WriteB = button(this, "Write", {527, 178, 80, 26});
-    WriteB->setDefault(true);
+    buildButtons(this);
 }
 
 void Dialog::connectControls() {
@@ -99,13 +78,8 @@ void Dialog::ShowMe(int id, int type, const std::string& name, int category) {
 }
 
 void Dialog::sync() {
-    using namespace WriteDialogWidgets;
     syncing_ = true;
-    selectRow(BankList, model_.selectedRow);
-    setText(EFT, model_.EFT);
-    setText(NameText, model_.NameText);
-    DestID->setText(QString::fromStdString(model_.DestID));
-    WriteB->setEnabled(!model_.writing);
+    showDestination(model_.selectedRow, model_.EFT, model_.NameText, model_.DestID, model_.writing);
     syncing_ = false;
 }
 

@@ -7,16 +7,12 @@
 #include <functional>
 #include <string>
 
+#include "ui/write_dialog_widgets.h"
 #include "ui/write_setup_model.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTreeWidget;
 
 namespace WriteSTP {
 
-class Dialog : public QDialog {
+class Dialog : public QDialog, public WriteDialogWidgets::DestinationControls {
 public:
     // `selectInGrid` selects a written setup in the main window's setup grid.
     explicit Dialog(QWidget* parent = nullptr, std::function<void(int)> selectInGrid = {});
@@ -28,12 +24,6 @@ public:
     void Open(int id, int type, const std::string& name, int category);
 
     Model& model() { return model_; }
-    QLineEdit* EFT = nullptr;
-    QTreeWidget* BankList = nullptr;
-    QLabel* DestID = nullptr;
-    QLineEdit* NameText = nullptr;
-    QPushButton* CancelB = nullptr;
-    QPushButton* WriteB = nullptr;
 
 private:
     void build();
@@ -42,6 +32,7 @@ private:
     void sync();
 
     Model model_;
+    WriteDialogWidgets::OpenDialog<Dialog> open_{this};
     bool syncing_ = false;
 };
 

@@ -1,0 +1,65 @@
+#pragma once
+// What the progress window and the wait window share: a frameless dialog, deleted when it closes,
+// whose status line (point size 11, reading "-") and progress bar (0 to 100, no text) show what
+// its transaction hands the view; one window of a kind is open at a time.
+
+#include <QDialog>
+#include <QPointer>
+#include <QRect>
+
+#include <string>
+
+#include "editing/window_transaction.h"
+#include "platform/notices.h"
+
+class QLabel;
+class QProgressBar;
+
+namespace TransactionWindowBase {
+
+class Base : public QDialog, public TransactionWindows::WindowView {
+public:
+    QLabel* Stat = nullptr;
+    QProgressBar* PBar = nullptr;
+
+    void SetStatusText(const std::string& text) override;
+    void SetBarMaximum(int maximum) override;
+    void SetBarValue(int value) override;
+
+protected:
+    // A window of `size` with the status line and the bar at their places.
+    Base(QSize size, QRect statAt, QRect barAt);
+    // True the first time only, so that a window closes once.
+    bool startClosing();
+
+private:
+    bool closing_ = false;
+};
+
+// The open window of kind W, or nullptr.
+template <class W>
+QPointer<W>& openWindow() {
+    static QPointer<W> window;
+    return window;
+}
+
+// A window still open from an earlier use (showing why it failed) makes way for a new one, which
+// becomes the open window.
+template <class W>
+W* freshWindow() {
+    if (W* old = openWindow<W>()) old->logic().Cancel();
+    auto* window = new W;
+    openWindow<W>() = window;
+    return window;
+}
+
+// Runs the window modally; its step's problem is shown once, here at the window's end.
+template <class W>
+void runModal(W* opened) {
+    QPointer<W> window = opened;
+    if (!window) return;
+    window->exec();
+    if (window && !window->logic().StepOutcome()) platform::notices().add(window->logic().StepOutcome().text());
+}
+
+}  // namespace TransactionWindowBase
