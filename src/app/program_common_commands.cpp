@@ -3,6 +3,7 @@
 #include "app/navigation_windows.h"
 #include "app/status_line.h"
 #include "editing/layer_menu_actions.h"
+#include "editors/program/controller_slider_window.h"
 #include "model/change_hub.h"
 #include "platform/problem.h"
 
@@ -16,7 +17,11 @@ void ProgramCommonCommandsApp::PopProgComEdit(int, int, int) {
     showStatus(editorNotThereYet("The program Edit menu"));
 }
 
-void ProgramCommonCommandsApp::ShowControls() { showStatus(editorNotThereYet("The program controls window")); }
+void ProgramCommonCommandsApp::ShowControls() {
+    ControllerSliderWindow& window = SlidWin();
+    window.raise();
+    window.activateWindow();
+}
 
 void ProgramCommonCommandsApp::ShowKeyZones() { showStatus(editorNotThereYet("The key-zone overview")); }
 

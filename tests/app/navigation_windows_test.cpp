@@ -10,6 +10,7 @@
 #include "app/navigation_windows.h"
 #include "app/qt_app_windows.h"
 #include "app/status_line.h"
+#include "editors/program/controller_slider_window.h"
 #include "editors/program/program_common_window.h"
 #include "widgets/drawn_button.h"
 #include "app_fixture.h"
@@ -88,10 +89,24 @@ TEST_F(NavigationWindowsTest, TheCommonPageButtonsOfWindowsNotBuiltYetSayWhichIn
     RecordingStatusLine status;
     changeHub().attach<app::StatusLine>(&status);
     ProgCommonWindow& page = PrgCOMM();
-    for (int index : {4, 7, 8, 11}) page.button(index)->handlers.Click(*page.button(index));
-    EXPECT_EQ(status.texts, (Calls{"The program controls window is not there yet.",
-                                   "The key-zone overview is not there yet.", "The layer mixer is not there yet.",
+    for (int index : {7, 8, 11}) page.button(index)->handlers.Click(*page.button(index));
+    EXPECT_EQ(status.texts, (Calls{"The key-zone overview is not there yet.", "The layer mixer is not there yet.",
                                    "The layer monitor is not there yet."}));
+    changeHub().detach<app::StatusLine>(&status);
+}
+
+TEST_F(NavigationWindowsTest, TheCommonPageControlsButtonOpensTheOneControlsWindow) {
+    RecordingStatusLine status;
+    changeHub().attach<app::StatusLine>(&status);
+    ProgCommonWindow& page = PrgCOMM();
+    page.button(4)->handlers.Click(*page.button(4));
+    ASSERT_TRUE(SlidWinExists());
+    ControllerSliderWindow* first = &SlidWin();
+    EXPECT_TRUE(first->isVisible());
+    page.button(4)->handlers.Click(*page.button(4));
+    EXPECT_EQ(&SlidWin(), first) << "one instance";
+    EXPECT_TRUE(status.texts.empty());
+    releaseSlidWin();
     changeHub().detach<app::StatusLine>(&status);
 }
 
