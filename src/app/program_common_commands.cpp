@@ -3,6 +3,8 @@
 #include "app/navigation_windows.h"
 #include "app/status_line.h"
 #include "editing/layer_menu_actions.h"
+#include "editors/program/key_zones_window.h"
+#include "editors/program/program_common_window.h"
 #include "model/change_hub.h"
 #include "platform/problem.h"
 
@@ -18,7 +20,18 @@ void ProgramCommonCommandsApp::PopProgComEdit(int, int, int) {
 
 void ProgramCommonCommandsApp::ShowControls() { showStatus(editorNotThereYet("The program controls window")); }
 
-void ProgramCommonCommandsApp::ShowKeyZones() { showStatus(editorNotThereYet("The key-zone overview")); }
+// The rows come from the page's layer summary, read anew on every press of "K-Zones".
+void ProgramCommonCommandsApp::ShowKeyZones() {
+    if (!PrgCOMMExists()) return;
+    KeyZones& window = keyZonesWindow();
+    window.ShowMe("L", *PrgCOMM().LSUM());
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+// The layer monitor and the layer mixer are not built; the key zones window is.
+void ProgramCommonCommandsApp::CloseLayerTools() { closeKeyZones(); }
 
 void ProgramCommonCommandsApp::ShowLayerMixer(int) { showStatus(editorNotThereYet("The layer mixer")); }
 
@@ -36,6 +49,8 @@ void ProgramCommonCommandsApp::HandlerPopUpOne(int channel, int layer, int item)
     if (!platform::show(Layer_Menu_Module::HandlerPopUpOne(channel, layer, item))) return;
     if (item == kAddLayer) showStatus(editorNotThereYet("The layer import dialog"));
 }
+
+void ProgramCommonCommandsApp::PopOneLayer(int, int, int) { showStatus(editorNotThereYet("The layer menu")); }
 
 void attachProgramCommonCommands() {
     static ProgramCommonCommandsApp commands;

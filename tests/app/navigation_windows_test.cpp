@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <string>
 #include <vector>
 
@@ -10,6 +12,8 @@
 #include "app/navigation_windows.h"
 #include "app/qt_app_windows.h"
 #include "app/status_line.h"
+#include "editors/program/key_zones_window.h"
+#include "editors/program/layer_summary_panel.h"
 #include "editors/program/program_common_window.h"
 #include "widgets/drawn_button.h"
 #include "app_fixture.h"
@@ -88,11 +92,20 @@ TEST_F(NavigationWindowsTest, TheCommonPageButtonsOfWindowsNotBuiltYetSayWhichIn
     RecordingStatusLine status;
     changeHub().attach<app::StatusLine>(&status);
     ProgCommonWindow& page = PrgCOMM();
-    for (int index : {4, 7, 8, 11}) page.button(index)->handlers.Click(*page.button(index));
+    for (int index : {4, 8, 11}) page.button(index)->handlers.Click(*page.button(index));
     EXPECT_EQ(status.texts, (Calls{"The program controls window is not there yet.",
-                                   "The key-zone overview is not there yet.", "The layer mixer is not there yet.",
-                                   "The layer monitor is not there yet."}));
+                                   "The layer mixer is not there yet.", "The layer monitor is not there yet."}));
     changeHub().detach<app::StatusLine>(&status);
+
+    // "K-Zones" opens the key zones window on the summary's layers; the page's close closes it.
+    page.show();
+    page.LSUM()->Set_BLayers(3);
+    page.button(7)->handlers.Click(*page.button(7));
+    ASSERT_TRUE(keyZonesOpen());
+    EXPECT_EQ(keyZonesWindow().CCount, 4);
+    page.close();
+    QApplication::processEvents();
+    EXPECT_FALSE(keyZonesOpen());
 }
 
 }  // namespace
