@@ -1,5 +1,6 @@
 #include "app/program_common_commands.h"
 
+#include "app/layer_summary_notes.h"
 #include "app/navigation_windows.h"
 #include "app/status_line.h"
 #include "editing/layer_menu_actions.h"
@@ -55,6 +56,7 @@ void ProgramCommonCommandsApp::PopOneLayer(int, int, int) { showStatus(editorNot
 void attachProgramCommonCommands() {
     static ProgramCommonCommandsApp commands;
     changeHub().attach<ProgramCommonPage::ProgramCommonCommands>(&commands);
+    attachLayerSummaryNotes();
 }
 
 }  // namespace app

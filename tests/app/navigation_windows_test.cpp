@@ -15,6 +15,8 @@
 #include "editors/program/key_zones_window.h"
 #include "editors/program/layer_summary_panel.h"
 #include "editors/program/program_common_window.h"
+#include "ui/received_note_views.h"
+#include "widgets/note_indicator.h"
 #include "widgets/drawn_button.h"
 #include "app_fixture.h"
 #include "editing/navigation_commands.h"
@@ -106,6 +108,17 @@ TEST_F(NavigationWindowsTest, TheCommonPageButtonsOfWindowsNotBuiltYetSayWhichIn
     page.close();
     QApplication::processEvents();
     EXPECT_FALSE(keyZonesOpen());
+}
+
+TEST_F(NavigationWindowsTest, ReceivedNotesReachTheLayerSummaryStripWhileThePageIsOpen) {
+    auto* notes = changeHub().view<ZR5_MIDI_Module::LayerSummaryNotes>();
+    ASSERT_NE(notes, nullptr);
+    notes->set_Left(60);  // no page: nothing to show, nothing made
+    EXPECT_FALSE(PrgCOMMExists());
+    ProgCommonWindow& page = PrgCOMM();
+    page.show();
+    notes->set_Left(64);
+    EXPECT_EQ(page.LSUM()->NoteInd()->Key_Left, 64);
 }
 
 }  // namespace
