@@ -1,9 +1,12 @@
 #include "app/program_common_commands.h"
 
+#include "app/layer_summary_notes.h"
 #include "app/navigation_windows.h"
 #include "app/status_line.h"
 #include "editing/layer_menu_actions.h"
 #include "editors/program/controller_slider_window.h"
+#include "editors/program/key_zones_window.h"
+#include "editors/program/program_common_window.h"
 #include "model/change_hub.h"
 #include "platform/problem.h"
 
@@ -23,7 +26,18 @@ void ProgramCommonCommandsApp::ShowControls() {
     window.activateWindow();
 }
 
-void ProgramCommonCommandsApp::ShowKeyZones() { showStatus(editorNotThereYet("The key-zone overview")); }
+// The rows come from the page's layer summary, read anew on every press of "K-Zones".
+void ProgramCommonCommandsApp::ShowKeyZones() {
+    if (!PrgCOMMExists()) return;
+    KeyZones& window = keyZonesWindow();
+    window.ShowMe("L", *PrgCOMM().LSUM());
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+// The layer monitor and the layer mixer are not built; the key zones window is.
+void ProgramCommonCommandsApp::CloseLayerTools() { closeKeyZones(); }
 
 void ProgramCommonCommandsApp::ShowLayerMixer(int) { showStatus(editorNotThereYet("The layer mixer")); }
 
@@ -42,9 +56,12 @@ void ProgramCommonCommandsApp::HandlerPopUpOne(int channel, int layer, int item)
     if (item == kAddLayer) showStatus(editorNotThereYet("The layer import dialog"));
 }
 
+void ProgramCommonCommandsApp::PopOneLayer(int, int, int) { showStatus(editorNotThereYet("The layer menu")); }
+
 void attachProgramCommonCommands() {
     static ProgramCommonCommandsApp commands;
     changeHub().attach<ProgramCommonPage::ProgramCommonCommands>(&commands);
+    attachLayerSummaryNotes();
 }
 
 }  // namespace app

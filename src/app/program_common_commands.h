@@ -14,9 +14,10 @@ public:
     void ShowKeyZones() override;
     void ShowLayerMixer(int lastLayer) override;
     void ShowLayerMonitor() override;
-    void CloseLayerTools() override {}  // none of them can be open yet
+    void CloseLayerTools() override;
     void ShowModEdit(int width, int height) override;
     void HandlerPopUpOne(int channel, int layer, int item) override;
+    void PopOneLayer(int layer, int x, int y) override;
 };
 
 // The one instance, attached to the change hub when the application object is made.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <string>
 #include <vector>
 
@@ -11,7 +13,11 @@
 #include "app/qt_app_windows.h"
 #include "app/status_line.h"
 #include "editors/program/controller_slider_window.h"
+#include "editors/program/key_zones_window.h"
+#include "editors/program/layer_summary_panel.h"
 #include "editors/program/program_common_window.h"
+#include "ui/received_note_views.h"
+#include "widgets/note_indicator.h"
 #include "widgets/drawn_button.h"
 #include "app_fixture.h"
 #include "editing/navigation_commands.h"
@@ -89,10 +95,30 @@ TEST_F(NavigationWindowsTest, TheCommonPageButtonsOfWindowsNotBuiltYetSayWhichIn
     RecordingStatusLine status;
     changeHub().attach<app::StatusLine>(&status);
     ProgCommonWindow& page = PrgCOMM();
-    for (int index : {7, 8, 11}) page.button(index)->handlers.Click(*page.button(index));
-    EXPECT_EQ(status.texts, (Calls{"The key-zone overview is not there yet.", "The layer mixer is not there yet.",
-                                   "The layer monitor is not there yet."}));
+    for (int index : {8, 11}) page.button(index)->handlers.Click(*page.button(index));
+    EXPECT_EQ(status.texts, (Calls{"The layer mixer is not there yet.", "The layer monitor is not there yet."}));
     changeHub().detach<app::StatusLine>(&status);
+
+    // "K-Zones" opens the key zones window on the summary's layers; the page's close closes it.
+    page.show();
+    page.LSUM()->Set_BLayers(3);
+    page.button(7)->handlers.Click(*page.button(7));
+    ASSERT_TRUE(keyZonesOpen());
+    EXPECT_EQ(keyZonesWindow().CCount, 4);
+    page.close();
+    QApplication::processEvents();
+    EXPECT_FALSE(keyZonesOpen());
+}
+
+TEST_F(NavigationWindowsTest, ReceivedNotesReachTheLayerSummaryStripWhileThePageIsOpen) {
+    auto* notes = changeHub().view<ZR5_MIDI_Module::LayerSummaryNotes>();
+    ASSERT_NE(notes, nullptr);
+    notes->set_Left(60);  // no page: nothing to show, nothing made
+    EXPECT_FALSE(PrgCOMMExists());
+    ProgCommonWindow& page = PrgCOMM();
+    page.show();
+    notes->set_Left(64);
+    EXPECT_EQ(page.LSUM()->NoteInd()->Key_Left, 64);
 }
 
 TEST_F(NavigationWindowsTest, TheCommonPageControlsButtonOpensTheOneControlsWindow) {

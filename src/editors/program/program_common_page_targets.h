@@ -42,6 +42,8 @@ public:
     // Layer_Menu_Module.HandlerPopUpOne(channel, layer, item): 5 removes the layer, 8 adds a new
     // default layer, 9 duplicates the layer.
     virtual void HandlerPopUpOne(int channel, int layer, int item) = 0;
+    // Layer_Menu_Module.PopOneLayer(layer, x, y): the per-layer pop-up menu at the screen point.
+    virtual void PopOneLayer(int /*layer*/, int /*x*/, int /*y*/) {}
 };
 
 }  // namespace ProgramCommonPage

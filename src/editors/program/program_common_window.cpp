@@ -151,6 +151,7 @@ void ProgCommonWindow::attachViews() {
     });
     hub.attach<LayerSummary::View>(lsum_);
     hub.attach<LayerSummary::Tiles>(lsum_);
+    hub.attach<Layer_Module::LayerSoloMuteTiles>(lsum_);
     attached_ = true;
 }
 
@@ -162,6 +163,7 @@ void ProgCommonWindow::detachViews() {
     commonEdits_ = Subscription();
     hub.detach<LayerSummary::View>(lsum_);
     hub.detach<LayerSummary::Tiles>(lsum_);
+    hub.detach<Layer_Module::LayerSoloMuteTiles>(lsum_);
     attached_ = false;
 }
 

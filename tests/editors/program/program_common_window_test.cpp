@@ -11,6 +11,7 @@
 #include "editors/program/common_fx_panel.h"
 #include "editors/program/common_params_panel.h"
 #include "editors/program/layer_summary_panel.h"
+#include "widgets/edit/layer_summary_tile.h"
 #include "editors/program/program_common_window.h"
 #include "model/change_hub.h"
 #include "model/layer_summary_view.h"
@@ -93,7 +94,7 @@ TEST_F(ProgramCommonWindow, IsThePageTheProgramDisplayFillsWhileOpen) {
     changeHub().view<LayerSummary::Tiles>()->Set_NameCap(1, "Choir");
     changeHub().view<LayerSummary::View>()->Set_BLayers(1);
     EXPECT_EQ(page.LSUM()->names(), (std::vector<std::string>{"Strings", "Choir"}));
-    EXPECT_EQ(page.LSUM()->LYR(1)->Caption, "2 Choir");
+    EXPECT_EQ(page.LSUM()->LYR(1)->CapName, "Choir");
     EXPECT_TRUE(page.LSUM()->LYR(1)->isVisible());
     EXPECT_FALSE(page.LSUM()->LYR(2)->isVisible());
 

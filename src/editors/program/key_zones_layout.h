@@ -1,0 +1,32 @@
+#pragma once
+// The key zones window's sizes for a number of rows, without Qt: the range editor is 596 px wide
+// and rows x 17 + 42 high, the window wraps it and the OK button sits under it.
+
+namespace KeyZonesLayout {
+
+inline constexpr int kEditorLeft = 35;
+inline constexpr int kEditorWidth = 596;
+inline constexpr int kNumbersWidth = 31;
+inline constexpr int kNumberX = 7;
+inline constexpr int kFirstBaseline = 52;
+inline constexpr int kRowPitch = 17;
+inline constexpr int kOkLeft = 515;
+inline constexpr int kOkWidth = 52;
+inline constexpr int kOkHeight = 18;
+
+struct Sizes {
+    int editorHeight;
+    int windowWidth;
+    int windowHeight;
+    int okTop;
+};
+
+constexpr Sizes sizesFor(int rows) {
+    const int editorHeight = rows * kRowPitch + 42;
+    return {editorHeight, kEditorWidth + kEditorLeft, editorHeight + 46, editorHeight + 14};
+}
+
+// The baseline of row i's number, level with the row.
+constexpr int numberBaseline(int row) { return kFirstBaseline + kRowPitch * row; }
+
+}  // namespace KeyZonesLayout
