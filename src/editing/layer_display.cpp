@@ -12,7 +12,7 @@
 #include "model/program_categories.h"
 #include "model/program_in_edit.h"
 #include "params/dsp/dsp_function_captions.h"
-#include "params/tables/program_value_arrays.h"
+#include "params/tables/received_program_sections.h"
 
 namespace ProgramDisplay {
 

@@ -14,7 +14,7 @@
 #include "model/program_categories.h"
 #include "model/program_in_edit.h"
 #include "params/labels/bank_number_text.h"
-#include "params/tables/program_value_arrays.h"
+#include "params/tables/received_program_sections.h"
 
 namespace ProgramDisplay {
 
@@ -93,15 +93,18 @@ void Display_Common(int channel) {
 }
 
 void Display_QH7(int channel) {
-    if (editProgram(channel) == nullptr) return;
-    // There is no organ-mode value array yet: the organ-mode block stays in the program (DAT_K),
-    // where an organ-mode editor reads it. The next section of the chain is asked for.
+    const ZR5ProgClass* program = editProgram(channel);
+    if (program == nullptr) return;
+    // A section too short to read is reported once and not shown; the chain goes on with the next
+    // section all the same.
+    (void)platform::notify(New_ProgramModule::APL_QH7Layer(channel, program->DAT_K));
     if (channel == editState().CUR_CHANNEL) (void)DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, 0);  // sent at once
 }
 
 void Display_VPT(int channel) {
     const ZR5ProgClass* program = editProgram(channel);
     if (program == nullptr || !program->QH7on) return;
+    (void)platform::notify(New_ProgramModule::APL_QH7Layer_VP(channel, program->DAT_K));
     auto* organ = changeHub().view<OrganEditor>();
     if (organ == nullptr || channel != editState().CUR_CHANNEL) return;
     organ->DisplayLayer(program->LAY_X[0]->DAT_L);

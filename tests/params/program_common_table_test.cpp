@@ -228,8 +228,9 @@ TEST_F(ProgramCommonTableTest, GlobalsSwitchShowsTheGlobalRowsInPlaceOfTheLayerR
     };
     New_ProgramModule::PRG_COM_SET(0, 100, 1);
     expectGlobals(true);
-    New_ProgramModule::PRG_COM_SET(0, 100, 2);  // only 1 counts as on
-    expectGlobals(false);
+    New_ProgramModule::PRG_COM_SET(0, 100, 0);
+    New_ProgramModule::PRG_COM_SET(0, 100, 2);  // any non-zero value is on, as GlobalsON reads it
+    expectGlobals(true);
     New_ProgramModule::PRG_COM_SET(0, 100, 1);
     New_ProgramModule::PRG_COM_SET(0, 100, 0);
     expectGlobals(false);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "params/tables/program_layouts.h"
+#include "params/tables/received_program_sections.h"
 #include "program_tables_fixture.h"
 
 namespace program_tables_test {

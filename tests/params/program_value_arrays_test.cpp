@@ -3,9 +3,12 @@
 // indices outside the arrays.
 
 #include <stdexcept>
+#include <utility>
 
 #include "program_tables_fixture.h"
 #include "params/parameter_state.h"
+#include "params/tables/drawbar_positions.h"
+#include "params/tables/organ_virtual_entries.h"
 
 namespace program_tables_test {
 namespace {
@@ -99,6 +102,47 @@ TEST_F(ProgramValueArraysTest, XPoseDrawsWithTheBoundsOfItsLayer) {
     xpose.ImageX(6, 3);
     EXPECT_EQ(xpose.Min, -128);
     EXPECT_EQ(xpose.Max, 127);
+}
+
+TEST_F(ProgramValueArraysTest, StepsSetsTheDrawbarBound) {
+    parameterState().PRG_QH7_MAX_8[4] = 8;
+    PRG_QH7_SET(4, 8, 0);
+    EXPECT_EQ(parameterState().PRG_QH7_MAX_8[4], 127);
+    PRG_QH7_SET(4, 8, 2);  // no such mode: the bound stays
+    EXPECT_EQ(parameterState().PRG_QH7_MAX_8[4], 127);
+    EXPECT_EQ(parameterState().PRG_QH7[4][8], 2);
+    PRG_QH7_SET(4, 8, 1);
+    EXPECT_EQ(parameterState().PRG_QH7_MAX_8[4], 8);
+    EXPECT_EQ(parameterState().PRG_QH7_MAX_8[5], 0);  // another channel is not touched
+    PRG_QH7_SET(4, 72, 200);                          // stored unclamped
+    EXPECT_EQ(parameterState().PRG_QH7[4][72], 200);
+
+    EXPECT_THROW(PRG_QH7_SET(16, 8, 1), std::out_of_range);
+    EXPECT_THROW(PRG_QH7_SET(0, 1001, 1), std::out_of_range);
+}
+
+TEST_F(ProgramValueArraysTest, DrawbarPositionsAndValues) {
+    const int setValues[] = {0, 21, 35, 49, 63, 77, 92, 107, 127};
+    for (int n = 0; n <= 8; ++n) {
+        EXPECT_EQ(Drawbar_8_Value_Set(n), setValues[n]) << n;
+        EXPECT_EQ(Drawbar_8_Value_Get(Drawbar_8_Value_Set(n)), n) << n;
+    }
+    EXPECT_EQ(Drawbar_8_Value_Set(9), 127);
+    EXPECT_EQ(Drawbar_8_Value_Set(-1), 127);
+    const std::pair<int, int> gets[] = {{-5, 0}, {13, 0},  {14, 1},  {27, 1},  {28, 2},  {83, 5},
+                                        {84, 6}, {99, 6},  {100, 7}, {113, 7}, {114, 8}, {127, 8}, {300, 8}};
+    for (const auto& [value, position] : gets) EXPECT_EQ(Drawbar_8_Value_Get(value), position) << value;
+}
+
+TEST_F(ProgramValueArraysTest, OrganEntriesAndVibratoChorusSelector) {
+    const std::pair<int, int> entries[] = {{72, 1}, {73, 3}, {74, 5}, {80, 11}, {9, 20}, {12, 21}, {43, 19},
+                                           {46, 16}, {68, 25}, {69, 26}, {70, 24}, {71, 255}, {0, 255}};
+    for (const auto& [parameter, entry] : entries) EXPECT_EQ(QH7_Module::VP_QH7_Map(parameter), entry) << parameter;
+    const std::pair<int, int> selectors[] = {{-1, 0}, {21, 0}, {22, 1}, {42, 1}, {43, 2}, {63, 2}, {64, 3},
+                                             {84, 3}, {85, 4}, {105, 4}, {106, 5}, {127, 5}, {128, 0}};
+    for (const auto& [value, index] : selectors) EXPECT_EQ(QH7_Module::VibChorSelect_get(value), index) << value;
+    const std::pair<int, int> values[] = {{0, 0}, {1, 25}, {2, 50}, {3, 75}, {4, 100}, {5, 127}, {6, 0}};
+    for (const auto& [index, value] : values) EXPECT_EQ(QH7_Module::VibChorSelect_set(index), value) << index;
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
 #include "params/tables/master_parameter_table.h"
-#include "params/tables/program_layouts.h"
 #include "params/tables/program_page_controls.h"
 
 namespace New_ProgramModule {
@@ -21,6 +20,9 @@ constexpr int kSendDb = 120;       // send range 0..120 while its type is dB
 constexpr int kSendPercent = 100;  // 0..100 while it is %
 constexpr int kLowest = -128;
 constexpr int kHighest = 127;
+constexpr int kStepsParameter = 8;          // organ "Steps": nine drawbar positions or continuous
+constexpr int kStepDrawbarTop = 8;
+constexpr int kContinuousDrawbarTop = 127;
 
 bool inside(int i, int size) { return i >= 0 && i < size; }
 
@@ -58,9 +60,10 @@ void setVisible(std::initializer_list<int> elements, bool visible, bool common) 
 }
 
 // The Globals switch: the program-global ASR 2, LFO 2 and function 2 and 4 rows take the place of
-// the layer's own.
+// the layer's own. Any non-zero value is on, as the program's GlobalsON flag reads it, so that rows
+// labelled global always show their controls.
 void followGlobals(int value) {
-    const bool globals = value == 1;
+    const bool globals = value != 0;
     setVisible({61, 62, 63, 64, 65, 67, 68, 69, 71, 72, 73, 74, 75, 77, 78, 79}, globals, true);
     setVisible({91, 92, 93, 94, 95, 101, 102, 103, 104, 105, 113, 115, 117, 119, 121, 123}, !globals, false);
 }
@@ -133,22 +136,17 @@ void PRG_COM_SET(int channel, int parameter, int value) {
     }
 }
 
+void PRG_QH7_SET(int channel, int parameter, int value) {
+    check(inside(channel, kChannels) && inside(parameter, kOrganParameters), "PRG_QH7_SET");
+    parameterState().PRG_QH7[channel][parameter] = value;
+    if (parameter != kStepsParameter) return;
+    if (value == 1) parameterState().PRG_QH7_MAX_8[channel] = kStepDrawbarTop;
+    if (value == 0) parameterState().PRG_QH7_MAX_8[channel] = kContinuousDrawbarTop;
+}
+
 const ParameterDomains::ValueArrays& programValueArrays() {
     static const Arrays arrays;
     return arrays;
-}
-
-void APL_PrgCom(int channel, const std::array<int, kCommonParameters>& values) {
-    if (!inside(channel, kChannels)) return;
-    layOutForChannel(channel);
-    for (int p = 0; p < kCommonParameters; ++p) PRG_COM_SET(channel, p, values[static_cast<std::size_t>(p)]);
-}
-
-void APL_StdLayer(int channel, int layer, const std::array<int, 501>& values) {
-    if (!inside(channel, kChannels) || !inside(layer, kLayerCells)) return;
-    constexpr int kLevelView = 302;  // follows 76, which PRG_LAY_SET copies there
-    for (int p = 0; p < static_cast<int>(values.size()); ++p)
-        if (p != kLevelView) PRG_LAY_SET(channel, layer, p, values[static_cast<std::size_t>(p)]);
 }
 
 }  // namespace New_ProgramModule

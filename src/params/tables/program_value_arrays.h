@@ -30,21 +30,17 @@ using OrganValues = std::array<std::array<int, kOrganParameters>, kChannels>;
 // bounds. Throws std::out_of_range, storing nothing, when an index lies outside the arrays.
 void PRG_LAY_SET(int channel, int layer, int parameter, int value);
 
-// Stores a program-common value and keeps its dependents: 100 (Globals) shows the program-global
-// rows and hides the layer rows they replace, or the other way round; 176 and 177 set the send
-// bounds. Throws std::out_of_range, storing nothing, when an index lies outside the arrays.
+// Stores an organ-mode value and keeps its dependents: 8 (Steps) gives the drawbars the range 0..8
+// when 1 and 0..127 when 0. Throws std::out_of_range, storing nothing, when an index lies outside.
+void PRG_QH7_SET(int channel, int parameter, int value);
+
+// Stores a program-common value and keeps its dependents: 100 (Globals, on when non-zero) shows
+// the program-global rows and hides the layer rows they replace, or the other way round; 176 and 177
+// set the send bounds. Throws std::out_of_range, storing nothing, when an index lies outside the arrays.
 void PRG_COM_SET(int channel, int parameter, int value);
 
 // The arrays above and the master values (MST_PAR) as the parameter controls read them; nothing for
 // another array or an index outside an array.
 const ParameterDomains::ValueArrays& programValueArrays();
-
-// The expanded common parameters of a program (0..200) into the channel's common values, each
-// through PRG_COM_SET, after laying the shared rows out for the kind of the channel's program when it
-// is the current channel (program_layouts.h). A channel outside 0..15 changes nothing.
-void APL_PrgCom(int channel, const std::array<int, kCommonParameters>& values);
-// The values of a layer (by layer parameter number 0..500) into the channel's display values of
-// that layer (0..32), each through PRG_LAY_SET. A channel or layer outside the arrays changes nothing.
-void APL_StdLayer(int channel, int layer, const std::array<int, 501>& values);
 
 }  // namespace New_ProgramModule
