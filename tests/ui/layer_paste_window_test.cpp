@@ -11,6 +11,8 @@
 #include "model/object_store.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
+#include "params/parameter_control_fixture.h"
+#include "params/parameter_state.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
 #include "ui/layer_paste_dialog.h"
@@ -89,6 +91,31 @@ TEST_F(LayerPasteWindowTest, EscapeClosesImportMode) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(WinCopyLayer::existing(), nullptr);
     EXPECT_FALSE(changeHub().isOpen<LayerTiles::CopyLayerDialog>());
+}
+
+// Keys the dialog does not take step the active control of the current channel and layer, not
+// those of channel 1, layer 1.
+class LayerPasteWindowKeys : public parameter_control_test::ParameterControlTest {};
+
+TEST_F(LayerPasteWindowKeys, ArrowStepsTheActiveControlOfTheCurrentLayer) {
+    auto& page = pageFor(ParameterDomains::kLayer);
+    StSVirPRGCont control;
+    setUp(control, ParameterDomains::kLayer, StSVirPRGCont::kKnob, 60, 80, 0, 127);
+    control.mValue = 10;
+    control.EH_MouseMove(0, 3, 5, 5);
+    ASSERT_EQ(parameterState().STSACT, &control);
+    editState().CUR_CHANNEL = 5;
+    editState().CUR_LAYER = 3;
+    WinCopyLayer::ShowMe("X", 0, 0);
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(WinCopyLayer::existing(), &up);
+    delete WinCopyLayer::existing();
+    editState().CUR_CHANNEL = 0;
+    editState().CUR_LAYER = 0;
+    ASSERT_EQ(page.events.size(), 1U);
+    EXPECT_EQ(page.events[0].value, 11);
+    EXPECT_EQ(page.events[0].channel, 5);
+    EXPECT_EQ(page.events[0].layer, 3);
 }
 
 }  // namespace
