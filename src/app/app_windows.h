@@ -26,6 +26,8 @@ public:
     // The write-object dialog (modal) for a small object's bytes, its kind, id, target and name.
     virtual void WriteObj_ShowMe(int /*id*/, int /*kind*/, int /*target*/, const platform::ByteBuffer& /*data*/,
                                  const std::string& /*name*/) {}
+    // The layer paste dialog: "P" pastes into, "A" imports into layer `layer` of the channel's program.
+    virtual void WinCopyLayer_ShowMe(const std::string& /*mode*/, int /*channel*/, int /*layer*/) {}
     // The developer's parameter-test sliders in a mode.
     virtual void NRPNSliders_ShowMe(int /*mode*/) {}
     // The editors of the current channel's program, of one of its layers, and of the setup.

@@ -19,6 +19,7 @@
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "platform/problem.h"
+#include "ui/layer_paste_dialog.h"
 #include "ui/midi_setup_window.h"
 #include "ui/range_transfer_windows.h"
 #include "ui/write_object_dialog.h"
@@ -87,6 +88,10 @@ void QtAppWindows::WriteObj_ShowMe(int id, int kind, int target, const platform:
 }
 
 void QtAppWindows::NRPNSliders_ShowMe(int mode) { Devtools::NRPNSliders_ShowMe(mode); }
+
+void QtAppWindows::WinCopyLayer_ShowMe(const std::string& mode, int channel, int layer) {
+    ui::WinCopyLayer::ShowMe(mode, channel, layer);
+}
 
 void QtAppWindows::Change_Mode(int mode) { Win_Manage_Module::Change_Mode(mode); }
 

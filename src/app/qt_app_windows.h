@@ -15,6 +15,7 @@ public:
     void WriteObj_ShowMe(int id, int kind, int target, const platform::ByteBuffer& data,
                          const std::string& name) override;
     void NRPNSliders_ShowMe(int mode) override;
+    void WinCopyLayer_ShowMe(const std::string& mode, int channel, int layer) override;
     void Edit_Program(int channel, bool show) override;
     void Edit_Layer(int channel, int layer, bool show) override;
     void Edit_Setup(bool show) override;
