@@ -1,19 +1,21 @@
 #include "app/program_common_commands.h"
 
 #include "app/navigation_windows.h"
+#include "app/program_menu_windows.h"
 #include "app/status_line.h"
 #include "editing/layer_menu_actions.h"
+#include "editing/program_page_menus.h"
 #include "model/change_hub.h"
 #include "platform/problem.h"
 
 namespace app {
 
-void ProgramCommonCommandsApp::PopProgComFile(int, int, int) {
-    showStatus(editorNotThereYet("The program File menu"));
+void ProgramCommonCommandsApp::PopProgComFile(int channel, int x, int y) {
+    platform::show(Program_Menu_Module::PopProgComFile(channel, x, y));
 }
 
-void ProgramCommonCommandsApp::PopProgComEdit(int, int, int) {
-    showStatus(editorNotThereYet("The program Edit menu"));
+void ProgramCommonCommandsApp::PopProgComEdit(int channel, int x, int y) {
+    platform::show(Program_Menu_Module::PopProgComEdit(channel, x, y));
 }
 
 void ProgramCommonCommandsApp::ShowControls() { showStatus(editorNotThereYet("The program controls window")); }
@@ -28,18 +30,15 @@ void ProgramCommonCommandsApp::ShowModEdit(int, int) {
     showStatus(editorNotThereYet("The modulation-source editor"));
 }
 
-// Removing and adding run in the editing core; a refusal is shown once. The layer import dialog
-// that follows an added layer, and duplicating, are not built yet.
+// The per-layer actions run in the editing core; a refusal is shown once.
 void ProgramCommonCommandsApp::HandlerPopUpOne(int channel, int layer, int item) {
-    using namespace Layer_Menu_Module;
-    if (item == kDuplicateLayer) return showStatus(editorNotThereYet("Duplicating a layer"));
-    if (!platform::show(Layer_Menu_Module::HandlerPopUpOne(channel, layer, item))) return;
-    if (item == kAddLayer) showStatus(editorNotThereYet("The layer import dialog"));
+    platform::show(Layer_Menu_Module::HandlerPopUpOne(channel, layer, item));
 }
 
 void attachProgramCommonCommands() {
     static ProgramCommonCommandsApp commands;
     changeHub().attach<ProgramCommonPage::ProgramCommonCommands>(&commands);
+    attachProgramMenuWindows();
 }
 
 }  // namespace app
