@@ -2,8 +2,10 @@
 
 #include "app/layer_summary_notes.h"
 #include "app/navigation_windows.h"
+#include "app/program_menu_windows.h"
 #include "app/status_line.h"
 #include "editing/layer_menu_actions.h"
+#include "editing/program_page_menus.h"
 #include "editors/program/controller_slider_window.h"
 #include "editors/program/key_zones_window.h"
 #include "editors/program/program_common_window.h"
@@ -12,12 +14,12 @@
 
 namespace app {
 
-void ProgramCommonCommandsApp::PopProgComFile(int, int, int) {
-    showStatus(editorNotThereYet("The program File menu"));
+void ProgramCommonCommandsApp::PopProgComFile(int channel, int x, int y) {
+    platform::show(Program_Menu_Module::PopProgComFile(channel, x, y));
 }
 
-void ProgramCommonCommandsApp::PopProgComEdit(int, int, int) {
-    showStatus(editorNotThereYet("The program Edit menu"));
+void ProgramCommonCommandsApp::PopProgComEdit(int channel, int x, int y) {
+    platform::show(Program_Menu_Module::PopProgComEdit(channel, x, y));
 }
 
 void ProgramCommonCommandsApp::ShowControls() {
@@ -47,13 +49,9 @@ void ProgramCommonCommandsApp::ShowModEdit(int, int) {
     showStatus(editorNotThereYet("The modulation-source editor"));
 }
 
-// Removing and adding run in the editing core; a refusal is shown once. The layer import dialog
-// that follows an added layer, and duplicating, are not built yet.
+// The per-layer actions run in the editing core; a refusal is shown once.
 void ProgramCommonCommandsApp::HandlerPopUpOne(int channel, int layer, int item) {
-    using namespace Layer_Menu_Module;
-    if (item == kDuplicateLayer) return showStatus(editorNotThereYet("Duplicating a layer"));
-    if (!platform::show(Layer_Menu_Module::HandlerPopUpOne(channel, layer, item))) return;
-    if (item == kAddLayer) showStatus(editorNotThereYet("The layer import dialog"));
+    platform::show(Layer_Menu_Module::HandlerPopUpOne(channel, layer, item));
 }
 
 void ProgramCommonCommandsApp::PopOneLayer(int, int, int) { showStatus(editorNotThereYet("The layer menu")); }
@@ -62,6 +60,7 @@ void attachProgramCommonCommands() {
     static ProgramCommonCommandsApp commands;
     changeHub().attach<ProgramCommonPage::ProgramCommonCommands>(&commands);
     attachLayerSummaryNotes();
+    attachProgramMenuWindows();
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "editing/editing_state.h"
 #include "editing/layer_edit_menu.h"
 #include "editing/layer_page_window.h"
+#include "editing/program_page_menus.h"
 #include "editing/stored_object_commands.h"
 #include "editing/zone_paste.h"
 #include "files/algorithm_files.h"
@@ -59,24 +60,11 @@ platform::Outcome renameSetupHere() {
 
 // --- the program editors: the program in edit of the current channel ---
 platform::Outcome copyProgramInEdit() {
-    if (auto* progress = progressWindow()) {
-        progress->ShowRecR(kCopyProgramInEdit, kCopyProgramInEditKind, channel(), 0, 0);
-    } else {
-        Copy_Module::Copy_Program_Fun(channel(), 0, true);
-    }
+    Program_Menu_Module::CopyProgram(channel());
     return {};
 }
 
-platform::Outcome pasteProgramInEdit() {
-    const auto& buffer = editingState().Copy_Program;
-    if (buffer.empty() || buffer.front().empty()) return {};
-    ObjProgramClass copied;
-    ZR5ProgClass program;
-    if (!copied.U_Format_PRG(buffer.front()) || !copied.OK() || !program.CopyFrom_Obj(copied)) {
-        return platform::Outcome::failed("Nothing was pasted: the copied program could not be read.");
-    }
-    return ProgramInEditSends::Send(program, channel(), 0, true);
-}
+platform::Outcome pasteProgramInEdit() { return Program_Menu_Module::PasteProgram(channel()); }
 
 platform::Outcome writeProgram() {
     Write_Program();

@@ -55,6 +55,8 @@ struct EditingState {
     // The duplicate-layer buffer (the layer copy buffer's form) and the effect chain copy buffer.
     std::string Duplicate_Layer;
     std::vector<std::string> Copy_FXChain;
+    // The program-common copy buffer: a common section (name field and packed block), or empty.
+    std::string Copy_ProgCom;
 
     // ObjectSelect_Module: the copy buffers of the small object kinds' edit menu.
     ObjectSelect_Module::CopyBuffers objectCopies;

@@ -5,6 +5,7 @@
 
 #include "codec/object_kinds.h"
 #include "codec/tagged_records.h"
+#include "editing/copy_buffer_labels.h"
 #include "editing/editing_state.h"
 #include "editing/layer_paste.h"
 #include "midi/ports/midi_send.h"
@@ -109,10 +110,7 @@ std::vector<platform::MenuItem> layerEditMenu(int layer) {
     using namespace Layer_Menu_Module;
     const std::string& buffer = editingState().Copy_Layer;
     platform::MenuItem paste{"Paste Layer", kNoCommand, false};
-    if (!buffer.empty()) {
-        const std::string field = buffer.substr(0, std::min(buffer.size(), kNameField));
-        paste = {"Paste Layer " + field.substr(0, field.find('\0')), kPaste};
-    }
+    if (!buffer.empty()) paste = {"Paste Layer " + Copy_Module::BufferLabel(buffer), kPaste};
     return {
         {"Copy " + layerCaption(layer), kCopy},
         paste,

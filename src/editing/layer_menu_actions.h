@@ -1,20 +1,66 @@
 #pragma once
-// The per-layer actions of the layer menus, as far as the editing core runs them: removing a layer
-// and adding a new default layer at the end of a channel's program in edit. Duplicating a layer
-// needs the layer fetched from the instrument first and is not run here.
+// The layer menus: the File, Edit and MIDI pop-ups of the layer page and the pop-up on one layer
+// of the layer summary, each built afresh at every showing (platform menus as data), and their
+// handlers. Other windows call the handlers directly with an item of their choosing (the program
+// common page's Add, Remove and Duplicate buttons, the layer mixer), so the item numbers below are
+// part of this interface. Layers are 0-based; the menus show them counted from 1.
+//
+// Handlers ignore items they have no row for, and answer the problem an action meets for the
+// caller to show once. Off line a change goes into the editor's copy and nothing is sent.
 
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
 #include "platform/problem.h"
 
 namespace Layer_Menu_Module {
 
+// Items of the File and MIDI menus.
+inline constexpr int kSaveLayer = 1;
+inline constexpr int kLoadLayer = 2;
+inline constexpr int kReceiveLayer = 1;
+inline constexpr int kSendLayer = 2;
+
+// Items of the per-layer menu (the Edit menu's items are in layer_edit_menu.h).
+inline constexpr int kOneCopy = 1;
+inline constexpr int kOnePaste = 2;
+inline constexpr int kOnePasteFrom = 3;
+inline constexpr int kOneAddNew = 4;
 inline constexpr int kRemoveLayer = 5;
-inline constexpr int kAddLayer = 8;
+inline constexpr int kOneInitialize = 6;
+inline constexpr int kOnePasteAdd = 7;
+inline constexpr int kAddLayer = 8;  // "Import Layer", also the program common page's Add button
 inline constexpr int kDuplicateLayer = 9;
 
-// Runs item `item` for `layer` of the channel's program in edit: kRemoveLayer removes the layer
-// (the only layer is refused), kAddLayer appends the initial program's layer ("Cannot insert more
-// layers!" at 32; the layer argument is not used). Answers the refusal for the caller to show
-// once; another item does nothing.
+// Progress-window operation that reads a layer from the instrument and appends it as a new layer.
+inline constexpr int kDuplicateLayerCode = 4011;
+inline constexpr int kLayerKind = 205;
+
+// The layer paste dialog in import mode: the user fills the layer just added from a layer of
+// another program. A view of the change hub, attached by the application.
+class LayerImportWindow {
+public:
+    virtual ~LayerImportWindow() = default;
+    virtual void ShowImport(int channel, int layer) = 0;
+};
+
+std::vector<platform::MenuItem> FileItems(int layer);
+std::vector<platform::MenuItem> EditItems(int layer);
+std::vector<platform::MenuItem> MIDIItems(int layer);
+std::vector<platform::MenuItem> OneLayerItems(int layer);
+
+[[nodiscard]] platform::Outcome HandlerPopUpFile(int channel, int layer, int item);
+[[nodiscard]] platform::Outcome HandlerPopUpMIDI(int channel, int layer, int item);
+// Runs item `item` of the per-layer menu for `layer` of the channel's program in edit. Import
+// (kAddLayer) appends a new default layer and opens the import dialog on it; with 32 layers it is
+// refused ("Cannot insert more layers!") and nothing opens. The layer argument is not used there.
 [[nodiscard]] platform::Outcome HandlerPopUpOne(int channel, int layer, int item);
+
+// The pop-ups; (x, y) is where the caller opens them. PopOneLayer acts on the current channel.
+[[nodiscard]] platform::Outcome PopUpFile(int channel, int layer, int x, int y);
+[[nodiscard]] platform::Outcome PopUpEdit(int channel, int layer, int x, int y);
+[[nodiscard]] platform::Outcome PopUpMIDI(int channel, int layer, int x, int y);
+[[nodiscard]] platform::Outcome PopOneLayer(int layer, int x, int y);
 
 }  // namespace Layer_Menu_Module

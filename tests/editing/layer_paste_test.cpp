@@ -127,7 +127,7 @@ TEST_F(LayerPasteTest, LayerMenuItemsRemoveOrAddAndTheOthersDoNothing) {
     EXPECT_EQ(program().ProgramLayerNo, 3);
     EXPECT_TRUE(HandlerPopUpOne(kChannel, 0, kRemoveLayer));
     EXPECT_EQ(program().ProgramLayerNo, 2);
-    for (int item : {kDuplicateLayer, 0, 6}) EXPECT_TRUE(HandlerPopUpOne(kChannel, 0, item));
+    for (int item : {0, kOneInitialize, 42}) EXPECT_TRUE(HandlerPopUpOne(kChannel, 0, item));
     EXPECT_EQ(program().ProgramLayerNo, 2);
     load(1);
     EXPECT_EQ(HandlerPopUpOne(kChannel, 0, kRemoveLayer).text(), "Layer 1 cannot be removed!");

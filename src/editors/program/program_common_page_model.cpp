@@ -128,7 +128,10 @@ void PageModel::ButC_Click(int index, int x, int y, const std::vector<std::strin
     const int channel = editState().CUR_CHANNEL;
     ProgramCommonCommands* c = commands();
     switch (index) {
-        case 0: if (c) c->PopProgComFile(channel, x, y); return;
+        case 0:  // the File menu's file dialogs must not make the page ask for its common section
+            NoDump = true;
+            if (c) c->PopProgComFile(channel, x, y);
+            return;
         case 1: if (c) c->PopProgComEdit(channel, x, y); return;
         case 2: return HideFX(true);
         case 3: return HideCom(true);

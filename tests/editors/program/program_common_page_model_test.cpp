@@ -220,7 +220,8 @@ TEST_F(ProgramCommonPageModel, ActivationAsksForTheProgramAfter50msUnlessNoDump)
     EXPECT_EQ(sent.messages.size(), 2u) << "the common block and the layer summary";
 
     sent.messages.clear();
-    page->NoDump = true;  // set by the program File menu
+    page->ButC_Click(0, 0, 0, {});  // the File menu, opened and dismissed, still skips the next request
+    EXPECT_TRUE(page->NoDump);
     ASSERT_TRUE(page->Event_Activate());
     EXPECT_FALSE(page->NoDump);
     clock.advance(500);

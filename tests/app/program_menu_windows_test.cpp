@@ -1,0 +1,76 @@
+// The program common page's File, Edit and per-layer commands as the application runs them: the
+// menus are shown, and the layer import dialog, not built yet, says so in the status line.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app_object.h"
+#include "app/status_line.h"
+#include "app_fixture.h"
+#include "editing/layer_menu_actions.h"
+#include "editors/program/program_common_page_targets.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/object_store.h"
+#include "model/program_banks.h"
+#include "model/program_in_edit.h"
+#include "model/stored_program.h"
+#include "support/instrument_objects.h"
+#include "support/instrument_samples.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class RecordingStatusLine : public app::StatusLine {
+public:
+    void ShowStatus(const std::string& text) override { texts.push_back(text); }
+    Calls texts;
+};
+
+class ProgramMenuWindowsTest : public app_test::AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        app::NewAppInstance(false);
+        Program_Banks_Module::MakeEditPrograms();
+        changeHub().attach<app::StatusLine>(&status);
+    }
+    void TearDown() override {
+        changeHub().detach<app::StatusLine>(&status);
+        editState().ZR5OBJ = nullptr;
+        AppTest::TearDown();
+    }
+    ProgramCommonPage::ProgramCommonCommands& commands() {
+        return *changeHub().view<ProgramCommonPage::ProgramCommonCommands>();
+    }
+    RecordingStatusLine status;
+};
+
+TEST_F(ProgramMenuWindowsTest, TheFileAndEditButtonsShowTheirMenus) {
+    dialogs.menuAnswers = {std::nullopt, std::nullopt};
+    commands().PopProgComFile(2, 10, 20);
+    commands().PopProgComEdit(2, 10, 20);
+    ASSERT_EQ(dialogs.menus.size(), 2u);
+    EXPECT_EQ(dialogs.menus[0][1].text, "Load Program ");
+    EXPECT_EQ(dialogs.menus[1][0].text, "Copy Program");
+    EXPECT_TRUE(status.texts.empty());
+}
+
+TEST_F(ProgramMenuWindowsTest, TheAddButtonAddsALayerAndSaysTheImportDialogIsNotThereYet) {
+    ZR5Class store;
+    store.Program[ObjProgramClass::kTemplateProgram].CopyFrom(sim::ProgramMemory(sim::sampleProgram(3, 2)).bytes());
+    editState().ZR5OBJ = &store;
+    editState().offline = false;  // off line
+    ObjProgramClass stored;
+    stored.CopyFrom(sim::ProgramMemory(sim::sampleProgram(5, 2)).bytes());
+    ZR5ProgClass& program = *editState().ZR5EDIT[1];
+    ASSERT_TRUE(program.CopyFrom_Obj(stored));
+    commands().HandlerPopUpOne(1, 0, Layer_Menu_Module::kAddLayer);
+    EXPECT_EQ(program.ProgramLayerNo, 3);
+    EXPECT_EQ(status.texts, Calls{"The layer import dialog is not there yet."});
+}
+
+}  // namespace
