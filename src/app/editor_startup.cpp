@@ -14,6 +14,8 @@
 #include "codec/sysex_frame.h"
 #include "editing/effect_value_dispatch.h"
 #include "editing/preferences_file.h"
+#include "editing/layer_value_handlers.h"
+#include "editing/organ_value_handlers.h"
 #include "editing/program_common_dispatch.h"
 #include "editing/setup_display.h"
 #include "files/file_history.h"
@@ -155,6 +157,8 @@ constexpr Step kSteps[] = {
     {24, "setup parameters", &New_SetupModule::Initialize_STSSTP},
     {24, "effect value dispatch", &New_FXModule::InstallEffectDispatch},
     {24, "program common dispatch", &New_ProgramModule::InstallProgramCommonDispatch},
+    {24, "layer value handlers", &New_ProgramModule::InstallLayerValueHandlers},
+    {24, "organ value handlers", &New_ProgramModule::InstallOrganValueHandlers},
     {24, "setup display", &SetupDisplay::Install},
     {24, "layer value menus", &Layer_Module::InstallLayerValueMenus},
     {25, "speech item", &speechItem},

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "editing/program_common_change.h"
+#include "editing/program_common_menu.h"
 #include "model/change_hub.h"
 #include "params/parameter_state.h"
 #include "params/tables/parameter_domains.h"
@@ -31,6 +32,7 @@ public:
     void ValueChanged(const ParameterDomains::ParameterEvent& e) override {
         PCMN_ValueChanged(e.channel, e.index, e.value);
     }
+    void ShowMenu(const ParameterDomains::ParameterEvent& e) override { PCMN_ShowMenu(e.channel, e.index, e.dx, e.dy); }
 };
 
 ProgramCommonPage& page() {
@@ -58,9 +60,17 @@ void PCMN_ValueChanged(int channel, int parameter, int value) {
     const CommonRange range = commonRange(channel, parameter);
     value = std::clamp(value, range.min, range.max);
     PRG_COM_SET(channel, parameter, value);
-    if (parameter == kAux1Type || parameter == kAux2Type) PRG_COM_SET(channel, parameter - kTypeToSend, 0);
     ProgComm_Module::COM_Parameter(channel, parameter, value);
     changeHub().notify({Subject::ProgramCommon, channel, kAny, parameter, value});
+    if (parameter == kAux1Type || parameter == kAux2Type) {
+        // A new aux type starts from send level 0: the level is set and sent too, so that the
+        // instrument and the editor agree on it.
+        const int send = parameter - kTypeToSend;
+        PRG_COM_SET(channel, send, 0);
+        ProgComm_Module::COM_Parameter(channel, send, 0);
+        changeHub().notify({Subject::ProgramCommon, channel, kAny, send, 0});
+    }
+    PCMN_Update(channel, parameter);
 }
 
 void InstallProgramCommonDispatch() {

@@ -8,10 +8,11 @@ namespace New_ProgramModule {
 // Handles an edit of common parameter `parameter` on `channel`. The value is first held to the
 // range of the parameter's control (for the aux sends 86 and 87, the bound their type sets) where
 // the control is defined, and always to the range a parameter-change message carries. It is stored
-// in PRG_COM (for the aux types 176 and 177 the matching send level 86 or 87 is set to 0 there
-// too), applied through COM_Parameter, and then told to the change hub's subscribers
-// (Subject::ProgramCommon) so that every open editor can redraw it. A channel or parameter outside
-// the arrays changes nothing.
+// in PRG_COM, applied through COM_Parameter, and then told to the change hub's subscribers
+// (Subject::ProgramCommon) so that every open editor can redraw it; for the aux types 176 and 177
+// the matching send level 86 or 87 then goes to 0 the same way (stored, applied, sent, told).
+// Last, PCMN_Update asks for what the edit invalidates. A channel or parameter outside the arrays
+// changes nothing. A menu request of a common control goes to PCMN_ShowMenu.
 void PCMN_ValueChanged(int channel, int parameter, int value);
 
 // The range PCMN_ValueChanged holds a value of `parameter` on `channel` to.

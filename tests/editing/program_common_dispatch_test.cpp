@@ -69,6 +69,21 @@ TEST_F(ProgramCommonDispatchTest, AuxTypeClearsItsSendLevelInTheValuesAndTheProg
     EXPECT_EQ(cmnE(86), 100);
 }
 
+TEST_F(ProgramCommonDispatchTest, AuxTypeChangeSendsTheClearedSendLevel) {
+    New_ProgramModule::PCMN_ValueChanged(kChannel, 87, 90);
+    sent.messages.clear();
+    changes.clear();
+    New_ProgramModule::PCMN_ValueChanged(kChannel, 177, 0);
+    const auto nrpn = test_support::readNrpn(sent.messages);
+    ASSERT_EQ(nrpn.size(), 2u);  // the type, then the level it reset
+    EXPECT_EQ(nrpn[0].value(), 0);
+    EXPECT_EQ(nrpn[1].value(), 0);
+    EXPECT_NE(nrpn[0], nrpn[1]);  // two addresses
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[1].parameter, 87);
+    EXPECT_EQ(changes[1].value, 0);
+}
+
 TEST_F(ProgramCommonDispatchTest, ValuesAreHeldToTheirRangeBeforeTheySend) {
     struct Case {
         const char* what;

@@ -1,0 +1,33 @@
+#pragma once
+// The page handlers of the organ-mode domain (707): an edit of an organ-mode control is stored
+// through PRG_QH7_SET, applied to the program in edit and sent on the edited channel, and redrawn on
+// the organ-mode editor or the percussion window. Eighteen organ parameters are played on the
+// instrument through virtual-parameter slots: their edit also sets the slot's control (common
+// control 200 + slot), which sends the slot value.
+
+namespace New_ProgramModule {
+
+// The organ-mode editor and the percussion window, attached to the change hub while open.
+class OrganParameterView {
+public:
+    virtual ~OrganParameterView() = default;
+    virtual void Par_SetValueK(int parameter) = 0;  // redraws the control of an organ parameter
+};
+class OrganEditorParameters : public OrganParameterView {};
+class PercussionParameters : public OrganParameterView {};
+
+inline constexpr int kOrganModeSwitch = 7;
+inline constexpr int kPercussionGroup = 253;
+inline constexpr int kSlotControls = 200;  // common control 200 + slot
+
+void QH7L_ValueChanged(int channel, int parameter, int value);
+// True when the edit was handled as a virtual-parameter edit.
+bool QH7L_ValueChanged_VPT(int channel, int parameter, int value);
+void QH7L_ShowMenu(int channel, int parameter, int dx, int dy);
+void QH7L_Update(int channel, int parameter);
+
+// Attaches the handlers as the page of domain 707; Remove undoes it.
+void InstallOrganValueHandlers();
+void RemoveOrganValueHandlers();
+
+}  // namespace New_ProgramModule
