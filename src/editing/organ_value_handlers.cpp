@@ -12,8 +12,9 @@
 #include "params/control/parameter_control.h"
 #include "params/labels/organ_value_menu.h"
 #include "params/parameter_state.h"
+#include "params/tables/drawbar_positions.h"
 #include "params/tables/organ_mode_table.h"
-#include "params/tables/organ_value_setting.h"
+#include "params/tables/organ_virtual_entries.h"
 #include "params/tables/parameter_domains.h"
 #include "params/tables/program_value_arrays.h"
 
@@ -80,8 +81,9 @@ void QH7L_ValueChanged(int channel, int parameter, int value) {
 bool QH7L_ValueChanged_VPT(int channel, int parameter, int value) {
     if (!inside(channel, parameter)) return false;
     PRG_QH7_SET(channel, parameter, value);
-    const std::optional<int> slot = QH7_Module::VP_QH7_Map(parameter);
-    if (!slot) return false;
+    const int entry = QH7_Module::VP_QH7_Map(parameter);
+    if (entry == QH7_Module::kNoEntry) return false;
+    const std::optional<int> slot = entry;
     const std::optional<int> w = slotValue(channel, parameter, value);
     if (w) parameterState().STSCOM[static_cast<std::size_t>(kSlotControls + *slot)].PutValue(channel, 0, *w);
     if (ZR5ProgClass* program = editProgram(channel)) {

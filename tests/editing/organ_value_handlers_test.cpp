@@ -17,7 +17,7 @@
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
 #include "params/tables/organ_mode_table.h"
-#include "params/tables/organ_value_setting.h"
+#include "params/tables/program_value_arrays.h"
 #include "params/tables/program_common_table.h"
 #include "platform/timer.h"
 #include "support/scripted_menus.h"

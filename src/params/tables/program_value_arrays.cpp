@@ -20,7 +20,6 @@ constexpr int kSendDb = 120;       // send range 0..120 while its type is dB
 constexpr int kSendPercent = 100;  // 0..100 while it is %
 constexpr int kLowest = -128;
 constexpr int kHighest = 127;
-constexpr int kStepsParameter = 8;          // organ "Steps": nine drawbar positions or continuous
 constexpr int kStepDrawbarTop = 8;
 constexpr int kContinuousDrawbarTop = 127;
 
@@ -139,7 +138,7 @@ void PRG_COM_SET(int channel, int parameter, int value) {
 void PRG_QH7_SET(int channel, int parameter, int value) {
     check(inside(channel, kChannels) && inside(parameter, kOrganParameters), "PRG_QH7_SET");
     parameterState().PRG_QH7[channel][parameter] = value;
-    if (parameter != kStepsParameter) return;
+    if (parameter != kOrganSteps) return;
     if (value == 1) parameterState().PRG_QH7_MAX_8[channel] = kStepDrawbarTop;
     if (value == 0) parameterState().PRG_QH7_MAX_8[channel] = kContinuousDrawbarTop;
 }
