@@ -54,7 +54,9 @@ void ProgramCommonCommandsApp::HandlerPopUpOne(int channel, int layer, int item)
     platform::show(Layer_Menu_Module::HandlerPopUpOne(channel, layer, item));
 }
 
-void ProgramCommonCommandsApp::PopOneLayer(int, int, int) { showStatus(editorNotThereYet("The layer menu")); }
+void ProgramCommonCommandsApp::PopOneLayer(int layer, int x, int y) {
+    platform::show(Layer_Menu_Module::PopOneLayer(layer, x, y));
+}
 
 void attachProgramCommonCommands() {
     static ProgramCommonCommandsApp commands;

@@ -1,8 +1,8 @@
 #include "app/program_menu_windows.h"
 
-#include "app/navigation_windows.h"
-#include "app/status_line.h"
+#include "app/app_windows.h"
 #include "editing/wait_transaction.h"
+#include "midi/transfer/transfer_windows.h"
 #include "model/change_hub.h"
 #include "ui/wait_window.h"
 
@@ -11,6 +11,12 @@ namespace app {
 namespace {
 
 constexpr int kProgramInEdit = 205;
+constexpr int kCopyLayer = 1011;   // the progress window's layer copy
+constexpr int kOneLayer = 206;     // its read: one layer of the program in edit
+
+void showLayerPaste(const char* mode, int channel, int layer) {
+    if (auto* windows = changeHub().view<AppWindows>()) windows->WinCopyLayer_ShowMe(mode, channel, layer);
+}
 
 }  // namespace
 
@@ -18,12 +24,19 @@ void ProgramMenuWindowsApp::AddToLibrary(int channel) {
     WaitWindow::ShowMe(WaitTransaction::kAddLib, kProgramInEdit, channel, 0, 0);
 }
 
-void ProgramMenuWindowsApp::ShowImport(int, int) { showStatus(editorNotThereYet("The layer import dialog")); }
+void ProgramMenuWindowsApp::ShowImport(int channel, int layer) { showLayerPaste("A", channel, layer); }
+
+void ProgramMenuWindowsApp::ShowPasteFrom(int channel, int layer) { showLayerPaste("P", channel, layer); }
+
+void ProgramMenuWindowsApp::CALL_Layer_Copy(int channel, int layer) {
+    TransferWindows::view().ShowRecR(kCopyLayer, kOneLayer, channel, layer, 0);
+}
 
 void attachProgramMenuWindows() {
     static ProgramMenuWindowsApp windows;
     changeHub().attach<Program_Menu_Module::ProgramMenuWindows>(&windows);
     changeHub().attach<Layer_Menu_Module::LayerImportWindow>(&windows);
+    changeHub().attach<Layer_Menu_Module::LayerEditWindows>(&windows);
 }
 
 }  // namespace app

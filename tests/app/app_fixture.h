@@ -79,6 +79,9 @@ public:
     }
     void OpenURL(const std::string& url) override { calls.push_back("OpenURL " + url); }
     void Quit(int code) override { calls.push_back("Quit " + std::to_string(code)); }
+    void WinCopyLayer_ShowMe(const std::string& mode, int channel, int layer) override {
+        calls.push_back("WinCopyLayer " + mode + " " + std::to_string(channel) + " " + std::to_string(layer));
+    }
 
     std::vector<std::string> calls;
 };

@@ -9,6 +9,7 @@
 #include "app/app_object.h"
 #include "app/status_line.h"
 #include "app_fixture.h"
+#include "editing/layer_edit_menu.h"
 #include "editing/layer_menu_actions.h"
 #include "editors/program/program_common_page_targets.h"
 #include "model/change_hub.h"
@@ -59,7 +60,7 @@ TEST_F(ProgramMenuWindowsTest, TheFileAndEditButtonsShowTheirMenus) {
     EXPECT_TRUE(status.texts.empty());
 }
 
-TEST_F(ProgramMenuWindowsTest, TheAddButtonAddsALayerAndSaysTheImportDialogIsNotThereYet) {
+TEST_F(ProgramMenuWindowsTest, TheAddButtonAddsALayerAndOpensTheImportDialogOnIt) {
     ZR5Class store;
     store.Program[ObjProgramClass::kTemplateProgram].CopyFrom(sim::ProgramMemory(sim::sampleProgram(3, 2)).bytes());
     editState().ZR5OBJ = &store;
@@ -70,7 +71,14 @@ TEST_F(ProgramMenuWindowsTest, TheAddButtonAddsALayerAndSaysTheImportDialogIsNot
     ASSERT_TRUE(program.CopyFrom_Obj(stored));
     commands().HandlerPopUpOne(1, 0, Layer_Menu_Module::kAddLayer);
     EXPECT_EQ(program.ProgramLayerNo, 3);
-    EXPECT_EQ(status.texts, Calls{"The layer import dialog is not there yet."});
+    EXPECT_EQ(windows.calls, Calls{"WinCopyLayer A 1 2"});
+    EXPECT_TRUE(status.texts.empty());
+}
+
+// "Paste Layer From..." opens the layer paste dialog in paste mode on the layer of the menu.
+TEST_F(ProgramMenuWindowsTest, PasteFromOpensTheLayerPasteDialog) {
+    ASSERT_TRUE(Layer_Menu_Module::HandlerPopUpEdit(3, 1, Layer_Menu_Module::kPasteFrom));
+    EXPECT_EQ(windows.calls, Calls{"WinCopyLayer P 3 1"});
 }
 
 }  // namespace
