@@ -43,7 +43,7 @@ const char* PanelName(Panel p) {
     return names[static_cast<int>(p)];
 }
 const char* GraphicName(Graphic g) {
-    static const char* names[] = {"EnvA0", "Env1", "Env2", "EnvASR0", "EnvASR1"};
+    static const char* names[] = {"EnvA(0)", "Env(1)", "Env(2)", "EnvASR(0)", "EnvASR(1)"};
     return names[static_cast<int>(g)];
 }
 
@@ -66,7 +66,7 @@ struct FakePage : LayerPageTargets {
         log.push_back(std::string(GraphicName(g)) + " y" + std::to_string(point) + "=" + std::to_string(v));
     }
     void GraphicPaint(Graphic g) override { log.push_back(std::string(GraphicName(g)) + " paint"); }
-    void SetAmpGraphicVisible(bool v) override { log.push_back(v ? "EnvA0 shown" : "EnvA0 hidden"); }
+    void SetAmpGraphicVisible(bool v) override { log.push_back(v ? "EnvA(0) shown" : "EnvA(0) hidden"); }
     void KeyZoneSetLR(int row, int right, int left) override {
         log.push_back("zone " + std::to_string(row) + " " + std::to_string(right) + "/" + std::to_string(left));
     }
@@ -85,17 +85,17 @@ TEST(LayerPageRouting, SetValueLDrawsWhereTheIndexIsShown) {
         {9, 0, {"Key L9"}},
         {11, 0, {"Bar L11"}},
         {27, 0, {"Com L27"}},
-        {28, 50, {"Env1 L28", "EnvA0 x1=50", "EnvA0 paint"}},
-        {34, 9, {"Env1 L34", "EnvA0 x7=9", "EnvA0 paint"}},
-        {40, 80, {"Env1 L40", "EnvA0 y6=80", "EnvA0 paint"}},
-        {144, 33, {"Env1 L144", "EnvA0 y7=33", "EnvA0 paint"}},
+        {28, 50, {"Env1 L28", "EnvA(0) x1=50", "EnvA(0) paint"}},
+        {34, 9, {"Env1 L34", "EnvA(0) x7=9", "EnvA(0) paint"}},
+        {40, 80, {"Env1 L40", "EnvA(0) y6=80", "EnvA(0) paint"}},
+        {144, 33, {"Env1 L144", "EnvA(0) y7=33", "EnvA(0) paint"}},
         {43, 0, {"Env1 L43"}},
-        {44, 12, {"Env2 L44", "Env1 x1=12", "Env1 paint"}},
-        {55, -30, {"Env2 L55", "Env1 y5=70", "Env1 paint"}},
+        {44, 12, {"Env2 L44", "Env(1) x1=12", "Env(1) paint"}},
+        {55, -30, {"Env2 L55", "Env(1) y5=70", "Env(1) paint"}},
         {59, 0, {"Env2 L59"}},
-        {66, 4, {"Env3 L66", "Env2 x7=4", "Env2 paint"}},
-        {67, -100, {"Env3 L67", "Env2 y1=0", "Env2 paint"}},
-        {73, 100, {"Env3 L73", "Env2 y7=200", "Env2 paint"}},
+        {66, 4, {"Env3 L66", "Env(2) x7=4", "Env(2) paint"}},
+        {67, -100, {"Env3 L67", "Env(2) y1=0", "Env(2) paint"}},
+        {73, 100, {"Env3 L73", "Env(2) y7=200", "Env(2) paint"}},
         {75, 0, {"Env3 L75"}},
         {76, 0, {"Out L302", "Level L76"}},
         {302, 0, {"Out L302"}},
@@ -103,9 +103,9 @@ TEST(LayerPageRouting, SetValueLDrawsWhereTheIndexIsShown) {
         {80, 0, {"Out L80"}},
         {320, 0, {"Out L320"}},
         {87, 0, {"Asr L87"}},
-        {88, 5, {"Asr L88", "EnvASR0 x1=5", "EnvASR0 paint"}},
-        {90, 6, {"Asr L90", "EnvASR0 x3=6", "EnvASR0 paint"}},
-        {93, 7, {"Asr L93", "EnvASR1 x1=7", "EnvASR1 paint"}},
+        {88, 5, {"Asr L88", "EnvASR(0) x1=5", "EnvASR(0) paint"}},
+        {90, 6, {"Asr L90", "EnvASR(0) x3=6", "EnvASR(0) paint"}},
+        {93, 7, {"Asr L93", "EnvASR(1) x1=7", "EnvASR(1) paint"}},
         {100, 0, {"Lfo1 L100"}},
         {101, 0, {"Lfo2 L101"}},
         {123, 0, {"Fun L123"}},
@@ -149,7 +149,7 @@ Log AmpEnvDependents(bool shown) {
     Log log{"Env1 L41"};
     const char* verb = shown ? " show " : " hide ";
     for (int id = 28; id <= 40; ++id) log.push_back(std::string("Env1") + verb + std::to_string(id));
-    log.push_back(shown ? "EnvA0 shown" : "EnvA0 hidden");
+    log.push_back(shown ? "EnvA(0) shown" : "EnvA(0) hidden");
     log.push_back(std::string("Env1") + verb + "42");
     log.push_back(std::string("Env1") + verb + "43");
     return log;
@@ -206,9 +206,9 @@ TEST(LayerPageRouting, SetVisibleLReachesOnlyTheListedPanels) {
 TEST(LayerPageRouting, SetValueCDrawsTheProgramGlobalRows) {
     const ValueCase cases[] = {
         {61, 0, {"Asr C61"}},
-        {63, 11, {"Asr C63", "EnvASR1 x1=11", "EnvASR1 paint"}},
-        {64, 42, {"Asr C64", "EnvASR1 x2=42", "EnvASR1 paint"}},
-        {65, 3, {"Asr C65", "EnvASR1 x3=3", "EnvASR1 paint"}},
+        {63, 11, {"Asr C63", "EnvASR(1) x1=11", "EnvASR(1) paint"}},
+        {64, 42, {"Asr C64", "EnvASR(1) x2=42", "EnvASR(1) paint"}},
+        {65, 3, {"Asr C65", "EnvASR(1) x3=3", "EnvASR(1) paint"}},
         {75, 0, {"Lfo2 C75"}},
         {67, 0, {"Fun C67"}},
         {79, 0, {"Fun C79"}},
