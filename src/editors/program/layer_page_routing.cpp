@@ -1,0 +1,105 @@
+#include "editors/program/layer_page_routing.h"
+
+namespace LayerPage {
+
+namespace {
+
+constexpr int kGroupLevelAndModRows = 365;
+constexpr int kGroupStereo = 369;
+constexpr int kGroupAmpEnvMode = 333;
+constexpr int kGroupFxMode = 353;
+constexpr int kGroupKeyRange = 375;
+constexpr int kGroupAlgorithm = 301;
+
+constexpr int kOutputLevel = 76;
+constexpr int kOutputLevelSlider = 302;  // the output panel's second descriptor of parameter 76
+constexpr int kKeyMap2 = 1;
+constexpr int kPan2 = 80;
+constexpr int kKeyRangeLow = 106;
+constexpr int kKeyRangeHigh = 107;
+constexpr int kFxModeOnlyShown = 281;
+
+void MoveGraphic(LayerPageTargets& page, const GraphicMove& move, int id, int value) {
+    const int point = id - move.pointBase;
+    if (move.level)
+        page.GraphicSetY(move.graphic, point, value + move.offset);
+    else
+        page.GraphicSetX(move.graphic, point, value + move.offset);
+    page.GraphicPaint(move.graphic);
+}
+
+// Stereo on shows key map 2 and pan 2; off hides them.
+void ApplyStereo(LayerPageTargets& page, int value) {
+    const bool stereo = value != 0;
+    SetVisibleL(page, kKeyMap2, stereo);
+    SetVisibleL(page, kPan2, stereo);
+}
+
+// Mode 1 hides the envelope's times and levels, its graphic and its loop settings; mode 0 shows them.
+void ApplyAmpEnvMode(LayerPageTargets& page, int value) {
+    if (value != 0 && value != 1) return;
+    const bool shown = value == 0;
+    for (int id = 28; id <= 40; ++id) SetVisibleL(page, id, shown);
+    page.SetAmpGraphicVisible(shown);
+    SetVisibleL(page, 42, shown);
+    SetVisibleL(page, 43, shown);
+}
+
+// Mode 1 shows all dependents but 281, mode 2 only 281, mode 0 none.
+void ApplyFxMode(LayerPageTargets& page, int value) {
+    if (value < 0 || value > 2) return;
+    for (int id : kFxModeDependents) {
+        const bool only = id == kFxModeOnlyShown;
+        SetVisibleL(page, id, value == 1 ? !only : value == 2 ? only : false);
+    }
+}
+
+}  // namespace
+
+std::optional<LayerRoute> FindRoute(std::span<const LayerRoute> routes, int group) {
+    for (const auto& route : routes)
+        if (route.group == group) return route;
+    return std::nullopt;
+}
+
+void SetValueL(LayerPageTargets& page, int id) {
+    const int group = page.LayerGroup(id);
+    if (group == kGroupLevelAndModRows) {
+        if (id == kOutputLevel) {
+            page.PanelSetValueL(Panel::Out, kOutputLevelSlider);
+            page.PanelSetValueL(Panel::Level, kOutputLevel);
+        } else {
+            page.PanelSetValueL(Panel::ModAlg, id);
+        }
+        return;
+    }
+    if (group == kGroupKeyRange) {
+        page.KeyZoneSetLR(0, page.LayerValue(kKeyRangeHigh), page.LayerValue(kKeyRangeLow));
+        return;
+    }
+    const auto route = FindRoute(kLayerRoutes, group);
+    if (!route) return;
+    page.PanelSetValueL(route->panel, id);
+    if (route->move) MoveGraphic(page, *route->move, id, page.LayerValue(id));
+    if (group == kGroupStereo) ApplyStereo(page, page.LayerValue(id));
+    if (group == kGroupAmpEnvMode) ApplyAmpEnvMode(page, page.LayerValue(id));
+    if (group == kGroupFxMode) ApplyFxMode(page, page.LayerValue(id));
+}
+
+void SetVisibleL(LayerPageTargets& page, int id, bool visible) {
+    const int group = page.LayerGroup(id);
+    if (group == kGroupAlgorithm) {
+        page.PanelSetValueL(Panel::Alg, id);
+        return;
+    }
+    if (const auto route = FindRoute(kVisibleRoutes, group)) page.PanelSetVisibleL(route->panel, id, visible);
+}
+
+void SetValueC(LayerPageTargets& page, int id) {
+    const auto route = FindRoute(kCommonRoutes, page.CommonGroup(id));
+    if (!route) return;
+    page.PanelSetValueC(route->panel, id);
+    if (route->move) MoveGraphic(page, *route->move, id, page.CommonValue(id));
+}
+
+}  // namespace LayerPage
