@@ -45,13 +45,7 @@ void ProgSelectModel::ShowMe(const std::string& kind, int channel, int programId
 }
 
 std::string ProgSelectModel::GetCaption(int id, int column) const {
-    const ObjProgramClass* program = storedProgram(id);
-    switch (column) {
-        case 0: return std::to_string(id);
-        case 1: return program != nullptr ? program->Name() : std::string();
-        case 2: return Program_Banks_Module::CategoryPrg_M(program != nullptr ? program->CatM() : 0);
-        default: return {};
-    }
+    return CommandModule::ProgramRowCaption(id, column);
 }
 
 void ProgSelectModel::BBank3_Click() { listing_.ChangeMode(kPlainMode, {0}, kAllSlots, ""); }

@@ -130,13 +130,7 @@ void WinCopyLayerModel::GridAction(int id) {
 }
 
 std::string WinCopyLayerModel::GetCaption(int id, int column) const {
-    const ObjProgramClass* program = storedProgram(id);
-    switch (column) {
-        case 0: return std::to_string(id);
-        case 1: return program != nullptr ? program->Name() : std::string();
-        case 2: return Program_Banks_Module::CategoryPrg_M(program != nullptr ? program->CatM() : 0);
-        default: return {};
-    }
+    return CommandModule::ProgramRowCaption(id, column);
 }
 
 platform::Outcome WinCopyLayerModel::ButL_Click(int k) {

@@ -151,4 +151,15 @@ WorkList FillList_Object(int kind, ObjectGrid& grid, const std::string& heading,
     return rows;
 }
 
+std::string ProgramRowCaption(int id, int column) {
+    const ZR5Class* store = editState().ZR5OBJ;
+    const ObjProgramClass* program = store != nullptr && store->Program.contains(id) ? &store->Program[id] : nullptr;
+    switch (column) {
+        case 0: return std::to_string(id);
+        case 1: return program != nullptr ? program->Name() : std::string();
+        case 2: return Program_Banks_Module::CategoryPrg_M(program != nullptr ? program->CatM() : 0);
+        default: return {};
+    }
+}
+
 }  // namespace CommandModule

@@ -76,4 +76,9 @@ void FillList_Selected(ObjectGrid& grid, const WorkList& rows);
 // Answers the rows it listed, in the grid's order, for the caller to keep.
 WorkList FillList_Object(int kind, ObjectGrid& grid, const std::string& heading, bool sortByName);
 
+// The text of column `column` of a program row of a chooser grid: 0 the id, 1 the stored program's
+// name, 2 its main category (the first category for an id the store does not hold); other columns
+// are empty.
+std::string ProgramRowCaption(int id, int column);
+
 }  // namespace CommandModule
