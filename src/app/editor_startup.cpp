@@ -18,6 +18,7 @@
 #include "editing/organ_value_handlers.h"
 #include "editing/program_common_dispatch.h"
 #include "editing/setup_display.h"
+#include "editing/virtual_parameter_dispatch.h"
 #include "files/file_history.h"
 #include "midi/ports/incoming_notes.h"
 #include "midi/ports/midi_osx_ports.h"
@@ -159,6 +160,7 @@ constexpr Step kSteps[] = {
     {24, "program common dispatch", &New_ProgramModule::InstallProgramCommonDispatch},
     {24, "layer value handlers", &New_ProgramModule::InstallLayerValueHandlers},
     {24, "organ value handlers", &New_ProgramModule::InstallOrganValueHandlers},
+    {24, "virtual-parameter entry sends", &VP_Module::InstallVirtualParameterDispatch},
     {24, "setup display", &SetupDisplay::Install},
     {24, "layer value menus", &Layer_Module::InstallLayerValueMenus},
     {25, "speech item", &speechItem},

@@ -5,6 +5,7 @@
 
 #include "editing/program_common_change.h"
 #include "editing/program_common_menu.h"
+#include "editing/program_common_refresh.h"
 #include "model/change_hub.h"
 #include "params/parameter_state.h"
 #include "params/tables/parameter_domains.h"

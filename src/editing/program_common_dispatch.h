@@ -11,8 +11,9 @@ namespace New_ProgramModule {
 // in PRG_COM, applied through COM_Parameter, and then told to the change hub's subscribers
 // (Subject::ProgramCommon) so that every open editor can redraw it; for the aux types 176 and 177
 // the matching send level 86 or 87 then goes to 0 the same way (stored, applied, sent, told).
-// Last, PCMN_Update asks for what the edit invalidates. A channel or parameter outside the arrays
-// changes nothing. A menu request of a common control goes to PCMN_ShowMenu.
+// Last, PCMN_Update redraws it on the window that shows its group and asks for what the edit
+// invalidates. A channel or parameter outside the arrays changes nothing. A menu request of a
+// common control goes to PCMN_ShowMenu.
 void PCMN_ValueChanged(int channel, int parameter, int value);
 
 // The range PCMN_ValueChanged holds a value of `parameter` on `channel` to.

@@ -4,8 +4,6 @@
 #include <cstddef>
 #include <optional>
 
-#include "midi/ports/midi_send.h"
-#include "midi/protocol/dump_requests.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "params/control/parameter_control.h"
@@ -21,8 +19,6 @@ namespace {
 
 constexpr int kDismissed = 999;
 constexpr int kSong = 8;
-constexpr int kGlobalsGroup = 100;
-constexpr int kGlobalsOrganGroup = 101;
 
 struct ChainMenu {
     int parameter, kind;
@@ -93,13 +89,6 @@ void PCMN_ShowMenu(int channel, int parameter, int dx, int dy) {
     }
     const std::optional<int> v = borrowedList(parameter, d, dx, dy);
     if (v && *v != kDismissed) d.PutValue(channel, 0, *v);
-}
-
-void PCMN_Update(int channel, int parameter) {
-    if (channel < 0 || channel >= kChannels || parameter < 0 || parameter >= kCommonParameters) return;
-    const int group = parameterState().STSCOM[static_cast<std::size_t>(parameter)].Group;
-    if (group != kGlobalsGroup && group != kGlobalsOrganGroup) return;
-    if (MIDI_Module::OnLine()) DumpReq_Module::ASK_PROGRAM_COMM(0, channel);
 }
 
 }  // namespace New_ProgramModule

@@ -1,5 +1,5 @@
 #pragma once
-// What a program-common control does on a menu request, and what an edit of one asks for again.
+// What a program-common control does on a menu request.
 
 namespace New_ProgramModule {
 
@@ -16,10 +16,5 @@ public:
 // program-global function, ASR and LFO rows and the aux "Mod:" sources offer the list of the layer
 // parameter they stand for. A value chosen goes through the control, which holds it to its range.
 void PCMN_ShowMenu(int channel, int parameter, int dx, int dy);
-
-// After an edit: a change of "Globals" asks the instrument (on line) for the common section of the
-// edited channel, which lays the shared rows out again when it arrives. The open windows redraw the
-// control themselves when they hear the edit (Subject::ProgramCommon).
-void PCMN_Update(int channel, int parameter);
 
 }  // namespace New_ProgramModule

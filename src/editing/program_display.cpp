@@ -14,6 +14,8 @@
 #include "model/program_categories.h"
 #include "model/program_in_edit.h"
 #include "params/labels/bank_number_text.h"
+#include "params/parameter_state.h"
+#include "params/tables/info_page_holders.h"
 #include "params/tables/received_program_sections.h"
 
 namespace ProgramDisplay {
@@ -141,6 +143,10 @@ void ProgramReceiveDisplay::Display_Common(int channel) { ProgramDisplay::Displa
 void ProgramReceiveDisplay::Display_Layer(int channel, int layer) { ProgramDisplay::Display_Layer(channel, layer); }
 void ProgramReceiveDisplay::Display_QH7(int channel) { ProgramDisplay::Display_QH7(channel); }
 void ProgramReceiveDisplay::Display_VPT(int channel) { ProgramDisplay::Display_VPT(channel); }
+void ProgramReceiveDisplay::Decode_VP(int channel, const platform::ByteBuffer& block) {
+    if (channel < 0 || channel >= VP_Module::kHolders) return;
+    if (auto& holder = parameterState().INFOVP[static_cast<std::size_t>(channel)]) holder->Decode_VP(block);
+}
 void ProgramReceiveDisplay::Master_VOLP_Taken() { Display_Channels(); }
 void ProgramReceiveDisplay::Receive_ROM_Prog_Comm_Cur(int id, const platform::ByteBuffer& /*section*/) {
     ProgramDisplay::Receive_ROM_Prog_Comm_Cur(id);

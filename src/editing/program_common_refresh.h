@@ -1,0 +1,21 @@
+#pragma once
+// What follows an edit of a program-common control: the open window that shows the control's group
+// redraws it, and a change of "Globals" lays the program-wide rows out again and asks the instrument
+// for the common section.
+
+namespace New_ProgramModule {
+
+// Acts by the Group of common control `parameter` (odd codes are the organ-mode layout's):
+//   100 "Globals"       PRGGLB_SET_L; the common section of `channel` asked for (on line only);
+//                       the common page redraws the control
+//   101 "Globals" (organ mode)  PRGGLB_SET_K; the same request; the organ editor redraws it
+//   102 104 110 112 122 200     the common page redraws it
+//   111 113 115 116 119 121 123 the organ editor redraws it
+//   114                         the controller slider window redraws it
+//   117 118 120 124             the layer page redraws it (while it is open)
+// Any other group, and a channel or parameter outside the arrays, does nothing. Each window is
+// reached through the view it attaches to the change hub (program_common_views.h,
+// controller_slider_view.h, program_global_rows.h); with none attached, nothing is redrawn.
+void PCMN_Update(int channel, int parameter);
+
+}  // namespace New_ProgramModule
