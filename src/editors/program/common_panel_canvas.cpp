@@ -49,6 +49,15 @@ void CommonPanelCanvas::drawVisibleControls() {
     }
 }
 
+void CommonPanelCanvas::composeBuffer(const QImage& background) {
+    if (BUFF.isNull()) return;
+    {
+        QPainter bgh(&BUFF);
+        bgh.drawImage(0, 0, background);
+    }
+    drawVisibleControls();
+}
+
 void CommonPanelCanvas::redrawValue(PanelEntry entry) {
     const StSVirPRGCont* d = controlOf(entry);
     if (!d || !d->Visible) return;

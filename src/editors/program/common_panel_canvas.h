@@ -36,6 +36,8 @@ protected:
     QSize drawControl(ProgramCommonPanels::PanelEntry entry);
     // Draws every visible listed control, in list order.
     void drawVisibleControls();
+    // Draws `background` over the whole of BUFF, then every visible listed control.
+    void composeBuffer(const QImage& background);
     // Redraws the entry's control into BUFF and invalidates its rectangle; nothing for a hidden one.
     void redrawValue(ProgramCommonPanels::PanelEntry entry);
     // Draws the entry's control (shown) or puts back the same rectangle of `under` (hidden; the

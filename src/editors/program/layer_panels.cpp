@@ -7,11 +7,10 @@
 #include <algorithm>
 
 #include "editors/program/layer_panel_looks.h"
-#include "model/edit_state.h"
 #include "model/global_state.h"
 #include "model/dsp_modulation_tables.h"
-#include "model/program_in_edit.h"
 #include "editing/dsp_dispatch.h"
+#include "editing/program_global_rows.h"
 #include "params/control/parameter_control.h"
 #include "params/dsp/dsp_parameter_ranges.h"
 #include "params/parameter_state.h"
@@ -23,14 +22,6 @@
 namespace LayerPanels {
 
 namespace {
-
-bool globalsOn() {
-    const EditState& state = editState();
-    const int channel = state.CUR_CHANNEL;
-    if (channel < 0 || static_cast<std::size_t>(channel) >= state.ZR5EDIT.size()) return false;
-    const auto& program = state.ZR5EDIT[static_cast<std::size_t>(channel)];
-    return program != nullptr && program->GlobalsON;
-}
 
 void drawLabel(QPainter& g, const LabelPlace& place, const QString& text, std::uint32_t colour) {
     QFont font(QStringLiteral("Arial"));
@@ -102,7 +93,7 @@ bool LayerPanel::ensurePictures() {
     stale_ = false;
     Punch();
     makeBuffer(width(), height());
-    composeBuffer();
+    composeBuffer(Pic);
     update();
     return true;
 }
@@ -130,17 +121,8 @@ void LayerPanel::Punch() {
     g.drawText(capLeft_, capTop_, caption);
 }
 
-void LayerPanel::composeBuffer() {
-    if (BUFF.isNull()) return;
-    {
-        QPainter bgh(&BUFF);
-        bgh.drawImage(0, 0, Pic);
-    }
-    drawVisibleControls();
-}
-
 void LayerPanel::paintBuffer() {
-    if (!ensurePictures()) composeBuffer();
+    if (!ensurePictures()) composeBuffer(Pic);
 }
 
 void LRC_ASRPCon::InitializeC() { useSet(kAsrGlobalSet); }
@@ -154,7 +136,7 @@ void FunWinCon::Initialize() {
     if (initialized_) return;
     initialized_ = true;
     resize(kFunctionsWidth, height());
-    if (globalsOn())
+    if (New_ProgramModule::CurrentGlobalsON())
         InitializeC();
     else
         InitializeL();

@@ -52,8 +52,8 @@ public:
 
 protected:
     void paintBuffer() override;
-    // Builds `Pic` at the panel's size: editor colour, group skin, glass of the visible listed
-    // controls, drawDecor, then the caption.
+    // Builds `Pic` at the panel's size: editor colour, group skin, drawDecor, the glass of the
+    // visible listed controls, then the caption.
     void Punch();
     // The panel's own fixed drawing under its controls (labels, lines); nothing by default.
     virtual void drawDecor(QPainter& /*g*/) {}
@@ -72,8 +72,6 @@ protected:
     int glassAmt_ = 64;
 
 private:
-    void composeBuffer();
-
     LayerPage::Panel panel_;
     bool stale_ = true;
 };
