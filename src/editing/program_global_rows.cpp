@@ -22,14 +22,6 @@ constexpr std::array<GlobalRowsPanel, 3> kPanels{GlobalRowsPanel::LRC_Fun, Globa
 constexpr int kFunction2Label = 1;
 constexpr int kFunction4Label = 3;
 
-bool globalsOn() {
-    const EditState& state = editState();
-    const int channel = state.CUR_CHANNEL;
-    if (channel < 0 || static_cast<std::size_t>(channel) >= state.ZR5EDIT.size()) return false;
-    const auto& program = state.ZR5EDIT[static_cast<std::size_t>(channel)];
-    return program != nullptr && program->GlobalsON;
-}
-
 void showCaptions(GlobalRowsView& view, bool global) {
     view.SetAsr2AltCol(global);
     view.SetGLASRVisible(global);
@@ -54,7 +46,7 @@ void showValues(GlobalRowsView& view, bool global) {
 // Both windows draw every row's value from the set the switch selects; the organ editor shows the
 // function 2 row as well, so that it never keeps the values of the other set.
 void setRows(GlobalRowsView& view, bool initializePanels) {
-    const bool global = globalsOn();
+    const bool global = CurrentGlobalsON();
     showCaptions(view, global);
     if (initializePanels) {
         for (const GlobalRowsPanel panel : kPanels) {
@@ -71,6 +63,14 @@ void setRows(GlobalRowsView& view, bool initializePanels) {
 }
 
 }  // namespace
+
+bool CurrentGlobalsON() {
+    const EditState& state = editState();
+    const int channel = state.CUR_CHANNEL;
+    if (channel < 0 || static_cast<std::size_t>(channel) >= state.ZR5EDIT.size()) return false;
+    const auto& program = state.ZR5EDIT[static_cast<std::size_t>(channel)];
+    return program != nullptr && program->GlobalsON;
+}
 
 void PRGGLB_SET_L() {
     if (auto* rows = changeHub().view<LayerPageRows>()) setRows(*rows, true);

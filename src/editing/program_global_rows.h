@@ -46,6 +46,9 @@ class OrganEditorRows : public GlobalRowsView {};
 inline constexpr std::uint32_t kGlobalRowColour = 0x0DB7CA;
 inline constexpr std::uint32_t kLayerRowColour = 0xD4D4D4;
 
+// GlobalsON of the program in edit on the current channel (false when that channel has none).
+bool CurrentGlobalsON();
+
 // Brings the rows of the layer page into line with GlobalsON of the program in edit on the current
 // channel (false when that channel has no program in edit).
 void PRGGLB_SET_L();

@@ -16,7 +16,7 @@ public:
     // Sets the look and the parameter list and makes the first buffer; the host calls it once.
     void Initialize(bool skinOn);
     // Redraws parameter n (hidden: nothing) and invalidates its rectangle.
-    void Par_SetValue(int n) { redrawValue(n); }
+    void Par_SetValue(int n) { redrawValue(ProgramCommonPanels::commonEntry(n)); }
     // Builds the skin picture `Pic` with the three captions.
     void Punch();
     // Draws the background and every visible control into the buffer.

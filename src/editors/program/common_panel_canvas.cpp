@@ -32,10 +32,10 @@ void CommonPanelCanvas::remakeBufferOnResize() {
     gHeight = height();
 }
 
-QSize CommonPanelCanvas::drawControl(int n) {
-    StSVirPRGCont* d = commonControl(n);
+QSize CommonPanelCanvas::drawControl(PanelEntry entry) {
+    StSVirPRGCont* d = controlOf(entry);
     if (!d || BUFF.isNull()) return {};
-    const QImage* image = Widgets::imageOf(d->ImageX(editState().CUR_CHANNEL, 0));
+    const QImage* image = Widgets::imageOf(d->ImageX(editState().CUR_CHANNEL, drawnLayerOf(entry)));
     if (!image) return {};
     QPainter bgh(&BUFF);
     bgh.drawImage(d->Left, d->Top, *image);
@@ -43,17 +43,43 @@ QSize CommonPanelCanvas::drawControl(int n) {
 }
 
 void CommonPanelCanvas::drawVisibleControls() {
-    for (const int n : model_.list()) {
-        const StSVirPRGCont* d = commonControl(n);
-        if (d && d->Visible) drawControl(n);
+    for (const PanelEntry& e : model_.entries()) {
+        const StSVirPRGCont* d = controlOf(e);
+        if (d && d->Visible) drawControl(e);
     }
 }
 
-void CommonPanelCanvas::redrawValue(int n) {
-    const StSVirPRGCont* d = commonControl(n);
+void CommonPanelCanvas::composeBuffer(const QImage& background) {
+    if (BUFF.isNull()) return;
+    {
+        QPainter bgh(&BUFF);
+        bgh.drawImage(0, 0, background);
+    }
+    drawVisibleControls();
+}
+
+void CommonPanelCanvas::redrawValue(PanelEntry entry) {
+    const StSVirPRGCont* d = controlOf(entry);
     if (!d || !d->Visible) return;
-    const QSize size = drawControl(n);
+    const QSize size = drawControl(entry);
     reDrawRect(d->Left, d->Top, size.width(), size.height(), false);
+}
+
+void CommonPanelCanvas::drawOrBlank(PanelEntry entry, bool visible, const QImage& under) {
+    const StSVirPRGCont* d = controlOf(entry);
+    if (!d || BUFF.isNull()) return;
+    const QRect area(d->Left, d->Top, d->width, d->Height);
+    if (visible) {
+        drawControl(entry);
+    } else {
+        QPainter bgh(&BUFF);
+        bgh.setCompositionMode(QPainter::CompositionMode_Source);
+        if (under.isNull())
+            bgh.fillRect(area, QColor::fromRgb(kPanelColour));
+        else
+            bgh.drawImage(area.topLeft(), under, area);
+    }
+    repaint(area);
 }
 
 void CommonPanelCanvas::paintEvent(QPaintEvent* /*event*/) {
@@ -68,7 +94,7 @@ void CommonPanelCanvas::mousePressEvent(QMouseEvent* event) {
     pressTaken_ = press.taken;
     if (!press.redrawNow || BUFF.isNull()) return;
     // An LED or picture button has redrawn its picture on the press: show it at once.
-    const StSVirPRGCont& d = *commonControl(model_.Cur_Cnt);
+    const StSVirPRGCont& d = *controlOf(*model_.current());
     if (!d.ImageQ) return;
     const QImage* image = Widgets::imageOf(d.ImageQ.get());
     if (!image) return;
@@ -82,7 +108,7 @@ void CommonPanelCanvas::mousePressEvent(QMouseEvent* event) {
 void CommonPanelCanvas::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (event->buttons() != Qt::NoButton) {
-        if (pressTaken_ && model_.Cur_Cnt >= 0) model_.MouseDrag(at.x(), at.y());
+        if (pressTaken_) model_.MouseDrag(at.x(), at.y());
         return;
     }
     model_.MouseMove(at.x(), at.y());
@@ -92,7 +118,7 @@ void CommonPanelCanvas::mouseReleaseEvent(QMouseEvent* event) {
     if (!pressTaken_) return;
     pressTaken_ = false;
     const QPoint at = event->position().toPoint();
-    if (model_.Cur_Cnt >= 0) model_.MouseUp(at.x(), at.y());
+    model_.MouseUp(at.x(), at.y());
 }
 
 // The wheel acts on the control under the last move, whatever the event's own position; the event

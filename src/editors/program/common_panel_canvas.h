@@ -1,7 +1,7 @@
 #pragma once
-// The canvas the three program-common panels are built on: the off-screen picture of the whole
-// panel (`BUFF`) and its size, the shared hit-test model, and the event plumbing that hands every
-// press, drag, release, move and wheel turn to the model. A press that the descriptor declines gets
+// The canvas the drawn program-common and layer panels are built on: the off-screen picture of the
+// whole panel (`BUFF`) and its size, the shared hit-test model, and the event plumbing that hands
+// every press, drag, release, move and wheel turn to the model. A press that the descriptor declines gets
 // no drag and no release. The picture is painted by the panel (paintBuffer) and then copied whole.
 
 #include <QImage>
@@ -31,13 +31,19 @@ protected:
     void makeBuffer(int w, int h);
     // Makes BUFF anew at the panel's size when that differs from the size it was made for.
     void remakeBufferOnResize();
-    // Draws the picture `ImageX` gives the descriptor of parameter n into BUFF at its place;
-    // answers the picture's size (empty when there is no such descriptor or no buffer).
-    QSize drawControl(int n);
+    // Draws the picture `ImageX` gives the descriptor of the entry into BUFF at its place; answers
+    // the picture's size (empty when there is no such descriptor or no buffer).
+    QSize drawControl(ProgramCommonPanels::PanelEntry entry);
     // Draws every visible listed control, in list order.
     void drawVisibleControls();
-    // Redraws parameter n into BUFF and invalidates its rectangle; nothing for a hidden one.
-    void redrawValue(int n);
+    // Draws `background` over the whole of BUFF, then every visible listed control.
+    void composeBuffer(const QImage& background);
+    // Redraws the entry's control into BUFF and invalidates its rectangle; nothing for a hidden one.
+    void redrawValue(ProgramCommonPanels::PanelEntry entry);
+    // Draws the entry's control (shown) or puts back the same rectangle of `under` (hidden; the
+    // panel colour where `under` is null) into BUFF, and repaints that rectangle at once. The caller
+    // has set the descriptor's Visible flag.
+    void drawOrBlank(ProgramCommonPanels::PanelEntry entry, bool visible, const QImage& under);
 
     virtual void paintBuffer() = 0;
 

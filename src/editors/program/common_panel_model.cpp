@@ -5,6 +5,7 @@
 #include "model/edit_state.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
+#include "params/tables/layer_parameter_table.h"
 
 namespace ProgramCommonPanels {
 
@@ -24,56 +25,98 @@ StSVirPRGCont* commonControl(int n) {
     return &parameterState().STSCOM[static_cast<std::size_t>(n)];
 }
 
-void CommonPanelModel::setList(std::span<const int> numbers) {
-    const std::size_t count = std::min(numbers.size(), CntP.size());
-    std::copy_n(numbers.begin(), count, CntP.begin());
-    CntPCount = static_cast<int>(count) - 1;
+StSVirPRGCont* controlOf(PanelEntry entry) {
+    if (entry.table == PanelEntry::Table::Layer) return New_ProgramModule::layerControl(entry.number);
+    return commonControl(entry.number);
 }
 
-std::span<const int> CommonPanelModel::list() const {
-    return {CntP.data(), static_cast<std::size_t>(CntPCount + 1)};
+int drawnLayerOf(PanelEntry entry) { return entry.table == PanelEntry::Table::Layer ? layer() : 0; }
+
+void CommonPanelModel::setList(std::span<const int> numbers) {
+    std::vector<PanelEntry> entries;
+    entries.reserve(numbers.size());
+    for (const int n : numbers) entries.push_back(commonEntry(n));
+    setEntries(std::move(entries));
+}
+
+void CommonPanelModel::setEntries(std::vector<PanelEntry> entries) {
+    source_ = nullptr;
+    entries_ = std::move(entries);
+}
+
+void CommonPanelModel::setListSource(std::function<std::vector<PanelEntry>()> source) {
+    source_ = std::move(source);
+    refresh();
+}
+
+void CommonPanelModel::refresh() const {
+    if (source_) entries_ = source_();
+}
+
+std::span<const PanelEntry> CommonPanelModel::entries() const {
+    refresh();
+    return entries_;
+}
+
+std::vector<int> CommonPanelModel::list() const {
+    std::vector<int> numbers;
+    for (const PanelEntry& e : entries()) numbers.push_back(e.number);
+    return numbers;
+}
+
+bool CommonPanelModel::lists(PanelEntry entry) const {
+    const auto all = entries();
+    return std::find(all.begin(), all.end(), entry) != all.end();
+}
+
+std::optional<PanelEntry> CommonPanelModel::FindEntry(int x, int y) const {
+    for (const PanelEntry& e : entries()) {
+        const StSVirPRGCont* d = controlOf(e);
+        if (d && d->Visible && strictlyInside(*d, x, y)) return e;
+    }
+    return std::nullopt;
 }
 
 int CommonPanelModel::FindControl(int x, int y) const {
-    for (const int n : list()) {
-        const StSVirPRGCont* d = commonControl(n);
-        if (d && d->Visible && strictlyInside(*d, x, y)) return n;
-    }
-    return -1;
+    const auto found = FindEntry(x, y);
+    return found ? found->number : -1;
 }
 
 Press CommonPanelModel::MouseDown(int x, int y, bool contextual) {
-    Cur_Cnt = FindControl(x, y);
-    if (Cur_Cnt < 0) return {};
-    StSVirPRGCont& d = *commonControl(Cur_Cnt);
+    current_ = FindEntry(x, y);
+    Cur_Cnt = current_ ? current_->number : -1;
+    if (!current_) return {};
+    StSVirPRGCont& d = *controlOf(*current_);
     if (!d.EH_MouseDown(channel(), layer(), x, y, contextual)) return {};
     const bool drawnOnPress = d.CntType == StSVirPRGCont::kLed || d.CntType == StSVirPRGCont::kPictureButton;
     return {true, drawnOnPress};
 }
 
 void CommonPanelModel::MouseDrag(int x, int y) const {
-    if (StSVirPRGCont* d = commonControl(Cur_Cnt)) d->EH_MouseDrag(channel(), layer(), x, y);
+    if (!current_) return;
+    if (StSVirPRGCont* d = controlOf(*current_)) d->EH_MouseDrag(channel(), layer(), x, y);
 }
 
 void CommonPanelModel::MouseUp(int x, int y) const {
-    if (StSVirPRGCont* d = commonControl(Cur_Cnt)) d->EH_MouseUp(channel(), layer(), x, y);
+    if (!current_) return;
+    if (StSVirPRGCont* d = controlOf(*current_)) d->EH_MouseUp(channel(), layer(), x, y);
 }
 
 void CommonPanelModel::MouseMove(int x, int y) {
     msX = x;
     msY = y;
-    const int n = FindControl(x, y);
-    if (n < 0) {
+    const auto found = FindEntry(x, y);
+    if (!found) {
         parameterState().ACT_READY = false;
         return;
     }
-    commonControl(n)->EH_MouseMove(channel(), layer(), x, y);
+    controlOf(*found)->EH_MouseMove(channel(), layer(), x, y);
 }
 
 bool CommonPanelModel::MouseWheel(int deltaY) const {
-    const int n = FindControl(msX, msY);
-    if (n < 0) return false;
-    return commonControl(n)->EH_MouseWheel(channel(), layer(), msX, msY, deltaY);
+    const auto found = FindEntry(msX, msY);
+    if (!found) return false;
+    return controlOf(*found)->EH_MouseWheel(channel(), layer(), msX, msY, deltaY);
 }
 
 }  // namespace ProgramCommonPanels

@@ -1,30 +1,51 @@
 #pragma once
-// What the three drawn program-common panels (routing, common and controls) share without Qt: the
-// list of program-common parameter numbers a panel shows, the hit test over their descriptors, and
-// the routing of presses, drags, releases, moves and wheel turns to the descriptor under the pointer.
-// Descriptors are the program-common controls `STSCOM(n)`; they draw themselves and do all value
-// editing (their edits go to the program-common page handler). A panel never stores or sends a value.
+// What the drawn parameter panels of the program pages share without Qt: the list of elements a
+// panel shows, the hit test over their descriptors, and the routing of presses, drags, releases,
+// moves and wheel turns to the descriptor under the pointer. An element of a list is either a
+// program-common control `STSCOM(n)` or a layer control `STSLAY(n)`; the descriptors draw themselves
+// and do all value editing (their edits go to the program-common or the layer page handler). A panel
+// never stores or sends a value.
 //
 // Positions are in panel coordinates; the descriptors subtract their own Left and Top. Every call
-// passes the current MIDI channel and layer of the edit state.
+// passes the current MIDI channel and layer of the edit state; a program-common control is drawn
+// for layer 0 (it does not use the layer).
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
+#include <vector>
 
 class StSVirPRGCont;
 
 namespace ProgramCommonPanels {
 
-// The parameter numbers of each panel, in the order the panel hit-tests and paints them.
+// The parameter numbers of each program-common panel, in the order the panel hit-tests and paints
+// them.
 inline constexpr std::array<int, 14> kRoutingList{84, 86, 87, 90, 91, 96, 108, 176, 177, 83, 95, 107, 186, 187};
 inline constexpr std::array<int, 14> kCommonList{8, 37, 38, 40, 53, 55, 57, 58, 100, 102, 103, 104, 105, 199};
 inline constexpr std::array<int, 12> kControlsList{50, 51, 52, 41, 42, 43, 44, 45, 46, 47, 48, 49};
 
 inline constexpr std::uint32_t kPanelColour = 0x141618;  // the panels' plain background
 
+// One element a panel lists: which descriptor table and which number in it.
+struct PanelEntry {
+    enum class Table { Common, Layer };
+    Table table = Table::Common;
+    int number = 0;
+    bool operator==(const PanelEntry&) const = default;
+};
+
+constexpr PanelEntry commonEntry(int n) { return {PanelEntry::Table::Common, n}; }
+constexpr PanelEntry layerEntry(int n) { return {PanelEntry::Table::Layer, n}; }
+
 // The program-common descriptor of parameter n, or nullptr for a number outside the table.
 StSVirPRGCont* commonControl(int n);
+// The descriptor of an entry, or nullptr where its table holds none.
+StSVirPRGCont* controlOf(PanelEntry entry);
+// The layer an entry's control is drawn for: the current layer, or 0 for a program-common control.
+int drawnLayerOf(PanelEntry entry);
 
 // What a press did: whether the descriptor took it (then drag and release follow), and whether it
 // already redrew its own picture (LED and picture button), which the panel shows at once.
@@ -35,19 +56,27 @@ struct Press {
 
 class CommonPanelModel {
 public:
-    static constexpr int kCells = 21;
-
-    std::array<int, kCells> CntP{};  // the parameter numbers shown, in order
-    int CntPCount = -1;              // index of the last used cell; -1 while the list is empty
-    int Cur_Cnt = -1;                // parameter that took the last press; -1 after a press on no control
-    int msX = 0;                     // last pointer position seen by a move
+    int Cur_Cnt = -1;  // number that took the last press; -1 after a press on no control
+    int msX = 0;       // last pointer position seen by a move
     int msY = 0;
 
+    // A fixed list of program-common numbers, or of any entries.
     void setList(std::span<const int> numbers);
-    std::span<const int> list() const;
+    void setEntries(std::vector<PanelEntry> entries);
+    // A list worked out afresh at every use (a list that follows the descriptors' panel codes).
+    void setListSource(std::function<std::vector<PanelEntry>()> source);
 
-    // The first listed visible control whose rectangle holds the point strictly inside its borders,
-    // or -1.
+    std::span<const PanelEntry> entries() const;
+    // The numbers of the entries, in list order.
+    std::vector<int> list() const;
+    bool lists(PanelEntry entry) const;
+    // The entry that took the last press, or nullptr after a press on no control.
+    const PanelEntry* current() const { return current_ ? &*current_ : nullptr; }
+
+    // The first listed visible control whose rectangle holds the point strictly inside its borders:
+    // its entry, or nothing.
+    std::optional<PanelEntry> FindEntry(int x, int y) const;
+    // The number of that control, or -1.
     int FindControl(int x, int y) const;
 
     Press MouseDown(int x, int y, bool contextual);
@@ -57,6 +86,13 @@ public:
     void MouseMove(int x, int y);
     // Acts on the control under the last move position; false when there is none.
     bool MouseWheel(int deltaY) const;
+
+private:
+    void refresh() const;
+
+    mutable std::vector<PanelEntry> entries_;
+    std::function<std::vector<PanelEntry>()> source_;
+    std::optional<PanelEntry> current_;
 };
 
 }  // namespace ProgramCommonPanels

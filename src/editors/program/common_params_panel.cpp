@@ -1,8 +1,6 @@
 #include "editors/program/common_params_panel.h"
 
-#include <QPainter>
-
-#include "params/control/parameter_control.h"
+#include <QImage>
 
 CMN_ComCon::CMN_ComCon(QWidget* parent) : CommonPanelCanvas(parent) {
     makeBuffer(10, 10);
@@ -10,15 +8,7 @@ CMN_ComCon::CMN_ComCon(QWidget* parent) : CommonPanelCanvas(parent) {
 }
 
 void CMN_ComCon::Par_SetVisible(int n, bool visible) {
-    const StSVirPRGCont* d = ProgramCommonPanels::commonControl(n);
-    if (!d) return;
-    if (visible) {
-        drawControl(n);
-    } else {
-        QPainter bgh(&BUFF);
-        bgh.fillRect(d->Left, d->Top, d->width, d->Height, QColor::fromRgb(ProgramCommonPanels::kPanelColour));
-    }
-    repaint(d->Left, d->Top, d->width, d->Height);
+    drawOrBlank(ProgramCommonPanels::commonEntry(n), visible, QImage());
 }
 
 void CMN_ComCon::paintBuffer() {

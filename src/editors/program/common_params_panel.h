@@ -14,7 +14,7 @@ public:
     explicit CMN_ComCon(QWidget* parent = nullptr);
 
     // Redraws parameter n (hidden: nothing) and invalidates its rectangle.
-    void Par_SetValue(int n) { redrawValue(n); }
+    void Par_SetValue(int n) { redrawValue(ProgramCommonPanels::commonEntry(n)); }
     // Draws (shown) or fills with the panel colour (hidden) the rectangle of parameter n, once the
     // caller has set the descriptor's Visible flag, and repaints it at once.
     void Par_SetVisible(int n, bool visible);

@@ -80,14 +80,7 @@ void CMN_Sliders::AddGlass() {
     }
 }
 
-void CMN_Sliders::PaintBUFF() {
-    if (BUFF.isNull()) return;
-    {
-        QPainter bgh(&BUFF);
-        bgh.drawImage(0, 0, Pic);
-    }
-    drawVisibleControls();
-}
+void CMN_Sliders::PaintBUFF() { composeBuffer(Pic); }
 
 void CMN_Sliders::paintBuffer() {
     PaintBUFF();

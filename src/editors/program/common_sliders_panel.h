@@ -17,7 +17,7 @@ public:
     // when the panel is first shown (callable before that).
     void Event_Open();
     // Redraws parameter n (hidden: nothing) and invalidates its rectangle.
-    void Par_SetValueC(int n) { redrawValue(n); }
+    void Par_SetValueC(int n) { redrawValue(ProgramCommonPanels::commonEntry(n)); }
     // Builds `Pic` (skin and letter strip) and gives the lettered sliders a black value-label
     // background.
     void Punch(int w, int h);

@@ -1,41 +1,215 @@
 #include "editors/program/layer_panels.h"
 
+#include <QFont>
 #include <QPainter>
+#include <QShowEvent>
+
+#include <algorithm>
+
+#include "editors/program/layer_panel_looks.h"
+#include "model/global_state.h"
+#include "model/dsp_modulation_tables.h"
+#include "editing/dsp_dispatch.h"
+#include "editing/program_global_rows.h"
+#include "params/control/parameter_control.h"
+#include "params/dsp/dsp_parameter_ranges.h"
+#include "params/parameter_state.h"
+#include "params/tables/layer_parameter_table.h"
+#include "params/tables/program_value_arrays.h"
+#include "widgets/panel_painting.h"
+#include "widgets/panel_skin.h"
 
 namespace LayerPanels {
 
-LayerPanel::LayerPanel(LayerPage::Panel panel, QWidget* parent) : QWidget(parent), panel_(panel) {}
+namespace {
 
-void LayerPanel::setCaption(const QString& caption) { caption_ = caption; update(); }
-void LayerPanel::setTextsize(int size) { textSize_ = size; update(); }
-void LayerPanel::setCapLeft(int left) { capLeft_ = left; update(); }
-void LayerPanel::setCapTop(int top) { capTop_ = top; update(); }
-void LayerPanel::setGlassAmt(int amount) { glassAmt_ = amount; update(); }
-
-void LayerPanel::Par_SetValueL(int /*id*/) {}
-void LayerPanel::Par_SetVisibleL(int /*id*/, bool /*visible*/) {}
-void LayerPanel::Par_SetValueC(int /*id*/) {}
-
-void LayerPanel::paintEvent(QPaintEvent* /*event*/) {
-    QPainter g(this);
-    g.fillRect(rect(), QColor::fromRgb(0x141618));
-    g.setPen(QColor::fromRgb(0xE5E5E5));
-    QFont font = g.font();
-    font.setPixelSize(textSize_);
+void drawLabel(QPainter& g, const LabelPlace& place, const QString& text, std::uint32_t colour) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(place.size);
+    font.setBold(place.bold);
     g.setFont(font);
-    g.drawText(capLeft_, capTop_, caption_);
+    g.setPen(QColor::fromRgb(colour));
+    g.drawText(QRect(place.left, place.top, place.width, place.height),
+               (place.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter, text);
 }
 
-void LRC_ASRPCon::InitializeC() {}
-void LRC_ASRPCon::InitializeL() {}
-void LRC_LFO2P::InitializeC() {}
-void LRC_LFO2P::InitializeL() {}
+template <std::size_t N>
+void drawLabels(QPainter& g, const std::array<FixedLabel, N>& labels, std::uint32_t colour) {
+    for (const FixedLabel& l : labels) drawLabel(g, l.place, QString::fromLatin1(l.text), colour);
+}
 
-void FunWinCon::Initialize() { initialized_ = true; }
-void FunWinCon::InitializeC() {}
-void FunWinCon::InitializeL() {}
-void FunWinCon::SetLabel(int /*index*/, const QString& /*caption*/, std::uint32_t /*colour*/) {}
+}  // namespace
 
-void ModAlgCon::DisplayFunction(int /*channel*/, int /*layer*/) {}
+LayerPanel::LayerPanel(LayerPage::Panel panel, QWidget* parent) : CommonPanelCanvas(parent), panel_(panel) {
+    const PanelLook& look = lookOf(panel);
+    resize(look.width, look.height);
+    capLeft_ = look.capLeft;
+    capTop_ = look.capTop;
+    if (const auto set = DefaultSet(panel); !set.empty())
+        model_.setEntries({set.begin(), set.end()});
+    else
+        model_.setListSource([panel] { return RoutedList(panel); });
+}
+
+void LayerPanel::setCaption(const QString& caption) { caption_ = caption; markStale(); }
+void LayerPanel::setTextsize(int size) { textSize_ = size; markStale(); }
+void LayerPanel::setCapLeft(int left) { capLeft_ = left; markStale(); }
+void LayerPanel::setCapTop(int top) { capTop_ = top; markStale(); }
+void LayerPanel::setGlassAmt(int amount) { glassAmt_ = amount; markStale(); }
+
+void LayerPanel::markStale() {
+    stale_ = true;
+    update();
+}
+
+void LayerPanel::useSet(std::span<const PanelEntry> set) {
+    model_.setEntries({set.begin(), set.end()});
+    markStale();
+}
+
+void LayerPanel::Par_SetValueL(int id) {
+    if (!model_.lists(layerEntry(id))) return;
+    if (!ensurePictures()) redrawValue(layerEntry(id));
+}
+
+void LayerPanel::Par_SetValueC(int id) {
+    if (!model_.lists(commonEntry(id))) return;
+    if (!ensurePictures()) redrawValue(commonEntry(id));
+}
+
+void LayerPanel::Par_SetVisibleL(int id, bool visible) {
+    const PanelEntry entry = layerEntry(id);
+    if (!model_.lists(entry)) return;
+    StSVirPRGCont& d = *ProgramCommonPanels::controlOf(entry);
+    d.Visible = visible;
+    if (ensurePictures()) return;
+    // A control shown after the picture was built gets its glass now.
+    if (visible) Global_Module::SetParamGlass(Pic, d);
+    drawOrBlank(entry, visible, Pic);
+}
+
+bool LayerPanel::ensurePictures() {
+    if (!stale_ && Pic.size() == size()) return false;
+    stale_ = false;
+    Punch();
+    makeBuffer(width(), height());
+    composeBuffer(Pic);
+    update();
+    return true;
+}
+
+void LayerPanel::Punch() {
+    Pic = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_ARGB32_Premultiplied);
+    Pic.fill(QColor::fromRgb(Global_Module::GetColor_EDIT()));
+    Graphics_Module::PunchGroupSkin(Pic, glassAmt_, 2);
+    {
+        QPainter g(&Pic);
+        drawDecor(g);
+    }
+    for (const PanelEntry& e : model_.entries()) {
+        StSVirPRGCont* d = ProgramCommonPanels::controlOf(e);
+        if (d && d->Visible) Global_Module::SetParamGlass(Pic, *d);
+    }
+    const QString caption = caption_.isEmpty() ? QString::fromLatin1(lookOf(panel_).title) : caption_;
+    if (caption.isEmpty()) return;
+    QPainter g(&Pic);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(textSize_);
+    font.setBold(true);
+    g.setFont(font);
+    g.setPen(QColor::fromRgb(Global_Module::GetGrpCaptionColor()));
+    g.drawText(capLeft_, capTop_, caption);
+}
+
+void LayerPanel::paintBuffer() {
+    if (!ensurePictures()) composeBuffer(Pic);
+}
+
+void LRC_ASRPCon::InitializeC() { useSet(kAsrGlobalSet); }
+void LRC_ASRPCon::InitializeL() { useSet(kAsrLayerSet); }
+void LRC_LFO2P::InitializeC() { useSet(kLfo2GlobalSet); }
+void LRC_LFO2P::InitializeL() { useSet(kLfo2LayerSet); }
+void FunWinCon::InitializeC() { useSet(kFunGlobalSet); }
+void FunWinCon::InitializeL() { useSet(kFunLayerSet); }
+
+void FunWinCon::Initialize() {
+    if (initialized_) return;
+    initialized_ = true;
+    resize(kFunctionsWidth, height());
+    if (New_ProgramModule::CurrentGlobalsON())
+        InitializeC();
+    else
+        InitializeL();
+}
+
+void FunWinCon::SetLabel(int index, const QString& caption, std::uint32_t colour) {
+    if (index < 0 || index >= static_cast<int>(labels_.size())) return;
+    labels_[static_cast<std::size_t>(index)] = {caption, colour};
+    markStale();
+}
+
+void FunWinCon::drawDecor(QPainter& g) {
+    for (std::size_t i = 0; i < labels_.size(); ++i)
+        drawLabel(g, kFunctionRowPlaces[i], labels_[i].caption, labels_[i].colour);
+    drawLabels(g, kFunctionHeadings, kLabelColour);
+}
+
+ModAlgCon::ModAlgCon(QWidget* parent) : LayerPanel(LayerPage::Panel::ModAlg, parent) {}
+
+void ModAlgCon::showEvent(QShowEvent* event) {
+    if (!opened_) {
+        opened_ = true;
+        resize(kDspPanelWidth, height());
+    }
+    LayerPanel::showEvent(event);
+}
+
+void ModAlgCon::drawDecor(QPainter& g) {
+    g.setPen(QColor::fromRgb(kDspLineColour));
+    for (int k = 0; k < kDspLines; ++k) {
+        const int y = kDspFirstLine + kDspLinePitch * k;
+        g.drawLine(kDspLineLeft, y, kDspLineRight, y);
+    }
+    drawLabels(g, kDspColumnHeadings, kDspLabelColour);
+    drawLabels(g, kDspRowLabels, kDspLabelColour);
+    const auto& types = parameterState().DSPType;
+    for (std::size_t n = 0; n < kDspBlockHeadingPlaces.size(); ++n)
+        drawLabel(g, kDspBlockHeadingPlaces[n], QString::fromStdString(types[n][0]), kDspLabelColour);
+}
+
+void ModAlgCon::DisplayFunction(int channel, int layer) {
+    if (channel < 0 || channel >= ModToVP_module::kChannels || layer < 0 || layer >= ModToVP_module::kLayerRows)
+        return;
+    for (int block = 0; block < Alg_Fun_Module::kDspBlocks; ++block) displayBlock(block, channel, layer);
+    markStale();  // the block headings follow the functions
+}
+
+void ModAlgCon::displayBlock(int block, int channel, int layer) {
+    static constexpr std::array<int, 12> kRows{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13};
+    static constexpr std::array<int, 3> kSourceRows{4, 6, 9};
+    static constexpr std::array<int, 9> kValueRows{0, 1, 2, 3, 5, 7, 8, 10, 13};
+    static constexpr std::array<void (*)(int, int), 4> kRanges{
+        Alg_Fun_Module::Let_AlgModMinMax0, Alg_Fun_Module::Let_AlgModMinMax1, Alg_Fun_Module::Let_AlgModMinMax2,
+        Alg_Fun_Module::Let_AlgModMinMax3};
+    const auto b = static_cast<std::size_t>(block);
+    for (const int r : kRows) kRanges[b](block, r);
+
+    auto& inUse = parameterState().DSPCntOn[b];
+    const bool hasFunction = !parameterState().DSPType[b][0].empty();
+    const auto& values = ModToVP_module::Row(channel, layer).Box[b];
+    const auto id = [block](int row) { return Alg_Fun_Module::DspLayerParameter(block, row); };
+    for (const int r : kRows) {
+        const auto row = static_cast<std::size_t>(r);
+        if (r != ModToVP_module::kHighSlot) {
+            if (StSVirPRGCont* d = New_ProgramModule::layerControl(id(r))) d->nValue = StSVirPRGCont::kNoValueShown;
+            if (!hasFunction) inUse[row] = false;
+        } else if (!hasFunction) {
+            inUse[row] = false;
+        }
+        if (inUse[row]) New_ProgramModule::PRG_LAY_SET(channel, layer, id(r), values[row]);
+    }
+    for (const int r : kSourceRows) Par_SetVisibleL(id(r), hasFunction);
+    for (const int r : kValueRows) Par_SetVisibleL(id(r), inUse[static_cast<std::size_t>(r)]);
+}
 
 }  // namespace LayerPanels

@@ -5,18 +5,27 @@
 // or sends a value: the descriptors do, through the layer and program-common handlers.
 //
 // The page creates the panels, places them and sets their design properties; the panels set their
-// own size. All redraws act on the current channel and layer of the edit state.
+// own size. All redraws act on the current channel and layer of the edit state. A panel's picture
+// is the editor colour under the group skin, the glass of the listed controls, the panel's own
+// labels and its caption; the controls are drawn over it. A number the panel does not list is
+// ignored by the redraw and show-or-hide operations.
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <span>
 
+#include "editors/program/common_panel_canvas.h"
 #include "editors/program/layer_page_routing.h"
+#include "editors/program/layer_panel_lists.h"
+
+class QPainter;
 
 namespace LayerPanels {
 
-class LayerPanel : public QWidget {
+class LayerPanel : public ProgramCommonPanels::CommonPanelCanvas {
     Q_OBJECT
 
 public:
@@ -42,8 +51,20 @@ public:
     virtual void Par_SetValueC(int id);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintBuffer() override;
+    // Builds `Pic` at the panel's size: editor colour, group skin, drawDecor, the glass of the
+    // visible listed controls, then the caption.
+    void Punch();
+    // The panel's own fixed drawing under its controls (labels, lines); nothing by default.
+    virtual void drawDecor(QPainter& /*g*/) {}
+    // Switches the list to a fixed set; the picture is built again at the next paint.
+    void useSet(std::span<const PanelEntry> set);
+    // Makes `Pic` and BUFF anew at the next use.
+    void markStale();
+    // Builds `Pic` and BUFF when the size changed or markStale asked; answers whether it did.
+    bool ensurePictures();
 
+    QImage Pic;
     QString caption_;
     int textSize_ = 12;
     int capLeft_ = 26;
@@ -52,6 +73,7 @@ protected:
 
 private:
     LayerPage::Panel panel_;
+    bool stale_ = true;
 };
 
 // A panel that only draws its list: the class fixes its panel code.
@@ -110,17 +132,40 @@ public:
     // Row label ST(index), index 0..3 for functions 1..4, with its text colour (0xRRGGBB).
     void SetLabel(int index, const QString& caption, std::uint32_t colour);
 
+protected:
+    void drawDecor(QPainter& g) override;
+
 private:
+    struct RowLabel {
+        QString caption;
+        std::uint32_t colour;
+    };
     bool initialized_ = false;
+    std::array<RowLabel, 4> labels_{{{QStringLiteral("FUNCTION 1"), 0xD4D4D4},
+                                     {QStringLiteral("FUNCTION 2"), 0xD4D4D4},
+                                     {QStringLiteral("FUNCTION 3"), 0xD4D4D4},
+                                     {QStringLiteral("FUNCTION 4"), 0xD4D4D4}}};
 };
 
 // The DSP control and modulation container: the DSP controls (210..228) and the parameters of the
 // four DSP blocks (400..713).
 class ModAlgCon : public LayerPanel {
 public:
-    explicit ModAlgCon(QWidget* parent = nullptr) : LayerPanel(LayerPage::Panel::ModAlg, parent) {}
-    // Shows the current DSP functions of the channel's layer with their values.
+    explicit ModAlgCon(QWidget* parent = nullptr);
+    // Shows the current DSP functions of the channel's layer with their values: works out the rows
+    // each block's function has and their ranges, stores the block values of those rows from the
+    // layer's DSP tables, shows those rows (and a block's three source rows whenever it has a
+    // function) and hides the others. A channel or layer outside the tables changes nothing.
     void DisplayFunction(int channel, int layer);
+
+protected:
+    // Widens the panel to its full size the first time it is shown.
+    void showEvent(QShowEvent* event) override;
+    void drawDecor(QPainter& g) override;
+
+private:
+    void displayBlock(int block, int channel, int layer);
+    bool opened_ = false;
 };
 
 }  // namespace LayerPanels

@@ -1,0 +1,48 @@
+#pragma once
+// The elements each drawn panel of the layer page lists. Most panels list every layer element whose
+// descriptor's panel code the page routes to them, in element order, so that one table decides both
+// where a value is redrawn and what a panel draws and hit-tests; the lists are worked out at each
+// use because the standard and organ-mode layouts give some rows other codes. The rows a program can
+// make program-wide (ASR 2, LFO 2, functions 2 and 4) come in two fixed sets each: the layer's own
+// and the program's.
+
+#include <array>
+#include <vector>
+
+#include "editors/program/common_panel_model.h"
+#include "editors/program/layer_page_routing.h"
+
+namespace LayerPanels {
+
+using ProgramCommonPanels::commonEntry;
+using ProgramCommonPanels::layerEntry;
+using ProgramCommonPanels::PanelEntry;
+
+// The layer elements that the page routes to the panel. Code 365 holds the output level (76, on the
+// level panel) and the pitch and level modulation rows (on the DSP control and modulation panel).
+std::vector<PanelEntry> RoutedList(LayerPage::Panel panel);
+
+// ASR: ASR 1 and ASR 2 from the layer, or ASR 2 from the program.
+inline constexpr std::array<PanelEntry, 10> kAsrLayerSet{
+    layerEntry(86), layerEntry(87), layerEntry(88), layerEntry(89), layerEntry(90),
+    layerEntry(91), layerEntry(92), layerEntry(93), layerEntry(94), layerEntry(95)};
+inline constexpr std::array<PanelEntry, 10> kAsrGlobalSet{
+    layerEntry(86),  layerEntry(87),  layerEntry(88),  layerEntry(89),  layerEntry(90),
+    commonEntry(61), commonEntry(62), commonEntry(63), commonEntry(64), commonEntry(65)};
+
+// LFO 2 from the layer or from the program.
+inline constexpr std::array<PanelEntry, 5> kLfo2LayerSet{layerEntry(101), layerEntry(102), layerEntry(103),
+                                                         layerEntry(104), layerEntry(105)};
+inline constexpr std::array<PanelEntry, 5> kLfo2GlobalSet{commonEntry(71), commonEntry(72), commonEntry(73),
+                                                          commonEntry(74), commonEntry(75)};
+
+// The function cells column by column (inputs a, inputs b, functions); in the program's set
+// functions 2 and 4 come from the program.
+inline constexpr std::array<PanelEntry, 12> kFunLayerSet{
+    layerEntry(112), layerEntry(113), layerEntry(114), layerEntry(115), layerEntry(116), layerEntry(117),
+    layerEntry(118), layerEntry(119), layerEntry(120), layerEntry(121), layerEntry(122), layerEntry(123)};
+inline constexpr std::array<PanelEntry, 12> kFunGlobalSet{
+    layerEntry(112), commonEntry(68), layerEntry(114), commonEntry(78), layerEntry(116), commonEntry(69),
+    layerEntry(118), commonEntry(79), layerEntry(120), commonEntry(67), layerEntry(122), commonEntry(77)};
+
+}  // namespace LayerPanels

@@ -1,0 +1,45 @@
+#include "editors/program/layer_panel_looks.h"
+
+#include <algorithm>
+
+namespace LayerPanels {
+
+namespace {
+
+using LayerPage::Panel;
+
+constexpr std::array<PanelLook, 16> kLooks{{
+    {Panel::Bar, 944, 103, "", 10, 20},
+    {Panel::Key, 356, 210, "KEYMAP", 26, 21},
+    {Panel::Com, 584, 210, "LAYER", 26, 21},
+    {Panel::EnvControls, 620, 210, "ENVELOPE CONTROLS", 26, 21},
+    {Panel::Fx, 618, 210, "LAYER FX", 26, 21},
+    {Panel::Fun, 11, 210, "FUNCTIONS", 20, 22},
+    {Panel::ModAlg, 9, 363, "DSP Control and Mod", 26, 22},
+    {Panel::Level, 110, 210, "", 26, 21},
+    {Panel::Out, 470, 210, "OUTPUT", 26, 21},
+    {Panel::Alg, 470, 149, "ALGORITHM", 26, 21},
+    {Panel::Env1, 470, 210, "AMP ENVELOPE", 26, 21},
+    {Panel::Asr, 470, 149, "ASR", 26, 21},
+    {Panel::Lfo1, 470, 103, "LFO 1", 26, 21},
+    {Panel::Lfo2, 470, 103, "LFO 2", 26, 21},
+    {Panel::Env2, 470, 210, "ENVELOPE 2", 26, 21},
+    {Panel::Env3, 470, 210, "ENVELOPE 3", 26, 21},
+}};
+
+}  // namespace
+
+const PanelLook& lookOf(LayerPage::Panel panel) {
+    return *std::find_if(kLooks.begin(), kLooks.end(), [panel](const PanelLook& l) { return l.panel == panel; });
+}
+
+std::span<const PanelEntry> DefaultSet(LayerPage::Panel panel) {
+    switch (panel) {
+        case Panel::Asr: return kAsrLayerSet;
+        case Panel::Lfo2: return kLfo2LayerSet;
+        case Panel::Fun: return kFunLayerSet;
+        default: return {};
+    }
+}
+
+}  // namespace LayerPanels

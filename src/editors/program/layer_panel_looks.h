@@ -1,0 +1,97 @@
+#pragma once
+// What each drawn panel of the layer page looks like before its controls are drawn: its size, its
+// own title (drawn when the page gives no caption) and caption place, the list it starts with, and
+// the fixed labels of the functions and DSP control panels.
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "editors/program/layer_page_routing.h"
+#include "editors/program/layer_panel_lists.h"
+
+namespace LayerPanels {
+
+struct PanelLook {
+    LayerPage::Panel panel;
+    int width;
+    int height;
+    const char* title;  // empty: the panel draws no title of its own
+    int capLeft;
+    int capTop;
+};
+
+// The look of a panel.
+const PanelLook& lookOf(LayerPage::Panel panel);
+// The fixed set a panel starts with (ASR, LFO 2, functions: the layer's own); empty for the panels
+// whose list follows the routing.
+std::span<const PanelEntry> DefaultSet(LayerPage::Panel panel);
+
+inline constexpr int kFunctionsWidth = 584;  // the functions panel once initialised
+inline constexpr int kDspPanelWidth = 944;   // the DSP control panel once shown
+
+inline constexpr std::uint32_t kLabelColour = 0xD4D4D4;
+inline constexpr std::uint32_t kDspLabelColour = 0xD8D8D8;
+inline constexpr std::uint32_t kDspLineColour = 0x525252;
+
+// A label's box and text style; the text is centred in the box or starts at its left.
+struct LabelPlace {
+    int left;
+    int top;
+    int width;
+    int height;
+    int size;
+    bool bold;
+    bool centred;
+};
+
+struct FixedLabel {
+    const char* text;
+    LabelPlace place;
+};
+
+// Functions panel: the row labels ST(0..3) and the column headings.
+inline constexpr std::array<LabelPlace, 4> kFunctionRowPlaces{{
+    {32, 39, 74, 20, 11, false, false},
+    {32, 77, 74, 20, 11, false, false},
+    {32, 115, 74, 20, 11, false, false},
+    {32, 153, 74, 20, 11, false, false},
+}};
+inline constexpr std::array<FixedLabel, 3> kFunctionHeadings{{
+    {"Input a", {161, 23, 61, 16, 12, false, true}},
+    {"Input b", {299, 23, 61, 16, 12, false, true}},
+    {"Function", {444, 23, 61, 16, 12, false, true}},
+}};
+
+// DSP control panel: the Pitch and Level column headings, the places of the four block headings
+// (the main parameter label of each block's function), the row labels, and the row separators.
+inline constexpr std::array<FixedLabel, 2> kDspColumnHeadings{{
+    {"Pitch", {158, 10, 100, 15, 12, true, true}},
+    {"Level", {284, 10, 100, 15, 12, true, true}},
+}};
+inline constexpr std::array<LabelPlace, 4> kDspBlockHeadingPlaces{{
+    {410, 10, 100, 15, 12, true, true},
+    {536, 10, 100, 15, 12, true, true},
+    {662, 10, 100, 15, 12, true, true},
+    {788, 10, 100, 15, 12, true, true},
+}};
+inline constexpr std::array<FixedLabel, 11> kDspRowLabels{{
+    {"Fine", {75, 61, 74, 16, 12, false, false}},
+    {"KeyTrack", {75, 88, 74, 16, 12, false, false}},
+    {"Vel Track", {75, 115, 74, 16, 12, false, false}},
+    {"Source 1", {75, 142, 74, 16, 12, false, false}},
+    {"Depth", {75, 169, 74, 16, 12, false, false}},
+    {"Source 2", {75, 196, 74, 16, 12, false, false}},
+    {"Depth Ctl", {75, 223, 74, 16, 12, false, false}},
+    {"Depth Min", {75, 250, 74, 16, 12, false, false}},
+    {"Depth Max", {75, 277, 74, 16, 12, false, false}},
+    {"Pad / Drive", {75, 304, 74, 16, 12, false, false}},
+    {"Tune Hz", {75, 331, 74, 16, 12, false, false}},
+}};
+inline constexpr int kDspLineLeft = 20;
+inline constexpr int kDspLineRight = 904;
+inline constexpr int kDspFirstLine = 53;
+inline constexpr int kDspLinePitch = 27;
+inline constexpr int kDspLines = 11;
+
+}  // namespace LayerPanels

@@ -1,0 +1,358 @@
+// The drawn panels of the layer page: their lists follow the page's routing table, the program-wide
+// rows switch sets, a press reaches the descriptor and the page handler of its table, hiding takes a
+// control out of the hit test and puts the background back, numbers a panel does not list are
+// ignored, the functions and DSP panels' own operations, and a screenshot of two panels.
+
+#include "editors/program/layer_panels.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "model/change_hub.h"
+#include "model/dsp_modulation_tables.h"
+#include "model/edit_state.h"
+#include "model/program_banks.h"
+#include "model/program_in_edit.h"
+#include "params/control/parameter_control.h"
+#include "params/dsp/dsp_function_captions.h"
+#include "params/parameter_state.h"
+#include "params/tables/layer_parameter_table.h"
+#include "params/tables/parameter_domains.h"
+#include "params/tables/program_common_table.h"
+#include "params/tables/program_value_arrays.h"
+#include "support/parameter_control_globals.h"
+#include "widgets/qt_control_picture.h"
+#include "widgets/widget_events.h"
+
+namespace {
+
+using namespace LayerPanels;
+using LayerPage::Panel;
+using ParameterDomains::ParameterEvent;
+using namespace widget_events;
+
+constexpr int kChannel = 2;
+constexpr int kLayer = 1;
+
+struct RecordingPage : ParameterDomains::DomainPage {
+    void ValueChanged(const ParameterEvent& e) override { edits.push_back(e); }
+    void ShowMenu(const ParameterEvent& e) override { menus.push_back(e); }
+    std::vector<ParameterEvent> edits;
+    std::vector<ParameterEvent> menus;
+};
+
+std::vector<int> range(int first, int last) {
+    std::vector<int> out;
+    for (int n = first; n <= last; ++n) out.push_back(n);
+    return out;
+}
+
+std::vector<int> numbersOf(std::span<const PanelEntry> entries) {
+    std::vector<int> out;
+    for (const PanelEntry& e : entries) out.push_back(e.number);
+    return out;
+}
+
+class LayerPanelsTest : public test_support::ParameterControlGlobals {
+protected:
+    LayerPanelsTest() {
+        resetParameterState();
+        resetEditState();
+        Widgets::installQtControlPictures();
+        New_ProgramModule::Initialize_STSLAY();
+        New_ProgramModule::Initialize_STSCOM_zr5();
+        Program_Banks_Module::MakeEditPrograms();
+        ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
+        changeHub().attach<ParameterDomains::DomainPage>(&layerPage, ParameterDomains::kLayer);
+        changeHub().attach<ParameterDomains::DomainPage>(&commonPage, ParameterDomains::kProgramCommon);
+        editState().CUR_CHANNEL = kChannel;
+        editState().CUR_LAYER = kLayer;
+    }
+    ~LayerPanelsTest() override {
+        changeHub().detach<ParameterDomains::DomainPage>(&commonPage, ParameterDomains::kProgramCommon);
+        changeHub().detach<ParameterDomains::DomainPage>(&layerPage, ParameterDomains::kLayer);
+        ParameterDomains::setValueArrays(nullptr);
+        resetParameterState();
+        resetEditState();
+    }
+
+    static StSVirPRGCont& lay(int n) { return *New_ProgramModule::layerControl(n); }
+    static StSVirPRGCont& com(int n) { return parameterState().STSCOM[static_cast<std::size_t>(n)]; }
+    static QPoint centreOf(const StSVirPRGCont& d) { return {d.Left + d.width / 2, d.Top + d.Height / 2}; }
+    static QRect rectOf(const StSVirPRGCont& d) { return {d.Left, d.Top, d.width, d.Height}; }
+
+    RecordingPage layerPage;
+    RecordingPage commonPage;
+};
+
+// Each routed panel lists the elements its own description gives it (in element order).
+TEST_F(LayerPanelsTest, RoutedListsAreThePanelsElements) {
+    struct Case {
+        Panel panel;
+        std::vector<int> numbers;
+    };
+    std::vector<int> dsp = range(210, 228);
+    for (int block = 4; block <= 7; ++block) {
+        for (int n : range(block * 100, block * 100 + 10)) dsp.push_back(n);
+        dsp.push_back(block * 100 + 13);
+    }
+    std::vector<int> ampEnvelope = range(28, 43);
+    ampEnvelope.push_back(144);  // the seventh level: routed here, its control lies outside the panel
+    const Case cases[] = {
+        {Panel::Bar, {10, 11}},
+        {Panel::Key, range(0, 9)},
+        {Panel::Com, range(12, 27)},
+        {Panel::Env1, ampEnvelope},
+        {Panel::Env2, range(44, 59)},
+        {Panel::Env3, range(60, 75)},
+        {Panel::EnvControls, range(124, 143)},
+        {Panel::Lfo1, range(96, 100)},
+        {Panel::Out, {79, 80, 83, 84, 85, 302, 320}},
+        {Panel::Level, {76}},
+        {Panel::Fx, {275, 277, 278, 279, 280, 281, 282, 283, 290, 291, 292, 293, 323, 325, 326}},
+        {Panel::Alg, {300, 301}},
+        {Panel::ModAlg, dsp},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.panel));
+        EXPECT_EQ(numbersOf(RoutedList(c.panel)), c.numbers);
+    }
+}
+
+// A panel's list follows the descriptors' panel codes at each use.
+TEST_F(LayerPanelsTest, ListFollowsAChangedPanelCode) {
+    LRC_LayerCom layer;
+    LRC_KeyMap keys;
+    const int moved = 13;
+    lay(moved).Group = 355;  // the key map's code
+    EXPECT_FALSE(layer.model().lists(layerEntry(moved)));
+    EXPECT_TRUE(keys.model().lists(layerEntry(moved)));
+}
+
+TEST_F(LayerPanelsTest, ProgramWideRowsSwitchSets) {
+    LRC_ASRPCon asr;
+    LRC_LFO2P lfo2;
+    FunWinCon fun;
+    EXPECT_EQ(numbersOf(asr.model().entries()), range(86, 95));
+    EXPECT_EQ(numbersOf(lfo2.model().entries()), range(101, 105));
+    EXPECT_EQ(numbersOf(fun.model().entries()), range(112, 123));
+
+    asr.InitializeC();
+    lfo2.InitializeC();
+    fun.InitializeC();
+    const std::vector<PanelEntry> asrC{layerEntry(86),  layerEntry(87),  layerEntry(88),  layerEntry(89),
+                                       layerEntry(90),  commonEntry(61), commonEntry(62), commonEntry(63),
+                                       commonEntry(64), commonEntry(65)};
+    const std::vector<PanelEntry> funC{layerEntry(112), commonEntry(68), layerEntry(114), commonEntry(78),
+                                       layerEntry(116), commonEntry(69), layerEntry(118), commonEntry(79),
+                                       layerEntry(120), commonEntry(67), layerEntry(122), commonEntry(77)};
+    EXPECT_EQ(std::vector<PanelEntry>(asr.model().entries().begin(), asr.model().entries().end()), asrC);
+    EXPECT_EQ(std::vector<PanelEntry>(fun.model().entries().begin(), fun.model().entries().end()), funC);
+    EXPECT_EQ(numbersOf(lfo2.model().entries()), range(71, 75));
+    EXPECT_TRUE(lfo2.model().lists(commonEntry(71)));
+    EXPECT_FALSE(lfo2.model().lists(layerEntry(101)));
+
+    asr.InitializeL();
+    EXPECT_EQ(numbersOf(asr.model().entries()), range(86, 95));
+    EXPECT_TRUE(asr.model().lists(layerEntry(91)));
+}
+
+// A press on a listed control reaches its descriptor, whose edit goes to the handler of its table:
+// the layer handler for a layer row, the program-common handler for a program row.
+TEST_F(LayerPanelsTest, PressReachesTheDescriptorOfEitherTable) {
+    LRC_ASRPCon asr;
+    asr.InitializeC();
+    asr.grab();
+    StSVirPRGCont& layerRow = lay(86);
+    press(asr, centreOf(layerRow));
+    release(asr, centreOf(layerRow));
+    EXPECT_EQ(asr.model().Cur_Cnt, 86);
+    StSVirPRGCont& commonRow = com(61);
+    press(asr, centreOf(commonRow));
+    release(asr, centreOf(commonRow));
+    EXPECT_EQ(asr.model().Cur_Cnt, 61);
+    ASSERT_NE(asr.model().current(), nullptr);
+    EXPECT_EQ(*asr.model().current(), commonEntry(61));
+
+    const auto reached = [](const RecordingPage& page, int index) {
+        for (const auto& e : page.edits)
+            if (e.index == index) return true;
+        for (const auto& e : page.menus)
+            if (e.index == index) return true;
+        return false;
+    };
+    EXPECT_TRUE(reached(layerPage, 86));
+    EXPECT_FALSE(reached(layerPage, 61));
+    EXPECT_TRUE(reached(commonPage, 61));
+    for (const auto& e : layerPage.edits) EXPECT_EQ(e.layer, kLayer);
+}
+
+TEST_F(LayerPanelsTest, LedPressEditsTheCurrentLayer) {
+    LRC_KeyMap keys;
+    keys.grab();
+    const int stereo = 6;
+    StSVirPRGCont& d = lay(stereo);
+    ASSERT_EQ(d.CntType, StSVirPRGCont::kLed);
+    const QPoint led(d.Left + d.KnLeft + 5, d.Top + d.KnTop + 5);
+    press(keys, led);
+    release(keys, led);
+    ASSERT_EQ(layerPage.edits.size(), 1U);
+    EXPECT_EQ(layerPage.edits[0].index, stereo);
+    EXPECT_EQ(layerPage.edits[0].channel, kChannel);
+    EXPECT_EQ(layerPage.edits[0].layer, kLayer);
+    EXPECT_EQ(layerPage.edits[0].value, 1);
+}
+
+// Hiding a control puts the panel background back and takes it out of the hit test; showing it
+// draws it again and makes it reachable.
+TEST_F(LayerPanelsTest, HiddenControlLeavesTheHitTestAndTheBuffer) {
+    const int pan2 = 80;
+    StSVirPRGCont& d = lay(pan2);
+    d.Visible = true;
+    LRC_OutPutCon out;
+    out.grab();
+    const QImage shown = out.buffer().copy(rectOf(d));
+    EXPECT_EQ(out.model().FindControl(centreOf(d).x(), centreOf(d).y()), pan2);
+
+    out.Par_SetVisibleL(pan2, false);
+    EXPECT_FALSE(d.Visible);
+    EXPECT_EQ(out.model().FindControl(centreOf(d).x(), centreOf(d).y()), -1);
+    const QImage hidden = out.buffer().copy(rectOf(d));
+    EXPECT_NE(hidden, shown);
+    press(out, centreOf(d));
+    EXPECT_EQ(out.model().Cur_Cnt, -1);
+
+    out.Par_SetVisibleL(pan2, true);
+    EXPECT_TRUE(d.Visible);
+    EXPECT_EQ(out.model().FindControl(centreOf(d).x(), centreOf(d).y()), pan2);
+    EXPECT_NE(out.buffer().copy(rectOf(d)), hidden);
+}
+
+TEST_F(LayerPanelsTest, SetValueDrawsTheListedControlOnly) {
+    LRC_LayerCom layer;
+    layer.grab();
+    const int listed = 12;
+    New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, listed, 0);
+    layer.Par_SetValueL(listed);
+    const QImage before = layer.buffer();
+    New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, listed, lay(listed).Max);
+    layer.Par_SetValueL(listed);
+    EXPECT_NE(layer.buffer().copy(rectOf(lay(listed))), before.copy(rectOf(lay(listed))));
+
+    // Numbers the panel does not list: nothing drawn, no flag stored.
+    const QImage unchanged = layer.buffer();
+    lay(28).Visible = true;
+    layer.Par_SetValueL(28);
+    layer.Par_SetVisibleL(28, false);
+    layer.Par_SetValueC(61);
+    EXPECT_TRUE(lay(28).Visible);
+    EXPECT_EQ(layer.buffer(), unchanged);
+}
+
+TEST_F(LayerPanelsTest, PanelsTakeTheirOwnSizes) {
+    struct Case {
+        std::unique_ptr<LayerPanel> panel;
+        QSize size;
+    };
+    Case cases[] = {
+        {std::make_unique<LRC_BARcon>(), {944, 103}},  {std::make_unique<LRC_KeyMap>(), {356, 210}},
+        {std::make_unique<LRC_LayerCom>(), {584, 210}}, {std::make_unique<LRC_ENVCNTcon>(), {620, 210}},
+        {std::make_unique<LRC_FXcon>(), {618, 210}},   {std::make_unique<LRC_LevelCon>(), {110, 210}},
+        {std::make_unique<LRC_OutPutCon>(), {470, 210}}, {std::make_unique<LRC_ALGPCon>(), {470, 149}},
+        {std::make_unique<LRC_ASRPCon>(), {470, 149}}, {std::make_unique<LRC_LFO2P>(), {470, 103}},
+        {std::make_unique<LRC_ENV3P>(), {470, 210}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.panel->size(), c.size) << static_cast<int>(c.panel->panel());
+
+    FunWinCon fun;
+    EXPECT_FALSE(fun.Initialized());
+    fun.Initialize();
+    EXPECT_TRUE(fun.Initialized());
+    EXPECT_EQ(fun.size(), QSize(584, 210));
+
+    ModAlgCon dsp;
+    dsp.show();
+    EXPECT_EQ(dsp.size(), QSize(944, 363));
+}
+
+// With the program's globals on, the functions panel starts with the program's set; a second
+// Initialize changes nothing.
+TEST_F(LayerPanelsTest, FunctionsInitializeOnceByTheGlobalsSwitch) {
+    editState().ZR5EDIT[kChannel]->GlobalsON = true;
+    FunWinCon fun;
+    fun.Initialize();
+    EXPECT_TRUE(fun.model().lists(commonEntry(68)));
+    fun.InitializeL();
+    fun.Initialize();
+    EXPECT_FALSE(fun.model().lists(commonEntry(68)));
+}
+
+TEST_F(LayerPanelsTest, FunctionLabelIsDrawnInItsColour) {
+    FunWinCon fun;
+    fun.Initialize();
+    fun.SetLabel(1, QStringLiteral("GLB FUN 2"), 0x0DB7CA);
+    const QImage shot = fun.grab().toImage();
+    const QImage row = shot.copy(32, 77, 74, 20).convertToFormat(QImage::Format_RGB32);
+    bool found = false;
+    for (int y = 0; y < row.height() && !found; ++y)
+        for (int x = 0; x < row.width() && !found; ++x) found = (row.pixel(x, y) & 0xFFFFFF) == 0x0DB7CA;
+    EXPECT_TRUE(found);
+}
+
+// A block whose function has no main label shows no row and stores nothing; a block with a
+// function shows its three source rows and stores their values from the layer's DSP tables.
+TEST_F(LayerPanelsTest, DisplayFunctionStoresAndShowsTheRowsOfEachBlock) {
+    ModAlgCon dsp;
+    dsp.show();
+    Alg_Fun_Module::StageCells cells;
+    cells.label = "Cutoff";
+    Alg_Fun_Module::writeStageCells(0, cells);
+    for (int block = 1; block < 4; ++block) Alg_Fun_Module::writeStageCells(block, {});
+    auto& boxes = ModToVP_module::Row(kChannel, kLayer).Box;
+    boxes[0][4] = 17;
+    boxes[0][9] = -5;
+    boxes[1][4] = 23;
+
+    dsp.DisplayFunction(kChannel, kLayer);
+
+    const auto& values = parameterState().PRG_LAY[kChannel][kLayer];
+    EXPECT_EQ(values[404], 17);
+    EXPECT_EQ(values[409], -5);
+    EXPECT_EQ(values[504], 0);
+    for (int id : {404, 406, 409}) EXPECT_TRUE(lay(id).Visible) << id;
+    for (int id : range(500, 510)) EXPECT_FALSE(lay(id).Visible) << id;
+    EXPECT_FALSE(lay(513).Visible);
+    EXPECT_TRUE(lay(210).Visible);  // the level column stays as it was
+    EXPECT_EQ(dsp.model().FindControl(centreOf(lay(504)).x(), centreOf(lay(504)).y()), -1);
+
+    dsp.DisplayFunction(kChannel, 33);  // no such layer: nothing
+    EXPECT_TRUE(lay(404).Visible);
+}
+
+// Screenshots, looked at by hand: the layer panel and the amplitude envelope with values.
+TEST_F(LayerPanelsTest, Screenshots) {
+    for (int n = 12; n <= 43; ++n) New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, n, lay(n).Max / 2);
+    LRC_LayerCom layer;
+    LRC_ENV1P env;
+    const QImage layerShot = layer.grab().toImage();
+    const QImage envShot = env.grab().toImage();
+    layerShot.save(QStringLiteral("/tmp/layer_panel_layer.png"));
+    envShot.save(QStringLiteral("/tmp/layer_panel_env1.png"));
+    EXPECT_EQ(layerShot.size(), QSize(584, 210));
+    EXPECT_GT(colourCount(layerShot), 10U);
+    EXPECT_GT(colourCount(envShot), 10U);
+
+    FunWinCon fun;
+    fun.Initialize();
+    ModAlgCon dsp;
+    dsp.show();
+    fun.grab().save(QStringLiteral("/tmp/layer_panel_functions.png"));
+    dsp.grab().save(QStringLiteral("/tmp/layer_panel_dsp.png"));
+}
+
+}  // namespace
