@@ -13,6 +13,7 @@
 
 #include "editing/navigation_views.h"
 #include "editors/program/layer_page_routing.h"
+#include "editors/program/program_common_page_model.h"
 
 namespace LayerPage {
 
@@ -31,14 +32,8 @@ inline constexpr int kButFile = 0, kButEdit = 1, kButMidi = 2, kButWrite = 3;
 
 inline constexpr int kPanelCount = 16;
 
-struct Place {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    bool visible = false;
-    bool operator==(const Place&) const = default;
-};
+// A panel's place in the window and whether it shows.
+using Place = ProgramCommonPage::Place;
 
 // The panels' places once the window and its panels have opened.
 const std::array<Place, kPanelCount>& openedPlaces();
