@@ -9,6 +9,7 @@
 #include "app/editor_shutdown.h"
 #include "app/editor_startup.h"
 #include "app/navigation_windows.h"
+#include "app/layer_page_commands.h"
 #include "app/program_common_commands.h"
 
 namespace app {
@@ -70,6 +71,7 @@ void NewAppInstance(bool developerMode) {
     theApp() = std::move(object);
     attachNavigationWindows();
     attachProgramCommonCommands();
+    attachLayerPageCommands();
 }
 
 void resetApp() { theApp().reset(); }

@@ -13,6 +13,7 @@
 #include "app/preferences_window.h"
 #include "app/status_line.h"
 #include "devtools/developer_windows.h"
+#include "editors/program/layer_page_window.h"
 #include "editors/program/program_common_window.h"
 #include "editing/stored_object_commands.h"
 #include "files/single_object_files.h"
@@ -71,8 +72,13 @@ void QtAppWindows::Edit_Program(int /*channel*/, bool show) {
     page.activateWindow();
 }
 
-void QtAppWindows::Edit_Layer(int /*channel*/, int /*layer*/, bool /*show*/) {
-    showStatus(editorNotThereYet("The layer page"));
+// The page asks for its layer when it becomes active; the program display then fills it.
+void QtAppWindows::Edit_Layer(int /*channel*/, int /*layer*/, bool show) {
+    if (!show) return;
+    LayerPageWin& page = LAYR();
+    page.show();
+    page.raise();
+    page.activateWindow();
 }
 
 void QtAppWindows::Edit_Setup(bool /*show*/) { showStatus(editorNotThereYet("The Multi editor")); }

@@ -20,6 +20,7 @@
 #include "app/status_line.h"
 #include "address_catcher.h"
 #include "app_fixture.h"
+#include "editors/program/layer_page_window.h"
 #include "model/object_store.h"
 #include "platform/file_dialogs.h"
 #include "platform/folders.h"
@@ -52,6 +53,7 @@ protected:
     void TearDown() override {
         hideAll();
         RangeDialogs::releaseRangeDialogs();
+        releaseLAYR();
         app::resetApp();
         changeHub().detach<app::StatusLine>(&status);
         changeHub().detach<app::AppWindows>(&qtWindows);
@@ -117,7 +119,7 @@ TEST_F(MenuItemsTest, EveryItemDoesItsRowOrSaysWhatIsMissing) {
         {"ModeSETUP", {"mode 1"}},
         {"ModeSONG", {"mode 2"}},
         {"PROGRAMEDITCommon", {"window Program Common"}},
-        {"PROGRAMEDITLayer", {"status The layer page" + kNotThere}},
+        {"PROGRAMEDITLayer", {"window "}},  // the page takes its title when it becomes active
         {"SETUPEDITZones", {"status The Multi editor" + kNotThere}},
         {"SETUPEDITMixer", {"status The mixer" + kNotThere}},
         {"ModeMASTER", {"status The master table window" + kNotThere}},

@@ -15,6 +15,7 @@
 #include "editors/program/controller_slider_window.h"
 #include "editors/program/key_zones_window.h"
 #include "editors/program/layer_summary_panel.h"
+#include "editors/program/layer_page_window.h"
 #include "editors/program/program_common_window.h"
 #include "ui/received_note_views.h"
 #include "widgets/note_indicator.h"
@@ -78,8 +79,8 @@ TEST_F(NavigationWindowsTest, AnEditorNotBuiltYetSaysSoInTheStatusLineOrTheNotic
     EXPECT_TRUE(CommandModule::Edit_Program(0, true));
     EXPECT_TRUE(PrgCOMMExists()) << "the program common page is built and opens";
     EXPECT_TRUE(PrgCOMM().isVisible());
-    EXPECT_EQ(status.texts, (Calls{"The layer page is not there yet.",
-                                   "The Multi editor is not there yet.", "The effect chain editor is not there yet.",
+    EXPECT_TRUE(LAYRExists()) << "the layer page is built and opens";
+    EXPECT_EQ(status.texts, (Calls{"The Multi editor is not there yet.", "The effect chain editor is not there yet.",
                                    "The organ-mode editor is not there yet."}));
 
     changeHub().detach<app::StatusLine>(&status);
@@ -89,6 +90,7 @@ TEST_F(NavigationWindowsTest, AnEditorNotBuiltYetSaysSoInTheStatusLineOrTheNotic
     platform::setNotices(nullptr);
     EXPECT_TRUE(notices.log.countOf("The layer page is not there yet."));
     changeHub().detach<app::AppWindows>(&qtWindows);
+    releaseLAYR();
 }
 
 TEST_F(NavigationWindowsTest, TheCommonPageButtonsOfWindowsNotBuiltYetSayWhichInTheStatusLine) {

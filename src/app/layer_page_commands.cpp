@@ -1,0 +1,41 @@
+#include "app/layer_page_commands.h"
+
+#include "app/navigation_windows.h"
+#include "app/shell_state.h"
+#include "app/status_line.h"
+#include "editing/layer_menu_actions.h"
+#include "editors/program/layer_page_window.h"
+#include "model/change_hub.h"
+#include "platform/problem.h"
+
+namespace app {
+
+void LayerPageCommandsApp::PopUpFile(int channel, int layer, int x, int y) {
+    platform::show(Layer_Menu_Module::PopUpFile(channel, layer, x, y));
+}
+
+void LayerPageCommandsApp::PopUpEdit(int channel, int layer, int x, int y) {
+    platform::show(Layer_Menu_Module::PopUpEdit(channel, layer, x, y));
+}
+
+void LayerPageCommandsApp::PopUpMIDI(int channel, int layer, int x, int y) {
+    platform::show(Layer_Menu_Module::PopUpMIDI(channel, layer, x, y));
+}
+
+void LayerPageCommandsApp::ShowAlgorithmWindow() { showStatus(editorNotThereYet("The algorithm window")); }
+
+void LayerPageCommandsApp::ShowZoneLearn(int, int, int, int) {
+    showStatus(editorNotThereYet("The key-range learn dialog"));
+}
+
+void LayerPageCommandsApp::RenameLayer(int, const std::string&, int, int, int, int) {
+    showStatus(editorNotThereYet("The layer rename popup"));
+}
+
+void attachLayerPageCommands() {
+    static LayerPageCommandsApp commands;
+    changeHub().attach<LayerPage::LayerPageCommands>(&commands);
+    setLayerPageScreenWidth([] { return shellState().ScreenRes; });
+}
+
+}  // namespace app

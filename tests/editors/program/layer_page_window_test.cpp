@@ -1,0 +1,176 @@
+// The layer page offscreen: its size on wide and narrow screens, the places of its controls, the
+// group buttons switching the panels, envelope and key-range edits reaching the layer handler, the
+// views it is while open, and screenshots that are not blank.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+#include "editing/layer_page_window.h"
+#include "editors/program/layer_page_window.h"
+#include "editors/program/layer_panels.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/program_banks.h"
+#include "params/parameter_state.h"
+#include "params/tables/layer_parameter_table.h"
+#include "params/tables/parameter_domains.h"
+#include "widgets/bevelled_value_control.h"
+#include "widgets/drawn_button.h"
+#include "widgets/envelope_editor.h"
+#include "widgets/keyboard/keyboard_range_editor.h"
+#include "widgets/qt_control_picture.h"
+#include "widgets/slider/small_slider.h"
+#include "widgets/widget_events.h"
+
+namespace {
+
+using namespace LayerPage;
+using Log = std::vector<std::string>;
+
+struct RecordingLayerHandler : ParameterDomains::DomainPage {
+    void ValueChanged(const ParameterDomains::ParameterEvent& e) override {
+        log.push_back(std::to_string(e.channel) + " " + std::to_string(e.layer) + " " + std::to_string(e.index) + " " +
+                      std::to_string(e.value));
+    }
+    Log log;
+};
+
+class LayerPageWindowTest : public ::testing::Test {
+protected:
+    LayerPageWindowTest() {
+        resetParameterState();
+        resetEditState();
+        Widgets::installQtControlPictures();
+        Program_Banks_Module::MakeEditPrograms();
+        New_ProgramModule::Initialize_STSLAY();
+        changeHub().attach<ParameterDomains::DomainPage>(&handler, ParameterDomains::kLayer);
+        editState().CUR_CHANNEL = 1;
+        editState().CUR_LAYER = 2;
+        setLayerPageScreenWidth([this] { return screen; });
+    }
+    ~LayerPageWindowTest() override {
+        releaseLAYR();
+        setLayerPageScreenWidth(nullptr);
+        changeHub().detach<ParameterDomains::DomainPage>(&handler, ParameterDomains::kLayer);
+        resetParameterState();
+        resetEditState();
+    }
+    static void click(Button_Class& b) {
+        widget_events::press(b, QPoint(5, 5));
+        widget_events::release(b, QPoint(5, 5));
+    }
+    static QRect inPage(const QWidget& w) { return QRect(w.mapTo(&LAYR(), QPoint(0, 0)), w.size()); }
+
+    int screen = 1920;
+    RecordingLayerHandler handler;
+};
+
+TEST_F(LayerPageWindowTest, OpensHiddenWithItsControlsAtTheirPlaces) {
+    LayerPageWin& page = LAYR();
+    EXPECT_FALSE(page.isVisible()) << "made hidden; the opener shows it";
+    EXPECT_TRUE(Declaration_Module::LAYR_Win());
+    page.show();
+    EXPECT_EQ(page.size(), QSize(1428, 700));
+    EXPECT_EQ(page.minimumSize(), QSize(64, 100));
+    struct Case {
+        const QWidget* control;
+        QRect place;
+    };
+    const Case cases[] = {
+        {page.ButL(3), {187, 15, 53, 17}},     {page.ButCT(5), {297, 83, 86, 18}},
+        {page.KeyZone(), {261, 15, 602, 59}},  {page.ButK(), {832, 20, 26, 13}},
+        {page.SwLayer(), {79, 83, 106, 20}},   {page.ButCT(3), {814, 342, 100, 17}},
+        {page.EnvA(0), {487, 571, 446, 100}},  {page.EnvSlidV(2), {1408, 571, 9, 100}},
+        {page.EnvASR(1), {247, 624, 205, 48}}, {page.panel(Panel::Key), {4, 113, 356, 210}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.control, nullptr);
+        EXPECT_EQ(inPage(*c.control), c.place) << c.control->objectName().toStdString();
+    }
+    EXPECT_EQ(page.ButCT(0)->Caption, "DSP Controls");
+    EXPECT_EQ(page.ButK()->toolTip(), "Set Zone using keyboard keys");
+    EXPECT_FALSE(page.ButCT(6)->isVisible()) << "no arrangement switch on a wide screen";
+    EXPECT_FALSE(page.GLASR()->isVisible());
+    EXPECT_EQ(page.Env(0), nullptr);
+    EXPECT_EQ(page.ASRCap(0), nullptr);
+    EXPECT_EQ(page.EnvA(1), nullptr);
+    EXPECT_EQ(page.ButCT(7), nullptr);
+
+    page.close();
+    QApplication::processEvents();
+    EXPECT_FALSE(LAYRExists());
+    EXPECT_FALSE(Declaration_Module::LAYR_Win());
+    EXPECT_EQ(changeHub().view<ProgramDisplay::LayerPage>(), nullptr);
+}
+
+TEST_F(LayerPageWindowTest, ANarrowScreenOpensTheLeftColumnsOnlyWithTheArrangementSwitch) {
+    screen = 1399;
+    LayerPageWin& page = LAYR();
+    page.show();
+    EXPECT_EQ(page.width(), 952);
+    EXPECT_EQ(page.maximumWidth(), 952);
+    EXPECT_TRUE(page.ButCT(6)->isVisible());
+    EXPECT_EQ(page.ButCT(6)->Caption, "LFO and ENV");
+    click(*page.ButCT(6));
+    EXPECT_EQ(page.ButCT(6)->Caption, "Output and Alg");
+    EXPECT_EQ(inPage(*page.panel(Panel::Lfo1)).topLeft(), QPoint(4, 545));
+}
+
+TEST_F(LayerPageWindowTest, GroupButtonsSwitchThePanelsOfTheUpperSlot) {
+    LayerPageWin& page = LAYR();
+    page.show();
+    click(*page.ButCT(kButEnv));
+    EXPECT_EQ(page.panel(Panel::EnvControls)->geometry(), QRect(364, 113, 584, 210));
+    EXPECT_TRUE(page.panel(Panel::EnvControls)->isVisible());
+    EXPECT_FALSE(page.panel(Panel::Com)->isVisible());
+    click(*page.ButCT(kButDsp));
+    EXPECT_EQ(page.ButCT(kButDsp)->Caption, "ASR and AMP");
+    EXPECT_TRUE(page.panel(Panel::ModAlg)->isVisible());
+    EXPECT_FALSE(page.panel(Panel::EnvControls)->isVisible());
+}
+
+TEST_F(LayerPageWindowTest, EnvelopeKeyZoneAndGroupSliderEditsReachTheLayerHandler) {
+    LayerPageWin& page = LAYR();
+    page.show();
+    page.EnvA(0)->handlers.ValueChangedY(7, 55);
+    page.Env(1)->handlers.ValueChangedY(4, 40);
+    page.KeyZone()->SetValueLR(0, 96, 36);
+    page.KeyZone()->ValueChangedL(*page.KeyZone(), 0);
+    page.KeyZone()->ValueChangedR(*page.KeyZone(), 0);
+    EXPECT_EQ(handler.log, (Log{"1 2 144 55", "1 2 54 -60", "1 2 106 36", "1 2 107 96"}));
+
+    handler.log.clear();
+    parameterState().PRG_LAY[1][2][60] = 180;
+    Widgets::SMSlidVClass& slider = *page.EnvSlid(2);
+    slider.SetGroups(slider);
+    slider.slider().mValue += 10;
+    slider.slider().GroupChange();
+    ASSERT_EQ(handler.log.size(), 7u);
+    EXPECT_EQ(handler.log[0], "1 2 60 190") << "a long time moves on past the slider's range";
+}
+
+TEST_F(LayerPageWindowTest, ScreenshotsOfTheWideAndTheNarrowPage) {
+    auto& values = parameterState().PRG_LAY[1][2];
+    for (std::size_t i = 28; i <= 34; ++i) values[i] = static_cast<int>(20 + 7 * (i - 28));
+    for (std::size_t i = 35; i <= 40; ++i) values[i] = static_cast<int>(90 - 8 * (i - 35));
+    values[106] = 36;
+    values[107] = 84;
+    for (const auto& [width, file] : {std::pair{1920, "/tmp/layer_page_wide.png"}, {1024, "/tmp/layer_page_narrow.png"}}) {
+        screen = width;
+        LayerPageWin& page = LAYR();
+        page.show();
+        page.DisplayLayer();
+        const QImage shot = page.grab().toImage();
+        shot.save(file);
+        EXPECT_EQ((shot.size() / shot.devicePixelRatio()).width(), width >= 1400 ? 1428 : 952);
+        EXPECT_GT(widget_events::colourCount(shot), 8u);
+        releaseLAYR();
+    }
+}
+
+}  // namespace
