@@ -116,13 +116,9 @@ bool screenshot() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return jack_app::runEditor(
+    return jack_app::runOnLine(
         argc, argv, kEditorClient,
-        [] {
-            if (!jack_app::saveInstrumentPorts()) return false;
-            if (!jack_app::startAndShowMainWindow("the splash gives way to the main window")) return false;
-            if (!jack_app::showsConnected()) return false;
-            SentMessages sent;
+        [](SentMessages& sent) {
             return opensThePage() && showsTheProgram(sent) && dragsTheBendRange(sent) && pressesMonophonic(sent) &&
                    screenshot();
         },

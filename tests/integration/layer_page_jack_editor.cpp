@@ -131,13 +131,9 @@ bool editsOffLine(SentMessages& sent) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return jack_app::runEditor(
+    return jack_app::runOnLine(
         argc, argv, kEditorClient,
-        [] {
-            if (!jack_app::saveInstrumentPorts()) return false;
-            if (!jack_app::startAndShowMainWindow("the splash gives way to the main window")) return false;
-            if (!jack_app::showsConnected()) return false;
-            SentMessages sent;
+        [](SentMessages& sent) {
             return receivesTheProgram(sent) && opensTheLayerPage(sent) && editsTheLevel(sent) &&
                    dropsOutOfRange(sent) && editsOffLine(sent);
         },
