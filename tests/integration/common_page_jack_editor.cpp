@@ -16,7 +16,7 @@
 #include "editors/program/layer_summary_panel.h"
 #include "editors/program/program_common_window.h"
 #include "jack_app_editor.h"
-#include "midi/ports/midi_osx_output.h"
+#include "jack_sent_messages.h"
 #include "model/edit_state.h"
 #include "model/program_in_edit.h"
 #include "params/parameter_state.h"
@@ -29,32 +29,12 @@ using jack_app::runUntil;
 
 namespace {
 
-// What the program sends to the instrument from the moment it is made.
-class SentMessages {
-public:
-    SentMessages() {
-        MIDI_OSX_Module::setSendTap([this](const platform::ByteBuffer& m, bool) { messages.push_back(m); });
-    }
-    ~SentMessages() { MIDI_OSX_Module::setSendTap(nullptr); }
-    SentMessages(const SentMessages&) = delete;
-    SentMessages& operator=(const SentMessages&) = delete;
+using jack_app::SentMessages;
 
-    std::vector<platform::ByteBuffer> controllers() const {
-        std::vector<platform::ByteBuffer> found;
-        for (const platform::ByteBuffer& m : messages)
-            if (m.size() == 3 && (m.u8(0) & 0xF0) == 0xB0) found.push_back(m);
-        return found;
-    }
-    // A request (function 0) of the program in edit's common section on the channel.
-    bool askedForTheProgram() const {
-        for (const platform::ByteBuffer& m : messages)
-            if (m.size() >= 12 && m.u8(0) == 0xF0 && m.u8(4) == 2 && m.u8(7) == kChannel && m.u8(8) == 0 && m.u8(10) == 0)
-                return true;
-        return false;
-    }
-
-    std::vector<platform::ByteBuffer> messages;
-};
+// A request of the program in edit's common section on the channel.
+bool askedForTheProgram(const SentMessages& sent) {
+    return sent.any([](const platform::ByteBuffer& m) { return jack_program::isEditRequest(m, 2, kChannel, 0); });
+}
 
 StSVirPRGCont& control(int n) { return parameterState().STSCOM[static_cast<std::size_t>(n)]; }
 int commonValue(int n) { return editState().ZR5EDIT[kChannel]->CMN_E[static_cast<std::size_t>(n)]; }
@@ -67,13 +47,13 @@ bool opensThePage() {
 
 std::vector<std::string> expectedLayers() {
     std::vector<std::string> names;
-    for (const std::string& name : kLayerNames) names.push_back(summaryName(name));
+    for (const std::string& name : kLayerNames) names.push_back(jack_program::summaryName(name));
     return names;
 }
 
 bool showsTheProgram(const SentMessages& sent) {
     ProgCommonWindow& page = PrgCOMM();
-    const bool asked = runUntil([&] { return sent.askedForTheProgram(); });
+    const bool asked = runUntil([&] { return askedForTheProgram(sent); });
     bool passed = check(asked, "the active page asks for the program in edit");
     const bool shown = runUntil([&] {
         return page.LCD()->nameCap.toStdString() == kProgramName && page.LSUM()->names() == expectedLayers();
@@ -118,7 +98,7 @@ bool pressesMonophonic(SentMessages& sent) {
              passed;
     passed = check(commonValue(kMonophonic) == 1 && portamentoShown(), "Monophonic on shows Portamento") && passed;
     // The page reads the program again a moment later; what the instrument now holds keeps it so.
-    const bool reasked = runUntil([&] { return sent.askedForTheProgram(); });
+    const bool reasked = runUntil([&] { return askedForTheProgram(sent); });
     page.LCD()->nameCap.clear();
     const bool reread = runUntil([&] { return page.LCD()->nameCap.toStdString() == kProgramName; });
     passed = check(reasked && reread, "the page reads the program again") && passed;
@@ -136,13 +116,9 @@ bool screenshot() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return jack_app::runEditor(
+    return jack_app::runOnLine(
         argc, argv, kEditorClient,
-        [] {
-            if (!jack_app::saveInstrumentPorts()) return false;
-            if (!jack_app::startAndShowMainWindow("the splash gives way to the main window")) return false;
-            if (!jack_app::showsConnected()) return false;
-            SentMessages sent;
+        [](SentMessages& sent) {
             return opensThePage() && showsTheProgram(sent) && dragsTheBendRange(sent) && pressesMonophonic(sent) &&
                    screenshot();
         },

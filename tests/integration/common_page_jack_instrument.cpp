@@ -16,13 +16,7 @@ using jack_instrument::check;
 
 namespace {
 
-// F0 07 model device domain id-high id-low mode segment instance function ... F7: a request
-// (function 0) of the program domain (2) for the edit buffer (id 0) of the channel.
-bool isEditRequest(const sim::Bytes& m, int segment) {
-    return m.size() >= 12 && m.u8(0) == 0xF0 && m.u8(1) == sim::kMaker && m.u8(2) == sim::kFrameModel &&
-           m.u8(4) == 2 && m.u8(5) == 0 && m.u8(6) == 0 && m.u8(7) == kChannel && m.u8(8) == segment &&
-           m.u8(10) == 0;
-}
+bool isEditRequest(const sim::Bytes& m, int segment) { return jack_program::isEditRequest(m, 2, kChannel, segment); }
 
 bool isController(const sim::Bytes& m) { return m.size() == 3 && (m.u8(0) & 0xF0) == 0xB0; }
 

@@ -16,9 +16,8 @@
 #include <vector>
 
 #include "jack_instrument_program.h"
-#include "support/instrument_codec.h"
+#include "jack_program_summary.h"
 #include "support/instrument_samples.h"
-#include "support/instrument_store.h"
 
 namespace common_page_jack {
 
@@ -68,28 +67,8 @@ inline sim::ProgramMemory program() {
     return sim::ProgramMemory(parts);
 }
 
-// A layer name as the summary carries it: 20 plain characters, padded with blanks.
-inline std::string summaryName(const std::string& name) { return name + std::string(20 - name.size(), ' '); }
-
-// The layer summary of that program as the instrument answers it: the layer count, then one
-// 52-byte record per layer (its name at record byte 2) packed 7-in-8, then F7.
-inline sim::Bytes layerSummary() {
-    constexpr std::size_t kRecord = 52;
-    constexpr std::size_t kNameAt = 2;
-    sim::Bytes records;
-    for (const std::string& name : kLayerNames) {
-        sim::Bytes record(kRecord);
-        const std::string padded = summaryName(name);
-        for (std::size_t i = 0; i < padded.size(); ++i) record.setU8(kNameAt + i, static_cast<std::uint8_t>(padded[i]));
-        records.append(record);
-    }
-    sim::Bytes summary;
-    sim::put(summary, static_cast<int>(kLayerNames.size()));
-    summary.append(sim::packedSection(records));
-    return summary;
-}
-
-// Where the instrument keeps that summary: program domain, edit buffer of the channel, segment 3.
-inline const sim::SectionKey kSummaryKey{2, 0, kChannel, 3, 0};
+// The layer summary of that program as the instrument answers it, and where it keeps it.
+inline sim::Bytes layerSummary() { return jack_program::layerSummary({kLayerNames.begin(), kLayerNames.end()}); }
+inline const sim::SectionKey kSummaryKey = jack_program::summaryKey(kChannel);
 
 }  // namespace common_page_jack

@@ -103,6 +103,11 @@ bool startAndShowMainWindow(const std::string& what) {
     return check(shown, what);
 }
 
+bool startConnected() {
+    return saveInstrumentPorts() && startAndShowMainWindow("the splash gives way to the main window") &&
+           showsConnected();
+}
+
 int runEditor(int argc, char** argv, const char* clientName, const std::function<bool()>& steps,
               const std::function<void()>& release) {
     if (const auto status = jack_editor::probe(argc, argv)) return *status;
@@ -131,6 +136,18 @@ int runEditor(int argc, char** argv, const char* clientName, const std::function
     platform::setMidiClient(nullptr);
     std::printf("editor: %s\n", passed ? "passed" : "FAILED");
     return passed ? 0 : 1;
+}
+
+int runOnLine(int argc, char** argv, const char* clientName, const std::function<bool(SentMessages&)>& steps,
+              const std::function<void()>& release) {
+    return runEditor(
+        argc, argv, clientName,
+        [&] {
+            if (!startConnected()) return false;
+            SentMessages sent;
+            return steps(sent);
+        },
+        release);
 }
 
 }  // namespace jack_app

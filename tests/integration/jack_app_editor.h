@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "jack_editor.h"
+#include "jack_sent_messages.h"
 #include "platform/dialogs.h"
 
 namespace jack_app {
@@ -41,11 +42,20 @@ bool showsConnected();
 // Starts the program as at start-up and waits until the main window shows; checks it as `what`.
 bool startAndShowMainWindow(const std::string& what);
 
+// The start the tests of an application on line share: the instrument's ports saved as chosen, the
+// program started until its main window shows, and the instrument shown as connected.
+bool startConnected();
+
 // The whole editor program: answers --probe; otherwise sets up the application with a JACK client
 // of the name, runs the steps, ends the instrument with MIDI Stop, closes the program (when it
 // started), runs release (windows of the steps' own) and takes everything down again. Answers the
 // exit status: 0 when the steps passed.
 int runEditor(int argc, char** argv, const char* clientName, const std::function<bool()>& steps,
+              const std::function<void()>& release = {});
+
+// runEditor for steps that start connected (startConnected) and are given what the program sends
+// from then on.
+int runOnLine(int argc, char** argv, const char* clientName, const std::function<bool(SentMessages&)>& steps,
               const std::function<void()>& release = {});
 
 }  // namespace jack_app

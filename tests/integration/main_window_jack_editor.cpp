@@ -62,7 +62,6 @@ bool chooseProgram() {
 
 int main(int argc, char** argv) {
     return jack_app::runEditor(argc, argv, kEditorClient, [] {
-        return jack_app::saveInstrumentPorts() && jack_app::startAndShowMainWindow("the splash gives way to the main window") &&
-               jack_app::showsConnected() && chooseProgram();
+        return jack_app::startConnected() && chooseProgram();
     });
 }

@@ -195,4 +195,30 @@ TEST(SimulatedInstrumentParameters, ReadsChangesWithTheirRunningAddressAndKeepsT
     EXPECT_TRUE(instrument.answers.empty());
 }
 
+// A layer change (object 2) names the layer by its sub-object: the level (address 11, 0, 1) lands
+// in byte 208 of that layer only, a negative value as its two's complement; a layer the program
+// does not have takes nothing.
+TEST(SimulatedInstrumentParameters, KeepsALayerLevelInItsOwnLayer) {
+    sim::SimulatedInstrument instrument;
+    sim::ProgramParts parts;
+    parts.layers.assign(3, Bytes(sim::kLayerLength));
+    const sim::ProgramMemory before(parts);
+    instrument.store.editPrograms[0] = before;
+    const auto change = [&](int layer, int high, int low) {
+        for (auto [controller, value] : {std::pair{110, 2}, {111, layer}, {112, 11}, {113, 0}, {114, 1},
+                                         {118, high}, {119, low}})
+            instrument.receive(bytes({0xB0, controller, value}));
+    };
+    change(1, 63, 116);  // -12
+    change(3, 64, 5);    // no layer 4
+
+    const sim::ProgramMemory& after = instrument.store.editPrograms[0];
+    EXPECT_EQ(after.layerCount(), 3);
+    for (int layer : {0, 2}) EXPECT_EQ(after.layer(layer), before.layer(layer)) << "layer " << layer;
+    Bytes level = before.layer(1);
+    level.setU8(208, 0xF4);
+    EXPECT_EQ(after.layer(1), level);  // nothing but the level byte changed
+    EXPECT_EQ(instrument.parameterChanges.size(), 2u);
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 // The simulated instrument's reading of parameter changes: the controller messages that carry the
-// address and the value, and the program-common parameters whose changes it keeps.
+// address and the value, and the program-common and layer parameters whose changes it keeps.
 
 #include <cstddef>
+#include <cstdint>
 
 #include "support/simulated_instrument.h"
 
@@ -19,21 +20,43 @@ constexpr int kLowController = 119;
 constexpr int kValueOffset = 8192;
 
 constexpr int kProgramCommonObject = 1;
+constexpr int kLayerObject = 2;  // sub-object: the layer
 
-// The program-common parameters the instrument models: address, the common-block byte that holds
-// the value (a signed value as its two's complement) and the bits of that byte it takes.
-struct CommonParameter {
+// A parameter the instrument models: address, the byte of its block that holds the value (a
+// signed value as its two's complement) and the bits of that byte it takes.
+struct ModelledParameter {
     int first, second, third;
     std::size_t byte;
     int shift = 0;
     int mask = 0xFF;
 };
-constexpr CommonParameter kCommonParameters[] = {
+// The program-common parameters; the byte is one of the common block's.
+constexpr ModelledParameter kCommonParameters[] = {
     {1, 0, 3, 37},         // pitch-bend range up
     {1, 0, 4, 38},         // portamento rate
     {1, 0, 24, 36, 0, 1},  // monophonic: bit 0 of the play-mode byte
     {1, 0, 25, 36, 1, 1},  // portamento: bit 1
 };
+
+// The layer parameters; the byte is one of the layer's 318.
+constexpr ModelledParameter kLayerParameters[] = {
+    {11, 0, 1, 208},  // level, in dB (signed)
+};
+
+// The modelled parameter at the address of a change, if any.
+template <std::size_t N>
+const ModelledParameter* modelled(const ModelledParameter (&table)[N], const ParameterChange& change) {
+    for (const ModelledParameter& p : table)
+        if (p.first == change.first && p.second == change.second && p.third == change.third) return &p;
+    return nullptr;
+}
+
+// The block with the parameter's bits replaced by the value's.
+Bytes withValue(Bytes block, const ModelledParameter& p, int value) {
+    const int kept = block.u8(p.byte) & ~(p.mask << p.shift);
+    block.setU8(p.byte, static_cast<std::uint8_t>(kept | (value & p.mask) << p.shift));
+    return block;
+}
 
 }  // namespace
 
@@ -63,15 +86,16 @@ void SimulatedInstrument::takeController(const Bytes& message) {
 }
 
 void SimulatedInstrument::applyParameterChange(const ParameterChange& change) {
-    if (change.object != kProgramCommonObject || change.sub != 0) return;
-    for (const CommonParameter& p : kCommonParameters) {
-        if (p.first != change.first || p.second != change.second || p.third != change.third) continue;
-        ProgramMemory& program = store.editPrograms[static_cast<std::size_t>(change.channel)];
-        Bytes common = program.common();
-        const int kept = common.u8(p.byte) & ~(p.mask << p.shift);
-        common.setU8(p.byte, static_cast<std::uint8_t>(kept | (change.value & p.mask) << p.shift));
-        (void)program.setCommon(common);
+    ProgramMemory& program = store.editPrograms[static_cast<std::size_t>(change.channel)];
+    if (change.object == kProgramCommonObject && change.sub == 0) {
+        if (const ModelledParameter* p = modelled(kCommonParameters, change))
+            (void)program.setCommon(withValue(program.common(), *p, change.value));
+        return;
     }
+    // A layer the program does not have takes nothing.
+    if (change.object != kLayerObject || change.sub >= program.layerCount()) return;
+    if (const ModelledParameter* p = modelled(kLayerParameters, change))
+        (void)program.setLayer(change.sub, withValue(program.layer(change.sub), *p, change.value));
 }
 
 }  // namespace sim

@@ -22,7 +22,8 @@
 //   value's high part and 119 its low part, which completes one change (value = 128 high + low
 //   - 8192); parts a change leaves out keep their last value on that channel. Every change is
 //   logged; a program-common change (object 1, sub-object 0) of the parameters it models goes into
-//   the common block of the channel's program in edit.
+//   the common block of the channel's program in edit, a layer change (object 2, the layer as
+//   sub-object) of the ones it models into that layer of it.
 // Everything it receives and sends is logged, and a FaultPlan makes it misbehave on purpose.
 
 #include <array>
