@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/algorithm_views_app.h"
 #include "app/editor_shutdown.h"
 #include "app/editor_startup.h"
 #include "app/navigation_windows.h"
@@ -72,6 +73,7 @@ void NewAppInstance(bool developerMode) {
     attachNavigationWindows();
     attachProgramCommonCommands();
     attachLayerPageCommands();
+    attachAlgorithmViews();
 }
 
 void resetApp() { theApp().reset(); }

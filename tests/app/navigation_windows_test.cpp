@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/algorithm_views_app.h"
 #include "app/menu_commands.h"
 #include "app/navigation_windows.h"
 #include "app/qt_app_windows.h"
@@ -21,7 +22,9 @@
 #include "widgets/note_indicator.h"
 #include "widgets/drawn_button.h"
 #include "app_fixture.h"
+#include "editing/dsp_dispatch.h"
 #include "editing/navigation_commands.h"
+#include "midi/protocol/algorithm_views.h"
 #include "model/change_hub.h"
 #include "params/parameter_state.h"
 #include "platform/notices.h"
@@ -91,6 +94,31 @@ TEST_F(NavigationWindowsTest, AnEditorNotBuiltYetSaysSoInTheStatusLineOrTheNotic
     EXPECT_TRUE(notices.log.countOf("The layer page is not there yet."));
     changeHub().detach<app::AppWindows>(&qtWindows);
     releaseLAYR();
+}
+
+// A received algorithm reaches the layer page's DSP panel and diagram only while the page is open.
+TEST_F(NavigationWindowsTest, AReceivedAlgorithmRefillsTheOpenLayerPage) {
+    struct RecordingPage : CommandModule::LayerPageWindow, Alg_Fun_Module::DspLayerPage {
+        void Hide() override {}
+        void ShowSelection(const CommandModule::LayerPageSelection&) override {}
+        void Par_SetValueL(int) override {}
+        void reDrawDiagram() override { calls.push_back("diagram"); }
+        void DisplayFunction(int channel, int layer) override {
+            calls.push_back("functions " + std::to_string(channel) + " " + std::to_string(layer));
+        }
+        void setNoDump(bool) override {}
+        Calls calls;
+    } page;
+    AlgorithmViews::View& views = AlgorithmViews::view();
+    EXPECT_FALSE(views.LayerPageOpen());
+    views.LayerPageShowAlgorithm(2, 5);
+    changeHub().attach<CommandModule::LayerPageWindow>(&page);
+    changeHub().attach<Alg_Fun_Module::DspLayerPage>(&page);
+    EXPECT_TRUE(views.LayerPageOpen());
+    views.LayerPageShowAlgorithm(2, 5);
+    EXPECT_EQ(page.calls, (Calls{"functions 2 5", "diagram"}));
+    changeHub().detach<Alg_Fun_Module::DspLayerPage>(&page);
+    changeHub().detach<CommandModule::LayerPageWindow>(&page);
 }
 
 TEST_F(NavigationWindowsTest, TheCommonPageButtonsOfWindowsNotBuiltYetSayWhichInTheStatusLine) {

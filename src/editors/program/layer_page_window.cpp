@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -16,12 +17,14 @@
 #include "params/tables/layer_parameter_table.h"
 #include "widgets/algorithm/alg_cell.h"
 #include "widgets/bevelled_value_control.h"
+#include "widgets/contextual_click.h"
 #include "widgets/current_editor_window.h"
 #include "widgets/drawn_button.h"
 #include "widgets/envelope_editor.h"
 #include "widgets/keyboard/keyboard_range_editor.h"
 #include "widgets/lcd_display.h"
 #include "widgets/led_toggle.h"
+#include "widgets/on_mac.h"
 #include "widgets/panel_painting.h"
 #include "widgets/window_key_events.h"
 
@@ -263,6 +266,22 @@ void LayerPageWin::Event_Activate() {
 
 void LayerPageWin::keyPressEvent(QKeyEvent* event) { WindowKeyEvents::keyDown(*this, channel(), layer(), *event); }
 void LayerPageWin::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::keyUp(*event); }
+
+void LayerPageWin::mousePressEvent(QMouseEvent* event) {
+    if (!Widgets::kOnMac && Widgets::isContextualClick(*event)) {
+        const QPoint at = event->globalPosition().toPoint();
+        Menu_Module::PopNAMM(*this, at.x(), at.y());
+    }
+    event->ignore();
+}
+
+void LayerPageWin::SetFullScreen(bool on) {
+    if (on) {
+        showFullScreen();
+    } else {
+        showNormal();
+    }
+}
 
 void LayerPageWin::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "editing/dsp_dispatch.h"
+#include "editing/full_screen_menu.h"
 #include "editing/layer_display.h"
 #include "editing/layer_value_handlers.h"
 #include "editing/navigation_views.h"
@@ -45,7 +46,8 @@ class LayerPageWin final : public QWidget,
                            public ProgramDisplay::LayerPage,
                            public Alg_Fun_Module::DspLayerPage,
                            public New_ProgramModule::LayerParameterPage,
-                           public New_ProgramModule::LayerPageRows {
+                           public New_ProgramModule::LayerPageRows,
+                           public Menu_Module::FullScreenWindow {
     Q_OBJECT
 
 public:
@@ -129,10 +131,17 @@ public:
     void SetFunctionLabel(int index, const std::string& caption, std::uint32_t colour) override;
     void PaintAsr2() override;
 
+    // Menu_Module::FullScreenWindow (the background's right-click menu)
+    bool FullScreen() const override { return isFullScreen(); }
+    void SetFullScreen(bool on) override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A right click on the background (not on the Mac) opens the full-screen menu; the press is
+    // never taken, so it still reaches whatever lies behind.
+    void mousePressEvent(QMouseEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

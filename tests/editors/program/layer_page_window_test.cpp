@@ -19,10 +19,12 @@
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
 #include "params/tables/parameter_domains.h"
+#include "platform/dialogs.h"
 #include "widgets/bevelled_value_control.h"
 #include "widgets/drawn_button.h"
 #include "widgets/envelope_editor.h"
 #include "widgets/keyboard/keyboard_range_editor.h"
+#include "widgets/on_mac.h"
 #include "widgets/qt_control_picture.h"
 #include "widgets/slider/small_slider.h"
 #include "widgets/widget_events.h"
@@ -152,6 +154,24 @@ TEST_F(LayerPageWindowTest, EnvelopeKeyZoneAndGroupSliderEditsReachTheLayerHandl
     slider.slider().GroupChange();
     ASSERT_EQ(handler.log.size(), 7u);
     EXPECT_EQ(handler.log[0], "1 2 60 190") << "a long time moves on past the slider's range";
+}
+
+TEST_F(LayerPageWindowTest, ARightClickOnTheBackgroundTurnsFullScreenOverThroughItsMenu) {
+    if (Widgets::kOnMac) GTEST_SKIP() << "the Mac has no background menu";
+    platform::ScriptedDialogs dialogs;
+    platform::setDialogs(&dialogs);
+    LayerPageWin& page = LAYR();
+    page.show();
+    dialogs.menuAnswers = {Menu_Module::kFullScreenToggle, std::nullopt};
+    widget_events::press(page, QPoint(1, 1), Qt::RightButton);
+    EXPECT_TRUE(page.isFullScreen());
+    widget_events::press(page, QPoint(1, 1), Qt::RightButton);
+    EXPECT_TRUE(page.isFullScreen()) << "a dismissed menu changes nothing";
+    ASSERT_EQ(dialogs.menus.size(), 2u);
+    EXPECT_EQ(dialogs.menus[0].at(0).text, "Full Screen ON/OFF");
+    widget_events::press(page, QPoint(1, 1));
+    EXPECT_EQ(dialogs.menus.size(), 2u) << "a left click opens no menu";
+    platform::setDialogs(nullptr);
 }
 
 TEST_F(LayerPageWindowTest, ScreenshotsOfTheWideAndTheNarrowPage) {
