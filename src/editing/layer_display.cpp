@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "editing/layer_dispatch.h"
+#include "midi/ports/midi_send.h"
 #include "midi/protocol/dump_requests.h"
 #include "model/change_hub.h"
 #include "model/dsp_modulation_tables.h"
@@ -87,6 +88,16 @@ void Display_Layer(int channel, int layer) {
     if (auto* mixer = hub.view<Layer_Module::LayerMixerCells>()) showMixerRow(*mixer, layer, l);
     if (auto* table = hub.view<Layer_Module::LayerTableCells>()) showRow(*table, layer, l);
     if (auto* maker = hub.view<Layer_Module::LRMakeWindow>()) maker->UpdateControls(layer);
+}
+
+void RefreshLayer(int channel, int layer) {
+    if (!MIDI_Module::OnLine()) {
+        Display_Layer(channel, layer);
+        return;
+    }
+    constexpr int kEditBuffer = 0;
+    (void)DumpReq_Module::ASK_PROGRAM_LAYER(kEditBuffer, channel, layer);
+    (void)DumpReq_Module::ASK_ALG(kEditBuffer, channel, layer);
 }
 
 }  // namespace ProgramDisplay

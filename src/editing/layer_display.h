@@ -34,4 +34,9 @@ std::string LayerCaption(int layer, const std::string& name);
 // channel without a program in edit, shows nothing.
 void Display_Layer(int channel, int layer);
 
+// Brings a layer page up to date with a layer of the program in edit: on line the instrument is
+// asked for the layer and its algorithm (their replies show it); off line, where no reply comes,
+// the layer is shown at once from the program in edit.
+void RefreshLayer(int channel, int layer);
+
 }  // namespace ProgramDisplay

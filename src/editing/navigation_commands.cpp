@@ -8,12 +8,14 @@
 #include "editing/channel_selection.h"
 #include "editing/edit_context.h"
 #include "editing/editing_state.h"
+#include "editing/layer_display.h"
 #include "editing/navigation_views.h"
 #include "editing/program_display.h"
 #include "editing/setup_zone_editing.h"
 #include "editing/stored_program_edit.h"
 #include "editing/zone_status.h"
 #include "midi/ports/clock_win.h"
+#include "midi/ports/midi_send.h"
 #include "midi/protocol/algorithm_views.h"
 #include "midi/protocol/command_messages.h"
 #include "midi/protocol/dump_requests.h"
@@ -155,6 +157,8 @@ void Edit_Layer(int channel, int layer, bool open) {
         return;
     }
     if (page != nullptr) updateOpenLayerPage(*page);
+    // Off line no reply to the layer requests comes: the open page shows the layer at once.
+    if (page != nullptr && !MIDI_Module::OnLine()) ProgramDisplay::Display_Layer(state.CUR_CHANNEL, layer);
     forceFullAddress();
     Win_Manage_Module::setEditContext(Win_Manage_Module::kContextLayerPage);
     ClockWin::LayerSelected();

@@ -10,6 +10,7 @@
 #include "editing/channel_selection.h"
 #include "editing/edit_context.h"
 #include "editing/editing_state.h"
+#include "editing/layer_display.h"
 #include "editing/navigation_commands.h"
 #include "editing/navigation_views.h"
 #include "editing/setup_zone_editing.h"
@@ -245,6 +246,27 @@ TEST_F(NavigationCommands, EditLayerUpdatesTheOpenLayerPageAndCoalescesItsReques
     EXPECT_TRUE(sentNow().empty());
     clock.advance(1);
     EXPECT_EQ(sentNow(), (Log{"ask 2 0 2 1 30", "ask 5 0 2 1 30"})) << "one pair, for the layer current then";
+}
+
+TEST_F(NavigationCommands, EditLayerOffLineShowsTheLayerOnTheOpenPageAtOnce) {
+    struct Page : ProgramDisplay::LayerPage {
+        void Close() override {}
+        void ShowLcd(const ProgramDisplay::LcdCaptions&) override {}
+        void DisplayLayer() override { ++displays; }
+        void DisplayAlg() override {}
+        int displays = 0;
+    } page;
+    HUB().attach<CommandModule::LayerPageWindow>(&windows);
+    HUB().attach<ProgramDisplay::LayerPage>(&page);
+    edit(2).ProgramLayerNo = 3;
+    editState().CUR_CHANNEL = 2;
+    MIDI_Module::Set_OnOffLine(false);
+    CommandModule::Edit_Layer(2, 1, false);
+    EXPECT_EQ(page.displays, 1) << "no reply will come to refill it";
+    MIDI_Module::Set_OnOffLine(true);
+    CommandModule::Edit_Layer(2, 2, false);
+    EXPECT_EQ(page.displays, 1) << "on line the replies refill it";
+    HUB().detach<ProgramDisplay::LayerPage>(&page);
 }
 
 TEST_F(NavigationCommands, EditLayerOpensThePageOnItsLayerAfterTheChannelChange) {

@@ -8,6 +8,7 @@
 #include "editing/dsp_dispatch.h"
 #include "editing/edit_context.h"
 #include "editing/editing_state.h"
+#include "editing/layer_display.h"
 #include "editing/layer_solo_mute.h"
 #include "editing/navigation_commands.h"
 #include "editing/stored_object_commands.h"
@@ -26,7 +27,6 @@ namespace LayerPage {
 namespace {
 
 constexpr int kKeyRangeLow = 106, kKeyRangeHigh = 107;
-constexpr int kEditBuffer = 0;
 constexpr int kKeyZoneRow = 0;
 
 std::size_t cell(int i) { return static_cast<std::size_t>(i); }
@@ -101,10 +101,7 @@ Activation PageModel::Event_Activate(CommandModule::LayerPageSelection& selectio
     selection.title = "Layer " + std::to_string(layer() + 1);
     selection.lastLayer = (program != nullptr ? program->ProgramLayerNo : 0) - 1;
     selection.layer = layer();
-    if (!NoDump) {
-        (void)DumpReq_Module::ASK_PROGRAM_LAYER(kEditBuffer, channel(), layer());
-        (void)DumpReq_Module::ASK_ALG(kEditBuffer, channel(), layer());
-    }
+    if (!NoDump) ProgramDisplay::RefreshLayer(channel(), layer());
     const bool known = layer() >= 0 && layer() < Layer_Module::kSoloMuteLayers;
     selection.solo = known ? editingState().SoloL_ON[cell(channel())][cell(layer())] : 0;
     selection.mute = known ? editingState().MuteL_ON[cell(channel())][cell(layer())] : 0;

@@ -11,6 +11,7 @@
 
 #include "editing/edit_context.h"
 #include "editing/editing_state.h"
+#include "editing/layer_display.h"
 #include "editors/program/layer_page_model.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/algorithm_views.h"
@@ -252,6 +253,28 @@ TEST_F(LayerPageModelTest, ActivationTitlesSyncsAndAsksForTheLayerUnlessNoDump) 
     changeHub().detach<AlgorithmViews::View>(&alg);
     editState().QH7_MODE[2] = true;
     EXPECT_EQ(m.Event_Activate(s), Activation::Hide);
+}
+
+// Off line no reply would refill the page: it shows the layer of the program in edit at once.
+TEST_F(LayerPageModelTest, ActivationOffLineShowsTheLayerFromTheProgramInEdit) {
+    struct RecordingPage : ProgramDisplay::LayerPage {
+        void Close() override {}
+        void ShowLcd(const ProgramDisplay::LcdCaptions&) override {}
+        void DisplayLayer() override { ++displays; }
+        void DisplayAlg() override {}
+        int displays = 0;
+    } page;
+    changeHub().attach<ProgramDisplay::LayerPage>(&page);
+    MIDI_Module::Set_OnOffLine(false);
+    PageModel m = opened(1600);
+    CommandModule::LayerPageSelection s;
+    EXPECT_EQ(m.Event_Activate(s), Activation::Active);
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_EQ(page.displays, 1);
+    m.NoDump = true;
+    EXPECT_EQ(m.Event_Activate(s), Activation::Active);
+    EXPECT_EQ(page.displays, 1) << "NoDump leaves the page as it is";
+    changeHub().detach<ProgramDisplay::LayerPage>(&page);
 }
 
 // ---- handlers
