@@ -4,23 +4,29 @@
 // every step passed. With --probe it only tells, by its exit status, whether a JACK server answers.
 // Every wait is bounded and says what it waited for.
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QString>
+
 #include <cstddef>
 #include <vector>
 
 #include "app/app_object.h"
 #include "editing/navigation_commands.h"
+#include "editors/program/layer_page_window.h"
+#include "editors/program/layer_panels.h"
 #include "editors/program/program_common_window.h"
 #include "jack_app_editor.h"
 #include "jack_sent_messages.h"
 #include "layer_page_jack_session.h"
 #include "midi/ports/midi_send.h"
-#include "midi/protocol/dump_requests.h"
-#include "midi/transport.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"
 #include "model/program_in_edit.h"
 #include "params/parameter_state.h"
+#include "params/control/parameter_control.h"
 #include "params/tables/layer_parameter_table.h"
+#include "widgets/widget_events.h"
 
 using namespace layer_page_jack;
 using jack_app::check;
@@ -64,36 +70,42 @@ bool receivesTheProgram(const SentMessages& sent) {
     return check(received, "the program with its three layers is in edit") && passed;
 }
 
-// --- The two steps the layer page window will take over -------------------------------------------
-// Until the layer page window is built, the navigation command opens nothing on screen (the app
-// shows that the page is not there yet); activateLayerPage stands in for the page's activation,
-// the part of it that talks to the instrument. With the window, openLayerPage becomes the command
-// alone (or a click on the layer's summary tile) followed by a wait for the page to be active, and
-// editLevel a drag on the page's level control.
-
-// Activation: the next parameter change carries its full address, and the current layer and its
-// algorithm are asked for again from the instrument's edit buffer.
-void activateLayerPage() {
-    transport().NRPN_1 = 0;
-    const EditState& state = editState();
-    (void)DumpReq_Module::ASK_PROGRAM_LAYER(0, state.CUR_CHANNEL, state.CUR_LAYER);
-    (void)DumpReq_Module::ASK_ALG(0, state.CUR_CHANNEL, state.CUR_LAYER);
-}
-
-// The user opens the layer page of a layer, as the layer summary's tile does.
-void openLayerPage(int layer) {
+// The user opens the layer page of a layer, as the layer summary's tile does, and the page becomes
+// the active window showing that layer.
+bool openLayerPage(int layer) {
     CommandModule::Edit_Layer(kChannel, layer, true);
-    activateLayerPage();
+    const QString title = QStringLiteral("Layer %1").arg(layer + 1);
+    return runUntil([&] { return LAYRExists() && LAYR().isVisible() && LAYR().isActiveWindow() && LAYR().windowTitle() == title; });
 }
 
-// An edit of the level as the page's control makes it: the control hands the value to its
-// descriptor, which drops a value outside the range and passes any other to the layer handlers.
-void editLevel(int value) { New_ProgramModule::layerControl(kLevel)->PutValue(kChannel, kLayer, value); }
-// ---------------------------------------------------------------------------------------------------
+// The level as the OUTPUT panel shows it: its slider, the descriptor 302 of layer parameter 76.
+constexpr int kLevelSlider = 302;
+
+// The pointer moves over the slider, which makes it the control the keys act on.
+bool pointAtTheLevel() {
+    const StSVirPRGCont& slider = *New_ProgramModule::layerControl(kLevelSlider);
+    QWidget& panel = *LAYR().panel(LayerPage::Panel::Out);
+    widget_events::hover(panel, QPoint(slider.Left + slider.width / 2, slider.Top + slider.Height / 2));
+    return parameterState().STSACT == &slider;
+}
+
+// A key press and release as the keyboard gives them to the page: to its focused widget.
+void pressKey(Qt::Key key) {
+    QWidget* focused = QApplication::focusWidget();
+    QWidget& target = focused != nullptr ? *focused : static_cast<QWidget&>(LAYR());
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&target, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(&target, &up);
+}
+
+// An edit of the level through its descriptor, as the control hands it a value: a value outside
+// the range is dropped, any other goes to the layer handlers.
+void putLevel(int value) { New_ProgramModule::layerControl(kLevel)->PutValue(kChannel, kLayer, value); }
 
 bool opensTheLayerPage(const SentMessages& sent) {
-    openLayerPage(kLayer);
-    bool passed = check(editState().CUR_LAYER == kLayer, "the layer page's layer becomes the current layer");
+    bool passed = check(openLayerPage(kLayer), "the layer page of layer 2 shows as the active window");
+    passed = check(editState().CUR_LAYER == kLayer, "the layer page's layer becomes the current layer") && passed;
     const bool requested = runUntil([&] { return asked(sent, 2, 1, kLayer) && asked(sent, 5, 1, kLayer); });
     passed = check(requested, "the page asks for the layer and its algorithm") && passed;
     const bool arrived = runUntil([] { return levelIs(kLevelsBefore[at(kLayer)]) && !editProgram().Alg_Data[at(kLayer)].empty(); });
@@ -102,27 +114,28 @@ bool opensTheLayerPage(const SentMessages& sent) {
 
 bool editsTheLevel(SentMessages& sent) {
     const std::vector<int> others = otherLayers();
+    bool passed = check(pointAtTheLevel(), "the pointer over the OUTPUT panel's level makes it the active control");
     sent.messages.clear();
-    editLevel(kLevelFirst);
-    bool passed = check(sent.messages == kFirstChange, "the first edit sends its parameter change with the full address");
+    pressKey(Qt::Key_Up);
+    passed = check(sent.messages == kFirstChange, "the first Up key sends its parameter change with the full address") && passed;
     passed = check(levelIs(kLevelFirst), "the page's values and the program in edit hold the level") && passed;
     sent.messages.clear();
-    editLevel(kLevelSecond);
-    passed = check(sent.messages == kSecondChange, "the next edit sends the third address part and the value") && passed;
+    pressKey(Qt::Key_Up);
+    passed = check(sent.messages == kSecondChange, "the next Up key sends the third address part and the value") && passed;
     passed = check(levelIs(kLevelSecond), "the program in edit holds the new level") && passed;
     return check(otherLayers() == others, "the other layers keep their values") && passed;
 }
 
 bool dropsOutOfRange(SentMessages& sent) {
     sent.messages.clear();
-    for (const int value : kOutOfRange) editLevel(value);
+    for (const int value : kOutOfRange) putLevel(value);
     return check(sent.messages.empty() && levelIs(kLevelSecond), "a level outside -96..24 is neither sent nor stored");
 }
 
 bool editsOffLine(SentMessages& sent) {
     MIDI_Module::Set_OnOffLine(false);
     sent.messages.clear();
-    editLevel(kLevelOffLine);
+    putLevel(kLevelOffLine);
     const bool passed = check(sent.messages.empty(), "an off-line edit sends nothing");
     MIDI_Module::Set_OnOffLine(true);
     return check(levelIs(kLevelOffLine), "the off-line edit changes the local copy") && passed;
@@ -137,5 +150,8 @@ int main(int argc, char** argv) {
             return receivesTheProgram(sent) && opensTheLayerPage(sent) && editsTheLevel(sent) &&
                    dropsOutOfRange(sent) && editsOffLine(sent);
         },
-        [] { releasePrgCOMM(); });
+        [] {
+            releaseLAYR();
+            releasePrgCOMM();
+        });
 }

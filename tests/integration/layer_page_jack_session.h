@@ -5,10 +5,11 @@
 //
 // The editor program starts the real application (main window offscreen) on the instrument's
 // ports, receives the program by opening the program common page with the Edit menu command, then
-// opens the layer page of layer 2 and waits until the page's requests have brought that layer and
-// its algorithm in. It edits the layer's "Level" twice as the page's control does (each edit sends
-// exactly its parameter change), once outside the level's range (nothing is sent or stored) and
-// once off line (stored, not sent), and ends the instrument with MIDI Stop. The instrument program
+// opens the layer page of layer 2 and waits until it is the active window and its requests have
+// brought that layer and its algorithm in. It points at the OUTPUT panel's level slider and presses
+// the Up key twice (each press steps the level by one and sends exactly its parameter change), then
+// edits the level through its descriptor once outside the level's range (nothing is sent or
+// stored) and once off line (stored, not sent), and ends the instrument with MIDI Stop. The instrument program
 // checks the requests, the controller messages byte for byte, and that of its layers only layer 2
 // changed, and only by the level the last on-line edit set.
 
@@ -33,19 +34,19 @@ inline constexpr int kLayer = 1;    // the layer edited: layer 2 on screen
 inline constexpr int kLevel = 76;   // layer parameter "Level", -96 to 24 dB
 inline constexpr int kLevelByte = 208;  // the layer byte that holds it, signed
 inline constexpr std::array<int, 3> kLevelsBefore{-3, -6, -9};  // of each layer
-inline constexpr int kLevelFirst = -12;
-inline constexpr int kLevelSecond = 3;
+inline constexpr int kLevelFirst = -5;   // layer 2's -6 stepped up once
+inline constexpr int kLevelSecond = -4;  // and once more
 inline constexpr std::array<int, 2> kOutOfRange{25, -97};  // one past each end
 inline constexpr int kLevelOffLine = -20;
 
 // The level's parameter change: object 2 (layer), sub-object 1 (the layer), address (11, 0, 1),
-// value + 8192 in two seven-bit parts: -12 is 8180 = 63 x 128 + 116.
+// value + 8192 in two seven-bit parts: -5 is 8187 = 63 x 128 + 123.
 inline const std::vector<sim::Bytes> kFirstChange{
-    {0xB0, 110, 2}, {0xB0, 111, 1}, {0xB0, 112, 11}, {0xB0, 113, 0}, {0xB0, 114, 1}, {0xB0, 118, 63}, {0xB0, 119, 116},
+    {0xB0, 110, 2}, {0xB0, 111, 1}, {0xB0, 112, 11}, {0xB0, 113, 0}, {0xB0, 114, 1}, {0xB0, 118, 63}, {0xB0, 119, 123},
 };
 // The same parameter right after: channel, object, sub-object and the first two address parts are
-// those just sent, so only the third part and the value follow; 3 is 8195 = 64 x 128 + 3.
-inline const std::vector<sim::Bytes> kSecondChange{{0xB0, 114, 1}, {0xB0, 118, 64}, {0xB0, 119, 3}};
+// those just sent, so only the third part and the value follow; -4 is 8188 = 63 x 128 + 124.
+inline const std::vector<sim::Bytes> kSecondChange{{0xB0, 114, 1}, {0xB0, 118, 63}, {0xB0, 119, 124}};
 
 // The program in edit on the channel: three layers with their own levels.
 inline sim::ProgramMemory program() {
