@@ -10,7 +10,6 @@
 #include "editing/channel_selection.h"
 #include "editing/edit_context.h"
 #include "editing/editing_state.h"
-#include "editing/layer_display.h"
 #include "editing/navigation_commands.h"
 #include "editing/navigation_views.h"
 #include "editing/setup_zone_editing.h"
@@ -27,6 +26,7 @@
 #include "params/tables/parameter_domains.h"
 #include "params/tables/setup_control_table.h"
 #include "platform/timer.h"
+#include "support/fakes/layer_display_page.h"
 #include "support/fakes/recording_transfer_windows.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
@@ -249,13 +249,7 @@ TEST_F(NavigationCommands, EditLayerUpdatesTheOpenLayerPageAndCoalescesItsReques
 }
 
 TEST_F(NavigationCommands, EditLayerOffLineShowsTheLayerOnTheOpenPageAtOnce) {
-    struct Page : ProgramDisplay::LayerPage {
-        void Close() override {}
-        void ShowLcd(const ProgramDisplay::LcdCaptions&) override {}
-        void DisplayLayer() override { ++displays; }
-        void DisplayAlg() override {}
-        int displays = 0;
-    } page;
+    test_support::CountingLayerDisplayPage page;
     HUB().attach<CommandModule::LayerPageWindow>(&windows);
     HUB().attach<ProgramDisplay::LayerPage>(&page);
     edit(2).ProgramLayerNo = 3;

@@ -11,7 +11,6 @@
 
 #include "editing/edit_context.h"
 #include "editing/editing_state.h"
-#include "editing/layer_display.h"
 #include "editors/program/layer_page_model.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/algorithm_views.h"
@@ -24,6 +23,7 @@
 #include "params/tables/layer_parameter_table.h"
 #include "params/tables/parameter_domains.h"
 #include "params/tables/program_common_table.h"
+#include "support/fakes/layer_display_page.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
 #include "widgets/slider/small_slider_model.h"
@@ -257,13 +257,7 @@ TEST_F(LayerPageModelTest, ActivationTitlesSyncsAndAsksForTheLayerUnlessNoDump) 
 
 // Off line no reply would refill the page: it shows the layer of the program in edit at once.
 TEST_F(LayerPageModelTest, ActivationOffLineShowsTheLayerFromTheProgramInEdit) {
-    struct RecordingPage : ProgramDisplay::LayerPage {
-        void Close() override {}
-        void ShowLcd(const ProgramDisplay::LcdCaptions&) override {}
-        void DisplayLayer() override { ++displays; }
-        void DisplayAlg() override {}
-        int displays = 0;
-    } page;
+    test_support::CountingLayerDisplayPage page;
     changeHub().attach<ProgramDisplay::LayerPage>(&page);
     MIDI_Module::Set_OnOffLine(false);
     PageModel m = opened(1600);
