@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/midi_delivery.h"
+#include "platform/rtmidi_client_names.h"
 
 namespace platform {
 
@@ -195,12 +196,17 @@ std::unique_ptr<LoopbackMidi> LoopbackMidi::peer(std::string clientName) const {
     return std::unique_ptr<LoopbackMidi>(new LoopbackMidi(network_, std::move(clientName)));
 }
 
+std::vector<MidiEndpoint> LoopbackMidi::othersOnly(std::vector<MidiEndpoint> endpoints) const {
+    std::erase_if(endpoints, [this](const MidiEndpoint& e) { return rtmidi::ownClientName(clientName_, e.model); });
+    return endpoints;
+}
+
 std::vector<MidiEndpoint> LoopbackMidi::sources() {
-    return network_->sources();
+    return othersOnly(network_->sources());
 }
 
 std::vector<MidiEndpoint> LoopbackMidi::destinations() {
-    return network_->destinations();
+    return othersOnly(network_->destinations());
 }
 
 std::unique_ptr<MidiOutputPort> LoopbackMidi::makeOutputPort(const std::string&) {

@@ -2,6 +2,9 @@
 // An in-process MIDI client for tests: every LoopbackMidi made from another with peer() shares its
 // endpoints, as programs on one computer share the system's MIDI endpoints.
 //
+// A client lists the endpoints of the other parties: its own virtual ports, and endpoints added
+// under its name, are left out as the RtMidi client leaves out the program's own ports.
+//
 // A party stands for a device or another program by making virtual ports (a device's output is a
 // virtual source, its input a virtual destination) or by adding endpoints described in full with
 // addSource()/addDestination(). Sources and destinations are listed in the order they were made;
@@ -49,6 +52,7 @@ public:
 
 private:
     LoopbackMidi(std::shared_ptr<loopback::Network> network, std::string clientName);
+    std::vector<MidiEndpoint> othersOnly(std::vector<MidiEndpoint> endpoints) const;
 
     std::shared_ptr<loopback::Network> network_;
     std::string clientName_;

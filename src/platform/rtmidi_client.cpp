@@ -33,7 +33,10 @@ MidiApi RtMidiClient::api() const {
 std::vector<MidiEndpoint> RtMidiClient::endpoints(RtMidi& lister) const {
     std::vector<MidiEndpoint> found;
     if (!available()) return found;
-    for (const std::string& portName : portNames(lister)) found.push_back(endpointFromPortName(portName, api()));
+    for (const std::string& portName : portNames(lister)) {
+        MidiEndpoint endpoint = endpointFromPortName(portName, api());
+        if (!names_->own(endpoint.model)) found.push_back(std::move(endpoint));
+    }
     return found;
 }
 

@@ -9,7 +9,8 @@
 // program's name with "sources" and "destinations" for the two that list endpoints, the port's
 // name for an output or input port, "virtual out" and "virtual in" for the virtual ports. On
 // JACK the client also keeps a JackWatch under the program's name alone, which tells when the
-// server stops: from then on the client is unavailable and its ports do nothing.
+// server stops: from then on the client is unavailable and its ports do nothing. The endpoints it
+// lists are the other programs' and devices': the ports of its own clients are left out.
 
 #include <memory>
 #include <string>

@@ -11,6 +11,11 @@ std::string roleClientName(const std::string& program, const std::string& role, 
     return name + suffix;
 }
 
+bool ownClientName(const std::string& program, const std::string& client) {
+    if (program.empty()) return false;
+    return client == program || client.rfind(program + " ", 0) == 0;
+}
+
 std::shared_ptr<const std::string> ClientNames::take(const std::string& role) {
     std::string name;
     for (int copy = 1;; ++copy) {

@@ -20,6 +20,12 @@ inline constexpr std::size_t kClientNameMax = 32;
 // that the whole fits kClientNameMax characters. An empty role gives the program's name alone.
 std::string roleClientName(const std::string& program, const std::string& role, int copy);
 
+// Whether client is a client name of the program's own: the program's name alone, or followed by a
+// blank and more (a role, a copy number), as roleClientName makes them for a program whose name
+// fits. The MIDI clients leave the ports of such clients out of the endpoints they list, so that the
+// program is never wired to itself.
+bool ownClientName(const std::string& program, const std::string& client);
+
 class ClientNames : public std::enable_shared_from_this<ClientNames> {
 public:
     explicit ClientNames(std::string program) : program_(std::move(program)) {}
@@ -27,6 +33,9 @@ public:
     // The first name for the role, by copy number, that no living object holds; the object holds
     // it while it keeps the answer.
     std::shared_ptr<const std::string> take(const std::string& role);
+
+    // ownClientName for this program.
+    bool own(const std::string& client) const { return ownClientName(program_, client); }
 
 private:
     std::string program_;

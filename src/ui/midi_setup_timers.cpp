@@ -26,14 +26,10 @@ std::string lower(std::string text) {
     return text;
 }
 
-// A port the search takes: its name holds the wanted text, and it is none of the program's own
-// virtual ports.
+// A port the search takes: its name holds the wanted text. The program's own ports, whose names
+// hold the instrument's, are never listed.
 bool searchedPort(const std::string& name, const std::string& wanted) {
-    if (wanted.empty()) return false;
-    if (name.find(MIDI_OSX_Module::kVirtualOutputName) != std::string::npos ||
-        name.find(MIDI_OSX_Module::kVirtualInputName) != std::string::npos)
-        return false;
-    return lower(name).find(wanted) != std::string::npos;
+    return !wanted.empty() && lower(name).find(wanted) != std::string::npos;
 }
 
 template <class View>

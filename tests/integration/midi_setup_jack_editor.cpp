@@ -1,7 +1,7 @@
 // The editor's side of the JACK MIDI set-up test: the real application (main window offscreen, no
-// saved ports, no port search) opens the MIDI set-up window from its menu command, the user picks
-// the simulated instrument's ports in its two lists, and the window's status shows the
-// instrument's connection text. Exits 0 when every step passed; with --probe it only tells whether
+// saved ports, no port search) opens the MIDI set-up window from its menu command, whose lists hold
+// none of the program's own ports, the user picks the simulated instrument's ports in its two
+// lists, and the window's status shows the instrument's connection text. Exits 0 when every step passed; with --probe it only tells whether
 // a JACK server answers.
 
 #include <QLabel>
@@ -23,6 +23,8 @@ using jack_app::runUntil;
 
 namespace {
 
+constexpr const char* kEditorClient = "zr5-midi-setup-editor";
+
 // The row of a list whose port belongs to the instrument (its client name begins with the
 // instrument's) and has the name.
 int instrumentRow(QTableWidget& list, const std::string& port) {
@@ -33,6 +35,13 @@ int instrumentRow(QTableWidget& list, const std::string& port) {
         if (text.startsWith(client) && text.endsWith(name)) return row;
     }
     return -1;
+}
+
+// Whether a row of the list shows a port of the program's own clients.
+bool listsOwnPort(QTableWidget& list) {
+    for (int row = 0; row < list.rowCount(); ++row)
+        if (list.item(row, 1) && list.item(row, 1)->text().startsWith(QString::fromUtf8(kEditorClient))) return true;
+    return false;
 }
 
 void printRows(QTableWidget& list) {
@@ -61,6 +70,11 @@ bool choosePortsInTheWindow() {
         return false;
     }
     check(window.StatC->text() == "Not Connected", "the status shows \"Not Connected\"");
+    if (!check(!listsOwnPort(*window.cbi) && !listsOwnPort(*window.Cbo), "the lists hold none of the program's own ports")) {
+        printRows(*window.cbi);
+        printRows(*window.Cbo);
+        return false;
+    }
 
     window.Cbo->selectRow(out);
     window.cbi->selectRow(in);
@@ -73,7 +87,7 @@ bool choosePortsInTheWindow() {
 
 int main(int argc, char** argv) {
     return jack_app::runEditor(
-        argc, argv, "zr5-midi-setup-editor",
+        argc, argv, kEditorClient,
         [] {
             MIDI_Module::portSearch().USBIF_NAME = "";  // no search: the user chooses the ports
             return choosePortsInTheWindow();

@@ -42,13 +42,12 @@ TEST_F(MidiPortsTest, ListsEndpointsUnderModelNameAndConnectedDevices) {
     auto destination = addDestination("X2", "In", ignored);
     ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
 
-    // The program's own virtual output is a source like any other; its virtual input a destination.
-    EXPECT_EQ(sourceNames(), (std::vector<std::string>{"X1:Port 1", "X1:Port 1:A, B", ":",
-                                                       "ZR5N:Velmarin ZR5 LX Virtual-Output Port"}));
-    EXPECT_EQ(destinationNames(), (std::vector<std::string>{"X2:In", "ZR5N:Velmarin ZR5 LX Virtual-Input Port"}));
-    ASSERT_EQ(transport().realSources.size(), 4u);
+    // The program's own virtual ports are not listed: choosing them would wire it to itself.
+    EXPECT_EQ(sourceNames(), (std::vector<std::string>{"X1:Port 1", "X1:Port 1:A, B", ":"}));
+    EXPECT_EQ(destinationNames(), (std::vector<std::string>{"X2:In"}));
+    ASSERT_EQ(transport().realSources.size(), 3u);
     EXPECT_EQ(transport().realSources[1].connected, (std::vector<std::string>{"A", "", "B"}));
-    EXPECT_EQ(transport().realDestinations.size(), 2u);
+    EXPECT_EQ(transport().realDestinations.size(), 1u);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(MIDI_OSX_Module::offlineStatus(), "");
 }
@@ -108,14 +107,13 @@ TEST_F(MidiPortsTest, RelistingFollowsDevicesAndActivatesExactlyTheRowShown) {
     auto b = addSource("Dev", "B");
     listenAtInstrumentInput();
     ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
-    ASSERT_EQ(transport().MIDIPORT_IN_COUNT, 3);
+    ASSERT_EQ(transport().MIDIPORT_IN_COUNT, 2);
 
     a.reset();  // unplugged
     auto c = addSource("Dev", "C");
     MIDI_OSX_Module::GetDeviceNamesOSX();
-    EXPECT_EQ(sourceNames(),
-              (std::vector<std::string>{"Dev:B", "ZR5N:Velmarin ZR5 LX Virtual-Output Port", "Dev:C"}));
-    transport().MIDI_IN_NUMBER = 2;
+    EXPECT_EQ(sourceNames(), (std::vector<std::string>{"Dev:B", "Dev:C"}));
+    transport().MIDI_IN_NUMBER = 1;
     MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
     EXPECT_EQ(transport().MIDI_IN_STRING, "Dev:C");
 

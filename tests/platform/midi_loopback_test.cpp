@@ -190,6 +190,9 @@ TEST_F(LoopbackMidiTest, EditorVirtualPortsAreReachedByAnotherParty) {
     ASSERT_EQ(device->destinations().size(), 1u);
     EXPECT_EQ(device->sources()[0].name, "Virtual-Output Port");
     EXPECT_EQ(device->destinations()[0].name, "Virtual-Input Port");
+    // The editor never lists its own ports.
+    EXPECT_TRUE(editor.sources().empty());
+    EXPECT_TRUE(editor.destinations().empty());
     ASSERT_TRUE(peerIn->connect(device->sources()[0]));
     ASSERT_TRUE(peerOut->connect(device->destinations()[0]));
 

@@ -137,6 +137,31 @@ TEST(RtMidiClientNamesTest, EachRoleHasAFixedDistinctNameWithinJacksLimit) {
     EXPECT_EQ(*names->take("inport"), "ZR5N Editor inport");
 }
 
+// The ports of the program's own clients are never listed to it: a choice of them would wire the
+// program to itself.
+TEST(RtMidiClientNamesTest, TheProgramsOwnClientsAreToldByTheirNames) {
+    struct Case {
+        const char* client;
+        bool own;
+    };
+    const Case cases[] = {
+        {"ZR5N Editor", true},
+        {"ZR5N Editor outport", true},
+        {"ZR5N Editor inport 2", true},
+        {"ZR5N Editor virtual out", true},
+        {"ZR5N Editor-01", false},  // another program's name that begins alike
+        {"ZR5N Editors", false},
+        {"Velmarin ZR5N Editor", false},
+        {"ZR5N", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.client);
+        EXPECT_EQ(rtmidi::ownClientName("ZR5N Editor", c.client), c.own);
+    }
+    EXPECT_FALSE(rtmidi::ownClientName("", "ZR5N Editor"));
+}
+
 TEST(MidiClientTest, TheProgramIsOffLineUntilAClientIsInstalled) {
     setMidiClient(nullptr);
     EXPECT_FALSE(midiClient().available());
