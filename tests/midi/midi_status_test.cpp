@@ -10,14 +10,18 @@
 #include "midi/ports/midi_port_selection.h"
 #include "midi/ports/midi_settings_file.h"
 #include "midi/ports/midi_status.h"
+#include "midi/protocol/identity.h"
 #include "midi/transport.h"
 #include "midi_ports_fixture.h"
 #include "model/change_hub.h"
+#include "model/edit_state.h"
 #include "platform/timer.h"
 
 namespace {
 
+using midi_test::bytes;
 using midi_test::Heard;
+using platform::ByteBuffer;
 using midi_test::MidiTransportTest;
 using namespace MIDI_Module;
 
@@ -139,6 +143,54 @@ TEST_F(MidiStatusTest, APortThatGoesAwayIsClosedAndShownAndItsSavedNameKept) {
     EXPECT_EQ(statusChanges, 1) << "told once";
 
     EXPECT_EQ(savedAfterShutdown(), (std::vector<std::string>{"Dev:Out", "", "Dev:In"}));
+}
+
+// Unplugged and plugged in again: the ports come back under their names (here with new ids, as
+// ALSA gives a device plugged in again a new address) and are connected again within a check,
+// and the instrument is asked who it is, once.
+TEST_F(MidiStatusTest, APortThatComesBackUnderItsNameIsConnectedAgainAndTheInstrumentAsked) {
+    Heard atInstrument;
+    midi_test::HeardByHandlers fromInstrument;
+    changeHub().attach<ZR5_MIDI_Module::PlayMessageHandlers>(&fromInstrument);
+    auto instrumentOut = addSource("Dev", "Out");
+    auto instrumentIn = addDestination("Dev", "In", atInstrument);
+    auto keys = addSource("Keys", "Out");
+    saveChoice("Dev:Out", "Keys:Out", "Dev:In");
+    ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
+    const std::string inUse = "MIDI ports in use:\nTo the instrument: Dev:In\nFrom the instrument: Dev:Out\n"
+                              "Controller keyboard: Keys:Out";
+    ASSERT_EQ(MIDI_OSX_Module::midiStatus(), inUse);
+    editState().offline = true;  // the instrument had answered
+
+    instrumentIn.reset();  // unplugged
+    instrumentOut.reset();
+    keys.reset();
+    clock.advance(MIDI_OSX_Module::kConnectionCheckMs);
+    ASSERT_FALSE(transport().outport->connected());
+    ASSERT_FALSE(transport().MIDIOSXPortIN->connected());
+    ASSERT_FALSE(transport().MIDIOSXPortKbd->connected());
+
+    auto other = addSource("Dev", "Other");  // the listing's positions move
+    instrumentOut = world->addSource({"Dev", "Out", {}, "Dev:Out 24:0"});
+    instrumentIn = world->addDestination({"Dev", "In", {}, "Dev:In 24:0"}, atInstrument.handler());
+    keys = world->addSource({"Keys", "Out", {}, "Keys:Out 25:0"});
+    clock.advance(MIDI_OSX_Module::kConnectionCheckMs);
+    deliver();
+    EXPECT_TRUE(transport().outport->connected());
+    EXPECT_TRUE(transport().MIDIOSXPortIN->connected());
+    EXPECT_TRUE(transport().MIDIOSXPortKbd->connected());
+    EXPECT_EQ(MIDI_OSX_Module::midiStatus(), inUse);
+    EXPECT_EQ(statusChanges, 2);
+    EXPECT_EQ(atInstrument.messages, (std::vector<ByteBuffer>{Identity_Module::kIdentityRequest}));
+    EXPECT_FALSE(editState().offline) << "not connected until the instrument answers";
+
+    instrumentOut->send(bytes({0xB0, 7, 1}));
+    deliver();
+    EXPECT_EQ(fromInstrument.messages, (std::vector<ByteBuffer>{bytes({0xB0, 7, 1})}));
+    clock.advance(MIDI_OSX_Module::kConnectionCheckMs * 3);
+    deliver();
+    EXPECT_EQ(atInstrument.messages.size(), 1u) << "asked once";
+    changeHub().detach<ZR5_MIDI_Module::PlayMessageHandlers>(&fromInstrument);
 }
 
 TEST_F(MidiStatusTest, LosingTheMidiServiceTakesTheProgramOffLineAndKeepsTheSavedPorts) {

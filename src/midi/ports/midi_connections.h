@@ -13,10 +13,12 @@ namespace MIDI_OSX_Module {
 struct Connection {
     const char* label;                                // as the status names it
     bool output;                                      // to a destination (else from a source)
+    bool instrument;                                  // with the instrument (else the keyboard's)
     std::optional<platform::MidiEndpoint>* current;   // the endpoint chosen in this run, if found
     std::string* savedName;                           // the name kept in the MIDI settings
     bool (*connected)();                              // the port is connected
     void (*disconnect)();
+    bool (*connect)(const platform::MidiEndpoint&);   // connects the port; false when it could not
     std::string goneId;                               // the chosen endpoint's id once it went away
 };
 

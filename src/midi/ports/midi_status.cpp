@@ -8,6 +8,7 @@
 #include "midi/ports/midi_connections.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_settings_file.h"
+#include "midi/protocol/identity.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "platform/timer.h"
@@ -34,11 +35,32 @@ std::string connectionLine(const Connection& connection) {
 bool inUse(const Connection& connection) { return connection.connected() && connection.current->has_value(); }
 bool saved(const Connection& connection) { return !connection.savedName->empty(); }
 
+std::vector<platform::MidiEndpoint> listing(const Connection& connection) {
+    return connection.output ? transport().client->destinations() : transport().client->sources();
+}
+
 bool listed(const Connection& connection) {
-    const std::vector<platform::MidiEndpoint> endpoints = connection.output ? transport().client->destinations() : transport().client->sources();
+    const std::vector<platform::MidiEndpoint> endpoints = listing(connection);
     const std::string& id = (*connection.current)->id;
     return std::any_of(endpoints.begin(), endpoints.end(),
                        [&id](const platform::MidiEndpoint& endpoint) { return endpoint.id == id; });
+}
+
+// Connects a port that went away to the endpoint listed again under its saved name (its id may
+// have changed: ALSA gives a device plugged in again a new address). True when it connected.
+bool reconnectReturned(Connection& connection) {
+    const std::vector<platform::MidiEndpoint> endpoints = listing(connection);
+    const auto back = std::find_if(endpoints.begin(), endpoints.end(), [&connection](const platform::MidiEndpoint& e) {
+        return displayName(e) == *connection.savedName;
+    });
+    if (back == endpoints.end()) return false;
+    *connection.current = *back;
+    if (!connection.connect(*back)) {
+        connection.goneId = back->id;  // tried again at the next check
+        return false;
+    }
+    connection.goneId.clear();
+    return true;
 }
 
 }  // namespace
@@ -57,12 +79,18 @@ std::string midiStatus() {
 
 void checkConnections() {
     if (transport().client && transport().client->available()) {
+        bool instrumentBack = false;
         for (Connection& connection : connections()) {
             if (connection.connected()) connection.goneId.clear();
-            if (!connection.current->has_value() || wentAway(connection) || listed(connection)) continue;
+            if (wentAway(connection)) {
+                if (reconnectReturned(connection) && connection.instrument) instrumentBack = true;
+                continue;
+            }
+            if (!connection.current->has_value() || listed(connection)) continue;
             connection.disconnect();
             connection.goneId = (*connection.current)->id;
         }
+        if (instrumentBack) MIDI_Module::POLL();  // who is there now, as at start-up
     }
     const std::string status = midiStatus();
     if (status == transport().lastMidiStatus) return;
