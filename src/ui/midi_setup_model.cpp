@@ -195,6 +195,21 @@ void MIDI_IO_Model::cbk_Change(std::optional<int> row) {
     SetMIDIControlPort(row);
 }
 
+void MIDI_IO_Model::cbi_Clicked(int row) {
+    const Transport& t = transport();
+    if (cbiRow == row && !(t.MIDIOSXPortIN && t.MIDIOSXPortIN->connected())) cbi_Change(row);
+}
+
+void MIDI_IO_Model::Cbo_Clicked(int row) {
+    const Transport& t = transport();
+    if (CboRow == row && !(t.outport && t.outport->connected())) Cbo_Change(row);
+}
+
+void MIDI_IO_Model::cbk_Clicked(int row) {
+    const Transport& t = transport();
+    if (cbkRow == row && ChKbd && !(t.MIDIOSXPortKbd && t.MIDIOSXPortKbd->connected())) SetMIDIControlPort(row);
+}
+
 void MIDI_IO_Model::ChKbd_Clicked(bool value) {
     ChKbd = value;
     MIDI_Module::portSearch().MC_Enabled = value;

@@ -98,6 +98,12 @@ public:
     void cbi_Change(std::optional<int> row);
     void Cbo_Change(std::optional<int> row);
     void cbk_Change(std::optional<int> row);
+    // A click on a row. A click that changes the selection is handled above; a click on the row
+    // already chosen whose port is not connected (it went away and came back) chooses it again,
+    // which connects it.
+    void cbi_Clicked(int row);
+    void Cbo_Clicked(int row);
+    void cbk_Clicked(int row);
     void ChKbd_Clicked(bool value);
     void ChunkIN_Change(std::optional<int> row);
     void ChunkOUT_Change(std::optional<int> row);

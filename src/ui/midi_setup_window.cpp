@@ -117,6 +117,10 @@ void MidiSetupWindow::createControls() {
     connect(Cbo, &QTableWidget::itemSelectionChanged, this, [this] {
         if (!refreshing_) model_.Cbo_Change(selectedRow(Cbo));
     });
+    // A click on the row already chosen changes no selection: the model hears the click itself.
+    connect(cbk, &QTableWidget::cellClicked, this, [this](int row, int) { model_.cbk_Clicked(row); });
+    connect(cbi, &QTableWidget::cellClicked, this, [this](int row, int) { model_.cbi_Clicked(row); });
+    connect(Cbo, &QTableWidget::cellClicked, this, [this](int row, int) { model_.Cbo_Clicked(row); });
 
     MChannel = new MChannelClass(this);
     MChannel->move(152, 200);

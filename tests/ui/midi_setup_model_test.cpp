@@ -166,6 +166,49 @@ TEST_F(MidiSetupTest, AListingFindsTheChosenPortsByNameAndNeverFallsBackToAnothe
     EXPECT_EQ(transport().MIDI_IN_NUMBER, *rowOf(m.cbi, kInstrumentSource));
 }
 
+// The instrument unplugged and plugged in again: its rows are chosen again by name but its ports
+// are not connected. A click on a chosen row connects its port again and asks who is there; a
+// click on a chosen row whose port is connected does nothing.
+TEST_F(MidiSetupTest, AClickOnTheChosenRowConnectsItsPortAgain) {
+    MIDI_IO_Model& m = open();
+    m.M_Activate();
+    m.Cbo_Change(rowOf(m.Cbo, kInstrumentDest));
+    m.cbi_Change(rowOf(m.cbi, kInstrumentSource));
+    m.cbk_Change(rowOf(m.cbk, kKeys));
+    m.ChKbd_Clicked(true);
+    instrumentIn.reset();  // unplugged
+    instrumentOut.reset();
+    keys.reset();
+    instrumentOut = addSource("Velmarin ZR5N", "MIDI Out");  // plugged in again
+    instrumentIn = addDestination("Velmarin ZR5N", "MIDI In", atInstrument);
+    keys = addSource("Keys", "Out");
+    m.DisplayDevices();
+    ASSERT_EQ(m.CboRow, rowOf(m.Cbo, kInstrumentDest));
+    ASSERT_EQ(m.cbiRow, rowOf(m.cbi, kInstrumentSource));
+    ASSERT_EQ(m.cbkRow, rowOf(m.cbk, kKeys));
+    ASSERT_FALSE(transport().outport->connected());
+    ASSERT_FALSE(transport().MIDIOSXPortIN->connected());
+    ASSERT_FALSE(transport().MIDIOSXPortKbd->connected());
+    deliver();
+    atInstrument.messages.clear();
+
+    m.Cbo_Clicked(*m.CboRow);
+    m.cbi_Clicked(*m.cbiRow);
+    m.cbk_Clicked(*m.cbkRow);
+    deliver();
+    EXPECT_TRUE(transport().outport->connected());
+    EXPECT_TRUE(transport().MIDIOSXPortIN->connected());
+    EXPECT_TRUE(transport().MIDIOSXPortKbd->connected());
+    EXPECT_GE(identityRequests(), 1);
+
+    atInstrument.messages.clear();
+    m.Cbo_Clicked(*m.CboRow);
+    m.cbi_Clicked(*m.cbiRow);
+    deliver();
+    EXPECT_EQ(identityRequests(), 0);
+    EXPECT_TRUE(transport().MIDIOSXPortIN->connected());
+}
+
 TEST_F(MidiSetupTest, ChunkSizesVelocityAndChannel) {
     transport().Chunk_Size_IN = 300;  // not a row of the boxes
     MIDI_IO_Model& m = open();

@@ -120,6 +120,27 @@ TEST_F(MidiSetupWindowTest, AChosenRowConnectsThePortAndTheStatusShowsNotConnect
     EXPECT_EQ(w.LabVol->text(), "0");
 }
 
+// A click on the row still chosen, whose port went away and came back, connects it again: the
+// click changes no selection, so the window hands the click itself to the model.
+TEST_F(MidiSetupWindowTest, AClickOnTheChosenRowConnectsItsPortAgain) {
+    MidiSetupWindow& w = MIDI_IO();
+    w.showMe();
+    w.model().M_Activate();
+    w.cbi->selectRow(*rowOf(w.model().cbi, "Velmarin ZR5N:MIDI Out"));
+    instrumentOut.reset();  // unplugged and plugged in again
+    instrumentOut = addSource("Velmarin ZR5N", "MIDI Out");
+    w.model().DisplayDevices();
+    const auto row = w.model().cbiRow;
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(w.cbi->item(*row, 1)->isSelected());
+    ASSERT_FALSE(transport().MIDIOSXPortIN->connected());
+
+    const QPoint at = w.cbi->visualItemRect(w.cbi->item(*row, 1)).center();
+    widget_events::press(*w.cbi->viewport(), at);
+    widget_events::release(*w.cbi->viewport(), at);
+    EXPECT_TRUE(transport().MIDIOSXPortIN->connected());
+}
+
 TEST_F(MidiSetupWindowTest, ClosingDestroysTheWindowAndTheNextUseMakesAFreshHiddenOne) {
     MidiSetupWindow* first = &MIDI_IO();
     first->showMe();
