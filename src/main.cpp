@@ -61,9 +61,10 @@ int main(int argc, char** argv) {
     platform::setExecutableFolder(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
     // SIGTERM, SIGINT and SIGHUP quit through the normal shut-down; SIGPIPE is ignored, so that a
     // JACK server that stops does not end the program. Set up before MIDI opens.
-    // A quit signal and an unattended run's timer end the run at once: exit() asks no window first,
-    // whereas quit() would send each window a close event (and the main window asks the user).
-    const platform::QuitSignals quitSignals([] { QCoreApplication::exit(0); });
+    // A quit signal and an unattended run's timer end the run at once, whether a message box is
+    // open or the main loop runs yet (AppStart::quitNow), and ask no window first, whereas quit()
+    // would send each window a close event (and the main window asks the user).
+    const platform::QuitSignals quitSignals(&AppStart::quitNow);
     platform::setMidiClient(platform::makeRtMidiClient("ZR5N Editor"));
 
     // ZR5_QUIT_AFTER_MS lets scripts check that the program starts and quits cleanly; such a run is
@@ -71,7 +72,7 @@ int main(int argc, char** argv) {
     UnattendedDialogs unattended;
     if (const char* quitAfter = std::getenv("ZR5_QUIT_AFTER_MS")) {
         platform::setDialogs(&unattended);
-        QTimer::singleShot(std::atoi(quitAfter), &application, [] { QCoreApplication::exit(0); });
+        QTimer::singleShot(std::atoi(quitAfter), &application, &AppStart::quitNow);
     }
 
     app::QtAppWindows windows;

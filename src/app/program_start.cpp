@@ -11,6 +11,7 @@
 #include "app/edit_command_windows.h"
 #include "app/edit_menu_context.h"
 #include "app/menu_commands.h"
+#include "app/shell_state.h"
 #include "app/splash_window.h"
 #include "files/file_types.h"
 #include "midi/ports/midi_osx_ports.h"
@@ -83,9 +84,20 @@ bool startProgram(const StartOptions& options) {
 
 int Main(const StartOptions& options) {
     if (!startProgram(options)) return 1;
+    // A quit asked during the start-up (from a message box's loop, say) ended only the loops of
+    // that moment, and the main loop forgets it when it starts: it is asked again from the loop.
+    if (shellState().quitAsked) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    }
     const int status = QApplication::exec();
     app::App().Event_Close();
     return status;
+}
+
+void quitNow() {
+    shellState().quitAsked = true;
+    QCoreApplication::exit(0);
 }
 
 }  // namespace AppStart

@@ -27,11 +27,13 @@ struct ShellState {
     Win_Manage_Module::EditMenuLabels FRM_Labels;
     // The half-second pause of the mode switch after it has turned General MIDI off (mode_change.h).
     std::unique_ptr<platform::Timer> modeSwitchPause;
+    // A quit signal or the unattended run's timer has ended the run (AppStart::quitNow).
+    bool quitAsked = false;
 };
 
 // The one instance of the run, created on first use.
 ShellState& shellState();
 
 // Back to the start-up state: MACX false, Octave 60, ScreenRes 0, empty folder paths, data folder
-// not loaded.
+// not loaded, no quit asked.
 void resetShellState();
