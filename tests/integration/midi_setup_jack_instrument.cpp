@@ -1,6 +1,6 @@
-// The simulated instrument of the JACK MIDI set-up test (see midi_setup_jack_editor.cpp). It serves
-// until the editor sends MIDI Stop, then checks that the editor asked who is there. Exits 0 then;
-// 1 otherwise or when no Stop came in time.
+// The simulated instrument of the JACK MIDI set-up and reconnection tests (see their editors). It
+// serves until the editor sends MIDI Stop, then checks that the editor asked who is there. Exits 0
+// then; 1 otherwise or when no Stop came in time.
 
 #include <cstdio>
 
