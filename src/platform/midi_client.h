@@ -1,15 +1,13 @@
 #pragma once
 // The program's MIDI connection to the platform, in place of the platform's MIDI classes.
 //
-// A client lists the system's MIDI sources and destinations, but for the program's own (its
-// virtual ports, and with JACK or ALSA its output and input ports too, which are listed to every
-// other program: rtmidi_client_names.h tells them by their client names), makes one output port,
-// input ports and two virtual ports. Each message handed to an input handler is one whole MIDI
-// message (a SysEx message arrives whole, from F0 to F7, where the MIDI service allows), delivered on the
-// event loop (platform::eventLoop().post) in arrival order; every kind of message is delivered,
-// SysEx, clock and active sensing included. A handler is never called after its port is
-// disconnected or destroyed, not even for messages that arrived before. Messages are byte buffers;
-// an empty message is never sent.
+// A client lists the system's MIDI sources and destinations, the program's own left out (told by
+// their client names), makes one output port, input ports and two virtual ports. Each message
+// handed to an input handler is one whole MIDI message (a SysEx message arrives whole, from F0 to
+// F7, where the MIDI service allows), delivered on the event loop (platform::eventLoop().post) in
+// arrival order; every kind of message is delivered, SysEx, clock and active sensing included. A
+// handler is never called after its port is disconnected or destroyed, not even for messages that
+// arrived before. Messages are byte buffers; an empty message is never sent.
 //
 // RtMidiClient reaches CoreMIDI, ALSA or JACK; LoopbackMidi connects endpoints inside one process
 // for tests. With no MIDI service the client reports !available() with a status text, lists no
