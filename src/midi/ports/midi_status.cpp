@@ -8,6 +8,7 @@
 #include "midi/ports/midi_connections.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_settings_file.h"
+#include "midi/protocol/identity.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "platform/timer.h"
@@ -30,6 +31,9 @@ std::string connectionLine(const Connection& connection) {
     if (!connection.savedName->empty()) return line + inQuotes(*connection.savedName) + " was not found";
     return line + "none chosen";
 }
+
+// The two connections of the instrument; the third is the controller keyboard's.
+bool ofInstrument(const Connection& connection) { return connection.current != &transport().currentSourceKBD; }
 
 bool inUse(const Connection& connection) { return connection.connected() && connection.current->has_value(); }
 bool saved(const Connection& connection) { return !connection.savedName->empty(); }
@@ -56,13 +60,21 @@ std::string midiStatus() {
 }
 
 void checkConnections() {
+    bool instrumentGone = false;
     if (transport().client && transport().client->available()) {
         for (Connection& connection : connections()) {
             if (connection.connected()) connection.goneId.clear();
             if (!connection.current->has_value() || wentAway(connection) || listed(connection)) continue;
             connection.disconnect();
             connection.goneId = (*connection.current)->id;
+            instrumentGone = instrumentGone || ofInstrument(connection);
         }
+    }
+    // The connected text no longer stands once a port of the instrument has gone.
+    if (instrumentGone) {
+        changeHub().forEach<Identity_Module::ConnectionStatus>([](Identity_Module::ConnectionStatus& shown) {
+            shown.SetOffLine();
+        });
     }
     const std::string status = midiStatus();
     if (status == transport().lastMidiStatus) return;

@@ -18,8 +18,9 @@ inline constexpr int kConnectionCheckMs = 1000;
 std::string midiStatus();
 
 // Closes each connection whose endpoint the service no longer lists, and keeps its saved name,
-// so that the next start finds the port again. Then calls the status listener when midiStatus()
-// changed since the last check.
+// so that the next start finds the port again; when one of the instrument's went, the connection
+// status views say "Not Connected" (Identity_Module::ConnectionStatus). Then calls the status
+// listener when midiStatus() changed since the last check.
 void checkConnections();
 
 // Runs checkConnections() every kConnectionCheckMs from now on (MIDI start-up); stop at shut-down.
