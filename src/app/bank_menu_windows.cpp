@@ -7,25 +7,19 @@
 
 namespace app {
 
-namespace {
-
-void notThere(const std::string& words) { showStatus(words + " is not there yet."); }
-
-}  // namespace
-
-void BankMenuWindows::ProgramLoader_ShowMeX(int, int) { notThere("The program object loader"); }
-void BankMenuWindows::ProgramLoader_SaveProgram(int, int) { notThere("Saving a program arrangement"); }
-void BankMenuWindows::ProgramLoader_LoadProgram(int, int) { notThere("Loading a program arrangement"); }
-void BankMenuWindows::SetupLoader_ShowMeX(int) { notThere("The Multi object loader"); }
-void BankMenuWindows::SetupLoader_SaveSetup(int) { notThere("Saving a Multi arrangement"); }
-void BankMenuWindows::SetupLoader_LoadSetup(int) { notThere("Loading a Multi arrangement"); }
-void BankMenuWindows::AddToProgramLibrary(int) { notThere("The program library"); }
+void BankMenuWindows::ProgramLoader_ShowMeX(int, int) { tellNotThereYet("The program object loader"); }
+void BankMenuWindows::ProgramLoader_SaveProgram(int, int) { tellNotThereYet("Saving a program arrangement"); }
+void BankMenuWindows::ProgramLoader_LoadProgram(int, int) { tellNotThereYet("Loading a program arrangement"); }
+void BankMenuWindows::SetupLoader_ShowMeX(int) { tellNotThereYet("The Multi object loader"); }
+void BankMenuWindows::SetupLoader_SaveSetup(int) { tellNotThereYet("Saving a Multi arrangement"); }
+void BankMenuWindows::SetupLoader_LoadSetup(int) { tellNotThereYet("Loading a Multi arrangement"); }
+void BankMenuWindows::AddToProgramLibrary(int) { tellNotThereYet("The program library"); }
 
 void BankMenuWindows::RenameProgram(int id) {
     if (renameProgram) {
         renameProgram(id);
     } else {
-        notThere("The program bank view");
+        tellNotThereYet("The program bank view");
     }
 }
 
@@ -33,7 +27,7 @@ void BankMenuWindows::RenameSetup(int id) {
     if (renameSetup) {
         renameSetup(id);
     } else {
-        notThere("The Multi bank view");
+        tellNotThereYet("The Multi bank view");
     }
 }
 

@@ -15,12 +15,6 @@
 
 namespace app {
 
-namespace {
-
-void notThere(const std::string& words) { showStatus(words + " is not there yet."); }
-
-}  // namespace
-
 void EditCommandStandIns::WritePRG_ShowMe(int id, int target, const std::string& name, int category) {
     WritePRG::Dialog dialog(QApplication::activeWindow());
     dialog.ShowMe(id, target, name, category);
@@ -34,15 +28,15 @@ void EditCommandStandIns::WriteSTP_ShowMe(int id, int target, const std::string&
     dialog.ShowMe(id, target, name, x);
 }
 
-void EditCommandStandIns::WriteAlg_ShowMe(int /*target*/) { notThere("The Write Algorithm dialog"); }
+void EditCommandStandIns::WriteAlg_ShowMe(int /*target*/) { tellNotThereYet("The Write Algorithm dialog"); }
 
-void EditCommandStandIns::VinfoP_ShowMeObj(int /*id*/) { notThere("The program info window"); }
+void EditCommandStandIns::VinfoP_ShowMeObj(int /*id*/) { tellNotThereYet("The program info window"); }
 
-void EditCommandStandIns::RenameProgramHere() { notThere("Renaming a program here"); }
+void EditCommandStandIns::RenameProgramHere() { tellNotThereYet("Renaming a program here"); }
 
-void EditCommandStandIns::RenameSetupHere() { notThere("Renaming a Multi here"); }
+void EditCommandStandIns::RenameSetupHere() { tellNotThereYet("Renaming a Multi here"); }
 
-void EditCommandStandIns::LAYR_RenameMe() { notThere("Renaming a layer"); }
+void EditCommandStandIns::LAYR_RenameMe() { tellNotThereYet("Renaming a layer"); }
 
 void attachEditCommandWindows() {
     static EditCommandStandIns standIns;

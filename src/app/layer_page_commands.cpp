@@ -1,6 +1,5 @@
 #include "app/layer_page_commands.h"
 
-#include "app/navigation_windows.h"
 #include "app/shell_state.h"
 #include "app/status_line.h"
 #include "editing/layer_menu_actions.h"
@@ -22,14 +21,14 @@ void LayerPageCommandsApp::PopUpMIDI(int channel, int layer, int x, int y) {
     platform::show(Layer_Menu_Module::PopUpMIDI(channel, layer, x, y));
 }
 
-void LayerPageCommandsApp::ShowAlgorithmWindow() { showStatus(editorNotThereYet("The algorithm window")); }
+void LayerPageCommandsApp::ShowAlgorithmWindow() { tellNotThereYet("The algorithm window"); }
 
 void LayerPageCommandsApp::ShowZoneLearn(int, int, int, int) {
-    showStatus(editorNotThereYet("The key-range learn dialog"));
+    tellNotThereYet("The key-range learn dialog");
 }
 
 void LayerPageCommandsApp::RenameLayer(int, const std::string&, int, int, int, int) {
-    showStatus(editorNotThereYet("The layer rename popup"));
+    tellNotThereYet("The layer rename popup");
 }
 
 void attachLayerPageCommands() {

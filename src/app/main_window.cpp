@@ -120,6 +120,8 @@ MainWindow::MainWindow() {
     statP_ = statusCaption(bottomBar_, "StatP", 222, 55);
     statO_ = statusCaption(bottomBar_, "StatO", 289, 293);
     midiStat_ = statusCaption(bottomBar_, "MidiStat", kMidiStatusLeft, 0);
+    statO_->Elide = true;
+    midiStat_->Elide = true;
     channelBar_ = new ChannelCon(canvas_, [this](bool on) { setProgramFramesEnabled(on); });
     applyPlaces();
     resize(MainLayout::kWidth, MainLayout::kHeight);
@@ -237,7 +239,15 @@ void MainWindow::PaintLogo(QPainter& g) const {
     g.drawImage(canvas_->width() - 320, canvas_->height() - 135, logo);
 }
 
-void MainWindow::ShowStatus(const std::string& text) { statO_->setCaption(QString::fromStdString(text)); }
+// A message cut short to the bar holds its whole text in the tooltip.
+void MainWindow::ShowStatus(const std::string& text) {
+    statO_->setCaption(QString::fromStdString(text));
+    tipWholeStatus();
+}
+
+void MainWindow::tipWholeStatus() {
+    statO_->setToolTip(statO_->ShownCaption() == statO_->Caption() ? QString() : statO_->Caption());
+}
 
 void MainWindow::showMidiStatus() {
     const QString status = connection_.trimmed() + "\n" + QString::fromStdString(MIDI_OSX_Module::midiStatus());
@@ -287,6 +297,7 @@ void MainWindow::applyPlaces() {
     place(bottomBar_, panels_.BottomBar);
     place(channelBar_, panels_.SETCH);
     midiStat_->resize(std::max(0, bottomBar_->width() - kMidiStatusLeft - 10), midiStat_->height());
+    tipWholeStatus();
     channelBar_->raise();
 }
 

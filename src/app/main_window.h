@@ -1,7 +1,8 @@
 #pragma once
 // The main window VMAIN: the mode bar along the top, the program and setup bank panels below it
 // (one in view at a time, by the editor mode), the bottom bar with its status captions and the
-// MIDI status, and the channel bar overlay. Places come from main_window_layout.h; what the window
+// MIDI status, and the channel bar overlay. A message or MIDI status wider than its place in the
+// bottom bar is drawn cut short with "…" and its tooltip holds the whole text. Places come from main_window_layout.h; what the window
 // tells the instrument when it opens and becomes active, and the question before it closes, from
 // main_window_events.h. The bottom bar's right end shows the instrument's connection and the
 // MIDI ports in use. The bank panels' contents are built into the two named panels BANKSPRG
@@ -90,6 +91,8 @@ private:
     class Canvas;
     void Event_Open();
     void showMidiStatus();
+    // The message line's tooltip: its whole text while the line shows it cut short, else none.
+    void tipWholeStatus();
     void setProgramFramesEnabled(bool on);
     // Applies the layout's places to the widgets; the channel bar's own place is read back first.
     void readChannelBar();

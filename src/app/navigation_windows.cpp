@@ -23,6 +23,4 @@ void attachNavigationWindows() {
     changeHub().attach<CommandModule::EditorWindows>(&navigation);
 }
 
-std::string editorNotThereYet(const std::string& editor) { return editor + " is not there yet."; }
-
 }  // namespace app

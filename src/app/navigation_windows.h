@@ -22,7 +22,4 @@ public:
 // The one instance, attached to the change hub when the application object is made.
 void attachNavigationWindows();
 
-// The status text of an editor this build does not have yet: "<name> is not there yet."
-std::string editorNotThereYet(const std::string& editor);
-
 }  // namespace app

@@ -40,8 +40,6 @@ const ObjProgramClass* storedProgram(int id) {
 
 int currentChannel() { return editState().CUR_CHANNEL; }
 
-void tellNotThereYet(const std::string& what) { showStatus(what + " is not there yet."); }
-
 std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string::npos) return {};

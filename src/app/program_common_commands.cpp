@@ -1,7 +1,6 @@
 #include "app/program_common_commands.h"
 
 #include "app/layer_summary_notes.h"
-#include "app/navigation_windows.h"
 #include "app/program_menu_windows.h"
 #include "app/status_line.h"
 #include "editing/layer_menu_actions.h"
@@ -41,12 +40,12 @@ void ProgramCommonCommandsApp::ShowKeyZones() {
 // The layer monitor and the layer mixer are not built; the key zones window is.
 void ProgramCommonCommandsApp::CloseLayerTools() { closeKeyZones(); }
 
-void ProgramCommonCommandsApp::ShowLayerMixer(int) { showStatus(editorNotThereYet("The layer mixer")); }
+void ProgramCommonCommandsApp::ShowLayerMixer(int) { tellNotThereYet("The layer mixer"); }
 
-void ProgramCommonCommandsApp::ShowLayerMonitor() { showStatus(editorNotThereYet("The layer monitor")); }
+void ProgramCommonCommandsApp::ShowLayerMonitor() { tellNotThereYet("The layer monitor"); }
 
 void ProgramCommonCommandsApp::ShowModEdit(int, int) {
-    showStatus(editorNotThereYet("The modulation-source editor"));
+    tellNotThereYet("The modulation-source editor");
 }
 
 // The per-layer actions run in the editing core; a refusal is shown once.

@@ -55,9 +55,9 @@ void QtAppWindows::Show(const std::string& window) {
     } else if (Devtools::isDeveloperWindow(window)) {
         Devtools::showDeveloperWindow(window);
     } else if (window == kOrganEditorWindow) {
-        showStatus(editorNotThereYet("The organ-mode editor"));
+        tellNotThereYet("The organ-mode editor");
     } else if (window == kEffectChainEditorWindow) {
-        showStatus(editorNotThereYet("The effect chain editor"));
+        tellNotThereYet("The effect chain editor");
     } else {
         showStatus(notThereYet(window));
     }
@@ -81,7 +81,7 @@ void QtAppWindows::Edit_Layer(int /*channel*/, int /*layer*/, bool show) {
     page.activateWindow();
 }
 
-void QtAppWindows::Edit_Setup(bool /*show*/) { showStatus(editorNotThereYet("The Multi editor")); }
+void QtAppWindows::Edit_Setup(bool /*show*/) { tellNotThereYet("The Multi editor"); }
 
 void QtAppWindows::M_REC_ShowMe(int kind, int bank, int /*spare*/) { RangeDialogs::M_REC_ShowMe(kind, bank); }
 
@@ -108,8 +108,14 @@ void QtAppWindows::Save_All_As(bool ask, const std::string& name) {
     platform::show(ZR5_File_Module::Save_All_As(ask, name).outcome);
 }
 
+// Says where the address went: to the web browser, or, with none to take it, that it could not be
+// opened, with the address for the user to open by hand.
 void QtAppWindows::OpenURL(const std::string& url) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+    if (QDesktopServices::openUrl(QUrl(QString::fromStdString(url)))) {
+        showStatus(url + " was handed to the web browser.");
+    } else {
+        showStatus("No web browser could open " + url + ".");
+    }
 }
 
 void QtAppWindows::Quit(int code) { QCoreApplication::exit(code); }

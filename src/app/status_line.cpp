@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "editing/deferred_step_targets.h"
+#include "editors/program/page_answer_wait.h"
 #include "model/change_hub.h"
 #include "platform/notices.h"
 
@@ -26,9 +28,22 @@ constexpr std::pair<std::string_view, std::string_view> kWindowWords[] = {
     {"Write_Program", "The Write Program dialog"},
     {"WriteSTP", "The Write Multi dialog"},
     {"Start_Request_Mixer", "Reading all channels into the mixer"},
+    {"VinfoP", "The program info window"},
+    {"Prg_LIB", "The program library"},
+};
+
+// What the editor pages tell goes to the status line.
+class PageStatus final : public PageAnswer::PageStatusLine {
+public:
+    void SetText(const std::string& text) override { showStatus(text); }
 };
 
 }  // namespace
+
+void attachPageStatusLine() {
+    static PageStatus line;
+    changeHub().attach<PageAnswer::PageStatusLine>(&line);
+}
 
 void showStatus(const std::string& text) {
     if (StatusLine* line = changeHub().view<StatusLine>()) return line->ShowStatus(text);
@@ -37,9 +52,11 @@ void showStatus(const std::string& text) {
 
 std::string notThereYet(const std::string& window) {
     for (const auto& [name, words] : kWindowWords) {
-        if (name == window) return std::string(words) + " is not there yet.";
+        if (name == window) return DeferredSteps::NotThereYet(std::string(words));
     }
-    return "The window \"" + window + "\" is not there yet.";
+    return DeferredSteps::NotThereYet("The window \"" + window + "\"");
 }
+
+void tellNotThereYet(const std::string& words) { showStatus(DeferredSteps::NotThereYet(words)); }
 
 }  // namespace app

@@ -17,9 +17,15 @@ public:
 
 // Shows the text in the attached status line, else on the notice channel.
 void showStatus(const std::string& text);
+// The editor pages' status line (PageAnswer::PageStatusLine) is this one: attached when the
+// application object is made.
+void attachPageStatusLine();
 
 // "The master table window is not there yet." for a window known by its short name; an unknown
 // name is quoted as it is.
 std::string notThereYet(const std::string& window);
+// The words of a window or a command this build does not have yet, in the status line:
+// "<words> is not there yet." (DeferredSteps::NotThereYet, the one text of it).
+void tellNotThereYet(const std::string& words);
 
 }  // namespace app

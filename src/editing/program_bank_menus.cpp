@@ -1,6 +1,7 @@
 #include "editing/program_bank_menus.h"
 
 #include "editing/bank_menu_support.h"
+#include "editing/deferred_step_targets.h"
 #include "editing/editing_state.h"
 #include "editing/object_deleting.h"
 #include "editing/object_popup_menus.h"
@@ -41,11 +42,16 @@ platform::Outcome openInfoPage(int id) {
     return {};
 }
 
+// The property window for a stored program, or why it does not open.
 platform::Outcome showProperties(int id) {
     const ZR5Class* store = editState().ZR5OBJ;
-    if (store != nullptr && store->Program.contains(id)) {
-        ProgramPropertyView::DisplayProgramProperty(store->Program(id), id);
+    if (store == nullptr || !store->Program.contains(id) || !store->Program(id).OK()) {
+        return platform::Outcome::failed("Program " + std::to_string(id) + " is empty: it has no properties.");
     }
+    if (!changeHub().isOpen<ProgramPropertyView::ProgProp>()) {
+        return platform::Outcome::failed(DeferredSteps::NotThereYet("The program properties window"));
+    }
+    ProgramPropertyView::DisplayProgramProperty(store->Program(id), id);
     return {};
 }
 

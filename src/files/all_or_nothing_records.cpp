@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 
+#include "files/id_list_text.h"
 #include "files/record_index.h"
 #include "model/object_store.h"
 
@@ -12,12 +13,6 @@ namespace ZR5_File_Module {
 namespace {
 
 using Load_Obj_from_File_Module::RecordKind;
-
-std::string listed(const std::vector<int>& ids) {
-    std::string text;
-    for (int id : ids) text += (text.empty() ? "" : ", ") + std::to_string(id);
-    return text;
-}
 
 }  // namespace
 
@@ -46,7 +41,7 @@ RecordsRead readRecords(RecordKind kind, std::string_view text, int first, int l
     if (tellOthers && !others.empty()) {
         read.outcome += platform::Outcome::failed(
             "Some " + std::string(Load_Obj_from_File_Module::objectWordsOf(kind)) + " were not loaded. Ids outside " +
-            std::to_string(first) + " to " + std::to_string(last) + " were skipped: " + listed(others) + ".");
+            std::to_string(first) + " to " + std::to_string(last) + " were skipped: " + IdListText::listed(others) + ".");
     }
     return read;
 }

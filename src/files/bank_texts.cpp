@@ -10,6 +10,7 @@
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
 #include "codec/record_tags.h"
+#include "files/id_list_text.h"
 #include "model/object_store.h"
 #include "model/edit_state.h"
 
@@ -149,10 +150,9 @@ void appendKind(std::string& text, const ZR5Class& store, RecordKind kind, int f
 
 platform::Outcome refusedProblem(RecordKind kind, const std::vector<int>& refused, const std::string& why) {
     if (refused.empty()) return {};
-    std::string ids;
-    for (int id : refused) ids += (ids.empty() ? "" : ", ") + std::to_string(id);
     return platform::Outcome::failed("Some " + std::string(Load_Obj_from_File_Module::objectWordsOf(kind)) +
-                                     " could not be saved, because " + why + ": " + ids + ".");
+                                     " could not be saved, because " + why + ": " + IdListText::listed(refused) +
+                                     ".");
 }
 
 platform::Outcome refusedProblem(RecordKind kind, const LeftOut& leftOut) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/file_state.h"
+#include "files/id_list_text.h"
 #include "files/program_bank_reading.h"
 #include "model/change_hub.h"
 #include "model/object_store.h"
@@ -63,9 +64,8 @@ FileResult LoadTo_Bank_Program_Data_To_Lib() {
     }
     platform::Outcome outcome = std::move(read.outcome);
     if (!leftOut.empty()) {
-        std::string list;
-        for (int n : leftOut) list += (list.empty() ? "" : ", ") + std::to_string(n);
-        outcome += platform::Outcome::failed("The library is full: the programs of slots " + list + " were not added.");
+        outcome += platform::Outcome::failed("The library is full: the programs of slots " +
+                                             IdListText::listed(leftOut) + " were not added.");
     }
     return {true, std::move(outcome)};
 }

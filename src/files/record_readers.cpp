@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "codec/decimal_text.h"
+#include "files/id_list_text.h"
 #include "files/record_index.h"
 #include "files/record_payloads.h"
 #include "files/file_state.h"
@@ -124,11 +125,7 @@ std::string WalkReport::message() const {
         }
         text += " Ids outside 0 to " + std::to_string(lastId) + " were skipped: " + joined(ranges) + ".";
     }
-    if (!damaged.empty()) {
-        std::vector<std::string> ids;
-        for (int id : damaged) ids.push_back(std::to_string(id));
-        text += " Damaged records: " + joined(ids) + ".";
-    }
+    if (!damaged.empty()) text += " Damaged records: " + IdListText::listed(damaged) + ".";
     return told.empty() ? text : text + "\n" + told;
 }
 

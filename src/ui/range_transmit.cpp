@@ -56,6 +56,10 @@ std::string OverwriteQuestion(const std::string& caption, int first, int last) {
            "?\rThe instrument's objects with these numbers are overwritten.";
 }
 
+std::string NothingToSend(int first, int last) {
+    return "Nothing was sent: there is no data from " + std::to_string(first) + " to " + std::to_string(last) + ".";
+}
+
 Dialog::Dialog(RangeDialogView& view) : view_(view) { changeHub().attach<SpoolProgress>(this); }
 
 Dialog::~Dialog() {
@@ -112,7 +116,9 @@ void Dialog::StartSending() {
         replacingSpool_ = false;
     }
     if (editState().ZR5OBJ == nullptr) return;
-    platform::show(row->spool(*editState().ZR5OBJ, first, last, false));
+    const platform::Outcome queued = row->spool(*editState().ZR5OBJ, first, last, false);
+    platform::show(queued);
+    if (queued && !CurrentSpool().Running()) view_.SetStatus(NothingToSend(first, last));
 }
 
 void Dialog::Stop() {

@@ -5,6 +5,8 @@
 // of the range that holds data and start the send spool; while the dialog is open it is the
 // spool's progress window (attached to the change hub), and the spool closes it at the end.
 //
+// A range that holds nothing to send says so in the dialog's status line, and the dialog stays open.
+//
 // Kind 1 ("Send Bank") proposes the ids of the bank the caller names; kinds 3 and 8 the user
 // banks 8 to 15. Stop pauses the spool; Start sends the whole range anew; Cancel and the close box
 // end a running spool (which closes the window) or close the window.
@@ -32,6 +34,8 @@ struct KindRow {
 const KindRow* FindKind(int code);
 // The question asked before the objects from first to last are sent.
 std::string OverwriteQuestion(const std::string& caption, int first, int last);
+// The dialog's status when the range holds nothing to send.
+std::string NothingToSend(int first, int last);
 
 class Dialog : public SpoolProgress {
 public:

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "widgets/skin.h"
 
 namespace {
@@ -113,10 +115,15 @@ void StatClass::reDraw(bool /*erase*/) {
     update();
 }
 
+QString StatClass::ShownCaption() const {
+    if (!Elide) return mCaption;
+    return QFontMetrics(arial(FontSize, false)).elidedText(mCaption, Qt::ElideRight, std::max(0, width() - 4));
+}
+
 void StatClass::PaintMe(QPainter& g) {
     g.setFont(arial(FontSize, false));
     g.setPen(TextColor);
-    g.drawText(QPoint(4, FontSize + 1), mCaption);
+    g.drawText(QPoint(4, FontSize + 1), ShownCaption());
 }
 
 void StatClass::paintEvent(QPaintEvent* /*event*/) {

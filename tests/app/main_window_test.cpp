@@ -43,16 +43,29 @@ using app_test::AppTest;
 
 QRect placeOf(const QWidget* widget) { return widget->geometry(); }
 
-TEST_F(AppTest, TheMainWindowShowsTheMidiPortsAsTheyAreAndFollowsTheirChanges) {
-    auto program = std::make_unique<platform::LoopbackMidi>("ZR5N");
-    auto world = program->peer("world");
-    platform::setMidiClient(std::move(program));
-    auto instrumentOut = world->addSource({"Dev", "Out", {}, ""});
-    std::string settings = "0\n0\n0\nDev:Out\n\nGone:In\n";
-    for (int line = 7; line <= 24; ++line) settings += "off\n";
-    ASSERT_EQ(platform::writeFileAtomic(MIDI_Module::midiSettingsFile(), settings), "");
-    ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
+// The program's MIDI client on a loopback network where the instrument offers its source "Dev:Out",
+// started with the MIDI settings that choose `ports` (lines 4 to 6 of the settings file).
+struct LoopbackInstrument {
+    explicit LoopbackInstrument(const std::string& ports) {
+        auto program = std::make_unique<platform::LoopbackMidi>("ZR5N");
+        world = program->peer("world");
+        platform::setMidiClient(std::move(program));
+        out = world->addSource({"Dev", "Out", {}, ""});
+        std::string settings = "0\n0\n0\n" + ports;
+        for (int line = 7; line <= 24; ++line) settings += "off\n";
+        EXPECT_EQ(platform::writeFileAtomic(MIDI_Module::midiSettingsFile(), settings), "");
+        EXPECT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
+    }
+    ~LoopbackInstrument() {
+        resetTransport();
+        platform::setMidiClient(nullptr);
+    }
+    std::unique_ptr<platform::LoopbackMidi> world;
+    std::unique_ptr<platform::MidiVirtualSource> out;
+};
 
+TEST_F(AppTest, TheMainWindowShowsTheMidiPortsAsTheyAreAndFollowsTheirChanges) {
+    LoopbackInstrument instrument("Dev:Out\n\nGone:In\n");
     app::VMAIN().showMe();
     const StatClass* status = app::VMAIN().MidiStat();
     EXPECT_EQ(status->Caption().toStdString(),
@@ -62,13 +75,45 @@ TEST_F(AppTest, TheMainWindowShowsTheMidiPortsAsTheyAreAndFollowsTheirChanges) {
               "Not Connected\nMIDI ports in use:\nTo the instrument: \"Gone:In\" was not found\nFrom the instrument: Dev:Out\n"
               "Controller keyboard: none chosen");
 
-    instrumentOut.reset();
+    instrument.out.reset();
     clock.advance(MIDI_OSX_Module::kConnectionCheckMs);
     EXPECT_EQ(status->Caption().toStdString().rfind("Not Connected  ·  None of the saved MIDI ports was found:", 0),
               0u);
+}
 
-    resetTransport();
-    platform::setMidiClient(nullptr);
+// Once the instrument's port goes away the bottom bar no longer begins with the connected text.
+TEST_F(AppTest, TheConnectedTextGoesWhenTheInstrumentsPortGoesAway) {
+    LoopbackInstrument instrument("Dev:Out\n\n\n");
+    app::VMAIN().showMe();
+    app::VMAIN().SetOnLine(" Velmarin ZR5N OS Software version: 1203");
+    const StatClass* status = app::VMAIN().MidiStat();
+    ASSERT_EQ(status->Caption().toStdString().rfind("Velmarin ZR5N", 0), 0u);
+
+    instrument.out.reset();
+    clock.advance(MIDI_OSX_Module::kConnectionCheckMs);
+    EXPECT_EQ(status->Caption().toStdString().rfind("Not Connected  ·  ", 0), 0u) << status->Caption().toStdString();
+    EXPECT_EQ(status->toolTip().toStdString().rfind("Not Connected\n", 0), 0u);
+}
+
+// A message longer than its place in the bottom bar is drawn cut short with "…", and its tooltip
+// holds it whole; a short one is drawn whole and needs no tooltip. The MIDI status is cut alike.
+TEST_F(AppTest, ABottomBarMessageTooLongIsCutWithAnEllipsisAndWholeInItsTooltip) {
+    app::MainWindow& window = app::VMAIN();
+    window.showMe();
+    const std::string whole = "Reading all channels into the mixer is not there yet, and this says more besides.";
+    window.ShowStatus(whole);
+    EXPECT_EQ(window.StatO()->Caption().toStdString(), whole);
+    const QString shown = window.StatO()->ShownCaption();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LT(shown.size(), static_cast<qsizetype>(whole.size()));
+    EXPECT_EQ(window.StatO()->toolTip().toStdString(), whole);
+
+    window.ShowStatus("Saved.");
+    EXPECT_EQ(window.StatO()->ShownCaption().toStdString(), "Saved.");
+    EXPECT_TRUE(window.StatO()->toolTip().isEmpty());
+
+    EXPECT_TRUE(window.MidiStat()->ShownCaption().endsWith(QChar(0x2026)));
+    EXPECT_FALSE(window.MidiStat()->toolTip().isEmpty());
 }
 
 // The instrument's answer to the identity request shows in the main window, and in the MIDI set-up

@@ -106,6 +106,7 @@ protected:
 // own tests. About and Exit follow below.
 TEST_F(MenuItemsTest, EveryItemDoesItsRowOrSaysWhatIsMissing) {
     const std::string kNotThere = " is not there yet.";
+    const std::string kToBrowser = " was handed to the web browser.";
     struct Row {
         const char* item;
         Traces traces;
@@ -154,8 +155,10 @@ TEST_F(MenuItemsTest, EveryItemDoesItsRowOrSaysWhatIsMissing) {
         {"OptionsCCSliders", {"status The controller sliders window" + kNotThere}},
         {"DebugTemplateKit", {"status The template kit" + kNotThere}},
         {"OptionsSpeachEnable", {"spoken Speach enabled"}},
-        {"HelpUsersGuide", {"address " + std::string(app::kUsersGuideAddress)}},
-        {"HelpHelpOnLine", {"address " + std::string(app::kHelpOnLineAddress)}},
+        {"HelpUsersGuide",
+         {"status " + std::string(app::kUsersGuideAddress) + kToBrowser, "address " + std::string(app::kUsersGuideAddress)}},
+        {"HelpHelpOnLine",
+         {"status " + std::string(app::kHelpOnLineAddress) + kToBrowser, "address " + std::string(app::kHelpOnLineAddress)}},
         {"HelpVersion", {"window Preferences"}},
         {"DebugDebugFX", {"window DebFX"}},
         {"DebugNRPNMonitor", {"window DebNRPN"}},
@@ -175,6 +178,12 @@ TEST_F(MenuItemsTest, EveryItemDoesItsRowOrSaysWhatIsMissing) {
         EXPECT_EQ(choose(row.item, handled), row.traces) << row.item;
         EXPECT_TRUE(handled) << row.item;
     }
+}
+
+// Without a web browser for its address a Help link says so, with the address.
+TEST_F(MenuItemsTest, ALinkNoBrowserOpensSaysSoWithItsAddress) {
+    qtWindows.OpenURL("zr5-nowhere:guide");
+    EXPECT_EQ(status.texts, Traces{"No web browser could open zr5-nowhere:guide."});
 }
 
 // The about window may be there or say that it is not; Exit asks first (and is cancelled here, so

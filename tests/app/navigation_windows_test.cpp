@@ -96,6 +96,18 @@ TEST_F(NavigationWindowsTest, AnEditorNotBuiltYetSaysSoInTheStatusLineOrTheNotic
     releaseLAYR();
 }
 
+// The bank panels' Info and Librarian buttons ask for windows by their short names; the status line
+// names them in the user's words.
+TEST_F(NavigationWindowsTest, TheWindowsTheBankPanelsAskForAreNamedInTheUsersWords) {
+    app::QtAppWindows qtWindows;
+    RecordingStatusLine status;
+    changeHub().attach<app::StatusLine>(&status);
+    for (const char* window : {"VinfoP", "Prg_LIB"}) qtWindows.Show(window);
+    EXPECT_EQ(status.texts,
+              (Calls{"The program info window is not there yet.", "The program library is not there yet."}));
+    changeHub().detach<app::StatusLine>(&status);
+}
+
 // A received algorithm reaches the layer page's DSP panel and diagram only while the page is open.
 TEST_F(NavigationWindowsTest, AReceivedAlgorithmRefillsTheOpenLayerPage) {
     struct RecordingPage : CommandModule::LayerPageWindow, Alg_Fun_Module::DspLayerPage {

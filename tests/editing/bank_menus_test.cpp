@@ -245,6 +245,13 @@ TEST_F(BankMenusTest, ProgramEntryTagsActOnTheIdGiven) {
     EXPECT_EQ(info.log, (std::vector<std::string>{"close 0 0", "show 129 0"}));
 }
 
+// Program Properties opens the property window, or answers why it does not.
+TEST_F(BankMenusTest, ProgramPropertiesSaysWhyItDoesNotOpen) {
+    EXPECT_EQ(HandlerPopUpInBank(kPrgProperties, 1025, "").text(), "Program 1025 is empty: it has no properties.");
+    fillPrograms(1025, 1025);
+    EXPECT_EQ(HandlerPopUpInBank(kPrgProperties, 1025, "").text(), "The program properties window is not there yet.");
+}
+
 TEST_F(BankMenusTest, EntryPopUpSetsNoDumpAndCopies) {
     store->Program(128).CopyFrom(named("Bass"));
     dialogs.menuAnswers = {std::nullopt, kPrgCopy};

@@ -220,6 +220,25 @@ TEST_F(RecordReaderWalk, WalksLeaveTheTextWholeForTheNextWalk) {
     EXPECT_EQ(second.KeyMap[40].DATA.toString(), bytesFor(40, 136));
 }
 
+// A file whose every record is damaged is told in one message that names the first ten ids and
+// counts the rest; up to ten are all named.
+TEST_F(RecordReaderWalk, ALongListOfDamagedRecordsNamesTheFirstIdsAndCountsTheRest) {
+    const auto unclosed = [](int first, int last) {
+        std::string text;
+        for (int id = first; id <= last; ++id) text += "KeyM*Dat*>" + DecimalText::padded(id, 4) + "open";
+        return text;
+    };
+    fileState().LoadedDATA = unclosed(1, 2560);
+    EXPECT_EQ(Loader::LoadTo_Keymap_All(*store, 1, 2560).text(),
+              "Some key maps were not loaded. Damaged records: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 and 2550 more.");
+    fileState().LoadedDATA = unclosed(1, 11);
+    EXPECT_EQ(Loader::LoadTo_Keymap_All(*store, 1, 11).text(),
+              "Some key maps were not loaded. Damaged records: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 and 1 more.");
+    fileState().LoadedDATA = unclosed(1, 10);
+    EXPECT_EQ(Loader::LoadTo_Keymap_All(*store, 1, 10).text(),
+              "Some key maps were not loaded. Damaged records: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10.");
+}
+
 TEST_F(RecordReaderWalk, EffectPresetsWalkIds1To2560) {
     fileState().LoadedDATA = smallRecord("FXps*Dat*>", 2560, bytesFor(1, 30)) + smallRecord("FXps*Dat*>", 2561, "x");
     EXPECT_TRUE(Loader::LoadTo_FX_Presets_All(*store));

@@ -130,6 +130,7 @@ TEST_F(RangeTransmitTest, AnEmptyRangeSendsNothingAndStaysOpen) {
     run();
     EXPECT_TRUE(asked(kPrepare).empty());
     EXPECT_EQ(view.closed, 0);
+    EXPECT_EQ(view.lastStatus(), "Nothing was sent: there is no data from 1 to 50.");
     putSong(7, "Late");
     startWith(dialog, "1", "50");
     run();

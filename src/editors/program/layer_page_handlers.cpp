@@ -101,7 +101,10 @@ Activation PageModel::Event_Activate(CommandModule::LayerPageSelection& selectio
     selection.title = "Layer " + std::to_string(layer() + 1);
     selection.lastLayer = (program != nullptr ? program->ProgramLayerNo : 0) - 1;
     selection.layer = layer();
-    if (!NoDump) ProgramDisplay::RefreshLayer(channel(), layer());
+    if (!NoDump) {
+        answer_.Expect();  // before the request, so that however fast the reply comes it ends the wait
+        ProgramDisplay::RefreshLayer(channel(), layer());
+    }
     const bool known = layer() >= 0 && layer() < Layer_Module::kSoloMuteLayers;
     selection.solo = known ? editingState().SoloL_ON[cell(channel())][cell(layer())] : 0;
     selection.mute = known ? editingState().MuteL_ON[cell(channel())][cell(layer())] : 0;

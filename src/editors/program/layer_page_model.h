@@ -13,6 +13,7 @@
 
 #include "editing/navigation_views.h"
 #include "editors/program/layer_page_routing.h"
+#include "editors/program/page_answer_wait.h"
 #include "editors/program/program_common_page_model.h"
 
 namespace LayerPage {
@@ -112,7 +113,11 @@ public:
 
     // ---- events
     void Event_Open(int screenRes);
+    // Unless NoDump, asks for the current layer; on line the page then waits for it
+    // (page_answer_wait.h) until LayerArrived.
     Activation Event_Activate(CommandModule::LayerPageSelection& selection);
+    // The layer is shown on the page (the reply of the request came).
+    void LayerArrived() { answer_.Arrived(); }
 
     // ---- panel groups
     void HideLay(bool show);
@@ -161,6 +166,7 @@ private:
 
     LayoutTargets* layout_;
     std::array<Place, kPanelCount> places_;
+    PageAnswer::Wait answer_;  // the request's reply, told when it never comes
 };
 
 // DisplayLayer: refreshes the whole page for the current layer in its fixed order (the key range,

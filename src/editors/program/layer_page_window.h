@@ -108,7 +108,10 @@ public:
     // ProgramDisplay::LayerPage
     void Close() override { close(); }
     void ShowLcd(const ProgramDisplay::LcdCaptions& lcd) override;
-    void DisplayLayer() override { ::LayerPage::DisplayLayer(*this); }
+    void DisplayLayer() override {
+        model_.LayerArrived();
+        ::LayerPage::DisplayLayer(*this);
+    }
     void DisplayAlg() override;
 
     // Alg_Fun_Module::DspLayerPage

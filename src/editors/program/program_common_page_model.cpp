@@ -113,7 +113,10 @@ void PageModel::Event_Close() {
     if (ProgramCommonCommands* c = commands()) c->CloseLayerTools();
 }
 
-void PageModel::Dreq_Action() { CommandModule::Request_PRG_COM(editState().CUR_CHANNEL); }
+void PageModel::Dreq_Action() {
+    answer_.Expect();  // before the request, so that however fast the reply comes it ends the wait
+    CommandModule::Request_PRG_COM(editState().CUR_CHANNEL);
+}
 
 void PageModel::CMN_FX_Open() {
     if (panels_ != nullptr) panels_->FxInitialize(false);
@@ -199,6 +202,7 @@ void PageModel::HideCom(bool show) {
 }
 
 void PageModel::DisplayProg(int /*channel*/) {
+    answer_.Arrived();
     for (int n : displayOrder()) Par_SetValueC(n);
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/program/page_answer_wait.h"
 #include "editors/program/program_common_page_targets.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
@@ -100,6 +101,8 @@ public:
     [[nodiscard]] bool Event_Activate();
     void Event_Deactivate();
     void Event_Close();
+    // Asks for the current channel's common block and layer summary; on line the page waits for
+    // the common block (page_answer_wait.h), which DisplayProg shows.
     void Dreq_Action();
     // Sets up the FX panel's six descriptors (CMN_FX.Open).
     void CMN_FX_Open();
@@ -128,6 +131,7 @@ private:
 
     CommonPanelTargets* panels_;
     std::unique_ptr<platform::Timer> dreq_;
+    PageAnswer::Wait answer_;  // the request's reply, told when it never comes
 };
 
 // The items of the remove ("Remove ") or duplicate ("Duplicate ") layer menu: "<verb><i + 1> <name>"

@@ -78,6 +78,7 @@ std::string midiStatus() {
 }
 
 void checkConnections() {
+    bool instrumentGone = false;
     if (transport().client && transport().client->available()) {
         bool instrumentBack = false;
         for (Connection& connection : connections()) {
@@ -89,8 +90,15 @@ void checkConnections() {
             if (!connection.current->has_value() || listed(connection)) continue;
             connection.disconnect();
             connection.goneId = (*connection.current)->id;
+            instrumentGone = instrumentGone || connection.instrument;
         }
         if (instrumentBack) MIDI_Module::POLL();  // who is there now, as at start-up
+    }
+    // The connected text no longer stands once a port of the instrument has gone.
+    if (instrumentGone) {
+        changeHub().forEach<Identity_Module::ConnectionStatus>([](Identity_Module::ConnectionStatus& shown) {
+            shown.SetOffLine();
+        });
     }
     const std::string status = midiStatus();
     if (status == transport().lastMidiStatus) return;

@@ -18,11 +18,12 @@ inline constexpr int kConnectionCheckMs = 1000;
 std::string midiStatus();
 
 // Closes each connection whose endpoint the service no longer lists, and keeps its saved name,
-// so that the next start finds the port again. A connection closed so is connected again once the
-// service lists a port of its saved name (the device plugged in again, the program started
-// again), and when a connection with the instrument came back the instrument is asked who it is
-// (MIDI_Module::POLL), as at start-up. Then calls the status listener when midiStatus() changed
-// since the last check.
+// so that the next start finds the port again; when one of the instrument's went, the connection
+// status views say "Not Connected" (Identity_Module::ConnectionStatus). A connection closed so is
+// connected again once the service lists a port of its saved name (the device plugged in again,
+// the program started again), and when a connection with the instrument came back the instrument
+// is asked who it is (MIDI_Module::POLL), as at start-up. Then calls the status listener when
+// midiStatus() changed since the last check.
 void checkConnections();
 
 // Runs checkConnections() every kConnectionCheckMs from now on (MIDI start-up); stop at shut-down.

@@ -14,6 +14,7 @@
 #include "editors/program/layer_page_model.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/algorithm_views.h"
+#include "midi/protocol/request_transaction.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -23,7 +24,9 @@
 #include "params/tables/layer_parameter_table.h"
 #include "params/tables/parameter_domains.h"
 #include "params/tables/program_common_table.h"
+#include "platform/timer.h"
 #include "support/fakes/layer_display_page.h"
+#include "support/fakes/page_status_line.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
 #include "widgets/slider/small_slider_model.h"
@@ -253,6 +256,30 @@ TEST_F(LayerPageModelTest, ActivationTitlesSyncsAndAsksForTheLayerUnlessNoDump) 
     changeHub().detach<AlgorithmViews::View>(&alg);
     editState().QH7_MODE[2] = true;
     EXPECT_EQ(m.Event_Activate(s), Activation::Hide);
+}
+
+// On line the page waits for the layer it asked for: when none comes within the answer time-out its
+// status line says so; the layer shown in time says nothing.
+TEST_F(LayerPageModelTest, AnUnansweredLayerRequestIsToldInTheStatusLine) {
+    test_support::RecordingPageStatusLine line;
+    platform::ManualClock clock;
+    platform::setTimerFactory(&clock);
+    {
+        PageModel m = opened(1600);
+        CommandModule::LayerPageSelection s;
+        EXPECT_EQ(m.Event_Activate(s), Activation::Active);
+        clock.advance(RequestTransaction::kAnswerTimeoutMs - 1);
+        EXPECT_TRUE(line.texts.empty());
+        clock.advance(1);
+        EXPECT_EQ(line.texts, Log{"No answer from the instrument"});
+
+        line.texts.clear();
+        EXPECT_EQ(m.Event_Activate(s), Activation::Active);
+        m.LayerArrived();
+        clock.advance(RequestTransaction::kAnswerTimeoutMs);
+        EXPECT_TRUE(line.texts.empty());
+    }
+    platform::setTimerFactory(nullptr);
 }
 
 // Off line no reply would refill the page: it shows the layer of the program in edit at once.

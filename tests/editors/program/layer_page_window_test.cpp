@@ -13,6 +13,9 @@
 #include "editing/layer_page_window.h"
 #include "editors/program/layer_page_window.h"
 #include "editors/program/layer_panels.h"
+#include "editing/layer_display.h"
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/request_transaction.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/program_banks.h"
@@ -20,6 +23,8 @@
 #include "params/tables/layer_parameter_table.h"
 #include "params/tables/parameter_domains.h"
 #include "platform/dialogs.h"
+#include "platform/timer.h"
+#include "support/fakes/page_status_line.h"
 #include "widgets/bevelled_value_control.h"
 #include "widgets/drawn_button.h"
 #include "widgets/envelope_editor.h"
@@ -172,6 +177,28 @@ TEST_F(LayerPageWindowTest, ARightClickOnTheBackgroundTurnsFullScreenOverThrough
     widget_events::press(page, QPoint(1, 1));
     EXPECT_EQ(dialogs.menus.size(), 2u) << "a left click opens no menu";
     platform::setDialogs(nullptr);
+}
+
+// On line the page waits for the layer it asked for on activation: the layer shown on the page ends
+// the wait; a layer that never comes is told in the status line after the answer time-out.
+TEST_F(LayerPageWindowTest, TheLayerShownEndsThePagesWaitAndOneNeverShownIsTold) {
+    platform::ManualClock clock;
+    platform::setTimerFactory(&clock);
+    test_support::RecordingPageStatusLine line;
+    MIDI_Module::Set_OnOffLine(true);
+    LayerPageWin& page = LAYR();  // made after the clock: its wait runs on it
+    CommandModule::LayerPageSelection selection;
+    ASSERT_EQ(page.model().Event_Activate(selection), Activation::Active);
+    ProgramDisplay::Display_Layer(1, 2);  // the reply
+    clock.advance(RequestTransaction::kAnswerTimeoutMs);
+    EXPECT_TRUE(line.texts.empty());
+
+    ASSERT_EQ(page.model().Event_Activate(selection), Activation::Active);
+    clock.advance(RequestTransaction::kAnswerTimeoutMs);
+    EXPECT_EQ(line.texts, Log{RequestTransaction::kNoAnswerText});
+    releaseLAYR();
+    MIDI_Module::Set_OnOffLine(false);
+    platform::setTimerFactory(nullptr);
 }
 
 TEST_F(LayerPageWindowTest, ScreenshotsOfTheWideAndTheNarrowPage) {

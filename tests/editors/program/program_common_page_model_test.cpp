@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "editors/program/program_common_page_model.h"
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/request_transaction.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -15,6 +17,7 @@
 #include "params/tables/program_common_table.h"
 #include "platform/timer.h"
 #include "support/scripted_menus.h"
+#include "support/fakes/page_status_line.h"
 #include "support/sent_midi.h"
 
 namespace {
@@ -232,6 +235,35 @@ TEST_F(ProgramCommonPageModel, ActivationAsksForTheProgramAfter50msUnlessNoDump)
 
     page->Event_Deactivate();
     EXPECT_EQ(transport().Accept_Note, 0);
+}
+
+// On line the page waits for the common block it asked for: when none comes within the answer
+// time-out its status line says so; a reply in time says nothing. Off line nothing waits.
+TEST_F(ProgramCommonPageModel, AnUnansweredRequestIsToldInTheStatusLine) {
+    test_support::RecordingPageStatusLine line;
+    test_support::SentMidi sent;
+    page->Event_Open();
+    constexpr int kRequestDelay = 50;
+    const int timeout = RequestTransaction::kAnswerTimeoutMs;
+
+    MIDI_Module::Set_OnOffLine(true);
+    ASSERT_TRUE(page->Event_Activate());
+    clock.advance(kRequestDelay + timeout - 1);
+    EXPECT_TRUE(line.texts.empty());
+    clock.advance(1);
+    EXPECT_EQ(line.texts, Log{"No answer from the instrument"});
+
+    line.texts.clear();
+    ASSERT_TRUE(page->Event_Activate());
+    clock.advance(kRequestDelay);
+    page->DisplayProg(0);  // the reply
+    clock.advance(timeout);
+    EXPECT_TRUE(line.texts.empty());
+
+    MIDI_Module::Set_OnOffLine(false);
+    ASSERT_TRUE(page->Event_Activate());
+    clock.advance(kRequestDelay + timeout);
+    EXPECT_TRUE(line.texts.empty());
 }
 
 TEST_F(ProgramCommonPageModel, AnOrganProgramHidesThePageWithoutARequest) {
