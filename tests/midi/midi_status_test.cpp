@@ -193,6 +193,29 @@ TEST_F(MidiStatusTest, APortThatComesBackUnderItsNameIsConnectedAgainAndTheInstr
     changeHub().detach<ZR5_MIDI_Module::PlayMessageHandlers>(&fromInstrument);
 }
 
+// Plugged in after the start: the saved ports, not found at start, are connected once listed,
+// and the instrument is asked who it is, once.
+TEST_F(MidiStatusTest, ASavedPortNotFoundAtStartIsConnectedOnceItIsListed) {
+    Heard atInstrument;
+    saveChoice("Dev:Out", "", "Dev:In");
+    ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
+    clock.advance(MIDI_OSX_Module::kConnectionCheckMs);
+    ASSERT_FALSE(transport().outport->connected());
+
+    auto instrumentOut = addSource("Dev", "Out");
+    auto instrumentIn = addDestination("Dev", "In", atInstrument);
+    clock.advance(MIDI_OSX_Module::kConnectionCheckMs);
+    deliver();
+    EXPECT_TRUE(transport().outport->connected());
+    EXPECT_TRUE(transport().MIDIOSXPortIN->connected());
+    EXPECT_EQ(MIDI_OSX_Module::midiStatus(),
+              "MIDI ports in use:\nTo the instrument: Dev:In\nFrom the instrument: Dev:Out\nController keyboard: none chosen");
+    EXPECT_EQ(statusChanges, 1);
+    clock.advance(MIDI_OSX_Module::kConnectionCheckMs * 3);
+    deliver();
+    EXPECT_EQ(atInstrument.messages, (std::vector<ByteBuffer>{Identity_Module::kIdentityRequest})) << "asked once";
+}
+
 TEST_F(MidiStatusTest, LosingTheMidiServiceTakesTheProgramOffLineAndKeepsTheSavedPorts) {
     auto losable = std::make_unique<LosableClient>(std::make_unique<platform::LoopbackMidi>("ZR5N"));
     LosableClient& client = *losable;

@@ -39,6 +39,9 @@ std::vector<platform::MidiEndpoint> listing(const Connection& connection) {
     return connection.output ? transport().client->destinations() : transport().client->sources();
 }
 
+// A saved port that was not found at start: connected once it is listed.
+bool awaited(const Connection& connection) { return !connection.current->has_value() && saved(connection); }
+
 bool listed(const Connection& connection) {
     const std::vector<platform::MidiEndpoint> endpoints = listing(connection);
     const std::string& id = (*connection.current)->id;
@@ -46,8 +49,9 @@ bool listed(const Connection& connection) {
                        [&id](const platform::MidiEndpoint& endpoint) { return endpoint.id == id; });
 }
 
-// Connects a port that went away to the endpoint listed again under its saved name (its id may
-// have changed: ALSA gives a device plugged in again a new address). True when it connected.
+// Connects a port that went away, or was not there at start, to the endpoint listed under its
+// saved name (its id may have changed: ALSA gives a device plugged in again a new address). True
+// when it connected.
 bool reconnectReturned(Connection& connection) {
     const std::vector<platform::MidiEndpoint> endpoints = listing(connection);
     const auto back = std::find_if(endpoints.begin(), endpoints.end(), [&connection](const platform::MidiEndpoint& e) {
@@ -83,7 +87,7 @@ void checkConnections() {
         bool instrumentBack = false;
         for (Connection& connection : connections()) {
             if (connection.connected()) connection.goneId.clear();
-            if (wentAway(connection)) {
+            if (wentAway(connection) || awaited(connection)) {
                 if (reconnectReturned(connection) && connection.instrument) instrumentBack = true;
                 continue;
             }
