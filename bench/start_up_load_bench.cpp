@@ -5,8 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "bench_support.h"
@@ -17,19 +15,8 @@
 #include "model/edit_state.h"
 #include "params/effects/fx_definitions.h"
 
-namespace {
-
-// An empty preferences folder for the run, so no user data is read or written.
-void usePrivatePreferences() {
-    static const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zr5-bench-prefs";
-    std::filesystem::create_directories(folder);
-    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
-}
-
-}  // namespace
-
 static void BM_FirstStartFactoryLoad(benchmark::State& state) {
-    usePrivatePreferences();
+    bench::privatePreferences();
     int programs = 0;
     for (auto _ : state) {
         auto store = std::make_unique<ZR5Class>();

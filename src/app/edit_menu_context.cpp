@@ -29,6 +29,8 @@ void FRM_FunctionSet(int context) {
     bar.setEnabled("EditRename", states.rename);
 }
 
+void EditMenuContext::CopyBuffersChanged() { app::FRM_FunctionSet(shellState().FRMcur); }
+
 void attachEditMenuContext() {
     static EditMenuContext context;
     changeHub().attach<Win_Manage_Module::EditContextView>(&context);

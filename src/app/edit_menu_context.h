@@ -26,6 +26,8 @@ void FRM_FunctionSet(int context);
 class EditMenuContext final : public Win_Manage_Module::EditContextView {
 public:
     void FRM_FunctionSet(int context) override { app::FRM_FunctionSet(context); }
+    // Sets the items again for the context in force, so that Paste follows a copy at once.
+    void CopyBuffersChanged() override;
 };
 
 // Attaches the one EditMenuContext to the change hub (start-up).

@@ -3,7 +3,7 @@
 #include "app/app_windows.h"
 #include "app/status_line.h"
 #include "editing/navigation_commands.h"
-#include "model/edit_state.h"
+#include "editing/stored_object_commands.h"
 
 namespace app::MainBarActions {
 
@@ -32,9 +32,7 @@ void BarButClick(int code) {
         case 0: windows().Show("MixerP"); break;
         // Stands for Mix_Module::Start_Request_Mixer, which the mixer's subsystem builds.
         case 1: showStatus(notThereYet("Start_Request_Mixer")); break;
-        case 3:
-            if (editState().ZR5_Mode == 0 || editState().ZR5_Mode == 1) windows().Show("Write_Program");
-            break;
+        case 3: Win_Manage_Module::Write_Program(); break;
         default: break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
 #include "editing/navigation_commands.h"
 #include "editing/zone_program.h"
@@ -113,7 +114,10 @@ void ProgSelectModel::SelectPRG(int id) {
         ZoneProgram::PutProgram(myChan_, id);  // the zone the caller named, not the current one
     }
     const ObjProgramClass* program = storedProgram(id);
-    status_ = "ID#: " + ZR5_Program_Setup_Module::BANKNOPROGNO(id) + (program != nullptr ? program->Name() : "");
+    // The bank and number the id is sent as, not the list numbering of the other displays.
+    status_ = "ID#: " + Program_Banks_Module::BankNameSM(DumpReq_Module::GET_BANK_N(id)) + ":" +
+              DecimalText::padded(DumpReq_Module::GET_PROG_N(id), 3) + "  " +
+              (program != nullptr ? program->Name() : "");
 }
 
 }  // namespace ProgramChooser

@@ -76,7 +76,8 @@ public:
     void SearC_Change(int row);
     [[nodiscard]] platform::Outcome SearC_Return(int row);
 
-    // Applies a chosen program id and sets the status line.
+    // Applies a chosen program id and sets the status line: "ID#: ", the short name of bank
+    // id div 128, ":", id mod 128 in three digits, two blanks and the program's name.
     void SelectPRG(int id);
     const std::string& status() const { return status_; }
 

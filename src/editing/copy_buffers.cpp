@@ -6,6 +6,7 @@
 
 #include "codec/object_kinds.h"
 #include "codec/tagged_records.h"
+#include "editing/edit_context.h"
 #include "editing/editing_state.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
@@ -31,6 +32,7 @@ std::string nameField(const std::string& name) {
 void store(std::vector<std::string>& buffer, bool reset, std::string entry) {
     if (reset) buffer.clear();
     buffer.push_back(std::move(entry));
+    Win_Manage_Module::copyBuffersChanged();
 }
 
 // The stored program's record behind its name.
@@ -69,6 +71,7 @@ void Copy_Zone_Fun(int zone) {
     const platform::ByteBuffer& block = setup.DAT_Z[static_cast<std::size_t>(zone)];
     if (block.empty()) return;
     editingState().Copy_Zone = nameField(setup.ZoneName(zone)) + ZR5_File_Module::Format_DATA(block.toString());
+    Win_Manage_Module::copyBuffersChanged();
 }
 
 void Copy_FXChain_Fun(int chain, int id, bool reset) {

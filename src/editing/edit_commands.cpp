@@ -102,6 +102,7 @@ platform::Outcome copyAlgorithm() {
     }
     const platform::ByteBuffer algorithm = program->LAY_X[static_cast<std::size_t>(layer)]->MakeAlg();
     editingState().Copy_Alg = ZR5_File_Module::S_Format_zR5_AlgFun(algorithm, A, B, C, D);
+    copyBuffersChanged();
     return {};
 }
 

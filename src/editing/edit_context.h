@@ -23,11 +23,18 @@ public:
     virtual ~EditContextView() = default;
     // App.FRM_FunctionSet: records the context and sets the Edit items' enabled state for it.
     virtual void FRM_FunctionSet(int context) = 0;
+    // A copy buffer changed: the Edit items of the context in force follow at once.
+    virtual void CopyBuffersChanged() {}
 };
 
 // Sets the Edit context through the attached view, if any.
 inline void setEditContext(int context) {
     if (EditContextView* view = changeHub().view<EditContextView>()) view->FRM_FunctionSet(context);
+}
+
+// Tells the attached view, if any, that a copy buffer changed.
+inline void copyBuffersChanged() {
+    if (EditContextView* view = changeHub().view<EditContextView>()) view->CopyBuffersChanged();
 }
 
 }  // namespace Win_Manage_Module

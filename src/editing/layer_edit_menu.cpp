@@ -6,6 +6,7 @@
 #include "codec/object_kinds.h"
 #include "codec/tagged_records.h"
 #include "editing/copy_buffer_labels.h"
+#include "editing/edit_context.h"
 #include "editing/editing_state.h"
 #include "editing/layer_paste.h"
 #include "midi/ports/midi_send.h"
@@ -57,6 +58,7 @@ std::string layerEntry(const std::string& name, const platform::ByteBuffer& bloc
 
 void Copy_Layer_Fun(const std::string& name, const platform::ByteBuffer& block) {
     editingState().Copy_Layer = layerEntry(name, block);
+    Win_Manage_Module::copyBuffersChanged();
 }
 
 void Duplicate_Layer_Fun(const std::string& name, const platform::ByteBuffer& block) {

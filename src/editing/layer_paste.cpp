@@ -91,7 +91,9 @@ platform::ByteBuffer Initial_Layer() {
     ObjProgramClass initial;
     initial.Constructor();
     initial.NEW_Program();
-    return initial.GET_Layer(1);
+    // The default layer is the template's second; a template of one layer gives its only one (its
+    // second slot would be the bytes after the last layer, no layer at all).
+    return initial.GET_Layer(initial.FUN_Layer_Count() > 1 ? 1 : 0);
 }
 
 }  // namespace Paste_Module_Layer

@@ -47,7 +47,8 @@ constexpr int kRemoveZoneKind = 10;
 // whole (`fetched`), the zone is deleted (setup_zone_editing.h) and the answer is its outcome.
 [[nodiscard]] platform::Outcome End_Remove_Zone(int zone, bool fetched);
 
-// A new buffer holding the layer with index 1 (the second layer) of the initial program.
+// A new buffer holding the layer with index 1 (the second layer) of the initial program, or its
+// first layer when it has only one.
 platform::ByteBuffer Initial_Layer();
 
 }  // namespace Paste_Module_Layer

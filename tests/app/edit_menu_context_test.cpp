@@ -7,6 +7,8 @@
 #include "app/edit_menu_context.h"
 #include "app/program_start.h"
 #include "app_fixture.h"
+#include "editing/copy_buffers.h"
+#include "editing/layer_edit_menu.h"
 #include "editing/layer_page_window.h"
 
 namespace {
@@ -100,6 +102,26 @@ TEST_F(EditMenuContextTest, StartUpAttachesTheViewTheCoreSetsTheContextThrough) 
     Win_Manage_Module::setEditContext(Win_Manage_Module::kContextProgramPage);
     EXPECT_EQ(shown(), (EditItemStates{true, false, true, false}));
     EXPECT_EQ(app::App().MenuBar().find("EditWrite")->text, "Write");
+}
+
+// A copy enables Paste at once, without the window being activated again.
+TEST_F(EditMenuContextTest, PasteIsEnabledRightAfterACopy) {
+    app::resetApp();
+    AppStart::EarlyStartup({});
+    app::App().Event_Open();
+    editingState() = {};
+    Win_Manage_Module::setEditContext(Win_Manage_Module::kContextLayerPage);
+    ASSERT_FALSE(shown().paste);
+    Copy_Module::Copy_Layer_Fun("Strings", platform::ByteBuffer(318));
+    EXPECT_TRUE(shown().paste);
+
+    editState().ZR5SET.DAT_Z[0] = platform::ByteBuffer(60);
+    Win_Manage_Module::setEditContext(Win_Manage_Module::kContextSetupEditor);
+    ASSERT_FALSE(shown().paste);
+    Copy_Module::Copy_Zone_Fun(0);
+    EXPECT_TRUE(shown().paste);
+    editingState() = {};
+    editState().ZR5SET.DAT_Z[0] = {};
 }
 
 }  // namespace

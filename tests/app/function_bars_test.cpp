@@ -11,6 +11,7 @@
 
 #include "app/app_windows.h"
 #include "app/function_bars.h"
+#include "app/main_bar_actions.h"
 #include "editing/navigation_views.h"
 #include "editing/stored_object_commands.h"
 #include "model/change_hub.h"
@@ -100,7 +101,7 @@ TEST_F(FunctionBarsTest, TheProgramBarActsByItsActionCode) {
         {1, {"hide", "editor 0 channel 3"}},
         {2, {"hide", "view 1 at 7,9"}},
         {3, {"hide", "view 2 at 7,9"}},
-        {4, {"hide", "show Write_Program"}},
+        {4, {"hide", "write program 1"}},
         {5, {"hide", "view 4 at 7,9"}},
         {6, {"hide"}},
         {-1, {"hide"}},
@@ -110,6 +111,19 @@ TEST_F(FunctionBarsTest, TheProgramBarActsByItsActionCode) {
         app::FunctionBars::ProgramBarClick(programHost(), type, 7, 9);
         EXPECT_EQ(log.calls, expected) << "type " << type;
     }
+}
+
+// The channel bar's Write opens the Write Program dialog for the current channel's program, as the
+// editor pages' Write does; in song mode it does nothing.
+TEST_F(FunctionBarsTest, TheChannelBarsWriteOpensTheWriteProgramDialog) {
+    editState().CUR_Prg[3] = 130;
+    app::ChannelBarActions::BarButClick(3);
+    EXPECT_EQ(log.calls, Texts{"write program 130"});
+    editState().ZR5_Mode = 2;
+    app::ChannelBarActions::BarButClick(3);
+    EXPECT_EQ(log.calls, Texts{"write program 130"});
+    editState().ZR5_Mode = 0;
+    editState().CUR_Prg[3] = 0;
 }
 
 TEST_F(FunctionBarsTest, TheSetupBarActsByItsActionCodeAndWritesOnlyARealSetup) {

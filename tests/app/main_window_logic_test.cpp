@@ -288,7 +288,7 @@ TEST_F(AppTest, TheChannelBarsCommandsAndItsChannelButtons) {
     app::ChannelBarActions::BarButClick(9);
     editState().ZR5_Mode = 2;
     app::ChannelBarActions::BarButClick(3);
-    EXPECT_EQ(windows.calls, (std::vector<std::string>{"Show MixerP", "Show Write_Program"}));
+    EXPECT_EQ(windows.calls, (std::vector<std::string>{"Show MixerP"}));  // Write goes to its dialog
     app::ChannelBarActions::BarButClick(1);
     EXPECT_EQ(status.texts, std::vector<std::string>{"Reading all channels into the mixer is not there yet."});
     changeHub().detach<app::StatusLine>(&status);

@@ -34,6 +34,7 @@
 #include "model/program_categories.h"
 #include "model/stored_program_fixtures.h"
 #include "platform/timer.h"
+#include "support/fakes/recording_command_windows.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
 
@@ -363,6 +364,8 @@ TEST_F(ProgramBankPanelModelTest, AChosenProgramIsShownOnTheDisplayAndSelectedIn
 // "Write" of the function bar is the channel bar's write command: the Write Program dialog in
 // program and setup mode, nothing in song mode.
 TEST_F(ProgramBankPanelModelTest, TheWriteButtonOpensTheWriteProgramDialogExceptInSongMode) {
+    test_support::RecordingCommandWindows dialogs;
+    changeHub().attach<Win_Manage_Module::EditCommandWindows>(&dialogs);
     app::ProgramBankPanel panel;
     Button_Class* write = nullptr;
     for (Button_Class* b : panel.FunctionBar().findChildren<Button_Class*>()) {
@@ -374,8 +377,11 @@ TEST_F(ProgramBankPanelModelTest, TheWriteButtonOpensTheWriteProgramDialogExcept
         widget_events::press(*write, {5, 5});
         widget_events::release(*write, {5, 5});
     }
-    EXPECT_EQ(windows.calls, Texts{"Show Write_Program"});
+    changeHub().detach<Win_Manage_Module::EditCommandWindows>(&dialogs);
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].rfind("WritePRG 1 2 ", 0), 0u) << dialogs.calls[0];
     editState().ZR5_Mode = 0;
+    editState().CUR_Prg = {};
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST_F(ProgramChooserTest, AChoiceGoesToTheCallersChannelOrZone) {
     const platform::ByteBuffer request = sent.messages[1];
     sent.messages.clear();
     EXPECT_EQ(request, DumpReq_Module::ASK_PROGRAM_COMM(0, 3)) << "the common block of channel 3's edit buffer";
-    EXPECT_EQ(chooser.status(), "ID#: BS2: 002   Bright");
+    EXPECT_EQ(chooser.status(), "ID#: BS2:002  Bright");
     sent.messages.clear();
 
     editState().ZR5_Mode = 1;
@@ -160,7 +160,7 @@ TEST_F(ProgramChooserTest, AChoiceGoesToTheCallersChannelOrZone) {
     chooser.SelectPRG(132);
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_EQ(zoneProgram(1), 0);
-    EXPECT_EQ(chooser.status(), "ID#: BS2: 004   ");
+    EXPECT_EQ(chooser.status(), "ID#: BS2:004  ");
 }
 
 // A click into an empty grid reports -1; ids outside the store's programs are never applied.
@@ -174,16 +174,17 @@ TEST_F(ProgramChooserTest, IdsOutsideOneTo5120AreIgnored) {
     EXPECT_EQ(chooser.status(), "-");
 }
 
-TEST_F(ProgramChooserTest, BankEdgesAddressDivModAndReadAsTheirListNumbers) {
+// The status line names the bank and number the id is sent as: id div 128 and id mod 128.
+TEST_F(ProgramChooserTest, BankEdgesAreSentAndShownAsDivAndMod) {
     struct Case {
         int id;
         const char* sentAs;  // channel, bank x 128 + number
         const char* status;
     };
     const Case cases[] = {
-        {127, "0 127", "ID#: BS1: 127   "},  {128, "0 128", "ID#: BS1: 128   "},  {129, "0 129", "ID#: BS2: 001   "},
-        {1023, "0 1023", "ID#: QH7: 127   "}, {1024, "0 1024", "ID#: QH7: 128   "}, {1025, "0 1025", "ID#: U-A: 001   "},
-        {2047, "0 2047", "ID#: U-H: 127   "}, {2048, "0 2048", "ID#: U-H: 128   "}, {2560, "0 2560", "ID#: U-L: 128   "},
+        {127, "0 127", "ID#: BS1:127  "},  {128, "0 128", "ID#: BS2:000  "},  {129, "0 129", "ID#: BS2:001  "},
+        {1023, "0 1023", "ID#: QH7:127  "}, {1024, "0 1024", "ID#: U-A:000  "}, {1025, "0 1025", "ID#: U-A:001  "},
+        {2047, "0 2047", "ID#: U-H:127  "}, {2048, "0 2048", "ID#: U-I:000  "}, {2560, "0 2560", "ID#: U-M:000  "},
     };
     chooser.ShowMe("CMix", 0, 0);
     for (const Case& c : cases) {

@@ -91,7 +91,7 @@ TEST_F(ProgramChooserWindowTest, AGridClickAppliesTheProgramAndShowsIt) {
     ProgSelect& w = ProgSelect::instance();
     emit w.PRGSGrid().ValueChanged(130, 1);
     EXPECT_EQ(editState().CUR_Prg[3], 130);
-    EXPECT_EQ(w.Stat().text(), "ID#: BS2: 002   Bright");
+    EXPECT_EQ(w.Stat().text(), "ID#: BS2:002  Bright");
     emit w.PRGSGrid().ValueChanged(-1, 1);
     EXPECT_EQ(editState().CUR_Prg[3], 130);
 }
@@ -104,7 +104,7 @@ TEST_F(ProgramChooserWindowTest, SearchShowsTheBoxAndItsRowsApply) {
     ASSERT_EQ(w.SearC().count(), 2);
     EXPECT_EQ(w.SearC().itemText(1), "Bright");
     w.SearC().setCurrentIndex(1);
-    EXPECT_EQ(w.Stat().text(), "ID#: BS2: 002   Bright");
+    EXPECT_EQ(w.Stat().text(), "ID#: BS2:002  Bright");
     key(w.SearC(), Qt::Key_Return);
     EXPECT_EQ(editState().CUR_Prg[0], 0) << "a zone's choice changes no channel's program";
     w.BOrg(3).handlers.Click(w.BOrg(3));

@@ -22,6 +22,7 @@
 #include "params/parameter_state.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
+#include "support/fakes/recording_command_windows.h"
 #include "support/setup_in_edit_fixture.h"
 
 namespace spool_test {
@@ -29,33 +30,11 @@ namespace {
 
 using namespace Win_Manage_Module;
 
-std::string numbers(std::initializer_list<int> values) {
-    std::string out;
-    for (const int v : values) out += (out.empty() ? "" : " ") + std::to_string(v);
-    return out;
-}
-
-struct RecordingCommandWindows : EditCommandWindows {
-    void WritePRG_ShowMe(int id, int target, const std::string& name, int category) override {
-        calls.push_back("WritePRG " + numbers({id, target}) + " " + name + " " + std::to_string(category));
-    }
-    void WriteSTP_ShowMe(int id, int target, const std::string& name, int x) override {
-        calls.push_back("WriteSTP " + numbers({id, target}) + " " + name + " " + std::to_string(x));
-    }
-    void WriteAlg_ShowMe(int target) override { calls.push_back("WriteAlg " + std::to_string(target)); }
-    bool VinfoP_Open() const override { return infoOpen; }
-    void VinfoP_Close() override { calls.push_back("VinfoP close"); }
-    void VinfoP_ShowMeObj(int id) override { calls.push_back("VinfoP " + std::to_string(id)); }
-    void RenameProgramHere() override { calls.push_back("RenameProgramHere"); }
-    void RenameSetupHere() override { calls.push_back("RenameSetupHere"); }
-    void LAYR_RenameMe() override { calls.push_back("LAYR.RenameMe"); }
-    std::vector<std::string> calls;
-    bool infoOpen = false;
-};
+using test_support::RecordingCommandWindows;
 
 struct RecordingProgress : CopyProgressWindow {
     void ShowRecR(int code, int kind, int b, int c, int id) override {
-        calls.push_back("ShowRecR " + numbers({code, kind, b, c, id}));
+        calls.push_back("ShowRecR " + RecordingCommandWindows::numbers({code, kind, b, c, id}));
     }
     std::vector<std::string> calls;
 };

@@ -146,6 +146,25 @@ TEST_F(LayerPasteTest, InitialLayerIsTheSecondLayerOfTheTemplate) {
     EXPECT_NE(layer, store.Program[ObjProgramClass::kTemplateProgram].GET_Layer(0));
 }
 
+// A template of one layer, as the shipped content has, or none at all gives its first layer: a whole
+// layer that a new layer slot takes, never the bytes that follow the last layer.
+TEST_F(LayerPasteTest, InitialLayerOfAOneLayerTemplateIsItsOnlyLayer) {
+    ZR5Class store;
+    store.Program[ObjProgramClass::kTemplateProgram].CopyFrom(sampleBytes(3, 1));
+    for (ZR5Class* template_store : {&store, static_cast<ZR5Class*>(nullptr)}) {
+        editState().ZR5OBJ = template_store;
+        ObjProgramClass initial;
+        initial.NEW_Program();
+        const ByteBuffer layer = Paste_Module_Layer::Initial_Layer();
+        editState().ZR5OBJ = nullptr;
+        EXPECT_EQ(layer.size(), static_cast<std::size_t>(LayerIntClass::kBlockSize));
+        EXPECT_EQ(layer, initial.GET_Layer(0));
+        load(2);
+        EXPECT_TRUE(Paste_Module_Layer::Insert_Layer(kChannel, layer));
+        EXPECT_EQ(program().ProgramLayerNo, 3);
+    }
+}
+
 class ZonePasteTest : public LayerPasteTest {
 protected:
     ZR5SetupClass& setup() { return editState().ZR5SET; }

@@ -1,7 +1,7 @@
 #pragma once
 // What each drawn panel of the layer page looks like before its controls are drawn: its size, its
 // own title (drawn when the page gives no caption) and caption place, the list it starts with, and
-// the fixed labels of the functions and DSP control panels.
+// the fixed labels of the envelope controls, functions and DSP control panels.
 
 #include <array>
 #include <cstdint>
@@ -49,6 +49,25 @@ struct FixedLabel {
     const char* text;
     LabelPlace place;
 };
+
+// Envelope controls panel: the row names and the column heads, each written from x on baseline y
+// in the caption's font.
+struct BaselineLabel {
+    const char* text;
+    int x;
+    int y;
+};
+inline constexpr std::array<BaselineLabel, 9> kEnvControlLabels{{
+    {"ATTACK", 30, 70},
+    {"DECAY", 30, 97},
+    {"RELEASE", 30, 124},
+    {"IMPACT", 30, 151},
+    {"Adjust", 121, 50},
+    {"Key Track", 197, 50},
+    {"Vel Track", 285, 50},
+    {"Source", 402, 50},
+    {"Depth", 514, 50},
+}};
 
 // Functions panel: the row labels ST(0..3) and the column headings.
 inline constexpr std::array<LabelPlace, 4> kFunctionRowPlaces{{

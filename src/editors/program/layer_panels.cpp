@@ -33,6 +33,14 @@ void drawLabel(QPainter& g, const LabelPlace& place, const QString& text, std::u
                (place.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter, text);
 }
 
+// The panels' caption font: Arial, bold, at the caption's text size.
+QFont captionFont(int size) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(size);
+    font.setBold(true);
+    return font;
+}
+
 template <std::size_t N>
 void drawLabels(QPainter& g, const std::array<FixedLabel, N>& labels, std::uint32_t colour) {
     for (const FixedLabel& l : labels) drawLabel(g, l.place, QString::fromLatin1(l.text), colour);
@@ -113,12 +121,15 @@ void LayerPanel::Punch() {
     const QString caption = caption_.isEmpty() ? QString::fromLatin1(lookOf(panel_).title) : caption_;
     if (caption.isEmpty()) return;
     QPainter g(&Pic);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(textSize_);
-    font.setBold(true);
-    g.setFont(font);
+    g.setFont(captionFont(textSize_));
     g.setPen(QColor::fromRgb(Global_Module::GetGrpCaptionColor()));
     g.drawText(capLeft_, capTop_, caption);
+}
+
+void LRC_ENVCNTcon::drawDecor(QPainter& g) {
+    g.setFont(captionFont(textSize_));
+    g.setPen(QColor::fromRgb(kLabelColour));
+    for (const BaselineLabel& l : kEnvControlLabels) g.drawText(l.x, l.y, QString::fromLatin1(l.text));
 }
 
 void LayerPanel::paintBuffer() {

@@ -86,7 +86,6 @@ public:
 using LRC_BARcon = PanelOf<LayerPage::Panel::Bar>;
 using LRC_KeyMap = PanelOf<LayerPage::Panel::Key>;
 using LRC_LayerCom = PanelOf<LayerPage::Panel::Com>;
-using LRC_ENVCNTcon = PanelOf<LayerPage::Panel::EnvControls>;
 using LRC_LevelCon = PanelOf<LayerPage::Panel::Level>;
 using LRC_OutPutCon = PanelOf<LayerPage::Panel::Out>;
 using LRC_ALGPCon = PanelOf<LayerPage::Panel::Alg>;
@@ -94,6 +93,15 @@ using LRC_ENV1P = PanelOf<LayerPage::Panel::Env1>;
 using LRC_LFO1P = PanelOf<LayerPage::Panel::Lfo1>;
 using LRC_ENV2P = PanelOf<LayerPage::Panel::Env2>;
 using LRC_ENV3P = PanelOf<LayerPage::Panel::Env3>;
+
+// The envelope controls panel: a grid of four rows by five columns whose names it writes itself.
+class LRC_ENVCNTcon : public LayerPanel {
+public:
+    explicit LRC_ENVCNTcon(QWidget* parent = nullptr) : LayerPanel(LayerPage::Panel::EnvControls, parent) {}
+
+protected:
+    void drawDecor(QPainter& g) override;
+};
 
 // The layer effects panel shows and hides its controls by its own operation.
 class LRC_FXcon : public LayerPanel {

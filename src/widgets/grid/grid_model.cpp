@@ -237,12 +237,13 @@ bool GridModel::MouseDown(const Press& press) {
         if (PopHeader) PopHeader(Row);
         return false;
     }
-    if (press.x == xD && press.y == yD && !press.contextual) {
+    // A second press at the point of the last click completes a double click only within the period;
+    // after it, the press is a click of its own that a quick next press can complete.
+    const bool inPeriod = clickArmed && now() - clickAt < ClockWin::kDoubleClickPeriodMs;
+    if (press.x == xD && press.y == yD && !press.contextual && inPeriod) {
         xD = -1;
-        if (clickArmed && now() - clickAt < ClockWin::kDoubleClickPeriodMs) {
-            clickArmed = false;
-            if (Double_Click) Double_Click();
-        }
+        clickArmed = false;
+        if (Double_Click) Double_Click();
         return false;
     }
     if (MultiSelect && MultiSelCom(press)) return false;

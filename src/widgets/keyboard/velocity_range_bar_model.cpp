@@ -54,7 +54,7 @@ void ZoneVelModel::apply(bool top, std::int64_t v) {
 }
 
 void ZoneVelModel::drag(int y) {
-    const std::int64_t v = clampMidi(127 - (BackValue - (knobindex - y)), kLowestEdit);
+    const std::int64_t v = clampMidi(127 - (BackValue - (knobindex - y)), kLowestDrag);
     if (v == nValue) return;
     nValue = v;
     apply(TOne, v);
@@ -77,7 +77,7 @@ void ZoneVelModel::wheel(int step) {
     if (BorT.empty()) return;
     const bool top = BorT == "T";
     const std::int64_t now = top ? mValueT : mValueB;
-    const std::int64_t v = clampMidi(now + barWheelStep(Index, step), kLowestEdit);
+    const std::int64_t v = clampMidi(now + barWheelStep(Index, step));
     if (v == now) return;
     apply(top, v);
 }

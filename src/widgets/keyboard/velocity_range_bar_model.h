@@ -4,10 +4,10 @@
 // y 130..145) as grips, one velocity per pixel of vertical drag (upwards raises), the hover zones
 // that say which box the wheel steps (top y 14..32, bottom y 130..145), and the events.
 //
-// Velocities are held to 0..127 where they come in. The user's drags and wheel steps go no lower
-// than 1, the lowest velocity a played note has (a note-on of velocity 0 is a note-off). As in the
-// key-range bar, an end never passes the other, each grab starts its drag afresh, and a wheel step
-// that leaves the value as it was raises nothing.
+// Velocities are held to 0..127 where they come in. A drag goes no lower than 1, the lowest
+// velocity a played note has (a note-on of velocity 0 is a note-off); the wheel goes down to 0. As
+// in the key-range bar, an end never passes the other, each grab starts its drag afresh, and a wheel
+// step that leaves the value as it was raises nothing.
 
 #include <cstdint>
 #include <optional>
@@ -25,7 +25,7 @@ public:
     static constexpr int kBottomGripStart = 130;
     static constexpr int kBottomGripEnd = 145;
     static constexpr int kTopHoverStart = 14;
-    static constexpr int kLowestEdit = 1;  // the lowest velocity a drag or wheel step gives
+    static constexpr int kLowestDrag = 1;  // the lowest velocity a drag gives; the wheel goes down to 0
 
     virtual ~ZoneVelModel() = default;
 

@@ -9,11 +9,14 @@ namespace {
 
 constexpr std::array kControlSourceParameters{9, 14, 17, 83, 86, 91, 98, 104};
 
+// A run of unnamed numbers and where a step up into it lands: past its end, or, above the last
+// named source, round to the first source.
 struct Run {
     int first;
     int last;
+    int above;
 };
-constexpr std::array<Run, 4> kUnnamedRuns{{{38, 42}, {128, 128}, {133, 251}, {256, 1000}}};
+constexpr std::array<Run, 4> kUnnamedRuns{{{38, 42, 43}, {128, 128, 129}, {133, 251, 252}, {256, 1000, 0}}};
 
 }  // namespace
 
@@ -25,7 +28,7 @@ bool isControlSource(int parameter) {
 int skipUnnamedSources(int value, int direction) {
     for (const Run& run : kUnnamedRuns) {
         if (value < run.first || value > run.last) continue;
-        if (direction > 0) return run.last + 1;
+        if (direction > 0) return run.above;
         if (direction < 0) return run.first - 1;
     }
     return value;

@@ -9,8 +9,8 @@ bool isControlSource(int parameter);
 
 // A value reached by a step in `direction` (1 up, -1 down). A value inside a run of unnamed source
 // numbers (38..42, 128, 133..251, 256..1000) becomes the first number past the run in that direction
-// (43 or 37, 129 or 127, 252 or 132, 1001 or 255); any other value, and any value for direction 0,
-// stays as it is.
+// (43 or 37, 129 or 127, 252 or 132, and up from the last named source round to the first: 0 or
+// 255); any other value, and any value for direction 0, stays as it is.
 int skipUnnamedSources(int value, int direction);
 
 }  // namespace ParamControls

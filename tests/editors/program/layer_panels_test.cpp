@@ -304,6 +304,34 @@ TEST_F(LayerPanelsTest, FunctionLabelIsDrawnInItsColour) {
     EXPECT_TRUE(found);
 }
 
+bool holdsColour(const QImage& shot, const QRect& area, std::uint32_t colour) {
+    const QImage part = shot.copy(area).convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x)
+            if ((part.pixel(x, y) & 0xFFFFFF) == colour) return true;
+    return false;
+}
+
+// The envelope controls panel names its four rows and five columns in light grey, at the width the
+// page gives it too; the text stands on its baseline, left of and above the controls.
+TEST_F(LayerPanelsTest, EnvelopeControlsNameTheirRowsAndColumns) {
+    LRC_ENVCNTcon env;
+    env.resize(584, 210);
+    const QImage shot = env.grab().toImage();
+    struct Label {
+        const char* text;
+        int x;
+        int baseline;
+    };
+    for (const Label& l : {Label{"ATTACK", 30, 70}, Label{"DECAY", 30, 97}, Label{"RELEASE", 30, 124},
+                           Label{"IMPACT", 30, 151}, Label{"Adjust", 121, 50}, Label{"Key Track", 197, 50},
+                           Label{"Vel Track", 285, 50}, Label{"Source", 402, 50}, Label{"Depth", 514, 50}}) {
+        EXPECT_TRUE(holdsColour(shot, QRect(l.x, l.baseline - 10, 30, 10), 0xD4D4D4)) << l.text;
+        EXPECT_FALSE(holdsColour(shot, QRect(l.x, l.baseline + 2, 8, 3), 0xD4D4D4)) << l.text;
+    }
+    shot.save(QStringLiteral("/tmp/layer_panel_env_controls.png"));
+}
+
 // A block whose function has no main label shows no row and stores nothing; a block with a
 // function shows its three source rows and stores their values from the layer's DSP tables.
 TEST_F(LayerPanelsTest, DisplayFunctionStoresAndShowsTheRowsOfEachBlock) {

@@ -203,6 +203,37 @@ TEST(GridModel, DoubleClickIsTwoPressesAtOnePointWithinThePeriodOfThisGrid) {
     EXPECT_EQ(t.doubles, 1);
 }
 
+// A click, a pause, then two quick presses at the same pixel. Within the period the second press
+// completes the double click; after it the second press is a click of its own and the third completes
+// the double click.
+TEST(GridModel, DoubleClickAfterAPauseAtTheSamePixel) {
+    struct Case {
+        int pauseMs;                   // between the first and the second press
+        std::vector<int> doubles;      // the count of double clicks after each press
+        std::vector<int> clicks;       // the count of clicks (ValueChanged) after each press
+    };
+    const std::vector<Case> cases{
+        {100, {0, 1, 1}, {1, 1, 2}},
+        {499, {0, 1, 1}, {1, 1, 2}},
+        {500, {0, 0, 1}, {1, 2, 2}},
+        {700, {0, 0, 1}, {1, 2, 2}},
+        {5000, {0, 0, 1}, {1, 2, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pauseMs);
+        Grid t;
+        std::vector<int> doubles, clicks;
+        for (const int before : {0, c.pauseMs, 150}) {
+            t.clock += before;
+            t.press(50, 100);
+            doubles.push_back(t.doubles);
+            clicks.push_back(static_cast<int>(t.changed.size()));
+        }
+        EXPECT_EQ(doubles, c.doubles);
+        EXPECT_EQ(clicks, c.clicks);
+    }
+}
+
 TEST(GridModel, WheelMovesOneRowOverTheRowsAndBackwardOverTheStrip) {
     Grid t;
     t.g.SetMax(false);  // as a paint does

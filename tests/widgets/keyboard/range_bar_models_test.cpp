@@ -205,17 +205,20 @@ TEST(VelocityRangeBar, DragUpRaisesAndStopsAtTheOtherEndAndAtOne) {
     EXPECT_EQ(bar.VelT, 14);
 }
 
-TEST(VelocityRangeBar, WheelGoesNoLowerThanTheDrag) {
+// The wheel takes a velocity down to 0, below the drag's lowest of 1.
+TEST(VelocityRangeBar, WheelReachesZero) {
     VelBar bar;
     bar.Set_Zone(2, 127);
     EXPECT_EQ(bar.hover(140), BarCursor::ResizeNorthSouth);
     bar.wheel(-1);
-    bar.wheel(-1);  // held at 1, as a drag is
+    bar.wheel(-1);
+    bar.wheel(-1);  // held at 0
     bar.wheel(0);
+    EXPECT_EQ(bar.VelB, 0);
     EXPECT_EQ(bar.hover(14), BarCursor::ResizeNorthSouth);
     bar.wheel(1);  // held at 127
     bar.wheel(-1);
-    EXPECT_EQ(bar.events, (Events{"B1", "T126"}));
+    EXPECT_EQ(bar.events, (Events{"B1", "B0", "T126"}));
     EXPECT_EQ(bar.hover(60), BarCursor::Standard);
     EXPECT_EQ(bar.BorT, "");
 }

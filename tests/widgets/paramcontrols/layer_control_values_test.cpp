@@ -101,7 +101,7 @@ TEST(LayerControlValues, IncrementStaysInRangeAndParameter300IsSilent) {
 }
 
 // A step onto a source number that names nothing goes on to the first named number in the step's
-// direction, and never leaves Min..Max.
+// direction (up from the last one, round to the first), and never leaves Min..Max.
 TEST(LayerControlValues, ControlSourceStepsJumpUnnamedRunsInTheirDirection) {
     struct Case {
         int min, max, from, step, to;
@@ -109,7 +109,7 @@ TEST(LayerControlValues, ControlSourceStepsJumpUnnamedRunsInTheirDirection) {
     const Case cases[] = {
         {0, 998, 37, 1, 43},    {0, 998, 127, 1, 129},  {0, 998, 132, 1, 252},
         {0, 998, 43, -1, 37},   {0, 998, 129, -1, 127}, {0, 998, 252, -1, 132},
-        {0, 998, 300, -1, 255}, {0, 998, 255, 1, 255},  // nothing named above 255 within the range
+        {0, 998, 300, -1, 255}, {0, 998, 255, 1, 0},  // nothing is named above 255: up wraps to 0
         {40, 998, 43, -1, 43},  // the jump would fall below Min
         {0, 998, 36, 1, 37},    // a named number: no jump
     };
