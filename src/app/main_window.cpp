@@ -1,10 +1,12 @@
 #include "app/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QToolTip>
 
 #include "app/app_windows.h"
 #include "app/bank_button_panel.h"
@@ -34,6 +36,7 @@ constexpr QColor kCaptionColour{218, 218, 218};
 constexpr int kTileWidth = 40;
 constexpr int kCaptionTop = 3;  // on the bottom bar
 constexpr int kMidiStatusLeft = 600;
+constexpr int kTipInset = 12;  // of a message shown over another window, from its bottom left
 
 // The bottom bar: its picture tiled every 40 pixels from x = 0 to at least its right edge.
 class BottomBarCanvas final : public QWidget {
@@ -243,6 +246,16 @@ void MainWindow::PaintLogo(QPainter& g) const {
 void MainWindow::ShowStatus(const std::string& text) {
     statO_->setCaption(QString::fromStdString(text));
     tipWholeStatus();
+    showOverActiveWindow(text);
+}
+
+// With another window of the program in front (an editor page, a dialog), the bottom bar may be
+// hidden behind it: the message is shown whole over that window, where the user is looking.
+void MainWindow::showOverActiveWindow(const std::string& text) {
+    QWidget* active = QApplication::activeWindow();
+    if (!active || active == window() || text.empty()) return;
+    const QPoint place = active->mapToGlobal(QPoint(kTipInset, active->height() - kTipInset));
+    QToolTip::showText(place, QString::fromStdString(text), active);
 }
 
 void MainWindow::tipWholeStatus() {

@@ -93,6 +93,8 @@ private:
     void showMidiStatus();
     // The message line's tooltip: its whole text while the line shows it cut short, else none.
     void tipWholeStatus();
+    // The whole message over another window of the program that is in front, if one is.
+    void showOverActiveWindow(const std::string& text);
     void setProgramFramesEnabled(bool on);
     // Applies the layout's places to the widgets; the channel bar's own place is read back first.
     void readChannelBar();

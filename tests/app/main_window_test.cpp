@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QToolTip>
 
 #include <memory>
 #include <optional>
@@ -114,6 +115,27 @@ TEST_F(AppTest, ABottomBarMessageTooLongIsCutWithAnEllipsisAndWholeInItsTooltip)
 
     EXPECT_TRUE(window.MidiStat()->ShownCaption().endsWith(QChar(0x2026)));
     EXPECT_FALSE(window.MidiStat()->toolTip().isEmpty());
+}
+
+// A message told while another window of the program is in front shows whole over that window;
+// with the main window in front, its bottom bar is where the user looks.
+TEST_F(AppTest, AMessageToldWhileAnotherWindowIsInFrontShowsWholeOverIt) {
+    app::MainWindow& window = app::VMAIN();
+    window.showMe();
+    QWidget page;
+    page.resize(600, 400);
+    page.show();
+    QApplication::setActiveWindow(&page);
+    ASSERT_EQ(QApplication::activeWindow(), &page);
+    const std::string whole = "The program library is not there yet, and this message is longer than the bottom bar.";
+    window.ShowStatus(whole);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text().toStdString(), whole);
+
+    QToolTip::hideText();
+    QApplication::setActiveWindow(&window);
+    window.ShowStatus(whole);
+    EXPECT_FALSE(QToolTip::isVisible());
 }
 
 // The instrument's answer to the identity request shows in the main window, and in the MIDI set-up
