@@ -1,8 +1,10 @@
 #include "app/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPainter>
 #include <QPointer>
 
@@ -24,6 +26,7 @@
 #include "widgets/panel_painting.h"
 #include "widgets/skin.h"
 #include "widgets/window_key_events.h"
+#include "widgets/window_placement.h"
 
 namespace app {
 
@@ -65,6 +68,14 @@ void highlightChannel(ButtonChanClass* button, bool current) {
     button->GC = current ? 31 : 21;
     button->BC = current ? 40 : 30;
     button->reDraw(false);
+}
+
+// The menu bar keeps the application's colours, not the window's near-black background, so that its
+// titles stand out: every role counts as the bar's own, so none comes from the window.
+void keepApplicationColours(QMenuBar& bar) {
+    QPalette colours = QApplication::palette(&bar);
+    colours.setResolveMask(~QPalette::ResolveMask(0));
+    bar.setPalette(colours);
 }
 
 void place(QWidget* widget, const MainLayout::Place& at) {
@@ -152,6 +163,7 @@ void MainWindow::showMe() {
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!opened_) Event_Open();
+    Widgets::keepOnScreen(*this);
 }
 
 // The window's first showing: title, the edition's menu bar in place of none, the canvas at the
@@ -161,6 +173,7 @@ void MainWindow::Event_Open() {
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kOpenBackground);
     setPalette(colours);
+    keepApplicationColours(*menuBar());
     setWindowTitle(" ZR5N Editor");
     if (appExists()) new QtMenuBar(App().MenuBar(), *menuBar(), &chooseMenuItem);
     resize(MainLayout::kWidth, MainLayout::kHeight + menuBar()->sizeHint().height());
