@@ -58,7 +58,8 @@ QPoint centred(const QWidget& window, const QRect& area) {
 
 void keepOnScreen(QWidget& window) {
     const QScreen* screen = screenOf(window);
-    if (screen == nullptr) return;
+    // A full-screen or maximized window is where the window manager put it.
+    if (screen == nullptr || (window.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) return;
     const QRect area = innerArea(window, *screen);
     fitSize(window, area);
     const bool placed = window.testAttribute(Qt::WA_Moved);
