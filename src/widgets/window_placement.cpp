@@ -1,9 +1,11 @@
 #include "widgets/window_placement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QRect>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -47,23 +49,77 @@ void placeInside(QWidget& window, const QRect& area, QPoint inside) {
     const QMargins frame = frameOf(window);
     const int x = std::clamp(inside.x(), area.left(), std::max(area.left(), area.right() + 1 - window.width()));
     const int y = std::clamp(inside.y(), area.top(), std::max(area.top(), area.bottom() + 1 - window.height()));
-    window.move(x - frame.left(), y - frame.top());
+    const QPoint corner(x - frame.left(), y - frame.top());
+    if (corner != window.pos()) window.move(corner);
 }
 
 QPoint centred(const QWidget& window, const QRect& area) {
     return {area.left() + (area.width() - window.width()) / 2, area.top() + (area.height() - window.height()) / 2};
 }
 
+bool leftAlone(const QWidget& window) {
+    return (window.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) != 0;
+}
+
+// Where the window is now, kept inside the area.
+void keepWhereItIs(QWidget& window) {
+    const QScreen* screen = screenOf(window);
+    if (screen == nullptr || leftAlone(window)) return;
+    const QRect area = innerArea(window, *screen);
+    fitSize(window, area);
+    placeInside(window, area, window.geometry().topLeft());
+}
+
+// A window manager may place a new window elsewhere than the program asked, after the window
+// showed: every move the window system reports in the first moments (the frame then known) is
+// checked once more. The check ends when the window hides or after those moments, so a window the
+// user moves later stays where the user put it.
+class PlacementCheck final : public QObject {
+public:
+    static constexpr const char* kName = "placementCheck";
+
+    explicit PlacementCheck(QWidget& window) : QObject(&window), window_(window) {
+        setObjectName(kName);
+        window.installEventFilter(this);
+        QTimer::singleShot(kCheckMs, this, [this] { end(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &window_) return false;
+        if (event->type() == QEvent::Move && event->spontaneous()) {
+            keepWhereItIs(window_);
+        } else if (event->type() == QEvent::Hide) {
+            end();
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kCheckMs = 2000;
+
+    void end() {
+        window_.removeEventFilter(this);
+        setParent(nullptr);  // a showing that follows gets a check of its own
+        deleteLater();
+    }
+
+    QWidget& window_;
+};
+
 }  // namespace
 
 void keepOnScreen(QWidget& window) {
     const QScreen* screen = screenOf(window);
     // A full-screen or maximized window is where the window manager put it.
-    if (screen == nullptr || (window.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) return;
+    if (screen == nullptr || leftAlone(window)) return;
     const QRect area = innerArea(window, *screen);
     fitSize(window, area);
     const bool placed = window.testAttribute(Qt::WA_Moved);
     placeInside(window, area, placed ? window.geometry().topLeft() : centred(window, area));
+    if (window.findChild<QObject*>(PlacementCheck::kName, Qt::FindDirectChildrenOnly) == nullptr) {
+        new PlacementCheck(window);
+    }
 }
 
 void centreOnScreen(QWidget& window) {
