@@ -25,6 +25,6 @@ function(zr5_test name folder)
   target_link_libraries(test_${name} PRIVATE zr5_test_main ${ARG_DEPENDS})
   add_test(NAME ${name} COMMAND test_${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZR5_RESOURCES=${ZR5_RESOURCES_DIR}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${zr5_test_screen};ZR5_RESOURCES=${ZR5_RESOURCES_DIR}"
     TIMEOUT 600)
 endfunction()

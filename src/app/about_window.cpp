@@ -1,15 +1,14 @@
 #include "app/about_window.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QScreen>
 
 #include "app/splash_window.h"
 #include "widgets/window_key_events.h"
+#include "widgets/window_placement.h"
 
 namespace app {
 
@@ -59,9 +58,7 @@ void AboutWindow::open(const std::string& longVersion) {
     backdrop_ = splashPicture();
     if (!backdrop_.isNull()) resize(backdrop_.size());
     setFixedSize(size());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    Widgets::centreOnScreen(*this);
     verLab_->setText(QString::fromStdString("Version " + longVersion));
     regfff_->move(341, 90);
     credlab_ = kCredlab;

@@ -42,6 +42,7 @@
 #include "platform/dialogs.h"
 #include "platform/problem.h"
 #include "widgets/control_support_pictures.h"
+#include "widgets/on_mac.h"
 
 namespace MacModule {
 
@@ -96,8 +97,10 @@ void incomingNoteQueue() { transport().PRMC = ColClass(); }
 
 void lineEnd() { editState().NL.assign(1, '\n'); }
 
+// The Mac's application menu has a Quit of its own; everywhere else File > Exit (Ctrl+Q) quits. The
+// real platform decides, not MACX, which the rest of the program keeps true on every platform.
 void exitItem() {
-    if (shellState().MACX) app::MenuBarAppZRN().setVisible("FileExit", false);
+    if (Widgets::kOnMac) app::MenuBarAppZRN().setVisible("FileExit", false);
 }
 
 void screenWidth() {

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPainter>
 #include <QPointer>
 #include <QToolTip>
@@ -26,6 +27,7 @@
 #include "widgets/panel_painting.h"
 #include "widgets/skin.h"
 #include "widgets/window_key_events.h"
+#include "widgets/window_placement.h"
 
 namespace app {
 
@@ -68,6 +70,14 @@ void highlightChannel(ButtonChanClass* button, bool current) {
     button->GC = current ? 31 : 21;
     button->BC = current ? 40 : 30;
     button->reDraw(false);
+}
+
+// The menu bar keeps the application's colours, not the window's near-black background, so that its
+// titles stand out: every role counts as the bar's own, so none comes from the window.
+void keepApplicationColours(QMenuBar& bar) {
+    QPalette colours = QApplication::palette(&bar);
+    colours.setResolveMask(~QPalette::ResolveMask(0));
+    bar.setPalette(colours);
 }
 
 void place(QWidget* widget, const MainLayout::Place& at) {
@@ -157,6 +167,7 @@ void MainWindow::showMe() {
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!opened_) Event_Open();
+    Widgets::keepOnScreen(*this);
 }
 
 // The window's first showing: title, the edition's menu bar in place of none, the canvas at the
@@ -166,6 +177,7 @@ void MainWindow::Event_Open() {
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kOpenBackground);
     setPalette(colours);
+    keepApplicationColours(*menuBar());
     setWindowTitle(" ZR5N Editor");
     if (appExists()) new QtMenuBar(App().MenuBar(), *menuBar(), &chooseMenuItem);
     resize(MainLayout::kWidth, MainLayout::kHeight + menuBar()->sizeHint().height());

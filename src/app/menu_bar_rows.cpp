@@ -1,6 +1,7 @@
 // The items of the three menu bars, menu by menu. The bars share most menus; where one differs
 // (the separators around "ZR5 For V I M", the expansion options, the developer's transfer entries,
-// the Model and Debug menus, the Help menu) it has rows of its own.
+// the Model and Debug menus, the Help menu) it has rows of its own. Every menu title has an access
+// letter ('&' before it) that no other menu of its bar uses.
 
 #include "app/menu_bar_model.h"
 
@@ -34,7 +35,7 @@ constexpr MenuRow kFileOther[] = {
 };
 
 constexpr MenuRow kEdit[] = {
-    {"EditMenu", "Edit", "", "", K::TopMenu},
+    {"EditMenu", "&Edit", "", "", K::TopMenu},
     {"EditCopy", "Copy", "Cmd+C", "EditMenu", K::Command},
     {"EditPaste", "Paste", "Cmd+V", "EditMenu", K::Command},
     {"Separator1", "-", "", "EditMenu", K::Separator},
@@ -46,7 +47,7 @@ constexpr MenuRow kEdit[] = {
 };
 
 constexpr MenuRow kMode[] = {
-    {"ModeMenu", "Mode", "", "", K::TopMenu},
+    {"ModeMenu", "&Mode", "", "", K::TopMenu},
     {"ModePROGRAM", "PROGRAM BANKS", "F5", "ModeMenu", K::Command},
     {"ModePROGRAMEDIT", "PROGRAM EDIT", "", "ModeMenu", K::Submenu},
     {"PROGRAMEDITCommon", "Common", "Cmd+F5", "ModePROGRAMEDIT", K::Command},
@@ -62,7 +63,7 @@ constexpr MenuRow kMode[] = {
 };
 
 constexpr MenuRow kMidi[] = {
-    {"MIDIMenu", "MIDI", "", "", K::TopMenu},
+    {"MIDIMenu", "M&IDI", "", "", K::TopMenu},
     {"MIDIMidiSetup", "MIDI Setup", "Cmd+M", "MIDIMenu", K::Command},
     {"UntitledSeparator3", "-", "", "MIDIMenu", K::Separator},
     {"MIDIReceive", "Receive Data", "", "MIDIMenu", K::Submenu},
@@ -102,13 +103,13 @@ constexpr MenuRow kMidiDeveloper[] = {
 };
 
 constexpr MenuRow kEffects[] = {
-    {"EffectsMenu", "Effects", "", "", K::TopMenu},
+    {"EffectsMenu", "Effec&ts", "", "", K::TopMenu},
     {"EffectsEffectSettings", "Master Effects", "F3", "EffectsMenu", K::Command},
     {"EffectsEQCompressor", "EQ + Compressor", "F4", "EffectsMenu", K::Command},
 };
 
 constexpr MenuRow kOptionsTop[] = {
-    {"OptionsMenu", "Options", "", "", K::TopMenu},
+    {"OptionsMenu", "&Options", "", "", K::TopMenu},
 };
 
 constexpr MenuRow kOptionsFullRange[] = {
@@ -133,7 +134,7 @@ constexpr MenuRow kOptions[] = {
 };
 
 constexpr MenuRow kModel[] = {
-    {"ModelMenu", "Model", "", "", K::TopMenu},
+    {"ModelMenu", "Mode&l", "", "", K::TopMenu},
     {"ModelZR5W", "ZR5 W", "", "ModelMenu", K::Command},
     {"ModelZR5V", "ZR5 V", "", "ModelMenu", K::Command},
     {"ModelZR5MS", "ZR5 MS", "", "ModelMenu", K::Command},
@@ -141,12 +142,12 @@ constexpr MenuRow kModel[] = {
 };
 
 constexpr MenuRow kView[] = {
-    {"ViewMenu", "View", "", "", K::TopMenu},
+    {"ViewMenu", "&View", "", "", K::TopMenu},
     {"ViewFullScreen", "Full Screen (use ESC Key to exit)", "", "ViewMenu", K::Command},
 };
 
 constexpr MenuRow kDebug[] = {
-    {"DebugMenu", "Debug", "", "", K::TopMenu},
+    {"DebugMenu", "&Debug", "", "", K::TopMenu},
     {"DebugDebugFX", "DebugFX", "", "DebugMenu", K::Command},
     {"UntitledSeparator0", "-", "", "DebugMenu", K::Separator},
     {"DebugNRPNMonitor", "NRPN Monitor", "", "DebugMenu", K::Command},
@@ -163,7 +164,7 @@ constexpr MenuRow kDebug[] = {
 };
 
 constexpr MenuRow kHelpEdition[] = {
-    {"HelpMenu", "Help", "", "", K::TopMenu},
+    {"HelpMenu", "&Help", "", "", K::TopMenu},
     {"HelpAbout", "About", "", "HelpMenu", K::AboutItem},
     {"HelpUsersGuide", "User's Guide", "", "HelpMenu", K::Command},
     {"HelpHelpOnLine", "Help On-Line", "", "HelpMenu", K::Command},
@@ -173,7 +174,7 @@ constexpr MenuRow kHelpEdition[] = {
 
 // The developer bar has no user's guide.
 constexpr MenuRow kHelpDeveloper[] = {
-    {"HelpMenu", "Help", "", "", K::TopMenu},
+    {"HelpMenu", "&Help", "", "", K::TopMenu},
     {"HelpAbout", "About", "", "HelpMenu", K::AboutItem},
     {"HelpHelpOnLine", "Help On-Line", "", "HelpMenu", K::Command},
     {"UntitledSeparator8", "-", "", "HelpMenu", K::Separator},

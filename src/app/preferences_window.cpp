@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 #include "app/preference_choices.h"
 
 namespace app {
@@ -66,12 +68,13 @@ QLabel* PreferencesWindow::label(const char* text, int left, int top, int width,
     return made;
 }
 
+// A list at least `width` wide, and wide enough to show its longest choice whole.
 void PreferencesWindow::makeList(int index, int left, int top, int width) {
     auto* list = new QComboBox(this);
-    list->setGeometry(left, top, width, kRowHeight);
     list->setFont(sized(list->font(), 12));
     list->setEditable(false);
     for (const std::string& choice : PrefWin::ECcom_Choices(index)) list->addItem(QString::fromStdString(choice));
+    list->setGeometry(left, top, std::max(width, list->sizeHint().width()), kRowHeight);
     connect(list, &QComboBox::currentIndexChanged, this, [index](int selection) {
         PrefWin::ECcom_Change(index, selection);
     });

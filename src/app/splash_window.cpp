@@ -1,15 +1,14 @@
 #include "app/splash_window.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QScreen>
 
 #include "app/app_object.h"
 #include "app/app_windows.h"
 #include "app/data_folder_load.h"
 #include "platform/folders.h"
+#include "widgets/window_placement.h"
 
 namespace app {
 
@@ -43,9 +42,7 @@ void SplashWindow::open(const std::string& longVersion) {
     backdrop_ = splashPicture();
     if (!backdrop_.isNull()) resize(backdrop_.size());
     setFixedSize(size());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    Widgets::centreOnScreen(*this);
     sequence_.Event_Open(longVersion);
     verLab_->setText(QString::fromStdString(sequence_.VerLab()));
     show();

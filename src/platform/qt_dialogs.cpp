@@ -49,6 +49,16 @@ void prepareBox(QMessageBox& box, const std::string& text) {
     box.setText(displayText(text));
 }
 
+// The button Escape presses: the box's "Cancel", else its "No", else its only button; none when the
+// box offers no way back, so the user must pick one.
+QAbstractButton* escapeChoice(const std::vector<std::string>& labels, const std::vector<QAbstractButton*>& made) {
+    for (const char* back : {"Cancel", "No"}) {
+        const auto found = std::find(labels.begin(), labels.end(), back);
+        if (found != labels.end()) return made.at(static_cast<std::size_t>(found - labels.begin()));
+    }
+    return made.size() == 1 ? made.front() : nullptr;
+}
+
 // Counts the modal loops of one kind that are open while it exists.
 class OpenCount {
 public:
@@ -88,11 +98,11 @@ public:
         prepareBox(box, text);
         std::vector<QAbstractButton*> made;
         for (const std::string& label : buttons) {
-            // Only one button can be closed with Escape; with several, the user must pick one.
             made.push_back(box.addButton(displayText(label), QMessageBox::ActionRole));
         }
         if (made.empty()) made.push_back(box.addButton(QMessageBox::Ok));
         box.setDefaultButton(qobject_cast<QPushButton*>(made.front()));
+        box.setEscapeButton(escapeChoice(buttons, made));
         const OpenCount open(openBoxes_);
         box.exec();
         const auto pressed = std::find(made.begin(), made.end(), box.clickedButton());

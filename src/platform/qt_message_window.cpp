@@ -69,10 +69,11 @@ MessageWindowDialog::MessageWindowDialog(const std::string& text, bool withNo, Q
     setTabOrder(buttons_[2], buttons_[1]);
 }
 
-// No button answers Escape: the box stays open until a button or the close box ends it.
+// Escape answers "Cancel", as its button would.
 void MessageWindowDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        PushB_Action(0);
         return;
     }
     QDialog::keyPressEvent(event);

@@ -2,15 +2,14 @@
 
 #include <QCloseEvent>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QScreen>
 
 #include "midi/transport.h"
 #include "widgets/window_key_events.h"
+#include "widgets/window_placement.h"
 
 namespace StatusWindow {
 
@@ -42,8 +41,7 @@ StatWin::StatWin()
     Stat->setStyleSheet("color: rgb(0, 255, 255); background: transparent;");
     Stat->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    Widgets::centreOnScreen(*this);
 
     timer1_->setPeriod(kCloseMs);
     timer1_->setAction([this] { close(); });

@@ -11,6 +11,7 @@
 #include "widgets/control_support_pictures.h"
 #include "widgets/drawn_control_input.h"
 #include "widgets/skin.h"
+#include "widgets/skin_painters.h"
 #include "widgets/value_box_bevel.h"
 #include "widgets/widget_state.h"
 
@@ -56,7 +57,7 @@ QString JustCont::labelOf(int v) const {
 }
 
 QImage JustCont::plainBox(const QImage& fill) const {
-    QImage box(ValueLabWidth > 0 ? ValueLabWidth : 1, kSmallBox, QImage::Format_ARGB32);
+    QImage box = Skin::Painters::blank(ValueLabWidth > 0 ? ValueLabWidth : 1, kSmallBox, Skin::screenScale());
     box.fill(Qt::black);
     if (!fill.isNull()) {
         QPainter p(&box);
@@ -79,7 +80,8 @@ void JustCont::Init() {
             DrawBevel(ValueLabWidth, 18);
             if (!LabP.isNull()) {
                 QPainter p(&LabP);
-                p.drawImage(QPointF(LabP.width() - 14, 5), Skin::picture("SmallArr"));
+                const QImage& arrow = Skin::picture("SmallArr", LabP.devicePixelRatio());
+                p.drawImage(QPointF(Skin::naturalSize(LabP).width() - 14, 5), arrow);
             }
             CapLeft = truncToInt(w - 5.5 * n) / 2;
             break;
@@ -238,12 +240,12 @@ bool JustCont::Event_MouseDown(int x, int y, bool contextual) {
         return false;
     }
     if (CntType != ValueField) return false;
-    const int boxWidth = LabP.width();
+    const int boxWidth = Skin::naturalSize(LabP).width();
     if (Align == 0 && y < kCaptionStrip) return false;
     if (Align == 1 && x < width() - boxWidth) return false;
     if (ShowMenu && ShowMenu(*this)) return false;
-    if (Align == 0) SetMenus(-x, LabP.height() - y + kCaptionStrip);
-    else if (Align == 1) SetMenus(width() - x - boxWidth, LabP.height() - y);
+    if (Align == 0) SetMenus(-x, Skin::naturalSize(LabP).height() - y + kCaptionStrip);
+    else if (Align == 1) SetMenus(width() - x - boxWidth, Skin::naturalSize(LabP).height() - y);
     return false;
 }
 
@@ -273,7 +275,7 @@ void JustCont::Repaint(QPainter& g) {
         g.setFont(valueFont(false));
         g.drawText(QPoint(5, 27), text);
     } else if (Align == 1) {
-        const int left = width() - LabP.width();
+        const int left = width() - Skin::naturalSize(LabP).width();
         g.drawImage(QPointF(left, 0), LabP);
         g.setFont(valueFont(Index < 2));
         g.drawText(QPoint(left + 5, 13), text);

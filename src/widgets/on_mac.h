@@ -1,5 +1,6 @@
 #pragma once
-// Whether the program runs on the Mac, where the drawn controls set their texts a size smaller.
+// Whether the program runs on the Mac, where the drawn controls set their texts a size smaller and
+// the application menu's Quit stands in for File > Exit.
 
 #include <QtGlobal>
 

@@ -34,7 +34,10 @@ QImage MakeDimmer(int width, int height, int level) {
 }
 
 void SetParamGlass(const QImage& panelPicture, StSVirPRGCont& control) {
-    const QImage area = panelPicture.copy(control.Left, control.Top, control.width, control.Height);
+    const qreal r = panelPicture.devicePixelRatio();
+    QImage area = panelPicture.copy(
+        QRectF(control.Left * r, control.Top * r, control.width * r, control.Height * r).toAlignedRect());
+    area.setDevicePixelRatio(r);
     const Widgets::QtControlPicture background(area);
     if (!control.ImageQ) control.ImageQ = ControlPictures::makePicture(control.width, control.Height);
     control.ImageQ->drawPicture(background, 0, 0);

@@ -8,6 +8,7 @@
 
 #include "model/global_state.h"
 #include "widgets/panel_skin.h"
+#include "widgets/skin_painters.h"
 
 MoonPanelClass::MoonPanelClass(QWidget* parent) : QWidget(parent) {}
 
@@ -20,8 +21,7 @@ void MoonPanelClass::Event_Open() {
 
 void MoonPanelClass::Punch(int width, int height, bool /*flag*/) {
     // Where no skin is drawn the picture stays transparent, so the window behind shows through.
-    Gg = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_ARGB32_Premultiplied);
-    Gg.fill(Qt::transparent);
+    Gg = width > 0 && height > 0 ? Skin::Painters::blank(width, height, devicePixelRatioF()) : QImage();
     punchSkin();
     drawCaption();
 }

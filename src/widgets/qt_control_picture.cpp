@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "model/change_hub.h"
@@ -19,6 +20,22 @@ QColor colourOf(ControlPictures::Rgb rgb) {
     return QColor::fromRgb(static_cast<QRgb>(rgb | 0xFF000000U));
 }
 
+// A transparent w x h picture with the screen's pixels: scale x scale image pixels for each point.
+QImage screenImage(int w, int h) {
+    const qreal scale = Skin::screenScale();
+    const auto pixels = [scale](int n) { return static_cast<int>(std::ceil(std::max(n, 0) * scale - 1e-6)); };
+    QImage image(pixels(w), pixels(h), QImage::Format_ARGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// The image pixels that cover a rectangle of points.
+QRect pixelsOf(const QImage& image, const QRect& points) {
+    const qreal r = image.devicePixelRatio();
+    return QRectF(points.x() * r, points.y() * r, points.width() * r, points.height() * r).toAlignedRect();
+}
+
 class QtPictureMaker final : public ControlPictures::PictureMaker {
 public:
     std::unique_ptr<ControlPictures::ControlPicture> makePicture(int w, int h) override {
@@ -31,24 +48,22 @@ public:
 
 }  // namespace
 
-QtControlPicture::QtControlPicture(int w, int h) : image_(std::max(w, 0), std::max(h, 0), QImage::Format_ARGB32) {
-    image_.fill(Qt::transparent);
-}
+QtControlPicture::QtControlPicture(int w, int h) : image_(screenImage(w, h)) {}
 
 QtControlPicture::QtControlPicture(QImage image) : image_(std::move(image)) {}
 
 void QtControlPicture::drawNamed(const std::string& name, double x, double y) {
-    const QImage& picture = Skin::picture(name);
+    const QImage& picture = Skin::picture(name, image_.devicePixelRatio());
     if (image_.isNull() || picture.isNull()) return;
     QPainter p(&image_);
     p.drawImage(QPointF(x, y), picture);
 }
 
 void QtControlPicture::drawNamedPart(const std::string& name, int sx, int sy, int sw, int sh, double x, double y) {
-    const QImage& picture = Skin::picture(name);
+    const QImage& picture = Skin::picture(name, image_.devicePixelRatio());
     if (image_.isNull() || picture.isNull()) return;
     QPainter p(&image_);
-    p.drawImage(QPointF(x, y), picture, QRectF(sx, sy, sw, sh));
+    p.drawImage(QPointF(x, y), picture, pixelsOf(picture, QRect(sx, sy, sw, sh)));
 }
 
 void QtControlPicture::drawPicture(const ControlPicture& picture, double x, double y) {
@@ -74,7 +89,11 @@ void QtControlPicture::drawLine(double x1, double y1, double x2, double y2, Cont
 }
 
 void QtControlPicture::setPixel(int x, int y, ControlPictures::Rgb color) {
-    if (image_.valid(x, y)) image_.setPixelColor(x, y, colourOf(color));
+    if (x < 0 || y < 0 || x >= width() || y >= height()) return;
+    const QRect pixels = pixelsOf(image_, QRect(x, y, 1, 1)).intersected(image_.rect());
+    for (int row = pixels.top(); row <= pixels.bottom(); ++row) {
+        for (int column = pixels.left(); column <= pixels.right(); ++column) image_.setPixelColor(column, row, colourOf(color));
+    }
 }
 
 void QtControlPicture::drawRect(int x, int y, int w, int h, ControlPictures::Rgb color) {
@@ -86,7 +105,7 @@ void QtControlPicture::drawRect(int x, int y, int w, int h, ControlPictures::Rgb
 }
 
 void QtControlPicture::setTransparency(int x, int y, int w, int h, int level) {
-    const QRect area = QRect(x, y, w, h).intersected(image_.rect());
+    const QRect area = pixelsOf(image_, QRect(x, y, w, h)).intersected(image_.rect());
     const int alpha = 255 - std::clamp(level, 0, 255);
     for (int row = area.top(); row <= area.bottom(); ++row) {
         for (int column = area.left(); column <= area.right(); ++column) {

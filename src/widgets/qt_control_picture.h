@@ -1,10 +1,12 @@
 #pragma once
 // The parameter controls' pictures as Qt images: a 32-bit image with an alpha channel per control
-// picture, painted with QPainter, skin pictures taken from the skin by name.
+// picture, painted with QPainter, skin pictures taken from the skin by name. A picture has the
+// screen's pixels, so that it is as sharp as the screen at any scale; its sizes and places are points.
 
 #include <QImage>
 
 #include "params/control/control_picture.h"
+#include "widgets/skin.h"
 
 namespace Widgets {
 
@@ -16,8 +18,9 @@ public:
 
     const QImage& image() const { return image_; }
 
-    int width() const override { return image_.width(); }
-    int height() const override { return image_.height(); }
+    // In points; the image has the screen's pixels (Skin::screenScale() for each point).
+    int width() const override { return Skin::naturalSize(image_).width(); }
+    int height() const override { return Skin::naturalSize(image_).height(); }
     void drawNamed(const std::string& name, double x, double y) override;
     void drawNamedPart(const std::string& name, int sx, int sy, int sw, int sh, double x, double y) override;
     void drawPicture(const ControlPicture& picture, double x, double y) override;

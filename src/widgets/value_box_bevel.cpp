@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "widgets/skin.h"
 #include "widgets/widget_state.h"
 
 namespace Widgets {
@@ -16,7 +17,9 @@ QColor grey(int level) {
 }
 
 QImage drawBevel(int w, int h) {
-    QImage image(w, h, QImage::Format_ARGB32);
+    const qreal scale = Skin::screenScale();
+    QImage image(QSize(w, h) * scale, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     {
         QPainter p(&image);
@@ -39,8 +42,14 @@ QImage drawBevel(int w, int h) {
         pixel(w - 2, h - 2, kLightEdge);
     }
     // The corners become fully transparent and keep their colour.
+    const int n = image.width() / w;  // image pixels for each point
     for (const QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(w - 1, h - 1), QPoint(0, h - 1)}) {
-        if (image.valid(corner)) image.setPixel(corner, image.pixel(corner) & RGB_MASK);
+        for (int dy = 0; dy < n; ++dy) {
+            for (int dx = 0; dx < n; ++dx) {
+                const QPoint at(corner.x() * n + dx, corner.y() * n + dy);
+                if (image.valid(at)) image.setPixel(at, image.pixel(at) & RGB_MASK);
+            }
+        }
     }
     return image;
 }

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 
 #include "app/editor_startup.h"
 #include "app/program_start.h"
+#include "app/qt_menu_bar.h"
 #include "app/shell_state.h"
 #include "app_fixture.h"
 #include "codec/codec_state.h"
@@ -22,6 +25,7 @@
 #include "model/program_banks.h"
 #include "params/tables/parameter_domains.h"
 #include "params/tables/program_value_arrays.h"
+#include "widgets/on_mac.h"
 #include "widgets/widget_state.h"
 
 namespace {
@@ -109,8 +113,9 @@ TEST_F(EditorStartupTest, TheParameterControlsReadTheProgramsInEditValues) {
 TEST_F(EditorStartupTest, TheEditionsBarReplacesTheDeveloperBarWithItsHiddenItemsAndVersion) {
     start();
     EXPECT_EQ(&app::App().MenuBar(), &app::MenuBarAppZRN());
-    EXPECT_EQ(shownCaptions("FileMenu"),
-              (std::vector<std::string>{"Save ZR5 All Data As... ", "Load ZR5 Data File", "-", "Preferences"}));
+    std::vector<std::string> file{"Save ZR5 All Data As... ", "Load ZR5 Data File", "-", "Preferences"};
+    if (!Widgets::kOnMac) file.push_back("Exit");  // the Mac quits from its application menu
+    EXPECT_EQ(shownCaptions("FileMenu"), file);
     EXPECT_EQ(shownCaptions("EditMenu"), (std::vector<std::string>{"Copy", "Paste", "-", "Write", "Rename"}));
     EXPECT_EQ(shownCaptions("OptionsMenu"),
               (std::vector<std::string>{"Mouse Piano", "CC Sliders", "-", "Speach Enable ON/OFF"}));
@@ -119,6 +124,28 @@ TEST_F(EditorStartupTest, TheEditionsBarReplacesTheDeveloperBarWithItsHiddenItem
     // The developer bar stays as it was built.
     for (const auto& item : app::MenuBarAppDeb().items()) EXPECT_TRUE(item.visible) << item.name;
     EXPECT_EQ(app::MenuBarAppDeb().find("HelpVersion")->text, "Version");
+}
+
+// Off the Mac the File menu's Exit is the way out: it shows with Ctrl+Q, and choosing it quits the
+// way every other quit does.
+TEST_F(EditorStartupTest, OffTheMacTheFileMenuShowsExitWithCtrlQAndItQuits) {
+    if (Widgets::kOnMac) GTEST_SKIP() << "the application menu's Quit serves on the Mac";
+    start();
+    const app::MenuBarModel::Item* exit = app::MenuBarAppZRN().find("FileExit");
+    ASSERT_NE(exit, nullptr);
+    EXPECT_TRUE(exit->visible);
+    EXPECT_TRUE(shellState().MACX) << "MACX keeps its other uses";
+
+    QMenuBar bar;
+    auto* built = new app::QtMenuBar(app::App().MenuBar(), bar, &app::chooseMenuItem);
+    QAction* item = built->action("FileExit");
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isVisible());
+    EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    windows.calls.clear();
+    dialogs.questionAnswers = {0};  // "Quit", should the preferences ask first
+    item->trigger();
+    EXPECT_EQ(windows.calls, std::vector<std::string>{"Quit 0"});
 }
 
 TEST_F(EditorStartupTest, DeveloperOptionKeepsTheDeveloperBarWithEveryItem) {

@@ -5,8 +5,13 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
+#include <QPalette>
+#include <QScreen>
 #include <QToolTip>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -203,6 +208,41 @@ TEST_F(AppTest, TheBottomBarIsTiledToItsRightEdge) {
         EXPECT_EQ(qAlpha(bar.pixel(width - 1, 10)), 255) << width;
         EXPECT_EQ(bar.pixel(width - 1, 10), bar.pixel((width - 1) % 40, 10)) << width;
     }
+}
+
+// Contrast ratio of two colours by their relative luminance: 1 (same) up to 21 (black on white).
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double x = luminance(a) + 0.05;
+    const double y = luminance(b) + 0.05;
+    return std::max(x, y) / std::min(x, y);
+}
+
+// The window's dark background is not the menu bar's: the bar's titles stand out from its own
+// background (the styles draw a title in the button text colour on the window colour).
+TEST_F(AppTest, TheMenuBarsTitlesStandOutFromItsBackground) {
+    app::MainWindow& window = app::VMAIN();
+    window.showMe();
+    const QPalette bar = window.menuBar()->palette();
+    for (const QPalette::ColorRole text : {QPalette::ButtonText, QPalette::WindowText}) {
+        EXPECT_GE(contrast(bar.color(text), bar.color(QPalette::Window)), 4.5) << text;
+    }
+}
+
+// Whatever the screen's scale (the scale-two run shows a 1600 x 1000 screen at twice the size), the
+// window opens inside the screen's available area, frame and all.
+TEST_F(AppTest, TheMainWindowOpensInsideTheScreenAtAnyScale) {
+    app::MainWindow& window = app::VMAIN();
+    window.showMe();
+    ASSERT_NE(window.screen(), nullptr);
+    const QRect area = window.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(window.frameGeometry()))
+        << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
+        << window.frameGeometry().width() << "x" << window.frameGeometry().height() << " in " << area.width() << "x"
+        << area.height();
 }
 
 TEST_F(AppTest, ClosingTheMainWindowAsksOnceUntilTheUserAgrees) {

@@ -19,7 +19,7 @@ using app_test::AppTest;
 
 TEST_F(AppTest, HiddenItemsDoNotActOnTheirShortcuts) {
     app::NewAppInstance(false);
-    app::App().Event_Open();  // hides Exit, Undo, Redo, the spoken interface and the template kit
+    app::App().Event_Open();  // hides Undo, Redo, the spoken interface and the template kit (and Exit on the Mac)
     std::vector<std::string> chosen;
     QMainWindow window;
     new app::QtMenuBar(app::MenuBarAppZRN(), *window.menuBar(),
@@ -33,7 +33,6 @@ TEST_F(AppTest, HiddenItemsDoNotActOnTheirShortcuts) {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
     } hidden[] = {
-        {"FileExit", Qt::Key_Q, Qt::ControlModifier},
         {"ZR5forROZ", Qt::Key_V, Qt::ControlModifier | Qt::AltModifier},
         {"EditUndo", Qt::Key_Z, Qt::ControlModifier},
         {"EditRedo", Qt::Key_Y, Qt::ControlModifier},
@@ -44,7 +43,8 @@ TEST_F(AppTest, HiddenItemsDoNotActOnTheirShortcuts) {
     }
     EXPECT_TRUE(chosen.empty()) << chosen.front();
 
-    // The same presses act once their items are shown, and a shown item's shortcut acts as it is.
+    // A shown item's shortcut acts: Exit's Ctrl+Q (shown off the Mac; shown here on the Mac too) and
+    // MIDI Setup's.
     app::MenuBarAppZRN().setVisible("FileExit", true);
     QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
     QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);

@@ -36,9 +36,9 @@ std::vector<std::string> captionsOf(const std::vector<const MenuBarModel::Item*>
 }
 
 TEST_F(MenuBarsTest, EachBarHasTheMenusAndItemsItIsBuiltFrom) {
-    const std::vector<std::string> edition = {"&File", "Edit", "Mode", "MIDI", "Effects", "Options", "View", "Help"};
-    const std::vector<std::string> developer = {"&File",   "Edit",  "Mode", "MIDI",  "Effects",
-                                                "Options", "Model", "View", "Debug", "Help"};
+    const std::vector<std::string> edition = {"&File", "&Edit", "&Mode", "M&IDI", "Effec&ts", "&Options", "&View", "&Help"};
+    const std::vector<std::string> developer = {"&File",    "&Edit",  "&Mode", "M&IDI",  "Effec&ts",
+                                                "&Options", "Mode&l", "&View", "&Debug", "&Help"};
     const BarShape shapes[] = {
         {"edition", &app::MenuBarAppZRN, 77, 8, 4, 16, 49, 22, edition},
         {"full range", &app::MenuBarAppZR5, 80, 8, 4, 17, 51, 22, edition},
@@ -69,6 +69,25 @@ TEST_F(MenuBarsTest, EachBarHasTheMenusAndItemsItIsBuiltFrom) {
         EXPECT_EQ(commands, shape.commands);
         EXPECT_EQ(shortcuts, shape.shortcuts);
         EXPECT_EQ(captionsOf(bar.children("")), shape.menus);
+    }
+}
+
+// Every menu of a bar opens with Alt and a letter of its title: one '&' before a letter, and no
+// two menus of a bar share the letter.
+TEST_F(MenuBarsTest, EveryMenuTitleHasAnAccessLetterOfItsOwn) {
+    for (MenuBarModel* bar : {&app::MenuBarAppZRN(), &app::MenuBarAppZR5(), &app::MenuBarAppDeb()}) {
+        SCOPED_TRACE(bar->barName());
+        std::set<char> letters;
+        for (const MenuBarModel::Item* menu : bar->children("")) {
+            const std::string& title = menu->text;
+            const std::size_t amp = title.find('&');
+            ASSERT_NE(amp, std::string::npos) << title;
+            EXPECT_EQ(title.find('&', amp + 1), std::string::npos) << title;
+            ASSERT_LT(amp + 1, title.size()) << title;
+            const auto letter = static_cast<unsigned char>(title[amp + 1]);
+            EXPECT_TRUE(std::isalpha(letter)) << title;
+            EXPECT_TRUE(letters.insert(static_cast<char>(std::tolower(letter))).second) << title << " shares its letter";
+        }
     }
 }
 

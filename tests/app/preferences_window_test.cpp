@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -117,9 +119,17 @@ TEST_F(PreferencesWindowTest, TheMenuCommandOpensOneWindowWithItsControlsInPlace
     EXPECT_FALSE(window.isModal());
 
     EXPECT_EQ(window.PushButton1()->geometry(), QRect(369, 286, 80, 18));
-    EXPECT_EQ(window.ECcom(0)->geometry(), QRect(239, 60, 202, 20));
-    EXPECT_EQ(window.ECcom(1)->geometry(), QRect(239, 100, 74, 20));
-    EXPECT_EQ(window.ECcom(2)->geometry(), QRect(239, 140, 202, 20));
+    // The lists stand at their places, at least as wide as drawn (wider where a choice needs it).
+    const struct {
+        int index;
+        QRect place;
+    } lists[] = {{0, {239, 60, 202, 20}}, {1, {239, 100, 74, 20}}, {2, {239, 140, 202, 20}}};
+    for (const auto& list : lists) {
+        const QRect at = window.ECcom(list.index)->geometry();
+        EXPECT_EQ(at.topLeft(), list.place.topLeft()) << list.index;
+        EXPECT_EQ(at.height(), list.place.height()) << list.index;
+        EXPECT_GE(at.width(), list.place.width()) << list.index;
+    }
     EXPECT_EQ(window.SUBox(1)->geometry(), QRect(26, 220, 252, 20));
     EXPECT_EQ(window.SUBox(2)->geometry(), QRect(26, 260, 252, 20));
     EXPECT_EQ(window.SUBox(2)->text(), "Prompt on exit");
@@ -141,6 +151,25 @@ TEST_F(PreferencesWindowTest, TheMenuCommandOpensOneWindowWithItsControlsInPlace
         for (int x = 0; x < shot.width(); ++x) unlikeCorner += shot.pixel(x, y) != shot.pixel(0, 0) ? 1 : 0;
     }
     EXPECT_GT(unlikeCorner, 1000) << "not blank";
+}
+
+// Each list is wide enough for its longest choice and stays inside the window.
+TEST_F(PreferencesWindowTest, EachListShowsItsLongestChoiceWhole) {
+    app::chooseMenuItem("FilePreferences");
+    app::PreferencesWindow& window = app::PrefWin();
+    for (int index = 0; index < 3; ++index) {
+        QComboBox* list = window.ECcom(index);
+        QComboBox longest;
+        longest.setFont(list->font());
+        int widest = 0;
+        for (int i = 0; i < list->count(); ++i) {
+            longest.clear();
+            longest.addItem(list->itemText(i));
+            widest = std::max(widest, longest.sizeHint().width());
+        }
+        EXPECT_GE(list->width(), widest) << index;
+        EXPECT_LE(list->geometry().right(), window.width()) << index;
+    }
 }
 
 TEST_F(PreferencesWindowTest, UserChoicesReachTheEntriesAndActivationShowsThemAnew) {

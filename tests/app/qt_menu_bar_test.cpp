@@ -44,7 +44,7 @@ TEST_F(AppTest, TheQtBarShowsTheModelsMenusAndFollowsItsChanges) {
 
     QStringList titles;
     for (QAction* top : bar.actions()) titles << top->text();
-    EXPECT_EQ(titles, QStringList({"&File", "Edit", "Mode", "MIDI", "Effects", "Options", "View", "Help"}));
+    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Mode", "M&IDI", "Effec&ts", "&Options", "&View", "&Help"}));
     QAction* keyMaps = built->action("receivedatakeymaps");
     ASSERT_NE(keyMaps, nullptr);
     EXPECT_EQ(keyMaps->objectName(), "ReceiveDataKeyMaps");

@@ -6,4 +6,4 @@
 
 set -u
 source "$(dirname "$0")/jack_server.sh"
-run_editor_pair_test "Program common page over JACK" "$1" "$2" QT_QPA_PLATFORM=offscreen timeout 120
+run_editor_pair_test "Program common page over JACK" "$1" "$2" QT_QPA_PLATFORM="$offscreen_desk" timeout 120

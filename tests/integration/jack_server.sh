@@ -6,6 +6,9 @@
 # package jackd1.
 
 work=$(mktemp -d)
+# The offscreen platform with the unit tests' 1600 x 1000 screen, where the windows fit at their
+# design sizes.
+offscreen_desk="offscreen:configfile=$(cd "$(dirname "${BASH_SOURCE[0]}")/../support" && pwd)/screen_1600x1000.json"
 jack_pid=""
 extra_pids=()
 

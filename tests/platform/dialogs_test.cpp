@@ -120,6 +120,43 @@ TEST(QtDialogsTest, QuestionShowsTheButtonsAndAnswersTheOnePressed) {
     EXPECT_EQ(shownButtons, (QStringList{"Cancel", "Keep", "Replace"}));
 }
 
+// Escape answers the box's way back: its "Cancel", else its "No", else its only button; a box with
+// no such choice stays open.
+TEST(QtDialogsTest, EscapeAnswersTheQuestionsCancelChoice) {
+    const struct {
+        std::vector<std::string> buttons;
+        int answer;
+    } cases[] = {
+        {{"Quit", "Cancel"}, 1},
+        {{"Cancel", "Write"}, 0},
+        {{"Yes", "No"}, 1},
+        {{"Replace", "Keep", "Cancel"}, 2},
+        {{"OK"}, 0},
+    };
+    for (const auto& c : cases) {
+        bool closedByEscape = false;
+        whenShown<QMessageBox>([&](QMessageBox& box) {
+            box.buttons().front()->setFocus();
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(box.buttons().front(), &escape);
+            closedByEscape = !box.isVisible();
+            if (!closedByEscape) box.reject();
+        });
+        EXPECT_EQ(dialogs().question("Go on?", c.buttons), c.answer) << c.buttons.front();
+        EXPECT_TRUE(closedByEscape) << c.buttons.front();
+    }
+
+    bool openAfterEscape = false;
+    whenShown<QMessageBox>([&](QMessageBox& box) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&box, &escape);
+        openAfterEscape = box.isVisible();
+        box.buttons().back()->click();
+    });
+    dialogs().question("Which one?", {"Left", "Right"});
+    EXPECT_TRUE(openAfterEscape);
+}
+
 TEST(QtDialogsTest, PopupMenuAnswersTheChosenTagOrNothing) {
     whenShown<QMenu>([](QMenu& menu) {
         menu.setActiveAction(menu.actions()[2]);

@@ -101,15 +101,18 @@ TEST(MessageWindowBox, ReturnPressesCancelEvenWithTheFocusOnYes) {
     EXPECT_EQ(platform::showMessageWindow("Save the chain?", true), std::optional<int>(0));
 }
 
-TEST(MessageWindowBox, AButtonPressAnswersItsIndexAndEscapeLeavesTheBoxOpen) {
-    bool openAfterEscape = false;
-    whenShown([&](platform::MessageWindowDialog& box) {
-        press(box, Qt::Key_Escape);
-        openAfterEscape = box.isVisible();
-        box.PushB(2)->click();
-    });
+TEST(MessageWindowBox, AButtonPressAnswersItsIndexAndEscapeAnswersCancel) {
+    whenShown([](platform::MessageWindowDialog& box) { box.PushB(2)->click(); });
     EXPECT_EQ(platform::showMessageWindow("Save?", true), std::optional<int>(2));
-    EXPECT_TRUE(openAfterEscape);
+
+    for (const bool withNo : {true, false}) {
+        whenShown([](platform::MessageWindowDialog& box) {
+            box.PushB(1)->setFocus();
+            press(*box.PushB(1), Qt::Key_Escape);
+            if (box.isVisible()) box.close();  // Escape left it open
+        });
+        EXPECT_EQ(platform::showMessageWindow("Save?", withNo), std::optional<int>(0)) << withNo;
+    }
 
     whenShown([](platform::MessageWindowDialog& box) { box.close(); });
     EXPECT_EQ(platform::showMessageWindow("Save?", true), std::nullopt);

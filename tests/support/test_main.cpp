@@ -1,5 +1,5 @@
-// The main of every test binary: a QApplication on the offscreen platform (so widget tests run
-// headless), a private preferences folder so that tests never touch the user's settings, and fresh
+// The main of every test binary: a QApplication on the offscreen platform with one 1600 x 1000
+// screen (so widget tests run headless), a private preferences folder so that tests never touch the user's settings, and fresh
 // run state around every test.
 
 #include <gtest/gtest.h>
@@ -24,7 +24,8 @@ class FreshRunState : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // One 1600 x 1000 screen, a common desktop size that the windows fit at their design sizes.
+    setenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZR5_TEST_SCREEN, 0);
     const auto prefs = std::filesystem::temp_directory_path() /
                        ("zr5n-test-prefs-" + std::to_string(static_cast<long>(getpid())));
     std::filesystem::create_directories(prefs);

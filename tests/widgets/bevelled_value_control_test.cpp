@@ -11,6 +11,7 @@
 #include "model/program_banks.h"
 #include "platform/dialogs.h"
 #include "widgets/bevelled_value_control.h"
+#include "widgets/skin.h"
 
 namespace {
 
@@ -212,6 +213,23 @@ TEST_F(JustContTest, Screenshot) {
     EXPECT_EQ(shot.size(), QSize(106, 20));
     EXPECT_EQ(c.LabP.width(), 100);
     EXPECT_NE(shot.pixelColor(40, 10), shot.pixelColor(2, 10));
+}
+
+// The value box stands at the right whatever the screen's scale: the strip left of it holds nothing.
+TEST_F(JustContTest, TheValueBoxStandsAtTheRightAtAnyScale) {
+    JustCont c;
+    makeLayerSelector(c, 4);
+    c.SetValue(2);
+    EXPECT_EQ(Skin::naturalSize(c.LabP), QSize(100, 18));
+    const QImage shot = c.grab().toImage();
+    const qreal scale = shot.devicePixelRatio();
+    const QRgb background = shot.pixel(0, 0);
+    int marked = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < static_cast<int>(6 * scale); ++x) marked += shot.pixel(x, y) != background ? 1 : 0;
+    }
+    EXPECT_EQ(marked, 0);
+    EXPECT_NE(shot.pixelColor(static_cast<int>(40 * scale), static_cast<int>(10 * scale)), QColor(background));
 }
 
 }  // namespace

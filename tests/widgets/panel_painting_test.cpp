@@ -14,6 +14,7 @@
 #include "widgets/panel_painting.h"
 #include "widgets/qt_control_picture.h"
 #include "widgets/skin.h"
+#include "widgets/skin_painters.h"
 
 namespace panel_painting_test {
 namespace {
@@ -135,6 +136,39 @@ TEST(PanelPainting, ParamGlassCopiesThePanelUnderTheControlAndRedrawsItsCaption)
         for (int x = 0; x < 60 && !captionSeen; ++x) captionSeen = image->pixel(x, y) != kEdit;
     }
     EXPECT_TRUE(captionSeen);
+}
+
+// A control's picture has the screen's pixels (two for each point at scale two), and the glass
+// copied from a panel picture of that scale keeps all of them.
+TEST(PanelPainting, ControlPicturesHaveTheScreensPixelsAtAnyScale) {
+    Widgets::installQtControlPictures();
+    const qreal scale = Skin::screenScale();
+    const auto picture = ControlPictures::makePicture(40, 30);
+    const QImage* image = Widgets::imageOf(picture.get());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->devicePixelRatio(), scale);
+    EXPECT_EQ(image->size(), QSize(40, 30) * scale);
+    EXPECT_EQ(picture->width(), 40);
+    EXPECT_EQ(picture->height(), 30);
+    picture->setPixel(39, 29, 0xFF0000);
+    EXPECT_EQ(image->pixel(image->width() - 1, image->height() - 1), qRgb(255, 0, 0)) << "the whole point";
+
+    QImage panel = Skin::Painters::blank(100, 60, scale);
+    {
+        QPainter p(&panel);
+        p.fillRect(QRect(30, 12, 40, 30), QColor(qRgb(10, 20, 30)));
+    }
+    StSVirPRGCont control;
+    control.Left = 30;
+    control.Top = 12;
+    control.width = 40;
+    control.Height = 30;
+    Global_Module::SetParamGlass(panel, control);
+    const QImage* glass = Widgets::imageOf(control.ImageQ.get());
+    ASSERT_NE(glass, nullptr);
+    EXPECT_EQ(glass->size(), QSize(40, 30) * scale);
+    EXPECT_EQ(glass->pixel(0, 0), qRgb(10, 20, 30));
+    EXPECT_EQ(glass->pixel(glass->width() - 1, glass->height() - 1), qRgb(10, 20, 30));
 }
 
 TEST(PanelPainting, GridSetsByScheme) {

@@ -43,8 +43,7 @@ void CMN_FXCon::Initialize(bool skinOn) {
 }
 
 void CMN_FXCon::Punch() {
-    Pic = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_ARGB32_Premultiplied);
-    Pic.fill(Qt::transparent);
+    Pic = panelPicture(width(), height());
     Graphics_Module::PunchGroupSkin(Pic, 0, 2);
     drawCaptions(Pic, kSkinCaptionColour, kSkinBaseline);
 }

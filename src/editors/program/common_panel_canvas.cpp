@@ -8,6 +8,8 @@
 #include "params/control/parameter_control.h"
 #include "widgets/drawn_control_input.h"
 #include "widgets/qt_control_picture.h"
+#include "widgets/skin.h"
+#include "widgets/skin_painters.h"
 
 namespace ProgramCommonPanels {
 
@@ -21,12 +23,16 @@ void CommonPanelCanvas::reDrawRect(int x, int y, int w, int h, bool /*erase*/) {
 }
 
 void CommonPanelCanvas::makeBuffer(int w, int h) {
-    BUFF = QImage(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32_Premultiplied);
+    BUFF = panelPicture(w, h);
     BUFF.fill(QColor::fromRgb(kPanelColour));
 }
 
+QImage CommonPanelCanvas::panelPicture(int w, int h) const {
+    return Skin::Painters::blank(std::max(w, 1), std::max(h, 1), devicePixelRatioF());
+}
+
 void CommonPanelCanvas::remakeBufferOnResize() {
-    if (width() == gWidth && height() == gHeight) return;
+    if (width() == gWidth && height() == gHeight && BUFF.devicePixelRatio() == devicePixelRatioF()) return;
     makeBuffer(width(), height());
     gWidth = width();
     gHeight = height();
@@ -39,7 +45,7 @@ QSize CommonPanelCanvas::drawControl(PanelEntry entry) {
     if (!image) return {};
     QPainter bgh(&BUFF);
     bgh.drawImage(d->Left, d->Top, *image);
-    return image->size();
+    return Skin::naturalSize(*image);
 }
 
 void CommonPanelCanvas::drawVisibleControls() {
@@ -77,7 +83,8 @@ void CommonPanelCanvas::drawOrBlank(PanelEntry entry, bool visible, const QImage
         if (under.isNull())
             bgh.fillRect(area, QColor::fromRgb(kPanelColour));
         else
-            bgh.drawImage(area.topLeft(), under, area);
+            bgh.drawImage(QRectF(area), under, QRectF(area.topLeft() * under.devicePixelRatio(),
+                                                      QSizeF(area.size()) * under.devicePixelRatio()));
     }
     repaint(area);
 }
@@ -102,7 +109,7 @@ void CommonPanelCanvas::mousePressEvent(QMouseEvent* event) {
         QPainter bgh(&BUFF);
         bgh.drawImage(d.Left, d.Top, *image);
     }
-    repaint(d.Left, d.Top, image->width(), image->height());
+    repaint(QRect(QPoint(d.Left, d.Top), Skin::naturalSize(*image)));
 }
 
 void CommonPanelCanvas::mouseMoveEvent(QMouseEvent* event) {

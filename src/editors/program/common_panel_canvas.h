@@ -29,6 +29,9 @@ public:
 protected:
     // Makes BUFF w x h, 32-bit, filled with the panel colour.
     void makeBuffer(int w, int h);
+    // A transparent w x h picture (at least 1 x 1) with the screen's pixels: the panel's buffer and
+    // pictures are as sharp as the screen at any scale.
+    QImage panelPicture(int w, int h) const;
     // Makes BUFF anew at the panel's size when that differs from the size it was made for.
     void remakeBufferOnResize();
     // Draws the picture `ImageX` gives the descriptor of the entry into BUFF at its place; answers

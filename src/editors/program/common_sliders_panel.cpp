@@ -6,6 +6,7 @@
 #include "params/control/parameter_control.h"
 #include "widgets/panel_painting.h"
 #include "widgets/panel_skin.h"
+#include "widgets/skin_painters.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ constexpr int kCellPitch = 50;
 constexpr QPoint kStripPlace{166, 198};
 
 // One cell and letter A..I under each lettered slider.
-QImage letterStrip() {
-    QImage strip(450, 13, QImage::Format_ARGB32_Premultiplied);
+QImage letterStrip(qreal scale) {
+    QImage strip = Skin::Painters::blank(450, 13, scale);
     strip.fill(QColor::fromRgb(kStripColour));
     QPainter g(&strip);
     QFont font(QStringLiteral("Arial"));
@@ -65,12 +66,11 @@ void CMN_Sliders::Event_Open() {
 }
 
 void CMN_Sliders::Punch(int w, int h) {
-    Pic = QImage(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32_Premultiplied);
-    Pic.fill(Qt::transparent);
+    Pic = panelPicture(w, h);
     Graphics_Module::PunchGroupSkin(Pic, 0, 2);
     blackenLetteredLabels();
     QPainter g(&Pic);
-    g.drawImage(kStripPlace, letterStrip());
+    g.drawImage(kStripPlace, letterStrip(Pic.devicePixelRatio()));
 }
 
 void CMN_Sliders::AddGlass() {

@@ -25,6 +25,7 @@
 #include "widgets/lcd_display.h"
 #include "widgets/led_toggle.h"
 #include "widgets/on_mac.h"
+#include "widgets/window_placement.h"
 #include "widgets/panel_painting.h"
 #include "widgets/window_key_events.h"
 
@@ -241,6 +242,11 @@ void LayerPageWin::detachViews() {
 }
 
 // ---- window events
+
+void LayerPageWin::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Widgets::keepOnScreen(*this);
+}
 
 void LayerPageWin::closeEvent(QCloseEvent* event) {
     detachViews();

@@ -18,6 +18,7 @@
 #include "params/tables/program_value_arrays.h"
 #include "widgets/panel_painting.h"
 #include "widgets/panel_skin.h"
+#include "widgets/skin.h"
 
 namespace LayerPanels {
 
@@ -97,7 +98,7 @@ void LayerPanel::Par_SetVisibleL(int id, bool visible) {
 }
 
 bool LayerPanel::ensurePictures() {
-    if (!stale_ && Pic.size() == size()) return false;
+    if (!stale_ && Skin::naturalSize(Pic) == size() && Pic.devicePixelRatio() == devicePixelRatioF()) return false;
     stale_ = false;
     Punch();
     makeBuffer(width(), height());
@@ -107,7 +108,7 @@ bool LayerPanel::ensurePictures() {
 }
 
 void LayerPanel::Punch() {
-    Pic = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_ARGB32_Premultiplied);
+    Pic = panelPicture(width(), height());
     Pic.fill(QColor::fromRgb(Global_Module::GetColor_EDIT()));
     Graphics_Module::PunchGroupSkin(Pic, glassAmt_, 2);
     {

@@ -18,6 +18,7 @@
 #include "widgets/punched_panel.h"
 #include "widgets/skin.h"
 #include "widgets/window_key_events.h"
+#include "widgets/window_placement.h"
 
 using namespace ProgramCommonPage;
 
@@ -79,9 +80,10 @@ void ProgCommonWindow::buildBand() {
     moon_->CapTop = 21;
     moon_->PaintMore = true;
     moon_->handlers.OpenME = [](MoonPanelClass& band) {
+        const qreal scale = band.Gg.devicePixelRatio();
         QPainter g(&band.Gg);
-        g.drawImage(0, 0, Skin::picture("MVPanel_PCL"));
-        g.drawImage(band.Gg.width() - kBandEndInset, 0, Skin::picture("MVPanel_PCR"));
+        g.drawImage(0, 0, Skin::picture("MVPanel_PCL", scale));
+        g.drawImage(Skin::naturalSize(band.Gg).width() - kBandEndInset, 0, Skin::picture("MVPanel_PCR", scale));
     };
 
     lcd_ = new LCDClass(moon_);
@@ -169,6 +171,7 @@ void ProgCommonWindow::detachViews() {
 
 void ProgCommonWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    Widgets::keepOnScreen(*this);
     if (!opened_) {
         opened_ = true;
         lsum_->ResizeMe(width(), height());

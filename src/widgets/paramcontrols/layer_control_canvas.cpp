@@ -11,6 +11,7 @@
 #include "widgets/on_mac.h"
 #include "widgets/paramcontrols/control_painting_tools.h"
 #include "widgets/skin.h"
+#include "widgets/skin_painters.h"
 #include "widgets/value_box_bevel.h"
 #include "widgets/widget_state.h"
 
@@ -61,14 +62,13 @@ QImage LayerControlCanvas::labPicture() const {
         case LabPicture::Surface: {
             const auto& surfaces = widgetState().ContrLabSurf;
             if (BackValue < 0 || static_cast<std::size_t>(BackValue) >= surfaces.size()) return {};
-            QImage box(LabP.w, LabP.h, QImage::Format_ARGB32);
-            box.fill(Qt::transparent);
+            QImage box = Skin::Painters::blank(LabP.w, LabP.h, Skin::screenScale());
             QPainter p(&box);
             p.drawImage(QPointF(0, 0), surfaces[static_cast<std::size_t>(BackValue)]);
             return box;
         }
         case LabPicture::Black: {
-            QImage box(LabP.w, LabP.h, QImage::Format_ARGB32);
+            QImage box = Skin::Painters::blank(LabP.w, LabP.h, Skin::screenScale());
             box.fill(Qt::black);
             return box;
         }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
 
 #include <string>
 #include <vector>
@@ -76,6 +77,34 @@ protected:
     int screen = 1920;
     RecordingLayerHandler handler;
 };
+
+// Whatever the screen's scale (the scale-two run shows a 1600 x 1000 screen at twice the size), the
+// page opens inside the screen's available area, frame and all, wide or narrow.
+TEST_F(LayerPageWindowTest, OpensInsideTheScreenAtAnyScale) {
+    for (const int width : {1920, 1024}) {
+        screen = width;
+        LayerPageWin& page = LAYR();
+        page.show();
+        ASSERT_NE(page.screen(), nullptr);
+        EXPECT_TRUE(page.screen()->availableGeometry().contains(page.frameGeometry()))
+            << width << ": " << page.frameGeometry().width() << "x" << page.frameGeometry().height();
+        releaseLAYR();
+    }
+}
+
+// The drawn panels paint into buffers of the screen's pixels (two for each point at scale two).
+TEST_F(LayerPageWindowTest, PanelBuffersHaveTheScreensPixelsAtAnyScale) {
+    LayerPageWin& page = LAYR();
+    page.show();
+    for (const Panel which : {Panel::Key, Panel::Out}) {
+        LayerPanels::LayerPanel* panel = page.panel(which);
+        ASSERT_NE(panel, nullptr);
+        (void)panel->grab();  // paints the buffer; the picture itself is not needed
+        const qreal scale = panel->devicePixelRatioF();
+        EXPECT_EQ(panel->buffer().devicePixelRatio(), scale);
+        EXPECT_EQ(panel->buffer().size(), panel->size() * scale);
+    }
+}
 
 TEST_F(LayerPageWindowTest, OpensHiddenWithItsControlsAtTheirPlaces) {
     LayerPageWin& page = LAYR();

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
 
 #include "editing/program_common_dispatch.h"
 #include "editing/program_display.h"
@@ -67,6 +68,32 @@ TEST_F(ProgramCommonWindow, OpensWithItsControlsAtTheirPlaces) {
     page.resize(1200, 700);
     EXPECT_EQ(page.LSUM()->size(), QSize(1200, 700 - 159)) << "only the summary follows the size";
     EXPECT_EQ(page.MoonC()->geometry(), QRect(12, 2, 923, 56));
+}
+
+// Whatever the screen's scale (the scale-two run shows a 1600 x 1000 screen at twice the size), the
+// page opens inside the screen's available area, frame and all.
+TEST_F(ProgramCommonWindow, OpensInsideTheScreenAtAnyScale) {
+    ProgCommonWindow& page = PrgCOMM();
+    page.show();
+    ASSERT_NE(page.screen(), nullptr);
+    EXPECT_TRUE(page.screen()->availableGeometry().contains(page.frameGeometry()))
+        << page.frameGeometry().width() << "x" << page.frameGeometry().height();
+}
+
+// The panels draw into buffers of the screen's pixels (two for each point at scale two), so their
+// pictures are as sharp as the screen.
+TEST_F(ProgramCommonWindow, PanelBuffersHaveTheScreensPixelsAtAnyScale) {
+    Widgets::installQtControlPictures();
+    ProgCommonWindow& page = PrgCOMM();
+    page.show();
+    ProgramCommonPanels::CommonPanelCanvas* panels[] = {page.CMN_Com(), page.CMN_FX()};
+    for (ProgramCommonPanels::CommonPanelCanvas* panel : panels) {
+        panel->show();
+        (void)panel->grab();  // paints the buffer; the picture itself is not needed
+        const qreal scale = panel->devicePixelRatioF();
+        EXPECT_EQ(panel->buffer().devicePixelRatio(), scale);
+        EXPECT_EQ(panel->buffer().size(), panel->size() * scale);
+    }
 }
 
 TEST_F(ProgramCommonWindow, TheTwoPanelButtonsSwitchThePanels) {

@@ -1,0 +1,20 @@
+#pragma once
+// Where a window opens: inside the available area of its screen (the screen less its panels and
+// docks), whatever the screen's size and scale. Every window the program places goes through here.
+
+class QWidget;
+
+namespace Widgets {
+
+// Fits the top-level window into the available area of its screen: a window larger than the area
+// is made as large as the area (its least size lowered where it would not fit), and a window that
+// reaches past an edge is moved back inside. A window the program never placed before is centred.
+// The window's frame counts once the window manager has drawn it; until then (and on a platform
+// without frames) room is kept for a title bar and borders. A full-screen or maximized window is
+// left as it is. Call it from the window's show event.
+void keepOnScreen(QWidget& window);
+
+// Centres the top-level window in the available area of its screen, then keeps it inside.
+void centreOnScreen(QWidget& window);
+
+}  // namespace Widgets
