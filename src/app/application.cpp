@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "ui/progress_window.h"
 #include "ui/range_transfer_windows.h"
+#include "widgets/window_placement.h"
 
 namespace app {
 
@@ -31,6 +32,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     changeHub().attach<SpoolProgress>(&spoolWindow);
     attachProgramChooser();
     ProgressWindow::attachProgressWindow();
+    Widgets::keepEveryWindowOnScreen();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -1,5 +1,6 @@
 #include "widgets/window_placement.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
@@ -107,7 +108,37 @@ private:
     QWidget& window_;
 };
 
+bool ordinaryWindow(const QObject& object) {
+    if (!object.isWidgetType()) return false;
+    const auto& widget = static_cast<const QWidget&>(object);
+    return widget.isWindow() && (widget.windowType() == Qt::Window || widget.windowType() == Qt::Dialog);
+}
+
+// Watches every object of the application for a window that shows.
+class EveryWindowOnScreen final : public QObject {
+public:
+    static constexpr const char* kName = "everyWindowOnScreen";
+
+    explicit EveryWindowOnScreen(QObject& application) : QObject(&application) {
+        setObjectName(kName);
+        application.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && ordinaryWindow(*watched)) keepOnScreen(*static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
 }  // namespace
+
+void keepEveryWindowOnScreen() {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr) return;
+    if (application->findChild<QObject*>(EveryWindowOnScreen::kName, Qt::FindDirectChildrenOnly) != nullptr) return;
+    new EveryWindowOnScreen(*application);
+}
 
 void keepOnScreen(QWidget& window) {
     const QScreen* screen = screenOf(window);

@@ -14,6 +14,11 @@ namespace Widgets {
 // left as it is. Call it from the window's show event.
 void keepOnScreen(QWidget& window);
 
+// From now on every window of the program (a window or a dialog, not a menu, tooltip or splash)
+// is kept on screen by keepOnScreen() whenever it shows, so that no window opens past an edge of
+// the screen. Installed once on the application; calling it again does nothing.
+void keepEveryWindowOnScreen();
+
 // Centres the top-level window in the available area of its screen, then keeps it inside.
 void centreOnScreen(QWidget& window);
 
