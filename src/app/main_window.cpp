@@ -258,16 +258,22 @@ void MainWindow::PaintLogo(QPainter& g) const {
 void MainWindow::ShowStatus(const std::string& text) {
     statO_->setCaption(QString::fromStdString(text));
     tipWholeStatus();
-    showOverActiveWindow(text);
+    showWhole(text);
 }
 
-// With another window of the program in front (an editor page, a dialog), the bottom bar may be
-// hidden behind it: the message is shown whole over that window, where the user is looking.
-void MainWindow::showOverActiveWindow(const std::string& text) {
+// Where the user looks: with another window of the program in front (an editor page, a dialog)
+// the bottom bar may be hidden behind it, so the message shows whole over that window; a message
+// the bottom bar cuts short shows whole above the bar at once, not only when pointed at.
+void MainWindow::showWhole(const std::string& text) {
     QWidget* active = QApplication::activeWindow();
-    if (!active || active == window() || text.empty()) return;
-    const QPoint place = active->mapToGlobal(QPoint(kTipInset, active->height() - kTipInset));
-    QToolTip::showText(place, QString::fromStdString(text), active);
+    const QString whole = QString::fromStdString(text);
+    if (active != nullptr && active != window() && !text.empty()) {
+        QToolTip::showText(active->mapToGlobal(QPoint(kTipInset, active->height() - kTipInset)), whole, active);
+    } else if (!statO_->toolTip().isEmpty()) {
+        QToolTip::showText(statO_->mapToGlobal(QPoint(0, 0)), whole, statO_);
+    } else {
+        QToolTip::hideText();
+    }
 }
 
 void MainWindow::tipWholeStatus() {

@@ -93,8 +93,9 @@ private:
     void showMidiStatus();
     // The message line's tooltip: its whole text while the line shows it cut short, else none.
     void tipWholeStatus();
-    // The whole message over another window of the program that is in front, if one is.
-    void showOverActiveWindow(const std::string& text);
+    // The whole message over another window of the program in front, or above a bottom bar that
+    // cuts it short.
+    void showWhole(const std::string& text);
     void setProgramFramesEnabled(bool on);
     // Applies the layout's places to the widgets; the channel bar's own place is read back first.
     void readChannelBar();

@@ -106,6 +106,7 @@ TEST_F(AppTest, TheConnectedTextGoesWhenTheInstrumentsPortGoesAway) {
 TEST_F(AppTest, ABottomBarMessageTooLongIsCutWithAnEllipsisAndWholeInItsTooltip) {
     app::MainWindow& window = app::VMAIN();
     window.showMe();
+    QApplication::setActiveWindow(&window);
     const std::string whole = "Reading all channels into the mixer is not there yet, and this says more besides.";
     window.ShowStatus(whole);
     EXPECT_EQ(window.StatO()->Caption().toStdString(), whole);
@@ -113,6 +114,8 @@ TEST_F(AppTest, ABottomBarMessageTooLongIsCutWithAnEllipsisAndWholeInItsTooltip)
     EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
     EXPECT_LT(shown.size(), static_cast<qsizetype>(whole.size()));
     EXPECT_EQ(window.StatO()->toolTip().toStdString(), whole);
+    EXPECT_TRUE(QToolTip::isVisible()) << "shown whole at once, not only when pointed at";
+    EXPECT_EQ(QToolTip::text().toStdString(), whole);
 
     window.ShowStatus("Saved.");
     EXPECT_EQ(window.StatO()->ShownCaption().toStdString(), "Saved.");
@@ -122,8 +125,8 @@ TEST_F(AppTest, ABottomBarMessageTooLongIsCutWithAnEllipsisAndWholeInItsTooltip)
     EXPECT_FALSE(window.MidiStat()->toolTip().isEmpty());
 }
 
-// A message told while another window of the program is in front shows whole over that window;
-// with the main window in front, its bottom bar is where the user looks.
+// A message told while another window of the program is in front shows whole over that window,
+// where the user looks: the bottom bar may be hidden behind it.
 TEST_F(AppTest, AMessageToldWhileAnotherWindowIsInFrontShowsWholeOverIt) {
     app::MainWindow& window = app::VMAIN();
     window.showMe();
@@ -132,15 +135,9 @@ TEST_F(AppTest, AMessageToldWhileAnotherWindowIsInFrontShowsWholeOverIt) {
     page.show();
     QApplication::setActiveWindow(&page);
     ASSERT_EQ(QApplication::activeWindow(), &page);
-    const std::string whole = "The program library is not there yet, and this message is longer than the bottom bar.";
-    window.ShowStatus(whole);
+    window.ShowStatus("Saved.");  // short enough for the bottom bar, but the bar is behind the page
     EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text().toStdString(), whole);
-
-    QToolTip::hideText();
-    QApplication::setActiveWindow(&window);
-    window.ShowStatus(whole);
-    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text().toStdString(), "Saved.");
 }
 
 // The instrument's answer to the identity request shows in the main window, and in the MIDI set-up
