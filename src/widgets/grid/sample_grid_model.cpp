@@ -95,12 +95,12 @@ int SamplesGridModel::columnRight(int i) const {
 }
 
 bool SamplesGridModel::MouseDown(int x, int y, bool contextual) {
-    if (x == xD && y == yD && !contextual) {
+    // A second press at the point of the last press completes a double click only within the
+    // period; after it, the press is one of its own that a quick next press can complete.
+    if (x == xD && y == yD && !contextual && Double_Click_ON) {
         xD = -1;
-        if (Double_Click_ON) {
-            Double_Click_ON = false;
-            if (Double_Click) Double_Click();
-        }
+        Double_Click_ON = false;
+        if (Double_Click) Double_Click();
         return false;
     }
     armDoubleClick();

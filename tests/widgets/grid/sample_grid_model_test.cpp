@@ -165,13 +165,15 @@ TEST_F(SampleGridModelTest, SecondPressAtTheSamePointWithinHalfASecondIsADoubleC
     events.clear();
     (void)g.MouseDown(60, 40, false);
     clock.advance(501);
-    (void)g.MouseDown(60, 40, false);  // too late: no double click, and the press is not recorded
+    (void)g.MouseDown(60, 40, false);  // too late for a double click: a press of its own,
+    clock.advance(200);
+    (void)g.MouseDown(60, 40, false);  // which a quick next press completes
     (void)g.MouseDown(70, 5, false);   // a header point, twice
     (void)g.MouseDown(70, 5, false);
     (void)g.MouseDown(60, 40, true);   // a context click at the recorded point is an ordinary press
     (void)g.MouseDown(60, 40, true);
-    EXPECT_EQ(events, (std::vector<std::string>{"changed 1", "double", "changed 1", "pop 1 1", "changed 1",
-                                                "pop 1 1"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"changed 1", "changed 1", "double", "double", "changed 1",
+                                                "pop 1 1", "changed 1", "pop 1 1"}));
 }
 
 TEST_F(SampleGridModelTest, AnotherGridsPressOpensNoDoubleClickWindowHere) {
@@ -184,7 +186,7 @@ TEST_F(SampleGridModelTest, AnotherGridsPressOpensNoDoubleClickWindowHere) {
     (void)a.MouseDown(10, 100, false);
     events.clear();
     (void)b.MouseDown(60, 40, false);
-    EXPECT_TRUE(events.empty()) << "grid b's last press was 600 ms ago";
+    EXPECT_EQ(events, std::vector<std::string>{"changed 1"}) << "grid b's last press was 600 ms ago: no double click";
 }
 
 TEST_F(SampleGridModelTest, DragOutsideTheRowsScrollsOneRowPerEvent) {
