@@ -109,7 +109,7 @@ MainWindow::MainWindow() {
     setCentralWidget(canvas_);
     setMinimumSize(MainLayout::kMinWidth, MainLayout::kMinHeight);
 
-    auto* programs = new ProgramBankPanel(canvas_);
+    auto* programs = new ProgBankCon(canvas_);
     programs->setObjectName("BANKSPRG");
     programs->model().hooks.showChannelBar = [this] { channelBar_->ShowMe(); };
     // The logo stands at a place of the window's canvas, whichever panel shows it.
@@ -309,7 +309,7 @@ void MainWindow::SetChannelCaption(int channel, const std::string& caption) {
 }
 
 void MainWindow::setProgramFramesEnabled(bool on) {
-    auto* programs = static_cast<ProgramBankPanel*>(programPanel_);
+    auto* programs = static_cast<ProgBankCon*>(programPanel_);
     programs->FrameBanks().SetEnable(on);
     programs->FrameCats().SetEnable(on);
     programs->FrameView().SetEnable(on);

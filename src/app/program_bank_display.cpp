@@ -7,7 +7,7 @@
 
 namespace app {
 
-ProgramBankDisplay::ProgramBankDisplay(ProgramBankPanel& panel) : panel_(panel) {
+ProgramBankDisplay::ProgramBankDisplay(ProgBankCon& panel) : panel_(panel) {
     changeHub().attach<ProgramDisplay::ProgramBrowserLcd>(this);
     changeHub().attach<ZR5_Program_Setup_Module::ProgramRowSelection>(this);
     changeHub().attach<ZR5_Program_Setup_Module::ProgramGridHeading>(this);

@@ -15,14 +15,14 @@
 
 namespace app {
 
-class ProgramBankPanel;
+class ProgBankCon;
 
 class ProgramBankDisplay final : public ProgramDisplay::ProgramBrowserLcd,
                                  public ZR5_Program_Setup_Module::ProgramRowSelection,
                                  public ZR5_Program_Setup_Module::ProgramGridHeading,
                                  public Load_Obj_from_File_Module::ProgramGridView {
 public:
-    explicit ProgramBankDisplay(ProgramBankPanel& panel);
+    explicit ProgramBankDisplay(ProgBankCon& panel);
     ~ProgramBankDisplay() override;
     ProgramBankDisplay(const ProgramBankDisplay&) = delete;
     ProgramBankDisplay& operator=(const ProgramBankDisplay&) = delete;
@@ -35,7 +35,7 @@ public:
     void PaintMe() override;
 
 private:
-    ProgramBankPanel& panel_;
+    ProgBankCon& panel_;
     ZR5_Program_Setup_Module::ProgramSelectionDisplay selection_;
 };
 

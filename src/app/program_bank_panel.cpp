@@ -53,7 +53,7 @@ constexpr int kAllPrograms = 5120;  // the plain rows "All Programs" lists
 
 }  // namespace
 
-ProgramBankPanel::ProgramBankPanel(QWidget* parent)
+ProgBankCon::ProgBankCon(QWidget* parent)
     : QWidget(parent), grid_(new Widgets::StsGridControl(this)), model_(grid_->model()) {
     resize(kWidth, kHeight);
     setFocusPolicy(Qt::NoFocus);
@@ -110,7 +110,7 @@ ProgramBankPanel::ProgramBankPanel(QWidget* parent)
     ResizeGrids();
 }
 
-void ProgramBankPanel::buildFunctionBar() {
+void ProgBankCon::buildFunctionBar() {
     FunctionBars::ProgramBarHost host;
     host.hideSearchBox = [this] { model_.HideSearchBox(); };
     host.BarButPClick = [this](int n, int x, int y) { model_.BarButPClick(n, x, y); };
@@ -118,7 +118,7 @@ void ProgramBankPanel::buildFunctionBar() {
     functionBar_->setGeometry(16, 94, 406, 18);
 }
 
-void ProgramBankPanel::buildFrames() {
+void ProgBankCon::buildFrames() {
     FrameViewPrgControl::Host view;
     view.allPrograms = [this] {
         model_.HideSearchBox();
@@ -141,7 +141,7 @@ void ProgramBankPanel::buildFrames() {
     frameCats_->Event_Open();
 }
 
-void ProgramBankPanel::syncSearchBox() {
+void ProgBankCon::syncSearchBox() {
     search_->clear();
     for (const SearchEntry& entry : model_.searchEntries()) {
         search_->addItem(QString::fromStdString(entry.text), entry.id);
@@ -151,22 +151,22 @@ void ProgramBankPanel::syncSearchBox() {
     if (model_.searchVisible()) search_->raise();
 }
 
-QString ProgramBankPanel::GetCaption(int value, int column) {
+QString ProgBankCon::GetCaption(int value, int column) {
     return QString::fromStdString(model_.Caption(value, column));
 }
 
-void ProgramBankPanel::ResizeGrids() {
+void ProgBankCon::ResizeGrids() {
     bar_->resize(width(), bar_->height());
     grid_->ResizeMe(height() - grid_->y() - 5, grid_->width());
 }
 
-ProgramBankPanel::~ProgramBankPanel() { bankMenuWindows().renameProgram = nullptr; }
+ProgBankCon::~ProgBankCon() { bankMenuWindows().renameProgram = nullptr; }
 
-void ProgramBankPanel::RenameProgramHere() { openRename(model_.RenameProgramHere(lcd_->nameCap.toStdString())); }
+void ProgBankCon::RenameProgramHere() { openRename(model_.RenameProgramHere(lcd_->nameCap.toStdString())); }
 
-void ProgramBankPanel::RenameProgram(int id) { openRename(model_.RenameOfferFor(id)); }
+void ProgBankCon::RenameProgram(int id) { openRename(model_.RenameOfferFor(id)); }
 
-void ProgramBankPanel::openRename(const RenameOffer& offer) {
+void ProgBankCon::openRename(const RenameOffer& offer) {
     delete rename_;
     rename_ = new QLineEdit(this);
     rename_->setGeometry(QRect(bar_->mapTo(this, lcd_->pos()), QSize(lcd_->width(), 25)));
@@ -190,23 +190,23 @@ void ProgramBankPanel::openRename(const RenameOffer& offer) {
     rename_->setFocus();
 }
 
-void ProgramBankPanel::paintEvent(QPaintEvent* /*event*/) {
+void ProgBankCon::paintEvent(QPaintEvent* /*event*/) {
     if (!paintBackground) return;
     QPainter g(this);
     paintBackground(g);
 }
 
-void ProgramBankPanel::resizeEvent(QResizeEvent* event) {
+void ProgBankCon::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     ResizeGrids();
 }
 
-void ProgramBankPanel::mousePressEvent(QMouseEvent* event) {
+void ProgBankCon::mousePressEvent(QMouseEvent* event) {
     model_.HideSearchBox();
     QWidget::mousePressEvent(event);
 }
 
-bool ProgramBankPanel::eventFilter(QObject* watched, QEvent* event) {
+bool ProgBankCon::eventFilter(QObject* watched, QEvent* event) {
     if (watched == grid_ && event->type() == QEvent::Enter) model_.HideSearchBox();
     return QWidget::eventFilter(watched, event);
 }

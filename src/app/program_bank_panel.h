@@ -28,15 +28,15 @@ class CategoryControl;
 class FrameViewPrgControl;
 class FunctionPrgBarControl;
 
-class ProgramBankPanel : public QWidget, private Widgets::GridHost {
+class ProgBankCon : public QWidget, private Widgets::GridHost {
     Q_OBJECT
 
 public:
     static constexpr int kWidth = 1009;
     static constexpr int kHeight = 577;
 
-    explicit ProgramBankPanel(QWidget* parent = nullptr);
-    ~ProgramBankPanel() override;
+    explicit ProgBankCon(QWidget* parent = nullptr);
+    ~ProgBankCon() override;
 
     ProgramBankPanelModel& model() { return model_; }
     Widgets::StsGridControl& PRGGrid() { return *grid_; }

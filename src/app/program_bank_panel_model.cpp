@@ -146,15 +146,18 @@ CommandModule::WorkList ProgramBankPanelModel::presentRowsOfShownList() const {
 void ProgramBankPanelModel::BOrgClick(int n) {
     HideSearchBox();
     if (n == kOrgByName || n == kOrgFound) {
-        CommandModule::WorkList rows;
+        // The panel's work list, made afresh for each command.
+        CommandModule::WorkList SortList;
         if (grid_.ModeX == 0) {
             const ZR5Class* store = editState().ZR5OBJ;
-            if (store != nullptr) rows = CommandModule::objectRows(ObjectKinds::kKindProgram, *store, n == kOrgByName);
+            if (store != nullptr) {
+                SortList = CommandModule::objectRows(ObjectKinds::kKindProgram, *store, n == kOrgByName);
+            }
         } else {
-            rows = presentRowsOfShownList();
-            CommandModule::SortByName(rows);
+            SortList = presentRowsOfShownList();
+            CommandModule::SortByName(SortList);
         }
-        CommandModule::FillList_Selected(adapter_, rows);
+        CommandModule::FillList_Selected(adapter_, SortList);
     } else if (n == kSearchByName || n == kSearchById) {
         if (grid_.ModeX != 0) grid_.ChangeMode(0, {0}, kPlainRows, "");
         prepareSearch(n == kSearchByName ? kSearchModeName : kSearchModeId);

@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kLayerCategories = 128;
 
-constexpr std::array<std::string_view, 21> kMain = {
+// The main category names by number: CategoryPrgMLoad is a constant table in place of a routine
+// that fills one at start-up.
+constexpr std::array<std::string_view, 21> CategoryPrgMLoad = {
     "-----------", "Piano",  "E. Piano", "Clavier",  "Organ", "Leads",    "Pads",
     "Synth",       "Synth Bass", "Strings", "Brass", "Winds", "Ensemble", "Guitar",
     "Bass",        "Drums",  "Percussion", "Voices", "Mallets", "Hybrid", "Sound FX"};
@@ -47,7 +49,7 @@ std::string at(const List& list, int n) {
 
 }  // namespace
 
-std::string CategoryPrg_M(int main) { return at(kMain, main); }
+std::string CategoryPrg_M(int main) { return at(CategoryPrgMLoad, main); }
 
 std::string CategoryPrg_S(int main, int sub) {
     if (main < 0 || static_cast<std::size_t>(main) >= kSub.size()) return {};

@@ -72,23 +72,11 @@ RangeDialogWindow::RangeDialogWindow(const WindowLayout& layout) {
     E_From_lab = label(this, "From", layout.fromLabel, kFieldPoint, Qt::AlignRight);
     E_To_Lab = label(this, "To", layout.toLabel, kFieldPoint, Qt::AlignRight);
 
-    connect(StartCom, &QPushButton::clicked, this, [this] {
-        if (actions_.start) actions_.start();
-    });
-    connect(CancelCom, &QPushButton::clicked, this, [this] {
-        if (actions_.cancel) actions_.cancel();
-    });
-    if (StopCom != nullptr) {
-        connect(StopCom, &QPushButton::clicked, this, [this] {
-            if (actions_.stop) actions_.stop();
-        });
-    }
-    connect(E_From, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (actions_.fromChanged) actions_.fromChanged(text.toStdString());
-    });
-    connect(E_To, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (actions_.toChanged) actions_.toChanged(text.toStdString());
-    });
+    connect(StartCom, &QPushButton::clicked, this, [this] { StartCom_Action(); });
+    connect(CancelCom, &QPushButton::clicked, this, [this] { CancelCom_Action(); });
+    if (StopCom != nullptr) connect(StopCom, &QPushButton::clicked, this, [this] { StopCom_Action(); });
+    connect(E_From, &QLineEdit::textEdited, this, [this](const QString& text) { E_From_TextChange(text); });
+    connect(E_To, &QLineEdit::textEdited, this, [this](const QString& text) { E_To_TextChange(text); });
 }
 
 void RangeDialogWindow::ShowTitle(const std::string& text) { StatT->setText(QString::fromStdString(text)); }
@@ -128,7 +116,7 @@ void RangeDialogWindow::showMe() {
 }
 
 void RangeDialogWindow::closeEvent(QCloseEvent* event) {
-    if (!closing_ && actions_.cancel) actions_.cancel();
+    if (!closing_) CancelCom_Action();
     if (closing_) {
         event->accept();
     } else {
@@ -137,7 +125,7 @@ void RangeDialogWindow::closeEvent(QCloseEvent* event) {
 }
 
 void RangeDialogWindow::reject() {
-    if (actions_.cancel) actions_.cancel();
+    CancelCom_Action();
 }
 
 }  // namespace RangeDialogs

@@ -2,15 +2,15 @@
 // The window of the receive and transmit range dialogs: a fixed-size application-modal dialog with
 // a title line, a progress bar, a status line, the "From" and "To" fields with their labels and the
 // Start, Cancel and (transmit only) Stop buttons, placed from a layout given as data. It shows what
-// the dialog's logic tells it (RangeDialogView) and hands the user's actions to that logic. The
+// the dialog's logic tells it (RangeDialogView) and calls its handlers on the user's actions. The
 // close box acts as Cancel; the window closes for good only when the logic says so, and it is
 // deleted on closing.
 
 #include <QDialog>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
-#include <functional>
 #include <string>
 
 #include "ui/range_dialog_view.h"
@@ -30,12 +30,6 @@ struct WindowLayout {
     QRect from, to, fromLabel, toLabel;
     int titlePoint;             // font sizes (pixels) of the title and the status line
     int statusPoint;
-};
-
-// What the buttons and fields do.
-struct Actions {
-    std::function<void()> start, stop, cancel;
-    std::function<void(const std::string&)> fromChanged, toChanged;
 };
 
 class RangeDialogWindow : public QDialog, public RangeDialogView {
@@ -68,12 +62,18 @@ public:
     QLabel* E_To_Lab = nullptr;
 
 protected:
-    void setActions(Actions actions) { actions_ = std::move(actions); }
+    // The handlers of the buttons and fields, called from their signals; each dialog overrides the
+    // ones it acts on (the receive dialog has no Stop button).
+    virtual void StartCom_Action() {}
+    virtual void StopCom_Action() {}
+    virtual void CancelCom_Action() {}
+    virtual void E_From_TextChange(const QString& /*text*/) {}
+    virtual void E_To_TextChange(const QString& /*text*/) {}
+
     void closeEvent(QCloseEvent* event) override;
     void reject() override;  // Escape: as Cancel
 
 private:
-    Actions actions_;
     bool closing_ = false;
 };
 

@@ -73,7 +73,7 @@ Dialog::Dialog(RangeDialogView& view)
       label_(std::make_unique<Label>(view, status_)),
       closeTimer_(platform::makeTimer()) {
     closeTimer_->setPeriod(kCloseDelayMs);
-    closeTimer_->setAction([this] { CloseActions(); });
+    closeTimer_->setAction([this] { TimerClose_Action(); });
 }
 
 Dialog::~Dialog() {

@@ -70,6 +70,8 @@ public:
     // later. A dialog whose receive stopped unanswered closes at once.
     void Cancel();
     void CloseActions();
+    // The close timer's handler.
+    void TimerClose_Action() { CloseActions(); }
 
     int RecType() const { return recType_; }
     int IO_Type() const { return ioType_; }

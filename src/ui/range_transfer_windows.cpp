@@ -22,35 +22,27 @@ const WindowLayout kTransmitLayout{
     12, 12,
 };
 
-QPointer<ReceiveWindow>& receiveInstance() {
-    static QPointer<ReceiveWindow> window;
+QPointer<M_REC>& receiveInstance() {
+    static QPointer<M_REC> window;
     return window;
 }
 
-QPointer<TransmitWindow>& transmitInstance() {
-    static QPointer<TransmitWindow> window;
+QPointer<M_TRN>& transmitInstance() {
+    static QPointer<M_TRN> window;
     return window;
 }
 
 }  // namespace
 
-ReceiveWindow::ReceiveWindow() : RangeDialogWindow(kReceiveLayout), logic_(*this) {
-    setActions({[this] { logic_.Start(); }, {}, [this] { logic_.Cancel(); },
-                [this](const std::string& text) { logic_.FromChanged(text); },
-                [this](const std::string& text) { logic_.ToChanged(text); }});
-}
+M_REC::M_REC() : RangeDialogWindow(kReceiveLayout), logic_(*this) {}
 
-TransmitWindow::TransmitWindow() : RangeDialogWindow(kTransmitLayout), logic_(*this) {
-    setActions({[this] { logic_.StartSending(); }, [this] { logic_.Stop(); }, [this] { logic_.Cancel(); },
-                [this](const std::string& text) { logic_.FromChanged(text); },
-                [this](const std::string& text) { logic_.ToChanged(text); }});
-}
+M_TRN::M_TRN() : RangeDialogWindow(kTransmitLayout), logic_(*this) {}
 
 // A dialog left hidden is done with: a fresh one takes its place (its logic lets go of the engine).
 void M_REC_ShowMe(int kind, int bank) {
     if (receiveInstance() && !receiveInstance()->isVisible()) delete receiveInstance().data();
     if (!receiveInstance()) {
-        receiveInstance() = new ReceiveWindow();
+        receiveInstance() = new M_REC();
         receiveInstance()->logic().ShowMe(kind, bank);
     }
     receiveInstance()->showMe();
@@ -59,14 +51,14 @@ void M_REC_ShowMe(int kind, int bank) {
 void M_TRN_ShowMe(int kind, int bank) {
     if (transmitInstance() && !transmitInstance()->isVisible()) delete transmitInstance().data();
     if (!transmitInstance()) {
-        transmitInstance() = new TransmitWindow();
+        transmitInstance() = new M_TRN();
         transmitInstance()->logic().ShowMe(kind, bank);
     }
     transmitInstance()->showMe();
 }
 
-ReceiveWindow* openReceiveWindow() { return receiveInstance().data(); }
-TransmitWindow* openTransmitWindow() { return transmitInstance().data(); }
+M_REC* openReceiveWindow() { return receiveInstance().data(); }
+M_TRN* openTransmitWindow() { return transmitInstance().data(); }
 
 void SpoolWindowHost::Open(int kind, int maximum) {
     if (kind == SpoolClass::kStartSmall) {
@@ -74,7 +66,7 @@ void SpoolWindowHost::Open(int kind, int maximum) {
         return;
     }
     if (kind != SpoolClass::kStartLarge && kind != SpoolClass::kStartMixed) return;
-    if (!transmitInstance()) transmitInstance() = new TransmitWindow();
+    if (!transmitInstance()) transmitInstance() = new M_TRN();
     transmitInstance()->logic().Open(kind, maximum);
     transmitInstance()->showMe();
 }

@@ -25,7 +25,7 @@ using app_test::AppTest;
 TEST_F(AppTest, TheChannelBarDisablesTheProgramViewsPanelsButNotItsFunctionBar) {
     app::MainWindow& window = app::VMAIN();
     window.showMe();
-    auto& programs = *static_cast<app::ProgramBankPanel*>(window.BANKSPRG());
+    auto& programs = *static_cast<app::ProgBankCon*>(window.BANKSPRG());
     const QImage shot = window.grab().toImage();
     shot.save("/tmp/main_window_program_panels.png");
     EXPECT_GT(widget_events::colourCount(shot), 10u);

@@ -317,7 +317,7 @@ TEST_F(AppTest, TheChannelBarCoversTheWindowAndAChannelClickMakesItsChannelCurre
     EXPECT_EQ(sent.messages[1].u8(7), 6);
     EXPECT_TRUE(bar.ChanBut(6)->Bold);
     EXPECT_FALSE(bar.ChanBut(0)->Bold);
-    auto* programs = qobject_cast<app::ProgramBankPanel*>(window.BANKSPRG());
+    auto* programs = qobject_cast<app::ProgBankCon*>(window.BANKSPRG());
     ASSERT_NE(programs, nullptr);
     EXPECT_EQ(programs->PRGGrid().model().Heading, "Channel: 6");
     EXPECT_TRUE(bar.isVisibleTo(&window)) << "the bar stays open";

@@ -304,7 +304,7 @@ TEST_F(ProgramBankPanelModelTest, BarAndGridCommandsOpenTheirMenusOrWindows) {
 TEST_F(ProgramBankPanelModelTest, ThePanelPlacesItsControlsAndRoutesAGridClick) {
     put(5, "Zither");
     put(1030, "Alto Pad");
-    app::ProgramBankPanel panel;
+    app::ProgBankCon panel;
     panel.show();
     EXPECT_EQ(panel.size(), QSize(1009, 577));
     EXPECT_EQ(panel.BarCan5().geometry(), QRect(0, 0, 1009, 128));
@@ -350,7 +350,7 @@ TEST_F(ProgramBankPanelModelTest, ThePanelPlacesItsControlsAndRoutesAGridClick) 
 // categories, its layer count) and its row is selected, as the program change selects it.
 TEST_F(ProgramBankPanelModelTest, AChosenProgramIsShownOnTheDisplayAndSelectedInTheGrid) {
     put(130, "Glass Harp", 5);
-    app::ProgramBankPanel panel;
+    app::ProgBankCon panel;
     editState().CUR_CHANNEL = 0;
     panel.model().ValueChanged(130);
     EXPECT_EQ(programChanges(), Ids{130});
@@ -366,7 +366,7 @@ TEST_F(ProgramBankPanelModelTest, AChosenProgramIsShownOnTheDisplayAndSelectedIn
 TEST_F(ProgramBankPanelModelTest, TheWriteButtonOpensTheWriteProgramDialogExceptInSongMode) {
     test_support::RecordingCommandWindows dialogs;
     changeHub().attach<Win_Manage_Module::EditCommandWindows>(&dialogs);
-    app::ProgramBankPanel panel;
+    app::ProgBankCon panel;
     Button_Class* write = nullptr;
     for (Button_Class* b : panel.FunctionBar().findChildren<Button_Class*>()) {
         if (b->Caption == "Write") write = b;
@@ -394,7 +394,7 @@ namespace {
 TEST_F(ProgramBankPanelModelTest, TheViewsPanelsListIntoItsGrid) {
     put(129, "Warm Bell", 9);
     put(200, "Cello", 9);
-    app::ProgramBankPanel panel;
+    app::ProgBankCon panel;
     panel.show();
     EXPECT_EQ(panel.FrameBanks().LocationType, 0);
     EXPECT_EQ(panel.FrameCats().LocationType, 0);

@@ -26,7 +26,7 @@ namespace {
 
 // The store holds the chosen program, as the data folder would; the view frame's "Search by ID#"
 // lists every id, and the chosen program's row is scrolled into view. Answers the row's middle.
-QPoint rowOfChosenProgram(app::ProgramBankPanel& panel) {
+QPoint rowOfChosenProgram(app::ProgBankCon& panel) {
     editState().ZR5OBJ->Program[kChosenId].CopyFrom(stored_program_fixtures::wholeProgram({.name = kChosenName}));
     panel.model().BOrgClick(app::kSearchById);
     panel.model().HideSearchBox();
@@ -43,7 +43,7 @@ QPoint rowOfChosenProgram(app::ProgramBankPanel& panel) {
 }
 
 bool chooseProgram() {
-    auto& panel = *static_cast<app::ProgramBankPanel*>(app::VMAIN().BANKSPRG());
+    auto& panel = *static_cast<app::ProgBankCon*>(app::VMAIN().BANKSPRG());
     const QPoint at = rowOfChosenProgram(panel);
     if (!check(at.x() >= 0, "the bank panel lists the program")) return false;
     widget_events::press(panel.PRGGrid(), at);

@@ -96,6 +96,26 @@ TEST_F(StoredObjectReplies, ProgramCommonAsksForInfoPagesOnlyWhileTheirWindowIsO
                                                      "InfoPagesTakeInfo", "InfoPagesTakeVPT"}));
 }
 
+TEST_F(StoredObjectReplies, ProgramInfoAsksForTheOrganSectionOnlyForRecordTypesThreeAndFive) {
+    const ByteBuffer organSection = bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0x02, 0x2C, 0x20, 0x02, 0x00, 0x00, 0xF7});
+    for (const int recType : {3, 5, 205}) {
+        SCOPED_TRACE(recType);
+        sent.messages.clear();
+        fifo().RecType = recType;
+        fifo().CheckSize = 1;
+        fifo().LrNo = 7;
+        fifo().ReceiveROM_ProgInfo(stored(2, 300, 0), 300, 2, 0, 0, 1);
+        EXPECT_EQ(fifo().CheckSize, 0);
+        if (recType == 205) {
+            EXPECT_EQ(fifo().LrNo, 7);
+            EXPECT_TRUE(sent.messages.empty());
+        } else {
+            EXPECT_EQ(fifo().LrNo, 0);
+            EXPECT_EQ(sent.messages, std::vector<ByteBuffer>{organSection});
+        }
+    }
+}
+
 TEST_F(StoredObjectReplies, ChainBaseAsksForBoxZeroAndEachBoxForTheNextUpToTheStoresCount) {
     ZR5Class store;
     editState().ZR5OBJ = &store;

@@ -49,7 +49,7 @@ protected:
 TEST_F(RangeWindowsTest, TheMenuCommandsOpenTheDialogs) {
     app::QtAppWindows windows;
     windows.M_REC_ShowMe(1, 8, 0);
-    RangeDialogs::ReceiveWindow* receive = RangeDialogs::openReceiveWindow();
+    RangeDialogs::M_REC* receive = RangeDialogs::openReceiveWindow();
     ASSERT_NE(receive, nullptr);
     EXPECT_TRUE(receive->isVisible());
     EXPECT_EQ(receive->size(), QSize(397, 94));
@@ -61,7 +61,7 @@ TEST_F(RangeWindowsTest, TheMenuCommandsOpenTheDialogs) {
     grab(*receive, "range-receive.png");
 
     windows.M_TRN_ShowMe(1, 8);
-    RangeDialogs::TransmitWindow* transmit = RangeDialogs::openTransmitWindow();
+    RangeDialogs::M_TRN* transmit = RangeDialogs::openTransmitWindow();
     ASSERT_NE(transmit, nullptr);
     EXPECT_EQ(transmit->size(), QSize(409, 96));
     EXPECT_EQ(transmit->StatT->text(), "Transmit USER Programs:");
@@ -73,7 +73,7 @@ TEST_F(RangeWindowsTest, TheMenuCommandsOpenTheDialogs) {
 
 TEST_F(RangeWindowsTest, TypingBelowOneTurnsTheFieldIntoOne) {
     RangeDialogs::M_REC_ShowMe(405, 0);
-    RangeDialogs::ReceiveWindow* window = RangeDialogs::openReceiveWindow();
+    RangeDialogs::M_REC* window = RangeDialogs::openReceiveWindow();
     window->E_From->selectAll();
     type(window->E_From, Qt::Key_0, "0");
     EXPECT_EQ(window->E_From->text(), "1");
@@ -86,7 +86,7 @@ TEST_F(RangeWindowsTest, TheCloseBoxIsCancel) {
     keep(sim::kKindSong, 1, "One", pattern(30, 1));
     instrument().faults.set(sim::MessageKind::ObjectOpen, {sim::FaultAction::Delay});
     RangeDialogs::M_REC_ShowMe(405, 0);
-    QPointer<RangeDialogs::ReceiveWindow> window = RangeDialogs::openReceiveWindow();
+    QPointer<RangeDialogs::M_REC> window = RangeDialogs::openReceiveWindow();
     window->E_To->setText("3");
     window->logic().ToChanged("3");
     window->StartCom->click();
@@ -106,7 +106,7 @@ TEST_F(RangeWindowsTest, ClosingTheTransmitWindowEndsItsSpool) {
     store->Song(2).PUT(pattern(150, 2), test_support::bytes(padded("Two")));
     instrument().faults.set(sim::MessageKind::ObjectPrepare, {sim::FaultAction::Delay});
     RangeDialogs::M_TRN_ShowMe(405, 0);
-    QPointer<RangeDialogs::TransmitWindow> window = RangeDialogs::openTransmitWindow();
+    QPointer<RangeDialogs::M_TRN> window = RangeDialogs::openTransmitWindow();
     window->logic().ToChanged("2");
     dialogs.questionAnswers = {1};
     window->StartCom->click();
@@ -127,7 +127,7 @@ TEST_F(RangeWindowsTest, ASpoolStartedElsewhereShowsTheTransmitDialog) {
     ScopedView<SpoolProgress> attached(&host);
     store->Song(1).PUT(pattern(150, 1), test_support::bytes(padded("One")));
     ASSERT_TRUE(Write_Module::SpoolSong_ALL(*store, 1, 1, false));
-    RangeDialogs::TransmitWindow* window = RangeDialogs::openTransmitWindow();
+    RangeDialogs::M_TRN* window = RangeDialogs::openTransmitWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->PBar->maximum(), 3);  // prepare, data, save

@@ -76,6 +76,13 @@ public:
     QWidget* ASRCap(int index) const { return index == 1 || index == 2 ? asrCap_[static_cast<std::size_t>(index)] : nullptr; }
     QWidget* GLLFO() const { return gllfo_; }
 
+    // Opens the rename popup over the LCD with the current layer's name (a click on the LCD's name
+    // line).
+    void RenameMe();
+    // Makes nothing: the page's controls are made by the layout and the two halves of control
+    // creation.
+    void PARAMETERSMAKE() {}
+
     // ---- routing of one parameter (the page as every handler's view)
     void Par_SetValueL(int id) override { ::LayerPage::SetValueL(*this, id); }
     void Par_SetVisibleL(int id, bool visible) { ::LayerPage::SetVisibleL(*this, id, visible); }

@@ -212,9 +212,8 @@ QWidget* LayerPageWin::createBarControl(const ControlSpec& spec, QWidget* host) 
         case ControlKind::NameDisplay:
             lcd_ = new LCDClass(host);
             lcd_->Add_Label(3, 4, 214, 20, true, 14, false, Qt::black);
-            lcd_->handlers.Click = [this](LCDClass& lcd, int label) {
-                const QPoint p = lcd.mapToGlobal(QPoint(0, 0));
-                model_.LCD_Click(label, lcd.nameCap.toStdString(), p.x(), p.y(), lcd.width(), lcd.height());
+            lcd_->handlers.Click = [this](LCDClass&, int label) {
+                if (label == 0) RenameMe();  // the name line
             };
             return lcd_;
         default:
@@ -222,6 +221,11 @@ QWidget* LayerPageWin::createBarControl(const ControlSpec& spec, QWidget* host) 
             algC_->ShowMenu = [this](Widgets::AlgClass&, int, int block) { model_.AlgC_ShowMenu(block); };
             return algC_;
     }
+}
+
+void LayerPageWin::RenameMe() {
+    const QPoint p = lcd_->mapToGlobal(QPoint(0, 0));
+    model_.LCD_Click(0, lcd_->nameCap.toStdString(), p.x(), p.y(), lcd_->width(), lcd_->height());
 }
 
 QWidget* LayerPageWin::createEnvelope(const ControlSpec& spec, QWidget* host) {

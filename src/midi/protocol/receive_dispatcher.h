@@ -144,6 +144,11 @@ public:
     // pages and parameter table, each asking for the next), a program's layer summary, a setup's
     // zone summary, and an effect chain's base and boxes (each asking for the next box).
     void ReceiveROMCur(const ByteBuffer& text, int id, int domain, int segment, int instance, int status);
+    // A stored program's reply for record types 3 and 5: asks for the program's organ-mode section
+    // from layer 0. No reply is routed here.
+    void ReceiveROM_ProgInfo(const ByteBuffer& text, int id, int domain, int segment, int instance, int status);
+    // A stored chain's base while no transaction runs: handed to the reply receivers.
+    void Receive_ROM_FX_Chain_Cur(int id, const ByteBuffer& data);
 
     // --- algorithms -----------------------------------------------------------------------------
     // Applies a packed algorithm (28 bytes and F7) to a layer (0..32) of a channel's program in

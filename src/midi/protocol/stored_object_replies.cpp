@@ -92,11 +92,24 @@ void FIFOClass::ReceiveROMCur(const ByteBuffer& text, int id, int domain, int se
     if (!taken) ReportProblem(taken.text());
 }
 
+void FIFOClass::ReceiveROM_ProgInfo(const ByteBuffer& /*text*/, int id, int /*domain*/, int /*segment*/,
+                                    int /*instance*/, int /*status*/) {
+    constexpr int kProgramInfoTypes[] = {3, 5};
+    CheckSize = 0;
+    if (RecType != kProgramInfoTypes[0] && RecType != kProgramInfoTypes[1]) return;
+    LrNo = 0;
+    Ask(DumpReq_Module::ASK_PROGRAM_QH7(id, 0));
+}
+
+void FIFOClass::Receive_ROM_FX_Chain_Cur(int id, const ByteBuffer& data) {
+    ReceiveHooks::replyReceivers().Receive_ROM_FX_Chain(id, data, false);
+}
+
 // A stored chain's base asks for box 0; each box asks for the next until the store's box count.
 void FIFOClass::receiveStoredChain(const ByteBuffer& section, int id, int segment) {
     auto& receivers = ReceiveHooks::replyReceivers();
     if (segment == kChainBase) {
-        receivers.Receive_ROM_FX_Chain(id, section, false);
+        Receive_ROM_FX_Chain_Cur(id, section);
         (void)DumpReq_Module::ASK_FX_CHAINBOX(id, 0, 0, 0);  // sent at once; the frame is not kept
         return;
     }

@@ -126,6 +126,7 @@ public:
     void PutValue(int channel, int layer, int value);  // a value outside Min..Max is dropped
     void PROPERT() {}
     void SetValue(int channel, int layer, int value);
+    void SetValueLAY(int channel, int layer);  // shows mValue of a layer control
 
     // ---- effect binding (domains 703 and 705)
     void InitFXR(int box, int index, int width, int height);  // a hidden rack control of that box

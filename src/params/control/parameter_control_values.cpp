@@ -26,9 +26,9 @@ void StSVirPRGCont::SetValue(int channel, int layer, int value) {
     switch (DomainType) {
         case kProgramCommon:
         case kOrganMode:
-        case kLayer:
         case kMaster:
         case kSetup: showValue(channel, layer); break;
+        case kLayer: SetValueLAY(channel, layer); break;
         case kInfoPage:
             // Info-page entries only remember the value shown.
             if (mValue != nValue) nValue = mValue;
@@ -38,6 +38,10 @@ void StSVirPRGCont::SetValue(int channel, int layer, int value) {
         default: break;
     }
 }
+
+// The layer domain's texts come from the layer formatter, or the algorithm's modulation formatter
+// for a mix control (valueTextFor).
+void StSVirPRGCont::SetValueLAY(int channel, int layer) { showValue(channel, layer); }
 
 // A value below Min is shown like any other: the page then shows what its array holds, not an old
 // value as if it were current.
