@@ -50,7 +50,6 @@ struct EditState {
     // (The name says "offline", but true means on line.)
     bool offline = false;
 
-    bool Write_Prog_ON = false;  // true while the Write Program dialog is open
     int ZR5_Mode = 0;            // editor mode: 0 program, 1 setup, 2 song
     // 1 once the setup in edit has been edited, until it is stored or the user lets the edits go.
     int SetupHasChanged = 0;

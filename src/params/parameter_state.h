@@ -74,7 +74,6 @@ struct ParameterState {
     std::array<int, New_FXModule::kModulationRowCells> MOD_BoxFXID{};    // effect algorithm of that box, 0 = none
     std::array<int, New_FXModule::kModulationRowCells> MOD_ParPerBox{};  // parameter chosen in the row
     int MOD_NOB = 0;   // highest box number the Box column's chooser offers
-    int RecFX_ON = 0;  // 1 while the effect transfer status window is shown, else 0
 
     // ---- DSP block tables (Alg_Fun_Module), [block][cell]; see dsp_function_captions.h
     std::array<std::array<std::string, 3>, Alg_Fun_Module::kDspBlocks> DSPType{};

@@ -61,7 +61,6 @@ void Model::ShowMe(int id, int type, const std::string& name, int category) {
     ProgX = d == 0 ? 0 : (d - 1) % kSlots + 1;
     C_Cat = category;
     NameText = name;
-    editState().Write_Prog_ON = true;
     // Only the instrument target follows the current channel's program in edit: a loader's
     // program is not the one the channel plays.
     if (TypeX == Win_Manage_Module::kWriteProgramToInstrument && !attached_) {
@@ -224,7 +223,6 @@ void Model::writeToInstrument(int id, const std::string& name) {
 void Model::Event_Close() {
     wait_.Cancel();
     writing = false;
-    editState().Write_Prog_ON = false;
     if (attached_) {
         changeHub().detach<ProgramDisplay::WriteProgramDialog>(this);
         attached_ = false;

@@ -23,7 +23,6 @@ TEST(ParameterStateTest, ResetBringsEveryPartBackInPlace) {
     state.STSFXM[100] = std::make_shared<StSVirPRGCont>();
     state.MOD_BoxNum[14] = -1;
     state.MOD_NOB = 16;
-    state.RecFX_ON = 1;
     state.DSPCnt[3][2] = "18";
     state.DSPCntOn[3][15] = true;
     Alg_Fun_Module::setFunctionCatalogue([](Alg_Fun_Module::FunctionFamily, int) {
@@ -47,7 +46,6 @@ TEST(ParameterStateTest, ResetBringsEveryPartBackInPlace) {
     EXPECT_EQ(state.STSFXM[100], nullptr);
     EXPECT_EQ(state.MOD_BoxNum[14], 0);
     EXPECT_EQ(state.MOD_NOB, 0);
-    EXPECT_EQ(state.RecFX_ON, 0);
     EXPECT_EQ(state.DSPCnt[3][2], "");
     EXPECT_FALSE(state.DSPCntOn[3][15]);
     EXPECT_NE(Alg_Fun_Module::ALGTSETCAPTION(0, 1), "X");  // the catalogue is taken away

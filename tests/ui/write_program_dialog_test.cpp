@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "editing/program_display.h"
+#include "model/change_hub.h"
 #include "ui/write_dialog_fixture.h"
 #include "ui/write_program_dialog.h"
 #include "widgets/widget_events.h"
@@ -56,7 +58,7 @@ TEST_F(WriteProgramDialogTest, OpensWithItsControlsAndRoutesEdits) {
     dialog.CancelB->click();
     EXPECT_EQ(WritePRG::openDialog(), &dialog);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_FALSE(editState().Write_Prog_ON);
+    EXPECT_FALSE(changeHub().isOpen<ProgramDisplay::WriteProgramDialog>());
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ constexpr int modulationCell(int row, int column) { return row + kModulationColu
 using Control = std::shared_ptr<StSVirPRGCont>;
 
 // The controls (STSFXR, STSFXF: function 112..123, LFO/ASR 4..8, 12..16, 20..33; STSFXM), the values
-// beside them (STS_FXF, STS_FXM), the per-row tables (MOD_BoxNum, MOD_BoxFXID, MOD_ParPerBox), MOD_NOB
-// and RecFX_ON are members of parameterState() (params/parameter_state.h).
+// beside them (STS_FXF, STS_FXM), the per-row tables (MOD_BoxNum, MOD_BoxFXID, MOD_ParPerBox), and MOD_NOB
+// are members of parameterState() (params/parameter_state.h).
 
 // The start-up build: the rack controls of boxes 0..15, then InitializeSTSFXF. A second run replaces
 // every control with a fresh one.
