@@ -40,11 +40,6 @@ TEST(AboutCreditsScroll, LinesRiseOnePixelPerTickAndWrapAfterFifteenPerLine) {
 
 class AboutWindowTest : public AppTest {
 protected:
-    void TearDown() override {
-        if (AboutWindow* window = app::aboutWindow()) delete window;
-        AppTest::TearDown();
-    }
-
     AboutWindow& opened() {
         app::showAboutWindow("Velmarin");
         AboutWindow* window = app::aboutWindow();

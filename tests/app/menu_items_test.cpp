@@ -52,9 +52,6 @@ protected:
     }
     void TearDown() override {
         hideAll();
-        RangeDialogs::releaseRangeDialogs();
-        releaseLAYR();
-        app::resetApp();
         changeHub().detach<app::StatusLine>(&status);
         changeHub().detach<app::AppWindows>(&qtWindows);
         changeHub().attach<app::AppWindows>(&windows);

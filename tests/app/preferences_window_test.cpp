@@ -92,7 +92,6 @@ protected:
         app::ApplicationAddMenuHandlers();
     }
     void TearDown() override {
-        if (app::prefWinExists()) delete &app::PrefWin();
         changeHub().detach<app::AppWindows>(&qtWindows);
         changeHub().attach<app::AppWindows>(&windows);
         AppTest::TearDown();

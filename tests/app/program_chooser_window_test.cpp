@@ -42,7 +42,6 @@ protected:
         store->Program(7).CopyFrom(stored_program_fixtures::wholeProgram({.name = "Piano"}));
     }
     void TearDown() override {
-        delete ProgSelect::existing();
         platform::setTimerFactory(nullptr);
         StoreTest::TearDown();
     }

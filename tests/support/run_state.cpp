@@ -1,14 +1,22 @@
 #include "support/run_state.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
+#include "app/about_window.h"
 #include "app/app_object.h"
 #include "app/editor_objects.h"
 #include "app/main_window.h"
+#include "app/preferences_window.h"
+#include "app/program_chooser_window.h"
 #include "app/menu_bar_model.h"
 #include "app/shell_state.h"
 #include "app/splash_window.h"
 #include "codec/codec_state.h"
 #include "devtools/developer_windows.h"
 #include "editing/editing_state.h"
+#include "editors/program/controller_slider_window.h"
+#include "editors/program/layer_page_window.h"
 #include "editors/program/program_common_window.h"
 #include "files/file_state.h"
 #include "midi/transport.h"
@@ -20,18 +28,48 @@
 #include "params/tables/parameter_domains.h"
 #include "widgets/pickers/picker_windows.h"
 #include "ui/key_piano.h"
+#include "ui/layer_paste_dialog.h"
 #include "ui/midi_setup_window.h"
+#include "ui/progress_window.h"
+#include "ui/range_transfer_windows.h"
+#include "ui/status_window.h"
+#include "ui/wait_window.h"
+#include "ui/write_object_dialog.h"
 #include "widgets/widget_state.h"
 
 namespace test_support {
 
-void resetRunState() {
-    // Views and hooks go first: a test's fakes are gone by now, and the resets below may notify.
-    resetChangeHub();
+namespace {
+
+// The single windows that are made on first use and live until closed: each is destroyed, and the
+// windows that delete themselves later are gone before the next test.
+void releaseWindows() {
     app::resetSplashWindow();
     app::releaseVMAIN();
     releasePrgCOMM();
+    releaseLAYR();
+    releaseSlidWin();
     MidiSetup::releaseMIDI_IO();
+    RangeDialogs::releaseRangeDialogs();
+    delete ui::WinCopyLayer::existing();
+    delete WriteObj::openInstance();
+    delete StatusWindow::openStatWin();
+    delete ProgressWindow::openWindow();
+    delete WaitWindow::openWindow();
+    delete app::ProgSelect::existing();
+    if (app::prefWinExists()) delete &app::PrefWin();
+    delete app::aboutWindow();
+    if (QCoreApplication::instance() != nullptr) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+}  // namespace
+
+void resetRunState() {
+    // Views and hooks go first: a test's fakes are gone by now, and the resets below may notify.
+    resetChangeHub();
+    releaseWindows();
     Key_Piano_Module::reset();
     Devtools::resetDeveloperWindows();
     app::resetApp();

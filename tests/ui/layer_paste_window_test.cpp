@@ -40,8 +40,6 @@ protected:
         ASSERT_TRUE(editState().ZR5EDIT[kChannel]->CopyFrom_Obj(target));
     }
     void TearDown() override {
-        delete WinCopyLayer::existing();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         editState().ZR5OBJ = nullptr;
         SpoolTest::TearDown();
     }

@@ -23,11 +23,6 @@ using MidiSetup::MIDI_IO;
 using MidiSetup::MidiSetupWindow;
 
 class MidiSetupWindowTest : public MidiSetupTest {
-protected:
-    void TearDown() override {
-        MidiSetup::releaseMIDI_IO();
-        MidiSetupTest::TearDown();
-    }
 };
 
 TEST_F(MidiSetupWindowTest, TheMenuCommandShowsTheWindowWithItsControlsInPlace) {

@@ -24,10 +24,6 @@ namespace {
 
 class RangeWindowsTest : public RangeDialogTest {
 protected:
-    void TearDown() override {
-        RangeDialogs::releaseRangeDialogs();
-        RangeDialogTest::TearDown();
-    }
     // Types one character into a field as the user would.
     static void type(QWidget* field, int key, const QString& text) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);

@@ -33,8 +33,6 @@ protected:
         changeHub().attach<Key_Piano_Module::KeyPiano>(&piano);
     }
     void TearDown() override {
-        delete openStatWin();
-        flushDeletes();
         changeHub().detach<Key_Piano_Module::KeyPiano>(&piano);
         platform::setTimerFactory(nullptr);
     }

@@ -33,9 +33,6 @@ protected:
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
     }
     void TearDown() override {
-        delete ProgressWindow::openWindow();
-        delete WaitWindow::openWindow();
-        flushDeletes();
         ZR5_MIDI_Declarations_Module::Reset_FIFO();
         platform::setNotices(nullptr);
         platform::setTimerFactory(nullptr);

@@ -46,8 +46,6 @@ protected:
         window->fill(0, 164, 0, named("Mine", 4), "Mine");
     }
     void TearDown() override {
-        delete WriteObj::openInstance();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         editState().ZR5OBJ = nullptr;
         SpoolTest::TearDown();
     }

@@ -29,8 +29,6 @@ struct RecordingPiano : Key_Piano_Module::KeyPiano {
 
 class ControllerSliders : public CommonPanelTest {
 protected:
-    ~ControllerSliders() override { releaseSlidWin(); }
-
     static void key(QWidget& w, int qtKey, const QString& text = {}) {
         QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
         QApplication::sendEvent(&w, &press);

@@ -62,7 +62,6 @@ protected:
         setLayerPageScreenWidth([this] { return screen; });
     }
     ~LayerPageWindowTest() override {
-        releaseLAYR();
         setLayerPageScreenWidth(nullptr);
         changeHub().detach<ParameterDomains::DomainPage>(&handler, ParameterDomains::kLayer);
         resetParameterState();

@@ -35,8 +35,6 @@ using namespace ProgramCommonPage;
 
 class ProgramCommonWindow : public ::testing::Test {
 protected:
-    ~ProgramCommonWindow() override { releasePrgCOMM(); }
-
     static void click(Button_Class& b) {
         widget_events::press(b, QPoint(5, 5));
         widget_events::release(b, QPoint(5, 5));
