@@ -8,7 +8,6 @@
 // Members keep the names the modules gave them; the comments say which module reads them.
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,10 +84,8 @@ struct Transport {
     platform::ByteBuffer MIDImex;
     platform::ByteBuffer MINM;
     int Accept_Note = 0;
-    // The queue of incoming note ons that the MIDI set-up window lights, and that window's one-shot
-    // timer which shows them (registered while the window exists).
+    // The queue of incoming note ons that the MIDI set-up window lights (ZR5_MIDI_Module::NoteLights).
     ColClass PRMC;
-    platform::Timer* noteTimer = nullptr;
     // The last value of each controller (0..127) on each channel, and the bank (controller 32) and
     // program of the last program change on each channel.
     std::array<std::array<int, 128>, 16> CC_DATA{};
@@ -180,18 +177,13 @@ struct Transport {
     std::unique_ptr<platform::Timer> connectionChecks;
     std::string lastMidiStatus;
 
-    // PrgCOMM.Dreq: the program common page's one-shot re-request of the common section, armed by
-    // NRPN_Module::Send_NRPN_Prg after an edit the instrument answers by changing other values.
-    // The page installs it while it is open; empty otherwise.
-    std::function<void()> commonReRequest;
-
     // PendingDelete: the delete sent and not yet answered, and the time-out that ends its wait.
     std::optional<PendingDelete::Awaited> pendingDelete;
     std::unique_ptr<platform::Timer> deleteTimer;
 };
 
 Transport& transport();
-// Closes the ports, stops the connection checks and the transfer timers, drops the note timer, and
-// brings the transport and the shared formats' state back to their start-up values. Views and
-// handlers are attached to the change hub, which resetChangeHub() clears.
+// Closes the ports, stops the connection checks and the transfer timers, and brings the transport
+// and the shared formats' state back to their start-up values. Views and handlers are attached to
+// the change hub, which resetChangeHub() clears.
 void resetTransport();

@@ -60,7 +60,7 @@ MIDI_IO_Model::MIDI_IO_Model()
     StatC.text = kInterfaceHint;
     timerConn_->setMode(platform::Timer::Mode::Multiple);
     changeHub().attach<Identity_Module::ConnectionStatus>(this);
-    ZR5_MIDI_Module::setNoteTimer(timerNTO_.get());
+    changeHub().attach<ZR5_MIDI_Module::NoteLights>(this);
     Speech_Module::setSpeakTimer(speakTmr_.get());
     Key_Piano_Module::setReleaseTimer(timerNote_.get());
     M_Open();
@@ -70,7 +70,7 @@ MIDI_IO_Model::MIDI_IO_Model()
 MIDI_IO_Model::~MIDI_IO_Model() {
     Key_Piano_Module::setReleaseTimer(nullptr);
     Speech_Module::setSpeakTimer(nullptr);
-    ZR5_MIDI_Module::setNoteTimer(nullptr);
+    changeHub().detach<ZR5_MIDI_Module::NoteLights>(this);
     changeHub().detach<Identity_Module::ConnectionStatus>(this);
 }
 

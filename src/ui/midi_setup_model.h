@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "midi/ports/incoming_notes.h"
 #include "midi/protocol/identity.h"
 #include "platform/timer.h"
 
@@ -60,13 +61,15 @@ struct PortRow {
     std::string name;
 };
 
-class MIDI_IO_Model : public Identity_Module::ConnectionStatus {
+class MIDI_IO_Model : public Identity_Module::ConnectionStatus, public ZR5_MIDI_Module::NoteLights {
 public:
     // Creates the timers with their start settings (TimerConn running), shows the interface hint
-    // in the status and opens page 0. The model is attached as a connection status, and its note
-    // and speech timers are the program's, while it lives.
+    // in the status and opens page 0. The model is attached as a connection status and as the note
+    // lights (a queued note arms TimerNTO), and its speech timer is the program's, while it lives.
     MIDI_IO_Model();
     ~MIDI_IO_Model() override;
+    // A note on was queued: TimerNTO (re)starts and shows it when it fires.
+    void NoteQueued() override { timerNTO_->setMode(platform::Timer::Mode::Single); }
     MIDI_IO_Model(const MIDI_IO_Model&) = delete;
     MIDI_IO_Model& operator=(const MIDI_IO_Model&) = delete;
 

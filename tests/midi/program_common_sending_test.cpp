@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
@@ -124,12 +125,21 @@ TEST_F(ProgramCommonSendingTest, EditsWithoutAnAddressSendNothing) {
     EXPECT_FALSE(NRPN_Module::Send_NRPN_Prg(kChannel, 0, 38, 1)) << "no program in edit";
 }
 
+// The program common page's re-request while it is open: counts the times it is armed.
+struct CountingReRequest final : NRPN_Module::CommonReRequest {
+    void ArmReRequest() override { ++armed; }
+    int armed = 0;
+};
+
 TEST_F(ProgramCommonSendingTest, MonophonicAndPortamentoArmTheCommonReRequest) {
     load({});
+    CountingReRequest reRequest;
+    const ScopedView<NRPN_Module::CommonReRequest> page(&reRequest);
     std::vector<int> armed;
     for (int n : {102, 103, 104, 105, 38}) {
-        transport().commonReRequest = [&armed, n] { armed.push_back(n); };
+        const int before = reRequest.armed;
         EXPECT_TRUE(NRPN_Module::Send_NRPN_Prg(kChannel, 0, n, 0)) << n;
+        if (reRequest.armed > before) armed.push_back(n);
     }
     EXPECT_EQ(armed, (std::vector<int>{102, 104}));
 }
@@ -137,11 +147,11 @@ TEST_F(ProgramCommonSendingTest, MonophonicAndPortamentoArmTheCommonReRequest) {
 TEST_F(ProgramCommonSendingTest, OffLineAnEditSendsNothingAndArmsNoReRequest) {
     load({});
     editState().offline = false;
-    bool armed = false;
-    transport().commonReRequest = [&armed] { armed = true; };
+    CountingReRequest reRequest;
+    const ScopedView<NRPN_Module::CommonReRequest> page(&reRequest);
     EXPECT_TRUE(NRPN_Module::Send_NRPN_Prg(kChannel, 0, 102, 1));
     EXPECT_TRUE(sent.messages.empty());
-    EXPECT_FALSE(armed);
+    EXPECT_EQ(reRequest.armed, 0);
 }
 
 }  // namespace

@@ -78,14 +78,13 @@ PageModel::PageModel(CommonPanelTargets* panels) : panels_(panels), dreq_(platfo
 }
 
 PageModel::~PageModel() {
-    if (PrgCOMM_Win != 0) transport().commonReRequest = nullptr;
+    if (PrgCOMM_Win != 0) changeHub().detach<NRPN_Module::CommonReRequest>(this);
 }
 
 void PageModel::Event_Open() {
     PrgCOMM_Win = 1;
     HideCom(true);
-    // An edit of "Monophonic" or "Portamento" re-reads the common section a moment later.
-    transport().commonReRequest = [this] { dreq_->setMode(platform::Timer::Mode::Single); };
+    changeHub().attach<NRPN_Module::CommonReRequest>(this);
 }
 
 bool PageModel::Event_Activate() {
@@ -108,7 +107,7 @@ void PageModel::Event_Deactivate() { transport().Accept_Note = 0; }
 void PageModel::Event_Close() {
     PrgCOMM_Win = 0;
     transport().Accept_Note = 0;
-    transport().commonReRequest = nullptr;
+    changeHub().detach<NRPN_Module::CommonReRequest>(this);
     dreq_->setMode(platform::Timer::Mode::Off);
     if (ProgramCommonCommands* c = commands()) c->CloseLayerTools();
 }

@@ -14,6 +14,7 @@
 
 #include "editors/program/page_answer_wait.h"
 #include "editors/program/program_common_page_targets.h"
+#include "midi/transfer/program_common_addresses.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 
@@ -74,10 +75,13 @@ struct Place {
     bool operator==(const Place&) const = default;
 };
 
-class PageModel {
+class PageModel : public NRPN_Module::CommonReRequest {
 public:
     explicit PageModel(CommonPanelTargets* panels = nullptr);
-    ~PageModel();
+    ~PageModel() override;
+    // Attached while the page is open: an edit of "Monophonic" or "Portamento" arms Dreq, which
+    // re-reads the common section a moment later.
+    void ArmReRequest() override { dreq_->setMode(platform::Timer::Mode::Single); }
     PageModel(const PageModel&) = delete;
     PageModel& operator=(const PageModel&) = delete;
 

@@ -1,7 +1,7 @@
 #include "midi/ports/incoming_notes.h"
 
 #include "midi/transport.h"
-#include "platform/timer.h"
+#include "model/change_hub.h"
 
 void ColClass::Add(int a, int b, int c) {
     if (Count >= kRoom) return;
@@ -25,9 +25,7 @@ namespace ZR5_MIDI_Module {
 
 void Accept_NT(int channel, int note, int velocity) {
     transport().PRMC.Add(channel, note, velocity);
-    if (transport().noteTimer) transport().noteTimer->setMode(platform::Timer::Mode::Single);
+    if (NoteLights* lights = changeHub().view<NoteLights>()) lights->NoteQueued();
 }
-
-void setNoteTimer(platform::Timer* timer) { transport().noteTimer = timer; }
 
 }  // namespace ZR5_MIDI_Module

@@ -4,10 +4,6 @@
 
 #include <array>
 
-namespace platform {
-class Timer;
-}
-
 class ColClass {
 public:
     static constexpr int kRoom = 2000;
@@ -25,9 +21,15 @@ public:
 
 namespace ZR5_MIDI_Module {
 
-// A received note on: queued, and the set-up window's one-shot timer (re)started to show it.
+// The MIDI set-up window's note lights, attached to the change hub while that window exists: a
+// queued note (re)starts the window's one-shot timer that shows the queue.
+class NoteLights {
+public:
+    virtual ~NoteLights() = default;
+    virtual void NoteQueued() = 0;
+};
+
+// A received note on: queued, and the set-up window's note lights told to show it.
 void Accept_NT(int channel, int note, int velocity);
-// The MIDI set-up window's note timer, registered while the window exists.
-void setNoteTimer(platform::Timer* timer);
 
 }  // namespace ZR5_MIDI_Module

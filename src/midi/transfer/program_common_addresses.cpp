@@ -5,6 +5,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transport.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/program_in_edit.h"
 
@@ -85,8 +86,8 @@ bool Send_NRPN_Prg(int channel, int sub, int n, int v) {
     if (a[0] + a[2] == 0) return false;
     const ValueParts parts = SplitValue(f.value);
     Send_NRPN(channel, kProgramCommonObject, sub, a[0], a[1], a[2], parts.high, parts.low);
-    if ((n == kMonophonic || n == kPortamento) && MIDI_Module::OnLine() && transport().commonReRequest) {
-        transport().commonReRequest();
+    if ((n == kMonophonic || n == kPortamento) && MIDI_Module::OnLine()) {
+        if (CommonReRequest* reRequest = changeHub().view<CommonReRequest>()) reRequest->ArmReRequest();
     }
     return true;
 }
