@@ -42,16 +42,16 @@ AboutWindow::AboutWindow()
       verLab_(label(this, QRect(9, 7, 204, 16), italic(font(), 11), "white")),
       regfff_(label(this, QRect(341, 145, 61, 16), italic(QFont("Arial"), 11), kHeadingColour.name())),
       credlab_(332, 165, 166, 138),
-      timer2_(platform::makeTimer()),
-      timerClose_(platform::makeTimer()) {
+      Timer2(platform::makeTimer()),
+      TimerClose(platform::makeTimer()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("");
     resize(kDesignWidth, kDesignHeight);
     regfff_->setText("Credits:");
-    timer2_->setPeriod(kScrollMs);
-    timer2_->setAction([this] { Timer2_Action(); });
-    timerClose_->setPeriod(kCloseDelayMs);
-    timerClose_->setAction([this] { close(); });
+    Timer2->setPeriod(kScrollMs);
+    Timer2->setAction([this] { Timer2_Action(); });
+    TimerClose->setPeriod(kCloseDelayMs);
+    TimerClose->setAction([this] { TimerClose_Action(); });
 }
 
 void AboutWindow::open(const std::string& longVersion) {
@@ -62,8 +62,10 @@ void AboutWindow::open(const std::string& longVersion) {
     verLab_->setText(QString::fromStdString("Version " + longVersion));
     regfff_->move(341, 90);
     credlab_ = kCredlab;
-    timer2_->setMode(platform::Timer::Mode::Multiple);
+    Timer2->setMode(platform::Timer::Mode::Multiple);
 }
+
+void AboutWindow::TimerClose_Action() { close(); }
 
 void AboutWindow::Timer2_Action() {
     QImage pic(credlab_.size(), QImage::Format_ARGB32);
@@ -116,7 +118,7 @@ void AboutWindow::changeEvent(QEvent* event) {
         if (isActiveWindow()) {
             setFocus();
         } else if (isVisible()) {
-            timerClose_->setMode(platform::Timer::Mode::Single);
+            TimerClose->setMode(platform::Timer::Mode::Single);
         }
     }
     QWidget::changeEvent(event);

@@ -37,6 +37,8 @@ public:
 
     // The scroll tick: draws the credits area anew, then moves the offset on.
     void Timer2_Action();
+    // The close delay after the window stopped being the active one: closes it.
+    void TimerClose_Action();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,8 +54,8 @@ private:
     QLabel* regfff_;
     QRect credlab_;
     AboutCredits::Scroll credits_;
-    std::unique_ptr<platform::Timer> timer2_;
-    std::unique_ptr<platform::Timer> timerClose_;
+    std::unique_ptr<platform::Timer> Timer2;
+    std::unique_ptr<platform::Timer> TimerClose;
 };
 
 // Shows the about window's single instance, making it when none is open.

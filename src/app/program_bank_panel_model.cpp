@@ -160,11 +160,11 @@ void ProgramBankPanelModel::BOrgClick(int n) {
         CommandModule::FillList_Selected(adapter_, SortList);
     } else if (n == kSearchByName || n == kSearchById) {
         if (grid_.ModeX != 0) grid_.ChangeMode(0, {0}, kPlainRows, "");
-        prepareSearch(n == kSearchByName ? kSearchModeName : kSearchModeId);
+        PREPARESEARCH(n == kSearchByName ? kSearchModeName : kSearchModeId);
     }
 }
 
-void ProgramBankPanelModel::prepareSearch(const std::string& mode) {
+void ProgramBankPanelModel::PREPARESEARCH(const std::string& mode) {
     searchMode_ = mode;
     searchEntries_.clear();
     for (int id = 1; id <= kSearchLastId; ++id) {

@@ -92,7 +92,7 @@ public:
 
     // --- the search box ---
     bool searchVisible() const { return searchVisible_; }
-    const std::string& searchMode() const { return searchMode_; }
+    const std::string& SearchMode() const { return searchMode_; }
     const std::vector<SearchEntry>& searchEntries() const { return searchEntries_; }
     // An entry was chosen: its program is selected on the current channel and its row in the grid
     // (without scrolling), and the entry's text is spoken when speech is on.
@@ -110,7 +110,7 @@ public:
 
 private:
     CommandModule::WorkList presentRowsOfShownList() const;
-    void prepareSearch(const std::string& mode);
+    void PREPARESEARCH(const std::string& mode);
 
     Widgets::GridModel& grid_;
     Widgets::ObjectGridAdapter adapter_;

@@ -86,7 +86,7 @@ public:
     void PopUpSetupInBank(int id, int x, int y) override {
         platform::show(Menu_Module::PopUpSetupInBank(id, x, y));
     }
-    void PrepareSearch(const std::string& mode) override { panel_.prepareSearch(mode); }
+    void PREPARESEARCH(const std::string& mode) override { panel_.PREPARESEARCH(mode); }
     void ShowRename(int id, const std::string& name, int x, int y, int width, int height) override {
         panel_.showRename(id, name, x, y, width, height);
     }
@@ -103,7 +103,7 @@ public:
     void Edit_Setup(bool open) override { target->Edit_Setup(open); }
     void Edit_Zone(int zone) override { target->Edit_Zone(zone); }
     void PopUpSetupInBank(int id, int x, int y) override { target->PopUpSetupInBank(id, x, y); }
-    void PrepareSearch(const std::string& mode) override { target->PrepareSearch(mode); }
+    void PREPARESEARCH(const std::string& mode) override { target->PREPARESEARCH(mode); }
     void ShowRename(int id, const std::string& name, int x, int y, int width, int height) override {
         target->ShowRename(id, name, x, y, width, height);
     }
@@ -293,7 +293,7 @@ void SetupBankCon::paintTopBar(QPainter& g) const {
     BankTopBar::paint(g, barCan5_->rect(), lcd_->geometry(), devicePixelRatioF());
 }
 
-void SetupBankCon::prepareSearch(const std::string& mode) {
+void SetupBankCon::PREPARESEARCH(const std::string& mode) {
     searchBox_->clear();
     const ZR5Class* store = editState().ZR5OBJ;
     const bool byName = mode == SetupBank::kByName;

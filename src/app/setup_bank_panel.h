@@ -76,7 +76,7 @@ private:
     void buildFrameView();
     void buildFunctionBar();
     void syncFromModel();
-    void prepareSearch(const std::string& mode);
+    void PREPARESEARCH(const std::string& mode);
     void searchChosen(int index);
     void showRename(int id, const std::string& name, int x, int y, int width, int height);
     QPoint screenOrigin() const;

@@ -83,7 +83,7 @@ void SetupBankPanelModel::BOrgClick(int n) {
         case kSearchName:
         case kSearchNumber:
             if (grid_.ModeX() == 1) showAll();
-            actions_.PrepareSearch(n == kSearchName ? kByName : kByNumber);
+            actions_.PREPARESEARCH(n == kSearchName ? kByName : kByNumber);
             searchVisible_ = true;
             break;
         default: break;

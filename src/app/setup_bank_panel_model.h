@@ -61,7 +61,7 @@ public:
     // The per-setup pop-up menu at a screen position.
     virtual void PopUpSetupInBank(int id, int x, int y) = 0;
     // Fills the search box with the stored setups 1 to 2560 for the mode and gives it the focus.
-    virtual void PrepareSearch(const std::string& mode) = 0;
+    virtual void PREPARESEARCH(const std::string& mode) = 0;
     // The one-line rename field over the LCD at a screen position.
     virtual void ShowRename(int id, const std::string& name, int x, int y, int width, int height) = 0;
 };

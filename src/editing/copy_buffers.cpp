@@ -88,4 +88,6 @@ void Copy_FXChain_Fun(int chain, int id, bool reset) {
     store(editingState().Copy_FXChain, reset, nameField(stored.Name()) + stored.Format_FXC(id));
 }
 
+void Copy_ProgCom_Fun(const std::string& text) { editingState().Copy_ProgCom = text; }
+
 }  // namespace Copy_Module

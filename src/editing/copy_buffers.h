@@ -10,6 +10,8 @@
 // A program or setup entry is appended to its buffer (reset: the buffer is emptied first). Nothing
 // is stored for an object that is not there (an empty store cell, an id or channel out of range).
 
+#include <string>
+
 namespace Copy_Module {
 
 // The stored program `id` (id not 0), else the program in edit of `channel`.
@@ -21,5 +23,7 @@ void Copy_Zone_Fun(int zone);
 // The stored effect chain `id` (id not 0), else the chain in edit `chain`: its name field and its
 // data-file record.
 void Copy_FXChain_Fun(int chain, int id, bool reset);
+// A program's common block, packed as it is sent, replaces the common copy buffer.
+void Copy_ProgCom_Fun(const std::string& text);
 
 }  // namespace Copy_Module

@@ -84,6 +84,7 @@ public:
         LAYR_ValueChangedM(e.channel, e.layer, e.block, e.index, e.value);
     }
     void Par_MouseUp(const ParameterEvent& e) override { LAYR_Par_MouseUp(e.channel, e.layer, e.index, e.value); }
+    void RightClick(const ParameterEvent& e) override { LAYR_RightClick(e.channel, e.layer, e.index); }
     void ShowMenu(const ParameterEvent& e) override { LAYR_ShowMenu(e.channel, e.layer, e.index, e.dx, e.dy); }
 };
 
@@ -116,6 +117,8 @@ void LAYR_ValueChanged(int channel, int layer, int parameter, int value) {
 void LAYR_ValueChangedM(int channel, int layer, int block, int blockParameter, int value) {
     Alg_Fun_Module::LAY_Mod_Parameter(block, blockParameter, channel, layer, value);
 }
+
+void LAYR_RightClick(int /*channel*/, int /*layer*/, int /*parameter*/) {}
 
 void LAYR_Par_MouseUp(int /*channel*/, int /*layer*/, int parameter, int value) {
     auto* page = changeHub().view<LayerParameterPage>();

@@ -41,6 +41,8 @@ inline constexpr int kNoAltInput = 127;  // "NONE"
 void LAYR_ValueChanged(int channel, int layer, int parameter, int value);
 void LAYR_ValueChangedM(int channel, int layer, int block, int blockParameter, int value);
 void LAYR_Par_MouseUp(int channel, int layer, int parameter, int value);
+// A right-click on a layer control: nothing to do.
+void LAYR_RightClick(int channel, int layer, int parameter);
 void LAYR_ShowMenu(int channel, int layer, int parameter, int dx, int dy);
 void LAYR_Update_STD(int channel, int layer, int parameter);
 void LAYR_Update_QH7(int channel, int layer, int parameter);

@@ -61,6 +61,8 @@ class OrganPage : public ParameterDomains::DomainPage {
 public:
     void ValueChanged(const ParameterEvent& e) override { QH7L_ValueChanged(e.channel, e.index, e.value); }
     void ShowMenu(const ParameterEvent& e) override { QH7L_ShowMenu(e.channel, e.index, e.dx, e.dy); }
+    void Par_MouseUp(const ParameterEvent& e) override { QH7L_Par_MouseUp(e.channel, e.index, e.value); }
+    void RightClick(const ParameterEvent& e) override { QH7L_RightClick(e.channel, e.index); }
 };
 
 OrganPage& page() {
@@ -115,6 +117,10 @@ void QH7L_Update(int channel, int parameter) {
     }
     if (auto* editor = changeHub().view<OrganEditorParameters>()) editor->Par_SetValueK(parameter);
 }
+
+void QH7L_Par_MouseUp(int /*channel*/, int /*parameter*/, int /*value*/) {}
+
+void QH7L_RightClick(int /*channel*/, int /*parameter*/) {}
 
 void QH7L_ShowMenu(int channel, int parameter, int dx, int dy) {
     if (!inside(channel, parameter)) return;

@@ -24,6 +24,9 @@ void QH7L_ValueChanged(int channel, int parameter, int value);
 // True when the edit was handled as a virtual-parameter edit.
 bool QH7L_ValueChanged_VPT(int channel, int parameter, int value);
 void QH7L_ShowMenu(int channel, int parameter, int dx, int dy);
+// A release and a right-click on an organ control: nothing to do.
+void QH7L_Par_MouseUp(int channel, int parameter, int value);
+void QH7L_RightClick(int channel, int parameter);
 void QH7L_Update(int channel, int parameter);
 
 // Attaches the handlers as the page of domain 707; Remove undoes it.

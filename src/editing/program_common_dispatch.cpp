@@ -34,6 +34,10 @@ public:
         PCMN_ValueChanged(e.channel, e.index, e.value);
     }
     void ShowMenu(const ParameterDomains::ParameterEvent& e) override { PCMN_ShowMenu(e.channel, e.index, e.dx, e.dy); }
+    void Par_MouseUp(const ParameterDomains::ParameterEvent& e) override {
+        PCMN_Par_MouseUp(e.channel, e.index, e.value);
+    }
+    void RightClick(const ParameterDomains::ParameterEvent& e) override { PCMN_RightClick(e.channel, e.index); }
 };
 
 ProgramCommonPage& page() {
@@ -55,6 +59,10 @@ CommonRange commonRange(int channel, int parameter) {
     range.max = std::clamp(max, range.min, kMessageMax);
     return range;
 }
+
+void PCMN_Par_MouseUp(int /*channel*/, int /*parameter*/, int /*value*/) {}
+
+void PCMN_RightClick(int /*channel*/, int /*parameter*/) {}
 
 void PCMN_ValueChanged(int channel, int parameter, int value) {
     if (!inside(channel, parameter)) return;

@@ -15,6 +15,9 @@ namespace New_ProgramModule {
 // invalidates. A channel or parameter outside the arrays changes nothing. A menu request of a
 // common control goes to PCMN_ShowMenu.
 void PCMN_ValueChanged(int channel, int parameter, int value);
+// A release and a right-click on a common control: nothing to do.
+void PCMN_Par_MouseUp(int channel, int parameter, int value);
+void PCMN_RightClick(int channel, int parameter);
 
 // The range PCMN_ValueChanged holds a value of `parameter` on `channel` to.
 struct CommonRange {

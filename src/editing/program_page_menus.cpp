@@ -80,7 +80,7 @@ platform::Outcome loadProgram() {
 
 void copyCommon(int channel) {
     if (const ZR5ProgClass* program = programInEdit(channel)) {
-        editingState().Copy_ProgCom = program->PackCommon().toString();
+        Copy_Module::Copy_ProgCom_Fun(program->PackCommon().toString());
     }
 }
 

@@ -57,7 +57,7 @@ MIDI_IO_Model::MIDI_IO_Model()
       timerNT_(makeTimer(kTimerNTMs, &MIDI_IO_Model::TimerNT_Action)),
       timerNote_(makeTimer(kTimerNoteMs, &MIDI_IO_Model::TimerNote_Action)),
       speakTmr_(makeTimer(kSpeakTmrMs, &MIDI_IO_Model::SpeakTmr_Action)) {
-    StatC.text = kInterfaceHint;
+    StatC_Open();
     timerConn_->setMode(platform::Timer::Mode::Multiple);
     changeHub().attach<Identity_Module::ConnectionStatus>(this);
     changeHub().attach<ZR5_MIDI_Module::NoteLights>(this);
@@ -89,6 +89,8 @@ void MIDI_IO_Model::SetViews(int newPage) {
     page = newPage;  // a page other than 0, 1 and 2 shows none of the page controls
     tell();
 }
+
+void MIDI_IO_Model::StatC_Open() { StatC.text = kInterfaceHint; }
 
 void MIDI_IO_Model::M_Open() {}
 

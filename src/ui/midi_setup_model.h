@@ -90,6 +90,7 @@ public:
     // The window's methods.
     void SetViews(int newPage);
     void M_Open();  // the first step of opening; does nothing
+    void StatC_Open();  // the status line starts with the interface hint
     void M_Activate();
     void DisplayDevices();
     [[nodiscard]] bool DeviceList_Changed() const;

@@ -91,7 +91,7 @@ void MidiSetupWindow::createControls() {
     Welcl = new QPushButton("Done", this);
     Welcl->setGeometry(523, 267, 69, 20);
     Welcl->setDefault(true);
-    connect(Welcl, &QPushButton::clicked, this, &QWidget::close);
+    connect(Welcl, &QPushButton::clicked, this, &MidiSetupWindow::Welcl_Action);
 
     SliderVol = new QSlider(Qt::Horizontal, this);
     SliderVol->setGeometry(32, 254, 117, 16);
@@ -130,16 +130,14 @@ void MidiSetupWindow::createControls() {
     MSButton[0] = silverButton(this, "MIDI PORT CONNECTIONS", {10, 24, 198, 16}, 0);
     MSButton[1] = silverButton(this, "MIDI IN CONTROLLER", {211, 24, 198, 16});
     MSButton[2] = silverButton(this, "SYSEX BUFFER SIZE", {412, 24, 198, 16});
-    for (int page = 0; page < 3; ++page)
-        MSButton[static_cast<std::size_t>(page)]->Changed = [this, page] { model_.SetViews(page); };
+    MSButton[0]->Changed = [this] { MSButton1_Changed(); };
+    MSButton[1]->Changed = [this] { MSButton2_Changed(); };
+    MSButton[2]->Changed = [this] { MSButton3_Changed(); };
 
     ChunkIN = new QComboBox(this);
     ChunkOUT = new QComboBox(this);
-    for (QComboBox* box : {ChunkIN, ChunkOUT}) {
-        box->setEditable(true);
-        for (const std::string& row : kChunkRows) box->addItem(QString::fromStdString(row));
-        box->setCurrentIndex(-1);
-    }
+    ChunkIN_Open();
+    ChunkOUT_Open();
     connect(ChunkIN, qOverload<int>(&QComboBox::activated), this, [this](int row) { model_.ChunkIN_Change(row); });
     connect(ChunkOUT, qOverload<int>(&QComboBox::activated), this, [this](int row) { model_.ChunkOUT_Change(row); });
     BUFF_Cap_in = label(this, "MIDI IN port:", {32, 84, 100, 14}, 11);
@@ -155,6 +153,21 @@ void MidiSetupWindow::createControls() {
     cbi_LB = label(this, "MIDI IN PORT", {20, 44, 270, 20}, 12, Qt::AlignCenter);
     cbo_LB = label(this, "MIDI OUT PORT", {302, 44, 270, 20}, 12, Qt::AlignCenter);
     cbk_LB = label(this, "MIDI IN (Midi Controller) ", {20, 44, 270, 20}, 12, Qt::AlignCenter);
+}
+
+void MidiSetupWindow::Welcl_Action() { close(); }
+
+void MidiSetupWindow::MSButton1_Changed() { model_.SetViews(0); }
+void MidiSetupWindow::MSButton2_Changed() { model_.SetViews(1); }
+void MidiSetupWindow::MSButton3_Changed() { model_.SetViews(2); }
+
+void MidiSetupWindow::ChunkIN_Open() { addChunkRows(ChunkIN); }
+void MidiSetupWindow::ChunkOUT_Open() { addChunkRows(ChunkOUT); }
+
+void MidiSetupWindow::addChunkRows(QComboBox* box) {
+    box->setEditable(true);
+    for (const std::string& row : kChunkRows) box->addItem(QString::fromStdString(row));
+    box->setCurrentIndex(-1);
 }
 
 void MidiSetupWindow::fillList(QTableWidget* list, const std::vector<PortRow>& rows, std::optional<int> selected) {

@@ -66,6 +66,15 @@ protected:
 
 private:
     void createControls();
+    // The controls' handlers: "Done" closes the window, the three page buttons show their page, and
+    // the two buffer-size boxes get their rows.
+    void Welcl_Action();
+    void MSButton1_Changed();
+    void MSButton2_Changed();
+    void MSButton3_Changed();
+    void ChunkIN_Open();
+    void ChunkOUT_Open();
+    void addChunkRows(QComboBox* box);
     void refresh();  // shows the model's state
     void fillList(QTableWidget* list, const std::vector<PortRow>& rows, std::optional<int> selected);
 

@@ -42,8 +42,8 @@ TransWin::TransWin() : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint) {
 
 void TransWin::ShowMe(QWidget* target, int index) {
     if (index < 0 || index > kLastIndex) return;
-    target_ = target;
-    index_ = index;
+    FFF = target;
+    PIndex = index;
     const int stored = editState().TransPar[static_cast<std::size_t>(index)];
     if (stored > 0) {
         if (slider_->value() == stored) {
@@ -60,8 +60,8 @@ void TransWin::ShowMe(QWidget* target, int index) {
 
 void TransWin::Slider1_ValueChanged(int value) {
     showValue(value);
-    if (target_) target_->setWindowOpacity(value / 100.0);
-    editState().TransPar[static_cast<std::size_t>(index_)] = value;
+    if (FFF) FFF->setWindowOpacity(value / 100.0);
+    editState().TransPar[static_cast<std::size_t>(PIndex)] = value;
 }
 
 void TransWin::showValue(int value) { label_->setText(QString::number(value) + " %"); }

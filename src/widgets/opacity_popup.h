@@ -27,7 +27,7 @@ public:
 
     QSlider* Slider1() const { return slider_; }
     QLabel* StaticT() const { return label_; }
-    QWidget* target() const { return target_; }
+    QWidget* target() const { return FFF; }
 
 protected:
     bool event(QEvent* event) override;
@@ -39,8 +39,8 @@ private:
 
     QSlider* slider_;
     QLabel* label_;
-    QPointer<QWidget> target_;  // the window may close while the pop-up is hidden
-    int index_ = 0;
+    QPointer<QWidget> FFF;  // the target window; it may close while the pop-up is hidden
+    int PIndex = 0;         // its index into TransPar
 };
 
 }  // namespace Widgets

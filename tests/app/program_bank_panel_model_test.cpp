@@ -247,7 +247,7 @@ TEST_F(ProgramBankPanelModelTest, SearchReturnsToThePlainListShowsTheBoxAndSelec
     EXPECT_EQ(grid.ModeX, 0);
     EXPECT_EQ(grid.getRows(), 2560);
     EXPECT_TRUE(panel.searchVisible());
-    EXPECT_EQ(panel.searchMode(), "By Program Number");
+    EXPECT_EQ(panel.SearchMode(), "By Program Number");
     ASSERT_EQ(panel.searchEntries().size(), 1u);
     EXPECT_EQ(panel.searchEntries()[0].id, 7);
     EXPECT_EQ(panel.searchEntries()[0].text.substr(0, 7), "7 Organ");

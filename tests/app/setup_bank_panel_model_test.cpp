@@ -41,7 +41,7 @@ struct RecordingActions : SetupBank::Actions {
     void PopUpSetupInBank(int id, int x, int y) override {
         calls.push_back("menu " + std::to_string(id) + " at " + std::to_string(x) + "," + std::to_string(y));
     }
-    void PrepareSearch(const std::string& mode) override { calls.push_back("search " + mode); }
+    void PREPARESEARCH(const std::string& mode) override { calls.push_back("search " + mode); }
     void ShowRename(int id, const std::string& name, int x, int y, int width, int height) override {
         calls.push_back("rename " + std::to_string(id) + " '" + name + "' " + std::to_string(x) + "," +
                         std::to_string(y) + " " + std::to_string(width) + "x" + std::to_string(height));

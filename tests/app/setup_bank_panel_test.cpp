@@ -32,7 +32,7 @@ struct RecordingActions : SetupBank::Actions {
     void Edit_Setup(bool /*open*/) override { calls.push_back("edit setup"); }
     void Edit_Zone(int zone) override { calls.push_back("zone " + std::to_string(zone)); }
     void PopUpSetupInBank(int id, int /*x*/, int /*y*/) override { calls.push_back("menu " + std::to_string(id)); }
-    void PrepareSearch(const std::string& mode) override { calls.push_back("search " + mode); }
+    void PREPARESEARCH(const std::string& mode) override { calls.push_back("search " + mode); }
     void ShowRename(int id, const std::string& name, int, int, int, int) override {
         calls.push_back("rename " + std::to_string(id) + " " + name);
     }

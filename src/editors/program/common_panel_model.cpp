@@ -58,7 +58,7 @@ std::span<const PanelEntry> CommonPanelModel::entries() const {
     return entries_;
 }
 
-std::vector<int> CommonPanelModel::list() const {
+std::vector<int> CommonPanelModel::CntP() const {
     std::vector<int> numbers;
     for (const PanelEntry& e : entries()) numbers.push_back(e.number);
     return numbers;

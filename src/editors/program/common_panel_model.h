@@ -67,8 +67,8 @@ public:
     void setListSource(std::function<std::vector<PanelEntry>()> source);
 
     std::span<const PanelEntry> entries() const;
-    // The numbers of the entries, in list order.
-    std::vector<int> list() const;
+    // CntP: the numbers of the entries, in list order.
+    std::vector<int> CntP() const;
     bool lists(PanelEntry entry) const;
     // The entry that took the last press, or nullptr after a press on no control.
     const PanelEntry* current() const { return current_ ? &*current_ : nullptr; }

@@ -74,7 +74,7 @@ void CMN_Sliders::Punch(int w, int h) {
 }
 
 void CMN_Sliders::AddGlass() {
-    for (const int n : model_.list()) {
+    for (const int n : model_.CntP()) {
         StSVirPRGCont* d = commonControl(n);
         if (d && d->Visible) Global_Module::SetParamGlass(Pic, *d);
     }

@@ -113,7 +113,7 @@ void LayerPanel::Punch() {
     Graphics_Module::PunchGroupSkin(Pic, glassAmt_, 2);
     {
         QPainter g(&Pic);
-        drawDecor(g);
+        More(g);
     }
     for (const PanelEntry& e : model_.entries()) {
         StSVirPRGCont* d = ProgramCommonPanels::controlOf(e);
@@ -127,7 +127,7 @@ void LayerPanel::Punch() {
     g.drawText(capLeft_, capTop_, caption);
 }
 
-void LRC_ENVCNTcon::drawDecor(QPainter& g) {
+void LRC_ENVCNTcon::More(QPainter& g) {
     g.setFont(captionFont(textSize_));
     g.setPen(QColor::fromRgb(kLabelColour));
     for (const BaselineLabel& l : kEnvControlLabels) g.drawText(l.x, l.y, QString::fromLatin1(l.text));
@@ -160,7 +160,7 @@ void FunWinCon::SetLabel(int index, const QString& caption, std::uint32_t colour
     markStale();
 }
 
-void FunWinCon::drawDecor(QPainter& g) {
+void FunWinCon::More(QPainter& g) {
     for (std::size_t i = 0; i < labels_.size(); ++i)
         drawLabel(g, kFunctionRowPlaces[i], labels_[i].caption, labels_[i].colour);
     drawLabels(g, kFunctionHeadings, kLabelColour);
@@ -176,7 +176,7 @@ void ModAlgCon::showEvent(QShowEvent* event) {
     LayerPanel::showEvent(event);
 }
 
-void ModAlgCon::drawDecor(QPainter& g) {
+void ModAlgCon::More(QPainter& g) {
     g.setPen(QColor::fromRgb(kDspLineColour));
     for (int k = 0; k < kDspLines; ++k) {
         const int y = kDspFirstLine + kDspLinePitch * k;
@@ -196,15 +196,29 @@ void ModAlgCon::DisplayFunction(int channel, int layer) {
     markStale();  // the block headings follow the functions
 }
 
+namespace {
+
+// The rows a block's function can have, in the order their ranges are worked out.
+constexpr std::array<int, 12> kRows{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13};
+
+void rangeRows(void (*range)(int block, int parameter), int block) {
+    for (const int r : kRows) range(block, r);
+}
+
+}  // namespace
+
+void ModAlgCon::DisplayFun0(int /*layer*/) { rangeRows(Alg_Fun_Module::Let_AlgModMinMax0, 0); }
+void ModAlgCon::DisplayFun1(int /*layer*/) { rangeRows(Alg_Fun_Module::Let_AlgModMinMax1, 1); }
+void ModAlgCon::DisplayFun2(int /*layer*/) { rangeRows(Alg_Fun_Module::Let_AlgModMinMax2, 2); }
+void ModAlgCon::DisplayFun3(int /*layer*/) { rangeRows(Alg_Fun_Module::Let_AlgModMinMax3, 3); }
+
 void ModAlgCon::displayBlock(int block, int channel, int layer) {
-    static constexpr std::array<int, 12> kRows{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13};
     static constexpr std::array<int, 3> kSourceRows{4, 6, 9};
     static constexpr std::array<int, 9> kValueRows{0, 1, 2, 3, 5, 7, 8, 10, 13};
-    static constexpr std::array<void (*)(int, int), 4> kRanges{
-        Alg_Fun_Module::Let_AlgModMinMax0, Alg_Fun_Module::Let_AlgModMinMax1, Alg_Fun_Module::Let_AlgModMinMax2,
-        Alg_Fun_Module::Let_AlgModMinMax3};
+    static constexpr std::array<void (ModAlgCon::*)(int), 4> kRanges{
+        &ModAlgCon::DisplayFun0, &ModAlgCon::DisplayFun1, &ModAlgCon::DisplayFun2, &ModAlgCon::DisplayFun3};
     const auto b = static_cast<std::size_t>(block);
-    for (const int r : kRows) kRanges[b](block, r);
+    (this->*kRanges[b])(layer);
 
     auto& inUse = parameterState().DSPCntOn[b];
     const bool hasFunction = !parameterState().DSPType[b][0].empty();

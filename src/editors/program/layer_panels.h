@@ -52,11 +52,11 @@ public:
 
 protected:
     void paintBuffer() override;
-    // Builds `Pic` at the panel's size: editor colour, group skin, drawDecor, the glass of the
+    // Builds `Pic` at the panel's size: editor colour, group skin, More, the glass of the
     // visible listed controls, then the caption.
     void Punch();
     // The panel's own fixed drawing under its controls (labels, lines); nothing by default.
-    virtual void drawDecor(QPainter& /*g*/) {}
+    virtual void More(QPainter& /*g*/) {}
     // Switches the list to a fixed set; the picture is built again at the next paint.
     void useSet(std::span<const PanelEntry> set);
     // Makes `Pic` and BUFF anew at the next use.
@@ -100,7 +100,7 @@ public:
     explicit LRC_ENVCNTcon(QWidget* parent = nullptr) : LayerPanel(LayerPage::Panel::EnvControls, parent) {}
 
 protected:
-    void drawDecor(QPainter& g) override;
+    void More(QPainter& g) override;
 };
 
 // The layer effects panel shows and hides its controls by its own operation.
@@ -141,7 +141,7 @@ public:
     void SetLabel(int index, const QString& caption, std::uint32_t colour);
 
 protected:
-    void drawDecor(QPainter& g) override;
+    void More(QPainter& g) override;
 
 private:
     struct RowLabel {
@@ -165,11 +165,17 @@ public:
     // layer's DSP tables, shows those rows (and a block's three source rows whenever it has a
     // function) and hides the others. A channel or layer outside the tables changes nothing.
     void DisplayFunction(int channel, int layer);
+    // The range step of DSP block 0..3: works out which rows the block's function has and their
+    // ranges. The layer is not read.
+    void DisplayFun0(int layer);
+    void DisplayFun1(int layer);
+    void DisplayFun2(int layer);
+    void DisplayFun3(int layer);
 
 protected:
     // Widens the panel to its full size the first time it is shown.
     void showEvent(QShowEvent* event) override;
-    void drawDecor(QPainter& g) override;
+    void More(QPainter& g) override;
 
 private:
     void displayBlock(int block, int channel, int layer);

@@ -149,6 +149,8 @@ public:
     void ReceiveROM_ProgInfo(const ByteBuffer& text, int id, int domain, int segment, int instance, int status);
     // A stored chain's base while no transaction runs: handed to the reply receivers.
     void Receive_ROM_FX_Chain_Cur(int id, const ByteBuffer& data);
+    // A stored chain's box while no transaction runs: handed to the reply receivers.
+    void Receive_ROM_FX_ChainBox_Cur(int id, int box, const ByteBuffer& data);
 
     // --- algorithms -----------------------------------------------------------------------------
     // Applies a packed algorithm (28 bytes and F7) to a layer (0..32) of a channel's program in

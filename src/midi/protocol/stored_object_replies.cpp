@@ -105,9 +105,12 @@ void FIFOClass::Receive_ROM_FX_Chain_Cur(int id, const ByteBuffer& data) {
     ReceiveHooks::replyReceivers().Receive_ROM_FX_Chain(id, data, false);
 }
 
+void FIFOClass::Receive_ROM_FX_ChainBox_Cur(int id, int box, const ByteBuffer& data) {
+    ReceiveHooks::replyReceivers().Receive_ROM_FX_ChainBox(id, box, data, false);
+}
+
 // A stored chain's base asks for box 0; each box asks for the next until the store's box count.
 void FIFOClass::receiveStoredChain(const ByteBuffer& section, int id, int segment) {
-    auto& receivers = ReceiveHooks::replyReceivers();
     if (segment == kChainBase) {
         Receive_ROM_FX_Chain_Cur(id, section);
         (void)DumpReq_Module::ASK_FX_CHAINBOX(id, 0, 0, 0);  // sent at once; the frame is not kept
@@ -117,6 +120,6 @@ void FIFOClass::receiveStoredChain(const ByteBuffer& section, int id, int segmen
     const int box = segment - kFirstBoxSegment;
     if (box >= kBoxes) return ReportProblem(OutOfRangeText("effect box", box));
     ZoneNo = box;
-    receivers.Receive_ROM_FX_ChainBox(id, box, section, false);
+    Receive_ROM_FX_ChainBox_Cur(id, box, section);
     if (box < storedBoxCount(id) - 1) (void)DumpReq_Module::ASK_FX_CHAINBOX(id, 0, box + 1, 0);
 }

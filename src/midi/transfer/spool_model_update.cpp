@@ -92,8 +92,11 @@ void editChain(FIFOClass* fifo, const Header& header, const platform::ByteBuffer
 
 namespace SpoolModelUpdate {
 
+void UpdateOBJ(const platform::ByteBuffer& /*message*/) {}
+
 void Update(const platform::ByteBuffer& frame) {
-    if (frame.size() > 4 && (frame.u8(4) == kObjectMessage || frame.u8(4) == kObjectMessageAlt)) return;
+    if (frame.size() > 4 && (frame.u8(4) == kObjectMessage || frame.u8(4) == kObjectMessageAlt))
+        return UpdateOBJ(frame);
     const auto header = ReadHeader(frame);
     if (!header) return;
     const ByteBuffer section = SectionText(frame);

@@ -13,5 +13,7 @@
 namespace SpoolModelUpdate {
 
 void Update(const platform::ByteBuffer& message);
+// An object message: it changes nothing in the model.
+void UpdateOBJ(const platform::ByteBuffer& message);
 
 }  // namespace SpoolModelUpdate

@@ -126,7 +126,13 @@ public:
     void PutValue(int channel, int layer, int value);  // a value outside Min..Max is dropped
     void PROPERT() {}
     void SetValue(int channel, int layer, int value);
+    // The value routines by domain: each shows mValue as SetValue stored it.
     void SetValueLAY(int channel, int layer);  // shows mValue of a layer control
+    void SetValueCOM(int channel);
+    void SetValueQH7(int channel);
+    void SetValueMST();
+    void SetValueSTP();
+    void SetValueVIR(int channel);  // an info-page entry: remembers it
 
     // ---- effect binding (domains 703 and 705)
     void InitFXR(int box, int index, int width, int height);  // a hidden rack control of that box

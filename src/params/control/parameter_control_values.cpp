@@ -24,15 +24,12 @@ bool isOneOf(int v, std::initializer_list<int> values) {
 void StSVirPRGCont::SetValue(int channel, int layer, int value) {
     mValue = value;
     switch (DomainType) {
-        case kProgramCommon:
-        case kOrganMode:
-        case kMaster:
-        case kSetup: showValue(channel, layer); break;
+        case kProgramCommon: SetValueCOM(channel); break;
+        case kOrganMode: SetValueQH7(channel); break;
+        case kMaster: SetValueMST(); break;
+        case kSetup: SetValueSTP(); break;
         case kLayer: SetValueLAY(channel, layer); break;
-        case kInfoPage:
-            // Info-page entries only remember the value shown.
-            if (mValue != nValue) nValue = mValue;
-            break;
+        case kInfoPage: SetValueVIR(channel); break;
         case kEffectPanels: SetValueFXF(); break;
         case kEffectRack: SetValueFXR(); break;
         default: break;
@@ -42,6 +39,18 @@ void StSVirPRGCont::SetValue(int channel, int layer, int value) {
 // The layer domain's texts come from the layer formatter, or the algorithm's modulation formatter
 // for a mix control (valueTextFor).
 void StSVirPRGCont::SetValueLAY(int channel, int layer) { showValue(channel, layer); }
+
+// Only the layer domain's texts depend on the layer, and only the program-common and organ texts
+// on the channel.
+void StSVirPRGCont::SetValueCOM(int channel) { showValue(channel, 0); }
+void StSVirPRGCont::SetValueQH7(int channel) { showValue(channel, 0); }
+void StSVirPRGCont::SetValueMST() { showValue(0, 0); }
+void StSVirPRGCont::SetValueSTP() { showValue(0, 0); }
+
+// Info-page entries only remember the value shown.
+void StSVirPRGCont::SetValueVIR(int /*channel*/) {
+    if (mValue != nValue) nValue = mValue;
+}
 
 // A value below Min is shown like any other: the page then shows what its array holds, not an old
 // value as if it were current.

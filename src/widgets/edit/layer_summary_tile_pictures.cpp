@@ -76,7 +76,7 @@ QColor keyMapBackground() {
     return QColor::fromRgba(sample.pixel(2, 2));
 }
 
-QImage nameCapPicture(const std::string& name) {
+QImage SetNameCap(const std::string& name) {
     QImage plate = newPicture(150, 18);
     QPainter p(&plate);
     const QImage& lcd = Skin::picture("LCD_pic", Skin::screenScale());
@@ -88,7 +88,7 @@ QImage nameCapPicture(const std::string& name) {
     return plate;
 }
 
-QImage keyMapPicture(const std::string& caption) {
+QImage SetKeyMap(const std::string& caption) {
     QImage picture = newPicture(120, 12);
     QPainter p(&picture);
     p.fillRect(QRect(0, 0, 120, 12), keyMapBackground());
@@ -107,7 +107,7 @@ QImage gainPicture(const QImage& bevel, const std::string& caption) {
     return box;
 }
 
-QImage envelopePicture(const EnvelopePoints& ax1, const EnvelopePoints& ax2) {
+QImage SetASR(const EnvelopePoints& ax1, const EnvelopePoints& ax2) {
     const QColor fill(Global_Module::GetColor_Envelope_Fill());
     QImage inner = newPicture(70, 17);
     {
@@ -133,7 +133,7 @@ QImage envelopePicture(const EnvelopePoints& ax1, const EnvelopePoints& ax2) {
     return thumb;
 }
 
-QImage layerPicture(const ButtonLayerModel& tile, const QImage& bevel, int width, int height) {
+QImage MakeLayer(const ButtonLayerModel& tile, const QImage& bevel, int width, int height) {
     const int w = std::max(width - 2 * ButtonLayerModel::kMargin, 1);
     QImage layer = newPicture(w, std::max(height, 1));
     QPainter p(&layer);
@@ -142,13 +142,13 @@ QImage layerPicture(const ButtonLayerModel& tile, const QImage& bevel, int width
     if (const auto title = tile.title()) drawTextAt(p, 6, 14, 10, true, 0xEFEFEF, text(*title));
     const int dx = ButtonLayerModel::kMargin;
     const auto at = [dx](Element e) { const Rect r = elementRect(e); return QPointF(r.x - dx, r.y); };
-    p.drawImage(at(Element::NamePlate), nameCapPicture(tile.CapName));
-    p.drawImage(at(Element::KeyMap1), keyMapPicture(tile.CapKeyMap[0]));
-    p.drawImage(at(Element::KeyMap2), keyMapPicture(tile.CapKeyMap[1]));
+    p.drawImage(at(Element::NamePlate), SetNameCap(tile.CapName));
+    p.drawImage(at(Element::KeyMap1), SetKeyMap(tile.CapKeyMap[0]));
+    p.drawImage(at(Element::KeyMap2), SetKeyMap(tile.CapKeyMap[1]));
     drawTextAt(p, 387, 11, 10, false, 0xAAAAAA, QStringLiteral("Level"));
     p.drawImage(at(Element::Gain), gainPicture(bevel, tile.CapGain));
     p.drawImage(at(Element::KeyZone), KeyRangeStrip::picture(tile.KeyL, tile.KeyR));
-    p.drawImage(at(Element::Envelopes), envelopePicture(tile.AX1, tile.AX2));
+    p.drawImage(at(Element::Envelopes), SetASR(tile.AX1, tile.AX2));
     return layer;
 }
 
@@ -161,7 +161,7 @@ QImage tilePicture(const ButtonLayerModel& tile, const QImage& bevel, int width,
     QImage face = newPicture(std::max(w, 1), std::max(height, 1));
     {
         QPainter f(&face);
-        f.drawImage(QPointF(pressed ? 1 : 0, pressed ? 1 : 0), layerPicture(tile, bevel, width, height));
+        f.drawImage(QPointF(pressed ? 1 : 0, pressed ? 1 : 0), MakeLayer(tile, bevel, width, height));
         if (pressed) {
             const QColor light = shade(tile.RC + 96, tile.GC + 96, tile.BC + 96);
             const QColor dark = shade(tile.RC - 96, tile.GC - 96, tile.BC - 96);

@@ -11,13 +11,13 @@
 
 namespace LayerTiles {
 
-QImage nameCapPicture(const std::string& name);                    // 150 x 18
-QImage keyMapPicture(const std::string& caption);                  // 120 x 12
-QImage gainPicture(const QImage& bevel, const std::string& text);  // 50 x 14
-QImage envelopePicture(const EnvelopePoints& ax1, const EnvelopePoints& ax2);  // 76 x 23
+QImage SetNameCap(const std::string& name);                           // 150 x 18
+QImage SetKeyMap(const std::string& caption);                         // 120 x 12
+QImage gainPicture(const QImage& bevel, const std::string& text);     // 50 x 14
+QImage SetASR(const EnvelopePoints& ax1, const EnvelopePoints& ax2);  // 76 x 23
 
 // The tile's content without its side margins, (width - 20) x height.
-QImage layerPicture(const ButtonLayerModel& tile, const QImage& bevel, int width, int height);
+QImage MakeLayer(const ButtonLayerModel& tile, const QImage& bevel, int width, int height);
 // The whole tile, width x height: the margins and the layer picture, up or pressed, with the LEDs.
 QImage tilePicture(const ButtonLayerModel& tile, const QImage& bevel, int width, int height, bool pressed);
 

@@ -60,11 +60,11 @@ RenameContainer::RenameContainer(QWidget* parent) : QWidget(parent) {
     exitCancel_ = new Button_Class(bar_);
     exitCancel_->setObjectName("ExitCancel");
     exitCancel_->Style = M::kCancelStyle;
-    exitCancel_->handlers.Click = [this](Button_Class&) { HideMe(); };
+    exitCancel_->handlers.Click = [this](Button_Class&) { ExitCancel_Click(); };
     exitOK_ = new Button_Class(bar_);
     exitOK_->setObjectName("ExitOK");
     exitOK_->Style = M::kOkStyle;
-    exitOK_->handlers.Click = [this](Button_Class&) { ExecuteMe(); };
+    exitOK_->handlers.Click = [this](Button_Class&) { ExitOK_Click(); };
     for (Button_Class* button : {exitCancel_, exitOK_}) {
         button->resize(M::kButtonWidth, M::kButtonHeight);
         button->FontSize = 11;  // as the other 18-high bar buttons: the default size's baseline is too low
@@ -132,12 +132,19 @@ bool RenameContainer::keyDown(const QKeyEvent& key) {
     return handled;
 }
 
+void RenameContainer::ExitOK_Click() { ExecuteMe(); }
+
+void RenameContainer::ExitCancel_Click() { HideMe(); }
+
+bool RenameContainer::EditF_KeyDown(const QKeyEvent& key) { return keyDown(key); }
+
 void RenameContainer::keyPressEvent(QKeyEvent* event) {
     if (!keyDown(*event)) QWidget::keyPressEvent(event);
 }
 
 bool RenameContainer::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == editF_ && event->type() == QEvent::KeyPress) return keyDown(*static_cast<QKeyEvent*>(event));
+    if (watched == editF_ && event->type() == QEvent::KeyPress)
+        return EditF_KeyDown(*static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event);
 }
 

@@ -48,6 +48,10 @@ private:
     void sync();
     // Hands a key to the model; false, so the key goes on its ordinary way.
     bool keyDown(const QKeyEvent& key);
+    // The controls' handlers: OK executes, Cancel hides, a key in the name field goes to keyDown.
+    void ExitOK_Click();
+    void ExitCancel_Click();
+    bool EditF_KeyDown(const QKeyEvent& key);
 
     RenameOverlayModel model_;
     QWidget* bar_ = nullptr;

@@ -20,7 +20,7 @@ using namespace widget_events;
 const QRgb kPanel = 0xFF141618;
 
 std::vector<int> listOf(const ProgramCommonPanels::CommonPanelCanvas& panel) {
-    const auto list = panel.model().list();
+    const auto list = panel.model().CntP();
     return {list.begin(), list.end()};
 }
 

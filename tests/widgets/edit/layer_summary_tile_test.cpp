@@ -65,8 +65,8 @@ TEST_F(LayerTileCanvasTest, ShowsItsLayersValues) {
     EXPECT_EQ(tile.CapName, "Strings Map");
     // Each element sits where the layout puts it.
     EXPECT_EQ(part(shot, {465, 8, 269, 18}), argb(KeyRangeStrip::picture(36, 84)));
-    EXPECT_EQ(part(shot, {755, 5, 76, 23}), argb(LayerTiles::envelopePicture(tile.AX1, tile.AX2)));
-    EXPECT_EQ(part(shot, {75, 9, 150, 18}), argb(LayerTiles::nameCapPicture("Strings Map")));
+    EXPECT_EQ(part(shot, {755, 5, 76, 23}), argb(LayerTiles::SetASR(tile.AX1, tile.AX2)));
+    EXPECT_EQ(part(shot, {75, 9, 150, 18}), argb(LayerTiles::SetNameCap("Strings Map")));
     EXPECT_EQ(shot.pixel(20 + 7, 20 + 5), argb(widgetState().LedRdm[1]).pixel(7, 5));
     EXPECT_EQ(shot.pixel(45 + 7, 20 + 5), argb(widgetState().LedYem[0]).pixel(7, 5));
     EXPECT_EQ(shot.pixel(3, 3) & 0xFFFFFF, 0x141618u);
