@@ -2,11 +2,11 @@
 // The main window VMAIN: the mode bar along the top, the program and setup bank panels below it
 // (one in view at a time, by the editor mode), the bottom bar with its status captions and the
 // MIDI status, and the channel bar overlay. A message or MIDI status wider than its place in the
-// bottom bar is drawn cut short with "…" and its tooltip holds the whole text. Places come from main_window_layout.h; what the window
-// tells the instrument when it opens and becomes active, and the question before it closes, from
-// main_window_events.h. The bottom bar's right end shows the instrument's connection and the
-// MIDI ports in use. The bank panels' contents are built into the two named panels BANKSPRG
-// and SetupBank.
+// bottom bar is drawn cut short with "…" and its tooltip holds the whole text. Places come from
+// main_window_layout.h; what the window tells the instrument when it opens and becomes active,
+// and the question before it closes, from main_window_events.h. The bottom bar's right end shows
+// the instrument's connection and the MIDI ports in use. The bank panels' contents are built into
+// the two named panels BANKSPRG and SetupBank.
 
 #include <QMainWindow>
 

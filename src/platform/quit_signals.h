@@ -5,8 +5,8 @@
 // loop that runs, a modal box's own loop included, or on the first to run when none runs at the
 // signal (the program passes an action that ends the run whatever loop runs, so that its normal
 // shut-down, with every saving step, runs). The signal handler itself only writes the signal's
-// number to a pipe, which the event loop reads. A signal that was ignored when the program started (nohup) stays
-// ignored. SIGPIPE is ignored for good: a MIDI library that writes to a server that has gone (the
+// number to a pipe, which the event loop reads. A signal that was ignored when the program started
+// (nohup) stays ignored. SIGPIPE is ignored for good: a MIDI library that writes to a server that has gone (the
 // JACK client library) then gets an error instead of ending the program.
 
 #include <functional>

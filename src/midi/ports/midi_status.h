@@ -23,8 +23,8 @@ std::string midiStatus();
 // connected again once the service lists a port of its saved name (the device plugged in again,
 // the program started again), and when a connection with the instrument came back the instrument
 // is asked who it is (MIDI_Module::POLL), as at start-up; so is a saved port that was not found at
-// start once it is listed (the device plugged in after the start). Then calls the status listener when
-// midiStatus() changed since the last check.
+// start once it is listed (the device plugged in after the start). Then calls the status listener
+// when midiStatus() changed since the last check.
 void checkConnections();
 
 // Runs checkConnections() every kConnectionCheckMs from now on (MIDI start-up); stop at shut-down.
