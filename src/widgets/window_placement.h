@@ -16,7 +16,9 @@ void keepOnScreen(QWidget& window);
 
 // From now on every window of the program (a window or a dialog, not a menu, tooltip or splash)
 // is kept on screen by keepOnScreen() whenever it shows, so that no window opens past an edge of
-// the screen. Installed once on the application; calling it again does nothing.
+// the screen. Installed once on the application; calling it again does nothing. The watch sees a
+// window before its own show event: a window that sets its size there (the main window, the
+// editor pages) calls keepOnScreen() itself once it has.
 void keepEveryWindowOnScreen();
 
 // Centres the top-level window in the available area of its screen, then keeps it inside.
