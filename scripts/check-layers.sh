@@ -4,6 +4,8 @@
 #   platform <- codec <- model <- params <- midi, files <- editing <- widgets <- windows <- app
 # where the windows are editors/program, editors/setup, editors/effects, editors/master, library, ui,
 # access and devtools; main.cpp sits above them all. Files of one folder include each other freely.
+# Widgets, windows, app and main reach the instrument only through editing/: none of them includes a
+# midi/ header, though midi/ lies below them.
 #
 # Usage: check-layers.sh [SRC_DIR] [TOLERATED_FILE]
 # TOLERATED_FILE lists "including-file -> included-header" lines that are accepted for now; a listed
@@ -34,6 +36,7 @@ found=$(cd "$src" && grep -rE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"' -
       from = folder(file); to = folder(header)
       if (from == to || level(to) < 0) next
       if (level(from) < 0 || level(to) >= level(from)) print file " -> " header
+      else if (to == "midi" && level(from) > level("editing")) print file " -> " header
     }' | LC_ALL=C sort -u)
 
 listed=$(grep -v '^#' "$tolerated" | sed '/^[[:space:]]*$/d' | LC_ALL=C sort -u || true)
@@ -41,14 +44,14 @@ new=$(LC_ALL=C comm -23 <(printf '%s\n' "$found" | sed '/^$/d') <(printf '%s\n' 
 gone=$(LC_ALL=C comm -13 <(printf '%s\n' "$found" | sed '/^$/d') <(printf '%s\n' "$listed" | sed '/^$/d'))
 status=0
 if [[ -n "$new" ]]; then
-  echo "Includes that go up a layer or across to a sibling folder:"; echo "$new"; status=1
+  echo "Includes that go up a layer, across to a sibling folder, or from a window to midi/:"; echo "$new"; status=1
 fi
 if [[ -n "$gone" ]]; then
   echo "Tolerated includes that no longer occur (take them off $tolerated):"; echo "$gone"; status=1
 fi
 # The core tells a problem by answering it; the boundary shows it. A message box opened in the core
 # would show it deep in the work, and again where the caller tells it.
-boxes=$(cd "$src" && grep -rnE 'dialogs\(\)\.message|platform::show\(' codec model params midi files editing || true)
+boxes=$(cd "$src" && grep -rsnE 'dialogs\(\)\.message|platform::show\(' codec model params midi files editing || true)
 if [[ -n "$boxes" ]]; then
   echo "Message boxes opened in the core (answer the problem instead):"; echo "$boxes"; status=1
 fi

@@ -1,10 +1,10 @@
+#include "editing/transfer_state.h"
 #pragma once
 // The windows that show a received algorithm, as the run has them: while the layer page is open,
 // a received algorithm of its channel's current layer refills its DSP control panel and repaints
 // its diagram. The algorithm window and the write-algorithm dialog are not built yet, so they count
 // as closed.
 
-#include "midi/protocol/algorithm_views.h"
 
 namespace app {
 

@@ -13,18 +13,16 @@
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
 #include "editing/effect_value_dispatch.h"
+#include "editing/midi_port_choices.h"
 #include "editing/preferences_file.h"
 #include "editing/layer_value_handlers.h"
 #include "editing/organ_value_handlers.h"
 #include "editing/program_common_dispatch.h"
+#include "editing/received_notes.h"
 #include "editing/setup_display.h"
+#include "editing/transfer_state.h"
 #include "editing/virtual_parameter_dispatch.h"
 #include "files/file_history.h"
-#include "midi/ports/incoming_notes.h"
-#include "midi/ports/midi_osx_ports.h"
-#include "midi/protocol/object_messages.h"
-#include "midi/protocol/receive_declarations.h"
-#include "midi/transport.h"
 #include "model/algorithm_model.h"
 #include "model/edit_state.h"
 #include "model/layer_map.h"
@@ -77,11 +75,6 @@ void editionMenuBar() {
     for (const char* name : {"ZR5forROZ", "RozSep", "DebugTemplateKit", "TemplateSep"}) edition.setVisible(name, false);
 }
 
-void chunkSizes() {
-    transport().Chunk_Size_IN = ObjectModule::kDefaultChunkSizeIn;
-    transport().Chunk_Size_OUT = ObjectModule::kDefaultChunkSizeOut;
-}
-
 void modelCode() { codecState().Model_ID = Model_Module::kModelCodeZR5N; }
 
 void preferences() { tellProblem(MacModule::ReadWriteIni("R")); }
@@ -92,8 +85,6 @@ void objectMessageEngine() {
 }
 
 void platformFlag() { shellState().MACX = true; }
-
-void incomingNoteQueue() { transport().PRMC = ColClass(); }
 
 void lineEnd() { editState().NL.assign(1, '\n'); }
 
@@ -132,7 +123,7 @@ constexpr Step kSteps[] = {
     {3, "panel corners", &nothingYet},
     {4, "keyboard logo", &nothingYet},
     {5, "edition menu bar", &editionMenuBar},
-    {6, "object chunk sizes", &chunkSizes},
+    {6, "object chunk sizes", &MidiPortChoices::DefaultChunkSizes},
     {7, "system folders", &MacModule::GetSystemFolders},
     {8, "instrument model code", &modelCode},
     {9, "preferences", &preferences},
@@ -140,7 +131,7 @@ constexpr Step kSteps[] = {
     {11, "object-message engine", &objectMessageEngine},
     {12, "spoken list engine", &nothingYet},
     {12, "platform flag", &platformFlag},
-    {13, "incoming note queue", &incomingNoteQueue},
+    {13, "incoming note queue", &ReceivedNotes::ClearQueue},
     {14, "line end", &lineEnd},
     {15, "Exit item", &exitItem},
     {16, "chord tool", &nothingYet},

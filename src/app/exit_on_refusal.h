@@ -1,8 +1,8 @@
+#include "editing/midi_port_choices.h"
 #pragma once
 // What the application does when the instrument on the other end is a refused model: it tells the
 // user the refusal, once, in a message box, then ends the program with exit code 0.
 
-#include "midi/protocol/identity.h"
 
 namespace app {
 

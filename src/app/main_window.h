@@ -21,9 +21,8 @@
 #include "app/setup_browser_views.h"
 #include "app/status_line.h"
 #include "editing/channel_selection.h"
+#include "editing/midi_port_choices.h"
 #include "editing/program_display.h"
-#include "midi/ports/midi_status.h"
-#include "midi/protocol/identity.h"
 
 class QCloseEvent;
 class QPainter;

@@ -2,10 +2,8 @@
 
 #include "app/menu_commands.h"
 #include "editing/edit_context.h"
-#include "midi/protocol/command_messages.h"
-#include "midi/protocol/dump_requests.h"
-#include "midi/protocol/identity.h"
-#include "midi/transport.h"
+#include "editing/instrument_sends.h"
+#include "editing/midi_port_choices.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 
@@ -29,7 +27,7 @@ void MainWindowEvents::Event_Open() {
 }
 
 void MainWindowEvents::Event_Activate() {
-    transport().NRPN_1 = 0;
+    InstrumentSends::SendFullAddressNext();
     if (NoDump) {
         NoDump = false;
         return;

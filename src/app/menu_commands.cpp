@@ -5,8 +5,7 @@
 #include "app/app_object.h"
 #include "app/app_windows.h"
 #include "editing/navigation_commands.h"
-#include "midi/protocol/parameter_monitor.h"
-#include "midi/transport.h"
+#include "editing/transfer_state.h"
 #include "model/edit_state.h"
 #include "model/speech_module.h"
 #include "platform/dialogs.h"
@@ -84,7 +83,7 @@ bool toggleSpeech() {
 }
 
 bool toggleParameterMonitor() {
-    transport().DEBUGNRPN_WIN = !transport().DEBUGNRPN_WIN;
+    TransferState::ToggleParameterMonitor();
     return true;
 }
 

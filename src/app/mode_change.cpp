@@ -5,11 +5,10 @@
 #include "app/app_windows.h"
 #include "app/shell_state.h"
 #include "editing/edit_context.h"
+#include "editing/instrument_sends.h"
 #include "editing/master_dispatch.h"
-#include "midi/ports/incoming_controllers.h"
-#include "midi/protocol/command_messages.h"
-#include "midi/protocol/dump_requests.h"
-#include "midi/transport.h"
+#include "editing/navigation_commands.h"
+#include "editing/received_notes.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "params/parameter_state.h"
@@ -19,16 +18,15 @@ namespace Win_Manage_Module {
 
 namespace {
 
-constexpr auto kGeneralMidi = static_cast<std::size_t>(ZR5_MIDI_Module::kGeneralMidiParameter);
+constexpr auto kGeneralMidi = static_cast<std::size_t>(CommandModule::kGeneralMidiParameter);
 
 constexpr int kGeneralMidiPauseMs = 500;
-constexpr int kNotesNowhere = 0;
-constexpr int kNotesOnSetupBrowser = 3;
 constexpr const char* kWriteSetupDialog = "WriteSTP";
 
 void switchMode(int mode) {
     editState().ZR5_Mode = mode;
-    transport().Accept_Note = mode == 1 ? kNotesOnSetupBrowser : kNotesNowhere;
+    using namespace ReceivedNotes;
+    SetNoteDisplay(mode == 1 ? kNotesOnSetupBrowser : kNotesNowhere);
     if (auto* panels = changeHub().view<MainPanels>()) panels->placeForMode(mode);
     if (mode == 0 && editState().SetupHasChanged != 0) AskToSaveSetup();
     setEditContext(kContextMainWindow);
@@ -41,7 +39,7 @@ void switchMode(int mode) {
 // blocking wait, so that the instrument has left General MIDI before the mode command comes.
 void leaveGeneralMidiThenSwitch() {
     parameterState().MST_PAR[kGeneralMidi] = 0;
-    (void)MasterDispatch::UpdMM(ZR5_MIDI_Module::kGeneralMidiParameter, 0);
+    (void)MasterDispatch::UpdMM(CommandModule::kGeneralMidiParameter, 0);
     auto& pause = shellState().modeSwitchPause;
     pause = platform::makeTimer();
     pause->setPeriod(kGeneralMidiPauseMs);

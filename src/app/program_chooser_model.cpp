@@ -4,10 +4,9 @@
 
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
+#include "editing/instrument_sends.h"
 #include "editing/navigation_commands.h"
 #include "editing/zone_program.h"
-#include "midi/protocol/command_messages.h"
-#include "midi/protocol/dump_requests.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "model/program_categories.h"

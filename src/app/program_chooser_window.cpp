@@ -15,8 +15,8 @@
 #include "app/bank_button_panel.h"
 #include "app/category_button_panel.h"
 #include "app/status_line.h"
+#include "editing/instrument_sends.h"
 #include "editing/object_lists.h"
-#include "midi/transport.h"
 #include "model/change_hub.h"
 #include "params/tables/parameter_domains.h"
 #include "platform/problem.h"
@@ -223,7 +223,7 @@ void ProgSelect::keyPressEvent(QKeyEvent* event) {
 bool ProgSelect::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         setFocus();
-        transport().NRPN_1 = 0;  // the next parameter change carries its full address
+        InstrumentSends::SendFullAddressNext();
     }
     return QWidget::event(event);
 }

@@ -7,6 +7,7 @@
 #include "codec/object_kinds.h"
 #include "editing/channel_selection.h"
 #include "editing/edit_context.h"
+#include "editing/instrument_sends.h"
 #include "editing/editing_state.h"
 #include "editing/layer_display.h"
 #include "editing/navigation_views.h"
@@ -19,7 +20,6 @@
 #include "midi/protocol/algorithm_views.h"
 #include "midi/protocol/command_messages.h"
 #include "midi/protocol/dump_requests.h"
-#include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
@@ -47,9 +47,6 @@ std::size_t at(int index) { return static_cast<std::size_t>(index); }
 bool organProgram(int channel) { return editState().QH7_MODE[at(channel)]; }
 
 bool generalMidiOn() { return parameterState().MST_PAR[at(kGeneralMidiParameter)] == 1; }
-
-// The next parameter-change message carries its full address.
-void forceFullAddress() { transport().NRPN_1 = 0; }
 
 void showEditor(EditorWindow window, int channel, int layer) {
     if (auto* windows = changeHub().view<EditorWindows>()) windows->ShowEditor(window, channel, layer);
@@ -137,7 +134,7 @@ platform::Outcome Edit_Program(int channel, bool open) {
         Win_Manage_Module::setEditContext(Win_Manage_Module::kContextProgramPage);
         Request_PRG_COM(channel);
     }
-    forceFullAddress();
+    InstrumentSends::SendFullAddressNext();
     return {};
 }
 
@@ -159,7 +156,7 @@ void Edit_Layer(int channel, int layer, bool open) {
     if (page != nullptr) updateOpenLayerPage(*page);
     // Off line no reply to the layer requests comes: the open page shows the layer at once.
     if (page != nullptr && !MIDI_Module::OnLine()) ProgramDisplay::Display_Layer(state.CUR_CHANNEL, layer);
-    forceFullAddress();
+    InstrumentSends::SendFullAddressNext();
     Win_Manage_Module::setEditContext(Win_Manage_Module::kContextLayerPage);
     ClockWin::LayerSelected();
 }
@@ -182,7 +179,7 @@ void Edit_Setup(bool open) {
         showEditor(EditorWindow::SetupEditor, editState().CUR_CHANNEL, editState().CUR_LAYER);
         return;
     }
-    forceFullAddress();
+    InstrumentSends::SendFullAddressNext();
     (void)DumpReq_Module::ASK_SETUP_BASE(kEditBuffer);
     (void)DumpReq_Module::ASK_SETUP_ZONE(kEditBuffer, editState().CUR_Zone);
     Win_Manage_Module::setEditContext(Win_Manage_Module::kContextSetupEditor);

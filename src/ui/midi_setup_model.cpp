@@ -2,10 +2,7 @@
 
 #include <string>
 
-#include "midi/ports/incoming_notes.h"
-#include "midi/ports/midi_osx_ports.h"
-#include "midi/ports/port_search.h"
-#include "midi/transport.h"
+#include "editing/midi_port_choices.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/speech_window_timer.h"
@@ -15,10 +12,10 @@ namespace MidiSetup {
 
 namespace {
 
-// The rows of a port list from a name table (cell k+1 names port k).
-std::vector<PortRow> rowsOf(const MIDI_Module::PortNameTable& names, int count) {
+// The rows of a port list from the listed names (entry k names port k).
+std::vector<PortRow> rowsOf(const std::vector<std::string>& names) {
     std::vector<PortRow> rows;
-    for (int k = 0; k < count; ++k) rows.push_back({k + 1, names[static_cast<std::size_t>(k) + 1]});
+    for (std::size_t k = 0; k < names.size(); ++k) rows.push_back({static_cast<int>(k) + 1, names[k]});
     return rows;
 }
 
@@ -100,58 +97,38 @@ void MIDI_IO_Model::M_Activate() {
         sliderVol = editState().MIDIVolume;
         LabVol = std::to_string(sliderVol);
         channel = editState().MIDI_CH;
-        ChKbd = !transport().MIDI_KBD_STRING.empty();
-        MIDI_Module::portSearch().MC_Enabled = ChKbd;
+        ChKbd = !MidiPortChoices::ChosenPortNames().keyboard.empty();
+        MidiPortChoices::EnableKeyboard(ChKbd);
     }
-    if (const auto row = chunkRowOf(transport().Chunk_Size_IN)) chunkInRow = row;
-    if (const auto row = chunkRowOf(transport().Chunk_Size_OUT)) chunkOutRow = row;
+    if (const auto row = chunkRowOf(MidiPortChoices::ChunkSizeIn())) chunkInRow = row;
+    if (const auto row = chunkRowOf(MidiPortChoices::ChunkSizeOut())) chunkOutRow = row;
     DisplayDevices();
 }
 
 void MIDI_IO_Model::DisplayDevices() {
-    MIDI_OSX_Module::GetDeviceNamesOSX();
-    Transport& t = transport();
+    const MidiPortChoices::PortLists listed = MidiPortChoices::ListPorts();
+    const MidiPortChoices::ChosenNames chosen = MidiPortChoices::ChosenPortNames();
     {
         Filling filling;
-        cbi = rowsOf(t.MIDIPORT_IN_NAME, t.MIDIPORT_IN_COUNT);
+        cbi = rowsOf(listed.sources);
         cbk = cbi;
-        Cbo = rowsOf(t.MIDIPORT_OUT_NAME, t.MIDIPORT_OUT_COUNT);
+        Cbo = rowsOf(listed.destinations);
         // The chosen ports are found by their names; a port that is not listed is not chosen here.
-        cbiRow = rowNamed(cbi, t.MIDI_IN_STRING);
-        t.MIDI_IN_NUMBER = cbiRow.value_or(-1);
-        cbkRow = rowNamed(cbk, t.MIDI_KBD_STRING);
+        cbiRow = rowNamed(cbi, chosen.input);
+        cbkRow = rowNamed(cbk, chosen.keyboard);
         ChKbd = cbkRow.has_value();
-        if (cbkRow) t.MIDI_KBD_NUMBER = *cbkRow;
-        MIDI_Module::portSearch().MC_Enabled = ChKbd;
-        CboRow = rowNamed(Cbo, t.MIDI_OUT_STRING);
-        t.MIDI_OUT_NUMBER = CboRow.value_or(-1);
+        MidiPortChoices::EnableKeyboard(ChKbd);
+        CboRow = rowNamed(Cbo, chosen.output);
+        MidiPortChoices::MarkChosen(cbiRow.value_or(-1), cbkRow, CboRow.value_or(-1));
     }
     tell();
     MIDI_Module::POLL();
 }
 
-bool MIDI_IO_Model::DeviceList_Changed() const {
-    const Transport& t = transport();
-    if (!t.client) return false;
-    return static_cast<int>(t.client->destinations().size()) != t.MIDIPORT_OUT_COUNT ||
-           static_cast<int>(t.client->sources().size()) != t.MIDIPORT_IN_COUNT;
-}
+bool MIDI_IO_Model::DeviceList_Changed() const { return MidiPortChoices::PortListChanged(); }
 
-void MIDI_IO_Model::SetMIDIControlPort(std::optional<int> row) {
-    Transport& t = transport();
-    // The instrument's own source never feeds the controller port: what it plays would go back to it.
-    const bool instrumentSource = row && *row == t.MIDI_IN_NUMBER;
-    if (MIDI_Module::portSearch().MC_Enabled && row && *row >= 0 && !instrumentSource) {
-        t.MIDI_KBD_NUMBER = *row;
-        MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
-        return;
-    }
-    // Disconnects the port and forgets its source and name; the chosen number stays.
-    const int kept = t.MIDI_KBD_NUMBER;
-    t.MIDI_KBD_NUMBER = -1;
-    MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
-    t.MIDI_KBD_NUMBER = kept;
-}
+// The instrument's own source never feeds the controller port: what it plays would go back to it.
+void MIDI_IO_Model::SetMIDIControlPort(std::optional<int> row) { MidiPortChoices::ChooseKeyboard(row); }
 
 void MIDI_IO_Model::SetOffLine() {
     StatC = {kNotConnected, true, true, kNotConnectedColour};
@@ -168,14 +145,13 @@ void MIDI_IO_Model::SetOnLine(const std::string& text) {
 void MIDI_IO_Model::cbi_Change(std::optional<int> row) {
     if (!listChoiceCounts(row)) return;
     cbiRow = row;
-    transport().MIDI_IN_NUMBER = *row;
     if (cbkRow == row && ChKbd) {
         // The controller port leaves the source the instrument now uses.
         ChKbd = false;
-        MIDI_Module::portSearch().MC_Enabled = false;
+        MidiPortChoices::EnableKeyboard(false);
         SetMIDIControlPort(std::nullopt);
     }
-    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+    MidiPortChoices::ChooseInput(*row);
     tell();
     MIDI_Module::POLL();
 }
@@ -183,8 +159,7 @@ void MIDI_IO_Model::cbi_Change(std::optional<int> row) {
 void MIDI_IO_Model::Cbo_Change(std::optional<int> row) {
     if (!listChoiceCounts(row)) return;
     CboRow = row;
-    transport().MIDI_OUT_NUMBER = *row;
-    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    MidiPortChoices::ChooseOutput(*row);
     tell();
     MIDI_Module::POLL();
 }
@@ -198,23 +173,20 @@ void MIDI_IO_Model::cbk_Change(std::optional<int> row) {
 }
 
 void MIDI_IO_Model::cbi_Clicked(int row) {
-    const Transport& t = transport();
-    if (cbiRow == row && !(t.MIDIOSXPortIN && t.MIDIOSXPortIN->connected())) cbi_Change(row);
+    if (cbiRow == row && !MidiPortChoices::InputConnected()) cbi_Change(row);
 }
 
 void MIDI_IO_Model::Cbo_Clicked(int row) {
-    const Transport& t = transport();
-    if (CboRow == row && !(t.outport && t.outport->connected())) Cbo_Change(row);
+    if (CboRow == row && !MidiPortChoices::OutputConnected()) Cbo_Change(row);
 }
 
 void MIDI_IO_Model::cbk_Clicked(int row) {
-    const Transport& t = transport();
-    if (cbkRow == row && ChKbd && !(t.MIDIOSXPortKbd && t.MIDIOSXPortKbd->connected())) SetMIDIControlPort(row);
+    if (cbkRow == row && ChKbd && !MidiPortChoices::KeyboardConnected()) SetMIDIControlPort(row);
 }
 
 void MIDI_IO_Model::ChKbd_Clicked(bool value) {
     ChKbd = value;
-    MIDI_Module::portSearch().MC_Enabled = value;
+    MidiPortChoices::EnableKeyboard(value);
     SetMIDIControlPort(cbkRow);
     tell();
 }
@@ -222,14 +194,14 @@ void MIDI_IO_Model::ChKbd_Clicked(bool value) {
 void MIDI_IO_Model::ChunkIN_Change(std::optional<int> row) {
     if (!row || *row < 0 || *row >= static_cast<int>(kChunkRows.size())) return;
     chunkInRow = row;
-    transport().Chunk_Size_IN = std::stoi(kChunkRows[static_cast<std::size_t>(*row)]);
+    MidiPortChoices::SetChunkSizeIn(std::stoi(kChunkRows[static_cast<std::size_t>(*row)]));
     tell();
 }
 
 void MIDI_IO_Model::ChunkOUT_Change(std::optional<int> row) {
     if (!row || *row < 0 || *row >= static_cast<int>(kChunkRows.size())) return;
     chunkOutRow = row;
-    transport().Chunk_Size_OUT = std::stoi(kChunkRows[static_cast<std::size_t>(*row)]);
+    MidiPortChoices::SetChunkSizeOut(std::stoi(kChunkRows[static_cast<std::size_t>(*row)]));
     tell();
 }
 

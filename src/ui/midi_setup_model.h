@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "midi/ports/incoming_notes.h"
-#include "midi/protocol/identity.h"
+#include "editing/midi_port_choices.h"
+#include "editing/received_notes.h"
 #include "platform/timer.h"
 
 namespace MidiSetup {

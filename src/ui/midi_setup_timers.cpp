@@ -1,14 +1,8 @@
 // The ticks of the six timers the MIDI set-up window hosts for the whole program.
-#include <algorithm>
-#include <cctype>
 #include <string>
 
-#include "midi/ports/midi_osx_ports.h"
-#include "midi/ports/midi_send.h"
-#include "midi/protocol/dump_requests.h"
-#include "midi/protocol/identity.h"
-#include "midi/ports/port_search.h"
-#include "midi/transport.h"
+#include "editing/midi_port_choices.h"
+#include "editing/received_notes.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "platform/speech.h"
@@ -19,18 +13,6 @@
 namespace MidiSetup {
 
 namespace {
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-// A port the search takes: its name holds the wanted text. The program's own ports, whose names
-// hold the instrument's, are never listed.
-bool searchedPort(const std::string& name, const std::string& wanted) {
-    return !wanted.empty() && lower(name).find(wanted) != std::string::npos;
-}
 
 template <class View>
 void stripNote(int note) {
@@ -58,43 +40,25 @@ void MIDI_IO_Model::TimerConn_Action() {
     tell();
 }
 
-void MIDI_IO_Model::SearchForIF_Action() {
-    Transport& t = transport();
-    if (editState().offline) return;  // the instrument has answered already
-    const std::string wanted = lower(MIDI_Module::portSearch().USBIF_NAME);
-    for (int k = 1; k <= t.MIDIPORT_IN_COUNT; ++k) {
-        if (!searchedPort(t.MIDIPORT_IN_NAME[static_cast<std::size_t>(k)], wanted)) continue;
-        t.MIDI_IN_NUMBER = k - 1;
-        MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
-    }
-    for (int k = 1; k <= t.MIDIPORT_OUT_COUNT; ++k) {
-        if (!searchedPort(t.MIDIPORT_OUT_NAME[static_cast<std::size_t>(k)], wanted)) continue;
-        t.MIDI_OUT_NUMBER = k - 1;
-        MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
-        MIDI_Module::POLL();
-        (void)DumpReq_Module::ASK_MASTER_MIDI();  // sent at once; the frame is only for a repeat
-        return;
-    }
-}
+void MIDI_IO_Model::SearchForIF_Action() { MidiPortChoices::SearchInstrumentPorts(); }
 
 void MIDI_IO_Model::TimerNTO_Action() {
-    ColClass& queue = transport().PRMC;
-    while (queue.Count > 0) {
-        const int ch = queue.A[0];
-        const int note = queue.B[0];
-        queue.Remove();
-        switch (transport().Accept_Note) {
-            case 1:
+    using namespace ReceivedNotes;
+    while (const std::optional<Note> taken = TakeQueuedNote()) {
+        const int ch = taken->channel;
+        const int note = taken->note;
+        switch (NoteDisplay()) {
+            case kNotesOnLayerSummary:
                 if (ch == editState().CUR_CHANNEL) {
                     stripNote<ZR5_MIDI_Module::LayerSummaryNotes>(note);
                     timerNT_->setMode(platform::Timer::Mode::Single);
                 }
                 break;
-            case 2:
+            case kNotesOnZonePanel:
                 stripNote<ZR5_MIDI_Module::ZonePanelNotes>(note);
                 timerNT_->setMode(platform::Timer::Mode::Single);
                 break;
-            case 3:
+            case kNotesOnSetupBrowser:
                 if (auto* strips = changeHub().view<ZR5_MIDI_Module::ZoneSummaryNotes>())
                     for (int zone = 0; zone < 16; ++zone)
                         if (strips->Chan(zone) == ch) strips->SetKeyNoteSm(zone, note, true);
@@ -108,10 +72,11 @@ void MIDI_IO_Model::TimerNTO_Action() {
 }
 
 void MIDI_IO_Model::TimerNT_Action() {
-    switch (transport().Accept_Note) {
-        case 1: stripReset<ZR5_MIDI_Module::LayerSummaryNotes>(); break;
-        case 2: stripReset<ZR5_MIDI_Module::ZonePanelNotes>(); break;
-        case 3:
+    using namespace ReceivedNotes;
+    switch (NoteDisplay()) {
+        case kNotesOnLayerSummary: stripReset<ZR5_MIDI_Module::LayerSummaryNotes>(); break;
+        case kNotesOnZonePanel: stripReset<ZR5_MIDI_Module::ZonePanelNotes>(); break;
+        case kNotesOnSetupBrowser:
             if (auto* strips = changeHub().view<ZR5_MIDI_Module::ZoneSummaryNotes>())
                 for (int zone = 0; zone < 16; ++zone) strips->ResetKeys(zone);
             break;

@@ -7,8 +7,7 @@
 
 #include "editing/progress_transaction.h"
 #include "editing/stored_object_commands.h"
-#include "midi/transfer/send_spool.h"
-#include "midi/transfer/transfer_windows.h"
+#include "editing/transfer_state.h"
 #include "ui/transaction_window_base.h"
 
 namespace ProgressWindow {

@@ -2,10 +2,8 @@
 
 #include <array>
 
+#include "editing/transfer_state.h"
 #include "files/data_folder.h"
-#include "midi/protocol/object_messages.h"
-#include "midi/protocol/receive_declarations.h"
-#include "midi/transport.h"
 #include "model/change_hub.h"
 #include "platform/dialogs.h"
 #include "platform/problem.h"
@@ -33,7 +31,7 @@ constexpr std::array<KindRow, 12> kKinds{{
 constexpr int kBankSize = 128;
 constexpr int kKindOneBank = 1;
 
-IOClass& engine() { return transport().I_O_I; }
+IOClass& engine() { return TransferState::ObjectEngine(); }
 
 }  // namespace
 

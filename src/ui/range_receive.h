@@ -1,10 +1,10 @@
 #pragma once
 // The receive range dialog without Qt: fetches the stored objects of one kind, from a first to a
 // last id, from the instrument into the object store through the object-message engine
-// (transport().I_O_I), which writes its progress into the dialog's bar and status line and, at
-// the end of the range, starts the dialog's 200 ms close timer. The close timer runs the closing
-// actions: the kind's data file is saved where it has one, the windows that show the kind are
-// refreshed, and the window closes.
+// (TransferState::ObjectEngine()), which writes its progress into the dialog's bar and status
+// line and, at the end of the range, starts the dialog's 200 ms close timer. The close timer runs
+// the closing actions: the kind's data file is saved where it has one, the windows that show the
+// kind are refreshed, and the window closes.
 //
 // The dialog hands the engine controls it owns. When the dialog goes (or closes early) it takes
 // them back and stops a receive that still runs, so the engine never writes into a dialog that is
@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "midi/protocol/request_transaction.h"
+#include "editing/transfer_state.h"
 #include "platform/timer.h"
 #include "ui/range_dialog_view.h"
 

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "editing/range_spooling.h"
-#include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "platform/dialogs.h"
@@ -122,11 +121,11 @@ void Dialog::StartSending() {
 }
 
 void Dialog::Stop() {
-    if (transport().SendSpoolON) CurrentSpool().Stop();
+    if (TransferState::SpoolSending()) CurrentSpool().Stop();
 }
 
 void Dialog::Cancel() {
-    if (!started_ || !transport().SendSpoolON) {
+    if (!started_ || !TransferState::SpoolSending()) {
         view_.CloseWindow();
         return;
     }

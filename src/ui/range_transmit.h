@@ -14,7 +14,7 @@
 #include <string>
 
 #include "codec/object_kinds.h"
-#include "midi/transfer/send_spool.h"
+#include "editing/transfer_state.h"
 #include "ui/range_dialog_view.h"
 
 class ZR5Class;

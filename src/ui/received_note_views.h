@@ -1,7 +1,7 @@
 #pragma once
 // The displays of notes received from the instrument that the MIDI set-up window's note timers
-// light and clear, by the display mode transport().Accept_Note: the layer summary's note strip of
-// the program common page (1), the zone panel's note strip of the setup editor (2), and the zone
+// light and clear, by the display mode (ReceivedNotes::NoteDisplay): the layer summary's note strip
+// of the program common page (1), the zone panel's note strip of the setup editor (2), and the zone
 // summary strips of the main window's setup bank (3). Each window attaches its view to the change
 // hub while it is open.
 

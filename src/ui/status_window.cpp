@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "midi/transport.h"
+#include "editing/instrument_sends.h"
 #include "widgets/window_key_events.h"
 #include "widgets/window_placement.h"
 
@@ -59,7 +59,7 @@ void StatWin::paintEvent(QPaintEvent*) {
 void StatWin::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         setFocus();
-        transport().NRPN_1 = 0;
+        InstrumentSends::SendFullAddressNext();
     }
     QWidget::changeEvent(event);
 }

@@ -4,11 +4,11 @@
 #include <type_traits>
 
 #include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
+#include "editing/instrument_sends.h"
 #include "editing/pattern_editor_views.h"
 #include "editing/stored_object_sending.h"
-#include "midi/ports/midi_send.h"
-#include "midi/transfer/send_spool.h"
-#include "midi/transfer/write_checks.h"
+#include "editing/transfer_state.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"

@@ -20,8 +20,7 @@
 #include <vector>
 
 #include "editing/program_display.h"
-#include "midi/protocol/request_transaction.h"
-#include "midi/transfer/store_answer.h"
+#include "editing/transfer_state.h"
 
 namespace WritePRG {
 

@@ -4,12 +4,9 @@
 #include <utility>
 
 #include "codec/object_kinds.h"
+#include "editing/instrument_sends.h"
 #include "editing/stored_object_commands.h"
 #include "files/loader_write_targets.h"
-#include "midi/ports/midi_send.h"
-#include "midi/protocol/command_messages.h"
-#include "midi/protocol/dump_requests.h"
-#include "midi/transfer/object_writes.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"

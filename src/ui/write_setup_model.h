@@ -1,3 +1,4 @@
+#include "editing/transfer_state.h"
 #pragma once
 // What the Write Setup dialog ("Write Setup") shows and does, without Qt: one list of the setup
 // (Multi) ids 1 to 2560 with the names the object store holds, the typed destination id, the name,
@@ -16,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "midi/transfer/store_answer.h"
 
 namespace WriteSTP {
 

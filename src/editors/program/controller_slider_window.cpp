@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "editing/instrument_sends.h"
 #include "editors/program/common_sliders_panel.h"
-#include "midi/transport.h"
 #include "model/edit_state.h"
 #include "params/parameter_state.h"
 #include "params/tables/program_page_controls.h"
@@ -95,7 +95,7 @@ void ControllerSliderWindow::changeEvent(QEvent* event) {
 // The next parameter change carries its full address; this is the editor window activated last.
 void ControllerSliderWindow::Event_Activate() {
     setFocus();
-    transport().NRPN_1 = 0;
+    InstrumentSends::SendFullAddressNext();
     New_ProgramModule::Cur_Form() = this;
 }
 

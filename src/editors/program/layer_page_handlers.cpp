@@ -8,14 +8,13 @@
 #include "editing/dsp_dispatch.h"
 #include "editing/edit_context.h"
 #include "editing/editing_state.h"
+#include "editing/instrument_sends.h"
 #include "editing/layer_display.h"
 #include "editing/layer_solo_mute.h"
 #include "editing/navigation_commands.h"
 #include "editing/stored_object_commands.h"
+#include "editing/transfer_state.h"
 #include "editors/program/layer_page_model.h"
-#include "midi/protocol/algorithm_views.h"
-#include "midi/protocol/dump_requests.h"
-#include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/program_in_edit.h"
@@ -97,7 +96,7 @@ Activation PageModel::Event_Activate(CommandModule::LayerPageSelection& selectio
     if (state.CUR_CHANNEL < 0) state.CUR_CHANNEL = 0;
     if (state.QH7_MODE[cell(state.CUR_CHANNEL)]) return Activation::Hide;
     const ZR5ProgClass* program = programInEdit();
-    transport().NRPN_1 = 0;
+    InstrumentSends::SendFullAddressNext();
     selection.title = "Layer " + std::to_string(layer() + 1);
     selection.lastLayer = (program != nullptr ? program->ProgramLayerNo : 0) - 1;
     selection.layer = layer();

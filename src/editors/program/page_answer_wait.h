@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "midi/protocol/request_transaction.h"
+#include "editing/transfer_state.h"
 #include "platform/timer.h"
 
 namespace PageAnswer {

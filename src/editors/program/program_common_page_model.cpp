@@ -3,9 +3,10 @@
 #include <cstddef>
 
 #include "editing/edit_context.h"
+#include "editing/instrument_sends.h"
 #include "editing/navigation_commands.h"
+#include "editing/received_notes.h"
 #include "editing/stored_object_commands.h"
-#include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "params/parameter_state.h"
@@ -88,7 +89,7 @@ void PageModel::Event_Open() {
 }
 
 bool PageModel::Event_Activate() {
-    transport().Accept_Note = 1;
+    ReceivedNotes::SetNoteDisplay(ReceivedNotes::kNotesOnLayerSummary);
     EditState& state = editState();
     if (state.CUR_CHANNEL < 0) state.CUR_CHANNEL = 0;
     if (state.QH7_MODE[static_cast<std::size_t>(state.CUR_CHANNEL)]) return false;
@@ -97,16 +98,16 @@ bool PageModel::Event_Activate() {
     } else {
         dreq_->setMode(platform::Timer::Mode::Single);
     }
-    transport().NRPN_1 = 0;
+    InstrumentSends::SendFullAddressNext();
     Win_Manage_Module::setEditContext(Win_Manage_Module::kContextProgramPage);
     return true;
 }
 
-void PageModel::Event_Deactivate() { transport().Accept_Note = 0; }
+void PageModel::Event_Deactivate() { ReceivedNotes::SetNoteDisplay(ReceivedNotes::kNotesNowhere); }
 
 void PageModel::Event_Close() {
     PrgCOMM_Win = 0;
-    transport().Accept_Note = 0;
+    ReceivedNotes::SetNoteDisplay(ReceivedNotes::kNotesNowhere);
     changeHub().detach<NRPN_Module::CommonReRequest>(this);
     dreq_->setMode(platform::Timer::Mode::Off);
     if (ProgramCommonCommands* c = commands()) c->CloseLayerTools();

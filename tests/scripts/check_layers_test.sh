@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The layer check on small source trees: each case is one include in one file, and whether the
+# check must accept it.
+# Usage: check_layers_test.sh CHECK_LAYERS_SCRIPT
+set -uo pipefail
+check="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# file | included header | accepted
+cases=(
+  "editing/a.cpp|midi/ports/b.h|yes"
+  "ui/a.cpp|editing/b.h|yes"
+  "widgets/grid/a.cpp|editing/b.h|yes"
+  "ui/a.cpp|midi/ports/b.h|no"
+  "app/a.h|midi/transport.h|no"
+  "editors/program/a.cpp|midi/protocol/b.h|no"
+  "widgets/grid/a.cpp|midi/ports/b.h|no"
+  "devtools/a.cpp|midi/b.h|no"
+  "main.cpp|midi/b.h|no"
+  "files/a.cpp|midi/b.h|no"
+  "midi/a.cpp|editing/b.h|no"
+)
+
+failures=0
+for row in "${cases[@]}"; do
+  IFS='|' read -r file header accepted <<<"$row"
+  rm -rf "$work/src" && mkdir -p "$work/src/$(dirname "$file")"
+  printf '#include "%s"\n' "$header" >"$work/src/$file"
+  if bash "$check" "$work/src" >/dev/null 2>&1; then got=yes; else got=no; fi
+  if [[ "$got" != "$accepted" ]]; then
+    echo "$file including $header: accepted=$got, expected $accepted"
+    failures=$((failures + 1))
+  fi
+done
+exit $((failures > 0))
