@@ -1,6 +1,7 @@
 #include "app/function_bar_actions.h"
 
 #include "app/main_bar_actions.h"
+#include "app/program_bank_panel_model.h"
 #include "codec/object_kinds.h"
 #include "editing/navigation_commands.h"
 #include "editing/stored_object_commands.h"
@@ -10,14 +11,6 @@
 namespace app::FunctionBars {
 
 namespace {
-
-// The view's dispatcher codes.
-constexpr int kViewFile = 1;
-constexpr int kViewMidi = 2;
-constexpr int kViewInfo = 4;
-constexpr int kViewChannel = 5;
-constexpr int kChannelBarWrite = 3;  // the channel bar's write command
-constexpr int kWriteOperation = 3;   // the stored-object command that opens the write dialog
 
 void hide(const std::function<void()>& hideSearchBox) {
     if (hideSearchBox) hideSearchBox();
@@ -35,12 +28,12 @@ void ProgramBarClick(const ProgramBarHost& host, int functionType, int x, int y)
         if (host.BarButPClick) host.BarButPClick(n, x, y);
     };
     switch (functionType) {
-        case 0: view(kViewChannel); break;
-        case 1: platform::show(CommandModule::Edit_Program(editState().CUR_CHANNEL, true)); break;
-        case 2: view(kViewFile); break;
-        case 3: view(kViewMidi); break;
-        case 4: ChannelBarActions::BarButClick(kChannelBarWrite); break;
-        case 5: view(kViewInfo); break;
+        case kFunctionChannel: view(kBarChannel); break;
+        case kFunctionEdit: platform::show(CommandModule::Edit_Program(editState().CUR_CHANNEL, true)); break;
+        case kFunctionFile: view(kBarFile); break;
+        case kFunctionMidi: view(kBarMidi); break;
+        case kFunctionWrite: ChannelBarActions::BarButClick(ChannelBarActions::kChannelBarWrite); break;
+        case kFunctionInfo: view(kBarInfo); break;
         default: break;
     }
 }
@@ -48,13 +41,13 @@ void ProgramBarClick(const ProgramBarHost& host, int functionType, int x, int y)
 void SetupBarClick(const SetupBarHost& host, int functionType, int x, int y) {
     hide(host.hideSearchBox);
     switch (functionType) {
-        case 1: CommandModule::Edit_Setup(true); break;
-        case 2: popUp(host.PopUpSetupFile, x, y); break;
-        case 3: popUp(host.PopUpSetupMIDI, x, y); break;
-        case 4:
+        case kFunctionEdit: CommandModule::Edit_Setup(true); break;
+        case kFunctionFile: popUp(host.PopUpSetupFile, x, y); break;
+        case kFunctionMidi: popUp(host.PopUpSetupMIDI, x, y); break;
+        case kFunctionWrite:
             if (editState().CUR_SetNo >= 1) {
-                platform::show(Win_Manage_Module::Editor_ROM_Functions(ObjectKinds::kKindSetup, kWriteOperation,
-                                                                       editState().CUR_SetNo));
+                using namespace Win_Manage_Module;
+                platform::show(Editor_ROM_Functions(ObjectKinds::kKindSetup, kOpWrite, editState().CUR_SetNo));
             }
             break;
         default: break;

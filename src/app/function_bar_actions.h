@@ -15,6 +15,14 @@
 
 namespace app::FunctionBars {
 
+// The action codes of the buttons (a button's FunctionType).
+inline constexpr int kFunctionChannel = 0;
+inline constexpr int kFunctionEdit = 1;
+inline constexpr int kFunctionFile = 2;
+inline constexpr int kFunctionMidi = 3;
+inline constexpr int kFunctionWrite = 4;
+inline constexpr int kFunctionInfo = 5;
+
 struct ProgramBarHost {
     std::function<void()> hideSearchBox;
     std::function<void(int n, int x, int y)> BarButPClick;  // the program view's dispatcher

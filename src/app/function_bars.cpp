@@ -22,16 +22,17 @@ struct Member {
 };
 
 // Members in creation order, which is the tab order.
-constexpr std::array<Member, 6> kProgramBar{{{4, 260, "Write", 4, "Save/Write Current Program", false},
-                                             {0, 65, "Channel", 0, "Select Program Channel", true},
-                                             {1, 0, "EDIT", 1, "Edit Current Program", true},
-                                             {2, 130, "File", 2, "", true},
-                                             {3, 195, "MIDI", 3, "", true},
-                                             {5, 325, "INFO", 5, "Show Program Info Page", true}}};
-constexpr std::array<Member, 4> kSetupBar{{{2, 195, "MIDI", 3, "", false},
-                                           {1, 65, "File", 2, "", false},
-                                           {0, 0, "EDIT", 1, "Edit Current Setup", false},
-                                           {3, 130, "Write", 4, "", false}}};
+using namespace FunctionBars;
+constexpr std::array<Member, 6> kProgramBar{{{4, 260, "Write", kFunctionWrite, "Save/Write Current Program", false},
+                                             {0, 65, "Channel", kFunctionChannel, "Select Program Channel", true},
+                                             {1, 0, "EDIT", kFunctionEdit, "Edit Current Program", true},
+                                             {2, 130, "File", kFunctionFile, "", true},
+                                             {3, 195, "MIDI", kFunctionMidi, "", true},
+                                             {5, 325, "INFO", kFunctionInfo, "Show Program Info Page", true}}};
+constexpr std::array<Member, 4> kSetupBar{{{2, 195, "MIDI", kFunctionMidi, "", false},
+                                           {1, 65, "File", kFunctionFile, "", false},
+                                           {0, 0, "EDIT", kFunctionEdit, "Edit Current Setup", false},
+                                           {3, 130, "Write", kFunctionWrite, "", false}}};
 
 template <std::size_t N, typename Bar>
 void build(Bar* bar, const std::array<Member, N>& members, std::array<Button_Class*, N>& buttons) {
@@ -40,7 +41,7 @@ void build(Bar* bar, const std::array<Member, N>& members, std::array<Button_Cla
     for (const Member& m : members) {
         Button_Class* b = PanelFrame::makeButton(bar, m.left, 0, kButtonWidth, QString::fromLatin1(m.caption), kStyle,
                                                  kFontSize, m.focus);
-        b->Bold = m.functionType == 1;  // "EDIT"
+        b->Bold = m.functionType == kFunctionEdit;
         b->FunctionType = m.functionType;
         if (m.tooltip[0] != '\0') b->setToolTip(QString::fromLatin1(m.tooltip));
         b->handlers.Click = [bar](Button_Class& pressed) { bar->ButFun_Click(pressed); };

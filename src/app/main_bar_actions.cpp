@@ -9,12 +9,12 @@ namespace app::MainBarActions {
 
 void SelectMode(int n) {
     switch (n) {
-        case 0: windows().Change_Mode(1); break;
-        case 1: windows().Change_Mode(0); break;
-        case 3: windows().Show("MasterTab"); break;
-        case 4: windows().Show("MasterMid"); break;
-        case 5: windows().Show("Master_AFX"); break;
-        case 6: windows().Show("MasterEQCOMP"); break;
+        case kModeSetup: windows().Change_Mode(1); break;
+        case kModeProgram: windows().Change_Mode(0); break;
+        case kModeMaster: windows().Show("MasterTab"); break;
+        case kModeMidi: windows().Show("MasterMid"); break;
+        case kModeEffects: windows().Show("Master_AFX"); break;
+        case kModeEqComp: windows().Show("MasterEQCOMP"); break;
         default: break;
     }
 }
@@ -29,10 +29,10 @@ void ChanButClick(int channel) { CommandModule::Select_ProgramChannel(channel); 
 
 void BarButClick(int code) {
     switch (code) {
-        case 0: windows().Show("MixerP"); break;
+        case kChannelBarMixer: windows().Show("MixerP"); break;
         // Stands for Mix_Module::Start_Request_Mixer, which the mixer's subsystem builds.
-        case 1: showStatus(notThereYet("Start_Request_Mixer")); break;
-        case 3: Win_Manage_Module::Write_Program(); break;
+        case kChannelBarReadMixer: showStatus(notThereYet("Start_Request_Mixer")); break;
+        case kChannelBarWrite: Win_Manage_Module::Write_Program(); break;
         default: break;
     }
 }

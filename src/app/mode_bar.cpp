@@ -22,9 +22,11 @@ struct ButtonRow {
     const char* tooltip;
 };
 
+using namespace MainBarActions;
 constexpr ButtonRow kButtons[] = {
-    {6, 1, "PROGRAM", "Program Mode"}, {96, 0, "SETUP", "Setup Mode"},   {186, 4, "MIDI", "MIDI Settings"},
-    {276, 3, "MASTER", "Master Settings"}, {366, 5, "EFFECT", ""}, {454, 6, "EQ + COMP", ""},
+    {6, kModeProgram, "PROGRAM", "Program Mode"},  {96, kModeSetup, "SETUP", "Setup Mode"},
+    {186, kModeMidi, "MIDI", "MIDI Settings"},     {276, kModeMaster, "MASTER", "Master Settings"},
+    {366, kModeEffects, "EFFECT", ""},             {454, kModeEqComp, "EQ + COMP", ""},
     {544, kMixerIndex, "MIXER", ""},
 };
 

@@ -89,12 +89,12 @@ platform::Outcome writeKind(int kind, const ByteBuffer& data, const std::string&
     using PatternEditors::PatShiftEdit;
     using PatternEditors::PatVelEdit;
     switch (kind) {
-        case 112: return write(&ZR5Class::Song, data, name, id);
-        case 133: return write(&ZR5Class::KeyMap, data, name, id);
-        case 158: return write(&ZR5Class::Sample, data, name, id);
-        case 163: return write(&ZR5Class::Patt_Shift, data, name, id, &refreshEditor<PatShiftEdit>);
-        case 164: return write(&ZR5Class::Patt_Vel, data, name, id, &refreshEditor<PatVelEdit>);
-        case 103: return write(&ZR5Class::Patt_Int, data, name, id, &refreshEditor<PatIntEdit>);
+        case ObjectKinds::kKindSong: return write(&ZR5Class::Song, data, name, id);
+        case ObjectKinds::kKindKeyMap: return write(&ZR5Class::KeyMap, data, name, id);
+        case ObjectKinds::kKindSample: return write(&ZR5Class::Sample, data, name, id);
+        case ObjectKinds::kKindShiftPattern: return write(&ZR5Class::Patt_Shift, data, name, id, &refreshEditor<PatShiftEdit>);
+        case ObjectKinds::kKindVelocityPattern: return write(&ZR5Class::Patt_Vel, data, name, id, &refreshEditor<PatVelEdit>);
+        case ObjectKinds::kKindIntonation: return write(&ZR5Class::Patt_Int, data, name, id, &refreshEditor<PatIntEdit>);
         default: return {};
     }
 }

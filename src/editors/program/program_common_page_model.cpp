@@ -131,25 +131,25 @@ void PageModel::ButC_Click(int index, int x, int y, const std::vector<std::strin
     const int channel = editState().CUR_CHANNEL;
     ProgramCommonCommands* c = commands();
     switch (index) {
-        case 0:  // the File menu's file dialogs must not make the page ask for its common section
+        case kButFile:  // the File menu's file dialogs must not make the page ask for its common section
             NoDump = true;
             if (c) c->PopProgComFile(channel, x, y);
             return;
-        case 1: if (c) c->PopProgComEdit(channel, x, y); return;
-        case 2: return HideFX(true);
-        case 3: return HideCom(true);
-        case 4: if (c) c->ShowControls(); return;
-        case 5: return Win_Manage_Module::Write_Program();
-        case 6:
+        case kButEdit: if (c) c->PopProgComEdit(channel, x, y); return;
+        case kButProgFx: return HideFX(true);
+        case kButCommon: return HideCom(true);
+        case kButControls: if (c) c->ShowControls(); return;
+        case kButWrite: return Win_Manage_Module::Write_Program();
+        case kButAddLayer:
             // The request re-reads the program whether or not the layer could be added.
             dreq_->setMode(platform::Timer::Mode::Single);
             if (c) c->HandlerPopUpOne(channel, 0, kAddLayer);
             return;
-        case 7: if (c) c->ShowKeyZones(); return;
-        case 8: if (c) c->ShowLayerMixer(static_cast<int>(layerNames.size()) - 1); return;
-        case 10: return PopRemLayers(x, y, layerNames);
-        case 11: if (c) c->ShowLayerMonitor(); return;
-        case 13: return PopDuplLayers(x, y, layerNames);
+        case kButKZones: if (c) c->ShowKeyZones(); return;
+        case kButLayerMixer: if (c) c->ShowLayerMixer(static_cast<int>(layerNames.size()) - 1); return;
+        case kButRemoveLayer: return PopRemLayers(x, y, layerNames);
+        case kButLayerMonitor: if (c) c->ShowLayerMonitor(); return;
+        case kButDuplicateLayer: return PopDuplLayers(x, y, layerNames);
         default: return;
     }
 }

@@ -31,6 +31,19 @@ struct ButtonSpec {
 };
 inline constexpr int kButtonHeight = 18;
 inline constexpr int kButModIndex = -1;
+// The ButC elements by index.
+inline constexpr int kButFile = 0;
+inline constexpr int kButEdit = 1;
+inline constexpr int kButProgFx = 2;
+inline constexpr int kButCommon = 3;
+inline constexpr int kButControls = 4;
+inline constexpr int kButWrite = 5;
+inline constexpr int kButAddLayer = 6;
+inline constexpr int kButKZones = 7;
+inline constexpr int kButLayerMixer = 8;
+inline constexpr int kButRemoveLayer = 10;
+inline constexpr int kButLayerMonitor = 11;
+inline constexpr int kButDuplicateLayer = 13;
 // The twelve ButC elements in the order they are made, then ButMod.
 const std::array<ButtonSpec, 13>& buttonTable();
 

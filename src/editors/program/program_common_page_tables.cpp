@@ -7,18 +7,18 @@ namespace ProgramCommonPage {
 
 const std::array<ButtonSpec, 13>& buttonTable() {
     static const std::array<ButtonSpec, 13> table{{
-        {0, "File", "", 45, 32, 53, 35, 35, 35, false},
-        {1, "Edit", "", 98, 32, 53, 35, 35, 35, false},
-        {5, "Write", "", 151, 32, 53, 35, 35, 35, false},
-        {3, "Common", "", 512, 11, 56, 15, 30, 50, true},
-        {2, "Prog FX", "", 568, 11, 56, 15, 30, 50, false},
-        {4, "Controls", "", 624, 11, 56, 15, 30, 50, false},
-        {7, "K-Zones", "", 680, 11, 56, 15, 30, 50, false},
-        {6, "Add", "Add layer", 748, 11, 56, 20, 30, 25, false},
-        {10, "Remove", "Remove layer", 804, 11, 52, 20, 30, 25, false},
-        {11, "LM", "Layer Monitor", 856, 11, 32, 20, 30, 25, true},
-        {13, "Duplic.", "Duplicate layer", 748, 31, 56, 20, 30, 25, false},
-        {8, "Layer Mixer", "", 804, 31, 84, 20, 30, 25, false},
+        {kButFile, "File", "", 45, 32, 53, 35, 35, 35, false},
+        {kButEdit, "Edit", "", 98, 32, 53, 35, 35, 35, false},
+        {kButWrite, "Write", "", 151, 32, 53, 35, 35, 35, false},
+        {kButCommon, "Common", "", 512, 11, 56, 15, 30, 50, true},
+        {kButProgFx, "Prog FX", "", 568, 11, 56, 15, 30, 50, false},
+        {kButControls, "Controls", "", 624, 11, 56, 15, 30, 50, false},
+        {kButKZones, "K-Zones", "", 680, 11, 56, 15, 30, 50, false},
+        {kButAddLayer, "Add", "Add layer", 748, 11, 56, 20, 30, 25, false},
+        {kButRemoveLayer, "Remove", "Remove layer", 804, 11, 52, 20, 30, 25, false},
+        {kButLayerMonitor, "LM", "Layer Monitor", 856, 11, 32, 20, 30, 25, true},
+        {kButDuplicateLayer, "Duplic.", "Duplicate layer", 748, 31, 56, 20, 30, 25, false},
+        {kButLayerMixer, "Layer Mixer", "", 804, 31, 84, 20, 30, 25, false},
         {kButModIndex, "Edit Mod Sources", "", 568, 31, 112, 20, 30, 25, false},
     }};
     return table;
