@@ -22,8 +22,7 @@ MainWindowEvents::~MainWindowEvents() {
 // The extra factory objects are loaded with the data folder, before the window exists, so the
 // open does not load them a second time over what the user may have changed since.
 void MainWindowEvents::Event_Open() {
-    MIDI_Module::POLL();
-    DumpReq_Module::ASK_MASTER_MIDI();
+    MidiPortChoices::AskInstrument();
 }
 
 void MainWindowEvents::Event_Activate() {

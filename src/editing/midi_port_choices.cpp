@@ -115,6 +115,11 @@ void DefaultChunkSizes() {
     SetChunkSizeOut(ObjectModule::kDefaultChunkSizeOut);
 }
 
+void AskInstrument() {
+    MIDI_Module::POLL();
+    (void)DumpReq_Module::ASK_MASTER_MIDI();  // sent at once; the frame is only for a repeat
+}
+
 void SearchInstrumentPorts() {
     if (editState().offline) return;  // the instrument has answered already
     Transport& t = transport();
@@ -125,8 +130,7 @@ void SearchInstrumentPorts() {
     for (int k = 1; k <= t.MIDIPORT_OUT_COUNT; ++k) {
         if (!searchedPort(t.MIDIPORT_OUT_NAME[static_cast<std::size_t>(k)], wanted)) continue;
         ChooseOutput(k - 1);
-        MIDI_Module::POLL();
-        (void)DumpReq_Module::ASK_MASTER_MIDI();  // sent at once; the frame is only for a repeat
+        AskInstrument();
         return;
     }
 }

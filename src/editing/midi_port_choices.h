@@ -65,9 +65,11 @@ void SetChunkSizeOut(int size);
 // Both back to the object-message engine's defaults.
 void DefaultChunkSizes();
 
+// Asks the instrument who it is (MIDI_Module::POLL) and for its MIDI master section.
+void AskInstrument();
+
 // While the instrument has not answered: connects every listed source whose name holds the search
-// text (letter case aside), then the first such destination, which asks the instrument who it is
-// and for its MIDI master section.
+// text (letter case aside), then the first such destination, and asks the instrument (AskInstrument).
 void SearchInstrumentPorts();
 
 }  // namespace MidiPortChoices
