@@ -8,7 +8,7 @@ namespace app::MainBarActions {
 // window; any other n does nothing.
 void SelectMode(int n);
 // The mixer button.
-void ButMix();
+void ButMix_Click();
 
 }  // namespace app::MainBarActions
 

@@ -83,13 +83,13 @@ void ProgramBankPanelModel::HideSearchBox() {
     if (hooks.searchBoxChanged) hooks.searchBoxChanged();
 }
 
-void ProgramBankPanelModel::OpenGrid() {
+void ProgramBankPanelModel::PRGGrid_Open() {
     grid_.Initialize(40, 160, 100, 3);
     grid_.SetCustomColors(1, false);
     BOrgClick(kOrgFound);
 }
 
-std::string ProgramBankPanelModel::Caption(int value, int column) const {
+std::string ProgramBankPanelModel::PRGGrid_GetCaption(int value, int column) const {
     const ObjProgramClass* program = storedProgram(value);
     const bool present = program != nullptr && program->OK();
     switch (column) {
@@ -100,13 +100,13 @@ std::string ProgramBankPanelModel::Caption(int value, int column) const {
     }
 }
 
-void ProgramBankPanelModel::ValueChanged(int value) {
+void ProgramBankPanelModel::PRGGrid_ValueChanged(int value) {
     if (value < 1) return;
     platform::show(CommandModule::Select_Program(currentChannel(), value, false));
     if (hooks.infoPageOpen && hooks.infoPageOpen()) windows().Show("VinfoP");
 }
 
-void ProgramBankPanelModel::DoubleClick() {
+void ProgramBankPanelModel::PRGGrid_Double_Click() {
     platform::show(CommandModule::Edit_Program(currentChannel(), true));
 }
 
@@ -125,7 +125,7 @@ void ProgramBankPanelModel::PRGGridPop(int value, int column, int x, int y) {
     grid_.PaintMe();
 }
 
-void ProgramBankPanelModel::PopHeader() {
+void ProgramBankPanelModel::PRGGrid_PopHeader() {
     if (hooks.showChannelBar) {
         hooks.showChannelBar();
     } else {
@@ -133,8 +133,8 @@ void ProgramBankPanelModel::PopHeader() {
     }
 }
 
-CommandModule::WorkList ProgramBankPanelModel::presentRowsOfShownList() const {
-    CommandModule::WorkList rows;
+CommandModule::SortList ProgramBankPanelModel::presentRowsOfShownList() const {
+    CommandModule::SortList rows;
     for (int row = 0; row < grid_.getRows(); ++row) {
         const int id = grid_.rowValue(row);
         const ObjProgramClass* program = storedProgram(id);
@@ -146,8 +146,8 @@ CommandModule::WorkList ProgramBankPanelModel::presentRowsOfShownList() const {
 void ProgramBankPanelModel::BOrgClick(int n) {
     HideSearchBox();
     if (n == kOrgByName || n == kOrgFound) {
-        // The panel's work list, made afresh for each command.
-        CommandModule::WorkList SortList;
+        // The panel's sort list, made afresh for each command.
+        CommandModule::SortList SortList;
         if (grid_.ModeX == 0) {
             const ZR5Class* store = editState().ZR5OBJ;
             if (store != nullptr) {
@@ -201,9 +201,9 @@ void ProgramBankPanelModel::BarButPClick(int n, int x, int y) {
     switch (n) {
         case kBarFile: platform::show(Menu_Module::PopUpPrgFile(bank, x, y)); break;
         case kBarMidi: platform::show(Menu_Module::PopUpPrgMIDI(bank, x, y)); break;
-        case kBarEdit: DoubleClick(); break;
+        case kBarEdit: PRGGrid_Double_Click(); break;
         case kBarInfo: windows().Show("VinfoP"); break;
-        case kBarChannel: PopHeader(); break;
+        case kBarChannel: PRGGrid_PopHeader(); break;
         default: break;
     }
 }

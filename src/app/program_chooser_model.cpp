@@ -45,14 +45,14 @@ void ProgSelectModel::ShowMe(const std::string& kind, int channel, int programId
     typeX_ = kind;
 }
 
-std::string ProgSelectModel::GetCaption(int id, int column) const {
+std::string ProgSelectModel::PRGSGrid_GetCaption(int id, int column) const {
     return CommandModule::ProgramRowCaption(id, column);
 }
 
 void ProgSelectModel::BBank3_Click() { listing_.ChangeMode(kPlainMode, {0}, kAllSlots, ""); }
 
-CommandModule::WorkList ProgSelectModel::presentInView() const {
-    CommandModule::WorkList rows;
+CommandModule::SortList ProgSelectModel::presentInView() const {
+    CommandModule::SortList rows;
     const auto take = [&rows](int id) {
         const ObjProgramClass* program = storedProgram(id);
         if (program != nullptr && program->OK()) rows.push_back({id, program->Name()});
@@ -67,7 +67,7 @@ CommandModule::WorkList ProgSelectModel::presentInView() const {
 
 bool ProgSelectModel::BOrg_Click(int index) {
     if (index == 1 || index == 2) {
-        CommandModule::WorkList rows = presentInView();
+        CommandModule::SortList rows = presentInView();
         if (index == 1) CommandModule::SortByName(rows);
         CommandModule::FillList_Selected(listing_, rows);
     } else if (index == 3) {

@@ -55,7 +55,7 @@ public:
     CommandModule::ObjectGrid& Grid() override { return listing_; }
 
     // Cell texts: the id, the program's name, its main category name.
-    std::string GetCaption(int id, int column) const;
+    std::string PRGSGrid_GetCaption(int id, int column) const;
 
     // "All Programs": every slot 1..2560.
     void BBank3_Click();
@@ -95,7 +95,7 @@ private:
         std::vector<int> ids{0};
     };
     // The present programs of the current view, in view order.
-    CommandModule::WorkList presentInView() const;
+    CommandModule::SortList presentInView() const;
 
     ListingGrid listing_;
     std::string typeX_;
