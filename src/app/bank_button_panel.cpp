@@ -38,8 +38,8 @@ BankControl::BankControl(QWidget* parent, ProgramPanelHost* host) : QWidget(pare
     gm_[0] = addBankButton(188, kTopRow, "GM Bank", [this] { BBankGM_Click(kGmBank); });
     gm_[1] = addBankButton(276, kTopRow, "GM Drum Kits", [this] { BBankGM_Click(kGmDrumBank); });
     for (int n = 0; n < kBankButtons; ++n) {
-        banks_[static_cast<std::size_t>(n)] =
-            addBankButton(kGridLeft + kButtonWidth * (n % 4), kGridTop + kRowStep * (n / 4), "", [this, n] { BBank_Click(n); });
+        banks_[static_cast<std::size_t>(n)] = addBankButton(
+            kGridLeft + kButtonWidth * (n % 4), kGridTop + kRowStep * (n / 4), "", [this, n] { BBank_Click(n); });
     }
 }
 

@@ -85,7 +85,8 @@ ProgBankCon::ProgBankCon(QWidget* parent)
     grid_->model().TextSize = 12;
     grid_->model().DisplayType = 2;
     grid_->model().Rows = kPlainRows;
-    connect(grid_, &Widgets::StsGridControl::ValueChanged, this, [this](int v, int) { model_.PRGGrid_ValueChanged(v); });
+    connect(grid_, &Widgets::StsGridControl::ValueChanged, this,
+            [this](int v, int) { model_.PRGGrid_ValueChanged(v); });
     connect(grid_, &Widgets::StsGridControl::Double_Click, this, [this] { model_.PRGGrid_Double_Click(); });
     connect(grid_, &Widgets::StsGridControl::Pop, this, &ProgBankCon::PRGGrid_Pop);
     connect(grid_, &Widgets::StsGridControl::PopHeader, this, [this](int) { model_.PRGGrid_PopHeader(); });

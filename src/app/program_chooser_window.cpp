@@ -217,7 +217,9 @@ void ProgSelect::syncSearchBox() {
     }
 }
 
-QString ProgSelect::GetCaption(int value, int column) { return QString::fromStdString(model_.PRGSGrid_GetCaption(value, column)); }
+QString ProgSelect::GetCaption(int value, int column) {
+    return QString::fromStdString(model_.PRGSGrid_GetCaption(value, column));
+}
 
 void ProgSelect::ResizeMe() {
     const int rows = ProgramChooser::gridRowsFor(height());

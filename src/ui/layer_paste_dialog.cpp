@@ -84,7 +84,8 @@ WinCopyLayer::WinCopyLayer()
     connect(grid_, &Widgets::StsGridControl::ValueChanged, this, &WinCopyLayer::PRGGrid_ValueChanged);
 
     mode_ = addButton(this, QRect(8, 47, 60, 18), "Found", 10, 0, [this] { ButF_Click(); });
-    cancel_ = addButton(this, QRect(523, 415, 52, 18), "Cancel", 11, Button_Class::kCloseStyle, [this] { ExitC1_Click(); });
+    cancel_ =
+        addButton(this, QRect(523, 415, 52, 18), "Cancel", 11, Button_Class::kCloseStyle, [this] { ExitC1_Click(); });
     ok_ = addButton(this, QRect(582, 415, 52, 18), "OK", 11, Button_Class::kCloseStyle, [this] { ExitC_Click(); });
 
     for (int k = 0; k < LayerPasteDialog::kButtons; ++k) {

@@ -253,11 +253,17 @@ QWidget* LayerPageWin::createEnvelope(const ControlSpec& spec, QWidget* host) {
             e->handlers.ValueChangedY = [this](int point, std::int64_t v) { EnvA_ValueChangedY(point, v); };
             break;
         case ControlKind::AsrEnvelope:  // its levels map to no parameter
-            e->handlers.ValueChangedX = [this, index](int point, std::int64_t v) { EnvASR_ValueChangedX(index, point, v); };
+            e->handlers.ValueChangedX = [this, index](int point, std::int64_t v) {
+                EnvASR_ValueChangedX(index, point, v);
+            };
             break;
         default:
-            e->handlers.ValueChangedX = [this, index](int point, std::int64_t v) { Env_ValueChangedX(index, point, v); };
-            e->handlers.ValueChangedY = [this, index](int point, std::int64_t v) { Env_ValueChangedY(index, point, v); };
+            e->handlers.ValueChangedX = [this, index](int point, std::int64_t v) {
+                Env_ValueChangedX(index, point, v);
+            };
+            e->handlers.ValueChangedY = [this, index](int point, std::int64_t v) {
+                Env_ValueChangedY(index, point, v);
+            };
             break;
     }
     return e;
