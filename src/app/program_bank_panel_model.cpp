@@ -133,8 +133,8 @@ void ProgramBankPanelModel::PRGGrid_PopHeader() {
     }
 }
 
-CommandModule::SortList ProgramBankPanelModel::presentRowsOfShownList() const {
-    CommandModule::SortList rows;
+CommandModule::WorkList ProgramBankPanelModel::presentRowsOfShownList() const {
+    CommandModule::WorkList rows;
     for (int row = 0; row < grid_.getRows(); ++row) {
         const int id = grid_.rowValue(row);
         const ObjProgramClass* program = storedProgram(id);
@@ -146,8 +146,8 @@ CommandModule::SortList ProgramBankPanelModel::presentRowsOfShownList() const {
 void ProgramBankPanelModel::BOrgClick(int n) {
     HideSearchBox();
     if (n == kOrgByName || n == kOrgFound) {
-        // The panel's sort list, made afresh for each command.
-        CommandModule::SortList SortList;
+        // The panel's work list, made afresh for each command.
+        CommandModule::WorkList SortList;
         if (grid_.ModeX == 0) {
             const ZR5Class* store = editState().ZR5OBJ;
             if (store != nullptr) {

@@ -5,7 +5,7 @@
 // the bank command, the function bar, the grid's contextual menus and the rename of the current
 // program. The panel widget (program_bank_panel.h) paints and forwards its events here.
 //
-// Each organise command builds its own sort list for that call and hands the grid its whole row map
+// Each organise command builds its own work list for that call and hands the grid its whole row map
 // at once; nothing hands control back to the event loop half-way through a list.
 
 #include <functional>
@@ -109,7 +109,7 @@ public:
     void CommitRename(int id, const std::string& typed);
 
 private:
-    CommandModule::SortList presentRowsOfShownList() const;
+    CommandModule::WorkList presentRowsOfShownList() const;
     void PREPARESEARCH(const std::string& mode);
 
     Widgets::GridModel& grid_;

@@ -51,8 +51,8 @@ std::string ProgSelectModel::PRGSGrid_GetCaption(int id, int column) const {
 
 void ProgSelectModel::BBank3_Click() { listing_.ChangeMode(kPlainMode, {0}, kAllSlots, ""); }
 
-CommandModule::SortList ProgSelectModel::presentInView() const {
-    CommandModule::SortList rows;
+CommandModule::WorkList ProgSelectModel::presentInView() const {
+    CommandModule::WorkList rows;
     const auto take = [&rows](int id) {
         const ObjProgramClass* program = storedProgram(id);
         if (program != nullptr && program->OK()) rows.push_back({id, program->Name()});
@@ -67,7 +67,7 @@ CommandModule::SortList ProgSelectModel::presentInView() const {
 
 bool ProgSelectModel::BOrg_Click(int index) {
     if (index == 1 || index == 2) {
-        CommandModule::SortList rows = presentInView();
+        CommandModule::WorkList rows = presentInView();
         if (index == 1) CommandModule::SortByName(rows);
         CommandModule::FillList_Selected(listing_, rows);
     } else if (index == 3) {

@@ -95,7 +95,7 @@ private:
         std::vector<int> ids{0};
     };
     // The present programs of the current view, in view order.
-    CommandModule::SortList presentInView() const;
+    CommandModule::WorkList presentInView() const;
 
     ListingGrid listing_;
     std::string typeX_;

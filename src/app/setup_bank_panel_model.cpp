@@ -66,7 +66,7 @@ void SetupBankPanelModel::showAll() { grid_.ChangeMode(0, {0}, kAllSetups, ""); 
 
 void SetupBankPanelModel::showRange(int first, int last) {
     searchVisible_ = false;
-    CommandModule::SortList rows;
+    CommandModule::WorkList rows;
     for (int id = first; id <= last; ++id) {
         if (storedSetup(id)) rows.push_back({id, store()->Setup(id).Name()});
     }

@@ -103,19 +103,19 @@ ObjectList categoryList(int category, const ZR5Class& store) {
     return list;
 }
 
-ObjectList selectedList(const SortList& rows) {
+ObjectList selectedList(const WorkList& rows) {
     ObjectList list;
     for (const WorkRow& row : rows) list.ids.push_back(row.id);
     list.rows = static_cast<int>(rows.size());
     return list;
 }
 
-SortList objectRows(int kind, const ZR5Class& store, bool sortByName) {
+WorkList objectRows(int kind, const ZR5Class& store, bool sortByName) {
     const auto listed = std::find_if(kListedKinds.begin(), kListedKinds.end(),
                                      [kind](const ListedKind& k) { return k.code == kind; });
     const std::optional<ObjectKinds::Kind> storeKind = ObjectKinds::kindOfObjectCode(kind);
     if (listed == kListedKinds.end() || !storeKind) return {};
-    SortList rows;
+    WorkList rows;
     visitArray(store, *storeKind, [&](const auto& array) {
         const int last = std::min(listed->lastId, array.lastId());
         for (int id = 1; id <= last; ++id) {
@@ -126,7 +126,7 @@ SortList objectRows(int kind, const ZR5Class& store, bool sortByName) {
     return rows;
 }
 
-void SortByName(SortList& rows) { std::stable_sort(rows.begin(), rows.end(), nameBefore); }
+void SortByName(WorkList& rows) { std::stable_sort(rows.begin(), rows.end(), nameBefore); }
 
 void FillList_Bank(int bank, ObjectGrid& grid) { show(grid, bankList(bank)); }
 
@@ -140,11 +140,11 @@ void FillList_Category(int category, ObjectGrid& grid) {
     show(grid, categoryList(category, *objects));
 }
 
-void FillList_Selected(ObjectGrid& grid, const SortList& rows) { show(grid, selectedList(rows)); }
+void FillList_Selected(ObjectGrid& grid, const WorkList& rows) { show(grid, selectedList(rows)); }
 
-SortList FillList_Object(int kind, ObjectGrid& grid, const std::string& heading, bool sortByName) {
+WorkList FillList_Object(int kind, ObjectGrid& grid, const std::string& heading, bool sortByName) {
     const ZR5Class* objects = store();
-    SortList rows = objects != nullptr ? objectRows(kind, *objects, sortByName) : SortList{};
+    WorkList rows = objects != nullptr ? objectRows(kind, *objects, sortByName) : WorkList{};
     ObjectList list = selectedList(rows);
     list.heading = heading;
     show(grid, list);

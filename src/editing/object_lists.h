@@ -1,6 +1,6 @@
 #pragma once
 // Which objects an object grid shows, and in which order: one program bank, the stored programs of
-// one main category, the ids of a sort list, or every stored object of one kind (by id, or sorted
+// one main category, the ids of a work list, or every stored object of one kind (by id, or sorted
 // by name).
 //
 // An object grid takes its rows as an id list: a placeholder 0 at position 0 and the ids in display
@@ -31,14 +31,13 @@ public:
     virtual void ChangeMode(int mode, const std::vector<int>& ids, int n, const std::string& heading) = 0;
 };
 
-// One row of a sort list (an id and its name): the scratch list a command fills, sorts and reads
-// the ids back from.
+// One row of a work list: the object's id and its name.
 struct WorkRow {
     int id = 0;
     std::string name;
     bool operator==(const WorkRow&) const = default;
 };
-using SortList = std::vector<WorkRow>;
+using WorkList = std::vector<WorkRow>;
 
 // What a grid is given: the id list (placeholder 0 first), the row count and the heading.
 struct ObjectList {
@@ -61,21 +60,21 @@ ObjectList bankList(int bank);
 // category's name.
 ObjectList categoryList(int category, const ZR5Class& store);
 // The ids of the rows in row order, under an empty heading.
-ObjectList selectedList(const SortList& rows);
+ObjectList selectedList(const WorkList& rows);
 // One row per present object of the kind (by its object-message kind code), ascending ids, over
 // the ids its kind's lists walk; sorted by name (letter case ignored; equal names keep id order)
 // when asked. Any other kind code, the algorithm's included, gives no rows.
-SortList objectRows(int kind, const ZR5Class& store, bool sortByName);
+WorkList objectRows(int kind, const ZR5Class& store, bool sortByName);
 // Orders rows by name as the object lists do: letter case ignored, equal names keep their order.
-void SortByName(SortList& rows);
+void SortByName(WorkList& rows);
 
 // --- the fills: each sets the grid's rows in one ChangeMode(1, ...) ---
 // The store is editState().ZR5OBJ; without one, category and object lists have no rows.
 void FillList_Bank(int bank, ObjectGrid& grid);
 void FillList_Category(int category, ObjectGrid& grid);
-void FillList_Selected(ObjectGrid& grid, const SortList& rows);
+void FillList_Selected(ObjectGrid& grid, const WorkList& rows);
 // Answers the rows it listed, in the grid's order, for the caller to keep.
-SortList FillList_Object(int kind, ObjectGrid& grid, const std::string& heading, bool sortByName);
+WorkList FillList_Object(int kind, ObjectGrid& grid, const std::string& heading, bool sortByName);
 
 // The text of column `column` of a program row of a chooser grid: 0 the id, 1 the stored program's
 // name, 2 its main category (the first category for an id the store does not hold); other columns

@@ -10,26 +10,26 @@ namespace UserBankListing {
 namespace {
 
 template <class Object>
-CommandModule::SortList presentRows(const ObjectArray<Object>& objects, int first, int last) {
-    CommandModule::SortList rows;
+CommandModule::WorkList presentRows(const ObjectArray<Object>& objects, int first, int last) {
+    CommandModule::WorkList rows;
     for (int id = first; id <= last; ++id) {
         if (objects(id).OK()) rows.push_back({id, objects(id).Name()});
     }
     return rows;
 }
 
-void show(BankPanel& panel, CommandModule::SortList (*rowsOf)(const ZR5Class&)) {
+void show(BankPanel& panel, CommandModule::WorkList (*rowsOf)(const ZR5Class&)) {
     const ZR5Class* store = editState().ZR5OBJ;
-    CommandModule::FillList_Selected(panel.Grid(), store != nullptr ? rowsOf(*store) : CommandModule::SortList{});
+    CommandModule::FillList_Selected(panel.Grid(), store != nullptr ? rowsOf(*store) : CommandModule::WorkList{});
 }
 
 }  // namespace
 
-CommandModule::SortList userProgramRows(const ZR5Class& store) {
+CommandModule::WorkList userProgramRows(const ZR5Class& store) {
     return presentRows(store.Program, Loader_declar::Bank_USER_Prg_start(), Loader_declar::Bank_USER_Prg_end());
 }
 
-CommandModule::SortList userSetupRows(const ZR5Class& store) {
+CommandModule::WorkList userSetupRows(const ZR5Class& store) {
     return presentRows(store.Setup, Loader_declar::Bank_USER_Mlt_start(), Loader_declar::Bank_USER_Mlt_end());
 }
 

@@ -24,8 +24,8 @@ class ProgramBankPanel : public BankPanel {};
 class SetupBankPanel : public BankPanel {};
 
 // The rows of the present user programs / setups, ascending ids.
-CommandModule::SortList userProgramRows(const ZR5Class& store);
-CommandModule::SortList userSetupRows(const ZR5Class& store);
+CommandModule::WorkList userProgramRows(const ZR5Class& store);
+CommandModule::WorkList userSetupRows(const ZR5Class& store);
 
 // The program panel hides its search box and its grid shows the user programs; the setup panel's
 // grid shows the user setups (its search box is not touched). Without a store the grid is emptied.

@@ -18,7 +18,7 @@
 namespace {
 
 using CommandModule::ObjectList;
-using CommandModule::SortList;
+using CommandModule::WorkList;
 using CommandModule::WorkRow;
 using platform::ByteBuffer;
 
@@ -153,14 +153,14 @@ TEST_F(ObjectListsTest, ObjectListByIdAndByName) {
     store->Setup(5120).CopyFrom(named("alpha", 600));
     store->Setup(12).CopyFrom(named("Beta", 600));
 
-    const SortList byId = CommandModule::FillList_Object(ObjectKinds::kKindSetup, grid, "Found:", false);
-    EXPECT_EQ(byId, (SortList{{3, "Gamma"}, {12, "Beta"}, {40, "beta"}, {5120, "alpha"}}));
+    const WorkList byId = CommandModule::FillList_Object(ObjectKinds::kKindSetup, grid, "Found:", false);
+    EXPECT_EQ(byId, (WorkList{{3, "Gamma"}, {12, "Beta"}, {40, "beta"}, {5120, "alpha"}}));
     EXPECT_EQ(grid.calls.back().ids, (std::vector<int>{0, 3, 12, 40, 5120}));
     EXPECT_EQ(grid.calls.back().heading, "Found:");
 
     // Letter case does not order names; equal names keep their id order.
-    const SortList byName = CommandModule::FillList_Object(ObjectKinds::kKindSetup, grid, "Sorted A...Z:", true);
-    EXPECT_EQ(byName, (SortList{{5120, "alpha"}, {12, "Beta"}, {40, "beta"}, {3, "Gamma"}}));
+    const WorkList byName = CommandModule::FillList_Object(ObjectKinds::kKindSetup, grid, "Sorted A...Z:", true);
+    EXPECT_EQ(byName, (WorkList{{5120, "alpha"}, {12, "Beta"}, {40, "beta"}, {3, "Gamma"}}));
     EXPECT_EQ(grid.calls.back().ids, (std::vector<int>{0, 5120, 12, 40, 3}));
     EXPECT_EQ(grid.calls.back().n, 4);
 }
