@@ -36,7 +36,7 @@ PreferencesWindow::PreferencesWindow()
     setWindowTitle("Preferences");
     setFixedSize(kWidth, kHeight);
 
-    // In tab order.
+    // In tab order. The labels take their texts as they are made (ST_Open).
     ok_ = new QPushButton("OK", this);
     ok_->setGeometry(369, 286, 80, 18);
     ok_->setFont(sized(ok_->font(), 12));

@@ -28,7 +28,9 @@ constexpr int kMuteLed = 5, kSoloLed = 4;
 constexpr int kEnvelopeMaxX = 255, kAsrMaxX = 249;
 constexpr int kGlobalCaptionColour = 0x0DB7CA, kRowCaptionColour = 0xE5E5E5;
 
-// A caption canvas: one line of 11-point Arial at (0, 12).
+// A caption canvas: one line of 11-point Arial at (0, 12). It paints the global markers and the ASR
+// row captions alike (GLASR_Paint, GLLFO_Paint, ASRCap_Paint); their texts are rows of the control
+// table.
 class CaptionCanvas final : public QWidget {
 public:
     CaptionCanvas(const QString& text, QRgb colour, QWidget* parent) : QWidget(parent), text_(text), colour_(colour) {}
