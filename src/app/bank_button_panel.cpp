@@ -29,26 +29,33 @@ BankControl::BankControl(QWidget* parent, ProgramPanelHost* host) : QWidget(pare
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground);
 
-    grand_ = addBankButton(12, kTopRow, "Opal Pak", kGrandBank);
+    grand_ = addBankButton(12, kTopRow, "Opal Pak", [this] { GrandBUT_Click(); });
     grand_->setToolTip(QStringLiteral("Harlow B Opal Pak"));
     grand_->hide();
-    vesk_ = addBankButton(100, kTopRow, "VESK 32", kVeskBank);
+    vesk_ = addBankButton(100, kTopRow, "VESK 32", [this] { VESKBUT_Click(kVeskBank); });
     vesk_->setToolTip(QStringLiteral("Vesk32 Expansion"));
     vesk_->hide();
-    gm_[0] = addBankButton(188, kTopRow, "GM Bank", kGmBank);
-    gm_[1] = addBankButton(276, kTopRow, "GM Drum Kits", kGmDrumBank);
+    gm_[0] = addBankButton(188, kTopRow, "GM Bank", [this] { BBankGM_Click(kGmBank); });
+    gm_[1] = addBankButton(276, kTopRow, "GM Drum Kits", [this] { BBankGM_Click(kGmDrumBank); });
     for (int n = 0; n < kBankButtons; ++n) {
-        banks_[static_cast<std::size_t>(n)] =
-            addBankButton(kGridLeft + kButtonWidth * (n % 4), kGridTop + kRowStep * (n / 4), "", n);
+        banks_[static_cast<std::size_t>(n)] = addBankButton(
+            kGridLeft + kButtonWidth * (n % 4), kGridTop + kRowStep * (n / 4), "", [this, n] { BBank_Click(n); });
     }
 }
 
-Button_Class* BankControl::addBankButton(int left, int top, const char* caption, int bank) {
+Button_Class* BankControl::addBankButton(int left, int top, const char* caption, std::function<void()> click) {
     Button_Class* button =
         PanelFrame::makeButton(this, left, top, kButtonWidth, QString::fromLatin1(caption), kStyle, kFontSize, true);
-    button->handlers.Click = [this, bank](Button_Class&) { BankClick(bank); };
+    button->handlers.Click = [click = std::move(click)](Button_Class&) { click(); };
     return button;
 }
+
+// Each button asks for its own bank: a bank button and a GM button for their index, the expansion
+// buttons for their fixed bank.
+void BankControl::BBank_Click(int index) { BankClick(index); }
+void BankControl::BBankGM_Click(int index) { BankClick(index); }
+void BankControl::VESKBUT_Click(int index) { BankClick(index); }
+void BankControl::GrandBUT_Click() { BankClick(kGrandBank); }
 
 Button_Class* BankControl::BBank(int index) const {
     return index >= 0 && index < kBankButtons ? banks_[static_cast<std::size_t>(index)] : nullptr;

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class Button_Class;
 
@@ -48,7 +49,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    Button_Class* addBankButton(int left, int top, const char* caption, int bank);
+    Button_Class* addBankButton(int left, int top, const char* caption, std::function<void()> click);
+    void BBank_Click(int index);
+    void BBankGM_Click(int index);
+    void VESKBUT_Click(int index);
+    void GrandBUT_Click();
 
     ProgramPanelHost* host_;
     std::array<Button_Class*, 20> banks_{};

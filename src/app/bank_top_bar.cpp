@@ -9,7 +9,7 @@
 
 namespace BankTopBar {
 
-void paint(QPainter& g, const QRect& bar, const QRect& lcd, double scale) {
+void BarCan5_Paint(QPainter& g, const QRect& bar, const QRect& lcd, double scale) {
     g.fillRect(bar, QColor(0x25252C));
     const QRect well(lcd.left() - 30, lcd.top() - 20, lcd.width() + 60, lcd.height() + 40);
     g.fillRect(well, Qt::black);

@@ -8,6 +8,6 @@ class QRect;
 namespace BankTopBar {
 
 // Paints a bar of `bar`'s size whose LCD display stands at `lcd`, at the screen scale `scale`.
-void paint(QPainter& g, const QRect& bar, const QRect& lcd, double scale);
+void BarCan5_Paint(QPainter& g, const QRect& bar, const QRect& lcd, double scale);
 
 }  // namespace BankTopBar

@@ -28,16 +28,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        if (backdrop_.isNull()) {
-            backdrop_ = QImage(size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
-            backdrop_.setDevicePixelRatio(devicePixelRatioF());
-            backdrop_.fill(Qt::transparent);
-            Graphics_Module::PunchGroupSkin(backdrop_, 0, 0);
-        }
+        if (backdrop_.isNull()) BarCan4_Open();
         QPainter(this).drawImage(0, 0, backdrop_);
     }
 
 private:
+    void BarCan4_Open() {
+        backdrop_ = QImage(size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+        backdrop_.setDevicePixelRatio(devicePixelRatioF());
+        backdrop_.fill(Qt::transparent);
+        Graphics_Module::PunchGroupSkin(backdrop_, 0, 0);
+    }
+
     QImage backdrop_;
 };
 
@@ -68,7 +70,7 @@ ChannelCon::ChannelCon(QWidget* parent, std::function<void(bool)> setPanelsEnabl
         button->RC = 21;
         button->GC = 21;
         button->BC = 30;
-        button->handlers.Click = [this](ButtonChanClass& clicked) { ChanButClick(clicked.Index); };
+        button->handlers.Click = [this](ButtonChanClass& clicked) { ChanBut_Click(clicked); };
         buttons_[static_cast<std::size_t>(channel)] = button;
     }
 
@@ -82,7 +84,7 @@ ChannelCon::ChannelCon(QWidget* parent, std::function<void(bool)> setPanelsEnabl
     // The close style captions its button "Close" when it opens; this one says "OK".
     ok_->handlers.OpenMe = [](Button_Class& button) { button.Caption = "OK"; };
     ok_->Caption = "OK";
-    ok_->handlers.Click = [this](Button_Class&) { HideMe(); };
+    ok_->handlers.Click = [this](Button_Class&) { ExitC_Click(); };
     hide();
 }
 
@@ -107,6 +109,10 @@ void ChannelCon::HideMe() {
     setPanelsEnabled_(true);
     hide();
 }
+
+void ChannelCon::ChanBut_Click(const ButtonChanClass& button) { ChanButClick(button.Index); }
+
+void ChannelCon::ExitC_Click() { HideMe(); }
 
 void ChannelCon::ChanButClick(int channel) { ChannelBarActions::ChanButClick(channel); }
 

@@ -41,6 +41,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void ChanBut_Click(const ButtonChanClass& button);
+    void ExitC_Click();
+
     std::function<void(bool)> setPanelsEnabled_;
     QWidget* bar_ = nullptr;
     LabelClass* label_ = nullptr;

@@ -19,7 +19,7 @@ void SelectMode(int n) {
     }
 }
 
-void ButMix() { windows().Show("MixerP"); }
+void ButMix_Click() { windows().Show("MixerP"); }
 
 }  // namespace app::MainBarActions
 

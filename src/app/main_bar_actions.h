@@ -16,7 +16,7 @@ inline constexpr int kModeEqComp = 6;
 // window; any other n does nothing.
 void SelectMode(int n);
 // The mixer button.
-void ButMix();
+void ButMix_Click();
 
 }  // namespace app::MainBarActions
 

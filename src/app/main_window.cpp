@@ -40,16 +40,20 @@ constexpr int kCaptionTop = 3;  // on the bottom bar
 constexpr int kMidiStatusLeft = 600;
 constexpr int kTipInset = 12;  // of a message shown over another window, from its bottom left
 
-// The bottom bar: its picture tiled every 40 pixels from x = 0 to at least its right edge.
+// The bottom bar's picture tiled every 40 pixels from x = 0 to at least its right edge.
+void BottomBar_Paint(const QWidget& canvas, QPainter& g) {
+    const QImage& tile = Skin::picture("BankBarPicHB", canvas.devicePixelRatioF());
+    for (int x = 0; x <= canvas.width(); x += kTileWidth) g.drawImage(x, 0, tile);
+}
+
 class BottomBarCanvas final : public QWidget {
 public:
     using QWidget::QWidget;
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        const QImage& tile = Skin::picture("BankBarPicHB", devicePixelRatioF());
-        for (int x = 0; x <= width(); x += kTileWidth) p.drawImage(x, 0, tile);
+        QPainter g(this);
+        BottomBar_Paint(*this, g);
     }
 };
 

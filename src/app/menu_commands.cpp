@@ -67,7 +67,10 @@ bool shortCut(int kind) {
     return true;
 }
 
-bool quit() {
+// Actions of the table's rows by name (item "FileExit" runs _FileExit_Action); the other rows'
+// actions are written in the table itself.
+
+bool _FileExit_Action() {
     if (!userAgreesToQuit()) return true;
     windows().Quit(0);
     return false;
@@ -75,7 +78,7 @@ bool quit() {
 
 // The spoken announcement is made also when speech has just been switched off: it is the last
 // thing said until speech is switched on again.
-bool toggleSpeech() {
+bool _OptionsSpeachEnable_Action() {
     editState().SpeachON = !editState().SpeachON;
     App().MenuBar().setChecked("OptionsSpeachEnable", editState().SpeachON);
     platform::speech().speak(editState().SpeachON ? "Speach enabled" : "Speach disabled");
@@ -87,11 +90,16 @@ bool toggleParameterMonitor() {
     return true;
 }
 
-bool nothing() { return true; }
+bool _MIDIMIDISetup_Action() { return shortCut(1); }
+bool _EditCopy_Action() { return editCommand("c"); }
+bool _ReceiveDataSamples_Action() { return receive(481); }
+// The two expansion items do nothing.
+bool _ModelVESK32Installed_Action() { return true; }
+bool _OptionsOpalPakInstalled_Action() { return true; }
 
 constexpr MenuCommand kCommands[] = {
-    {"FileExit", [] { return quit(); }},
-    {"MIDIMIDISetup", [] { return shortCut(1); }},
+    {"FileExit", _FileExit_Action},
+    {"MIDIMIDISetup", _MIDIMIDISetup_Action},
     {"OptionsVPiano", [] { return shortCut(2); }},
     {"DebugDebugWindow", [] { return show("Debug"); }},
     {"DebugSysExORama", [] { return show("SOR"); }},
@@ -145,7 +153,7 @@ constexpr MenuCommand kCommands[] = {
      }},
     {"HelpAbout", [] { return show("AboutWin"); }},
     {"HelpHelpOnLine", [] { return openAddress(kHelpOnLineAddress); }},
-    {"EditCopy", [] { return editCommand("c"); }},
+    {"EditCopy", _EditCopy_Action},
     {"EditPaste", [] { return editCommand("p"); }},
     {"EditRename", [] { return editCommand("r"); }},
     {"EditWrite", [] { return editCommand("w"); }},
@@ -153,14 +161,14 @@ constexpr MenuCommand kCommands[] = {
     {"EditUndo", [] { return editCommand("u"); }},
     {"ZR5forROZ", [] { return show("VIMS"); }},
     {"DebugTemplateKit", [] { return show("TKit"); }},
-    {"OptionsSpeachEnable", [] { return toggleSpeech(); }},
+    {"OptionsSpeachEnable", _OptionsSpeachEnable_Action},
     {"DebugQPNIOTest", [] { return show("TestQPN"); }},
     {"DebugObjectIO", [] { return show("DebugIO"); }},
     {"ReceiveDataPatternIntonation", [] { return receive(475); }},
     {"ReceiveDataPatternsShift", [] { return receive(455); }},
     {"ReceiveDataPatternsVelocity", [] { return receive(465); }},
     {"ReceiveDataSongs", [] { return receive(405); }},
-    {"ReceiveDataSamples", [] { return receive(481); }},
+    {"ReceiveDataSamples", _ReceiveDataSamples_Action},
     {"ReceiveDataKeyMaps", [] { return receive(480); }},
     {"TransmitDataIntonationTable", [] { return transmit(475); }},
     {"TransmitDataShiftPatterns", [] { return transmit(455); }},
@@ -170,10 +178,10 @@ constexpr MenuCommand kCommands[] = {
     {"TransmitDataKeyMaps", [] { return transmit(480); }},
     {"DebugNRPNMonitor", [] { return show("DebNRPN"); }},
     {"ReceiveDataFXPresets", [] { return receive(1313); }},
-    {"ModelVESK32Installed", [] { return nothing(); }},
+    {"ModelVESK32Installed", _ModelVESK32Installed_Action},
     {"HelpUsersGuide", [] { return openAddress(kUsersGuideAddress); }},
     {"DebugDebugMaster", [] { return show("DebMst"); }},
-    {"OptionsOpalPakInstalled", [] { return nothing(); }},
+    {"OptionsOpalPakInstalled", _OptionsOpalPakInstalled_Action},
     {"DebugDebugFX", [] { return show("DebFX"); }},
     {"DebugToolsMaster", [] { return show("Debug"); }},
 };

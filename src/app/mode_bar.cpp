@@ -48,11 +48,11 @@ MainBarCon::MainBarCon(QWidget* parent) : QWidget(parent) {
         button->TextColor = Qt::white;
         if (row.index == kMixerIndex) {
             button->setObjectName("ButMix");
-            button->handlers.Click = [](Button_Class&) { MainBarActions::ButMix(); };
+            button->handlers.Click = [](Button_Class&) { MainBarActions::ButMix_Click(); };
             mixer_ = button;
         } else {
             button->setObjectName(QString("ButM%1").arg(row.index));
-            button->handlers.Click = [this, index = row.index](Button_Class&) { SelectMode(index); };
+            button->handlers.Click = [this, index = row.index](Button_Class&) { ButM_Click(index); };
             modeButtons_[row.index] = button;
         }
     }
@@ -62,6 +62,8 @@ Button_Class* MainBarCon::ButM(int index) const {
     const auto found = modeButtons_.find(index);
     return found == modeButtons_.end() ? nullptr : found->second;
 }
+
+void MainBarCon::ButM_Click(int index) { SelectMode(index); }
 
 void MainBarCon::SelectMode(int n) { MainBarActions::SelectMode(n); }
 

@@ -31,6 +31,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void ButM_Click(int index);
+
     std::map<int, Button_Class*> modeButtons_;
     Button_Class* mixer_ = nullptr;
 };

@@ -36,25 +36,25 @@ PreferencesWindow::PreferencesWindow()
     setWindowTitle("Preferences");
     setFixedSize(kWidth, kHeight);
 
-    // In tab order.
+    // In tab order. The labels take their texts as they are made (ST_Open).
     ok_ = new QPushButton("OK", this);
     ok_->setGeometry(369, 286, 80, 18);
     ok_->setFont(sized(ok_->font(), 12));
     ok_->setAutoDefault(false);
     ok_->setDefault(false);
-    connect(ok_, &QPushButton::clicked, this, &QWidget::close);
+    connect(ok_, &QPushButton::clicked, this, &PreferencesWindow::PushButton1_Action);
 
     label("Mouse wheel value adjustment:", 26, 60, 201, 12);
     makeList(0, 239, 60, 202);
     label("Parameter label-slider resolution:", 26, 100, 201, 12);
     makeList(1, 239, 100, 74);
-    makeBox(1, "Check for USB MIDI and connect", 220);
+    SUBox_Open(1, "Check for USB MIDI and connect", 220);
     // The start-up opens the saved MIDI ports every time, so this box would change nothing: it is
     // kept (its entry is still shown and saved) but not offered.
     SUBox(1)->setVisible(false);
     label("Knob Value adjustment:", 26, 140, 201, 12);
     makeList(2, 239, 140, 202);
-    makeBox(2, "Prompt on exit", 260);
+    SUBox_Open(2, "Prompt on exit", 260);
     label("Editor Controls:", 11, 20, 100, 0);
     label("Stat up and Exit", 11, 180, 100, 0);
 }
@@ -73,15 +73,22 @@ void PreferencesWindow::makeList(int index, int left, int top, int width) {
     auto* list = new QComboBox(this);
     list->setFont(sized(list->font(), 12));
     list->setEditable(false);
-    for (const std::string& choice : PrefWin::ECcom_Choices(index)) list->addItem(QString::fromStdString(choice));
+    lists_.at(static_cast<std::size_t>(index)) = list;
+    ECcom_Open(index);
     list->setGeometry(left, top, std::max(width, list->sizeHint().width()), kRowHeight);
     connect(list, &QComboBox::currentIndexChanged, this, [index](int selection) {
         PrefWin::ECcom_Change(index, selection);
     });
-    lists_.at(static_cast<std::size_t>(index)) = list;
 }
 
-void PreferencesWindow::makeBox(int index, const char* text, int top) {
+// The list offers its choices, in order.
+void PreferencesWindow::ECcom_Open(int index) {
+    QComboBox* list = ECcom(index);
+    list->clear();
+    for (const std::string& choice : PrefWin::ECcom_Choices(index)) list->addItem(QString::fromStdString(choice));
+}
+
+void PreferencesWindow::SUBox_Open(int index, const char* text, int top) {
     auto* box = new QCheckBox(text, this);
     box->setGeometry(26, top, 252, kRowHeight);
     box->setFont(sized(box->font(), 11));
@@ -97,6 +104,8 @@ void PreferencesWindow::Event_Activate() {
     }
     for (int index = 1; index < 3; ++index) SUBox(index)->setChecked(shown.SUBox.at(static_cast<std::size_t>(index)));
 }
+
+void PreferencesWindow::PushButton1_Action() { close(); }
 
 void PreferencesWindow::showMe() {
     Event_Activate();

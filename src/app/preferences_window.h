@@ -34,7 +34,10 @@ protected:
 private:
     QLabel* label(const char* text, int left, int top, int width, int points);
     void makeList(int index, int left, int top, int width);
-    void makeBox(int index, const char* text, int top);
+    void ECcom_Open(int index);
+    void SUBox_Open(int index, const char* text, int top);
+    // OK: closes the window.
+    void PushButton1_Action();
 
     std::array<QComboBox*, 3> lists_{};
     std::array<QCheckBox*, 3> boxes_{};  // SUBox(1) and SUBox(2); element 0 unused

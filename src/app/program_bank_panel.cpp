@@ -32,7 +32,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter g(this);
-        BankTopBar::paint(g, rect(), lcd_->geometry(), devicePixelRatioF());
+        BankTopBar::BarCan5_Paint(g, rect(), lcd_->geometry(), devicePixelRatioF());
     }
 
 private:
@@ -68,9 +68,7 @@ ProgBankCon::ProgBankCon(QWidget* parent)
     statA_->hide();
     lcd_->setParent(bar_);
     lcd_->setGeometry(62, 28, 293, 38);
-    for (const LcdBox& box : kLcdBoxes) {
-        lcd_->Add_Label(box.left, box.top, box.width, box.height, false, box.size, box.bold, QColor(box.colour));
-    }
+    LCD_Open();
     lcd_->handlers.Click = [this](LCDClass&, int index) {
         if (index == 0) RenameProgramHere();
     };
@@ -87,28 +85,40 @@ ProgBankCon::ProgBankCon(QWidget* parent)
     grid_->model().TextSize = 12;
     grid_->model().DisplayType = 2;
     grid_->model().Rows = kPlainRows;
-    connect(grid_, &Widgets::StsGridControl::ValueChanged, this, [this](int v, int) { model_.ValueChanged(v); });
-    connect(grid_, &Widgets::StsGridControl::Double_Click, this, [this] { model_.DoubleClick(); });
-    connect(grid_, &Widgets::StsGridControl::Pop, this, [this](int v, int c, int x, int y) {
-        const QPoint at = grid_->mapToGlobal(QPoint(x, y));
-        model_.PRGGridPop(v, c, at.x(), at.y());
-    });
-    connect(grid_, &Widgets::StsGridControl::PopHeader, this, [this](int) { model_.PopHeader(); });
+    connect(grid_, &Widgets::StsGridControl::ValueChanged, this,
+            [this](int v, int) { model_.PRGGrid_ValueChanged(v); });
+    connect(grid_, &Widgets::StsGridControl::Double_Click, this, [this] { model_.PRGGrid_Double_Click(); });
+    connect(grid_, &Widgets::StsGridControl::Pop, this, &ProgBankCon::PRGGrid_Pop);
+    connect(grid_, &Widgets::StsGridControl::PopHeader, this, [this](int) { model_.PRGGrid_PopHeader(); });
 
     search_ = new QComboBox(this);
     search_->setEditable(true);
     search_->setInsertPolicy(QComboBox::NoInsert);  // typed text never becomes an entry
     search_->setGeometry(788, 175, 205, 20);
     search_->hide();
+    // Choosing an entry is the box's own search; the panel's SearchBox_CHANGED adds nothing to it.
     connect(search_, &QComboBox::activated, this, [this](int index) {
         model_.ChooseSearchEntry(search_->itemData(index).toInt());
     });
     model_.hooks.searchBoxChanged = [this] { syncSearchBox(); };
 
     buildFrames();
-    model_.OpenGrid();
+    model_.PRGGrid_Open();
     ResizeGrids();
 }
+
+void ProgBankCon::LCD_Open() {
+    for (const LcdBox& box : kLcdBoxes) {
+        lcd_->Add_Label(box.left, box.top, box.width, box.height, false, box.size, box.bold, QColor(box.colour));
+    }
+}
+
+void ProgBankCon::PRGGrid_Pop(int value, int column, int x, int y) {
+    const QPoint at = grid_->mapToGlobal(QPoint(x, y));
+    model_.PRGGridPop(value, column, at.x(), at.y());
+}
+
+void ProgBankCon::PRGGrid_MouseEnter() { model_.HideSearchBox(); }
 
 void ProgBankCon::buildFunctionBar() {
     FunctionBars::ProgramBarHost host;
@@ -152,7 +162,7 @@ void ProgBankCon::syncSearchBox() {
 }
 
 QString ProgBankCon::GetCaption(int value, int column) {
-    return QString::fromStdString(model_.Caption(value, column));
+    return QString::fromStdString(model_.PRGGrid_GetCaption(value, column));
 }
 
 void ProgBankCon::ResizeGrids() {
@@ -207,7 +217,7 @@ void ProgBankCon::mousePressEvent(QMouseEvent* event) {
 }
 
 bool ProgBankCon::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == grid_ && event->type() == QEvent::Enter) model_.HideSearchBox();
+    if (watched == grid_ && event->type() == QEvent::Enter) PRGGrid_MouseEnter();
     return QWidget::eventFilter(watched, event);
 }
 

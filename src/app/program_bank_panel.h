@@ -68,6 +68,12 @@ protected:
 
 private:
     QString GetCaption(int value, int column) override;
+    // The LCD's four caption boxes.
+    void LCD_Open();
+    // The grid's contextual click at x, y in the grid, handed on at its screen position.
+    void PRGGrid_Pop(int value, int column, int x, int y);
+    // The mouse entered the grid: the search box hides.
+    void PRGGrid_MouseEnter();
     void buildFrames();
     void buildFunctionBar();
     void syncSearchBox();

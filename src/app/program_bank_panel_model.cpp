@@ -81,13 +81,13 @@ void ProgramBankPanelModel::HideSearchBox() {
     if (hooks.searchBoxChanged) hooks.searchBoxChanged();
 }
 
-void ProgramBankPanelModel::OpenGrid() {
+void ProgramBankPanelModel::PRGGrid_Open() {
     grid_.Initialize(40, 160, 100, 3);
     grid_.SetCustomColors(1, false);
     BOrgClick(kOrgFound);
 }
 
-std::string ProgramBankPanelModel::Caption(int value, int column) const {
+std::string ProgramBankPanelModel::PRGGrid_GetCaption(int value, int column) const {
     const ObjProgramClass* program = storedProgram(value);
     const bool present = program != nullptr && program->OK();
     switch (column) {
@@ -98,13 +98,13 @@ std::string ProgramBankPanelModel::Caption(int value, int column) const {
     }
 }
 
-void ProgramBankPanelModel::ValueChanged(int value) {
+void ProgramBankPanelModel::PRGGrid_ValueChanged(int value) {
     if (value < 1) return;
     platform::show(CommandModule::Select_Program(currentChannel(), value, false));
     if (hooks.infoPageOpen && hooks.infoPageOpen()) windows().Show("VinfoP");
 }
 
-void ProgramBankPanelModel::DoubleClick() {
+void ProgramBankPanelModel::PRGGrid_Double_Click() {
     platform::show(CommandModule::Edit_Program(currentChannel(), true));
 }
 
@@ -123,7 +123,7 @@ void ProgramBankPanelModel::PRGGridPop(int value, int column, int x, int y) {
     grid_.PaintMe();
 }
 
-void ProgramBankPanelModel::PopHeader() {
+void ProgramBankPanelModel::PRGGrid_PopHeader() {
     if (hooks.showChannelBar) {
         hooks.showChannelBar();
     } else {
@@ -199,9 +199,9 @@ void ProgramBankPanelModel::BarButPClick(int n, int x, int y) {
     switch (n) {
         case kBarFile: platform::show(Menu_Module::PopUpPrgFile(bank, x, y)); break;
         case kBarMidi: platform::show(Menu_Module::PopUpPrgMIDI(bank, x, y)); break;
-        case kBarEdit: DoubleClick(); break;
+        case kBarEdit: PRGGrid_Double_Click(); break;
         case kBarInfo: windows().Show("VinfoP"); break;
-        case kBarChannel: PopHeader(); break;
+        case kBarChannel: PRGGrid_PopHeader(); break;
         default: break;
     }
 }

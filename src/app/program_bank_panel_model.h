@@ -73,17 +73,17 @@ public:
 
     // --- the grid ---
     // Sets the columns and colours of the grid and lists every stored program by id ("Found").
-    void OpenGrid();
+    void PRGGrid_Open();
     // Column 0 the id, 1 the stored program's name, 2 its main category's name; other columns empty.
-    std::string Caption(int value, int column) const;
+    std::string PRGGrid_GetCaption(int value, int column) const;
     // A click or an arrow-key step onto program `value`: selects it on the current channel. Values
     // below 1 (an empty grid) select nothing.
-    void ValueChanged(int value);
+    void PRGGrid_ValueChanged(int value);
     // Opens the program editor of the current channel (the first click selected the program).
-    void DoubleClick();
+    void PRGGrid_Double_Click();
     // The contextual menu for program `value` in `column` at screen position x, y.
     void PRGGridPop(int value, int column, int x, int y);
-    void PopHeader();
+    void PRGGrid_PopHeader();
 
     // --- the commands of the frames and the function bar ---
     void BOrgClick(int n);

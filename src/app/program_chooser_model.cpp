@@ -44,7 +44,7 @@ void ProgSelectModel::ShowMe(const std::string& kind, int channel, int programId
     typeX_ = kind;
 }
 
-std::string ProgSelectModel::GetCaption(int id, int column) const {
+std::string ProgSelectModel::PRGSGrid_GetCaption(int id, int column) const {
     return CommandModule::ProgramRowCaption(id, column);
 }
 

@@ -55,7 +55,7 @@ public:
     CommandModule::ObjectGrid& Grid() override { return listing_; }
 
     // Cell texts: the id, the program's name, its main category name.
-    std::string GetCaption(int id, int column) const;
+    std::string PRGSGrid_GetCaption(int id, int column) const;
 
     // "All Programs": every slot 1..2560.
     void BBank3_Click();

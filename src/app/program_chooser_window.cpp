@@ -39,6 +39,17 @@ QPointer<ProgSelect>& single() {
 }
 
 // The view frame behind the view buttons: a rounded outline and "View:".
+void FrameView_Paint(const QWidget& frame, QPainter& g) {
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QColor(kFrameLine));
+    g.drawRoundedRect(QRectF(0.5, 0.5, frame.width() - 1, frame.height() - 1), 8, 8);
+    g.setPen(QColor(kFrameText));
+    QFont font("Arial");
+    font.setPixelSize(11);
+    g.setFont(font);
+    g.drawText(14, 21, "View:");
+}
+
 class ViewFrame : public QWidget {
 public:
     using QWidget::QWidget;
@@ -46,14 +57,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter g(this);
-        g.setRenderHint(QPainter::Antialiasing);
-        g.setPen(QColor(kFrameLine));
-        g.drawRoundedRect(QRectF(0.5, 0.5, width() - 1, height() - 1), 8, 8);
-        g.setPen(QColor(kFrameText));
-        QFont font("Arial");
-        font.setPixelSize(11);
-        g.setFont(font);
-        g.drawText(14, 21, "View:");
+        FrameView_Paint(*this, g);
     }
 };
 
@@ -97,13 +101,9 @@ ProgSelect::ProgSelect()
     grid.DisplayType = 2;
     grid.ModeX = ProgramChooser::kPlainMode;
     grid.Rows = ProgramChooser::kAllSlots;
-    grid_->Initialize(40, 160, 100, 3);
-    grid_->SetCustomColors(1, false);
-    connect(grid_, &Widgets::StsGridControl::ValueChanged, this, [this](int value, int) {
-        model_.SelectPRG(value);
-        stat_->setText(QString::fromStdString(model_.status()));
-    });
-    connect(grid_, &Widgets::StsGridControl::Double_Click, this, [this] { close(); });
+    PRGSGrid_Open();
+    connect(grid_, &Widgets::StsGridControl::ValueChanged, this, &ProgSelect::PRGSGrid_ValueChanged);
+    connect(grid_, &Widgets::StsGridControl::Double_Click, this, &ProgSelect::PRGSGrid_Double_Click);
 
     search_ = new QComboBox(this);
     search_->setEditable(true);
@@ -121,7 +121,7 @@ ProgSelect::ProgSelect()
     stat_->setGeometry(13, 6, 389, 20);
     stat_->setStyleSheet("color: #00FFFF;");
 
-    ok_ = addButton(this, QRect(627, 392, 52, 18), "OK", 11, 0xEFEFEF, [this] { close(); });
+    ok_ = addButton(this, QRect(627, 392, 52, 18), "OK", 11, 0xEFEFEF, [this] { ButOK_Click(); });
     ok_->Style = Button_Class::kCloseStyle;
 
     buildPanels();
@@ -148,7 +148,7 @@ void ProgSelect::buildView() {
     frameView_->setGeometry(327, 21, 375, 56);
     // The view buttons lie on the frame; their places are given in window coordinates.
     const auto place = [this](int left, int top, int width) { return QRect(left - 327, top - 21, width, 18); };
-    lib_ = addButton(frameView_, place(479, 51, 88), "LIBRARIAN", 10, 0xE9B465, [] { windows().Show("Prg_LIB"); });
+    lib_ = addButton(frameView_, place(479, 51, 88), "LIBRARIAN", 10, 0xE9B465, [this] { BLib_Click(); });
     all_ = addButton(frameView_, place(339, 51, 88), "All Programs", 10, kButtonText, [this] {
         model_.BBank3_Click();
         refreshGrid();
@@ -179,6 +179,28 @@ void ProgSelect::buildPanels() {
     frameCats_->Event_Open();
 }
 
+void ProgSelect::PRGSGrid_Open() {
+    grid_->Initialize(40, 160, 100, 3);
+    grid_->SetCustomColors(1, false);
+}
+
+void ProgSelect::PRGSGrid_ValueChanged(int value, int /*column*/) {
+    model_.SelectPRG(value);
+    stat_->setText(QString::fromStdString(model_.status()));
+}
+
+// The first click of the double click has applied its row already.
+void ProgSelect::PRGSGrid_Double_Click() { close(); }
+
+void ProgSelect::ButOK_Click() { close(); }
+
+void ProgSelect::BLib_Click() { windows().Show("Prg_LIB"); }
+
+// Return or Enter applies the search row chosen; the box then takes the key as usual.
+void ProgSelect::SearC_KeyDown(int key) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) platform::show(model_.SearC_Return(search_->currentIndex()));
+}
+
 void ProgSelect::refreshGrid() { grid_->reDraw(false); }
 
 void ProgSelect::syncSearchBox() {
@@ -195,7 +217,9 @@ void ProgSelect::syncSearchBox() {
     }
 }
 
-QString ProgSelect::GetCaption(int value, int column) { return QString::fromStdString(model_.GetCaption(value, column)); }
+QString ProgSelect::GetCaption(int value, int column) {
+    return QString::fromStdString(model_.PRGSGrid_GetCaption(value, column));
+}
 
 void ProgSelect::ResizeMe() {
     const int rows = ProgramChooser::gridRowsFor(height());
@@ -230,10 +254,7 @@ bool ProgSelect::event(QEvent* event) {
 
 bool ProgSelect::eventFilter(QObject* watched, QEvent* event) {
     if (watched == search_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            platform::show(model_.SearC_Return(search_->currentIndex()));
-        }
+        SearC_KeyDown(static_cast<QKeyEvent*>(event)->key());
     }
     return QWidget::eventFilter(watched, event);
 }

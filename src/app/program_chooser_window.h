@@ -69,6 +69,12 @@ private:
     QString GetCaption(int value, int column) override;
     Button_Class* addButton(QWidget* parent, const QRect& at, const QString& caption, int fontSize, QRgb text,
                             std::function<void()> click);
+    void PRGSGrid_Open();
+    void PRGSGrid_ValueChanged(int value, int column);
+    void PRGSGrid_Double_Click();
+    void ButOK_Click();
+    void BLib_Click();
+    void SearC_KeyDown(int key);
     void buildView();
     void buildPanels();
     void refreshGrid();

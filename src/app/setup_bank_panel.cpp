@@ -113,13 +113,11 @@ SetupBankCon::SetupBankCon(QWidget* parent) : QWidget(parent) {
     setObjectName("SetupBank");
     resize(SetupBank::kPanel.width, SetupBank::kPanel.height);
 
-    barCan5_ = new PaintedCanvas(this, [this](QPainter& g) { paintTopBar(g); });
+    barCan5_ = new PaintedCanvas(this, [this](QPainter& g) { BarCan5_Paint(g); });
     place(barCan5_, SetupBank::kTopBar);
     lcd_ = new LCDClass(barCan5_);
     place(lcd_, SetupBank::kLcd);
-    for (const CaptionBox& c : kCaptionBoxes) {
-        lcd_->Add_Label(c.box.left, c.box.top, c.box.width, c.box.height, false, c.fontSize, c.bold, QColor(c.colour));
-    }
+    LCD_Open();
     buildFunctionBar();
 
     spGrid_ = new Widgets::StsGridControl(this);
@@ -130,8 +128,7 @@ SetupBankCon::SetupBankCon(QWidget* parent) : QWidget(parent) {
     m.TextSize = 12;
     m.DisplayType = 2;
     m.MultiSelect = false;
-    spGrid_->Initialize(40, 170, 100, 2);
-    spGrid_->SetCustomColors(1, false);
+    SpGrid_Open();
     spGrid_->ChangeMode(0, {0}, SetupBank::kAllSetups, "");
     spGrid_->setHost(this);
     spGrid_->installEventFilter(this);
@@ -142,7 +139,7 @@ SetupBankCon::SetupBankCon(QWidget* parent) : QWidget(parent) {
         r.top += 20 * i;
         place(zoneSum_[i], r);
         zoneSum_[i]->hide();
-        zoneSum_[i]->handlers.Click = [this, i](ZoneSumClass&) { model_->ZoneClick(i); };
+        zoneSum_[i]->handlers.Click = [this, i](ZoneSumClass&) { model_->ZoneSum_Click(i); };
     }
 
     searchBox_ = new QComboBox(this);
@@ -152,6 +149,7 @@ SetupBankCon::SetupBankCon(QWidget* parent) : QWidget(parent) {
     place(searchBox_, SetupBank::kSearchBox);
     searchBox_->hide();
     searchBox_->installEventFilter(this);
+    // Choosing an entry is the box's own search; the panel's SearchBox_CHANGED adds nothing to it.
     connect(searchBox_, &QComboBox::activated, this, [this](int index) { searchChosen(index); });
 
     buildFrameView();
@@ -163,15 +161,15 @@ SetupBankCon::SetupBankCon(QWidget* parent) : QWidget(parent) {
     model_ = std::make_unique<SetupBank::SetupBankPanelModel>(*grid_, *actions_);
 
     connect(spGrid_, &Widgets::StsGridControl::ValueChanged, this,
-            [this](int value, int column) { model_->ValueChanged(value, column); });
+            [this](int value, int column) { model_->SpGrid_ValueChanged(value, column); });
     connect(spGrid_, &Widgets::StsGridControl::Pop, this, [this](int value, int column, int x, int y) {
         const QPoint origin = screenOrigin() + spGrid_->pos();
-        model_->Pop(value, column, x, y, origin.x(), origin.y());
+        model_->SpGrid_Pop(value, column, x, y, origin.x(), origin.y());
     });
-    connect(spGrid_, &Widgets::StsGridControl::Double_Click, this, [this] { model_->DoubleClick(); });
+    connect(spGrid_, &Widgets::StsGridControl::Double_Click, this, [this] { model_->SpGrid_Double_Click(); });
     lcd_->handlers.Click = [this](LCDClass&, int box) {
         const QPoint origin = screenOrigin() + lcd_->pos();
-        model_->LcdClick(box, lcd_->nameCap.toStdString(), origin.x(), origin.y());
+        model_->LCD_Click(box, lcd_->nameCap.toStdString(), origin.x(), origin.y());
     };
     ResizeGrids();
     changeHub().attach<UserBankListing::SetupBankPanel>(model_.get());
@@ -181,6 +179,17 @@ SetupBankCon::SetupBankCon(QWidget* parent) : QWidget(parent) {
 SetupBankCon::~SetupBankCon() {
     app::bankMenuWindows().renameSetup = nullptr;
     changeHub().detach<UserBankListing::SetupBankPanel>(model_.get());
+}
+
+void SetupBankCon::LCD_Open() {
+    for (const CaptionBox& c : kCaptionBoxes) {
+        lcd_->Add_Label(c.box.left, c.box.top, c.box.width, c.box.height, false, c.fontSize, c.bold, QColor(c.colour));
+    }
+}
+
+void SetupBankCon::SpGrid_Open() {
+    spGrid_->Initialize(40, 170, 100, 2);
+    spGrid_->SetCustomColors(1, false);
 }
 
 void SetupBankCon::buildFrameView() {
@@ -215,7 +224,7 @@ void SetupBankCon::setActions(SetupBank::Actions* actions) {
 }
 
 QString SetupBankCon::GetCaption(int value, int column) {
-    return QString::fromStdString(SetupBank::SetupBankPanelModel::GetCaption(value, column));
+    return QString::fromStdString(SetupBank::SetupBankPanelModel::SpGrid_GetCaption(value, column));
 }
 
 void SetupBankCon::ResizeGrids() {
@@ -280,17 +289,17 @@ void SetupBankCon::mousePressEvent(QMouseEvent* event) {
 
 bool SetupBankCon::eventFilter(QObject* watched, QEvent* event) {
     if (watched == spGrid_ && event->type() == QEvent::Enter) {
-        model_->MouseEnterGrid();
+        model_->SpGrid_MouseEnter();
         syncFromModel();
     } else if (watched == searchBox_ && event->type() == QEvent::FocusOut) {
-        model_->SearchBoxLostFocus();
+        model_->SearchBox_LostFocus();
         syncFromModel();
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void SetupBankCon::paintTopBar(QPainter& g) const {
-    BankTopBar::paint(g, barCan5_->rect(), lcd_->geometry(), devicePixelRatioF());
+void SetupBankCon::BarCan5_Paint(QPainter& g) const {
+    BankTopBar::BarCan5_Paint(g, barCan5_->rect(), lcd_->geometry(), devicePixelRatioF());
 }
 
 void SetupBankCon::PREPARESEARCH(const std::string& mode) {

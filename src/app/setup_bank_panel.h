@@ -72,7 +72,11 @@ private:
     class ForwardingActions;
 
     QString GetCaption(int value, int column) override;
-    void paintTopBar(QPainter& g) const;
+    void BarCan5_Paint(QPainter& g) const;
+    // The LCD's three caption boxes.
+    void LCD_Open();
+    // The grid's columns and colours.
+    void SpGrid_Open();
     void buildFrameView();
     void buildFunctionBar();
     void syncFromModel();

@@ -25,31 +25,31 @@ bool storedSetup(int id) {
 
 }  // namespace
 
-std::string SetupBankPanelModel::GetCaption(int value, int column) {
+std::string SetupBankPanelModel::SpGrid_GetCaption(int value, int column) {
     if (column == 0) return std::to_string(value);
     if (column == 1 && storedSetup(value)) return store()->Setup(value).Name();
     return {};
 }
 
-void SetupBankPanelModel::ValueChanged(int value, int /*column*/) {
+void SetupBankPanelModel::SpGrid_ValueChanged(int value, int /*column*/) {
     if (value < 1) return;  // an empty grid has no setup to select
     actions_.Select_Setup(value);
 }
 
-void SetupBankPanelModel::Pop(int value, int column, int x, int y, int gridScreenLeft, int gridScreenTop) {
+void SetupBankPanelModel::SpGrid_Pop(int value, int column, int x, int y, int gridScreenLeft, int gridScreenTop) {
     if (value < 1 || (column != 0 && column != 1)) return;
     actions_.PopUpSetupInBank(value, gridScreenLeft + x, gridScreenTop + y);
 }
 
-void SetupBankPanelModel::DoubleClick() { actions_.Edit_Setup(true); }
+void SetupBankPanelModel::SpGrid_Double_Click() { actions_.Edit_Setup(true); }
 
-void SetupBankPanelModel::ZoneClick(int zone) {
+void SetupBankPanelModel::ZoneSum_Click(int zone) {
     if (zone < 0 || zone >= kZoneStrips) return;
     actions_.Edit_Setup(true);
     actions_.Edit_Zone(zone);
 }
 
-void SetupBankPanelModel::LcdClick(int box, const std::string& nameCap, int lcdScreenLeft, int lcdScreenTop) {
+void SetupBankPanelModel::LCD_Click(int box, const std::string& nameCap, int lcdScreenLeft, int lcdScreenTop) {
     if (box == 0) RenameSetupHere(nameCap, lcdScreenLeft, lcdScreenTop);
 }
 
@@ -94,7 +94,7 @@ void SetupBankPanelModel::ButVeskDis() { showRange(kVeskFirst, kVeskLast); }
 
 void SetupBankPanelModel::ButOpalDis() { showRange(kOpalFirst, kOpalLast); }
 
-void SetupBankPanelModel::SearchBoxLostFocus() { veskVisible_ = editState().VESK32; }
+void SetupBankPanelModel::SearchBox_LostFocus() { veskVisible_ = editState().VESK32; }
 
 platform::Outcome SetupBankPanelModel::CommitRename(int id, const std::string& typed) {
     if (id < 1) return {};

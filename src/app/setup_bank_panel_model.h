@@ -77,15 +77,15 @@ public:
     bool ButVeskVisible() const { return veskVisible_; }
 
     // Column 0 the id, column 1 the stored setup's name (empty when not stored), others empty.
-    static std::string GetCaption(int value, int column);
+    static std::string SpGrid_GetCaption(int value, int column);
 
-    void ValueChanged(int value, int column);
+    void SpGrid_ValueChanged(int value, int column);
     // The grid's contextual click at (x, y) in the grid; gridOnScreen is the grid's screen position.
-    void Pop(int value, int column, int x, int y, int gridScreenLeft, int gridScreenTop);
-    void DoubleClick();
-    void ZoneClick(int zone);
+    void SpGrid_Pop(int value, int column, int x, int y, int gridScreenLeft, int gridScreenTop);
+    void SpGrid_Double_Click();
+    void ZoneSum_Click(int zone);
     // A click on an LCD caption box: box 0 renames the current setup over the LCD.
-    void LcdClick(int box, const std::string& nameCap, int lcdScreenLeft, int lcdScreenTop);
+    void LCD_Click(int box, const std::string& nameCap, int lcdScreenLeft, int lcdScreenTop);
     void RenameSetupHere(const std::string& nameCap, int lcdScreenLeft, int lcdScreenTop);
     // The same field for stored setup `id` with its stored name (the bank menus' Rename).
     void RenameSetup(int id, int lcdScreenLeft, int lcdScreenTop);
@@ -94,8 +94,8 @@ public:
     void ButVeskDis();
     void ButOpalDis();
 
-    void SearchBoxLostFocus();
-    void MouseEnterGrid() { searchVisible_ = false; }
+    void SearchBox_LostFocus();
+    void SpGrid_MouseEnter() { searchVisible_ = false; }
     void MouseDownPanel() { searchVisible_ = false; }
 
     // The rename pop-up's commit: ids above 0 take the first 16 characters as the stored name.

@@ -95,16 +95,20 @@ FrameViewStpControl::FrameViewStpControl(QWidget* parent, Host host) : QWidget(p
         org_[static_cast<std::size_t>(p.index)] = b;
     }
     vesk_ = PanelFrame::makeButton(this, 144, 31, 95, QStringLiteral("VESK 32"), kVeskStyle, 11, true);
-    vesk_->handlers.Click = [this](Button_Class&) { call(host_.vesk); };
+    vesk_->handlers.Click = [this](Button_Class&) { ButVesk_Click(); };
     grand_ = PanelFrame::makeButton(this, 239, 31, 95, QStringLiteral("Opal Pak"), kGrandStyle, 11, true);
     grand_->setToolTip(QStringLiteral("Opal Pak"));
-    grand_->handlers.Click = [this](Button_Class&) { call(host_.grand); };
+    grand_->handlers.Click = [this](Button_Class&) { ButBGrand_Click(); };
     grand_->hide();
 }
 
 Button_Class* FrameViewStpControl::BOrg(int index) const {
     return index >= 0 && index <= 4 ? org_[static_cast<std::size_t>(index)] : nullptr;
 }
+
+void FrameViewStpControl::ButVesk_Click() { call(host_.vesk); }
+
+void FrameViewStpControl::ButBGrand_Click() { call(host_.grand); }
 
 void FrameViewStpControl::Event_Open() {
     if (opened_) return;

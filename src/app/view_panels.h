@@ -74,6 +74,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void ButVesk_Click();
+    void ButBGrand_Click();
+
     Host host_;
     QWidget* canvas_ = nullptr;
     std::array<Button_Class*, 5> org_{};

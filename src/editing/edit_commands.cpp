@@ -124,8 +124,8 @@ platform::Outcome writeAlgorithm() {
 }
 
 // --- the setup editor: the current zone of the setup in edit ---
-platform::Outcome copyZone() {
-    const int zone = editState().CUR_Zone;
+// Zone `zone` of the setup in edit is read afresh into the zone copy buffer ("Copying Zone...").
+platform::Outcome CALL_Zone_Copy(int zone) {
     if (auto* progress = progressWindow()) {
         progress->ShowRecR(kCopyZone, kCopyZoneKind, 0, zone, 0);
     } else {
@@ -133,6 +133,8 @@ platform::Outcome copyZone() {
     }
     return {};
 }
+
+platform::Outcome copyZone() { return CALL_Zone_Copy(editState().CUR_Zone); }
 
 // The pasted zone keeps the MIDI channel of the zone it replaces.
 platform::Outcome pasteZone() {

@@ -62,7 +62,7 @@ platform::Outcome importLayer(int channel) {
 
 // On line the progress window reads the layer afresh and appends it; off line the editor's own
 // copy of the layer is appended.
-platform::Outcome duplicateLayer(int channel, int layer) {
+platform::Outcome CALL_Layer_Duplicate(int channel, int layer) {
     if (MIDI_Module::OnLine()) {
         TransferWindows::view().ShowRecR(kDuplicateLayerCode, kLayerKind, channel, layer, 0);
         return {};
@@ -158,7 +158,7 @@ platform::Outcome HandlerPopUpOne(int channel, int layer, int item) {
         if (editingState().Copy_Layer.empty()) return {};
         return Paste_Module_Layer::Insert_Layer(channel, bufferedLayer());
     case kAddLayer: return importLayer(channel);
-    case kDuplicateLayer: return duplicateLayer(channel, layer);
+    case kDuplicateLayer: return CALL_Layer_Duplicate(channel, layer);
     default: return {};
     }
 }

@@ -129,7 +129,7 @@ void WinCopyLayerModel::GridAction(int id) {
     }
 }
 
-std::string WinCopyLayerModel::GetCaption(int id, int column) const {
+std::string WinCopyLayerModel::PRGGrid_GetCaption(int id, int column) const {
     return CommandModule::ProgramRowCaption(id, column);
 }
 

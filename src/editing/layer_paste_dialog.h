@@ -62,7 +62,7 @@ public:
     // A grid row chosen (id below 1: none): the layer buttons of that program.
     void GridAction(int id);
     // Grid cell text per id and column: the id, the program's name, its main category.
-    std::string GetCaption(int id, int column) const;
+    std::string PRGGrid_GetCaption(int id, int column) const;
     // Layer button k pressed. The answer is a problem to show once ("Select Program!", a refused
     // block, a refused send).
     [[nodiscard]] platform::Outcome ButL_Click(int k);

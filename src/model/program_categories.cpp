@@ -18,8 +18,10 @@ constexpr std::array<std::string_view, 21> CategoryPrgMLoad = {
     "Synth",       "Synth Bass", "Strings", "Brass", "Winds", "Ensemble", "Guitar",
     "Bass",        "Drums",  "Percussion", "Voices", "Mallets", "Hybrid", "Sound FX"};
 
-// Sub-category lists by main category number, numbers from 0. Where loading names a number twice,
-// the later name is the one kept ("Grand Piano", "Hammer", "Bright Pad", "Distortion").
+// Sub-category lists by main category number, numbers from 0: list n is what the loader of that
+// list writes (CategoryPrgSLoad00 to CategoryPrgSLoad15), a constant table here as above. Where
+// loading names a number twice, the later name is the one kept ("Grand Piano", "Hammer",
+// "Bright Pad", "Distortion").
 const std::array<std::vector<std::string_view>, 16> kSub = {{
     {"---"},
     {"Grand Piano", "Acoustic Piano", "Bright Piano", "Dark Piano", "Honky-Tonk", "Electric Piano 1", "Hammer"},

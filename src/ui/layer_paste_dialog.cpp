@@ -80,19 +80,13 @@ WinCopyLayer::WinCopyLayer()
     Widgets::GridModel& grid = grid_->model();
     grid.RowHeight = 20;
     grid.HeadHeight = 24;
-    grid_->Initialize(40, 160, 100, 3);
-    grid_->SetCustomColors(1, false);
-    connect(grid_, &Widgets::StsGridControl::ValueChanged, this, [this](int id, int) {
-        model_.GridAction(id);
-        refresh();
-    });
+    PRGGrid_Open();
+    connect(grid_, &Widgets::StsGridControl::ValueChanged, this, &WinCopyLayer::PRGGrid_ValueChanged);
 
-    mode_ = addButton(this, QRect(8, 47, 60, 18), "Found", 10, 0, [this] {
-        model_.GridShowType(model_.GridMode);
-        refresh();
-    });
-    cancel_ = addButton(this, QRect(523, 415, 52, 18), "Cancel", 11, Button_Class::kCloseStyle, [this] { cancel(); });
-    ok_ = addButton(this, QRect(582, 415, 52, 18), "OK", 11, Button_Class::kCloseStyle, [this] { close(); });
+    mode_ = addButton(this, QRect(8, 47, 60, 18), "Found", 10, 0, [this] { ButF_Click(); });
+    cancel_ =
+        addButton(this, QRect(523, 415, 52, 18), "Cancel", 11, Button_Class::kCloseStyle, [this] { ExitC1_Click(); });
+    ok_ = addButton(this, QRect(582, 415, 52, 18), "OK", 11, Button_Class::kCloseStyle, [this] { ExitC_Click(); });
 
     for (int k = 0; k < LayerPasteDialog::kButtons; ++k) {
         auto* button = new LayButtonClass(this);
@@ -127,7 +121,7 @@ WinCopyLayer::WinCopyLayer()
 WinCopyLayer::~WinCopyLayer() { changeHub().detach<LayerTiles::CopyLayerDialog>(this); }
 
 QString WinCopyLayer::GetCaption(int value, int column) {
-    return QString::fromStdString(model_.GetCaption(value, column));
+    return QString::fromStdString(model_.PRGGrid_GetCaption(value, column));
 }
 
 // Shows the model's state: title, buttons, the layer buttons and the tile.
@@ -156,7 +150,26 @@ void WinCopyLayer::refresh() {
     grid_->reDraw(false);
 }
 
-void WinCopyLayer::cancel() {
+void WinCopyLayer::PRGGrid_Open() {
+    grid_->Initialize(40, 160, 100, 3);
+    grid_->SetCustomColors(1, false);
+}
+
+void WinCopyLayer::PRGGrid_ValueChanged(int id, int /*column*/) {
+    model_.GridAction(id);
+    refresh();
+}
+
+// The mode button: the next list (found, sorted by name, every slot, in turn).
+void WinCopyLayer::ButF_Click() {
+    model_.GridShowType(model_.GridMode);
+    refresh();
+}
+
+// OK closes; Cancel and Escape first put the target layer's earlier block back.
+void WinCopyLayer::ExitC_Click() { close(); }
+
+void WinCopyLayer::ExitC1_Click() {
     platform::show(model_.Cancel());
     close();
 }
@@ -170,7 +183,7 @@ void WinCopyLayer::keyPressEvent(QKeyEvent* event) {
     const std::string key = WindowKeyEvents::keyText(*event);
     switch (model_.KeyDown(key)) {
         case LayerPasteDialog::KeyResult::NotHandled: event->ignore(); return;
-        case LayerPasteDialog::KeyResult::Close: cancel(); return;
+        case LayerPasteDialog::KeyResult::Close: ExitC1_Click(); return;
         case LayerPasteDialog::KeyResult::Passed: break;
     }
     // The active control steps the current channel's current layer, as in the layer editors.

@@ -60,7 +60,11 @@ private:
     WinCopyLayer();
     QString GetCaption(int value, int column) override;
     void refresh();
-    void cancel();
+    void PRGGrid_Open();
+    void PRGGrid_ValueChanged(int id, int column);
+    void ButF_Click();
+    void ExitC_Click();
+    void ExitC1_Click();
 
     Widgets::StsGridControl* grid_;
     Widgets::ObjectGridAdapter adapter_;

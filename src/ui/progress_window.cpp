@@ -42,7 +42,8 @@ void M_BAR_PN::CloseWindow() {
     close();
 }
 
-// Escape closes the window (no step runs); every key is let pass on.
+// Escape closes the window (no step runs); every key is let pass on. The bar takes no keys of its
+// own, so this is also the bar's PBar_KeyDown.
 void M_BAR_PN::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         logic_.Cancel();
@@ -52,9 +53,12 @@ void M_BAR_PN::keyPressEvent(QKeyEvent* event) {
 }
 
 bool M_BAR_PN::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Stat && event->type() == QEvent::MouseButtonPress) logic_.Cancel();
+    if (watched == Stat && event->type() == QEvent::MouseButtonPress) Stat_MouseDown();
     return QDialog::eventFilter(watched, event);
 }
+
+// A press on the status line closes the window; the press is not claimed.
+void M_BAR_PN::Stat_MouseDown() { logic_.Cancel(); }
 
 void M_BAR_PN::reject() { logic_.Cancel(); }
 

@@ -38,6 +38,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void Stat_MouseDown();
+
     ProgressTransaction::Window logic_;
     bool spoolAttached_ = false;
 };

@@ -101,7 +101,7 @@ void Dialog::ShowMe(int kind, int bank) {
     recType_ = kind;
     ZR5_MIDI_Declarations_Module::Reset_IOI();
     if (const KindRow* row = FindKind(kind)) {
-        caption_ = row->caption;
+        caption_ = row->RTT;
         ioType_ = row->objectKind;
         first_ = row->first;
         last_ = row->last;

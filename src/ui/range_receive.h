@@ -30,7 +30,7 @@ enum class Refresh { None, ProgramGrid, SetupGrid, ReceivedKind };
 
 struct KindRow {
     int code;                 // the kind code the callers pass
-    const char* caption;      // shown after "Receive "
+    const char* RTT;          // the kind's caption, shown after "Receive "
     int objectKind;           // the object-message kind requested
     int first;                // the proposed range (kind 1: from the bank)
     int last;

@@ -69,7 +69,7 @@ Dialog::~Dialog() {
 void Dialog::ShowMe(int kind, int bank) {
     trnType_ = kind;
     if (const KindRow* row = FindKind(kind)) {
-        caption_ = row->caption;
+        caption_ = row->RTT;
         int first = row->first;
         int last = row->last;
         if (kind == kSendBank) {

@@ -23,7 +23,7 @@ namespace RangeTransmit {
 
 struct KindRow {
     int code;             // the kind code the callers pass
-    const char* caption;  // shown after "Transmit "
+    const char* RTT;      // the kind's caption, shown after "Transmit "
     int first;            // the proposed range (kind 1: from the bank)
     int last;
     int highest;          // no id above this is sent

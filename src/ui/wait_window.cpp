@@ -28,7 +28,7 @@ M_REC_SM* started(const std::string& name, int code, int channel, int layer, int
 M_REC_SM::M_REC_SM() : Base({kWidth, kHeight}, {4, 2, 292, 13}, {4, 16, 292, 10}), logic_(*this) {
     StartCom = new QPushButton("X", this);
     StartCom->setGeometry(558, 4, 48, 22);
-    StartCom->setDefault(true);
+    StartCom->setDefault(true);  // opening it does nothing more (StartCom_Open)
     connect(StartCom, &QPushButton::clicked, this, [this] { logic_.CloseMe(); });
     Stat->setAttribute(Qt::WA_TranslucentBackground);
 }

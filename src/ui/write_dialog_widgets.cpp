@@ -28,10 +28,9 @@ QLabel* label(QWidget* parent, const char* text, QRect at) {
     return made;
 }
 
-QLineEdit* lineEdit(QWidget* parent, QRect at, int length) {
+QLineEdit* lineEdit(QWidget* parent, QRect at) {
     auto* made = new QLineEdit(parent);
     made->setGeometry(at);
-    if (length > 0) made->setMaxLength(length);
     return made;
 }
 
@@ -93,12 +92,15 @@ void frame(QDialog* dialog, const std::string& title, std::function<void()> clos
 
 void DestinationControls::buildDestination(QWidget* parent, QRect eftAt) {
     label(parent, "Destination:", {10, 10, 80, 20});
-    EFT = lineEdit(parent, eftAt, 0);
+    EFT = lineEdit(parent, eftAt);
     BankList = bankList(parent, {10, 38, 330, 168});
     DestID = label(parent, "-", {356, 10, 251, 20});
     label(parent, "Name:", {356, 38, 80, 18});
-    NameText = lineEdit(parent, {356, 58, 251, 22}, WriteDialogCommon::kNameCharacters);
+    NameText = lineEdit(parent, {356, 58, 251, 22});
+    NameText_Open();
 }
+
+void DestinationControls::NameText_Open() { NameText->setMaxLength(WriteDialogCommon::kNameCharacters); }
 
 void DestinationControls::buildButtons(QWidget* parent) {
     CancelB = button(parent, "Cancel", {440, 178, 80, 26});

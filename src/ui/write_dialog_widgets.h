@@ -19,8 +19,8 @@ class QWidget;
 namespace WriteDialogWidgets {
 
 QLabel* label(QWidget* parent, const char* text, QRect at);
-// A text field; a length above 0 limits it to that many characters.
-QLineEdit* lineEdit(QWidget* parent, QRect at, int length);
+// A text field.
+QLineEdit* lineEdit(QWidget* parent, QRect at);
 QPushButton* button(QWidget* parent, const char* text, QRect at);
 // The 4-column list with column widths 60, 160, 100 and the rest, no heading, single selection,
 // rows 16 pixels high.
@@ -70,6 +70,8 @@ struct DestinationControls {
     // The "Destination:" caption, the typed id field at `eftAt`, the list, the destination label
     // and the name field with its caption, made in this order (the order Tab goes through them).
     void buildDestination(QWidget* parent, QRect eftAt);
+    // The name field takes at most the name's characters.
+    void NameText_Open();
     // Cancel, then Write, the default button.
     void buildButtons(QWidget* parent);
     // Shows the list's selection, the typed id, the name and the destination; Write is off while a

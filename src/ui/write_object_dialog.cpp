@@ -85,7 +85,7 @@ WriteObj::WriteObj() : logic_(*this) {
     WriteB->setDefault(true);
 
     connect(WriteB, &QPushButton::clicked, this, [this] { logic_.WriteBut(); });
-    connect(CancelB, &QPushButton::clicked, this, [this] { close(); });
+    connect(CancelB, &QPushButton::clicked, this, [this] { CancelB_Action(); });
     connect(NameText, &QLineEdit::textChanged, this, [this](const QString& text) {
         logic_.NameText_Change(text.toStdString());
     });

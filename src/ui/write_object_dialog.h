@@ -45,6 +45,8 @@ public:
 
 private:
     WriteObj();
+    // Cancel: the dialog closes without writing.
+    void CancelB_Action() { close(); }
     void fillRows();
 
     WriteObject::Dialog logic_;

@@ -141,7 +141,7 @@ std::string ObjectName(const std::string& text) {
 Dialog::Dialog(View& view) : view_(view), timerStart_(platform::makeTimer()) {
     timerStart_->setPeriod(kStartDelayMs);
     timerStart_->setMode(platform::Timer::Mode::Off);
-    timerStart_->setAction([this] { WriteComn(); });
+    timerStart_->setAction([this] { TimerStart_Action(); });
 }
 
 Dialog::~Dialog() = default;
@@ -192,6 +192,8 @@ void Dialog::WriteBut() {
 }
 
 bool Dialog::WriteArmed() const { return timerStart_->mode() != platform::Timer::Mode::Off; }
+
+void Dialog::TimerStart_Action() { WriteComn(); }
 
 void Dialog::WriteComn() {
     if (pnx_ < 1) return;

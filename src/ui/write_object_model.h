@@ -75,6 +75,8 @@ public:
     void WriteBut();
     // The write itself (the start timer's action); closes the dialog.
     void WriteComn();
+    // The start timer fired: the write runs.
+    void TimerStart_Action();
 
     int TypeX() const { return typeX_; }
     int PNX() const { return pnx_; }

@@ -67,7 +67,7 @@ void Dialog::connectControls() {
     connect(MoreB, &QPushButton::clicked, this, handle([this](bool) { model_.MoreB_Action(); }));
     connect(RefreshB, &QPushButton::clicked, this, handle([this](bool) { model_.RefreshB_Action(); }));
     connect(WriteB, &QPushButton::clicked, this, handle([this](bool) { model_.WriteB_Action(); }));
-    connect(CancelB, &QPushButton::clicked, this, [this] { reject(); });
+    connect(CancelB, &QPushButton::clicked, this, [this] { CancelB_Action(); });
 }
 
 void Dialog::fill(int id, int type, const std::string& name, int category) {

@@ -36,6 +36,8 @@ public:
     QPushButton* RefreshB = nullptr;
 
 private:
+    // Cancel: the dialog closes without writing.
+    void CancelB_Action() { reject(); }
     void build();
     void connectControls();
     void fill(int id, int type, const std::string& name, int category);

@@ -47,7 +47,7 @@ void Dialog::connectControls() {
         model_.WriteB_Action();
         sync();
     });
-    connect(CancelB, &QPushButton::clicked, this, [this] { reject(); });
+    connect(CancelB, &QPushButton::clicked, this, [this] { CancelB_Action(); });
 }
 
 void Dialog::fill(int id, int type, const std::string& name, int category) {

@@ -26,6 +26,8 @@ public:
     Model& model() { return model_; }
 
 private:
+    // Cancel: the dialog closes without writing.
+    void CancelB_Action() { reject(); }
     void build();
     void connectControls();
     void fill(int id, int type, const std::string& name, int category);

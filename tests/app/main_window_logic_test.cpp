@@ -275,7 +275,7 @@ TEST_F(AppTest, TheModeBarsButtonsOpenTheirWindowsByIndex) {
         EXPECT_EQ(windows.calls, call ? std::vector<std::string>{call} : std::vector<std::string>{}) << index;
     }
     windows.calls.clear();
-    app::MainBarActions::ButMix();
+    app::MainBarActions::ButMix_Click();
     EXPECT_EQ(windows.calls, std::vector<std::string>{"Show MixerP"});
 }
 

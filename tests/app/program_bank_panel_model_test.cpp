@@ -117,22 +117,22 @@ protected:
 
 TEST_F(ProgramBankPanelModelTest, CellsReadTheStoreEachTime) {
     put(12, "Bright Keys", 3);
-    EXPECT_EQ(panel.Caption(12, 0), "12");
-    EXPECT_EQ(panel.Caption(12, 1), "Bright Keys");
-    EXPECT_EQ(panel.Caption(12, 2), Program_Banks_Module::CategoryPrg_M(3));
-    EXPECT_EQ(panel.Caption(12, 3), "");
-    EXPECT_EQ(panel.Caption(13, 1), "") << "an id without data has an empty name";
-    EXPECT_EQ(panel.Caption(13, 2), Program_Banks_Module::CategoryPrg_M(0));
-    EXPECT_EQ(panel.Caption(-1, 1), "") << "an id outside the store reads nothing";
+    EXPECT_EQ(panel.PRGGrid_GetCaption(12, 0), "12");
+    EXPECT_EQ(panel.PRGGrid_GetCaption(12, 1), "Bright Keys");
+    EXPECT_EQ(panel.PRGGrid_GetCaption(12, 2), Program_Banks_Module::CategoryPrg_M(3));
+    EXPECT_EQ(panel.PRGGrid_GetCaption(12, 3), "");
+    EXPECT_EQ(panel.PRGGrid_GetCaption(13, 1), "") << "an id without data has an empty name";
+    EXPECT_EQ(panel.PRGGrid_GetCaption(13, 2), Program_Banks_Module::CategoryPrg_M(0));
+    EXPECT_EQ(panel.PRGGrid_GetCaption(-1, 1), "") << "an id outside the store reads nothing";
     store->Program(12).ReCatM(5);
-    EXPECT_EQ(panel.Caption(12, 2), Program_Banks_Module::CategoryPrg_M(5));
+    EXPECT_EQ(panel.PRGGrid_GetCaption(12, 2), Program_Banks_Module::CategoryPrg_M(5));
 }
 
 TEST_F(ProgramBankPanelModelTest, FoundAndByNameListTheWholeStoreOrTheShownList) {
     put(5, "Zither");
     put(1030, "Alto Pad");
     put(3201, "Mellow");
-    panel.OpenGrid();
+    panel.PRGGrid_Open();
     EXPECT_EQ(grid.ModeX, 1);
     EXPECT_EQ(shown(), (Ids{5, 1030, 3201})) << "the start list is every stored program by id";
 
@@ -183,25 +183,25 @@ TEST_F(ProgramBankPanelModelTest, ABankSelectsItsFirstProgramOnTheCurrentChannel
 TEST_F(ProgramBankPanelModelTest, AClickSelectsExactlyOnceAndValuesBelowOneSelectNothing) {
     put(140, "Bass");
     editState().CUR_CHANNEL = 3;
-    panel.ValueChanged(140);
+    panel.PRGGrid_ValueChanged(140);
     EXPECT_EQ(programChanges(), Ids{140});
     EXPECT_EQ(editState().CUR_Prg[3], 140);
     EXPECT_TRUE(windows.calls.empty()) << "no info window open";
 
     panel.hooks.infoPageOpen = [] { return true; };
-    panel.ValueChanged(141);
+    panel.PRGGrid_ValueChanged(141);
     EXPECT_EQ(programChanges(), Ids{141}) << "an empty id is still selected";
     EXPECT_EQ(windows.calls, Texts{"Show VinfoP"});
 
     for (int v : {0, -1}) {
-        panel.ValueChanged(v);
+        panel.PRGGrid_ValueChanged(v);
         panel.PRGGridPop(v, 2, 0, 0);
     }
     EXPECT_TRUE(programChanges().empty());
     EXPECT_TRUE(dialogs.menus.empty());
     EXPECT_EQ(editState().CUR_Prg[3], 141);
 
-    panel.DoubleClick();
+    panel.PRGGrid_Double_Click();
     EXPECT_EQ(editors.shown, Texts{"0 3"}) << "the program editor of the current channel";
 }
 
@@ -222,7 +222,7 @@ TEST_F(ProgramBankPanelModelTest, ACategoryChangeAsksBeforeItOverwritesTheInstru
     panel.PRGGridPop(140, 2, 10, 10);  // confirmed
     EXPECT_EQ(store->Program(140).CatM(), 7);
     EXPECT_FALSE(sent.messages.empty());
-    EXPECT_EQ(panel.Caption(140, 2), Program_Banks_Module::CategoryPrg_M(7));
+    EXPECT_EQ(panel.PRGGrid_GetCaption(140, 2), Program_Banks_Module::CategoryPrg_M(7));
 }
 
 TEST_F(ProgramBankPanelModelTest, OffLineACategoryChangeTakesTheStoreWithoutAsking) {
@@ -280,7 +280,7 @@ TEST_F(ProgramBankPanelModelTest, BarAndGridCommandsOpenTheirMenusOrWindows) {
     put(12, "Harp");
     editState().CUR_Prg[0] = 1030;
     panel.PRGGridPop(12, 0, 0, 0);  // the program's own menu
-    panel.PopHeader();
+    panel.PRGGrid_PopHeader();
     panel.BarButPClick(app::kBarFile, 0, 0);
     panel.BarButPClick(app::kBarMidi, 0, 0);
     EXPECT_EQ(status.texts.size(), 1u) << "only the channel bar is not there";
@@ -291,7 +291,7 @@ TEST_F(ProgramBankPanelModelTest, BarAndGridCommandsOpenTheirMenusOrWindows) {
     int shown = 0;
     panel.hooks.showChannelBar = [&shown] { ++shown; };
     panel.BarButPClick(app::kBarChannel, 0, 0);
-    panel.PopHeader();
+    panel.PRGGrid_PopHeader();
     EXPECT_EQ(shown, 2);
     panel.BarButPClick(app::kBarEdit, 0, 0);
     panel.BarButPClick(app::kBarInfo, 0, 0);
@@ -352,7 +352,7 @@ TEST_F(ProgramBankPanelModelTest, AChosenProgramIsShownOnTheDisplayAndSelectedIn
     put(130, "Glass Harp", 5);
     app::ProgBankCon panel;
     editState().CUR_CHANNEL = 0;
-    panel.model().ValueChanged(130);
+    panel.model().PRGGrid_ValueChanged(130);
     EXPECT_EQ(programChanges(), Ids{130});
     EXPECT_EQ(panel.LCD().Caption[0].toStdString(), ZR5_Program_Setup_Module::BANKNOPROGNO(130) + "Glass Harp");
     EXPECT_EQ(panel.LCD().Caption[1].toStdString(), "Leads");

@@ -80,12 +80,12 @@ protected:
 
 TEST_F(ProgramChooserTest, CellsShowIdNameAndMainCategoryOfTheStoreNow) {
     put(12, "Warm Pad", 4);
-    EXPECT_EQ(chooser.GetCaption(12, 0), "12");
-    EXPECT_EQ(chooser.GetCaption(12, 1), "Warm Pad");
-    EXPECT_EQ(chooser.GetCaption(12, 2), Program_Banks_Module::CategoryPrg_M(4));
-    EXPECT_EQ(chooser.GetCaption(12, 3), "");
-    EXPECT_EQ(chooser.GetCaption(13, 1), "");
-    EXPECT_EQ(chooser.GetCaption(13, 2), Program_Banks_Module::CategoryPrg_M(0));
+    EXPECT_EQ(chooser.PRGSGrid_GetCaption(12, 0), "12");
+    EXPECT_EQ(chooser.PRGSGrid_GetCaption(12, 1), "Warm Pad");
+    EXPECT_EQ(chooser.PRGSGrid_GetCaption(12, 2), Program_Banks_Module::CategoryPrg_M(4));
+    EXPECT_EQ(chooser.PRGSGrid_GetCaption(12, 3), "");
+    EXPECT_EQ(chooser.PRGSGrid_GetCaption(13, 1), "");
+    EXPECT_EQ(chooser.PRGSGrid_GetCaption(13, 2), Program_Banks_Module::CategoryPrg_M(0));
     EXPECT_EQ(chooser.status(), "-");
     EXPECT_EQ(chooser.FrameBanks_OpenMe(), 1);
     EXPECT_EQ(chooser.FrameCats_OpenMe(), 1);

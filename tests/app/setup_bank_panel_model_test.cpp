@@ -110,7 +110,7 @@ TEST_F(SetupBankPanelModelTest, SearchReturnsAChosenListToAllSetupsAndShowsTheBo
     EXPECT_EQ(grid.changes, 2);
     EXPECT_EQ(actions.calls, (Calls{"search By Setup Name Search", "search By Setup Number"}));
 
-    panel.MouseEnterGrid();
+    panel.SpGrid_MouseEnter();
     EXPECT_FALSE(panel.SearchBoxVisible());
     panel.BOrgClick(SetupBank::kSearchName);
     panel.ButVeskDis();
@@ -121,29 +121,29 @@ TEST_F(SetupBankPanelModelTest, SearchReturnsAChosenListToAllSetupsAndShowsTheBo
 }
 
 TEST_F(SetupBankPanelModelTest, ClicksBecomeNavigationCommands) {
-    panel.ValueChanged(1030, 1);
-    panel.DoubleClick();
-    panel.ValueChanged(5, 0);
-    panel.Pop(5, 0, 10, 30, 100, 200);
-    panel.ValueChanged(5, 2);
-    panel.Pop(5, 2, 10, 30, 100, 200);  // not column 0 or 1: no menu
-    panel.ZoneClick(3);
+    panel.SpGrid_ValueChanged(1030, 1);
+    panel.SpGrid_Double_Click();
+    panel.SpGrid_ValueChanged(5, 0);
+    panel.SpGrid_Pop(5, 0, 10, 30, 100, 200);
+    panel.SpGrid_ValueChanged(5, 2);
+    panel.SpGrid_Pop(5, 2, 10, 30, 100, 200);  // not column 0 or 1: no menu
+    panel.ZoneSum_Click(3);
     EXPECT_EQ(actions.calls, (Calls{"select 1030", "edit setup open", "select 5", "menu 5 at 110,230", "select 5",
                                     "edit setup open", "zone 3"}));
 }
 
 TEST_F(SetupBankPanelModelTest, AnEmptyGridRowSelectsNothing) {
-    panel.ValueChanged(-1, 0);
-    panel.ValueChanged(0, 1);
-    panel.Pop(-1, 0, 1, 1, 0, 0);
+    panel.SpGrid_ValueChanged(-1, 0);
+    panel.SpGrid_ValueChanged(0, 1);
+    panel.SpGrid_Pop(-1, 0, 1, 1, 0, 0);
     EXPECT_TRUE(actions.calls.empty());
 }
 
 TEST_F(SetupBankPanelModelTest, TheTitleBoxOfTheLcdRenamesTheCurrentSetup) {
     editState().CUR_SetNo = 1030;
-    panel.LcdClick(1, "apple", 500, 300);
-    panel.LcdClick(2, "apple", 500, 300);
-    panel.LcdClick(0, "apple", 500, 300);
+    panel.LCD_Click(1, "apple", 500, 300);
+    panel.LCD_Click(2, "apple", 500, 300);
+    panel.LCD_Click(0, "apple", 500, 300);
     EXPECT_EQ(actions.calls, (Calls{"rename 1030 'apple' 500,300 293x25"}));
 
     // The menus' Rename names the setup it was opened on, with its stored name.
@@ -161,20 +161,20 @@ TEST_F(SetupBankPanelModelTest, RenameTakesSixteenCharactersForIdsAboveZero) {
 }
 
 TEST_F(SetupBankPanelModelTest, CaptionsReadTheStoreEachTime) {
-    EXPECT_EQ(SetupBankPanelModel::GetCaption(5, 0), "5");
-    EXPECT_EQ(SetupBankPanelModel::GetCaption(5, 1), "Zebra");
-    EXPECT_EQ(SetupBankPanelModel::GetCaption(6, 1), "");
-    EXPECT_EQ(SetupBankPanelModel::GetCaption(5, 2), "");
+    EXPECT_EQ(SetupBankPanelModel::SpGrid_GetCaption(5, 0), "5");
+    EXPECT_EQ(SetupBankPanelModel::SpGrid_GetCaption(5, 1), "Zebra");
+    EXPECT_EQ(SetupBankPanelModel::SpGrid_GetCaption(6, 1), "");
+    EXPECT_EQ(SetupBankPanelModel::SpGrid_GetCaption(5, 2), "");
     store->Setup(5).CopyFrom(setupBytes("Yak"));
-    EXPECT_EQ(SetupBankPanelModel::GetCaption(5, 1), "Yak");
+    EXPECT_EQ(SetupBankPanelModel::SpGrid_GetCaption(5, 1), "Yak");
 }
 
 TEST_F(SetupBankPanelModelTest, TheExpansionButtonFollowsTheInstalledMarkOnceTheSearchBoxLosesFocus) {
     EXPECT_TRUE(panel.ButVeskVisible());
-    panel.SearchBoxLostFocus();
+    panel.SearchBox_LostFocus();
     EXPECT_FALSE(panel.ButVeskVisible());
     editState().VESK32 = true;
-    panel.SearchBoxLostFocus();
+    panel.SearchBox_LostFocus();
     EXPECT_TRUE(panel.ButVeskVisible());
 }
 

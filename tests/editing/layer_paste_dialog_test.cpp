@@ -106,9 +106,9 @@ TEST_F(LayerPasteDialogTest, ListModesCycleFromTheFoundList) {
     }
     dialog.GridShowType(7);
     EXPECT_EQ(dialog.modeCaption, "A...Z") << "an unknown mode changes nothing";
-    EXPECT_EQ(dialog.GetCaption(2560, 1), "Alpha");
-    EXPECT_EQ(dialog.GetCaption(2559, 1), "") << "an empty slot has no name";
-    EXPECT_EQ(dialog.GetCaption(2559, 0), "2559");
+    EXPECT_EQ(dialog.PRGGrid_GetCaption(2560, 1), "Alpha");
+    EXPECT_EQ(dialog.PRGGrid_GetCaption(2559, 1), "") << "an empty slot has no name";
+    EXPECT_EQ(dialog.PRGGrid_GetCaption(2559, 0), "2559");
 }
 
 TEST_F(LayerPasteDialogTest, OpenerModesSetTitleCancelAndRequest) {

@@ -49,7 +49,7 @@ ControllerSliderWindow::ControllerSliderWindow(QWidget* parent)
     exit_->Caption = QStringLiteral("OK");
     exit_->FontSize = kExitFont;
     exit_->handlers.OpenMe = [](Button_Class& b) { b.Bold = true; };
-    exit_->handlers.Click = [this](Button_Class&) { close(); };
+    exit_->handlers.Click = [this](Button_Class&) { ExitC_Click(); };
 
     Event_Open();
 }

@@ -44,6 +44,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void ExitC_Click() { close(); }
     void Event_Open();
     void Event_Close();
     void Event_Activate();

@@ -57,7 +57,7 @@ KeyZones::KeyZones(QWidget* parent)
     exitC_->Caption = "OK";
     exitC_->Bold = true;
     exitC_->FontSize = 10;
-    exitC_->handlers.Click = [this](Button_Class&) { close(); };
+    exitC_->handlers.Click = [this](Button_Class&) { ExitC_Click(); };
 }
 
 KeyZones::~KeyZones() = default;

@@ -44,6 +44,7 @@ protected:
 
 private:
     void Chno_Paint();
+    void ExitC_Click() { close(); }
 
     Widgets::KeyZoneClass* keyZ_ = nullptr;
     QWidget* chno_ = nullptr;

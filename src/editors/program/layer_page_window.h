@@ -167,6 +167,17 @@ private:
     QWidget* createEnvelope(const ::LayerPage::ControlSpec& spec, QWidget* host);
     QWidget* createSlider(const ::LayerPage::ControlSpec& spec, QWidget* host);
     QWidget* createCaption(const ::LayerPage::ControlSpec& spec, QWidget* host);
+    void EnvA_ValueChangedX(int point, std::int64_t value);
+    void EnvA_ValueChangedY(int point, std::int64_t value);
+    void Env_ValueChangedX(int index, int point, std::int64_t value);
+    void Env_ValueChangedY(int index, int point, std::int64_t value);
+    void EnvASR_ValueChangedX(int index, int point, std::int64_t value);
+    void EnvSlid_SetGroups(Widgets::SMSlidVClass& slider);
+    void EnvSlidV_SetGroups(Widgets::SMSlidVClass& slider);
+    void EnvSlid_GroupChanged(Widgets::SMSlidVClass& slider, const std::vector<std::int64_t>& values);
+    void EnvSlidV_GroupChanged(Widgets::SMSlidVClass& slider, const std::vector<std::int64_t>& values);
+    void loadGroup(Widgets::SMSlidVClass& slider, bool levels);
+    void storeGroup(Widgets::SMSlidVClass& slider, bool levels, const std::vector<std::int64_t>& values);
     EnvelopeEditorWidget* graphic(::LayerPage::Graphic graphic) const;
     void Event_Activate();
     void attachViews();

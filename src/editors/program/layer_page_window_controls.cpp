@@ -28,7 +28,9 @@ constexpr int kMuteLed = 5, kSoloLed = 4;
 constexpr int kEnvelopeMaxX = 255, kAsrMaxX = 249;
 constexpr int kGlobalCaptionColour = 0x0DB7CA, kRowCaptionColour = 0xE5E5E5;
 
-// A caption canvas: one line of 11-point Arial at (0, 12).
+// A caption canvas: one line of 11-point Arial at (0, 12). It paints the global markers and the ASR
+// row captions alike (GLASR_Paint, GLLFO_Paint, ASRCap_Paint); their texts are rows of the control
+// table.
 class CaptionCanvas final : public QWidget {
 public:
     CaptionCanvas(const QString& text, QRgb colour, QWidget* parent) : QWidget(parent), text_(text), colour_(colour) {}
@@ -48,29 +50,36 @@ private:
     QRgb colour_;
 };
 
-// The key-range learn button: its picture pressed while the mouse is down; the release acts.
+// The key-range learn button (ButK): its picture pressed while the mouse is down; the release acts.
 class LearnButton final : public QWidget {
 public:
-    LearnButton(std::function<void()> released, QWidget* parent) : QWidget(parent), released_(std::move(released)) {}
+    LearnButton(std::function<void()> released, QWidget* parent) : QWidget(parent), released_(std::move(released)) {
+        ButK_Open();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter g(this);
-        g.drawImage(0, 0, Skin::picture(down_ ? "Set_Img_Dn" : "Set_Img_Up"));
+        g.drawImage(0, 0, Skin::picture(backdrop_));
     }
-    void mousePressEvent(QMouseEvent*) override {
-        down_ = true;
-        update();
-    }
+    void mousePressEvent(QMouseEvent*) override { ButK_MouseDown(); }
     void mouseReleaseEvent(QMouseEvent*) override {
-        down_ = false;
-        update();
+        ButK_Open();
         if (released_) released_();
     }
 
 private:
+    void ButK_Open() {
+        backdrop_ = "Set_Img_Up";
+        update();
+    }
+    void ButK_MouseDown() {
+        backdrop_ = "Set_Img_Dn";
+        update();
+    }
+
     std::function<void()> released_;
-    bool down_ = false;
+    const char* backdrop_ = "Set_Img_Up";
 };
 
 LayerPanels::LayerPanel* makePanel(Panel panel, QWidget* host) {
@@ -239,10 +248,48 @@ QWidget* LayerPageWin::createEnvelope(const ControlSpec& spec, QWidget* host) {
     e->model().MaxX = spec.kind == ControlKind::AsrEnvelope ? kAsrMaxX : kEnvelopeMaxX;
     e->model().MinY = 0;
     e->model().MaxY = spec.kind == ControlKind::Envelope ? 200 : 100;
-    const Graphic g = graphicOf(spec.kind, spec.index);
-    e->handlers.ValueChangedX = [this, g](int point, std::int64_t v) { model_.EnvelopeChanged(g, false, point, v); };
-    e->handlers.ValueChangedY = [this, g](int point, std::int64_t v) { model_.EnvelopeChanged(g, true, point, v); };
+    const int index = spec.index;
+    switch (spec.kind) {
+        case ControlKind::AmpEnvelope:
+            e->handlers.ValueChangedX = [this](int point, std::int64_t v) { EnvA_ValueChangedX(point, v); };
+            e->handlers.ValueChangedY = [this](int point, std::int64_t v) { EnvA_ValueChangedY(point, v); };
+            break;
+        case ControlKind::AsrEnvelope:  // its levels map to no parameter
+            e->handlers.ValueChangedX = [this, index](int point, std::int64_t v) {
+                EnvASR_ValueChangedX(index, point, v);
+            };
+            break;
+        default:
+            e->handlers.ValueChangedX = [this, index](int point, std::int64_t v) {
+                Env_ValueChangedX(index, point, v);
+            };
+            e->handlers.ValueChangedY = [this, index](int point, std::int64_t v) {
+                Env_ValueChangedY(index, point, v);
+            };
+            break;
+    }
     return e;
+}
+
+// The envelope graphics' edits, each through the envelope parameter map.
+void LayerPageWin::EnvA_ValueChangedX(int point, std::int64_t value) {
+    model_.EnvelopeChanged(Graphic::AmpEnv, false, point, value);
+}
+
+void LayerPageWin::EnvA_ValueChangedY(int point, std::int64_t value) {
+    model_.EnvelopeChanged(Graphic::AmpEnv, true, point, value);
+}
+
+void LayerPageWin::Env_ValueChangedX(int index, int point, std::int64_t value) {
+    model_.EnvelopeChanged(graphicOf(ControlKind::Envelope, index), false, point, value);
+}
+
+void LayerPageWin::Env_ValueChangedY(int index, int point, std::int64_t value) {
+    model_.EnvelopeChanged(graphicOf(ControlKind::Envelope, index), true, point, value);
+}
+
+void LayerPageWin::EnvASR_ValueChangedX(int index, int point, std::int64_t value) {
+    model_.EnvelopeChanged(graphicOf(ControlKind::AsrEnvelope, index), false, point, value);
 }
 
 QWidget* LayerPageWin::createSlider(const ControlSpec& spec, QWidget* host) {
@@ -256,16 +303,43 @@ QWidget* LayerPageWin::createSlider(const ControlSpec& spec, QWidget* host) {
     } else {
         s->SetMinMax(0, 103);
     }
-    s->SetGroups = [this, index, levels](Widgets::SMSlidVClass& slider) {
-        slider.slider().HSMem = model_.GroupValues(index, levels);
-        slider.slider().HSMemX = slider.slider().mValue;
-    };
-    s->GroupChanged = [this, index, levels](Widgets::SMSlidVClass& slider, const std::vector<std::int64_t>& values) {
-        const auto& m = slider.slider();
-        model_.GroupChanged(index, levels, values, m.HSMem, m.HSMemX, m.mValue);
-    };
+    if (levels) {
+        s->SetGroups = [this](Widgets::SMSlidVClass& slider) { EnvSlidV_SetGroups(slider); };
+        s->GroupChanged = [this](Widgets::SMSlidVClass& slider, const std::vector<std::int64_t>& values) {
+            EnvSlidV_GroupChanged(slider, values);
+        };
+    } else {
+        s->SetGroups = [this](Widgets::SMSlidVClass& slider) { EnvSlid_SetGroups(slider); };
+        s->GroupChanged = [this](Widgets::SMSlidVClass& slider, const std::vector<std::int64_t>& values) {
+            EnvSlid_GroupChanged(slider, values);
+        };
+    }
     (levels ? envSlidV_ : envSlid_)[static_cast<std::size_t>(index)] = s;
     return s;
+}
+
+// The time sliders (EnvSlid) and the level sliders (EnvSlidV) load their group's stored values when
+// a group drag starts and store the group as it moves.
+void LayerPageWin::EnvSlid_SetGroups(Widgets::SMSlidVClass& slider) { loadGroup(slider, false); }
+
+void LayerPageWin::EnvSlidV_SetGroups(Widgets::SMSlidVClass& slider) { loadGroup(slider, true); }
+
+void LayerPageWin::EnvSlid_GroupChanged(Widgets::SMSlidVClass& slider, const std::vector<std::int64_t>& values) {
+    storeGroup(slider, false, values);
+}
+
+void LayerPageWin::EnvSlidV_GroupChanged(Widgets::SMSlidVClass& slider, const std::vector<std::int64_t>& values) {
+    storeGroup(slider, true, values);
+}
+
+void LayerPageWin::loadGroup(Widgets::SMSlidVClass& slider, bool levels) {
+    slider.slider().HSMem = model_.GroupValues(slider.slider().Index, levels);
+    slider.slider().HSMemX = slider.slider().mValue;
+}
+
+void LayerPageWin::storeGroup(Widgets::SMSlidVClass& slider, bool levels, const std::vector<std::int64_t>& values) {
+    const auto& m = slider.slider();
+    model_.GroupChanged(m.Index, levels, values, m.HSMem, m.HSMemX, m.mValue);
 }
 
 QWidget* LayerPageWin::createCaption(const ControlSpec& spec, QWidget* host) {

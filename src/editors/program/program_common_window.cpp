@@ -71,6 +71,14 @@ void ProgCommonWindow::FxSetValue(int n) { fx_->Par_SetValue(n); }
 void ProgCommonWindow::ComSetValue(int n) { com_->Par_SetValue(n); }
 void ProgCommonWindow::ComSetVisible(int n, bool visible) { com_->Par_SetVisible(n, visible); }
 
+// The header band has built its picture: its left and right end pieces go on it.
+void ProgCommonWindow::MoonC_OpenME(MoonPanelClass& band) {
+    const qreal scale = band.Gg.devicePixelRatio();
+    QPainter g(&band.Gg);
+    g.drawImage(0, 0, Skin::picture("MVPanel_PCL", scale));
+    g.drawImage(Skin::naturalSize(band.Gg).width() - kBandEndInset, 0, Skin::picture("MVPanel_PCR", scale));
+}
+
 void ProgCommonWindow::buildBand() {
     moon_ = new MoonPanelClass(this);
     moon_->setGeometry(kMoonLeft, kMoonTop, kMoonWidth, kMoonHeight);
@@ -79,12 +87,7 @@ void ProgCommonWindow::buildBand() {
     moon_->CapLeft = 26;
     moon_->CapTop = 21;
     moon_->PaintMore = true;
-    moon_->handlers.OpenME = [](MoonPanelClass& band) {
-        const qreal scale = band.Gg.devicePixelRatio();
-        QPainter g(&band.Gg);
-        g.drawImage(0, 0, Skin::picture("MVPanel_PCL", scale));
-        g.drawImage(Skin::naturalSize(band.Gg).width() - kBandEndInset, 0, Skin::picture("MVPanel_PCR", scale));
-    };
+    moon_->handlers.OpenME = MoonC_OpenME;
 
     lcd_ = new LCDClass(moon_);
     lcd_->setGeometry(kLcdLeft - kMoonLeft, kLcdTop - kMoonTop, kLcdWidth, kLcdHeight);

@@ -68,6 +68,7 @@ protected:
 
 private:
     void buildBand();
+    static void MoonC_OpenME(MoonPanelClass& band);
     void ButC_Click(int index);
     void Event_Activate();
     void applyPlaces();

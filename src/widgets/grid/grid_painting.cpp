@@ -115,26 +115,51 @@ void buttonStyleLines(QPainter& g, const GridModel& m, int h, int count) {
     for (int n = 0; n <= count; ++n) hline(g, 0, m.ColWidth[0], (n + 1) * m.RowHeight, c);
 }
 
-void rowCells(QPainter& g, const GridModel& m, GridHost* host, int j, int i, const std::array<int, 51>& X) {
-    const int v = m.rowValue(i);
-    const int y = j * m.RowHeight + 14;
-    const bool sel = m.paintsSelected(i);
-    DrawRow0(g, m, host, 0, v, X[0], y, sel);
-    const int cols = m.usableCols();
-    switch (m.DisplayType) {
-    case 0:
-        DrawRow0(g, m, host, 1, v, X[1], y, sel);
-        if (cols > 2) DrawRow0(g, m, host, 2, v, X[2], y, sel);
-        break;
-    case 1:
-        for (int k = 1; k <= cols - 1 && v >= 0 && host != nullptr; ++k) {
-            const QImage pic = sel ? host->GetPicDn(v, k) : host->GetPicUp(v, k);
-            if (!pic.isNull()) g.drawImage(QPoint(X[static_cast<std::size_t>(k)], j * m.RowHeight), pic);
-        }
-        break;
-    default:
-        for (int k = 1; k <= cols - 1; ++k) DrawRow2(g, m, host, k, v, X[static_cast<std::size_t>(k)], y, sel);
-        break;
+using Columns = std::array<int, 51>;
+
+// Columns 1 and up of one row in each style; column 0 is the same in all of them.
+void textCells(QPainter& g, const GridModel& m, GridHost* host, int v, int /*j*/, int y, bool sel, const Columns& X) {
+    DrawRow0(g, m, host, 1, v, X[1], y, sel);
+    if (m.usableCols() > 2) DrawRow0(g, m, host, 2, v, X[2], y, sel);
+}
+
+void pictureCells(QPainter& g, const GridModel& m, GridHost* host, int v, int j, int /*y*/, bool sel,
+                  const Columns& X) {
+    for (int k = 1; k <= m.usableCols() - 1 && v >= 0 && host != nullptr; ++k) {
+        const QImage pic = sel ? host->GetPicDn(v, k) : host->GetPicUp(v, k);
+        if (!pic.isNull()) g.drawImage(QPoint(X[static_cast<std::size_t>(k)], j * m.RowHeight), pic);
+    }
+}
+
+void buttonCells(QPainter& g, const GridModel& m, GridHost* host, int v, int /*j*/, int y, bool sel, const Columns& X) {
+    for (int k = 1; k <= m.usableCols() - 1; ++k) DrawRow2(g, m, host, k, v, X[static_cast<std::size_t>(k)], y, sel);
+}
+
+using RowCells = void (*)(QPainter&, const GridModel&, GridHost*, int, int, int, bool, const Columns&);
+
+// The row area: its background, each visible row (column 0 and then the style's cells) and the
+// style's lines.
+void rowArea(QPainter& g, const GridModel& m, GridHost* host, RowCells cells) {
+    const int w = m.Width - 24;
+    const int h = m.Height - 1;
+    Piece piece(g, 3, m.HeadHeight, w, h);
+    g.fillRect(QRect(0, 0, w, h), colour(m.ColorBack));
+    g.fillRect(QRect(0, 0, m.ColWidth[0], h), colour(m.ColorFixBack));
+    const auto X = m.textX();
+    const int count = m.lastSlot(h);
+    for (int j = 0; j <= count; ++j) {
+        const int i = m.indexTop() + j;
+        if (i > m.Rows - 1) break;
+        const int v = m.rowValue(i);
+        const int y = j * m.RowHeight + 14;
+        const bool sel = m.paintsSelected(i);
+        DrawRow0(g, m, host, 0, v, X[0], y, sel);
+        cells(g, m, host, v, j, y, sel, X);
+    }
+    if (m.DisplayType == 2) {
+        buttonStyleLines(g, m, h, count);
+    } else {
+        textStyleLines(g, m, w, h, count);
     }
 }
 
@@ -169,24 +194,18 @@ void HeaderPaint(QPainter& g, const GridModel& m) {
     g.drawText(7, 16, QString::fromStdString(m.Heading));
 }
 
+// Style 0: text columns with grid lines; 1: text and the host's pictures; 2: text and shaded
+// button cells.
+void RePaint0(QPainter& g, const GridModel& m, GridHost* host) { rowArea(g, m, host, textCells); }
+void RePaint1(QPainter& g, const GridModel& m, GridHost* host) { rowArea(g, m, host, pictureCells); }
+void RePaint2(QPainter& g, const GridModel& m, GridHost* host) { rowArea(g, m, host, buttonCells); }
+
 void RePaint(QPainter& g, const GridModel& m, GridHost* host) {
-    if (m.DisplayType < 0 || m.DisplayType > 2) return;
-    const int w = m.Width - 24;
-    const int h = m.Height - 1;
-    Piece piece(g, 3, m.HeadHeight, w, h);
-    g.fillRect(QRect(0, 0, w, h), colour(m.ColorBack));
-    g.fillRect(QRect(0, 0, m.ColWidth[0], h), colour(m.ColorFixBack));
-    const auto X = m.textX();
-    const int count = m.lastSlot(h);
-    for (int j = 0; j <= count; ++j) {
-        const int i = m.indexTop() + j;
-        if (i > m.Rows - 1) break;
-        rowCells(g, m, host, j, i, X);
-    }
-    if (m.DisplayType == 2) {
-        buttonStyleLines(g, m, h, count);
-    } else {
-        textStyleLines(g, m, w, h, count);
+    switch (m.DisplayType) {
+    case 0: RePaint0(g, m, host); break;
+    case 1: RePaint1(g, m, host); break;
+    case 2: RePaint2(g, m, host); break;
+    default: break;
     }
 }
 

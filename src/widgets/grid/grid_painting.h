@@ -18,8 +18,11 @@ using Widgets::GridModel;
 // The whole control; brings Max up to date first.
 void DrawMe(QPainter& g, GridModel& m, GridHost* host);
 void HeaderPaint(QPainter& g, const GridModel& m);
-// Only the row area of the model's style.
+// Only the row area of the model's style (RePaint0, RePaint1 or RePaint2).
 void RePaint(QPainter& g, const GridModel& m, GridHost* host);
+void RePaint0(QPainter& g, const GridModel& m, GridHost* host);
+void RePaint1(QPainter& g, const GridModel& m, GridHost* host);
+void RePaint2(QPainter& g, const GridModel& m, GridHost* host);
 void Paint_Scroll(QPainter& g, const GridModel& m);
 // A raised or a sunken button cell shaded from the base colour in row r of RGB_C.
 void PicUp(QPainter& g, const GridModel& m, int r, int x, int y, int w, int h);
