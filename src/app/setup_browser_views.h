@@ -1,6 +1,7 @@
 #pragma once
-// The setup bank panel as the core sees it: its LCD display is the setup browser's display and its
-// grid the setup grid that loads and deletes repaint. Attached while the panel exists.
+// The setup bank panel as the core sees it: its LCD display shows the setup in edit's base each time
+// one is shown, and its grid is the setup grid that loads and deletes repaint. Subscribed and
+// attached while the panel exists.
 
 #include "app/browser_lcd.h"
 #include "editing/setup_display.h"
@@ -21,9 +22,11 @@ public:
     void PaintMe() override;
 
 private:
+    void ShowBase();
+
     ::SetupBankCon& panel_;
-    BrowserLcd<SetupDisplay::SetupBrowserLcd> lcd_;
-    ScopedView<SetupDisplay::SetupBrowserLcd> lcdView_{lcd_};
+    BrowserLcd<SetupDisplay::Lcd> lcd_;
+    Subscription base_ = changeHub().subscribe({Subject::SetupInEditBase}, [this](const Change&) { ShowBase(); });
     ScopedView<Load_Obj_from_File_Module::SetupGridView> gridView_{this};
 };
 

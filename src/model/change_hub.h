@@ -27,6 +27,9 @@
 //   EffectPanel       parameter = the function or LFO/ASR index: an effect panel value
 //   EffectModulation  layer = the row, parameter = the modulation cell: an effect modulation value
 //   ProgramCommon     parameter: a program-common parameter of the program in edit (layer kAny)
+//   SetupInEditBase   the base of the setup in edit was shown: its name, category and zone count
+//   SetupInEditEffects the effects block of the setup in edit was shown
+//   SetupInEditZone   layer = the zone: a zone block of the setup in edit was shown
 enum class Subject {
     Any,
     Layer,
@@ -36,7 +39,10 @@ enum class Subject {
     EffectRack,
     EffectPanel,
     EffectModulation,
-    ProgramCommon
+    ProgramCommon,
+    SetupInEditBase,
+    SetupInEditEffects,
+    SetupInEditZone
 };
 
 inline constexpr int kAny = -1;
