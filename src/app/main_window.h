@@ -20,7 +20,7 @@
 #include "app/mode_change.h"
 #include "app/setup_browser_views.h"
 #include "app/status_line.h"
-#include "editing/channel_selection.h"
+#include "model/change_hub.h"
 #include "editing/program_display.h"
 #include "midi/ports/midi_status.h"
 #include "midi/protocol/identity.h"
@@ -40,7 +40,6 @@ class MainWindow final : public QMainWindow,
                          public StatusLine,
                          public Win_Manage_Module::MainPanels,
                          public Identity_Module::ConnectionStatus,
-                         public ZR5_Program_Setup_Module::ChannelSelectionView,
                          public ProgramDisplay::ChannelBar {
     Q_OBJECT
 public:
@@ -77,7 +76,6 @@ public:
     void placeForMode(int mode) override;
     void SetOffLine() override;
     void SetOnLine(const std::string& text) override;
-    void ShowChannelChange(int previous, int channel) override;
     void SetChannelCaption(int channel, const std::string& caption) override;
 
 protected:
@@ -100,6 +98,8 @@ private:
     // Applies the layout's places to the widgets; the channel bar's own place is read back first.
     void readChannelBar();
     void applyPlaces();
+    // The channel bar moves its highlight from the previous channel to the current one.
+    void ShowChannelChange(int previous, int channel);
 
     MainWindowEvents events_;
     MainLayout::Panels panels_;
@@ -117,6 +117,7 @@ private:
     ChannelCon* channelBar_ = nullptr;
     QString connection_ = "Not Connected";
     bool opened_ = false;
+    Subscription channelChange_;
 };
 
 // The main window's single instance, made on first use.

@@ -30,6 +30,8 @@
 //   SetupInEditBase   the base of the setup in edit was shown: its name, category and zone count
 //   SetupInEditEffects the effects block of the setup in edit was shown
 //   SetupInEditZone   layer = the zone: a zone block of the setup in edit was shown
+//   CurrentZone       value = the zone that became current in the setup editor
+//   CurrentChannel    channel = the channel that became current, value = the one before it
 enum class Subject {
     Any,
     Layer,
@@ -42,7 +44,9 @@ enum class Subject {
     ProgramCommon,
     SetupInEditBase,
     SetupInEditEffects,
-    SetupInEditZone
+    SetupInEditZone,
+    CurrentZone,
+    CurrentChannel
 };
 
 inline constexpr int kAny = -1;
