@@ -32,6 +32,13 @@
 //   SetupInEditZone   layer = the zone: a zone block of the setup in edit was shown
 //   CurrentZone       value = the zone that became current in the setup editor
 //   CurrentChannel    channel = the channel that became current, value = the one before it
+//   EffectRackShown   layer = the box, parameter = the rack index: the open windows that show the rack
+//                     control redraw it from the effect value tables
+//   EffectFunctionShown parameter = the function index: the function window redraws the control
+//   EffectLfoAsrShown parameter = the LFO/ASR index: the LFO/ASR window redraws the control
+//   EffectModulationShown layer = the row, parameter = the cell: the modulation window redraws the cell
+//   EffectModulationRowShown layer = the row: the modulation window shows the row's Parameter,
+//                     Adjust, Source and Depth cells when the row has a box, and hides them when not
 enum class Subject {
     Any,
     Layer,
@@ -46,7 +53,12 @@ enum class Subject {
     SetupInEditEffects,
     SetupInEditZone,
     CurrentZone,
-    CurrentChannel
+    CurrentChannel,
+    EffectRackShown,
+    EffectFunctionShown,
+    EffectLfoAsrShown,
+    EffectModulationShown,
+    EffectModulationRowShown
 };
 
 inline constexpr int kAny = -1;
