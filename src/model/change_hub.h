@@ -39,6 +39,8 @@
 //   EffectModulationShown layer = the row, parameter = the cell: the modulation window redraws the cell
 //   EffectModulationRowShown layer = the row: the modulation window shows the row's Parameter,
 //                     Adjust, Source and Depth cells when the row has a box, and hides them when not
+//   UserBankLists     parameter = the editor mode (0 program, 1 setup): that mode's bank panel lists
+//                     the user programs or setups again
 enum class Subject {
     Any,
     Layer,
@@ -58,7 +60,8 @@ enum class Subject {
     EffectFunctionShown,
     EffectLfoAsrShown,
     EffectModulationShown,
-    EffectModulationRowShown
+    EffectModulationRowShown,
+    UserBankLists
 };
 
 inline constexpr int kAny = -1;
