@@ -7,6 +7,7 @@
 
 #include "codec/codec_state.h"
 #include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
 #include "codec/sysex_frame.h"
 #include "files/record_readers.h"
 #include "midi/ports/midi_send.h"
@@ -78,13 +79,13 @@ void refresh(Kind kind) {
     using namespace Load_Obj_from_File_Module;
     switch (kind) {
         case Kind::Program:
-            if (auto* grid = changeHub().view<ProgramGridView>()) grid->PaintMe();
+            RepaintBankGrid(ObjectKinds::kKindProgram);
             break;
         case Kind::Setup:
-            if (auto* grid = changeHub().view<SetupGridView>()) grid->PaintMe();
+            RepaintBankGrid(ObjectKinds::kKindSetup);
             break;
         case Kind::FXChain:
-            if (auto* grid = changeHub().view<ChainGridView>()) grid->PaintMe();
+            RepaintBankGrid(ObjectKinds::kKindEffectChain);
             break;
         case Kind::Alg:
             if (AlgorithmViews::view().AlgWindowOpen()) AlgorithmViews::view().AlgGridRedraw();
