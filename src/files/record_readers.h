@@ -63,10 +63,10 @@ struct WalkReport {
     std::string message() const;
 };
 
-// The bank grid that lists the kind (ObjectKinds::kKindProgram, kKindSetup or kKindEffectChain)
-// repaints from the store: Change{Subject::BankGridShown, kAny, kAny, kind}. The main window's
-// program and setup grids hear it while they exist, the effect-chain chooser's grid while it is
-// open. A walk asked to repaint repaints its kind's grid.
+// The grids that list the kind (an object kind code: ObjectKinds::kKindProgram, kKindSetup, ...)
+// show the store again: Change{Subject::BankGridShown, kAny, kAny, kind}. The main window's program
+// and setup grids hear it while they exist, the effect-chain chooser's grid while it is open. A
+// walk asked to repaint repaints its kind's grid.
 void RepaintBankGrid(int kind);
 
 // Loads the records of one kind from the text into the store over ids first..last (programs,

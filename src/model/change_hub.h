@@ -39,8 +39,8 @@
 //   EffectModulationShown layer = the row, parameter = the cell: the modulation window redraws the cell
 //   EffectModulationRowShown layer = the row: the modulation window shows the row's Parameter,
 //                     Adjust, Source and Depth cells when the row has a box, and hides them when not
-//   BankGridShown     parameter = the object kind code of a bank grid (program, setup, effect chain):
-//                     the grid that lists that kind repaints from the store
+//   BankGridShown     parameter = an object kind code: the grids that list that kind (the bank grids,
+//                     the song chooser, the pattern editors) show the store again
 //   UserBankLists     parameter = the editor mode (0 program, 1 setup): that mode's bank panel lists
 //                     the user programs or setups again
 enum class Subject {

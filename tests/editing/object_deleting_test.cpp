@@ -21,9 +21,7 @@ namespace spool_test {
 namespace {
 
 struct RecordingDeleteViews : Master_Module::DeleteViews {
-    void GridShowType(ObjectKinds::Kind kind) override { shown.push_back(static_cast<int>(kind)); }
     void SetMainNoDump() override { ++noDump; }
-    std::vector<int> shown;
     int noDump = 0;
 };
 
