@@ -147,13 +147,13 @@ MainWindow::MainWindow() {
     changeHub().attach<StatusLine>(this);
     changeHub().attach<Win_Manage_Module::MainPanels>(this);
     changeHub().attach<Identity_Module::ConnectionStatus>(this);
-    changeHub().attach<ZR5_Program_Setup_Module::ChannelSelectionView>(this);
     changeHub().attach<ProgramDisplay::ChannelBar>(this);
+    channelChange_ = changeHub().subscribe(
+        {Subject::CurrentChannel}, [this](const Change& change) { ShowChannelChange(change.value, change.channel); });
 }
 
 MainWindow::~MainWindow() {
     changeHub().detach<ProgramDisplay::ChannelBar>(this);
-    changeHub().detach<ZR5_Program_Setup_Module::ChannelSelectionView>(this);
     changeHub().detach<Identity_Module::ConnectionStatus>(this);
     changeHub().detach<Win_Manage_Module::MainPanels>(this);
     changeHub().detach<StatusLine>(this);

@@ -20,8 +20,8 @@
 #include "app/mode_change.h"
 #include "app/setup_browser_views.h"
 #include "app/status_line.h"
-#include "editing/channel_selection.h"
 #include "editing/midi_port_choices.h"
+#include "model/change_hub.h"
 #include "editing/program_display.h"
 
 class QCloseEvent;
@@ -39,7 +39,6 @@ class MainWindow final : public QMainWindow,
                          public StatusLine,
                          public Win_Manage_Module::MainPanels,
                          public Identity_Module::ConnectionStatus,
-                         public ZR5_Program_Setup_Module::ChannelSelectionView,
                          public ProgramDisplay::ChannelBar {
     Q_OBJECT
 public:
@@ -76,7 +75,6 @@ public:
     void placeForMode(int mode) override;
     void SetOffLine() override;
     void SetOnLine(const std::string& text) override;
-    void ShowChannelChange(int previous, int channel) override;
     void SetChannelCaption(int channel, const std::string& caption) override;
 
 protected:
@@ -99,6 +97,8 @@ private:
     // Applies the layout's places to the widgets; the channel bar's own place is read back first.
     void readChannelBar();
     void applyPlaces();
+    // The channel bar moves its highlight from the previous channel to the current one.
+    void ShowChannelChange(int previous, int channel);
 
     MainWindowEvents events_;
     MainLayout::Panels panels_;
@@ -116,6 +116,7 @@ private:
     ChannelCon* channelBar_ = nullptr;
     QString connection_ = "Not Connected";
     bool opened_ = false;
+    Subscription channelChange_;
 };
 
 // The main window's single instance, made on first use.

@@ -1,6 +1,8 @@
 #include "app/program_bank_display.h"
 
 #include "app/program_bank_panel.h"
+#include "codec/object_kinds.h"
+#include "editing/channel_selection.h"
 #include "model/change_hub.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/lcd_display.h"
@@ -10,15 +12,16 @@ namespace app {
 ProgramBankDisplay::ProgramBankDisplay(ProgBankCon& panel) : panel_(panel) {
     changeHub().attach<ProgramDisplay::ProgramBrowserLcd>(this);
     changeHub().attach<ZR5_Program_Setup_Module::ProgramRowSelection>(this);
-    changeHub().attach<ZR5_Program_Setup_Module::ProgramGridHeading>(this);
-    changeHub().attach<Load_Obj_from_File_Module::ProgramGridView>(this);
     changeHub().attach<TransferWindows::View>(&selection_);
+    channelChange_ = changeHub().subscribe({Subject::CurrentChannel}, [this](const Change& change) {
+        SetGridHeading(ZR5_Program_Setup_Module::channelHeading(change.channel));
+    });
+    gridShown_ = changeHub().subscribe({Subject::BankGridShown, kAny, kAny, ObjectKinds::kKindProgram},
+                                       [this](const Change&) { PaintMe(); });
 }
 
 ProgramBankDisplay::~ProgramBankDisplay() {
     changeHub().detach<TransferWindows::View>(&selection_);
-    changeHub().detach<Load_Obj_from_File_Module::ProgramGridView>(this);
-    changeHub().detach<ZR5_Program_Setup_Module::ProgramGridHeading>(this);
     changeHub().detach<ZR5_Program_Setup_Module::ProgramRowSelection>(this);
     changeHub().detach<ProgramDisplay::ProgramBrowserLcd>(this);
 }

@@ -1,26 +1,23 @@
 #pragma once
 // The program bank panel's side of a program selection: its LCD takes the texts and the name of
 // the selected program, its grid selects the program's row and takes the channel's heading. While
-// it exists it is attached to the change hub as the program browser's display, the program grid
-// that loads and deletes repaint, the program row selection, the grid heading and the transfer
-// windows' view that runs the selection display.
+// it exists it is attached to the change hub as the program browser's display, the program row
+// selection and the transfer windows' view that runs the selection display, and it hears of a new
+// current channel to head the grid and of the repaints of the program grid (loads and deletes).
 
 #include <string>
 #include <vector>
 
-#include "editing/channel_selection.h"
 #include "editing/program_display.h"
 #include "editing/program_selection_display.h"
-#include "files/record_readers.h"
+#include "model/change_hub.h"
 
 namespace app {
 
 class ProgBankCon;
 
 class ProgramBankDisplay final : public ProgramDisplay::ProgramBrowserLcd,
-                                 public ZR5_Program_Setup_Module::ProgramRowSelection,
-                                 public ZR5_Program_Setup_Module::ProgramGridHeading,
-                                 public Load_Obj_from_File_Module::ProgramGridView {
+                                 public ZR5_Program_Setup_Module::ProgramRowSelection {
 public:
     explicit ProgramBankDisplay(ProgBankCon& panel);
     ~ProgramBankDisplay() override;
@@ -31,12 +28,15 @@ public:
     void SetCaptions(const std::vector<std::string>& captions) override;
     void SetCaption(int index, const std::string& text) override;
     void SelectProgramRow(int id) override;
-    void SetGridHeading(const std::string& heading) override;
-    void PaintMe() override;
 
 private:
+    void SetGridHeading(const std::string& heading);
+    void PaintMe();
+
     ProgBankCon& panel_;
     ZR5_Program_Setup_Module::ProgramSelectionDisplay selection_;
+    Subscription channelChange_;
+    Subscription gridShown_;
 };
 
 }  // namespace app

@@ -172,13 +172,13 @@ SetupBankCon::SetupBankCon(QWidget* parent) : QWidget(parent) {
         model_->LCD_Click(box, lcd_->nameCap.toStdString(), origin.x(), origin.y());
     };
     ResizeGrids();
-    changeHub().attach<UserBankListing::SetupBankPanel>(model_.get());
+    userLists_ = changeHub().subscribe({Subject::UserBankLists, kAny, kAny, UserBankListing::kSetupPanelMode},
+                                       [this](const Change&) { UserBankListing::Org_User_Mlt(*model_); });
     app::bankMenuWindows().renameSetup = [this](int id) { RenameSetup(id); };
 }
 
 SetupBankCon::~SetupBankCon() {
     app::bankMenuWindows().renameSetup = nullptr;
-    changeHub().detach<UserBankListing::SetupBankPanel>(model_.get());
 }
 
 void SetupBankCon::LCD_Open() {

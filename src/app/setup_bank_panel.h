@@ -15,6 +15,7 @@
 #include "app/function_bars.h"
 #include "app/setup_bank_panel_model.h"
 #include "app/view_panels.h"
+#include "model/change_hub.h"
 #include "widgets/grid/grid_host.h"
 
 class LCDClass;
@@ -97,4 +98,5 @@ private:
     std::unique_ptr<DefaultActions> defaultActions_;
     std::unique_ptr<ForwardingActions> actions_;
     std::unique_ptr<SetupBank::SetupBankPanelModel> model_;
+    Subscription userLists_;  // lists the user setups again after an arrangement in setup mode
 };

@@ -1,10 +1,11 @@
 #pragma once
-// The setup bank panel as the core sees it: its LCD display is the setup browser's display and its
-// grid the setup grid that loads and deletes repaint. Attached while the panel exists.
+// The setup bank panel as the core sees it: its LCD display shows the setup in edit's base each time
+// one is shown, and its grid repaints when the setup grid is told to (loads and deletes).
+// Subscribed while the panel exists.
 
 #include "app/browser_lcd.h"
+#include "codec/object_kinds.h"
 #include "editing/setup_display.h"
-#include "files/record_readers.h"
 #include "model/change_hub.h"
 
 namespace Widgets {
@@ -15,16 +16,19 @@ class SetupBankCon;
 
 namespace app {
 
-class SetupBrowserViews final : public Load_Obj_from_File_Module::SetupGridView {
+class SetupBrowserViews final {
 public:
     explicit SetupBrowserViews(::SetupBankCon& panel);
-    void PaintMe() override;
 
 private:
+    void ShowBase();
+    void PaintMe();
+
     ::SetupBankCon& panel_;
-    BrowserLcd<SetupDisplay::SetupBrowserLcd> lcd_;
-    ScopedView<SetupDisplay::SetupBrowserLcd> lcdView_{lcd_};
-    ScopedView<Load_Obj_from_File_Module::SetupGridView> gridView_{this};
+    BrowserLcd<SetupDisplay::Lcd> lcd_;
+    Subscription base_ = changeHub().subscribe({Subject::SetupInEditBase}, [this](const Change&) { ShowBase(); });
+    Subscription gridShown_ = changeHub().subscribe({Subject::BankGridShown, kAny, kAny, ObjectKinds::kKindSetup},
+                                                    [this](const Change&) { PaintMe(); });
 };
 
 }  // namespace app

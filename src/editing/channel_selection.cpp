@@ -23,8 +23,7 @@ void Select_Prg_Channel(int channel) {
     state.CUR_CHANNEL = channel;
     if (state.ZR5_Mode == kProgramMode) Master_Module::COM_ChangeChannel(channel);
     if (previous == channel) return;
-    if (auto* view = changeHub().view<ChannelSelectionView>()) view->ShowChannelChange(previous, channel);
-    if (auto* grid = changeHub().view<ProgramGridHeading>()) grid->SetGridHeading(channelHeading(channel));
+    changeHub().notify({Subject::CurrentChannel, channel, kAny, kAny, previous});
     TransferWindows::view().Select_Prg_Program(channel, state.CUR_Prg[static_cast<std::size_t>(channel)]);
 }
 

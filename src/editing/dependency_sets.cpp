@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
 #include "editing/object_queueing.h"
 #include "editing/walk_progress.h"
+#include "files/record_readers.h"
 #include "midi/transfer/send_spool.h"
 #include "model/change_hub.h"
 #include "model/object_store.h"
@@ -66,11 +68,6 @@ namespace {
 
 using ObjectKinds::Kind;
 
-StoredObjectSending::BankGrids& bankGrids() {
-    static StoredObjectSending::BankGrids noGrids;
-    if (auto* grids = changeHub().view<StoredObjectSending::BankGrids>()) return *grids;
-    return noGrids;
-}
 
 // One walk's queuing: with changedOnly, each object goes at most once, since the store takes its
 // bytes only when the instrument has saved it.
@@ -83,7 +80,7 @@ public:
         if (!object.OK()) return;
         if (changedOnly_ && !queued_.insert({kind, id}).second) {
             // Already queued in this walk; a present program still redraws the grid when asked.
-            if (refresh) bankGrids().reDrawProgramGrid();
+            if (refresh) Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::kKindProgram);
             return;
         }
         outcome_ += ObjectQueueing::queue(object, id, refresh, changedOnly_);
@@ -154,7 +151,7 @@ platform::Outcome SpoolProgram_ALL_obj(const ZR5Class& image, PBarClass& bar, bo
     if (!walk(bar, Loader_declar::OBJrange_Prg(), [&](int id) { gathering.program(id, false); })) {
         return gathering.take();
     }
-    bankGrids().reDrawProgramGrid();
+    Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::kKindProgram);
     bar.SetVisible(false);
     CurrentSpool().Start(SpoolClass::kStartLarge);
     return gathering.take();

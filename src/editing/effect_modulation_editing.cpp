@@ -32,7 +32,6 @@ constexpr int kDepthField = 8;
 constexpr int kParameterColumn = 1;
 constexpr int kAdjustColumn = 2;
 constexpr int kDepthColumn = 4;
-constexpr int kOtherColumns[] = {1, 2, 3, 4};  // Parameter, Adjust, Source, Depth
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
@@ -81,9 +80,7 @@ void MOD_ChangeBox(int row, int box) {
         parameterState().MOD_ParPerBox[r] = first;
         (void)FXChainEditing::UpdChain(*chain, fieldPosition(row, kParameterField), first);
     }
-    if (auto* panel = changeHub().view<EffectViews::ModulationPanel>()) {
-        for (int column : kOtherColumns) panel->Par_SetVisibleF(modulationCell(row, column), box >= 0);
-    }
+    changeHub().notify({Subject::EffectModulationRowShown, editState().CUR_CHANNEL, row});
     MOD_ChangeParamA(row);
     MOD_ChangeParamD(row);
     RequestChainBaseAgain();

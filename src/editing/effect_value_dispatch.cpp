@@ -15,7 +15,6 @@
 #include "params/effects/effect_base_application.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effect_value_menus.h"
-#include "params/effects/effect_views.h"
 #include "params/effects/fx_modulation_menu.h"
 #include "params/parameter_state.h"
 #include "params/tables/parameter_domains.h"
@@ -31,7 +30,6 @@ constexpr int kEmptyBoxByte = 255;
 constexpr int kBoxBlockParameters = 6; // first parameter word of a box block
 constexpr int kFirstFunctionMenu = 112;
 constexpr int kLastFunctionMenu = 123;
-constexpr int kRowColumns[] = {1, 2, 3, 4};  // Parameter, Adjust, Source, Depth
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
@@ -135,13 +133,15 @@ platform::Outcome modulationValueChanged(StSVirPRGCont& control, int box, int ro
     return {};
 }
 
+// The modulation window redraws the cell; after a Parameter edit of a row with a box it shows the
+// row's other cells too.
 void updateModulationPanel(const StSVirPRGCont& control, int row) {
-    EffectViews::ModulationPanel* panel = changeHub().view<EffectViews::ModulationPanel>();
     const auto column = columnOf(control.Param);
-    if (!panel || !column) return;
-    panel->Par_SetValueF(modulationCell(row, *column));
+    if (!column) return;
+    const int channel = editState().CUR_CHANNEL;
+    changeHub().notify({Subject::EffectModulationShown, channel, row, modulationCell(row, *column)});
     if (*column == 1 && row >= 0 && row < kModulationRows && parameterState().MOD_BoxNum[at(row)] >= 0) {
-        for (int c : kRowColumns) panel->Par_SetVisibleF(modulationCell(row, c), true);
+        changeHub().notify({Subject::EffectModulationRowShown, channel, row});
     }
 }
 
@@ -208,15 +208,11 @@ platform::Outcome FX_ValueChanged(StSVirPRGCont& control, int chainCode, int box
 void FX_Update(StSVirPRGCont& control, int box, int index) {
     switch (control.Group) {
         case kRackGroup:
-            if (auto* editor = changeHub().view<EffectViews::ChainEditor>()) editor->Par_SetValueF(box, index);
-            if (auto* more = changeHub().view<EffectViews::MoreParametersPanel>()) more->Par_SetValueF(index);
-            return;
+            return changeHub().notify({Subject::EffectRackShown, editState().CUR_CHANNEL, box, index});
         case kFunctionGroup:
-            if (auto* panel = changeHub().view<EffectViews::FunctionPanel>()) panel->Par_SetValueF(index);
-            return;
+            return changeHub().notify({Subject::EffectFunctionShown, editState().CUR_CHANNEL, kAny, index});
         case kLfoAsrGroup:
-            if (auto* panel = changeHub().view<EffectViews::LfoAsrPanel>()) panel->Par_SetValueF(index);
-            return;
+            return changeHub().notify({Subject::EffectLfoAsrShown, editState().CUR_CHANNEL, kAny, index});
         case kModulationGroup: return updateModulationPanel(control, index);
         default: return;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The one dispatch point of every effect control (the rack, the function, LFO/ASR and modulation
 // panels): an accepted value goes into the effect value tables and to the instrument, and the open
-// window that shows the control repaints it; a click on a value field opens the control's value
-// menu. The control's `Group` decides: 1 rack, 3 function, 5 LFO/ASR, 7 modulation row (its `Param`
+// window that shows the control is told to repaint it; a click on a value field opens the control's
+// value menu. The control's `Group` decides: 1 rack, 3 function, 5 LFO/ASR, 7 modulation row (its `Param`
 // the column code 501..505, its `xIndex` the row).
 
 #include "platform/problem.h"
@@ -27,10 +27,11 @@ namespace New_FXModule {
 // goes nowhere else, and answers kNoChainInEditText.
 [[nodiscard]] platform::Outcome FX_ValueChanged(StSVirPRGCont& control, int chainCode, int box, int index, int value);
 
-// The open window that shows the control repaints it: the chain editor's rack panel of the box and
-// the further-parameters panel (rack), the function panel, the LFO/ASR panel, or the modulation
-// panel (its cell by the column; after a Parameter edit of a row with a box, the row's four other
-// cells are shown too).
+// The open window that shows the control repaints it, told by the change hub:
+// Subject::EffectRackShown (the chain editor's rack panel of the box and the further-parameters
+// panel), EffectFunctionShown, EffectLfoAsrShown, or EffectModulationShown (the modulation cell by
+// the column; after a Parameter edit of a row with a box, EffectModulationRowShown too, and the
+// row's four other cells are shown).
 void FX_Update(StSVirPRGCont& control, int box, int index);
 
 // The value menu of a control; a chosen value goes into the control (its PutValue, which drops a

@@ -169,8 +169,7 @@ void Edit_Zone(int zone) {
         if (left == ZoneStatus::kMuted) ZoneStatus::PutStatus(zone, ZoneStatus::kSoloMuted);
         if (left == ZoneStatus::kSolo) ZoneStatus::PutStatus(zone, ZoneStatus::kSolo);
     }
-    state.CUR_Zone = zone;
-    if (auto* selector = changeHub().view<SetupZoneSelector>()) selector->selectZone(zone);
+    SetupZoneEditing::MakeZoneCurrent(zone);
     ClockWin::ZoneSelected(zone);
 }
 

@@ -7,6 +7,7 @@
 
 #include "codec/codec_state.h"
 #include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
 #include "codec/sysex_frame.h"
 #include "files/record_readers.h"
 #include "midi/ports/midi_send.h"
@@ -73,26 +74,20 @@ void forEachDeleteView(Fn&& fn) {
     changeHub().forEach<DeleteViews>(fn);
 }
 
-// The windows that list the kind show the store again.
+// The windows that list the kind show the store again: the bank grids, the song chooser and the
+// pattern editors hear it by the kind's code.
 void refresh(Kind kind) {
-    using namespace Load_Obj_from_File_Module;
     switch (kind) {
-        case Kind::Program:
-            if (auto* grid = changeHub().view<ProgramGridView>()) grid->PaintMe();
-            break;
-        case Kind::Setup:
-            if (auto* grid = changeHub().view<SetupGridView>()) grid->PaintMe();
-            break;
-        case Kind::FXChain:
-            if (auto* grid = changeHub().view<ChainGridView>()) grid->PaintMe();
-            break;
         case Kind::Alg:
             if (AlgorithmViews::view().AlgWindowOpen()) AlgorithmViews::view().AlgGridRedraw();
             break;
+        case Kind::Program:
+        case Kind::Setup:
+        case Kind::FXChain:
         case Kind::Song:
         case Kind::PatShift:
         case Kind::PatVel:
-        case Kind::PatInt: forEachDeleteView([kind](DeleteViews& views) { views.GridShowType(kind); }); break;
+        case Kind::PatInt: Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::row(kind).objectCode); break;
         default: break;  // key maps and samples are listed by no window
     }
 }

@@ -26,13 +26,12 @@ namespace Master_Module {
 platform::Outcome COM_Delete(int type, int id);
 platform::Outcome COM_Delete_OBJ(int kind, int id);
 
-// The windows a delete reaches beyond the bank grids and the algorithm window, attached to the
-// change hub; each attached one hears every delete, and with none attached nothing is shown.
+// The windows a delete reaches, attached to the change hub; each attached one hears every delete.
+// The windows that list the deleted kind (the bank grids, the song chooser, the pattern editors)
+// hear Subject::BankGridShown with the kind's code and list it again.
 class DeleteViews {
 public:
     virtual ~DeleteViews() = default;
-    // The song chooser or pattern editor listing this kind, when open, lists all its objects again.
-    virtual void GridShowType(ObjectKinds::Kind /*kind*/) {}
     // The main window's next activation only clears this flag and skips its own steps.
     virtual void SetMainNoDump() {}
 };

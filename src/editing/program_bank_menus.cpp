@@ -1,5 +1,6 @@
 #include "editing/program_bank_menus.h"
 
+#include "codec/object_kinds.h"
 #include "editing/bank_menu_support.h"
 #include "editing/deferred_step_targets.h"
 #include "editing/editing_state.h"
@@ -169,7 +170,7 @@ void InitializeProgramBank(int bank) {
     for (int id = first; id < first + kProgramsPerBank; ++id) {
         if (store->Program.contains(id)) store->Program.clear(id);
     }
-    if (auto* grid = changeHub().view<Load_Obj_from_File_Module::ProgramGridView>()) grid->PaintMe();
+    Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::kKindProgram);
 }
 
 }  // namespace Menu_Module

@@ -1,5 +1,6 @@
 #include "editing/setup_bank_menus.h"
 
+#include "codec/object_kinds.h"
 #include "editing/bank_menu_support.h"
 #include "editing/editing_state.h"
 #include "editing/object_deleting.h"
@@ -117,7 +118,7 @@ void InitializeSetupBank() {
     ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr) return;
     for (int id = 1; id <= kLastBankSetup && store->Setup.contains(id); ++id) store->Setup.clear(id);
-    if (auto* grid = changeHub().view<Load_Obj_from_File_Module::SetupGridView>()) grid->PaintMe();
+    Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::kKindSetup);
 }
 
 }  // namespace Menu_Module

@@ -44,26 +44,34 @@ std::vector<std::string> BaseLines(int setupId, const std::string& name, int cat
             "Zones: " + std::to_string(zones)};
 }
 
-void Display_Base() {
-    const std::string name = setup().SetupName();
-    const std::vector<std::string> lines = BaseLines(editState().CUR_SetNo, name, setup().CatM, setup().NoOfZones);
-    if (auto* browser = changeHub().view<SetupBrowserLcd>()) {
-        browser->setNameCap(name);
-        browser->SetCaptions(lines);
+std::vector<std::string> SetupInEditLines() {
+    return BaseLines(editState().CUR_SetNo, setup().SetupName(), setup().CatM, setup().NoOfZones);
+}
+
+std::vector<PageUpdate> PagesAfterBase(const std::function<bool(SetupPage)>& showing) {
+    if (!showing(SetupPage::Common)) return {};
+    return {{SetupPage::Common, editState().CUR_Zone}};
+}
+
+std::vector<PageUpdate> PagesAfterZone(int zone, const std::function<bool(SetupPage)>& showing) {
+    const int current = editState().CUR_Zone;
+    if (zone != current) return {};
+    std::vector<PageUpdate> pages{{SetupPage::Zone, zone}};
+    for (const ZonePage& each : kZonePages) {
+        if (!showing(each.page) || (each.onlyZoneZero && zone != 0)) continue;
+        pages.push_back({each.page, each.page == SetupPage::Riff ? current : zone});
     }
+    return pages;
+}
+
+void Display_Base() {
     New_SetupModule::APL_SetupBase(setup().DAT_B);
-    auto* editor = changeHub().view<SetupEditorWindow>();
-    if (editor == nullptr) return;
-    editor->LCD().SetCaption(-1, name);
-    editor->LCD().SetCaption(0, lines[0]);
-    editor->SetNoofZones(setup().NoOfZones);
-    if (editor->isShowing(SetupPage::Common)) editor->Update(SetupPage::Common, editState().CUR_Zone);
+    changeHub().notify({Subject::SetupInEditBase});
 }
 
 void Display_FX() {
     New_SetupModule::APL_SetupEQCOMP(setup().DAT_F);
-    if (auto* aux = changeHub().view<SetupAuxEffectsWindow>()) aux->UpdateAFX();
-    if (auto* eq = changeHub().view<SetupEqCompWindow>()) eq->UpdateSTPEQ();
+    changeHub().notify({Subject::SetupInEditEffects});
 }
 
 void Display_Zone(int zone) {
@@ -75,14 +83,7 @@ void Display_Zone(int zone) {
         return;
     }
     New_SetupModule::APL_Setup_Zone(zone, block);
-    auto* editor = changeHub().view<SetupEditorWindow>();
-    const int current = editState().CUR_Zone;
-    if (editor == nullptr || zone != current) return;
-    editor->UpdateZN(zone);
-    for (const ZonePage& each : kZonePages) {
-        if (!editor->isShowing(each.page) || (each.onlyZoneZero && zone != 0)) continue;
-        editor->Update(each.page, each.page == SetupPage::Riff ? current : zone);
-    }
+    changeHub().notify({Subject::SetupInEditZone, kAny, zone});
 }
 
 void Install() { changeHub().attach<SetupInEditView>(&displayer()); }

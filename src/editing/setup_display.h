@@ -2,12 +2,15 @@
 // What the setup in edit shows of its blocks (editState().ZR5SET): the setup browser's display and
 // the setup editor window (Display_Base), the two effect windows (Display_FX), the zone pages or the
 // zone-copy window (Display_Zone). The core decodes the blocks into the setup values (STP_PAR) and
-// tells the windows that are open, that is, whose views are attached to the change hub; a redisplay
-// sends nothing to the instrument.
+// notifies the change hub (Subject::SetupInEditBase, SetupInEditEffects, SetupInEditZone with the
+// zone as its layer); the windows that show the setup in edit subscribe and redraw from the setup in
+// edit and the setup values, taking their lines and pages from the helpers below. A redisplay sends
+// nothing to the instrument.
 //
 // The setup in edit hands its Display_* calls to the SetupInEditView attached to the hub; Install
 // attaches this display as that view (at start-up, and in tests that want it).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,39 +30,16 @@ public:
     virtual void SetCaption(int index, const std::string& text) = 0;
 };
 
-// The display of the main window's setup browser (VMAIN.SetupBank.LCD).
-class SetupBrowserLcd : public Lcd {};
+// The pages of the setup editor (SetupWin) that redraw after a zone (and the common page after a
+// base): UpdateCM, UpdateCOC, UpdateSLD, UpdateKNB, UpdatePSC, UpdateSWSW, UpdateRF(zone),
+// UpdateAR(zone), UpdateDP, and the zone panel (ZonePanel.UpdateZN), which the editor always shows.
+enum class SetupPage { Common, Controls, Sliders, Knobs, PrgSwitches, SwitchesSW, Riff, Arp, DrumPads, Zone };
 
-// The pages of the setup editor that redraw after a zone (and the common page after a base).
-enum class SetupPage { Common, Controls, Sliders, Knobs, PrgSwitches, SwitchesSW, Riff, Arp, DrumPads };
-
-// The setup editor window (SetupWin), attached while it is open.
-class SetupEditorWindow {
-public:
-    virtual ~SetupEditorWindow() = default;
-    virtual Lcd& LCD() = 0;
-    // Zone buttons 0..15 shown as present below count; the zone selector's range 0..count-1.
-    virtual void SetNoofZones(int count) = 0;
-    // The page flags (SetupCommonON, SetupControlsON, ...): true while that page is showing.
-    virtual bool isShowing(SetupPage page) const = 0;
-    // The zone page (ZonePanel.UpdateZN).
-    virtual void UpdateZN(int zone) = 0;
-    // A page redraws from the setup values: UpdateCM, UpdateCOC, UpdateSLD, UpdateKNB, UpdatePSC,
-    // UpdateSWSW, UpdateRF(zone), UpdateAR(zone), UpdateDP. Pages that take no zone ignore it.
-    virtual void Update(SetupPage page, int zone) = 0;
-};
-
-// The aux-effects window (Setup_AFX) and the EQ and compressor window (SetupEQCOMP), while open.
-class SetupAuxEffectsWindow {
-public:
-    virtual ~SetupAuxEffectsWindow() = default;
-    virtual void UpdateAFX() = 0;
-};
-
-class SetupEqCompWindow {
-public:
-    virtual ~SetupEqCompWindow() = default;
-    virtual void UpdateSTPEQ() = 0;
+// A page to redraw and the zone it takes (pages that take no zone ignore it).
+struct PageUpdate {
+    SetupPage page;
+    int zone;
+    bool operator==(const PageUpdate&) const = default;
 };
 
 // The zone-copy window (WinCopyZone), while open: it sets getback when it asks the instrument for a
@@ -74,6 +54,16 @@ public:
 // The three lines of the setup browser's display: the setup id in at least four digits, three
 // blanks and the name; the category name; "Zones: " and the zone count.
 std::vector<std::string> BaseLines(int setupId, const std::string& name, int category, int zones);
+// BaseLines of the setup in edit, numbered editState().CUR_SetNo.
+std::vector<std::string> SetupInEditLines();
+
+// What the setup editor redraws after a base was shown: the common page, at the current zone
+// (editState().CUR_Zone), when it is showing.
+std::vector<PageUpdate> PagesAfterBase(const std::function<bool(SetupPage)>& showing);
+// What it redraws after zone `zone` was shown: nothing unless it is the current zone; then the
+// zone panel, and of the pages showing the controls, sliders, knobs, program switches, switches,
+// riff (at the current zone), arpeggiator (for zone 0 only) and drum pads pages, in this order.
+std::vector<PageUpdate> PagesAfterZone(int zone, const std::function<bool(SetupPage)>& showing);
 
 // The setup in edit's displays; Display_Base, Display_FX and Display_Zone of the setup in edit call
 // them once installed.

@@ -23,9 +23,13 @@ void askZone(int zone) {
 
 }  // namespace
 
-void Edit_Zone(int zone) {
+void MakeZoneCurrent(int zone) {
     editState().CUR_Zone = zone;
-    if (auto* selector = changeHub().view<SetupZoneSelector>()) selector->selectZone(zone);
+    changeHub().notify({Subject::CurrentZone, kAny, kAny, kAny, zone});
+}
+
+void Edit_Zone(int zone) {
+    MakeZoneCurrent(zone);
     askZone(zone);
 }
 

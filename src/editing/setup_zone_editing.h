@@ -2,17 +2,11 @@
 // Inserting and removing zones of the setup in edit (editState().ZR5SET). The instrument's edit
 // buffer is kept in step at once: every changed zone is sent, then the base with the new count;
 // then the editor moves to a zone that exists. Off line the setup in edit changes the same way and
-// nothing is sent or asked for.
+// nothing is sent or asked for. A zone that becomes current is notified as
+// Change{Subject::CurrentZone, kAny, kAny, kAny, zone}: the setup editor's zone selector follows it.
 
 #include "platform/byte_buffer.h"
 #include "platform/problem.h"
-
-// The setup editor window's zone selector, attached to the change hub while the window is open.
-class SetupZoneSelector {
-public:
-    virtual ~SetupZoneSelector() = default;
-    virtual void selectZone(int zone) = 0;
-};
 
 // The spoken list interface's setup list, attached while it is open: it asks the instrument again
 // for the base and the current zone of the edit buffer.
@@ -24,8 +18,10 @@ public:
 
 namespace SetupZoneEditing {
 
-// Makes the zone current (editState().CUR_Zone), selects it in the setup editor when it is open
-// and asks the instrument for that zone of the edit buffer.
+// Makes the zone current (editState().CUR_Zone) and notifies it.
+void MakeZoneCurrent(int zone);
+
+// Makes the zone current (MakeZoneCurrent) and asks the instrument for that zone of the edit buffer.
 void Edit_Zone(int zone);
 
 // Appends the block as the new last zone with the MIDI channel editState().MSC_channel, sends it

@@ -9,6 +9,7 @@
 #include "editing/editing_state.h"
 #include "editing/navigation_commands.h"
 #include "editing/stored_object_sending.h"
+#include "files/record_readers.h"
 #include "midi/ports/midi_send.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -68,16 +69,6 @@ bool pasteConfirmed(const std::string& word, int id, const std::string& copied, 
     return platform::dialogs().question(question, {"Cancel", "Yes"}) == 1;
 }
 
-void redrawGrid(int kind) {
-    auto* grids = changeHub().view<StoredObjectSending::BankGrids>();
-    if (grids == nullptr) return;
-    if (kind == kKindProgram) {
-        grids->reDrawProgramGrid();
-    } else {
-        grids->reDrawSetupGrid();
-    }
-}
-
 bool readInto(ObjProgramClass& object, const std::string& entry) { return object.U_Format_PRG(entry); }
 bool readInto(ObjSetupClass& object, const std::string& entry) { return static_cast<bool>(object.U_Format_STP(entry)); }
 
@@ -94,7 +85,7 @@ platform::Outcome pasteStored(ObjectArray<Object>& array, const std::vector<std:
     if (!pasteConfirmed(word, id, copy.Name(), array(id).Name())) return {};
     if (!MIDI_Module::OnLine()) {
         array(id).CopyFrom(copy.DATA);
-        redrawGrid(kind);
+        Load_Obj_from_File_Module::RepaintBankGrid(kind);  // the kind codes name the grids
         return {};
     }
     return StoredObjectSending::Send_ROM(copy, id, true);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
+#include "files/record_readers.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
@@ -18,12 +20,8 @@ namespace StoredObjectSending {
 
 namespace {
 
-// The attached grids, or ones that show nothing.
-BankGrids& bankGrids() {
-    static BankGrids noGrids;
-    if (auto* grids = changeHub().view<BankGrids>()) return *grids;
-    return noGrids;
-}
+void reDrawProgramGrid() { Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::kKindProgram); }
+void reDrawSetupGrid() { Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::kKindSetup); }
 
 // Where the store takes the bytes of a sent object: as its bytes, or as its working copy.
 enum class Mirror { Data, WorkingCopy };
@@ -105,9 +103,9 @@ platform::Outcome Spool_Object(const ObjProgramClass& object, int id, bool redra
     if (!object.OK()) return {};
     if (auto accepted = idAccepted(&ZR5Class::Program, id); !accepted) return accepted;
     std::function<void()> repaint;
-    if (redraw) repaint = [] { bankGrids().reDrawProgramGrid(); };
+    if (redraw) repaint = reDrawProgramGrid;
     spoolObject(object, &ZR5Class::Program, ObjectMessages::kKindProgram, "Program: ", id, onlyIfChanged, repaint);
-    if (redraw) bankGrids().reDrawProgramGrid();
+    if (redraw) reDrawProgramGrid();
     return {};
 }
 
@@ -119,7 +117,7 @@ platform::Outcome Send_ROM(const ObjProgramClass& object, int id, bool newSpool)
     if (!object.OK()) return {};
     if (auto prepared = prepareSpool(newSpool); !prepared) return prepared;
     platform::Outcome queued = Spool_Object(object, id, false, false);
-    bankGrids().reDrawProgramGrid();
+    reDrawProgramGrid();
     startSmall();
     return queued;
 }
@@ -130,8 +128,8 @@ platform::Outcome Spool_Object(const ObjSetupClass& object, int id, bool onlyIfC
     if (!object.OK()) return {};
     if (auto accepted = idAccepted(&ZR5Class::Setup, id); !accepted) return accepted;
     spoolObject(object, &ZR5Class::Setup, ObjectMessages::kKindSetup, "Setup: ", id, onlyIfChanged,
-                [] { bankGrids().reDrawSetupGrid(); });
-    bankGrids().reDrawSetupGrid();
+                reDrawSetupGrid);
+    reDrawSetupGrid();
     return {};
 }
 

@@ -26,15 +26,6 @@ class ObjFXPresetClass;
 
 namespace StoredObjectSending {
 
-// The bank grids of the main window that repaint after programs or setups were sent; the main window
-// attaches them to the change hub. With none attached nothing is shown.
-class BankGrids {
-public:
-    virtual ~BankGrids() = default;
-    virtual void reDrawProgramGrid() {}
-    virtual void reDrawSetupGrid() {}
-};
-
 // --- stored programs, setups and effect chains: each answers the problem that refused the send,
 // for the caller to tell; an empty object (or, with onlyIfChanged, an unchanged one) is not queued,
 // which is no problem ---

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editing/program_display.h"
+#include "codec/object_kinds.h"
 #include "editing/program_selection_display.h"
 #include "files/record_readers.h"
 #include "model/change_hub.h"
@@ -28,7 +29,7 @@ std::string twoDigits(int n) {
 }  // namespace
 
 void Receive_ROM_Prog_Comm_Cur(int id) {
-    if (auto* grid = changeHub().view<Load_Obj_from_File_Module::ProgramGridView>()) grid->PaintMe();
+    Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::kKindProgram);
     const int channel = editState().CUR_CHANNEL;
     if (id != editState().CUR_Prg[static_cast<std::size_t>(channel)]) return;
     ChangeHub& hub = changeHub();

@@ -41,15 +41,9 @@ void Org_User_Prg(ProgramBankPanel& panel) {
 void Org_User_Mlt(SetupBankPanel& panel) { show(panel, userSetupRows); }
 
 void UpdateUserLists() {
-    switch (editState().ZR5_Mode) {
-        case 0:
-            if (auto* panel = changeHub().view<ProgramBankPanel>()) Org_User_Prg(*panel);
-            break;
-        case 1:
-            if (auto* panel = changeHub().view<SetupBankPanel>()) Org_User_Mlt(*panel);
-            break;
-        default: break;
-    }
+    const int mode = editState().ZR5_Mode;
+    if (mode != kProgramPanelMode && mode != kSetupPanelMode) return;
+    changeHub().notify({Subject::UserBankLists, kAny, kAny, mode});
 }
 
 }  // namespace UserBankListing

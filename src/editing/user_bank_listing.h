@@ -4,8 +4,8 @@
 // Bank_USER_Mlt_start to _end: 1024 to 2047, the instrument's banks 8 to 15 as messages address
 // them), in ascending id order, under an empty heading. The rows are not sorted.
 //
-// The main window's panels attach themselves to the change hub; with none attached the listing
-// shows nothing.
+// After an arrangement the main window's panel of the editor mode hears Subject::UserBankLists and
+// lists again; with no panel subscribed the listing shows nothing.
 
 #include "editing/object_lists.h"
 
@@ -32,9 +32,13 @@ CommandModule::WorkList userSetupRows(const ZR5Class& store);
 void Org_User_Prg(ProgramBankPanel& panel);
 void Org_User_Mlt(SetupBankPanel& panel);
 
-// After an arrangement was queued: in program mode (editState().ZR5_Mode 0) the attached program
-// panel lists the user programs, in setup mode (1) the attached setup panel the user setups; in
-// song mode (2) neither panel changes.
+// The editor modes whose panels list the user banks, as the Change's parameter.
+inline constexpr int kProgramPanelMode = 0;
+inline constexpr int kSetupPanelMode = 1;
+
+// After an arrangement was queued: in program mode (editState().ZR5_Mode 0) the program panel is
+// told to list the user programs (Org_User_Prg), in setup mode (1) the setup panel the user setups
+// (Org_User_Mlt): Change{Subject::UserBankLists, kAny, kAny, mode}. In song mode (2) neither is.
 void UpdateUserLists();
 
 }  // namespace UserBankListing

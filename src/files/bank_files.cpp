@@ -10,6 +10,7 @@
 #include "files/bank_texts.h"
 #include "files/file_state.h"
 #include "files/program_bank_reading.h"
+#include "files/record_readers.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
@@ -56,10 +57,6 @@ bool yes(const std::string& question) { return MsgWin::Message(question) == MsgW
 void offerTransmit(const std::string& question, int kind, int bank) {
     if (!yes(question)) return;
     if (TransmitDialog* dialog = changeHub().view<TransmitDialog>()) dialog->ShowMe(kind, bank);
-}
-
-void repaint(Load_Obj_from_File_Module::BankGridView* grid) {
-    if (grid) grid->PaintMe();
 }
 
 // Reads the bank text of a kind (the text between its bank tags) over ids 1 to the kind's bank
@@ -121,7 +118,7 @@ FileResult LoadTo_Bank_Program_Data(int bank, bool ask) {
     for (const auto& [id, slot] : read.slots) toBank.emplace_back(id, *programSlotId(bank, slot));
     copyRecords(RecordKind::Program, *read.work, *editState().ZR5OBJ, toBank);
     if (ask) {
-        repaint(changeHub().view<Load_Obj_from_File_Module::ProgramGridView>());
+        Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::kKindProgram);
         const std::string bankName = Program_Banks_Module::BankNameLG(bank);
         offerTransmit("Transmit Program Data to " + bankName + editState().NL + "This will replace existing programs in " +
                           bankName + ".",
@@ -133,7 +130,7 @@ FileResult LoadTo_Bank_Program_Data(int bank, bool ask) {
 FileResult LoadTo_Bank_Setup(bool withDialog, const std::string& name, bool ask) {
     FileResult loaded = openAndLoad(kSetupBankFile, RecordKind::Setup, withDialog, name, *editState().ZR5OBJ);
     if (loaded.done && ask) {
-        repaint(changeHub().view<Load_Obj_from_File_Module::SetupGridView>());
+        Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::kKindSetup);
         offerTransmit("Transmit Multi Data?" + editState().NL + "This may replace existing Multis.", kTransmitSetups, 0);
     }
     return loaded;

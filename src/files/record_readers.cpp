@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
 #include "files/id_list_text.h"
 #include "files/record_index.h"
 #include "files/record_payloads.h"
@@ -104,11 +105,13 @@ bool takeRecord(Object& object, std::string_view payload) {
     return true;
 }
 
-void repaintIf(bool repaint, BankGridView* grid) {
-    if (repaint && grid) grid->PaintMe();
+void repaintIf(bool repaint, int kind) {
+    if (repaint) RepaintBankGrid(kind);
 }
 
 }  // namespace
+
+void RepaintBankGrid(int kind) { changeHub().notify({Subject::BankGridShown, kAny, kAny, kind}); }
 
 const RecordTags::TagPair& recordTagsOf(RecordKind kind) { return ObjectKinds::row(kind).record; }
 std::string_view objectWordsOf(RecordKind kind) { return ObjectKinds::row(kind).objects; }
@@ -175,19 +178,19 @@ platform::Outcome LoadTo_Kind_All(ZR5Class& image, RecordKind kind, int first, i
 
 platform::Outcome LoadTo_Program_All(ZR5Class& image, int first, int last, bool repaint, Fill fill) {
     platform::Outcome loaded = LoadTo_Kind_All(image, RecordKind::Program, first, last, fill);
-    repaintIf(repaint, changeHub().view<ProgramGridView>());
+    repaintIf(repaint, ObjectKinds::kKindProgram);
     return loaded;
 }
 
 platform::Outcome LoadTo_Setup_All(ZR5Class& image, int first, int last, bool repaint, Fill fill) {
     platform::Outcome loaded = LoadTo_Kind_All(image, RecordKind::Setup, first, last, fill);
-    repaintIf(repaint, changeHub().view<SetupGridView>());
+    repaintIf(repaint, ObjectKinds::kKindSetup);
     return loaded;
 }
 
 platform::Outcome LoadTo_FXChain_All(ZR5Class& image, int first, int last, bool repaint, Fill fill) {
     platform::Outcome loaded = LoadTo_Kind_All(image, RecordKind::FXChain, first, last, fill);
-    repaintIf(repaint, changeHub().view<ChainGridView>());
+    repaintIf(repaint, ObjectKinds::kKindEffectChain);
     return loaded;
 }
 

@@ -63,18 +63,11 @@ struct WalkReport {
     std::string message() const;
 };
 
-// A bank grid that a walk repaints when asked to. The program and setup grids are repainted
-// whenever a repaint is asked for and a grid is attached to the change hub; the effect-chain chooser
-// attaches its grid only while it is open.
-class BankGridView {
-public:
-    virtual ~BankGridView() = default;
-    virtual void PaintMe() = 0;
-};
-// The three grids, each its own kind.
-class ProgramGridView : public BankGridView {};
-class SetupGridView : public BankGridView {};
-class ChainGridView : public BankGridView {};
+// The grids that list the kind (an object kind code: ObjectKinds::kKindProgram, kKindSetup, ...)
+// show the store again: Change{Subject::BankGridShown, kAny, kAny, kind}. The main window's program
+// and setup grids hear it while they exist, the effect-chain chooser's grid while it is open. A
+// walk asked to repaint repaints its kind's grid.
+void RepaintBankGrid(int kind);
 
 // Loads the records of one kind from the text into the store over ids first..last (programs,
 // setups and effect chains through their record readers, the small kinds through CopyFrom). Shows

@@ -27,6 +27,22 @@
 //   EffectPanel       parameter = the function or LFO/ASR index: an effect panel value
 //   EffectModulation  layer = the row, parameter = the modulation cell: an effect modulation value
 //   ProgramCommon     parameter: a program-common parameter of the program in edit (layer kAny)
+//   SetupInEditBase   the base of the setup in edit was shown: its name, category and zone count
+//   SetupInEditEffects the effects block of the setup in edit was shown
+//   SetupInEditZone   layer = the zone: a zone block of the setup in edit was shown
+//   CurrentZone       value = the zone that became current in the setup editor
+//   CurrentChannel    channel = the channel that became current, value = the one before it
+//   EffectRackShown   layer = the box, parameter = the rack index: the open windows that show the rack
+//                     control redraw it from the effect value tables
+//   EffectFunctionShown parameter = the function index: the function window redraws the control
+//   EffectLfoAsrShown parameter = the LFO/ASR index: the LFO/ASR window redraws the control
+//   EffectModulationShown layer = the row, parameter = the cell: the modulation window redraws the cell
+//   EffectModulationRowShown layer = the row: the modulation window shows the row's Parameter,
+//                     Adjust, Source and Depth cells when the row has a box, and hides them when not
+//   BankGridShown     parameter = an object kind code: the grids that list that kind (the bank grids,
+//                     the song chooser, the pattern editors) show the store again
+//   UserBankLists     parameter = the editor mode (0 program, 1 setup): that mode's bank panel lists
+//                     the user programs or setups again
 enum class Subject {
     Any,
     Layer,
@@ -36,7 +52,19 @@ enum class Subject {
     EffectRack,
     EffectPanel,
     EffectModulation,
-    ProgramCommon
+    ProgramCommon,
+    SetupInEditBase,
+    SetupInEditEffects,
+    SetupInEditZone,
+    CurrentZone,
+    CurrentChannel,
+    EffectRackShown,
+    EffectFunctionShown,
+    EffectLfoAsrShown,
+    EffectModulationShown,
+    EffectModulationRowShown,
+    UserBankLists,
+    BankGridShown
 };
 
 inline constexpr int kAny = -1;

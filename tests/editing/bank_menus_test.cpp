@@ -20,6 +20,7 @@
 #include "midi/send_spool_fixture.h"
 #include "model/change_hub.h"
 #include "model/object_store.h"
+#include "support/fakes/bank_grids.h"
 
 namespace spool_test {
 namespace {
@@ -70,15 +71,6 @@ struct RecordingMain : Master_Module::DeleteViews {
     int noDump = 0;
 };
 
-struct CountingGrid : Load_Obj_from_File_Module::ProgramGridView {
-    void PaintMe() override { ++paints; }
-    int paints = 0;
-};
-struct CountingSetupGrid : Load_Obj_from_File_Module::SetupGridView {
-    void PaintMe() override { ++paints; }
-    int paints = 0;
-};
-
 struct InfoWindows : Win_Manage_Module::EditCommandWindows, Calls {
     void WritePRG_ShowMe(int, int, const std::string&, int) override {}
     void WriteSTP_ShowMe(int, int, const std::string&, int) override {}
@@ -103,16 +95,16 @@ protected:
         changeHub().attach<BankMenuTargets>(&targets);
         changeHub().attach<ObjectSelect_Module::TransferDialogs>(&transfers);
         changeHub().attach<Master_Module::DeleteViews>(&main);
-        changeHub().attach<Load_Obj_from_File_Module::ProgramGridView>(&grid);
-        changeHub().attach<Load_Obj_from_File_Module::SetupGridView>(&setupGrid);
+        grid.open();
+        setupGrid.open();
         changeHub().attach<Win_Manage_Module::EditCommandWindows>(&info);
     }
     void TearDown() override {
         changeHub().detach<BankMenuTargets>(&targets);
         changeHub().detach<ObjectSelect_Module::TransferDialogs>(&transfers);
         changeHub().detach<Master_Module::DeleteViews>(&main);
-        changeHub().detach<Load_Obj_from_File_Module::ProgramGridView>(&grid);
-        changeHub().detach<Load_Obj_from_File_Module::SetupGridView>(&setupGrid);
+        grid.close();
+        setupGrid.close();
         changeHub().detach<Win_Manage_Module::EditCommandWindows>(&info);
         editState().ZR5OBJ = nullptr;
         SpoolTest::TearDown();
@@ -124,8 +116,8 @@ protected:
     RecordingTargets targets;
     RecordingDialogs transfers;
     RecordingMain main;
-    CountingGrid grid;
-    CountingSetupGrid setupGrid;
+    test_support::CountingGrid grid{ObjectKinds::kKindProgram};
+    test_support::CountingGrid setupGrid{ObjectKinds::kKindSetup};
     InfoWindows info;
 };
 

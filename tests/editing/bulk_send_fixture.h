@@ -89,10 +89,8 @@ protected:
         store = std::make_unique<ZR5Class>();
         image = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
-        changeHub().attach<StoredObjectSending::BankGrids>(&grids);
     }
     void TearDown() override {
-        changeHub().detach<StoredObjectSending::BankGrids>(&grids);
         editState().ZR5OBJ = nullptr;
         SpoolTest::TearDown();
     }

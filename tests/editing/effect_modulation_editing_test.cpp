@@ -196,7 +196,7 @@ TEST_F(ModulationEditingTest, ChainBaseIsAskedForAgainAndTheWaitEnds) {
 }
 
 TEST_F(ModulationEditingTest, ClosedModulationWindowStillResetsTheRow) {
-    changeHub().detach<EffectViews::ModulationPanel>(&windows);
+    windows.closeModulation();
     New_FXModule::MOD_ChangeBox(0, 2);
     EXPECT_EQ((std::array{parameterState().MOD_BoxNum[0], parameterState().STS_FXM[20], parameterState().STS_FXM[40],
                           parameterState().STS_FXM[80]}),

@@ -42,9 +42,7 @@ using Log = std::vector<std::string>;
 class RecordingWindows : public CommandModule::EditorWindows,
                          public CommandModule::LayerPageWindow,
                          public CommandModule::EffectChainSelector,
-                         public ZR5_Program_Setup_Module::ChannelSelectionView,
-                         public Win_Manage_Module::EditContextView,
-                         public SetupZoneSelector {
+                         public Win_Manage_Module::EditContextView {
 public:
     void ShowEditor(CommandModule::EditorWindow window, int channel, int layer) override {
         static const char* const kNames[] = {"PrgCOMM", "QH7Win", "LAYR", "SetupWin"};
@@ -58,11 +56,11 @@ public:
                       " solo " + std::to_string(s.solo) + " mute " + std::to_string(s.mute));
     }
     void ShowModal() override { log.push_back("selector modal"); }
-    void ShowChannelChange(int previous, int channel) override {
+    void ShowChannelChange(int previous, int channel) {
         log.push_back("channel " + std::to_string(previous) + "->" + std::to_string(channel));
     }
     void FRM_FunctionSet(int context) override { log.push_back("context " + std::to_string(context)); }
-    void selectZone(int zone) override { log.push_back("zone " + std::to_string(zone)); }
+    void selectZone(int zone) { log.push_back("zone " + std::to_string(zone)); }
 
     Log log;
 };
@@ -95,7 +93,9 @@ protected:
         Program_Banks_Module::MakeEditPrograms();
         MIDI_Module::Set_OnOffLine(true);
         HUB().attach<CommandModule::EditorWindows>(&windows);
-        HUB().attach<ZR5_Program_Setup_Module::ChannelSelectionView>(&windows);
+        channelChange = HUB().subscribe({Subject::CurrentChannel}, [this](const Change& change) {
+            windows.ShowChannelChange(change.value, change.channel);
+        });
         HUB().attach<Win_Manage_Module::EditContextView>(&windows);
         HUB().attach<TransferWindows::View>(&transfer);
     }
@@ -122,6 +122,7 @@ protected:
     test_support::SentMidi sent;
     RecordingWindows windows;
     test_support::RecordingTransferWindows transfer;
+    Subscription channelChange;  // the main window's channel bar
 };
 
 // ---- programs and channels
@@ -293,7 +294,8 @@ protected:
     void SetUp() override {
         NavigationCommands::SetUp();
         New_SetupModule::Initialize_STSSTP();
-        HUB().attach<SetupZoneSelector>(&windows);
+        zoneChange = HUB().subscribe({Subject::CurrentZone},
+                                     [this](const Change& change) { windows.selectZone(change.value); });
         setup_in_edit_fixture::fill(editState().ZR5SET, "Split", {zone(0), zone(1), zone(2)});
     }
     static ByteBuffer zone(int seed) { return setup_in_edit_fixture::zone(seed); }
@@ -306,6 +308,7 @@ protected:
         sent.messages.clear();
         return out;
     }
+    Subscription zoneChange;  // the setup editor's zone selector
 };
 
 TEST_F(NavigationZones, LeavingAMutedOrSoloZoneCarriesTheSoloToTheNewZone) {

@@ -14,20 +14,14 @@
 #include "midi/transfer/transfer_windows.h"
 #include "model/object_store.h"
 #include "platform/notices.h"
+#include "support/fakes/bank_grids.h"
 #include "support/fakes/recording_transfer_windows.h"
 
 namespace spool_test {
 namespace {
 
-struct CountingGrid : Load_Obj_from_File_Module::ProgramGridView {
-    void PaintMe() override { ++paints; }
-    int paints = 0;
-};
-
 struct RecordingDeleteViews : Master_Module::DeleteViews {
-    void GridShowType(ObjectKinds::Kind kind) override { shown.push_back(static_cast<int>(kind)); }
     void SetMainNoDump() override { ++noDump; }
-    std::vector<int> shown;
     int noDump = 0;
 };
 
@@ -39,7 +33,7 @@ protected:
         editState().ZR5OBJ = store.get();
         MIDI_Module::Set_OnOffLine(true);
         platform::setNotices(&notices);
-        changeHub().attach<Load_Obj_from_File_Module::ProgramGridView>(&grid);
+        grid.open();
         changeHub().attach<Master_Module::DeleteViews>(&views);
         changeHub().attach<TransferWindows::View>(&windows);
         store->Program(130).CopyFrom(ByteBuffer::fromString(std::string("Piano") + std::string(300, '\0')));
@@ -48,7 +42,7 @@ protected:
     void TearDown() override {
         changeHub().detach<TransferWindows::View>(&windows);
         changeHub().detach<Master_Module::DeleteViews>(&views);
-        changeHub().detach<Load_Obj_from_File_Module::ProgramGridView>(&grid);
+        grid.close();
         platform::setNotices(nullptr);
         editState().ZR5OBJ = nullptr;
         SpoolTest::TearDown();
@@ -62,7 +56,7 @@ protected:
 
     std::unique_ptr<ZR5Class> store;
     platform::RecordingNotices notices;
-    CountingGrid grid;
+    test_support::CountingGrid grid{ObjectKinds::kKindProgram};
     RecordingDeleteViews views;
     test_support::RecordingTransferWindows windows;
 };

@@ -29,8 +29,7 @@ struct Windows : ProgramDisplay::ProgramBrowserLcd,
                  ProgramDisplay::SpokenChannels,
                  ZR5_Program_Setup_Module::MixerStrips,
                  ZR5_Program_Setup_Module::ProgramRowSelection,
-                 ZR5_Program_Setup_Module::ProgramPropertiesShown,
-                 ZR5_Program_Setup_Module::ProgramGridHeading {
+                 ZR5_Program_Setup_Module::ProgramPropertiesShown {
     void setNameCap(const std::string& name) override { log.push_back("name " + name); }
     void SetCaptions(const std::vector<std::string>& lines) override { log.push_back("line0 " + lines[0] + "|line3 " + lines[3]); }
     void SetCaption(int, const std::string&) override {}
@@ -45,8 +44,10 @@ struct Windows : ProgramDisplay::ProgramBrowserLcd,
     }
     void SelectProgramRow(int id) override { log.push_back("row " + std::to_string(id)); }
     void ShowProgramProperties(int id) override { log.push_back("properties " + std::to_string(id)); }
-    void SetGridHeading(const std::string& heading) override { log.push_back("heading " + heading); }
+    void SetGridHeading(const std::string& heading) { log.push_back("heading " + heading); }
     Log log;
+    // The program grid heads itself with the channel that became current.
+    Subscription channelChange;
 };
 
 class ProgramSelection : public program_browser_fixture::ProgramStoreTest {
@@ -73,7 +74,9 @@ protected:
         hub.attach<ZR5_Program_Setup_Module::MixerStrips>(&windows);
         hub.attach<ZR5_Program_Setup_Module::ProgramRowSelection>(&windows);
         hub.attach<ZR5_Program_Setup_Module::ProgramPropertiesShown>(&windows);
-        hub.attach<ZR5_Program_Setup_Module::ProgramGridHeading>(&windows);
+        windows.channelChange = hub.subscribe({Subject::CurrentChannel}, [this](const Change& change) {
+            windows.SetGridHeading(ZR5_Program_Setup_Module::channelHeading(change.channel));
+        });
         hub.attach<TransferWindows::View>(&display);
     }
 

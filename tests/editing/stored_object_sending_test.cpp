@@ -40,14 +40,6 @@ ByteBuffer carriedBody(const SpoolClass& spool, int first, int last) {
 
 class StoredObjectSendingTest : public store_fixtures::StoreTest {
 protected:
-    void SetUp() override {
-        StoreTest::SetUp();
-        changeHub().attach<StoredObjectSending::BankGrids>(&grids);
-    }
-    void TearDown() override {
-        changeHub().detach<StoredObjectSending::BankGrids>(&grids);
-        StoreTest::TearDown();
-    }
     SpoolClass& spool() { return *transport().SendSpool; }
 
     test_support::CountingBankGrids grids;

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "codec/object_kinds.h"
 #include "editing/program_display.h"
-#include "files/record_readers.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
@@ -18,17 +18,22 @@ namespace {
 
 using program_browser_fixture::Log;
 
-struct Grid : Load_Obj_from_File_Module::ProgramGridView {
+// The program grid: "grid" for each repaint it is told of while it is open.
+struct Grid {
     explicit Grid(Log& l) : log(l) {}
-    void PaintMe() override { log.push_back("grid"); }
+    void open() {
+        shown = changeHub().subscribe({Subject::BankGridShown, kAny, kAny, ObjectKinds::kKindProgram},
+                                      [this](const Change&) { log.push_back("grid"); });
+    }
     Log& log;
+    Subscription shown;
 };
 
 class StoredProgramDisplay : public program_browser_fixture::ProgramStoreTest {
 protected:
     void SetUp() override {
         ProgramStoreTest::SetUp();
-        changeHub().attach<Load_Obj_from_File_Module::ProgramGridView>(&grid);
+        grid.open();
         changeHub().attach<ProgramDisplay::ProgramBrowserLcd>(&lcd);
         changeHub().attach<ProgramDisplay::ChannelBar>(&bar);
         holdStringsAndOrgan();

@@ -81,8 +81,13 @@ TEST_F(UserBankListingTest, AnEmptyUserBankEmptiesTheGrid) {
 }
 
 TEST_F(UserBankListingTest, TheEditorModeChoosesThePanel) {
-    changeHub().attach<UserBankListing::ProgramBankPanel>(&programs);
-    changeHub().attach<UserBankListing::SetupBankPanel>(&setups);
+    // Each panel lists its user bank when told for its mode.
+    const Subscription programPanel = changeHub().subscribe(
+        {Subject::UserBankLists, kAny, kAny, UserBankListing::kProgramPanelMode},
+        [this](const Change&) { UserBankListing::Org_User_Prg(programs); });
+    const Subscription setupPanel = changeHub().subscribe(
+        {Subject::UserBankLists, kAny, kAny, UserBankListing::kSetupPanelMode},
+        [this](const Change&) { UserBankListing::Org_User_Mlt(setups); });
     struct Case {
         int mode;
         std::size_t programFills, setupFills;
@@ -93,8 +98,6 @@ TEST_F(UserBankListingTest, TheEditorModeChoosesThePanel) {
         EXPECT_EQ(programs.grid.shown.size(), c.programFills) << "mode " << c.mode;
         EXPECT_EQ(setups.grid.shown.size(), c.setupFills) << "mode " << c.mode;
     }
-    changeHub().detach<UserBankListing::SetupBankPanel>(&setups);
-    changeHub().detach<UserBankListing::ProgramBankPanel>(&programs);
 }
 
 }  // namespace

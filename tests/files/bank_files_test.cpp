@@ -12,6 +12,7 @@
 #include "file_folder_fixture.h"
 #include "model/change_hub.h"
 #include "platform/message_window.h"
+#include "support/fakes/bank_grids.h"
 
 namespace {
 
@@ -23,10 +24,6 @@ using Kind = ObjectKinds::Kind;
 struct RecordingTransmit : Files::TransmitDialog {
     void ShowMe(int kind, int bank) override { calls.push_back({kind, bank}); }
     std::vector<std::pair<int, int>> calls;
-};
-struct CountingProgramGrid : Load_Obj_from_File_Module::ProgramGridView {
-    void PaintMe() override { ++paints; }
-    int paints = 0;
 };
 template <class Kind>
 struct CountingAlgGrid : Kind {
@@ -52,7 +49,7 @@ protected:
         return Files::LoadTo_Bank_Program_Data(bank, false);
     }
     RecordingTransmit transmit;
-    CountingProgramGrid grid;
+    test_support::CountingGrid grid{ObjectKinds::kKindProgram};
 };
 
 TEST_F(BankFiles, ProgramSlotsMapToIdsAtTheBankEdges) {
@@ -161,7 +158,7 @@ TEST_F(BankFiles, AFileThatCannotBeReadIsTheProblemAndACancelIsNone) {
 
 TEST_F(BankFiles, AskedLoadRepaintsAndOffersTheTransmitDialog) {
     changeHub().attach<Files::TransmitDialog>(&transmit);
-    changeHub().attach<Load_Obj_from_File_Module::ProgramGridView>(&grid);
+    grid.open();
     const std::string text = bankText(0, programRecord(1, program(1)));
     dialogs.questionAnswers = {MsgWin::kCancel, MsgWin::kYes};
     for (int pass = 0; pass < 2; ++pass) {

@@ -8,6 +8,7 @@
 #include "codec/decimal_text.h"
 #include "model/change_hub.h"
 #include "model/stored_setup_fixture.h"
+#include "support/fakes/bank_grids.h"
 #include "support/store_fixtures.h"
 #include "files/file_state.h"
 
@@ -16,12 +17,6 @@ namespace {
 using namespace store_fixtures;
 namespace Loader = Load_Obj_from_File_Module;
 using platform::ByteBuffer;
-
-template <class Kind>
-struct CountingGrid : Kind {
-    void PaintMe() override { ++paints; }
-    int paints = 0;
-};
 
 class RecordReaderWalk : public StoreTest {};
 
@@ -93,10 +88,10 @@ TEST_F(RecordReaderWalk, ProgramsSetupsAndChainsGoThroughTheirRecordReaders) {
 }
 
 TEST_F(RecordReaderWalk, EmptyTextOrEmptyRangeChangesNothingButStillRepaints) {
-    CountingGrid<Loader::ProgramGridView> programs;
-    CountingGrid<Loader::SetupGridView> setups;
-    ScopedView<Loader::ProgramGridView> programsOpen(programs);
-    ScopedView<Loader::SetupGridView> setupsOpen(setups);
+    test_support::CountingGrid programs(ObjectKinds::kKindProgram);
+    test_support::CountingGrid setups(ObjectKinds::kKindSetup);
+    programs.open();
+    setups.open();
     store->Program[3].CopyFrom(ByteBuffer::fromString("kept"));
     fileState().LoadedDATA = "";
     EXPECT_TRUE(Loader::LoadTo_Program_All(*store, 1, 10, true));
@@ -115,8 +110,8 @@ TEST_F(RecordReaderWalk, EmptyTextOrEmptyRangeChangesNothingButStillRepaints) {
 TEST_F(RecordReaderWalk, ChainGridIsRepaintedOnlyWhileItsChooserIsOpen) {
     fileState().LoadedDATA = "";
     EXPECT_TRUE(Loader::LoadTo_FXChain_All(*store, 1, 5, true));  // nothing attached: nothing happens
-    CountingGrid<Loader::ChainGridView> chains;
-    ScopedView<Loader::ChainGridView> chooserOpen(chains);
+    test_support::CountingGrid chains(ObjectKinds::kKindEffectChain);
+    chains.open();  // the chooser opens
     EXPECT_TRUE(Loader::LoadTo_FXChain_All(*store, 1, 5, true));
     EXPECT_EQ(chains.paints, 1);
 }

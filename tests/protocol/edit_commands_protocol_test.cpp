@@ -39,7 +39,6 @@ protected:
         ProtocolTest::SetUp();
         editState().offline = true;  // on line
         changeHub().attach<SpoolProgress>(&progress);
-        changeHub().attach<StoredObjectSending::BankGrids>(&grids);
         store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
         store->Program(20).CopyFrom(source.bytes());

@@ -4,6 +4,7 @@
 // recording effect windows and the MIDI the program sends.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -124,49 +125,49 @@ inline std::string parameterTable(const std::map<std::pair<int, int>, std::strin
     return text;
 }
 
-// Every repaint, show and hide of the effect windows, and every transfer request, as text.
-struct EffectWindows : EffectViews::ChainEditor, EffectViews::ModulationPanel, EffectViews::TransferWindow {
-    template <class Kind>
-    struct Panel : Kind {
-        Panel(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
-        void Par_SetValueF(int index) override { log_.push_back(name_ + " " + std::to_string(index)); }
-        std::vector<std::string>& log_;
-        std::string name_;
-    };
-
-    void Par_SetValueF(int box, int index) override {
-        calls.push_back("rack " + std::to_string(box) + " " + std::to_string(index));
-    }
-    void Par_SetValueF(int cell) override { calls.push_back("mod " + std::to_string(cell)); }
-    void Par_SetVisibleF(int cell, bool shown) override {
-        calls.push_back("mod " + std::to_string(cell) + (shown ? " shown" : " hidden"));
-    }
+// Every repaint, show and hide of the effect windows, and every transfer request, as text. While
+// open, the windows hear what they redraw: the chain editor ("rack box index") and the
+// further-parameters panel ("more index") a rack control, the function ("fun") and LFO/ASR ("lfo")
+// panels one of their controls, the modulation panel a cell ("mod cell") or a row's other cells
+// ("mod cell shown" or "hidden", as the row has a box).
+struct EffectWindows : EffectViews::TransferWindow {
     void ReceiveFX(int mode, int a, int b) override {
         calls.push_back("ReceiveFX " + std::to_string(mode) + " " + std::to_string(a) + " " + std::to_string(b));
     }
 
     void openAll() {
-        ChangeHub& hub = changeHub();
-        hub.attach<EffectViews::ChainEditor>(this);
-        hub.attach<EffectViews::MoreParametersPanel>(&more);
-        hub.attach<EffectViews::FunctionPanel>(&function);
-        hub.attach<EffectViews::LfoAsrPanel>(&lfo);
-        hub.attach<EffectViews::ModulationPanel>(this);
+        open.clear();
+        hear(Subject::EffectRackShown, [this](const Change& c) {
+            log("rack " + std::to_string(c.layer) + " " + std::to_string(c.parameter));
+        });
+        hear(Subject::EffectRackShown, [this](const Change& c) { log("more " + std::to_string(c.parameter)); });
+        hear(Subject::EffectFunctionShown, [this](const Change& c) { log("fun " + std::to_string(c.parameter)); });
+        hear(Subject::EffectLfoAsrShown, [this](const Change& c) { log("lfo " + std::to_string(c.parameter)); });
+        hear(Subject::EffectModulationShown, [this](const Change& c) { log("mod " + std::to_string(c.parameter)); });
+        hear(Subject::EffectModulationRowShown, [this](const Change& c) { showRow(c.layer); });
     }
     void closeAll() {
-        ChangeHub& hub = changeHub();
-        hub.detach<EffectViews::ChainEditor>(this);
-        hub.detach<EffectViews::MoreParametersPanel>(&more);
-        hub.detach<EffectViews::FunctionPanel>(&function);
-        hub.detach<EffectViews::LfoAsrPanel>(&lfo);
-        hub.detach<EffectViews::ModulationPanel>(this);
-        hub.detach<EffectViews::TransferWindow>(this);
+        open.clear();
+        changeHub().detach<EffectViews::TransferWindow>(this);
     }
+    // The modulation window alone closes.
+    void closeModulation() { open.erase(open.end() - 2, open.end()); }
 
     std::vector<std::string> calls;
-    Panel<EffectViews::MoreParametersPanel> more{calls, "more"};
-    Panel<EffectViews::FunctionPanel> function{calls, "fun"};
-    Panel<EffectViews::LfoAsrPanel> lfo{calls, "lfo"};
+
+private:
+    void hear(Subject subject, std::function<void(const Change&)> redraw) {
+        open.push_back(changeHub().subscribe({subject}, std::move(redraw)));
+    }
+    void log(std::string call) { calls.push_back(std::move(call)); }
+    void showRow(int row) {
+        const bool shown = parameterState().MOD_BoxNum[static_cast<std::size_t>(row)] >= 0;
+        for (int column = 1; column <= 4; ++column) {
+            log("mod " + std::to_string(New_FXModule::modulationCell(row, column)) + (shown ? " shown" : " hidden"));
+        }
+    }
+
+    std::vector<Subscription> open;  // the modulation window's two come last
 };
 
 class EffectEditingTest : public test_support::ParameterControlGlobals {

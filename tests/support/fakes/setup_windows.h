@@ -1,7 +1,8 @@
 #pragma once
 // Recording fakes of the windows that show the setup in edit: the setup browser's display, the
-// setup editor, the two effect windows and the zone-copy window. Each records its calls as text,
-// into one shared log so that a test sees their order; each attaches itself while it lives.
+// setup editor, the two effect windows and the zone-copy window. Each records what it redraws as
+// text, into one shared log so that a test sees the order; each subscribes (the zone-copy window
+// attaches itself) while it lives.
 
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "editing/setup_display.h"
 #include "model/change_hub.h"
+#include "model/edit_state.h"
 
 namespace test_support {
 
@@ -32,62 +34,78 @@ private:
     std::string who_;
 };
 
-class RecordingSetupBrowser : public SetupDisplay::SetupBrowserLcd {
+// The setup browser's display: on each shown base, its name caption and its lines.
+class RecordingSetupBrowser {
 public:
-    explicit RecordingSetupBrowser(SetupLog& log) : lcd_(log, "browser") { changeHub().attach<SetupBrowserLcd>(this); }
-    ~RecordingSetupBrowser() override { changeHub().detach<SetupBrowserLcd>(this); }
-    void setNameCap(const std::string& name) override { lcd_.setNameCap(name); }
-    void SetCaptions(const std::vector<std::string>& captions) override { lcd_.SetCaptions(captions); }
-    void SetCaption(int index, const std::string& text) override { lcd_.SetCaption(index, text); }
+    explicit RecordingSetupBrowser(SetupLog& log) : lcd_(log, "browser") {}
 
 private:
+    void show() {
+        lcd_.setNameCap(editState().ZR5SET.SetupName());
+        lcd_.SetCaptions(SetupDisplay::SetupInEditLines());
+    }
     RecordingLcd lcd_;
+    Subscription base_ = changeHub().subscribe({Subject::SetupInEditBase}, [this](const Change&) { show(); });
 };
 
 inline const char* pageName(SetupDisplay::SetupPage page) {
     static const char* const kNames[] = {"common", "controls", "sliders", "knobs", "prg switches",
-                                         "switches", "riff", "arp", "drum pads"};
+                                         "switches", "riff", "arp", "drum pads", "zone"};
     return kNames[static_cast<int>(page)];
 }
 
-class RecordingSetupEditor : public SetupDisplay::SetupEditorWindow {
+// The setup editor: on a shown base its name caption, first line and zone count, and on a base or
+// a zone the pages it redraws, among those in `showing`.
+class RecordingSetupEditor {
 public:
-    explicit RecordingSetupEditor(SetupLog& log) : log_(log), lcd_(log, "editor") {
-        changeHub().attach<SetupEditorWindow>(this);
-    }
-    ~RecordingSetupEditor() override { changeHub().detach<SetupEditorWindow>(this); }
-    SetupDisplay::Lcd& LCD() override { return lcd_; }
-    void SetNoofZones(int count) override { log_.push_back("zones " + std::to_string(count)); }
-    bool isShowing(SetupDisplay::SetupPage page) const override { return showing.count(page) != 0; }
-    void UpdateZN(int zone) override { log_.push_back("zone page " + std::to_string(zone)); }
-    void Update(SetupDisplay::SetupPage page, int zone) override {
-        log_.push_back(std::string(pageName(page)) + " page " + std::to_string(zone));
-    }
+    explicit RecordingSetupEditor(SetupLog& log) : log_(log), lcd_(log, "editor") {}
     std::set<SetupDisplay::SetupPage> showing;
 
 private:
+    bool isShowing(SetupDisplay::SetupPage page) const { return showing.count(page) != 0; }
+    void update(const std::vector<SetupDisplay::PageUpdate>& pages) {
+        for (const SetupDisplay::PageUpdate& each : pages) {
+            log_.push_back(std::string(pageName(each.page)) + " page " + std::to_string(each.zone));
+        }
+    }
+    void showBase() {
+        const std::vector<std::string> lines = SetupDisplay::SetupInEditLines();
+        lcd_.SetCaption(-1, editState().ZR5SET.SetupName());
+        lcd_.SetCaption(0, lines[0]);
+        log_.push_back("zones " + std::to_string(editState().ZR5SET.NoOfZones));
+        update(SetupDisplay::PagesAfterBase([this](SetupDisplay::SetupPage page) { return isShowing(page); }));
+    }
+    void showZone(int zone) {
+        update(SetupDisplay::PagesAfterZone(zone, [this](SetupDisplay::SetupPage page) { return isShowing(page); }));
+    }
+
     SetupLog& log_;
     RecordingLcd lcd_;
+    Subscription base_ = changeHub().subscribe({Subject::SetupInEditBase}, [this](const Change&) { showBase(); });
+    Subscription zone_ =
+        changeHub().subscribe({Subject::SetupInEditZone}, [this](const Change& change) { showZone(change.layer); });
 };
 
-class RecordingAuxEffects : public SetupDisplay::SetupAuxEffectsWindow {
+// An effect window that redraws on each shown effects block.
+class RecordingEffectsWindow {
 public:
-    explicit RecordingAuxEffects(SetupLog& log) : log_(log) { changeHub().attach<SetupAuxEffectsWindow>(this); }
-    ~RecordingAuxEffects() override { changeHub().detach<SetupAuxEffectsWindow>(this); }
-    void UpdateAFX() override { log_.push_back("aux effects"); }
+    RecordingEffectsWindow(SetupLog& log, std::string entry) : log_(log), entry_(std::move(entry)) {}
 
 private:
     SetupLog& log_;
+    std::string entry_;
+    Subscription effects_ =
+        changeHub().subscribe({Subject::SetupInEditEffects}, [this](const Change&) { log_.push_back(entry_); });
 };
 
-class RecordingEqComp : public SetupDisplay::SetupEqCompWindow {
+class RecordingAuxEffects : public RecordingEffectsWindow {
 public:
-    explicit RecordingEqComp(SetupLog& log) : log_(log) { changeHub().attach<SetupEqCompWindow>(this); }
-    ~RecordingEqComp() override { changeHub().detach<SetupEqCompWindow>(this); }
-    void UpdateSTPEQ() override { log_.push_back("eq comp"); }
+    explicit RecordingAuxEffects(SetupLog& log) : RecordingEffectsWindow(log, "aux effects") {}
+};
 
-private:
-    SetupLog& log_;
+class RecordingEqComp : public RecordingEffectsWindow {
+public:
+    explicit RecordingEqComp(SetupLog& log) : RecordingEffectsWindow(log, "eq comp") {}
 };
 
 class OpenZoneCopyWindow : public SetupDisplay::ZoneCopyWindow {
