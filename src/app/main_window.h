@@ -21,9 +21,9 @@
 #include "app/setup_browser_views.h"
 #include "app/status_line.h"
 #include "editing/channel_selection.h"
-#include "editing/program_display.h"
 #include "midi/ports/midi_status.h"
 #include "midi/protocol/identity.h"
+#include "model/change_hub.h"
 
 class QCloseEvent;
 class QPainter;
@@ -40,8 +40,7 @@ class MainWindow final : public QMainWindow,
                          public StatusLine,
                          public Win_Manage_Module::MainPanels,
                          public Identity_Module::ConnectionStatus,
-                         public ZR5_Program_Setup_Module::ChannelSelectionView,
-                         public ProgramDisplay::ChannelBar {
+                         public ZR5_Program_Setup_Module::ChannelSelectionView {
     Q_OBJECT
 public:
     MainWindow();
@@ -78,7 +77,6 @@ public:
     void SetOffLine() override;
     void SetOnLine(const std::string& text) override;
     void ShowChannelChange(int previous, int channel) override;
-    void SetChannelCaption(int channel, const std::string& caption) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -103,6 +101,7 @@ private:
 
     MainWindowEvents events_;
     MainLayout::Panels panels_;
+    Subscription channelCaptions_;  // a channel's recorded caption renames its button
     QWidget* canvas_ = nullptr;
     QWidget* programPanel_ = nullptr;
     std::unique_ptr<SetupBrowserViews> setupViews_;  // the setup panel as the core sees it

@@ -30,7 +30,7 @@ protected:
         ProgramStoreTest::SetUp();
         changeHub().attach<Load_Obj_from_File_Module::ProgramGridView>(&grid);
         changeHub().attach<ProgramDisplay::ProgramBrowserLcd>(&lcd);
-        changeHub().attach<ProgramDisplay::ChannelBar>(&bar);
+        bar.openCaptions();
         holdStringsAndOrgan();
     }
 
