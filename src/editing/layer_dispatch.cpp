@@ -1,6 +1,7 @@
 #include "editing/layer_dispatch.h"
 
 #include <memory>
+#include <string>
 
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
@@ -12,6 +13,7 @@
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"
+#include "model/layer_summary_view.h"
 #include "model/program_banks.h"
 #include "params/parameter_state.h"
 #include "params/tables/program_value_arrays.h"

@@ -8,11 +8,9 @@
 
 #include <array>
 #include <optional>
-#include <string>
 
 #include "model/change_hub.h"
 #include "model/layer_object.h"
-#include "model/layer_summary_view.h"
 
 namespace platform {
 class Timer;
