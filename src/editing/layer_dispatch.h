@@ -90,10 +90,11 @@ constexpr int kAlgorithmRequestDelayMs = 100;
 //    PRG_LAY and 2 is stored as value + 40; the value as given is sent through the organ-mode
 //    sender (unless GONOT); no view, no request, no rebuild.
 //  - A standard program: 7 refreshes 218 from PRG_LAY; on the current channel the summary tile's
-//    record takes the edit; the change is announced (the mixer's and table's rows follow); the edit is sent unless GONOT, and an
-//    edit without an address arms, on line only, a one-shot request, after kAlgorithmRequestDelayMs,
-//    of the algorithm of the edited channel and layer; off line (Model_Module::OFF_LINE) the layer's
-//    bytes are rebuilt from its values, whether or not GONOT holds back the send.
+//    record takes the edit; the change is announced (the mixer's and table's rows follow); the
+//    edit is sent unless GONOT, and an edit without an address arms, on line only, a one-shot
+//    request, after kAlgorithmRequestDelayMs, of the algorithm of the edited channel and layer;
+//    off line (Model_Module::OFF_LINE) the layer's bytes are rebuilt from its values, whether or
+//    not GONOT holds back the send.
 // A channel, layer or parameter outside the arrays, or a channel without a program in edit,
 // changes nothing.
 void LAY_Parameter(int channel, int layer, int parameter, int value);

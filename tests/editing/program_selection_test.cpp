@@ -36,10 +36,12 @@ struct Windows : ProgramDisplay::ProgramBrowserLcd,
     // The channel bar and the spoken list interface listen to the recorded texts.
     void listen() {
         captions = changeHub().subscribe({Subject::ChannelCaption}, [this](const Change& c) {
-            log.push_back("button " + std::to_string(c.channel) + " " + editState().ChanCaption[static_cast<std::size_t>(c.channel)]);
+            const std::size_t channel = static_cast<std::size_t>(c.channel);
+            log.push_back("button " + std::to_string(c.channel) + " " + editState().ChanCaption[channel]);
         });
         spoken = changeHub().subscribe({Subject::SpokenChannel}, [this](const Change& c) {
-            log.push_back("spoken " + std::to_string(c.channel) + " " + editState().ChanTitle[static_cast<std::size_t>(c.channel)]);
+            const std::size_t channel = static_cast<std::size_t>(c.channel);
+            log.push_back("spoken " + std::to_string(c.channel) + " " + editState().ChanTitle[channel]);
         });
     }
     // The mixer's strip, the program grid's row and the program properties window hear a selection.

@@ -31,6 +31,9 @@ public:
     using Values = std::array<int, LayerIntClass::kParameterCount>;
 
     static std::string n(int v) { return std::to_string(v); }
+    static std::string at(const std::array<std::string, 17>& texts, int channel) {
+        return texts[static_cast<std::size_t>(channel)];
+    }
     static std::string text(const ProgramDisplay::LcdCaptions& lcd) {
         std::string s = lcd.nameCap;
         for (const std::string& line : lcd.lines) s += "|" + line;
@@ -43,12 +46,12 @@ public:
         explicit Bar(Log& l) : log(l) {}
         void openCaptions() {
             captions = changeHub().subscribe({Subject::ChannelCaption}, [this](const Change& c) {
-                log.push_back("channel " + n(c.channel) + " " + editState().ChanCaption[static_cast<std::size_t>(c.channel)]);
+                log.push_back("channel " + n(c.channel) + " " + at(editState().ChanCaption, c.channel));
             });
         }
         void openSpoken() {
             spoken = changeHub().subscribe({Subject::SpokenChannel}, [this](const Change& c) {
-                log.push_back("spoken " + n(c.channel) + " " + editState().ChanTitle[static_cast<std::size_t>(c.channel)]);
+                log.push_back("spoken " + n(c.channel) + " " + at(editState().ChanTitle, c.channel));
             });
         }
         void close() {
@@ -105,8 +108,12 @@ public:
                 if (const ZR5ProgClass* current = ProgramDisplay::CurrentProgramInEdit())
                     log.push_back("write " + current->ProgramName() + " " + n(current->ProgramCatM));
             });
-            mixer = changeHub().subscribe({Subject::ProgramShown}, [this](const Change& c) { log.push_back("mixer UpChannel " + n(c.channel)); });
-            maker = changeHub().subscribe({Subject::LayerShown}, [this](const Change& c) { log.push_back("maker UpdateControls " + n(c.layer)); });
+            mixer = changeHub().subscribe({Subject::ProgramShown}, [this](const Change& c) {
+                log.push_back("mixer UpChannel " + n(c.channel));
+            });
+            maker = changeHub().subscribe({Subject::LayerShown}, [this](const Change& c) {
+                log.push_back("maker UpdateControls " + n(c.layer));
+            });
         }
         void close() {
             write.reset();
@@ -136,14 +143,19 @@ public:
         void ShowKeyMap1(int l, int v) { log.push_back(prefix + " k1 " + n(l) + "=" + n(v)); }
         void ShowKeyMap2(int l, int v) { log.push_back(prefix + " k2 " + n(l) + "=" + n(v)); }
         void ShowStereo(int l, int v) { log.push_back(prefix + " stereo " + n(l) + "=" + n(v)); }
-        void SetKeyMap2Visible(int l, bool on) { log.push_back(prefix + " k2 " + n(l) + (on ? " shown" : " hidden")); }
+        void SetKeyMap2Visible(int l, bool on) {
+            log.push_back(prefix + " k2 " + n(l) + (on ? " shown" : " hidden"));
+        }
         void listen() {
             shown = changeHub().subscribe({Subject::LayerShown}, [this](const Change& c) {
-                const auto& values = editState().ZR5EDIT[static_cast<std::size_t>(c.channel)]->LAY_X[static_cast<std::size_t>(c.layer)]->DAT_L;
+                const ZR5ProgClass& program = *editState().ZR5EDIT[static_cast<std::size_t>(c.channel)];
+                const auto& values = program.LAY_X[static_cast<std::size_t>(c.layer)]->DAT_L;
                 Layer_Module::ShowRow(*this, c.layer, values);
                 for (int column = 0; mixer && column < Layer_Module::kMixerColumns; ++column) {
-                    if (auto p = Layer_Module::MixerColumnParameter(column))
-                        log.push_back("mixer col" + n(column) + " " + n(c.layer) + "=" + n(values[static_cast<std::size_t>(*p)]));
+                    const auto p = Layer_Module::MixerColumnParameter(column);
+                    if (!p) continue;
+                    const int value = values[static_cast<std::size_t>(*p)];
+                    log.push_back("mixer col" + n(column) + " " + n(c.layer) + "=" + n(value));
                 }
             });
             edits = changeHub().subscribe({Subject::Layer}, [this](const Change& c) {
