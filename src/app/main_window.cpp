@@ -147,13 +147,15 @@ MainWindow::MainWindow() {
     changeHub().attach<StatusLine>(this);
     changeHub().attach<Win_Manage_Module::MainPanels>(this);
     changeHub().attach<Identity_Module::ConnectionStatus>(this);
-    changeHub().attach<ProgramDisplay::ChannelBar>(this);
     channelChange_ = changeHub().subscribe(
         {Subject::CurrentChannel}, [this](const Change& change) { ShowChannelChange(change.value, change.channel); });
+    channelCaptions_ = changeHub().subscribe({Subject::ChannelCaption}, [this](const Change& change) {
+        if (ButtonChanClass* button = channelBar_->ChanBut(change.channel))
+            button->setCaption(editState().ChanCaption[static_cast<std::size_t>(change.channel)]);
+    });
 }
 
 MainWindow::~MainWindow() {
-    changeHub().detach<ProgramDisplay::ChannelBar>(this);
     changeHub().detach<Identity_Module::ConnectionStatus>(this);
     changeHub().detach<Win_Manage_Module::MainPanels>(this);
     changeHub().detach<StatusLine>(this);
@@ -305,11 +307,6 @@ void MainWindow::SetOnLine(const std::string& text) {
 void MainWindow::ShowChannelChange(int previous, int channel) {
     highlightChannel(channelBar_->ChanBut(previous), false);
     highlightChannel(channelBar_->ChanBut(channel), true);
-}
-
-// A program loaded into a channel's edit buffer renames that channel's button.
-void MainWindow::SetChannelCaption(int channel, const std::string& caption) {
-    if (ButtonChanClass* button = channelBar_->ChanBut(channel)) button->setCaption(caption);
 }
 
 void MainWindow::setProgramFramesEnabled(bool on) {

@@ -22,7 +22,6 @@
 #include "app/status_line.h"
 #include "editing/midi_port_choices.h"
 #include "model/change_hub.h"
-#include "editing/program_display.h"
 
 class QCloseEvent;
 class QPainter;
@@ -38,8 +37,7 @@ class MainWindow final : public QMainWindow,
                          public MIDI_OSX_Module::StatusListener,
                          public StatusLine,
                          public Win_Manage_Module::MainPanels,
-                         public Identity_Module::ConnectionStatus,
-                         public ProgramDisplay::ChannelBar {
+                         public Identity_Module::ConnectionStatus {
     Q_OBJECT
 public:
     MainWindow();
@@ -75,7 +73,6 @@ public:
     void placeForMode(int mode) override;
     void SetOffLine() override;
     void SetOnLine(const std::string& text) override;
-    void SetChannelCaption(int channel, const std::string& caption) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -102,6 +99,7 @@ private:
 
     MainWindowEvents events_;
     MainLayout::Panels panels_;
+    Subscription channelCaptions_;  // a channel's recorded caption renames its button
     QWidget* canvas_ = nullptr;
     QWidget* programPanel_ = nullptr;
     std::unique_ptr<SetupBrowserViews> setupViews_;  // the setup panel as the core sees it

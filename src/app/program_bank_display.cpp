@@ -4,6 +4,7 @@
 #include "codec/object_kinds.h"
 #include "editing/channel_selection.h"
 #include "model/change_hub.h"
+#include "model/edit_state.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/lcd_display.h"
 
@@ -11,7 +12,11 @@ namespace app {
 
 ProgramBankDisplay::ProgramBankDisplay(ProgBankCon& panel) : panel_(panel) {
     changeHub().attach<ProgramDisplay::ProgramBrowserLcd>(this);
-    changeHub().attach<ZR5_Program_Setup_Module::ProgramRowSelection>(this);
+    // The row of the selected program becomes the grid's selected one, without scrolling and
+    // without selecting the program again.
+    selections_ = changeHub().subscribe({Subject::ProgramSelected}, [this](const Change& change) {
+        panel_.PRGGrid().SetValue(editState().CUR_Prg[static_cast<std::size_t>(change.channel)], false);
+    });
     changeHub().attach<TransferWindows::View>(&selection_);
     channelChange_ = changeHub().subscribe({Subject::CurrentChannel}, [this](const Change& change) {
         SetGridHeading(ZR5_Program_Setup_Module::channelHeading(change.channel));
@@ -22,7 +27,6 @@ ProgramBankDisplay::ProgramBankDisplay(ProgBankCon& panel) : panel_(panel) {
 
 ProgramBankDisplay::~ProgramBankDisplay() {
     changeHub().detach<TransferWindows::View>(&selection_);
-    changeHub().detach<ZR5_Program_Setup_Module::ProgramRowSelection>(this);
     changeHub().detach<ProgramDisplay::ProgramBrowserLcd>(this);
 }
 
@@ -40,8 +44,6 @@ void ProgramBankDisplay::SetCaptions(const std::vector<std::string>& captions) {
 void ProgramBankDisplay::SetCaption(int index, const std::string& text) {
     panel_.LCD().SetCaption(index, QString::fromStdString(text));
 }
-
-void ProgramBankDisplay::SelectProgramRow(int id) { panel_.PRGGrid().SetValue(id, false); }
 
 void ProgramBankDisplay::SetGridHeading(const std::string& heading) {
     panel_.PRGGrid().model().Heading = heading;

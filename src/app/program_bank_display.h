@@ -1,9 +1,10 @@
 #pragma once
 // The program bank panel's side of a program selection: its LCD takes the texts and the name of
 // the selected program, its grid selects the program's row and takes the channel's heading. While
-// it exists it is attached to the change hub as the program browser's display, the program row
-// selection and the transfer windows' view that runs the selection display, and it hears of a new
-// current channel to head the grid and of the repaints of the program grid (loads and deletes).
+// it exists it is attached to the change hub as the program browser's display and the transfer
+// windows' view that runs the selection display; it hears of a new current channel to head the grid,
+// of the repaints of the program grid (loads and deletes) and of the program selections (the grid
+// selects the row).
 
 #include <string>
 #include <vector>
@@ -16,8 +17,7 @@ namespace app {
 
 class ProgBankCon;
 
-class ProgramBankDisplay final : public ProgramDisplay::ProgramBrowserLcd,
-                                 public ZR5_Program_Setup_Module::ProgramRowSelection {
+class ProgramBankDisplay final : public ProgramDisplay::ProgramBrowserLcd {
 public:
     explicit ProgramBankDisplay(ProgBankCon& panel);
     ~ProgramBankDisplay() override;
@@ -27,7 +27,6 @@ public:
     void setNameCap(const std::string& name) override;
     void SetCaptions(const std::vector<std::string>& captions) override;
     void SetCaption(int index, const std::string& text) override;
-    void SelectProgramRow(int id) override;
 
 private:
     void SetGridHeading(const std::string& heading);
@@ -37,6 +36,7 @@ private:
     ZR5_Program_Setup_Module::ProgramSelectionDisplay selection_;
     Subscription channelChange_;
     Subscription gridShown_;
+    Subscription selections_;
 };
 
 }  // namespace app

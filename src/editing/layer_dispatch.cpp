@@ -1,6 +1,7 @@
 #include "editing/layer_dispatch.h"
 
 #include <memory>
+#include <string>
 
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
@@ -12,6 +13,7 @@
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"
+#include "model/layer_summary_view.h"
 #include "model/program_banks.h"
 #include "params/parameter_state.h"
 #include "params/tables/program_value_arrays.h"
@@ -41,50 +43,28 @@ bool isAsr(int parameter) {
     return false;
 }
 
-void showOnSummary(LayerSummaryTiles& summaryTiles, int layer, int parameter, const LayerIntClass& l) {
+void showOnSummary(int channel, int layer, int parameter, const LayerIntClass& l) {
+    using namespace LayerSummary;
     auto v = [&l](int n) { return l.DAT_L[static_cast<std::size_t>(n)]; };
     if (parameter == kKeyMap1) {
-        summaryTiles.Set_KeyMap(layer, 0, v(kKeyMap1));
+        Set_KeyMap(channel, layer, 0, v(kKeyMap1));
     } else if (parameter == kKeyMap2 || parameter == kStereo) {
         // A mono layer shows no second key map.
-        summaryTiles.Set_KeyMap(layer, 1, v(kStereo) >= 1 ? v(kKeyMap2) : 0);
+        Set_KeyMap(channel, layer, 1, v(kStereo) >= 1 ? v(kKeyMap2) : 0);
     } else if (parameter == kLevel) {
-        summaryTiles.Set_Gain(layer, std::to_string(v(kLevel)) + " dB");
+        Set_Gain(channel, layer, std::to_string(v(kLevel)) + " dB");
     } else if (parameter == kZoneLow || parameter == kZoneHigh) {
-        summaryTiles.Set_KeyZone(layer, v(kZoneLow), v(kZoneHigh));
+        Set_KeyZone(channel, layer, v(kZoneLow), v(kZoneHigh));
     } else if (isAsr(parameter)) {
         std::array<int, 6> asr{};
         for (std::size_t i = 0; i < asr.size(); ++i) asr[i] = v(kAsrParameters[i]);
-        summaryTiles.Set_ASR(layer, asr);
+        Set_ASR(channel, layer, asr);
     }
 }
 
-// The key-map and stereo cells of a row; false when the parameter is none of them.
-bool showOnRowCells(LayerRowCells& cells, int layer, int parameter, int value) {
-    switch (parameter) {
-        case kKeyMap1: cells.ShowKeyMap1(layer, value); return true;
-        case kKeyMap2: cells.ShowKeyMap2(layer, value); return true;
-        case kStereo:
-            cells.ShowStereo(layer, value);
-            cells.SetKeyMap2Visible(layer, value != 0);
-            return true;
-        default: return false;
-    }
-}
-
-void showOnMixer(LayerMixerCells& mixerCells, int layer, int parameter, int value) {
-    if (showOnRowCells(mixerCells, layer, parameter, value)) return;
-    for (int column = 0; column < LayerMixerCells::kColumns; ++column)
-        if (mixerCells.ColumnParameter(column) == parameter) mixerCells.ShowColumnValue(column, layer, value);
-}
-
-void refreshViews(int channel, int layer, int parameter, int value, const LayerIntClass& l) {
+void refreshViews(int channel, int layer, int parameter, const LayerIntClass& l) {
     if (channel != editState().CUR_CHANNEL) return;
-    const ChangeHub& hub = changeHub();
-    if (auto* summaryTiles = hub.view<LayerSummaryTiles>()) showOnSummary(*summaryTiles, layer, parameter, l);
-    if (auto* mixerCells = hub.view<LayerMixerCells>()) showOnMixer(*mixerCells, layer, parameter, value);
-    auto* tableCells = hub.view<LayerTableCells>();
-    if (tableCells && hub.isOpen<LRMakeWindow>()) showOnRowCells(*tableCells, layer, parameter, value);
+    showOnSummary(channel, layer, parameter, l);
 }
 
 void armAlgorithmRequest(int channel, int layer) {
@@ -124,6 +104,21 @@ void applyOrgan(int channel, int layer, int parameter, int value, LayerIntClass&
 
 }  // namespace
 
+bool MixerShowsEdit(const Change& change) {
+    if (change.subject != Subject::Layer || change.channel != editState().CUR_CHANNEL) return false;
+    return change.channel >= 0 && change.channel < Program_Banks_Module::kEditChannels &&
+           !editState().QH7_MODE[static_cast<std::size_t>(change.channel)];
+}
+
+bool TableShowsEdit(const Change& change) { return MixerShowsEdit(change) && changeHub().isOpen<LRMakeWindow>(); }
+
+std::optional<int> MixerColumnParameter(int column) {
+    if (column < 0 || column >= kMixerColumns) return std::nullopt;
+    const int parameter = editState().PARAMLAY[static_cast<std::size_t>(column)];
+    if (parameter < 0 || parameter >= LayerIntClass::kParameterCount) return std::nullopt;
+    return parameter;
+}
+
 platform::Timer& AlgorithmRequestTimer() {
     std::unique_ptr<platform::Timer>& timer = editingState().requestTimer;
     if (!timer) {
@@ -151,7 +146,7 @@ void LAY_Parameter(int channel, int layer, int parameter, int value) {
     if (parameter == kTimbreShift)
         l.DAT_L[kPitchCoarse] =
             parameterState().PRG_LAY[static_cast<std::size_t>(channel)][static_cast<std::size_t>(layer)][kPitchCoarse];
-    refreshViews(channel, layer, parameter, value, l);
+    refreshViews(channel, layer, parameter, l);
     changeHub().notify({Subject::Layer, channel, layer, parameter, value});
 
     // Off line nothing is sent, and no algorithm is asked for: no instrument would answer.

@@ -1,16 +1,16 @@
 #pragma once
 // Applying one edited layer parameter of a channel's program in edit: the value goes into the
-// layer's values (DAT_L), the open views of that layer on the current channel show it, and it is
-// sent to the instrument at once as a parameter-change message.
+// layer's values (DAT_L), the windows of that layer on the current channel show it, and it is sent
+// to the instrument at once as a parameter-change message.
 //
-// The views are reached through the small interfaces below, which the windows implement and attach
-// to the change hub while they are open; with none attached nothing is shown. Subscribers of the hub
-// hear each edit as a Subject::Layer change.
+// The summary tile takes the edit into the tile record (model/layer_summary_view.h); every window
+// that shows layer parameters hears the edit as a Subject::Layer change.
 
 #include <array>
-#include <string>
+#include <optional>
 
-#include "model/layer_summary_view.h"
+#include "model/change_hub.h"
+#include "model/layer_object.h"
 
 namespace platform {
 class Timer;
@@ -18,38 +18,58 @@ class Timer;
 
 namespace Layer_Module {
 
-// The layer summary of the program common page: one tile per layer.
-using LayerSummaryTiles = LayerSummary::Tiles;
+// The rows of the layer mixer and of the layer table listen while their window is open: an edit
+// that reaches them (Subject::Layer, MixerShowsEdit / TableShowsEdit) redraws its cell, and a layer
+// shown again (Subject::LayerShown) redraws the layer's row. Each row shows a layer's key map 1, key
+// map 2 (visible only for a stereo layer) and stereo, without raising the cells' change events; the
+// mixer has kMixerColumns value columns besides, each showing the layer parameter its header chose.
+inline constexpr int kMixerColumns = 5;
+inline constexpr int kRowKeyMap1 = 0;
+inline constexpr int kRowKeyMap2 = 1;
+inline constexpr int kRowStereo = 6;
 
-// The per-layer cells that the layer mixer and the layer table both have. Each call shows a value
-// without raising the cell's change event.
-class LayerRowCells {
-public:
-    virtual ~LayerRowCells() = default;
-    virtual void ShowKeyMap1(int layer, int value) = 0;
-    virtual void ShowKeyMap2(int layer, int value) = 0;
-    virtual void ShowStereo(int layer, int value) = 0;
-    virtual void SetKeyMap2Visible(int layer, bool visible) = 0;
-};
+// Whether an edit announced as a Subject::Layer change reaches the rows: a layer parameter of the
+// current channel's program in edit while it is a standard program. The table's rows show it only
+// while the layer maker is open too.
+bool MixerShowsEdit(const Change& change);
+bool TableShowsEdit(const Change& change);
 
-// The layer mixer: the row cells plus five value columns, each showing one layer parameter.
-class LayerMixerCells : public LayerRowCells {
-public:
-    static constexpr int kColumns = 5;
-    // The layer parameter number column 0..4 shows (as its header chose it).
-    virtual int ColumnParameter(int column) const = 0;
-    virtual void ShowColumnValue(int column, int layer, int value) = 0;
-};
+// Shows an edited parameter on the row cell it belongs to (ShowKeyMap1, ShowKeyMap2, or ShowStereo
+// then SetKeyMap2Visible); false when the parameter is none of the row's cells.
+template <class Cells>
+bool ShowRowCell(Cells& cells, int layer, int parameter, int value) {
+    switch (parameter) {
+        case kRowKeyMap1: cells.ShowKeyMap1(layer, value); return true;
+        case kRowKeyMap2: cells.ShowKeyMap2(layer, value); return true;
+        case kRowStereo:
+            cells.ShowStereo(layer, value);
+            cells.SetKeyMap2Visible(layer, value != 0);
+            return true;
+        default: return false;
+    }
+}
 
-// The layer table's row cells.
-class LayerTableCells : public LayerRowCells {};
+// Shows the row of a layer shown again from its values: stereo, key map 2's visibility, key map 1,
+// key map 2.
+template <class Cells>
+void ShowRow(Cells& cells, int layer, const std::array<int, LayerIntClass::kParameterCount>& values) {
+    const int stereo = values[kRowStereo];
+    cells.ShowStereo(layer, stereo);
+    cells.SetKeyMap2Visible(layer, stereo != 0);
+    cells.ShowKeyMap1(layer, values[kRowKeyMap1]);
+    cells.ShowKeyMap2(layer, values[kRowKeyMap2]);
+}
 
-// The layer maker window; the layer table shows an edit only while this window is open too.
+// The layer parameter mixer column 0..4 shows when a layer is shown again (editState().PARAMLAY);
+// nothing for a column naming no layer parameter.
+std::optional<int> MixerColumnParameter(int column);
+
+// The layer maker window, attached while it is open: the layer table shows an edit only while this
+// window is open too. The maker refreshes its controls of a layer from the current channel's
+// program in edit when that layer is shown again (Subject::LayerShown).
 class LRMakeWindow {
 public:
     virtual ~LRMakeWindow() = default;
-    // Refreshes the maker's controls of a layer from the current channel's program in edit.
-    virtual void UpdateControls(int /*layer*/) {}
 };
 
 // The sender of organ-mode layer edits. Organ-mode edits are sent through the one attached to the
@@ -69,11 +89,12 @@ constexpr int kAlgorithmRequestDelayMs = 100;
 //  - An organ-mode program (editState().QH7_MODE): on layer 0, 7 refreshes 218 from
 //    PRG_LAY and 2 is stored as value + 40; the value as given is sent through the organ-mode
 //    sender (unless GONOT); no view, no request, no rebuild.
-//  - A standard program: 7 refreshes 218 from PRG_LAY; the summary tile, the mixer and the table
-//    of the current channel follow (each only while open); the edit is sent unless GONOT, and an
-//    edit without an address arms, on line only, a one-shot request, after kAlgorithmRequestDelayMs,
-//    of the algorithm of the edited channel and layer; off line (Model_Module::OFF_LINE) the layer's
-//    bytes are rebuilt from its values, whether or not GONOT holds back the send.
+//  - A standard program: 7 refreshes 218 from PRG_LAY; on the current channel the summary tile's
+//    record takes the edit; the change is announced (the mixer's and table's rows follow); the
+//    edit is sent unless GONOT, and an edit without an address arms, on line only, a one-shot
+//    request, after kAlgorithmRequestDelayMs, of the algorithm of the edited channel and layer;
+//    off line (Model_Module::OFF_LINE) the layer's bytes are rebuilt from its values, whether or
+//    not GONOT holds back the send.
 // A channel, layer or parameter outside the arrays, or a channel without a program in edit,
 // changes nothing.
 void LAY_Parameter(int channel, int layer, int parameter, int value);

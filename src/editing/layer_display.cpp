@@ -19,29 +19,6 @@ namespace ProgramDisplay {
 
 namespace {
 
-constexpr int kKeyMap1 = 0;
-constexpr int kKeyMap2 = 1;
-constexpr int kStereo = 6;
-
-// The stereo and key-map cells of a layer's row in the mixer or the table.
-void showRow(Layer_Module::LayerRowCells& cells, int layer, const LayerIntClass& l) {
-    const int stereo = l.DAT_L[kStereo];
-    cells.ShowStereo(layer, stereo);
-    cells.SetKeyMap2Visible(layer, stereo != 0);
-    cells.ShowKeyMap1(layer, l.DAT_L[kKeyMap1]);
-    cells.ShowKeyMap2(layer, l.DAT_L[kKeyMap2]);
-}
-
-void showMixerRow(Layer_Module::LayerMixerCells& mixer, int layer, const LayerIntClass& l) {
-    showRow(mixer, layer, l);
-    const auto& columns = editState().PARAMLAY;
-    for (int c = 0; c < Layer_Module::LayerMixerCells::kColumns; ++c) {
-        const int parameter = columns[static_cast<std::size_t>(c)];
-        if (parameter < 0 || parameter >= LayerIntClass::kParameterCount) continue;
-        mixer.ShowColumnValue(c, layer, l.DAT_L[static_cast<std::size_t>(parameter)]);
-    }
-}
-
 void showLayerPage(LayerPage& page, const ZR5ProgClass& program, int layer, const LayerIntClass& l) {
     const std::string category = Program_Banks_Module::CategoryPrg_L(program.LayerCatM[static_cast<std::size_t>(layer)]);
     page.ShowLcd({l.Layer_Name, {LayerCaption(layer, l.Layer_Name), category, std::string()}});
@@ -85,9 +62,7 @@ void Display_Layer(int channel, int layer) {
     ChangeHub& hub = changeHub();
     if (auto* page = hub.view<LayerPage>(); page != nullptr && layer == editState().CUR_LAYER)
         showLayerPage(*page, *program, layer, l);
-    if (auto* mixer = hub.view<Layer_Module::LayerMixerCells>()) showMixerRow(*mixer, layer, l);
-    if (auto* table = hub.view<Layer_Module::LayerTableCells>()) showRow(*table, layer, l);
-    if (auto* maker = hub.view<Layer_Module::LRMakeWindow>()) maker->UpdateControls(layer);
+    hub.notify({Subject::LayerShown, channel, layer});
 }
 
 void RefreshLayer(int channel, int layer) {

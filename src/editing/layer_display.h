@@ -5,10 +5,11 @@
 // shows none of these and, on the current channel, asks the instrument for its virtual parameter
 // table instead.
 //
-// The windows are reached through the interfaces they attach to the change hub while open: the
-// layer page below, the mixer's and table's row cells and the layer maker of editing/layer_dispatch.h,
-// the summary tiles of model/layer_summary_view.h. Rows show values without raising change events,
-// so nothing is sent.
+// The layer page below is reached through the interface it attaches to the change hub while open;
+// the summary tiles take the tile record of model/layer_summary_view.h; last, the layer is
+// announced as a Subject::LayerShown change, on which the rows of the layer mixer and the layer
+// table (editing/layer_dispatch.h) show the layer and the layer maker refreshes its controls. Rows
+// show values without raising change events, so nothing is sent.
 
 #include <string>
 

@@ -34,13 +34,10 @@ int& cell(LayerStates& states, int channel, int layer) {
     return states[static_cast<std::size_t>(channel)][static_cast<std::size_t>(layer)];
 }
 
-LayerSoloMuteTiles* openTiles() { return changeHub().view<LayerSoloMuteTiles>(); }
-
-// Clears the solo LEDs of every row, then shows the layer's state.
-void showSoloOnRows(LayerSoloLeds* leds, int layer, int on) {
-    if (!leds) return;
-    for (int i = 0; i < kSoloMuteLayers; ++i) leds->SetSolo(i, 0);
-    leds->SetSolo(layer, on);
+// Records a layer's state and tells the windows that show it.
+void record(Subject subject, LayerStates& states, int channel, int layer, int state) {
+    cell(states, channel, layer) = state;
+    changeHub().notify({subject, channel, layer, kAny, state});
 }
 
 void sendCommand(int command, int channel, int layer, int value) {
@@ -56,31 +53,21 @@ void sendCommand(int command, int channel, int layer, int value) {
 
 void SoloLayer(int channel, int layer, int on) {
     if (!validCall(channel, layer, on)) return;
-    LayerSoloMuteTiles* shownTiles = openTiles();
-    for (int i = 0; i < kSoloMuteLayers; ++i) {
-        if (shownTiles) shownTiles->Set_Solo(i, 0);
-        cell(editingState().SoloL_ON, channel, i) = 0;
-    }
-    cell(editingState().SoloL_ON, channel, layer) = on;
-    if (shownTiles) shownTiles->Set_Solo(layer, on);
-    showSoloOnRows(changeHub().view<MixerSoloLeds>(), layer, on);
-    showSoloOnRows(changeHub().view<TableSoloLeds>(), layer, on);
+    LayerStates& solo = editingState().SoloL_ON;
+    for (int i = 0; i < kSoloMuteLayers; ++i) record(Subject::LayerSolo, solo, channel, i, 0);
+    record(Subject::LayerSolo, solo, channel, layer, on);
     COM_SoloLayer(channel, layer, on);
 }
 
 void MuteLayer(int channel, int layer, int value) {
     if (!validCall(channel, layer, value)) return;
-    LayerSoloMuteTiles* shownTiles = openTiles();
-    auto record = [&](int i, int muted) {
-        cell(editingState().MuteL_ON, channel, i) = muted;
-        if (shownTiles) shownTiles->Set_Mute(i, muted);
-    };
+    auto mute = [&](int i, int muted) { record(Subject::LayerMute, editingState().MuteL_ON, channel, i, muted); };
     switch (value) {
         case kUnmuteAll:
-            for (int i = 0; i < kSoloMuteLayers; ++i) record(i, 0);
+            for (int i = 0; i < kSoloMuteLayers; ++i) mute(i, 0);
             break;
-        case kUnmuteLayer: record(layer, 0); break;
-        case kMuteLayer: record(layer, 1); break;
+        case kUnmuteLayer: mute(layer, 0); break;
+        case kMuteLayer: mute(layer, 1); break;
         default: break;  // another code reaches the instrument only
     }
     COM_MuteLayer(channel, layer, value);

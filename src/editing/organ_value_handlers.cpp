@@ -101,10 +101,15 @@ bool QH7L_ValueChanged_VPT(int channel, int parameter, int value) {
     return true;
 }
 
-void QH7L_Update(int channel, int parameter) {
+bool IsPercussionParameter(int parameter) {
     const StSVirPRGCont* d = organControl(parameter);
-    if (d != nullptr && d->Group == kPercussionGroup) {
-        if (auto* percussion = changeHub().view<PercussionParameters>()) percussion->Par_SetValueK(parameter);
+    return d != nullptr && d->Group == kPercussionGroup;
+}
+
+void QH7L_Update(int channel, int parameter) {
+    const Change redraw{Subject::OrganParameter, channel, kAny, parameter, organValue(channel, parameter)};
+    if (IsPercussionParameter(parameter)) {
+        changeHub().notify(redraw);
         return;
     }
     if (parameter == kOrganModeSwitch) requestOrganSection(channel);
@@ -115,7 +120,7 @@ void QH7L_Update(int channel, int parameter) {
         }
         requestOrganSection(channel);
     }
-    if (auto* editor = changeHub().view<OrganEditorParameters>()) editor->Par_SetValueK(parameter);
+    changeHub().notify(redraw);
 }
 
 void QH7L_Par_MouseUp(int /*channel*/, int /*parameter*/, int /*value*/) {}

@@ -1,20 +1,12 @@
 #pragma once
 // The page handlers of the organ-mode domain (707): an edit of an organ-mode control is stored
-// through PRG_QH7_SET, applied to the program in edit and sent on the edited channel, and redrawn on
-// the organ-mode editor or the percussion window. Eighteen organ parameters are played on the
+// through PRG_QH7_SET, applied to the program in edit and sent on the edited channel, and announced
+// as a Subject::OrganParameter change (value = the stored value): the percussion window redraws
+// the percussion parameters, the organ-mode editor every other one. Eighteen organ parameters are played on the
 // instrument through virtual-parameter slots: their edit also sets the slot's control (common
 // control 200 + slot), which sends the slot value.
 
 namespace New_ProgramModule {
-
-// The organ-mode editor and the percussion window, attached to the change hub while open.
-class OrganParameterView {
-public:
-    virtual ~OrganParameterView() = default;
-    virtual void Par_SetValueK(int parameter) = 0;  // redraws the control of an organ parameter
-};
-class OrganEditorParameters : public OrganParameterView {};
-class PercussionParameters : public OrganParameterView {};
 
 inline constexpr int kOrganModeSwitch = 7;
 inline constexpr int kPercussionGroup = 253;
@@ -27,7 +19,12 @@ void QH7L_ShowMenu(int channel, int parameter, int dx, int dy);
 // A release and a right-click on an organ control: nothing to do.
 void QH7L_Par_MouseUp(int channel, int parameter, int value);
 void QH7L_RightClick(int channel, int parameter);
+// Announces the edit of an organ parameter; "Mode" and "Steps" first ask for the organ section again
+// (on line), and "Steps" sets the drawbars' range.
 void QH7L_Update(int channel, int parameter);
+// Whether an organ parameter belongs to the percussion window (its control's group is
+// kPercussionGroup) rather than to the organ-mode editor.
+bool IsPercussionParameter(int parameter);
 
 // Attaches the handlers as the page of domain 707; Remove undoes it.
 void InstallOrganValueHandlers();

@@ -1,9 +1,9 @@
 #include "editing/program_display.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "codec/codec_state.h"
+#include "codec/decimal_text.h"
 #include "editing/layer_display.h"
 #include "midi/protocol/dump_requests.h"
 #include "model/change_hub.h"
@@ -27,12 +27,6 @@ constexpr int kLeastCommonBlock = 10;  // a program that holds fewer bytes has n
 ZR5ProgClass* editProgram(int channel) {
     if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return nullptr;
     return editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
-}
-
-std::string twoDigits(int n) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", n);
-    return text;
 }
 
 std::string programTitle(const ZR5ProgClass& program, int channel) {
@@ -65,6 +59,20 @@ void showStandardProgram(const ZR5ProgClass& program, int channel) {
 
 }  // namespace
 
+const ZR5ProgClass* CurrentProgramInEdit() { return editProgram(editState().CUR_CHANNEL); }
+
+void SetChannelCaption(int channel, const std::string& title) {
+    if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return;
+    editState().ChanCaption[static_cast<std::size_t>(channel)] = DecimalText::padded(channel + 1, 2) + ":  " + title;
+    changeHub().notify({Subject::ChannelCaption, channel});
+}
+
+void ChanName(int channel, const std::string& title) {
+    if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return;
+    editState().ChanTitle[static_cast<std::size_t>(channel)] = title;
+    changeHub().notify({Subject::SpokenChannel, channel});
+}
+
 std::vector<std::string> CommonCaptions(const std::string& name, int mainCategory, int subCategory, int layers) {
     return {name, Program_Banks_Module::CategoryPrg_M(mainCategory),
             Program_Banks_Module::CategoryPrg_S(mainCategory, subCategory),
@@ -74,10 +82,9 @@ std::vector<std::string> CommonCaptions(const std::string& name, int mainCategor
 void Display_Common(int channel) {
     ZR5ProgClass* program = editProgram(channel);
     if (program == nullptr) return;
-    ChangeHub& hub = changeHub();
     const std::string title = programTitle(*program, channel);
-    if (auto* spoken = hub.view<SpokenChannels>()) spoken->ChanName(channel, title);
-    if (auto* bar = hub.view<ChannelBar>()) bar->SetChannelCaption(channel, twoDigits(channel + 1) + ":  " + title);
+    ChanName(channel, title);
+    SetChannelCaption(channel, title);
     editState().QH7_MODE[static_cast<std::size_t>(channel)] = program->QH7on;
     New_ProgramModule::APL_PrgCom(channel, program->CMN_E);
     if (program->QH7on) {
@@ -86,12 +93,7 @@ void Display_Common(int channel) {
     } else {
         showStandardProgram(*program, channel);
     }
-    if (auto* dialog = hub.view<WriteProgramDialog>()) {
-        // The dialog shows the program of the current channel, whichever channel changed.
-        if (const ZR5ProgClass* current = editProgram(editState().CUR_CHANNEL))
-            dialog->Prog_Set(current->ProgramName(), current->ProgramCatM);
-    }
-    if (auto* mixer = hub.view<MixerWindow>()) mixer->UpChannel(channel);
+    changeHub().notify({Subject::ProgramShown, channel});
 }
 
 void Display_QH7(int channel) {
@@ -128,14 +130,13 @@ void Bring_Program(int channel) {
 }
 
 void Display_Channels() {
-    ChangeHub& hub = changeHub();
     const ZR5Class* store = editState().ZR5OBJ;
     for (int channel = 0; channel < Program_Banks_Module::kEditChannels; ++channel) {
         const int id = editState().CUR_Prg[static_cast<std::size_t>(channel)];
         std::string title = ZR5_Program_Setup_Module::BANKNOPROGNO(id);
         if (store != nullptr && store->Program.contains(id)) title += store->Program[id].Name();
-        if (auto* spoken = hub.view<SpokenChannels>()) spoken->ChanName(channel, title);
-        if (auto* bar = hub.view<ChannelBar>()) bar->SetChannelCaption(channel, twoDigits(channel + 1) + ":  " + title);
+        ChanName(channel, title);
+        SetChannelCaption(channel, title);
     }
 }
 

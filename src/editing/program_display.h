@@ -4,9 +4,11 @@
 // editor, the Write Program dialog and the mixer. Called after a section of the program arrived
 // or after a stored program was copied into it; the displays change no block of the program.
 //
-// Every window is reached through an interface below that it attaches to the change hub while it
-// is open; with none attached that window shows nothing. Nothing here opens a window, and a display
-// sends no edit to the instrument: the only messages are the requests an organ-mode program needs.
+// The channel bar, the spoken list interface, the Write Program dialog and the mixer listen to the
+// changes announced here and read what they show from the model; the other windows are reached
+// through an interface below that they attach to the change hub while open. Nothing here opens a
+// window, and a display sends no edit to the instrument: the only messages are the requests an
+// organ-mode program needs.
 
 #include <array>
 #include <string>
@@ -15,6 +17,8 @@
 #include "editing/setup_display.h"
 #include "midi/protocol/receive_hooks.h"
 #include "model/layer_object.h"
+
+class ZR5ProgClass;
 
 namespace ProgramDisplay {
 
@@ -25,19 +29,13 @@ struct LcdCaptions {
     bool operator==(const LcdCaptions&) const = default;
 };
 
-// The channel bar of the main window: the caption of the button of channel 0..15.
-class ChannelBar {
-public:
-    virtual ~ChannelBar() = default;
-    virtual void SetChannelCaption(int channel, const std::string& caption) = 0;
-};
+// The channel's button in the main window's channel bar reads "nn:  " (channel + 1 in two digits)
+// and `title`: recorded in editState().ChanCaption and announced as a Subject::ChannelCaption change.
+void SetChannelCaption(int channel, const std::string& title);
 
-// The spoken list interface: the program title of each channel (ChanName).
-class SpokenChannels {
-public:
-    virtual ~SpokenChannels() = default;
-    virtual void ChanName(int channel, const std::string& title) = 0;
-};
+// The spoken list interface's program title of a channel (ChanName): recorded in
+// editState().ChanTitle and announced as a Subject::SpokenChannel change.
+void ChanName(int channel, const std::string& title);
 
 // The program common page. Its layer summary is LayerSummary::View (model/layer_summary_view.h).
 class CommonPage {
@@ -59,19 +57,9 @@ public:
     virtual void DisplayKB() = 0;
 };
 
-// The Write Program dialog: its name field and main category.
-class WriteProgramDialog {
-public:
-    virtual ~WriteProgramDialog() = default;
-    virtual void Prog_Set(const std::string& name, int mainCategory) = 0;
-};
-
-// The mixer window: refreshes the strip of a channel.
-class MixerWindow {
-public:
-    virtual ~MixerWindow() = default;
-    virtual void UpChannel(int channel) = 0;
-};
+// The program in edit of the current channel, nullptr when it has none (the Write Program dialog
+// shows its name and main category whichever channel's program was shown).
+const ZR5ProgClass* CurrentProgramInEdit();
 
 // The caption lines of the common page and the organ-mode editor: name, main and sub category,
 // "Layers:n" (only when `layers` is given), and an empty line.
@@ -82,8 +70,9 @@ std::vector<std::string> CommonCaptions(const std::string& name, int mainCategor
 // title, the channel's organ-mode flag and value array; an organ-mode program closes the common
 // and layer pages, shows itself in the organ-mode editor (current channel only) and asks the
 // instrument for its organ-mode section; a standard program closes the organ-mode editor and shows
-// itself on the common page (current channel only). The Write Program dialog and the mixer follow
-// when open. A channel outside 0..15 or without a program in edit shows nothing.
+// itself on the common page (current channel only). Then it is announced as a Subject::ProgramShown
+// change: the Write Program dialog shows the current channel's program again, the mixer the
+// channel's strip. A channel outside 0..15 or without a program in edit shows nothing.
 void Display_Common(int channel);
 // The organ-mode block of the program; on the current channel, asks for layer 0 of the channel.
 void Display_QH7(int channel);

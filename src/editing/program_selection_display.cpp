@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
 #include "editing/program_display.h"
 #include "model/change_hub.h"
@@ -39,11 +38,8 @@ void showOnDisplay(int id, const ObjProgramClass* program) {
 
 // The channel's button and the spoken list interface take the program's title.
 void showOnChannel(int channel, const std::string& title) {
-    ChangeHub& hub = changeHub();
-    if (auto* bar = hub.view<ProgramDisplay::ChannelBar>()) {
-        bar->SetChannelCaption(channel, DecimalText::padded(channel + 1, 2) + ":  " + title);
-    }
-    if (auto* spoken = hub.view<ProgramDisplay::SpokenChannels>()) spoken->ChanName(channel, title);
+    ProgramDisplay::SetChannelCaption(channel, title);
+    ProgramDisplay::ChanName(channel, title);
 }
 
 }  // namespace
@@ -72,10 +68,7 @@ void Select_Prg_Program(int channel, int id) {
     const ObjProgramClass* program = storedProgram(id);
     showOnDisplay(id, program);
     showOnChannel(channel, program ? channelTitle(id, *program) : BANKNOPROGNO(id));
-    ChangeHub& hub = changeHub();
-    if (auto* mixer = hub.view<MixerStrips>()) mixer->SetPrgChannel(channel, id);
-    if (auto* grid = hub.view<ProgramRowSelection>()) grid->SelectProgramRow(id);
-    if (auto* properties = hub.view<ProgramPropertiesShown>()) properties->ShowProgramProperties(id);
+    changeHub().notify({Subject::ProgramSelected, channel, kAny, kAny, id});
     Speech_Module::SpeakNow(std::to_string(id) + (program ? program->Name() : ""));
 }
 

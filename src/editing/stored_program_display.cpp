@@ -1,7 +1,6 @@
 // What the program browser shows when the common block of a stored program arrives: the reply is
 // only the signal, the texts come from the store's copy of the program, as the bank grid beside it.
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -20,12 +19,6 @@ namespace {
 
 const std::string kOrganMark = "-QH7-";
 
-std::string twoDigits(int n) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", n);
-    return text;
-}
-
 }  // namespace
 
 void Receive_ROM_Prog_Comm_Cur(int id) {
@@ -43,7 +36,7 @@ void Receive_ROM_Prog_Comm_Cur(int id) {
         lcd->setNameCap(program.Name());
         lcd->SetCaptions(captions);
     }
-    if (auto* bar = hub.view<ChannelBar>()) bar->SetChannelCaption(channel, twoDigits(channel + 1) + ":  " + button);
+    SetChannelCaption(channel, button);
 }
 
 }  // namespace ProgramDisplay

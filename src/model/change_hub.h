@@ -43,6 +43,15 @@
 //                     the song chooser, the pattern editors) show the store again
 //   UserBankLists     parameter = the editor mode (0 program, 1 setup): that mode's bank panel lists
 //                     the user programs or setups again
+//   LayerSolo         layer, value: the layer's solo state as recorded (editingState().SoloL_ON)
+//   LayerMute         layer, value: the layer's mute state as recorded (editingState().MuteL_ON)
+//   OrganParameter    parameter: an organ-mode parameter of the program in edit (PRG_QH7)
+//   ChannelCaption    the caption of the channel's button (editState().ChanCaption)
+//   SpokenChannel     the channel's title in the spoken list interface (editState().ChanTitle)
+//   ProgramShown      the channel's program in edit was shown again (its common part arrived)
+//   ProgramSelected   value: the stored program id that became the channel's program (CUR_Prg)
+//   LayerTile         layer, parameter = the field: a field of the layer's summary tile changed
+//   LayerShown        layer: a layer of the current channel's program in edit was shown again
 enum class Subject {
     Any,
     Layer,
@@ -64,7 +73,16 @@ enum class Subject {
     EffectModulationShown,
     EffectModulationRowShown,
     UserBankLists,
-    BankGridShown
+    BankGridShown,
+    LayerSolo,
+    LayerMute,
+    OrganParameter,
+    ChannelCaption,
+    SpokenChannel,
+    ProgramShown,
+    ProgramSelected,
+    LayerTile,
+    LayerShown
 };
 
 inline constexpr int kAny = -1;

@@ -103,6 +103,8 @@ struct EditState {
     // The values of the effect rack controls, by box and parameter.
     std::array<std::array<int, New_FXModule::kRackParameters>, New_FXModule::kRackBoxes> STS_FXR{};
     std::array<std::string, 17> ChainMapCaption{};  // the caption of each box position of the chain map
+    std::array<std::string, 17> ChanCaption{};      // the caption of each channel's button in the channel bar
+    std::array<std::string, 17> ChanTitle{};        // each channel's program title in the spoken list interface
     FX_Module::EffectNameState EffectNames;         // the effect name table in use
 };
 

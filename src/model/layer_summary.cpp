@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 
-#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"
 #include "model/layer_summary_view.h"
@@ -12,7 +11,7 @@
 
 namespace {
 
-constexpr int kTiles = 32;
+constexpr int kTiles = LayerSummary::kTiles;
 constexpr int kKeyMap1 = 0;
 constexpr int kKeyMap2 = 1;
 constexpr int kStereo = 6;
@@ -24,17 +23,16 @@ constexpr std::array<int, 6> kEnvelope{88, 89, 90, 93, 94, 95};
 }  // namespace
 
 void ZR5ProgClass::Set_Summary(int channel, int layer) {
-    LayerSummary::Tiles* tiles = changeHub().view<LayerSummary::Tiles>();
-    if (tiles == nullptr || channel != editState().CUR_CHANNEL || QH7on) return;
+    if (channel != editState().CUR_CHANNEL || QH7on) return;
     if (layer < 0 || layer >= kTiles) return;
     const LayerIntClass& l = *LAY_X[static_cast<std::size_t>(layer)];
     auto v = [&l](int n) { return l.DAT_L[static_cast<std::size_t>(n)]; };
-    tiles->Set_NameCap(layer, l.Layer_Name);
-    tiles->Set_KeyMap(layer, 0, v(kKeyMap1));
-    tiles->Set_KeyMap(layer, 1, v(kStereo) > 0 ? v(kKeyMap2) : 0);
-    tiles->Set_Gain(layer, std::to_string(v(kGain)) + " dB");
-    tiles->Set_KeyZone(layer, v(kZoneLow), v(kZoneHigh));
+    LayerSummary::Set_NameCap(channel, layer, l.Layer_Name);
+    LayerSummary::Set_KeyMap(channel, layer, 0, v(kKeyMap1));
+    LayerSummary::Set_KeyMap(channel, layer, 1, v(kStereo) > 0 ? v(kKeyMap2) : 0);
+    LayerSummary::Set_Gain(channel, layer, std::to_string(v(kGain)) + " dB");
+    LayerSummary::Set_KeyZone(channel, layer, v(kZoneLow), v(kZoneHigh));
     std::array<int, 6> envelope{};
     for (std::size_t i = 0; i < envelope.size(); ++i) envelope[i] = v(kEnvelope[i]);
-    tiles->Set_ASR(layer, envelope);
+    LayerSummary::Set_ASR(channel, layer, envelope);
 }

@@ -192,9 +192,9 @@ public:
 
     // --- layer summary -----------------------------------------------------------------------
     // Fills the summary tile of layer 0..31 from that layer's name and values (name, key map 1,
-    // key map 2 only for a stereo layer, gain, key zone, the two envelopes), only while the
-    // program common page is open (its LayerSummary::Tiles attached), `channel` is the current
-    // channel and the program is not an organ-mode program. Another layer shows nothing.
+    // key map 2 only for a stereo layer, gain, key zone, the two envelopes) in the tile record
+    // (model/layer_summary_view.h), only while `channel` is the current channel and the program is
+    // not an organ-mode program. Another layer shows nothing.
     void Set_Summary(int channel, int layer);
 
     // --- channel ------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "model/object_store.h"
 #include "model/program_banks.h"
 #include "model/program_categories.h"
+#include "model/program_in_edit.h"
 #include "params/labels/bank_number_text.h"
 #include "platform/problem.h"
 #include "ui/write_dialog_common.h"
@@ -60,9 +61,12 @@ void Model::ShowMe(int id, int type, const std::string& name, int category) {
     NameText = name;
     // Only the instrument target follows the current channel's program in edit: a loader's
     // program is not the one the channel plays.
-    if (TypeX == Win_Manage_Module::kWriteProgramToInstrument && !attached_) {
-        changeHub().attach<ProgramDisplay::WriteProgramDialog>(this);
-        attached_ = true;
+    if (TypeX == Win_Manage_Module::kWriteProgramToInstrument && !listening_) {
+        programs_ = changeHub().subscribe({Subject::ProgramShown}, [this](const Change&) {
+            if (const ZR5ProgClass* current = ProgramDisplay::CurrentProgramInEdit())
+                Prog_Set(current->ProgramName(), current->ProgramCatM);
+        });
+        listening_ = true;
     }
     Prog_Edit();
     gon = false;
@@ -220,10 +224,8 @@ void Model::writeToInstrument(int id, const std::string& name) {
 void Model::Event_Close() {
     wait_.Cancel();
     writing = false;
-    if (attached_) {
-        changeHub().detach<ProgramDisplay::WriteProgramDialog>(this);
-        attached_ = false;
-    }
+    programs_.reset();
+    listening_ = false;
 }
 
 void Model::notify() {

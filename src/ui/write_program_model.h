@@ -21,6 +21,7 @@
 
 #include "editing/program_display.h"
 #include "editing/transfer_state.h"
+#include "model/change_hub.h"
 
 namespace WritePRG {
 
@@ -37,7 +38,7 @@ struct Row {
     std::string cells[4];
 };
 
-class Model final : public ProgramDisplay::WriteProgramDialog, private ProgressBar {
+class Model final : private ProgressBar {
 public:
     struct Hooks {
         std::function<void()> changed;  // the state changed outside a handler (a reply, an answer)
@@ -51,9 +52,12 @@ public:
 
     // Fills the dialog for target `type`, destination `id`, the program's name and main category;
     // the caller then shows it modally. For target 2 the program-common block of the current
-    // channel's program in edit is asked for; its reply reaches Prog_Set.
+    // channel's program in edit is asked for; once its reply has been shown (and whenever the
+    // program in edit of a channel is shown again) the current channel's program reaches Prog_Set.
     void ShowMe(int id, int type, const std::string& name, int category);
-    void Prog_Set(const std::string& name, int mainCategory) override;
+    void Prog_Set(const std::string& name, int mainCategory);
+    // Whether the dialog follows the current channel's program in edit (target 2, until it closes).
+    bool Listening() const { return listening_; }
 
     // Handlers of the controls; an index below 0 (an emptied menu or list) does nothing.
     void BankMenu_Change(int index);
@@ -104,7 +108,8 @@ private:
     Hooks hooks_;
     bool gon = false;
     bool gonX = false;
-    bool attached_ = false;
+    bool listening_ = false;
+    Subscription programs_;
     StoreAnswer::StoreWait wait_;
 };
 

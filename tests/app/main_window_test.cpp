@@ -384,4 +384,14 @@ TEST_F(AppTest, SetupModeClosesAnOpenChannelBarAndEnablesTheModeBarAgain) {
     EXPECT_TRUE(window.BANKSPRG()->findChild<QWidget*>("FrameBanks")->isEnabled());
 }
 
+// The channel bar listens to the recorded captions: a program shown on a channel renames that
+// channel's button only.
+TEST_F(AppTest, AChannelsRecordedCaptionRenamesItsButtonOnly) {
+    app::MainWindow& window = app::VMAIN();
+    const std::string other = window.SETCH()->ChanBut(3)->Caption();
+    ProgramDisplay::SetChannelCaption(2, "BS1: 001   Soft Keys");
+    EXPECT_EQ(window.SETCH()->ChanBut(2)->Caption(), "03:  BS1: 001   Soft Keys");
+    EXPECT_EQ(window.SETCH()->ChanBut(3)->Caption(), other);
+}
+
 }  // namespace

@@ -23,38 +23,48 @@
 #include "platform/timer.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/fakes/tile_listener.h"
 
 namespace {
 
 constexpr int kChannel = 2;
 constexpr int kLayer = 3;
 
-// Every call a view receives, as text, in order.
-struct FakeViews : Layer_Module::LayerSummaryTiles, Layer_Module::LayerMixerCells, Layer_Module::LayerTableCells {
+// Every call a view receives, as text, in order (the summary tiles hear the tile record).
+struct FakeViews {
     std::vector<std::string> calls;
-    std::array<int, kColumns> columns{-1, -1, -1, -1, -1};
+    std::array<int, Layer_Module::kMixerColumns> columns{-1, -1, -1, -1, -1};  // the mixer's headers' choice
     std::string prefix;
 
     void log(const std::string& s) { calls.push_back(s); }
     static std::string n(int v) { return std::to_string(v); }
 
-    void Set_NameCap(int l, const std::string& name) override { log("tile" + n(l) + " name=" + name); }
-    void Set_KeyMap(int l, int which, int keyMap) override {
+    void Set_NameCap(int l, const std::string& name) { log("tile" + n(l) + " name=" + name); }
+    void Set_KeyMap(int l, int which, int keyMap) {
         log("tile" + n(l) + " keymap" + n(which) + "=" + n(keyMap));
     }
-    void Set_Gain(int l, const std::string& text) override { log("tile" + n(l) + " gain=" + text); }
-    void Set_KeyZone(int l, int a, int b) override { log("tile" + n(l) + " zone=" + n(a) + "," + n(b)); }
-    void Set_ASR(int l, const std::array<int, 6>& v) override {
+    void Set_Gain(int l, const std::string& text) { log("tile" + n(l) + " gain=" + text); }
+    void Set_KeyZone(int l, int a, int b) { log("tile" + n(l) + " zone=" + n(a) + "," + n(b)); }
+    void Set_ASR(int l, const std::array<int, 6>& v) {
         std::string s = "tile" + n(l) + " asr=";
         for (int x : v) s += n(x) + ";";
         log(s);
     }
-    void ShowKeyMap1(int l, int v) override { log(prefix + "k1 " + n(l) + "=" + n(v)); }
-    void ShowKeyMap2(int l, int v) override { log(prefix + "k2 " + n(l) + "=" + n(v)); }
-    void ShowStereo(int l, int v) override { log(prefix + "st " + n(l) + "=" + n(v)); }
-    void SetKeyMap2Visible(int l, bool on) override { log(prefix + "k2 " + n(l) + (on ? " shown" : " hidden")); }
-    int ColumnParameter(int column) const override { return columns[static_cast<std::size_t>(column)]; }
-    void ShowColumnValue(int c, int l, int v) override { log(prefix + "col" + n(c) + " " + n(l) + "=" + n(v)); }
+    void ShowKeyMap1(int l, int v) { log(prefix + "k1 " + n(l) + "=" + n(v)); }
+    void ShowKeyMap2(int l, int v) { log(prefix + "k2 " + n(l) + "=" + n(v)); }
+    void ShowStereo(int l, int v) { log(prefix + "st " + n(l) + "=" + n(v)); }
+    void SetKeyMap2Visible(int l, bool on) { log(prefix + "k2 " + n(l) + (on ? " shown" : " hidden")); }
+    int ColumnParameter(int column) const { return columns[static_cast<std::size_t>(column)]; }
+    // The mixer's rows (cells and value columns) or the table's rows hear the edits that reach them.
+    Subscription listen(bool mixer) {
+        return changeHub().subscribe({Subject::Layer}, [this, mixer](const Change& c) {
+            if (!(mixer ? Layer_Module::MixerShowsEdit(c) : Layer_Module::TableShowsEdit(c))) return;
+            if (Layer_Module::ShowRowCell(*this, c.layer, c.parameter, c.value) || !mixer) return;
+            for (int column = 0; column < Layer_Module::kMixerColumns; ++column)
+                if (ColumnParameter(column) == c.parameter) ShowColumnValue(column, c.layer, c.value);
+        });
+    }
+    void ShowColumnValue(int c, int l, int v) { log(prefix + "col" + n(c) + " " + n(l) + "=" + n(v)); }
 };
 
 struct OrganCall {
@@ -93,14 +103,14 @@ protected:
     // maker and the layer table.
     void open(bool prgComm, bool layMix, bool lrMake, bool lrArr) {
         ChangeHub& hub = changeHub();
-        hub.detach<Layer_Module::LayerSummaryTiles>(&summary);
-        hub.detach<Layer_Module::LayerMixerCells>(&mixer);
+        summaryPage.reset();
+        mixerRows.reset();
         hub.detach<Layer_Module::LRMakeWindow>(&maker);
-        hub.detach<Layer_Module::LayerTableCells>(&table);
-        if (prgComm) hub.attach<Layer_Module::LayerSummaryTiles>(&summary);
-        if (layMix) hub.attach<Layer_Module::LayerMixerCells>(&mixer);
+        tableRows.reset();
+        if (prgComm) summaryPage = test_support::listenToTiles(summary);
+        if (layMix) mixerRows = mixer.listen(true);
         if (lrMake) hub.attach<Layer_Module::LRMakeWindow>(&maker);
-        if (lrArr) hub.attach<Layer_Module::LayerTableCells>(&table);
+        if (lrArr) tableRows = table.listen(false);
     }
     void openAll() { open(true, true, true, true); }
     std::vector<std::string> viewCalls() const {
@@ -113,6 +123,9 @@ protected:
     platform::ManualClock clock;
     test_support::SentMidi sent;
     FakeViews summary, mixer, table;
+    Subscription summaryPage;
+    Subscription mixerRows;
+    Subscription tableRows;
     LayerMaker maker;
     OrganSender organSender;
     std::vector<OrganCall>& organ = organSender.calls;

@@ -27,16 +27,19 @@ struct Call {
     bool operator==(const Call&) const = default;
 };
 
-struct FakeTiles : Layer_Module::LayerSoloMuteTiles {
+// A window that listens to the recorded states: the program common page's tiles hear solo and
+// mute, the layer mixer's and layer table's LEDs hear solo only.
+struct FakeStates {
     std::vector<Call> calls;
-    void Set_Solo(int layer, int state) override { calls.push_back({'s', layer, state}); }
-    void Set_Mute(int layer, int state) override { calls.push_back({'m', layer, state}); }
-};
-
-template <class Kind>
-struct FakeLeds : Kind {
-    std::vector<Call> calls;
-    void SetSolo(int layer, int state) override { calls.push_back({'s', layer, state}); }
+    std::vector<Subscription> listening;
+    void open(std::initializer_list<std::pair<Subject, char>> subjects) {
+        for (auto [subject, what] : subjects) {
+            listening.push_back(changeHub().subscribe({subject}, [this, what](const Change& c) {
+                calls.push_back({what, c.layer, c.value});
+            }));
+        }
+    }
+    void close() { listening.clear(); }
 };
 
 // The calls that clear every solo LED and then show one layer's state.
@@ -52,16 +55,16 @@ platform::ByteBuffer message(std::initializer_list<int> bytes) { return test_sup
 class LayerSoloMuteTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        changeHub().attach<Layer_Module::LayerSoloMuteTiles>(&tiles);  // the program common page is open
+        tiles.open({{Subject::LayerSolo, 's'}, {Subject::LayerMute, 'm'}});  // the program common page is open
         editState().offline = true;  // on line: commands are sent
     }
 
-    void openMixer() { changeHub().attach<Layer_Module::MixerSoloLeds>(&mixer); }
-    void openTable() { changeHub().attach<Layer_Module::TableSoloLeds>(&table); }
+    void openMixer() { mixer.open({{Subject::LayerSolo, 's'}}); }
+    void openTable() { table.open({{Subject::LayerSolo, 's'}}); }
 
-    FakeTiles tiles;
-    FakeLeds<Layer_Module::MixerSoloLeds> mixer;
-    FakeLeds<Layer_Module::TableSoloLeds> table;
+    FakeStates tiles;
+    FakeStates mixer;
+    FakeStates table;
     test_support::SentMidi sent;
 };
 
@@ -86,7 +89,7 @@ TEST_F(LayerSoloMuteTest, SoloIsExclusiveWithinTheChannel) {
 }
 
 TEST_F(LayerSoloMuteTest, OnlyOpenRegisteredViewsAreTouched) {
-    changeHub().detach<Layer_Module::LayerSoloMuteTiles>(&tiles);
+    tiles.close();
     openTable();
     Layer_Module::SoloLayer(4, 7, 1);
     Layer_Module::MuteLayer(4, 7, 2);

@@ -37,14 +37,17 @@ struct SlotRecorder : ParameterDomains::DomainPage {
     }
 };
 
-struct Views : OrganEditorParameters {
-    std::vector<std::string> calls;
-    std::string prefix = "organ ";
-    void Par_SetValueK(int p) override { calls.push_back(prefix + std::to_string(p)); }
-};
-struct Percussion : PercussionParameters {
+// The organ-mode editor ("organ n") or the percussion window ("perc n"): each redraws the organ
+// parameters it shows, into one log.
+struct Views {
     std::vector<std::string>* calls = nullptr;
-    void Par_SetValueK(int p) override { calls->push_back("perc " + std::to_string(p)); }
+    Subscription listening;
+    void open(bool percussion) {
+        listening = changeHub().subscribe({Subject::OrganParameter}, [this, percussion](const Change& c) {
+            if (IsPercussionParameter(c.parameter) != percussion) return;
+            calls->push_back((percussion ? "perc " : "organ ") + std::to_string(c.parameter));
+        });
+    }
 };
 
 class OrganValueHandlersTest : public ::testing::Test {
@@ -60,18 +63,19 @@ protected:
         Initialize_STSLAY();
         Initialize_STSQH7();
         InstallOrganValueHandlers();
-        percussion.calls = &editor.calls;
+        editor.calls = &calls;
+        percussion.calls = &calls;
         ChangeHub& hub = changeHub();
         hub.attach<ParameterDomains::DomainPage>(&slots, ParameterDomains::kInfoPage);
-        hub.attach<OrganEditorParameters>(&editor);
-        hub.attach<PercussionParameters>(&percussion);
+        editor.open(false);
+        percussion.open(true);
     }
     void TearDown() override {
         ChangeHub& hub = changeHub();
         RemoveOrganValueHandlers();
         hub.detach<ParameterDomains::DomainPage>(&slots, ParameterDomains::kInfoPage);
-        hub.detach<OrganEditorParameters>(&editor);
-        hub.detach<PercussionParameters>(&percussion);
+        editor.listening.reset();
+        percussion.listening.reset();
         platform::setTimerFactory(nullptr);
     }
     static int organByte(int n) { return editState().ZR5EDIT[kChannel]->DAT_K.u8(static_cast<std::size_t>(n)); }
@@ -85,8 +89,9 @@ protected:
     platform::ManualClock clock;
     test_support::SentMidi sent;
     SlotRecorder slots;
+    std::vector<std::string> calls;
     Views editor;
-    Percussion percussion;
+    Views percussion;
 };
 
 TEST_F(OrganValueHandlersTest, SlotParametersSetTheirVirtualParameter) {
@@ -110,7 +115,7 @@ TEST_F(OrganValueHandlersTest, PercussionSwitchIsSentOnTheEditedChannelAndRedraw
     const auto sent = nrpn();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].channel, kChannel);
-    EXPECT_EQ(editor.calls, std::vector<std::string>{"perc 43"});
+    EXPECT_EQ(calls, std::vector<std::string>{"perc 43"});
 }
 
 TEST_F(OrganValueHandlersTest, ParameterWithoutSlotGoesToTheProgramAndOut) {
@@ -120,7 +125,7 @@ TEST_F(OrganValueHandlersTest, ParameterWithoutSlotGoesToTheProgramAndOut) {
     const auto sent = nrpn();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].channel, kChannel);
-    EXPECT_EQ(editor.calls, std::vector<std::string>{"organ 13"});
+    EXPECT_EQ(calls, std::vector<std::string>{"organ 13"});
 }
 
 TEST_F(OrganValueHandlersTest, DrawbarFollowsStepsAndIsKeptInTheProgram) {

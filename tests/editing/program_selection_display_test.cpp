@@ -19,10 +19,16 @@ namespace {
 
 using program_browser_fixture::Log;
 
-struct Panel : program_browser_fixture::RecordingBrowserLcd, ZR5_Program_Setup_Module::ProgramRowSelection {
+// The program bank panel: its display, and its grid, which selects the row of each program selected.
+struct Panel : program_browser_fixture::RecordingBrowserLcd {
     Panel() : RecordingBrowserLcd(calls) {}
-    void SelectProgramRow(int id) override { log.push_back("row " + std::to_string(id)); }
+    void listen() {
+        rows = changeHub().subscribe({Subject::ProgramSelected}, [this](const Change& c) {
+            log.push_back("row " + std::to_string(c.value));
+        });
+    }
     Log calls;
+    Subscription rows;
 };
 
 class ProgramSelectionDisplay : public program_browser_fixture::ProgramStoreTest {
@@ -30,13 +36,13 @@ protected:
     void SetUp() override {
         ProgramStoreTest::SetUp();
         changeHub().attach<ProgramDisplay::ProgramBrowserLcd>(&panel);
-        changeHub().attach<ZR5_Program_Setup_Module::ProgramRowSelection>(&panel);
+        panel.listen();
         changeHub().attach<TransferWindows::View>(&display);
         holdStringsAndOrgan();
     }
     void TearDown() override {
         changeHub().detach<TransferWindows::View>(&display);
-        changeHub().detach<ZR5_Program_Setup_Module::ProgramRowSelection>(&panel);
+        panel.rows.reset();
         changeHub().detach<ProgramDisplay::ProgramBrowserLcd>(&panel);
         ProgramStoreTest::TearDown();
     }

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "editing/channel_selection.h"
 #include "editing/program_display.h"
 #include "editing/program_selection_display.h"
@@ -24,28 +28,37 @@ using program_browser_fixture::Log;
 using ZR5_Program_Setup_Module::Select_Prg_Program;
 
 // Every window a selection reaches, recording in one log.
-struct Windows : ProgramDisplay::ProgramBrowserLcd,
-                 ProgramDisplay::ChannelBar,
-                 ProgramDisplay::SpokenChannels,
-                 ZR5_Program_Setup_Module::MixerStrips,
-                 ZR5_Program_Setup_Module::ProgramRowSelection,
-                 ZR5_Program_Setup_Module::ProgramPropertiesShown {
+struct Windows : ProgramDisplay::ProgramBrowserLcd {
     void setNameCap(const std::string& name) override { log.push_back("name " + name); }
     void SetCaptions(const std::vector<std::string>& lines) override { log.push_back("line0 " + lines[0] + "|line3 " + lines[3]); }
     void SetCaption(int, const std::string&) override {}
-    void SetChannelCaption(int channel, const std::string& caption) override {
-        log.push_back("button " + std::to_string(channel) + " " + caption);
+    // The channel bar and the spoken list interface listen to the recorded texts.
+    void listen() {
+        captions = changeHub().subscribe({Subject::ChannelCaption}, [this](const Change& c) {
+            const std::size_t channel = static_cast<std::size_t>(c.channel);
+            log.push_back("button " + std::to_string(c.channel) + " " + editState().ChanCaption[channel]);
+        });
+        spoken = changeHub().subscribe({Subject::SpokenChannel}, [this](const Change& c) {
+            const std::size_t channel = static_cast<std::size_t>(c.channel);
+            log.push_back("spoken " + std::to_string(c.channel) + " " + editState().ChanTitle[channel]);
+        });
     }
-    void ChanName(int channel, const std::string& title) override {
-        log.push_back("spoken " + std::to_string(channel) + " " + title);
+    // The mixer's strip, the program grid's row and the program properties window hear a selection.
+    void listenToSelections() {
+        using Text = std::function<std::string(const Change&)>;
+        const auto n = [](int v) { return std::to_string(v); };
+        for (const Text& text : {Text([n](const Change& c) { return "mixer " + n(c.channel) + " " + n(c.value); }),
+                                 Text([n](const Change& c) { return "row " + n(c.value); }),
+                                 Text([n](const Change& c) { return "properties " + n(c.value); })}) {
+            selections.push_back(changeHub().subscribe({Subject::ProgramSelected},
+                                                       [this, text](const Change& c) { log.push_back(text(c)); }));
+        }
     }
-    void SetPrgChannel(int channel, int id) override {
-        log.push_back("mixer " + std::to_string(channel) + " " + std::to_string(id));
-    }
-    void SelectProgramRow(int id) override { log.push_back("row " + std::to_string(id)); }
-    void ShowProgramProperties(int id) override { log.push_back("properties " + std::to_string(id)); }
     void SetGridHeading(const std::string& heading) { log.push_back("heading " + heading); }
     Log log;
+    Subscription captions;
+    Subscription spoken;
+    std::vector<Subscription> selections;
     // The program grid heads itself with the channel that became current.
     Subscription channelChange;
 };
@@ -69,11 +82,8 @@ protected:
     void attachAll() {
         ChangeHub& hub = changeHub();
         hub.attach<ProgramDisplay::ProgramBrowserLcd>(&windows);
-        hub.attach<ProgramDisplay::ChannelBar>(&windows);
-        hub.attach<ProgramDisplay::SpokenChannels>(&windows);
-        hub.attach<ZR5_Program_Setup_Module::MixerStrips>(&windows);
-        hub.attach<ZR5_Program_Setup_Module::ProgramRowSelection>(&windows);
-        hub.attach<ZR5_Program_Setup_Module::ProgramPropertiesShown>(&windows);
+        windows.listen();
+        windows.listenToSelections();
         windows.channelChange = hub.subscribe({Subject::CurrentChannel}, [this](const Change& change) {
             windows.SetGridHeading(ZR5_Program_Setup_Module::channelHeading(change.channel));
         });

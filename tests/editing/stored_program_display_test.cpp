@@ -35,7 +35,7 @@ protected:
         ProgramStoreTest::SetUp();
         grid.open();
         changeHub().attach<ProgramDisplay::ProgramBrowserLcd>(&lcd);
-        changeHub().attach<ProgramDisplay::ChannelBar>(&bar);
+        bar.openCaptions();
         holdStringsAndOrgan();
     }
 

@@ -2,6 +2,7 @@
 // program common page's tiles and the spoken lists show, and the summaries that are refused.
 
 #include "model/layer_summary_view.h"
+#include "support/fakes/tile_listener.h"
 #include "model/program_in_edit.h"
 #include "model/setup_summary_values.h"
 #include "receive_fixture.h"
@@ -10,13 +11,13 @@ namespace {
 
 using namespace receive_test;
 
-struct Tiles : LayerSummary::Tiles {
+struct Tiles {
     std::vector<std::string> calls;
-    void Set_NameCap(int l, const std::string& name) override { add(l, "name " + name); }
-    void Set_KeyMap(int l, int which, int id) override { add(l, "keymap" + std::to_string(which) + " " + std::to_string(id)); }
-    void Set_Gain(int l, const std::string& text) override { add(l, "gain " + text); }
-    void Set_KeyZone(int l, int first, int second) override { add(l, "keys " + numbers({first, second})); }
-    void Set_ASR(int l, const std::array<int, 6>& v) override {
+    void Set_NameCap(int l, const std::string& name) { add(l, "name " + name); }
+    void Set_KeyMap(int l, int which, int id) { add(l, "keymap" + std::to_string(which) + " " + std::to_string(id)); }
+    void Set_Gain(int l, const std::string& text) { add(l, "gain " + text); }
+    void Set_KeyZone(int l, int first, int second) { add(l, "keys " + numbers({first, second})); }
+    void Set_ASR(int l, const std::array<int, 6>& v) {
         add(l, "asr " + numbers({v[0], v[1], v[2], v[3], v[4], v[5]}));
     }
     void add(int l, const std::string& text) { calls.push_back(std::to_string(l) + " " + text); }
@@ -94,7 +95,7 @@ protected:
 };
 
 TEST_F(SummaryReceive, LayerSummaryFillsTheTilesOfTheCurrentChannelInOrder) {
-    ScopedView<LayerSummary::Tiles> page(tiles);
+    const Subscription page = test_support::listenToTiles(tiles);
     editState().CUR_CHANNEL = 2;
     layerSummary(2, summary(2, join({layerRecord("   Strings", 250, 32), layerRecord("Pad", 6, 31)})));
 
@@ -111,7 +112,7 @@ TEST_F(SummaryReceive, LayerSummaryFillsTheTilesOfTheCurrentChannelInOrder) {
 
 TEST_F(SummaryReceive, LayerSummaryOfAnotherChannelOrWithThePageClosedSetsOnlyCountAndSpokenRows) {
     layerSummary(4, summary(1, layerRecord("A", 0, 0)));  // page closed
-    ScopedView<LayerSummary::Tiles> page(tiles);
+    const Subscription page = test_support::listenToTiles(tiles);
     layerSummary(5, summary(3, join({layerRecord("A", 0, 0), layerRecord("B", 0, 0), layerRecord("C", 0, 0)})));
     EXPECT_TRUE(tiles.calls.empty());
     EXPECT_EQ(editState().ZR5EDIT[4]->ProgramLayerNo, 1);
@@ -120,7 +121,7 @@ TEST_F(SummaryReceive, LayerSummaryOfAnotherChannelOrWithThePageClosedSetsOnlyCo
 }
 
 TEST_F(SummaryReceive, LayerSummaryWithoutLayersListsNone) {
-    ScopedView<LayerSummary::Tiles> page(tiles);
+    const Subscription page = test_support::listenToTiles(tiles);
     editState().ZR5EDIT[0]->ProgramLayerNo = 4;
     layerSummary(0, summary(0, {}));
     EXPECT_EQ(editState().ZR5EDIT[0]->ProgramLayerNo, 0);
@@ -130,7 +131,7 @@ TEST_F(SummaryReceive, LayerSummaryWithoutLayersListsNone) {
 }
 
 TEST_F(SummaryReceive, DamagedSummariesAreRefusedWithAMessageAndChangeNothing) {
-    ScopedView<LayerSummary::Tiles> page(tiles);
+    const Subscription page = test_support::listenToTiles(tiles);
     editState().ZR5EDIT[0]->ProgramLayerNo = 4;
     editState().MSC_channel = 9;
     layerSummary(0, summary(33, ByteBuffer(33 * 52)));                       // more layers than a program has

@@ -13,18 +13,19 @@
 #include "model/layer_summary_view.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
+#include "support/fakes/tile_listener.h"
 
 namespace {
 
 using Calls = std::vector<std::string>;
 
-struct RecordingTiles : LayerSummary::Tiles {
+struct RecordingTiles {
     static std::string n(int v) { return std::to_string(v); }
-    void Set_NameCap(int l, const std::string& name) override { calls.push_back(n(l) + " name " + name); }
-    void Set_KeyMap(int l, int which, int id) override { calls.push_back(n(l) + " keymap" + n(which) + " " + n(id)); }
-    void Set_Gain(int l, const std::string& gain) override { calls.push_back(n(l) + " gain " + gain); }
-    void Set_KeyZone(int l, int a, int b) override { calls.push_back(n(l) + " zone " + n(a) + "-" + n(b)); }
-    void Set_ASR(int l, const std::array<int, 6>& v) override {
+    void Set_NameCap(int l, const std::string& name) { calls.push_back(n(l) + " name " + name); }
+    void Set_KeyMap(int l, int which, int id) { calls.push_back(n(l) + " keymap" + n(which) + " " + n(id)); }
+    void Set_Gain(int l, const std::string& gain) { calls.push_back(n(l) + " gain " + gain); }
+    void Set_KeyZone(int l, int a, int b) { calls.push_back(n(l) + " zone " + n(a) + "-" + n(b)); }
+    void Set_ASR(int l, const std::array<int, 6>& v) {
         std::string s = n(l) + " asr";
         for (int x : v) s += " " + n(x);
         calls.push_back(s);
@@ -37,14 +38,15 @@ protected:
     void SetUp() override {
         Program_Banks_Module::MakeEditPrograms();
         editState().CUR_CHANNEL = 1;
-        changeHub().attach<LayerSummary::Tiles>(&tiles);
+        page = test_support::listenToTiles(tiles);
     }
-    void TearDown() override { changeHub().detach<LayerSummary::Tiles>(&tiles); }
+    void TearDown() override { page.reset(); }
 
     static ZR5ProgClass& program() { return *editState().ZR5EDIT[1]; }
     static LayerIntClass& layer(int n) { return *program().LAY_X[static_cast<std::size_t>(n)]; }
 
     RecordingTiles tiles;
+    Subscription page;  // the program common page is open
 };
 
 TEST_F(LayerSummaryTest, TileShowsTheLayersValues) {
@@ -87,7 +89,7 @@ TEST_F(LayerSummaryTest, TileIsLeftAloneUnlessThePageShowsThisStandardProgram) {
     program().Set_Summary(1, -1);
     EXPECT_TRUE(tiles.calls.empty());
 
-    changeHub().detach<LayerSummary::Tiles>(&tiles);
+    page.reset();
     program().Set_Summary(1, 0);  // the page is closed
     EXPECT_TRUE(tiles.calls.empty());
 }

@@ -22,6 +22,7 @@
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "model/layer_summary_view.h"
 #include "model/resource_texts.h"
 #include "params/effects/fx_definitions.h"
 #include "params/parameter_state.h"
@@ -91,6 +92,7 @@ void resetRunState() {
 
     Resource_Texts::reset();
     resetEditState();
+    LayerSummary::resetTiles();
     resetCodecState();
 }
 

@@ -58,7 +58,7 @@ TEST_F(WriteProgramDialogTest, OpensWithItsControlsAndRoutesEdits) {
     dialog.CancelB->click();
     EXPECT_EQ(WritePRG::openDialog(), &dialog);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_FALSE(changeHub().isOpen<ProgramDisplay::WriteProgramDialog>());
+    EXPECT_FALSE(dialog.model().Listening());
 }
 
 }  // namespace

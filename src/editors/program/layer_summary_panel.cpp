@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "editing/editing_state.h"
 #include "editing/navigation_commands.h"
 #include "editors/program/program_common_page_targets.h"
 #include "model/change_hub.h"
@@ -143,6 +144,27 @@ void LayerSumCon::Set_Solo(int layer, int state) {
 
 void LayerSumCon::Set_Mute(int layer, int state) {
     if (validRow(layer)) LYR(layer)->Set_Mute(state);
+}
+
+void LayerSumCon::Listen(bool on) {
+    if (!on) {
+        tileFields_.reset();
+        solo_.reset();
+        mute_.reset();
+        return;
+    }
+    auto recorded = [](const Layer_Module::LayerStates& states, const Change& change) {
+        return states[static_cast<std::size_t>(change.channel)][static_cast<std::size_t>(change.layer)];
+    };
+    tileFields_ = changeHub().subscribe({Subject::LayerTile}, [this](const Change& change) {
+        LayerSummary::ShowTileField(*this, change.layer, change.parameter);
+    });
+    solo_ = changeHub().subscribe({Subject::LayerSolo}, [this, recorded](const Change& change) {
+        Set_Solo(change.layer, recorded(editingState().SoloL_ON, change));
+    });
+    mute_ = changeHub().subscribe({Subject::LayerMute}, [this, recorded](const Change& change) {
+        Set_Mute(change.layer, recorded(editingState().MuteL_ON, change));
+    });
 }
 
 void LayerSumCon::LYR_Click(int index) { CommandModule::Edit_Layer(editState().CUR_CHANNEL, index, true); }

@@ -3,8 +3,9 @@
 // column, the note indicator strip and a scroll bar at the right edge. The layout lives in
 // LayerSummaryLayout::Layout; this panel places the controls from it and turns the tiles' events
 // into layer actions on the current channel: Click opens the layer page, Pop the layer's pop-up
-// menu, PopMute and PopSolo mute and solo the layer. It is the summary view, the tiles' view and the
-// mute and solo view that the core fills.
+// menu, PopMute and PopSolo mute and solo the layer. It is the summary view that the core fills;
+// while it listens, each field of the tile record and each solo and mute state recorded redraws
+// its tile.
 
 #include <QWidget>
 
@@ -12,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "editing/layer_solo_mute.h"
 #include "editors/program/layer_summary_layout.h"
+#include "model/change_hub.h"
 #include "model/layer_summary_view.h"
 
 class ButtonLayerClass;
@@ -22,10 +23,7 @@ namespace Widgets {
 class LscrollClass;
 }
 
-class LayerSumCon : public QWidget,
-                    public LayerSummary::View,
-                    public LayerSummary::Tiles,
-                    public Layer_Module::LayerSoloMuteTiles {
+class LayerSumCon : public QWidget, public LayerSummary::View {
     Q_OBJECT
 
 public:
@@ -49,15 +47,17 @@ public:
     // LayerSummary::View
     void SetRowVisible(int row, bool visible) override;
     void Set_BLayers(int last) override;
-    // LayerSummary::Tiles
-    void Set_NameCap(int layer, const std::string& name) override;
-    void Set_KeyMap(int layer, int which, int keyMap) override;
-    void Set_Gain(int layer, const std::string& text) override;
-    void Set_KeyZone(int layer, int first, int second) override;
-    void Set_ASR(int layer, const std::array<int, 6>& values) override;
-    // Layer_Module::LayerSoloMuteTiles
-    void Set_Solo(int layer, int state) override;
-    void Set_Mute(int layer, int state) override;
+    // Each call stores a tile's values and redraws the tile.
+    void Set_NameCap(int layer, const std::string& name);
+    void Set_KeyMap(int layer, int which, int keyMap);  // which: 0 key map 1, 1 key map 2
+    void Set_Gain(int layer, const std::string& text);
+    void Set_KeyZone(int layer, int first, int second);
+    void Set_ASR(int layer, const std::array<int, 6>& values);  // ASR 1 delay, attack, release, then ASR 2
+    void Set_Solo(int layer, int state);
+    void Set_Mute(int layer, int state);
+    // While on, each field of the tile record and each solo and mute state the core records is
+    // drawn on its layer's tile (the program common page listens while it is open).
+    void Listen(bool on);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -74,4 +74,7 @@ private:
     std::array<ButtonLayerClass*, kRows> tiles_{};
     NoteIndClass* noteInd_ = nullptr;
     Widgets::LscrollClass* scroll_ = nullptr;
+    Subscription tileFields_;
+    Subscription solo_;
+    Subscription mute_;
 };

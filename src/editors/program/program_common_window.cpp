@@ -155,8 +155,7 @@ void ProgCommonWindow::attachViews() {
         if (change.channel == editState().CUR_CHANNEL) Par_SetValueC(change.parameter);
     });
     hub.attach<LayerSummary::View>(lsum_);
-    hub.attach<LayerSummary::Tiles>(lsum_);
-    hub.attach<Layer_Module::LayerSoloMuteTiles>(lsum_);
+    lsum_->Listen(true);
     attached_ = true;
 }
 
@@ -167,8 +166,7 @@ void ProgCommonWindow::detachViews() {
     hub.detach<ProgComm_Module::CommonPageView>(this);
     commonEdits_ = Subscription();
     hub.detach<LayerSummary::View>(lsum_);
-    hub.detach<LayerSummary::Tiles>(lsum_);
-    hub.detach<Layer_Module::LayerSoloMuteTiles>(lsum_);
+    lsum_->Listen(false);
     attached_ = false;
 }
 

@@ -63,18 +63,19 @@ Outcome readRecords(const ByteBuffer& section, std::size_t recordSize, int maxim
 
 int word(const ByteBuffer& data, std::size_t at) { return data.u8(at) * 256 + data.u8(at + 1); }
 
-void showTile(LayerSummary::Tiles& tiles, int layer, const ByteBuffer& data, std::size_t r, const std::string& name) {
+void showTile(int channel, int layer, const ByteBuffer& data, std::size_t r, const std::string& name) {
+    using namespace LayerSummary;
     // The first key map comes before the name: a name of three leading blanks shows that map's name.
-    tiles.Set_KeyMap(layer, 0, word(data, r + kKeyMap1));
-    tiles.Set_NameCap(layer, name);
+    Set_KeyMap(channel, layer, 0, word(data, r + kKeyMap1));
+    Set_NameCap(channel, layer, name);
     const bool second = (data.u8(r + kFlags) / kSecondKeyMapFlag) % 2 == 1;
-    tiles.Set_KeyMap(layer, 1, second ? word(data, r + kKeyMap2) : 0);
+    Set_KeyMap(channel, layer, 1, second ? word(data, r + kKeyMap2) : 0);
     const int gain = data.u8(r + kGain);
-    tiles.Set_Gain(layer, ZR5_Labels_Module::PEPDB(gain < 128 ? gain : gain - 256));
-    tiles.Set_KeyZone(layer, data.u8(r + kKeyLow), data.u8(r + kKeyHigh));
+    Set_Gain(channel, layer, ZR5_Labels_Module::PEPDB(gain < 128 ? gain : gain - 256));
+    Set_KeyZone(channel, layer, data.u8(r + kKeyLow), data.u8(r + kKeyHigh));
     std::array<int, 6> envelopes{};
     for (std::size_t i = 0; i < envelopes.size(); ++i) envelopes[i] = data.u8(r + kEnvelopes[i]);
-    tiles.Set_ASR(layer, envelopes);
+    Set_ASR(channel, layer, envelopes);
 }
 
 // Shows the zones of a summary on the setup browser's strips and in the spoken zone list.
@@ -113,10 +114,9 @@ Outcome FIFOClass::Receive_Edit_LayerSumary(int channel, const ByteBuffer& secti
         names.push_back(records.data.mid(r + kLayerName, kLayerNameLength).toString());
     }
     program->ProgramLayerNo = records.count;
-    auto* tiles = changeHub().view<LayerSummary::Tiles>();
-    if (tiles != nullptr && channel == editState().CUR_CHANNEL) {
+    if (channel == editState().CUR_CHANNEL) {
         for (int i = 0; i < records.count; ++i) {
-            showTile(*tiles, i, records.data, static_cast<std::size_t>(i) * kLayerRecord,
+            showTile(channel, i, records.data, static_cast<std::size_t>(i) * kLayerRecord,
                      names[static_cast<std::size_t>(i)]);
         }
     }

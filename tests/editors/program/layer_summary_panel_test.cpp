@@ -105,11 +105,11 @@ protected:
         editState().CUR_CHANNEL = 5;
         editState().offline = false;  // off line: recorded, not sent
         changeHub().attach<ProgramCommonPage::ProgramCommonCommands>(&commands);
-        changeHub().attach<Layer_Module::LayerSoloMuteTiles>(&panel);
+        panel.Listen(true);
         panel.show();
     }
     ~LayerSummaryPanel() override {
-        changeHub().detach<Layer_Module::LayerSoloMuteTiles>(&panel);
+        panel.Listen(false);
         changeHub().detach<ProgramCommonPage::ProgramCommonCommands>(&commands);
     }
 

@@ -115,8 +115,8 @@ TEST_F(ProgramCommonWindow, IsThePageTheProgramDisplayFillsWhileOpen) {
     ASSERT_EQ(changeHub().view<ProgramDisplay::CommonPage>(), &page);
     changeHub().view<ProgramDisplay::CommonPage>()->ShowLcd({"Warm Pad", {"Warm Pad", "Pads", "Soft", "Layers:2"}});
     EXPECT_EQ(page.LCD()->nameCap, "Warm Pad");
-    changeHub().view<LayerSummary::Tiles>()->Set_NameCap(0, "Strings");
-    changeHub().view<LayerSummary::Tiles>()->Set_NameCap(1, "Choir");
+    LayerSummary::Set_NameCap(editState().CUR_CHANNEL, 0, "Strings");
+    LayerSummary::Set_NameCap(editState().CUR_CHANNEL, 1, "Choir");
     changeHub().view<LayerSummary::View>()->Set_BLayers(1);
     EXPECT_EQ(page.LSUM()->names(), (std::vector<std::string>{"Strings", "Choir"}));
     EXPECT_EQ(page.LSUM()->LYR(1)->CapName, "Choir");

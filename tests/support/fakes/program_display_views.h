@@ -2,10 +2,12 @@
 // Recording fakes of the windows that show a program in edit: the channel bar, the spoken list
 // interface, the program common page with its layer summary and tiles, the organ-mode editor, the
 // Write Program dialog, the mixer, the layer page, the layer mixer and table rows and the layer
-// maker. Every call is recorded as text in one log, in order ("common lcd Strings|...").
+// maker. Every call or change heard is recorded as text in one log, in order ("common lcd
+// Strings|...").
 //
-// `open()` attaches every view (as the windows do while open); a window's Close detaches it, as a
-// window that closes does, and `isOpen<Kind>()` tells whether it is still attached.
+// `open()` attaches every view and subscribes every listener (as the windows do while open); a
+// window's Close detaches it, as a window that closes does, and `isOpen<Kind>()` tells whether it is
+// still attached.
 
 #include <array>
 #include <string>
@@ -16,7 +18,10 @@
 #include "editing/layer_display.h"
 #include "editing/program_display.h"
 #include "model/change_hub.h"
+#include "model/edit_state.h"
 #include "model/layer_summary_view.h"
+#include "model/program_in_edit.h"
+#include "support/fakes/tile_listener.h"
 
 namespace test_support {
 
@@ -26,40 +31,60 @@ public:
     using Values = std::array<int, LayerIntClass::kParameterCount>;
 
     static std::string n(int v) { return std::to_string(v); }
+    static std::string at(const std::array<std::string, 17>& texts, int channel) {
+        return texts[static_cast<std::size_t>(channel)];
+    }
     static std::string text(const ProgramDisplay::LcdCaptions& lcd) {
         std::string s = lcd.nameCap;
         for (const std::string& line : lcd.lines) s += "|" + line;
         return s;
     }
 
-    struct Bar : ProgramDisplay::ChannelBar, ProgramDisplay::SpokenChannels {
+    // The channel bar ("channel c caption") and the spoken list interface ("spoken c title"), each
+    // listening to the recorded texts while open.
+    struct Bar {
         explicit Bar(Log& l) : log(l) {}
-        void SetChannelCaption(int c, const std::string& caption) override { log.push_back("channel " + n(c) + " " + caption); }
-        void ChanName(int c, const std::string& title) override { log.push_back("spoken " + n(c) + " " + title); }
+        void openCaptions() {
+            captions = changeHub().subscribe({Subject::ChannelCaption}, [this](const Change& c) {
+                log.push_back("channel " + n(c.channel) + " " + at(editState().ChanCaption, c.channel));
+            });
+        }
+        void openSpoken() {
+            spoken = changeHub().subscribe({Subject::SpokenChannel}, [this](const Change& c) {
+                log.push_back("spoken " + n(c.channel) + " " + at(editState().ChanTitle, c.channel));
+            });
+        }
+        void close() {
+            captions.reset();
+            spoken.reset();
+        }
         Log& log;
+        Subscription captions;
+        Subscription spoken;
     };
-    struct Common : ProgramDisplay::CommonPage, LayerSummary::View, LayerSummary::Tiles {
+    struct Common : ProgramDisplay::CommonPage, LayerSummary::View {
         explicit Common(Log& l) : log(l) {}
         void Close() override {
             log.push_back("common close");
             changeHub().detach<ProgramDisplay::CommonPage>(this);
             changeHub().detach<LayerSummary::View>(this);
-            changeHub().detach<LayerSummary::Tiles>(this);
+            tiles.reset();
         }
         void ShowLcd(const ProgramDisplay::LcdCaptions& lcd) override { log.push_back("common lcd " + text(lcd)); }
         void DisplayProg(int c) override { log.push_back("common DisplayProg " + n(c)); }
         void SetRowVisible(int row, bool on) override { log.push_back("summary row " + n(row) + (on ? " shown" : " hidden")); }
         void Set_BLayers(int last) override { log.push_back("summary Set_BLayers " + n(last)); }
-        void Set_NameCap(int l, const std::string& name) override { log.push_back("tile " + n(l) + " name " + name); }
-        void Set_KeyMap(int l, int which, int id) override { log.push_back("tile " + n(l) + " keymap" + n(which) + " " + n(id)); }
-        void Set_Gain(int l, const std::string& gain) override { log.push_back("tile " + n(l) + " gain " + gain); }
-        void Set_KeyZone(int l, int a, int b) override { log.push_back("tile " + n(l) + " zone " + n(a) + "-" + n(b)); }
-        void Set_ASR(int l, const std::array<int, 6>& v) override {
+        void Set_NameCap(int l, const std::string& name) { log.push_back("tile " + n(l) + " name " + name); }
+        void Set_KeyMap(int l, int which, int id) { log.push_back("tile " + n(l) + " keymap" + n(which) + " " + n(id)); }
+        void Set_Gain(int l, const std::string& gain) { log.push_back("tile " + n(l) + " gain " + gain); }
+        void Set_KeyZone(int l, int a, int b) { log.push_back("tile " + n(l) + " zone " + n(a) + "-" + n(b)); }
+        void Set_ASR(int l, const std::array<int, 6>& v) {
             std::string s = "tile " + n(l) + " asr";
             for (int x : v) s += " " + n(x);
             log.push_back(s);
         }
         Log& log;
+        Subscription tiles;  // the tiles hear the tile record
     };
     struct Organ : ProgramDisplay::OrganEditor {
         explicit Organ(Log& l) : log(l) {}
@@ -73,12 +98,32 @@ public:
         void DisplayKB() override { log.push_back("organ DisplayKB"); }
         Log& log;
     };
-    struct Others : ProgramDisplay::WriteProgramDialog, ProgramDisplay::MixerWindow, Layer_Module::LRMakeWindow {
+    // The Write Program dialog ("write name category": the current channel's program) and the mixer
+    // ("mixer UpChannel c"), listening to the programs shown; the layer maker ("maker UpdateControls
+    // l"), attached and listening to the layers shown.
+    struct Others : Layer_Module::LRMakeWindow {
         explicit Others(Log& l) : log(l) {}
-        void Prog_Set(const std::string& name, int category) override { log.push_back("write " + name + " " + n(category)); }
-        void UpChannel(int c) override { log.push_back("mixer UpChannel " + n(c)); }
-        void UpdateControls(int layer) override { log.push_back("maker UpdateControls " + n(layer)); }
+        void listen() {
+            write = changeHub().subscribe({Subject::ProgramShown}, [this](const Change&) {
+                if (const ZR5ProgClass* current = ProgramDisplay::CurrentProgramInEdit())
+                    log.push_back("write " + current->ProgramName() + " " + n(current->ProgramCatM));
+            });
+            mixer = changeHub().subscribe({Subject::ProgramShown}, [this](const Change& c) {
+                log.push_back("mixer UpChannel " + n(c.channel));
+            });
+            maker = changeHub().subscribe({Subject::LayerShown}, [this](const Change& c) {
+                log.push_back("maker UpdateControls " + n(c.layer));
+            });
+        }
+        void close() {
+            write.reset();
+            mixer.reset();
+            maker.reset();
+        }
         Log& log;
+        Subscription write;
+        Subscription mixer;
+        Subscription maker;  // the layer maker refreshes its controls of a layer shown again
     };
     struct Page : ProgramDisplay::LayerPage {
         explicit Page(Log& l) : log(l) {}
@@ -91,23 +136,42 @@ public:
         void DisplayAlg() override { log.push_back("layer DisplayAlg"); }
         Log& log;
     };
-    // The row cells of the layer mixer ("mixer ...") and of the layer table ("table ...").
-    template <class Base>
-    struct Rows : Base {
-        Rows(Log& l, std::string p) : log(l), prefix(std::move(p)) {}
-        void ShowKeyMap1(int l, int v) override { log.push_back(prefix + " k1 " + n(l) + "=" + n(v)); }
-        void ShowKeyMap2(int l, int v) override { log.push_back(prefix + " k2 " + n(l) + "=" + n(v)); }
-        void ShowStereo(int l, int v) override { log.push_back(prefix + " stereo " + n(l) + "=" + n(v)); }
-        void SetKeyMap2Visible(int l, bool on) override {
+    // The rows of the layer mixer ("mixer ...") and of the layer table ("table ..."), listening to the
+    // layers shown and to the edits that reach them while open.
+    struct Rows {
+        Rows(Log& l, std::string p, bool mixerRows) : log(l), prefix(std::move(p)), mixer(mixerRows) {}
+        void ShowKeyMap1(int l, int v) { log.push_back(prefix + " k1 " + n(l) + "=" + n(v)); }
+        void ShowKeyMap2(int l, int v) { log.push_back(prefix + " k2 " + n(l) + "=" + n(v)); }
+        void ShowStereo(int l, int v) { log.push_back(prefix + " stereo " + n(l) + "=" + n(v)); }
+        void SetKeyMap2Visible(int l, bool on) {
             log.push_back(prefix + " k2 " + n(l) + (on ? " shown" : " hidden"));
+        }
+        void listen() {
+            shown = changeHub().subscribe({Subject::LayerShown}, [this](const Change& c) {
+                const ZR5ProgClass& program = *editState().ZR5EDIT[static_cast<std::size_t>(c.channel)];
+                const auto& values = program.LAY_X[static_cast<std::size_t>(c.layer)]->DAT_L;
+                Layer_Module::ShowRow(*this, c.layer, values);
+                for (int column = 0; mixer && column < Layer_Module::kMixerColumns; ++column) {
+                    const auto p = Layer_Module::MixerColumnParameter(column);
+                    if (!p) continue;
+                    const int value = values[static_cast<std::size_t>(*p)];
+                    log.push_back("mixer col" + n(column) + " " + n(c.layer) + "=" + n(value));
+                }
+            });
+            edits = changeHub().subscribe({Subject::Layer}, [this](const Change& c) {
+                if (mixer ? Layer_Module::MixerShowsEdit(c) : Layer_Module::TableShowsEdit(c))
+                    Layer_Module::ShowRowCell(*this, c.layer, c.parameter, c.value);
+            });
+        }
+        void close() {
+            shown.reset();
+            edits.reset();
         }
         Log& log;
         std::string prefix;
-    };
-    struct MixerRows : Rows<Layer_Module::LayerMixerCells> {
-        using Rows::Rows;
-        int ColumnParameter(int) const override { return -1; }
-        void ShowColumnValue(int c, int l, int v) override { log.push_back("mixer col" + n(c) + " " + n(l) + "=" + n(v)); }
+        bool mixer;
+        Subscription shown;
+        Subscription edits;
     };
 
     RecordingProgramViews() = default;
@@ -117,33 +181,30 @@ public:
 
     void open() {
         ChangeHub& hub = changeHub();
-        hub.attach<ProgramDisplay::ChannelBar>(&bar);
-        hub.attach<ProgramDisplay::SpokenChannels>(&bar);
+        bar.openCaptions();
+        bar.openSpoken();
         hub.attach<ProgramDisplay::CommonPage>(&common);
         hub.attach<LayerSummary::View>(&common);
-        hub.attach<LayerSummary::Tiles>(&common);
+        common.tiles = listenToTiles(common);
         hub.attach<ProgramDisplay::OrganEditor>(&organ);
-        hub.attach<ProgramDisplay::WriteProgramDialog>(&others);
-        hub.attach<ProgramDisplay::MixerWindow>(&others);
+        mixer.listen();
+        table.listen();
+        others.listen();
         hub.attach<Layer_Module::LRMakeWindow>(&others);
         hub.attach<ProgramDisplay::LayerPage>(&page);
-        hub.attach<Layer_Module::LayerMixerCells>(&mixer);
-        hub.attach<Layer_Module::LayerTableCells>(&table);
     }
     void closeAll() {
         ChangeHub& hub = changeHub();
-        hub.detach<ProgramDisplay::ChannelBar>(&bar);
-        hub.detach<ProgramDisplay::SpokenChannels>(&bar);
+        bar.close();
         hub.detach<ProgramDisplay::CommonPage>(&common);
         hub.detach<LayerSummary::View>(&common);
-        hub.detach<LayerSummary::Tiles>(&common);
+        common.tiles.reset();
         hub.detach<ProgramDisplay::OrganEditor>(&organ);
-        hub.detach<ProgramDisplay::WriteProgramDialog>(&others);
-        hub.detach<ProgramDisplay::MixerWindow>(&others);
+        others.close();
         hub.detach<Layer_Module::LRMakeWindow>(&others);
         hub.detach<ProgramDisplay::LayerPage>(&page);
-        hub.detach<Layer_Module::LayerMixerCells>(&mixer);
-        hub.detach<Layer_Module::LayerTableCells>(&table);
+        mixer.close();
+        table.close();
     }
 
     // The recorded calls that start with `prefix`, in order.
@@ -160,8 +221,8 @@ public:
     Organ organ{calls};
     Others others{calls};
     Page page{calls};
-    MixerRows mixer{calls, "mixer"};
-    Rows<Layer_Module::LayerTableCells> table{calls, "table"};
+    Rows mixer{calls, "mixer", true};
+    Rows table{calls, "table", false};
 };
 
 }  // namespace test_support
