@@ -7,7 +7,9 @@
 // table shows a parameter with a second caption or range on purpose, the override is named below
 // the rows.
 
+#include <array>
 #include <cstddef>
+#include <iterator>
 #include <span>
 
 namespace layer_parameters {
@@ -293,19 +295,34 @@ inline constexpr LayerParameter kAll[] = {
 // Every layer parameter, in number order.
 inline constexpr std::span<const LayerParameter> kLayerParameters{rows::kAll};
 
+namespace rows {
+
+// The highest layer parameter number, and where each number's row is (-1: none).
+inline constexpr int kLastNumber = kAll[std::size(kAll) - 1].number;
+inline constexpr auto kIndex = [] {
+    std::array<int, kLastNumber + 1> index{};
+    index.fill(-1);
+    for (std::size_t i = 0; i < std::size(kAll); ++i) index[static_cast<std::size_t>(kAll[i].number)] = static_cast<int>(i);
+    return index;
+}();
+
+}  // namespace rows
+
+// Whether a number is a layer parameter's.
+constexpr bool isParameter(int number) {
+    return number >= 0 && number <= rows::kLastNumber && rows::kIndex[static_cast<std::size_t>(number)] >= 0;
+}
+
 // The row of a number; nullptr for a number that is no layer parameter.
 constexpr const LayerParameter* find(int number) {
-    for (const LayerParameter& p : kLayerParameters) {
-        if (p.number == number) return &p;
-    }
-    return nullptr;
+    if (!isParameter(number)) return nullptr;
+    return &rows::kAll[static_cast<std::size_t>(rows::kIndex[static_cast<std::size_t>(number)])];
 }
 
 // The row of a number that must be one (a compile-time error otherwise when evaluated so).
 constexpr const LayerParameter& at(int number) {
-    const LayerParameter* p = find(number);
-    if (!p) throw "no layer parameter of this number";
-    return *p;
+    if (!isParameter(number)) throw "no layer parameter of this number";
+    return rows::kAll[static_cast<std::size_t>(rows::kIndex[static_cast<std::size_t>(number)])];
 }
 
 // Second captions and ranges that tables give on purpose.
