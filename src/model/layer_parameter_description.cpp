@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 namespace layer_parameters {
 
@@ -107,6 +108,15 @@ constexpr bool catalogueOverridesNameParameters() {
     }
     return true;
 }
+
+// The named numbers name the parameters they say.
+constexpr bool named(int number, std::string_view name) { return isParameter(number) && at(number).name == name; }
+static_assert(named(kXPose, "XPose") && named(kTimbreShift, "Timbre Shift") && named(kLevel, "Level"));
+static_assert(named(kAmpEnvLevel7, "") && at(kAmpEnvLevel7).block.byte == 96);
+static_assert(named(kPitchCoarse, "Pitch Coarse") && named(kAlgId, "Alg ID#"));
+static_assert(named(kAux1Send, "Aux 1 Send") && named(kAux2Send, "Aux 2 Send"));
+static_assert(named(kAux1Type, "Aux 1 Type dB/%") && named(kAux2Type, "Aux 2 Type dB/%"));
+static_assert(!isParameter(kOutputLevelView));
 
 static_assert(numbersAscend(), "layer parameter rows must be in ascending number order, one per number");
 static_assert(placesAreWellFormed());

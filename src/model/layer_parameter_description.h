@@ -349,6 +349,18 @@ inline constexpr const char* kLevelPanelCaption = "Output";
 // The element of the output panel's second view of Level.
 inline constexpr int kOutputLevelView = 302;
 
+// Parameters that other code treats apart, by name.
+inline constexpr int kXPose = 2;
+inline constexpr int kTimbreShift = 7;
+inline constexpr int kLevel = 76;
+inline constexpr int kAmpEnvLevel7 = 144;
+inline constexpr int kPitchCoarse = 218;
+inline constexpr int kAux1Send = 278;
+inline constexpr int kAux2Send = 279;
+inline constexpr int kAux1Type = 290;
+inline constexpr int kAux2Type = 291;
+inline constexpr int kAlgId = 300;
+
 // The ranges the catalogue gives where they are not the block's.
 struct CatalogueRange {
     int number;
