@@ -351,7 +351,10 @@ inline constexpr int kOutputLevelView = 302;
 
 // Parameters that other code treats apart, by name.
 inline constexpr int kXPose = 2;
+inline constexpr int kAltMethod = 5;
 inline constexpr int kTimbreShift = 7;
+inline constexpr int kEnableMin = 19;
+inline constexpr int kEnableMax = 20;
 inline constexpr int kLevel = 76;
 inline constexpr int kAmpEnvLevel7 = 144;
 inline constexpr int kPitchCoarse = 218;
