@@ -231,6 +231,13 @@ TEST(LayerParameterDescriptionSources, HoldNoSecondCopyOfAFact) {
         }
     }
 
+    // The value texts name their kinds, not the parameters that show them.
+    const std::string labels = source("params/labels/layer_value_labels.cpp");
+    static const std::regex byNumber(R"(\b(?:fmt|suffix|decimal)\((\d+))");
+    for (auto it = std::sregex_iterator(labels.begin(), labels.end(), byNumber); it != std::sregex_iterator(); ++it) {
+        EXPECT_FALSE(lp::isParameter(std::stoi((*it)[1]))) << "value texts: " << (*it)[0];
+    }
+
     // The address table and the layer map name no layer parameter by number.
     static const std::regex numbered(R"((?:one|consecutive)\((\d+),|\{(\d+), (?:\d+, ){0,6}\d+\})");
     for (const std::string path : {"midi/transfer/layer_addresses.cpp", "model/layer_map.cpp"}) {
