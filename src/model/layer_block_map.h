@@ -1,37 +1,21 @@
 #pragma once
 // The layout of a 318-byte layer block: where each layer parameter lives (byte, bits), how it is
-// encoded, its catalogue label and range. The layer object decodes and rebuilds blocks from these
-// rows; the DSP-block region (bytes 163..272) is laid out in params/dsp_modulation_tables.h.
+// encoded, its catalogue label and range, as the layer parameters' rows give them
+// (layer_parameter_description.h), and the bytes of the layer's own members. The layer object
+// decodes and rebuilds blocks from these rows; the DSP-block region (bytes 163..272) is laid out in
+// params/dsp_modulation_tables.h.
 
 #include <cstdint>
 #include <span>
 
+#include "model/layer_parameter_description.h"
+
 namespace layer_block_map {
 
-enum class Encoding {
-    Unsigned,       // value = byte
-    Signed,         // two's complement byte
-    Field,          // value = bits firstBit..lastBit
-    InvertedField,  // value = (2^width - 1) - bits
-    Word16,         // high byte at `byte`, low byte at `lowByte`
-    AlgId,          // 16 bits, high byte at `byte`, low byte at `lowByte` (not adjacent)
-    EnableMin,      // Enable Min code
-    EnableMax,      // Enable Max code
-    LfoMinRate,     // LFO Min Rate code
-    XPose,          // signed byte plus Timbre Shift
-    PitchCoarse,    // signed byte minus Timbre Shift
-    OutGain,        // signed byte; its sign also goes into the byte before it
-    OutGainSign,    // 0 or 255 after the sign of Out Gain (written with it, never read)
-    Tag,            // member LayerTag
-    VersionMajor,   // member L_VersionMj (read only)
-    VersionMinor,   // member L_VersionMn (read only)
-};
+using Encoding = layer_parameters::Encoding;
+using Place = layer_parameters::Place;
 
-// Where the decoder finds the byte: through the layer map (LMN of the parameter number, and for the
-// algorithm id LMN(299) and LMN(300)) or at the row's own fixed byte.
-enum class Place { Map, Fixed };
-
-constexpr int kNoRange = 0x7fffffff;  // marks a row without a catalogue range
+constexpr int kNoRange = layer_parameters::kNoRange;  // marks a row without a catalogue range
 
 struct LayerBlockRow {
     int byte;            // the byte (the high byte of a 16-bit value)

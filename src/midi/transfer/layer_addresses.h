@@ -2,8 +2,9 @@
 // Addresses of the layer parameters (object 2, sub-object = layer index): for each layer parameter
 // number 0..512, the three address parts of its parameter-change message.
 //
-// Layer parameter numbers are those of the layer parameter catalogue (0..326) and the numbers of
-// the four DSP blocks of a layer (164..177, 186..199, 230..243, 252..265, and 334, 354, 374, 394).
+// A layer parameter's address is its row's in model/layer_parameter_description.h; the table also
+// holds the numbers of the four DSP blocks of a layer (164..177, 186..199, 230..243, 252..265, and
+// 334, 354, 374, 394).
 // A number has an address when its first part plus its third part is not 0; every number the table
 // names has a first part from 1 to 12, and every other number has none. Numbers that the layer
 // sender folds into another number (12, 13, 18, 21, 23..27, 85, 290..293) have no entry of their own.

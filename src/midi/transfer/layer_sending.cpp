@@ -9,6 +9,7 @@
 #include "midi/transport.h"
 #include "model/layer_map.h"
 #include "model/layer_object.h"
+#include "model/layer_parameter_description.h"
 #include "model/program_banks.h"
 #include "model/edit_state.h"
 
@@ -79,14 +80,14 @@ constexpr FoldGroup kFoldGroups[] = {
 };
 
 // Parameters sent with the edit buffer's value instead of the argument.
-constexpr int kFromEditBuffer[] = {2, 218};  // XPose, Pitch Coarse
+constexpr int kFromEditBuffer[] = {layer_parameters::kXPose, layer_parameters::kPitchCoarse};
 
 // Parameters whose values above 127 go out as value - 256: the envelope control sources and DSP
 // block parameters 4, 6 and 9 of the four blocks.
 constexpr int kWrapsToNegative[] = {136, 137, 138, 139, 168, 170, 173, 190, 192, 195,
                                     234, 236, 239, 256, 258, 261};
 
-constexpr int kAltMethod = 5;  // "Alt Method": choice 1 goes out as 32
+using layer_parameters::kAltMethod;  // choice 1 goes out as 32
 
 template <typename Range>
 bool contains(const Range& range, int n) {

@@ -8,16 +8,17 @@
 #include "midi/transport.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"
+#include "model/layer_parameter_description.h"
 #include "model/program_banks.h"
 
 namespace NRPN_Module {
 
 namespace {
 
-constexpr int kTimbreShift = 7;
-constexpr int kEnableMin = 19;
-constexpr int kEnableMax = 20;
-constexpr int kPitchCoarse = 218;
+using layer_parameters::kEnableMax;
+using layer_parameters::kEnableMin;
+using layer_parameters::kPitchCoarse;
+using layer_parameters::kTimbreShift;
 
 // Enable Min's stored encoding: -128..-64 to 63..127 (191, not 192), -63..63 to 129..255,
 // 64..127 to 0..63.

@@ -4,6 +4,7 @@
 // the value read afresh.
 
 #include "model/edit_state.h"
+#include "model/layer_parameter_description.h"
 #include "params/control/control_arithmetic.h"
 #include <utility>
 
@@ -93,10 +94,11 @@ void StSVirPRGCont::refreshRangeFromArrays(int channel, int layer) {
         if (max && *max != Max) SetMinMax(min, *max);
     };
     if (DomainType == kLayer) {
-        if (xIndex == 2) bothBounds(ValueArray::PRG_LAY_MIN_2, ValueArray::PRG_LAY_MAX_2);
-        if (xIndex == 218) bothBounds(ValueArray::PRG_LAY_MIN_218, ValueArray::PRG_LAY_MAX_218);
-        if (xIndex == 278) upperBound(readValue(ValueArray::PRG_LAY_MAX_278, channel, layer), Min);
-        if (xIndex == 279) upperBound(readValue(ValueArray::PRG_LAY_MAX_279, channel, layer), Min);
+        using namespace layer_parameters;
+        if (xIndex == kXPose) bothBounds(ValueArray::PRG_LAY_MIN_2, ValueArray::PRG_LAY_MAX_2);
+        if (xIndex == kPitchCoarse) bothBounds(ValueArray::PRG_LAY_MIN_218, ValueArray::PRG_LAY_MAX_218);
+        if (xIndex == kAux1Send) upperBound(readValue(ValueArray::PRG_LAY_MAX_278, channel, layer), Min);
+        if (xIndex == kAux2Send) upperBound(readValue(ValueArray::PRG_LAY_MAX_279, channel, layer), Min);
     } else if (DomainType == kProgramCommon && xIndex == 86) {
         upperBound(readValue(ValueArray::PRG_COM_MAX_86, channel), 0);
     } else if (DomainType == kProgramCommon && xIndex == 87) {

@@ -5,6 +5,7 @@
 
 #include "model/speech_module.h"
 #include "model/edit_state.h"
+#include "model/layer_parameter_description.h"
 #include "params/control/control_arithmetic.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
@@ -282,7 +283,7 @@ void StSVirPRGCont::Increment(int channel, int layer, int step) {
     switch (DomainType) {
         case kLayer:
             if (CntType == -1) return;
-            if (Domain == 0 && xIndex == 300) return;
+            if (Domain == 0 && xIndex == layer_parameters::kAlgId) return;
             break;
         case kProgramCommon:
         case kOrganMode:

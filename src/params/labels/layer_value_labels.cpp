@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/layer_object.h"
+#include "model/layer_parameter_description.h"
 #include "model/object_store.h"
 #include "model/program_banks.h"
 #include "model/edit_state.h"
@@ -32,74 +33,78 @@ enum class Kind {
 };
 
 struct LayerRow {
-    int first;
-    int last;
     Kind kind;
     Formatter format = nullptr;
     const char* suffix = nullptr;
     bool pickerOnly = false;  // a picker form: not named for the mixer cells
 };
 
-constexpr LayerRow fmt(int first, int last, Formatter f) { return {first, last, Kind::Format, f}; }
-constexpr LayerRow fmt(int n, Formatter f) { return {n, n, Kind::Format, f}; }
-constexpr LayerRow suffix(int n, const char* s) { return {n, n, Kind::Suffix, nullptr, s}; }
-constexpr LayerRow decimal(int first, int last) { return {first, last, Kind::Decimal}; }
+using T = layer_parameters::ValueText;
 
-const auto kLayerRows = std::to_array<LayerRow>({
-    {0, 1, Kind::KeyMap},
-    fmt(2, L::PEP1Xpose),
-    fmt(3, L::PEP1KeyTrk), fmt(220, L::PEP1KeyTrk),
-    fmt(4, L::PEP1VelTrk), fmt(221, L::PEP1VelTrk), fmt(223, L::PEP1VelTrk), fmt(225, 226, L::PEP1VelTrk),
-    fmt(5, L::PEP1AltMethod),
-    fmt(6, L::PEPOFFON), fmt(21, 27, L::PEPOFFON),
-    suffix(7, " ST"), suffix(218, " ST"),
-    fmt(8, L::PEP1PlayBack), fmt(13, L::PEP1PlayBack), fmt(85, L::PEP1PlayBack),
-    fmt(9, L::PEPModControl), fmt(14, L::PEPModControl), fmt(17, L::PEPModControl), fmt(83, L::PEPModControl),
-    fmt(86, L::PEPModControl), fmt(91, L::PEPModControl), fmt(98, L::PEPModControl), fmt(103, L::PEPModControl),
-    fmt(136, 139, L::PEPModControl), fmt(212, L::PEPModControl), fmt(214, L::PEPModControl),
-    fmt(217, L::PEPModControl), fmt(222, L::PEPModControl), fmt(224, L::PEPModControl),
-    fmt(227, L::PEPModControl), fmt(282, 283, L::PEPModControl),
-    fmt(10, 11, L::PEP2VelZone),
-    fmt(12, L::PEP2PBMode),
-    fmt(15, 16, L::PEP2MinMax),
-    fmt(18, L::PEP2S),
-    fmt(28, 34, L::PEPASR), fmt(44, 50, L::PEPASR), fmt(60, 66, L::PEPASR), fmt(88, 90, L::PEPASR),
-    fmt(93, 95, L::PEPASR),
-    fmt(35, 40, L::PEPPERCENT), fmt(51, 57, L::PEPPERCENT), fmt(67, 73, L::PEPPERCENT), fmt(144, L::PEPPERCENT),
-    fmt(41, L::PEPEnvMode),
-    fmt(42, L::PEPLoopSeg), fmt(58, L::PEPLoopSeg), fmt(74, L::PEPLoopSeg),
-    fmt(43, L::PEPLoopX), fmt(59, L::PEPLoopX), fmt(75, L::PEPLoopX),
-    fmt(76, L::PEPDB), fmt(213, L::PEPDB), fmt(215, 216, L::PEPDB), fmt(323, L::PEPDB),
-    fmt(84, L::PEPPANT),
-    fmt(87, L::PEPLASRMODE), fmt(92, L::PEPLASRMODE),
-    fmt(96, 97, L::PEPLFOMinMax), fmt(101, 102, L::PEPLFOMinMax),
-    fmt(99, L::PEPLFOShape), fmt(104, L::PEPLFOShape),
-    fmt(100, L::PEPLFOPhase), fmt(105, L::PEPLFOPhase),
-    fmt(112, 119, L::PEPModFunControl),
-    fmt(120, 123, L::PEPFunFun),
-    fmt(124, 126, L::PEPEnvCntAdj), fmt(128, 130, L::PEPEnvCntAdj), fmt(132, 134, L::PEPEnvCntAdj),
-    fmt(140, 142, L::PEPEnvCntAdj),
-    fmt(127, L::PEPEnvDBAdj), fmt(135, L::PEPEnvDBAdj), fmt(143, L::PEPEnvDBAdj),
-    fmt(131, L::PEPEnvDBKey),
-    fmt(210, L::PEPLevKeyTrk),
-    suffix(211, " dB"),
-    suffix(219, " ct"),
-    fmt(228, L::PEP_L10Hz),
-    fmt(277, L::PEPINSERT),
-    {1277, 1277, Kind::Format, L::PEPINSERTclean, nullptr, true},
-    {278, 279, Kind::AuxSend},
-    fmt(280, L::PEPFXMODE),
-    fmt(281, L::PEPUSEFX),
-    fmt(290, 291, L::PEPDBPERCENT),
-    fmt(292, 293, L::PEPPREPOST),
-    fmt(301, L::PEP2AltInput),
-    fmt(320, L::PEPOutPanMode), fmt(325, L::PEPOutPanMode),
-    decimal(19, 20), decimal(79, 80), decimal(300, 300), decimal(326, 326),
+// What each kind of value text stands for; a parameter's kind is its description row's.
+struct TextRow {
+    T text;
+    LayerRow row;
+};
+
+constexpr TextRow fmt(T text, Formatter f) { return {text, {Kind::Format, f}}; }
+constexpr TextRow suffix(T text, const char* s) { return {text, {Kind::Suffix, nullptr, s}}; }
+
+const auto kTextRows = std::to_array<TextRow>({
+    {T::Decimal, {Kind::Decimal}},
+    {T::KeyMap, {Kind::KeyMap}},
+    {T::AuxSend, {Kind::AuxSend}},
+    suffix(T::SuffixST, " ST"),
+    suffix(T::SuffixCt, " ct"),
+    suffix(T::SuffixDB, " dB"),
+    fmt(T::PEP1AltMethod, L::PEP1AltMethod),
+    fmt(T::PEP1KeyTrk, L::PEP1KeyTrk),
+    fmt(T::PEP1PlayBack, L::PEP1PlayBack),
+    fmt(T::PEP1VelTrk, L::PEP1VelTrk),
+    fmt(T::PEP1Xpose, L::PEP1Xpose),
+    fmt(T::PEP2AltInput, L::PEP2AltInput),
+    fmt(T::PEP2MinMax, L::PEP2MinMax),
+    fmt(T::PEP2PBMode, L::PEP2PBMode),
+    fmt(T::PEP2S, L::PEP2S),
+    fmt(T::PEP2VelZone, L::PEP2VelZone),
+    fmt(T::PEPASR, L::PEPASR),
+    fmt(T::PEPDB, L::PEPDB),
+    fmt(T::PEPDBPERCENT, L::PEPDBPERCENT),
+    fmt(T::PEPEnvCntAdj, L::PEPEnvCntAdj),
+    fmt(T::PEPEnvDBAdj, L::PEPEnvDBAdj),
+    fmt(T::PEPEnvDBKey, L::PEPEnvDBKey),
+    fmt(T::PEPEnvMode, L::PEPEnvMode),
+    fmt(T::PEPFXMODE, L::PEPFXMODE),
+    fmt(T::PEPFunFun, L::PEPFunFun),
+    fmt(T::PEPINSERT, L::PEPINSERT),
+    fmt(T::PEPLASRMODE, L::PEPLASRMODE),
+    fmt(T::PEPLFOMinMax, L::PEPLFOMinMax),
+    fmt(T::PEPLFOPhase, L::PEPLFOPhase),
+    fmt(T::PEPLFOShape, L::PEPLFOShape),
+    fmt(T::PEPLevKeyTrk, L::PEPLevKeyTrk),
+    fmt(T::PEPLoopSeg, L::PEPLoopSeg),
+    fmt(T::PEPLoopX, L::PEPLoopX),
+    fmt(T::PEPModControl, L::PEPModControl),
+    fmt(T::PEPModFunControl, L::PEPModFunControl),
+    fmt(T::PEPOFFON, L::PEPOFFON),
+    fmt(T::PEPOutPanMode, L::PEPOutPanMode),
+    fmt(T::PEPPANT, L::PEPPANT),
+    fmt(T::PEPPERCENT, L::PEPPERCENT),
+    fmt(T::PEPPREPOST, L::PEPPREPOST),
+    fmt(T::PEPUSEFX, L::PEPUSEFX),
+    fmt(T::PEP_L10Hz, L::PEP_L10Hz),
 });
 
+// The insert chain's picker form, without the chain's number: an element of the pickers only.
+constexpr int kInsertChainPicker = 1277;
+const LayerRow kInsertChainPickerRow{Kind::Format, L::PEPINSERTclean, nullptr, true};
+
 const LayerRow* layerRow(int parameter) {
-    for (const LayerRow& row : kLayerRows)
-        if (parameter >= row.first && parameter <= row.last) return &row;
+    if (parameter == kInsertChainPicker) return &kInsertChainPickerRow;
+    const layer_parameters::LayerParameter* p = layer_parameters::find(parameter);
+    if (!p) return nullptr;
+    for (const TextRow& row : kTextRows)
+        if (row.text == p->text) return &row.row;
     return nullptr;
 }
 
@@ -119,8 +124,8 @@ std::string auxSendText(std::optional<int> unitSwitch, int value) {
     return L::PEPDBFX(value);
 }
 
-constexpr int kAux1Send = 278;
-constexpr int kAux1Type = 290;  // the unit switch of send 278; 291 is that of 279
+using layer_parameters::kAux1Send;
+using layer_parameters::kAux1Type;  // the unit switch of send 278; 291 is that of 279
 
 // The unit switch of send 278 or 279 in the editor's values of the channel and layer.
 std::optional<int> editorSendSwitch(int channel, int layer, int parameter) {

@@ -1,6 +1,7 @@
 #include "params/labels/picker_list_parts.h"
 
 #include "model/edit_state.h"
+#include "model/layer_parameter_description.h"
 #include "model/object_store.h"
 #include "model/program_in_edit.h"
 #include "model/layer_object.h"
@@ -27,7 +28,7 @@ bool isEnvelopeTime(int p) {
 }
 
 bool isEnvelopeLevel(int p) {
-    return within(p, 35, 40) || within(p, 51, 57) || within(p, 67, 73) || p == 144;
+    return within(p, 35, 40) || within(p, 51, 57) || within(p, 67, 73) || p == layer_parameters::kAmpEnvLevel7;
 }
 
 void addOtherLayers(PickerValueList& rows, int channel, int layer, std::int64_t min, std::int64_t max) {

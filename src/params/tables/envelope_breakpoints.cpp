@@ -1,5 +1,7 @@
 #include "params/tables/envelope_breakpoints.h"
 
+#include "model/layer_parameter_description.h"
+
 namespace New_ProgramModule {
 
 namespace {
@@ -18,14 +20,14 @@ using A = GraphicAxis;
 
 // The amplitude envelope's seventh level (144) lies outside the run of the other six.
 constexpr PointRun kRuns[] = {
-    {28, 7, G::AmpEnvelope, A::Time, 0},  {35, 6, G::AmpEnvelope, A::Level, 0}, {144, 1, G::AmpEnvelope, A::Level, 0},
+    {28, 7, G::AmpEnvelope, A::Time, 0},  {35, 6, G::AmpEnvelope, A::Level, 0}, {layer_parameters::kAmpEnvLevel7, 1, G::AmpEnvelope, A::Level, 0},
     {44, 7, G::Envelope2, A::Time, 0},    {51, 7, G::Envelope2, A::Level, 100}, {60, 7, G::Envelope3, A::Time, 0},
     {67, 7, G::Envelope3, A::Level, 100}, {88, 3, G::Asr1, A::Time, 0},         {93, 3, G::Asr2, A::Time, 0},
 };
 
 constexpr int kAmpLevel7 = 7;  // the point 144 stands for
 
-int firstPointOf(const PointRun& run) { return run.first == 144 ? kAmpLevel7 : 1; }
+int firstPointOf(const PointRun& run) { return run.first == layer_parameters::kAmpEnvLevel7 ? kAmpLevel7 : 1; }
 
 }  // namespace
 

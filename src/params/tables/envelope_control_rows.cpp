@@ -3,6 +3,7 @@
 // rows Attack, Decay, Release, Impact at Top 56 + 27 x row. The Decay and Release cells of Vel Track
 // are never shown.
 
+#include "params/tables/described_layer_rows.h"
 #include "params/tables/layer_parameter_rows.h"
 
 namespace New_ProgramModule {
@@ -11,28 +12,28 @@ namespace {
 
 using namespace ProgramTables;
 
-constexpr DescriptorRow kRows[] = {
-    {124, "", -43, 43, kDrag, 97, 56, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 124, 0},
-    {125, "", -43, 43, kDrag, 97, 83, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 125, 0},
-    {126, "", -43, 43, kDrag, 97, 110, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 126, 0},
-    {127, "", -120, 120, kDrag, 97, 137, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 127, 0},
-    {128, "", -43, 43, kDrag, 183, 56, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 128, 0},
-    {129, "", -43, 43, kDrag, 183, 83, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 129, 0},
-    {130, "", -43, 43, kDrag, 183, 110, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 130, 0},
-    {131, "", -100, 100, kDrag, 183, 137, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 131, 0},
-    {132, "", -43, 43, kDrag, 269, 56, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 132, 0},
-    {133, "", -43, 43, kDrag, 269, 83, 80, 24, 80, 1, true, true, 0, 0, 347, false, 0, 133, 0},
-    {134, "", -43, 43, kDrag, 269, 110, 80, 24, 80, 1, true, true, 0, 0, 347, false, 0, 134, 0},
-    {135, "", -120, 120, kDrag, 269, 137, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 135, 0},
-    {136, "", 0, 998, kField, 355, 56, 130, 24, 120, 1, false, true, 0, 0, 347, true, 0, 136, 0},
-    {137, "", 0, 998, kField, 355, 83, 130, 24, 120, 1, false, true, 0, 0, 347, true, 0, 137, 0},
-    {138, "", 0, 998, kField, 355, 110, 130, 24, 120, 1, false, true, 0, 0, 347, true, 0, 138, 0},
-    {139, "", 0, 998, kField, 355, 137, 130, 24, 120, 1, false, true, 0, 0, 347, true, 0, 139, 0},
-    {140, "", -43, 43, kDrag, 491, 56, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 140, 0},
-    {141, "", -43, 43, kDrag, 491, 83, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 141, 0},
-    {142, "", -43, 43, kDrag, 491, 110, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 142, 0},
-    {143, "", -120, 120, kDrag, 491, 137, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 143, 0},
-};
+constexpr auto kRows = described(std::to_array<DescriptorRow>({
+    {124, "", kMin, kMax, kLook, 97, 56, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 124, 0},
+    {125, "", kMin, kMax, kLook, 97, 83, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 125, 0},
+    {126, "", kMin, kMax, kLook, 97, 110, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 126, 0},
+    {127, "", kMin, kMax, kLook, 97, 137, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 127, 0},
+    {128, "", kMin, kMax, kLook, 183, 56, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 128, 0},
+    {129, "", kMin, kMax, kLook, 183, 83, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 129, 0},
+    {130, "", kMin, kMax, kLook, 183, 110, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 130, 0},
+    {131, "", kMin, kMax, kLook, 183, 137, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 131, 0},
+    {132, "", kMin, kMax, kLook, 269, 56, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 132, 0},
+    {133, "", kMin, kMax, kLook, 269, 83, 80, 24, 80, 1, true, true, 0, 0, 347, false, 0, 133, 0},
+    {134, "", kMin, kMax, kLook, 269, 110, 80, 24, 80, 1, true, true, 0, 0, 347, false, 0, 134, 0},
+    {135, "", kMin, kMax, kLook, 269, 137, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 135, 0},
+    {136, "", kMin, kMax, kLook, 355, 56, 130, 24, 120, 1, false, true, 0, 0, 347, true, 0, 136, 0},
+    {137, "", kMin, kMax, kLook, 355, 83, 130, 24, 120, 1, false, true, 0, 0, 347, true, 0, 137, 0},
+    {138, "", kMin, kMax, kLook, 355, 110, 130, 24, 120, 1, false, true, 0, 0, 347, true, 0, 138, 0},
+    {139, "", kMin, kMax, kLook, 355, 137, 130, 24, 120, 1, false, true, 0, 0, 347, true, 0, 139, 0},
+    {140, "", kMin, kMax, kLook, 491, 56, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 140, 0},
+    {141, "", kMin, kMax, kLook, 491, 83, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 141, 0},
+    {142, "", kMin, kMax, kLook, 491, 110, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 142, 0},
+    {143, "", kMin, kMax, kLook, 491, 137, 80, 24, 80, 1, true, true, 0, 0, 347, true, 0, 143, 0},
+}));
 
 }  // namespace
 

@@ -1,9 +1,10 @@
 #include "params/tables/layer_parameter_chooser.h"
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "model/edit_state.h"
+#include "model/layer_parameter_description.h"
 #include "model/program_in_edit.h"
 #include "params/tables/layer_parameter_catalogue.h"
 
@@ -11,40 +12,49 @@ namespace GEN_StrLayer_Module {
 
 namespace {
 
-// A run of numbers, both ends included, ascending.
-struct Run {
-    int first;
-    int last;
-};
+using layer_parameters::ChooserPage;
 
 struct Page {
     const char* caption;
-    std::initializer_list<Run> runs;
+    ChooserPage page;
     bool global = false;  // replaced by "Program GLB" while the program's globals are on
 };
 
+// The pages in menu order; which parameters each lists, and where, is the parameters' own
+// chooser entry (layer_parameter_description.h).
 const Page kPages[] = {
-    {"KEYMAP", {{2, 5}, {7, 9}}},
-    {"LAYER", {{12, 27}, {10, 11}}},
-    {"PITCH", {{218, 228}}},
-    {"AMP", {{76, 76}, {210, 217}}},
-    {"ALG", {{300, 301}}},
-    {"OUTPUT", {{79, 80}, {84, 84}, {320, 320}, {83, 83}, {85, 85}}},
-    {"LFO 1", {{96, 100}}},
-    {"LFO 2", {{101, 105}}, true},
-    {"ASR 1", {{86, 90}}},
-    {"ASR 2", {{91, 95}}, true},
-    {"FUNCTION 1", {{112, 112}, {116, 116}, {120, 120}}},
-    {"FUNCTION 2", {{113, 113}, {117, 117}, {121, 121}}},
-    {"FUNCTION 3", {{114, 114}, {118, 118}, {122, 122}}},
-    {"FUNCTION 4", {{115, 115}, {119, 119}, {123, 123}}},
-    {"AMP ENV", {{28, 43}}},
-    {"ENV 2", {{44, 59}}},
-    {"ENV 3", {{60, 75}}},
-    {"ENV CONTROLS", {{124, 143}}},
-    {"LAYER FX",
-     {{280, 281}, {277, 278}, {282, 282}, {290, 290}, {292, 292}, {279, 279}, {283, 283}, {291, 291}, {293, 293}}},
+    {"KEYMAP", ChooserPage::Keymap},
+    {"LAYER", ChooserPage::Layer},
+    {"PITCH", ChooserPage::Pitch},
+    {"AMP", ChooserPage::Amp},
+    {"ALG", ChooserPage::Alg},
+    {"OUTPUT", ChooserPage::Output},
+    {"LFO 1", ChooserPage::Lfo1},
+    {"LFO 2", ChooserPage::Lfo2, true},
+    {"ASR 1", ChooserPage::Asr1},
+    {"ASR 2", ChooserPage::Asr2, true},
+    {"FUNCTION 1", ChooserPage::Function1},
+    {"FUNCTION 2", ChooserPage::Function2},
+    {"FUNCTION 3", ChooserPage::Function3},
+    {"FUNCTION 4", ChooserPage::Function4},
+    {"AMP ENV", ChooserPage::AmpEnv},
+    {"ENV 2", ChooserPage::Env2},
+    {"ENV 3", ChooserPage::Env3},
+    {"ENV CONTROLS", ChooserPage::EnvControls},
+    {"LAYER FX", ChooserPage::LayerFx},
 };
+
+// The numbers of a page, in their places.
+std::vector<int> numbersOf(ChooserPage page) {
+    std::vector<int> numbers;
+    for (const auto& p : layer_parameters::kLayerParameters) {
+        if (p.chooser.page != page) continue;
+        const auto place = static_cast<std::size_t>(p.chooser.place);
+        if (numbers.size() <= place) numbers.resize(place + 1);
+        numbers[place] = p.number;
+    }
+    return numbers;
+}
 
 bool globalsOn(int channel) {
     if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return false;
@@ -55,9 +65,7 @@ bool globalsOn(int channel) {
 std::vector<platform::MenuItem> entries(const Page& page, bool globals) {
     if (page.global && globals) return {{"Program GLB", kProgramGlobalTag}};
     std::vector<platform::MenuItem> items;
-    for (const Run& run : page.runs) {
-        for (int n = run.first; n <= run.last; ++n) items.push_back({std::string(LR_Label(n)), n});
-    }
+    for (const int n : numbersOf(page.page)) items.push_back({std::string(LR_Label(n)), n});
     return items;
 }
 

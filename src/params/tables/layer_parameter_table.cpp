@@ -4,6 +4,7 @@
 #include <string>
 
 #include "codec/object_kinds.h"
+#include "model/layer_parameter_description.h"
 #include "params/parameter_state.h"
 #include "params/tables/parameter_domains.h"
 
@@ -66,10 +67,6 @@ constexpr DirectStore kFunctionSlotCodes[] = {
 constexpr int kFirstBlockSection = 18;
 constexpr int kBlocks = ObjectKinds::kDspBlocks;
 
-// Elements whose ranges the layer bounds start from.
-constexpr int kXPose = 2;
-constexpr int kAux1Send = 278;
-constexpr int kAux2Send = 279;
 
 using RowIndex = std::array<const DescriptorRow*, kLayerControlSlots>;
 
@@ -106,9 +103,10 @@ void numberBlocks() {
 // puts it, on the transposition's whole range: its row's own 0..127 would refuse a negative pitch
 // until a shift had been stored.
 void seedBounds() {
-    const StSVirPRGCont& xpose = *layerControl(kXPose);
-    const int aux1Max = layerControl(kAux1Send)->Max;
-    const int aux2Max = layerControl(kAux2Send)->Max;
+    // The elements whose ranges the layer bounds start from.
+    const StSVirPRGCont& xpose = *layerControl(layer_parameters::kXPose);
+    const int aux1Max = layerControl(layer_parameters::kAux1Send)->Max;
+    const int aux2Max = layerControl(layer_parameters::kAux2Send)->Max;
     for (int channel = 0; channel < kChannels; ++channel) {
         for (int layer = 0; layer < kLayerCells; ++layer) {
             parameterState().PRG_LAY_MIN_218[channel][layer] = xpose.Min;

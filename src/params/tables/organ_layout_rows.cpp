@@ -4,6 +4,7 @@
 // Height, ValueLabWidth, Align, HasBevel, HasCaption, SliderSize, Domain, panel code, Visible,
 // BackStyle, xIndex, Param.
 
+#include "params/tables/described_layer_rows.h"
 #include "params/tables/program_layouts.h"
 
 namespace New_ProgramModule {
@@ -11,6 +12,7 @@ namespace New_ProgramModule {
 namespace {
 
 using namespace ProgramTables;
+using layer_parameters::kOrganUpperXPose;
 
 constexpr DescriptorRow kCommonRows[] = {
     // output, in the drawbar panel
@@ -23,35 +25,35 @@ constexpr DescriptorRow kCommonRows[] = {
     {100, "Globals", 0, 1, kLed, 185, 8, 75, 17, 120, 1, false, true, 0, 1, 101, true, 0, 100, 0},
 };
 
-constexpr DescriptorRow kLayerRows[] = {
+constexpr auto kLayerRows = described(std::to_array<DescriptorRow>({
     // key map and transposition, in the tone-wheel panel
-    {0, "Upper Tonewheel Keymap", 0, 999, kField, 16, 31, 307, 24, 170, 1, false, true, 0, 0, 254, true, 0, 0, 0},
-    {2, "Upper XPose", -168, 87, kDrag, 16, 170, 123, 24, 50, 1, true, true, 140, 0, 254, true, 0, 2, 0},
+    {0, "Upper Tonewheel Keymap", kMin, kMax, kLook, 16, 31, 307, 24, 170, 1, false, true, 0, 0, 254, true, 0, 0, 0},
+    {2, "Upper XPose", kOrganUpperXPose.min, kOrganUpperXPose.max, kLook, 16, 170, 123, 24, 50, 1, true, true, 140, 0, 254, true, 0, 2, 0},
     // pedals, in the miscellaneous panel
-    {22, "Sus Pedal", 0, 1, kLed, 494, 60, 79, 14, 120, 1, false, true, 0, 0, 251, true, 0, 22, 0},
-    {23, "Sos Pedal", 0, 1, kLed, 494, 88, 79, 14, 120, 1, false, true, 0, 0, 251, true, 0, 23, 0},
+    {22, kName, kMin, kMax, kLook, 494, 60, 79, 14, 120, 1, false, true, 0, 0, 251, true, 0, 22, 0},
+    {23, kName, kMin, kMax, kLook, 494, 88, 79, 14, 120, 1, false, true, 0, 0, 251, true, 0, 23, 0},
     // level, pitch and amplitude modulation, in the "Pitch and Amp" panel
-    {76, "", -96, 24, kDrag, 421, 27, 62, 20, 50, 1, true, true, 140, 0, 252, true, 0, 76, 0},
-    {210, "Key Track", -100, 100, kDrag, 332, 52, 151, 24, 90, 1, true, true, 140, 0, 252, true, 0, 210, 0},
-    {211, "Vel Track", -96, 96, kDrag, 495, 52, 103, 24, 50, 1, true, true, 140, 0, 252, true, 0, 211, 0},
-    {212, "Source 1", 0, 998, kField, 332, 81, 185, 24, 100, 1, false, true, 0, 0, 252, true, 0, 212, 0},
-    {213, "Depth", -96, 96, kDrag, 332, 106, 127, 24, 55, 1, true, true, 140, 0, 252, true, 0, 213, 0},
-    {214, "Depth Ctl", 0, 998, kField, 332, 156, 185, 24, 100, 1, false, true, 0, 0, 252, true, 0, 214, 0},
-    {215, "Min Depth", -96, 96, kDrag, 332, 181, 111, 24, 50, 1, true, true, 140, 0, 252, true, 0, 215, 0},
-    {216, "Max Depth", -96, 96, kDrag, 468, 181, 130, 24, 50, 1, true, true, 140, 0, 252, true, 0, 216, 0},
-    {217, "Source 2", 0, 998, kField, 332, 131, 185, 24, 100, 1, false, true, 0, 0, 252, true, 0, 217, 0},
-    {218, "", -128, 127, kDrag, 85, 27, 53, 20, 50, 1, true, true, 140, 0, 252, true, 0, 218, 0},
-    {219, "Fine", -100, 100, kDrag, 144, 27, 76, 20, 50, 1, true, true, 140, 0, 252, true, 0, 219, 0},
-    {220, "Key Track", -120, 120, kDrag, 22, 52, 151, 24, 90, 1, true, true, 140, 0, 252, true, 0, 220, 0},
-    {221, "Vel Track", -123, 123, kDrag, 189, 52, 105, 24, 50, 1, true, true, 140, 0, 252, true, 0, 221, 0},
-    {222, "Source 1", 0, 998, kField, 22, 81, 185, 24, 100, 1, false, true, 0, 0, 252, true, 0, 222, 0},
-    {223, "Depth", -123, 123, kDrag, 22, 106, 127, 24, 55, 1, true, true, 140, 0, 252, true, 0, 223, 0},
-    {224, "Depth Ctl", 0, 998, kField, 22, 156, 185, 24, 100, 1, false, true, 0, 0, 252, true, 0, 224, 0},
-    {225, "Min Depth", -123, 123, kDrag, 22, 181, 111, 24, 50, 1, true, true, 140, 0, 252, true, 0, 225, 0},
-    {226, "Max Depth", -123, 123, kDrag, 161, 181, 130, 24, 50, 1, true, true, 140, 0, 252, true, 0, 226, 0},
-    {227, "Source 2", 0, 998, kField, 22, 131, 185, 24, 100, 1, false, true, 0, 0, 252, true, 0, 227, 0},
-    {228, "Hz", -100, 100, kDrag, 226, 27, 78, 20, 55, 1, true, true, 140, 0, 252, true, 0, 228, 0},
-};
+    {76, "", kMin, kMax, kDrag, 421, 27, 62, 20, 50, 1, true, true, 140, 0, 252, true, 0, 76, 0},
+    {210, "Key Track", kMin, kMax, kLook, 332, 52, 151, 24, 90, 1, true, true, 140, 0, 252, true, 0, 210, 0},
+    {211, "Vel Track", kMin, kMax, kLook, 495, 52, 103, 24, 50, 1, true, true, 140, 0, 252, true, 0, 211, 0},
+    {212, "Source 1", kMin, kMax, kLook, 332, 81, 185, 24, 100, 1, false, true, 0, 0, 252, true, 0, 212, 0},
+    {213, "Depth", kMin, kMax, kLook, 332, 106, 127, 24, 55, 1, true, true, 140, 0, 252, true, 0, 213, 0},
+    {214, "Depth Ctl", kMin, kMax, kLook, 332, 156, 185, 24, 100, 1, false, true, 0, 0, 252, true, 0, 214, 0},
+    {215, "Min Depth", kMin, kMax, kLook, 332, 181, 111, 24, 50, 1, true, true, 140, 0, 252, true, 0, 215, 0},
+    {216, "Max Depth", kMin, kMax, kLook, 468, 181, 130, 24, 50, 1, true, true, 140, 0, 252, true, 0, 216, 0},
+    {217, "Source 2", kMin, kMax, kLook, 332, 131, 185, 24, 100, 1, false, true, 0, 0, 252, true, 0, 217, 0},
+    {218, "", kMin, kMax, kLook, 85, 27, 53, 20, 50, 1, true, true, 140, 0, 252, true, 0, 218, 0},
+    {219, "Fine", kMin, kMax, kLook, 144, 27, 76, 20, 50, 1, true, true, 140, 0, 252, true, 0, 219, 0},
+    {220, "Key Track", kMin, kMax, kLook, 22, 52, 151, 24, 90, 1, true, true, 140, 0, 252, true, 0, 220, 0},
+    {221, "Vel Track", kMin, kMax, kLook, 189, 52, 105, 24, 50, 1, true, true, 140, 0, 252, true, 0, 221, 0},
+    {222, "Source 1", kMin, kMax, kLook, 22, 81, 185, 24, 100, 1, false, true, 0, 0, 252, true, 0, 222, 0},
+    {223, "Depth", kMin, kMax, kLook, 22, 106, 127, 24, 55, 1, true, true, 140, 0, 252, true, 0, 223, 0},
+    {224, "Depth Ctl", kMin, kMax, kLook, 22, 156, 185, 24, 100, 1, false, true, 0, 0, 252, true, 0, 224, 0},
+    {225, "Min Depth", kMin, kMax, kLook, 22, 181, 111, 24, 50, 1, true, true, 140, 0, 252, true, 0, 225, 0},
+    {226, "Max Depth", kMin, kMax, kLook, 161, 181, 130, 24, 50, 1, true, true, 140, 0, 252, true, 0, 226, 0},
+    {227, "Source 2", kMin, kMax, kLook, 22, 131, 185, 24, 100, 1, false, true, 0, 0, 252, true, 0, 227, 0},
+    {228, "Hz", kMin, kMax, kLook, 226, 27, 78, 20, 55, 1, true, true, 140, 0, 252, true, 0, 228, 0},
+}));
 
 constexpr bool kCommon = true;
 constexpr bool kLayer = false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/edit_state.h"
+#include "model/layer_parameter_description.h"
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
 #include "params/tables/master_parameter_table.h"
@@ -116,10 +117,12 @@ void PRG_LAY_SET(int channel, int layer, int parameter, int value) {
           "PRG_LAY_SET");
     parameterState().PRG_LAY[channel][layer][parameter] = value;
     switch (parameter) {
-        case 76: parameterState().PRG_LAY[channel][layer][302] = value; break;
-        case 7: followTimbreShift(channel, layer, value); break;
-        case 290: setSendBound(parameterState().PRG_LAY_MAX_278[channel][layer], value); break;
-        case 291: setSendBound(parameterState().PRG_LAY_MAX_279[channel][layer], value); break;
+        case layer_parameters::kLevel:
+            parameterState().PRG_LAY[channel][layer][layer_parameters::kOutputLevelView] = value;
+            break;
+        case layer_parameters::kTimbreShift: followTimbreShift(channel, layer, value); break;
+        case layer_parameters::kAux1Type: setSendBound(parameterState().PRG_LAY_MAX_278[channel][layer], value); break;
+        case layer_parameters::kAux2Type: setSendBound(parameterState().PRG_LAY_MAX_279[channel][layer], value); break;
         default: break;
     }
 }

@@ -1,0 +1,55 @@
+#pragma once
+// Layer control rows that show a layer parameter as its description gives it
+// (model/layer_parameter_description.h): a row states kName, kMin, kMax or kLook in place of the
+// caption, the range or the control kind, and described() puts in the description's values of the
+// row's parameter (its xIndex) when the program is compiled. A caption, range or kind a panel gives
+// on purpose is either the panel's own (its grid labels) or a named override of the description.
+
+#include <array>
+#include <cstddef>
+
+#include "model/layer_parameter_description.h"
+#include "params/tables/descriptor_rows.h"
+
+namespace ProgramTables {
+
+inline constexpr const char* kName = nullptr;  // the parameter's name
+inline constexpr int kMin = -0x7ffffff0;       // the parameter's lowest value
+inline constexpr int kMax = 0x7ffffff0;        // the parameter's highest value
+inline constexpr int kLook = -1000;            // the parameter's control kind
+
+// The control kind of a look.
+constexpr int controlKind(layer_parameters::Look look) {
+    using L = layer_parameters::Look;
+    switch (look) {
+        case L::Field: return kField;
+        case L::Led: return kLed;
+        case L::SliderH: return kSliderH;
+        case L::Knob: return kKnob;
+        case L::SliderV: return kSliderV;
+        case L::Drag: return kDrag;
+        case L::PicButton: return kPicButton;
+        case L::None: break;
+    }
+    throw "a layer parameter without a look";
+}
+
+// The range ends of another layer parameter, for a control that shows its range.
+constexpr int minOf(int number) { return layer_parameters::at(number).range.min; }
+constexpr int maxOf(int number) { return layer_parameters::at(number).range.max; }
+
+template <std::size_t N>
+constexpr std::array<DescriptorRow, N> described(std::array<DescriptorRow, N> rows) {
+    for (DescriptorRow& row : rows) {
+        const bool fromDescription = row.caption == kName || row.min == kMin || row.max == kMax || row.cntType == kLook;
+        if (!fromDescription) continue;
+        const layer_parameters::LayerParameter& p = layer_parameters::at(row.xIndex);
+        if (row.caption == kName) row.caption = p.name;
+        if (row.min == kMin) row.min = p.range.min;
+        if (row.max == kMax) row.max = p.range.max;
+        if (row.cntType == kLook) row.cntType = controlKind(p.look);
+    }
+    return rows;
+}
+
+}  // namespace ProgramTables
