@@ -7,8 +7,8 @@
 
 #include "bench_support.h"
 #include "codec/codec_state.h"
-#include "editing/editing_state.h"
-#include "editing/layer_dispatch.h"
+#include "editing/core/editing_state.h"
+#include "editing/layer/layer_dispatch.h"
 #include "instrument_messages.h"
 #include "midi/ports/inbound_router.h"
 #include "midi/ports/midi_osx_output.h"

@@ -7,7 +7,7 @@
 #include "app/exit_on_refusal.h"
 #include "app/object_transfer_dialogs.h"
 #include "app/program_chooser_window.h"
-#include "editing/program_display.h"
+#include "editing/program/program_display.h"
 #include "midi/protocol/identity.h"
 #include "model/change_hub.h"
 #include "platform/dialogs.h"

@@ -4,7 +4,7 @@
 
 #include "app/data_folder_load.h"
 #include "files/data_folder.h"
-#include "editing/preferences_file.h"
+#include "editing/preferences/preferences_file.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "model/edit_state.h"
 #include "platform/dialogs.h"

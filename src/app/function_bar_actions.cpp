@@ -2,8 +2,8 @@
 
 #include "app/main_bar_actions.h"
 #include "codec/object_kinds.h"
-#include "editing/navigation_commands.h"
-#include "editing/stored_object_commands.h"
+#include "editing/program/navigation_commands.h"
+#include "editing/program/stored_object_commands.h"
 #include "model/edit_state.h"
 #include "platform/problem.h"
 

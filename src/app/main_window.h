@@ -20,8 +20,8 @@
 #include "app/mode_change.h"
 #include "app/setup_browser_views.h"
 #include "app/status_line.h"
-#include "editing/channel_selection.h"
-#include "editing/program_display.h"
+#include "editing/program/channel_selection.h"
+#include "editing/program/program_display.h"
 #include "midi/ports/midi_status.h"
 #include "midi/protocol/identity.h"
 

@@ -1,7 +1,7 @@
 #include "app/main_window_events.h"
 
 #include "app/menu_commands.h"
-#include "editing/edit_context.h"
+#include "editing/core/edit_context.h"
 #include "midi/protocol/command_messages.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/identity.h"

@@ -4,7 +4,7 @@
 
 #include "app/app_object.h"
 #include "app/app_windows.h"
-#include "editing/navigation_commands.h"
+#include "editing/program/navigation_commands.h"
 #include "midi/protocol/parameter_monitor.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"

@@ -4,8 +4,8 @@
 
 #include "app/app_windows.h"
 #include "app/shell_state.h"
-#include "editing/edit_context.h"
-#include "editing/master_dispatch.h"
+#include "editing/core/edit_context.h"
+#include "editing/setup/master_dispatch.h"
 #include "midi/ports/incoming_controllers.h"
 #include "midi/protocol/command_messages.h"
 #include "midi/protocol/dump_requests.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "editing/channel_selection.h"
-#include "editing/program_display.h"
-#include "editing/program_selection_display.h"
+#include "editing/program/channel_selection.h"
+#include "editing/program/program_display.h"
+#include "editing/program/program_selection_display.h"
 #include "files/record_readers.h"
 
 namespace app {

@@ -4,8 +4,8 @@
 
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
-#include "editing/navigation_commands.h"
-#include "editing/zone_program.h"
+#include "editing/program/navigation_commands.h"
+#include "editing/setup/zone_program.h"
 #include "midi/protocol/command_messages.h"
 #include "midi/protocol/dump_requests.h"
 #include "model/edit_state.h"

@@ -1,7 +1,7 @@
 #include "app/program_menu_windows.h"
 
 #include "app/app_windows.h"
-#include "editing/wait_transaction.h"
+#include "editing/program/wait_transaction.h"
 #include "midi/transfer/transfer_windows.h"
 #include "model/change_hub.h"
 #include "ui/wait_window.h"

@@ -3,7 +3,7 @@
 // grid the setup grid that loads and deletes repaint. Attached while the panel exists.
 
 #include "app/browser_lcd.h"
-#include "editing/setup_display.h"
+#include "editing/setup/setup_display.h"
 #include "files/record_readers.h"
 #include "model/change_hub.h"
 

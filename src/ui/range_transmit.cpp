@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "editing/range_spooling.h"
+#include "editing/files/range_spooling.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"

@@ -4,8 +4,8 @@
 #include <type_traits>
 
 #include "codec/decimal_text.h"
-#include "editing/pattern_editor_views.h"
-#include "editing/stored_object_sending.h"
+#include "editing/core/pattern_editor_views.h"
+#include "editing/files/stored_object_sending.h"
 #include "midi/ports/midi_send.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transfer/write_checks.h"

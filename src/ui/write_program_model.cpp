@@ -5,8 +5,8 @@
 
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
-#include "editing/stored_object_commands.h"
-#include "editing/program_in_setups.h"
+#include "editing/program/stored_object_commands.h"
+#include "editing/program/program_in_setups.h"
 #include "files/loader_write_targets.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/command_messages.h"

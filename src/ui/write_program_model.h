@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/program_display.h"
+#include "editing/program/program_display.h"
 #include "midi/protocol/request_transaction.h"
 #include "midi/transfer/store_answer.h"
 

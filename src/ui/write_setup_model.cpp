@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "codec/object_kinds.h"
-#include "editing/stored_object_commands.h"
+#include "editing/program/stored_object_commands.h"
 #include "files/loader_write_targets.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/command_messages.h"

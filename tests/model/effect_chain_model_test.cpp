@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
-#include "editing/effect_chain_editing.h"
+#include "editing/effects/effect_chain_editing.h"
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
-#include "editing/range_spooling.h"
+#include "editing/files/range_spooling.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
 #include "midi/transfer/object_writes.h"

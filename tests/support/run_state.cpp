@@ -14,7 +14,7 @@
 #include "app/splash_window.h"
 #include "codec/codec_state.h"
 #include "devtools/developer_windows.h"
-#include "editing/editing_state.h"
+#include "editing/core/editing_state.h"
 #include "editors/program/controller_slider_window.h"
 #include "editors/program/layer_page_window.h"
 #include "editors/program/program_common_window.h"

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "editing/dsp_dispatch.h"
-#include "editing/edit_context.h"
-#include "editing/editing_state.h"
-#include "editing/layer_display.h"
-#include "editing/layer_solo_mute.h"
-#include "editing/navigation_commands.h"
-#include "editing/stored_object_commands.h"
+#include "editing/layer/dsp_dispatch.h"
+#include "editing/core/edit_context.h"
+#include "editing/core/editing_state.h"
+#include "editing/layer/layer_display.h"
+#include "editing/layer/layer_solo_mute.h"
+#include "editing/program/navigation_commands.h"
+#include "editing/program/stored_object_commands.h"
 #include "editors/program/layer_page_model.h"
 #include "midi/protocol/algorithm_views.h"
 #include "midi/protocol/dump_requests.h"

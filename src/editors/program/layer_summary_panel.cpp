@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "editing/navigation_commands.h"
+#include "editing/program/navigation_commands.h"
 #include "editors/program/program_common_page_targets.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"

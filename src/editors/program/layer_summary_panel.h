@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/layer_solo_mute.h"
+#include "editing/layer/layer_solo_mute.h"
 #include "editors/program/layer_summary_layout.h"
 #include "model/layer_summary_view.h"
 

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
-#include "editing/edit_context.h"
-#include "editing/navigation_commands.h"
-#include "editing/stored_object_commands.h"
+#include "editing/core/edit_context.h"
+#include "editing/program/navigation_commands.h"
+#include "editing/program/stored_object_commands.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"

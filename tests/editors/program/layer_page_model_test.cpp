@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "editing/edit_context.h"
-#include "editing/editing_state.h"
+#include "editing/core/edit_context.h"
+#include "editing/core/editing_state.h"
 #include "editors/program/layer_page_model.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/algorithm_views.h"

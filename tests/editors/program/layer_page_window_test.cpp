@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "editing/layer_page_window.h"
+#include "editing/layer/layer_page_window.h"
 #include "editors/program/layer_page_window.h"
 #include "editors/program/layer_panels.h"
-#include "editing/layer_display.h"
+#include "editing/layer/layer_display.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/request_transaction.h"
 #include "model/change_hub.h"

@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "editing/stored_setup_sending.h"
+#include "editing/setup/stored_setup_sending.h"
 #include "midi/transfer/nrpn_encoder.h"
 #include "midi/transfer/setup_addresses.h"
 #include "midi/transport.h"

@@ -2,7 +2,7 @@
 // A recording fake of the bank grids that stored-object sends repaint: it counts the repaints of
 // each grid.
 
-#include "editing/stored_object_sending.h"
+#include "editing/files/stored_object_sending.h"
 
 namespace test_support {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/setup_display.h"
+#include "editing/setup/setup_display.h"
 #include "model/change_hub.h"
 
 namespace test_support {
