@@ -15,7 +15,7 @@
 #include "app/bank_button_panel.h"
 #include "app/category_button_panel.h"
 #include "app/status_line.h"
-#include "editing/banks/object_lists.h"
+#include "editing/files/object_lists.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "params/tables/parameter_domains.h"

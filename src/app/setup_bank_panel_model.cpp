@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "codec/object_kinds.h"
-#include "editing/banks/object_lists.h"
+#include "editing/files/object_lists.h"
 #include "midi/transfer/object_writes.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"

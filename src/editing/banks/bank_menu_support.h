@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/banks/bank_menu_targets.h"
+#include "editing/core/bank_menu_targets.h"
 #include "editing/banks/object_popup_menus.h"
 #include "platform/dialogs.h"
 #include "platform/problem.h"

@@ -7,7 +7,7 @@
 // The main window's panels attach themselves to the change hub; with none attached the listing
 // shows nothing.
 
-#include "editing/banks/object_lists.h"
+#include "editing/files/object_lists.h"
 
 class ZR5Class;
 

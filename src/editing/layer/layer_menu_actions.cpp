@@ -8,7 +8,7 @@
 #include "editing/core/editing_state.h"
 #include "editing/layer/layer_edit_menu.h"
 #include "editing/layer/layer_paste.h"
-#include "editing/files/object_file_loading.h"
+#include "editing/layer/object_file_loading.h"
 #include "files/algorithm_files.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/dump_requests.h"

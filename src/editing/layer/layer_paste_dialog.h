@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <string>
 
-#include "editing/banks/object_lists.h"
+#include "editing/files/object_lists.h"
 #include "platform/byte_buffer.h"
 #include "platform/problem.h"
 

@@ -8,7 +8,7 @@
 #include "editing/program/channel_selection.h"
 #include "editing/core/edit_context.h"
 #include "editing/core/editing_state.h"
-#include "editing/layer/layer_display.h"
+#include "editing/program/layer_display.h"
 #include "editing/core/navigation_views.h"
 #include "editing/program/program_display.h"
 #include "editing/setup/setup_zone_editing.h"

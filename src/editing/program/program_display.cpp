@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "codec/codec_state.h"
-#include "editing/layer/layer_display.h"
+#include "editing/program/layer_display.h"
 #include "midi/protocol/dump_requests.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "codec/object_kinds.h"
-#include "editing/banks/bank_menu_targets.h"
+#include "editing/core/bank_menu_targets.h"
 #include "editing/core/copy_buffer_labels.h"
 #include "editing/core/copy_buffers.h"
 #include "editing/core/editing_state.h"

@@ -8,7 +8,7 @@
 #include "editing/layer/dsp_dispatch.h"
 #include "editing/core/edit_context.h"
 #include "editing/core/editing_state.h"
-#include "editing/layer/layer_display.h"
+#include "editing/program/layer_display.h"
 #include "editing/layer/layer_solo_mute.h"
 #include "editing/program/navigation_commands.h"
 #include "editing/program/stored_object_commands.h"

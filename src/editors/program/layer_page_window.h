@@ -14,7 +14,7 @@
 
 #include "editing/layer/dsp_dispatch.h"
 #include "editing/program/full_screen_menu.h"
-#include "editing/layer/layer_display.h"
+#include "editing/program/layer_display.h"
 #include "editing/layer/layer_value_handlers.h"
 #include "editing/core/navigation_views.h"
 #include "editing/program/program_global_rows.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/banks/bank_menu_targets.h"
+#include "editing/core/bank_menu_targets.h"
 #include "editing/core/editing_state.h"
 #include "editing/program/full_screen_menu.h"
 #include "editing/banks/object_deleting.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "editing/banks/bank_menu_targets.h"
+#include "editing/core/bank_menu_targets.h"
 #include "editing/core/copy_buffers.h"
 #include "editing/core/editing_state.h"
 #include "editing/program/program_page_menus.h"

@@ -14,7 +14,7 @@
 #include "editing/layer/layer_page_window.h"
 #include "editors/program/layer_page_window.h"
 #include "editors/program/layer_panels.h"
-#include "editing/layer/layer_display.h"
+#include "editing/program/layer_display.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/request_transaction.h"
 #include "model/change_hub.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "editing/layer/layer_dispatch.h"
-#include "editing/layer/layer_display.h"
+#include "editing/program/layer_display.h"
 #include "editing/program/program_display.h"
 #include "model/change_hub.h"
 #include "model/layer_summary_view.h"

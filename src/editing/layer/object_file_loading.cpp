@@ -1,4 +1,4 @@
-#include "editing/files/object_file_loading.h"
+#include "editing/layer/object_file_loading.h"
 
 #include <utility>
 

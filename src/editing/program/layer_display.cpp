@@ -1,4 +1,4 @@
-#include "editing/layer/layer_display.h"
+#include "editing/program/layer_display.h"
 
 #include <cstdio>
 

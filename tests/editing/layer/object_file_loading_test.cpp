@@ -1,7 +1,7 @@
 // Chain, algorithm and layer files loaded into what is being edited and sent: checked first, so
 // that a damaged file changes nothing and sends nothing.
 
-#include "editing/files/object_file_loading.h"
+#include "editing/layer/object_file_loading.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "editing/banks/object_lists.h"
+#include "editing/files/object_lists.h"
 
 #include <algorithm>
 #include <array>

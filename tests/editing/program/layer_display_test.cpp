@@ -2,7 +2,7 @@
 // the layer page's captions, the rows of the mixer and the table, the shared algorithm captions and
 // the organ-mode request.
 
-#include "editing/layer/layer_display.h"
+#include "editing/program/layer_display.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Object lists: bank ranges at their edges, category and object walks over the store, sorting by
 // name, and what reaches the grid in its one ChangeMode.
 
-#include "editing/banks/object_lists.h"
+#include "editing/files/object_lists.h"
 
 #include <gtest/gtest.h>
 
