@@ -18,23 +18,13 @@
 
 #include <optional>
 
+#include "editing/core/object_copy_buffers.h"
 #include "model/small_objects.h"
 #include "model/small_objects_song.h"
 #include "model/stored_effect_chain.h"
 #include "platform/problem.h"
 
 namespace ObjectSelect_Module {
-
-// One copy buffer per kind; each empty until the first Copy of its kind.
-struct CopyBuffers {
-    std::optional<ObjPatIntClass> Copy_PatInt;
-    std::optional<ObjSongClass> Copy_Song;
-    std::optional<ObjKeyMapClass> Copy_KeyMap;
-    std::optional<ObjFXChainClass> Copy_FXCR;
-    std::optional<ObjSampleClass> Copy_Sample;
-    std::optional<ObjPatShiftClass> Copy_PatShift;
-    std::optional<ObjPatVelClass> Copy_PatVel;
-};
 
 // The receive and transmit dialogs, reached through the change hub; the app attaches them. With
 // none attached nothing opens.

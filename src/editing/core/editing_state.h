@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "editing/layer/layer_solo_mute.h"
-#include "editing/banks/object_popup_menus.h"
+#include "editing/core/layer_states.h"
+#include "editing/core/object_copy_buffers.h"
 #include "model/gathered_send.h"
 #include "platform/timer.h"
 

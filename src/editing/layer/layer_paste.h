@@ -7,13 +7,11 @@
 // no layer (an empty copy buffer): it is ignored, nothing changes. Channels, layers and zones are
 // 0-based; the texts show them 1-based. Each answers its refusal, for the caller to show once.
 
+#include "editing/core/paste_block.h"
 #include "platform/byte_buffer.h"
 #include "platform/problem.h"
 
 namespace Paste_Module_Layer {
-
-// The least length of a block that stands for a layer or a zone.
-constexpr std::size_t kLeastBlock = 50;
 
 // Function codes and transaction kinds of the progress window that fetches the object in edit
 // afresh and then removes a layer (the channel's program) or a zone (the setup in edit).

@@ -10,16 +10,9 @@
 // to the change hub while they are open (the program common page, the layer mixer, the layer table);
 // with none attached nothing is shown.
 
-#include <array>
-
-#include "codec/object_kinds.h"
+#include "editing/core/layer_states.h"
 
 namespace Layer_Module {
-
-constexpr int kSoloMuteChannelRows = 17;  // channels 0..15, and a row 16 that no call reaches
-constexpr int kSoloMuteLayers = ObjectKinds::kLayers;
-
-using LayerStates = std::array<std::array<int, kSoloMuteLayers>, kSoloMuteChannelRows>;
 
 // The record of the states is editingState().SoloL_ON and MuteL_ON (editing/editing_state.h).
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "editing/layer/layer_paste.h"
+#include "editing/core/paste_block.h"
 #include "midi/transfer/setup_in_edit_sends.h"
 #include "model/edit_state.h"
 #include "model/setup_in_edit.h"
