@@ -35,7 +35,7 @@
 #include "params/tables/layer_parameter_table.h"
 #include "params/tables/master_parameter_table.h"
 #include "params/tables/organ_mode_table.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "params/tables/program_common_table.h"
 #include "params/tables/program_value_arrays.h"
 #include "params/tables/setup_control_table.h"

@@ -6,7 +6,7 @@
 #include "app/shell_state.h"
 #include "editing/core/edit_context.h"
 #include "editing/setup/master_dispatch.h"
-#include "midi/ports/incoming_controllers.h"
+#include "midi/protocol/incoming_controllers.h"
 #include "midi/protocol/command_messages.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/transport.h"

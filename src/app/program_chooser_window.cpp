@@ -18,7 +18,7 @@
 #include "editing/files/object_lists.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "platform/problem.h"
 #include "widgets/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"

@@ -2,7 +2,7 @@
 
 #include "app/app_windows.h"
 #include "editing/program/wait_transaction.h"
-#include "midi/transfer/transfer_windows.h"
+#include "midi/protocol/transfer_windows.h"
 #include "model/change_hub.h"
 #include "ui/wait_window.h"
 

@@ -20,7 +20,7 @@
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/transfer/layer_addresses.h"
 #include "midi/transfer/organ_addresses.h"
-#include "midi/transfer/pending_delete.h"
+#include "midi/protocol/pending_delete.h"
 #include "midi/transfer/send_spool.h"
 #include "platform/midi_client.h"
 #include "platform/timer.h"

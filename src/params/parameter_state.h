@@ -21,7 +21,7 @@
 #include "params/tables/layer_parameter_table.h"
 #include "params/tables/master_parameter_table.h"
 #include "params/tables/organ_mode_table.h"
-#include "params/tables/program_page_controls.h"
+#include "params/control/program_page_controls.h"
 #include "params/tables/program_value_arrays.h"
 #include "params/tables/setup_control_table.h"
 #include "params/tables/setup_value_array.h"

@@ -8,7 +8,7 @@
 #include "editing/program/progress_transaction.h"
 #include "editing/program/stored_object_commands.h"
 #include "midi/transfer/send_spool.h"
-#include "midi/transfer/transfer_windows.h"
+#include "midi/protocol/transfer_windows.h"
 #include "ui/transaction_window_base.h"
 
 namespace ProgressWindow {

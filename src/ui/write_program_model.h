@@ -21,7 +21,7 @@
 
 #include "editing/program/program_display.h"
 #include "midi/protocol/request_transaction.h"
-#include "midi/transfer/store_answer.h"
+#include "midi/protocol/store_answer.h"
 
 namespace WritePRG {
 

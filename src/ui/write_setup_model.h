@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "midi/transfer/store_answer.h"
+#include "midi/protocol/store_answer.h"
 
 namespace WriteSTP {
 

@@ -12,7 +12,7 @@
 #include "midi/protocol/request_transaction.h"
 #include "midi/transfer/object_writes.h"
 #include "midi/transfer/send_spool.h"
-#include "midi/transfer/transfer_windows.h"
+#include "midi/protocol/transfer_windows.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/name_fields.h"

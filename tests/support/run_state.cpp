@@ -25,7 +25,7 @@
 #include "model/resource_texts.h"
 #include "params/effects/fx_definitions.h"
 #include "params/parameter_state.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "widgets/pickers/picker_windows.h"
 #include "ui/key_piano.h"
 #include "ui/layer_paste_dialog.h"

@@ -12,7 +12,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/acknowledge_continuation.h"
 #include "midi/protocol/algorithm_views.h"
-#include "midi/transfer/pending_delete.h"
+#include "midi/protocol/pending_delete.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"

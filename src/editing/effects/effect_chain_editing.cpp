@@ -1,6 +1,6 @@
 #include "editing/effects/effect_chain_editing.h"
 
-#include "midi/transfer/nrpn_encoder.h"
+#include "midi/protocol/nrpn_encoder.h"
 #include "model/effect_chain_addresses.h"
 #include "model/effect_chain_model.h"
 #include "model/edit_state.h"

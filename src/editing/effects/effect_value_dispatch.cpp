@@ -6,7 +6,7 @@
 #include "editing/effects/chain_base_view.h"
 #include "editing/effects/effect_chain_editing.h"
 #include "editing/effects/effect_modulation_editing.h"
-#include "midi/transfer/nrpn_encoder.h"
+#include "midi/protocol/nrpn_encoder.h"
 #include "model/change_hub.h"
 #include "model/effect_chain_addresses.h"
 #include "model/effect_chain_slots.h"
@@ -18,7 +18,7 @@
 #include "params/effects/effect_views.h"
 #include "params/effects/fx_modulation_menu.h"
 #include "params/parameter_state.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 
 namespace New_FXModule {
 

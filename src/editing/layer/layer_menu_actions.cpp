@@ -13,7 +13,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/transfer/edit_buffer_sends.h"
-#include "midi/transfer/transfer_windows.h"
+#include "midi/protocol/transfer_windows.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"

@@ -8,7 +8,7 @@
 #include "editing/setup/setup_zone_editing.h"
 #include "midi/ports/midi_send.h"
 #include "midi/transfer/edit_buffer_sends.h"
-#include "midi/transfer/transfer_windows.h"
+#include "midi/protocol/transfer_windows.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"
 #include "model/program_in_edit.h"

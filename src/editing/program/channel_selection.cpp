@@ -4,7 +4,7 @@
 
 #include "codec/object_kinds.h"
 #include "midi/protocol/command_messages.h"
-#include "midi/transfer/transfer_windows.h"
+#include "midi/protocol/transfer_windows.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 

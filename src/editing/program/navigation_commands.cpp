@@ -14,7 +14,7 @@
 #include "editing/setup/setup_zone_editing.h"
 #include "editing/program/stored_program_edit.h"
 #include "editing/setup/zone_status.h"
-#include "midi/ports/clock_win.h"
+#include "midi/transfer/clock_win.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/algorithm_views.h"
 #include "midi/protocol/command_messages.h"

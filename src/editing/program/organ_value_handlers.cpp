@@ -15,7 +15,7 @@
 #include "params/tables/drawbar_positions.h"
 #include "params/tables/organ_mode_table.h"
 #include "params/tables/organ_virtual_entries.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "params/tables/program_value_arrays.h"
 
 namespace New_ProgramModule {

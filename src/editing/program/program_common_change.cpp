@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "editing/program/program_common_views.h"
-#include "midi/ports/clock_win.h"
+#include "midi/transfer/clock_win.h"
 #include "midi/transfer/program_common_addresses.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"

@@ -8,7 +8,7 @@
 #include "editing/program/program_common_refresh.h"
 #include "model/change_hub.h"
 #include "params/parameter_state.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "params/tables/program_value_arrays.h"
 
 namespace New_ProgramModule {

@@ -10,7 +10,7 @@
 #include "params/labels/layer_value_menus.h"
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "params/tables/program_value_arrays.h"
 
 namespace New_ProgramModule {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "midi/transfer/transfer_windows.h"
+#include "midi/protocol/transfer_windows.h"
 
 class ObjProgramClass;
 

@@ -6,7 +6,7 @@
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "params/parameter_state.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 
 namespace VP_Module {
 

@@ -6,7 +6,7 @@
 #include "editing/core/editing_state.h"
 #include "midi/ports/midi_send.h"
 #include "midi/transfer/edit_buffer_sends.h"
-#include "midi/transfer/nrpn_encoder.h"
+#include "midi/protocol/nrpn_encoder.h"
 #include "midi/transfer/setup_addresses.h"
 #include "model/edit_state.h"
 #include "model/setup_in_edit.h"

@@ -8,7 +8,7 @@
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "params/tables/setup_control_table.h"
 
 namespace ZoneStatus {

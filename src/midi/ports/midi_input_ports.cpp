@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "midi/ports/inbound_router.h"
+#include "midi/protocol/inbound_router.h"
 #include "midi/transport.h"
 
 namespace MIDI_OSX_Module {

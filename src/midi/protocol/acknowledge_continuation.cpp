@@ -7,7 +7,7 @@
 #include "codec/object_kinds.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/request_transaction.h"
-#include "midi/transfer/transfer_windows.h"
+#include "midi/protocol/transfer_windows.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"

@@ -9,7 +9,7 @@
 #include "midi/protocol/acknowledge_continuation.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
-#include "midi/transfer/transfer_windows.h"
+#include "midi/protocol/transfer_windows.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"

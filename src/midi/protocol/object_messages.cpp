@@ -6,7 +6,7 @@
 #include "codec/codec_state.h"
 #include "codec/midi_codec.h"
 #include "codec/sysex_frame.h"
-#include "midi/ports/clock_win.h"
+#include "midi/transfer/clock_win.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
 #include "model/name_fields.h"

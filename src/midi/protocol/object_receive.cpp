@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <utility>
 
-#include "midi/ports/clock_win.h"
+#include "midi/transfer/clock_win.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
-#include "midi/transfer/pending_delete.h"
+#include "midi/protocol/pending_delete.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"

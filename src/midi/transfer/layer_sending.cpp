@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "midi/transfer/layer_addresses.h"
-#include "midi/transfer/nrpn_encoder.h"
+#include "midi/protocol/nrpn_encoder.h"
 #include "midi/transport.h"
 #include "model/layer_map.h"
 #include "model/layer_object.h"

@@ -1,7 +1,7 @@
 #include "midi/transfer/organ_addresses.h"
 
 #include "midi/ports/midi_send.h"
-#include "midi/transfer/nrpn_encoder.h"
+#include "midi/protocol/nrpn_encoder.h"
 #include "midi/transport.h"
 
 namespace NRPN_Module {

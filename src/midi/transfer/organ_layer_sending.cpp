@@ -4,7 +4,7 @@
 
 #include "midi/transfer/layer_addresses.h"
 #include "midi/transfer/layer_sending.h"
-#include "midi/transfer/nrpn_encoder.h"
+#include "midi/protocol/nrpn_encoder.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"

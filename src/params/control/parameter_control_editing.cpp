@@ -8,8 +8,8 @@
 #include "params/control/control_arithmetic.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
-#include "params/tables/parameter_domains.h"
-#include "params/tables/program_page_controls.h"
+#include "params/control/parameter_domains.h"
+#include "params/control/program_page_controls.h"
 
 using namespace ParameterDomains;
 namespace CA = ControlArithmetic;

@@ -7,7 +7,7 @@
 #include "params/control/control_arithmetic.h"
 #include "params/control/descriptor_value_picker.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "params/labels/value_menus.h"
 
 using namespace ParameterDomains;

@@ -9,7 +9,7 @@
 
 #include "params/effects/effect_model_tables.h"
 #include "params/parameter_state.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 
 namespace New_FXModule {
 

@@ -11,7 +11,7 @@
 #include "params/labels/scale_labels.h"
 #include "params/labels/value_lists.h"
 #include "params/parameter_state.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 
 namespace DescriptorPickerLists {
 

@@ -5,7 +5,7 @@
 #include "params/effects/fx_modulation_labels.h"
 #include "params/labels/scale_labels.h"
 #include "params/labels/value_lists.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 
 namespace LayerPickerLists {
 

@@ -5,7 +5,7 @@
 
 #include "codec/object_kinds.h"
 #include "params/parameter_state.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 
 namespace New_ProgramModule {
 

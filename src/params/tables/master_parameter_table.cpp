@@ -6,7 +6,7 @@
 
 #include "params/parameter_state.h"
 #include "params/tables/master_effect_table.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 
 namespace New_MasterModule {
 

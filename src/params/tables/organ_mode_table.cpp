@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "params/parameter_state.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 
 namespace New_ProgramModule {
 

@@ -5,8 +5,8 @@
 
 #include "params/parameter_state.h"
 #include "params/tables/info_page_holders.h"
-#include "params/tables/parameter_domains.h"
-#include "params/tables/program_page_controls.h"
+#include "params/control/parameter_domains.h"
+#include "params/control/program_page_controls.h"
 #include "params/tables/program_value_arrays.h"
 
 namespace New_ProgramModule {

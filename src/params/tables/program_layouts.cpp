@@ -7,9 +7,9 @@
 #include "model/edit_state.h"
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "params/tables/program_common_table.h"
-#include "params/tables/program_page_controls.h"
+#include "params/control/program_page_controls.h"
 
 namespace New_ProgramModule {
 

@@ -8,7 +8,7 @@
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
 #include "params/tables/master_parameter_table.h"
-#include "params/tables/program_page_controls.h"
+#include "params/control/program_page_controls.h"
 
 namespace New_ProgramModule {
 

@@ -5,7 +5,7 @@
 #include <climits>
 #include <cmath>
 
-#include "midi/ports/clock_win.h"
+#include "midi/transfer/clock_win.h"
 #include "params/control/control_keys.h"
 #include "widgets/grid/grid_colour_schemes.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "midi/ports/clock_win.h"
+#include "midi/transfer/clock_win.h"
 #include "platform/timer.h"
 #include "params/control/control_keys.h"
 #include "widgets/drawn_control_input.h"

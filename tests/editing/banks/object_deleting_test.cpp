@@ -11,7 +11,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/send_spool_fixture.h"
 #include "midi/protocol/request_transaction.h"
-#include "midi/transfer/transfer_windows.h"
+#include "midi/protocol/transfer_windows.h"
 #include "model/object_store.h"
 #include "platform/notices.h"
 #include "support/fakes/recording_transfer_windows.h"

@@ -19,7 +19,7 @@
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
 #include "params/tables/master_parameter_table.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "params/tables/program_common_table.h"
 #include "params/tables/setup_control_table.h"
 #include "support/sent_midi.h"

@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "codec/sysex_frame.h"
-#include "midi/ports/inbound_router.h"
+#include "midi/protocol/inbound_router.h"
 #include "midi/protocol/request_transaction.h"
 #include "midi/transfer/edit_buffer_sends.h"
 #include "model/change_hub.h"

@@ -15,7 +15,7 @@
 #include "midi/protocol/dump_requests.h"
 #include "midi/transfer/layer_addresses.h"
 #include "midi/transfer/layer_sending.h"
-#include "midi/transfer/nrpn_encoder.h"
+#include "midi/protocol/nrpn_encoder.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/dsp_modulation_tables.h"

@@ -23,7 +23,7 @@
 #include "model/program_in_edit.h"
 #include "model/stored_program_fixtures.h"
 #include "params/parameter_state.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "params/tables/setup_control_table.h"
 #include "platform/timer.h"
 #include "support/fakes/layer_display_page.h"

@@ -7,7 +7,7 @@
 #include "codec/midi_codec.h"
 #include "editing/program/organ_edit_sending.h"
 #include "midi/protocol/parameter_monitor.h"
-#include "midi/transfer/nrpn_encoder.h"
+#include "midi/protocol/nrpn_encoder.h"
 #include "midi/transfer/organ_addresses.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"

@@ -8,7 +8,7 @@
 #include "editing/program/channel_selection.h"
 #include "editing/program/program_display.h"
 #include "editing/program/program_selection_display.h"
-#include "midi/ports/incoming_controllers.h"
+#include "midi/protocol/incoming_controllers.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"

@@ -6,7 +6,7 @@
 
 #include "codec/sysex_frame.h"
 #include "editing/setup/stored_setup_sending.h"
-#include "midi/transfer/nrpn_encoder.h"
+#include "midi/protocol/nrpn_encoder.h"
 #include "midi/transfer/setup_addresses.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"

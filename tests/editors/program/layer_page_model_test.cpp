@@ -22,7 +22,7 @@
 #include "model/program_in_edit.h"
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "params/tables/program_common_table.h"
 #include "platform/timer.h"
 #include "support/fakes/layer_display_page.h"

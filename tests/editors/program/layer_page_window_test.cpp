@@ -22,7 +22,7 @@
 #include "model/program_banks.h"
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 #include "support/fakes/page_status_line.h"

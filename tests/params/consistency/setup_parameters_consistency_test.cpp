@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "editing/setup/stored_setup_sending.h"
-#include "midi/transfer/nrpn_encoder.h"
+#include "midi/protocol/nrpn_encoder.h"
 #include "midi/transfer/setup_addresses.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"

@@ -1,4 +1,4 @@
-#include "midi/transfer/pending_delete.h"
+#include "midi/protocol/pending_delete.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
-#include "midi/ports/incoming_controllers.h"
+#include "midi/protocol/incoming_controllers.h"
 
-#include "midi/ports/inbound_router.h"
-#include "midi/transfer/transfer_windows.h"
+#include "midi/protocol/inbound_router.h"
+#include "midi/protocol/transfer_windows.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 
 namespace ZR5_MIDI_Module {
 

@@ -1,4 +1,4 @@
-#include "midi/transfer/store_answer.h"
+#include "midi/protocol/store_answer.h"
 
 #include <utility>
 

@@ -12,7 +12,7 @@
 #include "params/effects/fx_value_labels.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 
 using namespace ParameterDomains;
 

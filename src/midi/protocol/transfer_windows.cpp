@@ -1,4 +1,4 @@
-#include "midi/transfer/transfer_windows.h"
+#include "midi/protocol/transfer_windows.h"
 
 #include "model/change_hub.h"
 

@@ -1,4 +1,4 @@
-#include "midi/ports/inbound_router.h"
+#include "midi/protocol/inbound_router.h"
 
 #include <cstdint>
 #include <memory>

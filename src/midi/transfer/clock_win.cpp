@@ -1,4 +1,4 @@
-#include "midi/ports/clock_win.h"
+#include "midi/transfer/clock_win.h"
 
 #include <algorithm>
 #include <memory>
