@@ -6,7 +6,8 @@
 #include "midi/ports/incoming_notes.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
-#include "midi/transport.h"
+#include "midi/ports/port_state.h"
+#include "midi/protocol/protocol_state.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 
@@ -35,27 +36,27 @@ std::uint8_t byteAt(const platform::ByteBuffer& data, std::size_t i) { return da
 
 void dispatch(const platform::ByteBuffer& message) {
     // The receive object may be replaced while it handles the message; it stays alive until done.
-    const std::shared_ptr<FIFOClass> fifo = transport().FIFO;
+    const std::shared_ptr<FIFOClass> fifo = protocolState().FIFO;
     fifo->Receive(message);
 }
 
 void complete() {
-    transport().MINM = transport().MIDImex;
-    transport().MIDImex.clear();
-    dispatch(transport().MINM);
+    protocolState().MINM = protocolState().MIDImex;
+    protocolState().MIDImex.clear();
+    dispatch(protocolState().MINM);
 }
 
 // F0, F7 or a data byte, outside any short message.
 void assembleByte(std::uint8_t byte) {
     if (byte == kSysexStart) {
-        transport().MIDImex.clear();  // whatever was open is discarded
-        transport().MIDImex.append(byte);
+        protocolState().MIDImex.clear();  // whatever was open is discarded
+        protocolState().MIDImex.append(byte);
         return;
     }
-    if (transport().MIDImex.empty()) return;  // not inside a message
-    transport().MIDImex.append(byte);
+    if (protocolState().MIDImex.empty()) return;  // not inside a message
+    protocolState().MIDImex.append(byte);
     if (byte == kSysexEnd) return complete();
-    if (transport().MIDImex.size() + 1 > kMaxSysexLength) transport().MIDImex.clear();  // too long to be the instrument's
+    if (protocolState().MIDImex.size() + 1 > kMaxSysexLength) protocolState().MIDImex.clear();  // too long to be the instrument's
 }
 
 // The length of the short message that a status byte other than F0 and F7 begins, data included.
@@ -81,7 +82,7 @@ void noteOn(int channel, int note, int velocity) {
     const ChangeHub& hub = changeHub();
     if (auto* noteCatch = hub.view<NoteCatchView>()) noteCatch->SetValue(note);
     if (auto* veloCatch = hub.view<VeloCatchView>()) veloCatch->SetValue(velocity);
-    if (transport().Accept_Note > 0 || hub.isOpen<WhatPlayWindow>()) Accept_NT(channel, note, velocity);
+    if (portState().Accept_Note > 0 || hub.isOpen<WhatPlayWindow>()) Accept_NT(channel, note, velocity);
     if (auto* piano = pianoOn(channel)) piano->NoteON(note);
     auto* shiftSteps = hub.view<StepKeysView>();
     if (shiftSteps && shiftSteps->AcceptArpKey()) shiftSteps->SetByKey(note);
@@ -119,7 +120,7 @@ void SysexFilter(const platform::ByteBuffer& data) {
     for (const std::uint8_t byte : data) {
         if (byte >= kFirstRealTime) continue;  // real-time bytes may sit anywhere
         if (isShortMessageStatus(byte)) {
-            transport().MIDImex.clear();  // an open SysEx message is cut off
+            protocolState().MIDImex.clear();  // an open SysEx message is cut off
             shortMessage.clear();
             shortMessage.append(byte);
         } else if (!shortMessage.empty() && byte < 0x80) {

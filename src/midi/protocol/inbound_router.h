@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <string>
 
+#include "midi/ports/inbound_entry.h"
 #include "platform/byte_buffer.h"
 
 namespace ZR5_MIDI_Module {
@@ -21,8 +22,7 @@ namespace ZR5_MIDI_Module {
 // The longest SysEx message taken, F0 and F7 included.
 constexpr std::size_t kMaxSysexLength = 65536;
 
-// One unit from the instrument input.
-void SysexFilter(const platform::ByteBuffer& data);
+// One unit from the instrument input: SysexFilter (ports/inbound_entry.h).
 // A complete message the program sent itself, to be applied as if the instrument had sent it. It
 // goes straight to the receive object and leaves an incoming message being assembled untouched.
 void ReceiveLocalEcho(const platform::ByteBuffer& message);

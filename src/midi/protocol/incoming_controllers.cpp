@@ -2,7 +2,7 @@
 
 #include "midi/protocol/inbound_router.h"
 #include "midi/protocol/transfer_windows.h"
-#include "midi/transport.h"
+#include "midi/protocol/protocol_state.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "params/control/parameter_domains.h"
@@ -34,7 +34,7 @@ void Accept_CC(const platform::ByteBuffer& message) {
     const int controller = dataByte(message, 1);
     const int value = dataByte(message, 2);
     if (controller == kBankSelectLsb) {
-        transport().MIDI_bn[static_cast<std::size_t>(channel)] = value;
+        protocolState().MIDI_bn[static_cast<std::size_t>(channel)] = value;
         return;
     }
     if (controller == kBankSelectMsb) return;
@@ -46,15 +46,15 @@ void Accept_PC(const platform::ByteBuffer& message) {
     const int channel = message.u8(0) & 0x0F;
     if (generalMidiOn()) return;
     const auto c = static_cast<std::size_t>(channel);
-    transport().MIDI_Pr[c] = dataByte(message, 1);
-    const int id = transport().MIDI_bn[c] * 128 + transport().MIDI_Pr[c];
+    protocolState().MIDI_Pr[c] = dataByte(message, 1);
+    const int id = protocolState().MIDI_bn[c] * 128 + protocolState().MIDI_Pr[c];
     if (channel == editState().CUR_CHANNEL && editState().ZR5_Mode == 0) {
         TransferWindows::view().Select_Prg_Program(channel, id);
     }
 }
 
 void UpdateCCcontrols(int channel, int controller, int value) {
-    transport().CC_DATA[static_cast<std::size_t>(channel)][static_cast<std::size_t>(controller)] = value;
+    protocolState().CC_DATA[static_cast<std::size_t>(channel)][static_cast<std::size_t>(controller)] = value;
     ControllerViews& windows = views();
     if (windows.SlidersOpen() && windows.SlidersChannel() == channel) windows.UpdateSliders(controller, value);
     if (windows.OrganEditorOpen() && channel == editState().CUR_CHANNEL) windows.UpdateQH7win(controller, value);

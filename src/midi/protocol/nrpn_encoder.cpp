@@ -4,7 +4,7 @@
 #include <array>
 
 #include "midi/ports/midi_send.h"
-#include "midi/transport.h"
+#include "midi/protocol/protocol_state.h"
 
 namespace NRPN_Module {
 
@@ -48,15 +48,15 @@ constexpr std::array<RunRow, kPartCount> kRun = {{
 bool isDataByte(int value) { return value >= 0 && value <= 127; }
 
 Agreement agreementWith(int channel, int object, int sub) {
-    if (channel != transport().NRPN_0 || object != transport().NRPN_1) return kNewChannelOrObject;
-    if (sub != transport().NRPN_2) return kNewSubObject;
+    if (channel != protocolState().NRPN_0 || object != protocolState().NRPN_1) return kNewChannelOrObject;
+    if (sub != protocolState().NRPN_2) return kNewSubObject;
     return kSameSubObject;
 }
 
 // The last-sent register a part is compared with (only the parts that can be left out when
 // unchanged have one).
 int lastSent(Part part) {
-    return part == kFirst ? transport().NRPN_3 : part == kSecond ? transport().NRPN_4 : -1;
+    return part == kFirst ? protocolState().NRPN_3 : part == kSecond ? protocolState().NRPN_4 : -1;
 }
 
 }  // namespace
@@ -79,12 +79,12 @@ void Send_NRPN(int channel, int object, int sub, int a1, int a2, int a3, int hig
         MIDI_Module::Send_CC(true, 0xB0 + channel, row.controller, value);
     }
     // Only a message that went out whole becomes the last one sent.
-    transport().NRPN_0 = channel;
-    transport().NRPN_1 = object;
-    transport().NRPN_2 = sub;
-    transport().NRPN_3 = a1;
-    transport().NRPN_4 = a2;
-    transport().NRPN_5 = a3;
+    protocolState().NRPN_0 = channel;
+    protocolState().NRPN_1 = object;
+    protocolState().NRPN_2 = sub;
+    protocolState().NRPN_3 = a1;
+    protocolState().NRPN_4 = a2;
+    protocolState().NRPN_5 = a3;
 }
 
 ValueParts SplitValue(int value) {

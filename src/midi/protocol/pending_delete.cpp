@@ -5,7 +5,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
-#include "midi/transport.h"
+#include "midi/protocol/protocol_state.h"
 #include "platform/notices.h"
 #include "platform/timer.h"
 
@@ -21,10 +21,10 @@ void tellNotDeleted(int id, const std::string& why) {
 
 // The waiting delete ends; its action runs when the instrument deleted the object.
 void end(bool deleted, const std::string& why = {}) {
-    if (!transport().pendingDelete) return;
-    Awaited awaited = std::move(*transport().pendingDelete);
-    transport().pendingDelete.reset();
-    if (transport().deleteTimer) transport().deleteTimer->setMode(platform::Timer::Mode::Off);
+    if (!protocolState().pendingDelete) return;
+    Awaited awaited = std::move(*protocolState().pendingDelete);
+    protocolState().pendingDelete.reset();
+    if (protocolState().deleteTimer) protocolState().deleteTimer->setMode(platform::Timer::Mode::Off);
     if (deleted) {
         if (awaited.onDeleted) awaited.onDeleted();
     } else {
@@ -35,18 +35,18 @@ void end(bool deleted, const std::string& why = {}) {
 }  // namespace
 
 void Send(Awaited awaited, const platform::ByteBuffer& message) {
-    transport().pendingDelete = std::move(awaited);
-    transport().deleteTimer = platform::makeTimer();
-    transport().deleteTimer->setPeriod(RequestTransaction::kAnswerTimeoutMs);
-    transport().deleteTimer->setAction([] { end(false, RequestTransaction::kNoAnswerText); });
-    transport().deleteTimer->setMode(platform::Timer::Mode::Single);
+    protocolState().pendingDelete = std::move(awaited);
+    protocolState().deleteTimer = platform::makeTimer();
+    protocolState().deleteTimer->setPeriod(RequestTransaction::kAnswerTimeoutMs);
+    protocolState().deleteTimer->setAction([] { end(false, RequestTransaction::kNoAnswerText); });
+    protocolState().deleteTimer->setMode(platform::Timer::Mode::Single);
     MIDI_Module::Send_sysex(true, message);
 }
 
-bool Waiting() { return transport().pendingDelete.has_value(); }
+bool Waiting() { return protocolState().pendingDelete.has_value(); }
 
 bool FrameAnswer(const DumpFrame::Header& header) {
-    const auto& awaited = transport().pendingDelete;
+    const auto& awaited = protocolState().pendingDelete;
     if (!awaited || awaited->objectFamily || header.domain != awaited->code || header.id != awaited->id ||
         header.mode != DumpFrame::kModeStored || header.segment != 0 || header.instance != 0) {
         return false;
@@ -60,7 +60,7 @@ bool FrameAnswer(const DumpFrame::Header& header) {
 }
 
 bool ObjectAnswer(const platform::ByteBuffer& message) {
-    const auto& awaited = transport().pendingDelete;
+    const auto& awaited = protocolState().pendingDelete;
     if (!awaited || !awaited->objectFamily || message.size() <= OM::kKindByte) return false;
     const int op = message.u8(OM::kOpByte);
     if (op == OM::kOpRefusal) {

@@ -7,17 +7,13 @@
 // PrgCOMM_snd sends the program common block of each channel named by PrgCOMM_snd_For since it last
 // fired (of the current channel when none was named, as when it is armed directly); A_ALG asks for the current layer's
 // algorithm; A_CPL and A_CSZ ask for the layer or zone selected last; TW_Cancel_DnlCick forgets a
-// double click. TimerRR runs once after each object request the engine sends and is switched off when an
-// answer comes. When it fires while a request still waits, the request is sent again; a second
-// time-out of the same object first asks the user, and declining ends the transfer with
-// "No answer from the instrument" (in the transfer's status label, else on the notice channel), so a
-// transfer never waits for ever.
+// double click. The repeat timer of object requests, TimerRR, is the protocol's (request_repeat.h).
 
+#include "midi/protocol/request_repeat.h"
 #include "platform/timer.h"
 
 namespace ClockWin {
 
-constexpr int kTimerRRPeriodMs = 1000;
 constexpr int kPrgCommPeriodMs = 300;
 constexpr int kAlgPeriodMs = 100;
 constexpr int kLayerPeriodMs = 100;
@@ -47,13 +43,5 @@ void LayerSelected();
 void ZoneSelected(int zone);
 // A grid records a double click; it is forgotten after kDoubleClickPeriodMs.
 void RecordDoubleClick();
-
-// The repeat timer, made on first use (one-shot, kTimerRRPeriodMs, action TimerRR_Action).
-platform::Timer& TimerRR();
-// Stops the repeat timer if it has been made.
-void StopTimerRR();
-
-// What the repeat timer does when it fires.
-void TimerRR_Action();
 
 }  // namespace ClockWin

@@ -10,7 +10,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/effect_transfer_dialog.h"
 #include "midi/transfer/edit_buffer_sends.h"
-#include "midi/transport.h"
+#include "midi/ports/port_state.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/effect_chain_model.h"
@@ -45,7 +45,7 @@ FXChainClass* chainInEdit() {
 // was sent, and the last message sent is another's: nothing is kept, and no reply can match.
 std::optional<ByteBuffer> storedHeader() {
     if (!MIDI_Module::OnLine()) return std::nullopt;
-    const ByteBuffer& sent = transport().SysexSend;
+    const ByteBuffer& sent = portState().SysexSend;
     return sent.mid(0, std::min(sent.size(), kStoredHeader));
 }
 

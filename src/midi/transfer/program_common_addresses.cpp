@@ -4,7 +4,6 @@
 
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/nrpn_encoder.h"
-#include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/program_in_edit.h"
