@@ -11,7 +11,7 @@
 #include "params/effects/fx_modulation_labels.h"
 #include "params/effects/fx_value_labels.h"
 #include "params/control/parameter_control.h"
-#include "params/parameter_state.h"
+#include "params/effects/effects_state.h"
 #include "params/control/parameter_domains.h"
 
 using namespace ParameterDomains;
@@ -48,7 +48,7 @@ std::optional<std::string> panelText(const StSVirPRGCont& c, int value) {
         case New_FXModule::kModulationGroup: {
             const int row = c.xIndex;
             const bool inRows = row >= 0 && row < New_FXModule::kModulationRowCells;
-            const int fxid = inRows ? parameterState().MOD_BoxFXID[static_cast<std::size_t>(row)] : 0;
+            const int fxid = inRows ? effectsState().MOD_BoxFXID[static_cast<std::size_t>(row)] : 0;
             return FX_Fun_Module::Let_FXMOD_VALUELAB(fxid, c.Param, c.Display_Type, c.Unit_type, value);
         }
         case New_FXModule::kFunctionGroup: return formatters().Let_Layer_Label(0, 0, c.xIndex, value);

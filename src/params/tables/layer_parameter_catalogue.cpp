@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "params/parameter_state.h"
+#include "params/tables/tables_state.h"
 
 namespace GEN_StrLayer_Module {
 
@@ -194,7 +194,7 @@ constexpr CatalogueRow kRows[] = {
 };
 
 const CatalogueRow* find(int number) {
-    if (!parameterState().LoadVLAYLabels_OK) return nullptr;
+    if (!tablesState().LoadVLAYLabels_OK) return nullptr;
     const auto* row = std::lower_bound(std::begin(kRows), std::end(kRows), number,
                                        [](const CatalogueRow& r, int n) { return r.number < n; });
     return row != std::end(kRows) && row->number == number ? row : nullptr;
@@ -202,7 +202,7 @@ const CatalogueRow* find(int number) {
 
 }  // namespace
 
-void LoadVLYRLabels() { parameterState().LoadVLAYLabels_OK = true; }
+void LoadVLYRLabels() { tablesState().LoadVLAYLabels_OK = true; }
 
 std::string_view LR_Label(int number) {
     const CatalogueRow* row = find(number);
