@@ -12,7 +12,7 @@
 #include "model/program_categories.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
-#include "params/labels/value_lists.h"
+#include "params/text/value_lists.h"
 
 namespace LayerPasteDialog {
 

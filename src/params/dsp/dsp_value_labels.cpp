@@ -8,8 +8,8 @@
 #include "params/dsp/dsp_function_captions.h"
 #include "params/dsp/dsp_source_names.h"
 #include "params/dsp/dsp_value_scales.h"
-#include "params/labels/label_formatting.h"
-#include "params/labels/scale_labels.h"
+#include "params/text/label_formatting.h"
+#include "params/text/scale_labels.h"
 #include "params/dsp/dsp_state.h"
 #include "platform/text_case.h"
 

@@ -8,8 +8,8 @@
 #include "params/effects/fx_modulation_labels.h"
 #include "params/effects/fx_value_labels.h"
 #include "params/labels/object_name_labels.h"
-#include "params/labels/scale_labels.h"
-#include "params/labels/value_lists.h"
+#include "params/text/scale_labels.h"
+#include "params/text/value_lists.h"
 #include "params/effects/effects_state.h"
 #include "params/control/parameter_domains.h"
 

@@ -1,4 +1,4 @@
-#include "params/labels/label_formatting.h"
+#include "params/text/label_formatting.h"
 
 #include <limits>
 

@@ -1,9 +1,9 @@
-#include "params/labels/value_lists.h"
+#include "params/text/value_lists.h"
 
 #include <iterator>
 #include <string_view>
 
-#include "params/labels/label_formatting.h"
+#include "params/text/label_formatting.h"
 
 namespace ZR5_Labels_Module {
 namespace {

@@ -1,9 +1,9 @@
-#include "params/labels/control_source_lists.h"
+#include "params/text/control_source_lists.h"
 
 #include <span>
 #include <string_view>
 
-#include "params/labels/label_formatting.h"
+#include "params/text/label_formatting.h"
 
 namespace ZR5_Labels_Module {
 namespace {

@@ -1,4 +1,4 @@
-#include "params/labels/key_names.h"
+#include "params/text/key_names.h"
 
 #include <cstddef>
 #include <string_view>

@@ -1,8 +1,8 @@
-#include "params/labels/scale_labels.h"
+#include "params/text/scale_labels.h"
 
 #include <string_view>
 
-#include "params/labels/label_formatting.h"
+#include "params/text/label_formatting.h"
 
 namespace ZR5_Labels_Module {
 namespace {
