@@ -9,6 +9,7 @@
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_settings_file.h"
 #include "midi/ports/connection_status.h"
+#include "midi/ports/identity_request.h"
 #include "midi/ports/port_state.h"
 #include "model/change_hub.h"
 #include "platform/timer.h"

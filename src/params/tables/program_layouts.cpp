@@ -6,6 +6,7 @@
 
 #include "model/edit_state.h"
 #include "params/control/control_state.h"
+#include "params/tables/tables_state.h"
 #include "params/tables/layer_parameter_table.h"
 #include "params/control/parameter_domains.h"
 #include "params/tables/program_common_table.h"
