@@ -14,7 +14,7 @@
 
 namespace Layer_Module {
 
-// The record of the states is editingState().SoloL_ON and MuteL_ON (editing/editing_state.h).
+// The record of the states is editingState().SoloL_ON and MuteL_ON (editing/core/editing_state.h).
 
 // The solo and mute LEDs of the layer summary tiles of the program common page. Each call sets and
 // draws one tile's LED.

@@ -6,9 +6,9 @@
 // table instead.
 //
 // The windows are reached through the interfaces they attach to the change hub while open: the
-// layer page below, the mixer's and table's row cells and the layer maker of editing/layer_dispatch.h,
-// the summary tiles of model/layer_summary_view.h. Rows show values without raising change events,
-// so nothing is sent.
+// layer page below, the mixer's and table's row cells and the layer maker of
+// editing/layer/layer_dispatch.h, the summary tiles of model/layer_summary_view.h. Rows show values
+// without raising change events, so nothing is sent.
 
 #include <string>
 

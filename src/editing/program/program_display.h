@@ -111,8 +111,8 @@ class ProgramBrowserLcd : public SetupDisplay::Lcd {};
 void Receive_ROM_Prog_Comm_Cur(int id);
 
 // The receive side's display steps of the programs in edit, bound to the displays above (and to
-// Display_Layer, editing/layer_display.h). The application attaches one to the change hub for the
-// whole run; the other display steps keep their defaults.
+// Display_Layer, editing/program/layer_display.h). The application attaches one to the change hub
+// for the whole run; the other display steps keep their defaults.
 class ProgramReceiveDisplay : public ReceiveHooks::ReceiveDisplay {
 public:
     void Display_Common(int channel) override;
