@@ -7,10 +7,10 @@
 
 #include "bench_support.h"
 #include "codec/codec_state.h"
-#include "editing/editing_state.h"
-#include "editing/layer_dispatch.h"
+#include "editing/core/editing_state.h"
+#include "editing/layer/layer_dispatch.h"
 #include "instrument_messages.h"
-#include "midi/ports/inbound_router.h"
+#include "midi/protocol/inbound_router.h"
 #include "midi/ports/midi_osx_output.h"
 #include "model/edit_state.h"
 #include "model/program_in_edit.h"

@@ -7,7 +7,7 @@
 
 #include "bench_support.h"
 #include "instrument_messages.h"
-#include "midi/ports/inbound_router.h"
+#include "midi/protocol/inbound_router.h"
 #include "model/edit_state.h"
 #include "model/program_in_edit.h"
 #include "model/setup_in_edit.h"

@@ -7,6 +7,14 @@
 # Widgets, windows, app and main reach the instrument only through editing/: none of them includes a
 # midi/ header, though midi/ lies below them.
 #
+# The subfolders of midi/, params/ and editing/ have an order of their own, from the bottom (a "."
+# stands for the files directly in the folder; subfolders joined by "," are siblings):
+#   midi:    ports <- protocol <- transfer <- .
+#   params:  text <- control <- effects <- tables <- dsp <- labels <- .
+#   editing: core <- preferences, files, effects <- setup <- layer <- program <- banks
+# Within these folders an include fails the same way: up that order, across to a sibling, or into a
+# subfolder the order does not name. A circle between subfolders always holds such an include.
+#
 # Usage: check-layers.sh [SRC_DIR] [TOLERATED_FILE]
 # TOLERATED_FILE lists "including-file -> included-header" lines that are accepted for now; a listed
 # line that no longer occurs is reported too, so that the list can only shrink.
@@ -14,8 +22,33 @@ set -euo pipefail
 src="${1:-$(dirname "$0")/../src}"
 tolerated="${2:-/dev/null}"
 
+# The orders of the subfolders, from the bottom: "folder:step step ...;" where a step is one
+# subfolder, "." (the files directly in the folder) or siblings joined by ",".
+suborders="midi:ports protocol transfer .;"
+suborders+="params:text control effects tables dsp labels .;"
+suborders+="editing:core preferences,files,effects setup layer program banks;"
+
 found=$(cd "$src" && grep -rE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"' --include='*.h' --include='*.cpp' . |
-  awk '
+  awk -v orders="$suborders" '
+    BEGIN {
+      # sublevel[top, unit]: the place of a subfolder (or "." for the files directly in top) in the
+      # order of top; units of one step share a place.
+      n = split(orders, lines, ";")
+      for (i = 1; i <= n; i++) {
+        if (split(lines[i], kv, ":") != 2) continue
+        ordered[kv[1]] = 1
+        steps = split(kv[2], step, " ")
+        for (j = 1; j <= steps; j++) {
+          units = split(step[j], member, ",")
+          for (k = 1; k <= units; k++) sublevel[kv[1], member[k]] = j
+        }
+      }
+    }
+    function unit(p,  parts, n) {
+      n = split(p, parts, "/")
+      return n == 2 ? "." : parts[2]
+    }
+    function sublevelOf(top, u) { return ((top, u) in sublevel) ? sublevel[top, u] : -1 }
     function folder(p,  parts, n) {
       n = split(p, parts, "/")
       if (n == 1) return "main"
@@ -34,6 +67,13 @@ found=$(cd "$src" && grep -rE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"' -
       file = $0; sub(/:.*/, "", file); sub(/^\.\//, "", file)
       header = $0; sub(/^[^"]*"/, "", header); sub(/".*/, "", header)
       from = folder(file); to = folder(header)
+      if (from == to && (from in ordered)) {
+        a = unit(file); b = unit(header)
+        if (a == b) next
+        if (sublevelOf(from, a) < 0 || sublevelOf(from, b) < 0 || sublevelOf(from, b) >= sublevelOf(from, a))
+          print file " -> " header
+        next
+      }
       if (from == to || level(to) < 0) next
       if (level(from) < 0 || level(to) >= level(from)) print file " -> " header
       else if (to == "midi" && level(from) > level("editing")) print file " -> " header
@@ -44,7 +84,7 @@ new=$(LC_ALL=C comm -23 <(printf '%s\n' "$found" | sed '/^$/d') <(printf '%s\n' 
 gone=$(LC_ALL=C comm -13 <(printf '%s\n' "$found" | sed '/^$/d') <(printf '%s\n' "$listed" | sed '/^$/d'))
 status=0
 if [[ -n "$new" ]]; then
-  echo "Includes that go up a layer, across to a sibling folder, or from a window to midi/:"; echo "$new"; status=1
+  echo "Includes that go up a layer, across to a sibling folder (or subfolder), or from a window to midi/:"; echo "$new"; status=1
 fi
 if [[ -n "$gone" ]]; then
   echo "Tolerated includes that no longer occur (take them off $tolerated):"; echo "$gone"; status=1

@@ -1,7 +1,7 @@
 #include "app/algorithm_views_app.h"
 
-#include "editing/dsp_dispatch.h"
-#include "editing/layer_page_window.h"
+#include "editing/layer/dsp_dispatch.h"
+#include "editing/layer/layer_page_window.h"
 #include "model/change_hub.h"
 
 namespace app {

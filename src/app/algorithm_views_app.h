@@ -1,4 +1,4 @@
-#include "editing/transfer_state.h"
+#include "editing/core/transfer_status.h"
 #pragma once
 // The windows that show a received algorithm, as the run has them: while the layer page is open,
 // a received algorithm of its channel's current layer refills its DSP control panel and repaints

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "editing/bank_menu_targets.h"
+#include "editing/core/bank_menu_targets.h"
 
 namespace app {
 

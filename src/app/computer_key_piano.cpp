@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/shell_state.h"
-#include "editing/instrument_sends.h"
+#include "editing/core/instrument_sends.h"
 #include "model/edit_state.h"
 #include "ui/key_piano.h"
 

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "editing/window_keys.h"
+#include "editing/core/window_keys.h"
 
 class ComputerKeyPiano final : public Key_Piano_Module::KeyPiano {
 public:

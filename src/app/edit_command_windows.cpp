@@ -6,7 +6,7 @@
 #include "app/setup_bank_panel.h"
 #include "app/shell_state.h"
 #include "app/status_line.h"
-#include "editing/edit_commands.h"
+#include "editing/program/edit_commands.h"
 #include "model/change_hub.h"
 #include "platform/problem.h"
 #include "ui/write_program_dialog.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "editing/stored_object_commands.h"
+#include "editing/program/stored_object_commands.h"
 
 namespace app {
 

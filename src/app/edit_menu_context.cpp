@@ -2,7 +2,7 @@
 
 #include "app/app_object.h"
 #include "app/shell_state.h"
-#include "editing/edit_menu_labels.h"
+#include "editing/program/edit_menu_labels.h"
 
 namespace app {
 

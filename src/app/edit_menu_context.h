@@ -4,7 +4,7 @@
 // commands; the items are those of the application's menu bar. The core sets the context through
 // Win_Manage_Module::setEditContext, which reaches this through the view attached at start-up.
 
-#include "editing/edit_context.h"
+#include "editing/core/edit_context.h"
 
 namespace app {
 

@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "app/data_folder_load.h"
-#include "editing/midi_port_choices.h"
+#include "editing/core/midi_port_choices.h"
 #include "files/data_folder.h"
-#include "editing/preferences_file.h"
+#include "editing/preferences/preferences_file.h"
 #include "model/edit_state.h"
 #include "platform/dialogs.h"
 

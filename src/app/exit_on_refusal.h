@@ -1,4 +1,4 @@
-#include "editing/midi_port_choices.h"
+#include "editing/core/midi_port_choices.h"
 #pragma once
 // What the application does when the instrument on the other end is a refused model: it tells the
 // user the refusal, once, in a message box, then ends the program with exit code 0.

@@ -3,8 +3,8 @@
 #include "app/main_bar_actions.h"
 #include "app/program_bank_panel_model.h"
 #include "codec/object_kinds.h"
-#include "editing/navigation_commands.h"
-#include "editing/stored_object_commands.h"
+#include "editing/program/navigation_commands.h"
+#include "editing/program/stored_object_commands.h"
 #include "model/edit_state.h"
 #include "platform/problem.h"
 

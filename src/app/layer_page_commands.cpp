@@ -2,7 +2,7 @@
 
 #include "app/shell_state.h"
 #include "app/status_line.h"
-#include "editing/layer_menu_actions.h"
+#include "editing/layer/layer_menu_actions.h"
 #include "editors/program/layer_page_window.h"
 #include "model/change_hub.h"
 #include "platform/problem.h"

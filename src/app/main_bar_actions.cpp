@@ -2,8 +2,8 @@
 
 #include "app/app_windows.h"
 #include "app/status_line.h"
-#include "editing/navigation_commands.h"
-#include "editing/stored_object_commands.h"
+#include "editing/program/navigation_commands.h"
+#include "editing/program/stored_object_commands.h"
 
 namespace app::MainBarActions {
 

@@ -20,7 +20,7 @@
 #include "app/mode_change.h"
 #include "app/setup_browser_views.h"
 #include "app/status_line.h"
-#include "editing/midi_port_choices.h"
+#include "editing/core/midi_port_choices.h"
 #include "model/change_hub.h"
 
 class QCloseEvent;

@@ -1,9 +1,9 @@
 #include "app/main_window_events.h"
 
 #include "app/menu_commands.h"
-#include "editing/edit_context.h"
-#include "editing/instrument_sends.h"
-#include "editing/midi_port_choices.h"
+#include "editing/core/edit_context.h"
+#include "editing/core/instrument_sends.h"
+#include "editing/core/midi_port_choices.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 

@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "editing/object_deleting.h"
+#include "editing/banks/object_deleting.h"
 #include "platform/dialogs.h"
 
 namespace app {

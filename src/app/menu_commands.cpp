@@ -4,8 +4,8 @@
 
 #include "app/app_object.h"
 #include "app/app_windows.h"
-#include "editing/navigation_commands.h"
-#include "editing/transfer_state.h"
+#include "editing/program/navigation_commands.h"
+#include "editing/core/transfer_status.h"
 #include "model/edit_state.h"
 #include "model/speech_module.h"
 #include "platform/dialogs.h"
@@ -86,7 +86,7 @@ bool _OptionsSpeachEnable_Action() {
 }
 
 bool toggleParameterMonitor() {
-    TransferState::ToggleParameterMonitor();
+    TransferStatus::ToggleParameterMonitor();
     return true;
 }
 

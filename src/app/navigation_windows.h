@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "editing/navigation_views.h"
+#include "editing/core/navigation_views.h"
 
 namespace app {
 

@@ -3,7 +3,7 @@
 // app's windows interface (which says so when a dialog is not there yet).
 
 #include "app/app_windows.h"
-#include "editing/object_popup_menus.h"
+#include "editing/banks/object_popup_menus.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 
 #include "app/program_bank_panel.h"
 #include "codec/object_kinds.h"
-#include "editing/channel_selection.h"
+#include "editing/program/channel_selection.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "widgets/grid/sts_grid_control.h"

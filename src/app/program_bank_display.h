@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "editing/program_display.h"
-#include "editing/program_selection_display.h"
+#include "editing/program/program_display.h"
+#include "editing/program/program_selection_display.h"
 #include "model/change_hub.h"
 
 namespace app {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/program_panel_host.h"
-#include "editing/user_bank_listing.h"
+#include "editing/banks/user_bank_listing.h"
 #include "widgets/grid/grid_model.h"
 #include "widgets/grid/object_grid_adapter.h"
 

@@ -4,9 +4,9 @@
 
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
-#include "editing/instrument_sends.h"
-#include "editing/navigation_commands.h"
-#include "editing/zone_program.h"
+#include "editing/core/instrument_sends.h"
+#include "editing/program/navigation_commands.h"
+#include "editing/setup/zone_program.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "model/program_categories.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/program_panel_host.h"
-#include "editing/object_lists.h"
+#include "editing/files/object_lists.h"
 #include "platform/problem.h"
 
 namespace ProgramChooser {

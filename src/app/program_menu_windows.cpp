@@ -1,8 +1,8 @@
 #include "app/program_menu_windows.h"
 
 #include "app/app_windows.h"
-#include "editing/transfer_state.h"
-#include "editing/wait_transaction.h"
+#include "editing/core/transfer_status.h"
+#include "editing/program/wait_transaction.h"
 #include "model/change_hub.h"
 #include "ui/wait_window.h"
 

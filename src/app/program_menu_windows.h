@@ -3,9 +3,9 @@
 // the program library, the layer paste dialog (import and paste-from modes) and the progress window
 // that copies a layer from the instrument.
 
-#include "editing/layer_edit_menu.h"
-#include "editing/layer_menu_actions.h"
-#include "editing/program_page_menus.h"
+#include "editing/layer/layer_edit_menu.h"
+#include "editing/layer/layer_menu_actions.h"
+#include "editing/program/program_page_menus.h"
 
 namespace app {
 

@@ -12,7 +12,7 @@
 
 #include <optional>
 
-#include "editing/object_lists.h"
+#include "editing/files/object_lists.h"
 
 namespace app {
 

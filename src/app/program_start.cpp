@@ -13,7 +13,7 @@
 #include "app/menu_commands.h"
 #include "app/shell_state.h"
 #include "app/splash_window.h"
-#include "editing/midi_port_choices.h"
+#include "editing/core/midi_port_choices.h"
 #include "files/file_types.h"
 #include "model/edit_state.h"
 #include "platform/dialogs.h"

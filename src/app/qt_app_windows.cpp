@@ -15,7 +15,7 @@
 #include "devtools/developer_windows.h"
 #include "editors/program/layer_page_window.h"
 #include "editors/program/program_common_window.h"
-#include "editing/stored_object_commands.h"
+#include "editing/program/stored_object_commands.h"
 #include "files/single_object_files.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "codec/object_kinds.h"
-#include "editing/instrument_sends.h"
-#include "editing/object_lists.h"
+#include "editing/core/instrument_sends.h"
+#include "editing/files/object_lists.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
 

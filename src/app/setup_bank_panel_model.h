@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "editing/user_bank_listing.h"
+#include "editing/banks/user_bank_listing.h"
 #include "platform/problem.h"
 
 namespace SetupBank {

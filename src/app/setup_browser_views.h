@@ -5,7 +5,7 @@
 
 #include "app/browser_lcd.h"
 #include "codec/object_kinds.h"
-#include "editing/setup_display.h"
+#include "editing/setup/setup_display.h"
 #include "model/change_hub.h"
 
 namespace Widgets {

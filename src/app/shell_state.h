@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "editing/edit_menu_labels.h"
+#include "editing/program/edit_menu_labels.h"
 #include "platform/timer.h"
 
 struct ShellState {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "editing/deferred_step_targets.h"
+#include "editing/core/deferred_step_targets.h"
 #include "editors/program/page_answer_wait.h"
 #include "model/change_hub.h"
 #include "platform/notices.h"

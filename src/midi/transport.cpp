@@ -9,6 +9,10 @@ Transport& transport() {
     return state;
 }
 
+PortState& portState() { return transport(); }
+ProtocolState& protocolState() { return transport(); }
+TransferState& transferState() { return transport(); }
+
 void resetTransport() {
     // What the modules hold beside the state: connection checks and timers. The
     // ports are closed before the state that owns them is replaced.

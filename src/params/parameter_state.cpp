@@ -8,6 +8,11 @@ ParameterState& parameterState() {
     return state;
 }
 
+ControlState& controlState() { return parameterState(); }
+TablesState& tablesState() { return parameterState(); }
+DspState& dspState() { return parameterState(); }
+EffectsState& effectsState() { return parameterState(); }
+
 void resetParameterState() {
     // Rebuilt in place rather than assigned from a temporary: the program values are megabytes, too
     // big for the stack, and the object must keep its address.

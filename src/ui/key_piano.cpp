@@ -1,6 +1,6 @@
 #include "ui/key_piano.h"
 
-#include "editing/instrument_sends.h"
+#include "editing/core/instrument_sends.h"
 #include "model/edit_state.h"
 #include "platform/timer.h"
 

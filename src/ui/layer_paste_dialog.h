@@ -12,7 +12,7 @@
 #include <array>
 #include <string>
 
-#include "editing/layer_paste_dialog.h"
+#include "editing/layer/layer_paste_dialog.h"
 #include "widgets/edit/copy_layer_dialog_view.h"
 #include "widgets/grid/grid_host.h"
 #include "widgets/grid/object_grid_adapter.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "editing/midi_port_choices.h"
+#include "editing/core/midi_port_choices.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/speech_window_timer.h"

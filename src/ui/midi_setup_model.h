@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "editing/midi_port_choices.h"
-#include "editing/received_notes.h"
+#include "editing/core/midi_port_choices.h"
+#include "editing/core/received_notes.h"
 #include "platform/timer.h"
 
 namespace MidiSetup {

@@ -1,8 +1,8 @@
 // The ticks of the six timers the MIDI set-up window hosts for the whole program.
 #include <string>
 
-#include "editing/midi_port_choices.h"
-#include "editing/received_notes.h"
+#include "editing/core/midi_port_choices.h"
+#include "editing/core/received_notes.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "platform/speech.h"

@@ -5,9 +5,9 @@
 // completion step has run, or the user pressed Escape or the status line; spool mode shows the
 // send spool's progress with the bar. One window at a time; closing destroys it.
 
-#include "editing/progress_transaction.h"
-#include "editing/stored_object_commands.h"
-#include "editing/transfer_state.h"
+#include "editing/program/progress_transaction.h"
+#include "editing/program/stored_object_commands.h"
+#include "editing/core/transfer_status.h"
 #include "ui/transaction_window_base.h"
 
 namespace ProgressWindow {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "editing/transfer_state.h"
+#include "editing/core/transfer_status.h"
 #include "files/data_folder.h"
 #include "model/change_hub.h"
 #include "platform/dialogs.h"
@@ -31,7 +31,7 @@ constexpr std::array<KindRow, 12> kKinds{{
 constexpr int kBankSize = 128;
 constexpr int kKindOneBank = 1;
 
-IOClass& engine() { return TransferState::ObjectEngine(); }
+IOClass& engine() { return TransferStatus::ObjectEngine(); }
 
 }  // namespace
 

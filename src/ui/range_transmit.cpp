@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "editing/range_spooling.h"
+#include "editing/files/range_spooling.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "platform/dialogs.h"
@@ -121,11 +121,11 @@ void Dialog::StartSending() {
 }
 
 void Dialog::Stop() {
-    if (TransferState::SpoolSending()) CurrentSpool().Stop();
+    if (TransferStatus::SpoolSending()) CurrentSpool().Stop();
 }
 
 void Dialog::Cancel() {
-    if (!started_ || !TransferState::SpoolSending()) {
+    if (!started_ || !TransferStatus::SpoolSending()) {
         view_.CloseWindow();
         return;
     }

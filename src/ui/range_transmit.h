@@ -1,8 +1,8 @@
 #pragma once
 // The transmit range dialog without Qt: sends the stored objects of one kind, from a first to a
 // last id, from the object store to the instrument. Start asks before anything is overwritten on
-// the instrument, then has the kind's range spooler (editing/range_spooling.h) queue every object
-// of the range that holds data and start the send spool; while the dialog is open it is the
+// the instrument, then has the kind's range spooler (editing/files/range_spooling.h) queue every
+// object of the range that holds data and start the send spool; while the dialog is open it is the
 // spool's progress window (attached to the change hub), and the spool closes it at the end.
 //
 // A range that holds nothing to send says so in the dialog's status line, and the dialog stays open.
@@ -14,7 +14,7 @@
 #include <string>
 
 #include "codec/object_kinds.h"
-#include "editing/transfer_state.h"
+#include "editing/core/transfer_status.h"
 #include "ui/range_dialog_view.h"
 
 class ZR5Class;

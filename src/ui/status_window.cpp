@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "editing/instrument_sends.h"
+#include "editing/core/instrument_sends.h"
 #include "widgets/window_key_events.h"
 #include "widgets/window_placement.h"
 

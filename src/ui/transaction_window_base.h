@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "editing/window_transaction.h"
+#include "editing/core/window_transaction.h"
 #include "platform/notices.h"
 
 class QLabel;

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "editing/wait_transaction.h"
+#include "editing/program/wait_transaction.h"
 #include "ui/transaction_window_base.h"
 
 class QPushButton;

@@ -1,7 +1,7 @@
 #include "ui/write_dialog_common.h"
 
 #include "codec/decimal_text.h"
-#include "editing/instrument_sends.h"
+#include "editing/core/instrument_sends.h"
 #include "model/name_fields.h"
 #include "params/labels/bank_number_text.h"
 #include "platform/dialogs.h"

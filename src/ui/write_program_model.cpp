@@ -5,9 +5,9 @@
 
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
-#include "editing/instrument_sends.h"
-#include "editing/stored_object_commands.h"
-#include "editing/program_in_setups.h"
+#include "editing/core/instrument_sends.h"
+#include "editing/program/stored_object_commands.h"
+#include "editing/program/program_in_setups.h"
 #include "files/loader_write_targets.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"

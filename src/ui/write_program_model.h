@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "editing/program_display.h"
-#include "editing/transfer_state.h"
+#include "editing/program/program_display.h"
+#include "editing/core/transfer_status.h"
 #include "model/change_hub.h"
 
 namespace WritePRG {

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "codec/object_kinds.h"
-#include "editing/instrument_sends.h"
-#include "editing/stored_object_commands.h"
+#include "editing/core/instrument_sends.h"
+#include "editing/program/stored_object_commands.h"
 #include "files/loader_write_targets.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"

@@ -1,4 +1,4 @@
-#include "editing/transfer_state.h"
+#include "editing/core/transfer_status.h"
 #pragma once
 // What the Write Setup dialog ("Write Setup") shows and does, without Qt: one list of the setup
 // (Multi) ids 1 to 2560 with the names the object store holds, the typed destination id, the name,

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "params/labels/scale_labels.h"
-#include "params/labels/value_lists.h"
+#include "params/text/scale_labels.h"
+#include "params/text/value_lists.h"
 #include "widgets/envelope_colours.h"
 
 namespace Envelope {

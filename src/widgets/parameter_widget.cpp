@@ -7,7 +7,7 @@
 
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
-#include "params/tables/program_page_controls.h"
+#include "params/control/program_page_controls.h"
 #include "widgets/contextual_click.h"
 #include "widgets/qt_control_picture.h"
 

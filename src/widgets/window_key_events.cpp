@@ -6,7 +6,7 @@
 #include <QKeySequence>
 #include <QWidget>
 
-#include "editing/window_keys.h"
+#include "editing/core/window_keys.h"
 #include "model/change_hub.h"
 #include "params/control/control_keys.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Hands a window's key presses to the shared window key handler (editing/window_keys.h): the
+// Hands a window's key presses to the shared window key handler (editing/core/window_keys.h): the
 // windows that share it call these from keyPressEvent and keyReleaseEvent.
 
 #include <string>

@@ -6,7 +6,7 @@
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "model/program_categories.h"
-#include "params/labels/key_names.h"
+#include "params/text/key_names.h"
 #include "widgets/contextual_click.h"
 #include "widgets/control_support_pictures.h"
 #include "widgets/keyboard/key_range_strip.h"

@@ -17,7 +17,7 @@
 #include "app/qt_app_windows.h"
 #include "app/status_line.h"
 #include "app_fixture.h"
-#include "editing/editing_state.h"
+#include "editing/core/editing_state.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"

@@ -7,9 +7,9 @@
 #include "app/edit_menu_context.h"
 #include "app/program_start.h"
 #include "app_fixture.h"
-#include "editing/copy_buffers.h"
-#include "editing/layer_edit_menu.h"
-#include "editing/layer_page_window.h"
+#include "editing/core/copy_buffers.h"
+#include "editing/layer/layer_edit_menu.h"
+#include "editing/layer/layer_page_window.h"
 
 namespace {
 

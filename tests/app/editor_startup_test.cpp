@@ -23,7 +23,7 @@
 #include "codec/codec_state.h"
 #include "midi/transport.h"
 #include "model/program_banks.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "params/tables/program_value_arrays.h"
 #include "widgets/on_mac.h"
 #include "widgets/widget_state.h"

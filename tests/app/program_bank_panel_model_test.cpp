@@ -25,7 +25,7 @@
 #include "app/program_bank_panel_model.h"
 #include "params/labels/bank_number_text.h"
 #include "app/status_line.h"
-#include "editing/navigation_views.h"
+#include "editing/core/navigation_views.h"
 #include "midi/ports/midi_send.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"

@@ -19,7 +19,7 @@
 #include "model/object_store.h"
 #include "model/program_banks.h"
 #include "model/stored_program_fixtures.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "platform/timer.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"

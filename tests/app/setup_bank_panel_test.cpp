@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/user_bank_listing.h"
+#include "editing/banks/user_bank_listing.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "platform/byte_buffer.h"

@@ -18,7 +18,7 @@
 #include "codec/midi_codec.h"
 #include "codec/object_kinds.h"
 #include "codec/sysex_frame.h"
-#include "editing/preferences_file.h"
+#include "editing/preferences/preferences_file.h"
 #include "files/bank_texts.h"
 #include "fuzz_support.h"
 #include "midi/ports/midi_osx_output.h"

@@ -4,7 +4,7 @@
 
 #include "codec/object_kinds.h"
 #include "codec/sysex_frame.h"
-#include "midi/ports/inbound_router.h"
+#include "midi/protocol/inbound_router.h"
 #include "midi/protocol/acknowledge_continuation.h"
 #include "midi/protocol/command_messages.h"
 #include "midi/protocol/dump_requests.h"

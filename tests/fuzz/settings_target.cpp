@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "editing/editing_state.h"
-#include "editing/preferences_file.h"
+#include "editing/core/editing_state.h"
+#include "editing/preferences/preferences_file.h"
 #include "files/file_history.h"
 #include "fuzz_support.h"
 #include "midi/ports/midi_settings_file.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common_jack_session.h"
-#include "editing/program_common_dispatch.h"
+#include "editing/program/program_common_dispatch.h"
 #include "jack_editor.h"
 #include "jack_editor_midi.h"
 #include "manual_loop_session.h"

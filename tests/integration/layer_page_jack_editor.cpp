@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/app_object.h"
-#include "editing/navigation_commands.h"
+#include "editing/program/navigation_commands.h"
 #include "editors/program/layer_page_window.h"
 #include "editors/program/layer_panels.h"
 #include "editors/program/program_common_window.h"

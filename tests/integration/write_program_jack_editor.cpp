@@ -12,7 +12,7 @@
 #include "jack_editor_midi.h"
 #include "manual_loop_session.h"
 #include "midi/protocol/identity.h"
-#include "midi/transfer/transfer_windows.h"
+#include "midi/protocol/transfer_windows.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"

@@ -1,7 +1,7 @@
 // The deferred-action timers: a burst of changes or selections gives one action, for the state when
 // the timer fires.
 
-#include "midi/ports/clock_win.h"
+#include "midi/transfer/clock_win.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/dump_requests.h"
 #include "receive_fixture.h"

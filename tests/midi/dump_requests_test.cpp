@@ -12,7 +12,7 @@
 
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
-#include "midi/transfer/transfer_windows.h"
+#include "midi/protocol/transfer_windows.h"
 #include "model/change_hub.h"
 #include "model/object_store.h"
 #include "model/edit_state.h"

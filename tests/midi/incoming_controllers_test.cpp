@@ -2,12 +2,12 @@
 // as selected, and the windows that follow a channel's controllers. Messages go in through the
 // inbound router, as the instrument sends them.
 
-#include "midi/ports/incoming_controllers.h"
-#include "midi/ports/inbound_router.h"
+#include "midi/protocol/incoming_controllers.h"
+#include "midi/protocol/inbound_router.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "support/byte_literals.h"
 #include "support/fakes/recording_transfer_windows.h"
 

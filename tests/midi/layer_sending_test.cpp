@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "midi/transfer/layer_addresses.h"
-#include "midi/transfer/nrpn_encoder.h"
+#include "midi/protocol/nrpn_encoder.h"
 #include "midi/transport.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "midi/ports/inbound_router.h"
+#include "midi/protocol/inbound_router.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_send.h"
 #include "midi/ports/midi_thru_input.h"

@@ -1,4 +1,4 @@
-#include "midi/transfer/nrpn_encoder.h"
+#include "midi/protocol/nrpn_encoder.h"
 
 #include <gtest/gtest.h>
 

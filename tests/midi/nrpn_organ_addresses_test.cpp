@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "midi/transfer/nrpn_encoder.h"
+#include "midi/protocol/nrpn_encoder.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"
 #include "support/byte_literals.h"

@@ -13,7 +13,7 @@
 #include "codec/codec_state.h"
 #include "codec/midi_codec.h"
 #include "codec/sysex_frame.h"
-#include "midi/ports/inbound_router.h"
+#include "midi/protocol/inbound_router.h"
 #include "midi/protocol/acknowledge_continuation.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"

@@ -7,7 +7,7 @@
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/request_transaction.h"
-#include "midi/transfer/transfer_windows.h"
+#include "midi/protocol/transfer_windows.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "send_spool_fixture.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
-#include "editing/program_category_change.h"
+#include "editing/program/program_category_change.h"
 #include "midi/protocol/zeroed_sections.h"
 #include "midi/transfer/object_writes.h"
 #include "midi/transport.h"

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "midi/transfer/nrpn_encoder.h"
+#include "midi/protocol/nrpn_encoder.h"
 #include "params/parameter_state.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"

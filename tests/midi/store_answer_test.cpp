@@ -7,7 +7,7 @@
 #include <string>
 
 #include "midi/protocol/request_transaction.h"
-#include "midi/transfer/store_answer.h"
+#include "midi/protocol/store_answer.h"
 #include "platform/timer.h"
 
 namespace {

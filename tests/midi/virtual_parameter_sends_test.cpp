@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "midi/transfer/nrpn_encoder.h"
+#include "midi/protocol/nrpn_encoder.h"
 #include "model/edit_state.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"

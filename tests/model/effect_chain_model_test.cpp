@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
-#include "editing/effect_chain_editing.h"
-#include "midi/transfer/nrpn_encoder.h"
+#include "editing/effects/effect_chain_editing.h"
+#include "midi/protocol/nrpn_encoder.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"

@@ -6,7 +6,7 @@
 
 #include "codec/midi_codec.h"
 #include "midi/protocol/parameter_monitor.h"
-#include "midi/transfer/nrpn_encoder.h"
+#include "midi/protocol/nrpn_encoder.h"
 #include "midi/transfer/organ_addresses.h"
 #include "midi/transport.h"
 #include "model/dsp_modulation_tables.h"

@@ -8,7 +8,7 @@
 
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
-#include "midi/transfer/nrpn_encoder.h"
+#include "midi/protocol/nrpn_encoder.h"
 #include "midi/transfer/setup_addresses.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"

@@ -2,7 +2,7 @@
 // their runs, the MIDI rule and where it stops, the FUN-input constants, and the entry points that
 // must agree with the lists they forward to.
 
-#include "params/labels/control_source_lists.h"
+#include "params/text/control_source_lists.h"
 
 #include <gtest/gtest.h>
 

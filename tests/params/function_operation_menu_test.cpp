@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "params/labels/control_source_lists.h"
+#include "params/text/control_source_lists.h"
 #include "platform/dialogs.h"
 #include "support/scripted_menus.h"
 

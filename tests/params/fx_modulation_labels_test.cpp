@@ -9,11 +9,11 @@
 
 #include "model/effect_chain_slots.h"
 #include "model/edit_state.h"
-#include "params/labels/control_source_lists.h"
+#include "params/text/control_source_lists.h"
 #include "params/fx_definition_fixture.h"
 #include "params/effects/fx_definitions.h"
 #include "params/effects/fx_modulation_menu.h"
-#include "params/labels/value_lists.h"
+#include "params/text/value_lists.h"
 #include "platform/dialogs.h"
 #include "support/label_cases.h"
 

@@ -1,6 +1,6 @@
 // Note names of key numbers: pitch class and octave, with quotient and remainder taken towards zero.
 
-#include "params/labels/key_names.h"
+#include "params/text/key_names.h"
 
 #include <gtest/gtest.h>
 

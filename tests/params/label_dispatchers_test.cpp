@@ -10,7 +10,7 @@
 #include <string>
 
 #include "params/control/parameter_control.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "support/parameter_control_globals.h"
 
 namespace label_dispatchers_test {

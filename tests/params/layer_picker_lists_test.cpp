@@ -8,7 +8,7 @@
 
 #include "model/program_in_edit.h"
 #include "params/labels/label_dispatchers.h"
-#include "params/labels/scale_labels.h"
+#include "params/text/scale_labels.h"
 #include "params/parameter_state.h"
 
 namespace picker_lists_test {

@@ -15,11 +15,11 @@
 #include "model/object_store.h"
 #include "model/program_banks.h"
 #include "model/edit_state.h"
-#include "params/labels/control_source_lists.h"
+#include "params/text/control_source_lists.h"
 #include "params/parameter_state.h"
 #include "params/tables/program_value_arrays.h"
-#include "params/labels/scale_labels.h"
-#include "params/labels/value_lists.h"
+#include "params/text/scale_labels.h"
+#include "params/text/value_lists.h"
 #include "platform/byte_buffer.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "params/labels/control_source_lists.h"
+#include "params/text/control_source_lists.h"
 #include "params/labels/label_dispatchers.h"
 #include "params/labels/object_name_labels.h"
 #include "params/labels/setup_labels.h"

@@ -13,7 +13,7 @@
 #include "params/labels/master_scale_labels.h"
 #include "params/parameter_state.h"
 #include "params/tables/master_parameter_table.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "params/tables/program_value_arrays.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "model/speech_module.h"
 #include "params/control/control_picture.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/parameter_domains.h"
-#include "params/tables/program_page_controls.h"
+#include "params/control/parameter_domains.h"
+#include "params/control/program_page_controls.h"
 #include "platform/dialogs.h"
 #include "support/parameter_control_globals.h"
 

@@ -14,7 +14,7 @@
 #include "model/object_store.h"
 #include "model/program_banks.h"
 #include "params/labels/picker_list_parts.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "platform/byte_buffer.h"
 
 namespace picker_lists_test {

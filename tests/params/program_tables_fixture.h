@@ -16,9 +16,9 @@
 #include "params/tables/descriptor_rows.h"
 #include "params/tables/info_page_holders.h"
 #include "params/tables/layer_parameter_table.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "params/tables/program_common_table.h"
-#include "params/tables/program_page_controls.h"
+#include "params/control/program_page_controls.h"
 #include "params/tables/program_value_arrays.h"
 
 namespace program_tables_test {

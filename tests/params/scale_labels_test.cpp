@@ -2,7 +2,7 @@
 // first and last value of the domain, a value past each end, and the decibel steps at the 64-bit
 // ends.
 
-#include "params/labels/scale_labels.h"
+#include "params/text/scale_labels.h"
 
 #include <gtest/gtest.h>
 

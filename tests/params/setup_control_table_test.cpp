@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "midi/transfer/nrpn_encoder.h"
+#include "midi/protocol/nrpn_encoder.h"
 #include "midi/transfer/setup_addresses.h"
 #include "params/parameter_state.h"
 #include "midi/transport.h"

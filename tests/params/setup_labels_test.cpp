@@ -16,9 +16,9 @@
 
 #include "model/object_store.h"
 #include "model/edit_state.h"
-#include "params/labels/control_source_lists.h"
+#include "params/text/control_source_lists.h"
 #include "params/effects/fx_formatters.h"
-#include "params/labels/key_names.h"
+#include "params/text/key_names.h"
 #include "params/labels/master_scale_labels.h"
 #include "platform/byte_buffer.h"
 

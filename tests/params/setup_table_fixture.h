@@ -4,7 +4,7 @@
 
 #include "params/parameter_control_fixture.h"
 #include "params/parameter_state.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "params/tables/setup_control_table.h"
 
 namespace setup_table_test {

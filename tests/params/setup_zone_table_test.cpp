@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "params/setup_table_fixture.h"
 #include "params/tables/setup_zone_rows.h"
 #include "params/tables/setup_zone_table.h"

@@ -1,7 +1,7 @@
 // Option lists, switches and numbered texts of program and layer values: every list's first and
 // last entries, a value past each end, the gaps of the LFO shapes, and values at the 64-bit ends.
 
-#include "params/labels/value_lists.h"
+#include "params/text/value_lists.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "editing/dependency_sets.h"
-#include "editing/object_deleting.h"
-#include "editing/send_all_data.h"
+#include "editing/files/dependency_sets.h"
+#include "editing/banks/object_deleting.h"
+#include "editing/files/send_all_data.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/request_transaction.h"
 #include "midi/transport.h"

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "editing/copy_buffers.h"
-#include "editing/edit_commands.h"
-#include "editing/edit_context.h"
-#include "editing/editing_state.h"
+#include "editing/core/copy_buffers.h"
+#include "editing/program/edit_commands.h"
+#include "editing/core/edit_context.h"
+#include "editing/core/editing_state.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transport.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "midi/ports/clock_win.h"
+#include "midi/transfer/clock_win.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/transport.h"
 #include "model/object_store.h"

@@ -1,7 +1,7 @@
 // The setup in edit read from the instrument is shown as it arrives: the setup browser's lines,
 // the open editor's current zone, and the setup values decoded from the received blocks.
 
-#include "editing/setup_display.h"
+#include "editing/setup/setup_display.h"
 #include "model/edit_state.h"
 #include "params/tables/setup_value_array.h"
 #include "protocol_fixture.h"

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
-#include "editing/range_spooling.h"
+#include "editing/files/range_spooling.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
 #include "midi/transfer/object_writes.h"
 #include "midi/transfer/send_spool.h"
-#include "midi/transfer/transfer_windows.h"
+#include "midi/protocol/transfer_windows.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/name_fields.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "editing/deferred_step_targets.h"
-#include "editing/editing_state.h"
-#include "editing/progress_transaction.h"
-#include "editing/wait_transaction.h"
+#include "editing/core/deferred_step_targets.h"
+#include "editing/core/editing_state.h"
+#include "editing/program/progress_transaction.h"
+#include "editing/program/wait_transaction.h"
 #include "model/change_hub.h"
 #include "model/object_store.h"
 #include "model/stored_program.h"

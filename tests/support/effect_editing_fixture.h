@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
-#include "editing/editing_state.h"
-#include "editing/effect_modulation_editing.h"
-#include "editing/effect_value_dispatch.h"
+#include "editing/core/editing_state.h"
+#include "editing/effects/effect_modulation_editing.h"
+#include "editing/effects/effect_value_dispatch.h"
 #include "midi/protocol/receive_declarations.h"
-#include "midi/transfer/nrpn_encoder.h"
+#include "midi/protocol/nrpn_encoder.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"

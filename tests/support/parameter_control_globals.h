@@ -12,8 +12,8 @@
 #include "params/control/descriptor_value_picker.h"
 #include "params/control/control_picture.h"
 #include "params/parameter_state.h"
-#include "params/tables/parameter_domains.h"
-#include "params/tables/program_page_controls.h"
+#include "params/control/parameter_domains.h"
+#include "params/control/program_page_controls.h"
 #include "platform/dialogs.h"
 
 namespace test_support {

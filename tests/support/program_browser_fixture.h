@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "editing/program_display.h"
+#include "editing/program/program_display.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "model/program_categories.h"

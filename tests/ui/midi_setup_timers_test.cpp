@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "midi/ports/inbound_router.h"
+#include "midi/protocol/inbound_router.h"
 #include "midi/ports/incoming_notes.h"
 #include "midi/ports/port_search.h"
 #include "midi/transport.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "midi/ports/clock_win.h"
+#include "midi/transfer/clock_win.h"
 #include "midi/protocol/object_messages.h"
 #include "model/change_hub.h"
 #include "midi/transport.h"

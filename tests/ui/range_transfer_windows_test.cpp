@@ -12,7 +12,7 @@
 #include <QKeyEvent>
 
 #include "app/qt_app_windows.h"
-#include "editing/range_spooling.h"
+#include "editing/files/range_spooling.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "ui/range_dialog_fixture.h"

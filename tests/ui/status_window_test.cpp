@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/window_keys.h"
+#include "editing/core/window_keys.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "platform/timer.h"

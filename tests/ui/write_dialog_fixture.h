@@ -8,7 +8,7 @@
 
 #include "files/loader_write_targets.h"
 #include "midi/ports/midi_send.h"
-#include "midi/transfer/transfer_windows.h"
+#include "midi/protocol/transfer_windows.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"

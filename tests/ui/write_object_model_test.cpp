@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/pattern_editor_views.h"
+#include "editing/core/pattern_editor_views.h"
 #include "midi/send_spool_fixture.h"
 #include "model/object_store.h"
 #include "ui/write_object_model.h"

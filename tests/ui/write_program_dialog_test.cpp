@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "editing/program_display.h"
+#include "editing/program/program_display.h"
 #include "model/change_hub.h"
 #include "ui/write_dialog_fixture.h"
 #include "ui/write_program_dialog.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/window_keys.h"
+#include "editing/core/window_keys.h"
 #include "model/change_hub.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "editing/instrument_sends.h"
+#include "editing/core/instrument_sends.h"
 #include "editors/program/common_sliders_panel.h"
 #include "model/edit_state.h"
 #include "params/parameter_state.h"
-#include "params/tables/program_page_controls.h"
+#include "params/control/program_page_controls.h"
 #include "widgets/current_editor_window.h"
 #include "widgets/drawn_button.h"
 #include "widgets/window_key_events.h"

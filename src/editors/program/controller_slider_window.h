@@ -6,8 +6,8 @@
 
 #include <QWidget>
 
-#include "editing/controller_slider_view.h"
-#include "editing/window_keys.h"
+#include "editing/program/controller_slider_view.h"
+#include "editing/core/window_keys.h"
 #include "model/change_hub.h"
 
 class Button_Class;

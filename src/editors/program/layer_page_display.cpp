@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "editing/program_global_rows.h"
+#include "editing/program/program_global_rows.h"
 #include "editors/program/layer_page_model.h"
 
 namespace LayerPage {

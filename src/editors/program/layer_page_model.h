@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/navigation_views.h"
+#include "editing/core/navigation_views.h"
 #include "editors/program/layer_page_routing.h"
 #include "editors/program/page_answer_wait.h"
 #include "editors/program/program_common_page_model.h"

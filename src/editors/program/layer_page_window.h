@@ -12,12 +12,12 @@
 #include <functional>
 #include <vector>
 
-#include "editing/dsp_dispatch.h"
-#include "editing/full_screen_menu.h"
-#include "editing/layer_display.h"
-#include "editing/layer_value_handlers.h"
-#include "editing/navigation_views.h"
-#include "editing/program_global_rows.h"
+#include "editing/layer/dsp_dispatch.h"
+#include "editing/program/full_screen_menu.h"
+#include "editing/program/layer_display.h"
+#include "editing/layer/layer_value_handlers.h"
+#include "editing/core/navigation_views.h"
+#include "editing/program/program_global_rows.h"
 #include "editors/program/layer_page_controls.h"
 #include "editors/program/layer_page_model.h"
 

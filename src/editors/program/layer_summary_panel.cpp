@@ -2,8 +2,9 @@
 
 #include <QPainter>
 
-#include "editing/editing_state.h"
-#include "editing/navigation_commands.h"
+#include "editing/core/editing_state.h"
+#include "editing/layer/layer_solo_mute.h"
+#include "editing/program/navigation_commands.h"
 #include "editors/program/program_common_page_targets.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"

@@ -1,6 +1,6 @@
 #include "editors/program/page_answer_wait.h"
 
-#include "editing/instrument_sends.h"
+#include "editing/core/instrument_sends.h"
 #include "model/change_hub.h"
 #include "platform/notices.h"
 

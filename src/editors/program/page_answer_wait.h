@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "editing/transfer_state.h"
+#include "editing/core/transfer_status.h"
 #include "platform/timer.h"
 
 namespace PageAnswer {

@@ -2,11 +2,11 @@
 
 #include <cstddef>
 
-#include "editing/edit_context.h"
-#include "editing/instrument_sends.h"
-#include "editing/navigation_commands.h"
-#include "editing/received_notes.h"
-#include "editing/stored_object_commands.h"
+#include "editing/core/edit_context.h"
+#include "editing/core/instrument_sends.h"
+#include "editing/program/navigation_commands.h"
+#include "editing/core/received_notes.h"
+#include "editing/program/stored_object_commands.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "params/parameter_state.h"

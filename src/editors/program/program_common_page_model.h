@@ -14,7 +14,7 @@
 
 #include "editors/program/page_answer_wait.h"
 #include "editors/program/program_common_page_targets.h"
-#include "editing/instrument_sends.h"
+#include "editing/core/instrument_sends.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 

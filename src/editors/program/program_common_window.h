@@ -11,8 +11,8 @@
 #include <array>
 #include <vector>
 
-#include "editing/program_common_views.h"
-#include "editing/program_display.h"
+#include "editing/program/program_common_views.h"
+#include "editing/program/program_display.h"
 #include "editors/program/program_common_page_model.h"
 #include "model/change_hub.h"
 

@@ -1,6 +1,6 @@
 #include "midi/ports/incoming_notes.h"
 
-#include "midi/transport.h"
+#include "midi/ports/port_state.h"
 #include "model/change_hub.h"
 
 void ColClass::Add(int a, int b, int c) {
@@ -24,7 +24,7 @@ void ColClass::Remove() {
 namespace ZR5_MIDI_Module {
 
 void Accept_NT(int channel, int note, int velocity) {
-    transport().PRMC.Add(channel, note, velocity);
+    portState().PRMC.Add(channel, note, velocity);
     if (NoteLights* lights = changeHub().view<NoteLights>()) lights->NoteQueued();
 }
 

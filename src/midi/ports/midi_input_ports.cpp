@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "midi/ports/inbound_router.h"
-#include "midi/transport.h"
+#include "midi/ports/inbound_entry.h"
+#include "midi/ports/port_state.h"
 
 namespace MIDI_OSX_Module {
 
@@ -16,7 +16,7 @@ using MIDI_Module::ThruTable;
 // The keyboard passes every short message with the copy flag, and SysEx when MC_SysexOn is on.
 const ThruTable& keyboardRoutes() {
     static const ThruTable routes{
-        ThruRoute{true, &transport().MC_SysexOn, true},
+        ThruRoute{true, &portState().MC_SysexOn, true},
         ThruRoute{true, nullptr, true},
         ThruRoute{true, nullptr, true},
         ThruRoute{true, nullptr, true},
@@ -29,11 +29,11 @@ const ThruTable& keyboardRoutes() {
 // The virtual input passes each kind only while its switch is on, and copies only controllers.
 const ThruTable& virtualRoutes() {
     static const ThruTable routes{
-        ThruRoute{true, &transport().VF_SysexOn, false},
-        ThruRoute{true, &transport().VF_ClockOn, false},
-        ThruRoute{true, &transport().VF_NoteOn, false},
-        ThruRoute{true, &transport().VF_CCOn, true},
-        ThruRoute{true, &transport().VF_PRGOn, false},
+        ThruRoute{true, &portState().VF_SysexOn, false},
+        ThruRoute{true, &portState().VF_ClockOn, false},
+        ThruRoute{true, &portState().VF_NoteOn, false},
+        ThruRoute{true, &portState().VF_CCOn, true},
+        ThruRoute{true, &portState().VF_PRGOn, false},
         ThruRoute{},
     };
     return routes;

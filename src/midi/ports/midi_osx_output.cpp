@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "midi/ports/midi_osx_ports.h"
-#include "midi/transport.h"
+#include "midi/ports/port_state.h"
 
 namespace MIDI_OSX_Module {
 
@@ -16,12 +16,12 @@ SendTap& sendTap() {
 }
 
 void toInstrument(const platform::ByteBuffer& message, bool copy) {
-    if (transport().outport) transport().outport->send(message);
+    if (portState().outport) portState().outport->send(message);
     if (sendTap()) sendTap()(message, copy);
 }
 
 void toVirtualOutput(const platform::ByteBuffer& message) {
-    if (transport().CSourceVI) transport().CSourceVI->send(message);
+    if (portState().CSourceVI) portState().CSourceVI->send(message);
 }
 
 int dataBytesOf(int status) {
@@ -47,9 +47,9 @@ int dataBytesOf(int status) {
 // The switch that lets a copy of a short message reach the virtual output; none for the kinds
 // that need no switch.
 const bool* copySwitchFor(int status) {
-    if (status >= 0x80 && status <= 0x9F) return &transport().VFO_NoteOn;
-    if (status >= 0xB0 && status <= 0xCF) return &transport().VFO_CCOn;
-    if (status >= 0xF0) return &transport().VFO_ClockOn;
+    if (status >= 0x80 && status <= 0x9F) return &portState().VFO_NoteOn;
+    if (status >= 0xB0 && status <= 0xCF) return &portState().VFO_CCOn;
+    if (status >= 0xF0) return &portState().VFO_ClockOn;
     return nullptr;
 }
 
@@ -69,7 +69,7 @@ platform::ByteBuffer shortMessage(int status, int data1, int data2) {
 void MSBMIDIActionOutSYX(bool copy, const platform::ByteBuffer& message) {
     if (message.empty()) return;
     toInstrument(message, copy);
-    if (copy && transport().VF_SysexOn) toVirtualOutput(message);
+    if (copy && portState().VF_SysexOn) toVirtualOutput(message);
 }
 
 void MSBMIDIActionOutCC(bool copy, int status, int data1, int data2) {

@@ -6,7 +6,7 @@
 #include "midi/ports/midi_port_selection.h"
 #include "midi/ports/midi_settings_file.h"
 #include "midi/ports/midi_status.h"
-#include "midi/transport.h"
+#include "midi/ports/port_state.h"
 #include "platform/problem.h"
 
 namespace MIDI_OSX_Module {
@@ -46,7 +46,7 @@ int lastMatch(const PortNameTable& names, int count, const std::string& saved) {
 void activateInput(ListeningPort* port, int number, std::optional<platform::MidiEndpoint>& current,
                    std::string& savedName) {
     if (port) port->disconnect();
-    const platform::MidiEndpoint* source = listed(transport().realSources, number);
+    const platform::MidiEndpoint* source = listed(portState().realSources, number);
     if (!source) {
         current.reset();
         if (number < 0) savedName.clear();
@@ -54,20 +54,20 @@ void activateInput(ListeningPort* port, int number, std::optional<platform::Midi
     }
     current = *source;
     if (port) port->connect(*source);
-    savedName = transport().MIDIPORT_IN_NAME[static_cast<std::size_t>(number) + 1];
+    savedName = portState().MIDIPORT_IN_NAME[static_cast<std::size_t>(number) + 1];
 }
 
 void closePorts() {
-    if (transport().MIDIOSXPortIN) transport().MIDIOSXPortIN->disconnect();
-    if (transport().MIDIOSXPortKbd) transport().MIDIOSXPortKbd->disconnect();
-    transport().outport.reset();
-    transport().MIDIOSXPortIN.reset();
-    transport().MIDIOSXPortKbd.reset();
-    transport().CSourceVI.reset();
-    transport().outportVIR.reset();
-    transport().currentDest.reset();
-    transport().currentSource.reset();
-    transport().currentSourceKBD.reset();
+    if (portState().MIDIOSXPortIN) portState().MIDIOSXPortIN->disconnect();
+    if (portState().MIDIOSXPortKbd) portState().MIDIOSXPortKbd->disconnect();
+    portState().outport.reset();
+    portState().MIDIOSXPortIN.reset();
+    portState().MIDIOSXPortKbd.reset();
+    portState().CSourceVI.reset();
+    portState().outportVIR.reset();
+    portState().currentDest.reset();
+    portState().currentSource.reset();
+    portState().currentSourceKBD.reset();
 }
 
 }  // namespace
@@ -80,23 +80,23 @@ platform::Outcome Initialize_MIDI_OSX() {
         outcome += platform::Outcome::failed(settingsProblem);
     }
 
-    transport().MIDIOSXPortIN = std::make_unique<MIDIInPortInClass>();
-    transport().MIDIOSXPortKbd = std::make_unique<MIDIInPortKbdClass>();
-    transport().client = &platform::midiClient();
-    if (!transport().client->available()) outcome += platform::Outcome::failed("Couldn't create a MIDI Client...");
-    transport().outport = transport().client->makeOutputPort("outport");
-    transport().MIDIOSXPortIN->open(*transport().client);
-    transport().MIDIOSXPortKbd->open(*transport().client);
+    portState().MIDIOSXPortIN = std::make_unique<MIDIInPortInClass>();
+    portState().MIDIOSXPortKbd = std::make_unique<MIDIInPortKbdClass>();
+    portState().client = &platform::midiClient();
+    if (!portState().client->available()) outcome += platform::Outcome::failed("Couldn't create a MIDI Client...");
+    portState().outport = portState().client->makeOutputPort("outport");
+    portState().MIDIOSXPortIN->open(*portState().client);
+    portState().MIDIOSXPortKbd->open(*portState().client);
     CreateVSource();
     CreateVDest();
     GetDeviceNamesOSX();
 
-    transport().MIDI_IN_NUMBER = lastMatch(transport().MIDIPORT_IN_NAME, transport().MIDIPORT_IN_COUNT, transport().MIDI_IN_STRING);
-    transport().MIDI_KBD_NUMBER = lastMatch(transport().MIDIPORT_IN_NAME, transport().MIDIPORT_IN_COUNT, transport().MIDI_KBD_STRING);
-    transport().MIDI_OUT_NUMBER = lastMatch(transport().MIDIPORT_OUT_NAME, transport().MIDIPORT_OUT_COUNT, transport().MIDI_OUT_STRING);
-    if (transport().MIDI_OUT_NUMBER >= 0) MIDI_OUT_OSX_ACTIVATE();
-    if (transport().MIDI_IN_NUMBER >= 0) MIDI_IN_OSX_ACTIVATE();
-    if (transport().MIDI_KBD_NUMBER >= 0) MIDI_KBD_OSX_ACTIVATE();
+    portState().MIDI_IN_NUMBER = lastMatch(portState().MIDIPORT_IN_NAME, portState().MIDIPORT_IN_COUNT, portState().MIDI_IN_STRING);
+    portState().MIDI_KBD_NUMBER = lastMatch(portState().MIDIPORT_IN_NAME, portState().MIDIPORT_IN_COUNT, portState().MIDI_KBD_STRING);
+    portState().MIDI_OUT_NUMBER = lastMatch(portState().MIDIPORT_OUT_NAME, portState().MIDIPORT_OUT_COUNT, portState().MIDI_OUT_STRING);
+    if (portState().MIDI_OUT_NUMBER >= 0) MIDI_OUT_OSX_ACTIVATE();
+    if (portState().MIDI_IN_NUMBER >= 0) MIDI_IN_OSX_ACTIVATE();
+    if (portState().MIDI_KBD_NUMBER >= 0) MIDI_KBD_OSX_ACTIVATE();
     startConnectionChecks();
     return outcome;
 }
@@ -105,14 +105,14 @@ std::string KillMIDI_OSX() {
     stopConnectionChecks();
     const std::string problem = MIDI_Module::ReadWriteMIDI("W");
     closePorts();
-    transport().client = nullptr;
+    portState().client = nullptr;
     return problem;
 }
 
 std::string offlineStatus() {
-    if (!transport().client) return "MIDI is off line: MIDI has not been started";
-    if (transport().client->available()) return {};
-    return "MIDI is off line: " + transport().client->status();
+    if (!portState().client) return "MIDI is off line: MIDI has not been started";
+    if (portState().client->available()) return {};
+    return "MIDI is off line: " + portState().client->status();
 }
 
 void GetDeviceNamesOSX() {
@@ -121,18 +121,18 @@ void GetDeviceNamesOSX() {
 }
 
 void MSBSetupDestinations() {
-    transport().realDestinations.clear();
-    transport().MIDIPORT_OUT_COUNT = 0;
-    if (!transport().client) return;
-    listEndpoints(transport().client->destinations(), transport().MIDIPORT_OUT_COUNT, transport().MIDIPORT_OUT_NAME,
-                  transport().realDestinations);
+    portState().realDestinations.clear();
+    portState().MIDIPORT_OUT_COUNT = 0;
+    if (!portState().client) return;
+    listEndpoints(portState().client->destinations(), portState().MIDIPORT_OUT_COUNT, portState().MIDIPORT_OUT_NAME,
+                  portState().realDestinations);
 }
 
 void MSBSetupSources() {
-    transport().realSources.clear();
-    transport().MIDIPORT_IN_COUNT = 0;
-    if (!transport().client) return;
-    listEndpoints(transport().client->sources(), transport().MIDIPORT_IN_COUNT, transport().MIDIPORT_IN_NAME, transport().realSources);
+    portState().realSources.clear();
+    portState().MIDIPORT_IN_COUNT = 0;
+    if (!portState().client) return;
+    listEndpoints(portState().client->sources(), portState().MIDIPORT_IN_COUNT, portState().MIDIPORT_IN_NAME, portState().realSources);
 }
 
 std::string displayName(const platform::MidiEndpoint& endpoint) {
@@ -152,52 +152,52 @@ std::string MSBGetDeviceNames(const platform::MidiEndpoint& endpoint) {
 }
 
 void MIDI_OUT_OSX_ACTIVATE() {
-    const int number = transport().MIDI_OUT_NUMBER;
-    const platform::MidiEndpoint* destination = listed(transport().realDestinations, number);
+    const int number = portState().MIDI_OUT_NUMBER;
+    const platform::MidiEndpoint* destination = listed(portState().realDestinations, number);
     if (!destination) {
-        transport().currentDest.reset();
-        if (transport().outport) transport().outport->disconnect();
-        if (number < 0) transport().MIDI_OUT_STRING.clear();
+        portState().currentDest.reset();
+        if (portState().outport) portState().outport->disconnect();
+        if (number < 0) portState().MIDI_OUT_STRING.clear();
         return;
     }
-    transport().currentDest = *destination;
-    if (transport().outport) transport().outport->connect(*destination);
-    transport().MIDI_OUT_STRING = transport().MIDIPORT_OUT_NAME[static_cast<std::size_t>(number) + 1];
+    portState().currentDest = *destination;
+    if (portState().outport) portState().outport->connect(*destination);
+    portState().MIDI_OUT_STRING = portState().MIDIPORT_OUT_NAME[static_cast<std::size_t>(number) + 1];
 }
 
 void MIDI_IN_OSX_ACTIVATE() {
-    activateInput(transport().MIDIOSXPortIN.get(), transport().MIDI_IN_NUMBER, transport().currentSource, transport().MIDI_IN_STRING);
+    activateInput(portState().MIDIOSXPortIN.get(), portState().MIDI_IN_NUMBER, portState().currentSource, portState().MIDI_IN_STRING);
 }
 
 void MIDI_KBD_OSX_ACTIVATE() {
-    activateInput(transport().MIDIOSXPortKbd.get(), transport().MIDI_KBD_NUMBER, transport().currentSourceKBD,
-                  transport().MIDI_KBD_STRING);
+    activateInput(portState().MIDIOSXPortKbd.get(), portState().MIDI_KBD_NUMBER, portState().currentSourceKBD,
+                  portState().MIDI_KBD_STRING);
 }
 
 void MIDI_IN_OSX_DEACTIVATE() {
-    if (transport().MIDIOSXPortIN) transport().MIDIOSXPortIN->disconnect();
+    if (portState().MIDIOSXPortIN) portState().MIDIOSXPortIN->disconnect();
 }
 
 void MIDI_KBD_OSX_DEACTIVATE() {
-    if (transport().MIDIOSXPortKbd) transport().MIDIOSXPortKbd->disconnect();
+    if (portState().MIDIOSXPortKbd) portState().MIDIOSXPortKbd->disconnect();
 }
 
 void CreateVSource() {
-    if (transport().client) transport().CSourceVI = transport().client->makeVirtualSource(kVirtualOutputName);
+    if (portState().client) portState().CSourceVI = portState().client->makeVirtualSource(kVirtualOutputName);
 }
 
 void CreateVDest() {
-    if (!transport().client) return;
-    transport().outportVIR = std::make_unique<MIDIInVirtual>();
-    transport().outportVIR->open(*transport().client, kVirtualInputName);
+    if (!portState().client) return;
+    portState().outportVIR = std::make_unique<MIDIInVirtual>();
+    portState().outportVIR->open(*portState().client, kVirtualInputName);
 }
 
 void reset() {
     stopConnectionChecks();
     closePorts();
-    transport().client = nullptr;
-    transport().realDestinations.clear();
-    transport().realSources.clear();
+    portState().client = nullptr;
+    portState().realDestinations.clear();
+    portState().realSources.clear();
 }
 
 }  // namespace MIDI_OSX_Module

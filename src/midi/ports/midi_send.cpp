@@ -6,7 +6,7 @@
 #include "midi/ports/midi_osx_output.h"
 #include "midi/ports/midi_port_selection.h"
 #include "midi/ports/midi_settings_file.h"
-#include "midi/transport.h"
+#include "midi/ports/port_state.h"
 #include "model/edit_state.h"
 
 namespace MIDI_Module {
@@ -26,7 +26,7 @@ void echo(const std::function<void(const platform::ByteBuffer&)>& handler, const
 
 void Send_sysex(bool copy, const platform::ByteBuffer& message) {
     MIDI_OSX_Module::MSBMIDIActionOutSYX(copy, message);
-    transport().SysexSend = message;
+    portState().SysexSend = message;
 }
 
 void Send_CC(bool copy, int status, int data1, int data2) {

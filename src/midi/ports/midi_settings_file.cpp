@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "midi/ports/midi_port_selection.h"
-#include "midi/transport.h"
+#include "midi/ports/port_state.h"
 #include "platform/folders.h"
 #include "platform/text_case.h"
 
@@ -38,15 +38,15 @@ struct SwitchLine {
 // Lines 7 to 24, in file order.
 const std::vector<SwitchLine>& switchLines() {
     static const std::vector<SwitchLine> lines{
-        {&transport().MI_ClockOn, ReadRule::OnlyTurnsOn}, {&transport().MI_Update, ReadRule::OnUnlessOff},
-        {&transport().VF_SysexOn, ReadRule::OnWhenOn},    {&transport().VF_CCOn, ReadRule::OnWhenOn},
-        {&transport().VF_ClockOn, ReadRule::OnWhenOn},    {&transport().VF_NoteOn, ReadRule::OnWhenOn},
-        {&transport().VF_PRGOn, ReadRule::OnWhenOn},      {&transport().VFO_CCOn, ReadRule::OnWhenOn},
-        {&transport().VFO_ClockOn, ReadRule::OnWhenOn},   {&transport().VFO_NoteOn, ReadRule::OnWhenOn},
-        {&transport().VFO_SysexOn, ReadRule::OnWhenOn},   {&transport().MC_CCOn, ReadRule::OnWhenOn},
-        {&transport().MC_PrgOn, ReadRule::OnWhenOn},      {&transport().MC_ClockOn, ReadRule::OnWhenOn},
-        {&transport().MC_NoteOn, ReadRule::OnWhenOn},     {&transport().MC_SysexOn, ReadRule::OnWhenOn},
-        {&transport().VFO_MIDIINOn, ReadRule::OnWhenOn},  {&transport().VF_Update, ReadRule::OnWhenOn},
+        {&portState().MI_ClockOn, ReadRule::OnlyTurnsOn}, {&portState().MI_Update, ReadRule::OnUnlessOff},
+        {&portState().VF_SysexOn, ReadRule::OnWhenOn},    {&portState().VF_CCOn, ReadRule::OnWhenOn},
+        {&portState().VF_ClockOn, ReadRule::OnWhenOn},    {&portState().VF_NoteOn, ReadRule::OnWhenOn},
+        {&portState().VF_PRGOn, ReadRule::OnWhenOn},      {&portState().VFO_CCOn, ReadRule::OnWhenOn},
+        {&portState().VFO_ClockOn, ReadRule::OnWhenOn},   {&portState().VFO_NoteOn, ReadRule::OnWhenOn},
+        {&portState().VFO_SysexOn, ReadRule::OnWhenOn},   {&portState().MC_CCOn, ReadRule::OnWhenOn},
+        {&portState().MC_PrgOn, ReadRule::OnWhenOn},      {&portState().MC_ClockOn, ReadRule::OnWhenOn},
+        {&portState().MC_NoteOn, ReadRule::OnWhenOn},     {&portState().MC_SysexOn, ReadRule::OnWhenOn},
+        {&portState().VFO_MIDIINOn, ReadRule::OnWhenOn},  {&portState().VF_Update, ReadRule::OnWhenOn},
     };
     return lines;
 }
@@ -120,16 +120,16 @@ std::string readSettings() {
     if (!fs::exists(file, error) && !error) return {};  // first run
     const std::optional<std::string> bytes = platform::readWholeFile(file);
     if (!bytes || !looksLikeSettings(*bytes)) {
-        transport().settingsFileUnreadable = true;
+        portState().settingsFileUnreadable = true;
         return unreadableMessage(file);
     }
     const std::vector<std::string> lines = splitLines(*bytes);
-    transport().MIDI_IN_NUMBER = numberAtStart(lines[0]);
-    transport().MIDI_OUT_NUMBER = numberAtStart(lines[1]);
-    transport().MIDI_KBD_NUMBER = numberAtStart(lines[2]);
-    transport().MIDI_IN_STRING = lines[3];
-    transport().MIDI_KBD_STRING = lines[4];
-    transport().MIDI_OUT_STRING = lines[5];
+    portState().MIDI_IN_NUMBER = numberAtStart(lines[0]);
+    portState().MIDI_OUT_NUMBER = numberAtStart(lines[1]);
+    portState().MIDI_KBD_NUMBER = numberAtStart(lines[2]);
+    portState().MIDI_IN_STRING = lines[3];
+    portState().MIDI_KBD_STRING = lines[4];
+    portState().MIDI_OUT_STRING = lines[5];
     for (std::size_t k = 0; k < switchLines().size(); ++k) readSwitch(switchLines()[k], lines[6 + k]);
     return {};
 }
@@ -141,10 +141,10 @@ std::string oneLine(std::string name) {
 }
 
 std::string writeSettings() {
-    if (transport().settingsFileUnreadable) return {};
+    if (portState().settingsFileUnreadable) return {};
     std::string text;
-    for (const int number : {transport().MIDI_IN_NUMBER, transport().MIDI_OUT_NUMBER, transport().MIDI_KBD_NUMBER}) text += std::to_string(number) + "\n";
-    for (const std::string* name : {&transport().MIDI_IN_STRING, &transport().MIDI_KBD_STRING, &transport().MIDI_OUT_STRING}) text += oneLine(*name) + "\n";
+    for (const int number : {portState().MIDI_IN_NUMBER, portState().MIDI_OUT_NUMBER, portState().MIDI_KBD_NUMBER}) text += std::to_string(number) + "\n";
+    for (const std::string* name : {&portState().MIDI_IN_STRING, &portState().MIDI_KBD_STRING, &portState().MIDI_OUT_STRING}) text += oneLine(*name) + "\n";
     for (const SwitchLine& line : switchLines()) text += *line.value ? "on\n" : "off\n";
     const fs::path file = midiSettingsFile();
     std::error_code ignored;

@@ -8,8 +8,9 @@
 #include "midi/ports/midi_connections.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_settings_file.h"
-#include "midi/protocol/identity.h"
-#include "midi/transport.h"
+#include "midi/ports/connection_status.h"
+#include "midi/ports/identity_request.h"
+#include "midi/ports/port_state.h"
 #include "model/change_hub.h"
 #include "platform/timer.h"
 
@@ -36,7 +37,7 @@ bool inUse(const Connection& connection) { return connection.connected() && conn
 bool saved(const Connection& connection) { return !connection.savedName->empty(); }
 
 std::vector<platform::MidiEndpoint> listing(const Connection& connection) {
-    return connection.output ? transport().client->destinations() : transport().client->sources();
+    return connection.output ? portState().client->destinations() : portState().client->sources();
 }
 
 // A saved port that was not found at start: connected once it is listed.
@@ -83,7 +84,7 @@ std::string midiStatus() {
 
 void checkConnections() {
     bool instrumentGone = false;
-    if (transport().client && transport().client->available()) {
+    if (portState().client && portState().client->available()) {
         bool instrumentBack = false;
         for (Connection& connection : connections()) {
             if (connection.connected()) connection.goneId.clear();
@@ -105,22 +106,22 @@ void checkConnections() {
         });
     }
     const std::string status = midiStatus();
-    if (status == transport().lastMidiStatus) return;
-    transport().lastMidiStatus = status;
+    if (status == portState().lastMidiStatus) return;
+    portState().lastMidiStatus = status;
     if (auto* listener = changeHub().view<StatusListener>()) listener->MidiStatusChanged();
 }
 
 void startConnectionChecks() {
     for (Connection& connection : connections()) connection.goneId.clear();
-    transport().lastMidiStatus = midiStatus();
-    transport().connectionChecks = platform::makeTimer();
-    transport().connectionChecks->setPeriod(kConnectionCheckMs);
-    transport().connectionChecks->setAction(&checkConnections);
-    transport().connectionChecks->setMode(platform::Timer::Mode::Multiple);
+    portState().lastMidiStatus = midiStatus();
+    portState().connectionChecks = platform::makeTimer();
+    portState().connectionChecks->setPeriod(kConnectionCheckMs);
+    portState().connectionChecks->setAction(&checkConnections);
+    portState().connectionChecks->setMode(platform::Timer::Mode::Multiple);
 }
 
 void stopConnectionChecks() {
-    transport().connectionChecks.reset();
+    portState().connectionChecks.reset();
     for (Connection& connection : connections()) connection.goneId.clear();
 }
 

@@ -7,8 +7,8 @@
 #include "codec/object_kinds.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/request_transaction.h"
-#include "midi/transfer/transfer_windows.h"
-#include "midi/transport.h"
+#include "midi/protocol/transfer_windows.h"
+#include "midi/protocol/protocol_state.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "platform/timer.h"
@@ -26,7 +26,7 @@ constexpr int kSetupBaseSection = 0;
 constexpr int kSetupZoneSection = 2;
 
 // The command the armed code waits for (a code written directly afterwards carries no command) and
-// its time-out live in the transport: transport().expected, transport().expiry.
+// its time-out live in the transport: protocolState().expected, protocolState().expiry.
 
 // The targets attached to the change hub, else ones that do nothing.
 ContinuationTargets& continuationTargets() {
@@ -36,29 +36,29 @@ ContinuationTargets& continuationTargets() {
 }
 
 void disarm() {
-    transport().expected.reset();
-    if (transport().expiry) transport().expiry->setMode(platform::Timer::Mode::Off);
+    protocolState().expected.reset();
+    if (protocolState().expiry) protocolState().expiry->setMode(platform::Timer::Mode::Off);
 }
 
 // A fresh timer for every arming, made by the timer factory in place at that moment.
 void startExpiry() {
-    transport().expiry = platform::makeTimer();
-    transport().expiry->setPeriod(RequestTransaction::kAnswerTimeoutMs);
-    transport().expiry->setAction([] {
-        if (transport().expected && transport().expected->code == transport().ACK_OPCODE) transport().ACK_OPCODE = 0;
-        transport().expected.reset();
+    protocolState().expiry = platform::makeTimer();
+    protocolState().expiry->setPeriod(RequestTransaction::kAnswerTimeoutMs);
+    protocolState().expiry->setAction([] {
+        if (protocolState().expected && protocolState().expected->code == protocolState().ACK_OPCODE) protocolState().ACK_OPCODE = 0;
+        protocolState().expected.reset();
     });
-    transport().expiry->setMode(platform::Timer::Mode::Single);
+    protocolState().expiry->setMode(platform::Timer::Mode::Single);
 }
 
 void zoneChannel(int type, int d) {
     if (type != kTypeSetup || d == kSetupBaseSection) return disarm();
     if (d == kSetupZoneSection) {
         disarm();
-        continuationTargets().Set_Zone_Channel(transport().ACK_VALUE[0], transport().ACK_VALUE[1]);
+        continuationTargets().Set_Zone_Channel(protocolState().ACK_VALUE[0], protocolState().ACK_VALUE[1]);
         return;
     }
-    transport().ACK_OPCODE = kZoneChannel;  // waits on for the zone section
+    protocolState().ACK_OPCODE = kZoneChannel;  // waits on for the zone section
 }
 
 void readDeleted(int type, int id) {
@@ -82,31 +82,31 @@ void readDeleted(int type, int id) {
 }  // namespace
 
 void Arm(int code, const platform::ByteBuffer& command) {
-    Transport::AwaitedCommand armed{code, {}};
+    ProtocolState::AwaitedCommand armed{code, {}};
     // The bytes before the command's final F7, from byte 4 up to byte 9.
     for (std::size_t i = kFirstHeaderByte; i <= kLastHeaderByte && i + 1 < command.size(); ++i) {
         armed.header.push_back(command.u8(i));
     }
-    transport().ACK_OPCODE = code;
-    transport().expected = std::move(armed);
+    protocolState().ACK_OPCODE = code;
+    protocolState().expected = std::move(armed);
     startExpiry();
 }
 
 bool Answers(int id, int type, int c, int d, int e) {
-    if (!transport().expected || transport().expected->code != transport().ACK_OPCODE) return true;
+    if (!protocolState().expected || protocolState().expected->code != protocolState().ACK_OPCODE) return true;
     const int fields[] = {type, id / 128, id % 128, c, d, e};
-    for (std::size_t i = 0; i < transport().expected->header.size(); ++i) {
-        if (transport().expected->header[i] != fields[i]) return false;
+    for (std::size_t i = 0; i < protocolState().expected->header.size(); ++i) {
+        if (protocolState().expected->header[i] != fields[i]) return false;
     }
     return true;
 }
 
 void ACK_ACTION(int id, int type, int /*c*/, int d, int /*e*/, int /*status*/) {
-    const int code = transport().ACK_OPCODE;
-    transport().ACK_OPCODE = 0;
+    const int code = protocolState().ACK_OPCODE;
+    protocolState().ACK_OPCODE = 0;
     if (code == kRequestChain) {
         disarm();
-        DumpReq_Module::ASK_FX_CHAIN(0, editState().CUR_CHANNEL, transport().ACK_LayerPlus);
+        DumpReq_Module::ASK_FX_CHAIN(0, editState().CUR_CHANNEL, protocolState().ACK_LayerPlus);
     } else if (code == kZoneChannel) {
         zoneChannel(type, d);
     } else if (code >= kReadDeleted && code <= kReadDeletedLast) {

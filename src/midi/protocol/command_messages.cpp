@@ -11,9 +11,9 @@
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/acknowledge_continuation.h"
 #include "midi/protocol/dump_requests.h"
-#include "midi/transfer/nrpn_encoder.h"
-#include "midi/transfer/transfer_windows.h"
-#include "midi/transport.h"
+#include "midi/protocol/nrpn_encoder.h"
+#include "midi/protocol/transfer_windows.h"
+#include "midi/protocol/protocol_state.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
 
@@ -100,7 +100,7 @@ void COM_FXBOXInsert(int selector, int position) {
     const std::vector<int> data = boxData({selector, position});
     if (position > 15 || !allDataBytes(data)) return;
     const platform::ByteBuffer message = buildCommand(kCommandBoxInsert, data);
-    transport().ACK_LayerPlus = selector;
+    protocolState().ACK_LayerPlus = selector;
     Opcode_Module::Arm(Opcode_Module::kRequestChain, message);
     MIDI_Module::Send_sysex(true, message);
 }

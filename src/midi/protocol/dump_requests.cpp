@@ -4,7 +4,7 @@
 #include "codec/sysex_frame.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/object_messages.h"
-#include "midi/transfer/transfer_windows.h"
+#include "midi/protocol/transfer_windows.h"
 #include "model/object_store.h"
 #include "model/edit_state.h"
 

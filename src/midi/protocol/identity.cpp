@@ -6,7 +6,7 @@
 #include "codec/sysex_frame.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/request_transaction.h"
-#include "midi/transport.h"
+#include "midi/protocol/protocol_state.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "platform/timer.h"
@@ -46,14 +46,14 @@ constexpr const char* kZR5NFullVersionStatus = " Velmarin ZRN OS Software versio
 
 // The answer time of the outstanding request; none (or off) when no request is outstanding.
 
-bool requestOutstanding() { return transport().answerTime && transport().answerTime->mode() != platform::Timer::Mode::Off; }
+bool requestOutstanding() { return protocolState().answerTime && protocolState().answerTime->mode() != platform::Timer::Mode::Off; }
 
 // A fresh timer for every request, made by the timer factory in place at that moment; it runs
 // out on its own, which ends the wait.
 void awaitReply() {
-    transport().answerTime = platform::makeTimer();
-    transport().answerTime->setPeriod(RequestTransaction::kAnswerTimeoutMs);
-    transport().answerTime->setMode(platform::Timer::Mode::Single);
+    protocolState().answerTime = platform::makeTimer();
+    protocolState().answerTime->setPeriod(RequestTransaction::kAnswerTimeoutMs);
+    protocolState().answerTime->setMode(platform::Timer::Mode::Single);
 }
 
 // Four characters, or, when the fourth is 0, the first two, "0" and the third.
@@ -87,7 +87,7 @@ void DeviceInq(const platform::ByteBuffer& reply) {
     const auto recognised = Recognise(reply);
     if (!recognised) return;  // not an identity reply of the family's maker
     if (!requestOutstanding()) return;  // nobody asked, or the request has been answered already
-    transport().answerTime.reset();
+    protocolState().answerTime.reset();
     switch (recognised->outcome) {
     case Outcome::Accepted:
         if (!editState().offline) MIDI_Module::Set_OnOffLine(true);

@@ -16,17 +16,12 @@
 #include <optional>
 #include <string>
 
+#include "midi/ports/connection_status.h"
+#include "midi/ports/identity_request.h"
 #include "platform/byte_buffer.h"
 #include "platform/problem.h"
 
-namespace MIDI_Module {
-
-// The set-up window shows "Not Connected", the connection flag goes off, and the identity request
-// F0 7E 7F 06 01 F7 is sent (with the copy to the virtual output asked for); the request is
-// outstanding from now.
-void POLL();
-
-}  // namespace MIDI_Module
+// MIDI_Module::POLL, the identity request: ports/identity_request.h.
 
 namespace Identity_Module {
 
@@ -53,16 +48,7 @@ struct Recognition {
 // acted on only while the request is outstanding, which it then ends.
 void DeviceInq(const platform::ByteBuffer& reply);
 
-// The connection status of the MIDI set-up window and of the main window, attached to the change
-// hub while the window exists; every attached one is told.
-class ConnectionStatus {
-public:
-    virtual ~ConnectionStatus() = default;
-    // "Not Connected", blinking.
-    virtual void SetOffLine() = 0;
-    // The status text, steady.
-    virtual void SetOnLine(const std::string& text) = 0;
-};
+// The connection status views: ConnectionStatus (ports/connection_status.h).
 
 // Tells the user why the instrument is refused, once, and ends the application with exit code 0;
 // the application attaches it to the change hub. With none attached nothing happens.

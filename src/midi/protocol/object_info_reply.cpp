@@ -9,8 +9,8 @@
 #include "midi/protocol/acknowledge_continuation.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
-#include "midi/transfer/transfer_windows.h"
-#include "midi/transport.h"
+#include "midi/protocol/transfer_windows.h"
+#include "midi/protocol/protocol_state.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
 
@@ -81,7 +81,7 @@ void IOClass::Resp_Info(const ByteBuffer& message) {
 // Asks for the next stretch of the object being read, from the first byte not yet received, and
 // arms the repeat time-out for it.
 void IOClass::readNextStretch() {
-    const long chunk = transport().Chunk_Size_IN > 0 ? transport().Chunk_Size_IN : ObjectModule::kDefaultChunkSizeIn;
+    const long chunk = protocolState().Chunk_Size_IN > 0 ? protocolState().Chunk_Size_IN : ObjectModule::kDefaultChunkSizeIn;
     const long received = static_cast<long>(RecBlock.size());
     MES = Get_Opened_Obj(received, std::min(chunk, Expected_Size - received));
     RepeatReqest();

@@ -6,9 +6,8 @@
 #include "codec/codec_state.h"
 #include "codec/midi_codec.h"
 #include "codec/sysex_frame.h"
-#include "midi/ports/clock_win.h"
-#include "midi/transfer/send_spool.h"
-#include "midi/transport.h"
+#include "midi/protocol/request_repeat.h"
+#include "midi/protocol/protocol_state.h"
 #include "model/name_fields.h"
 
 using platform::ByteBuffer;
@@ -37,13 +36,13 @@ std::string nameField(const std::string& name) {
     return field;
 }
 
-int chunkSize() {
-    return transport().Chunk_Size_OUT > 0 ? transport().Chunk_Size_OUT : ObjectModule::kDefaultChunkSizeOut;
-}
-
 }  // namespace
 
 namespace ObjectMessages {
+
+int ChunkSizeOut() {
+    return protocolState().Chunk_Size_OUT > 0 ? protocolState().Chunk_Size_OUT : ObjectModule::kDefaultChunkSizeOut;
+}
 
 void appendTwoGroups(platform::ByteBuffer& message, long value) {
     message.append(static_cast<std::uint8_t>(group(value, 0)));
@@ -115,34 +114,16 @@ platform::ByteBuffer IOClass::SAVE_OBJECT_AS(int kind, int id, const std::string
     return message;
 }
 
-int IOClass::SPOOL_OBJECT(const ByteBuffer& body, const std::string& name, int kind, int id,
-                          const std::string& caption) const {
-    SpoolClass& spool = Write_Module::CurrentSpool();
-    const std::size_t size = body.size();
-    const auto chunk = static_cast<std::size_t>(chunkSize());
-    spool.Add(PPREPARE_OBJECT(kind, id, static_cast<int>(size), name), "", kind);
-    if (size < chunk) {
-        spool.Add(Format_Object(body, 0, kind, id), caption, ObjectMessages::kFollowOnItem);
-    } else {
-        for (std::size_t offset = 0; offset < size; offset += chunk) {
-            const std::size_t length = std::min(chunk, size - offset);
-            spool.Add(Format_Object(body.mid(offset, length), static_cast<int>(offset), kind, id), caption,
-                      ObjectMessages::kFollowOnItem);
-        }
-    }
-    return spool.Add(SAVE_OBJECT(kind, id), caption, ObjectMessages::kFollowOnItem);
-}
-
 namespace ObjectModule {
 
 void Reset_IOI() {
-    transport().I_O_I.RepeatReqestCancel();
-    transport().I_O_I = IOClass();
+    protocolState().I_O_I.RepeatReqestCancel();
+    protocolState().I_O_I = IOClass();
 }
 
 void resetObjectMessages() {
     Reset_IOI();
-    transport().repeatTimer.reset();
+    protocolState().repeatTimer.reset();
 }
 
 }  // namespace ObjectModule

@@ -84,6 +84,9 @@ using ObjectKinds::kKindVelocityPattern;
 
 // Item type of the follow-on messages of a whole object on the spool.
 constexpr int kFollowOnItem = -1;
+// The object bytes per outgoing data message: ObjectModule::Chunk_Size_OUT, or its default when
+// that is not positive.
+int ChunkSizeOut();
 
 // F0 07 model device 5A op 00, kind and id (2 groups each).
 platform::ByteBuffer head(int op, int kind, int id);

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <utility>
 
-#include "midi/ports/clock_win.h"
+#include "midi/protocol/request_repeat.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/request_transaction.h"
-#include "midi/transfer/pending_delete.h"
-#include "midi/transfer/send_spool.h"
-#include "midi/transport.h"
+#include "midi/protocol/pending_delete.h"
+#include "midi/protocol/spool_reply_entries.h"
+#include "midi/protocol/protocol_state.h"
 #include "model/change_hub.h"
 #include "platform/notices.h"
 #include "platform/timer.h"
@@ -48,7 +48,7 @@ void IOClass::Receive(const ByteBuffer& message) {
         if (PendingDelete::ObjectAnswer(message)) return;
         return Resp_Dack(message);
     case OM::kOpRefusal: {
-        if (transport().SendSpoolON) Write_Module::SpoolObjectReply(message);
+        if (protocolState().SendSpoolON) Write_Module::SpoolObjectReply(message);
         if (!Receive_ON) {
             // Outside a receive transfer a refusal may answer a delete.
             (void)PendingDelete::ObjectAnswer(message);
@@ -88,7 +88,7 @@ bool IOClass::answersReceive(const ByteBuffer& message) const {
 
 void IOClass::Resp_Dack(const ByteBuffer& message) {
     // The spool takes the acknowledge only when it answers the message in flight.
-    if (transport().SendSpoolON) Write_Module::SpoolObjectReply(message);
+    if (protocolState().SendSpoolON) Write_Module::SpoolObjectReply(message);
 }
 
 // A refused request of the receive transfer. The refused object is skipped and the transfer goes

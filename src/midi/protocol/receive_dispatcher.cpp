@@ -5,7 +5,7 @@
 #include "midi/protocol/acknowledge_continuation.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/receive_hooks.h"
-#include "midi/transport.h"
+#include "midi/protocol/protocol_state.h"
 #include "model/edit_state.h"
 #include "model/effect_chain_model.h"
 #include "platform/notices.h"
@@ -57,7 +57,7 @@ void FIFOClass::receiveFrame(const ByteBuffer& message) {
         return;
     }
     if (message.size() == kRequestLength) return;  // a data reply without a section
-    if (transport().ACK_OPCODE < Opcode_Module::kSurvivesDataReplies) transport().ACK_OPCODE = 0;
+    if (protocolState().ACK_OPCODE < Opcode_Module::kSurvivesDataReplies) protocolState().ACK_OPCODE = 0;
     if (header->mode == kModeStored) {
         const ByteBuffer& text = message;
         auto& receivers = ReceiveHooks::replyReceivers();

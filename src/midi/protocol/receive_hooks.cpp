@@ -8,8 +8,8 @@
 #include "midi/protocol/identity.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/receive_dispatcher.h"
-#include "midi/transfer/send_spool.h"
-#include "midi/transport.h"
+#include "midi/protocol/spool_reply_entries.h"
+#include "midi/protocol/protocol_state.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 
@@ -17,62 +17,62 @@ namespace ReceiveHooks {
 
 void ReplyReceivers::DeviceInq(const ByteBuffer& message) { Identity_Module::DeviceInq(message); }
 
-void ReplyReceivers::ObjectMessage(const ByteBuffer& message) { transport().I_O_I.Receive(message); }
+void ReplyReceivers::ObjectMessage(const ByteBuffer& message) { protocolState().I_O_I.Receive(message); }
 
 void ReplyReceivers::ResetObjectMessages() { ObjectModule::Reset_IOI(); }
 
 void ReplyReceivers::ReceiveROM(const ByteBuffer& text, int id, int domain, int segment, int instance, int status) {
-    transport().FIFO->ReceiveROM(text, id, domain, segment, instance, status);
+    protocolState().FIFO->ReceiveROM(text, id, domain, segment, instance, status);
 }
 
 void ReplyReceivers::ReceiveROM_Alg(const ByteBuffer& text, int id, int domain, int segment, int instance,
                                     int status) {
-    transport().FIFO->ReceiveROM_Alg(text, id, domain, segment, instance, status);
+    protocolState().FIFO->ReceiveROM_Alg(text, id, domain, segment, instance, status);
 }
 
 void ReplyReceivers::ReceiveROMCur(const ByteBuffer& text, int id, int domain, int segment, int instance,
                                    int status) {
-    transport().FIFO->ReceiveROMCur(text, id, domain, segment, instance, status);
+    protocolState().FIFO->ReceiveROMCur(text, id, domain, segment, instance, status);
 }
 
 void ReplyReceivers::Receive_Edit_LayerSumary(int channel, const ByteBuffer& section) {
-    FIFOClass& fifo = *transport().FIFO;
+    FIFOClass& fifo = *protocolState().FIFO;
     if (platform::Outcome taken = fifo.Receive_Edit_LayerSumary(channel, section); !taken) fifo.ReportProblem(taken.text());
 }
 
 void ReplyReceivers::Receive_Edit_SetupSumary(const ByteBuffer& section) {
-    FIFOClass& fifo = *transport().FIFO;
+    FIFOClass& fifo = *protocolState().FIFO;
     if (platform::Outcome taken = fifo.Receive_Edit_SetupSumary(section); !taken) fifo.ReportProblem(taken.text());
 }
 
 void ReplyReceivers::Receive_Edit_Alg(int channel, int layer, const platform::ByteBuffer& section) {
-    FIFOClass& fifo = *transport().FIFO;
+    FIFOClass& fifo = *protocolState().FIFO;
     if (platform::Outcome taken = fifo.Receive_Edit_Alg(channel, layer, section); !taken) {
         fifo.ReportProblem(taken.text());
     }
 }
 
 platform::Outcome ReplyReceivers::Receive_Edit_FX_Chain(const platform::ByteBuffer& section, int chain) {
-    return transport().FIFO->Receive_Edit_FX_Chain(section, chain);
+    return protocolState().FIFO->Receive_Edit_FX_Chain(section, chain);
 }
 
 platform::Outcome ReplyReceivers::Receive_Edit_FX_ChainBox(const platform::ByteBuffer& section, int box) {
-    return transport().FIFO->Receive_Edit_FX_ChainBox(section, box);
+    return protocolState().FIFO->Receive_Edit_FX_ChainBox(section, box);
 }
 
 void ReplyReceivers::ReceiveROM_FXBox(const ByteBuffer& text, int id, int domain, int segment, int instance,
                                       int status) {
-    transport().FIFO->ReceiveROM_FXBox(text, id, domain, segment, instance, status);
+    protocolState().FIFO->ReceiveROM_FXBox(text, id, domain, segment, instance, status);
 }
 
 void ReplyReceivers::ReceiveROM_FXChain(const ByteBuffer& text, int id, int domain, int segment, int instance,
                                         int status) {
-    transport().FIFO->ReceiveROM_FXChain(text, id, domain, segment, instance, status);
+    protocolState().FIFO->ReceiveROM_FXChain(text, id, domain, segment, instance, status);
 }
 
 void ReplyReceivers::ReceiveROM_FXChainBox(const ByteBuffer& text, int id, int domain, int segment, int instance,
                                            int status) {
-    transport().FIFO->ReceiveROM_FXChainBox(text, id, domain, segment, instance, status);
+    protocolState().FIFO->ReceiveROM_FXChainBox(text, id, domain, segment, instance, status);
 }
 
 platform::Outcome ReceiveDisplay::Select_Setup(int id) {
@@ -114,7 +114,7 @@ bool AcknowledgementHandlers::EffectTransferRefused(const platform::ByteBuffer& 
     return true;
 }
 
-bool AcknowledgementHandlers::SendSpoolON() const { return transport().SendSpoolON; }
+bool AcknowledgementHandlers::SendSpoolON() const { return protocolState().SendSpoolON; }
 
 void AcknowledgementHandlers::SpoolAcknowledged(const platform::ByteBuffer& reply) { Write_Module::SpoolAcknowledged(reply); }
 

@@ -7,9 +7,9 @@
 #include "midi/protocol/dump_requests.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
-#include "midi/transfer/pending_delete.h"
-#include "midi/transfer/store_answer.h"
-#include "midi/transport.h"
+#include "midi/protocol/pending_delete.h"
+#include "midi/protocol/store_answer.h"
+#include "midi/protocol/protocol_state.h"
 #include "model/edit_state.h"
 #include "platform/notices.h"
 
@@ -178,7 +178,7 @@ void FIFOClass::errorCode(const platform::ByteBuffer& reply, const Header& heade
 
 void FIFOClass::acknowledge(const platform::ByteBuffer& reply, const Header& header) {
     auto& handlers = ReceiveHooks::acknowledgementHandlers();
-    if (transport().ACK_OPCODE > 0 &&
+    if (protocolState().ACK_OPCODE > 0 &&
         Opcode_Module::Answers(header.id, header.domain, header.mode, header.segment, header.instance)) {
         handlers.ACK_ACTION(header.id, header.domain, header.mode, header.segment, header.instance, 0);
         return;

@@ -7,7 +7,7 @@
 #include "codec/midi_codec.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
-#include "midi/transfer/transfer_windows.h"
+#include "midi/protocol/transfer_windows.h"
 #include "model/master_object.h"
 #include "model/object_store.h"
 #include "model/program_banks.h"

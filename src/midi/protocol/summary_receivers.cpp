@@ -18,7 +18,7 @@
 #include "model/layer_summary_view.h"
 #include "model/program_in_edit.h"
 #include "model/setup_summary_values.h"
-#include "params/labels/value_lists.h"
+#include "params/text/value_lists.h"
 
 using platform::ByteBuffer;
 using platform::Outcome;

@@ -10,7 +10,7 @@
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
-#include "midi/transport.h"
+#include "midi/protocol/protocol_state.h"
 #include "model/edit_state.h"
 #include "model/effect_chain_slots.h"
 #include "model/layer_object.h"
@@ -56,7 +56,7 @@ ZR5ProgClass* editProgram(int channel) {
     return editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
 }
 
-FIFOClass* receiver() { return transport().FIFO.get(); }
+FIFOClass* receiver() { return protocolState().FIFO.get(); }
 
 bool validChain(int chain) {
     return chain >= 0 && chain <= 127 && editState().ZR5Chain.contains(chain);

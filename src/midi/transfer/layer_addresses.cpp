@@ -1,6 +1,6 @@
 #include "midi/transfer/layer_addresses.h"
-#include "midi/transport.h"
 #include "model/layer_parameter_description.h"
+#include "midi/transfer/transfer_state.h"
 
 namespace NRPN_Module {
 
@@ -57,29 +57,29 @@ static_assert(dspRunsLeaveTheLayerParametersAlone());
 }  // namespace
 
 void Set_Layer_NRPN() {
-    transport().LayerSetNRPN = true;
+    transferState().LayerSetNRPN = true;
     for (const auto& p : layer_parameters::kLayerParameters) {
         if (!p.address.exists()) continue;
         const auto n = static_cast<std::size_t>(p.number);
-        transport().NR_LAY_S[n] = p.address.s;
-        transport().NR_LAY_I[n] = p.address.i;
-        transport().NR_LAY_P[n] = p.address.p;
+        transferState().NR_LAY_S[n] = p.address.s;
+        transferState().NR_LAY_I[n] = p.address.i;
+        transferState().NR_LAY_P[n] = p.address.p;
     }
     for (const AddressRun& run : kDspBlockAddressRuns) {
         for (int k = 0; k < run.count; ++k) {
             const auto n = static_cast<std::size_t>(run.n0 + k * run.nStep);
-            transport().NR_LAY_S[n] = run.s;
-            transport().NR_LAY_I[n] = run.i0 + k * run.iStep;
-            transport().NR_LAY_P[n] = run.p0 + k * run.pStep;
+            transferState().NR_LAY_S[n] = run.s;
+            transferState().NR_LAY_I[n] = run.i0 + k * run.iStep;
+            transferState().NR_LAY_P[n] = run.p0 + k * run.pStep;
         }
     }
 }
 
 bool HasLayerAddress(int n) {
-    if (!transport().LayerSetNRPN) Set_Layer_NRPN();
+    if (!transferState().LayerSetNRPN) Set_Layer_NRPN();
     if (n < 0 || n > kLayerTableLast) return false;
     const auto i = static_cast<std::size_t>(n);
-    return transport().NR_LAY_S[i] + transport().NR_LAY_P[i] != 0;
+    return transferState().NR_LAY_S[i] + transferState().NR_LAY_P[i] != 0;
 }
 
 }  // namespace NRPN_Module

@@ -5,8 +5,8 @@
 #include <cstddef>
 
 #include "midi/transfer/layer_addresses.h"
-#include "midi/transfer/nrpn_encoder.h"
-#include "midi/transport.h"
+#include "midi/protocol/nrpn_encoder.h"
+#include "midi/transfer/transfer_state.h"
 #include "model/layer_map.h"
 #include "model/layer_object.h"
 #include "model/layer_parameter_description.h"
@@ -153,7 +153,7 @@ LayerFold FoldLayerValue(const LayerIntClass& layer, int n, int v) {
 bool WrapsToNegative(int n) { return contains(kWrapsToNegative, n); }
 
 bool Send_NRPN_Layer(int channel, int layer, int n, int v) {
-    if (!transport().LayerSetNRPN) Set_Layer_NRPN();
+    if (!transferState().LayerSetNRPN) Set_Layer_NRPN();
     if (channel < 0 || channel > 15 || layer < 0 || layer >= LayerIntClass::kLayerCount) return false;
     if (n < 0 || n > kLayerTableLast) return false;
     const auto& program = editState().ZR5EDIT[static_cast<std::size_t>(channel)];
@@ -163,7 +163,7 @@ bool Send_NRPN_Layer(int channel, int layer, int n, int v) {
     if (!HasLayerAddress(fold.addressOf)) return false;
     const auto a = static_cast<std::size_t>(fold.addressOf);
     const ValueParts parts = SplitValue(fold.value);
-    Send_NRPN(channel, kLayerObject, layer, transport().NR_LAY_S[a], transport().NR_LAY_I[a], transport().NR_LAY_P[a], parts.high, parts.low);
+    Send_NRPN(channel, kLayerObject, layer, transferState().NR_LAY_S[a], transferState().NR_LAY_I[a], transferState().NR_LAY_P[a], parts.high, parts.low);
     return true;
 }
 

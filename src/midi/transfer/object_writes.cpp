@@ -10,7 +10,7 @@
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/transfer/write_checks.h"
-#include "midi/transport.h"
+#include "midi/protocol/protocol_state.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/name_fields.h"
@@ -113,8 +113,8 @@ platform::Outcome Write_Alg_As(int channel, int layer, int id) {
     if (StSVirPRGCont* control = New_ProgramModule::layerControl(kLayerAlgorithmControl)) {
         control->PutValue(channel, layer, id);
     }
-    if (transport().FIFO) {
-        transport().FIFO->RequestOne(RequestTransaction::kStoredAlgorithm, id);
+    if (protocolState().FIFO) {
+        protocolState().FIFO->RequestOne(RequestTransaction::kStoredAlgorithm, id);
     }
     return {};
 }

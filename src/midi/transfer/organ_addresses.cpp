@@ -1,8 +1,8 @@
 #include "midi/transfer/organ_addresses.h"
 
 #include "midi/ports/midi_send.h"
-#include "midi/transfer/nrpn_encoder.h"
-#include "midi/transport.h"
+#include "midi/protocol/nrpn_encoder.h"
+#include "midi/transfer/transfer_state.h"
 
 namespace NRPN_Module {
 
@@ -33,23 +33,23 @@ constexpr AddressRun kOrganAddressRuns[] = {
 }  // namespace
 
 void Set_QH7_NRPN() {
-    transport().QH7SetNRPN = true;
+    transferState().QH7SetNRPN = true;
     for (const AddressRun& run : kOrganAddressRuns) {
         for (int n = run.first; n <= run.last; ++n) {
-            transport().NR_QH7_S[n] = run.s;
-            transport().NR_QH7_I[n] = 0;
-            transport().NR_QH7_P[n] = run.p0 + (n - run.first);
+            transferState().NR_QH7_S[n] = run.s;
+            transferState().NR_QH7_I[n] = 0;
+            transferState().NR_QH7_P[n] = run.p0 + (n - run.first);
         }
     }
 }
 
 bool Send_NRPN_QH7(int channel, int n, int v) {
-    if (!transport().QH7SetNRPN) Set_QH7_NRPN();
+    if (!transferState().QH7SetNRPN) Set_QH7_NRPN();
     if (n < 0 || n > kOrganLastParameter || channel < 0 || channel > 15) return false;
     if (!MIDI_Module::OnLine()) return false;  // an edit made off line is kept and not sent
-    const int s = transport().NR_QH7_S[n];
-    const int i = transport().NR_QH7_I[n];
-    const int p = transport().NR_QH7_P[n];
+    const int s = transferState().NR_QH7_S[n];
+    const int i = transferState().NR_QH7_I[n];
+    const int p = transferState().NR_QH7_P[n];
     if (s + p == 0) return false;
     const ValueParts parts = SplitValue(v);
     Send_NRPN(channel, kOrganObject, 0, s, i, p, parts.high, parts.low);

@@ -4,8 +4,8 @@
 
 #include "midi/transfer/layer_addresses.h"
 #include "midi/transfer/layer_sending.h"
-#include "midi/transfer/nrpn_encoder.h"
-#include "midi/transport.h"
+#include "midi/protocol/nrpn_encoder.h"
+#include "midi/transfer/transfer_state.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"
 #include "model/layer_parameter_description.h"
@@ -50,7 +50,7 @@ int OrganLayerValue(int n, int v, int timbreShift, int enableMin, int enableMax,
 }
 
 bool Send_NRPN_LayerSTQH7(int channel, int layer, int n, int v) {
-    if (!transport().LayerSetNRPN) Set_Layer_NRPN();
+    if (!transferState().LayerSetNRPN) Set_Layer_NRPN();
     if (channel < 0 || channel > 15 || layer < 0 || layer >= LayerIntClass::kLayerCount) return false;
     if (n < 0 || n > kLayerTableLast) return false;
     const auto& program = editState().ZR5EDIT[static_cast<std::size_t>(channel)];
@@ -64,7 +64,7 @@ bool Send_NRPN_LayerSTQH7(int channel, int layer, int n, int v) {
     if (!HasLayerAddress(fold.addressOf)) return false;
     const auto a = static_cast<std::size_t>(fold.addressOf);
     const ValueParts parts = SplitValue(value);
-    Send_NRPN(channel, kLayerObject, layer, transport().NR_LAY_S[a], transport().NR_LAY_I[a], transport().NR_LAY_P[a],
+    Send_NRPN(channel, kLayerObject, layer, transferState().NR_LAY_S[a], transferState().NR_LAY_I[a], transferState().NR_LAY_P[a],
               parts.high, parts.low);
     return true;
 }

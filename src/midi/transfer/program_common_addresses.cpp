@@ -3,8 +3,7 @@
 #include <cstddef>
 
 #include "midi/ports/midi_send.h"
-#include "midi/transfer/nrpn_encoder.h"
-#include "midi/transport.h"
+#include "midi/protocol/nrpn_encoder.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/program_in_edit.h"

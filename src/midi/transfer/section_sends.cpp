@@ -13,7 +13,7 @@
 #include "midi/transfer/section_spooling.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transfer/write_checks.h"
-#include "midi/transport.h"
+#include "midi/protocol/protocol_state.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "model/program_in_edit.h"
@@ -137,7 +137,7 @@ platform::Outcome Send_Edit_ProgCom(const ObjProgramClass& program, int channel,
     if (!program.OK() || edit == nullptr) return {};
     const ByteBuffer common = WriteChecks::WithPrintableName(program.EXPORT_Common(), ObjProgramClass::kNameLength);
     if (MIDI_Module::OnLine()) return Sent_Module::Send_Edit_ProgCom(channel, common, op, echo);
-    if (echo && transport().FIFO) return transport().FIFO->Receive_Edit_Prog_Comm(channel, common);
+    if (echo && protocolState().FIFO) return protocolState().FIFO->Receive_Edit_Prog_Comm(channel, common);
     return edit->Unpack_Common(common);
 }
 

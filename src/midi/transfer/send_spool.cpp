@@ -5,7 +5,8 @@
 #include "midi/protocol/request_transaction.h"
 #include "midi/transfer/spool_model_update.h"
 #include "midi/transfer/spool_replies.h"
-#include "midi/transport.h"
+#include "midi/protocol/protocol_state.h"
+#include "midi/transfer/transfer_state.h"
 #include "model/change_hub.h"
 #include "platform/timer.h"
 
@@ -24,7 +25,7 @@ void SpoolClass::Start(int kind) {
     pointer_ = 0;
     pause_ = false;
     paused_ = false;
-    transport().SendSpoolON = true;
+    protocolState().SendSpoolON = true;
     Write_Module::spoolProgress().Open(kind, Count());
     Write_Module::spoolProgress().SetValue(0);
     sendItem(0);
@@ -119,7 +120,7 @@ void SpoolClass::Finish() {
 }
 
 void SpoolClass::end() {
-    transport().SendSpoolON = false;
+    protocolState().SendSpoolON = false;
     Clear();
 }
 
@@ -158,20 +159,20 @@ const char* const kSpoolBusyText = "A transfer to the instrument is still runnin
 namespace {
 
 // The spool being sent, kept alive while it handles a reply (its work may replace SendSpool).
-std::shared_ptr<SpoolClass> sendingSpool() { return transport().SendSpoolON ? transport().SendSpool : nullptr; }
+std::shared_ptr<SpoolClass> sendingSpool() { return protocolState().SendSpoolON ? transferState().SendSpool : nullptr; }
 
 }  // namespace
 
 SpoolClass& CurrentSpool() {
-    if (!transport().SendSpool) transport().SendSpool = std::make_shared<SpoolClass>();
-    return *transport().SendSpool;
+    if (!transferState().SendSpool) transferState().SendSpool = std::make_shared<SpoolClass>();
+    return *transferState().SendSpool;
 }
 
 platform::Outcome NewSpool() {
-    if (transport().SendSpoolON && transport().SendSpool && transport().SendSpool->Running()) {
+    if (protocolState().SendSpoolON && transferState().SendSpool && transferState().SendSpool->Running()) {
         return platform::Outcome::failed(kSpoolBusyText);
     }
-    transport().SendSpool = std::make_shared<SpoolClass>();
+    transferState().SendSpool = std::make_shared<SpoolClass>();
     return {};
 }
 

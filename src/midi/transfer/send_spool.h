@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "midi/protocol/spool_reply_entries.h"
 #include "platform/byte_buffer.h"
 #include "platform/problem.h"
 
@@ -168,11 +169,8 @@ platform::Outcome NewSpool();
 // The text shown when a new transfer is refused because one is still running.
 extern const char* const kSpoolBusyText;
 
-// The replies the receive side hands to the current spool while it is being sent; anything else
-// changes nothing. A dump-family acknowledgement, error code, and an object message.
-void SpoolAcknowledged(const platform::ByteBuffer& reply);
-void SpoolError(const platform::ByteBuffer& reply);
-void SpoolObjectReply(const platform::ByteBuffer& message);
+// The replies the receive side hands to the current spool while it is being sent:
+// SpoolAcknowledged, SpoolError and SpoolObjectReply (protocol/spool_reply_entries.h).
 
 // The progress window that running spools show: the one attached to the change hub, else one that
 // shows nothing.

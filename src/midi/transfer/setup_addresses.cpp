@@ -1,7 +1,7 @@
 #include "midi/transfer/setup_addresses.h"
 
 #include "codec/object_kinds.h"
-#include "midi/transfer/nrpn_encoder.h"
+#include "midi/protocol/nrpn_encoder.h"
 
 namespace NRPN_Module {
 

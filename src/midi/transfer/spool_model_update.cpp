@@ -4,7 +4,7 @@
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
-#include "midi/transport.h"
+#include "midi/protocol/protocol_state.h"
 
 using platform::ByteBuffer;
 using namespace DumpFrame;
@@ -104,7 +104,7 @@ void Update(const platform::ByteBuffer& frame) {
         if (header->domain == kDomainEffectChain) storedChain(*header, section);
         return;
     }
-    FIFOClass* fifo = transport().FIFO.get();
+    FIFOClass* fifo = protocolState().FIFO.get();
     if (header->domain == kDomainEffectChain) return editChain(fifo, *header, section);
     if (fifo == nullptr) return;
     if (header->domain == kDomainProgram) editProgram(*fifo, *header, section);

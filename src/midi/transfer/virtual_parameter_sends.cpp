@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "midi/transfer/nrpn_encoder.h"
+#include "midi/protocol/nrpn_encoder.h"
 
 namespace VP_Module {
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "params/control/parameter_control.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 
 namespace ControlArithmetic {
 

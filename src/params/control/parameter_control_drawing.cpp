@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "params/control/parameter_control.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 
 using namespace ParameterDomains;
 namespace CA = ControlArithmetic;

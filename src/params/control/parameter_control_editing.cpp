@@ -8,9 +8,9 @@
 #include "model/layer_parameter_description.h"
 #include "params/control/control_arithmetic.h"
 #include "params/control/parameter_control.h"
-#include "params/parameter_state.h"
-#include "params/tables/parameter_domains.h"
-#include "params/tables/program_page_controls.h"
+#include "params/control/control_state.h"
+#include "params/control/parameter_domains.h"
+#include "params/control/program_page_controls.h"
 
 using namespace ParameterDomains;
 namespace CA = ControlArithmetic;
@@ -220,8 +220,8 @@ void StSVirPRGCont::releasePictureButton(int channel, int layer, int x, int y) {
 
 void StSVirPRGCont::EH_MouseMove(int /*channel*/, int /*layer*/, int /*x*/, int /*y*/) {
     if (!Visible) return;
-    parameterState().STSACT = this;
-    parameterState().ACT_READY = true;
+    controlState().STSACT = this;
+    controlState().ACT_READY = true;
 }
 
 bool StSVirPRGCont::EH_MouseWheel(int channel, int layer, int /*x*/, int /*y*/, int delta) {
@@ -232,7 +232,7 @@ bool StSVirPRGCont::EH_MouseWheel(int channel, int layer, int /*x*/, int /*y*/, 
 }
 
 bool StSVirPRGCont::EH_KeyDown(int channel, int layer, int keyCode) {
-    if (!parameterState().ACT_READY) return true;
+    if (!controlState().ACT_READY) return true;
     switch (keyCode) {
         case kKeyEnter:
         case kKeyReturn: CEXE_PopCnt(channel, layer, xIndex, mValue); break;

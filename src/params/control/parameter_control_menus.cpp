@@ -7,8 +7,7 @@
 #include "params/control/control_arithmetic.h"
 #include "params/control/descriptor_value_picker.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/parameter_domains.h"
-#include "params/labels/value_menus.h"
+#include "params/control/parameter_domains.h"
 
 using namespace ParameterDomains;
 
@@ -77,14 +76,3 @@ void StSVirPRGCont::CEXE_ROZ(int channel, int layer) {
         choosers->SpokenValueChooser_ShowMe(*this, editState().Pref_Control[3] != 0, channel, layer, mValue);
     }
 }
-
-namespace ValueMenus {
-
-std::optional<int> showValueMenu(StSVirPRGCont& control, int channel, int layer,
-                                 const std::vector<platform::MenuItem>& items) {
-    const std::optional<int> chosen = platform::dialogs().popupMenu(items);
-    if (chosen) control.PutValue(channel, layer, *chosen);
-    return chosen;
-}
-
-}  // namespace ValueMenus

@@ -5,7 +5,7 @@
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 
 using namespace ParameterDomains;
 

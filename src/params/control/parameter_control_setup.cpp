@@ -4,7 +4,7 @@
 #include "model/global_state.h"
 #include "params/control/control_arithmetic.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 
 using namespace ParameterDomains;
 

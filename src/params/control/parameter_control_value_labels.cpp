@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "params/control/parameter_control.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 
 using namespace ParameterDomains;
 

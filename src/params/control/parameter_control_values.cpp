@@ -2,9 +2,9 @@
 // changes, paints its body and makes the value text with the formatter of its domain.
 
 #include "params/control/parameter_control.h"
-#include "params/parameter_state.h"
-#include "params/tables/parameter_domains.h"
-#include "params/tables/program_page_controls.h"
+#include "params/control/control_state.h"
+#include "params/control/parameter_domains.h"
+#include "params/control/program_page_controls.h"
 
 using namespace ParameterDomains;
 
@@ -115,7 +115,7 @@ std::optional<std::string> StSVirPRGCont::valueTextFor(int channel, int layer, i
 void StSVirPRGCont::applyPortamentoRule() const {
     constexpr int kMonophonic = 102;
     constexpr int kPortamento = 104;
-    auto& controls = parameterState().STSCOM;
+    auto& controls = controlState().STSCOM;
     const auto setVisible = [&controls](std::initializer_list<int> indices, bool visible) {
         for (const int index : indices) controls[static_cast<std::size_t>(index)].Visible = visible;
     };

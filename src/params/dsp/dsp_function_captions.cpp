@@ -5,13 +5,13 @@
 #include <cstddef>
 #include <utility>
 
-#include "params/parameter_state.h"
+#include "params/dsp/dsp_state.h"
 
 namespace Alg_Fun_Module {
 
 namespace {
 
-FunctionCatalogue& catalogue() { return parameterState().DSPFunctionCatalogue; }
+FunctionCatalogue& catalogue() { return dspState().DSPFunctionCatalogue; }
 
 // Stage count of the function starting at each block, per grouping; 0 where none starts.
 constexpr int kGroupings[8][kDspBlocks] = {
@@ -104,7 +104,7 @@ std::string ALGFUN0_4(int block, int id) { return load(block, DescribeFunction(e
 void ALGTSETPAD(int block, int id) {
     if (editState().AlgCnt.AlgTypeNo == 0) {
         if (block >= 0 && block < kDspBlocks)
-            parameterState().DSPCnt[static_cast<std::size_t>(block)][2] = kStandardPad;
+            dspState().DSPCnt[static_cast<std::size_t>(block)][2] = kStandardPad;
         return;
     }
     LoadBlockFunction(block, id);
@@ -120,12 +120,12 @@ void ALGTYPECONFIG(int id0, int id1, int id2, int id3) {
 
 void writeStageCells(int block, const StageCells& cells) {
     const auto b = static_cast<std::size_t>(block);
-    parameterState().DSPType[b][0] = cells.label;
-    parameterState().DSPType[b][1] = cells.valueCode;
-    parameterState().DSPCnt[b][0] = cells.fine;
-    parameterState().DSPCnt[b][1] = cells.hz;
-    parameterState().DSPCnt[b][2] = cells.pad;
-    parameterState().DSPMod[b][0] = cells.modCode;
+    dspState().DSPType[b][0] = cells.label;
+    dspState().DSPType[b][1] = cells.valueCode;
+    dspState().DSPCnt[b][0] = cells.fine;
+    dspState().DSPCnt[b][1] = cells.hz;
+    dspState().DSPCnt[b][2] = cells.pad;
+    dspState().DSPMod[b][0] = cells.modCode;
 }
 
 }  // namespace Alg_Fun_Module

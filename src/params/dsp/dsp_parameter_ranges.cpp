@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "params/parameter_state.h"
+#include "params/dsp/dsp_state.h"
 #include "params/tables/layer_parameter_table.h"
 
 namespace Alg_Fun_Module {
@@ -16,15 +16,15 @@ bool isSourceRow(int parameter) { return parameter == 4 || parameter == 6 || par
 // no code decides.
 const std::string* codeOf(std::size_t block, int parameter) {
     switch (parameter) {
-        case 0: return &parameterState().DSPType[block][1];
-        case 1: return &parameterState().DSPCnt[block][0];
+        case 0: return &dspState().DSPType[block][1];
+        case 1: return &dspState().DSPCnt[block][0];
         case 2:
         case 3:
         case 5:
         case 7:
-        case 8: return &parameterState().DSPMod[block][0];
-        case 10: return &parameterState().DSPCnt[block][2];
-        case 13: return &parameterState().DSPCnt[block][1];
+        case 8: return &dspState().DSPMod[block][0];
+        case 10: return &dspState().DSPCnt[block][2];
+        case 13: return &dspState().DSPCnt[block][1];
         default: return nullptr;
     }
 }
@@ -33,7 +33,7 @@ const std::string* codeOf(std::size_t block, int parameter) {
 void fitParameter(int controls, int block, int parameter) {
     if (block < 0 || block >= kDspBlocks || parameter < 0 || parameter >= kBlockParameters) return;
     const auto b = static_cast<std::size_t>(block);
-    bool& inUse = parameterState().DSPCntOn[b][static_cast<std::size_t>(parameter)];
+    bool& inUse = dspState().DSPCntOn[b][static_cast<std::size_t>(parameter)];
     inUse = false;
     if (isSourceRow(parameter)) {
         inUse = true;

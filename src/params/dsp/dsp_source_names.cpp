@@ -1,6 +1,6 @@
 #include "params/dsp/dsp_source_names.h"
 
-#include "params/labels/control_source_lists.h"
+#include "params/text/control_source_lists.h"
 
 namespace ALg_DSPModule {
 

@@ -8,9 +8,9 @@
 #include "params/dsp/dsp_function_captions.h"
 #include "params/dsp/dsp_source_names.h"
 #include "params/dsp/dsp_value_scales.h"
-#include "params/labels/label_formatting.h"
-#include "params/labels/scale_labels.h"
-#include "params/parameter_state.h"
+#include "params/text/label_formatting.h"
+#include "params/text/scale_labels.h"
+#include "params/dsp/dsp_state.h"
 #include "platform/text_case.h"
 
 namespace ALg_DSPModule {
@@ -76,7 +76,7 @@ std::string halfDecibelVelocity(const Query& q) {
 // "db": velocity tracking names the block's main parameter; the depths are whole decibels.
 std::string labelledVelocity(const Query& q) {
     if (q.parameter != kVelocityTrack) return decibels(q);
-    return "* 3 " + parameterState().DSPType[static_cast<std::size_t>(q.block)][0] + plain(q);
+    return "* 3 " + dspState().DSPType[static_cast<std::size_t>(q.block)][0] + plain(q);
 }
 
 template <auto Formatter>
@@ -181,15 +181,15 @@ struct Lookup {
 Lookup lookupFor(std::size_t b, int parameter) {
     using namespace Alg_Fun_Module;
     switch (parameter) {
-        case 0: return {&parameterState().DSPType[b][1], kMainValueForms};
-        case 1: return {&parameterState().DSPCnt[b][0], kFineForms};
-        case 2: return {&parameterState().DSPMod[b][0], kKeyTrackForms};
+        case 0: return {&dspState().DSPType[b][1], kMainValueForms};
+        case 1: return {&dspState().DSPCnt[b][0], kFineForms};
+        case 2: return {&dspState().DSPMod[b][0], kKeyTrackForms};
         case 3:
         case 5:
         case 7:
-        case 8: return {&parameterState().DSPMod[b][0], kDepthForms};
-        case 10: return {&parameterState().DSPCnt[b][2], kPadForms};
-        case 13: return {&parameterState().DSPCnt[b][1], kTuneForms};
+        case 8: return {&dspState().DSPMod[b][0], kDepthForms};
+        case 10: return {&dspState().DSPCnt[b][2], kPadForms};
+        case 13: return {&dspState().DSPCnt[b][1], kTuneForms};
         default: return {};
     }
 }

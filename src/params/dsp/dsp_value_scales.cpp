@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "params/labels/key_names.h"
-#include "params/labels/label_formatting.h"
+#include "params/text/key_names.h"
+#include "params/text/label_formatting.h"
 
 namespace ALg_DSPModule {
 namespace {

@@ -9,7 +9,7 @@
 #include "model/effect_chain_slots.h"
 #include "model/edit_state.h"
 #include "params/effects/effect_model_tables.h"
-#include "params/parameter_state.h"
+#include "params/effects/effects_state.h"
 
 using platform::ByteBuffer;
 
@@ -49,36 +49,36 @@ std::string rowList(const std::vector<int>& rows) {
 
 void applyRow(const FXChainClass& chain, int row, int boxes, std::vector<int>& unknownTargets) {
     const auto r = at(row);
-    setRange(modulationCell(row, 0), -1, parameterState().MOD_NOB);
+    setRange(modulationCell(row, 0), -1, effectsState().MOD_NOB);
     int target = chain.ModExists[r];
     if (target >= boxes) {
         unknownTargets.push_back(row);
         target = -1;
     }
     if (target < 0) {
-        parameterState().MOD_BoxNum[r] = -1;
-        parameterState().MOD_BoxFXID[r] = 0;
+        effectsState().MOD_BoxNum[r] = -1;
+        effectsState().MOD_BoxFXID[r] = 0;
     } else {
-        parameterState().MOD_BoxNum[r] = target;
-        parameterState().MOD_BoxFXID[r] = chain.FXAlg[at(target)];
+        effectsState().MOD_BoxNum[r] = target;
+        effectsState().MOD_BoxFXID[r] = chain.FXAlg[at(target)];
     }
-    parameterState().STS_FXM[at(modulationCell(row, 0))] = parameterState().MOD_BoxNum[r];
+    effectsState().STS_FXM[at(modulationCell(row, 0))] = effectsState().MOD_BoxNum[r];
     if (target >= 0) {
         setRange(modulationCell(row, 1), 0, chain.NoOfBoxParam[at(target)] - 1);
-        parameterState().STS_FXM[at(modulationCell(row, 1))] = chain.ModNo[r];
+        effectsState().STS_FXM[at(modulationCell(row, 1))] = chain.ModNo[r];
     }
-    parameterState().MOD_ParPerBox[r] = parameterState().STS_FXM[at(modulationCell(row, 1))];
+    effectsState().MOD_ParPerBox[r] = effectsState().STS_FXM[at(modulationCell(row, 1))];
     if (target >= 0) {
         if (StSVirPRGCont* adjust = modulationControl(modulationCell(row, 2))) {
-            adjust->MFX_SetParam(parameterState().MOD_BoxFXID[r], parameterState().MOD_ParPerBox[r]);
+            adjust->MFX_SetParam(effectsState().MOD_BoxFXID[r], effectsState().MOD_ParPerBox[r]);
         }
-        parameterState().STS_FXM[at(modulationCell(row, 2))] = chain.ModAdj[r];
+        effectsState().STS_FXM[at(modulationCell(row, 2))] = chain.ModAdj[r];
         if (StSVirPRGCont* depth = modulationControl(modulationCell(row, 4))) {
-            depth->MFX_SetParamD(parameterState().MOD_BoxFXID[r], parameterState().MOD_ParPerBox[r]);
+            depth->MFX_SetParamD(effectsState().MOD_BoxFXID[r], effectsState().MOD_ParPerBox[r]);
         }
-        parameterState().STS_FXM[at(modulationCell(row, 4))] = chain.ModDph[r];
+        effectsState().STS_FXM[at(modulationCell(row, 4))] = chain.ModDph[r];
     }
-    parameterState().STS_FXM[at(modulationCell(row, 3))] = chain.ModSrc[r];
+    effectsState().STS_FXM[at(modulationCell(row, 3))] = chain.ModSrc[r];
 }
 
 }  // namespace
@@ -87,16 +87,16 @@ platform::Outcome APL_FXFUN(const ByteBuffer& block) {
     if (platform::Outcome whole = wholeBlock(block); !whole) return whole;
     for (int k = 0; k < kFunctions; ++k) {
         const std::size_t first = kFirstFunctionByte + at(kFunctionStride * k);
-        parameterState().STS_FXF[at(kFirstInputA + k)] = block.u8(first + 1);
-        parameterState().STS_FXF[at(kFirstInputB + k)] = block.u8(first + 2);
-        parameterState().STS_FXF[at(kFirstFunction + k)] = block.u8(first);
+        effectsState().STS_FXF[at(kFirstInputA + k)] = block.u8(first + 1);
+        effectsState().STS_FXF[at(kFirstInputB + k)] = block.u8(first + 2);
+        effectsState().STS_FXF[at(kFirstFunction + k)] = block.u8(first);
     }
     return {};
 }
 
 platform::Outcome APL_FXLFO(const ByteBuffer& block) {
     if (platform::Outcome whole = wholeBlock(block); !whole) return whole;
-    for (int position : kLfoAsrPositions) parameterState().STS_FXF[at(position)] = block.u8(at(position));
+    for (int position : kLfoAsrPositions) effectsState().STS_FXF[at(position)] = block.u8(at(position));
     return {};
 }
 
@@ -106,7 +106,7 @@ platform::Outcome APL_FXMOD(const ByteBuffer& block) {
     const FXChainClass& chain = editState().ZR5Chain(editState().Cur_Chain);
     const int counted = block.u8(kBoxCount);
     const int boxes = std::min(counted, FXChainClass::kBoxes);
-    parameterState().MOD_NOB = boxes - 1;
+    effectsState().MOD_NOB = boxes - 1;
     std::vector<int> unknownTargets;
     for (int row = 0; row < kModulationRows; ++row) applyRow(chain, row, boxes, unknownTargets);
     if (counted > FXChainClass::kBoxes) return platform::Outcome::failed(kDamagedChainText);

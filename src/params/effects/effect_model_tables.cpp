@@ -1,5 +1,5 @@
 #include "params/effects/effect_model_tables.h"
-#include "params/parameter_state.h"
+#include "params/effects/effects_state.h"
 
 #include "model/edit_state.h"
 
@@ -17,11 +17,11 @@ StSVirPRGCont* cellAt(const std::array<Control, N>& table, int index) {
 
 StSVirPRGCont* rackControl(int box, int index) {
     if (box < 0 || box >= kRackBoxes) return nullptr;
-    return cellAt(parameterState().STSFXR[static_cast<std::size_t>(box)], index);
+    return cellAt(effectsState().STSFXR[static_cast<std::size_t>(box)], index);
 }
 
-StSVirPRGCont* panelControl(int index) { return cellAt(parameterState().STSFXF, index); }
+StSVirPRGCont* panelControl(int index) { return cellAt(effectsState().STSFXF, index); }
 
-StSVirPRGCont* modulationControl(int cell) { return cellAt(parameterState().STSFXM, cell); }
+StSVirPRGCont* modulationControl(int cell) { return cellAt(effectsState().STSFXM, cell); }
 
 }  // namespace New_FXModule

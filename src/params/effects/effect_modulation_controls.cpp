@@ -8,8 +8,8 @@
 #include <string>
 
 #include "params/effects/effect_model_tables.h"
-#include "params/parameter_state.h"
-#include "params/tables/parameter_domains.h"
+#include "params/effects/effects_state.h"
+#include "params/control/parameter_domains.h"
 
 namespace New_FXModule {
 
@@ -47,13 +47,13 @@ constexpr int kRowTops[kModulationRows] = {22, 45, 68, 91, 114, 141, 164, 187, 2
 std::string captionOf(int column, int row) { return column == 0 ? std::to_string(row + 1) + "." : std::string(); }
 
 StSVirPRGCont& cell(int row, int column) {
-    return *parameterState().STSFXM[static_cast<std::size_t>(modulationCell(row, column))];
+    return *effectsState().STSFXM[static_cast<std::size_t>(modulationCell(row, column))];
 }
 
 }  // namespace
 
 void buildModulationControls() {
-    for (auto& control : parameterState().STSFXM) control = std::make_shared<K>();
+    for (auto& control : effectsState().STSFXM) control = std::make_shared<K>();
     for (int column = 0; column < kModulationColumns; ++column) {
         const ModulationColumn& c = kColumns[column];
         for (int row = 0; row < kModulationRows; ++row) {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "params/effects/effect_model_tables.h"
-#include "params/parameter_state.h"
-#include "params/tables/parameter_domains.h"
+#include "params/effects/effects_state.h"
+#include "params/control/parameter_domains.h"
 
 namespace New_FXModule {
 
@@ -91,11 +91,11 @@ constexpr int kLfoAsrLast = 33;
 constexpr int kFunctionFirst = 112;
 constexpr int kFunctionLast = 123;
 
-StSVirPRGCont& cell(int index) { return *parameterState().STSFXF[static_cast<std::size_t>(index)]; }
+StSVirPRGCont& cell(int index) { return *effectsState().STSFXF[static_cast<std::size_t>(index)]; }
 
 void createControls(int first, int last) {
     for (int index = first; index <= last; ++index)
-        parameterState().STSFXF[static_cast<std::size_t>(index)] = std::make_shared<K>();
+        effectsState().STSFXF[static_cast<std::size_t>(index)] = std::make_shared<K>();
 }
 
 // Bounds of every control of the panel, then every descriptor, then every appearance: each step

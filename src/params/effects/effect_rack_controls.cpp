@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "params/effects/effect_model_tables.h"
-#include "params/parameter_state.h"
+#include "params/effects/effects_state.h"
 
 namespace New_FXModule {
 
@@ -51,7 +51,7 @@ void placeBox(std::array<Control, kRackParameters>& box) {
 }
 
 void buildBox(int box) {
-    auto& controls = parameterState().STSFXR[static_cast<std::size_t>(box)];
+    auto& controls = effectsState().STSFXR[static_cast<std::size_t>(box)];
     for (int index = 0; index < kRackParameters; ++index) {
         auto control = std::make_shared<StSVirPRGCont>();
         control->InitFXR(box, index, kRackControlWidth, kRackControlHeight);

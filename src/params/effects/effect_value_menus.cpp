@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/change_hub.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "platform/dialogs.h"
 
 namespace EffectValueMenus {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/resource_texts.h"
-#include "params/parameter_state.h"
+#include "params/effects/effects_state.h"
 
 namespace FX_Module {
 
@@ -23,7 +23,7 @@ constexpr int kSignedLimit = 32767;         // a minimum above this is negative:
 
 using State = FXDefinitionState;
 
-State& state() { return parameterState().FXDefinitions; }
+State& state() { return effectsState().FXDefinitions; }
 
 void cutTables(State& s, const std::string& parameters) {
     s.blocks = parseParameterBlocks(parameters);

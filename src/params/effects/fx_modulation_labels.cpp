@@ -6,12 +6,12 @@
 
 #include "model/effect_chain_slots.h"
 #include "model/edit_state.h"
-#include "params/labels/control_source_lists.h"
+#include "params/text/control_source_lists.h"
 #include "params/effects/fx_definitions.h"
 #include "params/effects/fx_value_labels.h"
-#include "params/labels/label_formatting.h"
-#include "params/labels/scale_labels.h"
-#include "params/labels/value_lists.h"
+#include "params/text/label_formatting.h"
+#include "params/text/scale_labels.h"
+#include "params/text/value_lists.h"
 
 namespace FX_Fun_Module {
 

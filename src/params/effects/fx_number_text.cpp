@@ -1,6 +1,6 @@
 #include "params/effects/fx_number_text.h"
 
-#include "params/labels/label_formatting.h"
+#include "params/text/label_formatting.h"
 
 namespace FxNumberText {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "params/effects/fx_number_text.h"
-#include "params/labels/label_formatting.h"
+#include "params/text/label_formatting.h"
 
 namespace FX_Fun_Module {
 namespace {

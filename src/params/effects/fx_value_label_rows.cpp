@@ -4,7 +4,7 @@
 
 #include "params/effects/fx_formatters.h"
 #include "params/effects/fx_time_formatters.h"
-#include "params/labels/key_names.h"
+#include "params/text/key_names.h"
 
 namespace FxValueLabelRows {
 

@@ -5,7 +5,7 @@
 
 #include "params/effects/fx_number_text.h"
 #include "params/effects/fx_value_label_rows.h"
-#include "params/labels/label_formatting.h"
+#include "params/text/label_formatting.h"
 
 namespace FX_Module {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "codec/decimal_text.h"
-#include "params/labels/label_formatting.h"
+#include "params/text/label_formatting.h"
 
 namespace Program_Banks_Module {
 namespace {

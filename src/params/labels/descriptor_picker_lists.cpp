@@ -8,10 +8,10 @@
 #include "params/effects/fx_modulation_labels.h"
 #include "params/effects/fx_value_labels.h"
 #include "params/labels/object_name_labels.h"
-#include "params/labels/scale_labels.h"
-#include "params/labels/value_lists.h"
-#include "params/parameter_state.h"
-#include "params/tables/parameter_domains.h"
+#include "params/text/scale_labels.h"
+#include "params/text/value_lists.h"
+#include "params/effects/effects_state.h"
+#include "params/control/parameter_domains.h"
 
 namespace DescriptorPickerLists {
 
@@ -130,7 +130,7 @@ bool Make_FXF(PickerOpening& o, const StSVirPRGCont& d) {
             valueWalk(o.rows, o.MinX, o.MaxX, [&](int v) { return f.Let_Layer_Label(0, 0, d.Param, v); });
             return true;
         case 7: {  // MOD rows: the effect of the box the row targets
-            const auto& ids = parameterState().MOD_BoxFXID;
+            const auto& ids = effectsState().MOD_BoxFXID;
             const bool row = d.xIndex >= 0 && static_cast<std::size_t>(d.xIndex) < ids.size();
             const int fxid = row ? ids[static_cast<std::size_t>(d.xIndex)] : 0;
             valueWalk(o.rows, o.MinX, o.MaxX, [&](int v) {

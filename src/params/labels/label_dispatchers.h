@@ -3,7 +3,7 @@
 // comes from its own label dispatcher (layer and program-common parameters, algorithm-block
 // parameters, setup and master codes, MIDI-mode codes) instead of the plain decimal defaults.
 
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 
 namespace LabelDispatchers {
 

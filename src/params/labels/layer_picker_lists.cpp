@@ -3,9 +3,9 @@
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "params/effects/fx_modulation_labels.h"
-#include "params/labels/scale_labels.h"
-#include "params/labels/value_lists.h"
-#include "params/tables/parameter_domains.h"
+#include "params/text/scale_labels.h"
+#include "params/text/value_lists.h"
+#include "params/control/parameter_domains.h"
 
 namespace LayerPickerLists {
 

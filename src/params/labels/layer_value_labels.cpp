@@ -10,12 +10,12 @@
 #include "model/object_store.h"
 #include "model/program_banks.h"
 #include "model/edit_state.h"
-#include "params/labels/control_source_lists.h"
+#include "params/text/control_source_lists.h"
 #include "params/labels/object_name_labels.h"
-#include "params/parameter_state.h"
+#include "params/tables/tables_state.h"
 #include "params/tables/program_value_arrays.h"
-#include "params/labels/scale_labels.h"
-#include "params/labels/value_lists.h"
+#include "params/text/scale_labels.h"
+#include "params/text/value_lists.h"
 
 namespace Layer_Module {
 
@@ -131,7 +131,7 @@ using layer_parameters::kAux1Type;  // the unit switch of send 278; 291 is that 
 std::optional<int> editorSendSwitch(int channel, int layer, int parameter) {
     if (channel < 0 || channel >= New_ProgramModule::kChannels) return std::nullopt;
     if (layer < 0 || layer >= New_ProgramModule::kLayerCells) return std::nullopt;
-    return parameterState().PRG_LAY[static_cast<std::size_t>(channel)][static_cast<std::size_t>(layer)]
+    return tablesState().PRG_LAY[static_cast<std::size_t>(channel)][static_cast<std::size_t>(layer)]
                                    [static_cast<std::size_t>(kAux1Type + parameter - kAux1Send)];
 }
 
@@ -252,7 +252,7 @@ std::string songText(int value) {
 
 std::optional<int> commonSendSwitch(int channel, int parameter) {
     if (channel < 0 || channel >= New_ProgramModule::kChannels) return std::nullopt;
-    const auto& values = parameterState().PRG_COM[static_cast<std::size_t>(channel)];
+    const auto& values = tablesState().PRG_COM[static_cast<std::size_t>(channel)];
     return values[static_cast<std::size_t>(kCommonAux1Type + parameter - kCommonAux1Send)];
 }
 

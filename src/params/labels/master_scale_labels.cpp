@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "params/labels/label_formatting.h"
+#include "params/text/label_formatting.h"
 
 namespace ZR5_Labels_Module {
 namespace {

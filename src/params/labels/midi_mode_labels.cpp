@@ -6,8 +6,8 @@
 
 #include "model/object_store.h"
 #include "model/edit_state.h"
-#include "params/labels/key_names.h"
-#include "params/labels/label_formatting.h"
+#include "params/text/key_names.h"
+#include "params/text/label_formatting.h"
 #include "params/labels/master_scale_labels.h"
 #include "params/labels/object_name_labels.h"
 #include "platform/dialogs.h"

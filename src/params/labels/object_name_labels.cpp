@@ -4,7 +4,7 @@
 
 #include "model/object_store.h"
 #include "model/edit_state.h"
-#include "params/labels/label_formatting.h"
+#include "params/text/label_formatting.h"
 
 namespace ZR5_Labels_Module {
 

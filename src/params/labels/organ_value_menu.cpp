@@ -1,6 +1,6 @@
 #include "params/labels/organ_value_menu.h"
 
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 
 namespace QH7_Module {
 

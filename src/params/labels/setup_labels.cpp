@@ -7,14 +7,14 @@
 #include "model/object_store.h"
 #include "model/edit_state.h"
 #include "params/labels/bank_number_text.h"
-#include "params/labels/control_source_lists.h"
+#include "params/text/control_source_lists.h"
 #include "params/effects/fx_formatters.h"
-#include "params/labels/key_names.h"
-#include "params/labels/label_formatting.h"
+#include "params/text/key_names.h"
+#include "params/text/label_formatting.h"
 #include "params/labels/master_scale_labels.h"
 #include "params/labels/object_name_labels.h"
 #include "params/labels/setup_value_labels.h"
-#include "params/labels/value_lists.h"
+#include "params/text/value_lists.h"
 
 namespace Setup_Module {
 namespace {

@@ -1,7 +1,7 @@
 #include "params/tables/layer_parameter_catalogue.h"
 
 #include "model/layer_parameter_description.h"
-#include "params/parameter_state.h"
+#include "params/tables/tables_state.h"
 
 namespace GEN_StrLayer_Module {
 
@@ -10,14 +10,14 @@ namespace {
 // The catalogue lists the layer parameters that have a name (layer_parameter_description.h), with
 // the range the catalogue gives: the row's, or its named override.
 const layer_parameters::LayerParameter* find(int number) {
-    if (!parameterState().LoadVLAYLabels_OK) return nullptr;
+    if (!tablesState().LoadVLAYLabels_OK) return nullptr;
     const layer_parameters::LayerParameter* row = layer_parameters::find(number);
     return row && row->catalogued() ? row : nullptr;
 }
 
 }  // namespace
 
-void LoadVLYRLabels() { parameterState().LoadVLAYLabels_OK = true; }
+void LoadVLYRLabels() { tablesState().LoadVLAYLabels_OK = true; }
 
 std::string_view LR_Label(int number) {
     const auto* row = find(number);

@@ -5,8 +5,8 @@
 
 #include "codec/object_kinds.h"
 #include "model/layer_parameter_description.h"
-#include "params/parameter_state.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
+#include "params/tables/tables_state.h"
 
 namespace New_ProgramModule {
 
@@ -82,10 +82,10 @@ RowIndex indexRows() {
 }
 
 void createControls() {
-    for (auto& slot : parameterState().STSLAY) slot.reset();
+    for (auto& slot : tablesState().STSLAY) slot.reset();
     for (const ElementRun& run : kCreated) {
         for (int element = run.first; element <= run.last; ++element) {
-            parameterState().STSLAY[static_cast<std::size_t>(element)] = std::make_unique<StSVirPRGCont>();
+            tablesState().STSLAY[static_cast<std::size_t>(element)] = std::make_unique<StSVirPRGCont>();
         }
     }
 }
@@ -109,12 +109,12 @@ void seedBounds() {
     const int aux2Max = layerControl(layer_parameters::kAux2Send)->Max;
     for (int channel = 0; channel < kChannels; ++channel) {
         for (int layer = 0; layer < kLayerCells; ++layer) {
-            parameterState().PRG_LAY_MIN_218[channel][layer] = xpose.Min;
-            parameterState().PRG_LAY_MAX_218[channel][layer] = xpose.Max;
-            parameterState().PRG_LAY_MAX_278[channel][layer] = aux1Max;
-            parameterState().PRG_LAY_MAX_279[channel][layer] = aux2Max;
-            parameterState().PRG_LAY_MIN_2[channel][layer] = xpose.Min;
-            parameterState().PRG_LAY_MAX_2[channel][layer] = xpose.Max;
+            tablesState().PRG_LAY_MIN_218[channel][layer] = xpose.Min;
+            tablesState().PRG_LAY_MAX_218[channel][layer] = xpose.Max;
+            tablesState().PRG_LAY_MAX_278[channel][layer] = aux1Max;
+            tablesState().PRG_LAY_MAX_279[channel][layer] = aux2Max;
+            tablesState().PRG_LAY_MIN_2[channel][layer] = xpose.Min;
+            tablesState().PRG_LAY_MAX_2[channel][layer] = xpose.Max;
         }
     }
 }
@@ -123,12 +123,12 @@ void seedBounds() {
 
 StSVirPRGCont* layerControl(int element) {
     if (element < 0 || element >= kLayerControlSlots) return nullptr;
-    return parameterState().STSLAY[static_cast<std::size_t>(element)].get();
+    return tablesState().STSLAY[static_cast<std::size_t>(element)].get();
 }
 
 void Initialize_STSLAY() {
-    parameterState().Initialize_STSLAY_STD_OK = true;
-    parameterState().Initialize_STSLAY_QH7_OK = false;
+    tablesState().Initialize_STSLAY_STD_OK = true;
+    tablesState().Initialize_STSLAY_QH7_OK = false;
     createControls();
     const RowIndex rows = indexRows();
     const auto rowAt = [&rows](int element) { return rows[static_cast<std::size_t>(element)]; };

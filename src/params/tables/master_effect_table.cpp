@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "params/parameter_state.h"
+#include "params/tables/tables_state.h"
 
 namespace New_MasterModule {
 
@@ -44,7 +44,7 @@ constexpr std::array<MasterRow, 8> kOverrideRows = {{
 
 void createControls(int first, int last) {
     for (int i = first; i <= last; ++i) {
-        parameterState().MSTPAR[static_cast<std::size_t>(i)] = std::make_unique<StSVirPRGCont>();
+        tablesState().MSTPAR[static_cast<std::size_t>(i)] = std::make_unique<StSVirPRGCont>();
     }
 }
 

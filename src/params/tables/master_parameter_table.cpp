@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "params/parameter_state.h"
+#include "params/tables/tables_state.h"
 #include "params/tables/master_effect_table.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 
 namespace New_MasterModule {
 
@@ -24,12 +24,12 @@ StSVirPRGCont& rowControl(int index) {
 
 StSVirPRGCont* masterControl(int index) {
     if (!inTable(index)) return nullptr;
-    return parameterState().MSTPAR[static_cast<std::size_t>(index)].get();
+    return tablesState().MSTPAR[static_cast<std::size_t>(index)].get();
 }
 
 std::optional<std::int64_t> masterValue(int index) {
     if (!inTable(index)) return std::nullopt;
-    return parameterState().MST_PAR[static_cast<std::size_t>(index)];
+    return tablesState().MST_PAR[static_cast<std::size_t>(index)];
 }
 
 void defineBlock(std::span<const MasterRow> rows) {
@@ -50,7 +50,7 @@ void Initialize_MSTPAR_ZR5() {
 }
 
 void Initialize_MSTPAR() {
-    MasterControls& controls = parameterState().MSTPAR;
+    MasterControls& controls = tablesState().MSTPAR;
     try {
         for (int i = 0; i <= kLastPageControl; ++i) {
             auto control = std::make_unique<StSVirPRGCont>();

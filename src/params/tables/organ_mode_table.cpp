@@ -3,8 +3,8 @@
 #include <array>
 #include <memory>
 
-#include "params/parameter_state.h"
-#include "params/tables/parameter_domains.h"
+#include "params/tables/tables_state.h"
+#include "params/control/parameter_domains.h"
 
 namespace New_ProgramModule {
 
@@ -48,11 +48,11 @@ RowIndex indexRows() {
 }
 
 void createControls() {
-    for (auto& slot : parameterState().STSQH7) slot.reset();
+    for (auto& slot : tablesState().STSQH7) slot.reset();
     for (int element = 0; element < kOrganControls; ++element) {
         auto control = std::make_unique<StSVirPRGCont>();
         control->KnobType = kOrganKnobPicture;
-        parameterState().STSQH7[static_cast<std::size_t>(element)] = std::move(control);
+        tablesState().STSQH7[static_cast<std::size_t>(element)] = std::move(control);
     }
 }
 
@@ -60,7 +60,7 @@ void createControls() {
 
 StSVirPRGCont* organControl(int element) {
     if (element < 0 || element >= kOrganControlSlots) return nullptr;
-    return parameterState().STSQH7[static_cast<std::size_t>(element)].get();
+    return tablesState().STSQH7[static_cast<std::size_t>(element)].get();
 }
 
 void Initialize_STSQH7() {
@@ -70,7 +70,7 @@ void Initialize_STSQH7() {
     for (const DescriptorSection& section : kSections) {
         defineSection(section, organControl, rowAt, ParameterDomains::kOrganMode);
     }
-    parameterState().PRG_QH7_MAX_8.fill(organControl(kFirstDrawbar)->Max);
+    tablesState().PRG_QH7_MAX_8.fill(organControl(kFirstDrawbar)->Max);
 }
 
 std::span<const DescriptorSection> organSections() { return kSections; }

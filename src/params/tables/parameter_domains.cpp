@@ -1,4 +1,4 @@
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 
 namespace ParameterDomains {
 

@@ -3,10 +3,11 @@
 #include <array>
 #include <memory>
 
-#include "params/parameter_state.h"
+#include "params/control/control_state.h"
+#include "params/tables/tables_state.h"
 #include "params/tables/info_page_holders.h"
-#include "params/tables/parameter_domains.h"
-#include "params/tables/program_page_controls.h"
+#include "params/control/parameter_domains.h"
+#include "params/control/program_page_controls.h"
 #include "params/tables/program_value_arrays.h"
 
 namespace New_ProgramModule {
@@ -59,18 +60,18 @@ RowIndex indexRows() {
 
 StSVirPRGCont* commonControl(int element) {
     if (element < 0 || element >= kProgramCommonControls) return nullptr;
-    return &parameterState().STSCOM[static_cast<std::size_t>(element)];
+    return &controlState().STSCOM[static_cast<std::size_t>(element)];
 }
 
 void seedSendBounds() {
     for (int channel = 0; channel < kChannels; ++channel) {
-        parameterState().PRG_COM_MAX_86[static_cast<std::size_t>(channel)] = parameterState().STSCOM[kAux1Send].Max;
-        parameterState().PRG_COM_MAX_87[static_cast<std::size_t>(channel)] = parameterState().STSCOM[kAux2Send].Max;
+        tablesState().PRG_COM_MAX_86[static_cast<std::size_t>(channel)] = controlState().STSCOM[kAux1Send].Max;
+        tablesState().PRG_COM_MAX_87[static_cast<std::size_t>(channel)] = controlState().STSCOM[kAux2Send].Max;
     }
 }
 
 void makeInfoPageHolders() {
-    for (auto& holder : parameterState().INFOVP) {
+    for (auto& holder : tablesState().INFOVP) {
         holder = std::make_unique<VP_Module::VPTClass>();
         holder->Constructor();
     }
@@ -81,7 +82,7 @@ void defineEntryRows() {
         DescriptorRow row = kEntryRow;
         row.element = element;
         row.xIndex = element;
-        defineRow(parameterState().STSCOM[static_cast<std::size_t>(element)], row, ParameterDomains::kInfoPage);
+        defineRow(controlState().STSCOM[static_cast<std::size_t>(element)], row, ParameterDomains::kInfoPage);
     }
 }
 
@@ -94,8 +95,8 @@ StSVirPRGCont& spareActiveControl() {
 
 void Initialize_STSCOM_zr5() {
     spareActiveControl() = StSVirPRGCont{};
-    parameterState().STSACT = &spareActiveControl();
-    for (StSVirPRGCont& control : parameterState().STSCOM) control = StSVirPRGCont{};
+    controlState().STSACT = &spareActiveControl();
+    for (StSVirPRGCont& control : controlState().STSCOM) control = StSVirPRGCont{};
     const RowIndex rows = indexRows();
     const auto rowAt = [&rows](int element) { return rows[static_cast<std::size_t>(element)]; };
     for (const DescriptorSection& section : kSections) {

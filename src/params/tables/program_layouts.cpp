@@ -5,11 +5,12 @@
 #include <span>
 
 #include "model/edit_state.h"
-#include "params/parameter_state.h"
+#include "params/control/control_state.h"
+#include "params/tables/tables_state.h"
 #include "params/tables/layer_parameter_table.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "params/tables/program_common_table.h"
-#include "params/tables/program_page_controls.h"
+#include "params/control/program_page_controls.h"
 
 namespace New_ProgramModule {
 
@@ -55,7 +56,7 @@ const DescriptorRow* at(const Index<N>& index, int element) {
 
 StSVirPRGCont* commonControl(int element) {
     if (element < 0 || element >= kProgramCommonControls) return nullptr;
-    return &parameterState().STSCOM[static_cast<std::size_t>(element)];
+    return &controlState().STSCOM[static_cast<std::size_t>(element)];
 }
 
 void storeCodes(std::span<const CodeStore> stores, const Layout& layout) {
@@ -119,7 +120,7 @@ bool tablesBuilt() { return layerControl(0) != nullptr; }
 }  // namespace
 
 void Initialize_STSLAY_STD() {
-    ParameterState& state = parameterState();
+    TablesState& state = tablesState();
     if (state.Initialize_STSLAY_STD_OK || !tablesBuilt()) return;
     state.Initialize_STSLAY_STD_OK = true;
     state.Initialize_STSLAY_QH7_OK = false;
@@ -127,7 +128,7 @@ void Initialize_STSLAY_STD() {
 }
 
 void Initialize_STSLAY_QH7() {
-    ParameterState& state = parameterState();
+    TablesState& state = tablesState();
     if (state.Initialize_STSLAY_QH7_OK || !tablesBuilt()) return;
     state.Initialize_STSLAY_QH7_OK = true;
     state.Initialize_STSLAY_STD_OK = false;

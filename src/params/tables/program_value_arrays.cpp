@@ -6,10 +6,11 @@
 
 #include "model/edit_state.h"
 #include "model/layer_parameter_description.h"
-#include "params/parameter_state.h"
+#include "params/control/control_state.h"
+#include "params/tables/tables_state.h"
 #include "params/tables/layer_parameter_table.h"
 #include "params/tables/master_parameter_table.h"
-#include "params/tables/program_page_controls.h"
+#include "params/control/program_page_controls.h"
 
 namespace New_ProgramModule {
 
@@ -37,16 +38,16 @@ void setSendBound(int& bound, int type) {
 }
 
 void followTimbreShift(int channel, int layer, int shift) {
-    parameterState().PRG_LAY_MIN_2[channel][layer] = kLowest - shift;
-    parameterState().PRG_LAY_MAX_2[channel][layer] = kHighest - shift;
+    tablesState().PRG_LAY_MIN_2[channel][layer] = kLowest - shift;
+    tablesState().PRG_LAY_MAX_2[channel][layer] = kHighest - shift;
     if (editState().QH7_MODE[static_cast<std::size_t>(channel)]) {
-        parameterState().PRG_LAY_MIN_218[channel][layer] = kLowest;
-        parameterState().PRG_LAY_MAX_218[channel][layer] = kHighest;
+        tablesState().PRG_LAY_MIN_218[channel][layer] = kLowest;
+        tablesState().PRG_LAY_MAX_218[channel][layer] = kHighest;
         return;
     }
-    parameterState().PRG_LAY_MIN_218[channel][layer] = kLowest - shift;
-    parameterState().PRG_LAY_MAX_218[channel][layer] = kHighest - shift;
-    int& coarse = parameterState().PRG_LAY[channel][layer][218];
+    tablesState().PRG_LAY_MIN_218[channel][layer] = kLowest - shift;
+    tablesState().PRG_LAY_MAX_218[channel][layer] = kHighest - shift;
+    int& coarse = tablesState().PRG_LAY[channel][layer][218];
     if (coarse + shift > kHighest) coarse = kHighest - shift;
     if (coarse + shift < kLowest) coarse = kLowest - shift;
 }
@@ -54,7 +55,7 @@ void followTimbreShift(int channel, int layer, int shift) {
 void setVisible(std::initializer_list<int> elements, bool visible, bool common) {
     for (const int element : elements) {
         StSVirPRGCont* control =
-            common ? &parameterState().STSCOM[static_cast<std::size_t>(element)] : layerControl(element);
+            common ? &controlState().STSCOM[static_cast<std::size_t>(element)] : layerControl(element);
         if (control) control->Visible = visible;
     }
 }
@@ -74,22 +75,22 @@ public:
         switch (array) {
             case ValueArray::PRG_LAY:
                 if (!inside(i, kChannels) || !inside(j, kLayerCells) || !inside(k, kLayerParameters)) return {};
-                return parameterState().PRG_LAY[i][j][k];
-            case ValueArray::PRG_LAY_MIN_2: return layerBound(parameterState().PRG_LAY_MIN_2, i, j);
-            case ValueArray::PRG_LAY_MAX_2: return layerBound(parameterState().PRG_LAY_MAX_2, i, j);
-            case ValueArray::PRG_LAY_MIN_218: return layerBound(parameterState().PRG_LAY_MIN_218, i, j);
-            case ValueArray::PRG_LAY_MAX_218: return layerBound(parameterState().PRG_LAY_MAX_218, i, j);
-            case ValueArray::PRG_LAY_MAX_278: return layerBound(parameterState().PRG_LAY_MAX_278, i, j);
-            case ValueArray::PRG_LAY_MAX_279: return layerBound(parameterState().PRG_LAY_MAX_279, i, j);
+                return tablesState().PRG_LAY[i][j][k];
+            case ValueArray::PRG_LAY_MIN_2: return layerBound(tablesState().PRG_LAY_MIN_2, i, j);
+            case ValueArray::PRG_LAY_MAX_2: return layerBound(tablesState().PRG_LAY_MAX_2, i, j);
+            case ValueArray::PRG_LAY_MIN_218: return layerBound(tablesState().PRG_LAY_MIN_218, i, j);
+            case ValueArray::PRG_LAY_MAX_218: return layerBound(tablesState().PRG_LAY_MAX_218, i, j);
+            case ValueArray::PRG_LAY_MAX_278: return layerBound(tablesState().PRG_LAY_MAX_278, i, j);
+            case ValueArray::PRG_LAY_MAX_279: return layerBound(tablesState().PRG_LAY_MAX_279, i, j);
             case ValueArray::PRG_COM:
                 if (!inside(i, kChannels) || !inside(j, kCommonParameters)) return {};
-                return parameterState().PRG_COM[i][j];
-            case ValueArray::PRG_COM_MAX_86: return channelBound(parameterState().PRG_COM_MAX_86, i);
-            case ValueArray::PRG_COM_MAX_87: return channelBound(parameterState().PRG_COM_MAX_87, i);
+                return tablesState().PRG_COM[i][j];
+            case ValueArray::PRG_COM_MAX_86: return channelBound(tablesState().PRG_COM_MAX_86, i);
+            case ValueArray::PRG_COM_MAX_87: return channelBound(tablesState().PRG_COM_MAX_87, i);
             case ValueArray::PRG_QH7:
                 if (!inside(i, kChannels) || !inside(j, kOrganParameters)) return {};
-                return parameterState().PRG_QH7[i][j];
-            case ValueArray::PRG_QH7_MAX_8: return channelBound(parameterState().PRG_QH7_MAX_8, i);
+                return tablesState().PRG_QH7[i][j];
+            case ValueArray::PRG_QH7_MAX_8: return channelBound(tablesState().PRG_QH7_MAX_8, i);
             case ValueArray::MST_PAR: {
                 const auto value = New_MasterModule::masterValue(i);
                 if (!value) return {};
@@ -115,35 +116,35 @@ private:
 void PRG_LAY_SET(int channel, int layer, int parameter, int value) {
     check(inside(channel, kChannels) && inside(layer, kLayerCells) && inside(parameter, kLayerParameters),
           "PRG_LAY_SET");
-    parameterState().PRG_LAY[channel][layer][parameter] = value;
+    tablesState().PRG_LAY[channel][layer][parameter] = value;
     switch (parameter) {
         case layer_parameters::kLevel:
-            parameterState().PRG_LAY[channel][layer][layer_parameters::kOutputLevelView] = value;
+            tablesState().PRG_LAY[channel][layer][layer_parameters::kOutputLevelView] = value;
             break;
         case layer_parameters::kTimbreShift: followTimbreShift(channel, layer, value); break;
-        case layer_parameters::kAux1Type: setSendBound(parameterState().PRG_LAY_MAX_278[channel][layer], value); break;
-        case layer_parameters::kAux2Type: setSendBound(parameterState().PRG_LAY_MAX_279[channel][layer], value); break;
+        case layer_parameters::kAux1Type: setSendBound(tablesState().PRG_LAY_MAX_278[channel][layer], value); break;
+        case layer_parameters::kAux2Type: setSendBound(tablesState().PRG_LAY_MAX_279[channel][layer], value); break;
         default: break;
     }
 }
 
 void PRG_COM_SET(int channel, int parameter, int value) {
     check(inside(channel, kChannels) && inside(parameter, kCommonParameters), "PRG_COM_SET");
-    parameterState().PRG_COM[channel][parameter] = value;
+    tablesState().PRG_COM[channel][parameter] = value;
     switch (parameter) {
         case 100: followGlobals(value); break;
-        case 176: setSendBound(parameterState().PRG_COM_MAX_86[channel], value); break;
-        case 177: setSendBound(parameterState().PRG_COM_MAX_87[channel], value); break;
+        case 176: setSendBound(tablesState().PRG_COM_MAX_86[channel], value); break;
+        case 177: setSendBound(tablesState().PRG_COM_MAX_87[channel], value); break;
         default: break;
     }
 }
 
 void PRG_QH7_SET(int channel, int parameter, int value) {
     check(inside(channel, kChannels) && inside(parameter, kOrganParameters), "PRG_QH7_SET");
-    parameterState().PRG_QH7[channel][parameter] = value;
+    tablesState().PRG_QH7[channel][parameter] = value;
     if (parameter != kOrganSteps) return;
-    if (value == 1) parameterState().PRG_QH7_MAX_8[channel] = kStepDrawbarTop;
-    if (value == 0) parameterState().PRG_QH7_MAX_8[channel] = kContinuousDrawbarTop;
+    if (value == 1) tablesState().PRG_QH7_MAX_8[channel] = kStepDrawbarTop;
+    if (value == 0) tablesState().PRG_QH7_MAX_8[channel] = kContinuousDrawbarTop;
 }
 
 const ParameterDomains::ValueArrays& programValueArrays() {

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "codec/object_kinds.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 
 namespace New_ProgramModule {
 

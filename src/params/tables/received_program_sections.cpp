@@ -5,7 +5,8 @@
 #include <string>
 
 #include "model/edit_state.h"
-#include "params/parameter_state.h"
+#include "params/control/control_state.h"
+#include "params/tables/tables_state.h"
 #include "params/tables/drawbar_positions.h"
 #include "params/tables/organ_virtual_entries.h"
 #include "params/tables/program_layouts.h"
@@ -106,7 +107,7 @@ constexpr int kFirstEntryElement = 200;  // entry m is program-common descriptor
 
 int entryValue(int parameter) {
     const int entry = QH7_Module::VP_QH7_Map(parameter);
-    return parameterState().STSCOM[static_cast<std::size_t>(kFirstEntryElement + entry)].mValue;
+    return controlState().STSCOM[static_cast<std::size_t>(kFirstEntryElement + entry)].mValue;
 }
 
 class OrganSection {
@@ -123,8 +124,8 @@ private:
     int byte(int n) const { return section_.u8(static_cast<std::size_t>(n)); }
     int signedByte(int n) const { return byte(n) >= 128 ? byte(n) - 256 : byte(n); }
     void set(int n, int value) const { PRG_QH7_SET(channel_, n, value); }
-    void store(int n, int value) const { parameterState().PRG_QH7[channel_][n] = value; }
-    int steps() const { return parameterState().PRG_QH7[channel_][kSteps]; }
+    void store(int n, int value) const { tablesState().PRG_QH7[channel_][n] = value; }
+    int steps() const { return tablesState().PRG_QH7[channel_][kSteps]; }
 
     void apply(Rule rule, int n) const {
         switch (rule) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "params/effects/effect_model_tables.h"
-#include "params/parameter_state.h"
+#include "params/tables/tables_state.h"
 #include "params/tables/setup_arpeggiator_table.h"
 #include "params/tables/setup_common_table.h"
 #include "params/tables/setup_controller_table.h"
@@ -64,7 +64,7 @@ constexpr PageLayout kPageLayouts[] = {
 
 StSVirPRGCont* setupControl(int index) {
     if (!inTable(index)) return nullptr;
-    return parameterState().STPPAR[static_cast<std::size_t>(index)].get();
+    return tablesState().STPPAR[static_cast<std::size_t>(index)].get();
 }
 
 const StSVirPRGCont* describedSetupControl(int index) {
@@ -73,13 +73,13 @@ const StSVirPRGCont* describedSetupControl(int index) {
 }
 
 StSVirPRGCont& controlAt(int index) {
-    StSVirPRGCont* control = parameterState().STPPAR[slot(index)].get();
+    StSVirPRGCont* control = tablesState().STPPAR[slot(index)].get();
     if (!control) throw std::logic_error("setup parameter " + std::to_string(index) + " has no control");
     return *control;
 }
 
 StSVirPRGCont& storeNewControl(int index) {
-    std::unique_ptr<StSVirPRGCont>& held = parameterState().STPPAR[slot(index)];
+    std::unique_ptr<StSVirPRGCont>& held = tablesState().STPPAR[slot(index)];
     held = std::make_unique<StSVirPRGCont>();
     return *held;
 }
@@ -91,13 +91,13 @@ void storeNewControls(int first, int last) {
 void Initialize_STSSTP() {
     storeNewControls(kFirstParameterControl, kLastParameterControl);
     storeNewControls(kFirstDrumPadControl, kLastDrumPadControl);
-    parameterState().Initialize_STSSTP_IF_OK = false;
+    tablesState().Initialize_STSSTP_IF_OK = false;
     runTableBuilders();
 }
 
 void Initialize_STSSTP_IF() {
-    if (parameterState().Initialize_STSSTP_IF_OK) return;
-    parameterState().Initialize_STSSTP_IF_OK = true;
+    if (tablesState().Initialize_STSSTP_IF_OK) return;
+    tablesState().Initialize_STSSTP_IF_OK = true;
     runPageLayouts();
 }
 

@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "params/control/parameter_control.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 
 namespace New_SetupModule {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "model/setup_zone_layout.h"
-#include "params/parameter_state.h"
+#include "params/tables/tables_state.h"
 
 using platform::ByteBuffer;
 
@@ -14,7 +14,7 @@ namespace {
 bool isZone(int zone) { return zone >= 0 && zone < kSetupValueRows; }
 
 void store(int zone, int parameter, std::optional<int> value) {
-    if (value) parameterState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(parameter)] = *value;
+    if (value) tablesState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(parameter)] = *value;
 }
 
 // Readings of a block byte or field; nothing when the block does not hold its bytes.
@@ -106,7 +106,7 @@ constexpr int kProgramAssign = 93;
 
 int SetupValue(int zone, int parameter) {
     if (!isZone(zone) || parameter < 0 || parameter >= kSetupValueCells) return 0;
-    return parameterState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(parameter)];
+    return tablesState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(parameter)];
 }
 
 void APL_SetupBase(const ByteBuffer& block) {

@@ -5,7 +5,7 @@
 #include <climits>
 #include <cmath>
 
-#include "editing/transfer_state.h"
+#include "editing/core/transfer_status.h"
 #include "params/control/control_keys.h"
 #include "widgets/grid/grid_colour_schemes.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/object_lists.h"
+#include "editing/files/object_lists.h"
 #include "widgets/grid/grid_model.h"
 
 namespace Widgets {

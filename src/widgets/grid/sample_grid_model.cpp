@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editing/transfer_state.h"
+#include "editing/core/transfer_status.h"
 #include "platform/timer.h"
 #include "params/control/control_keys.h"
 #include "widgets/drawn_control_input.h"

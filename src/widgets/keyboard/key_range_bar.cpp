@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include "params/labels/key_names.h"
+#include "params/text/key_names.h"
 #include "widgets/control_support_pictures.h"
 #include "widgets/drawn_control_input.h"
 #include "widgets/keyboard/bar_cursor.h"

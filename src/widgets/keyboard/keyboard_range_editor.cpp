@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include "params/labels/key_names.h"
+#include "params/text/key_names.h"
 #include "widgets/drawn_control_input.h"
 #include "widgets/skin.h"
 

@@ -5,7 +5,7 @@
 
 #include "model/edit_state.h"
 #include "params/control/control_keys.h"
-#include "params/labels/label_formatting.h"
+#include "params/text/label_formatting.h"
 #include "params/labels/setup_labels.h"
 #include "widgets/paramcontrols/par_control_row_model.h"
 

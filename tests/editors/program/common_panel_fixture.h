@@ -13,7 +13,7 @@
 #include "model/edit_state.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "params/tables/program_common_table.h"
 #include "support/parameter_control_globals.h"
 #include "widgets/qt_control_picture.h"

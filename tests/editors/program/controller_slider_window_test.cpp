@@ -8,8 +8,8 @@
 #include <QKeyEvent>
 
 #include "common_panel_fixture.h"
-#include "editing/controller_slider_view.h"
-#include "editing/window_keys.h"
+#include "editing/program/controller_slider_view.h"
+#include "editing/core/window_keys.h"
 #include "editors/program/common_sliders_panel.h"
 #include "editors/program/controller_slider_window.h"
 #include "midi/transport.h"

@@ -14,7 +14,7 @@
 #include "model/edit_state.h"
 #include "params/parameter_control_fixture.h"
 #include "params/tables/layer_parameter_table.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "widgets/drawn_button.h"
 #include "widgets/keyboard/keyboard_range_editor.h"
 #include "widgets/widget_events.h"

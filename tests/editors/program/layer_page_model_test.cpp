@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "editing/edit_context.h"
-#include "editing/editing_state.h"
+#include "editing/core/edit_context.h"
+#include "editing/core/editing_state.h"
 #include "editors/program/layer_page_model.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/algorithm_views.h"
@@ -22,7 +22,7 @@
 #include "model/program_in_edit.h"
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "params/tables/program_common_table.h"
 #include "platform/timer.h"
 #include "support/fakes/layer_display_page.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "editing/layer_page_window.h"
+#include "editing/layer/layer_page_window.h"
 #include "editors/program/layer_page_window.h"
 #include "editors/program/layer_panels.h"
-#include "editing/layer_display.h"
+#include "editing/program/layer_display.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/request_transaction.h"
 #include "model/change_hub.h"
@@ -22,7 +22,7 @@
 #include "model/program_banks.h"
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
 #include "support/fakes/page_status_line.h"

@@ -22,7 +22,7 @@
 #include "params/dsp/dsp_function_captions.h"
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "params/tables/program_common_table.h"
 #include "params/tables/program_value_arrays.h"
 #include "support/parameter_control_globals.h"

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "editing/editing_state.h"
+#include "editing/core/editing_state.h"
 #include "editors/program/layer_summary_layout.h"
 #include "editors/program/layer_summary_panel.h"
 #include "editors/program/program_common_page_targets.h"

@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QScreen>
 
-#include "editing/program_common_dispatch.h"
-#include "editing/program_display.h"
+#include "editing/program/program_common_dispatch.h"
+#include "editing/program/program_display.h"
 #include "editors/program/common_fx_panel.h"
 #include "editors/program/common_params_panel.h"
 #include "editors/program/layer_summary_panel.h"

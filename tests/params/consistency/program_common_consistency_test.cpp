@@ -9,7 +9,7 @@
 #include <map>
 #include <set>
 
-#include "midi/transfer/nrpn_encoder.h"
+#include "midi/protocol/nrpn_encoder.h"
 #include "midi/transfer/organ_addresses.h"
 #include "midi/transport.h"
 #include "model/layer_block_map.h"

@@ -11,8 +11,8 @@
 #include <tuple>
 #include <vector>
 
-#include "editing/stored_setup_sending.h"
-#include "midi/transfer/nrpn_encoder.h"
+#include "editing/setup/stored_setup_sending.h"
+#include "midi/protocol/nrpn_encoder.h"
 #include "midi/transfer/setup_addresses.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"

@@ -2,7 +2,7 @@
 // A fake of the layer page as the layer display reaches it: it counts the full redraws it is asked
 // for. Tests attach it to the change hub.
 
-#include "editing/layer_display.h"
+#include "editing/program/layer_display.h"
 
 namespace test_support {
 

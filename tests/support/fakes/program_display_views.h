@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "editing/layer_dispatch.h"
-#include "editing/layer_display.h"
-#include "editing/program_display.h"
+#include "editing/layer/layer_dispatch.h"
+#include "editing/program/layer_display.h"
+#include "editing/program/program_display.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/layer_summary_view.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/setup_display.h"
+#include "editing/setup/setup_display.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 

@@ -5,7 +5,7 @@
 
 #include "model/edit_state.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "platform/timer.h"
 #include "widgets/current_editor_window.h"
 #include "widgets/pickers/picker_fakes.h"

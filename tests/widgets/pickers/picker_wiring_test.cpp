@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "params/control/parameter_control.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "platform/timer.h"
 #include "widgets/paramcontrols/parameter_lay.h"
 #include "widgets/paramcontrols/parameter_laym.h"

@@ -2,7 +2,7 @@
 
 #include "model/edit_state.h"
 #include "params/control/parameter_control.h"
-#include "params/tables/parameter_domains.h"
+#include "params/control/parameter_domains.h"
 #include "widgets/pickers/picker_fakes.h"
 #include "widgets/pickers/value_combo_core.h"
 

@@ -1,0 +1,64 @@
+#include "editing/banks/bank_menu_support.h"
+
+#include "editing/banks/object_deleting.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/object_store.h"
+#include "platform/message_window.h"
+
+namespace Menu_Module {
+
+namespace {
+
+constexpr std::size_t kNameBytes = 20;
+
+std::string upToNul(const std::string& text) { return text.substr(0, text.find('\0')); }
+
+class NoTargets final : public BankMenuTargets {
+public:
+    void ProgramLoader_ShowMeX(int, int) override {}
+    void ProgramLoader_SaveProgram(int, int) override {}
+    void ProgramLoader_LoadProgram(int, int) override {}
+    void SetupLoader_ShowMeX(int) override {}
+    void SetupLoader_SaveSetup(int) override {}
+    void SetupLoader_LoadSetup(int) override {}
+    void AddToProgramLibrary(int) override {}
+    void RenameProgram(int) override {}
+    void RenameSetup(int) override {}
+};
+
+}  // namespace
+
+std::string StoredProgramName(int id) {
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (store == nullptr || !store->Program.contains(id)) return {};
+    return upToNul(store->Program(id).Name());
+}
+
+std::string StoredSetupName(int id) {
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (store == nullptr || !store->Setup.contains(id)) return {};
+    return upToNul(store->Setup(id).Name());
+}
+
+std::string CopiedName(const std::string& firstEntry) { return upToNul(firstEntry.substr(0, kNameBytes)); }
+
+BankMenuTargets& targets() {
+    static NoTargets none;
+    if (auto* attached = changeHub().view<BankMenuTargets>()) return *attached;
+    return none;
+}
+
+ObjectSelect_Module::TransferDialogs& transferDialogs() {
+    static ObjectSelect_Module::TransferDialogs none;
+    if (auto* dialogs = changeHub().view<ObjectSelect_Module::TransferDialogs>()) return *dialogs;
+    return none;
+}
+
+void SetMainNoDump() {
+    changeHub().forEach<Master_Module::DeleteViews>([](Master_Module::DeleteViews& views) { views.SetMainNoDump(); });
+}
+
+bool AskYes(const std::string& text) { return MsgWin::Ask(text) == MsgWin::kYes; }
+
+}  // namespace Menu_Module

@@ -1,0 +1,43 @@
+#pragma once
+// What the program and setup bank menus share: the names they read from the store, the windows
+// they reach and the flag they set before a pop-up on one entry.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editing/core/bank_menu_targets.h"
+#include "editing/banks/object_popup_menus.h"
+#include "platform/dialogs.h"
+#include "platform/problem.h"
+
+namespace Menu_Module {
+
+// A stored program's or setup's name up to its first NUL byte; empty beyond the store.
+std::string StoredProgramName(int id);
+std::string StoredSetupName(int id);
+
+// The first 20 bytes of a copy buffer's first entry, up to a NUL byte; empty for an empty buffer.
+std::string CopiedName(const std::string& firstEntry);
+
+// The attached targets, or ones that do nothing.
+BankMenuTargets& targets();
+
+// The main window's next activation skips its own work (a pop-up on one entry is open).
+void SetMainNoDump();
+
+// The receive and transmit dialogs attached, or ones that do nothing.
+ObjectSelect_Module::TransferDialogs& transferDialogs();
+
+// Shows the menu; a chosen tag other than 0 goes to `handle`, whose problem is answered.
+template <class Handle>
+platform::Outcome showPopUp(const std::vector<platform::MenuItem>& items, Handle&& handle) {
+    const std::optional<int> chosen = platform::dialogs().popupMenu(items);
+    if (!chosen || *chosen == 0) return {};
+    return handle(*chosen);
+}
+
+// Asks in the message window; whether the user answered "Yes".
+bool AskYes(const std::string& text);
+
+}  // namespace Menu_Module

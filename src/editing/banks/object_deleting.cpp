@@ -1,0 +1,173 @@
+#include "editing/banks/object_deleting.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "codec/codec_state.h"
+#include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
+#include "codec/sysex_frame.h"
+#include "files/record_readers.h"
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/acknowledge_continuation.h"
+#include "midi/protocol/algorithm_views.h"
+#include "midi/protocol/pending_delete.h"
+#include "midi/transfer/send_spool.h"
+#include "midi/transport.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/object_store.h"
+#include "platform/message_window.h"
+
+namespace Master_Module {
+
+namespace {
+
+using ObjectKinds::Kind;
+
+// The kinds that can be deleted, with the label of the question.
+struct Deletable {
+    Kind kind;
+    const char* label;
+};
+constexpr std::array<Deletable, 10> kDeletable{{
+    {Kind::Program, "Program: "},
+    {Kind::Alg, "Alg ID: "},
+    {Kind::Song, "Song: : "},
+    {Kind::PatShift, "Shift Pattern:  "},
+    {Kind::PatVel, "Velocity Pattern: "},
+    {Kind::Setup, "Setup "},
+    {Kind::FXChain, "FX Chain:  "},
+    {Kind::PatInt, "Intonation Table: "},
+    {Kind::KeyMap, "KeyMap: "},
+    {Kind::Sample, "Sample: "},
+}};
+
+// The last factory id of the kinds whose factory objects COM_Delete asks about.
+std::optional<int> lastFactoryId(Kind kind) {
+    switch (kind) {
+        case Kind::Program: return Loader_declar::Bank_ROM_Prg_end();
+        case Kind::Setup: return Loader_declar::Bank_ROM_Mlt_end();
+        case Kind::Alg: return 1024;
+        default: return std::nullopt;
+    }
+}
+
+template <class Code>
+const Deletable* deletable(Code code) {
+    const auto found = std::find_if(kDeletable.begin(), kDeletable.end(), [&](const Deletable& d) { return code(d.kind); });
+    return found == kDeletable.end() ? nullptr : &*found;
+}
+
+const Deletable* byType(int type) {
+    return deletable([type](Kind kind) { return ObjectKinds::row(kind).dumpType == type; });
+}
+const Deletable* byCode(int code) {
+    return deletable([code](Kind kind) { return ObjectKinds::row(kind).objectCode == code; });
+}
+
+// Every attached view hears a delete: the main window and a list window may listen at once.
+template <class Fn>
+void forEachDeleteView(Fn&& fn) {
+    changeHub().forEach<DeleteViews>(fn);
+}
+
+// The windows that list the kind show the store again: the bank grids, the song chooser and the
+// pattern editors hear it by the kind's code.
+void refresh(Kind kind) {
+    switch (kind) {
+        case Kind::Alg:
+            if (AlgorithmViews::view().AlgWindowOpen()) AlgorithmViews::view().AlgGridRedraw();
+            break;
+        case Kind::Program:
+        case Kind::Setup:
+        case Kind::FXChain:
+        case Kind::Song:
+        case Kind::PatShift:
+        case Kind::PatVel:
+        case Kind::PatInt: Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::row(kind).objectCode); break;
+        default: break;  // key maps and samples are listed by no window
+    }
+}
+
+void emptyEntry(Kind kind, int id) {
+    if (ZR5Class* store = editState().ZR5OBJ) {
+        visitArray(*store, kind, [id](auto& objects) { objects.clear(id); });
+    }
+    refresh(kind);
+}
+
+// Refuses what cannot be deleted now: an id beyond the store, a running transfer or a delete that
+// waits for its answer.
+platform::Outcome deletableNow(Kind kind, int id) {
+    if (id > ZR5Class::lastIdOf(kind)) {
+        return platform::Outcome::failed("Cannot delete object ID# " + std::to_string(id) + "!");
+    }
+    if (transport().SendSpoolON || transport().I_O_I.Receive_ON || PendingDelete::Waiting()) {
+        return platform::Outcome::failed(Write_Module::kSpoolBusyText);
+    }
+    return {};
+}
+
+bool confirmed(const std::string& question) { return MsgWin::Ask(question) == MsgWin::kYes; }
+
+std::string storedName(Kind kind, int id) {
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (store == nullptr) return "";
+    std::string name = visitArray(*store, kind, [id](const auto& objects) { return objects[id].Name(); });
+    // A name field of NUL bytes only is no name in a question.
+    return name.substr(0, name.find('\0'));
+}
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Sends the delete and empties the entry when the instrument agrees; off line, at once.
+void deleteObject(Kind kind, int id, bool objectFamily, int code, const platform::ByteBuffer& message) {
+    if (!MIDI_Module::OnLine()) return emptyEntry(kind, id);
+    PendingDelete::Send({objectFamily, code, id, [kind, id] { emptyEntry(kind, id); }}, message);
+}
+
+}  // namespace
+
+platform::Outcome COM_Delete(int type, int id) {
+    if (id < 1) return {};
+    const Deletable* target = byType(type);
+    if (target == nullptr) return platform::Outcome::failed("Cannot delete objects of type " + std::to_string(type) + "!");
+    if (auto now = deletableNow(target->kind, id); !now) return now;
+    const auto factory = lastFactoryId(target->kind);
+    if (factory && id <= *factory &&
+        !confirmed("ID# " + DecimalText::padded(id, 4) + " is a factory object. Delete it?")) {
+        return {};
+    }
+    platform::ByteBuffer message;
+    for (const int byte : {0xF0, 0x07, codecState().Model_ID, codecState().Device_ID, type, id / 128, id % 128,
+                           DumpFrame::kModeStored, 0x00, 0x00, 0x12, 0xF7}) {
+        message.append(static_cast<std::uint8_t>(byte));
+    }
+    if (MIDI_Module::OnLine()) Opcode_Module::Arm(Opcode_Module::kReadDeleted + type, message);
+    deleteObject(target->kind, id, false, type, message);
+    return {};
+}
+
+platform::Outcome COM_Delete_OBJ(int kind, int id) {
+    if (id < 1) return {};
+    const Deletable* target = byCode(kind);
+    if (target == nullptr) return platform::Outcome::failed("Cannot delete objects of kind " + std::to_string(kind) + "!");
+    if (auto now = deletableNow(target->kind, id); !now) return now;
+    const std::string number = DecimalText::padded(id, 4);
+    const std::string description = target->kind == Kind::Alg
+                                        ? target->label + number + "  Alg"
+                                        : target->label + number + "   " + storedName(target->kind, id);
+    forEachDeleteView([](DeleteViews& views) { views.SetMainNoDump(); });
+    if (!confirmed("Delete " + trimmed(description) + "?")) return {};
+    deleteObject(target->kind, id, true, kind, transport().I_O_I.DELETE_OBJECT(kind, id));
+    return {};
+}
+
+}  // namespace Master_Module

@@ -1,0 +1,176 @@
+#include "editing/banks/program_bank_menus.h"
+
+#include "codec/object_kinds.h"
+#include "editing/banks/bank_menu_support.h"
+#include "editing/core/deferred_step_targets.h"
+#include "editing/core/editing_state.h"
+#include "editing/banks/object_deleting.h"
+#include "editing/banks/object_popup_menus.h"
+#include "editing/program/program_property_view.h"
+#include "editing/program/stored_object_commands.h"
+#include "files/bank_files.h"
+#include "files/record_readers.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/object_store.h"
+#include "model/program_banks.h"
+
+namespace Menu_Module {
+
+namespace {
+
+constexpr int kProgramsPerBank = 128;
+constexpr int kFirstWritable = 2;    // ids 0 and 1 take no paste, rename, load or save
+constexpr int kLastUserEdit = 4095;  // the GM bank starts above
+constexpr int kProgramDumpType = 2;  // the delete command's dump type byte for programs
+
+const platform::MenuItem kSeparator{"-", 0};
+
+int currentChannel() { return editState().CUR_CHANNEL; }
+
+int currentProgram() { return editState().CUR_Prg[static_cast<std::size_t>(currentChannel())]; }
+
+std::string firstProgramCopy() {
+    const auto& copies = editingState().Copy_Program;
+    return copies.empty() ? std::string{} : copies.front();
+}
+
+platform::Outcome openInfoPage(int id) {
+    auto* windows = changeHub().view<Win_Manage_Module::EditCommandWindows>();
+    if (windows == nullptr) return {};
+    if (windows->VinfoP_Open()) windows->VinfoP_Close();
+    windows->VinfoP_ShowMeObj(id);
+    return {};
+}
+
+// The property window for a stored program, or why it does not open.
+platform::Outcome showProperties(int id) {
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (store == nullptr || !store->Program.contains(id) || !store->Program(id).OK()) {
+        return platform::Outcome::failed("Program " + std::to_string(id) + " is empty: it has no properties.");
+    }
+    if (!changeHub().isOpen<ProgramPropertyView::ProgProp>()) {
+        return platform::Outcome::failed(DeferredSteps::NotThereYet("The program properties window"));
+    }
+    ProgramPropertyView::DisplayProgramProperty(store->Program(id), id);
+    return {};
+}
+
+platform::Outcome deleteProgram(int id) {
+    if (!AskYes("Delete " + EntryLabel(id, StoredProgramName(id)) + "?")) return {};
+    return Master_Module::COM_Delete(kProgramDumpType, id);
+}
+
+}  // namespace
+
+std::string EntryLabel(int id, const std::string& name) { return "(" + std::to_string(id) + ")  " + name; }
+
+std::vector<platform::MenuItem> PrgFileItems(int bank) {
+    const std::string name = Program_Banks_Module::BankNameLG(bank);
+    std::vector<platform::MenuItem> items{
+        {"Load Bank To Bank " + name, kBankLoadFile},
+        {"Save Program Bank " + name, kBankSaveFile},
+        kSeparator,
+        {"Program Object Loader ", kBankObjectLoader},
+    };
+    if (bank != kGeneralMidiBank) {
+        items.push_back(kSeparator);
+        items.push_back({"Initialize Bank", kBankInitialize});
+    }
+    return items;
+}
+
+std::vector<platform::MenuItem> PrgMIDIItems(int bank) {
+    const std::string name = Program_Banks_Module::BankNameLG(bank);
+    return {{"Receive Bank " + name, kBankReceive}, {"Send Bank " + name, kBankSend}};
+}
+
+std::vector<platform::MenuItem> PrgInBankItems(int id) {
+    const std::string label = EntryLabel(id, StoredProgramName(id));
+    const bool writable = id >= kFirstWritable && id <= kLastUserEdit;
+    const bool user = id <= kLastUserEdit;
+    std::vector<platform::MenuItem> items{{"Copy " + label, kPrgCopy}};
+    if (writable) {
+        const std::string copy = firstProgramCopy();
+        if (copy.empty()) {
+            items.push_back({"Paste/Write Program", 0, false});
+        } else {
+            items.push_back({"Paste/Write: " + CopiedName(copy), kPrgPaste});
+        }
+        items.push_back({"Rename " + label, kPrgRename});
+        items.push_back(kSeparator);
+        items.push_back({"Load/Write Program from File", kPrgLoadFile});
+        items.push_back({"Save " + label + " " + "As...", kPrgSaveAs});
+    }
+    items.push_back({"Add to Program Library", kPrgAddToLibrary});
+    if (user) {
+        items.push_back(kSeparator);
+        items.push_back({"Delete " + label, kPrgDelete});
+        items.push_back(kSeparator);
+        items.push_back({"Info Page" + label, kPrgInfoPage});
+        items.push_back({"Program Properties", kPrgProperties});
+    }
+    return items;
+}
+
+platform::Outcome PopUpPrgFile(int bank, int /*x*/, int /*y*/) {
+    return showPopUp(PrgFileItems(bank), [bank](int tag) { return HandlerPopUpBank(bank, tag); });
+}
+
+platform::Outcome PopUpPrgMIDI(int bank, int /*x*/, int /*y*/) {
+    return showPopUp(PrgMIDIItems(bank), [bank](int tag) { return HandlerPopUpBank(bank, tag); });
+}
+
+platform::Outcome PopUpPrgInBank(int id, int /*x*/, int /*y*/) {
+    const std::vector<platform::MenuItem> items = PrgInBankItems(id);
+    SetMainNoDump();
+    return showPopUp(items, [id](int tag) { return HandlerPopUpInBank(tag, id, StoredProgramName(id)); });
+}
+
+platform::Outcome HandlerPopUpBank(int bank, int tag) {
+    switch (tag) {
+        case kBankReceive: transferDialogs().M_REC_ShowMe(1, bank, 0); break;
+        case kBankSend: transferDialogs().M_TRN_ShowMe(1, bank); break;
+        case kBankLoadFile: static_cast<void>(ZR5_File_Module::LoadTo_Bank_Program(bank, true, "", true)); break;
+        case kBankSaveFile:
+            static_cast<void>(ZR5_File_Module::Save_Bank_Program(bank, true, Program_Banks_Module::BankNameLG(bank)));
+            break;
+        case kBankInitialize:
+            if (AskYes("Initialize Bank " + Program_Banks_Module::BankNameLG(bank) +
+                       "?\rIts 128 programs are emptied in the editor.")) {
+                InitializeProgramBank(bank);
+            }
+            break;
+        case kBankObjectLoader: targets().ProgramLoader_ShowMeX(currentChannel(), currentProgram()); break;
+        default: break;
+    }
+    return {};
+}
+
+platform::Outcome HandlerPopUpInBank(int tag, int id, const std::string& /*name*/) {
+    switch (tag) {
+        case kPrgCopy:
+        case kPrgPaste:
+            return Win_Manage_Module::Editor_ROM_Functions(Win_Manage_Module::kKindProgram, tag, id);
+        case kPrgSaveAs: targets().ProgramLoader_SaveProgram(id, currentChannel()); return {};
+        case kPrgLoadFile: targets().ProgramLoader_LoadProgram(id, currentChannel()); return {};
+        case kPrgDelete: return deleteProgram(id);
+        case kPrgRename: targets().RenameProgram(id); return {};
+        case kPrgInfoPage: return openInfoPage(id);
+        case kPrgAddToLibrary: targets().AddToProgramLibrary(id); return {};
+        case kPrgProperties: return showProperties(id);
+        default: return {};
+    }
+}
+
+void InitializeProgramBank(int bank) {
+    ZR5Class* store = editState().ZR5OBJ;
+    if (store == nullptr) return;
+    const int first = bank * kProgramsPerBank + 1;
+    for (int id = first; id < first + kProgramsPerBank; ++id) {
+        if (store->Program.contains(id)) store->Program.clear(id);
+    }
+    Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::kKindProgram);
+}
+
+}  // namespace Menu_Module

@@ -1,0 +1,67 @@
+#pragma once
+// The editing layer's run state in one object: the solo and mute state of every layer of every
+// channel as the editor last set it, the algorithm request that a layer edit arms, the modulation
+// page's waiting request, and whether the preferences file could be read.
+//
+// editingState() reaches the one instance (made on first use); resetEditingState() brings it back to
+// its start-up values and removes the solo and mute views.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editing/core/layer_states.h"
+#include "editing/core/object_copy_buffers.h"
+#include "model/gathered_send.h"
+#include "platform/timer.h"
+
+struct EditingState {
+    // 1 where the layer is soloed (at most one layer per channel) / muted; all 0 at start. Not saved
+    // and not cleared when another program is chosen.
+    Layer_Module::LayerStates SoloL_ON{};
+    Layer_Module::LayerStates MuteL_ON{};
+
+    // Layer_Module: the timer of the delayed algorithm request (made on first use) and the channel
+    // and layer it names.
+    std::unique_ptr<platform::Timer> requestTimer;
+    int requestChannel = 0;
+    int requestLayer = 0;
+
+    // New_FXModule: a chain request waits for the chain's base block to arrive.
+    bool requestWaits = false;
+
+    // MacModule: true when the preferences file could not be read at start; what it holds is then
+    // kept at shut-down.
+    bool preferencesUnreadable = false;
+
+    // SetupEQCOMP: the EQ window's timer that gathers EQ and compressor edits of the setup in edit
+    // into one effects-block send, 100 ms after the last edit.
+    GatheredSend TimerEQ{100};
+
+    // SetupWin.NoDump: while true, activating the setup editor window does not ask the instrument
+    // for the setup base and the current zone. A zone removal sets it while it fetches the setup
+    // and clears it when the removal ends.
+    bool SetupWin_NoDump = false;
+
+    // Copy_Module: the layer copy buffer, empty until a layer is copied; else the layer's name in a
+    // 20-byte field (padded with NUL bytes) followed by the wrapped layer block (layer_edit_menu.h).
+    std::string Copy_Layer;
+    // Copy_Module: the program and setup copy buffers (an entry when element 0 is not empty) and the
+    // algorithm and zone copy buffers (empty until something is copied).
+    std::vector<std::string> Copy_Program;
+    std::vector<std::string> Copy_Setup;
+    std::string Copy_Alg;
+    std::string Copy_Zone;
+    // The duplicate-layer buffer (the layer copy buffer's form) and the effect chain copy buffer.
+    std::string Duplicate_Layer;
+    std::vector<std::string> Copy_FXChain;
+    // The program-common copy buffer: a common section (name field and packed block), or empty.
+    std::string Copy_ProgCom;
+
+    // ObjectSelect_Module: the copy buffers of the small object kinds' edit menu.
+    ObjectSelect_Module::CopyBuffers objectCopies;
+};
+
+EditingState& editingState();
+
+void resetEditingState();

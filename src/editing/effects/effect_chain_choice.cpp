@@ -1,0 +1,80 @@
+#include "editing/effects/effect_chain_choice.h"
+
+#include <array>
+#include <string>
+
+#include "editing/core/navigation_views.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "params/parameter_state.h"
+#include "params/tables/layer_parameter_table.h"
+#include "params/tables/master_parameter_table.h"
+#include "params/control/program_page_controls.h"
+#include "params/tables/setup_control_table.h"
+
+namespace FX_Module {
+
+namespace {
+
+constexpr std::array<EffectSlot, 8> kSlots{{
+    {501, "Aux 1", SlotTable::ProgramCommon, 96, true, false},
+    {502, "Aux 2", SlotTable::ProgramCommon, 108, true, false},
+    {503, "Insert FX", SlotTable::ProgramCommon, 84, true, false},
+    {504, "Insert Chain", SlotTable::Layer, 277, true, true},
+    {601, "Multi AUX 1 Override", SlotTable::Setup, 3162, false, false},
+    {602, "Multi AUX 2 Override", SlotTable::Setup, 3164, false, false},
+    {701, "Master AUX 1 Override", SlotTable::Master, 3162, false, false},
+    {702, "Master AUX 2 Override", SlotTable::Master, 3164, false, false},
+}};
+
+StSVirPRGCont* controlOf(const EffectSlot& slot) {
+    switch (slot.table) {
+        case SlotTable::ProgramCommon: {
+            auto& controls = parameterState().STSCOM;
+            return slot.index < static_cast<int>(controls.size()) ? &controls[static_cast<std::size_t>(slot.index)]
+                                                                  : nullptr;
+        }
+        case SlotTable::Layer: return New_ProgramModule::layerControl(slot.index);
+        case SlotTable::Setup: return New_SetupModule::setupControl(slot.index);
+        case SlotTable::Master: return New_MasterModule::masterControl(slot.index);
+    }
+    return nullptr;
+}
+
+void recordChoice(int chain) {
+    editState().Cur_FXChain = chain;
+    if (auto* selector = changeHub().view<CommandModule::EffectChainSelector>()) selector->SetCur_Obj(chain);
+}
+
+}  // namespace
+
+std::span<const EffectSlot> effectSlots() { return kSlots; }
+
+std::optional<EffectSlot> effectSlot(int code) {
+    for (const EffectSlot& slot : kSlots) {
+        if (slot.code == code) return slot;
+    }
+    return std::nullopt;
+}
+
+platform::Outcome SelectChain(int slot, int channel, int layer, int chain) {
+    const std::optional<EffectSlot> target = effectSlot(slot);
+    if (!target) {
+        recordChoice(chain);
+        return {};
+    }
+    StSVirPRGCont* control = controlOf(*target);
+    if (control == nullptr) {
+        return platform::Outcome::failed(std::string("The control of ") + target->name + " is not there yet.");
+    }
+    if (chain < control->Min || chain > control->Max) {
+        return platform::Outcome::failed("Effect chain " + std::to_string(chain) + " cannot be chosen for " +
+                                         target->name + ": its chains are " + std::to_string(control->Min) +
+                                         " to " + std::to_string(control->Max) + ".");
+    }
+    recordChoice(chain);
+    control->PutValue(target->takesChannel ? channel : 0, target->takesLayer ? layer : 0, chain);
+    return {};
+}
+
+}  // namespace FX_Module

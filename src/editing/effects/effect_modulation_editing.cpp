@@ -1,0 +1,141 @@
+#include "editing/effects/effect_modulation_editing.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "editing/core/editing_state.h"
+#include "editing/effects/effect_chain_editing.h"
+#include "midi/protocol/dump_requests.h"
+#include "midi/protocol/receive_declarations.h"
+#include "midi/protocol/receive_dispatcher.h"
+#include "midi/transport.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/effect_chain_slots.h"
+#include "params/control/parameter_control.h"
+#include "params/effects/effect_model_tables.h"
+#include "params/effects/effect_views.h"
+#include "params/effects/fx_definitions.h"
+#include "params/parameter_state.h"
+#include "platform/dialogs.h"
+
+namespace New_FXModule {
+
+namespace {
+
+constexpr int kModStart = 50;
+constexpr int kModRowLength = 10;
+constexpr int kParameterField = 2;
+constexpr int kAdjustField = 4;
+constexpr int kDepthField = 8;
+constexpr int kParameterColumn = 1;
+constexpr int kAdjustColumn = 2;
+constexpr int kDepthColumn = 4;
+
+std::size_t at(int index) { return static_cast<std::size_t>(index); }
+
+bool validRow(int row) { return row >= 0 && row < kModulationRows; }
+
+FXChainClass* chainInEdit() {
+    if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return nullptr;
+    return &editState().ZR5Chain(editState().Cur_Chain);
+}
+
+// Positions of rows that were checked lie inside the chain block, so UpdChain takes them and its
+// result does not matter on this page.
+int fieldPosition(int row, int field) { return kModStart + kModRowLength * row + field; }
+
+// The Adjust or Depth cell of a row with a box: ranges of the row's parameter, value its minimum.
+void resetModulationAmount(int row, int column, int field, bool depth) {
+    if (!validRow(row) || parameterState().MOD_BoxNum[at(row)] < 0) return;
+    FXChainClass* chain = chainInEdit();
+    StSVirPRGCont* control = modulationControl(modulationCell(row, column));
+    if (!chain || !control) return;
+    control->nValue = StSVirPRGCont::kNoValueShown;
+    if (depth) {
+        control->MFX_SetParamD(parameterState().MOD_BoxFXID[at(row)], parameterState().MOD_ParPerBox[at(row)]);
+    } else {
+        control->MFX_SetParam(parameterState().MOD_BoxFXID[at(row)], parameterState().MOD_ParPerBox[at(row)]);
+    }
+    parameterState().STS_FXM[at(modulationCell(row, column))] = control->Min;
+    (void)FXChainEditing::UpdChain(*chain, fieldPosition(row, field), control->Min);
+}
+
+}  // namespace
+
+void MOD_ChangeBox(int row, int box) {
+    FXChainClass* chain = chainInEdit();
+    if (!validRow(row) || !chain || box < -1 || box >= FXChainClass::kBoxes) return;
+    const auto r = at(row);
+    parameterState().MOD_BoxNum[r] = box;
+    if (box < 0) {
+        parameterState().MOD_BoxFXID[r] = 0;
+    } else {
+        parameterState().MOD_BoxFXID[r] = chain->FXAlg[at(box)];
+        StSVirPRGCont* parameter = modulationControl(modulationCell(row, kParameterColumn));
+        if (parameter) parameter->SetMinMax(0, chain->NoOfBoxParam[at(box)] - 1);
+        const int first = parameter ? parameter->Min : 0;
+        parameterState().STS_FXM[at(modulationCell(row, kParameterColumn))] = first;
+        parameterState().MOD_ParPerBox[r] = first;
+        (void)FXChainEditing::UpdChain(*chain, fieldPosition(row, kParameterField), first);
+    }
+    changeHub().notify({Subject::EffectModulationRowShown, editState().CUR_CHANNEL, row});
+    MOD_ChangeParamA(row);
+    MOD_ChangeParamD(row);
+    RequestChainBaseAgain();
+}
+
+void MOD_ChangeParamA(int row) { resetModulationAmount(row, kAdjustColumn, kAdjustField, false); }
+
+void MOD_ChangeParamD(int row) { resetModulationAmount(row, kDepthColumn, kDepthField, true); }
+
+std::optional<int> MOD_PopFXBoxes(int count) {
+    std::vector<platform::MenuItem> items{{"NONE", -1}};
+    if (const FXChainClass* chain = chainInEdit()) {
+        const int last = std::min(count, FXChainClass::kBoxes - 1);
+        for (int i = 0; i <= last; ++i) {
+            items.push_back({"Box " + std::to_string(i + 1) + ":  " + chain->FXBOXNAME[at(i)], i});
+        }
+    }
+    return platform::dialogs().popupMenu(items);
+}
+
+std::optional<int> MOD_PopFXParam(int fxid, int count) {
+    std::vector<platform::MenuItem> items;
+    for (int i = 0; i <= count; ++i) {
+        const auto record = FX_Module::parameterRecord(fxid, i);
+        items.push_back({record ? record->name : std::string(), i});
+    }
+    return platform::dialogs().popupMenu(items);
+}
+
+void FX_Par_MouseUp(int, int, int, int) {}
+
+void FX_RightClick(int, int, int) {}
+
+void RequestChainBaseAgain() {
+    if (auto* window = changeHub().view<EffectViews::TransferWindow>()) {
+        window->ReceiveFX(0, 0, 0);
+        return;
+    }
+    if (!editState().offline) return;
+    FIFOClass* fifo = transport().FIFO.get();
+    if (fifo && !fifo->AwaitingReply()) {
+        fifo->StartRec(RequestTransaction::kEditChainBase, 0, 0, nullptr, nullptr, nullptr);
+        editingState().requestWaits = true;
+    } else {
+        // Another transaction waits for its own reply; the base is asked for beside it.
+        DumpReq_Module::ASK_FX_CHAIN(0, editState().CUR_CHANNEL, editState().Cur_Chain);
+    }
+}
+
+void ChainBaseArrived() {
+    if (!editingState().requestWaits) return;
+    editingState().requestWaits = false;
+    FIFOClass* fifo = transport().FIFO.get();
+    if (fifo && fifo->RecType == RequestTransaction::kEditChainBase && fifo->AwaitingReply()) fifo->CloseMe();
+}
+
+
+}  // namespace New_FXModule

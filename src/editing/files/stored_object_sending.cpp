@@ -1,0 +1,171 @@
+#include "editing/files/stored_object_sending.h"
+
+#include <functional>
+#include <string>
+
+#include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
+#include "files/record_readers.h"
+#include "midi/protocol/object_messages.h"
+#include "midi/transfer/send_spool.h"
+#include "midi/transport.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/object_name_field.h"
+#include "model/object_store.h"
+
+using platform::ByteBuffer;
+
+namespace StoredObjectSending {
+
+namespace {
+
+void reDrawProgramGrid() { Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::kKindProgram); }
+void reDrawSetupGrid() { Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::kKindSetup); }
+
+// Where the store takes the bytes of a sent object: as its bytes, or as its working copy.
+enum class Mirror { Data, WorkingCopy };
+
+template <class Object>
+using StoreArray = ObjectArray<Object> ZR5Class::*;
+
+// The ids the store can hold; another id is refused.
+template <class Object>
+platform::Outcome idAccepted(StoreArray<Object> array, int id) {
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (store == nullptr || (store->*array).contains(id)) return {};
+    return platform::Outcome::failed("Cannot send an object to ID# " + std::to_string(id) + "!");
+}
+
+// True when the store holds other bytes at the id (or holds no store at all).
+template <class Object>
+bool differsFromStore(const Object& object, StoreArray<Object> array, int id) {
+    const ZR5Class* store = editState().ZR5OBJ;
+    return store == nullptr || !((store->*array)(id).DATA == object.DATA);
+}
+
+std::string caption(const std::string& prefix, int id, const std::string& name) {
+    return prefix + DecimalText::padded(id, 4) + " " + name;
+}
+
+// Queues the whole object and arranges for the store to take its bytes when the instrument has
+// acknowledged the save message; `afterMirror` runs then too.
+template <class Object>
+void queueWhole(const Object& object, StoreArray<Object> array, int kind, const std::string& prefix, int id,
+                Mirror mirror, std::function<void()> afterMirror = {}) {
+    // The name travels in the prepare message; the body is everything after it.
+    const ByteBuffer& data = object.DATA;
+    constexpr std::size_t name = ObjectNameField::kLength;
+    const ByteBuffer body = data.size() > name ? data.mid(name, data.size() - name) : ByteBuffer();
+    const int save = transport().I_O_I.SPOOL_OBJECT(body, object.Name(), kind, id, caption(prefix, id, object.Name()));
+    Write_Module::CurrentSpool().OnAcknowledged(save, [array, id, mirror, bytes = data, afterMirror] {
+        ZR5Class* store = editState().ZR5OBJ;
+        if (store == nullptr || !(store->*array).contains(id)) return;
+        Object& cell = (store->*array)(id);
+        if (mirror == Mirror::Data) {
+            cell.CopyFrom(bytes);
+        } else {
+            cell.mDATA = bytes;
+        }
+        if (afterMirror) afterMirror();
+    });
+}
+
+// Spool_Object without the id check and the redraws.
+template <class Object>
+void spoolObject(const Object& object, StoreArray<Object> array, int kind, const std::string& prefix, int id,
+                 bool onlyIfChanged, std::function<void()> afterMirror = {}) {
+    if (onlyIfChanged && !differsFromStore(object, array, id)) return;
+    queueWhole(object, array, kind, prefix, id, Mirror::Data, std::move(afterMirror));
+}
+
+template <class Object>
+platform::Outcome spoolObjectUser(const Object& object, StoreArray<Object> array, int kind, const std::string& prefix,
+                                  int id) {
+    if (!object.OK()) return {};
+    if (auto accepted = idAccepted(array, id); !accepted) return accepted;
+    queueWhole(object, array, kind, prefix, id, Mirror::WorkingCopy);
+    return {};
+}
+
+// The start of a single-object send: a new spool when asked for (refused while one is being
+// sent), or the spool that is there.
+platform::Outcome prepareSpool(bool newSpool) { return newSpool ? Write_Module::NewSpool() : platform::Outcome(); }
+
+void startSmall() { Write_Module::CurrentSpool().Start(SpoolClass::kStartSmall); }
+
+}  // namespace
+
+
+// --- stored program ---
+
+platform::Outcome Spool_Object(const ObjProgramClass& object, int id, bool redraw, bool onlyIfChanged) {
+    if (!object.OK()) return {};
+    if (auto accepted = idAccepted(&ZR5Class::Program, id); !accepted) return accepted;
+    std::function<void()> repaint;
+    if (redraw) repaint = reDrawProgramGrid;
+    spoolObject(object, &ZR5Class::Program, ObjectMessages::kKindProgram, "Program: ", id, onlyIfChanged, repaint);
+    if (redraw) reDrawProgramGrid();
+    return {};
+}
+
+platform::Outcome Spool_Object_USER(const ObjProgramClass& object, int id) {
+    return spoolObjectUser(object, &ZR5Class::Program, ObjectMessages::kKindProgram, "Program: ", id);
+}
+
+platform::Outcome Send_ROM(const ObjProgramClass& object, int id, bool newSpool) {
+    if (!object.OK()) return {};
+    if (auto prepared = prepareSpool(newSpool); !prepared) return prepared;
+    platform::Outcome queued = Spool_Object(object, id, false, false);
+    reDrawProgramGrid();
+    startSmall();
+    return queued;
+}
+
+// --- stored setup ---
+
+platform::Outcome Spool_Object(const ObjSetupClass& object, int id, bool onlyIfChanged) {
+    if (!object.OK()) return {};
+    if (auto accepted = idAccepted(&ZR5Class::Setup, id); !accepted) return accepted;
+    spoolObject(object, &ZR5Class::Setup, ObjectMessages::kKindSetup, "Setup: ", id, onlyIfChanged,
+                reDrawSetupGrid);
+    reDrawSetupGrid();
+    return {};
+}
+
+platform::Outcome Spool_Object_USER(const ObjSetupClass& object, int id) {
+    return spoolObjectUser(object, &ZR5Class::Setup, ObjectMessages::kKindSetup, "Multi: ", id);
+}
+
+platform::Outcome Send_ROM(const ObjSetupClass& object, int id, bool newSpool) {
+    if (!object.OK()) return {};
+    if (auto prepared = prepareSpool(newSpool); !prepared) return prepared;
+    platform::Outcome queued = Spool_Object(object, id, false);
+    startSmall();
+    return queued;
+}
+
+// --- stored effect chain ---
+
+platform::Outcome Spool_Object(const ObjFXChainClass& object, int id, bool onlyIfChanged) {
+    if (!object.OK()) return {};
+    if (auto accepted = idAccepted(&ZR5Class::FXXChain, id); !accepted) return accepted;
+    spoolObject(object, &ZR5Class::FXXChain, ObjectMessages::kKindEffectChain, "FX Chain: ", id, onlyIfChanged);
+    return {};
+}
+
+platform::Outcome Spool_Object_USER(const ObjFXChainClass& object, int id) {
+    return spoolObjectUser(object, &ZR5Class::FXXChain, ObjectMessages::kKindEffectChain, "FX Chain: ", id);
+}
+
+platform::Outcome Send_ROM(const ObjFXChainClass& object, int id, bool newSpool) {
+    if (!object.OK()) return {};
+    if (auto prepared = prepareSpool(newSpool); !prepared) return prepared;
+    platform::Outcome queued = Spool_Object(object, id, false);
+    startSmall();
+    return queued;
+}
+
+platform::Outcome SendMe(const ObjFXChainClass& object, int id) { return Send_ROM(object, id, true); }
+
+}  // namespace StoredObjectSending

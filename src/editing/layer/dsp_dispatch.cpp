@@ -1,0 +1,123 @@
+#include "editing/layer/dsp_dispatch.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <vector>
+
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/dump_requests.h"
+#include "midi/transfer/layer_sending.h"
+#include "model/change_hub.h"
+#include "params/dsp/dsp_function_captions.h"
+#include "model/dsp_modulation_tables.h"
+#include "model/edit_state.h"
+#include "params/tables/program_value_arrays.h"
+#include "platform/dialogs.h"
+
+namespace Alg_Fun_Module {
+
+namespace {
+
+constexpr int kFunctionParameter = ModToVP_module::kFunctionSlot;
+constexpr std::array<int, kDspBlocks> kBase = {164, 186, 230, 252};
+constexpr std::array<int, kDspBlocks> kOut = {177, 199, 243, 265};
+constexpr int kHighestId = 127;
+// Ids the menu never offers: they share another id's function.
+constexpr int kHiddenIds[] = {5, 7, 9, 11, 22, 23, 34};
+
+bool validParameter(int parameter) {
+    return (parameter >= 0 && parameter <= 10) || parameter == ModToVP_module::kHighSlot ||
+           parameter == kFunctionParameter;
+}
+
+bool hidden(int id) { return std::find(std::begin(kHiddenIds), std::end(kHiddenIds), id) != std::end(kHiddenIds); }
+
+void refreshViews(int block, int parameter, int channel, int layer, int value) {
+    using namespace Declaration_Module;
+    if (parameter == kFunctionParameter) {
+        const auto& boxes = ModToVP_module::Row(channel, layer).Box;
+        ALGTYPECONFIG(boxes[0][kFunctionParameter], boxes[1][kFunctionParameter], boxes[2][kFunctionParameter],
+                      boxes[3][kFunctionParameter]);
+        if (auto* page = changeHub().view<DspLayerPage>()) page->reDrawDiagram();
+        if (auto* window = changeHub().view<DspAlgorithmWindow>()) window->reDrawDiagram();
+        return;
+    }
+    auto* page = changeHub().view<DspLayerPage>();
+    if (page == nullptr) return;
+    const int number = DspLayerParameter(block, parameter);
+    New_ProgramModule::PRG_LAY_SET(channel, layer, number, value);
+    page->Par_SetValueL(number);
+}
+
+void setNoDump(bool on) {
+    if (auto* page = changeHub().view<DspLayerPage>()) page->setNoDump(on);
+}
+
+}  // namespace
+
+std::optional<int> DspSendAddress(int block, int parameter) {
+    if (block < 0 || block >= kDspBlocks || !validParameter(parameter)) return std::nullopt;
+    const auto b = static_cast<std::size_t>(block);
+    if (parameter == kFunctionParameter) return 320 + 20 * block + kFunctionParameter;
+    if (parameter == ModToVP_module::kHighSlot) return kOut[b];
+    return kBase[b] + parameter;
+}
+
+void LAY_Mod_Parameter(int block, int parameter, int channel, int layer, int value) {
+    const std::optional<int> address = DspSendAddress(block, parameter);
+    if (!address || channel < 0 || channel >= ModToVP_module::kChannels || layer < 0 ||
+        layer >= ModToVP_module::kLayerRows) {
+        return;
+    }
+    ModToVP_module::Row(channel, layer).Box[static_cast<std::size_t>(block)][static_cast<std::size_t>(parameter)] =
+        value;
+    changeHub().notify({Subject::DspValue, channel, layer, DspLayerParameter(block, parameter), value});
+    const bool send = !editState().GONOT;
+    // The address comes from the DSP send table, which holds only sendable layer addresses, so
+    // Send_NRPN_Layer's "no address" result does not arise here.
+    if (parameter == kFunctionParameter && send) (void)NRPN_Module::Send_NRPN_Layer(channel, layer, *address, value);
+    // The views show the current channel's program only.
+    if (layer == editState().CUR_LAYER && channel == editState().CUR_CHANNEL) {
+        refreshViews(block, parameter, channel, layer, value);
+    }
+    if (parameter != kFunctionParameter && send) (void)NRPN_Module::Send_NRPN_Layer(channel, layer, *address, value);
+}
+
+void PopMenuAlgFun(int block) {
+    if (block < 0 || block >= kDspBlocks) return;
+    const int channel = editState().CUR_CHANNEL;
+    const int layer = editState().CUR_LAYER;
+    setNoDump(true);
+
+    std::vector<platform::MenuItem> items{{kNoFunction, kNoneTag}, {"-", 0}};
+    std::array<int, kHighestId + 1> idMap{};
+    for (int id = 1; id <= kHighestId; ++id) {
+        const std::string caption = ALGTSETCAPTION(block, id);
+        if (caption.empty() || caption == kNoFunction || hidden(id)) continue;
+        items.push_back({caption, id});
+        idMap[static_cast<std::size_t>(id)] = id;
+    }
+    if (items.size() == 2) {
+        setNoDump(false);
+        return;
+    }
+    const std::optional<int> tag = platform::dialogs().popupMenu(items);
+    if (!tag || *tag <= 0 || *tag > kHighestId) {
+        setNoDump(false);
+        return;
+    }
+    const int id = idMap[static_cast<std::size_t>(*tag)];
+    LAY_Mod_Parameter(block, kFunctionParameter, channel, layer, id);
+    if (auto* page = changeHub().view<DspLayerPage>()) page->DisplayFunction(channel, layer);
+    // The instrument's layer and algorithm after the change; off line no instrument would answer,
+    // and the editor keeps its own copy.
+    if (MIDI_Module::OnLine()) {
+        DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, layer);
+        DumpReq_Module::ASK_ALG(0, channel, layer);
+    }
+    setNoDump(false);
+}
+
+}  // namespace Alg_Fun_Module

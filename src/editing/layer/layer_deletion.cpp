@@ -1,0 +1,112 @@
+#include "editing/layer/layer_deletion.h"
+
+#include <array>
+#include <string>
+
+#include "codec/object_kinds.h"
+#include "midi/transfer/program_in_edit_sends.h"
+#include "model/edit_state.h"
+#include "model/layer_object.h"
+#include "model/program_in_edit.h"
+
+namespace Paste_Module_Layer {
+
+namespace {
+
+constexpr int kAlgAltInput = 301;
+constexpr int kLayerFxMode = 280;
+constexpr int kUseFxFromLayer = 281;
+constexpr int kNoLayer = 127;          // "None"
+constexpr int kOwnEffects = 1;         // "Layer-Specific FX"
+constexpr int kAnotherLayersFx = 2;    // "Use Another Layer FX"
+constexpr int kLastLayerIndex = ObjectKinds::kLayers - 1;
+
+using Scratch = std::array<LayerIntClass, ObjectKinds::kLayers>;
+
+std::string layerText(int layer) { return "Layer " + std::to_string(layer + 1); }
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+platform::Outcome check(const ZR5ProgClass& program, int channel, int layer) {
+    const int count = program.ProgramLayerNo;
+    if (channel < 0 || channel > 15) {
+        return platform::Outcome::failed("MIDI channel " + std::to_string(channel + 1) + " does not exist!");
+    }
+    if (layer < 0 || layer > count - 1) return platform::Outcome::failed(layerText(layer) + " does not exist!");
+    if (count == 1) return platform::Outcome::failed(layerText(layer) + " cannot be removed!");
+    if (count > ObjectKinds::kLayers) {
+        return platform::Outcome::failed("The program counts " + std::to_string(count) + " layers (at most " +
+                                         std::to_string(ObjectKinds::kLayers) + "); no layer was removed.");
+    }
+    if (editState().ZR5EDIT[at(channel)].get() != &program) {
+        return platform::Outcome::failed("Only a layer of the program in edit can be removed.");
+    }
+    return {};
+}
+
+// The alternative input of a layer after layer `removed` is gone.
+int movedAltInput(int value, int removed) {
+    if (value == removed) return kNoLayer;
+    if (value > removed && value <= kLastLayerIndex) return value - 1;
+    return value;
+}
+
+// Repairs the references of the scratch layers; answers which layers changed.
+std::array<bool, ObjectKinds::kLayers> repairReferences(Scratch& scratch, int count, int removed) {
+    std::array<bool, ObjectKinds::kLayers> changed{};
+    for (int i = 0; i < count; ++i) {
+        int& input = scratch[at(i)].DAT_L[kAlgAltInput];
+        const int moved = movedAltInput(input, removed);
+        if (moved != input) {
+            input = moved;
+            changed[at(i)] = true;
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        auto& values = scratch[at(i)].DAT_L;
+        if (values[kLayerFxMode] != kAnotherLayersFx) continue;
+        if (values[kUseFxFromLayer] == removed) {
+            values[kLayerFxMode] = kOwnEffects;
+            values[kUseFxFromLayer] = 0;
+        } else if (values[kUseFxFromLayer] > removed) {
+            --values[kUseFxFromLayer];
+        }
+        changed[at(i)] = true;
+    }
+    return changed;
+}
+
+// The program without the layer, built in `result` from `program`.
+platform::Outcome buildWithout(const ZR5ProgClass& program, int removed, ZR5ProgClass& result) {
+    result.CopyFrom_ZR5ProgClass(program);
+    result.CMN_E = program.CMN_E;  // edits of the common values not yet collected
+    result.ProgramCatM = program.ProgramCatM;
+    result.ProgramCatS = program.ProgramCatS;
+    const int count = program.ProgramLayerNo;
+    Scratch scratch;
+    for (int i = 0; i < count; ++i) scratch[at(i)].SETLayer(i, program.LAY_X[at(i)]->MLbL);
+    const auto changed = repairReferences(scratch, count, removed);
+    platform::Outcome outcome;
+    for (int j = 0; j < count; ++j) {
+        if (changed[at(j)]) outcome += result.Set_Layer(j, scratch[at(j)].Collect_Layer(j));
+    }
+    for (int i = removed; i < count - 1; ++i) {
+        const platform::ByteBuffer next = result.LAY_X[at(i + 1)]->MLbL;
+        outcome += result.Set_Layer(i, next);
+    }
+    result.ProgramLayerNo = count - 1;
+    result.CollectCommon();
+    return outcome;
+}
+
+}  // namespace
+
+platform::Outcome DeleteLayer(ZR5ProgClass& program, int channel, int layer) {
+    if (program.QH7on) return {};
+    if (platform::Outcome valid = check(program, channel, layer); !valid) return valid;
+    ZR5ProgClass result;
+    if (platform::Outcome built = buildWithout(program, layer, result); !built) return built;
+    return ProgramInEditSends::Send(result, channel, 0, true);
+}
+
+}  // namespace Paste_Module_Layer

@@ -1,0 +1,182 @@
+#include "editing/layer/layer_paste_dialog.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "editing/core/window_keys.h"
+#include "midi/protocol/dump_requests.h"
+#include "midi/transfer/edit_buffer_sends.h"
+#include "model/edit_state.h"
+#include "model/layer_object.h"
+#include "model/object_store.h"
+#include "model/program_categories.h"
+#include "model/program_in_edit.h"
+#include "model/stored_program.h"
+#include "params/text/value_lists.h"
+
+namespace LayerPasteDialog {
+
+namespace {
+
+constexpr int kEditBuffer = 0;  // the request addresses the channel's edit buffer
+constexpr int kOpEdit = 1;
+constexpr int kReturnOrEnter = 100;
+constexpr int kEscape = 999;
+
+// Layer parameter numbers the tile reads.
+constexpr int kKeyMap1 = 0;
+constexpr int kKeyMap2 = 1;
+constexpr int kStereo = 6;
+constexpr int kLevel = 76;
+constexpr int kKeyZoneHigh = 106;
+constexpr int kKeyZoneLow = 107;
+constexpr std::array<int, 6> kAsr{88, 89, 90, 93, 94, 95};
+
+const ObjProgramClass* storedProgram(int id) {
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (store == nullptr || !store->Program.contains(id)) return nullptr;
+    const ObjProgramClass& program = store->Program[id];
+    return program.OK() ? &program : nullptr;
+}
+
+ZR5ProgClass* targetProgram(int channel) {
+    if (channel < 0 || channel >= static_cast<int>(editState().ZR5EDIT.size())) return nullptr;
+    return editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
+}
+
+TileValues tileOf(const std::string& name, int layer, const platform::ByteBuffer& block) {
+    LayerIntClass decoded;
+    decoded.SETLayer(layer, block);
+    const auto& v = decoded.DAT_L;
+    TileValues tile;
+    tile.name = name;
+    tile.keyMap1 = v[kKeyMap1];
+    tile.keyMap2 = v[kStereo] > 0 ? v[kKeyMap2] : 0;
+    tile.gain = ZR5_Labels_Module::PEPDB(v[kLevel]);
+    tile.keyHigh = v[kKeyZoneHigh];
+    tile.keyLow = v[kKeyZoneLow];
+    for (std::size_t i = 0; i < kAsr.size(); ++i) tile.asr[i] = v[static_cast<std::size_t>(kAsr[i])];
+    return tile;
+}
+
+}  // namespace
+
+WinCopyLayerModel::WinCopyLayerModel(CommandModule::ObjectGrid& grid) : grid_(grid) {}
+
+void WinCopyLayerModel::ShowMe(const std::string& mode, int channel, int layer) {
+    // A new target has its own earlier block; the old one is no restore copy for it.
+    if (channel != ToC || layer != ToL) LyrD = {};
+    ToC = channel;
+    ToL = layer;
+    if (mode == "P") {
+        title = "Paste Layer From...";
+        getback = true;
+        (void)DumpReq_Module::ASK_PROGRAM_LAYER(kEditBuffer, channel, layer);
+    } else if (mode == "A") {
+        title = "Import Layer From...";
+        getback = false;
+        cancelVisible = false;
+    }
+}
+
+void WinCopyLayerModel::GridShowType(int mode) {
+    switch (mode) {
+        case 0:
+            (void)CommandModule::FillList_Object(kProgramKind, grid_, "Found:", false);
+            modeCaption = "A...Z";
+            GridMode = 1;
+            break;
+        case 1:
+        case 99:
+            (void)CommandModule::FillList_Object(kProgramKind, grid_, "Sorted A...Z:", true);
+            modeCaption = "All";
+            GridMode = 2;
+            break;
+        case 2:
+            grid_.ChangeMode(0, {0}, kAllSlots, "All Programs:");
+            modeCaption = "Found";
+            GridMode = 0;
+            break;
+        default: break;
+    }
+}
+
+int WinCopyLayerModel::OfferedLayers(int id) {
+    const ObjProgramClass* program = storedProgram(id);
+    if (program == nullptr) return 0;
+    const std::size_t size = program->DATA.size();
+    const int whole = size < ObjProgramClass::kLeastLength
+                          ? 0
+                          : static_cast<int>((size - ObjProgramClass::kLeastLength) / ObjProgramClass::kLayerLength);
+    return std::clamp(std::min(program->FUN_Layer_Count(), whole), 0, kButtons);
+}
+
+std::string WinCopyLayerModel::ButtonCaption(int layer, const std::string& name) {
+    const int number = layer + 1;
+    return std::to_string(number) + (number < 10 ? "    " : "   ") + name;
+}
+
+void WinCopyLayerModel::GridAction(int id) {
+    if (id < 1) return;
+    FromPN = id;
+    for (LayerButton& button : buttons) button.pressed = false;
+    const ObjProgramClass* program = storedProgram(id);
+    const int shown = OfferedLayers(id);
+    for (int k = 0; k < kButtons; ++k) {
+        LayerButton& button = buttons[static_cast<std::size_t>(k)];
+        button.visible = k < shown;
+        if (button.visible) button.caption = ButtonCaption(k, program->Name_Layer(k));
+    }
+}
+
+std::string WinCopyLayerModel::PRGGrid_GetCaption(int id, int column) const {
+    return CommandModule::ProgramRowCaption(id, column);
+}
+
+platform::Outcome WinCopyLayerModel::ButL_Click(int k) {
+    if (FromPN == 0) return platform::Outcome::failed("Select Program!");
+    if (k < 0 || k >= kButtons) return {};
+    for (int i = 0; i < kButtons; ++i) buttons[static_cast<std::size_t>(i)].pressed = i == k;
+    const ObjProgramClass* program = storedProgram(FromPN);
+    if (program == nullptr || k >= OfferedLayers(FromPN)) return {};
+    const platform::ByteBuffer block = program->GET_Layer(k);
+    if (block.size() != static_cast<std::size_t>(LayerIntClass::kBlockSize)) return PasteMe(block);
+    tile = tileOf(program->Name_Layer(k), k, block);
+    tileVisible = true;
+    return PasteMe(block);
+}
+
+void WinCopyLayerModel::keepTargetLayer() {
+    if (!getback || !LyrD.empty()) return;
+    ZR5ProgClass* program = targetProgram(ToC);
+    if (program == nullptr || ToL < 0 || ToL >= program->ProgramLayerNo || ToL >= kButtons) return;
+    LayerIntClass& layer = *program->LAY_X[static_cast<std::size_t>(ToL)];
+    if (layer.MLbL.size() != static_cast<std::size_t>(LayerIntClass::kBlockSize)) return;
+    LyrD = layer.Collect_Layer(ToL);
+}
+
+platform::Outcome WinCopyLayerModel::PasteMe(const platform::ByteBuffer& data) {
+    if (data.size() != static_cast<std::size_t>(LayerIntClass::kBlockSize)) {
+        return platform::Outcome::failed("The layer data is not a whole layer (" + std::to_string(data.size()) +
+                                         " bytes) and was not sent.");
+    }
+    keepTargetLayer();
+    return Sent_Module::Send_Edit_Layer(ToC, ToL, data, kOpEdit);
+}
+
+platform::Outcome WinCopyLayerModel::Cancel() {
+    if (LyrD.empty()) return {};
+    const platform::ByteBuffer earlier = LyrD;
+    LyrD = {};
+    return Sent_Module::Send_Edit_Layer(ToC, ToL, earlier, kOpEdit);
+}
+
+KeyResult WinCopyLayerModel::KeyDown(const std::string& key) const {
+    switch (Declaration_Module::Select_Key(key)) {
+        case kReturnOrEnter: return KeyResult::NotHandled;
+        case kEscape: return KeyResult::Close;
+        default: return KeyResult::Passed;
+    }
+}
+
+}  // namespace LayerPasteDialog

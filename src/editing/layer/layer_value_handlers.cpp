@@ -1,0 +1,204 @@
+#include "editing/layer/layer_value_handlers.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
+
+#include "editing/layer/dsp_dispatch.h"
+#include "editing/layer/layer_dispatch.h"
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/dump_requests.h"
+#include "midi/protocol/receive_dispatcher.h"
+#include "midi/protocol/request_transaction.h"
+#include "midi/transport.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "params/control/parameter_control.h"
+#include "params/labels/layer_value_menus.h"
+#include "params/parameter_state.h"
+#include "params/tables/layer_parameter_table.h"
+#include "params/control/parameter_domains.h"
+#include "params/tables/program_value_arrays.h"
+
+namespace New_ProgramModule {
+
+namespace {
+
+using ParameterDomains::ParameterEvent;
+
+constexpr int kAltControl = 9;  // its menu is the control-source list
+constexpr int kKeyMap1 = 0;
+constexpr int kKeyMap2 = 1;
+constexpr int kDismissed = 999;
+
+// The groups the organ-mode layer table gives the layer controls the organ-mode editor shows.
+constexpr std::array<int, 9> kOrganEditorGroups{251, 252, 254, 311, 313, 315, 349, 357, 361};
+
+// A mouse release on an envelope parameter moves one breakpoint of one envelope graphic.
+struct EnvelopeRun {
+    int first, last;
+    int envelope;
+    bool level;      // the level axis, else the time axis
+    int firstPoint;  // the point of `first`
+    int offset;      // added to the value
+};
+constexpr std::array<EnvelopeRun, 7> kEnvelopeRuns{{
+    {28, 34, 0, false, 1, 0},
+    {35, 40, 0, true, 1, 0},
+    {144, 144, 0, true, 7, 0},
+    {44, 50, 1, false, 1, 0},
+    {51, 57, 1, true, 1, 100},
+    {60, 66, 2, false, 1, 0},
+    {67, 73, 2, true, 1, 100},
+}};
+
+bool inside(int channel, int layer, int parameter) {
+    return channel >= 0 && channel < kChannels && layer >= 0 && layer < kLayerCells && parameter >= 0 &&
+           parameter < kLayerParameters;
+}
+
+int& layerValue(int channel, int layer, int parameter) {
+    return parameterState().PRG_LAY[static_cast<std::size_t>(channel)][static_cast<std::size_t>(layer)]
+                                   [static_cast<std::size_t>(parameter)];
+}
+
+// The algorithm of a layer changed: the instrument is asked for the stored algorithm of that id, the
+// layer and the layer's algorithm. Off line nothing would answer.
+void requestAfterAlgorithmChange(int channel, int layer, int id) {
+    if (!MIDI_Module::OnLine()) return;
+    if (transport().FIFO) transport().FIFO->RequestOne(RequestTransaction::kStoredAlgorithm, id);
+    DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, layer);
+    DumpReq_Module::ASK_ALG(0, channel, layer);
+}
+
+std::optional<int> chosen(std::optional<int> v) {
+    if (!v || *v == kDismissed) return std::nullopt;
+    return v;
+}
+
+class LayerPage : public ParameterDomains::DomainPage {
+public:
+    void ValueChanged(const ParameterEvent& e) override { LAYR_ValueChanged(e.channel, e.layer, e.index, e.value); }
+    void ValueChangedM(const ParameterEvent& e) override {
+        LAYR_ValueChangedM(e.channel, e.layer, e.block, e.index, e.value);
+    }
+    void Par_MouseUp(const ParameterEvent& e) override { LAYR_Par_MouseUp(e.channel, e.layer, e.index, e.value); }
+    void RightClick(const ParameterEvent& e) override { LAYR_RightClick(e.channel, e.layer, e.index); }
+    void ShowMenu(const ParameterEvent& e) override { LAYR_ShowMenu(e.channel, e.layer, e.index, e.dx, e.dy); }
+};
+
+LayerPage& page() {
+    static LayerPage instance;
+    return instance;
+}
+
+}  // namespace
+
+void LAYR_ValueChanged(int channel, int layer, int parameter, int value) {
+    if (!inside(channel, layer, parameter)) return;
+    PRG_LAY_SET(channel, layer, parameter, value);
+    if (parameter == kAlgorithmId) {
+        Layer_Module::LAY_Parameter(channel, layer, parameter, value);
+        requestAfterAlgorithmChange(channel, layer, value);
+        LAYR_Update_STD(channel, layer, parameter);
+        return;
+    }
+    // A layer cannot be its own alternative input: the number is kept, nothing is applied.
+    if (parameter == kAltInput && value == editState().CUR_LAYER) return;
+    Layer_Module::LAY_Parameter(channel, layer, parameter, value);
+    if (editState().QH7_MODE[static_cast<std::size_t>(channel)]) {
+        LAYR_Update_QH7(channel, layer, parameter);
+    } else {
+        LAYR_Update_STD(channel, layer, parameter);
+    }
+}
+
+void LAYR_ValueChangedM(int channel, int layer, int block, int blockParameter, int value) {
+    Alg_Fun_Module::LAY_Mod_Parameter(block, blockParameter, channel, layer, value);
+}
+
+void LAYR_RightClick(int /*channel*/, int /*layer*/, int /*parameter*/) {}
+
+void LAYR_Par_MouseUp(int /*channel*/, int /*layer*/, int parameter, int value) {
+    auto* page = changeHub().view<LayerParameterPage>();
+    if (page == nullptr) return;
+    for (const EnvelopeRun& run : kEnvelopeRuns) {
+        if (parameter < run.first || parameter > run.last) continue;
+        const int point = run.firstPoint + parameter - run.first;
+        if (run.level) {
+            page->EnvSetValueY(run.envelope, point, value + run.offset);
+        } else {
+            page->EnvSetValueX(run.envelope, point, value + run.offset);
+        }
+        page->EnvPaint(run.envelope);
+        return;
+    }
+}
+
+void LAYR_ShowMenu(int channel, int layer, int parameter, int dx, int dy) {
+    if (!inside(channel, layer, parameter)) return;
+    StSVirPRGCont* d = layerControl(parameter);
+    if (d == nullptr) return;
+    const int shown = editState().CUR_LAYER;
+    if (d->Group == ParameterDomains::kAlgorithmBlockGroup) {
+        if (auto v = chosen(Layer_Module::PopMenuLayerPar(shown, kAltControl, d->Min, d->Max, dx, dy))) {
+            d->PutValue(channel, layer, *v);
+        }
+        return;
+    }
+    if (d->Min == 0 && d->Max == 1) {
+        d->PutValue(channel, layer, layerValue(channel, layer, parameter) != 0 ? 0 : 1);
+        return;
+    }
+    auto* choosers = changeHub().view<LayerChoosers>();
+    if (parameter == kAlgorithmId) {
+        if (choosers) choosers->AlgBank_ShowMe(shown);
+        return;
+    }
+    if (parameter == kAltInput) {
+        const auto v = chosen(Layer_Module::PopMenuLayerPar(shown, kAltInput, d->Min, d->Max, dx, dy));
+        if (!v) return;
+        // A value in range reaches the handler through the control, once; "NONE" lies outside the
+        // control's range and is applied directly. Any other value outside it is dropped.
+        if (*v >= d->Min && *v <= d->Max) {
+            d->PutValue(channel, layer, *v);
+        } else if (*v == kNoAltInput) {
+            d->mValue = *v;
+            LAYR_ValueChanged(channel, layer, kAltInput, *v);
+        }
+        return;
+    }
+    if (parameter == kKeyMap1 || parameter == kKeyMap2) {
+        if (choosers) choosers->KeyMSel_ShowMe(shown, parameter, layerValue(channel, layer, parameter), dx, dy);
+        return;
+    }
+    if (auto v = chosen(Layer_Module::PopMenuLayerPar(shown, parameter, d->Min, d->Max, dx, dy))) {
+        d->PutValue(channel, layer, *v);
+    }
+}
+
+void LAYR_Update_STD(int /*channel*/, int layer, int parameter) {
+    if (layer != editState().CUR_LAYER) return;
+    if (auto* page = changeHub().view<LayerParameterPage>()) page->Par_SetValueL(parameter);
+}
+
+void LAYR_Update_QH7(int /*channel*/, int layer, int parameter) {
+    if (layer != 0) return;
+    auto* organ = changeHub().view<OrganLayerControls>();
+    const StSVirPRGCont* d = layerControl(parameter);
+    if (organ == nullptr || d == nullptr) return;
+    if (std::find(kOrganEditorGroups.begin(), kOrganEditorGroups.end(), d->Group) != kOrganEditorGroups.end()) {
+        organ->Par_SetValueL(parameter);
+    }
+}
+
+void InstallLayerValueHandlers() {
+    changeHub().attach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kLayer);
+}
+
+void RemoveLayerValueHandlers() {
+    changeHub().detach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kLayer);
+}
+
+}  // namespace New_ProgramModule

@@ -1,0 +1,101 @@
+#include "editing/layer/object_file_loading.h"
+
+#include <utility>
+
+#include "codec/midi_codec.h"
+#include "codec/object_kinds.h"
+#include "editing/layer/dsp_dispatch.h"
+#include "files/algorithm_files.h"
+#include "files/effect_chain_check.h"
+#include "files/single_object_files.h"
+#include "midi/transfer/edit_buffer_sends.h"
+#include "midi/transfer/effect_chain_sending.h"
+#include "model/change_hub.h"
+#include "model/dsp_modulation_tables.h"
+#include "model/effect_chain_model.h"
+
+namespace ZR5_File_Module {
+
+namespace {
+
+using platform::ByteBuffer;
+
+constexpr std::size_t kLeastLayerPayload = 100;
+constexpr int kSignedSlots = ModToVP_module::kFunctionSlot;  // slots 0 to 13 hold signed bytes
+
+bool fitsLayer(int channel, int layer) {
+    return channel >= 0 && channel < ObjectKinds::kChannels && layer >= 0 && layer < ObjectKinds::kLayers;
+}
+
+FileResult noLayer(int channel, int layer) {
+    return refused("There is no layer " + std::to_string(layer) + " on channel " + std::to_string(channel) + ".");
+}
+
+int slotValue(int byte, int slot) { return slot < kSignedSlots && byte >= 128 ? byte - 256 : byte; }
+
+void takeSources(int channel, int layer, const std::array<const ModSources*, 4>& sources) {
+    ModToVP_module::LayerDspRow& row = ModToVP_module::Row(channel, layer);
+    for (std::size_t box = 0; box < sources.size(); ++box) {
+        for (int slot = 0; slot < kModSlots; ++slot) {
+            row.Box[box][static_cast<std::size_t>(slot)] = slotValue((*sources[box])[static_cast<std::size_t>(slot)], slot);
+        }
+    }
+}
+
+FileResult sent(platform::Outcome outcome) {
+    const bool done = outcome.ok();
+    return {done, std::move(outcome)};
+}
+
+// The layer page is told not to ask for its layer while the dialog is open.
+OpenedText openLayerFile(bool withDialog, const std::string& name) {
+    Alg_Fun_Module::DspLayerPage* page = changeHub().view<Alg_Fun_Module::DspLayerPage>();
+    const bool dialog = withDialog || name.empty();
+    if (dialog && page) page->setNoDump(true);
+    OpenedText opened = openFile(kLayerFile, withDialog, name);
+    if (dialog && page) page->setNoDump(false);
+    return opened;
+}
+
+}  // namespace
+
+FileResult LoadTo_Single_FXChain_Edit(int number, bool withDialog, const std::string& name) {
+    OpenedText opened = openFile(kChainFile, withDialog, name);
+    if (!opened.text) return {false, std::move(opened.outcome)};
+    FXChainClass chain;
+    Taken read = chain.U_Format_FXC(*opened.text);
+    if (!read) return {false, std::move(read.problems)};
+    const std::string missing = Check_Obj_Module::Check_FXChain(&chain);
+    if (!missing.empty()) return refused(missing);
+    return sent(FXChainSending::Send_FX(chain, 0, number, true));
+}
+
+FileResult LoadTo_Single_Alg_Edit(int channel, int layer, bool withDialog, const std::string& name) {
+    if (!fitsLayer(channel, layer)) return noLayer(channel, layer);
+    OpenedText opened = openFile(kAlgFile, withDialog, name);
+    if (!opened.text) return {false, std::move(opened.outcome)};
+    ByteBuffer section;
+    ModSources a{}, b{}, c{}, d{};
+    U_Format_ZR5_AlgFun(*opened.text, section, a, b, c, d);
+    if (!section.empty()) {
+        platform::Outcome fits = checkAlgSection(section);
+        if (!fits) return {false, std::move(fits)};
+    }
+    takeSources(channel, layer, {&a, &b, &c, &d});
+    Sent_Module::Send_Edit_Alg(channel, layer, section, 1, true);
+    return sent(Sent_Module::Send_Edit_Layer(channel, layer, ByteBuffer(), 5));
+}
+
+FileResult LoadTo_Single_Layer_Edit(int channel, int layer, bool withDialog, const std::string& name) {
+    if (!fitsLayer(channel, layer)) return noLayer(channel, layer);
+    OpenedText opened = openLayerFile(withDialog, name);
+    if (!opened.text) return {false, std::move(opened.outcome)};
+    const std::string packed = U_Format_ZR5_Layer(*opened.text, -1);
+    if (packed.size() < kLeastLayerPayload) return refused("The file holds no layer.");
+    const ByteBuffer block = MIDI_codec_Module::Data_Unpack(ByteBuffer::fromString(packed));
+    platform::Outcome fits = checkLayerBlock(block);
+    if (!fits) return {false, std::move(fits)};
+    return sent(Sent_Module::Send_Edit_Layer(channel, layer, block, 1));
+}
+
+}  // namespace ZR5_File_Module

@@ -1,0 +1,30 @@
+#include "editing/program/channel_selection.h"
+
+#include <cstddef>
+
+#include "codec/object_kinds.h"
+#include "midi/protocol/command_messages.h"
+#include "midi/protocol/transfer_windows.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+
+namespace ZR5_Program_Setup_Module {
+
+namespace {
+constexpr int kProgramMode = 0;
+}  // namespace
+
+std::string channelHeading(int channel) { return "Channel: " + std::to_string(channel); }
+
+void Select_Prg_Channel(int channel) {
+    if (channel < 0 || channel >= ObjectKinds::kChannels) return;
+    EditState& state = editState();
+    const int previous = state.CUR_CHANNEL;
+    state.CUR_CHANNEL = channel;
+    if (state.ZR5_Mode == kProgramMode) Master_Module::COM_ChangeChannel(channel);
+    if (previous == channel) return;
+    changeHub().notify({Subject::CurrentChannel, channel, kAny, kAny, previous});
+    TransferWindows::view().Select_Prg_Program(channel, state.CUR_Prg[static_cast<std::size_t>(channel)]);
+}
+
+}  // namespace ZR5_Program_Setup_Module

@@ -1,0 +1,20 @@
+#pragma once
+// The controller slider window ("Controls"), as the program-common update sees it: it attaches
+// this view to the change hub while it is open, and redraws a common parameter of the controller
+// group on its panel.
+
+#include "editing/program/program_common_views.h"
+#include "model/change_hub.h"
+
+namespace ProgComm_Module {
+
+class ControllerSliderView : public CommonParameterView {};
+
+}  // namespace ProgComm_Module
+
+namespace Declaration_Module {
+
+// Slid_Win: true while the controller slider window is open.
+inline bool Slid_Win() { return changeHub().isOpen<ProgComm_Module::ControllerSliderView>(); }
+
+}  // namespace Declaration_Module

@@ -1,0 +1,78 @@
+#include "editing/program/layer_display.h"
+
+#include <cstdio>
+
+#include "editing/layer/layer_dispatch.h"
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/dump_requests.h"
+#include "model/change_hub.h"
+#include "model/dsp_modulation_tables.h"
+#include "model/edit_state.h"
+#include "model/layer_object.h"
+#include "model/program_banks.h"
+#include "model/program_categories.h"
+#include "model/program_in_edit.h"
+#include "params/dsp/dsp_function_captions.h"
+#include "params/tables/received_program_sections.h"
+
+namespace ProgramDisplay {
+
+namespace {
+
+void showLayerPage(LayerPage& page, const ZR5ProgClass& program, int layer, const LayerIntClass& l) {
+    const std::string category = Program_Banks_Module::CategoryPrg_L(program.LayerCatM[static_cast<std::size_t>(layer)]);
+    page.ShowLcd({l.Layer_Name, {LayerCaption(layer, l.Layer_Name), category, std::string()}});
+    page.DisplayLayer();
+    page.DisplayAlg();
+}
+
+// The shared algorithm drawing takes the function codes of the layer's four DSP blocks, as the
+// last decode of the layer's block left them in its channel's tables.
+void configureAlgorithmCaptions(int channel, int layer) {
+    const int slot = ModToVP_module::kFunctionSlot;
+    Alg_Fun_Module::ALGTYPECONFIG(ModToVP_module::Mod_A_Box(channel, layer, slot),
+                                  ModToVP_module::Mod_B_Box(channel, layer, slot),
+                                  ModToVP_module::Mod_C_Box(channel, layer, slot),
+                                  ModToVP_module::Mod_D_Box(channel, layer, slot));
+}
+
+}  // namespace
+
+std::string LayerCaption(int layer, const std::string& name) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d", layer + 1);
+    return std::string(number) + "   " + name;
+}
+
+void Display_Layer(int channel, int layer) {
+    if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return;
+    if (layer < 0 || layer >= ZR5ProgClass::kLayerSlots) return;
+    ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
+    if (program == nullptr) return;
+    const LayerIntClass& l = *program->LAY_X[static_cast<std::size_t>(layer)];
+    New_ProgramModule::APL_StdLayer(channel, layer, l.DAT_L);
+    const bool current = channel == editState().CUR_CHANNEL;
+    if (program->QH7on) {
+        if (current) (void)DumpReq_Module::ASK_PROGRAM_VPT(0, channel);  // sent at once; the frame is not needed
+        return;
+    }
+    program->Set_Summary(channel, layer);
+    configureAlgorithmCaptions(channel, layer);
+    if (!current) return;
+    ChangeHub& hub = changeHub();
+    if (auto* page = hub.view<LayerPage>(); page != nullptr && layer == editState().CUR_LAYER)
+        showLayerPage(*page, *program, layer, l);
+    hub.notify({Subject::LayerShown, channel, layer});
+}
+
+void RefreshLayer(int channel, int layer) {
+    if (!MIDI_Module::OnLine()) {
+        Display_Layer(channel, layer);
+        return;
+    }
+    constexpr int kEditBuffer = 0;
+    (void)DumpReq_Module::ASK_PROGRAM_LAYER(kEditBuffer, channel, layer);
+    (void)DumpReq_Module::ASK_ALG(kEditBuffer, channel, layer);
+}
+
+}  // namespace ProgramDisplay

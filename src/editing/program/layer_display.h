@@ -1,0 +1,43 @@
+#pragma once
+// Showing one layer of a channel's program in edit after its data changed: the channel's display
+// values, the layer summary tile, the captions of the shared algorithm drawing and, on the current
+// channel, the open layer page, layer mixer, layer table and layer maker. An organ-mode program
+// shows none of these and, on the current channel, asks the instrument for its virtual parameter
+// table instead.
+//
+// The layer page below is reached through the interface it attaches to the change hub while open;
+// the summary tiles take the tile record of model/layer_summary_view.h; last, the layer is
+// announced as a Subject::LayerShown change, on which the rows of the layer mixer and the layer
+// table (editing/layer/layer_dispatch.h) show the layer and the layer maker refreshes its controls. Rows
+// show values without raising change events, so nothing is sent.
+
+#include <string>
+
+#include "editing/program/program_display.h"
+
+namespace ProgramDisplay {
+
+// The layer page.
+class LayerPage {
+public:
+    virtual ~LayerPage() = default;
+    virtual void Close() = 0;
+    virtual void ShowLcd(const LcdCaptions& lcd) = 0;
+    virtual void DisplayLayer() = 0;  // redraws the page from the current channel's and layer's values
+    virtual void DisplayAlg() = 0;    // repaints the page's algorithm cell from the shared model
+};
+
+// The first line of the layer page's display: the layer number from 1 in at least two digits,
+// three blanks and the name.
+std::string LayerCaption(int layer, const std::string& name);
+
+// Shows layer 0..32 of the program in edit of channel 0..15; a channel or layer outside these, or a
+// channel without a program in edit, shows nothing.
+void Display_Layer(int channel, int layer);
+
+// Brings a layer page up to date with a layer of the program in edit: on line the instrument is
+// asked for the layer and its algorithm (their replies show it); off line, where no reply comes,
+// the layer is shown at once from the program in edit.
+void RefreshLayer(int channel, int layer);
+
+}  // namespace ProgramDisplay

@@ -1,0 +1,75 @@
+#include "editing/program/program_common_refresh.h"
+
+#include <array>
+#include <cstddef>
+
+#include "editing/program/controller_slider_view.h"
+#include "editing/layer/layer_page_window.h"
+#include "editing/program/program_common_views.h"
+#include "editing/program/program_global_rows.h"
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/dump_requests.h"
+#include "model/change_hub.h"
+#include "params/parameter_state.h"
+#include "params/tables/program_value_arrays.h"
+
+namespace New_ProgramModule {
+
+namespace {
+
+constexpr int kGlobalsGroup = 100;
+constexpr int kGlobalsOrganGroup = 101;
+
+// The window that redraws a common control of a group.
+enum class Shown { CommonPage, OrganEditor, Sliders, LayerPage };
+
+struct Route {
+    int group;
+    Shown on;
+};
+
+constexpr std::array<Route, 20> kRoutes{{
+    {100, Shown::CommonPage},  {102, Shown::CommonPage},  {104, Shown::CommonPage},
+    {110, Shown::CommonPage},  {112, Shown::CommonPage},  {122, Shown::CommonPage},
+    {200, Shown::CommonPage},  {101, Shown::OrganEditor}, {111, Shown::OrganEditor},
+    {113, Shown::OrganEditor}, {115, Shown::OrganEditor}, {116, Shown::OrganEditor},
+    {119, Shown::OrganEditor}, {121, Shown::OrganEditor}, {123, Shown::OrganEditor},
+    {114, Shown::Sliders},     {117, Shown::LayerPage},   {118, Shown::LayerPage},
+    {120, Shown::LayerPage},   {124, Shown::LayerPage},
+}};
+
+template <class View>
+void redrawOn(int parameter) {
+    if (auto* view = changeHub().view<View>()) view->Par_SetValueC(parameter);
+}
+
+void redraw(Shown on, int parameter) {
+    switch (on) {
+        case Shown::CommonPage: redrawOn<ProgComm_Module::CommonPageView>(parameter); break;
+        case Shown::OrganEditor: redrawOn<ProgComm_Module::OrganEditorView>(parameter); break;
+        case Shown::Sliders: redrawOn<ProgComm_Module::ControllerSliderView>(parameter); break;
+        case Shown::LayerPage:
+            // The layer page keeps its rows attached while it is hidden too; only an open page redraws.
+            if (Declaration_Module::LAYR_Win()) redrawOn<LayerPageRows>(parameter);
+            break;
+    }
+}
+
+void askCommonSection(int channel) {
+    if (MIDI_Module::OnLine()) DumpReq_Module::ASK_PROGRAM_COMM(0, channel);
+}
+
+}  // namespace
+
+void PCMN_Update(int channel, int parameter) {
+    if (channel < 0 || channel >= kChannels || parameter < 0 || parameter >= kCommonParameters) return;
+    const int group = parameterState().STSCOM[static_cast<std::size_t>(parameter)].Group;
+    if (group == kGlobalsGroup) PRGGLB_SET_L();
+    if (group == kGlobalsOrganGroup) PRGGLB_SET_K();
+    if (group == kGlobalsGroup || group == kGlobalsOrganGroup) askCommonSection(channel);
+    for (const Route& route : kRoutes) {
+        if (route.group == group) redraw(route.on, parameter);
+    }
+}
+
+}  // namespace New_ProgramModule

@@ -1,0 +1,156 @@
+#include "editing/program/program_display.h"
+
+#include <algorithm>
+
+#include "codec/codec_state.h"
+#include "codec/decimal_text.h"
+#include "editing/program/layer_display.h"
+#include "midi/protocol/dump_requests.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/object_store.h"
+#include "model/layer_summary_view.h"
+#include "model/program_banks.h"
+#include "model/program_categories.h"
+#include "model/program_in_edit.h"
+#include "params/labels/bank_number_text.h"
+#include "params/parameter_state.h"
+#include "params/tables/info_page_holders.h"
+#include "params/tables/received_program_sections.h"
+
+namespace ProgramDisplay {
+
+namespace {
+
+constexpr int kLeastCommonBlock = 10;  // a program that holds fewer bytes has none loaded
+
+ZR5ProgClass* editProgram(int channel) {
+    if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return nullptr;
+    return editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
+}
+
+std::string programTitle(const ZR5ProgClass& program, int channel) {
+    return ZR5_Program_Setup_Module::BANKNOPROGNO(editState().CUR_Prg[static_cast<std::size_t>(channel)]) +
+           program.ProgramName();
+}
+
+void showOrganProgram(const ZR5ProgClass& program, int channel, std::vector<std::string> captions) {
+    ChangeHub& hub = changeHub();
+    if (auto* page = hub.view<CommonPage>()) page->Close();
+    if (auto* layerPage = hub.view<LayerPage>()) layerPage->Close();
+    if (auto* organ = hub.view<OrganEditor>(); organ != nullptr && channel == editState().CUR_CHANNEL) {
+        organ->ShowLcd({program.ProgramName(), std::move(captions)});
+        organ->DisplayCOM(channel);
+    }
+    (void)DumpReq_Module::ASK_PROGRAM_QH7(0, channel);  // the request is sent at once; its frame is not needed
+}
+
+void showStandardProgram(const ZR5ProgClass& program, int channel) {
+    ChangeHub& hub = changeHub();
+    if (auto* organ = hub.view<OrganEditor>()) organ->Close();
+    auto* page = hub.view<CommonPage>();
+    if (page == nullptr || channel != editState().CUR_CHANNEL) return;
+    const int layers = program.ProgramLayerNo;
+    const std::string name = program.ProgramName();
+    page->ShowLcd({name, CommonCaptions(name, program.ProgramCatM, program.ProgramCatS, layers)});
+    if (auto* summary = hub.view<LayerSummary::View>()) summary->Set_BLayers(layers - 1);
+    page->DisplayProg(channel);
+}
+
+}  // namespace
+
+const ZR5ProgClass* CurrentProgramInEdit() { return editProgram(editState().CUR_CHANNEL); }
+
+void SetChannelCaption(int channel, const std::string& title) {
+    if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return;
+    editState().ChanCaption[static_cast<std::size_t>(channel)] = DecimalText::padded(channel + 1, 2) + ":  " + title;
+    changeHub().notify({Subject::ChannelCaption, channel});
+}
+
+void ChanName(int channel, const std::string& title) {
+    if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return;
+    editState().ChanTitle[static_cast<std::size_t>(channel)] = title;
+    changeHub().notify({Subject::SpokenChannel, channel});
+}
+
+std::vector<std::string> CommonCaptions(const std::string& name, int mainCategory, int subCategory, int layers) {
+    return {name, Program_Banks_Module::CategoryPrg_M(mainCategory),
+            Program_Banks_Module::CategoryPrg_S(mainCategory, subCategory),
+            layers >= 0 ? "Layers:" + std::to_string(layers) : std::string(), std::string()};
+}
+
+void Display_Common(int channel) {
+    ZR5ProgClass* program = editProgram(channel);
+    if (program == nullptr) return;
+    const std::string title = programTitle(*program, channel);
+    ChanName(channel, title);
+    SetChannelCaption(channel, title);
+    editState().QH7_MODE[static_cast<std::size_t>(channel)] = program->QH7on;
+    New_ProgramModule::APL_PrgCom(channel, program->CMN_E);
+    if (program->QH7on) {
+        showOrganProgram(*program, channel,
+                         CommonCaptions(program->ProgramName(), program->ProgramCatM, program->ProgramCatS));
+    } else {
+        showStandardProgram(*program, channel);
+    }
+    changeHub().notify({Subject::ProgramShown, channel});
+}
+
+void Display_QH7(int channel) {
+    const ZR5ProgClass* program = editProgram(channel);
+    if (program == nullptr) return;
+    // A section too short to read is reported once and not shown; the chain goes on with the next
+    // section all the same.
+    (void)platform::notify(New_ProgramModule::APL_QH7Layer(channel, program->DAT_K));
+    if (channel == editState().CUR_CHANNEL) (void)DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, 0);  // sent at once
+}
+
+void Display_VPT(int channel) {
+    const ZR5ProgClass* program = editProgram(channel);
+    if (program == nullptr || !program->QH7on) return;
+    (void)platform::notify(New_ProgramModule::APL_QH7Layer_VP(channel, program->DAT_K));
+    auto* organ = changeHub().view<OrganEditor>();
+    if (organ == nullptr || channel != editState().CUR_CHANNEL) return;
+    organ->DisplayLayer(program->LAY_X[0]->DAT_L);
+    organ->DisplayKB();
+}
+
+void Bring_Program(int channel) {
+    const ZR5ProgClass* program = editProgram(channel);
+    if (!codecState().OFF_LINE || program == nullptr) return;
+    if (program->DAT_C.size() < static_cast<std::size_t>(kLeastCommonBlock)) return;
+    Display_Common(channel);
+    if (program->QH7on) {
+        Display_QH7(channel);
+        Display_Layer(channel, 0);
+        return;
+    }
+    const int layers = std::min(program->ProgramLayerNo, ZR5ProgClass::kLayerSlots);
+    for (int n = 0; n < layers; ++n) Display_Layer(channel, n);
+}
+
+void Display_Channels() {
+    const ZR5Class* store = editState().ZR5OBJ;
+    for (int channel = 0; channel < Program_Banks_Module::kEditChannels; ++channel) {
+        const int id = editState().CUR_Prg[static_cast<std::size_t>(channel)];
+        std::string title = ZR5_Program_Setup_Module::BANKNOPROGNO(id);
+        if (store != nullptr && store->Program.contains(id)) title += store->Program[id].Name();
+        ChanName(channel, title);
+        SetChannelCaption(channel, title);
+    }
+}
+
+void ProgramReceiveDisplay::Display_Common(int channel) { ProgramDisplay::Display_Common(channel); }
+void ProgramReceiveDisplay::Display_Layer(int channel, int layer) { ProgramDisplay::Display_Layer(channel, layer); }
+void ProgramReceiveDisplay::Display_QH7(int channel) { ProgramDisplay::Display_QH7(channel); }
+void ProgramReceiveDisplay::Display_VPT(int channel) { ProgramDisplay::Display_VPT(channel); }
+void ProgramReceiveDisplay::Decode_VP(int channel, const platform::ByteBuffer& block) {
+    if (channel < 0 || channel >= VP_Module::kHolders) return;
+    if (auto& holder = parameterState().INFOVP[static_cast<std::size_t>(channel)]) holder->Decode_VP(block);
+}
+void ProgramReceiveDisplay::Master_VOLP_Taken() { Display_Channels(); }
+void ProgramReceiveDisplay::Receive_ROM_Prog_Comm_Cur(int id, const platform::ByteBuffer& /*section*/) {
+    ProgramDisplay::Receive_ROM_Prog_Comm_Cur(id);
+}
+
+}  // namespace ProgramDisplay

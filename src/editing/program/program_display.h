@@ -1,0 +1,118 @@
+#pragma once
+// Showing a channel's program in edit wherever it appears: the channel button of the main window,
+// the spoken list interface, the channel's value arrays, the program common page, the organ-mode
+// editor, the Write Program dialog and the mixer. Called after a section of the program arrived
+// or after a stored program was copied into it; the displays change no block of the program.
+//
+// The channel bar, the spoken list interface, the Write Program dialog and the mixer listen to the
+// changes announced here and read what they show from the model; the other windows are reached
+// through an interface below that they attach to the change hub while open. Nothing here opens a
+// window, and a display sends no edit to the instrument: the only messages are the requests an
+// organ-mode program needs.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "editing/setup/setup_display.h"
+#include "midi/protocol/receive_hooks.h"
+#include "model/layer_object.h"
+
+class ZR5ProgClass;
+
+namespace ProgramDisplay {
+
+// Captions of an LCD-style label: its name caption and its caption lines 0, 1, ...
+struct LcdCaptions {
+    std::string nameCap;
+    std::vector<std::string> lines;
+    bool operator==(const LcdCaptions&) const = default;
+};
+
+// The channel's button in the main window's channel bar reads "nn:  " (channel + 1 in two digits)
+// and `title`: recorded in editState().ChanCaption and announced as a Subject::ChannelCaption change.
+void SetChannelCaption(int channel, const std::string& title);
+
+// The spoken list interface's program title of a channel (ChanName): recorded in
+// editState().ChanTitle and announced as a Subject::SpokenChannel change.
+void ChanName(int channel, const std::string& title);
+
+// The program common page. Its layer summary is LayerSummary::View (model/layer_summary_view.h).
+class CommonPage {
+public:
+    virtual ~CommonPage() = default;
+    virtual void Close() = 0;
+    virtual void ShowLcd(const LcdCaptions& lcd) = 0;
+    virtual void DisplayProg(int channel) = 0;  // redraws the page's common-parameter controls
+};
+
+// The organ-mode editor.
+class OrganEditor {
+public:
+    virtual ~OrganEditor() = default;
+    virtual void Close() = 0;
+    virtual void ShowLcd(const LcdCaptions& lcd) = 0;
+    virtual void DisplayCOM(int channel) = 0;
+    virtual void DisplayLayer(const std::array<int, LayerIntClass::kParameterCount>& values) = 0;
+    virtual void DisplayKB() = 0;
+};
+
+// The program in edit of the current channel, nullptr when it has none (the Write Program dialog
+// shows its name and main category whichever channel's program was shown).
+const ZR5ProgClass* CurrentProgramInEdit();
+
+// The caption lines of the common page and the organ-mode editor: name, main and sub category,
+// "Layers:n" (only when `layers` is given), and an empty line.
+std::vector<std::string> CommonCaptions(const std::string& name, int mainCategory, int subCategory, int layers = -1);
+
+// The common part of the program of `channel` (0..15): the channel button caption (channel + 1 in
+// two digits, ":  ", the bank and number text of the channel's program and its name), the spoken
+// title, the channel's organ-mode flag and value array; an organ-mode program closes the common
+// and layer pages, shows itself in the organ-mode editor (current channel only) and asks the
+// instrument for its organ-mode section; a standard program closes the organ-mode editor and shows
+// itself on the common page (current channel only). Then it is announced as a Subject::ProgramShown
+// change: the Write Program dialog shows the current channel's program again, the mixer the
+// channel's strip. A channel outside 0..15 or without a program in edit shows nothing.
+void Display_Common(int channel);
+// The organ-mode block of the program; on the current channel, asks for layer 0 of the channel.
+void Display_QH7(int channel);
+// An organ-mode program on the current channel with the organ-mode editor open: the editor shows
+// layer 0's values and its organ controls. A standard program shows nothing.
+void Display_VPT(int channel);
+// Off line only, and only for a program that holds a common block (10 bytes or more): the common
+// display, then the organ-mode display and layer 0 for an organ-mode program, else every layer.
+void Bring_Program(int channel);
+
+// The channel block of the master has been taken: each channel 0..15 shows the program the block
+// put on it (editState().CUR_Prg) in the main window's channel bar (two digits of channel + 1,
+// ":  ", the bank and number text and the name of that program in the store) and in the spoken
+// list interface (the bank and number text and the name). Without a store the name is empty.
+void Display_Channels();
+
+// The display of the main window's program browser (VMAIN.BANKSPRG.LCD).
+class ProgramBrowserLcd : public SetupDisplay::Lcd {};
+
+// The common block of stored program `id` has arrived; it serves as a signal only. The program grid
+// repaints; when `id` is the current channel's program, the program browser's display and the
+// current channel's button show the store's copy of it: the bank and number text with the name, the
+// main and sub category, and "Layers: " with the layer count, or "-QH7-" for an organ-mode program
+// (whose button caption ends in "     -QH7-"). A program the store does not hold shows nothing more.
+void Receive_ROM_Prog_Comm_Cur(int id);
+
+// The receive side's display steps of the programs in edit, bound to the displays above (and to
+// Display_Layer, editing/program/layer_display.h). The application attaches one to the change hub
+// for the whole run; the other display steps keep their defaults.
+class ProgramReceiveDisplay : public ReceiveHooks::ReceiveDisplay {
+public:
+    void Display_Common(int channel) override;
+    void Display_Layer(int channel, int layer) override;
+    void Display_QH7(int channel) override;
+    void Display_VPT(int channel) override;
+    // The channel's virtual-parameter table holder keeps the received table (the entries' subsystems
+    // address the entry sends); a channel outside 0..15 or without a holder keeps nothing.
+    void Decode_VP(int channel, const platform::ByteBuffer& block) override;
+    void Master_VOLP_Taken() override;
+    void Receive_ROM_Prog_Comm_Cur(int id, const platform::ByteBuffer& section) override;
+};
+
+}  // namespace ProgramDisplay

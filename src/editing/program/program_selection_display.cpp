@@ -1,0 +1,79 @@
+#include "editing/program/program_selection_display.h"
+
+#include <cstddef>
+
+#include "codec/object_kinds.h"
+#include "editing/program/program_display.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/object_store.h"
+#include "model/program_categories.h"
+#include "model/speech_now.h"
+#include "model/stored_program.h"
+#include "params/labels/bank_number_text.h"
+#include "platform/notices.h"
+
+namespace ZR5_Program_Setup_Module {
+
+namespace {
+
+const std::string kOrganMark = "-QH7-";
+const std::string kOrganTitleMark = "     -QH7-";
+
+bool isProgramId(int id) { return id >= 0 && id <= ZR5Class::lastIdOf(ObjectKinds::Kind::Program); }
+
+// The store's program of id, nullptr when there is no store or it holds none there.
+const ObjProgramClass* storedProgram(int id) {
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (store == nullptr || !store->Program[id].OK()) return nullptr;
+    return &store->Program[id];
+}
+
+void showOnDisplay(int id, const ObjProgramClass* program) {
+    auto* lcd = changeHub().view<ProgramDisplay::ProgramBrowserLcd>();
+    if (lcd == nullptr) return;
+    lcd->setNameCap(program ? program->Name() : "");
+    lcd->SetCaptions(program ? programCaptions(id, *program) : std::vector<std::string>{BANKNOPROGNO(id), "", "", ""});
+}
+
+// The channel's button and the spoken list interface take the program's title.
+void showOnChannel(int channel, const std::string& title) {
+    ProgramDisplay::SetChannelCaption(channel, title);
+    ProgramDisplay::ChanName(channel, title);
+}
+
+}  // namespace
+
+std::vector<std::string> programCaptions(int id, const ObjProgramClass& program) {
+    std::vector<std::string> captions{BANKNOPROGNO(id) + program.Name(),
+                                      Program_Banks_Module::CategoryPrg_M(program.CatM()),
+                                      Program_Banks_Module::CategoryPrg_S(program.CatM(), program.CatS()), ""};
+    captions[3] = program.QH7on() ? kOrganMark : "Layers: " + std::to_string(program.FUN_Layer_Count());
+    return captions;
+}
+
+std::string channelTitle(int id, const ObjProgramClass& program) {
+    return BANKNOPROGNO(id) + program.Name() + (program.QH7on() ? kOrganTitleMark : "");
+}
+
+void Select_Prg_Program(int channel, int id) {
+    if (channel < 0 || channel >= ObjectKinds::kChannels) return;
+    if (!isProgramId(id)) {
+        platform::notices().add("Program ID# " + std::to_string(id) + " is not a program of the editor (0 to " +
+                                std::to_string(ZR5Class::lastIdOf(ObjectKinds::Kind::Program)) +
+                                "); the selection was ignored.");
+        return;
+    }
+    editState().CUR_Prg[static_cast<std::size_t>(channel)] = id;
+    const ObjProgramClass* program = storedProgram(id);
+    showOnDisplay(id, program);
+    showOnChannel(channel, program ? channelTitle(id, *program) : BANKNOPROGNO(id));
+    changeHub().notify({Subject::ProgramSelected, channel, kAny, kAny, id});
+    Speech_Module::SpeakNow(std::to_string(id) + (program ? program->Name() : ""));
+}
+
+void ProgramSelectionDisplay::Select_Prg_Program(int channel, int id) {
+    ZR5_Program_Setup_Module::Select_Prg_Program(channel, id);
+}
+
+}  // namespace ZR5_Program_Setup_Module

@@ -1,0 +1,45 @@
+#include "editing/program/virtual_parameter_dispatch.h"
+
+#include <cstddef>
+
+#include "midi/transfer/virtual_parameter_sends.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "params/parameter_state.h"
+#include "params/control/parameter_domains.h"
+
+namespace VP_Module {
+
+namespace {
+
+class EntryPage : public ParameterDomains::DomainPage {
+public:
+    void ValueChanged(const ParameterDomains::ParameterEvent& e) override {
+        EntryValueChanged(e.channel, e.index, e.value);
+    }
+};
+
+EntryPage& page() {
+    static EntryPage instance;
+    return instance;
+}
+
+}  // namespace
+
+void EntryValueChanged(int channel, int control, int value) {
+    if (editState().GONOT) return;
+    if (channel < 0 || channel >= kHolders) return;
+    const auto& holder = parameterState().INFOVP[static_cast<std::size_t>(channel)];
+    if (holder == nullptr) return;
+    Send_NRPN_VPT(*holder, channel, control, value, kEntryValue);
+}
+
+void InstallVirtualParameterDispatch() {
+    changeHub().attach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kInfoPage);
+}
+
+void RemoveVirtualParameterDispatch() {
+    changeHub().detach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kInfoPage);
+}
+
+}  // namespace VP_Module

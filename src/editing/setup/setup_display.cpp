@@ -1,0 +1,93 @@
+#include "editing/setup/setup_display.h"
+
+#include "codec/decimal_text.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/program_banks.h"
+#include "model/setup_in_edit.h"
+#include "params/tables/setup_value_array.h"
+
+namespace SetupDisplay {
+
+namespace {
+
+const ZR5SetupClass& setup() { return editState().ZR5SET; }
+
+// The pages that redraw after the current zone arrived, in this order; the arpeggiator page only
+// for zone 0, the riff page for the current zone.
+struct ZonePage {
+    SetupPage page;
+    bool onlyZoneZero;
+};
+constexpr ZonePage kZonePages[] = {
+    {SetupPage::Controls, false}, {SetupPage::Sliders, false},  {SetupPage::Knobs, false},
+    {SetupPage::PrgSwitches, false}, {SetupPage::SwitchesSW, false}, {SetupPage::Riff, false},
+    {SetupPage::Arp, true},        {SetupPage::DrumPads, false},
+};
+
+class Displayer : public SetupInEditView {
+public:
+    void displayBase() override { Display_Base(); }
+    void displayFX() override { Display_FX(); }
+    void displayZone(int zone) override { Display_Zone(zone); }
+};
+
+Displayer& displayer() {
+    static Displayer instance;
+    return instance;
+}
+
+}  // namespace
+
+std::vector<std::string> BaseLines(int setupId, const std::string& name, int category, int zones) {
+    return {DecimalText::padded(setupId, 4) + "   " + name, Program_Banks_Module::CategorySet(category),
+            "Zones: " + std::to_string(zones)};
+}
+
+std::vector<std::string> SetupInEditLines() {
+    return BaseLines(editState().CUR_SetNo, setup().SetupName(), setup().CatM, setup().NoOfZones);
+}
+
+std::vector<PageUpdate> PagesAfterBase(const std::function<bool(SetupPage)>& showing) {
+    if (!showing(SetupPage::Common)) return {};
+    return {{SetupPage::Common, editState().CUR_Zone}};
+}
+
+std::vector<PageUpdate> PagesAfterZone(int zone, const std::function<bool(SetupPage)>& showing) {
+    const int current = editState().CUR_Zone;
+    if (zone != current) return {};
+    std::vector<PageUpdate> pages{{SetupPage::Zone, zone}};
+    for (const ZonePage& each : kZonePages) {
+        if (!showing(each.page) || (each.onlyZoneZero && zone != 0)) continue;
+        pages.push_back({each.page, each.page == SetupPage::Riff ? current : zone});
+    }
+    return pages;
+}
+
+void Display_Base() {
+    New_SetupModule::APL_SetupBase(setup().DAT_B);
+    changeHub().notify({Subject::SetupInEditBase});
+}
+
+void Display_FX() {
+    New_SetupModule::APL_SetupEQCOMP(setup().DAT_F);
+    changeHub().notify({Subject::SetupInEditEffects});
+}
+
+void Display_Zone(int zone) {
+    if (zone < 0 || zone >= ZR5SetupClass::kMaxZones) return;
+    const platform::ByteBuffer& block = setup().DAT_Z[static_cast<std::size_t>(zone)];
+    if (auto* copy = changeHub().view<ZoneCopyWindow>()) {
+        if (copy->getback) copy->ZoneM = block;
+        copy->getback = false;
+        return;
+    }
+    New_SetupModule::APL_Setup_Zone(zone, block);
+    changeHub().notify({Subject::SetupInEditZone, kAny, zone});
+}
+
+void Install() { changeHub().attach<SetupInEditView>(&displayer()); }
+
+void Remove() { changeHub().detach<SetupInEditView>(&displayer()); }
+
+}  // namespace SetupDisplay

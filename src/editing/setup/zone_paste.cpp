@@ -1,0 +1,33 @@
+#include "editing/setup/zone_paste.h"
+
+#include <cstdint>
+#include <string>
+
+#include "editing/core/paste_block.h"
+#include "midi/transfer/setup_in_edit_sends.h"
+#include "model/edit_state.h"
+#include "model/setup_in_edit.h"
+
+namespace Paste_Module_Zone {
+
+namespace {
+
+constexpr std::size_t kChannelByte = 3;
+
+}  // namespace
+
+platform::Outcome Paste_Zone_Fun_One(int zone, int /*unused*/, int channel, const platform::ByteBuffer& block) {
+    if (block.size() < Paste_Module_Layer::kLeastBlock) return {};
+    ZR5SetupClass& setup = editState().ZR5SET;
+    if (zone < 0 || zone >= setup.NoOfZones) {
+        return platform::Outcome::failed("Zone " + std::to_string(zone + 1) + " does not exist!");
+    }
+    platform::ByteBuffer copy = block;
+    copy.setU8(kChannelByte, static_cast<std::uint8_t>(channel & 0xFF));
+    if (platform::Outcome taken = setup.Set_Zone(zone, copy); !taken) return taken;
+    editState().SetupHasChanged = 1;
+    SetupInEditSends::Send_Edit_SetupZone(zone, SetupInEditSends::kStatusEdit);
+    return {};
+}
+
+}  // namespace Paste_Module_Zone

@@ -1,0 +1,49 @@
+#include "editing/setup/zone_status.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "codec/object_kinds.h"
+#include "editing/setup/setup_in_edit_dispatch.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "params/control/parameter_control.h"
+#include "params/control/parameter_domains.h"
+#include "params/tables/setup_control_table.h"
+
+namespace ZoneStatus {
+
+namespace {
+
+constexpr int kLowest = 1;
+constexpr int kHighest = 6;
+
+bool validZone(int zone) { return zone >= 0 && zone < ObjectKinds::kZones; }
+
+}  // namespace
+
+int StatusOf(int zone) {
+    if (!validZone(zone)) return -1;
+    const platform::ByteBuffer& block = editState().ZR5SET.DAT_Z[static_cast<std::size_t>(zone)];
+    if (block.size() <= static_cast<std::size_t>(kZoneByte)) return -1;
+    return block.u8(kZoneByte);
+}
+
+void PutStatus(int zone, int value) {
+    if (!validZone(zone)) return;
+    StSVirPRGCont* control = New_SetupModule::setupControl(kParameter);
+    if (control != nullptr && changeHub().view<ParameterDomains::DomainPage>(ParameterDomains::kSetup) != nullptr) {
+        control->PutValue(0, zone, value);
+        return;
+    }
+    const int lowest = control != nullptr ? control->Min : kLowest;
+    const int highest = control != nullptr ? control->Max : kHighest;
+    if (value < lowest || value > highest) return;
+    if (control != nullptr) control->mValue = value;
+    platform::ByteBuffer& block = editState().ZR5SET.DAT_Z[static_cast<std::size_t>(zone)];
+    if (block.size() > static_cast<std::size_t>(kZoneByte)) block.setU8(kZoneByte, static_cast<std::uint8_t>(value));
+    // A zone parameter the tables do not describe sends nothing; the block keeps the value.
+    (void)SetupInEditDispatch::Upd_Zone(zone, kParameter, value);
+}
+
+}  // namespace ZoneStatus

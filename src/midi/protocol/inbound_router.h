@@ -1,0 +1,77 @@
+#pragma once
+// The single entry of everything the instrument sends. Each unit that the instrument input
+// delivers (one message, or one packet's bytes) is read byte by byte: notes, controllers, program
+// changes and pitch bend go to the windows and handlers that want them; SysEx bytes are assembled
+// into whole messages, each handed to the receive object (ZR5_MIDI_Declarations_Module::FIFO).
+//
+// SysEx assembly starts only at F0 and ends at F7, and may span units. Real-time bytes (F8 to FF)
+// are dropped wherever they are and leave an open message alone. Any other status byte, in
+// whatever unit it comes, ends an open message and discards it: a channel message (handled) or a
+// system common message F1 to F6 (ignored), each with its data bytes. A message that grows beyond
+// kMaxSysexLength is discarded too. Data bytes outside a message, and a short message cut off by
+// the end of its unit, are dropped. Several messages in one unit are handled one by one.
+
+#include <cstddef>
+#include <string>
+
+#include "midi/ports/inbound_entry.h"
+#include "platform/byte_buffer.h"
+
+namespace ZR5_MIDI_Module {
+
+// The longest SysEx message taken, F0 and F7 included.
+constexpr std::size_t kMaxSysexLength = 65536;
+
+// One unit from the instrument input: SysexFilter (ports/inbound_entry.h).
+// A complete message the program sent itself, to be applied as if the instrument had sent it. It
+// goes straight to the receive object and leaves an incoming message being assembled untouched.
+void ReceiveLocalEcho(const platform::ByteBuffer& message);
+
+// The windows and handlers below attach themselves to the change hub while they are open; with none
+// attached nothing is shown (the play handlers do nothing).
+
+// The controller, program-change and note handlers.
+class PlayMessageHandlers {
+public:
+    virtual ~PlayMessageHandlers() = default;
+    // The defaults keep the values and tell the windows (incoming_controllers.h).
+    virtual void Accept_CC(const platform::ByteBuffer& message);
+    virtual void Accept_PC(const platform::ByteBuffer& message);
+};
+
+// A learn dialog (played key, or played velocity).
+class LearnDialogView {
+public:
+    virtual ~LearnDialogView() = default;
+    virtual void SetValue(int value) = 0;
+};
+// The two learn dialogs, each its own kind: NoteCatch takes the played key, VeloCatch its velocity.
+class NoteCatchView : public LearnDialogView {};
+class VeloCatchView : public LearnDialogView {};
+
+// The what-is-playing window: while it is open every note-on is taken (Accept_NT).
+class WhatPlayWindow {
+public:
+    virtual ~WhatPlayWindow() = default;
+};
+
+// The on-screen keyboard (VPiano).
+class KeyboardView {
+public:
+    virtual ~KeyboardView() = default;
+    virtual int MIDI_CH() const = 0;  // the keyboard's channel 0..15
+    virtual void NoteON(int note) = 0;
+    virtual void NoteOFF(int note) = 0;
+    virtual void SetModWheel(int value) = 0;
+    virtual void SetPitchWheel(int value) = 0;
+};
+
+// The shift-pattern editor's step control (PatShiftEdit).
+class StepKeysView {
+public:
+    virtual ~StepKeysView() = default;
+    virtual bool AcceptArpKey() const = 0;
+    virtual void SetByKey(int note) = 0;
+};
+
+}  // namespace ZR5_MIDI_Module

@@ -1,0 +1,19 @@
+#pragma once
+// The controls' part of the params layer's run state (params/parameter_state.h): the program-common
+// controls and the active control, to which keys go. The files of params/control reach it through
+// controlState(); the rest of the program through parameterState(), which holds it.
+
+#include <array>
+
+#include "params/control/parameter_control.h"
+#include "params/control/program_page_controls.h"
+
+struct ControlState {
+    // ---- program page controls (New_ProgramModule)
+    std::array<StSVirPRGCont, New_ProgramModule::kProgramCommonControls> STSCOM{};
+    StSVirPRGCont* STSACT = nullptr;  // the active control; valid while ACT_READY
+    bool ACT_READY = false;
+};
+
+// The controls' part of parameterState().
+ControlState& controlState();

@@ -1,0 +1,336 @@
+// Applying a layer edit: the value in the program in edit, the open views of the current channel,
+// the message sent at once, the deferred algorithm request and the off-line rebuild of the bytes.
+
+#include "editing/layer/layer_dispatch.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "codec/codec_state.h"
+#include "codec/sysex_frame.h"
+#include "midi/protocol/dump_requests.h"
+#include "midi/transfer/layer_addresses.h"
+#include "midi/protocol/nrpn_encoder.h"
+#include "midi/transport.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/layer_object.h"
+#include "model/program_banks.h"
+#include "params/parameter_state.h"
+#include "params/tables/program_value_arrays.h"
+#include "platform/timer.h"
+#include "support/sent_midi.h"
+#include "support/sent_nrpn.h"
+#include "support/fakes/tile_listener.h"
+
+namespace {
+
+constexpr int kChannel = 2;
+constexpr int kLayer = 3;
+
+// Every call a view receives, as text, in order (the summary tiles hear the tile record).
+struct FakeViews {
+    std::vector<std::string> calls;
+    std::array<int, Layer_Module::kMixerColumns> columns{-1, -1, -1, -1, -1};  // the mixer's headers' choice
+    std::string prefix;
+
+    void log(const std::string& s) { calls.push_back(s); }
+    static std::string n(int v) { return std::to_string(v); }
+
+    void Set_NameCap(int l, const std::string& name) { log("tile" + n(l) + " name=" + name); }
+    void Set_KeyMap(int l, int which, int keyMap) {
+        log("tile" + n(l) + " keymap" + n(which) + "=" + n(keyMap));
+    }
+    void Set_Gain(int l, const std::string& text) { log("tile" + n(l) + " gain=" + text); }
+    void Set_KeyZone(int l, int a, int b) { log("tile" + n(l) + " zone=" + n(a) + "," + n(b)); }
+    void Set_ASR(int l, const std::array<int, 6>& v) {
+        std::string s = "tile" + n(l) + " asr=";
+        for (int x : v) s += n(x) + ";";
+        log(s);
+    }
+    void ShowKeyMap1(int l, int v) { log(prefix + "k1 " + n(l) + "=" + n(v)); }
+    void ShowKeyMap2(int l, int v) { log(prefix + "k2 " + n(l) + "=" + n(v)); }
+    void ShowStereo(int l, int v) { log(prefix + "st " + n(l) + "=" + n(v)); }
+    void SetKeyMap2Visible(int l, bool on) { log(prefix + "k2 " + n(l) + (on ? " shown" : " hidden")); }
+    int ColumnParameter(int column) const { return columns[static_cast<std::size_t>(column)]; }
+    // The mixer's rows (cells and value columns) or the table's rows hear the edits that reach them.
+    Subscription listen(bool mixer) {
+        return changeHub().subscribe({Subject::Layer}, [this, mixer](const Change& c) {
+            if (!(mixer ? Layer_Module::MixerShowsEdit(c) : Layer_Module::TableShowsEdit(c))) return;
+            if (Layer_Module::ShowRowCell(*this, c.layer, c.parameter, c.value) || !mixer) return;
+            for (int column = 0; column < Layer_Module::kMixerColumns; ++column)
+                if (ColumnParameter(column) == c.parameter) ShowColumnValue(column, c.layer, c.value);
+        });
+    }
+    void ShowColumnValue(int c, int l, int v) { log(prefix + "col" + n(c) + " " + n(l) + "=" + n(v)); }
+};
+
+struct OrganCall {
+    int channel, layer, parameter, value;
+    bool operator==(const OrganCall&) const = default;
+};
+
+struct OrganSender : Layer_Module::OrganLayerSender {
+    std::vector<OrganCall> calls;
+    bool SendOrganLayer(int channel, int layer, int parameter, int value) override {
+        calls.push_back({channel, layer, parameter, value});
+        return true;
+    }
+};
+struct LayerMaker : Layer_Module::LRMakeWindow {};
+
+class LayerDispatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setTimerFactory(&clock);
+        editState().offline = true;  // on line: edits are sent
+        Program_Banks_Module::MakeEditPrograms();
+        layer().MLbL = platform::ByteBuffer(LayerIntClass::kBlockSize);
+        summary.prefix = "summary ";
+        mixer.prefix = "mixer ";
+        table.prefix = "table ";
+        changeHub().attach<Layer_Module::OrganLayerSender>(&organSender);
+        editState().CUR_CHANNEL = kChannel;
+    }
+    void TearDown() override { platform::setTimerFactory(nullptr); }
+
+    static LayerIntClass& layer(int ch = kChannel, int l = kLayer) {
+        return *editState().ZR5EDIT[static_cast<std::size_t>(ch)]->LAY_X[static_cast<std::size_t>(l)];
+    }
+    // Opens (attaches) or closes (detaches) the program common page, the layer mixer, the layer
+    // maker and the layer table.
+    void open(bool prgComm, bool layMix, bool lrMake, bool lrArr) {
+        ChangeHub& hub = changeHub();
+        summaryPage.reset();
+        mixerRows.reset();
+        hub.detach<Layer_Module::LRMakeWindow>(&maker);
+        tableRows.reset();
+        if (prgComm) summaryPage = test_support::listenToTiles(summary);
+        if (layMix) mixerRows = mixer.listen(true);
+        if (lrMake) hub.attach<Layer_Module::LRMakeWindow>(&maker);
+        if (lrArr) tableRows = table.listen(false);
+    }
+    void openAll() { open(true, true, true, true); }
+    std::vector<std::string> viewCalls() const {
+        std::vector<std::string> all = summary.calls;
+        all.insert(all.end(), mixer.calls.begin(), mixer.calls.end());
+        all.insert(all.end(), table.calls.begin(), table.calls.end());
+        return all;
+    }
+
+    platform::ManualClock clock;
+    test_support::SentMidi sent;
+    FakeViews summary, mixer, table;
+    Subscription summaryPage;
+    Subscription mixerRows;
+    Subscription tableRows;
+    LayerMaker maker;
+    OrganSender organSender;
+    std::vector<OrganCall>& organ = organSender.calls;
+};
+
+TEST_F(LayerDispatchTest, StandardEditIsStoredShownAndSent) {
+    openAll();
+    Layer_Module::LAY_Parameter(kChannel, kLayer, 76, -6);
+
+    EXPECT_EQ(layer().DAT_L[76], -6);
+    EXPECT_EQ(summary.calls, std::vector<std::string>{"tile3 gain=-6 dB"});
+    const auto nrpn = test_support::readNrpn(sent.messages);
+    ASSERT_EQ(nrpn.size(), 1u);
+    EXPECT_EQ(nrpn[0].channel, kChannel);
+    EXPECT_EQ(nrpn[0].object, NRPN_Module::kLayerObject);
+    EXPECT_EQ(nrpn[0].sub, kLayer);
+    EXPECT_EQ(nrpn[0].value(), -6);
+    EXPECT_TRUE(organ.empty());
+}
+
+TEST_F(LayerDispatchTest, SummaryTileFollowsTheParameterGroups) {
+    open(true, false, false, false);
+    auto& d = layer().DAT_L;
+    d[88] = 1; d[89] = 2; d[90] = 3; d[93] = 4; d[94] = 5; d[95] = 6;
+    d[106] = 20;
+    d[6] = 0;
+    struct Case { int parameter, value; std::string expected; };
+    const std::vector<Case> cases{
+        {0, 7, "tile3 keymap0=7"},
+        {1, 9, "tile3 keymap1=0"},   // mono layer: no second key map shown
+        {6, 1, "tile3 keymap1=9"},   // stereo again: the second key map comes back
+        {107, 90, "tile3 zone=20,90"},
+        {94, 50, "tile3 asr=1;2;3;4;50;6;"},
+        {300, 1, ""},
+    };
+    for (const Case& c : cases) {
+        summary.calls.clear();
+        Layer_Module::LAY_Parameter(kChannel, kLayer, c.parameter, c.value);
+        const std::vector<std::string> want = c.expected.empty() ? std::vector<std::string>{}
+                                                                 : std::vector<std::string>{c.expected};
+        EXPECT_EQ(summary.calls, want) << "parameter " << c.parameter;
+    }
+}
+
+TEST_F(LayerDispatchTest, MixerAndTableShowTheRowCells) {
+    openAll();
+    mixer.columns = {6, 0, 1, 0, 6};  // fixed-cell parameters in columns are not refreshed by the loop
+    Layer_Module::LAY_Parameter(kChannel, kLayer, 6, 0);
+    Layer_Module::LAY_Parameter(kChannel, kLayer, 6, 1);
+    Layer_Module::LAY_Parameter(kChannel, kLayer, 1, 12);
+    EXPECT_EQ(mixer.calls, (std::vector<std::string>{"mixer st 3=0", "mixer k2 3 hidden", "mixer st 3=1",
+                                                     "mixer k2 3 shown", "mixer k2 3=12"}));
+    EXPECT_EQ(table.calls, (std::vector<std::string>{"table st 3=0", "table k2 3 hidden", "table st 3=1",
+                                                     "table k2 3 shown", "table k2 3=12"}));
+}
+
+TEST_F(LayerDispatchTest, EveryMixerColumnShowingTheParameterTakesIt) {
+    openAll();
+    mixer.columns = {76, 99, 5, 99, 0};
+    Layer_Module::LAY_Parameter(kChannel, kLayer, 99, 4);
+    EXPECT_EQ(mixer.calls, (std::vector<std::string>{"mixer col1 3=4", "mixer col3 3=4"}));
+    EXPECT_TRUE(table.calls.empty());  // the table's value column is not refreshed here
+}
+
+TEST_F(LayerDispatchTest, ClosedViewsAndOtherChannelsAreNotTouchedButStillSent) {
+    struct Case { const char* what; int prgComm, layMix, lrMake, lrArr, channel; };
+    const std::vector<Case> cases{
+        {"all closed", 0, 0, 0, 0, kChannel},
+        {"table open, layer-mix page closed", 0, 0, 0, 1, kChannel},
+        {"layer-mix page open, table closed", 0, 0, 1, 0, kChannel},
+        {"all open, other channel", 1, 1, 1, 1, kChannel + 1},
+    };
+    for (const Case& c : cases) {
+        summary.calls.clear(); mixer.calls.clear(); table.calls.clear(); sent.messages.clear();
+        open(c.prgComm, c.layMix, c.lrMake, c.lrArr);
+        Layer_Module::LAY_Parameter(c.channel, kLayer, 0, 5);
+        EXPECT_TRUE(viewCalls().empty()) << c.what;
+        EXPECT_EQ(layer(c.channel).DAT_L[0], 5) << c.what;
+        EXPECT_EQ(test_support::readNrpn(sent.messages).size(), 1u) << c.what;
+    }
+}
+
+TEST_F(LayerDispatchTest, TimbreShiftRefreshesPitchCoarseFromTheEditorValues) {
+    parameterState().PRG_LAY[kChannel][kLayer][218] = -7;
+    Layer_Module::LAY_Parameter(kChannel, kLayer, 7, 3);
+    EXPECT_EQ(layer().DAT_L[7], 3);
+    EXPECT_EQ(layer().DAT_L[218], -7);
+    EXPECT_EQ(test_support::readNrpn(sent.messages).size(), 1u);
+}
+
+TEST_F(LayerDispatchTest, OrganModeStoresSendsThroughTheOrganSenderAndShowsNothing) {
+    openAll();
+    editState().QH7_MODE[kChannel] = true;
+    parameterState().PRG_LAY[kChannel][0][218] = 11;
+    Layer_Module::LAY_Parameter(kChannel, 0, 2, 5);
+    Layer_Module::LAY_Parameter(kChannel, 0, 7, 2);
+    Layer_Module::LAY_Parameter(kChannel, kLayer, 2, 5);
+    Layer_Module::LAY_Parameter(kChannel, kLayer, 7, 2);
+
+    EXPECT_EQ(layer(kChannel, 0).DAT_L[2], 45);
+    EXPECT_EQ(layer(kChannel, 0).DAT_L[218], 11);
+    EXPECT_EQ(layer().DAT_L[2], 5);   // only layer 0 is shifted
+    EXPECT_EQ(layer().DAT_L[218], 0);  // nor refreshed
+    EXPECT_EQ(organ, (std::vector<OrganCall>{{kChannel, 0, 2, 5}, {kChannel, 0, 7, 2}, {kChannel, kLayer, 2, 5},
+                                             {kChannel, kLayer, 7, 2}}));
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_TRUE(viewCalls().empty());
+}
+
+// Without a sender of its own registered, an organ-mode edit goes out through the organ layer
+// sender: layer 0's XPose as stored (v + 40), Pitch Coarse summed with Timbre Shift.
+TEST_F(LayerDispatchTest, OrganModeEditsReachTheInstrumentThroughTheOrganLayerSender) {
+    changeHub().detach<Layer_Module::OrganLayerSender>(&organSender);
+    editState().QH7_MODE[kChannel] = true;
+    layer(kChannel, 0).DAT_L[7] = 12;
+    Layer_Module::LAY_Parameter(kChannel, 0, 2, 5);
+    Layer_Module::LAY_Parameter(kChannel, 0, 218, -5);
+    const auto nrpn = test_support::readNrpn(sent.messages);
+    ASSERT_EQ(nrpn.size(), 2u);
+    EXPECT_EQ(nrpn[0].value(), 45);
+    EXPECT_EQ(nrpn[1].third, 15);
+    EXPECT_EQ(nrpn[1].value(), 7);
+}
+
+TEST_F(LayerDispatchTest, GonotHoldsBackEverySendButNotTheViewsOrTheBytes) {
+    openAll();
+    editState().GONOT = true;
+    Layer_Module::LAY_Parameter(kChannel, kLayer, 340, 1);  // no address: would arm the request
+    Layer_Module::LAY_Parameter(kChannel, kLayer, 0, 9);
+    editState().QH7_MODE[kChannel] = true;
+    Layer_Module::LAY_Parameter(kChannel, kLayer, 1, 9);
+    clock.advance(1000);
+
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_TRUE(organ.empty());
+    EXPECT_EQ(summary.calls, std::vector<std::string>{"tile3 keymap0=9"});
+    // Off line the bytes carry the edit even while sending is held back.
+    LayerIntClass copy;
+    copy.SETLayer(kLayer, layer().MLbL);
+    EXPECT_EQ(copy.DAT_L[0], 9);
+}
+
+TEST_F(LayerDispatchTest, OffLineEditRebuildsTheLayerBytes) {
+    Layer_Module::LAY_Parameter(kChannel, kLayer, 0, 321);
+    LayerIntClass copy;
+    copy.SETLayer(kLayer, layer().MLbL);
+    EXPECT_EQ(copy.DAT_L[0], 321);
+
+    codecState().OFF_LINE = false;
+    Layer_Module::LAY_Parameter(kChannel, kLayer, 0, 400);
+    copy.SETLayer(kLayer, layer().MLbL);
+    EXPECT_EQ(copy.DAT_L[0], 321);  // with an instrument the bytes are left alone
+    EXPECT_EQ(layer().DAT_L[0], 400);
+}
+
+TEST_F(LayerDispatchTest, NoAddressAsksForTheEditedLayersAlgorithmLater) {
+    ASSERT_FALSE(NRPN_Module::HasLayerAddress(340));
+    editState().CUR_LAYER = 0;
+    Layer_Module::LAY_Parameter(kChannel, kLayer, 340, 1);
+    EXPECT_TRUE(sent.messages.empty());
+
+    clock.advance(Layer_Module::kAlgorithmRequestDelayMs - 1);
+    EXPECT_TRUE(sent.messages.empty());
+    editState().CUR_CHANNEL = 9;  // the current channel moves on meanwhile
+    clock.advance(1);
+    ASSERT_EQ(sent.messages.size(), 1u);
+    const platform::ByteBuffer fired = sent.messages[0];
+    EXPECT_EQ(fired, DumpReq_Module::ASK_ALG(0, kChannel, kLayer));
+
+    sent.messages.clear();
+    clock.advance(1000);  // one shot
+    EXPECT_TRUE(sent.messages.empty());
+}
+
+TEST_F(LayerDispatchTest, IndicesOutsideTheArraysChangeNothing) {
+    openAll();
+    for (auto [ch, l, p] : std::vector<std::array<int, 3>>{{-1, 0, 0}, {16, 0, 0}, {0, -1, 0}, {0, 33, 0},
+                                                           {0, 0, -1}, {0, 0, 501}}) {
+        Layer_Module::LAY_Parameter(ch, l, p, 1);
+    }
+    editState().ZR5EDIT[5].reset();
+    Layer_Module::LAY_Parameter(5, 0, 0, 1);
+    clock.advance(1000);
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_TRUE(viewCalls().empty());
+}
+
+// A subscriber of the edited layer's parameter hears the edit once the layer holds it and before it
+// is sent, in standard and organ mode alike; one keyed on another layer hears nothing.
+TEST_F(LayerDispatchTest, AnEditIsHeardByTheSubscribersOfItsLayerBeforeItIsSent) {
+    for (bool organMode : {false, true}) {
+        editState().QH7_MODE[kChannel] = organMode;
+        sent.messages.clear();
+        organ.clear();
+        std::vector<std::string> heard;
+        auto mine = changeHub().subscribe({Subject::Layer, kChannel, kLayer, 76}, [&](const Change& c) {
+            heard.push_back("value " + std::to_string(c.value) + ", layer " + std::to_string(layer().DAT_L[76]) +
+                            ", sent " + std::to_string(sent.messages.size() + organ.size()));
+        });
+        auto other = changeHub().subscribe({Subject::Layer, kChannel, kLayer + 1, kAny},
+                                           [&](const Change&) { heard.push_back("other layer"); });
+        Layer_Module::LAY_Parameter(kChannel, kLayer, 76, -6);
+        EXPECT_EQ(heard, std::vector<std::string>{"value -6, layer -6, sent 0"}) << organMode;
+        EXPECT_GT(sent.messages.size() + organ.size(), 0u) << organMode;
+    }
+}
+
+}  // namespace

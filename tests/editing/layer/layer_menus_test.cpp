@@ -1,0 +1,186 @@
+// The layer page's File, Edit and MIDI menus and the per-layer menu of the layer summary: their
+// entries, and what the chosen items do to the channel's program in edit.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "editing/core/copy_buffer_labels.h"
+#include "editing/core/editing_state.h"
+#include "editing/layer/layer_edit_menu.h"
+#include "editing/layer/layer_menu_actions.h"
+#include "editing/layer/layer_paste.h"
+#include "midi/send_spool_fixture.h"
+#include "model/change_hub.h"
+#include "model/layer_object.h"
+#include "model/object_store.h"
+#include "model/program_in_edit.h"
+#include "model/stored_program.h"
+#include "support/fakes/recording_transfer_windows.h"
+#include "support/instrument_objects.h"
+#include "support/instrument_samples.h"
+
+namespace spool_test {
+namespace {
+
+using namespace Layer_Menu_Module;
+
+constexpr int kChannel = 4;
+
+using Entries = std::vector<std::pair<std::string, int>>;
+
+Entries entries(const std::vector<platform::MenuItem>& menu) {
+    Entries result;
+    for (const auto& item : menu) result.emplace_back(item.text, item.tag);
+    return result;
+}
+
+struct RecordingImport : LayerImportWindow {
+    void ShowImport(int channel, int layer) override {
+        calls.push_back(std::to_string(channel) + " " + std::to_string(layer));
+    }
+    std::vector<std::string> calls;
+};
+
+class LayerMenusTest : public SpoolTest {
+protected:
+    void SetUp() override {
+        SpoolTest::SetUp();
+        store.Program[ObjProgramClass::kTemplateProgram].CopyFrom(sim::ProgramMemory(sim::sampleProgram(3, 2)).bytes());
+        editState().ZR5OBJ = &store;
+        editState().offline = false;  // off line
+        editState().CUR_CHANNEL = kChannel;
+    }
+    void TearDown() override {
+        editState().ZR5OBJ = nullptr;
+        editingState().Copy_Layer.clear();
+        SpoolTest::TearDown();
+    }
+    ZR5ProgClass& program() { return *editState().ZR5EDIT[kChannel]; }
+    void load(int layers, int seed = 5) {
+        ObjProgramClass stored;
+        stored.CopyFrom(sim::ProgramMemory(sim::sampleProgram(seed, layers)).bytes());
+        ASSERT_TRUE(program().CopyFrom_Obj(stored));
+    }
+    ZR5Class store;
+    RecordingImport import;
+    ScopedView<LayerImportWindow> importView{&import};
+};
+
+TEST(CopyBufferLabelTest, TheNameFieldEndsAtItsFirstNulAndOnACharacterBoundary) {
+    const std::string data = "D_a_t_a-->xyz<--D_a_t_a";
+    for (const auto& [entry, label] : std::vector<std::pair<std::string, std::string>>{
+             {"", ""},
+             {std::string("Bass") + std::string(16, '\0') + data, "Bass"},
+             {"Twenty Characters!!!" + data, "Twenty Characters!!!"},
+             {std::string("A\0B", 3) + std::string(17, '\0'), "A"},
+             {"Short", "Short"},
+             // "é" is two bytes: the 20-byte cut falls between them, so the whole character goes.
+             {"Nineteen bytes long\xC3\xA9" + data, "Nineteen bytes long"},
+             {"Eighteen bytes lon\xE2\x82\xAC" + data, "Eighteen bytes lon"},
+             {"Seventeen bytes l\xE2\x82\xAC" + data, "Seventeen bytes l\xE2\x82\xAC"},
+             {"Caf\xC3\xA9" + std::string(15, '\0'), "Caf\xC3\xA9"},
+         }) {
+        EXPECT_EQ(Copy_Module::BufferLabel(entry), label) << entry;
+    }
+}
+
+TEST_F(LayerMenusTest, MenusShowTheLayerCountedFromOne) {
+    EXPECT_EQ(entries(FileItems(2)), (Entries{{"Save Layer 3 As...", kSaveLayer}, {"Load Layer from file", kLoadLayer}}));
+    EXPECT_EQ(entries(MIDIItems(2)), (Entries{{"Receive Layer 3", kReceiveLayer}, {"Send Layer 3", kSendLayer}}));
+    const auto edit = EditItems(2);
+    EXPECT_EQ(entries(edit), (Entries{{"Copy Layer 3", kCopy}, {"Paste", 0}, {"Paste Layer From...", kPasteFrom}}));
+    EXPECT_FALSE(edit[1].enabled);
+    EXPECT_EQ(entries(OneLayerItems(0)), (Entries{{"Copy Layer 1", kOneCopy},
+                                                  {"", 0},
+                                                  {"-", 0},
+                                                  {"Paste Layer From...", kOnePasteFrom},
+                                                  {"Import Layer", kAddLayer},
+                                                  {"Add New Layer", kOneAddNew},
+                                                  {"Duplicate Layer 1", kDuplicateLayer},
+                                                  {"-", 0},
+                                                  {"Remove Layer 1", kRemoveLayer},
+                                                  {"-", 0},
+                                                  {"Initialize Layer 1", kOneInitialize}}));
+
+    Copy_Module::Copy_Layer_Fun("Strings", platform::ByteBuffer(318));
+    const auto one = entries(OneLayerItems(0));
+    EXPECT_EQ((Entries{one[1], one[2], one[3]}),
+              (Entries{{"Paste Layer Strings", kOnePaste}, {"Paste-add Layer Strings", kOnePasteAdd}, {"-", 0}}));
+    EXPECT_EQ(entries(EditItems(0))[1], (std::pair<std::string, int>{"Paste Layer Strings", kPaste}));
+}
+
+// Paste overwrites the layer, paste-add and add-new append, initialise resets, duplicate appends a
+// copy of the layer (off line from the editor's own copy).
+TEST_F(LayerMenusTest, PerLayerItemsChangeTheProgramInEdit) {
+    load(2);
+    const platform::ByteBuffer first = program().LAY_X[0]->MLbL;
+    const platform::ByteBuffer initial = Paste_Module_Layer::Initial_Layer();
+    ASSERT_TRUE(HandlerPopUpOne(kChannel, 0, kOneCopy));
+    ASSERT_TRUE(HandlerPopUpOne(kChannel, 1, kOnePaste));
+    EXPECT_EQ(program().LAY_X[1]->MLbL, first);
+    ASSERT_TRUE(HandlerPopUpOne(kChannel, 1, kOnePasteAdd));
+    EXPECT_EQ(program().ProgramLayerNo, 3);
+    EXPECT_EQ(program().LAY_X[2]->MLbL, first);
+    ASSERT_TRUE(HandlerPopUpOne(kChannel, 2, kOneInitialize));
+    EXPECT_EQ(program().LAY_X[2]->MLbL, initial);
+    ASSERT_TRUE(HandlerPopUpOne(kChannel, 0, kOneAddNew));
+    EXPECT_EQ(program().ProgramLayerNo, 4);
+    EXPECT_EQ(program().LAY_X[3]->MLbL, initial);
+    ASSERT_TRUE(HandlerPopUpOne(kChannel, 0, kDuplicateLayer));
+    EXPECT_EQ(program().ProgramLayerNo, 5);
+    EXPECT_EQ(program().LAY_X[4]->MLbL, first);
+    for (int item : {0, 10, -1}) ASSERT_TRUE(HandlerPopUpOne(kChannel, 0, item));
+    EXPECT_EQ(program().ProgramLayerNo, 5);
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_TRUE(import.calls.empty());
+}
+
+TEST_F(LayerMenusTest, ImportAddsALayerAndOpensTheImportDialogOnItUpToThirtyTwo) {
+    load(31);
+    ASSERT_TRUE(HandlerPopUpOne(kChannel, 0, kAddLayer));
+    EXPECT_EQ(program().ProgramLayerNo, 32);
+    EXPECT_EQ(import.calls, std::vector<std::string>{std::to_string(kChannel) + " 31"});
+
+    const platform::ByteBuffer before = program().LAY_X[31]->MLbL;
+    EXPECT_EQ(HandlerPopUpOne(kChannel, 5, kAddLayer).text(), "Cannot insert more layers!");
+    EXPECT_EQ(program().ProgramLayerNo, 32);
+    EXPECT_EQ(program().LAY_X[31]->MLbL, before);
+    EXPECT_EQ(import.calls.size(), 1u);
+}
+
+// On line, duplicate reads the layer afresh through the progress window; receive asks the
+// instrument for the layer; send sends it. Off line neither sends anything.
+TEST_F(LayerMenusTest, MidiItemsAndDuplicateReachTheInstrumentOnlyOnLine) {
+    load(3);
+    test_support::RecordingTransferWindows windows;
+    ScopedView<TransferWindows::View> view(&windows);
+    for (int item : {kReceiveLayer, kSendLayer, 3, 0}) ASSERT_TRUE(HandlerPopUpMIDI(kChannel, 2, item));
+    EXPECT_TRUE(sent.messages.empty());
+
+    editState().offline = true;  // on line
+    ASSERT_TRUE(HandlerPopUpOne(kChannel, 2, kDuplicateLayer));
+    EXPECT_EQ(windows.calls, std::vector<std::string>{"ShowRecR 4011 205 4 2 0"});
+    EXPECT_EQ(program().ProgramLayerNo, 3);
+    ASSERT_TRUE(HandlerPopUpMIDI(kChannel, 2, kReceiveLayer));
+    EXPECT_EQ(sent.messages.size(), 1u);
+    ASSERT_TRUE(HandlerPopUpMIDI(kChannel, 2, 3));
+    EXPECT_EQ(sent.messages.size(), 1u);
+    ASSERT_TRUE(HandlerPopUpMIDI(kChannel, 2, kSendLayer));
+    EXPECT_GT(sent.messages.size(), 1u);
+}
+
+TEST_F(LayerMenusTest, PopUpsHandTheChosenItemOnAndADismissalDoesNothing) {
+    load(2);
+    const platform::ByteBuffer second = program().LAY_X[1]->MLbL;
+    dialogs.menuAnswers = {std::nullopt, 0, kOneAddNew, std::nullopt};
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(PopOneLayer(1, 10, 20));
+    EXPECT_EQ(program().ProgramLayerNo, 3) << "the per-layer menu acts on the current channel";
+    ASSERT_TRUE(PopUpEdit(kChannel, 1, 0, 0));
+    ASSERT_EQ(dialogs.menus.size(), 4u);
+    EXPECT_EQ(dialogs.menus[3].size(), 3u);
+    EXPECT_EQ(program().LAY_X[1]->MLbL, second);
+}
+
+}  // namespace
+}  // namespace spool_test

@@ -1,0 +1,197 @@
+// The layer parameter handlers: an edit goes through the value setters and the layer dispatch, the
+// algorithm change asks for what it invalidates, the alternative input is applied once, and the
+// menu request and mouse release reach the right chooser or envelope point.
+
+#include "editing/layer/layer_value_handlers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "midi/protocol/dump_requests.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/program_banks.h"
+#include "model/program_in_edit.h"
+#include "params/parameter_state.h"
+#include "params/tables/layer_parameter_table.h"
+#include "platform/timer.h"
+#include "support/scripted_menus.h"
+#include "support/sent_midi.h"
+#include "support/sent_nrpn.h"
+
+namespace {
+
+using namespace New_ProgramModule;
+
+constexpr int kChannel = 2;
+constexpr int kLayer = 3;
+
+struct FakeLayerPage : LayerParameterPage, OrganLayerControls, LayerChoosers {
+    std::vector<std::string> calls;
+    static std::string n(int v) { return std::to_string(v); }
+    void Par_SetValueL(int p) override { calls.push_back("L" + n(p)); }
+    void EnvSetValueX(int e, int p, int v) override { calls.push_back("env" + n(e) + " x" + n(p) + "=" + n(v)); }
+    void EnvSetValueY(int e, int p, int v) override { calls.push_back("env" + n(e) + " y" + n(p) + "=" + n(v)); }
+    void EnvPaint(int e) override { calls.push_back("paint" + n(e)); }
+    void AlgBank_ShowMe(int l) override { calls.push_back("algbank " + n(l)); }
+    void KeyMSel_ShowMe(int l, int p, int k, int, int) override {
+        calls.push_back("keymap " + n(l) + " " + n(p) + " " + n(k));
+    }
+};
+
+class LayerValueHandlersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setTimerFactory(&clock);
+        editState().offline = true;  // on line
+        editState().CUR_CHANNEL = kChannel;
+        editState().CUR_LAYER = kLayer;
+        editState().QH7_MODE.fill(false);
+        Program_Banks_Module::MakeEditPrograms();
+        parameterState().PRG_LAY = {};
+        Initialize_STSLAY();
+        InstallLayerValueHandlers();
+    }
+    void TearDown() override {
+        RemoveLayerValueHandlers();
+        changeHub().detach<LayerParameterPage>(&views);
+        changeHub().detach<OrganLayerControls>(&views);
+        changeHub().detach<LayerChoosers>(&views);
+        platform::setTimerFactory(nullptr);
+    }
+    void openPage() { changeHub().attach<LayerParameterPage>(&views); }
+
+    static int prgLay(int p, int l = kLayer) { return parameterState().PRG_LAY[kChannel][l][p]; }
+    std::vector<platform::ByteBuffer> sysex() const {
+        std::vector<platform::ByteBuffer> out;
+        for (const auto& m : sent.messages)
+            if (m.size() > 0 && m.u8(0) == 0xF0) out.push_back(m);
+        return out;
+    }
+    std::vector<test_support::SentNrpn> nrpn() const { return test_support::readNrpn(sent.messages); }
+
+    platform::ManualClock clock;
+    test_support::SentMidi sent;
+    FakeLayerPage views;
+};
+
+TEST_F(LayerValueHandlersTest, EditIsStoredThroughTheSetterSentAndRedrawnOnlyForTheShownLayer) {
+    openPage();
+    // Timbre Shift moves the Pitch Coarse bounds: the handler must store it through the setter.
+    layerControl(7)->PutValue(kChannel, kLayer, 10);
+    EXPECT_EQ(prgLay(7), 10);
+    EXPECT_EQ(parameterState().PRG_LAY_MAX_2[kChannel][kLayer], 117);
+    EXPECT_EQ(parameterState().PRG_LAY_MAX_218[kChannel][kLayer], 117);
+    EXPECT_EQ(nrpn().size(), 1u);
+    EXPECT_EQ(views.calls, std::vector<std::string>{"L7"});
+
+    views.calls.clear();
+    LAYR_ValueChanged(kChannel, kLayer + 1, 76, -6);  // another layer: stored and sent, not redrawn
+    EXPECT_EQ(prgLay(76, kLayer + 1), -6);
+    EXPECT_EQ(nrpn().size(), 2u);
+    EXPECT_TRUE(views.calls.empty());
+}
+
+TEST_F(LayerValueHandlersTest, PageClosedOrOrganModeRedrawsOnlyTheOrganEditorsLayerZero) {
+    LAYR_ValueChanged(kChannel, kLayer, 76, -3);  // page closed
+    EXPECT_TRUE(views.calls.empty());
+
+    editState().QH7_MODE[kChannel] = true;
+    changeHub().attach<OrganLayerControls>(&views);
+    openPage();
+    layerControl(76)->Group = 251;
+    LAYR_ValueChanged(kChannel, kLayer, 76, -2);
+    EXPECT_TRUE(views.calls.empty());
+    LAYR_ValueChanged(kChannel, 0, 76, -2);
+    EXPECT_EQ(views.calls, std::vector<std::string>{"L76"});
+}
+
+TEST_F(LayerValueHandlersTest, AlgorithmChangeAsksForStoredAlgorithmLayerAndItsAlgorithmInOrder) {
+    openPage();
+    LAYR_ValueChanged(kChannel, kLayer, kAlgorithmId, 129);
+    const auto asked = sysex();
+    const std::vector<platform::ByteBuffer> expected{DumpReq_Module::ASK_ALG(129, 0, 0),
+                                                     DumpReq_Module::ASK_PROGRAM_LAYER(0, kChannel, kLayer),
+                                                     DumpReq_Module::ASK_ALG(0, kChannel, kLayer)};
+    EXPECT_EQ(asked, expected);
+    sent.messages.clear();
+    EXPECT_EQ(prgLay(kAlgorithmId), 129);
+    EXPECT_EQ(views.calls, std::vector<std::string>{"L300"});
+
+    editState().offline = false;  // off line: local only
+    LAYR_ValueChanged(kChannel, kLayer, kAlgorithmId, 130);
+    EXPECT_TRUE(sysex().empty());
+    EXPECT_EQ(prgLay(kAlgorithmId), 130);
+}
+
+TEST_F(LayerValueHandlersTest, AltInputIsAppliedOnceAndTheShownLayerIsOnlyStored) {
+    test_support::ScriptedMenus menus;
+    const int layerOf = kLayer + 1;  // edited for a layer other than the one shown
+    struct Case {
+        const char* what;
+        int chosen;
+        int stored;
+        std::size_t sends;
+    };
+    const Case cases[] = {
+        {"another layer", 5, 5, 1},
+        {"NONE, outside the control's range", kNoAltInput, kNoAltInput, 1},
+        {"the layer shown: kept, not sent", kLayer, kLayer, 0},
+        {"dismissed", 999, kLayer, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sent.messages.clear();
+        menus.dialogs.menuAnswers.push_back(c.chosen);
+        LAYR_ShowMenu(kChannel, layerOf, kAltInput, 0, 0);
+        EXPECT_EQ(prgLay(kAltInput, layerOf), c.stored);
+        EXPECT_EQ(nrpn().size(), c.sends);
+    }
+}
+
+TEST_F(LayerValueHandlersTest, MenuRequestTogglesSwitchesFromTheValuesAndOpensChoosers) {
+    changeHub().attach<LayerChoosers>(&views);
+    test_support::ScriptedMenus menus;
+    StSVirPRGCont* sw = layerControl(41);
+    ASSERT_NE(sw, nullptr);
+    sw->SetMinMax(0, 1);
+    sw->mValue = 1;  // the control says on; the values say off: the values decide
+    LAYR_ShowMenu(kChannel, kLayer, 41, 0, 0);
+    EXPECT_EQ(prgLay(41), 1);
+    LAYR_ShowMenu(kChannel, kLayer, 41, 0, 0);
+    EXPECT_EQ(prgLay(41), 0);
+    EXPECT_TRUE(menus.dialogs.menus.empty());
+
+    parameterState().PRG_LAY[kChannel][kLayer][1] = 17;
+    LAYR_ShowMenu(kChannel, kLayer, kAlgorithmId, 0, 0);
+    LAYR_ShowMenu(kChannel, kLayer, 1, 0, 0);
+    EXPECT_EQ(views.calls, (std::vector<std::string>{"algbank 3", "keymap 3 1 17"}));
+}
+
+TEST_F(LayerValueHandlersTest, MouseReleaseMovesOneEnvelopePoint) {
+    openPage();
+    struct Case {
+        int parameter, value;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {28, 40, {"env0 x1=40", "paint0"}},
+        {40, 50, {"env0 y6=50", "paint0"}},
+        {144, 60, {"env0 y7=60", "paint0"}},
+        {50, 7, {"env1 x7=7", "paint1"}},
+        {51, -20, {"env1 y1=80", "paint1"}},
+        {73, 0, {"env2 y7=100", "paint2"}},
+        {41, 1, {}},
+        {58, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.parameter);
+        views.calls.clear();
+        LAYR_Par_MouseUp(kChannel, kLayer, c.parameter, c.value);
+        EXPECT_EQ(views.calls, c.calls);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// The organ-mode parameter handlers: slot parameters also set their virtual-parameter control, the
+// drawbars follow "Steps" and stay in the program in edit, sends go on the edited channel, and the
+// redraw reaches the organ editor or the percussion window.
+
+#include "editing/program/organ_value_handlers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "midi/protocol/dump_requests.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/program_banks.h"
+#include "model/program_in_edit.h"
+#include "params/parameter_state.h"
+#include "params/tables/layer_parameter_table.h"
+#include "params/tables/organ_mode_table.h"
+#include "params/tables/program_value_arrays.h"
+#include "params/tables/program_common_table.h"
+#include "platform/timer.h"
+#include "support/scripted_menus.h"
+#include "support/sent_midi.h"
+#include "support/sent_nrpn.h"
+
+namespace {
+
+using namespace New_ProgramModule;
+
+constexpr int kChannel = 4;
+
+struct SlotRecorder : ParameterDomains::DomainPage {
+    std::vector<std::pair<int, int>> slots;  // (slot, value)
+    void ValueChanged(const ParameterDomains::ParameterEvent& e) override {
+        slots.emplace_back(e.index - kSlotControls, e.value);
+    }
+};
+
+// The organ-mode editor ("organ n") or the percussion window ("perc n"): each redraws the organ
+// parameters it shows, into one log.
+struct Views {
+    std::vector<std::string>* calls = nullptr;
+    Subscription listening;
+    void open(bool percussion) {
+        listening = changeHub().subscribe({Subject::OrganParameter}, [this, percussion](const Change& c) {
+            if (IsPercussionParameter(c.parameter) != percussion) return;
+            calls->push_back((percussion ? "perc " : "organ ") + std::to_string(c.parameter));
+        });
+    }
+};
+
+class OrganValueHandlersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setTimerFactory(&clock);
+        editState().offline = true;  // on line
+        editState().CUR_CHANNEL = 0;  // another channel than the edited one
+        Program_Banks_Module::MakeEditPrograms();
+        parameterState().PRG_QH7 = {};
+        editState().ZR5EDIT[kChannel]->DAT_K = platform::ByteBuffer(92);
+        Initialize_STSCOM_zr5();
+        Initialize_STSLAY();
+        Initialize_STSQH7();
+        InstallOrganValueHandlers();
+        editor.calls = &calls;
+        percussion.calls = &calls;
+        ChangeHub& hub = changeHub();
+        hub.attach<ParameterDomains::DomainPage>(&slots, ParameterDomains::kInfoPage);
+        editor.open(false);
+        percussion.open(true);
+    }
+    void TearDown() override {
+        ChangeHub& hub = changeHub();
+        RemoveOrganValueHandlers();
+        hub.detach<ParameterDomains::DomainPage>(&slots, ParameterDomains::kInfoPage);
+        editor.listening.reset();
+        percussion.listening.reset();
+        platform::setTimerFactory(nullptr);
+    }
+    static int organByte(int n) { return editState().ZR5EDIT[kChannel]->DAT_K.u8(static_cast<std::size_t>(n)); }
+    std::vector<test_support::SentNrpn> nrpn() const { return test_support::readNrpn(sent.messages); }
+    std::size_t sysexCount() const {
+        std::size_t n = 0;
+        for (const auto& m : sent.messages) n += m.size() > 0 && m.u8(0) == 0xF0;
+        return n;
+    }
+
+    platform::ManualClock clock;
+    test_support::SentMidi sent;
+    SlotRecorder slots;
+    std::vector<std::string> calls;
+    Views editor;
+    Views percussion;
+};
+
+TEST_F(OrganValueHandlersTest, SlotParametersSetTheirVirtualParameter) {
+    struct Case {
+        int parameter, value, slot, slotValue;
+    };
+    const Case cases[] = {
+        {43, 1, 19, 127}, {9, 3, 20, 127}, {12, 40, 21, 40}, {70, 3, 24, 75}, {70, 9, 24, 0}, {69, 0, 26, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.parameter);
+        slots.slots.clear();
+        QH7L_ValueChanged(kChannel, c.parameter, c.value);
+        EXPECT_EQ(parameterState().PRG_QH7[kChannel][c.parameter], c.value);
+        EXPECT_EQ(slots.slots, (std::vector<std::pair<int, int>>{{c.slot, c.slotValue}}));
+    }
+}
+
+TEST_F(OrganValueHandlersTest, PercussionSwitchIsSentOnTheEditedChannelAndRedrawnOnThePercussionWindowOnly) {
+    QH7L_ValueChanged(kChannel, 43, 1);
+    const auto sent = nrpn();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].channel, kChannel);
+    EXPECT_EQ(calls, std::vector<std::string>{"perc 43"});
+}
+
+TEST_F(OrganValueHandlersTest, ParameterWithoutSlotGoesToTheProgramAndOut) {
+    QH7L_ValueChanged(kChannel, 13, 2);
+    EXPECT_TRUE(slots.slots.empty());
+    EXPECT_EQ(organByte(13), 2);
+    const auto sent = nrpn();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].channel, kChannel);
+    EXPECT_EQ(calls, std::vector<std::string>{"organ 13"});
+}
+
+TEST_F(OrganValueHandlersTest, DrawbarFollowsStepsAndIsKeptInTheProgram) {
+    struct Case {
+        int steps, value;
+        std::vector<std::pair<int, int>> slot;
+        int storedByte;
+    };
+    const Case cases[] = {
+        {1, 5, {{1, 77}}, 127 - 77},
+        {0, 5, {{1, 5}}, 127 - 5},
+        {1, 8, {{1, 127}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps * 100 + c.value);
+        parameterState().PRG_QH7[kChannel][kOrganSteps] = c.steps;
+        slots.slots.clear();
+        sent.messages.clear();
+        QH7L_ValueChanged(kChannel, 72, c.value);
+        EXPECT_EQ(slots.slots, c.slot);
+        EXPECT_EQ(organByte(72), c.storedByte);
+        EXPECT_TRUE(nrpn().empty());  // played through the virtual parameter only
+    }
+    // Any other Steps value: no slot value and the program keeps its drawbar.
+    parameterState().PRG_QH7[kChannel][kOrganSteps] = 2;
+    slots.slots.clear();
+    QH7L_ValueChanged(kChannel, 72, 3);
+    EXPECT_TRUE(slots.slots.empty());
+    EXPECT_EQ(organByte(72), 0);
+}
+
+TEST_F(OrganValueHandlersTest, StepsSetsTheDrawbarRangeThatSurvivesTheNextDrawing) {
+    QH7L_ValueChanged(kChannel, kOrganSteps, 0);
+    EXPECT_EQ(organControl(72)->Max, 127);
+    EXPECT_EQ(organControl(80)->Max, 127);
+    // The drawbars take their bound from the channel's drawbar maximum when they are drawn.
+    EXPECT_EQ(parameterState().PRG_QH7_MAX_8[kChannel], 127);
+    EXPECT_EQ(sysexCount(), 1u);  // the organ section is asked for
+
+    QH7L_ValueChanged(kChannel, kOrganSteps, 1);
+    EXPECT_EQ(organControl(76)->Max, 8);
+    EXPECT_EQ(parameterState().PRG_QH7_MAX_8[kChannel], 8);
+
+    editState().offline = false;  // off line: nothing is asked for
+    sent.messages.clear();
+    QH7L_ValueChanged(kChannel, kOrganSteps, 0);
+    EXPECT_EQ(sysexCount(), 0u);
+    EXPECT_EQ(parameterState().PRG_QH7_MAX_8[kChannel], 127);
+}
+
+TEST_F(OrganValueHandlersTest, MenuRequestTogglesSwitchesOrOffersTheRange) {
+    test_support::ScriptedMenus menus;
+    QH7L_ShowMenu(kChannel, 13, 0, 0);  // "Organ Map": a list
+    ASSERT_EQ(menus.dialogs.menus.size(), 1u);
+    menus.dialogs.menuAnswers.push_back(2);
+    QH7L_ShowMenu(kChannel, 13, 0, 0);
+    EXPECT_EQ(parameterState().PRG_QH7[kChannel][13], 2);
+
+    StSVirPRGCont* mode = organControl(kOrganModeSwitch);
+    ASSERT_EQ(mode->Max - mode->Min, 1);
+    QH7L_ShowMenu(kChannel, kOrganModeSwitch, 0, 0);
+    EXPECT_EQ(parameterState().PRG_QH7[kChannel][kOrganModeSwitch], 1);
+    QH7L_ShowMenu(kChannel, kOrganModeSwitch, 0, 0);
+    EXPECT_EQ(parameterState().PRG_QH7[kChannel][kOrganModeSwitch], 0);
+    EXPECT_EQ(menus.dialogs.menus.size(), 2u);
+}
+
+}  // namespace

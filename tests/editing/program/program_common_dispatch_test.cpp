@@ -1,0 +1,121 @@
+// The program-common value handler: an edit of a common control reaches it through the change hub,
+// is held to its range, lands in the channel's values and the program in edit, and is sent.
+
+#include "editing/program/program_common_dispatch.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/program_banks.h"
+#include "model/program_in_edit.h"
+#include "params/parameter_state.h"
+#include "params/tables/program_common_table.h"
+#include "platform/timer.h"
+#include "support/sent_midi.h"
+#include "support/sent_nrpn.h"
+
+namespace {
+
+constexpr int kChannel = 3;
+
+class ProgramCommonDispatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setTimerFactory(&clock);
+        editState().offline = true;  // on line: edits are sent
+        Program_Banks_Module::MakeEditPrograms();
+        New_ProgramModule::Initialize_STSCOM_zr5();
+        New_ProgramModule::InstallProgramCommonDispatch();
+        heard = changeHub().subscribe({Subject::ProgramCommon}, [this](const Change& c) { changes.push_back(c); });
+    }
+    void TearDown() override { platform::setTimerFactory(nullptr); }
+
+    static StSVirPRGCont& control(int n) { return parameterState().STSCOM[static_cast<std::size_t>(n)]; }
+    static int prgCom(int n) { return parameterState().PRG_COM[kChannel][static_cast<std::size_t>(n)]; }
+    static int cmnE(int n) { return editState().ZR5EDIT[kChannel]->CMN_E[static_cast<std::size_t>(n)]; }
+
+    platform::ManualClock clock;
+    test_support::SentMidi sent;
+    std::vector<Change> changes;
+    Subscription heard;
+};
+
+TEST_F(ProgramCommonDispatchTest, ControlEditIsStoredAppliedSentAndTold) {
+    control(37).CEXE_ValueChanged(kChannel, 0, 37, 7);
+
+    EXPECT_EQ(prgCom(37), 7);
+    EXPECT_EQ(cmnE(37), 7);
+    const auto nrpn = test_support::readNrpn(sent.messages);
+    ASSERT_EQ(nrpn.size(), 1u);
+    EXPECT_EQ(nrpn[0].channel, kChannel);
+    EXPECT_EQ(nrpn[0].value(), 7);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].channel, kChannel);
+    EXPECT_EQ(changes[0].parameter, 37);
+    EXPECT_EQ(changes[0].value, 7);
+}
+
+TEST_F(ProgramCommonDispatchTest, AuxTypeClearsItsSendLevelInTheValuesAndTheProgram) {
+    New_ProgramModule::PCMN_ValueChanged(kChannel, 86, 90);
+    New_ProgramModule::PCMN_ValueChanged(kChannel, 176, 1);
+    EXPECT_EQ(prgCom(86), 0);
+    EXPECT_EQ(cmnE(86), 0);
+    EXPECT_EQ(cmnE(176), 1);
+    // The type set the send's bound (%): a larger level is held to it.
+    New_ProgramModule::PCMN_ValueChanged(kChannel, 86, 120);
+    EXPECT_EQ(cmnE(86), 100);
+}
+
+TEST_F(ProgramCommonDispatchTest, AuxTypeChangeSendsTheClearedSendLevel) {
+    New_ProgramModule::PCMN_ValueChanged(kChannel, 87, 90);
+    sent.messages.clear();
+    changes.clear();
+    New_ProgramModule::PCMN_ValueChanged(kChannel, 177, 0);
+    const auto nrpn = test_support::readNrpn(sent.messages);
+    ASSERT_EQ(nrpn.size(), 2u);  // the type, then the level it reset
+    EXPECT_EQ(nrpn[0].value(), 0);
+    EXPECT_EQ(nrpn[1].value(), 0);
+    EXPECT_NE(nrpn[0], nrpn[1]);  // two addresses
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[1].parameter, 87);
+    EXPECT_EQ(changes[1].value, 0);
+}
+
+TEST_F(ProgramCommonDispatchTest, ValuesAreHeldToTheirRangeBeforeTheySend) {
+    struct Case {
+        const char* what;
+        int parameter, value, expected;
+    };
+    const Case cases[] = {
+        {"above the control's range", 37, 200, 123},
+        {"below it", 55, -200, -96},
+        {"a switch", 100, 5, 1},
+        {"aux 2 send in dB", 87, 500, 120},
+        {"no control: the message's own range", 150, 9000, 8191},
+        {"no control, below", 150, -9000, -8192},
+        {"within range is kept", 58, -64, -64},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sent.messages.clear();
+        New_ProgramModule::PCMN_ValueChanged(kChannel, c.parameter, c.value);
+        EXPECT_EQ(prgCom(c.parameter), c.expected);
+        EXPECT_EQ(cmnE(c.parameter), c.expected);
+        for (const auto& m : test_support::readNrpn(sent.messages)) {
+            EXPECT_GE(m.value(), -8192);
+            EXPECT_LE(m.value(), 8191);
+        }
+    }
+}
+
+TEST_F(ProgramCommonDispatchTest, OutsideTheArraysNothingChanges) {
+    for (auto [c, p] : {std::pair{-1, 37}, {16, 37}, {kChannel, -1}, {kChannel, 201}})
+        New_ProgramModule::PCMN_ValueChanged(c, p, 1);
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_TRUE(changes.empty());
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// The menu request of a program-common control: switches and three-way choices step without a menu,
+// the choosers open with the channel's value, borrowed layer lists apply the choice to the common
+// parameter; and a Globals edit asks for the common section again.
+
+#include "editing/program/program_common_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "editing/program/program_common_dispatch.h"
+#include "midi/protocol/dump_requests.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/program_banks.h"
+#include "params/labels/layer_value_menus.h"
+#include "params/parameter_state.h"
+#include "params/tables/layer_parameter_table.h"
+#include "params/tables/program_common_table.h"
+#include "platform/timer.h"
+#include "support/scripted_menus.h"
+#include "support/sent_midi.h"
+
+namespace {
+
+using namespace New_ProgramModule;
+
+constexpr int kChannel = 5;
+
+struct Choosers : ParameterDomains::ValueChoosers, SongChooser {
+    std::vector<std::string> calls;
+    void FXSelect_ShowMe(int kind, int channel, int, int chain) override {
+        calls.push_back("fx " + std::to_string(kind) + " ch" + std::to_string(channel) + " " + std::to_string(chain));
+    }
+    void SongSelect_ShowMe(const char* purpose, int channel) override {
+        calls.push_back(std::string("song ") + purpose + " ch" + std::to_string(channel));
+    }
+};
+
+class ProgramCommonMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setTimerFactory(&clock);
+        editState().offline = true;  // on line
+        Program_Banks_Module::MakeEditPrograms();
+        parameterState().PRG_COM = {};
+        Initialize_STSCOM_zr5();
+        Initialize_STSLAY();
+        InstallProgramCommonDispatch();
+        changeHub().attach<ParameterDomains::ValueChoosers>(&choosers);
+        changeHub().attach<SongChooser>(&choosers);
+    }
+    void TearDown() override {
+        changeHub().detach<ParameterDomains::ValueChoosers>(&choosers);
+        changeHub().detach<SongChooser>(&choosers);
+        RemoveProgramCommonDispatch();
+        platform::setTimerFactory(nullptr);
+    }
+    static int& prgCom(int n) { return parameterState().PRG_COM[kChannel][static_cast<std::size_t>(n)]; }
+    static StSVirPRGCont& control(int n) { return parameterState().STSCOM[static_cast<std::size_t>(n)]; }
+
+    platform::ManualClock clock;
+    test_support::SentMidi sent;
+    test_support::ScriptedMenus menus;
+    Choosers choosers;
+};
+
+TEST_F(ProgramCommonMenuTest, SwitchesAndThreeWayChoicesStepFromTheChannelsValue) {
+    const int three = 55;  // any control with the range 0..2
+    control(three).SetMinMax(0, 2);
+    struct Case {
+        int before, after;
+    };
+    for (const Case c : {Case{0, 1}, Case{1, 2}, Case{2, 0}, Case{5, 5}}) {
+        SCOPED_TRACE(c.before);
+        prgCom(three) = c.before;
+        PCMN_ShowMenu(kChannel, three, 0, 0);
+        EXPECT_EQ(prgCom(three), c.after);
+    }
+    control(100).mValue = 1;  // the channel's value decides, not the control's
+    PCMN_ShowMenu(kChannel, 100, 0, 0);
+    EXPECT_EQ(prgCom(100), 1);
+    PCMN_ShowMenu(kChannel, 100, 0, 0);
+    EXPECT_EQ(prgCom(100), 0);
+    EXPECT_TRUE(menus.dialogs.menus.empty());
+}
+
+TEST_F(ProgramCommonMenuTest, ChoosersOpenForSongAndEffectChains) {
+    prgCom(96) = 12;
+    PCMN_ShowMenu(kChannel, 8, 0, 0);
+    PCMN_ShowMenu(kChannel, 84, 0, 0);
+    PCMN_ShowMenu(kChannel, 96, 0, 0);
+    PCMN_ShowMenu(kChannel, 108, 0, 0);
+    EXPECT_EQ(choosers.calls,
+              (std::vector<std::string>{"song PRGR ch5", "fx 503 ch5 0", "fx 501 ch5 12", "fx 502 ch5 0"}));
+}
+
+TEST_F(ProgramCommonMenuTest, AuxModOffersTheControlSourcesAndAppliesTheChoice) {
+    menus.dialogs.menuAnswers.push_back(3);
+    PCMN_ShowMenu(kChannel, 90, 0, 0);
+    ASSERT_EQ(menus.dialogs.menus.size(), 1u);
+    EXPECT_EQ(menus.dialogs.menus[0].size(), Layer_Module::LayerValueMenu(0, 14, control(90).Min, control(90).Max).size());
+    EXPECT_EQ(prgCom(90), 3);
+
+    menus.dialogs.menuAnswers.push_back(999);  // dismissed
+    PCMN_ShowMenu(kChannel, 90, 0, 0);
+    EXPECT_EQ(prgCom(90), 3);
+}
+
+TEST_F(ProgramCommonMenuTest, GlobalsEditAsksForTheEditedChannelsCommonSection) {
+    PCMN_ValueChanged(kChannel, 100, 1);
+    const auto asked = sent.messages;
+    const auto expected = DumpReq_Module::ASK_PROGRAM_COMM(0, kChannel);
+    EXPECT_NE(std::find(asked.begin(), asked.end(), expected), asked.end());
+
+    editState().offline = false;
+    sent.messages.clear();
+    PCMN_ValueChanged(kChannel, 100, 0);
+    EXPECT_EQ(std::find(sent.messages.begin(), sent.messages.end(), expected), sent.messages.end());
+}
+
+}  // namespace

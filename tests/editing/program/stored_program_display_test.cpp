@@ -1,0 +1,81 @@
+// The program browser when the common block of a stored program arrives: the grid repaints, and
+// the current channel's program is shown from the store's copy, whatever the reply carries.
+
+#include <gtest/gtest.h>
+
+#include "codec/object_kinds.h"
+#include "editing/program/program_display.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/object_store.h"
+#include "model/program_categories.h"
+#include "model/stored_program.h"
+#include "params/labels/bank_number_text.h"
+#include "support/fakes/program_display_views.h"
+#include "support/program_browser_fixture.h"
+
+namespace {
+
+using program_browser_fixture::Log;
+
+// The program grid: "grid" for each repaint it is told of while it is open.
+struct Grid {
+    explicit Grid(Log& l) : log(l) {}
+    void open() {
+        shown = changeHub().subscribe({Subject::BankGridShown, kAny, kAny, ObjectKinds::kKindProgram},
+                                      [this](const Change&) { log.push_back("grid"); });
+    }
+    Log& log;
+    Subscription shown;
+};
+
+class StoredProgramDisplay : public program_browser_fixture::ProgramStoreTest {
+protected:
+    void SetUp() override {
+        ProgramStoreTest::SetUp();
+        grid.open();
+        changeHub().attach<ProgramDisplay::ProgramBrowserLcd>(&lcd);
+        bar.openCaptions();
+        holdStringsAndOrgan();
+    }
+
+    Log log;
+    Grid grid{log};
+    program_browser_fixture::RecordingBrowserLcd lcd{log, "lcd name "};
+    test_support::RecordingProgramViews::Bar bar{log};
+};
+
+TEST_F(StoredProgramDisplay, AnotherProgramThanTheCurrentChannelsOnlyRepaintsTheGrid) {
+    editState().CUR_Prg[0] = 5;
+    ProgramDisplay::Receive_ROM_Prog_Comm_Cur(300);
+    EXPECT_EQ(log, Log{"grid"});
+}
+
+TEST_F(StoredProgramDisplay, CurrentChannelsProgramIsShownFromTheStore) {
+    const std::string title = ZR5_Program_Setup_Module::BANKNOPROGNO(300) + "Strings";
+    const std::string category = Program_Banks_Module::CategoryPrg_M(0);
+    const std::string sub = Program_Banks_Module::CategoryPrg_S(0, 0);
+    editState().CUR_Prg[0] = 300;
+    ProgramDisplay::Receive_ROM_Prog_Comm_Cur(300);
+    EXPECT_EQ(log, (Log{"grid", "lcd name Strings", "lcd|" + title + "|" + category + "|" + sub + "|Layers: 4",
+                        "channel 0 01:  " + title}));
+
+    log.clear();
+    editState().CUR_CHANNEL = 9;
+    editState().CUR_Prg[9] = 301;
+    ProgramDisplay::Receive_ROM_Prog_Comm_Cur(301);
+    const std::string organ = ZR5_Program_Setup_Module::BANKNOPROGNO(301) + "Organ";
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[2], "lcd|" + organ + "|" + category + "|" + sub + "|-QH7-");
+    EXPECT_EQ(log[3], "channel 9 10:  " + organ + "     -QH7-");
+}
+
+TEST_F(StoredProgramDisplay, AProgramTheStoreDoesNotHoldShowsNothingButTheGrid) {
+    editState().CUR_Prg[0] = 302;
+    ProgramDisplay::Receive_ROM_Prog_Comm_Cur(302);
+    editState().ZR5OBJ = nullptr;
+    ProgramDisplay::Receive_ROM_Prog_Comm_Cur(302);
+    EXPECT_EQ(log, (Log{"grid", "grid"}));
+}
+
+}  // namespace

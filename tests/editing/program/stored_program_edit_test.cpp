@@ -1,0 +1,98 @@
+// Choosing a stored program copies it into a channel's program in edit and shows it, on line and
+// off line.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "codec/codec_state.h"
+#include "codec/sysex_frame.h"
+#include "editing/program/stored_program_edit.h"
+#include "midi/protocol/receive_hooks.h"
+#include "model/change_hub.h"
+#include "model/dsp_modulation_tables.h"
+#include "model/edit_state.h"
+#include "model/layer_object.h"
+#include "model/layer_summary_view.h"
+#include "model/program_banks.h"
+#include "model/program_in_edit.h"
+#include "model/stored_program.h"
+#include "model/stored_program_edit_fixture.h"
+#include "model/stored_program_fixtures.h"
+#include "support/store_fixtures.h"
+
+namespace {
+
+using stored_program_edit_fixture::RecordingSummary;
+using stored_program_edit_fixture::StoredProgramEditBuffer;
+
+using platform::ByteBuffer;
+using namespace stored_program_fixtures;
+
+TEST_F(StoredProgramEditBuffer, ChoosingAProgramCopiesItIntoTheChannel) {
+    const ObjProgramClass p = programOf(wholeProgram({.name = "Chosen", .layers = 3, .seed = 4}));
+    EXPECT_TRUE(ObjProgramEditing::Mod_Program_Obj(p, 5, 1234));
+    const ZR5ProgClass& e = edit(5);
+    EXPECT_EQ(e.ProgramName(), "Chosen");
+    EXPECT_EQ(e.DAT_C, p.GET_Common());
+    EXPECT_EQ(e.ProgramLayerNo, 3);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(e.LAY_X[static_cast<std::size_t>(k)]->MLbL, p.GET_Layer(k)) << k;
+    EXPECT_EQ(display.calls, (std::vector<std::string>{"Display_Common 5", "Display_Layer 5 0", "Display_Layer 5 1",
+                                                       "Display_Layer 5 2"}));
+    EXPECT_TRUE(edit(4).DAT_C.empty()) << "other channels keep their programs";
+    EXPECT_EQ(summary.lastLayer, -99) << "the on-line copy leaves the layer summary to the instrument's reply";
+}
+
+TEST_F(StoredProgramEditBuffer, OrganProgramCarriesItsOrganBlockAndLayerZeroOnly) {
+    const ObjProgramClass p = programOf(wholeProgram({.layers = 2, .organFlag = 120}));
+    EXPECT_TRUE(ObjProgramEditing::Mod_Program_Obj(p, 0, 1));
+    EXPECT_EQ(edit(0).DAT_K, p.GET_QH7());
+    EXPECT_EQ(edit(0).LAY_X[0]->MLbL, p.GET_Layer(0));
+    EXPECT_TRUE(edit(0).LAY_X[1]->MLbL.empty());
+    EXPECT_EQ(display.calls, (std::vector<std::string>{"Display_Common 0", "Display_QH7 0", "Display_Layer 0 0"}));
+}
+
+TEST_F(StoredProgramEditBuffer, OffLineCopyShowsTheLayerSummaryOfTheOpenCommonPage) {
+    struct Case {
+        const char* what;
+        ByteBuffer program;
+        int last;
+    };
+    const Case cases[] = {
+        {"three layers", wholeProgram({.layers = 3}), 2},
+        {"organ program", wholeProgram({.layers = 3, .organFlag = 120}), 0},
+        {"no layers", wholeProgram({.layers = 0}), -1},
+    };
+    editState().CUR_CHANNEL = 2;
+    for (const Case& c : cases) {
+        summary = RecordingSummary();
+        EXPECT_TRUE(ObjProgramEditing::Bring_Program_Obj(programOf(c.program), 2, 9));
+        EXPECT_EQ(summary.lastLayer, c.last) << c.what;
+        for (int row = 0; row < 16; ++row) {
+            EXPECT_EQ(summary.rows[static_cast<std::size_t>(row)], row <= c.last ? 1 : 0) << c.what << ", row " << row;
+        }
+    }
+    EXPECT_EQ(edit(2).ProgramLayerNo, 0) << "the last copy was taken";
+}
+
+TEST_F(StoredProgramEditBuffer, OffLineCopyLeavesTheSummaryOfOtherChannelsAlone) {
+    const ObjProgramClass p = programOf(wholeProgram({.name = "Elsewhere", .layers = 2}));
+    editState().CUR_CHANNEL = 1;
+    EXPECT_TRUE(ObjProgramEditing::Bring_Program_Obj(p, 3, 9));
+    EXPECT_EQ(edit(3).ProgramName(), "Elsewhere");
+    changeHub().detach<LayerSummary::View>(&summary);  // the page closes
+    EXPECT_TRUE(ObjProgramEditing::Bring_Program_Obj(p, 1, 9));
+    EXPECT_EQ(edit(1).ProgramName(), "Elsewhere");
+    EXPECT_EQ(summary.lastLayer, -99);
+
+    // On line the off-line copy does nothing; an empty program copies nothing either way.
+    codecState().OFF_LINE = false;
+    EXPECT_TRUE(ObjProgramEditing::Bring_Program_Obj(programOf(wholeProgram({.name = "Not Taken"})), 6, 9));
+    EXPECT_TRUE(edit(6).DAT_C.empty());
+    EXPECT_TRUE(ObjProgramEditing::Mod_Program_Obj(ObjProgramClass(), 6, 9));
+    EXPECT_TRUE(edit(6).DAT_C.empty());
+}
+
+
+}  // namespace

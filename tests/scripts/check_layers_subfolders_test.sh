@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The layer check on small source trees: within midi/, params/ and editing/ an include that goes up
+# the subfolders' order, across to a sibling subfolder, or into a subfolder the order does not name
+# fails; includes down the order, and from the state object on top, pass.
+#
+# Usage: check_layers_subfolders_test.sh CHECK_SCRIPT
+set -uo pipefail
+check="$1"
+failures=0
+
+# expect PASS|FAIL "file -> header" ...: a tree holding only these includes passes or fails the check.
+expect() {
+  local want="$1"; shift
+  local tree; tree=$(mktemp -d)
+  local pair file header
+  for pair in "$@"; do
+    file="${pair%% -> *}"; header="${pair##* -> }"
+    mkdir -p "$tree/$(dirname "$file")" "$tree/$(dirname "$header")"
+    touch "$tree/$header"
+    printf '#include "%s"\n' "$header" >> "$tree/$file"
+  done
+  local out got
+  out=$(bash "$check" "$tree" /dev/null 2>&1); got=$([[ $? -eq 0 ]] && echo PASS || echo FAIL)
+  if [[ "$got" != "$want" ]]; then
+    echo "expected $want, got $got for: $*"; echo "$out"; failures=$((failures + 1))
+  elif [[ "$want" == FAIL && "$out" != *"${@: -1}"* ]]; then
+    echo "the failure does not name the include: ${*: -1}"; echo "$out"; failures=$((failures + 1))
+  fi
+  rm -rf "$tree"
+}
+
+# Down the order, within a subfolder, and from the state objects on top.
+expect PASS "midi/transfer/a.cpp -> midi/protocol/b.h" "midi/protocol/b.cpp -> midi/ports/c.h" \
+            "midi/transport.h -> midi/transfer/d.h" "midi/ports/e.cpp -> midi/ports/c.h" \
+            "params/parameter_state.h -> params/tables/f.h" "params/labels/g.cpp -> params/text/h.h" \
+            "editing/banks/i.cpp -> editing/program/j.h" "editing/setup/k.cpp -> editing/core/l.h"
+# Up the order, or a circle between two subfolders (the upward half is named).
+expect FAIL "midi/ports/a.cpp -> midi/protocol/b.h"
+expect FAIL "midi/protocol/b.cpp -> midi/ports/c.h" "midi/ports/c.cpp -> midi/protocol/b.h"
+expect FAIL "params/tables/a.cpp -> params/dsp/b.h"
+expect FAIL "editing/core/a.h -> editing/layer/b.h"
+# A subfolder reaching the state object on top.
+expect FAIL "midi/transfer/a.cpp -> midi/transport.h"
+expect FAIL "params/control/a.cpp -> params/parameter_state.h"
+# Across to a sibling subfolder of the same step.
+expect FAIL "editing/files/a.cpp -> editing/effects/b.h"
+# A subfolder the order does not name, or a file directly in editing/.
+expect FAIL "editing/misc/a.cpp -> editing/core/b.h"
+expect FAIL "editing/a.cpp -> editing/core/b.h"
+
+exit $(( failures > 0 ))
