@@ -69,14 +69,6 @@ TEST_F(DeferredTimersTest, SecondZoneSelectionWaitsForTheTimer) {
     EXPECT_FALSE(transport().A_CSZ_ON);
 }
 
-TEST_F(DeferredTimersTest, DoubleClickIsForgottenAfterHalfASecond) {
-    ClockWin::RecordDoubleClick();
-    clock.advance(499);
-    EXPECT_EQ(transport().Double_Click_ON, 1);
-    clock.advance(1);
-    EXPECT_EQ(transport().Double_Click_ON, 0);
-}
-
 TEST_F(DeferredTimersTest, ProgramCommonIsSentOnceAfterTheLastChangeAndOnlyOnLine) {
     editState().ZR5EDIT[0]->DAT_C = commonBlock(1);
     ClockWin::PrgCOMM_snd().setMode(platform::Timer::Mode::Single);

@@ -3,10 +3,9 @@
 // window, the object-message engine a range dialog hands its controls to, the request
 // transactions with their status labels, progress bars and results, the wait for a store's
 // answer, the windows the transfers reach (TransferWindows, the received algorithm's views, the
-// receive view), the deferred-request and repeat timers, and the developer's parameter-message
-// monitor switch. Windows reach the transfers only through this header.
+// receive view) and the developer's parameter-message monitor switch. Windows reach the
+// transfers only through this header.
 
-#include "midi/transfer/clock_win.h"
 #include "midi/protocol/algorithm_views.h"
 #include "midi/protocol/object_messages.h"
 #include "midi/protocol/receive_declarations.h"

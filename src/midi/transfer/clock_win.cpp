@@ -38,9 +38,6 @@ platform::Timer& PrgCOMM_snd() { return made(transferState().prgCommTimer, kPrgC
 platform::Timer& A_ALG() { return made(transferState().algTimer, kAlgPeriodMs, A_ALG_Action); }
 platform::Timer& A_CPL() { return made(transferState().layerTimer, kLayerPeriodMs, A_CPL_Action); }
 platform::Timer& A_CSZ() { return made(transferState().zoneTimer, kZonePeriodMs, A_CSZ_Action); }
-platform::Timer& TW_Cancel_DnlCick() {
-    return made(transferState().doubleClickTimer, kDoubleClickPeriodMs, TW_Cancel_DnlCick_Action);
-}
 
 void PrgCOMM_snd_Action() {
     std::vector<int> channels = std::exchange(transferState().prgCommChannels, {});
@@ -67,7 +64,6 @@ void A_CSZ_Action() {
     transferState().A_CSZ_ON = false;
 }
 
-void TW_Cancel_DnlCick_Action() { transferState().Double_Click_ON = 0; }
 
 void LayerSelected() {
     if (transferState().A_CPL_ON) return arm(A_CPL());
@@ -79,11 +75,6 @@ void ZoneSelected(int zone) {
     if (transferState().A_CSZ_ON) return arm(A_CSZ());
     (void)DumpReq_Module::ASK_SETUP_ZONE(0, zone);
     transferState().A_CSZ_ON = true;
-}
-
-void RecordDoubleClick() {
-    transferState().Double_Click_ON = 1;
-    arm(TW_Cancel_DnlCick());
 }
 
 }  // namespace ClockWin

@@ -6,8 +6,8 @@
 //
 // PrgCOMM_snd sends the program common block of each channel named by PrgCOMM_snd_For since it last
 // fired (of the current channel when none was named, as when it is armed directly); A_ALG asks for the current layer's
-// algorithm; A_CPL and A_CSZ ask for the layer or zone selected last; TW_Cancel_DnlCick forgets a
-// double click. The repeat timer of object requests, TimerRR, is the protocol's (request_repeat.h).
+// algorithm; A_CPL and A_CSZ ask for the layer or zone selected last (a grid keeps its own double-click
+// timer). The repeat timer of object requests, TimerRR, is the protocol's (request_repeat.h).
 
 #include "midi/protocol/request_repeat.h"
 #include "platform/timer.h"
@@ -18,7 +18,6 @@ constexpr int kPrgCommPeriodMs = 300;
 constexpr int kAlgPeriodMs = 100;
 constexpr int kLayerPeriodMs = 100;
 constexpr int kZonePeriodMs = 100;
-constexpr int kDoubleClickPeriodMs = 500;
 
 // The timers, each made on first use with its period and action; callers arm them
 // (Mode::Single) or switch them off.
@@ -26,7 +25,6 @@ platform::Timer& PrgCOMM_snd();
 platform::Timer& A_ALG();
 platform::Timer& A_CPL();
 platform::Timer& A_CSZ();
-platform::Timer& TW_Cancel_DnlCick();
 
 void PrgCOMM_snd_Action();
 // Arms PrgCOMM_snd to send the common block of `channel`, with those of the channels named before
@@ -35,13 +33,10 @@ void PrgCOMM_snd_For(int channel);
 void A_ALG_Action();
 void A_CPL_Action();
 void A_CSZ_Action();
-void TW_Cancel_DnlCick_Action();
 
 // The selection commands' side: the first selection asks at once (the layer and its algorithm, or
 // the zone); one made while that request is in progress waits for the timer.
 void LayerSelected();
 void ZoneSelected(int zone);
-// A grid records a double click; it is forgotten after kDoubleClickPeriodMs.
-void RecordDoubleClick();
 
 }  // namespace ClockWin

@@ -30,16 +30,14 @@ struct TransferState {
     bool LayerSetNRPN = false;
 
     // ClockWin: the deferred-action timers, each made on first use; a layer or zone request is in
-    // progress (further selections wait for their timer); a double click is recorded (1).
+    // progress (further selections wait for their timer).
     std::unique_ptr<platform::Timer> prgCommTimer;
     std::vector<int> prgCommChannels;  // the channels PrgCOMM_snd sends, in edit order; none: the current one
     std::unique_ptr<platform::Timer> algTimer;
     std::unique_ptr<platform::Timer> layerTimer;
     std::unique_ptr<platform::Timer> zoneTimer;
-    std::unique_ptr<platform::Timer> doubleClickTimer;
     bool A_CPL_ON = false;
     bool A_CSZ_ON = false;
-    int Double_Click_ON = 0;
 };
 
 // The transfers' part of transport().

@@ -5,7 +5,6 @@
 #include <climits>
 #include <cmath>
 
-#include "editing/core/transfer_status.h"
 #include "params/control/control_keys.h"
 #include "widgets/grid/grid_colour_schemes.h"
 
@@ -239,7 +238,7 @@ bool GridModel::MouseDown(const Press& press) {
     }
     // A second press at the point of the last click completes a double click only within the period;
     // after it, the press is a click of its own that a quick next press can complete.
-    const bool inPeriod = clickArmed && now() - clickAt < ClockWin::kDoubleClickPeriodMs;
+    const bool inPeriod = clickArmed && now() - clickAt < kDoubleClickPeriodMs;
     if (press.x == xD && press.y == yD && !press.contextual && inPeriod) {
         xD = -1;
         clickArmed = false;

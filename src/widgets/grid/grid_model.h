@@ -16,6 +16,11 @@
 
 namespace Widgets {
 
+// A second press at the point of the last one within this period is a double click; the grid
+// forgets the first press after it (TW_Cancel_DnlCick).
+inline constexpr int kDoubleClickPeriodMs = 500;
+
+
 class GridModel {
 public:
     static constexpr int kColumnCells = 51;  // ColWidth and the text-x table: cells 0 to 50

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editing/core/transfer_status.h"
+#include "widgets/grid/grid_model.h"
 #include "platform/timer.h"
 #include "params/control/control_keys.h"
 #include "widgets/drawn_control_input.h"
@@ -80,13 +80,19 @@ void SamplesGridModel::reDraw(bool erase) {
 
 void SamplesGridModel::armDoubleClick() {
     Double_Click_ON = true;
+    TW_Cancel_DnlCick().setMode(platform::Timer::Mode::Single);
+}
+
+platform::Timer& SamplesGridModel::TW_Cancel_DnlCick() {
     if (!doubleClickTimer_) {
         doubleClickTimer_ = platform::makeTimer();
-        doubleClickTimer_->setPeriod(ClockWin::kDoubleClickPeriodMs);
-        doubleClickTimer_->setAction([this] { Double_Click_ON = false; });
+        doubleClickTimer_->setPeriod(kDoubleClickPeriodMs);
+        doubleClickTimer_->setAction([this] { TW_Cancel_DnlCick_Action(); });
     }
-    doubleClickTimer_->setMode(platform::Timer::Mode::Single);
+    return *doubleClickTimer_;
 }
+
+void SamplesGridModel::TW_Cancel_DnlCick_Action() { Double_Click_ON = false; }
 
 int SamplesGridModel::columnRight(int i) const {
     int right = 0;

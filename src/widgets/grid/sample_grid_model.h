@@ -123,6 +123,9 @@ private:
     int rowHeight() const { return RowHeight > 0 ? RowHeight : 1; }
     int track() const { return height() - HeadHeight - th; }
     void armDoubleClick();
+    // The one-shot timer that forgets a recorded press after kDoubleClickPeriodMs, and its action.
+    platform::Timer& TW_Cancel_DnlCick();
+    void TW_Cancel_DnlCick_Action();
 
     int rows_ = 0;
     std::vector<std::array<std::string, 2>> cells_;

@@ -176,6 +176,16 @@ TEST_F(SampleGridModelTest, SecondPressAtTheSamePointWithinHalfASecondIsADoubleC
                                                 "pop 1 1", "changed 1", "pop 1 1"}));
 }
 
+TEST_F(SampleGridModelTest, DoubleClickIsForgottenAfterHalfASecond) {
+    SamplesGridModel g;
+    fill(g, 10);
+    (void)g.MouseDown(60, 40, false);
+    clock.advance(499);
+    EXPECT_TRUE(g.Double_Click_ON);
+    clock.advance(1);
+    EXPECT_FALSE(g.Double_Click_ON);
+}
+
 TEST_F(SampleGridModelTest, AnotherGridsPressOpensNoDoubleClickWindowHere) {
     SamplesGridModel a;
     SamplesGridModel b;
