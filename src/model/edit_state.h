@@ -21,6 +21,7 @@
 #include "model/effect_chain_tables.h"
 #include "model/effect_names.h"
 #include "model/layer_map.h"
+#include "model/layer_summary_view.h"
 #include "model/program_banks.h"
 #include "model/setup_in_edit.h"
 #include "platform/timer.h"
@@ -106,6 +107,8 @@ struct EditState {
     std::array<std::string, 17> ChanCaption{};      // the caption of each channel's button in the channel bar
     std::array<std::string, 17> ChanTitle{};        // each channel's program title in the spoken list interface
     FX_Module::EffectNameState EffectNames;         // the effect name table in use
+    // What the program common page's layer summary tiles show (LayerSummary::Set_*).
+    std::array<LayerSummary::Tile, LayerSummary::kTiles> LayerTiles{};
 };
 
 // The model's run state (made on first use).

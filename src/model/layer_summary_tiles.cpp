@@ -3,20 +3,16 @@
 #include <cstddef>
 
 #include "model/change_hub.h"
+#include "model/edit_state.h"
 #include "model/layer_summary_view.h"
 
 namespace LayerSummary {
 
 namespace {
 
-std::array<Tile, kTiles>& tiles() {
-    static std::array<Tile, kTiles> record;
-    return record;
-}
-
 bool validLayer(int layer) { return layer >= 0 && layer < kTiles; }
 
-Tile& at(int layer) { return tiles()[static_cast<std::size_t>(layer)]; }
+Tile& at(int layer) { return editState().LayerTiles[static_cast<std::size_t>(layer)]; }
 
 void announce(int channel, int layer, TileField field) {
     changeHub().notify({Subject::LayerTile, channel, layer, field});
@@ -28,8 +24,6 @@ const Tile& tile(int layer) {
     static const Tile empty;
     return validLayer(layer) ? at(layer) : empty;
 }
-
-void resetTiles() { tiles() = {}; }
 
 void Set_NameCap(int channel, int layer, const std::string& name) {
     if (!validLayer(layer)) return;

@@ -35,9 +35,8 @@ struct Tile {
 
 inline constexpr int kTiles = 32;
 
-// The record (made on first use); a layer outside 0..31 reads an empty tile.
+// The record (editState().LayerTiles); a layer outside 0..31 reads an empty tile.
 const Tile& tile(int layer);
-void resetTiles();
 
 void Set_NameCap(int channel, int layer, const std::string& name);
 void Set_KeyMap(int channel, int layer, int which, int keyMap);  // which: 0 key map 1, 1 key map 2

@@ -22,7 +22,6 @@
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
-#include "model/layer_summary_view.h"
 #include "model/resource_texts.h"
 #include "params/effects/fx_definitions.h"
 #include "params/parameter_state.h"
@@ -92,7 +91,6 @@ void resetRunState() {
 
     Resource_Texts::reset();
     resetEditState();
-    LayerSummary::resetTiles();
     resetCodecState();
 }
 
