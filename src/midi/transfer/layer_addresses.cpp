@@ -1,28 +1,26 @@
 #include "midi/transfer/layer_addresses.h"
-#include "model/layer_parameter_description.h"
+
 #include "midi/transfer/transfer_state.h"
+#include "model/layer_parameter_description.h"
 
 namespace NRPN_Module {
 
 namespace {
 
-// A run of layer parameters: `count` numbers from n0 in steps of nStep; the k-th of them (from 0)
-// has the address (s, i0 + k * iStep, p0 + k * pStep).
+// A run of `count` consecutive numbers from n0; the k-th of them (from 0) has the address
+// (s, i, p0 + k).
 struct AddressRun {
     int n0;
     int count;
-    int nStep;
     int s;
-    int i0;
-    int iStep;
+    int i;
     int p0;
-    int pStep;
 };
 
 // One number with one address.
-constexpr AddressRun one(int n, int s, int i, int p) { return {n, 1, 1, s, i, 0, p, 0}; }
+constexpr AddressRun one(int n, int s, int i, int p) { return {n, 1, s, i, p}; }
 // Consecutive numbers with second part i and third parts counting up from p0.
-constexpr AddressRun consecutive(int n0, int count, int s, int i, int p0) { return {n0, count, 1, s, i, 0, p0, 1}; }
+constexpr AddressRun consecutive(int n0, int count, int s, int i, int p0) { return {n0, count, s, i, p0}; }
 
 // The DSP blocks' slots, which are no layer parameters: first part 11, second part k = 1..4 (block
 // k), parameters 0..10, 13 and the function choice. Every layer parameter's address is its own row's
@@ -46,7 +44,7 @@ constexpr AddressRun kDspBlockAddressRuns[] = {
 constexpr bool dspRunsLeaveTheLayerParametersAlone() {
     for (const AddressRun& run : kDspBlockAddressRuns) {
         for (int k = 0; k < run.count; ++k) {
-            const int n = run.n0 + k * run.nStep;
+            const int n = run.n0 + k;
             if (n > kLayerTableLast || layer_parameters::isParameter(n)) return false;
         }
     }
@@ -67,10 +65,10 @@ void Set_Layer_NRPN() {
     }
     for (const AddressRun& run : kDspBlockAddressRuns) {
         for (int k = 0; k < run.count; ++k) {
-            const auto n = static_cast<std::size_t>(run.n0 + k * run.nStep);
+            const auto n = static_cast<std::size_t>(run.n0 + k);
             transferState().NR_LAY_S[n] = run.s;
-            transferState().NR_LAY_I[n] = run.i0 + k * run.iStep;
-            transferState().NR_LAY_P[n] = run.p0 + k * run.pStep;
+            transferState().NR_LAY_I[n] = run.i;
+            transferState().NR_LAY_P[n] = run.p0 + k;
         }
     }
 }
