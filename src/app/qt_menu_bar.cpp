@@ -7,22 +7,15 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
 
 #include "app/app_object.h"
 #include "platform/dialogs.h"
+#include "platform/text_case.h"
 
 namespace app {
 
 namespace {
-
-std::string lowerCase(std::string_view name) {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 QString qText(const std::string& text) { return QString::fromStdString(text); }
 
@@ -59,8 +52,8 @@ QKeySequence shortcutSequence(std::string_view text) {
 QtMenuBar::QtMenuBar(MenuBarModel& model, QMenuBar& bar, Choose choose) : QObject(&bar), model_(model) {
     std::map<std::string, QMenu*> menus;  // top menus and submenus by lower-case name
     for (const MenuBarModel::Item& item : model.items()) {
-        const std::string key = lowerCase(item.name);
-        QMenu* parent = item.parent.empty() ? nullptr : menus[lowerCase(item.parent)];
+        const std::string key = platform::lowered(item.name);
+        QMenu* parent = item.parent.empty() ? nullptr : menus[platform::lowered(item.parent)];
         QAction* made = nullptr;
         if (item.kind == MenuItemKind::TopMenu || item.kind == MenuItemKind::Submenu) {
             QMenu* menu = parent ? parent->addMenu(qText(item.text)) : bar.addMenu(qText(item.text));
@@ -92,7 +85,7 @@ QtMenuBar::QtMenuBar(MenuBarModel& model, QMenuBar& bar, Choose choose) : QObjec
 QtMenuBar::~QtMenuBar() { model_.removeObserver(observer_); }
 
 QAction* QtMenuBar::action(std::string_view name) const {
-    const auto found = actions_.find(lowerCase(name));
+    const auto found = actions_.find(platform::lowered(name));
     return found == actions_.end() ? nullptr : found->second;
 }
 

@@ -1,7 +1,5 @@
 #include "editing/core/midi_port_choices.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstddef>
 
 #include "midi/ports/port_search.h"
@@ -9,6 +7,7 @@
 #include "midi/protocol/object_messages.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"
+#include "platform/text_case.h"
 
 namespace MidiPortChoices {
 
@@ -20,16 +19,10 @@ std::vector<std::string> namesOf(const MIDI_Module::PortNameTable& table, int co
     return names;
 }
 
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 // A port the search takes: its name holds the wanted text. The program's own ports, whose names
 // hold the instrument's, are never listed.
 bool searchedPort(const std::string& name, const std::string& wanted) {
-    return !wanted.empty() && lower(name).find(wanted) != std::string::npos;
+    return !wanted.empty() && platform::lowered(name).find(wanted) != std::string::npos;
 }
 
 }  // namespace
@@ -123,7 +116,7 @@ void AskInstrument() {
 void SearchInstrumentPorts() {
     if (editState().offline) return;  // the instrument has answered already
     Transport& t = transport();
-    const std::string wanted = lower(MIDI_Module::portSearch().USBIF_NAME);
+    const std::string wanted = platform::lowered(MIDI_Module::portSearch().USBIF_NAME);
     for (int k = 1; k <= t.MIDIPORT_IN_COUNT; ++k) {
         if (searchedPort(t.MIDIPORT_IN_NAME[static_cast<std::size_t>(k)], wanted)) ChooseInput(k - 1);
     }
