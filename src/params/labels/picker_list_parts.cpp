@@ -13,7 +13,11 @@ namespace {
 constexpr int kLastListedKeyMap = 999;
 constexpr int kLastListedProgram = 2560;
 
-bool within(int parameter, int first, int last) { return parameter >= first && parameter <= last; }
+// Whether the description shows a layer parameter's values as texts of that kind.
+bool shownAs(int parameter, layer_parameters::ValueText text) {
+    const layer_parameters::LayerParameter* row = layer_parameters::find(parameter);
+    return row && row->text == text;
+}
 
 }  // namespace
 
@@ -22,14 +26,9 @@ void addInRange(PickerValueList& rows, const std::string& caption, std::int64_t 
     if (value >= min && value <= max) rows.add(caption, value);
 }
 
-bool isEnvelopeTime(int p) {
-    return within(p, 28, 34) || within(p, 44, 50) || within(p, 60, 66) || within(p, 88, 90) ||
-           within(p, 93, 95);
-}
+bool isEnvelopeTime(int p) { return shownAs(p, layer_parameters::ValueText::PEPASR); }
 
-bool isEnvelopeLevel(int p) {
-    return within(p, 35, 40) || within(p, 51, 57) || within(p, 67, 73) || p == layer_parameters::kAmpEnvLevel7;
-}
+bool isEnvelopeLevel(int p) { return shownAs(p, layer_parameters::ValueText::PEPPERCENT); }
 
 void addOtherLayers(PickerValueList& rows, int channel, int layer, std::int64_t min, std::int64_t max) {
     addInRange(rows, "NONE", kNoAltInput, min, max);

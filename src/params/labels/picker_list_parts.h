@@ -41,7 +41,8 @@ void valueWalk(PickerValueList& rows, std::int64_t first, std::int64_t last, Cap
 void addInRange(PickerValueList& rows, const std::string& caption, std::int64_t value, std::int64_t min,
                 std::int64_t max);
 
-// Layer parameters whose values are envelope or ASR times, and those whose values are envelope levels.
+// Layer parameters whose values are envelope or ASR times, and those whose values are envelope levels:
+// those the description shows as times (PEPASR) and as percentages (PEPPERCENT).
 bool isEnvelopeTime(int parameter);
 bool isEnvelopeLevel(int parameter);
 
