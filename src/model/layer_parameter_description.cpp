@@ -111,6 +111,7 @@ constexpr bool catalogueOverridesNameParameters() {
 
 // The named numbers name the parameters they say.
 constexpr bool named(int number, std::string_view name) { return isParameter(number) && at(number).name == name; }
+static_assert(named(kKeyMap1, "Key Map 1") && named(kKeyMap2, "Key Map 2") && named(kStereo, "Stereo"));
 static_assert(named(kXPose, "XPose") && named(kTimbreShift, "Timbre Shift") && named(kLevel, "Level"));
 static_assert(named(kAltMethod, "Alt Method") && named(kEnableMin, "Enable Min") && named(kEnableMax, "Enable Max"));
 static_assert(named(kAmpEnvLevel7, "") && at(kAmpEnvLevel7).block.byte == 96);

@@ -364,8 +364,11 @@ inline constexpr const char* kLevelPanelCaption = "Output";
 inline constexpr int kOutputLevelView = 302;
 
 // Parameters that other code treats apart, by name.
+inline constexpr int kKeyMap1 = 0;
+inline constexpr int kKeyMap2 = 1;
 inline constexpr int kXPose = 2;
 inline constexpr int kAltMethod = 5;
+inline constexpr int kStereo = 6;
 inline constexpr int kTimbreShift = 7;
 inline constexpr int kEnableMin = 19;
 inline constexpr int kEnableMax = 20;

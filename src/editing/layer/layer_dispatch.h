@@ -11,6 +11,7 @@
 
 #include "model/change_hub.h"
 #include "model/layer_object.h"
+#include "model/layer_parameter_description.h"
 
 namespace platform {
 class Timer;
@@ -24,9 +25,9 @@ namespace Layer_Module {
 // map 2 (visible only for a stereo layer) and stereo, without raising the cells' change events; the
 // mixer has kMixerColumns value columns besides, each showing the layer parameter its header chose.
 inline constexpr int kMixerColumns = 5;
-inline constexpr int kRowKeyMap1 = 0;
-inline constexpr int kRowKeyMap2 = 1;
-inline constexpr int kRowStereo = 6;
+inline constexpr int kRowKeyMap1 = layer_parameters::kKeyMap1;
+inline constexpr int kRowKeyMap2 = layer_parameters::kKeyMap2;
+inline constexpr int kRowStereo = layer_parameters::kStereo;
 
 // Whether an edit announced as a Subject::Layer change reaches the rows: a layer parameter of the
 // current channel's program in edit while it is a standard program. The table's rows show it only
