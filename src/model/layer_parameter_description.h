@@ -12,6 +12,8 @@
 #include <iterator>
 #include <span>
 
+#include "model/parameter_facts.h"
+
 namespace layer_parameters {
 
 // How a value sits in its byte or bytes.
@@ -38,13 +40,8 @@ enum class Encoding {
 // algorithm id LMN(299) and LMN(300)) or at the row's own fixed byte.
 enum class Place { Map, Fixed };
 
-constexpr int kNoRange = 0x7fffffff;  // marks a parameter without a range
-
-struct Range {
-    int min;
-    int max;
-    constexpr bool operator==(const Range&) const = default;
-};
+using parameter_facts::kNoRange;
+using parameter_facts::Range;
 
 // The bytes and bits of a value in the layer block; byte -1 for a parameter the block does not hold.
 struct BytePlace {
@@ -57,14 +54,8 @@ struct BytePlace {
     constexpr bool exists() const { return byte >= 0; }
 };
 
-// The three parts of the parameter-change message (object 2, sub-object = the layer); none when
-// the first and third parts are both 0.
-struct Address {
-    int s;
-    int i;
-    int p;
-    constexpr bool exists() const { return s + p != 0; }
-};
+// The three parts of the parameter-change message (object 2, sub-object = the layer).
+using parameter_facts::Address;
 
 // The kind of control the layer page shows the parameter with.
 enum class Look { None, Field, Led, SliderH, Knob, SliderV, Drag, PicButton };
@@ -115,9 +106,9 @@ using L = Look;
 using C = ChooserPage;
 using T = ValueText;
 
-inline constexpr Range kUnranged{kNoRange, kNoRange};
+using parameter_facts::kUnranged;
 inline constexpr BytePlace kNoPlace{-1, -1, 0, 0, E::Unsigned, P::Fixed};
-inline constexpr Address kNoAddress{0, 0, 0};
+using parameter_facts::kNoAddress;
 inline constexpr ChooserEntry kNotChosen{C::None, 0};
 
 // In number order. Names exactly as the instrument's editors have always shown them (two blanks
@@ -313,12 +304,7 @@ namespace rows {
 
 // The highest layer parameter number, and where each number's row is (-1: none).
 inline constexpr int kLastNumber = kAll[std::size(kAll) - 1].number;
-inline constexpr auto kIndex = [] {
-    std::array<int, kLastNumber + 1> index{};
-    index.fill(-1);
-    for (std::size_t i = 0; i < std::size(kAll); ++i) index[static_cast<std::size_t>(kAll[i].number)] = static_cast<int>(i);
-    return index;
-}();
+inline constexpr auto kIndex = parameter_facts::indexByNumber<kLastNumber>(kAll);
 
 }  // namespace rows
 
