@@ -143,10 +143,13 @@ MainWindow::MainWindow() {
     applyPlaces();
     resize(MainLayout::kWidth, MainLayout::kHeight);
 
-    changeHub().attach<MIDI_OSX_Module::StatusListener>(this);
     changeHub().attach<StatusLine>(this);
     changeHub().attach<Win_Manage_Module::MainPanels>(this);
-    changeHub().attach<Identity_Module::ConnectionStatus>(this);
+    connectionShown_ = changeHub().subscribe({Subject::Connection}, [this](const Change&) {
+        const auto& text = Identity_Module::ConnectionText();
+        text ? SetOnLine(*text) : SetOffLine();
+    });
+    midiStatusShown_ = changeHub().subscribe({Subject::MidiStatus}, [this](const Change&) { showMidiStatus(); });
     channelChange_ = changeHub().subscribe(
         {Subject::CurrentChannel}, [this](const Change& change) { ShowChannelChange(change.value, change.channel); });
     channelCaptions_ = changeHub().subscribe({Subject::ChannelCaption}, [this](const Change& change) {
@@ -156,10 +159,8 @@ MainWindow::MainWindow() {
 }
 
 MainWindow::~MainWindow() {
-    changeHub().detach<Identity_Module::ConnectionStatus>(this);
     changeHub().detach<Win_Manage_Module::MainPanels>(this);
     changeHub().detach<StatusLine>(this);
-    changeHub().detach<MIDI_OSX_Module::StatusListener>(this);
 }
 
 void MainWindow::showMe() {

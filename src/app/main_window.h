@@ -34,10 +34,8 @@ class MainBarCon;
 
 class MainWindow final : public QMainWindow,
                          public WindowMenuHandlers,
-                         public MIDI_OSX_Module::StatusListener,
                          public StatusLine,
-                         public Win_Manage_Module::MainPanels,
-                         public Identity_Module::ConnectionStatus {
+                         public Win_Manage_Module::MainPanels {
     Q_OBJECT
 public:
     MainWindow();
@@ -68,11 +66,11 @@ public:
 
     std::optional<bool> HandleMenuItem(const std::string& name) override;
     bool _ViewFullScreen_Action();
-    void MidiStatusChanged() override { showMidiStatus(); }
     void ShowStatus(const std::string& text) override;
     void placeForMode(int mode) override;
-    void SetOffLine() override;
-    void SetOnLine(const std::string& text) override;
+    // The connection text: "Not Connected", or the instrument's status text.
+    void SetOffLine();
+    void SetOnLine(const std::string& text);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -115,6 +113,8 @@ private:
     QString connection_ = "Not Connected";
     bool opened_ = false;
     Subscription channelChange_;
+    Subscription connectionShown_;  // the connection text with the instrument
+    Subscription midiStatusShown_;  // the MIDI status line
 };
 
 // The main window's single instance, made on first use.

@@ -52,6 +52,9 @@
 //   ProgramSelected   value: the stored program id that became the channel's program (CUR_Prg)
 //   LayerTile         layer, parameter = the field: a field of the layer's summary tile changed
 //   LayerShown        layer: a layer of the current channel's program in edit was shown again
+//   Connection        value = 1 on line, 0 off line: the connection text with the instrument changed
+//   MidiStatus        the MIDI status line (the ports' connections) changed
+//   ReceivedNote      a received note on was queued for the MIDI set-up window's note lights
 enum class Subject {
     Any,
     Layer,
@@ -82,7 +85,10 @@ enum class Subject {
     ProgramShown,
     ProgramSelected,
     LayerTile,
-    LayerShown
+    LayerShown,
+    Connection,
+    MidiStatus,
+    ReceivedNote
 };
 
 inline constexpr int kAny = -1;

@@ -56,8 +56,11 @@ MIDI_IO_Model::MIDI_IO_Model()
       speakTmr_(makeTimer(kSpeakTmrMs, &MIDI_IO_Model::SpeakTmr_Action)) {
     StatC_Open();
     timerConn_->setMode(platform::Timer::Mode::Multiple);
-    changeHub().attach<Identity_Module::ConnectionStatus>(this);
-    changeHub().attach<ZR5_MIDI_Module::NoteLights>(this);
+    connectionShown_ = changeHub().subscribe({Subject::Connection}, [this](const Change&) {
+        const auto& text = Identity_Module::ConnectionText();
+        text ? SetOnLine(*text) : SetOffLine();
+    });
+    notesQueued_ = changeHub().subscribe({Subject::ReceivedNote}, [this](const Change&) { NoteQueued(); });
     Speech_Module::setSpeakTimer(speakTmr_.get());
     Key_Piano_Module::setReleaseTimer(timerNote_.get());
     M_Open();
@@ -67,8 +70,6 @@ MIDI_IO_Model::MIDI_IO_Model()
 MIDI_IO_Model::~MIDI_IO_Model() {
     Key_Piano_Module::setReleaseTimer(nullptr);
     Speech_Module::setSpeakTimer(nullptr);
-    changeHub().detach<ZR5_MIDI_Module::NoteLights>(this);
-    changeHub().detach<Identity_Module::ConnectionStatus>(this);
 }
 
 std::unique_ptr<platform::Timer> MIDI_IO_Model::makeTimer(int period, void (MIDI_IO_Model::*action)()) {

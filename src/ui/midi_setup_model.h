@@ -20,6 +20,7 @@
 
 #include "editing/core/midi_port_choices.h"
 #include "editing/core/received_notes.h"
+#include "model/change_hub.h"
 #include "platform/timer.h"
 
 namespace MidiSetup {
@@ -61,15 +62,16 @@ struct PortRow {
     std::string name;
 };
 
-class MIDI_IO_Model : public Identity_Module::ConnectionStatus, public ZR5_MIDI_Module::NoteLights {
+class MIDI_IO_Model {
 public:
     // Creates the timers with their start settings (TimerConn running), shows the interface hint
-    // in the status and opens page 0. The model is attached as a connection status and as the note
-    // lights (a queued note arms TimerNTO), and its speech timer is the program's, while it lives.
+    // in the status and opens page 0. While it lives the model shows the connection text as it
+    // changes and lights queued notes (a queued note arms TimerNTO), and its speech timer is the
+    // program's.
     MIDI_IO_Model();
-    ~MIDI_IO_Model() override;
+    ~MIDI_IO_Model();
     // A note on was queued: TimerNTO (re)starts and shows it when it fires.
-    void NoteQueued() override { timerNTO_->setMode(platform::Timer::Mode::Single); }
+    void NoteQueued() { timerNTO_->setMode(platform::Timer::Mode::Single); }
     MIDI_IO_Model(const MIDI_IO_Model&) = delete;
     MIDI_IO_Model& operator=(const MIDI_IO_Model&) = delete;
 
@@ -95,8 +97,9 @@ public:
     void DisplayDevices();
     [[nodiscard]] bool DeviceList_Changed() const;
     void SetMIDIControlPort(std::optional<int> row);
-    void SetOffLine() override;
-    void SetOnLine(const std::string& text) override;
+    // The connection text: "Not Connected" blinking, or the instrument's status text steady.
+    void SetOffLine();
+    void SetOnLine(const std::string& text);
 
     // The controls' handlers; a list handler takes the row now selected (none: nothing).
     void cbi_Change(std::optional<int> row);
@@ -134,6 +137,8 @@ private:
     std::unique_ptr<platform::Timer> makeTimer(int period, void (MIDI_IO_Model::*action)());
 
     std::unique_ptr<platform::Timer> timerConn_, searchForIF_, timerNTO_, timerNT_, timerNote_, speakTmr_;
+    Subscription connectionShown_;  // the connection text
+    Subscription notesQueued_;      // a received note queued for the note lights
 };
 
 }  // namespace MidiSetup

@@ -143,13 +143,13 @@ TEST_F(AppTest, AMessageToldWhileAnotherWindowIsInFrontShowsWholeOverIt) {
 // The instrument's answer to the identity request shows in the main window, and in the MIDI set-up
 // window when that is open too.
 TEST_F(AppTest, TheMainWindowShowsTheInstrumentConnectedOnceItAnswers) {
-    struct SetupWindowStatus final : Identity_Module::ConnectionStatus {
-        void SetOffLine() override { text = "off"; }
-        void SetOnLine(const std::string& shown) override { text = shown; }
+    struct SetupWindowStatus final {
         std::string text;
+        Subscription shown = changeHub().subscribe({Subject::Connection}, [this](const Change&) {
+            text = Identity_Module::ConnectionText().value_or("off");
+        });
     } setupWindow;
     app::VMAIN().showMe();
-    changeHub().attach<Identity_Module::ConnectionStatus>(&setupWindow);
     MIDI_Module::POLL();
     EXPECT_EQ(app::VMAIN().MidiStat()->Caption().toStdString().rfind("Not Connected  ·  ", 0), 0u);
     Identity_Module::DeviceInq(
@@ -157,7 +157,6 @@ TEST_F(AppTest, TheMainWindowShowsTheInstrumentConnectedOnceItAnswers) {
     EXPECT_EQ(app::VMAIN().MidiStat()->Caption().toStdString().rfind("Velmarin ZR5N OS Software version: 1203  ·  ", 0),
               0u);
     EXPECT_EQ(setupWindow.text, " Velmarin ZR5N OS Software version: 1203");
-    changeHub().detach<Identity_Module::ConnectionStatus>(&setupWindow);
 }
 
 TEST_F(AppTest, FullScreenIsToggledByTheViewMenuAndLeftWithEscape) {

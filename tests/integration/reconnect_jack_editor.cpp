@@ -30,12 +30,11 @@ constexpr int kReconnectPatienceMs = 15000;
 constexpr int kRestartPatienceMs = 60000;  // the script starts the instrument again
 
 // Every connection text the program shows from now on.
-struct ShownStatus final : Identity_Module::ConnectionStatus {
-    ShownStatus() { changeHub().attach<Identity_Module::ConnectionStatus>(this); }
-    ~ShownStatus() override { changeHub().detach<Identity_Module::ConnectionStatus>(this); }
-    void SetOffLine() override {}
-    void SetOnLine(const std::string& text) override { onLine.push_back(text); }
+struct ShownStatus final {
     std::vector<std::string> onLine;
+    Subscription shown = changeHub().subscribe({Subject::Connection}, [this](const Change&) {
+        if (const auto& text = Identity_Module::ConnectionText()) onLine.push_back(*text);
+    });
 };
 
 // Whether the listing holds the instrument's port of that name (its clients' names begin with the

@@ -64,10 +64,10 @@ protected:
     void SetUp() override {
         MidiTransportTest::SetUp();
         platform::setTimerFactory(&clock);
-        changeHub().attach<MIDI_OSX_Module::StatusListener>(&listener);
+        statusShown = changeHub().subscribe({Subject::MidiStatus}, [this](const Change&) { ++statusChanges; });
     }
     void TearDown() override {
-        changeHub().detach<MIDI_OSX_Module::StatusListener>(&listener);
+        statusShown.reset();
         MidiTransportTest::TearDown();
         platform::setTimerFactory(nullptr);
     }
@@ -85,11 +85,8 @@ protected:
     }
 
     platform::ManualClock clock;
-    struct CountingListener : MIDI_OSX_Module::StatusListener {
-        void MidiStatusChanged() override { ++changes; }
-        int changes = 0;
-    } listener;
-    int& statusChanges = listener.changes;
+    int statusChanges = 0;  // the status changes announced
+    Subscription statusShown;
 };
 
 TEST_F(MidiStatusTest, TheStatusNamesThePortsInUseOrTheSavedPortsThatWereNotFound) {

@@ -10,17 +10,22 @@
 namespace protocol_test {
 namespace {
 
-struct RecordingConnection : Identity_Module::ConnectionStatus {
-    void SetOffLine() override { states.push_back("Not Connected"); }
-    void SetOnLine(const std::string& text) override { states.push_back(text); }
+// Every connection text shown, as the windows hear it.
+struct RecordingConnection {
+    RecordingConnection()
+        : shown(changeHub().subscribe({Subject::Connection}, [this](const Change&) {
+              const auto& text = Identity_Module::ConnectionText();
+              states.push_back(text ? *text : "Not Connected");
+          })) {}
     std::vector<std::string> states;
+    Subscription shown;
 };
 
 class IdentityProtocolTest : public ProtocolTest {
 protected:
     void SetUp() override {
         ProtocolTest::SetUp();
-        changeHub().attach<Identity_Module::ConnectionStatus>(&connection);
+        connection.emplace();
         changeHub().attach<Identity_Module::ApplicationQuit>(&quit);
     }
 
@@ -30,7 +35,7 @@ protected:
         std::vector<std::string> refusals;
     };
 
-    RecordingConnection connection;
+    std::optional<RecordingConnection> connection;  // after the reset of ProtocolTest::SetUp
     RecordingQuit quit;
     int quits() const { return static_cast<int>(quit.refusals.size()); }
 };
@@ -42,7 +47,7 @@ TEST_F(IdentityProtocolTest, TheInstrumentAnswersThePollAndTheEditorGoesOnLine) 
     ASSERT_EQ(instrument().received.size(), 1u);
     EXPECT_EQ(instrument().received[0], Identity_Module::kIdentityRequest);
     EXPECT_TRUE(editState().offline);  // the flag's name says off line; true means on line
-    EXPECT_EQ(connection.states,
+    EXPECT_EQ(connection->states,
               (std::vector<std::string>{"Not Connected", " Velmarin ZRN OS Software version: 1002"}));
     EXPECT_EQ(quits(), 0);
 }
@@ -65,7 +70,7 @@ TEST_P(IdentityModelsTest, EachModelOfTheFamilyIsRecognisedAsTheTableSays) {
     deliver();
     std::vector<std::string> expected{"Not Connected"};
     if (!model.status.empty()) expected.push_back(model.status);
-    EXPECT_EQ(connection.states, expected);
+    EXPECT_EQ(connection->states, expected);
     EXPECT_EQ(editState().offline, model.onLine);
     // The core shows nothing: the refusal goes to the application, which tells it as it quits.
     EXPECT_TRUE(dialogs.messages.empty());
@@ -99,7 +104,7 @@ TEST_F(IdentityProtocolTest, AnotherMakersDeviceNeverMakesTheEditorQuitOrGoOnLin
     EXPECT_EQ(quits(), 0);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_FALSE(editState().offline);
-    EXPECT_EQ(connection.states, std::vector<std::string>{"Not Connected"});
+    EXPECT_EQ(connection->states, std::vector<std::string>{"Not Connected"});
 }
 
 TEST_F(IdentityProtocolTest, AnUnansweredPollLeavesTheEditorOffLineUntilAPollIsAnswered) {
@@ -107,7 +112,7 @@ TEST_F(IdentityProtocolTest, AnUnansweredPollLeavesTheEditorOffLineUntilAPollIsA
     MIDI_Module::POLL();
     deliver();
     EXPECT_FALSE(editState().offline);
-    EXPECT_EQ(connection.states, std::vector<std::string>{"Not Connected"});
+    EXPECT_EQ(connection->states, std::vector<std::string>{"Not Connected"});
     MIDI_Module::POLL();
     deliver();
     EXPECT_TRUE(editState().offline);
@@ -118,13 +123,13 @@ TEST_F(IdentityProtocolTest, TwoPollsBeforeAnyReplyShowNotConnectedUntilTheFirst
     MIDI_Module::POLL();
     MIDI_Module::POLL();
     deliver();
-    EXPECT_EQ(connection.states, (std::vector<std::string>{"Not Connected", "Not Connected"}));
+    EXPECT_EQ(connection->states, (std::vector<std::string>{"Not Connected", "Not Connected"}));
     EXPECT_FALSE(editState().offline);
     instrument().releaseDelayed();
     deliver();
     EXPECT_TRUE(editState().offline);
     // The first reply answers the request; the second then comes unasked and changes nothing.
-    EXPECT_EQ(connection.states, (std::vector<std::string>{"Not Connected", "Not Connected",
+    EXPECT_EQ(connection->states, (std::vector<std::string>{"Not Connected", "Not Connected",
                                                            " Velmarin ZRN OS Software version: 1002"}));
 }
 
@@ -142,7 +147,7 @@ protected:
         ZR5_MIDI_Module::SysexFilter(makersReply(code));
         EXPECT_TRUE(dialogs.messages.empty());
         EXPECT_EQ(quits(), 0);
-        EXPECT_EQ(connection.states, states);
+        EXPECT_EQ(connection->states, states);
         EXPECT_EQ(editState().offline, onLine);
     }
 };
@@ -190,7 +195,7 @@ TEST_F(IdentityProtocolTest, AShortIdentityShapedMessageIsIgnored) {
     ZR5_MIDI_Module::SysexFilter(test_support::bytes("\xF0\x7E\x00\x06\x02\x07\x00\x00\x00\x0A\xF7"));
     EXPECT_EQ(quits(), 0);
     EXPECT_FALSE(editState().offline);
-    EXPECT_TRUE(connection.states.empty());
+    EXPECT_TRUE(connection->states.empty());
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // The notes received from the instrument as the windows show them: the display mode that says which
 // window lights them (the MIDI transport's Accept_Note), and the queue of received note ons that the
-// MIDI set-up window's note timer takes them from. The set-up window's note lights attach to the
-// change hub as ZR5_MIDI_Module::NoteLights; a queued note arms their timer.
+// MIDI set-up window's note timer takes them from. A queued note is announced on the change hub as
+// Subject::ReceivedNote.
 
 #include <optional>
 

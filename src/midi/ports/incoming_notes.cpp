@@ -25,7 +25,7 @@ namespace ZR5_MIDI_Module {
 
 void Accept_NT(int channel, int note, int velocity) {
     portState().PRMC.Add(channel, note, velocity);
-    if (NoteLights* lights = changeHub().view<NoteLights>()) lights->NoteQueued();
+    changeHub().notify({Subject::ReceivedNote});
 }
 
 }  // namespace ZR5_MIDI_Module

@@ -21,15 +21,9 @@ public:
 
 namespace ZR5_MIDI_Module {
 
-// The MIDI set-up window's note lights, attached to the change hub while that window exists: a
-// queued note (re)starts the window's one-shot timer that shows the queue.
-class NoteLights {
-public:
-    virtual ~NoteLights() = default;
-    virtual void NoteQueued() = 0;
-};
-
-// A received note on: queued, and the set-up window's note lights told to show it.
+// A received note on: queued, and announced on the change hub as Subject::ReceivedNote (the MIDI
+// set-up window's note lights, while that window exists, (re)start the one-shot timer that shows
+// the queue).
 void Accept_NT(int channel, int note, int velocity);
 
 }  // namespace ZR5_MIDI_Module

@@ -101,14 +101,12 @@ void checkConnections() {
     }
     // The connected text no longer stands once a port of the instrument has gone.
     if (instrumentGone) {
-        changeHub().forEach<Identity_Module::ConnectionStatus>([](Identity_Module::ConnectionStatus& shown) {
-            shown.SetOffLine();
-        });
+        Identity_Module::SetOffLine();
     }
     const std::string status = midiStatus();
     if (status == portState().lastMidiStatus) return;
     portState().lastMidiStatus = status;
-    if (auto* listener = changeHub().view<StatusListener>()) listener->MidiStatusChanged();
+    changeHub().notify({Subject::MidiStatus});
 }
 
 void startConnectionChecks() {

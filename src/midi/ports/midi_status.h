@@ -19,7 +19,7 @@ std::string midiStatus();
 
 // Closes each connection whose endpoint the service no longer lists, and keeps its saved name,
 // so that the next start finds the port again; when one of the instrument's went, the connection
-// status views say "Not Connected" (Identity_Module::ConnectionStatus). A connection closed so is
+// windows say "Not Connected" (Identity_Module::SetOffLine). A connection closed so is
 // connected again once the service lists a port of its saved name (the device plugged in again,
 // the program started again), and when a connection with the instrument came back the instrument
 // is asked who it is (MIDI_Module::POLL), as at start-up; so is a saved port that was not found at
@@ -31,11 +31,6 @@ void checkConnections();
 void startConnectionChecks();
 void stopConnectionChecks();
 
-// What is told when the status changed: the one attached to the change hub.
-class StatusListener {
-public:
-    virtual ~StatusListener() = default;
-    virtual void MidiStatusChanged() = 0;
-};
+// A changed status is announced on the change hub as Subject::MidiStatus.
 
 }  // namespace MIDI_OSX_Module

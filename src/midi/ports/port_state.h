@@ -73,7 +73,7 @@ struct PortState {
     // MIDI_Module: the last message handed to Send_sysex whose hand-over returned normally.
     platform::ByteBuffer SysexSend;
 
-    // The queue of incoming note ons that the MIDI set-up window lights (ZR5_MIDI_Module::NoteLights).
+    // The queue of incoming note ons that the MIDI set-up window lights (announced as Subject::ReceivedNote).
     ColClass PRMC;
 
     // MIDI_Module: true when the settings file could not be read at start; it is then left as it is
@@ -84,6 +84,8 @@ struct PortState {
     // they told the listener last.
     std::unique_ptr<platform::Timer> connectionChecks;
     std::string lastMidiStatus;
+    // Identity_Module: the connection text the windows show, none while off line.
+    std::optional<std::string> connectionText;
 };
 
 // The ports' part of transport().

@@ -91,14 +91,14 @@ void DeviceInq(const platform::ByteBuffer& reply) {
     switch (recognised->outcome) {
     case Outcome::Accepted:
         if (!editState().offline) MIDI_Module::Set_OnOffLine(true);
-        changeHub().forEach<ConnectionStatus>([&](ConnectionStatus& shown) { shown.SetOnLine(recognised->status); });
+        SetOnLine(recognised->status);
         break;
     case Outcome::Refused:
         if (recognised->code == kCodeHV4 && !editState().offline) MIDI_Module::Set_OnOffLine(true);
         if (auto* quit = changeHub().view<ApplicationQuit>()) quit->QuitApplication(platform::Problem{recognised->refusal});
         break;
     case Outcome::Unknown:
-        changeHub().forEach<ConnectionStatus>([](ConnectionStatus& shown) { shown.SetOnLine(kUnknownDevice); });
+        SetOnLine(kUnknownDevice);
         break;
     }
 }
@@ -109,7 +109,7 @@ void DeviceInq(const platform::ByteBuffer& reply) {
 namespace MIDI_Module {
 
 void POLL() {
-    changeHub().forEach<Identity_Module::ConnectionStatus>([](auto& shown) { shown.SetOffLine(); });
+    Identity_Module::SetOffLine();
     Set_OnOffLine(false);
     Identity_Module::awaitReply();  // before sending, so that however fast the reply comes it is expected
     Send_sysex(true, Identity_Module::kIdentityRequest);

@@ -48,7 +48,7 @@ struct Recognition {
 // acted on only while the request is outstanding, which it then ends.
 void DeviceInq(const platform::ByteBuffer& reply);
 
-// The connection status views: ConnectionStatus (ports/connection_status.h).
+// The connection text the windows show: ports/connection_status.h.
 
 // Tells the user why the instrument is refused, once, and ends the application with exit code 0;
 // the application attaches it to the change hub. With none attached nothing happens.
