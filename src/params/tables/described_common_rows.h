@@ -1,0 +1,30 @@
+#pragma once
+// Program-common control rows that show a parameter as its description gives it
+// (model/program_common_description.h): a row states kName, kMin, kMax or kLook
+// (params/tables/described_layer_rows.h) in place of the caption, the range or the control kind, and
+// describedCommon() puts in the description's values of the row's parameter (its xIndex) when the
+// program is compiled. A caption a panel gives on purpose is a named override of the description.
+
+#include <array>
+#include <cstddef>
+
+#include "model/program_common_description.h"
+#include "params/tables/described_layer_rows.h"
+
+namespace ProgramTables {
+
+template <std::size_t N>
+constexpr std::array<DescriptorRow, N> describedCommon(std::array<DescriptorRow, N> rows) {
+    for (DescriptorRow& row : rows) {
+        const bool fromDescription = row.caption == kName || row.min == kMin || row.max == kMax || row.cntType == kLook;
+        if (!fromDescription) continue;
+        const program_common_parameters::ProgramCommonParameter& p = program_common_parameters::at(row.xIndex);
+        if (row.caption == kName) row.caption = p.name;
+        if (row.min == kMin) row.min = p.range.min;
+        if (row.max == kMax) row.max = p.range.max;
+        if (row.cntType == kLook) row.cntType = controlKind(p.look);
+    }
+    return rows;
+}
+
+}  // namespace ProgramTables
