@@ -123,6 +123,7 @@ static_assert(named(kMonophonic, "Monophonic") && named(kLegatoPlay, "Legato Pla
 static_assert(named(kPortamento, "Portamento") && named(kAttack, "Attack"));
 static_assert(named(kMonoSampleXFade, "Mono Sample XFade"));
 static_assert(at(kMainCategory).block.encoding == Encoding::Member && at(kSubCategory).block.encoding == Encoding::Member);
+static_assert(at(kVersionMajor).block.encoding == Encoding::Version && at(kVersionMinor).block.encoding == Encoding::Version);
 static_assert(at(kLayerCount).block.encoding == Encoding::LayerCount && !isParameter(kLayerCountSecondNumber));
 static_assert(at(kClearedSpareBitsByte).send == Send::WholeByte && at(kClearedSpareBitsByte).block.firstBit == 0);
 

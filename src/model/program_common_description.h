@@ -261,6 +261,8 @@ constexpr const ProgramCommonParameter& at(int number) {
 inline constexpr int kMainCategory = 5;
 inline constexpr int kSubCategory = 6;
 inline constexpr int kSong = 8;
+inline constexpr int kVersionMajor = 31;
+inline constexpr int kVersionMinor = 32;
 inline constexpr int kLayerCount = 35;
 inline constexpr int kPortamentoRate = 38;
 inline constexpr int kInsertOutput = 83;
