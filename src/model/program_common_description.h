@@ -298,6 +298,11 @@ inline constexpr RedirectedAddress kRedirectedAddresses[] = {
 // number: the same text without the number in front.
 inline constexpr int kPickerFormOffset = 1000;
 
+// The organ editor captions three of the rows it shares with the program common page its own way.
+inline constexpr const char* kOrganOutPanModeCaption = "OutPan Mode";
+inline constexpr const char* kOrganBendUpCaption = "Bend Range Up";
+inline constexpr const char* kOrganBendDownCaption = "Bend Range Dn";
+
 // The stored program also reads its layer count under this number.
 inline constexpr int kLayerCountSecondNumber = 765;
 
