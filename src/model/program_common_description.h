@@ -244,17 +244,20 @@ inline constexpr auto kIndex = parameter_facts::indexByNumber<kLastNumber>(kAll)
 }  // namespace rows
 
 // Whether a number is a program-common parameter's (or carries an address of its own).
-constexpr bool isParameter(int number) { return parameter_facts::rowOf(rows::kAll, rows::kIndex, number) != nullptr; }
+constexpr bool isParameter(int number) {
+    return number >= 0 && number <= rows::kLastNumber && rows::kIndex[static_cast<std::size_t>(number)] >= 0;
+}
 
 // The row of a number; nullptr for a number without one.
 constexpr const ProgramCommonParameter* find(int number) {
-    return parameter_facts::rowOf(rows::kAll, rows::kIndex, number);
+    if (!isParameter(number)) return nullptr;
+    return &rows::kAll[static_cast<std::size_t>(rows::kIndex[static_cast<std::size_t>(number)])];
 }
 
 // The row of a number that must be one (a compile-time error otherwise when evaluated so).
 constexpr const ProgramCommonParameter& at(int number) {
     if (!isParameter(number)) throw "no program-common parameter of this number";
-    return *find(number);
+    return rows::kAll[static_cast<std::size_t>(rows::kIndex[static_cast<std::size_t>(number)])];
 }
 
 // Parameters that other code treats apart, by name.

@@ -34,7 +34,6 @@ namespace pc = program_common_parameters;
 using platform::ByteBuffer;
 using E = pc::Encoding;
 
-bool bitwise(E e) { return e == E::Field || e == E::InvertedField; }
 bool expandedIntoValues(E e) { return e != E::Member && e != E::LayerCount && e != E::Version; }
 
 // A value each encoding holds and what the expansion reads back for it (a none-able byte keeps 255).
@@ -261,7 +260,7 @@ TEST(ProgramCommonDescriptionSources, HoldNoSecondCopyOfAFact) {
     const std::string organ = source("params/tables/organ_layout_rows.cpp");
     const auto organCommon = organ.find("kCommonRows");
     ASSERT_NE(organCommon, std::string::npos);
-    for (const std::string rows : {source("params/tables/program_common_rows.cpp"),
+    for (const std::string& rows : {source("params/tables/program_common_rows.cpp"),
                                    organ.substr(organCommon, organ.find("}));", organCommon) - organCommon)}) {
         static const std::regex row(R"(\{(\d+), ([^,]+), ([^,]+), ([^,]+), ([^,]+), )");
         int written = 0;
