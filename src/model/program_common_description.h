@@ -117,14 +117,12 @@ constexpr BytePlace byte(int at, Encoding e) { return {at, -1, 0, 7, e}; }
 constexpr BytePlace bits(int at, int first, int last, Encoding e = E::Field) { return {at, -1, first, last, e}; }
 constexpr BytePlace word(int at) { return {at, at + 1, 0, 7, E::Word16}; }
 
-// A number that only carries an address.
-constexpr ProgramCommonParameter addressOnly(int number, Address a) {
-    return {number, "", kUnranged, kNoPlace, a, L::None, T::Decimal, S::Value, -1};
-}
 // A byte of the block that no control shows.
 constexpr ProgramCommonParameter unshown(int number, BytePlace place, Address a = kNoAddress) {
     return {number, "", kUnranged, place, a, L::None, T::Decimal, S::Value, -1};
 }
+// A number that only carries an address.
+constexpr ProgramCommonParameter addressOnly(int number, Address a) { return unshown(number, kNoPlace, a); }
 // A program-global row in the place of a layer parameter: its byte is its number.
 constexpr ProgramCommonParameter global(int number, const char* name, int layer, Address a) {
     const layer_parameters::LayerParameter& l = layer_parameters::at(layer);
@@ -244,20 +242,17 @@ inline constexpr auto kIndex = parameter_facts::indexByNumber<kLastNumber>(kAll)
 }  // namespace rows
 
 // Whether a number is a program-common parameter's (or carries an address of its own).
-constexpr bool isParameter(int number) {
-    return number >= 0 && number <= rows::kLastNumber && rows::kIndex[static_cast<std::size_t>(number)] >= 0;
-}
+constexpr bool isParameter(int number) { return parameter_facts::hasRow(rows::kIndex, number); }
 
 // The row of a number; nullptr for a number without one.
 constexpr const ProgramCommonParameter* find(int number) {
-    if (!isParameter(number)) return nullptr;
-    return &rows::kAll[static_cast<std::size_t>(rows::kIndex[static_cast<std::size_t>(number)])];
+    return parameter_facts::rowOf(rows::kAll, rows::kIndex, number);
 }
 
 // The row of a number that must be one (a compile-time error otherwise when evaluated so).
 constexpr const ProgramCommonParameter& at(int number) {
     if (!isParameter(number)) throw "no program-common parameter of this number";
-    return rows::kAll[static_cast<std::size_t>(rows::kIndex[static_cast<std::size_t>(number)])];
+    return *find(number);
 }
 
 // Parameters that other code treats apart, by name.

@@ -15,16 +15,7 @@ namespace ProgramTables {
 
 template <std::size_t N>
 constexpr std::array<DescriptorRow, N> describedCommon(std::array<DescriptorRow, N> rows) {
-    for (DescriptorRow& row : rows) {
-        const bool fromDescription = row.caption == kName || row.min == kMin || row.max == kMax || row.cntType == kLook;
-        if (!fromDescription) continue;
-        const program_common_parameters::ProgramCommonParameter& p = program_common_parameters::at(row.xIndex);
-        if (row.caption == kName) row.caption = p.name;
-        if (row.min == kMin) row.min = p.range.min;
-        if (row.max == kMax) row.max = p.range.max;
-        if (row.cntType == kLook) row.cntType = controlKind(p.look);
-    }
-    return rows;
+    return describedBy(rows, program_common_parameters::at);
 }
 
 }  // namespace ProgramTables
