@@ -117,6 +117,7 @@ constexpr bool named(int number, std::string_view name) { return isParameter(num
 static_assert(named(kSong, "Song") && named(kPortamentoRate, "Portamento Rate") && named(kGlobals, "Globals"));
 static_assert(named(kInsertOutput, "Insert Output Main/Sub") && named(kInsertFx, "Insert FX"));
 static_assert(named(kAux1Fx, "Aux 1") && named(kAux2Fx, "Aux 2"));
+static_assert(named(kAux1Mod, "Mod:") && named(kAux2Mod, "Mod:") && at(kAux2Mod).address.p == at(kAux1Mod).address.p + 1);
 static_assert(named(kAux1Send, "Send") && named(kAux2Send, "Send") && at(kAux1Send).block.byte == kAux1Send);
 static_assert(named(kAux1Type, "Type") && named(kAux2Type, "Type") && at(kAux2Type).block.firstBit == 2);
 static_assert(named(kMonophonic, "Monophonic") && named(kLegatoPlay, "Legato Play"));
