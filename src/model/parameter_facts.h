@@ -45,6 +45,13 @@ constexpr std::array<int, Last + 1> indexByNumber(const Row (&rows)[N]) {
     return index;
 }
 
+// Whether a number has a row through such an index (a test the compiler can evaluate wherever a
+// comparison of row addresses would not be a constant expression).
+template <std::size_t M>
+constexpr bool hasRow(const std::array<int, M>& index, int number) {
+    return number >= 0 && static_cast<std::size_t>(number) < M && index[static_cast<std::size_t>(number)] >= 0;
+}
+
 // The row of a number through such an index; nullptr for a number without a row.
 template <typename Row, std::size_t N, std::size_t M>
 constexpr const Row* rowOf(const Row (&rows)[N], const std::array<int, M>& index, int number) {

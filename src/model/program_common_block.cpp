@@ -1,5 +1,6 @@
 #include "model/program_common_block.h"
 
+#include "model/program_common_description.h"
 #include "model/program_in_edit.h"
 #include "model/program_sections.h"
 
@@ -8,114 +9,32 @@ namespace ProgramCommonBlock {
 namespace {
 
 using platform::ByteBuffer;
+namespace pc = program_common_parameters;
+using pc::Encoding;
 
-// ---- common block: one expanded element per byte (or byte pair) ------------------------------
-
-enum class Coding {
-    Unsigned,        // element := byte; byte := value
-    Signed,          // element := byte as two's complement; byte := value (+256 when negative)
-    NegativeAs255,   // element := byte (255 stays 255); byte := 255 when the value is negative
-    Bit0WholeByte,   // element := bit 0; byte := the value (255 when negative), all bits
-    SignByteOf,      // not expanded; byte := 255 when the element is negative, else 0
-    Pair,            // element := 256 * byte + next byte; byte := value div 256, next := the rest
-};
-
-struct ByteRow {
-    int firstByte;
-    int lastByte;
-    int firstElement;  // element of firstByte; the next bytes take the next elements
-    Coding coding;
-};
-
-constexpr ByteRow kByteRows[] = {
-    {7, 7, 8, Coding::Pair},                 // "Song"
-    {37, 37, 37, Coding::Signed},            // "Pitch Bend Range Up"
-    {38, 38, 38, Coding::Unsigned},          // "Portamento Rate"
-    {40, 51, 40, Coding::NegativeAs255},     // "Drum Remap", controller numbers, "Mod Wh", "Breath"
-    {52, 52, 52, Coding::Bit0WholeByte},     // "Switch 2"
-    {53, 53, 53, Coding::Signed},            // "Pitch Bend Range Dn"
-    {54, 54, 55, Coding::SignByteOf},        // sign byte of "Out Gain"
-    {55, 55, 55, Coding::Signed},            // "Out Gain"
-    {57, 57, 57, Coding::Unsigned},          // "Out Pan Mode"
-    {58, 58, 58, Coding::Signed},            // "Out Pan"
-    {61, 79, 61, Coding::Unsigned},          // trigger, mode, times, rates, phase, shape, ...
-    {90, 91, 90, Coding::Unsigned},          // "Mod:"
-};
-
-// ---- common block: effect ids (16-bit, high byte first), kept in CMN_E and a named field ------
-
-struct EffectIdRow {
-    int byte;  // high byte; the low byte follows
-    int element;
+// The named fields of the program that hold a row's value, besides CMN_E for the effect ids.
+struct MemberRow {
+    int number;
     int ZR5ProgClass::*field;
 };
 
-constexpr EffectIdRow kEffectIdRows[] = {
-    {84, 84, &ZR5ProgClass::ID_Insert},  // "Insert FX"
-    {96, 96, &ZR5ProgClass::ID_Aux1},    // "Aux 1"
-    {108, 108, &ZR5ProgClass::ID_Aux2},  // "Aux 2"
+constexpr MemberRow kMembers[] = {
+    {pc::kMainCategory, &ZR5ProgClass::ProgramCatM}, {pc::kSubCategory, &ZR5ProgClass::ProgramCatS},
+    {pc::kVersionMajor, &ZR5ProgClass::P_VersionMj}, {pc::kVersionMinor, &ZR5ProgClass::P_VersionMn},
+    {pc::kLayerCount, &ZR5ProgClass::ProgramLayerNo}, {pc::kInsertFx, &ZR5ProgClass::ID_Insert},
+    {pc::kAux1Fx, &ZR5ProgClass::ID_Aux1},            {pc::kAux2Fx, &ZR5ProgClass::ID_Aux2},
 };
 
-// ---- common block: bytes that hold several elements as bit fields -----------------------------
+int ZR5ProgClass::*memberOf(int number) {
+    for (const MemberRow& m : kMembers) {
+        if (m.number == number) return m.field;
+    }
+    return nullptr;
+}
 
-struct BitField {
-    int byte;
-    int shift;
-    int width;
-    int element;
-    bool inverted;  // one-bit switch that is on while its bit is clear
-};
+static_assert(std::tuple_size_v<CommonValues> == ZR5ProgClass::kCommonElements);
 
-constexpr BitField kBitFields[] = {
-    {36, 0, 1, 102, false},  // "Monophonic"
-    {36, 1, 1, 104, false},  // "Portamento"
-    {36, 2, 1, 100, false},  // "Globals"
-    {36, 3, 1, 105, true},   // "Attack"
-    {36, 4, 1, 103, true},   // "Legato Play"
-    {36, 7, 1, 199, false},  // "Mono Sample XFade"
-    {83, 0, 1, 83, false},   // "Insert Output Main/Sub"
-    {83, 1, 1, 176, false},  // "Type"
-    {83, 2, 1, 177, false},  // "Type"
-    {86, 0, 7, 86, false},   // "Send"
-    {86, 7, 1, 186, false},  // "Aux 1 Outpu Pre/Post"
-    {87, 0, 7, 87, false},   // "Send"
-    {87, 7, 1, 187, false},  // "Aux 2 Outpu Pre/Post"
-    {95, 0, 1, 95, false},   // "Aux 1 Output Main/Sub"
-    {107, 0, 1, 107, false}, // "Aux 2 Output Main/Sub"
-};
-
-// The bit-field bytes, with the bits that no element holds and that the collection keeps.
-struct BitByte {
-    int byte;
-    int keptBits;
-};
-
-constexpr BitByte kBitBytes[] = {
-    {36, 0x60},  // bits 5 and 6 are carried unchanged
-    {83, 0x00},  // bits 3 to 7 become 0
-    {86, 0x00},
-    {87, 0x00},
-    {95, 0xFE},
-    {107, 0xFE},
-};
-
-// ---- common block: bytes that are named fields of the program ----------------------------------
-
-struct NamedByte {
-    int byte;
-    int ZR5ProgClass::*field;
-    bool collected;  // written back by the collection
-};
-
-constexpr NamedByte kNamedBytes[] = {
-    {5, &ZR5ProgClass::ProgramCatM, true},
-    {6, &ZR5ProgClass::ProgramCatS, true},
-    {31, &ZR5ProgClass::P_VersionMj, false},
-    {32, &ZR5ProgClass::P_VersionMn, false},
-    {35, &ZR5ProgClass::ProgramLayerNo, true},
-};
-
-constexpr int kGlobalsElement = 100;
+constexpr bool isBitField(Encoding e) { return e == Encoding::Field || e == Encoding::InvertedField; }
 
 // ---- byte access that stays inside the block ---------------------------------------------------
 
@@ -133,24 +52,18 @@ int asSigned(int byte) { return byte > 127 ? byte - 256 : byte; }
 
 // ---- expansion ---------------------------------------------------------------------------------
 
-void expandByteRow(const ByteRow& row, const ByteBuffer& c, std::array<int, 201>& e) {
-    for (int b = row.firstByte; b <= row.lastByte; ++b) {
-        int& element = e[static_cast<std::size_t>(row.firstElement + (b - row.firstByte))];
-        const int byte = byteAt(c, b);
-        switch (row.coding) {
-            case Coding::Unsigned:
-            case Coding::NegativeAs255: element = byte; break;
-            case Coding::Signed: element = asSigned(byte); break;
-            case Coding::Bit0WholeByte: element = byte % 2; break;
-            case Coding::SignByteOf: break;
-            case Coding::Pair: element = 256 * byte + byteAt(c, b + 1); break;
-        }
+// The value a row's place holds.
+int expandedValue(const pc::BytePlace& b, const ByteBuffer& c) {
+    const int byte = byteAt(c, b.byte);
+    switch (b.encoding) {
+        case Encoding::Signed:
+        case Encoding::OutGain: return asSigned(byte);
+        case Encoding::LowBitOfByte: return byte % 2;
+        case Encoding::Word16: return 256 * byte + byteAt(c, b.secondByte);
+        case Encoding::Field: return (byte >> b.firstBit) & ((1 << b.width()) - 1);
+        case Encoding::InvertedField: return ((byte >> b.firstBit) & 1) == 0 ? 1 : 0;
+        default: return byte;  // Unsigned, NoneAble (255 stays 255), the members
     }
-}
-
-void expandBitField(const BitField& f, const ByteBuffer& c, std::array<int, 201>& e) {
-    const int bits = (byteAt(c, f.byte) >> f.shift) & ((1 << f.width) - 1);
-    e[static_cast<std::size_t>(f.element)] = f.inverted ? (bits == 0 ? 1 : 0) : bits;
 }
 
 // ---- collection --------------------------------------------------------------------------------
@@ -160,30 +73,50 @@ void collectPair(ByteBuffer& c, int byte, int value) {
     setByte(c, byte + 1, value);  // value - 256 * (value div 256) keeps the same low 8 bits
 }
 
-void collectByteRow(const ByteRow& row, const std::array<int, 201>& e, ByteBuffer& c) {
-    for (int b = row.firstByte; b <= row.lastByte; ++b) {
-        const int value = e[static_cast<std::size_t>(row.firstElement + (b - row.firstByte))];
-        switch (row.coding) {
-            case Coding::Unsigned:
-            case Coding::Signed: setByte(c, b, value); break;  // low 8 bits: +256 when negative
-            case Coding::NegativeAs255:
-            case Coding::Bit0WholeByte: setByte(c, b, value < 0 ? 255 : value); break;
-            case Coding::SignByteOf: setByte(c, b, value < 0 ? 255 : 0); break;
-            case Coding::Pair: collectPair(c, b, value); break;
-        }
+void collectValue(const pc::BytePlace& b, int value, ByteBuffer& c) {
+    switch (b.encoding) {
+        case Encoding::Unsigned:
+        case Encoding::Signed:
+        case Encoding::Member:
+        case Encoding::LayerCount: setByte(c, b.byte, value); break;  // low 8 bits: +256 when negative
+        case Encoding::NoneAble:
+        case Encoding::LowBitOfByte: setByte(c, b.byte, value < 0 ? 255 : value); break;
+        case Encoding::OutGain:
+            setByte(c, b.secondByte, value < 0 ? 255 : 0);
+            setByte(c, b.byte, value);
+            break;
+        case Encoding::Word16: collectPair(c, b.byte, value); break;
+        case Encoding::Version:
+        case Encoding::Field:
+        case Encoding::InvertedField: break;  // read only; bit fields go with their byte
     }
 }
 
-// Composes a bit-field byte as the sum of its kept bits and of each element moved to its place,
-// so an element outside its field's range spills into the neighbouring bits.
-void collectBitByte(const BitByte& bb, const std::array<int, 201>& e, ByteBuffer& c) {
-    int sum = byteAt(c, bb.byte) & bb.keptBits;
-    for (const BitField& f : kBitFields) {
-        if (f.byte != bb.byte) continue;
-        const int value = e[static_cast<std::size_t>(f.element)];
-        sum += (f.inverted ? (value != 1 ? 1 : 0) : value) * (1 << f.shift);
+}  // namespace
+
+int ComposedByte(const ByteBuffer& block, const CommonValues& values, int byte) {
+    unsigned held = 0;
+    int sum = 0;
+    for (const pc::ProgramCommonParameter& p : pc::kProgramCommonParameters) {
+        if (p.block.byte != byte || !isBitField(p.block.encoding)) continue;
+        held |= p.block.mask();
+        const int value = values[static_cast<std::size_t>(p.number)];
+        const bool inverted = p.block.encoding == Encoding::InvertedField;
+        sum += (inverted ? (value != 1 ? 1 : 0) : value) * (1 << p.block.firstBit);
     }
-    setByte(c, bb.byte, sum);
+    const int kept = byte == pc::kClearedSpareBitsByte ? 0 : static_cast<int>(~held & 0xFFu);
+    return (byteAt(block, byte) & kept) + sum;
+}
+
+namespace {
+
+// The bytes that hold bit fields, each once.
+bool firstFieldOfItsByte(const pc::ProgramCommonParameter& p) {
+    for (const pc::ProgramCommonParameter& q : pc::kProgramCommonParameters) {
+        if (&q == &p) return true;
+        if (isBitField(q.block.encoding) && q.block.byte == p.block.byte) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -206,29 +139,30 @@ using namespace ProgramCommonBlock;
 
 void ZR5ProgClass::SetCommonEXP() {
     const ByteBuffer& c = DAT_C;
-    for (const NamedByte& nb : kNamedBytes) this->*nb.field = byteAt(c, nb.byte);
-    for (const EffectIdRow& row : kEffectIdRows) {
-        const int id = 256 * byteAt(c, row.byte) + byteAt(c, row.byte + 1);
-        this->*row.field = id;
-        CMN_E[static_cast<std::size_t>(row.element)] = id;
+    for (const pc::ProgramCommonParameter& p : pc::kProgramCommonParameters) {
+        if (!p.block.exists()) continue;
+        const int value = expandedValue(p.block, c);
+        int ZR5ProgClass::*field = memberOf(p.number);
+        if (field) this->*field = value;
+        if (!field || p.block.encoding == Encoding::Word16) CMN_E[static_cast<std::size_t>(p.number)] = value;
     }
     QH7on = byteAt(c, kOrganMarkerByte) == kOrganMarker;
-    for (const ByteRow& row : kByteRows) expandByteRow(row, c, CMN_E);
-    for (const BitField& f : kBitFields) expandBitField(f, c, CMN_E);
-    GlobalsON = CMN_E[kGlobalsElement] != 0;
+    GlobalsON = CMN_E[pc::kGlobals] != 0;
 }
 
 void ZR5ProgClass::CollectCommon() {
     ByteBuffer& c = DAT_C;
-    for (const NamedByte& nb : kNamedBytes) {
-        if (nb.collected) setByte(c, nb.byte, this->*nb.field);
+    for (const pc::ProgramCommonParameter& p : pc::kProgramCommonParameters) {
+        if (!p.block.exists()) continue;
+        if (isBitField(p.block.encoding)) {
+            if (firstFieldOfItsByte(p)) setByte(c, p.block.byte, ComposedByte(c, CMN_E, p.block.byte));
+            continue;
+        }
+        int ZR5ProgClass::*field = memberOf(p.number);
+        // The effect ids go from CMN_E into their named fields; the other members are written as they are.
+        if (field && p.block.encoding == Encoding::Word16) this->*field = CMN_E[static_cast<std::size_t>(p.number)];
+        collectValue(p.block, field ? this->*field : CMN_E[static_cast<std::size_t>(p.number)], c);
     }
-    for (const EffectIdRow& row : kEffectIdRows) {
-        this->*row.field = CMN_E[static_cast<std::size_t>(row.element)];
-        collectPair(c, row.byte, this->*row.field);
-    }
-    for (const ByteRow& row : kByteRows) collectByteRow(row, CMN_E, c);
-    for (const BitByte& bb : kBitBytes) collectBitByte(bb, CMN_E, c);
 }
 
 void ZR5ProgClass::CopyFrom_Common(const std::string& name, const ByteBuffer& block) {

@@ -6,6 +6,7 @@
 #include "model/edit_state.h"
 #include "model/layer_object.h"
 #include "model/object_store.h"
+#include "model/program_common_description.h"
 #include "model/program_in_edit.h"
 #include "model/program_property_lines.h"
 #include "model/string_collection.h"
@@ -15,9 +16,9 @@ namespace {
 using ProgramPropertyLines::chainLine;
 using ProgramPropertyLines::chainName;
 
-constexpr int kInsertElement = 84;
-constexpr int kAux1Element = 96;
-constexpr int kAux2Element = 108;
+constexpr int kInsertElement = program_common_parameters::kInsertFx;
+constexpr int kAux1Element = program_common_parameters::kAux1Fx;
+constexpr int kAux2Element = program_common_parameters::kAux2Fx;
 constexpr int kInsertChainParameter = 277;
 constexpr int kFxModeParameter = 280;
 constexpr int kFxFromLayerParameter = 281;

@@ -10,6 +10,7 @@
 #include "model/name_fields.h"
 #include "model/object_name_field.h"
 #include "model/object_store.h"
+#include "model/program_common_description.h"
 #include "model/edit_state.h"
 #include "platform/text_case.h"
 
@@ -17,11 +18,18 @@ namespace {
 
 using platform::ByteBuffer;
 
-constexpr std::size_t kLayerCountByte = 60;
-constexpr std::size_t kGlobalsByte = 61;
-constexpr int kGlobalsBit = 4;
-constexpr std::size_t kCategoryMainByte = 30;
-constexpr std::size_t kCategorySubByte = 31;
+namespace pc = program_common_parameters;
+
+// Bytes of DATA that hold program-common parameters: their common-block bytes after kCommonAt.
+constexpr std::size_t commonByte(int number) {
+    return ObjProgramClass::kCommonAt + static_cast<std::size_t>(pc::at(number).block.byte);
+}
+
+constexpr std::size_t kLayerCountByte = commonByte(pc::kLayerCount);
+constexpr std::size_t kGlobalsByte = commonByte(pc::kGlobals);
+constexpr int kGlobalsBit = static_cast<int>(pc::at(pc::kGlobals).block.mask());
+constexpr std::size_t kCategoryMainByte = commonByte(pc::kMainCategory);
+constexpr std::size_t kCategorySubByte = commonByte(pc::kSubCategory);
 constexpr std::size_t kStampAt = 20;
 constexpr int kOrganMarker = 120;
 

@@ -6,15 +6,20 @@
 #include "codec/midi_codec.h"
 #include "model/layer_object.h"
 #include "model/packed_payload.h"
+#include "model/program_common_description.h"
 #include "model/stored_program.h"
 
 namespace {
 
 using platform::ByteBuffer;
 
-constexpr std::size_t kInsertChain = 109;
-constexpr std::size_t kAux1Chain = 121;
-constexpr std::size_t kAux2Chain = 133;
+// The effect chain ids: their common-block bytes after kCommonAt.
+constexpr std::size_t chainByte(int number) {
+    return ObjProgramClass::kCommonAt + static_cast<std::size_t>(program_common_parameters::at(number).block.byte);
+}
+constexpr std::size_t kInsertChain = chainByte(program_common_parameters::kInsertFx);
+constexpr std::size_t kAux1Chain = chainByte(program_common_parameters::kAux1Fx);
+constexpr std::size_t kAux2Chain = chainByte(program_common_parameters::kAux2Fx);
 constexpr std::size_t kLayerAlgHigh = LayerIntClass::kAlgHighByte;
 constexpr std::size_t kLayerAlgLow = LayerIntClass::kAlgLowByte;
 constexpr std::size_t kLayerInsert = LayerIntClass::kInsertByte;

@@ -9,6 +9,7 @@
 #include "midi/transfer/program_common_addresses.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "model/program_common_description.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
 
@@ -16,10 +17,10 @@ namespace ProgComm_Module {
 
 namespace {
 
-constexpr int kGlobals = 100;
-constexpr int kAux1Type = 176;
-constexpr int kAux2Type = 177;
-constexpr int kTypeToSend = 90;  // 176 -> 86, 177 -> 87
+using program_common_parameters::kAux1Type;
+using program_common_parameters::kAux2Type;
+using program_common_parameters::kGlobals;
+constexpr int kTypeToSend = kAux1Type - program_common_parameters::kAux1Send;  // 176 -> 86, 177 -> 87
 constexpr int kAux1TypeCell = 4;  // the mixer strip controls that show the send levels
 constexpr int kAux2TypeCell = 8;
 

@@ -7,6 +7,7 @@
 #include "editing/program/program_common_menu.h"
 #include "editing/program/program_common_refresh.h"
 #include "model/change_hub.h"
+#include "model/program_common_description.h"
 #include "params/parameter_state.h"
 #include "params/control/parameter_domains.h"
 #include "params/tables/program_value_arrays.h"
@@ -15,11 +16,11 @@ namespace New_ProgramModule {
 
 namespace {
 
-constexpr int kAux1Send = 86;
-constexpr int kAux2Send = 87;
-constexpr int kAux1Type = 176;
-constexpr int kAux2Type = 177;
-constexpr int kTypeToSend = 90;
+using program_common_parameters::kAux1Send;
+using program_common_parameters::kAux1Type;
+using program_common_parameters::kAux2Send;
+using program_common_parameters::kAux2Type;
+constexpr int kTypeToSend = kAux1Type - kAux1Send;  // 176 -> 86, 177 -> 87
 // A parameter-change message carries value + 8192 in 14 bits.
 constexpr int kMessageMin = -8192;
 constexpr int kMessageMax = 8191;

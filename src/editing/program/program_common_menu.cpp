@@ -6,6 +6,7 @@
 
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "model/program_common_description.h"
 #include "params/control/parameter_control.h"
 #include "params/labels/layer_value_menus.h"
 #include "params/parameter_state.h"
@@ -18,12 +19,13 @@ namespace New_ProgramModule {
 namespace {
 
 constexpr int kDismissed = 999;
-constexpr int kSong = 8;
+namespace pc = program_common_parameters;
+using pc::kSong;
 
 struct ChainMenu {
     int parameter, kind;
 };
-constexpr std::array<ChainMenu, 3> kChainMenus{{{84, 503}, {96, 501}, {108, 502}}};
+constexpr std::array<ChainMenu, 3> kChainMenus{{{pc::kInsertFx, 503}, {pc::kAux1Fx, 501}, {pc::kAux2Fx, 502}}};
 
 // Common parameters whose menu is the list of a layer parameter (with that parameter's range).
 struct BorrowedMenu {
@@ -40,8 +42,8 @@ constexpr std::array<BorrowedMenu, 10> kBorrowedMenus{{{68, 112},
                                                        {71, 103},
                                                        {75, 104}}};
 // The aux "Mod:" sources: the control-source list of layer parameter 14, with the common range.
-constexpr int kAux1Mod = 90;
-constexpr int kAux2Mod = 91;
+using pc::kAux1Mod;
+using pc::kAux2Mod;
 constexpr int kControlSourceList = 14;
 
 int commonValue(int channel, int parameter) {

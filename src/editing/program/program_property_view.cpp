@@ -5,6 +5,7 @@
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "model/program_categories.h"
+#include "model/program_common_description.h"
 #include "model/stored_effect_chain.h"
 #include "model/stored_program.h"
 #include "model/program_property_lines.h"
@@ -18,9 +19,9 @@ namespace {
 using ProgramPropertyLines::chainLine;
 using ProgramPropertyLines::chainName;
 
-constexpr int kInsertNumber = 84;
-constexpr int kAux1Number = 96;
-constexpr int kAux2Number = 108;
+constexpr int kInsertNumber = program_common_parameters::kInsertFx;
+constexpr int kAux1Number = program_common_parameters::kAux1Fx;
+constexpr int kAux2Number = program_common_parameters::kAux2Fx;
 constexpr int kCaptions = 5;
 
 std::string effectLine(const ObjProgramClass& program, int layer) {

@@ -8,6 +8,7 @@
 #include "codec/object_kinds.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
+#include "model/program_common_description.h"
 #include "model/stored_program.h"
 
 namespace Property_Module {
@@ -45,7 +46,9 @@ void FindFXChainInPrograms(int id, STCollection& list, ProgressBar* progress) {
         constexpr struct {
             int parameter;
             const char* suffix;
-        } kCommonChains[] = {{84, ":  FX Insert"}, {96, ":  Aux 1"}, {108, ":  Aux 2"}};
+        } kCommonChains[] = {{program_common_parameters::kInsertFx, ":  FX Insert"},
+                              {program_common_parameters::kAux1Fx, ":  Aux 1"},
+                              {program_common_parameters::kAux2Fx, ":  Aux 2"}};
         for (const auto& chain : kCommonChains) {
             if (program.PAR_GET_Common(chain.parameter) == wanted) found(chain.suffix);
         }

@@ -9,6 +9,7 @@
 #include "editing/program/stored_object_commands.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "model/program_common_description.h"
 #include "params/parameter_state.h"
 
 namespace ProgramCommonPage {
@@ -23,7 +24,9 @@ constexpr int kComGroups[] = {100, 110, 112, 200};
 constexpr int kDrawnVisibilityGroups[] = {110, 104, 200};
 
 // Parameters of the monophonic rule.
-constexpr int kMonophonic = 102, kLegato = 103, kPortamento = 104, kAttack = 105, kRate = 38, kMonoXFade = 199;
+namespace pc = program_common_parameters;
+constexpr int kMonophonic = pc::kMonophonic, kLegato = pc::kLegatoPlay, kPortamento = pc::kPortamento,
+              kAttack = pc::kAttack, kRate = pc::kPortamentoRate, kMonoXFade = pc::kMonoSampleXFade;
 
 // Layer-menu tags and actions.
 constexpr int kFirstLayerTag = 100;

@@ -1,5 +1,6 @@
 #pragma once
-// Addresses of the program-common parameters (object 1) and the sender of one common edit.
+// Addresses of the program-common parameters (object 1) and the sender of one common edit, both
+// read from the program-common description (model/program_common_description.h).
 //
 // Common parameter numbers are the indices of the program's expanded common values (CMN_E, 0..200).
 // Some parameters share a byte of the common block with others; an edit of one of them sends the

@@ -5,6 +5,7 @@
 
 #include "model/edit_state.h"
 #include "model/layer_parameter_description.h"
+#include "model/program_common_description.h"
 #include "params/control/control_arithmetic.h"
 #include <utility>
 
@@ -99,9 +100,9 @@ void StSVirPRGCont::refreshRangeFromArrays(int channel, int layer) {
         if (xIndex == kPitchCoarse) bothBounds(ValueArray::PRG_LAY_MIN_218, ValueArray::PRG_LAY_MAX_218);
         if (xIndex == kAux1Send) upperBound(readValue(ValueArray::PRG_LAY_MAX_278, channel, layer), Min);
         if (xIndex == kAux2Send) upperBound(readValue(ValueArray::PRG_LAY_MAX_279, channel, layer), Min);
-    } else if (DomainType == kProgramCommon && xIndex == 86) {
+    } else if (DomainType == kProgramCommon && xIndex == program_common_parameters::kAux1Send) {
         upperBound(readValue(ValueArray::PRG_COM_MAX_86, channel), 0);
-    } else if (DomainType == kProgramCommon && xIndex == 87) {
+    } else if (DomainType == kProgramCommon && xIndex == program_common_parameters::kAux2Send) {
         upperBound(readValue(ValueArray::PRG_COM_MAX_87, channel), 0);
     } else if (DomainType == kOrganMode && xIndex >= 72 && xIndex <= 80) {
         upperBound(readValue(ValueArray::PRG_QH7_MAX_8, channel), Min);

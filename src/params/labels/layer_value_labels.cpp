@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
 #include "model/layer_object.h"
 #include "model/layer_parameter_description.h"
+#include "model/program_common_description.h"
 #include "model/object_store.h"
 #include "model/program_banks.h"
 #include "model/edit_state.h"
@@ -174,74 +176,9 @@ std::string Let_Layer_LabelX(int layer, int parameter, int value) {
 
 namespace {
 
-enum class CommonKind {
-    Format,     // the row's formatter
-    Layer,      // the layer text of the row's layer parameter
-    Words,      // the row's words for 0, 1, ...; any other value decimal
-    OffOn,      // "OFF" below 1, otherwise "ON"
-    MainSec,    // 0 "MAIN", otherwise "SEC."
-    Suffix,     // decimal followed by the row's suffix
-    Song,       // "NONE" above 59999, otherwise decimal, a blank and the song's name
-    AuxSend,    // by the unit switch of the send
-};
-
-struct CommonRow {
-    int first;
-    int last;
-    CommonKind kind;
-    Formatter format = nullptr;
-    int layerParameter = 0;  // Layer: the number for `first`; the rows of a run follow it
-    std::array<std::string_view, 3> words{};
-    const char* suffix = nullptr;
-};
-
-constexpr CommonRow cfmt(int first, int last, Formatter f) { return {first, last, CommonKind::Format, f}; }
-constexpr CommonRow layerText(int first, int last, int layerParameter) {
-    return {first, last, CommonKind::Layer, nullptr, layerParameter};
-}
-constexpr CommonRow kinded(int first, int last, CommonKind kind) { return {first, last, kind}; }
-constexpr CommonRow words(int n, std::array<std::string_view, 3> w) {
-    return {n, n, CommonKind::Words, nullptr, 0, w};
-}
-
-const auto kCommonRows = std::to_array<CommonRow>({
-    kinded(8, 8, CommonKind::Song),
-    cfmt(37, 37, L::PEP1VelTrk), cfmt(53, 53, L::PEP1VelTrk),
-    cfmt(38, 38, L::PEPPORTO),
-    words(40, {"OFF", "Velm 1", "Velm 2"}),
-    cfmt(52, 52, L::PEPOFFON), cfmt(105, 105, L::PEPOFFON),
-    {55, 55, CommonKind::Suffix, nullptr, 0, {}, " dB"},
-    words(57, {"Fixed", "+MIDI"}),
-    layerText(61, 65, 91),
-    // Function generators 2 and 4 share the layer texts of generator 2 (operation, then inputs).
-    layerText(67, 67, 121), layerText(77, 77, 121),
-    layerText(68, 68, 113), layerText(69, 69, 113), layerText(78, 78, 113), layerText(79, 79, 113),
-    layerText(71, 71, 103), layerText(72, 73, 101), layerText(74, 74, 105), layerText(75, 75, 104),
-    kinded(83, 83, CommonKind::MainSec), kinded(95, 95, CommonKind::MainSec), kinded(107, 107, CommonKind::MainSec),
-    kinded(86, 87, CommonKind::AuxSend),
-    cfmt(90, 91, L::PEPModControl),
-    kinded(100, 100, CommonKind::OffOn), kinded(102, 104, CommonKind::OffOn),
-    words(176, {"dB", "%"}), words(177, {"dB", "%"}),
-    cfmt(186, 187, L::PEPPREPOST),
-    cfmt(84, 84, L::PEPFXCHAIN), cfmt(96, 96, L::PEPFXCHAIN), cfmt(108, 108, L::PEPFXCHAIN),
-    // The picker forms of the song and effect-chain rows (number + 1000).
-    cfmt(1008, 1008, L::PEPSONGNAMEclean),
-    cfmt(1084, 1084, L::PEPFXCHAINclean), cfmt(1096, 1096, L::PEPFXCHAINclean),
-    cfmt(1108, 1108, L::PEPFXCHAINclean),
-});
-
-const CommonRow* commonRow(int parameter) {
-    for (const CommonRow& row : kCommonRows)
-        if (parameter >= row.first && parameter <= row.last) return &row;
-    return nullptr;
-}
-
-// The layer parameter whose text a program-level row shows: a run counts up from its first number.
-int layerNumberOf(const CommonRow& row, int parameter) { return row.layerParameter + (parameter - row.first); }
+namespace pc = program_common_parameters;
 
 constexpr int kLastSongId = 59999;
-constexpr int kCommonAux1Send = 86;
-constexpr int kCommonAux1Type = 176;  // the unit switch of send 86; 177 is that of 87
 
 std::string songText(int value) {
     if (value > kLastSongId) return "NONE";
@@ -253,7 +190,7 @@ std::string songText(int value) {
 std::optional<int> commonSendSwitch(int channel, int parameter) {
     if (channel < 0 || channel >= New_ProgramModule::kChannels) return std::nullopt;
     const auto& values = tablesState().PRG_COM[static_cast<std::size_t>(channel)];
-    return values[static_cast<std::size_t>(kCommonAux1Type + parameter - kCommonAux1Send)];
+    return values[static_cast<std::size_t>(pc::kAux1Type + parameter - pc::kAux1Send)];
 }
 
 std::string commonSendText(std::optional<int> unitSwitch, int value) {
@@ -262,26 +199,49 @@ std::string commonSendText(std::optional<int> unitSwitch, int value) {
     return dec(value);
 }
 
-std::string wordText(const CommonRow& row, int value) {
-    if (value >= 0 && value < static_cast<int>(row.words.size()) && !row.words[static_cast<std::size_t>(value)].empty())
-        return std::string(row.words[static_cast<std::size_t>(value)]);
+// The word for 0, 1, ...; any other value as a decimal.
+std::string wordText(std::initializer_list<std::string_view> words, int value) {
+    if (value >= 0 && value < static_cast<int>(words.size())) return std::string(words.begin()[value]);
+    return dec(value);
+}
+
+// The text of a value by the kind its row gives.
+std::string commonText(int channel, const pc::ProgramCommonParameter& p, int value) {
+    using T = pc::ValueText;
+    switch (p.text) {
+        case T::Decimal: break;
+        case T::Song: return songText(value);
+        case T::PitchCents: return L::PEP1VelTrk(value);
+        case T::Portamento: return L::PEPPORTO(value);
+        case T::DrumRemap: return wordText({"OFF", "Velm 1", "Velm 2"}, value);
+        case T::OffOnFormat: return L::PEPOFFON(value);
+        case T::SuffixDB: return dec(value) + " dB";
+        case T::PanMode: return wordText({"Fixed", "+MIDI"}, value);
+        case T::Layer: return Let_Layer_Label(channel, 0, p.layer, value);
+        case T::MainSec: return value == 0 ? "MAIN" : "SEC.";
+        case T::AuxSend: return commonSendText(commonSendSwitch(channel, p.number), value);
+        case T::ModControl: return L::PEPModControl(value);
+        case T::OffOn: return value < 1 ? "OFF" : "ON";
+        case T::SendUnit: return wordText({"dB", "%"}, value);
+        case T::PrePost: return L::PEPPREPOST(value);
+        case T::FxChain: return L::PEPFXCHAIN(value);
+    }
+    return dec(value);
+}
+
+// The picker form of a row (its number plus the picker offset): the song's or chain's name alone.
+std::string pickerFormText(const pc::ProgramCommonParameter& p, int value) {
+    if (p.text == pc::ValueText::Song) return L::PEPSONGNAMEclean(value);
+    if (p.text == pc::ValueText::FxChain) return L::PEPFXCHAINclean(value);
     return dec(value);
 }
 
 }  // namespace
 
 std::string Let_PrgCommon_Label(int channel, int parameter, int value) {
-    const CommonRow* row = commonRow(parameter);
-    if (!row) return dec(value);
-    switch (row->kind) {
-        case CommonKind::Format: return row->format(value);
-        case CommonKind::Layer: return Let_Layer_Label(channel, 0, layerNumberOf(*row, parameter), value);
-        case CommonKind::Words: return wordText(*row, value);
-        case CommonKind::OffOn: return value < 1 ? "OFF" : "ON";
-        case CommonKind::MainSec: return value == 0 ? "MAIN" : "SEC.";
-        case CommonKind::Suffix: return dec(value) + row->suffix;
-        case CommonKind::Song: return songText(value);
-        case CommonKind::AuxSend: return commonSendText(commonSendSwitch(channel, parameter), value);
+    if (const pc::ProgramCommonParameter* p = pc::find(parameter)) return commonText(channel, *p, value);
+    if (const pc::ProgramCommonParameter* p = pc::find(parameter - pc::kPickerFormOffset)) {
+        return pickerFormText(*p, value);
     }
     return dec(value);
 }

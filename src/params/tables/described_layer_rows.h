@@ -38,18 +38,24 @@ constexpr int controlKind(layer_parameters::Look look) {
 constexpr int minOf(int number) { return layer_parameters::at(number).range.min; }
 constexpr int maxOf(int number) { return layer_parameters::at(number).range.max; }
 
-template <std::size_t N>
-constexpr std::array<DescriptorRow, N> described(std::array<DescriptorRow, N> rows) {
+// The rows with the name, range and look of the description row `at` gives for each row's xIndex.
+template <std::size_t N, typename At>
+constexpr std::array<DescriptorRow, N> describedBy(std::array<DescriptorRow, N> rows, At at) {
     for (DescriptorRow& row : rows) {
         const bool fromDescription = row.caption == kName || row.min == kMin || row.max == kMax || row.cntType == kLook;
         if (!fromDescription) continue;
-        const layer_parameters::LayerParameter& p = layer_parameters::at(row.xIndex);
+        const auto& p = at(row.xIndex);
         if (row.caption == kName) row.caption = p.name;
         if (row.min == kMin) row.min = p.range.min;
         if (row.max == kMax) row.max = p.range.max;
         if (row.cntType == kLook) row.cntType = controlKind(p.look);
     }
     return rows;
+}
+
+template <std::size_t N>
+constexpr std::array<DescriptorRow, N> described(std::array<DescriptorRow, N> rows) {
+    return describedBy(rows, layer_parameters::at);
 }
 
 }  // namespace ProgramTables

@@ -4,6 +4,7 @@
 // Height, ValueLabWidth, Align, HasBevel, HasCaption, SliderSize, Domain, panel code, Visible,
 // BackStyle, xIndex, Param.
 
+#include "params/tables/described_common_rows.h"
 #include "params/tables/described_layer_rows.h"
 #include "params/tables/program_layouts.h"
 
@@ -13,17 +14,20 @@ namespace {
 
 using namespace ProgramTables;
 using layer_parameters::kOrganUpperXPose;
+using program_common_parameters::kOrganBendDownCaption;
+using program_common_parameters::kOrganBendUpCaption;
+using program_common_parameters::kOrganOutPanModeCaption;
 
-constexpr DescriptorRow kCommonRows[] = {
+constexpr auto kCommonRows = describedCommon(std::to_array<DescriptorRow>({
     // output, in the drawbar panel
-    {55, "Out Gain", -96, 24, kKnob, 27, 38, 60, 80, 40, 1, true, true, 140, 0, 113, true, 0, 55, 0},
-    {57, "OutPan Mode", 0, 1, kField, 40, 130, 106, 35, 100, 0, false, true, 0, 0, 113, true, 0, 57, 0},
-    {58, "Out Pan", -64, 64, kKnob, 93, 38, 60, 80, 40, 1, true, true, 140, 0, 113, true, 0, 58, 0},
+    {55, kName, kMin, kMax, kLook, 27, 38, 60, 80, 40, 1, true, true, 140, 0, 113, true, 0, 55, 0},
+    {57, kOrganOutPanModeCaption, kMin, kMax, kLook, 40, 130, 106, 35, 100, 0, false, true, 0, 0, 113, true, 0, 57, 0},
+    {58, kName, kMin, kMax, kLook, 93, 38, 60, 80, 40, 1, true, true, 140, 0, 113, true, 0, 58, 0},
     // bend ranges and the Globals switch, in the tone-wheel panel
-    {37, "Bend Range Up", -123, 123, kDrag, 163, 147, 160, 17, 70, 1, true, true, 50, 1, 111, true, 0, 37, 0},
-    {53, "Bend Range Dn", -123, 123, kDrag, 163, 171, 160, 17, 70, 1, true, true, 140, 1, 111, true, 0, 53, 0},
-    {100, "Globals", 0, 1, kLed, 185, 8, 75, 17, 120, 1, false, true, 0, 1, 101, true, 0, 100, 0},
-};
+    {37, kOrganBendUpCaption, kMin, kMax, kLook, 163, 147, 160, 17, 70, 1, true, true, 50, 1, 111, true, 0, 37, 0},
+    {53, kOrganBendDownCaption, kMin, kMax, kLook, 163, 171, 160, 17, 70, 1, true, true, 140, 1, 111, true, 0, 53, 0},
+    {100, kName, kMin, kMax, kLook, 185, 8, 75, 17, 120, 1, false, true, 0, 1, 101, true, 0, 100, 0},
+}));
 
 constexpr auto kLayerRows = described(std::to_array<DescriptorRow>({
     // key map and transposition, in the tone-wheel panel

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "model/program_common_description.h"
 #include "params/control/control_state.h"
 #include "params/tables/tables_state.h"
 #include "params/tables/info_page_holders.h"
@@ -47,8 +48,8 @@ constexpr DescriptorSection kSections[] = {
 constexpr DescriptorRow kEntryRow = {0, "VP", -1, 127, kSliderH, 0, 0, 340, 36, 40, 1, true, true, 200,
                                      1, 125, false, 1, 0, 0};
 
-constexpr int kAux1Send = 86;
-constexpr int kAux2Send = 87;
+using program_common_parameters::kAux1Send;
+using program_common_parameters::kAux2Send;
 
 using RowIndex = std::array<const DescriptorRow*, kProgramCommonControls>;
 

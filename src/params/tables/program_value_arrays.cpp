@@ -6,6 +6,7 @@
 
 #include "model/edit_state.h"
 #include "model/layer_parameter_description.h"
+#include "model/program_common_description.h"
 #include "params/control/control_state.h"
 #include "params/tables/tables_state.h"
 #include "params/tables/layer_parameter_table.h"
@@ -132,9 +133,9 @@ void PRG_COM_SET(int channel, int parameter, int value) {
     check(inside(channel, kChannels) && inside(parameter, kCommonParameters), "PRG_COM_SET");
     tablesState().PRG_COM[channel][parameter] = value;
     switch (parameter) {
-        case 100: followGlobals(value); break;
-        case 176: setSendBound(tablesState().PRG_COM_MAX_86[channel], value); break;
-        case 177: setSendBound(tablesState().PRG_COM_MAX_87[channel], value); break;
+        case program_common_parameters::kGlobals: followGlobals(value); break;
+        case program_common_parameters::kAux1Type: setSendBound(tablesState().PRG_COM_MAX_86[channel], value); break;
+        case program_common_parameters::kAux2Type: setSendBound(tablesState().PRG_COM_MAX_87[channel], value); break;
         default: break;
     }
 }

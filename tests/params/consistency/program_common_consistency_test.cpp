@@ -14,6 +14,7 @@
 #include "midi/transport.h"
 #include "model/layer_block_map.h"
 #include "model/program_common_block.h"
+#include "model/program_common_description.h"
 #include "model/program_in_edit.h"
 #include "model/program_sections.h"
 #include "params/labels/layer_value_labels.h"
@@ -93,6 +94,7 @@ TEST(ProgramCommonConsistency, GlobalRowsShareRangeAndTextsWithTheLayerRowsTheyR
         SCOPED_TRACE(row.element);
         const layer_block_map::LayerBlockRow* layer = layer_block_map::RowOf(found->second);
         ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(program_common_parameters::at(row.element).layer, found->second) << "the description's stand-in";
         EXPECT_EQ(row.min, layer->min);
         EXPECT_EQ(row.max, layer->max);
         EXPECT_FALSE(Layer_Module::Let_Layer_Label(0, 0, found->second, row.min).empty());
