@@ -78,12 +78,41 @@ constexpr bool eqControlsAreNumberedByPosition() {
     return true;
 }
 
+// Every value an edit sends has an address of its own, and only those have one.
+constexpr bool addressesAreOwnedOnce() {
+    for (const EffectParameter& p : kEffectParameters) {
+        if (!sends(p) && p.address != parameter_facts::kNoAddress) return false;
+        if (!sends(p)) continue;
+        for (const EffectParameter& q : kEffectParameters) {
+            if (!sends(q)) continue;
+            for (int c = 1; c <= p.channels; ++c) {
+                for (int d = 1; d <= q.channels; ++d) {
+                    if ((&p != &q || c != d) && addressOf(p, c) == addressOf(q, d)) return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// The signed fields' span holds exactly the EQ and compressor values.
+constexpr bool signedFieldsAreTheEqAndCompressor() {
+    for (const EffectParameter& p : kEffectParameters) {
+        const bool inSpan = p.place.exists() && p.place.position >= kFirstSignedField && p.place.position <= kLastSignedField;
+        const bool eq = p.panel == Panel::Eq || p.panel == Panel::Compressor;
+        if (inSpan != eq || (eq && p.place.form != Form::SignedPair)) return false;
+    }
+    return true;
+}
+
 constexpr bool named(int number, std::string_view name) { return isParameter(number) && at(number).name == name; }
 
 static_assert(numbersAscendWithoutOverlap(), "effect rows must be in ascending number order, blocks apart");
 static_assert(rowsAreWellFormed());
 static_assert(eachByteHasOneValue());
 static_assert(eqControlsAreNumberedByPosition());
+static_assert(addressesAreOwnedOnce());
+static_assert(signedFieldsAreTheEqAndCompressor());
 static_assert(named(2284, "Mode") && named(3162, "Chain") && !isParameter(3163));
 
 }  // namespace
