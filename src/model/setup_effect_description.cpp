@@ -98,7 +98,8 @@ constexpr bool addressesAreOwnedOnce() {
 // The signed fields' span holds exactly the EQ and compressor values.
 constexpr bool signedFieldsAreTheEqAndCompressor() {
     for (const EffectParameter& p : kEffectParameters) {
-        const bool inSpan = p.place.exists() && p.place.position >= kFirstSignedField && p.place.position <= kLastSignedField;
+        const int at = p.place.position;
+        const bool inSpan = p.place.exists() && at >= kFirstSignedField && at <= kLastSignedField;
         const bool eq = p.panel == Panel::Eq || p.panel == Panel::Compressor;
         if (inSpan != eq || (eq && p.place.form != Form::SignedPair)) return false;
     }
@@ -113,7 +114,9 @@ static_assert(eachByteHasOneValue());
 static_assert(eqControlsAreNumberedByPosition());
 static_assert(addressesAreOwnedOnce());
 static_assert(signedFieldsAreTheEqAndCompressor());
-static_assert(named(2284, "Mode") && named(3162, "Chain") && !isParameter(3163));
+static_assert(named(2284, "Mode") && !isParameter(3163));
+static_assert(named(kAux1Chain, "Chain") && at(kAux1Chain).panel == Panel::Aux1Override);
+static_assert(named(kAux2Chain, "Chain") && at(kAux2Chain).panel == Panel::Aux2Override);
 
 }  // namespace
 

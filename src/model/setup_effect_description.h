@@ -187,6 +187,10 @@ constexpr Address addressOf(const EffectParameter& p, int channel) {
     return {p.address.s, p.address.i + channel - 1, p.address.p};
 }
 
+// Parameters that other code treats apart, by name: the effect chains of the two aux overrides.
+inline constexpr int kAux1Chain = 3162;
+inline constexpr int kAux2Chain = 3164;
+
 // The signed two-byte fields run over these positions (of their low bytes, every other one), those
 // that no control shows included.
 inline constexpr int kFirstSignedField = 189;

@@ -33,9 +33,11 @@ std::optional<int> readValue(const platform::ByteBuffer& block, const EffectPara
     switch (p.place.reading) {
         case Reading::None: return std::nullopt;
         case Reading::Byte: return u8(block, at);
-        case Reading::SignedPair: return pair(block, at - 1, [](int high, int low) { return high == 0 ? low : low - 256; });
+        case Reading::SignedPair:
+            return pair(block, at - 1, [](int high, int low) { return high == 0 ? low : low - 256; });
         case Reading::ValueAfterMarker: return u8(block, at + 1);
-        case Reading::MarkedPair: return pair(block, at, [](int marker, int value) { return marker >= 128 ? -1 : value; });
+        case Reading::MarkedPair:
+            return pair(block, at, [](int marker, int value) { return marker >= 128 ? -1 : value; });
         case Reading::Word: return pair(block, at, [](int high, int low) { return high * 256 + low; });
         case Reading::Allocation: return allocation(block, at);
     }

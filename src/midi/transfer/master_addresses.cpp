@@ -37,9 +37,13 @@ bool sendMaster(int section, int parameter, int value) {
 
 }  // namespace
 
-bool Send_NRPN_MstComm(int parameter, int value) { return sendMaster(master_parameters::kCommonSection, parameter, value); }
+bool Send_NRPN_MstComm(int parameter, int value) {
+    return sendMaster(master_parameters::kCommonSection, parameter, value);
+}
 
-bool Send_NRPN_MstMIDI(int parameter, int value) { return sendMaster(master_parameters::kMidiSection, parameter, value); }
+bool Send_NRPN_MstMIDI(int parameter, int value) {
+    return sendMaster(master_parameters::kMidiSection, parameter, value);
+}
 
 bool IsMstParameter(int parameter) { return master_parameters::find(parameter) != nullptr; }
 

@@ -45,9 +45,9 @@ constexpr std::array<Place, kCompressorControls> compressor() {
     for (int b = 0; b < kBands; ++b) {
         for (int k = 0; k < kBandMembers; ++k) {
             const bool level = k >= 4;
-            places[n++] = {kFirstBandPosition + 2 * (kBandMembers * b + k), kBandLeft + kBandPitch * b + kKnobPitch * (k % 3),
-                           k < 3 ? kUpperTop : kLowerTop, kKnobWidth, kKnobHeight,
-                           level ? kLevelValueWidth : kTimeValueWidth};
+            const int left = kBandLeft + kBandPitch * b + kKnobPitch * (k % 3);
+            places[n++] = {kFirstBandPosition + 2 * (kBandMembers * b + k), left, k < 3 ? kUpperTop : kLowerTop,
+                           kKnobWidth, kKnobHeight, level ? kLevelValueWidth : kTimeValueWidth};
         }
     }
     return places;

@@ -52,8 +52,9 @@ void buildBlock(const EffectRows::BlockPlace& block) {
         controlAt(index).InitParams(index, p.name + std::to_string(c), kSetupDomain, p.range.min, p.range.max, 0,
                                     kUnusedParamsArgument, 0, p.text, setupGroup(p.panel), kCompleteRowQpn);
     }
+    const int kind = ProgramTables::controlKind(p.look);
     for (int c = 1; c <= p.channels; ++c) {
-        controlAt(p.number + c - 1).InitApear(ProgramTables::controlKind(p.look), block.valueLabWidth, 0, false, true, 0);
+        controlAt(p.number + c - 1).InitApear(kind, block.valueLabWidth, 0, false, true, 0);
     }
 }
 
@@ -66,8 +67,8 @@ struct OverrideRow {
 OverrideRow overrideRow(const EffectRows::OverridePlace& r) {
     const fx::EffectParameter& p = fx::at(r.number);
     return {{p.number, p.name, p.range.min, p.range.max, p.text, setupGroup(p.panel)},
-            {p.number, r.left, r.top, r.width, r.height, true, 1, ProgramTables::controlKind(p.look), r.valueLabWidth, 1,
-             r.hasBevel, r.hasCaption, 0}};
+            {p.number, r.left, r.top, r.width, r.height, true, 1, ProgramTables::controlKind(p.look),
+             r.valueLabWidth, 1, r.hasBevel, r.hasCaption, 0}};
 }
 
 void buildOverrides() {
@@ -114,7 +115,9 @@ int effectChannelLeft(int channel) { return kFirstLeft + kChannelPitch * (channe
 void Initialize_STSST_effect() {
     for (std::size_t b = 0; b < kBlocksBeforeOverrides; ++b) buildBlock(EffectRows::kBlocks[b]);
     buildOverrides();
-    for (std::size_t b = kBlocksBeforeOverrides; b < EffectRows::kBlocks.size(); ++b) buildBlock(EffectRows::kBlocks[b]);
+    for (std::size_t b = kBlocksBeforeOverrides; b < EffectRows::kBlocks.size(); ++b) {
+        buildBlock(EffectRows::kBlocks[b]);
+    }
 }
 
 }  // namespace New_SetupModule

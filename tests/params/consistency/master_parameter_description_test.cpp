@@ -34,7 +34,8 @@ TEST(MasterParameterDescription, ThePageRowsShowEachRow) {
         EXPECT_EQ(c->xIndex, p.number);
         EXPECT_EQ(c->caption, p.name);
         EXPECT_EQ(std::make_tuple(c->Min, c->Max, c->Param), std::make_tuple(p.range.min, p.range.max, p.text));
-        EXPECT_EQ(c->Group, p.page == mp::Page::Table ? New_MasterModule::kMasterTableGroup : New_MasterModule::kMidiGroup);
+        const bool onTable = p.page == mp::Page::Table;
+        EXPECT_EQ(c->Group, onTable ? New_MasterModule::kMasterTableGroup : New_MasterModule::kMidiGroup);
         EXPECT_EQ(c->CntType, ProgramTables::controlKind(p.look));
     }
 }

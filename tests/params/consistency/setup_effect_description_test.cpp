@@ -101,7 +101,7 @@ std::string source(const std::string& path) {
     return text.str();
 }
 
-// The tables write no caption of an effect parameter and no range, and the decoder no number.
+// The tables write no caption of an effect parameter and no range.
 TEST(SetupEffectDescriptionSources, HoldNoSecondCopyOfAFact) {
     static const std::regex quoted(R"("([^"]+)\")");
     for (const std::string path : {"params/tables/setup_effect_table.cpp", "params/tables/setup_eq_table.cpp",
@@ -116,16 +116,24 @@ TEST(SetupEffectDescriptionSources, HoldNoSecondCopyOfAFact) {
         }
         for (const fx::EffectParameter& p : fx::kEffectParameters) {
             const std::string range = std::to_string(p.range.min) + ", " + std::to_string(p.range.max) + ", ";
-            EXPECT_EQ(text.find(range + std::to_string(p.text)), std::string::npos) << path << ": a range written " << range;
+            EXPECT_EQ(text.find(range + std::to_string(p.text)), std::string::npos)
+                << path << ": a range written " << range;
         }
     }
-    const std::string decoder = source("params/tables/setup_value_array.cpp");
-    const std::size_t start = decoder.find("void APL_SetupEQCOMP");
-    ASSERT_NE(start, std::string::npos);
-    const std::string effects = decoder.substr(start, decoder.find("\n}\n", start) - start);
+    // The decoder and the effect block's fields name no position or number: their rows do.
     static const std::regex number(R"(\b(\d+)\b)");
-    for (auto it = std::sregex_iterator(effects.begin(), effects.end(), number); it != std::sregex_iterator(); ++it) {
-        EXPECT_LE(std::stoi((*it)[1]), 1) << "setup value decoder: " << (*it)[0];
+    const std::vector<std::tuple<std::string, std::string, std::string>> readers = {
+        {"params/tables/setup_value_array.cpp", "void APL_SetupEQCOMP", "\n}\n"},
+        {"model/setup_parameter_fields.cpp", "std::optional<EffectField> effectField", "\n}\n"},
+    };
+    for (const auto& [path, first, last] : readers) {
+        const std::string text = source(path);
+        const std::size_t start = text.find(first);
+        ASSERT_NE(start, std::string::npos) << path;
+        const std::string body = text.substr(start, text.find(last, start) - start);
+        for (auto it = std::sregex_iterator(body.begin(), body.end(), number); it != std::sregex_iterator(); ++it) {
+            EXPECT_LE(std::stoi((*it)[1]), 2) << path << ": " << (*it)[0];
+        }
     }
 }
 
