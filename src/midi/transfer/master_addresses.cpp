@@ -4,24 +4,23 @@
 
 #include "midi/protocol/nrpn_encoder.h"
 #include "model/master_parameter_description.h"
+#include "model/setup_effect_description.h"
 
 namespace NRPN_Module {
 
 namespace {
 
 constexpr int kMasterChannel = 0;
+constexpr int kEqSection = 3;
+constexpr int kFirstEqThird = 3;
 constexpr int kFirstCompressor = 225;  // third part 0
-constexpr int kLastCompressor = 279;
+constexpr int kLastCompressor = setup_effects::kLastSignedField;
 
 // The address of a master parameter of one section of the table; none for another number.
 std::optional<int> thirdOf(int section, int parameter) {
     const master_parameters::MasterParameter* p = master_parameters::find(parameter);
     if (p == nullptr || p->address.s != section) return std::nullopt;
     return p->address.p;
-}
-
-bool isOddIn(int parameter, int first, int last) {
-    return parameter >= first && parameter <= last && (parameter - first) % 2 == 0;
 }
 
 void sendEffects(int a1, int a2, int a3, int value) {
@@ -50,8 +49,10 @@ bool IsMstParameter(int parameter) { return master_parameters::find(parameter) !
 void Send_NRPN_MstFX(int first, int second, int third, int value) { sendEffects(first, second, third, value); }
 
 bool Send_NRPN_MstEQ(int parameter, int value) {
-    if (!isOddIn(parameter, 189, 217)) return false;
-    sendEffects(3, 0, (parameter - 189) / 2 + 3, value);
+    // The EQ's fields are the first signed fields of the effects block, addressed from 3 on.
+    const setup_effects::EffectParameter* row = setup_effects::find(setup_effects::kEqCells + parameter);
+    if (row == nullptr || row->panel != setup_effects::Panel::Eq) return false;
+    sendEffects(kEqSection, 0, (parameter - setup_effects::kFirstSignedField) / 2 + kFirstEqThird, value);
     return true;
 }
 
