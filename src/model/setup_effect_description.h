@@ -3,8 +3,9 @@
 // the EQ, the compressor and their bar, the effect allocation, aux sends and channel outputs of the
 // 16 MIDI channels, and the aux overrides. One row per parameter holds every fact about it once: its
 // number (the index of its control in the setup control table), its caption, its range, the code of
-// its value text (the setup labels), the look of its control, the panel that shows it and where its
-// value lies in the effect block. A channel block is one row for its 16 controls: channel c (1..16)
+// its value text (the setup labels), the look of its control, the panel that shows it, where its
+// value lies in the effect block, how an edit writes it there and the address of the parameter-change
+// message (object 6 for the setup, 15 for the master) it is sent with. A channel block is one row for its 16 controls: channel c (1..16)
 // is number + c - 1, captioned by the row's caption followed by c, at position + (c - 1) * step.
 // The setup and master effect, EQ and compressor tables and the decoding of the effect block are
 // built from these rows or read through them; a panel's geometry stays in its own rows.
@@ -13,6 +14,7 @@
 #include <iterator>
 #include <span>
 
+#include "codec/object_kinds.h"
 #include "model/parameter_facts.h"
 #include "model/setup_parameter_fields.h"
 
@@ -71,7 +73,7 @@ struct EffectParameter {
     Address address;  // of the (first channel's) parameter-change message; see addressOf
 };
 
-inline constexpr int kChannels = 16;
+inline constexpr int kChannels = ObjectKinds::kChannels;
 
 // An EQ, compressor or bar control is 2000 plus its position in the effect block.
 inline constexpr int kEqCells = 2000;
@@ -197,15 +199,16 @@ inline constexpr int kFirstSignedField = 189;
 inline constexpr int kLastSignedField = 279;
 
 // Whether the master's table has the parameter too: all but the channel outputs. Its EQ,
-// compressor and bar controls are numbered by their position alone.
+// compressor and bar controls (those of the EQ pages) are numbered by their position alone.
 constexpr bool inMaster(const EffectParameter& p) { return p.panel != Panel::ChannelOutput; }
 constexpr bool onEqPages(const EffectParameter& p) {
     return p.panel == Panel::Eq || p.panel == Panel::Compressor || p.panel == Panel::EqBar;
 }
 constexpr int masterNumber(const EffectParameter& p) { return onEqPages(p) ? p.number - kEqCells : p.number; }
 
-// Whether an edit is sent as the parameter's own message: the written values but those of the EQ,
-// compressor and bar, which go as the whole block.
+// Whether an edit is sent under the row's address: the written values but those of the EQ,
+// compressor and bar, which the setup sends as the whole block and the master under addresses of
+// its own (midi/transfer/master_addresses.h).
 constexpr bool sends(const EffectParameter& p) { return written(p) && !onEqPages(p); }
 
 }  // namespace setup_effects
