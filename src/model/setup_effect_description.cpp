@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "model/master_object.h"
 #include "model/setup_in_edit.h"
 
 namespace setup_effects {
@@ -106,6 +107,19 @@ constexpr bool signedFieldsAreTheEqAndCompressor() {
     return true;
 }
 
+// The master refuses an effects block too short for any value of its rows.
+constexpr bool masterBlockHoldsEveryValue() {
+    int end = 0;
+    for (const EffectParameter& p : kEffectParameters) {
+        if (!inMaster(p) || !p.place.exists()) continue;
+        for (int c = 1; c <= p.channels; ++c) {
+            const int last = lastByte(p.place.reading, positionOf(p, c)) + 1;
+            end = last > end ? last : end;
+        }
+    }
+    return end == static_cast<int>(MasterClass::kEffectsBlockNeeded);
+}
+
 constexpr bool named(int number, std::string_view name) { return isParameter(number) && at(number).name == name; }
 
 static_assert(numbersAscendWithoutOverlap(), "effect rows must be in ascending number order, blocks apart");
@@ -114,6 +128,7 @@ static_assert(eachByteHasOneValue());
 static_assert(eqControlsAreNumberedByPosition());
 static_assert(addressesAreOwnedOnce());
 static_assert(signedFieldsAreTheEqAndCompressor());
+static_assert(masterBlockHoldsEveryValue());
 static_assert(named(2284, "Mode") && !isParameter(3163));
 static_assert(named(kAux1Chain, "Chain") && at(kAux1Chain).panel == Panel::Aux1Override);
 static_assert(named(kAux2Chain, "Chain") && at(kAux2Chain).panel == Panel::Aux2Override);
