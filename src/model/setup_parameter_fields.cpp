@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "model/setup_effect_description.h"
+
 namespace setup_parameter_fields {
 
 namespace {
@@ -27,34 +29,6 @@ constexpr BaseRun kBaseRuns[] = {
 };
 
 constexpr int kReadableBaseBytes[] = {3, 4, 5, 7, 8, 9, 11, 12, 13, 15, 16, 20, 21, 23, 25};
-
-// Effect positions first, first + step, ... last; the r-th has the address
-// (a1, a2 + r * a2Step, a3 + r * a3Step), or none when sends is false.
-struct EffectRun {
-    int first;
-    int last;
-    int step;
-    EffectForm form;
-    bool sends;
-    int a1;
-    int a2;
-    int a2Step;
-    int a3;
-    int a3Step;
-};
-
-constexpr EffectRun kEffectRuns[] = {
-    {2, 17, 1, EffectForm::Byte, true, 1, 0, 1, 0, 0},
-    {34, 64, 2, EffectForm::LevelPair, true, 1, 0, 1, 2, 0},   // Aux 1 levels
-    {66, 96, 2, EffectForm::LevelPair, true, 1, 0, 1, 3, 0},   // Aux 2 levels
-    {98, 128, 2, EffectForm::ValuePair, true, 1, 0, 1, 4, 0},
-    {130, 160, 2, EffectForm::ValuePair, true, 1, 0, 1, 5, 0},
-    {162, 164, 2, EffectForm::Word, true, 0, 0, 0, 0, 1},      // Aux 1 and Aux 2 effect chains
-    {167, 173, 2, EffectForm::Byte, true, 0, 0, 0, 2, 1},
-    {174, 175, 1, EffectForm::Byte, true, 0, 0, 0, 6, 1},
-    {189, 279, 2, EffectForm::SignedPair, false, 0, 0, 0, 0, 0},  // EQ and compressor
-    {282, 284, 1, EffectForm::Byte, false, 0, 0, 0, 0, 0},        // order, bypass, mode
-};
 
 // The values each form holds. A word could hold up to 65535, but the message carries no more than
 // 8191, and stored and sent values stay the same.
@@ -99,15 +73,26 @@ bool isReadableBaseByte(int baseByte) {
 }
 
 std::optional<EffectField> effectField(int position) {
-    for (const EffectRun& run : kEffectRuns) {
-        if (position < run.first || position > run.last || (position - run.first) % run.step != 0) continue;
-        const int r = (position - run.first) / run.step;
-        const Range range = rangeOf(run.form);
-        std::optional<Address> address;
-        if (run.sends) address = Address{run.a1, run.a2 + r * run.a2Step, run.a3 + r * run.a3Step};
-        return EffectField{run.form, address, range.lowest, range.highest};
+    for (const setup_effects::EffectParameter& p : setup_effects::kEffectParameters) {
+        if (!setup_effects::written(p)) continue;
+        for (int c = 1; c <= p.channels; ++c) {
+            if (setup_effects::positionOf(p, c) != position) continue;
+            const Range range = rangeOf(p.place.form);
+            std::optional<Address> address;
+            if (setup_effects::sends(p)) {
+                const parameter_facts::Address a = setup_effects::addressOf(p, c);
+                address = Address{a.s, a.i, a.p};
+            }
+            return EffectField{p.place.form, address, range.lowest, range.highest};
+        }
     }
-    return std::nullopt;
+    // The signed fields between the EQ's and the compressor's, which no control shows.
+    const bool signedField = position >= setup_effects::kFirstSignedField &&
+                             position <= setup_effects::kLastSignedField &&
+                             (position - setup_effects::kFirstSignedField) % 2 == 0;
+    if (!signedField) return std::nullopt;
+    const Range range = rangeOf(EffectForm::SignedPair);
+    return EffectField{EffectForm::SignedPair, std::nullopt, range.lowest, range.highest};
 }
 
 std::size_t firstEffectByte(int position, EffectForm form) {

@@ -6,6 +6,7 @@
 #include "editing/core/navigation_views.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "model/setup_effect_description.h"
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
 #include "params/tables/master_parameter_table.h"
@@ -21,10 +22,10 @@ constexpr std::array<EffectSlot, 8> kSlots{{
     {502, "Aux 2", SlotTable::ProgramCommon, 108, true, false},
     {503, "Insert FX", SlotTable::ProgramCommon, 84, true, false},
     {504, "Insert Chain", SlotTable::Layer, 277, true, true},
-    {601, "Multi AUX 1 Override", SlotTable::Setup, 3162, false, false},
-    {602, "Multi AUX 2 Override", SlotTable::Setup, 3164, false, false},
-    {701, "Master AUX 1 Override", SlotTable::Master, 3162, false, false},
-    {702, "Master AUX 2 Override", SlotTable::Master, 3164, false, false},
+    {601, "Multi AUX 1 Override", SlotTable::Setup, setup_effects::kAux1Chain, false, false},
+    {602, "Multi AUX 2 Override", SlotTable::Setup, setup_effects::kAux2Chain, false, false},
+    {701, "Master AUX 1 Override", SlotTable::Master, setup_effects::kAux1Chain, false, false},
+    {702, "Master AUX 2 Override", SlotTable::Master, setup_effects::kAux2Chain, false, false},
 }};
 
 StSVirPRGCont* controlOf(const EffectSlot& slot) {

@@ -10,6 +10,7 @@
 // Requests and commands go out on line and off line alike; an edit (the zone Status rule of
 // Edit_Zone) changes the local copy and sends nothing while off line.
 
+#include "model/master_parameter_description.h"
 #include "platform/problem.h"
 
 namespace CommandModule {
@@ -20,7 +21,7 @@ inline constexpr int kKindAux2 = 502;         // chain 33
 inline constexpr int kKindInsert = 503;       // chain 34
 inline constexpr int kKindLayerInsert = 504;  // the chain numbered by the layer given
 
-inline constexpr int kGeneralMidiParameter = 18;  // master parameter: General MIDI mode, 1 on
+inline constexpr int kGeneralMidiParameter = master_parameters::kGeneralMidi;
 inline constexpr const char* kGeneralMidiRefusal = "Editing of programs General MIDI mode is not supported.";
 
 // The channel becomes current (ZR5_Program_Setup_Module::Select_Prg_Channel) and its program

@@ -3,13 +3,14 @@
 // of each controller per channel, the bank and program per channel, and the windows that follow
 // them (the controller sliders, the organ-mode drawbars, the program shown as selected).
 
+#include "model/master_parameter_description.h"
 #include "platform/byte_buffer.h"
 
 namespace ZR5_MIDI_Module {
 
 constexpr int kBankSelectMsb = 0;
 constexpr int kBankSelectLsb = 32;
-constexpr int kGeneralMidiParameter = 18;  // master parameter: 1 while General MIDI mode is on
+constexpr int kGeneralMidiParameter = master_parameters::kGeneralMidi;
 
 // The windows that show controller values. They attach to the change hub while open; with none
 // attached nothing is shown.

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <memory>
 #include <string>
 
+#include "params/tables/described_effect_rows.h"
 #include "params/tables/tables_state.h"
 
 namespace New_MasterModule {
@@ -18,29 +20,69 @@ constexpr int kChannelTop = 7;
 constexpr int kChannelWidth = 40;
 constexpr int kChannelHeight = 32;
 
-// base, caption prefix, min, max, param, group, value width, back style
+namespace fx = setup_effects;
+
+// first control, value width, back style
 constexpr std::array<ChannelBlock, 7> kChannelBlocks = {{
-    {3000, "", 0, 1, 100, 7, 40, 1},            // FX allocation flag
-    {3100, "", 0, 2, 117, 13, 40, 1},           // AUX 1 send output
-    {3200, "", 0, 2, 117, 21, 40, 1},           // AUX 2 send output
-    {3300, "AUX 1 chn ", -1, 127, 116, 11, 50, 1},  // AUX 1 send level
-    {3400, "AUX 2 chn ", -1, 127, 116, 19, 50, 1},  // AUX 2 send level
-    {3500, "AUX 1 chn ", -1, 127, 100, 9, 40, 1},   // shown by no page
-    {3600, "AUX 2 chn ", -1, 127, 100, 15, 40, 0},  // shown by no page
+    {3000, 40, 1}, {3100, 40, 1}, {3200, 40, 1}, {3300, 50, 1}, {3400, 50, 1}, {3500, 40, 1}, {3600, 40, 0},
 }};
 
-// index, caption, min, max, param, group, domain, left, top, width, height, visible, back style,
-// control type, value width, align, bevel, caption shown, slider size
-constexpr std::array<MasterRow, 8> kOverrideRows = {{
-    {3162, "Chain", 0, 2560, 101, 23, 0, 244, 73, 218, 24, true, 1, 0, 180, 1, true, true, 0},
-    {3164, "Chain", 0, 2560, 101, 27, 0, 244, 221, 218, 24, true, 1, 0, 180, 1, true, true, 0},
-    {3167, "Override", 0, 2, 102, 23, 0, 131, 73, 99, 24, true, 1, 0, 40, 1, false, true, 0},
-    {3169, "Override", 0, 2, 102, 27, 0, 131, 221, 99, 24, true, 1, 0, 40, 1, false, true, 0},
-    {3171, "AUX 1 Override Chain Output", 0, 2, 122, 25, 0, 466, 102, 34, 11, true, 1, 0, 180, 1, false, false, 0},
-    {3173, "AUX 2 Override Chain Output", 0, 2, 122, 29, 0, 531, 250, 34, 11, true, 1, 0, 180, 1, false, false, 0},
-    {3174, "Mod Override", 0, 255, 103, 23, 0, 531, 73, 204, 24, true, 1, 0, 130, 1, true, true, 0},
-    {3175, "Mod Override", 0, 255, 103, 27, 0, 531, 221, 204, 24, true, 1, 0, 130, 1, true, true, 0},
-}};
+// Where an override row sits: a value field on the edit colour with its value right-aligned.
+struct OverridePlace {
+    int number;
+    int left;
+    int top;
+    int width;
+    int height;
+    int valueLabWidth;
+    bool hasBevel;
+    bool hasCaption;
+};
+
+// number, left, top, width, height, value width, bevel, caption shown
+constexpr OverridePlace kOverridePlaces[] = {
+    {3162, 244, 73, 218, 24, 180, true, true},    {3164, 244, 221, 218, 24, 180, true, true},
+    {3167, 131, 73, 99, 24, 40, false, true},     {3169, 131, 221, 99, 24, 40, false, true},
+    {3171, 466, 102, 34, 11, 180, false, false},  {3173, 531, 250, 34, 11, 180, false, false},
+    {3174, 531, 73, 204, 24, 130, true, true},    {3175, 531, 221, 204, 24, 130, true, true},
+};
+
+// The panel groups of the master's effect rows; the channel outputs have no master row.
+constexpr int groupOf(fx::Panel panel) {
+    using P = fx::Panel;
+    switch (panel) {
+        case P::Eq: return kEqGroup;
+        case P::Compressor: return kCompressorGroup;
+        case P::EqBar: return kBarGroup;
+        case P::FxAllocation: return 7;
+        case P::UnshownAux1: return 9;
+        case P::Aux1SendLevel: return 11;
+        case P::Aux1SendOutput: return 13;
+        case P::UnshownAux2: return 15;
+        case P::Aux2SendLevel: return 19;
+        case P::Aux2SendOutput: return 21;
+        case P::Aux1Override: return 23;
+        case P::Aux1OverrideOutput: return 25;
+        case P::Aux2Override: return 27;
+        case P::Aux2OverrideOutput: return 29;
+        case P::ChannelOutput: break;
+    }
+    return 0;
+}
+
+constexpr std::array<MasterRow, std::size(kOverridePlaces)> overrides() {
+    std::array<MasterRow, std::size(kOverridePlaces)> rows{};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const OverridePlace& r = kOverridePlaces[i];
+        const fx::EffectParameter& p = fx::at(r.number);
+        rows[i] = {p.number, p.name, p.range.min, p.range.max, p.text,
+                   groupOf(p.panel), 0, r.left, r.top, r.width, r.height, true, 1,
+                   ProgramTables::controlKind(p.look), r.valueLabWidth, 1, r.hasBevel, r.hasCaption, 0};
+    }
+    return rows;
+}
+
+constexpr std::array<MasterRow, std::size(kOverridePlaces)> kOverrideRows = overrides();
 
 void createControls(int first, int last) {
     for (int i = first; i <= last; ++i) {
@@ -64,11 +106,14 @@ void buildChannelBlock(const ChannelBlock& block) {
 std::span<const ChannelBlock> channelBlocks() { return kChannelBlocks; }
 std::span<const MasterRow> overrideRows() { return kOverrideRows; }
 
+int masterGroup(setup_effects::Panel panel) { return groupOf(panel); }
+
 MasterRow channelRow(const ChannelBlock& block, int channel, std::string& caption) {
-    caption = block.captionPrefix + std::to_string(channel);
-    return {block.base + channel - 1, caption.c_str(), block.min, block.max, block.param, block.group, 0,
+    const fx::EffectParameter& p = fx::at(block.base);
+    caption = p.name + std::to_string(channel);
+    return {p.number + channel - 1, caption.c_str(), p.range.min, p.range.max, p.text, masterGroup(p.panel), 0,
             kFirstLeft + kLeftStep * (channel - 1), kChannelTop, kChannelWidth, kChannelHeight, true,
-            block.backStyle, StSVirPRGCont::kValueBox, block.valueLabWidth, 0, false, true, 0};
+            block.backStyle, ProgramTables::controlKind(p.look), block.valueLabWidth, 0, false, true, 0};
 }
 
 void Initialize_STSMSTeffect() {

@@ -2,28 +2,30 @@
 // The master effect allocation rows of the master parameter table: for each of the 16 MIDI channels
 // a row in each of seven per-channel blocks (allocation flag, AUX 1 and AUX 2 send output and send
 // level, and two blocks no page shows), and the eight AUX 1 and AUX 2 override rows (chain, override
-// switch, modulation override, chain output). Channel n (1..16) of a block with base B is index
-// B + n - 1 everywhere.
+// switch, modulation override, chain output). Each row shows its effect parameter
+// (model/setup_effect_description.h), which the master's effects block holds as the setup's does,
+// at its place on the master's panel. Channel n (1..16) of a block with base B is index B + n - 1
+// everywhere.
 
 #include <span>
 #include <string>
 
+#include "model/setup_effect_description.h"
 #include "params/tables/master_parameter_table.h"
 
 namespace New_MasterModule {
 
-inline constexpr int kChannelsPerBlock = 16;
+inline constexpr int kChannelsPerBlock = setup_effects::kChannels;
 inline constexpr int kFirstOverrideControl = 3162;  // the override run 3162..3175 is created whole
 inline constexpr int kLastOverrideControl = 3175;
 
-// One per-channel block. Channel n's caption is the prefix followed by n in decimal.
+// The page or panel group (`Group`) of the master controls of a panel's effect parameters.
+int masterGroup(setup_effects::Panel panel);
+
+// Where a per-channel block's values sit: one column per channel, the value this wide, on the edit
+// colour or not.
 struct ChannelBlock {
-    int base;
-    const char* captionPrefix;
-    int min;
-    int max;
-    int param;  // formatter code
-    int group;
+    int base;  // the block's first control, its effect parameter's number
     int valueLabWidth;
     int backStyle;
 };

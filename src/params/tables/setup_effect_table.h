@@ -1,33 +1,42 @@
 #pragma once
 // The setup-wide effect settings: eight blocks of one control per MIDI channel (FX allocation, AUX 1
 // and AUX 2 send outputs and levels, two unshown blocks and the channel outputs) and the eight AUX
-// override controls. Complete rows, created and described at start-up.
+// override controls. Complete rows, created and described at start-up; each shows its effect
+// parameter (model/setup_effect_description.h) at its place on the panel.
 
 #include <array>
 
+#include "model/setup_effect_description.h"
 #include "params/tables/setup_row_forms.h"
 
 namespace New_SetupModule {
 
-inline constexpr int kEffectChannels = 16;
+inline constexpr int kEffectChannels = setup_effects::kChannels;
 inline constexpr int kFirstOverrideControl = 3162;
 inline constexpr int kLastOverrideControl = 3175;
 
-// One block of 16 controls, channel c at base + c - 1.
-struct EffectBlock {
-    int base;
-    const char* captionPrefix;  // followed by the channel number
-    int min;
-    int max;
-    int param;
-    int group;
-    int valueLabWidth;
-};
+// The page group (`Group`) of the setup controls of a panel's effect parameters.
+int setupGroup(setup_effects::Panel panel);
 
 namespace EffectRows {
-extern const std::array<EffectBlock, 8> kBlocks;  // in the order they are built
-extern const std::array<SetupCompleteDescriptor, 8> kOverrideDescriptors;
-extern const std::array<SetupPlace, 8> kOverridePlaces;
+// Where a block's channel values sit: one column per channel, the value this wide.
+struct BlockPlace {
+    int number;  // the block's first control
+    int valueLabWidth;
+};
+extern const std::array<BlockPlace, 8> kBlocks;  // in the order they are built
+// Where an override control sits; all are value fields on the edit colour with right-aligned values.
+struct OverridePlace {
+    int number;
+    int left;
+    int top;
+    int width;
+    int height;
+    int valueLabWidth;
+    bool hasBevel;
+    bool hasCaption;
+};
+extern const std::array<OverridePlace, 8> kOverridePlaces;  // in the order they are described
 }  // namespace EffectRows
 
 // The place of channel c (1..16) in every block.

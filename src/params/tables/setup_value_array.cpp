@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "model/setup_effect_values.h"
 #include "model/setup_zone_layout.h"
 #include "params/tables/tables_state.h"
 
@@ -36,39 +37,6 @@ std::optional<int> s16(const ByteBuffer& b, int at) {
     if (!high || !low) return std::nullopt;
     const int word = *high * 256 + *low;
     return *high >= 128 ? word - 65536 : word;
-}
-
-// The effects block's signed pair: the low byte at `at`, less 256 when the byte before is not 0.
-std::optional<int> signedPair(const ByteBuffer& b, int at) {
-    const auto high = u8(b, at - 1);
-    const auto low = u8(b, at);
-    if (!high || !low) return std::nullopt;
-    return *high == 0 ? *low : *low - 256;
-}
-
-// A marker pair: -1 when the byte at `at` is 128 or more, else the byte after it.
-std::optional<int> markedPair(const ByteBuffer& b, int at) {
-    const auto marker = u8(b, at);
-    const auto value = u8(b, at + 1);
-    if (!marker || !value) return std::nullopt;
-    return *marker >= 128 ? -1 : *value;
-}
-
-std::optional<int> word(const ByteBuffer& b, int at) {
-    const auto high = u8(b, at);
-    const auto low = u8(b, at + 1);
-    if (!high || !low) return std::nullopt;
-    return *high * 256 + *low;
-}
-
-// The effect allocation of channel k: 0 when byte 2 + k is 0, else that byte plus byte 18 + k.
-std::optional<int> allocation(const ByteBuffer& b, int k) {
-    const auto first = u8(b, 2 + k);
-    if (!first) return std::nullopt;
-    if (*first == 0) return 0;
-    const auto second = u8(b, 18 + k);
-    if (!second) return std::nullopt;
-    return *first + *second;
 }
 
 // The zone's common part: parameter, position and form of each field.
@@ -116,26 +84,9 @@ void APL_SetupBase(const ByteBuffer& block) {
 }
 
 void APL_SetupEQCOMP(const ByteBuffer& block) {
-    store(0, 2284, u8(block, 284));
-    store(0, 2282, u8(block, 282));
-    store(0, 2283, u8(block, 283));
-    for (int i : {189, 231, 233, 235, 239}) store(0, 2000 + i, u8(block, i));
-    for (int i = 191; i <= 217; i += 2) store(0, 2000 + i, signedPair(block, i));
-    store(0, 2237, signedPair(block, 237));
-    for (int i = 241; i <= 279; i += 2) store(0, 2000 + i, signedPair(block, i));
-    for (int k = 0; k < 16; ++k) store(0, 3000 + k, allocation(block, k));
-    store(0, 3167, u8(block, 167));
-    store(0, 3169, u8(block, 169));
-    store(0, 3162, word(block, 162));
-    store(0, 3164, word(block, 164));
-    for (int i : {171, 173, 174, 175}) store(0, 3000 + i, u8(block, i));
-    for (int c = 0; c < 16; ++c) {
-        store(0, 3100 + c, u8(block, 99 + 2 * c));
-        store(0, 3200 + c, u8(block, 131 + 2 * c));
-        store(0, 3300 + c, markedPair(block, 34 + 2 * c));
-        store(0, 3400 + c, markedPair(block, 66 + 2 * c));
+    for (const setup_effects::EffectParameter& p : setup_effects::kEffectParameters) {
+        for (int c = 1; c <= p.channels; ++c) store(0, p.number + c - 1, setup_effects::readValue(block, p, c));
     }
-    for (int c = 0; c < 16; ++c) store(0, 3700 + c, u8(block, 286 + 2 * c));
 }
 
 void APL_Setup_Zone(int zone, const ByteBuffer& block) {
