@@ -35,9 +35,11 @@ constexpr bool shownParametersAreWhole() {
     return true;
 }
 
-// Every byte lies inside the organ block.
+// Every parameter's byte lies inside the organ block, past its byte 0 (the organ-mode marker).
 constexpr bool bytesLieInTheBlock() {
-    return sectionBytesRead() <= ProgramSections::kOrganBlockLength;
+    return kOrganParameters.front().number > 0 &&
+           static_cast<std::size_t>(rows::kLastNumber) < ProgramSections::kOrganBlockLength &&
+           sectionBytesRead() <= ProgramSections::kOrganBlockLength;
 }
 
 // A switch holds 0 or 1.

@@ -234,21 +234,13 @@ inline constexpr auto kIndex = parameter_facts::indexByNumber<kLastNumber>(kAll)
 }  // namespace rows
 
 // Whether a number is an organ parameter's.
-constexpr bool isParameter(int number) {
-    return number >= 0 && number <= rows::kLastNumber && rows::kIndex[static_cast<std::size_t>(number)] >= 0;
-}
+constexpr bool isParameter(int number) { return parameter_facts::hasRow(rows::kIndex, number); }
 
 // The row of a number; nullptr for a number without one.
-constexpr const OrganParameter* find(int number) {
-    if (!isParameter(number)) return nullptr;
-    return &rows::kAll[static_cast<std::size_t>(rows::kIndex[static_cast<std::size_t>(number)])];
-}
+constexpr const OrganParameter* find(int number) { return parameter_facts::rowOf(rows::kAll, rows::kIndex, number); }
 
 // The row of a number that must have one (a compile-time error otherwise when evaluated so).
-constexpr const OrganParameter& at(int number) {
-    if (!isParameter(number)) throw "no organ parameter of this number";
-    return rows::kAll[static_cast<std::size_t>(rows::kIndex[static_cast<std::size_t>(number)])];
-}
+constexpr const OrganParameter& at(int number) { return parameter_facts::rowAt(rows::kAll, rows::kIndex, number); }
 
 // Parameters that other code treats apart, by name.
 inline constexpr int kPreAmpResponse = 5;
