@@ -96,7 +96,7 @@ struct Entry {
 inline constexpr int kNoSlot = 255;  // the slot of a parameter that no entry plays
 
 struct OrganParameter {
-    int number;  // also the byte of the organ section that holds it
+    int number;        // also the byte of the organ section that holds it
     const char* name;  // the caption its control shows; "" for none
     Range range;       // kUnranged for a parameter that no control shows
     Encoding encoding;

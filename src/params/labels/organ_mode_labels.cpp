@@ -5,7 +5,8 @@
 namespace QH7_Module {
 
 std::string Let_QH7_Label(int /*channel*/, int code, int value) {
-    if (code == organ_parameters::code(organ_parameters::ValueText::BarChoice)) return value == 0 ? " None" : " DrawBar  " + std::to_string(value);
+    constexpr int kBarChoice = organ_parameters::code(organ_parameters::ValueText::BarChoice);
+    if (code == kBarChoice) return value == 0 ? " None" : " DrawBar  " + std::to_string(value);
     return std::to_string(value);
 }
 

@@ -57,8 +57,8 @@ using organ_parameters::Encoding;
 using organ_parameters::EntryCoding;
 using organ_parameters::OrganParameter;
 
-constexpr int kOn = 255;              // a switch that is on, as the section holds it
-constexpr int kEntryOn = 64;          // an entry value from which a switch is on
+constexpr int kOn = 255;                 // a switch that is on, as the section holds it
+constexpr int kEntryOn = 64;             // an entry value from which a switch is on
 constexpr int kFirstEntryElement = 200;  // entry m is program-common descriptor 200 + m
 
 // Where a value comes from: the section's byte, or the virtual-parameter entry that plays it.
@@ -75,10 +75,11 @@ public:
     // Mode and Steps first: the drawbars are read by Steps. Then every other parameter the section
     // holds, in number order.
     void apply(Source source) const {
-        for (const int n : {organ_parameters::kMode, organ_parameters::kSteps}) fromByte(organ_parameters::at(n));
+        using organ_parameters::kMode;
+        using organ_parameters::kSteps;
+        for (const int n : {kMode, kSteps}) fromByte(organ_parameters::at(n));
         for (const OrganParameter& p : organ_parameters::kOrganParameters) {
-            if (p.encoding == Encoding::None || p.number == organ_parameters::kMode || p.number == organ_parameters::kSteps)
-                continue;
+            if (p.encoding == Encoding::None || p.number == kMode || p.number == kSteps) continue;
             if (source == Source::Entries && p.entry.exists()) {
                 fromEntry(p);
             } else {

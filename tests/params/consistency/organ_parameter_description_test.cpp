@@ -142,7 +142,8 @@ TEST(OrganParameterDescriptionSources, HoldNoSecondCopyOfAFact) {
         {"params/tables/program_value_arrays.cpp", R"(DrawbarTop = \d+)"},
     };
     for (const Scan& scan : scans) {
-        for (const std::string& match : found(source(scan.path), scan.pattern)) ADD_FAILURE() << scan.path << ": " << match;
+        for (const std::string& match : found(source(scan.path), scan.pattern))
+            ADD_FAILURE() << scan.path << ": " << match;
     }
 }
 
