@@ -262,6 +262,10 @@ inline constexpr int kStepDrawbarTop = at(kFirstDrawbar).range.max;
 // An organ-mode program holds its layers' XPose this much higher than the organ editor shows it.
 inline constexpr int kLayerXPoseOffset = 40;
 
+// The organ editor's captions of the layer's key map 1 and XPose: the layer plays the upper manual.
+inline constexpr const char* kUpperKeymapCaption = "Upper Tonewheel Keymap";
+inline constexpr const char* kUpperXPoseCaption = "Upper XPose";
+
 // The bytes of the organ section that its decoder reads: up to the last one that holds a value.
 constexpr std::size_t sectionBytesRead() {
     std::size_t bytes = 0;

@@ -4,6 +4,7 @@
 // Height, ValueLabWidth, Align, HasBevel, HasCaption, SliderSize, Domain, panel code, Visible,
 // BackStyle, xIndex, Param.
 
+#include "model/organ_parameter_description.h"
 #include "params/tables/described_layer_rows.h"
 #include "params/tables/program_layouts.h"
 
@@ -13,6 +14,8 @@ namespace {
 
 using namespace ProgramTables;
 using layer_parameters::kOrganUpperXPose;
+using organ_parameters::kUpperKeymapCaption;
+using organ_parameters::kUpperXPoseCaption;
 
 constexpr DescriptorRow kCommonRows[] = {
     // output, in the drawbar panel
@@ -27,8 +30,8 @@ constexpr DescriptorRow kCommonRows[] = {
 
 constexpr auto kLayerRows = described(std::to_array<DescriptorRow>({
     // key map and transposition, in the tone-wheel panel
-    {0, "Upper Tonewheel Keymap", kMin, kMax, kLook, 16, 31, 307, 24, 170, 1, false, true, 0, 0, 254, true, 0, 0, 0},
-    {2, "Upper XPose", kOrganUpperXPose.min, kOrganUpperXPose.max, kLook, 16, 170, 123, 24, 50, 1, true, true, 140, 0, 254, true, 0, 2, 0},
+    {0, kUpperKeymapCaption, kMin, kMax, kLook, 16, 31, 307, 24, 170, 1, false, true, 0, 0, 254, true, 0, 0, 0},
+    {2, kUpperXPoseCaption, kOrganUpperXPose.min, kOrganUpperXPose.max, kLook, 16, 170, 123, 24, 50, 1, true, true, 140, 0, 254, true, 0, 2, 0},
     // pedals, in the miscellaneous panel
     {22, kName, kMin, kMax, kLook, 494, 60, 79, 14, 120, 1, false, true, 0, 0, 251, true, 0, 22, 0},
     {23, kName, kMin, kMax, kLook, 494, 88, 79, 14, 120, 1, false, true, 0, 0, 251, true, 0, 23, 0},

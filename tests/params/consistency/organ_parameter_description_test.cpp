@@ -125,6 +125,11 @@ TEST(OrganParameterDescriptionSources, HoldNoSecondCopyOfAFact) {
         EXPECT_EQ(row.find("k"), std::string::npos) << row;
     }
 
+    // The organ layout captions the upper manual's key map and transposition by the named captions.
+    const std::string layout = source("params/tables/organ_layout_rows.cpp");
+    for (const char* caption : {op::kUpperKeymapCaption, op::kUpperXPoseCaption})
+        EXPECT_EQ(layout.find('"' + std::string(caption) + '"'), std::string::npos) << caption;
+
     // No table names an organ parameter, a value-text code or a panel code by its number.
     struct Scan {
         const char* path;
