@@ -52,6 +52,14 @@ constexpr bool hasRow(const std::array<int, M>& index, int number) {
     return number >= 0 && static_cast<std::size_t>(number) < M && index[static_cast<std::size_t>(number)] >= 0;
 }
 
+// The row of a number that must have one through such an index (a compile-time error otherwise
+// when evaluated so).
+template <typename Row, std::size_t N, std::size_t M>
+constexpr const Row& rowAt(const Row (&rows)[N], const std::array<int, M>& index, int number) {
+    if (!hasRow(index, number)) throw "no parameter of this number";
+    return rows[static_cast<std::size_t>(index[static_cast<std::size_t>(number)])];
+}
+
 // The row of a number through such an index; nullptr for a number without a row.
 template <typename Row, std::size_t N, std::size_t M>
 constexpr const Row* rowOf(const Row (&rows)[N], const std::array<int, M>& index, int number) {

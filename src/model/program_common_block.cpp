@@ -1,6 +1,7 @@
 #include "model/program_common_block.h"
 
 #include "model/program_common_description.h"
+#include "model/organ_parameter_description.h"
 #include "model/program_in_edit.h"
 #include "model/program_sections.h"
 
@@ -122,11 +123,14 @@ bool firstFieldOfItsByte(const pc::ProgramCommonParameter& p) {
 }  // namespace
 
 OrganEdit OrganCoding(int n, int v) {
-    if (n == 5) {  // "PreAmp Response": on while the byte is 0
+    using organ_parameters::Encoding;
+    const organ_parameters::OrganParameter* p = organ_parameters::find(n);
+    const Encoding encoding = p != nullptr ? p->encoding : Encoding::None;
+    if (encoding == Encoding::InvertedSwitch) {  // on while the byte is 0
         const std::uint8_t b = v == 0 ? 255 : 0;
         return {b, b};
     }
-    if (n == 7 || n == 8 || n == 9) {  // "Mode", "Steps", "Key Click On/Off"
+    if (encoding == Encoding::Switch || encoding == Encoding::KeyClickSwitch) {
         const std::uint8_t b = v == 1 ? 255 : 0;
         return {b, b};
     }

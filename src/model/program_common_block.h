@@ -29,8 +29,9 @@ struct OrganEdit {
     std::uint8_t stored;
     int sent;
 };
-// The coding of organ-mode parameter n for the value v. Switches store 255 or 0 and send that byte;
-// every other parameter stores v as a byte (negative values in two's complement) and sends v.
+// The coding of organ-mode parameter n for the value v, by its description's encoding. Switches
+// store 255 or 0 and send that byte; every other parameter stores v as a byte (negative values in
+// two's complement) and sends v.
 OrganEdit OrganCoding(int n, int v);
 
 }  // namespace ProgramCommonBlock

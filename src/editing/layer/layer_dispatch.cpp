@@ -14,6 +14,7 @@
 #include "model/edit_state.h"
 #include "model/layer_object.h"
 #include "model/layer_summary_view.h"
+#include "model/organ_parameter_description.h"
 #include "model/program_banks.h"
 #include "params/parameter_state.h"
 #include "params/tables/program_value_arrays.h"
@@ -33,7 +34,7 @@ constexpr int kLevel = 76;
 constexpr int kZoneLow = 106;
 constexpr int kZoneHigh = 107;
 constexpr int kPitchCoarse = 218;
-constexpr int kOrganXPoseOffset = 40;
+constexpr int kOrganXPoseOffset = organ_parameters::kLayerXPoseOffset;
 constexpr std::array<int, 6> kAsrParameters{88, 89, 90, 93, 94, 95};
 
 

@@ -25,8 +25,8 @@ namespace {
 using ParameterDomains::ParameterEvent;
 
 constexpr int kDismissed = 999;
-constexpr int kVibChorSelect = 70;
-constexpr int kDrawbarTop = 127;  // the organ section keeps drawbars upside down
+constexpr int kVibChorSelect = organ_parameters::kVibChorSelect;
+constexpr int kDrawbarTop = organ_parameters::kContinuousDrawbarTop;  // the organ section keeps drawbars upside down
 
 bool inside(int channel, int parameter) {
     return channel >= 0 && channel < kChannels && parameter >= 0 && parameter < kOrganParameters;
@@ -49,7 +49,7 @@ std::optional<int> slotValue(int channel, int parameter, int value) {
         return std::nullopt;
     }
     if (parameter == kVibChorSelect) return QH7_Module::VibChorSelect_set(value);
-    if (parameter == 12) return value;  // "Leakage"
+    if (parameter == organ_parameters::kLeakage) return value;
     return value != 0 ? 127 : 0;
 }
 
@@ -114,7 +114,8 @@ void QH7L_Update(int channel, int parameter) {
     }
     if (parameter == kOrganModeSwitch) requestOrganSection(channel);
     if (parameter == kOrganSteps) {
-        const int max = organValue(channel, kOrganSteps) == 0 ? 127 : 8;
+        const int max = organValue(channel, kOrganSteps) == 0 ? organ_parameters::kContinuousDrawbarTop
+                                                              : organ_parameters::kStepDrawbarTop;
         for (int n = kFirstDrawbar; n <= kLastDrawbar; ++n) {
             if (StSVirPRGCont* drawbar = organControl(n)) drawbar->SetMinMax(0, max);
         }

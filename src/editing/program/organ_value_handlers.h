@@ -6,10 +6,12 @@
 // instrument through virtual-parameter slots: their edit also sets the slot's control (common
 // control 200 + slot), which sends the slot value.
 
+#include "model/organ_parameter_description.h"
+
 namespace New_ProgramModule {
 
-inline constexpr int kOrganModeSwitch = 7;
-inline constexpr int kPercussionGroup = 253;
+inline constexpr int kOrganModeSwitch = organ_parameters::kMode;
+inline constexpr int kPercussionGroup = organ_parameters::code(organ_parameters::Panel::Percussion);
 inline constexpr int kSlotControls = 200;  // common control 200 + slot
 
 void QH7L_ValueChanged(int channel, int parameter, int value);

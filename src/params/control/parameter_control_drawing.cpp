@@ -6,6 +6,7 @@
 #include "model/edit_state.h"
 #include "model/layer_parameter_description.h"
 #include "model/program_common_description.h"
+#include "model/organ_parameter_description.h"
 #include "params/control/control_arithmetic.h"
 #include <utility>
 
@@ -31,17 +32,14 @@ const char* knobStrip(int knobType) {
     }
 }
 
+// The picture of a drawbar by the look its organ parameter has; none for another number.
 const char* drawbarPicture(int index) {
-    switch (index) {
-        case 72:
-        case 73: return "Drawbar_Brown";
-        case 74:
-        case 75:
-        case 77:
-        case 80: return "Drawbar_White";
-        case 76:
-        case 78:
-        case 79: return "Drawbar_Black";
+    const organ_parameters::OrganParameter* p = organ_parameters::find(index);
+    if (p == nullptr) return nullptr;
+    switch (p->look) {
+        case organ_parameters::Look::BrownDrawbar: return "Drawbar_Brown";
+        case organ_parameters::Look::WhiteDrawbar: return "Drawbar_White";
+        case organ_parameters::Look::BlackDrawbar: return "Drawbar_Black";
         default: return nullptr;
     }
 }
@@ -104,7 +102,7 @@ void StSVirPRGCont::refreshRangeFromArrays(int channel, int layer) {
         upperBound(readValue(ValueArray::PRG_COM_MAX_86, channel), 0);
     } else if (DomainType == kProgramCommon && xIndex == program_common_parameters::kAux2Send) {
         upperBound(readValue(ValueArray::PRG_COM_MAX_87, channel), 0);
-    } else if (DomainType == kOrganMode && xIndex >= 72 && xIndex <= 80) {
+    } else if (DomainType == kOrganMode && organ_parameters::isDrawbar(xIndex)) {
         upperBound(readValue(ValueArray::PRG_QH7_MAX_8, channel), Min);
     }
 }

@@ -1,6 +1,7 @@
 // Value setting: the control stores a value read from its domain's array and, when the shown value
 // changes, paints its body and makes the value text with the formatter of its domain.
 
+#include "model/organ_parameter_description.h"
 #include "params/control/parameter_control.h"
 #include "params/control/control_state.h"
 #include "params/control/parameter_domains.h"
@@ -96,7 +97,8 @@ std::optional<std::string> StSVirPRGCont::valueTextFor(int channel, int layer, i
             return f.Let_PrgCommon_Label(channel, xIndex, value);
         case kOrganMode:
             if (Domain == -1) return decimal(value);
-            if (Domain == 99 || Param == 25) return decimal(Max - value);
+            if (Domain == 99 || Param == organ_parameters::code(organ_parameters::ValueText::UpsideDown))
+                return decimal(Max - value);
             return f.Let_QH7_Label(channel, Param, value);
         case kMaster:
             if (Group == 30 || Group == 31) return f.Let_MIDI_Label(Param, value);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/organ_parameter_description.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/fx_modulation_labels.h"
 #include "params/effects/fx_value_labels.h"
@@ -50,8 +51,8 @@ bool Make_COM(PickerOpening& o, const StSVirPRGCont& d, int channel) {
 
 bool Make_QH7(PickerOpening& o, const StSVirPRGCont& d, int channel) {
     const auto& f = PD::formatters();
-    constexpr int kDrawbar = 25;
-    constexpr int kBarChoice = 18;
+    constexpr int kDrawbar = organ_parameters::code(organ_parameters::ValueText::UpsideDown);
+    constexpr int kBarChoice = organ_parameters::code(organ_parameters::ValueText::BarChoice);
     if (d.Param == kDrawbar) {  // drawbars read upside down: 0 shows as 8
         const std::int64_t top = o.MaxX;
         valueWalk(o.rows, o.MinX, o.MaxX, [top](int v) { return dec(top - v); });

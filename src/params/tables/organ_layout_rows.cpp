@@ -5,6 +5,7 @@
 // BackStyle, xIndex, Param.
 
 #include "params/tables/described_common_rows.h"
+#include "model/organ_parameter_description.h"
 #include "params/tables/described_layer_rows.h"
 #include "params/tables/program_layouts.h"
 
@@ -17,6 +18,8 @@ using layer_parameters::kOrganUpperXPose;
 using program_common_parameters::kOrganBendDownCaption;
 using program_common_parameters::kOrganBendUpCaption;
 using program_common_parameters::kOrganOutPanModeCaption;
+using organ_parameters::kUpperKeymapCaption;
+using organ_parameters::kUpperXPoseCaption;
 
 constexpr auto kCommonRows = describedCommon(std::to_array<DescriptorRow>({
     // output, in the drawbar panel
@@ -31,8 +34,8 @@ constexpr auto kCommonRows = describedCommon(std::to_array<DescriptorRow>({
 
 constexpr auto kLayerRows = described(std::to_array<DescriptorRow>({
     // key map and transposition, in the tone-wheel panel
-    {0, "Upper Tonewheel Keymap", kMin, kMax, kLook, 16, 31, 307, 24, 170, 1, false, true, 0, 0, 254, true, 0, 0, 0},
-    {2, "Upper XPose", kOrganUpperXPose.min, kOrganUpperXPose.max, kLook, 16, 170, 123, 24, 50, 1, true, true, 140, 0, 254, true, 0, 2, 0},
+    {0, kUpperKeymapCaption, kMin, kMax, kLook, 16, 31, 307, 24, 170, 1, false, true, 0, 0, 254, true, 0, 0, 0},
+    {2, kUpperXPoseCaption, kOrganUpperXPose.min, kOrganUpperXPose.max, kLook, 16, 170, 123, 24, 50, 1, true, true, 140, 0, 254, true, 0, 2, 0},
     // pedals, in the miscellaneous panel
     {22, kName, kMin, kMax, kLook, 494, 60, 79, 14, 120, 1, false, true, 0, 0, 251, true, 0, 22, 0},
     {23, kName, kMin, kMax, kLook, 494, 88, 79, 14, 120, 1, false, true, 0, 0, 251, true, 0, 23, 0},

@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "model/organ_parameter_description.h"
 #include "params/control/parameter_control.h"
 #include "params/tables/descriptor_rows.h"
 
@@ -12,8 +13,9 @@ namespace New_ProgramModule {
 
 inline constexpr int kOrganControlSlots = 301;  // slots 0..300
 inline constexpr int kOrganControls = 101;      // descriptors 0..100 exist; the other slots stay empty
-inline constexpr int kFirstDrawbar = 72;        // drawbars 72..80, whose range follows PRG_QH7_MAX_8
-inline constexpr int kLastDrawbar = 80;
+// The drawbars, whose range follows PRG_QH7_MAX_8.
+inline constexpr int kFirstDrawbar = organ_parameters::kFirstDrawbar;
+inline constexpr int kLastDrawbar = organ_parameters::kLastDrawbar;
 
 // The descriptors (STSQH7) and the drawbar maximum of each channel (PRG_QH7_MAX_8) are members of
 // parameterState() (params/parameter_state.h).

@@ -2,17 +2,10 @@
 
 #include <array>
 #include <cstddef>
-#include <utility>
 
 namespace QH7_Module {
 
 namespace {
-
-// (organ parameter, virtual-parameter entry)
-constexpr std::array<std::pair<int, int>, 18> kEntries = {{
-    {72, 1}, {73, 3}, {74, 5}, {75, 6}, {76, 7}, {77, 8}, {78, 9}, {79, 10}, {80, 11},
-    {9, 20}, {12, 21}, {43, 19}, {44, 18}, {45, 17}, {46, 16}, {68, 25}, {69, 26}, {70, 24},
-}};
 
 // The lowest value of selector indexes 1..5; 128 and above is index 0 again.
 constexpr std::array<int, 5> kSelectorFloors = {22, 43, 64, 85, 106};
@@ -22,10 +15,8 @@ constexpr std::array<int, 5> kSelectorValues = {25, 50, 75, 100, 127};
 }  // namespace
 
 int VP_QH7_Map(int parameter) {
-    for (const auto& [organ, entry] : kEntries) {
-        if (organ == parameter) return entry;
-    }
-    return kNoEntry;
+    const organ_parameters::OrganParameter* p = organ_parameters::find(parameter);
+    return p != nullptr && p->entry.exists() ? p->entry.slot : kNoEntry;
 }
 
 int VibChorSelect_get(int value) {

@@ -2,11 +2,13 @@
 // Which virtual-parameter entry controls an organ-mode parameter, and the vibrato/chorus selector
 // that an entry's value stands for.
 
+#include "model/organ_parameter_description.h"
+
 namespace QH7_Module {
 
-inline constexpr int kNoEntry = 255;
+inline constexpr int kNoEntry = organ_parameters::kNoSlot;
 
-// The entry of organ parameter `parameter`; kNoEntry when no entry controls it.
+// The entry of organ parameter `parameter` (its description's); kNoEntry when no entry controls it.
 int VP_QH7_Map(int parameter);
 
 // The selector index 0..5 of an entry value: 0 below 22, then one index per band of 21 or 22 values

@@ -23,8 +23,6 @@ constexpr int kSendDb = 120;       // send range 0..120 while its type is dB
 constexpr int kSendPercent = 100;  // 0..100 while it is %
 constexpr int kLowest = -128;
 constexpr int kHighest = 127;
-constexpr int kStepDrawbarTop = 8;
-constexpr int kContinuousDrawbarTop = 127;
 
 bool inside(int i, int size) { return i >= 0 && i < size; }
 
@@ -144,8 +142,8 @@ void PRG_QH7_SET(int channel, int parameter, int value) {
     check(inside(channel, kChannels) && inside(parameter, kOrganParameters), "PRG_QH7_SET");
     tablesState().PRG_QH7[channel][parameter] = value;
     if (parameter != kOrganSteps) return;
-    if (value == 1) tablesState().PRG_QH7_MAX_8[channel] = kStepDrawbarTop;
-    if (value == 0) tablesState().PRG_QH7_MAX_8[channel] = kContinuousDrawbarTop;
+    if (value == 1) tablesState().PRG_QH7_MAX_8[channel] = organ_parameters::kStepDrawbarTop;
+    if (value == 0) tablesState().PRG_QH7_MAX_8[channel] = organ_parameters::kContinuousDrawbarTop;
 }
 
 const ParameterDomains::ValueArrays& programValueArrays() {

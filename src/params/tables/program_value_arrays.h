@@ -6,6 +6,7 @@
 #include <array>
 
 #include "codec/object_kinds.h"
+#include "model/organ_parameter_description.h"
 #include "params/control/parameter_domains.h"
 
 namespace New_ProgramModule {
@@ -30,7 +31,7 @@ using OrganValues = std::array<std::array<int, kOrganParameters>, kChannels>;
 // bounds. Throws std::out_of_range, storing nothing, when an index lies outside the arrays.
 void PRG_LAY_SET(int channel, int layer, int parameter, int value);
 
-inline constexpr int kOrganSteps = 8;  // organ "Steps": 0 drawbars 0..127, 1 nine positions 0..8
+inline constexpr int kOrganSteps = organ_parameters::kSteps;  // 0 drawbars 0..127, 1 nine positions 0..8
 
 // Stores an organ-mode value and keeps its dependents: 8 (Steps) gives the drawbars the range 0..8
 // when 1 and 0..127 when 0. Throws std::out_of_range, storing nothing, when an index lies outside.

@@ -1,10 +1,10 @@
 #include "params/tables/received_program_sections.h"
 
 #include <cstddef>
-#include <span>
 #include <string>
 
 #include "model/edit_state.h"
+#include "model/organ_parameter_description.h"
 #include "params/control/control_state.h"
 #include "params/tables/tables_state.h"
 #include "params/tables/drawbar_positions.h"
@@ -44,7 +44,6 @@ int commonValue(int parameter, int received) {
 
 constexpr int kTimbreShift = 7;
 constexpr int kXPose = 2;
-constexpr int kOrganXPoseOffset = 40;  // an organ-mode program holds its XPose 40 higher
 constexpr Run kLayerHead = {0, 76};
 constexpr Run kLayerTail[] = {
     {79, 80},   {83, 90},   {91, 95},   {101, 105}, {96, 100},  {106, 107}, {280, 281}, {277, 277},
@@ -54,69 +53,38 @@ constexpr Run kLayerTail[] = {
 
 // ---- organ section ----
 
-enum class Rule {
-    Signed,       // b - 256 for a byte of 128 or more (setter)
-    Unsigned,     // the byte (setter)
-    Switch,       // 255 is 1, anything else 0 (setter)
-    Drawbars,     // upside down in the section; by Steps (direct)
-    PreAmp,       // 255 is 0, anything else 1 (direct)
-    KeyClick,     // 255 is 1, 0 is 0, anything else leaves the value (setter)
-    ByteDirect,   // the byte (direct)
-    VpDrawbars,   // the entry, the right way up; by Steps (direct)
-    VpValue,      // the entry's value (direct)
-    VpSwitch,     // 1 when the entry is 64 or more (direct)
-    VpSelector,   // the vibrato/chorus selector of the entry (direct)
-    SignedTwice,  // as Signed, stored twice
-};
+using organ_parameters::Encoding;
+using organ_parameters::EntryCoding;
+using organ_parameters::OrganParameter;
 
-struct Step {
-    Rule rule;
-    Run run;
-};
-
-constexpr int kSteps = 8;
-constexpr Run kDrawbars = {72, 80};
-
-constexpr Step kOrganHead[] = {
-    {Rule::Signed, {28, 37}},  {Rule::Signed, {64, 65}},   {Rule::Signed, {85, 85}},
-    {Rule::Signed, {25, 25}},  {Rule::Unsigned, {3, 3}},   {Rule::Unsigned, {13, 13}},
-    {Rule::Unsigned, {23, 23}}, {Rule::Switch, {7, 8}},
-};
-
-constexpr Step kOrganFromSection[] = {
-    {Rule::Drawbars, kDrawbars}, {Rule::Signed, {14, 22}},   {Rule::PreAmp, {5, 5}},
-    {Rule::Unsigned, {12, 12}},  {Rule::Unsigned, {67, 70}}, {Rule::Signed, {24, 24}},
-    {Rule::Signed, {87, 87}},    {Rule::Unsigned, {40, 59}}, {Rule::Signed, {60, 63}},
-    {Rule::KeyClick, {9, 9}},    {Rule::Unsigned, {66, 66}}, {Rule::Unsigned, {81, 83}},
-};
-
-constexpr Step kOrganFromEntries[] = {
-    {Rule::VpDrawbars, kDrawbars}, {Rule::Signed, {14, 22}},     {Rule::PreAmp, {5, 5}},
-    {Rule::VpValue, {12, 12}},     {Rule::ByteDirect, {67, 67}}, {Rule::VpSwitch, {68, 69}},
-    {Rule::VpSelector, {70, 70}},  {Rule::VpSwitch, {9, 9}},     {Rule::VpSwitch, {43, 46}},
-    {Rule::SignedTwice, {24, 24}}, {Rule::Signed, {87, 87}},     {Rule::Unsigned, {40, 42}},
-    {Rule::Unsigned, {47, 59}},    {Rule::Signed, {60, 63}},     {Rule::Unsigned, {66, 66}},
-    {Rule::Unsigned, {81, 83}},
-};
-
-constexpr int kOn = 255;              // a switch that is on, as the section holds it
-constexpr int kEntryOn = 64;          // an entry value from which a switch is on
-constexpr int kDrawbarTop = 127;
-constexpr int kTopPosition = 8;
+constexpr int kOn = 255;                 // a switch that is on, as the section holds it
+constexpr int kEntryOn = 64;             // an entry value from which a switch is on
 constexpr int kFirstEntryElement = 200;  // entry m is program-common descriptor 200 + m
 
-int entryValue(int parameter) {
-    const int entry = QH7_Module::VP_QH7_Map(parameter);
-    return controlState().STSCOM[static_cast<std::size_t>(kFirstEntryElement + entry)].mValue;
+// Where a value comes from: the section's byte, or the virtual-parameter entry that plays it.
+enum class Source { Section, Entries };
+
+int entryValue(const OrganParameter& p) {
+    return controlState().STSCOM[static_cast<std::size_t>(kFirstEntryElement + p.entry.slot)].mValue;
 }
 
 class OrganSection {
 public:
     OrganSection(int channel, const platform::ByteBuffer& section) : channel_(channel), section_(section) {}
 
-    void apply(std::span<const Step> steps) const {
-        for (const Step& step : steps) {
-            for (int n = step.run.first; n <= step.run.last; ++n) apply(step.rule, n);
+    // Mode and Steps first: the drawbars are read by Steps. Then every other parameter the section
+    // holds, in number order.
+    void apply(Source source) const {
+        using organ_parameters::kMode;
+        using organ_parameters::kSteps;
+        for (const int n : {kMode, kSteps}) fromByte(organ_parameters::at(n));
+        for (const OrganParameter& p : organ_parameters::kOrganParameters) {
+            if (p.encoding == Encoding::None || p.number == kMode || p.number == kSteps) continue;
+            if (source == Source::Entries && p.entry.exists()) {
+                fromEntry(p);
+            } else {
+                fromByte(p);
+            }
         }
     }
 
@@ -125,31 +93,42 @@ private:
     int signedByte(int n) const { return byte(n) >= 128 ? byte(n) - 256 : byte(n); }
     void set(int n, int value) const { PRG_QH7_SET(channel_, n, value); }
     void store(int n, int value) const { tablesState().PRG_QH7[channel_][n] = value; }
-    int steps() const { return tablesState().PRG_QH7[channel_][kSteps]; }
+    int steps() const { return tablesState().PRG_QH7[channel_][organ_parameters::kSteps]; }
 
-    void apply(Rule rule, int n) const {
-        switch (rule) {
-            case Rule::Signed: set(n, signedByte(n)); break;
-            case Rule::SignedTwice: set(n, signedByte(n)); set(n, signedByte(n)); break;
-            case Rule::Unsigned: set(n, byte(n)); break;
-            case Rule::Switch: set(n, byte(n) == kOn ? 1 : 0); break;
-            case Rule::Drawbars:
-                if (steps() == 1) store(n, kTopPosition - Drawbar_8_Value_Get(byte(n)));
-                if (steps() == 0) store(n, kDrawbarTop - byte(n));
-                break;
-            case Rule::PreAmp: store(n, byte(n) == kOn ? 0 : 1); break;
-            case Rule::KeyClick:
+    // The byte by the parameter's encoding: through the setter, but for the drawbars and the pre-amp
+    // response, which are stored as they are.
+    void fromByte(const OrganParameter& p) const {
+        const int n = p.number;
+        switch (p.encoding) {
+            case Encoding::None: break;
+            case Encoding::Unsigned: set(n, byte(n)); break;
+            case Encoding::Signed: set(n, signedByte(n)); break;
+            case Encoding::Switch: set(n, byte(n) == kOn ? 1 : 0); break;
+            case Encoding::KeyClickSwitch:
                 if (byte(n) == kOn) set(n, 1);
                 if (byte(n) == 0) set(n, 0);
                 break;
-            case Rule::ByteDirect: store(n, byte(n)); break;
-            case Rule::VpDrawbars:
-                if (steps() == 1) store(n, Drawbar_8_Value_Get(entryValue(n)));
-                if (steps() == 0) store(n, entryValue(n));
+            case Encoding::InvertedSwitch: store(n, byte(n) == kOn ? 0 : 1); break;
+            case Encoding::UpsideDown:
+                if (steps() == 1) store(n, organ_parameters::kStepDrawbarTop - Drawbar_8_Value_Get(byte(n)));
+                if (steps() == 0) store(n, organ_parameters::kContinuousDrawbarTop - byte(n));
                 break;
-            case Rule::VpValue: store(n, entryValue(n)); break;
-            case Rule::VpSwitch: store(n, entryValue(n) >= kEntryOn ? 1 : 0); break;
-            case Rule::VpSelector: store(n, QH7_Module::VibChorSelect_get(entryValue(n))); break;
+        }
+    }
+
+    // The entry's value, the right way up, by the entry's coding.
+    void fromEntry(const OrganParameter& p) const {
+        const int n = p.number;
+        const int v = entryValue(p);
+        switch (p.entry.coding) {
+            case EntryCoding::None: break;
+            case EntryCoding::Drawbar:
+                if (steps() == 1) store(n, Drawbar_8_Value_Get(v));
+                if (steps() == 0) store(n, v);
+                break;
+            case EntryCoding::Value: store(n, v); break;
+            case EntryCoding::Switch: store(n, v >= kEntryOn ? 1 : 0); break;
+            case EntryCoding::Selector: store(n, QH7_Module::VibChorSelect_get(v)); break;
         }
     }
 
@@ -157,7 +136,7 @@ private:
     const platform::ByteBuffer& section_;
 };
 
-platform::Outcome applyOrgan(int channel, const platform::ByteBuffer& section, std::span<const Step> tail) {
+platform::Outcome applyOrgan(int channel, const platform::ByteBuffer& section, Source source) {
     if (!inside(channel, kChannels))
         return platform::Outcome::failed("Organ-mode section for channel " + std::to_string(channel + 1) +
                                          ", which does not exist: not shown.");
@@ -165,9 +144,7 @@ platform::Outcome applyOrgan(int channel, const platform::ByteBuffer& section, s
         return platform::Outcome::failed("Organ-mode section of " + std::to_string(section.size()) +
                                          " bytes is too short (at least " +
                                          std::to_string(kOrganSectionBytesRead) + "): not shown.");
-    const OrganSection organ(channel, section);
-    organ.apply(kOrganHead);
-    organ.apply(tail);
+    OrganSection(channel, section).apply(source);
     return {};
 }
 
@@ -188,18 +165,18 @@ void APL_StdLayer(int channel, int layer, const std::array<int, 501>& values) {
     PRG_LAY_SET(channel, layer, kTimbreShift, value(kTimbreShift));
     for (int n = kLayerHead.first; n <= kLayerHead.last; ++n) PRG_LAY_SET(channel, layer, n, value(n));
     if (editState().QH7_MODE[static_cast<std::size_t>(channel)])
-        PRG_LAY_SET(channel, layer, kXPose, value(kXPose) - kOrganXPoseOffset);
+        PRG_LAY_SET(channel, layer, kXPose, value(kXPose) - organ_parameters::kLayerXPoseOffset);
     for (const Run& run : kLayerTail) {
         for (int n = run.first; n <= run.last; ++n) PRG_LAY_SET(channel, layer, n, value(n));
     }
 }
 
 platform::Outcome APL_QH7Layer(int channel, const platform::ByteBuffer& section) {
-    return applyOrgan(channel, section, kOrganFromSection);
+    return applyOrgan(channel, section, Source::Section);
 }
 
 platform::Outcome APL_QH7Layer_VP(int channel, const platform::ByteBuffer& section) {
-    return applyOrgan(channel, section, kOrganFromEntries);
+    return applyOrgan(channel, section, Source::Entries);
 }
 
 }  // namespace New_ProgramModule

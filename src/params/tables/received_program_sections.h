@@ -6,14 +6,16 @@
 
 #include <array>
 
+#include "model/organ_parameter_description.h"
 #include "platform/byte_buffer.h"
 #include "platform/problem.h"
 #include "params/tables/program_value_arrays.h"
 
 namespace New_ProgramModule {
 
-// The highest byte of the organ-mode section that the organ decoders read, plus one.
-inline constexpr std::size_t kOrganSectionBytesRead = 88;
+// The highest byte of the organ-mode section that the organ decoders read, plus one: the last byte
+// that holds a parameter the description gives a coding.
+inline constexpr std::size_t kOrganSectionBytesRead = organ_parameters::sectionBytesRead();
 
 // The common values of a program (by common parameter number), after laying the shared rows out for
 // the kind of the channel's program when it is the current channel (program_layouts.h). "Pitch Bend
