@@ -5,30 +5,6 @@
 
 namespace New_SetupModule::ArpRows {
 
-// index, caption, min, max, parameter, value-label code
-const std::array<Descriptor, kArpeggiatorRows> kDescriptors = {{
-    {1032, "Key Zone Low", 0, 127, 0, 1000},
-    {1033, "Key Zone High", 0, 127, 1, 1000},
-    {1034, "Active", 0, 1, 2, 30},
-    {1035, "Latch", 0, 9, 3, 31},
-    {1036, "Play Order", 0, 8, 4, 32},
-    {1037, "Glissando", 0, 1, 5, 9},
-    {1039, "Velocity Pattern", 0, kLastPatternId, 7, 82},
-    {1041, "Beats", 1, 384, 8, 63},
-    {1043, "Duration", 1, 100, 9, 12},
-    {1046, "Velocity", 0, 23, 11, 35},
-    {1047, "Fixed Velocity", 1, 127, 12, 0},
-    {1049, "Shift Amount", -88, 88, 14, 10},
-    {1050, "Shift Limit", 0, 60, 15, 0},
-    {1051, "Limit Option", 0, 6, 16, 34},
-    // Pattern ids above 2560 are never saved or sent, so the shift pattern ends where the velocity
-    // pattern does.
-    {1054, "Shift Pattern", 0, kLastPatternId, 18, 81},
-    {1055, "Sync To", 0, 35, 20, 40},
-    {1056, "Num Beats", 1, 32, 21, 0},
-    {1058, "Sync Type", 0, 10, 19, 41},
-}};
-
 // index, left, top, width, height, visible, back style, control type, value width, align, bevel,
 // caption, slider size; in the order the layout places them
 const std::array<SetupPlace, kArpeggiatorRows> kPlaces = {{
@@ -64,9 +40,8 @@ constexpr int kPatternVelocityMode = 6;
 }  // namespace
 
 void Initialize_STSSTParp() {
-    for (const ArpRows::Descriptor& row : ArpRows::kDescriptors) {
-        controlAt(row.index).SetCont(row.index, row.caption, row.min, row.max, kSetupDomain,
-                                     SetupGroup::kArpeggiator, kArpeggiatorSection, 0, row.nrpnP, row.param);
+    for (const setup_parameters::SetupParameter& row : setup_parameters::kSetupParameters) {
+        if (isArpeggiatorRow(row)) describe(row);
     }
 }
 

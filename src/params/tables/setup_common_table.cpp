@@ -4,32 +4,6 @@
 
 namespace New_SetupModule::CommonRows {
 
-using G = int;
-constexpr G kC = SetupGroup::kCommon;
-constexpr G kT = SetupGroup::kTempoClock;
-
-// index, caption, min, max, value-label code, group
-const std::array<SetupCompleteDescriptor, kCommonRows> kDescriptors = {{
-    {1003, "Section 1", 0, 1, 23, kC},
-    {1004, "Spring", 0, 1, 9, kC},
-    {1005, "Center", 0, 127, 0, kC},
-    {1007, "Section 2", 0, 1, 23, kC},
-    {1008, " ", 0, 1, 9, kC},
-    {1009, " ", 0, 127, 0, kC},
-    {1011, "Section 3", 0, 1, 23, kC},
-    {1012, " ", 0, 1, 9, kC},
-    {1013, " ", 0, 127, 0, kC},
-    {1015, "Number of sections:", 0, 1, 24, kC},
-    {1016, "Mutes", 0, 1, 61, kC},
-    {1020, "Arp Global", 0, 10, 28, kC},
-    {1021, "Arp Sync", 0, 1, 62, kC},
-    {1022, "AUX FX Channel", 0, 15, 60, kC},
-    {1024, "QH7 Channel", 0, 15, 60, kC},
-    {1025, "Tempo", 20, 400, 27, kT},
-    {1026, "Clock source", 0, 1, 216, kT},
-    {1027, ": ", 0, 99, 999, kT},
-}};
-
 // index, left, top, width, height, visible, back style, control type, value width, align, bevel,
 // caption, slider size
 const std::array<SetupPlace, kCommonRows> kPlaces = {{
@@ -58,19 +32,23 @@ const std::array<SetupPlace, kCommonRows> kPlaces = {{
 namespace New_SetupModule {
 
 namespace {
-constexpr std::size_t kGroup3Rows = 15;
+
+SetupCompleteDescriptor descriptorOf(const SetupPlace& place) {
+    return completeDescriptor(setup_parameters::at(place.index));
+}
+
 }  // namespace
 
 void Initialize_STSST_common() {
     using namespace CommonRows;
     // Bounds and descriptor before appearance: the appearance draws into the picture the bounds
     // made, by the domain and caption the descriptor stored.
-    for (std::size_t i = 0; i < kGroup3Rows; ++i) applyBounds(kPlaces[i]);
-    for (std::size_t i = 0; i < kGroup3Rows; ++i) applyDescriptor(kDescriptors[i]);
-    for (std::size_t i = 0; i < kGroup3Rows; ++i) applyAppearance(kPlaces[i]);
-    for (std::size_t i = kGroup3Rows; i < kCommonRows; ++i) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kGroup3Rows); ++i) applyBounds(kPlaces[i]);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kGroup3Rows); ++i) applyDescriptor(descriptorOf(kPlaces[i]));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kGroup3Rows); ++i) applyAppearance(kPlaces[i]);
+    for (std::size_t i = static_cast<std::size_t>(kGroup3Rows); i < static_cast<std::size_t>(kCommonRows); ++i) {
         applyBounds(kPlaces[i]);
-        applyDescriptor(kDescriptors[i]);
+        applyDescriptor(descriptorOf(kPlaces[i]));
         applyAppearance(kPlaces[i]);
     }
 }

@@ -4,46 +4,6 @@
 
 namespace New_SetupModule::RiffRows {
 
-constexpr int kR = kRiffSection;
-
-// index, caption, min, max, section, parameter, value-label code. The start and stop rows 250..255
-// have no address of their own: their edits go out as the tick rows 281/282 and 285/286.
-const std::array<Descriptor, kRiffRows> kDescriptors = {{
-    {257, "Active", 0, 1, kR, 0, 9},
-    {260, "Song", 1, 5120, kR, 1, 71},
-    {262, "Loop", 1, 2, kR, 2, 70},
-    {263, "Rec Channel", 0, 1, kR, 3, 9},
-    {264, "Transpose", 0, 1, kR, 4, 9},
-    {265, "Root Note", 0, 127, kR, 5, 1000},
-    {266, "Trigger Low", 0, 127, kR, 6, 1000},
-    {267, "Trigger High", 0, 127, kR, 7, 1000},
-    {268, "Release Low", 0, 127, kR, 8, 1000},
-    {269, "Release High", 0, 127, kR, 9, 1000},
-    {270, "Cond Rel", 0, 1, kR, 10, 9},
-    {271, "Local", 0, 1, kR, 11, 9},
-    {272, "Sync Zone", 0, 35, kR, 12, 40},
-    {273, "Sync Type", 0, 10, kR, 13, 41},
-    {274, "Rel Sync Zone", 0, 35, kR, 24, 40},
-    {275, "Rel Sync Type", 0, 10, kR, 25, 41},
-    {276, "Tempo", -2, 1, kR, 14, 43},
-    {277, "Tempo Fractional", 0, 0, kR, 15, 0},
-    {278, "Src Track", -1, 127, kR, 16, 42},
-    {281, "Start", 0, 0, kR, 17, 0},
-    {282, "Start", 0, 0, kR, 18, 0},
-    {285, "Stop", 0, 0, kR, 19, 0},
-    {286, "Stop", 0, 0, kR, 20, 0},
-    {288, "Velocity", 0, 255, kR, 21, 12},
-    {290, "Duration", 1, 1000, kR, 22, 12},
-    {291, "Tick Offset", kFirstTickOffset, kLastTickOffset, kR, 23, 0},
-    {292, "Tempo BPM", 20, 400, kR, 14, 27},
-    {250, "Riff Start MS", 1, 100, 0, 0, 0},
-    {251, "Riff Start LS", 1, 4, 0, 0, 0},
-    {252, "Riff Start Fraction", 0, 959, 0, 0, 0},
-    {253, "Riff Stop MS", 1, 100, 0, 0, 0},
-    {254, "Riff Stop LS", 1, 4, 0, 0, 0},
-    {255, "Riff Stop Fraction", 0, 959, 0, 0, 0},
-}};
-
 // index, left, top, width, height, visible, back style, control type, value width, align, bevel,
 // caption, slider size
 const std::array<SetupPlace, kPlacedRows> kPlaces = {{
@@ -89,10 +49,12 @@ namespace {
 constexpr std::size_t kPlacedInRuns[] = {13, 2, 1, 5};
 }  // namespace
 
+// The rows with an address of their own in rising order, then the start and stop rows.
 void Initialize_STSSTPriff() {
-    for (const RiffRows::Descriptor& row : RiffRows::kDescriptors) {
-        controlAt(row.index).SetCont(row.index, row.caption, row.min, row.max, kSetupDomain, SetupGroup::kRiff,
-                                     row.nrpnS, 0, row.nrpnP, row.param);
+    for (const bool addressed : {true, false}) {
+        for (const setup_parameters::SetupParameter& row : setup_parameters::kSetupParameters) {
+            if (row.group == SetupGroup::kRiff && row.address.exists() == addressed) describe(row);
+        }
     }
 }
 

@@ -22,4 +22,19 @@ void applyDescriptor(const SetupCompleteDescriptor& row) {
                                     0, row.param, row.group, kCompleteRowQpn);
 }
 
+SetupCompleteDescriptor completeDescriptor(const setup_parameters::SetupParameter& row) {
+    return {row.number, row.name, row.range.min, row.range.max, row.text, row.group};
+}
+
+void describe(const setup_parameters::SetupParameter& row) {
+    controlAt(row.number).SetCont(row.number, row.name, row.range.min, row.range.max, kSetupDomain, row.group,
+                                  row.address.s, row.address.i, row.address.p, row.text);
+}
+
+void describeGroup(int group) {
+    for (const setup_parameters::SetupParameter& row : setup_parameters::kSetupParameters) {
+        if (row.group == group) describe(row);
+    }
+}
+
 }  // namespace New_SetupModule

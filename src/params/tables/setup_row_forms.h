@@ -3,6 +3,7 @@
 // apply them: a complete row (bounds, descriptor and appearance at start-up) and a place on a page
 // (bounds and appearance of a parameter row whose descriptor a table gave earlier).
 
+#include "model/setup_parameter_description.h"
 #include "params/control/parameter_control.h"
 
 namespace New_SetupModule {
@@ -43,5 +44,13 @@ void applyAppearance(const SetupPlace& place);
 void applyPlace(const SetupPlace& place);
 // InitParams of a complete row.
 void applyDescriptor(const SetupCompleteDescriptor& row);
+
+// The complete-row descriptor of a setup parameter: its caption, range, value-label code and group.
+SetupCompleteDescriptor completeDescriptor(const setup_parameters::SetupParameter& row);
+// SetCont of the control of a setup parameter: its caption, range, group, address and value-label
+// code, in the setup domain.
+void describe(const setup_parameters::SetupParameter& row);
+// Describes every setup parameter of a group, in number order.
+void describeGroup(int group);
 
 }  // namespace New_SetupModule

@@ -1,35 +1,8 @@
-// The zone table and the zone page layout as data.
+// The zone page layout as data.
 
 #include "params/tables/setup_zone_rows.h"
 
 namespace New_SetupModule::ZoneRows {
-
-// index, caption, min, max, section, parameter, value-label code
-const std::array<Descriptor, kZoneParameters> kDescriptors = {{
-    {2, "Status", 1, 6, 0, 0, 5},
-    {3, "Channel", 1, 16, 0, 1, 2},
-    {4, "Destination", 1, 7, 0, 2, 6},
-    {11, "MIDI Bank", 0, 0, 0, 8, 0},
-    {12, "MIDI Program", 0, 127, 0, 9, 4},
-    {13, "Entry Prog Chg", 0, 1, 0, 10, 9},
-    {14, "Bank Mode", 0, 4, 0, 11, 7},
-    {17, "Key Zone Low", 0, 127, 0, 15, 1000},
-    {18, "Key Zone High", 0, 127, 0, 16, 1000},
-    {19, "Note Map", 0, 12, 0, 17, 11},
-    {21, "Transpose", -128, 127, 0, 18, 10},
-    {22, "Arp Off/On", 0, 1, 0, 19, 9},
-    {26, "Entry Vol", -1, 127, 0, 23, 16},
-    {27, "Exit Vol", -1, 127, 0, 24, 16},
-    {28, "Entry Pan", -1, 127, 0, 25, 16},
-    {29, "Exit Pan", -1, 127, 0, 26, 16},
-    {31, "Vel Scale", -300, 300, 1, 0, 12},
-    {33, "Offset", -128, 127, 1, 1, 0},
-    {34, "Velocity Low", 0, 127, 1, 2, 0},
-    {35, "Velocity High", 0, 127, 1, 3, 0},
-    {36, "Vel Curve", 1, 9, 1, 4, 14},
-    {40, "Input Channel.", 0, 34, 0, 36, 167},
-    {93, "Program Assign", 1, 5120, 0, 14, 1},
-}};
 
 // index, left, top, width, height, visible, control type, value width, align, bevel, slider size
 const std::array<Place, kZoneParameters> kPlaces = {{

@@ -1,22 +1,11 @@
 #pragma once
-// The rows of the zone table and of the zone page layout, as data.
+// The rows of the zone page layout, as data.
 
 #include <array>
 
 #include "params/tables/setup_zone_table.h"
 
 namespace New_SetupModule::ZoneRows {
-
-// One zone parameter. Shared by all rows: domain 713, group 43, address item 0.
-struct Descriptor {
-    int index;
-    const char* caption;
-    int min;
-    int max;
-    int nrpnS;  // 0 the zone's common section, 1 its velocity section
-    int nrpnP;
-    int param;  // value-label code
-};
 
 // One control's place on the zone page. Shared by all rows: back style 0, caption shown.
 struct Place {
@@ -33,7 +22,6 @@ struct Place {
     int sliderSize;
 };
 
-extern const std::array<Descriptor, kZoneParameters> kDescriptors;  // in the order they are written
 extern const std::array<Place, kZoneParameters> kPlaces;
 
 // The layout sets the bounds of the first 22 controls, then their appearance in a slightly
