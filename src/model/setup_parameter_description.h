@@ -4,10 +4,11 @@
 // pitch bend, controllers, switches, riff and arpeggiator) and the setup base parameters (the
 // setup-wide common settings, number 1000 + base parameter). One row per parameter holds every fact
 // about it once: its number, its caption, its range, its page group (which also says how an edit is
-// applied), the address of its parameter-change message, its value-label code, and its place in the
-// zone or base block where the setup's bytes are decoded. The control tables, the base fields and
-// the value decoders are built from these rows or read through them. The controller and switch
-// blocks repeat one form per member row; their rows are made from those forms.
+// applied), the address of its parameter-change message, its value-label code, the look of its
+// control, and its place in the zone or base block where the setup's bytes are decoded. The control
+// tables, the page layouts, the base fields and the value decoders are built from these rows or read
+// through them. The controller and switch blocks repeat one form per member row; their rows are made
+// from those forms.
 
 #include <array>
 #include <cstddef>
@@ -74,6 +75,10 @@ struct BytePlace {
 
 inline constexpr BytePlace kNoPlace{-1, Encoding::Unsigned};
 
+// The kind of control the setup pages show the parameter with; its value is the control's type code
+// (`CntType`). A control that no page places keeps the value field.
+enum class Look { Field = 0, Led = 1, SliderH = 2, Knob = 3, SliderV = 4, Drag = 5 };
+
 // Setup base parameter p is setup parameter kFirstBaseNumber + p.
 inline constexpr int kFirstBaseNumber = 1000;
 
@@ -84,6 +89,7 @@ struct SetupParameter {
     int group;         // SetupGroup
     Address address;   // zone parameter change (object 5) or setup base change (object 4)
     int text;          // the value-label code (`Param`) the value text is chosen by
+    Look look;
     BytePlace block;
 
     constexpr bool isBase() const { return group == SetupGroup::kCommon || group == SetupGroup::kTempoClock; }
@@ -128,6 +134,7 @@ inline constexpr int kFirstProgramSwitch = 8;
 namespace rows {
 
 using E = Encoding;
+using L = Look;
 namespace G = SetupGroup;
 
 constexpr BytePlace at(int byte, E encoding = E::Signed) { return {byte, encoding}; }
@@ -143,148 +150,149 @@ constexpr int kR = kRiffSection;
 // edits go out as the tick rows 281/282 and 285/286. The riff's "Tempo" and "Tempo BPM" share one
 // address.
 inline constexpr SetupParameter kZoneAndRiff[] = {
-    {2, "Status", {1, 6}, G::kZone, {kZ, 0, 0}, 5, at(2)},
-    {3, "Channel", {1, 16}, G::kZone, {kZ, 0, 1}, 2, at(3)},
-    {4, "Destination", {1, 7}, G::kZone, {kZ, 0, 2}, 6, at(5)},
-    {5, "Bend Range Up ST", {-1, 127}, G::kControls, {kZ, 0, 3}, 17, at(6)},
-    {6, "Bend Range Up CT", {-1, 100}, G::kControls, {kZ, 0, 4}, 36, at(7)},
-    {7, "Aux Bend Range Up", {0, 127}, G::kControls, {kZ, 0, 5}, 17, at(8)},
-    {8, "Aux Bend Range Dn", {0, 127}, G::kControls, {kZ, 0, 6}, 17, at(9)},
-    {9, "Aux Bend 2 Range", {0, 127}, G::kControls, {kZ, 0, 7}, 17, at(10)},
-    {11, "MIDI Bank", {0, 0}, G::kZone, {kZ, 0, 8}, 0, at(11, E::SignedWord)},
-    {12, "MIDI Program", {0, 127}, G::kZone, {kZ, 0, 9}, 4, at(13)},
-    {13, "Entry Prog Chg", {0, 1}, G::kZone, {kZ, 0, 10}, 9, at(14)},
-    {14, "Bank Mode", {0, 4}, G::kZone, {kZ, 0, 11}, 7, at(15)},
-    {17, "Key Zone Low", {0, 127}, G::kZone, {kZ, 0, 15}, 1000, at(18)},
-    {18, "Key Zone High", {0, 127}, G::kZone, {kZ, 0, 16}, 1000, at(19)},
-    {19, "Note Map", {0, 12}, G::kZone, {kZ, 0, 17}, 11, at(20)},
-    {21, "Transpose", {-128, 127}, G::kZone, {kZ, 0, 18}, 10, at(21, E::SignedWord)},
-    {22, "Arp Off/On", {0, 1}, G::kZone, {kZ, 0, 19}, 9, at(23)},
-    {26, "Entry Vol", {-1, 127}, G::kZone, {kZ, 0, 23}, 16, at(27)},
-    {27, "Exit Vol", {-1, 127}, G::kZone, {kZ, 0, 24}, 16, at(28)},
-    {28, "Entry Pan", {-1, 127}, G::kZone, {kZ, 0, 25}, 16, at(29)},
-    {29, "Exit Pan", {-1, 127}, G::kZone, {kZ, 0, 26}, 16, at(30)},
-    {31, "Vel Scale", {-300, 300}, G::kZone, {kV, 0, 0}, 12, at(31, E::SignedWord)},
-    {33, "Offset", {-128, 127}, G::kZone, {kV, 0, 1}, 0, at(33, E::SignedWord)},
-    {34, "Velocity Low", {0, 127}, G::kZone, {kV, 0, 2}, 0, at(35)},
-    {35, "Velocity High", {0, 127}, G::kZone, {kV, 0, 3}, 0, at(36)},
-    {36, "Vel Curve", {1, 9}, G::kZone, {kV, 0, 4}, 14, at(37)},
-    {40, "Input Channel.", {0, 34}, G::kZone, {kZ, 0, 36}, 167, at(4, E::SignedNotNegative)},
-    {93, "Program Assign", {1, 5120}, G::kZone, {kZ, 0, 14}, 1, {-1, E::ProgramId}},
-    {95, "Bend Range Dn ST", {-1, 127}, G::kControls, {kZ, 0, 34}, 17, kNoPlace},
-    {96, "Bend Range Dn CT", {-1, 100}, G::kControls, {kZ, 0, 35}, 36, kNoPlace},
-    {250, "Riff Start MS", {1, 100}, G::kRiff, kNoAddress, 0, kNoPlace},
-    {251, "Riff Start LS", {1, 4}, G::kRiff, kNoAddress, 0, kNoPlace},
-    {252, "Riff Start Fraction", {0, 959}, G::kRiff, kNoAddress, 0, kNoPlace},
-    {253, "Riff Stop MS", {1, 100}, G::kRiff, kNoAddress, 0, kNoPlace},
-    {254, "Riff Stop LS", {1, 4}, G::kRiff, kNoAddress, 0, kNoPlace},
-    {255, "Riff Stop Fraction", {0, 959}, G::kRiff, kNoAddress, 0, kNoPlace},
-    {257, "Active", {0, 1}, G::kRiff, {kR, 0, 0}, 9, kNoPlace},
-    {260, "Song", {1, 5120}, G::kRiff, {kR, 0, 1}, 71, kNoPlace},
-    {262, "Loop", {1, 2}, G::kRiff, {kR, 0, 2}, 70, kNoPlace},
-    {263, "Rec Channel", {0, 1}, G::kRiff, {kR, 0, 3}, 9, kNoPlace},
-    {264, "Transpose", {0, 1}, G::kRiff, {kR, 0, 4}, 9, kNoPlace},
-    {265, "Root Note", {0, 127}, G::kRiff, {kR, 0, 5}, 1000, kNoPlace},
-    {266, "Trigger Low", {0, 127}, G::kRiff, {kR, 0, 6}, 1000, kNoPlace},
-    {267, "Trigger High", {0, 127}, G::kRiff, {kR, 0, 7}, 1000, kNoPlace},
-    {268, "Release Low", {0, 127}, G::kRiff, {kR, 0, 8}, 1000, kNoPlace},
-    {269, "Release High", {0, 127}, G::kRiff, {kR, 0, 9}, 1000, kNoPlace},
-    {270, "Cond Rel", {0, 1}, G::kRiff, {kR, 0, 10}, 9, kNoPlace},
-    {271, "Local", {0, 1}, G::kRiff, {kR, 0, 11}, 9, kNoPlace},
-    {272, "Sync Zone", {0, 35}, G::kRiff, {kR, 0, 12}, 40, kNoPlace},
-    {273, "Sync Type", {0, 10}, G::kRiff, {kR, 0, 13}, 41, kNoPlace},
-    {274, "Rel Sync Zone", {0, 35}, G::kRiff, {kR, 0, 24}, 40, kNoPlace},
-    {275, "Rel Sync Type", {0, 10}, G::kRiff, {kR, 0, 25}, 41, kNoPlace},
-    {276, "Tempo", {-2, 1}, G::kRiff, {kR, 0, 14}, 43, kNoPlace},
-    {277, "Tempo Fractional", {0, 0}, G::kRiff, {kR, 0, 15}, 0, kNoPlace},
-    {278, "Src Track", {-1, 127}, G::kRiff, {kR, 0, 16}, 42, kNoPlace},
-    {281, "Start", {0, 0}, G::kRiff, {kR, 0, 17}, 0, kNoPlace},
-    {282, "Start", {0, 0}, G::kRiff, {kR, 0, 18}, 0, kNoPlace},
-    {285, "Stop", {0, 0}, G::kRiff, {kR, 0, 19}, 0, kNoPlace},
-    {286, "Stop", {0, 0}, G::kRiff, {kR, 0, 20}, 0, kNoPlace},
-    {288, "Velocity", {0, 255}, G::kRiff, {kR, 0, 21}, 12, kNoPlace},
-    {290, "Duration", {1, 1000}, G::kRiff, {kR, 0, 22}, 12, kNoPlace},
-    {291, "Tick Offset", kTickOffsets, G::kRiff, {kR, 0, 23}, 0, kNoPlace},
-    {292, "Tempo BPM", {20, 400}, G::kRiff, {kR, 0, 14}, 27, kNoPlace},
+    {2, "Status", {1, 6}, G::kZone, {kZ, 0, 0}, 5, L::Field, at(2)},
+    {3, "Channel", {1, 16}, G::kZone, {kZ, 0, 1}, 2, L::Field, at(3)},
+    {4, "Destination", {1, 7}, G::kZone, {kZ, 0, 2}, 6, L::Field, at(5)},
+    {5, "Bend Range Up ST", {-1, 127}, G::kControls, {kZ, 0, 3}, 17, L::Drag, at(6)},
+    {6, "Bend Range Up CT", {-1, 100}, G::kControls, {kZ, 0, 4}, 36, L::Drag, at(7)},
+    {7, "Aux Bend Range Up", {0, 127}, G::kControls, {kZ, 0, 5}, 17, L::Drag, at(8)},
+    {8, "Aux Bend Range Dn", {0, 127}, G::kControls, {kZ, 0, 6}, 17, L::Drag, at(9)},
+    {9, "Aux Bend 2 Range", {0, 127}, G::kControls, {kZ, 0, 7}, 17, L::Drag, at(10)},
+    {11, "MIDI Bank", {0, 0}, G::kZone, {kZ, 0, 8}, 0, L::Drag, at(11, E::SignedWord)},
+    {12, "MIDI Program", {0, 127}, G::kZone, {kZ, 0, 9}, 4, L::Drag, at(13)},
+    {13, "Entry Prog Chg", {0, 1}, G::kZone, {kZ, 0, 10}, 9, L::Led, at(14)},
+    {14, "Bank Mode", {0, 4}, G::kZone, {kZ, 0, 11}, 7, L::Field, at(15)},
+    {17, "Key Zone Low", {0, 127}, G::kZone, {kZ, 0, 15}, 1000, L::Drag, at(18)},
+    {18, "Key Zone High", {0, 127}, G::kZone, {kZ, 0, 16}, 1000, L::Drag, at(19)},
+    {19, "Note Map", {0, 12}, G::kZone, {kZ, 0, 17}, 11, L::Field, at(20)},
+    {21, "Transpose", {-128, 127}, G::kZone, {kZ, 0, 18}, 10, L::Drag, at(21, E::SignedWord)},
+    {22, "Arp Off/On", {0, 1}, G::kZone, {kZ, 0, 19}, 9, L::Led, at(23)},
+    {26, "Entry Vol", {-1, 127}, G::kZone, {kZ, 0, 23}, 16, L::SliderV, at(27)},
+    {27, "Exit Vol", {-1, 127}, G::kZone, {kZ, 0, 24}, 16, L::SliderV, at(28)},
+    {28, "Entry Pan", {-1, 127}, G::kZone, {kZ, 0, 25}, 16, L::Knob, at(29)},
+    {29, "Exit Pan", {-1, 127}, G::kZone, {kZ, 0, 26}, 16, L::Knob, at(30)},
+    {31, "Vel Scale", {-300, 300}, G::kZone, {kV, 0, 0}, 12, L::Drag, at(31, E::SignedWord)},
+    {33, "Offset", {-128, 127}, G::kZone, {kV, 0, 1}, 0, L::Drag, at(33, E::SignedWord)},
+    {34, "Velocity Low", {0, 127}, G::kZone, {kV, 0, 2}, 0, L::Drag, at(35)},
+    {35, "Velocity High", {0, 127}, G::kZone, {kV, 0, 3}, 0, L::Drag, at(36)},
+    {36, "Vel Curve", {1, 9}, G::kZone, {kV, 0, 4}, 14, L::Field, at(37)},
+    {40, "Input Channel.", {0, 34}, G::kZone, {kZ, 0, 36}, 167, L::Field, at(4, E::SignedNotNegative)},
+    {93, "Program Assign", {1, 5120}, G::kZone, {kZ, 0, 14}, 1, L::Field, {-1, E::ProgramId}},
+    {95, "Bend Range Dn ST", {-1, 127}, G::kControls, {kZ, 0, 34}, 17, L::Drag, kNoPlace},
+    {96, "Bend Range Dn CT", {-1, 100}, G::kControls, {kZ, 0, 35}, 36, L::Drag, kNoPlace},
+    {250, "Riff Start MS", {1, 100}, G::kRiff, kNoAddress, 0, L::Field, kNoPlace},
+    {251, "Riff Start LS", {1, 4}, G::kRiff, kNoAddress, 0, L::Field, kNoPlace},
+    {252, "Riff Start Fraction", {0, 959}, G::kRiff, kNoAddress, 0, L::Field, kNoPlace},
+    {253, "Riff Stop MS", {1, 100}, G::kRiff, kNoAddress, 0, L::Field, kNoPlace},
+    {254, "Riff Stop LS", {1, 4}, G::kRiff, kNoAddress, 0, L::Field, kNoPlace},
+    {255, "Riff Stop Fraction", {0, 959}, G::kRiff, kNoAddress, 0, L::Field, kNoPlace},
+    {257, "Active", {0, 1}, G::kRiff, {kR, 0, 0}, 9, L::Led, kNoPlace},
+    {260, "Song", {1, 5120}, G::kRiff, {kR, 0, 1}, 71, L::Field, kNoPlace},
+    {262, "Loop", {1, 2}, G::kRiff, {kR, 0, 2}, 70, L::Field, kNoPlace},
+    {263, "Rec Channel", {0, 1}, G::kRiff, {kR, 0, 3}, 9, L::Led, kNoPlace},
+    {264, "Transpose", {0, 1}, G::kRiff, {kR, 0, 4}, 9, L::Led, kNoPlace},
+    {265, "Root Note", {0, 127}, G::kRiff, {kR, 0, 5}, 1000, L::Drag, kNoPlace},
+    {266, "Trigger Low", {0, 127}, G::kRiff, {kR, 0, 6}, 1000, L::Drag, kNoPlace},
+    {267, "Trigger High", {0, 127}, G::kRiff, {kR, 0, 7}, 1000, L::Drag, kNoPlace},
+    {268, "Release Low", {0, 127}, G::kRiff, {kR, 0, 8}, 1000, L::Drag, kNoPlace},
+    {269, "Release High", {0, 127}, G::kRiff, {kR, 0, 9}, 1000, L::Drag, kNoPlace},
+    {270, "Cond Rel", {0, 1}, G::kRiff, {kR, 0, 10}, 9, L::Led, kNoPlace},
+    {271, "Local", {0, 1}, G::kRiff, {kR, 0, 11}, 9, L::Led, kNoPlace},
+    {272, "Sync Zone", {0, 35}, G::kRiff, {kR, 0, 12}, 40, L::Field, kNoPlace},
+    {273, "Sync Type", {0, 10}, G::kRiff, {kR, 0, 13}, 41, L::Field, kNoPlace},
+    {274, "Rel Sync Zone", {0, 35}, G::kRiff, {kR, 0, 24}, 40, L::Field, kNoPlace},
+    {275, "Rel Sync Type", {0, 10}, G::kRiff, {kR, 0, 25}, 41, L::Field, kNoPlace},
+    {276, "Tempo", {-2, 1}, G::kRiff, {kR, 0, 14}, 43, L::Field, kNoPlace},
+    {277, "Tempo Fractional", {0, 0}, G::kRiff, {kR, 0, 15}, 0, L::Field, kNoPlace},
+    {278, "Src Track", {-1, 127}, G::kRiff, {kR, 0, 16}, 42, L::Drag, kNoPlace},
+    {281, "Start", {0, 0}, G::kRiff, {kR, 0, 17}, 0, L::Field, kNoPlace},
+    {282, "Start", {0, 0}, G::kRiff, {kR, 0, 18}, 0, L::Field, kNoPlace},
+    {285, "Stop", {0, 0}, G::kRiff, {kR, 0, 19}, 0, L::Field, kNoPlace},
+    {286, "Stop", {0, 0}, G::kRiff, {kR, 0, 20}, 0, L::Field, kNoPlace},
+    {288, "Velocity", {0, 255}, G::kRiff, {kR, 0, 21}, 12, L::SliderH, kNoPlace},
+    {290, "Duration", {1, 1000}, G::kRiff, {kR, 0, 22}, 12, L::SliderH, kNoPlace},
+    {291, "Tick Offset", kTickOffsets, G::kRiff, {kR, 0, 23}, 0, L::Drag, kNoPlace},
+    {292, "Tempo BPM", {20, 400}, G::kRiff, {kR, 0, 14}, 27, L::Field, kNoPlace},
 };
 
-// One member row of every controller or switch block: caption, range, third address part and
-// value-label code. The second address part is the block's number.
+// One member row of every controller or switch block: caption, range, third address part,
+// value-label code and look. The second address part is the block's number.
 struct MemberRow {
     const char* name;
     Range range;
     int p;
     int text;
+    Look look;
 };
 
 // Row r of every controller block.
 inline constexpr MemberRow kControllerForm[] = {
-    {"Destination", {-1, kLastControllerDestination}, 0, 18},
-    {"Destin. Type", {0, 1}, 11, 67},
-    {"Scale", {-300, 300}, 1, 19},
-    {"Offset", {-128, 127}, 2, 0},
-    {"Entry", {-1, 127}, 5, 37},
-    {"Exit", {-1, 127}, 6, 37},
-    {"Curve", {1, 3}, 7, 14},
+    {"Destination", {-1, kLastControllerDestination}, 0, 18, L::Field},
+    {"Destin. Type", {0, 1}, 11, 67, L::Field},
+    {"Scale", {-300, 300}, 1, 19, L::Drag},
+    {"Offset", {-128, 127}, 2, 0, L::Drag},
+    {"Entry", {-1, 127}, 5, 37, L::Drag},
+    {"Exit", {-1, 127}, 6, 37, L::Drag},
+    {"Curve", {1, 3}, 7, 14, L::Field},
 };
 
 // Row r of every switch block. The control rows admit every destination the destination menu offers.
 inline constexpr MemberRow kSwitchForm[] = {
-    {"On Control", {-1, kLastControllerDestination}, 0, 18},
-    {"OFF Control", {-1, kLastControllerDestination}, 1, 18},
-    {"ON Value", {-1, 127}, 2, 37},
-    {"OFF Value", {-1, 127}, 3, 37},
-    {"Entry State", {-1, 1}, 4, 26},
-    {"Exit State", {-1, 1}, 5, 26},
-    {"Type", {0, 1}, 6, 25},
-    {"Dest. Type", {0, 1}, 14, 67},
+    {"On Control", {-1, kLastControllerDestination}, 0, 18, L::Field},
+    {"OFF Control", {-1, kLastControllerDestination}, 1, 18, L::Field},
+    {"ON Value", {-1, 127}, 2, 37, L::Drag},
+    {"OFF Value", {-1, 127}, 3, 37, L::Drag},
+    {"Entry State", {-1, 1}, 4, 26, L::Field},
+    {"Exit State", {-1, 1}, 5, 26, L::Field},
+    {"Type", {0, 1}, 6, 25, L::Field},
+    {"Dest. Type", {0, 1}, 14, 67, L::Field},
 };
 
 // The rows from 1000, in number order: the setup base parameters (base byte and address of the setup
 // base change; sections 1..3 of the ribbon, then the setup-wide settings; base bytes 17..19 have no
 // control, and the tempo rows no byte and no address of the setup base change) and the arpeggiator.
 inline constexpr SetupParameter kBaseAndArpeggiator[] = {
-    {1003, "Section 1", {0, 1}, G::kCommon, {1, 0, 0}, 23, base(3)},
-    {1004, "Spring", {0, 1}, G::kCommon, {1, 0, 1}, 9, base(4)},
-    {1005, "Center", {0, 127}, G::kCommon, {1, 0, 2}, 0, base(5)},
-    {1007, "Section 2", {0, 1}, G::kCommon, {1, 1, 0}, 23, base(7)},
-    {1008, " ", {0, 1}, G::kCommon, {1, 1, 1}, 9, base(8)},
-    {1009, " ", {0, 127}, G::kCommon, {1, 1, 2}, 0, base(9)},
-    {1011, "Section 3", {0, 1}, G::kCommon, {1, 2, 0}, 23, base(11)},
-    {1012, " ", {0, 1}, G::kCommon, {1, 2, 1}, 9, base(12)},
-    {1013, " ", {0, 127}, G::kCommon, {1, 2, 2}, 0, base(13)},
-    {1015, "Number of sections:", {0, 1}, G::kCommon, {0, 0, 2}, 24, base(15)},
-    {1016, "Mutes", {0, 1}, G::kCommon, {0, 0, 3}, 61, base(16)},
-    {1017, "", kUnranged, G::kCommon, {0, 0, 4}, 0, {17, E::WriteOnly}},
-    {1018, "", kUnranged, G::kCommon, {0, 0, 5}, 0, {18, E::WriteOnly}},
-    {1019, "", kUnranged, G::kCommon, {0, 0, 6}, 0, {19, E::WriteOnly}},
-    {1020, "Arp Global", {0, 10}, G::kCommon, {0, 0, 7}, 28, base(20)},
-    {1021, "Arp Sync", {0, 1}, G::kCommon, {0, 0, 8}, 62, base(21)},
-    {1022, "AUX FX Channel", {0, 15}, G::kCommon, {0, 0, 9}, 60, base(23)},
-    {1024, "QH7 Channel", {0, 15}, G::kCommon, {0, 0, 10}, 60, base(25)},
-    {1025, "Tempo", {20, 400}, G::kTempoClock, kNoAddress, 27, kNoPlace},
-    {1026, "Clock source", {0, 1}, G::kTempoClock, kNoAddress, 216, kNoPlace},
-    {1027, ": ", {0, 99}, G::kTempoClock, kNoAddress, 999, kNoPlace},
-    {1032, "Key Zone Low", {0, 127}, G::kArpeggiator, {kA, 0, 0}, 1000, kNoPlace},
-    {1033, "Key Zone High", {0, 127}, G::kArpeggiator, {kA, 0, 1}, 1000, kNoPlace},
-    {1034, "Active", {0, 1}, G::kArpeggiator, {kA, 0, 2}, 30, kNoPlace},
-    {1035, "Latch", {0, 9}, G::kArpeggiator, {kA, 0, 3}, 31, kNoPlace},
-    {1036, "Play Order", {0, 8}, G::kArpeggiator, {kA, 0, 4}, 32, kNoPlace},
-    {1037, "Glissando", {0, 1}, G::kArpeggiator, {kA, 0, 5}, 9, kNoPlace},
-    {1039, "Velocity Pattern", {0, kLastPatternId}, G::kArpeggiator, {kA, 0, 7}, 82, kNoPlace},
-    {1041, "Beats", {1, 384}, G::kArpeggiator, {kA, 0, 8}, 63, kNoPlace},
-    {1043, "Duration", {1, 100}, G::kArpeggiator, {kA, 0, 9}, 12, kNoPlace},
-    {1046, "Velocity", {0, 23}, G::kArpeggiator, {kA, 0, 11}, 35, kNoPlace},
-    {1047, "Fixed Velocity", {1, 127}, G::kArpeggiator, {kA, 0, 12}, 0, kNoPlace},
-    {1049, "Shift Amount", {-88, 88}, G::kArpeggiator, {kA, 0, 14}, 10, kNoPlace},
-    {1050, "Shift Limit", {0, 60}, G::kArpeggiator, {kA, 0, 15}, 0, kNoPlace},
-    {1051, "Limit Option", {0, 6}, G::kArpeggiator, {kA, 0, 16}, 34, kNoPlace},
+    {1003, "Section 1", {0, 1}, G::kCommon, {1, 0, 0}, 23, L::Field, base(3)},
+    {1004, "Spring", {0, 1}, G::kCommon, {1, 0, 1}, 9, L::Led, base(4)},
+    {1005, "Center", {0, 127}, G::kCommon, {1, 0, 2}, 0, L::Drag, base(5)},
+    {1007, "Section 2", {0, 1}, G::kCommon, {1, 1, 0}, 23, L::Field, base(7)},
+    {1008, " ", {0, 1}, G::kCommon, {1, 1, 1}, 9, L::Led, base(8)},
+    {1009, " ", {0, 127}, G::kCommon, {1, 1, 2}, 0, L::Drag, base(9)},
+    {1011, "Section 3", {0, 1}, G::kCommon, {1, 2, 0}, 23, L::Field, base(11)},
+    {1012, " ", {0, 1}, G::kCommon, {1, 2, 1}, 9, L::Led, base(12)},
+    {1013, " ", {0, 127}, G::kCommon, {1, 2, 2}, 0, L::Drag, base(13)},
+    {1015, "Number of sections:", {0, 1}, G::kCommon, {0, 0, 2}, 24, L::Field, base(15)},
+    {1016, "Mutes", {0, 1}, G::kCommon, {0, 0, 3}, 61, L::Field, base(16)},
+    {1017, "", kUnranged, G::kCommon, {0, 0, 4}, 0, L::Field, {17, E::WriteOnly}},
+    {1018, "", kUnranged, G::kCommon, {0, 0, 5}, 0, L::Field, {18, E::WriteOnly}},
+    {1019, "", kUnranged, G::kCommon, {0, 0, 6}, 0, L::Field, {19, E::WriteOnly}},
+    {1020, "Arp Global", {0, 10}, G::kCommon, {0, 0, 7}, 28, L::Field, base(20)},
+    {1021, "Arp Sync", {0, 1}, G::kCommon, {0, 0, 8}, 62, L::Field, base(21)},
+    {1022, "AUX FX Channel", {0, 15}, G::kCommon, {0, 0, 9}, 60, L::Field, base(23)},
+    {1024, "QH7 Channel", {0, 15}, G::kCommon, {0, 0, 10}, 60, L::Field, base(25)},
+    {1025, "Tempo", {20, 400}, G::kTempoClock, kNoAddress, 27, L::Drag, kNoPlace},
+    {1026, "Clock source", {0, 1}, G::kTempoClock, kNoAddress, 216, L::Field, kNoPlace},
+    {1027, ": ", {0, 99}, G::kTempoClock, kNoAddress, 999, L::Drag, kNoPlace},
+    {1032, "Key Zone Low", {0, 127}, G::kArpeggiator, {kA, 0, 0}, 1000, L::Drag, kNoPlace},
+    {1033, "Key Zone High", {0, 127}, G::kArpeggiator, {kA, 0, 1}, 1000, L::Drag, kNoPlace},
+    {1034, "Active", {0, 1}, G::kArpeggiator, {kA, 0, 2}, 30, L::Led, kNoPlace},
+    {1035, "Latch", {0, 9}, G::kArpeggiator, {kA, 0, 3}, 31, L::Field, kNoPlace},
+    {1036, "Play Order", {0, 8}, G::kArpeggiator, {kA, 0, 4}, 32, L::Field, kNoPlace},
+    {1037, "Glissando", {0, 1}, G::kArpeggiator, {kA, 0, 5}, 9, L::Led, kNoPlace},
+    {1039, "Velocity Pattern", {0, kLastPatternId}, G::kArpeggiator, {kA, 0, 7}, 82, L::Field, kNoPlace},
+    {1041, "Beats", {1, 384}, G::kArpeggiator, {kA, 0, 8}, 63, L::Drag, kNoPlace},
+    {1043, "Duration", {1, 100}, G::kArpeggiator, {kA, 0, 9}, 12, L::SliderH, kNoPlace},
+    {1046, "Velocity", {0, 23}, G::kArpeggiator, {kA, 0, 11}, 35, L::Field, kNoPlace},
+    {1047, "Fixed Velocity", {1, 127}, G::kArpeggiator, {kA, 0, 12}, 0, L::SliderH, kNoPlace},
+    {1049, "Shift Amount", {-88, 88}, G::kArpeggiator, {kA, 0, 14}, 10, L::Drag, kNoPlace},
+    {1050, "Shift Limit", {0, 60}, G::kArpeggiator, {kA, 0, 15}, 0, L::SliderH, kNoPlace},
+    {1051, "Limit Option", {0, 6}, G::kArpeggiator, {kA, 0, 16}, 34, L::Field, kNoPlace},
     // Pattern ids above 2560 are never saved or sent, so the shift pattern ends where the velocity
     // pattern does.
-    {1054, "Shift Pattern", {0, kLastPatternId}, G::kArpeggiator, {kA, 0, 18}, 81, kNoPlace},
-    {1055, "Sync To", {0, 35}, G::kArpeggiator, {kA, 0, 20}, 40, kNoPlace},
-    {1056, "Num Beats", {1, 32}, G::kArpeggiator, {kA, 0, 21}, 0, kNoPlace},
-    {1058, "Sync Type", {0, 10}, G::kArpeggiator, {kA, 0, 19}, 41, kNoPlace},
+    {1054, "Shift Pattern", {0, kLastPatternId}, G::kArpeggiator, {kA, 0, 18}, 81, L::Field, kNoPlace},
+    {1055, "Sync To", {0, 35}, G::kArpeggiator, {kA, 0, 20}, 40, L::Field, kNoPlace},
+    {1056, "Num Beats", {1, 32}, G::kArpeggiator, {kA, 0, 21}, 0, L::Drag, kNoPlace},
+    {1058, "Sync Type", {0, 10}, G::kArpeggiator, {kA, 0, 19}, 41, L::Field, kNoPlace},
 };
 
 // The page group of controller n's row r: the sliders page's group for the rows it shows.
@@ -316,14 +324,14 @@ constexpr Table build() {
         for (int r = 0; r < kControllerRows; ++r) {
             const MemberRow& m = kControllerForm[static_cast<std::size_t>(r)];
             t.row[k++] = {controllerControl(n, r), m.name, m.range, controllerGroup(n, r),
-                          {kControllerSection, n, m.p}, m.text, kNoPlace};
+                          {kControllerSection, n, m.p}, m.text, m.look, kNoPlace};
         }
     }
     for (int n = 0; n < kSwitches; ++n) {
         for (int r = 0; r < kSwitchRows; ++r) {
             const MemberRow& m = kSwitchForm[static_cast<std::size_t>(r)];
             t.row[k++] = {switchControl(n, r), m.name, m.range, switchGroup(n), {kSwitchSection, n, m.p}, m.text,
-                          kNoPlace};
+                          m.look, kNoPlace};
         }
     }
     for (const SetupParameter& p : kBaseAndArpeggiator) t.row[k++] = p;

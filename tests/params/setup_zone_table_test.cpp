@@ -183,7 +183,7 @@ TEST_F(SetupZoneLayout, ControlsTakeTheirKindAndPlace) {
     for (const ZoneRows::Place& p : ZoneRows::kPlaces) {
         SCOPED_TRACE(p.index);
         const StSVirPRGCont& c = at(p.index);
-        EXPECT_EQ(c.CntType, p.cntType);
+        EXPECT_EQ(c.CntType, static_cast<int>(sp::at(p.index).look));
         EXPECT_EQ(c.Left, p.left);
         EXPECT_EQ(c.Top, p.top);
         EXPECT_EQ(c.width, p.width);

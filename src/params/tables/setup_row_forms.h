@@ -8,6 +8,9 @@
 
 namespace New_SetupModule {
 
+// A place's control type that is the look of its setup parameter row.
+inline constexpr int kLook = -1000;
+
 // Bounds and appearance of one control on the page or panel that hosts it.
 struct SetupPlace {
     int index;
@@ -38,7 +41,10 @@ struct SetupCompleteDescriptor {
 
 // InitBounds of the control that a place names.
 void applyBounds(const SetupPlace& place);
-// InitApear of the control that a place names; its bounds must be set first.
+// The control type of a setup parameter's look.
+int lookOf(int index);
+// InitApear of the control that a place names (with its row's look where the place says kLook); its
+// bounds must be set first.
 void applyAppearance(const SetupPlace& place);
 // Bounds, then appearance.
 void applyPlace(const SetupPlace& place);

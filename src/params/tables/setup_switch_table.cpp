@@ -19,7 +19,6 @@ struct BandColumn {
     int left;
     bool secondLine;
     int width;
-    int cntType;
     int valueLabWidth;
     bool hasBevel;
     int sliderSize;
@@ -27,13 +26,13 @@ struct BandColumn {
 
 // Rows 0..6 by row.
 constexpr std::array<BandColumn, 7> kBandColumns = {{
-    {0, 283, false, 205, 0, 130, false, 0},
-    {1, 283, true, 205, 0, 130, false, 0},
-    {2, 498, false, 112, 5, 50, true, 140},
-    {3, 498, true, 112, 5, 50, true, 140},
-    {4, 622, false, 132, 0, 60, false, 0},
-    {5, 622, true, 132, 0, 60, false, 0},
-    {6, 133, false, 130, 0, 88, false, 0},
+    {0, 283, false, 205, 130, false, 0},
+    {1, 283, true, 205, 130, false, 0},
+    {2, 498, false, 112, 50, true, 140},
+    {3, 498, true, 112, 50, true, 140},
+    {4, 622, false, 132, 60, false, 0},
+    {5, 622, true, 132, 60, false, 0},
+    {6, 133, false, 130, 88, false, 0},
 }};
 constexpr int kLineStep = 24;
 // "Dest. Type" gets bounds only.
@@ -44,7 +43,7 @@ std::vector<SetupPlace> bandPlaces(int n, int top, int height) {
     std::vector<SetupPlace> places;
     for (const BandColumn& c : kBandColumns) {
         places.push_back({switchControl(n, c.row), c.left, top + (c.secondLine ? kLineStep : 0), c.width, height,
-                          true, kEditBackground, c.cntType, c.valueLabWidth, kAlignRight, c.hasBevel, true,
+                          true, kEditBackground, kLook, c.valueLabWidth, kAlignRight, c.hasBevel, true,
                           c.sliderSize});
     }
     return places;

@@ -7,7 +7,8 @@
 
 namespace New_SetupModule::ZoneRows {
 
-// One control's place on the zone page. Shared by all rows: back style 0, caption shown.
+// One control's place on the zone page. Shared by all rows: back style 0, caption shown, the
+// control type of the row's look.
 struct Place {
     int index;
     int left;
@@ -15,7 +16,6 @@ struct Place {
     int width;
     int height;
     bool visible;
-    int cntType;
     int valueLabWidth;
     int align;
     bool hasBevel;

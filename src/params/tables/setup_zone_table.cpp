@@ -28,7 +28,7 @@ void setBounds(int index) {
 
 void setAppearance(int index) {
     const ZoneRows::Place& p = placeOf(index);
-    controlAt(index).InitApear(p.cntType, p.valueLabWidth, p.align, p.hasBevel, kCaptionShown, p.sliderSize);
+    controlAt(index).InitApear(lookOf(index), p.valueLabWidth, p.align, p.hasBevel, kCaptionShown, p.sliderSize);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Every setup parameter of the zone and base rows through every table built from its description:
-// the setup control table, the base fields, the zone and base decoders and the zone sender each show
-// the description row's facts, and the tables' sources hold no copy of a fact.
+// the setup control table, the page layouts, the base fields, the zone and base decoders and the zone
+// sender each show the description row's facts, and the tables' sources hold no copy of a fact.
 
 #include "model/setup_parameter_description.h"
 
@@ -74,6 +74,19 @@ TEST_F(SetupParameterDescription, TheControlTableShowsEachRow) {
             EXPECT_TRUE(rows.count(index)) << "a control of no row: " << index;
         }
     }
+}
+
+// After every page's layout, each control that a page places shows its row's look.
+TEST_F(SetupParameterDescription, ThePagesShowEachRowsLook) {
+    Initialize_STSSTP_IF();
+    int placed = 0;
+    for (const sp::SetupParameter& p : sp::kSetupParameters) {
+        const StSVirPRGCont* c = describedSetupControl(p.number);
+        if (c == nullptr || c->width == 0) continue;
+        ++placed;
+        EXPECT_EQ(c->CntType, static_cast<int>(p.look)) << p.number;
+    }
+    EXPECT_GT(placed, 0);
 }
 
 // A base row's field is its byte and address; a base read answers every byte but the write-only
@@ -183,6 +196,19 @@ TEST(SetupParameterDescriptionSources, HoldNoSecondCopyOfAFact) {
             ADD_FAILURE() << path << ": a parameter's cell or byte by number " << (*it)[0];
         }
     }
+    // The places take the control type from the rows.
+    static const std::regex placeKind(R"(\{\d+, -?\d+, -?\d+, \d+, \d+, (?:true|false), \d+, (\w+),)");
+    for (const std::string path : {"params/tables/setup_common_table.cpp", "params/tables/setup_arpeggiator_table.cpp",
+                                   "params/tables/setup_riff_table.cpp"}) {
+        const std::string text = source(path);
+        int places = 0;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), placeKind); it != std::sregex_iterator(); ++it) {
+            EXPECT_EQ((*it)[1].str(), "kLook") << path << ": " << (*it)[0];
+            ++places;
+        }
+        EXPECT_GT(places, 0) << path;
+    }
+
     // The zone blocks' readers name the bytes of the zone parameters by the rows.
     for (const std::string path : {"model/stored_setup.cpp", "model/stored_setup_editing.cpp",
                                    "model/setup_in_edit_zones.cpp"}) {

@@ -88,7 +88,7 @@ TEST_F(SetupParameterConsistency, ZoneParametersAgreeAcrossRowsControlsPlacesAnd
         const StSVirPRGCont& c = at(place.index);
         EXPECT_EQ(std::make_tuple(c.Left, c.Top, c.width, c.Height, c.Visible),
                   std::make_tuple(place.left, place.top, place.width, place.height, place.visible));
-        EXPECT_EQ(c.CntType, place.cntType);
+        EXPECT_EQ(c.CntType, static_cast<int>(setup_parameters::at(place.index).look));
     }
 }
 
