@@ -26,7 +26,7 @@ extern const std::array<Place, kZoneParameters> kPlaces;
 
 // The layout sets the bounds of the first 22 controls, then their appearance in a slightly
 // different order, and places the input channel last.
-inline constexpr int kPlacedLast = 40;
+inline constexpr int kPlacedLast = setup_parameters::kInputChannel;
 extern const std::array<int, kZoneParameters - 1> kBoundsOrder;
 extern const std::array<int, kZoneParameters - 1> kAppearanceOrder;
 
