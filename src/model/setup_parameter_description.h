@@ -95,7 +95,6 @@ struct SetupParameter {
     constexpr bool isBase() const { return group == SetupGroup::kCommon || group == SetupGroup::kTempoClock; }
     constexpr bool shown() const { return name[0] != '\0'; }
     constexpr bool hasRange() const { return range.min != parameter_facts::kNoRange; }
-    constexpr int baseParameter() const { return number - kFirstBaseNumber; }
 };
 
 // The last pattern id that pattern files and transfers carry; both pattern rows stop there.
@@ -137,7 +136,7 @@ using E = Encoding;
 using L = Look;
 namespace G = SetupGroup;
 
-constexpr BytePlace at(int byte, E encoding = E::Signed) { return {byte, encoding}; }
+constexpr BytePlace zone(int byte, E encoding = E::Signed) { return {byte, encoding}; }
 constexpr BytePlace base(int byte) { return {byte, E::Unsigned}; }
 
 constexpr int kZ = kZoneCommonSection;
@@ -150,33 +149,33 @@ constexpr int kR = kRiffSection;
 // edits go out as the tick rows 281/282 and 285/286. The riff's "Tempo" and "Tempo BPM" share one
 // address.
 inline constexpr SetupParameter kZoneAndRiff[] = {
-    {2, "Status", {1, 6}, G::kZone, {kZ, 0, 0}, 5, L::Field, at(2)},
-    {3, "Channel", {1, 16}, G::kZone, {kZ, 0, 1}, 2, L::Field, at(3)},
-    {4, "Destination", {1, 7}, G::kZone, {kZ, 0, 2}, 6, L::Field, at(5)},
-    {5, "Bend Range Up ST", {-1, 127}, G::kControls, {kZ, 0, 3}, 17, L::Drag, at(6)},
-    {6, "Bend Range Up CT", {-1, 100}, G::kControls, {kZ, 0, 4}, 36, L::Drag, at(7)},
-    {7, "Aux Bend Range Up", {0, 127}, G::kControls, {kZ, 0, 5}, 17, L::Drag, at(8)},
-    {8, "Aux Bend Range Dn", {0, 127}, G::kControls, {kZ, 0, 6}, 17, L::Drag, at(9)},
-    {9, "Aux Bend 2 Range", {0, 127}, G::kControls, {kZ, 0, 7}, 17, L::Drag, at(10)},
-    {11, "MIDI Bank", {0, 0}, G::kZone, {kZ, 0, 8}, 0, L::Drag, at(11, E::SignedWord)},
-    {12, "MIDI Program", {0, 127}, G::kZone, {kZ, 0, 9}, 4, L::Drag, at(13)},
-    {13, "Entry Prog Chg", {0, 1}, G::kZone, {kZ, 0, 10}, 9, L::Led, at(14)},
-    {14, "Bank Mode", {0, 4}, G::kZone, {kZ, 0, 11}, 7, L::Field, at(15)},
-    {17, "Key Zone Low", {0, 127}, G::kZone, {kZ, 0, 15}, 1000, L::Drag, at(18)},
-    {18, "Key Zone High", {0, 127}, G::kZone, {kZ, 0, 16}, 1000, L::Drag, at(19)},
-    {19, "Note Map", {0, 12}, G::kZone, {kZ, 0, 17}, 11, L::Field, at(20)},
-    {21, "Transpose", {-128, 127}, G::kZone, {kZ, 0, 18}, 10, L::Drag, at(21, E::SignedWord)},
-    {22, "Arp Off/On", {0, 1}, G::kZone, {kZ, 0, 19}, 9, L::Led, at(23)},
-    {26, "Entry Vol", {-1, 127}, G::kZone, {kZ, 0, 23}, 16, L::SliderV, at(27)},
-    {27, "Exit Vol", {-1, 127}, G::kZone, {kZ, 0, 24}, 16, L::SliderV, at(28)},
-    {28, "Entry Pan", {-1, 127}, G::kZone, {kZ, 0, 25}, 16, L::Knob, at(29)},
-    {29, "Exit Pan", {-1, 127}, G::kZone, {kZ, 0, 26}, 16, L::Knob, at(30)},
-    {31, "Vel Scale", {-300, 300}, G::kZone, {kV, 0, 0}, 12, L::Drag, at(31, E::SignedWord)},
-    {33, "Offset", {-128, 127}, G::kZone, {kV, 0, 1}, 0, L::Drag, at(33, E::SignedWord)},
-    {34, "Velocity Low", {0, 127}, G::kZone, {kV, 0, 2}, 0, L::Drag, at(35)},
-    {35, "Velocity High", {0, 127}, G::kZone, {kV, 0, 3}, 0, L::Drag, at(36)},
-    {36, "Vel Curve", {1, 9}, G::kZone, {kV, 0, 4}, 14, L::Field, at(37)},
-    {40, "Input Channel.", {0, 34}, G::kZone, {kZ, 0, 36}, 167, L::Field, at(4, E::SignedNotNegative)},
+    {2, "Status", {1, 6}, G::kZone, {kZ, 0, 0}, 5, L::Field, zone(2)},
+    {3, "Channel", {1, 16}, G::kZone, {kZ, 0, 1}, 2, L::Field, zone(3)},
+    {4, "Destination", {1, 7}, G::kZone, {kZ, 0, 2}, 6, L::Field, zone(5)},
+    {5, "Bend Range Up ST", {-1, 127}, G::kControls, {kZ, 0, 3}, 17, L::Drag, zone(6)},
+    {6, "Bend Range Up CT", {-1, 100}, G::kControls, {kZ, 0, 4}, 36, L::Drag, zone(7)},
+    {7, "Aux Bend Range Up", {0, 127}, G::kControls, {kZ, 0, 5}, 17, L::Drag, zone(8)},
+    {8, "Aux Bend Range Dn", {0, 127}, G::kControls, {kZ, 0, 6}, 17, L::Drag, zone(9)},
+    {9, "Aux Bend 2 Range", {0, 127}, G::kControls, {kZ, 0, 7}, 17, L::Drag, zone(10)},
+    {11, "MIDI Bank", {0, 0}, G::kZone, {kZ, 0, 8}, 0, L::Drag, zone(11, E::SignedWord)},
+    {12, "MIDI Program", {0, 127}, G::kZone, {kZ, 0, 9}, 4, L::Drag, zone(13)},
+    {13, "Entry Prog Chg", {0, 1}, G::kZone, {kZ, 0, 10}, 9, L::Led, zone(14)},
+    {14, "Bank Mode", {0, 4}, G::kZone, {kZ, 0, 11}, 7, L::Field, zone(15)},
+    {17, "Key Zone Low", {0, 127}, G::kZone, {kZ, 0, 15}, 1000, L::Drag, zone(18)},
+    {18, "Key Zone High", {0, 127}, G::kZone, {kZ, 0, 16}, 1000, L::Drag, zone(19)},
+    {19, "Note Map", {0, 12}, G::kZone, {kZ, 0, 17}, 11, L::Field, zone(20)},
+    {21, "Transpose", {-128, 127}, G::kZone, {kZ, 0, 18}, 10, L::Drag, zone(21, E::SignedWord)},
+    {22, "Arp Off/On", {0, 1}, G::kZone, {kZ, 0, 19}, 9, L::Led, zone(23)},
+    {26, "Entry Vol", {-1, 127}, G::kZone, {kZ, 0, 23}, 16, L::SliderV, zone(27)},
+    {27, "Exit Vol", {-1, 127}, G::kZone, {kZ, 0, 24}, 16, L::SliderV, zone(28)},
+    {28, "Entry Pan", {-1, 127}, G::kZone, {kZ, 0, 25}, 16, L::Knob, zone(29)},
+    {29, "Exit Pan", {-1, 127}, G::kZone, {kZ, 0, 26}, 16, L::Knob, zone(30)},
+    {31, "Vel Scale", {-300, 300}, G::kZone, {kV, 0, 0}, 12, L::Drag, zone(31, E::SignedWord)},
+    {33, "Offset", {-128, 127}, G::kZone, {kV, 0, 1}, 0, L::Drag, zone(33, E::SignedWord)},
+    {34, "Velocity Low", {0, 127}, G::kZone, {kV, 0, 2}, 0, L::Drag, zone(35)},
+    {35, "Velocity High", {0, 127}, G::kZone, {kV, 0, 3}, 0, L::Drag, zone(36)},
+    {36, "Vel Curve", {1, 9}, G::kZone, {kV, 0, 4}, 14, L::Field, zone(37)},
+    {40, "Input Channel.", {0, 34}, G::kZone, {kZ, 0, 36}, 167, L::Field, zone(4, E::SignedNotNegative)},
     {93, "Program Assign", {1, 5120}, G::kZone, {kZ, 0, 14}, 1, L::Field, {-1, E::ProgramId}},
     {95, "Bend Range Dn ST", {-1, 127}, G::kControls, {kZ, 0, 34}, 17, L::Drag, kNoPlace},
     {96, "Bend Range Dn CT", {-1, 100}, G::kControls, {kZ, 0, 35}, 36, L::Drag, kNoPlace},
