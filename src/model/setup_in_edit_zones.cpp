@@ -4,15 +4,18 @@
 #include <string>
 
 #include "model/setup_in_edit.h"
+#include "model/setup_parameter_description.h"
 #include "model/setup_zone_layout.h"
 
 using platform::ByteBuffer;
 
 namespace {
 
-constexpr std::size_t kChannelByte = 3;
-constexpr std::size_t kLowKeyByte = 18;
-constexpr std::size_t kHighKeyByte = 19;
+namespace sp = setup_parameters;
+
+constexpr std::size_t kChannelByte = sp::zoneByte(sp::kChannel);
+constexpr std::size_t kLowKeyByte = sp::zoneByte(sp::kKeyZoneLow);
+constexpr std::size_t kHighKeyByte = sp::zoneByte(sp::kKeyZoneHigh);
 
 std::string zoneNumber(int zone) { return "Zone " + std::to_string(zone + 1); }
 

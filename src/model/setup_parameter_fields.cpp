@@ -3,32 +3,11 @@
 #include <cstdint>
 
 #include "model/setup_effect_description.h"
+#include "model/setup_parameter_description.h"
 
 namespace setup_parameter_fields {
 
 namespace {
-
-// Base parameters first..last: base byte p + byteShift, address (first, second, third0 + p - first).
-struct BaseRun {
-    int first;
-    int last;
-    int byteShift;
-    int a1;
-    int a2;
-    int a3;
-};
-
-constexpr BaseRun kBaseRuns[] = {
-    {3, 5, 0, 1, 0, 0},     // section 1
-    {7, 9, 0, 1, 1, 0},     // section 2
-    {11, 13, 0, 1, 2, 0},   // section 3
-    {15, 15, 0, 0, 0, 2},   // number of sections
-    {16, 21, 0, 0, 0, 3},   // mutes, arpeggiator global and sync
-    {22, 22, 1, 0, 0, 9},   // AUX FX channel, in base byte 23
-    {24, 24, 1, 0, 0, 10},  // organ-mode channel, in base byte 25
-};
-
-constexpr int kReadableBaseBytes[] = {3, 4, 5, 7, 8, 9, 11, 12, 13, 15, 16, 20, 21, 23, 25};
 
 // The values each form holds. A word could hold up to 65535, but the message carries no more than
 // 8191, and stored and sent values stay the same.
@@ -57,17 +36,16 @@ std::uint8_t low8(int value) { return static_cast<std::uint8_t>(value & 0xFF); }
 }  // namespace
 
 std::optional<BaseField> baseField(int parameter) {
-    for (const BaseRun& run : kBaseRuns) {
-        if (parameter < run.first || parameter > run.last) continue;
-        return BaseField{static_cast<std::size_t>(parameter + run.byteShift),
-                         {run.a1, run.a2, run.a3 + parameter - run.first}};
-    }
-    return std::nullopt;
+    const setup_parameters::SetupParameter* row = setup_parameters::baseRow(parameter);
+    if (row == nullptr || !row->block.exists()) return std::nullopt;
+    return BaseField{static_cast<std::size_t>(row->block.byte), {row->address.s, row->address.i, row->address.p}};
 }
 
 bool isReadableBaseByte(int baseByte) {
-    for (int b : kReadableBaseBytes) {
-        if (b == baseByte) return true;
+    for (const setup_parameters::SetupParameter& row : setup_parameters::kSetupParameters) {
+        if (row.isBase() && row.block.byte == baseByte && row.block.encoding != setup_parameters::Encoding::WriteOnly) {
+            return true;
+        }
     }
     return false;
 }

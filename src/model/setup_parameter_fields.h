@@ -2,7 +2,7 @@
 // Where the base and effect parameters of a setup live in its blocks, and the three-part address of
 // the parameter-change message each one is sent with.
 //
-// Base parameter p is base byte p (22 and 24 are bytes 23 and 25). Effect parameter p is a position
+// Base parameter p has the base byte and address its setup parameter row gives. Effect parameter p is a position
 // in the 319-byte effect block; its field is one byte or two, high byte first. EQ and compressor
 // fields send no message of their own: their edits are gathered and the whole effect block goes out.
 // Numbers that no table row names are not parameters: they have no field.

@@ -8,6 +8,7 @@
 #include "codec/midi_codec.h"
 #include "model/object_name_field.h"
 #include "model/packed_payload.h"
+#include "model/setup_parameter_description.h"
 #include "model/setup_zone_layout.h"
 
 namespace {
@@ -18,6 +19,10 @@ constexpr std::size_t kNameLength = ObjectNameField::kLength;
 constexpr std::uint8_t kSetupStamp[] = {'Z', 'R', '5', 3, 9};
 constexpr std::uint8_t kEffectStamp[] = {1, 5};
 constexpr std::uint8_t kZoneStamp[] = {3, 12};
+constexpr std::size_t kStatusByte = setup_parameters::zoneByte(setup_parameters::kStatus);
+constexpr std::size_t kChannelByte = setup_parameters::zoneByte(setup_parameters::kChannel);
+constexpr std::size_t kLowKeyByte = setup_parameters::zoneByte(setup_parameters::kKeyZoneLow);
+constexpr std::size_t kHighKeyByte = setup_parameters::zoneByte(setup_parameters::kKeyZoneHigh);
 
 ByteBuffer tailOf(const ByteBuffer& block, std::size_t from) {
     return from < block.size() ? block.mid(from, block.size() - from) : ByteBuffer();
@@ -119,9 +124,9 @@ int ObjSetupClass::FUN_Zone_Program(int zone) const {
     return isZone(zone) && holds(p, 2) ? DATA.u16(p) : 0;
 }
 
-int ObjSetupClass::FUN_Zone_Status(int zone) const { return isZone(zone) ? byteAt(OF_Zone(zone) + 2) : 0; }
+int ObjSetupClass::FUN_Zone_Status(int zone) const { return isZone(zone) ? byteAt(OF_Zone(zone) + kStatusByte) : 0; }
 
-int ObjSetupClass::FUN_Zone_Channel(int zone) const { return isZone(zone) ? byteAt(OF_Zone(zone) + 3) : 0; }
+int ObjSetupClass::FUN_Zone_Channel(int zone) const { return isZone(zone) ? byteAt(OF_Zone(zone) + kChannelByte) : 0; }
 
 std::vector<int> ObjSetupClass::Get_ObjDep_Setup() const {
     std::vector<int> programs;
@@ -134,7 +139,8 @@ std::array<int, 5> ObjSetupClass::ZoneSumValues(int zone) const {
     if (!holdsZone(zone)) return {};
     const std::size_t o = OF_Zone(zone);
     const std::size_t p = Of_Zone_Program(zone);
-    return {DATA.u8(p), DATA.u8(p + 1), DATA.u8(o + 18), DATA.u8(o + 19), DATA.u8(o + 3)};
+    return {DATA.u8(p), DATA.u8(p + 1), DATA.u8(o + kLowKeyByte), DATA.u8(o + kHighKeyByte),
+            DATA.u8(o + kChannelByte)};
 }
 
 std::optional<std::size_t> ObjSetupClass::MeasureZone(const ByteBuffer& zone) {

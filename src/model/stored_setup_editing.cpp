@@ -8,6 +8,7 @@
 #include "codec/decimal_text.h"
 #include "codec/sysex_frame.h"
 #include "model/setup_in_edit.h"
+#include "model/setup_parameter_description.h"
 #include "model/setup_parameter_fields.h"
 #include "model/stored_setup.h"
 #include "model/edit_state.h"
@@ -19,6 +20,7 @@ namespace fields = setup_parameter_fields;
 
 constexpr int kLargestByte = 255;
 constexpr int kLargestProgramId = 65535;
+constexpr std::size_t kChannelByte = setup_parameters::zoneByte(setup_parameters::kChannel);
 
 }  // namespace
 
@@ -54,7 +56,7 @@ bool ObjSetupClass::Change_Zone_Prg(int zone, int program) {
 
 bool ObjSetupClass::z_Change_Zone_Channel(int zone, int channel) {
     if (!holdsZone(zone)) return false;
-    DATA.setU8(OF_Zone(zone) + 3, static_cast<std::uint8_t>(std::clamp(channel, 0, kLargestByte)));
+    DATA.setU8(OF_Zone(zone) + kChannelByte, static_cast<std::uint8_t>(std::clamp(channel, 0, kLargestByte)));
     return true;
 }
 

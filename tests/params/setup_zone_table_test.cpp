@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/setup_parameter_description.h"
 #include "params/control/parameter_domains.h"
 #include "params/setup_table_fixture.h"
 #include "params/tables/setup_zone_rows.h"
@@ -26,39 +27,48 @@ protected:
     SetupZoneTable() { Initialize_STSSTP(); }
 };
 
-using ZoneRows::kDescriptors;
+namespace sp = setup_parameters;
 
-std::set<int> zoneIndices() {
-    std::set<int> out;
-    for (const ZoneRows::Descriptor& row : kDescriptors) out.insert(row.index);
+// The setup parameter rows of the zone group.
+std::vector<sp::SetupParameter> zoneRows() {
+    std::vector<sp::SetupParameter> out;
+    for (const sp::SetupParameter& row : sp::kSetupParameters) {
+        if (row.group == SetupGroup::kZone) out.push_back(row);
+    }
     return out;
 }
 
-// Every zone row reaches its control: index, caption, range, address and value-label code, with
+std::set<int> zoneIndices() {
+    std::set<int> out;
+    for (const sp::SetupParameter& row : zoneRows()) out.insert(row.number);
+    return out;
+}
+
+// Every zone row of the setup parameters reaches its control: index, caption, range, address and value-label code, with
 // the setup domain and the zone group. The rows themselves are checked against the zone page and
 // the zone sender in params/consistency; here the rows' own regularities: one row per index, a
 // caption of its own and a range that is not empty.
 TEST_F(SetupZoneTable, EveryZoneControlCarriesItsRow) {
     std::set<std::string> captions;
-    for (const ZoneRows::Descriptor& row : kDescriptors) {
-        SCOPED_TRACE(row.index);
-        EXPECT_TRUE(captions.insert(row.caption).second) << "caption used twice";
-        EXPECT_LE(row.min, row.max);
-        const StSVirPRGCont& c = at(row.index);
-        EXPECT_EQ(c.xIndex, row.index);
-        EXPECT_EQ(c.caption, row.caption);
-        EXPECT_EQ(c.Min, row.min);
-        EXPECT_EQ(c.Max, row.max);
-        EXPECT_EQ(c.NRPN_s, row.nrpnS);
+    for (const sp::SetupParameter& row : zoneRows()) {
+        SCOPED_TRACE(row.number);
+        EXPECT_TRUE(captions.insert(row.name).second) << "caption used twice";
+        EXPECT_LE(row.range.min, row.range.max);
+        const StSVirPRGCont& c = at(row.number);
+        EXPECT_EQ(c.xIndex, row.number);
+        EXPECT_EQ(c.caption, row.name);
+        EXPECT_EQ(c.Min, row.range.min);
+        EXPECT_EQ(c.Max, row.range.max);
+        EXPECT_EQ(c.NRPN_s, row.address.s);
         EXPECT_EQ(c.NRPN_i, 0);
-        EXPECT_EQ(c.NRPN_p, row.nrpnP);
-        EXPECT_EQ(c.Param, row.param);
+        EXPECT_EQ(c.NRPN_p, row.address.p);
+        EXPECT_EQ(c.Param, row.text);
         EXPECT_EQ(c.DomainType, kSetupDomain);
         EXPECT_EQ(c.Group, SetupGroup::kZone);
         EXPECT_EQ(c.QPN, 0);
         EXPECT_EQ(c.nValue, StSVirPRGCont::kNoValueShown);
     }
-    EXPECT_EQ(zoneIndices().size(), kDescriptors.size());
+    EXPECT_EQ(zoneIndices().size(), zoneRows().size());
 }
 
 // Below 100 only the zone rows and the controller table's bend rows carry a descriptor.
@@ -173,7 +183,7 @@ TEST_F(SetupZoneLayout, ControlsTakeTheirKindAndPlace) {
     for (const ZoneRows::Place& p : ZoneRows::kPlaces) {
         SCOPED_TRACE(p.index);
         const StSVirPRGCont& c = at(p.index);
-        EXPECT_EQ(c.CntType, p.cntType);
+        EXPECT_EQ(c.CntType, static_cast<int>(sp::at(p.index).look));
         EXPECT_EQ(c.Left, p.left);
         EXPECT_EQ(c.Top, p.top);
         EXPECT_EQ(c.width, p.width);
@@ -188,15 +198,15 @@ TEST_F(SetupZoneLayout, ControlsTakeTheirKindAndPlace) {
 
 // A layout adds bounds and appearance only: the descriptors stay as the table wrote them.
 TEST_F(SetupZoneLayout, LayoutLeavesTheDescriptorsAlone) {
-    for (const ZoneRows::Descriptor& row : kDescriptors) {
-        const StSVirPRGCont& c = at(row.index);
-        EXPECT_EQ(c.caption, row.caption) << row.index;
-        EXPECT_EQ(c.Min, row.min) << row.index;
-        EXPECT_EQ(c.Max, row.max) << row.index;
-        EXPECT_EQ(c.Group, SetupGroup::kZone) << row.index;
-        EXPECT_EQ(c.NRPN_s, row.nrpnS) << row.index;
-        EXPECT_EQ(c.NRPN_p, row.nrpnP) << row.index;
-        EXPECT_EQ(c.Param, row.param) << row.index;
+    for (const sp::SetupParameter& row : zoneRows()) {
+        const StSVirPRGCont& c = at(row.number);
+        EXPECT_EQ(c.caption, row.name) << row.number;
+        EXPECT_EQ(c.Min, row.range.min) << row.number;
+        EXPECT_EQ(c.Max, row.range.max) << row.number;
+        EXPECT_EQ(c.Group, SetupGroup::kZone) << row.number;
+        EXPECT_EQ(c.NRPN_s, row.address.s) << row.number;
+        EXPECT_EQ(c.NRPN_p, row.address.p) << row.number;
+        EXPECT_EQ(c.Param, row.text) << row.number;
     }
 }
 

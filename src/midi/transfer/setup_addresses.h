@@ -15,7 +15,7 @@ constexpr int kSetupZoneObject = 5;
 constexpr int kSetupEffectsObject = 6;
 constexpr int kSetupChannel = 0;
 // The riff tempo of a zone may arrive scaled by 100 (12000 for 120); such values are scaled back.
-constexpr int kRiffTempoParameter = 276;
+constexpr int kRiffTempoParameter = setup_parameters::kRiffTempo;
 
 // Sends one setup base parameter (object 4, sub-object 0). The value is held to -8192..8191.
 void Send_NRPN_SetB(int first, int second, int third, int value);

@@ -5,51 +5,27 @@
 
 namespace New_SetupModule::ArpRows {
 
-// index, caption, min, max, parameter, value-label code
-const std::array<Descriptor, kArpeggiatorRows> kDescriptors = {{
-    {1032, "Key Zone Low", 0, 127, 0, 1000},
-    {1033, "Key Zone High", 0, 127, 1, 1000},
-    {1034, "Active", 0, 1, 2, 30},
-    {1035, "Latch", 0, 9, 3, 31},
-    {1036, "Play Order", 0, 8, 4, 32},
-    {1037, "Glissando", 0, 1, 5, 9},
-    {1039, "Velocity Pattern", 0, kLastPatternId, 7, 82},
-    {1041, "Beats", 1, 384, 8, 63},
-    {1043, "Duration", 1, 100, 9, 12},
-    {1046, "Velocity", 0, 23, 11, 35},
-    {1047, "Fixed Velocity", 1, 127, 12, 0},
-    {1049, "Shift Amount", -88, 88, 14, 10},
-    {1050, "Shift Limit", 0, 60, 15, 0},
-    {1051, "Limit Option", 0, 6, 16, 34},
-    // Pattern ids above 2560 are never saved or sent, so the shift pattern ends where the velocity
-    // pattern does.
-    {1054, "Shift Pattern", 0, kLastPatternId, 18, 81},
-    {1055, "Sync To", 0, 35, 20, 40},
-    {1056, "Num Beats", 1, 32, 21, 0},
-    {1058, "Sync Type", 0, 10, 19, 41},
-}};
-
-// index, left, top, width, height, visible, back style, control type, value width, align, bevel,
+// index, left, top, width, height, visible, back style, control type (kLook: the row's), value width, align, bevel,
 // caption, slider size; in the order the layout places them
 const std::array<SetupPlace, kArpeggiatorRows> kPlaces = {{
-    {1034, 66, 23, 67, 24, true, 1, 1, 100, 1, false, true, 0},
-    {1054, 66, 54, 239, 24, true, 1, 0, 164, 1, false, true, 0},
-    {1041, 390, 54, 123, 24, true, 1, 5, 55, 1, true, true, 0},
-    {1056, 600, 54, 108, 24, true, 1, 5, 40, 1, true, true, 198},
-    {1050, 66, 78, 282, 24, true, 1, 2, 40, 1, true, true, 164},
-    {1051, 390, 78, 178, 24, true, 1, 0, 110, 1, false, true, 0},
-    {1055, 600, 78, 178, 24, true, 1, 0, 110, 1, false, true, 0},
-    {1049, 66, 102, 124, 24, true, 1, 5, 50, 1, true, true, 198},
-    {1036, 390, 102, 178, 24, true, 1, 0, 110, 1, false, true, 0},
-    {1058, 600, 102, 178, 24, true, 1, 0, 110, 1, false, true, 0},
-    {1046, 66, 126, 164, 24, true, 1, 0, 90, 1, false, true, 0},
-    {1039, 240, 126, 140, 24, false, 1, 0, 134, 1, false, false, 0},
-    {1047, 390, 126, 290, 24, false, 1, 2, 40, 1, true, true, 164},
-    {1035, 66, 150, 184, 24, true, 1, 0, 110, 1, false, true, 0},
-    {1037, 266, 150, 74, 24, true, 1, 1, 100, 1, false, true, 0},
-    {1043, 390, 150, 290, 24, true, 1, 2, 40, 1, true, true, 164},
-    {1032, 815, 96, 54, 24, false, 1, 5, 50, 1, true, true, 0},
-    {1033, 815, 119, 54, 24, false, 1, 5, 50, 1, true, true, 0},
+    {1034, 66, 23, 67, 24, true, 1, kLook, 100, 1, false, true, 0},
+    {1054, 66, 54, 239, 24, true, 1, kLook, 164, 1, false, true, 0},
+    {1041, 390, 54, 123, 24, true, 1, kLook, 55, 1, true, true, 0},
+    {1056, 600, 54, 108, 24, true, 1, kLook, 40, 1, true, true, 198},
+    {1050, 66, 78, 282, 24, true, 1, kLook, 40, 1, true, true, 164},
+    {1051, 390, 78, 178, 24, true, 1, kLook, 110, 1, false, true, 0},
+    {1055, 600, 78, 178, 24, true, 1, kLook, 110, 1, false, true, 0},
+    {1049, 66, 102, 124, 24, true, 1, kLook, 50, 1, true, true, 198},
+    {1036, 390, 102, 178, 24, true, 1, kLook, 110, 1, false, true, 0},
+    {1058, 600, 102, 178, 24, true, 1, kLook, 110, 1, false, true, 0},
+    {1046, 66, 126, 164, 24, true, 1, kLook, 90, 1, false, true, 0},
+    {1039, 240, 126, 140, 24, false, 1, kLook, 134, 1, false, false, 0},
+    {1047, 390, 126, 290, 24, false, 1, kLook, 40, 1, true, true, 164},
+    {1035, 66, 150, 184, 24, true, 1, kLook, 110, 1, false, true, 0},
+    {1037, 266, 150, 74, 24, true, 1, kLook, 100, 1, false, true, 0},
+    {1043, 390, 150, 290, 24, true, 1, kLook, 40, 1, true, true, 164},
+    {1032, 815, 96, 54, 24, false, 1, kLook, 50, 1, true, true, 0},
+    {1033, 815, 119, 54, 24, false, 1, kLook, 50, 1, true, true, 0},
 }};
 
 }  // namespace New_SetupModule::ArpRows
@@ -64,9 +40,8 @@ constexpr int kPatternVelocityMode = 6;
 }  // namespace
 
 void Initialize_STSSTParp() {
-    for (const ArpRows::Descriptor& row : ArpRows::kDescriptors) {
-        controlAt(row.index).SetCont(row.index, row.caption, row.min, row.max, kSetupDomain,
-                                     SetupGroup::kArpeggiator, kArpeggiatorSection, 0, row.nrpnP, row.param);
+    for (const setup_parameters::SetupParameter& row : setup_parameters::kSetupParameters) {
+        if (isArpeggiatorRow(row)) describe(row);
     }
 }
 

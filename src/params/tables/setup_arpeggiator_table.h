@@ -1,25 +1,37 @@
 #pragma once
 // The eighteen arpeggiator parameters of a zone (1032..1058) and the arpeggiator page layout, which
-// also places the "Arp Switch" (switch 3), with the page's two visibility rules.
+// also places the "Arp Switch" (switch 3), with the page's two visibility rules. The setup parameter
+// rows of the arpeggiator group from 1000 up describe them.
 
 #include <array>
 
+#include "params/tables/setup_control_table.h"
 #include "params/tables/setup_row_forms.h"
 
 namespace New_SetupModule {
 
-inline constexpr int kArpeggiatorRows = 18;
-inline constexpr int kArpeggiatorSection = 5;
-// The last pattern id that pattern files and transfers carry; both pattern rows stop there.
-inline constexpr int kLastPatternId = 2560;
+// Whether a setup parameter is one of the arpeggiator page's own rows (not the "Arp Switch" rows).
+constexpr bool isArpeggiatorRow(const setup_parameters::SetupParameter& p) {
+    return p.group == SetupGroup::kArpeggiator && p.number >= setup_parameters::kFirstBaseNumber;
+}
+
+inline constexpr int kArpeggiatorRows = [] {
+    int n = 0;
+    for (const setup_parameters::SetupParameter& p : setup_parameters::kSetupParameters) {
+        n += isArpeggiatorRow(p) ? 1 : 0;
+    }
+    return n;
+}();
+inline constexpr int kArpeggiatorSection = setup_parameters::kArpeggiatorSection;
+using setup_parameters::kLastPatternId;
 
 namespace ArpControl {
-inline constexpr int kVelocity = 1046;
-inline constexpr int kFixedVelocity = 1047;
-inline constexpr int kVelocityPattern = 1039;
-inline constexpr int kShiftPattern = 1054;
-inline constexpr int kShiftAmount = 1049;
-inline constexpr int kPlayOrder = 1036;
+inline constexpr int kVelocity = setup_parameters::kArpVelocity;
+inline constexpr int kFixedVelocity = setup_parameters::kArpFixedVelocity;
+inline constexpr int kVelocityPattern = setup_parameters::kArpVelocityPattern;
+inline constexpr int kShiftPattern = setup_parameters::kArpShiftPattern;
+inline constexpr int kShiftAmount = setup_parameters::kArpShiftAmount;
+inline constexpr int kPlayOrder = setup_parameters::kArpPlayOrder;
 }  // namespace ArpControl
 
 // Describes the eighteen rows. Needs the controls 0..1060.
@@ -33,15 +45,6 @@ void Apply_Arp_Velocity_Visibility(int velocity);
 void Apply_Arp_Shift_Pattern_Visibility(int shiftPattern);
 
 namespace ArpRows {
-struct Descriptor {
-    int index;
-    const char* caption;
-    int min;
-    int max;
-    int nrpnP;
-    int param;
-};
-extern const std::array<Descriptor, kArpeggiatorRows> kDescriptors;
 extern const std::array<SetupPlace, kArpeggiatorRows> kPlaces;
 }  // namespace ArpRows
 

@@ -15,6 +15,7 @@
 #include <array>
 #include <memory>
 
+#include "model/setup_parameter_description.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 
@@ -36,35 +37,8 @@ inline constexpr int kUnusedParamsArgument = 5555;
 inline constexpr int kCompleteRowQpn = 1111;
 
 // Page group codes (`Group`) of the setup controls: the page that redraws a control and the way the
-// setup value handling applies an edit of it.
-namespace SetupGroup {
-inline constexpr int kNone = 0;               // no descriptor: nothing stored or sent
-inline constexpr int kArpeggiator = 1;        // zone value, zone parameter change
-inline constexpr int kCommon = 3;             // setup-wide value, setup-base parameter index - 1000
-inline constexpr int kTempoClock = 4;         // tempo and clock rules
-inline constexpr int kCompressor = 5;         // setup-wide value written into the effect data
-inline constexpr int kControls = 7;           // zone value, zone parameter change
-inline constexpr int kEq = 9;                 // as kCompressor
-inline constexpr int kEqBar = 11;             // as kCompressor
-inline constexpr int kFxAllocation = 13;      // effect data written and sent, then requested again
-inline constexpr int kUnshownAux1 = 15;       // nothing stored or sent
-inline constexpr int kAux1SendLevel = 17;     // effect data written and sent
-inline constexpr int kAux1SendOutput = 19;
-inline constexpr int kUnshownAux2 = 21;       // nothing stored or sent
-inline constexpr int kAux2SendLevel = 23;
-inline constexpr int kAux2SendOutput = 25;
-inline constexpr int kAux1Override = 27;
-inline constexpr int kAux1OverrideOutput = 29;
-inline constexpr int kAux2Override = 31;
-inline constexpr int kAux2OverrideOutput = 33;
-inline constexpr int kRiff = 35;              // zone value, then the riff rules
-inline constexpr int kSliders = 37;           // as kControls
-inline constexpr int kProgramSwitches = 39;   // the switch rule
-inline constexpr int kSwitches = 41;          // the switch rule
-inline constexpr int kZone = 43;              // zone value with the zone rules
-inline constexpr int kDrumPads = 45;          // as kControls
-inline constexpr int kChannelOutput = 46;     // sent at once as a setup-effect change, not stored
-}  // namespace SetupGroup
+// setup value handling applies an edit of it. A row fact of the setup parameters.
+namespace SetupGroup = setup_parameters::SetupGroup;
 
 // The controls (STPPAR, indexed by setup parameter number; an empty slot holds no control) and the
 // flag set once the layout pass has run (Initialize_STSSTP_IF_OK; the start-up build clears it again)

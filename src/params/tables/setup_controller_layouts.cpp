@@ -18,7 +18,6 @@ struct Column {
     int row;
     int left;
     int width;
-    int cntType;
     int valueLabWidth;
     bool hasBevel;
     bool hasCaption;
@@ -28,7 +27,7 @@ struct Column {
 
 SetupPlace placeIn(const Column& c, int index, int top, int height) {
     return {index, c.left, top, c.width, height, true, kEditBackground,
-            c.cntType, c.valueLabWidth, kAlignRight, c.hasBevel, c.hasCaption, c.sliderSize};
+            kLook, c.valueLabWidth, kAlignRight, c.hasBevel, c.hasCaption, c.sliderSize};
 }
 
 void boundsThenAppearance(const std::vector<SetupPlace>& places) {
@@ -46,17 +45,17 @@ struct Line {
 
 constexpr std::array<Line, 7> kBendLines = {{{5, 32}, {6, 55}, {95, 78}, {96, 101}, {7, 138}, {8, 161}, {9, 184}}};
 constexpr std::array<int, 7> kBendAppearanceOrder = {5, 6, 7, 8, 9, 95, 96};
-constexpr Column kBendColumn = {0, 19, 170, 5, 50, true, true, 140, false};
+constexpr Column kBendColumn = {0, 19, 170, 50, true, true, 140, false};
 
 // Columns by member row, left to right.
 constexpr std::array<Column, 7> kControlsColumns = {{
-    {1, 22, 180, 0, 110, true, true, 0, false},
-    {0, 322, 130, 0, 130, false, false, 0, false},
-    {2, 456, 50, 5, 50, true, false, 140, false},
-    {3, 509, 50, 5, 50, true, false, 140, false},
-    {6, 562, 100, 0, 100, false, false, 0, false},
-    {4, 664, 50, 5, 50, true, false, 140, false},
-    {5, 718, 50, 5, 50, true, false, 140, false},
+    {1, 22, 180, 110, true, true, 0, false},
+    {0, 322, 130, 130, false, false, 0, false},
+    {2, 456, 50, 50, true, false, 140, false},
+    {3, 509, 50, 50, true, false, 140, false},
+    {6, 562, 100, 100, false, false, 0, false},
+    {4, 664, 50, 50, true, false, 140, false},
+    {5, 718, 50, 50, true, false, 140, false},
 }};
 
 // The controllers of the controls page and their lines; the first five show "Destin. Type" too.
@@ -77,12 +76,12 @@ constexpr int kSlidersFirstTop = 24;
 constexpr int kSlidersStep = 42;
 // In the order they are placed: +0, +2, +3, +4, +5, +6.
 constexpr std::array<Column, 6> kSlidersColumns = {{
-    {0, 134, 130, 0, 130, false, false, 0, false},
-    {2, 287, 50, 5, 50, true, false, 140, false},
-    {3, 349, 50, 5, 50, true, false, 140, false},
-    {4, 542, 50, 5, 50, true, false, 140, false},
-    {5, 605, 50, 5, 50, true, false, 140, false},
-    {6, 421, 100, 0, 100, false, false, 0, false},
+    {0, 134, 130, 130, false, false, 0, false},
+    {2, 287, 50, 50, true, false, 140, false},
+    {3, 349, 50, 50, true, false, 140, false},
+    {4, 542, 50, 50, true, false, 140, false},
+    {5, 605, 50, 50, true, false, 140, false},
+    {6, 421, 100, 100, false, false, 0, false},
 }};
 
 // ---- knobs page
@@ -93,13 +92,13 @@ constexpr int kKnobsStep = 74;
 constexpr int kKnobsPerBank = 5;
 // By member row +0..+6.
 constexpr std::array<Column, 7> kKnobsColumns = {{
-    {0, 283, 205, 0, 130, false, true, 0, true},
-    {1, 63, 200, 0, 130, true, true, 0, true},
-    {2, 498, 112, 5, 50, true, true, 140, false},
-    {3, 498, 112, 5, 50, true, true, 140, true},
-    {4, 622, 132, 5, 60, true, true, 0, false},
-    {5, 622, 132, 5, 60, true, true, 0, true},
-    {6, 133, 130, 0, 88, false, true, 0, false},
+    {0, 283, 205, 130, false, true, 0, true},
+    {1, 63, 200, 130, true, true, 0, true},
+    {2, 498, 112, 50, true, true, 140, false},
+    {3, 498, 112, 50, true, true, 140, true},
+    {4, 622, 132, 60, true, true, 0, false},
+    {5, 622, 132, 60, true, true, 0, true},
+    {6, 133, 130, 88, false, true, 0, false},
 }};
 
 }  // namespace

@@ -3,9 +3,13 @@
 // apply them: a complete row (bounds, descriptor and appearance at start-up) and a place on a page
 // (bounds and appearance of a parameter row whose descriptor a table gave earlier).
 
+#include "model/setup_parameter_description.h"
 #include "params/control/parameter_control.h"
 
 namespace New_SetupModule {
+
+// A place's control type that is the look of its setup parameter row.
+inline constexpr int kLook = -1000;
 
 // Bounds and appearance of one control on the page or panel that hosts it.
 struct SetupPlace {
@@ -37,11 +41,22 @@ struct SetupCompleteDescriptor {
 
 // InitBounds of the control that a place names.
 void applyBounds(const SetupPlace& place);
-// InitApear of the control that a place names; its bounds must be set first.
+// The control type of a setup parameter's look.
+int lookOf(int index);
+// InitApear of the control that a place names (with its row's look where the place says kLook); its
+// bounds must be set first.
 void applyAppearance(const SetupPlace& place);
 // Bounds, then appearance.
 void applyPlace(const SetupPlace& place);
 // InitParams of a complete row.
 void applyDescriptor(const SetupCompleteDescriptor& row);
+
+// The complete-row descriptor of a setup parameter: its caption, range, value-label code and group.
+SetupCompleteDescriptor completeDescriptor(const setup_parameters::SetupParameter& row);
+// SetCont of the control of a setup parameter: its caption, range, group, address and value-label
+// code, in the setup domain.
+void describe(const setup_parameters::SetupParameter& row);
+// Describes every setup parameter of a group, in number order.
+void describeGroup(int group);
 
 }  // namespace New_SetupModule

@@ -4,41 +4,11 @@
 #include <vector>
 
 #include "params/tables/setup_control_table.h"
-#include "params/tables/setup_controller_table.h"
 #include "params/tables/setup_row_forms.h"
 
 namespace New_SetupModule {
 
 namespace {
-
-struct SwitchRowForm {
-    const char* caption;
-    int min;
-    int max;
-    int nrpnP;
-    int param;
-};
-
-// Row r of every switch. The control rows admit every destination the destination menu offers.
-constexpr std::array<SwitchRowForm, kSwitchRows> kRowForms = {{
-    {"On Control", -1, kLastControllerDestination, 0, 18},
-    {"OFF Control", -1, kLastControllerDestination, 1, 18},
-    {"ON Value", -1, 127, 2, 37},
-    {"OFF Value", -1, 127, 3, 37},
-    {"Entry State", -1, 1, 4, 26},
-    {"Exit State", -1, 1, 5, 26},
-    {"Type", 0, 1, 6, 25},
-    {"Dest. Type", 0, 1, 14, 67},
-}};
-
-void describeSwitch(int n, int group) {
-    for (int r = 0; r < kSwitchRows; ++r) {
-        const SwitchRowForm& form = kRowForms[static_cast<std::size_t>(r)];
-        const int index = switchControl(n, r);
-        controlAt(index).SetCont(index, form.caption, form.min, form.max, kSetupDomain, group, kSwitchSection, n,
-                                 form.nrpnP, form.param);
-    }
-}
 
 constexpr int kEditBackground = 1;
 constexpr int kAlignRight = 1;
@@ -49,7 +19,6 @@ struct BandColumn {
     int left;
     bool secondLine;
     int width;
-    int cntType;
     int valueLabWidth;
     bool hasBevel;
     int sliderSize;
@@ -57,13 +26,13 @@ struct BandColumn {
 
 // Rows 0..6 by row.
 constexpr std::array<BandColumn, 7> kBandColumns = {{
-    {0, 283, false, 205, 0, 130, false, 0},
-    {1, 283, true, 205, 0, 130, false, 0},
-    {2, 498, false, 112, 5, 50, true, 140},
-    {3, 498, true, 112, 5, 50, true, 140},
-    {4, 622, false, 132, 0, 60, false, 0},
-    {5, 622, true, 132, 0, 60, false, 0},
-    {6, 133, false, 130, 0, 88, false, 0},
+    {0, 283, false, 205, 130, false, 0},
+    {1, 283, true, 205, 130, false, 0},
+    {2, 498, false, 112, 50, true, 140},
+    {3, 498, true, 112, 50, true, 140},
+    {4, 622, false, 132, 60, false, 0},
+    {5, 622, true, 132, 60, false, 0},
+    {6, 133, false, 130, 88, false, 0},
 }};
 constexpr int kLineStep = 24;
 // "Dest. Type" gets bounds only.
@@ -74,7 +43,7 @@ std::vector<SetupPlace> bandPlaces(int n, int top, int height) {
     std::vector<SetupPlace> places;
     for (const BandColumn& c : kBandColumns) {
         places.push_back({switchControl(n, c.row), c.left, top + (c.secondLine ? kLineStep : 0), c.width, height,
-                          true, kEditBackground, c.cntType, c.valueLabWidth, kAlignRight, c.hasBevel, true,
+                          true, kEditBackground, kLook, c.valueLabWidth, kAlignRight, c.hasBevel, true,
                           c.sliderSize});
     }
     return places;
@@ -98,7 +67,7 @@ struct TypeRowBounds {
 constexpr std::array<TypeRowBounds, 4> kSwitchesTypeRows = {{{20, true}, {24, false}, {24, false}, {20, true}}};
 
 // ---- program-switch page: switches 8..15
-constexpr int kFirstProgramSwitch = 8;
+using setup_parameters::kFirstProgramSwitch;
 constexpr int kLastProgramSwitch = 15;
 constexpr int kProgramSwitchesPerBank = 4;
 constexpr int kProgramSwitchesTop = 42;
@@ -107,9 +76,9 @@ constexpr int kProgramSwitchesHeight = 20;
 }  // namespace
 
 void Initialize_STSSTPswitches() {
-    for (int n = 0; n <= 7; ++n) describeSwitch(n, SetupGroup::kSwitches);
-    for (int n = 8; n < kSwitches; ++n) describeSwitch(n, SetupGroup::kProgramSwitches);
-    describeSwitch(kArpSwitch, SetupGroup::kArpeggiator);
+    for (const setup_parameters::SetupParameter& row : setup_parameters::kSetupParameters) {
+        if (row.number >= kFirstSwitchControl && row.number < switchControl(kSwitches, 0)) describe(row);
+    }
 }
 
 void placeSwitchBand(int n, int top, int height) {

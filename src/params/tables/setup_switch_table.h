@@ -1,18 +1,21 @@
 #pragma once
 // The 19 switches of a zone, eight parameter rows each (on and off controls and values, entry and
 // exit states, type, destination type), and their places on the switches page and the
-// program-switch page. Switch 3 is the arpeggiator page's "Arp Switch".
+// program-switch page. Switch 3 is the arpeggiator page's "Arp Switch". The setup parameter rows of
+// the switch blocks describe them.
+
+#include "model/setup_parameter_description.h"
 
 namespace New_SetupModule {
 
-inline constexpr int kSwitches = 19;
-inline constexpr int kSwitchRows = 8;
-inline constexpr int kFirstSwitchControl = 700;
-inline constexpr int kSwitchSection = 3;
-inline constexpr int kArpSwitch = 3;
+using setup_parameters::kSwitches;
+using setup_parameters::kSwitchRows;
+using setup_parameters::kFirstSwitchControl;
+using setup_parameters::kSwitchSection;
+using setup_parameters::kArpSwitch;
 
 // Row r of switch n.
-constexpr int switchControl(int n, int r) { return kFirstSwitchControl + 10 * n + r; }
+using setup_parameters::switchControl;
 
 namespace SwitchRow {
 inline constexpr int kOnControl = 0;
@@ -25,8 +28,8 @@ inline constexpr int kType = 6;
 inline constexpr int kDestinationType = 7;
 }  // namespace SwitchRow
 
-// Describes the rows of all 19 switches: switches 0..7 for the switches page, 8..18 for the
-// program-switch page, then switch 3 once more for the arpeggiator page. Needs the controls 0..1060.
+// Describes the rows of all 19 switches: switches 0..7 for the switches page but switch 3, which is
+// the arpeggiator page's, and 8..18 for the program-switch page. Needs the controls 0..1060.
 void Initialize_STSSTPswitches();
 
 // Places switches 4..7 on the switches page.

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "model/setup_effect_values.h"
+#include "model/setup_parameter_description.h"
 #include "model/setup_zone_layout.h"
 #include "params/tables/tables_state.h"
 
@@ -39,36 +40,32 @@ std::optional<int> s16(const ByteBuffer& b, int at) {
     return *high >= 128 ? word - 65536 : word;
 }
 
-// The zone's common part: parameter, position and form of each field.
-enum class Form { S8, S16, S8NotNegative };
-struct CommonField {
-    int parameter;
-    int at;
-    Form form;
-};
-constexpr CommonField kCommonFields[] = {
-    {2, 2, Form::S8},   {3, 3, Form::S8},   {40, 4, Form::S8NotNegative}, {4, 5, Form::S8},   {5, 6, Form::S8},
-    {6, 7, Form::S8},   {7, 8, Form::S8},   {8, 9, Form::S8},             {9, 10, Form::S8},  {11, 11, Form::S16},
-    {12, 13, Form::S8}, {13, 14, Form::S8}, {14, 15, Form::S8},           {17, 18, Form::S8}, {18, 19, Form::S8},
-    {19, 20, Form::S8}, {21, 21, Form::S16}, {22, 23, Form::S8},          {26, 27, Form::S8}, {27, 28, Form::S8},
-    {28, 29, Form::S8}, {29, 30, Form::S8}, {31, 31, Form::S16},          {33, 33, Form::S16}, {34, 35, Form::S8},
-    {35, 36, Form::S8}, {36, 37, Form::S8},
-};
+namespace sp = setup_parameters;
 
-std::optional<int> read(const ByteBuffer& b, const CommonField& field) {
-    switch (field.form) {
-        case Form::S16: return s16(b, field.at);
-        case Form::S8NotNegative: {
-            const auto v = s8(b, field.at);
+// A zone parameter's value in the zone's common part.
+std::optional<int> read(const ByteBuffer& b, const sp::BytePlace& place) {
+    switch (place.encoding) {
+        case sp::Encoding::SignedWord: return s16(b, place.byte);
+        case sp::Encoding::SignedNotNegative: {
+            const auto v = s8(b, place.byte);
             if (!v) return v;
             return *v < 0 ? 0 : *v;
         }
-        case Form::S8: break;
+        default: break;
     }
-    return s8(b, field.at);
+    return s8(b, place.byte);
 }
 
-constexpr int kProgramAssign = 93;
+// The zone parameters the zone page shows from the zone's common part (the program id lies after
+// the pads).
+bool inCommonPart(const sp::SetupParameter& p) {
+    return !p.isBase() && p.block.exists() && p.block.encoding != sp::Encoding::ProgramId;
+}
+
+// Arp Sync and the tempo rows are not taken from the base block.
+bool takenFromBase(const sp::SetupParameter& p) {
+    return p.isBase() && p.block.exists() && p.block.encoding != sp::Encoding::WriteOnly && p.number != sp::kArpSync;
+}
 
 }  // namespace
 
@@ -78,9 +75,9 @@ int SetupValue(int zone, int parameter) {
 }
 
 void APL_SetupBase(const ByteBuffer& block) {
-    for (int i : {15, 3, 4, 5, 7, 8, 9, 11, 12, 13, 16, 20}) store(0, 1000 + i, u8(block, i));
-    store(0, 1024, u8(block, 25));
-    store(0, 1022, u8(block, 23));
+    for (const sp::SetupParameter& p : sp::kSetupParameters) {
+        if (takenFromBase(p)) store(0, p.number, u8(block, p.block.byte));
+    }
 }
 
 void APL_SetupEQCOMP(const ByteBuffer& block) {
@@ -91,9 +88,11 @@ void APL_SetupEQCOMP(const ByteBuffer& block) {
 
 void APL_Setup_Zone(int zone, const ByteBuffer& block) {
     if (!isZone(zone)) return;
-    for (const CommonField& field : kCommonFields) store(zone, field.parameter, read(block, field));
+    for (const sp::SetupParameter& p : sp::kSetupParameters) {
+        if (inCommonPart(p)) store(zone, p.number, read(block, p.block));
+    }
     if (!setup_zone_layout::isComplete(block)) return;
-    store(zone, kProgramAssign, s16(block, setup_zone_layout::programPosition(block)));
+    store(zone, sp::kProgramAssign, s16(block, setup_zone_layout::programPosition(block)));
 }
 
 }  // namespace New_SetupModule

@@ -1,61 +1,34 @@
-// The zone table and the zone page layout as data.
+// The zone page layout as data.
 
 #include "params/tables/setup_zone_rows.h"
 
 namespace New_SetupModule::ZoneRows {
 
-// index, caption, min, max, section, parameter, value-label code
-const std::array<Descriptor, kZoneParameters> kDescriptors = {{
-    {2, "Status", 1, 6, 0, 0, 5},
-    {3, "Channel", 1, 16, 0, 1, 2},
-    {4, "Destination", 1, 7, 0, 2, 6},
-    {11, "MIDI Bank", 0, 0, 0, 8, 0},
-    {12, "MIDI Program", 0, 127, 0, 9, 4},
-    {13, "Entry Prog Chg", 0, 1, 0, 10, 9},
-    {14, "Bank Mode", 0, 4, 0, 11, 7},
-    {17, "Key Zone Low", 0, 127, 0, 15, 1000},
-    {18, "Key Zone High", 0, 127, 0, 16, 1000},
-    {19, "Note Map", 0, 12, 0, 17, 11},
-    {21, "Transpose", -128, 127, 0, 18, 10},
-    {22, "Arp Off/On", 0, 1, 0, 19, 9},
-    {26, "Entry Vol", -1, 127, 0, 23, 16},
-    {27, "Exit Vol", -1, 127, 0, 24, 16},
-    {28, "Entry Pan", -1, 127, 0, 25, 16},
-    {29, "Exit Pan", -1, 127, 0, 26, 16},
-    {31, "Vel Scale", -300, 300, 1, 0, 12},
-    {33, "Offset", -128, 127, 1, 1, 0},
-    {34, "Velocity Low", 0, 127, 1, 2, 0},
-    {35, "Velocity High", 0, 127, 1, 3, 0},
-    {36, "Vel Curve", 1, 9, 1, 4, 14},
-    {40, "Input Channel.", 0, 34, 0, 36, 167},
-    {93, "Program Assign", 1, 5120, 0, 14, 1},
-}};
-
-// index, left, top, width, height, visible, control type, value width, align, bevel, slider size
+// index, left, top, width, height, visible, value width, align, bevel, slider size
 const std::array<Place, kZoneParameters> kPlaces = {{
-    {2, 143, 172, 133, 24, true, 0, 90, 1, false, 0},
-    {3, 15, 54, 105, 24, true, 0, 40, 1, false, 0},
-    {4, 15, 78, 260, 24, true, 0, 185, 1, false, 0},
-    {11, 15, 126, 103, 24, true, 5, 50, 1, true, 140},
-    {12, 15, 150, 103, 24, true, 5, 30, 1, true, 140},
-    {13, 143, 150, 112, 17, true, 1, 30, 1, false, 0},
-    {14, 143, 126, 133, 24, true, 0, 65, 1, true, 140},
-    {17, 420, -27, 58, 24, false, 5, 70, 1, true, 140},
-    {18, 764, -27, 58, 24, false, 5, 70, 1, true, 140},
-    {19, 418, 62, 128, 22, true, 0, 70, 1, false, 0},
-    {21, 418, 38, 128, 22, true, 5, 60, 1, true, 140},
-    {22, 573, 169, 85, 17, true, 1, 30, 1, false, 0},
-    {26, 283, 9, 55, 180, true, 4, 40, 0, true, 120},
-    {27, 343, 9, 55, 180, true, 4, 40, 0, true, 120},
-    {28, 410, 112, 60, 78, true, 3, 40, 1, true, 140},
-    {29, 469, 112, 60, 78, true, 3, 40, 1, true, 140},
-    {31, 573, 38, 100, 22, true, 5, 45, 1, true, 140},
-    {33, 680, 38, 80, 22, true, 5, 38, 1, true, 140},
-    {34, 938, 9, 58, 24, false, 5, 70, 1, true, 140},
-    {35, 938, 141, 58, 24, false, 5, 70, 1, true, 140},
-    {36, 573, 62, 187, 22, true, 0, 110, 1, false, 0},
-    {40, 15, 102, 187, 22, true, 0, 112, 1, false, 0},
-    {93, 128, -36, 189, 24, false, 0, 220, 1, true, 140},
+    {2, 143, 172, 133, 24, true, 90, 1, false, 0},
+    {3, 15, 54, 105, 24, true, 40, 1, false, 0},
+    {4, 15, 78, 260, 24, true, 185, 1, false, 0},
+    {11, 15, 126, 103, 24, true, 50, 1, true, 140},
+    {12, 15, 150, 103, 24, true, 30, 1, true, 140},
+    {13, 143, 150, 112, 17, true, 30, 1, false, 0},
+    {14, 143, 126, 133, 24, true, 65, 1, true, 140},
+    {17, 420, -27, 58, 24, false, 70, 1, true, 140},
+    {18, 764, -27, 58, 24, false, 70, 1, true, 140},
+    {19, 418, 62, 128, 22, true, 70, 1, false, 0},
+    {21, 418, 38, 128, 22, true, 60, 1, true, 140},
+    {22, 573, 169, 85, 17, true, 30, 1, false, 0},
+    {26, 283, 9, 55, 180, true, 40, 0, true, 120},
+    {27, 343, 9, 55, 180, true, 40, 0, true, 120},
+    {28, 410, 112, 60, 78, true, 40, 1, true, 140},
+    {29, 469, 112, 60, 78, true, 40, 1, true, 140},
+    {31, 573, 38, 100, 22, true, 45, 1, true, 140},
+    {33, 680, 38, 80, 22, true, 38, 1, true, 140},
+    {34, 938, 9, 58, 24, false, 70, 1, true, 140},
+    {35, 938, 141, 58, 24, false, 70, 1, true, 140},
+    {36, 573, 62, 187, 22, true, 110, 1, false, 0},
+    {40, 15, 102, 187, 22, true, 112, 1, false, 0},
+    {93, 128, -36, 189, 24, false, 220, 1, true, 140},
 }};
 
 const std::array<int, kZoneParameters - 1> kBoundsOrder = {

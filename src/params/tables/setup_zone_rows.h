@@ -1,5 +1,5 @@
 #pragma once
-// The rows of the zone table and of the zone page layout, as data.
+// The rows of the zone page layout, as data.
 
 #include <array>
 
@@ -7,18 +7,8 @@
 
 namespace New_SetupModule::ZoneRows {
 
-// One zone parameter. Shared by all rows: domain 713, group 43, address item 0.
-struct Descriptor {
-    int index;
-    const char* caption;
-    int min;
-    int max;
-    int nrpnS;  // 0 the zone's common section, 1 its velocity section
-    int nrpnP;
-    int param;  // value-label code
-};
-
-// One control's place on the zone page. Shared by all rows: back style 0, caption shown.
+// One control's place on the zone page. Shared by all rows: back style 0, caption shown, the
+// control type of the row's look.
 struct Place {
     int index;
     int left;
@@ -26,19 +16,17 @@ struct Place {
     int width;
     int height;
     bool visible;
-    int cntType;
     int valueLabWidth;
     int align;
     bool hasBevel;
     int sliderSize;
 };
 
-extern const std::array<Descriptor, kZoneParameters> kDescriptors;  // in the order they are written
 extern const std::array<Place, kZoneParameters> kPlaces;
 
 // The layout sets the bounds of the first 22 controls, then their appearance in a slightly
 // different order, and places the input channel last.
-inline constexpr int kPlacedLast = 40;
+inline constexpr int kPlacedLast = setup_parameters::kInputChannel;
 extern const std::array<int, kZoneParameters - 1> kBoundsOrder;
 extern const std::array<int, kZoneParameters - 1> kAppearanceOrder;
 

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "params/tables/setup_control_table.h"
+#include "params/tables/setup_row_forms.h"
 #include "params/tables/setup_zone_rows.h"
 
 namespace New_SetupModule {
 
 namespace {
 
-constexpr int kAddressItem = 0;
 constexpr int kPageBackStyle = 0;
 constexpr bool kCaptionShown = true;
 
@@ -28,17 +28,12 @@ void setBounds(int index) {
 
 void setAppearance(int index) {
     const ZoneRows::Place& p = placeOf(index);
-    controlAt(index).InitApear(p.cntType, p.valueLabWidth, p.align, p.hasBevel, kCaptionShown, p.sliderSize);
+    controlAt(index).InitApear(lookOf(index), p.valueLabWidth, p.align, p.hasBevel, kCaptionShown, p.sliderSize);
 }
 
 }  // namespace
 
-void Initialize_STSSTPzone() {
-    for (const ZoneRows::Descriptor& row : ZoneRows::kDescriptors) {
-        controlAt(row.index).SetCont(row.index, row.caption, row.min, row.max, kSetupDomain, SetupGroup::kZone,
-                                     row.nrpnS, kAddressItem, row.nrpnP, row.param);
-    }
-}
+void Initialize_STSSTPzone() { describeGroup(SetupGroup::kZone); }
 
 void Initialize_STSSTP_IF_zone() {
     for (const int index : ZoneRows::kBoundsOrder) setBounds(index);

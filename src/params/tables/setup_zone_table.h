@@ -2,13 +2,16 @@
 // The 23 zone parameters of a setup (status, MIDI channel and destination, bank and program, key
 // range, note map, transpose, arpeggiator switch, entry and exit volume and pan, velocity, input
 // channel and the zone's program) and their places on the zone page. Their controls live in the
-// setup control table at the parameter number; all have group SetupGroup::kZone.
+// setup control table at the parameter number; all have group SetupGroup::kZone, and the setup
+// parameter rows of that group describe them.
 
 #include <array>
 
+#include "model/setup_parameter_description.h"
+
 namespace New_SetupModule {
 
-inline constexpr int kZoneParameters = 23;
+inline constexpr int kZoneParameters = setup_parameters::countOf(setup_parameters::SetupGroup::kZone);
 
 // Describes the 23 zone controls (parameter rows: descriptor and address, no geometry). Needs the
 // controls 0..1060 to exist.

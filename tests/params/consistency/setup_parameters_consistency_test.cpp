@@ -17,6 +17,7 @@
 #include "midi/transport.h"
 #include "model/edit_state.h"
 #include "model/setup_in_edit.h"
+#include "model/setup_parameter_description.h"
 #include "model/setup_parameter_fields.h"
 #include "model/setup_zone_layout.h"
 #include "model/stored_setup.h"
@@ -56,7 +57,9 @@ TEST_F(SetupParameterConsistency, ZoneParametersAgreeAcrossRowsControlsPlacesAnd
         if (c && c->Group == SetupGroup::kZone) zoneControls.insert(index);
     }
     std::set<int> rows;
-    for (const ZoneRows::Descriptor& row : ZoneRows::kDescriptors) rows.insert(row.index);
+    for (const setup_parameters::SetupParameter& row : setup_parameters::kSetupParameters) {
+        if (row.group == SetupGroup::kZone) rows.insert(row.number);
+    }
     std::set<int> places;
     for (const ZoneRows::Place& place : ZoneRows::kPlaces) places.insert(place.index);
     const std::set<int> page(kZonePageControls.begin(), kZonePageControls.end());
@@ -65,26 +68,27 @@ TEST_F(SetupParameterConsistency, ZoneParametersAgreeAcrossRowsControlsPlacesAnd
     EXPECT_EQ(places, rows);
     EXPECT_EQ(page, rows);
 
-    for (const ZoneRows::Descriptor& row : ZoneRows::kDescriptors) {
-        SCOPED_TRACE(row.index);
+    for (const int index : rows) {
+        const setup_parameters::SetupParameter& row = setup_parameters::at(index);
+        SCOPED_TRACE(index);
         // That each control carries its row is checked with the zone table; here the row's address
         // meets the sender.
         sent.messages.clear();
         resetTransport();
-        ASSERT_TRUE(NRPN_Module::Send_NRPN_Setup_Zone(0, 6, row.index, row.max));
+        ASSERT_TRUE(NRPN_Module::Send_NRPN_Setup_Zone(0, 6, index, row.range.max));
         const std::vector<test_support::SentNrpn> messages = test_support::readNrpn(sent.messages);
         ASSERT_EQ(messages.size(), 1U);
         EXPECT_EQ(messages[0].object, NRPN_Module::kSetupZoneObject);
         EXPECT_EQ(messages[0].sub, 6);
         EXPECT_EQ(std::make_tuple(messages[0].first, messages[0].second, messages[0].third),
-                  std::make_tuple(row.nrpnS, 0, row.nrpnP));
+                  std::make_tuple(row.address.s, 0, row.address.p));
     }
     for (const ZoneRows::Place& place : ZoneRows::kPlaces) {
         SCOPED_TRACE(place.index);
         const StSVirPRGCont& c = at(place.index);
         EXPECT_EQ(std::make_tuple(c.Left, c.Top, c.width, c.Height, c.Visible),
                   std::make_tuple(place.left, place.top, place.width, place.height, place.visible));
-        EXPECT_EQ(c.CntType, place.cntType);
+        EXPECT_EQ(c.CntType, static_cast<int>(setup_parameters::at(place.index).look));
     }
 }
 

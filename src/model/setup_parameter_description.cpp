@@ -1,0 +1,125 @@
+// Checks of the setup parameter rows when the program is compiled: every table built from them can
+// rely on what is asserted here.
+
+#include "model/setup_parameter_description.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "model/setup_in_edit.h"
+
+namespace setup_parameters {
+
+namespace {
+
+constexpr int kZoneCommonPart = 39;  // bytes 0..38 of a zone block hold its common part
+constexpr int kFirstArpeggiatorRow = 1032;
+
+constexpr bool numbersAscend() {
+    for (std::size_t i = 1; i < kSetupParameters.size(); ++i) {
+        if (kSetupParameters[i - 1].number >= kSetupParameters[i].number) return false;
+    }
+    return true;
+}
+
+constexpr int width(Encoding e) { return e == Encoding::SignedWord ? 2 : 1; }
+
+// Every row has a group; the base rows are the rows from 1000 up to the arpeggiator's, and a row
+// without a caption is a base row.
+constexpr bool groupsAreGiven() {
+    for (const SetupParameter& p : kSetupParameters) {
+        if (p.group == SetupGroup::kNone) return false;
+        if (p.isBase() != (p.number >= kFirstBaseNumber && p.number < kFirstArpeggiatorRow)) return false;
+        if (!p.shown() && !p.isBase()) return false;
+    }
+    return true;
+}
+
+// Base bytes lie in the base block, never on the category or the zone count; zone bytes in the
+// zone's common part; no two parameters share a byte of one block.
+constexpr bool eachByteHasOneParameter() {
+    std::array<bool, ZR5SetupClass::kBaseLength> base{};
+    std::array<bool, kZoneCommonPart> zone{};
+    int programIds = 0;
+    for (const SetupParameter& p : kSetupParameters) {
+        if (!p.block.exists()) continue;
+        if (p.block.encoding == Encoding::ProgramId) {
+            ++programIds;
+            continue;
+        }
+        const int first = p.block.byte;
+        const int last = first + width(p.block.encoding) - 1;
+        if (p.isBase()) {
+            if (last >= ZR5SetupClass::kBaseLength || first == ZR5SetupClass::kCategoryByte ||
+                first == ZR5SetupClass::kZoneCountByte || p.block.encoding == Encoding::SignedWord) {
+                return false;
+            }
+            if (base[static_cast<std::size_t>(first)]) return false;
+            base[static_cast<std::size_t>(first)] = true;
+            continue;
+        }
+        if (last >= kZoneCommonPart || p.block.encoding == Encoding::WriteOnly) return false;
+        for (int b = first; b <= last; ++b) {
+            if (zone[static_cast<std::size_t>(b)]) return false;
+            zone[static_cast<std::size_t>(b)] = true;
+        }
+    }
+    return programIds == 1;
+}
+
+// Ranges run upwards; only the base bytes without a control have none.
+constexpr bool rangesAreWellFormed() {
+    for (const SetupParameter& p : kSetupParameters) {
+        if (p.hasRange() != p.shown()) return false;
+        if (p.hasRange() && p.range.min > p.range.max) return false;
+    }
+    return true;
+}
+
+constexpr bool sameAddress(const SetupParameter& a, const SetupParameter& b) {
+    return a.isBase() == b.isBase() && a.address == b.address;
+}
+
+// No two parameters of one message kind share an address, but the riff's two tempo rows; the rows
+// without an address are the riff's start and stop rows (their controls carry the zone's Status
+// address, 0, 0, 0) and the tempo rows of the base.
+constexpr bool eachAddressHasOneParameter() {
+    for (std::size_t i = 0; i < kSetupParameters.size(); ++i) {
+        const SetupParameter& p = kSetupParameters[i];
+        if (!p.address.exists() && p.number != kStatus) {
+            const bool riffStartStop = p.group == SetupGroup::kRiff && p.number <= kRiffStopFraction;
+            if (!riffStartStop && p.group != SetupGroup::kTempoClock) return false;
+            continue;
+        }
+        for (std::size_t j = i + 1; j < kSetupParameters.size(); ++j) {
+            const SetupParameter& q = kSetupParameters[j];
+            if (!q.address.exists() && q.number != kStatus) continue;
+            if (sameAddress(p, q) && !(p.number == kRiffTempo && q.number == kRiffTempoBpm)) return false;
+        }
+    }
+    return true;
+}
+
+constexpr bool named(int number, std::string_view name) { return isParameter(number) && at(number).name == name; }
+static_assert(named(kChannel, "Channel") && named(kKeyZoneLow, "Key Zone Low") && named(kKeyZoneHigh, "Key Zone High"));
+static_assert(named(kInputChannel, "Input Channel.") && named(kProgramAssign, "Program Assign"));
+static_assert(named(kRiffTempo, "Tempo") && named(kRiffTempoBpm, "Tempo BPM"));
+static_assert(named(kRiffStopFraction, "Riff Stop Fraction"));
+static_assert(named(kRibbonSectionCount, "Number of sections:") && named(kArpSync, "Arp Sync"));
+static_assert(named(kArpPlayOrder, "Play Order") && named(kArpVelocityPattern, "Velocity Pattern"));
+static_assert(named(kArpVelocity, "Velocity") && named(kArpFixedVelocity, "Fixed Velocity"));
+static_assert(named(kArpShiftAmount, "Shift Amount") && named(kArpShiftPattern, "Shift Pattern"));
+static_assert(at(kArpVelocity).group == SetupGroup::kArpeggiator && at(kRiffTempo).group == SetupGroup::kRiff);
+static_assert(named(controllerControl(kControllers - 1, kControllerRows - 1), "Curve"));
+static_assert(named(switchControl(kSwitches - 1, kSwitchRows - 1), "Dest. Type"));
+
+static_assert(numbersAscend(), "setup parameter rows must be in ascending number order, one per number");
+static_assert(groupsAreGiven());
+static_assert(eachByteHasOneParameter());
+static_assert(rangesAreWellFormed());
+static_assert(eachAddressHasOneParameter());
+
+}  // namespace
+
+}  // namespace setup_parameters

@@ -1,0 +1,406 @@
+#pragma once
+// The setup (Multi) parameters that the setup control table numbers, but for the setup effects and
+// EQ runs: the zone parameters (a zone's own values, sent with the zone as sub-object: zone page,
+// pitch bend, controllers, switches, riff and arpeggiator) and the setup base parameters (the
+// setup-wide common settings, number 1000 + base parameter). One row per parameter holds every fact
+// about it once: its number, its caption, its range, its page group (which also says how an edit is
+// applied), the address of its parameter-change message, its value-label code, the look of its
+// control, and its place in the zone or base block where the setup's bytes are decoded. The control
+// tables, the page layouts, the base fields and the value decoders are built from these rows or read
+// through them. The controller and switch blocks repeat one form per member row; their rows are made
+// from those forms.
+
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <span>
+
+#include "model/parameter_facts.h"
+
+namespace setup_parameters {
+
+using parameter_facts::Address;
+using parameter_facts::kNoAddress;
+using parameter_facts::kUnranged;
+using parameter_facts::Range;
+
+// Page group codes (`Group`) of the setup controls: the page that redraws a control and the way the
+// setup value handling applies an edit of it.
+namespace SetupGroup {
+inline constexpr int kNone = 0;               // no descriptor: nothing stored or sent
+inline constexpr int kArpeggiator = 1;        // zone value, zone parameter change
+inline constexpr int kCommon = 3;             // setup-wide value, setup-base parameter index - 1000
+inline constexpr int kTempoClock = 4;         // tempo and clock rules
+inline constexpr int kCompressor = 5;         // setup-wide value written into the effect data
+inline constexpr int kControls = 7;           // zone value, zone parameter change
+inline constexpr int kEq = 9;                 // as kCompressor
+inline constexpr int kEqBar = 11;             // as kCompressor
+inline constexpr int kFxAllocation = 13;      // effect data written and sent, then requested again
+inline constexpr int kUnshownAux1 = 15;       // nothing stored or sent
+inline constexpr int kAux1SendLevel = 17;     // effect data written and sent
+inline constexpr int kAux1SendOutput = 19;
+inline constexpr int kUnshownAux2 = 21;       // nothing stored or sent
+inline constexpr int kAux2SendLevel = 23;
+inline constexpr int kAux2SendOutput = 25;
+inline constexpr int kAux1Override = 27;
+inline constexpr int kAux1OverrideOutput = 29;
+inline constexpr int kAux2Override = 31;
+inline constexpr int kAux2OverrideOutput = 33;
+inline constexpr int kRiff = 35;              // zone value, then the riff rules
+inline constexpr int kSliders = 37;           // as kControls
+inline constexpr int kProgramSwitches = 39;   // the switch rule
+inline constexpr int kSwitches = 41;          // the switch rule
+inline constexpr int kZone = 43;              // zone value with the zone rules
+inline constexpr int kDrumPads = 45;          // as kControls
+inline constexpr int kChannelOutput = 46;     // sent at once as a setup-effect change, not stored
+}  // namespace SetupGroup
+
+// How a value sits in its block.
+enum class Encoding {
+    Unsigned,           // value = byte
+    Signed,             // two's complement byte
+    SignedNotNegative,  // two's complement byte, a negative one read as 0
+    SignedWord,         // 16 bits, high byte first, two's complement
+    ProgramId,          // 16 bits after the zone's pad entries (`byte` unused)
+    WriteOnly,          // a base byte that an edit writes and a base read never answers
+};
+
+// The byte of a value in the zone block (zone parameters) or the base block (base parameters);
+// byte -1 for a parameter the decoded blocks do not hold.
+struct BytePlace {
+    int byte;
+    Encoding encoding;
+    constexpr bool exists() const { return byte >= 0 || encoding == Encoding::ProgramId; }
+};
+
+inline constexpr BytePlace kNoPlace{-1, Encoding::Unsigned};
+
+// The kind of control the setup pages show the parameter with; its value is the control's type code
+// (`CntType`). A control that no page places keeps the value field.
+enum class Look { Field = 0, Led = 1, SliderH = 2, Knob = 3, SliderV = 4, Drag = 5 };
+
+// Setup base parameter p is setup parameter kFirstBaseNumber + p.
+inline constexpr int kFirstBaseNumber = 1000;
+
+struct SetupParameter {
+    int number;        // the index of its control in the setup control table
+    const char* name;  // the control's caption; "" for a base parameter that no page shows
+    Range range;
+    int group;         // SetupGroup
+    Address address;   // zone parameter change (object 5) or setup base change (object 4)
+    int text;          // the value-label code (`Param`) the value text is chosen by
+    Look look;
+    BytePlace block;
+
+    constexpr bool isBase() const { return group == SetupGroup::kCommon || group == SetupGroup::kTempoClock; }
+    constexpr bool shown() const { return name[0] != '\0'; }
+    constexpr bool hasRange() const { return range.min != parameter_facts::kNoRange; }
+};
+
+// The last pattern id that pattern files and transfers carry; both pattern rows stop there.
+inline constexpr int kLastPatternId = 2560;
+// The zone parameter-change message carries -8192..8191; the tick offset is held to it.
+inline constexpr Range kTickOffsets{-8192, 8191};
+// The highest controller destination. The destination menu offers up to "Shift Key Num+Vel" (178),
+// so the destination rows admit it: a choice from the menu is never refused.
+inline constexpr int kLastControllerDestination = 178;
+
+// Address sections of the zone parameter change.
+inline constexpr int kZoneCommonSection = 0;
+inline constexpr int kZoneVelocitySection = 1;
+inline constexpr int kControllerSection = 2;
+inline constexpr int kSwitchSection = 3;
+inline constexpr int kArpeggiatorSection = 5;
+inline constexpr int kRiffSection = 6;
+
+// The controller and switch blocks: row r of controller n is 400 + 10n + r, of switch n 700 + 10n + r.
+inline constexpr int kControllers = 25;
+inline constexpr int kControllerRows = 7;
+inline constexpr int kFirstControllerControl = 400;
+inline constexpr int kSwitches = 19;
+inline constexpr int kSwitchRows = 8;
+inline constexpr int kFirstSwitchControl = 700;
+constexpr int controllerControl(int n, int r) { return kFirstControllerControl + 10 * n + r; }
+constexpr int switchControl(int n, int r) { return kFirstSwitchControl + 10 * n + r; }
+
+// The nine controllers that the sliders page shows (sliders A..I); knobs 1..9 are the same blocks.
+inline constexpr std::array<int, 9> kSliderControllers = {4, 5, 6, 7, 14, 15, 16, 17, 18};
+inline constexpr int kDestinationTypeRow = 1;  // "Destin. Type", which the sliders page leaves out
+// Switch 3 is the arpeggiator page's "Arp Switch"; switches 8 and up are on the program-switch page.
+inline constexpr int kArpSwitch = 3;
+inline constexpr int kFirstProgramSwitch = 8;
+
+namespace rows {
+
+using E = Encoding;
+using L = Look;
+namespace G = SetupGroup;
+
+constexpr BytePlace zone(int byte, E encoding = E::Signed) { return {byte, encoding}; }
+constexpr BytePlace base(int byte) { return {byte, E::Unsigned}; }
+
+constexpr int kZ = kZoneCommonSection;
+constexpr int kV = kZoneVelocitySection;
+constexpr int kA = kArpeggiatorSection;
+constexpr int kR = kRiffSection;
+
+// The rows below 400, in number order: the zone page, the pitch-bend ranges and the riff. The riff
+// start and stop rows 250..255 have no address of their own (their controls carry 0, 0, 0): their
+// edits go out as the tick rows 281/282 and 285/286. The riff's "Tempo" and "Tempo BPM" share one
+// address.
+inline constexpr SetupParameter kZoneAndRiff[] = {
+    {2, "Status", {1, 6}, G::kZone, {kZ, 0, 0}, 5, L::Field, zone(2)},
+    {3, "Channel", {1, 16}, G::kZone, {kZ, 0, 1}, 2, L::Field, zone(3)},
+    {4, "Destination", {1, 7}, G::kZone, {kZ, 0, 2}, 6, L::Field, zone(5)},
+    {5, "Bend Range Up ST", {-1, 127}, G::kControls, {kZ, 0, 3}, 17, L::Drag, zone(6)},
+    {6, "Bend Range Up CT", {-1, 100}, G::kControls, {kZ, 0, 4}, 36, L::Drag, zone(7)},
+    {7, "Aux Bend Range Up", {0, 127}, G::kControls, {kZ, 0, 5}, 17, L::Drag, zone(8)},
+    {8, "Aux Bend Range Dn", {0, 127}, G::kControls, {kZ, 0, 6}, 17, L::Drag, zone(9)},
+    {9, "Aux Bend 2 Range", {0, 127}, G::kControls, {kZ, 0, 7}, 17, L::Drag, zone(10)},
+    {11, "MIDI Bank", {0, 0}, G::kZone, {kZ, 0, 8}, 0, L::Drag, zone(11, E::SignedWord)},
+    {12, "MIDI Program", {0, 127}, G::kZone, {kZ, 0, 9}, 4, L::Drag, zone(13)},
+    {13, "Entry Prog Chg", {0, 1}, G::kZone, {kZ, 0, 10}, 9, L::Led, zone(14)},
+    {14, "Bank Mode", {0, 4}, G::kZone, {kZ, 0, 11}, 7, L::Field, zone(15)},
+    {17, "Key Zone Low", {0, 127}, G::kZone, {kZ, 0, 15}, 1000, L::Drag, zone(18)},
+    {18, "Key Zone High", {0, 127}, G::kZone, {kZ, 0, 16}, 1000, L::Drag, zone(19)},
+    {19, "Note Map", {0, 12}, G::kZone, {kZ, 0, 17}, 11, L::Field, zone(20)},
+    {21, "Transpose", {-128, 127}, G::kZone, {kZ, 0, 18}, 10, L::Drag, zone(21, E::SignedWord)},
+    {22, "Arp Off/On", {0, 1}, G::kZone, {kZ, 0, 19}, 9, L::Led, zone(23)},
+    {26, "Entry Vol", {-1, 127}, G::kZone, {kZ, 0, 23}, 16, L::SliderV, zone(27)},
+    {27, "Exit Vol", {-1, 127}, G::kZone, {kZ, 0, 24}, 16, L::SliderV, zone(28)},
+    {28, "Entry Pan", {-1, 127}, G::kZone, {kZ, 0, 25}, 16, L::Knob, zone(29)},
+    {29, "Exit Pan", {-1, 127}, G::kZone, {kZ, 0, 26}, 16, L::Knob, zone(30)},
+    {31, "Vel Scale", {-300, 300}, G::kZone, {kV, 0, 0}, 12, L::Drag, zone(31, E::SignedWord)},
+    {33, "Offset", {-128, 127}, G::kZone, {kV, 0, 1}, 0, L::Drag, zone(33, E::SignedWord)},
+    {34, "Velocity Low", {0, 127}, G::kZone, {kV, 0, 2}, 0, L::Drag, zone(35)},
+    {35, "Velocity High", {0, 127}, G::kZone, {kV, 0, 3}, 0, L::Drag, zone(36)},
+    {36, "Vel Curve", {1, 9}, G::kZone, {kV, 0, 4}, 14, L::Field, zone(37)},
+    {40, "Input Channel.", {0, 34}, G::kZone, {kZ, 0, 36}, 167, L::Field, zone(4, E::SignedNotNegative)},
+    {93, "Program Assign", {1, 5120}, G::kZone, {kZ, 0, 14}, 1, L::Field, {-1, E::ProgramId}},
+    {95, "Bend Range Dn ST", {-1, 127}, G::kControls, {kZ, 0, 34}, 17, L::Drag, kNoPlace},
+    {96, "Bend Range Dn CT", {-1, 100}, G::kControls, {kZ, 0, 35}, 36, L::Drag, kNoPlace},
+    {250, "Riff Start MS", {1, 100}, G::kRiff, kNoAddress, 0, L::Field, kNoPlace},
+    {251, "Riff Start LS", {1, 4}, G::kRiff, kNoAddress, 0, L::Field, kNoPlace},
+    {252, "Riff Start Fraction", {0, 959}, G::kRiff, kNoAddress, 0, L::Field, kNoPlace},
+    {253, "Riff Stop MS", {1, 100}, G::kRiff, kNoAddress, 0, L::Field, kNoPlace},
+    {254, "Riff Stop LS", {1, 4}, G::kRiff, kNoAddress, 0, L::Field, kNoPlace},
+    {255, "Riff Stop Fraction", {0, 959}, G::kRiff, kNoAddress, 0, L::Field, kNoPlace},
+    {257, "Active", {0, 1}, G::kRiff, {kR, 0, 0}, 9, L::Led, kNoPlace},
+    {260, "Song", {1, 5120}, G::kRiff, {kR, 0, 1}, 71, L::Field, kNoPlace},
+    {262, "Loop", {1, 2}, G::kRiff, {kR, 0, 2}, 70, L::Field, kNoPlace},
+    {263, "Rec Channel", {0, 1}, G::kRiff, {kR, 0, 3}, 9, L::Led, kNoPlace},
+    {264, "Transpose", {0, 1}, G::kRiff, {kR, 0, 4}, 9, L::Led, kNoPlace},
+    {265, "Root Note", {0, 127}, G::kRiff, {kR, 0, 5}, 1000, L::Drag, kNoPlace},
+    {266, "Trigger Low", {0, 127}, G::kRiff, {kR, 0, 6}, 1000, L::Drag, kNoPlace},
+    {267, "Trigger High", {0, 127}, G::kRiff, {kR, 0, 7}, 1000, L::Drag, kNoPlace},
+    {268, "Release Low", {0, 127}, G::kRiff, {kR, 0, 8}, 1000, L::Drag, kNoPlace},
+    {269, "Release High", {0, 127}, G::kRiff, {kR, 0, 9}, 1000, L::Drag, kNoPlace},
+    {270, "Cond Rel", {0, 1}, G::kRiff, {kR, 0, 10}, 9, L::Led, kNoPlace},
+    {271, "Local", {0, 1}, G::kRiff, {kR, 0, 11}, 9, L::Led, kNoPlace},
+    {272, "Sync Zone", {0, 35}, G::kRiff, {kR, 0, 12}, 40, L::Field, kNoPlace},
+    {273, "Sync Type", {0, 10}, G::kRiff, {kR, 0, 13}, 41, L::Field, kNoPlace},
+    {274, "Rel Sync Zone", {0, 35}, G::kRiff, {kR, 0, 24}, 40, L::Field, kNoPlace},
+    {275, "Rel Sync Type", {0, 10}, G::kRiff, {kR, 0, 25}, 41, L::Field, kNoPlace},
+    {276, "Tempo", {-2, 1}, G::kRiff, {kR, 0, 14}, 43, L::Field, kNoPlace},
+    {277, "Tempo Fractional", {0, 0}, G::kRiff, {kR, 0, 15}, 0, L::Field, kNoPlace},
+    {278, "Src Track", {-1, 127}, G::kRiff, {kR, 0, 16}, 42, L::Drag, kNoPlace},
+    {281, "Start", {0, 0}, G::kRiff, {kR, 0, 17}, 0, L::Field, kNoPlace},
+    {282, "Start", {0, 0}, G::kRiff, {kR, 0, 18}, 0, L::Field, kNoPlace},
+    {285, "Stop", {0, 0}, G::kRiff, {kR, 0, 19}, 0, L::Field, kNoPlace},
+    {286, "Stop", {0, 0}, G::kRiff, {kR, 0, 20}, 0, L::Field, kNoPlace},
+    {288, "Velocity", {0, 255}, G::kRiff, {kR, 0, 21}, 12, L::SliderH, kNoPlace},
+    {290, "Duration", {1, 1000}, G::kRiff, {kR, 0, 22}, 12, L::SliderH, kNoPlace},
+    {291, "Tick Offset", kTickOffsets, G::kRiff, {kR, 0, 23}, 0, L::Drag, kNoPlace},
+    {292, "Tempo BPM", {20, 400}, G::kRiff, {kR, 0, 14}, 27, L::Field, kNoPlace},
+};
+
+// One member row of every controller or switch block: caption, range, third address part,
+// value-label code and look. The second address part is the block's number.
+struct MemberRow {
+    const char* name;
+    Range range;
+    int p;
+    int text;
+    Look look;
+};
+
+// Row r of every controller block.
+inline constexpr MemberRow kControllerForm[] = {
+    {"Destination", {-1, kLastControllerDestination}, 0, 18, L::Field},
+    {"Destin. Type", {0, 1}, 11, 67, L::Field},
+    {"Scale", {-300, 300}, 1, 19, L::Drag},
+    {"Offset", {-128, 127}, 2, 0, L::Drag},
+    {"Entry", {-1, 127}, 5, 37, L::Drag},
+    {"Exit", {-1, 127}, 6, 37, L::Drag},
+    {"Curve", {1, 3}, 7, 14, L::Field},
+};
+
+// Row r of every switch block. The control rows admit every destination the destination menu offers.
+inline constexpr MemberRow kSwitchForm[] = {
+    {"On Control", {-1, kLastControllerDestination}, 0, 18, L::Field},
+    {"OFF Control", {-1, kLastControllerDestination}, 1, 18, L::Field},
+    {"ON Value", {-1, 127}, 2, 37, L::Drag},
+    {"OFF Value", {-1, 127}, 3, 37, L::Drag},
+    {"Entry State", {-1, 1}, 4, 26, L::Field},
+    {"Exit State", {-1, 1}, 5, 26, L::Field},
+    {"Type", {0, 1}, 6, 25, L::Field},
+    {"Dest. Type", {0, 1}, 14, 67, L::Field},
+};
+
+// The rows from 1000, in number order: the setup base parameters (base byte and address of the setup
+// base change; sections 1..3 of the ribbon, then the setup-wide settings; base bytes 17..19 have no
+// control, and the tempo rows no byte and no address of the setup base change) and the arpeggiator.
+inline constexpr SetupParameter kBaseAndArpeggiator[] = {
+    {1003, "Section 1", {0, 1}, G::kCommon, {1, 0, 0}, 23, L::Field, base(3)},
+    {1004, "Spring", {0, 1}, G::kCommon, {1, 0, 1}, 9, L::Led, base(4)},
+    {1005, "Center", {0, 127}, G::kCommon, {1, 0, 2}, 0, L::Drag, base(5)},
+    {1007, "Section 2", {0, 1}, G::kCommon, {1, 1, 0}, 23, L::Field, base(7)},
+    {1008, " ", {0, 1}, G::kCommon, {1, 1, 1}, 9, L::Led, base(8)},
+    {1009, " ", {0, 127}, G::kCommon, {1, 1, 2}, 0, L::Drag, base(9)},
+    {1011, "Section 3", {0, 1}, G::kCommon, {1, 2, 0}, 23, L::Field, base(11)},
+    {1012, " ", {0, 1}, G::kCommon, {1, 2, 1}, 9, L::Led, base(12)},
+    {1013, " ", {0, 127}, G::kCommon, {1, 2, 2}, 0, L::Drag, base(13)},
+    {1015, "Number of sections:", {0, 1}, G::kCommon, {0, 0, 2}, 24, L::Field, base(15)},
+    {1016, "Mutes", {0, 1}, G::kCommon, {0, 0, 3}, 61, L::Field, base(16)},
+    {1017, "", kUnranged, G::kCommon, {0, 0, 4}, 0, L::Field, {17, E::WriteOnly}},
+    {1018, "", kUnranged, G::kCommon, {0, 0, 5}, 0, L::Field, {18, E::WriteOnly}},
+    {1019, "", kUnranged, G::kCommon, {0, 0, 6}, 0, L::Field, {19, E::WriteOnly}},
+    {1020, "Arp Global", {0, 10}, G::kCommon, {0, 0, 7}, 28, L::Field, base(20)},
+    {1021, "Arp Sync", {0, 1}, G::kCommon, {0, 0, 8}, 62, L::Field, base(21)},
+    {1022, "AUX FX Channel", {0, 15}, G::kCommon, {0, 0, 9}, 60, L::Field, base(23)},
+    {1024, "QH7 Channel", {0, 15}, G::kCommon, {0, 0, 10}, 60, L::Field, base(25)},
+    {1025, "Tempo", {20, 400}, G::kTempoClock, kNoAddress, 27, L::Drag, kNoPlace},
+    {1026, "Clock source", {0, 1}, G::kTempoClock, kNoAddress, 216, L::Field, kNoPlace},
+    {1027, ": ", {0, 99}, G::kTempoClock, kNoAddress, 999, L::Drag, kNoPlace},
+    {1032, "Key Zone Low", {0, 127}, G::kArpeggiator, {kA, 0, 0}, 1000, L::Drag, kNoPlace},
+    {1033, "Key Zone High", {0, 127}, G::kArpeggiator, {kA, 0, 1}, 1000, L::Drag, kNoPlace},
+    {1034, "Active", {0, 1}, G::kArpeggiator, {kA, 0, 2}, 30, L::Led, kNoPlace},
+    {1035, "Latch", {0, 9}, G::kArpeggiator, {kA, 0, 3}, 31, L::Field, kNoPlace},
+    {1036, "Play Order", {0, 8}, G::kArpeggiator, {kA, 0, 4}, 32, L::Field, kNoPlace},
+    {1037, "Glissando", {0, 1}, G::kArpeggiator, {kA, 0, 5}, 9, L::Led, kNoPlace},
+    {1039, "Velocity Pattern", {0, kLastPatternId}, G::kArpeggiator, {kA, 0, 7}, 82, L::Field, kNoPlace},
+    {1041, "Beats", {1, 384}, G::kArpeggiator, {kA, 0, 8}, 63, L::Drag, kNoPlace},
+    {1043, "Duration", {1, 100}, G::kArpeggiator, {kA, 0, 9}, 12, L::SliderH, kNoPlace},
+    {1046, "Velocity", {0, 23}, G::kArpeggiator, {kA, 0, 11}, 35, L::Field, kNoPlace},
+    {1047, "Fixed Velocity", {1, 127}, G::kArpeggiator, {kA, 0, 12}, 0, L::SliderH, kNoPlace},
+    {1049, "Shift Amount", {-88, 88}, G::kArpeggiator, {kA, 0, 14}, 10, L::Drag, kNoPlace},
+    {1050, "Shift Limit", {0, 60}, G::kArpeggiator, {kA, 0, 15}, 0, L::SliderH, kNoPlace},
+    {1051, "Limit Option", {0, 6}, G::kArpeggiator, {kA, 0, 16}, 34, L::Field, kNoPlace},
+    // Pattern ids above 2560 are never saved or sent, so the shift pattern ends where the velocity
+    // pattern does.
+    {1054, "Shift Pattern", {0, kLastPatternId}, G::kArpeggiator, {kA, 0, 18}, 81, L::Field, kNoPlace},
+    {1055, "Sync To", {0, 35}, G::kArpeggiator, {kA, 0, 20}, 40, L::Field, kNoPlace},
+    {1056, "Num Beats", {1, 32}, G::kArpeggiator, {kA, 0, 21}, 0, L::Drag, kNoPlace},
+    {1058, "Sync Type", {0, 10}, G::kArpeggiator, {kA, 0, 19}, 41, L::Field, kNoPlace},
+};
+
+// The page group of controller n's row r: the sliders page's group for the rows it shows.
+constexpr int controllerGroup(int n, int r) {
+    if (r == kDestinationTypeRow) return G::kControls;
+    for (const int slider : kSliderControllers) {
+        if (slider == n) return G::kSliders;
+    }
+    return G::kControls;
+}
+
+constexpr int switchGroup(int n) {
+    if (n == kArpSwitch) return G::kArpeggiator;
+    return n < kFirstProgramSwitch ? G::kSwitches : G::kProgramSwitches;
+}
+
+inline constexpr std::size_t kCount = std::size(kZoneAndRiff) + kControllers * std::size(kControllerForm) +
+                                      kSwitches * std::size(kSwitchForm) + std::size(kBaseAndArpeggiator);
+
+struct Table {
+    SetupParameter row[kCount];
+};
+
+constexpr Table build() {
+    Table t{};
+    std::size_t k = 0;
+    for (const SetupParameter& p : kZoneAndRiff) t.row[k++] = p;
+    for (int n = 0; n < kControllers; ++n) {
+        for (int r = 0; r < kControllerRows; ++r) {
+            const MemberRow& m = kControllerForm[static_cast<std::size_t>(r)];
+            t.row[k++] = {controllerControl(n, r), m.name, m.range, controllerGroup(n, r),
+                          {kControllerSection, n, m.p}, m.text, m.look, kNoPlace};
+        }
+    }
+    for (int n = 0; n < kSwitches; ++n) {
+        for (int r = 0; r < kSwitchRows; ++r) {
+            const MemberRow& m = kSwitchForm[static_cast<std::size_t>(r)];
+            t.row[k++] = {switchControl(n, r), m.name, m.range, switchGroup(n), {kSwitchSection, n, m.p}, m.text,
+                          m.look, kNoPlace};
+        }
+    }
+    for (const SetupParameter& p : kBaseAndArpeggiator) t.row[k++] = p;
+    return t;
+}
+
+inline constexpr Table kAll = build();
+inline constexpr int kLastNumber = kAll.row[kCount - 1].number;
+inline constexpr auto kIndex = parameter_facts::indexByNumber<kLastNumber>(kAll.row);
+
+}  // namespace rows
+
+// Every setup parameter, in number order.
+inline constexpr std::span<const SetupParameter> kSetupParameters{rows::kAll.row};
+
+// Whether a number is a setup parameter of these rows.
+constexpr bool isParameter(int number) {
+    return number >= 0 && number <= rows::kLastNumber && rows::kIndex[static_cast<std::size_t>(number)] >= 0;
+}
+
+// The row of a number; nullptr for a number that is no setup parameter of these rows.
+constexpr const SetupParameter* find(int number) {
+    if (!isParameter(number)) return nullptr;
+    return &rows::kAll.row[static_cast<std::size_t>(rows::kIndex[static_cast<std::size_t>(number)])];
+}
+
+// The row of a number that must be one (a compile-time error otherwise when evaluated so).
+constexpr const SetupParameter& at(int number) {
+    if (!isParameter(number)) throw "no setup parameter of this number";
+    return rows::kAll.row[static_cast<std::size_t>(rows::kIndex[static_cast<std::size_t>(number)])];
+}
+
+// The byte of a zone parameter in the zone block (a compile-time error for one without a byte of
+// its own when evaluated so).
+constexpr std::size_t zoneByte(int number) {
+    const SetupParameter& p = at(number);
+    if (p.isBase() || p.block.byte < 0) throw "no byte of its own in the zone block";
+    return static_cast<std::size_t>(p.block.byte);
+}
+
+// The number of rows of a group.
+constexpr int countOf(int group) {
+    int n = 0;
+    for (const SetupParameter& p : kSetupParameters) n += p.group == group ? 1 : 0;
+    return n;
+}
+
+// The row of base parameter p; nullptr for a number that is none.
+constexpr const SetupParameter* baseRow(int p) {
+    if (!isParameter(kFirstBaseNumber + p) || !at(kFirstBaseNumber + p).isBase()) return nullptr;
+    return find(kFirstBaseNumber + p);
+}
+
+// Parameters that other code treats apart, by name.
+inline constexpr int kStatus = 2;  // its address is 0, 0, 0
+inline constexpr int kChannel = 3;
+inline constexpr int kKeyZoneLow = 17;
+inline constexpr int kKeyZoneHigh = 18;
+inline constexpr int kInputChannel = 40;
+inline constexpr int kProgramAssign = 93;
+inline constexpr int kRiffStopFraction = 255;  // the last of the start and stop rows
+inline constexpr int kRiffTempo = 276;
+inline constexpr int kRiffTempoBpm = 292;
+inline constexpr int kRibbonSectionCount = 1015;
+inline constexpr int kArpSync = 1021;
+inline constexpr int kArpPlayOrder = 1036;
+inline constexpr int kArpVelocityPattern = 1039;
+inline constexpr int kArpVelocity = 1046;
+inline constexpr int kArpFixedVelocity = 1047;
+inline constexpr int kArpShiftAmount = 1049;
+inline constexpr int kArpShiftPattern = 1054;
+
+}  // namespace setup_parameters
