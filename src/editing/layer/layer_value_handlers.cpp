@@ -97,17 +97,17 @@ LayerPage& page() {
 
 void LAYR_ValueChanged(int channel, int layer, int parameter, int value) {
     if (!inside(channel, layer, parameter)) return;
-    PRG_LAY_SET(channel, layer, parameter, value);
-    if (parameter == kAlgorithmId) {
-        Layer_Module::LAY_Parameter(channel, layer, parameter, value);
-        requestAfterAlgorithmChange(channel, layer, value);
-        LAYR_Update_STD(channel, layer, parameter);
+    // A layer cannot be its own alternative input: the number is kept in the editor's values, nothing
+    // is applied.
+    if (parameter == kAltInput && value == editState().CUR_LAYER) {
+        PRG_LAY_SET(channel, layer, parameter, value);
         return;
     }
-    // A layer cannot be its own alternative input: the number is kept, nothing is applied.
-    if (parameter == kAltInput && value == editState().CUR_LAYER) return;
     Layer_Module::LAY_Parameter(channel, layer, parameter, value);
-    if (editState().QH7_MODE[static_cast<std::size_t>(channel)]) {
+    if (parameter == kAlgorithmId) {
+        requestAfterAlgorithmChange(channel, layer, value);
+        LAYR_Update_STD(channel, layer, parameter);
+    } else if (editState().QH7_MODE[static_cast<std::size_t>(channel)]) {
         LAYR_Update_QH7(channel, layer, parameter);
     } else {
         LAYR_Update_STD(channel, layer, parameter);
@@ -164,7 +164,6 @@ void LAYR_ShowMenu(int channel, int layer, int parameter, int dx, int dy) {
         if (*v >= d->Min && *v <= d->Max) {
             d->PutValue(channel, layer, *v);
         } else if (*v == kNoAltInput) {
-            d->mValue = *v;
             LAYR_ValueChanged(channel, layer, kAltInput, *v);
         }
         return;

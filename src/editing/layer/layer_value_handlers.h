@@ -1,8 +1,8 @@
 #pragma once
 // The page handlers of the layer domain (709): an edit, a mouse release or a menu request of a layer
-// parameter control lands here. An edit is stored through PRG_LAY_SET (so that the bounds it drives
-// follow), applied and sent by the layer dispatch, and the one control is redrawn on the layer page
-// or the organ-mode editor. The windows are reached through the views below, attached to the change
+// parameter control lands here. An edit goes through the layer dispatch's one edit path
+// (Layer_Module::LAY_Parameter: checked, stored, announced and sent), and the one control is redrawn
+// on the layer page or the organ-mode editor. The windows are reached through the views below, attached to the change
 // hub while they are open; with none attached nothing is redrawn.
 
 namespace New_ProgramModule {
