@@ -52,6 +52,18 @@
 //   ProgramSelected   value: the stored program id that became the channel's program (CUR_Prg)
 //   LayerTile         layer, parameter = the field: a field of the layer's summary tile changed
 //   LayerShown        layer: a layer of the current channel's program in edit was shown again
+// layer windows:
+//   LayerControlShown layer, parameter: the layer page redraws its control of that layer parameter
+//                     (a layer or DSP block value of the layer it shows) from the editor's values
+//   OrganLayerControlShown parameter: the organ-mode editor redraws its control of that layer
+//                     parameter of layer 0
+//   EnvelopePointShown layer, parameter, value: the envelope graphic of the layer page moves the
+//                     breakpoint the parameter names to the value (New_ProgramModule::EnvelopePointOf)
+//   LayerPageShown    layer: the layer page shows that layer again: its display
+//                     (ProgramDisplay::LayerPageLcd), every control and the algorithm cell
+//   DspDiagramShown   layer: the algorithm diagrams (the layer page's, the algorithm window's) repaint
+//                     from the shared algorithm drawing (editState().AlgCnt)
+//   DspFunctionsShown layer: the layer page's DSP control panel shows the layer's block functions
 enum class Subject {
     Any,
     Layer,
@@ -82,7 +94,14 @@ enum class Subject {
     ProgramShown,
     ProgramSelected,
     LayerTile,
-    LayerShown
+    LayerShown,
+    // layer windows
+    LayerControlShown,
+    OrganLayerControlShown,
+    EnvelopePointShown,
+    LayerPageShown,
+    DspDiagramShown,
+    DspFunctionsShown,
 };
 
 inline constexpr int kAny = -1;
