@@ -1,7 +1,8 @@
 #pragma once
-// Applying one edited layer parameter of a channel's program in edit: the value goes into the
-// layer's values (DAT_L), the windows of that layer on the current channel show it, and it is sent
-// to the instrument at once as a parameter-change message.
+// Applying one edited layer parameter of a channel's program in edit: the value, once checked
+// against its range, goes into the editor's values and the layer's values (DAT_L) in one place, the
+// windows of that layer on the current channel show it, and it is sent to the instrument at once as
+// a parameter-change message.
 //
 // The summary tile takes the edit into the tile record (model/layer_summary_view.h); every window
 // that shows layer parameters hears the edit as a Subject::Layer change.
@@ -94,8 +95,12 @@ constexpr int kAlgorithmRequestDelayMs = 100;
 // description gives no range: any value.
 std::optional<parameter_facts::Range> EditRange(int channel, int layer, int parameter);
 
-// An organ-mode program holds layer 0's XPose this much higher than its editor shows it.
-inline constexpr int kOrganXPoseOffset = 40;
+// An organ-mode program holds layer 0's XPose this much higher than its editor shows it: the organ
+// editor's range is the byte's, lowered by it.
+inline constexpr int kOrganXPoseOffset =
+    layer_parameters::at(layer_parameters::kXPose).range.min - layer_parameters::kOrganUpperXPose.min;
+static_assert(layer_parameters::at(layer_parameters::kXPose).range.max - layer_parameters::kOrganUpperXPose.max ==
+              kOrganXPoseOffset);
 
 // Writes layer parameter `parameter` = `value` of layer `layer` once into the program in edit on
 // `channel`: the editor's values through New_ProgramModule::PRG_LAY_SET (with the bounds that
