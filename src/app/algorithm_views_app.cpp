@@ -1,6 +1,5 @@
 #include "app/algorithm_views_app.h"
 
-#include "editing/layer/dsp_dispatch.h"
 #include "editing/layer/layer_page_window.h"
 #include "model/change_hub.h"
 
@@ -8,11 +7,10 @@ namespace app {
 
 bool AlgorithmViewsApp::LayerPageOpen() const { return Declaration_Module::LAYR_Win(); }
 
+// The open layer page listens: its DSP panel shows the functions, then the diagrams repaint.
 void AlgorithmViewsApp::LayerPageShowAlgorithm(int channel, int layer) {
-    auto* page = changeHub().view<Alg_Fun_Module::DspLayerPage>();
-    if (page == nullptr) return;
-    page->DisplayFunction(channel, layer);
-    page->reDrawDiagram();
+    changeHub().notify({Subject::DspFunctionsShown, channel, layer});
+    changeHub().notify({Subject::DspDiagramShown, channel, layer});
 }
 
 void attachAlgorithmViews() {

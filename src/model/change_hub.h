@@ -55,6 +55,18 @@
 //   Connection        value = 1 on line, 0 off line: the connection text with the instrument changed
 //   MidiStatus        the MIDI status line (the ports' connections) changed
 //   ReceivedNote      a received note on was queued for the MIDI set-up window's note lights
+// layer windows:
+//   LayerControlShown layer, parameter: the layer page redraws its control of that layer parameter
+//                     (a layer or DSP block value of the layer it shows) from the editor's values
+//   OrganLayerControlShown parameter: the organ-mode editor redraws its control of that layer
+//                     parameter of layer 0
+//   EnvelopePointShown layer, parameter, value: the envelope graphic of the layer page moves the
+//                     breakpoint the parameter names to the value (New_ProgramModule::EnvelopePointOf)
+//   LayerPageShown    layer: the layer page shows that layer again: its display
+//                     (ProgramDisplay::LayerPageLcd), every control and the algorithm cell
+//   DspDiagramShown   layer: the algorithm diagrams (the layer page's, the algorithm window's) repaint
+//                     from the shared algorithm drawing (editState().AlgCnt)
+//   DspFunctionsShown layer: the layer page's DSP control panel shows the layer's block functions
 enum class Subject {
     Any,
     Layer,
@@ -88,7 +100,14 @@ enum class Subject {
     LayerShown,
     Connection,
     MidiStatus,
-    ReceivedNote
+    ReceivedNote,
+    // layer windows
+    LayerControlShown,
+    OrganLayerControlShown,
+    EnvelopePointShown,
+    LayerPageShown,
+    DspDiagramShown,
+    DspFunctionsShown,
 };
 
 inline constexpr int kAny = -1;

@@ -40,15 +40,15 @@ void refreshViews(int block, int parameter, int channel, int layer, int value) {
         const auto& boxes = ModToVP_module::Row(channel, layer).Box;
         ALGTYPECONFIG(boxes[0][kFunctionParameter], boxes[1][kFunctionParameter], boxes[2][kFunctionParameter],
                       boxes[3][kFunctionParameter]);
-        if (auto* page = changeHub().view<DspLayerPage>()) page->reDrawDiagram();
-        if (auto* window = changeHub().view<DspAlgorithmWindow>()) window->reDrawDiagram();
+        changeHub().notify({Subject::DspDiagramShown, channel, layer});
         return;
     }
-    auto* page = changeHub().view<DspLayerPage>();
-    if (page == nullptr) return;
+    // The editor's value of a block parameter is kept while the layer page shows the layer: the
+    // page's DSP panel fills it from the block tables whenever it shows a block.
+    if (!changeHub().isOpen<DspLayerPage>()) return;
     const int number = DspLayerParameter(block, parameter);
     New_ProgramModule::PRG_LAY_SET(channel, layer, number, value);
-    page->Par_SetValueL(number);
+    changeHub().notify({Subject::LayerControlShown, channel, layer, number});
 }
 
 void setNoDump(bool on) {
@@ -110,7 +110,7 @@ void PopMenuAlgFun(int block) {
     }
     const int id = idMap[static_cast<std::size_t>(*tag)];
     LAY_Mod_Parameter(block, kFunctionParameter, channel, layer, id);
-    if (auto* page = changeHub().view<DspLayerPage>()) page->DisplayFunction(channel, layer);
+    changeHub().notify({Subject::DspFunctionsShown, channel, layer});
     // The instrument's layer and algorithm after the change; off line no instrument would answer,
     // and the editor keeps its own copy.
     if (MIDI_Module::OnLine()) {

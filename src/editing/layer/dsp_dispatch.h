@@ -6,31 +6,22 @@
 // The edit goes into the channel's DSP block tables, into the layer page of the current channel
 // and layer (while open), and to the instrument at once unless editState().GONOT.
 //
-// The views are reached through the interfaces below, which the windows attach to the change hub
-// while they are open; with none attached nothing is shown. Subscribers of the hub hear each edit as
-// a Subject::DspValue change whose parameter is DspLayerParameter(block, parameter).
+// The windows listen to the change hub while they are open: each edit is a Subject::DspValue change
+// whose parameter is DspLayerParameter(block, parameter); the layer page then redraws its control
+// (Subject::LayerControlShown), the algorithm diagrams repaint after a function change
+// (Subject::DspDiagramShown) and the DSP control panel shows a function chosen from the menu
+// (Subject::DspFunctionsShown).
 
 #include <optional>
 
 namespace Alg_Fun_Module {
 
-// The layer page, as far as DSP block edits reach it.
+// The layer page, attached while it is open: it is told not to ask the instrument for its layer
+// while the function menu is being built or shown.
 class DspLayerPage {
 public:
     virtual ~DspLayerPage() = default;
-    virtual void Par_SetValueL(int layerParameter) = 0;      // redraws the control of that number
-    virtual void reDrawDiagram() = 0;                        // its algorithm diagram
-    virtual void DisplayFunction(int channel, int layer) = 0;  // its DSP Control and Mod panel
-    // True while the function menu is being built or shown: the page then does not ask the
-    // instrument for its layer when activated.
     virtual void setNoDump(bool on) = 0;
-};
-
-// The algorithm window's diagram.
-class DspAlgorithmWindow {
-public:
-    virtual ~DspAlgorithmWindow() = default;
-    virtual void reDrawDiagram() = 0;
 };
 
 // The layer parameter number of block parameter `parameter` (0..10, 13) of `block`.
@@ -44,16 +35,16 @@ std::optional<int> DspSendAddress(int block, int parameter);
 constexpr int kNoneTag = 60;
 
 // Applies block parameter `parameter` = `value` of `block` for layer `layer` (0..32) of the program
-// in edit on `channel` (0..15): the channel's block table entry is set; for the current channel and
-// layer the views follow (a function id recomputes the block captions and tables and redraws the
-// open diagrams; another parameter is stored in PRG_LAY and redrawn while the layer page is open);
-// then the value is sent unless GONOT. A block, parameter, channel or layer outside these ranges
+// in edit on `channel` (0..15): the channel's block table entry is set and the change announced; for
+// the current channel and layer the views follow (a function id recomputes the block captions and
+// tables and the diagrams repaint; another parameter is kept in the editor's values while the layer
+// page is open, which shows it); then the value is sent unless GONOT. A block, parameter, channel or layer outside these ranges
 // changes nothing.
 void LAY_Mod_Parameter(int block, int parameter, int channel, int layer, int value);
 
 // Offers the DSP functions that fit `block` in the current algorithm ("NONE" first) and applies the
-// choice to the current channel and layer: the function id is applied and sent, the DSP panel is
-// redisplayed, and (on line only) the layer and its algorithm are asked for again. No menu is shown when no
+// choice to the current channel and layer: the function id is applied and sent, the DSP panel shows
+// the functions again, and (on line only) the layer and its algorithm are asked for again. No menu is shown when no
 // function fits; nothing is applied when the menu is dismissed.
 void PopMenuAlgFun(int block);
 

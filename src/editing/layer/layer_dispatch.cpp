@@ -1,5 +1,6 @@
 #include "editing/layer/layer_dispatch.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,8 @@
 #include "model/organ_parameter_description.h"
 #include "model/program_banks.h"
 #include "params/parameter_state.h"
+#include "params/tables/layer_parameter_table.h"
+#include "params/tables/program_layouts.h"
 #include "params/tables/program_value_arrays.h"
 #include "platform/byte_buffer.h"
 #include "platform/timer.h"
@@ -25,16 +28,17 @@ namespace Layer_Module {
 
 namespace {
 
-constexpr int kKeyMap1 = 0;
-constexpr int kKeyMap2 = 1;
-constexpr int kXPose = 2;
-constexpr int kStereo = 6;
-constexpr int kTimbreShift = 7;
-constexpr int kLevel = 76;
+using layer_parameters::kAlgId;
+using layer_parameters::kKeyMap1;
+using layer_parameters::kKeyMap2;
+using layer_parameters::kLevel;
+using layer_parameters::kPitchCoarse;
+using layer_parameters::kStereo;
+using layer_parameters::kTimbreShift;
+using layer_parameters::kXPose;
+using parameter_facts::Range;
 constexpr int kZoneLow = 106;
 constexpr int kZoneHigh = 107;
-constexpr int kPitchCoarse = 218;
-constexpr int kOrganXPoseOffset = organ_parameters::kLayerXPoseOffset;
 constexpr std::array<int, 6> kAsrParameters{88, 89, 90, 93, 94, 95};
 
 
@@ -63,11 +67,6 @@ void showOnSummary(int channel, int layer, int parameter, const LayerIntClass& l
     }
 }
 
-void refreshViews(int channel, int layer, int parameter, const LayerIntClass& l) {
-    if (channel != editState().CUR_CHANNEL) return;
-    showOnSummary(channel, layer, parameter, l);
-}
-
 void armAlgorithmRequest(int channel, int layer) {
     // The request names the layer that was edited, which need not be the current one.
     editingState().requestChannel = channel;
@@ -87,20 +86,47 @@ void rebuildLayerBytes(ZR5ProgClass& program, int layer) {
     (void)program.Set_Layer(layer, block);
 }
 
-void applyOrgan(int channel, int layer, int parameter, int value, LayerIntClass& l) {
-    if (layer == 0) {
-        if (parameter == kTimbreShift)
-            l.DAT_L[kPitchCoarse] = parameterState().PRG_LAY[static_cast<std::size_t>(channel)][0][kPitchCoarse];
-        if (parameter == kXPose) l.DAT_L[kXPose] = value + kOrganXPoseOffset;
+bool organMode(int channel) { return editState().QH7_MODE[static_cast<std::size_t>(channel)]; }
+
+bool insideArrays(int channel, int layer, int parameter) {
+    return channel >= 0 && channel < New_ProgramModule::kChannels && layer >= 0 &&
+           layer < New_ProgramModule::kLayerCells && parameter >= 0 && parameter < New_ProgramModule::kLayerParameters;
+}
+
+int editorValue(int channel, int layer, int parameter) {
+    return parameterState().PRG_LAY[static_cast<std::size_t>(channel)][static_cast<std::size_t>(layer)]
+                                   [static_cast<std::size_t>(parameter)];
+}
+
+Range shifted(Range byte, int by) { return {byte.min - by, byte.max - by}; }
+Range widened(Range a, Range b) { return {std::min(a.min, b.min), std::max(a.max, b.max)}; }
+
+// The values of XPose or Pitch Coarse that fit their byte: the byte holds them with the Timbre Shift
+// added; in organ mode it holds layer 0's XPose raised by kOrganXPoseOffset and Pitch Coarse as it
+// stands.
+Range heldInByte(int channel, int layer, int parameter, Range byte) {
+    if (!insideArrays(channel, layer, parameter)) return byte;
+    if (organMode(channel)) {
+        if (parameter == kXPose && layer == 0) return shifted(byte, kOrganXPoseOffset);
+        if (parameter == kPitchCoarse) return byte;
     }
-    changeHub().notify({Subject::Layer, channel, layer, parameter, value});
-    if (editState().GONOT) return;
+    return shifted(byte, editorValue(channel, layer, kTimbreShift));
+}
+
+// Organ mode sends the value as given through the organ-mode sender.
+void sendOrgan(int channel, int layer, int parameter, int value) {
     // The result is not used: an organ-mode parameter without an address is not re-requested.
     if (auto* organSender = changeHub().view<OrganLayerSender>()) {
         organSender->SendOrganLayer(channel, layer, parameter, value);
     } else {
         (void)NRPN_Module::Send_NRPN_LayerSTQH7(channel, layer, parameter, value);
     }
+}
+
+void sendStandard(int channel, int layer, int parameter, int value) {
+    // Off line nothing is sent, and no algorithm is asked for: no instrument would answer.
+    if (!NRPN_Module::Send_NRPN_Layer(channel, layer, parameter, value) && MIDI_Module::OnLine())
+        armAlgorithmRequest(channel, layer);
 }
 
 }  // namespace
@@ -131,29 +157,60 @@ platform::Timer& AlgorithmRequestTimer() {
     return *timer;
 }
 
-void LAY_Parameter(int channel, int layer, int parameter, int value) {
-    if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return;
-    if (layer < 0 || layer >= ZR5ProgClass::kLayerSlots) return;
-    if (parameter < 0 || parameter >= LayerIntClass::kParameterCount) return;
-    ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
-    if (!program) return;
-    LayerIntClass& l = *program->LAY_X[static_cast<std::size_t>(layer)];
-    l.DAT_L[static_cast<std::size_t>(parameter)] = value;
-
-    if (editState().QH7_MODE[static_cast<std::size_t>(channel)]) {
-        applyOrgan(channel, layer, parameter, value, l);
-        return;
+std::optional<Range> EditRange(int channel, int layer, int parameter) {
+    const layer_parameters::LayerParameter* row = layer_parameters::find(parameter);
+    if (row == nullptr || !row->hasRange()) return std::nullopt;
+    if (parameter == kXPose || parameter == kPitchCoarse) return heldInByte(channel, layer, parameter, row->range);
+    Range range = widened(row->range, layer_parameters::catalogueRange(*row));
+    for (const auto rows : {New_ProgramModule::layerParameterRows(), New_ProgramModule::organLayoutLayerRows()}) {
+        for (const ProgramTables::DescriptorRow& control : rows) {
+            if (control.xIndex == parameter) range = widened(range, {control.min, control.max});
+        }
     }
-    if (parameter == kTimbreShift)
-        l.DAT_L[kPitchCoarse] =
-            parameterState().PRG_LAY[static_cast<std::size_t>(channel)][static_cast<std::size_t>(layer)][kPitchCoarse];
-    refreshViews(channel, layer, parameter, l);
-    changeHub().notify({Subject::Layer, channel, layer, parameter, value});
+    return range;
+}
 
-    // Off line nothing is sent, and no algorithm is asked for: no instrument would answer.
-    if (!editState().GONOT && !NRPN_Module::Send_NRPN_Layer(channel, layer, parameter, value) && MIDI_Module::OnLine())
-        armAlgorithmRequest(channel, layer);
-    if (codecState().OFF_LINE) rebuildLayerBytes(*program, layer);
+void StoreLayerValue(int channel, int layer, int parameter, int value) {
+    if (!insideArrays(channel, layer, parameter)) return;
+    New_ProgramModule::PRG_LAY_SET(channel, layer, parameter, value);
+    if (parameter >= LayerIntClass::kParameterCount || layer >= ZR5ProgClass::kLayerSlots) return;
+    ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
+    if (program == nullptr) return;
+    auto& values = program->LAY_X[static_cast<std::size_t>(layer)]->DAT_L;
+    values[static_cast<std::size_t>(parameter)] = value;
+    const bool organ = organMode(channel);
+    if (parameter == kTimbreShift && (!organ || layer == 0))
+        values[kPitchCoarse] = editorValue(channel, layer, kPitchCoarse);
+    if (parameter == kXPose && organ && layer == 0) values[kXPose] = value + kOrganXPoseOffset;
+}
+
+bool ApplyLayerValue(int channel, int layer, int parameter, int value) {
+    if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return false;
+    if (layer < 0 || layer >= ZR5ProgClass::kLayerSlots) return false;
+    if (parameter < 0 || parameter >= LayerIntClass::kParameterCount) return false;
+    if (const std::optional<Range> range = EditRange(channel, layer, parameter); range && !range->contains(value))
+        return false;
+    StoreLayerValue(channel, layer, parameter, value);
+    ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
+    if (program == nullptr) return false;
+
+    const bool organ = organMode(channel);
+    if (!organ && channel == editState().CUR_CHANNEL)
+        showOnSummary(channel, layer, parameter, *program->LAY_X[static_cast<std::size_t>(layer)]);
+    changeHub().notify({Subject::Layer, channel, layer, parameter, value});
+    if (!editState().GONOT) {
+        if (organ) {
+            sendOrgan(channel, layer, parameter, value);
+        } else {
+            sendStandard(channel, layer, parameter, value);
+        }
+    }
+    if (!organ && codecState().OFF_LINE) rebuildLayerBytes(*program, layer);
+    return true;
+}
+
+void LAY_Parameter(int channel, int layer, int parameter, int value) {
+    (void)ApplyLayerValue(channel, layer, parameter, value);  // a refused edit changes nothing
 }
 
 }  // namespace Layer_Module

@@ -1,7 +1,8 @@
 #pragma once
-// Applying one edited layer parameter of a channel's program in edit: the value goes into the
-// layer's values (DAT_L), the windows of that layer on the current channel show it, and it is sent
-// to the instrument at once as a parameter-change message.
+// Applying one edited layer parameter of a channel's program in edit: the value, once checked
+// against its range, goes into the editor's values and the layer's values (DAT_L) in one place, the
+// windows of that layer on the current channel show it, and it is sent to the instrument at once as
+// a parameter-change message.
 //
 // The summary tile takes the edit into the tile record (model/layer_summary_view.h); every window
 // that shows layer parameters hears the edit as a Subject::Layer change.
@@ -12,6 +13,8 @@
 #include "model/change_hub.h"
 #include "model/layer_object.h"
 #include "model/layer_parameter_description.h"
+#include "model/organ_parameter_description.h"
+#include "model/parameter_facts.h"
 
 namespace platform {
 class Timer;
@@ -85,19 +88,42 @@ public:
 // The delay before the algorithm of a layer is asked for after an edit that had no address.
 constexpr int kAlgorithmRequestDelayMs = 100;
 
-// Applies layer parameter `parameter` = `value` of layer `layer` (0..32) of the program in edit on
-// `channel` (0..15). The caller has already stored the value in New_ProgramModule::PRG_LAY.
-//  - An organ-mode program (editState().QH7_MODE): on layer 0, 7 refreshes 218 from
-//    PRG_LAY and 2 is stored as value + 40; the value as given is sent through the organ-mode
-//    sender (unless GONOT); no view, no request, no rebuild.
-//  - A standard program: 7 refreshes 218 from PRG_LAY; on the current channel the summary tile's
-//    record takes the edit; the change is announced (the mixer's and table's rows follow); the
-//    edit is sent unless GONOT, and an edit without an address arms, on line only, a one-shot
-//    request, after kAlgorithmRequestDelayMs, of the algorithm of the edited channel and layer;
-//    off line (Model_Module::OFF_LINE) the layer's bytes are rebuilt from its values, whether or
-//    not GONOT holds back the send.
-// A channel, layer or parameter outside the arrays, or a channel without a program in edit,
-// changes nothing.
+// The range an edit of a layer parameter must lie in: the description's range, widened by the
+// ranges the catalogue and the layer controls (the layer page's and the organ editor's rows) offer
+// for it on purpose (every key map or algorithm id of the store, a layer or "None", ...). XPose and
+// Pitch Coarse must fit their byte once the layer's Timbre Shift is added (organ mode: layer 0's
+// XPose once raised by kOrganXPoseOffset, Pitch Coarse as it stands). Nothing for a parameter the
+// description gives no range: any value.
+std::optional<parameter_facts::Range> EditRange(int channel, int layer, int parameter);
+
+// An organ-mode program holds layer 0's XPose this much higher than its editor shows it.
+inline constexpr int kOrganXPoseOffset = organ_parameters::kLayerXPoseOffset;
+
+// Writes layer parameter `parameter` = `value` of layer `layer` once into the program in edit on
+// `channel`: the editor's values through New_ProgramModule::PRG_LAY_SET (with the bounds that
+// follow them) and, when the channel has a program in edit, the layer's values (DAT_L) with what
+// follows there: Timbre Shift (7) takes Pitch Coarse (218) from the editor's values (standard
+// programs; organ mode layer 0 only), and organ mode holds layer 0's XPose (2) raised by
+// kOrganXPoseOffset. Channel, layer or parameter outside the arrays: nothing is written.
+void StoreLayerValue(int channel, int layer, int parameter, int value);
+
+// The one edit path of a layer parameter of the program in edit on `channel` (0..15), layer 0..32:
+// the value is checked against EditRange, written once (StoreLayerValue), announced as a
+// Subject::Layer change and sent through the parameter's address.
+//  - An organ-mode program (editState().QH7_MODE): the value as given is sent through the
+//    organ-mode sender (unless GONOT); no tile, no request, no rebuild.
+//  - A standard program: on the current channel the summary tile's record takes the edit; the
+//    change is announced (the mixer's and table's rows follow); the edit is sent unless GONOT, and
+//    an edit without an address arms, on line only, a one-shot request, after
+//    kAlgorithmRequestDelayMs, of the algorithm of the edited channel and layer; off line
+//    (Model_Module::OFF_LINE) the layer's bytes are rebuilt from its values, whether or not GONOT
+//    holds back the send.
+// False, with nothing changed, for a value outside its range or a channel, layer or parameter
+// (0..500) outside the arrays. A channel without a program in edit keeps the value in the editor's
+// values only and is neither announced nor sent (false).
+bool ApplyLayerValue(int channel, int layer, int parameter, int value);
+
+// An edit of a layer parameter: ApplyLayerValue.
 void LAY_Parameter(int channel, int layer, int parameter, int value);
 
 // The one-shot algorithm request timer (made on first use).

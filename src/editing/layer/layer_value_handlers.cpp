@@ -95,19 +95,27 @@ LayerPage& page() {
 
 }  // namespace
 
+std::optional<EnvelopePoint> EnvelopePointOf(int parameter, int value) {
+    for (const EnvelopeRun& run : kEnvelopeRuns) {
+        if (parameter < run.first || parameter > run.last) continue;
+        return EnvelopePoint{run.envelope, run.firstPoint + parameter - run.first, run.level, value + run.offset};
+    }
+    return std::nullopt;
+}
+
 void LAYR_ValueChanged(int channel, int layer, int parameter, int value) {
     if (!inside(channel, layer, parameter)) return;
-    PRG_LAY_SET(channel, layer, parameter, value);
-    if (parameter == kAlgorithmId) {
-        Layer_Module::LAY_Parameter(channel, layer, parameter, value);
-        requestAfterAlgorithmChange(channel, layer, value);
-        LAYR_Update_STD(channel, layer, parameter);
+    // A layer cannot be its own alternative input: the number is kept in the editor's values, nothing
+    // is applied.
+    if (parameter == kAltInput && value == editState().CUR_LAYER) {
+        PRG_LAY_SET(channel, layer, parameter, value);
         return;
     }
-    // A layer cannot be its own alternative input: the number is kept, nothing is applied.
-    if (parameter == kAltInput && value == editState().CUR_LAYER) return;
     Layer_Module::LAY_Parameter(channel, layer, parameter, value);
-    if (editState().QH7_MODE[static_cast<std::size_t>(channel)]) {
+    if (parameter == kAlgorithmId) {
+        requestAfterAlgorithmChange(channel, layer, value);
+        LAYR_Update_STD(channel, layer, parameter);
+    } else if (editState().QH7_MODE[static_cast<std::size_t>(channel)]) {
         LAYR_Update_QH7(channel, layer, parameter);
     } else {
         LAYR_Update_STD(channel, layer, parameter);
@@ -120,20 +128,8 @@ void LAYR_ValueChangedM(int channel, int layer, int block, int blockParameter, i
 
 void LAYR_RightClick(int /*channel*/, int /*layer*/, int /*parameter*/) {}
 
-void LAYR_Par_MouseUp(int /*channel*/, int /*layer*/, int parameter, int value) {
-    auto* page = changeHub().view<LayerParameterPage>();
-    if (page == nullptr) return;
-    for (const EnvelopeRun& run : kEnvelopeRuns) {
-        if (parameter < run.first || parameter > run.last) continue;
-        const int point = run.firstPoint + parameter - run.first;
-        if (run.level) {
-            page->EnvSetValueY(run.envelope, point, value + run.offset);
-        } else {
-            page->EnvSetValueX(run.envelope, point, value + run.offset);
-        }
-        page->EnvPaint(run.envelope);
-        return;
-    }
+void LAYR_Par_MouseUp(int channel, int layer, int parameter, int value) {
+    if (EnvelopePointOf(parameter, value)) changeHub().notify({Subject::EnvelopePointShown, channel, layer, parameter, value});
 }
 
 void LAYR_ShowMenu(int channel, int layer, int parameter, int dx, int dy) {
@@ -164,7 +160,6 @@ void LAYR_ShowMenu(int channel, int layer, int parameter, int dx, int dy) {
         if (*v >= d->Min && *v <= d->Max) {
             d->PutValue(channel, layer, *v);
         } else if (*v == kNoAltInput) {
-            d->mValue = *v;
             LAYR_ValueChanged(channel, layer, kAltInput, *v);
         }
         return;
@@ -178,19 +173,17 @@ void LAYR_ShowMenu(int channel, int layer, int parameter, int dx, int dy) {
     }
 }
 
-void LAYR_Update_STD(int /*channel*/, int layer, int parameter) {
+void LAYR_Update_STD(int channel, int layer, int parameter) {
     if (layer != editState().CUR_LAYER) return;
-    if (auto* page = changeHub().view<LayerParameterPage>()) page->Par_SetValueL(parameter);
+    changeHub().notify({Subject::LayerControlShown, channel, layer, parameter});
 }
 
-void LAYR_Update_QH7(int /*channel*/, int layer, int parameter) {
+void LAYR_Update_QH7(int channel, int layer, int parameter) {
     if (layer != 0) return;
-    auto* organ = changeHub().view<OrganLayerControls>();
     const StSVirPRGCont* d = layerControl(parameter);
-    if (organ == nullptr || d == nullptr) return;
-    if (std::find(kOrganEditorGroups.begin(), kOrganEditorGroups.end(), d->Group) != kOrganEditorGroups.end()) {
-        organ->Par_SetValueL(parameter);
-    }
+    if (d == nullptr) return;
+    if (std::find(kOrganEditorGroups.begin(), kOrganEditorGroups.end(), d->Group) != kOrganEditorGroups.end())
+        changeHub().notify({Subject::OrganLayerControlShown, channel, layer, parameter});
 }
 
 void InstallLayerValueHandlers() {

@@ -19,13 +19,6 @@ namespace ProgramDisplay {
 
 namespace {
 
-void showLayerPage(LayerPage& page, const ZR5ProgClass& program, int layer, const LayerIntClass& l) {
-    const std::string category = Program_Banks_Module::CategoryPrg_L(program.LayerCatM[static_cast<std::size_t>(layer)]);
-    page.ShowLcd({l.Layer_Name, {LayerCaption(layer, l.Layer_Name), category, std::string()}});
-    page.DisplayLayer();
-    page.DisplayAlg();
-}
-
 // The shared algorithm drawing takes the function codes of the layer's four DSP blocks, as the
 // last decode of the layer's block left them in its channel's tables.
 void configureAlgorithmCaptions(int channel, int layer) {
@@ -44,6 +37,16 @@ std::string LayerCaption(int layer, const std::string& name) {
     return std::string(number) + "   " + name;
 }
 
+LcdCaptions LayerPageLcd(int channel, int layer) {
+    if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return {};
+    if (layer < 0 || layer >= ZR5ProgClass::kLayerSlots) return {};
+    const ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
+    if (program == nullptr) return {};
+    const LayerIntClass& l = *program->LAY_X[static_cast<std::size_t>(layer)];
+    const std::string category = Program_Banks_Module::CategoryPrg_L(program->LayerCatM[static_cast<std::size_t>(layer)]);
+    return {l.Layer_Name, {LayerCaption(layer, l.Layer_Name), category, std::string()}};
+}
+
 void Display_Layer(int channel, int layer) {
     if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return;
     if (layer < 0 || layer >= ZR5ProgClass::kLayerSlots) return;
@@ -60,8 +63,7 @@ void Display_Layer(int channel, int layer) {
     configureAlgorithmCaptions(channel, layer);
     if (!current) return;
     ChangeHub& hub = changeHub();
-    if (auto* page = hub.view<LayerPage>(); page != nullptr && layer == editState().CUR_LAYER)
-        showLayerPage(*page, *program, layer, l);
+    if (layer == editState().CUR_LAYER) hub.notify({Subject::LayerPageShown, channel, layer});
     hub.notify({Subject::LayerShown, channel, layer});
 }
 

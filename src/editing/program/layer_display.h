@@ -5,11 +5,12 @@
 // shows none of these and, on the current channel, asks the instrument for its virtual parameter
 // table instead.
 //
-// The layer page below is reached through the interface it attaches to the change hub while open;
-// the summary tiles take the tile record of model/layer_summary_view.h; last, the layer is
-// announced as a Subject::LayerShown change, on which the rows of the layer mixer and the layer
-// table (editing/layer/layer_dispatch.h) show the layer and the layer maker refreshes its controls. Rows
-// show values without raising change events, so nothing is sent.
+// The layer page listens while it is open: the current layer shown again is announced as a
+// Subject::LayerPageShown change, on which the page shows its display (LayerPageLcd), every control
+// and its algorithm cell; the summary tiles take the tile record of model/layer_summary_view.h;
+// last, the layer is announced as a Subject::LayerShown change, on which the rows of the layer
+// mixer and the layer table (editing/layer/layer_dispatch.h) show the layer and the layer maker
+// refreshes its controls. Rows show values without raising change events, so nothing is sent.
 
 #include <string>
 
@@ -17,19 +18,21 @@
 
 namespace ProgramDisplay {
 
-// The layer page.
+// The layer page, attached while it is open: the core closes it.
 class LayerPage {
 public:
     virtual ~LayerPage() = default;
     virtual void Close() = 0;
-    virtual void ShowLcd(const LcdCaptions& lcd) = 0;
-    virtual void DisplayLayer() = 0;  // redraws the page from the current channel's and layer's values
-    virtual void DisplayAlg() = 0;    // repaints the page's algorithm cell from the shared model
 };
 
 // The first line of the layer page's display: the layer number from 1 in at least two digits,
 // three blanks and the name.
 std::string LayerCaption(int layer, const std::string& name);
+
+// What the layer page's display shows for layer 0..32 of the program in edit on channel 0..15: the
+// layer's name, then LayerCaption, the layer's category and an empty line. Empty captions for a
+// channel or layer outside these or a channel without a program in edit.
+LcdCaptions LayerPageLcd(int channel, int layer);
 
 // Shows layer 0..32 of the program in edit of channel 0..15; a channel or layer outside these, or a
 // channel without a program in edit, shows nothing.

@@ -221,13 +221,29 @@ void LayerPageWin::SetFunctionLabel(int index, const std::string& caption, std::
     static_cast<LayerPanels::FunWinCon*>(panel(Panel::Fun))->SetLabel(index, QString::fromStdString(caption), colour);
 }
 
+void LayerPageWin::listen() {
+    ChangeHub& hub = changeHub();
+    shown_.push_back(hub.subscribe({Subject::LayerPageShown}, [this](const Change& c) {
+        ShowLcd(ProgramDisplay::LayerPageLcd(c.channel, c.layer));
+        DisplayLayer();
+        DisplayAlg();
+    }));
+    shown_.push_back(hub.subscribe({Subject::LayerControlShown}, [this](const Change& c) { Par_SetValueL(c.parameter); }));
+    shown_.push_back(hub.subscribe({Subject::EnvelopePointShown}, [this](const Change& c) {
+        New_ProgramModule::ShowEnvelopePoint(*this, c.parameter, c.value);
+    }));
+    shown_.push_back(hub.subscribe({Subject::DspDiagramShown}, [this](const Change&) { reDrawDiagram(); }));
+    shown_.push_back(
+        hub.subscribe({Subject::DspFunctionsShown}, [this](const Change& c) { DisplayFunction(c.channel, c.layer); }));
+}
+
 void LayerPageWin::attachViews() {
     if (attached_) return;
     ChangeHub& hub = changeHub();
     hub.attach<CommandModule::LayerPageWindow>(this);
     hub.attach<ProgramDisplay::LayerPage>(this);
     hub.attach<Alg_Fun_Module::DspLayerPage>(this);
-    hub.attach<New_ProgramModule::LayerParameterPage>(this);
+    listen();
     attached_ = true;
 }
 
@@ -237,7 +253,7 @@ void LayerPageWin::detachViews() {
     hub.detach<CommandModule::LayerPageWindow>(this);
     hub.detach<ProgramDisplay::LayerPage>(this);
     hub.detach<Alg_Fun_Module::DspLayerPage>(this);
-    hub.detach<New_ProgramModule::LayerParameterPage>(this);
+    shown_.clear();
     attached_ = false;
 }
 

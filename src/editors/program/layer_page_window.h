@@ -4,7 +4,10 @@
 // the group buttons), with the algorithm diagram and the envelope graphics and their group sliders.
 // The logic lives in LayerPage::PageModel; this window makes the controls from the design table,
 // places the panels the model moves, hands the model its events and, while it is open, is the
-// layer page the program display, the layer and DSP handlers and the navigation reach.
+// layer page the navigation reaches and listens to the changes it shows: a layer shown again
+// (Subject::LayerPageShown), a control to redraw (LayerControlShown), an envelope point
+// (EnvelopePointShown), the algorithm diagram (DspDiagramShown) and the DSP functions
+// (DspFunctionsShown).
 
 #include <QWidget>
 
@@ -20,6 +23,7 @@
 #include "editing/program/program_global_rows.h"
 #include "editors/program/layer_page_controls.h"
 #include "editors/program/layer_page_model.h"
+#include "model/change_hub.h"
 
 class Button_Class;
 
@@ -45,7 +49,6 @@ class LayerPageWin final : public QWidget,
                            public CommandModule::LayerPageWindow,
                            public ProgramDisplay::LayerPage,
                            public Alg_Fun_Module::DspLayerPage,
-                           public New_ProgramModule::LayerParameterPage,
                            public New_ProgramModule::LayerPageRows,
                            public Menu_Module::FullScreenWindow {
     Q_OBJECT
@@ -114,22 +117,27 @@ public:
 
     // ProgramDisplay::LayerPage
     void Close() override { close(); }
-    void ShowLcd(const ProgramDisplay::LcdCaptions& lcd) override;
-    void DisplayLayer() override {
+
+    // Alg_Fun_Module::DspLayerPage
+    void setNoDump(bool on) override { model_.NoDump = on; }
+
+    // ---- what the page shows when told (its subscriptions)
+    void ShowLcd(const ProgramDisplay::LcdCaptions& lcd);
+    // Redraws the page from the current channel's and layer's values.
+    void DisplayLayer() {
         model_.LayerArrived();
         ::LayerPage::DisplayLayer(*this);
     }
-    void DisplayAlg() override;
-
-    // Alg_Fun_Module::DspLayerPage
-    void reDrawDiagram() override { DisplayAlg(); }
-    void DisplayFunction(int channel, int layer) override;
-    void setNoDump(bool on) override { model_.NoDump = on; }
-
-    // New_ProgramModule::LayerParameterPage
-    void EnvSetValueX(int envelope, int point, int value) override;
-    void EnvSetValueY(int envelope, int point, int value) override;
-    void EnvPaint(int envelope) override;
+    // Repaints the algorithm cell from the shared algorithm drawing.
+    void DisplayAlg();
+    void reDrawDiagram() { DisplayAlg(); }
+    // The DSP Control and Mod panel shows the block functions of a layer of a channel.
+    void DisplayFunction(int channel, int layer);
+    // Envelope graphics: 0 the amplitude envelope, 1 and 2 envelopes 2 and 3. Moves a breakpoint
+    // (point counted from 1) along the time or the level axis, then repaints the graphic.
+    void EnvSetValueX(int envelope, int point, int value);
+    void EnvSetValueY(int envelope, int point, int value);
+    void EnvPaint(int envelope);
 
     // New_ProgramModule::LayerPageRows
     void SetAsr2AltCol(bool alt) override;
@@ -181,6 +189,7 @@ private:
     EnvelopeEditorWidget* graphic(::LayerPage::Graphic graphic) const;
     void Event_Activate();
     void attachViews();
+    void listen();
     void detachViews();
     // The screen point under a control's lower-left corner.
     static QPoint belowLeft(const QWidget& control);
@@ -205,6 +214,7 @@ private:
     std::array<QWidget*, 3> asrCap_{};
     QWidget* gllfo_ = nullptr;
     bool attached_ = false;
+    std::vector<Subscription> shown_;  // the changes the page shows while it is open
 };
 
 // The one instance, created hidden on first use; a closed page is made anew. Its opening reads the

@@ -34,19 +34,32 @@ namespace {
 constexpr int kChannel = 2;
 constexpr int kLayer = 3;
 
-// Every call a view receives, as text, in order.
-struct FakeViews : Alg_Fun_Module::DspLayerPage, Alg_Fun_Module::DspAlgorithmWindow {
+// Every call a view receives or a change it hears, as text, in order: the layer page is attached
+// (it is told not to ask for its layer) and listens as the window does; the algorithm window listens.
+struct FakeViews : Alg_Fun_Module::DspLayerPage {
     std::vector<std::string> calls;
     static std::string n(int v) { return std::to_string(v); }
 
-    void Par_SetValueL(int number) override { calls.push_back("page control " + n(number)); }
-    void reDrawDiagram() override { calls.push_back("diagram"); }
-    void DisplayFunction(int channel, int layer) override { calls.push_back("panel " + n(channel) + "," + n(layer)); }
+    void Par_SetValueL(int number) { calls.push_back("page control " + n(number)); }
+    void reDrawDiagram() { calls.push_back("diagram"); }
+    void DisplayFunction(int channel, int layer) { calls.push_back("panel " + n(channel) + "," + n(layer)); }
     void setNoDump(bool on) override { calls.push_back(on ? "nodump on" : "nodump off"); }
+    void open() {
+        changeHub().attach<Alg_Fun_Module::DspLayerPage>(this);
+        shown.push_back(changeHub().subscribe({Subject::LayerControlShown}, [this](const Change& c) { Par_SetValueL(c.parameter); }));
+        shown.push_back(changeHub().subscribe({Subject::DspDiagramShown}, [this](const Change&) { reDrawDiagram(); }));
+        shown.push_back(changeHub().subscribe({Subject::DspFunctionsShown},
+                                              [this](const Change& c) { DisplayFunction(c.channel, c.layer); }));
+    }
+    std::vector<Subscription> shown;
 };
-struct FakeWindow : Alg_Fun_Module::DspAlgorithmWindow {
+struct FakeWindow {
     std::vector<std::string>* calls = nullptr;
-    void reDrawDiagram() override { calls->push_back("window diagram"); }
+    void reDrawDiagram() { calls->push_back("window diagram"); }
+    void open() {
+        shown = changeHub().subscribe({Subject::DspDiagramShown}, [this](const Change&) { reDrawDiagram(); });
+    }
+    Subscription shown;
 };
 
 class DspDispatchTest : public ::testing::Test {
@@ -73,8 +86,8 @@ protected:
     static int& box(int block, int slot, int ch = kChannel, int l = kLayer) {
         return ModToVP_module::Row(ch, l).Box[static_cast<std::size_t>(block)][static_cast<std::size_t>(slot)];
     }
-    void openLayerPage() { changeHub().attach<Alg_Fun_Module::DspLayerPage>(&page); }
-    void openAlgorithmWindow() { changeHub().attach<Alg_Fun_Module::DspAlgorithmWindow>(&window); }
+    void openLayerPage() { page.open(); }
+    void openAlgorithmWindow() { window.open(); }
     std::vector<test_support::SentNrpn> nrpn() const { return test_support::readNrpn(sent.messages); }
     // The menu's captions, in order.
     std::vector<std::string> menuCaptions() const {

@@ -19,6 +19,8 @@
 #include "model/layer_object.h"
 #include "model/program_banks.h"
 #include "params/parameter_state.h"
+#include "params/tables/layer_parameter_table.h"
+#include "params/tables/program_layouts.h"
 #include "params/tables/program_value_arrays.h"
 #include "platform/timer.h"
 #include "support/sent_midi.h"
@@ -330,6 +332,79 @@ TEST_F(LayerDispatchTest, AnEditIsHeardByTheSubscribersOfItsLayerBeforeItIsSent)
         Layer_Module::LAY_Parameter(kChannel, kLayer, 76, -6);
         EXPECT_EQ(heard, std::vector<std::string>{"value -6, layer -6, sent 0"}) << organMode;
         EXPECT_GT(sent.messages.size() + organ.size(), 0u) << organMode;
+    }
+}
+
+// The edit path accepts every value a layer control offers: the rows' ranges (the organ editor's
+// on layer 0 in organ mode) and, for XPose and Pitch Coarse, the bounds that follow Timbre Shift.
+TEST_F(LayerDispatchTest, EveryValueALayerControlOffersIsInTheEditRange) {
+    New_ProgramModule::Initialize_STSLAY();
+    const auto accepts = [](int channel, int layer, int parameter, int value) {
+        const auto range = Layer_Module::EditRange(channel, layer, parameter);
+        return !range || range->contains(value);
+    };
+    const auto shifting = [](int p) { return p == 2 || p == 218; };
+    for (const auto& row : New_ProgramModule::layerParameterRows()) {
+        if (row.xIndex >= LayerIntClass::kParameterCount || shifting(row.xIndex)) continue;
+        EXPECT_TRUE(accepts(kChannel, kLayer, row.xIndex, row.min)) << row.element << " " << row.xIndex << " " << row.min << ".." << row.max;
+        EXPECT_TRUE(accepts(kChannel, kLayer, row.xIndex, row.max)) << row.element << " " << row.xIndex << " " << row.min << ".." << row.max;
+    }
+    for (int shift : {-60, -1, 0, 60}) {
+        New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, 7, shift);
+        const auto& s = parameterState();
+        EXPECT_EQ(Layer_Module::EditRange(kChannel, kLayer, 2),
+                  (parameter_facts::Range{s.PRG_LAY_MIN_2[kChannel][kLayer], s.PRG_LAY_MAX_2[kChannel][kLayer]}))
+            << shift;
+        EXPECT_EQ(Layer_Module::EditRange(kChannel, kLayer, 218),
+                  (parameter_facts::Range{s.PRG_LAY_MIN_218[kChannel][kLayer], s.PRG_LAY_MAX_218[kChannel][kLayer]}))
+            << shift;
+    }
+    editState().QH7_MODE[kChannel] = true;
+    New_ProgramModule::PRG_LAY_SET(kChannel, 0, 7, 60);
+    for (const auto& row : New_ProgramModule::organLayoutLayerRows()) {
+        EXPECT_TRUE(accepts(kChannel, 0, row.xIndex, row.min)) << row.element << " " << row.xIndex << " " << row.min << ".." << row.max;
+        EXPECT_TRUE(accepts(kChannel, 0, row.xIndex, row.max)) << row.element << " " << row.xIndex << " " << row.min << ".." << row.max;
+    }
+}
+
+// A value outside its range is refused: no value, no announcement, no message; the edges pass.
+TEST_F(LayerDispatchTest, AValueOutsideItsEditRangeChangesNothing) {
+    struct Case {
+        const char* what;
+        bool organ;
+        int layer, parameter, value;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"Level's top", false, kLayer, 76, 24, true},
+        {"above Level", false, kLayer, 76, 25, false},
+        {"below Level", false, kLayer, 76, -97, false},
+        {"any key map id of the store", false, kLayer, 0, 5120, true},
+        {"beyond every key map id", false, kLayer, 0, 5121, false},
+        {"alternative input None", false, kLayer, 301, 127, true},
+        {"beyond None", false, kLayer, 301, 128, false},
+        {"the function menu's last code", false, kLayer, 120, 70, true},
+        {"XPose that fits its byte with the shift", false, kLayer, 2, 127 - 20, true},
+        {"XPose that does not", false, kLayer, 2, 128 - 20, false},
+        {"organ XPose of layer 0, raised", true, 0, 2, 87, true},
+        {"organ XPose beyond its byte", true, 0, 2, 88, false},
+        {"organ Pitch Coarse takes no shift", true, 0, 218, 127, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        editState().QH7_MODE[kChannel] = c.organ;
+        New_ProgramModule::PRG_LAY_SET(kChannel, c.layer, 7, 20);
+        layer(kChannel, c.layer).DAT_L[static_cast<std::size_t>(c.parameter)] = 1;
+        parameterState().PRG_LAY[kChannel][c.layer][c.parameter] = 1;
+        sent.messages.clear();
+        organ.clear();
+        int heard = 0;
+        auto listener = changeHub().subscribe({Subject::Layer}, [&](const Change&) { ++heard; });
+
+        EXPECT_EQ(Layer_Module::ApplyLayerValue(kChannel, c.layer, c.parameter, c.value), c.taken);
+        EXPECT_EQ(parameterState().PRG_LAY[kChannel][c.layer][c.parameter], c.taken ? c.value : 1);
+        EXPECT_EQ(heard, c.taken ? 1 : 0);
+        EXPECT_EQ(sent.messages.size() + organ.size() > 0, c.taken);
     }
 }
 

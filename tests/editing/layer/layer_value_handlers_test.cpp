@@ -28,13 +28,25 @@ using namespace New_ProgramModule;
 constexpr int kChannel = 2;
 constexpr int kLayer = 3;
 
-struct FakeLayerPage : LayerParameterPage, OrganLayerControls, LayerChoosers {
+// The layer page and the organ-mode editor listen as the windows do and record what they would draw;
+// the choosers are opened through their view.
+struct FakeLayerPage : LayerChoosers {
     std::vector<std::string> calls;
     static std::string n(int v) { return std::to_string(v); }
-    void Par_SetValueL(int p) override { calls.push_back("L" + n(p)); }
-    void EnvSetValueX(int e, int p, int v) override { calls.push_back("env" + n(e) + " x" + n(p) + "=" + n(v)); }
-    void EnvSetValueY(int e, int p, int v) override { calls.push_back("env" + n(e) + " y" + n(p) + "=" + n(v)); }
-    void EnvPaint(int e) override { calls.push_back("paint" + n(e)); }
+    void Par_SetValueL(int p) { calls.push_back("L" + n(p)); }
+    void EnvSetValueX(int e, int p, int v) { calls.push_back("env" + n(e) + " x" + n(p) + "=" + n(v)); }
+    void EnvSetValueY(int e, int p, int v) { calls.push_back("env" + n(e) + " y" + n(p) + "=" + n(v)); }
+    void EnvPaint(int e) { calls.push_back("paint" + n(e)); }
+    void listenAsPage() {
+        page.push_back(changeHub().subscribe({Subject::LayerControlShown}, [this](const Change& c) { Par_SetValueL(c.parameter); }));
+        page.push_back(changeHub().subscribe({Subject::EnvelopePointShown}, [this](const Change& c) {
+        New_ProgramModule::ShowEnvelopePoint(*this, c.parameter, c.value);
+    }));
+    }
+    void listenAsOrganEditor() {
+        page.push_back(changeHub().subscribe({Subject::OrganLayerControlShown}, [this](const Change& c) { Par_SetValueL(c.parameter); }));
+    }
+    std::vector<Subscription> page;
     void AlgBank_ShowMe(int l) override { calls.push_back("algbank " + n(l)); }
     void KeyMSel_ShowMe(int l, int p, int k, int, int) override {
         calls.push_back("keymap " + n(l) + " " + n(p) + " " + n(k));
@@ -56,12 +68,11 @@ protected:
     }
     void TearDown() override {
         RemoveLayerValueHandlers();
-        changeHub().detach<LayerParameterPage>(&views);
-        changeHub().detach<OrganLayerControls>(&views);
+        views.page.clear();
         changeHub().detach<LayerChoosers>(&views);
         platform::setTimerFactory(nullptr);
     }
-    void openPage() { changeHub().attach<LayerParameterPage>(&views); }
+    void openPage() { views.listenAsPage(); }
 
     static int prgLay(int p, int l = kLayer) { return parameterState().PRG_LAY[kChannel][l][p]; }
     std::vector<platform::ByteBuffer> sysex() const {
@@ -99,7 +110,7 @@ TEST_F(LayerValueHandlersTest, PageClosedOrOrganModeRedrawsOnlyTheOrganEditorsLa
     EXPECT_TRUE(views.calls.empty());
 
     editState().QH7_MODE[kChannel] = true;
-    changeHub().attach<OrganLayerControls>(&views);
+    views.listenAsOrganEditor();
     openPage();
     layerControl(76)->Group = 251;
     LAYR_ValueChanged(kChannel, kLayer, 76, -2);

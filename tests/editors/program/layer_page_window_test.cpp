@@ -1,6 +1,6 @@
 // The layer page offscreen: its size on wide and narrow screens, the places of its controls, the
 // group buttons switching the panels, envelope and key-range edits reaching the layer handler, the
-// views it is while open, and screenshots that are not blank.
+// views it is while open, the layer shown again on its display, and screenshots that are not blank.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +30,7 @@
 #include "widgets/drawn_button.h"
 #include "widgets/envelope_editor.h"
 #include "widgets/keyboard/keyboard_range_editor.h"
+#include "widgets/lcd_display.h"
 #include "widgets/on_mac.h"
 #include "widgets/qt_control_picture.h"
 #include "widgets/slider/small_slider.h"
@@ -227,6 +228,26 @@ TEST_F(LayerPageWindowTest, TheLayerShownEndsThePagesWaitAndOneNeverShownIsTold)
     releaseLAYR();
     MIDI_Module::Set_OnOffLine(false);
     platform::setTimerFactory(nullptr);
+}
+
+// The open page listens: the current layer shown again fills its display; once closed it hears
+// nothing, and a layer shown then leaves the display as it was.
+TEST_F(LayerPageWindowTest, TheOpenPageShowsTheCurrentLayerShownAgainAndAClosedOneNothing) {
+    LayerPageWin& page = LAYR();
+    editState().ZR5EDIT[1]->LAY_X[2]->Layer_Name = "Strings";
+    ProgramDisplay::Display_Layer(1, 2);
+    EXPECT_EQ(page.LCD()->nameCap, "Strings");
+    EXPECT_EQ(page.LCD()->Caption[0], "03   Strings");
+
+    editState().ZR5EDIT[1]->LAY_X[3]->Layer_Name = "Brass";
+    ProgramDisplay::Display_Layer(1, 3);  // not the layer the page shows
+    EXPECT_EQ(page.LCD()->nameCap, "Strings");
+
+    page.close();
+    editState().ZR5EDIT[1]->LAY_X[2]->Layer_Name = "Organ";
+    ProgramDisplay::Display_Layer(1, 2);
+    EXPECT_EQ(page.LCD()->nameCap, "Strings");
+    releaseLAYR();
 }
 
 TEST_F(LayerPageWindowTest, ScreenshotsOfTheWideAndTheNarrowPage) {

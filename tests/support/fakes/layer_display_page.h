@@ -1,17 +1,16 @@
 #pragma once
-// A fake of the layer page as the layer display reaches it: it counts the full redraws it is asked
-// for. Tests attach it to the change hub.
+// A fake of the layer page as the layer display reaches it: it counts the full redraws it is told
+// of while it lives, as the open window listens. Tests attach it to the change hub.
 
 #include "editing/program/layer_display.h"
+#include "model/change_hub.h"
 
 namespace test_support {
 
 struct CountingLayerDisplayPage : ProgramDisplay::LayerPage {
     void Close() override {}
-    void ShowLcd(const ProgramDisplay::LcdCaptions& /*lcd*/) override {}
-    void DisplayLayer() override { ++displays; }
-    void DisplayAlg() override {}
     int displays = 0;
+    Subscription shown = changeHub().subscribe({Subject::LayerPageShown}, [this](const Change&) { ++displays; });
 };
 
 }  // namespace test_support

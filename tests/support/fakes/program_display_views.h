@@ -125,16 +125,30 @@ public:
         Subscription mixer;
         Subscription maker;  // the layer maker refreshes its controls of a layer shown again
     };
+    // The layer page: attached while open (the core closes it), listening to the layers it shows.
     struct Page : ProgramDisplay::LayerPage {
         explicit Page(Log& l) : log(l) {}
         void Close() override {
             log.push_back("layer close");
-            changeHub().detach<ProgramDisplay::LayerPage>(this);
+            close();
         }
-        void ShowLcd(const ProgramDisplay::LcdCaptions& lcd) override { log.push_back("layer lcd " + text(lcd)); }
-        void DisplayLayer() override { log.push_back("layer DisplayLayer"); }
-        void DisplayAlg() override { log.push_back("layer DisplayAlg"); }
+        void ShowLcd(const ProgramDisplay::LcdCaptions& lcd) { log.push_back("layer lcd " + text(lcd)); }
+        void DisplayLayer() { log.push_back("layer DisplayLayer"); }
+        void DisplayAlg() { log.push_back("layer DisplayAlg"); }
+        void open() {
+            changeHub().attach<ProgramDisplay::LayerPage>(this);
+            shown = changeHub().subscribe({Subject::LayerPageShown}, [this](const Change& c) {
+                ShowLcd(ProgramDisplay::LayerPageLcd(c.channel, c.layer));
+                DisplayLayer();
+                DisplayAlg();
+            });
+        }
+        void close() {
+            changeHub().detach<ProgramDisplay::LayerPage>(this);
+            shown.reset();
+        }
         Log& log;
+        Subscription shown;
     };
     // The rows of the layer mixer ("mixer ...") and of the layer table ("table ..."), listening to the
     // layers shown and to the edits that reach them while open.
@@ -191,7 +205,7 @@ public:
         table.listen();
         others.listen();
         hub.attach<Layer_Module::LRMakeWindow>(&others);
-        hub.attach<ProgramDisplay::LayerPage>(&page);
+        page.open();
     }
     void closeAll() {
         ChangeHub& hub = changeHub();
@@ -202,7 +216,7 @@ public:
         hub.detach<ProgramDisplay::OrganEditor>(&organ);
         others.close();
         hub.detach<Layer_Module::LRMakeWindow>(&others);
-        hub.detach<ProgramDisplay::LayerPage>(&page);
+        page.close();
         mixer.close();
         table.close();
     }
