@@ -1,7 +1,8 @@
 #pragma once
 // Where a change of the chain block of an effect chain goes: the three address parts of the
 // parameter-change message for each position of the block that the instrument can take a single
-// change at (LFOs, ASRs, functions and the first nine bytes of each modulation row).
+// change at (LFOs, ASRs, functions and the first nine bytes of each modulation row), as the effect
+// parameter description gives them (model/effect_parameter_description.h).
 
 #include <optional>
 

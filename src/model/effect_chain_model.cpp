@@ -1,7 +1,8 @@
 #include "model/effect_chain_model.h"
 
 #include <algorithm>
-#include <cctype>
+#include <iterator>
+#include <optional>
 #include <vector>
 
 #include "codec/decimal_text.h"
@@ -10,6 +11,7 @@
 #include "model/change_hub.h"
 #include "model/effect_chain_tables.h"
 #include "model/effect_names.h"
+#include "model/effect_parameter_description.h"
 #include "model/effect_preset_names.h"
 #include "model/edit_state.h"
 
@@ -28,17 +30,15 @@ void tellViews(Call call) {
 
 namespace {
 
+namespace ep = effect_parameters;
+
 constexpr std::size_t kNameLength = 20;
-constexpr std::size_t kCountByte = 201;
-constexpr std::size_t kPresetIds = 202;
-constexpr std::size_t kModStart = 50;
-constexpr std::size_t kModRowLength = 10;
-constexpr std::size_t kModBlockLength = 150;
-constexpr std::size_t kAlgorithmId = 2;        // in a box block
-constexpr std::size_t kParametersStart = 6;    // in a box block
-constexpr int kEmptyRowByte = 255;
-constexpr int kNegativeLimit = 32000;          // a parameter word above it is negative
-constexpr int kCategoryNone = 5;               // a category code reading as this number is none
+constexpr auto kCountByte = static_cast<std::size_t>(ep::kBoxCountByte);
+constexpr auto kPresetIds = static_cast<std::size_t>(ep::kPresetIdsByte);
+constexpr auto kModStart = static_cast<std::size_t>(ep::kModulationStart);
+constexpr auto kModRowLength = static_cast<std::size_t>(ep::kModulationRowLength);
+constexpr auto kModBlockLength = static_cast<std::size_t>(ep::kModulationLength);
+constexpr auto kAlgorithmId = static_cast<std::size_t>(ep::kAlgorithmIdByte);
 
 constexpr const char* kRecordStart = "FX***Data>";
 constexpr const char* kRecordEnd = "<FX***Data";
@@ -47,31 +47,14 @@ constexpr const char* kBaseEnd = "<FXCh*Data";
 constexpr const char* kBoxStart = "FXBX*Data>";
 constexpr const char* kBoxEnd = "<FXBX*Data";
 
-// A sign byte and a low byte: the low byte, less 256 when the sign byte is 128 or more.
-int signedPair(const ByteBuffer& block, std::size_t at) {
-    const int low = block.u8(at + 1);
-    return block.u8(at) < 128 ? low : low - 256;
-}
+int signedPair(const ByteBuffer& block, std::size_t at) { return ep::pairValue(block.u8(at), block.u8(at + 1)); }
 
 void setPair(ByteBuffer& block, std::size_t at, int first, int second) {
     block.setU8(at, static_cast<std::uint8_t>(first & 0xFF));
     block.setU8(at + 1, static_cast<std::uint8_t>(second & 0xFF));
 }
 
-// Characters from..from+length-1 (counted from 1) of an algorithm name record, fewer where it ends.
-std::string recordField(const std::string& record, std::size_t from, std::size_t length) {
-    if (record.size() < from) return {};
-    return record.substr(from - 1, length);
-}
-
-int recordNumber(const std::string& record, std::size_t from) {
-    return static_cast<int>(DecimalText::leadingNumber(recordField(record, from, 2)));
-}
-
-std::string upperCase(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
+std::size_t byteOf(int row, int column) { return static_cast<std::size_t>(ep::modulationByte(row, column)); }
 
 platform::Outcome damaged() { return platform::Outcome::failed(kDamagedChainText); }
 
@@ -114,18 +97,25 @@ Taken FXChainClass::SetChain(const ByteBuffer& segment, int chainSlot) {
 }
 
 void FXChainClass::decodeModulationRow(int row) {
-    const std::size_t s = kModStart + kModRowLength * static_cast<std::size_t>(row);
     const auto r = static_cast<std::size_t>(row);
-    if (DAT_C.u8(s) < 128) {
-        ModExists[r] = DAT_C.u8(s + 1);
-        ModNo[r] = DAT_C.u16(s + 2);
+    const std::size_t box = byteOf(row, ep::kBoxColumn);
+    if (DAT_C.u8(box) < ep::kInUseBelow) {
+        ModExists[r] = DAT_C.u8(box + 1);
+        ModNo[r] = DAT_C.u16(byteOf(row, ep::kParameterColumn));
     } else {
         ModExists[r] = -1;
         ModNo[r] = -1;
     }
-    ModAdj[r] = signedPair(DAT_C, s + 4);
-    ModSrc[r] = signedPair(DAT_C, s + 6);
-    ModDph[r] = signedPair(DAT_C, s + 8);
+    for (int column = 0; column < ep::kModulationColumns; ++column) {
+        if (ep::kModulationFields[column].encoding != ep::FieldEncoding::SignedPair) continue;
+        modulationColumn(column)[r] = signedPair(DAT_C, byteOf(row, column));
+    }
+}
+
+std::array<int, FXChainClass::kModTable>& FXChainClass::modulationColumn(int column) {
+    std::array<int, kModTable>* const columns[] = {&ModExists, &ModNo, &ModAdj, &ModSrc, &ModDph};
+    static_assert(static_cast<int>(std::size(columns)) == ep::kModulationColumns);
+    return *columns[column];
 }
 
 bool FXChainClass::StoreChainValue(int position, int value) {
@@ -137,43 +127,37 @@ bool FXChainClass::StoreChainValue(int position, int value) {
 
 void FXChainClass::storeModulationValue(int position, int value) {
     const auto at = static_cast<std::size_t>(position);
-    const bool inRows = at >= kModStart && at < kModStart + kModBlockLength;
-    const auto row = inRows ? (at - kModStart) / kModRowLength : 0;
-    const auto inRow = inRows ? (at - kModStart) % kModRowLength : kModRowLength;
-    switch (inRow) {
-        case 0:  // in use and target box
+    const ep::ModulationField* field = ep::modulationFieldAt(position);
+    if (field == nullptr) {
+        DAT_C.setU8(at, static_cast<std::uint8_t>(value & 0xFF));
+        return;
+    }
+    switch (field->encoding) {
+        case ep::FieldEncoding::TargetBox:
             if (value == -1) {
-                setPair(DAT_C, at, kEmptyRowByte, kEmptyRowByte);
+                setPair(DAT_C, at, ep::kEmptyByte, ep::kEmptyByte);
             } else {
                 setPair(DAT_C, at, 0, value);
             }
-            ModExists[row] = value;
-            return;
-        case 2: {  // parameter
+            break;
+        case ep::FieldEncoding::Parameter:
             if (value == -1) {
-                setPair(DAT_C, at, kEmptyRowByte, kEmptyRowByte);
+                setPair(DAT_C, at, ep::kEmptyByte, ep::kEmptyByte);
             } else {
                 const int high = (value / 256) & 0xFF;
                 setPair(DAT_C, at, high, value - 256 * high);
             }
-            ModNo[row] = value;
-            return;
-        }
-        case 4:
-        case 6:
-        case 8: {  // adjust, source, depth
+            break;
+        case ep::FieldEncoding::SignedPair:
             if (value < 0) {
-                setPair(DAT_C, at, kEmptyRowByte, value + 256);
+                setPair(DAT_C, at, ep::kEmptyByte, value + 256);
             } else {
                 setPair(DAT_C, at, 0, value);
             }
-            std::array<int, kModTable>& field = inRow == 4 ? ModAdj : inRow == 6 ? ModSrc : ModDph;
-            field[row] = value;
-            return;
-        }
-        default:
-            DAT_C.setU8(at, static_cast<std::uint8_t>(value & 0xFF));
+            break;
     }
+    const auto row = static_cast<std::size_t>((position - ep::kModulationStart) / ep::kModulationRowLength);
+    modulationColumn(static_cast<int>(field - ep::kModulationFields))[row] = value;
 }
 
 platform::Outcome FXChainClass::SetChainBox(const ByteBuffer& segment, int box) {
@@ -184,18 +168,16 @@ platform::Outcome FXChainClass::SetChainBox(const ByteBuffer& segment, int box) 
     ChainBox[b] = segment;
     DAT_X[b] = block;
     FXAlg[b] = block.u16(kAlgorithmId);
-    const std::string record = FX_Module::GETFXNAME(FXAlg[b]);
-    NoOfBoxParam[b] = recordNumber(record, 27);
-    POffset[b] = recordNumber(record, 29);
-    AlgCat[b] = recordField(record, 31, 4);
-    if (DecimalText::leadingNumber(AlgCat[b]) == kCategoryNone) AlgCat[b].clear();
-    editState().ChainMapCaption[b] = upperCase(AlgCat[b]);
+    const std::optional<FX_Module::EffectNameEntry> entry = FX_Module::effectNameEntry(FXAlg[b]);
+    NoOfBoxParam[b] = entry ? entry->parameterCount : 0;
+    POffset[b] = entry ? entry->parameterOffset : 0;
+    AlgCat[b] = entry ? FX_Module::boxCategory(entry->category) : std::string();
+    editState().ChainMapCaption[b] = FX_Module::categoryCaption(AlgCat[b]);
 
     auto& rack = editState().STS_FXR[b];
-    std::size_t j = static_cast<std::size_t>(std::max(0, static_cast<int>(kParametersStart) + 2 * POffset[b]));
+    std::size_t j = static_cast<std::size_t>(std::max(0, ep::boxParameterByte(POffset[b])));
     for (std::size_t k = 0; k < rack.size() && j + 3 <= block.size(); ++k, j += 2) {
-        const int word = block.u16(j);
-        rack[k] = word > kNegativeLimit ? word - 65536 : word;
+        rack[k] = ep::boxParameterValue(block.u16(j));
     }
     EffectChainViews::tellViews([&](EffectChainViews::ChainView& view) {
         view.ChainMapSetCaption(box);

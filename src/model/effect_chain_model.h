@@ -91,6 +91,8 @@ public:
 
 private:
     void decodeModulationRow(int row);
+    // The row table of a modulation column: ModExists, ModNo, ModAdj, ModSrc or ModDph.
+    std::array<int, kModTable>& modulationColumn(int column);
     void storeModulationValue(int position, int value);
 };
 

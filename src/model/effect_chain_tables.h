@@ -6,11 +6,12 @@
 #include <string>
 
 #include "codec/object_kinds.h"
+#include "model/effect_parameter_description.h"
 
 namespace New_FXModule {
 
 // The rack has one box more than a chain's boxes 0..15: box 16 exists and stays empty.
 constexpr int kRackBoxes = ObjectKinds::kEffectBoxes + 1;  // boxes 0 to 16
-constexpr int kRackParameters = 71;  // parameters 0 to 70
+constexpr int kRackParameters = effect_parameters::kBoxParameters;  // parameters 0 to 70
 
 }  // namespace New_FXModule

@@ -4,6 +4,7 @@
 
 #include "codec/decimal_text.h"
 #include "model/edit_state.h"
+#include "model/effect_parameter_description.h"
 #include "model/resource_texts.h"
 
 namespace FX_Module {
@@ -19,7 +20,6 @@ constexpr std::size_t kNumberLength = 2;
 constexpr std::size_t kCategory = 30;
 constexpr std::size_t kCategoryLength = 4;
 constexpr double kCategoryNone = 5;
-constexpr std::size_t kParametersStart = 6;  // in a box's data
 
 bool allDigits(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -86,9 +86,13 @@ std::optional<EffectNameEntry> effectNameEntry(std::int64_t id) {
     return found->second;
 }
 
-std::string categoryCaption(std::string_view category) {
+std::string boxCategory(std::string_view category) {
     if (DecimalText::leadingNumber(category) == kCategoryNone) return {};
-    std::string caption(category);
+    return std::string(category);
+}
+
+std::string categoryCaption(std::string_view category) {
+    std::string caption = boxCategory(category);
     for (char& c : caption) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }
@@ -97,7 +101,7 @@ std::string categoryCaption(std::string_view category) {
 
 int parametersInBox(const EffectNameEntry& entry, std::size_t boxLength) {
     if (entry.parameterCount < 0 || entry.parameterOffset < 0) return 0;
-    const std::size_t start = kParametersStart + 2 * static_cast<std::size_t>(entry.parameterOffset);
+    const auto start = static_cast<std::size_t>(effect_parameters::boxParameterByte(entry.parameterOffset));
     if (start >= boxLength) return 0;
     const std::size_t words = (boxLength - start) / 2;
     return static_cast<int>(std::min(words, static_cast<std::size_t>(entry.parameterCount)));

@@ -59,8 +59,9 @@ void resetEffectNames();
 std::string GETFXNAME(std::int64_t id);
 std::optional<EffectNameEntry> effectNameEntry(std::int64_t id);
 
-// A category as the chain map and the preset buttons show it: upper-cased, and empty when its text
-// reads as the number 5.
+// A category as a box keeps it: as stored, and empty when its text reads as the number 5.
+std::string boxCategory(std::string_view category);
+// A category as the chain map and the preset buttons show it: the box's category upper-cased.
 std::string categoryCaption(std::string_view category);
 
 // How many of the entry's parameter words lie wholly inside box data of `boxLength` bytes: the

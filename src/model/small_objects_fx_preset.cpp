@@ -1,6 +1,5 @@
 #include "model/small_objects_fx_preset.h"
 
-#include "codec/decimal_text.h"
 #include "model/effect_names.h"
 
 namespace {
@@ -30,10 +29,5 @@ std::string ObjFXPresetClass::AlgName() const {
 std::string ObjFXPresetClass::AlgType() const {
     std::string entry;
     if (!effectEntry(entry)) return {};
-    std::string type = field(entry, 30, 4);
-    if (DecimalText::leadingNumber(type) == 5.0) return {};
-    for (char& c : type) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return type;
+    return FX_Module::categoryCaption(field(entry, 30, 4));
 }

@@ -12,11 +12,12 @@ using platform::ByteBuffer;
 namespace {
 
 constexpr int kBlockMark = 20;                 // chain block byte 2, the mark of the block start
-constexpr std::size_t kCountOffset = 199;      // from s: chain block byte 201
-constexpr std::size_t kFirstRecordOffset = 200;  // from s
+// From s.
+constexpr auto kCountOffset = static_cast<std::size_t>(effect_parameters::kBoxCountByte - ObjFXChainClass::kStartByte);
+constexpr std::size_t kFirstRecordOffset = kCountOffset + 1;  // from s
 constexpr std::size_t kRecordHeader = 8;       // preset id, then box block bytes 0 to 5
 constexpr std::size_t kWordCountOffset = 6;    // in a record
-constexpr std::size_t kPresetIdsStart = ObjFXChainClass::kStoredChainBlockLength;  // in the chain block
+constexpr auto kPresetIdsStart = static_cast<std::size_t>(effect_parameters::kPresetIdsByte);  // in the chain block
 
 constexpr const char* kOuterStart = "FX***Data>";
 constexpr const char* kOuterEnd = "<FX***Data";

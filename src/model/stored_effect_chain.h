@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "codec/object_kinds.h"
+#include "model/effect_parameter_description.h"
 #include "model/object_name_field.h"
 #include "platform/byte_buffer.h"
 
@@ -35,10 +36,11 @@ public:
     // Set_Par_Obj reads to find the boxes; the preset ids of GET_BASE's bytes 202 on are not
     // stored. Shorter bytes are no chain: the record reader and the object receiver refuse them,
     // and the data folder does not save them.
-    static constexpr std::size_t kStoredChainBlockLength = 202;
+    static constexpr auto kStoredChainBlockLength = static_cast<std::size_t>(effect_parameters::kChainBlockMinimum);
     static constexpr std::size_t kLeastLength = ObjectNameField::kLength + kStoredChainBlockLength;
-    static constexpr std::size_t kModulationStart = 50;    // in the chain block
-    static constexpr std::size_t kModulationLength = 150;  // fifteen rows of ten bytes
+    static constexpr int kStartByte = 2;  // the chain block byte at the block start s
+    static constexpr auto kModulationStart = static_cast<std::size_t>(effect_parameters::kModulationStart);
+    static constexpr auto kModulationLength = static_cast<std::size_t>(effect_parameters::kModulationLength);
 
     platform::ByteBuffer DATA;                  // the chain bytes; empty = no chain
     bool ROM = false;                           // factory flag, set by the all-data loader
@@ -100,7 +102,7 @@ public:
     std::string FXBOXNAME(int box) const;
 
     // --- boxes decoded for display (stored_effect_chain_boxes.cpp) ---
-    static constexpr int kBoxParameters = 71;  // FBX_PAR keeps parameter values 0 to 70 of a box
+    static constexpr int kBoxParameters = effect_parameters::kBoxParameters;  // FBX_PAR keeps values 0 to 70
     // Decodes box 0..15 (its block from GET_BOX) into the per-box tables: the effect algorithm (block
     // bytes 2-3), its parameter count and category from the effect name table (the category empty
     // when it reads as the number 5; the chain-map caption is the category in upper case), and the

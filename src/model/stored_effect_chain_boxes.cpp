@@ -5,19 +5,18 @@
 
 #include <algorithm>
 
-#include "codec/decimal_text.h"
 #include "model/change_hub.h"
 #include "model/effect_chain_model.h"
 #include "model/effect_names.h"
+#include "model/effect_parameter_description.h"
 
 using platform::ByteBuffer;
 
 namespace {
 
-constexpr std::size_t kAlgorithmId = 2;      // in a box block
-constexpr std::size_t kParametersStart = 6;  // in a box block
-constexpr int kNegativeLimit = 32000;        // a parameter word above it is negative
-constexpr int kCategoryNone = 5;             // a category reading as this number is none
+namespace ep = effect_parameters;
+
+constexpr auto kAlgorithmId = static_cast<std::size_t>(ep::kAlgorithmIdByte);
 
 bool boxIndex(int box) { return box >= 0 && box < ObjFXChainClass::kMaxBoxes; }
 
@@ -40,8 +39,7 @@ bool ObjFXChainClass::Set_Par_Box_src(int box) {
     DecodedBox& entry = decodedEntry(box);
     entry.algorithm = block.u16(kAlgorithmId);
     const auto name = FX_Module::effectNameEntry(entry.algorithm);
-    entry.category = name ? name->category : std::string();
-    if (DecimalText::leadingNumber(entry.category) == kCategoryNone) entry.category.clear();
+    entry.category = name ? FX_Module::boxCategory(name->category) : std::string();
     return true;
 }
 
@@ -53,10 +51,9 @@ bool ObjFXChainClass::Set_Par_Box(int box) {
     entry.parameterCount = name ? name->parameterCount : 0;
     entry.caption = FX_Module::categoryCaption(entry.category);
     const int offset = name ? std::max(0, name->parameterOffset) : 0;
-    std::size_t j = kParametersStart + 2 * static_cast<std::size_t>(offset);
+    std::size_t j = static_cast<std::size_t>(ep::boxParameterByte(offset));
     for (std::size_t k = 0; k < entry.parameters.size() && j + 3 <= block.size(); ++k, j += 2) {
-        const int word = block.u16(j);
-        entry.parameters[k] = word > kNegativeLimit ? word - 65536 : word;
+        entry.parameters[k] = ep::boxParameterValue(block.u16(j));
     }
     return true;
 }

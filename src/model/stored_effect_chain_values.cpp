@@ -3,31 +3,31 @@
 
 #include "model/stored_effect_chain.h"
 
+#include "model/effect_parameter_description.h"
 #include "model/object_name_field.h"
 
 namespace {
 
-constexpr int kFirstFromStart = 2;    // chain block bytes from 2 on lie from the block start s
-constexpr int kCountPosition = 201;   // the box count: never written by itself
-constexpr int kRowsStart = 50;
-constexpr int kRowLength = 10;
-constexpr int kRows = 15;
-constexpr int kEmpty = 255;
+namespace ep = effect_parameters;
+
+constexpr int kFirstFromStart = ObjFXChainClass::kStartByte;  // chain block bytes from it on lie from s
+constexpr int kCountPosition = ep::kBoxCountByte;  // the box count: never written by itself
+constexpr int kEmpty = ep::kEmptyByte;
 
 // The fields of a chain block position: a modulation row's target box, parameter, or one of its
-// adjust, source and depth pairs; any other position is a single byte.
+// adjust, source and depth pairs, as the description encodes them; any other position is a single
+// byte.
 enum class Field { Byte, TargetBox, Parameter, SignedPair };
 
 Field fieldAt(int position) {
-    if (position < kRowsStart || position >= kRowsStart + kRows * kRowLength) return Field::Byte;
-    switch ((position - kRowsStart) % kRowLength) {
-        case 0: return Field::TargetBox;
-        case 2: return Field::Parameter;
-        case 4:
-        case 6:
-        case 8: return Field::SignedPair;
-        default: return Field::Byte;
+    const ep::ModulationField* field = ep::modulationFieldAt(position);
+    if (field == nullptr) return Field::Byte;
+    switch (field->encoding) {
+        case ep::FieldEncoding::TargetBox: return Field::TargetBox;
+        case ep::FieldEncoding::Parameter: return Field::Parameter;
+        case ep::FieldEncoding::SignedPair: return Field::SignedPair;
     }
+    return Field::Byte;
 }
 
 // The bytes a value takes in its field; nothing for a value the field cannot hold.
@@ -56,15 +56,10 @@ std::optional<Encoded> encode(Field field, int value) {
     return std::nullopt;
 }
 
+// The bytes of the LFO/ASR parameters, the cells of the function controls (112..123, which read the
+// chain block at the cell) and the box count.
 bool answered(int position) {
-    constexpr struct {
-        int first;
-        int last;
-    } kRanges[] = {{4, 8}, {12, 16}, {20, 23}, {25, 25}, {28, 31}, {33, 33}, {112, 123}, {201, 201}};
-    for (const auto& range : kRanges) {
-        if (position >= range.first && position <= range.last) return true;
-    }
-    return false;
+    return ep::findByCell(position) != nullptr || position == kCountPosition;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/effect_chain_slots.h"
+#include "model/effect_parameter_description.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effect_views.h"
@@ -24,14 +25,9 @@ namespace New_FXModule {
 
 namespace {
 
-constexpr int kModStart = 50;
-constexpr int kModRowLength = 10;
-constexpr int kParameterField = 2;
-constexpr int kAdjustField = 4;
-constexpr int kDepthField = 8;
-constexpr int kParameterColumn = 1;
-constexpr int kAdjustColumn = 2;
-constexpr int kDepthColumn = 4;
+using effect_parameters::kAdjustColumn;
+using effect_parameters::kDepthColumn;
+using effect_parameters::kParameterColumn;
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
@@ -44,10 +40,10 @@ FXChainClass* chainInEdit() {
 
 // Positions of rows that were checked lie inside the chain block, so UpdChain takes them and its
 // result does not matter on this page.
-int fieldPosition(int row, int field) { return kModStart + kModRowLength * row + field; }
+int fieldPosition(int row, int column) { return effect_parameters::modulationByte(row, column); }
 
 // The Adjust or Depth cell of a row with a box: ranges of the row's parameter, value its minimum.
-void resetModulationAmount(int row, int column, int field, bool depth) {
+void resetModulationAmount(int row, int column, bool depth) {
     if (!validRow(row) || parameterState().MOD_BoxNum[at(row)] < 0) return;
     FXChainClass* chain = chainInEdit();
     StSVirPRGCont* control = modulationControl(modulationCell(row, column));
@@ -59,7 +55,7 @@ void resetModulationAmount(int row, int column, int field, bool depth) {
         control->MFX_SetParam(parameterState().MOD_BoxFXID[at(row)], parameterState().MOD_ParPerBox[at(row)]);
     }
     parameterState().STS_FXM[at(modulationCell(row, column))] = control->Min;
-    (void)FXChainEditing::UpdChain(*chain, fieldPosition(row, field), control->Min);
+    (void)FXChainEditing::UpdChain(*chain, fieldPosition(row, column), control->Min);
 }
 
 }  // namespace
@@ -78,7 +74,7 @@ void MOD_ChangeBox(int row, int box) {
         const int first = parameter ? parameter->Min : 0;
         parameterState().STS_FXM[at(modulationCell(row, kParameterColumn))] = first;
         parameterState().MOD_ParPerBox[r] = first;
-        (void)FXChainEditing::UpdChain(*chain, fieldPosition(row, kParameterField), first);
+        (void)FXChainEditing::UpdChain(*chain, fieldPosition(row, kParameterColumn), first);
     }
     changeHub().notify({Subject::EffectModulationRowShown, editState().CUR_CHANNEL, row});
     MOD_ChangeParamA(row);
@@ -86,9 +82,9 @@ void MOD_ChangeBox(int row, int box) {
     RequestChainBaseAgain();
 }
 
-void MOD_ChangeParamA(int row) { resetModulationAmount(row, kAdjustColumn, kAdjustField, false); }
+void MOD_ChangeParamA(int row) { resetModulationAmount(row, kAdjustColumn, false); }
 
-void MOD_ChangeParamD(int row) { resetModulationAmount(row, kDepthColumn, kDepthField, true); }
+void MOD_ChangeParamD(int row) { resetModulationAmount(row, kDepthColumn, true); }
 
 std::optional<int> MOD_PopFXBoxes(int count) {
     std::vector<platform::MenuItem> items{{"NONE", -1}};

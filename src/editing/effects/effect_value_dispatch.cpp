@@ -10,6 +10,7 @@
 #include "model/change_hub.h"
 #include "model/effect_chain_addresses.h"
 #include "model/effect_chain_slots.h"
+#include "model/effect_parameter_description.h"
 #include "model/edit_state.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effect_base_application.h"
@@ -23,13 +24,7 @@ namespace New_FXModule {
 
 namespace {
 
-constexpr int kRackAddress = 4;        // first address part of a rack parameter
-constexpr int kModStart = 50;
-constexpr int kModRowLength = 10;
-constexpr int kEmptyBoxByte = 255;
-constexpr int kBoxBlockParameters = 6; // first parameter word of a box block
-constexpr int kFirstFunctionMenu = 112;
-constexpr int kLastFunctionMenu = 123;
+namespace ep = effect_parameters;
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
@@ -61,7 +56,7 @@ void keepBoxBlockInStep(int chainCode, int box, int index, int value) {
     FXChainClass& chain = editState().ZR5Chain(chainCode);
     if (chain.ChainBox[at(box)].empty()) return;
     platform::ByteBuffer& block = chain.DAT_X[at(box)];
-    const long long first = std::max(0, kBoxBlockParameters + 2 * chain.POffset[at(box)]);
+    const long long first = std::max(0, ep::boxParameterByte(chain.POffset[at(box)]));
     const long long word = first + 2LL * index;
     if (word + 3 > static_cast<long long>(block.size())) return;
     block.setU16(static_cast<std::size_t>(word), static_cast<std::uint16_t>(value & 0xFFFF));
@@ -71,7 +66,8 @@ void rackValueChanged(StSVirPRGCont& control, int chainCode, int box, int index,
     if (box < 0 || box >= kRackBoxes || index < 0 || index >= kRackParameters) return;
     editState().STS_FXR[at(box)][at(index)] = value;
     changeHub().notify({Subject::EffectRack, editState().CUR_CHANNEL, box, index, value});
-    sendToChain(chainCode, {kRackAddress, box, index}, value);
+    const parameter_facts::Address address = ep::boxParameterAddress(box, index);
+    sendToChain(chainCode, {address.s, address.i, address.p}, value);
     keepBoxBlockInStep(chainCode, box, index, value);
     FX_Update(control, box, index);
 }
@@ -91,12 +87,12 @@ platform::Outcome panelValueChanged(StSVirPRGCont& control, int box, int index, 
 // none), the form every reader of the block decodes. The parameter change counts the box from 1, so
 // that none goes out as 0.
 void boxChanged(FXChainClass& chain, int row, int value) {
-    const auto position = at(kModStart + kModRowLength * row);
+    const auto position = at(ep::modulationByte(row, ep::kBoxColumn));
     const bool none = value < 0;
-    chain.DAT_C.setU8(position, static_cast<std::uint8_t>(none ? kEmptyBoxByte : 0));
-    chain.DAT_C.setU8(position + 1, static_cast<std::uint8_t>(none ? kEmptyBoxByte : value));
+    chain.DAT_C.setU8(position, static_cast<std::uint8_t>(none ? ep::kEmptyByte : 0));
+    chain.DAT_C.setU8(position + 1, static_cast<std::uint8_t>(none ? ep::kEmptyByte : value));
     chain.ModExists[at(row)] = none ? -1 : value;
-    changeHub().notify({Subject::EffectModulation, editState().CUR_CHANNEL, row, modulationCell(row, 0), value});
+    changeHub().notify({Subject::EffectModulation, editState().CUR_CHANNEL, row, modulationCell(row, ep::kBoxColumn), value});
     if (const auto address = EffectChainAddresses::ChainAddress(static_cast<int>(position))) {
         sendToChain(editState().Cur_Chain, *address, none ? 0 : value + 1);
     }
@@ -108,7 +104,7 @@ platform::Outcome modulationValueChanged(StSVirPRGCont& control, int box, int ro
         FX_Update(control, box, row);
         return {};
     }
-    if (*column == 0) {
+    if (*column == ep::kBoxColumn) {
         FXChainClass* chain = chainInEdit();
         if (!chain) return noChainInEdit();
         if (value < -1 || value >= FXChainClass::kBoxes) return {};
@@ -123,8 +119,8 @@ platform::Outcome modulationValueChanged(StSVirPRGCont& control, int box, int ro
     if (!chain) return noChainInEdit();
     parameterState().STS_FXM[at(modulationCell(row, *column))] = value;
     changeHub().notify({Subject::EffectModulation, editState().CUR_CHANNEL, row, modulationCell(row, *column), value});
-    (void)FXChainEditing::UpdChain(*chain, kModStart + kModRowLength * row + 2 * *column, value);  // as in panelValueChanged
-    if (*column == 1) {
+    (void)FXChainEditing::UpdChain(*chain, ep::modulationByte(row, *column), value);  // as in panelValueChanged
+    if (*column == ep::kParameterColumn) {
         parameterState().MOD_ParPerBox[at(row)] = value;
         MOD_ChangeParamA(row);
         MOD_ChangeParamD(row);
@@ -140,7 +136,7 @@ void updateModulationPanel(const StSVirPRGCont& control, int row) {
     if (!column) return;
     const int channel = editState().CUR_CHANNEL;
     changeHub().notify({Subject::EffectModulationShown, channel, row, modulationCell(row, *column)});
-    if (*column == 1 && row >= 0 && row < kModulationRows && parameterState().MOD_BoxNum[at(row)] >= 0) {
+    if (*column == ep::kParameterColumn && row >= 0 && row < kModulationRows && parameterState().MOD_BoxNum[at(row)] >= 0) {
         changeHub().notify({Subject::EffectModulationRowShown, channel, row});
     }
 }
@@ -221,7 +217,7 @@ void FX_Update(StSVirPRGCont& control, int box, int index) {
 void FX_ShowMenu(StSVirPRGCont& control, int, int box, int index, int, int) {
     switch (control.Group) {
         case kFunctionGroup:
-            if (index < kFirstFunctionMenu || index > kLastFunctionMenu) return;
+            if (const ep::ChainParameter* p = ep::findByCell(index); !p || p->panel != ep::Panel::Function) return;
             return chooseIntoControl(control, EffectValueMenus::PopMenuLayerPar(0, index, control.Min, control.Max));
         case kLfoAsrGroup:
             return chooseIntoControl(control, EffectValueMenus::PopMenuLayerPar(editState().CUR_LAYER,

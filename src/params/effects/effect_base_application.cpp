@@ -1,11 +1,11 @@
 #include "params/effects/effect_base_application.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <vector>
 
 #include "model/effect_chain_model.h"
+#include "model/effect_parameter_description.h"
 #include "model/effect_chain_slots.h"
 #include "model/edit_state.h"
 #include "params/effects/effect_model_tables.h"
@@ -17,17 +17,7 @@ namespace New_FXModule {
 
 namespace {
 
-constexpr std::size_t kBoxCount = 201;
-constexpr int kFunctions = 4;
-constexpr std::size_t kFirstFunctionByte = 35;  // function, input a, input b of FUN 1
-constexpr int kFunctionStride = 4;
-constexpr int kFirstInputA = 112;
-constexpr int kFirstInputB = 116;
-constexpr int kFirstFunction = 120;
-
-// The LFO and ASR bytes; each goes to the panel value of the same index.
-constexpr std::array<int, 20> kLfoAsrPositions = {4,  5,  6,  7,  8,  12, 13, 14, 15, 16,
-                                                  20, 21, 22, 23, 25, 28, 29, 30, 31, 33};
+namespace ep = effect_parameters;
 
 platform::Outcome wholeBlock(const ByteBuffer& block) {
     if (block.size() >= kBaseBlockMinimum) return {};
@@ -35,6 +25,15 @@ platform::Outcome wholeBlock(const ByteBuffer& block) {
 }
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
+
+// Each byte of the panel's parameters goes to the value of its control's cell.
+platform::Outcome applyPanel(const ByteBuffer& block, ep::Panel panel) {
+    if (platform::Outcome whole = wholeBlock(block); !whole) return whole;
+    for (const ep::ChainParameter& p : ep::kChainParameters) {
+        if (p.panel == panel) effectsState().STS_FXF[at(p.cell())] = block.u8(at(p.number));
+    }
+    return {};
+}
 
 void setRange(int cell, int min, int max) {
     if (StSVirPRGCont* control = modulationControl(cell)) control->SetMinMax(min, max);
@@ -49,7 +48,7 @@ std::string rowList(const std::vector<int>& rows) {
 
 void applyRow(const FXChainClass& chain, int row, int boxes, std::vector<int>& unknownTargets) {
     const auto r = at(row);
-    setRange(modulationCell(row, 0), -1, effectsState().MOD_NOB);
+    setRange(modulationCell(row, ep::kBoxColumn), -1, effectsState().MOD_NOB);
     int target = chain.ModExists[r];
     if (target >= boxes) {
         unknownTargets.push_back(row);
@@ -62,49 +61,36 @@ void applyRow(const FXChainClass& chain, int row, int boxes, std::vector<int>& u
         effectsState().MOD_BoxNum[r] = target;
         effectsState().MOD_BoxFXID[r] = chain.FXAlg[at(target)];
     }
-    effectsState().STS_FXM[at(modulationCell(row, 0))] = effectsState().MOD_BoxNum[r];
+    effectsState().STS_FXM[at(modulationCell(row, ep::kBoxColumn))] = effectsState().MOD_BoxNum[r];
     if (target >= 0) {
-        setRange(modulationCell(row, 1), 0, chain.NoOfBoxParam[at(target)] - 1);
-        effectsState().STS_FXM[at(modulationCell(row, 1))] = chain.ModNo[r];
+        setRange(modulationCell(row, ep::kParameterColumn), 0, chain.NoOfBoxParam[at(target)] - 1);
+        effectsState().STS_FXM[at(modulationCell(row, ep::kParameterColumn))] = chain.ModNo[r];
     }
-    effectsState().MOD_ParPerBox[r] = effectsState().STS_FXM[at(modulationCell(row, 1))];
+    effectsState().MOD_ParPerBox[r] = effectsState().STS_FXM[at(modulationCell(row, ep::kParameterColumn))];
     if (target >= 0) {
-        if (StSVirPRGCont* adjust = modulationControl(modulationCell(row, 2))) {
+        if (StSVirPRGCont* adjust = modulationControl(modulationCell(row, ep::kAdjustColumn))) {
             adjust->MFX_SetParam(effectsState().MOD_BoxFXID[r], effectsState().MOD_ParPerBox[r]);
         }
-        effectsState().STS_FXM[at(modulationCell(row, 2))] = chain.ModAdj[r];
-        if (StSVirPRGCont* depth = modulationControl(modulationCell(row, 4))) {
+        effectsState().STS_FXM[at(modulationCell(row, ep::kAdjustColumn))] = chain.ModAdj[r];
+        if (StSVirPRGCont* depth = modulationControl(modulationCell(row, ep::kDepthColumn))) {
             depth->MFX_SetParamD(effectsState().MOD_BoxFXID[r], effectsState().MOD_ParPerBox[r]);
         }
-        effectsState().STS_FXM[at(modulationCell(row, 4))] = chain.ModDph[r];
+        effectsState().STS_FXM[at(modulationCell(row, ep::kDepthColumn))] = chain.ModDph[r];
     }
-    effectsState().STS_FXM[at(modulationCell(row, 3))] = chain.ModSrc[r];
+    effectsState().STS_FXM[at(modulationCell(row, ep::kSourceColumn))] = chain.ModSrc[r];
 }
 
 }  // namespace
 
-platform::Outcome APL_FXFUN(const ByteBuffer& block) {
-    if (platform::Outcome whole = wholeBlock(block); !whole) return whole;
-    for (int k = 0; k < kFunctions; ++k) {
-        const std::size_t first = kFirstFunctionByte + at(kFunctionStride * k);
-        effectsState().STS_FXF[at(kFirstInputA + k)] = block.u8(first + 1);
-        effectsState().STS_FXF[at(kFirstInputB + k)] = block.u8(first + 2);
-        effectsState().STS_FXF[at(kFirstFunction + k)] = block.u8(first);
-    }
-    return {};
-}
+platform::Outcome APL_FXFUN(const ByteBuffer& block) { return applyPanel(block, ep::Panel::Function); }
 
-platform::Outcome APL_FXLFO(const ByteBuffer& block) {
-    if (platform::Outcome whole = wholeBlock(block); !whole) return whole;
-    for (int position : kLfoAsrPositions) effectsState().STS_FXF[at(position)] = block.u8(at(position));
-    return {};
-}
+platform::Outcome APL_FXLFO(const ByteBuffer& block) { return applyPanel(block, ep::Panel::LfoAsr); }
 
 platform::Outcome APL_FXMOD(const ByteBuffer& block) {
     if (platform::Outcome whole = wholeBlock(block); !whole) return whole;
     if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return platform::Outcome::failed(kNoChainInEditText);
     const FXChainClass& chain = editState().ZR5Chain(editState().Cur_Chain);
-    const int counted = block.u8(kBoxCount);
+    const int counted = block.u8(at(ep::kBoxCountByte));
     const int boxes = std::min(counted, FXChainClass::kBoxes);
     effectsState().MOD_NOB = boxes - 1;
     std::vector<int> unknownTargets;

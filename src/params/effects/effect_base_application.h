@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "model/effect_parameter_description.h"
 #include "platform/byte_buffer.h"
 #include "platform/problem.h"
 
@@ -23,13 +24,15 @@ inline std::string UnknownTargetBoxText(const std::string& rows) {
 }
 
 // A base block reaches at least past the box count.
-inline constexpr std::size_t kBaseBlockMinimum = 202;
+inline constexpr std::size_t kBaseBlockMinimum = effect_parameters::kChainBlockMinimum;
 
-// STS_FXF 112 + k, 116 + k and 120 + k take the input a, input b and function bytes of FUN k.
+// The function controls' values (STS_FXF 112 + k, 116 + k and 120 + k) take the input a, input b and
+// function bytes of FUN k, as the effect parameter description places them.
 // The damaged-chain problem, with nothing changed, for a block shorter than kBaseBlockMinimum.
 platform::Outcome APL_FXFUN(const platform::ByteBuffer& block);
 
-// STS_FXF(p) = byte p for the LFO and ASR positions 4-8, 12-16, 20-23, 25, 28-31 and 33.
+// STS_FXF(p) = byte p for the LFO and ASR bytes 4-8, 12-16, 20-23, 25, 28-31 and 33 (the
+// description's LFO/ASR rows).
 // The damaged-chain problem, with nothing changed, for a block shorter than kBaseBlockMinimum.
 platform::Outcome APL_FXLFO(const platform::ByteBuffer& block);
 

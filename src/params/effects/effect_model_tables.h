@@ -15,6 +15,7 @@
 
 #include "codec/object_kinds.h"
 #include "model/effect_chain_tables.h"
+#include "model/effect_parameter_description.h"
 #include "params/control/parameter_control.h"
 
 namespace New_FXModule {
@@ -23,8 +24,9 @@ namespace New_FXModule {
 inline constexpr int kRackBoxesUsed = ObjectKinds::kEffectBoxes;     // boxes 0..15 get controls; box 16 stays empty
 inline constexpr int kPanelCells = 151;       // function, LFO and ASR cells 0..150
 inline constexpr int kModulationCells = 101;  // modulation cells 0..100
-inline constexpr int kModulationRows = 15;    // rows 0..14
-inline constexpr int kModulationColumns = 5;  // 0 Box, 1 Parameter, 2 Adjust, 3 Source, 4 Depth
+inline constexpr int kModulationRows = effect_parameters::kModulationRows;  // rows 0..14
+// 0 Box, 1 Parameter, 2 Adjust, 3 Source, 4 Depth
+inline constexpr int kModulationColumns = effect_parameters::kModulationColumns;
 inline constexpr int kModulationRowCells = 33;  // per-row tables 0..32, rows 0..14 used
 
 // ---- control groups (`Group`): how an effect control is dispatched and labelled
@@ -35,11 +37,11 @@ inline constexpr int kModulationGroup = 7;  // modulation row, domain 703
 
 // ---- modulation columns: the cell of row r and column c is r + 20 * c; `Param` is the column code
 inline constexpr int kModulationColumnStride = 20;
-inline constexpr int kBoxColumnCode = 501;
-inline constexpr int kParameterColumnCode = 502;
-inline constexpr int kAdjustColumnCode = 503;
-inline constexpr int kSourceColumnCode = 504;
-inline constexpr int kDepthColumnCode = 505;
+inline constexpr int kBoxColumnCode = effect_parameters::kModulationFields[effect_parameters::kBoxColumn].code;
+inline constexpr int kParameterColumnCode = effect_parameters::kModulationFields[effect_parameters::kParameterColumn].code;
+inline constexpr int kAdjustColumnCode = effect_parameters::kModulationFields[effect_parameters::kAdjustColumn].code;
+inline constexpr int kSourceColumnCode = effect_parameters::kModulationFields[effect_parameters::kSourceColumn].code;
+inline constexpr int kDepthColumnCode = effect_parameters::kModulationFields[effect_parameters::kDepthColumn].code;
 constexpr int modulationCell(int row, int column) { return row + kModulationColumnStride * column; }
 
 using Control = std::shared_ptr<StSVirPRGCont>;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/effect_parameter_description.h"
+
 namespace FX_Fun_Module {
 
 // The short name of a modulation source number 0..255: a fixed name, else "MIDI " and the number
@@ -14,12 +16,13 @@ namespace FX_Fun_Module {
 std::string FXF_ModControl(std::int64_t value);
 std::string FXF_ModControl_norm(std::int64_t value);
 
-// Modulation-row cells by column.
-inline constexpr int kTargetBoxColumn = 501;
-inline constexpr int kTargetParameterColumn = 502;
-inline constexpr int kAdjustColumn = 503;
-inline constexpr int kSourceColumn = 504;
-inline constexpr int kDepthColumn = 505;
+// Modulation-row cells by column code.
+inline constexpr int kTargetBoxColumn = effect_parameters::kModulationFields[effect_parameters::kBoxColumn].code;
+inline constexpr int kTargetParameterColumn =
+    effect_parameters::kModulationFields[effect_parameters::kParameterColumn].code;
+inline constexpr int kAdjustColumn = effect_parameters::kModulationFields[effect_parameters::kAdjustColumn].code;
+inline constexpr int kSourceColumn = effect_parameters::kModulationFields[effect_parameters::kSourceColumn].code;
+inline constexpr int kDepthColumn = effect_parameters::kModulationFields[effect_parameters::kDepthColumn].code;
 
 // The text of a modulation-row cell:
 //   501 target box: -1 "NONE"; box b (0..15) "Box " + (b + 1) + ":   " + the name of box b in the

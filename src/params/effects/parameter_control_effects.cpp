@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "model/effect_parameter_description.h"
+#include "params/control/control_looks.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/fx_definitions.h"
 #include "params/effects/fx_modulation_labels.h"
@@ -99,8 +101,8 @@ void StSVirPRGCont::drawRackCaption() {
     image().drawText(caption, CapLeft, 8, {kCaptionFontSize, false, kRackCaptionTextColor});
 }
 
-// A range of three values or fewer from 0 is a drag field, any other a knob; in the modulation form
-// the control only shows that the parameter is modulated.
+// The range gives the look (effect_parameters::boxParameterLook: a drag field or a knob); in the
+// modulation form the control only shows that the parameter is modulated.
 void StSVirPRGCont::InitializeFX(int fxid, int parameter) {
     ImageQ = ControlPictures::makePicture(width, Height);
     for (int y = 0; y < Height; y += kPanelTile) {
@@ -110,7 +112,7 @@ void StSVirPRGCont::InitializeFX(int fxid, int parameter) {
     if (FXMoD) {
         CntType = kModulation;
     } else {
-        CntType = Max < 3 && Min >= 0 ? kDragField : kKnob;
+        CntType = ControlLooks::controlKind(effect_parameters::boxParameterLook({Min, Max}));
         mcntTypex = CntType;
     }
     nValue = kNoValueShown;

@@ -9,6 +9,7 @@
 #include <cstddef>
 
 #include "model/layer_parameter_description.h"
+#include "params/control/control_looks.h"
 #include "params/tables/descriptor_rows.h"
 
 namespace ProgramTables {
@@ -19,20 +20,7 @@ inline constexpr int kMax = 0x7ffffff0;        // the parameter's highest value
 inline constexpr int kLook = -1000;            // the parameter's control kind
 
 // The control kind of a look.
-constexpr int controlKind(layer_parameters::Look look) {
-    using L = layer_parameters::Look;
-    switch (look) {
-        case L::Field: return kField;
-        case L::Led: return kLed;
-        case L::SliderH: return kSliderH;
-        case L::Knob: return kKnob;
-        case L::SliderV: return kSliderV;
-        case L::Drag: return kDrag;
-        case L::PicButton: return kPicButton;
-        case L::None: break;
-    }
-    throw "a layer parameter without a look";
-}
+using ControlLooks::controlKind;
 
 // The range ends of another layer parameter, for a control that shows its range.
 constexpr int minOf(int number) { return layer_parameters::at(number).range.min; }
