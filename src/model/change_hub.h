@@ -52,6 +52,9 @@
 //   ProgramSelected   value: the stored program id that became the channel's program (CUR_Prg)
 //   LayerTile         layer, parameter = the field: a field of the layer's summary tile changed
 //   LayerShown        layer: a layer of the current channel's program in edit was shown again
+// program, setup and bank windows:
+//   OrganLayerShown   layer 0 of the channel's organ-mode program in edit was shown with its
+//                     parameter table
 enum class Subject {
     Any,
     Layer,
@@ -82,7 +85,9 @@ enum class Subject {
     ProgramShown,
     ProgramSelected,
     LayerTile,
-    LayerShown
+    LayerShown,
+    // program, setup and bank windows
+    OrganLayerShown
 };
 
 inline constexpr int kAny = -1;

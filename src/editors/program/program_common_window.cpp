@@ -154,6 +154,11 @@ void ProgCommonWindow::attachViews() {
     commonEdits_ = hub.subscribe({Subject::ProgramCommon}, [this](const Change& change) {
         if (change.channel == editState().CUR_CHANNEL) Par_SetValueC(change.parameter);
     });
+    programs_ = hub.subscribe({Subject::ProgramShown}, [this](const Change& change) {
+        if (!ProgramDisplay::CommonPageShows(change.channel)) return;
+        ShowLcd(ProgramDisplay::ProgramLcd(change.channel));
+        model_.DisplayProg(change.channel);
+    });
     hub.attach<LayerSummary::View>(lsum_);
     lsum_->Listen(true);
     attached_ = true;
@@ -165,6 +170,7 @@ void ProgCommonWindow::detachViews() {
     hub.detach<ProgramDisplay::CommonPage>(this);
     hub.detach<ProgComm_Module::CommonPageView>(this);
     commonEdits_ = Subscription();
+    programs_ = Subscription();
     hub.detach<LayerSummary::View>(lsum_);
     lsum_->Listen(false);
     attached_ = false;

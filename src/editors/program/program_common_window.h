@@ -1,8 +1,9 @@
 #pragma once
 // PrgCOMM, the program common page: the header band with the LCD and the command buttons, one of
 // the two parameter panels, and the layer summary. The logic lives in ProgramCommonPage::PageModel;
-// this window places what the model holds, hands it its events and is the page the program display
-// fills (ProgramDisplay::CommonPage, LayerSummary views) while it is open.
+// this window places what the model holds, hands it its events and, while it is open, shows the
+// program the program display announces (ProgramShown) and is the page it closes
+// (ProgramDisplay::CommonPage) and the layer summary it fills (LayerSummary views).
 //
 // The model reaches the two drawn panels (CMN_FX, CMN_Com) through CommonPanelTargets.
 
@@ -48,8 +49,8 @@ public:
 
     // ProgramDisplay::CommonPage
     void Close() override { close(); }
-    void ShowLcd(const ProgramDisplay::LcdCaptions& lcd) override;
-    void DisplayProg(int channel) override { model_.DisplayProg(channel); }
+    // Shows a program's LCD captions.
+    void ShowLcd(const ProgramDisplay::LcdCaptions& lcd);
 
     // CommonPanelTargets: the drawn panels.
     void FxInitialize(bool skinOn) override;
@@ -85,6 +86,7 @@ private:
     bool opened_ = false;
     bool attached_ = false;
     Subscription commonEdits_;  // common edits of the current channel redraw their control
+    Subscription programs_;     // a standard program shown on the current channel fills the page
 };
 
 // The one instance, created invisible on first use; a closed page is made anew.
