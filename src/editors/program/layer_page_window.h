@@ -20,6 +20,7 @@
 #include "editing/program/program_global_rows.h"
 #include "editors/program/layer_page_controls.h"
 #include "editors/program/layer_page_model.h"
+#include "model/change_hub.h"
 
 class Button_Class;
 
@@ -46,7 +47,6 @@ class LayerPageWin final : public QWidget,
                            public ProgramDisplay::LayerPage,
                            public Alg_Fun_Module::DspLayerPage,
                            public New_ProgramModule::LayerParameterPage,
-                           public New_ProgramModule::LayerPageRows,
                            public Menu_Module::FullScreenWindow {
     Q_OBJECT
 
@@ -86,7 +86,7 @@ public:
     // ---- routing of one parameter (the page as every handler's view)
     void Par_SetValueL(int id) override { ::LayerPage::SetValueL(*this, id); }
     void Par_SetVisibleL(int id, bool visible) { ::LayerPage::SetVisibleL(*this, id, visible); }
-    void Par_SetValueC(int id) override { ::LayerPage::SetValueC(*this, id); }
+    void Par_SetValueC(int id) { ::LayerPage::SetValueC(*this, id); }
 
     // LayerPageTargets
     int LayerGroup(int id) const override;
@@ -131,15 +131,15 @@ public:
     void EnvSetValueY(int envelope, int point, int value) override;
     void EnvPaint(int envelope) override;
 
-    // New_ProgramModule::LayerPageRows
-    void SetAsr2AltCol(bool alt) override;
-    void SetGLASRVisible(bool visible) override;
-    void SetASRCap2Visible(bool visible) override;
-    void SetGLLFOVisible(bool visible) override;
-    void InitializeC(New_ProgramModule::GlobalRowsPanel panel) override;
-    void InitializeL(New_ProgramModule::GlobalRowsPanel panel) override;
-    void SetFunctionLabel(int index, const std::string& caption, std::uint32_t colour) override;
-    void PaintAsr2() override;
+    // The program-wide rows (New_ProgramModule::ShowGlobalRows)
+    void SetAsr2AltCol(bool alt);
+    void SetGLASRVisible(bool visible);
+    void SetASRCap2Visible(bool visible);
+    void SetGLLFOVisible(bool visible);
+    void InitializeC(New_ProgramModule::GlobalRowsPanel panel);
+    void InitializeL(New_ProgramModule::GlobalRowsPanel panel);
+    void SetFunctionLabel(int index, const std::string& caption, std::uint32_t colour);
+    void PaintAsr2();
 
     // Menu_Module::FullScreenWindow (the background's right-click menu)
     bool FullScreen() const override { return isFullScreen(); }
@@ -205,6 +205,10 @@ private:
     std::array<QWidget*, 3> asrCap_{};
     QWidget* gllfo_ = nullptr;
     bool attached_ = false;
+    // For its whole life, shown or not: the program-wide rows follow the Globals switch, and the
+    // open page redraws the common controls it is asked to.
+    Subscription globalRows_;
+    Subscription commonRedraws_;
 };
 
 // The one instance, created hidden on first use; a closed page is made anew. Its opening reads the

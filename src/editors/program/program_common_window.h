@@ -12,7 +12,6 @@
 #include <array>
 #include <vector>
 
-#include "editing/program/program_common_views.h"
 #include "editing/program/program_display.h"
 #include "editors/program/program_common_page_model.h"
 #include "model/change_hub.h"
@@ -26,8 +25,7 @@ class MoonPanelClass;
 
 class ProgCommonWindow final : public QWidget,
                                public ProgramDisplay::CommonPage,
-                               public ProgramCommonPage::CommonPanelTargets,
-                               public ProgComm_Module::CommonPageView {
+                               public ProgramCommonPage::CommonPanelTargets {
     Q_OBJECT
 
 public:
@@ -43,8 +41,8 @@ public:
     // ButC element `index` (0-8, 10, 11, 13), or ButMod for ProgramCommonPage::kButModIndex.
     Button_Class* button(int index) const;
 
-    // Redraws one program-common parameter on its panel (the page as a common edit's view).
-    void Par_SetValueC(int n) override { model_.Par_SetValueC(n); }
+    // Redraws one program-common parameter on its panel.
+    void Par_SetValueC(int n) { model_.Par_SetValueC(n); }
     void Par_SetVisibleC(int n, bool visible) { model_.Par_SetVisibleC(n, visible); }
 
     // ProgramDisplay::CommonPage
@@ -87,6 +85,7 @@ private:
     bool attached_ = false;
     Subscription commonEdits_;  // common edits of the current channel redraw their control
     Subscription programs_;     // a standard program shown on the current channel fills the page
+    Subscription redraws_;      // the controls the core asks the page to redraw
 };
 
 // The one instance, created invisible on first use; a closed page is made anew.
