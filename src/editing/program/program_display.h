@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "editing/setup/setup_display.h"
 #include "midi/protocol/receive_hooks.h"
 #include "model/layer_object.h"
 
@@ -96,12 +95,10 @@ void Bring_Program(int channel);
 // list interface (the bank and number text and the name). Without a store the name is empty.
 void Display_Channels();
 
-// The display of the main window's program browser (VMAIN.BANKSPRG.LCD).
-class ProgramBrowserLcd : public SetupDisplay::Lcd {};
-
 // The common block of stored program `id` has arrived; it serves as a signal only. The program grid
-// repaints; when `id` is the current channel's program, the program browser's display and the
-// current channel's button show the store's copy of it: the bank and number text with the name, the
+// repaints; when `id` is the current channel's program, the program browser's display (the main
+// window's VMAIN.BANKSPRG.LCD, told by Subject::ProgramBrowserShown) and the current channel's
+// button show the store's copy of it: the bank and number text with the name, the
 // main and sub category, and "Layers: " with the layer count, or "-QH7-" for an organ-mode program
 // (whose button caption ends in "     -QH7-"). A program the store does not hold shows nothing more.
 void Receive_ROM_Prog_Comm_Cur(int id);
