@@ -1,6 +1,6 @@
 #pragma once
-// A bank panel's LCD display as the core's display of its browser (the program or the setup
-// browser): the name caption and the caption lines reach the drawn display.
+// A bank panel's LCD display as its browser shows it (the setup browser): the name caption and the
+// caption lines reach the drawn display.
 
 #include <QString>
 
@@ -11,18 +11,20 @@
 
 namespace app {
 
-template <class Kind>
-class BrowserLcd final : public Kind {
+class BrowserLcd final {
 public:
     explicit BrowserLcd(LCDClass& lcd) : lcd_(lcd) {}
 
-    void setNameCap(const std::string& name) override { lcd_.nameCap = QString::fromStdString(name); }
-    void SetCaptions(const std::vector<std::string>& captions) override {
+    // The name caption; no repaint.
+    void setNameCap(const std::string& name) { lcd_.nameCap = QString::fromStdString(name); }
+    // Line i takes captions[i] for every entry, then the label repaints.
+    void SetCaptions(const std::vector<std::string>& captions) {
         std::vector<QString> texts;
         for (const std::string& caption : captions) texts.push_back(QString::fromStdString(caption));
         lcd_.SetCaptions(texts);
     }
-    void SetCaption(int index, const std::string& text) override {
+    // Index below 0: the name caption (no repaint); 0 or more: that line, then a repaint.
+    void SetCaption(int index, const std::string& text) {
         lcd_.SetCaption(index, QString::fromStdString(text));  // a negative index is the name caption
     }
 

@@ -29,11 +29,12 @@ void FRM_FunctionSet(int context) {
     bar.setEnabled("EditRename", states.rename);
 }
 
-void EditMenuContext::CopyBuffersChanged() { app::FRM_FunctionSet(shellState().FRMcur); }
-
 void attachEditMenuContext() {
-    static EditMenuContext context;
-    changeHub().attach<Win_Manage_Module::EditContextView>(&context);
+    ChangeHub& hub = changeHub();  // made first, so that it outlives the subscriptions below
+    static Subscription contexts;
+    static Subscription copies;
+    contexts = hub.subscribe({Subject::EditContext}, [](const Change& change) { app::FRM_FunctionSet(change.value); });
+    copies = hub.subscribe({Subject::CopyBuffers}, [](const Change&) { app::FRM_FunctionSet(shellState().FRMcur); });
 }
 
 }  // namespace app

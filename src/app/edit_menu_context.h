@@ -1,10 +1,11 @@
 #pragma once
 // The Edit menu's context (App.FRM_FunctionSet): which editor is in front decides which of Copy,
 // Paste, Write and Rename are enabled. The context is kept in the shell state (FRMcur) for the Edit
-// commands; the items are those of the application's menu bar. The core sets the context through
-// Win_Manage_Module::setEditContext, which reaches this through the view attached at start-up.
+// commands; the items are those of the application's menu bar. The core announces the context
+// (Win_Manage_Module::setEditContext) and the copies; the menu bar listens from start-up on.
 
 #include "editing/core/edit_context.h"
+#include "model/change_hub.h"
 
 namespace app {
 
@@ -23,14 +24,9 @@ EditItemStates editItemStates(int context);
 // Records the context in FRMcur and its labels in FRM_Labels, and enables the four Edit items of the application's bar for it.
 void FRM_FunctionSet(int context);
 
-class EditMenuContext final : public Win_Manage_Module::EditContextView {
-public:
-    void FRM_FunctionSet(int context) override { app::FRM_FunctionSet(context); }
-    // Sets the items again for the context in force, so that Paste follows a copy at once.
-    void CopyBuffersChanged() override;
-};
-
-// Attaches the one EditMenuContext to the change hub (start-up).
+// Subscribes the menu bar's Edit items to the contexts announced (FRM_FunctionSet) and to the copies
+// (the items are set again for the context in force, so that Paste follows a copy at once), for
+// the whole run (start-up).
 void attachEditMenuContext();
 
 }  // namespace app

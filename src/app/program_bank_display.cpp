@@ -11,7 +11,9 @@
 namespace app {
 
 ProgramBankDisplay::ProgramBankDisplay(ProgBankCon& panel) : panel_(panel) {
-    changeHub().attach<ProgramDisplay::ProgramBrowserLcd>(this);
+    browser_ = changeHub().subscribe({Subject::ProgramBrowserShown}, [this](const Change& change) {
+        ShowLcd(ZR5_Program_Setup_Module::browserLcd(change.value));
+    });
     // The row of the selected program becomes the grid's selected one, without scrolling and
     // without selecting the program again.
     selections_ = changeHub().subscribe({Subject::ProgramSelected}, [this](const Change& change) {
@@ -27,22 +29,14 @@ ProgramBankDisplay::ProgramBankDisplay(ProgBankCon& panel) : panel_(panel) {
 
 ProgramBankDisplay::~ProgramBankDisplay() {
     changeHub().detach<TransferWindows::View>(&selection_);
-    changeHub().detach<ProgramDisplay::ProgramBrowserLcd>(this);
 }
 
-void ProgramBankDisplay::setNameCap(const std::string& name) {
-    panel_.LCD().SetCaption(-1, QString::fromStdString(name));
-}
-
-void ProgramBankDisplay::SetCaptions(const std::vector<std::string>& captions) {
+void ProgramBankDisplay::ShowLcd(const ProgramDisplay::LcdCaptions& lcd) {
+    panel_.LCD().SetCaption(-1, QString::fromStdString(lcd.nameCap));
     std::vector<QString> texts;
-    texts.reserve(captions.size());
-    for (const std::string& caption : captions) texts.push_back(QString::fromStdString(caption));
+    texts.reserve(lcd.lines.size());
+    for (const std::string& caption : lcd.lines) texts.push_back(QString::fromStdString(caption));
     panel_.LCD().SetCaptions(texts);
-}
-
-void ProgramBankDisplay::SetCaption(int index, const std::string& text) {
-    panel_.LCD().SetCaption(index, QString::fromStdString(text));
 }
 
 void ProgramBankDisplay::SetGridHeading(const std::string& heading) {

@@ -1,10 +1,10 @@
 #pragma once
 // The program bank panel's side of a program selection: its LCD takes the texts and the name of
 // the selected program, its grid selects the program's row and takes the channel's heading. While
-// it exists it is attached to the change hub as the program browser's display and the transfer
-// windows' view that runs the selection display; it hears of a new current channel to head the grid,
-// of the repaints of the program grid (loads and deletes) and of the program selections (the grid
-// selects the row).
+// it exists it is attached to the change hub as the transfer windows' view that runs the selection
+// display; it hears of the programs the browser's display shows, of a new current channel to head
+// the grid, of the repaints of the program grid (loads and deletes) and of the program selections
+// (the grid selects the row).
 
 #include <string>
 #include <vector>
@@ -17,18 +17,16 @@ namespace app {
 
 class ProgBankCon;
 
-class ProgramBankDisplay final : public ProgramDisplay::ProgramBrowserLcd {
+class ProgramBankDisplay final {
 public:
     explicit ProgramBankDisplay(ProgBankCon& panel);
-    ~ProgramBankDisplay() override;
+    ~ProgramBankDisplay();
     ProgramBankDisplay(const ProgramBankDisplay&) = delete;
     ProgramBankDisplay& operator=(const ProgramBankDisplay&) = delete;
 
-    void setNameCap(const std::string& name) override;
-    void SetCaptions(const std::vector<std::string>& captions) override;
-    void SetCaption(int index, const std::string& text) override;
-
 private:
+    // The LCD shows a program's name caption and texts.
+    void ShowLcd(const ProgramDisplay::LcdCaptions& lcd);
     void SetGridHeading(const std::string& heading);
     void PaintMe();
 
@@ -37,6 +35,7 @@ private:
     Subscription channelChange_;
     Subscription gridShown_;
     Subscription selections_;
+    Subscription browser_;
 };
 
 }  // namespace app

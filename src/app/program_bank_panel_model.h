@@ -52,7 +52,7 @@ struct RenameOffer {
     bool operator==(const RenameOffer&) const = default;
 };
 
-class ProgramBankPanelModel : public UserBankListing::ProgramBankPanel, public ProgramPanelHost {
+class ProgramBankPanelModel : public ProgramPanelHost {
 public:
     explicit ProgramBankPanelModel(Widgets::GridModel& grid);
 
@@ -65,9 +65,9 @@ public:
     };
     Hooks hooks;
 
-    // --- the listing's panel interface ---
+    // --- the user bank listing's panel (UserBankListing::Org_User_Prg) ---
     CommandModule::ObjectGrid& Grid() override { return adapter_; }
-    void HideSearchBox() override;
+    void HideSearchBox();
     // The bank and category panels sit in the main window's program bank view.
     std::optional<int> PanelLocation() override { return kPanelInMainWindow; }
 

@@ -66,11 +66,12 @@ public:
     virtual void ShowRename(int id, const std::string& name, int x, int y, int width, int height) = 0;
 };
 
-class SetupBankPanelModel : public UserBankListing::SetupBankPanel {
+class SetupBankPanelModel {
 public:
     SetupBankPanelModel(SetupGrid& grid, Actions& actions) : grid_(grid), actions_(actions) {}
 
-    CommandModule::ObjectGrid& Grid() override { return grid_; }
+    // The grid the user bank listing fills (UserBankListing::Org_User_Mlt).
+    CommandModule::ObjectGrid& Grid() { return grid_; }
 
     bool SearchBoxVisible() const { return searchVisible_; }
     void Show_Search_Box(bool show) { searchVisible_ = show; }

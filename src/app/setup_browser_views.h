@@ -25,7 +25,7 @@ private:
     void PaintMe();
 
     ::SetupBankCon& panel_;
-    BrowserLcd<SetupDisplay::Lcd> lcd_;
+    BrowserLcd lcd_;
     Subscription base_ = changeHub().subscribe({Subject::SetupInEditBase}, [this](const Change&) { ShowBase(); });
     Subscription gridShown_ = changeHub().subscribe({Subject::BankGridShown, kAny, kAny, ObjectKinds::kKindSetup},
                                                     [this](const Change&) { PaintMe(); });

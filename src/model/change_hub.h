@@ -67,6 +67,26 @@
 //   DspDiagramShown   layer: the algorithm diagrams (the layer page's, the algorithm window's) repaint
 //                     from the shared algorithm drawing (editState().AlgCnt)
 //   DspFunctionsShown layer: the layer page's DSP control panel shows the layer's block functions
+// program, setup and bank windows:
+//   OrganLayerShown   layer 0 of the channel's organ-mode program in edit was shown with its
+//                     parameter table
+//   CommonPageControl parameter: the program common page redraws its control of that common parameter
+//   OrganEditorControl parameter: the organ-mode editor redraws its control of that common parameter
+//   SliderControl     parameter: the controller slider window redraws its control of that parameter
+//   MixerParameter    parameter, value: the mixer shows a program-common value on the channel's strip
+//   MixerCell         parameter = the cell, value: the mixer keeps the value in that cell of the
+//                     channel's strip controls without redrawing
+//   LayerPageGlobalRows the layer page shows its program-wide rows again (New_ProgramModule::ShowGlobalRows)
+//   OrganEditorGlobalRows the organ-mode editor shows its program-wide rows again
+//   LayerPageControl  parameter: the open layer page redraws its control of that common parameter
+//   ProgramBrowserShown value: the program browser's display shows stored program `value`
+//                     (ZR5_Program_Setup_Module::browserLcd)
+//   SetupZoneDeleted  layer = the zone: a zone of the setup in edit was deleted; the spoken list
+//                     interface's setup list, while open, asks again for the base and the current
+//                     zone (its Poke_SetupWin)
+//   EditContext       value: the Edit menu's context became this (the editor in front); the menu bar
+//                     records it and enables its Edit items (App.FRM_FunctionSet)
+//   CopyBuffers       a copy buffer changed: the Edit items of the context in force follow at once
 enum class Subject {
     Any,
     Layer,
@@ -108,6 +128,20 @@ enum class Subject {
     LayerPageShown,
     DspDiagramShown,
     DspFunctionsShown,
+    // program, setup and bank windows
+    OrganLayerShown,
+    CommonPageControl,
+    OrganEditorControl,
+    SliderControl,
+    MixerParameter,
+    MixerCell,
+    LayerPageGlobalRows,
+    OrganEditorGlobalRows,
+    LayerPageControl,
+    ProgramBrowserShown,
+    SetupZoneDeleted,
+    EditContext,
+    CopyBuffers
 };
 
 inline constexpr int kAny = -1;

@@ -51,10 +51,12 @@ const std::string kAskMasterVolume = "04 00 00 00 03 00 00 F7";
 const std::string kAskMasterMidi = "04 00 00 00 00 00 00 F7";
 const std::string kGetChannel = "33 F7";
 
-class EditContexts final : public Win_Manage_Module::EditContextView {
+// The Edit menu's contexts announced, in order.
+class EditContexts final {
 public:
-    void FRM_FunctionSet(int context) override { contexts.push_back(context); }
     std::vector<int> contexts;
+    Subscription listening = changeHub().subscribe({Subject::EditContext},
+                                                   [this](const Change& change) { contexts.push_back(change.value); });
 };
 
 class StatusTexts final : public app::StatusLine {
@@ -153,7 +155,6 @@ TEST_F(AppTest, OpeningAnnouncesTheEditorAndAsksForTheMasterMidiSettings) {
 TEST_F(AppTest, EachActivationResendsTheModeUnlessAPopUpHeldIt) {
     test_support::SentMidi sent;
     EditContexts contexts;
-    changeHub().attach<Win_Manage_Module::EditContextView>(&contexts);
     app::MainWindowEvents events;
     ZR5Class store;
     editState().ZR5OBJ = &store;
@@ -190,7 +191,6 @@ TEST_F(AppTest, EachActivationResendsTheModeUnlessAPopUpHeldIt) {
         EXPECT_EQ(hexes(sent), (std::vector<std::string>{kSetupMode, kAskMasterVolume})) << site.what;
     }
     editState().ZR5OBJ = nullptr;
-    changeHub().detach<Win_Manage_Module::EditContextView>(&contexts);
 }
 
 // The delete command tells every window that listens to it, so a list window opened after the main

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "editing/program/program_display.h"
+#include "editing/program/program_selection_display.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "model/program_categories.h"
@@ -29,18 +31,22 @@ inline platform::ByteBuffer storedProgram(const std::string& name, int layers, b
     return data;
 }
 
-// The program browser's display: "<prefix><name>" for the name, "lcd|<caption>|..." for the texts.
-struct RecordingBrowserLcd : ProgramDisplay::ProgramBrowserLcd {
+// The program browser's display while open, showing each program it hears of: "<prefix><name>" for
+// the name, "lcd|<caption>|..." for the texts.
+struct RecordingBrowserLcd {
     explicit RecordingBrowserLcd(Log& l, std::string prefix = "name ") : log(l), namePrefix(std::move(prefix)) {}
-    void setNameCap(const std::string& name) override { log.push_back(namePrefix + name); }
-    void SetCaptions(const std::vector<std::string>& captions) override {
-        std::string s = "lcd";
-        for (const std::string& c : captions) s += "|" + c;
-        log.push_back(s);
+    void open() {
+        shown = changeHub().subscribe({Subject::ProgramBrowserShown}, [this](const Change& c) {
+            const ProgramDisplay::LcdCaptions lcd = ZR5_Program_Setup_Module::browserLcd(c.value);
+            log.push_back(namePrefix + lcd.nameCap);
+            std::string s = "lcd";
+            for (const std::string& line : lcd.lines) s += "|" + line;
+            log.push_back(s);
+        });
     }
-    void SetCaption(int, const std::string&) override {}
     Log& log;
     std::string namePrefix;
+    Subscription shown;
 };
 
 // A store of its own as the edit state's for the test's life. A derived SetUp calls this one first.

@@ -18,9 +18,9 @@ CommandModule::WorkList presentRows(const ObjectArray<Object>& objects, int firs
     return rows;
 }
 
-void show(BankPanel& panel, CommandModule::WorkList (*rowsOf)(const ZR5Class&)) {
+CommandModule::WorkList storedRows(CommandModule::WorkList (*rowsOf)(const ZR5Class&)) {
     const ZR5Class* store = editState().ZR5OBJ;
-    CommandModule::FillList_Selected(panel.Grid(), store != nullptr ? rowsOf(*store) : CommandModule::WorkList{});
+    return store != nullptr ? rowsOf(*store) : CommandModule::WorkList{};
 }
 
 }  // namespace
@@ -33,12 +33,9 @@ CommandModule::WorkList userSetupRows(const ZR5Class& store) {
     return presentRows(store.Setup, Loader_declar::Bank_USER_Mlt_start(), Loader_declar::Bank_USER_Mlt_end());
 }
 
-void Org_User_Prg(ProgramBankPanel& panel) {
-    panel.HideSearchBox();
-    show(panel, userProgramRows);
-}
+CommandModule::WorkList storedUserProgramRows() { return storedRows(userProgramRows); }
 
-void Org_User_Mlt(SetupBankPanel& panel) { show(panel, userSetupRows); }
+CommandModule::WorkList storedUserSetupRows() { return storedRows(userSetupRows); }
 
 void UpdateUserLists() {
     const int mode = editState().ZR5_Mode;

@@ -13,24 +13,26 @@ class ZR5Class;
 
 namespace UserBankListing {
 
-// A bank panel as the listing reaches it: its grid, and (program panel only) its search box.
-class BankPanel {
-public:
-    virtual ~BankPanel() = default;
-    virtual CommandModule::ObjectGrid& Grid() = 0;
-    virtual void HideSearchBox() {}
-};
-class ProgramBankPanel : public BankPanel {};
-class SetupBankPanel : public BankPanel {};
-
 // The rows of the present user programs / setups, ascending ids.
 CommandModule::WorkList userProgramRows(const ZR5Class& store);
 CommandModule::WorkList userSetupRows(const ZR5Class& store);
+// The same rows of the run's store (editState().ZR5OBJ); none without a store.
+CommandModule::WorkList storedUserProgramRows();
+CommandModule::WorkList storedUserSetupRows();
 
-// The program panel hides its search box and its grid shows the user programs; the setup panel's
-// grid shows the user setups (its search box is not touched). Without a store the grid is emptied.
-void Org_User_Prg(ProgramBankPanel& panel);
-void Org_User_Mlt(SetupBankPanel& panel);
+// A panel that listens for its user bank list calls these on itself. The program panel hides its
+// search box (HideSearchBox()) and its grid (Grid(), a CommandModule::ObjectGrid) shows the user
+// programs; the setup panel's grid shows the user setups (its search box is not touched). Without a
+// store the grid is emptied.
+template <class Panel>
+void Org_User_Prg(Panel& panel) {
+    panel.HideSearchBox();
+    CommandModule::FillList_Selected(panel.Grid(), storedUserProgramRows());
+}
+template <class Panel>
+void Org_User_Mlt(Panel& panel) {
+    CommandModule::FillList_Selected(panel.Grid(), storedUserSetupRows());
+}
 
 // The editor modes whose panels list the user banks, as the Change's parameter.
 inline constexpr int kProgramPanelMode = 0;

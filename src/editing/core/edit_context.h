@@ -3,8 +3,9 @@
 // Edit commands read it. Contexts: 1 main window, 100 program common page, 101 layer page,
 // 102 organ-mode editor, 103 algorithm windows, 200 setup editor, 300 effect-chain window.
 //
-// The application attaches its menu bar's side as this view kind; the core sets the context
-// through it (nothing happens while none is attached, as in tests that do not look at menus).
+// The core announces the context; the application's menu bar listens for the whole run, records it
+// (App.FRM_FunctionSet) and sets its Edit items' enabled state (nothing happens while none listens,
+// as in tests that do not look at menus).
 
 #include "model/change_hub.h"
 
@@ -18,23 +19,10 @@ inline constexpr int kContextAlgorithmWindows = 103;
 inline constexpr int kContextSetupEditor = 200;
 inline constexpr int kContextEffectChainWindow = 300;
 
-class EditContextView {
-public:
-    virtual ~EditContextView() = default;
-    // App.FRM_FunctionSet: records the context and sets the Edit items' enabled state for it.
-    virtual void FRM_FunctionSet(int context) = 0;
-    // A copy buffer changed: the Edit items of the context in force follow at once.
-    virtual void CopyBuffersChanged() {}
-};
+// Sets the Edit context: announced as Subject::EditContext (value = the context).
+inline void setEditContext(int context) { changeHub().notify({Subject::EditContext, kAny, kAny, kAny, context}); }
 
-// Sets the Edit context through the attached view, if any.
-inline void setEditContext(int context) {
-    if (EditContextView* view = changeHub().view<EditContextView>()) view->FRM_FunctionSet(context);
-}
-
-// Tells the attached view, if any, that a copy buffer changed.
-inline void copyBuffersChanged() {
-    if (EditContextView* view = changeHub().view<EditContextView>()) view->CopyBuffersChanged();
-}
+// A copy buffer changed: announced as Subject::CopyBuffers.
+inline void copyBuffersChanged() { changeHub().notify({Subject::CopyBuffers}); }
 
 }  // namespace Win_Manage_Module

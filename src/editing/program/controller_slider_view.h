@@ -1,14 +1,13 @@
 #pragma once
-// The controller slider window ("Controls"), as the program-common update sees it: it attaches
-// this view to the change hub while it is open, and redraws a common parameter of the controller
-// group on its panel.
+// The controller slider window ("Controls"), as the core sees it: it attaches this marker to the
+// change hub while it is open, and redraws a common parameter of the controller group on its panel
+// when it hears Subject::SliderControl.
 
-#include "editing/program/program_common_views.h"
 #include "model/change_hub.h"
 
 namespace ProgComm_Module {
 
-class ControllerSliderView : public CommonParameterView {};
+class ControllerSliderView {};
 
 }  // namespace ProgComm_Module
 

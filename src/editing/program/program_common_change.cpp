@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "editing/program/program_common_views.h"
+#include "editing/program/program_display.h"
 #include "midi/transfer/clock_win.h"
 #include "midi/transfer/program_common_addresses.h"
 #include "model/change_hub.h"
@@ -43,50 +43,51 @@ ZR5ProgClass* editProgram(int channel) {
     return editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
 }
 
-// The aux type changed: the view redraws it and its send level, which COM_Parameter has set to 0.
-void showAuxType(CommonParameterView& view, int parameter) {
-    view.Par_SetValueC(parameter);
-    view.Par_SetValueC(parameter - kTypeToSend);
+// The window that `subject` names redraws the control of `parameter`.
+void redraw(Subject subject, int channel, int parameter) { changeHub().notify({subject, channel, kAny, parameter}); }
+
+// The aux type changed: the window redraws it and its send level, which COM_Parameter has set to 0.
+void showAuxType(Subject window, int channel, int parameter) {
+    redraw(window, channel, parameter);
+    redraw(window, channel, parameter - kTypeToSend);
 }
 
-void showGlobals(CommonParameterView& view, ZR5ProgClass& program, int value) {
-    view.Par_SetValueC(kGlobals);
+// The program takes the Globals switch only while the window that shows it is open.
+void showGlobals(Subject window, int channel, ZR5ProgClass& program, int value) {
+    redraw(window, channel, kGlobals);
     program.GlobalsON = value != 0;
 }
 
-void showOnOrganEditor(ZR5ProgClass& program, int parameter, int value) {
-    auto* organ = changeHub().view<OrganEditorView>();
-    if (organ == nullptr) return;
+void showOnOrganEditor(ZR5ProgClass& program, int channel, int parameter, int value) {
+    const ChangeHub& hub = changeHub();
+    if (!hub.isOpen<ProgramDisplay::OrganEditor>()) return;
     if (among(kOrganEditorParameters, parameter)) {
-        organ->Par_SetValueC(parameter);
+        redraw(Subject::OrganEditorControl, channel, parameter);
     } else if (isAuxType(parameter)) {
-        showAuxType(*organ, parameter);
+        showAuxType(Subject::OrganEditorControl, channel, parameter);
     } else if (parameter == kGlobals) {
-        showGlobals(*organ, program, value);
+        showGlobals(Subject::OrganEditorControl, channel, program, value);
     } else if (among(kOrganPlayModeParameters, parameter)) {
-        if (auto* page = changeHub().view<CommonPageView>()) page->Par_SetValueC(parameter);
+        if (hub.isOpen<ProgramDisplay::CommonPage>()) redraw(Subject::CommonPageControl, channel, parameter);
     }
 }
 
-void showOnCommonPage(ZR5ProgClass& program, int parameter, int value) {
-    auto* page = changeHub().view<CommonPageView>();
-    if (page == nullptr) return;
+void showOnCommonPage(ZR5ProgClass& program, int channel, int parameter, int value) {
+    if (!changeHub().isOpen<ProgramDisplay::CommonPage>()) return;
     if (isAuxType(parameter)) {
-        showAuxType(*page, parameter);
+        showAuxType(Subject::CommonPageControl, channel, parameter);
     } else if (parameter == kGlobals) {
-        showGlobals(*page, program, value);
+        showGlobals(Subject::CommonPageControl, channel, program, value);
     }
 }
 
 void showOnMixer(int channel, int parameter, int value) {
-    auto* mixer = changeHub().view<MixerView>();
-    if (mixer == nullptr) return;
     if (parameter == kAux1Type) {
-        mixer->Set_dbt(channel, kAux1TypeCell, value);
+        changeHub().notify({Subject::MixerCell, channel, kAny, kAux1TypeCell, value});
     } else if (parameter == kAux2Type) {
-        mixer->Set_dbt(channel, kAux2TypeCell, value);
+        changeHub().notify({Subject::MixerCell, channel, kAny, kAux2TypeCell, value});
     } else if (among(kMixerParameters, parameter)) {
-        mixer->xMIX_Parameter(channel, parameter, value, false);
+        changeHub().notify({Subject::MixerParameter, channel, kAny, parameter, value});
     }
 }
 
@@ -103,9 +104,9 @@ void COM_Parameter(int channel, int parameter, int value) {
     if (isAuxType(parameter)) program->CMN_E[static_cast<std::size_t>(parameter - kTypeToSend)] = 0;
     const bool organ = editState().QH7_MODE[static_cast<std::size_t>(channel)];
     if (organ) {
-        showOnOrganEditor(*program, parameter, value);
+        showOnOrganEditor(*program, channel, parameter, value);
     } else {
-        showOnCommonPage(*program, parameter, value);
+        showOnCommonPage(*program, channel, parameter, value);
     }
     showOnMixer(channel, parameter, value);
 

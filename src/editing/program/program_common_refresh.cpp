@@ -3,9 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "editing/program/controller_slider_view.h"
 #include "editing/layer/layer_page_window.h"
-#include "editing/program/program_common_views.h"
 #include "editing/program/program_global_rows.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/dump_requests.h"
@@ -38,19 +36,16 @@ constexpr std::array<Route, 20> kRoutes{{
     {120, Shown::LayerPage},   {124, Shown::LayerPage},
 }};
 
-template <class View>
-void redrawOn(int parameter) {
-    if (auto* view = changeHub().view<View>()) view->Par_SetValueC(parameter);
-}
+void redrawOn(Subject window, int channel, int parameter) { changeHub().notify({window, channel, kAny, parameter}); }
 
-void redraw(Shown on, int parameter) {
+void redraw(Shown on, int channel, int parameter) {
     switch (on) {
-        case Shown::CommonPage: redrawOn<ProgComm_Module::CommonPageView>(parameter); break;
-        case Shown::OrganEditor: redrawOn<ProgComm_Module::OrganEditorView>(parameter); break;
-        case Shown::Sliders: redrawOn<ProgComm_Module::ControllerSliderView>(parameter); break;
+        case Shown::CommonPage: redrawOn(Subject::CommonPageControl, channel, parameter); break;
+        case Shown::OrganEditor: redrawOn(Subject::OrganEditorControl, channel, parameter); break;
+        case Shown::Sliders: redrawOn(Subject::SliderControl, channel, parameter); break;
         case Shown::LayerPage:
-            // The layer page keeps its rows attached while it is hidden too; only an open page redraws.
-            if (Declaration_Module::LAYR_Win()) redrawOn<LayerPageRows>(parameter);
+            // The layer page listens while it is hidden too; only an open page is asked to redraw.
+            if (Declaration_Module::LAYR_Win()) redrawOn(Subject::LayerPageControl, channel, parameter);
             break;
     }
 }
@@ -68,7 +63,7 @@ void PCMN_Update(int channel, int parameter) {
     if (group == kGlobalsOrganGroup) PRGGLB_SET_K();
     if (group == kGlobalsGroup || group == kGlobalsOrganGroup) askCommonSection(channel);
     for (const Route& route : kRoutes) {
-        if (route.group == group) redraw(route.on, parameter);
+        if (route.group == group) redraw(route.on, channel, parameter);
     }
 }
 

@@ -13,9 +13,9 @@ namespace New_ProgramModule {
 //   111 113 115 116 119 121 123 the organ editor redraws it
 //   114                         the controller slider window redraws it
 //   117 118 120 124             the layer page redraws it (while it is open)
-// Any other group, and a channel or parameter outside the arrays, does nothing. Each window is
-// reached through the view it attaches to the change hub (program_common_views.h,
-// controller_slider_view.h, program_global_rows.h); with none attached, nothing is redrawn.
+// Any other group, and a channel or parameter outside the arrays, does nothing. The windows hear the
+// redraw from the change hub (Subject::CommonPageControl, OrganEditorControl, SliderControl,
+// LayerPageControl; channel = `channel`).
 void PCMN_Update(int channel, int parameter);
 
 }  // namespace New_ProgramModule

@@ -34,32 +34,38 @@ std::string programTitle(const ZR5ProgClass& program, int channel) {
            program.ProgramName();
 }
 
-void showOrganProgram(const ZR5ProgClass& program, int channel, std::vector<std::string> captions) {
+void closeStandardPages() {
     ChangeHub& hub = changeHub();
     if (auto* page = hub.view<CommonPage>()) page->Close();
     if (auto* layerPage = hub.view<LayerPage>()) layerPage->Close();
-    if (auto* organ = hub.view<OrganEditor>(); organ != nullptr && channel == editState().CUR_CHANNEL) {
-        organ->ShowLcd({program.ProgramName(), std::move(captions)});
-        organ->DisplayCOM(channel);
-    }
-    (void)DumpReq_Module::ASK_PROGRAM_QH7(0, channel);  // the request is sent at once; its frame is not needed
 }
 
 void showStandardProgram(const ZR5ProgClass& program, int channel) {
     ChangeHub& hub = changeHub();
     if (auto* organ = hub.view<OrganEditor>()) organ->Close();
-    auto* page = hub.view<CommonPage>();
-    if (page == nullptr || channel != editState().CUR_CHANNEL) return;
-    const int layers = program.ProgramLayerNo;
-    const std::string name = program.ProgramName();
-    page->ShowLcd({name, CommonCaptions(name, program.ProgramCatM, program.ProgramCatS, layers)});
-    if (auto* summary = hub.view<LayerSummary::View>()) summary->Set_BLayers(layers - 1);
-    page->DisplayProg(channel);
+    if (!hub.isOpen<CommonPage>() || channel != editState().CUR_CHANNEL) return;
+    if (auto* summary = hub.view<LayerSummary::View>()) summary->Set_BLayers(program.ProgramLayerNo - 1);
+}
+
+bool currentProgramOfKind(int channel, bool organ) {
+    const ZR5ProgClass* program = editProgram(channel);
+    return program != nullptr && channel == editState().CUR_CHANNEL && program->QH7on == organ;
 }
 
 }  // namespace
 
 const ZR5ProgClass* CurrentProgramInEdit() { return editProgram(editState().CUR_CHANNEL); }
+
+bool CommonPageShows(int channel) { return currentProgramOfKind(channel, false); }
+bool OrganEditorShows(int channel) { return currentProgramOfKind(channel, true); }
+
+LcdCaptions ProgramLcd(int channel) {
+    const ZR5ProgClass* program = editProgram(channel);
+    if (program == nullptr) return {};
+    const std::string name = program->ProgramName();
+    const int layers = program->QH7on ? -1 : program->ProgramLayerNo;
+    return {name, CommonCaptions(name, program->ProgramCatM, program->ProgramCatS, layers)};
+}
 
 void SetChannelCaption(int channel, const std::string& title) {
     if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return;
@@ -88,8 +94,8 @@ void Display_Common(int channel) {
     editState().QH7_MODE[static_cast<std::size_t>(channel)] = program->QH7on;
     New_ProgramModule::APL_PrgCom(channel, program->CMN_E);
     if (program->QH7on) {
-        showOrganProgram(*program, channel,
-                         CommonCaptions(program->ProgramName(), program->ProgramCatM, program->ProgramCatS));
+        closeStandardPages();
+        (void)DumpReq_Module::ASK_PROGRAM_QH7(0, channel);  // the request is sent at once; its frame is not needed
     } else {
         showStandardProgram(*program, channel);
     }
@@ -109,10 +115,7 @@ void Display_VPT(int channel) {
     const ZR5ProgClass* program = editProgram(channel);
     if (program == nullptr || !program->QH7on) return;
     (void)platform::notify(New_ProgramModule::APL_QH7Layer_VP(channel, program->DAT_K));
-    auto* organ = changeHub().view<OrganEditor>();
-    if (organ == nullptr || channel != editState().CUR_CHANNEL) return;
-    organ->DisplayLayer(program->LAY_X[0]->DAT_L);
-    organ->DisplayKB();
+    changeHub().notify({Subject::OrganLayerShown, channel});
 }
 
 void Bring_Program(int channel) {

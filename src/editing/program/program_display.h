@@ -4,17 +4,15 @@
 // editor, the Write Program dialog and the mixer. Called after a section of the program arrived
 // or after a stored program was copied into it; the displays change no block of the program.
 //
-// The channel bar, the spoken list interface, the Write Program dialog and the mixer listen to the
-// changes announced here and read what they show from the model; the other windows are reached
-// through an interface below that they attach to the change hub while open. Nothing here opens a
+// The windows listen to the changes announced here and read what they show from the model; the
+// common page and the organ-mode editor also attach an interface below while open, through which
+// they are closed. Nothing here opens a
 // window, and a display sends no edit to the instrument: the only messages are the requests an
 // organ-mode program needs.
 
-#include <array>
 #include <string>
 #include <vector>
 
-#include "editing/setup/setup_display.h"
 #include "midi/protocol/receive_hooks.h"
 #include "model/layer_object.h"
 
@@ -37,25 +35,33 @@ void SetChannelCaption(int channel, const std::string& title);
 // editState().ChanTitle and announced as a Subject::SpokenChannel change.
 void ChanName(int channel, const std::string& title);
 
-// The program common page. Its layer summary is LayerSummary::View (model/layer_summary_view.h).
+// The program common page, while open. It shows the program of a Subject::ProgramShown change when
+// CommonPageShows(channel): its LCD (ProgramLcd) and its common controls. The core only closes it.
+// Its layer summary is LayerSummary::View (model/layer_summary_view.h).
 class CommonPage {
 public:
     virtual ~CommonPage() = default;
     virtual void Close() = 0;
-    virtual void ShowLcd(const LcdCaptions& lcd) = 0;
-    virtual void DisplayProg(int channel) = 0;  // redraws the page's common-parameter controls
 };
 
-// The organ-mode editor.
+// The organ-mode editor, while open. It shows the program of a Subject::ProgramShown change when
+// OrganEditorShows(channel): its LCD (ProgramLcd) and its common controls; on a
+// Subject::OrganLayerShown change it shows layer 0's values and its organ controls. The core only
+// closes it.
 class OrganEditor {
 public:
     virtual ~OrganEditor() = default;
     virtual void Close() = 0;
-    virtual void ShowLcd(const LcdCaptions& lcd) = 0;
-    virtual void DisplayCOM(int channel) = 0;
-    virtual void DisplayLayer(const std::array<int, LayerIntClass::kParameterCount>& values) = 0;
-    virtual void DisplayKB() = 0;
 };
+
+// Whether the channel's program in edit is a standard program on the current channel (the common
+// page shows it), or an organ-mode program on the current channel (the organ-mode editor shows it).
+bool CommonPageShows(int channel);
+bool OrganEditorShows(int channel);
+
+// The LCD of the channel's program in edit: its name and CommonCaptions, with the layer count for
+// a standard program and without it for an organ-mode program; empty without a program in edit.
+LcdCaptions ProgramLcd(int channel);
 
 // The program in edit of the current channel, nullptr when it has none (the Write Program dialog
 // shows its name and main category whichever channel's program was shown).
@@ -68,16 +74,16 @@ std::vector<std::string> CommonCaptions(const std::string& name, int mainCategor
 // The common part of the program of `channel` (0..15): the channel button caption (channel + 1 in
 // two digits, ":  ", the bank and number text of the channel's program and its name), the spoken
 // title, the channel's organ-mode flag and value array; an organ-mode program closes the common
-// and layer pages, shows itself in the organ-mode editor (current channel only) and asks the
-// instrument for its organ-mode section; a standard program closes the organ-mode editor and shows
-// itself on the common page (current channel only). Then it is announced as a Subject::ProgramShown
-// change: the Write Program dialog shows the current channel's program again, the mixer the
-// channel's strip. A channel outside 0..15 or without a program in edit shows nothing.
+// and layer pages and asks the instrument for its organ-mode section; a standard program closes the
+// organ-mode editor and sets the common page's layer summary rows (current channel only). Then it is
+// announced as a Subject::ProgramShown change: the common page or the organ-mode editor shows the
+// current channel's program, the Write Program dialog shows it again, the mixer the channel's strip.
+// A channel outside 0..15 or without a program in edit shows nothing.
 void Display_Common(int channel);
 // The organ-mode block of the program; on the current channel, asks for layer 0 of the channel.
 void Display_QH7(int channel);
-// An organ-mode program on the current channel with the organ-mode editor open: the editor shows
-// layer 0's values and its organ controls. A standard program shows nothing.
+// An organ-mode program takes its parameter table and is announced as a Subject::OrganLayerShown
+// change (the organ-mode editor shows it on the current channel). A standard program shows nothing.
 void Display_VPT(int channel);
 // Off line only, and only for a program that holds a common block (10 bytes or more): the common
 // display, then the organ-mode display and layer 0 for an organ-mode program, else every layer.
@@ -89,12 +95,10 @@ void Bring_Program(int channel);
 // list interface (the bank and number text and the name). Without a store the name is empty.
 void Display_Channels();
 
-// The display of the main window's program browser (VMAIN.BANKSPRG.LCD).
-class ProgramBrowserLcd : public SetupDisplay::Lcd {};
-
 // The common block of stored program `id` has arrived; it serves as a signal only. The program grid
-// repaints; when `id` is the current channel's program, the program browser's display and the
-// current channel's button show the store's copy of it: the bank and number text with the name, the
+// repaints; when `id` is the current channel's program, the program browser's display (the main
+// window's VMAIN.BANKSPRG.LCD, told by Subject::ProgramBrowserShown) and the current channel's
+// button show the store's copy of it: the bank and number text with the name, the
 // main and sub category, and "Layers: " with the layer count, or "-QH7-" for an organ-mode program
 // (whose button caption ends in "     -QH7-"). A program the store does not hold shows nothing more.
 void Receive_ROM_Prog_Comm_Cur(int id);

@@ -29,13 +29,6 @@ const ObjProgramClass* storedProgram(int id) {
     return &store->Program[id];
 }
 
-void showOnDisplay(int id, const ObjProgramClass* program) {
-    auto* lcd = changeHub().view<ProgramDisplay::ProgramBrowserLcd>();
-    if (lcd == nullptr) return;
-    lcd->setNameCap(program ? program->Name() : "");
-    lcd->SetCaptions(program ? programCaptions(id, *program) : std::vector<std::string>{BANKNOPROGNO(id), "", "", ""});
-}
-
 // The channel's button and the spoken list interface take the program's title.
 void showOnChannel(int channel, const std::string& title) {
     ProgramDisplay::SetChannelCaption(channel, title);
@@ -52,6 +45,12 @@ std::vector<std::string> programCaptions(int id, const ObjProgramClass& program)
     return captions;
 }
 
+ProgramDisplay::LcdCaptions browserLcd(int id) {
+    const ObjProgramClass* program = isProgramId(id) ? storedProgram(id) : nullptr;
+    if (program == nullptr) return {"", {BANKNOPROGNO(id), "", "", ""}};
+    return {program->Name(), programCaptions(id, *program)};
+}
+
 std::string channelTitle(int id, const ObjProgramClass& program) {
     return BANKNOPROGNO(id) + program.Name() + (program.QH7on() ? kOrganTitleMark : "");
 }
@@ -66,7 +65,7 @@ void Select_Prg_Program(int channel, int id) {
     }
     editState().CUR_Prg[static_cast<std::size_t>(channel)] = id;
     const ObjProgramClass* program = storedProgram(id);
-    showOnDisplay(id, program);
+    changeHub().notify({Subject::ProgramBrowserShown, channel, kAny, kAny, id});
     showOnChannel(channel, program ? channelTitle(id, *program) : BANKNOPROGNO(id));
     changeHub().notify({Subject::ProgramSelected, channel, kAny, kAny, id});
     Speech_Module::SpeakNow(std::to_string(id) + (program ? program->Name() : ""));

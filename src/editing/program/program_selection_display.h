@@ -1,6 +1,6 @@
 #pragma once
-// Showing a program as the one selected on a channel: the program bank panel's display takes its
-// texts from the store's copy, the channel's button and the spoken list interface take the
+// Showing a program as the one selected on a channel: the program bank panel's display is told
+// (Subject::ProgramBrowserShown) and takes its texts from the store's copy (browserLcd), the channel's button and the spoken list interface take the
 // program's title, the selection is announced as a Subject::ProgramSelected change (value = the
 // id), which the program bank panel's grid (it selects the program's row, without scrolling and
 // without selecting the program again), the mixer's strip of the channel and the open program
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/program/program_display.h"
 #include "midi/protocol/transfer_windows.h"
 
 class ObjProgramClass;
@@ -21,6 +22,10 @@ namespace ZR5_Program_Setup_Module {
 // text with the name, the main and sub category, and "Layers: " with the layer count, or "-QH7-"
 // for an organ-mode program.
 std::vector<std::string> programCaptions(int id, const ObjProgramClass& program);
+
+// What the program browser's display shows of stored program `id`: its name caption and
+// programCaptions; the bank and number text alone (no name) when the store does not hold it.
+ProgramDisplay::LcdCaptions browserLcd(int id);
 
 // The title of a program on its channel: display line 0 (the bank and number text with the name),
 // followed by "     -QH7-" for an organ-mode program.

@@ -25,17 +25,13 @@ void Receive_ROM_Prog_Comm_Cur(int id) {
     Load_Obj_from_File_Module::RepaintBankGrid(ObjectKinds::kKindProgram);
     const int channel = editState().CUR_CHANNEL;
     if (id != editState().CUR_Prg[static_cast<std::size_t>(channel)]) return;
-    ChangeHub& hub = changeHub();
     const ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || !store->Program.contains(id) || !store->Program[id].OK()) return;
     const ObjProgramClass& program = store->Program[id];
     const std::vector<std::string> captions = ZR5_Program_Setup_Module::programCaptions(id, program);
     std::string button = captions[0];
     if (program.QH7on()) button += "     " + kOrganMark;
-    if (auto* lcd = hub.view<ProgramBrowserLcd>()) {
-        lcd->setNameCap(program.Name());
-        lcd->SetCaptions(captions);
-    }
+    changeHub().notify({Subject::ProgramBrowserShown, channel, kAny, kAny, id});
     SetChannelCaption(channel, button);
 }
 

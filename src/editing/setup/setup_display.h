@@ -18,18 +18,6 @@
 
 namespace SetupDisplay {
 
-// An LCD-style label: a name caption and numbered caption lines.
-class Lcd {
-public:
-    virtual ~Lcd() = default;
-    // The name caption; no repaint.
-    virtual void setNameCap(const std::string& name) = 0;
-    // Line i takes captions[i] for every entry, then the label repaints.
-    virtual void SetCaptions(const std::vector<std::string>& captions) = 0;
-    // Index below 0: the name caption (no repaint); 0 or more: that line, then a repaint.
-    virtual void SetCaption(int index, const std::string& text) = 0;
-};
-
 // The pages of the setup editor (SetupWin) that redraw after a zone (and the common page after a
 // base): UpdateCM, UpdateCOC, UpdateSLD, UpdateKNB, UpdatePSC, UpdateSWSW, UpdateRF(zone),
 // UpdateAR(zone), UpdateDP, and the zone panel (ZonePanel.UpdateZN), which the editor always shows.

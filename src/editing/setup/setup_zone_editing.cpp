@@ -55,7 +55,7 @@ platform::Outcome Delete_Zone(int zone) {
     } else {
         askZone(current);
     }
-    if (auto* spoken = changeHub().view<SpokenSetupList>()) spoken->Poke_SetupWin();
+    changeHub().notify({Subject::SetupZoneDeleted, kAny, zone});
     return {};
 }
 

@@ -8,14 +8,6 @@
 #include "platform/byte_buffer.h"
 #include "platform/problem.h"
 
-// The spoken list interface's setup list, attached while it is open: it asks the instrument again
-// for the base and the current zone of the edit buffer.
-class SpokenSetupList {
-public:
-    virtual ~SpokenSetupList() = default;
-    virtual void Poke_SetupWin() = 0;
-};
-
 namespace SetupZoneEditing {
 
 // Makes the zone current (editState().CUR_Zone) and notifies it.
@@ -31,8 +23,9 @@ void Edit_Zone(int zone);
 
 // Removes zone z: each moved zone is sent (status 3), then the base; the current zone stays when it
 // still exists (and is asked for again, since its contents may have moved), else the new last zone
-// becomes current. "Zone n does not exist!" or "Zone n cannot be removed!": nothing changes and
-// nothing is sent.
+// becomes current; then the deletion is announced (Subject::SetupZoneDeleted, layer = z), which
+// the spoken list interface's setup list hears. "Zone n does not exist!" or "Zone n cannot be
+// removed!": nothing changes and nothing is sent.
 [[nodiscard]] platform::Outcome Delete_Zone(int zone);
 
 }  // namespace SetupZoneEditing

@@ -67,6 +67,7 @@ void ControllerSliderWindow::Event_Open() {
     commonEdits_ = hub.subscribe({Subject::ProgramCommon}, [this](const Change& change) {
         if (change.channel == editState().CUR_CHANNEL) Par_SetValueC(change.parameter);
     });
+    redraws_ = hub.subscribe({Subject::SliderControl}, [this](const Change& change) { Par_SetValueC(change.parameter); });
     open_ = true;
 }
 
@@ -74,6 +75,7 @@ void ControllerSliderWindow::Event_Close() {
     if (!open_) return;
     changeHub().detach<ProgComm_Module::ControllerSliderView>(this);
     commonEdits_ = Subscription();
+    redraws_ = Subscription();
     open_ = false;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // SlidWin, the "Controls" window: it frames the program controls panel (CMN_Slid) with an OK
 // button, redraws a controller parameter on the panel when a common edit of the current channel
-// changes it, and routes its keys with the current channel and layer. Open while its view is
-// attached (Declaration_Module::Slid_Win).
+// changes it or the core asks for it (Subject::SliderControl), and routes its keys with the current
+// channel and layer. Open while its marker is attached (Declaration_Module::Slid_Win).
 
 #include <QWidget>
 
@@ -31,7 +31,7 @@ public:
 
     // Redraws common parameter id on the panel when it belongs to the controller group; any other
     // parameter changes nothing.
-    void Par_SetValueC(int id) override;
+    void Par_SetValueC(int id);
     // KeyWindow
     void Close() override { close(); }
 
@@ -53,6 +53,7 @@ private:
     Button_Class* exit_ = nullptr;
     bool open_ = false;
     Subscription commonEdits_;  // common edits of the current channel redraw their control
+    Subscription redraws_;      // the controller group's redraws after a common edit
 };
 
 // The one instance: the existing window, or a new one, shown.

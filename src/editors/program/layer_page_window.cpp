@@ -71,14 +71,14 @@ LayerPageWin::LayerPageWin(int screenRes, QWidget* parent) : QWidget(parent, Qt:
         resize(kNarrowWidth, kHeight);
     }
     butCT_[kButToggle]->setVisible(model_.toggleButtonVisible());
-    changeHub().attach<New_ProgramModule::LayerPageRows>(this);
+    globalRows_ = changeHub().subscribe({Subject::LayerPageGlobalRows},
+                                        [this](const Change&) { New_ProgramModule::ShowGlobalRows(*this, true); });
+    commonRedraws_ = changeHub().subscribe({Subject::LayerPageControl},
+                                           [this](const Change& change) { Par_SetValueC(change.parameter); });
     attachViews();
 }
 
-LayerPageWin::~LayerPageWin() {
-    detachViews();
-    changeHub().detach<New_ProgramModule::LayerPageRows>(this);
-}
+LayerPageWin::~LayerPageWin() { detachViews(); }
 
 // ---- accessors
 

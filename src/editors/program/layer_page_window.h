@@ -49,7 +49,6 @@ class LayerPageWin final : public QWidget,
                            public CommandModule::LayerPageWindow,
                            public ProgramDisplay::LayerPage,
                            public Alg_Fun_Module::DspLayerPage,
-                           public New_ProgramModule::LayerPageRows,
                            public Menu_Module::FullScreenWindow {
     Q_OBJECT
 
@@ -87,9 +86,9 @@ public:
     void PARAMETERSMAKE() {}
 
     // ---- routing of one parameter (the page as every handler's view)
-    void Par_SetValueL(int id) override { ::LayerPage::SetValueL(*this, id); }
+    void Par_SetValueL(int id) { ::LayerPage::SetValueL(*this, id); }
     void Par_SetVisibleL(int id, bool visible) { ::LayerPage::SetVisibleL(*this, id, visible); }
-    void Par_SetValueC(int id) override { ::LayerPage::SetValueC(*this, id); }
+    void Par_SetValueC(int id) { ::LayerPage::SetValueC(*this, id); }
 
     // LayerPageTargets
     int LayerGroup(int id) const override;
@@ -139,15 +138,15 @@ public:
     void EnvSetValueY(int envelope, int point, int value);
     void EnvPaint(int envelope);
 
-    // New_ProgramModule::LayerPageRows
-    void SetAsr2AltCol(bool alt) override;
-    void SetGLASRVisible(bool visible) override;
-    void SetASRCap2Visible(bool visible) override;
-    void SetGLLFOVisible(bool visible) override;
-    void InitializeC(New_ProgramModule::GlobalRowsPanel panel) override;
-    void InitializeL(New_ProgramModule::GlobalRowsPanel panel) override;
-    void SetFunctionLabel(int index, const std::string& caption, std::uint32_t colour) override;
-    void PaintAsr2() override;
+    // The program-wide rows (New_ProgramModule::ShowGlobalRows)
+    void SetAsr2AltCol(bool alt);
+    void SetGLASRVisible(bool visible);
+    void SetASRCap2Visible(bool visible);
+    void SetGLLFOVisible(bool visible);
+    void InitializeC(New_ProgramModule::GlobalRowsPanel panel);
+    void InitializeL(New_ProgramModule::GlobalRowsPanel panel);
+    void SetFunctionLabel(int index, const std::string& caption, std::uint32_t colour);
+    void PaintAsr2();
 
     // Menu_Module::FullScreenWindow (the background's right-click menu)
     bool FullScreen() const override { return isFullScreen(); }
@@ -215,6 +214,10 @@ private:
     QWidget* gllfo_ = nullptr;
     bool attached_ = false;
     std::vector<Subscription> shown_;  // the changes the page shows while it is open
+    // For its whole life, shown or not: the program-wide rows follow the Globals switch, and the
+    // open page redraws the common controls it is asked to.
+    Subscription globalRows_;
+    Subscription commonRedraws_;
 };
 
 // The one instance, created hidden on first use; a closed page is made anew. Its opening reads the

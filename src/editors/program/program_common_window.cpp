@@ -150,9 +150,14 @@ void ProgCommonWindow::attachViews() {
     if (attached_) return;
     ChangeHub& hub = changeHub();
     hub.attach<ProgramDisplay::CommonPage>(this);
-    hub.attach<ProgComm_Module::CommonPageView>(this);
     commonEdits_ = hub.subscribe({Subject::ProgramCommon}, [this](const Change& change) {
         if (change.channel == editState().CUR_CHANNEL) Par_SetValueC(change.parameter);
+    });
+    redraws_ = hub.subscribe({Subject::CommonPageControl}, [this](const Change& change) { Par_SetValueC(change.parameter); });
+    programs_ = hub.subscribe({Subject::ProgramShown}, [this](const Change& change) {
+        if (!ProgramDisplay::CommonPageShows(change.channel)) return;
+        ShowLcd(ProgramDisplay::ProgramLcd(change.channel));
+        model_.DisplayProg(change.channel);
     });
     hub.attach<LayerSummary::View>(lsum_);
     lsum_->Listen(true);
@@ -163,8 +168,9 @@ void ProgCommonWindow::detachViews() {
     if (!attached_) return;
     ChangeHub& hub = changeHub();
     hub.detach<ProgramDisplay::CommonPage>(this);
-    hub.detach<ProgComm_Module::CommonPageView>(this);
     commonEdits_ = Subscription();
+    programs_ = Subscription();
+    redraws_ = Subscription();
     hub.detach<LayerSummary::View>(lsum_);
     lsum_->Listen(false);
     attached_ = false;

@@ -1,8 +1,9 @@
 #pragma once
 // PrgCOMM, the program common page: the header band with the LCD and the command buttons, one of
 // the two parameter panels, and the layer summary. The logic lives in ProgramCommonPage::PageModel;
-// this window places what the model holds, hands it its events and is the page the program display
-// fills (ProgramDisplay::CommonPage, LayerSummary views) while it is open.
+// this window places what the model holds, hands it its events and, while it is open, shows the
+// program the program display announces (ProgramShown) and is the page it closes
+// (ProgramDisplay::CommonPage) and the layer summary it fills (LayerSummary views).
 //
 // The model reaches the two drawn panels (CMN_FX, CMN_Com) through CommonPanelTargets.
 
@@ -11,7 +12,6 @@
 #include <array>
 #include <vector>
 
-#include "editing/program/program_common_views.h"
 #include "editing/program/program_display.h"
 #include "editors/program/program_common_page_model.h"
 #include "model/change_hub.h"
@@ -25,8 +25,7 @@ class MoonPanelClass;
 
 class ProgCommonWindow final : public QWidget,
                                public ProgramDisplay::CommonPage,
-                               public ProgramCommonPage::CommonPanelTargets,
-                               public ProgComm_Module::CommonPageView {
+                               public ProgramCommonPage::CommonPanelTargets {
     Q_OBJECT
 
 public:
@@ -42,14 +41,14 @@ public:
     // ButC element `index` (0-8, 10, 11, 13), or ButMod for ProgramCommonPage::kButModIndex.
     Button_Class* button(int index) const;
 
-    // Redraws one program-common parameter on its panel (the page as a common edit's view).
-    void Par_SetValueC(int n) override { model_.Par_SetValueC(n); }
+    // Redraws one program-common parameter on its panel.
+    void Par_SetValueC(int n) { model_.Par_SetValueC(n); }
     void Par_SetVisibleC(int n, bool visible) { model_.Par_SetVisibleC(n, visible); }
 
     // ProgramDisplay::CommonPage
     void Close() override { close(); }
-    void ShowLcd(const ProgramDisplay::LcdCaptions& lcd) override;
-    void DisplayProg(int channel) override { model_.DisplayProg(channel); }
+    // Shows a program's LCD captions.
+    void ShowLcd(const ProgramDisplay::LcdCaptions& lcd);
 
     // CommonPanelTargets: the drawn panels.
     void FxInitialize(bool skinOn) override;
@@ -85,6 +84,8 @@ private:
     bool opened_ = false;
     bool attached_ = false;
     Subscription commonEdits_;  // common edits of the current channel redraw their control
+    Subscription programs_;     // a standard program shown on the current channel fills the page
+    Subscription redraws_;      // the controls the core asks the page to redraw
 };
 
 // The one instance, created invisible on first use; a closed page is made anew.

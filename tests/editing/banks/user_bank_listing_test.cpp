@@ -36,10 +36,9 @@ struct RecordingGrid : CommandModule::ObjectGrid {
     std::string title = "untouched";
 };
 
-template <class Kind>
-struct RecordingPanel : Kind {
-    CommandModule::ObjectGrid& Grid() override { return grid; }
-    void HideSearchBox() override { ++hidden; }
+struct RecordingPanel {
+    CommandModule::ObjectGrid& Grid() { return grid; }
+    void HideSearchBox() { ++hidden; }
     RecordingGrid grid;
     int hidden = 0;
 };
@@ -49,8 +48,8 @@ protected:
     void SetUp() override { editState().ZR5OBJ = store.get(); }
     void TearDown() override { editState().ZR5OBJ = nullptr; }
     std::unique_ptr<ZR5Class> store = std::make_unique<ZR5Class>();
-    RecordingPanel<UserBankListing::ProgramBankPanel> programs;
-    RecordingPanel<UserBankListing::SetupBankPanel> setups;
+    RecordingPanel programs;
+    RecordingPanel setups;
 };
 
 TEST_F(UserBankListingTest, ListsExactlyTheUserIdsInAscendingOrder) {

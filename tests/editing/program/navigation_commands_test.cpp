@@ -41,8 +41,7 @@ using Log = std::vector<std::string>;
 // Every window the commands reach, recording into one log.
 class RecordingWindows : public CommandModule::EditorWindows,
                          public CommandModule::LayerPageWindow,
-                         public CommandModule::EffectChainSelector,
-                         public Win_Manage_Module::EditContextView {
+                         public CommandModule::EffectChainSelector {
 public:
     void ShowEditor(CommandModule::EditorWindow window, int channel, int layer) override {
         static const char* const kNames[] = {"PrgCOMM", "QH7Win", "LAYR", "SetupWin"};
@@ -59,7 +58,7 @@ public:
     void ShowChannelChange(int previous, int channel) {
         log.push_back("channel " + std::to_string(previous) + "->" + std::to_string(channel));
     }
-    void FRM_FunctionSet(int context) override { log.push_back("context " + std::to_string(context)); }
+    void FRM_FunctionSet(int context) { log.push_back("context " + std::to_string(context)); }
     void selectZone(int zone) { log.push_back("zone " + std::to_string(zone)); }
 
     Log log;
@@ -96,7 +95,8 @@ protected:
         channelChange = HUB().subscribe({Subject::CurrentChannel}, [this](const Change& change) {
             windows.ShowChannelChange(change.value, change.channel);
         });
-        HUB().attach<Win_Manage_Module::EditContextView>(&windows);
+        editContexts = HUB().subscribe({Subject::EditContext},
+                                       [this](const Change& change) { windows.FRM_FunctionSet(change.value); });
         HUB().attach<TransferWindows::View>(&transfer);
     }
     void TearDown() override {
@@ -123,6 +123,7 @@ protected:
     RecordingWindows windows;
     test_support::RecordingTransferWindows transfer;
     Subscription channelChange;  // the main window's channel bar
+    Subscription editContexts;   // the menu bar's Edit context
 };
 
 // ---- programs and channels

@@ -6,9 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "editing/program/program_common_views.h"
+#include "editing/program/program_display.h"
 #include "midi/transfer/program_common_addresses.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -29,20 +30,43 @@ constexpr std::size_t kCommonBlockSize = 133;
 
 std::string n(int v) { return std::to_string(v); }
 
-struct PageView : ProgComm_Module::CommonPageView {
-    Log* log = nullptr;
-    void Par_SetValueC(int p) override { log->push_back("page " + n(p)); }
-};
-struct OrganView : ProgComm_Module::OrganEditorView {
-    Log* log = nullptr;
-    void Par_SetValueC(int p) override { log->push_back("organ " + n(p)); }
-};
-struct Mixer : ProgComm_Module::MixerView {
-    Log* log = nullptr;
-    void xMIX_Parameter(int c, int p, int v, bool toPage) override {
-        log->push_back("mix " + n(c) + " " + n(p) + "=" + n(v) + (toPage ? " page" : ""));
+// The common page ("page n") and the organ-mode editor ("organ n") while open: attached, and
+// redrawing the controls they hear named.
+template <class Kind>
+struct Window : Kind {
+    Window(Subject redraws, std::string name) : redraws(redraws), name(std::move(name)) {}
+    void Close() override {}
+    void open() {
+        changeHub().attach<Kind>(this);
+        listening = changeHub().subscribe({redraws}, [this](const Change& c) { log->push_back(name + " " + n(c.parameter)); });
     }
-    void Set_dbt(int c, int cell, int v) override { log->push_back("dbt " + n(c) + " " + n(cell) + "=" + n(v)); }
+    void close() {
+        changeHub().detach<Kind>(this);
+        listening.reset();
+    }
+    Subject redraws;
+    std::string name;
+    Log* log = nullptr;
+    Subscription listening;
+};
+// The mixer while open: it shows a value on a strip ("mix c p=v") or keeps it in a strip's cell
+// ("dbt c cell=v").
+struct Mixer {
+    Log* log = nullptr;
+    Subscription values;
+    Subscription cells;
+    void open() {
+        values = changeHub().subscribe({Subject::MixerParameter}, [this](const Change& c) {
+            log->push_back("mix " + n(c.channel) + " " + n(c.parameter) + "=" + n(c.value));
+        });
+        cells = changeHub().subscribe({Subject::MixerCell}, [this](const Change& c) {
+            log->push_back("dbt " + n(c.channel) + " " + n(c.parameter) + "=" + n(c.value));
+        });
+    }
+    void close() {
+        values.reset();
+        cells.reset();
+    }
 };
 
 // Which windows are open.
@@ -67,9 +91,9 @@ protected:
     static ZR5ProgClass& program(int c = kChannel) { return *editState().ZR5EDIT[static_cast<std::size_t>(c)]; }
 
     void open(Open o) {
-        if (o.page) changeHub().attach<ProgComm_Module::CommonPageView>(&page);
-        if (o.organ) changeHub().attach<ProgComm_Module::OrganEditorView>(&organ);
-        if (o.mixer) changeHub().attach<ProgComm_Module::MixerView>(&mixer);
+        if (o.page) page.open();
+        if (o.organ) organ.open();
+        if (o.mixer) mixer.open();
     }
 
     std::vector<test_support::SentNrpn> nrpn() { return test_support::readNrpn(sent.messages); }
@@ -84,8 +108,8 @@ protected:
     platform::ManualClock clock;
     test_support::SentMidi sent;
     Log views;
-    PageView page;
-    OrganView organ;
+    Window<ProgramDisplay::CommonPage> page{Subject::CommonPageControl, "page"};
+    Window<ProgramDisplay::OrganEditor> organ{Subject::OrganEditorControl, "organ"};
     Mixer mixer;
 };
 
@@ -118,9 +142,9 @@ TEST_F(ProgramCommonChangeTest, ViewsRedrawByProgramKindAndOpenWindows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        changeHub().detach<ProgComm_Module::CommonPageView>(&page);
-        changeHub().detach<ProgComm_Module::OrganEditorView>(&organ);
-        changeHub().detach<ProgComm_Module::MixerView>(&mixer);
+        page.close();
+        organ.close();
+        mixer.close();
         views.clear();
         editState().QH7_MODE[kChannel] = c.organProgram;
         open(c.open);
@@ -204,8 +228,8 @@ TEST_F(ProgramCommonChangeTest, AuxTypeClearsTheSendLevelOfTheEditedProgram) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        changeHub().detach<ProgComm_Module::CommonPageView>(&page);
-        changeHub().detach<ProgComm_Module::OrganEditorView>(&organ);
+        page.close();
+        organ.close();
         for (int ch : {kChannel, kOtherChannel}) program(ch).CMN_E[86] = program(ch).CMN_E[87] = 50;
         editState().QH7_MODE[kOtherChannel] = c.organProgram;
         open(c.open);

@@ -11,10 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "editing/program/controller_slider_view.h"
 #include "editing/core/navigation_views.h"
 #include "editing/program/program_common_dispatch.h"
-#include "editing/program/program_common_views.h"
+#include "editing/program/program_display.h"
 #include "editing/program/program_global_rows.h"
 #include "midi/protocol/dump_requests.h"
 #include "model/change_hub.h"
@@ -33,27 +32,44 @@ using Log = std::vector<std::string>;
 constexpr int kChannel = 3;
 constexpr int kProbe = 55;  // a common control whose group each case sets
 
-template <class Kind>
-struct Redraws : Kind {
-    Redraws(Log& into, std::string called) : log(into), name(std::move(called)) {}
-    void Par_SetValueC(int n) override { log.push_back(name + " " + std::to_string(n)); }
-    Log& log;
-    std::string name;
+// An open window that redraws the common controls it hears named ("page 55").
+struct Redraws {
+    Redraws(Log& into, Subject named, const std::string& called)
+        : listening(changeHub().subscribe({named}, [&into, called](const Change& c) {
+              into.push_back(called + " " + std::to_string(c.parameter));
+          })) {}
+    Subscription listening;
 };
 
-// The layer page's rows: only what shows which set the rows took, and the redraws.
+// A window's program-wide rows: only what shows which set the rows took ("layer global") and the
+// common values they draw, listening
+// for their switch as the window does.
+struct Rows {
+    Rows(Log& into, std::string called, Subject rows, bool initializePanels)
+        : log(into),
+          name(std::move(called)),
+          listening(changeHub().subscribe({rows}, [this, initializePanels](const Change&) {
+              ShowGlobalRows(*this, initializePanels);
+          })) {}
+    Log& log;
+    std::string name;
+    Subscription listening;
+    void SetAsr2AltCol(bool alt) { log.push_back(name + (alt ? " global" : " per-layer")); }
+    void SetGLASRVisible(bool) {}
+    void SetASRCap2Visible(bool) {}
+    void SetGLLFOVisible(bool) {}
+    void InitializeC(GlobalRowsPanel) {}
+    void InitializeL(GlobalRowsPanel) {}
+    void SetFunctionLabel(int, const std::string&, std::uint32_t) {}
+    void Par_SetValueC(int n) { log.push_back(name + " " + std::to_string(n)); }
+    void Par_SetValueL(int) {}
+    void PaintAsr2() {}
+};
+
+// The common page or the organ-mode editor, attached while open.
 template <class Kind>
-struct Rows : Redraws<Kind> {
-    using Redraws<Kind>::Redraws;
-    void SetAsr2AltCol(bool alt) override { this->log.push_back(this->name + (alt ? " global" : " per-layer")); }
-    void SetGLASRVisible(bool) override {}
-    void SetASRCap2Visible(bool) override {}
-    void SetGLLFOVisible(bool) override {}
-    void InitializeC(GlobalRowsPanel) override {}
-    void InitializeL(GlobalRowsPanel) override {}
-    void SetFunctionLabel(int, const std::string&, std::uint32_t) override {}
-    void Par_SetValueL(int) override {}
-    void PaintAsr2() override {}
+struct Opened : Kind {
+    void Close() override {}
 };
 
 struct LayerPageOpen : CommandModule::LayerPageWindow {
@@ -86,17 +102,17 @@ protected:
     test_support::SentMidi sent;
     platform::ByteBuffer commonRequest;
     Log log;
-    Redraws<ProgComm_Module::CommonPageView> page{log, "page"};
-    Redraws<ProgComm_Module::OrganEditorView> organ{log, "organ"};
-    Redraws<ProgComm_Module::ControllerSliderView> sliders{log, "sliders"};
-    Rows<LayerPageRows> layerRows{log, "layer"};
-    Rows<OrganEditorRows> organRows{log, "organ rows"};
+    Opened<ProgramDisplay::CommonPage> pageWindow;
+    Opened<ProgramDisplay::OrganEditor> organWindow;
+    ScopedView<ProgramDisplay::CommonPage> pageOpen{pageWindow};
+    ScopedView<ProgramDisplay::OrganEditor> organOpen{organWindow};
+    Redraws page{log, Subject::CommonPageControl, "page"};
+    Redraws organ{log, Subject::OrganEditorControl, "organ"};
+    Redraws sliders{log, Subject::SliderControl, "sliders"};
+    Redraws layerControls{log, Subject::LayerPageControl, "layer"};
+    Rows layerRows{log, "layer", Subject::LayerPageGlobalRows, true};
+    Rows organRows{log, "organ rows", Subject::OrganEditorGlobalRows, false};
     LayerPageOpen layerPage;
-    ScopedView<ProgComm_Module::CommonPageView> pageOpen{page};
-    ScopedView<ProgComm_Module::OrganEditorView> organOpen{organ};
-    ScopedView<ProgComm_Module::ControllerSliderView> slidersOpen{sliders};
-    ScopedView<LayerPageRows> layerRowsMade{layerRows};
-    ScopedView<OrganEditorRows> organRowsMade{organRows};
 };
 
 TEST_F(ProgramCommonRefreshTest, TheWindowOfTheGroupRedrawsTheControl) {

@@ -66,7 +66,7 @@ TEST_F(ProgramDisplayTest, OrganProgramClosesThePagesAndAsksForItsOrganSection) 
         views.open();
         views.calls.clear();
         sent.messages.clear();
-        if (!organEditorOpen) changeHub().detach<ProgramDisplay::OrganEditor>(&views.organ);
+        if (!organEditorOpen) views.organ.closeQuietly();
         editState().CUR_CHANNEL = 1;
         makeProgram(1, "Drawbars", 1, true);
 

@@ -31,23 +31,29 @@ std::string panelName(GlobalRowsPanel p) {
     return "?";
 }
 
-template <class Kind>
-struct RecordingRows : Kind {
+// A window's rows, listening for their switch as the window does (with its panels' lists on the
+// layer page).
+struct RecordingRows {
+    RecordingRows(Subject rows, bool initializePanels)
+        : listening(changeHub().subscribe({rows}, [this, initializePanels](const Change&) {
+              ShowGlobalRows(*this, initializePanels);
+          })) {}
     Log log;
-    void SetAsr2AltCol(bool alt) override { log.push_back("AltCol " + yes(alt)); }
-    void SetGLASRVisible(bool v) override { log.push_back("GLASR " + yes(v)); }
-    void SetASRCap2Visible(bool v) override { log.push_back("ASRCap2 " + yes(v)); }
-    void SetGLLFOVisible(bool v) override { log.push_back("GLLFO " + yes(v)); }
-    void InitializeC(GlobalRowsPanel p) override { log.push_back("InitC " + panelName(p)); }
-    void InitializeL(GlobalRowsPanel p) override { log.push_back("InitL " + panelName(p)); }
-    void SetFunctionLabel(int i, const std::string& caption, std::uint32_t colour) override {
+    Subscription listening;
+    void SetAsr2AltCol(bool alt) { log.push_back("AltCol " + yes(alt)); }
+    void SetGLASRVisible(bool v) { log.push_back("GLASR " + yes(v)); }
+    void SetASRCap2Visible(bool v) { log.push_back("ASRCap2 " + yes(v)); }
+    void SetGLLFOVisible(bool v) { log.push_back("GLLFO " + yes(v)); }
+    void InitializeC(GlobalRowsPanel p) { log.push_back("InitC " + panelName(p)); }
+    void InitializeL(GlobalRowsPanel p) { log.push_back("InitL " + panelName(p)); }
+    void SetFunctionLabel(int i, const std::string& caption, std::uint32_t colour) {
         char hex[8];
         std::snprintf(hex, sizeof hex, "%06X", colour);
         log.push_back("ST" + std::to_string(i) + " " + caption + " #" + hex);
     }
-    void Par_SetValueC(int n) override { log.push_back("C" + std::to_string(n)); }
-    void Par_SetValueL(int n) override { log.push_back("L" + std::to_string(n)); }
-    void PaintAsr2() override { log.push_back("Paint"); }
+    void Par_SetValueC(int n) { log.push_back("C" + std::to_string(n)); }
+    void Par_SetValueL(int n) { log.push_back("L" + std::to_string(n)); }
+    void PaintAsr2() { log.push_back("Paint"); }
 };
 
 Log numbers(const char* prefix, std::initializer_list<int> ns) {
@@ -84,10 +90,8 @@ protected:
         editState().ZR5EDIT[static_cast<std::size_t>(channel)]->GlobalsON = on;
     }
 
-    RecordingRows<LayerPageRows> layerPage;
-    RecordingRows<OrganEditorRows> organ;
-    ScopedView<LayerPageRows> layerOpen{layerPage};
-    ScopedView<OrganEditorRows> organOpen{organ};
+    RecordingRows layerPage{Subject::LayerPageGlobalRows, true};
+    RecordingRows organ{Subject::OrganEditorGlobalRows, false};
 };
 
 TEST_F(ProgramGlobalRows, EachWindowSwitchesItsRowsToTheSetOfTheSwitch) {

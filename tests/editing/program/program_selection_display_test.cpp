@@ -35,7 +35,7 @@ class ProgramSelectionDisplay : public program_browser_fixture::ProgramStoreTest
 protected:
     void SetUp() override {
         ProgramStoreTest::SetUp();
-        changeHub().attach<ProgramDisplay::ProgramBrowserLcd>(&panel);
+        panel.open();
         panel.listen();
         changeHub().attach<TransferWindows::View>(&display);
         holdStringsAndOrgan();
@@ -43,7 +43,7 @@ protected:
     void TearDown() override {
         changeHub().detach<TransferWindows::View>(&display);
         panel.rows.reset();
-        changeHub().detach<ProgramDisplay::ProgramBrowserLcd>(&panel);
+        panel.shown.reset();
         ProgramStoreTest::TearDown();
     }
 

@@ -28,10 +28,15 @@ using program_browser_fixture::Log;
 using ZR5_Program_Setup_Module::Select_Prg_Program;
 
 // Every window a selection reaches, recording in one log.
-struct Windows : ProgramDisplay::ProgramBrowserLcd {
-    void setNameCap(const std::string& name) override { log.push_back("name " + name); }
-    void SetCaptions(const std::vector<std::string>& lines) override { log.push_back("line0 " + lines[0] + "|line3 " + lines[3]); }
-    void SetCaption(int, const std::string&) override {}
+struct Windows {
+    // The program browser's display shows the program it hears of.
+    void openDisplay() {
+        display = changeHub().subscribe({Subject::ProgramBrowserShown}, [this](const Change& c) {
+            const ProgramDisplay::LcdCaptions lcd = ZR5_Program_Setup_Module::browserLcd(c.value);
+            log.push_back("name " + lcd.nameCap);
+            log.push_back("line0 " + lcd.lines[0] + "|line3 " + lcd.lines[3]);
+        });
+    }
     // The channel bar and the spoken list interface listen to the recorded texts.
     void listen() {
         captions = changeHub().subscribe({Subject::ChannelCaption}, [this](const Change& c) {
@@ -56,6 +61,7 @@ struct Windows : ProgramDisplay::ProgramBrowserLcd {
     }
     void SetGridHeading(const std::string& heading) { log.push_back("heading " + heading); }
     Log log;
+    Subscription display;
     Subscription captions;
     Subscription spoken;
     std::vector<Subscription> selections;
@@ -81,7 +87,7 @@ protected:
     // Attaches every window, as when the mixer and properties window are open.
     void attachAll() {
         ChangeHub& hub = changeHub();
-        hub.attach<ProgramDisplay::ProgramBrowserLcd>(&windows);
+        windows.openDisplay();
         windows.listen();
         windows.listenToSelections();
         windows.channelChange = hub.subscribe({Subject::CurrentChannel}, [this](const Change& change) {

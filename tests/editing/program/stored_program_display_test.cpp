@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         ProgramStoreTest::SetUp();
         grid.open();
-        changeHub().attach<ProgramDisplay::ProgramBrowserLcd>(&lcd);
+        lcd.open();
         bar.openCaptions();
         holdStringsAndOrgan();
     }

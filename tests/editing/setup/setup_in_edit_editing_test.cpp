@@ -15,6 +15,7 @@
 #include "midi/transfer/object_writes.h"
 #include "midi/transfer/send_spool.h"
 #include "midi/transfer/setup_in_edit_sends.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/master_object.h"
 #include "model/setup_in_edit.h"
@@ -169,6 +170,18 @@ TEST_F(SetupInEditEditing, DeletingTheCurrentLastZoneMakesTheNewLastCurrent) {
     EXPECT_EQ(sent.messages[0], frame(0, 0, 0, 1, setup().PackBase()));
     EXPECT_EQ(sent.messages[1], test_support::bytes({0xF0, 0x07, 24, 0, 11, 0, 0, 0, 2, 2, 0, 0xF7}));
     EXPECT_EQ(editState().CUR_Zone, 2);
+}
+
+// The spoken list interface's setup list hears a deletion that took place, and only that.
+TEST_F(SetupInEditEditing, OnlyADeletionThatTookPlaceIsAnnounced) {
+    std::vector<int> deleted;
+    const Subscription spoken = changeHub().subscribe({Subject::SetupZoneDeleted},
+                                                      [&deleted](const Change& c) { deleted.push_back(c.layer); });
+    fill(setup(), "S", {zone(1), zone(2)});
+    EXPECT_FALSE(SetupZoneEditing::Delete_Zone(3));
+    ASSERT_TRUE(SetupZoneEditing::Delete_Zone(1));
+    EXPECT_FALSE(SetupZoneEditing::Delete_Zone(0));
+    EXPECT_EQ(deleted, std::vector<int>{1});
 }
 
 TEST_F(SetupInEditEditing, DeletionOfAMissingOrTheOnlyZoneIsRefused) {

@@ -59,8 +59,8 @@ struct RecordingHandlers : ParameterDomains::DomainPage {
     Log& log;
 };
 
-struct Recorder : Win_Manage_Module::EditContextView, LayerPageCommands {
-    void FRM_FunctionSet(int context) override { log.push_back("context " + std::to_string(context)); }
+struct Recorder : LayerPageCommands {
+    void FRM_FunctionSet(int context) { log.push_back("context " + std::to_string(context)); }
     void PopUpFile(int c, int l, int x, int y) override { log.push_back(menu("File", c, l, x, y)); }
     void PopUpEdit(int c, int l, int x, int y) override { log.push_back(menu("Edit", c, l, x, y)); }
     void PopUpMIDI(int c, int l, int x, int y) override { log.push_back(menu("MIDI", c, l, x, y)); }
@@ -77,6 +77,7 @@ struct Recorder : Win_Manage_Module::EditContextView, LayerPageCommands {
                std::to_string(y);
     }
     Log log;
+    Subscription contexts;  // the Edit menu's contexts announced
 };
 
 class OpenAlgorithmWindow : public AlgorithmViews::View {
@@ -96,7 +97,8 @@ protected:
         MIDI_Module::Set_OnOffLine(true);
         changeHub().attach<ParameterDomains::DomainPage>(&layerHandler, ParameterDomains::kLayer);
         changeHub().attach<ParameterDomains::DomainPage>(&commonHandler, ParameterDomains::kProgramCommon);
-        changeHub().attach<Win_Manage_Module::EditContextView>(&recorder);
+        recorder.contexts = changeHub().subscribe({Subject::EditContext},
+                                                  [this](const Change& c) { recorder.FRM_FunctionSet(c.value); });
         changeHub().attach<LayerPageCommands>(&recorder);
         editState().CUR_CHANNEL = 2;
         editState().CUR_LAYER = 1;
@@ -105,7 +107,7 @@ protected:
     void TearDown() override {
         changeHub().detach<ParameterDomains::DomainPage>(&layerHandler, ParameterDomains::kLayer);
         changeHub().detach<ParameterDomains::DomainPage>(&commonHandler, ParameterDomains::kProgramCommon);
-        changeHub().detach<Win_Manage_Module::EditContextView>(&recorder);
+        recorder.contexts.reset();
         changeHub().detach<LayerPageCommands>(&recorder);
         resetParameterState();
         resetEditingState();

@@ -18,6 +18,8 @@
 #include "model/layer_summary_view.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"
+#include "model/program_banks.h"
+#include "model/program_in_edit.h"
 #include "params/parameter_state.h"
 #include "params/tables/program_common_table.h"
 #include "platform/timer.h"
@@ -32,6 +34,9 @@
 namespace {
 
 using namespace ProgramCommonPage;
+
+constexpr std::size_t kCommonBytes = 133;
+constexpr std::size_t kLayerCountByte = 35;
 
 class ProgramCommonWindow : public ::testing::Test {
 protected:
@@ -110,10 +115,15 @@ TEST_F(ProgramCommonWindow, IsThePageTheProgramDisplayFillsWhileOpen) {
     // The drawn panels show the common table's controls, built at start-up in the program.
     Widgets::installQtControlPictures();
     New_ProgramModule::Initialize_STSCOM_zr5();
+    Program_Banks_Module::MakeEditPrograms();
+    platform::ByteBuffer common(kCommonBytes);
+    common.setU8(kLayerCountByte, 2);
+    editState().ZR5EDIT[static_cast<std::size_t>(editState().CUR_CHANNEL)]->CopyFrom_Common("Warm Pad", common);
     ProgCommonWindow& page = PrgCOMM();
     page.show();
     ASSERT_EQ(changeHub().view<ProgramDisplay::CommonPage>(), &page);
-    changeHub().view<ProgramDisplay::CommonPage>()->ShowLcd({"Warm Pad", {"Warm Pad", "Pads", "Soft", "Layers:2"}});
+    const Change shown{Subject::ProgramShown, editState().CUR_CHANNEL};
+    changeHub().notify(shown);
     EXPECT_EQ(page.LCD()->nameCap, "Warm Pad");
     LayerSummary::Set_NameCap(editState().CUR_CHANNEL, 0, "Strings");
     LayerSummary::Set_NameCap(editState().CUR_CHANNEL, 1, "Choir");
@@ -123,7 +133,7 @@ TEST_F(ProgramCommonWindow, IsThePageTheProgramDisplayFillsWhileOpen) {
     EXPECT_TRUE(page.LSUM()->LYR(1)->isVisible());
     EXPECT_FALSE(page.LSUM()->LYR(2)->isVisible());
 
-    changeHub().view<ProgramDisplay::CommonPage>()->DisplayProg(0);
+    changeHub().notify(shown);
     const QImage shot = page.grab().toImage();
     shot.save("/tmp/program_common_page.png");
     EXPECT_EQ(shot.size() / shot.devicePixelRatio(), QSize(955, 600));

@@ -28,7 +28,6 @@ namespace test_support {
 class RecordingProgramViews {
 public:
     using Log = std::vector<std::string>;
-    using Values = std::array<int, LayerIntClass::kParameterCount>;
 
     static std::string n(int v) { return std::to_string(v); }
     static std::string at(const std::array<std::string, 17>& texts, int channel) {
@@ -62,16 +61,24 @@ public:
         Subscription captions;
         Subscription spoken;
     };
+    // The common page ("common ...") and the organ-mode editor ("organ ..."): attached so that the
+    // display can close them, and listening to the programs shown while open.
     struct Common : ProgramDisplay::CommonPage, LayerSummary::View {
         explicit Common(Log& l) : log(l) {}
+        void listen() {
+            programs = changeHub().subscribe({Subject::ProgramShown}, [this](const Change& c) {
+                if (!ProgramDisplay::CommonPageShows(c.channel)) return;
+                log.push_back("common lcd " + text(ProgramDisplay::ProgramLcd(c.channel)));
+                log.push_back("common DisplayProg " + n(c.channel));
+            });
+        }
         void Close() override {
             log.push_back("common close");
             changeHub().detach<ProgramDisplay::CommonPage>(this);
             changeHub().detach<LayerSummary::View>(this);
             tiles.reset();
+            programs.reset();
         }
-        void ShowLcd(const ProgramDisplay::LcdCaptions& lcd) override { log.push_back("common lcd " + text(lcd)); }
-        void DisplayProg(int c) override { log.push_back("common DisplayProg " + n(c)); }
         void SetRowVisible(int row, bool on) override { log.push_back("summary row " + n(row) + (on ? " shown" : " hidden")); }
         void Set_BLayers(int last) override { log.push_back("summary Set_BLayers " + n(last)); }
         void Set_NameCap(int l, const std::string& name) { log.push_back("tile " + n(l) + " name " + name); }
@@ -85,18 +92,35 @@ public:
         }
         Log& log;
         Subscription tiles;  // the tiles hear the tile record
+        Subscription programs;
     };
     struct Organ : ProgramDisplay::OrganEditor {
         explicit Organ(Log& l) : log(l) {}
+        void listen() {
+            programs = changeHub().subscribe({Subject::ProgramShown}, [this](const Change& c) {
+                if (!ProgramDisplay::OrganEditorShows(c.channel)) return;
+                log.push_back("organ lcd " + text(ProgramDisplay::ProgramLcd(c.channel)));
+                log.push_back("organ DisplayCOM " + n(c.channel));
+            });
+            layers = changeHub().subscribe({Subject::OrganLayerShown}, [this](const Change& c) {
+                if (!ProgramDisplay::OrganEditorShows(c.channel)) return;
+                const ZR5ProgClass& program = *editState().ZR5EDIT[static_cast<std::size_t>(c.channel)];
+                log.push_back("organ DisplayLayer keymap " + n(program.LAY_X[0]->DAT_L[0]));
+                log.push_back("organ DisplayKB");
+            });
+        }
         void Close() override {
             log.push_back("organ close");
-            changeHub().detach<ProgramDisplay::OrganEditor>(this);
+            closeQuietly();
         }
-        void ShowLcd(const ProgramDisplay::LcdCaptions& lcd) override { log.push_back("organ lcd " + text(lcd)); }
-        void DisplayCOM(int c) override { log.push_back("organ DisplayCOM " + n(c)); }
-        void DisplayLayer(const Values& v) override { log.push_back("organ DisplayLayer keymap " + n(v[0])); }
-        void DisplayKB() override { log.push_back("organ DisplayKB"); }
+        void closeQuietly() {
+            changeHub().detach<ProgramDisplay::OrganEditor>(this);
+            programs.reset();
+            layers.reset();
+        }
         Log& log;
+        Subscription programs;
+        Subscription layers;
     };
     // The Write Program dialog ("write name category": the current channel's program) and the mixer
     // ("mixer UpChannel c"), listening to the programs shown; the layer maker ("maker UpdateControls
@@ -200,7 +224,9 @@ public:
         hub.attach<ProgramDisplay::CommonPage>(&common);
         hub.attach<LayerSummary::View>(&common);
         common.tiles = listenToTiles(common);
+        common.listen();
         hub.attach<ProgramDisplay::OrganEditor>(&organ);
+        organ.listen();
         mixer.listen();
         table.listen();
         others.listen();
@@ -213,7 +239,8 @@ public:
         hub.detach<ProgramDisplay::CommonPage>(&common);
         hub.detach<LayerSummary::View>(&common);
         common.tiles.reset();
-        hub.detach<ProgramDisplay::OrganEditor>(&organ);
+        common.programs.reset();
+        organ.closeQuietly();
         others.close();
         hub.detach<Layer_Module::LRMakeWindow>(&others);
         page.close();

@@ -16,16 +16,17 @@ namespace test_support {
 
 using SetupLog = std::vector<std::string>;
 
-class RecordingLcd : public SetupDisplay::Lcd {
+// An LCD-style label: its name caption, its lines, one line.
+class RecordingLcd {
 public:
     RecordingLcd(SetupLog& log, std::string who) : log_(log), who_(std::move(who)) {}
-    void setNameCap(const std::string& name) override { log_.push_back(who_ + " name " + name); }
-    void SetCaptions(const std::vector<std::string>& captions) override {
+    void setNameCap(const std::string& name) { log_.push_back(who_ + " name " + name); }
+    void SetCaptions(const std::vector<std::string>& captions) {
         std::string line = who_ + " lines";
         for (const std::string& caption : captions) line += " [" + caption + "]";
         log_.push_back(line);
     }
-    void SetCaption(int index, const std::string& text) override {
+    void SetCaption(int index, const std::string& text) {
         log_.push_back(who_ + " caption " + std::to_string(index) + " " + text);
     }
 
