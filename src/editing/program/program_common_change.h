@@ -19,7 +19,7 @@ namespace ProgComm_Module {
 //     (Subject::CommonPageControl, while it is open). Any other program: only while the common page
 //     is open, it redraws 176/177 (with their send level) and 100. Parameter 100 then sets the
 //     program's GlobalsON. The mixer hears the strip's routing and level parameters
-//     (Subject::MixerParameter) and keeps the aux types in its strip cells (Subject::MixerCell).
+//     (Subject::MixerParameter, shown by its xMIX_Parameter) and keeps the aux types in its strip cells (Subject::MixerCell).
 //  2. The program in edit takes the value (CMN_E).
 //  3. Unless GONOT, the edit is sent (NRPN_Module::Send_NRPN_Prg); when it has no address, the
 //     whole common block of `channel` is sent by the one-shot timer ClockWin::PrgCOMM_snd, for an

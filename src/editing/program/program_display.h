@@ -45,9 +45,9 @@ public:
 };
 
 // The organ-mode editor, while open. It shows the program of a Subject::ProgramShown change when
-// OrganEditorShows(channel): its LCD (ProgramLcd) and its common controls; on a
-// Subject::OrganLayerShown change it shows layer 0's values and its organ controls. The core only
-// closes it.
+// OrganEditorShows(channel): its LCD (ProgramLcd) and its common controls (its DisplayCOM); on a
+// Subject::OrganLayerShown change it shows layer 0's values and its organ controls (DisplayLayer,
+// then DisplayKB). The core only closes it.
 class OrganEditor {
 public:
     virtual ~OrganEditor() = default;
