@@ -10,6 +10,7 @@
 #include "midi/transfer/setup_addresses.h"
 #include "model/edit_state.h"
 #include "model/setup_in_edit.h"
+#include "model/setup_parameter_description.h"
 #include "model/setup_parameter_fields.h"
 #include "params/tables/setup_control_table.h"
 
@@ -21,7 +22,7 @@ namespace fields = setup_parameter_fields;
 
 constexpr int kTempo = 444;
 constexpr int kTempoFraction = 445;
-constexpr int kBaseControlOffset = 1000;  // base parameter p is setup control 1000 + p
+constexpr int kBaseControlOffset = setup_parameters::kFirstBaseNumber;  // base parameter p is control 1000 + p
 constexpr int kLargestPlainTempo = 1000;
 constexpr int kTempoScale = 100;
 constexpr int kDataOp = 1;

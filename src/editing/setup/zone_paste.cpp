@@ -7,12 +7,13 @@
 #include "midi/transfer/setup_in_edit_sends.h"
 #include "model/edit_state.h"
 #include "model/setup_in_edit.h"
+#include "model/setup_parameter_description.h"
 
 namespace Paste_Module_Zone {
 
 namespace {
 
-constexpr std::size_t kChannelByte = 3;
+constexpr std::size_t kChannelByte = setup_parameters::zoneByte(setup_parameters::kChannel);
 
 }  // namespace
 

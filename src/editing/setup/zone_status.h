@@ -2,10 +2,12 @@
 // The Status of a zone of the setup in edit (zone parameter 2, byte 2 of the zone's block): 1
 // "Muted", 2 "Active", 5 "Solo + Muted", 6 "Solo".
 
+#include "model/setup_parameter_description.h"
+
 namespace ZoneStatus {
 
-inline constexpr int kParameter = 2;   // the setup control of the Status
-inline constexpr int kZoneByte = 2;    // its byte in the zone's block
+inline constexpr int kParameter = setup_parameters::kStatus;                        // its setup control
+inline constexpr int kZoneByte = static_cast<int>(setup_parameters::zoneByte(kParameter));  // its byte
 inline constexpr int kMuted = 1;
 inline constexpr int kSoloMuted = 5;
 inline constexpr int kSolo = 6;
