@@ -346,6 +346,23 @@ inline constexpr Range kOrganUpperXPose{-168, 87};
 // The level panel beside the DSP controls captions Level (76) "Output"; the output panel's second
 // view of it (element 302) keeps the name.
 inline constexpr const char* kLevelPanelCaption = "Output";
+// The level column of the DSP control panel offers the pitch column's ranges: each of its drag
+// fields is as wide as the pitch row beside it.
+struct BorrowedRange {
+    int number;  // the level row
+    int from;    // the pitch row whose range it offers
+};
+inline constexpr BorrowedRange kDspLevelColumnRanges[] = {
+    {210, 220}, {211, 221}, {213, 223}, {215, 225}, {216, 226},
+};
+// The range the DSP control panel offers for a number: the pitch row's for the level column's drag
+// fields, else the row's.
+constexpr Range dspPanelRange(int number) {
+    for (const BorrowedRange& b : kDspLevelColumnRanges) {
+        if (b.number == number) return at(b.from).range;
+    }
+    return at(number).range;
+}
 // The element of the output panel's second view of Level.
 inline constexpr int kOutputLevelView = 302;
 

@@ -22,10 +22,6 @@ inline constexpr int kLook = -1000;            // the parameter's control kind
 // The control kind of a look.
 using ControlLooks::controlKind;
 
-// The range ends of another layer parameter, for a control that shows its range.
-constexpr int minOf(int number) { return layer_parameters::at(number).range.min; }
-constexpr int maxOf(int number) { return layer_parameters::at(number).range.max; }
-
 // The rows with the name, range and look of the description row `at` gives for each row's xIndex.
 template <std::size_t N, typename At>
 constexpr std::array<DescriptorRow, N> describedBy(std::array<DescriptorRow, N> rows, At at) {

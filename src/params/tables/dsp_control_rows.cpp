@@ -10,17 +10,18 @@ namespace New_ProgramModule {
 namespace {
 
 using namespace ProgramTables;
+using layer_parameters::dspPanelRange;
 using layer_parameters::kCoarsePitchBeforeShift;
 
 constexpr auto kRows = described(std::to_array<DescriptorRow>({
     // level column
-    {210, "KeyTrack", minOf(220), maxOf(220), kLook, 289, 86, 90, 20, 90, 1, true, true, 140, 0, 365, true, 0, 210, 0},
-    {211, "Vel Track", minOf(221), maxOf(221), kLook, 289, 113, 90, 20, 90, 1, true, true, 140, 0, 365, true, 0, 211, 0},
+    {210, "KeyTrack", dspPanelRange(210).min, dspPanelRange(210).max, kLook, 289, 86, 90, 20, 90, 1, true, true, 140, 0, 365, true, 0, 210, 0},
+    {211, "Vel Track", dspPanelRange(211).min, dspPanelRange(211).max, kLook, 289, 113, 90, 20, 90, 1, true, true, 140, 0, 365, true, 0, 211, 0},
     {212, "Source 1", kMin, kMax, kLook, 289, 140, 100, 20, 100, 1, false, true, 0, 0, 365, true, 0, 212, 0},
-    {213, "Depth", minOf(223), maxOf(223), kLook, 289, 167, 90, 20, 90, 1, true, true, 140, 0, 365, true, 0, 213, 0},
+    {213, "Depth", dspPanelRange(213).min, dspPanelRange(213).max, kLook, 289, 167, 90, 20, 90, 1, true, true, 140, 0, 365, true, 0, 213, 0},
     {214, "Depth Ctl", kMin, kMax, kLook, 289, 221, 100, 20, 100, 1, false, true, 0, 0, 365, true, 0, 214, 0},
-    {215, "Min Depth", minOf(225), maxOf(225), kLook, 289, 248, 90, 20, 90, 1, true, true, 140, 0, 365, true, 0, 215, 0},
-    {216, "Max Depth", minOf(226), maxOf(226), kLook, 289, 275, 90, 20, 90, 1, true, true, 140, 0, 365, true, 0, 216, 0},
+    {215, "Min Depth", dspPanelRange(215).min, dspPanelRange(215).max, kLook, 289, 248, 90, 20, 90, 1, true, true, 140, 0, 365, true, 0, 215, 0},
+    {216, "Max Depth", dspPanelRange(216).min, dspPanelRange(216).max, kLook, 289, 275, 90, 20, 90, 1, true, true, 140, 0, 365, true, 0, 216, 0},
     {217, "Source 2", kMin, kMax, kLook, 289, 194, 100, 20, 100, 1, false, true, 0, 0, 365, true, 0, 217, 0},
     // pitch column
     {218, "", kCoarsePitchBeforeShift.min, kCoarsePitchBeforeShift.max, kLook, 163, 32, 90, 20, 90, 1, true, true, 140, 0, 365, true, 0, 218, 0},
