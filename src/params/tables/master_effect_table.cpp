@@ -7,6 +7,7 @@
 #include <string>
 
 #include "params/tables/described_effect_rows.h"
+#include "params/tables/setup_effect_table.h"
 #include "params/tables/tables_state.h"
 
 namespace New_MasterModule {
@@ -27,17 +28,8 @@ constexpr std::array<ChannelBlock, 7> kChannelBlocks = {{
     {3000, 40, 1}, {3100, 40, 1}, {3200, 40, 1}, {3300, 50, 1}, {3400, 50, 1}, {3500, 40, 1}, {3600, 40, 0},
 }};
 
-// Where an override row sits: a value field on the edit colour with its value right-aligned.
-struct OverridePlace {
-    int number;
-    int left;
-    int top;
-    int width;
-    int height;
-    int valueLabWidth;
-    bool hasBevel;
-    bool hasCaption;
-};
+// Where an override row sits: as on the setup's effect page.
+using New_SetupModule::EffectRows::OverridePlace;
 
 // number, left, top, width, height, value width, bevel, caption shown
 constexpr OverridePlace kOverridePlaces[] = {
