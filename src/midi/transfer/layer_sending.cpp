@@ -21,14 +21,21 @@ constexpr int kNone = -1;
 constexpr int kOwnNumber = -2;  // a group whose members keep their own (shared) address
 constexpr int kFlagKeptByte = 12;  // the flag group keeps its bits from this block byte
 
-// One field of a folded byte: parameter D(parameter) at bits shift .. shift + width - 1; an
-// inverted field goes out as (all ones - value), so "on" is the bit clear.
+// One field of a folded byte: a parameter's bits in the byte as the layer block holds them
+// (its description's place); an inverted field goes out as (all ones - value), so "on" is the bit
+// clear.
 struct Field {
     int parameter = kNone;
     int shift = 0;
     int width = 0;
     bool inverted = false;
 };
+
+constexpr Field field(int parameter) {
+    const layer_parameters::BytePlace& place = layer_parameters::at(parameter).block;
+    return {parameter, place.firstBit, place.lastBit - place.firstBit + 1,
+            place.encoding == layer_parameters::Encoding::InvertedField};
+}
 
 // Where the bits that a group keeps from the stored layer come from.
 enum class Kept {
@@ -37,10 +44,10 @@ enum class Kept {
     FixedByte,   // the stored byte at offset `keptWhere`
 };
 
-// A group of layer parameters that share one stored byte and go out as one value. `keptMask`
-// names the stored bits the group keeps; the bits its own fields fill are cleared from it.
+// A group of layer parameters that share one stored byte and go out as one value, each member in
+// its own bits. `keptMask` names the stored bits the group keeps; the bits its own fields fill are
+// cleared from it.
 struct FoldGroup {
-    std::array<int, 6> members;
     int addressOf;
     Kept kept;
     int keptWhere;
@@ -50,33 +57,26 @@ struct FoldGroup {
 
 constexpr FoldGroup kFoldGroups[] = {
     // Hi Velocity, Low Velocity: the low velocity above the high one, the high one inverted.
-    {{10, 11, kNone, kNone, kNone, kNone}, 10, Kept::MappedByte, 10, 0xC0,
-     {{{11, 3, 3, false}, {10, 0, 3, true}}}},
+    {10, Kept::MappedByte, 10, 0xC0, {{field(11), field(10)}}},
     // The flag group: PB Mode, Enable Sense, Opaque, XFade Sense, Stereo, Layer Trigger.
-    {{6, 12, 13, 18, 21, 85}, 6, Kept::FixedByte, kFlagKeptByte, 0xC0,
-     {{{12, 0, 2, false}, {18, 2, 1, false}, {21, 3, 1, false}, {85, 4, 1, false}, {6, 5, 1, false},
-       {13, 7, 1, false}}}},
+    {6, Kept::FixedByte, kFlagKeptByte, 0xC0,
+     {{field(12), field(18), field(21), field(85), field(6), field(13)}}},
     // The pedal group: the three pedal switches go out inverted.
-    {{22, 23, 24, 25, 26, 27}, 22, Kept::MappedByte, 22, 0xC0,
-     {{{25, 0, 1, false}, {22, 1, 1, true}, {23, 2, 1, true}, {24, 3, 1, true}, {26, 4, 1, false},
-       {27, 5, 1, false}}}},
+    {22, Kept::MappedByte, 22, 0xC0,
+     {{field(25), field(22), field(23), field(24), field(26), field(27)}}},
     // Playback Mode: bits 1 and 2; bit 0 and bits 3 to 7 kept.
-    {{8, kNone, kNone, kNone, kNone, kNone}, 8, Kept::MappedByte, 8, 0xF9, {{{8, 1, 2, false}}}},
-    // Pan Mode: bits 5 to 7.
-    {{320, kNone, kNone, kNone, kNone, kNone}, 320, Kept::Nothing, 0, 0, {{{320, 5, 3, false}}}},
+    {8, Kept::MappedByte, 8, 0xF9, {{field(8)}}},
+    // Pan Mode: bits 5 and 6.
+    {320, Kept::Nothing, 0, 0, {{field(320)}}},
     // The envelope loops and their extents (0 to 31) fill the whole byte.
-    {{42, 43, kNone, kNone, kNone, kNone}, kOwnNumber, Kept::MappedByte, 42, 0xC0,
-     {{{42, 0, 3, false}, {43, 3, 5, false}}}},
-    {{58, 59, kNone, kNone, kNone, kNone}, kOwnNumber, Kept::MappedByte, 58, 0xC0,
-     {{{58, 0, 3, false}, {59, 3, 5, false}}}},
-    {{74, 75, kNone, kNone, kNone, kNone}, kOwnNumber, Kept::MappedByte, 74, 0xC0,
-     {{{74, 0, 3, false}, {75, 3, 5, false}}}},
+    {kOwnNumber, Kept::MappedByte, 42, 0xC0, {{field(42), field(43)}}},
+    {kOwnNumber, Kept::MappedByte, 58, 0xC0, {{field(58), field(59)}}},
+    {kOwnNumber, Kept::MappedByte, 74, 0xC0, {{field(74), field(75)}}},
     // Aux sends with their pre/post switch above.
-    {{278, 292, kNone, kNone, kNone, kNone}, 278, Kept::Nothing, 0, 0, {{{278, 0, 7, false}, {292, 7, 1, false}}}},
-    {{279, 293, kNone, kNone, kNone, kNone}, 279, Kept::Nothing, 0, 0, {{{279, 0, 7, false}, {293, 7, 1, false}}}},
+    {278, Kept::Nothing, 0, 0, {{field(278), field(292)}}},
+    {279, Kept::Nothing, 0, 0, {{field(279), field(293)}}},
     // The aux types (dB or %) of the layer.
-    {{275, 290, 291, kNone, kNone, kNone}, 275, Kept::Nothing, 0, 0,
-     {{{275, 0, 1, false}, {290, 1, 1, false}, {291, 2, 1, false}}}},
+    {275, Kept::Nothing, 0, 0, {{field(275), field(290), field(291)}}},
 };
 
 // Parameters sent with the edit buffer's value instead of the argument.
@@ -133,7 +133,9 @@ int foldedValue(const LayerIntClass& layer, const FoldGroup& group) {
 
 const FoldGroup* groupOf(int n) {
     for (const FoldGroup& group : kFoldGroups) {
-        if (contains(group.members, n)) return &group;
+        for (const Field& f : group.fields) {
+            if (f.parameter != kNone && f.parameter == n) return &group;
+        }
     }
     return nullptr;
 }
