@@ -3,6 +3,8 @@
 
 #include "model/layer_parameter_description.h"
 
+#include "codec/object_kinds.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -109,6 +111,18 @@ constexpr bool catalogueOverridesNameParameters() {
     return true;
 }
 
+// The DSP blocks' send numbers and elements are no layer parameter's, and each block's elements lie
+// above every row.
+constexpr bool dspNumbersAreNoRows() {
+    for (const DspBlockSends& b : kDspBlockSends) {
+        for (int k = 0; k < kDspValueSlots; ++k) {
+            if (isParameter(b.firstValue + k)) return false;
+        }
+        if (isParameter(b.output) || isParameter(b.function)) return false;
+    }
+    return kFirstDspElement > rows::kLastNumber;
+}
+
 // The named numbers name the parameters they say.
 constexpr bool named(int number, std::string_view name) { return isParameter(number) && at(number).name == name; }
 static_assert(named(kKeyMap1, "Key Map 1") && named(kKeyMap2, "Key Map 2") && named(kStereo, "Stereo"));
@@ -116,6 +130,9 @@ static_assert(named(kXPose, "XPose") && named(kTimbreShift, "Timbre Shift") && n
 static_assert(named(kAltMethod, "Alt Method") && named(kEnableMin, "Enable Min") && named(kEnableMax, "Enable Max"));
 static_assert(named(kAmpEnvLevel7, "") && at(kAmpEnvLevel7).block.byte == 96);
 static_assert(named(kPitchCoarse, "Pitch Coarse") && named(kAlgId, "Alg ID#"));
+static_assert(named(kAltControl, "Alt Control") && named(kAltInput, "Alg Alt Input"));
+static_assert(at(kKeyZoneLow).block.byte == 2 && at(kKeyZoneHigh).block.byte == 3);
+static_assert(named(kAsrThumbnail[0], "ASR 1 Delay") && named(kAsrThumbnail[3], "ASR 2 Delay"));
 static_assert(named(kAux1Send, "Aux 1 Send") && named(kAux2Send, "Aux 2 Send"));
 static_assert(named(kAux1Type, "Aux 1 Type dB/%") && named(kAux2Type, "Aux 2 Type dB/%"));
 static_assert(!isParameter(kOutputLevelView));
@@ -128,6 +145,8 @@ static_assert(rangesAreWellFormed());
 static_assert(chooserPlacesAreDense());
 static_assert(chosenParametersAreCatalogued());
 static_assert(catalogueOverridesNameParameters());
+static_assert(dspNumbersAreNoRows());
+static_assert(kDspBlockCount == ObjectKinds::kDspBlocks);
 
 }  // namespace
 

@@ -309,20 +309,44 @@ inline constexpr auto kIndex = parameter_facts::indexByNumber<kLastNumber>(kAll)
 }  // namespace rows
 
 // Whether a number is a layer parameter's.
-constexpr bool isParameter(int number) {
-    return number >= 0 && number <= rows::kLastNumber && rows::kIndex[static_cast<std::size_t>(number)] >= 0;
-}
+constexpr bool isParameter(int number) { return parameter_facts::hasRow(rows::kIndex, number); }
 
 // The row of a number; nullptr for a number that is no layer parameter.
-constexpr const LayerParameter* find(int number) {
-    if (!isParameter(number)) return nullptr;
-    return &rows::kAll[static_cast<std::size_t>(rows::kIndex[static_cast<std::size_t>(number)])];
-}
+constexpr const LayerParameter* find(int number) { return parameter_facts::rowOf(rows::kAll, rows::kIndex, number); }
 
 // The row of a number that must be one (a compile-time error otherwise when evaluated so).
-constexpr const LayerParameter& at(int number) {
-    if (!isParameter(number)) throw "no layer parameter of this number";
-    return rows::kAll[static_cast<std::size_t>(rows::kIndex[static_cast<std::size_t>(number)])];
+constexpr const LayerParameter& at(int number) { return parameter_facts::rowAt(rows::kAll, rows::kIndex, number); }
+
+// The DSP blocks A..D of the layer's algorithm. Their values are no rows above: the layer block
+// holds them beside the rows, and the layer page shows slot k of block b as element
+// dspElement(b, k). The layer address table holds slots 0..10 of block b from `firstValue` on, its
+// output slot at `output` and its function choice at `function`.
+struct DspBlockSends {
+    int firstValue;
+    int output;
+    int function;
+};
+inline constexpr DspBlockSends kDspBlockSends[] = {
+    {164, 177, 334}, {186, 199, 354}, {230, 243, 374}, {252, 265, 394},
+};
+inline constexpr int kDspBlockCount = static_cast<int>(std::size(kDspBlockSends));
+inline constexpr int kDspValueSlots = 11;  // slots 0..10 follow `firstValue`
+inline constexpr int kFirstDspElement = 400;
+inline constexpr int kDspElementsPerBlock = 100;
+constexpr int dspElement(int block, int slot) { return kFirstDspElement + kDspElementsPerBlock * block + slot; }
+
+// The block and slot of a DSP element; block -1 for a number that is none.
+struct DspPlace {
+    int block;
+    int slot;
+    constexpr bool exists() const { return block >= 0; }
+};
+constexpr DspPlace dspPlaceOf(int element, int slotsPerBlock) {
+    const int offset = element - kFirstDspElement;
+    if (offset < 0 || offset >= kDspBlockCount * kDspElementsPerBlock) return {-1, 0};
+    const int slot = offset % kDspElementsPerBlock;
+    if (slot >= slotsPerBlock) return {-1, 0};
+    return {offset / kDspElementsPerBlock, slot};
 }
 
 // Second captions and ranges that tables give on purpose.
@@ -373,6 +397,7 @@ inline constexpr int kXPose = 2;
 inline constexpr int kAltMethod = 5;
 inline constexpr int kStereo = 6;
 inline constexpr int kTimbreShift = 7;
+inline constexpr int kAltControl = 9;
 inline constexpr int kEnableMin = 19;
 inline constexpr int kEnableMax = 20;
 inline constexpr int kLevel = 76;
@@ -383,6 +408,13 @@ inline constexpr int kAux2Send = 279;
 inline constexpr int kAux1Type = 290;
 inline constexpr int kAux2Type = 291;
 inline constexpr int kAlgId = 300;
+inline constexpr int kAltInput = 301;
+// The ends of the layer's key range, wherever it is drawn: 106 the lower, 107 the upper (the rows'
+// captions, "Key Zone Hi" and "Key Zone Low", are never drawn).
+inline constexpr int kKeyZoneLow = 106;
+inline constexpr int kKeyZoneHigh = 107;
+// The ASR thumbnail of a layer: delay, attack and release of ASR 1, then of ASR 2.
+inline constexpr int kAsrThumbnail[] = {88, 89, 90, 93, 94, 95};
 
 // The ranges the catalogue gives where they are not the block's.
 struct CatalogueRange {

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <vector>
 
+#include "editing/layer/layer_dispatch.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/transfer/layer_sending.h"
@@ -13,7 +14,6 @@
 #include "params/dsp/dsp_function_captions.h"
 #include "model/dsp_modulation_tables.h"
 #include "model/edit_state.h"
-#include "params/tables/program_value_arrays.h"
 #include "platform/dialogs.h"
 
 namespace Alg_Fun_Module {
@@ -21,20 +21,20 @@ namespace Alg_Fun_Module {
 namespace {
 
 constexpr int kFunctionParameter = ModToVP_module::kFunctionSlot;
-constexpr std::array<int, kDspBlocks> kBase = {164, 186, 230, 252};
-constexpr std::array<int, kDspBlocks> kOut = {177, 199, 243, 265};
 constexpr int kHighestId = 127;
 // Ids the menu never offers: they share another id's function.
 constexpr int kHiddenIds[] = {5, 7, 9, 11, 22, 23, 34};
 
 bool validParameter(int parameter) {
-    return (parameter >= 0 && parameter <= 10) || parameter == ModToVP_module::kHighSlot ||
-           parameter == kFunctionParameter;
+    return (parameter >= 0 && parameter < layer_parameters::kDspValueSlots) ||
+           parameter == ModToVP_module::kHighSlot || parameter == kFunctionParameter;
 }
 
 bool hidden(int id) { return std::find(std::begin(kHiddenIds), std::end(kHiddenIds), id) != std::end(kHiddenIds); }
 
-void refreshViews(int block, int parameter, int channel, int layer, int value) {
+// The views of the current channel and layer: a function id recomputes the block captions and the
+// diagrams repaint; another parameter's control is redrawn while the layer page shows it.
+void refreshViews(int block, int parameter, int channel, int layer, bool onPage) {
     using namespace Declaration_Module;
     if (parameter == kFunctionParameter) {
         const auto& boxes = ModToVP_module::Row(channel, layer).Box;
@@ -43,12 +43,7 @@ void refreshViews(int block, int parameter, int channel, int layer, int value) {
         changeHub().notify({Subject::DspDiagramShown, channel, layer});
         return;
     }
-    // The editor's value of a block parameter is kept while the layer page shows the layer: the
-    // page's DSP panel fills it from the block tables whenever it shows a block.
-    if (!changeHub().isOpen<DspLayerPage>()) return;
-    const int number = DspLayerParameter(block, parameter);
-    New_ProgramModule::PRG_LAY_SET(channel, layer, number, value);
-    changeHub().notify({Subject::LayerControlShown, channel, layer, number});
+    if (onPage) changeHub().notify({Subject::LayerControlShown, channel, layer, DspLayerParameter(block, parameter)});
 }
 
 void setNoDump(bool on) {
@@ -59,10 +54,10 @@ void setNoDump(bool on) {
 
 std::optional<int> DspSendAddress(int block, int parameter) {
     if (block < 0 || block >= kDspBlocks || !validParameter(parameter)) return std::nullopt;
-    const auto b = static_cast<std::size_t>(block);
-    if (parameter == kFunctionParameter) return 320 + 20 * block + kFunctionParameter;
-    if (parameter == ModToVP_module::kHighSlot) return kOut[b];
-    return kBase[b] + parameter;
+    const layer_parameters::DspBlockSends& sends = layer_parameters::kDspBlockSends[static_cast<std::size_t>(block)];
+    if (parameter == kFunctionParameter) return sends.function;
+    if (parameter == ModToVP_module::kHighSlot) return sends.output;
+    return sends.firstValue + parameter;
 }
 
 void LAY_Mod_Parameter(int block, int parameter, int channel, int layer, int value) {
@@ -71,18 +66,34 @@ void LAY_Mod_Parameter(int block, int parameter, int channel, int layer, int val
         layer >= ModToVP_module::kLayerRows) {
         return;
     }
-    ModToVP_module::Row(channel, layer).Box[static_cast<std::size_t>(block)][static_cast<std::size_t>(parameter)] =
-        value;
-    changeHub().notify({Subject::DspValue, channel, layer, DspLayerParameter(block, parameter), value});
+    const int number = DspLayerParameter(block, parameter);
+    // The views show the current channel's program only.
+    const bool current = layer == editState().CUR_LAYER && channel == editState().CUR_CHANNEL;
+    // The editor's value of a block parameter is kept while the layer page shows the layer: the
+    // page's DSP panel fills it from the block tables whenever it shows a block.
+    const bool onPage = current && parameter != kFunctionParameter && changeHub().isOpen<DspLayerPage>();
+    if (onPage) {
+        Layer_Module::StoreLayerValue(channel, layer, number, value);
+    } else {
+        Layer_Module::StoreDspValue(channel, layer, number, value);
+    }
+    changeHub().notify({Subject::DspValue, channel, layer, number, value});
     const bool send = !editState().GONOT;
     // The address comes from the DSP send table, which holds only sendable layer addresses, so
     // Send_NRPN_Layer's "no address" result does not arise here.
     if (parameter == kFunctionParameter && send) (void)NRPN_Module::Send_NRPN_Layer(channel, layer, *address, value);
-    // The views show the current channel's program only.
-    if (layer == editState().CUR_LAYER && channel == editState().CUR_CHANNEL) {
-        refreshViews(block, parameter, channel, layer, value);
-    }
+    if (current) refreshViews(block, parameter, channel, layer, onPage);
     if (parameter != kFunctionParameter && send) (void)NRPN_Module::Send_NRPN_Layer(channel, layer, *address, value);
+}
+
+void ShowBlockValue(int block, int parameter, int channel, int layer) {
+    if (!DspSendAddress(block, parameter) || channel < 0 || channel >= ModToVP_module::kChannels || layer < 0 ||
+        layer >= ModToVP_module::kLayerRows) {
+        return;
+    }
+    const int value =
+        ModToVP_module::Row(channel, layer).Box[static_cast<std::size_t>(block)][static_cast<std::size_t>(parameter)];
+    Layer_Module::StoreLayerValue(channel, layer, DspLayerParameter(block, parameter), value);
 }
 
 void PopMenuAlgFun(int block) {

@@ -14,6 +14,8 @@
 
 #include <optional>
 
+#include "model/layer_parameter_description.h"
+
 namespace Alg_Fun_Module {
 
 // The layer page, attached while it is open: it is told not to ask the instrument for its layer
@@ -25,10 +27,10 @@ public:
 };
 
 // The layer parameter number of block parameter `parameter` (0..10, 13) of `block`.
-constexpr int DspLayerParameter(int block, int parameter) { return 400 + 100 * block + parameter; }
-// The address a block parameter is sent under: 164/186/230/252 + parameter for 0..10,
-// 177/199/243/265 for 13, 334/354/374/394 for the function id 14. Nothing for another parameter or
-// a block outside 0..3.
+constexpr int DspLayerParameter(int block, int parameter) { return layer_parameters::dspElement(block, parameter); }
+// The address a block parameter is sent under, as the layer description gives the block's sends:
+// from the block's first value send on for 0..10, its output send for 13, its function send for the
+// function id 14. Nothing for another parameter or a block outside 0..3.
 std::optional<int> DspSendAddress(int block, int parameter);
 
 // The function id the menu's "NONE" entry carries; choosing it applies id 0.
@@ -39,8 +41,14 @@ constexpr int kNoneTag = 60;
 // the current channel and layer the views follow (a function id recomputes the block captions and
 // tables and the diagrams repaint; another parameter is kept in the editor's values while the layer
 // page is open, which shows it); then the value is sent unless GONOT. A block, parameter, channel or layer outside these ranges
-// changes nothing.
+// changes nothing. The value is stored through Layer_Module::StoreLayerValue while the layer page
+// shows it, else into the block table alone (Layer_Module::StoreDspValue).
 void LAY_Mod_Parameter(int block, int parameter, int channel, int layer, int value);
+
+// The editor's value of block parameter `parameter` of `block` takes the block table's value of
+// layer `layer` of `channel`, through Layer_Module::StoreLayerValue: the layer page's DSP panel
+// shows a block's values so. Indices outside the ranges above change nothing.
+void ShowBlockValue(int block, int parameter, int channel, int layer);
 
 // Offers the DSP functions that fit `block` in the current algorithm ("NONE" first) and applies the
 // choice to the current channel and layer: the function id is applied and sent, the DSP panel shows

@@ -12,6 +12,7 @@
 #include "midi/transfer/layer_sending.h"
 #include "midi/transfer/organ_layer_sending.h"
 #include "model/change_hub.h"
+#include "model/dsp_modulation_tables.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"
 #include "model/layer_summary_view.h"
@@ -21,6 +22,7 @@
 #include "params/tables/layer_parameter_table.h"
 #include "params/tables/program_layouts.h"
 #include "params/tables/program_value_arrays.h"
+#include "params/tables/received_program_sections.h"
 #include "platform/byte_buffer.h"
 #include "platform/timer.h"
 
@@ -37,13 +39,12 @@ using layer_parameters::kStereo;
 using layer_parameters::kTimbreShift;
 using layer_parameters::kXPose;
 using parameter_facts::Range;
-constexpr int kZoneLow = 106;
-constexpr int kZoneHigh = 107;
-constexpr std::array<int, 6> kAsrParameters{88, 89, 90, 93, 94, 95};
-
+using layer_parameters::kAsrThumbnail;
+using layer_parameters::kKeyZoneHigh;
+using layer_parameters::kKeyZoneLow;
 
 bool isAsr(int parameter) {
-    for (int n : kAsrParameters)
+    for (int n : kAsrThumbnail)
         if (n == parameter) return true;
     return false;
 }
@@ -58,11 +59,11 @@ void showOnSummary(int channel, int layer, int parameter, const LayerIntClass& l
         Set_KeyMap(channel, layer, 1, v(kStereo) >= 1 ? v(kKeyMap2) : 0);
     } else if (parameter == kLevel) {
         Set_Gain(channel, layer, std::to_string(v(kLevel)) + " dB");
-    } else if (parameter == kZoneLow || parameter == kZoneHigh) {
-        Set_KeyZone(channel, layer, v(kZoneLow), v(kZoneHigh));
+    } else if (parameter == kKeyZoneLow || parameter == kKeyZoneHigh) {
+        Set_KeyZone(channel, layer, v(kKeyZoneLow), v(kKeyZoneHigh));
     } else if (isAsr(parameter)) {
         std::array<int, 6> asr{};
-        for (std::size_t i = 0; i < asr.size(); ++i) asr[i] = v(kAsrParameters[i]);
+        for (std::size_t i = 0; i < asr.size(); ++i) asr[i] = v(kAsrThumbnail[i]);
         Set_ASR(channel, layer, asr);
     }
 }
@@ -98,6 +99,31 @@ int editorValue(int channel, int layer, int parameter) {
                                    [static_cast<std::size_t>(parameter)];
 }
 
+// Whether an edit is held raised by kOrganXPoseOffset: organ mode's XPose of layer 0.
+bool raisedInOrgan(int channel, int layer, int parameter) {
+    return parameter == kXPose && layer == 0 && organMode(channel);
+}
+
+// The value the layer's values hold for an edit: raised where raisedInOrgan says, else as edited.
+int heldOnEdit(int channel, int layer, int parameter, int value) {
+    return raisedInOrgan(channel, layer, parameter) ? value + kOrganXPoseOffset : value;
+}
+
+// Writes a layer parameter's value once into every store that holds it: `shown` into the editor's
+// values (with the bounds that follow them) and `held` into the layer's values of the program in
+// edit, where Timbre Shift takes Pitch Coarse from the editor's values (standard programs; organ
+// mode layer 0 only). Indices are inside the arrays.
+void storeValue(int channel, int layer, int parameter, int shown, int held) {
+    New_ProgramModule::PRG_LAY_SET(channel, layer, parameter, shown);
+    if (parameter >= LayerIntClass::kParameterCount || layer >= ZR5ProgClass::kLayerSlots) return;
+    ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
+    if (program == nullptr) return;
+    auto& values = program->LAY_X[static_cast<std::size_t>(layer)]->DAT_L;
+    values[static_cast<std::size_t>(parameter)] = held;
+    if (parameter == kTimbreShift && (!organMode(channel) || layer == 0))
+        values[kPitchCoarse] = editorValue(channel, layer, kPitchCoarse);
+}
+
 Range shifted(Range byte, int by) { return {byte.min - by, byte.max - by}; }
 Range widened(Range a, Range b) { return {std::min(a.min, b.min), std::max(a.max, b.max)}; }
 
@@ -106,10 +132,8 @@ Range widened(Range a, Range b) { return {std::min(a.min, b.min), std::max(a.max
 // stands.
 Range heldInByte(int channel, int layer, int parameter, Range byte) {
     if (!insideArrays(channel, layer, parameter)) return byte;
-    if (organMode(channel)) {
-        if (parameter == kXPose && layer == 0) return shifted(byte, kOrganXPoseOffset);
-        if (parameter == kPitchCoarse) return byte;
-    }
+    if (raisedInOrgan(channel, layer, parameter)) return shifted(byte, kOrganXPoseOffset);
+    if (organMode(channel) && parameter == kPitchCoarse) return byte;
     return shifted(byte, editorValue(channel, layer, kTimbreShift));
 }
 
@@ -172,16 +196,34 @@ std::optional<Range> EditRange(int channel, int layer, int parameter) {
 
 void StoreLayerValue(int channel, int layer, int parameter, int value) {
     if (!insideArrays(channel, layer, parameter)) return;
-    New_ProgramModule::PRG_LAY_SET(channel, layer, parameter, value);
-    if (parameter >= LayerIntClass::kParameterCount || layer >= ZR5ProgClass::kLayerSlots) return;
-    ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
+    if (layer_parameters::dspPlaceOf(parameter, ModToVP_module::kBoxSlots).exists()) {
+        New_ProgramModule::PRG_LAY_SET(channel, layer, parameter, value);
+        StoreDspValue(channel, layer, parameter, value);
+        return;
+    }
+    storeValue(channel, layer, parameter, value, heldOnEdit(channel, layer, parameter, value));
+}
+
+void StoreDspValue(int channel, int layer, int element, int value) {
+    const layer_parameters::DspPlace place = layer_parameters::dspPlaceOf(element, ModToVP_module::kBoxSlots);
+    if (!place.exists() || channel < 0 || channel >= ModToVP_module::kChannels || layer < 0 ||
+        layer >= ModToVP_module::kLayerRows) {
+        return;
+    }
+    ModToVP_module::Row(channel, layer).Box[static_cast<std::size_t>(place.block)][static_cast<std::size_t>(place.slot)] =
+        value;
+}
+
+void StoreReceivedLayer(int channel, int layer) {
+    if (!insideArrays(channel, layer, 0) || layer >= ZR5ProgClass::kLayerSlots) return;
+    const ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
     if (program == nullptr) return;
-    auto& values = program->LAY_X[static_cast<std::size_t>(layer)]->DAT_L;
-    values[static_cast<std::size_t>(parameter)] = value;
-    const bool organ = organMode(channel);
-    if (parameter == kTimbreShift && (!organ || layer == 0))
-        values[kPitchCoarse] = editorValue(channel, layer, kPitchCoarse);
-    if (parameter == kXPose && organ && layer == 0) values[kXPose] = value + kOrganXPoseOffset;
+    // A copy: the store writes the layer's values as it goes, and Timbre Shift's coupling rewrites
+    // Pitch Coarse there before the received Pitch Coarse comes.
+    const auto received = program->LAY_X[static_cast<std::size_t>(layer)]->DAT_L;
+    New_ProgramModule::APL_StdLayer(channel, layer, received, [channel, layer](int parameter, int shown, int held) {
+        storeValue(channel, layer, parameter, shown, held);
+    });
 }
 
 bool ApplyLayerValue(int channel, int layer, int parameter, int value) {

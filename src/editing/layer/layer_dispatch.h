@@ -104,8 +104,23 @@ inline constexpr int kOrganXPoseOffset = organ_parameters::kLayerXPoseOffset;
 // follow them) and, when the channel has a program in edit, the layer's values (DAT_L) with what
 // follows there: Timbre Shift (7) takes Pitch Coarse (218) from the editor's values (standard
 // programs; organ mode layer 0 only), and organ mode holds layer 0's XPose (2) raised by
-// kOrganXPoseOffset. Channel, layer or parameter outside the arrays: nothing is written.
+// kOrganXPoseOffset. A DSP element (layer_parameters::dspElement) goes into the editor's values and
+// the block table (StoreDspValue) instead of DAT_L. Channel, layer or parameter outside the arrays:
+// nothing is written.
 void StoreLayerValue(int channel, int layer, int parameter, int value);
+
+// Writes DSP element `element` (layer_parameters::dspElement of a block and slot) = `value` into the
+// block table of layer `layer` of `channel`, where the layer's DSP values live until its block is
+// rebuilt. Nothing for a number that is no DSP element or indices outside the tables.
+void StoreDspValue(int channel, int layer, int element, int value);
+
+// Takes a received layer of the program in edit on `channel` (its DAT_L, as decoded from the layer
+// block) into the editor's values: every value the block carries is written through the same store
+// as an edit, in New_ProgramModule::APL_StdLayer's order (Timbre Shift first, so that the XPose and
+// Pitch Coarse bounds hold before the rest; a received Pitch Coarse is kept as received). The layer
+// keeps the values it received; an organ-mode program's XPose is shown kOrganXPoseOffset lower on
+// every layer. Nothing for a channel without a program in edit or indices outside the arrays.
+void StoreReceivedLayer(int channel, int layer);
 
 // The one edit path of a layer parameter of the program in edit on `channel` (0..15), layer 0..32:
 // the value is checked against EditRange, written once (StoreLayerValue), announced as a

@@ -27,9 +27,9 @@ namespace {
 
 using ParameterDomains::ParameterEvent;
 
-constexpr int kAltControl = 9;  // its menu is the control-source list
-constexpr int kKeyMap1 = 0;
-constexpr int kKeyMap2 = 1;
+using layer_parameters::kAltControl;  // its menu is the control-source list
+using layer_parameters::kKeyMap1;
+using layer_parameters::kKeyMap2;
 constexpr int kDismissed = 999;
 
 // The groups the organ-mode layer table gives the layer controls the organ-mode editor shows.

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+#include "model/layer_parameter_description.h"
+
 namespace New_ProgramModule {
 
 // The breakpoint of an envelope graphic that a mouse release on an envelope parameter moves:
@@ -48,9 +50,9 @@ public:
     virtual void KeyMSel_ShowMe(int layer, int parameter, int keyMap, int x, int y) = 0;
 };
 
-inline constexpr int kAlgorithmId = 300;
-inline constexpr int kAltInput = 301;
-inline constexpr int kNoAltInput = 127;  // "NONE"
+inline constexpr int kAlgorithmId = layer_parameters::kAlgId;
+inline constexpr int kAltInput = layer_parameters::kAltInput;
+inline constexpr int kNoAltInput = layer_parameters::kLayerOrNone.max;  // "NONE"
 
 void LAYR_ValueChanged(int channel, int layer, int parameter, int value);
 void LAYR_ValueChangedM(int channel, int layer, int block, int blockParameter, int value);

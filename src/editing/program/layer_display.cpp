@@ -13,7 +13,6 @@
 #include "model/program_categories.h"
 #include "model/program_in_edit.h"
 #include "params/dsp/dsp_function_captions.h"
-#include "params/tables/received_program_sections.h"
 
 namespace ProgramDisplay {
 
@@ -52,8 +51,7 @@ void Display_Layer(int channel, int layer) {
     if (layer < 0 || layer >= ZR5ProgClass::kLayerSlots) return;
     ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
     if (program == nullptr) return;
-    const LayerIntClass& l = *program->LAY_X[static_cast<std::size_t>(layer)];
-    New_ProgramModule::APL_StdLayer(channel, layer, l.DAT_L);
+    Layer_Module::StoreReceivedLayer(channel, layer);
     const bool current = channel == editState().CUR_CHANNEL;
     if (program->QH7on) {
         if (current) (void)DumpReq_Module::ASK_PROGRAM_VPT(0, channel);  // sent at once; the frame is not needed

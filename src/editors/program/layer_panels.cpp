@@ -222,7 +222,6 @@ void ModAlgCon::displayBlock(int block, int channel, int layer) {
 
     auto& inUse = parameterState().DSPCntOn[b];
     const bool hasFunction = !parameterState().DSPType[b][0].empty();
-    const auto& values = ModToVP_module::Row(channel, layer).Box[b];
     const auto id = [block](int row) { return Alg_Fun_Module::DspLayerParameter(block, row); };
     for (const int r : kRows) {
         const auto row = static_cast<std::size_t>(r);
@@ -232,7 +231,7 @@ void ModAlgCon::displayBlock(int block, int channel, int layer) {
         } else if (!hasFunction) {
             inUse[row] = false;
         }
-        if (inUse[row]) New_ProgramModule::PRG_LAY_SET(channel, layer, id(r), values[row]);
+        if (inUse[row]) Alg_Fun_Module::ShowBlockValue(block, r, channel, layer);
     }
     for (const int r : kSourceRows) Par_SetVisibleL(id(r), hasFunction);
     for (const int r : kValueRows) Par_SetVisibleL(id(r), inUse[static_cast<std::size_t>(r)]);

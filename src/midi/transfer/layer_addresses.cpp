@@ -1,5 +1,8 @@
 #include "midi/transfer/layer_addresses.h"
 
+#include <array>
+#include <cstddef>
+
 #include "midi/transfer/transfer_state.h"
 #include "model/layer_parameter_description.h"
 
@@ -17,28 +20,28 @@ struct AddressRun {
     int p0;
 };
 
-// One number with one address.
-constexpr AddressRun one(int n, int s, int i, int p) { return {n, 1, s, i, p}; }
-// Consecutive numbers with second part i and third parts counting up from p0.
-constexpr AddressRun consecutive(int n0, int count, int s, int i, int p0) { return {n0, count, s, i, p0}; }
+// The DSP blocks' slots, which are no layer parameters: the numbers are the layer description's
+// sends of each block (layer_parameters::kDspBlockSends); block b's addresses have first part 11 and
+// second part b + 1, its value slots 0..10 third parts from 1, its output 12 and its function choice
+// 0. Every layer parameter's address is its own row's (layer_parameter_description.h).
+constexpr int kDspFirstPart = 11;
+constexpr int kDspFirstValuePart = 1;
+constexpr int kDspOutputPart = 12;
+constexpr int kDspFunctionPart = 0;
+constexpr int kRunsPerBlock = 3;
 
-// The DSP blocks' slots, which are no layer parameters: first part 11, second part k = 1..4 (block
-// k), parameters 0..10, 13 and the function choice. Every layer parameter's address is its own row's
-// (layer_parameter_description.h).
-constexpr AddressRun kDspBlockAddressRuns[] = {
-    consecutive(164, 11, 11, 1, 1),
-    one(177, 11, 1, 12),
-    one(334, 11, 1, 0),
-    consecutive(186, 11, 11, 2, 1),
-    one(199, 11, 2, 12),
-    one(354, 11, 2, 0),
-    consecutive(230, 11, 11, 3, 1),
-    one(243, 11, 3, 12),
-    one(374, 11, 3, 0),
-    consecutive(252, 11, 11, 4, 1),
-    one(265, 11, 4, 12),
-    one(394, 11, 4, 0),
-};
+constexpr std::array<AddressRun, layer_parameters::kDspBlockCount * kRunsPerBlock> dspBlockAddressRuns() {
+    std::array<AddressRun, layer_parameters::kDspBlockCount * kRunsPerBlock> runs{};
+    for (int b = 0; b < layer_parameters::kDspBlockCount; ++b) {
+        const layer_parameters::DspBlockSends& sends = layer_parameters::kDspBlockSends[b];
+        const auto at = static_cast<std::size_t>(b * kRunsPerBlock);
+        runs[at] = {sends.firstValue, layer_parameters::kDspValueSlots, kDspFirstPart, b + 1, kDspFirstValuePart};
+        runs[at + 1] = {sends.output, 1, kDspFirstPart, b + 1, kDspOutputPart};
+        runs[at + 2] = {sends.function, 1, kDspFirstPart, b + 1, kDspFunctionPart};
+    }
+    return runs;
+}
+constexpr auto kDspBlockAddressRuns = dspBlockAddressRuns();
 
 // The table has room for every layer parameter, and no DSP slot takes a layer parameter's entry.
 constexpr bool dspRunsLeaveTheLayerParametersAlone() {

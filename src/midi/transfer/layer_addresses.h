@@ -3,8 +3,8 @@
 // number 0..512, the three address parts of its parameter-change message.
 //
 // A layer parameter's address is its row's in model/layer_parameter_description.h; the table also
-// holds the numbers of the four DSP blocks of a layer (164..177, 186..199, 230..243, 252..265, and
-// 334, 354, 374, 394).
+// holds the send numbers of the four DSP blocks of a layer that the description gives
+// (layer_parameters::kDspBlockSends).
 // A number has an address when its first part plus its third part is not 0; every number the table
 // names has a first part from 1 to 12, and every other number has none. Numbers that the layer
 // sender folds into another number (12, 13, 18, 21, 23..27, 85, 290..293) have no entry of their own.

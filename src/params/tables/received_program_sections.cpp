@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/edit_state.h"
+#include "model/layer_parameter_description.h"
 #include "model/organ_parameter_description.h"
 #include "params/control/control_state.h"
 #include "params/tables/tables_state.h"
@@ -42,8 +43,8 @@ int commonValue(int parameter, int received) {
 
 // ---- layer ----
 
-constexpr int kTimbreShift = 7;
-constexpr int kXPose = 2;
+using layer_parameters::kTimbreShift;
+using layer_parameters::kXPose;
 constexpr Run kLayerHead = {0, 76};
 constexpr Run kLayerTail[] = {
     {79, 80},   {83, 90},   {91, 95},   {101, 105}, {96, 100},  {106, 107}, {280, 281}, {277, 277},
@@ -159,16 +160,24 @@ void APL_PrgCom(int channel, const std::array<int, kCommonParameters>& values) {
     }
 }
 
-void APL_StdLayer(int channel, int layer, const std::array<int, 501>& values) {
+void APL_StdLayer(int channel, int layer, const std::array<int, 501>& values, const LayerValueStore& store) {
     if (!inside(channel, kChannels) || !inside(layer, kLayerCells)) return;
-    const auto value = [&](int n) { return values[static_cast<std::size_t>(n)]; };
-    PRG_LAY_SET(channel, layer, kTimbreShift, value(kTimbreShift));
-    for (int n = kLayerHead.first; n <= kLayerHead.last; ++n) PRG_LAY_SET(channel, layer, n, value(n));
-    if (editState().QH7_MODE[static_cast<std::size_t>(channel)])
-        PRG_LAY_SET(channel, layer, kXPose, value(kXPose) - organ_parameters::kLayerXPoseOffset);
+    const bool organ = editState().QH7_MODE[static_cast<std::size_t>(channel)];
+    const auto apply = [&](int n) {
+        const int held = values[static_cast<std::size_t>(n)];
+        store(n, organ && n == kXPose ? held - organ_parameters::kLayerXPoseOffset : held, held);
+    };
+    apply(kTimbreShift);
+    for (int n = kLayerHead.first; n <= kLayerHead.last; ++n) apply(n);
     for (const Run& run : kLayerTail) {
-        for (int n = run.first; n <= run.last; ++n) PRG_LAY_SET(channel, layer, n, value(n));
+        for (int n = run.first; n <= run.last; ++n) apply(n);
     }
+}
+
+void APL_StdLayer(int channel, int layer, const std::array<int, 501>& values) {
+    APL_StdLayer(channel, layer, values, [channel, layer](int parameter, int shown, int /*held*/) {
+        PRG_LAY_SET(channel, layer, parameter, shown);
+    });
 }
 
 platform::Outcome APL_QH7Layer(int channel, const platform::ByteBuffer& section) {

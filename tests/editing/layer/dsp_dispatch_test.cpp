@@ -233,6 +233,26 @@ TEST_F(DspDispatchTest, IndicesOutsideTheTablesChangeNothing) {
     EXPECT_EQ(box(0, 0, kChannel, 32), 1);
 }
 
+// The layer page's DSP panel shows a block value by taking the block table's value into the editor's
+// values through the layer store: the table keeps it, and indices outside the tables change nothing.
+TEST_F(DspDispatchTest, ShownBlockValuesComeFromTheBlockTable) {
+    struct Case {
+        int block, parameter, number;
+    };
+    for (const Case& c : {Case{0, 0, 400}, Case{1, 10, 510}, Case{3, 13, 713}}) {
+        box(c.block, c.parameter) = -9;
+        Alg_Fun_Module::ShowBlockValue(c.block, c.parameter, kChannel, kLayer);
+        EXPECT_EQ(parameterState().PRG_LAY[kChannel][kLayer][c.number], -9) << c.number;
+        EXPECT_EQ(box(c.block, c.parameter), -9) << c.number;
+    }
+    for (const Case& c : {Case{4, 0, 800}, Case{0, 11, 411}, Case{-1, 0, 300}}) {
+        EXPECT_NO_THROW(Alg_Fun_Module::ShowBlockValue(c.block, c.parameter, kChannel, kLayer));
+    }
+    EXPECT_NO_THROW(Alg_Fun_Module::ShowBlockValue(0, 0, kChannel, 33));
+    EXPECT_EQ(parameterState().PRG_LAY[kChannel][kLayer][411], 0);
+    EXPECT_TRUE(sent.messages.empty());
+}
+
 TEST_F(DspDispatchTest, MenuOffersTheFunctionsThatFitTheBlock) {
     test_support::DspFunctionFixture::model(0, 0, 0, 0);
     Alg_Fun_Module::PopMenuAlgFun(0);

@@ -15,6 +15,7 @@
 #include "midi/protocol/nrpn_encoder.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
+#include "model/dsp_modulation_tables.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"
 #include "model/program_banks.h"
@@ -406,6 +407,76 @@ TEST_F(LayerDispatchTest, AValueOutsideItsEditRangeChangesNothing) {
         EXPECT_EQ(heard, c.taken ? 1 : 0);
         EXPECT_EQ(sent.messages.size() + organ.size() > 0, c.taken);
     }
+}
+
+// A received layer goes into the editor's values through the store an edit uses, and the layer
+// keeps what it received: Timbre Shift's coupling does not leave the editor's old Pitch Coarse in it,
+// and organ mode's XPose offset, shown lower on every layer, is not taken off what the layer holds.
+// Editing the shown XPose again then holds what was received where an edit raises it (layer 0).
+TEST_F(LayerDispatchTest, AReceivedLayerIsStoredThroughTheEditStoreAndKeptAsReceived) {
+    struct Case {
+        const char* what;
+        bool organ;
+        int layer, shownXPose;
+        bool editHoldsReceived;
+    };
+    const Case cases[] = {
+        {"standard", false, kLayer, 52, true},
+        {"organ layer 0", true, 0, 12, true},
+        {"organ layer 4", true, 4, 12, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        editState().QH7_MODE[kChannel] = c.organ;
+        auto& held = layer(kChannel, c.layer).DAT_L;
+        held[2] = 52;
+        held[7] = 60;
+        held[218] = 100;
+        held[76] = -6;
+        held[150] = 9;  // not carried
+        parameterState().PRG_LAY[kChannel][c.layer][218] = -7;
+        parameterState().PRG_LAY[kChannel][c.layer][150] = 3;
+        const auto received = held;
+
+        Layer_Module::StoreReceivedLayer(kChannel, c.layer);
+
+        const auto& shown = parameterState().PRG_LAY[kChannel][c.layer];
+        EXPECT_EQ(held, received);
+        EXPECT_EQ(shown[2], c.shownXPose);
+        EXPECT_EQ(shown[7], 60);
+        EXPECT_EQ(shown[218], 100);
+        EXPECT_EQ(shown[76], -6);
+        EXPECT_EQ(shown[150], 3);
+        EXPECT_EQ(parameterState().PRG_LAY_MIN_2[kChannel][c.layer], -188);
+
+        Layer_Module::StoreLayerValue(kChannel, c.layer, 2, shown[2]);
+        EXPECT_EQ(held[2] == received[2], c.editHoldsReceived);
+    }
+    Layer_Module::StoreReceivedLayer(16, 0);  // no such channel: nothing happens
+    Layer_Module::StoreReceivedLayer(kChannel, 33);
+}
+
+// A DSP element's stores are the editor's values and the channel's block table, never the layer's
+// values; a number past a block's slots is no element.
+TEST_F(LayerDispatchTest, ADspElementIsStoredInTheEditorValuesAndTheBlockTable) {
+    struct Case {
+        int element, block, slot;
+    };
+    for (const Case& c : {Case{400, 0, 0}, Case{413, 0, 13}, Case{500, 1, 0}, Case{713, 3, 13}}) {
+        SCOPED_TRACE(c.element);
+        const auto before = layer().DAT_L;
+        Layer_Module::StoreLayerValue(kChannel, kLayer, c.element, -5);
+        EXPECT_EQ(parameterState().PRG_LAY[kChannel][kLayer][c.element], -5);
+        EXPECT_EQ(ModToVP_module::Row(kChannel, kLayer).Box[static_cast<std::size_t>(c.block)]
+                                                         [static_cast<std::size_t>(c.slot)],
+                  -5);
+        EXPECT_EQ(layer().DAT_L, before);
+    }
+    const auto boxes = ModToVP_module::Row(kChannel, kLayer).Box;
+    Layer_Module::StoreDspValue(kChannel, kLayer, 415, 9);  // past the slots: no element
+    Layer_Module::StoreDspValue(kChannel, kLayer, 800, 9);
+    Layer_Module::StoreDspValue(kChannel, 33, 400, 9);
+    EXPECT_EQ(ModToVP_module::Row(kChannel, kLayer).Box, boxes);
 }
 
 }  // namespace
