@@ -13,6 +13,7 @@
 #include "model/effect_names.h"
 #include "model/effect_parameter_description.h"
 #include "model/effect_preset_names.h"
+#include "model/effect_rack_store.h"
 #include "model/edit_state.h"
 
 using platform::ByteBuffer;
@@ -174,10 +175,11 @@ platform::Outcome FXChainClass::SetChainBox(const ByteBuffer& segment, int box) 
     AlgCat[b] = entry ? FX_Module::boxCategory(entry->category) : std::string();
     editState().ChainMapCaption[b] = FX_Module::categoryCaption(AlgCat[b]);
 
-    auto& rack = editState().STS_FXR[b];
+    // Each parameter word goes into the rack through the one store of a rack value; it writes back
+    // into the box the word it was read from.
     std::size_t j = static_cast<std::size_t>(std::max(0, ep::boxParameterByte(POffset[b])));
-    for (std::size_t k = 0; k < rack.size() && j + 3 <= block.size(); ++k, j += 2) {
-        rack[k] = ep::boxParameterValue(block.u16(j));
+    for (int k = 0; k < New_FXModule::kRackParameters && j + 3 <= block.size(); ++k, j += 2) {
+        New_FXModule::StoreRackValue(this, box, k, ep::boxParameterValue(block.u16(j)));
     }
     EffectChainViews::tellViews([&](EffectChainViews::ChainView& view) {
         view.ChainMapSetCaption(box);

@@ -25,6 +25,7 @@
 #include <string>
 
 #include "codec/object_kinds.h"
+#include "model/effect_parameter_description.h"
 #include "model/taken.h"
 #include "platform/byte_buffer.h"
 #include "platform/problem.h"
@@ -32,7 +33,7 @@
 class FXChainClass {
 public:
     static constexpr int kBoxes = ObjectKinds::kEffectBoxes;
-    static constexpr int kModRows = 15;         // rows 0 to 14 are used
+    static constexpr int kModRows = effect_parameters::kModulationRows;  // rows 0 to 14 are used
     static constexpr int kModTable = 33;        // the row tables hold 0 to 32
     static constexpr std::size_t kBlockLength = 500;  // DAT_C and DAT_X after construction
 
@@ -65,7 +66,8 @@ public:
     // False, with nothing stored, for a position outside the block.
     [[nodiscard]] bool StoreChainValue(int position, int value);
     // Takes the segment of box 0 to 15: unpacks it, reads its algorithm and the algorithm's
-    // parameter count, offset and category, fills the rack values and refreshes the chain views.
+    // parameter count, offset and category, fills the rack values (through StoreRackValue, the one
+    // place a rack value is written) and refreshes the chain views.
     // The damaged-chain problem, with nothing changed, for a damaged segment or a box outside 0..15.
     [[nodiscard]] platform::Outcome SetChainBox(const platform::ByteBuffer& segment, int box);
     // The chain name: the first 20 bytes of Chain cut before the first NUL; empty under 20 bytes.

@@ -80,6 +80,11 @@ static_assert(kModulationFields[kBoxColumn].encoding == FieldEncoding::TargetBox
 static_assert(pairValue(0, 5) == 5 && pairValue(kEmptyByte, 251) == -5);
 static_assert(modulationFieldAt(kModulationStart - 1) == nullptr && modulationFieldAt(kModulationStart + 1) == nullptr);
 static_assert(boxParameterValue(kNegativeWordLimit) == kNegativeWordLimit && boxParameterValue(65535) == -1);
+static_assert(boxParameterValue(kBoxParameterRange.min & 0xFFFF) == kBoxParameterRange.min &&
+              boxParameterValue(kBoxParameterRange.max & 0xFFFF) == kBoxParameterRange.max &&
+              boxParameterValue((kBoxParameterRange.min - 1) & 0xFFFF) != kBoxParameterRange.min - 1);
+static_assert(sentValue(kModulationFields[kBoxColumn], -1) == 0 && sentValue(kModulationFields[kBoxColumn], 0) == 1 &&
+              sentValue(kModulationFields[kDepthColumn], -5) == -5);
 static_assert(boxParameterLook({0, 2}) == Look::Drag && boxParameterLook({-1, 2}) == Look::Knob &&
               boxParameterLook({0, 3}) == Look::Knob);
 

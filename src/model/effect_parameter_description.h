@@ -16,6 +16,7 @@
 #include <iterator>
 #include <span>
 
+#include "codec/object_kinds.h"
 #include "model/layer_parameter_description.h"
 #include "model/parameter_facts.h"
 
@@ -186,6 +187,24 @@ inline constexpr int kAdjustColumn = 2;
 inline constexpr int kSourceColumn = 3;
 inline constexpr int kDepthColumn = 4;
 
+// The values an edit of a field may take: a box of the chain or none (-1); a parameter number or
+// none (-1), as its 16 bits hold them; a signed pair's -256..255.
+constexpr Range fieldRange(const ModulationField& f) {
+    switch (f.encoding) {
+        case FieldEncoding::TargetBox: return {-1, ObjectKinds::kEffectBoxes - 1};
+        case FieldEncoding::Parameter: return {-1, 0xFFFF - 1};
+        case FieldEncoding::SignedPair: return {-256, 255};
+    }
+    return {0, 0};
+}
+
+// The value a field's parameter-change message carries: the target box counted from 1, so that none
+// goes out as 0; any other field its value.
+constexpr int sentValue(const ModulationField& f, int value) {
+    if (f.encoding != FieldEncoding::TargetBox) return value;
+    return value < 0 ? 0 : value + 1;
+}
+
 // The chain block byte where a row's field of a column starts.
 constexpr int modulationByte(int row, int column) {
     return kModulationStart + kModulationRowLength * row + kModulationFields[column].offset;
@@ -214,6 +233,10 @@ inline constexpr int kAlgorithmIdByte = 2;
 inline constexpr int kBoxParametersStart = 6;
 // A word above this stands for word - 65536.
 inline constexpr int kNegativeWordLimit = 32000;
+
+// The values a parameter word holds: 0 to kNegativeWordLimit as they stand, the negative ones as
+// the words above it.
+inline constexpr Range kBoxParameterRange{kNegativeWordLimit - 0xFFFF, kNegativeWordLimit};
 
 // The byte of the first parameter word of a box whose algorithm has this offset.
 constexpr int boxParameterByte(int offset) { return kBoxParametersStart + 2 * offset; }

@@ -7,14 +7,18 @@
 
 namespace FXChainEditing {
 
+void SendChainValue(int chainCode, const parameter_facts::Address& address, int value) {
+    const auto target = EffectChainAddresses::ChainTarget(chainCode, editState().CUR_LAYER);
+    if (!target) return;
+    NRPN_Module::Send_NRPN_Any(editState().CUR_CHANNEL, target->object, target->sub, address.s, address.i, address.p,
+                               value);
+}
+
 bool UpdChain(FXChainClass& chain, int position, int value) {
     if (!chain.StoreChainValue(position, value)) return false;
-    const auto address = EffectChainAddresses::ChainAddress(position);
-    if (!address) return true;
-    const auto target = EffectChainAddresses::ChainTarget(editState().Cur_Chain, editState().CUR_LAYER);
-    if (!target) return true;
-    NRPN_Module::Send_NRPN_Any(editState().CUR_CHANNEL, target->object, target->sub, address->a1, address->a2,
-                               address->a3, value);
+    if (const auto address = EffectChainAddresses::ChainAddress(position)) {
+        SendChainValue(editState().Cur_Chain, {address->a1, address->a2, address->a3}, value);
+    }
     return true;
 }
 

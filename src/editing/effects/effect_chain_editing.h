@@ -1,9 +1,16 @@
 #pragma once
 // Applying one edited value of the effect chain in edit: the chain model first, then the instrument.
 
+#include "model/parameter_facts.h"
+
 class FXChainClass;
 
 namespace FXChainEditing {
+
+// Sends `value` as a parameter change with `address` to the chain of slot `chainCode` (its message
+// object and sub-object; a layer's chain the current layer's) on the current channel. A slot that
+// names no chain sends nothing.
+void SendChainValue(int chainCode, const parameter_facts::Address& address, int value);
 
 // Stores one edited value at a chain block position and sends it as a parameter change to the
 // chain in edit (by editState().Cur_Chain); a position without an address is stored only.

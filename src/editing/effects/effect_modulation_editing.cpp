@@ -16,6 +16,7 @@
 #include "model/effect_parameter_description.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effect_model_tables.h"
+#include "params/effects/effect_value_store.h"
 #include "params/effects/effect_views.h"
 #include "params/effects/fx_definitions.h"
 #include "params/parameter_state.h"
@@ -38,10 +39,6 @@ FXChainClass* chainInEdit() {
     return &editState().ZR5Chain(editState().Cur_Chain);
 }
 
-// Positions of rows that were checked lie inside the chain block, so UpdChain takes them and its
-// result does not matter on this page.
-int fieldPosition(int row, int column) { return effect_parameters::modulationByte(row, column); }
-
 // The Adjust or Depth cell of a row with a box: ranges of the row's parameter, value its minimum.
 void resetModulationAmount(int row, int column, bool depth) {
     if (!validRow(row) || parameterState().MOD_BoxNum[at(row)] < 0) return;
@@ -54,11 +51,20 @@ void resetModulationAmount(int row, int column, bool depth) {
     } else {
         control->MFX_SetParam(parameterState().MOD_BoxFXID[at(row)], parameterState().MOD_ParPerBox[at(row)]);
     }
-    parameterState().STS_FXM[at(modulationCell(row, column))] = control->Min;
-    (void)FXChainEditing::UpdChain(*chain, fieldPosition(row, column), control->Min);
+    WriteModulationValue(*chain, row, column, control->Min);
 }
 
 }  // namespace
+
+void WriteModulationValue(FXChainClass& chain, int row, int column, int value) {
+    if (!validRow(row) || column < 0 || column >= kModulationColumns) return;
+    StoreModulationValue(row, column, value, &chain);
+    const int cell = modulationCell(row, column);
+    changeHub().notify({Subject::EffectModulation, editState().CUR_CHANNEL, row, cell, value});
+    const effect_parameters::ModulationField& field = effect_parameters::kModulationFields[column];
+    FXChainEditing::SendChainValue(editState().Cur_Chain, effect_parameters::modulationAddress(row, column),
+                                   effect_parameters::sentValue(field, value));
+}
 
 void MOD_ChangeBox(int row, int box) {
     FXChainClass* chain = chainInEdit();
@@ -71,10 +77,7 @@ void MOD_ChangeBox(int row, int box) {
         parameterState().MOD_BoxFXID[r] = chain->FXAlg[at(box)];
         StSVirPRGCont* parameter = modulationControl(modulationCell(row, kParameterColumn));
         if (parameter) parameter->SetMinMax(0, chain->NoOfBoxParam[at(box)] - 1);
-        const int first = parameter ? parameter->Min : 0;
-        parameterState().STS_FXM[at(modulationCell(row, kParameterColumn))] = first;
-        parameterState().MOD_ParPerBox[r] = first;
-        (void)FXChainEditing::UpdChain(*chain, fieldPosition(row, kParameterColumn), first);
+        WriteModulationValue(*chain, row, kParameterColumn, parameter ? parameter->Min : 0);
     }
     changeHub().notify({Subject::EffectModulationRowShown, editState().CUR_CHANNEL, row});
     MOD_ChangeParamA(row);

@@ -1,21 +1,20 @@
 #include "editing/effects/effect_value_dispatch.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "editing/effects/chain_base_view.h"
 #include "editing/effects/effect_chain_editing.h"
 #include "editing/effects/effect_modulation_editing.h"
-#include "midi/protocol/nrpn_encoder.h"
 #include "model/change_hub.h"
-#include "model/effect_chain_addresses.h"
 #include "model/effect_chain_slots.h"
+#include "model/effect_rack_store.h"
 #include "model/effect_parameter_description.h"
 #include "model/edit_state.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effect_base_application.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effect_value_menus.h"
+#include "params/effects/effect_value_store.h"
 #include "params/effects/fx_modulation_menu.h"
 #include "params/parameter_state.h"
 #include "params/control/parameter_domains.h"
@@ -34,68 +33,20 @@ std::optional<int> columnOf(int code) {
     return code - kBoxColumnCode;
 }
 
-FXChainClass* chainInEdit() {
-    if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return nullptr;
-    return &editState().ZR5Chain(editState().Cur_Chain);
+FXChainClass* chainOf(int chainCode) {
+    if (!editState().ZR5Chain.contains(chainCode)) return nullptr;
+    return &editState().ZR5Chain(chainCode);
 }
+
+FXChainClass* chainInEdit() { return chainOf(editState().Cur_Chain); }
 
 platform::Outcome noChainInEdit() { return platform::Outcome::failed(kNoChainInEditText); }
 
-void sendToChain(int chainCode, const EffectChainAddresses::Address& address, int value) {
-    const auto target = EffectChainAddresses::ChainTarget(chainCode, editState().CUR_LAYER);
-    if (!target) return;
-    NRPN_Module::Send_NRPN_Any(editState().CUR_CHANNEL, target->object, target->sub, address.a1, address.a2,
-                               address.a3, value);
-}
-
-// The rack value also goes into the box's bytes of the chain model, at the word the model reads it
-// from when the box arrives, so that the model's box data follow the edit. A box that has not been
-// received has no bytes to follow.
-void keepBoxBlockInStep(int chainCode, int box, int index, int value) {
-    if (!editState().ZR5Chain.contains(chainCode) || box < 0 || box >= FXChainClass::kBoxes) return;
-    FXChainClass& chain = editState().ZR5Chain(chainCode);
-    if (chain.ChainBox[at(box)].empty()) return;
-    platform::ByteBuffer& block = chain.DAT_X[at(box)];
-    const long long first = std::max(0, ep::boxParameterByte(chain.POffset[at(box)]));
-    const long long word = first + 2LL * index;
-    if (word + 3 > static_cast<long long>(block.size())) return;
-    block.setU16(static_cast<std::size_t>(word), static_cast<std::uint16_t>(value & 0xFFFF));
-}
-
-void rackValueChanged(StSVirPRGCont& control, int chainCode, int box, int index, int value) {
-    if (box < 0 || box >= kRackBoxes || index < 0 || index >= kRackParameters) return;
-    editState().STS_FXR[at(box)][at(index)] = value;
-    changeHub().notify({Subject::EffectRack, editState().CUR_CHANNEL, box, index, value});
-    const parameter_facts::Address address = ep::boxParameterAddress(box, index);
-    sendToChain(chainCode, {address.s, address.i, address.p}, value);
-    keepBoxBlockInStep(chainCode, box, index, value);
+platform::Outcome panelValueChanged(StSVirPRGCont& control, int box, int index, int value) {
+    if (const auto range = PanelRange(index); !range || !range->contains(value)) return {};
+    const bool reached = ApplyPanelValue(index, value);
     FX_Update(control, box, index);
-}
-
-platform::Outcome panelValueChanged(StSVirPRGCont& control, int box, int index, int position, int value) {
-    if (index < 0 || index >= kPanelCells) return {};
-    parameterState().STS_FXF[at(index)] = value;
-    // The panel and modulation cells name positions inside the chain block, so UpdChain takes them.
-    changeHub().notify({Subject::EffectPanel, editState().CUR_CHANNEL, kAny, index, value});
-    FXChainClass* chain = chainInEdit();
-    if (chain) (void)FXChainEditing::UpdChain(*chain, position, value);
-    FX_Update(control, box, index);
-    return chain ? platform::Outcome() : noChainInEdit();
-}
-
-// The Box field of a row in the base block keeps the dump's form (the box from 0; 255 255 for
-// none), the form every reader of the block decodes. The parameter change counts the box from 1, so
-// that none goes out as 0.
-void boxChanged(FXChainClass& chain, int row, int value) {
-    const auto position = at(ep::modulationByte(row, ep::kBoxColumn));
-    const bool none = value < 0;
-    chain.DAT_C.setU8(position, static_cast<std::uint8_t>(none ? ep::kEmptyByte : 0));
-    chain.DAT_C.setU8(position + 1, static_cast<std::uint8_t>(none ? ep::kEmptyByte : value));
-    chain.ModExists[at(row)] = none ? -1 : value;
-    changeHub().notify({Subject::EffectModulation, editState().CUR_CHANNEL, row, modulationCell(row, ep::kBoxColumn), value});
-    if (const auto address = EffectChainAddresses::ChainAddress(static_cast<int>(position))) {
-        sendToChain(editState().Cur_Chain, *address, none ? 0 : value + 1);
-    }
+    return reached ? platform::Outcome() : noChainInEdit();
 }
 
 platform::Outcome modulationValueChanged(StSVirPRGCont& control, int box, int row, int value) {
@@ -104,28 +55,10 @@ platform::Outcome modulationValueChanged(StSVirPRGCont& control, int box, int ro
         FX_Update(control, box, row);
         return {};
     }
-    if (*column == ep::kBoxColumn) {
-        FXChainClass* chain = chainInEdit();
-        if (!chain) return noChainInEdit();
-        if (value < -1 || value >= FXChainClass::kBoxes) return {};
-        parameterState().STS_FXM[at(row)] = value;
-        boxChanged(*chain, row, value);
-        MOD_ChangeBox(row, value);
-        FX_Update(control, box, row);
-        return {};
-    }
-    if (parameterState().MOD_BoxNum[at(row)] < 0) return {};
-    FXChainClass* chain = chainInEdit();
-    if (!chain) return noChainInEdit();
-    parameterState().STS_FXM[at(modulationCell(row, *column))] = value;
-    changeHub().notify({Subject::EffectModulation, editState().CUR_CHANNEL, row, modulationCell(row, *column), value});
-    (void)FXChainEditing::UpdChain(*chain, ep::modulationByte(row, *column), value);  // as in panelValueChanged
-    if (*column == ep::kParameterColumn) {
-        parameterState().MOD_ParPerBox[at(row)] = value;
-        MOD_ChangeParamA(row);
-        MOD_ChangeParamD(row);
-    }
-    FX_Update(control, box, row);
+    // A row without a box takes only a box.
+    if (*column != ep::kBoxColumn && parameterState().MOD_BoxNum[at(row)] < 0) return {};
+    if (!chainInEdit()) return noChainInEdit();
+    if (ApplyModulationValue(row, *column, value)) FX_Update(control, box, row);
     return {};
 }
 
@@ -152,12 +85,14 @@ void modulationMenu(StSVirPRGCont& control, int box, int row) {
     const auto column = columnOf(control.Param);
     if (!column || row < 0 || row >= kModulationRows) return FX_Update(control, box, row);
     switch (*column) {
-        case 0: return chooseIntoCell(control, box, row, 0, MOD_PopFXBoxes(parameterState().MOD_NOB));
-        case 1:
-            return chooseIntoCell(control, box, row, 1,
+        case ep::kBoxColumn:
+            return chooseIntoCell(control, box, row, ep::kBoxColumn, MOD_PopFXBoxes(parameterState().MOD_NOB));
+        case ep::kParameterColumn:
+            return chooseIntoCell(control, box, row, ep::kParameterColumn,
                                   MOD_PopFXParam(parameterState().MOD_BoxFXID[at(row)], control.Max));
-        case 3: return chooseIntoCell(control, box, row, 3, FX_Fun_Module::PopMenuModFX());
-        default: return FX_Update(control, box, row);
+        case ep::kSourceColumn:
+            return chooseIntoCell(control, box, row, ep::kSourceColumn, FX_Fun_Module::PopMenuModFX());
+        default: return FX_Update(control, box, row);  // Adjust and Depth have no menu
     }
 }
 
@@ -191,11 +126,60 @@ EffectDomainPage& page() {
 
 }  // namespace
 
+std::optional<parameter_facts::Range> RackRange(int box, int index) {
+    if (box < 0 || box >= kRackBoxes || index < 0 || index >= kRackParameters) return std::nullopt;
+    return ep::kBoxParameterRange;
+}
+
+bool ApplyRackValue(int chainCode, int box, int index, int value) {
+    const std::optional<parameter_facts::Range> range = RackRange(box, index);
+    if (!range || !range->contains(value)) return false;
+    StoreRackValue(chainOf(chainCode), box, index, value);
+    changeHub().notify({Subject::EffectRack, editState().CUR_CHANNEL, box, index, value});
+    FXChainEditing::SendChainValue(chainCode, ep::boxParameterAddress(box, index), value);
+    return true;
+}
+
+std::optional<parameter_facts::Range> PanelRange(int cell) {
+    const ep::ChainParameter* p = ep::findByCell(cell);
+    if (p == nullptr) return std::nullopt;
+    return ep::range(*p);
+}
+
+bool ApplyPanelValue(int cell, int value) {
+    if (const auto range = PanelRange(cell); !range || !range->contains(value)) return false;
+    const ep::ChainParameter* p = ep::findByCell(cell);
+    FXChainClass* chain = chainInEdit();
+    StorePanelValue(*p, value, chain);
+    changeHub().notify({Subject::EffectPanel, editState().CUR_CHANNEL, kAny, cell, value});
+    if (chain == nullptr) return false;
+    FXChainEditing::SendChainValue(editState().Cur_Chain, p->address, value);
+    return true;
+}
+
+bool ApplyModulationValue(int row, int column, int value) {
+    if (row < 0 || row >= kModulationRows || column < 0 || column >= kModulationColumns) return false;
+    if (!ep::fieldRange(ep::kModulationFields[column]).contains(value)) return false;
+    if (column != ep::kBoxColumn && parameterState().MOD_BoxNum[at(row)] < 0) return false;
+    FXChainClass* chain = chainInEdit();
+    if (chain == nullptr) return false;
+    WriteModulationValue(*chain, row, column, value);
+    if (column == ep::kBoxColumn) {
+        MOD_ChangeBox(row, value);
+    } else if (column == ep::kParameterColumn) {
+        MOD_ChangeParamA(row);
+        MOD_ChangeParamD(row);
+    }
+    return true;
+}
+
 platform::Outcome FX_ValueChanged(StSVirPRGCont& control, int chainCode, int box, int index, int value) {
     switch (control.Group) {
-        case kRackGroup: rackValueChanged(control, chainCode, box, index, value); return {};
-        case kFunctionGroup: return panelValueChanged(control, box, index, control.Param, value);
-        case kLfoAsrGroup: return panelValueChanged(control, box, index, index, value);
+        case kRackGroup:
+            if (ApplyRackValue(chainCode, box, index, value)) FX_Update(control, box, index);
+            return {};
+        case kFunctionGroup:
+        case kLfoAsrGroup: return panelValueChanged(control, box, index, value);
         case kModulationGroup: return modulationValueChanged(control, box, index, value);
         default: return {};
     }

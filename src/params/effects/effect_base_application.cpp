@@ -9,6 +9,7 @@
 #include "model/effect_chain_slots.h"
 #include "model/edit_state.h"
 #include "params/effects/effect_model_tables.h"
+#include "params/effects/effect_value_store.h"
 #include "params/effects/effects_state.h"
 
 using platform::ByteBuffer;
@@ -30,7 +31,7 @@ std::size_t at(int index) { return static_cast<std::size_t>(index); }
 platform::Outcome applyPanel(const ByteBuffer& block, ep::Panel panel) {
     if (platform::Outcome whole = wholeBlock(block); !whole) return whole;
     for (const ep::ChainParameter& p : ep::kChainParameters) {
-        if (p.panel == panel) effectsState().STS_FXF[at(p.cell())] = block.u8(at(p.number));
+        if (p.panel == panel) StorePanelValue(p, block.u8(at(p.number)), nullptr);
     }
     return {};
 }
@@ -61,23 +62,24 @@ void applyRow(const FXChainClass& chain, int row, int boxes, std::vector<int>& u
         effectsState().MOD_BoxNum[r] = target;
         effectsState().MOD_BoxFXID[r] = chain.FXAlg[at(target)];
     }
-    effectsState().STS_FXM[at(modulationCell(row, ep::kBoxColumn))] = effectsState().MOD_BoxNum[r];
-    if (target >= 0) {
-        setRange(modulationCell(row, ep::kParameterColumn), 0, chain.NoOfBoxParam[at(target)] - 1);
-        effectsState().STS_FXM[at(modulationCell(row, ep::kParameterColumn))] = chain.ModNo[r];
-    }
-    effectsState().MOD_ParPerBox[r] = effectsState().STS_FXM[at(modulationCell(row, ep::kParameterColumn))];
+    // The chain already holds its rows: the values go into the editor's values only.
+    const auto store = [row](int column, int value) { StoreModulationValue(row, column, value, nullptr); };
+    store(ep::kBoxColumn, effectsState().MOD_BoxNum[r]);
+    if (target >= 0) setRange(modulationCell(row, ep::kParameterColumn), 0, chain.NoOfBoxParam[at(target)] - 1);
+    // A row without a target keeps the parameter it has.
+    store(ep::kParameterColumn,
+          target >= 0 ? chain.ModNo[r] : effectsState().STS_FXM[at(modulationCell(row, ep::kParameterColumn))]);
     if (target >= 0) {
         if (StSVirPRGCont* adjust = modulationControl(modulationCell(row, ep::kAdjustColumn))) {
             adjust->MFX_SetParam(effectsState().MOD_BoxFXID[r], effectsState().MOD_ParPerBox[r]);
         }
-        effectsState().STS_FXM[at(modulationCell(row, ep::kAdjustColumn))] = chain.ModAdj[r];
+        store(ep::kAdjustColumn, chain.ModAdj[r]);
         if (StSVirPRGCont* depth = modulationControl(modulationCell(row, ep::kDepthColumn))) {
             depth->MFX_SetParamD(effectsState().MOD_BoxFXID[r], effectsState().MOD_ParPerBox[r]);
         }
-        effectsState().STS_FXM[at(modulationCell(row, ep::kDepthColumn))] = chain.ModDph[r];
+        store(ep::kDepthColumn, chain.ModDph[r]);
     }
-    effectsState().STS_FXM[at(modulationCell(row, ep::kSourceColumn))] = chain.ModSrc[r];
+    store(ep::kSourceColumn, chain.ModSrc[r]);
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <tuple>
 
 #include "editing/effects/effect_chain_editing.h"
 #include "editing/effects/effect_value_dispatch.h"
+#include "model/effect_parameter_description.h"
 #include "model/change_hub.h"
 #include "params/effects/effect_base_application.h"
 #include "params/effects/fx_modulation_menu.h"
@@ -249,6 +251,133 @@ TEST_F(ValueDispatchTest, AnEffectEditOffLineChangesTheLocalCopyAndSendsNothing)
         EXPECT_EQ(c.local(), 1) << "on line";
         EXPECT_FALSE(sent.messages.empty()) << "on line the edit is sent";
     }
+}
+
+namespace ep = effect_parameters;
+
+// Every kind of effect edit is heard once, keyed by what it changed, when the editor's values and
+// the chain model both hold it and before it is sent; then it goes out through its address.
+TEST_F(ValueDispatchTest, EachEditIsHeldEverywhereWhenHeardAndThenSentThroughItsAddress) {
+    struct Case {
+        const char* what;
+        std::function<bool()> apply;
+        ChangeKey key;
+        std::function<std::array<int, 2>()> held;  // (editor's value, chain model's)
+        std::array<int, 2> expected;
+        SentNrpn first;
+    };
+    FX_Module::installDefinitions("", "");
+    ByteBuffer box(6 + 2 * 20 + 1);
+    box.setU16(2, 9999);
+    ASSERT_TRUE(chain().SetChainBox(MIDI_codec_Module::Data_Pack(box), 3));
+    const std::vector<Case> cases{
+        {"rack", [] { return New_FXModule::ApplyRackValue(kAux2, 3, 12, -50); },
+         {Subject::EffectRack, kChannel, 3, 12},
+         [this] { return std::array{editState().STS_FXR[3][12], int(std::int16_t(chain().DAT_X[3].u16(6 + 2 * 12)))}; },
+         {-50, -50}, aux2(4, 3, 12, -50)},
+        {"function", [] { return New_FXModule::ApplyPanelValue(122, 2); },
+         {Subject::EffectPanel, kChannel, kAny, 122},
+         [this] { return std::array{parameterState().STS_FXF[122], int(chain().DAT_C.u8(43))}; }, {2, 2},
+         aux2(2, 2, 0, 2)},
+        {"modulation box", [] { return New_FXModule::ApplyModulationValue(4, ep::kBoxColumn, 1); },
+         {Subject::EffectModulation, kChannel, 4, 4},
+         [this] { return std::array{parameterState().STS_FXM[4], rowBytes(4)[1]}; }, {1, 1}, aux2(3, 4, 0, 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forgetRecorded();
+        std::vector<std::array<int, 4>> heard;  // value, editor's, model's, messages sent by then
+        auto subscription = changeHub().subscribe(c.key, [&](const Change& change) {
+            const auto held = c.held();
+            heard.push_back({change.value, held[0], held[1], int(sent.messages.size())});
+        });
+        ASSERT_TRUE(c.apply());
+        ASSERT_EQ(heard.size(), 1U);
+        EXPECT_EQ(heard[0], (std::array{c.expected[0], c.expected[0], c.expected[1], 0}));
+        ASSERT_FALSE(sentNrpn().empty());
+        EXPECT_EQ(sentNrpn().front(), c.first);
+    }
+}
+
+// A value outside its range, or a place outside the tables, is refused whole: no value table and no
+// chain byte changes, nothing is heard and nothing is sent.
+TEST_F(ValueDispatchTest, AValueOutsideItsRangeIsRefusedWhole) {
+    define(11, 0, definition("Mix", {-10, 10, 0, 0}, {-30, 30, 0, 0}));
+    ASSERT_TRUE(New_FXModule::ApplyModulationValue(4, ep::kBoxColumn, 1));  // row 4 targets box 1
+    const ep::Range word = ep::kBoxParameterRange;
+    const ep::Range function = ep::range(*ep::findByCell(122));
+    const std::vector<std::pair<const char*, std::function<bool()>>> cases{
+        {"rack above a word", [&] { return New_FXModule::ApplyRackValue(kAux2, 0, 0, word.max + 1); }},
+        {"rack below a word", [&] { return New_FXModule::ApplyRackValue(kAux2, 0, 0, word.min - 1); }},
+        {"rack box 17", [] { return New_FXModule::ApplyRackValue(kAux2, 17, 0, 1); }},
+        {"rack index 71", [] { return New_FXModule::ApplyRackValue(kAux2, 0, 71, 1); }},
+        {"function above", [&] { return New_FXModule::ApplyPanelValue(122, function.max + 1); }},
+        {"function below", [&] { return New_FXModule::ApplyPanelValue(122, function.min - 1); }},
+        {"cell of no parameter", [] { return New_FXModule::ApplyPanelValue(100, 1); }},
+        {"box 16", [] { return New_FXModule::ApplyModulationValue(4, ep::kBoxColumn, 16); }},
+        {"box -2", [] { return New_FXModule::ApplyModulationValue(4, ep::kBoxColumn, -2); }},
+        {"adjust 256", [] { return New_FXModule::ApplyModulationValue(4, ep::kAdjustColumn, 256); }},
+        {"depth -257", [] { return New_FXModule::ApplyModulationValue(4, ep::kDepthColumn, -257); }},
+        {"source of a row without a box", [] { return New_FXModule::ApplyModulationValue(5, ep::kSourceColumn, 1); }},
+        {"row 15", [] { return New_FXModule::ApplyModulationValue(15, ep::kSourceColumn, 1); }},
+    };
+    int heard = 0;
+    std::vector<Subscription> subscriptions;
+    for (Subject s : {Subject::EffectRack, Subject::EffectPanel, Subject::EffectModulation}) {
+        subscriptions.push_back(changeHub().subscribe({s}, [&](const Change&) { ++heard; }));
+    }
+    for (const auto& [what, apply] : cases) {
+        SCOPED_TRACE(what);
+        forgetRecorded();
+        const auto rackValues = editState().STS_FXR;
+        const auto panelValues = parameterState().STS_FXF;
+        const auto modulationValues = parameterState().STS_FXM;
+        const ByteBuffer block = chain().DAT_C;
+        const auto boxes = chain().DAT_X;
+        EXPECT_FALSE(apply());
+        EXPECT_EQ(editState().STS_FXR, rackValues);
+        EXPECT_EQ(parameterState().STS_FXF, panelValues);
+        EXPECT_EQ(parameterState().STS_FXM, modulationValues);
+        EXPECT_EQ(chain().DAT_C, block);
+        EXPECT_EQ(chain().DAT_X, boxes);
+        EXPECT_TRUE(sent.messages.empty());
+        EXPECT_TRUE(windows.calls.empty());
+        EXPECT_EQ(heard, 0);
+    }
+    // The ends of the ranges are taken.
+    EXPECT_TRUE(New_FXModule::ApplyRackValue(kAux2, 0, 0, word.min));
+    EXPECT_TRUE(New_FXModule::ApplyPanelValue(122, function.max));
+    EXPECT_TRUE(New_FXModule::ApplyModulationValue(4, ep::kAdjustColumn, -256));
+    EXPECT_TRUE(New_FXModule::ApplyModulationValue(4, ep::kBoxColumn, -1));
+}
+
+// A box or base the instrument sends is shown through the same store as an edit, and showing it
+// leaves the received bytes as they came: the rack reads each word back (the ends of a word's range
+// too), and a row in the form only the instrument writes (an in-use byte other than 0, a sign byte
+// other than 0 or 255) fills the row's values and the row's parameter without being rewritten.
+TEST_F(ValueDispatchTest, AReceivedBoxOrBaseIsShownWithoutRewritingItsBytes) {
+    FX_Module::installDefinitions("", "");
+    ByteBuffer box(6 + 2 * 4 + 1);
+    box.setU16(2, 9999);
+    box.setU16(6, 32001);
+    box.setU16(8, 0xFFFF);
+    box.setU16(10, 32000);
+    const ByteBuffer packedBox = MIDI_codec_Module::Data_Pack(box);
+    ASSERT_TRUE(chain().SetChainBox(packedBox, 2));
+    EXPECT_EQ((std::array{editState().STS_FXR[2][0], editState().STS_FXR[2][1], editState().STS_FXR[2][2]}),
+              (std::array{ep::kBoxParameterRange.min, -1, ep::kBoxParameterRange.max}));
+    EXPECT_EQ(chain().DAT_X[2], MIDI_codec_Module::Data_Unpack(packedBox));
+
+    ByteBuffer block = baseBlock(4);
+    setRow(block, 2, {1, 3, 9, 4, -6});
+    block.setU8(50 + 20, 7);      // in use, as any byte below 128 reads
+    block.setU8(50 + 20 + 6, 3);  // a source of 4, its sign byte 3
+    loadChain(block, {3, 4, 12, 6});
+    EXPECT_EQ((std::array{parameterState().STS_FXM[2], parameterState().STS_FXM[22], parameterState().STS_FXM[42],
+                          parameterState().STS_FXM[62], parameterState().STS_FXM[82], parameterState().MOD_ParPerBox[2]}),
+              (std::array{1, 3, 9, 4, -6, 3}));
+    EXPECT_EQ(chain().DAT_C, MIDI_codec_Module::Data_Unpack(MIDI_codec_Module::Data_Pack(block)));
+    EXPECT_TRUE(sent.messages.empty());
 }
 
 }  // namespace

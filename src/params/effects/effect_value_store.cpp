@@ -1,0 +1,31 @@
+#include "params/effects/effect_value_store.h"
+
+#include "model/effect_chain_model.h"
+#include "params/effects/effect_model_tables.h"
+#include "params/effects/effects_state.h"
+
+namespace New_FXModule {
+
+namespace {
+
+namespace ep = effect_parameters;
+
+std::size_t at(int index) { return static_cast<std::size_t>(index); }
+
+}  // namespace
+
+void StorePanelValue(const ep::ChainParameter& p, int value, FXChainClass* chain) {
+    effectsState().STS_FXF[at(p.cell())] = value;
+    // A chain block always reaches past the panel bytes, so the chain takes the value.
+    if (chain != nullptr) (void)chain->StoreChainValue(p.number, value);
+}
+
+void StoreModulationValue(int row, int column, int value, FXChainClass* chain) {
+    if (row < 0 || row >= kModulationRows || column < 0 || column >= kModulationColumns) return;
+    effectsState().STS_FXM[at(modulationCell(row, column))] = value;
+    if (column == ep::kParameterColumn) effectsState().MOD_ParPerBox[at(row)] = value;
+    // A chain block always reaches past the modulation rows, so the chain takes the value.
+    if (chain != nullptr) (void)chain->StoreChainValue(ep::modulationByte(row, column), value);
+}
+
+}  // namespace New_FXModule

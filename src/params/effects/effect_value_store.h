@@ -1,0 +1,23 @@
+#pragma once
+// The one place a value of the function, LFO/ASR or modulation panels is written: every store that
+// holds it takes it together, whether it comes from an edit or from a base block being shown.
+
+#include "model/effect_parameter_description.h"
+
+class FXChainClass;
+
+namespace New_FXModule {
+
+// Writes chain parameter `p` = `value` into its panel value (STS_FXF at its control's cell) and,
+// with a chain, into its byte of the chain's base block (DAT_C). Without a chain (the value comes
+// from a base block, or no chain is in edit) the panel value only.
+void StorePanelValue(const effect_parameters::ChainParameter& p, int value, FXChainClass* chain);
+
+// Writes the field of modulation row `row` (0..14) in column `column` (0..4) = `value` into the
+// modulation value of its cell (STS_FXM) and, with a chain, into the row's field of the chain's base
+// block and the chain's row table of the column (StoreChainValue encodes it). A Parameter value is
+// the parameter the row works on too (MOD_ParPerBox). Without a chain (the value comes from the
+// chain's rows) the editor's values only. A row or column outside the grid: nothing is written.
+void StoreModulationValue(int row, int column, int value, FXChainClass* chain);
+
+}  // namespace New_FXModule
