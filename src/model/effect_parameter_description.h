@@ -213,6 +213,27 @@ constexpr int modulationByte(int row, int column) {
 // The address of a row's field of a column.
 constexpr Address modulationAddress(int row, int column) { return {kModulationKind, row, column}; }
 
+// The group an effect control carries (`Group`), which decides how it is dispatched and labelled: a
+// rack parameter, a function panel cell, an LFO/ASR panel cell or a modulation row cell.
+inline constexpr int kRackGroup = 1;
+inline constexpr int kFunctionGroup = 3;
+inline constexpr int kLfoAsrGroup = 5;
+inline constexpr int kModulationGroup = 7;
+
+// The editor keeps a modulation grid's values column by column: the cell of row r and column c is
+// r + kModulationCellStride * c.
+inline constexpr int kModulationCellStride = 20;
+static_assert(kModulationRows <= kModulationCellStride, "a column's rows fit its cells");
+constexpr int modulationCell(int row, int column) { return row + kModulationCellStride * column; }
+
+// The column whose controls keep `code` in `Param`; -1 for a code that is none of them.
+constexpr int columnOfCode(int code) {
+    for (int c = 0; c < kModulationColumns; ++c) {
+        if (kModulationFields[c].code == code) return c;
+    }
+    return -1;
+}
+
 // The field whose first byte is a chain block byte; nullptr for a byte that starts none.
 constexpr const ModulationField* modulationFieldAt(int number) {
     if (number < kModulationStart || number >= kModulationStart + kModulationLength) return nullptr;

@@ -2,23 +2,25 @@
 // of each layer.
 
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "model/edit_state.h"
 #include "model/layer_object.h"
+#include "model/layer_parameter_description.h"
 #include "model/layer_summary_view.h"
 #include "model/program_in_edit.h"
 
 namespace {
 
 constexpr int kTiles = LayerSummary::kTiles;
-constexpr int kKeyMap1 = 0;
-constexpr int kKeyMap2 = 1;
-constexpr int kStereo = 6;
-constexpr int kGain = 76;
-constexpr int kZoneLow = 106;
-constexpr int kZoneHigh = 107;
-constexpr std::array<int, 6> kEnvelope{88, 89, 90, 93, 94, 95};
+using layer_parameters::kAsrThumbnail;
+using layer_parameters::kKeyMap1;
+using layer_parameters::kKeyMap2;
+using layer_parameters::kKeyZoneHigh;
+using layer_parameters::kKeyZoneLow;
+using layer_parameters::kLevel;
+using layer_parameters::kStereo;
 
 }  // namespace
 
@@ -30,9 +32,9 @@ void ZR5ProgClass::Set_Summary(int channel, int layer) {
     LayerSummary::Set_NameCap(channel, layer, l.Layer_Name);
     LayerSummary::Set_KeyMap(channel, layer, 0, v(kKeyMap1));
     LayerSummary::Set_KeyMap(channel, layer, 1, v(kStereo) > 0 ? v(kKeyMap2) : 0);
-    LayerSummary::Set_Gain(channel, layer, std::to_string(v(kGain)) + " dB");
-    LayerSummary::Set_KeyZone(channel, layer, v(kZoneLow), v(kZoneHigh));
-    std::array<int, 6> envelope{};
-    for (std::size_t i = 0; i < envelope.size(); ++i) envelope[i] = v(kEnvelope[i]);
+    LayerSummary::Set_Gain(channel, layer, std::to_string(v(kLevel)) + " dB");
+    LayerSummary::Set_KeyZone(channel, layer, v(kKeyZoneLow), v(kKeyZoneHigh));
+    std::array<int, std::size(kAsrThumbnail)> envelope{};
+    for (std::size_t i = 0; i < envelope.size(); ++i) envelope[i] = v(kAsrThumbnail[i]);
     LayerSummary::Set_ASR(channel, layer, envelope);
 }

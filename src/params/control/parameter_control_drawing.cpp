@@ -4,6 +4,7 @@
 // the value read afresh.
 
 #include "model/edit_state.h"
+#include "model/effect_parameter_description.h"
 #include "model/layer_parameter_description.h"
 #include "model/program_common_description.h"
 #include "model/organ_parameter_description.h"
@@ -110,9 +111,10 @@ void StSVirPRGCont::refreshRangeFromArrays(int channel, int layer) {
 std::optional<int> StSVirPRGCont::readShownValue(int channel, int layer) const {
     switch (DomainType) {
         case kEffectPanels:
-            if (Group == 7) {
-                if (Param < 501 || Param > 505) return std::nullopt;
-                return readValue(ValueArray::STS_FXM, xIndex + 20 * (Param - 501));
+            if (Group == effect_parameters::kModulationGroup) {
+                const int column = effect_parameters::columnOfCode(Param);
+                if (column < 0) return std::nullopt;
+                return readValue(ValueArray::STS_FXM, effect_parameters::modulationCell(xIndex, column));
             }
             return readValue(ValueArray::STS_FXF, xIndex);
         case kEffectRack: return readValue(ValueArray::STS_FXR, BoxNo, xIndex);

@@ -30,19 +30,19 @@ inline constexpr int kModulationColumns = effect_parameters::kModulationColumns;
 inline constexpr int kModulationRowCells = 33;  // per-row tables 0..32, rows 0..14 used
 
 // ---- control groups (`Group`): how an effect control is dispatched and labelled
-inline constexpr int kRackGroup = 1;        // rack parameter, domain 705
-inline constexpr int kFunctionGroup = 3;    // function panel, domain 703
-inline constexpr int kLfoAsrGroup = 5;      // LFO/ASR panel, domain 703
-inline constexpr int kModulationGroup = 7;  // modulation row, domain 703
+inline constexpr int kRackGroup = effect_parameters::kRackGroup;              // domain 705
+inline constexpr int kFunctionGroup = effect_parameters::kFunctionGroup;      // domain 703
+inline constexpr int kLfoAsrGroup = effect_parameters::kLfoAsrGroup;          // domain 703
+inline constexpr int kModulationGroup = effect_parameters::kModulationGroup;  // domain 703
 
 // ---- modulation columns: the cell of row r and column c is r + 20 * c; `Param` is the column code
-inline constexpr int kModulationColumnStride = 20;
+inline constexpr int kModulationColumnStride = effect_parameters::kModulationCellStride;
 inline constexpr int kBoxColumnCode = effect_parameters::kModulationFields[effect_parameters::kBoxColumn].code;
 inline constexpr int kParameterColumnCode = effect_parameters::kModulationFields[effect_parameters::kParameterColumn].code;
 inline constexpr int kAdjustColumnCode = effect_parameters::kModulationFields[effect_parameters::kAdjustColumn].code;
 inline constexpr int kSourceColumnCode = effect_parameters::kModulationFields[effect_parameters::kSourceColumn].code;
 inline constexpr int kDepthColumnCode = effect_parameters::kModulationFields[effect_parameters::kDepthColumn].code;
-constexpr int modulationCell(int row, int column) { return row + kModulationColumnStride * column; }
+using effect_parameters::modulationCell;
 
 using Control = std::shared_ptr<StSVirPRGCont>;
 
