@@ -94,6 +94,8 @@ struct Entry {
 };
 
 inline constexpr int kNoSlot = 255;  // the slot of a parameter that no entry plays
+inline constexpr int kEntrySwitchOn = 127;    // the entry value of a switch that is on
+inline constexpr int kEntrySwitchOnFrom = 64;  // an entry value from which a switch reads as on
 
 struct OrganParameter {
     int number;        // also the byte of the organ section that holds it
@@ -258,6 +260,9 @@ constexpr bool isDrawbar(int number) { return number >= kFirstDrawbar && number 
 // while Steps is off. With Steps on their top is their last position, the Max of their rows.
 inline constexpr int kContinuousDrawbarTop = 127;
 inline constexpr int kStepDrawbarTop = at(kFirstDrawbar).range.max;
+
+// The values a byte of the organ section holds, signed or not; an edit outside them cannot be kept.
+inline constexpr Range kSectionByteValues{-128, 255};
 
 // An organ-mode program holds its layers' XPose this much higher than the organ editor shows it.
 inline constexpr int kLayerXPoseOffset = 40;

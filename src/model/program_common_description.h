@@ -88,6 +88,13 @@ enum class ValueText {
     FxChain,      // an effect chain's number and name
 };
 
+// The windows besides the program common page that redraw a parameter when it is edited, as bits.
+namespace window {
+inline constexpr unsigned kOrganEditor = 1u;  // the organ-mode editor, while an organ-mode program is edited
+inline constexpr unsigned kPlayMode = 2u;     // the common page's play-mode rows, while the organ editor edits
+inline constexpr unsigned kMixerStrip = 4u;   // the mixer's strip of the channel
+}  // namespace window
+
 struct ProgramCommonParameter {
     int number;
     const char* name;  // the caption on the program common page; "" where it has none
@@ -98,8 +105,10 @@ struct ProgramCommonParameter {
     ValueText text;
     Send send;
     int layer;  // the layer parameter whose place a program-global row takes; -1 for none
+    unsigned windows = 0;  // the windows (window::) that redraw it besides the common page
 
     constexpr bool shown() const { return look != Look::None; }
+    constexpr bool hasRange() const { return range.min != kNoRange; }
 };
 
 namespace rows {
@@ -108,6 +117,9 @@ using E = Encoding;
 using L = Look;
 using T = ValueText;
 using S = Send;
+inline constexpr unsigned OE = window::kOrganEditor;
+inline constexpr unsigned PM = window::kPlayMode;
+inline constexpr unsigned MX = window::kMixerStrip;
 
 using parameter_facts::kNoAddress;
 using parameter_facts::kUnranged;
@@ -118,11 +130,13 @@ constexpr BytePlace bits(int at, int first, int last, Encoding e = E::Field) { r
 constexpr BytePlace word(int at) { return {at, at + 1, 0, 7, E::Word16}; }
 
 // A byte of the block that no control shows.
-constexpr ProgramCommonParameter unshown(int number, BytePlace place, Address a = kNoAddress) {
-    return {number, "", kUnranged, place, a, L::None, T::Decimal, S::Value, -1};
+constexpr ProgramCommonParameter unshown(int number, BytePlace place, Address a = kNoAddress, unsigned windows = 0) {
+    return {number, "", kUnranged, place, a, L::None, T::Decimal, S::Value, -1, windows};
 }
 // A number that only carries an address.
-constexpr ProgramCommonParameter addressOnly(int number, Address a) { return unshown(number, kNoPlace, a); }
+constexpr ProgramCommonParameter addressOnly(int number, Address a, unsigned windows = 0) {
+    return unshown(number, kNoPlace, a, windows);
+}
 // A program-global row in the place of a layer parameter: its byte is its number.
 constexpr ProgramCommonParameter global(int number, const char* name, int layer, Address a) {
     const layer_parameters::LayerParameter& l = layer_parameters::at(layer);
@@ -145,8 +159,8 @@ inline constexpr ProgramCommonParameter kAll[] = {
     addressOnly(34, {1, 0, 0}),
     unshown(35, byte(35, E::LayerCount), {1, 0, 1}),
     addressOnly(36, {1, 0, 2}),
-    {37, "Pitch Bend Range Up", {-123, 123}, byte(37, E::Signed), {1, 0, 3}, L::Drag, T::PitchCents, S::Value, -1},
-    {38, "Portamento Rate", {0, 127}, byte(38, E::Unsigned), {1, 0, 4}, L::Drag, T::Portamento, S::Value, -1},
+    {37, "Pitch Bend Range Up", {-123, 123}, byte(37, E::Signed), {1, 0, 3}, L::Drag, T::PitchCents, S::Value, -1, OE},
+    {38, "Portamento Rate", {0, 127}, byte(38, E::Unsigned), {1, 0, 4}, L::Drag, T::Portamento, S::Value, -1, PM},
     addressOnly(39, {1, 0, 5}),
     {40, "Drum Remap", {0, 2}, byte(40, E::NoneAble), {1, 0, 6}, L::Field, T::DrumRemap, S::Value, -1},
     controller(41, "6", {1, 0, 7}),
@@ -161,11 +175,11 @@ inline constexpr ProgramCommonParameter kAll[] = {
     controller(50, "Mod Wh", {1, 0, 16}),
     controller(51, "Breath", {1, 0, 17}),
     {52, "Switch 2", {0, 1}, byte(52, E::LowBitOfByte), {1, 0, 18}, L::Led, T::OffOnFormat, S::Value, -1},
-    {53, "Pitch Bend Range Dn", {-123, 123}, byte(53, E::Signed), {1, 0, 19}, L::Drag, T::PitchCents, S::Negated, -1},
-    {55, "Out Gain", {-96, 24}, {55, 54, 0, 7, E::OutGain}, {1, 0, 20}, L::Knob, T::SuffixDB, S::Value, -1},
+    {53, "Pitch Bend Range Dn", {-123, 123}, byte(53, E::Signed), {1, 0, 19}, L::Drag, T::PitchCents, S::Negated, -1, OE},
+    {55, "Out Gain", {-96, 24}, {55, 54, 0, 7, E::OutGain}, {1, 0, 20}, L::Knob, T::SuffixDB, S::Value, -1, OE | MX},
     addressOnly(56, {1, 0, 0}),
-    {57, "Out Pan Mode", {0, 1}, byte(57, E::Unsigned), {1, 0, 21}, L::Field, T::PanMode, S::Value, -1},
-    {58, "Out Pan", {-64, 64}, byte(58, E::Signed), {1, 0, 22}, L::Knob, T::Decimal, S::Value, -1},
+    {57, "Out Pan Mode", {0, 1}, byte(57, E::Unsigned), {1, 0, 21}, L::Field, T::PanMode, S::Value, -1, OE},
+    {58, "Out Pan", {-64, 64}, byte(58, E::Signed), {1, 0, 22}, L::Knob, T::Decimal, S::Value, -1, OE | MX},
     addressOnly(59, {1, 0, 23}),
     // the program-global ASR in the place of the layer's ASR 2
     global(61, "Trigger", 91, {2, 0, 0}),
@@ -190,29 +204,29 @@ inline constexpr ProgramCommonParameter kAll[] = {
     global(78, "", 115, {3, 1, 1}),
     global(79, "", 119, {3, 1, 2}),
     // the three effect groups: insert, aux 1 and aux 2
-    {83, "Insert Output Main/Sub", {0, 1}, bits(83, 0, 0), {5, 0, 0}, L::PicButton, T::MainSec, S::WholeByte, -1},
-    {84, "Insert FX", {0, 5120}, word(84), {5, 0, 1}, L::Field, T::FxChain, S::Value, -1},
+    {83, "Insert Output Main/Sub", {0, 1}, bits(83, 0, 0), {5, 0, 0}, L::PicButton, T::MainSec, S::WholeByte, -1, OE | MX},
+    {84, "Insert FX", {0, 5120}, word(84), {5, 0, 1}, L::Field, T::FxChain, S::Value, -1, OE | MX},
     addressOnly(85, {5, 0, 1}),
-    {86, "Send", {0, 120}, bits(86, 0, 6), {5, 0, 2}, L::Knob, T::AuxSend, S::WholeByte, -1},
-    {87, "Send", {0, 120}, bits(87, 0, 6), {5, 0, 3}, L::Knob, T::AuxSend, S::WholeByte, -1},
+    {86, "Send", {0, 120}, bits(86, 0, 6), {5, 0, 2}, L::Knob, T::AuxSend, S::WholeByte, -1, OE | MX},
+    {87, "Send", {0, 120}, bits(87, 0, 6), {5, 0, 3}, L::Knob, T::AuxSend, S::WholeByte, -1, OE | MX},
     addressOnly(88, {5, 0, 4}),
     addressOnly(89, {5, 0, 5}),
-    {90, "Mod:", {0, 1000}, byte(90, E::Unsigned), {5, 0, 6}, L::Field, T::ModControl, S::Value, -1},
-    {91, "Mod:", {0, 1000}, byte(91, E::Unsigned), {5, 0, 7}, L::Field, T::ModControl, S::Value, -1},
-    {95, "Aux 1 Output Main/Sub", {0, 1}, bits(95, 0, 0), {5, 1, 0}, L::PicButton, T::MainSec, S::WholeByte, -1},
-    {96, "Aux 1", {0, 5120}, word(96), {5, 1, 1}, L::Field, T::FxChain, S::Value, -1},
+    {90, "Mod:", {0, 1000}, byte(90, E::Unsigned), {5, 0, 6}, L::Field, T::ModControl, S::Value, -1, OE},
+    {91, "Mod:", {0, 1000}, byte(91, E::Unsigned), {5, 0, 7}, L::Field, T::ModControl, S::Value, -1, OE},
+    {95, "Aux 1 Output Main/Sub", {0, 1}, bits(95, 0, 0), {5, 1, 0}, L::PicButton, T::MainSec, S::WholeByte, -1, OE | MX},
+    {96, "Aux 1", {0, 5120}, word(96), {5, 1, 1}, L::Field, T::FxChain, S::Value, -1, OE | MX},
     addressOnly(97, {5, 1, 1}),
     addressOnly(98, {5, 1, 2}),
     addressOnly(99, {5, 1, 3}),
     // the switches of byte 36; their own numbers' addresses are effect-group slots the sender never uses
-    {100, "Globals", {0, 1}, bits(36, 2, 2), {5, 1, 4}, L::Led, T::OffOn, S::BitUnderByte, -1},
-    addressOnly(101, {5, 1, 5}),
-    {102, "Monophonic", {0, 1}, bits(36, 0, 0), {5, 1, 6}, L::Led, T::OffOn, S::Redirected, -1},
-    {103, "Legato Play", {0, 1}, bits(36, 4, 4, E::InvertedField), {5, 1, 7}, L::Led, T::OffOn, S::Redirected, -1},
-    {104, "Portamento", {0, 1}, bits(36, 1, 1), kNoAddress, L::Led, T::OffOn, S::Redirected, -1},
-    {105, "Attack", {0, 1}, bits(36, 3, 3, E::InvertedField), kNoAddress, L::Led, T::OffOnFormat, S::Redirected, -1},
-    {107, "Aux 2 Output Main/Sub", {0, 1}, bits(107, 0, 0), {5, 2, 0}, L::PicButton, T::MainSec, S::WholeByte, -1},
-    {108, "Aux 2", {0, 5120}, word(108), {5, 2, 1}, L::Field, T::FxChain, S::Value, -1},
+    {100, "Globals", {0, 1}, bits(36, 2, 2), {5, 1, 4}, L::Led, T::OffOn, S::BitUnderByte, -1, MX},
+    addressOnly(101, {5, 1, 5}, PM),
+    {102, "Monophonic", {0, 1}, bits(36, 0, 0), {5, 1, 6}, L::Led, T::OffOn, S::Redirected, -1, PM},
+    {103, "Legato Play", {0, 1}, bits(36, 4, 4, E::InvertedField), {5, 1, 7}, L::Led, T::OffOn, S::Redirected, -1, PM},
+    {104, "Portamento", {0, 1}, bits(36, 1, 1), kNoAddress, L::Led, T::OffOn, S::Redirected, -1, PM},
+    {105, "Attack", {0, 1}, bits(36, 3, 3, E::InvertedField), kNoAddress, L::Led, T::OffOnFormat, S::Redirected, -1, PM},
+    {107, "Aux 2 Output Main/Sub", {0, 1}, bits(107, 0, 0), {5, 2, 0}, L::PicButton, T::MainSec, S::WholeByte, -1, OE | MX},
+    {108, "Aux 2", {0, 5120}, word(108), {5, 2, 1}, L::Field, T::FxChain, S::Value, -1, OE | MX},
     addressOnly(109, {5, 2, 1}),
     addressOnly(110, {5, 2, 2}),
     addressOnly(111, {5, 2, 3}),
@@ -223,9 +237,9 @@ inline constexpr ProgramCommonParameter kAll[] = {
     // the unit switches of the two sends and their pre/post switches, in the effect bytes
     {176, "Type", {0, 1}, bits(83, 1, 1), kNoAddress, L::Field, T::SendUnit, S::WholeByte, -1},
     {177, "Type", {0, 1}, bits(83, 2, 2), kNoAddress, L::Field, T::SendUnit, S::WholeByte, -1},
-    {186, "Aux 1 Outpu Pre/Post", {0, 1}, bits(86, 7, 7), kNoAddress, L::PicButton, T::PrePost, S::WholeByte, -1},
-    {187, "Aux 2 Outpu Pre/Post", {0, 1}, bits(87, 7, 7), kNoAddress, L::PicButton, T::PrePost, S::WholeByte, -1},
-    {199, "Mono Sample XFade", {0, 1}, bits(36, 7, 7), kNoAddress, L::Led, T::Decimal, S::Redirected, -1},
+    {186, "Aux 1 Outpu Pre/Post", {0, 1}, bits(86, 7, 7), kNoAddress, L::PicButton, T::PrePost, S::WholeByte, -1, OE | MX},
+    {187, "Aux 2 Outpu Pre/Post", {0, 1}, bits(87, 7, 7), kNoAddress, L::PicButton, T::PrePost, S::WholeByte, -1, OE | MX},
+    {199, "Mono Sample XFade", {0, 1}, bits(36, 7, 7), kNoAddress, L::Led, T::Decimal, S::Redirected, -1, PM},
 };
 
 }  // namespace rows
@@ -279,6 +293,46 @@ inline constexpr int kAttack = 105;
 inline constexpr int kAux1Type = 176;  // the unit switch of send 86; kAux2Type that of 87
 inline constexpr int kAux2Type = 177;
 inline constexpr int kMonoSampleXFade = 199;
+
+// The send level whose unit an aux type switches (kAux1Send for kAux1Type, kAux2Send for
+// kAux2Type); -1 for any other number. A new type starts its send from level 0.
+constexpr int auxSendOf(int number) {
+    if (number == kAux1Type) return kAux1Send;
+    if (number == kAux2Type) return kAux2Send;
+    return -1;
+}
+
+// Whether the window `w` (window::) redraws a parameter when it is edited.
+constexpr bool redrawnOn(int number, unsigned w) {
+    const ProgramCommonParameter* p = find(number);
+    return p != nullptr && (p->windows & w) != 0;
+}
+
+// A controller assignment: a none-able byte offered from -1 ("none") on a vertical slider.
+constexpr bool isControllerAssignment(const ProgramCommonParameter& p) {
+    return p.block.encoding == Encoding::NoneAble && p.look == Look::SliderV;
+}
+
+// A controller assignment the program holds from this value on means no controller.
+inline constexpr int kNoControllerFrom = 129;
+
+// The value the editor shows for a value the program holds (its expanded common values): the
+// program holds "Pitch Bend Range Dn" as the size of the range, as the instrument takes it, and the
+// editor shows it downward, negated; a controller assignment of kNoControllerFrom or more is shown
+// as none, -1. Any other value as it stands.
+constexpr int shownValue(int number, int held) {
+    const ProgramCommonParameter* p = find(number);
+    if (p == nullptr) return held;
+    if (p->send == Send::Negated) return -held;
+    if (isControllerAssignment(*p) && held >= kNoControllerFrom) return -1;
+    return held;
+}
+
+// The value the program holds for a value the editor shows: the other way round.
+constexpr int heldValue(int number, int shown) {
+    const ProgramCommonParameter* p = find(number);
+    return p != nullptr && p->send == Send::Negated ? -shown : shown;
+}
 
 // Second numbers and addresses that tables give on purpose.
 

@@ -4,18 +4,23 @@
 
 #include "midi/protocol/parameter_monitor.h"
 #include "midi/transfer/organ_addresses.h"
+#include "model/program_common_block.h"
 #include "model/program_in_edit.h"
 
 namespace ZR5ProgEditing {
 
-void UpDateQH7(ZR5ProgClass& program, int n, int v, bool send) {
-    const int sent = program.SetQH7(n, v);
-    if (!send || !program.EditChannel()) return;
-    if (NRPN_Module::Send_NRPN_QH7(*program.EditChannel(), n, sent)) {
+void SendQH7(const ZR5ProgClass& program, int n, int v) {
+    if (!program.EditChannel()) return;
+    if (NRPN_Module::Send_NRPN_QH7(*program.EditChannel(), n, ProgramCommonBlock::OrganCoding(n, v).sent)) {
         if (Debug_Module::ParameterMonitorView* monitor = Debug_Module::DEBUGNRPN()) {
             monitor->showParameterMessage("NRPN ", std::to_string(n));
         }
     }
+}
+
+void UpDateQH7(ZR5ProgClass& program, int n, int v, bool send) {
+    (void)program.SetQH7(n, v);
+    if (send) SendQH7(program, n, v);
 }
 
 }  // namespace ZR5ProgEditing

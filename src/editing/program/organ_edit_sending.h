@@ -5,9 +5,13 @@ class ZR5ProgClass;
 
 namespace ZR5ProgEditing {
 
+// Sends organ-mode parameter n = v, coded as the organ block holds it, through its address on the
+// program's edit channel (a program bound to no channel sends nothing); a message that went out is
+// shown in the open parameter monitor.
+void SendQH7(const ZR5ProgClass& program, int n, int v);
+
 // Sets organ-mode parameter n to v in the program's organ block (every parameter that has a byte
-// there) and, when send is true, sends it on the program's edit channel (a program bound to no
-// channel sends nothing); a message that went out is shown in the open parameter monitor.
+// there) and, when send is true, sends it (SendQH7).
 void UpDateQH7(ZR5ProgClass& program, int n, int v, bool send);
 
 }  // namespace ZR5ProgEditing

@@ -25,7 +25,7 @@ namespace {
 using ParameterDomains::ParameterEvent;
 
 constexpr int kDismissed = 999;
-constexpr int kVibChorSelect = organ_parameters::kVibChorSelect;
+using organ_parameters::EntryCoding;
 constexpr int kDrawbarTop = organ_parameters::kContinuousDrawbarTop;  // the organ section keeps drawbars upside down
 
 bool inside(int channel, int parameter) {
@@ -40,17 +40,49 @@ int organValue(int channel, int parameter) {
 
 ZR5ProgClass* editProgram(int channel) { return editState().ZR5EDIT[static_cast<std::size_t>(channel)].get(); }
 
-// The slot value of an organ edit; nothing for a drawbar while "Steps" is neither 0 nor 1.
-std::optional<int> slotValue(int channel, int parameter, int value) {
-    if (isDrawbar(parameter)) {
-        const int steps = organValue(channel, kOrganSteps);
-        if (steps == 1) return Drawbar_8_Value_Set(value);
-        if (steps == 0) return value;
-        return std::nullopt;
+// The control of the slot that plays a parameter; nullptr for a parameter no slot plays.
+StSVirPRGCont* slotControl(int parameter) {
+    const int slot = QH7_Module::VP_QH7_Map(parameter);
+    if (slot == QH7_Module::kNoEntry) return nullptr;
+    return &parameterState().STSCOM[static_cast<std::size_t>(kSlotControls + slot)];
+}
+
+// The slot value of an organ edit, by the description's coding of the slot that plays it; nothing
+// where no slot plays it, nor for a drawbar while "Steps" is neither 0 nor 1.
+std::optional<int> playedValue(int channel, int parameter, int value) {
+    const organ_parameters::OrganParameter* p = organ_parameters::find(parameter);
+    if (p == nullptr || slotControl(parameter) == nullptr) return std::nullopt;
+    switch (p->entry.coding) {
+        case EntryCoding::None: return std::nullopt;
+        case EntryCoding::Drawbar: {
+            const int steps = organValue(channel, kOrganSteps);
+            if (steps == 1) return Drawbar_8_Value_Set(value);
+            if (steps == 0) return value;
+            return std::nullopt;
+        }
+        case EntryCoding::Value: return value;
+        case EntryCoding::Switch: return value != 0 ? organ_parameters::kEntrySwitchOn : 0;
+        case EntryCoding::Selector: return QH7_Module::VibChorSelect_set(value);
     }
-    if (parameter == kVibChorSelect) return QH7_Module::VibChorSelect_set(value);
-    if (parameter == organ_parameters::kLeakage) return value;
-    return value != 0 ? 127 : 0;
+    return std::nullopt;
+}
+
+// The slot's control of a parameter, when it takes the slot value (as its PutValue would: within
+// its range); nullptr otherwise.
+StSVirPRGCont* slotTaking(int parameter, std::optional<int> played) {
+    StSVirPRGCont* control = slotControl(parameter);
+    if (control == nullptr || !played || *played < control->Min || *played > control->Max) return nullptr;
+    return control;
+}
+
+// The slot value goes out through the slot's control; every parameter but a drawbar (which the
+// slot alone plays) goes out under its own address too.
+void send(int channel, int parameter, int value) {
+    const std::optional<int> played = playedValue(channel, parameter, value);
+    if (StSVirPRGCont* control = slotTaking(parameter, played))
+        control->CEXE_ValueChanged(channel, 0, control->xIndex, *played);
+    if (isDrawbar(parameter)) return;
+    if (const ZR5ProgClass* program = editProgram(channel)) ZR5ProgEditing::SendQH7(*program, parameter, value);
 }
 
 void requestOrganSection(int channel) {
@@ -72,33 +104,40 @@ OrganPage& page() {
 
 }  // namespace
 
-void QH7L_ValueChanged(int channel, int parameter, int value) {
+parameter_facts::Range OrganEditRange(int /*parameter*/) { return organ_parameters::kSectionByteValues; }
+
+void StoreOrganValue(int channel, int parameter, int value) {
     if (!inside(channel, parameter)) return;
-    if (QH7L_ValueChanged_VPT(channel, parameter, value)) return;
     PRG_QH7_SET(channel, parameter, value);
-    if (ZR5ProgClass* program = editProgram(channel)) ZR5ProgEditing::UpDateQH7(*program, parameter, value, true);
+    const std::optional<int> played = playedValue(channel, parameter, value);
+    if (StSVirPRGCont* control = slotTaking(parameter, played)) control->mValue = *played;
+    ZR5ProgClass* program = editProgram(channel);
+    if (program == nullptr) return;
+    if (!isDrawbar(parameter)) {
+        (void)program->SetQH7(parameter, value);
+    } else if (played) {
+        // The slot plays the drawbar; the program keeps it too, so that saving or copying the
+        // program in edit carries the edit.
+        (void)program->SetQH7(parameter, kDrawbarTop - *played);
+    }
+}
+
+bool ApplyOrganValue(int channel, int parameter, int value) {
+    if (!inside(channel, parameter) || !OrganEditRange(parameter).contains(value)) return false;
+    StoreOrganValue(channel, parameter, value);
+    send(channel, parameter, value);
+    // The section is asked for again only once the instrument has the edit.
     QH7L_Update(channel, parameter);
+    return true;
+}
+
+void QH7L_ValueChanged(int channel, int parameter, int value) {
+    (void)ApplyOrganValue(channel, parameter, value);  // a refused edit changes nothing
 }
 
 bool QH7L_ValueChanged_VPT(int channel, int parameter, int value) {
-    if (!inside(channel, parameter)) return false;
-    PRG_QH7_SET(channel, parameter, value);
-    const int entry = QH7_Module::VP_QH7_Map(parameter);
-    if (entry == QH7_Module::kNoEntry) return false;
-    const std::optional<int> slot = entry;
-    const std::optional<int> w = slotValue(channel, parameter, value);
-    if (w) parameterState().STSCOM[static_cast<std::size_t>(kSlotControls + *slot)].PutValue(channel, 0, *w);
-    if (ZR5ProgClass* program = editProgram(channel)) {
-        if (!isDrawbar(parameter)) {
-            ZR5ProgEditing::UpDateQH7(*program, parameter, value, true);
-        } else if (w) {
-            // The virtual parameter plays the drawbar; the program keeps it too, so that saving or
-            // copying the program in edit carries the edit.
-            ZR5ProgEditing::UpDateQH7(*program, parameter, kDrawbarTop - *w, false);
-        }
-    }
-    QH7L_Update(channel, parameter);
-    return true;
+    if (!inside(channel, parameter) || slotControl(parameter) == nullptr) return false;
+    return ApplyOrganValue(channel, parameter, value);
 }
 
 bool IsPercussionParameter(int parameter) {

@@ -1,21 +1,49 @@
 #pragma once
-// The page handlers of the organ-mode domain (707): an edit of an organ-mode control is stored
-// through PRG_QH7_SET, applied to the program in edit and sent on the edited channel, and announced
-// as a Subject::OrganParameter change (value = the stored value): the percussion window redraws
-// the percussion parameters, the organ-mode editor every other one. Eighteen organ parameters are played on the
-// instrument through virtual-parameter slots: their edit also sets the slot's control (common
-// control 200 + slot), which sends the slot value.
+// The page handlers of the organ-mode domain (707) and the one edit path of an organ-mode parameter
+// (ApplyOrganValue): an edit of an organ-mode control is checked, stored once in every store that
+// holds it (StoreOrganValue), sent on the edited channel, and announced as a Subject::OrganParameter
+// change (value = the stored value): the percussion window redraws the percussion parameters, the
+// organ-mode editor every other one. Eighteen organ parameters are played on the instrument through
+// virtual-parameter slots: their edit also sets the slot's control (common control 200 + slot),
+// which sends the slot value.
+
 
 #include "model/organ_parameter_description.h"
+#include "model/parameter_facts.h"
+#include "params/tables/program_common_table.h"
 
 namespace New_ProgramModule {
 
 inline constexpr int kOrganModeSwitch = organ_parameters::kMode;
 inline constexpr int kPercussionGroup = organ_parameters::code(organ_parameters::Panel::Percussion);
-inline constexpr int kSlotControls = 200;  // common control 200 + slot
+inline constexpr int kSlotControls = kFirstEntryElement;  // common control 200 + slot
 
+// The values an edit of an organ parameter may take: those a byte of the organ section holds
+// (organ_parameters::kSectionByteValues). The controls keep their own ranges; a value beyond them
+// but within a byte is taken as it stands (a selector index beyond the last plays slot value 0).
+parameter_facts::Range OrganEditRange(int parameter);
+
+// Writes organ parameter `parameter` = `value` once into every store of the channel that holds it:
+// the editor's values through PRG_QH7_SET (with the drawbar bound that Steps sets), the value of
+// the virtual-parameter slot that plays it (the slot control's value), and, when the channel has a
+// program in edit, the program's organ block (DAT_K, by the parameter's coding). A drawbar is held
+// by its slot value: the block takes it upside down (kContinuousDrawbarTop - slot value); while
+// Steps is neither 0 nor 1 it has no slot value and only the editor's values take it. A channel or
+// parameter outside the arrays: nothing is written.
+void StoreOrganValue(int channel, int parameter, int value);
+
+// The one edit path of organ parameter `parameter` of the program in edit on `channel` (0..15): a
+// value outside OrganEditRange is refused (false, nothing changes); else it is stored
+// (StoreOrganValue), sent (the slot value through the slot's control; every parameter but a
+// drawbar through its own address on the program's edit channel, ZR5ProgEditing::SendQH7), and
+// then announced and followed up (QH7L_Update). False, with nothing changed, for a channel or
+// parameter outside the arrays.
+bool ApplyOrganValue(int channel, int parameter, int value);
+
+// An edit of an organ control: ApplyOrganValue.
 void QH7L_ValueChanged(int channel, int parameter, int value);
-// True when the edit was handled as a virtual-parameter edit.
+// An edit of an organ parameter that a virtual-parameter slot plays: ApplyOrganValue. False, with
+// nothing changed, for a parameter that no slot plays (or an edit the path refused).
 bool QH7L_ValueChanged_VPT(int channel, int parameter, int value);
 void QH7L_ShowMenu(int channel, int parameter, int dx, int dy);
 // A release and a right-click on an organ control: nothing to do.

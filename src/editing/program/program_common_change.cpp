@@ -1,7 +1,5 @@
 #include "editing/program/program_common_change.h"
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
 
 #include "editing/program/program_display.h"
@@ -12,32 +10,25 @@
 #include "model/program_common_description.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
+#include "params/tables/program_value_arrays.h"
 
 namespace ProgComm_Module {
 
 namespace {
 
-using program_common_parameters::kAux1Type;
-using program_common_parameters::kAux2Type;
-using program_common_parameters::kGlobals;
-constexpr int kTypeToSend = kAux1Type - program_common_parameters::kAux1Send;  // 176 -> 86, 177 -> 87
+namespace pc = program_common_parameters;
+using pc::kAux1Type;
+using pc::kAux2Type;
+using pc::kGlobals;
 constexpr int kAux1TypeCell = 4;  // the mixer strip controls that show the send levels
 constexpr int kAux2TypeCell = 8;
 
-// Redrawn on the organ editor.
-constexpr std::array<int, 17> kOrganEditorParameters{37, 53, 55, 57, 58, 83, 84, 86, 87,
-                                                     90, 91, 95, 96, 107, 108, 186, 187};
-// Redrawn on the common page while an organ-mode program is edited.
-constexpr std::array<int, 7> kOrganPlayModeParameters{38, 101, 102, 103, 104, 105, 199};
-// Shown on the mixer strip.
-constexpr std::array<int, 13> kMixerParameters{55, 58, 83, 84, 86, 87, 95, 96, 100, 107, 108, 186, 187};
+bool isAuxType(int parameter) { return pc::auxSendOf(parameter) >= 0; }
 
-template <std::size_t N>
-bool among(const std::array<int, N>& set, int n) {
-    return std::find(set.begin(), set.end(), n) != set.end();
+bool inside(int channel, int parameter) {
+    return channel >= 0 && channel < Program_Banks_Module::kEditChannels && parameter >= 0 &&
+           parameter < ZR5ProgClass::kCommonElements && parameter < New_ProgramModule::kCommonParameters;
 }
-
-bool isAuxType(int parameter) { return parameter == kAux1Type || parameter == kAux2Type; }
 
 ZR5ProgClass* editProgram(int channel) {
     return editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
@@ -46,10 +37,10 @@ ZR5ProgClass* editProgram(int channel) {
 // The window that `subject` names redraws the control of `parameter`.
 void redraw(Subject subject, int channel, int parameter) { changeHub().notify({subject, channel, kAny, parameter}); }
 
-// The aux type changed: the window redraws it and its send level, which COM_Parameter has set to 0.
+// The aux type changed: the window redraws it and its send level, which the store has set to 0.
 void showAuxType(Subject window, int channel, int parameter) {
     redraw(window, channel, parameter);
-    redraw(window, channel, parameter - kTypeToSend);
+    redraw(window, channel, pc::auxSendOf(parameter));
 }
 
 // The program takes the Globals switch only while the window that shows it is open.
@@ -61,13 +52,13 @@ void showGlobals(Subject window, int channel, ZR5ProgClass& program, int value) 
 void showOnOrganEditor(ZR5ProgClass& program, int channel, int parameter, int value) {
     const ChangeHub& hub = changeHub();
     if (!hub.isOpen<ProgramDisplay::OrganEditor>()) return;
-    if (among(kOrganEditorParameters, parameter)) {
-        redraw(Subject::OrganEditorControl, channel, parameter);
-    } else if (isAuxType(parameter)) {
+    if (isAuxType(parameter)) {
         showAuxType(Subject::OrganEditorControl, channel, parameter);
     } else if (parameter == kGlobals) {
         showGlobals(Subject::OrganEditorControl, channel, program, value);
-    } else if (among(kOrganPlayModeParameters, parameter)) {
+    } else if (pc::redrawnOn(parameter, pc::window::kOrganEditor)) {
+        redraw(Subject::OrganEditorControl, channel, parameter);
+    } else if (pc::redrawnOn(parameter, pc::window::kPlayMode)) {
         if (hub.isOpen<ProgramDisplay::CommonPage>()) redraw(Subject::CommonPageControl, channel, parameter);
     }
 }
@@ -86,35 +77,50 @@ void showOnMixer(int channel, int parameter, int value) {
         changeHub().notify({Subject::MixerCell, channel, kAny, kAux1TypeCell, value});
     } else if (parameter == kAux2Type) {
         changeHub().notify({Subject::MixerCell, channel, kAny, kAux2TypeCell, value});
-    } else if (among(kMixerParameters, parameter)) {
+    } else if (pc::redrawnOn(parameter, pc::window::kMixerStrip)) {
         changeHub().notify({Subject::MixerParameter, channel, kAny, parameter, value});
     }
 }
 
+// One value into both stores: the editor's as shown, the program's as it holds it.
+void storeOne(int channel, ZR5ProgClass* program, int parameter, int value) {
+    New_ProgramModule::PRG_COM_SET(channel, parameter, value);
+    if (program != nullptr) program->CMN_E[static_cast<std::size_t>(parameter)] = pc::heldValue(parameter, value);
+}
+
 }  // namespace
 
-void COM_Parameter(int channel, int parameter, int value) {
-    if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return;
-    if (parameter < 0 || parameter >= ZR5ProgClass::kCommonElements) return;
+void StoreCommonValue(int channel, int parameter, int value) {
+    if (!inside(channel, parameter)) return;
+    ZR5ProgClass* program = editProgram(channel);
+    storeOne(channel, program, parameter, value);
+    // A new aux type starts from send level 0 in both stores, open window or not, so that a
+    // whole-block send never carries the old level.
+    if (isAuxType(parameter)) storeOne(channel, program, pc::auxSendOf(parameter), 0);
+}
+
+void ShowAndSendCommonValue(int channel, int parameter, int value) {
+    if (!inside(channel, parameter)) return;
     ZR5ProgClass* program = editProgram(channel);
     if (program == nullptr) return;
 
-    // A new aux type starts from send level 0, as the caller's values do: in the edited program, open
-    // window or not, so that a whole-block send never carries the old level.
-    if (isAuxType(parameter)) program->CMN_E[static_cast<std::size_t>(parameter - kTypeToSend)] = 0;
-    const bool organ = editState().QH7_MODE[static_cast<std::size_t>(channel)];
-    if (organ) {
+    if (editState().QH7_MODE[static_cast<std::size_t>(channel)]) {
         showOnOrganEditor(*program, channel, parameter, value);
     } else {
         showOnCommonPage(*program, channel, parameter, value);
     }
     showOnMixer(channel, parameter, value);
 
-    program->CMN_E[static_cast<std::size_t>(parameter)] = value;
     if (editState().GONOT) return;
     // A parameter without an address of its own goes out with the whole common block of this
     // channel, for an organ-mode program too, so that no edit stays unsent.
     if (!NRPN_Module::Send_NRPN_Prg(channel, 0, parameter, value)) ClockWin::PrgCOMM_snd_For(channel);
+}
+
+void COM_Parameter(int channel, int parameter, int value) {
+    if (!inside(channel, parameter) || editProgram(channel) == nullptr) return;
+    StoreCommonValue(channel, parameter, value);
+    ShowAndSendCommonValue(channel, parameter, value);
 }
 
 }  // namespace ProgComm_Module

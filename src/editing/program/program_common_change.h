@@ -1,31 +1,40 @@
 #pragma once
-// Applying one edited program-common parameter of a channel's program in edit: the open views of
-// the program show it, the program in edit takes it, and it goes to the instrument as one
-// parameter-change message; a parameter that has no message of its own is covered by a send of the
-// whole common block a little later.
+// Applying one edited program-common parameter of a channel's program in edit: the value goes into
+// every store that holds it in one place, the open views of the program show it, and it goes to the
+// instrument as one parameter-change message; a parameter that has no message of its own is covered
+// by a send of the whole common block a little later.
 //
 // The windows hear what to redraw from the change hub; the common page and the organ editor are open
 // while their views are attached (ProgramDisplay::CommonPage and OrganEditor).
 
 namespace ProgComm_Module {
 
-// Applies common parameter `parameter` (0..200) = `value` of the program in edit on `channel`
-// (0..15). The caller has already stored the value in New_ProgramModule::PRG_COM (and, for the aux
-// types 176 and 177, set the matching send level 86 or 87 there to 0).
-//  1. For the aux types 176 and 177 the program's send level 86 or 87 is set to 0.
-//     Windows. An organ-mode program (editState().QH7_MODE): only while the organ editor is open, it
-//     redraws the routing, send, output and aux parameters (Subject::OrganEditorControl); the
-//     play-mode parameters 38, 101..105 and 199 are redrawn on the common page instead
-//     (Subject::CommonPageControl, while it is open). Any other program: only while the common page
-//     is open, it redraws 176/177 (with their send level) and 100. Parameter 100 then sets the
-//     program's GlobalsON. The mixer hears the strip's routing and level parameters
-//     (Subject::MixerParameter, shown by its xMIX_Parameter) and keeps the aux types in its strip cells (Subject::MixerCell).
-//  2. The program in edit takes the value (CMN_E).
-//  3. Unless GONOT, the edit is sent (NRPN_Module::Send_NRPN_Prg); when it has no address, the
+// Writes common parameter `parameter` (0..200) = `value`, as the editor shows it, once into the
+// program in edit on `channel` (0..15): the editor's values through New_ProgramModule::PRG_COM_SET
+// (with the bounds and rows that follow them) and, when the channel has a program in edit, its
+// expanded common values (CMN_E) in the form the program holds
+// (program_common_parameters::heldValue). A new aux type (176, 177) starts its send level (86, 87)
+// from 0 in both. A channel or parameter outside the arrays: nothing is written.
+void StoreCommonValue(int channel, int parameter, int value);
+
+// Shows and sends an edit that the program in edit on `channel` already holds:
+//  1. Windows. An organ-mode program (editState().QH7_MODE): only while the organ editor is open, it
+//     redraws the parameters the description marks for it (Subject::OrganEditorControl), the aux
+//     types 176/177 with their send level and Globals (100); the play-mode parameters are redrawn on
+//     the common page instead (Subject::CommonPageControl, while it is open). Any other program:
+//     only while the common page is open, it redraws 176/177 (with their send level) and 100.
+//     Parameter 100 then sets the program's GlobalsON. The mixer hears the parameters marked for
+//     its strip (Subject::MixerParameter, shown by its xMIX_Parameter) and keeps the aux types in
+//     its strip cells (Subject::MixerCell).
+//  2. Unless GONOT, the edit is sent (NRPN_Module::Send_NRPN_Prg); when it has no address, the
 //     whole common block of `channel` is sent by the one-shot timer ClockWin::PrgCOMM_snd, for an
 //     organ-mode program too.
-// A channel or parameter outside the arrays, or a channel without a program in edit, changes
-// nothing.
+// A channel or parameter outside the arrays, or a channel without a program in edit: nothing.
+void ShowAndSendCommonValue(int channel, int parameter, int value);
+
+// Applies common parameter `parameter` (0..200) = `value` to the program in edit on `channel`
+// (0..15): StoreCommonValue, then ShowAndSendCommonValue. A channel or parameter outside the arrays,
+// or a channel without a program in edit, changes nothing.
 void COM_Parameter(int channel, int parameter, int value);
 
 }  // namespace ProgComm_Module

@@ -7,6 +7,7 @@
 #include "editing/program/program_common_menu.h"
 #include "editing/program/program_common_refresh.h"
 #include "model/change_hub.h"
+#include "model/edit_state.h"
 #include "model/program_common_description.h"
 #include "params/parameter_state.h"
 #include "params/control/parameter_domains.h"
@@ -16,11 +17,7 @@ namespace New_ProgramModule {
 
 namespace {
 
-using program_common_parameters::kAux1Send;
-using program_common_parameters::kAux1Type;
-using program_common_parameters::kAux2Send;
-using program_common_parameters::kAux2Type;
-constexpr int kTypeToSend = kAux1Type - kAux1Send;  // 176 -> 86, 177 -> 87
+namespace pc = program_common_parameters;
 // A parameter-change message carries value + 8192 in 14 bits.
 constexpr int kMessageMin = -8192;
 constexpr int kMessageMax = 8191;
@@ -51,14 +48,31 @@ ProgramCommonPage& page() {
 CommonRange commonRange(int channel, int parameter) {
     CommonRange range{kMessageMin, kMessageMax};
     if (!inside(channel, parameter)) return range;
-    const StSVirPRGCont& control = parameterState().STSCOM[static_cast<std::size_t>(parameter)];
-    if (control.DomainType != ParameterDomains::kProgramCommon || control.xIndex != parameter) return range;
-    int max = control.Max;
-    if (parameter == kAux1Send) max = parameterState().PRG_COM_MAX_86[static_cast<std::size_t>(channel)];
-    if (parameter == kAux2Send) max = parameterState().PRG_COM_MAX_87[static_cast<std::size_t>(channel)];
-    range.min = std::clamp(control.Min, kMessageMin, kMessageMax);
+    const pc::ProgramCommonParameter* row = pc::find(parameter);
+    if (row == nullptr || !row->hasRange()) return range;
+    int max = row->range.max;
+    // The aux sends' named override: the bound their type sets on the channel (dB or %).
+    if (parameter == pc::kAux1Send) max = parameterState().PRG_COM_MAX_86[static_cast<std::size_t>(channel)];
+    if (parameter == pc::kAux2Send) max = parameterState().PRG_COM_MAX_87[static_cast<std::size_t>(channel)];
+    range.min = std::clamp(row->range.min, kMessageMin, kMessageMax);
     range.max = std::clamp(max, range.min, kMessageMax);
     return range;
+}
+
+bool ApplyCommonValue(int channel, int parameter, int value) {
+    if (!inside(channel, parameter)) return false;
+    const CommonRange range = commonRange(channel, parameter);
+    value = std::clamp(value, range.min, range.max);
+    ProgComm_Module::StoreCommonValue(channel, parameter, value);
+    if (editState().ZR5EDIT[static_cast<std::size_t>(channel)] == nullptr) return false;
+
+    const int send = pc::auxSendOf(parameter);
+    changeHub().notify({Subject::ProgramCommon, channel, kAny, parameter, value});
+    if (send >= 0) changeHub().notify({Subject::ProgramCommon, channel, kAny, send, 0});
+    ProgComm_Module::ShowAndSendCommonValue(channel, parameter, value);
+    // The instrument and the editor agree on the send level the new type reset.
+    if (send >= 0) ProgComm_Module::ShowAndSendCommonValue(channel, send, 0);
+    return true;
 }
 
 void PCMN_Par_MouseUp(int /*channel*/, int /*parameter*/, int /*value*/) {}
@@ -67,19 +81,7 @@ void PCMN_RightClick(int /*channel*/, int /*parameter*/) {}
 
 void PCMN_ValueChanged(int channel, int parameter, int value) {
     if (!inside(channel, parameter)) return;
-    const CommonRange range = commonRange(channel, parameter);
-    value = std::clamp(value, range.min, range.max);
-    PRG_COM_SET(channel, parameter, value);
-    ProgComm_Module::COM_Parameter(channel, parameter, value);
-    changeHub().notify({Subject::ProgramCommon, channel, kAny, parameter, value});
-    if (parameter == kAux1Type || parameter == kAux2Type) {
-        // A new aux type starts from send level 0: the level is set and sent too, so that the
-        // instrument and the editor agree on it.
-        const int send = parameter - kTypeToSend;
-        PRG_COM_SET(channel, send, 0);
-        ProgComm_Module::COM_Parameter(channel, send, 0);
-        changeHub().notify({Subject::ProgramCommon, channel, kAny, send, 0});
-    }
+    (void)ApplyCommonValue(channel, parameter, value);  // a channel without a program keeps the value only
     PCMN_Update(channel, parameter);
 }
 

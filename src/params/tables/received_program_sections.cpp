@@ -6,10 +6,12 @@
 #include "model/edit_state.h"
 #include "model/layer_parameter_description.h"
 #include "model/organ_parameter_description.h"
+#include "model/program_common_description.h"
 #include "params/control/control_state.h"
 #include "params/tables/tables_state.h"
 #include "params/tables/drawbar_positions.h"
 #include "params/tables/organ_virtual_entries.h"
+#include "params/tables/program_common_table.h"
 #include "params/tables/program_layouts.h"
 
 namespace New_ProgramModule {
@@ -30,16 +32,6 @@ constexpr Run kCommonOrder[] = {
     {90, 91},   {95, 96},   {102, 102}, {102, 105}, {199, 199}, {107, 108}, {176, 177}, {186, 187},
     {100, 100}, {61, 65},   {71, 75},   {67, 69},   {77, 79},   {41, 51},   {52, 52},
 };
-constexpr int kPitchBendDown = 53;  // received as a size, shown as a downward range
-constexpr Run kControllerEntries = {41, 51};
-constexpr int kNoController = 129;  // this value and above mean no controller
-
-int commonValue(int parameter, int received) {
-    if (parameter == kPitchBendDown) return -received;
-    if (parameter >= kControllerEntries.first && parameter <= kControllerEntries.last && received >= kNoController)
-        return -1;
-    return received;
-}
 
 // ---- layer ----
 
@@ -59,13 +51,12 @@ using organ_parameters::EntryCoding;
 using organ_parameters::OrganParameter;
 
 constexpr int kOn = 255;                 // a switch that is on, as the section holds it
-constexpr int kEntryOn = 64;             // an entry value from which a switch is on
-constexpr int kFirstEntryElement = 200;  // entry m is program-common descriptor 200 + m
 
 // Where a value comes from: the section's byte, or the virtual-parameter entry that plays it.
 enum class Source { Section, Entries };
 
 int entryValue(const OrganParameter& p) {
+    // Entry m is program-common control kFirstEntryElement + m.
     return controlState().STSCOM[static_cast<std::size_t>(kFirstEntryElement + p.entry.slot)].mValue;
 }
 
@@ -92,12 +83,11 @@ public:
 private:
     int byte(int n) const { return section_.u8(static_cast<std::size_t>(n)); }
     int signedByte(int n) const { return byte(n) >= 128 ? byte(n) - 256 : byte(n); }
+    // Through the setter the edit path stores with too.
     void set(int n, int value) const { PRG_QH7_SET(channel_, n, value); }
-    void store(int n, int value) const { tablesState().PRG_QH7[channel_][n] = value; }
     int steps() const { return tablesState().PRG_QH7[channel_][organ_parameters::kSteps]; }
 
-    // The byte by the parameter's encoding: through the setter, but for the drawbars and the pre-amp
-    // response, which are stored as they are.
+    // The byte by the parameter's encoding.
     void fromByte(const OrganParameter& p) const {
         const int n = p.number;
         switch (p.encoding) {
@@ -109,10 +99,10 @@ private:
                 if (byte(n) == kOn) set(n, 1);
                 if (byte(n) == 0) set(n, 0);
                 break;
-            case Encoding::InvertedSwitch: store(n, byte(n) == kOn ? 0 : 1); break;
+            case Encoding::InvertedSwitch: set(n, byte(n) == kOn ? 0 : 1); break;
             case Encoding::UpsideDown:
-                if (steps() == 1) store(n, organ_parameters::kStepDrawbarTop - Drawbar_8_Value_Get(byte(n)));
-                if (steps() == 0) store(n, organ_parameters::kContinuousDrawbarTop - byte(n));
+                if (steps() == 1) set(n, organ_parameters::kStepDrawbarTop - Drawbar_8_Value_Get(byte(n)));
+                if (steps() == 0) set(n, organ_parameters::kContinuousDrawbarTop - byte(n));
                 break;
         }
     }
@@ -124,12 +114,12 @@ private:
         switch (p.entry.coding) {
             case EntryCoding::None: break;
             case EntryCoding::Drawbar:
-                if (steps() == 1) store(n, Drawbar_8_Value_Get(v));
-                if (steps() == 0) store(n, v);
+                if (steps() == 1) set(n, Drawbar_8_Value_Get(v));
+                if (steps() == 0) set(n, v);
                 break;
-            case EntryCoding::Value: store(n, v); break;
-            case EntryCoding::Switch: store(n, v >= kEntryOn ? 1 : 0); break;
-            case EntryCoding::Selector: store(n, QH7_Module::VibChorSelect_get(v)); break;
+            case EntryCoding::Value: set(n, v); break;
+            case EntryCoding::Switch: set(n, v >= organ_parameters::kEntrySwitchOnFrom ? 1 : 0); break;
+            case EntryCoding::Selector: set(n, QH7_Module::VibChorSelect_get(v)); break;
         }
     }
 
@@ -154,9 +144,11 @@ platform::Outcome applyOrgan(int channel, const platform::ByteBuffer& section, S
 void APL_PrgCom(int channel, const std::array<int, kCommonParameters>& values) {
     if (!inside(channel, kChannels)) return;
     layOutForChannel(channel);
+    // Each value as the editor shows it, through the setter the edit path stores with too. No aux
+    // type resets its send level here: the block carries both.
     for (const Run& run : kCommonOrder) {
         for (int n = run.first; n <= run.last; ++n)
-            PRG_COM_SET(channel, n, commonValue(n, values[static_cast<std::size_t>(n)]));
+            PRG_COM_SET(channel, n, program_common_parameters::shownValue(n, values[static_cast<std::size_t>(n)]));
     }
 }
 

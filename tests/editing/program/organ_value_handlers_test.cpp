@@ -19,6 +19,7 @@
 #include "params/tables/organ_mode_table.h"
 #include "params/tables/program_value_arrays.h"
 #include "params/tables/program_common_table.h"
+#include "params/tables/received_program_sections.h"
 #include "platform/timer.h"
 #include "support/scripted_menus.h"
 #include "support/sent_midi.h"
@@ -191,6 +192,63 @@ TEST_F(OrganValueHandlersTest, MenuRequestTogglesSwitchesOrOffersTheRange) {
     QH7L_ShowMenu(kChannel, kOrganModeSwitch, 0, 0);
     EXPECT_EQ(parameterState().PRG_QH7[kChannel][kOrganModeSwitch], 0);
     EXPECT_EQ(menus.dialogs.menus.size(), 2u);
+}
+
+// A value no byte of the organ section can hold is refused whole: no value, no message, no
+// announcement; the edges are taken.
+TEST_F(OrganValueHandlersTest, AValueNoSectionByteHoldsChangesNothing) {
+    struct Case {
+        int parameter, value;
+        bool taken;
+    };
+    const Case cases[] = {{13, 255, true}, {13, 256, false}, {85, -128, true}, {85, -129, false}, {12, 1000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.parameter * 10000 + c.value);
+        parameterState().PRG_QH7[kChannel][c.parameter] = 1;
+        sent.messages.clear();
+        slots.slots.clear();
+        calls.clear();
+        EXPECT_EQ(ApplyOrganValue(kChannel, c.parameter, c.value), c.taken);
+        EXPECT_EQ(parameterState().PRG_QH7[kChannel][c.parameter], c.taken ? c.value : 1);
+        EXPECT_EQ(!sent.messages.empty(), c.taken);
+        EXPECT_EQ(calls.size(), c.taken ? 1u : 0u);
+        if (!c.taken) {
+            EXPECT_TRUE(slots.slots.empty());
+        }
+    }
+}
+
+// What an edit stores is what the organ section gives back: the program's organ block read as a
+// received section, and the slot values read as the entries that play them, both show the edit.
+TEST_F(OrganValueHandlersTest, AnEditComesBackFromTheProgramAndFromTheSlots) {
+    struct Case {
+        const char* what;
+        int steps, parameter, value;
+    };
+    const Case cases[] = {
+        {"drawbar in positions", 1, 72, 5},
+        {"drawbar at its last position", 1, 80, 8},
+        {"continuous drawbar", 0, 76, 100},
+        {"percussion switch", 1, 43, 1},
+        {"inverted switch", 1, organ_parameters::kPreAmpResponse, 0},
+        {"signed byte", 1, 85, -5},
+        {"selector", 1, 70, 3},
+        {"leakage", 1, 12, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QH7L_ValueChanged(kChannel, kOrganSteps, c.steps);
+        QH7L_ValueChanged(kChannel, c.parameter, c.value);
+        const platform::ByteBuffer block = editState().ZR5EDIT[kChannel]->DAT_K;
+        auto& stored = parameterState().PRG_QH7[kChannel][c.parameter];
+
+        stored = 99;
+        ASSERT_TRUE(APL_QH7Layer(kChannel, block).ok());
+        EXPECT_EQ(stored, c.value);
+        stored = 99;
+        ASSERT_TRUE(APL_QH7Layer_VP(kChannel, block).ok());
+        EXPECT_EQ(stored, c.value);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "model/change_hub.h"
@@ -13,6 +14,7 @@
 #include "model/program_in_edit.h"
 #include "params/parameter_state.h"
 #include "params/tables/program_common_table.h"
+#include "params/tables/received_program_sections.h"
 #include "platform/timer.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
@@ -114,6 +116,63 @@ TEST_F(ProgramCommonDispatchTest, ValuesAreHeldToTheirRangeBeforeTheySend) {
 TEST_F(ProgramCommonDispatchTest, OutsideTheArraysNothingChanges) {
     for (auto [c, p] : {std::pair{-1, 37}, {16, 37}, {kChannel, -1}, {kChannel, 201}})
         New_ProgramModule::PCMN_ValueChanged(c, p, 1);
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_TRUE(changes.empty());
+}
+
+// The program in edit holds what the instrument is sent, and shows the edit again unchanged when
+// its common values are applied once more (as a re-shown program is): "Pitch Bend Range Dn" is
+// held as the size of the range and shown downward; a controller set to none stays none.
+TEST_F(ProgramCommonDispatchTest, AnEditIsShownAgainUnchangedFromTheProgramItWentInto) {
+    struct Case {
+        const char* what;
+        int parameter, value, held;
+    };
+    const Case cases[] = {
+        {"bend down", 53, -12, 12},
+        {"bend down, upward", 53, 5, -5},
+        {"bend up", 37, 7, 7},
+        {"controller none", 45, -1, -1},
+        {"controller", 45, 64, 64},
+        {"out gain", 55, -20, -20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sent.messages.clear();
+        EXPECT_TRUE(New_ProgramModule::ApplyCommonValue(kChannel, c.parameter, c.value));
+        EXPECT_EQ(cmnE(c.parameter), c.held);
+        const auto nrpn = test_support::readNrpn(sent.messages);
+        ASSERT_EQ(nrpn.size(), 1u);
+        EXPECT_EQ(nrpn[0].value(), c.parameter == 53 ? c.held : c.value);
+
+        parameterState().PRG_COM[kChannel][static_cast<std::size_t>(c.parameter)] = 99;
+        New_ProgramModule::APL_PrgCom(kChannel, editState().ZR5EDIT[kChannel]->CMN_E);
+        EXPECT_EQ(prgCom(c.parameter), c.value);
+    }
+}
+
+// A received block carries an aux type and its send level together: applying it resets no level,
+// while an edit of the type does, in both stores.
+TEST_F(ProgramCommonDispatchTest, OnlyAnEditedAuxTypeResetsItsSendLevel) {
+    std::array<int, New_ProgramModule::kCommonParameters> block{};
+    block[86] = 90;
+    block[176] = 1;
+    New_ProgramModule::APL_PrgCom(kChannel, block);
+    EXPECT_EQ(prgCom(86), 90);
+    EXPECT_EQ(parameterState().PRG_COM_MAX_86[kChannel], 100);
+
+    editState().ZR5EDIT[kChannel]->CMN_E[86] = 90;
+    New_ProgramModule::PCMN_ValueChanged(kChannel, 176, 0);
+    EXPECT_EQ(prgCom(86), 0);
+    EXPECT_EQ(cmnE(86), 0);
+    EXPECT_EQ(parameterState().PRG_COM_MAX_86[kChannel], 120);
+}
+
+// Without a program in edit the editor's values keep the edit; nothing is announced or sent.
+TEST_F(ProgramCommonDispatchTest, AChannelWithoutAProgramKeepsTheValueOnly) {
+    editState().ZR5EDIT[kChannel].reset();
+    EXPECT_FALSE(New_ProgramModule::ApplyCommonValue(kChannel, 37, 7));
+    EXPECT_EQ(prgCom(37), 7);
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_TRUE(changes.empty());
 }

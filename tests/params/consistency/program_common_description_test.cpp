@@ -286,4 +286,16 @@ TEST(ProgramCommonDescriptionSources, HoldNoSecondCopyOfAFact) {
     EXPECT_EQ(numbered("params/labels/layer_value_labels.cpp", commonText), std::vector<std::string>{});
 }
 
+// The edit path and the received path name no common parameter by its number: no list of numbers
+// for the windows that show them, no comparison with one.
+TEST(ProgramCommonDescriptionSources, TheEditAndReceivedPathsNameNoParameterByNumber) {
+    static const std::regex numberList(R"(std::array<int, \d+> \w+\{(\d+))");
+    static const std::regex comparison(R"((?:parameter|number|n) [=!<>]=? (\d+))");
+    for (const std::string path : {"editing/program/program_common_change.cpp", "editing/program/program_common_dispatch.cpp",
+                                   "params/tables/received_program_sections.cpp"}) {
+        EXPECT_EQ(numbered(path, numberList), std::vector<std::string>{}) << path;
+        EXPECT_EQ(numbered(path, comparison), std::vector<std::string>{}) << path;
+    }
+}
+
 }  // namespace
