@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "model/program_common_block.h"
+#include "model/organ_parameter_description.h"
 #include "model/program_common_description.h"
 #include "model/stored_program.h"
 
@@ -132,8 +133,9 @@ int ObjProgramClass::PAR_GET_Common(int number) const {
 
 int ObjProgramClass::PAR_SET_QH7(int n, int value) {
     // The same coding as the organ block of the program in edit, so that the stored block keeps
-    // every edit the instrument is sent (a byte holds -128..255).
-    const ProgramCommonBlock::OrganEdit edit = ProgramCommonBlock::OrganCoding(n, std::clamp(value, -128, 255));
+    // every edit the instrument is sent (held to what a byte of the organ section holds).
+    constexpr parameter_facts::Range kByte = organ_parameters::kSectionByteValues;
+    const ProgramCommonBlock::OrganEdit edit = ProgramCommonBlock::OrganCoding(n, std::clamp(value, kByte.min, kByte.max));
     if (n < 0 || static_cast<std::size_t>(n) >= kQH7Length) return edit.sent;
     setByte(kQH7At + static_cast<std::size_t>(n), edit.stored);
     return edit.sent;
