@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 
+#include "params/dsp/dsp_block_parameters.h"
 #include "params/dsp/dsp_parameter_ranges.h"
 #include "platform/text_case.h"
 
@@ -106,18 +107,17 @@ std::optional<Range> findModulation(std::optional<Range> ModulationRanges::*colu
 
 std::optional<ParameterRange> DspParameterRange(int block, int parameter, std::string_view code) {
     if (code.empty()) return std::nullopt;
-    switch (parameter) {
-        case 0: return find(kMainValue, block, code);
-        case 1: return find(kFine, block, code);
-        case 2: return findModulation(&ModulationRanges::keyTrack, block, code);
-        case 3: return findModulation(&ModulationRanges::velTrack, block, code);
-        case 5:
-        case 7:
-        case 8: return findModulation(&ModulationRanges::depth, block, code);
-        case 10: return find(kPad, block, code);
-        case 13: return find(kTuneHz, block, code);
-        default: return std::nullopt;
+    switch (dspBlockParameter(parameter).range) {
+        case DspRangeList::MainValue: return find(kMainValue, block, code);
+        case DspRangeList::Fine: return find(kFine, block, code);
+        case DspRangeList::KeyTrack: return findModulation(&ModulationRanges::keyTrack, block, code);
+        case DspRangeList::VelTrack: return findModulation(&ModulationRanges::velTrack, block, code);
+        case DspRangeList::Depth: return findModulation(&ModulationRanges::depth, block, code);
+        case DspRangeList::Pad: return find(kPad, block, code);
+        case DspRangeList::TuneHz: return find(kTuneHz, block, code);
+        case DspRangeList::None: break;
     }
+    return std::nullopt;
 }
 
 }  // namespace Alg_Fun_Module

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "params/dsp/dsp_block_parameters.h"
 #include "params/dsp/dsp_state.h"
 #include "params/tables/layer_parameter_table.h"
 
@@ -10,36 +11,18 @@ namespace Alg_Fun_Module {
 
 namespace {
 
-bool isSourceRow(int parameter) { return parameter == 4 || parameter == 6 || parameter == 9; }
-
-// The cell of the block's tables that holds the code of a parameter; nullptr for a parameter that
-// no code decides.
-const std::string* codeOf(std::size_t block, int parameter) {
-    switch (parameter) {
-        case 0: return &dspState().DSPType[block][1];
-        case 1: return &dspState().DSPCnt[block][0];
-        case 2:
-        case 3:
-        case 5:
-        case 7:
-        case 8: return &dspState().DSPMod[block][0];
-        case 10: return &dspState().DSPCnt[block][2];
-        case 13: return &dspState().DSPCnt[block][1];
-        default: return nullptr;
-    }
-}
-
 // The shared rule with the codes of block `controls`, writing that block's controls.
 void fitParameter(int controls, int block, int parameter) {
     if (block < 0 || block >= kDspBlocks || parameter < 0 || parameter >= kBlockParameters) return;
     const auto b = static_cast<std::size_t>(block);
     bool& inUse = dspState().DSPCntOn[b][static_cast<std::size_t>(parameter)];
     inUse = false;
-    if (isSourceRow(parameter)) {
+    const DspBlockParameter row = dspBlockParameter(parameter);
+    if (row.source) {
         inUse = true;
         return;
     }
-    const std::string* code = codeOf(b, parameter);
+    const std::string* code = dspCode(b, row.cell);
     if (!code) return;
     const std::optional<ParameterRange> range = DspParameterRange(controls, parameter, *code);
     if (!range) return;

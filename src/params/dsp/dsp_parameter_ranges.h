@@ -3,10 +3,8 @@
 // "DSP Control and Mod" panel shows a block, it asks for each of the block's parameters 0..10 and 13
 // in turn: the unit code that the DSP block tables hold for the parameter (dsp_function_captions.h)
 // picks the range of the parameter's control (New_ProgramModule::STSLAY(400 + 100 x block +
-// parameter)) and says whether the block's function uses the parameter at all.
-//
-// Parameters: 0 main value, 1 "Fine", 2 "KeyTrack", 3 "Vel Track", 4 "Source 1", 5 "Depth",
-// 6 "Depth Ctl", 7 "Depth Min", 8 "Depth Max", 9 "Source 2", 10 "Pad / Drive", 13 "Tune Hz".
+// parameter)) and says whether the block's function uses the parameter at all. Which cell holds a
+// parameter's code and which list it is looked up in are rows of dsp_block_parameters.h.
 
 #include <array>
 #include <optional>

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "params/dsp/dsp_block_parameters.h"
 #include "params/dsp/dsp_function_captions.h"
 #include "params/dsp/dsp_source_names.h"
 #include "params/dsp/dsp_value_scales.h"
@@ -178,32 +179,33 @@ struct Lookup {
     std::span<const CodeForm> forms;
 };
 
-Lookup lookupFor(std::size_t b, int parameter) {
-    using namespace Alg_Fun_Module;
-    switch (parameter) {
-        case 0: return {&dspState().DSPType[b][1], kMainValueForms};
-        case 1: return {&dspState().DSPCnt[b][0], kFineForms};
-        case 2: return {&dspState().DSPMod[b][0], kKeyTrackForms};
-        case 3:
-        case 5:
-        case 7:
-        case 8: return {&dspState().DSPMod[b][0], kDepthForms};
-        case 10: return {&dspState().DSPCnt[b][2], kPadForms};
-        case 13: return {&dspState().DSPCnt[b][1], kTuneForms};
-        default: return {};
+std::span<const CodeForm> formsOf(Alg_Fun_Module::DspValueForms forms) {
+    using F = Alg_Fun_Module::DspValueForms;
+    switch (forms) {
+        case F::MainValue: return kMainValueForms;
+        case F::Fine: return kFineForms;
+        case F::KeyTrack: return kKeyTrackForms;
+        case F::Depth: return kDepthForms;
+        case F::Pad: return kPadForms;
+        case F::TuneHz: return kTuneForms;
+        case F::None: break;
     }
+    return {};
+}
+
+Lookup lookupFor(std::size_t b, int parameter) {
+    const Alg_Fun_Module::DspBlockParameter row = Alg_Fun_Module::dspBlockParameter(parameter);
+    return {Alg_Fun_Module::dspCode(b, row.cell), formsOf(row.forms)};
 }
 
 bool sameCode(std::string_view a, std::string_view b) { return platform::equalsIgnoringCase(a, b); }
 
-bool isSourceParameter(int parameter) { return parameter == 4 || parameter == 6 || parameter == 9; }
-
 }  // namespace
 
 std::string Let_AlgMod_Label(int block, int parameter, int value) {
-    if (isSourceParameter(parameter)) return PEDModControl(value);
+    if (Alg_Fun_Module::dspBlockParameter(parameter).source) return PEDModControl(value);
     // Naming the function must not load its tables: pickers ask for every id in turn.
-    if (parameter == 14) return Alg_Fun_Module::ALGTSETCAPTION(block, value);
+    if (parameter == Alg_Fun_Module::kDspFunctionParameter) return Alg_Fun_Module::ALGTSETCAPTION(block, value);
     if (block < 0 || block >= Alg_Fun_Module::kDspBlocks) return {};
 
     const Lookup lookup = lookupFor(static_cast<std::size_t>(block), parameter);
