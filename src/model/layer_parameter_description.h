@@ -416,6 +416,18 @@ inline constexpr int kKeyZoneHigh = 107;
 // The ASR thumbnail of a layer: delay, attack and release of ASR 1, then of ASR 2.
 inline constexpr int kAsrThumbnail[] = {88, 89, 90, 93, 94, 95};
 
+// Stepping a control over a value list with unnamed entries skips them: the control sources, the
+// function inputs and operators and the LFO shapes. The aux sends' modulation (282, 283) shares the
+// control sources' text but steps through every value.
+inline constexpr int kAuxModulation[] = {282, 283};
+constexpr bool stepsOverUnnamedValues(const LayerParameter& p) {
+    for (const int n : kAuxModulation) {
+        if (p.number == n) return false;
+    }
+    return p.text == ValueText::PEPModControl || p.text == ValueText::PEPModFunControl ||
+           p.text == ValueText::PEPFunFun || p.text == ValueText::PEPLFOShape;
+}
+
 // The ranges the catalogue gives where they are not the block's.
 struct CatalogueRange {
     int number;

@@ -285,6 +285,7 @@ TEST_F(ParameterControlEditingTest, ParametersWithoutGapsStepOneByOne) {
     };
     const Case cases[] = {
         {"layer parameter without gaps", ParameterDomains::kLayer, 0, 20, true, 4},
+        {"aux send modulation shares the source names but not their gaps", ParameterDomains::kLayer, 0, 282, true, 4},
         {"layer algorithm is kept without a report", ParameterDomains::kLayer, 0, 300, false, 4},
         {"organ parameter", ParameterDomains::kOrganMode, 0, 9, true, 4},
         {"common modulation source uses the common names", ParameterDomains::kProgramCommon, 1, 90, true, 10},

@@ -28,10 +28,8 @@ bool knobIsCircular() { return editState().Pref_Control[2] != 0; }
 // Layer parameters whose value lists hold unnamed entries (control sources, FUN inputs and FUN
 // operators), and the same within a DSP block.
 bool layerListHasGaps(int index) {
-    for (const int p : {9, 14, 17, 83, 86, 91, 98, 99, 103, 104, 136, 137, 138, 139, 212, 214, 217, 222, 224, 227}) {
-        if (index == p) return true;
-    }
-    return index >= 112 && index <= 123;
+    const layer_parameters::LayerParameter* row = layer_parameters::find(index);
+    return row != nullptr && layer_parameters::stepsOverUnnamedValues(*row);
 }
 
 bool blockListHasGaps(int number) { return number == 4 || number == 6 || number == 9; }

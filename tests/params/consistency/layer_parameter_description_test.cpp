@@ -198,6 +198,18 @@ void expectNoCopiedRowFacts(const std::string& path, const std::string& text) {
     }
 }
 
+// The controls that step over unnamed values are the control sources, the function inputs and
+// operators and the LFO shapes, and no other.
+TEST(LayerParameterDescriptionFlags, StepOverUnnamedValuesOnTheListsWithGaps) {
+    std::vector<int> stepping;
+    for (const lp::LayerParameter& p : lp::kLayerParameters) {
+        if (lp::stepsOverUnnamedValues(p)) stepping.push_back(p.number);
+    }
+    const std::vector<int> expected{9,   14,  17,  83,  86,  91,  98,  99,  103, 104, 112, 113, 114, 115, 116, 117, 118,
+                                    119, 120, 121, 122, 123, 136, 137, 138, 139, 212, 214, 217, 222, 224, 227};
+    EXPECT_EQ(stepping, expected);
+}
+
 TEST(LayerParameterDescriptionSources, HoldNoSecondCopyOfAFact) {
     for (const std::string& path : kLayerRowSources) expectNoCopiedRowFacts(path, source(path));
     const std::string organ = source("params/tables/organ_layout_rows.cpp");
