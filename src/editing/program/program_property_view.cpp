@@ -67,22 +67,27 @@ std::vector<std::string> ContentLines(const ObjProgramClass& program) {
     return lines;
 }
 
-void DisplayProgramProperty(const ObjProgramClass& program, int id) {
-    ProgProp* window = changeHub().view<ProgProp>();
-    if (window == nullptr || !program.OK()) return;
-    window->SetLAstChecked(id);
+ProgramPropertyContent PropertyContent(const ObjProgramClass& program, int id, ProgressBar* progress) {
+    ProgramPropertyContent shown;
+    shown.lastChecked = id;
     STCollection setups;
-    if (id > 0) Property_Module::FindProgamInSetups(id, setups, window->pbAR());
+    if (id > 0) Property_Module::FindProgamInSetups(id, setups, progress);
     std::vector<std::string> captions(kCaptions);
     captions[0] = id < 1 ? program.Name() : ZR5_Program_Setup_Module::BANKNOPROGNO(id) + program.Name();
     captions[2] = Program_Banks_Module::CategoryPrg_M(program.CatM());
     captions[1] = Program_Banks_Module::CategoryPrg_S(program.CatM(), program.CatS());
-    window->ShowLcd({program.Name(), captions});
+    shown.lcd = {program.Name(), captions};
     std::vector<std::string> setupLines;
     for (int i = 0; i < setups.Count; ++i) setupLines.push_back(setups.Item[static_cast<std::size_t>(i)]);
-    window->SetEditF(joined(setupLines));
-    window->SetEditP(joined(ContentLines(program)));
-    window->ShowModal();
+    shown.setups = joined(setupLines);
+    shown.content = joined(ContentLines(program));
+    return shown;
+}
+
+void DisplayProgramProperty(const ObjProgramClass& program, int id) {
+    ProgProp* window = changeHub().view<ProgProp>();
+    if (window == nullptr || !program.OK()) return;
+    window->ShowModal(PropertyContent(program, id, window));
 }
 
 }  // namespace ProgramPropertyView

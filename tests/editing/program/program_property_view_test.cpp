@@ -20,19 +20,18 @@ namespace {
 using platform::ByteBuffer;
 using Lines = std::vector<std::string>;
 
-struct RecordingProgProp : ProgramPropertyView::ProgProp, ProgressBar {
-    void SetLAstChecked(int id) override { calls.push_back("checked " + std::to_string(id)); }
-    void ShowLcd(const ProgramDisplay::LcdCaptions& l) override { lcd = l; }
-    ProgressBar* pbAR() override { return this; }
-    void SetEditF(const std::string& text) override { editF = text; }
-    void SetEditP(const std::string& text) override { editP = text; }
-    void ShowModal() override { calls.push_back("modal"); }
+// Records every opening with what it shows, and the bar's last maximum and value.
+struct RecordingProgProp : ProgramPropertyView::ProgProp {
+    void ShowModal(const ProgramPropertyView::ProgramPropertyContent& content) override { opened.push_back(content); }
     void SetMaximum(int m) override { maximum = m; }
     void SetValue(int v) override { value = v; }
 
-    std::vector<std::string> calls;
-    ProgramDisplay::LcdCaptions lcd;
-    std::string editF = "-", editP = "-";
+    ProgramPropertyView::ProgramPropertyContent shown() const {
+        if (opened.empty()) ADD_FAILURE() << "the window was not opened";
+        return opened.empty() ? ProgramPropertyView::ProgramPropertyContent{} : opened.back();
+    }
+
+    std::vector<ProgramPropertyView::ProgramPropertyContent> opened;
     int maximum = -1, value = -1;
 };
 
@@ -104,14 +103,15 @@ TEST_F(ProgramPropertyViewTest, TwoLayerProgramListsItsChainsLayersAndAlgorithms
 
     ProgramPropertyView::DisplayProgramProperty(p, 300);
 
-    EXPECT_EQ(lines(window.editP), (Lines{"FX Insert: 5 " + store->FXXChain[5].Name(), "Aux 1: NONE", "Aux 2: NONE",
+    EXPECT_EQ(lines(window.shown().content), (Lines{"FX Insert: 5 " + store->FXXChain[5].Name(), "Aux 1: NONE", "Aux 2: NONE",
                                           "Layers: 2", "Layer 1 FX: PROGRAM", "Layer 1 ALG: 1",
                                           "Layer 2 FX: 12 " + store->FXXChain[12].Name(), "Layer 2 ALG: NONE"}));
-    EXPECT_EQ(window.lcd.nameCap, "Strings");
-    EXPECT_EQ(window.lcd.lines, (Lines{ZR5_Program_Setup_Module::BANKNOPROGNO(300) + "Strings",
+    EXPECT_EQ(window.shown().lcd.nameCap, "Strings");
+    EXPECT_EQ(window.shown().lcd.lines, (Lines{ZR5_Program_Setup_Module::BANKNOPROGNO(300) + "Strings",
                                        Program_Banks_Module::CategoryPrg_S(p.CatM(), p.CatS()),
                                        Program_Banks_Module::CategoryPrg_M(p.CatM()), "", ""}));
-    EXPECT_EQ(window.calls, (Lines{"checked 300", "modal"}));
+    ASSERT_EQ(window.opened.size(), 1u) << "one opening with the whole content";
+    EXPECT_EQ(window.shown().lastChecked, 300);
 }
 
 TEST_F(ProgramPropertyViewTest, LayerEffectTypesAndChainsOutsideTheStore) {
@@ -122,7 +122,7 @@ TEST_F(ProgramPropertyViewTest, LayerEffectTypesAndChainsOutsideTheStore) {
     setLayer(p, 2, 255, 0, 0, 0);
     setLayer(p, 3, 1, 60000, 0, 2);
     ProgramPropertyView::DisplayProgramProperty(p, 1);
-    EXPECT_EQ(lines(window.editP), (Lines{"FX Insert: 65535 ?", "Aux 1: NONE", "Aux 2: 9000 ?", "Layers: 4",
+    EXPECT_EQ(lines(window.shown().content), (Lines{"FX Insert: 65535 ?", "Aux 1: NONE", "Aux 2: 9000 ?", "Layers: 4",
                                           "Layer 1 FX: -> Layer FX 3", "Layer 1 ALG: 17", "Layer 2 FX: NONE",
                                           "Layer 2 ALG: NONE", "Layer 3 FX: NONE", "Layer 3 ALG: NONE",
                                           "Layer 4 FX: 60000 ?", "Layer 4 ALG: 2"}));
@@ -132,11 +132,11 @@ TEST_F(ProgramPropertyViewTest, OrganAndLayerlessProgramsListNoLayerLines) {
     ObjProgramClass organ = program(2, true);
     setChains(organ, 0, 0, 0);
     ProgramPropertyView::DisplayProgramProperty(organ, 1);
-    EXPECT_EQ(lines(window.editP), (Lines{"FX Insert: NONE", "Aux 1: NONE", "Aux 2: NONE", "Layers: QH7"}));
+    EXPECT_EQ(lines(window.shown().content), (Lines{"FX Insert: NONE", "Aux 1: NONE", "Aux 2: NONE", "Layers: QH7"}));
     ObjProgramClass none = program(0);
     setChains(none, 0, 0, 0);
     ProgramPropertyView::DisplayProgramProperty(none, 1);
-    EXPECT_EQ(lines(window.editP), (Lines{"FX Insert: NONE", "Aux 1: NONE", "Aux 2: NONE", "Layers: 0"}));
+    EXPECT_EQ(lines(window.shown().content), (Lines{"FX Insert: NONE", "Aux 1: NONE", "Aux 2: NONE", "Layers: 0"}));
 }
 
 TEST_F(ProgramPropertyViewTest, SetupsThatPlayTheProgramAreListedByZone) {
@@ -153,20 +153,19 @@ TEST_F(ProgramPropertyViewTest, SetupsThatPlayTheProgramAreListedByZone) {
     ObjProgramClass p = program(1);
     ProgramPropertyView::DisplayProgramProperty(p, 300);
     const std::string split = "0007  " + store->Setup[7].Name() + ":  Zone ";
-    EXPECT_EQ(lines(window.editF), (Lines{split + "1", split + "3"}));
+    EXPECT_EQ(lines(window.shown().setups), (Lines{split + "1", split + "3"}));
     EXPECT_EQ(window.value, 160) << "the search ran to setup 2560, the bar at id div 16";
 
     window = RecordingProgProp();
     ProgramPropertyView::DisplayProgramProperty(p, 0);
-    EXPECT_EQ(window.editF, "") << "an id below 1 searches no setup";
+    EXPECT_EQ(window.shown().setups, "") << "an id below 1 searches no setup";
     EXPECT_EQ(window.maximum, -1);
-    EXPECT_EQ(window.lcd.lines[0], "Strings");
+    EXPECT_EQ(window.shown().lcd.lines[0], "Strings");
 }
 
 TEST_F(ProgramPropertyViewTest, EmptyProgramOpensNothing) {
     ProgramPropertyView::DisplayProgramProperty(ObjProgramClass(), 300);
-    EXPECT_TRUE(window.calls.empty());
-    EXPECT_EQ(window.editP, "-");
+    EXPECT_TRUE(window.opened.empty());
 }
 
 }  // namespace
