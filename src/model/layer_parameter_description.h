@@ -428,6 +428,11 @@ constexpr bool stepsOverUnnamedValues(const LayerParameter& p) {
            p.text == ValueText::PEPFunFun || p.text == ValueText::PEPLFOShape;
 }
 
+// The parameters whose stepped values jump over the runs of unnamed control-source numbers (the
+// organ-mode and template controls): the control sources of the layer page's first rows, with
+// LFO 2 Shape (104) where LFO 2 Rate Control (103) would be, as those controls have always done.
+inline constexpr int kControlSourceSteps[] = {9, 14, 17, 83, 86, 91, 98, 104};
+
 // The ranges the catalogue gives where they are not the block's.
 struct CatalogueRange {
     int number;

@@ -6,6 +6,7 @@
 #include "model/speech_module.h"
 #include "model/edit_state.h"
 #include "model/layer_parameter_description.h"
+#include "model/program_common_description.h"
 #include "params/control/control_arithmetic.h"
 #include "params/control/parameter_control.h"
 #include "params/control/control_state.h"
@@ -270,7 +271,8 @@ bool StSVirPRGCont::skipsUnnamedValues() const {
         return false;
     }
     // The program-common modulation source selectors share the gaps of the layer control sources.
-    return DomainType == kProgramCommon && Domain == 1 && (xIndex == 90 || xIndex == 91);
+    return DomainType == kProgramCommon && Domain == 1 &&
+           (xIndex == program_common_parameters::kAux1Mod || xIndex == program_common_parameters::kAux2Mod);
 }
 
 void StSVirPRGCont::Increment(int channel, int layer, int step) {

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+
+#include "model/layer_parameter_description.h"
 
 namespace ParamControls {
 
 namespace {
-
-constexpr std::array kControlSourceParameters{9, 14, 17, 83, 86, 91, 98, 104};
 
 // A run of unnamed numbers and where a step up into it lands: past its end, or, above the last
 // named source, round to the first source.
@@ -21,8 +22,8 @@ constexpr std::array<Run, 4> kUnnamedRuns{{{38, 42, 43}, {128, 128, 129}, {133, 
 }  // namespace
 
 bool isControlSource(int parameter) {
-    return std::find(kControlSourceParameters.begin(), kControlSourceParameters.end(), parameter) !=
-           kControlSourceParameters.end();
+    return std::find(std::begin(layer_parameters::kControlSourceSteps), std::end(layer_parameters::kControlSourceSteps),
+                     parameter) != std::end(layer_parameters::kControlSourceSteps);
 }
 
 int skipUnnamedSources(int value, int direction) {
