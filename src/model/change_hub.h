@@ -87,6 +87,13 @@
 //   EditContext       value: the Edit menu's context became this (the editor in front); the menu bar
 //                     records it and enables its Edit items (App.FRM_FunctionSet)
 //   CopyBuffers       a copy buffer changed: the Edit items of the context in force follow at once
+// the edit paths of the setup in edit and the master:
+//   SetupInEditBaseValue parameter = the base parameter (444, 445: the tempo), value: a base value of
+//                     the setup in edit was edited (editing/setup/setup_in_edit_dispatch)
+//   SetupInEditZoneValue layer = the zone, parameter = the setup control, value: a zone value edited
+//   SetupInEditEffectValue parameter = the effects position, value: an effects field of the setup in edit
+//   MasterValue       parameter, value: a master common or MIDI value (editing/setup/master_dispatch)
+//   MasterEffectValue parameter = the master effects position, value: a master effects field
 enum class Subject {
     Any,
     Layer,
@@ -141,7 +148,13 @@ enum class Subject {
     ProgramBrowserShown,
     SetupZoneDeleted,
     EditContext,
-    CopyBuffers
+    CopyBuffers,
+    // the edit paths of the setup in edit and the master
+    SetupInEditBaseValue,
+    SetupInEditZoneValue,
+    SetupInEditEffectValue,
+    MasterValue,
+    MasterEffectValue
 };
 
 inline constexpr int kAny = -1;
