@@ -15,6 +15,8 @@
 # Within these folders an include fails the same way: up that order, across to a sibling, or into a
 # subfolder the order does not name. A circle between subfolders always holds such an include.
 #
+# Headers include no circle of each other, in one folder or across folders.
+#
 # Usage: check-layers.sh [SRC_DIR] [TOLERATED_FILE]
 # TOLERATED_FILE lists "including-file -> included-header" lines that are accepted for now; a listed
 # line that no longer occurs is reported too, so that the list can only shrink.
@@ -94,6 +96,14 @@ fi
 boxes=$(cd "$src" && grep -rsnE 'dialogs\(\)\.message|platform::show\(' codec model params midi files editing || true)
 if [[ -n "$boxes" ]]; then
   echo "Message boxes opened in the core (answer the problem instead):"; echo "$boxes"; status=1
+fi
+# Include circles between headers: tsort names the headers of a circle when it finds one.
+circles=$(cd "$src" && grep -rE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"' --include='*.h' . |
+  sed -E 's|^\./([^:]*):[^"]*"([^"]*)".*|\1 \2|' |
+  while read -r file header; do [[ -f "$header" ]] && echo "$file $header"; echo "$file $file"; done |
+  tsort 2>&1 >/dev/null || true)
+if [[ -n "$circles" ]]; then
+  echo "Headers that include each other in a circle:"; echo "$circles"; status=1
 fi
 if (( status == 0 )); then
   echo "layers: no include goes up a layer beyond the $(printf '%s\n' "$listed" | sed '/^$/d' | wc -l) tolerated"

@@ -48,4 +48,25 @@ expect FAIL "editing/files/a.cpp -> editing/effects/b.h"
 expect FAIL "editing/misc/a.cpp -> editing/core/b.h"
 expect FAIL "editing/a.cpp -> editing/core/b.h"
 
+# Headers of one folder that include each other in a circle, directly or through a third; a chain passes.
+circle() {
+  local want="$1"; shift
+  local tree; tree=$(mktemp -d)
+  mkdir -p "$tree/model"
+  local pair
+  for pair in "$@"; do
+    touch "$tree/model/${pair##*>}"
+    printf '#include "model/%s"\n' "${pair##*>}" >> "$tree/model/${pair%%>*}"
+  done
+  local out got
+  out=$(bash "$check" "$tree" /dev/null 2>&1); got=$([[ $? -eq 0 ]] && echo PASS || echo FAIL)
+  if [[ "$got" != "$want" || ( "$want" == FAIL && "$out" != *"model/a.h"* ) ]]; then
+    echo "expected $want for the includes $*, got $got:"; echo "$out"; failures=$((failures + 1))
+  fi
+  rm -rf "$tree"
+}
+circle FAIL "a.h>b.h" "b.h>a.h"
+circle FAIL "a.h>b.h" "b.h>c.h" "c.h>a.h"
+circle PASS "a.h>b.h" "b.h>c.h" "a.h>c.h"
+
 exit $(( failures > 0 ))
