@@ -232,6 +232,14 @@ public:
     // Calls the matching subscribers. One that unsubscribes meanwhile is not called afterwards; one
     // that subscribes meanwhile hears the next change.
     void notify(const Change& change) const;
+    // Whether a subscription's key names this subject (a window that listens for it is open); a key
+    // of Subject::Any, which hears everything, does not count.
+    bool isSubscribed(Subject subject) const {
+        for (const Subscriber& each : subscribers_) {
+            if (each.key.subject == subject) return true;
+        }
+        return false;
+    }
 
     void reset();
 

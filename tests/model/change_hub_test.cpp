@@ -127,6 +127,23 @@ TEST_F(ChangeHubTest, SubscribingAndUnsubscribingDuringNotifyIsSafe) {
     EXPECT_EQ(order, (std::vector<int>{1, 3}));
 }
 
+TEST_F(ChangeHubTest, ASubjectIsSubscribedWhileASubscriptionNamesIt) {
+    auto any = hub.subscribe({}, [](const Change&) {});
+    EXPECT_FALSE(hub.isSubscribed(Subject::SliderControl)) << "hearing everything names no subject";
+    std::optional<Subscription> first = hub.subscribe({Subject::SliderControl, 3}, [](const Change&) {});
+    std::optional<Subscription> second = hub.subscribe({Subject::SliderControl}, [](const Change&) {});
+    EXPECT_TRUE(hub.isSubscribed(Subject::SliderControl));
+    EXPECT_FALSE(hub.isSubscribed(Subject::CommonPageControl));
+    first.reset();
+    EXPECT_TRUE(hub.isSubscribed(Subject::SliderControl)) << "one subscription is left";
+    second.reset();
+    EXPECT_FALSE(hub.isSubscribed(Subject::SliderControl));
+
+    auto again = hub.subscribe({Subject::SliderControl}, [](const Change&) {});
+    resetChangeHub();
+    EXPECT_FALSE(hub.isSubscribed(Subject::SliderControl)) << "a reset drops it";
+}
+
 TEST_F(ChangeHubTest, ResetRemovesEveryViewAndSubscriptionAndOldTokensEndNothingNew) {
     PageView page;
     int heard = 0;

@@ -63,7 +63,6 @@ void ControllerSliderWindow::Par_SetValueC(int id) {
 void ControllerSliderWindow::Event_Open() {
     if (open_) return;
     ChangeHub& hub = changeHub();
-    hub.attach<ProgComm_Module::ControllerSliderView>(this);
     commonEdits_ = hub.subscribe({Subject::ProgramCommon}, [this](const Change& change) {
         if (change.channel == editState().CUR_CHANNEL) Par_SetValueC(change.parameter);
     });
@@ -73,7 +72,6 @@ void ControllerSliderWindow::Event_Open() {
 
 void ControllerSliderWindow::Event_Close() {
     if (!open_) return;
-    changeHub().detach<ProgComm_Module::ControllerSliderView>(this);
     commonEdits_ = Subscription();
     redraws_ = Subscription();
     open_ = false;

@@ -2,7 +2,7 @@
 // SlidWin, the "Controls" window: it frames the program controls panel (CMN_Slid) with an OK
 // button, redraws a controller parameter on the panel when a common edit of the current channel
 // changes it or the core asks for it (Subject::SliderControl), and routes its keys with the current
-// channel and layer. Open while its marker is attached (Declaration_Module::Slid_Win).
+// channel and layer. Open while it listens for SliderControl (Declaration_Module::Slid_Win).
 
 #include <QWidget>
 
@@ -14,7 +14,6 @@ class Button_Class;
 class CMN_Sliders;
 
 class ControllerSliderWindow final : public QWidget,
-                                     public ProgComm_Module::ControllerSliderView,
                                      public Win_Manage_Module::KeyWindow {
     Q_OBJECT
 
@@ -53,7 +52,7 @@ private:
     Button_Class* exit_ = nullptr;
     bool open_ = false;
     Subscription commonEdits_;  // common edits of the current channel redraw their control
-    Subscription redraws_;      // the controller group's redraws after a common edit
+    Subscription redraws_;      // the controller group's redraws after a common edit; held while open
 };
 
 // The one instance: the existing window, or a new one, shown.

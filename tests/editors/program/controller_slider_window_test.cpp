@@ -104,7 +104,6 @@ TEST_F(ControllerSliders, HearsCommonEditsOfTheCurrentChannelWhileOpen) {
 
     win.close();
     EXPECT_FALSE(Declaration_Module::Slid_Win());
-    EXPECT_EQ(changeHub().view<ProgComm_Module::ControllerSliderView>(), nullptr);
     changeHub().notify({Subject::ProgramCommon, 3, kAny, 51, 5});  // reaches no closed window
     QApplication::processEvents();
 }
