@@ -398,6 +398,9 @@ inline constexpr int kAltMethod = 5;
 inline constexpr int kStereo = 6;
 inline constexpr int kTimbreShift = 7;
 inline constexpr int kAltControl = 9;
+inline constexpr int kDelayControl = 14;
+inline constexpr int kLfo1Shape = 99;
+inline constexpr int kUseFxFromLayer = 281;
 inline constexpr int kEnableMin = 19;
 inline constexpr int kEnableMax = 20;
 inline constexpr int kLevel = 76;
@@ -432,6 +435,10 @@ constexpr bool stepsOverUnnamedValues(const LayerParameter& p) {
 // organ-mode and template controls): the control sources of the layer page's first rows, with
 // LFO 2 Shape (104) where LFO 2 Rate Control (103) would be, as those controls have always done.
 inline constexpr int kControlSourceSteps[] = {9, 14, 17, 83, 86, 91, 98, 104};
+
+// The sources that a program-level source drives once the program's globals are on: ASR 2's
+// trigger, LFO 2's rate control and the second inputs of the functions.
+inline constexpr int kSourcesOfTheProgramWhenGlobalsOn[] = {91, 103, 113, 115, 117, 119};
 
 // The ranges the catalogue gives where they are not the block's.
 struct CatalogueRange {

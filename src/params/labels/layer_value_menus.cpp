@@ -8,6 +8,7 @@
 #include "codec/object_kinds.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "model/layer_parameter_description.h"
 #include "model/program_in_edit.h"
 #include "params/effects/effect_value_menus.h"
 #include "params/labels/control_source_menu.h"
@@ -18,29 +19,27 @@ namespace Layer_Module {
 
 namespace {
 
-constexpr int kDelayControl = 14;
-constexpr int kLfo1Shape = 99;
-constexpr int kLastLfoShape = 59;
-constexpr int kUseFxFromLayer = 281;
-constexpr int kAltInput = 301;
-constexpr int kNoLayer = 127;
-
-// The sources that only a program-level source can drive once the program's globals are on.
-constexpr int kGlobalWhenGlobalsOn[] = {91, 103, 113, 115, 117, 119};
-constexpr int kAnySource[] = {9,   17,  83,  86,  98,  112, 114, 116, 118, 136, 137,
-                              138, 139, 212, 214, 217, 222, 224, 227, 282, 283};
+namespace lp = layer_parameters;
 
 enum class Route { Plain, SourceGlobal, SourceByProgram, Source, Operation, LfoShape, OtherLayers };
 
 bool among(const auto& list, int parameter) { return std::ranges::find(list, parameter) != std::ranges::end(list); }
 
+// The menu of a layer parameter follows from the kind of its value text; the delay control and the
+// sources that the program drives while its globals are on have menus of their own.
 Route routeOf(int parameter) {
-    if (parameter == kDelayControl) return Route::SourceGlobal;
-    if (among(kGlobalWhenGlobalsOn, parameter)) return Route::SourceByProgram;
-    if (among(kAnySource, parameter)) return Route::Source;
-    if (parameter >= 120 && parameter <= 123) return Route::Operation;
-    if (parameter == kLfo1Shape || parameter == 104) return Route::LfoShape;
-    if (parameter == kUseFxFromLayer || parameter == kAltInput) return Route::OtherLayers;
+    const lp::LayerParameter* row = lp::find(parameter);
+    if (row == nullptr) return Route::Plain;
+    if (parameter == lp::kDelayControl) return Route::SourceGlobal;
+    if (among(lp::kSourcesOfTheProgramWhenGlobalsOn, parameter)) return Route::SourceByProgram;
+    switch (row->text) {
+        case lp::ValueText::PEPModControl:
+        case lp::ValueText::PEPModFunControl: return Route::Source;
+        case lp::ValueText::PEPFunFun: return Route::Operation;
+        case lp::ValueText::PEPLFOShape: return Route::LfoShape;
+        default: break;
+    }
+    if (parameter == lp::kUseFxFromLayer || parameter == lp::kAltInput) return Route::OtherLayers;
     return Route::Plain;
 }
 
@@ -100,15 +99,15 @@ std::vector<platform::MenuItem> LayerValueMenu(int layer, int parameter, int min
 
 std::vector<platform::MenuItem> LFOShapeMenu(int layer) {
     std::vector<platform::MenuItem> items;
-    for (int v = 0; v <= kLastLfoShape; ++v) {
-        std::string caption = Let_Layer_Label(0, layer, kLfo1Shape, v);
+    for (int v = lp::at(lp::kLfo1Shape).range.min; v <= lp::at(lp::kLfo1Shape).range.max; ++v) {
+        std::string caption = Let_Layer_Label(0, layer, lp::kLfo1Shape, v);
         if (!caption.empty()) items.push_back({std::move(caption), v});
     }
     return items;
 }
 
 std::vector<platform::MenuItem> OtherLayersMenu(int layer) {
-    std::vector<platform::MenuItem> items{{"NONE", kNoLayer}};
+    std::vector<platform::MenuItem> items{{"NONE", lp::kLayerOrNone.max}};
     const int count = layerCount();
     for (int i = 0; i < count; ++i) {
         if (i != layer) items.push_back({"Layer " + std::to_string(i + 1), i});
