@@ -404,6 +404,7 @@ inline constexpr int kUseFxFromLayer = 281;
 inline constexpr int kEnableMin = 19;
 inline constexpr int kEnableMax = 20;
 inline constexpr int kLevel = 76;
+inline constexpr int kPan2 = 80;
 inline constexpr int kAmpEnvLevel7 = 144;
 inline constexpr int kPitchCoarse = 218;
 inline constexpr int kAux1Send = 278;

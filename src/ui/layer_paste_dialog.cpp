@@ -143,7 +143,7 @@ void WinCopyLayer::refresh() {
         tile_->Set_KeyMap(0, v.keyMap1);
         tile_->Set_KeyMap(1, v.keyMap2);
         tile_->Set_Gain(v.gain);
-        tile_->Set_KeyZone(v.keyHigh, v.keyLow);
+        tile_->Set_KeyZone(v.keyLow, v.keyHigh);
         tile_->Set_ASR(v.asr[0], v.asr[1], v.asr[2], v.asr[3], v.asr[4], v.asr[5]);
         tile_->show();
     }

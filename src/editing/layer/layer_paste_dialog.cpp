@@ -6,6 +6,7 @@
 #include "editing/core/window_keys.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/transfer/edit_buffer_sends.h"
+#include "model/layer_parameter_description.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"
 #include "model/object_store.h"
@@ -23,14 +24,7 @@ constexpr int kOpEdit = 1;
 constexpr int kReturnOrEnter = 100;
 constexpr int kEscape = 999;
 
-// Layer parameter numbers the tile reads.
-constexpr int kKeyMap1 = 0;
-constexpr int kKeyMap2 = 1;
-constexpr int kStereo = 6;
-constexpr int kLevel = 76;
-constexpr int kKeyZoneHigh = 106;
-constexpr int kKeyZoneLow = 107;
-constexpr std::array<int, 6> kAsr{88, 89, 90, 93, 94, 95};
+namespace lp = layer_parameters;
 
 const ObjProgramClass* storedProgram(int id) {
     const ZR5Class* store = editState().ZR5OBJ;
@@ -50,12 +44,14 @@ TileValues tileOf(const std::string& name, int layer, const platform::ByteBuffer
     const auto& v = decoded.DAT_L;
     TileValues tile;
     tile.name = name;
-    tile.keyMap1 = v[kKeyMap1];
-    tile.keyMap2 = v[kStereo] > 0 ? v[kKeyMap2] : 0;
-    tile.gain = ZR5_Labels_Module::PEPDB(v[kLevel]);
-    tile.keyHigh = v[kKeyZoneHigh];
-    tile.keyLow = v[kKeyZoneLow];
-    for (std::size_t i = 0; i < kAsr.size(); ++i) tile.asr[i] = v[static_cast<std::size_t>(kAsr[i])];
+    tile.keyMap1 = v[lp::kKeyMap1];
+    tile.keyMap2 = v[lp::kStereo] > 0 ? v[lp::kKeyMap2] : 0;
+    tile.gain = ZR5_Labels_Module::PEPDB(v[lp::kLevel]);
+    tile.keyLow = v[lp::kKeyZoneLow];
+    tile.keyHigh = v[lp::kKeyZoneHigh];
+    for (std::size_t i = 0; i < std::size(lp::kAsrThumbnail); ++i) {
+        tile.asr[i] = v[static_cast<std::size_t>(lp::kAsrThumbnail[i])];
+    }
     return tile;
 }
 

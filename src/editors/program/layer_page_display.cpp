@@ -5,14 +5,13 @@
 
 #include "editing/program/program_global_rows.h"
 #include "editors/program/layer_page_model.h"
+#include "model/layer_parameter_description.h"
 
 namespace LayerPage {
 
 namespace {
 
-constexpr int kStereo = 6, kKeyMap2 = 1, kPan2 = 80;
-constexpr int kKeyRangeLow = 106, kKeyRangeHigh = 107;
-constexpr int kAmpLevel7 = 144;
+namespace lp = layer_parameters;
 constexpr int kLevelOffset = 100;  // envelopes 2 and 3 draw levels -100..100 as 0..200
 
 struct Run {
@@ -43,7 +42,7 @@ void drawGraphics(LayerPageTargets& page) {
     setTimes(page, Graphic::Env2, 44);
     setTimes(page, Graphic::Env3, 60);
     setLevels(page, Graphic::AmpEnv, 35, 6, 0);
-    page.GraphicSetY(Graphic::AmpEnv, 7, page.LayerValue(kAmpLevel7));
+    page.GraphicSetY(Graphic::AmpEnv, 7, page.LayerValue(lp::kAmpEnvLevel7));
     setLevels(page, Graphic::Env2, 51, 7, kLevelOffset);
     setLevels(page, Graphic::Env3, 67, 7, kLevelOffset);
     for (Graphic g : {Graphic::AmpEnv, Graphic::Env2, Graphic::Env3, Graphic::Asr1}) page.GraphicPaint(g);
@@ -53,11 +52,11 @@ void drawGraphics(LayerPageTargets& page) {
 
 void DisplayLayer(LayerPageTargets& page) {
     New_ProgramModule::PRGGLB_SET_L();
-    const bool stereo = page.LayerValue(kStereo) == 1;
-    SetVisibleL(page, kKeyMap2, stereo);
-    SetVisibleL(page, kPan2, stereo);
+    const bool stereo = page.LayerValue(lp::kStereo) == 1;
+    SetVisibleL(page, lp::kKeyMap2, stereo);
+    SetVisibleL(page, lp::kPan2, stereo);
     drawRuns(page, {{0, 76}, {302, 302}, {79, 80}, {83, 90}, {96, 100}});
-    page.KeyZoneSetLR(0, page.LayerValue(kKeyRangeHigh), page.LayerValue(kKeyRangeLow));
+    page.KeyZoneSetLR(0, page.LayerValue(lp::kKeyZoneHigh), page.LayerValue(lp::kKeyZoneLow));
     drawList(page, {112, 114, 116, 118, 120, 122});
     drawRuns(page, {{124, 144}});
     drawList(page, {280, 281, 277, 275, 290, 291, 278, 292, 279, 293, 282, 283, 320, 323, 325, 326, 300, 301});

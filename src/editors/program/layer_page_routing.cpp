@@ -1,5 +1,8 @@
 #include "editors/program/layer_page_routing.h"
 
+#include "model/layer_parameter_description.h"
+#include "params/tables/layer_visibility_rules.h"
+
 namespace LayerPage {
 
 namespace {
@@ -11,13 +14,7 @@ constexpr int kGroupFxMode = 353;
 constexpr int kGroupKeyRange = 375;
 constexpr int kGroupAlgorithm = 301;
 
-constexpr int kOutputLevel = 76;
-constexpr int kOutputLevelSlider = 302;  // the output panel's second descriptor of parameter 76
-constexpr int kKeyMap2 = 1;
-constexpr int kPan2 = 80;
-constexpr int kKeyRangeLow = 106;
-constexpr int kKeyRangeHigh = 107;
-constexpr int kFxModeOnlyShown = 281;
+namespace lp = layer_parameters;
 
 void MoveGraphic(LayerPageTargets& page, const GraphicMove& move, int id, int value) {
     const int point = id - move.pointBase;
@@ -30,28 +27,23 @@ void MoveGraphic(LayerPageTargets& page, const GraphicMove& move, int id, int va
 
 // Stereo on shows key map 2 and pan 2; off hides them.
 void ApplyStereo(LayerPageTargets& page, int value) {
-    const bool stereo = value != 0;
-    SetVisibleL(page, kKeyMap2, stereo);
-    SetVisibleL(page, kPan2, stereo);
+    for (const int id : New_ProgramModule::kStereoRows) SetVisibleL(page, id, value != 0);
 }
 
 // Mode 1 hides the envelope's times and levels, its graphic and its loop settings; mode 0 shows them.
 void ApplyAmpEnvMode(LayerPageTargets& page, int value) {
     if (value != 0 && value != 1) return;
     const bool shown = value == 0;
-    for (int id = 28; id <= 40; ++id) SetVisibleL(page, id, shown);
+    for (const int id : New_ProgramModule::kAmpEnvelopeTimesAndLevels) SetVisibleL(page, id, shown);
     page.SetAmpGraphicVisible(shown);
-    SetVisibleL(page, 42, shown);
-    SetVisibleL(page, 43, shown);
+    for (const int id : New_ProgramModule::kAmpEnvelopeLoopRows) SetVisibleL(page, id, shown);
 }
 
-// Mode 1 shows all dependents but 281, mode 2 only 281, mode 0 none.
+// Mode 1 shows the effect rows but "From:", mode 2 only "From:", mode 0 none.
 void ApplyFxMode(LayerPageTargets& page, int value) {
     if (value < 0 || value > 2) return;
-    for (int id : kFxModeDependents) {
-        const bool only = id == kFxModeOnlyShown;
-        SetVisibleL(page, id, value == 1 ? !only : value == 2 ? only : false);
-    }
+    SetVisibleL(page, lp::kUseFxFromLayer, value == 2);
+    for (const int id : New_ProgramModule::kLayerFxRows) SetVisibleL(page, id, value == 1);
 }
 
 }  // namespace
@@ -65,16 +57,16 @@ std::optional<LayerRoute> FindRoute(std::span<const LayerRoute> routes, int grou
 void SetValueL(LayerPageTargets& page, int id) {
     const int group = page.LayerGroup(id);
     if (group == kGroupLevelAndModRows) {
-        if (id == kOutputLevel) {
-            page.PanelSetValueL(Panel::Out, kOutputLevelSlider);
-            page.PanelSetValueL(Panel::Level, kOutputLevel);
+        if (id == lp::kLevel) {
+            page.PanelSetValueL(Panel::Out, lp::kOutputLevelView);
+            page.PanelSetValueL(Panel::Level, lp::kLevel);
         } else {
             page.PanelSetValueL(Panel::ModAlg, id);
         }
         return;
     }
     if (group == kGroupKeyRange) {
-        page.KeyZoneSetLR(0, page.LayerValue(kKeyRangeHigh), page.LayerValue(kKeyRangeLow));
+        page.KeyZoneSetLR(0, page.LayerValue(lp::kKeyZoneHigh), page.LayerValue(lp::kKeyZoneLow));
         return;
     }
     const auto route = FindRoute(kLayerRoutes, group);

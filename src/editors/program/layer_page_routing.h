@@ -111,10 +111,6 @@ inline constexpr std::array<LayerRoute, 7> kVisibleRoutes{{
     {363, Panel::Fx, {}},
 }};
 
-// The indexes the layer effects mode (index 280) shows or hides, in the order they are set. The
-// mode's description speaks of fifteen; these fourteen are the ones it names.
-inline constexpr std::array<int, 14> kFxModeDependents{281, 277, 275, 290, 291, 278, 292, 279, 293, 282, 283, 323, 326, 325};
-
 std::optional<LayerRoute> FindRoute(std::span<const LayerRoute> routes, int group);
 
 void SetValueL(LayerPageTargets& page, int id);

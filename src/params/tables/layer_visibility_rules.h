@@ -4,9 +4,21 @@
 // when it redraws the row that drives it (on every display of a layer and after an edit of that
 // row), then draws or erases the rows the rule returns.
 
+#include <array>
 #include <vector>
 
+#include "model/layer_parameter_description.h"
+
 namespace New_ProgramModule {
+
+// The rows each rule shows or hides, in the order the page treats them. The effect mode's "From:"
+// row is layer_parameters::kUseFxFromLayer; the mode's description speaks of fifteen effect rows,
+// and these are the ones it names.
+inline constexpr std::array<int, 13> kLayerFxRows{277, 275, 290, 291, 278, 292, 279, 293, 282, 283, 323, 326, 325};
+// The amplitude envelope's times and levels 1 to 6, then its loop segment and loop count.
+inline constexpr std::array<int, 13> kAmpEnvelopeTimesAndLevels{28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40};
+inline constexpr std::array<int, 2> kAmpEnvelopeLoopRows{42, 43};
+inline constexpr std::array<int, 2> kStereoRows{layer_parameters::kKeyMap2, layer_parameters::kPan2};
 
 // Effect mode (element 280): 0 hides every effect row, 1 shows all but "From:", 2 shows only
 // "From:". Returns the rows set, in the order the page treats them; any other value changes nothing.
