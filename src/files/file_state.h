@@ -1,14 +1,17 @@
 #pragma once
 // The files layer's run state in one object: the text the record finders read, the content, name,
-// dialog title and default extension of the last file dialog, and the data files that failed at start.
+// dialog title and default extension of the last file dialog, the data files that failed at start,
+// the program library and the factory object set.
 //
 // fileState() reaches the one instance (made on first use); resetFileState() brings it back to its
 // start-up values and removes the bank grid views the record walks repaint.
 
+#include <memory>
 #include <set>
 #include <string>
 
 #include "files/record_readers.h"
+#include "model/object_store.h"
 #include "model/program_library.h"
 
 struct FileState {
@@ -34,6 +37,13 @@ struct FileState {
 
     // The program library that bank imports append to.
     Lib_Prg_Module::ProgramLibrary Library;
+
+    // The factory object set (ROM_Obj_Module): a store whose algorithms and effect chains hold the
+    // factory objects and whose other cells are empty objects. None until Initialize_ROM_Obj (in
+    // files/factory_object_set.h) builds it; a store is large, so it is made only then.
+    std::unique_ptr<ZR5Class> rom_OBJECT;
+    // Whether rom_OBJECT has been built in this run.
+    bool rom_OBJECT_intialized = false;
 };
 
 FileState& fileState();
