@@ -38,8 +38,7 @@ void switchMode(int mode) {
 // Turns General MIDI off and switches to setup mode half a second later, on a timer rather than a
 // blocking wait, so that the instrument has left General MIDI before the mode command comes.
 void leaveGeneralMidiThenSwitch() {
-    parameterState().MST_PAR[kGeneralMidi] = 0;
-    (void)MasterDispatch::UpdMM(CommandModule::kGeneralMidiParameter, 0);
+    (void)MasterDispatch::ApplyMasterValue(CommandModule::kGeneralMidiParameter, 0);  // always a master parameter
     auto& pause = shellState().modeSwitchPause;
     pause = platform::makeTimer();
     pause->setPeriod(kGeneralMidiPauseMs);

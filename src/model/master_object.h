@@ -9,6 +9,7 @@
 // it does not reach the bytes they read.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,10 @@ public:
     [[nodiscard]] platform::Outcome SetMM(const platform::ByteBuffer& section);
     [[nodiscard]] platform::Outcome SetFX(const platform::ByteBuffer& section);
     void setEDIT(const platform::ByteBuffer& section);
+    // The value of effects position p, held to what its field holds, into DAT_F (the master lays
+    // out its effects block as a setup's); the value stored, or nothing (nothing written) for a
+    // position that is no field of the master's or a block too short to hold every field.
+    std::optional<int> StoreEffectValue(int position, int value);
     // The effects block packed 7-in-8 with F7: the payload of a master effects send.
     platform::ByteBuffer PackFX() const;
     // Decodes VolpData into V and the per-channel values; editState().CUR_Prg(i) takes the

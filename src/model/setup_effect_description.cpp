@@ -132,6 +132,9 @@ static_assert(masterBlockHoldsEveryValue());
 static_assert(named(2284, "Mode") && !isParameter(3163));
 static_assert(named(kAux1Chain, "Chain") && at(kAux1Chain).panel == Panel::Aux1Override);
 static_assert(named(kAux2Chain, "Chain") && at(kAux2Chain).panel == Panel::Aux2Override);
+static_assert(named(kBarOrder, "Order") && named(kBarBypass, "Bypass") && named(kBarMode, "Mode"));
+static_assert(rowAtPosition(positionOf(at(kBarMode), 1)).row == &at(kBarMode));
+static_assert(rowAtPosition(positionOf(at(3300), 16)).channel == 16 && rowAtPosition(218).row == nullptr);
 
 }  // namespace
 

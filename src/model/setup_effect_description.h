@@ -189,9 +189,29 @@ constexpr Address addressOf(const EffectParameter& p, int channel) {
     return {p.address.s, p.address.i + channel - 1, p.address.p};
 }
 
-// Parameters that other code treats apart, by name: the effect chains of the two aux overrides.
+// Parameters that other code treats apart, by name: the effect chains of the two aux overrides and
+// the EQ and compressor bar's switches.
 inline constexpr int kAux1Chain = 3162;
 inline constexpr int kAux2Chain = 3164;
+inline constexpr int kBarOrder = 2282;
+inline constexpr int kBarBypass = 2283;
+inline constexpr int kBarMode = 2284;
+
+// The row whose value lies at an effect position, and its channel there (1..16; 1 for a single
+// parameter); no row for a position that no row places a value at.
+struct RowAtPosition {
+    const EffectParameter* row;
+    int channel;
+};
+constexpr RowAtPosition rowAtPosition(int position) {
+    for (const EffectParameter& p : kEffectParameters) {
+        if (!p.place.exists()) continue;
+        for (int c = 1; c <= p.channels; ++c) {
+            if (positionOf(p, c) == position) return {&p, c};
+        }
+    }
+    return {nullptr, 0};
+}
 
 // The signed two-byte fields run over these positions (of their low bytes, every other one), those
 // that no control shows included.

@@ -112,6 +112,20 @@ public:
     // ("Zone n cannot be removed!").
     [[nodiscard]] platform::Outcome RemoveZone(int zone);
 
+    // --- one edited value into its block, where the setup descriptions place it ---
+    // The value of zone parameter n (held by the caller to its range) into zone z's block: its
+    // byte or word in the zone's common part, or the program id behind the pad entries. False,
+    // with nothing written, for a zone outside 0..15, a number without a place in the zone block
+    // or a block that does not reach the place.
+    bool StoreZoneValue(int zone, int parameter, int value);
+    // Base parameter p's value, held to 0..255, into its base byte; the value stored, or nothing
+    // (nothing written) for a number without a base byte or a base block that does not reach it.
+    std::optional<int> StoreBaseValue(int parameter, int value);
+    // The value of effect position p, held to what its field holds, into the effects block; the
+    // value stored, or nothing (nothing written) for a position that is no parameter's field or
+    // while no whole effects block has arrived.
+    std::optional<int> StoreEffectValue(int position, int value);
+
     // Hand the blocks to the attached view, if any.
     void Display_Base() const;
     void Display_FX() const;

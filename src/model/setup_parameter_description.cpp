@@ -114,6 +114,20 @@ static_assert(at(kArpVelocity).group == SetupGroup::kArpeggiator && at(kRiffTemp
 static_assert(named(controllerControl(kControllers - 1, kControllerRows - 1), "Curve"));
 static_assert(named(switchControl(kSwitches - 1, kSwitchRows - 1), "Dest. Type"));
 
+// The tempo edits are no base parameters of their own, their controls are the tempo rows, and their
+// zone addresses are no zone row's.
+constexpr bool tempoEditsStandApart() {
+    for (const TempoEdit& t : kTempoEdits) {
+        if (isParameter(kFirstBaseNumber + t.baseNumber) || at(t.control).group != SetupGroup::kTempoClock) return false;
+        for (const SetupParameter& p : kSetupParameters) {
+            if (!p.isBase() && p.address == t.zoneAddress) return false;
+        }
+    }
+    return true;
+}
+static_assert(tempoEditsStandApart());
+static_assert(named(kTempo, "Tempo") && named(kClockSource, "Clock source") && named(kTempoFraction, ": "));
+
 static_assert(numbersAscend(), "setup parameter rows must be in ascending number order, one per number");
 static_assert(groupsAreGiven());
 static_assert(eachByteHasOneParameter());

@@ -53,6 +53,12 @@ inline constexpr int kSwitches = 41;          // the switch rule
 inline constexpr int kZone = 43;              // zone value with the zone rules
 inline constexpr int kDrumPads = 45;          // as kControls
 inline constexpr int kChannelOutput = 46;     // sent at once as a setup-effect change, not stored
+
+// Whether a group's controls are zone values, sent with the zone as sub-object.
+constexpr bool isZoneGroup(int group) {
+    return group == kArpeggiator || group == kControls || group == kRiff || group == kSliders ||
+           group == kProgramSwitches || group == kSwitches || group == kZone || group == kDrumPads;
+}
 }  // namespace SetupGroup
 
 // How a value sits in its block.
@@ -402,5 +408,41 @@ inline constexpr int kArpVelocity = 1046;
 inline constexpr int kArpFixedVelocity = 1047;
 inline constexpr int kArpShiftAmount = 1049;
 inline constexpr int kArpShiftPattern = 1054;
+inline constexpr int kTempo = 1025;
+inline constexpr int kClockSource = 1026;
+inline constexpr int kTempoFraction = 1027;
+
+// A riff tempo may arrive scaled by 100 (12000 for 120): a value above 1000 is scaled back.
+inline constexpr int kLargestPlainRiffTempo = 1000;
+inline constexpr int kRiffTempoScale = 100;
+constexpr int riffTempoUnscaled(int value) {
+    return value > kLargestPlainRiffTempo ? value / kRiffTempoScale : value;
+}
+
+// The tempo controls edit the base by numbers of their own (no base byte holds the tempo), and the
+// instrument takes the tempo as a parameter of zone 0 (object 5, sub-object 0).
+struct TempoEdit {
+    int baseNumber;       // what the tempo controls pass to the base edit
+    int control;          // the row of its control
+    Range range;          // the values an edit is held to
+    Address zoneAddress;  // of the zone parameter change
+};
+inline constexpr int kTempoZone = 0;
+inline constexpr int kTempoBase = 444;
+inline constexpr int kTempoFractionBase = 445;
+// The clock source "External" passes the tempo as 0, so the tempo edit admits 0 below its control's range.
+inline constexpr int kExternalClockTempo = 0;
+inline constexpr TempoEdit kTempoEdits[] = {
+    {kTempoBase, kTempo, {kExternalClockTempo, at(kTempo).range.max}, {kArpeggiatorSection, 0, 24}},
+    {kTempoFractionBase, kTempoFraction, at(kTempoFraction).range, {kArpeggiatorSection, 0, 25}},
+};
+
+// The tempo edit of a base number; nullptr for a number that is none.
+constexpr const TempoEdit* tempoEdit(int baseNumber) {
+    for (const TempoEdit& t : kTempoEdits) {
+        if (t.baseNumber == baseNumber) return &t;
+    }
+    return nullptr;
+}
 
 }  // namespace setup_parameters

@@ -51,19 +51,18 @@ bool isReadableBaseByte(int baseByte) {
 }
 
 std::optional<EffectField> effectField(int position) {
-    for (const setup_effects::EffectParameter& p : setup_effects::kEffectParameters) {
-        if (!setup_effects::written(p)) continue;
-        for (int c = 1; c <= p.channels; ++c) {
-            if (setup_effects::positionOf(p, c) != position) continue;
-            const Range range = rangeOf(p.place.form);
-            std::optional<Address> address;
-            if (setup_effects::sends(p)) {
-                const parameter_facts::Address a = setup_effects::addressOf(p, c);
-                address = Address{a.s, a.i, a.p};
-            }
-            return EffectField{p.place.form, address, range.lowest, range.highest};
+    const setup_effects::RowAtPosition at = setup_effects::rowAtPosition(position);
+    if (at.row != nullptr && setup_effects::written(*at.row)) {
+        const setup_effects::EffectParameter& p = *at.row;
+        const Range range = rangeOf(p.place.form);
+        std::optional<Address> address;
+        if (setup_effects::sends(p)) {
+            const parameter_facts::Address a = setup_effects::addressOf(p, at.channel);
+            address = Address{a.s, a.i, a.p};
         }
+        return EffectField{p.place.form, address, range.lowest, range.highest};
     }
+    if (at.row != nullptr) return std::nullopt;  // a value the block holds that no edit writes
     // The signed fields between the EQ's and the compressor's, which no control shows.
     const bool signedField = position >= setup_effects::kFirstSignedField &&
                              position <= setup_effects::kLastSignedField &&

@@ -1,31 +1,62 @@
 #include "editing/setup/master_dispatch.h"
 
 #include <algorithm>
-#include <optional>
+#include <cstddef>
 
 #include "midi/ports/midi_send.h"
 #include "midi/transfer/edit_buffer_sends.h"
 #include "midi/transfer/master_addresses.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/master_object.h"
-#include "model/setup_parameter_fields.h"
+#include "model/master_parameter_description.h"
+#include "model/setup_effect_description.h"
+#include "params/parameter_state.h"
 
 namespace MasterDispatch {
 
 namespace {
 
-namespace fields = setup_parameter_fields;
+namespace fx = setup_effects;
 
 constexpr int kDataOp = 1;
 
-// The master's EQ and compressor use only some of the positions of the setup's effects layout.
-bool isMasterPosition(int p) {
-    const bool eq = p >= 189 && p <= 217;
-    const bool compressor = p >= 231 && p <= 279;
-    return (p < 189 || p > 279) || eq || compressor;
+// Sends a stored effects value by the panel of its row.
+bool sendEffect(const MasterClass& master, const fx::RowAtPosition& at, int position, int value) {
+    switch (at.row->panel) {
+        case fx::Panel::Eq: return NRPN_Module::Send_NRPN_MstEQ(position, value);
+        case fx::Panel::Compressor: return NRPN_Module::Send_NRPN_MstCOMP(position, value);
+        case fx::Panel::EqBar:
+            if (NRPN_Module::Send_NRPN_MstCERoute(position, value)) return true;
+            // The routing "Mode" has no parameter address: the master in edit goes as its effects section.
+            if (editState().ZR5MASTER == &master) (void)Sent_Module::Send_Edit_MasterFX({}, kDataOp, false);
+            return true;
+        default: {
+            const parameter_facts::Address a = fx::addressOf(*at.row, at.channel);
+            NRPN_Module::Send_NRPN_MstFX(a.s, a.i, a.p, value);
+            return true;
+        }
+    }
 }
 
 }  // namespace
+
+bool ApplyMasterValue(int parameter, int value) {
+    const master_parameters::MasterParameter* row = master_parameters::find(parameter);
+    if (row == nullptr) return false;
+    const int held = std::clamp(value, row->range.min, row->range.max);
+    parameterState().MST_PAR[static_cast<std::size_t>(parameter)] = held;
+    changeHub().notify({Subject::MasterValue, kAny, kAny, parameter, held});
+    return UpdMM(parameter, held);
+}
+
+bool ApplyMasterEffectValue(MasterClass& master, int position, int value) {
+    const std::optional<int> stored = master.StoreEffectValue(position, value);
+    if (!stored) return false;
+    changeHub().notify({Subject::MasterEffectValue, kAny, kAny, position, *stored});
+    if (!MIDI_Module::OnLine()) return true;
+    return sendEffect(master, fx::rowAtPosition(position), position, *stored);
+}
 
 bool UpdMM(int parameter, int value) {
     if (!MIDI_Module::OnLine()) return NRPN_Module::IsMstParameter(parameter);
@@ -33,25 +64,6 @@ bool UpdMM(int parameter, int value) {
     return NRPN_Module::Send_NRPN_MstComm(parameter, value);
 }
 
-bool UpdFX(MasterClass& master, int p, int value) {
-    const std::optional<fields::EffectField> field = fields::effectField(p);
-    if (!field || !isMasterPosition(p)) return false;
-    if (master.DAT_F.size() < MasterClass::kEffectsBlockNeeded) return false;
-    const int held = std::clamp(value, field->lowest, field->highest);
-    fields::writeEffect(master.DAT_F, 0, p, field->form, held);
-    if (!MIDI_Module::OnLine()) return true;
-    if (field->address) {
-        NRPN_Module::Send_NRPN_MstFX(field->address->first, field->address->second, field->address->third, held);
-        return true;
-    }
-    if (p >= 282) {
-        // The routing "Mode" has no parameter address: the master in edit goes as its effects section.
-        if (NRPN_Module::Send_NRPN_MstCERoute(p, held)) return true;
-        if (editState().ZR5MASTER == &master) (void)Sent_Module::Send_Edit_MasterFX({}, kDataOp, false);
-        return true;
-    }
-    if (p <= 217) return NRPN_Module::Send_NRPN_MstEQ(p, held);
-    return NRPN_Module::Send_NRPN_MstCOMP(p, held);
-}
+bool UpdFX(MasterClass& master, int parameter, int value) { return ApplyMasterEffectValue(master, parameter, value); }
 
 }  // namespace MasterDispatch

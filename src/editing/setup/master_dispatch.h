@@ -1,22 +1,33 @@
 #pragma once
-// One edit of a master setting sent to the instrument as one parameter-change message on channel 0.
+// The edit paths of the master settings, one per domain: its common and MIDI values and its
+// effects. Each apply checks the number and holds the value to its range, writes it once (the
+// master value table MST_PAR, or the master's effects block DAT_F), announces the change, then
+// sends it to the instrument as one parameter-change message on channel 0 (the senders below).
 //
-// Each answers whether the edit was taken. A number that is not a parameter of its kind is refused
-// and sends nothing. An effects value is held to what its field holds before it is stored, and the
-// value stored is the value sent, so the block and the instrument agree. Off line
-// (MIDI_Module::OnLine() false) an edit is taken as on line (UpdFX writes its field) and nothing is
-// sent.
+// A number that is not a parameter of its kind is refused: nothing changes and nothing is sent. The
+// value stored is the value sent, so the editor and the instrument agree. Off line
+// (MIDI_Module::OnLine() false) an edit is taken and stored as on line and nothing is sent. Each
+// answers whether the edit was taken.
 
 class MasterClass;
 
 namespace MasterDispatch {
 
-// Master common or MIDI parameter p (object 14); no block changes.
+// Master common or MIDI parameter p (a row of the master description): held to the row's range,
+// written into MST_PAR, announced as Change{Subject::MasterValue, kAny, kAny, p, value} and sent
+// by UpdMM.
+[[nodiscard]] bool ApplyMasterValue(int parameter, int value);
+// Master effects position p (a field the master shares with the setup's effects layout): held to
+// what its field holds, written into the master's DAT_F, announced as
+// Change{Subject::MasterEffectValue, kAny, kAny, p, value}, then sent (object 15) by the field's
+// panel: EQ (189..217 odd), compressor (231..279 odd), the bar's routing (282, 283; "Mode" 284
+// sends the master in edit's effects section), or the channel and aux fields (2..17, 34..160 even,
+// 162, 164, 167..175) by their addresses.
+[[nodiscard]] bool ApplyMasterEffectValue(MasterClass& master, int position, int value);
+
+// The sender of a master common or MIDI parameter p (object 14); nothing is stored here.
 [[nodiscard]] bool UpdMM(int parameter, int value);
-// Master effects position p: the field is written into the master's effects block DAT_F, then sent
-// (object 15): EQ (189..217 odd), compressor (231..279 odd), routing (282, 283; "Mode" 284 sends
-// the master in edit's effects section), or the channel and
-// aux fields (2..17, 34..160 even, 162, 164, 167..175) by their addresses.
+// Master effects position p: its one edit path, ApplyMasterEffectValue.
 [[nodiscard]] bool UpdFX(MasterClass& master, int parameter, int value);
 
 }  // namespace MasterDispatch

@@ -1,13 +1,13 @@
 #include "editing/setup/setup_in_edit_dispatch.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "editing/core/editing_state.h"
 #include "midi/ports/midi_send.h"
-#include "midi/transfer/edit_buffer_sends.h"
 #include "midi/protocol/nrpn_encoder.h"
+#include "midi/transfer/edit_buffer_sends.h"
 #include "midi/transfer/setup_addresses.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/setup_in_edit.h"
 #include "model/setup_parameter_description.h"
@@ -19,19 +19,30 @@ namespace SetupInEditDispatch {
 namespace {
 
 namespace fields = setup_parameter_fields;
+namespace sp = setup_parameters;
 
-constexpr int kTempo = 444;
-constexpr int kTempoFraction = 445;
-constexpr int kBaseControlOffset = setup_parameters::kFirstBaseNumber;  // base parameter p is control 1000 + p
-constexpr int kLargestPlainTempo = 1000;
-constexpr int kTempoScale = 100;
 constexpr int kDataOp = 1;
+constexpr int kLargestByte = 255;
 
-// The value held to the control's range, when its table gives one.
-int heldToControl(int control, int value) {
-    const StSVirPRGCont* d = New_SetupModule::describedSetupControl(control);
-    if (d == nullptr || d->Max <= d->Min) return value;
-    return std::clamp(value, d->Min, d->Max);
+ZR5SetupClass& setup() { return editState().ZR5SET; }
+
+bool validZone(int zone) { return zone >= 0 && zone < ZR5SetupClass::kMaxZones; }
+
+// A zone value: a zone row of the setup description, or a control of a zone group that a table
+// describes without a row (the drum pads).
+bool isZoneParameter(int parameter) {
+    if (const sp::SetupParameter* row = sp::find(parameter)) return !row->isBase();
+    const StSVirPRGCont* d = New_SetupModule::describedSetupControl(parameter);
+    return d != nullptr && sp::SetupGroup::isZoneGroup(d->Group);
+}
+
+int heldTo(std::optional<parameter_facts::Range> range, int value) {
+    return range ? std::clamp(value, range->min, range->max) : value;
+}
+
+// A base parameter's value: held to its control's range, then to what its base byte holds.
+int heldBaseValue(int parameter, int value) {
+    return std::clamp(heldTo(ZoneRange(parameter + sp::kFirstBaseNumber), value), 0, kLargestByte);
 }
 
 void sendGatheredEffects() {
@@ -46,48 +57,86 @@ bool changed(bool taken) {
     return taken;
 }
 
+void announce(Subject subject, int layer, int parameter, int value) {
+    changeHub().notify({subject, kAny, layer, parameter, value});
+}
+
 }  // namespace
+
+std::optional<parameter_facts::Range> ZoneRange(int parameter) {
+    const StSVirPRGCont* d = New_SetupModule::describedSetupControl(parameter);
+    if (d == nullptr || d->Max <= d->Min) return std::nullopt;
+    return parameter_facts::Range{d->Min, d->Max};
+}
+
+bool ApplySetupZoneValue(int zone, int parameter, int value) {
+    if (!validZone(zone) || !isZoneParameter(parameter)) return false;
+    if (parameter == sp::kRiffTempo) value = sp::riffTempoUnscaled(value);
+    const int held = heldTo(ZoneRange(parameter), value);
+    (void)setup().StoreZoneValue(zone, parameter, held);  // a value the block does not hold is only sent
+    changed(true);
+    announce(Subject::SetupInEditZoneValue, zone, parameter, held);
+    // A zone parameter the tables do not describe sends nothing; the block keeps the value.
+    (void)Upd_Zone(zone, parameter, held);
+    return true;
+}
+
+bool ApplySetupBaseValue(int parameter, int value) {
+    int held = 0;
+    if (const sp::TempoEdit* tempo = sp::tempoEdit(parameter)) {
+        held = std::clamp(value, tempo->range.min, tempo->range.max);
+    } else if (fields::baseField(parameter)) {
+        held = heldBaseValue(parameter, value);
+        (void)setup().StoreBaseValue(parameter, held);  // before a base block arrives it is only sent
+    } else {
+        return false;
+    }
+    changed(true);
+    announce(Subject::SetupInEditBaseValue, kAny, parameter, held);
+    return UpdBase(parameter, held);
+}
+
+bool ApplySetupEffectValue(int position, int value) {
+    const std::optional<fields::EffectField> field = fields::effectField(position);
+    if (!field) return false;
+    const std::optional<int> stored = setup().StoreEffectValue(position, value);
+    if (!stored) return false;
+    changed(true);
+    announce(Subject::SetupInEditEffectValue, kAny, position, *stored);
+    if (!MIDI_Module::OnLine()) return true;
+    if (!field->address) {
+        editingState().TimerEQ.restart(sendGatheredEffects);
+        return true;
+    }
+    NRPN_Module::Send_NRPN_SetFX(field->address->first, field->address->second, field->address->third, *stored);
+    return true;
+}
 
 bool Upd_Zone(int zone, int parameter, int value) {
     if (!MIDI_Module::OnLine()) {
-        return changed(zone >= 0 && zone < ZR5SetupClass::kMaxZones &&
-                       New_SetupModule::describedSetupControl(parameter) != nullptr);
+        return changed(validZone(zone) && New_SetupModule::describedSetupControl(parameter) != nullptr);
     }
-    if (parameter == NRPN_Module::kRiffTempoParameter && value > kLargestPlainTempo) value /= kTempoScale;
+    if (parameter == sp::kRiffTempo) value = sp::riffTempoUnscaled(value);
     return changed(NRPN_Module::Send_NRPN_Setup_Zone(NRPN_Module::kSetupChannel, zone, parameter,
-                                                     heldToControl(parameter, value)));
+                                                     heldTo(ZoneRange(parameter), value)));
 }
 
 bool UpdBase(int parameter, int value) {
-    if (parameter == kTempo || parameter == kTempoFraction) {
+    if (const sp::TempoEdit* tempo = sp::tempoEdit(parameter)) {
         if (!MIDI_Module::OnLine()) return changed(true);
-        const int held = std::clamp(value, 0, parameter == kTempo ? 400 : 99);
-        NRPN_Module::Send_NRPN_Any(NRPN_Module::kSetupChannel, NRPN_Module::kSetupZoneObject, 0, 5, 0,
-                                   parameter == kTempo ? 24 : 25, held);
+        const sp::Address& a = tempo->zoneAddress;
+        NRPN_Module::Send_NRPN_Any(NRPN_Module::kSetupChannel, NRPN_Module::kSetupZoneObject, sp::kTempoZone, a.s,
+                                   a.i, a.p, std::clamp(value, tempo->range.min, tempo->range.max));
         return changed(true);
     }
     const std::optional<fields::BaseField> field = fields::baseField(parameter);
     if (!field) return false;
     if (!MIDI_Module::OnLine()) return changed(true);
-    const int held = std::clamp(heldToControl(parameter + kBaseControlOffset, value), 0, 255);
-    NRPN_Module::Send_NRPN_SetB(field->address.first, field->address.second, field->address.third, held);
+    NRPN_Module::Send_NRPN_SetB(field->address.first, field->address.second, field->address.third,
+                                heldBaseValue(parameter, value));
     return changed(true);
 }
 
-bool UpdFX(int parameter, int value) {
-    const std::optional<fields::EffectField> field = fields::effectField(parameter);
-    if (!field) return false;
-    ZR5SetupClass& setup = editState().ZR5SET;
-    if (setup.DAT_F.size() < static_cast<std::size_t>(ZR5SetupClass::kEffectsLength)) return false;
-    const int held = std::clamp(value, field->lowest, field->highest);
-    fields::writeEffect(setup.DAT_F, 0, parameter, field->form, held);
-    if (!MIDI_Module::OnLine()) return changed(true);
-    if (!field->address) {
-        editingState().TimerEQ.restart(sendGatheredEffects);
-        return changed(true);
-    }
-    NRPN_Module::Send_NRPN_SetFX(field->address->first, field->address->second, field->address->third, held);
-    return changed(true);
-}
+bool UpdFX(int parameter, int value) { return ApplySetupEffectValue(parameter, value); }
 
 }  // namespace SetupInEditDispatch

@@ -1,24 +1,50 @@
 #pragma once
-// One edit of a parameter of the setup in edit (editState().ZR5SET) sent to the instrument's edit
-// buffer as one parameter-change message on channel 0.
+// The edit paths of the setup in edit (editState().ZR5SET), one per domain: its zones, its base and
+// its effects. Each apply checks the number and holds the value to its range, writes it once into
+// the setup's block where the setup descriptions place it, marks the setup changed
+// (SetupHasChanged), announces the change, then sends it to the instrument's edit buffer as one
+// parameter-change message on channel 0 (the senders below).
 //
-// Each answers whether the edit was taken. A number that is not a parameter of its kind is refused
-// and sends nothing (it would otherwise reach address 0, 0, 0, the Aux 1 effect chain). A value is
-// held to the parameter's range before it is stored or sent, so the block and the instrument agree.
-// Off line (MIDI_Module::OnLine() false) an edit is taken as on line (UpdFX writes its field) and
-// nothing is sent, the EQ timer's gathered send included.
+// A number that is not a parameter of its kind is refused: nothing changes and nothing is sent (it
+// would otherwise reach address 0, 0, 0, the Aux 1 effect chain). Off line (MIDI_Module::OnLine()
+// false) an edit is taken and stored as on line and nothing is sent, the EQ timer's gathered send
+// included. Each answers whether the edit was taken.
+
+#include <optional>
+
+#include "model/parameter_facts.h"
 
 namespace SetupInEditDispatch {
 
-// Zone parameter n (a setup control number) of zone z (0..15), object 5 with the zone as sub-object.
-// Nothing is stored here. A riff tempo (276) above 1000 is scaled back by 100 first.
-[[nodiscard]] bool Upd_Zone(int zone, int parameter, int value);
-// Base parameter p (3-5, 7-9, 11-13, 15, 16-21, 22, 24), object 4; the tempo (444, 0..400) and its
-// fraction (445, 0..99) as parameters 24 and 25 of zone 0. Nothing is stored here.
-[[nodiscard]] bool UpdBase(int parameter, int value);
-// Effects position p: the field is written into the effects block, then sent (object 6); an EQ or
+// The range a zone parameter's edit is held to: its control's, as the setup control table describes
+// it; nothing for a number without a described control (its value is taken as given).
+std::optional<parameter_facts::Range> ZoneRange(int parameter);
+
+// Zone parameter n (a setup control number) of zone z (0..15): refused for a zone outside 0..15 and
+// for a number that is no zone parameter (a base or effect number among them). A riff tempo above
+// 1000 is scaled back by 100, the value is held to ZoneRange, written into the zone's block where
+// its row places it (a block that does not reach the place, or a parameter the block does not hold,
+// keeps its bytes), announced as Change{Subject::SetupInEditZoneValue, kAny, zone, n, value} and
+// sent by Upd_Zone.
+[[nodiscard]] bool ApplySetupZoneValue(int zone, int parameter, int value);
+// Base parameter p (3-5, 7-9, 11-13, 15, 16-21, 22, 24; held to its control's range and to 0..255
+// and written into its base byte when the base block holds it) or a tempo edit (444 the tempo,
+// 0..400, 445 its fraction, 0..99: no byte holds them), announced as
+// Change{Subject::SetupInEditBaseValue, kAny, kAny, p, value} and sent by UpdBase.
+[[nodiscard]] bool ApplySetupBaseValue(int parameter, int value);
+// Effects position p: held to what its field holds, written into the effects block, announced as
+// Change{Subject::SetupInEditEffectValue, kAny, kAny, p, value}, then sent (object 6); an EQ or
 // compressor field (189..279 odd, 282..284) restarts the EQ timer instead, whose single shot sends
 // the whole effects block to the edit buffer. Refused while no effects block has arrived.
+[[nodiscard]] bool ApplySetupEffectValue(int position, int value);
+
+// The senders. Zone parameter n of zone z, object 5 with the zone as sub-object; nothing is stored
+// here. A riff tempo (276) above 1000 is scaled back by 100 first.
+[[nodiscard]] bool Upd_Zone(int zone, int parameter, int value);
+// Base parameter p, object 4; the tempo (444, 0..400) and its fraction (445, 0..99) as parameters
+// 24 and 25 of zone 0. Nothing is stored here.
+[[nodiscard]] bool UpdBase(int parameter, int value);
+// Effects position p: its one edit path, ApplySetupEffectValue (the field is written, then sent).
 [[nodiscard]] bool UpdFX(int parameter, int value);
 
 }  // namespace SetupInEditDispatch

@@ -1,7 +1,6 @@
 #include "editing/setup/zone_status.h"
 
 #include <cstddef>
-#include <cstdint>
 
 #include "codec/object_kinds.h"
 #include "editing/setup/setup_in_edit_dispatch.h"
@@ -40,10 +39,8 @@ void PutStatus(int zone, int value) {
     const int highest = control != nullptr ? control->Max : kHighest;
     if (value < lowest || value > highest) return;
     if (control != nullptr) control->mValue = value;
-    platform::ByteBuffer& block = editState().ZR5SET.DAT_Z[static_cast<std::size_t>(zone)];
-    if (block.size() > static_cast<std::size_t>(kZoneByte)) block.setU8(kZoneByte, static_cast<std::uint8_t>(value));
-    // A zone parameter the tables do not describe sends nothing; the block keeps the value.
-    (void)SetupInEditDispatch::Upd_Zone(zone, kParameter, value);
+    // The zone and the Status are always a zone parameter's: the edit is taken.
+    (void)SetupInEditDispatch::ApplySetupZoneValue(zone, kParameter, value);
 }
 
 }  // namespace ZoneStatus

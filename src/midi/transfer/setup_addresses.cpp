@@ -8,8 +8,6 @@ namespace NRPN_Module {
 namespace {
 
 constexpr int kZonesInUse = ObjectKinds::kZones;
-constexpr int kLargestPlainTempo = 1000;
-constexpr int kTempoScale = 100;
 
 }  // namespace
 
@@ -28,7 +26,7 @@ bool Send_NRPN_Setup_Zone(int channel, int zone, int parameter, int value) {
     // zone's Status (0, 0, 0).
     const StSVirPRGCont* d = New_SetupModule::describedSetupControl(parameter);
     if (!d) return false;
-    if (parameter == kRiffTempoParameter && value > kLargestPlainTempo) value /= kTempoScale;
+    if (parameter == kRiffTempoParameter) value = setup_parameters::riffTempoUnscaled(value);
     Send_NRPN_Any(channel, kSetupZoneObject, zone, d->NRPN_s, d->NRPN_i, d->NRPN_p, value);
     return true;
 }
