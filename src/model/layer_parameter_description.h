@@ -441,6 +441,9 @@ inline constexpr int kControlSourceSteps[] = {9, 14, 17, 83, 86, 91, 98, 104};
 // trigger, LFO 2's rate control and the second inputs of the functions.
 inline constexpr int kSourcesOfTheProgramWhenGlobalsOn[] = {91, 103, 113, 115, 117, 119};
 
+// The sources of the envelope controls: attack, decay, release and impact.
+inline constexpr int kEnvelopeControlSources[] = {136, 137, 138, 139};
+
 // The ranges the catalogue gives where they are not the block's.
 struct CatalogueRange {
     int number;

@@ -108,6 +108,17 @@ TEST_F(LayerSendingTest, EachEditGoesOutUnderItsAddressWithItsFoldedValue) {
     }
 }
 
+// The values that wrap are those of the envelope control sources and of the source slots 4, 6 and 9
+// of the four DSP blocks, and no other parameter's.
+TEST_F(LayerSendingTest, OnlyTheEnvelopeControlSourcesAndTheDspSourceSlotsWrap) {
+    const std::vector<int> expected{136, 137, 138, 139, 168, 170, 173, 190, 192, 195, 234, 236, 239, 256, 258, 261};
+    std::vector<int> wrapping;
+    for (int n = 0; n < 1000; ++n) {
+        if (NRPN_Module::WrapsToNegative(n)) wrapping.push_back(n);
+    }
+    EXPECT_EQ(wrapping, expected);
+}
+
 TEST_F(LayerSendingTest, AGroupsFieldsNeverSpillIntoEachOtherOrPastTheByte) {
     struct Case {
         const char* what;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
 
 #include "midi/transfer/layer_addresses.h"
 #include "midi/protocol/nrpn_encoder.h"
@@ -12,6 +13,7 @@
 #include "model/layer_parameter_description.h"
 #include "model/program_banks.h"
 #include "model/edit_state.h"
+#include "params/dsp/dsp_block_parameters.h"
 
 namespace NRPN_Module {
 
@@ -82,16 +84,22 @@ constexpr FoldGroup kFoldGroups[] = {
 // Parameters sent with the edit buffer's value instead of the argument.
 constexpr int kFromEditBuffer[] = {layer_parameters::kXPose, layer_parameters::kPitchCoarse};
 
-// Parameters whose values above 127 go out as value - 256: the envelope control sources and DSP
-// block parameters 4, 6 and 9 of the four blocks.
-constexpr int kWrapsToNegative[] = {136, 137, 138, 139, 168, 170, 173, 190, 192, 195,
-                                    234, 236, 239, 256, 258, 261};
-
 using layer_parameters::kAltMethod;  // choice 1 goes out as 32
 
 template <typename Range>
 bool contains(const Range& range, int n) {
     return std::find(std::begin(range), std::end(range), n) != std::end(range);
+}
+
+// Parameters whose values above 127 go out as value - 256: the envelope control sources and the
+// source slots of the four DSP blocks.
+bool wrapsToNegative(int n) {
+    if (contains(layer_parameters::kEnvelopeControlSources, n)) return true;
+    for (const layer_parameters::DspBlockSends& block : layer_parameters::kDspBlockSends) {
+        const int slot = n - block.firstValue;
+        if (slot >= 0 && slot < layer_parameters::kDspValueSlots && Alg_Fun_Module::dspBlockParameter(slot).source) return true;
+    }
+    return false;
 }
 
 int storedByte(const LayerIntClass& layer, int offset) {
@@ -148,11 +156,11 @@ LayerFold FoldLayerValue(const LayerIntClass& layer, int n, int v) {
     }
     if (contains(kFromEditBuffer, n)) return {valueOf(layer, n), n};
     if (n == kAltMethod) return {v == 1 ? 32 : v, n};
-    if (contains(kWrapsToNegative, n) && v > 127) return {v - 256, n};
+    if (wrapsToNegative(n) && v > 127) return {v - 256, n};
     return {v, n};
 }
 
-bool WrapsToNegative(int n) { return contains(kWrapsToNegative, n); }
+bool WrapsToNegative(int n) { return wrapsToNegative(n); }
 
 bool Send_NRPN_Layer(int channel, int layer, int n, int v) {
     if (!transferState().LayerSetNRPN) Set_Layer_NRPN();
