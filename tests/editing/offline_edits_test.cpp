@@ -34,6 +34,8 @@
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
 #include "model/stored_setup.h"
+#include "params/parameter_state.h"
+#include "params/tables/setup_control_table.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
 #include "support/setup_in_edit_fixture.h"
@@ -113,6 +115,16 @@ TEST_F(OfflineEditsTest, AnEditOffLineChangesTheLocalCopyAndSendsNothing) {
         {"master MIDI parameter", [] { return MasterDispatch::UpdMM(43, 5); }, [] { return true; }},
         {"master effects field", [&] { return MasterDispatch::UpdFX(*master, 34, 5); },
          [&] { return master->DAT_F.u8(35) == 5; }},
+        {"setup zone value",
+         [] {
+             New_SetupModule::Initialize_STSSTP();  // the zone controls' addresses
+             return SetupInEditDispatch::ApplySetupZoneValue(1, 17, 40);
+         },
+         [&] { return setup().DAT_Z[1].u8(18) == 40; }},
+        {"setup base value", [] { return SetupInEditDispatch::ApplySetupBaseValue(5, 64); },
+         [&] { return setup().DAT_B.u8(5) == 64; }},
+        {"master value", [] { return MasterDispatch::ApplyMasterValue(43, 5); },
+         [] { return parameterState().MST_PAR[43] == 5; }},
         {"zone inserted", [] { return bool(SetupZoneEditing::Insert_Zone(setup_in_edit_fixture::zone(7))); },
          [&] { return setup().NoOfZones == 3; }},
         {"zone deleted", [] { return bool(SetupZoneEditing::Delete_Zone(0)); },
