@@ -14,8 +14,6 @@ namespace {
 namespace sp = setup_parameters;
 namespace fields = setup_parameter_fields;
 
-constexpr int kLargestByte = 255;
-
 std::uint8_t low8(int value) { return static_cast<std::uint8_t>(value & 0xFF); }
 std::uint16_t low16(int value) { return static_cast<std::uint16_t>(value & 0xFFFF); }
 
@@ -45,7 +43,7 @@ bool ZR5SetupClass::StoreZoneValue(int zone, int parameter, int value) {
 std::optional<int> ZR5SetupClass::StoreBaseValue(int parameter, int value) {
     const std::optional<fields::BaseField> field = fields::baseField(parameter);
     if (!field || DAT_B.size() <= field->baseByte) return std::nullopt;
-    const int held = std::clamp(value, 0, kLargestByte);
+    const int held = std::clamp(value, 0, fields::kLargestBaseValue);
     DAT_B.setU8(field->baseByte, low8(held));
     return held;
 }

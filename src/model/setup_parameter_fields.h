@@ -28,6 +28,8 @@ struct BaseField {
 
 // The field of base parameter p; none for an unknown number (26, the zone count, among them).
 std::optional<BaseField> baseField(int parameter);
+// A base byte holds 0..255, and so a base parameter's edit.
+inline constexpr int kLargestBaseValue = 255;
 
 // The base bytes that a base parameter read answers with: 3-5, 7-9, 11-13, 15, 16, 20, 21, 23, 25.
 bool isReadableBaseByte(int baseByte);

@@ -22,7 +22,6 @@ namespace fields = setup_parameter_fields;
 namespace sp = setup_parameters;
 
 constexpr int kDataOp = 1;
-constexpr int kLargestByte = 255;
 
 ZR5SetupClass& setup() { return editState().ZR5SET; }
 
@@ -42,7 +41,7 @@ int heldTo(std::optional<parameter_facts::Range> range, int value) {
 
 // A base parameter's value: held to its control's range, then to what its base byte holds.
 int heldBaseValue(int parameter, int value) {
-    return std::clamp(heldTo(ZoneRange(parameter + sp::kFirstBaseNumber), value), 0, kLargestByte);
+    return std::clamp(heldTo(ZoneRange(parameter + sp::kFirstBaseNumber), value), 0, fields::kLargestBaseValue);
 }
 
 void sendGatheredEffects() {

@@ -120,11 +120,14 @@ TEST(SetupEffectDescriptionSources, HoldNoSecondCopyOfAFact) {
                 << path << ": a range written " << range;
         }
     }
-    // The decoder and the effect block's fields name no position or number: their rows do.
+    // The decoder, the effect block's fields and the edit paths of the setup in edit and the master
+    // name no position or number: their rows do.
     static const std::regex number(R"(\b(\d+)\b)");
     const std::vector<std::tuple<std::string, std::string, std::string>> readers = {
         {"params/tables/setup_value_array.cpp", "void APL_SetupEQCOMP", "\n}\n"},
         {"model/setup_parameter_fields.cpp", "std::optional<EffectField> effectField", "\n}\n"},
+        {"editing/setup/setup_in_edit_dispatch.cpp", "namespace SetupInEditDispatch {", "}  // namespace SetupInEditDispatch"},
+        {"editing/setup/master_dispatch.cpp", "namespace MasterDispatch {", "}  // namespace MasterDispatch"},
     };
     for (const auto& [path, first, last] : readers) {
         const std::string text = source(path);
