@@ -94,6 +94,8 @@
 //   SetupInEditEffectValue parameter = the effects position, value: an effects field of the setup in edit
 //   MasterValue       parameter, value: a master common or MIDI value (editing/setup/master_dispatch)
 //   MasterEffectValue parameter = the master effects position, value: a master effects field
+//   LayerMixerColumn  channel, layer = the column (0..4), parameter = the layer parameter it shows:
+//                     the open layer mixer rebuilds that column from the channel's program in edit
 enum class Subject {
     Any,
     Layer,
@@ -154,7 +156,8 @@ enum class Subject {
     SetupInEditZoneValue,
     SetupInEditEffectValue,
     MasterValue,
-    MasterEffectValue
+    MasterEffectValue,
+    LayerMixerColumn,
 };
 
 inline constexpr int kAny = -1;

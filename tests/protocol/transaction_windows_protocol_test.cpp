@@ -191,6 +191,23 @@ TEST_F(TransactionWindowsTest, AddingTheProgramInEditToTheLibraryHandsOverItsSto
     EXPECT_EQ(view.texts, std::vector<std::string>{}) << "the wait window's status line keeps its \"-\"";
 }
 
+// Once the program has arrived, the layer mixer hears which of its columns show an effect parameter
+// of the layer; the other columns are left as they are.
+TEST_F(TransactionWindowsTest, TheLayerMixerRebuildsTheColumnsThatShowEffectParameters) {
+    editState().PARAMLAY = {278, 13, 326, 0, 281};
+    std::vector<std::pair<int, int>> rebuilt;
+    const Subscription mixer = changeHub().subscribe({Subject::LayerMixerColumn}, [&](const Change& c) {
+        EXPECT_EQ(c.channel, kChannel);
+        rebuilt.emplace_back(c.layer, c.parameter);
+    });
+    wait = std::make_unique<WaitTransaction::Window>(view);
+    ASSERT_TRUE(wait->ShowMe(WaitTransaction::kLayerMixer, 205, kChannel, 0, 0));
+    EXPECT_TRUE(rebuilt.empty()) << "nothing before the program has arrived";
+    settle(200);
+    EXPECT_EQ(rebuilt, (std::vector<std::pair<int, int>>{{0, 278}, {2, 326}, {4, 281}}));
+    EXPECT_EQ(view.closed, 1);
+}
+
 TEST_F(TransactionWindowsTest, WithoutTheLibraryTheStepSaysItIsNotThereYet) {
     wait = std::make_unique<WaitTransaction::Window>(view);
     ASSERT_TRUE(wait->ShowMe(WaitTransaction::kAddLib, 205, kChannel, 0, 0));

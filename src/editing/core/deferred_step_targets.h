@@ -1,6 +1,6 @@
 #pragma once
 // The windows that the steps of the progress and wait windows hand their data to and that are
-// built elsewhere: the program library, the layer mixer and the program loader. Each is a view
+// built elsewhere: the program library and the program loader. Each is a view
 // kind of the change hub that its window attaches; the application attaches stand-ins that say in
 // the status line that the window is not there yet.
 
@@ -18,15 +18,6 @@ class ProgramLibrary {
 public:
     virtual ~ProgramLibrary() = default;
     virtual platform::Outcome Add_Program_To_Lib(const ObjProgramClass& program, int category) = 0;
-};
-
-// The layer mixer, attached while it is open: the layer parameter its value column shows, and the
-// rebuild of a column from the program in edit (its header set to that parameter again).
-class LayerMixerColumns {
-public:
-    virtual ~LayerMixerColumns() = default;
-    virtual int ColumnParameter(int column) const = 0;
-    virtual void RebuildColumn(int column, int parameter) = 0;
 };
 
 // The program loader's container: it takes the program in edit as a new stored program.

@@ -1,16 +1,18 @@
 #include "editing/program/wait_transaction.h"
 
-#include <algorithm>
 #include <cstddef>
+#include <optional>
 
 #include "codec/object_kinds.h"
 #include "editing/core/deferred_step_targets.h"
+#include "editing/layer/layer_dispatch.h"
 #include "files/single_object_files.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/effect_chain_model.h"
 #include "model/program_in_edit.h"
 #include "model/stored_program.h"
+#include "params/tables/layer_visibility_rules.h"
 
 namespace WaitTransaction {
 
@@ -29,13 +31,12 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-void rebuildMixerColumns() {
-    auto* mixer = changeHub().view<DeferredSteps::LayerMixerColumns>();
-    if (mixer == nullptr) return;  // the mixer is closed: no column changes
-    for (int column = 0; column < kMixerColumns; ++column) {
-        const int parameter = mixer->ColumnParameter(column);
-        if (std::find(kMixerParameters.begin(), kMixerParameters.end(), parameter) != kMixerParameters.end()) {
-            mixer->RebuildColumn(column, parameter);
+// The layer mixer, while open, rebuilds each column that shows an effect parameter of the layer.
+void rebuildMixerColumns(int channel) {
+    for (int column = 0; column < Layer_Module::kMixerColumns; ++column) {
+        const std::optional<int> parameter = Layer_Module::MixerColumnParameter(column);
+        if (parameter && New_ProgramModule::isLayerFxParameter(*parameter)) {
+            changeHub().notify({Subject::LayerMixerColumn, channel, column, *parameter});
         }
     }
 }
@@ -93,7 +94,7 @@ platform::Outcome Window::Actions() {
 platform::Outcome Window::runStep() {
     if (FunctionX == kAddLib) return AddEditProgramToLibrary(ChanX);
     if (FunctionX == kLayerMixer) {
-        rebuildMixerColumns();
+        rebuildMixerColumns(ChanX);
         return {};
     }
     if (FunctionX == kSaveChainAs) return saveChainAs();

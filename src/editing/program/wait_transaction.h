@@ -2,14 +2,14 @@
 // The logic of the wait window (M_REC_SM): it reads the program in edit of a channel (record type
 // 205) or the chain in edit (502) and, once the read has succeeded, runs the named step:
 //   "AddLib"          the program in edit, in its stored form, goes to the program library;
-//   "LMix"            the open layer mixer rebuilds its columns that show a listed layer parameter;
+//   "LMix"            the open layer mixer rebuilds its columns that show an effect parameter of the
+//                     layer (announced as Subject::LayerMixerColumn, one change per column);
 //   "saveas"          the chain in edit is saved to a file through the save dialog;
 //   "LoadToPrgLoader" the program in edit goes to the program loader's container.
 // After a failure the status line says why and the step never runs; Escape or Return (CloseMe)
 // closes the window without the step. The Qt window (ui/wait_window.h) shows it, modally for
 // ShowMeModal.
 
-#include <array>
 #include <string>
 
 #include "editing/core/window_transaction.h"
@@ -21,11 +21,6 @@ inline const std::string kAddLib = "AddLib";
 inline const std::string kLayerMixer = "LMix";
 inline const std::string kSaveChainAs = "saveas";
 inline const std::string kLoadToProgramLoader = "LoadToPrgLoader";
-
-// The layer parameters whose layer mixer columns "LMix" rebuilds.
-inline constexpr std::array<int, 14> kMixerParameters{275, 277, 278, 279, 281, 282, 283,
-                                                      290, 291, 292, 293, 323, 325, 326};
-inline constexpr int kMixerColumns = 5;
 
 class Window : public TransactionWindows::WindowTransaction {
 public:

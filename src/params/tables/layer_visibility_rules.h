@@ -15,6 +15,14 @@ namespace New_ProgramModule {
 // row is layer_parameters::kUseFxFromLayer; the mode's description speaks of fifteen effect rows,
 // and these are the ones it names.
 inline constexpr std::array<int, 13> kLayerFxRows{277, 275, 290, 291, 278, 292, 279, 293, 282, 283, 323, 326, 325};
+// The layer's effect parameters: the effect rows and "From:".
+constexpr bool isLayerFxParameter(int parameter) {
+    if (parameter == layer_parameters::kUseFxFromLayer) return true;
+    for (const int row : kLayerFxRows) {
+        if (row == parameter) return true;
+    }
+    return false;
+}
 // The amplitude envelope's times and levels 1 to 6, then its loop segment and loop count.
 inline constexpr std::array<int, 13> kAmpEnvelopeTimesAndLevels{28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40};
 inline constexpr std::array<int, 2> kAmpEnvelopeLoopRows{42, 43};
