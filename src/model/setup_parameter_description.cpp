@@ -106,6 +106,7 @@ static_assert(named(kChannel, "Channel") && named(kKeyZoneLow, "Key Zone Low") &
 static_assert(named(kInputChannel, "Input Channel.") && named(kProgramAssign, "Program Assign"));
 static_assert(named(kRiffTempo, "Tempo") && named(kRiffTempoBpm, "Tempo BPM"));
 static_assert(named(kRiffStopFraction, "Riff Stop Fraction"));
+static_assert(named(kRiffSong, "Song") && named(kRiffSyncZone, "Sync Zone"));
 static_assert(named(kRibbonSectionCount, "Number of sections:") && named(kArpSync, "Arp Sync"));
 static_assert(named(kArpPlayOrder, "Play Order") && named(kArpVelocityPattern, "Velocity Pattern"));
 static_assert(named(kArpVelocity, "Velocity") && named(kArpFixedVelocity, "Fixed Velocity"));

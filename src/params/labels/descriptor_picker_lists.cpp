@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/organ_parameter_description.h"
+#include "model/setup_parameter_description.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/fx_modulation_labels.h"
 #include "params/effects/fx_value_labels.h"
@@ -12,6 +13,7 @@
 #include "params/text/scale_labels.h"
 #include "params/text/value_lists.h"
 #include "params/effects/effects_state.h"
+#include "params/tables/master_parameter_table.h"
 #include "params/control/parameter_domains.h"
 
 namespace DescriptorPickerLists {
@@ -91,12 +93,12 @@ bool Make_STP(PickerOpening& o, const StSVirPRGCont& d) {
     const auto& f = PD::formatters();
     const auto setupLabel = [&](int v) { return f.Let_Setup_Label(d.Param, v); };
     switch (d.xIndex) {
-        case 93: return PickerLists::MakePrgNo(o);  // the zone's "Program Assign"
-        case 260:                                   // the riff's "Song": named songs only
+        case setup_parameters::kProgramAssign: return PickerLists::MakePrgNo(o);
+        case setup_parameters::kRiffSong:  // named songs only
             PickerLists::addInRange(o.rows, "0 NONE", kNoSong, o.MinX, o.MaxX);
             valueWalk(o.rows, 1, o.MaxX, [](int s) { return ZR5_Labels_Module::PEPSONGNAMEclean(s); });
             break;
-        case 272:  // the riff's "Sync Zone": by zone name, then by number
+        case setup_parameters::kRiffSyncZone:  // by zone name, then by number
             valueWalk(o.rows, o.MinX, o.MaxX, setupLabel);
             valueWalk(o.rows, 1, o.MaxX, [](int k) { return dec(k); });
             break;
@@ -107,10 +109,11 @@ bool Make_STP(PickerOpening& o, const StSVirPRGCont& d) {
 
 bool Make_MST(PickerOpening& o, const StSVirPRGCont& d) {
     const auto& f = PD::formatters();
-    if (oneOf(d.Group, {30, 31})) {  // MIDI and Master pages: clean setup and song choosers
+    namespace mm = New_MasterModule;
+    if (oneOf(d.Group, {mm::kMidiGroup, mm::kMasterTableGroup})) {  // clean setup and song choosers
         const int code = oneOf(d.Param, {200, 220}) ? d.Param + kCleanOffset : d.Param;
         valueWalk(o.rows, o.MinX, o.MaxX, [&](int v) { return f.Let_MIDI_Label(code, v); });
-    } else if (oneOf(d.Group, {1, 3, 5})) {  // compressor, EQ, order and bypass
+    } else if (oneOf(d.Group, {mm::kCompressorGroup, mm::kEqGroup, mm::kBarGroup})) {
         valueWalk(o.rows, o.MinX, o.MaxX, [&](int v) { return f.Let_Setup_Label(d.Param, v); });
     } else if (oneOf(d.Group, {7, 11, 13, 19, 21, 23, 25, 27, 29})) {  // master effect pages
         const int code = d.Param == 101 ? d.Param + kCleanOffset : d.Param;
