@@ -94,6 +94,8 @@
 //   SetupInEditEffectValue parameter = the effects position, value: an effects field of the setup in edit
 //   MasterValue       parameter, value: a master common or MIDI value (editing/setup/master_dispatch)
 //   MasterEffectValue parameter = the master effects position, value: a master effects field
+//   LayerPageNoDump   value = 1 while a menu or dialog over the layer page is built or shown (the page
+//                     asks for no layer then), 0 once it has gone
 //   LayerMixerColumn  channel, layer = the column (0..4), parameter = the layer parameter it shows:
 //                     the open layer mixer rebuilds that column from the channel's program in edit
 enum class Subject {
@@ -158,6 +160,7 @@ enum class Subject {
     MasterValue,
     MasterEffectValue,
     LayerMixerColumn,
+    LayerPageNoDump,
 };
 
 inline constexpr int kAny = -1;

@@ -111,14 +111,13 @@ TEST_F(NavigationWindowsTest, TheWindowsTheBankPanelsAskForAreNamedInTheUsersWor
 // A received algorithm reaches the layer page's DSP panel and diagram only while the page is open.
 TEST_F(NavigationWindowsTest, AReceivedAlgorithmRefillsTheOpenLayerPage) {
     // The page listens while it is open, as the window does.
-    struct RecordingPage : CommandModule::LayerPageWindow, Alg_Fun_Module::DspLayerPage {
+    struct RecordingPage : CommandModule::LayerPageWindow {
         void Hide() override {}
         void ShowSelection(const CommandModule::LayerPageSelection&) override {}
         void reDrawDiagram() { calls.push_back("diagram"); }
         void DisplayFunction(int channel, int layer) {
             calls.push_back("functions " + std::to_string(channel) + " " + std::to_string(layer));
         }
-        void setNoDump(bool) override {}
         void listen() {
             diagram = changeHub().subscribe({Subject::DspDiagramShown}, [this](const Change&) { reDrawDiagram(); });
             functions = changeHub().subscribe({Subject::DspFunctionsShown},
@@ -132,12 +131,10 @@ TEST_F(NavigationWindowsTest, AReceivedAlgorithmRefillsTheOpenLayerPage) {
     EXPECT_FALSE(views.LayerPageOpen());
     views.LayerPageShowAlgorithm(2, 5);
     changeHub().attach<CommandModule::LayerPageWindow>(&page);
-    changeHub().attach<Alg_Fun_Module::DspLayerPage>(&page);
     page.listen();
     EXPECT_TRUE(views.LayerPageOpen());
     views.LayerPageShowAlgorithm(2, 5);
     EXPECT_EQ(page.calls, (Calls{"functions 2 5", "diagram"}));
-    changeHub().detach<Alg_Fun_Module::DspLayerPage>(&page);
     changeHub().detach<CommandModule::LayerPageWindow>(&page);
 }
 

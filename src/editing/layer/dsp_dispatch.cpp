@@ -10,6 +10,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/transfer/layer_sending.h"
+#include "editing/layer/layer_page_window.h"
 #include "model/change_hub.h"
 #include "params/dsp/dsp_function_captions.h"
 #include "model/dsp_modulation_tables.h"
@@ -46,9 +47,8 @@ void refreshViews(int block, int parameter, int channel, int layer, bool onPage)
     if (onPage) changeHub().notify({Subject::LayerControlShown, channel, layer, DspLayerParameter(block, parameter)});
 }
 
-void setNoDump(bool on) {
-    if (auto* page = changeHub().view<DspLayerPage>()) page->setNoDump(on);
-}
+// The layer page asks for no layer while the function menu is being built or shown.
+void setNoDump(bool on) { changeHub().notify({Subject::LayerPageNoDump, kAny, kAny, kAny, on ? 1 : 0}); }
 
 }  // namespace
 
@@ -71,7 +71,7 @@ void LAY_Mod_Parameter(int block, int parameter, int channel, int layer, int val
     const bool current = layer == editState().CUR_LAYER && channel == editState().CUR_CHANNEL;
     // The editor's value of a block parameter is kept while the layer page shows the layer: the
     // page's DSP panel fills it from the block tables whenever it shows a block.
-    const bool onPage = current && parameter != kFunctionParameter && changeHub().isOpen<DspLayerPage>();
+    const bool onPage = current && parameter != kFunctionParameter && Declaration_Module::LAYR_Win();
     if (onPage) {
         Layer_Module::StoreLayerValue(channel, layer, number, value);
     } else {

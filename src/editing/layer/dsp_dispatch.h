@@ -18,14 +18,6 @@
 
 namespace Alg_Fun_Module {
 
-// The layer page, attached while it is open: it is told not to ask the instrument for its layer
-// while the function menu is being built or shown.
-class DspLayerPage {
-public:
-    virtual ~DspLayerPage() = default;
-    virtual void setNoDump(bool on) = 0;
-};
-
 // The layer parameter number of block parameter `parameter` (0..10, 13) of `block`.
 constexpr int DspLayerParameter(int block, int parameter) { return layer_parameters::dspElement(block, parameter); }
 // The address a block parameter is sent under, as the layer description gives the block's sends:

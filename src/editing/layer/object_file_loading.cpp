@@ -49,11 +49,10 @@ FileResult sent(platform::Outcome outcome) {
 
 // The layer page is told not to ask for its layer while the dialog is open.
 OpenedText openLayerFile(bool withDialog, const std::string& name) {
-    Alg_Fun_Module::DspLayerPage* page = changeHub().view<Alg_Fun_Module::DspLayerPage>();
     const bool dialog = withDialog || name.empty();
-    if (dialog && page) page->setNoDump(true);
+    if (dialog) changeHub().notify({Subject::LayerPageNoDump, kAny, kAny, kAny, 1});
     OpenedText opened = openFile(kLayerFile, withDialog, name);
-    if (dialog && page) page->setNoDump(false);
+    if (dialog) changeHub().notify({Subject::LayerPageNoDump, kAny, kAny, kAny, 0});
     return opened;
 }
 

@@ -235,6 +235,7 @@ void LayerPageWin::listen() {
     shown_.push_back(hub.subscribe({Subject::DspDiagramShown}, [this](const Change&) { reDrawDiagram(); }));
     shown_.push_back(
         hub.subscribe({Subject::DspFunctionsShown}, [this](const Change& c) { DisplayFunction(c.channel, c.layer); }));
+    shown_.push_back(hub.subscribe({Subject::LayerPageNoDump}, [this](const Change& c) { model_.NoDump = c.value != 0; }));
 }
 
 void LayerPageWin::attachViews() {
@@ -242,7 +243,6 @@ void LayerPageWin::attachViews() {
     ChangeHub& hub = changeHub();
     hub.attach<CommandModule::LayerPageWindow>(this);
     hub.attach<ProgramDisplay::LayerPage>(this);
-    hub.attach<Alg_Fun_Module::DspLayerPage>(this);
     listen();
     attached_ = true;
 }
@@ -252,7 +252,6 @@ void LayerPageWin::detachViews() {
     ChangeHub& hub = changeHub();
     hub.detach<CommandModule::LayerPageWindow>(this);
     hub.detach<ProgramDisplay::LayerPage>(this);
-    hub.detach<Alg_Fun_Module::DspLayerPage>(this);
     shown_.clear();
     attached_ = false;
 }

@@ -48,7 +48,6 @@ class LayerPageWin final : public QWidget,
                            public ::LayerPage::LayoutTargets,
                            public CommandModule::LayerPageWindow,
                            public ProgramDisplay::LayerPage,
-                           public Alg_Fun_Module::DspLayerPage,
                            public Menu_Module::FullScreenWindow {
     Q_OBJECT
 
@@ -116,9 +115,6 @@ public:
 
     // ProgramDisplay::LayerPage
     void Close() override { close(); }
-
-    // Alg_Fun_Module::DspLayerPage
-    void setNoDump(bool on) override { model_.NoDump = on; }
 
     // ---- what the page shows when told (its subscriptions)
     void ShowLcd(const ProgramDisplay::LcdCaptions& lcd);

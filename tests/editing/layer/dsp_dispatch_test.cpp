@@ -12,6 +12,7 @@
 
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
+#include "editing/core/navigation_views.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/transfer/layer_addresses.h"
 #include "midi/transfer/layer_sending.h"
@@ -34,18 +35,21 @@ namespace {
 constexpr int kChannel = 2;
 constexpr int kLayer = 3;
 
-// Every call a view receives or a change it hears, as text, in order: the layer page is attached
-// (it is told not to ask for its layer) and listens as the window does; the algorithm window listens.
-struct FakeViews : Alg_Fun_Module::DspLayerPage {
+// Every change a view hears, as text, in order: the layer page is attached and listens as the window
+// does (it hears when not to ask for its layer); the algorithm window listens.
+struct FakeViews : CommandModule::LayerPageWindow {
     std::vector<std::string> calls;
     static std::string n(int v) { return std::to_string(v); }
 
     void Par_SetValueL(int number) { calls.push_back("page control " + n(number)); }
     void reDrawDiagram() { calls.push_back("diagram"); }
     void DisplayFunction(int channel, int layer) { calls.push_back("panel " + n(channel) + "," + n(layer)); }
-    void setNoDump(bool on) override { calls.push_back(on ? "nodump on" : "nodump off"); }
+    void setNoDump(bool on) { calls.push_back(on ? "nodump on" : "nodump off"); }
+    void Hide() override {}
+    void ShowSelection(const CommandModule::LayerPageSelection&) override {}
     void open() {
-        changeHub().attach<Alg_Fun_Module::DspLayerPage>(this);
+        changeHub().attach<CommandModule::LayerPageWindow>(this);
+        shown.push_back(changeHub().subscribe({Subject::LayerPageNoDump}, [this](const Change& c) { setNoDump(c.value != 0); }));
         shown.push_back(changeHub().subscribe({Subject::LayerControlShown}, [this](const Change& c) { Par_SetValueL(c.parameter); }));
         shown.push_back(changeHub().subscribe({Subject::DspDiagramShown}, [this](const Change&) { reDrawDiagram(); }));
         shown.push_back(changeHub().subscribe({Subject::DspFunctionsShown},
