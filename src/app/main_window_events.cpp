@@ -9,15 +9,8 @@
 
 namespace app {
 
-MainWindowEvents::MainWindowEvents() {
-    changeHub().attach<MainWindowEvents>(this);
-    changeHub().attach<Master_Module::DeleteViews>(this);
-}
-
-MainWindowEvents::~MainWindowEvents() {
-    changeHub().detach<Master_Module::DeleteViews>(this);
-    changeHub().detach<MainWindowEvents>(this);
-}
+MainWindowEvents::MainWindowEvents()
+    : hold_(changeHub().subscribe({Subject::MainWindowNoDump}, [this](const Change&) { NoDump = true; })) {}
 
 // The extra factory objects are loaded with the data folder, before the window exists, so the
 // open does not load them a second time over what the user may have changed since.
@@ -43,7 +36,7 @@ bool MainWindowEvents::Event_CancelClose() {
 }
 
 void holdNextActivation() {
-    if (auto* events = changeHub().view<MainWindowEvents>()) events->NoDump = true;
+    changeHub().notify({Subject::MainWindowNoDump});
 }
 
 std::optional<int> popUpOverMainWindow(const std::vector<platform::MenuItem>& items) {

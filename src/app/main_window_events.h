@@ -4,25 +4,24 @@
 //
 // Activation traffic: every activation resends the mode and asks for the master volume, unless
 // NoDump was set; a pop-up menu or question over the main window makes Qt activate the window
-// again when it closes, so each such site sets NoDump first. The sites are:
+// again when it closes, so each such site announces Subject::MainWindowNoDump first, which sets
+// NoDump while this object exists. The sites are:
 //   - the bank panels' entry pop-up menus: popUpOverMainWindow;
-//   - the off-line delete question: Master_Module::DeleteViews::SetMainNoDump, which this object
-//     answers while it is attached;
+//   - the delete question (Master_Module::COM_Delete_OBJ);
 //   - the spoken interface's menu: popUpOverMainWindow.
 
 #include <optional>
 #include <vector>
 
-#include "editing/banks/object_deleting.h"
+#include "model/change_hub.h"
 #include "platform/dialogs.h"
 
 namespace app {
 
-class MainWindowEvents final : public Master_Module::DeleteViews {
+class MainWindowEvents final {
 public:
-    // Attaches itself to the change hub (as this kind and as the delete command's views).
+    // Listens for the holds of its next activation while it exists.
     MainWindowEvents();
-    ~MainWindowEvents() override;
     MainWindowEvents(const MainWindowEvents&) = delete;
     MainWindowEvents& operator=(const MainWindowEvents&) = delete;
 
@@ -38,10 +37,11 @@ public:
     // True cancels the close: asked once (userAgreesToQuit); after a yes the window closes freely.
     bool Event_CancelClose();
 
-    void SetMainNoDump() override { NoDump = true; }
+private:
+    Subscription hold_;
 };
 
-// Sets NoDump of the attached main window, if any, before something pops up over it.
+// Holds the main window's next activation (Subject::MainWindowNoDump) before something pops up over it.
 void holdNextActivation();
 
 // A pop-up menu over the main window: holds the next activation, then pops the menu up.

@@ -96,6 +96,8 @@
 //   MasterEffectValue parameter = the master effects position, value: a master effects field
 //   LayerPageNoDump   value = 1 while a menu or dialog over the layer page is built or shown (the page
 //                     asks for no layer then), 0 once it has gone
+//   MainWindowNoDump  a pop-up menu or question is about to open over the main window: its next
+//                     activation sends nothing (VMAIN.NoDump)
 //   LayerMixerColumn  channel, layer = the column (0..4), parameter = the layer parameter it shows:
 //                     the open layer mixer rebuilds that column from the channel's program in edit
 enum class Subject {
@@ -161,6 +163,7 @@ enum class Subject {
     MasterEffectValue,
     LayerMixerColumn,
     LayerPageNoDump,
+    MainWindowNoDump,
 };
 
 inline constexpr int kAny = -1;

@@ -193,18 +193,19 @@ TEST_F(AppTest, EachActivationResendsTheModeUnlessAPopUpHeldIt) {
     editState().ZR5OBJ = nullptr;
 }
 
-// The delete command tells every window that listens to it, so a list window opened after the main
-// window does not take the main window's hold away.
+// The delete command tells every window that listens to it, so a list window listening after the
+// main window does not take the main window's hold away.
 TEST_F(AppTest, TheDeleteQuestionHoldsTheActivationWhateverElseListensToDeletes) {
     ZR5Class store;
     editState().ZR5OBJ = &store;
     app::MainWindowEvents events;
-    Master_Module::DeleteViews listWindow;
-    changeHub().attach<Master_Module::DeleteViews>(&listWindow);
+    int listWindowHeard = 0;
+    const Subscription listWindow =
+        changeHub().subscribe({Subject::MainWindowNoDump}, [&](const Change&) { ++listWindowHeard; });
     dialogs.questionAnswers = {1};
     (void)Master_Module::COM_Delete_OBJ(138, 130);
     EXPECT_TRUE(events.NoDump);
-    changeHub().detach<Master_Module::DeleteViews>(&listWindow);
+    EXPECT_EQ(listWindowHeard, 1);
     editState().ZR5OBJ = nullptr;
 }
 

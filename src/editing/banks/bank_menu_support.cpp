@@ -55,9 +55,7 @@ ObjectSelect_Module::TransferDialogs& transferDialogs() {
     return none;
 }
 
-void SetMainNoDump() {
-    changeHub().forEach<Master_Module::DeleteViews>([](Master_Module::DeleteViews& views) { views.SetMainNoDump(); });
-}
+void SetMainNoDump() { changeHub().notify({Subject::MainWindowNoDump}); }
 
 bool AskYes(const std::string& text) { return MsgWin::Ask(text) == MsgWin::kYes; }
 

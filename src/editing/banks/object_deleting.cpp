@@ -68,12 +68,6 @@ const Deletable* byCode(int code) {
     return deletable([code](Kind kind) { return ObjectKinds::row(kind).objectCode == code; });
 }
 
-// Every attached view hears a delete: the main window and a list window may listen at once.
-template <class Fn>
-void forEachDeleteView(Fn&& fn) {
-    changeHub().forEach<DeleteViews>(fn);
-}
-
 // The windows that list the kind show the store again: the bank grids, the song chooser and the
 // pattern editors hear it by the kind's code.
 void refresh(Kind kind) {
@@ -164,7 +158,7 @@ platform::Outcome COM_Delete_OBJ(int kind, int id) {
     const std::string description = target->kind == Kind::Alg
                                         ? target->label + number + "  Alg"
                                         : target->label + number + "   " + storedName(target->kind, id);
-    forEachDeleteView([](DeleteViews& views) { views.SetMainNoDump(); });
+    changeHub().notify({Subject::MainWindowNoDump});
     if (!confirmed("Delete " + trimmed(description) + "?")) return {};
     deleteObject(target->kind, id, true, kind, transport().I_O_I.DELETE_OBJECT(kind, id));
     return {};

@@ -26,14 +26,9 @@ namespace Master_Module {
 platform::Outcome COM_Delete(int type, int id);
 platform::Outcome COM_Delete_OBJ(int kind, int id);
 
-// The windows a delete reaches, attached to the change hub; each attached one hears every delete.
-// The windows that list the deleted kind (the bank grids, the song chooser, the pattern editors)
-// hear Subject::BankGridShown with the kind's code and list it again.
-class DeleteViews {
-public:
-    virtual ~DeleteViews() = default;
-    // The main window's next activation only clears this flag and skips its own steps.
-    virtual void SetMainNoDump() {}
-};
+// Before its question, COM_Delete_OBJ announces Subject::MainWindowNoDump: the main window's next
+// activation, once the question has gone, sends nothing. The windows that list the deleted kind
+// (the bank grids, the song chooser, the pattern editors) hear Subject::BankGridShown with the
+// kind's code and list it again.
 
 }  // namespace Master_Module

@@ -66,9 +66,11 @@ struct RecordingDialogs : ObjectSelect_Module::TransferDialogs, Calls {
     void M_TRN_ShowMe(int code, int spare) override { add("TRN " + std::to_string(code), spare); }
 };
 
-struct RecordingMain : Master_Module::DeleteViews {
-    void SetMainNoDump() override { ++noDump; }
+// The main window's hold of its next activation, as it hears it.
+struct RecordingMain {
     int noDump = 0;
+    Subscription hold;
+    void listen() { hold = changeHub().subscribe({Subject::MainWindowNoDump}, [this](const Change&) { ++noDump; }); }
 };
 
 struct InfoWindows : Win_Manage_Module::EditCommandWindows, Calls {
@@ -94,7 +96,7 @@ protected:
         editingState().Copy_Setup.clear();
         changeHub().attach<BankMenuTargets>(&targets);
         changeHub().attach<ObjectSelect_Module::TransferDialogs>(&transfers);
-        changeHub().attach<Master_Module::DeleteViews>(&main);
+        main.listen();
         grid.open();
         setupGrid.open();
         changeHub().attach<Win_Manage_Module::EditCommandWindows>(&info);
@@ -102,7 +104,7 @@ protected:
     void TearDown() override {
         changeHub().detach<BankMenuTargets>(&targets);
         changeHub().detach<ObjectSelect_Module::TransferDialogs>(&transfers);
-        changeHub().detach<Master_Module::DeleteViews>(&main);
+        main.hold.reset();
         grid.close();
         setupGrid.close();
         changeHub().detach<Win_Manage_Module::EditCommandWindows>(&info);

@@ -20,9 +20,11 @@
 namespace spool_test {
 namespace {
 
-struct RecordingDeleteViews : Master_Module::DeleteViews {
-    void SetMainNoDump() override { ++noDump; }
+// The main window's hold of its next activation, as it hears it.
+struct RecordingDeleteViews {
     int noDump = 0;
+    Subscription hold;
+    void listen() { hold = changeHub().subscribe({Subject::MainWindowNoDump}, [this](const Change&) { ++noDump; }); }
 };
 
 class ObjectDeletingTest : public SpoolTest {
@@ -34,14 +36,14 @@ protected:
         MIDI_Module::Set_OnOffLine(true);
         platform::setNotices(&notices);
         grid.open();
-        changeHub().attach<Master_Module::DeleteViews>(&views);
+        views.listen();
         changeHub().attach<TransferWindows::View>(&windows);
         store->Program(130).CopyFrom(ByteBuffer::fromString(std::string("Piano") + std::string(300, '\0')));
         store->KeyMap(7).CopyFrom(ByteBuffer(30));
     }
     void TearDown() override {
         changeHub().detach<TransferWindows::View>(&windows);
-        changeHub().detach<Master_Module::DeleteViews>(&views);
+        views.hold.reset();
         grid.close();
         platform::setNotices(nullptr);
         editState().ZR5OBJ = nullptr;
