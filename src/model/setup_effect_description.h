@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <optional>
 #include <span>
 
 #include "codec/object_kinds.h"
@@ -230,5 +231,37 @@ constexpr int masterNumber(const EffectParameter& p) { return onEqPages(p) ? p.n
 // compressor and bar, which the setup sends as the whole block and the master under addresses of
 // its own (midi/transfer/master_addresses.h).
 constexpr bool sends(const EffectParameter& p) { return written(p) && !onEqPages(p); }
+
+// The master sends its EQ, compressor and bar fields one by one, where a setup gathers them into
+// the block: these are its own addresses, the named override of the rows' (which have none).
+// The EQ's fields go under section 3 from third part 3 on, one per field; the compressor's under
+// section 5 from position 225 on, an even position sharing the odd one's address; the bar's Order
+// and Bypass under 0, 0, 8 and 9. "Mode" has no address: (0, 0, 0) would change another parameter.
+inline constexpr Address kMasterFirstEqAddress{3, 0, 3};
+inline constexpr int kMasterFirstCompressorPosition = 225;
+inline constexpr Address kMasterFirstCompressorAddress{5, 0, 0};
+inline constexpr Address kMasterBarOrderAddress{0, 0, 8};
+inline constexpr Address kMasterBarBypassAddress{0, 0, 9};
+
+// The master's address of an EQ field at `position`; none for a position no EQ row holds.
+constexpr std::optional<Address> masterEqAddress(int position) {
+    const EffectParameter* row = find(kEqCells + position);
+    if (row == nullptr || row->panel != Panel::Eq) return std::nullopt;
+    const Address& a = kMasterFirstEqAddress;
+    return Address{a.s, a.i, a.p + (position - kFirstSignedField) / 2};
+}
+// The master's address of a compressor position (225..279; below 225 the third part would be
+// negative); none outside.
+constexpr std::optional<Address> masterCompressorAddress(int position) {
+    if (position < kMasterFirstCompressorPosition || position > kLastSignedField) return std::nullopt;
+    const Address& a = kMasterFirstCompressorAddress;
+    return Address{a.s, a.i, a.p + (position - kMasterFirstCompressorPosition) / 2};
+}
+// The master's address of the bar's Order or Bypass; none for another position ("Mode" among them).
+constexpr std::optional<Address> masterBarAddress(int position) {
+    if (position == kBarOrder - kEqCells) return kMasterBarOrderAddress;
+    if (position == kBarBypass - kEqCells) return kMasterBarBypassAddress;
+    return std::nullopt;
+}
 
 }  // namespace setup_effects
