@@ -13,6 +13,7 @@
 #include "params/text/scale_labels.h"
 #include "params/text/value_lists.h"
 #include "params/effects/effects_state.h"
+#include "params/tables/master_effect_table.h"
 #include "params/tables/master_parameter_table.h"
 #include "params/control/parameter_domains.h"
 
@@ -115,7 +116,7 @@ bool Make_MST(PickerOpening& o, const StSVirPRGCont& d) {
         valueWalk(o.rows, o.MinX, o.MaxX, [&](int v) { return f.Let_MIDI_Label(code, v); });
     } else if (oneOf(d.Group, {mm::kCompressorGroup, mm::kEqGroup, mm::kBarGroup})) {
         valueWalk(o.rows, o.MinX, o.MaxX, [&](int v) { return f.Let_Setup_Label(d.Param, v); });
-    } else if (oneOf(d.Group, {7, 11, 13, 19, 21, 23, 25, 27, 29})) {  // master effect pages
+    } else if (mm::isMasterEffectPageGroup(d.Group)) {
         const int code = d.Param == 101 ? d.Param + kCleanOffset : d.Param;
         valueWalk(o.rows, o.MinX, o.MaxX, [&](int v) { return f.Let_Setup_Label(code, v); });
     } else {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -99,6 +100,15 @@ std::span<const ChannelBlock> channelBlocks() { return kChannelBlocks; }
 std::span<const MasterRow> overrideRows() { return kOverrideRows; }
 
 int masterGroup(setup_effects::Panel panel) { return groupOf(panel); }
+
+bool isMasterEffectPageGroup(int group) {
+    using P = fx::Panel;
+    for (const P panel : {P::FxAllocation, P::Aux1SendLevel, P::Aux1SendOutput, P::Aux2SendLevel, P::Aux2SendOutput,
+                          P::Aux1Override, P::Aux1OverrideOutput, P::Aux2Override, P::Aux2OverrideOutput}) {
+        if (groupOf(panel) == group) return true;
+    }
+    return false;
+}
 
 MasterRow channelRow(const ChannelBlock& block, int channel, std::string& caption) {
     const fx::EffectParameter& p = fx::at(block.base);

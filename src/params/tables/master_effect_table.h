@@ -21,6 +21,9 @@ inline constexpr int kLastOverrideControl = 3175;
 
 // The page or panel group (`Group`) of the master controls of a panel's effect parameters.
 int masterGroup(setup_effects::Panel panel);
+// Whether `group` is that of a control on the master effect pages: a shown effect panel other than
+// the EQ, compressor and bar.
+bool isMasterEffectPageGroup(int group);
 
 // Where a per-channel block's values sit: one column per channel, the value this wide, on the edit
 // colour or not.
