@@ -5,6 +5,24 @@
 # zr5_test(<name> <folder> [DEPENDS <targets>...])
 #   Builds every .cpp below tests/<folder> into test_<name>, run by CTest.
 
+# Precompiled headers: the standard library headers most files include, and for the Qt layers and
+# the tests the Qt and GoogleTest headers they share. Only headers that never change belong here;
+# the core's header set holds no Qt header, so a core file still needs its own includes.
+option(ZR5_PCH "Precompile the system headers every file of a library shares" ON)
+set(ZR5_PCH_STD <algorithm> <array> <cstddef> <cstdint> <functional> <map> <memory> <optional> <set>
+    <span> <string> <string_view> <utility> <vector>)
+set(ZR5_PCH_QT <QApplication> <QImage> <QKeyEvent> <QMouseEvent> <QPainter> <QString> <QWidget>)
+set(ZR5_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
+# The folders whose files may include Qt (the layers above the core, and the platform layer).
+set(ZR5_QT_FOLDERS platform widgets editors/program editors/setup editors/effects editors/master library ui
+    access devtools app)
+
+function(zr5_precompile target)
+  if(ZR5_PCH)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endif()
+endfunction()
+
 function(zr5_library name folder)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -12,6 +30,11 @@ function(zr5_library name folder)
   add_library(zr5_${name} STATIC ${sources})
   target_include_directories(zr5_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(zr5_${name} PUBLIC zr5_options ${ARG_DEPENDS})
+  if(folder IN_LIST ZR5_QT_FOLDERS)
+    zr5_precompile(zr5_${name} ${ZR5_PCH_STD} ${ZR5_PCH_QT})
+  else()
+    zr5_precompile(zr5_${name} ${ZR5_PCH_STD})
+  endif()
 endfunction()
 
 function(zr5_test name folder)
@@ -23,6 +46,13 @@ function(zr5_test name folder)
   endif()
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE zr5_test_main ${ARG_DEPENDS})
+  # Qt's keyword macros (slots, signals, emit) would reach every file of a target: only the tests of
+  # the Qt layers take the Qt headers.
+  if(folder IN_LIST ZR5_QT_FOLDERS)
+    zr5_precompile(test_${name} ${ZR5_PCH_STD} ${ZR5_PCH_QT} ${ZR5_PCH_TEST})
+  else()
+    zr5_precompile(test_${name} ${ZR5_PCH_STD} ${ZR5_PCH_TEST})
+  endif()
   add_test(NAME ${name} COMMAND test_${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${zr5_test_screen};ZR5_RESOURCES=${ZR5_RESOURCES_DIR}"
