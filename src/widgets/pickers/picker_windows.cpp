@@ -199,12 +199,50 @@ void Cnt_POP::closeEvent(QCloseEvent* event) {
 
 namespace PickerWindows {
 
+namespace {
+
+// Stand in for the shared windows until a control first opens one: the window is made then, and
+// once made it is the latest view of its kind, so the controls reach it directly.
+class LayerPickerDoor : public ParamControls::LayerValuePicker {
+public:
+    void openForLayerControl(const ParamControls::PickerPlacement& placement, PickerTarget& target,
+                             ParamControls::PickerSlot slot, int paramType, QWidget* host) override {
+        CntCnt::instance().openForLayerControl(placement, target, slot, paramType, host);
+    }
+};
+
+class DescriptorPickerDoor : public ParameterControls::DescriptorValuePicker {
+public:
+    void openAtPointer(StSVirPRGCont& descriptor, int channel, int layer, int value, int width) override {
+        Cnt_POP::instance().openAtPointer(descriptor, channel, layer, value, width);
+    }
+};
+
+LayerPickerDoor& layerDoor() {
+    static LayerPickerDoor door;
+    return door;
+}
+
+DescriptorPickerDoor& descriptorDoor() {
+    static DescriptorPickerDoor door;
+    return door;
+}
+
+void detachDoors() {
+    changeHub().detach<ParamControls::LayerValuePicker>(&layerDoor());
+    changeHub().detach<ParameterControls::DescriptorValuePicker>(&descriptorDoor());
+}
+
+}  // namespace
+
 void install() {
-    (void)CntCnt::instance();
-    (void)Cnt_POP::instance();
+    detachDoors();
+    changeHub().attach<ParamControls::LayerValuePicker>(&layerDoor());
+    changeHub().attach<ParameterControls::DescriptorValuePicker>(&descriptorDoor());
 }
 
 void reset() {
+    detachDoors();
     delete sharedCntCnt().data();
     delete sharedCnt_POP().data();
     New_ProgramModule::Cur_Form() = nullptr;

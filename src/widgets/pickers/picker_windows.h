@@ -6,8 +6,9 @@
 //
 // The controls reach them through the change hub: while it exists, `CntCnt` is attached as the
 // layer controls' `ParamControls::LayerValuePicker` and `Cnt_POP` as the virtual parameter
-// control's `ParameterControls::DescriptorValuePicker`. The program makes both at start-up
-// (PickerWindows::install); a replacement made at closing keeps a picker attached.
+// control's `ParameterControls::DescriptorValuePicker`. Until a control first opens one, the start-up
+// attaches a stand-in of each kind that makes the window then (PickerWindows::install); a
+// replacement made at closing keeps a picker attached.
 //
 // When the window stops being the active one it hides, and 100 ms later (`Timer1`, one shot) it gives
 // the activation back: `CntCnt` to the host window of its opening, `Cnt_POP` to the editor window
@@ -125,8 +126,10 @@ private:
 };
 
 namespace PickerWindows {
-// Makes both shared windows (hidden), so that the controls find them attached.
+// Attaches a stand-in for each shared window, which makes the window (hidden) when a control first
+// opens it, so that the controls always find a picker attached.
 void install();
-// Closes both shared windows, forgets the last editor window and puts the program's list builders back.
+// Detaches the stand-ins, closes both shared windows, forgets the last editor window and puts the
+// program's list builders back.
 void reset();
 }  // namespace PickerWindows
