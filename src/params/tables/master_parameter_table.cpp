@@ -14,8 +14,14 @@ namespace {
 
 bool inTable(int index) { return index >= 0 && index <= kLastMasterIndex; }
 
+StSVirPRGCont* heldControl(int index) {
+    if (!inTable(index)) return nullptr;
+    return tablesState().MSTPAR[static_cast<std::size_t>(index)].get();
+}
+
+// The build itself reads the slots as they are, never asking for a build.
 StSVirPRGCont& rowControl(int index) {
-    StSVirPRGCont* control = masterControl(index);
+    StSVirPRGCont* control = heldControl(index);
     if (!control) throw std::logic_error("master parameter " + std::to_string(index) + " has no control");
     return *control;
 }
@@ -23,8 +29,8 @@ StSVirPRGCont& rowControl(int index) {
 }  // namespace
 
 StSVirPRGCont* masterControl(int index) {
-    if (!inTable(index)) return nullptr;
-    return tablesState().MSTPAR[static_cast<std::size_t>(index)].get();
+    if (tablesState().MSTPAR_onFirstRead) Initialize_MSTPAR();
+    return heldControl(index);
 }
 
 std::optional<std::int64_t> masterValue(int index) {
@@ -49,7 +55,10 @@ void Initialize_MSTPAR_ZR5() {
     for (const auto block : pageBlocks()) defineBlock(block);
 }
 
+void Initialize_MSTPAR_OnFirstRead() { tablesState().MSTPAR_onFirstRead = true; }
+
 void Initialize_MSTPAR() {
+    tablesState().MSTPAR_onFirstRead = false;
     MasterControls& controls = tablesState().MSTPAR;
     try {
         for (int i = 0; i <= kLastPageControl; ++i) {

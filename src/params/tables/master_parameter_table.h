@@ -71,6 +71,9 @@ std::span<const std::span<const MasterRow>> pageBlocks();
 // Creates the controls 0..299 (each with knob strip 1), lays out the page rows and builds the
 // per-channel effect rows. On failure the table is left empty and the exception passes on.
 void Initialize_MSTPAR();
+// What the start-up asks for: no window shows the table before one opens, so the first read of a
+// control (masterControl) builds it, as Initialize_MSTPAR does. A build clears the request.
+void Initialize_MSTPAR_OnFirstRead();
 // Lays out the page rows, block by block: every row's bounds, then its parameters, then its look.
 // Throws std::logic_error when a row's slot holds no control.
 void Initialize_MSTPAR_ZR5();
@@ -78,7 +81,8 @@ void Initialize_MSTPAR_ZR5();
 // Defines one block of rows on the table's controls, in the three passes above.
 void defineBlock(std::span<const MasterRow> rows);
 
-// The control at an index, or nullptr for an empty slot or an index outside 0..4000.
+// The control at an index, or nullptr for an empty slot or an index outside 0..4000. Builds the
+// table first when the start-up asked for it on first read.
 StSVirPRGCont* masterControl(int index);
 // The current value at an index, or nothing outside 0..4000.
 std::optional<std::int64_t> masterValue(int index);

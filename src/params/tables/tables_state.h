@@ -54,6 +54,7 @@ struct TablesState {
     // ---- master controls and their values (New_MasterModule), by master parameter number; see
     // master_parameter_table.h
     New_MasterModule::MasterControls MSTPAR{};
+    bool MSTPAR_onFirstRead = false;  // the start-up asked for the build on the first read of a control
     New_MasterModule::MasterValues MST_PAR{};
     // ---- the layer parameter catalogue is filled (GEN_StrLayer_Module); see layer_parameter_catalogue.h
     bool LoadVLAYLabels_OK = false;
