@@ -1,7 +1,8 @@
 #pragma once
 // The tables' part of the params layer's run state (params/parameter_state.h): the values of the
-// programs and the setup in edit with the bounds that follow them, and the layer, organ-mode, setup
-// and master controls the start-up builds make, and the info-page holders. The files of
+// programs and the setup in edit with the bounds that follow them, the layer, organ-mode and setup
+// controls the start-up builds make, the master controls (built on their first read), and the
+// info-page holders. The files of
 // params/tables reach it through tablesState(); the rest of the program through parameterState(),
 // which holds it.
 
