@@ -197,6 +197,28 @@ TEST_F(MasterParameterTable, LayingOutRowsWithoutControlsFails) {
     EXPECT_EQ(masterControl(51), nullptr);
 }
 
+// The start-up asks for the table on its first read: that read finds the controls a build makes,
+// a build in the meantime is not repeated over values a control holds, and a reset forgets the request.
+TEST(MasterParameterTableOnFirstRead, TheFirstReadBuildsTheTableOnceAndAResetForgetsTheRequest) {
+    resetParameterState();
+    Initialize_MSTPAR_OnFirstRead();
+    ASSERT_NE(masterControl(51), nullptr);
+    EXPECT_EQ(masterControl(51)->xIndex, 51);
+    EXPECT_EQ(masterControl(3000)->caption, "1");
+    masterControl(51)->mValue = 3;
+    EXPECT_EQ(masterControl(51)->mValue, 3);
+
+    Initialize_MSTPAR_OnFirstRead();
+    Initialize_MSTPAR();
+    parameterState().MSTPAR[51]->mValue = 4;
+    EXPECT_EQ(masterControl(51)->mValue, 4);
+
+    resetParameterState();
+    Initialize_MSTPAR_OnFirstRead();
+    resetParameterState();
+    EXPECT_EQ(masterControl(51), nullptr);
+}
+
 TEST_F(MasterParameterTable, MasterValuesAreReadByIndexWithinTheTable) {
     parameterState().MST_PAR[18] = 1;
     parameterState().MST_PAR[4000] = -7;
