@@ -1,11 +1,13 @@
 #pragma once
 // What the paired benchmarks share: a private preferences folder, dialogs that print instead of
-// waiting for a click, the offscreen Qt application, and the process figures (CPU time, peak
-// memory) that /proc and getrusage give.
+// waiting for a click, the offscreen Qt application, the process figures (CPU time, peak memory)
+// that /proc and getrusage give, and the runs of the helper programs.
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "platform/problem.h"
 
@@ -13,7 +15,12 @@ namespace bench {
 
 // The preferences folder of the run (under the temporary folder), set as XDG_CONFIG_HOME at every
 // call (other benchmarks set their own); it is made on the first call. Nothing of the user's own
-// data is read or written.
+// data is read or written. Its subfolder "runtime" is XDG_RUNTIME_DIR, so that Qt, here and in the
+// helper programs, makes no runtime folder of its own in the temporary folder.
+//
+// The first call also starts a small guard process that removes the folder once this process has
+// ended, however it ends (a failed benchmark, a crash, a signal to the runner), so the run leaves
+// nothing in the temporary folder. The runner makes the first call before anything starts a thread.
 std::filesystem::path privatePreferences();
 // Removes that folder, with the largest data folder in it, at the end of the run.
 void removePrivatePreferences();
@@ -50,8 +57,18 @@ long peakMemoryKb();
 // The folder of the running benchmark executable (the helper programs lie beside it).
 std::filesystem::path executableFolder();
 
-// Runs a program with the environment variable set and answers what it printed on its standard
-// output; the empty text when it could not run.
-std::string runChild(const std::filesystem::path& program, const std::string& variable, const std::string& value);
+// Runs a helper program (beside the benchmark executable) with the arguments, on the offscreen Qt
+// platform, in the run's preferences folder, and answers what it printed on its standard output;
+// the empty text when it could not run or failed. The child learns the steady clock's reading at
+// its start (ZR5_BENCH_SPAWNED_S, see programs/process_figures.h).
+std::string runChild(const std::string& program, const std::vector<std::string>& arguments = {});
+
+// The name=value figures of a helper program's line.
+using Figures = std::map<std::string, double>;
+Figures parseFigures(const std::string& line);
+// One run of a helper program: its figures, or none when it did not run.
+Figures runFigures(const std::string& program, const std::vector<std::string>& arguments = {});
+// The median of each figure over runs; empty when a run is empty (a program did not run).
+Figures medians(const std::vector<Figures>& runs);
 
 }  // namespace bench

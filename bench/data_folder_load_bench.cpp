@@ -1,77 +1,67 @@
-// Loading the largest data folder, as the splash's first tick does, against a plain read() of the
-// same files in the same run (both from the page cache).
+// The first load of the largest data folder in a fresh process, as the start-up's tick 1 runs it
+// (programs/data_folder_first_load.cpp), against read() of the same files into freshly allocated
+// memory in a fresh process (programs/read_files.cpp), both timed inside the child around that work
+// only, both from the page cache. The two programs take turns, so that a change in the machine's
+// load falls on both. A first load pays for the first touch of the memory the store fills (page
+// faults); a load repeated in one process would reuse memory freed by the one before and hide it.
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <memory>
+#include <string>
 #include <vector>
 
 #include "bench_support.h"
-#include "files/data_folder.h"
-#include "files/file_state.h"
+#include "codec/object_kinds.h"
 #include "largest_data_folder.h"
-#include "model/edit_state.h"
-#include "model/object_store.h"
 #include "paired_ratio.h"
 
 namespace {
 
-constexpr int kRuns = 5;
-constexpr double kLoadTarget = 10;      // times the plain read
-constexpr double kSplashTickMs = 180;   // the load runs within one tick of the splash timer
-
-// Every file read whole with open() and read(); answers the bytes read.
-std::size_t readAll(const std::vector<std::filesystem::path>& files) {
-    std::size_t total = 0;
-    std::vector<char> buffer;
-    for (const auto& file : files) {
-        buffer.resize(std::filesystem::file_size(file));
-        const int fd = ::open(file.c_str(), O_RDONLY);
-        if (fd < 0) continue;
-        std::size_t done = 0;
-        while (done < buffer.size()) {
-            const ssize_t got = ::read(fd, buffer.data() + done, buffer.size() - done);
-            if (got <= 0) break;
-            done += static_cast<std::size_t>(got);
-        }
-        ::close(fd);
-        total += done;
-        benchmark::DoNotOptimize(buffer.data());
-    }
-    return total;
-}
+constexpr int kRuns = 7;
+constexpr double kLoadTarget = 10;     // times the plain read
+constexpr double kSplashTickMs = 180;  // the load runs within one tick of the splash timer
 
 }  // namespace
 
-static void BM_DataFolderLoadVsRead(benchmark::State& state) {
+static void BM_DataFolderFirstLoadVsRead(benchmark::State& state) {
     const bench::DataFolderFiles& folder = bench::largestDataFolder();
-    bench::privatePreferences();
-    bench::printDialogs();
-    std::unique_ptr<ZR5Class> store;
-    const auto freshStore = [&] {
-        editState().ZR5OBJ = nullptr;
-        store = std::make_unique<ZR5Class>();
-        editState().ZR5OBJ = store.get();
-        resetFileState();
-    };
-    bench::MedianPair times;
+    const std::vector<std::string> files = bench::filesTheLoadReads(folder);
+    bench::Figures load;
+    bench::Figures read;
     for (auto _ : state) {
-        times = bench::alternatingMedians(
-            kRuns, [] { bench::require(ZR5_File_Module::PreLoad_ZR5()); }, [&] { benchmark::DoNotOptimize(readAll(folder.files)); },
-            freshStore);
-        state.SetIterationTime(times.jobMs / 1000);
+        std::vector<bench::Figures> loadRuns;
+        std::vector<bench::Figures> readRuns;
+        for (int i = 0; i < kRuns; ++i) {
+            loadRuns.push_back(bench::runFigures("zr5_bench_first_load"));
+            readRuns.push_back(bench::runFigures("zr5_bench_read_files", files));
+        }
+        load = bench::medians(loadRuns);
+        read = bench::medians(readRuns);
+        state.SetIterationTime(load["load_wall_s"]);
     }
-    const double loadMs = times.jobMs;
-    editState().ZR5OBJ = nullptr;
-    resetFileState();
-    const double megabytes = static_cast<double>(folder.bytes) / 1e6;
-    bench::reportPair(state, {"data-folder load (largest folder)", "read() of the same files", loadMs, times.baselineMs,
-                              kLoadTarget});
-    bench::reportFigure("data-folder load per MB", loadMs / megabytes, "ms");
-    bench::reportFigure("data-folder load (largest folder)", loadMs, "ms", kSplashTickMs, "one splash tick");
+    if (load.empty() || read.empty()) {
+        state.SkipWithError("a helper program did not run, or its load or read failed");
+        return;
+    }
+    if (load["programs"] < ObjectKinds::row(ObjectKinds::Kind::Program).bankTextLastId) {
+        state.SkipWithError("the load did not fill every program of the largest folder");
+        return;
+    }
+    const double megabytes = read["bytes"] / 1e6;
+    const double loadWallMs = load["load_wall_s"] * 1000;
+    bench::reportPair(state, {"first data-folder load, CPU (largest folder)", "read() into fresh memory, fresh process",
+                              load["load_cpu_s"] * 1000, read["read_cpu_s"] * 1000, kLoadTarget});
+    bench::reportPair(state,
+                      {"  the same load, wall", "  the same read(), wall", loadWallMs, read["read_wall_s"] * 1000, 0, "ms", "wall"});
+    bench::reportPair(state, {"  the same load, page faults", "  the same read(), page faults", load["load_faults"],
+                              read["read_faults"], 0, "faults", "faults"});
+    bench::reportFigure("first data-folder load per MB, wall", loadWallMs / megabytes, "ms");
+    bench::reportFigure("first data-folder load, wall (largest folder)", loadWallMs, "ms", kSplashTickMs,
+                        "one splash tick");
+    bench::reportNote("The first load and read() each ran " + std::to_string(kRuns) + " times, each in a process of its own; " +
+                      std::to_string(files.size()) + " files, " + std::to_string(static_cast<long>(megabytes * 1000)) +
+                      " kB (the data folder and the factory resources the load reads).");
     state.counters["folder_MB"] = megabytes;
+    state.counters["load_hwm_MB"] = load["hwm_kb"] / 1024;
 }
-BENCHMARK(BM_DataFolderLoadVsRead)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DataFolderFirstLoadVsRead)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

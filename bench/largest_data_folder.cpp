@@ -25,6 +25,9 @@ constexpr int kWrittenOnReceipt[] = {ObjectKinds::kKindSong,           ObjectKin
                                      ObjectKinds::kKindIntonation,     ObjectKinds::kKindEffectPreset,
                                      ObjectKinds::kKindSample};
 
+// The resource files the data folder's start-up load reads besides the folder.
+constexpr const char* kResourcesLoaded[] = {"ZR5N_ProgramData.dat", "ZR5N_AlgData.dat", "ZR5N_SetupData.dat"};
+
 // A sample setting as small as the factory key maps: a name and two bytes.
 constexpr std::size_t kSampleBodyBytes = 2;
 
@@ -124,6 +127,13 @@ DataFolderFiles filesOf(const std::filesystem::path& folder) {
         found.bytes += entry.file_size();
     }
     return found;
+}
+
+std::vector<std::string> filesTheLoadReads(const DataFolderFiles& folder) {
+    std::vector<std::string> files;
+    for (const auto& file : folder.files) files.push_back(file.string());
+    for (const char* name : kResourcesLoaded) files.push_back((executableFolder() / "resources" / name).string());
+    return files;
 }
 
 const DataFolderFiles& largestDataFolder() {

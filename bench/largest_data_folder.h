@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 class ZR5Class;
@@ -39,5 +40,10 @@ const DataFolderFiles& largestDataFolder();
 
 // The files of a data folder and their total size, as they are now.
 DataFolderFiles filesOf(const std::filesystem::path& folder);
+
+// Every file the start-up's load of the folder reads: the folder's files, then the factory
+// resources it puts into their fixed ids (Preset_Module::Load_Extras: programs, algorithms,
+// Multis), from the resources folder beside the benchmark.
+std::vector<std::string> filesTheLoadReads(const DataFolderFiles& folder);
 
 }  // namespace bench

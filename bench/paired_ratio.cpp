@@ -32,10 +32,11 @@ double ratioOf(double value, double baseline) { return baseline > 0 ? value / ba
 }  // namespace
 
 void reportPair(benchmark::State& state, const PairedFigure& figure) {
-    state.counters["job_" + figure.unit] = figure.jobValue;
-    state.counters["baseline_" + figure.unit] = figure.baselineValue;
-    state.counters["ratio"] = ratioOf(figure.jobValue, figure.baselineValue);
-    if (figure.target > 0) state.counters["target"] = figure.target;
+    const std::string key = figure.counter.empty() ? std::string() : figure.counter + "_";
+    state.counters[key + "job_" + figure.unit] = figure.jobValue;
+    state.counters[key + "baseline_" + figure.unit] = figure.baselineValue;
+    state.counters[key + "ratio"] = ratioOf(figure.jobValue, figure.baselineValue);
+    if (figure.target > 0) state.counters[key + "target"] = figure.target;
     rows().push_back({figure.job, figure.baseline, figure.jobValue, figure.baselineValue, figure.target, figure.unit, {}});
 }
 

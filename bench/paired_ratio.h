@@ -10,15 +10,17 @@
 namespace bench {
 
 struct PairedFigure {
-    std::string job;       // what the program does, "data-folder load"
-    std::string baseline;  // what it is measured against, "read() of the same files"
+    std::string job;       // what the program does, "first data-folder load"
+    std::string baseline;  // what it is measured against, "read() into fresh memory"
     double jobValue = 0;   // in `unit`
     double baselineValue = 0;
     double target = 0;     // the ratio the job should stay at or under; 0: none
     std::string unit = "ms";
+    std::string counter{};  // prefix of its counters where a benchmark reports several pairs, "wall"
 };
 
-// Puts the figure into the benchmark's counters and keeps it for the table.
+// Puts the figure into the benchmark's counters ("job_<unit>", "baseline_<unit>", "ratio",
+// "target", each after "<counter>_" when the figure names one) and keeps it for the table.
 void reportPair(benchmark::State& state, const PairedFigure& figure);
 
 // A single figure that has no baseline ("peak memory", "load at the largest folder"), with the

@@ -1,10 +1,16 @@
 // Speed of what the start-up reads from files: the factory objects loaded into a fresh store when
 // the data folder is empty (a first start), and the effect definition tables cut from the
 // resources. Both run before the main window opens. The benchmark uses the resources folder the
-// build generates beside it, and a private empty preferences folder.
+// build generates beside it; the factory load runs in an empty preferences folder of its own (the
+// run's holds the largest data folder), removed afterwards, and reads the resource files again at
+// every run, as a first start does. Both repeat in one process, so that memory freed by one run is
+// reused by the next: the first load of the largest folder in a fresh process is the first-load
+// benchmark's (data_folder_load_bench.cpp).
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "bench_support.h"
@@ -16,9 +22,14 @@
 #include "params/effects/fx_definitions.h"
 
 static void BM_FirstStartFactoryLoad(benchmark::State& state) {
-    bench::privatePreferences();
+    const std::filesystem::path empty = bench::privatePreferences() / "first-start";
+    std::filesystem::create_directories(empty);
+    setenv("XDG_CONFIG_HOME", empty.c_str(), 1);
     int programs = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        Resource_Texts::reset();
+        state.ResumeTiming();
         auto store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
         bench::require(ZR5_File_Module::PreLoad_ZR5());
@@ -29,6 +40,8 @@ static void BM_FirstStartFactoryLoad(benchmark::State& state) {
     }
     state.counters["programs"] = programs;
     resetFileState();
+    bench::privatePreferences();  // XDG_CONFIG_HOME is the run's folder again
+    std::filesystem::remove_all(empty);
 }
 BENCHMARK(BM_FirstStartFactoryLoad)->Unit(benchmark::kMillisecond);
 

@@ -1,13 +1,14 @@
 // The editor's start-up work with the largest data folder (everything but the splash timer's
-// fixed wait) against a minimal Qt program that opens one window, each run as its own process in
-// the same run; and the editor's peak memory, idle with the main window up, against the minimal
-// program's plus twice the folder's size.
+// fixed wait, programs/editor_start_up.cpp) in three parts, each against its baseline: the steps
+// before the load against a minimal Qt program's QApplication set-up (programs/minimal_qt_window.cpp);
+// the load (tick 1) against read() of the same files into fresh memory in a fresh process
+// (programs/read_files.cpp); the main window (ticks 2 to 7) against the minimal program's showing
+// its one window. Then the whole against the whole minimal program, and the editor's peak memory,
+// idle with the main window up, against the minimal program's plus twice the folder's size. Each
+// program runs as its own process, in turns, in the same run.
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,68 +21,48 @@ namespace {
 constexpr int kRuns = 5;
 constexpr double kCpuTarget = 4;  // times the minimal Qt program's CPU time
 
-using Figures = std::map<std::string, double>;
-
-// The name=value figures of a helper program's line.
-Figures parse(const std::string& line) {
-    Figures figures;
-    std::istringstream words(line);
-    std::string word;
-    while (words >> word) {
-        const auto equals = word.find('=');
-        if (equals != std::string::npos) figures[word.substr(0, equals)] = std::stod(word.substr(equals + 1));
-    }
-    return figures;
-}
-
-// One run of a helper program: its figures, or none when it did not run.
-Figures runOnce(const std::string& program) {
-    return parse(bench::runChild(bench::executableFolder() / program, "XDG_CONFIG_HOME", bench::privatePreferences()));
-}
-
-// The median of each figure over runs; empty when the program did not run.
-Figures medians(const std::vector<Figures>& runs) {
-    std::map<std::string, std::vector<double>> values;
-    for (const Figures& figures : runs) {
-        for (const auto& [name, value] : figures) values[name].push_back(value);
-    }
-    Figures middle;
-    for (auto& [name, all] : values) {
-        std::sort(all.begin(), all.end());
-        middle[name] = all[all.size() / 2];
-    }
-    return middle;
-}
+double ms(bench::Figures& figures, const std::string& name) { return figures[name] * 1000; }
 
 }  // namespace
 
-static void BM_StartUpWorkVsMinimalQt(benchmark::State& state) {
+static void BM_StartUpWorkVsBaselines(benchmark::State& state) {
     const bench::DataFolderFiles& folder = bench::largestDataFolder();
-    bench::privatePreferences();
-    Figures editor;
-    Figures minimal;
+    const std::vector<std::string> files = bench::filesTheLoadReads(folder);
+    bench::Figures editor;
+    bench::Figures minimal;
+    bench::Figures read;
     for (auto _ : state) {
-        // The two programs take turns, so that a change in the machine's load falls on both.
-        std::vector<Figures> editorRuns;
-        std::vector<Figures> minimalRuns;
+        // The programs take turns, so that a change in the machine's load falls on all of them.
+        std::vector<bench::Figures> editorRuns;
+        std::vector<bench::Figures> minimalRuns;
+        std::vector<bench::Figures> readRuns;
         for (int i = 0; i < kRuns; ++i) {
-            editorRuns.push_back(runOnce("zr5_bench_start_up"));
-            minimalRuns.push_back(runOnce("zr5_bench_minimal_qt"));
+            editorRuns.push_back(bench::runFigures("zr5_bench_start_up"));
+            minimalRuns.push_back(bench::runFigures("zr5_bench_minimal_qt"));
+            readRuns.push_back(bench::runFigures("zr5_bench_read_files", files));
         }
-        editor = medians(editorRuns);
-        minimal = medians(minimalRuns);
-        state.SetIterationTime(editor["cpu_s"]);
+        editor = bench::medians(editorRuns);
+        minimal = bench::medians(minimalRuns);
+        read = bench::medians(readRuns);
+        state.SetIterationTime(editor["all_cpu_s"]);
     }
-    if (editor.empty() || minimal.empty()) {
+    if (editor.empty() || minimal.empty() || read.empty()) {
         state.SkipWithError("a helper program did not run");
         return;
     }
-    bench::reportPair(state, {"start-up work, CPU (largest folder)", "minimal Qt program, one window",
-                              editor["cpu_s"] * 1000, minimal["cpu_s"] * 1000, kCpuTarget});
-    bench::reportFigure("  of it: process start to start-up", editor["process_start_s"] * 1000, "ms");
-    bench::reportFigure("  of it: start-up steps and splash", editor["steps_and_splash_s"] * 1000, "ms");
-    bench::reportFigure("  of it: data-folder load (tick 1)", editor["load_s"] * 1000, "ms");
-    bench::reportFigure("  of it: main window (tick 7)", editor["main_window_s"] * 1000, "ms");
+    bench::reportPair(state, {"start-up before the load, CPU", "minimal Qt program, QApplication set-up",
+                              ms(editor, "before_load_cpu_s"), ms(minimal, "app_cpu_s"), 0, "ms", "before_load"});
+    bench::reportFigure("  of it: process start and application object", ms(editor, "app_cpu_s"), "ms");
+    bench::reportFigure("  of it: start-up steps and splash window", ms(editor, "steps_cpu_s"), "ms");
+    bench::reportPair(state, {"start-up data-folder load (tick 1), CPU", "read() into fresh memory, fresh process",
+                              ms(editor, "load_cpu_s"), ms(read, "read_cpu_s"), 0, "ms", "load"});
+    bench::reportFigure("  of it: page faults", editor["load_faults"], "faults");
+    bench::reportPair(state, {"start-up main window (ticks 2-7), CPU", "minimal Qt program, its window shown",
+                              ms(editor, "main_window_cpu_s"), ms(minimal, "window_cpu_s"), 0, "ms", "main_window"});
+    bench::reportPair(state, {"start-up work, CPU (largest folder)", "minimal Qt program, one window", ms(editor, "all_cpu_s"),
+                              ms(minimal, "all_cpu_s"), kCpuTarget});
+    bench::reportPair(state, {"start-up work, wall from the process's start", "minimal Qt program, the same",
+                              ms(editor, "all_wall_s"), ms(minimal, "all_wall_s"), 0, "ms", "wall"});
     const double folderMb = static_cast<double>(folder.bytes) / 1e6;
     const double limitMb = minimal["hwm_kb"] / 1024 + 2 * folderMb;
     bench::reportFigure("minimal Qt program, peak memory (VmHWM)", minimal["hwm_kb"] / 1024, "MB");
@@ -90,4 +71,4 @@ static void BM_StartUpWorkVsMinimalQt(benchmark::State& state) {
     state.counters["editor_hwm_MB"] = editor["hwm_kb"] / 1024;
     state.counters["minimal_hwm_MB"] = minimal["hwm_kb"] / 1024;
 }
-BENCHMARK(BM_StartUpWorkVsMinimalQt)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpWorkVsBaselines)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -2,8 +2,10 @@
 // (early start-up, the editor start-up steps, the splash window), then the splash timer's seven
 // ticks called one after another (tick 1 loads the data folder of the preferences folder, tick 7
 // shows the main window), with the events of each handled in between. Prints the CPU time, the
-// peak memory once the main window is up and idle, and the CPU time of each part; then ends
-// without the quit's save.
+// peak memory once the main window is up and idle, and the CPU time, wall time and page faults of
+// each part: "app" (the process's start through the application object), "steps" (the start-up
+// steps and the splash window), "before_load" (both), "load" (tick 1), "main_window" (ticks 2 to 7)
+// and "all"; then ends without the quit's save.
 //
 // MIDI is the off-line client, so the measurement opens no port on a MIDI service that may run on
 // the machine.
@@ -20,6 +22,7 @@
 
 #include "app/app_windows.h"
 #include "app/application.h"
+#include "app/data_folder_load.h"
 #include "app/program_start.h"
 #include "app/qt_app_windows.h"
 #include "app/splash_window.h"
@@ -37,15 +40,10 @@ void handleEvents() {
     for (int i = 0; i < 10; ++i) QApplication::processEvents();
 }
 
-std::string figure(const char* name, double seconds) {
-    char text[64];
-    std::snprintf(text, sizeof text, " %s=%.6f", name, seconds);
-    return text;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+    bench_child::spawnedAt();
     app::Application application(argc, argv);
     platform::setExecutableFolder(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
     platform::setMidiClient(std::make_unique<platform::OfflineMidiClient>("Benchmark: no MIDI"));
@@ -54,21 +52,26 @@ int main(int argc, char** argv) {
     app::QtAppWindows windows;
     changeHub().attach<app::AppWindows>(&windows);
 
-    const double atStart = bench_child::cpuSeconds();
+    const bench_child::Mark afterApplication = bench_child::mark();
     if (!AppStart::startProgram({})) return 1;
     handleEvents();
-    const double afterSteps = bench_child::cpuSeconds();
+    const bench_child::Mark afterSteps = bench_child::mark();
     app::SplashWindow* splash = app::splashWindow();
     if (!splash) return 1;
     splash->sequence().Timer3().setMode(platform::Timer::Mode::Off);
-    double afterLoad = afterSteps;
+    bench_child::Mark afterLoad = afterSteps;
     for (int tick = 1; tick <= app::Intr::kShowMainTick; ++tick) {
         splash->sequence().Timer3_Action();
         handleEvents();
-        if (tick == app::Intr::kLoadTick) afterLoad = bench_child::cpuSeconds();
+        if (tick == app::Intr::kLoadTick) afterLoad = bench_child::mark();
     }
-    const double afterMain = bench_child::cpuSeconds();
-    bench_child::printFigures(figure("process_start_s", atStart) + figure("steps_and_splash_s", afterSteps - atStart) +
-                              figure("load_s", afterLoad - afterSteps) + figure("main_window_s", afterMain - afterLoad));
+    const bench_child::Mark afterMain = bench_child::mark();
+    if (!app::dataFolderLoaded()) return 1;
+    bench_child::printFigures(bench_child::sinceStart("app", afterApplication) +
+                              bench_child::part("steps", afterApplication, afterSteps) +
+                              bench_child::sinceStart("before_load", afterSteps) +
+                              bench_child::part("load", afterSteps, afterLoad) +
+                              bench_child::part("main_window", afterLoad, afterMain) +
+                              bench_child::sinceStart("all", afterMain));
     std::_Exit(0);
 }
