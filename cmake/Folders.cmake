@@ -17,6 +17,12 @@ set(ZR5_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
 set(ZR5_QT_FOLDERS platform widgets editors/program editors/setup editors/effects editors/master library ui
     access devtools app)
 
+# Unity builds of the test binaries: each batch of test files is compiled as one file, so that the
+# headers and GoogleTest's templates they share are compiled once a batch. A name at file scope of a
+# test file (in its anonymous namespace too) must then be unique among the test files of its folder.
+option(ZR5_UNITY_TESTS "Compile the test files of a test binary in batches" OFF)
+set(ZR5_UNITY_BATCH 8)
+
 function(zr5_precompile target)
   if(ZR5_PCH)
     target_precompile_headers(${target} PRIVATE ${ARGN})
@@ -46,6 +52,9 @@ function(zr5_test name folder)
   endif()
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE zr5_test_main ${ARG_DEPENDS})
+  if(ZR5_UNITY_TESTS)
+    set_target_properties(test_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZR5_UNITY_BATCH})
+  endif()
   # Qt's keyword macros (slots, signals, emit) would reach every file of a target: only the tests of
   # the Qt layers take the Qt headers.
   if(folder IN_LIST ZR5_QT_FOLDERS)
