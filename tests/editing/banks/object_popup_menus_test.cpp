@@ -27,7 +27,7 @@ ByteBuffer named(const std::string& name, std::size_t size, char fill) {
     return ByteBuffer::fromString(data + std::string(size - 20, fill));
 }
 
-std::vector<std::string> texts(const std::vector<platform::MenuItem>& items) {
+std::vector<std::string> popupTexts(const std::vector<platform::MenuItem>& items) {
     std::vector<std::string> out;
     for (const auto& item : items) out.push_back(item.text + "#" + std::to_string(item.tag));
     return out;
@@ -84,7 +84,7 @@ TEST_F(ObjectPopupMenusTest, MenuItemsAndNoMenu) {
 
     EXPECT_EQ(choose(song, 5, std::nullopt).item, -1);  // dismissed
     ASSERT_EQ(dialogs.menus.size(), 1u);
-    EXPECT_EQ(texts(dialogs.menus[0]), (std::vector<std::string>{"Copy Alpha#1", "-#0", "Delete Alpha#3"}));
+    EXPECT_EQ(popupTexts(dialogs.menus[0]), (std::vector<std::string>{"Copy Alpha#1", "-#0", "Delete Alpha#3"}));
     // A Paste tag while the buffer is empty does nothing.
     EXPECT_EQ(choose(song, 5, ObjectSelect_Module::kPaste).item, -1);
     EXPECT_TRUE(dialogs.questions.empty());
@@ -99,7 +99,7 @@ TEST_F(ObjectPopupMenusTest, CopyKeepsItsOwnBytesPerKind) {
     EXPECT_FALSE(buffers.Copy_KeyMap);
 
     EXPECT_EQ(choose(song, 9, std::nullopt).item, -1);
-    EXPECT_EQ(texts(dialogs.menus.back()),
+    EXPECT_EQ(popupTexts(dialogs.menus.back()),
               (std::vector<std::string>{"Copy Beta#1", "Paste Alpha#2", "-#0", "Delete Beta#3"}));
     EXPECT_TRUE(sent.messages.empty());
 }
@@ -198,8 +198,8 @@ TEST_F(ObjectPopupMenusTest, TransferMenuOpensTheKindsDialogs) {
         ObjectSelect_Module::PopSubObjMIDI(c.kind, 77, 10, 20);  // the same items whatever the id
         ASSERT_EQ(dialogs.menus.size() % 2, 0u);
         const auto& receive = dialogs.menus[dialogs.menus.size() - 2];
-        EXPECT_EQ(texts(receive), (std::vector<std::string>{"Receive " + c.word + " Data#1", "Send " + c.word + " Data#2"}));
-        EXPECT_EQ(texts(dialogs.menus.back()), texts(receive));
+        EXPECT_EQ(popupTexts(receive), (std::vector<std::string>{"Receive " + c.word + " Data#1", "Send " + c.word + " Data#2"}));
+        EXPECT_EQ(popupTexts(dialogs.menus.back()), popupTexts(receive));
         ASSERT_GE(windows.calls.size(), 2u);
         EXPECT_EQ(windows.calls[windows.calls.size() - 2], (RecordingTransferDialogs::Call{'R', c.code, 0, 0}));
         EXPECT_EQ(windows.calls.back(), (RecordingTransferDialogs::Call{'T', c.code, 0, 0}));

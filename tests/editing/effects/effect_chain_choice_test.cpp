@@ -40,8 +40,8 @@ std::ostream& operator<<(std::ostream& out, const Heard& h) {
 }
 
 // One page per domain, all writing into one log.
-struct RecordingPage : DomainPage {
-    RecordingPage(int domain, std::vector<Heard>& log) : domain(domain), log(log) {}
+struct ChainRecordingPage : DomainPage {
+    ChainRecordingPage(int domain, std::vector<Heard>& log) : domain(domain), log(log) {}
     void ValueChanged(const ParameterEvent& e) override {
         log.push_back({domain, e.channel, e.layer, e.index, e.value});
     }
@@ -63,17 +63,17 @@ protected:
         New_ProgramModule::Initialize_STSLAY();
         New_MasterModule::Initialize_MSTPAR();
         New_SetupModule::Initialize_STSSTP();
-        for (RecordingPage* page : {&common, &layer, &setup, &master}) {
+        for (ChainRecordingPage* page : {&common, &layer, &setup, &master}) {
             changeHub().attach<DomainPage>(page, page->domain);
         }
         editState().Cur_FXChain = 7;
     }
 
     std::vector<Heard> heard;
-    RecordingPage common{ParameterDomains::kProgramCommon, heard};
-    RecordingPage layer{ParameterDomains::kLayer, heard};
-    RecordingPage setup{ParameterDomains::kSetup, heard};
-    RecordingPage master{ParameterDomains::kMaster, heard};
+    ChainRecordingPage common{ParameterDomains::kProgramCommon, heard};
+    ChainRecordingPage layer{ParameterDomains::kLayer, heard};
+    ChainRecordingPage setup{ParameterDomains::kSetup, heard};
+    ChainRecordingPage master{ParameterDomains::kMaster, heard};
     Selector selector;
 };
 

@@ -18,7 +18,7 @@ namespace {
 
 using platform::ByteBuffer;
 
-ByteBuffer named(const std::string& name, std::size_t bodyLength, char fill) {
+ByteBuffer namedBytes(const std::string& name, std::size_t bodyLength, char fill) {
     std::string data = name;
     data.resize(20, '\0');
     return ByteBuffer::fromString(data + std::string(bodyLength, fill));
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(SmallObjectSendingTest, EffectPresetIsQueuedEvenWhenTheStoreHoldsItsBytes) {
     ObjFXPresetClass preset;
-    preset.CopyFrom(named("Warm", 30, 'w'));
+    preset.CopyFrom(namedBytes("Warm", 30, 'w'));
     store->FXpreset(12).CopyFrom(preset.DATA);
     ASSERT_TRUE(StoredObjectSending::Spool_Object(preset, 12));
     ASSERT_EQ(spool().Count(), 3);
@@ -68,7 +68,7 @@ TEST_F(SmallObjectSendingTest, EffectPresetIsQueuedEvenWhenTheStoreHoldsItsBytes
 
 TEST_F(SmallObjectSendingTest, StoreTakesASentPresetOnlyOnceTheInstrumentSavedIt) {
     ObjFXPresetClass preset;
-    preset.CopyFrom(named("Warm", 30, 'w'));
+    preset.CopyFrom(namedBytes("Warm", 30, 'w'));
     ASSERT_EQ(StoredObjectSending::SendMe(preset, 40).text(), "");
     EXPECT_FALSE(store->FXpreset(40).OK());
     acknowledgeAll();
@@ -106,13 +106,13 @@ TEST_F(SmallObjectSendingTest, StoreTakesASentPackedAlgorithmUnpacked) {
 
 TEST_F(SmallObjectSendingTest, SendMeSendsEachKindAtOnce) {
     ObjKeyMapClass keyMap;
-    keyMap.CopyFrom(named("Keys", 10, 'k'));
+    keyMap.CopyFrom(namedBytes("Keys", 10, 'k'));
     ObjSongClass song;
-    song.CopyFrom(named("Tune", 81, 't'));
+    song.CopyFrom(namedBytes("Tune", 81, 't'));
     ObjAlgClass alg;
     ASSERT_TRUE(alg.CopyFrom(algBytes(1)));
     ObjPatShiftClass shift;
-    shift.CopyFrom(named("Shift", 4, 's'));
+    shift.CopyFrom(namedBytes("Shift", 4, 's'));
     struct Case {
         std::function<platform::Outcome()> send;
         std::string caption;
@@ -138,12 +138,12 @@ TEST_F(SmallObjectSendingTest, SendMeSendsEachKindAtOnce) {
 // transfer half way. It is refused now, and an object that does not pass its gate sends nothing.
 TEST_F(SmallObjectSendingTest, SendMeNeverReplacesARunningTransfer) {
     ObjPatVelClass first;
-    first.CopyFrom(named("First", 4, 'f'));
+    first.CopyFrom(namedBytes("First", 4, 'f'));
     ASSERT_EQ(StoredObjectSending::SendMe(first, 1).text(), "");
     const auto running = transport().SendSpool;
 
     ObjPatIntClass second;
-    second.CopyFrom(named("Second", 4, 's'));
+    second.CopyFrom(namedBytes("Second", 4, 's'));
     EXPECT_EQ(StoredObjectSending::SendMe(second, 2).text(), Write_Module::kSpoolBusyText);
     ObjSongClass shortSong;
     shortSong.CopyFrom(ByteBuffer(100));
@@ -157,7 +157,7 @@ TEST_F(SmallObjectSendingTest, SendMeNeverReplacesARunningTransfer) {
 
 TEST_F(SmallObjectSendingTest, IdsTheStoreCannotHoldAreRefused) {
     ObjKeyMapClass keyMap;
-    keyMap.CopyFrom(named("Keys", 10, 'k'));
+    keyMap.CopyFrom(namedBytes("Keys", 10, 'k'));
     EXPECT_EQ(StoredObjectSending::SendMe(keyMap, 5121).text(), "Cannot send an object to ID# 5121!");
     EXPECT_EQ(StoredObjectSending::SendMe(keyMap, -1).text(), "Cannot send an object to ID# -1!");
     EXPECT_FALSE(StoredObjectSending::Spool_Object(keyMap, 16384, false));

@@ -23,7 +23,7 @@ namespace {
 using namespace GEN_StrLayer_Module;
 using namespace Layer_Menu_Module;
 
-constexpr int kChannel = 2;
+constexpr int kEditMenuChannel = 2;
 
 struct RecordingLayerWindows : LayerEditWindows {
     void CALL_Layer_Copy(int channel, int layer) override { calls.push_back("copy " + numbers(channel, layer)); }
@@ -48,7 +48,7 @@ protected:
         changeHub().detach<LayerEditWindows>(&windows);
         SpoolTest::TearDown();
     }
-    ZR5ProgClass& program() { return *editState().ZR5EDIT[kChannel]; }
+    ZR5ProgClass& program() { return *editState().ZR5EDIT[kEditMenuChannel]; }
     void load(int layers, int seed = 5) {
         ObjProgramClass stored;
         stored.CopyFrom(sim::ProgramMemory(sim::sampleProgram(seed, layers)).bytes());
@@ -59,24 +59,24 @@ protected:
 
 TEST_F(LayerEditMenuTest, TheChooserOffersEveryLayerNumberedFromOne) {
     load(1);
-    EXPECT_EQ(captions(layerChooserMenu(kChannel)), (std::vector<std::pair<std::string, int>>{{"Layer 1", 0}}));
+    EXPECT_EQ(captions(layerChooserMenu(kEditMenuChannel)), (std::vector<std::pair<std::string, int>>{{"Layer 1", 0}}));
     load(32);
-    const auto menu = layerChooserMenu(kChannel);
+    const auto menu = layerChooserMenu(kEditMenuChannel);
     ASSERT_EQ(menu.size(), 32u);
     EXPECT_EQ(captions({menu.back()}), (std::vector<std::pair<std::string, int>>{{"Layer 32", 31}}));
     program().ProgramLayerNo = 200;  // a count from damaged data offers no layer a program cannot hold
-    EXPECT_EQ(layerChooserMenu(kChannel).size(), 32u);
+    EXPECT_EQ(layerChooserMenu(kEditMenuChannel).size(), 32u);
     EXPECT_TRUE(layerChooserMenu(16).empty());
 }
 
 TEST_F(LayerEditMenuTest, ChoosingTheFirstLayerOpensItsEditMenuAndClosingOpensNone) {
     load(3);
     dialogs.menuAnswers = {std::nullopt};
-    ASSERT_TRUE(PopUpEditPOP(kChannel));
+    ASSERT_TRUE(PopUpEditPOP(kEditMenuChannel));
     EXPECT_EQ(dialogs.menus.size(), 1u);
 
     dialogs.menuAnswers = {0, std::nullopt};
-    ASSERT_TRUE(PopUpEditPOP(kChannel));
+    ASSERT_TRUE(PopUpEditPOP(kEditMenuChannel));
     ASSERT_EQ(dialogs.menus.size(), 3u);
     EXPECT_EQ(captions(dialogs.menus[2]), (std::vector<std::pair<std::string, int>>{
                                               {"Copy Layer 1", kCopy},
@@ -111,7 +111,7 @@ TEST_F(LayerEditMenuTest, CommandsReachTheirWindowsWithChannelAndLayer) {
     load(3);
     editState().offline = true;  // on line
     dialogs.menuAnswers = {2, kPasteFrom, 1, kCopy, 0, kNoCommand};
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(PopUpEditPOP(kChannel));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(PopUpEditPOP(kEditMenuChannel));
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"paste from 2 2", "copy 2 1"}));
     EXPECT_TRUE(sent.messages.empty());
 }
@@ -122,10 +122,10 @@ TEST_F(LayerEditMenuTest, CopyAndPasteOffLineUseTheEditorsOwnCopy) {
     load(3);
     editState().offline = false;
     const platform::ByteBuffer source = program().LAY_X[0]->MLbL;
-    ASSERT_TRUE(HandlerPopUpEdit(kChannel, 0, kCopy));
+    ASSERT_TRUE(HandlerPopUpEdit(kEditMenuChannel, 0, kCopy));
     EXPECT_TRUE(windows.calls.empty());
     ASSERT_FALSE(editingState().Copy_Layer.empty());
-    ASSERT_TRUE(HandlerPopUpEdit(kChannel, 2, kPaste));
+    ASSERT_TRUE(HandlerPopUpEdit(kEditMenuChannel, 2, kPaste));
     EXPECT_EQ(program().LAY_X[2]->MLbL, source);
     EXPECT_TRUE(sent.messages.empty());
 }
@@ -140,7 +140,7 @@ TEST_F(LayerEditMenuTest, InitializeReplacesTheLayerByTheInitialLayer) {
     const platform::ByteBuffer initial = store.Program[ObjProgramClass::kTemplateProgram].GET_Layer(1);
     ASSERT_NE(program().LAY_X[1]->MLbL, initial);
     dialogs.menuAnswers = {1, kInitialize};
-    ASSERT_TRUE(PopUpEditPOP(kChannel));
+    ASSERT_TRUE(PopUpEditPOP(kEditMenuChannel));
     EXPECT_EQ(program().LAY_X[1]->MLbL, initial);
     editState().ZR5OBJ = nullptr;
 }

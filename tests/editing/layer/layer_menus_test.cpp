@@ -25,7 +25,7 @@ namespace {
 
 using namespace Layer_Menu_Module;
 
-constexpr int kChannel = 4;
+constexpr int kMenusChannel = 4;
 
 using Entries = std::vector<std::pair<std::string, int>>;
 
@@ -49,14 +49,14 @@ protected:
         store.Program[ObjProgramClass::kTemplateProgram].CopyFrom(sim::ProgramMemory(sim::sampleProgram(3, 2)).bytes());
         editState().ZR5OBJ = &store;
         editState().offline = false;  // off line
-        editState().CUR_CHANNEL = kChannel;
+        editState().CUR_CHANNEL = kMenusChannel;
     }
     void TearDown() override {
         editState().ZR5OBJ = nullptr;
         editingState().Copy_Layer.clear();
         SpoolTest::TearDown();
     }
-    ZR5ProgClass& program() { return *editState().ZR5EDIT[kChannel]; }
+    ZR5ProgClass& program() { return *editState().ZR5EDIT[kMenusChannel]; }
     void load(int layers, int seed = 5) {
         ObjProgramClass stored;
         stored.CopyFrom(sim::ProgramMemory(sim::sampleProgram(seed, layers)).bytes());
@@ -116,21 +116,21 @@ TEST_F(LayerMenusTest, PerLayerItemsChangeTheProgramInEdit) {
     load(2);
     const platform::ByteBuffer first = program().LAY_X[0]->MLbL;
     const platform::ByteBuffer initial = Paste_Module_Layer::Initial_Layer();
-    ASSERT_TRUE(HandlerPopUpOne(kChannel, 0, kOneCopy));
-    ASSERT_TRUE(HandlerPopUpOne(kChannel, 1, kOnePaste));
+    ASSERT_TRUE(HandlerPopUpOne(kMenusChannel, 0, kOneCopy));
+    ASSERT_TRUE(HandlerPopUpOne(kMenusChannel, 1, kOnePaste));
     EXPECT_EQ(program().LAY_X[1]->MLbL, first);
-    ASSERT_TRUE(HandlerPopUpOne(kChannel, 1, kOnePasteAdd));
+    ASSERT_TRUE(HandlerPopUpOne(kMenusChannel, 1, kOnePasteAdd));
     EXPECT_EQ(program().ProgramLayerNo, 3);
     EXPECT_EQ(program().LAY_X[2]->MLbL, first);
-    ASSERT_TRUE(HandlerPopUpOne(kChannel, 2, kOneInitialize));
+    ASSERT_TRUE(HandlerPopUpOne(kMenusChannel, 2, kOneInitialize));
     EXPECT_EQ(program().LAY_X[2]->MLbL, initial);
-    ASSERT_TRUE(HandlerPopUpOne(kChannel, 0, kOneAddNew));
+    ASSERT_TRUE(HandlerPopUpOne(kMenusChannel, 0, kOneAddNew));
     EXPECT_EQ(program().ProgramLayerNo, 4);
     EXPECT_EQ(program().LAY_X[3]->MLbL, initial);
-    ASSERT_TRUE(HandlerPopUpOne(kChannel, 0, kDuplicateLayer));
+    ASSERT_TRUE(HandlerPopUpOne(kMenusChannel, 0, kDuplicateLayer));
     EXPECT_EQ(program().ProgramLayerNo, 5);
     EXPECT_EQ(program().LAY_X[4]->MLbL, first);
-    for (int item : {0, 10, -1}) ASSERT_TRUE(HandlerPopUpOne(kChannel, 0, item));
+    for (int item : {0, 10, -1}) ASSERT_TRUE(HandlerPopUpOne(kMenusChannel, 0, item));
     EXPECT_EQ(program().ProgramLayerNo, 5);
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_TRUE(import.calls.empty());
@@ -138,12 +138,12 @@ TEST_F(LayerMenusTest, PerLayerItemsChangeTheProgramInEdit) {
 
 TEST_F(LayerMenusTest, ImportAddsALayerAndOpensTheImportDialogOnItUpToThirtyTwo) {
     load(31);
-    ASSERT_TRUE(HandlerPopUpOne(kChannel, 0, kAddLayer));
+    ASSERT_TRUE(HandlerPopUpOne(kMenusChannel, 0, kAddLayer));
     EXPECT_EQ(program().ProgramLayerNo, 32);
-    EXPECT_EQ(import.calls, std::vector<std::string>{std::to_string(kChannel) + " 31"});
+    EXPECT_EQ(import.calls, std::vector<std::string>{std::to_string(kMenusChannel) + " 31"});
 
     const platform::ByteBuffer before = program().LAY_X[31]->MLbL;
-    EXPECT_EQ(HandlerPopUpOne(kChannel, 5, kAddLayer).text(), "Cannot insert more layers!");
+    EXPECT_EQ(HandlerPopUpOne(kMenusChannel, 5, kAddLayer).text(), "Cannot insert more layers!");
     EXPECT_EQ(program().ProgramLayerNo, 32);
     EXPECT_EQ(program().LAY_X[31]->MLbL, before);
     EXPECT_EQ(import.calls.size(), 1u);
@@ -155,18 +155,18 @@ TEST_F(LayerMenusTest, MidiItemsAndDuplicateReachTheInstrumentOnlyOnLine) {
     load(3);
     test_support::RecordingTransferWindows windows;
     ScopedView<TransferWindows::View> view(&windows);
-    for (int item : {kReceiveLayer, kSendLayer, 3, 0}) ASSERT_TRUE(HandlerPopUpMIDI(kChannel, 2, item));
+    for (int item : {kReceiveLayer, kSendLayer, 3, 0}) ASSERT_TRUE(HandlerPopUpMIDI(kMenusChannel, 2, item));
     EXPECT_TRUE(sent.messages.empty());
 
     editState().offline = true;  // on line
-    ASSERT_TRUE(HandlerPopUpOne(kChannel, 2, kDuplicateLayer));
+    ASSERT_TRUE(HandlerPopUpOne(kMenusChannel, 2, kDuplicateLayer));
     EXPECT_EQ(windows.calls, std::vector<std::string>{"ShowRecR 4011 205 4 2 0"});
     EXPECT_EQ(program().ProgramLayerNo, 3);
-    ASSERT_TRUE(HandlerPopUpMIDI(kChannel, 2, kReceiveLayer));
+    ASSERT_TRUE(HandlerPopUpMIDI(kMenusChannel, 2, kReceiveLayer));
     EXPECT_EQ(sent.messages.size(), 1u);
-    ASSERT_TRUE(HandlerPopUpMIDI(kChannel, 2, 3));
+    ASSERT_TRUE(HandlerPopUpMIDI(kMenusChannel, 2, 3));
     EXPECT_EQ(sent.messages.size(), 1u);
-    ASSERT_TRUE(HandlerPopUpMIDI(kChannel, 2, kSendLayer));
+    ASSERT_TRUE(HandlerPopUpMIDI(kMenusChannel, 2, kSendLayer));
     EXPECT_GT(sent.messages.size(), 1u);
 }
 
@@ -176,7 +176,7 @@ TEST_F(LayerMenusTest, PopUpsHandTheChosenItemOnAndADismissalDoesNothing) {
     dialogs.menuAnswers = {std::nullopt, 0, kOneAddNew, std::nullopt};
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(PopOneLayer(1, 10, 20));
     EXPECT_EQ(program().ProgramLayerNo, 3) << "the per-layer menu acts on the current channel";
-    ASSERT_TRUE(PopUpEdit(kChannel, 1, 0, 0));
+    ASSERT_TRUE(PopUpEdit(kMenusChannel, 1, 0, 0));
     ASSERT_EQ(dialogs.menus.size(), 4u);
     EXPECT_EQ(dialogs.menus[3].size(), 3u);
     EXPECT_EQ(program().LAY_X[1]->MLbL, second);

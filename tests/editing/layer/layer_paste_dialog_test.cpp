@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "codec/sysex_frame.h"
+#include "editing/layer/sample_program_bytes.h"
 #include "midi/send_spool_fixture.h"
 #include "model/layer_object.h"
 #include "model/object_store.h"
@@ -21,7 +22,7 @@ namespace {
 using LayerPasteDialog::KeyResult;
 using LayerPasteDialog::WinCopyLayerModel;
 
-constexpr int kChannel = 3;
+constexpr int kPasteDialogChannel = 3;
 constexpr int kTarget = 1;
 
 struct RecordingGrid : CommandModule::ObjectGrid {
@@ -37,10 +38,10 @@ struct RecordingGrid : CommandModule::ObjectGrid {
     std::string heading;
 };
 
-ByteBuffer sampleBytes(int seed, int layers) { return sim::ProgramMemory(sim::sampleProgram(seed, layers)).bytes(); }
+using layer_test::sampleBytes;
 
 ByteBuffer layerFrame(int layer, const ByteBuffer& payload) {
-    return Model_Module::Dump_Print(0, DumpFrame::kDomainProgram, kChannel, 1, layer, payload, 1);
+    return Model_Module::Dump_Print(0, DumpFrame::kDomainProgram, kPasteDialogChannel, 1, layer, payload, 1);
 }
 
 class LayerPasteDialogTest : public SpoolTest {
@@ -66,11 +67,11 @@ protected:
         p.ReName(ByteBuffer::fromString(name));
         return p.DATA;
     }
-    ZR5ProgClass& program() { return *editState().ZR5EDIT[kChannel]; }
+    ZR5ProgClass& program() { return *editState().ZR5EDIT[kPasteDialogChannel]; }
     // The dialog opened in a mode on the target, its list shown, and nothing sent so far.
     void open(const std::string& mode) {
         dialog.Event_Open();
-        dialog.ShowMe(mode, kChannel, kTarget);
+        dialog.ShowMe(mode, kPasteDialogChannel, kTarget);
         sent.messages.clear();
     }
     int visibleButtons() const {
@@ -112,15 +113,15 @@ TEST_F(LayerPasteDialogTest, ListModesCycleFromTheFoundList) {
 }
 
 TEST_F(LayerPasteDialogTest, OpenerModesSetTitleCancelAndRequest) {
-    dialog.ShowMe("P", kChannel, kTarget);
+    dialog.ShowMe("P", kPasteDialogChannel, kTarget);
     EXPECT_EQ(dialog.title, "Paste Layer From...");
     EXPECT_EQ(sent.messages.size(), 1U) << "paste mode asks for the target layer";
     EXPECT_TRUE(dialog.cancelVisible);
     sent.messages.clear();
-    dialog.ShowMe("A", kChannel, 3);
+    dialog.ShowMe("A", kPasteDialogChannel, 3);
     EXPECT_EQ(dialog.title, "Import Layer From...");
     EXPECT_FALSE(dialog.cancelVisible);
-    dialog.ShowMe("X", kChannel, 3);
+    dialog.ShowMe("X", kPasteDialogChannel, 3);
     EXPECT_EQ(dialog.title, "Import Layer From...");
     EXPECT_TRUE(sent.messages.empty());
 }
@@ -235,7 +236,7 @@ TEST_F(LayerPasteDialogTest, CancelRestoresTheTargetLayerInPasteMode) {
 
     WinCopyLayerModel import{grid};
     import.Event_Open();
-    import.ShowMe("A", kChannel, kTarget);
+    import.ShowMe("A", kPasteDialogChannel, kTarget);
     import.GridAction(5);
     ASSERT_TRUE(import.ButL_Click(3));
     const ByteBuffer pasted = program().LAY_X[kTarget]->MLbL;

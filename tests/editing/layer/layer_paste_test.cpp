@@ -9,6 +9,7 @@
 #include "codec/sysex_frame.h"
 #include "editing/core/editing_state.h"
 #include "editing/layer/layer_menu_actions.h"
+#include "editing/layer/sample_program_bytes.h"
 #include "editing/setup/zone_paste.h"
 #include "midi/send_spool_fixture.h"
 #include "model/layer_object.h"
@@ -23,15 +24,13 @@
 namespace spool_test {
 namespace {
 
-constexpr int kChannel = 4;
+constexpr int kPasteChannel = 4;
 
 ByteBuffer programFrame(int section, int layer, const ByteBuffer& payload) {
-    return Model_Module::Dump_Print(0, DumpFrame::kDomainProgram, kChannel, section, layer, payload, 1);
+    return Model_Module::Dump_Print(0, DumpFrame::kDomainProgram, kPasteChannel, section, layer, payload, 1);
 }
 
-ByteBuffer sampleBytes(int seed, int layers) {
-    return sim::ProgramMemory(sim::sampleProgram(seed, layers)).bytes();
-}
+using layer_test::sampleBytes;
 
 class LayerPasteTest : public SpoolTest {
 protected:
@@ -44,7 +43,7 @@ protected:
         changeHub().detach<TransferWindows::View>(&windows);
         SpoolTest::TearDown();
     }
-    ZR5ProgClass& program() { return *editState().ZR5EDIT[kChannel]; }
+    ZR5ProgClass& program() { return *editState().ZR5EDIT[kPasteChannel]; }
     void load(int layers) {
         ObjProgramClass stored;
         stored.CopyFrom(sampleBytes(5, layers));
@@ -63,7 +62,7 @@ protected:
 TEST_F(LayerPasteTest, InsertSendsCommonLayerCommon) {
     load(2);
     const ByteBuffer block = newLayer();
-    ASSERT_TRUE(Paste_Module_Layer::Insert_Layer(kChannel, block));
+    ASSERT_TRUE(Paste_Module_Layer::Insert_Layer(kPasteChannel, block));
     EXPECT_EQ(program().ProgramLayerNo, 3);
     EXPECT_EQ(program().DAT_C.u8(35), 3);
     EXPECT_EQ(program().LAY_X[2]->MLbL, block);
@@ -75,14 +74,14 @@ TEST_F(LayerPasteTest, InsertSendsCommonLayerCommon) {
 // be a layer leaves the count and the instrument alone.
 TEST_F(LayerPasteTest, InsertIsRefusedWhenFullOrWithoutAWholeLayer) {
     load(31);
-    ASSERT_TRUE(Paste_Module_Layer::Insert_Layer(kChannel, newLayer()));
+    ASSERT_TRUE(Paste_Module_Layer::Insert_Layer(kPasteChannel, newLayer()));
     ASSERT_EQ(program().ProgramLayerNo, 32);
     sent.messages.clear();
-    EXPECT_EQ(Paste_Module_Layer::Insert_Layer(kChannel, newLayer()).text(), "Cannot insert more layers!");
+    EXPECT_EQ(Paste_Module_Layer::Insert_Layer(kPasteChannel, newLayer()).text(), "Cannot insert more layers!");
 
     load(2);
-    EXPECT_TRUE(Paste_Module_Layer::Insert_Layer(kChannel, ByteBuffer(49)));
-    EXPECT_EQ(Paste_Module_Layer::Insert_Layer(kChannel, ByteBuffer(317)).text(),
+    EXPECT_TRUE(Paste_Module_Layer::Insert_Layer(kPasteChannel, ByteBuffer(49)));
+    EXPECT_EQ(Paste_Module_Layer::Insert_Layer(kPasteChannel, ByteBuffer(317)).text(),
               "The layer data is too short (317 bytes) and was not inserted.");
     EXPECT_EQ(program().ProgramLayerNo, 2);
     EXPECT_TRUE(sent.messages.empty());
@@ -91,27 +90,27 @@ TEST_F(LayerPasteTest, InsertIsRefusedWhenFullOrWithoutAWholeLayer) {
 TEST_F(LayerPasteTest, PasteReplacesOneLayerAndSendsIt) {
     load(3);
     const ByteBuffer block = newLayer();
-    EXPECT_TRUE(Paste_Module_Layer::Paste_Layer_Fun_One(kChannel, 1, 1, ByteBuffer(49)));
+    EXPECT_TRUE(Paste_Module_Layer::Paste_Layer_Fun_One(kPasteChannel, 1, 1, ByteBuffer(49)));
     EXPECT_TRUE(sent.messages.empty()) << "a block under 50 bytes is no layer";
-    ASSERT_TRUE(Paste_Module_Layer::Paste_Layer_Fun_One(kChannel, 1, 1, block));
+    ASSERT_TRUE(Paste_Module_Layer::Paste_Layer_Fun_One(kPasteChannel, 1, 1, block));
     EXPECT_EQ(program().LAY_X[1]->MLbL, block);
     EXPECT_EQ(sent.messages, std::vector<ByteBuffer>{programFrame(1, 1, program().PackLayer(1))});
-    EXPECT_EQ(Paste_Module_Layer::Paste_Layer_Fun_One(kChannel, 32, 1, block).text(), "Layer 33 does not exist!");
+    EXPECT_EQ(Paste_Module_Layer::Paste_Layer_Fun_One(kPasteChannel, 32, 1, block).text(), "Layer 33 does not exist!");
 }
 
 TEST_F(LayerPasteTest, RemoveLayerOpensTheFetchOrRefuses) {
     load(1);
-    EXPECT_EQ(Paste_Module_Layer::Remove_Layer(kChannel, 0).text(), "Layer 1 cannot be removed!");
+    EXPECT_EQ(Paste_Module_Layer::Remove_Layer(kPasteChannel, 0).text(), "Layer 1 cannot be removed!");
     load(3);
-    EXPECT_EQ(Paste_Module_Layer::Remove_Layer(kChannel, 3).text(), "Layer 4 does not exist!");
+    EXPECT_EQ(Paste_Module_Layer::Remove_Layer(kPasteChannel, 3).text(), "Layer 4 does not exist!");
     EXPECT_TRUE(windows.calls.empty());
-    ASSERT_TRUE(Paste_Module_Layer::Remove_Layer(kChannel, 1));
+    ASSERT_TRUE(Paste_Module_Layer::Remove_Layer(kPasteChannel, 1));
     EXPECT_EQ(windows.calls, std::vector<std::string>{"ShowRecR 340 205 4 1 0"});
     EXPECT_EQ(program().ProgramLayerNo, 3) << "the deletion waits for the fetched program";
 
     // Off line there is nothing to fetch: the editor's copy loses the layer at once.
     editState().offline = false;
-    ASSERT_TRUE(Paste_Module_Layer::Remove_Layer(kChannel, 1));
+    ASSERT_TRUE(Paste_Module_Layer::Remove_Layer(kPasteChannel, 1));
     EXPECT_EQ(program().ProgramLayerNo, 2);
     EXPECT_TRUE(sent.messages.empty());
 }
@@ -123,16 +122,16 @@ TEST_F(LayerPasteTest, LayerMenuItemsRemoveOrAddAndTheOthersDoNothing) {
     store.Program[ObjProgramClass::kTemplateProgram].CopyFrom(sampleBytes(3, 2));
     editState().ZR5OBJ = &store;
     load(2);
-    EXPECT_TRUE(HandlerPopUpOne(kChannel, 7, kAddLayer)) << "the layer argument is not used for adding";
+    EXPECT_TRUE(HandlerPopUpOne(kPasteChannel, 7, kAddLayer)) << "the layer argument is not used for adding";
     EXPECT_EQ(program().ProgramLayerNo, 3);
-    EXPECT_TRUE(HandlerPopUpOne(kChannel, 0, kRemoveLayer));
+    EXPECT_TRUE(HandlerPopUpOne(kPasteChannel, 0, kRemoveLayer));
     EXPECT_EQ(program().ProgramLayerNo, 2);
-    for (int item : {0, kOneInitialize, 42}) EXPECT_TRUE(HandlerPopUpOne(kChannel, 0, item));
+    for (int item : {0, kOneInitialize, 42}) EXPECT_TRUE(HandlerPopUpOne(kPasteChannel, 0, item));
     EXPECT_EQ(program().ProgramLayerNo, 2);
     load(1);
-    EXPECT_EQ(HandlerPopUpOne(kChannel, 0, kRemoveLayer).text(), "Layer 1 cannot be removed!");
+    EXPECT_EQ(HandlerPopUpOne(kPasteChannel, 0, kRemoveLayer).text(), "Layer 1 cannot be removed!");
     load(32);
-    EXPECT_EQ(HandlerPopUpOne(kChannel, 0, kAddLayer).text(), "Cannot insert more layers!");
+    EXPECT_EQ(HandlerPopUpOne(kPasteChannel, 0, kAddLayer).text(), "Cannot insert more layers!");
     editState().ZR5OBJ = nullptr;
 }
 
@@ -160,7 +159,7 @@ TEST_F(LayerPasteTest, InitialLayerOfAOneLayerTemplateIsItsOnlyLayer) {
         EXPECT_EQ(layer.size(), static_cast<std::size_t>(LayerIntClass::kBlockSize));
         EXPECT_EQ(layer, initial.GET_Layer(0));
         load(2);
-        EXPECT_TRUE(Paste_Module_Layer::Insert_Layer(kChannel, layer));
+        EXPECT_TRUE(Paste_Module_Layer::Insert_Layer(kPasteChannel, layer));
         EXPECT_EQ(program().ProgramLayerNo, 3);
     }
 }

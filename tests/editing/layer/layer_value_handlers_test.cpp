@@ -25,8 +25,8 @@ namespace {
 
 using namespace New_ProgramModule;
 
-constexpr int kChannel = 2;
-constexpr int kLayer = 3;
+constexpr int kHandlerChannel = 2;
+constexpr int kHandlerLayer = 3;
 
 // The layer page and the organ-mode editor listen as the windows do and record what they would draw;
 // the choosers are opened through their view.
@@ -58,8 +58,8 @@ protected:
     void SetUp() override {
         platform::setTimerFactory(&clock);
         editState().offline = true;  // on line
-        editState().CUR_CHANNEL = kChannel;
-        editState().CUR_LAYER = kLayer;
+        editState().CUR_CHANNEL = kHandlerChannel;
+        editState().CUR_LAYER = kHandlerLayer;
         editState().QH7_MODE.fill(false);
         Program_Banks_Module::MakeEditPrograms();
         parameterState().PRG_LAY = {};
@@ -74,7 +74,7 @@ protected:
     }
     void openPage() { views.listenAsPage(); }
 
-    static int prgLay(int p, int l = kLayer) { return parameterState().PRG_LAY[kChannel][l][p]; }
+    static int prgLay(int p, int l = kHandlerLayer) { return parameterState().PRG_LAY[kHandlerChannel][l][p]; }
     std::vector<platform::ByteBuffer> sysex() const {
         std::vector<platform::ByteBuffer> out;
         for (const auto& m : sent.messages)
@@ -91,55 +91,55 @@ protected:
 TEST_F(LayerValueHandlersTest, EditIsStoredThroughTheSetterSentAndRedrawnOnlyForTheShownLayer) {
     openPage();
     // Timbre Shift moves the Pitch Coarse bounds: the handler must store it through the setter.
-    layerControl(7)->PutValue(kChannel, kLayer, 10);
+    layerControl(7)->PutValue(kHandlerChannel, kHandlerLayer, 10);
     EXPECT_EQ(prgLay(7), 10);
-    EXPECT_EQ(parameterState().PRG_LAY_MAX_2[kChannel][kLayer], 117);
-    EXPECT_EQ(parameterState().PRG_LAY_MAX_218[kChannel][kLayer], 117);
+    EXPECT_EQ(parameterState().PRG_LAY_MAX_2[kHandlerChannel][kHandlerLayer], 117);
+    EXPECT_EQ(parameterState().PRG_LAY_MAX_218[kHandlerChannel][kHandlerLayer], 117);
     EXPECT_EQ(nrpn().size(), 1u);
     EXPECT_EQ(views.calls, std::vector<std::string>{"L7"});
 
     views.calls.clear();
-    LAYR_ValueChanged(kChannel, kLayer + 1, 76, -6);  // another layer: stored and sent, not redrawn
-    EXPECT_EQ(prgLay(76, kLayer + 1), -6);
+    LAYR_ValueChanged(kHandlerChannel, kHandlerLayer + 1, 76, -6);  // another layer: stored and sent, not redrawn
+    EXPECT_EQ(prgLay(76, kHandlerLayer + 1), -6);
     EXPECT_EQ(nrpn().size(), 2u);
     EXPECT_TRUE(views.calls.empty());
 }
 
 TEST_F(LayerValueHandlersTest, PageClosedOrOrganModeRedrawsOnlyTheOrganEditorsLayerZero) {
-    LAYR_ValueChanged(kChannel, kLayer, 76, -3);  // page closed
+    LAYR_ValueChanged(kHandlerChannel, kHandlerLayer, 76, -3);  // page closed
     EXPECT_TRUE(views.calls.empty());
 
-    editState().QH7_MODE[kChannel] = true;
+    editState().QH7_MODE[kHandlerChannel] = true;
     views.listenAsOrganEditor();
     openPage();
     layerControl(76)->Group = 251;
-    LAYR_ValueChanged(kChannel, kLayer, 76, -2);
+    LAYR_ValueChanged(kHandlerChannel, kHandlerLayer, 76, -2);
     EXPECT_TRUE(views.calls.empty());
-    LAYR_ValueChanged(kChannel, 0, 76, -2);
+    LAYR_ValueChanged(kHandlerChannel, 0, 76, -2);
     EXPECT_EQ(views.calls, std::vector<std::string>{"L76"});
 }
 
 TEST_F(LayerValueHandlersTest, AlgorithmChangeAsksForStoredAlgorithmLayerAndItsAlgorithmInOrder) {
     openPage();
-    LAYR_ValueChanged(kChannel, kLayer, kAlgorithmId, 129);
+    LAYR_ValueChanged(kHandlerChannel, kHandlerLayer, kAlgorithmId, 129);
     const auto asked = sysex();
-    const std::vector<platform::ByteBuffer> expected{DumpReq_Module::ASK_ALG(129, 0, 0),
-                                                     DumpReq_Module::ASK_PROGRAM_LAYER(0, kChannel, kLayer),
-                                                     DumpReq_Module::ASK_ALG(0, kChannel, kLayer)};
+    const std::vector<platform::ByteBuffer> expected{
+        DumpReq_Module::ASK_ALG(129, 0, 0), DumpReq_Module::ASK_PROGRAM_LAYER(0, kHandlerChannel, kHandlerLayer),
+        DumpReq_Module::ASK_ALG(0, kHandlerChannel, kHandlerLayer)};
     EXPECT_EQ(asked, expected);
     sent.messages.clear();
     EXPECT_EQ(prgLay(kAlgorithmId), 129);
     EXPECT_EQ(views.calls, std::vector<std::string>{"L300"});
 
     editState().offline = false;  // off line: local only
-    LAYR_ValueChanged(kChannel, kLayer, kAlgorithmId, 130);
+    LAYR_ValueChanged(kHandlerChannel, kHandlerLayer, kAlgorithmId, 130);
     EXPECT_TRUE(sysex().empty());
     EXPECT_EQ(prgLay(kAlgorithmId), 130);
 }
 
 TEST_F(LayerValueHandlersTest, AltInputIsAppliedOnceAndTheShownLayerIsOnlyStored) {
     test_support::ScriptedMenus menus;
-    const int layerOf = kLayer + 1;  // edited for a layer other than the one shown
+    const int layerOf = kHandlerLayer + 1;  // edited for a layer other than the one shown
     struct Case {
         const char* what;
         int chosen;
@@ -149,14 +149,14 @@ TEST_F(LayerValueHandlersTest, AltInputIsAppliedOnceAndTheShownLayerIsOnlyStored
     const Case cases[] = {
         {"another layer", 5, 5, 1},
         {"NONE, outside the control's range", kNoAltInput, kNoAltInput, 1},
-        {"the layer shown: kept, not sent", kLayer, kLayer, 0},
-        {"dismissed", 999, kLayer, 0},
+        {"the layer shown: kept, not sent", kHandlerLayer, kHandlerLayer, 0},
+        {"dismissed", 999, kHandlerLayer, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sent.messages.clear();
         menus.dialogs.menuAnswers.push_back(c.chosen);
-        LAYR_ShowMenu(kChannel, layerOf, kAltInput, 0, 0);
+        LAYR_ShowMenu(kHandlerChannel, layerOf, kAltInput, 0, 0);
         EXPECT_EQ(prgLay(kAltInput, layerOf), c.stored);
         EXPECT_EQ(nrpn().size(), c.sends);
     }
@@ -169,15 +169,15 @@ TEST_F(LayerValueHandlersTest, MenuRequestTogglesSwitchesFromTheValuesAndOpensCh
     ASSERT_NE(sw, nullptr);
     sw->SetMinMax(0, 1);
     sw->mValue = 1;  // the control says on; the values say off: the values decide
-    LAYR_ShowMenu(kChannel, kLayer, 41, 0, 0);
+    LAYR_ShowMenu(kHandlerChannel, kHandlerLayer, 41, 0, 0);
     EXPECT_EQ(prgLay(41), 1);
-    LAYR_ShowMenu(kChannel, kLayer, 41, 0, 0);
+    LAYR_ShowMenu(kHandlerChannel, kHandlerLayer, 41, 0, 0);
     EXPECT_EQ(prgLay(41), 0);
     EXPECT_TRUE(menus.dialogs.menus.empty());
 
-    parameterState().PRG_LAY[kChannel][kLayer][1] = 17;
-    LAYR_ShowMenu(kChannel, kLayer, kAlgorithmId, 0, 0);
-    LAYR_ShowMenu(kChannel, kLayer, 1, 0, 0);
+    parameterState().PRG_LAY[kHandlerChannel][kHandlerLayer][1] = 17;
+    LAYR_ShowMenu(kHandlerChannel, kHandlerLayer, kAlgorithmId, 0, 0);
+    LAYR_ShowMenu(kHandlerChannel, kHandlerLayer, 1, 0, 0);
     EXPECT_EQ(views.calls, (std::vector<std::string>{"algbank 3", "keymap 3 1 17"}));
 }
 
@@ -200,7 +200,7 @@ TEST_F(LayerValueHandlersTest, MouseReleaseMovesOneEnvelopePoint) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.parameter);
         views.calls.clear();
-        LAYR_Par_MouseUp(kChannel, kLayer, c.parameter, c.value);
+        LAYR_Par_MouseUp(kHandlerChannel, kHandlerLayer, c.parameter, c.value);
         EXPECT_EQ(views.calls, c.calls);
     }
 }

@@ -23,7 +23,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-constexpr int kChannel = 2;
+constexpr int kChangeChannel = 2;
 constexpr int kOtherChannel = 5;
 constexpr int kUnmapped = 69;  // a common parameter with no parameter-change address
 constexpr std::size_t kCommonBlockSize = 133;
@@ -82,13 +82,13 @@ protected:
         platform::setTimerFactory(&clock);
         editState().offline = true;  // on line: edits are sent
         Program_Banks_Module::MakeEditPrograms();
-        for (int c : {kChannel, kOtherChannel}) program(c).DAT_C = platform::ByteBuffer(kCommonBlockSize);
-        editState().CUR_CHANNEL = kChannel;
+        for (int c : {kChangeChannel, kOtherChannel}) program(c).DAT_C = platform::ByteBuffer(kCommonBlockSize);
+        editState().CUR_CHANNEL = kChangeChannel;
         page.log = organ.log = mixer.log = &views;
     }
     void TearDown() override { platform::setTimerFactory(nullptr); }
 
-    static ZR5ProgClass& program(int c = kChannel) { return *editState().ZR5EDIT[static_cast<std::size_t>(c)]; }
+    static ZR5ProgClass& program(int c = kChangeChannel) { return *editState().ZR5EDIT[static_cast<std::size_t>(c)]; }
 
     void open(Open o) {
         if (o.page) page.open();
@@ -146,9 +146,9 @@ TEST_F(ProgramCommonChangeTest, ViewsRedrawByProgramKindAndOpenWindows) {
         organ.close();
         mixer.close();
         views.clear();
-        editState().QH7_MODE[kChannel] = c.organProgram;
+        editState().QH7_MODE[kChangeChannel] = c.organProgram;
         open(c.open);
-        ProgComm_Module::COM_Parameter(kChannel, c.parameter, c.value);
+        ProgComm_Module::COM_Parameter(kChangeChannel, c.parameter, c.value);
         EXPECT_EQ(views, c.expected);
         EXPECT_EQ(program().CMN_E[static_cast<std::size_t>(c.parameter)], c.value);
     }
@@ -156,59 +156,59 @@ TEST_F(ProgramCommonChangeTest, ViewsRedrawByProgramKindAndOpenWindows) {
 
 TEST_F(ProgramCommonChangeTest, GlobalsFollowOnlyWhileTheirEditorIsOpen) {
     program().GlobalsON = false;
-    ProgComm_Module::COM_Parameter(kChannel, 100, 1);
+    ProgComm_Module::COM_Parameter(kChangeChannel, 100, 1);
     EXPECT_FALSE(program().GlobalsON);
     EXPECT_EQ(program().CMN_E[100], 1);
 
     open({true, false, false});
-    ProgComm_Module::COM_Parameter(kChannel, 100, 1);
+    ProgComm_Module::COM_Parameter(kChangeChannel, 100, 1);
     EXPECT_TRUE(program().GlobalsON);
 }
 
 TEST_F(ProgramCommonChangeTest, MappedEditIsSentAtOnceWithItsAddress) {
-    ProgComm_Module::COM_Parameter(kChannel, 37, 7);
+    ProgComm_Module::COM_Parameter(kChangeChannel, 37, 7);
     const auto messages = nrpn();
     ASSERT_EQ(messages.size(), 1u);
     const auto address = NRPN_Module::Get_Prog_NRPN(37);
-    EXPECT_EQ(messages[0], (test_support::SentNrpn{kChannel, 1, 0, address[0], address[1], address[2],
+    EXPECT_EQ(messages[0], (test_support::SentNrpn{kChangeChannel, 1, 0, address[0], address[1], address[2],
                                                    (7 + 8192) / 128, (7 + 8192) % 128}));
     clock.advance(1000);
     EXPECT_TRUE(commonBlocksSent().empty());
 }
 
 TEST_F(ProgramCommonChangeTest, UnmappedEditOfAnOrdinaryProgramSendsTheWholeBlockLater) {
-    ProgComm_Module::COM_Parameter(kChannel, kUnmapped, 3);
+    ProgComm_Module::COM_Parameter(kChangeChannel, kUnmapped, 3);
     EXPECT_TRUE(sent.messages.empty());
     clock.advance(299);
     EXPECT_TRUE(sent.messages.empty());
     clock.advance(1);
-    EXPECT_EQ(commonBlocksSent(), std::vector<int>{kChannel});
+    EXPECT_EQ(commonBlocksSent(), std::vector<int>{kChangeChannel});
     clock.advance(1000);
     EXPECT_EQ(commonBlocksSent().size(), 1u);
 }
 
 TEST_F(ProgramCommonChangeTest, WholeBlockGoesOutForTheEditedChannelsNotTheCurrentOne) {
-    ProgComm_Module::COM_Parameter(kChannel, kUnmapped, 3);
+    ProgComm_Module::COM_Parameter(kChangeChannel, kUnmapped, 3);
     clock.advance(100);
     editState().CUR_CHANNEL = kOtherChannel;
     clock.advance(200);
-    EXPECT_EQ(commonBlocksSent(), std::vector<int>{kChannel});
+    EXPECT_EQ(commonBlocksSent(), std::vector<int>{kChangeChannel});
 
     // Edits of two channels within the period: both blocks, once each.
     sent.messages.clear();
-    ProgComm_Module::COM_Parameter(kChannel, kUnmapped, 4);
+    ProgComm_Module::COM_Parameter(kChangeChannel, kUnmapped, 4);
     ProgComm_Module::COM_Parameter(kOtherChannel, kUnmapped, 4);
-    ProgComm_Module::COM_Parameter(kChannel, kUnmapped, 5);
+    ProgComm_Module::COM_Parameter(kChangeChannel, kUnmapped, 5);
     clock.advance(1000);
-    EXPECT_EQ(commonBlocksSent(), (std::vector<int>{kChannel, kOtherChannel}));
+    EXPECT_EQ(commonBlocksSent(), (std::vector<int>{kChangeChannel, kOtherChannel}));
 }
 
 TEST_F(ProgramCommonChangeTest, UnmappedEditOfAnOrganProgramIsSentAsAWholeBlockToo) {
-    editState().QH7_MODE[kChannel] = true;
-    ProgComm_Module::COM_Parameter(kChannel, kUnmapped, 3);
+    editState().QH7_MODE[kChangeChannel] = true;
+    ProgComm_Module::COM_Parameter(kChangeChannel, kUnmapped, 3);
     EXPECT_TRUE(sent.messages.empty());
     clock.advance(300);
-    EXPECT_EQ(commonBlocksSent(), std::vector<int>{kChannel});
+    EXPECT_EQ(commonBlocksSent(), std::vector<int>{kChangeChannel});
 }
 
 // The send level of an aux whose type changed is 0 in the edited channel's program, whatever is
@@ -230,21 +230,21 @@ TEST_F(ProgramCommonChangeTest, AuxTypeClearsTheSendLevelOfTheEditedProgram) {
         SCOPED_TRACE(c.what);
         page.close();
         organ.close();
-        for (int ch : {kChannel, kOtherChannel}) program(ch).CMN_E[86] = program(ch).CMN_E[87] = 50;
+        for (int ch : {kChangeChannel, kOtherChannel}) program(ch).CMN_E[86] = program(ch).CMN_E[87] = 50;
         editState().QH7_MODE[kOtherChannel] = c.organProgram;
         open(c.open);
         ProgComm_Module::COM_Parameter(kOtherChannel, c.parameter, 1);  // not the current channel
         EXPECT_EQ(program(kOtherChannel).CMN_E[static_cast<std::size_t>(c.parameter - 90)], 0);
-        EXPECT_EQ(program(kChannel).CMN_E[86], 50);
-        EXPECT_EQ(program(kChannel).CMN_E[87], 50);
+        EXPECT_EQ(program(kChangeChannel).CMN_E[86], 50);
+        EXPECT_EQ(program(kChangeChannel).CMN_E[87], 50);
     }
 }
 
 TEST_F(ProgramCommonChangeTest, NothingIsSentWhileGonotHolds) {
     open({true, false, true});
     editState().GONOT = true;
-    ProgComm_Module::COM_Parameter(kChannel, 176, 1);
-    ProgComm_Module::COM_Parameter(kChannel, kUnmapped, 3);
+    ProgComm_Module::COM_Parameter(kChangeChannel, 176, 1);
+    ProgComm_Module::COM_Parameter(kChangeChannel, kUnmapped, 3);
     clock.advance(1000);
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_EQ(views, (Log{"page 176", "page 86", "dbt 2 4=1"}));
@@ -254,8 +254,8 @@ TEST_F(ProgramCommonChangeTest, NothingIsSentWhileGonotHolds) {
 
 TEST_F(ProgramCommonChangeTest, OffLineEditChangesTheLocalCopyAndSendsNothing) {
     editState().offline = false;
-    ProgComm_Module::COM_Parameter(kChannel, 37, 7);
-    ProgComm_Module::COM_Parameter(kChannel, kUnmapped, 3);
+    ProgComm_Module::COM_Parameter(kChangeChannel, 37, 7);
+    ProgComm_Module::COM_Parameter(kChangeChannel, kUnmapped, 3);
     clock.advance(1000);
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_EQ(program().CMN_E[37], 7);
@@ -264,7 +264,7 @@ TEST_F(ProgramCommonChangeTest, OffLineEditChangesTheLocalCopyAndSendsNothing) {
 
 TEST_F(ProgramCommonChangeTest, OutsideTheArraysNothingChanges) {
     open({true, true, true});
-    for (auto [c, p] : {std::pair{-1, 37}, {16, 37}, {kChannel, -1}, {kChannel, 201}})
+    for (auto [c, p] : {std::pair{-1, 37}, {16, 37}, {kChangeChannel, -1}, {kChangeChannel, 201}})
         ProgComm_Module::COM_Parameter(c, p, 1);
     editState().ZR5EDIT[kOtherChannel].reset();
     ProgComm_Module::COM_Parameter(kOtherChannel, 100, 1);

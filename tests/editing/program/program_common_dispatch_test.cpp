@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kChannel = 3;
+constexpr int kDispatchChannel = 3;
 
 class ProgramCommonDispatchTest : public ::testing::Test {
 protected:
@@ -36,8 +36,8 @@ protected:
     void TearDown() override { platform::setTimerFactory(nullptr); }
 
     static StSVirPRGCont& control(int n) { return parameterState().STSCOM[static_cast<std::size_t>(n)]; }
-    static int prgCom(int n) { return parameterState().PRG_COM[kChannel][static_cast<std::size_t>(n)]; }
-    static int cmnE(int n) { return editState().ZR5EDIT[kChannel]->CMN_E[static_cast<std::size_t>(n)]; }
+    static int prgCom(int n) { return parameterState().PRG_COM[kDispatchChannel][static_cast<std::size_t>(n)]; }
+    static int cmnE(int n) { return editState().ZR5EDIT[kDispatchChannel]->CMN_E[static_cast<std::size_t>(n)]; }
 
     platform::ManualClock clock;
     test_support::SentMidi sent;
@@ -46,36 +46,36 @@ protected:
 };
 
 TEST_F(ProgramCommonDispatchTest, ControlEditIsStoredAppliedSentAndTold) {
-    control(37).CEXE_ValueChanged(kChannel, 0, 37, 7);
+    control(37).CEXE_ValueChanged(kDispatchChannel, 0, 37, 7);
 
     EXPECT_EQ(prgCom(37), 7);
     EXPECT_EQ(cmnE(37), 7);
     const auto nrpn = test_support::readNrpn(sent.messages);
     ASSERT_EQ(nrpn.size(), 1u);
-    EXPECT_EQ(nrpn[0].channel, kChannel);
+    EXPECT_EQ(nrpn[0].channel, kDispatchChannel);
     EXPECT_EQ(nrpn[0].value(), 7);
     ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].channel, kChannel);
+    EXPECT_EQ(changes[0].channel, kDispatchChannel);
     EXPECT_EQ(changes[0].parameter, 37);
     EXPECT_EQ(changes[0].value, 7);
 }
 
 TEST_F(ProgramCommonDispatchTest, AuxTypeClearsItsSendLevelInTheValuesAndTheProgram) {
-    New_ProgramModule::PCMN_ValueChanged(kChannel, 86, 90);
-    New_ProgramModule::PCMN_ValueChanged(kChannel, 176, 1);
+    New_ProgramModule::PCMN_ValueChanged(kDispatchChannel, 86, 90);
+    New_ProgramModule::PCMN_ValueChanged(kDispatchChannel, 176, 1);
     EXPECT_EQ(prgCom(86), 0);
     EXPECT_EQ(cmnE(86), 0);
     EXPECT_EQ(cmnE(176), 1);
     // The type set the send's bound (%): a larger level is held to it.
-    New_ProgramModule::PCMN_ValueChanged(kChannel, 86, 120);
+    New_ProgramModule::PCMN_ValueChanged(kDispatchChannel, 86, 120);
     EXPECT_EQ(cmnE(86), 100);
 }
 
 TEST_F(ProgramCommonDispatchTest, AuxTypeChangeSendsTheClearedSendLevel) {
-    New_ProgramModule::PCMN_ValueChanged(kChannel, 87, 90);
+    New_ProgramModule::PCMN_ValueChanged(kDispatchChannel, 87, 90);
     sent.messages.clear();
     changes.clear();
-    New_ProgramModule::PCMN_ValueChanged(kChannel, 177, 0);
+    New_ProgramModule::PCMN_ValueChanged(kDispatchChannel, 177, 0);
     const auto nrpn = test_support::readNrpn(sent.messages);
     ASSERT_EQ(nrpn.size(), 2u);  // the type, then the level it reset
     EXPECT_EQ(nrpn[0].value(), 0);
@@ -103,7 +103,7 @@ TEST_F(ProgramCommonDispatchTest, ValuesAreHeldToTheirRangeBeforeTheySend) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sent.messages.clear();
-        New_ProgramModule::PCMN_ValueChanged(kChannel, c.parameter, c.value);
+        New_ProgramModule::PCMN_ValueChanged(kDispatchChannel, c.parameter, c.value);
         EXPECT_EQ(prgCom(c.parameter), c.expected);
         EXPECT_EQ(cmnE(c.parameter), c.expected);
         for (const auto& m : test_support::readNrpn(sent.messages)) {
@@ -114,7 +114,7 @@ TEST_F(ProgramCommonDispatchTest, ValuesAreHeldToTheirRangeBeforeTheySend) {
 }
 
 TEST_F(ProgramCommonDispatchTest, OutsideTheArraysNothingChanges) {
-    for (auto [c, p] : {std::pair{-1, 37}, {16, 37}, {kChannel, -1}, {kChannel, 201}})
+    for (auto [c, p] : {std::pair{-1, 37}, {16, 37}, {kDispatchChannel, -1}, {kDispatchChannel, 201}})
         New_ProgramModule::PCMN_ValueChanged(c, p, 1);
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_TRUE(changes.empty());
@@ -139,14 +139,14 @@ TEST_F(ProgramCommonDispatchTest, AnEditIsShownAgainUnchangedFromTheProgramItWen
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sent.messages.clear();
-        EXPECT_TRUE(New_ProgramModule::ApplyCommonValue(kChannel, c.parameter, c.value));
+        EXPECT_TRUE(New_ProgramModule::ApplyCommonValue(kDispatchChannel, c.parameter, c.value));
         EXPECT_EQ(cmnE(c.parameter), c.held);
         const auto nrpn = test_support::readNrpn(sent.messages);
         ASSERT_EQ(nrpn.size(), 1u);
         EXPECT_EQ(nrpn[0].value(), c.parameter == 53 ? c.held : c.value);
 
-        parameterState().PRG_COM[kChannel][static_cast<std::size_t>(c.parameter)] = 99;
-        New_ProgramModule::APL_PrgCom(kChannel, editState().ZR5EDIT[kChannel]->CMN_E);
+        parameterState().PRG_COM[kDispatchChannel][static_cast<std::size_t>(c.parameter)] = 99;
+        New_ProgramModule::APL_PrgCom(kDispatchChannel, editState().ZR5EDIT[kDispatchChannel]->CMN_E);
         EXPECT_EQ(prgCom(c.parameter), c.value);
     }
 }
@@ -157,21 +157,21 @@ TEST_F(ProgramCommonDispatchTest, OnlyAnEditedAuxTypeResetsItsSendLevel) {
     std::array<int, New_ProgramModule::kCommonParameters> block{};
     block[86] = 90;
     block[176] = 1;
-    New_ProgramModule::APL_PrgCom(kChannel, block);
+    New_ProgramModule::APL_PrgCom(kDispatchChannel, block);
     EXPECT_EQ(prgCom(86), 90);
-    EXPECT_EQ(parameterState().PRG_COM_MAX_86[kChannel], 100);
+    EXPECT_EQ(parameterState().PRG_COM_MAX_86[kDispatchChannel], 100);
 
-    editState().ZR5EDIT[kChannel]->CMN_E[86] = 90;
-    New_ProgramModule::PCMN_ValueChanged(kChannel, 176, 0);
+    editState().ZR5EDIT[kDispatchChannel]->CMN_E[86] = 90;
+    New_ProgramModule::PCMN_ValueChanged(kDispatchChannel, 176, 0);
     EXPECT_EQ(prgCom(86), 0);
     EXPECT_EQ(cmnE(86), 0);
-    EXPECT_EQ(parameterState().PRG_COM_MAX_86[kChannel], 120);
+    EXPECT_EQ(parameterState().PRG_COM_MAX_86[kDispatchChannel], 120);
 }
 
 // Without a program in edit the editor's values keep the edit; nothing is announced or sent.
 TEST_F(ProgramCommonDispatchTest, AChannelWithoutAProgramKeepsTheValueOnly) {
-    editState().ZR5EDIT[kChannel].reset();
-    EXPECT_FALSE(New_ProgramModule::ApplyCommonValue(kChannel, 37, 7));
+    editState().ZR5EDIT[kDispatchChannel].reset();
+    EXPECT_FALSE(New_ProgramModule::ApplyCommonValue(kDispatchChannel, 37, 7));
     EXPECT_EQ(prgCom(37), 7);
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_TRUE(changes.empty());

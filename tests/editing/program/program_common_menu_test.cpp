@@ -27,7 +27,7 @@ namespace {
 
 using namespace New_ProgramModule;
 
-constexpr int kChannel = 5;
+constexpr int kMenuChannel = 5;
 
 struct Choosers : ParameterDomains::ValueChoosers, SongChooser {
     std::vector<std::string> calls;
@@ -58,7 +58,7 @@ protected:
         RemoveProgramCommonDispatch();
         platform::setTimerFactory(nullptr);
     }
-    static int& prgCom(int n) { return parameterState().PRG_COM[kChannel][static_cast<std::size_t>(n)]; }
+    static int& prgCom(int n) { return parameterState().PRG_COM[kMenuChannel][static_cast<std::size_t>(n)]; }
     static StSVirPRGCont& control(int n) { return parameterState().STSCOM[static_cast<std::size_t>(n)]; }
 
     platform::ManualClock clock;
@@ -76,48 +76,48 @@ TEST_F(ProgramCommonMenuTest, SwitchesAndThreeWayChoicesStepFromTheChannelsValue
     for (const Case c : {Case{0, 1}, Case{1, 2}, Case{2, 0}, Case{5, 5}}) {
         SCOPED_TRACE(c.before);
         prgCom(three) = c.before;
-        PCMN_ShowMenu(kChannel, three, 0, 0);
+        PCMN_ShowMenu(kMenuChannel, three, 0, 0);
         EXPECT_EQ(prgCom(three), c.after);
     }
     control(100).mValue = 1;  // the channel's value decides, not the control's
-    PCMN_ShowMenu(kChannel, 100, 0, 0);
+    PCMN_ShowMenu(kMenuChannel, 100, 0, 0);
     EXPECT_EQ(prgCom(100), 1);
-    PCMN_ShowMenu(kChannel, 100, 0, 0);
+    PCMN_ShowMenu(kMenuChannel, 100, 0, 0);
     EXPECT_EQ(prgCom(100), 0);
     EXPECT_TRUE(menus.dialogs.menus.empty());
 }
 
 TEST_F(ProgramCommonMenuTest, ChoosersOpenForSongAndEffectChains) {
     prgCom(96) = 12;
-    PCMN_ShowMenu(kChannel, 8, 0, 0);
-    PCMN_ShowMenu(kChannel, 84, 0, 0);
-    PCMN_ShowMenu(kChannel, 96, 0, 0);
-    PCMN_ShowMenu(kChannel, 108, 0, 0);
+    PCMN_ShowMenu(kMenuChannel, 8, 0, 0);
+    PCMN_ShowMenu(kMenuChannel, 84, 0, 0);
+    PCMN_ShowMenu(kMenuChannel, 96, 0, 0);
+    PCMN_ShowMenu(kMenuChannel, 108, 0, 0);
     EXPECT_EQ(choosers.calls,
               (std::vector<std::string>{"song PRGR ch5", "fx 503 ch5 0", "fx 501 ch5 12", "fx 502 ch5 0"}));
 }
 
 TEST_F(ProgramCommonMenuTest, AuxModOffersTheControlSourcesAndAppliesTheChoice) {
     menus.dialogs.menuAnswers.push_back(3);
-    PCMN_ShowMenu(kChannel, 90, 0, 0);
+    PCMN_ShowMenu(kMenuChannel, 90, 0, 0);
     ASSERT_EQ(menus.dialogs.menus.size(), 1u);
     EXPECT_EQ(menus.dialogs.menus[0].size(), Layer_Module::LayerValueMenu(0, 14, control(90).Min, control(90).Max).size());
     EXPECT_EQ(prgCom(90), 3);
 
     menus.dialogs.menuAnswers.push_back(999);  // dismissed
-    PCMN_ShowMenu(kChannel, 90, 0, 0);
+    PCMN_ShowMenu(kMenuChannel, 90, 0, 0);
     EXPECT_EQ(prgCom(90), 3);
 }
 
 TEST_F(ProgramCommonMenuTest, GlobalsEditAsksForTheEditedChannelsCommonSection) {
-    PCMN_ValueChanged(kChannel, 100, 1);
+    PCMN_ValueChanged(kMenuChannel, 100, 1);
     const auto asked = sent.messages;
-    const auto expected = DumpReq_Module::ASK_PROGRAM_COMM(0, kChannel);
+    const auto expected = DumpReq_Module::ASK_PROGRAM_COMM(0, kMenuChannel);
     EXPECT_NE(std::find(asked.begin(), asked.end(), expected), asked.end());
 
     editState().offline = false;
     sent.messages.clear();
-    PCMN_ValueChanged(kChannel, 100, 0);
+    PCMN_ValueChanged(kMenuChannel, 100, 0);
     EXPECT_EQ(std::find(sent.messages.begin(), sent.messages.end(), expected), sent.messages.end());
 }
 

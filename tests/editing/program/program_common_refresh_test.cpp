@@ -29,7 +29,7 @@ namespace {
 using namespace New_ProgramModule;
 using Log = std::vector<std::string>;
 
-constexpr int kChannel = 3;
+constexpr int kRefreshChannel = 3;
 constexpr int kProbe = 55;  // a common control whose group each case sets
 
 // An open window that redraws the common controls it hears named ("page 55").
@@ -82,11 +82,11 @@ protected:
     void SetUp() override {
         platform::setTimerFactory(&clock);
         editState().offline = true;  // on line
-        editState().CUR_CHANNEL = kChannel;
+        editState().CUR_CHANNEL = kRefreshChannel;
         Program_Banks_Module::MakeEditPrograms();
         parameterState().PRG_COM = {};
         Initialize_STSCOM_zr5();
-        commonRequest = DumpReq_Module::ASK_PROGRAM_COMM(0, kChannel);  // the request's bytes (sent here)
+        commonRequest = DumpReq_Module::ASK_PROGRAM_COMM(0, kRefreshChannel);  // the request's bytes (sent here)
         sent.messages.clear();
     }
     void TearDown() override { platform::setTimerFactory(nullptr); }
@@ -130,7 +130,7 @@ TEST_F(ProgramCommonRefreshTest, TheWindowOfTheGroupRedrawsTheControl) {
         SCOPED_TRACE(c.group);
         log.clear();
         setGroup(kProbe, c.group);
-        PCMN_Update(kChannel, kProbe);
+        PCMN_Update(kRefreshChannel, kProbe);
         EXPECT_EQ(log, c.expected);
     }
     EXPECT_TRUE(sent.messages.empty()) << "only Globals asks the instrument";
@@ -138,13 +138,13 @@ TEST_F(ProgramCommonRefreshTest, TheWindowOfTheGroupRedrawsTheControl) {
 
 TEST_F(ProgramCommonRefreshTest, TheLayerPageRedrawsOnlyWhileOpen) {
     setGroup(kProbe, 118);
-    PCMN_Update(kChannel, kProbe);
+    PCMN_Update(kRefreshChannel, kProbe);
     EXPECT_TRUE(log.empty());
 }
 
 TEST_F(ProgramCommonRefreshTest, GlobalsEditSwitchesTheRowsOfItsWindowAndAsksForTheCommonSection) {
     InstallProgramCommonDispatch();
-    PCMN_ValueChanged(kChannel, 100, 1);
+    PCMN_ValueChanged(kRefreshChannel, 100, 1);
     RemoveProgramCommonDispatch();
     ASSERT_FALSE(log.empty());
     EXPECT_NE(std::find(log.begin(), log.end(), "layer global"), log.end());
@@ -157,7 +157,7 @@ TEST_F(ProgramCommonRefreshTest, GlobalsEditSwitchesTheRowsOfItsWindowAndAsksFor
     sent.messages.clear();
     editState().offline = false;
     setGroup(100, 101);
-    PCMN_Update(kChannel, 100);
+    PCMN_Update(kRefreshChannel, 100);
     EXPECT_NE(std::find(log.begin(), log.end(), "organ rows global"), log.end());
     EXPECT_EQ(log.back(), "organ 100");
     EXPECT_FALSE(askedForCommon());

@@ -10,6 +10,7 @@
 #include "editing/core/editing_state.h"
 #include "editing/setup/master_dispatch.h"
 #include "editing/setup/setup_in_edit_dispatch.h"
+#include "editing/setup/setup_nrpn.h"
 #include "editing/setup/zone_program.h"
 #include "editing/setup/zone_status.h"
 #include "model/change_hub.h"
@@ -28,9 +29,7 @@ namespace {
 using namespace setup_in_edit_fixture;
 using test_support::SentNrpn;
 
-SentNrpn nrpn(int object, int sub, int a1, int a2, int a3, int value) {
-    return {0, object, sub, a1, a2, a3, (value + 8192) / 128, (value + 8192) % 128};
-}
+using setup_test::nrpn;
 
 struct Heard {
     Subject subject;

@@ -10,6 +10,7 @@
 #include "editing/core/editing_state.h"
 #include "editing/setup/master_dispatch.h"
 #include "editing/setup/setup_in_edit_dispatch.h"
+#include "editing/setup/setup_nrpn.h"
 #include "editing/setup/setup_zone_editing.h"
 #include "editing/setup/zone_paste.h"
 #include "midi/transfer/object_writes.h"
@@ -30,9 +31,7 @@ namespace {
 using namespace setup_in_edit_fixture;
 using test_support::SentNrpn;
 
-SentNrpn nrpn(int object, int sub, int a1, int a2, int a3, int value) {
-    return {0, object, sub, a1, a2, a3, (value + 8192) / 128, (value + 8192) % 128};
-}
+using setup_test::nrpn;
 
 ByteBuffer frame(int id, int section, int zone, int status, const ByteBuffer& payload) {
     return Model_Module::Dump_Print(id, DumpFrame::kDomainSetup, id == 0 ? 0 : 32, section, zone, payload, status);

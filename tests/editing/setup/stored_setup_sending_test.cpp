@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "codec/sysex_frame.h"
+#include "editing/setup/setup_nrpn.h"
 #include "editing/setup/stored_setup_sending.h"
 #include "midi/protocol/nrpn_encoder.h"
 #include "midi/transfer/setup_addresses.h"
@@ -32,10 +33,7 @@ const ZoneShape kC{{4, 4, 4, 4, 4, 4, 4, 4}, 1, 300, 3, 3};
 
 ByteBuffer threeZones() { return makeSetup("Edit Me", {makeZone(kA), makeZone(kB), makeZone(kC)}); }
 
-// The parameter-change message the instrument reads for one value on channel 0, object, sub-object.
-SentNrpn nrpn(int object, int sub, int a1, int a2, int a3, int value) {
-    return {0, object, sub, a1, a2, a3, (value + 8192) / 128, (value + 8192) % 128};
-}
+using setup_test::nrpn;
 
 class StoredSetupEditing : public StoredSetupEditingTest {
 protected:
