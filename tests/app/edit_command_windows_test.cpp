@@ -17,6 +17,7 @@
 #include "app/qt_app_windows.h"
 #include "app/status_line.h"
 #include "app_fixture.h"
+#include "recording_status_line.h"
 #include "editing/core/editing_state.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -28,12 +29,6 @@ namespace {
 
 using app_test::AppTest;
 using Calls = std::vector<std::string>;
-
-class RecordingStatusLine : public app::StatusLine {
-public:
-    void ShowStatus(const std::string& text) override { texts.push_back(text); }
-    Calls texts;
-};
 
 class EditCommandWindowsTest : public AppTest {
 protected:
@@ -48,7 +43,7 @@ protected:
         Program_Banks_Module::MakeEditPrograms();
     }
     app::QtAppWindows qtWindows;
-    RecordingStatusLine status;
+    app_test::RecordingStatusLine status;
 };
 
 TEST_F(EditCommandWindowsTest, EditItemsReachTheCommandOfTheEditorInFocus) {

@@ -22,6 +22,7 @@
 #include "widgets/note_indicator.h"
 #include "widgets/drawn_button.h"
 #include "app_fixture.h"
+#include "recording_status_line.h"
 #include "editing/layer/dsp_dispatch.h"
 #include "editing/program/navigation_commands.h"
 #include "midi/protocol/algorithm_views.h"
@@ -33,12 +34,6 @@ namespace {
 
 using app_test::AppTest;
 using Calls = std::vector<std::string>;
-
-class RecordingStatusLine : public app::StatusLine {
-public:
-    void ShowStatus(const std::string& text) override { texts.push_back(text); }
-    Calls texts;
-};
 
 class NavigationWindowsTest : public AppTest {
 protected:
@@ -72,7 +67,7 @@ TEST_F(NavigationWindowsTest, AnEditorNotBuiltYetSaysSoInTheStatusLineOrTheNotic
     changeHub().detach<app::AppWindows>(&windows);
     app::QtAppWindows qtWindows;
     changeHub().attach<app::AppWindows>(&qtWindows);
-    RecordingStatusLine status;
+    app_test::RecordingStatusLine status;
     changeHub().attach<app::StatusLine>(&status);
     EXPECT_TRUE(app::App().HandleMenu("PROGRAMEDITCommon"));
     EXPECT_TRUE(app::App().HandleMenu("PROGRAMEDITLayer"));
@@ -100,7 +95,7 @@ TEST_F(NavigationWindowsTest, AnEditorNotBuiltYetSaysSoInTheStatusLineOrTheNotic
 // names them in the user's words.
 TEST_F(NavigationWindowsTest, TheWindowsTheBankPanelsAskForAreNamedInTheUsersWords) {
     app::QtAppWindows qtWindows;
-    RecordingStatusLine status;
+    app_test::RecordingStatusLine status;
     changeHub().attach<app::StatusLine>(&status);
     for (const char* window : {"VinfoP", "Prg_LIB"}) qtWindows.Show(window);
     EXPECT_EQ(status.texts,
@@ -139,7 +134,7 @@ TEST_F(NavigationWindowsTest, AReceivedAlgorithmRefillsTheOpenLayerPage) {
 }
 
 TEST_F(NavigationWindowsTest, TheCommonPageButtonsOfWindowsNotBuiltYetSayWhichInTheStatusLine) {
-    RecordingStatusLine status;
+    app_test::RecordingStatusLine status;
     changeHub().attach<app::StatusLine>(&status);
     ProgCommonWindow& page = PrgCOMM();
     for (int index : {8, 11}) page.button(index)->handlers.Click(*page.button(index));
@@ -169,7 +164,7 @@ TEST_F(NavigationWindowsTest, ReceivedNotesReachTheLayerSummaryStripWhileThePage
 }
 
 TEST_F(NavigationWindowsTest, TheCommonPageControlsButtonOpensTheOneControlsWindow) {
-    RecordingStatusLine status;
+    app_test::RecordingStatusLine status;
     changeHub().attach<app::StatusLine>(&status);
     ProgCommonWindow& page = PrgCOMM();
     page.button(4)->handlers.Click(*page.button(4));

@@ -9,6 +9,7 @@
 #include "app/app_object.h"
 #include "app/status_line.h"
 #include "app_fixture.h"
+#include "recording_status_line.h"
 #include "editing/layer/layer_edit_menu.h"
 #include "editing/layer/layer_menu_actions.h"
 #include "editors/program/program_common_page_targets.h"
@@ -24,12 +25,6 @@
 namespace {
 
 using Calls = std::vector<std::string>;
-
-class RecordingStatusLine : public app::StatusLine {
-public:
-    void ShowStatus(const std::string& text) override { texts.push_back(text); }
-    Calls texts;
-};
 
 class ProgramMenuWindowsTest : public app_test::AppTest {
 protected:
@@ -47,7 +42,7 @@ protected:
     ProgramCommonPage::ProgramCommonCommands& commands() {
         return *changeHub().view<ProgramCommonPage::ProgramCommonCommands>();
     }
-    RecordingStatusLine status;
+    app_test::RecordingStatusLine status;
 };
 
 TEST_F(ProgramMenuWindowsTest, TheFileAndEditButtonsShowTheirMenus) {

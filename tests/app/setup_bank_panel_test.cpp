@@ -27,7 +27,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-struct RecordingActions : SetupBank::Actions {
+struct RecordingPanelWindowActions : SetupBank::Actions {
     void Select_Setup(int id) override { calls.push_back("select " + std::to_string(id)); }
     void Edit_Setup(bool /*open*/) override { calls.push_back("edit setup"); }
     void Edit_Zone(int zone) override { calls.push_back("zone " + std::to_string(zone)); }
@@ -55,7 +55,7 @@ protected:
 
     std::unique_ptr<ZR5Class> store = std::make_unique<ZR5Class>();
     SetupBankCon panel;
-    RecordingActions actions;
+    RecordingPanelWindowActions actions;
 };
 
 TEST_F(SetupBankPanelTest, ControlsSitWhereTheLayoutPutsThem) {

@@ -266,7 +266,6 @@ TEST_F(EffectChainReceiveTest, StoredRepliesThatCannotBeUsedAskForNothingMore) {
     }
 }
 
-}  // namespace
 TEST_F(EffectChainReceiveTest, AnAcknowledgementReachesTheStepOfThePasteShown) {
     changeHub().detach<ReceiveHooks::AcknowledgementHandlers>(&hooks.acknowledgements);  // the defaults
     const ByteBuffer boxSent = bytes({0xF0, 0x07, 0x18, 0x00, 13, 0, 0, kChannel, 16, 4, 0x00, 0xF7});
@@ -324,11 +323,6 @@ TEST_F(EffectChainReceiveTest, ARefusedStepStopsTheMoveOrPasteAndReadsTheChainAg
         changeHub().detach<RecFX>(&dialog);
     }
 }
-
-}  // namespace receive_test
-
-namespace receive_test {
-namespace {
 
 // The read of the chain in edit asks for its boxes one by one after the base and ends with the
 // last box: the caller's timer fires once and the caller is told of the success.

@@ -38,8 +38,6 @@ protected:
     test_support::SentMidi sent;
 };
 
-}  // namespace
-
 TEST_F(NrpnEncoderTest, LeavesOutAddressPartsThatRepeat) {
     struct Step {
         const char* what;
@@ -155,3 +153,5 @@ TEST_F(NrpnEncoderTest, TransportErrorMidRunLeavesTheRegistersOfTheLastWholeMess
     NRPN_Module::Send_NRPN(0, 2, 7, 8, 9, 10, 64, 0);
     EXPECT_EQ(take(), cc(0xB0, {{111, 7}, {112, 8}, {113, 9}, {114, 10}, {118, 64}, {119, 0}}));
 }
+
+}  // namespace

@@ -23,8 +23,6 @@ protected:
 
 platform::ByteBuffer cc(int status, int controller, int value) { return test_support::bytes({status, controller, value}); }
 
-}  // namespace
-
 // A parameter goes out as one parameter change of object 3, sub-object 0, on the channel asked for.
 TEST_F(NrpnOrganAddressesTest, SendsOneParameterChangeUnderItsAddress) {
     ASSERT_TRUE(NRPN_Module::Send_NRPN_QH7(5, 30, -3));
@@ -102,3 +100,5 @@ TEST_F(NrpnOrganAddressesTest, MessagesAreTheHandComputedBytes) {
         EXPECT_EQ(sent.messages, expected);
     }
 }
+
+}  // namespace

@@ -24,7 +24,7 @@ using sim::FaultAction;
 using sim::MessageKind;
 using TransactionWindows::State;
 
-constexpr int kChannel = 4;
+constexpr int kWindowsChannel = 4;
 
 struct RecordingWindow : TransactionWindows::WindowView {
     void SetStatusText(const std::string& text) override { texts.push_back(text); }
@@ -49,7 +49,7 @@ class TransactionWindowsTest : public ProtocolTest {
 protected:
     void SetUp() override {
         ProtocolTest::SetUp();
-        instrument().store.editPrograms[kChannel] = sim::ProgramMemory(sim::sampleProgram(31, 3));
+        instrument().store.editPrograms[kWindowsChannel] = sim::ProgramMemory(sim::sampleProgram(31, 3));
         editState().ZR5OBJ = store.get();
         editState().offline = true;  // on line: steps send to the instrument
         progress = std::make_unique<ProgressTransaction::Window>(view);  // its timer on the test's clock
@@ -77,7 +77,7 @@ protected:
 TEST_F(TransactionWindowsTest, RemovingALayerDeletesItOnlyAfterTheProgramArrived) {
     test_support::RecordingSpoolProgress spoolWindow;  // the program goes out through the spool
     ScopedView<SpoolProgress> shown(&spoolWindow);
-    ASSERT_TRUE(progress->ShowRecR(340, 205, kChannel, 1, 0));
+    ASSERT_TRUE(progress->ShowRecR(340, 205, kWindowsChannel, 1, 0));
     EXPECT_EQ(view.texts.front(), "Removing Layer...");
     settle(1);
     const std::size_t asked = sentToInstrument();  // the read: common, info pages, three layers
@@ -90,26 +90,26 @@ TEST_F(TransactionWindowsTest, RemovingALayerDeletesItOnlyAfterTheProgramArrived
     EXPECT_EQ(view.closed, 1);
     for (int round = 0; round < 10; ++round) settle(100);  // one section per acknowledgement
     EXPECT_EQ(spoolWindow.ended(), "close") << spoolWindow.lastStatus();
-    EXPECT_EQ(editProgram(kChannel).ProgramLayerNo, 2);
-    EXPECT_EQ(instrument().store.editPrograms[kChannel].layerCount(), 2);
+    EXPECT_EQ(editProgram(kWindowsChannel).ProgramLayerNo, 2);
+    EXPECT_EQ(instrument().store.editPrograms[kWindowsChannel].layerCount(), 2);
 }
 
 TEST_F(TransactionWindowsTest, RemovingALayerWithoutAnAnswerDeletesNothingAndSendsNothing) {
     instrument().faults.set(MessageKind::SectionRequest, Fault{FaultAction::Drop, 2, -1, 2});  // layer 0
-    ASSERT_TRUE(progress->ShowRecR(340, 205, kChannel, 1, 0));
+    ASSERT_TRUE(progress->ShowRecR(340, 205, kWindowsChannel, 1, 0));
     settle();
     const std::size_t sent = sentToInstrument();
     settle();
     EXPECT_EQ(progress->state(), State::Failed);
     EXPECT_EQ(progress->Status(), RequestTransaction::kNoAnswerText);
     EXPECT_EQ(view.closed, 0) << "the window stays to say why";
-    EXPECT_EQ(editProgram(kChannel).ProgramLayerNo, 3);
+    EXPECT_EQ(editProgram(kWindowsChannel).ProgramLayerNo, 3);
     progress->Cancel();
     settle();
     EXPECT_EQ(view.closed, 1);
-    EXPECT_EQ(editProgram(kChannel).ProgramLayerNo, 3);
+    EXPECT_EQ(editProgram(kWindowsChannel).ProgramLayerNo, 3);
     EXPECT_EQ(sentToInstrument(), sent);
-    EXPECT_EQ(instrument().store.editPrograms[kChannel].layerCount(), 3);
+    EXPECT_EQ(instrument().store.editPrograms[kWindowsChannel].layerCount(), 3);
 }
 
 TEST_F(TransactionWindowsTest, CopyingTheProgramInEditFillsTheBufferOnlyOnSuccess) {
@@ -128,7 +128,7 @@ TEST_F(TransactionWindowsTest, CopyingTheProgramInEditFillsTheBufferOnlyOnSucces
         if (c.refuse) instrument().faults.set(MessageKind::SectionRequest, Fault{FaultAction::Refuse, 0x21});
         editingState().Copy_Program.clear();
         progress = std::make_unique<ProgressTransaction::Window>(view);
-        ASSERT_TRUE(progress->ShowRecR(1201, 205, kChannel, 0, 0));
+        ASSERT_TRUE(progress->ShowRecR(1201, 205, kWindowsChannel, 0, 0));
         settle(20);
         settle();
         EXPECT_EQ(!editingState().Copy_Program.empty(), c.filled);
@@ -137,23 +137,23 @@ TEST_F(TransactionWindowsTest, CopyingTheProgramInEditFillsTheBufferOnlyOnSucces
 }
 
 TEST_F(TransactionWindowsTest, EscapeBeforeTheReplyRunsNoStepAndALateReplyCompletesNothing) {
-    editProgram(kChannel).ProgramLayerNo = 3;
-    ASSERT_TRUE(progress->ShowRecR(340, 205, kChannel, 1, 0));
+    editProgram(kWindowsChannel).ProgramLayerNo = 3;
+    ASSERT_TRUE(progress->ShowRecR(340, 205, kWindowsChannel, 1, 0));
     progress->Cancel();
     EXPECT_EQ(view.closed, 1);
     settle(20);
     settle();
-    EXPECT_EQ(editProgram(kChannel).ProgramLayerNo, 3);
-    EXPECT_EQ(instrument().store.editPrograms[kChannel].layerCount(), 3);
+    EXPECT_EQ(editProgram(kWindowsChannel).ProgramLayerNo, 3);
+    EXPECT_EQ(instrument().store.editPrograms[kWindowsChannel].layerCount(), 3);
     EXPECT_EQ(view.closed, 1);
     EXPECT_EQ(fifo().STAT, nullptr) << "a late reply never reaches the closed window";
 }
 
 TEST_F(TransactionWindowsTest, ASecondWindowIsRefusedWhileATransactionRunsAndTheFirstStillEnds) {
-    ASSERT_TRUE(progress->ShowRecR(1201, 205, kChannel, 0, 0));
+    ASSERT_TRUE(progress->ShowRecR(1201, 205, kWindowsChannel, 0, 0));
     RecordingWindow otherView;
     WaitTransaction::Window other(otherView);
-    const platform::Outcome refused = other.ShowMe(WaitTransaction::kAddLib, 205, kChannel, 0, 0);
+    const platform::Outcome refused = other.ShowMe(WaitTransaction::kAddLib, 205, kWindowsChannel, 0, 0);
     EXPECT_EQ(refused.text(), TransactionWindows::kBusyText);
     EXPECT_EQ(other.state(), State::Idle);
     settle(20);
@@ -179,13 +179,13 @@ TEST_F(TransactionWindowsTest, AddingTheProgramInEditToTheLibraryHandsOverItsSto
     RecordingLibrary library;
     ScopedView<DeferredSteps::ProgramLibrary> attached(&library);
     wait = std::make_unique<WaitTransaction::Window>(view);
-    ASSERT_TRUE(wait->ShowMe(WaitTransaction::kAddLib, 205, kChannel, 0, 0));
+    ASSERT_TRUE(wait->ShowMe(WaitTransaction::kAddLib, 205, kWindowsChannel, 0, 0));
     settle(200);
     ASSERT_EQ(library.added.size(), 1u);
-    EXPECT_EQ(library.added[0], editProgram(kChannel).Render_Obj());
+    EXPECT_EQ(library.added[0], editProgram(kWindowsChannel).Render_Obj());
     ObjProgramClass added;
     added.CopyFrom(library.added[0]);
-    EXPECT_EQ(added.Name().substr(0, editProgram(kChannel).ProgramName().size()), editProgram(kChannel).ProgramName());
+    EXPECT_EQ(added.Name().substr(0, editProgram(kWindowsChannel).ProgramName().size()), editProgram(kWindowsChannel).ProgramName());
     EXPECT_EQ(library.categories[0], added.CatM());
     EXPECT_EQ(view.closed, 1);
     EXPECT_EQ(view.texts, std::vector<std::string>{}) << "the wait window's status line keeps its \"-\"";
@@ -197,11 +197,11 @@ TEST_F(TransactionWindowsTest, TheLayerMixerRebuildsTheColumnsThatShowEffectPara
     editState().PARAMLAY = {278, 13, 326, 0, 281};
     std::vector<std::pair<int, int>> rebuilt;
     const Subscription mixer = changeHub().subscribe({Subject::LayerMixerColumn}, [&](const Change& c) {
-        EXPECT_EQ(c.channel, kChannel);
+        EXPECT_EQ(c.channel, kWindowsChannel);
         rebuilt.emplace_back(c.layer, c.parameter);
     });
     wait = std::make_unique<WaitTransaction::Window>(view);
-    ASSERT_TRUE(wait->ShowMe(WaitTransaction::kLayerMixer, 205, kChannel, 0, 0));
+    ASSERT_TRUE(wait->ShowMe(WaitTransaction::kLayerMixer, 205, kWindowsChannel, 0, 0));
     EXPECT_TRUE(rebuilt.empty()) << "nothing before the program has arrived";
     settle(200);
     EXPECT_EQ(rebuilt, (std::vector<std::pair<int, int>>{{0, 278}, {2, 326}, {4, 281}}));
@@ -210,7 +210,7 @@ TEST_F(TransactionWindowsTest, TheLayerMixerRebuildsTheColumnsThatShowEffectPara
 
 TEST_F(TransactionWindowsTest, WithoutTheLibraryTheStepSaysItIsNotThereYet) {
     wait = std::make_unique<WaitTransaction::Window>(view);
-    ASSERT_TRUE(wait->ShowMe(WaitTransaction::kAddLib, 205, kChannel, 0, 0));
+    ASSERT_TRUE(wait->ShowMe(WaitTransaction::kAddLib, 205, kWindowsChannel, 0, 0));
     settle(200);
     EXPECT_EQ(wait->StepOutcome().text(), "The program library is not there yet.");
 }

@@ -47,7 +47,7 @@ const char* GraphicName(Graphic g) {
     return names[static_cast<int>(g)];
 }
 
-struct FakePage : LayerPageTargets {
+struct FakeRoutingPage : LayerPageTargets {
     Log log;
     std::map<int, int> layer, common;
     int LayerGroup(int id) const override { return GroupOf(kLayerGroups, id); }
@@ -119,7 +119,7 @@ TEST(LayerPageRouting, SetValueLDrawsWhereTheIndexIsShown) {
         {350, 0, {}},  // outside the populated ranges
     };
     for (const auto& c : cases) {
-        FakePage page;
+        FakeRoutingPage page;
         page.layer[c.id] = c.value;
         SetValueL(page, c.id);
         EXPECT_EQ(page.log, c.expected) << "index " << c.id;
@@ -128,7 +128,7 @@ TEST(LayerPageRouting, SetValueLDrawsWhereTheIndexIsShown) {
 
 TEST(LayerPageRouting, EitherEndOfTheKeyRangeSetsRowZeroFromBoth) {
     for (int id : {106, 107}) {
-        FakePage page;
+        FakeRoutingPage page;
         page.layer = {{106, 36}, {107, 96}};
         SetValueL(page, id);
         EXPECT_EQ(page.log, (Log{"zone 0 96/36"})) << "index " << id;
@@ -136,10 +136,10 @@ TEST(LayerPageRouting, EitherEndOfTheKeyRangeSetsRowZeroFromBoth) {
 }
 
 TEST(LayerPageRouting, StereoShowsOrHidesKeyMap2AndPan2) {
-    FakePage off;
+    FakeRoutingPage off;
     SetValueL(off, 6);
     EXPECT_EQ(off.log, (Log{"Key L6", "Key hide 1", "Out hide 80"}));
-    FakePage on;
+    FakeRoutingPage on;
     on.layer[6] = 1;
     SetValueL(on, 6);
     EXPECT_EQ(on.log, (Log{"Key L6", "Key show 1", "Out show 80"}));
@@ -158,7 +158,7 @@ Log AmpEnvDependents(bool shown) {
 TEST(LayerPageRouting, AmpEnvModeHidesTheEnvelopeInModeOneOnly) {
     const ValueCase cases[] = {{41, 1, AmpEnvDependents(false)}, {41, 0, AmpEnvDependents(true)}, {41, 2, {"Env1 L41"}}};
     for (const auto& c : cases) {
-        FakePage page;
+        FakeRoutingPage page;
         page.layer[41] = c.value;
         SetValueL(page, 41);
         EXPECT_EQ(page.log, c.expected) << "mode " << c.value;
@@ -179,7 +179,7 @@ TEST(LayerPageRouting, FxModeSetsTheFourteenDependents) {
         {280, 0, FxDependents(0)}, {280, 1, FxDependents(1)}, {280, 2, FxDependents(2)}, {280, 3, {"Fx L280"}}, {280, -1, {"Fx L280"}},
     };
     for (const auto& c : cases) {
-        FakePage page;
+        FakeRoutingPage page;
         page.layer[280] = c.value;
         SetValueL(page, 280);
         EXPECT_EQ(page.log, c.expected) << "mode " << c.value;
@@ -197,7 +197,7 @@ TEST(LayerPageRouting, SetVisibleLReachesOnlyTheListedPanels) {
         {93, {}}, {88, {}}, {86, {}}, {144, {}}, {6, {}}, {76, {}}, {150, {}},
     };
     for (const auto& c : cases) {
-        FakePage page;
+        FakeRoutingPage page;
         SetVisibleL(page, c.id, false);
         EXPECT_EQ(page.log, c.expected) << "index " << c.id;
     }
@@ -216,7 +216,7 @@ TEST(LayerPageRouting, SetValueCDrawsTheProgramGlobalRows) {
         {50, 0, {}},
     };
     for (const auto& c : cases) {
-        FakePage page;
+        FakeRoutingPage page;
         page.common[c.id] = c.value;
         page.layer[c.id] = -999;  // the common rows never read the layer value
         SetValueC(page, c.id);

@@ -33,7 +33,7 @@ struct RecordingPanels : CommonPanelTargets {
     void ComSetVisible(int n, bool v) override { log.push_back("vis " + std::to_string(n) + (v ? " on" : " off")); }
 };
 
-struct RecordingCommands : ProgramCommonCommands {
+struct RecordingCommonPageCommands : ProgramCommonCommands {
     Log log;
     void add(const std::string& s) { log.push_back(s); }
     void PopProgComFile(int ch, int x, int y) override { add("file " + std::to_string(ch) + " " + std::to_string(x) + " " + std::to_string(y)); }
@@ -67,7 +67,7 @@ protected:
 
     platform::ManualClock clock;
     RecordingPanels panels;
-    RecordingCommands commands;
+    RecordingCommonPageCommands commands;
     std::unique_ptr<PageModel> page;
 };
 

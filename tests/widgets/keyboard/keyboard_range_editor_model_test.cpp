@@ -9,14 +9,15 @@
 
 #include "model/edit_state.h"
 #include "widgets/keyboard/keyboard_range_editor_model.h"
+#include "widgets/keyboard/keyboard_range_rows.h"
 
 namespace {
 
 using Widgets::KeyZoneModel;
 
-constexpr int kPP = 35;
+using keyboard_test::kPP;
+using keyboard_test::rowY;
 
-int rowY(int row) { return 40 + 17 * row + 5; }
 int handleX(int key) { return kPP + KeyZoneModel::GetPos(key) + 2; }
 
 // A model of `rows` rows, opened, that records its events as "L0", "R1", "P1@x" and "P0@x".

@@ -12,6 +12,7 @@
 
 #include "model/edit_state.h"
 #include "widgets/keyboard/keyboard_range_editor.h"
+#include "widgets/keyboard/keyboard_range_rows.h"
 #include "widgets/skin.h"
 #include "widgets/widget_events.h"
 
@@ -20,9 +21,8 @@ namespace {
 using Widgets::KeyZoneClass;
 using Widgets::KeyZoneModel;
 
-constexpr int kPP = 35;
-
-int rowY(int row) { return 40 + 17 * row + 5; }
+using keyboard_test::kPP;
+using keyboard_test::rowY;
 
 QRgb at(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
 
