@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <string>
 #include <vector>
 
@@ -26,6 +29,10 @@ TEST(ExitOnRefusal, ARefusedModelIsToldOnceInAMessageBox) {
 
     changeHub().detach<Identity_Module::ApplicationQuit>(&exitOnRefusal);
     platform::setDialogs(nullptr);
+    // With no event loop running, the quit it asked for waits for the next one and would end every
+    // dialog a later test opens at once: an event loop takes it here.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 }  // namespace
