@@ -22,7 +22,7 @@ namespace Files = ZR5_File_Module;
 
 constexpr int kId = 129;
 
-struct KindCase {
+struct RoundTripKind {
     RecordKind kind;
     std::size_t taken;  // a length the kind takes: the least for programs, setups and chains
     std::vector<std::size_t> refused;  // lengths too short to be an object of the kind
@@ -30,7 +30,7 @@ struct KindCase {
 
 // Programs need their name, stamp, common and organ-mode blocks (249 bytes), setups their name,
 // base and effect blocks (369), chains their name and chain block up to its box count (222).
-const KindCase kCases[] = {
+const RoundTripKind kCases[] = {
     {RecordKind::Program, 249, {248, 41, 5}},
     {RecordKind::Setup, 369, {368, 40, 5}},
     {RecordKind::FXChain, 222, {221, 66, 5}},
@@ -72,7 +72,7 @@ protected:
 };
 
 TEST_F(ObjectRecordRoundTrip, WhatAKindTakesIsWrittenBackAndReadAgainEqual) {
-    for (const KindCase& c : kCases) {
+    for (const RoundTripKind& c : kCases) {
         SCOPED_TRACE(ObjectKinds::row(c.kind).storeMember);
         freshStore();
         const std::string bytes = bytesFor(kId, c.taken);
@@ -89,7 +89,7 @@ TEST_F(ObjectRecordRoundTrip, WhatAKindTakesIsWrittenBackAndReadAgainEqual) {
 }
 
 TEST_F(ObjectRecordRoundTrip, AnObjectTooShortForItsKindIsRefusedAndTheCellKeepsWhatItHeld) {
-    for (const KindCase& c : kCases) {
+    for (const RoundTripKind& c : kCases) {
         for (std::size_t length : c.refused) {
             SCOPED_TRACE(std::string(ObjectKinds::row(c.kind).storeMember) + " of " + std::to_string(length));
             freshStore();
@@ -105,7 +105,7 @@ TEST_F(ObjectRecordRoundTrip, AnObjectTooShortForItsKindIsRefusedAndTheCellKeeps
 }
 
 TEST_F(ObjectRecordRoundTrip, AnObjectTooShortForItsKindIsNotWrittenAndTheBankTextTellsIt) {
-    for (const KindCase& c : kCases) {
+    for (const RoundTripKind& c : kCases) {
         for (std::size_t length : c.refused) {
             SCOPED_TRACE(std::string(ObjectKinds::row(c.kind).storeMember) + " of " + std::to_string(length));
             freshStore();

@@ -15,8 +15,6 @@ namespace {
 
 class DspTables : public ::testing::Test {};
 
-}  // namespace
-
 TEST(AlgorithmFunctionLayout, MapsFunctionIdsToTheirLayout) {
     for (int id : {0, 1, 6, 8, 10, 12, 13, 14, 17, 18, 21, 24, 25, 26, 28, 33, 35, 44, 46, 50, 52, 56, 60, 68, 71,
                    91, 102, 103, 108}) {
@@ -88,3 +86,5 @@ TEST_F(DspTables, FunctionByteIsKeptUntilTheLayoutIsChanged) {
     EXPECT_EQ(ModToVP_module::PackedFunctionByte(row, 1), 255);
     EXPECT_EQ(ModToVP_module::PackedFunctionByte(row, 0), 0) << "function 0 -> layout 60 -> byte 0 again";
 }
+
+}  // namespace

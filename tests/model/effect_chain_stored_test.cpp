@@ -18,13 +18,13 @@ struct Box {
     int words;
 };
 
-std::string nameField(const std::string& name) { return name + std::string(20 - name.size(), '\0'); }
+std::string storedNameText(const std::string& name) { return name + std::string(20 - name.size(), '\0'); }
 
 // Name, chain block bytes 0 and 1, `gap`, then chain block bytes 2 to 201 (byte 2 is 20, byte 201
 // the box count), the box records and the info block. Without a gap the block starts at 22.
 ByteBuffer chainData(const std::vector<Box>& boxes, const std::string& info = "",
                      const std::vector<std::uint8_t>& front = {0, 0}, int count = -1) {
-    ByteBuffer data = ByteBuffer::fromString(nameField("Chain A"));
+    ByteBuffer data = ByteBuffer::fromString(storedNameText("Chain A"));
     for (const std::uint8_t b : front) data.append(b);
     const std::size_t s = data.size();
     data.resize(s + 200);
@@ -52,7 +52,7 @@ ObjFXChainClass chainOf(const ByteBuffer& data) {
 
 TEST(StoredEffectChain, NameAndRename) {
     ObjFXChainClass chain;
-    chain.PUT(ByteBuffer::fromString("body"), ByteBuffer::fromString(nameField("Wide Hall")));
+    chain.PUT(ByteBuffer::fromString("body"), ByteBuffer::fromString(storedNameText("Wide Hall")));
     EXPECT_EQ(chain.Name(), "Wide Hall");
     EXPECT_EQ(chain.DATA.str(20, 4), "body");
 
@@ -65,7 +65,7 @@ TEST(StoredEffectChain, NameAndRename) {
     EXPECT_EQ(chainOf(ByteBuffer(19)).OFS_BASE(), 0);
 
     chain.ReName(ByteBuffer::fromString("Short"));
-    EXPECT_EQ(chain.DATA.str(0, 20), nameField("Short"));
+    EXPECT_EQ(chain.DATA.str(0, 20), storedNameText("Short"));
     chain.ReName(ByteBuffer::fromString(std::string(30, 'x')));
     EXPECT_EQ(chain.DATA.str(0, 24), std::string(20, 'x') + "body");
     ObjFXChainClass empty;
@@ -127,7 +127,7 @@ TEST(StoredEffectChain, ChainBlockCarriesThePresetIdsOfItsBoxes) {
               std::vector<std::uint8_t>(32, 0));
     EXPECT_EQ(none.GET_INFO().toString(), "tail");
 
-    ObjFXChainClass noStart = chainOf(ByteBuffer::fromString(nameField("x") + std::string(250, '\x01')));
+    ObjFXChainClass noStart = chainOf(ByteBuffer::fromString(storedNameText("x") + std::string(250, '\x01')));
     EXPECT_TRUE(noStart.GET_BASE().empty());
     EXPECT_TRUE(noStart.GET_MODS().empty());
 }
@@ -154,7 +154,7 @@ TEST(StoredEffectChain, DamagedChainsAreWalkedOnlyAsFarAsTheirBytes) {
     EXPECT_TRUE(truncated.GET_BOX(2).empty());
     EXPECT_EQ(truncated.GET_BASE().u16(206), 0);
 
-    ObjFXChainClass noCount = chainOf(ByteBuffer::fromString(nameField("x") + std::string("\0\0\x14", 3)));
+    ObjFXChainClass noCount = chainOf(ByteBuffer::fromString(storedNameText("x") + std::string("\0\0\x14", 3)));
     EXPECT_FALSE(noCount.Set_Par_Obj());
     EXPECT_EQ(noCount.FUN_Box_Count(), 0);
 
@@ -170,7 +170,7 @@ TEST(StoredEffectChain, DamagedChainsAreWalkedOnlyAsFarAsTheirBytes) {
 class StoredEffectChainStore : public store_fixtures::StoreTest {};
 
 TEST_F(StoredEffectChainStore, BoxNameIsTheNameOfItsPreset) {
-    store->FXpreset(300).CopyFrom(ByteBuffer::fromString(nameField("Big Hall")));
+    store->FXpreset(300).CopyFrom(ByteBuffer::fromString(storedNameText("Big Hall")));
     ObjFXChainClass chain = chainOf(chainData({{300, 1, 2}, {301, 1, 2}}));
     chain.FUN_Box_Count();
     EXPECT_TRUE(chain.Set_Par_Obj());

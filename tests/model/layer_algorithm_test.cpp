@@ -38,8 +38,6 @@ protected:
 // Header 7, 2, 1, 3, 9; sources of rows 0..4; input counts; two-output flags.
 const std::vector<int> kType5 = {7, 2, 1, 3, 9, 1, 10, 2, 10, 4, 5, 10, 10, 8, 9, 1, 1, 1, 0, 2, 0, 1, 0, 1};
 
-}  // namespace
-
 TEST_F(LayerAlgorithm, UnpacksAndRepacksAnAlgorithm) {
     LayerIntClass layer;
     layer.UnPackAlg(block(kType5));
@@ -233,3 +231,5 @@ TEST_F(LayerAlgorithm, PackLayerSendsTheWholeCollectedBlock) {
     EXPECT_EQ(MIDI_codec_Module::Data_Unpack(packed), layer.MLbL);
     EXPECT_EQ(layer.MLbL.u8(208), 246);
 }
+
+}  // namespace

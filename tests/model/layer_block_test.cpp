@@ -40,8 +40,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(LayerBlock, NewLayerPacksToItsOwnEmptyBlock) {
     LayerIntClass layer;
     ByteBuffer& block = layer.Collect_Layer(0);
@@ -448,3 +446,5 @@ TEST_F(LayerBlock, ParametersWithoutAPlaceChangeNoByte) {
         EXPECT_EQ(layer.Collect_Layer(0), original) << seed;
     }
 }
+
+}  // namespace

@@ -54,8 +54,6 @@ protected:
     ZR5ProgClass p;
 };
 
-}  // namespace
-
 TEST_F(ProgramCommonBlockTest, ReceivedSectionBecomesBlockAndExpandedValues) {
     ByteBuffer c = canonicalCommon();
     c.setU8(5, 3);
@@ -237,3 +235,5 @@ TEST_F(ProgramCommonBlockTest, ShortBlockIsNeverReadOrWrittenPastItsEnd) {
     p.CollectCommon();
     EXPECT_TRUE(p.DAT_C.empty());
 }
+
+}  // namespace

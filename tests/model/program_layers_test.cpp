@@ -28,7 +28,7 @@ using test_support::bytes;
 using test_support::join;
 using test_support::tail;
 
-ByteBuffer packed(const ByteBuffer& block) { return MIDI_codec_Module::Data_Pack(block); }
+ByteBuffer packedLayer(const ByteBuffer& block) { return MIDI_codec_Module::Data_Pack(block); }
 
 class ProgramLayersTest : public ::testing::Test {
 protected:
@@ -38,8 +38,6 @@ protected:
     platform::ScriptedDialogs dialogs;
     ZR5ProgClass p;
 };
-
-}  // namespace
 
 TEST_F(ProgramLayersTest, ReceivedLayerBecomesBlockAndSummary) {
     ByteBuffer b = layerBlock("Piano");
@@ -51,7 +49,7 @@ TEST_F(ProgramLayersTest, ReceivedLayerBecomesBlockAndSummary) {
     b.setU8(276, 2);
     b.setU8(277, 7);
     b.setU8(280, 2);
-    const ByteBuffer section = packed(b);
+    const ByteBuffer section = packedLayer(b);
     ASSERT_EQ(section.size(), 365u);
 
     ASSERT_TRUE(p.Unpack_Layer(5, section));
@@ -66,7 +64,7 @@ TEST_F(ProgramLayersTest, ReceivedLayerBecomesBlockAndSummary) {
 }
 
 TEST_F(ProgramLayersTest, PackingGivesBackTheReceivedSection) {
-    const ByteBuffer section = packed(layerBlock());
+    const ByteBuffer section = packedLayer(layerBlock());
     ASSERT_TRUE(p.Unpack_Layer(0, section));
     const platform::ByteBuffer first = p.PackLayer(0);
     EXPECT_EQ(first, section);
@@ -95,7 +93,7 @@ TEST_F(ProgramLayersTest, PlainBlockSettersStoreACopy) {
 
 TEST_F(ProgramLayersTest, ShortLayerIsRefusedAndChangesNothing) {
     ASSERT_TRUE(p.Set_Layer(1, layerBlock("Kept")));
-    const ByteBuffer full = packed(layerBlock("Other"));
+    const ByteBuffer full = packedLayer(layerBlock("Other"));
     const ByteBuffer sections[] = {ByteBuffer(), join({full.mid(0, 300), bytes({0xF7})}),
                                    join({full.mid(0, 100), bytes({0xF7}), tail(full, 100)})};
     for (const ByteBuffer& section : sections) {
@@ -110,7 +108,7 @@ TEST_F(ProgramLayersTest, ShortLayerIsRefusedAndChangesNothing) {
 }
 
 TEST_F(ProgramLayersTest, LayerIndexOutsideTheProgramIsRefused) {
-    EXPECT_EQ(p.Unpack_Layer(33, packed(layerBlock())).text(),
+    EXPECT_EQ(p.Unpack_Layer(33, packedLayer(layerBlock())).text(),
               "Layer 34 does not exist in a program. Nothing was changed.");
     EXPECT_FALSE(p.Set_Layer(-1, layerBlock()));
     EXPECT_TRUE(dialogs.messages.empty());
@@ -160,3 +158,5 @@ TEST_F(ProgramLayersTest, LayerName) {
     ASSERT_TRUE(p.Set_Layer(0, b));
     EXPECT_EQ(p.LAY_X[0]->Layer_Name, "") << "no store, no key map name";
 }
+
+}  // namespace

@@ -56,7 +56,7 @@ ByteBuffer basePayload(const std::string& name20, const ByteBuffer& block) {
     return test_support::join({test_support::bytes(name20), packed(block)});
 }
 
-auto snapshot(const ZR5SetupClass& s) {
+auto setupSnapshot(const ZR5SetupClass& s) {
     return std::make_tuple(s.pName, s.NoOfZones, s.CatM, s.DAT_B, s.DAT_F, s.DAT_Z);
 }
 
@@ -222,14 +222,14 @@ TEST_F(SetupInEditTest, ShortBlocksAndBadZoneIndexesAreRefusedAndChangeNothing) 
         {"zone index -1", [] { return editState().ZR5SET.Unpack_Zone(-1, packed(allTypeZeroZone(1))); }},
         {"Copy_Zones index 99", [] { return editState().ZR5SET.Copy_Zones(99, allTypeZeroZone(1)); }},
     };
-    const auto before = snapshot(editState().ZR5SET);
+    const auto before = setupSnapshot(editState().ZR5SET);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         dialogs.messages.clear();
         const platform::Outcome refused = c.action();
         EXPECT_NE(refused.text().find("was not taken"), std::string::npos);
         EXPECT_TRUE(dialogs.messages.empty()) << "the caller tells it";
-        EXPECT_TRUE(snapshot(editState().ZR5SET) == before);
+        EXPECT_TRUE(setupSnapshot(editState().ZR5SET) == before);
     }
 }
 

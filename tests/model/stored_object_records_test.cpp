@@ -16,7 +16,7 @@ using platform::ByteBuffer;
 using namespace store_fixtures;
 using MIDI_codec_Module::Data_Pack;
 
-std::string nameField(const std::string& name) { return name + std::string(20 - name.size(), '\0'); }
+std::string recordNameText(const std::string& name) { return name + std::string(20 - name.size(), '\0'); }
 
 ByteBuffer bufferOf(std::size_t length, int seed) { return ByteBuffer::fromString(bytesFor(seed, length)); }
 
@@ -58,7 +58,7 @@ protected:
         ByteBuffer common = bufferOf(133, 9);
         common.setU8(35, 3);     // layer count (DATA byte 60)
         common.setU8(132, 120);  // organ-mode flag (DATA byte 157)
-        std::string text = section("Prog*Comm>", "<Prog*Comm", ByteBuffer::fromString(nameField("Block Form")));
+        std::string text = section("Prog*Comm>", "<Prog*Comm", ByteBuffer::fromString(recordNameText("Block Form")));
         text.insert(text.size() - 10, Data_Pack(common).toString());
         text += layerSection(2, layer(2)) + layerSection(0, layer(0)) + layerSection(1, layer(1));
         if (withOrgan) text += section("QH7**Data>000", "<QH7**Data000", Data_Pack(bufferOf(92, 3)));
@@ -74,7 +74,7 @@ protected:
 
 TEST_F(StoredRecords, NamesOfStoredObjects) {
     const std::string nulFirst = std::string(1, '\0') + std::string(19, 'q');
-    for (const std::string& bytes : {nameField("Seven") + "body", std::string(20, 'T') + "body", nulFirst + "x"}) {
+    for (const std::string& bytes : {recordNameText("Seven") + "body", std::string(20, 'T') + "body", nulFirst + "x"}) {
         const ByteBuffer data = ByteBuffer::fromString(bytes);
         ObjProgramClass program;
         ObjSetupClass setup;
@@ -212,7 +212,7 @@ std::string zoneSection(int z, const ByteBuffer& zone) {
 std::string blockFormSetup(std::uint8_t zoneCount, const std::vector<ByteBuffer>& zones) {
     ByteBuffer base = bufferOf(27, 4);
     base.setU8(26, zoneCount);
-    ByteBuffer baseSection = ByteBuffer::fromString(nameField("Multi"));
+    ByteBuffer baseSection = ByteBuffer::fromString(recordNameText("Multi"));
     baseSection.append(Data_Pack(base));
     std::string text = section("Set**BASE>", "<Set**BASE", baseSection);
     text += section("Set****FX>", "<Set****FX", Data_Pack(bufferOf(319, 6)));
@@ -259,13 +259,13 @@ TEST_F(StoredRecords, BlockFormSetupRefusesAShortZoneOrAMissingBase) {
 }
 
 TEST_F(StoredRecords, LayerCopyFillsAPlaceholderNameFromTheKeyMap) {
-    store->KeyMap[5].CopyFrom(ByteBuffer::fromString(nameField("Grand") + "body"));
+    store->KeyMap[5].CopyFrom(ByteBuffer::fromString(recordNameText("Grand") + "body"));
     ObjProgramClass program;
     program.CopyFrom(wholeProgram(1));
     const std::size_t layer = ObjProgramClass::OF_Layer(0);
     program.DATA.setStr(layer + 290, "LayerNameHere0123456");
     program.DATA.setU16(layer + 142, 5);
-    EXPECT_EQ(program.GET_Layer(0).str(290, 20), nameField("Grand"));
+    EXPECT_EQ(program.GET_Layer(0).str(290, 20), recordNameText("Grand"));
     EXPECT_EQ(program.DATA.str(layer + 290, 20), "LayerNameHere0123456");
 
     program.DATA.setStr(layer + 290, std::string(20, ' '));
@@ -301,7 +301,7 @@ TEST_F(StoredRecords, LayerInsertAndDeleteKeepCountAndBlocksInStep) {
 TEST_F(StoredRecords, CommonBlockExportImportsIntoAnotherProgram) {
     ObjProgramClass source;
     source.CopyFrom(wholeProgram(1));
-    source.DATA.setStr(0, nameField("Exported"));
+    source.DATA.setStr(0, recordNameText("Exported"));
     source.DATA.setStr(25, bytesFor(8, 133));
     const ByteBuffer exported = source.EXPORT_Common();
     ASSERT_EQ(exported.size(), 173u);

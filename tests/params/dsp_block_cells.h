@@ -30,4 +30,13 @@ inline Cells cellsOf(int block) {
 inline const Cells kMarked{"x", "x", "x", "x", "x", "x"};
 inline const Cells kEmpty{};
 
+// Marks every cell of every block, so that a test sees which cells a call writes.
+inline void markAll() {
+    for (int b = 0; b < Alg_Fun_Module::kDspBlocks; ++b) {
+        const auto i = static_cast<std::size_t>(b);
+        parameterState().DSPType[i][0] = parameterState().DSPType[i][1] = parameterState().DSPCnt[i][0] =
+            parameterState().DSPCnt[i][1] = parameterState().DSPCnt[i][2] = parameterState().DSPMod[i][0] = "x";
+    }
+}
+
 }  // namespace test_support

@@ -20,14 +20,7 @@ using test_support::Cells;
 using test_support::cellsOf;
 using test_support::kEmpty;
 using test_support::kMarked;
-
-void markAll() {
-    for (int b = 0; b < kDspBlocks; ++b) {
-        const auto i = static_cast<std::size_t>(b);
-        parameterState().DSPType[i][0] = parameterState().DSPType[i][1] = parameterState().DSPCnt[i][0] =
-            parameterState().DSPCnt[i][1] = parameterState().DSPCnt[i][2] = parameterState().DSPMod[i][0] = "x";
-    }
-}
+using test_support::markAll;
 
 class DspFunctionCaptionsTest : public ::testing::Test {
 protected:

@@ -26,15 +26,8 @@ using test_support::Cells;
 using test_support::cellsOf;
 using test_support::kEmpty;
 using test_support::kMarked;
+using test_support::markAll;
 const Cells kPadOnly{"", "", "", "", "18", ""};
-
-void markAll() {
-    for (int b = 0; b < kDspBlocks; ++b) {
-        const auto i = static_cast<std::size_t>(b);
-        parameterState().DSPType[i][0] = parameterState().DSPType[i][1] = parameterState().DSPCnt[i][0] =
-            parameterState().DSPCnt[i][1] = parameterState().DSPCnt[i][2] = parameterState().DSPMod[i][0] = "x";
-    }
-}
 
 // The cells expected at the k-th block from a function's start; blocks outside keep their marks.
 Cells expectedAt(const std::vector<Cells>& blocks, int k) {

@@ -20,7 +20,7 @@ namespace {
 
 using namespace New_MasterModule;
 
-StSVirPRGCont& at(int index) {
+StSVirPRGCont& masterRow(int index) {
     StSVirPRGCont* control = masterControl(index);
     if (!control) throw std::logic_error("no master control at " + std::to_string(index));
     return *control;
@@ -33,14 +33,14 @@ protected:
     // The text a row shows for a value received into the master values.
     static std::string shown(int index, int value) {
         parameterState().MST_PAR[static_cast<std::size_t>(index)] = value;
-        return at(index).ValueText(0, 0);
+        return masterRow(index).ValueText(0, 0);
     }
 };
 
 TEST_F(MasterParameterTable, MakesThePageControlsAndDescribesOnlyTheRows) {
     for (const int index : {0, 1, 3, 299}) {
         SCOPED_TRACE(index);
-        const StSVirPRGCont& c = at(index);
+        const StSVirPRGCont& c = masterRow(index);
         EXPECT_EQ(c.KnobType, 1);
         EXPECT_EQ(c.xIndex, 0);
         EXPECT_EQ(c.caption, "");
@@ -50,7 +50,7 @@ TEST_F(MasterParameterTable, MakesThePageControlsAndDescribesOnlyTheRows) {
 
     std::set<int> described;
     for (int i = 0; i <= kLastPageControl; ++i) {
-        if (at(i).DomainType == ParameterDomains::kMaster) described.insert(i);
+        if (masterRow(i).DomainType == ParameterDomains::kMaster) described.insert(i);
     }
     EXPECT_EQ(described.size(), 81U);
     EXPECT_EQ(*described.begin(), 2);
@@ -64,7 +64,7 @@ TEST_F(MasterParameterTable, EveryRowIsItsOwnControlOnItsPage) {
     for (const auto block : pageBlocks()) {
         for (const MasterRow& row : block) {
             SCOPED_TRACE(row.index);
-            const StSVirPRGCont& c = at(row.index);
+            const StSVirPRGCont& c = masterRow(row.index);
             EXPECT_EQ(c.xIndex, row.index);
             EXPECT_EQ(c.DomainType, ParameterDomains::kMaster);
             EXPECT_EQ(c.nValue, StSVirPRGCont::kNoValueShown);
@@ -123,7 +123,7 @@ TEST_F(MasterParameterTable, RowsHoldTheirRangesPlacesAndLooks) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.index);
-        const StSVirPRGCont& c = at(k.index);
+        const StSVirPRGCont& c = masterRow(k.index);
         EXPECT_EQ(c.caption, k.caption);
         EXPECT_EQ(std::make_tuple(c.Min, c.Max, c.Param, c.Domain), std::make_tuple(k.min, k.max, k.param, k.domain));
         EXPECT_EQ(std::make_tuple(c.Left, c.Top, c.width, c.Height), std::make_tuple(k.left, k.top, k.width, k.height));
@@ -135,8 +135,8 @@ TEST_F(MasterParameterTable, RowsHoldTheirRangesPlacesAndLooks) {
 
 // The look is laid out after the caption is known: a value field centres its caption.
 TEST_F(MasterParameterTable, ValueFieldsCentreTheirCaptions) {
-    EXPECT_EQ(at(51).CapLeft, 39);   // (128 - 5.5 * 9) / 2
-    EXPECT_EQ(at(282).CapLeft, 77);  // (182 - 5.5 * 5) / 2
+    EXPECT_EQ(masterRow(51).CapLeft, 39);   // (128 - 5.5 * 9) / 2
+    EXPECT_EQ(masterRow(282).CapLeft, 77);  // (182 - 5.5 * 5) / 2
 }
 
 TEST_F(MasterParameterTable, RowsShowTheTextOfTheirFormatterCode) {
@@ -180,15 +180,15 @@ TEST_F(MasterParameterTable, RowsShowTheTextOfTheirFormatterCode) {
 
 TEST_F(MasterParameterTable, ABuildLeavesTheValuesAndARebuildDescribesNewControls) {
     parameterState().MST_PAR[51] = 2;
-    at(51).mValue = 3;
-    at(51).nValue = 3;
-    at(0).caption = "stale";
+    masterRow(51).mValue = 3;
+    masterRow(51).nValue = 3;
+    masterRow(0).caption = "stale";
     Initialize_MSTPAR();
     EXPECT_EQ(parameterState().MST_PAR[51], 2);
-    EXPECT_EQ(at(51).nValue, StSVirPRGCont::kNoValueShown);
-    EXPECT_EQ(at(51).mValue, 0);
-    EXPECT_EQ(at(0).caption, "");
-    EXPECT_EQ(at(3000).caption, "1");
+    EXPECT_EQ(masterRow(51).nValue, StSVirPRGCont::kNoValueShown);
+    EXPECT_EQ(masterRow(51).mValue, 0);
+    EXPECT_EQ(masterRow(0).caption, "");
+    EXPECT_EQ(masterRow(3000).caption, "1");
 }
 
 TEST_F(MasterParameterTable, LayingOutRowsWithoutControlsFails) {

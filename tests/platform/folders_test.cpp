@@ -34,8 +34,6 @@ std::size_t filesIn(const fs::path& folder) {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
-}  // namespace
-
 TEST_F(TempFolder, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
     const fs::path file = folder_ / "Program Data.dat";
     const std::string bytes("binary\0\xFF\r\n", 10);
@@ -55,8 +53,6 @@ TEST_F(TempFolder, AWholeFileIsReadAtEverySize) {
     }
     EXPECT_FALSE(platform::readWholeFile(folder_ / "absent").has_value());
 }
-
-namespace {
 
 // The bytes of a file as its chunks give them: each chunk's new bytes, checked against where the
 // chunk says it stands and what the chunk before held.
@@ -80,8 +76,6 @@ std::string fromChunks(platform::ChunkedFile& file, std::size_t overlap, int& ch
     EXPECT_TRUE(ended);
     return joined;
 }
-
-}  // namespace
 
 TEST_F(TempFolder, AFileInChunksGivesEveryByteAndRepeatsTheOverlap) {
     constexpr std::size_t kChunk = platform::ChunkedFile::kChunkSize;
@@ -189,3 +183,5 @@ TEST(Folders, ResourcesLieBesideTheExecutableUnlessOverridden) {
     platform::setExecutableFolder({});
     if (saved) setenv("ZR5_RESOURCES", keep.c_str(), 1); else unsetenv("ZR5_RESOURCES");
 }
+
+}  // namespace

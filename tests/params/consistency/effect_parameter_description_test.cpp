@@ -23,6 +23,7 @@
 #include "model/stored_effect_chain.h"
 #include "params/control/control_looks.h"
 #include "params/effects/effect_model_tables.h"
+#include "params/consistency/source_file.h"
 
 namespace {
 
@@ -122,12 +123,7 @@ TEST(EffectParameterDescription, BothChainsEncodeEachModulationFieldAlike) {
 }
 
 // The sources of the tables built from the description, read as text.
-std::string source(const std::string& path) {
-    std::ifstream in(std::string(ZR5_SOURCE_DIR) + "/" + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using consistency::source;
 
 // Each literal of a pattern in a source, but those in comments and include lines.
 std::vector<std::string> literals(const std::string& path, const std::regex& pattern) {

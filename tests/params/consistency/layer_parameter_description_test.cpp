@@ -22,14 +22,15 @@
 #include "params/tables/layer_parameter_catalogue.h"
 #include "params/tables/layer_parameter_chooser.h"
 #include "params/tables/program_layouts.h"
+#include "params/consistency/source_file.h"
 
 namespace {
 
 namespace lp = layer_parameters;
 using ProgramTables::DescriptorRow;
 
-std::string range(lp::Range r) { return std::to_string(r.min) + ".." + std::to_string(r.max); }
-std::string range(int min, int max) { return range(lp::Range{min, max}); }
+std::string rangeText(lp::Range r) { return std::to_string(r.min) + ".." + std::to_string(r.max); }
+std::string rangeText(int min, int max) { return rangeText(lp::Range{min, max}); }
 
 // The second ranges the tables give on purpose, by element: each names an override of the
 // description or another parameter's range.
@@ -45,7 +46,7 @@ const std::map<int, lp::Range> kOrganRanges = {{2, lp::kOrganUpperXPose}};
 void expectRangeOf(const DescriptorRow& row, const std::map<int, lp::Range>& overrides) {
     const auto own = overrides.find(row.element);
     const lp::Range expected = own != overrides.end() ? own->second : lp::at(row.xIndex).range;
-    EXPECT_EQ(range(row.min, row.max), range(expected)) << "element " << row.element;
+    EXPECT_EQ(rangeText(row.min, row.max), rangeText(expected)) << "element " << row.element;
 }
 
 class LayerParameterDescription : public program_tables_test::ProgramTablesTest {};
@@ -65,7 +66,7 @@ TEST_F(LayerParameterDescription, TheBlockLayoutAndTheLayerMapHoldEachRowsPlace)
         const bool ranged = p.catalogued() && p.hasRange();
         EXPECT_EQ(row->hasRange(), ranged);
         if (ranged) {
-            EXPECT_EQ(range(row->min, row->max), range(p.range));
+            EXPECT_EQ(rangeText(row->min, row->max), rangeText(p.range));
         }
         if (p.block.place != lp::Place::Map) continue;
         if (p.block.encoding == lp::Encoding::AlgId) {
@@ -85,9 +86,9 @@ TEST_F(LayerParameterDescription, TheCatalogueTheAddressesAndTheChooserShowEachR
         SCOPED_TRACE(p.number);
         EXPECT_EQ(GEN_StrLayer_Module::LR_Label(p.number), p.name);
         const lp::Range shown = p.catalogued() ? lp::catalogueRange(p) : lp::Range{0, 0};
-        EXPECT_EQ(range(static_cast<int>(GEN_StrLayer_Module::LR_Min(p.number)),
+        EXPECT_EQ(rangeText(static_cast<int>(GEN_StrLayer_Module::LR_Min(p.number)),
                         static_cast<int>(GEN_StrLayer_Module::LR_Max(p.number))),
-                  range(shown));
+                  rangeText(shown));
 
         const auto n = static_cast<std::size_t>(p.number);
         ASSERT_EQ(NRPN_Module::HasLayerAddress(p.number), p.address.exists());
@@ -138,12 +139,7 @@ TEST_F(LayerParameterDescription, TheControlRowsShowEachRowOrANamedOverride) {
 }
 
 // The sources of the tables built from the description, read as text.
-std::string source(const std::string& path) {
-    std::ifstream in(std::string(ZR5_SOURCE_DIR) + "/" + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using consistency::source;
 
 const std::vector<std::string> kLayerRowSources = {
     "params/tables/layer_common_rows.cpp",     "params/tables/layer_output_rows.cpp",

@@ -20,6 +20,7 @@
 #include "params/tables/master_parameter_table.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "params/consistency/source_file.h"
 
 namespace {
 
@@ -65,12 +66,7 @@ TEST(MasterParameterDescription, TheAddressTableSendsEachRowUnderItsAddress) {
     }
 }
 
-std::string source(const std::string& path) {
-    std::ifstream in(std::string(ZR5_SOURCE_DIR) + "/" + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using consistency::source;
 
 // The page rows and the address table write no caption of a master parameter, and the address table
 // no number of one.

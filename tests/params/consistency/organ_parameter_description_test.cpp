@@ -22,6 +22,7 @@
 #include "params/tables/organ_virtual_entries.h"
 #include "params/tables/received_program_sections.h"
 #include "support/byte_literals.h"
+#include "params/consistency/source_file.h"
 
 namespace {
 
@@ -98,12 +99,7 @@ TEST_F(OrganParameterDescription, AReceivedSectionSetsEachCodedParameter) {
 }
 
 // The sources of the tables built from the description, read as text.
-std::string source(const std::string& path) {
-    std::ifstream in(std::string(ZR5_SOURCE_DIR) + "/" + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using consistency::source;
 
 // What `pattern` finds in a source, each match as written.
 std::vector<std::string> found(const std::string& text, const std::string& pattern) {

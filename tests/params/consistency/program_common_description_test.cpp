@@ -27,6 +27,7 @@
 #include "params/tables/program_layouts.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "params/consistency/source_file.h"
 
 namespace {
 
@@ -237,12 +238,7 @@ TEST(ProgramCommonDescription, TheControlRowsShowEachShownRow) {
 }
 
 // The sources of the tables built from the description, read as text.
-std::string source(const std::string& path) {
-    std::ifstream in(std::string(ZR5_SOURCE_DIR) + "/" + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using consistency::source;
 
 // Every match of a pattern in a source whose first group is a program-common parameter's number.
 std::vector<std::string> numbered(const std::string& path, const std::regex& pattern) {

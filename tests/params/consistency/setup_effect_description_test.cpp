@@ -22,6 +22,7 @@
 #include "params/tables/master_parameter_table.h"
 #include "params/tables/setup_effect_table.h"
 #include "params/tables/setup_value_array.h"
+#include "params/consistency/source_file.h"
 
 namespace {
 
@@ -94,12 +95,7 @@ TEST_F(SetupEffectDescription, EachRowIsDecodedFromTheFieldAtItsPosition) {
     }
 }
 
-std::string source(const std::string& path) {
-    std::ifstream in(std::string(ZR5_SOURCE_DIR) + "/" + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using consistency::source;
 
 // The tables write no caption of an effect parameter and no range.
 TEST(SetupEffectDescriptionSources, HoldNoSecondCopyOfAFact) {

@@ -23,6 +23,7 @@
 #include "params/tables/tables_state.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "params/consistency/source_file.h"
 
 namespace {
 
@@ -160,11 +161,9 @@ TEST_F(SetupParameterDescription, TheZoneSenderUsesEachRowsAddress) {
 }
 
 // The sources of the tables built from the description, read as text without their comments.
-std::string source(const std::string& path) {
-    std::ifstream in(std::string(ZR5_SOURCE_DIR) + "/" + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::regex_replace(text.str(), std::regex("//[^\n]*"), "");
+// The text of a source without its line comments.
+std::string uncommentedSource(const std::string& path) {
+    return std::regex_replace(consistency::source(path), std::regex("//[^\n]*"), "");
 }
 
 const std::vector<std::string> kTableSources = {
@@ -186,7 +185,7 @@ TEST(SetupParameterDescriptionSources, HoldNoSecondCopyOfAFact) {
     static const std::regex captionRow(R"(\{\d+, ")");
     static const std::regex numbered(R"(store\(\w+, (1\d\d\d|\d{1,3})\b|\{(\d+), \d+, Form::|\b(1\d\d\d) \+ )");
     for (const std::string& path : kTableSources) {
-        const std::string text = source(path);
+        const std::string text = uncommentedSource(path);
         ASSERT_FALSE(text.empty()) << path;
         for (auto it = std::sregex_iterator(text.begin(), text.end(), quoted); it != std::sregex_iterator(); ++it) {
             EXPECT_FALSE(names.count((*it)[1])) << path << ": a caption written " << (*it)[0];
@@ -200,7 +199,7 @@ TEST(SetupParameterDescriptionSources, HoldNoSecondCopyOfAFact) {
     static const std::regex placeKind(R"(\{\d+, -?\d+, -?\d+, \d+, \d+, (?:true|false), \d+, (\w+),)");
     for (const std::string path : {"params/tables/setup_common_table.cpp", "params/tables/setup_arpeggiator_table.cpp",
                                    "params/tables/setup_riff_table.cpp"}) {
-        const std::string text = source(path);
+        const std::string text = uncommentedSource(path);
         int places = 0;
         for (auto it = std::sregex_iterator(text.begin(), text.end(), placeKind); it != std::sregex_iterator(); ++it) {
             EXPECT_EQ((*it)[1].str(), "kLook") << path << ": " << (*it)[0];
@@ -212,7 +211,7 @@ TEST(SetupParameterDescriptionSources, HoldNoSecondCopyOfAFact) {
     // The zone blocks' readers name the bytes of the zone parameters by the rows.
     for (const std::string path : {"model/stored_setup.cpp", "model/stored_setup_editing.cpp",
                                    "model/setup_in_edit_zones.cpp"}) {
-        EXPECT_FALSE(std::regex_search(source(path), std::regex(R"((?:OF_Zone\(zone\)|\bo) \+ \d)"))) << path;
+        EXPECT_FALSE(std::regex_search(uncommentedSource(path), std::regex(R"((?:OF_Zone\(zone\)|\bo) \+ \d)"))) << path;
     }
 }
 
