@@ -20,7 +20,7 @@ set(ZR5_QT_FOLDERS platform widgets editors/program editors/setup editors/effect
 # Unity builds of the test binaries: each batch of test files is compiled as one file, so that the
 # headers and GoogleTest's templates they share are compiled once a batch. A name at file scope of a
 # test file (in its anonymous namespace too) must then be unique among the test files of its folder.
-option(ZR5_UNITY_TESTS "Compile the test files of a test binary in batches" OFF)
+option(ZR5_UNITY_TESTS "Compile the test files of a test binary in batches" ON)
 set(ZR5_UNITY_BATCH 8)
 
 function(zr5_precompile target)
