@@ -191,7 +191,7 @@ void MainWindow::Event_Open() {
     showMidiStatus();
     events_.Event_Open();
     // The search for the instrument's ports runs once, a second after the window opened.
-    MidiSetup::MIDI_IO().model().SearchForIF().setMode(platform::Timer::Mode::Single);
+    MidiSetup::MIDI_IO_model().SearchForIF().setMode(platform::Timer::Mode::Single);
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -26,6 +26,11 @@ QPointer<MidiSetupWindow>& instance() {
     return window;
 }
 
+std::unique_ptr<MIDI_IO_Model>& modelInstance() {
+    static std::unique_ptr<MIDI_IO_Model> model;
+    return model;
+}
+
 QLabel* label(QWidget* parent, const char* text, QRect place, int fontSize = 12,
               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* l = new QLabel(QString::fromUtf8(text), parent);
@@ -74,13 +79,16 @@ MSButton* silverButton(QWidget* parent, const char* caption, QRect place, int co
 
 }  // namespace
 
-MidiSetupWindow::MidiSetupWindow() {
+MidiSetupWindow::MidiSetupWindow() : model_(MIDI_IO_model()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("MIDI Setup");
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint);
     setFixedSize(kWidth, kHeight);
     createControls();
+    // A window opens as a new one does: the interface hint in the status line, on the first page.
+    model_.StatC_Open();
+    model_.SetViews(0);
     model_.changed = [this] { refresh(); };
     refresh();
 }
@@ -251,6 +259,14 @@ MidiSetupWindow& MIDI_IO() {
     return *instance();
 }
 
-void releaseMIDI_IO() { delete instance().data(); }
+MIDI_IO_Model& MIDI_IO_model() {
+    if (!modelInstance()) modelInstance() = std::make_unique<MIDI_IO_Model>();
+    return *modelInstance();
+}
+
+void releaseMIDI_IO() {
+    delete instance().data();
+    modelInstance().reset();
+}
 
 }  // namespace MidiSetup

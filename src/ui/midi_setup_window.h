@@ -1,8 +1,10 @@
 #pragma once
 // The MIDI set-up window "MIDI Setup" (619 x 297): three pages (port connections, controller
-// keyboard, SysEx chunk sizes) over the controls every page shows, and the program's six timers,
-// which its model (midi_setup_model.h) holds. One instance for the run: MIDI_IO() makes it hidden
-// on first use; closing it destroys it, and the next use makes a fresh one.
+// keyboard, SysEx chunk sizes) over the controls every page shows. Its model (midi_setup_model.h)
+// holds what it shows and the six timers the program runs through it; the model lives for the run
+// (MIDI_IO_model(), made on first use), so the timers run whether the window is open or not. One
+// window for the run: MIDI_IO() makes it hidden on first use; closing it destroys it, and the next
+// use makes a fresh one over the same model, opened as a new one is.
 
 #include <QWidget>
 
@@ -78,13 +80,15 @@ private:
     void refresh();  // shows the model's state
     void fillList(QTableWidget* list, const std::vector<PortRow>& rows, std::optional<int> selected);
 
-    MIDI_IO_Model model_;
+    MIDI_IO_Model& model_;  // the run's, MIDI_IO_model()
     bool refreshing_ = false;
 };
 
 // The single instance, made hidden on first use.
 MidiSetupWindow& MIDI_IO();
-// Closes the single instance when there is one (tests; shut-down).
+// The window's model and the program's six timers, made on first use and kept for the run.
+MIDI_IO_Model& MIDI_IO_model();
+// Closes the single instance when there is one, and ends the model (tests; shut-down).
 void releaseMIDI_IO();
 
 }  // namespace MidiSetup

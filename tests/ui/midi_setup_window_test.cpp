@@ -136,6 +136,19 @@ TEST_F(MidiSetupWindowTest, AClickOnTheChosenRowConnectsItsPortAgain) {
     EXPECT_TRUE(transport().MIDIOSXPortIN->connected());
 }
 
+// The program's timers run through the model, which outlives the window: a closed window leaves the
+// connection watch running and the speech and key-release timers in place.
+TEST_F(MidiSetupWindowTest, ClosingTheWindowKeepsTheProgramsTimersRunning) {
+    MidiSetup::MIDI_IO_Model& setupModel = MidiSetup::MIDI_IO_model();
+    MidiSetupWindow* window = &MIDI_IO();
+    window->showMe();
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(&MidiSetup::MIDI_IO_model(), &setupModel);
+    EXPECT_EQ(setupModel.TimerConn().mode(), platform::Timer::Mode::Multiple);
+    EXPECT_EQ(&MIDI_IO().model(), &setupModel) << "a new window shows the same model";
+}
+
 TEST_F(MidiSetupWindowTest, ClosingDestroysTheWindowAndTheNextUseMakesAFreshHiddenOne) {
     MidiSetupWindow* first = &MIDI_IO();
     first->showMe();
