@@ -1,6 +1,5 @@
 #include "model/master_object.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "codec/midi_codec.h"
@@ -66,12 +65,8 @@ std::optional<int> MasterClass::StoreEffectValue(int position, int value) {
     // The master's fields are the rows' it shares with the setup; the signed fields between the
     // EQ's and the compressor's, which no row names, are none of them.
     const setup_effects::RowAtPosition at = setup_effects::rowAtPosition(position);
-    if (at.row == nullptr || !setup_effects::inMaster(*at.row)) return std::nullopt;
-    const std::optional<setup_parameter_fields::EffectField> field = setup_parameter_fields::effectField(position);
-    if (!field || DAT_F.size() < kEffectsBlockNeeded) return std::nullopt;
-    const int held = std::clamp(value, field->lowest, field->highest);
-    setup_parameter_fields::writeEffect(DAT_F, 0, position, field->form, held);
-    return held;
+    if (at.row == nullptr || !setup_effects::inMaster(*at.row) || DAT_F.size() < kEffectsBlockNeeded) return std::nullopt;
+    return setup_parameter_fields::storeEffect(DAT_F, 0, position, value);
 }
 
 ByteBuffer MasterClass::PackFX() const { return MIDI_codec_Module::Data_Pack(DAT_F); }

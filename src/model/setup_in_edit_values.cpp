@@ -1,7 +1,6 @@
 // One edited value of the setup in edit written into its block, where the setup parameter and
 // effect descriptions place it.
 
-#include <algorithm>
 #include <cstdint>
 
 #include "model/setup_in_edit.h"
@@ -43,15 +42,10 @@ bool ZR5SetupClass::StoreZoneValue(int zone, int parameter, int value) {
 std::optional<int> ZR5SetupClass::StoreBaseValue(int parameter, int value) {
     const std::optional<fields::BaseField> field = fields::baseField(parameter);
     if (!field || DAT_B.size() <= field->baseByte) return std::nullopt;
-    const int held = std::clamp(value, 0, fields::kLargestBaseValue);
-    DAT_B.setU8(field->baseByte, low8(held));
-    return held;
+    return fields::storeBase(DAT_B, 0, parameter, value);
 }
 
 std::optional<int> ZR5SetupClass::StoreEffectValue(int position, int value) {
-    const std::optional<fields::EffectField> field = fields::effectField(position);
-    if (!field || DAT_F.size() < static_cast<std::size_t>(kEffectsLength)) return std::nullopt;
-    const int held = std::clamp(value, field->lowest, field->highest);
-    fields::writeEffect(DAT_F, 0, position, field->form, held);
-    return held;
+    if (DAT_F.size() < static_cast<std::size_t>(kEffectsLength)) return std::nullopt;
+    return fields::storeEffect(DAT_F, 0, position, value);
 }

@@ -1,5 +1,6 @@
 #include "model/setup_parameter_fields.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "model/setup_effect_description.h"
@@ -102,6 +103,22 @@ void writeEffect(platform::ByteBuffer& data, std::size_t blockAt, int position, 
             data.setU8(at + 1, low8(value < 0 ? value + 256 : value));
             return;
     }
+}
+
+std::optional<int> storeEffect(platform::ByteBuffer& data, std::size_t blockAt, int position, int value) {
+    const std::optional<EffectField> field = effectField(position);
+    if (!field) return std::nullopt;
+    const int held = std::clamp(value, field->lowest, field->highest);
+    writeEffect(data, blockAt, position, field->form, held);
+    return held;
+}
+
+std::optional<int> storeBase(platform::ByteBuffer& data, std::size_t blockAt, int parameter, int value) {
+    const std::optional<BaseField> field = baseField(parameter);
+    if (!field) return std::nullopt;
+    const int held = std::clamp(value, 0, kLargestBaseValue);
+    data.setU8(blockAt + field->baseByte, low8(held));
+    return held;
 }
 
 }  // namespace setup_parameter_fields

@@ -60,4 +60,13 @@ std::size_t effectByteCount(EffectForm form);
 // that starts at blockAt in data. The caller has checked that the bytes lie inside data.
 void writeEffect(platform::ByteBuffer& data, std::size_t blockAt, int position, EffectForm form, int value);
 
+// An edit of effect position p into the effect block at blockAt of data: v held to what the field
+// holds, then written; the value written, or nothing (nothing written) for a position without a
+// field. The caller has checked that the whole block lies inside data.
+std::optional<int> storeEffect(platform::ByteBuffer& data, std::size_t blockAt, int position, int value);
+// An edit of base parameter p into the base block at blockAt of data: v held to 0..kLargestBaseValue,
+// then written into its byte; the value written, or nothing for a number without a base byte. The
+// caller has checked that the whole block lies inside data.
+std::optional<int> storeBase(platform::ByteBuffer& data, std::size_t blockAt, int parameter, int value);
+
 }  // namespace setup_parameter_fields

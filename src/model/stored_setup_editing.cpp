@@ -27,11 +27,8 @@ constexpr std::size_t kChannelByte = setup_parameters::zoneByte(setup_parameters
 // --- parameters ---
 
 std::optional<int> ObjSetupClass::SetBaseParameter(int parameter, int value) {
-    const std::optional<fields::BaseField> field = fields::baseField(parameter);
-    if (!field || !OK() || !holds(kBaseAt, kBaseLength)) return std::nullopt;
-    const int v = std::clamp(value, 0, kLargestByte);
-    DATA.setU8(kBaseAt + field->baseByte, static_cast<std::uint8_t>(v));
-    return v;
+    if (!OK() || !holds(kBaseAt, kBaseLength)) return std::nullopt;
+    return fields::storeBase(DATA, kBaseAt, parameter, value);
 }
 
 int ObjSetupClass::PAR_GET_BASE(int baseByte) const {
@@ -39,11 +36,8 @@ int ObjSetupClass::PAR_GET_BASE(int baseByte) const {
 }
 
 std::optional<int> ObjSetupClass::SetFXParameter(int parameter, int value) {
-    const std::optional<fields::EffectField> field = fields::effectField(parameter);
-    if (!field || !OK() || !holds(kFXAt, kFXLength)) return std::nullopt;
-    const int v = std::clamp(value, field->lowest, field->highest);
-    fields::writeEffect(DATA, kFXAt, parameter, field->form, v);
-    return v;
+    if (!OK() || !holds(kFXAt, kFXLength)) return std::nullopt;
+    return fields::storeEffect(DATA, kFXAt, parameter, value);
 }
 
 // --- zone editing ---

@@ -1,6 +1,5 @@
 #include "params/tables/setup_eq_table.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <optional>
 
@@ -77,8 +76,7 @@ bool writeEqCompValue(platform::ByteBuffer& block, int index, int value) {
     if (!field) return false;
     const std::size_t end = fields::firstEffectByte(position, field->form) + fields::effectByteCount(field->form);
     if (end > block.size()) return false;
-    fields::writeEffect(block, 0, position, field->form, std::clamp(value, field->lowest, field->highest));
-    return true;
+    return fields::storeEffect(block, 0, position, value).has_value();
 }
 
 }  // namespace New_SetupModule
