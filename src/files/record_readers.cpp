@@ -70,6 +70,9 @@ WalkReport walkArray(RecordKind kind, ObjectArray<Object>& cells, const RecordIn
                 wanted.push_back(record);
             }
         }
+        std::size_t payloadBytes = 0;
+        for (const RecordIndex::Record& record : wanted) payloadBytes += record.length;
+        cells.reserveBytes(payloadBytes);
         std::vector<std::pair<int, std::string>> notes;
         read(wanted, [&](const RecordIndex::Record& record, std::string_view payload) {
             const Taken taken = apply(cells[record.id], payload);

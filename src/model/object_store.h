@@ -20,6 +20,7 @@
 #include "model/stored_effect_chain.h"
 #include "model/stored_program.h"
 #include "model/stored_setup.h"
+#include "platform/block_memory.h"
 
 // One array of the store: the objects of one kind for ids 0 to lastId. Access by an id outside
 // the array throws std::out_of_range (callers keep ids in range; see contains()).
@@ -29,15 +30,21 @@
 // id, and bringing the run's state back to its start stays cheap. An object, once made, keeps its
 // address until the array goes or clearAll() drops it: clear() empties it in place. The array
 // remembers which cells it made, so clearAll() costs what was written, not the array's length.
+//
+// The objects' bytes (their DATA) live in the array's own blocks, not in an allocation each: a load
+// tells the array how many bytes are coming (reserveBytes), and they fill one block mapped at once.
+// The blocks go with the array and with clearAll(); a copy of an object holds its bytes elsewhere.
 template <class Object>
 class ObjectArray {
 public:
-    explicit ObjectArray(int lastId) : cells_(static_cast<std::size_t>(lastId) + 1) {}
+    explicit ObjectArray(int lastId)
+        : bytes_(std::make_unique<platform::BlockMemory>()), cells_(static_cast<std::size_t>(lastId) + 1) {}
 
     Object& operator[](int id) {
         std::unique_ptr<Object>& cell = cells_.at(index(id));
         if (!cell) {
             cell = std::make_unique<Object>();
+            if constexpr (requires { cell->DATA.keepBytesIn(bytes_.get()); }) cell->DATA.keepBytesIn(bytes_.get());
             made_.push_back(index(id));
         }
         return *cell;
@@ -62,7 +69,11 @@ public:
     void clearAll() {
         for (const std::size_t made : made_) cells_[made].reset();
         made_.clear();
+        bytes_->release();
     }
+    // Room for `bytes` more object bytes in one block: a load calls it with what it is about to fill.
+    void reserveBytes(std::size_t bytes) { bytes_->reserve(bytes); }
+    const platform::BlockMemory& byteMemory() const { return *bytes_; }
 
 private:
     static std::size_t index(int id) {
@@ -74,6 +85,7 @@ private:
         static const Object none;
         return none;
     }
+    std::unique_ptr<platform::BlockMemory> bytes_;  // made before the cells and gone after them
     std::vector<std::unique_ptr<Object>> cells_;
     std::vector<std::size_t> made_;  // the cells made since construction or the last clearAll
 };

@@ -1,6 +1,7 @@
 #include "platform/byte_buffer.h"
 
 #include <algorithm>
+#include <new>
 #include <ostream>
 #include <string>
 
@@ -40,7 +41,18 @@ ByteBuffer::ByteBuffer(std::size_t size) : bytes_(size, 0) {}
 
 ByteBuffer::ByteBuffer(std::initializer_list<std::uint8_t> bytes) : bytes_(bytes) {}
 
-ByteBuffer::ByteBuffer(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+ByteBuffer::ByteBuffer(std::vector<std::uint8_t> bytes) : bytes_(bytes.begin(), bytes.end()) {}
+
+// A buffer in ordinary memory gives its bytes away; one kept in its owner's memory is copied.
+ByteBuffer::ByteBuffer(ByteBuffer&& other) noexcept
+    : bytes_(other.bytes_.get_allocator() == Bytes::allocator_type() ? std::move(other.bytes_) : Bytes(other.bytes_)),
+      order_(other.order_) {}
+
+void ByteBuffer::keepBytesIn(std::pmr::memory_resource* memory) {
+    Bytes kept(bytes_.begin(), bytes_.end(), Bytes::allocator_type(memory));
+    bytes_.~Bytes();
+    new (&bytes_) Bytes(std::move(kept));
+}
 
 ByteBuffer ByteBuffer::fromString(std::string_view bytes) {
     ByteBuffer buffer;
@@ -118,8 +130,9 @@ void ByteBuffer::setStr(std::size_t offset, std::string_view text) {
 
 ByteBuffer ByteBuffer::mid(std::size_t offset, std::size_t length) const {
     check(offset, length);
-    ByteBuffer part(std::vector<std::uint8_t>(bytes_.begin() + static_cast<std::ptrdiff_t>(offset),
-                                              bytes_.begin() + static_cast<std::ptrdiff_t>(offset + length)));
+    ByteBuffer part;
+    part.bytes_.assign(bytes_.begin() + static_cast<std::ptrdiff_t>(offset),
+                       bytes_.begin() + static_cast<std::ptrdiff_t>(offset + length));
     part.order_ = order_;
     return part;
 }

@@ -4,11 +4,18 @@
 // All object data of the instrument is held in byte buffers. Every access is bounds checked:
 // reading or writing past the end throws ByteBufferRangeError (never undefined behaviour).
 // Copying a buffer copies its bytes.
+//
+// A buffer's bytes live in ordinary memory unless the buffer is told to keep them in a memory of
+// its owner's (keepBytesIn: a store keeps its objects' bytes in its own blocks). Such a buffer
+// keeps its memory through every assignment, and it never hands its bytes to another buffer: a
+// copy of it, or a buffer moved out of it, holds its bytes in ordinary memory, so no buffer outlives
+// the memory its bytes are in.
 
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <iosfwd>
+#include <memory_resource>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,6 +45,16 @@ public:
     ByteBuffer(std::initializer_list<std::uint8_t> bytes);
     explicit ByteBuffer(std::vector<std::uint8_t> bytes);
     static ByteBuffer fromString(std::string_view bytes);  // one byte per character
+    ByteBuffer(const ByteBuffer& other) = default;
+    // Takes the bytes of a buffer in ordinary memory; copies those of a buffer kept elsewhere (a
+    // copy that finds no memory ends the program, as any allocation failure does here).
+    ByteBuffer(ByteBuffer&& other) noexcept;
+    ByteBuffer& operator=(const ByteBuffer& other) = default;
+    ByteBuffer& operator=(ByteBuffer&& other) = default;
+    ~ByteBuffer() = default;
+
+    // From now on the bytes live in `memory`, which must outlive the buffer; the bytes held move there.
+    void keepBytesIn(std::pmr::memory_resource* memory);
 
     std::size_t size() const { return bytes_.size(); }
     bool empty() const { return bytes_.empty(); }
@@ -84,17 +101,18 @@ public:
     void append(std::string_view bytes);
 
     std::string toString() const;  // all bytes as a byte string
-    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+    using Bytes = std::pmr::vector<std::uint8_t>;
+    const Bytes& bytes() const { return bytes_; }
     const std::uint8_t* data() const { return bytes_.data(); }
-    std::vector<std::uint8_t>::const_iterator begin() const { return bytes_.begin(); }
-    std::vector<std::uint8_t>::const_iterator end() const { return bytes_.end(); }
+    Bytes::const_iterator begin() const { return bytes_.begin(); }
+    Bytes::const_iterator end() const { return bytes_.end(); }
 
     bool operator==(const ByteBuffer& other) const { return bytes_ == other.bytes_; }
 
 private:
     void check(std::size_t offset, std::size_t width) const;
 
-    std::vector<std::uint8_t> bytes_;
+    Bytes bytes_;
     ByteOrder order_ = ByteOrder::BigEndian;
 };
 

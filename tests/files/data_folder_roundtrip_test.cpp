@@ -81,6 +81,21 @@ TEST_F(DataFolderRoundTrip, AFilledStoreLoadsBackEqualIntoAFreshStore) {
     EXPECT_TRUE(found.empty()) << found.size() << " objects differ, first: " << found.front();
 }
 
+// The load tells each array how many bytes its file brings, so each kind's objects fill one block
+// of the array's memory.
+TEST_F(DataFolderRoundTrip, EachKindLoadsIntoOneBlockOfItsArraysMemory) {
+    fillStore(*store);
+    saveEverything();
+    restart();
+    EXPECT_TRUE(Files::Load_ALL_ZR5(""));
+    for (const ObjectKinds::KindRow& row : ObjectKinds::kRows) {
+        const std::size_t blocks = visitArray(*store, row.kind, [](const auto& cells) { return cells.byteMemory().blockCount(); });
+        EXPECT_EQ(blocks, 1u) << row.storeMember;
+    }
+    store->Program.clearAll();
+    EXPECT_EQ(store->Program.byteMemory().mapped(), 0u);
+}
+
 TEST_F(DataFolderRoundTrip, EachFileHoldsItsKindUpToTheLastIdItIsReadBackWith) {
     fillStore(*store);
     saveEverything();

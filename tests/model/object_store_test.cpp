@@ -125,4 +125,21 @@ TEST(ObjectStore, ClearingAnArrayEmptiesEveryWrittenCell) {
     EXPECT_TRUE(std::as_const(store.KeyMap)[0].DATA.empty());
 }
 
+// The arrays keep their objects' bytes in their own memory, which clearAll() gives back: objects
+// copied or moved out of an array hold their own bytes and outlive it.
+TEST(ObjectStore, ObjectsTakenOutOfAnArrayOutliveItsMemory) {
+    ZR5Class store;
+    store.Program[5].CopyFrom(ByteBuffer::fromString("five"));
+    store.Program[6].CopyFrom(ByteBuffer::fromString("six"));
+    EXPECT_GT(store.Program.byteMemory().mapped(), 0u);
+    const ObjProgramClass copied = store.Program[5];
+    const ObjProgramClass moved = std::move(store.Program[6]);
+    store.Program.clearAll();
+    EXPECT_EQ(store.Program.byteMemory().mapped(), 0u);
+    EXPECT_EQ(copied.DATA.toString(), "five");
+    EXPECT_EQ(moved.DATA.toString(), "six");
+    store.Program[6].CopyFrom(ByteBuffer::fromString("again"));
+    EXPECT_EQ(store.Program[6].DATA.toString(), "again");
+}
+
 }  // namespace

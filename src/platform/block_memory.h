@@ -1,0 +1,57 @@
+#pragma once
+// Memory handed out from a few large blocks, all given back at once: where many buffers that live
+// together (the objects of one kind of a store) take their bytes, so that filling them costs a few
+// blocks rather than an allocation each, and a block that is told ahead how much will come is mapped
+// whole and advised for huge pages where the system has them, so that its first use costs few page
+// faults.
+//
+// A buffer given back is kept for the next request of exactly its size (the objects of one kind come
+// in few sizes); the rest is only given back with release() or the destruction. Not thread safe: one
+// thread uses it, as one thread uses the store.
+
+#include <cstddef>
+#include <memory_resource>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+class BlockMemory : public std::pmr::memory_resource {
+public:
+    BlockMemory() = default;
+    BlockMemory(const BlockMemory&) = delete;
+    BlockMemory& operator=(const BlockMemory&) = delete;
+    ~BlockMemory() override;
+
+    // Makes room for `bytes` more in one block, mapped at once (a block of 2 MB or more is advised
+    // for huge pages): the caller is about to fill that much.
+    void reserve(std::size_t bytes);
+    // Gives every block back; nothing handed out may be used after it.
+    void release();
+
+    // What the blocks hold, handed out or not, in bytes.
+    std::size_t mapped() const { return mapped_; }
+    std::size_t blockCount() const { return blocks_.size(); }
+
+private:
+    struct Block {
+        std::byte* start = nullptr;
+        std::size_t size = 0;
+    };
+
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override;
+    void do_deallocate(void* p, std::size_t bytes, std::size_t alignment) override;
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
+    // A new current block of at least `bytes`.
+    void addBlock(std::size_t bytes);
+
+    std::vector<Block> blocks_;
+    std::byte* next_ = nullptr;  // the first free byte of the current (last) block
+    std::byte* end_ = nullptr;   // the end of the current block
+    std::size_t mapped_ = 0;
+    std::size_t nextBlock_ = 0;  // the size of the next block made without a reservation
+    std::unordered_map<std::size_t, std::vector<void*>> givenBack_;  // by size
+};
+
+}  // namespace platform
