@@ -43,8 +43,8 @@ TEST_F(EffectParameterBindingTest, RangeChoosesDragFieldOrKnob) {
         EXPECT_EQ(control.caption, c.caption);
         EXPECT_EQ(control.nValue, StSVirPRGCont::kNoValueShown);
         if (c.type == StSVirPRGCont::kDragField) {
-            ASSERT_TRUE(control.LabP);
-            EXPECT_EQ(std::make_pair(control.LabP->width(), control.LabP->height()), std::make_pair(80, 14));
+            ASSERT_TRUE(control.valueBox());
+            EXPECT_EQ(std::make_pair(control.valueBox()->width(), control.valueBox()->height()), std::make_pair(80, 14));
             EXPECT_EQ(control.ValueLabWidth, 80);
         }
     }

@@ -48,11 +48,11 @@ TEST_F(ParameterControlLayoutTest, PlacesBodyCaptionAndValueBoxByType) {
         EXPECT_EQ(control.KnTop, c.wantKnTop);
         EXPECT_EQ(control.CapLeft, c.wantCapLeft);
         if (c.wantLabWidth == 0) {
-            EXPECT_EQ(control.LabP, nullptr);
+            EXPECT_EQ(control.valueBox(), nullptr);
         } else {
-            ASSERT_NE(control.LabP, nullptr);
-            EXPECT_EQ(control.LabP->width(), c.wantLabWidth);
-            EXPECT_EQ(control.LabP->height(), c.wantLabHeight);
+            ASSERT_NE(control.valueBox(), nullptr);
+            EXPECT_EQ(control.valueBox()->width(), c.wantLabWidth);
+            EXPECT_EQ(control.valueBox()->height(), c.wantLabHeight);
         }
     }
 }
@@ -79,19 +79,39 @@ TEST_F(ParameterControlLayoutTest, ValueBoxArrowOnlyOutsideTheProgramPages) {
         SCOPED_TRACE(c.domainType);
         StSVirPRGCont control;
         setUp(control, c.domainType, StSVirPRGCont::kValueBox, 100, 40, 0, 127, "Mode", 10, 0, 60);
-        const auto arrows = pictures.opsOf(control.LabP.get(), "named SmallArr");
+        const auto arrows = pictures.opsOf(control.valueBox(), "named SmallArr");
         EXPECT_EQ(arrows, c.arrow ? std::vector<std::string>{"named SmallArr at 46,5"} : std::vector<std::string>{});
     }
+}
+
+// A bevel is drawn when the value box is first wanted, once: a control that is laid out and never
+// shown draws none, and its value box's size is known before.
+TEST_F(ParameterControlLayoutTest, ABevelIsDrawnWhenFirstWanted) {
+    const auto bevels = [this] {
+        int made = 0;
+        for (const auto& entry : pictures.log) made += entry.second.rfind("bevel ", 0) == 0;
+        return made;
+    };
+    StSVirPRGCont control;
+    setUp(control, ParameterDomains::kProgramCommon, StSVirPRGCont::kValueBox, 100, 40, 0, 127, "Mode", 10, 0, 60);
+    EXPECT_EQ(bevels(), 0);
+    EXPECT_EQ(control.labWidth(), 60);
+    EXPECT_EQ(control.labHeight(), 18);
+    ControlPictures::ControlPicture* box = control.valueBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(control.valueBox(), box);
+    EXPECT_EQ(bevels(), 1);
+    EXPECT_EQ(pictures.opsOf(box), (std::vector<std::string>{"bevel 60x18", "named SmallArr at 46,5"}));
 }
 
 TEST_F(ParameterControlLayoutTest, SmallValueBoxesWithoutBevel) {
     StSVirPRGCont drag;
     setUp(drag, ParameterDomains::kLayer, StSVirPRGCont::kDragField, 100, 30, 0, 127, "Key", 10, 0, 40, false);
-    EXPECT_EQ(pictures.opsOf(drag.LabP.get()), (std::vector<std::string>{"new 40x14", "fill 0,0,40,14 #000000"}));
+    EXPECT_EQ(pictures.opsOf(drag.valueBox()), (std::vector<std::string>{"new 40x14", "fill 0,0,40,14 #000000"}));
 
     StSVirPRGCont slider;
     setUp(slider, ParameterDomains::kLayer, StSVirPRGCont::kSliderH, 200, 30, 0, 127, "Pan", 10, 0, 40, false, 143);
-    const auto ops = pictures.opsOf(slider.LabP.get());
+    const auto ops = pictures.opsOf(slider.valueBox());
     ASSERT_EQ(ops.size(), 2U);
     EXPECT_EQ(ops[0], "new 40x14");
     const int surface = pictures.lastId;  // the background strip is the last picture made

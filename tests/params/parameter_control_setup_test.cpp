@@ -149,7 +149,7 @@ TEST_F(ParameterControlSetupTest, EffectRackControlGetsNoLayoutButItsCaption) {
     control.KnLeft = 7;
     control.InitApear(StSVirPRGCont::kKnob, 40, 0, true, true, 0);
     EXPECT_EQ(control.KnLeft, 7);
-    EXPECT_EQ(control.LabP, nullptr);
+    EXPECT_EQ(control.valueBox(), nullptr);
     EXPECT_EQ(control.LayParCaptionColor, 0U);
     control.ImageX(0, 0);
     EXPECT_EQ(pictures.opsOf(control.ImageQ.get(), "text \"Rate\"").size(), 1U);

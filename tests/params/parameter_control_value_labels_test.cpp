@@ -83,8 +83,8 @@ TEST_F(ValueLabelsTest, ValueBoxesByDomainAndAlignment) {
         StSVirPRGCont box;
         setUp(box, c.domain, StSVirPRGCont::kValueBox, 60, 40, 0, 127, "Mode", c.index, c.align, 40, false);
         box.LayParLabColor = 0xBBF3FD;
-        ASSERT_TRUE(box.LabP);
-        ASSERT_EQ(box.LabP->width(), 40);
+        ASSERT_TRUE(box.valueBox());
+        ASSERT_EQ(box.valueBox()->width(), 40);
         const auto ops = labelOps(pictures, box, "ab");
         if (c.tail.empty()) {
             EXPECT_TRUE(ops.empty());

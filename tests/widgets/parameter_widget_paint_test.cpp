@@ -88,7 +88,7 @@ TEST_F(ParameterWidgetPaintTest, WidgetShowsTheControlPictureAtTheControlsPlace)
 TEST_F(ParameterWidgetPaintTest, ValueBoxBevelRowsAndCorners) {
     StSVirPRGCont control;
     control.DrawBevel(40, 14);
-    const QImage* bevel = Widgets::imageOf(control.LabP.get());
+    const QImage* bevel = Widgets::imageOf(control.valueBox());
     ASSERT_NE(bevel, nullptr);
     ASSERT_EQ(bevel->size(), QSize(40, 14));
     const int greys[] = {8, 11, 14, 17, 20, 23, 26, 29, 32, 35, 29, 26};  // rows 1 to 12

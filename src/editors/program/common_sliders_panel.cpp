@@ -43,12 +43,12 @@ QImage letterStrip(qreal scale) {
 // Each lettered slider gets a black value-label background as large as the first one's.
 void blackenLetteredLabels() {
     const StSVirPRGCont* first = commonControl(kFirstLettered);
-    const int w = first->LabP ? first->LabP->width() : 0;
-    const int h = first->LabP ? first->LabP->height() : 0;
+    const int w = first->labWidth();
+    const int h = first->labHeight();
     for (int n = kFirstLettered; n <= kLastLettered; ++n) {
         auto black = ControlPictures::makePicture(w, h);
         black->fillRect(0, 0, w, h, 0x000000);
-        commonControl(n)->LabP = std::move(black);
+        commonControl(n)->setValueBox(std::move(black));
     }
 }
 

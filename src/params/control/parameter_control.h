@@ -60,7 +60,6 @@ public:
     int KnobIndex = 0;     // knob: frame last drawn; drag field: pointer x at the press
     int KnLeft = 0;        // x of the knob, LED, slider strip or drag field
     int CapLeft = 0;       // x of the caption (horizontal slider: also of its value label)
-    std::unique_ptr<Picture> LabP;  // background picture of the value box
     int Align = 0;
     int KnTop = 0;         // y of the LED, slider strip or drag field
     int BackValue = 0;     // value at a knob or drag-field press; index of the value-box background
@@ -164,7 +163,14 @@ public:
     void PaintSlidH();
     void PaintDrawBar();
     std::unique_ptr<Picture> AddShadow(int w, int h, int level, int steps, int step) const;
+    // The value box becomes a bevelled frame of w x h, drawn the first time it is wanted.
     void DrawBevel(int w, int h);
+    // The background picture of the value box (nothing where the control has none); a bevel asked
+    // for by DrawBevel is drawn here, so controls that are never shown never draw theirs.
+    Picture* valueBox();
+    void setValueBox(std::unique_ptr<Picture> picture);
+    int labWidth() const;   // the value box's size, known before it is drawn
+    int labHeight() const;
     void SetCaption(const std::string& text);
     void PicUp();
     void PicDn();
@@ -235,8 +241,6 @@ private:
     void releasePictureButton(int channel, int layer, int x, int y);
     void report(int channel, int layer, int value);
     bool skipsUnnamedValues() const;
-    int labWidth() const;
-    int labHeight() const;
 
     // A control's picture is made when something is first drawn into it (most controls of most
     // pages are never shown in a run): what set-up would have drawn before waits until then, in the
@@ -249,5 +253,13 @@ private:
     };
     bool backgroundDue_ = false;
     std::vector<CaptionDue> captionsDue_;
+    // A bevel asked for and not drawn yet; `arrow`: with the menu arrow at its right end.
+    struct PendingBevel {
+        int w = 0;
+        int h = 0;
+        bool arrow = false;
+    };
+    std::unique_ptr<Picture> LabP;  // background picture of the value box, once drawn
+    std::optional<PendingBevel> pendingBevel_;
     LifetimeToken lifetime_;
 };

@@ -213,9 +213,25 @@ std::unique_ptr<StSVirPRGCont::Picture> StSVirPRGCont::AddShadow(int w, int h, i
     return shadow;
 }
 
-// The value box's bevelled frame; the picture maker draws each size once and shares it.
+// The value box's bevelled frame, drawn when first wanted (the picture maker draws each size once
+// and shares it).
 void StSVirPRGCont::DrawBevel(int w, int h) {
-    LabP = ControlPictures::makeBevel(w, h);
+    LabP.reset();
+    pendingBevel_ = PendingBevel{w, h, false};
+}
+
+StSVirPRGCont::Picture* StSVirPRGCont::valueBox() {
+    if (pendingBevel_) {
+        LabP = ControlPictures::makeBevel(pendingBevel_->w, pendingBevel_->h);
+        if (pendingBevel_->arrow) LabP->drawNamed("SmallArr", LabP->width() - 14, 5);
+        pendingBevel_.reset();
+    }
+    return LabP.get();
+}
+
+void StSVirPRGCont::setValueBox(std::unique_ptr<Picture> picture) {
+    pendingBevel_.reset();
+    LabP = std::move(picture);
 }
 
 void StSVirPRGCont::SetCaption(const std::string& text) {

@@ -37,8 +37,14 @@ bool blockListHasGaps(int number) { return number == 4 || number == 6 || number 
 
 }  // namespace
 
-int StSVirPRGCont::labWidth() const { return LabP ? LabP->width() : 0; }
-int StSVirPRGCont::labHeight() const { return LabP ? LabP->height() : 0; }
+int StSVirPRGCont::labWidth() const {
+    if (pendingBevel_) return std::max(pendingBevel_->w, 0);
+    return LabP ? LabP->width() : 0;
+}
+int StSVirPRGCont::labHeight() const {
+    if (pendingBevel_) return std::max(pendingBevel_->h, 0);
+    return LabP ? LabP->height() : 0;
+}
 
 bool StSVirPRGCont::insideLed(int x, int y) const {
     return x >= KnLeft && x <= KnLeft + 19 && y >= KnTop && y <= KnTop + 12;

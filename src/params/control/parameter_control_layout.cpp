@@ -42,7 +42,7 @@ void StSVirPRGCont::layOut(bool withArrow) {
 
 void StSVirPRGCont::layOutValueBox(bool withArrow) {
     DrawBevel(ValueLabWidth, 18);
-    if (withArrow) LabP->drawNamed("SmallArr", LabP->width() - 14, 5);
+    pendingBevel_->arrow = withArrow;
     const auto L = static_cast<double>(caption.size());
     CapLeft = truncInt(width - 5.5 * L) / 2;
 }
@@ -67,16 +67,17 @@ void StSVirPRGCont::makeSmallValueBox(bool black) {
         DrawBevel(ValueLabWidth, 14);
         return;
     }
-    LabP = ControlPictures::makePicture(ValueLabWidth, 14);
+    auto box = ControlPictures::makePicture(ValueLabWidth, 14);
     if (black) {
-        LabP->fillRect(0, 0, ValueLabWidth, 14, 0x000000);
+        box->fillRect(0, 0, ValueLabWidth, 14, 0x000000);
     } else if (BackValue == 0) {
         // The shared background of value labels: a 60 x 14 strip of the panel background picture.
         auto surface = ControlPictures::makePicture(60, 14);
         surface->drawNamed("Backgrd1", 0, 0);
         surface->drawNamed("Backgrd1", 40, 0);
-        LabP->drawPicture(*surface, 0, 0);
+        box->drawPicture(*surface, 0, 0);
     }
+    setValueBox(std::move(box));
 }
 
 void StSVirPRGCont::layOutSliderH() {

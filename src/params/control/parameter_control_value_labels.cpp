@@ -45,24 +45,25 @@ void StSVirPRGCont::ValueLabPRG() {
         drawCommonLabel(true);
         return;
     }
-    if (!LabP) return;
-    const int boxWidth = LabP->width();
+    Picture* const box = valueBox();
+    if (!box) return;
+    const int boxWidth = box->width();
     const int centred = (width - boxWidth) / 2;
     const double t = image().textWidth(ValueLabel, {kValueBoxFontSize, false, 0});
     switch (Align) {
         case 0:
-            image().drawPicture(*LabP, centred, 14);
+            image().drawPicture(*box, centred, 14);
             drawValueBoxText(centred + (boxWidth - t) / 2.0, 27, false, LayParLabColor);
             break;
         case 1: {
             const bool bold = xIndex < 2;
             const double tb = image().textWidth(ValueLabel, {kValueBoxFontSize, bold, 0});
-            image().drawPicture(*LabP, width - boxWidth, 0);
+            image().drawPicture(*box, width - boxWidth, 0);
             drawValueBoxText((width - boxWidth) + (boxWidth - tb) / 2.0, 13, bold, LayParLabColor);
             break;
         }
         case 2:
-            image().drawPicture(*LabP, centred, 0);
+            image().drawPicture(*box, centred, 0);
             drawValueBoxText(centred + 5, 13, true, kHeadlineColor);
             break;
         default: break;
@@ -86,26 +87,27 @@ void StSVirPRGCont::ValueLabFXR() {
 // only where `drawbarLabelled`.
 void StSVirPRGCont::drawCommonLabel(bool drawbarLabelled) {
     const double n6 = byteEstimate(ValueLabel);
+    Picture* const box = valueBox();
     switch (CntType) {
         case kValueBox: {
-            if (!LabP) return;
-            const int boxWidth = LabP->width();
+            if (!box) return;
+            const int boxWidth = box->width();
             const double t = image().textWidth(ValueLabel, {kValueBoxFontSize, false, 0});
             if (Align == 0) {
-                image().drawPicture(*LabP, 0, 14);
+                image().drawPicture(*box, 0, 14);
                 drawValueBoxText((boxWidth - t) / 2.0, 27, false, LayParLabColor);
             } else if (Align == 1) {
-                image().drawPicture(*LabP, width - boxWidth, 0);
+                image().drawPicture(*box, width - boxWidth, 0);
                 drawValueBoxText((width - boxWidth) + (boxWidth - t) / 2.0, 13, false, LayParLabColor);
             }
             break;
         }
         case kSliderH:
-            if (LabP) image().drawPicture(*LabP, CapLeft, KnTop + 2);
+            if (box) image().drawPicture(*box, CapLeft, KnTop + 2);
             drawSmallLabel(std::trunc(CapLeft + (ValueLabWidth - n6) / 2.0), KnTop + 13);
             break;
         case kKnob:
-            if (HasBevel && LabP) image().drawPicture(*LabP, (width - LabP->width()) / 2.0, 63);
+            if (HasBevel && box) image().drawPicture(*box, (width - box->width()) / 2.0, 63);
             drawSmallLabel(Offset + std::trunc((ValueLabWidth - n6) / 2.0), 74);
             break;
         case kDrawbar:
@@ -113,14 +115,14 @@ void StSVirPRGCont::drawCommonLabel(bool drawbarLabelled) {
             [[fallthrough]];
         case kSliderV:
             if (HasBevel) {
-                if (LabP) image().drawPicture(*LabP, (width - LabP->width()) / 2.0, Height - 14);
+                if (box) image().drawPicture(*box, (width - box->width()) / 2.0, Height - 14);
             } else {
                 drawLabelSurface(0, Height - 14);
             }
             drawSmallLabel(Offset + std::trunc((ValueLabWidth - n6) / 2.0), Height - 3);
             break;
         case kDragField: {
-            if (LabP) image().drawPicture(*LabP, KnLeft, KnTop + 2);
+            if (box) image().drawPicture(*box, KnLeft, KnTop + 2);
             const double t = image().textWidth(ValueLabel, {LayParCntFontSize, false, 0});
             drawSmallLabel(std::trunc((ValueLabWidth - t) / 2.0) + KnLeft, KnTop + 13);
             break;

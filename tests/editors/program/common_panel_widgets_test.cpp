@@ -177,9 +177,9 @@ TEST_F(CommonPanelTest, ControlsPanelGivesLetteredSlidersBlackLabelsAndLetterCel
     sliders.grab();
     for (int n = 41; n <= 49; ++n) {
         SCOPED_TRACE(n);
-        const StSVirPRGCont& d = com(n);
-        ASSERT_TRUE(d.LabP);
-        const QImage* label = Widgets::imageOf(d.LabP.get());
+        StSVirPRGCont& d = com(n);
+        ASSERT_TRUE(d.valueBox());
+        const QImage* label = Widgets::imageOf(d.valueBox());
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->pixel(1, 1), 0xFF000000);
         EXPECT_EQ(sliders.buffer().pixel(d.Left + 2, d.Top + d.Height - 13), 0xFF000000);
