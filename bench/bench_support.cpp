@@ -206,7 +206,8 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts) {
 
 }  // namespace
 
-std::string runChild(const std::string& program, const std::vector<std::string>& arguments) {
+std::string runChild(const std::string& program, const std::vector<std::string>& arguments,
+                     const std::vector<std::string>& environment) {
     privatePreferences();
     const std::filesystem::path path = executableFolder() / program;
     std::vector<std::string> words{path.string()};
@@ -219,9 +220,11 @@ std::string runChild(const std::string& program, const std::vector<std::string>&
     char spawned[64];
     std::snprintf(spawned, sizeof spawned, "ZR5_BENCH_SPAWNED_S=%.9f",
                   std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
-    std::vector<std::string> environment = environmentWith({"QT_QPA_PLATFORM=offscreen", spawned});
+    std::vector<std::string> set{"QT_QPA_PLATFORM=offscreen", spawned};
+    set.insert(set.end(), environment.begin(), environment.end());
+    std::vector<std::string> childEnvironment = environmentWith(set);
     std::vector<char*> argv = pointersTo(words);
-    std::vector<char*> envp = pointersTo(environment);
+    std::vector<char*> envp = pointersTo(childEnvironment);
     pid_t child = 0;
     const int failed = posix_spawn(&child, path.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -255,8 +258,9 @@ Figures parseFigures(const std::string& line) {
     return figures;
 }
 
-Figures runFigures(const std::string& program, const std::vector<std::string>& arguments) {
-    return parseFigures(runChild(program, arguments));
+Figures runFigures(const std::string& program, const std::vector<std::string>& arguments,
+                   const std::vector<std::string>& environment) {
+    return parseFigures(runChild(program, arguments, environment));
 }
 
 Figures medians(const std::vector<Figures>& runs) {

@@ -60,14 +60,17 @@ std::filesystem::path executableFolder();
 // Runs a helper program (beside the benchmark executable) with the arguments, on the offscreen Qt
 // platform, in the run's preferences folder, and answers what it printed on its standard output;
 // the empty text when it could not run or failed. The child learns the steady clock's reading at
-// its start (ZR5_BENCH_SPAWNED_S, see programs/process_figures.h).
-std::string runChild(const std::string& program, const std::vector<std::string>& arguments = {});
+// its start (ZR5_BENCH_SPAWNED_S, see programs/process_figures.h). `environment` holds further
+// "NAME=value" settings of the child's, over the run's own.
+std::string runChild(const std::string& program, const std::vector<std::string>& arguments = {},
+                     const std::vector<std::string>& environment = {});
 
 // The name=value figures of a helper program's line.
 using Figures = std::map<std::string, double>;
 Figures parseFigures(const std::string& line);
 // One run of a helper program: its figures, or none when it did not run.
-Figures runFigures(const std::string& program, const std::vector<std::string>& arguments = {});
+Figures runFigures(const std::string& program, const std::vector<std::string>& arguments = {},
+                   const std::vector<std::string>& environment = {});
 // The median of each figure over runs; empty when a run is empty (a program did not run).
 Figures medians(const std::vector<Figures>& runs);
 

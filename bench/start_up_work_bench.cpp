@@ -4,11 +4,14 @@
 // the load (tick 1) against read() of the same files into fresh memory in a fresh process
 // (programs/read_files.cpp); the main window (ticks 2 to 7) against the minimal program's showing
 // its one window. Then the whole against the whole minimal program, and the editor's peak memory,
-// idle with the main window up, against the minimal program's plus twice the folder's size. Each
-// program runs as its own process, in turns, in the same run.
+// idle with the main window up, against the minimal program's plus twice the folder's size. The
+// same start-up in an empty preferences folder (no data to read) against the whole minimal program
+// shows what the start-up steps and the main window cost by themselves. Each program runs as its
+// own process, in turns, in the same run.
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,7 +22,17 @@
 namespace {
 
 constexpr int kRuns = 5;
-constexpr double kCpuTarget = 4;  // times the minimal Qt program's CPU time
+constexpr double kCpuTarget = 4;       // times the minimal Qt program's CPU time, largest folder
+constexpr double kEmptyCpuTarget = 3;  // the same, empty data folder
+
+// One start-up of the editor in an empty preferences folder of its own, removed afterwards.
+bench::Figures emptyFolderStart() {
+    const std::filesystem::path empty = bench::privatePreferences() / "empty-start";
+    std::filesystem::create_directories(empty);
+    bench::Figures figures = bench::runFigures("zr5_bench_start_up", {}, {"XDG_CONFIG_HOME=" + empty.string()});
+    std::filesystem::remove_all(empty);
+    return figures;
+}
 
 double ms(bench::Figures& figures, const std::string& name) { return figures[name] * 1000; }
 
@@ -31,22 +44,26 @@ static void BM_StartUpWorkVsBaselines(benchmark::State& state) {
     bench::Figures editor;
     bench::Figures minimal;
     bench::Figures read;
+    bench::Figures empty;
     for (auto _ : state) {
         // The programs take turns, so that a change in the machine's load falls on all of them.
         std::vector<bench::Figures> editorRuns;
         std::vector<bench::Figures> minimalRuns;
         std::vector<bench::Figures> readRuns;
+        std::vector<bench::Figures> emptyRuns;
         for (int i = 0; i < kRuns; ++i) {
             editorRuns.push_back(bench::runFigures("zr5_bench_start_up"));
             minimalRuns.push_back(bench::runFigures("zr5_bench_minimal_qt"));
             readRuns.push_back(bench::runFigures("zr5_bench_read_files", files));
+            emptyRuns.push_back(emptyFolderStart());
         }
         editor = bench::medians(editorRuns);
         minimal = bench::medians(minimalRuns);
         read = bench::medians(readRuns);
+        empty = bench::medians(emptyRuns);
         state.SetIterationTime(editor["all_cpu_s"]);
     }
-    if (editor.empty() || minimal.empty() || read.empty()) {
+    if (editor.empty() || minimal.empty() || read.empty() || empty.empty()) {
         state.SkipWithError("a helper program did not run");
         return;
     }
@@ -61,6 +78,8 @@ static void BM_StartUpWorkVsBaselines(benchmark::State& state) {
                               ms(editor, "main_window_cpu_s"), ms(minimal, "window_cpu_s"), 0, "ms", "main_window"});
     bench::reportPair(state, {"start-up work, CPU (largest folder)", "minimal Qt program, one window", ms(editor, "all_cpu_s"),
                               ms(minimal, "all_cpu_s"), kCpuTarget});
+    bench::reportPair(state, {"start-up work, CPU (empty data folder)", "minimal Qt program, one window",
+                              ms(empty, "all_cpu_s"), ms(minimal, "all_cpu_s"), kEmptyCpuTarget, "ms", "empty"});
     bench::reportPair(state, {"start-up work, wall from the process's start", "minimal Qt program, the same",
                               ms(editor, "all_wall_s"), ms(minimal, "all_wall_s"), 0, "ms", "wall"});
     const double folderMb = static_cast<double>(folder.bytes) / 1e6;
