@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kRuns = 7;
-constexpr double kLoadTarget = 10;     // times the plain read
+constexpr double kLoadTarget = 1.5;    // times the plain read into fresh memory
 constexpr double kSplashTickMs = 180;  // the load runs within one tick of the splash timer
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/app_object.h"
 #include "app/app_windows.h"
 #include "app/data_folder_load.h"
@@ -19,8 +22,12 @@ constexpr QColor kPlainBackdrop(0x14, 0x16, 0x18);
 }  // namespace
 
 QImage splashPicture() {
+    // A missing picture is the plain backdrop; asking Qt's reader for it would load every image
+    // plugin in search of the file under other extensions.
     const std::filesystem::path file = platform::resourcesFolder() / "splash_new.png";
-    return QImage(QString::fromStdString(file.string()));
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return {};
+    return QImage(QString::fromStdString(file.string()), "PNG");
 }
 
 SplashWindow::SplashWindow(Intr::Actions actions)
