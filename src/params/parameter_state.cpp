@@ -16,6 +16,7 @@ EffectsState& effectsState() { return parameterState(); }
 void resetParameterState() {
     // Rebuilt in place rather than assigned from a temporary: the program values are megabytes, too
     // big for the stack, and the object must keep its address.
+    // construct_at value-initialises: the members without an initialiser become zeros too.
     ParameterState& state = parameterState();
     std::destroy_at(&state);
     std::construct_at(&state);

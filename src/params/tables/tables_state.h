@@ -20,7 +20,10 @@
 
 struct TablesState {
     // ---- the values of the programs in edit (New_ProgramModule)
-    New_ProgramModule::LayerValues PRG_LAY{};        // (channel, layer, parameter)
+    // (channel, layer, parameter). No initialiser, as for STP_PAR below: the one instance has static
+    // storage, zero before its constructor runs, and resetParameterState value-initialises it, so
+    // these megabytes start as zeros without the start-up writing (and paging in) every one.
+    New_ProgramModule::LayerValues PRG_LAY;
     New_ProgramModule::CommonValues PRG_COM{};       // (channel, parameter)
     New_ProgramModule::LayerBounds PRG_LAY_MIN_2{};  // range of "XPose", which follows the layer's timbre shift
     New_ProgramModule::LayerBounds PRG_LAY_MAX_2{};
@@ -51,7 +54,7 @@ struct TablesState {
     std::array<std::unique_ptr<VP_Module::VPTClass>, VP_Module::kHolders> INFOVP{};
 
     // ---- the values of the setup in edit (New_SetupModule), (zone, parameter); see setup_value_array.h
-    New_SetupModule::SetupValues STP_PAR{};
+    New_SetupModule::SetupValues STP_PAR;
     // ---- master controls and their values (New_MasterModule), by master parameter number; see
     // master_parameter_table.h
     New_MasterModule::MasterControls MSTPAR{};
