@@ -9,7 +9,7 @@
 # the tests the Qt and GoogleTest headers they share. Only headers that never change belong here;
 # the core's header set holds no Qt header, so a core file still needs its own includes.
 option(ZR5_PCH "Precompile the system headers every file of a library shares" ON)
-set(ZR5_PCH_STD <algorithm> <array> <cstddef> <cstdint> <functional> <map> <memory> <optional> <set>
+set(ZR5_PCH_STD <algorithm> <array> <cstddef> <cstdint> <functional> <map> <memory> <memory_resource> <optional> <set>
     <span> <string> <string_view> <utility> <vector>)
 set(ZR5_PCH_QT <QApplication> <QImage> <QKeyEvent> <QMouseEvent> <QPainter> <QString> <QWidget>)
 set(ZR5_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
