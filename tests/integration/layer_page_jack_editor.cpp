@@ -1,7 +1,8 @@
 // The editor's side of the JACK layer edit test (see layer_page_jack_session.h): the real
 // application (start-up, main window offscreen, MIDI on JACK) receives the simulated instrument's
-// program, opens the layer page of its second layer and edits that layer's level. Exits 0 when
-// every step passed. With --probe it only tells, by its exit status, whether a JACK server answers.
+// program, opens the layer page of its second layer and edits that layer's level, drags a breakpoint
+// of its amplitude envelope graphic and turns LFO 1's Min Rate knob, on line and off line. Exits 0
+// when every step passed. With --probe it only tells, by its exit status, whether a JACK server answers.
 // Every wait is bounded and says what it waited for.
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "app/app_object.h"
@@ -26,6 +29,7 @@
 #include "params/parameter_state.h"
 #include "params/control/parameter_control.h"
 #include "params/tables/layer_parameter_table.h"
+#include "widgets/envelope_editor.h"
 #include "widgets/widget_events.h"
 
 using namespace layer_page_jack;
@@ -43,6 +47,12 @@ ZR5ProgClass& editProgram() { return *editState().ZR5EDIT[at(kChannel)]; }
 int pageLevel(int layer) { return parameterState().PRG_LAY[at(kChannel)][at(layer)][at(kLevel)]; }
 int programLevel(int layer) { return editProgram().LAY_X[at(layer)]->DAT_L[at(kLevel)]; }
 bool levelIs(int value) { return pageLevel(kLayer) == value && programLevel(kLayer) == value; }
+
+// A layer parameter of the edited layer as the page's value table and the program in edit hold it.
+bool holds(int parameter, int value) {
+    return parameterState().PRG_LAY[at(kChannel)][at(kLayer)][at(parameter)] == value &&
+           editProgram().LAY_X[at(kLayer)]->DAT_L[at(parameter)] == value;
+}
 
 // The page's values of the layers that are not edited.
 std::vector<int> otherLayers() {
@@ -126,6 +136,68 @@ bool editsTheLevel(SentMessages& sent) {
     return check(otherLayers() == others, "the other layers keep their values") && passed;
 }
 
+// The AMP envelope graphic and the level of its first breakpoint as it draws it.
+EnvelopeEditorWidget& ampGraphic() { return *LAYR().EnvA(0); }
+std::int64_t attackShown() { return ampGraphic().model().ValueY[1]; }
+
+// The first breakpoint where the graphic draws it, in the graphic's own coordinates.
+QPoint attackPoint() {
+    const Envelope::EditorModel& m = ampGraphic().model();
+    return {static_cast<int>(m.XX[1] + m.Eleft), static_cast<int>(m.YY[1] + m.ETop)};
+}
+
+// A drag of the first breakpoint straight up as the mouse gives it: a press on the point, for each
+// raise a move with the button held that many pixels further up, and a release where the last move
+// ended. Answers what was sent by each move, the release's sends counted with the last.
+std::vector<std::vector<platform::ByteBuffer>> dragAttackUp(SentMessages& sent, std::initializer_list<int> raises) {
+    EnvelopeEditorWidget& graphic = ampGraphic();
+    const QPoint from = attackPoint();
+    std::vector<std::vector<platform::ByteBuffer>> sends;
+    widget_events::press(graphic, from);
+    QPoint to = from;
+    for (const int raise : raises) {
+        sent.messages.clear();
+        to -= QPoint(0, raise);
+        widget_events::drag(graphic, to);
+        sends.push_back(sent.messages);
+    }
+    widget_events::release(graphic, to);
+    sends.back() = sent.messages;  // the last move's and the release's
+    return sends;
+}
+
+// One wheel notch toward the user over LFO 1's Min Rate knob, after the pointer has moved there
+// (the panel's wheel acts on the control under the last move).
+bool turnLfoMinRate() {
+    const StSVirPRGCont& knob = *New_ProgramModule::layerControl(kLfoMinRate);
+    QWidget& panel = *LAYR().panel(LayerPage::Panel::Lfo1);
+    const QPoint centre(knob.Left + knob.width / 2, knob.Top + knob.Height / 2);
+    widget_events::hover(panel, centre);
+    const bool pointed = parameterState().STSACT == &knob;
+    widget_events::wheel(panel, centre, -120);
+    return pointed;
+}
+
+bool dragsTheEnvelope(SentMessages& sent) {
+    bool passed = check(ampGraphic().isVisible() && attackShown() == kAttackBefore && holds(kAttackLevel, kAttackBefore),
+                        "the AMP envelope graphic shows the layer's attack level at its first point");
+    const auto sends = dragAttackUp(sent, {kAttackRaises[0], kAttackRaises[1]});
+    passed = check(sends[0] == kAttackFirstChange, "the first move of the drag sends the attack level's change") && passed;
+    passed = check(sends[1] == kAttackSecondChange, "the next move sends the third address part and the value") && passed;
+    return check(holds(kAttackLevel, kAttackSecond) && attackShown() == kAttackSecond,
+                 "the page's values, the program in edit and the graphic hold the dragged level") &&
+           passed;
+}
+
+bool turnsTheLfoRate(SentMessages& sent) {
+    bool passed = check(LAYR().panel(LayerPage::Panel::Lfo1)->isVisible() && holds(kLfoMinRate, kLfoBefore),
+                        "the LFO 1 panel shows with the layer's Min Rate");
+    sent.messages.clear();
+    passed = check(turnLfoMinRate(), "the pointer over LFO 1's Min Rate knob makes it the active control") && passed;
+    passed = check(sent.messages == kLfoChange, "a wheel notch sends the Min Rate's change") && passed;
+    return check(holds(kLfoMinRate, kLfoTurned), "the page's values and the program in edit hold the new rate") && passed;
+}
+
 bool dropsOutOfRange(SentMessages& sent) {
     sent.messages.clear();
     for (const int value : kOutOfRange) putLevel(value);
@@ -136,9 +208,17 @@ bool editsOffLine(SentMessages& sent) {
     MIDI_Module::Set_OnOffLine(false);
     sent.messages.clear();
     putLevel(kLevelOffLine);
-    const bool passed = check(sent.messages.empty(), "an off-line edit sends nothing");
+    bool passed = check(sent.messages.empty(), "an off-line edit of the level sends nothing");
+    const auto sends = dragAttackUp(sent, {kAttackOffLineRaise});
+    passed = check(sends[0].empty(), "an off-line drag of the envelope point sends nothing") && passed;
+    sent.messages.clear();
+    (void)turnLfoMinRate();
+    passed = check(sent.messages.empty(), "an off-line wheel turn of the LFO rate sends nothing") && passed;
     MIDI_Module::Set_OnOffLine(true);
-    return check(levelIs(kLevelOffLine), "the off-line edit changes the local copy") && passed;
+    passed = check(levelIs(kLevelOffLine), "the off-line level edit changes the local copy") && passed;
+    passed = check(holds(kAttackLevel, kAttackOffLine) && attackShown() == kAttackOffLine,
+                   "the off-line drag changes the local copy and the graphic") && passed;
+    return check(holds(kLfoMinRate, kLfoOffLine), "the off-line wheel turn changes the local copy") && passed;
 }
 
 }  // namespace
@@ -148,7 +228,7 @@ int main(int argc, char** argv) {
         argc, argv, kEditorClient,
         [](SentMessages& sent) {
             return receivesTheProgram(sent) && opensTheLayerPage(sent) && editsTheLevel(sent) &&
-                   dropsOutOfRange(sent) && editsOffLine(sent);
+                   dropsOutOfRange(sent) && dragsTheEnvelope(sent) && turnsTheLfoRate(sent) && editsOffLine(sent);
         },
         [] {
             releaseLAYR();

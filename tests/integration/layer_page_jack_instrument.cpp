@@ -1,8 +1,9 @@
 // The simulated instrument of the JACK layer edit test (see layer_page_jack_session.h). It serves
 // the program in edit, its layer summary and the edited layer's algorithm until the editor sends
 // MIDI Stop, then checks that the layer and its algorithm were asked for, that the controller
-// messages it received are exactly the two on-line edits' parameter changes, and that of its
-// layers only layer 2 changed, by its level byte alone. Exits 0 when so; 1 otherwise or when no
+// messages it received are exactly the on-line edits' parameter changes (the level twice, the
+// attack level twice, the LFO rate once) and read as those changes, and that of its layers only
+// layer 2 changed, by its level byte alone (the one of those parameters it keeps). Exits 0 when so; 1 otherwise or when no
 // Stop came in time.
 
 #include <chrono>
@@ -19,6 +20,13 @@ using jack_instrument::check;
 namespace {
 
 bool isController(const sim::Bytes& m) { return m.size() == 3 && (m.u8(0) & 0xF0) == 0xB0; }
+
+// The on-line edits as parameter changes: channel, object 2 (layer), the layer, address, value.
+const std::vector<sim::ParameterChange> kReadChanges{
+    {kChannel, 2, kLayer, 11, 0, 1, kLevelFirst},  {kChannel, 2, kLayer, 11, 0, 1, kLevelSecond},
+    {kChannel, 2, kLayer, 9, 0, 1, kAttackFirst},  {kChannel, 2, kLayer, 9, 0, 1, kAttackSecond},
+    {kChannel, 2, kLayer, 5, 0, 1, kLfoTurned},
+};
 
 bool layersAsExpected(const sim::ProgramMemory& held, const sim::ProgramMemory& before) {
     bool passed = check(held.layerCount() == 3, "the program in edit still has three layers");
@@ -50,11 +58,14 @@ int main() {
         algorithmAsked = algorithmAsked || jack_program::isEditRequest(m, 5, kChannel, 1, kLayer);
         if (isController(m)) controllers.push_back(m);
     }
-    std::vector<sim::Bytes> expected = kFirstChange;
-    expected.insert(expected.end(), kSecondChange.begin(), kSecondChange.end());
+    const std::vector<sim::Bytes> expected = onLineChanges();
 
     bool passed = check(layerAsked && algorithmAsked, "the editor asked for layer 2 and its algorithm");
-    passed = check(controllers == expected, "exactly the two level changes came, byte for byte") && passed;
+    passed = check(controllers == expected, "exactly the level, attack level and LFO rate changes came, byte for byte") &&
+             passed;
+    passed = check(program.instrument().parameterChanges == kReadChanges,
+                   "they read as those changes of layer 2, at their addresses, with their values") &&
+             passed;
     if (controllers != expected) {
         for (const sim::Bytes& m : controllers) std::printf("instrument: got %02X %02X %02X\n", m.u8(0), m.u8(1), m.u8(2));
     }
