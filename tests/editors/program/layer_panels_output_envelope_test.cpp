@@ -283,6 +283,12 @@ TEST_F(OutputEnvelopePanelsTest, EnvelopePanelsRowsAndHits) {
     EXPECT_EQ(rectOf(level7), QRect(577, -61, 55, 18));
     EXPECT_EQ(level7.Group, 331);
     EXPECT_FALSE(QRect(0, 0, 470, 210).intersects(rectOf(level7)));
+    LRC_ENV1P amp;
+    amp.grab();
+    const QImage before = amp.buffer();
+    New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, 144, 77);
+    amp.Par_SetValueL(144);
+    EXPECT_EQ(amp.buffer(), before);
 }
 
 TEST_F(OutputEnvelopePanelsTest, EnvelopeControlRowsAndHits) {
