@@ -128,10 +128,11 @@ void CommonPanelCanvas::mouseReleaseEvent(QMouseEvent* event) {
     model_.MouseUp(at.x(), at.y());
 }
 
-// The wheel acts on the control under the last move, whatever the event's own position; the event
-// is taken only when the descriptor says so (it never does), so an enclosing view may still use it.
+// The wheel acts on the control under the event's own position; the event is taken only when the
+// descriptor says so (it never does), so an enclosing view may still use it.
 void CommonPanelCanvas::wheelEvent(QWheelEvent* event) {
-    event->setAccepted(model_.MouseWheel(Widgets::controlWheelDelta(*event)));
+    const QPoint at = event->position().toPoint();
+    event->setAccepted(model_.MouseWheel(at.x(), at.y(), Widgets::controlWheelDelta(*event)));
 }
 
 }  // namespace ProgramCommonPanels

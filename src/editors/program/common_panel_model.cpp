@@ -89,7 +89,7 @@ Press CommonPanelModel::MouseDown(int x, int y, bool contextual) {
     StSVirPRGCont& d = *controlOf(*current_);
     if (!d.EH_MouseDown(channel(), layer(), x, y, contextual)) return {};
     const bool drawnOnPress = d.CntType == StSVirPRGCont::kLed || d.CntType == StSVirPRGCont::kPictureButton;
-    return {true, drawnOnPress};
+    return {true, pictureFeedback && drawnOnPress};
 }
 
 void CommonPanelModel::MouseDrag(int x, int y) const {
@@ -113,10 +113,10 @@ void CommonPanelModel::MouseMove(int x, int y) {
     controlOf(*found)->EH_MouseMove(channel(), layer(), x, y);
 }
 
-bool CommonPanelModel::MouseWheel(int deltaY) const {
-    const auto found = FindEntry(msX, msY);
+bool CommonPanelModel::MouseWheel(int x, int y, int deltaY) const {
+    const auto found = FindEntry(x, y);
     if (!found) return false;
-    return controlOf(*found)->EH_MouseWheel(channel(), layer(), msX, msY, deltaY);
+    return controlOf(*found)->EH_MouseWheel(channel(), layer(), x, y, deltaY);
 }
 
 }  // namespace ProgramCommonPanels

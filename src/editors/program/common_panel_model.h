@@ -59,6 +59,9 @@ public:
     int Cur_Cnt = -1;  // number that took the last press; -1 after a press on no control
     int msX = 0;       // last pointer position seen by a move
     int msY = 0;
+    // Whether a press that an LED or a picture button takes is shown at once (the descriptor has
+    // already redrawn its picture); without it the panel shows it at its next redraw.
+    bool pictureFeedback = true;
 
     // A fixed list of program-common numbers, or of any entries.
     void setList(std::span<const int> numbers);
@@ -74,7 +77,7 @@ public:
     const PanelEntry* current() const { return current_ ? &*current_ : nullptr; }
 
     // The first listed visible control whose rectangle holds the point strictly inside its borders:
-    // its entry, or nothing.
+    // its entry, or nothing. Entries whose table slot holds no descriptor are passed over.
     std::optional<PanelEntry> FindEntry(int x, int y) const;
     // The number of that control, or -1.
     int FindControl(int x, int y) const;
@@ -84,8 +87,9 @@ public:
     void MouseUp(int x, int y) const;
     // Remembers the position for the wheel; over no control, no control is active for keys.
     void MouseMove(int x, int y);
-    // Acts on the control under the last move position; false when there is none.
-    bool MouseWheel(int deltaY) const;
+    // Acts on the control under the wheel event's own position (the panel may have moved under a
+    // still pointer since the last move); false when there is none.
+    bool MouseWheel(int x, int y, int deltaY) const;
 
 private:
     void refresh() const;

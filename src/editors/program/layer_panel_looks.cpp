@@ -27,11 +27,34 @@ constexpr std::array<PanelLook, 16> kLooks{{
     {Panel::Env3, 470, 210, "ENVELOPE 3", 26, 21},
 }};
 
+struct FormRow {
+    Panel panel;
+    PanelForm form;
+};
+
+// The panels whose form is given here; the others have the default form.
+constexpr std::array<FormRow, 3> kForms{{
+    {Panel::Bar, {0, 0, PunchForm::WithoutCaption, false}},
+    {Panel::Key, {0, 0, PunchForm::Full, true}},
+    {Panel::Com, {0, 0, PunchForm::Full, true}},
+}};
+
 }  // namespace
 
 const PanelLook& lookOf(LayerPage::Panel panel) {
     return *std::find_if(kLooks.begin(), kLooks.end(), [panel](const PanelLook& l) { return l.panel == panel; });
 }
+
+PanelForm formOf(LayerPage::Panel panel) {
+    const auto row = std::find_if(kForms.begin(), kForms.end(), [panel](const FormRow& r) { return r.panel == panel; });
+    return row == kForms.end() ? PanelForm{} : row->form;
+}
+
+bool usesGroupSkin(const PanelForm& form) {
+    return form.punch == PunchForm::GroupSkinOnly || (form.style == 0 && form.kolor == 0);
+}
+
+bool givesGlass(const PanelForm& form) { return usesGroupSkin(form) && form.punch != PunchForm::WithoutGlass; }
 
 std::span<const PanelEntry> DefaultSet(LayerPage::Panel panel) {
     switch (panel) {

@@ -23,6 +23,29 @@ struct PanelLook {
 
 // The look of a panel.
 const PanelLook& lookOf(LayerPage::Panel panel);
+
+// How a panel builds its picture: the whole group skin with the glass and the caption, the same
+// without the glass, or without the caption, or the group skin whatever the frame choice says.
+enum class PunchForm { Full, WithoutGlass, WithoutCaption, GroupSkinOnly };
+
+// A panel's frame and press feedback. `style` is the frame shape (0 the whole frame, its skin
+// chosen by `kolor`: 0 the group skin, 1 the button skin, any other none; 1 the left piece, 2 the
+// right piece, any other value no frame). `pictureFeedback`: a press that an LED or a picture
+// button takes is shown at once.
+struct PanelForm {
+    int style = 0;
+    int kolor = 0;
+    PunchForm punch = PunchForm::Full;
+    bool pictureFeedback = true;
+};
+
+// The form of a panel; the default form for a panel that has no row of its own.
+PanelForm formOf(LayerPage::Panel panel);
+// Whether the panel's picture gives the listed visible controls their glass: only the group skin
+// does, and not in the form without glass.
+bool givesGlass(const PanelForm& form);
+// Whether its frame is the group skin.
+bool usesGroupSkin(const PanelForm& form);
 // The fixed set a panel starts with (ASR, LFO 2, functions: the layer's own); empty for the panels
 // whose list follows the routing.
 std::span<const PanelEntry> DefaultSet(LayerPage::Panel panel);

@@ -54,6 +54,7 @@ LayerPanel::LayerPanel(LayerPage::Panel panel, QWidget* parent) : CommonPanelCan
     resize(look.width, look.height);
     capLeft_ = look.capLeft;
     capTop_ = look.capTop;
+    model_.pictureFeedback = formOf(panel).pictureFeedback;
     if (const auto set = DefaultSet(panel); !set.empty())
         model_.setEntries({set.begin(), set.end()});
     else
@@ -89,11 +90,12 @@ void LayerPanel::Par_SetValueC(int id) {
 void LayerPanel::Par_SetVisibleL(int id, bool visible) {
     const PanelEntry entry = layerEntry(id);
     if (!model_.lists(entry)) return;
-    StSVirPRGCont& d = *ProgramCommonPanels::controlOf(entry);
-    d.Visible = visible;
+    StSVirPRGCont* d = ProgramCommonPanels::controlOf(entry);
+    if (!d) return;  // an empty slot of the table: nothing to show or hide
+    d->Visible = visible;
     if (ensurePictures()) return;
     // A control shown after the picture was built gets its glass now.
-    if (visible) Global_Module::SetParamGlass(Pic, d);
+    if (visible && givesGlass(formOf(panel_))) Global_Module::SetParamGlass(Pic, *d);
     drawOrBlank(entry, visible, Pic);
 }
 
@@ -107,24 +109,41 @@ bool LayerPanel::ensurePictures() {
     return true;
 }
 
+void LayerPanel::punchFrame(const PanelForm& form) {
+    if (usesGroupSkin(form))
+        Graphics_Module::PunchGroupSkin(Pic, glassAmt_, 2);
+    else if (form.style == 0 && form.kolor == 1)
+        Graphics_Module::PunchSkin_PB(Pic);
+    else if (form.style == 1)
+        Graphics_Module::PunchSkinPBL(Pic);
+    else if (form.style == 2)
+        Graphics_Module::PunchSkinPBR(Pic);
+}
+
 void LayerPanel::Punch() {
+    const PanelForm form = formOf(panel_);
     Pic = panelPicture(width(), height());
     Pic.fill(QColor::fromRgb(Global_Module::GetColor_EDIT()));
-    Graphics_Module::PunchGroupSkin(Pic, glassAmt_, 2);
+    punchFrame(form);
     {
         QPainter g(&Pic);
         More(g);
     }
-    for (const PanelEntry& e : model_.entries()) {
-        StSVirPRGCont* d = ProgramCommonPanels::controlOf(e);
-        if (d && d->Visible) Global_Module::SetParamGlass(Pic, *d);
-    }
+    if (givesGlass(form)) AddGlass();
+    if (form.punch == PunchForm::WithoutCaption) return;
     const QString caption = caption_.isEmpty() ? QString::fromLatin1(lookOf(panel_).title) : caption_;
     if (caption.isEmpty()) return;
     QPainter g(&Pic);
     g.setFont(captionFont(textSize_));
     g.setPen(QColor::fromRgb(Global_Module::GetGrpCaptionColor()));
     g.drawText(capLeft_, capTop_, caption);
+}
+
+void LayerPanel::AddGlass() {
+    for (const PanelEntry& e : model_.entries()) {
+        StSVirPRGCont* d = ProgramCommonPanels::controlOf(e);
+        if (d && d->Visible) Global_Module::SetParamGlass(Pic, *d);
+    }
 }
 
 void LRC_ENVCNTcon::More(QPainter& g) {

@@ -25,6 +25,8 @@ class QPainter;
 
 namespace LayerPanels {
 
+struct PanelForm;
+
 class LayerPanel : public ProgramCommonPanels::CommonPanelCanvas {
     Q_OBJECT
 
@@ -52,9 +54,11 @@ public:
 
 protected:
     void paintBuffer() override;
-    // Builds `Pic` at the panel's size: editor colour, group skin, More, the glass of the
-    // visible listed controls, then the caption.
+    // Builds `Pic` at the panel's size: editor colour, the frame of the panel's form, More, the
+    // glass (group skin only), then the caption (but in the form without it).
     void Punch();
+    // Gives every visible listed control the panel background under it as its own background.
+    void AddGlass();
     // The panel's own fixed drawing under its controls (labels, lines); nothing by default.
     virtual void More(QPainter& /*g*/) {}
     // Switches the list to a fixed set; the picture is built again at the next paint.
@@ -72,6 +76,8 @@ protected:
     int glassAmt_ = 64;
 
 private:
+    void punchFrame(const PanelForm& form);
+
     LayerPage::Panel panel_;
     bool stale_ = true;
 };

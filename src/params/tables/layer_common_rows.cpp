@@ -11,15 +11,17 @@ using namespace ProgramTables;
 using layer_parameters::kAnyKeyMapId;
 
 constexpr auto kRows = described(std::to_array<DescriptorRow>({
-    // "LAYER": pitch-bend mode, trigger, delay, enable, pedal and release switches
-    {12, kName, kMin, kMax, kLook, 88, 14, 128, 24, 60, 1, false, true, 0, 0, 323, true, 0, 12, 0},
-    {13, "Trigger", kMin, kMax, kLook, 257, 14, 116, 24, 70, 1, false, true, 0, 0, 323, true, 0, 13, 0},
-    {14, kName, kMin, kMax, kLook, 88, 37, 187, 24, 120, 1, false, true, 0, 0, 323, true, 0, 14, 0},
-    {15, kName, kMin, kMax, kLook, 88, 60, 286, 24, 60, 1, true, true, 160, 0, 323, true, 0, 15, 0},
-    {16, kName, kMin, kMax, kLook, 88, 83, 286, 24, 60, 1, true, true, 160, 0, 323, true, 0, 16, 0},
-    {17, kName, kMin, kMax, kLook, 88, 106, 187, 24, 120, 1, false, true, 0, 0, 323, true, 0, 17, 0},
-    {18, kName, kMin, kMax, kLook, 88, 129, 187, 24, 80, 1, false, true, 0, 0, 323, true, 0, 18, 0},
-    {19, kName, kMin, kMax, kLook, 88, 152, 286, 24, 35, 1, true, true, 140, 0, 323, true, 0, 19, 0},
+    // "LAYER": pitch-bend mode, trigger, delay, enable, pedal and release switches. The fields and
+    // sliders stand 23 pixels apart and are 23 high (the last 24), so that no two share a pixel row:
+    // what a click reaches is what is drawn there.
+    {12, kName, kMin, kMax, kLook, 88, 14, 128, 23, 60, 1, false, true, 0, 0, 323, true, 0, 12, 0},
+    {13, "Trigger", kMin, kMax, kLook, 257, 14, 116, 23, 70, 1, false, true, 0, 0, 323, true, 0, 13, 0},
+    {14, kName, kMin, kMax, kLook, 88, 37, 187, 23, 120, 1, false, true, 0, 0, 323, true, 0, 14, 0},
+    {15, kName, kMin, kMax, kLook, 88, 60, 286, 23, 60, 1, true, true, 160, 0, 323, true, 0, 15, 0},
+    {16, kName, kMin, kMax, kLook, 88, 83, 286, 23, 60, 1, true, true, 160, 0, 323, true, 0, 16, 0},
+    {17, kName, kMin, kMax, kLook, 88, 106, 187, 23, 120, 1, false, true, 0, 0, 323, true, 0, 17, 0},
+    {18, kName, kMin, kMax, kLook, 88, 129, 187, 23, 80, 1, false, true, 0, 0, 323, true, 0, 18, 0},
+    {19, kName, kMin, kMax, kLook, 88, 152, 286, 23, 35, 1, true, true, 140, 0, 323, true, 0, 19, 0},
     {20, kName, kMin, kMax, kLook, 88, 175, 286, 24, 35, 1, true, true, 140, 0, 323, true, 0, 20, 0},
     {21, kName, kMin, kMax, kLook, 434, 29, 84, 17, 120, 1, false, true, 0, 0, 323, true, 0, 21, 0},
     {22, kName, kMin, kMax, kLook, 434, 58, 84, 16, 120, 1, false, true, 0, 0, 323, true, 0, 22, 0},

@@ -1,5 +1,5 @@
 // The shared hit test and event routing of the program-common panels: strict borders, list order
-// over overlaps, hidden controls, presses that hit nothing, the wheel on the last move position and
+// over overlaps, hidden controls, presses that hit nothing, the wheel at its own position and
 // the active control for keys.
 
 #include "editors/program/common_panel_model.h"
@@ -96,25 +96,32 @@ TEST_F(CommonPanelTest, PressOnLedIsTakenAndOnValueFieldOpensItsMenu) {
     EXPECT_FALSE(fieldPress.taken);
     EXPECT_EQ(m.Cur_Cnt, 8);
     EXPECT_EQ(page.menus, (std::vector<std::pair<int, int>>{{3, 8}}));
+
+    // The plain form: the LED still takes the press, the panel does not show it at once.
+    m.pictureFeedback = false;
+    const auto plainPress = m.MouseDown(led.Left + led.KnLeft + 5, led.Top + led.KnTop + 5, false);
+    EXPECT_TRUE(plainPress.taken);
+    EXPECT_FALSE(plainPress.redrawNow);
 }
 
-TEST_F(CommonPanelTest, WheelActsOnTheControlUnderTheLastMove) {
+// The wheel acts on the control under its own position, not under the last move: the panel can
+// move under a still pointer (a page switch), and the last move then names another place.
+TEST_F(CommonPanelTest, WheelActsOnTheControlUnderItsOwnPosition) {
     CommonPanelModel m = modelOf(ProgramCommonPanels::kCommonList);
     page.values[{3, 55}] = 10;
     com(55).ImageX(3, 0);
-    EXPECT_FALSE(m.MouseWheel(-1));  // no move yet: (0, 0) is empty area
-    m.MouseMove(390, 40);            // over "Out Gain"
+    m.MouseMove(390, 40);  // over "Out Gain"
     EXPECT_TRUE(parameterState().ACT_READY);
     EXPECT_EQ(parameterState().STSACT, &com(55));
-    EXPECT_FALSE(m.MouseWheel(-1));
-    ASSERT_EQ(page.edits.size(), 1U);
-    EXPECT_EQ(page.edits[0].first, 55);
-    EXPECT_EQ(page.edits[0].second, 9);
+    EXPECT_FALSE(m.MouseWheel(5, 5, -1));  // the wheel itself is over empty area
+    EXPECT_TRUE(page.edits.empty());
 
     m.MouseMove(5, 5);
     EXPECT_FALSE(parameterState().ACT_READY);
-    EXPECT_FALSE(m.MouseWheel(-1));
-    EXPECT_EQ(page.edits.size(), 1U);
+    EXPECT_FALSE(m.MouseWheel(390, 40, -1));  // over "Out Gain", though the last move was not
+    ASSERT_EQ(page.edits.size(), 1U);
+    EXPECT_EQ(page.edits[0].first, 55);
+    EXPECT_EQ(page.edits[0].second, 9);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The three drawn program-common panels as widgets: their lists, their buffers across resizes, the
-// pointer reaching the descriptors (drag, press of a picture button, wheel on the last move), the
+// pointer reaching the descriptors (drag, press of a picture button, wheel at its own position), the
 // common panel's show and hide, the controls panel's skin, and one offscreen screenshot each.
 
 #include <QImage>
@@ -128,20 +128,18 @@ TEST_F(CommonPanelTest, PictureButtonPressShowsAtOnceAndReleaseToggles) {
     EXPECT_EQ(page.edits, (std::vector<std::pair<int, int>>{{83, 1}}));
 }
 
-// The wheel ignores its own position: it turns the control under the last move.
-TEST_F(CommonPanelTest, WheelTurnsTheControlUnderTheLastMove) {
+// The wheel turns the control under its own position, not the one under the last move.
+TEST_F(CommonPanelTest, WheelTurnsTheControlUnderItsOwnPosition) {
     page.values[{3, 55}] = 10;
     CMN_ComCon common;
     common.resize(900, 100);
     common.grab();
-    EXPECT_FALSE(wheel(common, {390, 40}, 120));  // no move yet
-    EXPECT_TRUE(page.edits.empty());
     hover(common, {390, 40});  // over "Out Gain"
     EXPECT_FALSE(wheel(common, {5, 5}, 120));
-    EXPECT_EQ(page.edits, (std::vector<std::pair<int, int>>{{55, 9}}));
+    EXPECT_TRUE(page.edits.empty());
     hover(common, {5, 5});
     EXPECT_FALSE(wheel(common, {390, 40}, 120));
-    EXPECT_EQ(page.edits.size(), 1U);
+    EXPECT_EQ(page.edits, (std::vector<std::pair<int, int>>{{55, 9}}));
 }
 
 TEST_F(CommonPanelTest, CommonPanelHidesByFillingAndSkipsHiddenRedraws) {
