@@ -33,10 +33,16 @@ struct FormRow {
 };
 
 // The panels whose form is given here; the others have the default form.
-constexpr std::array<FormRow, 3> kForms{{
+constexpr std::array<FormRow, 9> kForms{{
     {Panel::Bar, {0, 0, PunchForm::WithoutCaption, false}},
     {Panel::Key, {0, 0, PunchForm::Full, true}},
     {Panel::Com, {0, 0, PunchForm::Full, true}},
+    {Panel::Out, {0, 0, PunchForm::Full, false}},
+    {Panel::Level, {0, 0, PunchForm::GroupSkinOnly, true}},
+    {Panel::Env1, {0, 0, PunchForm::Full, false}},
+    {Panel::Env2, {0, 0, PunchForm::Full, false}},
+    {Panel::Env3, {0, 0, PunchForm::Full, false}},
+    {Panel::EnvControls, {0, 0, PunchForm::WithoutGlass, false}},
 }};
 
 }  // namespace

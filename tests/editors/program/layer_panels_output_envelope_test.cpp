@@ -360,6 +360,30 @@ TEST_F(OutputEnvelopePanelsTest, HiddenControlsAreNeitherDrawnNorHit) {
     }
 }
 
+// The output panel gives its controls the frame under them as their background (glass); the
+// envelope controls panel gives its controls none, so they keep their own.
+TEST_F(OutputEnvelopePanelsTest, OnlyTheGlassFormGivesControlsTheFrameUnderThem) {
+    struct Case {
+        std::unique_ptr<LayerPanel> panel;
+        int id;
+        bool glass;
+    };
+    Case cases[] = {
+        {std::make_unique<LRC_OutPutCon>(), 83, true},
+        {std::make_unique<LRC_LevelCon>(), 76, true},
+        {std::make_unique<LRC_ENV2P>(), 44, true},
+        {std::make_unique<LRC_ENVCNTcon>(), 136, false},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        StSVirPRGCont& d = lay(c.id);
+        const QImage own = *Widgets::imageOf(d.ImageX(kChannel, kLayer));
+        c.panel->grab();
+        const QImage drawn = *Widgets::imageOf(d.ImageX(kChannel, kLayer));
+        EXPECT_EQ(drawn != own, c.glass);
+    }
+}
+
 bool holdsColour(const QImage& image, const QRect& area, std::uint32_t colour) {
     const QImage part = areaOf(image, area).convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < part.height(); ++y)
