@@ -37,27 +37,28 @@ bool CurrentGlobalsON();
 //   SetASRCap2Visible(bool)   ASRCap(2) ("ASR 2")
 //   SetGLLFOVisible(bool)     GLLFO ("GLOBAL" in the LFO 2 panel)
 //   InitializeC(panel) / InitializeL(panel)  a panel's list of parameter numbers switches to the
-//                             program-common or the per-layer set (only with `initializePanels`)
+//                             program-common or the per-layer set (a window without that panel
+//                             does nothing)
 //   SetFunctionLabel(index, caption, colour)  caption and text colour (0xRRGGBB) of label ST(index)
 //                             of the functions panel
 //   Par_SetValueC(n) / Par_SetValueL(n)  draws the value of a program-common or layer parameter
 //   PaintAsr2()               EnvASR(1).Paint_Me(true): rebuilds and redraws the ASR 2 graph
-// Both windows draw every row's value from the set the switch selects; the organ editor shows the
-// function 2 row as well, so that it never keeps the values of the other set.
+// Both windows load the set the switch selects into their panels before they draw every row's
+// value from it: a panel that kept the other set would draw and hit-test rows the program does not
+// use. The organ editor shows the function 2 row as well, so that it never keeps the values of the
+// other set.
 template <class Rows>
-void ShowGlobalRows(Rows& rows, bool initializePanels) {
+void ShowGlobalRows(Rows& rows) {
     const bool global = CurrentGlobalsON();
     rows.SetAsr2AltCol(global);
     rows.SetGLASRVisible(global);
     rows.SetASRCap2Visible(!global);
     rows.SetGLLFOVisible(global);
-    if (initializePanels) {
-        for (const GlobalRowsPanel panel : kGlobalRowsPanels) {
-            if (global) {
-                rows.InitializeC(panel);
-            } else {
-                rows.InitializeL(panel);
-            }
+    for (const GlobalRowsPanel panel : kGlobalRowsPanels) {
+        if (global) {
+            rows.InitializeC(panel);
+        } else {
+            rows.InitializeL(panel);
         }
     }
     const std::uint32_t colour = global ? kGlobalRowColour : kLayerRowColour;
@@ -73,9 +74,9 @@ void ShowGlobalRows(Rows& rows, bool initializePanels) {
 
 // The layer page's rows are to follow GlobalsON of the program in edit on the current channel:
 // announced as Subject::LayerPageGlobalRows; the layer page, shown or not, shows them
-// (ShowGlobalRows with its panels' lists).
+// (ShowGlobalRows).
 void PRGGLB_SET_L();
-// The same for the organ-mode editor (Subject::OrganEditorGlobalRows); its panels keep their lists.
+// The same for the organ-mode editor (Subject::OrganEditorGlobalRows).
 void PRGGLB_SET_K();
 
 }  // namespace New_ProgramModule

@@ -72,7 +72,7 @@ LayerPageWin::LayerPageWin(int screenRes, QWidget* parent) : QWidget(parent, Qt:
     }
     butCT_[kButToggle]->setVisible(model_.toggleButtonVisible());
     globalRows_ = changeHub().subscribe({Subject::LayerPageGlobalRows},
-                                        [this](const Change&) { New_ProgramModule::ShowGlobalRows(*this, true); });
+                                        [this](const Change&) { New_ProgramModule::ShowGlobalRows(*this); });
     commonRedraws_ = changeHub().subscribe({Subject::LayerPageControl},
                                            [this](const Change& change) { Par_SetValueC(change.parameter); });
     attachViews();

@@ -30,6 +30,10 @@ inline constexpr std::array<PanelEntry, 10> kAsrGlobalSet{
     layerEntry(86),  layerEntry(87),  layerEntry(88),  layerEntry(89),  layerEntry(90),
     commonEntry(61), commonEntry(62), commonEntry(63), commonEntry(64), commonEntry(65)};
 
+// LFO 1, always from the layer.
+inline constexpr std::array<PanelEntry, 5> kLfo1Set{layerEntry(96), layerEntry(97), layerEntry(98), layerEntry(99),
+                                                    layerEntry(100)};
+
 // LFO 2 from the layer or from the program.
 inline constexpr std::array<PanelEntry, 5> kLfo2LayerSet{layerEntry(101), layerEntry(102), layerEntry(103),
                                                          layerEntry(104), layerEntry(105)};

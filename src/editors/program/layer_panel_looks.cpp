@@ -13,7 +13,7 @@ constexpr std::array<PanelLook, 16> kLooks{{
     {Panel::Key, 356, 210, "KEYMAP", 26, 21},
     {Panel::Com, 584, 210, "LAYER", 26, 21},
     {Panel::EnvControls, 620, 210, "ENVELOPE CONTROLS", 26, 21},
-    {Panel::Fx, 618, 210, "LAYER FX", 26, 21},
+    {Panel::Fx, 618, 210, "LAYER FX", 48, 21},
     {Panel::Fun, 11, 210, "FUNCTIONS", 20, 22},
     {Panel::ModAlg, 9, 363, "DSP Control and Mod", 26, 22},
     {Panel::Level, 110, 210, "", 26, 21},
@@ -33,7 +33,7 @@ struct FormRow {
 };
 
 // The panels whose form is given here; the others have the default form.
-constexpr std::array<FormRow, 9> kForms{{
+constexpr std::array<FormRow, 14> kForms{{
     {Panel::Bar, {0, 0, PunchForm::WithoutCaption, false}},
     {Panel::Key, {0, 0, PunchForm::Full, true}},
     {Panel::Com, {0, 0, PunchForm::Full, true}},
@@ -43,6 +43,11 @@ constexpr std::array<FormRow, 9> kForms{{
     {Panel::Env2, {0, 0, PunchForm::Full, false}},
     {Panel::Env3, {0, 0, PunchForm::Full, false}},
     {Panel::EnvControls, {0, 0, PunchForm::WithoutGlass, false}},
+    {Panel::Lfo1, {0, 0, PunchForm::Full, false}},
+    {Panel::Lfo2, {0, 0, PunchForm::Full, false}},
+    {Panel::Asr, {0, 0, PunchForm::WithoutGlass, false}},
+    {Panel::Fx, {0, 0, PunchForm::Full, false}},
+    {Panel::Alg, {0, 0, PunchForm::WithoutGlass, false}},
 }};
 
 }  // namespace
@@ -65,6 +70,7 @@ bool givesGlass(const PanelForm& form) { return usesGroupSkin(form) && form.punc
 std::span<const PanelEntry> DefaultSet(LayerPage::Panel panel) {
     switch (panel) {
         case Panel::Asr: return kAsrLayerSet;
+        case Panel::Lfo1: return kLfo1Set;
         case Panel::Lfo2: return kLfo2LayerSet;
         case Panel::Fun: return kFunLayerSet;
         default: return {};

@@ -46,8 +46,8 @@ PanelForm formOf(LayerPage::Panel panel);
 bool givesGlass(const PanelForm& form);
 // Whether its frame is the group skin.
 bool usesGroupSkin(const PanelForm& form);
-// The fixed set a panel starts with (ASR, LFO 2, functions: the layer's own); empty for the panels
-// whose list follows the routing.
+// The fixed set a panel starts with (LFO 1; ASR, LFO 2 and functions: the layer's own); empty for
+// the panels whose list follows the routing.
 std::span<const PanelEntry> DefaultSet(LayerPage::Panel panel);
 
 inline constexpr int kFunctionsWidth = 584;  // the functions panel once initialised

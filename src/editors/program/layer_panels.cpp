@@ -156,8 +156,15 @@ void LayerPanel::paintBuffer() {
     if (!ensurePictures()) composeBuffer(Pic);
 }
 
+LRC_ASRPCon::LRC_ASRPCon(QWidget* parent) : LayerPanel(LayerPage::Panel::Asr, parent) {
+    if (New_ProgramModule::CurrentGlobalsON()) InitializeC();
+}
 void LRC_ASRPCon::InitializeC() { useSet(kAsrGlobalSet); }
 void LRC_ASRPCon::InitializeL() { useSet(kAsrLayerSet); }
+
+LRC_LFO2P::LRC_LFO2P(QWidget* parent) : LayerPanel(LayerPage::Panel::Lfo2, parent) {
+    if (New_ProgramModule::CurrentGlobalsON()) InitializeC();
+}
 void LRC_LFO2P::InitializeC() { useSet(kLfo2GlobalSet); }
 void LRC_LFO2P::InitializeL() { useSet(kLfo2LayerSet); }
 void FunWinCon::InitializeC() { useSet(kFunGlobalSet); }

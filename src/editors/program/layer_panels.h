@@ -96,6 +96,7 @@ using LRC_LevelCon = PanelOf<LayerPage::Panel::Level>;
 using LRC_OutPutCon = PanelOf<LayerPage::Panel::Out>;
 using LRC_ALGPCon = PanelOf<LayerPage::Panel::Alg>;
 using LRC_ENV1P = PanelOf<LayerPage::Panel::Env1>;
+// LFO 1: the layer's LFO 1 rows 96..100, whichever panel code the layout gives them.
 using LRC_LFO1P = PanelOf<LayerPage::Panel::Lfo1>;
 using LRC_ENV2P = PanelOf<LayerPage::Panel::Env2>;
 using LRC_ENV3P = PanelOf<LayerPage::Panel::Env3>;
@@ -109,7 +110,8 @@ protected:
     void More(QPainter& g) override;
 };
 
-// The layer effects panel shows and hides its controls by its own operation.
+// The layer effects panel shows and hides its controls by its own operation; a control shown after
+// the picture was built gets its glass then.
 class LRC_FXcon : public LayerPanel {
 public:
     explicit LRC_FXcon(QWidget* parent = nullptr) : LayerPanel(LayerPage::Panel::Fx, parent) {}
@@ -117,18 +119,22 @@ public:
 };
 
 // The ASR panel: ASR 1 always from the layer; ASR 2 from the layer (InitializeL, layer 86..95) or
-// from the program (InitializeC, layer 86..90 then program-common 61..65).
+// from the program (InitializeC, layer 86..90 then program-common 61..65). It starts with the set
+// of the current program's Globals switch. Each element of the set names its own table, so the
+// hit test, the drawing and the press always use the set loaded last, whatever the switch says
+// meanwhile; the hosts load the set again whenever the switch is announced.
 class LRC_ASRPCon : public LayerPanel {
 public:
-    explicit LRC_ASRPCon(QWidget* parent = nullptr) : LayerPanel(LayerPage::Panel::Asr, parent) {}
+    explicit LRC_ASRPCon(QWidget* parent = nullptr);
     void InitializeC();
     void InitializeL();
 };
 
-// The LFO 2 panel: layer 101..105 (InitializeL) or program-common 71..75 (InitializeC).
+// The LFO 2 panel: layer 101..105 (InitializeL) or program-common 71..75 (InitializeC), chosen and
+// kept as for the ASR panel.
 class LRC_LFO2P : public LayerPanel {
 public:
-    explicit LRC_LFO2P(QWidget* parent = nullptr) : LayerPanel(LayerPage::Panel::Lfo2, parent) {}
+    explicit LRC_LFO2P(QWidget* parent = nullptr);
     void InitializeC();
     void InitializeL();
 };

@@ -45,12 +45,10 @@ struct Redraws {
 // common values they draw, listening
 // for their switch as the window does.
 struct Rows {
-    Rows(Log& into, std::string called, Subject rows, bool initializePanels)
+    Rows(Log& into, std::string called, Subject rows)
         : log(into),
           name(std::move(called)),
-          listening(changeHub().subscribe({rows}, [this, initializePanels](const Change&) {
-              ShowGlobalRows(*this, initializePanels);
-          })) {}
+          listening(changeHub().subscribe({rows}, [this](const Change&) { ShowGlobalRows(*this); })) {}
     Log& log;
     std::string name;
     Subscription listening;
@@ -110,8 +108,8 @@ protected:
     Redraws organ{log, Subject::OrganEditorControl, "organ"};
     Redraws sliders{log, Subject::SliderControl, "sliders"};
     Redraws layerControls{log, Subject::LayerPageControl, "layer"};
-    Rows layerRows{log, "layer", Subject::LayerPageGlobalRows, true};
-    Rows organRows{log, "organ rows", Subject::OrganEditorGlobalRows, false};
+    Rows layerRows{log, "layer", Subject::LayerPageGlobalRows};
+    Rows organRows{log, "organ rows", Subject::OrganEditorGlobalRows};
     LayerPageOpen layerPage;
 };
 

@@ -31,13 +31,10 @@ std::string panelName(GlobalRowsPanel p) {
     return "?";
 }
 
-// A window's rows, listening for their switch as the window does (with its panels' lists on the
-// layer page).
+// A window's rows, listening for their switch as the window does.
 struct RecordingRows {
-    RecordingRows(Subject rows, bool initializePanels)
-        : listening(changeHub().subscribe({rows}, [this, initializePanels](const Change&) {
-              ShowGlobalRows(*this, initializePanels);
-          })) {}
+    explicit RecordingRows(Subject rows)
+        : listening(changeHub().subscribe({rows}, [this](const Change&) { ShowGlobalRows(*this); })) {}
     Log log;
     Subscription listening;
     void SetAsr2AltCol(bool alt) { log.push_back("AltCol " + yes(alt)); }
@@ -90,8 +87,8 @@ protected:
         editState().ZR5EDIT[static_cast<std::size_t>(channel)]->GlobalsON = on;
     }
 
-    RecordingRows layerPage{Subject::LayerPageGlobalRows, true};
-    RecordingRows organ{Subject::OrganEditorGlobalRows, false};
+    RecordingRows layerPage{Subject::LayerPageGlobalRows};
+    RecordingRows organ{Subject::OrganEditorGlobalRows};
 };
 
 TEST_F(ProgramGlobalRows, EachWindowSwitchesItsRowsToTheSetOfTheSwitch) {
@@ -103,13 +100,14 @@ TEST_F(ProgramGlobalRows, EachWindowSwitchesItsRowsToTheSetOfTheSwitch) {
         bool layerPageCall;
         Log expected;
     };
-    // The organ editor redraws the function 2 row (67-69) too, like the layer page, so that its
-    // function 2 row never keeps values of the per-layer set.
+    // Both windows load their panels' sets before drawing; the organ editor redraws the function 2
+    // row (67-69) too, like the layer page, so that its function 2 row never keeps values of the
+    // per-layer set.
     const Case cases[] = {
         {"layer page, globals on", true, true, join({kGlobalHead, initC, kGlobalLabels, kCommonValues, {"Paint"}})},
         {"layer page, globals off", false, true, join({kLayerHead, initL, kLayerLabels, kLayerValues, {"Paint"}})},
-        {"organ editor, globals on", true, false, join({kGlobalHead, kGlobalLabels, kCommonValues, {"Paint"}})},
-        {"organ editor, globals off", false, false, join({kLayerHead, kLayerLabels, kLayerValues, {"Paint"}})},
+        {"organ editor, globals on", true, false, join({kGlobalHead, initC, kGlobalLabels, kCommonValues, {"Paint"}})},
+        {"organ editor, globals off", false, false, join({kLayerHead, initL, kLayerLabels, kLayerValues, {"Paint"}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
