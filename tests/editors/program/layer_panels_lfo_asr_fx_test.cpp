@@ -561,6 +561,12 @@ TEST_F(LfoAsrFxPanelsTest, ControlShownAfterTheBuildGetsItsGlass) {
         fx.grab();
         early = fx.buffer().copy(areaOf(from));
     }
+    // Without glass the control looks otherwise.
+    from.ImageQ.reset();
+    const QImage* bare = Widgets::imageOf(from.ImageX(kTestChannel, kTestLayer));
+    ASSERT_NE(bare, nullptr);
+    EXPECT_NE(bare->convertToFormat(early.format()), early);
+
     from.Visible = false;
     from.ImageQ.reset();  // no glass of an earlier panel left
     LRC_FXcon fx;
