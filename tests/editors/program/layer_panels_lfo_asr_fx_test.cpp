@@ -423,6 +423,16 @@ TEST_F(LfoAsrFxPanelsTest, OrganEditorPlacesAndRoutesItsPanels) {
     organ.Par_SetValueL(shape);
     EXPECT_NE(organ.lfo1()->buffer().copy(areaOf(layerRow(shape))), before.copy(areaOf(layerRow(shape))));
 
+    // A program-wide row of the program's set, by its organ-mode code.
+    setGlobals(true);
+    New_ProgramModule::PRGGLB_SET_K();
+    organ.lfo2()->grab();
+    const int globalShape = 75;
+    const QImage lfo2Before = organ.lfo2()->buffer().copy(areaOf(commonRow(globalShape)));
+    parameterState().PRG_COM[kTestChannel][globalShape] = commonRow(globalShape).Max;
+    organ.Par_SetValueC(globalShape);
+    EXPECT_NE(organ.lfo2()->buffer().copy(areaOf(commonRow(globalShape))), lfo2Before);
+
     // A standard layout's codes reach nothing here.
     New_ProgramModule::Initialize_STSLAY_STD();
     const QImage standard = organ.lfo1()->buffer();
