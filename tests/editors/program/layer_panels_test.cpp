@@ -381,6 +381,31 @@ TEST_F(LayerPanelsTest, Screenshots) {
     dsp.show();
     fun.grab().save(QStringLiteral("/tmp/layer_panel_functions.png"));
     dsp.grab().save(QStringLiteral("/tmp/layer_panel_dsp.png"));
+
+    // The other panels, each drawn with its rows at half their range: framed, captioned, not blank.
+    for (int n = 0; n <= 340; ++n) {
+        if (const StSVirPRGCont* d = New_ProgramModule::layerControl(n)) {
+            New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, n, (d->Min + d->Max) / 2);
+        }
+    }
+    struct Shot {
+        const char* file;
+        std::unique_ptr<LayerPanel> panel;
+    };
+    Shot shots[] = {
+        {"keymap", std::make_unique<LRC_KeyMap>()},       {"output", std::make_unique<LRC_OutPutCon>()},
+        {"level", std::make_unique<LRC_LevelCon>()},      {"env2", std::make_unique<LRC_ENV2P>()},
+        {"env3", std::make_unique<LRC_ENV3P>()},          {"env_controls", std::make_unique<LRC_ENVCNTcon>()},
+        {"bar", std::make_unique<LRC_BARcon>()},          {"lfo1", std::make_unique<LRC_LFO1P>()},
+        {"lfo2", std::make_unique<LRC_LFO2P>()},          {"asr", std::make_unique<LRC_ASRPCon>()},
+        {"fx", std::make_unique<LRC_FXcon>()},            {"algorithm", std::make_unique<LRC_ALGPCon>()},
+    };
+    for (Shot& shot : shots) {
+        SCOPED_TRACE(shot.file);
+        const QImage picture = shot.panel->grab().toImage();
+        picture.save(QStringLiteral("/tmp/layer_panel_%1.png").arg(QLatin1String(shot.file)));
+        EXPECT_GT(colourCount(picture), 10U);
+    }
 }
 
 }  // namespace
