@@ -12,18 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "editors/program/layer_panel_fixture.h"
 #include "editors/program/layer_panels.h"
-#include "model/change_hub.h"
-#include "model/edit_state.h"
-#include "model/program_banks.h"
-#include "params/control/parameter_control.h"
-#include "params/control/parameter_domains.h"
-#include "params/parameter_state.h"
-#include "params/tables/layer_parameter_table.h"
-#include "params/tables/program_common_table.h"
-#include "params/tables/program_value_arrays.h"
-#include "support/parameter_control_globals.h"
-#include "widgets/qt_control_picture.h"
 #include "widgets/widget_events.h"
 
 namespace layer_key_bar_panels_test {
@@ -34,13 +24,6 @@ using namespace widget_events;
 
 constexpr int kKeyChannel = 4;
 constexpr int kKeyLayer = 2;
-
-struct EditRecorder : ParameterDomains::DomainPage {
-    void ValueChanged(const ParameterEvent& e) override { edits.push_back(e); }
-    void ShowMenu(const ParameterEvent& e) override { menus.push_back(e); }
-    std::vector<ParameterEvent> edits;
-    std::vector<ParameterEvent> menus;
-};
 
 // A layer panel whose list a test sets.
 class ListedPanel : public LayerPanel {
@@ -53,32 +36,12 @@ private:
     std::vector<PanelEntry> set_;
 };
 
-class LayerKeyBarPanels : public test_support::ParameterControlGlobals {
+class LayerKeyBarPanels : public layer_panel_fixture::LayerPanelFixture {
 protected:
-    LayerKeyBarPanels() {
-        resetParameterState();
-        resetEditState();
-        Widgets::installQtControlPictures();
-        New_ProgramModule::Initialize_STSLAY();
-        New_ProgramModule::Initialize_STSCOM_zr5();
-        Program_Banks_Module::MakeEditPrograms();
-        ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
-        changeHub().attach<ParameterDomains::DomainPage>(&layerPage, ParameterDomains::kLayer);
-        editState().CUR_CHANNEL = kKeyChannel;
-        editState().CUR_LAYER = kKeyLayer;
-    }
-    ~LayerKeyBarPanels() override {
-        changeHub().detach<ParameterDomains::DomainPage>(&layerPage, ParameterDomains::kLayer);
-        ParameterDomains::setValueArrays(nullptr);
-        resetParameterState();
-        resetEditState();
-    }
+    LayerKeyBarPanels() : LayerPanelFixture(kKeyChannel, kKeyLayer) {}
 
-    static StSVirPRGCont& row(int n) { return *New_ProgramModule::layerControl(n); }
-    static QRect rectOf(const StSVirPRGCont& d) { return {d.Left, d.Top, d.width, d.Height}; }
-    static QPoint middleOf(const StSVirPRGCont& d) { return {d.Left + d.width / 2, d.Top + d.Height / 2}; }
-
-    EditRecorder layerPage;
+    static StSVirPRGCont& row(int n) { return lay(n); }
+    static QPoint middleOf(const StSVirPRGCont& d) { return centreOf(d); }
 };
 
 struct RowCase {

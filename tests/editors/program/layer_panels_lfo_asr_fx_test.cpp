@@ -18,6 +18,7 @@
 #include "editors/program/layer_page_routing.h"
 #include "editors/program/layer_page_window.h"
 #include "editors/program/layer_panel_looks.h"
+#include "editors/program/layer_panel_fixture.h"
 #include "editors/program/layer_panels.h"
 #include "editors/program/organ_mode_panels.h"
 #include "model/change_hub.h"
@@ -44,46 +45,20 @@ using ParameterDomains::ParameterEvent;
 constexpr int kTestChannel = 5;
 constexpr int kTestLayer = 2;
 
-// Every press a descriptor hands on: an edit or a value menu, by table.
-struct ReachedPage : ParameterDomains::DomainPage {
-    void ValueChanged(const ParameterEvent& e) override { reached.push_back(e.index); }
-    void ShowMenu(const ParameterEvent& e) override { reached.push_back(e.index); }
-    std::vector<int> reached;
-};
-
 StSVirPRGCont& layerRow(int n) { return *New_ProgramModule::layerControl(n); }
 StSVirPRGCont& commonRow(int n) { return parameterState().STSCOM[static_cast<std::size_t>(n)]; }
 StSVirPRGCont& rowOf(PanelEntry e) { return *ProgramCommonPanels::controlOf(e); }
 QPoint middleOf(const StSVirPRGCont& d) { return {d.Left + d.width / 2, d.Top + d.Height / 2}; }
 QRect areaOf(const StSVirPRGCont& d) { return {d.Left, d.Top, d.width, d.Height}; }
 
-class LfoAsrFxPanelsTest : public test_support::ParameterControlGlobals {
+class LfoAsrFxPanelsTest : public layer_panel_fixture::LayerPanelFixture {
 protected:
-    LfoAsrFxPanelsTest() {
-        resetParameterState();
-        resetEditState();
-        Widgets::installQtControlPictures();
-        New_ProgramModule::Initialize_STSLAY();
-        New_ProgramModule::Initialize_STSCOM_zr5();
-        Program_Banks_Module::MakeEditPrograms();
-        ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
-        changeHub().attach<ParameterDomains::DomainPage>(&layerSide, ParameterDomains::kLayer);
-        changeHub().attach<ParameterDomains::DomainPage>(&commonSide, ParameterDomains::kProgramCommon);
-        editState().CUR_CHANNEL = kTestChannel;
-        editState().CUR_LAYER = kTestLayer;
-    }
-    ~LfoAsrFxPanelsTest() override {
-        changeHub().detach<ParameterDomains::DomainPage>(&commonSide, ParameterDomains::kProgramCommon);
-        changeHub().detach<ParameterDomains::DomainPage>(&layerSide, ParameterDomains::kLayer);
-        ParameterDomains::setValueArrays(nullptr);
-        resetParameterState();
-        resetEditState();
-    }
+    LfoAsrFxPanelsTest() : LayerPanelFixture(kTestChannel, kTestLayer) {}
 
     static void setGlobals(bool on) { editState().ZR5EDIT[kTestChannel]->GlobalsON = on; }
     void forget() {
-        layerSide.reached.clear();
-        commonSide.reached.clear();
+        layerPage.clear();
+        commonPage.clear();
     }
     // Presses at the middle of the entry's control, drags up and to the right (knobs and drag
     // fields edit as they are dragged; a field opens its menu on the press) and releases; answers
@@ -92,7 +67,7 @@ protected:
     bool pressGoesTo(LayerPanel& panel, PanelEntry e) {
         if (handOn(panel, e)) return true;
         const PanelEntry* taken = panel.model().current();
-        return taken && *taken == e && layerSide.reached.empty() && commonSide.reached.empty();
+        return taken && *taken == e && layerPage.reachedIndices().empty() && commonPage.reachedIndices().empty();
     }
     // The same, with the parameter reaching its handler (a field's menu, a knob's edit).
     bool pressReaches(LayerPanel& panel, PanelEntry e) { return handOn(panel, e); }
@@ -106,19 +81,14 @@ private:
         widget_events::drag(panel, to);
         widget_events::release(panel, to);
         const bool layer = e.table == PanelEntry::Table::Layer;
-        const ReachedPage& own = layer ? layerSide : commonSide;
-        const ReachedPage& other = layer ? commonSide : layerSide;
+        const layer_panel_fixture::RecordingPage& own = layer ? layerPage : commonPage;
+        const layer_panel_fixture::RecordingPage& other = layer ? commonPage : layerPage;
         const PanelEntry* taken = panel.model().current();
-        if (!taken || *taken != e || own.reached.empty() || !other.reached.empty()) return false;
-        for (const int n : own.reached)
+        if (!taken || *taken != e || own.reachedIndices().empty() || !other.reachedIndices().empty()) return false;
+        for (const int n : own.reachedIndices())
             if (n != e.number) return false;
         return true;
     }
-
-protected:
-
-    ReachedPage layerSide;
-    ReachedPage commonSide;
 };
 
 // What the tables hold for the rows of these panels, at start-up and after an organ-mode program.
@@ -333,7 +303,7 @@ TEST_F(LfoAsrFxPanelsTest, EachControlIsHitInsideItsBordersOnly) {
         forget();
         widget_events::press(*panel, QPoint(20, 16));
         EXPECT_EQ(panel->model().Cur_Cnt, -1);
-        EXPECT_TRUE(layerSide.reached.empty() && commonSide.reached.empty());
+        EXPECT_TRUE(layerPage.reachedIndices().empty() && commonPage.reachedIndices().empty());
     }
     // The first point inside ASR 1's Trigger.
     LRC_ASRPCon asr;
@@ -498,7 +468,7 @@ TEST_F(LfoAsrFxPanelsTest, HiddenControlsAreNeitherDrawnNorHit) {
         EXPECT_EQ(panel->model().FindControl(m.x(), m.y()), -1);
         forget();
         widget_events::press(*panel, m);
-        EXPECT_TRUE(layerSide.reached.empty() && commonSide.reached.empty());
+        EXPECT_TRUE(layerPage.reachedIndices().empty() && commonPage.reachedIndices().empty());
         if (c.hidden.table == PanelEntry::Table::Layer)
             panel->Par_SetValueL(c.hidden.number);
         else

@@ -15,6 +15,7 @@
 #include "editors/program/layer_page_model.h"
 #include "editors/program/layer_page_window.h"
 #include "editors/program/layer_panel_looks.h"
+#include "editors/program/layer_panel_fixture.h"
 #include "editors/program/layer_panels.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -47,20 +48,6 @@ constexpr int kKnob = StSVirPRGCont::kKnob;
 constexpr int kSliderV = StSVirPRGCont::kSliderV;
 constexpr int kDrag = StSVirPRGCont::kDragField;
 
-struct EditLog : ParameterDomains::DomainPage {
-    void ValueChanged(const ParameterEvent& e) override { edits.push_back(e); }
-    void ShowMenu(const ParameterEvent& e) override { menus.push_back(e); }
-    bool reached(int index) const {
-        for (const auto& e : edits)
-            if (e.index == index) return true;
-        for (const auto& e : menus)
-            if (e.index == index) return true;
-        return false;
-    }
-    std::vector<ParameterEvent> edits;
-    std::vector<ParameterEvent> menus;
-};
-
 // One listed control as the panel shows it: its descriptor's caption, kind, place, range, panel code
 // and start-up visibility.
 struct Row {
@@ -80,9 +67,6 @@ struct Point {
     int found;
 };
 
-StSVirPRGCont& lay(int n) { return *New_ProgramModule::layerControl(n); }
-QRect rectOf(const StSVirPRGCont& d) { return {d.Left, d.Top, d.width, d.Height}; }
-QPoint centreOf(const QRect& r) { return {r.left() + r.width() / 2, r.top() + r.height() / 2}; }
 
 // The part of a buffer under a panel rectangle, in the buffer's own pixels.
 QImage areaOf(const QImage& buffer, const QRect& r) {
@@ -90,26 +74,9 @@ QImage areaOf(const QImage& buffer, const QRect& r) {
     return buffer.copy(QRectF(r.x() * s, r.y() * s, r.width() * s, r.height() * s).toAlignedRect());
 }
 
-class OutputEnvelopePanelsTest : public test_support::ParameterControlGlobals {
+class OutputEnvelopePanelsTest : public layer_panel_fixture::LayerPanelFixture {
 protected:
-    OutputEnvelopePanelsTest() {
-        resetParameterState();
-        resetEditState();
-        Widgets::installQtControlPictures();
-        New_ProgramModule::Initialize_STSLAY();
-        New_ProgramModule::Initialize_STSCOM_zr5();
-        Program_Banks_Module::MakeEditPrograms();
-        ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
-        changeHub().attach<ParameterDomains::DomainPage>(&layerPage, ParameterDomains::kLayer);
-        editState().CUR_CHANNEL = kChannel;
-        editState().CUR_LAYER = kLayer;
-    }
-    ~OutputEnvelopePanelsTest() override {
-        changeHub().detach<ParameterDomains::DomainPage>(&layerPage, ParameterDomains::kLayer);
-        ParameterDomains::setValueArrays(nullptr);
-        resetParameterState();
-        resetEditState();
-    }
+    OutputEnvelopePanelsTest() : LayerPanelFixture(kChannel, kLayer) {}
 
     // Every row is the descriptor the table holds and is listed by the panel; a press inside a
     // visible control takes that control, whose parameter its descriptor carries; a hidden one is
@@ -146,8 +113,6 @@ protected:
             EXPECT_EQ(panel.model().Cur_Cnt, p.found) << p.at.x() << "," << p.at.y();
         }
     }
-
-    EditLog layerPage;
 };
 
 TEST_F(OutputEnvelopePanelsTest, OutputPanelRowsAndHits) {

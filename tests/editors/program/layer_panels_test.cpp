@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "editors/program/layer_panel_fixture.h"
 #include "model/change_hub.h"
 #include "model/dsp_modulation_tables.h"
 #include "model/edit_state.h"
@@ -32,19 +33,13 @@
 namespace {
 
 using namespace LayerPanels;
+using layer_panel_fixture::RecordingPage;
 using LayerPage::Panel;
 using ParameterDomains::ParameterEvent;
 using namespace widget_events;
 
 constexpr int kChannel = 2;
 constexpr int kLayer = 1;
-
-struct RecordingPage : ParameterDomains::DomainPage {
-    void ValueChanged(const ParameterEvent& e) override { edits.push_back(e); }
-    void ShowMenu(const ParameterEvent& e) override { menus.push_back(e); }
-    std::vector<ParameterEvent> edits;
-    std::vector<ParameterEvent> menus;
-};
 
 std::vector<int> range(int first, int last) {
     std::vector<int> out;
@@ -58,36 +53,9 @@ std::vector<int> numbersOf(std::span<const PanelEntry> entries) {
     return out;
 }
 
-class LayerPanelsTest : public test_support::ParameterControlGlobals {
+class LayerPanelsTest : public layer_panel_fixture::LayerPanelFixture {
 protected:
-    LayerPanelsTest() {
-        resetParameterState();
-        resetEditState();
-        Widgets::installQtControlPictures();
-        New_ProgramModule::Initialize_STSLAY();
-        New_ProgramModule::Initialize_STSCOM_zr5();
-        Program_Banks_Module::MakeEditPrograms();
-        ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
-        changeHub().attach<ParameterDomains::DomainPage>(&layerPage, ParameterDomains::kLayer);
-        changeHub().attach<ParameterDomains::DomainPage>(&commonPage, ParameterDomains::kProgramCommon);
-        editState().CUR_CHANNEL = kChannel;
-        editState().CUR_LAYER = kLayer;
-    }
-    ~LayerPanelsTest() override {
-        changeHub().detach<ParameterDomains::DomainPage>(&commonPage, ParameterDomains::kProgramCommon);
-        changeHub().detach<ParameterDomains::DomainPage>(&layerPage, ParameterDomains::kLayer);
-        ParameterDomains::setValueArrays(nullptr);
-        resetParameterState();
-        resetEditState();
-    }
-
-    static StSVirPRGCont& lay(int n) { return *New_ProgramModule::layerControl(n); }
-    static StSVirPRGCont& com(int n) { return parameterState().STSCOM[static_cast<std::size_t>(n)]; }
-    static QPoint centreOf(const StSVirPRGCont& d) { return {d.Left + d.width / 2, d.Top + d.Height / 2}; }
-    static QRect rectOf(const StSVirPRGCont& d) { return {d.Left, d.Top, d.width, d.Height}; }
-
-    RecordingPage layerPage;
-    RecordingPage commonPage;
+    LayerPanelsTest() : LayerPanelFixture(kChannel, kLayer) {}
 };
 
 // Each routed panel lists the elements its own description gives it (in element order).
