@@ -17,6 +17,7 @@
 #include "editing/core/editing_state.h"
 #include "editors/program/controller_slider_window.h"
 #include "editors/program/layer_page_window.h"
+#include "editors/program/layer_table_window.h"
 #include "editors/program/program_common_window.h"
 #include "files/file_state.h"
 #include "midi/transport.h"
@@ -48,6 +49,7 @@ void releaseWindows() {
     app::releaseVMAIN();
     releasePrgCOMM();
     releaseLAYR();
+    releaseLRARR();
     releaseSlidWin();
     MidiSetup::releaseMIDI_IO();
     RangeDialogs::releaseRangeDialogs();

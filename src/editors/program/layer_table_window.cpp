@@ -1,0 +1,517 @@
+#include "editors/program/layer_table_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QStackedWidget>
+
+#include "editing/core/editing_state.h"
+#include "editing/layer/layer_dispatch.h"
+#include "editing/layer/layer_solo_mute.h"
+#include "editing/layer/layer_value_handlers.h"
+#include "model/edit_state.h"
+#include "params/control/parameter_domains.h"
+#include "params/labels/layer_value_labels.h"
+#include "params/labels/layer_value_menus.h"
+#include "params/tables/layer_parameter_catalogue.h"
+#include "params/tables/layer_parameter_chooser.h"
+#include "params/tables/layer_parameter_table.h"
+#include "widgets/drawn_button.h"
+#include "widgets/led_toggle.h"
+#include "widgets/window_key_events.h"
+
+namespace {
+
+using LayerTable::ActiveCell;
+using LayerTable::CellKind;
+
+constexpr QRgb kBackground = 0x191A1C;
+constexpr int kPageTop = 24;  // the page panel's top: the pages' controls sit this much higher in it
+constexpr int kPageWidth = 434;
+constexpr int kPageHeight = 737;
+constexpr int kKeymapPitch = 26;
+constexpr int kControlsPitch = 20;
+constexpr int kKeyMapCellTop = 56;
+constexpr int kLedTop = 64;
+constexpr int kValueCellTop = 35;
+constexpr int kInsertChainChooser = 504;
+constexpr int kStereo = Layer_Module::kRowStereo;
+constexpr int kKeyMap1 = Layer_Module::kRowKeyMap1;
+constexpr int kKeyMap2 = Layer_Module::kRowKeyMap2;
+constexpr int kInsertChain = 277;
+constexpr int kAlgorithmId = 300;
+constexpr int kNoChoice = 999;
+constexpr int kKeyMapRange = 999;
+constexpr int kLastParameterNumber = 500;
+
+QPointer<LRARR>& instance() {
+    static QPointer<LRARR> window;
+    return window;
+}
+
+int channel() { return editState().CUR_CHANNEL; }
+
+void setUpCell(LayerTableCell& c, int type, int param, int max, int align, int labWidth) {
+    c.CntType = type;
+    c.ParamType = param;
+    c.Align = align;
+    c.ValueLabWidth = labWidth;
+    c.HasCaption = true;
+    c.caption.clear();
+    c.HasBevel = false;
+    c.Init();
+    c.SetMinMax(0, max);
+    c.SetValue(0);
+}
+
+// A menu's answer, unless it is the "nothing chosen" value.
+std::optional<int> chosen(std::optional<int> v) {
+    if (!v || *v == kNoChoice) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+// ---- the cell ---------------------------------------------------------------------------------------
+
+void LayerTableCell::prepareValueText() {
+    if (Domain == kDomainParameterNumbers) {
+        ValueLabel = std::string(GEN_StrLayer_Module::LR_Label(mValue));
+        return;
+    }
+    std::string text = Layer_Module::Let_Layer_LabelX(Index, ParamType, mValue);
+    ValueLabel = text.empty() ? std::to_string(mValue) : std::move(text);
+}
+
+void LayerTableCell::enterEvent(QEnterEvent* event) {
+    if (MouseEnter) MouseEnter();
+    Widgets::ParameterLAY::enterEvent(event);
+}
+
+void LayerTableCell::leaveEvent(QEvent* event) {
+    if (MouseExit) MouseExit();
+    Widgets::ParameterLAY::leaveEvent(event);
+}
+
+// ---- opening ----------------------------------------------------------------------------------------
+
+LRARR::LRARR() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint) {
+    setWindowTitle("Untitled");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(kWidth, kHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    GEN_StrLayer_Module::LoadVLYRLabels();
+
+    buildButtons();
+    pageP_ = new QStackedWidget(this);
+    pageP_->setGeometry(0, kPageTop, kPageWidth, kPageHeight);
+    for (std::size_t page = 0; page < scroll_.size(); ++page) {
+        auto* scroll = new QScrollArea(pageP_);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setFixedSize(kWidth, kHeight - kPageTop);
+        scroll->viewport()->setAutoFillBackground(false);
+        auto* content = new QWidget;
+        content->setAutoFillBackground(false);
+        if (page == 0) {
+            buildKeymapsPage(content);
+        } else {
+            buildControlsPage(content);
+        }
+        scroll->setWidget(content);
+        scroll_[page] = scroll;
+        pageP_->addWidget(scroll);
+    }
+    pageP_->setCurrentIndex(LayerTable::kKeymapsPage);
+
+    PARANO = LayerTable::kStartParameter;
+    labP_->PutValue(PARANO);  // prepares the column through LabP_ValueChanged
+    for (int r = 0; r < LayerRows::LayerCount(channel()); ++r) showKeymapRow(r);
+    listen();
+}
+
+LRARR::~LRARR() {
+    if (instance() == this) instance() = nullptr;
+}
+
+void LRARR::buildButtons() {
+    const char* captions[] = {"Keymaps", "Controls"};
+    const QRect places[] = {{4, 2, 58, 18}, {64, 2, 178, 18}};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new Button_Class(this);
+        b->setGeometry(places[i]);
+        b->Caption = captions[i];
+        b->FontSize = 10;
+        b->Style = 0;
+        b->setFocusPolicy(Qt::NoFocus);
+        b->handlers.Click = [this, i](Button_Class&) { ButC_Click(i); };
+        butC_[static_cast<std::size_t>(i)] = b;
+    }
+}
+
+LayerTableCell* LRARR::makeCell(QWidget* content, ActiveCell code) {
+    auto* c = new LayerTableCell(content);
+    c->Index = code.row;
+    c->MouseEnter = [this, code] { cellEntered(code); };
+    c->MouseExit = [this, code] { cellLeft(code); };
+    return c;
+}
+
+void LRARR::buildKeymapsPage(QWidget* content) {
+    for (int r = 0; r < LayerRows::kRows; ++r) {
+        const int top = kKeyMapCellTop + kKeymapPitch * r - kPageTop;
+        const int ledTop = kLedTop + kKeymapPitch * r - kPageTop;
+        auto* mute = new LEDClass(content);
+        mute->setGeometry(8, ledTop, 14, 10);
+        mute->Typex = 5;
+        mute->setToolTip("Mute Layer");
+        mute->handlers.Click = [this, r](LEDClass&, int v) { MuteL_Click(r, v); };
+        auto* solo = new LEDClass(content);
+        solo->setGeometry(26, ledTop, 14, 10);
+        solo->Typex = 4;
+        solo->setToolTip("Solo Layer");
+        solo->handlers.Click = [this, r](LEDClass&, int v) { SoloL_Click(r, v); };
+        muteL_[static_cast<std::size_t>(r)] = mute;
+        soloL_[static_cast<std::size_t>(r)] = solo;
+
+        LayerTableCell* k1 = makeCell(content, {CellKind::KeyMap1, r});
+        k1->setGeometry(47, top, 171, 24);
+        setUpCell(*k1, ParamControls::kValueField, kKeyMap1, kKeyMapRange, 1, 170);
+        LayerTableCell* s = makeCell(content, {CellKind::Stereo, r});
+        s->setGeometry(218, top, 24, 14);
+        s->setFocusPolicy(Qt::NoFocus);
+        setUpCell(*s, ParamControls::kLed, kStereo, 1, 1, 120);
+        LayerTableCell* k2 = makeCell(content, {CellKind::KeyMap2, r});
+        k2->setGeometry(245, top, 171, 24);
+        setUpCell(*k2, ParamControls::kValueField, kKeyMap2, kKeyMapRange, 1, 170);
+        k2->hide();
+
+        connect(k1, &LayerTableCell::ValueChanged, this, [this, r](int v) { ParK_ValueChanged(r, kKeyMap1, v); });
+        connect(k2, &LayerTableCell::ValueChanged, this, [this, r](int v) { ParK_ValueChanged(r, kKeyMap2, v); });
+        connect(s, &LayerTableCell::ValueChanged, this, [this, r](int v) { ParS_ValueChanged(r, v); });
+        connect(k1, &LayerTableCell::ShowMenu, this, [this, r] { ParK_ShowMenu(r, kKeyMap1); });
+        connect(k2, &LayerTableCell::ShowMenu, this, [this, r] { ParK_ShowMenu(r, kKeyMap2); });
+        for (LayerTableCell* cell : {k1, k2}) {
+            connect(cell, &LayerTableCell::Pop_Cnt, this, [this, cell] {
+                cell->PopCnt(cell->parentWidget()->mapToGlobal(QPoint()).x(),
+                             cell->parentWidget()->mapToGlobal(QPoint()).y(), this);
+            });
+        }
+        parK1_[static_cast<std::size_t>(r)] = k1;
+        parS_[static_cast<std::size_t>(r)] = s;
+        parK2_[static_cast<std::size_t>(r)] = k2;
+    }
+    content->resize(kWidth - 16, kKeyMapCellTop + kKeymapPitch * (LayerRows::kRows - 1) + 24 - kPageTop + 8);
+}
+
+void LRARR::buildControlsPage(QWidget* content) {
+    labP_ = makeCell(content, {CellKind::Chooser, 0});
+    labP_->setGeometry(8, 35 - kPageTop, 150, 19);
+    labP_->Domain = ParamControls::LayerControlModel::kDomainParameterNumbers;
+    setUpCell(*labP_, ParamControls::kValueField, 0, kLastParameterNumber, 2, 130);
+    connect(labP_, &LayerTableCell::ShowMenu, this, [this] { LabP_ShowMenu(); });
+    connect(labP_, &LayerTableCell::ValueChanged, this, [this](int n) { LabP_ValueChanged(n); });
+
+    st_ = new QLabel("0", content);
+    st_->setGeometry(33, 66 - kPageTop, 100, 20);
+    st_->setStyleSheet("color: #FFFF00");
+    st_->setTextInteractionFlags(Qt::NoTextInteraction);
+
+    for (int r = 0; r < LayerRows::kRows; ++r) {
+        LayerTableCell* v = makeCell(content, {CellKind::Value, r});
+        v->setGeometry(170, kValueCellTop + kControlsPitch * r - kPageTop, 150, 41);
+        v->SliderSize = 100;
+        v->SliderColor = 0x141416;
+        setUpCell(*v, ParamControls::kKnob, 0, 0, 0, 100);
+        connect(v, &LayerTableCell::ValueChanged, this, [this, r](int value) { ParV_ValueChanged(r, value); });
+        connect(v, &LayerTableCell::ShowMenu, this, [this, r] { ParV_ShowMenu(r); });
+        parV_[static_cast<std::size_t>(r)] = v;
+    }
+    for (LayerTableCell* cell : parV_) {
+        connect(cell, &LayerTableCell::Pop_Cnt, this, [this, cell] {
+            const QPoint at = cell->parentWidget()->mapToGlobal(QPoint());
+            cell->PopCnt(at.x(), at.y(), this);
+        });
+    }
+    connect(labP_, &LayerTableCell::Pop_Cnt, this, [this] {
+        const QPoint at = labP_->parentWidget()->mapToGlobal(QPoint());
+        labP_->PopCnt(at.x(), at.y(), this);
+    });
+    content->resize(kWidth - 16, kValueCellTop + kControlsPitch * (LayerRows::kRows - 1) + 41 - kPageTop + 8);
+}
+
+// The rows follow the layer edits and layers shown again of the current channel, and the records of
+// solo and mute.
+void LRARR::listen() {
+    ChangeHub& hub = changeHub();
+    const auto inRows = [](int layer) { return layer >= 0 && layer < LayerRows::kRows; };
+    listening_.push_back(hub.subscribe({Subject::Layer}, [this, inRows](const Change& c) {
+        if (Layer_Module::MixerShowsEdit(c) && inRows(c.layer)) showRow(c.layer);
+    }));
+    listening_.push_back(hub.subscribe({Subject::LayerShown}, [this, inRows](const Change& c) {
+        if ((c.channel == kAny || c.channel == channel()) && inRows(c.layer)) showRow(c.layer);
+    }));
+    listening_.push_back(hub.subscribe({Subject::LayerSolo}, [this, inRows](const Change& c) {
+        if (c.channel == channel() && inRows(c.layer)) SoloL(c.layer)->SetValue(c.value);
+    }));
+    listening_.push_back(hub.subscribe({Subject::LayerMute}, [this, inRows](const Change& c) {
+        if (c.channel == channel() && inRows(c.layer)) MuteL(c.layer)->SetValue(c.value);
+    }));
+}
+
+// ---- showing ----------------------------------------------------------------------------------------
+
+void LRARR::ShowMe(int count, int param) {
+    const int ch = channel();
+    CCount = LayerRows::LastRow(ch, count);
+    for (int r = 0; r < LayerRows::kRows; ++r) {
+        const bool shown = rowShown(r);
+        for (QWidget* w : std::initializer_list<QWidget*>{ParV(r), SoloL(r), MuteL(r), ParS(r), ParK1(r)})
+            w->setVisible(shown);
+        showKeymapRow(r);
+        const auto cell = static_cast<std::size_t>(r);
+        SoloL(r)->SetValue(editingState().SoloL_ON[static_cast<std::size_t>(ch)][cell]);
+        MuteL(r)->SetValue(editingState().MuteL_ON[static_cast<std::size_t>(ch)][cell]);
+    }
+    SetParamet(param);
+    ButC(1)->Caption = QString::fromUtf8(std::string(GEN_StrLayer_Module::LR_Label(param)).c_str());
+    ButC(1)->reDraw(false);
+    show();
+    raise();
+    activateWindow();
+}
+
+void LRARR::setPage(int page) {
+    if (page == LayerTable::kKeymapsPage || page == LayerTable::kControlsPage) pageP_->setCurrentIndex(page);
+}
+
+int LRARR::page() const { return pageP_->currentIndex(); }
+
+// Stereo, key map 1 and key map 2 as stored; key map 2 only for a stereo layer of a shown row.
+void LRARR::showKeymapRow(int row) {
+    const int ch = channel();
+    const auto value = [ch, row](int p) { return LayerRows::StoredValue(ch, row, p).value_or(0); };
+    ParS(row)->SetValue(value(kStereo));
+    ParK1(row)->SetValue(value(kKeyMap1));
+    ParK2(row)->SetValue(value(kKeyMap2));
+    ParK2(row)->setVisible(LayerRows::ShowsKeyMap2(ch, row, rowShown(row)));
+}
+
+// The value cell's range, value and visibility for its parameter, its look kept.
+void LRARR::showValueRow(int row) {
+    LayerTableCell& cell = *ParV(row);
+    const LayerRows::RowCell prepared = LayerRows::PrepareMix(channel(), row, cell.ParamType);
+    cell.SetMinMax(prepared.range.min, prepared.range.max);
+    if (prepared.value) cell.SetValue(*prepared.value);
+    cell.setVisible(prepared.visible && rowShown(row));
+    cell.update();
+}
+
+void LRARR::showRow(int row) {
+    showKeymapRow(row);
+    showValueRow(row);
+}
+
+// ---- row preparation --------------------------------------------------------------------------------
+
+void LRARR::SetParLayControl(int parameter) { look = LayerRows::SetParLayControl(look, parameter); }
+
+void LRARR::PrepareMix(int channel, int row, int parameter) {
+    if (row < 0 || row >= LayerRows::kRows) return;
+    LayerTableCell& cell = *ParV(row);
+    const LayerRows::RowCell prepared = LayerRows::PrepareMix(channel, row, parameter);
+    cell.hide();
+    cell.ParamType = parameter;
+    cell.SetMinMax(prepared.range.min, prepared.range.max);
+    cell.HasBevel = look.HB;
+    cell.ValueLabWidth = look.LW;
+    cell.CntType = look.CTM;
+    cell.Init();
+    cell.SetMinMax(prepared.range.min, prepared.range.max);
+    if (prepared.value) cell.SetValue(*prepared.value);
+    cell.setVisible(prepared.visible && rowShown(row));
+    cell.update();
+}
+
+void LRARR::SetParamet(int param) {
+    PARANO = param;
+    labP_->PutValue(param);
+}
+
+// ---- handlers ---------------------------------------------------------------------------------------
+
+void LRARR::send(int parameter, int row, int value) {
+    if (StSVirPRGCont* d = New_ProgramModule::layerControl(parameter)) d->PutValue(channel(), row, value);
+}
+
+void LRARR::ParV_ValueChanged(int row, int value) {
+    const int p = ParV(row)->ParamType;
+    if (LayerRows::SendsCellEdit(channel(), p)) send(p, row, value);
+    showValueRow(row);  // taken or dropped, the cell shows what is stored
+}
+
+void LRARR::ParV_ShowMenu(int row) {
+    LayerTableCell& cell = *ParV(row);
+    const int p = cell.ParamType;
+    if (cell.Min == 0 && cell.Max == 1) {
+        if (LayerRows::SendsCellEdit(channel(), p)) send(p, row, cell.Value() == 0 ? 1 : 0);
+        showValueRow(row);
+        return;
+    }
+    const QPoint at = screenPointOf(cell);
+    Showpopup(p, row, at.x(), at.y(), cell.mValue);
+}
+
+QPoint LRARR::screenPointOf(const QWidget& cell) const {
+    const auto* c = static_cast<const LayerTableCell*>(&cell);
+    return cell.mapToGlobal(QPoint(cell.width() - c->ValueLabWidth, 0));
+}
+
+void LRARR::Showpopup(int param, int row, int x, int y, int value) {
+    const int ch = channel();
+    if (param == kInsertChain) {
+        if (auto* choosers = changeHub().view<ParameterDomains::ValueChoosers>())
+            choosers->FXSelect_ShowMe(kInsertChainChooser, ch, row, value);
+    } else if (param == kAlgorithmId) {
+        if (auto* choosers = changeHub().view<New_ProgramModule::LayerChoosers>()) choosers->AlgBank_ShowMe(row);
+    } else {
+        // The menu offers the cell's range, which is the range the edit accepts.
+        const LayerTableCell& cell = *ParV(row);
+        const bool programWide = LayerRows::ProgramWideWhenGlobalsOn(param);
+        const int captioned = programWide ? editState().CUR_LAYER : row;
+        const auto v = chosen(Layer_Module::PopMenuLayerPar(captioned, param, cell.Min, cell.Max, x, y));
+        if (v && !(programWide && LayerRows::GlobalsOn(ch))) send(param, row, *v);
+    }
+    showValueRow(row);
+}
+
+void LRARR::ParS_ValueChanged(int row, int value) {
+    send(kStereo, row, value);
+    showKeymapRow(row);
+}
+
+void LRARR::ParK_ValueChanged(int row, int keyMap, int value) {
+    send(keyMap, row, value);
+    showKeymapRow(row);
+}
+
+void LRARR::ParK_ShowMenu(int row, int keyMap) {
+    LayerTableCell& cell = keyMap == kKeyMap1 ? *ParK1(row) : *ParK2(row);
+    const QPoint at = cell.mapToGlobal(QPoint(cell.width(), 0));
+    if (auto* choosers = changeHub().view<New_ProgramModule::LayerChoosers>())
+        choosers->KeyMSel_ShowMe(row, keyMap, cell.Value(), at.x(), mapToGlobal(QPoint(0, 50)).y());
+}
+
+void LRARR::LabP_ShowMenu() {
+    const auto n = GEN_StrLayer_Module::PopLayParNo(channel(), 0);
+    if (!n) return;
+    SetParLayControl(*n);
+    for (int r = 0; r < LayerRows::kRows; ++r) PrepareMix(channel(), r, *n);
+    labP_->SetValue(*n);
+    st_->setText(QString::number(*n));
+}
+
+void LRARR::LabP_ValueChanged(int parameter) {
+    SetParLayControl(parameter);
+    for (int r = 0; r < LayerRows::kRows; ++r) PrepareMix(channel(), r, parameter);
+    labP_->SetValue(parameter);
+    labP_->update();
+}
+
+void LRARR::MuteL_Click(int row, int value) { Layer_Module::MuteLayer(channel(), row, value + 1); }
+
+void LRARR::SoloL_Click(int row, int value) { Layer_Module::SoloLayer(channel(), row, value); }
+
+void LRARR::ButC_Click(int index) { setPage(index); }
+
+void LRARR::cellEntered(ActiveCell cell) { ActCnt = LayerTable::CodeOf(cell); }
+
+void LRARR::cellLeft(ActiveCell cell) {
+    if (ActCnt == LayerTable::CodeOf(cell)) ActCnt = 0;
+}
+
+LayerTableCell* LRARR::activeControl() const {
+    const ActiveCell cell = LayerTable::CellOf(ActCnt);
+    LayerTableCell* control = nullptr;
+    switch (cell.kind) {
+        case CellKind::KeyMap1: control = ParK1(cell.row); break;
+        case CellKind::KeyMap2: control = ParK2(cell.row); break;
+        case CellKind::Stereo: control = ParS(cell.row); break;
+        case CellKind::Chooser: control = labP_; break;
+        case CellKind::Value: control = ParV(cell.row); break;
+        case CellKind::None: break;
+    }
+    // A hidden cell takes no key.
+    if (control != nullptr && !control->isVisibleTo(const_cast<LRARR*>(this))) return nullptr;
+    return control;
+}
+
+// ---- events -----------------------------------------------------------------------------------------
+
+void LRARR::keyPressEvent(QKeyEvent* event) {
+    const std::string text = WindowKeyEvents::keyText(*event);
+    const int first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
+    const LayerTable::KeyDecision key = LayerTable::DecideKey(first);
+    LayerTableCell* cell = activeControl();
+    switch (key.action) {
+        case LayerTable::KeyAction::OpenPicker:
+            if (cell != nullptr) {
+                const QPoint at = cell->parentWidget()->mapToGlobal(QPoint());
+                cell->PopCnt(at.x(), at.y(), this);
+            }
+            event->accept();
+            return;
+        case LayerTable::KeyAction::Close:
+            event->accept();
+            close();
+            return;
+        case LayerTable::KeyAction::Step:
+            if (cell != nullptr) cell->Increment(key.step);
+            event->accept();
+            return;
+        case LayerTable::KeyAction::Pass: break;
+    }
+    WindowKeyEvents::keyDown(*this, channel(), editState().CUR_LAYER, *event);
+}
+
+void LRARR::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::keyUp(*event); }
+
+void LRARR::paintEvent(QPaintEvent* /*event*/) {
+    QPainter g(this);
+    g.fillRect(rect(), QColor(kBackground));
+}
+
+void LRARR::closeEvent(QCloseEvent* event) {
+    open_ = false;
+    listening_.clear();
+    QWidget::closeEvent(event);
+}
+
+// ---- the instance -----------------------------------------------------------------------------------
+
+LRARR& LayerTableWindow() {
+    QPointer<LRARR>& window = instance();
+    if (window.isNull() || !window->isOpen()) window = new LRARR;
+    return *window;
+}
+
+bool LRARR_Win() { return !instance().isNull() && instance()->isOpen(); }
+
+void ShowLayerTable(int page, int count, int param) {
+    LRARR& table = LayerTableWindow();
+    table.setPage(page);
+    table.ShowMe(count, param);
+}
+
+void ShowLayerTable() {
+    const bool wasOpen = LRARR_Win();
+    LRARR& table = LayerTableWindow();
+    const int parameter = wasOpen ? table.PARANO : LayerTable::kStartParameter;
+    table.ShowMe(LayerRows::LayerCount(channel()) - 1, parameter);
+}
+
+void releaseLRARR() { delete instance().data(); }
