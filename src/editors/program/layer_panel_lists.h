@@ -49,4 +49,12 @@ inline constexpr std::array<PanelEntry, 12> kFunGlobalSet{
     layerEntry(112), commonEntry(68), layerEntry(114), commonEntry(78), layerEntry(116), commonEntry(69),
     layerEntry(118), commonEntry(79), layerEntry(120), commonEntry(67), layerEntry(122), commonEntry(77)};
 
+// The program's function rows 2 and 4 in the place of the layer's: layer number, program number.
+struct GlobalFunctionPair {
+    int layer;
+    int common;
+};
+inline constexpr std::array<GlobalFunctionPair, 6> kFunGlobalPairs{{
+    {113, 68}, {115, 78}, {117, 69}, {119, 79}, {121, 67}, {123, 77}}};
+
 }  // namespace LayerPanels

@@ -33,7 +33,7 @@ struct FormRow {
 };
 
 // The panels whose form is given here; the others have the default form.
-constexpr std::array<FormRow, 14> kForms{{
+constexpr std::array<FormRow, 15> kForms{{
     {Panel::Bar, {0, 0, PunchForm::WithoutCaption, false}},
     {Panel::Key, {0, 0, PunchForm::Full, true}},
     {Panel::Com, {0, 0, PunchForm::Full, true}},
@@ -48,6 +48,8 @@ constexpr std::array<FormRow, 14> kForms{{
     {Panel::Asr, {0, 0, PunchForm::WithoutGlass, false}},
     {Panel::Fx, {0, 0, PunchForm::Full, false}},
     {Panel::Alg, {0, 0, PunchForm::WithoutGlass, false}},
+    // The functions panel is framed with the button skin; its cells keep their own background.
+    {Panel::Fun, {0, 1, PunchForm::Full, true}},
 }};
 
 }  // namespace

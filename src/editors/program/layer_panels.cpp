@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "editors/program/layer_panel_looks.h"
+#include "model/edit_state.h"
 #include "model/global_state.h"
 #include "model/dsp_modulation_tables.h"
 #include "editing/layer/dsp_dispatch.h"
@@ -19,6 +20,7 @@
 #include "widgets/panel_painting.h"
 #include "widgets/panel_skin.h"
 #include "widgets/skin.h"
+#include "widgets/thin_slider.h"
 
 namespace LayerPanels {
 
@@ -167,13 +169,28 @@ LRC_LFO2P::LRC_LFO2P(QWidget* parent) : LayerPanel(LayerPage::Panel::Lfo2, paren
 }
 void LRC_LFO2P::InitializeC() { useSet(kLfo2GlobalSet); }
 void LRC_LFO2P::InitializeL() { useSet(kLfo2LayerSet); }
+FunWinCon::FunWinCon(QWidget* parent) : LayerPanel(LayerPage::Panel::Fun, parent) {
+    for (std::size_t i = 0; i < kFunctionSliders.size(); ++i) {
+        const SliderPlace& place = kFunctionSliders[i];
+        auto* slider = new Widgets::HSlider(this);
+        slider->setObjectName(QStringLiteral("SliD(%1)").arg(place.index));
+        slider->setGeometry(place.left, place.top, kFunctionSliderWidth, kFunctionSliderHeight);
+        slider->setFocusPolicy(Qt::NoFocus);
+        slider->setMin(kFunctionConstantMin);
+        slider->setMax(kFunctionConstantMax);
+        slider->setValue(0);
+        const int index = place.index;
+        slider->Change = [this, index](Widgets::HSlider&, int value) { SliD_Change(index, value); };
+        sliders_[i] = slider;
+    }
+}
+
 void FunWinCon::InitializeC() { useSet(kFunGlobalSet); }
 void FunWinCon::InitializeL() { useSet(kFunLayerSet); }
 
 void FunWinCon::Initialize() {
     if (initialized_) return;
     initialized_ = true;
-    resize(kFunctionsWidth, height());
     if (New_ProgramModule::CurrentGlobalsON())
         InitializeC();
     else
@@ -184,6 +201,45 @@ void FunWinCon::SetLabel(int index, const QString& caption, std::uint32_t colour
     if (index < 0 || index >= static_cast<int>(labels_.size())) return;
     labels_[static_cast<std::size_t>(index)] = {caption, colour};
     markStale();
+}
+
+const QString& FunWinCon::labelText(int index) const {
+    return labels_[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(labels_.size()) - 1))].caption;
+}
+
+std::uint32_t FunWinCon::labelColour(int index) const {
+    return labels_[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(labels_.size()) - 1))].colour;
+}
+
+Widgets::HSlider* FunWinCon::SliD(int index) const {
+    for (std::size_t i = 0; i < kFunctionSliders.size(); ++i)
+        if (kFunctionSliders[i].index == index) return sliders_[i];
+    return nullptr;
+}
+
+void FunWinCon::SliD_Change(int index, int value) {
+    const int channel = editState().CUR_CHANNEL;
+    const int layer = editState().CUR_LAYER;
+    if (New_ProgramModule::CurrentGlobalsON()) {
+        for (const GlobalFunctionPair& pair : kFunGlobalPairs) {
+            if (pair.layer != index) continue;
+            if (StSVirPRGCont* d = ProgramCommonPanels::commonControl(pair.common)) d->PutValue(channel, layer, value);
+            return;
+        }
+    }
+    if (StSVirPRGCont* d = New_ProgramModule::layerControl(index)) d->PutValue(channel, layer, value);
+}
+
+void FunWinCon::Par_SetValueL(int id) {
+    LayerPanel::Par_SetValueL(id);
+    Widgets::HSlider* slider = SliD(id);
+    if (!slider) return;
+    const int channel = editState().CUR_CHANNEL;
+    const int layer = editState().CUR_LAYER;
+    if (channel < 0 || channel >= New_ProgramModule::kChannels || layer < 0 || layer >= New_ProgramModule::kLayerCells)
+        return;
+    const auto& values = parameterState().PRG_LAY;
+    slider->SetValue(values[static_cast<std::size_t>(channel)][static_cast<std::size_t>(layer)][static_cast<std::size_t>(id)]);
 }
 
 void FunWinCon::More(QPainter& g) {

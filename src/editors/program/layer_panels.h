@@ -23,6 +23,10 @@
 
 class QPainter;
 
+namespace Widgets {
+class HSlider;
+}
+
 namespace LayerPanels {
 
 struct PanelForm;
@@ -139,18 +143,35 @@ public:
     void InitializeL();
 };
 
-// The FUNCTIONS container: four function rows, built once by Initialize.
+// The FUNCTIONS container: four function rows of an input a, an input b and an operation, with a
+// slider SliD(112..119) under each input that sets it to a constant. The host sizes and places the
+// panel and calls Initialize once before the panel is first shown; the picture follows the size.
 class FunWinCon : public LayerPanel {
 public:
-    explicit FunWinCon(QWidget* parent = nullptr) : LayerPanel(LayerPage::Panel::Fun, parent) {}
+    explicit FunWinCon(QWidget* parent = nullptr);
     bool Initialized() const { return initialized_; }
+    // Marks the panel initialised and loads the set of the current program's Globals switch.
     void Initialize();
     // Functions 1 and 3 from the layer, 2 and 4 from the program (112, 68, 114, 78, 116, 69, 118,
-    // 79, 120, 67, 122, 77), or all four from the layer (112..123).
+    // 79, 120, 67, 122, 77), or all four from the layer (112..123). Neither redraws a value.
     void InitializeC();
     void InitializeL();
     // Row label ST(index), index 0..3 for functions 1..4, with its text colour (0xRRGGBB).
     void SetLabel(int index, const QString& caption, std::uint32_t colour);
+    const QString& labelText(int index) const;
+    std::uint32_t labelColour(int index) const;
+
+    // The slider under input cell `index` (112..119); nullptr for any other index.
+    Widgets::HSlider* SliD(int index) const;
+    // A slider moved by the user to `value`: the input above it takes the value through its
+    // descriptor, the program's input for functions 2 and 4 while the current program's Globals
+    // switch is on, the current layer's otherwise. A value outside the input's range changes nothing.
+    void SliD_Change(int index, int value);
+
+    // Draws layer cell id and moves the slider under an input 112..119 to the layer's value of it
+    // (clamped to the slider's range, no change reported).
+    void Par_SetValueL(int id) override;
+    // Par_SetValueC (inherited) draws a program cell and never moves a slider.
 
 protected:
     void More(QPainter& g) override;
@@ -165,6 +186,7 @@ private:
                                      {QStringLiteral("FUNCTION 2"), 0xD4D4D4},
                                      {QStringLiteral("FUNCTION 3"), 0xD4D4D4},
                                      {QStringLiteral("FUNCTION 4"), 0xD4D4D4}}};
+    std::array<Widgets::HSlider*, 8> sliders_{};
 };
 
 // The DSP control and modulation container: the DSP controls (210..228) and the parameters of the

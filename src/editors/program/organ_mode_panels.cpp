@@ -14,6 +14,10 @@ constexpr int kGlassAmt = 0;
 constexpr QRect kLfo1Place{945, 62, 467, 103};
 constexpr QRect kLfo2Place{945, 169, 467, 103};
 constexpr QRect kAsrPlace{945, 276, 467, 210};
+constexpr QRect kFunParked{41, -247, 11, 210};
+constexpr QRect kFunHidden{-50, -400, 10, 210};
+constexpr int kFunShownLeft = 331;
+constexpr int kFunShownWidth = 611;
 
 template <class P>
 P* placed(P* panel, const QRect& place) {
@@ -28,11 +32,30 @@ OrganModePanels::OrganModePanels(QWidget* window)
     : lfo1_(placed(new LRC_LFO1P(window), kLfo1Place)),
       lfo2_(placed(new LRC_LFO2P(window), kLfo2Place)),
       asr_(placed(new LRC_ASRPCon(window), kAsrPlace)),
+      fun_(placed(new FunWinCon(window), kFunParked)),
       globalRows_(changeHub().subscribe({Subject::OrganEditorGlobalRows},
                                         [this](const Change&) { New_ProgramModule::ShowGlobalRows(*this); })) {
     lfo1_->setObjectName(QStringLiteral("LRC_LFO1"));
     lfo2_->setObjectName(QStringLiteral("LRC_LFO2"));
     asr_->setObjectName(QStringLiteral("LRC_ASRP"));
+    fun_->setObjectName(QStringLiteral("LRC_Fun"));
+    fun_->setVisible(false);
+}
+
+void OrganModePanels::HideFun(bool show, int toneWheelTop) {
+    if (!fun_) return;
+    if (!show) {
+        fun_->setVisible(false);
+        fun_->setGeometry(kFunHidden);
+        return;
+    }
+    fun_->setGeometry(kFunShownLeft, toneWheelTop, kFunShownWidth, kFunParked.height());
+    if (!fun_->Initialized()) fun_->Initialize();
+    fun_->setVisible(true);
+}
+
+void OrganModePanels::SetFunctionLabel(int index, const std::string& caption, std::uint32_t colour) {
+    if (fun_) fun_->SetLabel(index, QString::fromStdString(caption), colour);
 }
 
 void OrganModePanels::Par_SetValueL(int id) {
@@ -50,6 +73,9 @@ void OrganModePanels::Par_SetValueL(int id) {
         case kOrganAsr2TimesGroup:
             if (asr_) asr_->Par_SetValueL(id);
             return;
+        case kOrganFunctionGroup:
+            if (fun_) fun_->Par_SetValueL(id);
+            return;
         default: return;
     }
 }
@@ -65,6 +91,9 @@ void OrganModePanels::Par_SetValueC(int id) {
         case kOrganAsr2GlobalTimesGroup:
             if (asr_) asr_->Par_SetValueC(id);
             return;
+        case kOrganFunctionGlobalGroup:
+            if (fun_) fun_->Par_SetValueC(id);
+            return;
         default: return;
     }
 }
@@ -72,11 +101,13 @@ void OrganModePanels::Par_SetValueC(int id) {
 void OrganModePanels::InitializeC(GlobalRowsPanel panel) {
     if (panel == GlobalRowsPanel::LRC_LFO2 && lfo2_) lfo2_->InitializeC();
     if (panel == GlobalRowsPanel::LRC_ASRP && asr_) asr_->InitializeC();
+    if (panel == GlobalRowsPanel::LRC_Fun && fun_) fun_->InitializeC();
 }
 
 void OrganModePanels::InitializeL(GlobalRowsPanel panel) {
     if (panel == GlobalRowsPanel::LRC_LFO2 && lfo2_) lfo2_->InitializeL();
     if (panel == GlobalRowsPanel::LRC_ASRP && asr_) asr_->InitializeL();
+    if (panel == GlobalRowsPanel::LRC_Fun && fun_) fun_->InitializeL();
 }
 
 }  // namespace LayerPanels

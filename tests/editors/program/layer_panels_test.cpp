@@ -239,6 +239,7 @@ TEST_F(LayerPanelsTest, PanelsTakeTheirOwnSizes) {
 
     FunWinCon fun;
     EXPECT_FALSE(fun.Initialized());
+    fun.resize(584, 210);  // the host's size, which Initialize keeps
     fun.Initialize();
     EXPECT_TRUE(fun.Initialized());
     EXPECT_EQ(fun.size(), QSize(584, 210));
@@ -262,6 +263,7 @@ TEST_F(LayerPanelsTest, FunctionsInitializeOnceByTheGlobalsSwitch) {
 
 TEST_F(LayerPanelsTest, FunctionLabelIsDrawnInItsColour) {
     FunWinCon fun;
+    fun.resize(584, 210);
     fun.Initialize();
     fun.SetLabel(1, QStringLiteral("GLB FUN 2"), 0x0DB7CA);
     const QImage shot = fun.grab().toImage();
@@ -344,6 +346,7 @@ TEST_F(LayerPanelsTest, Screenshots) {
     EXPECT_GT(colourCount(envShot), 10U);
 
     FunWinCon fun;
+    fun.resize(584, 210);
     fun.Initialize();
     ModAlgCon dsp;
     dsp.show();
