@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "editing/program/program_global_rows.h"
+#include "editors/program/layer_page_window.h"
 #include "editors/program/layer_panel_fixture.h"
 #include "editors/program/layer_panel_looks.h"
 #include "editors/program/layer_panels.h"
@@ -587,6 +588,30 @@ TEST_F(DspAndFunctionPanelsTest, OrganEditorFunctionsFollowTheGlobalsSwitch) {
     organ.HideFun(false, 290);
     EXPECT_EQ(fun.geometry(), QRect(-50, -400, 10, 210));
     EXPECT_FALSE(fun.isVisibleTo(&window));
+}
+
+// The layer page's functions panel: shown in the upper slot at the page's size, loaded with the set of
+// the switch at each announcement, and its sliders moved by the page's redraws of layer inputs.
+TEST_F(DspAndFunctionPanelsTest, LayerPageFunctionsFollowTheSwitchAndMoveSliders) {
+    LayerPageWin page(1920, nullptr);
+    FunWinCon* fun = nullptr;
+    for (LayerPanel* p : page.findChildren<LayerPanel*>())
+        if (p->panel() == LayerPage::Panel::Fun) fun = static_cast<FunWinCon*>(p);
+    ASSERT_NE(fun, nullptr);
+    EXPECT_FALSE(fun->Initialized());
+    page.model().ButCT_Click(LayerPage::kButFun);
+    EXPECT_TRUE(fun->Initialized());
+    EXPECT_EQ(fun->geometry(), QRect(364, 113, 584, 210));
+    for (const bool global : {true, false}) {
+        SCOPED_TRACE(global);
+        setGlobals(global);
+        New_ProgramModule::PRGGLB_SET_L();
+        EXPECT_EQ(fun->model().lists(commonEntry(79)), global);
+        EXPECT_EQ(fun->labelText(3), global ? QStringLiteral("GLB FUN 4") : QStringLiteral("FUNCTION 4"));
+    }
+    New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, 115, 190);
+    page.Par_SetValueL(115);
+    EXPECT_EQ(fun->SliD(115)->Value(), 190);
 }
 
 // The functions panel with values in both sets, framed, labelled and with its sliders. Saved as
