@@ -1,5 +1,6 @@
 #include "app/program_common_commands.h"
 
+#include "app/layer_maker_commands.h"
 #include "app/layer_summary_notes.h"
 #include "app/program_menu_windows.h"
 #include "app/status_line.h"
@@ -7,6 +8,7 @@
 #include "editing/program/program_page_menus.h"
 #include "editors/program/controller_slider_window.h"
 #include "editors/program/key_zones_window.h"
+#include "editors/program/layer_maker_window.h"
 #include "editors/program/program_common_window.h"
 #include "model/change_hub.h"
 #include "platform/problem.h"
@@ -37,8 +39,11 @@ void ProgramCommonCommandsApp::ShowKeyZones() {
     window.activateWindow();
 }
 
-// The layer monitor and the layer mixer are not built; the key zones window is.
-void ProgramCommonCommandsApp::CloseLayerTools() { closeKeyZones(); }
+// The layer monitor and the layer mixer are not built; the key zones window and the layer maker are.
+void ProgramCommonCommandsApp::CloseLayerTools() {
+    closeKeyZones();
+    closeLRMAKE();
+}
 
 void ProgramCommonCommandsApp::ShowLayerMixer(int) { tellNotThereYet("The layer mixer"); }
 
@@ -60,6 +65,7 @@ void ProgramCommonCommandsApp::PopOneLayer(int layer, int x, int y) {
 void attachProgramCommonCommands() {
     static ProgramCommonCommandsApp commands;
     changeHub().attach<ProgramCommonPage::ProgramCommonCommands>(&commands);
+    attachLayerMakerCommands();
     attachLayerSummaryNotes();
     attachProgramMenuWindows();
 }

@@ -7,6 +7,7 @@
 #include "app/about_window.h"
 #include "app/app_object.h"
 #include "app/edit_command_windows.h"
+#include "app/layer_maker_commands.h"
 #include "app/main_window.h"
 #include "app/mode_change.h"
 #include "app/navigation_windows.h"
@@ -14,6 +15,7 @@
 #include "app/status_line.h"
 #include "devtools/developer_windows.h"
 #include "editors/program/layer_page_window.h"
+#include "editors/program/layer_table_window.h"
 #include "editors/program/program_common_window.h"
 #include "editing/program/stored_object_commands.h"
 #include "files/single_object_files.h"
@@ -50,6 +52,10 @@ void QtAppWindows::Show(const std::string& window) {
         PrefWin().showMe();
     } else if (window == "AboutWin") {
         showAboutWindow(appExists() ? App().version.longVersion : std::string());
+    } else if (window == "LRMAKE") {
+        showLayerMaker();
+    } else if (window == kLayerTableWindow) {
+        ShowLayerTable();
     } else if (window == kWriteSetupWindow) {
         openWriteSetup();
     } else if (Devtools::isDeveloperWindow(window)) {

@@ -1,0 +1,44 @@
+#include "app/layer_maker_commands.h"
+
+#include "app/app_windows.h"
+#include "editing/program/wait_transaction.h"
+#include "editors/program/layer_maker_window.h"
+#include "editors/program/layer_summary_panel.h"
+#include "editors/program/program_common_window.h"
+#include "model/change_hub.h"
+#include "ui/wait_window.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kProgramInEdit = 205;
+constexpr const char* kLayerTableWindow = "LRARR";
+
+}  // namespace
+
+// The wait window reads the program section by section and says itself why a read failed.
+void LayerMakerCommandsApp::ReceiveProgram(int channel) {
+    WaitWindow::ShowMe(WaitTransaction::kLayerMixer, kProgramInEdit, channel, 0, 0, 0, 0);
+}
+
+// The table opens on the page, for the rows and the column the maker asks for, once the registry
+// hands them on; until the table is there the registry says so.
+void LayerMakerCommandsApp::ShowLayerTable(int /*page*/, int /*lastLayer*/, int /*parameter*/) {
+    windows().Show(kLayerTableWindow);
+}
+
+void attachLayerMakerCommands() {
+    static LayerMakerCommandsApp commands;
+    changeHub().attach<LayerMaker::Commands>(&commands);
+}
+
+void showLayerMaker(int lastLayer) { LRMAKEWindow().ShowSelf(lastLayer); }
+
+// The program common page's summary gives the last layer; without the page the layer maker asks
+// for every layer and turns those the program has.
+void showLayerMaker() {
+    showLayerMaker(PrgCOMMExists() ? PrgCOMM().LSUM()->L_Count() : LayerMaker::kLastLayer);
+}
+
+}  // namespace app
