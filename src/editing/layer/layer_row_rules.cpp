@@ -157,6 +157,10 @@ RowCell PrepareMix(int channel, int row, int parameter) {
     return cell;
 }
 
+bool HasLayerBounds(int parameter) {
+    return parameter == kXPose || parameter == kPitchCoarse || parameter == kAux1Send || parameter == kAux2Send;
+}
+
 bool ProgramWideWhenGlobalsOn(int parameter) { return in(parameter, 91, 95) || in(parameter, 101, 105); }
 
 bool GlobalsOn(int channel) {

@@ -56,6 +56,10 @@ std::optional<int> StoredValue(int channel, int layer, int parameter);
 // send), "Use FX From Layer" only with mode 2 (not 0 or 1).
 RowCell PrepareMix(int channel, int row, int parameter);
 
+// Whether a parameter's bounds follow other values of its layer: XPose and Pitch Coarse (Timbre
+// Shift), the aux sends (their type).
+bool HasLayerBounds(int parameter);
+
 // ASR 2 and LFO 2 (91..95, 101..105): the program's own while its globals switch is on.
 bool ProgramWideWhenGlobalsOn(int parameter);
 bool GlobalsOn(int channel);

@@ -4,9 +4,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QPointer>
 #include <QScrollArea>
 #include <QStackedWidget>
+
+#include <algorithm>
 
 #include "editing/core/editing_state.h"
 #include "editing/layer/layer_dispatch.h"
@@ -114,9 +117,14 @@ LRARR::LRARR() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->setFixedSize(kWidth, kHeight - kPageTop);
-        scroll->viewport()->setAutoFillBackground(false);
+        QPalette dark = scroll->palette();
+        dark.setColor(QPalette::Window, QColor(kBackground));
+        scroll->setPalette(dark);
+        scroll->viewport()->setPalette(dark);
+        scroll->viewport()->setAutoFillBackground(true);
         auto* content = new QWidget;
-        content->setAutoFillBackground(false);
+        content->setPalette(dark);
+        content->setAutoFillBackground(true);
         if (page == 0) {
             buildKeymapsPage(content);
         } else {
@@ -127,6 +135,7 @@ LRARR::LRARR() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
         pageP_->addWidget(scroll);
     }
     pageP_->setCurrentIndex(LayerTable::kKeymapsPage);
+    fitPages(LayerRows::kRows - 1);
 
     PARANO = LayerTable::kStartParameter;
     labP_->PutValue(PARANO);  // prepares the column through LabP_ValueChanged
@@ -205,7 +214,6 @@ void LRARR::buildKeymapsPage(QWidget* content) {
         parS_[static_cast<std::size_t>(r)] = s;
         parK2_[static_cast<std::size_t>(r)] = k2;
     }
-    content->resize(kWidth - 16, kKeyMapCellTop + kKeymapPitch * (LayerRows::kRows - 1) + 24 - kPageTop + 8);
 }
 
 void LRARR::buildControlsPage(QWidget* content) {
@@ -241,7 +249,6 @@ void LRARR::buildControlsPage(QWidget* content) {
         const QPoint at = labP_->parentWidget()->mapToGlobal(QPoint());
         labP_->PopCnt(at.x(), at.y(), this);
     });
-    content->resize(kWidth - 16, kValueCellTop + kControlsPitch * (LayerRows::kRows - 1) + 41 - kPageTop + 8);
 }
 
 // The rows follow the layer edits and layers shown again of the current channel, and the records of
@@ -277,12 +284,23 @@ void LRARR::ShowMe(int count, int param) {
         SoloL(r)->SetValue(editingState().SoloL_ON[static_cast<std::size_t>(ch)][cell]);
         MuteL(r)->SetValue(editingState().MuteL_ON[static_cast<std::size_t>(ch)][cell]);
     }
+    fitPages(CCount);
     SetParamet(param);
     ButC(1)->Caption = QString::fromUtf8(std::string(GEN_StrLayer_Module::LR_Label(param)).c_str());
     ButC(1)->reDraw(false);
     show();
     raise();
     activateWindow();
+}
+
+// The pages are as tall as their rows shown, so that they scroll only where the rows need it.
+void LRARR::fitPages(int lastRow) {
+    const int rows = std::max(lastRow, 0);
+    const int heights[] = {kKeyMapCellTop + kKeymapPitch * rows + 24 - kPageTop + 8,
+                           kValueCellTop + kControlsPitch * rows + 41 - kPageTop + 8};
+    for (std::size_t page = 0; page < scroll_.size(); ++page) {
+        if (QWidget* content = scroll_[page]->widget()) content->resize(kWidth, heights[page]);
+    }
 }
 
 void LRARR::setPage(int page) {
@@ -344,8 +362,17 @@ void LRARR::SetParamet(int param) {
 
 // ---- handlers ---------------------------------------------------------------------------------------
 
+// The descriptors of XPose, Pitch Coarse and the aux sends take the bounds of the layer they edit
+// (as they do when drawn for a layer) before the edit is handed to them.
 void LRARR::send(int parameter, int row, int value) {
-    if (StSVirPRGCont* d = New_ProgramModule::layerControl(parameter)) d->PutValue(channel(), row, value);
+    StSVirPRGCont* d = New_ProgramModule::layerControl(parameter);
+    if (d == nullptr) return;
+    const int ch = channel();
+    if (LayerRows::HasLayerBounds(parameter)) {
+        const LayerRows::RowCell bounds = LayerRows::PrepareMix(ch, row, parameter);
+        if (bounds.range.min != d->Min || bounds.range.max != d->Max) d->SetMinMax(bounds.range.min, bounds.range.max);
+    }
+    d->PutValue(ch, row, value);
 }
 
 void LRARR::ParV_ValueChanged(int row, int value) {

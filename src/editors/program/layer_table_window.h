@@ -115,6 +115,7 @@ private:
     void buildControlsPage(QWidget* content);
     LayerTableCell* makeCell(QWidget* content, LayerTable::ActiveCell code);
     void listen();
+    void fitPages(int lastRow);
     void showKeymapRow(int row);
     void showValueRow(int row);
     void showRow(int row);
