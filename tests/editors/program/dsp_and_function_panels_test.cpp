@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <cstdlib>
 #include <set>
 #include <span>
 #include <vector>
@@ -206,6 +207,20 @@ TEST_F(DspAndFunctionPanelsTest, DspPressDragAndMoveRouting) {
         EXPECT_EQ(e.channel, kChannel);
         EXPECT_EQ(e.layer, kLayer);
     }
+
+    // The wheel steps the control under the pointer by one and is never taken; over no control it
+    // changes nothing.
+    forget();
+    New_ProgramModule::PRG_LAY_SET(kChannel, kLayer, 221, 10);
+    dsp.Par_SetValueL(221);
+    we::hover(dsp, centreOf(lay(221)));
+    EXPECT_FALSE(we::wheel(dsp, centreOf(lay(221)), -120));
+    ASSERT_EQ(layerPage.edits.size(), 1U);
+    EXPECT_EQ(layerPage.edits[0].index, 221);
+    EXPECT_EQ(std::abs(layerPage.edits[0].value - 10), 1);
+    forget();
+    EXPECT_FALSE(we::wheel(dsp, {60, 40}, -120));
+    EXPECT_TRUE(layerPage.edits.empty());
 
     we::hover(dsp, centreOf(lay(220)));
     EXPECT_TRUE(parameterState().ACT_READY);
@@ -532,6 +547,10 @@ TEST_F(DspAndFunctionPanelsTest, FunctionsInitializeAtTheHostsSize) {
     EXPECT_EQ(fun.size(), QSize(611, 210));
     EXPECT_TRUE(fun.model().lists(commonEntry(78)));
     EXPECT_EQ(fun.grab().size(), QSize(611, 210));
+    // A new size makes the next paint build a buffer of that size.
+    fun.resize(579, 210);
+    fun.grab();
+    EXPECT_EQ(fun.buffer().size(), QSize(579, 210) * fun.buffer().devicePixelRatio());
 }
 
 // The organ-mode editor's functions panel: parked until shown, shown at its place, and loaded with the
