@@ -1,9 +1,9 @@
 #include "app/layer_maker_commands.h"
 
-#include "app/app_windows.h"
 #include "editing/program/wait_transaction.h"
 #include "editors/program/layer_maker_window.h"
 #include "editors/program/layer_summary_panel.h"
+#include "editors/program/layer_table_window.h"
 #include "editors/program/program_common_window.h"
 #include "model/change_hub.h"
 #include "ui/wait_window.h"
@@ -13,7 +13,6 @@ namespace app {
 namespace {
 
 constexpr int kProgramInEdit = 205;
-constexpr const char* kLayerTableWindow = "LRARR";
 
 }  // namespace
 
@@ -22,10 +21,9 @@ void LayerMakerCommandsApp::ReceiveProgram(int channel) {
     WaitWindow::ShowMe(WaitTransaction::kLayerMixer, kProgramInEdit, channel, 0, 0, 0, 0);
 }
 
-// The table opens on the page, for the rows and the column the maker asks for, once the registry
-// hands them on; until the table is there the registry says so.
-void LayerMakerCommandsApp::ShowLayerTable(int /*page*/, int /*lastLayer*/, int /*parameter*/) {
-    windows().Show(kLayerTableWindow);
+// The table opens on the page, for the rows and the column the maker asks for.
+void LayerMakerCommandsApp::ShowLayerTable(int page, int lastLayer, int parameter) {
+    ::ShowLayerTable(page, lastLayer, parameter);
 }
 
 void attachLayerMakerCommands() {

@@ -1,6 +1,6 @@
 #pragma once
 // What the layer maker's buttons open beyond the window: the receive of the program in edit runs
-// in the wait window; the layer table is opened by its name through the window registry.
+// in the wait window; the layer table opens on the page the button names.
 
 #include "editors/program/layer_maker_model.h"
 

@@ -84,15 +84,11 @@ public:
 
 inline constexpr int kLastLayer = GroupedLayerValues::kLayers - 1;
 
-// The index of the last layer the maker turns for `count` asked for: no more than the last layer
-// of the channel's program in edit and layer 31; -1 when there is none.
-int LastLayer(int channel, int count);
-
 class Model {
 public:
     explicit Model(Knob& knob) : knob_(knob) {}
 
-    int CCount = 0;          // the last layer turned
+    int CCount = 0;          // the last layer turned: no more than the program's last and 31; -1 for none
     int CurrentControl = 0;  // the knob the page buttons pass to the layer table
 
     // The knob at 0, the layers' values loaded, the snapshot taken, then the receive started; the

@@ -163,11 +163,13 @@ TEST_F(LayerMakerModelTest, TheLayersTurnedAreThoseOfTheProgramAndAtMost32) {
         int layers, count, last;
     };
     for (const Case c : {Case{3, 5, 2}, Case{3, 1, 1}, Case{40, 40, 31}, Case{32, 31, 31}, Case{0, 4, -1},
-                         Case{3, -1, -1}}) {
+                         Case{3, -1, -1}, Case{3, -7, -1}}) {
         program().ProgramLayerNo = c.layers;
-        EXPECT_EQ(LayerMaker::LastLayer(kMakerChannel, c.count), c.last) << c.layers << " layers, count " << c.count;
+        model.ShowSelf(c.count);
+        EXPECT_EQ(model.CCount, c.last) << c.layers << " layers, count " << c.count;
     }
-    EXPECT_EQ(LayerMaker::LastLayer(16 + 1, 3), -1) << "no such channel";
+    program().ProgramLayerNo = 0;
+    EXPECT_TRUE(turn(3).empty()) << "a program without layers";
 
     setLevels({-10, 0, 20});
     model.ShowSelf(40);  // more than the program has
