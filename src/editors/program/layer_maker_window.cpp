@@ -70,7 +70,7 @@ LRMAKE::LRMAKE(QWidget* parent)
     GEN_StrLayer_Module::LoadVLYRLabels();
     changeHub().attach<Layer_Module::LRMakeWindow>(this);
     shown_ = changeHub().subscribe({Subject::LayerShown}, [this](const Change& c) {
-        if (c.channel == editState().CUR_CHANNEL) UpdateControls(c.layer);
+        if (c.channel == kAny || c.channel == editState().CUR_CHANNEL) UpdateControls(c.layer);
     });
 }
 
