@@ -262,6 +262,13 @@ void LRARR::listen() {
     listening_.push_back(hub.subscribe({Subject::LayerShown}, [this, inRows](const Change& c) {
         if ((c.channel == kAny || c.channel == channel()) && inRows(c.layer)) showRow(c.layer);
     }));
+    // Another channel made current: its program's rows and records.
+    listening_.push_back(hub.subscribe({Subject::CurrentChannel}, [this](const Change&) {
+        for (int r = 0; r < LayerRows::kRows; ++r) {
+            showRow(r);
+            showRecords(r);
+        }
+    }));
     listening_.push_back(hub.subscribe({Subject::LayerSolo}, [this, inRows](const Change& c) {
         if (c.channel == channel() && inRows(c.layer)) SoloL(c.layer)->SetValue(c.value);
     }));
@@ -280,9 +287,7 @@ void LRARR::ShowMe(int count, int param) {
         for (QWidget* w : std::initializer_list<QWidget*>{ParV(r), SoloL(r), MuteL(r), ParS(r), ParK1(r)})
             w->setVisible(shown);
         showKeymapRow(r);
-        const auto cell = static_cast<std::size_t>(r);
-        SoloL(r)->SetValue(editingState().SoloL_ON[static_cast<std::size_t>(ch)][cell]);
-        MuteL(r)->SetValue(editingState().MuteL_ON[static_cast<std::size_t>(ch)][cell]);
+        showRecords(r);
     }
     fitPages(CCount);
     SetParamet(param);
@@ -327,6 +332,14 @@ void LRARR::showValueRow(int row) {
     if (prepared.value) cell.SetValue(*prepared.value);
     cell.setVisible(prepared.visible && rowShown(row));
     cell.update();
+}
+
+// The mute and solo LEDs of a row as recorded for the current channel.
+void LRARR::showRecords(int row) {
+    const auto ch = static_cast<std::size_t>(channel());
+    const auto cell = static_cast<std::size_t>(row);
+    SoloL(row)->SetValue(editingState().SoloL_ON[ch][cell]);
+    MuteL(row)->SetValue(editingState().MuteL_ON[ch][cell]);
 }
 
 void LRARR::showRow(int row) {

@@ -119,6 +119,7 @@ private:
     void showKeymapRow(int row);
     void showValueRow(int row);
     void showRow(int row);
+    void showRecords(int row);
     bool rowShown(int row) const { return row == 0 || row <= CCount; }
     void send(int parameter, int row, int value);
     QPoint screenPointOf(const QWidget& cell) const;

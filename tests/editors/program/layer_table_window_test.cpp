@@ -14,12 +14,17 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 
+#include <string>
+#include <vector>
+
 #include "editing/layer/layer_dispatch.h"
+#include "editing/layer/layer_solo_mute.h"
 #include "editing/layer/layer_value_handlers.h"
 #include "editors/program/layer_table_window.h"
 #include "model/edit_state.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
+#include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
 #include "platform/timer.h"
@@ -28,6 +33,8 @@
 #include "support/sent_nrpn.h"
 #include "widgets/control_support_pictures.h"
 #include "widgets/drawn_button.h"
+#include "widgets/paramcontrols/layer_value_picker.h"
+#include "widgets/pickers/picker_target.h"
 #include "widgets/led_toggle.h"
 #include "widgets/qt_control_picture.h"
 #include "widgets/widget_events.h"
@@ -36,6 +43,42 @@ namespace {
 
 constexpr int kTableChannel = 2;
 constexpr int kLevel = 76;
+
+// The choosers a cell's menu opens, recorded.
+struct RecordingChoosers : New_ProgramModule::LayerChoosers, ParameterDomains::ValueChoosers {
+    RecordingChoosers() {
+        changeHub().attach<New_ProgramModule::LayerChoosers>(this);
+        changeHub().attach<ParameterDomains::ValueChoosers>(this);
+    }
+    ~RecordingChoosers() override {
+        changeHub().detach<New_ProgramModule::LayerChoosers>(this);
+        changeHub().detach<ParameterDomains::ValueChoosers>(this);
+    }
+    static std::string n(int v) { return std::to_string(v); }
+    void AlgBank_ShowMe(int layer) override { calls.push_back("algbank " + n(layer)); }
+    void KeyMSel_ShowMe(int layer, int parameter, int keyMap, int, int) override {
+        calls.push_back("keymap " + n(layer) + " " + n(parameter) + " " + n(keyMap));
+    }
+    void FXSelect_ShowMe(int kind, int channel, int layer, int chain) override {
+        calls.push_back("fx " + n(kind) + " " + n(channel) + " " + n(layer) + " " + n(chain));
+    }
+    std::vector<std::string> calls;
+};
+
+// The value picker a cell opens, recorded.
+struct RecordingTablePicker : ParamControls::LayerValuePicker {
+    RecordingTablePicker() { changeHub().attach<ParamControls::LayerValuePicker>(this); }
+    ~RecordingTablePicker() override { changeHub().detach<ParamControls::LayerValuePicker>(this); }
+    void openForLayerControl(const ParamControls::PickerPlacement&, PickerTarget& t, ParamControls::PickerSlot,
+                             int param, QWidget* h) override {
+        target = &t;
+        paramType = param;
+        host = h;
+    }
+    PickerTarget* target = nullptr;
+    int paramType = -1;
+    QWidget* host = nullptr;
+};
 
 class LayerTableWindowTest : public ::testing::Test {
 protected:
@@ -320,6 +363,23 @@ TEST_F(LayerTableWindowTest, TheActiveCellFollowsThePointerAndTheKeysStepIt) {
     EXPECT_EQ(w.ST()->text(), "0");
 }
 
+// Return opens the picker of the cell under the pointer; what it picks is an edit of that cell.
+TEST_F(LayerTableWindowTest, ReturnOpensThePickerOfTheActiveCell) {
+    RecordingTablePicker picker;
+    LRARR& w = open(LayerTable::kControlsPage, 3, kLevel);
+    key(w, Qt::Key_Return);  // no active cell
+    EXPECT_EQ(picker.target, nullptr);
+    enter(*w.ParV(3));
+    key(w, Qt::Key_Return);
+    ASSERT_EQ(picker.target, static_cast<PickerTarget*>(w.ParV(3)));
+    EXPECT_EQ(picker.paramType, kLevel);
+    EXPECT_EQ(picker.host, &w);
+    picker.target->PutValue(std::int64_t{-30});
+    EXPECT_EQ(stored(3, kLevel), -30);
+    EXPECT_EQ(nrpn().size(), 1u);
+    EXPECT_EQ(w.ParV(3)->Value(), -30);
+}
+
 TEST_F(LayerTableWindowTest, ChoosingTheColumnNamesItsNumber) {
     LRARR& w = open(LayerTable::kControlsPage, 3, kLevel);
     test_support::ScriptedMenus menus;
@@ -332,6 +392,49 @@ TEST_F(LayerTableWindowTest, ChoosingTheColumnNamesItsNumber) {
     w.LabP_ShowMenu();
     EXPECT_EQ(w.ParV(0)->ParamType, 28);
     EXPECT_EQ(w.ST()->text(), "28");
+}
+
+TEST_F(LayerTableWindowTest, MenusOpenTheChoosersForTheRowsLayer) {
+    RecordingChoosers choosers;
+    LRARR& w = open(LayerTable::kKeymapsPage, 3, kLevel);
+    w.ParK_ShowMenu(0, 1);  // key map 2 of row 0
+    w.ParK_ShowMenu(2, 0);
+    store(1, 280, 1);
+    store(1, 277, 12);
+    w.SetParamet(277);
+    w.ParV_ShowMenu(1);
+    w.SetParamet(300);
+    w.ParV_ShowMenu(3);
+    EXPECT_EQ(choosers.calls,
+              (std::vector<std::string>{"keymap 0 1 200", "keymap 2 0 102", "fx 504 2 1 12", "algbank 3"}));
+
+    // LFO 2 Shape: the menu is captioned for the layer page's layer, the choice goes to the row's.
+    test_support::ScriptedMenus menus;
+    editState().CUR_LAYER = 3;
+    w.SetParamet(104);
+    menus.dialogs.menuAnswers.push_back(5);
+    w.ParV_ShowMenu(1);
+    EXPECT_EQ(stored(1, 104), 5);
+    EXPECT_EQ(stored(3, 104), 0);
+    EXPECT_EQ(w.ParV(1)->Value(), 5);
+    program().GlobalsON = true;  // the program's own now: the choice is dropped
+    menus.dialogs.menuAnswers.push_back(9);
+    w.ParV_ShowMenu(1);
+    EXPECT_EQ(stored(1, 104), 5);
+    EXPECT_EQ(w.ParV(1)->Value(), 5);
+}
+
+// Another channel made current: the rows show its program and its records.
+TEST_F(LayerTableWindowTest, ANewCurrentChannelIsShown) {
+    LRARR& w = open(LayerTable::kKeymapsPage, 3, kLevel);
+    editState().CUR_CHANNEL = 5;
+    editState().ZR5EDIT[5]->ProgramLayerNo = 4;
+    Layer_Module::StoreLayerValue(5, 1, 0, 777);
+    Layer_Module::MuteLayer(5, 2, 2);
+    changeHub().notify({Subject::CurrentChannel, 5, kAny, kAny, kTableChannel});
+    EXPECT_EQ(w.ParK1(1)->Value(), 777);
+    EXPECT_EQ(w.ParV(1)->Value(), 0);
+    EXPECT_EQ(w.MuteL(2)->Value, 1);
 }
 
 TEST_F(LayerTableWindowTest, MuteAndSoloLedsSendAndSoloIsExclusive) {
