@@ -4,6 +4,7 @@
 
 #include "model/edit_state.h"
 #include "params/control/parameter_control.h"
+#include "params/effects/effects_state.h"
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
 
@@ -26,11 +27,21 @@ StSVirPRGCont* commonControl(int n) {
 }
 
 StSVirPRGCont* controlOf(PanelEntry entry) {
-    if (entry.table == PanelEntry::Table::Layer) return New_ProgramModule::layerControl(entry.number);
+    switch (entry.table) {
+        case PanelEntry::Table::Layer: return New_ProgramModule::layerControl(entry.number);
+        case PanelEntry::Table::Effect: {
+            const auto& cells = effectsState().STSFXF;
+            if (entry.number < 0 || entry.number >= static_cast<int>(cells.size())) return nullptr;
+            return cells[static_cast<std::size_t>(entry.number)].get();
+        }
+        case PanelEntry::Table::Common: break;
+    }
     return commonControl(entry.number);
 }
 
+int channelOf(PanelEntry entry) { return entry.table == PanelEntry::Table::Effect ? 0 : channel(); }
 int drawnLayerOf(PanelEntry entry) { return entry.table == PanelEntry::Table::Layer ? layer() : 0; }
+int editedLayerOf(PanelEntry entry) { return entry.table == PanelEntry::Table::Effect ? 0 : layer(); }
 
 void CommonPanelModel::setList(std::span<const int> numbers) {
     std::vector<PanelEntry> entries;
@@ -87,19 +98,19 @@ Press CommonPanelModel::MouseDown(int x, int y, bool contextual) {
     Cur_Cnt = current_ ? current_->number : -1;
     if (!current_) return {};
     StSVirPRGCont& d = *controlOf(*current_);
-    if (!d.EH_MouseDown(channel(), layer(), x, y, contextual)) return {};
+    if (!d.EH_MouseDown(channelOf(*current_), editedLayerOf(*current_), x, y, contextual)) return {};
     const bool drawnOnPress = d.CntType == StSVirPRGCont::kLed || d.CntType == StSVirPRGCont::kPictureButton;
     return {true, pictureFeedback && drawnOnPress};
 }
 
 void CommonPanelModel::MouseDrag(int x, int y) const {
     if (!current_) return;
-    if (StSVirPRGCont* d = controlOf(*current_)) d->EH_MouseDrag(channel(), layer(), x, y);
+    if (StSVirPRGCont* d = controlOf(*current_)) d->EH_MouseDrag(channelOf(*current_), editedLayerOf(*current_), x, y);
 }
 
 void CommonPanelModel::MouseUp(int x, int y) const {
     if (!current_) return;
-    if (StSVirPRGCont* d = controlOf(*current_)) d->EH_MouseUp(channel(), layer(), x, y);
+    if (StSVirPRGCont* d = controlOf(*current_)) d->EH_MouseUp(channelOf(*current_), editedLayerOf(*current_), x, y);
 }
 
 void CommonPanelModel::MouseMove(int x, int y) {
@@ -110,13 +121,13 @@ void CommonPanelModel::MouseMove(int x, int y) {
         parameterState().ACT_READY = false;
         return;
     }
-    controlOf(*found)->EH_MouseMove(channel(), layer(), x, y);
+    controlOf(*found)->EH_MouseMove(channelOf(*found), editedLayerOf(*found), x, y);
 }
 
 bool CommonPanelModel::MouseWheel(int x, int y, int deltaY) const {
     const auto found = FindEntry(x, y);
     if (!found) return false;
-    return controlOf(*found)->EH_MouseWheel(channel(), layer(), x, y, deltaY);
+    return controlOf(*found)->EH_MouseWheel(channelOf(*found), editedLayerOf(*found), x, y, deltaY);
 }
 
 }  // namespace ProgramCommonPanels

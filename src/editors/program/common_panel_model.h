@@ -29,9 +29,10 @@ inline constexpr std::array<int, 12> kControlsList{50, 51, 52, 41, 42, 43, 44, 4
 
 inline constexpr std::uint32_t kPanelColour = 0x141618;  // the panels' plain background
 
-// One element a panel lists: which descriptor table and which number in it.
+// One element a panel lists: which descriptor table and which number in it. The effect table holds
+// the function generators of the effect chain in edit, which belongs to no channel or layer.
 struct PanelEntry {
-    enum class Table { Common, Layer };
+    enum class Table { Common, Layer, Effect };
     Table table = Table::Common;
     int number = 0;
     bool operator==(const PanelEntry&) const = default;
@@ -39,13 +40,21 @@ struct PanelEntry {
 
 constexpr PanelEntry commonEntry(int n) { return {PanelEntry::Table::Common, n}; }
 constexpr PanelEntry layerEntry(int n) { return {PanelEntry::Table::Layer, n}; }
+constexpr PanelEntry effectEntry(int n) { return {PanelEntry::Table::Effect, n}; }
 
 // The program-common descriptor of parameter n, or nullptr for a number outside the table.
 StSVirPRGCont* commonControl(int n);
 // The descriptor of an entry, or nullptr where its table holds none.
 StSVirPRGCont* controlOf(PanelEntry entry);
-// The layer an entry's control is drawn for: the current layer, or 0 for a program-common control.
+// The channel an entry's control is drawn and edited for: the current channel, or 0 for an effect
+// function control.
+int channelOf(PanelEntry entry);
+// The layer an entry's control is drawn for: the current layer, or 0 for a program-common or an
+// effect function control.
 int drawnLayerOf(PanelEntry entry);
+// The layer an entry's control is edited for: the current layer (a program-common control does not
+// use it), or 0 for an effect function control.
+int editedLayerOf(PanelEntry entry);
 
 // What a press did: whether the descriptor took it (then drag and release follow), and whether it
 // already redrew its own picture (LED and picture button), which the panel shows at once.

@@ -16,6 +16,7 @@ namespace LayerPanels {
 
 using ProgramCommonPanels::commonEntry;
 using ProgramCommonPanels::layerEntry;
+using ProgramCommonPanels::effectEntry;
 using ProgramCommonPanels::PanelEntry;
 
 // The layer elements that the page routes to the panel. Code 365 holds the output level (76, on the
@@ -48,6 +49,10 @@ inline constexpr std::array<PanelEntry, 12> kFunLayerSet{
 inline constexpr std::array<PanelEntry, 12> kFunGlobalSet{
     layerEntry(112), commonEntry(68), layerEntry(114), commonEntry(78), layerEntry(116), commonEntry(69),
     layerEntry(118), commonEntry(79), layerEntry(120), commonEntry(67), layerEntry(122), commonEntry(77)};
+// The effect chain's function cells, in the same order.
+inline constexpr std::array<PanelEntry, 12> kFunEffectSet{
+    effectEntry(112), effectEntry(113), effectEntry(114), effectEntry(115), effectEntry(116), effectEntry(117),
+    effectEntry(118), effectEntry(119), effectEntry(120), effectEntry(121), effectEntry(122), effectEntry(123)};
 
 // The program's function rows 2 and 4 in the place of the layer's: layer number, program number.
 struct GlobalFunctionPair {

@@ -32,6 +32,8 @@ enum class PunchForm { Full, WithoutGlass, WithoutCaption, GroupSkinOnly };
 // chosen by `kolor`: 0 the group skin, 1 the button skin, any other none; 1 the left piece, 2 the
 // right piece, any other value no frame). `pictureFeedback`: a press that an LED or a picture
 // button takes is shown at once.
+inline constexpr int kNoFrame = -1;  // a `style` that draws no frame
+
 struct PanelForm {
     int style = 0;
     int kolor = 0;

@@ -14,6 +14,7 @@
 #include "editing/program/program_global_rows.h"
 #include "params/control/parameter_control.h"
 #include "params/dsp/dsp_parameter_ranges.h"
+#include "params/effects/effects_state.h"
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
 #include "params/tables/program_value_arrays.h"
@@ -97,7 +98,7 @@ void LayerPanel::Par_SetVisibleL(int id, bool visible) {
     d->Visible = visible;
     if (ensurePictures()) return;
     // A control shown after the picture was built gets its glass now.
-    if (visible && givesGlass(formOf(panel_))) Global_Module::SetParamGlass(Pic, *d);
+    if (visible && givesGlass(form())) Global_Module::SetParamGlass(Pic, *d);
     drawOrBlank(entry, visible, Pic);
 }
 
@@ -123,7 +124,7 @@ void LayerPanel::punchFrame(const PanelForm& form) {
 }
 
 void LayerPanel::Punch() {
-    const PanelForm form = formOf(panel_);
+    const PanelForm form = this->form();
     Pic = panelPicture(width(), height());
     Pic.fill(QColor::fromRgb(Global_Module::GetColor_EDIT()));
     punchFrame(form);
@@ -185,16 +186,24 @@ FunWinCon::FunWinCon(QWidget* parent) : LayerPanel(LayerPage::Panel::Fun, parent
     }
 }
 
-void FunWinCon::InitializeC() { useSet(kFunGlobalSet); }
-void FunWinCon::InitializeL() { useSet(kFunLayerSet); }
+// In the effect functions window every cell is the effect chain's, whichever set a host asks for.
+void FunWinCon::InitializeC() { useSet(FX_ON ? std::span<const PanelEntry>(kFunEffectSet) : kFunGlobalSet); }
+void FunWinCon::InitializeL() { useSet(FX_ON ? std::span<const PanelEntry>(kFunEffectSet) : kFunLayerSet); }
 
 void FunWinCon::Initialize() {
     if (initialized_) return;
     initialized_ = true;
-    if (New_ProgramModule::CurrentGlobalsON())
+    if (!FX_ON && New_ProgramModule::CurrentGlobalsON())
         InitializeC();
     else
         InitializeL();
+}
+
+// The effect functions window has no frame: its panel lies on the editor colour.
+PanelForm FunWinCon::form() const {
+    PanelForm frame = LayerPanel::form();
+    if (FX_ON) frame.style = kNoFrame;
+    return frame;
 }
 
 void FunWinCon::SetLabel(int index, const QString& caption, std::uint32_t colour) {
@@ -218,6 +227,10 @@ Widgets::HSlider* FunWinCon::SliD(int index) const {
 }
 
 void FunWinCon::SliD_Change(int index, int value) {
+    if (FX_ON) {
+        if (StSVirPRGCont* d = ProgramCommonPanels::controlOf(effectEntry(index))) d->PutValue(0, 0, value);
+        return;
+    }
     const int channel = editState().CUR_CHANNEL;
     const int layer = editState().CUR_LAYER;
     if (New_ProgramModule::CurrentGlobalsON()) {
@@ -230,7 +243,10 @@ void FunWinCon::SliD_Change(int index, int value) {
     if (StSVirPRGCont* d = New_ProgramModule::layerControl(index)) d->PutValue(channel, layer, value);
 }
 
+// A slider follows a layer input only where the panel shows that input (not the program's input of
+// functions 2 and 4 under the Globals switch, nor the effect chain's).
 void FunWinCon::Par_SetValueL(int id) {
+    if (!model().lists(layerEntry(id))) return;
     LayerPanel::Par_SetValueL(id);
     Widgets::HSlider* slider = SliD(id);
     if (!slider) return;
@@ -240,6 +256,15 @@ void FunWinCon::Par_SetValueL(int id) {
         return;
     const auto& values = parameterState().PRG_LAY;
     slider->SetValue(values[static_cast<std::size_t>(channel)][static_cast<std::size_t>(layer)][static_cast<std::size_t>(id)]);
+}
+
+void FunWinCon::Par_SetValueF(int id) {
+    const PanelEntry entry = effectEntry(id);
+    if (!model().lists(entry)) return;
+    if (!ensurePictures()) redrawValue(entry);
+    Widgets::HSlider* slider = SliD(id);
+    if (!slider || id < 0 || id >= static_cast<int>(effectsState().STS_FXF.size())) return;
+    slider->SetValue(effectsState().STS_FXF[static_cast<std::size_t>(id)]);
 }
 
 void FunWinCon::More(QPainter& g) {

@@ -20,6 +20,7 @@
 #include "editors/program/common_panel_canvas.h"
 #include "editors/program/layer_page_routing.h"
 #include "editors/program/layer_panel_lists.h"
+#include "editors/program/layer_panel_looks.h"
 
 class QPainter;
 
@@ -38,6 +39,8 @@ public:
     LayerPanel(LayerPage::Panel panel, QWidget* parent);
 
     LayerPage::Panel panel() const { return panel_; }
+    // The frame and press form the picture is built with: the panel's row of the form table.
+    virtual PanelForm form() const { return formOf(panel_); }
 
     // Design properties set by the page: the caption (empty: the panel's own title), its text size
     // and place inside the panel, and the amount of the glass over the panel.
@@ -171,7 +174,16 @@ public:
     // Draws layer cell id and moves the slider under an input 112..119 to the layer's value of it
     // (clamped to the slider's range, no change reported).
     void Par_SetValueL(int id) override;
+    // The same for effect cell id, the slider following the effect chain's value of the input.
+    void Par_SetValueF(int id);
+
+    // True in the effect functions window, set before Initialize and never changed: every cell is
+    // then the effect chain's function generator (edited and drawn for channel 0, layer 0), the
+    // sliders edit those, and the panel has no frame of its own.
+    bool FX_ON = false;
     // Par_SetValueC (inherited) draws a program cell and never moves a slider.
+
+    PanelForm form() const override;
 
 protected:
     void More(QPainter& g) override;

@@ -27,6 +27,8 @@
 #include "params/control/parameter_control.h"
 #include "params/dsp/dsp_function_captions.h"
 #include "params/dsp/dsp_parameter_ranges.h"
+#include "params/effects/effect_model_tables.h"
+#include "params/effects/effects_state.h"
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
 #include "params/tables/program_layouts.h"
@@ -487,6 +489,50 @@ TEST_F(DspAndFunctionPanelsTest, SlidersSetTheirInputsToConstants) {
 }
 
 // A layer input's redraw moves its slider to the layer's value, clamped to the constants and
+// In the effect functions window every cell is the effect chain's function generator, whatever the
+// Globals switch says: a press reaches the effect descriptor for channel 0 and layer 0 and reaches
+// neither the layer nor the program handler; a slider edits the effect input; a redraw of an effect
+// input moves its slider to the chain's value; the panel has no frame of its own.
+TEST_F(DspAndFunctionPanelsTest, EffectWindowPanelShowsTheEffectChainsFunctions) {
+    New_FXModule::InitializeSTSFXF();
+    setGlobals(true);
+    FunWinCon fun;
+    fun.FX_ON = true;
+    fun.resize(579, 210);
+    fun.Initialize();
+    std::vector<PanelEntry> expected;
+    for (int id = 112; id <= 123; ++id) expected.push_back(ProgramCommonPanels::effectEntry(id));
+    const std::span<const PanelEntry> listed = fun.model().entries();
+    EXPECT_EQ(std::vector<PanelEntry>(listed.begin(), listed.end()), expected);
+    fun.InitializeC();  // a host's switch changes nothing here
+    EXPECT_EQ(fun.model().entries().front(), ProgramCommonPanels::effectEntry(112));
+
+    StSVirPRGCont& input = *ProgramCommonPanels::controlOf(ProgramCommonPanels::effectEntry(113));
+    EXPECT_EQ(fun.model().FindControl(centreOf(input).x(), centreOf(input).y()), 113);
+    EXPECT_EQ(ProgramCommonPanels::channelOf(ProgramCommonPanels::effectEntry(113)), 0);
+    EXPECT_EQ(ProgramCommonPanels::editedLayerOf(ProgramCommonPanels::effectEntry(113)), 0);
+    forget();
+    we::press(fun, centreOf(input));
+    we::release(fun, centreOf(input));
+    ASSERT_NE(fun.model().current(), nullptr);
+    EXPECT_EQ(*fun.model().current(), ProgramCommonPanels::effectEntry(113));
+    EXPECT_TRUE(layerPage.reachedIndices().empty());
+    EXPECT_TRUE(commonPage.reachedIndices().empty());
+
+    forget();
+    fun.SliD_Change(115, 200);
+    EXPECT_TRUE(layerPage.edits.empty());
+    EXPECT_TRUE(commonPage.edits.empty());
+
+    effectsState().STS_FXF[117] = 240;
+    fun.Par_SetValueF(117);
+    EXPECT_EQ(fun.SliD(117)->Value(), 240);
+    fun.Par_SetValueL(117);  // a layer redraw is no cell of this panel
+    EXPECT_EQ(fun.SliD(117)->Value(), 240);
+
+    EXPECT_EQ(fun.form().style, kNoFrame);
+}
+
 // without an edit; an operation has no slider; a program cell's redraw never moves one.
 TEST_F(DspAndFunctionPanelsTest, RedrawsMoveTheSlidersOfLayerInputsOnly) {
     FunWinCon fun;
