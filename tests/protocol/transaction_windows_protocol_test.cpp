@@ -14,6 +14,7 @@
 #include "model/object_store.h"
 #include "model/stored_program.h"
 #include "protocol_fixture.h"
+#include "support/fakes/recording_window_view.h"
 #include "support/fakes/spool_progress.h"
 
 namespace protocol_test {
@@ -26,14 +27,7 @@ using TransactionWindows::State;
 
 constexpr int kWindowsChannel = 4;
 
-struct RecordingWindow : TransactionWindows::WindowView {
-    void SetStatusText(const std::string& text) override { texts.push_back(text); }
-    void SetBarMaximum(int) override {}
-    void SetBarValue(int) override {}
-    void CloseWindow() override { ++closed; }
-    std::vector<std::string> texts;
-    int closed = 0;
-};
+using RecordingWindow = test_support::RecordingWindowView;
 
 struct RecordingLibrary : DeferredSteps::ProgramLibrary {
     platform::Outcome Add_Program_To_Lib(const ObjProgramClass& program, int category) override {

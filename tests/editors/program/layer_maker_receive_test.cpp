@@ -11,6 +11,7 @@
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "protocol/protocol_fixture.h"
+#include "support/fakes/recording_window_view.h"
 
 namespace layer_maker_receive_test {
 namespace {
@@ -22,14 +23,7 @@ using sim::MessageKind;
 constexpr int kReceiveChannel = 4;
 constexpr int kLevelNumber = 76;
 
-struct WaitWindowView : TransactionWindows::WindowView {
-    void SetStatusText(const std::string& text) override { texts.push_back(text); }
-    void SetBarMaximum(int) override {}
-    void SetBarValue(int) override {}
-    void CloseWindow() override { ++closed; }
-    std::vector<std::string> texts;
-    int closed = 0;
-};
+using WaitWindowView = test_support::RecordingWindowView;
 
 // The application's receive: the wait window's read of the program in edit for "LMix".
 struct WaitWindowReceive : LayerMaker::Commands {
