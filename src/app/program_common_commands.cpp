@@ -9,6 +9,7 @@
 #include "editors/program/controller_slider_window.h"
 #include "editors/program/key_zones_window.h"
 #include "editors/program/layer_maker_window.h"
+#include "editors/program/layer_mixer_window.h"
 #include "editors/program/program_common_window.h"
 #include "model/change_hub.h"
 #include "platform/problem.h"
@@ -39,13 +40,14 @@ void ProgramCommonCommandsApp::ShowKeyZones() {
     window.activateWindow();
 }
 
-// The layer monitor and the layer mixer are not built; the key zones window and the layer maker are.
+// The layer monitor is not built; the key zones window, the layer maker and the layer mixer are.
 void ProgramCommonCommandsApp::CloseLayerTools() {
     closeKeyZones();
     closeLRMAKE();
+    closeLayMix();
 }
 
-void ProgramCommonCommandsApp::ShowLayerMixer(int) { tellNotThereYet("The layer mixer"); }
+void ProgramCommonCommandsApp::ShowLayerMixer(int lastLayer) { ::ShowLayerMixer(lastLayer); }
 
 void ProgramCommonCommandsApp::ShowLayerMonitor() { tellNotThereYet("The layer monitor"); }
 

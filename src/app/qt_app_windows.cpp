@@ -14,6 +14,7 @@
 #include "app/preferences_window.h"
 #include "app/status_line.h"
 #include "devtools/developer_windows.h"
+#include "editors/program/layer_mixer_window.h"
 #include "editors/program/layer_page_window.h"
 #include "editors/program/layer_table_window.h"
 #include "editors/program/program_common_window.h"
@@ -56,6 +57,8 @@ void QtAppWindows::Show(const std::string& window) {
         showLayerMaker();
     } else if (window == kLayerTableWindow) {
         ShowLayerTable();
+    } else if (window == kLayerMixerWindow) {
+        ShowLayerMixer(LayerRows::LayerCount(editState().CUR_CHANNEL) - 1);
     } else if (window == kWriteSetupWindow) {
         openWriteSetup();
     } else if (Devtools::isDeveloperWindow(window)) {

@@ -15,6 +15,7 @@
 #include "app/status_line.h"
 #include "editors/program/controller_slider_window.h"
 #include "editors/program/key_zones_window.h"
+#include "editors/program/layer_mixer_window.h"
 #include "editors/program/layer_summary_panel.h"
 #include "editors/program/layer_page_window.h"
 #include "editors/program/program_common_window.h"
@@ -137,9 +138,13 @@ TEST_F(NavigationWindowsTest, TheCommonPageButtonsOfWindowsNotBuiltYetSayWhichIn
     app_test::RecordingStatusLine status;
     changeHub().attach<app::StatusLine>(&status);
     ProgCommonWindow& page = PrgCOMM();
-    for (int index : {8, 11}) page.button(index)->handlers.Click(*page.button(index));
-    EXPECT_EQ(status.texts, (Calls{"The layer mixer is not there yet.", "The layer monitor is not there yet."}));
+    page.button(11)->handlers.Click(*page.button(11));
+    EXPECT_EQ(status.texts, (Calls{"The layer monitor is not there yet."}));
     changeHub().detach<app::StatusLine>(&status);
+
+    // "Layer Mixer" opens the layer mixer; the page's close closes it.
+    page.button(8)->handlers.Click(*page.button(8));
+    EXPECT_TRUE(LayMix_Win());
 
     // "K-Zones" opens the key zones window on the summary's layers; the page's close closes it.
     page.show();
@@ -150,6 +155,7 @@ TEST_F(NavigationWindowsTest, TheCommonPageButtonsOfWindowsNotBuiltYetSayWhichIn
     page.close();
     QApplication::processEvents();
     EXPECT_FALSE(keyZonesOpen());
+    EXPECT_FALSE(LayMix_Win());
 }
 
 TEST_F(NavigationWindowsTest, ReceivedNotesReachTheLayerSummaryStripWhileThePageIsOpen) {

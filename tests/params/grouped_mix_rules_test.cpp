@@ -72,6 +72,7 @@ TEST_F(GroupedMixRulesTest, APlainParameterFillsTheLayersAskedWithTheCatalogueRa
     }
 }
 
+// Both keep their sum with the shift inside the byte, the range the layer edit accepts.
 TEST_F(GroupedMixRulesTest, XPoseAndPitchCoarseTakeTheirRangeFromTheLastLayersTimbreShift) {
     struct Case {
         int parameter;
@@ -79,7 +80,8 @@ TEST_F(GroupedMixRulesTest, XPoseAndPitchCoarseTakeTheirRangeFromTheLastLayersTi
         ValueRange range;
     };
     const Case cases[] = {
-        {2, 5, {-123, 132}}, {218, 5, {-133, 122}}, {2, 0, {-128, 127}}, {218, 0, {-128, 127}},
+        {2, 5, {-133, 122}}, {218, 5, {-133, 122}}, {2, 0, {-128, 127}}, {218, 0, {-128, 127}},
+        {2, -12, {-116, 139}}, {218, 12, {-140, 115}},
     };
     for (const Case& c : cases) {
         set(0, 7, 40);

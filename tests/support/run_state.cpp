@@ -16,6 +16,8 @@
 #include "devtools/developer_windows.h"
 #include "editing/core/editing_state.h"
 #include "editors/program/controller_slider_window.h"
+#include "editors/program/layer_maker_window.h"
+#include "editors/program/layer_mixer_window.h"
 #include "editors/program/layer_page_window.h"
 #include "editors/program/layer_table_window.h"
 #include "editors/program/program_common_window.h"
@@ -50,6 +52,8 @@ void releaseWindows() {
     releasePrgCOMM();
     releaseLAYR();
     releaseLRARR();
+    releaseLayMix();
+    if (LRMakeOpen()) delete &LRMAKEWindow();
     releaseSlidWin();
     MidiSetup::releaseMIDI_IO();
     RangeDialogs::releaseRangeDialogs();

@@ -4,6 +4,7 @@
 
 #include "model/edit_state.h"
 #include "model/layer_object.h"
+#include "model/layer_parameter_description.h"
 #include "model/program_in_edit.h"
 #include "params/tables/layer_parameter_catalogue.h"
 
@@ -11,7 +12,6 @@ namespace GroupedMix {
 namespace {
 
 constexpr int kTimbreShift = 7;
-constexpr int kXPose = 2;
 constexpr int kFxMode = 280;
 constexpr int kAux1Send = 278;
 constexpr int kAux1Type = 290;
@@ -63,10 +63,12 @@ Rule ruleOf(int parameter) {
     return Rule::Nothing;
 }
 
-// The range XPose or Pitch Coarse gets from the layer's Timbre Shift t.
+// The range XPose or Pitch Coarse gets from the layer's Timbre Shift t: the values whose sum with
+// t fits the parameter's byte (the description's range), the range the layer edit accepts.
 ValueRange timbreShiftRange(int parameter, std::int64_t t) {
-    if (parameter == kXPose) return {t - 128, t + 127};
-    return {-t - 128, 127 - t};
+    const layer_parameters::LayerParameter* row = layer_parameters::find(parameter);
+    if (row == nullptr) return {};
+    return {row->range.min - t, row->range.max - t};
 }
 
 // The range an aux send gets from its aux type: 0 dB, 1 percent; none for any other type.

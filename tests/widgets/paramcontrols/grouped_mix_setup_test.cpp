@@ -64,7 +64,7 @@ TEST_F(GroupedMixSetupTest, BindsTheLookAndRangeBeforeTheLayoutThenTheLayersRang
     set(0, 7, 5);
     set(0, 2, 3);
     ASSERT_TRUE(PrepareMix(control, kChannel, 0).ok());
-    EXPECT_EQ(control.steps, (std::vector<std::string>{"look", "range -128..127", "init", "range -123..132"}));
+    EXPECT_EQ(control.steps, (std::vector<std::string>{"look", "range -128..127", "init", "range -133..122"}));
     EXPECT_EQ(control.look, (GroupedControlLooks::ControlLook{GroupedControlLooks::kDragField, true, 60}));
     EXPECT_EQ(control.values.lmValue(0), 3);
 }

@@ -1,0 +1,120 @@
+#include "editors/program/layer_mixer_model.h"
+
+#include <algorithm>
+
+#include "editing/layer/layer_dispatch.h"
+#include "model/edit_state.h"
+#include "model/layer_parameter_description.h"
+#include "params/control/parameter_control.h"
+#include "params/tables/layer_parameter_catalogue.h"
+#include "params/tables/layer_parameter_table.h"
+#include "platform/dialogs.h"
+
+namespace LayerMixer {
+namespace {
+
+constexpr int kKeyMap1Codes = 100;
+constexpr int kKeyMap2Codes = 200;
+constexpr int kStereoCodes = 300;
+constexpr int kHeaderCodes = 400;
+constexpr int kValueCodes = 1000;
+constexpr int kAlgorithmId = 300;
+constexpr int kTimbreShift = 7;
+constexpr int kFxMode = 280;
+
+bool inRows(int r) { return r >= 0 && r < kRows; }
+
+}  // namespace
+
+int CodeOf(ActiveCell cell) {
+    switch (cell.kind) {
+        case CellKind::KeyMap1: return kKeyMap1Codes + cell.row;
+        case CellKind::KeyMap2: return kKeyMap2Codes + cell.row;
+        case CellKind::Stereo: return kStereoCodes + cell.row;
+        case CellKind::Header: return kHeaderCodes + cell.column;
+        case CellKind::Value: return kValueCodes * (cell.column + 1) + cell.row;
+        case CellKind::None: break;
+    }
+    return 0;
+}
+
+ActiveCell CellOf(int code) {
+    if (code >= kValueCodes) {
+        const int column = code / kValueCodes - 1;
+        const int row = code % kValueCodes;
+        if (column < kColumns && inRows(row)) return {CellKind::Value, row, column};
+        return {};
+    }
+    const int base = code / 100 * 100;
+    const int index = code - base;
+    switch (base) {
+        case kKeyMap1Codes: return inRows(index) ? ActiveCell{CellKind::KeyMap1, index, 0} : ActiveCell{};
+        case kKeyMap2Codes: return inRows(index) ? ActiveCell{CellKind::KeyMap2, index, 0} : ActiveCell{};
+        case kStereoCodes: return inRows(index) ? ActiveCell{CellKind::Stereo, index, 0} : ActiveCell{};
+        case kHeaderCodes: return index < kColumns ? ActiveCell{CellKind::Header, 0, index} : ActiveCell{};
+        default: return {};
+    }
+}
+
+Columns StartColumns() {
+    auto& columns = editState().PARAMLAY;
+    if (columns[0] == 0) std::copy(kStartColumns.begin(), kStartColumns.end(), columns.begin());
+    Columns out{};
+    std::copy(columns.begin(), columns.end(), out.begin());
+    return out;
+}
+
+int ScrollMaximum(int channel) { return std::max(LayerRows::LayerCount(channel) - 1, 0); }
+
+std::string FavouriteCaption(const Columns& columns) {
+    std::string caption;
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        if (k > 0) caption += " | ";
+        caption += GEN_StrLayer_Module::LR_Label(columns[k]);
+    }
+    return caption;
+}
+
+const std::vector<Columns>& Favourites::list() const {
+    static const std::vector<Columns> none;
+    return list_ ? *list_ : none;
+}
+
+std::optional<Columns> Favourites::Pop() {
+    if (!list_) list_ = LayerMixerFavourites::Read();
+    std::vector<platform::MenuItem> items{{.text = "Add current configuration", .tag = kAddTag}, {.text = "-"}};
+    for (std::size_t i = 0; i < list_->size(); ++i)
+        items.push_back({.text = FavouriteCaption((*list_)[i]), .tag = kFirstFavouriteTag + static_cast<int>(i)});
+    const std::optional<int> tag = platform::dialogs().popupMenu(items);
+    if (!tag) return std::nullopt;
+    if (*tag == kAddTag) {
+        Columns current{};
+        std::copy(editState().PARAMLAY.begin(), editState().PARAMLAY.end(), current.begin());
+        list_->push_back(current);
+        return std::nullopt;
+    }
+    const int index = *tag - kFirstFavouriteTag;
+    if (index < 0 || index >= static_cast<int>(list_->size())) return std::nullopt;
+    return (*list_)[static_cast<std::size_t>(index)];
+}
+
+std::string Favourites::Close() const { return list_ ? LayerMixerFavourites::Write(*list_) : std::string(); }
+
+void Send(int row, int parameter, int value) {
+    StSVirPRGCont* d = New_ProgramModule::layerControl(parameter);
+    if (d == nullptr) return;
+    const int channel = editState().CUR_CHANNEL;
+    if (LayerRows::HasLayerBounds(parameter)) {
+        const LayerRows::CellRange bounds = LayerRows::PrepareMix(channel, row, parameter).range;
+        if (bounds.min != d->Min || bounds.max != d->Max) d->SetMinMax(bounds.min, bounds.max);
+    }
+    d->PutValue(channel, row, value);
+}
+
+bool SendsValueEdit(int parameter) { return LayerRows::SendsCellEdit(editState().CUR_CHANNEL, parameter); }
+
+bool UpdatesOtherColumns(int parameter) { return parameter != kAlgorithmId; }
+
+bool OthersDependOn(int parameter) { return parameter == kTimbreShift || parameter == kFxMode; }
+
+}  // namespace LayerMixer

@@ -1,0 +1,614 @@
+#include "editors/program/layer_mixer_window.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <functional>
+
+#include "editing/core/editing_state.h"
+#include "editing/layer/layer_dispatch.h"
+#include "editing/layer/layer_solo_mute.h"
+#include "editing/layer/layer_value_handlers.h"
+#include "editing/program/stored_object_commands.h"
+#include "editors/program/layer_maker_model.h"
+#include "editors/program/layer_table_model.h"
+#include "model/edit_state.h"
+#include "model/program_in_edit.h"
+#include "params/control/parameter_domains.h"
+#include "params/labels/layer_value_menus.h"
+#include "params/tables/layer_parameter_catalogue.h"
+#include "params/tables/layer_parameter_chooser.h"
+#include "platform/problem.h"
+#include "widgets/drawn_button.h"
+#include "widgets/led_toggle.h"
+#include "widgets/panel_skin.h"
+#include "widgets/window_key_events.h"
+
+namespace {
+
+using LayerMixer::ActiveCell;
+using LayerMixer::CellKind;
+using LayerMixer::kColumns;
+using LayerMixer::kRowPitch;
+using LayerMixer::kRows;
+
+constexpr QRgb kBackground = 0x141618;
+constexpr QRgb kCaptionColour = 0x20BEDF;
+constexpr QRgb kDividerColour = 0x1D273F;
+constexpr QRgb kLabelColour = 0xA8A8A8;
+constexpr int kMinimumHeight = 64;
+constexpr int kScrollWidth = 16;
+constexpr int kRowsWidth = LayMix::kWidth - kScrollWidth;
+constexpr int kBackgroundWidth = 996;
+constexpr int kBackgroundHeight = 86;
+// Places in a row, measured from the top of its value cells.
+constexpr int kBackgroundTop = 2;
+constexpr int kCaptionBaseline = 18;
+constexpr int kLedTop = 46;
+constexpr int kStereoTop = 14;
+constexpr int kKeyMap1Top = 30;
+constexpr int kKeyMap2Top = 54;
+constexpr std::array<int, kColumns> kValueLefts{231, 382, 533, 684, 835};
+constexpr std::array<int, kColumns> kHeaderLefts{241, 392, 544, 694, 846};
+constexpr std::array<int, kColumns> kDividers{231, 381, 532, 683, 834};
+constexpr int kStereo = Layer_Module::kRowStereo;
+constexpr int kKeyMap1 = Layer_Module::kRowKeyMap1;
+constexpr int kKeyMap2 = Layer_Module::kRowKeyMap2;
+constexpr int kKeyMapRange = 999;
+constexpr int kLastParameterNumber = 500;
+constexpr int kInsertChain = 277;
+constexpr int kAlgorithmId = 300;
+constexpr int kInsertChainChooser = 504;
+constexpr int kNoChoice = 999;
+constexpr int kButReceive = 0;
+constexpr int kButWrite = 2;
+constexpr int kButFavourites = 3;
+
+QPointer<LayMix>& instance() {
+    static QPointer<LayMix> window;
+    return window;
+}
+
+int channel() { return editState().CUR_CHANNEL; }
+
+// The content of the scrolled area, painted by the window (row backgrounds and captions).
+class MixerRows final : public QWidget {
+public:
+    explicit MixerRows(std::function<void(QWidget&)> painter) : painter_(std::move(painter)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override { painter_(*this); }
+
+private:
+    std::function<void(QWidget&)> painter_;
+};
+
+void setUpCell(LayerTableCell& c, int type, int param, int max, int align, int labWidth, bool caption) {
+    c.CntType = type;
+    c.ParamType = param;
+    c.Align = align;
+    c.ValueLabWidth = labWidth;
+    c.HasCaption = caption;
+    c.caption.clear();
+    c.HasBevel = false;
+    c.SliderColor = 0x141416;
+    c.Init();
+    c.SetMinMax(0, max);
+    c.SetValue(0);
+}
+
+std::optional<int> chosen(std::optional<int> v) {
+    if (!v || *v == kNoChoice) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+// ---- opening ----------------------------------------------------------------------------------------
+
+LayMix::LayMix() : QWidget(nullptr, Qt::Window) {
+    setWindowTitle("Layer Mixer");
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(kWidth, kHeight);
+    setMinimumSize(kWidth, kMinimumHeight);
+    setMaximumSize(32000, 32000);
+    setFocusPolicy(Qt::StrongFocus);
+    GEN_StrLayer_Module::LoadVLYRLabels();
+    drawRowBackground();
+
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    rows_ = new MixerRows([this](QWidget& content) { paintRows(content); });
+    for (int r = 0; r < kRows; ++r) buildRow(rows_, r);
+    scroll_->setWidget(rows_);
+    // ScrollB counts layers: its value is the layer in the top row.
+    scrollB_ = new QScrollBar(Qt::Vertical, this);
+    scrollB_->setRange(0, LayerRows::kRows - 1);
+    scrollB_->setSingleStep(1);
+    scrollB_->setPageStep(20);
+    scrollB_->setTracking(true);
+    scrollB_->setFocusPolicy(Qt::NoFocus);
+    connect(scrollB_, &QScrollBar::valueChanged, this, [this](int top) {
+        scroll_->verticalScrollBar()->setValue(top * kRowPitch);
+        rows_->update();
+    });
+    // A wheel turn over the rows' background moves the area itself: the bar follows by whole rows.
+    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int pixels) {
+        const QSignalBlocker quiet(scrollB_);
+        scrollB_->setValue((pixels + kRowPitch / 2) / kRowPitch);
+        rows_->update();
+    });
+    buildHeaderBand();  // over the rows' area, so that the headers take the pointer
+
+    const LayerMixer::Columns columns = LayerMixer::StartColumns();
+    for (int c = 0; c < kColumns; ++c) LabP(c)->PutValue(columns[static_cast<std::size_t>(c)]);
+    for (int r = 0; r < kRows; ++r) showKeymapRow(r);
+    fitRows();
+    listen();
+}
+
+LayMix::~LayMix() {
+    if (instance() == this) instance() = nullptr;
+}
+
+void LayMix::drawRowBackground() {
+    GX = QImage(kBackgroundWidth, kBackgroundHeight, QImage::Format_ARGB32_Premultiplied);
+    GX.fill(QColor(kBackground));
+    Graphics_Module::PunchGroupSkin(GX, 0, 2);
+    QPainter g(&GX);
+    g.setPen(QColor(kDividerColour));
+    for (int x : kDividers) g.drawLine(x, 8, x, 70);
+    QFont font = g.font();
+    font.setPixelSize(10);
+    g.setFont(font);
+    g.setPen(QColor(kLabelColour));
+    g.drawText(15, 41, "M");
+    g.drawText(35, 41, "S");
+    g.drawText(168, 25, "Stereo");
+}
+
+void LayMix::buildHeaderBand() {
+    const std::array<std::pair<int, const char*>, 3> buttons{{{5, "Receive"}, {66, "Write"}, {127, "Favorites"}}};
+    const std::array<int, 3> indices{kButReceive, kButWrite, kButFavourites};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        auto* b = new Button_Class(this);
+        b->setGeometry(buttons[i].first, 2, 58, 18);
+        b->Caption = buttons[i].second;
+        b->FontSize = 10;
+        b->Style = 0;
+        b->setFocusPolicy(Qt::NoFocus);
+        if (indices[i] == kButReceive) b->setToolTip("Receive all layers data");
+        const int index = indices[i];
+        b->handlers.Click = [this, index](Button_Class&) { ButC_Click(index); };
+        butC_[i] = b;
+    }
+    for (int c = 0; c < kColumns; ++c) {
+        LayerTableCell* h = makeCell(this, {CellKind::Header, 0, c});
+        h->setGeometry(kHeaderLefts[static_cast<std::size_t>(c)], 1, 130, 19);
+        h->Domain = ParamControls::LayerControlModel::kDomainParameterNumbers;
+        setUpCell(*h, ParamControls::kValueField, 0, kLastParameterNumber, 2, 130, true);
+        h->SliderColor = 0x141416;
+        connect(h, &LayerTableCell::ShowMenu, this, [this, c] { LabP_ShowMenu(c); });
+        connect(h, &LayerTableCell::ValueChanged, this, [this, c](int n) { LabP_ValueChanged(c, n); });
+        connect(h, &LayerTableCell::Pop_Cnt, this, [this, h] { popPicker(*h); });
+        labP_[static_cast<std::size_t>(c)] = h;
+    }
+}
+
+LayerTableCell* LayMix::makeCell(QWidget* parent, ActiveCell code) {
+    auto* c = new LayerTableCell(parent);
+    c->Index = code.kind == CellKind::Header ? code.column : code.row;
+    c->MouseEnter = [this, code] { cellEntered(code); };
+    c->MouseExit = [this, code] { cellLeft(code); };
+    return c;
+}
+
+// Row r's controls at their places in the scrolled content (row 0's value cells at its top).
+void LayMix::buildRow(QWidget* content, int r) {
+    const int top = kRowPitch * r;
+    const auto index = static_cast<std::size_t>(r);
+    auto* mute = new LEDClass(content);
+    mute->setGeometry(13, top + kLedTop, 14, 10);
+    mute->Typex = 5;
+    mute->setToolTip(QString("Mute Layer %1").arg(r + 1));
+    mute->handlers.Click = [this, r](LEDClass&, int v) { MuteL_Click(r, v); };
+    auto* solo = new LEDClass(content);
+    solo->setGeometry(31, top + kLedTop, 14, 10);
+    solo->Typex = 4;
+    solo->setToolTip(QString("Solo Layer %1").arg(r + 1));
+    solo->handlers.Click = [this, r](LEDClass&, int v) { SoloL_Click(r, v); };
+    muteL_[index] = mute;
+    soloL_[index] = solo;
+
+    LayerTableCell* s = makeCell(content, {CellKind::Stereo, r, 0});
+    s->setGeometry(142, top + kStereoTop, 81, 14);
+    s->setFocusPolicy(Qt::NoFocus);
+    setUpCell(*s, ParamControls::kLed, kStereo, 1, 1, 120, true);
+    LayerTableCell* k1 = makeCell(content, {CellKind::KeyMap1, r, 0});
+    k1->setGeometry(52, top + kKeyMap1Top, 171, 19);
+    setUpCell(*k1, ParamControls::kValueField, kKeyMap1, kKeyMapRange, 1, 170, false);
+    LayerTableCell* k2 = makeCell(content, {CellKind::KeyMap2, r, 0});
+    k2->setGeometry(52, top + kKeyMap2Top, 171, 19);
+    setUpCell(*k2, ParamControls::kValueField, kKeyMap2, kKeyMapRange, 1, 170, false);
+    k2->hide();
+    connect(s, &LayerTableCell::ValueChanged, this, [this, r](int v) { ParS_ValueChanged(r, v); });
+    connect(k1, &LayerTableCell::ValueChanged, this, [this, r](int v) { ParK_ValueChanged(r, kKeyMap1, v); });
+    connect(k2, &LayerTableCell::ValueChanged, this, [this, r](int v) { ParK_ValueChanged(r, kKeyMap2, v); });
+    connect(k1, &LayerTableCell::ShowMenu, this, [this, r] { ParK_ShowMenu(r, kKeyMap1); });
+    connect(k2, &LayerTableCell::ShowMenu, this, [this, r] { ParK_ShowMenu(r, kKeyMap2); });
+    parS_[index] = s;
+    parK1_[index] = k1;
+    parK2_[index] = k2;
+
+    for (int c = 0; c < kColumns; ++c) {
+        LayerTableCell* v = makeCell(content, {CellKind::Value, r, c});
+        v->setGeometry(kValueLefts[static_cast<std::size_t>(c)], top, 150, 78);
+        v->SliderSize = 100;
+        setUpCell(*v, ParamControls::kKnob, 0, 0, 0, 100, true);
+        connect(v, &LayerTableCell::ValueChanged, this, [this, c, r](int value) { ParV_ValueChanged(c, r, value); });
+        connect(v, &LayerTableCell::ShowMenu, this, [this, c, r] { ParV_ShowMenu(c, r); });
+        parL_[static_cast<std::size_t>(c)][index] = v;
+    }
+    for (LayerTableCell* cell : {k1, k2, ParL(0, r), ParL(1, r), ParL(2, r), ParL(3, r), ParL(4, r)})
+        connect(cell, &LayerTableCell::Pop_Cnt, this, [this, cell] { popPicker(*cell); });
+}
+
+// The rows listen to the layer edits and layers shown again of the current channel, the current
+// channel itself, the solo and mute records and the columns the wait window's read rebuilds.
+void LayMix::listen() {
+    ChangeHub& hub = changeHub();
+    const auto inRows = [](int layer) { return layer >= 0 && layer < kRows; };
+    listening_.push_back(hub.subscribe({Subject::Layer}, [this, inRows](const Change& c) {
+        if (Layer_Module::MixerShowsEdit(c) && inRows(c.layer)) showRow(c.layer);
+    }));
+    listening_.push_back(hub.subscribe({Subject::LayerShown}, [this, inRows](const Change& c) {
+        if ((c.channel == kAny || c.channel == channel()) && inRows(c.layer)) showRow(c.layer);
+    }));
+    listening_.push_back(hub.subscribe({Subject::CurrentChannel}, [this](const Change&) {
+        for (int r = 0; r < kRows; ++r) showRow(r);
+        refreshOnActivation();
+        rows_->update();
+    }));
+    listening_.push_back(hub.subscribe({Subject::LayerSolo}, [this, inRows](const Change& c) {
+        if (c.channel == channel() && inRows(c.layer)) SoloL(c.layer)->SetValue(c.value);
+    }));
+    listening_.push_back(hub.subscribe({Subject::LayerMute}, [this, inRows](const Change& c) {
+        if (c.channel == channel() && inRows(c.layer)) MuteL(c.layer)->SetValue(c.value);
+    }));
+    listening_.push_back(hub.subscribe({Subject::LayerMixerColumn}, [this](const Change& c) {
+        if (c.channel == channel() && c.layer >= 0 && c.layer < kColumns) LabP(c.layer)->PutValue(c.parameter);
+    }));
+}
+
+// ---- showing ----------------------------------------------------------------------------------------
+
+void LayMix::ShowMe(int last) {
+    CCount = std::max(LayerRows::LastRow(channel(), last), 0);
+    for (int r = 0; r < kRows; ++r) {
+        const bool shown = rowShown(r);
+        for (QWidget* w : std::initializer_list<QWidget*>{SoloL(r), MuteL(r), ParS(r), ParK1(r)}) w->setVisible(shown);
+        showRow(r);
+    }
+    show();
+    raise();
+    activateWindow();
+    refreshOnActivation();
+}
+
+int LayMix::MostTop() const { return scroll_->verticalScrollBar()->value() / kRowPitch; }
+
+Button_Class* LayMix::ButC(int index) const {
+    switch (index) {
+        case kButReceive: return butC_[0];
+        case kButWrite: return butC_[1];
+        case kButFavourites: return butC_[2];
+        default: return nullptr;
+    }
+}
+
+// The rows' content is as tall as the view with the last layer in the top row, so the scroll bar's
+// maximum is that layer (0 for a program with one layer or none).
+// ResizeMe: the scroll bar as tall as the window at its right edge.
+void LayMix::fitRows() {
+    scrollB_->setGeometry(width() - kScrollWidth, 0, kScrollWidth, height());
+    scroll_->setGeometry(0, kRowsTop, width() - kScrollWidth, std::max(height() - kRowsTop, 0));
+    const int last = LayerMixer::ScrollMaximum(channel());
+    const int viewHeight = scroll_->viewport()->height();
+    rows_->resize(kRowsWidth, kRowPitch * last + std::max(viewHeight, kRowPitch));
+    scrollB_->setMaximum(last);
+}
+
+void LayMix::showKeymapRow(int row) {
+    const int ch = channel();
+    const auto value = [ch, row](int p) { return LayerRows::StoredValue(ch, row, p).value_or(0); };
+    ParS(row)->SetValue(value(kStereo));
+    ParK1(row)->SetValue(value(kKeyMap1));
+    ParK2(row)->SetValue(value(kKeyMap2));
+    ParK2(row)->setVisible(LayerRows::ShowsKeyMap2(ch, row, rowShown(row)));
+}
+
+// A value cell's range, value and visibility for its parameter, its look kept.
+void LayMix::showCell(int column, int row) {
+    LayerTableCell& cell = *ParL(column, row);
+    const LayerRows::RowCell prepared = LayerRows::PrepareMix(channel(), row, cell.ParamType);
+    cell.SetMinMax(prepared.range.min, prepared.range.max);
+    if (prepared.value) cell.SetValue(*prepared.value);
+    cell.setVisible(prepared.visible && rowShown(row));
+    cell.update();
+}
+
+void LayMix::showRow(int row) {
+    showKeymapRow(row);
+    for (int c = 0; c < kColumns; ++c) showCell(c, row);
+}
+
+void LayMix::showRecords(int row) {
+    const auto ch = static_cast<std::size_t>(channel());
+    const auto cell = static_cast<std::size_t>(row);
+    SoloL(row)->SetValue(editingState().SoloL_ON[ch][cell]);
+    MuteL(row)->SetValue(editingState().MuteL_ON[ch][cell]);
+}
+
+void LayMix::refreshOnActivation() {
+    setFocus();
+    fitRows();
+    for (int r = 0; r < kRows; ++r) showRecords(r);
+}
+
+// ---- columns ----------------------------------------------------------------------------------------
+
+void LayMix::SetParLayControl(int column, int parameter) {
+    auto& look = looks[static_cast<std::size_t>(column)];
+    look = LayerRows::SetParLayControl(look, parameter);
+    editState().PARAMLAY[static_cast<std::size_t>(column)] = parameter;
+}
+
+void LayMix::PrepareMix(int ch, int row, int parameter, int column) {
+    if (row < 0 || row >= kRows || column < 0 || column >= kColumns) return;
+    LayerTableCell& cell = *ParL(column, row);
+    const LayerRows::ColumnLook& look = looks[static_cast<std::size_t>(column)];
+    const LayerRows::RowCell prepared = LayerRows::PrepareMix(ch, row, parameter);
+    cell.hide();
+    cell.ParamType = parameter;
+    cell.HasBevel = look.HB;
+    cell.ValueLabWidth = look.LW;
+    cell.CntType = look.CTM;
+    cell.Init();
+    cell.SetMinMax(prepared.range.min, prepared.range.max);
+    if (prepared.value) cell.SetValue(*prepared.value);
+    cell.setVisible(prepared.visible && rowShown(row));
+    cell.update();
+}
+
+void LayMix::ApplyARR(const LayerMixer::Columns& columns) {
+    for (int k = 0; k < kColumns; ++k) {
+        const int parameter = columns[static_cast<std::size_t>(k)];
+        editState().PARAMLAY[static_cast<std::size_t>(k)] = parameter;
+        LabP(k)->PutValue(parameter);
+    }
+}
+
+// The other columns of the row after an edit that they depend on, read again from the layer.
+void LayMix::UpdateOther(int column, int layer) {
+    if (!LayerMixer::OthersDependOn(ParL(column, layer)->ParamType)) return;
+    for (int c = 0; c < kColumns; ++c)
+        if (c != column) showCell(c, layer);
+}
+
+// ---- handlers ---------------------------------------------------------------------------------------
+
+void LayMix::ButC_Click(int index) {
+    switch (index) {
+        case kButReceive:
+            if (auto* commands = changeHub().view<LayerMaker::Commands>()) commands->ReceiveProgram(channel());
+            return;
+        case kButWrite: Win_Manage_Module::Write_Program(); return;
+        case kButFavourites:
+            if (const auto columns = favourites_.Pop()) ApplyARR(*columns);
+            return;
+        default: return;
+    }
+}
+
+void LayMix::LabP_ShowMenu(int column) {
+    const auto p = GEN_StrLayer_Module::PopLayParNo(channel(), column);
+    if (p) LabP_ValueChanged(column, *p);
+}
+
+void LayMix::LabP_ValueChanged(int column, int parameter) {
+    SetParLayControl(column, parameter);
+    for (int r = 0; r < kRows; ++r) PrepareMix(channel(), r, parameter, column);
+    LabP(column)->SetValue(parameter);
+    LabP(column)->update();
+}
+
+// The solo and mute commands are sent at once and not answered by the instrument; the LEDs show
+// the record the commands leave (which the layer table and the summary tiles share).
+void LayMix::MuteL_Click(int row, int value) { Layer_Module::MuteLayer(channel(), row, value + 1); }
+
+void LayMix::SoloL_Click(int row, int value) { Layer_Module::SoloLayer(channel(), row, value); }
+
+void LayMix::ParS_ValueChanged(int row, int value) {
+    LayerMixer::Send(row, kStereo, value);
+    showKeymapRow(row);
+}
+
+void LayMix::ParK_ValueChanged(int row, int keyMap, int value) {
+    LayerMixer::Send(row, keyMap, value);
+    showKeymapRow(row);
+}
+
+void LayMix::ParK_ShowMenu(int row, int keyMap) {
+    LayerTableCell& cell = keyMap == kKeyMap1 ? *ParK1(row) : *ParK2(row);
+    const QPoint at = cell.mapToGlobal(QPoint(cell.width(), 0));
+    if (auto* choosers = changeHub().view<New_ProgramModule::LayerChoosers>())
+        choosers->KeyMSel_ShowMe(row, keyMap, cell.Value(), at.x(), mapToGlobal(QPoint(0, 50)).y());
+}
+
+void LayMix::ParV_ValueChanged(int column, int row, int value) {
+    const int p = ParL(column, row)->ParamType;
+    if (LayerMixer::SendsValueEdit(p)) {
+        LayerMixer::Send(row, p, value);
+        if (LayerMixer::UpdatesOtherColumns(p)) UpdateOther(column, row);
+    }
+    showCell(column, row);  // taken or dropped, the cell shows what is stored
+}
+
+void LayMix::ParV_ShowMenu(int column, int row) {
+    LayerTableCell& cell = *ParL(column, row);
+    const int p = cell.ParamType;
+    if (cell.Min == 0 && cell.Max == 1) {
+        if (LayerMixer::SendsValueEdit(p)) LayerMixer::Send(row, p, cell.Value() == 0 ? 1 : 0);
+    } else {
+        Showpopup(p, row, cell.mValue);
+    }
+    UpdateOther(column, row);
+    showCell(column, row);
+}
+
+void LayMix::Showpopup(int parameter, int layer, int value) {
+    const int ch = channel();
+    if (parameter == kInsertChain) {
+        if (auto* choosers = changeHub().view<ParameterDomains::ValueChoosers>())
+            choosers->FXSelect_ShowMe(kInsertChainChooser, ch, layer, value);
+        return;
+    }
+    if (parameter == kAlgorithmId) {
+        if (auto* choosers = changeHub().view<New_ProgramModule::LayerChoosers>()) choosers->AlgBank_ShowMe(layer);
+        return;
+    }
+    const bool programWide = LayerRows::ProgramWideWhenGlobalsOn(parameter);
+    const int captioned = programWide ? editState().CUR_LAYER : layer;
+    const LayerRows::CellRange range = LayerRows::PrepareMix(ch, layer, parameter).range;
+    const auto v = chosen(Layer_Module::PopMenuLayerPar(captioned, parameter, range.min, range.max, 0, 0));
+    if (v && !(programWide && LayerRows::GlobalsOn(ch))) LayerMixer::Send(layer, parameter, *v);
+}
+
+void LayMix::cellEntered(ActiveCell cell) { ActCnt = LayerMixer::CodeOf(cell); }
+
+// The keys act only on the cell under the pointer.
+void LayMix::cellLeft(ActiveCell cell) {
+    if (ActCnt == LayerMixer::CodeOf(cell)) ActCnt = 0;
+}
+
+LayerTableCell* LayMix::activeControl() const {
+    const ActiveCell cell = LayerMixer::CellOf(ActCnt);
+    LayerTableCell* control = nullptr;
+    switch (cell.kind) {
+        case CellKind::KeyMap1: control = ParK1(cell.row); break;
+        case CellKind::KeyMap2: control = ParK2(cell.row); break;
+        case CellKind::Stereo: control = ParS(cell.row); break;
+        case CellKind::Header: control = LabP(cell.column); break;
+        case CellKind::Value: control = ParL(cell.column, cell.row); break;
+        case CellKind::None: break;
+    }
+    if (control != nullptr && !control->isVisibleTo(const_cast<LayMix*>(this))) return nullptr;
+    return control;
+}
+
+void LayMix::popPicker(LayerTableCell& cell) {
+    const QPoint at = cell.parentWidget()->mapToGlobal(QPoint());
+    cell.PopCnt(at.x(), at.y(), this);
+}
+
+// ---- events -----------------------------------------------------------------------------------------
+
+void LayMix::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) refreshOnActivation();
+    QWidget::changeEvent(event);
+}
+
+void LayMix::keyPressEvent(QKeyEvent* event) {
+    const std::string text = WindowKeyEvents::keyText(*event);
+    const int first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
+    const LayerTable::KeyDecision key = LayerTable::DecideKey(first);
+    LayerTableCell* cell = activeControl();
+    switch (key.action) {
+        case LayerTable::KeyAction::OpenPicker:
+            if (cell != nullptr) popPicker(*cell);
+            event->accept();
+            return;
+        case LayerTable::KeyAction::Close:
+            event->accept();
+            close();
+            return;
+        case LayerTable::KeyAction::Step:
+            if (cell != nullptr) cell->Increment(key.step);
+            event->accept();
+            return;
+        case LayerTable::KeyAction::Pass: break;
+    }
+    WindowKeyEvents::keyDown(*this, channel(), editState().CUR_LAYER, *event);
+}
+
+void LayMix::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::keyUp(*event); }
+
+void LayMix::paintEvent(QPaintEvent* /*event*/) {
+    QPainter g(this);
+    g.fillRect(rect(), QColor(kBackground));
+}
+
+// From the top row down, one background and caption per layer while the view has room; the first
+// place is drawn whatever the layer count.
+void LayMix::paintRows(QWidget& content) {
+    QPainter g(&content);
+    g.fillRect(content.rect(), QColor(kBackground));
+    QFont font("arial");
+    font.setPixelSize(11);
+    g.setFont(font);
+    g.setPen(QColor(kCaptionColour));
+    const int ch = channel();
+    const int count = LayerRows::LayerCount(ch);
+    const ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(ch)].get();
+    const int first = MostTop();
+    const int bottom = kRowPitch * first + scroll_->viewport()->height();
+    for (int c = first, top = kRowPitch * first; top <= bottom; ++c, top += kRowPitch) {
+        g.drawImage(0, top + kBackgroundTop, GX);
+        std::string name;
+        if (program != nullptr && c < count) name = program->LAY_X[static_cast<std::size_t>(c)]->Layer_Name;
+        const std::string caption = "L." + std::to_string(c + 1) + ":       " + name;
+        g.drawText(24, top + kCaptionBaseline, QString::fromStdString(caption));
+        if (c + 1 >= count) break;
+    }
+}
+
+void LayMix::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (scrollB_ != nullptr) fitRows();
+}
+
+void LayMix::closeEvent(QCloseEvent* event) {
+    const std::string problem = favourites_.Close();
+    if (!problem.empty()) (void)platform::notify(platform::Outcome::failed(problem));  // told once, on the notice channel
+    open_ = false;
+    listening_.clear();
+    QWidget::closeEvent(event);
+}
+
+// ---- the instance -----------------------------------------------------------------------------------
+
+LayMix& LayMixWindow() {
+    QPointer<LayMix>& window = instance();
+    if (window.isNull() || !window->isOpen()) window = new LayMix;
+    return *window;
+}
+
+bool LayMix_Win() { return !instance().isNull() && instance()->isOpen(); }
+
+void ShowLayerMixer(int lastLayer) { LayMixWindow().ShowMe(lastLayer); }
+
+void closeLayMix() {
+    if (LayMix_Win()) instance()->close();
+}
+
+void releaseLayMix() { delete instance().data(); }
