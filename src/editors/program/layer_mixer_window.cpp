@@ -144,8 +144,12 @@ LayMix::LayMix() : QWidget(nullptr, Qt::Window) {
     });
     // A wheel turn over the rows' background moves the area itself: the bar follows by whole rows.
     connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int pixels) {
-        const QSignalBlocker quiet(scrollB_);
-        scrollB_->setValue((pixels + kRowPitch / 2) / kRowPitch);
+        const int top = (pixels + kRowPitch / 2) / kRowPitch;
+        {
+            const QSignalBlocker quiet(scrollB_);
+            scrollB_->setValue(top);
+        }
+        if (pixels != top * kRowPitch) scroll_->verticalScrollBar()->setValue(top * kRowPitch);
         rows_->update();
     });
     buildHeaderBand();  // over the rows' area, so that the headers take the pointer

@@ -28,6 +28,7 @@
 #include "model/edit_state.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
+#include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
 #include "platform/timer.h"
@@ -36,6 +37,8 @@
 #include "support/sent_nrpn.h"
 #include "widgets/control_support_pictures.h"
 #include "widgets/drawn_button.h"
+#include "widgets/paramcontrols/layer_value_picker.h"
+#include "widgets/pickers/picker_target.h"
 #include "widgets/led_toggle.h"
 #include "widgets/qt_control_picture.h"
 #include "widgets/widget_events.h"
@@ -51,6 +54,38 @@ constexpr int kPitchCoarse = 218;
 constexpr int kFxMode = 280;
 constexpr int kInsertChain = 277;
 constexpr int kUseFxFrom = 281;
+
+struct MixerChoosers : New_ProgramModule::LayerChoosers, ParameterDomains::ValueChoosers {
+    MixerChoosers() {
+        changeHub().attach<New_ProgramModule::LayerChoosers>(this);
+        changeHub().attach<ParameterDomains::ValueChoosers>(this);
+    }
+    ~MixerChoosers() override {
+        changeHub().detach<New_ProgramModule::LayerChoosers>(this);
+        changeHub().detach<ParameterDomains::ValueChoosers>(this);
+    }
+    static std::string n(int v) { return std::to_string(v); }
+    void AlgBank_ShowMe(int layer) override { calls.push_back("algbank " + n(layer)); }
+    void KeyMSel_ShowMe(int layer, int parameter, int keyMap, int, int) override {
+        calls.push_back("keymap " + n(layer) + " " + n(parameter) + " " + n(keyMap));
+    }
+    void FXSelect_ShowMe(int kind, int channel, int layer, int chain) override {
+        calls.push_back("fx " + n(kind) + " " + n(channel) + " " + n(layer) + " " + n(chain));
+    }
+    std::vector<std::string> calls;
+};
+
+struct MixerPicker : ParamControls::LayerValuePicker {
+    MixerPicker() { changeHub().attach<ParamControls::LayerValuePicker>(this); }
+    ~MixerPicker() override { changeHub().detach<ParamControls::LayerValuePicker>(this); }
+    void openForLayerControl(const ParamControls::PickerPlacement&, PickerTarget& t, ParamControls::PickerSlot,
+                             int param, QWidget*) override {
+        target = &t;
+        paramType = param;
+    }
+    PickerTarget* target = nullptr;
+    int paramType = -1;
+};
 
 struct RecordingReceive : LayerMaker::Commands {
     RecordingReceive() { changeHub().attach<LayerMaker::Commands>(this); }
@@ -455,10 +490,80 @@ TEST_F(LayerMixerWindowTest, TheActiveCellFollowsThePointerAndTheKeysStepIt) {
     key(w, Qt::Key_Down);
     key(w, Qt::Key_Left);
     EXPECT_EQ(stored(2, 3), 31);
+    // The keys act only on the cell under the pointer.
+    QEvent leaving(QEvent::Leave);
+    QApplication::sendEvent(w.ParL(1, 2), &leaving);
+    EXPECT_EQ(w.ActCnt, 0);
+    key(w, Qt::Key_Up);
+    EXPECT_EQ(stored(2, 3), 31);
     EXPECT_EQ(LayerMixer::CellOf(5031), (LayerMixer::ActiveCell{LayerMixer::CellKind::Value, 31, 4}));
     EXPECT_EQ(LayerMixer::CellOf(404), (LayerMixer::ActiveCell{LayerMixer::CellKind::Header, 0, 4}));
     EXPECT_EQ(LayerMixer::CellOf(405).kind, LayerMixer::CellKind::None);
     EXPECT_EQ(LayerMixer::CellOf(6000).kind, LayerMixer::CellKind::None);
+}
+
+TEST_F(LayerMixerWindowTest, MenusOpenTheChoosersAndValueMenusForTheRowsLayer) {
+    MixerChoosers choosers;
+    test_support::ScriptedMenus menus;
+    LayMix& w = open();
+    w.ParK_ShowMenu(0, 1);  // key map 2 of row 0: layer 1, key map 2
+    store(1, kFxMode, 1);
+    store(1, kInsertChain, 12);
+    w.LabP(0)->PutValue(kInsertChain);
+    w.ParV_ShowMenu(0, 1);
+    w.LabP(0)->PutValue(300);
+    w.ParV_ShowMenu(0, 3);
+    EXPECT_EQ(choosers.calls, (std::vector<std::string>{"keymap 0 1 200", "fx 504 3 1 12", "algbank 3"}));
+
+    // Alg Alt Input: a drag is dropped, a menu choice goes to the descriptor.
+    w.LabP(0)->PutValue(301);
+    menus.dialogs.menuAnswers.push_back(2);
+    w.ParV_ShowMenu(0, 1);
+    EXPECT_EQ(stored(1, 301), 2);
+    EXPECT_EQ(w.ParL(0, 1)->Value(), 2);
+
+    // LFO 2 Shape: captioned for the layer page's layer, chosen for the row's; dropped while the
+    // globals are on.
+    editState().CUR_LAYER = 3;
+    w.LabP(0)->PutValue(104);
+    menus.dialogs.menuAnswers.push_back(5);
+    w.ParV_ShowMenu(0, 1);
+    EXPECT_EQ(stored(1, 104), 5);
+    EXPECT_EQ(stored(3, 104), 0);
+    program().GlobalsON = true;
+    menus.dialogs.menuAnswers.push_back(9);
+    w.ParV_ShowMenu(0, 1);
+    EXPECT_EQ(stored(1, 104), 5);
+    EXPECT_EQ(w.ParL(0, 1)->Value(), 5);
+    menus.dialogs.menuAnswers.push_back(std::nullopt);  // closed without a choice
+    program().GlobalsON = false;
+    w.ParV_ShowMenu(0, 1);
+    EXPECT_EQ(stored(1, 104), 5);
+
+    // A switch (0..1) toggles without a menu.
+    const std::size_t shown = menus.dialogs.menus.size();
+    store(2, 5, 0);
+    w.LabP(3)->PutValue(5);  // Alt Method
+    w.ParV_ShowMenu(3, 2);
+    EXPECT_EQ(stored(2, 5), 1);
+    EXPECT_EQ(w.ParL(3, 2)->Value(), 1);
+    EXPECT_EQ(menus.dialogs.menus.size(), shown);
+}
+
+// Return opens the picker of the cell under the pointer; what it picks is an edit of that cell.
+TEST_F(LayerMixerWindowTest, ReturnOpensThePickerOfTheActiveCell) {
+    MixerPicker picker;
+    LayMix& w = open();
+    key(w, Qt::Key_Return);
+    EXPECT_EQ(picker.target, nullptr);
+    enter(*w.ParL(2, 3));
+    key(w, Qt::Key_Return);
+    ASSERT_EQ(picker.target, static_cast<PickerTarget*>(w.ParL(2, 3)));
+    EXPECT_EQ(picker.paramType, 4);
+    picker.target->PutValue(std::int64_t{-30});
+    EXPECT_EQ(stored(3, 4), -30);
+    EXPECT_EQ(nrpn().size(), 1u);
+    EXPECT_EQ(w.ParL(2, 3)->Value(), -30);
 }
 
 }  // namespace
