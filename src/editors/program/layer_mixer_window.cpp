@@ -12,9 +12,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "editing/core/editing_state.h"
 #include "editing/layer/layer_dispatch.h"
-#include "editing/layer/layer_solo_mute.h"
 #include "editing/layer/layer_value_handlers.h"
 #include "editing/program/stored_object_commands.h"
 #include "editors/program/layer_maker_model.h"
@@ -58,15 +56,11 @@ constexpr int kKeyMap2Top = 54;
 constexpr std::array<int, kColumns> kValueLefts{231, 382, 533, 684, 835};
 constexpr std::array<int, kColumns> kHeaderLefts{241, 392, 544, 694, 846};
 constexpr std::array<int, kColumns> kDividers{231, 381, 532, 683, 834};
-constexpr int kStereo = Layer_Module::kRowStereo;
-constexpr int kKeyMap1 = Layer_Module::kRowKeyMap1;
-constexpr int kKeyMap2 = Layer_Module::kRowKeyMap2;
 constexpr int kKeyMapRange = 999;
 constexpr int kLastParameterNumber = 500;
 constexpr int kInsertChain = 277;
 constexpr int kAlgorithmId = 300;
 constexpr int kInsertChainChooser = 504;
-constexpr int kNoChoice = 999;
 constexpr int kButReceive = 0;
 constexpr int kButWrite = 2;
 constexpr int kButFavourites = 3;
@@ -90,24 +84,13 @@ private:
     std::function<void(QWidget&)> painter_;
 };
 
+// The mixer's cells draw their sliders on the rows' colour.
 void setUpCell(LayerTableCell& c, int type, int param, int max, int align, int labWidth, bool caption) {
-    c.CntType = type;
-    c.ParamType = param;
-    c.Align = align;
-    c.ValueLabWidth = labWidth;
-    c.HasCaption = caption;
-    c.caption.clear();
-    c.HasBevel = false;
     c.SliderColor = 0x141416;
-    c.Init();
-    c.SetMinMax(0, max);
-    c.SetValue(0);
+    LayerRowsWindow::setUpCell(c, type, param, max, align, labWidth, caption);
 }
 
-std::optional<int> chosen(std::optional<int> v) {
-    if (!v || *v == kNoChoice) return std::nullopt;
-    return v;
-}
+using LayerRowsWindow::chosen;
 
 }  // namespace
 
@@ -204,7 +187,7 @@ void LayMix::buildHeaderBand() {
         h->SliderColor = 0x141416;
         connect(h, &LayerTableCell::ShowMenu, this, [this, c] { LabP_ShowMenu(c); });
         connect(h, &LayerTableCell::ValueChanged, this, [this, c](int n) { LabP_ValueChanged(c, n); });
-        connect(h, &LayerTableCell::Pop_Cnt, this, [this, h] { popPicker(*h); });
+        connect(h, &LayerTableCell::Pop_Cnt, this, [this, h] { LayerRowsWindow::popPicker(*h, this); });
         labP_[static_cast<std::size_t>(c)] = h;
     }
 }
@@ -221,18 +204,7 @@ LayerTableCell* LayMix::makeCell(QWidget* parent, ActiveCell code) {
 void LayMix::buildRow(QWidget* content, int r) {
     const int top = kRowPitch * r;
     const auto index = static_cast<std::size_t>(r);
-    auto* mute = new LEDClass(content);
-    mute->setGeometry(13, top + kLedTop, 14, 10);
-    mute->Typex = 5;
-    mute->setToolTip(QString("Mute Layer %1").arg(r + 1));
-    mute->handlers.Click = [this, r](LEDClass&, int v) { MuteL_Click(r, v); };
-    auto* solo = new LEDClass(content);
-    solo->setGeometry(31, top + kLedTop, 14, 10);
-    solo->Typex = 4;
-    solo->setToolTip(QString("Solo Layer %1").arg(r + 1));
-    solo->handlers.Click = [this, r](LEDClass&, int v) { SoloL_Click(r, v); };
-    muteL_[index] = mute;
-    soloL_[index] = solo;
+    buildRecordLeds(content, r, {13, top + kLedTop}, QString(" %1").arg(r + 1));
 
     LayerTableCell* s = makeCell(content, {CellKind::Stereo, r, 0});
     s->setGeometry(142, top + kStereoTop, 81, 14);
@@ -245,14 +217,10 @@ void LayMix::buildRow(QWidget* content, int r) {
     k2->setGeometry(52, top + kKeyMap2Top, 171, 19);
     setUpCell(*k2, ParamControls::kValueField, kKeyMap2, kKeyMapRange, 1, 170, false);
     k2->hide();
-    connect(s, &LayerTableCell::ValueChanged, this, [this, r](int v) { ParS_ValueChanged(r, v); });
-    connect(k1, &LayerTableCell::ValueChanged, this, [this, r](int v) { ParK_ValueChanged(r, kKeyMap1, v); });
-    connect(k2, &LayerTableCell::ValueChanged, this, [this, r](int v) { ParK_ValueChanged(r, kKeyMap2, v); });
-    connect(k1, &LayerTableCell::ShowMenu, this, [this, r] { ParK_ShowMenu(r, kKeyMap1); });
-    connect(k2, &LayerTableCell::ShowMenu, this, [this, r] { ParK_ShowMenu(r, kKeyMap2); });
     parS_[index] = s;
     parK1_[index] = k1;
     parK2_[index] = k2;
+    connectKeymapRow(this, r);
 
     for (int c = 0; c < kColumns; ++c) {
         LayerTableCell* v = makeCell(content, {CellKind::Value, r, c});
@@ -263,31 +231,19 @@ void LayMix::buildRow(QWidget* content, int r) {
         connect(v, &LayerTableCell::ShowMenu, this, [this, c, r] { ParV_ShowMenu(c, r); });
         parL_[static_cast<std::size_t>(c)][index] = v;
     }
-    for (LayerTableCell* cell : {k1, k2, ParL(0, r), ParL(1, r), ParL(2, r), ParL(3, r), ParL(4, r)})
-        connect(cell, &LayerTableCell::Pop_Cnt, this, [this, cell] { popPicker(*cell); });
+    for (LayerTableCell* cell : {ParL(0, r), ParL(1, r), ParL(2, r), ParL(3, r), ParL(4, r)})
+        connect(cell, &LayerTableCell::Pop_Cnt, this, [this, cell] { LayerRowsWindow::popPicker(*cell, this); });
 }
 
 // The rows listen to the layer edits and layers shown again of the current channel, the current
 // channel itself, the solo and mute records and the columns the wait window's read rebuilds.
 void LayMix::listen() {
+    listenToRows(listening_, [this](int row) { showRow(row); });
     ChangeHub& hub = changeHub();
-    const auto inRows = [](int layer) { return layer >= 0 && layer < kRows; };
-    listening_.push_back(hub.subscribe({Subject::Layer}, [this, inRows](const Change& c) {
-        if (Layer_Module::MixerShowsEdit(c) && inRows(c.layer)) showRow(c.layer);
-    }));
-    listening_.push_back(hub.subscribe({Subject::LayerShown}, [this, inRows](const Change& c) {
-        if ((c.channel == kAny || c.channel == channel()) && inRows(c.layer)) showRow(c.layer);
-    }));
     listening_.push_back(hub.subscribe({Subject::CurrentChannel}, [this](const Change&) {
         for (int r = 0; r < kRows; ++r) showRow(r);
         refreshOnActivation();
         rows_->update();
-    }));
-    listening_.push_back(hub.subscribe({Subject::LayerSolo}, [this, inRows](const Change& c) {
-        if (c.channel == channel() && inRows(c.layer)) SoloL(c.layer)->SetValue(c.value);
-    }));
-    listening_.push_back(hub.subscribe({Subject::LayerMute}, [this, inRows](const Change& c) {
-        if (c.channel == channel() && inRows(c.layer)) MuteL(c.layer)->SetValue(c.value);
     }));
     listening_.push_back(hub.subscribe({Subject::LayerMixerColumn}, [this](const Change& c) {
         if (c.channel == channel() && c.layer >= 0 && c.layer < kColumns) LabP(c.layer)->PutValue(c.parameter);
@@ -332,35 +288,13 @@ void LayMix::fitRows() {
     scrollB_->setMaximum(last);
 }
 
-void LayMix::showKeymapRow(int row) {
-    const int ch = channel();
-    const auto value = [ch, row](int p) { return LayerRows::StoredValue(ch, row, p).value_or(0); };
-    ParS(row)->SetValue(value(kStereo));
-    ParK1(row)->SetValue(value(kKeyMap1));
-    ParK2(row)->SetValue(value(kKeyMap2));
-    ParK2(row)->setVisible(LayerRows::ShowsKeyMap2(ch, row, rowShown(row)));
-}
+void LayMix::showKeymapRow(int row) { showKeymapCells(row, rowShown(row)); }
 
-// A value cell's range, value and visibility for its parameter, its look kept.
-void LayMix::showCell(int column, int row) {
-    LayerTableCell& cell = *ParL(column, row);
-    const LayerRows::RowCell prepared = LayerRows::PrepareMix(channel(), row, cell.ParamType);
-    cell.SetMinMax(prepared.range.min, prepared.range.max);
-    if (prepared.value) cell.SetValue(*prepared.value);
-    cell.setVisible(prepared.visible && rowShown(row));
-    cell.update();
-}
+void LayMix::showCell(int column, int row) { LayerRowsWindow::showStoredCell(*ParL(column, row), row, rowShown(row)); }
 
 void LayMix::showRow(int row) {
     showKeymapRow(row);
     for (int c = 0; c < kColumns; ++c) showCell(c, row);
-}
-
-void LayMix::showRecords(int row) {
-    const auto ch = static_cast<std::size_t>(channel());
-    const auto cell = static_cast<std::size_t>(row);
-    SoloL(row)->SetValue(editingState().SoloL_ON[ch][cell]);
-    MuteL(row)->SetValue(editingState().MuteL_ON[ch][cell]);
 }
 
 void LayMix::refreshOnActivation() {
@@ -436,12 +370,6 @@ void LayMix::LabP_ValueChanged(int column, int parameter) {
     LabP(column)->update();
 }
 
-// The solo and mute commands are sent at once and not answered by the instrument; the LEDs show
-// the record the commands leave (which the layer table and the summary tiles share).
-void LayMix::MuteL_Click(int row, int value) { Layer_Module::MuteLayer(channel(), row, value + 1); }
-
-void LayMix::SoloL_Click(int row, int value) { Layer_Module::SoloLayer(channel(), row, value); }
-
 void LayMix::ParS_ValueChanged(int row, int value) {
     LayerMixer::Send(row, kStereo, value);
     showKeymapRow(row);
@@ -452,12 +380,7 @@ void LayMix::ParK_ValueChanged(int row, int keyMap, int value) {
     showKeymapRow(row);
 }
 
-void LayMix::ParK_ShowMenu(int row, int keyMap) {
-    LayerTableCell& cell = keyMap == kKeyMap1 ? *ParK1(row) : *ParK2(row);
-    const QPoint at = cell.mapToGlobal(QPoint(cell.width(), 0));
-    if (auto* choosers = changeHub().view<New_ProgramModule::LayerChoosers>())
-        choosers->KeyMSel_ShowMe(row, keyMap, cell.Value(), at.x(), mapToGlobal(QPoint(0, 50)).y());
-}
+void LayMix::ParK_ShowMenu(int row, int keyMap) { showKeyMapMenu(*this, row, keyMap); }
 
 void LayMix::ParV_ValueChanged(int column, int row, int value) {
     const int p = ParL(column, row)->ParamType;
@@ -520,11 +443,6 @@ LayerTableCell* LayMix::activeControl() const {
     return control;
 }
 
-void LayMix::popPicker(LayerTableCell& cell) {
-    const QPoint at = cell.parentWidget()->mapToGlobal(QPoint());
-    cell.PopCnt(at.x(), at.y(), this);
-}
-
 // ---- events -----------------------------------------------------------------------------------------
 
 void LayMix::changeEvent(QEvent* event) {
@@ -532,28 +450,7 @@ void LayMix::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void LayMix::keyPressEvent(QKeyEvent* event) {
-    const std::string text = WindowKeyEvents::keyText(*event);
-    const int first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
-    const LayerTable::KeyDecision key = LayerTable::DecideKey(first);
-    LayerTableCell* cell = activeControl();
-    switch (key.action) {
-        case LayerTable::KeyAction::OpenPicker:
-            if (cell != nullptr) popPicker(*cell);
-            event->accept();
-            return;
-        case LayerTable::KeyAction::Close:
-            event->accept();
-            close();
-            return;
-        case LayerTable::KeyAction::Step:
-            if (cell != nullptr) cell->Increment(key.step);
-            event->accept();
-            return;
-        case LayerTable::KeyAction::Pass: break;
-    }
-    WindowKeyEvents::keyDown(*this, channel(), editState().CUR_LAYER, *event);
-}
+void LayMix::keyPressEvent(QKeyEvent* event) { LayerRowsWindow::pressKey(*this, *event, activeControl()); }
 
 void LayMix::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::keyUp(*event); }
 

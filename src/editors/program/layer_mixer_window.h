@@ -22,11 +22,10 @@
 #include "model/change_hub.h"
 
 class Button_Class;
-class LEDClass;
 class QScrollArea;
 class QScrollBar;
 
-class LayMix final : public QWidget {
+class LayMix final : public QWidget, public LayerKeymapCells {
 public:
     static constexpr int kWidth = 1018;
     static constexpr int kHeight = 555;
@@ -45,17 +44,12 @@ public:
     // The layer in the top row.
     int MostTop() const;
 
-    // Controls.
+    // Controls (ParS, ParK1, ParK2, MuteL, SoloL: LayerKeymapCells).
     Button_Class* ButC(int index) const;  // 0, 2, 3; nullptr for another index
     LayerTableCell* LabP(int c) const { return labP_.at(static_cast<std::size_t>(c)); }
     LayerTableCell* ParL(int c, int r) const {
         return parL_.at(static_cast<std::size_t>(c)).at(static_cast<std::size_t>(r));
     }
-    LayerTableCell* ParS(int r) const { return parS_.at(static_cast<std::size_t>(r)); }
-    LayerTableCell* ParK1(int r) const { return parK1_.at(static_cast<std::size_t>(r)); }
-    LayerTableCell* ParK2(int r) const { return parK2_.at(static_cast<std::size_t>(r)); }
-    LEDClass* MuteL(int r) const { return muteL_.at(static_cast<std::size_t>(r)); }
-    LEDClass* SoloL(int r) const { return soloL_.at(static_cast<std::size_t>(r)); }
     QScrollBar* ScrollB() const { return scrollB_; }
     QScrollArea* rowsArea() const { return scroll_; }
     const LayerMixer::Favourites& favourites() const { return favourites_; }
@@ -66,12 +60,10 @@ public:
     void ApplyARR(const LayerMixer::Columns& columns);
     void UpdateOther(int column, int layer);
 
-    // Handlers.
+    // Handlers (MuteL_Click, SoloL_Click: LayerKeymapCells).
     void ButC_Click(int index);
     void LabP_ShowMenu(int column);
     void LabP_ValueChanged(int column, int parameter);
-    void MuteL_Click(int row, int value);
-    void SoloL_Click(int row, int value);
     void ParS_ValueChanged(int row, int value);
     void ParK_ValueChanged(int row, int keyMap, int value);
     void ParK_ShowMenu(int row, int keyMap);
@@ -105,17 +97,10 @@ private:
     void showKeymapRow(int row);
     void showCell(int column, int row);
     void showRow(int row);
-    void showRecords(int row);
     bool rowShown(int row) const { return row == 0 || row <= CCount; }
-    void popPicker(LayerTableCell& cell);
 
     std::array<std::array<LayerTableCell*, LayerMixer::kRows>, LayerMixer::kColumns> parL_{};
     std::array<LayerTableCell*, LayerMixer::kColumns> labP_{};
-    std::array<LayerTableCell*, LayerMixer::kRows> parS_{};
-    std::array<LayerTableCell*, LayerMixer::kRows> parK1_{};
-    std::array<LayerTableCell*, LayerMixer::kRows> parK2_{};
-    std::array<LEDClass*, LayerMixer::kRows> muteL_{};
-    std::array<LEDClass*, LayerMixer::kRows> soloL_{};
     std::array<Button_Class*, 3> butC_{};
     QScrollArea* scroll_ = nullptr;
     QScrollBar* scrollB_ = nullptr;

@@ -11,13 +11,10 @@
 
 #include <algorithm>
 
-#include "editing/core/editing_state.h"
 #include "editing/layer/layer_dispatch.h"
-#include "editing/layer/layer_solo_mute.h"
 #include "editing/layer/layer_value_handlers.h"
 #include "model/edit_state.h"
 #include "params/control/parameter_domains.h"
-#include "params/labels/layer_value_labels.h"
 #include "params/labels/layer_value_menus.h"
 #include "params/tables/layer_parameter_catalogue.h"
 #include "params/tables/layer_parameter_chooser.h"
@@ -41,12 +38,8 @@ constexpr int kKeyMapCellTop = 56;
 constexpr int kLedTop = 64;
 constexpr int kValueCellTop = 35;
 constexpr int kInsertChainChooser = 504;
-constexpr int kStereo = Layer_Module::kRowStereo;
-constexpr int kKeyMap1 = Layer_Module::kRowKeyMap1;
-constexpr int kKeyMap2 = Layer_Module::kRowKeyMap2;
 constexpr int kInsertChain = 277;
 constexpr int kAlgorithmId = 300;
-constexpr int kNoChoice = 999;
 constexpr int kKeyMapRange = 999;
 constexpr int kLastParameterNumber = 500;
 
@@ -57,47 +50,10 @@ QPointer<LRARR>& instance() {
 
 int channel() { return editState().CUR_CHANNEL; }
 
-void setUpCell(LayerTableCell& c, int type, int param, int max, int align, int labWidth) {
-    c.CntType = type;
-    c.ParamType = param;
-    c.Align = align;
-    c.ValueLabWidth = labWidth;
-    c.HasCaption = true;
-    c.caption.clear();
-    c.HasBevel = false;
-    c.Init();
-    c.SetMinMax(0, max);
-    c.SetValue(0);
-}
-
-// A menu's answer, unless it is the "nothing chosen" value.
-std::optional<int> chosen(std::optional<int> v) {
-    if (!v || *v == kNoChoice) return std::nullopt;
-    return v;
-}
+using LayerRowsWindow::chosen;
+using LayerRowsWindow::setUpCell;
 
 }  // namespace
-
-// ---- the cell ---------------------------------------------------------------------------------------
-
-void LayerTableCell::prepareValueText() {
-    if (Domain == kDomainParameterNumbers) {
-        ValueLabel = std::string(GEN_StrLayer_Module::LR_Label(mValue));
-        return;
-    }
-    std::string text = Layer_Module::Let_Layer_LabelX(Index, ParamType, mValue);
-    ValueLabel = text.empty() ? std::to_string(mValue) : std::move(text);
-}
-
-void LayerTableCell::enterEvent(QEnterEvent* event) {
-    if (MouseEnter) MouseEnter();
-    Widgets::ParameterLAY::enterEvent(event);
-}
-
-void LayerTableCell::leaveEvent(QEvent* event) {
-    if (MouseExit) MouseExit();
-    Widgets::ParameterLAY::leaveEvent(event);
-}
 
 // ---- opening ----------------------------------------------------------------------------------------
 
@@ -174,45 +130,24 @@ void LRARR::buildKeymapsPage(QWidget* content) {
     for (int r = 0; r < LayerRows::kRows; ++r) {
         const int top = kKeyMapCellTop + kKeymapPitch * r - kPageTop;
         const int ledTop = kLedTop + kKeymapPitch * r - kPageTop;
-        auto* mute = new LEDClass(content);
-        mute->setGeometry(8, ledTop, 14, 10);
-        mute->Typex = 5;
-        mute->setToolTip("Mute Layer");
-        mute->handlers.Click = [this, r](LEDClass&, int v) { MuteL_Click(r, v); };
-        auto* solo = new LEDClass(content);
-        solo->setGeometry(26, ledTop, 14, 10);
-        solo->Typex = 4;
-        solo->setToolTip("Solo Layer");
-        solo->handlers.Click = [this, r](LEDClass&, int v) { SoloL_Click(r, v); };
-        muteL_[static_cast<std::size_t>(r)] = mute;
-        soloL_[static_cast<std::size_t>(r)] = solo;
+        buildRecordLeds(content, r, {8, ledTop}, QString());
 
         LayerTableCell* k1 = makeCell(content, {CellKind::KeyMap1, r});
         k1->setGeometry(47, top, 171, 24);
-        setUpCell(*k1, ParamControls::kValueField, kKeyMap1, kKeyMapRange, 1, 170);
+        setUpCell(*k1, ParamControls::kValueField, kKeyMap1, kKeyMapRange, 1, 170, true);
         LayerTableCell* s = makeCell(content, {CellKind::Stereo, r});
         s->setGeometry(218, top, 24, 14);
         s->setFocusPolicy(Qt::NoFocus);
-        setUpCell(*s, ParamControls::kLed, kStereo, 1, 1, 120);
+        setUpCell(*s, ParamControls::kLed, kStereo, 1, 1, 120, true);
         LayerTableCell* k2 = makeCell(content, {CellKind::KeyMap2, r});
         k2->setGeometry(245, top, 171, 24);
-        setUpCell(*k2, ParamControls::kValueField, kKeyMap2, kKeyMapRange, 1, 170);
+        setUpCell(*k2, ParamControls::kValueField, kKeyMap2, kKeyMapRange, 1, 170, true);
         k2->hide();
 
-        connect(k1, &LayerTableCell::ValueChanged, this, [this, r](int v) { ParK_ValueChanged(r, kKeyMap1, v); });
-        connect(k2, &LayerTableCell::ValueChanged, this, [this, r](int v) { ParK_ValueChanged(r, kKeyMap2, v); });
-        connect(s, &LayerTableCell::ValueChanged, this, [this, r](int v) { ParS_ValueChanged(r, v); });
-        connect(k1, &LayerTableCell::ShowMenu, this, [this, r] { ParK_ShowMenu(r, kKeyMap1); });
-        connect(k2, &LayerTableCell::ShowMenu, this, [this, r] { ParK_ShowMenu(r, kKeyMap2); });
-        for (LayerTableCell* cell : {k1, k2}) {
-            connect(cell, &LayerTableCell::Pop_Cnt, this, [this, cell] {
-                cell->PopCnt(cell->parentWidget()->mapToGlobal(QPoint()).x(),
-                             cell->parentWidget()->mapToGlobal(QPoint()).y(), this);
-            });
-        }
         parK1_[static_cast<std::size_t>(r)] = k1;
         parS_[static_cast<std::size_t>(r)] = s;
         parK2_[static_cast<std::size_t>(r)] = k2;
+        connectKeymapRow(this, r);
     }
 }
 
@@ -220,7 +155,7 @@ void LRARR::buildControlsPage(QWidget* content) {
     labP_ = makeCell(content, {CellKind::Chooser, 0});
     labP_->setGeometry(8, 35 - kPageTop, 150, 19);
     labP_->Domain = ParamControls::LayerControlModel::kDomainParameterNumbers;
-    setUpCell(*labP_, ParamControls::kValueField, 0, kLastParameterNumber, 2, 130);
+    setUpCell(*labP_, ParamControls::kValueField, 0, kLastParameterNumber, 2, 130, true);
     connect(labP_, &LayerTableCell::ShowMenu, this, [this] { LabP_ShowMenu(); });
     connect(labP_, &LayerTableCell::ValueChanged, this, [this](int n) { LabP_ValueChanged(n); });
 
@@ -234,46 +169,26 @@ void LRARR::buildControlsPage(QWidget* content) {
         v->setGeometry(170, kValueCellTop + kControlsPitch * r - kPageTop, 150, 41);
         v->SliderSize = 100;
         v->SliderColor = 0x141416;
-        setUpCell(*v, ParamControls::kKnob, 0, 0, 0, 100);
+        setUpCell(*v, ParamControls::kKnob, 0, 0, 0, 100, true);
         connect(v, &LayerTableCell::ValueChanged, this, [this, r](int value) { ParV_ValueChanged(r, value); });
         connect(v, &LayerTableCell::ShowMenu, this, [this, r] { ParV_ShowMenu(r); });
         parV_[static_cast<std::size_t>(r)] = v;
     }
-    for (LayerTableCell* cell : parV_) {
-        connect(cell, &LayerTableCell::Pop_Cnt, this, [this, cell] {
-            const QPoint at = cell->parentWidget()->mapToGlobal(QPoint());
-            cell->PopCnt(at.x(), at.y(), this);
-        });
-    }
-    connect(labP_, &LayerTableCell::Pop_Cnt, this, [this] {
-        const QPoint at = labP_->parentWidget()->mapToGlobal(QPoint());
-        labP_->PopCnt(at.x(), at.y(), this);
-    });
+    for (LayerTableCell* cell : parV_)
+        connect(cell, &LayerTableCell::Pop_Cnt, this, [this, cell] { LayerRowsWindow::popPicker(*cell, this); });
+    connect(labP_, &LayerTableCell::Pop_Cnt, this, [this] { LayerRowsWindow::popPicker(*labP_, this); });
 }
 
-// The rows follow the layer edits and layers shown again of the current channel, and the records of
-// solo and mute.
+// The rows follow the layer edits and layers shown again of the current channel, the current channel
+// itself, and the records of solo and mute.
 void LRARR::listen() {
-    ChangeHub& hub = changeHub();
-    const auto inRows = [](int layer) { return layer >= 0 && layer < LayerRows::kRows; };
-    listening_.push_back(hub.subscribe({Subject::Layer}, [this, inRows](const Change& c) {
-        if (Layer_Module::MixerShowsEdit(c) && inRows(c.layer)) showRow(c.layer);
-    }));
-    listening_.push_back(hub.subscribe({Subject::LayerShown}, [this, inRows](const Change& c) {
-        if ((c.channel == kAny || c.channel == channel()) && inRows(c.layer)) showRow(c.layer);
-    }));
+    listenToRows(listening_, [this](int row) { showRow(row); });
     // Another channel made current: its program's rows and records.
-    listening_.push_back(hub.subscribe({Subject::CurrentChannel}, [this](const Change&) {
+    listening_.push_back(changeHub().subscribe({Subject::CurrentChannel}, [this](const Change&) {
         for (int r = 0; r < LayerRows::kRows; ++r) {
             showRow(r);
             showRecords(r);
         }
-    }));
-    listening_.push_back(hub.subscribe({Subject::LayerSolo}, [this, inRows](const Change& c) {
-        if (c.channel == channel() && inRows(c.layer)) SoloL(c.layer)->SetValue(c.value);
-    }));
-    listening_.push_back(hub.subscribe({Subject::LayerMute}, [this, inRows](const Change& c) {
-        if (c.channel == channel() && inRows(c.layer)) MuteL(c.layer)->SetValue(c.value);
     }));
 }
 
@@ -314,33 +229,9 @@ void LRARR::setPage(int page) {
 
 int LRARR::page() const { return pageP_->currentIndex(); }
 
-// Stereo, key map 1 and key map 2 as stored; key map 2 only for a stereo layer of a shown row.
-void LRARR::showKeymapRow(int row) {
-    const int ch = channel();
-    const auto value = [ch, row](int p) { return LayerRows::StoredValue(ch, row, p).value_or(0); };
-    ParS(row)->SetValue(value(kStereo));
-    ParK1(row)->SetValue(value(kKeyMap1));
-    ParK2(row)->SetValue(value(kKeyMap2));
-    ParK2(row)->setVisible(LayerRows::ShowsKeyMap2(ch, row, rowShown(row)));
-}
+void LRARR::showKeymapRow(int row) { showKeymapCells(row, rowShown(row)); }
 
-// The value cell's range, value and visibility for its parameter, its look kept.
-void LRARR::showValueRow(int row) {
-    LayerTableCell& cell = *ParV(row);
-    const LayerRows::RowCell prepared = LayerRows::PrepareMix(channel(), row, cell.ParamType);
-    cell.SetMinMax(prepared.range.min, prepared.range.max);
-    if (prepared.value) cell.SetValue(*prepared.value);
-    cell.setVisible(prepared.visible && rowShown(row));
-    cell.update();
-}
-
-// The mute and solo LEDs of a row as recorded for the current channel.
-void LRARR::showRecords(int row) {
-    const auto ch = static_cast<std::size_t>(channel());
-    const auto cell = static_cast<std::size_t>(row);
-    SoloL(row)->SetValue(editingState().SoloL_ON[ch][cell]);
-    MuteL(row)->SetValue(editingState().MuteL_ON[ch][cell]);
-}
+void LRARR::showValueRow(int row) { LayerRowsWindow::showStoredCell(*ParV(row), row, rowShown(row)); }
 
 void LRARR::showRow(int row) {
     showKeymapRow(row);
@@ -439,12 +330,7 @@ void LRARR::ParK_ValueChanged(int row, int keyMap, int value) {
     showKeymapRow(row);
 }
 
-void LRARR::ParK_ShowMenu(int row, int keyMap) {
-    LayerTableCell& cell = keyMap == kKeyMap1 ? *ParK1(row) : *ParK2(row);
-    const QPoint at = cell.mapToGlobal(QPoint(cell.width(), 0));
-    if (auto* choosers = changeHub().view<New_ProgramModule::LayerChoosers>())
-        choosers->KeyMSel_ShowMe(row, keyMap, cell.Value(), at.x(), mapToGlobal(QPoint(0, 50)).y());
-}
+void LRARR::ParK_ShowMenu(int row, int keyMap) { showKeyMapMenu(*this, row, keyMap); }
 
 void LRARR::LabP_ShowMenu() {
     const auto n = GEN_StrLayer_Module::PopLayParNo(channel(), 0);
@@ -461,10 +347,6 @@ void LRARR::LabP_ValueChanged(int parameter) {
     labP_->SetValue(parameter);
     labP_->update();
 }
-
-void LRARR::MuteL_Click(int row, int value) { Layer_Module::MuteLayer(channel(), row, value + 1); }
-
-void LRARR::SoloL_Click(int row, int value) { Layer_Module::SoloLayer(channel(), row, value); }
 
 void LRARR::ButC_Click(int index) { setPage(index); }
 
@@ -492,31 +374,7 @@ LayerTableCell* LRARR::activeControl() const {
 
 // ---- events -----------------------------------------------------------------------------------------
 
-void LRARR::keyPressEvent(QKeyEvent* event) {
-    const std::string text = WindowKeyEvents::keyText(*event);
-    const int first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
-    const LayerTable::KeyDecision key = LayerTable::DecideKey(first);
-    LayerTableCell* cell = activeControl();
-    switch (key.action) {
-        case LayerTable::KeyAction::OpenPicker:
-            if (cell != nullptr) {
-                const QPoint at = cell->parentWidget()->mapToGlobal(QPoint());
-                cell->PopCnt(at.x(), at.y(), this);
-            }
-            event->accept();
-            return;
-        case LayerTable::KeyAction::Close:
-            event->accept();
-            close();
-            return;
-        case LayerTable::KeyAction::Step:
-            if (cell != nullptr) cell->Increment(key.step);
-            event->accept();
-            return;
-        case LayerTable::KeyAction::Pass: break;
-    }
-    WindowKeyEvents::keyDown(*this, channel(), editState().CUR_LAYER, *event);
-}
+void LRARR::keyPressEvent(QKeyEvent* event) { LayerRowsWindow::pressKey(*this, *event, activeControl()); }
 
 void LRARR::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::keyUp(*event); }
 

@@ -15,36 +15,19 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "editing/layer/layer_row_rules.h"
+#include "editors/program/layer_rows_window_support.h"
 #include "editors/program/layer_table_model.h"
-#include "model/change_hub.h"
-#include "widgets/paramcontrols/parameter_lay.h"
 
 class Button_Class;
-class LEDClass;
 class QLabel;
 class QScrollArea;
 class QStackedWidget;
 
-// A cell of the table: a layer parameter control that tells the window when the pointer enters and
-// leaves it and writes its own value text.
-class LayerTableCell final : public Widgets::ParameterLAY {
-public:
-    explicit LayerTableCell(QWidget* parent) : Widgets::ParameterLAY(parent) {}
-    std::function<void()> MouseEnter;
-    std::function<void()> MouseExit;
-
-protected:
-    void prepareValueText() override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-};
-
-class LRARR final : public QWidget {
+class LRARR final : public QWidget, public LayerKeymapCells {
     Q_OBJECT
 
 public:
@@ -65,13 +48,8 @@ public:
     void setPage(int page);
     int page() const;
 
-    // Controls.
+    // Controls (ParS, ParK1, ParK2, MuteL, SoloL: LayerKeymapCells).
     LayerTableCell* ParV(int r) const { return parV_.at(static_cast<std::size_t>(r)); }
-    LayerTableCell* ParS(int r) const { return parS_.at(static_cast<std::size_t>(r)); }
-    LayerTableCell* ParK1(int r) const { return parK1_.at(static_cast<std::size_t>(r)); }
-    LayerTableCell* ParK2(int r) const { return parK2_.at(static_cast<std::size_t>(r)); }
-    LEDClass* MuteL(int r) const { return muteL_.at(static_cast<std::size_t>(r)); }
-    LEDClass* SoloL(int r) const { return soloL_.at(static_cast<std::size_t>(r)); }
     Button_Class* ButC(int i) const { return butC_.at(static_cast<std::size_t>(i)); }
     QStackedWidget* PageP() const { return pageP_; }
     LayerTableCell* LabP() const { return labP_; }
@@ -83,7 +61,7 @@ public:
     void PrepareMix(int channel, int row, int parameter);
     void SetParamet(int param);
 
-    // Handlers.
+    // Handlers (MuteL_Click, SoloL_Click: LayerKeymapCells).
     void ParV_ValueChanged(int row, int value);
     void ParV_ShowMenu(int row);
     void Showpopup(int param, int row, int x, int y, int value);
@@ -92,8 +70,6 @@ public:
     void ParK_ShowMenu(int row, int keyMap);
     void LabP_ShowMenu();
     void LabP_ValueChanged(int parameter);
-    void MuteL_Click(int row, int value);
-    void SoloL_Click(int row, int value);
     void ButC_Click(int index);
     // The pointer entered or left a cell.
     void cellEntered(LayerTable::ActiveCell cell);
@@ -119,17 +95,11 @@ private:
     void showKeymapRow(int row);
     void showValueRow(int row);
     void showRow(int row);
-    void showRecords(int row);
     bool rowShown(int row) const { return row == 0 || row <= CCount; }
     void send(int parameter, int row, int value);
     QPoint screenPointOf(const QWidget& cell) const;
 
     std::array<LayerTableCell*, LayerRows::kRows> parV_{};
-    std::array<LayerTableCell*, LayerRows::kRows> parS_{};
-    std::array<LayerTableCell*, LayerRows::kRows> parK1_{};
-    std::array<LayerTableCell*, LayerRows::kRows> parK2_{};
-    std::array<LEDClass*, LayerRows::kRows> muteL_{};
-    std::array<LEDClass*, LayerRows::kRows> soloL_{};
     std::array<Button_Class*, 2> butC_{};
     std::array<QScrollArea*, 2> scroll_{};
     QStackedWidget* pageP_ = nullptr;
