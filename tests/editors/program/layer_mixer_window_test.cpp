@@ -25,6 +25,7 @@
 #include "editing/layer/layer_value_handlers.h"
 #include "editors/program/layer_maker_model.h"
 #include "editors/program/layer_mixer_window.h"
+#include "layer_rows_window_fixture.h"
 #include "model/edit_state.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
@@ -55,37 +56,8 @@ constexpr int kFxMode = 280;
 constexpr int kInsertChain = 277;
 constexpr int kUseFxFrom = 281;
 
-struct MixerChoosers : New_ProgramModule::LayerChoosers, ParameterDomains::ValueChoosers {
-    MixerChoosers() {
-        changeHub().attach<New_ProgramModule::LayerChoosers>(this);
-        changeHub().attach<ParameterDomains::ValueChoosers>(this);
-    }
-    ~MixerChoosers() override {
-        changeHub().detach<New_ProgramModule::LayerChoosers>(this);
-        changeHub().detach<ParameterDomains::ValueChoosers>(this);
-    }
-    static std::string n(int v) { return std::to_string(v); }
-    void AlgBank_ShowMe(int layer) override { calls.push_back("algbank " + n(layer)); }
-    void KeyMSel_ShowMe(int layer, int parameter, int keyMap, int, int) override {
-        calls.push_back("keymap " + n(layer) + " " + n(parameter) + " " + n(keyMap));
-    }
-    void FXSelect_ShowMe(int kind, int channel, int layer, int chain) override {
-        calls.push_back("fx " + n(kind) + " " + n(channel) + " " + n(layer) + " " + n(chain));
-    }
-    std::vector<std::string> calls;
-};
-
-struct MixerPicker : ParamControls::LayerValuePicker {
-    MixerPicker() { changeHub().attach<ParamControls::LayerValuePicker>(this); }
-    ~MixerPicker() override { changeHub().detach<ParamControls::LayerValuePicker>(this); }
-    void openForLayerControl(const ParamControls::PickerPlacement&, PickerTarget& t, ParamControls::PickerSlot,
-                             int param, QWidget*) override {
-        target = &t;
-        paramType = param;
-    }
-    PickerTarget* target = nullptr;
-    int paramType = -1;
-};
+using MixerChoosers = layer_rows_window_fixture::RecordingChoosers;
+using MixerPicker = layer_rows_window_fixture::RecordingPicker;
 
 struct RecordingReceive : LayerMaker::Commands {
     RecordingReceive() { changeHub().attach<LayerMaker::Commands>(this); }
@@ -95,67 +67,20 @@ struct RecordingReceive : LayerMaker::Commands {
     std::vector<int> received;
 };
 
-class LayerMixerWindowTest : public ::testing::Test {
+// Besides the shared values: parameters 3 and 4 of layer r are 10 * p + r and its name "Layer<r>".
+class LayerMixerWindowTest : public layer_rows_window_fixture::LayerRowsWindowTest<kMixChannel> {
 protected:
-    LayerMixerWindowTest() {
-        platform::setTimerFactory(&clock);
-        Widgets::installQtControlPictures();
-        Visual_Par_Module::LoadAllControlSupport();
-        editState().offline = true;  // on line
-        editState().CUR_CHANNEL = kMixChannel;
-        editState().CUR_LAYER = 0;
-        Program_Banks_Module::MakeEditPrograms();
-        program().ProgramLayerNo = 4;
-        for (int layer = 0; layer < 32; ++layer) {
-            store(layer, kLevel, -layer);
-            store(layer, 0, 100 + layer);
-            store(layer, 1, 200 + layer);
-            store(layer, 6, layer % 2 == 0 ? 1 : 0);  // even layers stereo
-            for (int p : {3, 4}) store(layer, p, 10 * p + layer);
-            program().LAY_X[static_cast<std::size_t>(layer)]->Layer_Name = "Layer" + std::to_string(layer);
-        }
-        New_ProgramModule::Initialize_STSLAY();
-        New_ProgramModule::InstallLayerValueHandlers();
-    }
-    ~LayerMixerWindowTest() override {
-        New_ProgramModule::RemoveLayerValueHandlers();
-        platform::setTimerFactory(nullptr);
-    }
+    LayerMixerWindowTest() : LayerRowsWindowTest(&storeMore) {}
 
-    static ZR5ProgClass& program() { return *editState().ZR5EDIT[kMixChannel]; }
-    static int stored(int layer, int parameter) {
-        return program().LAY_X[static_cast<std::size_t>(layer)]->DAT_L[static_cast<std::size_t>(parameter)];
-    }
-    static void store(int layer, int parameter, int value) {
-        Layer_Module::StoreLayerValue(kMixChannel, layer, parameter, value);
+    static void storeMore(int layer) {
+        for (int p : {3, 4}) store(layer, p, 10 * p + layer);
+        program().LAY_X[static_cast<std::size_t>(layer)]->Layer_Name = "Layer" + std::to_string(layer);
     }
     static LayMix& open(int last = 3) {
         ShowLayerMixer(last);
         return LayMixWindow();
     }
     static QPoint at(const QWidget& w) { return w.mapTo(&LayMixWindow(), QPoint(0, 0)); }
-    static void key(QWidget& w, int code) {
-        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
-        QApplication::sendEvent(&w, &press);
-    }
-    static void enter(QWidget& w) {
-        QEnterEvent e(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-        QApplication::sendEvent(&w, &e);
-    }
-    static void click(QWidget& w) {
-        widget_events::press(w, QPoint(5, 5));
-        widget_events::release(w, QPoint(5, 5));
-    }
-    std::vector<test_support::SentNrpn> nrpn() const { return test_support::readNrpn(sent.messages); }
-    std::vector<platform::ByteBuffer> sysex() const {
-        std::vector<platform::ByteBuffer> out;
-        for (const auto& m : sent.messages)
-            if (m.size() > 0 && m.u8(0) == 0xF0) out.push_back(m);
-        return out;
-    }
-
-    platform::ManualClock clock;
-    test_support::SentMidi sent;
 };
 
 TEST_F(LayerMixerWindowTest, OpensWithItsControlsAtTheirPlacesAndTheFiveStartColumns) {

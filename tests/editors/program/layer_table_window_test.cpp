@@ -21,6 +21,7 @@
 #include "editing/layer/layer_solo_mute.h"
 #include "editing/layer/layer_value_handlers.h"
 #include "editors/program/layer_table_window.h"
+#include "layer_rows_window_fixture.h"
 #include "model/edit_state.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
@@ -44,105 +45,16 @@ namespace {
 constexpr int kTableChannel = 2;
 constexpr int kLevel = 76;
 
-// The choosers a cell's menu opens, recorded.
-struct RecordingChoosers : New_ProgramModule::LayerChoosers, ParameterDomains::ValueChoosers {
-    RecordingChoosers() {
-        changeHub().attach<New_ProgramModule::LayerChoosers>(this);
-        changeHub().attach<ParameterDomains::ValueChoosers>(this);
-    }
-    ~RecordingChoosers() override {
-        changeHub().detach<New_ProgramModule::LayerChoosers>(this);
-        changeHub().detach<ParameterDomains::ValueChoosers>(this);
-    }
-    static std::string n(int v) { return std::to_string(v); }
-    void AlgBank_ShowMe(int layer) override { calls.push_back("algbank " + n(layer)); }
-    void KeyMSel_ShowMe(int layer, int parameter, int keyMap, int, int) override {
-        calls.push_back("keymap " + n(layer) + " " + n(parameter) + " " + n(keyMap));
-    }
-    void FXSelect_ShowMe(int kind, int channel, int layer, int chain) override {
-        calls.push_back("fx " + n(kind) + " " + n(channel) + " " + n(layer) + " " + n(chain));
-    }
-    std::vector<std::string> calls;
-};
+using RecordingChoosers = layer_rows_window_fixture::RecordingChoosers;
+using RecordingTablePicker = layer_rows_window_fixture::RecordingPicker;
 
-// The value picker a cell opens, recorded.
-struct RecordingTablePicker : ParamControls::LayerValuePicker {
-    RecordingTablePicker() { changeHub().attach<ParamControls::LayerValuePicker>(this); }
-    ~RecordingTablePicker() override { changeHub().detach<ParamControls::LayerValuePicker>(this); }
-    void openForLayerControl(const ParamControls::PickerPlacement&, PickerTarget& t, ParamControls::PickerSlot,
-                             int param, QWidget* h) override {
-        target = &t;
-        paramType = param;
-        host = h;
-    }
-    PickerTarget* target = nullptr;
-    int paramType = -1;
-    QWidget* host = nullptr;
-};
-
-class LayerTableWindowTest : public ::testing::Test {
+class LayerTableWindowTest : public layer_rows_window_fixture::LayerRowsWindowTest<kTableChannel> {
 protected:
-    LayerTableWindowTest() {
-        platform::setTimerFactory(&clock);
-        Widgets::installQtControlPictures();
-        Visual_Par_Module::LoadAllControlSupport();
-        editState().offline = true;  // on line
-        editState().CUR_CHANNEL = kTableChannel;
-        editState().CUR_LAYER = 0;
-        Program_Banks_Module::MakeEditPrograms();
-        program().ProgramLayerNo = 4;
-        for (int layer = 0; layer < 32; ++layer) {
-            store(layer, kLevel, -layer);
-            store(layer, 0, 100 + layer);
-            store(layer, 1, 200 + layer);
-            store(layer, 6, layer % 2 == 0 ? 1 : 0);  // even layers stereo
-        }
-        New_ProgramModule::Initialize_STSLAY();
-        New_ProgramModule::InstallLayerValueHandlers();
-    }
-    ~LayerTableWindowTest() override {
-        New_ProgramModule::RemoveLayerValueHandlers();
-        platform::setTimerFactory(nullptr);
-    }
-
-    static ZR5ProgClass& program() { return *editState().ZR5EDIT[kTableChannel]; }
-    static int stored(int layer, int parameter) {
-        return program().LAY_X[static_cast<std::size_t>(layer)]->DAT_L[static_cast<std::size_t>(parameter)];
-    }
-    static void store(int layer, int parameter, int value) {
-        Layer_Module::StoreLayerValue(kTableChannel, layer, parameter, value);
-    }
     static LRARR& open(int page, int count, int param) {
         ShowLayerTable(page, count, param);
         return LayerTableWindow();
     }
     static QPoint at(const QWidget& w) { return w.mapTo(&LayerTableWindow(), QPoint(0, 0)); }
-    static void key(QWidget& w, int code) {
-        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
-        QApplication::sendEvent(&w, &press);
-    }
-    static void enter(QWidget& w) {
-        QEnterEvent e(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-        QApplication::sendEvent(&w, &e);
-    }
-    static void leave(QWidget& w) {
-        QEvent e(QEvent::Leave);
-        QApplication::sendEvent(&w, &e);
-    }
-    static void click(QWidget& w) {
-        widget_events::press(w, QPoint(5, 5));
-        widget_events::release(w, QPoint(5, 5));
-    }
-    std::vector<test_support::SentNrpn> nrpn() const { return test_support::readNrpn(sent.messages); }
-    std::vector<platform::ByteBuffer> sysex() const {
-        std::vector<platform::ByteBuffer> out;
-        for (const auto& m : sent.messages)
-            if (m.size() > 0 && m.u8(0) == 0xF0) out.push_back(m);
-        return out;
-    }
-
-    platform::ManualClock clock;
-    test_support::SentMidi sent;
 };
 
 TEST_F(LayerTableWindowTest, OpensWithItsControlsAtTheirPlacesAndTheButtonsSwitchPages) {
