@@ -318,14 +318,7 @@ void LayMix::PrepareMix(int ch, int row, int parameter, int column) {
     const LayerRows::RowCell prepared = LayerRows::PrepareMix(ch, row, parameter);
     cell.hide();
     cell.ParamType = parameter;
-    cell.HasBevel = look.HB;
-    cell.ValueLabWidth = look.LW;
-    cell.CntType = look.CTM;
-    cell.Init();
-    cell.SetMinMax(prepared.range.min, prepared.range.max);
-    if (prepared.value) cell.SetValue(*prepared.value);
-    cell.setVisible(prepared.visible && rowShown(row));
-    cell.update();
+    LayerRowsWindow::applyLook(cell, look, prepared, rowShown(row));
 }
 
 void LayMix::ApplyARR(const LayerMixer::Columns& columns) {

@@ -101,6 +101,18 @@ void showStoredCell(LayerTableCell& cell, int row, bool rowShown) {
     cell.update();
 }
 
+void applyLook(LayerTableCell& cell, const LayerRows::ColumnLook& look, const LayerRows::RowCell& prepared,
+               bool rowShown) {
+    cell.HasBevel = look.HB;
+    cell.ValueLabWidth = look.LW;
+    cell.CntType = look.CTM;
+    cell.Init();
+    cell.SetMinMax(prepared.range.min, prepared.range.max);
+    if (prepared.value) cell.SetValue(*prepared.value);
+    cell.setVisible(prepared.visible && rowShown);
+    cell.update();
+}
+
 }  // namespace LayerRowsWindow
 
 // ---- the key map cells ------------------------------------------------------------------------------

@@ -47,6 +47,9 @@ void popPicker(LayerTableCell& cell, QWidget* owner);
 void pressKey(QWidget& window, QKeyEvent& event, LayerTableCell* cell);
 // A value cell's range, value and visibility for its parameter, its look kept.
 void showStoredCell(LayerTableCell& cell, int row, bool rowShown);
+// A value cell given its column's look, then its prepared range, value and visibility.
+void applyLook(LayerTableCell& cell, const LayerRows::ColumnLook& look, const LayerRows::RowCell& prepared,
+               bool rowShown);
 
 }  // namespace LayerRowsWindow
 

@@ -249,14 +249,7 @@ void LRARR::PrepareMix(int channel, int row, int parameter) {
     cell.hide();
     cell.ParamType = parameter;
     cell.SetMinMax(prepared.range.min, prepared.range.max);
-    cell.HasBevel = look.HB;
-    cell.ValueLabWidth = look.LW;
-    cell.CntType = look.CTM;
-    cell.Init();
-    cell.SetMinMax(prepared.range.min, prepared.range.max);
-    if (prepared.value) cell.SetValue(*prepared.value);
-    cell.setVisible(prepared.visible && rowShown(row));
-    cell.update();
+    LayerRowsWindow::applyLook(cell, look, prepared, rowShown(row));
 }
 
 void LRARR::SetParamet(int param) {
