@@ -9,6 +9,7 @@
 #include "app/app_object.h"
 #include "app/bank_menu_windows.h"
 #include "app/edit_command_windows.h"
+#include "app/layer_chooser_windows.h"
 #include "app/edit_menu_context.h"
 #include "app/menu_commands.h"
 #include "app/shell_state.h"
@@ -61,6 +62,7 @@ void EarlyStartup(const StartOptions& options) {
     app::attachEditMenuContext();  // the core sets the Edit menu's context through it
     app::attachEditCommandWindows();  // the windows the Edit commands open
     app::attachBankMenuWindows();     // the windows the bank menus open
+    app::attachLayerChooserWindows(); // the windows a layer's algorithm or key map cell opens
 }
 
 void LateStartup() { MakeDefaultView(); }

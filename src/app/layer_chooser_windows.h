@@ -1,0 +1,19 @@
+#pragma once
+// The windows a layer parameter's menu request opens in place of a pop-up menu (the algorithm bank,
+// the key map chooser), as this build has them: each says in the status line that it is not there
+// yet, so a click on a layer's algorithm or key map cell is never met with silence.
+
+#include "editing/layer/layer_value_handlers.h"
+
+namespace app {
+
+class LayerChooserStandIns final : public New_ProgramModule::LayerChoosers {
+public:
+    void AlgBank_ShowMe(int layer) override;
+    void KeyMSel_ShowMe(int layer, int parameter, int keyMap, int x, int y) override;
+};
+
+// Attaches the one LayerChooserStandIns to the change hub (start-up).
+void attachLayerChooserWindows();
+
+}  // namespace app
