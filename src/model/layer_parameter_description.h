@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <iterator>
+#include <optional>
 #include <span>
 
 #include "model/parameter_facts.h"
@@ -411,6 +412,14 @@ inline constexpr int kAux1Send = 278;
 inline constexpr int kAux2Send = 279;
 inline constexpr int kAux1Type = 290;
 inline constexpr int kAux2Type = 291;
+inline constexpr int kLayerFxMode = 280;  // 0 the program's effects, 1 the layer's own, 2 another layer's
+// The upper bound of an aux send (of a layer or of the program) by its type: 0 dB, 0..120; 1 percent,
+// 0..100; nothing for any other type, which leaves the bound as it was.
+constexpr std::optional<int> auxSendMax(int type) {
+    if (type == 0) return 120;
+    if (type == 1) return 100;
+    return std::nullopt;
+}
 inline constexpr int kAlgId = 300;
 inline constexpr int kAltInput = 301;
 // The ends of the layer's key range, wherever it is drawn: 106 the lower, 107 the upper (the rows'

@@ -7,6 +7,7 @@
 #include "midi/transfer/program_in_edit_sends.h"
 #include "model/edit_state.h"
 #include "model/layer_object.h"
+#include "model/layer_parameter_description.h"
 #include "model/program_in_edit.h"
 
 namespace Paste_Module_Layer {
@@ -14,7 +15,7 @@ namespace Paste_Module_Layer {
 namespace {
 
 constexpr int kAlgAltInput = 301;
-constexpr int kLayerFxMode = 280;
+using layer_parameters::kLayerFxMode;
 constexpr int kUseFxFromLayer = 281;
 constexpr int kNoLayer = 127;          // "None"
 constexpr int kOwnEffects = 1;         // "Layer-Specific FX"

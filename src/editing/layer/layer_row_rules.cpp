@@ -10,7 +10,10 @@
 #include "model/layer_parameter_description.h"
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
+#include "params/control/parameter_control.h"
 #include "params/tables/layer_parameter_catalogue.h"
+#include "params/tables/layer_parameter_table.h"
+#include "params/tables/layer_visibility_rules.h"
 
 namespace LayerRows {
 namespace {
@@ -24,7 +27,7 @@ using layer_parameters::kPitchCoarse;
 using layer_parameters::kUseFxFromLayer;
 using layer_parameters::kXPose;
 
-constexpr int kFxMode = 280;
+using layer_parameters::kLayerFxMode;
 constexpr int kAltInput = layer_parameters::kAltInput;
 constexpr int kOwnFxMode = 1;
 constexpr int kOtherLayerFxMode = 2;
@@ -74,10 +77,11 @@ constexpr LookRun kLooks[] = {
 
 bool in(int parameter, int first, int last) { return first <= parameter && parameter <= last; }
 
-// The layer's own effect settings, shown only while the layer uses its own effects.
+// The layer's own effect settings but its aux sends, shown only while the layer uses its own effects.
 bool ownEffectSetting(int parameter) {
-    constexpr int kOwn[] = {275, 277, 282, 283, 290, 291, 292, 293, 323, 325, 326};
-    return std::find(std::begin(kOwn), std::end(kOwn), parameter) != std::end(kOwn);
+    const auto& rows = New_ProgramModule::kLayerFxRows;
+    return parameter != kAux1Send && parameter != kAux2Send &&
+           std::find(rows.begin(), rows.end(), parameter) != rows.end();
 }
 
 const LayerIntClass* layerOf(int channel, int layer) {
@@ -108,8 +112,7 @@ bool fxModeShows(int parameter, int mode) {
 }
 
 std::optional<CellRange> auxRange(int type) {
-    if (type == 0) return CellRange{0, 120};
-    if (type == 1) return CellRange{0, 100};
+    if (const auto max = layer_parameters::auxSendMax(type)) return CellRange{0, *max};
     return std::nullopt;
 }
 
@@ -147,7 +150,7 @@ RowCell PrepareMix(int channel, int row, int parameter) {
     const auto v = [layer](int n) { return layer->DAT_L[static_cast<std::size_t>(n)]; };
     if (parameter == kXPose || parameter == kPitchCoarse || parameter == kAlgId)
         cell.range = editRange(channel, row, parameter);
-    const int mode = v(kFxMode);
+    const int mode = v(kLayerFxMode);
     if (!fxModeShows(parameter, mode)) return cell;
     if (parameter == kAux1Send || parameter == kAux2Send) {
         if (const auto range = auxRange(v(parameter == kAux1Send ? kAux1Type : kAux2Type))) cell.range = *range;
@@ -172,6 +175,16 @@ bool GlobalsOn(int channel) {
 bool SendsCellEdit(int channel, int parameter) {
     if (parameter == kAltInput) return false;
     return !(ProgramWideWhenGlobalsOn(parameter) && GlobalsOn(channel));
+}
+
+void EditCell(int channel, int row, int parameter, int value) {
+    StSVirPRGCont* d = New_ProgramModule::layerControl(parameter);
+    if (d == nullptr) return;
+    if (HasLayerBounds(parameter)) {
+        const CellRange bounds = PrepareMix(channel, row, parameter).range;
+        if (bounds.min != d->Min || bounds.max != d->Max) d->SetMinMax(bounds.min, bounds.max);
+    }
+    d->PutValue(channel, row, value);
 }
 
 bool ShowsKeyMap2(int channel, int row, bool rowShown) {

@@ -68,6 +68,11 @@ bool GlobalsOn(int channel);
 // for ASR 2 and LFO 2 while the program's globals are on.
 bool SendsCellEdit(int channel, int parameter);
 
+// Hands a cell's edit of layer `row` to the parameter's descriptor (which checks the range, stores,
+// sends and notifies); XPose, Pitch Coarse and the aux sends take the bounds of that layer first, as
+// they do when drawn for it.
+void EditCell(int channel, int row, int parameter, int value);
+
 // Whether the second key map of a row shows: a row shown for a stereo layer.
 bool ShowsKeyMap2(int channel, int row, bool rowShown);
 

@@ -73,8 +73,7 @@ ValueRange timbreShiftRange(int parameter, std::int64_t t) {
 
 // The range an aux send gets from its aux type: 0 dB, 1 percent; none for any other type.
 std::optional<ValueRange> auxRange(int type) {
-    if (type == 0) return ValueRange{0, 120};
-    if (type == 1) return ValueRange{0, 100};
+    if (const auto max = layer_parameters::auxSendMax(type)) return ValueRange{0, *max};
     return std::nullopt;
 }
 

@@ -19,8 +19,6 @@ namespace {
 
 using ParameterDomains::ValueArray;
 
-constexpr int kSendDb = 120;       // send range 0..120 while its type is dB
-constexpr int kSendPercent = 100;  // 0..100 while it is %
 constexpr int kLowest = -128;
 constexpr int kHighest = 127;
 
@@ -32,8 +30,7 @@ void check(bool ok, const char* what) {
 
 // A send type: 0 dB, 1 %; any other value leaves the bound as it was.
 void setSendBound(int& bound, int type) {
-    if (type == 0) bound = kSendDb;
-    if (type == 1) bound = kSendPercent;
+    if (const auto max = layer_parameters::auxSendMax(type)) bound = *max;
 }
 
 void followTimbreShift(int channel, int layer, int shift) {
