@@ -18,9 +18,6 @@ constexpr int kKeyMap2Codes = 200;
 constexpr int kStereoCodes = 300;
 constexpr int kHeaderCodes = 400;
 constexpr int kValueCodes = 1000;
-constexpr int kAlgorithmId = 300;
-constexpr int kTimbreShift = 7;
-constexpr int kFxMode = 280;
 
 bool inRows(int r) { return r >= 0 && r < kRows; }
 
@@ -100,21 +97,14 @@ std::optional<Columns> Favourites::Pop() {
 
 std::string Favourites::Close() const { return list_ ? LayerMixerFavourites::Write(*list_) : std::string(); }
 
-void Send(int row, int parameter, int value) {
-    StSVirPRGCont* d = New_ProgramModule::layerControl(parameter);
-    if (d == nullptr) return;
-    const int channel = editState().CUR_CHANNEL;
-    if (LayerRows::HasLayerBounds(parameter)) {
-        const LayerRows::CellRange bounds = LayerRows::PrepareMix(channel, row, parameter).range;
-        if (bounds.min != d->Min || bounds.max != d->Max) d->SetMinMax(bounds.min, bounds.max);
-    }
-    d->PutValue(channel, row, value);
-}
+void Send(int row, int parameter, int value) { LayerRows::EditCell(editState().CUR_CHANNEL, row, parameter, value); }
 
 bool SendsValueEdit(int parameter) { return LayerRows::SendsCellEdit(editState().CUR_CHANNEL, parameter); }
 
-bool UpdatesOtherColumns(int parameter) { return parameter != kAlgorithmId; }
+bool UpdatesOtherColumns(int parameter) { return parameter != layer_parameters::kAlgId; }
 
-bool OthersDependOn(int parameter) { return parameter == kTimbreShift || parameter == kFxMode; }
+bool OthersDependOn(int parameter) {
+    return parameter == layer_parameters::kTimbreShift || parameter == layer_parameters::kLayerFxMode;
+}
 
 }  // namespace LayerMixer

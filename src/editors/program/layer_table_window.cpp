@@ -259,18 +259,7 @@ void LRARR::SetParamet(int param) {
 
 // ---- handlers ---------------------------------------------------------------------------------------
 
-// The descriptors of XPose, Pitch Coarse and the aux sends take the bounds of the layer they edit
-// (as they do when drawn for a layer) before the edit is handed to them.
-void LRARR::send(int parameter, int row, int value) {
-    StSVirPRGCont* d = New_ProgramModule::layerControl(parameter);
-    if (d == nullptr) return;
-    const int ch = channel();
-    if (LayerRows::HasLayerBounds(parameter)) {
-        const LayerRows::RowCell bounds = LayerRows::PrepareMix(ch, row, parameter);
-        if (bounds.range.min != d->Min || bounds.range.max != d->Max) d->SetMinMax(bounds.range.min, bounds.range.max);
-    }
-    d->PutValue(ch, row, value);
-}
+void LRARR::send(int parameter, int row, int value) { LayerRows::EditCell(channel(), row, parameter, value); }
 
 void LRARR::ParV_ValueChanged(int row, int value) {
     const int p = ParV(row)->ParamType;
