@@ -56,11 +56,8 @@ constexpr int kKeyMap2Top = 54;
 constexpr std::array<int, kColumns> kValueLefts{231, 382, 533, 684, 835};
 constexpr std::array<int, kColumns> kHeaderLefts{241, 392, 544, 694, 846};
 constexpr std::array<int, kColumns> kDividers{231, 381, 532, 683, 834};
-constexpr int kKeyMapRange = 999;
-constexpr int kLastParameterNumber = 500;
-constexpr int kInsertChain = 277;
-constexpr int kAlgorithmId = 300;
-constexpr int kInsertChainChooser = 504;
+using LayerRowsWindow::kKeyMapRange;
+using LayerRowsWindow::kLastParameterNumber;
 constexpr int kButReceive = 0;
 constexpr int kButWrite = 2;
 constexpr int kButFavourites = 3;
@@ -398,15 +395,7 @@ void LayMix::ParV_ShowMenu(int column, int row) {
 
 void LayMix::Showpopup(int parameter, int layer, int value) {
     const int ch = channel();
-    if (parameter == kInsertChain) {
-        if (auto* choosers = changeHub().view<ParameterDomains::ValueChoosers>())
-            choosers->FXSelect_ShowMe(kInsertChainChooser, ch, layer, value);
-        return;
-    }
-    if (parameter == kAlgorithmId) {
-        if (auto* choosers = changeHub().view<New_ProgramModule::LayerChoosers>()) choosers->AlgBank_ShowMe(layer);
-        return;
-    }
+    if (LayerRowsWindow::openChooser(ch, layer, parameter, value)) return;
     const bool programWide = LayerRows::ProgramWideWhenGlobalsOn(parameter);
     const int captioned = programWide ? editState().CUR_LAYER : layer;
     const LayerRows::CellRange range = LayerRows::PrepareMix(ch, layer, parameter).range;

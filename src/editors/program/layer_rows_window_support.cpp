@@ -10,6 +10,8 @@
 #include "editing/layer/layer_value_handlers.h"
 #include "editors/program/layer_table_model.h"
 #include "model/edit_state.h"
+#include "model/layer_parameter_description.h"
+#include "params/control/parameter_domains.h"
 #include "params/labels/layer_value_labels.h"
 #include "params/tables/layer_parameter_catalogue.h"
 #include "widgets/led_toggle.h"
@@ -47,6 +49,24 @@ void LayerTableCell::leaveEvent(QEvent* event) {
 // ---- shared handling --------------------------------------------------------------------------------
 
 namespace LayerRowsWindow {
+
+namespace {
+constexpr int kInsertChain = 277;
+constexpr int kInsertChainChooser = 504;  // the effect-chain chooser's kind for a layer's chain
+}  // namespace
+
+bool openChooser(int channel, int row, int parameter, int value) {
+    if (parameter == kInsertChain) {
+        if (auto* choosers = changeHub().view<ParameterDomains::ValueChoosers>())
+            choosers->FXSelect_ShowMe(kInsertChainChooser, channel, row, value);
+        return true;
+    }
+    if (parameter == layer_parameters::kAlgId) {
+        if (auto* choosers = changeHub().view<New_ProgramModule::LayerChoosers>()) choosers->AlgBank_ShowMe(row);
+        return true;
+    }
+    return false;
+}
 
 void setUpCell(LayerTableCell& c, int type, int param, int max, int align, int labWidth, bool caption) {
     c.CntType = type;

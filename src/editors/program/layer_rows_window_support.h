@@ -36,6 +36,13 @@ protected:
 
 namespace LayerRowsWindow {
 
+inline constexpr int kKeyMapRange = 999;          // a key map cell's values 0..999
+inline constexpr int kLastParameterNumber = 500;  // a column chooser's values 0..500
+
+// The chooser window a value cell of the insert chain or the algorithm id opens for layer `row`
+// instead of a value menu: answers whether the parameter is one of those two.
+bool openChooser(int channel, int row, int parameter, int value);
+
 // A cell made ready with no caption text, no bevel, range 0..max and value 0.
 void setUpCell(LayerTableCell& c, int type, int param, int max, int align, int labWidth, bool caption);
 // A menu's answer, unless it is the "nothing chosen" value.

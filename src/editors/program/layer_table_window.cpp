@@ -37,11 +37,8 @@ constexpr int kControlsPitch = 20;
 constexpr int kKeyMapCellTop = 56;
 constexpr int kLedTop = 64;
 constexpr int kValueCellTop = 35;
-constexpr int kInsertChainChooser = 504;
-constexpr int kInsertChain = 277;
-constexpr int kAlgorithmId = 300;
-constexpr int kKeyMapRange = 999;
-constexpr int kLastParameterNumber = 500;
+using LayerRowsWindow::kKeyMapRange;
+using LayerRowsWindow::kLastParameterNumber;
 
 QPointer<LRARR>& instance() {
     static QPointer<LRARR> window;
@@ -286,12 +283,7 @@ QPoint LRARR::screenPointOf(const QWidget& cell) const {
 
 void LRARR::Showpopup(int param, int row, int x, int y, int value) {
     const int ch = channel();
-    if (param == kInsertChain) {
-        if (auto* choosers = changeHub().view<ParameterDomains::ValueChoosers>())
-            choosers->FXSelect_ShowMe(kInsertChainChooser, ch, row, value);
-    } else if (param == kAlgorithmId) {
-        if (auto* choosers = changeHub().view<New_ProgramModule::LayerChoosers>()) choosers->AlgBank_ShowMe(row);
-    } else {
+    if (!LayerRowsWindow::openChooser(ch, row, param, value)) {
         // The menu offers the cell's range, which is the range the edit accepts.
         const LayerTableCell& cell = *ParV(row);
         const bool programWide = LayerRows::ProgramWideWhenGlobalsOn(param);
