@@ -72,6 +72,11 @@ private:
     AlgControl& m_;
     DiagramCanvas& c_;
     DiagramAnchors anchors_;
+
+    // --- diagram output wiring (diagram_output_wiring.cpp) ---
+    // Line `line` (0 single or A, 1 B) of the diagram output, entered at input `in`.
+    void ConnectOutputLine(PipeIn in, int line);
+    // --- end of diagram output wiring ---
 };
 
 // ConnectIN4Z0 .. ConnectIN4Z7: the code of the output that `source` names for the diagram output

@@ -1,0 +1,107 @@
+#include "widgets/algorithm/algorithm_record_reader.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+
+#include "model/algorithm_connections.h"
+#include "params/dsp/dsp_function_captions.h"
+
+namespace Alg_Fun_Module {
+
+namespace {
+
+namespace ac = algorithm_connections;
+
+constexpr std::size_t kRecordSize = 24;
+constexpr std::size_t kGroupingByte = 1;   // bytes 1..3: joins of blocks 1-2, 2-3, 3-4
+constexpr std::size_t kSourceByte = 5;     // bytes 5 + 2j (A) and 6 + 2j (B) of input point j
+constexpr std::size_t kOutputFlagByte = 20;  // bytes 20..23: blocks 1..4 have two outputs
+constexpr int kInputZeroByte = 10;         // the record's number of algorithm input 0
+constexpr int kBlocks = 4;
+constexpr int kInputPoints = 5;
+
+std::size_t at(int index) { return static_cast<std::size_t>(index); }
+
+// Block-based source -> box-based source where the shared renumbering disagrees with the diagram's
+// numbering: with two outputs at the first box of the 2+2 grouping, its outputs (record 4 and 5)
+// are the diagram's sources 2 and 3 and the second box's (8 and 9) are 4 and 5.
+struct Correction {
+    int grouping;
+    int flagBlock;  // the row applies when this block's output flag is set
+    std::span<const ac::SourcePair> pairs;  // (box-based, block-based)
+};
+constexpr ac::SourcePair kTwoBoxesFirstWithTwo[] = {{2, 4}, {3, 5}, {4, 8}, {5, 9}};
+constexpr Correction kCorrections[] = {{5, 1, kTwoBoxesFirstWithTwo}};
+
+int boxBased(int grouping, const ac::Flags& flags, int source) {
+    for (const Correction& row : kCorrections) {
+        if (row.grouping != grouping || flags[at(row.flagBlock)] == 0) continue;
+        for (const ac::SourcePair& pair : row.pairs) {
+            if (pair.second == source) return pair.first;
+        }
+        return source;
+    }
+    return ac::SlotToSequential(grouping, flags, source);
+}
+
+class Record {
+public:
+    explicit Record(const std::string& data) : data_(data) {}
+    int byte(std::size_t position) const { return static_cast<unsigned char>(data_[position]); }
+    int source(int point, int line) const {
+        const int value = byte(kSourceByte + at(2 * point + line));
+        return value == kInputZeroByte ? 0 : value;
+    }
+
+private:
+    const std::string& data_;
+};
+
+// The grouping, or -1 when a grouping byte holds more than its join bit and bit 0.
+int groupingOf(const Record& record) {
+    int grouping = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int value = record.byte(kGroupingByte + at(k));
+        if (value > 3) return -1;
+        grouping += (value / 2) << k;
+    }
+    return grouping;
+}
+
+}  // namespace
+
+RecordState ReadAlgorithmRecord(const std::string& data, AlgControl& model) {
+    model = AlgControl{};
+    if (data.empty()) return RecordState::Empty;
+    if (data.size() < kRecordSize) return RecordState::Damaged;
+    const Record record(data);
+    const int grouping = groupingOf(record);
+    if (grouping < 0) return RecordState::Damaged;
+    model.AlgTypeNo = grouping;
+
+    // Each box shows the output flag of its last block.
+    ac::Flags flags{};
+    for (int block = 0; block < kBlocks; ++block) flags[at(block)] = record.byte(kOutputFlagByte + at(block)) % 2;
+    for (int block = 0; block < kBlocks; ++block) {
+        if (const std::optional<int> stages = StageCount(grouping, block)) {
+            model.NoOuts[at(block)] = flags[at(block + *stages - 1)];
+        }
+    }
+
+    for (int point = 0; point < kInputPoints; ++point) {
+        const std::size_t j = at(point);
+        model.ConnectIN[j][0] = record.source(point, 0);
+        if (record.byte(kSourceByte + at(2 * point + 1)) != 0) {
+            model.NoIns[j] = 1;
+            model.ConnectIN[j][1] = record.source(point, 1);
+        }
+    }
+    for (int row : ac::RenumberedRows(grouping)) {
+        for (int& source : model.ConnectIN[at(row)]) source = boxBased(grouping, flags, source);
+    }
+    return RecordState::Read;
+}
+
+}  // namespace Alg_Fun_Module
