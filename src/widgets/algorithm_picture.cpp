@@ -1,31 +1,29 @@
 #include "widgets/algorithm_picture.h"
 
-#include <QPainter>
-
+#include "model/algorithm_model.h"
 #include "model/small_objects_alg.h"
-#include "widgets/algorithm/algorithm_boxes.h"
+#include "widgets/algorithm/diagram_pass.h"
+#include "widgets/algorithm/diagram_pictures.h"
 
 namespace {
 
 constexpr QRgb kBackground = 0x0B0B0B;
-constexpr QRgb kLine = 0x6E7784;
-constexpr QRgb kBox = 0x4F7CA8;
-// The thumbnail is the full diagram at a quarter of its width and half its height, moved up so
-// that the diagram's signal line (y 40 to 43) runs through the thumbnail's middle.
-constexpr qreal kScaleX = 0.25;
-constexpr qreal kScaleY = 0.5;
-constexpr qreal kUp = 10;
 
-// The block grouping the bytes hold, or -1 when they are no algorithm: an algorithm is exactly
-// ObjAlgClass::kLength bytes of MIDI data, and its grouping lies in 0..7.
-int groupingOf(const std::string& data) {
-    if (data.size() != ObjAlgClass::kLength) return -1;
+enum class Routing { Empty, Damaged, Read };
+
+// The routing the bytes hold: an algorithm is exactly ObjAlgClass::kLength bytes of MIDI data, and
+// its grouping lies in 0..7. Only the grouping is read.
+Routing readRouting(const std::string& data, Alg_Fun_Module::AlgControl& model) {
+    if (data.empty()) return Routing::Empty;
+    if (data.size() != ObjAlgClass::kLength) return Routing::Damaged;
     for (const char byte : data) {
-        if (static_cast<unsigned char>(byte) > 0x7F) return -1;
+        if (static_cast<unsigned char>(byte) > 0x7F) return Routing::Damaged;
     }
     const auto at = [&data](std::size_t i) { return static_cast<unsigned char>(data[i]); };
     const int grouping = at(1) / 2 + 2 * (at(2) / 2) + 4 * (at(3) / 2);
-    return grouping <= 7 ? grouping : -1;
+    if (grouping > 7) return Routing::Damaged;
+    model.AlgTypeNo = grouping;
+    return Routing::Read;
 }
 
 }  // namespace
@@ -37,20 +35,15 @@ void AlgSmControl::Constructor() {
 }
 
 void AlgSmControl::SetMe(const std::string& data) {
-    if (data.empty()) return;
+    Alg_Fun_Module::AlgControl model;
+    const Routing routing = readRouting(data, model);
+    if (routing == Routing::Empty) return;
     if (GG.isNull()) Constructor();
     algorithm_ = data;
     GG.fill(QColor(kBackground));
-    const std::vector<Alg_Fun_Module::DiagramBox> boxes = Alg_Fun_Module::DiagramBoxes(groupingOf(data));
-    if (boxes.empty()) return;
-    QPainter p(&GG);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(0, -kUp);
-    p.scale(kScaleX, kScaleY);
-    p.fillRect(QRectF(0, 40, Alg_Fun_Module::kDiagramWidth - 10, 3), QColor(kLine));
-    for (const Alg_Fun_Module::DiagramBox& box : boxes) {
-        p.fillRect(QRectF(box.left, box.top, box.width, box.height), QColor(kBox));
-    }
+    if (routing == Routing::Damaged) return;
+    Alg_Fun_Module::CompactDiagramCanvas canvas(GG);
+    Alg_Fun_Module::AlgDiagramPass(Alg_Fun_Module::kCompactDiagram, model, canvas).SetAlg();
 }
 
 QImage MakeImg(const AlgorithmPicture& picture) {

@@ -3,10 +3,11 @@
 // algorithm made on it (MakeImg).
 //
 // The surface is the picture GG, (width - 10) x (height - 8) pixels, 32 bits with alpha, cleared to
-// transparent by Constructor. SetMe takes the algorithm bytes and redraws the whole of GG: the
-// background #0B0B0B and the boxes of the algorithm's block grouping on the signal line. Bytes that
-// are no algorithm (not 24 bytes of MIDI data, or a grouping outside 0..7) leave only the
-// background, so a damaged algorithm shows an empty thumbnail. An empty text does nothing.
+// transparent by Constructor. SetMe reads the algorithm bytes into a fresh routing and redraws the
+// whole of GG with the drawing pass of the algorithm diagram at the compact size: the background
+// #0B0B0B, the pipes and the boxes. Bytes that are no algorithm leave only the background, so a
+// damaged algorithm shows an empty thumbnail. An empty text does nothing. GG stays the same picture
+// object from one SetMe to the next.
 
 #include <QImage>
 

@@ -154,4 +154,22 @@ TEST_F(DspFunctionCaptionsTest, BlockCaptionsFollowTheGrouping) {
     EXPECT_EQ(cellsOf(1), (Cells{"", "", "", "", "18", ""}));
 }
 
+// A grouping outside 0..7 is no grouping: the captions and the block tables stay as they were.
+// Under 3+1 the ids of the stages inside the three-stage box are not looked up.
+TEST_F(DspFunctionCaptionsTest, BlockCaptionsOfNoGroupingAndOfThreePlusOne) {
+    const std::array<std::string, 4> before{"a", "b", "c", "d"};
+    for (const int grouping : {8, -1}) {
+        markAll();
+        test_support::DspFunctionFixture::model(grouping, 0, 0, 0);
+        editState().AlgCnt.Caption = before;
+        ALGTYPECONFIG(70, 70, 70, 70);
+        EXPECT_EQ(editState().AlgCnt.Caption, before) << grouping;
+        EXPECT_EQ(cellsOf(0), kMarked) << grouping;
+    }
+
+    test_support::DspFunctionFixture::model(3, 0, 0, 0);
+    ALGTYPECONFIG(94, 70, 70, 116);
+    EXPECT_EQ(editState().AlgCnt.Caption, (std::array<std::string, 4>{"PARAMETRIC EQ", "", "", "GAIN"}));
+}
+
 }  // namespace

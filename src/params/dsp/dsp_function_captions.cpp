@@ -111,10 +111,12 @@ void ALGTSETPAD(int block, int id) {
 }
 
 void ALGTYPECONFIG(int id0, int id1, int id2, int id3) {
+    const int grouping = editState().AlgCnt.AlgTypeNo;
+    if (grouping < 0 || grouping > 7) return;  // no grouping: the captions stay as they are
     const std::array<int, kDspBlocks> ids{id0, id1, id2, id3};
     for (int block = 0; block < kDspBlocks; ++block) {
         const auto b = static_cast<std::size_t>(block);
-        editState().AlgCnt.Caption[b] = StageCount(editState().AlgCnt.AlgTypeNo, block) ? LoadBlockFunction(block, ids[b]) : std::string();
+        editState().AlgCnt.Caption[b] = StageCount(grouping, block) ? LoadBlockFunction(block, ids[b]) : std::string();
     }
 }
 

@@ -99,6 +99,7 @@ void ALGTSETPAD(int block, int id);
 
 // Sets AlgCnt.Caption from the function ids the four blocks hold, loading the tables of each block
 // where the grouping starts a function; the other blocks get the empty caption.
+// Under a grouping outside 0..7 it changes no caption and loads nothing.
 void ALGTYPECONFIG(int id0, int id1, int id2, int id3);
 
 }  // namespace Alg_Fun_Module

@@ -61,12 +61,15 @@ void AlgClass::paintEvent(QPaintEvent* /*event*/) {
     Repaint(g);
 }
 
-// The press is never taken: no drag or release follows.
+// The press is never taken: no drag or release follows. The hit test works in the picture's
+// coordinates, so the point is taken relative to where the picture is painted; the menu gets the
+// pointer's x in the cell.
 void AlgClass::mousePressEvent(QMouseEvent* event) {
     event->ignore();
-    const int x = event->position().toPoint().x();
-    const int box = diagram_.GetBox(x, event->position().toPoint().y());
-    if (box >= 0 && ShowMenu) ShowMenu(*this, x, box);
+    const QPoint at = event->position().toPoint();
+    const QPoint inPicture = at - kPictureAt;
+    const int box = diagram_.GetBox(inPicture.x(), inPicture.y());
+    if (box >= 0 && ShowMenu) ShowMenu(*this, at.x(), box);
 }
 
 }  // namespace Widgets

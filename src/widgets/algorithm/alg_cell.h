@@ -1,6 +1,7 @@
 #pragma once
 // AlgClass: the algorithm diagram cell. A dark bevelled frame with the shared diagram picture at
-// (4, 3). A press on one of the diagram's boxes raises ShowMenu(x, box) and is not taken; DisplayAlg
+// (4, 3). A press on one of the diagram's boxes (tested in the picture's coordinates) raises
+// ShowMenu(x, box) with the pointer's x in the cell and is not taken; DisplayAlg
 // repaints and tells the window which of stages 1 to 3 begin a box of their own (SetEvent).
 
 #include <QWidget>

@@ -6,27 +6,14 @@
 
 namespace Alg_Fun_Module {
 
-namespace {
-
-constexpr int kFirstLeft = 30;   // left edge of stage 0's box
-constexpr int kSpacer = 100;     // from one stage to the next
-constexpr int kBoxWidth = 70;    // a one-stage box
-constexpr int kHitTop = 33;      // the rows of the picture a press on a box may fall in
-constexpr int kHitBottom = 65;
-
-}  // namespace
-
-std::vector<DiagramBox> DiagramBoxes(int grouping) {
+std::vector<DiagramBox> DiagramBoxes(int grouping, const DiagramGeometry& g) {
     std::vector<DiagramBox> boxes;
+    const int oneStage = g.LineLeft[4] - g.LineLeft[3];
     for (int stage = 0; stage < kDspBlocks; ++stage) {
         const std::optional<int> stages = StageCount(grouping, stage);
         if (!stages) continue;
-        DiagramBox box;
-        box.stage = stage;
-        box.stages = *stages;
-        box.left = kFirstLeft + kSpacer * stage;
-        box.width = kBoxWidth + kSpacer * (*stages - 1);
-        boxes.push_back(box);
+        boxes.push_back({stage, *stages, g.LineLeft[3] + g.Spacer * stage, g.boxTop,
+                         oneStage + g.Spacer * (*stages - 1), g.boxHeight});
     }
     return boxes;
 }
@@ -35,9 +22,14 @@ bool BeginsBox(int grouping, int stage) {
     return stage == 0 || StageCount(grouping, stage).has_value();
 }
 
+int FurtherStages(int grouping, int stage) {
+    return StageCount(grouping, stage).value_or(1) - 1;
+}
+
 int GetBox(const AlgControl& model, int x, int y) {
-    if (y < kHitTop || y > kHitBottom) return -1;
-    for (const DiagramBox& box : DiagramBoxes(model.AlgTypeNo)) {
+    const DiagramGeometry& g = kFullDiagram;
+    if (y < g.LineTop[2] || y > g.LineTop[5]) return -1;
+    for (const DiagramBox& box : DiagramBoxes(model.AlgTypeNo, g)) {
         if (box.left < x && x < box.left + box.width) return box.stage;
     }
     return -1;

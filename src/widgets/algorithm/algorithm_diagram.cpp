@@ -1,48 +1,41 @@
 #include "widgets/algorithm/algorithm_diagram.h"
 
-#include <QFont>
-#include <QPainter>
+#include <cstddef>
 
 #include "model/edit_state.h"
 #include "widgets/algorithm/algorithm_boxes.h"
+#include "widgets/algorithm/diagram_pictures.h"
 #include "widgets/skin.h"
 
 namespace Alg_Fun_Module {
 
 namespace {
 
-constexpr QRgb kBackground = 0x0B0B0B;
-constexpr QRgb kPipe = 0x6E7784;
-constexpr QRgb kBoxFace = 0x2F4A66;
-constexpr QRgb kBoxEdge = 0x8FB5DA;
-constexpr int kSignalY = 40;  // the middle line the stubs run on
-
-void drawBox(QPainter& p, const DiagramBox& box, const std::string& caption) {
-    const QRect r(box.left, box.top, box.width, box.height);
-    p.fillRect(r, QColor(kBoxFace));
-    p.setPen(QColor(kBoxEdge));
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    QFont font("Arial");
-    font.setPixelSize(11);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(box.left + 8, box.top + 15, QString::fromStdString(caption));
-}
+// A canvas that keeps nothing: for a pass run only for its anchors.
+class NoCanvas final : public DiagramCanvas {
+public:
+    void Clear() override {}
+    void H(int, int, int) override {}
+    void V(int, int, int) override {}
+    void Box(int, int, int, int, int, int, const std::string&) override {}
+};
 
 }  // namespace
 
-void DrawDiagram(const AlgControl& model, QImage& picture, qreal scale) {
-    picture = QImage(QSize(kDiagramWidth, kDiagramHeight) * scale, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(scale);
-    picture.fill(QColor(kBackground));
-    QPainter p(&picture);
-    const std::vector<DiagramBox> boxes = DiagramBoxes(model.AlgTypeNo);
-    if (boxes.empty()) return;
-    // One line through every box, from the diagram's input to its output, under the boxes.
-    p.fillRect(QRect(0, kSignalY, kDiagramWidth - 10, 3), QColor(kPipe));
-    for (const DiagramBox& box : boxes) {
-        drawBox(p, box, model.Caption[static_cast<std::size_t>(box.stage)]);
-    }
+DiagramAnchors DrawDiagram(AlgControl& model, QImage& picture, qreal scale) {
+    picture = DiagramSurface(kFullDiagram.pictureWidth(), kFullDiagram.pictureHeight(), scale);
+    FullDiagramCanvas canvas(picture);
+    AlgDiagramPass pass(kFullDiagram, model, canvas);
+    pass.SetAlg();
+    return pass.anchors();
+}
+
+DiagramAnchors DiagramAnchorsOf(const AlgControl& model) {
+    AlgControl copy = model;
+    NoCanvas canvas;
+    AlgDiagramPass pass(kFullDiagram, copy, canvas);
+    pass.SetAlg();
+    return pass.anchors();
 }
 
 const QImage& SharedAlgDiagram::GG() {
@@ -51,7 +44,8 @@ const QImage& SharedAlgDiagram::GG() {
 }
 
 bool SharedAlgDiagram::BOXE(int stage) const {
-    return BeginsBox(editState().AlgCnt.AlgTypeNo, stage);
+    if (stage < 0 || stage > 3) return false;
+    return DiagramAnchorsOf(editState().AlgCnt).BOXE[static_cast<std::size_t>(stage)];
 }
 
 int SharedAlgDiagram::GetBox(int x, int y) const {

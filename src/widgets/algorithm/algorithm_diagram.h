@@ -1,14 +1,16 @@
 #pragma once
 // What the algorithm diagram cells show of the shared algorithm drawing object: its picture GG
-// (440 x 82), which stages begin a box (BOXE), and the box under a point (GetBox).
+// (the full diagram, 440 x 82), which stages begin a box (BOXE), and the box under a point (GetBox).
 //
 // AlgDiagram is the interface the cells read. SharedAlgDiagram serves the run's one algorithm model
-// (editState().AlgCnt): it draws the background and the boxes of the model's grouping with their
-// captions. The pipes between the boxes are the full diagram's own drawing.
+// (editState().AlgCnt): each GG() runs the drawing pass of the full diagram on it (the redraw of
+// SetAlg, which also sets the model's NoOuts of stages inside a box to 0), and BOXE comes from the
+// pass's anchors.
 
 #include <QImage>
 
 #include "model/algorithm_model.h"
+#include "widgets/algorithm/diagram_pass.h"
 
 namespace Alg_Fun_Module {
 
@@ -33,8 +35,12 @@ private:
     QImage picture_;
 };
 
-// Draws the diagram of `model` into `picture`, made 440 x 82 for `scale` device pixels per pixel.
-void DrawDiagram(const AlgControl& model, QImage& picture, qreal scale = 1.0);
+// Runs the full diagram's drawing pass of `model` into `picture`, made 440 x 82 for `scale` device
+// pixels per pixel, and answers the pass's anchors.
+DiagramAnchors DrawDiagram(AlgControl& model, QImage& picture, qreal scale = 1.0);
+
+// The anchors a drawing pass of `model` works out, without drawing; the model is left as it is.
+DiagramAnchors DiagramAnchorsOf(const AlgControl& model);
 
 // The cells' default: the diagram of the run's algorithm model.
 AlgDiagram& AlgCnt();

@@ -53,6 +53,32 @@ TEST(AlgorithmBoxes, GetBoxHoldsXStrictlyInsideTheBoxesOfTheGrouping) {
     EXPECT_EQ(three[1].left, 330);
 }
 
+TEST(AlgorithmBoxes, GetBoxOfEveryGroupingAtThePointsAcrossTheDiagram) {
+    struct Case {
+        int x, y;
+        std::array<int, 9> box;  // groupings 0 to 7, then 8
+    };
+    const Case cases[] = {
+        {50, 40, {0, 0, 0, 0, 0, 0, 0, 0, -1}},
+        {150, 40, {1, 0, 1, 0, 1, 0, 1, 0, -1}},
+        {350, 40, {3, 3, 3, 3, 2, 2, 1, 0, -1}},
+        {115, 40, {-1, 0, -1, 0, -1, 0, -1, 0, -1}},  // the gap after stage 0, inside a wider box
+        {150, 32, {-1, -1, -1, -1, -1, -1, -1, -1, -1}},
+        {150, 66, {-1, -1, -1, -1, -1, -1, -1, -1, -1}},
+        {150, 33, {1, 0, 1, 0, 1, 0, 1, 0, -1}},
+        {150, 65, {1, 0, 1, 0, 1, 0, 1, 0, -1}},
+        {400, 40, {-1, -1, -1, -1, -1, -1, -1, -1, -1}},
+    };
+    for (const Case& c : cases) {
+        for (int grouping = 0; grouping <= 8; ++grouping) {
+            Alg_Fun_Module::AlgControl model;
+            model.AlgTypeNo = grouping;
+            EXPECT_EQ(Alg_Fun_Module::GetBox(model, c.x, c.y), c.box[static_cast<std::size_t>(grouping)])
+                << grouping << " at " << c.x << "," << c.y;
+        }
+    }
+}
+
 TEST(AlgCell, APressOnABoxAsksForItsMenuWithTheUnchangedX) {
     FakeDiagram diagram;
     AlgClass cell(nullptr, &diagram);
@@ -64,7 +90,21 @@ TEST(AlgCell, APressOnABoxAsksForItsMenuWithTheUnchangedX) {
     EXPECT_TRUE(menus.empty());
     widget_events::press(cell, {321, 44});
     EXPECT_EQ(menus, (std::vector<std::pair<int, int>>{{321, 2}}));
-    EXPECT_EQ(diagram.asked.back(), std::make_pair(321, 44));  // the picture's offset is not taken off
+    EXPECT_EQ(diagram.asked.back(), std::make_pair(317, 41));  // in the picture, which lies at (4, 3)
+}
+
+// The boxes are hit where they are painted: the picture lies at (4, 3) in the cell.
+TEST(AlgCell, APressIsTestedWhereThePictureIsPainted) {
+    editState().AlgCnt = Alg_Fun_Module::AlgControl{};  // four boxes, the first from x 30 to 100
+    AlgClass cell;
+    cell.resize(464, 90);
+    std::vector<std::pair<QPoint, int>> menus;
+    for (const QPoint at : {QPoint(103, 43), QPoint(32, 43), QPoint(51, 68), QPoint(52, 35)}) {
+        cell.ShowMenu = [&menus, at](AlgClass&, int, int box) { menus.emplace_back(at, box); };
+        widget_events::press(cell, at);
+    }
+    // The right end of box 0 and the band's last row hit it; left of the box and above the band do not.
+    EXPECT_EQ(menus, (std::vector<std::pair<QPoint, int>>{{QPoint(103, 43), 0}, {QPoint(51, 68), 0}}));
 }
 
 TEST(AlgCell, DisplayAlgReportsWhichStagesBeginABox) {

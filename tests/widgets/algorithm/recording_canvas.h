@@ -27,8 +27,8 @@ struct Piece {
     }
 };
 
-inline Piece H(int x, int y, int length) { return {'H', x, y, length}; }
-inline Piece V(int x, int y, int length) { return {'V', x, y, length}; }
+inline Piece H(int x, int y, int length) { return {'H', x, y, length, 0, 0, 0, {}}; }
+inline Piece V(int x, int y, int length) { return {'V', x, y, length, 0, 0, 0, {}}; }
 
 class RecordingCanvas final : public Alg_Fun_Module::DiagramCanvas {
 public:
@@ -36,8 +36,8 @@ public:
         ++clears;
         pieces.clear();
     }
-    void H(int x, int y, int length) override { pieces.push_back({'H', x, y, length}); }
-    void V(int x, int y, int length) override { pieces.push_back({'V', x, y, length}); }
+    void H(int x, int y, int length) override { pieces.push_back({'H', x, y, length, 0, 0, 0, {}}); }
+    void V(int x, int y, int length) override { pieces.push_back({'V', x, y, length, 0, 0, 0, {}}); }
     void Box(int stage, int further, int x, int y, int width, int height, const std::string& caption) override {
         pieces.push_back({'B', x, y, width, height, stage, further, caption});
     }
