@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <optional>
+#include <system_error>
+#include <utility>
 
 #include "platform/folders.h"
 
@@ -45,20 +47,46 @@ std::optional<Columns> byteLine(std::string_view line) {
     return columns;
 }
 
+bool fits(int n, int count) { return n >= 0 && n < count; }
+
 }  // namespace
 
-std::vector<Columns> Parse(std::string_view text) {
-    std::vector<Columns> out;
+ColStrClass::ColStrClass(std::vector<Columns> entries) : entries_(std::move(entries)) {
+    if (entries_.size() > static_cast<std::size_t>(kCapacity)) entries_.resize(static_cast<std::size_t>(kCapacity));
+}
+
+bool ColStrClass::Add(const Columns& entry) {
+    if (Count() >= kCapacity) return false;
+    entries_.push_back(entry);
+    return true;
+}
+
+void ColStrClass::Up(int n) {
+    if (fits(n, Count()) && n >= 1) std::swap(entries_[static_cast<std::size_t>(n)], entries_[static_cast<std::size_t>(n - 1)]);
+}
+
+void ColStrClass::Down(int n) {
+    if (fits(n + 1, Count()) && n >= 0) std::swap(entries_[static_cast<std::size_t>(n)], entries_[static_cast<std::size_t>(n + 1)]);
+}
+
+void ColStrClass::RemoveItem(int n) {
+    if (fits(n, Count())) entries_.erase(entries_.begin() + n);
+}
+
+Parsed Parse(std::string_view text) {
+    Parsed out;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty()) continue;
-        if (auto columns = decimalLine(line)) {
-            out.push_back(*columns);
-        } else if (auto bytes = byteLine(line)) {
-            out.push_back(*bytes);
+        std::optional<Columns> columns = decimalLine(line);
+        if (!columns) columns = byteLine(line);
+        if (columns && out.favourites.size() < static_cast<std::size_t>(ColStrClass::kCapacity)) {
+            out.favourites.push_back(*columns);
+        } else {
+            ++out.refused;
         }
     }
     return out;
@@ -78,15 +106,23 @@ std::string Format(const std::vector<Columns>& favourites) {
 
 std::filesystem::path FilePath() { return platform::preferencesFolder() / "vzr5lfav.ini"; }
 
-std::vector<Columns> Read() {
+FileContents Read() {
     const std::filesystem::path file = FilePath();
     platform::removeLeftoverTemporaries(file);
+    std::error_code error;
+    if (!std::filesystem::exists(file, error) && !error) return {};
     const std::optional<std::string> text = platform::readWholeFile(file);
-    return text ? Parse(*text) : std::vector<Columns>{};
+    if (!text) return {{}, "The favourites file \"" + file.string() + "\" could not be read; it is left as it is."};
+    Parsed parsed = Parse(*text);
+    FileContents out{ColStrClass(std::move(parsed.favourites)), {}};
+    if (parsed.refused > 0)
+        out.problem = "The favourites file \"" + file.string() + "\" has " + std::to_string(parsed.refused) +
+                      " line(s) that hold no favourite; they are left out, and the file is left as it is.";
+    return out;
 }
 
-std::string Write(const std::vector<Columns>& favourites) {
-    return platform::writeFileAtomic(FilePath(), Format(favourites));
+std::string Write(const ColStrClass& favourites) {
+    return platform::writeFileAtomic(FilePath(), Format(favourites.entries()));
 }
 
 }  // namespace LayerMixerFavourites

@@ -1,6 +1,7 @@
 #include "editors/program/layer_mixer_model.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "editing/layer/layer_dispatch.h"
 #include "model/edit_state.h"
@@ -72,30 +73,43 @@ std::string FavouriteCaption(const Columns& columns) {
     return caption;
 }
 
-const std::vector<Columns>& Favourites::list() const {
-    static const std::vector<Columns> none;
+const Favourites::List& Favourites::list() const {
+    static const List none;
     return list_ ? *list_ : none;
 }
 
-std::optional<Columns> Favourites::Pop() {
-    if (!list_) list_ = LayerMixerFavourites::Read();
-    std::vector<platform::MenuItem> items{{.text = "Add current configuration", .tag = kAddTag}, {.text = "-"}};
-    for (std::size_t i = 0; i < list_->size(); ++i)
-        items.push_back({.text = FavouriteCaption((*list_)[i]), .tag = kFirstFavouriteTag + static_cast<int>(i)});
+Favourites::Choice Favourites::Pop() {
+    Choice choice;
+    if (!list_) {
+        LayerMixerFavourites::FileContents file = LayerMixerFavourites::Read();
+        list_ = std::move(file.list);
+        keepFile_ = !file.problem.empty();
+        choice.problem = std::move(file.problem);
+    }
+    std::vector<platform::MenuItem> items{{.text = "Add current configuration", .tag = kAddTag},
+                                          {.text = "Organize", .tag = kOrganizeTag},
+                                          {.text = "-"}};
+    for (int i = 0; i < list_->Count(); ++i)
+        items.push_back({.text = FavouriteCaption(list_->A(i)), .tag = kFirstFavouriteTag + i});
     const std::optional<int> tag = platform::dialogs().popupMenu(items);
-    if (!tag) return std::nullopt;
+    if (!tag) return choice;
     if (*tag == kAddTag) {
         Columns current{};
         std::copy(editState().PARAMLAY.begin(), editState().PARAMLAY.end(), current.begin());
-        list_->push_back(current);
-        return std::nullopt;
+        (void)list_->Add(current);  // a full list stays as it is
+    } else if (*tag == kOrganizeTag) {
+        choice.organize = true;
+    } else if (const int index = *tag - kFirstFavouriteTag; index >= 0 && index < list_->Count()) {
+        choice.favourite = list_->A(index);
     }
-    const int index = *tag - kFirstFavouriteTag;
-    if (index < 0 || index >= static_cast<int>(list_->size())) return std::nullopt;
-    return (*list_)[static_cast<std::size_t>(index)];
+    return choice;
 }
 
-std::string Favourites::Close() const { return list_ ? LayerMixerFavourites::Write(*list_) : std::string(); }
+void Favourites::Replace(const List& list) { list_ = list; }
+
+std::string Favourites::Close() const {
+    return list_ && !keepFile_ ? LayerMixerFavourites::Write(*list_) : std::string();
+}
 
 void Send(int row, int parameter, int value) { LayerRows::EditCell(editState().CUR_CHANNEL, row, parameter, value); }
 

@@ -45,22 +45,34 @@ int ScrollMaximum(int channel);
 std::string FavouriteCaption(const Columns& columns);
 
 // The favourites of one window: read from the file at the first press of "Favorites", written back
-// at closing when they were read.
+// at closing when they were read. A file that could not be read whole is told once and never
+// written over.
 class Favourites {
 public:
+    using List = LayerMixerFavourites::ColStrClass;
     static constexpr int kAddTag = 1;
+    static constexpr int kOrganizeTag = 2;
     static constexpr int kFirstFavouriteTag = 100;
 
-    // PopLayFav: the menu ("Add current configuration", a separator, one item per favourite); the
-    // favourite chosen, or nothing (dismissed, or the current columns added at the end of the list).
-    std::optional<Columns> Pop();
+    // What the menu's choice asks of the window.
+    struct Choice {
+        std::optional<Columns> favourite;  // to apply to the columns
+        bool organize = false;             // "Organize": open the organiser on list()
+        std::string problem;               // the file's, on its first read
+    };
+    // PopLayFav: the menu ("Add current configuration", "Organize", a separator, one item per
+    // favourite). "Add current configuration" adds the current columns at the end of the list.
+    Choice Pop();
+    // The organiser's "OK": the list from now on.
+    void Replace(const List& list);
     // Event_Close: writes the list when there is one; empty, or why the write failed.
     [[nodiscard]] std::string Close() const;
     bool isRead() const { return list_.has_value(); }
-    const std::vector<Columns>& list() const;
+    const List& list() const;
 
 private:
-    std::optional<std::vector<Columns>> list_;
+    std::optional<List> list_;
+    bool keepFile_ = false;  // the file was not read whole
 };
 
 // Hands an edit of a row's cell to the layer parameter's descriptor for the current channel (which

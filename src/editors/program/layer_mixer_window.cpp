@@ -15,7 +15,9 @@
 #include "editing/layer/layer_dispatch.h"
 #include "editing/layer/layer_value_handlers.h"
 #include "editing/program/stored_object_commands.h"
+#include "editors/program/favourites_organiser_window.h"
 #include "editors/program/layer_maker_model.h"
+#include "editors/program/layer_mixer_column_looks.h"
 #include "editors/program/layer_table_model.h"
 #include "model/edit_state.h"
 #include "model/program_in_edit.h"
@@ -139,6 +141,7 @@ LayMix::LayMix() : QWidget(nullptr, Qt::Window) {
     for (int r = 0; r < kRows; ++r) showKeymapRow(r);
     fitRows();
     listen();
+    ReceiveData();
 }
 
 LayMix::~LayMix() {
@@ -304,7 +307,7 @@ void LayMix::refreshOnActivation() {
 
 void LayMix::SetParLayControl(int column, int parameter) {
     auto& look = looks[static_cast<std::size_t>(column)];
-    look = LayerRows::SetParLayControl(look, parameter);
+    look = LayerMixer::SetParLayControl(look, parameter);
     editState().PARAMLAY[static_cast<std::size_t>(column)] = parameter;
 }
 
@@ -337,15 +340,30 @@ void LayMix::UpdateOther(int column, int layer) {
 
 void LayMix::ButC_Click(int index) {
     switch (index) {
-        case kButReceive:
-            if (auto* commands = changeHub().view<LayerMaker::Commands>()) commands->ReceiveProgram(channel());
-            return;
+        case kButReceive: ReceiveData(); return;
         case kButWrite: Win_Manage_Module::Write_Program(); return;
-        case kButFavourites:
-            if (const auto columns = favourites_.Pop()) ApplyARR(*columns);
+        case kButFavourites: {
+            const LayerMixer::Favourites::Choice choice = favourites_.Pop();
+            if (!choice.problem.empty()) (void)platform::notify(platform::Outcome::failed(choice.problem));
+            if (choice.organize) organize();
+            if (choice.favourite) ApplyARR(*choice.favourite);
             return;
+        }
         default: return;
     }
+}
+
+void LayMix::ReceiveData() {
+    if (auto* commands = changeHub().view<LayerMaker::Commands>()) commands->ReceiveProgram(channel());
+}
+
+LFAVORG* LayMix::organiser() const { return organiser_.data(); }
+
+// The organiser works on this window's favourites and columns, and closes with the window.
+void LayMix::organize() {
+    if (organiser_.isNull())
+        organiser_ = new LFAVORG(this, favourites_, [this](const LayerMixer::Columns& columns) { ApplyARR(columns); });
+    organiser_->ShowMe("LF", favourites_.list());
 }
 
 void LayMix::LabP_ShowMenu(int column) {
@@ -471,6 +489,7 @@ void LayMix::resizeEvent(QResizeEvent* event) {
 }
 
 void LayMix::closeEvent(QCloseEvent* event) {
+    if (!organiser_.isNull()) organiser_->close();
     const std::string problem = favourites_.Close();
     if (!problem.empty()) (void)platform::notify(platform::Outcome::failed(problem));  // told once, on the notice channel
     open_ = false;

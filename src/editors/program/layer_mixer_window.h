@@ -9,9 +9,12 @@
 // While open the window listens to the layer edits and layers shown again of the current channel,
 // the solo and mute records, the current channel and the columns the wait window's read rebuilds,
 // and redraws its rows from the program in edit. The row rules are LayerRows, the active cell,
-// columns, favourites and sends LayerMixer (layer_mixer_model.h).
+// columns, favourites and sends LayerMixer (layer_mixer_model.h), the columns' looks
+// layer_mixer_column_looks.h. The favourites menu's "Organize" opens the favourites organiser
+// (LFAVORG) over this window, on this window's favourites; it closes with the window.
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -22,6 +25,7 @@
 #include "model/change_hub.h"
 
 class Button_Class;
+class LFAVORG;
 class QScrollArea;
 class QScrollBar;
 
@@ -53,12 +57,17 @@ public:
     QScrollBar* ScrollB() const { return scrollB_; }
     QScrollArea* rowsArea() const { return scroll_; }
     const LayerMixer::Favourites& favourites() const { return favourites_; }
+    // The favourites organiser this window opened, while it is open; nullptr otherwise.
+    LFAVORG* organiser() const;
 
     // Columns.
     void SetParLayControl(int column, int parameter);
     void PrepareMix(int channel, int row, int parameter, int column);
     void ApplyARR(const LayerMixer::Columns& columns);
     void UpdateOther(int column, int layer);
+    // Asks the instrument for the current channel's program in edit again (the wait window's "LMix"
+    // read, which then rebuilds the columns that show the layer's effect settings).
+    void ReceiveData();
 
     // Handlers (MuteL_Click, SoloL_Click: LayerKeymapCells).
     void ButC_Click(int index);
@@ -88,6 +97,7 @@ protected:
 
 private:
     void buildHeaderBand();
+    void organize();
     void buildRow(QWidget* content, int r);
     LayerTableCell* makeCell(QWidget* parent, LayerMixer::ActiveCell code);
     void drawRowBackground();
@@ -106,6 +116,7 @@ private:
     QScrollBar* scrollB_ = nullptr;
     QWidget* rows_ = nullptr;
     LayerMixer::Favourites favourites_;
+    QPointer<LFAVORG> organiser_;
     std::vector<Subscription> listening_;
     bool open_ = true;
 };

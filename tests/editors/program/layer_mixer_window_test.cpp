@@ -22,6 +22,7 @@
 #include "editing/layer/layer_dispatch.h"
 #include "editing/layer/layer_mixer_favourites.h"
 #include "editing/layer/layer_solo_mute.h"
+#include "platform/notices.h"
 #include "editing/layer/layer_value_handlers.h"
 #include "editors/program/layer_maker_model.h"
 #include "editors/program/layer_mixer_window.h"
@@ -31,6 +32,7 @@
 #include "model/program_in_edit.h"
 #include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
+#include "params/tables/layer_parameter_catalogue.h"
 #include "params/tables/layer_parameter_table.h"
 #include "platform/timer.h"
 #include "support/scripted_menus.h"
@@ -117,8 +119,10 @@ TEST_F(LayerMixerWindowTest, OpensWithItsControlsAtTheirPlacesAndTheFiveStartCol
     shot.save("/tmp/layer_mixer_window.png");
     EXPECT_EQ(shot.size(), w.size() * shot.devicePixelRatio());
 
-    click(*w.ButC(0));  // "Receive": the program in edit of the current channel
+    // Opening asks for the program in edit of the current channel, and so does "Receive".
     EXPECT_EQ(commands.received, std::vector<int>{kMixChannel});
+    click(*w.ButC(0));
+    EXPECT_EQ(commands.received, (std::vector<int>{kMixChannel, kMixChannel}));
 
     key(w, Qt::Key_Escape);
     QApplication::processEvents();
@@ -232,7 +236,8 @@ TEST_F(LayerMixerWindowTest, TheHeaderChooserRebuildsItsColumn) {
         EXPECT_EQ(w.ParL(2, row)->ParamType, kLevel);
         EXPECT_EQ(w.ParL(2, row)->Value(), -row);
     }
-    EXPECT_EQ(w.looks[2], LayerRows::SetParLayControl({}, kLevel));
+    EXPECT_EQ(w.looks[2], (LayerRows::ColumnLook{3, true, 50}));  // a knob
+    EXPECT_EQ(w.ParL(2, 0)->CntType, 3);
     menus.dialogs.menuAnswers.push_back(std::nullopt);  // dismissed: nothing changes
     w.LabP_ShowMenu(2);
     EXPECT_EQ(editState().PARAMLAY[2], kLevel);
@@ -307,8 +312,9 @@ TEST_F(LayerMixerWindowTest, FavouritesKeepParameterNumbersAsDecimalText) {
         menus.dialogs.menuAnswers.push_back(LayerMixer::Favourites::kAddTag);
         click(*w.ButC(3));
         ASSERT_EQ(menus.dialogs.menus.size(), 1u);
-        EXPECT_EQ(menus.dialogs.menus[0].size(), 2u);  // add, separator: no favourite yet
-        EXPECT_EQ(w.favourites().list().size(), 1u);
+        EXPECT_EQ(test_support::entriesOf(menus.dialogs.menus[0]),
+                  (test_support::MenuEntries{{"Add current configuration", 1}, {"Organize", 2}, {"-", 0}}));
+        EXPECT_EQ(w.favourites().list().Count(), 1);
         closeLayMix();
         QApplication::processEvents();
     }
@@ -337,12 +343,48 @@ TEST_F(LayerMixerWindowTest, FavouritesKeepParameterNumbersAsDecimalText) {
     EXPECT_FALSE(std::filesystem::exists(LayerMixerFavourites::FilePath()));
 }
 
-TEST(LayerMixerFavouritesText, ReadsDecimalLinesAndOldByteLinesAndSkipsTheRest) {
-    using LayerMixerFavourites::Columns;
-    const std::string text = "2,3,4,5,323\r\n\n1,2,3\n9,9,9,9,501\n\x02\x03\x04\x05\x07\nx,1,2,3,4\n";
-    EXPECT_EQ(LayerMixerFavourites::Parse(text), (std::vector<Columns>{{2, 3, 4, 5, 323}, {2, 3, 4, 5, 7}}));
-    const std::vector<Columns> list{{0, 500, 256, 300, 7}};
-    EXPECT_EQ(LayerMixerFavourites::Parse(LayerMixerFavourites::Format(list)), list);
+// A column that showed a switch takes the range of its new parameter, not the switch's 0..1.
+TEST_F(LayerMixerWindowTest, AColumnTakesItsNewControlTypeBeforeItsRange) {
+    LayMix& w = open();
+    w.LabP(1)->PutValue(6);  // Stereo: a switch
+    EXPECT_EQ(w.ParL(1, 2)->CntType, 1);
+    EXPECT_EQ(w.ParL(1, 2)->Max, 1);
+    store(2, kLevel, -12);
+    w.LabP(1)->PutValue(kLevel);
+    const LayerTableCell& cell = *w.ParL(1, 2);
+    EXPECT_EQ(cell.CntType, 3);
+    EXPECT_EQ(cell.Min, GEN_StrLayer_Module::LR_Min(kLevel));
+    EXPECT_EQ(cell.Max, GEN_StrLayer_Module::LR_Max(kLevel));
+    EXPECT_EQ(cell.Value(), -12);
+    w.ParL(1, 2)->PutValue(-20);
+    EXPECT_EQ(stored(2, kLevel), -20);
+}
+
+// A file with a line that holds no favourite: told once, its good lines offered, and the file left
+// as it is when the mixer closes, whatever the list became.
+TEST_F(LayerMixerWindowTest, AFavouritesFileThatWasNotReadWholeIsToldAndNotWrittenOver) {
+    test_support::ScriptedMenus menus;
+    platform::RecordingNotices notices;
+    platform::setNotices(&notices);
+    const std::string damaged = "2,3,4,5,7\nnot a favourite\n";
+    std::ofstream(LayerMixerFavourites::FilePath(), std::ios::binary) << damaged;
+    LayMix& w = open();
+    menus.dialogs.menuAnswers.push_back(LayerMixer::Favourites::kAddTag);
+    click(*w.ButC(3));
+    menus.dialogs.menuAnswers.push_back(std::nullopt);
+    click(*w.ButC(3));
+    platform::setNotices(nullptr);
+    EXPECT_EQ(notices.log.notices().size(), 1u);
+    ASSERT_EQ(menus.dialogs.menus.size(), 2u);
+    EXPECT_EQ(menus.dialogs.menus[0].size(), 4u);  // add, organize, separator, one favourite
+    EXPECT_EQ(w.favourites().list().Count(), 2);
+    closeLayMix();
+    QApplication::processEvents();
+    std::ifstream file(LayerMixerFavourites::FilePath(), std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(text.str(), damaged);
+    std::filesystem::remove(LayerMixerFavourites::FilePath());
 }
 
 TEST_F(LayerMixerWindowTest, MuteAndSoloSendTheirCommandsAndOffLineNothing) {
