@@ -19,18 +19,18 @@ using diagram_test::H;
 using diagram_test::Piece;
 using diagram_test::RecordingCanvas;
 
-Piece box(int stage, int further, int x, int y, int width, int height, const std::string& caption = "") {
+Piece passBox(int stage, int further, int x, int y, int width, int height, const std::string& caption = "") {
     return {'B', x, y, width, height, stage, further, caption};
 }
 
 // One pass of `model` at a size, with what it drew and worked out.
-struct Drawn {
+struct PassDrawn {
     RecordingCanvas canvas;
     DiagramAnchors anchors;
 };
 
-Drawn draw(const DiagramGeometry& geometry, AlgControl& model) {
-    Drawn drawn;
+PassDrawn drawPass(const DiagramGeometry& geometry, AlgControl& model) {
+    PassDrawn drawn;
     AlgDiagramPass pass(geometry, model, drawn.canvas);
     pass.SetAlg();
     drawn.anchors = pass.anchors();
@@ -38,8 +38,9 @@ Drawn draw(const DiagramGeometry& geometry, AlgControl& model) {
 }
 
 // The first `n` pieces drawn: everything before the wiring routines run.
-std::vector<Piece> firstPieces(const RecordingCanvas& canvas, std::size_t n) {
-    return {canvas.pieces.begin(), canvas.pieces.begin() + static_cast<std::ptrdiff_t>(std::min(n, canvas.pieces.size()))};
+std::vector<Piece> firstPassPieces(const RecordingCanvas& canvas, std::size_t n) {
+    const auto end = static_cast<std::ptrdiff_t>(std::min(n, canvas.pieces.size()));
+    return {canvas.pieces.begin(), canvas.pieces.begin() + end};
 }
 
 // A fresh model (grouping 0, single lines, sources 0): the edge stubs, an input and an output stub
@@ -57,28 +58,30 @@ TEST(DiagramPass, AFreshModelDrawsItsStubsFirstAndFourBoxesLast) {
         {"full", kFullDiagram,
          {H(0, 22, 10), H(0, 40, 10), H(25, 40, 25), H(80, 40, 25), H(125, 40, 25), H(180, 40, 25), H(225, 40, 25),
           H(280, 40, 25), H(325, 40, 25), H(380, 40, 25), H(425, 40, 25)},
-         {box(0, 0, 30, 31, 70, 22), box(1, 0, 130, 31, 70, 22), box(2, 0, 230, 31, 70, 22), box(3, 0, 330, 31, 70, 22)},
+         {passBox(0, 0, 30, 31, 70, 22), passBox(1, 0, 130, 31, 70, 22), passBox(2, 0, 230, 31, 70, 22),
+          passBox(3, 0, 330, 31, 70, 22)},
          {105, 205, 305, 405},
          40},
         {"compact", kCompactDiagram,
          {H(0, 7, 3), H(0, 12, 3), H(10, 12, 10), H(22, 12, 10), H(35, 12, 10), H(47, 12, 10), H(60, 12, 10),
           H(72, 12, 10), H(85, 12, 10), H(97, 12, 10), H(110, 12, 10)},
-         {box(0, 0, 13, 9, 17, 7), box(1, 0, 38, 9, 17, 7), box(2, 0, 63, 9, 17, 7), box(3, 0, 88, 9, 17, 7)},
+         {passBox(0, 0, 13, 9, 17, 7), passBox(1, 0, 38, 9, 17, 7), passBox(2, 0, 63, 9, 17, 7),
+          passBox(3, 0, 88, 9, 17, 7)},
          {32, 57, 82, 107},
          12},
     };
     for (const Size& size : sizes) {
         AlgControl model;
-        const Drawn drawn = draw(size.geometry, model);
+        const PassDrawn drawn = drawPass(size.geometry, model);
         EXPECT_EQ(drawn.canvas.clears, 1) << size.name;
-        EXPECT_EQ(firstPieces(drawn.canvas, size.stubs.size()), size.stubs) << size.name;
+        EXPECT_EQ(firstPassPieces(drawn.canvas, size.stubs.size()), size.stubs) << size.name;
         EXPECT_EQ(drawn.canvas.boxes(), size.boxes) << size.name;
         const std::vector<Piece>& all = drawn.canvas.pieces;
         ASSERT_GE(all.size(), 4u);
         EXPECT_EQ(std::vector<Piece>(all.end() - 4, all.end()), size.boxes) << size.name << ": boxes come last";
         EXPECT_EQ(drawn.anchors.BOXE, (std::array<bool, 5>{true, true, true, true, false})) << size.name;
         EXPECT_EQ(drawn.anchors.PointOutLeft, size.outLeft) << size.name;
-        for (int k = 0; k < 5; ++k) EXPECT_EQ(drawn.anchors.PointINTop[static_cast<std::size_t>(k)][0], size.middle) << size.name << k;
+        for (const auto& rows : drawn.anchors.PointINTop) EXPECT_EQ(rows[0], size.middle) << size.name;
     }
 }
 
@@ -114,11 +117,12 @@ TEST(DiagramPass, BoxesAndAnchorsOfEveryGrouping) {
             AlgControl model;
             model.AlgTypeNo = c.grouping;
             model.Caption = {"A", "B", "C", "D"};
-            const Drawn drawn = draw(full ? kFullDiagram : kCompactDiagram, model);
+            const PassDrawn drawn = drawPass(full ? kFullDiagram : kCompactDiagram, model);
             std::vector<Piece> expected;
             for (const auto& [stage, further, x, width] : full ? c.fullBoxes : c.compactBoxes) {
                 const std::string caption = full ? model.Caption[static_cast<std::size_t>(stage)] : "";
-                expected.push_back(full ? box(stage, further, x, 31, width, 22, caption) : box(stage, further, x, 9, width, 7));
+                expected.push_back(full ? passBox(stage, further, x, 31, width, 22, caption)
+                                        : passBox(stage, further, x, 9, width, 7));
             }
             const char* size = full ? "full" : "compact";
             EXPECT_EQ(drawn.canvas.boxes(), expected) << c.grouping << " " << size;
@@ -143,7 +147,7 @@ TEST(DiagramPass, StagesInsideABoxAreSetToOneOutput) {
         AlgControl model;
         model.AlgTypeNo = c.grouping;
         model.NoOuts = {1, 1, 1, 1};
-        draw(kCompactDiagram, model);
+        drawPass(kCompactDiagram, model);
         EXPECT_EQ(model.NoOuts, c.noOuts) << c.grouping;
     }
 }
@@ -243,10 +247,10 @@ TEST(DiagramPass, WiringOrderFollowsTheGroupingAndTheLineCounts) {
 TEST(DiagramPass, AnchorsStartFromNothingAtEveryPass) {
     AlgControl model;
     model.NoIns = {1, 1, 1, 1, 1};
-    const Drawn first = draw(kFullDiagram, model);
+    const PassDrawn first = drawPass(kFullDiagram, model);
     EXPECT_EQ(first.anchors.PointOutLeft[1], 205);
     model.AlgTypeNo = 7;
-    const Drawn second = draw(kFullDiagram, model);
+    const PassDrawn second = drawPass(kFullDiagram, model);
     EXPECT_FALSE(second.anchors.BOXE[1]);
     EXPECT_EQ(second.anchors.PointOutLeft[1], 0);
     EXPECT_EQ(second.anchors.PointINTop[1], (std::array<int, 2>{0, 0}));
@@ -259,14 +263,16 @@ TEST(DiagramPass, StagesOutsideZeroToThreeDrawNothing) {
     RecordingCanvas canvas;
     AlgDiagramPass pass(kFullDiagram, model, canvas);
     for (const int stage : {-1, 4, 1000}) pass.SetInputs(stage);
-    for (const auto& [stage, further] : {std::pair{-1, 0}, {4, 0}, {3, 1}, {0, 4}, {1, -1}}) pass.MakeBox(stage, further);
+    for (const auto& [stage, further] : {std::pair{-1, 0}, {4, 0}, {3, 1}, {0, 4}, {1, -1}}) {
+        pass.MakeBox(stage, further);
+    }
     EXPECT_TRUE(canvas.pieces.empty());
     const DiagramAnchors none;
     EXPECT_EQ(pass.anchors().BOXE, none.BOXE);
     EXPECT_EQ(pass.anchors().PointOutLeft, none.PointOutLeft);
 
     pass.MakeBox(2, 1);
-    EXPECT_EQ(canvas.pieces, (std::vector<Piece>{box(2, 1, 230, 31, 170, 22, "C")}));
+    EXPECT_EQ(canvas.pieces, (std::vector<Piece>{passBox(2, 1, 230, 31, 170, 22, "C")}));
 }
 
 }  // namespace

@@ -15,25 +15,25 @@ namespace {
 
 using namespace Alg_Fun_Module;
 
-constexpr QRgb kDark = 0x0B0B0B;
+constexpr QRgb kDiagramBackground = 0x0B0B0B;
 
-QRgb rgb(const QImage& picture, int x, int y) {
+QRgb pictureRgb(const QImage& picture, int x, int y) {
     return picture.pixel(x, y) & 0xFFFFFF;
 }
 
 // How many pixels of the rectangle are pure white.
-int whitePixels(const QImage& picture, const QRect& r) {
+int whiteCount(const QImage& picture, const QRect& r) {
     int n = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) n += rgb(picture, x, y) == 0xFFFFFF;
+        for (int x = r.left(); x <= r.right(); ++x) n += pictureRgb(picture, x, y) == 0xFFFFFF;
     return n;
 }
 
 // Whether every pixel of the rectangle is the background.
-bool dark(const QImage& picture, const QRect& r) {
+bool allBackground(const QImage& picture, const QRect& r) {
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
-            if (rgb(picture, x, y) != kDark) return false;
+            if (pictureRgb(picture, x, y) != kDiagramBackground) return false;
     return true;
 }
 
@@ -46,19 +46,19 @@ TEST(DiagramPictures, TheCompactCanvasPaintsOnePixelPipesThreePixelVerticalsAndG
         canvas.V(40, 3, 5);
         canvas.Box(0, 0, 13, 9, 17, 7, "ignored");
     }
-    EXPECT_TRUE(dark(picture, QRect(0, 0, 10, 9)));
-    EXPECT_EQ(rgb(picture, 10, 12), 0xFFFFFFu);
-    EXPECT_EQ(rgb(picture, 12, 12), 0xFFFFFFu);
-    EXPECT_EQ(rgb(picture, 10, 13), kDark);
-    EXPECT_EQ(whitePixels(picture, QRect(40, 3, 3, 5)), 15);
-    EXPECT_EQ(rgb(picture, 43, 5), kDark);
-    EXPECT_EQ(rgb(picture, 40, 8), kDark);
+    EXPECT_TRUE(allBackground(picture, QRect(0, 0, 10, 9)));
+    EXPECT_EQ(pictureRgb(picture, 10, 12), 0xFFFFFFu);
+    EXPECT_EQ(pictureRgb(picture, 12, 12), 0xFFFFFFu);
+    EXPECT_EQ(pictureRgb(picture, 10, 13), kDiagramBackground);
+    EXPECT_EQ(whiteCount(picture, QRect(40, 3, 3, 5)), 15);
+    EXPECT_EQ(pictureRgb(picture, 43, 5), kDiagramBackground);
+    EXPECT_EQ(pictureRgb(picture, 40, 8), kDiagramBackground);
     // The box covers the rest of the stub: black outline, grey inside.
-    EXPECT_EQ(rgb(picture, 13, 9), 0x000000u);
-    EXPECT_EQ(rgb(picture, 29, 15), 0x000000u);
-    EXPECT_EQ(rgb(picture, 14, 12), 0x808080u);
-    EXPECT_EQ(rgb(picture, 28, 10), 0x808080u);
-    EXPECT_EQ(rgb(picture, 30, 12), kDark);
+    EXPECT_EQ(pictureRgb(picture, 13, 9), 0x000000u);
+    EXPECT_EQ(pictureRgb(picture, 29, 15), 0x000000u);
+    EXPECT_EQ(pictureRgb(picture, 14, 12), 0x808080u);
+    EXPECT_EQ(pictureRgb(picture, 28, 10), 0x808080u);
+    EXPECT_EQ(pictureRgb(picture, 30, 12), kDiagramBackground);
 }
 
 TEST(DiagramPictures, TheFullCanvasPaintsThePipePicturesAndBoxesWithTheirCaptionsCutAtTheEdge) {
@@ -73,19 +73,19 @@ TEST(DiagramPictures, TheFullCanvasPaintsThePipePicturesAndBoxesWithTheirCaption
     }
     const QImage& pipeH = DiagramPicture("PipeH", 1.0);
     EXPECT_EQ(Skin::naturalSize(pipeH).height(), 3);
-    for (int row = 0; row < 3; ++row) EXPECT_EQ(rgb(picture, 149, 60 + row), rgb(pipeH, 0, row)) << row;
-    EXPECT_EQ(rgb(picture, 150, 61), kDark);
-    EXPECT_EQ(rgb(picture, 120, 63), kDark);
-    EXPECT_EQ(rgb(picture, 201, 21), rgb(DiagramPicture("PipeV", 1.0), 1, 0));
-    EXPECT_EQ(rgb(picture, 203, 10), kDark);
-    EXPECT_EQ(rgb(picture, 201, 22), kDark);
+    for (int row = 0; row < 3; ++row) EXPECT_EQ(pictureRgb(picture, 149, 60 + row), pictureRgb(pipeH, 0, row)) << row;
+    EXPECT_EQ(pictureRgb(picture, 150, 61), kDiagramBackground);
+    EXPECT_EQ(pictureRgb(picture, 120, 63), kDiagramBackground);
+    EXPECT_EQ(pictureRgb(picture, 201, 21), pictureRgb(DiagramPicture("PipeV", 1.0), 1, 0));
+    EXPECT_EQ(pictureRgb(picture, 203, 10), kDiagramBackground);
+    EXPECT_EQ(pictureRgb(picture, 201, 22), kDiagramBackground);
 
-    EXPECT_GT(whitePixels(picture, QRect(30, 31, 70, 22)), 20);
-    EXPECT_TRUE(dark(picture, QRect(100, 31, 30, 22))) << "the caption stops at the box's edge";
-    EXPECT_EQ(whitePixels(picture, QRect(330, 31, 70, 22)), 0) << "an empty caption draws nothing";
-    EXPECT_FALSE(dark(picture, QRect(330, 31, 70, 22)));
-    EXPECT_EQ(rgb(picture, 330, 40), rgb(DiagramPicture("AlgBoxLeft", 1.0), 0, 9));
-    EXPECT_EQ(rgb(picture, 399, 40), rgb(DiagramPicture("AlgBoxRight", 1.0), 3, 9));
+    EXPECT_GT(whiteCount(picture, QRect(30, 31, 70, 22)), 20);
+    EXPECT_TRUE(allBackground(picture, QRect(100, 31, 30, 22))) << "the caption stops at the box's edge";
+    EXPECT_EQ(whiteCount(picture, QRect(330, 31, 70, 22)), 0) << "an empty caption draws nothing";
+    EXPECT_FALSE(allBackground(picture, QRect(330, 31, 70, 22)));
+    EXPECT_EQ(pictureRgb(picture, 330, 40), pictureRgb(DiagramPicture("AlgBoxLeft", 1.0), 0, 9));
+    EXPECT_EQ(pictureRgb(picture, 399, 40), pictureRgb(DiagramPicture("AlgBoxRight", 1.0), 3, 9));
     EXPECT_TRUE(DiagramPicture("Pipe", 1.0).isNull());
 }
 
@@ -128,11 +128,11 @@ TEST(DiagramPictures, TheSharedDiagramHasTheScreensPixelsAtAnyScale) {
     EXPECT_EQ(picture.size(), QSize(440, 82) * scale);
     EXPECT_EQ(picture.devicePixelRatio(), scale);
     const QImage plain = picture.scaled(440, 82);
-    const QRgb pipe = rgb(DiagramPicture("PipeH", 1.0), 0, 1);
-    EXPECT_EQ(rgb(plain, 27, 41), pipe);
-    EXPECT_EQ(rgb(plain, 439, 41), pipe);
-    EXPECT_NE(rgb(plain, 40, 41), pipe);
-    EXPECT_EQ(rgb(plain, 2, 2), kDark);
+    const QRgb pipe = pictureRgb(DiagramPicture("PipeH", 1.0), 0, 1);
+    EXPECT_EQ(pictureRgb(plain, 27, 41), pipe);
+    EXPECT_EQ(pictureRgb(plain, 439, 41), pipe);
+    EXPECT_NE(pictureRgb(plain, 40, 41), pipe);
+    EXPECT_EQ(pictureRgb(plain, 2, 2), kDiagramBackground);
 }
 
 TEST(DiagramPictures, Screenshots) {
@@ -145,7 +145,7 @@ TEST(DiagramPictures, Screenshots) {
     QImage full;
     DrawDiagram(model, full, 1.0);
     EXPECT_TRUE(full.save("/tmp/diagram_full.png"));
-    EXPECT_GT(whitePixels(full, QRect(30, 31, 70, 22)), 20);
+    EXPECT_GT(whiteCount(full, QRect(30, 31, 70, 22)), 20);
 
     std::string data(24, '\0');
     data[2] = 2;  // blocks 2 and 3 in one box
@@ -155,7 +155,7 @@ TEST(DiagramPictures, Screenshots) {
     compact.SetMe(data);
     EXPECT_TRUE(compact.GG.save("/tmp/diagram_compact.png"));
     EXPECT_EQ(compact.GG.size(), QSize(110, 22));
-    EXPECT_EQ(rgb(compact.GG, 40, 12), 0x808080u);
+    EXPECT_EQ(pictureRgb(compact.GG, 40, 12), 0x808080u);
 }
 
 }  // namespace
