@@ -414,10 +414,11 @@ void LayMix::ParV_ShowMenu(int column, int row) {
 void LayMix::Showpopup(int parameter, int layer, int value) {
     const int ch = channel();
     if (LayerRowsWindow::openChooser(ch, layer, parameter, value)) return;
+    // The menu is the row's layer's, ASR 2 and LFO 2 included; its range is the one the cell's edit
+    // accepts, so that no value it offers is dropped.
     const bool programWide = LayerRows::ProgramWideWhenGlobalsOn(parameter);
-    const int captioned = programWide ? editState().CUR_LAYER : layer;
     const LayerRows::CellRange range = LayerRows::PrepareMix(ch, layer, parameter).range;
-    const auto v = chosen(Layer_Module::PopMenuLayerPar(captioned, parameter, range.min, range.max, 0, 0));
+    const auto v = chosen(Layer_Module::PopMenuLayerPar(layer, parameter, range.min, range.max, 0, 0));
     if (v && !(programWide && LayerRows::GlobalsOn(ch))) LayerMixer::Send(layer, parameter, *v);
 }
 

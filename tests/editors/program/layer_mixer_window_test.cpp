@@ -489,7 +489,7 @@ TEST_F(LayerMixerWindowTest, MenusOpenTheChoosersAndValueMenusForTheRowsLayer) {
     EXPECT_EQ(stored(1, 301), 2);
     EXPECT_EQ(w.ParL(0, 1)->Value(), 2);
 
-    // LFO 2 Shape: captioned for the layer page's layer, chosen for the row's; dropped while the
+    // LFO 2 Shape: the row's menu and value, whatever the layer page's layer; dropped while the
     // globals are on.
     editState().CUR_LAYER = 3;
     w.LabP(0)->PutValue(104);
