@@ -77,6 +77,11 @@ private:
     // Line `line` (0 single or A, 1 B) of the diagram output, entered at input `in`.
     void ConnectOutputLine(PipeIn in, int line);
     // --- end of diagram output wiring ---
+
+    // --- stage input wiring (diagram_stage_wiring.cpp) ---
+    // Input `in` (IN single, INA line A, INB line B) of the box that begins at stage 1, 2 or 3.
+    void ConnectStageInput(int stage, PipeIn in);
+    // --- end of stage input wiring ---
 };
 
 // ConnectIN4Z0 .. ConnectIN4Z7: the code of the output that `source` names for the diagram output
