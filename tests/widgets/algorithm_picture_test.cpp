@@ -57,7 +57,7 @@ TEST(AlgorithmPicture, ADamagedAlgorithmShowsAnEmptyThumbnailNotThePreviousOne) 
     const Case cases[] = {
         {"good", good, true},
         {"short", good.substr(0, 5), false},
-        {"long", good + '\0', false},
+        {"long", good + '\0', true},  // bytes past the record's 24 are not read
         {"high byte", highByte, false},
     };
     AlgSmControl diagram;

@@ -149,7 +149,9 @@ TEST(DiagramPictures, Screenshots) {
 
     std::string data(24, '\0');
     data[2] = 2;  // blocks 2 and 3 in one box
-    data[6] = 10;  // block 1 has input B from the first algorithm input
+    data[15] = 1;  // block 1 has two inputs, B from the first algorithm input
+    data[6] = 10;
+    data[13] = 4;  // the diagram output from the first output of block 2
     AlgSmControl compact;
     compact.Constructor();
     compact.SetMe(data);
