@@ -4,8 +4,9 @@
 // 1 = the block and the next lie in one box), the output flags (bytes 20 to 23, bit 0 = the block
 // has two outputs; a box takes the flag of its last block), the sources of every input (bytes 5 to
 // 14, A and B of blocks 1 to 4 and of the diagram output; 10 = algorithm input 0) and the input
-// counts (an input B byte other than 0 gives two inputs). The block-based source numbers of the
-// record become the diagram's box-based ones. No Qt.
+// counts (bytes 15 to 19, as the layer reads them: other than 0 = two inputs, and only then is the
+// input B byte read). The block-based source numbers of the record become the diagram's box-based
+// ones. No Qt.
 
 #include <string>
 

@@ -1,5 +1,6 @@
 // Reading an algorithm record into the diagram's model: empty, short and damaged records, the
-// grouping and output flags, the inputs, and the renumbering of block-based sources to box-based.
+// grouping and output flags, the inputs and their counts, and the renumbering of block-based
+// sources to box-based ones.
 
 #include "widgets/algorithm/algorithm_record_reader.h"
 
@@ -115,15 +116,19 @@ TEST(AlgorithmRecordReader, EachBoxTakesBitZeroOfItsLastBlocksOutputFlag) {
     }
 }
 
-TEST(AlgorithmRecordReader, AnInputBByteGivesTwoInputsAndTenNamesAlgorithmInputZero) {
+TEST(AlgorithmRecordReader, InputCountBytesGiveTwoInputsAndTenNamesAlgorithmInputZero) {
     AlgControl m = usedModel();
-    // Stage 0: A 10, B 1. Stage 1: A 0, no B. Stage 2: A 1, B 10. Output: A 1, no B.
-    ASSERT_EQ(ReadAlgorithmRecord(record({{5, 10}, {6, 1}, {7, 0}, {9, 1}, {10, 10}, {13, 1}}), m), RecordState::Read);
-    EXPECT_EQ(m.NoIns, (std::array<int, 5>{1, 0, 1, 0, 0}));
+    // Stage 0: two inputs, A 10, B 1. Stage 1: one input, A 0, an input B byte of 10 that is not read.
+    // Stage 2: two inputs, A 1, B 10. Output: a count byte of 2, A 1, B 0.
+    const std::string data = record({{15, 1}, {5, 10}, {6, 1}, {7, 0}, {8, 10}, {17, 1}, {9, 1}, {10, 10},
+                                     {19, 2}, {13, 1}});
+    ASSERT_EQ(ReadAlgorithmRecord(data, m), RecordState::Read);
+    EXPECT_EQ(m.NoIns, (std::array<int, 5>{1, 0, 1, 0, 1}));
     EXPECT_EQ(m.ConnectIN[0], (std::array<int, 2>{0, 1}));
     EXPECT_EQ(m.ConnectIN[1], (std::array<int, 2>{0, 0}));
     EXPECT_EQ(m.ConnectIN[2], (std::array<int, 2>{1, 0}));
-    EXPECT_EQ(m.ConnectIN[4], (std::array<int, 2>{1, 0})) << "an earlier B source is not kept";
+    EXPECT_EQ(m.ConnectIN[3], (std::array<int, 2>{0, 0})) << "an earlier source is not kept";
+    EXPECT_EQ(m.ConnectIN[4], (std::array<int, 2>{1, 0}));
 }
 
 TEST(AlgorithmRecordReader, BlockBasedSourcesBecomeTheDiagramsBoxBasedCount) {
@@ -170,7 +175,8 @@ TEST(AlgorithmRecordReader, BlockBasedSourcesBecomeTheDiagramsBoxBasedCount) {
             AlgControl m;
             const int position = 5 + 2 * c.point + line;
             const std::string data = record({{1, c.b1}, {2, c.b2}, {3, c.b3}, {20, c.flags[0]}, {21, c.flags[1]},
-                                             {22, c.flags[2]}, {23, c.flags[3]}, {position, c.stored}});
+                                             {22, c.flags[2]}, {23, c.flags[3]}, {15 + c.point, 1},
+                                             {position, c.stored}});
             ASSERT_EQ(ReadAlgorithmRecord(data, m), RecordState::Read);
             EXPECT_EQ(m.ConnectIN[static_cast<std::size_t>(c.point)][static_cast<std::size_t>(line)], c.source)
                 << "grouping " << m.AlgTypeNo << " point " << c.point << " line " << line << " stored " << c.stored;
