@@ -15,11 +15,11 @@ namespace {
 namespace ac = algorithm_connections;
 
 constexpr std::size_t kRecordSize = 24;
-constexpr std::size_t kGroupingByte = 1;   // bytes 1..3: joins of blocks 1-2, 2-3, 3-4
-constexpr std::size_t kSourceByte = 5;     // bytes 5 + 2j (A) and 6 + 2j (B) of input point j
+constexpr std::size_t kGroupingByte = 1;     // bytes 1..3: joins of blocks 1-2, 2-3, 3-4
+constexpr std::size_t kSourceByte = 5;       // bytes 5 + 2j (A) and 6 + 2j (B) of input point j
 constexpr std::size_t kInputCountByte = 15;  // bytes 15..19: input point j has two inputs
 constexpr std::size_t kOutputFlagByte = 20;  // bytes 20..23: blocks 1..4 have two outputs
-constexpr int kInputZeroByte = 10;         // the record's number of algorithm input 0
+constexpr int kInputZeroByte = 10;           // the record's number of algorithm input 0
 constexpr int kBlocks = 4;
 constexpr int kInputPoints = 5;
 
