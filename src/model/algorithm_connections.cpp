@@ -33,9 +33,7 @@ constexpr SourcePair k4_01[] = {{2, 2}, {3, 4}, {4, 5}, {5, 8}, {6, 9}};
 constexpr SourcePair k4_10[] = {{2, 2}, {3, 3}, {4, 4}, {5, 8}, {6, 9}};
 constexpr SourcePair k4_11[] = {{2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 8}, {7, 9}};
 constexpr SourcePair k5_0[] = {{2, 4}, {3, 8}, {4, 9}};
-// With block 1's second output the sequential numbers of this row start at 3, not 2 (the only
-// row that leaves the visible-output order); 2 passes unchanged.
-constexpr SourcePair k5_1[] = {{3, 4}, {4, 5}, {5, 8}, {6, 9}};
+constexpr SourcePair k5_1[] = {{2, 4}, {3, 5}, {4, 8}, {5, 9}};
 constexpr SourcePair k6_0[] = {{2, 2}, {3, 8}, {4, 9}};
 constexpr SourcePair k6_1[] = {{2, 2}, {3, 3}, {4, 8}, {5, 9}};
 constexpr SourcePair k7[] = {{2, 8}, {3, 9}};

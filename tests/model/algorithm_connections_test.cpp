@@ -48,18 +48,18 @@ TEST(AlgorithmConnections, EachTypeAndFlagCombinationHasOneRow) {
     }
 }
 
-TEST(AlgorithmConnections, RowsFollowTheVisibleOutputsExceptTheSecondRowOfType5) {
+// Every row numbers the outputs that leave a stage, in block order, A before B. The second row of
+// the 2+2 grouping once started at 3, so that source 2 (the first box's upper output) was sent as
+// the output of block 1, which lies inside that box.
+TEST(AlgorithmConnections, RowsFollowTheVisibleOutputs) {
     for (const ac::ConnectionRow& row : ac::Rows()) {
         const std::vector<ac::SourcePair> tabled(row.pairs.begin(), row.pairs.end());
-        const std::vector<ac::SourcePair> derived = visibleOutputs(row.type, flagsOf(row));
-        if (row.type == 5 && row.combination == 2) {
-            // Kept as tabled: the sequential numbers start at 3.
-            EXPECT_EQ(tabled, (std::vector<ac::SourcePair>{{3, 4}, {4, 5}, {5, 8}, {6, 9}}));
-            EXPECT_NE(tabled, derived);
-        } else {
-            EXPECT_EQ(tabled, derived) << "type " << row.type << " flags " << row.combination;
-        }
+        EXPECT_EQ(tabled, visibleOutputs(row.type, flagsOf(row))) << "type " << row.type << " flags " << row.combination;
     }
+    const ac::Flags twoOutputsAtBlock1{0, 1, 0, 0};
+    EXPECT_EQ(ac::SlotToSequential(5, twoOutputsAtBlock1, 4), 2);
+    EXPECT_EQ(ac::SequentialToSlot(5, twoOutputsAtBlock1, 2), 4);
+    EXPECT_EQ(ac::SlotToSequential(5, twoOutputsAtBlock1, 9), 5);
 }
 
 TEST(AlgorithmConnections, EveryRowMapsBothWaysAndPassesOtherNumbers) {
@@ -105,10 +105,10 @@ TEST(AlgorithmConnections, LayerMappingOperationsUseTheLayersFlags) {
     EXPECT_EQ(layer.AI07(9), 3);
 
     layer.NoOuts = {0, 1, 0, 0};
-    EXPECT_EQ((std::vector<int>{layer.AI05(4), layer.AI05(5), layer.AI05(8), layer.AI05(9), layer.AI05(2)}),
-              (std::vector<int>{3, 4, 5, 6, 2}));
-    EXPECT_EQ((std::vector<int>{layer.AO05(3), layer.AO05(4), layer.AO05(5), layer.AO05(6), layer.AO05(2)}),
-              (std::vector<int>{4, 5, 8, 9, 2}));
+    EXPECT_EQ((std::vector<int>{layer.AI05(4), layer.AI05(5), layer.AI05(8), layer.AI05(9)}),
+              (std::vector<int>{2, 3, 4, 5}));
+    EXPECT_EQ((std::vector<int>{layer.AO05(2), layer.AO05(3), layer.AO05(4), layer.AO05(5), layer.AO05(6)}),
+              (std::vector<int>{4, 5, 8, 9, 6}));
     layer.NoOuts = {0, 0, 0, 0};
     EXPECT_EQ((std::vector<int>{layer.AI05(4), layer.AI05(8), layer.AI05(9)}), (std::vector<int>{2, 3, 4}));
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <optional>
-#include <span>
 
 #include "model/algorithm_connections.h"
 #include "params/dsp/dsp_function_captions.h"
@@ -24,28 +23,6 @@ constexpr int kBlocks = 4;
 constexpr int kInputPoints = 5;
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
-
-// Block-based source -> box-based source where the shared renumbering disagrees with the diagram's
-// numbering: with two outputs at the first box of the 2+2 grouping, its outputs (record 4 and 5)
-// are the diagram's sources 2 and 3 and the second box's (8 and 9) are 4 and 5.
-struct Correction {
-    int grouping;
-    int flagBlock;  // the row applies when this block's output flag is set
-    std::span<const ac::SourcePair> pairs;  // (box-based, block-based)
-};
-constexpr ac::SourcePair kTwoBoxesFirstWithTwo[] = {{2, 4}, {3, 5}, {4, 8}, {5, 9}};
-constexpr Correction kCorrections[] = {{5, 1, kTwoBoxesFirstWithTwo}};
-
-int boxBased(int grouping, const ac::Flags& flags, int source) {
-    for (const Correction& row : kCorrections) {
-        if (row.grouping != grouping || flags[at(row.flagBlock)] == 0) continue;
-        for (const ac::SourcePair& pair : row.pairs) {
-            if (pair.second == source) return pair.first;
-        }
-        return source;
-    }
-    return ac::SlotToSequential(grouping, flags, source);
-}
 
 class Record {
 public:
@@ -102,7 +79,7 @@ RecordState ReadAlgorithmRecord(const std::string& data, AlgControl& model) {
         }
     }
     for (int row : ac::RenumberedRows(grouping)) {
-        for (int& source : model.ConnectIN[at(row)]) source = boxBased(grouping, flags, source);
+        for (int& source : model.ConnectIN[at(row)]) source = ac::SlotToSequential(grouping, flags, source);
     }
     return RecordState::Read;
 }
