@@ -141,7 +141,9 @@ LayMix::LayMix() : QWidget(nullptr, Qt::Window) {
     for (int r = 0; r < kRows; ++r) showKeymapRow(r);
     fitRows();
     listen();
-    ReceiveData();
+    // Opening asks the instrument for the program in edit only while it answers: off line the wait
+    // would end in "No answer from the instrument" at every opening ("Receive" still asks).
+    if (editState().offline) ReceiveData();  // `offline` is true while the instrument is on line
 }
 
 LayMix::~LayMix() {

@@ -135,6 +135,17 @@ TEST_F(LayerMixerWindowTest, OpensWithItsControlsAtTheirPlacesAndTheFiveStartCol
     EXPECT_EQ(open().LabP(4)->Value(), 11);
 }
 
+// Off line the instrument is not asked at opening (the wait could only end in "No answer"); the
+// "Receive" button still asks.
+TEST_F(LayerMixerWindowTest, OpeningOffLineAsksForNothing) {
+    editState().offline = false;  // off line
+    RecordingReceive commands;
+    LayMix& w = open();
+    EXPECT_TRUE(commands.received.empty());
+    click(*w.ButC(0));
+    EXPECT_EQ(commands.received, std::vector<int>{kMixChannel});
+}
+
 TEST_F(LayerMixerWindowTest, CellsShowEveryLayersStoredValuesAndRowsFollowTheLayerCount) {
     LayMix& w = open();
     for (int row = 0; row < 32; ++row) {
