@@ -1,5 +1,6 @@
 #include "widgets/algorithm/diagram_pass.h"
 
+#include <array>
 #include <cstddef>
 
 #include "widgets/algorithm/algorithm_boxes.h"
@@ -26,6 +27,20 @@ constexpr Routine kRoutines[] = {
 };
 
 bool isGrouping(int grouping) { return grouping >= 0 && grouping <= 7; }
+
+// The lines of an input or output point: `count` 0 is one line on the middle port level, 1 the
+// lines A and B on the upper and lower levels, each with a stub from x; any other count draws
+// nothing and leaves the rows as they are.
+void portStubs(const DiagramGeometry& g, DiagramCanvas& c, int count, int x, std::array<int, 2>& rows) {
+    if (count == 0) {
+        rows[0] = g.LineTop[3];
+    } else if (count == 1) {
+        rows = {g.LineTop[2], g.LineTop[4]};
+    } else {
+        return;
+    }
+    for (int line = 0; line <= count; ++line) c.H(x, rows[at(line)], g.LineLeft[2]);
+}
 
 }  // namespace
 
@@ -60,61 +75,17 @@ void AlgDiagramPass::SetInputs(int stage) {
     anchors_.BOXE[s] = BeginsBox(m_.AlgTypeNo, stage);
     if (!anchors_.BOXE[s]) return;
 
-    const int stub = g_.LineLeft[2];
-    const int in = g_.PointINLeft(stage);
-    switch (m_.NoIns[s]) {
-        case 0:
-            anchors_.PointINTop[s][0] = g_.LineTop[3];
-            c_.H(in, g_.LineTop[3], stub);
-            break;
-        case 1:
-            anchors_.PointINTop[s][0] = g_.LineTop[2];
-            anchors_.PointINTop[s][1] = g_.LineTop[4];
-            c_.H(in, g_.LineTop[2], stub);
-            c_.H(in, g_.LineTop[4], stub);
-            break;
-        default:
-            break;
-    }
+    portStubs(g_, c_, m_.NoIns[s], g_.PointINLeft(stage), anchors_.PointINTop[s]);
 
     // Where the pipes leave: just right of the box's last stage.
     anchors_.PointOutLeft[s] = g_.LineLeft[4] + stage * g_.Spacer + (g_.LineLeft[5] - g_.LineLeft[4]) +
                                FurtherStages(m_.AlgTypeNo, stage) * g_.Spacer;
-    const int out = anchors_.PointOutLeft[s] - stub;
-    switch (m_.NoOuts[s]) {
-        case 0:
-            c_.H(out, g_.LineTop[3], stub);
-            anchors_.PointOutTop[s][0] = g_.LineTop[3];
-            break;
-        case 1:
-            c_.H(out, g_.LineTop[2], stub);
-            c_.H(out, g_.LineTop[4], stub);
-            anchors_.PointOutTop[s][0] = g_.LineTop[2];
-            anchors_.PointOutTop[s][1] = g_.LineTop[4];
-            break;
-        default:
-            break;
-    }
+    portStubs(g_, c_, m_.NoOuts[s], anchors_.PointOutLeft[s] - g_.LineLeft[2], anchors_.PointOutTop[s]);
 }
 
 void AlgDiagramPass::SetOutputMode() {
     const std::size_t point = at(kOutputPoint);
-    const int x = g_.PointINLeft(kOutputPoint);
-    const int stub = g_.LineLeft[2];
-    switch (m_.NoIns[point]) {
-        case 0:
-            anchors_.PointINTop[point][0] = g_.LineTop[3];
-            c_.H(x, g_.LineTop[3], stub);
-            break;
-        case 1:
-            anchors_.PointINTop[point][0] = g_.LineTop[2];
-            anchors_.PointINTop[point][1] = g_.LineTop[4];
-            c_.H(x, g_.LineTop[2], stub);
-            c_.H(x, g_.LineTop[4], stub);
-            break;
-        default:
-            break;
-    }
+    portStubs(g_, c_, m_.NoIns[point], g_.PointINLeft(kOutputPoint), anchors_.PointINTop[point]);
 }
 
 void AlgDiagramPass::MakeBox(int stage, int further) {

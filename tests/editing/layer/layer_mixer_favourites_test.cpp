@@ -14,6 +14,7 @@
 
 #include "editing/layer/layer_mixer_favourites.h"
 #include "files/file_size_limit.h"
+#include "support/favourites_lists.h"
 
 namespace layer_mixer_favourites_test {
 namespace {
@@ -22,17 +23,8 @@ namespace fs = std::filesystem;
 using LayerMixerFavourites::ColStrClass;
 using LayerMixerFavourites::Columns;
 
-ColStrClass listOf(int count) {
-    std::vector<Columns> entries;
-    for (int i = 0; i < count; ++i) entries.push_back({i, i, i, i, i});
-    return ColStrClass(entries);
-}
-
-std::vector<int> firsts(const ColStrClass& list) {
-    std::vector<int> out;
-    for (const Columns& c : list.entries()) out.push_back(c[0]);
-    return out;
-}
+using favourites_lists::firsts;
+using favourites_lists::listOf;
 
 TEST(FavouritesList, UpDownAndRemoveActOnlyWhereTheIndexFits) {
     struct Case {

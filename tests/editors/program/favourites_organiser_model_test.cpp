@@ -8,6 +8,7 @@
 
 #include "editors/program/favourites_organiser_model.h"
 #include "params/tables/layer_parameter_catalogue.h"
+#include "support/favourites_lists.h"
 
 namespace favourites_organiser_model_test {
 namespace {
@@ -16,18 +17,8 @@ using FavouritesOrganiser::ColStrClass;
 using FavouritesOrganiser::Columns;
 using FavouritesOrganiser::Model;
 
-// Favourite i shows parameter i in every column.
-ColStrClass listOf(int count) {
-    std::vector<Columns> entries;
-    for (int i = 0; i < count; ++i) entries.push_back({i, i, i, i, i});
-    return ColStrClass(entries);
-}
-
-std::vector<int> firsts(const ColStrClass& list) {
-    std::vector<int> out;
-    for (const Columns& c : list.entries()) out.push_back(c[0]);
-    return out;
-}
+using favourites_lists::firsts;
+using favourites_lists::listOf;
 
 TEST(FavouritesOrganiserModel, ButtonsMoveAndRemoveTheSelectedFavouriteOfTheCopyOnly) {
     struct Case {
