@@ -13,7 +13,7 @@ constexpr QRgb kBackground = 0x0B0B0B;
 
 void AlgSmControl::Constructor() {
     GG = QImage(width - 10, height - 8, QImage::Format_ARGB32);
-    GG.fill(Qt::transparent);
+    GG.fill(QColor(kBackground));
     algorithm_.clear();
 }
 

@@ -14,7 +14,7 @@ TEST(AlgorithmPicture, AnEmptyAlgorithmGivesTheSurfaceAsPrepared) {
     EXPECT_EQ(picture.size(), QSize(110, 22));
     EXPECT_EQ(picture.format(), QImage::Format_ARGB32);
     for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) ASSERT_EQ(qAlpha(picture.pixel(x, y)), 0) << x << "," << y;
+        for (int x = 0; x < picture.width(); ++x) ASSERT_EQ(picture.pixel(x, y), 0xFF0B0B0Bu) << x << "," << y;
     }
 }
 
