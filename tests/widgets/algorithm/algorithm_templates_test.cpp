@@ -10,11 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "model/edit_state.h"
 #include "model/resource_texts.h"
 #include "model/small_objects_alg.h"
+#include "params/dsp/dsp_function_captions.h"
+#include "params/dsp/dsp_function_catalogue.h"
 #include "platform/byte_buffer.h"
 #include "recording_canvas.h"
 #include "widgets/algorithm/algorithm_record_reader.h"
@@ -169,6 +173,38 @@ TEST(AlgorithmTemplates, EachTemplateDrawsItsGroupingBoxesAndPipesAtBothSizes) {
                 EXPECT_EQ(canvas.pipes(), expectedPipes(full ? kFullFrame : kCompactFrame, picture, sSet));
             }
         }
+    }
+}
+
+// The captions of every template's boxes: a box of n stages is captioned by the function its first
+// stage holds, from the table of n-stage functions; a stage inside a box has none; the full diagram
+// writes each caption into its box. The functions are the second row of each width's table.
+TEST(AlgorithmTemplates, EachBoxIsCaptionedByTheFunctionOfItsWidth) {
+    using Alg_Fun_Module::FamilyRows;
+    using Alg_Fun_Module::FunctionFamily;
+    Alg_Fun_Module::installDspFunctionCatalogue();
+    const FunctionFamily byWidth[] = {FunctionFamily::F100, FunctionFamily::F200, FunctionFamily::F300,
+                                      FunctionFamily::F400};
+    for (int button = 0; button < 8; ++button) {
+        SCOPED_TRACE(button);
+        ObjAlgClass stored;
+        ASSERT_TRUE(stored.U_Format_ME(platform::ByteBuffer::fromString(Resource_Texts::AlgTemplate(false, button))));
+        AlgControl& model = editState().AlgCnt;
+        ASSERT_EQ(ReadAlgorithmRecord(stored.DATA.toString(), model), RecordState::Read);
+
+        std::array<int, 4> ids{};
+        std::array<std::string, 4> expected{};
+        for (const Piece& b : kTemplates[button].full.boxes) {
+            const auto& row = FamilyRows(byWidth[b.further])[1];
+            ids[static_cast<std::size_t>(b.stage)] = row.ids.front();
+            expected[static_cast<std::size_t>(b.stage)] = row.entry.name;
+        }
+        Alg_Fun_Module::ALGTYPECONFIG(ids[0], ids[1], ids[2], ids[3]);
+        EXPECT_EQ(model.Caption, expected);
+
+        RecordingCanvas canvas;
+        AlgDiagramPass(kFullDiagram, model, canvas).SetAlg();
+        for (const Piece& b : canvas.boxes()) EXPECT_EQ(b.caption, expected[static_cast<std::size_t>(b.stage)]);
     }
 }
 
