@@ -7,6 +7,7 @@
 #include "params/effects/effects_state.h"
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
+#include "params/tables/organ_mode_table.h"
 
 namespace ProgramCommonPanels {
 
@@ -29,6 +30,7 @@ StSVirPRGCont* commonControl(int n) {
 StSVirPRGCont* controlOf(PanelEntry entry) {
     switch (entry.table) {
         case PanelEntry::Table::Layer: return New_ProgramModule::layerControl(entry.number);
+        case PanelEntry::Table::Organ: return New_ProgramModule::organControl(entry.number);
         case PanelEntry::Table::Effect: {
             const auto& cells = effectsState().STSFXF;
             if (entry.number < 0 || entry.number >= static_cast<int>(cells.size())) return nullptr;
@@ -83,7 +85,7 @@ bool CommonPanelModel::lists(PanelEntry entry) const {
 std::optional<PanelEntry> CommonPanelModel::FindEntry(int x, int y) const {
     for (const PanelEntry& e : entries()) {
         const StSVirPRGCont* d = controlOf(e);
-        if (d && d->Visible && strictlyInside(*d, x, y)) return e;
+        if (d && (d->Visible || hitsHidden) && strictlyInside(*d, x, y)) return e;
     }
     return std::nullopt;
 }
@@ -125,8 +127,12 @@ void CommonPanelModel::MouseMove(int x, int y) {
 }
 
 bool CommonPanelModel::MouseWheel(int x, int y, int deltaY) const {
+    if (wheelAtLastMove) {
+        x = msX;
+        y = msY;
+    }
     const auto found = FindEntry(x, y);
-    if (!found) return false;
+    if (!found) return wheelOverNothing;
     return controlOf(*found)->EH_MouseWheel(channelOf(*found), editedLayerOf(*found), x, y, deltaY);
 }
 

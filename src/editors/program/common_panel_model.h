@@ -30,9 +30,10 @@ inline constexpr std::array<int, 12> kControlsList{50, 51, 52, 41, 42, 43, 44, 4
 inline constexpr std::uint32_t kPanelColour = 0x141618;  // the panels' plain background
 
 // One element a panel lists: which descriptor table and which number in it. The effect table holds
-// the function generators of the effect chain in edit, which belongs to no channel or layer.
+// the function generators of the effect chain in edit, which belongs to no channel or layer; the
+// organ table the organ-mode controls (STSQH7), drawn for layer 0 like a program-common control.
 struct PanelEntry {
-    enum class Table { Common, Layer, Effect };
+    enum class Table { Common, Layer, Effect, Organ };
     Table table = Table::Common;
     int number = 0;
     bool operator==(const PanelEntry&) const = default;
@@ -41,6 +42,7 @@ struct PanelEntry {
 constexpr PanelEntry commonEntry(int n) { return {PanelEntry::Table::Common, n}; }
 constexpr PanelEntry layerEntry(int n) { return {PanelEntry::Table::Layer, n}; }
 constexpr PanelEntry effectEntry(int n) { return {PanelEntry::Table::Effect, n}; }
+constexpr PanelEntry organEntry(int n) { return {PanelEntry::Table::Organ, n}; }
 
 // The program-common descriptor of parameter n, or nullptr for a number outside the table.
 StSVirPRGCont* commonControl(int n);
@@ -71,6 +73,13 @@ public:
     // Whether a press that an LED or a picture button takes is shown at once (the descriptor has
     // already redrawn its picture); without it the panel shows it at its next redraw.
     bool pictureFeedback = true;
+    // Whether the hit test also finds hidden controls (most organ-mode panels do not test
+    // visibility); the program pages never hit a hidden control.
+    bool hitsHidden = false;
+    // Whether the wheel acts on the control under the last move's position (msX, msY) rather than
+    // under the wheel event's own, and what it answers when no control lies there.
+    bool wheelAtLastMove = false;
+    bool wheelOverNothing = false;
 
     // A fixed list of program-common numbers, or of any entries.
     void setList(std::span<const int> numbers);
@@ -97,7 +106,8 @@ public:
     // Remembers the position for the wheel; over no control, no control is active for keys.
     void MouseMove(int x, int y);
     // Acts on the control under the wheel event's own position (the panel may have moved under a
-    // still pointer since the last move); false when there is none.
+    // still pointer since the last move), or under the last move's with wheelAtLastMove; answers
+    // wheelOverNothing when there is none.
     bool MouseWheel(int x, int y, int deltaY) const;
 
 private:
