@@ -1,0 +1,15 @@
+#include "editors/program/organ/misc_panel.h"
+
+#include "widgets/panel_skin.h"
+
+namespace OrganPanels {
+
+QHC_MiscCon::QHC_MiscCon(QWidget* parent)
+    : OrganPanelCanvas(OrganPanel::Misc, kMiscWidth, kMiscHeight, kMiscList, parent) {}
+
+void QHC_MiscCon::Punch() {
+    Graphics_Module::PunchSkinPBR(Pic);
+    drawSkinTexts(Pic, kMiscTexts);
+}
+
+}  // namespace OrganPanels

@@ -1,0 +1,145 @@
+#include "editors/program/organ/percussion_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "editing/core/instrument_sends.h"
+#include "editing/core/window_keys.h"
+#include "editors/program/organ/percussion_panel.h"
+#include "editors/program/organ/percussion_window_model.h"
+#include "model/edit_state.h"
+#include "widgets/current_editor_window.h"
+#include "widgets/drawn_button.h"
+#include "widgets/panel_painting.h"
+#include "widgets/window_key_events.h"
+
+namespace {
+
+using PercussionWindowModel::Follow;
+
+constexpr QRect kExitPlace{608, 313, 52, 18};
+constexpr int kExitFont = 11;
+constexpr QRgb kExitText = 0xEFEFEF;
+constexpr int kExitBody = 35;
+
+QPointer<PercWin>& instance() {
+    static QPointer<PercWin> window;
+    return window;
+}
+
+bool isOpen(const PercWin* window) { return window != nullptr && window->isVisible(); }
+
+}  // namespace
+
+PercWin::PercWin()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(QStringLiteral("Percussion and Key Click"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(kWidth, kHeight);
+    setFocusPolicy(Qt::StrongFocus);
+
+    qhcPerc_ = new OrganPanels::QHC_PercCon(this);
+    qhcPerc_->move(0, 0);
+
+    exitC_ = new Button_Class(qhcPerc_);
+    exitC_->setGeometry(kExitPlace);
+    exitC_->Caption = QStringLiteral("OK");
+    exitC_->setToolTip(QStringLiteral("Esc Key"));
+    exitC_->Style = Button_Class::kCloseStyle;
+    exitC_->FontSize = kExitFont;
+    exitC_->TextColor = QColor::fromRgb(kExitText);
+    exitC_->RC = kExitBody;
+    exitC_->GC = kExitBody;
+    exitC_->BC = kExitBody;
+    exitC_->setFocusPolicy(Qt::NoFocus);
+    exitC_->handlers.Click = [this](Button_Class&) { ExitC_Click(); };
+
+    listen();
+}
+
+PercWin::~PercWin() = default;
+
+void PercWin::listen() {
+    ChangeHub& hub = changeHub();
+    listening_.push_back(hub.subscribe({Subject::OrganParameter}, [this](const Change& c) { Par_SetValueK(c.parameter); }));
+    const auto follow = [this](Follow what) {
+        if (what == Follow::Redraw) DisplayMe();
+        if (what == Follow::Close) close();
+    };
+    listening_.push_back(hub.subscribe({Subject::ProgramShown}, [follow](const Change& c) {
+        follow(PercussionWindowModel::OnProgramShown(c.channel));
+    }));
+    listening_.push_back(hub.subscribe({Subject::OrganLayerShown}, [follow](const Change& c) {
+        follow(PercussionWindowModel::OnProgramShown(c.channel));
+    }));
+    listening_.push_back(hub.subscribe({Subject::CurrentChannel}, [follow](const Change& c) {
+        follow(PercussionWindowModel::OnCurrentChannel(c.channel));
+    }));
+}
+
+void PercWin::DisplayMe() {
+    for (const int n : PercussionWindowModel::kDisplayOrder) Par_SetValueK(n);
+}
+
+void PercWin::Par_SetValueK(int n) {
+    if (PercussionWindowModel::Shows(n)) qhcPerc_->Par_SetValue(n);
+}
+
+void PercWin::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Event_Activate();
+}
+
+// The next parameter change carries its full address; this is the editor window activated last.
+void PercWin::Event_Activate() {
+    setFocus();
+    InstrumentSends::SendFullAddressNext();
+    New_ProgramModule::Cur_Form() = this;
+}
+
+void PercWin::closeEvent(QCloseEvent* event) {
+    listening_.clear();
+    QWidget::closeEvent(event);
+}
+
+// Return, Enter and the arrows work the active control only while edits may go out; Escape and the
+// close shortcut close the window whatever the program.
+void PercWin::keyPressEvent(QKeyEvent* event) {
+    const int code = Declaration_Module::Select_Key(WindowKeyEvents::keyText(*event));
+    const bool stepsControl = code == 100 || code == -1 || code == 1;
+    if (stepsControl && !PercussionWindowModel::EditsAllowed()) return event->accept();
+    const EditState& state = editState();
+    WindowKeyEvents::keyDown(*this, state.CUR_CHANNEL, state.CUR_LAYER, *event);
+}
+
+void PercWin::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::keyUp(*event); }
+
+void PercWin::paintEvent(QPaintEvent* /*event*/) {
+    QPainter g(this);
+    Global_Module::PaintBackground_EDIT(g, 0, 0, width(), height());
+}
+
+PercWin& PercWinWindow() {
+    QPointer<PercWin>& window = instance();
+    if (window.isNull()) window = new PercWin;
+    window->show();
+    return *window;
+}
+
+bool PercWin_Win() { return isOpen(instance().data()); }
+
+void ShowPercussionWindow() {
+    PercWin& window = PercWinWindow();
+    window.DisplayMe();
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void ClosePercussionWindow() {
+    if (!instance().isNull()) instance()->close();
+}
+
+void releasePercWin() { delete instance().data(); }
