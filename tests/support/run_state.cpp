@@ -20,6 +20,7 @@
 #include "editors/program/layer_mixer_window.h"
 #include "editors/program/layer_page_window.h"
 #include "editors/program/layer_table_window.h"
+#include "editors/program/organ/percussion_window.h"
 #include "editors/program/program_common_window.h"
 #include "files/file_state.h"
 #include "midi/transport.h"
@@ -53,6 +54,7 @@ void releaseWindows() {
     releaseLAYR();
     releaseLRARR();
     releaseLayMix();
+    releasePercWin();
     if (LRMakeOpen()) delete &LRMAKEWindow();
     releaseSlidWin();
     MidiSetup::releaseMIDI_IO();
