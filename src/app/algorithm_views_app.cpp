@@ -1,9 +1,20 @@
 #include "app/algorithm_views_app.h"
 
 #include "editing/layer/layer_page_window.h"
+#include "editors/program/algorithm/algorithm_editor_model.h"
 #include "model/change_hub.h"
 
 namespace app {
+
+bool AlgorithmViewsApp::AlgWindowOpen() const { return AlgorithmEditor::OpenWindow() != nullptr; }
+
+void AlgorithmViewsApp::AlgWindowShowLayer(const LayerIntClass& layer) {
+    if (AlgorithmEditor::Window* window = AlgorithmEditor::OpenWindow()) window->ShowLayer(layer);
+}
+
+void AlgorithmViewsApp::AlgGridRedraw() {
+    if (AlgorithmEditor::Window* window = AlgorithmEditor::OpenWindow()) window->RedrawGrid();
+}
 
 bool AlgorithmViewsApp::LayerPageOpen() const { return Declaration_Module::LAYR_Win(); }
 

@@ -2,14 +2,18 @@
 #pragma once
 // The windows that show a received algorithm, as the run has them: while the layer page is open,
 // a received algorithm of its channel's current layer refills its DSP control panel and repaints
-// its diagram. The algorithm window and the write-algorithm dialog are not built yet, so they count
-// as closed.
+// its diagram; while the algorithm window is open, a received algorithm of the current layer
+// refreshes its toggles and diagram, and a stored algorithm received redraws its grid. The
+// write-algorithm dialog is not built yet, so it counts as closed.
 
 
 namespace app {
 
 class AlgorithmViewsApp final : public AlgorithmViews::View {
 public:
+    bool AlgWindowOpen() const override;
+    void AlgWindowShowLayer(const LayerIntClass& layer) override;
+    void AlgGridRedraw() override;
     bool LayerPageOpen() const override;
     void LayerPageShowAlgorithm(int channel, int layer) override;
 };

@@ -3,6 +3,7 @@
 #include "app/shell_state.h"
 #include "app/status_line.h"
 #include "editing/layer/layer_menu_actions.h"
+#include "editors/program/algorithm/algorithm_editor_window.h"
 #include "editors/program/layer_page_window.h"
 #include "model/change_hub.h"
 #include "platform/problem.h"
@@ -21,7 +22,7 @@ void LayerPageCommandsApp::PopUpMIDI(int channel, int layer, int x, int y) {
     platform::show(Layer_Menu_Module::PopUpMIDI(channel, layer, x, y));
 }
 
-void LayerPageCommandsApp::ShowAlgorithmWindow() { tellNotThereYet("The algorithm window"); }
+void LayerPageCommandsApp::ShowAlgorithmWindow() { (void)AlgWinWindow(); }
 
 void LayerPageCommandsApp::ShowZoneLearn(int, int, int, int) {
     tellNotThereYet("The key-range learn dialog");

@@ -1,0 +1,187 @@
+// The algorithm editor window offscreen: its controls at the places of its layout, the stage
+// columns the structure shows, a toggle click that reaches its handler, sends and redraws the
+// diagram, a received layer shown on the toggles, Escape closing it with the end of editing, the
+// arrows doing nothing; and a screenshot.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSlider>
+
+#include <vector>
+
+#include "editing/core/instrument_sends.h"
+#include "editors/program/algorithm/algorithm_editor_window.h"
+#include "midi/ports/midi_send.h"
+#include "model/edit_state.h"
+#include "model/layer_object.h"
+#include "model/program_banks.h"
+#include "support/sent_midi.h"
+#include "support/sent_nrpn.h"
+#include "support/store_fixtures.h"
+#include "widgets/algorithm/alg_cell.h"
+#include "widgets/algorithm/alg_grid.h"
+#include "widgets/algorithm/alg_in_out_button.h"
+#include "widgets/drawn_button.h"
+#include "widgets/widget_events.h"
+
+namespace algorithm_editor_window_test {
+namespace {
+
+using test_support::SentNrpn;
+
+class AlgorithmEditorWindowTest : public store_fixtures::StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        Program_Banks_Module::MakeEditPrograms();
+        editState().CUR_CHANNEL = 4;
+        editState().CUR_LAYER = 0;
+        editState().AlgCnt = Alg_Fun_Module::AlgControl{};  // 1+1+1+1: every stage present
+        MIDI_Module::Set_OnOffLine(true);
+    }
+    void TearDown() override {
+        closeAlgWin();
+        QApplication::processEvents();
+        StoreTest::TearDown();
+    }
+    static QRect inWindow(const QWidget* c) { return {c->mapTo(&AlgWinWindow(), QPoint(0, 0)), c->size()}; }
+    static void key(QWidget& w, int code) {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
+        QApplication::sendEvent(&w, &press);
+    }
+    static void click(QWidget& w) {
+        widget_events::press(w, {5, 5});
+        widget_events::release(w, {5, 5});
+    }
+
+    test_support::SentMidi sent;
+};
+
+TEST_F(AlgorithmEditorWindowTest, OpensWithEveryControlAtItsPlace) {
+    AlgWin& w = AlgWinWindow();
+    EXPECT_TRUE(AlgWinOpen());
+    EXPECT_EQ(w.windowTitle(), "Algorithm Edit");
+    EXPECT_EQ(w.size(), QSize(640, 310));
+    EXPECT_EQ(test_support::readNrpn(sent.messages), (std::vector<SentNrpn>{{4, 11, 0, 0, 0, 6, 64, 0}}))
+        << "algorithm editing starts";
+    EXPECT_EQ(w.Canvas1()->geometry(), QRect(11, 9, 509, 175));
+    EXPECT_EQ(inWindow(w.AlgC()), QRect(33, 16, 464, 90));
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(inWindow(w.INNO(i)), QRect(92 + 120 * i, 139, 17, 12));
+        EXPECT_EQ(inWindow(w.OUTNO(i)), QRect(92 + 120 * i, 159, 17, 12));
+        EXPECT_EQ(inWindow(w.Sti(i)), QRect(39 + 120 * i, 139, 54, 16));
+        EXPECT_EQ(inWindow(w.Sto(i)), QRect(39 + 120 * i, 159, 54, 16));
+        const int left = std::array<int, 4>{37, 158, 277, 398}[static_cast<std::size_t>(i)];
+        EXPECT_EQ(w.Stc(i)->geometry(), QRect(left, 186, 67, 15));
+        EXPECT_EQ(w.Stc(i)->text(), "Connections:");
+        EXPECT_EQ(w.CSS0(i)->geometry(), QRect(left, 205, 80, 23));
+        EXPECT_EQ(w.CSS1(i)->geometry(), QRect(left, 236, 80, 23));
+    }
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(inWindow(w.AlgB(i)), QRect(33 + 59 * i, 113, 50, 16)) << i;
+    EXPECT_EQ(w.CSS0(0)->maximum(), 1);
+    EXPECT_EQ(w.CSS1(0)->maximum(), 1);
+    EXPECT_EQ(w.CSS0(4)->geometry(), QRect(530, 75, 90, 23));
+    EXPECT_EQ(w.CSS1(4)->geometry(), QRect(530, 106, 90, 23));
+    EXPECT_EQ(w.INNO(4)->geometry(), QRect(539, 31, 60, 12));
+    EXPECT_TRUE(w.INNO(4)->button().OutMod);
+    EXPECT_EQ(w.INNO(5), nullptr);
+    EXPECT_EQ(w.OUTNO(4), nullptr);
+    EXPECT_EQ(w.Stoc()->geometry(), QRect(532, 9, 76, 18));
+    EXPECT_EQ(w.Stoc()->text(), "Output Mode:");
+    EXPECT_EQ(w.StcOutput()->geometry(), QRect(532, 51, 82, 18));
+    EXPECT_EQ(w.ButOK()->geometry(), QRect(556, 241, 52, 18));
+    EXPECT_EQ(w.ButOK()->Caption, "OK");
+    // Outside the window or hidden above it.
+    EXPECT_EQ(w.AlgGrid()->geometry(), QRect(683, 27, 185, 240));
+    EXPECT_EQ(w.StatA()->geometry(), QRect(863, 15, 263, 64));
+    const int buttonLefts[] = {185, 239, 293, 401, 347};
+    const char* captions[] = {"File", "Edit", "MIDI", "Write", "Receive"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(w.ButA(i)->geometry(), QRect(buttonLefts[i], -55, 52, 17)) << i;
+        EXPECT_EQ(w.ButA(i)->Caption, captions[i]);
+        EXPECT_FALSE(w.ButA(i)->isVisible());
+    }
+    EXPECT_FALSE(w.Edited());
+
+    w.AlgC()->DisplayAlg();  // as the first received algorithm does
+    QApplication::processEvents();
+    const QImage shot = w.grab().toImage();
+    shot.save("/tmp/algorithm_editor_window.png");
+    EXPECT_EQ(shot.size(), w.size() * shot.devicePixelRatio());
+}
+
+TEST_F(AlgorithmEditorWindowTest, AToggleClickReachesItsHandlerSendsAndRedrawsTheDiagram) {
+    AlgWin& w = AlgWinWindow();
+    w.AlgC()->DisplayAlg();
+    QApplication::processEvents();
+    EXPECT_FALSE(w.CSS1(1)->isVisibleTo(&w));
+    const QImage before = w.AlgC()->grab().toImage();
+    sent.messages.clear();
+
+    click(*w.INNO(1));
+    QApplication::processEvents();
+    EXPECT_EQ(w.INNO(1)->Value(), 1);
+    EXPECT_EQ(editState().AlgCnt.NoIns[1], 1);
+    EXPECT_EQ(test_support::readNrpn(sent.messages), (std::vector<SentNrpn>{{4, 11, 0, 0, 2, 1, 64, 1}}));
+    EXPECT_TRUE(w.CSS1(1)->isVisibleTo(&w)) << "the stage's second slider shows";
+    EXPECT_NE(w.AlgC()->grab().toImage(), before) << "the diagram shows the second input";
+    EXPECT_TRUE(w.Edited());
+}
+
+TEST_F(AlgorithmEditorWindowTest, TheStructureDecidesTheColumnsAndTheSlidersSources) {
+    AlgWin& w = AlgWinWindow();
+    w.AlgC_SetEvent(true, false, true);
+    EXPECT_TRUE(w.INNO(1)->isVisibleTo(&w));
+    EXPECT_FALSE(w.INNO(2)->isVisibleTo(&w));
+    EXPECT_FALSE(w.OUTNO(2)->isVisibleTo(&w));
+    EXPECT_FALSE(w.CSS0(2)->isVisibleTo(&w));
+    EXPECT_FALSE(w.Sti(2)->isVisibleTo(&w));
+    EXPECT_FALSE(w.Stc(2)->isVisibleTo(&w));
+    EXPECT_TRUE(w.CSS0(4)->isVisibleTo(&w));
+    EXPECT_FALSE(w.CSS1(4)->isVisibleTo(&w)) << "output mode N";
+    EXPECT_EQ(w.CSS0(4)->maximum(), 4);
+    EXPECT_FALSE(w.model().GON);
+    EXPECT_TRUE(test_support::readNrpn(sent.messages).size() == 1) << "only the start of editing";
+}
+
+TEST_F(AlgorithmEditorWindowTest, AReceivedLayerShowsOnTheTogglesWithoutSending) {
+    AlgWin& w = AlgWinWindow();
+    sent.messages.clear();
+    LayerIntClass layer;
+    layer.NoIns = {1, 0, 1, 0, 1};
+    layer.NoOuts = {0, 1, 0, 1};
+    w.ShowLayer(layer);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(w.INNO(i)->Value(), layer.NoIns[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(w.OUTNO(i)->Value(), layer.NoOuts[static_cast<std::size_t>(i)]) << i;
+    }
+    EXPECT_EQ(w.INNO(4)->Value(), 1);
+    EXPECT_TRUE(sent.messages.empty());
+}
+
+TEST_F(AlgorithmEditorWindowTest, EscapeClosesAndEndsEditingTheArrowsDoNothing) {
+    AlgWin& w = AlgWinWindow();
+    sent.messages.clear();
+    key(w, Qt::Key_Left);
+    key(w, Qt::Key_Up);
+    EXPECT_TRUE(AlgWinOpen());
+    EXPECT_TRUE(sent.messages.empty());
+    InstrumentSends::SendFullAddressNext();  // so that the message carries its whole address
+    key(w, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(AlgWinOpen());
+    EXPECT_EQ(test_support::readNrpn(sent.messages), (std::vector<SentNrpn>{{4, 11, 0, 0, 0, 8, 64, 0}}));
+
+    // A new opening starts unedited and tells the instrument again.
+    sent.messages.clear();
+    EXPECT_FALSE(AlgWinWindow().Edited());
+    EXPECT_EQ(test_support::readNrpn(sent.messages).size(), 1U);
+}
+
+}  // namespace
+}  // namespace algorithm_editor_window_test
