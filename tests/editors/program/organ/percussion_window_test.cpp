@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 
 #include "editing/program/organ_value_handlers.h"
 #include "editors/program/organ/organ_pages_fixture.h"
@@ -110,6 +111,25 @@ TEST_F(PercussionWindowTest, FollowsTheProgramAndChannelItEdits) {
     editState().CUR_CHANNEL = kStandardChannel;
     changeHub().notify({Subject::CurrentChannel, kStandardChannel, kAny, kAny, kOrganChannel});
     EXPECT_FALSE(PercWin_Win());
+}
+
+// The arrows step the control under the pointer only while the current channel holds an
+// organ-mode program.
+TEST_F(PercussionWindowTest, KeysStepTheActiveControlOnlyForAnOrganModeProgram) {
+    PercWin& window = PercWinWindow();
+    organValue(50) = 10;
+    window.Par_SetValueK(50);
+    widget_events::hover(*window.QHC_Perc(), {670, 129});
+    const auto pressUp = [&window] {
+        QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+        QApplication::sendEvent(&window, &up);
+    };
+    editState().QH7_MODE[kOrganChannel] = false;
+    pressUp();
+    EXPECT_EQ(organValue(50), 10);
+    editState().QH7_MODE[kOrganChannel] = true;
+    pressUp();
+    EXPECT_EQ(organValue(50), 11);
 }
 
 }  // namespace percussion_window_test
