@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "model/global_state.h"
 #include "params/control/parameter_control.h"
 #include "widgets/panel_painting.h"
 #include "widgets/skin.h"
@@ -25,6 +26,7 @@ bool OrganPanelCanvas::ensureOpened() {
     if (!Pic.isNull() && Skin::naturalSize(Pic) == size() && Pic.devicePixelRatio() == devicePixelRatioF())
         return false;
     Pic = panelPicture(width(), height());
+    Pic.fill(QColor::fromRgb(Global_Module::GetColor_EDIT()));
     Punch();
     AddGlass();
     makeBuffer(width(), height());

@@ -44,8 +44,8 @@ public:
     void Par_SetValueC(int n);
 
 protected:
-    // Paints the panel's skin into `Pic`, a transparent picture already made at the panel's size.
-    // The listed controls then get their glass (AddGlass).
+    // Paints the panel's skin into `Pic`, a picture already made at the panel's size and filled with
+    // the editor colour. The listed controls then get their glass (AddGlass).
     virtual void Punch() = 0;
     // Gives the listed controls the skin under them as their background, by the form's glass rule.
     void AddGlass();
