@@ -101,6 +101,12 @@ TEST_F(PercussionWindowTest, FollowsTheProgramAndChannelItEdits) {
 
     changeHub().notify({Subject::ProgramShown, kOrganChannel});  // not the current channel: nothing
     EXPECT_TRUE(PercWin_Win());
+    // The current channel's organ-mode values shown again are drawn, though no edit announced them.
+    const QImage other = shownArea(area);
+    parameterState().PRG_QH7[kOtherOrganChannel][60] = 0;
+    changeHub().notify({Subject::OrganLayerShown, kOtherOrganChannel});
+    EXPECT_NE(shownArea(area), other);
+
     editState().QH7_MODE[kOtherOrganChannel] = false;
     changeHub().notify({Subject::ProgramShown, kOtherOrganChannel});
     EXPECT_FALSE(PercWin_Win());

@@ -97,6 +97,7 @@ TEST_F(ToneWheelPanelTest, WheelActsOnTheControlUnderTheLastHover) {
     EXPECT_EQ(panel.Cur_Cnt(), 13);
     commonPage.clear();
     widget_events::hover(panel, {240, 155});
+    EXPECT_TRUE(parameterState().ACT_READY);
     EXPECT_FALSE(widget_events::wheel(panel, {2, 2}, 120));
     EXPECT_TRUE(commonPage.reached(37));
 
@@ -104,6 +105,7 @@ TEST_F(ToneWheelPanelTest, WheelActsOnTheControlUnderTheLastHover) {
     layerPage.clear();
     const int organMap = organValue(13);
     widget_events::hover(panel, {2, 2});
+    EXPECT_FALSE(parameterState().ACT_READY);
     EXPECT_TRUE(widget_events::wheel(panel, {240, 155}, 120));
     EXPECT_TRUE(commonPage.edits.empty());
     EXPECT_TRUE(layerPage.edits.empty());
