@@ -7,6 +7,7 @@
 #include "app/shell_state.h"
 #include "app/status_line.h"
 #include "editing/program/edit_commands.h"
+#include "editors/program/algorithm/write_algorithm_dialog.h"
 #include "model/change_hub.h"
 #include "platform/problem.h"
 #include "ui/write_program_dialog.h"
@@ -28,7 +29,8 @@ void EditCommandStandIns::WriteSTP_ShowMe(int id, int target, const std::string&
     dialog.ShowMe(id, target, name, x);
 }
 
-void EditCommandStandIns::WriteAlg_ShowMe(int /*target*/) { tellNotThereYet("The Write Algorithm dialog"); }
+// No id is given: the dialog proposes the layer's own algorithm id or the first free one.
+void EditCommandStandIns::WriteAlg_ShowMe(int target) { (void)WriteAlg::ShowMe(0, target); }
 
 void EditCommandStandIns::VinfoP_ShowMeObj(int /*id*/) { tellNotThereYet("The program info window"); }
 

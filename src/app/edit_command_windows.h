@@ -1,7 +1,7 @@
 #pragma once
 // The windows that the Edit commands and the stored-object commands open (the write dialogs, the
-// info pages, the rename fields), as this build has them: the Write Program and Write Multi dialogs
-// open; each window not built yet says so in the status line. The Edit items of the menu bar reach the core's commands through FRM_Function.
+// info pages, the rename fields), as this build has them: the Write Program, Write Multi and Write
+// Algorithm dialogs open; each window not built yet says so in the status line. The Edit items of the menu bar reach the core's commands through FRM_Function.
 
 #include <string>
 

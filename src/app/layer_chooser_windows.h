@@ -1,7 +1,7 @@
 #pragma once
-// The windows a layer parameter's menu request opens in place of a pop-up menu (the algorithm bank,
-// the key map chooser), as this build has them: each says in the status line that it is not there
-// yet, so a click on a layer's algorithm or key map cell is never met with silence.
+// The windows a layer parameter's menu request opens in place of a pop-up menu: the algorithm bank
+// window, and the key map chooser, which this build does not have yet: it says so in the status
+// line, so a click on a layer's key map cell is never met with silence.
 
 #include "editing/layer/layer_value_handlers.h"
 

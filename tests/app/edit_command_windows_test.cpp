@@ -61,7 +61,7 @@ TEST_F(EditCommandWindowsTest, EditItemsReachTheCommandOfTheEditorInFocus) {
         {1, 0, "EditRename", "Renaming a program here is not there yet."},
         {1, 1, "EditRename", "Renaming a Multi here is not there yet."},
         {100, 0, "EditWrite", "", "Save Program to the ZR5"},
-        {103, 0, "EditWrite", "The Write Algorithm dialog is not there yet."},
+        {103, 0, "EditWrite", "", "Write Algorithm to the ZR5"},
         {200, 1, "EditWrite", "", "Write Setup"},
         {1, 2, "EditWrite", ""},
         {300, 0, "EditCopy", ""},

@@ -22,6 +22,8 @@
 #include "editors/program/layer_table_window.h"
 #include "editors/program/organ/percussion_window.h"
 #include "editors/program/program_common_window.h"
+#include "editors/program/algorithm/algorithm_bank_window.h"
+#include "editors/program/algorithm/write_algorithm_dialog.h"
 #include "files/file_state.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
@@ -61,6 +63,8 @@ void releaseWindows() {
     RangeDialogs::releaseRangeDialogs();
     delete ui::WinCopyLayer::existing();
     delete WriteObj::openInstance();
+    delete WriteAlg::openInstance();
+    delete AlgBank::openInstance();
     delete StatusWindow::openStatWin();
     delete ProgressWindow::openWindow();
     delete WaitWindow::openWindow();

@@ -1,0 +1,79 @@
+#include "editors/program/algorithm/algorithm_bank_model.h"
+
+#include <cstddef>
+
+#include "editing/core/edit_context.h"
+#include "editing/core/instrument_sends.h"
+#include "model/edit_state.h"
+#include "model/layer_parameter_description.h"
+#include "model/string_collection.h"
+#include "params/control/parameter_control.h"
+#include "params/parameter_state.h"
+#include "params/tables/layer_parameter_table.h"
+
+namespace AlgorithmBank {
+
+namespace {
+
+std::size_t cell(int n) { return static_cast<std::size_t>(n); }
+
+int layerAlgorithmId(int channel, int layer) {
+    const auto& values = parameterState().PRG_LAY;
+    if (channel < 0 || cell(channel) >= values.size()) return 0;
+    const auto& layers = values[cell(channel)];
+    if (layer < 0 || cell(layer) >= layers.size()) return 0;
+    return layers[cell(layer)][cell(layer_parameters::kAlgId)];
+}
+
+}  // namespace
+
+std::string Title(int layer) { return "Algorithm Bank (Layer " + std::to_string(layer + 1) + ")"; }
+
+// The algorithm windows' File and MIDI menus are not built yet: the buttons open nothing.
+void OpenMenu(MenuButton /*button*/, int /*layer*/, int /*x*/, int /*y*/) {}
+
+void Model::ShowMe(int layer) {
+    C_Layer = layer;
+    view_.Refresh();
+}
+
+void Model::Alg_Grid_ValueChanged(int row) {
+    if (row < 1 || row > kRows) return;
+    cur_Obj = row;
+    // The descriptor drops an id outside its range; off line it only stores the value.
+    if (StSVirPRGCont* control = New_ProgramModule::layerControl(layer_parameters::kAlgId)) {
+        control->PutValue(editState().CUR_CHANNEL, C_Layer, row);
+    }
+    DisplayUsage(row);
+}
+
+void Model::ButU_Click() {
+    Usage = !Usage;
+    if (Usage) {
+        if (width < kUsageWidth) width = kUsageWidth;
+        // Before any choice the panel lists the users of the window's own layer's algorithm.
+        DisplayUsage(cur_Obj != 0 ? cur_Obj : layerAlgorithmId(editState().CUR_CHANNEL, C_Layer));
+    } else if (width == kUsageWidth) {
+        width = kNarrowedWidth;
+    }
+    view_.Refresh();
+}
+
+void Model::DisplayUsage(int id) {
+    if (!Usage || id < 1) return;
+    LastChecked = id;
+    STCollection list;
+    Property_Module::FindAlgInPrograms(id, list, bar_);
+    std::string text;
+    for (int i = 0; i < list.Count; ++i) text += list.Item[cell(i)] + editState().NL;
+    usageText = text;
+    view_.Refresh();
+}
+
+void Model::Event_Activate() {
+    InstrumentSends::SendFullAddressNext();
+    if (MIDI_Module::OnLine()) (void)DumpReq_Module::ASK_ALG(0, editState().CUR_CHANNEL, C_Layer);
+    Win_Manage_Module::setEditContext(Win_Manage_Module::kContextAlgorithmWindows);
+}
+
+}  // namespace AlgorithmBank

@@ -1,0 +1,160 @@
+#include "editors/program/algorithm/write_algorithm_model.h"
+
+#include <cstddef>
+
+#include "codec/midi_codec.h"
+#include "editing/core/instrument_sends.h"
+#include "files/factory_object_set.h"
+#include "files/file_state.h"
+#include "model/edit_state.h"
+#include "model/layer_object.h"
+#include "model/layer_parameter_description.h"
+#include "model/object_store.h"
+#include "model/program_in_edit.h"
+#include "params/control/parameter_control.h"
+#include "params/parameter_state.h"
+#include "params/tables/layer_parameter_table.h"
+#include "platform/dialogs.h"
+#include "widgets/algorithm/alg_grid_model.h"
+
+namespace WriteAlgorithm {
+
+namespace {
+
+constexpr int kGoOn = 1;  // the answer "Write" of the factory question
+
+std::size_t cell(int n) { return static_cast<std::size_t>(n); }
+
+// The algorithm id the layer uses now (layer parameter 300); 0 for a channel or layer outside the
+// value arrays.
+int layerAlgorithmId(int channel, int layer) {
+    const auto& values = parameterState().PRG_LAY;
+    if (channel < 0 || cell(channel) >= values.size()) return 0;
+    const auto& layers = values[cell(channel)];
+    if (layer < 0 || cell(layer) >= layers.size()) return 0;
+    return layers[cell(layer)][cell(layer_parameters::kAlgId)];
+}
+
+LayerIntClass* editLayer(int channel, int layer) {
+    const auto& programs = editState().ZR5EDIT;
+    if (channel < 0 || cell(channel) >= programs.size() || !programs[cell(channel)]) return nullptr;
+    auto& layers = programs[cell(channel)]->LAY_X;
+    if (layer < 0 || cell(layer) >= layers.size()) return nullptr;
+    return layers[cell(layer)].get();
+}
+
+bool storeHolds(int id) { return Widgets::StoredAlgorithmBytes(id).has_value(); }
+
+// Off line nothing stores the algorithm on the instrument and nothing would answer a request: the
+// store takes the layer's algorithm under the id and the layer takes the id, in the local copy only.
+void writeLocally(int channel, int layerIndex, int id) {
+    LayerIntClass* layer = editLayer(channel, layerIndex);
+    ZR5Class* store = editState().ZR5OBJ;
+    if (layer == nullptr || store == nullptr) return;
+    // A layer whose algorithm does not unpack to one leaves the store as it was.
+    (void)store->Alg[id].CopyFrom(MIDI_codec_Module::Data_Unpack(layer->MakeAlg()));
+    if (StSVirPRGCont* control = New_ProgramModule::layerControl(layer_parameters::kAlgId)) {
+        control->PutValue(channel, layerIndex, id);
+    }
+}
+
+bool confirmFactoryWrite(int id) {
+    const std::string text = "Algorithm ID# " + std::to_string(id) +
+                             " holds a factory algorithm.\rWrite the layer's algorithm over it?";
+    return platform::dialogs().question(text, {"Cancel", "Write"}) == kGoOn;
+}
+
+}  // namespace
+
+bool ValidId(int id) { return id >= kFirstId && id <= kLastId; }
+
+std::optional<int> IdOfRow(int row) {
+    if (!ValidId(row)) return std::nullopt;
+    return row;
+}
+
+int RowOfId(int id) { return id; }
+
+std::string DestText(int id) { return ValidId(id) ? "ID# " + std::to_string(id) : "ID# -"; }
+
+bool IsFactoryId(int id) {
+    if (!ValidId(id)) return false;
+    ROM_Obj_Module::Initialize_ROM_Obj();
+    const ZR5Class* factory = fileState().rom_OBJECT.get();
+    return factory != nullptr && factory->Alg.contains(id) && factory->Alg[id].OK();
+}
+
+std::optional<int> FirstFreeUserId() {
+    for (int id = kFirstId; id <= kLastId; ++id) {
+        if (!storeHolds(id) && !IsFactoryId(id)) return id;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> ProposedId(int id, int mode, int channel, int layer) {
+    if (ValidId(id)) return id;
+    if (mode == kWriteMode) {
+        if (const int current = layerAlgorithmId(channel, layer); ValidId(current)) return current;
+    }
+    return FirstFreeUserId();
+}
+
+void Dialog::ShowMe(int id, int mode) {
+    const EditState& state = editState();
+    open_ = true;
+    typeX_ = mode;
+    algcID_DST_ = 0;  // a destination left from an earlier run must not send anything
+    toAlg_ = ProposedId(id, mode, state.CUR_CHANNEL, state.CUR_LAYER).value_or(0);
+    previewShown_ = true;
+    preview_.clear();
+    if (mode == kWriteMode) {
+        if (LayerIntClass* layer = editLayer(state.CUR_CHANNEL, state.CUR_LAYER)) SetAlg(layer->MakeAlg());
+        // The reply refreshes the preview through the receive side while the dialog is open; off
+        // line nothing would answer.
+        if (MIDI_Module::OnLine()) (void)DumpReq_Module::ASK_ALG(0, state.CUR_CHANNEL, state.CUR_LAYER);
+    } else if (mode == kLoaderMode) {
+        previewShown_ = false;
+    }
+    view_.Refresh();
+}
+
+void Dialog::AlgGrid_ValueChanged(int row) {
+    const std::optional<int> id = IdOfRow(row);
+    toAlg_ = id.value_or(0);
+    preview_ = id ? Widgets::StoredAlgorithmBytes(*id).value_or(std::string()) : std::string();
+    view_.Refresh();
+}
+
+platform::Outcome Dialog::WriteB_Action() {
+    if (!ValidId(toAlg_)) return platform::Outcome::failed(kNoIdText);
+    if (typeX_ == kWriteMode) {
+        if (IsFactoryId(toAlg_) && !confirmFactoryWrite(toAlg_)) return {};
+        const EditState& state = editState();
+        if (!MIDI_Module::OnLine()) {
+            writeLocally(state.CUR_CHANNEL, state.CUR_LAYER, toAlg_);
+            view_.CloseWindow();
+            return {};
+        }
+        if (platform::Outcome written = Write_Module::Write_Alg_As(state.CUR_CHANNEL, state.CUR_LAYER, toAlg_); !written) {
+            return written;
+        }
+        view_.CloseWindow();
+    } else if (typeX_ == kLoaderMode) {
+        algcID_DST_ = toAlg_;
+        view_.CloseWindow();
+    }
+    return {};
+}
+
+void Dialog::CancelB_Action() {
+    algcID_DST_ = 0;
+    view_.CloseWindow();
+}
+
+void Dialog::SetAlg(const platform::ByteBuffer& packed) {
+    writeAlgStr_ = packed;
+    preview_ = MIDI_codec_Module::Data_Unpack(packed).toString();
+    view_.Refresh();
+}
+
+}  // namespace WriteAlgorithm
