@@ -43,6 +43,20 @@ constexpr ModelledParameter kLayerParameters[] = {
     {11, 0, 1, 208},  // level, in dB (signed)
 };
 
+// The layer's algorithm id (10, 0, 26): 16 bits, the high byte at 158 and the low byte at 160.
+constexpr int kAlgorithmIdFirst = 10;
+constexpr int kAlgorithmIdThird = 26;
+constexpr std::size_t kAlgorithmIdHigh = 158;
+constexpr std::size_t kAlgorithmIdLow = 160;
+
+// Object 11 (sub-object: the layer), address (0, 0, 7): store the layer's algorithm in edit under
+// the id the value gives. Algorithms are kept as sections: the layer's in edit under domain 5,
+// mode the channel, segment 1, instance the layer; a stored one under its id, mode 32, segment 0.
+constexpr int kAlgorithmObject = 11;
+constexpr int kStoreAlgorithmThird = 7;
+constexpr int kAlgorithmDomain = 5;
+constexpr int kModeStored = 32;
+
 // The modelled parameter at the address of a change, if any.
 template <std::size_t N>
 const ModelledParameter* modelled(const ModelledParameter (&table)[N], const ParameterChange& change) {
@@ -92,8 +106,22 @@ void SimulatedInstrument::applyParameterChange(const ParameterChange& change) {
             (void)program.setCommon(withValue(program.common(), *p, change.value));
         return;
     }
+    if (change.object == kAlgorithmObject && change.first == 0 && change.second == 0 &&
+        change.third == kStoreAlgorithmThird) {
+        const auto edited = store.sections.find({kAlgorithmDomain, 0, change.channel, 1, change.sub});
+        if (edited != store.sections.end() && change.value > 0)
+            store.sections[{kAlgorithmDomain, change.value, kModeStored, 0, 0}] = edited->second;
+        return;
+    }
     // A layer the program does not have takes nothing.
     if (change.object != kLayerObject || change.sub >= program.layerCount()) return;
+    if (change.first == kAlgorithmIdFirst && change.second == 0 && change.third == kAlgorithmIdThird) {
+        Bytes layer = program.layer(change.sub);
+        layer.setU8(kAlgorithmIdHigh, static_cast<std::uint8_t>((change.value >> 8) & 0xFF));
+        layer.setU8(kAlgorithmIdLow, static_cast<std::uint8_t>(change.value & 0xFF));
+        (void)program.setLayer(change.sub, layer);
+        return;
+    }
     if (const ModelledParameter* p = modelled(kLayerParameters, change))
         (void)program.setLayer(change.sub, withValue(program.layer(change.sub), *p, change.value));
 }
