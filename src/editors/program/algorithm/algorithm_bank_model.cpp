@@ -4,6 +4,7 @@
 
 #include "editing/core/edit_context.h"
 #include "editing/core/instrument_sends.h"
+#include "editors/program/algorithm/algorithm_menus.h"
 #include "model/edit_state.h"
 #include "model/layer_parameter_description.h"
 #include "model/string_collection.h"
@@ -29,8 +30,14 @@ int layerAlgorithmId(int channel, int layer) {
 
 std::string Title(int layer) { return "Algorithm Bank (Layer " + std::to_string(layer + 1) + ")"; }
 
-// The algorithm windows' File and MIDI menus are not built yet: the buttons open nothing.
-void OpenMenu(MenuButton /*button*/, int /*layer*/, int /*x*/, int /*y*/) {}
+void OpenMenu(MenuButton button, int layer, int x, int y) {
+    const int channel = editState().CUR_CHANNEL;
+    if (button == MenuButton::File) {
+        Alg_Menu_Module::PopAlgFile(channel, layer, x, y);
+    } else {
+        Alg_Menu_Module::PopAlgMidi(channel, layer, x, y);
+    }
+}
 
 void Model::ShowMe(int layer) {
     C_Layer = layer;

@@ -26,8 +26,8 @@ std::string Title(int layer);
 
 // The File and MIDI buttons above the grid.
 enum class MenuButton { File = 0, Midi = 2 };
-// Opens the File or MIDI menu of the algorithm windows for a layer of the current channel at the
-// screen point (x, y), below the button.
+// Opens the algorithm bank's File or MIDI menu (algorithm_menus.h) for a layer of the current
+// channel at the screen point (x, y), below the button.
 void OpenMenu(MenuButton button, int layer, int x, int y);
 
 // The window: shows the state after each change.

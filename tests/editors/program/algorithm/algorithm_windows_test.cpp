@@ -1,6 +1,6 @@
 // The Write Algorithm dialog and the algorithm bank window on screen: their controls at their
-// places, a grid row click reaching the logic, Write sending the write, the keys, the usage panel
-// widening the bank; a screenshot of each.
+// places, a grid row click reaching the logic, Write sending the write, the keys, the bank's File
+// and MIDI menus, the usage panel widening the bank; a screenshot of each.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "algorithm_windows_fixture.h"
 #include "editing/core/window_keys.h"
 #include "editors/program/algorithm/algorithm_bank_window.h"
+#include "editors/program/algorithm/algorithm_menus.h"
 #include "editors/program/algorithm/write_algorithm_dialog.h"
 #include "widgets/algorithm/alg_grid.h"
 #include "widgets/drawn_button.h"
@@ -162,6 +163,15 @@ TEST_F(AlgorithmWindowsOnScreen, TheBankShowsItsControlsInPlaceARowSetsTheLayerA
     EXPECT_EQ(layerAlgorithm(2), 5);
     const int v = 5 + 8192;
     EXPECT_EQ(nrpn(), (std::vector<SentNrpn>{{kChannel, 2, 2, 10, 0, 26, v / 128, v % 128}}));
+
+    // File and MIDI open the algorithm bank's menus (dismissed here).
+    for (const int index : {0, 2}) {
+        widget_events::press(*b.ButA(index), QPoint(5, 5));
+        widget_events::release(*b.ButA(index), QPoint(5, 5));
+    }
+    ASSERT_EQ(dialogs.menus.size(), 2u);
+    EXPECT_EQ(dialogs.menus[0].size(), Alg_Menu_Module::AlgFileItems().size());
+    EXPECT_EQ(dialogs.menus[1].size(), Alg_Menu_Module::AlgMidiItems().size());
 
     widget_events::press(*b.ButU, QPoint(5, 5));
     widget_events::release(*b.ButU, QPoint(5, 5));
