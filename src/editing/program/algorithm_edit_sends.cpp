@@ -24,6 +24,15 @@ bool stageOk(int stage) { return stage >= 0 && stage < kStages; }
 bool flagOk(int value) { return value == 0 || value == 1; }
 bool sourceOk(int source) { return source >= 0 && source <= kHighestSource; }
 
+// A section the instrument takes: 7-bit data bytes ended by F7.
+bool isSection(const platform::ByteBuffer& data) {
+    if (data.size() < 2 || data.u8(data.size() - 1) != 0xF7) return false;
+    for (std::size_t i = 0; i + 1 < data.size(); ++i) {
+        if (data.u8(i) >= 0x80) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void Enter(int channel, int layer) {
@@ -58,8 +67,9 @@ platform::Outcome SendTemplate(int channel, int layer, const std::string& text) 
     if (!addressed(channel, layer)) return {};
     platform::ByteBuffer data;
     ZR5_File_Module::U_Format_ZR5_Alg(text, data);
-    // An empty section would make the send repeat the layer's own algorithm as if it were the template.
-    if (data.empty()) {
+    // An empty section would make the send repeat the layer's own algorithm as if it were the
+    // template, and one that is no section would be dropped without a word.
+    if (!isSection(data)) {
         return platform::Outcome::failed("The structure template could not be read: nothing was sent.");
     }
     Sent_Module::Send_Edit_Alg(channel, layer, data, kWholeSection, true);

@@ -243,8 +243,13 @@ TEST_F(AlgorithmEditorModelTest, AReleaseOutsideSendsNothingButTheWindowStillCou
 TEST_F(AlgorithmEditorModelTest, AMissingOrEmptyTemplateSaysSoAndSendsNothing) {
     store_fixtures::ResourceFolder resources;
     resources.write("algtempN2.5ag", "no algorithm record here");
+    const std::string unpacked = "Alg**Data>" + std::string(24, 'x') + "<Alg**Data";  // 24 bytes, no section
+    resources.write("algtempN4.5ag", unpacked);
+    platform::ByteBuffer record;
+    ZR5_File_Module::U_Format_ZR5_Alg(unpacked, record);
+    ASSERT_EQ(record.size(), 24U);
     const platform::ByteBuffer before = program().Alg_Data[kAlgLayer];
-    for (int button : {2, 6}) {  // N2 holds no record, N6 is missing
+    for (int button : {2, 4, 6}) {  // N2 holds no record, N4 one that is no section, N6 is missing
         SCOPED_TRACE(button);
         const platform::Outcome sentTemplate = model.AlgB_MouseUp(button, 1, 1, 50, 16);
         EXPECT_FALSE(sentTemplate.ok());
