@@ -22,7 +22,9 @@
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 #include "support/store_fixtures.h"
+#include "editing/core/window_keys.h"
 #include "widgets/algorithm/alg_cell.h"
+#include "widgets/algorithm/algorithm_boxes.h"
 #include "widgets/algorithm/alg_grid.h"
 #include "widgets/algorithm/alg_in_out_button.h"
 #include "widgets/drawn_button.h"
@@ -32,6 +34,12 @@ namespace algorithm_editor_window_test {
 namespace {
 
 using test_support::SentNrpn;
+
+struct RecordingAlgPiano : Key_Piano_Module::KeyPiano {
+    void PlayNoteON(const std::string& key) override { played.push_back(key); }
+    void PlayNoteOFF(const std::string&) override {}
+    std::vector<std::string> played;
+};
 
 class AlgorithmEditorWindowTest : public store_fixtures::StoreTest {
 protected:
@@ -49,8 +57,8 @@ protected:
         StoreTest::TearDown();
     }
     static QRect inWindow(const QWidget* c) { return {c->mapTo(&AlgWinWindow(), QPoint(0, 0)), c->size()}; }
-    static void key(QWidget& w, int code) {
-        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
+    static void key(QWidget& w, int code, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
         QApplication::sendEvent(&w, &press);
     }
     static void click(QWidget& w) {
@@ -133,6 +141,21 @@ TEST_F(AlgorithmEditorWindowTest, AToggleClickReachesItsHandlerSendsAndRedrawsTh
     EXPECT_TRUE(w.Edited());
 }
 
+TEST_F(AlgorithmEditorWindowTest, APressOnAStageBoxGoesToItsFunctionMenuThenAsksForTheLayerAndItsAlgorithm) {
+    AlgWin& w = AlgWinWindow();
+    sent.messages.clear();
+    const Alg_Fun_Module::DiagramBox box = Alg_Fun_Module::DiagramBoxes(0).at(2);
+    widget_events::press(*w.AlgC(), QPoint(4 + box.left + box.width / 2, 3 + box.top + box.height / 2));
+    // No DSP function catalogue is installed here, so no function fits and no menu shows: the
+    // layer and its algorithm are asked for all the same.
+    int requests = 0;
+    for (const platform::ByteBuffer& m : sent.messages) requests += m.u8(0) == 0xF0 ? 1 : 0;
+    EXPECT_EQ(requests, 2);
+    sent.messages.clear();
+    widget_events::press(*w.AlgC(), QPoint(2, 2));  // on the frame, no box
+    EXPECT_TRUE(sent.messages.empty());
+}
+
 TEST_F(AlgorithmEditorWindowTest, TheStructureDecidesTheColumnsAndTheSlidersSources) {
     AlgWin& w = AlgWinWindow();
     w.AlgC_SetEvent(true, false, true);
@@ -164,11 +187,15 @@ TEST_F(AlgorithmEditorWindowTest, AReceivedLayerShowsOnTheTogglesWithoutSending)
     EXPECT_TRUE(sent.messages.empty());
 }
 
-TEST_F(AlgorithmEditorWindowTest, EscapeClosesAndEndsEditingTheArrowsDoNothing) {
+TEST_F(AlgorithmEditorWindowTest, EscapeClosesAndEndsEditingTheArrowsDoNothingOtherKeysPlay) {
+    RecordingAlgPiano piano;
+    ScopedView<Key_Piano_Module::KeyPiano> pianoOn(piano);
     AlgWin& w = AlgWinWindow();
     sent.messages.clear();
     key(w, Qt::Key_Left);
     key(w, Qt::Key_Up);
+    key(w, Qt::Key_Z, "z");
+    EXPECT_EQ(piano.played, std::vector<std::string>{"z"});
     EXPECT_TRUE(AlgWinOpen());
     EXPECT_TRUE(sent.messages.empty());
     InstrumentSends::SendFullAddressNext();  // so that the message carries its whole address
