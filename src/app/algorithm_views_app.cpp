@@ -2,6 +2,7 @@
 
 #include "editing/layer/layer_page_window.h"
 #include "editors/program/algorithm/algorithm_editor_model.h"
+#include "editors/program/algorithm/write_algorithm_dialog.h"
 #include "model/change_hub.h"
 
 namespace app {
@@ -22,6 +23,12 @@ bool AlgorithmViewsApp::LayerPageOpen() const { return Declaration_Module::LAYR_
 void AlgorithmViewsApp::LayerPageShowAlgorithm(int channel, int layer) {
     changeHub().notify({Subject::DspFunctionsShown, channel, layer});
     changeHub().notify({Subject::DspDiagramShown, channel, layer});
+}
+
+bool AlgorithmViewsApp::WriteAlgOpen() const { return WriteAlg::openInstance() != nullptr; }
+
+void AlgorithmViewsApp::WriteAlgSetAlg(const platform::ByteBuffer& packed) {
+    if (WriteAlg* dialog = WriteAlg::openInstance()) dialog->SetAlg(packed);
 }
 
 void attachAlgorithmViews() {
