@@ -261,6 +261,36 @@ TEST_F(DrawBarPanelTest, SlotsWithoutADescriptorAreSkipped) {
     EXPECT_EQ(empty.CntP(), std::vector<int>(EmptySlotPanel::kList.begin(), EmptySlotPanel::kList.end()));
 }
 
+// A panel of each form on one list: the wheel over no control answers the form's result, and a
+// hidden control is hit only where the form does not test visibility.
+class FormPanel : public OrganPanels::OrganPanelCanvas {
+public:
+    static constexpr std::array<int, 1> kList{28};
+    explicit FormPanel(OrganPanel kind) : OrganPanelCanvas(kind, 200, 200, kList, nullptr) {}
+
+protected:
+    void Punch() override {}
+};
+
+TEST_F(DrawBarPanelTest, FormsSetTheHitTestAndTheWheelOverNothing) {
+    StSVirPRGCont& knob = organRow(28);
+    const QPoint inside{knob.Left + 10, knob.Top + 10};
+    for (const OrganPanel kind : {OrganPanel::ToneWheel, OrganPanel::Eq, OrganPanel::Misc, OrganPanel::DrawBar,
+                                  OrganPanel::Perc, OrganPanel::ModWin}) {
+        if (OrganTableOf(kind, 28) != Table::Organ) continue;
+        FormPanel p(kind);
+        widget_events::hover(p, {1, 1});
+        EXPECT_EQ(widget_events::wheel(p, inside, 120), organFormOf(kind).wheelOverNothing);
+        knob.Visible = false;
+        EXPECT_EQ(p.FindControl(inside.x(), inside.y()), organFormOf(kind).hitsHidden ? 28 : -1);
+        knob.Visible = true;
+    }
+    EXPECT_TRUE(organFormOf(OrganPanel::ToneWheel).wheelOverNothing);
+    EXPECT_TRUE(organFormOf(OrganPanel::Misc).wheelOverNothing);
+    EXPECT_FALSE(organFormOf(OrganPanel::DrawBar).hitsHidden);
+    EXPECT_FALSE(organFormOf(OrganPanel::ModWin).hitsHidden);
+}
+
 // The table rules of the organ panels, by number.
 TEST(OrganPanelTableRules, NumbersTakeTheirPanelsTable) {
     struct Case {
