@@ -6,8 +6,8 @@
 // controls get the skin under them as their glass, and what the redraw of a hidden control does.
 // The lists of numbers each panel shows live with the panel; the drawbar panel's is here.
 //
-// Adding an organ panel: give it a row in kOrganPanelForms (organ_panel_lists.cpp) and a table rule
-// case in OrganTableOf, then derive it from OrganPanels::OrganPanelCanvas (organ_panel.h) with its
+// Adding an organ panel: every one of the six has its form row (organ_panel_lists.cpp) and its table
+// rule here already; derive the panel from OrganPanels::OrganPanelCanvas (organ_panel.h) with its
 // panel code, size and list of numbers, and override Punch to paint its skin. The canvas does the
 // rest: list, hit test, press capture, wheel at the last hover, redraws, glass and buffer.
 
