@@ -17,6 +17,7 @@
 #include "editors/program/layer_mixer_window.h"
 #include "editors/program/layer_page_window.h"
 #include "editors/program/layer_table_window.h"
+#include "editors/program/organ/organ_editor_window.h"
 #include "editors/program/program_common_window.h"
 #include "editing/program/stored_object_commands.h"
 #include "files/single_object_files.h"
@@ -42,6 +43,16 @@ void openWriteSetup() {
     }
 }
 
+// The organ-mode editor on layer 0; it asks for its program when it becomes active, and the
+// program display then fills it.
+void showOrganEditor() {
+    editState().CUR_LAYER = 0;
+    QH7EditWin& window = QH7Win();
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 }  // namespace
 
 void QtAppWindows::Show(const std::string& window) {
@@ -64,7 +75,7 @@ void QtAppWindows::Show(const std::string& window) {
     } else if (Devtools::isDeveloperWindow(window)) {
         Devtools::showDeveloperWindow(window);
     } else if (window == kOrganEditorWindow) {
-        tellNotThereYet("The organ-mode editor");
+        showOrganEditor();
     } else if (window == kEffectChainEditorWindow) {
         tellNotThereYet("The effect chain editor");
     } else {

@@ -1,5 +1,6 @@
 // The simulated instrument's reading of parameter changes: the controller messages that carry the
-// address and the value, and the program-common and layer parameters whose changes it keeps.
+// address and the value, and the program-common and layer parameters whose changes it keeps, and
+// the organ drawbars its parameter-table entries play.
 
 #include <cstddef>
 #include <cstdint>
@@ -57,6 +58,18 @@ constexpr int kStoreAlgorithmThird = 7;
 constexpr int kAlgorithmDomain = 5;
 constexpr int kModeStored = 32;
 
+// The program-common address of a parameter-table entry's value (9, entry, 1), and the organ
+// drawbars the entries play: entry, organ-block byte. The block holds a drawbar upside down.
+constexpr int kEntryFirst = 9;
+constexpr int kEntryValueField = 1;
+constexpr int kDrawbarTop = 127;
+struct PlayedDrawbar {
+    int entry;
+    std::size_t byte;
+};
+constexpr PlayedDrawbar kPlayedDrawbars[] = {{1, 72}, {3, 73},  {5, 74},  {6, 75}, {7, 76},
+                                              {8, 77}, {9, 78}, {10, 79}, {11, 80}};
+
 // The modelled parameter at the address of a change, if any.
 template <std::size_t N>
 const ModelledParameter* modelled(const ModelledParameter (&table)[N], const ParameterChange& change) {
@@ -101,6 +114,15 @@ void SimulatedInstrument::takeController(const Bytes& message) {
 
 void SimulatedInstrument::applyParameterChange(const ParameterChange& change) {
     ProgramMemory& program = store.editPrograms[static_cast<std::size_t>(change.channel)];
+    if (change.object == kProgramCommonObject && change.first == kEntryFirst && change.third == kEntryValueField) {
+        for (const PlayedDrawbar& d : kPlayedDrawbars) {
+            if (d.entry != change.second) continue;
+            Bytes organ = program.organ();
+            organ.setU8(d.byte, static_cast<std::uint8_t>(kDrawbarTop - change.value));
+            (void)program.setOrgan(organ);
+        }
+        return;
+    }
     if (change.object == kProgramCommonObject && change.sub == 0) {
         if (const ModelledParameter* p = modelled(kCommonParameters, change))
             (void)program.setCommon(withValue(program.common(), *p, change.value));

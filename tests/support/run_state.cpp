@@ -20,6 +20,7 @@
 #include "editors/program/layer_mixer_window.h"
 #include "editors/program/layer_page_window.h"
 #include "editors/program/layer_table_window.h"
+#include "editors/program/organ/organ_editor_window.h"
 #include "editors/program/organ/percussion_window.h"
 #include "editors/program/program_common_window.h"
 #include "editors/program/algorithm/algorithm_bank_window.h"
@@ -56,6 +57,7 @@ void releaseWindows() {
     releaseLAYR();
     releaseLRARR();
     releaseLayMix();
+    releaseQH7Win();
     releasePercWin();
     if (LRMakeOpen()) delete &LRMAKEWindow();
     releaseSlidWin();

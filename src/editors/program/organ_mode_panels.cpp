@@ -28,11 +28,12 @@ P* placed(P* panel, const QRect& place) {
 
 }  // namespace
 
-OrganModePanels::OrganModePanels(QWidget* window)
+OrganModePanels::OrganModePanels(QWidget* window, OrganRowMarks* marks)
     : lfo1_(placed(new LRC_LFO1P(window), kLfo1Place)),
       lfo2_(placed(new LRC_LFO2P(window), kLfo2Place)),
       asr_(placed(new LRC_ASRPCon(window), kAsrPlace)),
       fun_(placed(new FunWinCon(window), kFunParked)),
+      marks_(marks),
       globalRows_(changeHub().subscribe({Subject::OrganEditorGlobalRows},
                                         [this](const Change&) { New_ProgramModule::ShowGlobalRows(*this); })) {
     lfo1_->setObjectName(QStringLiteral("LRC_LFO1"));

@@ -8,7 +8,8 @@
 // each announcement loads the set of the program's Globals switch into LFO 2, ASR and the functions
 // panel, and labels functions 2 and 4, before their rows are drawn again, so that a press or a
 // slider always reaches a row of the set the panel shows. The row captions, markers and the ASR 2
-// graph of the editor are its own controls, not these panels.
+// graph of the editor are its own controls, not these panels: the editor passes them in as
+// OrganRowMarks, which the announcement sets too.
 
 #include <QPointer>
 #include <QWidget>
@@ -16,27 +17,29 @@
 #include <string>
 
 #include "editing/program/program_global_rows.h"
+#include "editors/program/organ_mode_groups.h"
 #include "editors/program/layer_panels.h"
 #include "model/change_hub.h"
 
 namespace LayerPanels {
 
-// Organ-mode panel codes of the rows these panels show.
-inline constexpr int kOrganLfo1Group = 357;
-inline constexpr int kOrganLfo2Group = 361;
-inline constexpr int kOrganLfo2GlobalGroup = 123;
-inline constexpr int kOrganAsrTriggerModeGroup = 311;
-inline constexpr int kOrganAsr1TimesGroup = 313;
-inline constexpr int kOrganAsr2TimesGroup = 315;
-inline constexpr int kOrganAsr2GlobalTriggerModeGroup = 115;
-inline constexpr int kOrganAsr2GlobalTimesGroup = 116;
-inline constexpr int kOrganFunctionGroup = 349;
-inline constexpr int kOrganFunctionGlobalGroup = 119;
+// The editor's own controls that follow the Globals switch: the ASR 2 graph's colours and repaint,
+// the "GLB:" and "ASR 2" captions, and the "GLOBAL" marker on LFO 2.
+class OrganRowMarks {
+public:
+    virtual ~OrganRowMarks() = default;
+    virtual void SetAsr2AltCol(bool alt) = 0;
+    virtual void SetGLASRVisible(bool visible) = 0;
+    virtual void SetASRCap2Visible(bool visible) = 0;
+    virtual void SetGLLFOVisible(bool visible) = 0;
+    virtual void PaintAsr2() = 0;
+};
 
 class OrganModePanels {
 public:
-    // The panels become controls of `window`, which owns them.
-    explicit OrganModePanels(QWidget* window);
+    // The panels become controls of `window`, which owns them; `marks` (may be nullptr) are the
+    // editor's controls that follow the Globals switch with them.
+    explicit OrganModePanels(QWidget* window, OrganRowMarks* marks = nullptr);
 
     LRC_LFO1P* lfo1() const { return lfo1_; }
     LRC_LFO2P* lfo2() const { return lfo2_; }
@@ -53,13 +56,13 @@ public:
     void Par_SetValueC(int id);
 
     // The program-wide rows (New_ProgramModule::ShowGlobalRows); the captions, markers and ASR 2
-    // graph are the editor window's own and are not drawn here.
-    void SetAsr2AltCol(bool) {}
-    void SetGLASRVisible(bool) {}
-    void SetASRCap2Visible(bool) {}
-    void SetGLLFOVisible(bool) {}
+    // graph go to the editor's marks.
+    void SetAsr2AltCol(bool alt) { if (marks_) marks_->SetAsr2AltCol(alt); }
+    void SetGLASRVisible(bool visible) { if (marks_) marks_->SetGLASRVisible(visible); }
+    void SetASRCap2Visible(bool visible) { if (marks_) marks_->SetASRCap2Visible(visible); }
+    void SetGLLFOVisible(bool visible) { if (marks_) marks_->SetGLLFOVisible(visible); }
     void SetFunctionLabel(int index, const std::string& caption, std::uint32_t colour);
-    void PaintAsr2() {}
+    void PaintAsr2() { if (marks_) marks_->PaintAsr2(); }
     void InitializeC(New_ProgramModule::GlobalRowsPanel panel);
     void InitializeL(New_ProgramModule::GlobalRowsPanel panel);
 
@@ -68,6 +71,7 @@ private:
     QPointer<LRC_LFO2P> lfo2_;
     QPointer<LRC_ASRPCon> asr_;
     QPointer<FunWinCon> fun_;
+    OrganRowMarks* marks_;
     Subscription globalRows_;
 };
 

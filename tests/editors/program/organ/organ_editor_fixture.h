@@ -1,0 +1,31 @@
+#pragma once
+// What the organ-mode editor's tests share: the layer panels' fixture with the organ-mode table
+// built and the organ layout's groups laid out, the current channel's program organ-mode.
+
+#include <cstddef>
+
+#include "../layer_panel_fixture.h"
+#include "model/edit_state.h"
+#include "model/program_in_edit.h"
+#include "params/tables/organ_mode_table.h"
+#include "params/tables/program_layouts.h"
+
+namespace organ_editor_fixture {
+
+inline constexpr int kOrganChannel = 2;
+
+class OrganEditorFixture : public layer_panel_fixture::LayerPanelFixture {
+protected:
+    OrganEditorFixture() : LayerPanelFixture(kOrganChannel, 0) {
+        New_ProgramModule::Initialize_STSQH7();
+        editState().QH7_MODE[kOrganChannel] = true;
+        New_ProgramModule::Initialize_STSLAY_QH7();
+    }
+
+    static int& organValue(int n) {
+        return parameterState().PRG_QH7[kOrganChannel][static_cast<std::size_t>(n)];
+    }
+    static void setGlobals(bool on) { editState().ZR5EDIT[kOrganChannel]->GlobalsON = on; }
+};
+
+}  // namespace organ_editor_fixture

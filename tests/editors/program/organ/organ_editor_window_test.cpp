@@ -1,0 +1,167 @@
+// The organ-mode editor window offscreen: its frame (never shorter than its maximum height lets it
+// be), its controls and panels at their places with the sets' gaps, a page button and the swap
+// button reaching their handlers, the marks that follow the Globals switch, the accessor; a
+// screenshot.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+
+#include "editing/program/program_global_rows.h"
+#include "editors/program/common_fx_panel.h"
+#include "editors/program/organ/organ_editor_window.h"
+#include "organ_editor_fixture.h"
+#include "widgets/drawn_button.h"
+#include "widgets/envelope_editor.h"
+#include "widgets/lcd_display.h"
+#include "widgets/punched_panel.h"
+#include "widgets/widget_events.h"
+
+namespace organ_editor_window_test {
+namespace {
+
+using namespace QH7Edit;
+
+class OrganEditorWindowTest : public organ_editor_fixture::OrganEditorFixture {
+protected:
+    static QRect inWindow(const QWidget& window, const QWidget& w) {
+        return QRect(w.mapTo(&window, QPoint(0, 0)), w.size());
+    }
+    static void click(QWidget& w) {
+        widget_events::press(w, QPoint(5, 5));
+        widget_events::release(w, QPoint(5, 5));
+    }
+};
+
+TEST_F(OrganEditorWindowTest, WideFormPlacesEveryControl) {
+    QH7EditWin window(1600);
+    EXPECT_EQ(window.windowTitle(), "QH7 Edit");
+    EXPECT_EQ(window.size(), QSize(1420, 670));
+    EXPECT_GE(window.maximumHeight(), window.height()) << "the drawbar panel, down to y 667, is never cut off";
+    EXPECT_TRUE(window.isHidden());
+
+    struct Expected {
+        const QWidget* control;
+        QRect place;
+    };
+    const Expected places[] = {
+        {window.MoonC1(), {4, 2, 938, 56}},
+        {window.ButCT(4), {672, 30, 79, 18}},
+        {window.ButCT(5), {751, 30, 79, 18}},
+        {window.ButCT(0), {514, 30, 79, 18}},
+        {window.ButCT(1), {593, 30, 79, 18}},
+        {window.ButCT(7), {435, 30, 79, 18}},
+        {window.ButF(1), {29, 10, 48, 17}},
+        {window.ButF(0), {77, 10, 48, 17}},
+        {window.ButF(5), {125, 10, 48, 17}},
+        {window.ButF(6), {29, 30, 48, 17}},
+        {window.ButSG(2), {435, 10, 158, 17}},
+        {window.LCD(), {196, 10, 222, 38}},
+        {window.LRC_ASRP(), {945, 276, 467, 210}},
+        {window.EnvASR(0), {967, 381, 205, 48}},
+        {window.EnvASR(1), {1185, 381, 205, 48}},
+        {window.GLASR(), {971, 331, 44, 15}},
+        {window.ASRCap(1), {967, 306, 44, 15}},
+        {window.ASRCap(2), {967, 331, 44, 15}},
+        {window.LRC_LFO2(), {945, 169, 467, 103}},
+        {window.GLLFO(), {966, 212, 55, 15}},
+        {window.LRC_LFO1(), {945, 62, 467, 103}},
+        {window.QHC_ToneWh(), {4, 62, 327, 210}},
+        {window.CMN_FX(), {4, 276, 938, 107}},
+        {window.QHC_EQ(), {331, 62, 611, 210}},
+        {window.QHC_DrawBar(), {4, 387, 938, 280}},
+    };
+    for (const Expected& e : places) {
+        ASSERT_NE(e.control, nullptr);
+        EXPECT_EQ(inWindow(window, *e.control), e.place) << e.control->objectName().toStdString();
+    }
+    for (const int gap : {2, 3, 8}) EXPECT_EQ(window.ButCT(gap), nullptr);
+    for (const int gap : {2, 3, 4}) EXPECT_EQ(window.ButF(gap), nullptr);
+    EXPECT_EQ(window.ButSG(0), nullptr);
+    EXPECT_EQ(window.ASRCap(0), nullptr);
+    EXPECT_EQ(window.ButCT(6)->Caption, "LFO and ASR");
+    EXPECT_TRUE(window.ButCT(6)->isHidden()) << "the wide form keeps the LFO and ASR panels in view";
+    EXPECT_TRUE(window.GLASR()->isHidden());
+    EXPECT_TRUE(window.GLLFO()->isHidden());
+    EXPECT_TRUE(window.LRC_Fun()->isHidden());
+    EXPECT_LT(window.QHC_Misc()->geometry().bottom(), 0);
+    EXPECT_EQ(window.ButF(6)->toolTip(), "Info Page");
+
+    // "Functions" brings the functions panel into the page area and takes the EQ out.
+    click(*window.ButCT(1));
+    EXPECT_EQ(window.LRC_Fun()->geometry(), QRect(331, 62, 611, 210));
+    EXPECT_TRUE(window.LRC_Fun()->isVisibleTo(&window));
+    EXPECT_EQ(window.QHC_EQ()->geometry(), QRect(-40, -400, 10, 210));
+    EXPECT_FALSE(window.QHC_EQ()->isVisibleTo(&window));
+    EXPECT_EQ(window.model().Fun_Win, 1);
+
+    // "Pitch and Amp" shows its panel at the page's full width, made at that size.
+    click(*window.ButCT(0));
+    EXPECT_EQ(window.QHC_ModWin()->geometry(), QRect(331, 62, 611, 210));
+    EXPECT_TRUE(window.QHC_ModWin()->isVisibleTo(&window));
+    EXPECT_FALSE(window.LRC_Fun()->isVisibleTo(&window));
+    EXPECT_EQ(window.model().Mod_Win, 1);
+}
+
+TEST_F(OrganEditorWindowTest, NarrowFormSwapsTheDrawbarsForTheColumn) {
+    QH7EditWin window(1200);
+    EXPECT_EQ(window.size(), QSize(945, 670));
+    EXPECT_LE(window.maximumWidth(), 945);
+    Button_Class& swap = *window.ButCT(6);
+    EXPECT_FALSE(swap.isHidden());
+    click(swap);
+    EXPECT_EQ(swap.Caption, "Drawbars");
+    EXPECT_EQ(window.QHC_DrawBar()->x(), -1500);
+    EXPECT_EQ(window.LRC_ASRP()->pos(), QPoint(4, 276));
+    EXPECT_EQ(window.LRC_LFO1()->pos(), QPoint(474, 276));
+    EXPECT_EQ(window.LRC_LFO2()->pos(), QPoint(474, 383));
+    const QImage shot = window.grab().toImage();
+    EXPECT_TRUE(shot.save("/tmp/organ_editor_narrow.png"));
+    click(swap);
+    EXPECT_EQ(swap.Caption, "LFO and ASR");
+    EXPECT_EQ(window.QHC_DrawBar()->x(), 4);
+    EXPECT_EQ(window.LRC_LFO2()->pos(), QPoint(945, 168));
+}
+
+// The Globals switch shows "GLB:" in the place of "ASR 2" and "GLOBAL" on LFO 2.
+TEST_F(OrganEditorWindowTest, MarksFollowTheGlobalsSwitch) {
+    QH7EditWin window(1600);
+    setGlobals(true);
+    New_ProgramModule::PRGGLB_SET_K();
+    EXPECT_FALSE(window.GLASR()->isHidden());
+    EXPECT_TRUE(window.ASRCap(2)->isHidden());
+    EXPECT_FALSE(window.GLLFO()->isHidden());
+    setGlobals(false);
+    New_ProgramModule::PRGGLB_SET_K();
+    EXPECT_TRUE(window.GLASR()->isHidden());
+    EXPECT_FALSE(window.ASRCap(2)->isHidden());
+    EXPECT_TRUE(window.GLLFO()->isHidden());
+}
+
+// One window at most; closing ends it and the next use makes a fresh one.
+TEST_F(OrganEditorWindowTest, AccessorMakesOneWindowAndAFreshOneAfterClose) {
+    QH7EditWin& first = QH7Win();
+    EXPECT_EQ(&QH7Win(), &first);
+    EXPECT_TRUE(QH7Win_win());
+    EXPECT_TRUE(changeHub().isOpen<ProgramDisplay::OrganEditor>());
+    first.model().MarkDirty(72);
+    first.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(QH7Win_win());
+    EXPECT_FALSE(changeHub().isOpen<ProgramDisplay::OrganEditor>());
+    QH7EditWin& second = QH7Win();
+    EXPECT_FALSE(second.model().Dirty[72]);
+    EXPECT_EQ(second.QHC_EQ()->geometry(), QRect(331, 62, 611, 210));
+}
+
+TEST_F(OrganEditorWindowTest, Screenshot) {
+    QH7EditWin window(1600);
+    const QImage shot = window.grab().toImage();
+    ASSERT_TRUE(shot.save("/tmp/organ_editor.png"));
+    EXPECT_EQ(shot.size(), QSize(1420, 670));
+    EXPECT_GT(widget_events::colourCount(shot), 8u);
+}
+
+}  // namespace
+}  // namespace organ_editor_window_test
