@@ -116,6 +116,8 @@ TEST_F(OrganEditorWindowTest, NarrowFormSwapsTheDrawbarsForTheColumn) {
     EXPECT_EQ(window.LRC_ASRP()->pos(), QPoint(4, 276));
     EXPECT_EQ(window.LRC_LFO1()->pos(), QPoint(474, 276));
     EXPECT_EQ(window.LRC_LFO2()->pos(), QPoint(474, 383));
+    const QWidget* over = window.childAt(200, 300);  // where the effects strip lies too
+    EXPECT_TRUE(over == window.LRC_ASRP() || window.LRC_ASRP()->isAncestorOf(over)) << "the column lies above the strip";
     const QImage shot = window.grab().toImage();
     EXPECT_TRUE(shot.save("/tmp/organ_editor_narrow.png"));
     click(swap);
