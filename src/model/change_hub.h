@@ -46,6 +46,8 @@
 //   LayerSolo         layer, value: the layer's solo state as recorded (editingState().SoloL_ON)
 //   LayerMute         layer, value: the layer's mute state as recorded (editingState().MuteL_ON)
 //   OrganParameter    parameter: an organ-mode parameter of the program in edit (PRG_QH7)
+//   OrganDrawbarReceived parameter: a drawbar (72..80) of the current channel, moved on the
+//                     instrument, was stored (PRG_QH7); the organ-mode editor redraws it shortly
 //   ChannelCaption    the caption of the channel's button (editState().ChanCaption)
 //   SpokenChannel     the channel's title in the spoken list interface (editState().ChanTitle)
 //   ProgramShown      the channel's program in edit was shown again (its common part arrived)
@@ -125,6 +127,7 @@ enum class Subject {
     LayerSolo,
     LayerMute,
     OrganParameter,
+    OrganDrawbarReceived,
     ChannelCaption,
     SpokenChannel,
     ProgramShown,

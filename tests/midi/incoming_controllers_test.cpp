@@ -7,6 +7,7 @@
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "params/parameter_state.h"
 #include "params/control/parameter_domains.h"
 #include "support/byte_literals.h"
 #include "support/fakes/recording_transfer_windows.h"
@@ -19,14 +20,12 @@ using platform::ByteBuffer;
 using test_support::bytes;
 
 struct RecordingControllerViews : ZR5_MIDI_Module::ControllerViews {
-    bool slidersOpen = false, organOpen = false;
+    bool slidersOpen = false;
     int slidersChannel = 0;
     std::vector<std::string> calls;
     bool SlidersOpen() const override { return slidersOpen; }
     int SlidersChannel() const override { return slidersChannel; }
     void UpdateSliders(int c, int v) override { calls.push_back("Sliders " + std::to_string(c) + " " + std::to_string(v)); }
-    bool OrganEditorOpen() const override { return organOpen; }
-    void UpdateQH7win(int c, int v) override { calls.push_back("QH7 " + std::to_string(c) + " " + std::to_string(v)); }
 };
 
 struct MasterValues : ParameterDomains::ValueArrays {
@@ -80,31 +79,68 @@ TEST_F(IncomingControllersTest, GeneralMidiModeIgnoresProgramChanges) {
     EXPECT_TRUE(windows.calls.empty());
 }
 
-TEST_F(IncomingControllersTest, ControllerValueIsKeptAndShownByTheWindowsOfItsChannel) {
+TEST_F(IncomingControllersTest, ControllerValueIsKeptAndShownByTheSlidersOfItsChannel) {
     struct Case {
         const char* name;
         bool sliders;
         int slidersChannel;
-        bool organ;
         ByteBuffer message;
         std::vector<std::string> shown;
     } const cases[] = {
-        {"sliders on the channel", true, 3, false, bytes({0xB3, 0x0C, 0x40}), {"Sliders 12 64"}},
-        {"sliders on another channel", true, 2, false, bytes({0xB3, 0x0C, 0x40}), {}},
-        {"organ editor, current channel", false, 0, true, bytes({0xB3, 0x16, 0x64}), {"QH7 22 100"}},
-        {"organ editor, another channel", false, 0, true, bytes({0xB2, 0x16, 0x64}), {}},
-        {"both follow the current channel", true, 3, true, bytes({0xB3, 0x0E, 0x40}), {"Sliders 14 64", "QH7 14 64"}},
+        {"sliders on the channel", true, 3, bytes({0xB3, 0x0C, 0x40}), {"Sliders 12 64"}},
+        {"sliders on another channel", true, 2, bytes({0xB3, 0x0C, 0x40}), {}},
+        {"sliders closed", false, 3, bytes({0xB3, 0x0C, 0x40}), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         views.calls.clear();
         views.slidersOpen = c.sliders;
         views.slidersChannel = c.slidersChannel;
-        views.organOpen = c.organ;
         play(c.message);
         EXPECT_EQ(transport().CC_DATA[c.message.u8(0) & 0x0F][c.message.u8(1)], c.message.u8(2));
         EXPECT_EQ(views.calls, c.shown);
     }
+}
+
+// A drawbar controller of the current channel's organ-mode program is stored as the drawbar's
+// value (or, with Steps on, its position) and announced; nothing is stored for another channel, a
+// standard program, a controller that moves no drawbar, or a Steps value other than 0 and 1.
+TEST_F(IncomingControllersTest, DrawbarControllersMoveTheCurrentOrganProgramsDrawbars) {
+    struct Case {
+        const char* name;
+        bool organ;
+        int steps;
+        ByteBuffer message;
+        int drawbar;   // the organ parameter expected to change, or -1
+        int stored;
+    } const cases[] = {
+        {"16' as it comes", true, 0, bytes({0xB3, 0x0C, 0x64}), 72, 100},
+        {"1' as a position", true, 1, bytes({0xB3, 0x1C, 0x64}), 80, 7},
+        {"8' at 99 is position 6", true, 1, bytes({0xB3, 0x16, 0x63}), 74, 6},
+        {"another Steps value", true, 2, bytes({0xB3, 0x16, 0x40}), -1, 0},
+        {"no drawbar controller", true, 0, bytes({0xB3, 0x0E, 0x40}), -1, 0},
+        {"another channel", true, 0, bytes({0xB2, 0x0C, 0x40}), -1, 0},
+        {"a standard program", false, 0, bytes({0xB3, 0x0C, 0x40}), -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& values = parameterState().PRG_QH7[3];
+        values.fill(0);
+        values[8] = c.steps;
+        editState().QH7_MODE[3] = c.organ;
+        std::vector<Change> heard;
+        const Subscription s = changeHub().subscribe({Subject::OrganDrawbarReceived}, [&](const Change& x) { heard.push_back(x); });
+        play(c.message);
+        for (int p = 72; p <= 80; ++p) EXPECT_EQ(values[static_cast<std::size_t>(p)], p == c.drawbar ? c.stored : 0) << p;
+        if (c.drawbar < 0 && c.steps != 2) {
+            EXPECT_TRUE(heard.empty());
+        } else if (c.drawbar >= 0) {
+            ASSERT_EQ(heard.size(), 1u);
+            EXPECT_EQ(heard[0].channel, 3);
+            EXPECT_EQ(heard[0].parameter, c.drawbar);
+        }
+    }
+    EXPECT_TRUE(views.calls.empty()) << "nothing goes to the sliders window while it is closed";
 }
 
 }  // namespace

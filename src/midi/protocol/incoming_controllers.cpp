@@ -5,7 +5,10 @@
 #include "midi/protocol/protocol_state.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "model/organ_parameter_description.h"
 #include "params/control/parameter_domains.h"
+#include "params/parameter_state.h"
+#include "params/tables/drawbar_positions.h"
 
 namespace ZR5_MIDI_Module {
 
@@ -20,6 +23,18 @@ ControllerViews& views() {
 bool generalMidiOn() {
     return ParameterDomains::readValue(ParameterDomains::ValueArray::MST_PAR, kGeneralMidiParameter).value_or(0) == 1;
 }
+
+// The controllers that the controller sliders and the organ-mode drawbars follow (one table for
+// both): the slider index and the drawbar they move.
+struct ControllerDisplay {
+    int controller;
+    int slider;
+    int drawbar;
+};
+constexpr ControllerDisplay kControllerDisplays[] = {
+    {12, 0, 72}, {13, 1, 73}, {22, 2, 74}, {23, 3, 75}, {24, 4, 76},
+    {25, 5, 77}, {26, 6, 78}, {27, 7, 79}, {28, 8, 80},
+};
 
 // A data byte of a message; a message cut short reads 0.
 int dataByte(const platform::ByteBuffer& message, std::size_t i) {
@@ -57,7 +72,31 @@ void UpdateCCcontrols(int channel, int controller, int value) {
     protocolState().CC_DATA[static_cast<std::size_t>(channel)][static_cast<std::size_t>(controller)] = value;
     ControllerViews& windows = views();
     if (windows.SlidersOpen() && windows.SlidersChannel() == channel) windows.UpdateSliders(controller, value);
-    if (windows.OrganEditorOpen() && channel == editState().CUR_CHANNEL) windows.UpdateQH7win(controller, value);
+    const auto c = static_cast<std::size_t>(channel);
+    if (channel == editState().CUR_CHANNEL && editState().QH7_MODE[c]) UpdateQH7win(controller, value);
+}
+
+std::optional<int> DrawbarOf(int controller) {
+    for (const ControllerDisplay& row : kControllerDisplays) {
+        if (row.controller == controller) return row.drawbar;
+    }
+    return std::nullopt;
+}
+
+void UpdateQH7win(int controller, int value) {
+    if (const std::optional<int> drawbar = DrawbarOf(controller)) UpdateQH7DrawBar(*drawbar, value);
+}
+
+void UpdateQH7DrawBar(int parameter, int value) {
+    const int channel = editState().CUR_CHANNEL;
+    const auto c = static_cast<std::size_t>(channel);
+    const auto p = static_cast<std::size_t>(parameter);
+    auto& values = parameterState().PRG_QH7[c];
+    if (p >= values.size()) return;
+    const int steps = values[static_cast<std::size_t>(organ_parameters::kSteps)];
+    if (steps == 1) values[p] = New_ProgramModule::Drawbar_8_Value_Get(value);
+    if (steps == 0) values[p] = value;
+    changeHub().notify({Subject::OrganDrawbarReceived, channel, 0, parameter, values[p]});
 }
 
 void PlayMessageHandlers::Accept_CC(const platform::ByteBuffer& message) { ZR5_MIDI_Module::Accept_CC(message); }

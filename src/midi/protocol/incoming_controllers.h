@@ -3,6 +3,8 @@
 // of each controller per channel, the bank and program per channel, and the windows that follow
 // them (the controller sliders, the organ-mode drawbars, the program shown as selected).
 
+#include <optional>
+
 #include "model/master_parameter_description.h"
 #include "platform/byte_buffer.h"
 
@@ -22,9 +24,6 @@ public:
     virtual bool SlidersOpen() const { return false; }
     virtual int SlidersChannel() const { return 0; }
     virtual void UpdateSliders(int /*controller*/, int /*value*/) {}
-    // The organ-mode editor: whether it is open, and its drawbar step for a controller.
-    virtual bool OrganEditorOpen() const { return false; }
-    virtual void UpdateQH7win(int /*controller*/, int /*value*/) {}
 };
 
 // A control change: bytes 0, 1, 2 are status, controller and value.
@@ -33,5 +32,14 @@ void Accept_CC(const platform::ByteBuffer& message);
 void Accept_PC(const platform::ByteBuffer& message);
 // Keeps a controller's value and tells the windows that follow that channel.
 void UpdateCCcontrols(int channel, int controller, int value);
+
+// The organ-mode parameter (a drawbar, 72..80) that a controller moves; nothing for the others.
+std::optional<int> DrawbarOf(int controller);
+// A drawbar controller of the current channel: the drawbar (72..80) takes the value as it is while
+// Steps (organ parameter 8) is 0, its position 0..8 while Steps is 1, nothing for another Steps; the
+// change is announced (Subject::OrganDrawbarReceived) for the organ-mode editor to redraw, and
+// nothing is sent back. Only while the channel holds an organ-mode program.
+void UpdateQH7win(int controller, int value);
+void UpdateQH7DrawBar(int parameter, int value);
 
 }  // namespace ZR5_MIDI_Module

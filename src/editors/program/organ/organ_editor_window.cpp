@@ -392,6 +392,10 @@ void QH7EditWin::listen() {
     subscriptions_.push_back(hub.subscribe({Subject::OrganParameter}, [this, current](const Change& c) {
         if (current(c) && !New_ProgramModule::IsPercussionParameter(c.parameter)) Par_SetValueK(c.parameter);
     }));
+    // A drawbar moved on the instrument is redrawn once the burst of its controllers has passed.
+    subscriptions_.push_back(hub.subscribe({Subject::OrganDrawbarReceived}, [this, current](const Change& c) {
+        if (current(c)) model_.MarkDirty(c.parameter);
+    }));
     subscriptions_.push_back(hub.subscribe({Subject::OrganEditorControl}, [this](const Change& c) {
         Par_SetValueC(c.parameter);
     }));

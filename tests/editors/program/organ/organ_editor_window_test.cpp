@@ -157,6 +157,18 @@ TEST_F(OrganEditorWindowTest, AccessorMakesOneWindowAndAFreshOneAfterClose) {
     EXPECT_EQ(second.QHC_EQ()->geometry(), QRect(331, 62, 611, 210));
 }
 
+// A drawbar moved on the instrument raises the window's flag of that drawbar (the timer redraws it);
+// one of another channel does not.
+TEST_F(OrganEditorWindowTest, ADrawbarReceivedOnTheCurrentChannelIsFlaggedForRedraw) {
+    QH7EditWin& window = QH7Win();
+    const int channel = editState().CUR_CHANNEL;
+    changeHub().notify({Subject::OrganDrawbarReceived, channel + 1, 0, 73, 5});
+    EXPECT_FALSE(window.model().Dirty[73]);
+    changeHub().notify({Subject::OrganDrawbarReceived, channel, 0, 73, 5});
+    EXPECT_TRUE(window.model().Dirty[73]);
+    EXPECT_EQ(window.model().TimCC().mode(), platform::Timer::Mode::Single);
+}
+
 TEST_F(OrganEditorWindowTest, Screenshot) {
     QH7EditWin window(1600);
     const QImage shot = window.grab().toImage();
