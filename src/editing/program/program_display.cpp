@@ -106,8 +106,8 @@ void Display_QH7(int channel) {
     const ZR5ProgClass* program = editProgram(channel);
     if (program == nullptr) return;
     // A section too short to read is reported once and not shown; the chain goes on with the next
-    // section all the same.
-    (void)platform::notify(New_ProgramModule::APL_QH7Layer(channel, program->DAT_K));
+    // section all the same. No section at all (none received or loaded yet) is nothing to report.
+    if (!program->DAT_K.empty()) (void)platform::notify(New_ProgramModule::APL_QH7Layer(channel, program->DAT_K));
     if (channel == editState().CUR_CHANNEL) (void)DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, 0);  // sent at once
 }
 

@@ -16,6 +16,7 @@
 #include "model/program_categories.h"
 #include "params/labels/bank_number_text.h"
 #include "params/parameter_state.h"
+#include "platform/notices.h"
 #include "editing/program/program_display_fixture.h"
 
 namespace {
@@ -108,6 +109,21 @@ TEST_F(ProgramDisplayTest, OrganSectionAsksForLayerZeroOnTheCurrentChannelOnly) 
     editState().CUR_CHANNEL = 3;
     ProgramDisplay::Display_QH7(3);
     EXPECT_EQ(requests(), Calls{"3/1/0"}) << "layer 0 of channel 3";
+}
+
+// An organ program whose organ-mode section has not come yet shows nothing of it and reports
+// nothing; a section cut short is reported once.
+TEST_F(ProgramDisplayTest, AMissingOrganSectionIsNoProblemAndAShortOneIsTold) {
+    platform::RecordingNotices notices;
+    platform::setNotices(&notices);
+    ZR5ProgClass& program = makeProgram(3, "Drawbars", 1, true);
+    program.DAT_K = {};
+    ProgramDisplay::Display_QH7(3);
+    EXPECT_TRUE(notices.log.notices().empty());
+    program.DAT_K = platform::ByteBuffer(3);
+    ProgramDisplay::Display_QH7(3);
+    EXPECT_EQ(notices.log.notices().size(), 1u);
+    platform::setNotices(nullptr);
 }
 
 TEST_F(ProgramDisplayTest, ParameterTableShowsLayerZeroInTheOrganEditorOfAnOrganProgram) {
