@@ -132,6 +132,15 @@ AlgWin::AlgWin()
     open_.emplace(static_cast<AlgorithmEditor::Window*>(this));
     gridView_.emplace(static_cast<ZR5_File_Module::AlgEditorGridView*>(this));
     diagramShown_ = changeHub().subscribe({Subject::DspDiagramShown}, [this](const Change&) { algC_->reDraw(false); });
+    showShared();
+}
+
+void AlgWin::showShared() {
+    const Alg_Fun_Module::AlgControl& shared = editState().AlgCnt;
+    for (std::size_t i = 0; i < 4; ++i) inno_[i]->SetValue(shared.NoIns[i]);
+    for (std::size_t i = 0; i < 4; ++i) outno_[i]->SetValue(shared.NoOuts[i]);
+    inno_[4]->SetValue(shared.NoIns[4]);
+    algC_->DisplayAlg();
 }
 
 AlgWin::~AlgWin() = default;

@@ -88,6 +88,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The toggles and the stage controls as the shared algorithm stands (at opening: off line no
+    // reply comes to set them).
+    void showShared();
     template <class T, std::size_t N>
     static T* at(const std::array<T*, N>& set, int i) {
         return i >= 0 && static_cast<std::size_t>(i) < N ? set[static_cast<std::size_t>(i)] : nullptr;

@@ -172,6 +172,21 @@ TEST_F(AlgorithmEditorWindowTest, TheStructureDecidesTheColumnsAndTheSlidersSour
     EXPECT_TRUE(test_support::readNrpn(sent.messages).size() == 1) << "only the start of editing";
 }
 
+// Opening shows the shared algorithm as it stands, before any reply: off line none comes.
+TEST_F(AlgorithmEditorWindowTest, OpeningShowsTheSharedAlgorithmsStagesAndToggles) {
+    Alg_Fun_Module::AlgControl& shared = editState().AlgCnt;
+    shared.AlgTypeNo = 6;  // 1+3: stages 0 and 1
+    shared.NoIns = {1, 0, 0, 0, 1};
+    AlgWin& w = AlgWinWindow();
+    EXPECT_TRUE(w.CSS0(1)->isVisibleTo(&w));
+    EXPECT_FALSE(w.CSS0(2)->isVisibleTo(&w));
+    EXPECT_FALSE(w.CSS0(3)->isVisibleTo(&w));
+    EXPECT_TRUE(w.CSS1(0)->isVisibleTo(&w)) << "stage 0 has two inputs";
+    EXPECT_TRUE(w.CSS1(4)->isVisibleTo(&w)) << "output mode S";
+    EXPECT_EQ(w.INNO(0)->Value(), 1);
+    EXPECT_EQ(test_support::readNrpn(sent.messages).size(), 1u) << "only the start of editing";
+}
+
 TEST_F(AlgorithmEditorWindowTest, AReceivedLayerShowsOnTheTogglesWithoutSending) {
     AlgWin& w = AlgWinWindow();
     sent.messages.clear();
