@@ -5,6 +5,7 @@
 #include "editing/core/edit_context.h"
 #include "editing/core/instrument_sends.h"
 #include "editors/program/algorithm/algorithm_menus.h"
+#include "editors/program/algorithm/layer_algorithm_id.h"
 #include "model/edit_state.h"
 #include "model/layer_parameter_description.h"
 #include "model/string_collection.h"
@@ -17,14 +18,6 @@ namespace AlgorithmBank {
 namespace {
 
 std::size_t cell(int n) { return static_cast<std::size_t>(n); }
-
-int layerAlgorithmId(int channel, int layer) {
-    const auto& values = parameterState().PRG_LAY;
-    if (channel < 0 || cell(channel) >= values.size()) return 0;
-    const auto& layers = values[cell(channel)];
-    if (layer < 0 || cell(layer) >= layers.size()) return 0;
-    return layers[cell(layer)][cell(layer_parameters::kAlgId)];
-}
 
 }  // namespace
 
@@ -59,7 +52,7 @@ void Model::ButU_Click() {
     if (Usage) {
         if (width < kUsageWidth) width = kUsageWidth;
         // Before any choice the panel lists the users of the window's own layer's algorithm.
-        DisplayUsage(cur_Obj != 0 ? cur_Obj : layerAlgorithmId(editState().CUR_CHANNEL, C_Layer));
+        DisplayUsage(cur_Obj != 0 ? cur_Obj : AlgorithmWindows::LayerAlgorithmId(editState().CUR_CHANNEL, C_Layer));
     } else if (width == kUsageWidth) {
         width = kNarrowedWidth;
     }

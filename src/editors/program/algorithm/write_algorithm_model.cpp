@@ -4,6 +4,7 @@
 
 #include "codec/midi_codec.h"
 #include "editing/core/instrument_sends.h"
+#include "editors/program/algorithm/layer_algorithm_id.h"
 #include "files/factory_object_set.h"
 #include "files/file_state.h"
 #include "model/edit_state.h"
@@ -24,16 +25,6 @@ namespace {
 constexpr int kGoOn = 1;  // the answer "Write" of the factory question
 
 std::size_t cell(int n) { return static_cast<std::size_t>(n); }
-
-// The algorithm id the layer uses now (layer parameter 300); 0 for a channel or layer outside the
-// value arrays.
-int layerAlgorithmId(int channel, int layer) {
-    const auto& values = parameterState().PRG_LAY;
-    if (channel < 0 || cell(channel) >= values.size()) return 0;
-    const auto& layers = values[cell(channel)];
-    if (layer < 0 || cell(layer) >= layers.size()) return 0;
-    return layers[cell(layer)][cell(layer_parameters::kAlgId)];
-}
 
 LayerIntClass* editLayer(int channel, int layer) {
     const auto& programs = editState().ZR5EDIT;
@@ -94,7 +85,7 @@ std::optional<int> FirstFreeUserId() {
 std::optional<int> ProposedId(int id, int mode, int channel, int layer) {
     if (ValidId(id)) return id;
     if (mode == kWriteMode) {
-        if (const int current = layerAlgorithmId(channel, layer); ValidId(current)) return current;
+        if (const int current = AlgorithmWindows::LayerAlgorithmId(channel, layer); ValidId(current)) return current;
     }
     return FirstFreeUserId();
 }
