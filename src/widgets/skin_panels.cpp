@@ -31,20 +31,28 @@ QImage labelTile(qreal scale) {
     return texture(40, QColor(0x1B1D21), scale);
 }
 
-// A drawbar: a shaft with the handle at its foot; raising the picture pulls the handle up.
+// A drawbar: the handle with the shaft above it, on which a mark shows for each step it is pulled out.
+// The control lifts the picture 3 pixels at its lowest value and about 94 at its highest, so in the
+// 164-high drawbar control the handle's middle (row 130) sits where a press takes that value: near the
+// foot of the travel (control row 127) at the lowest value, near its top (row 36) at the highest, and
+// always above the value label in the control's bottom 14 rows. Rows below the handle stay clear.
 QImage drawbar(const QColor& handle, const QColor& ink, qreal scale) {
+    constexpr double kHandleTop = 110.0;
+    constexpr double kHandleHeight = 40.0;
+    constexpr double kMarkStep = 11.0;  // about the lift of one of the nine steps
     QImage image = blank(24, 240, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x8A8A8A));
-    p.drawRect(QRectF(8, 0, 8, 200));
+    p.drawRect(QRectF(8, 0, 8, kHandleTop));
     p.setBrush(handle);
     p.setPen(QPen(QColor(0x101010), 1));
-    p.drawRoundedRect(QRectF(0.5, 200.5, 23, 39), 4, 4);
+    p.drawRoundedRect(QRectF(0.5, kHandleTop + 0.5, 23, kHandleHeight - 1), 4, 4);
+    // Mark k (1 to 8) clears the top shadow once the bar has been pulled out k of its nine steps.
     p.setPen(QPen(ink, 1));
-    for (int mark = 0; mark < 9; ++mark) {
-        const double y = 190.0 - mark * 11.0;
+    for (int mark = 0; mark < 8; ++mark) {
+        const double y = kHandleTop - 5.0 - mark * kMarkStep;
         p.drawLine(QPointF(9, y), QPointF(15, y));
     }
     return image;
