@@ -19,6 +19,7 @@ namespace organ_editor_model_test {
 namespace {
 
 using namespace QH7Edit;
+using QH7Edit::Panel;  // other test files of the batch use LayerPage's Panel
 using organ_editor_fixture::kOrganChannel;
 
 // Every call the model makes, as text.

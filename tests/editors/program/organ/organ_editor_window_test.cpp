@@ -22,6 +22,7 @@ namespace organ_editor_window_test {
 namespace {
 
 using namespace QH7Edit;
+using QH7Edit::Panel;  // other test files of the batch use LayerPage's Panel
 
 class OrganEditorWindowTest : public organ_editor_fixture::OrganEditorFixture {
 protected:
