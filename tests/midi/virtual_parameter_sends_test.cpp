@@ -1,5 +1,6 @@
 // An entry change of a channel's virtual parameter table goes out as one parameter change addressed
-// to the entry's subsystem; an entry the table does not hold sends nothing.
+// to the entry's subsystem; an entry the table does not hold, a value its field cannot carry and
+// an edit off line send nothing. The plain controller send of an entry's value.
 
 #include "midi/transfer/virtual_parameter_sends.h"
 
@@ -34,7 +35,7 @@ class VirtualParameterSendsTest : public ::testing::Test {
 protected:
     VirtualParameterSendsTest() {
         editState().offline = true;  // on line
-        holder.Decode_VP(table({0, 1, 2, 5, 3}, 5));
+        (void)holder.Decode_VP(table({0, 1, 2, 5, 3}, 5));
         NRPN_Module::Send_NRPN(2, 4, 0, 0, 0, 0, 0, 0);  // a message to another object
         sent.messages.clear();
     }
@@ -72,7 +73,7 @@ TEST_F(VirtualParameterSendsTest, ValuesAndFieldsSplitIntoTwoHalves) {
 
 TEST_F(VirtualParameterSendsTest, SubsystemIsTheEntrysAtTheMomentOfSending) {
     Send_NRPN_VPT(holder, 0, 201, 10, VP_Module::kEntryValue);
-    holder.Decode_VP(table({0, 7}, 2));
+    (void)holder.Decode_VP(table({0, 7}, 2));
     Send_NRPN_VPT(holder, 0, 201, 10, VP_Module::kEntryValue);
     const auto sentChanges = test_support::readNrpn(sent.messages);
     ASSERT_EQ(sentChanges.size(), 2u);
@@ -95,11 +96,66 @@ TEST_F(VirtualParameterSendsTest, EntryOutsideTheTableSendsNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        holder.Decode_VP(c.block);
+        (void)holder.Decode_VP(c.block);
         Send_NRPN_VPT(holder, 0, c.control, 5, VP_Module::kEntryValue);
         EXPECT_TRUE(sent.messages.empty());
     }
     EXPECT_TRUE(VPTClass{}.vp_subsystem(0) == std::nullopt) << "no table decoded yet";
+}
+
+TEST_F(VirtualParameterSendsTest, ValueItsFieldCannotCarryOrOffLineSendsNothing) {
+    struct Case {
+        const char* what;
+        int value, field;
+    };
+    const Case cases[] = {
+        {"entry value below no value", -2, VP_Module::kEntryValue},
+        {"entry value above 127", 128, VP_Module::kEntryValue},
+        {"controller below 0", -1, VP_Module::kEntryController},
+        {"controller above 127", 128, VP_Module::kEntryController},
+        {"no such field", 5, 3},
+        {"field 0", 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Send_NRPN_VPT(holder, 2, 203, c.value, c.field);
+        EXPECT_TRUE(sent.messages.empty());
+    }
+    editState().offline = false;  // off line
+    Send_NRPN_VPT(holder, 2, 203, 10, VP_Module::kEntryValue);
+    EXPECT_TRUE(sent.messages.empty());
+}
+
+TEST_F(VirtualParameterSendsTest, EntryValueOnItsOwnControllerOnlyWhenAsked) {
+    struct Case {
+        const char* what;
+        int channel;
+        std::optional<int> controller;
+        int value, flag;
+        std::vector<ByteBuffer> expected;
+    };
+    const Case cases[] = {
+        {"entry 2 with controller 74", 0, 74, 100, 1, {{0xB0, 74, 100}}},
+        {"highest channel, bounds of the value", 15, 127, 0, 1, {{0xBF, 127, 0}}},
+        {"flag 0", 0, 74, 100, 0, {}},
+        {"flag 2", 0, 74, 100, 2, {}},
+        {"entry without controller", 0, 0, 100, 1, {}},
+        {"entry outside the table", 0, std::nullopt, 100, 1, {}},
+        {"no value", 0, 74, -1, 1, {}},
+        {"value above 127", 0, 74, 128, 1, {}},
+        {"controller above 127", 0, 200, 5, 1, {}},
+        {"channel out of range", 16, 74, 5, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sent.messages.clear();
+        VP_Module::Send_VP_CC(c.channel, c.controller, c.value, c.flag);
+        EXPECT_EQ(sent.messages, c.expected);
+    }
+    sent.messages.clear();
+    editState().offline = false;  // off line
+    VP_Module::Send_VP_CC(0, 74, 100, 1);
+    EXPECT_TRUE(sent.messages.empty());
 }
 
 }  // namespace

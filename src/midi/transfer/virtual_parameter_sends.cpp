@@ -1,7 +1,6 @@
 #include "midi/transfer/virtual_parameter_sends.h"
 
-#include <optional>
-
+#include "midi/ports/midi_send.h"
 #include "midi/protocol/nrpn_encoder.h"
 
 namespace VP_Module {
@@ -11,13 +10,33 @@ namespace {
 constexpr int kProgramCommonObject = 1;
 constexpr int kEntryAddress = 9;
 
+bool inRange(int value, int low, int high) { return value >= low && value <= high; }
+
+// Whether `value` is one that `field` can carry: a value past the range would reach the instrument
+// as another entry value than the one the control shows (or as a controller number that is none).
+bool carries(int field, int value) {
+    switch (field) {
+    case kEntryValue: return inRange(value, kNoEntryValue, kHighestDataValue);
+    case kEntryController: return inRange(value, 0, kHighestDataValue);
+    default: return false;
+    }
+}
+
 }  // namespace
 
 void Send_NRPN_VPT(const VPTClass& holder, int channel, int control, int value, int field) {
+    if (!carries(field, value)) return;
     const int entry = control - kFirstEntryControl;
     const std::optional<int> subsystem = holder.vp_subsystem(entry);
     if (!subsystem) return;
     NRPN_Module::Send_NRPN_Any(channel, kProgramCommonObject, *subsystem, kEntryAddress, entry, field, value);
+}
+
+void Send_VP_CC(int channel, std::optional<int> controller, int value, int flag) {
+    if (flag != 1 || !controller || !inRange(*controller, 1, kHighestDataValue)) return;
+    if (!inRange(value, 0, kHighestDataValue) || !inRange(channel, 0, 15)) return;
+    if (!MIDI_Module::OnLine()) return;
+    MIDI_Module::Send_CC(true, 0xB0 + channel, *controller, value);
 }
 
 }  // namespace VP_Module
