@@ -7,13 +7,48 @@
 
 #include "model/algorithm_model.h"
 #include "model/edit_state.h"
+#include "model/layer_parameter_description.h"
 
 namespace ModToVP_module {
 
 namespace {
 
-// The highest byte the DSP region uses: slot 13 of block D.
-constexpr std::size_t kRegionEnd = static_cast<std::size_t>(kFunctionByte[kBoxes - 1] + 1 + kHighSlot) + 1;
+// The DSP block and slot a destination reads; block -1 for a layer destination.
+constexpr layer_parameters::DspPlace boxPlaceOf(int destination) {
+    return layer_parameters::dspPlaceOf(destination, kBoxSlots);
+}
+
+// The byte of the layer block a layer destination reads: its layer parameter's byte.
+constexpr int layerByteOf(int destination) { return layer_parameters::at(destination).block.byte; }
+
+// One byte past the highest byte Set_MODS reads: slot 13 of block D or a layer destination.
+constexpr std::size_t readEnd() {
+    int last = kFunctionByte[kBoxes - 1] + 1 + kHighSlot;
+    for (const ModDestination& d : kModDestinations) {
+        if (!boxPlaceOf(d.number).exists() && layerByteOf(d.number) > last) last = layerByteOf(d.number);
+    }
+    return static_cast<std::size_t>(last) + 1;
+}
+constexpr std::size_t kRegionEnd = readEnd();
+
+// Every destination is either a source slot of a DSP block or a layer parameter with a byte.
+constexpr bool everyDestinationHasAPlace() {
+    for (const ModDestination& d : kModDestinations) {
+        const layer_parameters::DspPlace box = boxPlaceOf(d.number);
+        if (box.exists() ? (box.slot != 4 && box.slot != 6 && box.slot != 9) : layerByteOf(d.number) < 0) return false;
+    }
+    return true;
+}
+static_assert(everyDestinationHasAPlace());
+
+void fillSources(LayerDspRow& row, const platform::ByteBuffer& block) {
+    for (std::size_t i = 0; i < kModDestinations.size(); ++i) {
+        const int number = kModDestinations[i].number;
+        const layer_parameters::DspPlace box = boxPlaceOf(number);
+        row.Sources[i] = box.exists() ? row.Box[static_cast<std::size_t>(box.block)][static_cast<std::size_t>(box.slot)]
+                                      : block.u8(static_cast<std::size_t>(layerByteOf(number)));
+    }
+}
 
 int& cell(int channel, int layer, int box, int slot) {
     if (slot < 0 || slot >= kBoxSlots) throw std::out_of_range("DSP block slot " + std::to_string(slot));
@@ -52,6 +87,7 @@ void Set_MODS(LayerDspRow& row, const platform::ByteBuffer& block) {
         row.FunctionByte[box] = block.u8(function);
         slots[kFunctionSlot] = Alg_Fun_Module::AlgFU(row.FunctionByte[box]);
     }
+    fillSources(row, block);
 }
 
 void Set_MODS(int channel, int layer, const platform::ByteBuffer& block) { Set_MODS(Row(channel, layer), block); }
@@ -63,5 +99,36 @@ int PackedFunctionByte(const LayerDspRow& row, int box) {
     return std::clamp(layout, 0, 255);
 }
 
+int Mod_L_Src(int channel, int layer, int destination) {
+    if (destination < 0 || destination > kLastDestinationColumn) {
+        throw std::out_of_range("modulation destination " + std::to_string(destination));
+    }
+    const LayerDspRow& row = Row(channel, layer);
+    const int index = destinationIndex(destination);
+    return index < 0 ? 0 : row.Sources[static_cast<std::size_t>(index)];
+}
+
+void SetModSource(int channel, int layer, int destination, int source) {
+    Mod_L_Src(channel, layer, destination);  // checks the ranges
+    const int index = destinationIndex(destination);
+    if (index >= 0) Row(channel, layer).Sources[static_cast<std::size_t>(index)] = source;
+}
+
+int Mod_L_Src(int layer, int destination) { return Mod_L_Src(editState().CUR_CHANNEL, layer, destination); }
+
+void isAssigned(int channel, int source, int lastLayer, std::vector<int>& destinations, std::vector<int>& layers) {
+    const int last = std::min(lastLayer, kLayerRows - 1);
+    for (std::size_t i = 0; i < kModDestinations.size(); ++i) {
+        for (int layer = 0; layer <= last; ++layer) {
+            if (Row(channel, layer).Sources[i] != source) continue;
+            destinations.push_back(kModDestinations[i].number);
+            layers.push_back(layer);
+        }
+    }
+}
+
+void isAssigned(int source, int lastLayer, std::vector<int>& destinations, std::vector<int>& layers) {
+    isAssigned(editState().CUR_CHANNEL, source, lastLayer, destinations, layers);
+}
 
 }  // namespace ModToVP_module

@@ -59,9 +59,9 @@ TEST_F(DspTables, EmptyBlockChangesNothingAndShortBlockIsRefused) {
     ModToVP_module::Mod_C_Box(0, 0, 5) = 12;
     ModToVP_module::Set_MODS(0, 0, ByteBuffer());
     EXPECT_EQ(ModToVP_module::Mod_C_Box(0, 0, 5), 12);
-    EXPECT_THROW(ModToVP_module::Set_MODS(0, 0, ByteBuffer(265)), std::length_error);
+    EXPECT_THROW(ModToVP_module::Set_MODS(0, 0, ByteBuffer(282)), std::length_error);
     EXPECT_EQ(ModToVP_module::Mod_C_Box(0, 0, 5), 12);
-    EXPECT_NO_THROW(ModToVP_module::Set_MODS(0, 0, ByteBuffer(266)));
+    EXPECT_NO_THROW(ModToVP_module::Set_MODS(0, 0, ByteBuffer(283)));
 }
 
 TEST_F(DspTables, OutOfRangeCellsAreRefused) {

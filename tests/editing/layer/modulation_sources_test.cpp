@@ -1,0 +1,116 @@
+// The texts of the modulation-source map and the choice of a new source for a destination.
+
+#include "editing/layer/modulation_sources.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "editing/layer/layer_value_handlers.h"
+#include "model/dsp_modulation_tables.h"
+#include "model/edit_state.h"
+#include "model/program_banks.h"
+#include "params/dsp/dsp_source_names.h"
+#include "params/parameter_state.h"
+#include "params/tables/layer_parameter_table.h"
+#include "platform/timer.h"
+#include "support/scripted_menus.h"
+#include "support/sent_midi.h"
+#include "support/sent_nrpn.h"
+
+namespace {
+
+namespace mv = ModToVP_module;
+
+constexpr int kModChannel = 4;
+constexpr int kModLayer = 2;
+
+platform::ByteBuffer modBlock(std::initializer_list<std::pair<int, int>> bytes) {
+    platform::ByteBuffer block(318);
+    for (const auto& [at, value] : bytes) block.setU8(static_cast<std::size_t>(at), static_cast<std::uint8_t>(value));
+    return block;
+}
+
+TEST(ModulationSourceTexts, AssignedSourcesAreNamedByTheControlSourceList) {
+    EXPECT_EQ(mv::GetMIDIContr(0), "OFF");
+    EXPECT_EQ(mv::GetMIDIContr(1), "Mod Wheel");
+    EXPECT_EQ(mv::GetMIDIContr(127), "ON");
+    EXPECT_EQ(mv::GetMIDIContr(128), "-ON");
+    EXPECT_EQ(mv::GetDspBlockDesc(), "");
+
+    mv::Set_MODS(kModChannel, kModLayer, modBlock({{145, 128}, {168, 128}, {152, 2}}));
+    struct Case {
+        int destination;
+        std::string text;
+    };
+    const Case cases[] = {
+        {9, "-ON"},                                           // Alt Control, byte 128 unsigned
+        {404, ALg_DSPModule::PEDModControl(-128)},            // the same byte in a block source
+        {222, "Breath"},                                      // a "DSP" destination of the layer
+        {0, "OFF"},                                           // a column that is never written
+        {86, "OFF"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(mv::Get_ModAssignedValue(kModChannel, c.destination, kModLayer), c.text) << c.destination;
+    editState().CUR_CHANNEL = kModChannel;
+    EXPECT_EQ(mv::Get_ModAssignedValue(9, kModLayer), "-ON");
+}
+
+class ModSourceChoice : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setTimerFactory(&clock);
+        editState().offline = true;  // on line
+        editState().CUR_CHANNEL = kModChannel;
+        editState().CUR_LAYER = kModLayer;
+        Program_Banks_Module::MakeEditPrograms();
+        parameterState().PRG_LAY = {};
+        New_ProgramModule::Initialize_STSLAY();
+        New_ProgramModule::InstallLayerValueHandlers();
+        mv::Set_MODS(kModChannel, kModLayer, modBlock({{145, 1}, {168, 1}}));
+    }
+    void TearDown() override {
+        New_ProgramModule::RemoveLayerValueHandlers();
+        platform::setTimerFactory(nullptr);
+    }
+    static int stored(int parameter) { return parameterState().PRG_LAY[kModChannel][kModLayer][parameter]; }
+    std::size_t sends() const { return test_support::readNrpn(sent.messages).size(); }
+
+    platform::ManualClock clock;
+    test_support::SentMidi sent;
+    test_support::ScriptedMenus menus;
+};
+
+TEST_F(ModSourceChoice, AChosenSourceIsEditedSentAndShownByTheMap) {
+    menus.dialogs.menuAnswers.push_back(128);
+    mv::ChangeModValue(9, kModChannel, kModLayer, 0, 0);
+    EXPECT_EQ(stored(9), 128);
+    EXPECT_EQ(sends(), 1u);
+    EXPECT_EQ(mv::Get_ModAssignedValue(kModChannel, 9, kModLayer), "-ON");
+    std::vector<int> destinations;
+    std::vector<int> layers;
+    mv::isAssigned(kModChannel, 1, kModLayer, destinations, layers);
+    EXPECT_EQ(destinations, std::vector<int>{404}) << "the old source no longer counts";
+}
+
+TEST_F(ModSourceChoice, ADismissedMenuChangesNothing) {
+    menus.dialogs.menuAnswers.push_back(999);
+    mv::ChangeModValue(9, kModChannel, kModLayer, 0, 0);
+    menus.dialogs.menuAnswers.push_back(999);
+    mv::ChangeModValue(404, kModChannel, kModLayer, 0, 0);
+    EXPECT_EQ(stored(9), 0);
+    EXPECT_EQ(mv::Mod_A_Box(kModChannel, kModLayer, 4), 1);
+    EXPECT_EQ(sends(), 0u);
+    EXPECT_EQ(mv::Mod_L_Src(kModChannel, kModLayer, 9), 1) << "the map keeps the installed source";
+    EXPECT_EQ(mv::Mod_L_Src(kModChannel, kModLayer, 404), 1);
+}
+
+TEST_F(ModSourceChoice, ABlockSourceOffersTheControlSourceMenuAndEditsItsSlot) {
+    menus.dialogs.menuAnswers.push_back(2);
+    mv::ChangeModValue(404, kModChannel, kModLayer, 0, 0);
+    ASSERT_EQ(menus.dialogs.menus.size(), 1u);
+    EXPECT_EQ(mv::Mod_A_Box(kModChannel, kModLayer, 4), 2);
+    EXPECT_EQ(sends(), 1u);
+    EXPECT_EQ(mv::Mod_L_Src(kModChannel, kModLayer, 404), 2);
+}
+
+}  // namespace
