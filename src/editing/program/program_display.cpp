@@ -147,9 +147,17 @@ void ProgramReceiveDisplay::Display_Common(int channel) { ProgramDisplay::Displa
 void ProgramReceiveDisplay::Display_Layer(int channel, int layer) { ProgramDisplay::Display_Layer(channel, layer); }
 void ProgramReceiveDisplay::Display_QH7(int channel) { ProgramDisplay::Display_QH7(channel); }
 void ProgramReceiveDisplay::Display_VPT(int channel) { ProgramDisplay::Display_VPT(channel); }
+void ProgramReceiveDisplay::Decode_IP(int channel, const platform::ByteBuffer& block) {
+    if (channel < 0 || channel >= VP_Module::kHolders) return;
+    if (auto& holder = parameterState().INFOVP[static_cast<std::size_t>(channel)]) {
+        platform::notify(holder->Decode_IP(block));
+    }
+}
 void ProgramReceiveDisplay::Decode_VP(int channel, const platform::ByteBuffer& block) {
     if (channel < 0 || channel >= VP_Module::kHolders) return;
-    if (auto& holder = parameterState().INFOVP[static_cast<std::size_t>(channel)]) holder->Decode_VP(block);
+    if (auto& holder = parameterState().INFOVP[static_cast<std::size_t>(channel)]) {
+        platform::notify(holder->Decode_VP(block));
+    }
 }
 void ProgramReceiveDisplay::Master_VOLP_Taken() { Display_Channels(); }
 void ProgramReceiveDisplay::Receive_ROM_Prog_Comm_Cur(int id, const platform::ByteBuffer& /*section*/) {

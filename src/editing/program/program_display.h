@@ -112,8 +112,9 @@ public:
     void Display_Layer(int channel, int layer) override;
     void Display_QH7(int channel) override;
     void Display_VPT(int channel) override;
-    // The channel's virtual-parameter table holder keeps the received table (the entries' subsystems
-    // address the entry sends); a channel outside 0..15 or without a holder keeps nothing.
+    // The channel's holder decodes the received info pages or table (a block it cannot read whole
+    // is reported on the notice channel); a channel outside 0..15 or without a holder keeps nothing.
+    void Decode_IP(int channel, const platform::ByteBuffer& block) override;
     void Decode_VP(int channel, const platform::ByteBuffer& block) override;
     void Master_VOLP_Taken() override;
     void Receive_ROM_Prog_Comm_Cur(int id, const platform::ByteBuffer& section) override;

@@ -1,35 +1,122 @@
 #pragma once
 // The holders of the info pages and the virtual parameter table of each channel's program in edit,
 // one per MIDI channel. The program-common table's builder gives every channel an empty holder; the
-// decoders of received info pages and tables fill it.
+// decoders of received info pages and tables fill it, and the info window rebuilds the blocks from it.
+//
+// Virtual-parameter block (big-endian): version (2), entry count (2), then per entry 4 bytes:
+// subsystem, control id, value (0..127, 255 no value), MIDI controller number.
+// Info-page block: version (2), page count (2), then per page: reserved (2), control number (2),
+// value (2; 0xFFFF no value), text length L (2), L text bytes.
 
 #include <array>
-#include <memory>
 #include <optional>
+#include <string>
 
 #include "codec/object_kinds.h"
 #include "platform/byte_buffer.h"
+#include "platform/problem.h"
 
 namespace VP_Module {
+
+inline constexpr int kCells = 257;          // cells of every page and entry array
+inline constexpr int kEntryControls = 101;  // entries 0..100 have a parameter control (200 + i)
+inline constexpr int kBlockCountLimit = 255;  // a rebuilt block carries its count in one byte
+
+using IntCells = std::array<int, kCells>;
+using TextCells = std::array<std::string, kCells>;
 
 class VPTClass {
 public:
     // Gives the holder an empty info-page block; nothing else changes.
     void Constructor();
 
-    // Keeps a copy of a received virtual-parameter table block and its entry count (big-endian at
-    // bytes 2..3); a block of fewer than 6 bytes has no entries. The entries are read from the copy.
-    void Decode_VP(const platform::ByteBuffer& block);
+    // Decode a block into the program's info pages or an effect chain's. A block of fewer than 20
+    // bytes has no pages. Pages that the block, the arrays or a one-byte count cannot hold are not
+    // decoded, and the outcome says so; the whole pages before them are kept.
+    platform::Outcome Decode_IP(const platform::ByteBuffer& block);
+    platform::Outcome Decode_FX_INS(const platform::ByteBuffer& block);
+    platform::Outcome Decode_FX_AUX1(const platform::ByteBuffer& block);
+    platform::Outcome Decode_FX_AUX2(const platform::ByteBuffer& block);
 
-    // The subsystem of table entry `entry` (byte 4 + 4 x entry of the block), or nothing for an entry
-    // outside the table: below 0, at or past the count, or past the end of a block shorter than its
-    // count promises (the block comes from the instrument or a file).
+    // Decode a table block (fewer than 6 bytes: no entries), mirror the values of entries 0..100
+    // into the entry controls 200 + i (no value shown as -1) and update MostCount. Entries that the
+    // block or the arrays cannot hold are not decoded, and the outcome says so.
+    platform::Outcome Decode_VP(const platform::ByteBuffer& block);
+
+    // The blocks rebuilt from the arrays; refused (no block, nothing changed) when a count or a
+    // control number does not fit its byte. Collect_IP cuts texts to 128 bytes in the holder and
+    // Collect_VP raises the version to 3.
+    struct Collected {
+        platform::ByteBuffer block;
+        platform::Outcome outcome;
+    };
+    Collected Collect_IP();
+    Collected Collect_VP();
+
+    // Appends a page for control `control` unless the text is empty or the control has a page;
+    // the text is cut to 256 bytes. Refused when the pages would no longer fit a block.
+    platform::Outcome Add_Parameter(const std::string& text, int control);
+
+    bool NotAlreadyExist_Cntr_IP(int control) const;
+    // Whether `row` is a page; a negative row is none, since callers index the page cells with it.
+    bool ItemExists_IP(int row) const { return row >= 0 && row < Item_Count_IP; }
+    bool OK_IP() const { return Data_IP && !Data_IP->empty(); }
+    void Set_Table(const platform::ByteBuffer& /*block*/) {}
+
+    // Texts of controls, subsystems and values (info_page_descriptions.cpp). None tests an index
+    // against the counts: an index past the entries or pages gives the text of what its cells hold.
+    static std::string Description_Control(int control);      // "Slider A", "CC# 12", ...
+    static std::string Description_SubSystem(int subsystem);  // "Global" .. "Layer Insert 8", else ""
+    std::string Description(int entry) const;                  // the name of the entry's control
+    std::string Get_SubSystem(int entry) const;                // the name of the entry's subsystem
+    std::string Get_vpValue(int entry) const;                  // "----" above 127
+    std::string Get_ip_Cnt_Val(int page) const;                // "----" from 3200
+    // The text of the first page for the entry's control: the program's pages first, then those of
+    // the insert, aux 1 and aux 2 chains; empty when there is no table or no such page.
+    std::string Description_Info(int entry) const;
+
+    // The subsystem of table entry `entry`, or nothing for an entry outside the decoded table.
     std::optional<int> vp_subsystem(int entry) const;
 
-    std::optional<platform::ByteBuffer> Data_IP;  // the last info-page block decoded; none before Constructor
-    std::optional<platform::ByteBuffer> Data_VP;  // the last table block decoded; none before the first
-    int Item_Count_IP = 0;  // info pages
-    int Item_Count_VP = 0;  // table entries
+    // Program info pages.
+    std::optional<platform::ByteBuffer> Data_IP;  // none before Constructor
+    int Version_IP = 0;
+    int Item_Count_IP = 0;
+    IntCells ip_Cnt_No{};
+    IntCells ip_Cnt_Val{};
+    TextCells ip_String{};
+
+    // Virtual parameter table.
+    std::optional<platform::ByteBuffer> Data_VP;  // none before the first decode
+    int Version_VP = 0;
+    int Item_Count_VP = 0;
+    IntCells vp_subsystem_cells{};  // subsystem of entry i (read through vp_subsystem above)
+    IntCells vp_control_id{};
+    IntCells vp_Value{};  // 0..127; above 127 means no value
+    IntCells vp_midi_cc{};
+    int MostCount = 0;  // rows the info window shows: max of the page and entry counts
+
+    // Info pages of the program's effect chains, in the form of the program's own.
+    std::optional<platform::ByteBuffer> Data_FX_INS;
+    int Version_FX_ins = 0;
+    int Item_Count_FX_ins = 0;
+    IntCells fx_ins_Cnt_No{};
+    IntCells fx_ins_Cnt_Val{};
+    TextCells fx_ins_String{};
+
+    std::optional<platform::ByteBuffer> Data_FX_AUX1;
+    int Version_FX_aux1 = 0;
+    int Item_Count_FX_aux1 = 0;
+    IntCells fx_aux1_Cnt_No{};
+    IntCells fx_aux1_Cnt_Val{};
+    TextCells fx_aux1_String{};
+
+    std::optional<platform::ByteBuffer> Data_FX_AUX2;
+    int Version_FX_aux2 = 0;
+    int Item_Count_FX_aux2 = 0;
+    IntCells fx_aux2_Cnt_No{};
+    IntCells fx_aux2_Cnt_Val{};
+    TextCells fx_aux2_String{};
 };
 
 inline constexpr int kHolders = ObjectKinds::kChannels;  // one per MIDI channel
