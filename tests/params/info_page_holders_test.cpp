@@ -43,6 +43,7 @@ TEST(InfoPageHoldersTest, TableDecodesIntoTheArraysAndRebuildsByteForByte) {
     EXPECT_EQ(h.vp_Value[1], 255) << "the reader keeps the byte";
     EXPECT_EQ(entryControl(0), 100);
     EXPECT_EQ(entryControl(1), -1) << "an entry without value shows none, within the control's range";
+    EXPECT_EQ(h.QH7_Control[72], 0) << "slider A of entry 0 drives the first drawbar";
     const VPTClass::Collected out = h.Collect_VP();
     ASSERT_TRUE(out.outcome.ok());
     EXPECT_EQ(out.block, bytes(kTwoEntries));

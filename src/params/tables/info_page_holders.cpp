@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <string>
 
 #include "params/control/control_state.h"
@@ -148,6 +149,7 @@ Outcome VPTClass::Decode_VP(const ByteBuffer& block) {
         if (i < kEntryControls) mirrorIntoControl(i, vp_Value[cell(i)]);
     }
     Item_Count_VP = decoded;
+    QH7_Module::Set_QH7_Map(QH7_Control, std::span<const int>(vp_control_id.data(), cell(decoded)));
     MostCount = std::max(Item_Count_IP, Item_Count_VP);
     Outcome outcome = decoded < announced ? shortfall("virtual parameter table", decoded, announced) : Outcome{};
     if (decoded > kEntryControls) {

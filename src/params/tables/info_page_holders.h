@@ -15,6 +15,7 @@
 #include "codec/object_kinds.h"
 #include "platform/byte_buffer.h"
 #include "platform/problem.h"
+#include "params/tables/qh7_control_map.h"
 
 namespace VP_Module {
 
@@ -39,7 +40,7 @@ public:
     platform::Outcome Decode_FX_AUX2(const platform::ByteBuffer& block);
 
     // Decode a table block (fewer than 6 bytes: no entries), mirror the values of entries 0..100
-    // into the entry controls 200 + i (no value shown as -1) and update MostCount. Entries that the
+    // into the entry controls 200 + i (no value shown as -1), rebuild QH7_Control and update MostCount. Entries that the
     // block or the arrays cannot hold are not decoded, and the outcome says so.
     platform::Outcome Decode_VP(const platform::ByteBuffer& block);
 
@@ -95,6 +96,7 @@ public:
     IntCells vp_Value{};  // 0..127; above 127 means no value
     IntCells vp_midi_cc{};
     int MostCount = 0;  // rows the info window shows: max of the page and entry counts
+    QH7_Module::QH7ControlMap QH7_Control{};  // organ parameter -> driving entry; rebuilt by Decode_VP
 
     // Info pages of the program's effect chains, in the form of the program's own.
     std::optional<platform::ByteBuffer> Data_FX_INS;
