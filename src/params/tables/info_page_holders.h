@@ -32,16 +32,17 @@ public:
     void Constructor();
 
     // Decode a block into the program's info pages or an effect chain's. A block of fewer than 20
-    // bytes has no pages. Pages that the block, the arrays or a one-byte count cannot hold are not
-    // decoded, and the outcome says so; the whole pages before them are kept.
+    // bytes has no pages. Pages whose header the block or the arrays cannot hold are not decoded and
+    // a text cut short by the block's end keeps the bytes that came; the outcome tells either.
     platform::Outcome Decode_IP(const platform::ByteBuffer& block);
     platform::Outcome Decode_FX_INS(const platform::ByteBuffer& block);
     platform::Outcome Decode_FX_AUX1(const platform::ByteBuffer& block);
     platform::Outcome Decode_FX_AUX2(const platform::ByteBuffer& block);
 
     // Decode a table block (fewer than 6 bytes: no entries), mirror the values of entries 0..100
-    // into the entry controls 200 + i (no value shown as -1), rebuild QH7_Control and update MostCount. Entries that the
-    // block or the arrays cannot hold are not decoded, and the outcome says so.
+    // into the entry controls 200 + i (no value shown as -1), rebuild QH7_Control and update
+    // MostCount. Entries that the block or the arrays cannot hold are not decoded, and entries past
+    // 100 have no control; the outcome tells either.
     platform::Outcome Decode_VP(const platform::ByteBuffer& block);
 
     // The blocks rebuilt from the arrays; refused (no block, nothing changed) when a count or a
