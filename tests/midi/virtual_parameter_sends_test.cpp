@@ -158,4 +158,15 @@ TEST_F(VirtualParameterSendsTest, EntryValueOnItsOwnControllerOnlyWhenAsked) {
     EXPECT_TRUE(sent.messages.empty());
 }
 
+TEST_F(VirtualParameterSendsTest, EntryValueOnTheControllerTheHolderGivesTheEntry) {
+    (void)holder.Decode_VP(ByteBuffer{0, 3, 0, 3, 1, 6, 0, 0, 1, 13, 0, 0, 1, 22, 0, 74});
+    VP_Module::Send_VP_CC(holder, 0, 202, 100, 1);
+    EXPECT_EQ(sent.messages, (std::vector<ByteBuffer>{{0xB0, 74, 100}}));
+    sent.messages.clear();
+    VP_Module::Send_VP_CC(holder, 0, 201, 100, 1);  // controller 0
+    VP_Module::Send_VP_CC(holder, 0, 203, 100, 1);  // past the entries
+    VP_Module::Send_VP_CC(holder, 0, 199, 100, 1);
+    EXPECT_TRUE(sent.messages.empty());
+}
+
 }  // namespace

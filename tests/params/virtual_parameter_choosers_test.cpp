@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -157,6 +158,45 @@ TEST(VirtualParameterChoosersTest, ChoosersAnswerTheTagOrNothingChosen) {
     EXPECT_EQ(entriesOf(dialogs.menus[3]).front().first, "Control In") << "adding a parameter: the control-id menu";
     EXPECT_EQ(entriesOf(dialogs.menus[5]).front().first, "Description");
     EXPECT_EQ(entriesOf(dialogs.menus[6]).front().first, "Synth");
+}
+
+TEST(VirtualParameterChoosersTest, HolderChoosersLeaveOutWhatItsEntriesAndPagesUse) {
+    // Two entries (subsystem, control id, value, controller); the cells of a third, past the count,
+    // must not count.
+    vp::VPTClass holder;
+    (void)holder.Decode_VP(platform::ByteBuffer{0, 3, 0, 2, 1, 6, 0, 74, 1, 13, 0, 12});
+    holder.vp_midi_cc[2] = 75;
+    holder.vp_control_id[2] = 22;
+    holder.Item_Count_IP = 1;
+    holder.ip_Cnt_No = {};
+    holder.ip_Cnt_No[0] = 24;
+    holder.ip_Cnt_No[1] = 25;  // past the page count
+    EXPECT_EQ(std::vector<int>(vp::usedControllers(holder).begin(), vp::usedControllers(holder).end()),
+              (std::vector<int>{74, 12}));
+    EXPECT_EQ(std::vector<int>(vp::usedControlIds(holder).begin(), vp::usedControlIds(holder).end()),
+              (std::vector<int>{6, 13}));
+    EXPECT_EQ(std::vector<int>(vp::usedPageControls(holder).begin(), vp::usedPageControls(holder).end()),
+              (std::vector<int>{24}));
+
+    ScriptedMenus scripted;
+    platform::ScriptedDialogs& dialogs = scripted.dialogs;
+    dialogs.menuAnswers = {std::nullopt, std::nullopt, std::nullopt};
+    EXPECT_EQ(vp::Pop_MidiCC_VP(holder), 999);
+    EXPECT_EQ(vp::Pop_ControlID_VP(holder), 999);
+    EXPECT_EQ(vp::Pop_Control_IP(holder), 999);
+    ASSERT_EQ(dialogs.menus.size(), 3u);
+    const auto missing = [](const std::vector<MenuItem>& menu, const std::vector<int>& expected) {
+        std::vector<int> all;
+        for (int n = 1; n <= 128; ++n) all.push_back(n);
+        std::vector<int> tags = offeredTags(menu);
+        std::sort(tags.begin(), tags.end());
+        std::vector<int> gone;
+        std::set_difference(all.begin(), all.end(), tags.begin(), tags.end(), std::back_inserter(gone));
+        EXPECT_EQ(gone, expected);
+    };
+    missing(dialogs.menus[0], {12, 74, 128});
+    missing(dialogs.menus[1], {6, 13, 128});
+    missing(dialogs.menus[2], {24});
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "midi/transfer/virtual_parameter_sends.h"
 
+#include <cstddef>
+
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/nrpn_encoder.h"
 
@@ -37,6 +39,15 @@ void Send_VP_CC(int channel, std::optional<int> controller, int value, int flag)
     if (!inRange(value, 0, kHighestDataValue) || !inRange(channel, 0, 15)) return;
     if (!MIDI_Module::OnLine()) return;
     MIDI_Module::Send_CC(true, 0xB0 + channel, *controller, value);
+}
+
+std::optional<int> vp_midi_cc(const VPTClass& holder, int entry) {
+    if (!holder.vp_subsystem(entry)) return std::nullopt;
+    return holder.vp_midi_cc[static_cast<std::size_t>(entry)];
+}
+
+void Send_VP_CC(const VPTClass& holder, int channel, int control, int value, int flag) {
+    Send_VP_CC(channel, vp_midi_cc(holder, control - kFirstEntryControl), value, flag);
 }
 
 }  // namespace VP_Module

@@ -32,4 +32,10 @@ void Send_NRPN_VPT(const VPTClass& holder, int channel, int control, int value, 
 // 1..127, the value 0..127, the channel 0..15 and the program on line.
 void Send_VP_CC(int channel, std::optional<int> controller, int value, int flag);
 
+// The same for the entry of entry control `control` (200 + entry) in `holder`.
+void Send_VP_CC(const VPTClass& holder, int channel, int control, int value, int flag);
+
+// The MIDI controller number of entry `entry`, or nothing for an entry outside the decoded table.
+std::optional<int> vp_midi_cc(const VPTClass& holder, int entry);
+
 }  // namespace VP_Module

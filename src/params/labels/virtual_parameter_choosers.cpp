@@ -1,8 +1,9 @@
 #include "params/labels/virtual_parameter_choosers.h"
 
 #include <algorithm>
-#include <optional>
+#include <cstddef>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -45,33 +46,32 @@ std::vector<MenuItem> numberedMenu(const char* title, const char* prefix, std::s
     return menu;
 }
 
-struct Named {
-    const char* caption;
-    int control;
-};
+// The named controls in the order the info-page menu offers them: the sliders A..I, then the mod
+// wheel, breath, switch and switch pedal. Their captions are the controls' descriptions.
+constexpr int kSliders[] = {6, 13, 22, 23, 24, 25, 26, 27, 28};
+constexpr int kOtherNamed[] = {1, 2, 29, 64};
 
-constexpr Named kSliders[] = {{"Slider A", 6},  {"Slider B", 13}, {"Slider C", 22},
-                              {"Slider D", 23}, {"Slider E", 24}, {"Slider F", 25},
-                              {"Slider G", 26}, {"Slider H", 27}, {"Slider I", 28}};
-constexpr Named kOtherNamed[] = {{"Modwheel", 1}, {"Breath", 2}, {"Switch", 29}, {"Switch Pedal", 64}};
+constexpr int kFirstSubsystem = 1;  // 0, the global subsystem, is never offered
+constexpr int kLastSubsystem = 12;
 
 bool isNamed(int n) {
-    const auto named = [n](const Named& c) { return c.control == n; };
-    return std::any_of(std::begin(kSliders), std::end(kSliders), named) ||
-           std::any_of(std::begin(kOtherNamed), std::end(kOtherNamed), named);
+    return std::find(std::begin(kSliders), std::end(kSliders), n) != std::end(kSliders) ||
+           std::find(std::begin(kOtherNamed), std::end(kOtherNamed), n) != std::end(kOtherNamed);
 }
 
-void addFree(std::vector<MenuItem>& items, std::span<const Named> controls, std::span<const int> used) {
-    for (const Named& c : controls) {
-        if (isFree(used, c.control)) items.push_back(item(c.caption, c.control));
+void addFree(std::vector<MenuItem>& items, std::span<const int> controls, std::span<const int> used) {
+    for (const int c : controls) {
+        if (isFree(used, c)) items.push_back(item(VPTClass::Description_Control(c), c));
     }
 }
 
-constexpr const char* kSubsystems[] = {"Synth",          "Aux 1",          "Aux 2",          "Prg Insert",
-                                       "Layer Insert 1", "Layer Insert 2", "Layer Insert 3", "Layer Insert 4",
-                                       "Layer Insert 5", "Layer Insert 6", "Layer Insert 7", "Layer Insert 8"};
+std::span<const int> firstCells(const IntCells& cells, int count) {
+    return std::span<const int>(cells).first(static_cast<std::size_t>(std::clamp(count, 0, kCells)));
+}
 
-int pop(const std::vector<MenuItem>& menu) { return platform::dialogs().popupMenu(menu).value_or(kNothingChosen); }
+int pop(const std::vector<MenuItem>& menu) {
+    return platform::dialogs().popupMenu(menu).value_or(kNothingChosen);
+}
 
 }  // namespace
 
@@ -95,7 +95,9 @@ std::vector<MenuItem> InfoPageControlMenu(std::span<const int> pageControls) {
     addFree(menu, kOtherNamed, pageControls);
     MenuItem controllers = head("CONTROLLERS");
     for (int n = kFirstNumber; n <= kLastNumber; ++n) {
-        if (!isNamed(n) && isFree(pageControls, n)) controllers.submenu.push_back(item("CC# " + std::to_string(n), n));
+        if (!isNamed(n) && isFree(pageControls, n)) {
+            controllers.submenu.push_back(item(VPTClass::Description_Control(n), n));
+        }
     }
     menu.push_back(std::move(controllers));
     return menu;
@@ -103,8 +105,9 @@ std::vector<MenuItem> InfoPageControlMenu(std::span<const int> pageControls) {
 
 std::vector<MenuItem> SubsystemMenu() {
     std::vector<MenuItem> menu;
-    int n = 1;
-    for (const char* name : kSubsystems) menu.push_back(item(name, n++));
+    for (int n = kFirstSubsystem; n <= kLastSubsystem; ++n) {
+        menu.push_back(item(VPTClass::Description_SubSystem(n), n));
+    }
     return menu;
 }
 
@@ -113,5 +116,20 @@ int Pop_ControlID_VP(std::span<const int> controlIds) { return pop(ControlIDMenu
 int Pop_Add_Parameter(std::span<const int> controlIds) { return Pop_ControlID_VP(controlIds); }
 int Pop_Control_IP(std::span<const int> pageControls) { return pop(InfoPageControlMenu(pageControls)); }
 int Pop_Add_Parameter_Type() { return pop(SubsystemMenu()); }
+
+std::span<const int> usedControllers(const VPTClass& holder) {
+    return firstCells(holder.vp_midi_cc, holder.Item_Count_VP);
+}
+std::span<const int> usedControlIds(const VPTClass& holder) {
+    return firstCells(holder.vp_control_id, holder.Item_Count_VP);
+}
+std::span<const int> usedPageControls(const VPTClass& holder) {
+    return firstCells(holder.ip_Cnt_No, holder.Item_Count_IP);
+}
+
+int Pop_MidiCC_VP(const VPTClass& holder) { return Pop_MidiCC_VP(usedControllers(holder)); }
+int Pop_ControlID_VP(const VPTClass& holder) { return Pop_ControlID_VP(usedControlIds(holder)); }
+int Pop_Add_Parameter(const VPTClass& holder) { return Pop_Add_Parameter(usedControlIds(holder)); }
+int Pop_Control_IP(const VPTClass& holder) { return Pop_Control_IP(usedPageControls(holder)); }
 
 }  // namespace VP_Module

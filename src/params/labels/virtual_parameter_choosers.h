@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "params/tables/info_page_holders.h"
 #include "platform/dialogs.h"
 
 namespace VP_Module {
@@ -41,5 +42,17 @@ int Pop_ControlID_VP(std::span<const int> controlIds);
 int Pop_Add_Parameter(std::span<const int> controlIds);  // the same as Pop_ControlID_VP
 int Pop_Control_IP(std::span<const int> pageControls);
 int Pop_Add_Parameter_Type();
+
+// The numbers in use in a channel's holder: the controllers and control ids of its table entries
+// and the controls of its info pages.
+std::span<const int> usedControllers(const VPTClass& holder);
+std::span<const int> usedControlIds(const VPTClass& holder);
+std::span<const int> usedPageControls(const VPTClass& holder);
+
+// The choosers over a channel's holder (which they never change).
+int Pop_MidiCC_VP(const VPTClass& holder);
+int Pop_ControlID_VP(const VPTClass& holder);
+int Pop_Add_Parameter(const VPTClass& holder);
+int Pop_Control_IP(const VPTClass& holder);
 
 }  // namespace VP_Module
