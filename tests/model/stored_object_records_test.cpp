@@ -22,7 +22,7 @@ ByteBuffer bufferOf(std::size_t length, int seed) { return ByteBuffer::fromStrin
 
 // A whole stored program: layers filled from seeds, an empty info block and table, and arpeggiator
 // and pad blocks of recognisable bytes.
-ByteBuffer wholeProgram(int layers) {
+ByteBuffer recordsProgram(int layers) {
     ByteBuffer data(ObjProgramClass::OF_Layer(layers) + 1 + 4 + 4 + 34 + 22);
     for (std::size_t i = 158; i < 249; ++i) data.setU8(i, 0x77);
     data.setU8(60, static_cast<std::uint8_t>(layers));
@@ -151,7 +151,7 @@ TEST_F(StoredRecords, EffectChainIgnoresTheBlockFormAndRefusesBytesTooShortForAC
 }
 
 TEST_F(StoredRecords, BlockFormProgramEndsWithExactlyTheRecordsLayers) {
-    store->Program[999].CopyFrom(wholeProgram(2));
+    store->Program[999].CopyFrom(recordsProgram(2));
     ObjProgramClass program;
     ASSERT_TRUE(program.U_Format_PRG(ByteBuffer::fromString(blockFormProgram())));
 
@@ -169,8 +169,8 @@ TEST_F(StoredRecords, BlockFormProgramEndsWithExactlyTheRecordsLayers) {
     // Without an organ-mode section the organ block stays the template's, apart from the shared flag.
     EXPECT_EQ(program.DATA.u8(157), 120);
     EXPECT_EQ(program.GET_QH7().mid(1, 91), ByteBuffer(std::vector<std::uint8_t>(91, 0x77)));
-    EXPECT_EQ(program.GET_ARP(), wholeProgram(2).mid(wholeProgram(2).size() - 56, 34));
-    EXPECT_EQ(program.GET_PAD(), wholeProgram(2).mid(wholeProgram(2).size() - 22, 22));
+    EXPECT_EQ(program.GET_ARP(), recordsProgram(2).mid(recordsProgram(2).size() - 56, 34));
+    EXPECT_EQ(program.GET_PAD(), recordsProgram(2).mid(recordsProgram(2).size() - 22, 22));
 }
 
 TEST_F(StoredRecords, BlockFormProgramWithoutTemplateStartsFromAMinimalProgram) {
@@ -261,7 +261,7 @@ TEST_F(StoredRecords, BlockFormSetupRefusesAShortZoneOrAMissingBase) {
 TEST_F(StoredRecords, LayerCopyFillsAPlaceholderNameFromTheKeyMap) {
     store->KeyMap[5].CopyFrom(ByteBuffer::fromString(recordNameText("Grand") + "body"));
     ObjProgramClass program;
-    program.CopyFrom(wholeProgram(1));
+    program.CopyFrom(recordsProgram(1));
     const std::size_t layer = ObjProgramClass::OF_Layer(0);
     program.DATA.setStr(layer + 290, "LayerNameHere0123456");
     program.DATA.setU16(layer + 142, 5);
@@ -279,7 +279,7 @@ TEST_F(StoredRecords, LayerCopyFillsAPlaceholderNameFromTheKeyMap) {
 
 TEST_F(StoredRecords, LayerInsertAndDeleteKeepCountAndBlocksInStep) {
     ObjProgramClass program;
-    program.CopyFrom(wholeProgram(3));
+    program.CopyFrom(recordsProgram(3));
     const ByteBuffer before = program.DATA;
     program.Layer_Insert(5);
     EXPECT_EQ(program.FUN_Layer_Count(), 4);
@@ -289,18 +289,18 @@ TEST_F(StoredRecords, LayerInsertAndDeleteKeepCountAndBlocksInStep) {
     EXPECT_EQ(program.DATA, before);
 
     ObjProgramClass one;
-    one.CopyFrom(wholeProgram(1));
+    one.CopyFrom(recordsProgram(1));
     one.Layer_Delete(0);
     EXPECT_EQ(one.FUN_Layer_Count(), 1);
     ObjProgramClass full;
-    full.CopyFrom(wholeProgram(32));
+    full.CopyFrom(recordsProgram(32));
     full.Layer_Insert(0);
     EXPECT_EQ(full.FUN_Layer_Count(), 32);
 }
 
 TEST_F(StoredRecords, CommonBlockExportImportsIntoAnotherProgram) {
     ObjProgramClass source;
-    source.CopyFrom(wholeProgram(1));
+    source.CopyFrom(recordsProgram(1));
     source.DATA.setStr(0, recordNameText("Exported"));
     source.DATA.setStr(25, bytesFor(8, 133));
     const ByteBuffer exported = source.EXPORT_Common();
@@ -308,7 +308,7 @@ TEST_F(StoredRecords, CommonBlockExportImportsIntoAnotherProgram) {
     EXPECT_EQ(ObjProgramClass().EXPORT_Common().size(), 0u);
 
     ObjProgramClass target;
-    target.CopyFrom(wholeProgram(1));
+    target.CopyFrom(recordsProgram(1));
     ASSERT_TRUE(target.IMPORT_Common(exported));
     EXPECT_EQ(target.Name(), "Exported");
     EXPECT_EQ(target.DATA.mid(30, 128), source.DATA.mid(30, 128));
