@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
+#include "stored_program_fixtures.h"
 #include "support/store_fixtures.h"
 #include "model/edit_state.h"
 
@@ -14,6 +15,8 @@ namespace {
 
 using platform::ByteBuffer;
 using namespace store_fixtures;
+using stored_program_fixtures::section;
+using stored_program_fixtures::transferForm;
 using MIDI_codec_Module::Data_Pack;
 
 std::string recordNameText(const std::string& name) { return name + std::string(20 - name.size(), '\0'); }
@@ -32,20 +35,9 @@ ByteBuffer recordsProgram(int layers) {
     return data;
 }
 
-std::string section(const std::string& start, const std::string& end, const ByteBuffer& payload) {
-    return start + payload.toString() + end;
-}
-
 std::string layerSection(int k, const ByteBuffer& layer) {
     const std::string digits = DecimalText::padded(k, 3);
     return section("Layer*Dat>" + digits, "<Layer*Dat" + digits, Data_Pack(layer));
-}
-
-// The transfer form of an info block or table: a 4-byte length header, the block, packed with F7.
-ByteBuffer transferForm(const ByteBuffer& block) {
-    ByteBuffer framed{0, 0, static_cast<std::uint8_t>(block.size() / 256), static_cast<std::uint8_t>(block.size() % 256)};
-    framed.append(block);
-    return Data_Pack(framed);
 }
 
 const ByteBuffer kInfo{0, 3, 0, 1, 0, 0, 0, 0, 0, 0, 0, 5, 'h', 'e', 'l', 'l', 'o'};  // one entry, 17 bytes

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "codec/midi_codec.h"
 #include "model/stored_program.h"
 #include "platform/byte_buffer.h"
 
@@ -19,6 +20,19 @@ inline ByteBuffer seeded(std::size_t length, unsigned seed) {
     ByteBuffer block(length);
     for (std::size_t i = 0; i < length; ++i) block.setU8(i, static_cast<std::uint8_t>(random() & 0xFF));
     return block;
+}
+
+// A tagged section of a data-file record: the start tag, the payload, the end tag.
+inline std::string section(const std::string& start, const std::string& end, const ByteBuffer& payload) {
+    return start + payload.toString() + end;
+}
+
+// The transfer form of an info block or table: a 4-byte length header, the block, packed with F7.
+inline ByteBuffer transferForm(const ByteBuffer& block) {
+    const auto length = block.size();
+    ByteBuffer framed{0, 0, static_cast<std::uint8_t>(length / 256), static_cast<std::uint8_t>(length % 256)};
+    framed.append(block);
+    return MIDI_codec_Module::Data_Pack(framed);
 }
 
 inline std::string nameField(const std::string& name) { return name + std::string(20 - name.size(), '\0'); }

@@ -26,10 +26,6 @@ ByteBuffer recordBody(const std::string& record, int id) {
         ZR5_File_Module::GET_DATA_FROM_FILE("Prog*Dat*>" + digits, "<Prog*Dat*" + digits, record));
 }
 
-std::string section(const std::string& start, const std::string& end, const ByteBuffer& payload) {
-    return start + payload.toString() + end;
-}
-
 // A block-form record of a whole program, as the program in edit writes one.
 std::string blockForm(const ObjProgramClass& p, bool withOrgan = true) {
     std::string text = "Prog*Comm>" + p.EXPORT_Common().toString() + "<Prog*Comm";

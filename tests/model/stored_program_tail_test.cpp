@@ -15,13 +15,6 @@ using platform::ByteBuffer;
 using namespace stored_program_fixtures;
 using MIDI_codec_Module::Data_Pack;
 
-ByteBuffer transferForm(const ByteBuffer& block) {
-    const auto length = block.size();
-    ByteBuffer framed{0, 0, static_cast<std::uint8_t>(length / 256), static_cast<std::uint8_t>(length % 256)};
-    framed.append(block);
-    return Data_Pack(framed);
-}
-
 // The lengths come from the blocks' own 16-bit counts; the blocks behind are found from them.
 TEST(StoredProgramTail, InfoLengthsPlaceTheBlocksBehind) {
     struct Case {
