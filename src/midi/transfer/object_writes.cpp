@@ -2,6 +2,7 @@
 
 #include "midi/transfer/object_writes.h"
 
+#include "codec/midi_codec.h"
 #include "codec/object_kinds.h"
 #include "codec/sysex_frame.h"
 #include "midi/ports/midi_send.h"
@@ -13,8 +14,10 @@
 #include "midi/protocol/protocol_state.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "model/layer_object.h"
 #include "model/name_fields.h"
 #include "model/object_store.h"
+#include "model/program_in_edit.h"
 #include "params/tables/layer_parameter_table.h"
 
 using platform::ByteBuffer;
@@ -33,6 +36,22 @@ constexpr int kOpSection = 1;
 constexpr int kOpInfoSection = 3;
 constexpr int kOpStore = 0x11;
 constexpr int kLayerAlgorithmControl = 300;
+
+// Off line nothing stores the algorithm on the instrument and nothing would answer a request: the
+// store takes the layer's algorithm under the id and the layer takes the id, in the local copy only
+// (a layer whose algorithm does not unpack to one leaves the store as it was).
+void storeLayerAlgorithm(int channel, int layer, int id) {
+    const auto cell = [](int n) { return static_cast<std::size_t>(n); };
+    const auto& programs = editState().ZR5EDIT;
+    if (channel < 0 || cell(channel) >= programs.size() || !programs[cell(channel)]) return;
+    const auto& layers = programs[cell(channel)]->LAY_X;
+    if (layer < 0 || cell(layer) >= layers.size() || !layers[cell(layer)] || editState().ZR5OBJ == nullptr) return;
+    (void)editState().ZR5OBJ->Alg[id].CopyFrom(MIDI_codec_Module::Data_Unpack(layers[cell(layer)]->MakeAlg()));
+    if (StSVirPRGCont* control = New_ProgramModule::layerControl(kLayerAlgorithmControl)) {
+        control->PutValue(channel, layer, id);
+    }
+}
+
 constexpr std::size_t kNameField = 20;  // the name field in front of a common or base section
 
 // The dialog attached to the change hub, else one that does nothing.
@@ -109,6 +128,10 @@ platform::Outcome Write_FXChain_Obj(const std::string& name, int id, int chain) 
 
 platform::Outcome Write_Alg_As(int channel, int layer, int id) {
     if (auto accepted = WriteChecks::IdAccepted(id, ZR5Class::kLastId); !accepted) return accepted;
+    if (!MIDI_Module::OnLine()) {
+        storeLayerAlgorithm(channel, layer, id);
+        return {};
+    }
     Master_Module::COM_ALGSave(channel, layer, id);
     if (StSVirPRGCont* control = New_ProgramModule::layerControl(kLayerAlgorithmControl)) {
         control->PutValue(channel, layer, id);

@@ -36,19 +36,6 @@ LayerIntClass* editLayer(int channel, int layer) {
 
 bool storeHolds(int id) { return Widgets::StoredAlgorithmBytes(id).has_value(); }
 
-// Off line nothing stores the algorithm on the instrument and nothing would answer a request: the
-// store takes the layer's algorithm under the id and the layer takes the id, in the local copy only.
-void writeLocally(int channel, int layerIndex, int id) {
-    LayerIntClass* layer = editLayer(channel, layerIndex);
-    ZR5Class* store = editState().ZR5OBJ;
-    if (layer == nullptr || store == nullptr) return;
-    // A layer whose algorithm does not unpack to one leaves the store as it was.
-    (void)store->Alg[id].CopyFrom(MIDI_codec_Module::Data_Unpack(layer->MakeAlg()));
-    if (StSVirPRGCont* control = New_ProgramModule::layerControl(layer_parameters::kAlgId)) {
-        control->PutValue(channel, layerIndex, id);
-    }
-}
-
 bool confirmFactoryWrite(int id) {
     const std::string text = "Algorithm ID# " + std::to_string(id) +
                              " holds a factory algorithm.\rWrite the layer's algorithm over it?";
@@ -121,11 +108,6 @@ platform::Outcome Dialog::WriteB_Action() {
     if (typeX_ == kWriteMode) {
         if (IsFactoryId(toAlg_) && !confirmFactoryWrite(toAlg_)) return {};
         const EditState& state = editState();
-        if (!MIDI_Module::OnLine()) {
-            writeLocally(state.CUR_CHANNEL, state.CUR_LAYER, toAlg_);
-            view_.CloseWindow();
-            return {};
-        }
         if (platform::Outcome written = Write_Module::Write_Alg_As(state.CUR_CHANNEL, state.CUR_LAYER, toAlg_); !written) {
             return written;
         }
