@@ -4,8 +4,8 @@
 //
 // AlgDiagram is the interface the cells read. SharedAlgDiagram serves the run's one algorithm model
 // (editState().AlgCnt): each GG() runs the drawing pass of the full diagram on it (the redraw of
-// SetAlg, which also sets the model's NoOuts of stages inside a box to 0), and BOXE comes from the
-// pass's anchors.
+// SetAlg, which also sets the model's NoOuts of stages inside a box to 0), and BOXE is read from the
+// model's grouping, as the pass's anchors have it.
 
 #include <QImage>
 
@@ -38,9 +38,6 @@ private:
 // Runs the full diagram's drawing pass of `model` into `picture`, made 440 x 82 for `scale` device
 // pixels per pixel, and answers the pass's anchors.
 DiagramAnchors DrawDiagram(AlgControl& model, QImage& picture, qreal scale = 1.0);
-
-// The anchors a drawing pass of `model` works out, without drawing; the model is left as it is.
-DiagramAnchors DiagramAnchorsOf(const AlgControl& model);
 
 // The cells' default: the diagram of the run's algorithm model.
 AlgDiagram& AlgCnt();
