@@ -16,6 +16,7 @@ public:
     void ShowLayerMonitor() override;
     void CloseLayerTools() override;
     void ShowModEdit(int width, int height) override;
+    void ShowProgramInfo() override;  // info_window_openers.cpp
     void HandlerPopUpOne(int channel, int layer, int item) override;
     void PopOneLayer(int layer, int x, int y) override;
 };

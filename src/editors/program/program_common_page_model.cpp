@@ -161,6 +161,10 @@ void PageModel::ButMod_Click(int width, int height) {
     if (ProgramCommonCommands* c = commands()) c->ShowModEdit(width, height);
 }
 
+void PageModel::ButVPT_Click() {
+    if (ProgramCommonCommands* c = commands()) c->ShowProgramInfo();
+}
+
 void PageModel::ModEdit_OnShow() {
     modEditVisible = true;
     MoonC.visible = false;

@@ -20,7 +20,7 @@
 
 namespace ProgramCommonPage {
 
-// One button of the header band (ButC element `index`, or ButMod with index -1).
+// One button of the header band (ButC element `index`, ButMod with index -1 or ButVPT with -2).
 struct ButtonSpec {
     int index;
     const char* caption;
@@ -31,6 +31,7 @@ struct ButtonSpec {
 };
 inline constexpr int kButtonHeight = 18;
 inline constexpr int kButModIndex = -1;
+inline constexpr int kButVptIndex = -2;  // "INFO": the info window on the channel's program in edit
 // The ButC elements by index.
 inline constexpr int kButFile = 0;
 inline constexpr int kButEdit = 1;
@@ -44,8 +45,8 @@ inline constexpr int kButLayerMixer = 8;
 inline constexpr int kButRemoveLayer = 10;
 inline constexpr int kButLayerMonitor = 11;
 inline constexpr int kButDuplicateLayer = 13;
-// The twelve ButC elements in the order they are made, then ButMod.
-const std::array<ButtonSpec, 13>& buttonTable();
+// The twelve ButC elements in the order they are made, then ButMod and ButVPT.
+const std::array<ButtonSpec, 14>& buttonTable();
 
 // The page's own geometry.
 inline constexpr int kWidth = 955;
@@ -127,6 +128,7 @@ public:
     // `layerNames` are the names of the summary's layers 0..L_Count.
     void ButC_Click(int index, int x, int y, const std::vector<std::string>& layerNames);
     void ButMod_Click(int width, int height);
+    void ButVPT_Click();
     void ModEdit_OnShow();
     void ModEdit_OnHide();
     // Event_Resized: shows the overlay again at the new size while it is shown.

@@ -5,8 +5,8 @@
 
 namespace ProgramCommonPage {
 
-const std::array<ButtonSpec, 13>& buttonTable() {
-    static const std::array<ButtonSpec, 13> table{{
+const std::array<ButtonSpec, 14>& buttonTable() {
+    static const std::array<ButtonSpec, 14> table{{
         {kButFile, "File", "", 45, 32, 53, 35, 35, 35, false},
         {kButEdit, "Edit", "", 98, 32, 53, 35, 35, 35, false},
         {kButWrite, "Write", "", 151, 32, 53, 35, 35, 35, false},
@@ -20,6 +20,7 @@ const std::array<ButtonSpec, 13>& buttonTable() {
         {kButDuplicateLayer, "Duplic.", "Duplicate layer", 748, 31, 56, 20, 30, 25, false},
         {kButLayerMixer, "Layer Mixer", "", 804, 31, 84, 20, 30, 25, false},
         {kButModIndex, "Edit Mod Sources", "", 568, 31, 112, 20, 30, 25, false},
+        {kButVptIndex, "INFO", "Info Page", 680, 31, 56, 20, 30, 25, false},
     }};
     return table;
 }

@@ -39,6 +39,8 @@ public:
     virtual void CloseLayerTools() = 0;
     // ModEdit.ShowMe("VirDesc", 0, 0, width, height, 0): the modulation-source overlay over the page.
     virtual void ShowModEdit(int width, int height) = 0;
+    // VinfoP.ShowMePrg(CUR_CHANNEL, the channel's program in edit), open or not, without closing it.
+    virtual void ShowProgramInfo() {}
     // Layer_Menu_Module.HandlerPopUpOne(channel, layer, item): 5 removes the layer, 8 adds a new
     // default layer, 9 duplicates the layer.
     virtual void HandlerPopUpOne(int channel, int layer, int item) = 0;

@@ -111,6 +111,7 @@ void ProgCommonWindow::buildBand() {
         const int index = spec.index;
         b->handlers.Click = [this, index](Button_Class&) {
             if (index == kButModIndex) return model_.ButMod_Click(width(), height());
+            if (index == kButVptIndex) return model_.ButVPT_Click();
             ButC_Click(index);
         };
         buttons_.emplace_back(index, b);

@@ -44,6 +44,7 @@ struct RecordingCommonPageCommands : ProgramCommonCommands {
     void ShowLayerMonitor() override { add("monitor"); }
     void CloseLayerTools() override { add("close tools"); }
     void ShowModEdit(int w, int h) override { add("modedit " + std::to_string(w) + "x" + std::to_string(h)); }
+    void ShowProgramInfo() override { add("info"); }
     void HandlerPopUpOne(int ch, int layer, int item) override {
         add("layer " + std::to_string(ch) + " " + std::to_string(layer) + " " + std::to_string(item));
     }
@@ -71,18 +72,19 @@ protected:
     std::unique_ptr<PageModel> page;
 };
 
-TEST(ProgramCommonPageTables, ButtonTableHoldsTheTwelveElementsAndTheModButton) {
+TEST(ProgramCommonPageTables, ButtonTableHoldsTheTwelveElementsTheModButtonAndTheInfoButton) {
     const auto& t = buttonTable();
     Log captions;
     for (const ButtonSpec& b : t) captions.push_back(std::to_string(b.index) + " " + b.caption);
     EXPECT_EQ(captions, (Log{"0 File", "1 Edit", "5 Write", "3 Common", "2 Prog FX", "4 Controls", "7 K-Zones",
-                             "6 Add", "10 Remove", "11 LM", "13 Duplic.", "8 Layer Mixer", "-1 Edit Mod Sources"}));
+                             "6 Add", "10 Remove", "11 LM", "13 Duplic.", "8 Layer Mixer", "-1 Edit Mod Sources",
+                             "-2 INFO"}));
     for (const ButtonSpec& b : t) {
         SCOPED_TRACE(b.caption);
         EXPECT_EQ(b.notCentered, std::string(b.caption) == "Common" || std::string(b.caption) == "LM");
         // Colour by row of the band: program commands grey, panel commands blue, layer commands green.
         if (b.left < 222) EXPECT_EQ(b.RC * 100 + b.GC * 10 + b.BC, 35 * 100 + 35 * 10 + 35);
-        else if (b.left < 740 && b.index != kButModIndex) EXPECT_EQ(b.RC * 100 + b.GC * 10 + b.BC, 15 * 100 + 30 * 10 + 50);
+        else if (b.left < 740 && b.index >= 0) EXPECT_EQ(b.RC * 100 + b.GC * 10 + b.BC, 15 * 100 + 30 * 10 + 50);
         else EXPECT_EQ(b.RC * 100 + b.GC * 10 + b.BC, 20 * 100 + 30 * 10 + 25);
     }
     EXPECT_EQ(t[8].left, 804); EXPECT_EQ(t[8].width, 52); EXPECT_STREQ(t[8].tooltip, "Remove layer");
@@ -315,6 +317,8 @@ TEST_F(ProgramCommonPageModel, TheOverlayHoldsThePositionsAndFollowsResizing) {
     EXPECT_TRUE(page->summaryVisible);
     page->Event_Resized(900, 500);
     EXPECT_EQ(commands.log.size(), 2u) << "no overlay, nothing to show again";
+    page->ButVPT_Click();
+    EXPECT_EQ(commands.log.back(), "info");
 }
 
 TEST_F(ProgramCommonPageModel, FxPanelOpeningPlacesItsSixDescriptors) {
