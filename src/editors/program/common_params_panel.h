@@ -3,7 +3,7 @@
 // remap, output gain and pan, globals and monophonic play, on the plain panel colour. The host shows
 // and hides rows by the monophonic and portamento settings.
 
-#include "editors/program/common_panel_canvas.h"
+#include "widgets/drawn_panel_canvas.h"
 
 class CMN_ComCon : public ProgramCommonPanels::CommonPanelCanvas {
     Q_OBJECT

@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include "editors/program/common_panel_canvas.h"
+#include "widgets/drawn_panel_canvas.h"
 
 class CMN_Sliders : public ProgramCommonPanels::CommonPanelCanvas {
     Q_OBJECT

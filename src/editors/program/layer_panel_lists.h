@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-#include "editors/program/common_panel_model.h"
+#include "widgets/drawn_panel_model.h"
 #include "editors/program/layer_page_routing.h"
 
 namespace LayerPanels {

@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <span>
 
-#include "editors/program/common_panel_canvas.h"
+#include "widgets/drawn_panel_canvas.h"
 #include "editors/program/layer_page_routing.h"
 #include "editors/program/layer_panel_lists.h"
 #include "editors/program/layer_panel_looks.h"

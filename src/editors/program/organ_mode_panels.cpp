@@ -1,6 +1,6 @@
 #include "editors/program/organ_mode_panels.h"
 
-#include "editors/program/common_panel_model.h"
+#include "widgets/drawn_panel_model.h"
 #include "params/control/parameter_control.h"
 #include "params/tables/layer_parameter_table.h"
 

@@ -8,7 +8,7 @@
 #include "editing/program/program_global_rows.h"
 #include "editing/program/program_page_menus.h"
 #include "editing/program/stored_object_commands.h"
-#include "editors/program/common_panel_model.h"
+#include "widgets/drawn_panel_model.h"
 #include "editors/program/organ_mode_groups.h"
 #include "model/edit_state.h"
 #include "model/organ_parameter_description.h"

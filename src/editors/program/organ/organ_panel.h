@@ -17,7 +17,7 @@
 #include <span>
 #include <vector>
 
-#include "editors/program/common_panel_canvas.h"
+#include "widgets/drawn_panel_canvas.h"
 #include "editors/program/organ/organ_panel_lists.h"
 
 class StSVirPRGCont;

@@ -16,7 +16,7 @@
 #include <span>
 #include <vector>
 
-#include "editors/program/common_panel_model.h"
+#include "widgets/drawn_panel_model.h"
 
 namespace OrganPanels {
 

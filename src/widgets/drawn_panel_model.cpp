@@ -1,4 +1,4 @@
-#include "editors/program/common_panel_model.h"
+#include "widgets/drawn_panel_model.h"
 
 #include <algorithm>
 
@@ -8,6 +8,7 @@
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
 #include "params/tables/organ_mode_table.h"
+#include "params/tables/setup_control_table.h"
 
 namespace ProgramCommonPanels {
 
@@ -31,6 +32,7 @@ StSVirPRGCont* controlOf(PanelEntry entry) {
     switch (entry.table) {
         case PanelEntry::Table::Layer: return New_ProgramModule::layerControl(entry.number);
         case PanelEntry::Table::Organ: return New_ProgramModule::organControl(entry.number);
+        case PanelEntry::Table::Setup: return New_SetupModule::setupControl(entry.number);
         case PanelEntry::Table::Effect: {
             const auto& cells = effectsState().STSFXF;
             if (entry.number < 0 || entry.number >= static_cast<int>(cells.size())) return nullptr;
@@ -41,9 +43,15 @@ StSVirPRGCont* controlOf(PanelEntry entry) {
     return commonControl(entry.number);
 }
 
-int channelOf(PanelEntry entry) { return entry.table == PanelEntry::Table::Effect ? 0 : channel(); }
+namespace {
+bool ownsNoChannel(PanelEntry entry) {
+    return entry.table == PanelEntry::Table::Effect || entry.table == PanelEntry::Table::Setup;
+}
+}  // namespace
+
+int channelOf(PanelEntry entry) { return ownsNoChannel(entry) ? 0 : channel(); }
 int drawnLayerOf(PanelEntry entry) { return entry.table == PanelEntry::Table::Layer ? layer() : 0; }
-int editedLayerOf(PanelEntry entry) { return entry.table == PanelEntry::Table::Effect ? 0 : layer(); }
+int editedLayerOf(PanelEntry entry) { return ownsNoChannel(entry) ? 0 : layer(); }
 
 void CommonPanelModel::setList(std::span<const int> numbers) {
     std::vector<PanelEntry> entries;

@@ -1,14 +1,15 @@
 #pragma once
-// What the drawn parameter panels of the program pages share without Qt: the list of elements a
-// panel shows, the hit test over their descriptors, and the routing of presses, drags, releases,
-// moves and wheel turns to the descriptor under the pointer. An element of a list is either a
-// program-common control `STSCOM(n)` or a layer control `STSLAY(n)`; the descriptors draw themselves
-// and do all value editing (their edits go to the program-common or the layer page handler). A panel
-// never stores or sends a value.
+// What the drawn parameter panels of the program and setup pages share without Qt: the list of
+// elements a panel shows, the hit test over their descriptors, and the routing of presses, drags,
+// releases, moves and wheel turns to the descriptor under the pointer. An element of a list is a
+// program-common control `STSCOM(n)`, a layer control `STSLAY(n)`, an effect function, an
+// organ-mode or a setup control `STPPAR(n)`; the descriptors draw themselves and do all value
+// editing (their edits go to their domain's page handler). A panel never stores or sends a value.
 //
 // Positions are in panel coordinates; the descriptors subtract their own Left and Top. Every call
 // passes the current MIDI channel and layer of the edit state; a program-common control is drawn
-// for layer 0 (it does not use the layer).
+// for layer 0 (it does not use the layer), and a setup control gets channel 0 and zone 0, where the
+// setup's common and effect values live.
 
 #include <array>
 #include <cstdint>
@@ -31,9 +32,10 @@ inline constexpr std::uint32_t kPanelColour = 0x141618;  // the panels' plain ba
 
 // One element a panel lists: which descriptor table and which number in it. The effect table holds
 // the function generators of the effect chain in edit, which belongs to no channel or layer; the
-// organ table the organ-mode controls (STSQH7), drawn for layer 0 like a program-common control.
+// organ table the organ-mode controls (STSQH7), drawn for layer 0 like a program-common control;
+// the setup table the setup controls (STPPAR), drawn and edited for channel 0 and zone 0.
 struct PanelEntry {
-    enum class Table { Common, Layer, Effect, Organ };
+    enum class Table { Common, Layer, Effect, Organ, Setup };
     Table table = Table::Common;
     int number = 0;
     bool operator==(const PanelEntry&) const = default;
@@ -43,19 +45,20 @@ constexpr PanelEntry commonEntry(int n) { return {PanelEntry::Table::Common, n};
 constexpr PanelEntry layerEntry(int n) { return {PanelEntry::Table::Layer, n}; }
 constexpr PanelEntry effectEntry(int n) { return {PanelEntry::Table::Effect, n}; }
 constexpr PanelEntry organEntry(int n) { return {PanelEntry::Table::Organ, n}; }
+constexpr PanelEntry setupEntry(int n) { return {PanelEntry::Table::Setup, n}; }
 
 // The program-common descriptor of parameter n, or nullptr for a number outside the table.
 StSVirPRGCont* commonControl(int n);
 // The descriptor of an entry, or nullptr where its table holds none.
 StSVirPRGCont* controlOf(PanelEntry entry);
 // The channel an entry's control is drawn and edited for: the current channel, or 0 for an effect
-// function control.
+// function or a setup control.
 int channelOf(PanelEntry entry);
-// The layer an entry's control is drawn for: the current layer, or 0 for a program-common or an
-// effect function control.
+// The layer an entry's control is drawn for: the current layer, or 0 for a program-common, an
+// effect function or a setup control (zone 0).
 int drawnLayerOf(PanelEntry entry);
 // The layer an entry's control is edited for: the current layer (a program-common control does not
-// use it), or 0 for an effect function control.
+// use it), or 0 for an effect function or a setup control.
 int editedLayerOf(PanelEntry entry);
 
 // What a press did: whether the descriptor took it (then drag and release follow), and whether it

@@ -1,13 +1,14 @@
 #pragma once
-// The canvas the drawn program-common and layer panels are built on: the off-screen picture of the
-// whole panel (`BUFF`) and its size, the shared hit-test model, and the event plumbing that hands
-// every press, drag, release, move and wheel turn to the model. A press that the descriptor declines gets
-// no drag and no release. The picture is painted by the panel (paintBuffer) and then copied whole.
+// The canvas the drawn program-common, layer, organ-mode and setup panels are built on: the
+// off-screen picture of the whole panel (`BUFF`) and its size, the shared hit-test model, and the
+// event plumbing that hands every press, drag, release, move and wheel turn to the model. A press
+// that the descriptor declines gets no drag and no release. The picture is painted by the panel
+// (paintBuffer) and then copied whole.
 
 #include <QImage>
 #include <QWidget>
 
-#include "editors/program/common_panel_model.h"
+#include "widgets/drawn_panel_model.h"
 
 class StSVirPRGCont;
 

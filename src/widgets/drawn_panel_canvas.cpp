@@ -1,4 +1,4 @@
-#include "editors/program/common_panel_canvas.h"
+#include "widgets/drawn_panel_canvas.h"
 
 #include <QMouseEvent>
 #include <QPainter>
