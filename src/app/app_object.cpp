@@ -12,6 +12,7 @@
 #include "app/navigation_windows.h"
 #include "app/layer_page_commands.h"
 #include "app/program_common_commands.h"
+#include "app/setup_editor_commands.h"
 #include "app/status_line.h"
 
 namespace app {
@@ -74,6 +75,7 @@ void NewAppInstance(bool developerMode) {
     attachNavigationWindows();
     attachProgramCommonCommands();
     attachLayerPageCommands();
+    attachSetupEditorCommands();
     attachAlgorithmViews();
     attachPageStatusLine();
 }

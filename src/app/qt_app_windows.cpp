@@ -19,6 +19,7 @@
 #include "editors/program/layer_table_window.h"
 #include "editors/program/organ/organ_editor_window.h"
 #include "editors/program/program_common_window.h"
+#include "editors/setup/setup_editor_window.h"
 #include "editing/program/stored_object_commands.h"
 #include "files/single_object_files.h"
 #include "model/change_hub.h"
@@ -101,7 +102,14 @@ void QtAppWindows::Edit_Layer(int /*channel*/, int /*layer*/, bool show) {
     page.activateWindow();
 }
 
-void QtAppWindows::Edit_Setup(bool /*show*/) { tellNotThereYet("The Multi editor"); }
+// The editor asks for the setup in edit when it becomes active; the setup display then fills it.
+void QtAppWindows::Edit_Setup(bool show) {
+    if (!show) return;
+    SetupEditorWin& editor = SetupWin();
+    editor.show();
+    editor.raise();
+    editor.activateWindow();
+}
 
 void QtAppWindows::M_REC_ShowMe(int kind, int bank, int /*spare*/) { RangeDialogs::M_REC_ShowMe(kind, bank); }
 

@@ -118,7 +118,7 @@ TEST_F(MenuItemsTest, EveryItemDoesItsRowOrSaysWhatIsMissing) {
         {"ModeSONG", {"mode 2"}},
         {"PROGRAMEDITCommon", {"window Program Common"}},
         {"PROGRAMEDITLayer", {"window "}},  // the page takes its title when it becomes active
-        {"SETUPEDITZones", {"status The Multi editor" + kNotThere}},
+        {"SETUPEDITZones", {"window Setup"}},
         {"SETUPEDITMixer", {"status The mixer" + kNotThere}},
         {"ModeMASTER", {"status The master table window" + kNotThere}},
         {"ModeMIDISETTINGS", {"status The master MIDI window" + kNotThere}},

@@ -20,6 +20,7 @@
 #include "editors/program/layer_page_window.h"
 #include "editors/program/organ/organ_editor_window.h"
 #include "editors/program/program_common_window.h"
+#include "editors/setup/setup_editor_window.h"
 #include "ui/received_note_views.h"
 #include "widgets/note_indicator.h"
 #include "widgets/drawn_button.h"
@@ -81,7 +82,8 @@ TEST_F(NavigationWindowsTest, AnEditorNotBuiltYetSaysSoInTheStatusLineOrTheNotic
     EXPECT_TRUE(PrgCOMM().isVisible());
     EXPECT_TRUE(LAYRExists()) << "the layer page is built and opens";
     EXPECT_TRUE(QH7Win_win() && QH7Win().isVisible()) << "the organ-mode editor is built and opens";
-    EXPECT_EQ(status.texts, (Calls{"The Multi editor is not there yet.", "The effect chain editor is not there yet."}));
+    EXPECT_TRUE(SetupWinExists() && SetupWin().isVisible()) << "the setup editor is built and opens";
+    EXPECT_EQ(status.texts, (Calls{"The effect chain editor is not there yet."}));
 
     changeHub().detach<app::StatusLine>(&status);
     platform::RecordingNotices notices;

@@ -25,6 +25,7 @@
 #include "editors/program/program_common_window.h"
 #include "editors/program/algorithm/algorithm_bank_window.h"
 #include "editors/program/algorithm/write_algorithm_dialog.h"
+#include "editors/setup/setup_editor_window.h"
 #include "files/file_state.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
@@ -59,6 +60,7 @@ void releaseWindows() {
     releaseLayMix();
     releaseQH7Win();
     releasePercWin();
+    releaseSetupWin();
     if (LRMakeOpen()) delete &LRMAKEWindow();
     releaseSlidWin();
     MidiSetup::releaseMIDI_IO();

@@ -57,6 +57,9 @@ struct EditingState {
     std::vector<std::string> Copy_FXChain;
     // The program-common copy buffer: a common section (name field and packed block), or empty.
     std::string Copy_ProgCom;
+    // The EQ copy buffer of the setup and master EQ menus: a whole effects block, packed as it is
+    // sent, or empty until something is copied.
+    std::string Copy_SetEQ;
 
     // ObjectSelect_Module: the copy buffers of the small object kinds' edit menu.
     ObjectSelect_Module::CopyBuffers objectCopies;

@@ -1,0 +1,117 @@
+#include "editors/setup/setup_editor_model.h"
+
+#include <algorithm>
+
+#include "codec/decimal_text.h"
+#include "editing/core/edit_context.h"
+#include "editing/core/editing_state.h"
+#include "editing/core/instrument_sends.h"
+#include "editing/core/received_notes.h"
+#include "editing/program/navigation_commands.h"
+#include "editing/program/stored_object_commands.h"
+#include "editing/setup/setup_file_menu.h"
+#include "editing/setup/setup_midi_menu.h"
+#include "editing/setup/zone_edit_menu.h"
+#include "model/edit_state.h"
+#include "model/setup_in_edit.h"
+#include "platform/problem.h"
+
+namespace SetupEditor {
+
+namespace {
+
+constexpr int kEditBuffer = 0;
+
+const ZR5SetupClass& setup() { return editState().ZR5SET; }
+
+void tell(const platform::Outcome& outcome) { (void)platform::show(outcome); }
+
+}  // namespace
+
+std::string LcdLine() { return DecimalText::padded(editState().CUR_SetNo, 4) + "   " + setup().SetupName(); }
+
+void EditorModel::Event_Open() {
+    Setup_Win = 1;
+    editState().CUR_Zone = 0;
+    targets_.SetZoneButtonPressed(0, true);
+}
+
+void EditorModel::ActivateMe() {
+    targets_.TakeFocus();
+    InstrumentSends::SendFullAddressNext();
+    bool& noDump = editingState().SetupWin_NoDump;
+    if (noDump) {
+        noDump = false;
+    } else if (MIDI_Module::OnLine()) {
+        (void)DumpReq_Module::ASK_SETUP_BASE(kEditBuffer);  // the replies fill the window
+        (void)DumpReq_Module::ASK_SETUP_ZONE(kEditBuffer, editState().CUR_Zone);
+    } else {
+        showLocalSetup();
+    }
+    ReceivedNotes::SetNoteDisplay(ReceivedNotes::kNotesOnZonePanel);
+    targets_.SetZoneChooserValue(editState().CUR_Zone);
+    Win_Manage_Module::setEditContext(Win_Manage_Module::kContextSetupEditor);
+}
+
+void EditorModel::showLocalSetup() {
+    Display_Base();
+    Display_Zone(editState().CUR_Zone);
+}
+
+void EditorModel::Event_Deactivate() {
+    if (MIDI_Module::OnLine()) (void)DumpReq_Module::ASK_SUMMARY_SETUP(kEditBuffer);  // its reply is shown
+    ReceivedNotes::SetNoteDisplay(ReceivedNotes::kNotesNowhere);
+}
+
+void EditorModel::Event_Close() {
+    Setup_Win = 0;
+    ReceivedNotes::SetNoteDisplay(ReceivedNotes::kNotesNowhere);
+}
+
+void EditorModel::ButtM_Click(int index, int x, int y) {
+    const int zone = editState().CUR_Zone;
+    switch (index) {
+        case kMenuFile: return tell(Setup_Menu_Module::PopUpFile(zone, x, y));
+        case kMenuEdit: return tell(Setup_Menu_Module::PopUpEdit(zone, x, y));
+        case kMenuMidi: return Setup_Menu_Module::PopUpMIDI(zone, x, y);
+        case kMenuWrite:
+            return tell(Win_Manage_Module::Editor_ROM_Functions(Win_Manage_Module::kKindSetup,
+                                                                Win_Manage_Module::kOpWrite, editState().CUR_SetNo));
+        default: return;
+    }
+}
+
+void EditorModel::ButZ_Click(int index) { CommandModule::Edit_Zone(index); }
+
+void EditorModel::SwZones_ValueChanged(int zone) { CommandModule::Edit_Zone(zone); }
+
+void EditorModel::SetNoofZones(int count) {
+    for (int i = 0; i < kZoneButtons; ++i) targets_.SetZoneButtonVisible(i, i < count);
+    targets_.SetZoneChooserRange(0, std::max(0, setup().NoOfZones - 1));
+}
+
+void EditorModel::Select_Zone(int zone) {
+    for (int i = 0; i < kZoneButtons; ++i) {
+        if (i != zone && targets_.ZoneButtonPressed(i)) targets_.SetZoneButtonPressed(i, false);
+    }
+    const int current = editState().CUR_Zone;
+    if (current >= 0 && current < kZoneButtons) targets_.SetZoneButtonPressed(current, true);
+    pages_.Select_Zone(zone);
+    targets_.SetZoneChooserValue(current);
+    // Off line the zone asked for never arrives: the zone page shows the editor's own copy now.
+    if (!MIDI_Module::OnLine()) Display_Zone(current);
+}
+
+void EditorModel::Display_Base() {
+    targets_.ShowLcd(setup().SetupName(), LcdLine());
+    SetNoofZones(setup().NoOfZones);
+    const auto showing = [this](SetupDisplay::SetupPage page) { return pages_.showing(page); };
+    for (const SetupDisplay::PageUpdate& update : SetupDisplay::PagesAfterBase(showing)) pages_.Refresh(update);
+}
+
+void EditorModel::Display_Zone(int zone) {
+    const auto showing = [this](SetupDisplay::SetupPage page) { return pages_.showing(page); };
+    for (const SetupDisplay::PageUpdate& update : SetupDisplay::PagesAfterZone(zone, showing)) pages_.Refresh(update);
+}
+
+}  // namespace SetupEditor

@@ -1,0 +1,71 @@
+#pragma once
+// The logic of the setup editor window (SetupWin), without a screen: its open, activate, deactivate
+// and close steps with the requests they send, the menu, zone and page buttons, the zone chooser,
+// which zone buttons show for the setup's zone count, the current zone's selection, and what the
+// window redraws when the setup in edit's base or a zone was shown. The window
+// (setup_editor_window.h) places the controls, hands this its events and draws through
+// EditorTargets; the pages live in the page host.
+//
+// Off line no reply to the window's requests comes, so activating the window shows the setup in
+// edit as the editor holds it at once, and nothing is asked for.
+
+#include <string>
+
+#include "editors/setup/setup_editor_targets.h"
+#include "editors/setup/setup_page_host.h"
+
+namespace SetupEditor {
+
+class EditorModel {
+public:
+    explicit EditorModel(EditorTargets& targets) : targets_(targets), pages_(targets) {}
+    EditorModel(const EditorModel&) = delete;
+    EditorModel& operator=(const EditorModel&) = delete;
+
+    // 1 from the open step to the close step.
+    int Setup_Win = 0;
+
+    PageHost& pages() { return pages_; }
+    const PageHost& pages() const { return pages_; }
+
+    // ---- events
+    // The editor starts on zone 1, with its button pressed; no page is embedded yet.
+    void Event_Open();
+    // ActivateMe: focus, the next parameter change with its full address, the base and current
+    // zone asked for (unless a zone removal asked for no requests: that flag is then cleared),
+    // received notes shown on the zone page, the zone chooser on the current zone, the Edit
+    // menu's setup editor context.
+    void ActivateMe();
+    // The setup's zone summary is asked for; received notes are shown nowhere.
+    void Event_Deactivate();
+    void Event_Close();
+    // (x, y): the screen point under the button's left edge.
+    void ButtM_Click(int index, int x, int y);
+    void ButZ_Click(int index);
+    void SwZones_ValueChanged(int zone);
+    void Butt_Click(int index) { pages_.DisplayCon(index); }
+
+    // ---- operations
+    // Zone buttons 0..count-1 shown, the rest hidden; the chooser's range is the setup in edit's
+    // zones (0 .. NoOfZones - 1).
+    void SetNoofZones(int count);
+    // Presses zone `zone`'s button (releasing every other), updates the shown page and puts the
+    // chooser on it; editState().CUR_Zone is already `zone`. Off line the zone page then shows the
+    // zone as the editor holds it.
+    void Select_Zone(int zone);
+    // After the setup in edit's base was shown: the LCD, the zone buttons, the common page.
+    void Display_Base();
+    // After zone `zone` was shown: the zone page and the shown page, when it is the current zone.
+    void Display_Zone(int zone);
+
+private:
+    void showLocalSetup();
+
+    EditorTargets& targets_;
+    PageHost pages_;
+};
+
+// The LCD's label 0: the current setup id in four digits, three blanks, the setup's name.
+std::string LcdLine();
+
+}  // namespace SetupEditor
