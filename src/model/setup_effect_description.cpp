@@ -82,10 +82,10 @@ constexpr bool eqControlsAreNumberedByPosition() {
 // Every value an edit sends has an address of its own, and only those have one.
 constexpr bool addressesAreOwnedOnce() {
     for (const EffectParameter& p : kEffectParameters) {
-        if (!sends(p) && p.address != parameter_facts::kNoAddress) return false;
-        if (!sends(p)) continue;
+        if (!addressed(p) && p.address != parameter_facts::kNoAddress) return false;
+        if (!addressed(p)) continue;
         for (const EffectParameter& q : kEffectParameters) {
-            if (!sends(q)) continue;
+            if (!addressed(q)) continue;
             for (int c = 1; c <= p.channels; ++c) {
                 for (int d = 1; d <= q.channels; ++d) {
                     if ((&p != &q || c != d) && addressOf(p, c) == addressOf(q, d)) return false;

@@ -92,7 +92,8 @@ using parameter_facts::kNoAddress;
 // In number order. The in/out and character switches are read by their low byte; the knobs by their
 // signed pair. The EQ, compressor and bar fields have no address: an edit of them sends the whole
 // block. The unshown aux blocks are not in the block; the channel outputs are read from it, never
-// written.
+// written: an output ("Auto", "Main", "Sub") is sent under its address and the block is asked for
+// again.
 inline constexpr EffectParameter kAll[] = {
     {2189, 1, "In/Out", {0, 1}, 104, L::Field, P::Eq, {189, 0, R::Byte, F::SignedPair}, kNoAddress},
     {2191, 1, "Gain", {-127, 48}, 107, L::Knob, P::Eq, {191, 0, R::SignedPair, F::SignedPair}, kNoAddress},
@@ -152,7 +153,7 @@ inline constexpr EffectParameter kAll[] = {
     {3400, kChannels, "AUX 2 chn ", {-1, 127}, 116, L::Field, P::Aux2SendLevel, {66, 2, R::MarkedPair, F::LevelPair}, {1, 0, 3}},
     {3500, kChannels, "AUX 1 chn ", {-1, 127}, 100, L::Field, P::UnshownAux1, kNoPlace, kNoAddress},
     {3600, kChannels, "AUX 2 chn ", {-1, 127}, 100, L::Field, P::UnshownAux2, kNoPlace, kNoAddress},
-    {3700, kChannels, "Out  ", {-1, 127}, 100, L::Field, P::ChannelOutput, {286, 2, R::Byte, F::Byte}, kNoAddress},
+    {3700, kChannels, "Out  ", {0, 2}, 122, L::Field, P::ChannelOutput, {286, 2, R::Byte, F::Byte}, {1, 0, 6}},
 };
 
 inline constexpr int kLastNumber = kAll[std::size(kAll) - 1].number;
@@ -188,6 +189,15 @@ constexpr bool written(const EffectParameter& p) { return p.place.exists() && p.
 // channel block's names the channel, from 0, in its second part.
 constexpr Address addressOf(const EffectParameter& p, int channel) {
     return {p.address.s, p.address.i + channel - 1, p.address.p};
+}
+
+// The setup's send knobs turn from -1 ("PRG") to 120 (24 dB): a setup send level's control and its
+// edits are held to this range, the named override of the row's (which the master's table keeps).
+inline constexpr Range kSetupSendLevelRange{-1, 120};
+
+// The range of a setup control and of its edits: the row's, or the send levels' override.
+constexpr Range setupRange(const EffectParameter& p) {
+    return p.panel == Panel::Aux1SendLevel || p.panel == Panel::Aux2SendLevel ? kSetupSendLevelRange : p.range;
 }
 
 // Parameters that other code treats apart, by name: the effect chains of the two aux overrides and
@@ -231,6 +241,9 @@ constexpr int masterNumber(const EffectParameter& p) { return onEqPages(p) ? p.n
 // compressor and bar, which the setup sends as the whole block and the master under addresses of
 // its own (midi/transfer/master_addresses.h).
 constexpr bool sends(const EffectParameter& p) { return written(p) && !onEqPages(p); }
+// Whether the row has an address of its own: those it sends written, and the channel outputs,
+// which are sent without being written.
+constexpr bool addressed(const EffectParameter& p) { return sends(p) || p.panel == Panel::ChannelOutput; }
 
 // The master sends its EQ, compressor and bar fields one by one, where a setup gathers them into
 // the block: these are its own addresses, the named override of the rows' (which have none).

@@ -49,7 +49,8 @@ void buildBlock(const EffectRows::BlockPlace& block) {
     }
     for (int c = 1; c <= p.channels; ++c) {
         const int index = p.number + c - 1;
-        controlAt(index).InitParams(index, p.name + std::to_string(c), kSetupDomain, p.range.min, p.range.max, 0,
+        const fx::Range range = fx::setupRange(p);
+        controlAt(index).InitParams(index, p.name + std::to_string(c), kSetupDomain, range.min, range.max, 0,
                                     kUnusedParamsArgument, 0, p.text, setupGroup(p.panel), kCompleteRowQpn);
     }
     const int kind = ProgramTables::controlKind(p.look);

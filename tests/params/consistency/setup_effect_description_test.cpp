@@ -34,11 +34,12 @@ std::string captionOf(const fx::EffectParameter& p, int channel) {
     return p.channels == 1 ? std::string(p.name) : p.name + std::to_string(channel);
 }
 
-void expectShows(const StSVirPRGCont* c, const fx::EffectParameter& p, int channel, int group) {
+// The setup's controls take the setup's range of a row (the send levels' override), the master's the
+// row's own.
+void expectShows(const StSVirPRGCont* c, const fx::EffectParameter& p, int channel, int group, fx::Range range) {
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->caption, captionOf(p, channel));
-    EXPECT_EQ(std::make_tuple(c->Min, c->Max, c->Param, c->Group),
-              std::make_tuple(p.range.min, p.range.max, p.text, group));
+    EXPECT_EQ(std::make_tuple(c->Min, c->Max, c->Param, c->Group), std::make_tuple(range.min, range.max, p.text, group));
     EXPECT_EQ(c->CntType, ProgramTables::controlKind(p.look));
 }
 
@@ -51,13 +52,13 @@ TEST_F(SetupEffectDescription, TheSetupAndMasterControlsShowEachRow) {
         for (int c = 1; c <= p.channels; ++c) {
             SCOPED_TRACE(p.number + c - 1);
             const StSVirPRGCont* setup = New_SetupModule::describedSetupControl(p.number + c - 1);
-            expectShows(setup, p, c, New_SetupModule::setupGroup(p.panel));
+            expectShows(setup, p, c, New_SetupModule::setupGroup(p.panel), fx::setupRange(p));
             if (!fx::inMaster(p)) {
                 EXPECT_EQ(New_MasterModule::masterControl(p.number + c - 1), nullptr);
                 continue;
             }
             const StSVirPRGCont* master = New_MasterModule::masterControl(fx::masterNumber(p) + c - 1);
-            expectShows(master, p, c, New_MasterModule::masterGroup(p.panel));
+            expectShows(master, p, c, New_MasterModule::masterGroup(p.panel), p.range);
             EXPECT_EQ(master->xIndex, fx::masterNumber(p) + c - 1);
         }
     }
