@@ -17,6 +17,7 @@
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/setup_in_edit.h"
+#include "support/fakes/recording_command_windows.h"
 #include "support/scripted_menus.h"
 #include "support/sent_midi.h"
 #include "support/setup_in_edit_fixture.h"
@@ -151,15 +152,23 @@ TEST_F(SetupEditorModelTest, BaseAndZoneShownRedrawTheLcdTheButtonsAndTheShownPa
     EXPECT_EQ(editor.page(2)->arguments.size(), sliders + 1);
 }
 
-// The menu buttons pop their menus; "Write" with no stored setup current does nothing.
-TEST_F(SetupEditorModelTest, MenuButtonsPopTheirMenus) {
+// The menu buttons pop their menus; "Write" opens the Write Setup dialog for the current setup, and
+// does nothing with no stored setup current.
+TEST_F(SetupEditorModelTest, MenuButtonsPopTheirMenusAndWriteOpensTheWriteDialog) {
     test_support::ScriptedMenus menus;
+    test_support::RecordingCommandWindows dialogs;
+    ScopedView<Win_Manage_Module::EditCommandWindows> view{&dialogs};
     for (int button : {kMenuFile, kMenuEdit, kMenuMidi}) model.ButtM_Click(button, 300, 20);
     ASSERT_EQ(menus.dialogs.menus.size(), 3u);
     EXPECT_EQ(menus.dialogs.menus[0][0].text, "Save Stage As...");
+    EXPECT_EQ(menus.dialogs.menus[1][0].text, "Copy Zone 1");
     EXPECT_EQ(menus.dialogs.menus[2][0].text, "Receive Current Setup");
+    model.ButtM_Click(kMenuWrite, 0, 0);
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].rfind("WriteSTP 42 ", 0), 0u) << dialogs.calls[0];
     editState().CUR_SetNo = 0;
     model.ButtM_Click(kMenuWrite, 0, 0);
+    EXPECT_EQ(dialogs.calls.size(), 1u);
     EXPECT_TRUE(menus.dialogs.messages.empty());
     EXPECT_TRUE(sent.messages.empty());
 }
