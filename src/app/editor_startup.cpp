@@ -20,6 +20,8 @@
 #include "editing/program/program_common_dispatch.h"
 #include "editing/core/received_notes.h"
 #include "editing/setup/setup_display.h"
+#include "editing/setup/setup_eq_send.h"
+#include "editing/setup/setup_page_handlers.h"
 #include "editing/core/transfer_status.h"
 #include "editing/program/virtual_parameter_dispatch.h"
 #include "files/file_history.h"
@@ -156,6 +158,8 @@ constexpr Step kSteps[] = {
     {24, "organ value handlers", &New_ProgramModule::InstallOrganValueHandlers},
     {24, "virtual-parameter entry sends", &VP_Module::InstallVirtualParameterDispatch},
     {24, "setup display", &SetupDisplay::Install},
+    {24, "setup page handlers", &New_SetupModule::InstallSetupPageHandlers},
+    {24, "setup EQ send", &SetupEqSend::Install},
     {24, "layer value menus", &Layer_Module::InstallLayerValueMenus},
     {25, "speech item", &speechItem},
     {26, "MIDI", &midi},

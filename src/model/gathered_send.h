@@ -20,8 +20,11 @@ public:
     // (Re)starts the wait; the action runs once when it ends.
     void restart(std::function<void()> action);
     bool pending() const;
+    // Ends a wait at once and runs its action; false, running nothing, when none waits.
+    bool flush();
 
 private:
     int periodMs_;
+    std::function<void()> action_;
     std::unique_ptr<platform::Timer> timer_;
 };

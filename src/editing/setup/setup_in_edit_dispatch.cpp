@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editing/core/editing_state.h"
+#include "editing/setup/setup_eq_send.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/nrpn_encoder.h"
 #include "midi/transfer/edit_buffer_sends.h"
@@ -20,8 +20,6 @@ namespace {
 
 namespace fields = setup_parameter_fields;
 namespace sp = setup_parameters;
-
-constexpr int kDataOp = 1;
 
 ZR5SetupClass& setup() { return editState().ZR5SET; }
 
@@ -42,12 +40,6 @@ int heldTo(std::optional<parameter_facts::Range> range, int value) {
 // A base parameter's value: held to its control's range, then to what its base byte holds.
 int heldBaseValue(int parameter, int value) {
     return std::clamp(heldTo(ZoneRange(parameter + sp::kFirstBaseNumber), value), 0, fields::kLargestBaseValue);
-}
-
-void sendGatheredEffects() {
-    if (!MIDI_Module::OnLine()) return;
-    // The block the timer sends is the model's own; nothing is given that the model could refuse.
-    (void)Sent_Module::Send_Edit_SetupFX({}, kDataOp, true);
 }
 
 // An edit that was taken marks the setup in edit as changed.
@@ -104,7 +96,7 @@ bool ApplySetupEffectValue(int position, int value) {
     announce(Subject::SetupInEditEffectValue, kAny, position, *stored);
     if (!MIDI_Module::OnLine()) return true;
     if (!field->address) {
-        editingState().TimerEQ.restart(sendGatheredEffects);
+        SetupEqSend::Arm();
         return true;
     }
     NRPN_Module::Send_NRPN_SetFX(field->address->first, field->address->second, field->address->third, *stored);

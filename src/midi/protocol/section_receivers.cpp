@@ -13,6 +13,7 @@
 #include "model/program_banks.h"
 #include "model/program_in_edit.h"
 #include "model/setup_in_edit.h"
+#include "model/setup_eq_send_hold.h"
 #include "model/edit_state.h"
 
 using platform::ByteBuffer;
@@ -99,8 +100,12 @@ Outcome FIFOClass::Receive_Edit_Setup_Zone(int zone, const ByteBuffer& text) {
 }
 
 Outcome FIFOClass::Receive_Edit_Setup_FX(const ByteBuffer& text) {
-    if (Outcome taken = editState().ZR5SET.Unpack_FX(text); !taken) return taken;
-    editState().ZR5SET.Display_FX();
+    ZR5SetupClass& setup = editState().ZR5SET;
+    const ByteBuffer edited = setup.DAT_F;
+    if (Outcome taken = setup.Unpack_FX(text); !taken) return taken;
+    // While the editor's own send of the block waits, the EQ as edited is what the instrument gets.
+    if (SetupEqSendHold::waiting()) SetupEqSendHold::keepEditedBytes(setup.DAT_F, edited);
+    setup.Display_FX();
     return {};
 }
 

@@ -11,6 +11,7 @@
 #include "params/tables/tables_state.h"
 #include "params/tables/layer_parameter_table.h"
 #include "params/tables/master_parameter_table.h"
+#include "params/tables/setup_value_array.h"
 #include "params/control/program_page_controls.h"
 
 namespace New_ProgramModule {
@@ -92,6 +93,10 @@ public:
                 if (!value) return {};
                 return static_cast<int>(*value);
             }
+            case ValueArray::STP_PAR:  // (zone, parameter) of the setup in edit
+                if (!inside(i, New_SetupModule::kSetupValueRows) || !inside(j, New_SetupModule::kSetupValueCells))
+                    return {};
+                return New_SetupModule::SetupValue(i, j);
             default: return {};
         }
     }

@@ -1,0 +1,131 @@
+#include "editing/setup/setup_page_handlers.h"
+
+#include <cstddef>
+#include <optional>
+
+#include "editing/setup/setup_aux_routing.h"
+#include "editing/setup/setup_in_edit_dispatch.h"
+#include "model/change_hub.h"
+#include "model/setup_effect_description.h"
+#include "params/control/parameter_control.h"
+#include "params/control/parameter_domains.h"
+#include "params/tables/setup_control_table.h"
+#include "params/tables/setup_value_array.h"
+#include "params/tables/tables_state.h"
+
+namespace New_SetupModule {
+
+namespace {
+
+namespace fx = setup_effects;
+using ParameterDomains::ParameterEvent;
+
+// The row and channel of effect parameter n (any channel of a channel block).
+struct EffectOf {
+    const fx::EffectParameter* row;
+    int channel;
+};
+std::optional<EffectOf> effectOf(int parameter) {
+    for (const fx::EffectParameter& p : fx::kEffectParameters) {
+        if (parameter >= p.number && parameter < p.number + p.channels) return EffectOf{&p, parameter - p.number + 1};
+    }
+    return std::nullopt;
+}
+
+int& storedValue(int parameter) {
+    return tablesState().STP_PAR[0][static_cast<std::size_t>(parameter)];
+}
+
+bool inRange(const StSVirPRGCont& control, int value) { return value >= control.Min && value <= control.Max; }
+
+// An effect parameter's edit: kept in the setup values only when the effect block takes it.
+bool applyEffect(const StSVirPRGCont& control, int /*zone*/, int parameter, int value) {
+    const std::optional<EffectOf> effect = effectOf(parameter);
+    if (!effect || !fx::written(*effect->row) || !inRange(control, value)) return false;
+    int& stored = storedValue(parameter);
+    const int before = stored;
+    stored = value;  // before the write announces the change, so that a redraw shows it
+    if (SetupInEditDispatch::UpdFX(fx::positionOf(*effect->row, effect->channel), value)) return true;
+    stored = before;
+    return false;
+}
+
+// The value fields that step through their range on a press instead of opening a menu.
+bool stepsOnPress(const StSVirPRGCont& control) {
+    if (control.CntType != StSVirPRGCont::kValueBox) return false;
+    const std::optional<EffectOf> effect = effectOf(control.xIndex);
+    return effect && (fx::onEqPages(*effect->row) || effect->row->panel == fx::Panel::FxAllocation);
+}
+
+int nextInRange(const StSVirPRGCont& control, int value) {
+    return value < control.Min || value >= control.Max ? control.Min : value + 1;
+}
+
+// The aux effects window's parameters (sends, send points, overrides, their chain outputs and the
+// channel outputs): held to their range, stored, sent, and for a channel output the block asked for
+// again (editing/setup/setup_aux_routing.h).
+bool applyAux(const StSVirPRGCont& /*control*/, int /*zone*/, int parameter, int value) {
+    return SetupAuxRouting::ApplyEffectParameter(parameter, value);
+}
+
+using Branch = bool (*)(const StSVirPRGCont&, int zone, int parameter, int value);
+struct GroupBranch {
+    int group;
+    Branch apply;
+};
+constexpr GroupBranch kBranches[] = {
+    {SetupGroup::kEq, &applyEffect},
+    {SetupGroup::kCompressor, &applyEffect},
+    {SetupGroup::kEqBar, &applyEffect},
+    {SetupGroup::kFxAllocation, &applyEffect},
+    {SetupGroup::kAux1SendLevel, &applyAux},
+    {SetupGroup::kAux1SendOutput, &applyAux},
+    {SetupGroup::kAux2SendLevel, &applyAux},
+    {SetupGroup::kAux2SendOutput, &applyAux},
+    {SetupGroup::kAux1Override, &applyAux},
+    {SetupGroup::kAux1OverrideOutput, &applyAux},
+    {SetupGroup::kAux2Override, &applyAux},
+    {SetupGroup::kAux2OverrideOutput, &applyAux},
+    {SetupGroup::kChannelOutput, &applyAux},
+};
+
+class SetupPage final : public ParameterDomains::DomainPage {
+public:
+    void ValueChanged(const ParameterEvent& e) override {
+        if (e.control != nullptr) (void)STP_ValueChanged(*e.control, e.layer, e.index, e.value);  // a refusal changes nothing
+    }
+    void ShowMenu(const ParameterEvent& e) override {
+        if (e.control != nullptr) STP_ShowMenu(*e.control, e.layer, e.index, e.dx, e.dy);
+    }
+};
+
+SetupPage& page() {
+    static SetupPage instance;
+    return instance;
+}
+
+}  // namespace
+
+bool STP_ValueChanged(const StSVirPRGCont& control, int zone, int parameter, int value) {
+    for (const GroupBranch& b : kBranches) {
+        if (b.group == control.Group) return b.apply(control, zone, parameter, value);
+    }
+    return false;
+}
+
+void STP_ShowMenu(StSVirPRGCont& control, int zone, int parameter, int /*dx*/, int /*dy*/) {
+    if (!stepsOnPress(control)) return;
+    control.PutValue(0, zone, nextInRange(control, SetupValue(0, parameter)));
+}
+
+int EffectControlAt(int position) {
+    const fx::RowAtPosition at = fx::rowAtPosition(position);
+    if (at.row == nullptr) return -1;
+    return at.row->number + at.channel - 1;
+}
+
+void InstallSetupPageHandlers() { changeHub().attach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kSetup); }
+
+void RemoveSetupPageHandlers() { changeHub().detach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kSetup); }
+
+}  // namespace New_SetupModule

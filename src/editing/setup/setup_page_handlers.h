@@ -1,0 +1,41 @@
+#pragma once
+// The page handler of the setup domain (713): what an edit of a setup control (STPPAR(n)) and a
+// press on its value field do, by the control's Group. Install attaches it to the change hub as
+// the domain's page; the controls reach it through their CEXE_ValueChanged and CEXE_Show_Menu.
+//
+// Routed so far: the groups of the effect parameters the EQ and compressor window and the effect
+// allocation panel show (EQ 9, compressor 5, EQ bar 11, effect allocation 13), and those of the aux
+// effects window (sends 17 and 23, send points 19 and 25, overrides 27 and 31, their chain outputs
+// 29 and 33, channel outputs 46: editing/setup/setup_aux_routing.h). A control of another
+// group reaches nothing here until its page's branch is added to the table of branches.
+//
+// An effect edit is held to the control's range: a value outside it, a number that is no effect
+// parameter, and an edit before the setup's effect block has arrived are refused and change
+// nothing. A taken edit is stored in the setup values (STP_PAR row 0) and written into the effect
+// block at the parameter's position (SetupInEditDispatch::UpdFX, which marks the setup changed,
+// announces Change{Subject::SetupInEditEffectValue} with the position, and sends: the allocation at
+// once, the EQ, compressor and bar through the gathered send). Windows redraw on that change.
+
+class StSVirPRGCont;
+
+namespace New_SetupModule {
+
+// The edit of setup parameter n of zone `zone` to `value` from `control` (which carries the Group);
+// whether it was taken.
+[[nodiscard]] bool STP_ValueChanged(const StSVirPRGCont& control, int zone, int parameter, int value);
+
+// A press on the value field of `control`. The value fields of the EQ, compressor, bar and
+// allocation open no menu: they step to the next value of their range, back to its first after its
+// last (so "In/Out" toggles, "SC Input" cycles 0, 1, 2, and an allocation received as 2 becomes 0),
+// through the control's PutValue. Others open nothing here yet.
+void STP_ShowMenu(StSVirPRGCont& control, int zone, int parameter, int dx, int dy);
+
+// The setup control that shows effect position p of the setup's effect block (2000 + p for the EQ,
+// compressor and bar; 3000 + channel - 1 for a channel's allocation, and so on); -1 where no effect
+// parameter lies.
+int EffectControlAt(int position);
+
+void InstallSetupPageHandlers();
+void RemoveSetupPageHandlers();
+
+}  // namespace New_SetupModule
