@@ -11,6 +11,7 @@
 #include "editing/program/stored_object_commands.h"
 #include "editing/setup/setup_file_menu.h"
 #include "editing/setup/setup_midi_menu.h"
+#include "editing/setup/setup_zone_editing.h"
 #include "editing/setup/zone_edit_menu.h"
 #include "model/edit_state.h"
 #include "model/setup_in_edit.h"
@@ -32,7 +33,7 @@ std::string LcdLine() { return DecimalText::padded(editState().CUR_SetNo, 4) + "
 
 void EditorModel::Event_Open() {
     Setup_Win = 1;
-    editState().CUR_Zone = 0;
+    SetupZoneEditing::MakeZoneCurrent(0);
     targets_.SetZoneButtonPressed(0, true);
 }
 
@@ -88,6 +89,7 @@ void EditorModel::SwZones_ValueChanged(int zone) { CommandModule::Edit_Zone(zone
 void EditorModel::SetNoofZones(int count) {
     for (int i = 0; i < kZoneButtons; ++i) targets_.SetZoneButtonVisible(i, i < count);
     targets_.SetZoneChooserRange(0, std::max(0, setup().NoOfZones - 1));
+    targets_.SetZoneChooserValue(editState().CUR_Zone);  // the chooser holds its value to its range
 }
 
 void EditorModel::Select_Zone(int zone) {

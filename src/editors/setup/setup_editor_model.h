@@ -29,7 +29,8 @@ public:
     const PageHost& pages() const { return pages_; }
 
     // ---- events
-    // The editor starts on zone 1, with its button pressed; no page is embedded yet.
+    // The editor starts on zone 1 (made current and announced), with its button pressed; no page
+    // is embedded yet.
     void Event_Open();
     // ActivateMe: focus, the next parameter change with its full address, the base and current
     // zone asked for (unless a zone removal asked for no requests: that flag is then cleared),
@@ -47,7 +48,7 @@ public:
 
     // ---- operations
     // Zone buttons 0..count-1 shown, the rest hidden; the chooser's range is the setup in edit's
-    // zones (0 .. NoOfZones - 1).
+    // zones (0 .. NoOfZones - 1), showing the current zone.
     void SetNoofZones(int count);
     // Presses zone `zone`'s button (releasing every other), updates the shown page and puts the
     // chooser on it; editState().CUR_Zone is already `zone`. Off line the zone page then shows the

@@ -60,17 +60,22 @@ TEST_F(SetupEditorModelTest, ZoneCountShowsItsButtonsAndTheChooserOffersTheSetup
         int count;
         int shown;
     } cases[] = {{16, 16}, {1, 1}, {0, 0}, {5, 5}, {20, 16}};
+    editState().CUR_Zone = 1;
     for (const auto& c : cases) {
         model.SetNoofZones(c.count);
         for (int i = 0; i < kZoneButtons; ++i) EXPECT_EQ(editor.shownButtons[i], i < c.shown) << c.count << " " << i;
         EXPECT_EQ(editor.chooserMin, 0);
         EXPECT_EQ(editor.chooserMax, 1) << "the setup in edit's two zones, whatever the count";
+        EXPECT_EQ(editor.chooserValue, 1);
     }
 }
 
 TEST_F(SetupEditorModelTest, OpensOnZoneOneWithItsButtonPressed) {
     editState().CUR_Zone = 5;
+    std::vector<int> current;
+    Subscription zones = changeHub().subscribe({Subject::CurrentZone}, [&](const Change& c) { current.push_back(c.value); });
     model.Event_Open();
+    EXPECT_EQ(current, std::vector<int>{0});
     EXPECT_EQ(model.Setup_Win, 1);
     EXPECT_EQ(editState().CUR_Zone, 0);
     EXPECT_TRUE(editor.pressed[0]);
