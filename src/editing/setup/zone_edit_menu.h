@@ -52,6 +52,8 @@ public:
     virtual ~ZoneEditSteps() = default;
     virtual void CopyZone(int zone) = 0;
     [[nodiscard]] virtual platform::Outcome RemoveZone(int zone) = 0;
+    // The zone dialog's problem when it cannot open (not there): asked before a zone is added for it.
+    [[nodiscard]] virtual platform::Outcome ZoneDialogThere() = 0;
     [[nodiscard]] virtual platform::Outcome ShowZoneDialog(const std::string& mode, int zone, int channel) = 0;
 };
 
@@ -72,8 +74,9 @@ std::vector<platform::MenuItem> EditItems(int zone);
 //   kRemoveZone: the zone is removed ("Zone n cannot be removed!" for the last one);
 //   kAddNewZone, kPasteAddZone: the initial zone, or the buffer's zone, appended as a new last zone
 //     that becomes current ("Cannot insert more zones!" at 16);
-//   kImportZone: "Cannot insert more zones!" at 16; else the initial zone is appended and the zone
-//     dialog opens in mode "A" on it with the channel of the new current zone;
+//   kImportZone: "Cannot insert more zones!" at 16, or the dialog's problem when it is not there;
+//     else the initial zone is appended and the zone dialog opens in mode "A" on it with the channel
+//     of the new current zone;
 //   kPasteFromOtherSetup: the zone dialog in mode "P" on the zone with its channel.
 // A command that needs the initial setup while it holds no data, or the buffer while it is empty,
 // changes nothing and says so. editState().SetupHasChanged is set when the command went through.
