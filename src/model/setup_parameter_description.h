@@ -110,6 +110,9 @@ inline constexpr Range kTickOffsets{-8192, 8191};
 // The highest controller destination. The destination menu offers up to "Shift Key Num+Vel" (178),
 // so the destination rows admit it: a choice from the menu is never refused.
 inline constexpr int kLastControllerDestination = 178;
+// The bank of the highest program id a zone can play (5120 div 128): a zone's MIDI Bank follows its
+// program's bank, so every bank of a program id is a value of it.
+inline constexpr int kLastZoneBank = 40;
 
 // Address sections of the zone parameter change.
 inline constexpr int kZoneCommonSection = 0;
@@ -163,7 +166,7 @@ inline constexpr SetupParameter kZoneAndRiff[] = {
     {7, "Aux Bend Range Up", {0, 127}, G::kControls, {kZ, 0, 5}, 17, L::Drag, zone(8)},
     {8, "Aux Bend Range Dn", {0, 127}, G::kControls, {kZ, 0, 6}, 17, L::Drag, zone(9)},
     {9, "Aux Bend 2 Range", {0, 127}, G::kControls, {kZ, 0, 7}, 17, L::Drag, zone(10)},
-    {11, "MIDI Bank", {0, 0}, G::kZone, {kZ, 0, 8}, 0, L::Drag, zone(11, E::SignedWord)},
+    {11, "MIDI Bank", {0, kLastZoneBank}, G::kZone, {kZ, 0, 8}, 0, L::Drag, zone(11, E::SignedWord)},
     {12, "MIDI Program", {0, 127}, G::kZone, {kZ, 0, 9}, 4, L::Drag, zone(13)},
     {13, "Entry Prog Chg", {0, 1}, G::kZone, {kZ, 0, 10}, 9, L::Led, zone(14)},
     {14, "Bank Mode", {0, 4}, G::kZone, {kZ, 0, 11}, 7, L::Field, zone(15)},

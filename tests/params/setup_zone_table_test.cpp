@@ -104,7 +104,8 @@ TEST_F(SetupZoneTable, ZoneAddressesShareOutTheirSectionsWithoutCollision) {
 }
 
 // A value within a row's range reaches the setup page as an edit of the zone; one outside it does
-// not. "NONE" (-1) of the volume and pan rows lies inside their range.
+// not. "NONE" (-1) of the volume and pan rows lies inside their range; the MIDI Bank takes every bank
+// of a program id (0..40).
 TEST_F(SetupZoneTable, ControlsAdmitTheirRangeOnly) {
     RecordingPage& setupPage = pageFor(ParameterDomains::kSetup);
     struct Case {
@@ -112,7 +113,7 @@ TEST_F(SetupZoneTable, ControlsAdmitTheirRangeOnly) {
         bool admitted;
     };
     const Case cases[] = {
-        {11, 0, true},    {11, 1, false},    {26, -1, true},   {29, -1, true},  {26, -2, false},
+        {11, 0, true},    {11, 40, true},    {11, 41, false},   {26, -1, true},   {29, -1, true},  {26, -2, false},
         {3, 0, false},    {3, 16, true},     {3, 17, false},   {93, 5120, true}, {93, 5121, false},
         {93, 0, false},   {21, -128, true},  {31, -301, false}, {40, 34, true},  {36, 0, false},
     };

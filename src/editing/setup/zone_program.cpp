@@ -1,27 +1,66 @@
 #include "editing/setup/zone_program.h"
 
+#include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
-#include "editing/setup/setup_in_edit_dispatch.h"
+#include "editing/setup/zone_channel.h"
+#include "midi/protocol/dump_requests.h"
 #include "model/change_hub.h"
-#include "params/control/parameter_control.h"
-#include "params/control/parameter_domains.h"
-#include "params/tables/setup_control_table.h"
+#include "model/edit_state.h"
+#include "model/object_store.h"
+#include "model/program_categories.h"
+#include "model/stored_program.h"
+#include "params/labels/bank_number_text.h"
+
+namespace {
+
+const ObjProgramClass* storedProgram(int id) {
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (store == nullptr || !store->Program.contains(id)) return nullptr;
+    return &store->Program[id];
+}
+
+}  // namespace
 
 namespace ZoneProgram {
 
 void PutProgram(int zone, int id) {
-    if (zone < 0 || zone >= ObjectKinds::kZones) return;
-    StSVirPRGCont* control = New_SetupModule::setupControl(kParameter);
-    if (control != nullptr && changeHub().view<ParameterDomains::DomainPage>(ParameterDomains::kSetup) != nullptr) {
-        control->PutValue(0, zone, id);
-        return;
-    }
-    if (control != nullptr) {
-        if (id < control->Min || id > control->Max) return;
-        control->mValue = id;
-    }
-    // The zone and Program Assign are always a zone parameter's: the edit is taken.
-    (void)SetupInEditDispatch::ApplySetupZoneValue(zone, kParameter, id);
+    if (Setup_Module::PutZoneParameter(zone, kParameter, id)) (void)Setup_Menu_Module::SelectPrgForSetup(zone, id);
 }
 
 }  // namespace ZoneProgram
+
+namespace Setup_Menu_Module {
+
+std::array<std::string, 5> ZoneProgramLines(int id, bool currentZone) {
+    const ObjProgramClass* program = storedProgram(id);
+    const std::string name = program != nullptr ? program->Name() : std::string();
+    std::array<std::string, 5> lines{};
+    lines[0] = ZR5_Program_Setup_Module::BANKNOPROGNO(id) + name;
+    if (!currentZone) return lines;
+    const int main = program != nullptr ? program->CatM() : 0;
+    const int sub = program != nullptr ? program->CatS() : 0;
+    lines[1] = DecimalText::padded(id, 4);
+    lines[2] = Program_Banks_Module::CategoryPrg_M(main);
+    lines[3] = Program_Banks_Module::CategoryPrg_S(main, sub);
+    return lines;
+}
+
+std::string SelectPrgForSetup(int zone, int id) {
+    // A value a control's range refuses leaves that parameter as it was; the other still follows.
+    (void)Setup_Module::PutZoneParameter(zone, ZoneProgram::kMidiBank, DumpReq_Module::GET_BANK_N(id));
+    (void)Setup_Module::PutZoneParameter(zone, ZoneProgram::kMidiProgram, DumpReq_Module::GET_PROG_N(id));
+    const bool current = zone == editState().CUR_Zone;
+    const std::array<std::string, 5> lines = ZoneProgramLines(id, current);
+    const ObjProgramClass* program = storedProgram(id);
+    const std::string name = program != nullptr ? program->Name() : std::string();
+    if (auto* display = changeHub().view<ZoneProgramDisplay>(); display != nullptr && current) {
+        display->ShowZoneProgram(name, lines);
+    }
+    if (auto* mixer = changeHub().view<ZoneMixerStrip>()) {
+        const int main = program != nullptr ? program->CatM() : 0;
+        mixer->ShowStripProgram(zone, id, name, Program_Banks_Module::CategoryPrg_M(main));
+    }
+    return lines[0];
+}
+
+}  // namespace Setup_Menu_Module
