@@ -43,6 +43,7 @@ void expectAll(std::initializer_list<Case> cases) {
 TEST(SetupLabelsTest, NumbersCarryTheirUnitsAndWords) {
     expectAll({
         {0, -5, "-5"},          {2, 16, "16"},          {999, 42, "42"},        {4, INT_MIN, "-2147483648"},
+        {3, 7, "7"},            {13, -1, "-1"},
         {10, -24, "-24 ST"},    {10, 0, "0 ST"},
         {12, 200, "200%"},      {19, -1, "-1%"},
         {16, -1, "NONE"},       {16, -2, "-2"},         {16, 0, "0"},
@@ -196,9 +197,12 @@ protected:
 TEST_F(SetupLabelsSongTest, SongsShowTheirNumberAndStoredName) {
     expectAll({
         {71, 7, "RIFF NO: 7 Groove"},  {71, 5120, "RIFF NO: 5120 Last"}, {71, 8, "RIFF NO: 8 "},
-        {71, 59999, "RIFF NO: 59999 "}, {71, 60000, "NONE"},              {71, -1, "RIFF NO: -1 "},
-        {50, 7, "7  Groove"},          {50, 0, "0  "},                    {50, 5121, "5121  "},
+        {71, 0, "RIFF NO: 0 "},        {71, 60000, "NONE"},
+        {50, 7, "7  Groove"},          {50, 0, "0  "},                    {50, 5120, "5120  Last"},
         {50, 60000, "NONE"},           {50, 65535, "NONE"},
+        // An id no stored song can have names nothing.
+        {71, 5121, ""},                {71, 59999, ""},                   {71, -1, ""},
+        {50, 5121, ""},                {50, -1, ""},
     });
 }
 
@@ -218,8 +222,8 @@ TEST_F(SetupLabelsSongTest, ChainAndPatternCodesShowStoredNames) {
     EXPECT_NE(Let_Setup_Label(82, 4).find("Soft"), std::string::npos);
 }
 
-// A program assignment shows the program's bank, its number in the bank and its stored name; an id
-// outside the store keeps the bank text and has no name.
+// A program assignment shows the program's bank, its number in the bank and its stored name (id 128
+// is the last of the first bank, though it lies in MIDI bank 1); an id outside the store has no text.
 TEST_F(SetupLabelsSongTest, ProgramsShowBankNumberAndStoredName) {
     const auto named = [](const std::string& name) {
         std::string bytes = name;
@@ -236,8 +240,9 @@ TEST_F(SetupLabelsSongTest, ProgramsShowBankNumberAndStoredName) {
         {1, 129, "BS2: 001   Strings"},    {1, 130, "BS2: 002   "},
         {1, 1024, "QH7: 128   "},          {1, 1025, "U-A: 001   My Patch"},
         {1, 2048, "U-H: 128   "},          {1, 5120, ": 000   Top"},
-        {1, 5121, ": 001   "},             {1, -1, "BS1: -001   "},
-        {1, INT_MAX, ": 127   "},
+        {1, 0, "BS1: 000   "},
+        {1, 5121, ""},                     {1, -1, ""},
+        {1, INT_MAX, ""},                  {1, INT_MIN, ""},
     });
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "codec/object_kinds.h"
 #include "model/object_store.h"
 #include "model/edit_state.h"
 #include "params/labels/bank_number_text.h"
@@ -78,6 +79,10 @@ constexpr Choices kChoices[] = {
 // Song values from this one on mean no song.
 constexpr int kNoSong = 60000;
 
+// An id the object store can hold. Values from the instrument's zone data may lie outside; such a
+// value names no object and has no text.
+bool storeId(int id) { return id >= 0 && id <= ObjectKinds::kStoreLastId; }
+
 // The name of stored song v; empty when the store is not built or holds no such id.
 std::string songName(int id) {
     const ZR5Class* store = editState().ZR5OBJ;
@@ -113,12 +118,16 @@ bool numberLabel(int code, int value, std::string& text) {
         case 116:
             text = value == -1 ? "PRG" : LabelFormatting::decimalSum(value, -96) + " dB";
             return true;
-        case 50: text = value >= kNoSong ? "NONE" : decimal(value) + "  " + songName(value); return true;
+        case 50:
+            if (value >= kNoSong) text = "NONE";
+            else if (storeId(value)) text = decimal(value) + "  " + songName(value);
+            return true;
         case 71:
-            text = value >= kNoSong ? "NONE" : "RIFF NO: " + decimal(value) + " " + songName(value);
+            if (value >= kNoSong) text = "NONE";
+            else if (storeId(value)) text = "RIFF NO: " + decimal(value) + " " + songName(value);
             return true;
         case 1:
-            text = ZR5_Program_Setup_Module::BANKNOPROGNO(value) + programName(value);
+            if (storeId(value)) text = ZR5_Program_Setup_Module::BANKNOPROGNO(value) + programName(value);
             return true;
         case 1000: text = value < 0 ? "NONE" : Key_Piano_Module::KEYLIST(value); return true;
         default: return false;

@@ -1,0 +1,28 @@
+#pragma once
+// The value menu of a setup parameter: one entry for every value of its range that has a value
+// text under its formatter code (setup_labels.h), in ascending order of value, each tagged with its
+// value; a value without a text has no entry. No entry is marked as the current value.
+//
+// A range with many labelled values (a plain number over -128..127, say) would make one menu taller
+// than any screen: past kValueMenuRows entries the values are split, in the same order, into
+// sub-menus of kValueMenuRows entries each, headed by the first and last text they hold.
+
+#include <vector>
+
+#include "platform/dialogs.h"
+
+namespace Setup_Module {
+
+// The answer when the menu is closed without a choice.
+inline constexpr int kNoValueChosen = 999;
+inline constexpr int kValueMenuRows = 64;
+
+// The menu of formatter code `code` over `min`..`max` (both included); a minimum above the maximum
+// gives an empty menu.
+std::vector<platform::MenuItem> SetupValueMenu(int code, int min, int max);
+
+// Pops the menu at the pointer (the callers pass the point (x, y) they took it from) and answers
+// the value chosen, or kNoValueChosen.
+int PopMenuSetupPar(int code, int min, int max, int x, int y);
+
+}  // namespace Setup_Module
