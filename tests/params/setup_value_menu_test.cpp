@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "model/change_hub.h"
+#include "params/control/parameter_control.h"
+#include "params/control/parameter_domains.h"
+#include "params/tables/setup_control_table.h"
 #include "support/scripted_menus.h"
 
 namespace setup_value_menu_test {
@@ -142,6 +146,33 @@ TEST(ControllerDestinationMenuTest, ThePopUpAnswersTheNumberOr999) {
     EXPECT_EQ(Setup_Module::PopMenuWheelDes(0, 0), -1);
     EXPECT_EQ(Setup_Module::PopMenuWheelDes(0, 0), Setup_Module::kNoDestinationChosen);
     for (const Leaf& leaf : leaves(menus.dialogs.menus.at(0))) EXPECT_NE(leaf.tag, 999) << leaf.text;
+}
+
+// The setup page's value menu: a destination control gets the destination menu, whose highest
+// number its range keeps; another control the labels of its range. Each choice reaches the setup
+// page as an edit of the zone; a dismissal reaches nothing.
+TEST(SetupValueMenuTest, AControlsMenuHandsTheChoiceToTheSetupPage) {
+    struct Edits : ParameterDomains::DomainPage {
+        void ValueChanged(const ParameterDomains::ParameterEvent& e) override {
+            edits.push_back({e.index, e.layer, e.value});
+        }
+        std::vector<std::vector<int>> edits;
+    } page;
+    New_SetupModule::Initialize_STSSTP();
+    changeHub().attach<ParameterDomains::DomainPage>(&page, ParameterDomains::kSetup);
+    test_support::ScriptedMenus menus;
+    menus.dialogs.menuAnswers = {178, std::nullopt, 5};
+    StSVirPRGCont& destination = *New_SetupModule::setupControl(400);
+    StSVirPRGCont& status = *New_SetupModule::setupControl(2);
+    Setup_Module::ShowValueMenu(destination, 3);
+    Setup_Module::ShowValueMenu(status, 3);
+    Setup_Module::ShowValueMenu(status, 3);
+    EXPECT_EQ(page.edits, (std::vector<std::vector<int>>{{400, 3, 178}, {2, 3, 5}}));
+    ASSERT_EQ(menus.dialogs.menus.size(), 3u);
+    EXPECT_EQ(menus.dialogs.menus[0].front().text, "OFF");
+    EXPECT_EQ(entriesOf(menus.dialogs.menus[1]),
+              (MenuEntries{{"Muted", 1}, {"Active", 2}, {"Solo + Muted", 5}, {"Solo", 6}}));
+    changeHub().detach<ParameterDomains::DomainPage>(&page, ParameterDomains::kSetup);
 }
 
 }  // namespace

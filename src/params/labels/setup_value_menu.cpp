@@ -4,7 +4,10 @@
 #include <cstddef>
 #include <string>
 
+#include "params/control/parameter_control.h"
+#include "params/labels/controller_destination_menu.h"
 #include "params/labels/setup_labels.h"
+#include "params/labels/value_menus.h"
 
 namespace Setup_Module {
 
@@ -42,6 +45,13 @@ std::vector<platform::MenuItem> SetupValueMenu(int code, int min, int max) {
 
 int PopMenuSetupPar(int code, int min, int max, int /*x*/, int /*y*/) {
     return platform::dialogs().popupMenu(SetupValueMenu(code, min, max)).value_or(kNoValueChosen);
+}
+
+void ShowValueMenu(StSVirPRGCont& control, int zone) {
+    const std::vector<platform::MenuItem> items = control.Param == kDestinationCode
+                                                      ? WheelDestinationMenu()
+                                                      : SetupValueMenu(control.Param, control.Min, control.Max);
+    (void)ValueMenus::showValueMenu(control, 0, zone, items);  // the control took the value, or nothing was chosen
 }
 
 }  // namespace Setup_Module

@@ -11,7 +11,12 @@
 
 #include "platform/dialogs.h"
 
+class StSVirPRGCont;
+
 namespace Setup_Module {
+
+// The formatter code of the controller destinations, whose value menu is the destination menu.
+inline constexpr int kDestinationCode = 18;
 
 // The answer when the menu is closed without a choice.
 inline constexpr int kNoValueChosen = 999;
@@ -24,5 +29,11 @@ std::vector<platform::MenuItem> SetupValueMenu(int code, int min, int max);
 // Pops the menu at the pointer (the callers pass the point (x, y) they took it from) and answers
 // the value chosen, or kNoValueChosen.
 int PopMenuSetupPar(int code, int min, int max, int x, int y);
+
+// The value menu of a setup parameter control, for the setup page's value-menu handler: the
+// controller destination menu (controller_destination_menu.h) for a destination's code, else the
+// menu of the control's code over its range. A value chosen goes into the control as an edit of
+// zone `zone` (PutValue, which keeps only values within the range); a dismissal changes nothing.
+void ShowValueMenu(StSVirPRGCont& control, int zone);
 
 }  // namespace Setup_Module
