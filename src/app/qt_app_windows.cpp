@@ -19,6 +19,7 @@
 #include "editors/program/layer_table_window.h"
 #include "editors/program/organ/organ_editor_window.h"
 #include "editors/program/program_common_window.h"
+#include "editors/setup/effects/setup_aux_show.h"
 #include "editors/setup/setup_editor_window.h"
 #include "editing/program/stored_object_commands.h"
 #include "files/single_object_files.h"
@@ -35,6 +36,7 @@ namespace app {
 namespace {
 
 constexpr const char* kWriteSetupWindow = "WriteSTP";
+constexpr const char* kSetupAuxEffectsWindow = "Setup_AFX";
 
 // The Write Multi dialog for the setup in edit, proposing the current setup.
 void openWriteSetup() {
@@ -77,6 +79,8 @@ void QtAppWindows::Show(const std::string& window) {
         Devtools::showDeveloperWindow(window);
     } else if (window == kOrganEditorWindow) {
         showOrganEditor();
+    } else if (window == kSetupAuxEffectsWindow) {
+        ShowSetupAuxEffects();
     } else if (window == kEffectChainEditorWindow) {
         tellNotThereYet("The effect chain editor");
     } else {

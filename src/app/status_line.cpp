@@ -17,7 +17,6 @@ constexpr std::pair<std::string_view, std::string_view> kWindowWords[] = {
     {"MasterMid", "The master MIDI window"},
     {"Master_AFX", "The master effects window"},
     {"MasterEQCOMP", "The master EQ and compressor window"},
-    {"Setup_AFX", "The setup effects window"},
     {"SetupEQCOMP", "The setup EQ and compressor window"},
     {"MixerP", "The mixer"},
     {"MIDI_IO", "The MIDI settings window"},

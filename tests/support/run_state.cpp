@@ -25,6 +25,7 @@
 #include "editors/program/program_common_window.h"
 #include "editors/program/algorithm/algorithm_bank_window.h"
 #include "editors/program/algorithm/write_algorithm_dialog.h"
+#include "editors/setup/effects/setup_aux_window.h"
 #include "editors/setup/setup_editor_window.h"
 #include "files/file_state.h"
 #include "midi/transport.h"
@@ -61,6 +62,7 @@ void releaseWindows() {
     releaseQH7Win();
     releasePercWin();
     releaseSetupWin();
+    releaseSetupAuxWindow();
     if (LRMakeOpen()) delete &LRMAKEWindow();
     releaseSlidWin();
     MidiSetup::releaseMIDI_IO();

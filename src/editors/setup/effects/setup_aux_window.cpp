@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include "editors/setup/effects/setup_aux_show.h"
+#include "editors/setup/effects/setup_effect_allocation_panel.h"
 #include "model/edit_state.h"
 #include "params/control/parameter_control.h"
 #include "params/tables/setup_control_table.h"
@@ -66,9 +67,8 @@ SetupAuxWindow::SetupAuxWindow() : windowModel_(model_) {
     st1_ = makeLabel(SetupAux::kAllocateLabel, "Allocate FX per Channel:", 11, false);
     st2_ = makeLabel(SetupAux::kAux1Label, "AUX 1", 12, true);
     st21_ = makeLabel(SetupAux::kAux2Label, "AUX 2", 12, true);
-    allocation_ = new QWidget(this);
+    allocation_ = new SetupEffectPanels::CMN_STPfxallocCon(this);
     allocation_->setGeometry(qrect(SetupAux::kAllocationPanel));
-    allocation_->setAttribute(Qt::WA_TransparentForMouseEvents);
     st11_ = makeLabel(SetupAux::kOutputsLabel, "Channel Outputs:", 11, false);
     makeButtons(Buttons::ChannelOutput, this, {0, 0});
     setTabOrder(parAux2_, parAux1_);
@@ -162,6 +162,7 @@ void SetupAuxWindow::makeExit() {
     exitC_->BC = kExitBody;
     exitC_->setFocusPolicy(Qt::NoFocus);
     exitC_->handlers.Click = [this](Button_Class&) { close(); };
+    exitC_->handlers.OpenMe = [](Button_Class& b) { b.Caption = QStringLiteral("OK"); };  // the style names it "Close"
 }
 
 ButtonComClass* SetupAuxWindow::button(Buttons family, int index) const {
@@ -203,7 +204,7 @@ void SetupAuxWindow::Par_SetValueS(int n) {
             if (ButtonComClass* b = button(shown.family, shown.index)) b->SetValue(v);
             break;
         case By::Face: redrawValue(ProgramCommonPanels::setupEntry(n)); break;
-        case By::Allocation:  // the allocation panel draws its own cells
+        case By::Allocation: allocation_->Par_SetValueS(n); break;
         case By::Nothing: break;
     }
 }

@@ -30,6 +30,10 @@ namespace ParamControls {
 class ParControlRow;
 }
 
+namespace SetupEffectPanels {
+class CMN_STPfxallocCon;
+}
+
 class SetupAuxWindow final : public ProgramCommonPanels::CommonPanelCanvas {
     Q_OBJECT
 
@@ -51,8 +55,7 @@ public:
     QLabel* ST2() const { return st2_; }
     QLabel* ST11() const { return st11_; }
     QLabel* ST21() const { return st21_; }
-    // The place of the effect allocation panel (empty until the panel is hosted there).
-    QWidget* CMN_STPfxalloc() const { return allocation_; }
+    SetupEffectPanels::CMN_STPfxallocCon* CMN_STPfxalloc() const { return allocation_; }
 
     // The display (UpdateAFX, Par_SetValueS, Par_SetVisibleS).
     void UpdateAFX();
@@ -88,7 +91,7 @@ private:
     QLabel* st2_ = nullptr;
     QLabel* st11_ = nullptr;
     QLabel* st21_ = nullptr;
-    QWidget* allocation_ = nullptr;
+    SetupEffectPanels::CMN_STPfxallocCon* allocation_ = nullptr;
     std::vector<Subscription> listening_;
 };
 

@@ -1,0 +1,159 @@
+// The "Setup FX" window: it opens through ShowSetupAuxEffects and the app's "Setup_AFX" with its
+// rows, buttons, labels and drawn override controls in place; a button click and a knob turn reach
+// the setup in edit; a received effect block is shown whole, a bus's Chain only while its Override
+// is on; Escape closes it and later blocks leave it closed; one screenshot.
+
+#include "editors/setup/effects/setup_aux_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "editing/setup/setup_display.h"
+#include "editing/setup/setup_page_handlers.h"
+#include "editors/setup/effects/setup_aux_show.h"
+#include "editors/setup/effects/setup_effect_allocation_panel.h"
+#include "model/edit_state.h"
+#include "model/setup_in_edit.h"
+#include "params/control/parameter_control.h"
+#include "params/control/parameter_domains.h"
+#include "params/labels/label_dispatchers.h"
+#include "params/tables/program_value_arrays.h"
+#include "params/tables/setup_control_table.h"
+#include "params/tables/setup_value_array.h"
+#include "support/setup_in_edit_fixture.h"
+#include "widgets/drawn_button.h"
+#include "widgets/multi_state_button.h"
+#include "widgets/paramcontrols/par_control_row.h"
+#include "widgets/qt_control_picture.h"
+#include "widgets/widget_events.h"
+
+namespace setup_aux_window_test {
+
+using SetupAux::Buttons;
+
+QString auxShotPath(const QString& name) {
+    const QByteArray resources = qgetenv("ZR5_RESOURCES");
+    const QString folder = resources.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(resources) + "/..";
+    return QDir(folder).absoluteFilePath(name);
+}
+
+// A button's place in window coordinates.
+QRect inWindow(const QWidget& w, const QWidget& window) { return {w.mapTo(&window, QPoint(0, 0)), w.size()}; }
+
+class SetupAuxWindowTest : public ::testing::Test {
+protected:
+    SetupAuxWindowTest() {
+        Widgets::installQtControlPictures();
+        LabelDispatchers::installLabelDispatchers();
+        ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
+        New_SetupModule::Initialize_STSSTP();
+        New_SetupModule::InstallSetupPageHandlers();
+        SetupDisplay::Install();
+        editState().offline = false;  // off line: the window shows and edits the editor's own copy
+        setup_in_edit_fixture::fill(editState().ZR5SET, "Live Split", {setup_in_edit_fixture::zone(1)});
+        ShowSetupAuxEffects();
+        SetupDisplay::Display_FX();  // the setup's effect block shown, as after the window's request
+        (void)Setup_AFX().grab();
+    }
+    static platform::ByteBuffer& block() { return editState().ZR5SET.DAT_F; }
+    static void click(QWidget& w) {
+        widget_events::press(w, {10, 5});
+        widget_events::release(w, {10, 5});
+    }
+};
+
+TEST_F(SetupAuxWindowTest, OpensWithItsControlsInPlace) {
+    SetupAuxWindow& w = Setup_AFX();
+    EXPECT_TRUE(Setup_AFX_win());
+    EXPECT_EQ(w.windowTitle(), "Setup FX");
+    EXPECT_EQ(w.size(), QSize(952, 432));
+    EXPECT_EQ(w.ParAux1()->geometry(), QRect(4, 144, 944, 114));
+    EXPECT_EQ(w.ParAux2()->geometry(), QRect(4, 292, 944, 114));
+    EXPECT_EQ(w.ParAux1()->Caption, "Send");
+    EXPECT_EQ(w.ParAux1()->Max, 120);
+    EXPECT_EQ(w.ParPA1(3)->parentWidget(), w.ParAux1());
+    EXPECT_EQ(inWindow(*w.ParPA1(3), w), QRect(192, 238, 34, 11));
+    EXPECT_EQ(inWindow(*w.ParPA2(15), w), QRect(900, 386, 34, 11));
+    EXPECT_EQ(w.ParPA2(0)->TypeX, 3);
+    EXPECT_EQ(w.ParO(171)->geometry(), QRect(466, 121, 34, 11));
+    EXPECT_EQ(w.ParO(173)->geometry(), QRect(466, 269, 34, 11));
+    EXPECT_EQ(w.ParO(172), nullptr);
+    EXPECT_EQ(w.ParZO(15)->geometry(), QRect(900, 31, 34, 11));
+    EXPECT_EQ(w.ParZO(0)->TypeX, 2);
+    EXPECT_EQ(w.ExitC()->geometry(), QRect(858, 410, 52, 18));
+    EXPECT_EQ(w.ExitC()->Caption, "OK");
+    EXPECT_EQ(w.ST1()->text(), "Allocate FX per Channel:");
+    EXPECT_EQ(w.ST2()->geometry(), QRect(20, 112, 56, 20));
+    EXPECT_EQ(w.ST21()->text(), "AUX 2");
+    EXPECT_EQ(w.ST11()->text(), "Channel Outputs:");
+    EXPECT_EQ(w.CMN_STPfxalloc()->geometry(), QRect(4, 65, 944, 45));
+
+    ShowSetupAuxEffects();
+    EXPECT_EQ(&Setup_AFX(), &w);
+    const QImage shot = w.grab().toImage();
+    ASSERT_TRUE(shot.save(auxShotPath("setup_aux_window.png")));
+    EXPECT_GT(widget_events::colourCount(shot), 50U);
+}
+
+// A send-point click steps "Program" to "Post" and stores it; a knob turned by the wheel stores its
+// value; an override output wraps "Sub" to "Auto".
+TEST_F(SetupAuxWindowTest, ButtonsAndKnobsReachTheSetupInEdit) {
+    SetupAuxWindow& w = Setup_AFX();
+    w.ParPA2(3)->SetValue(0);
+    click(*w.ParPA2(3));
+    EXPECT_EQ(w.ParPA2(3)->Value, 1);
+    EXPECT_EQ(New_SetupModule::SetupValue(0, 3203), 1);
+    EXPECT_EQ(block().u8(137), 1);
+
+    w.ParO(173)->SetValue(2);
+    click(*w.ParO(173));
+    EXPECT_EQ(w.ParO(173)->Value, 0);
+    EXPECT_EQ(block().u8(173), 0);
+
+    w.ParAux1()->SetValue(2, 50);
+    w.ParAux1()->PutValue(2, 51);  // as a knob step reports it
+    EXPECT_EQ(New_SetupModule::SetupValue(0, 3302), 51);
+    EXPECT_EQ(block().u8(39), 51);
+}
+
+// A received block is shown whole: outputs, send points, sends; Chain 1 hidden while its Override is
+// "NO", Chain 2 shown while its Override is on; a press where the hidden Chain was reaches nothing.
+TEST_F(SetupAuxWindowTest, AReceivedBlockIsShownWhole) {
+    block().setU8(286 + 2 * 15, 2);  // channel 16's output: Sub
+    block().setU8(98 + 2 * 4 + 1, 2);  // channel 5's Aux 1 send point: Pre
+    block().setU8(66 + 2 * 7, 0);
+    block().setU8(66 + 2 * 7 + 1, 100);  // channel 8's Aux 2 send
+    block().setU8(167, 0);
+    block().setU8(169, 1);
+    SetupDisplay::Display_FX();
+    SetupAuxWindow& w = Setup_AFX();
+    EXPECT_EQ(w.ParZO(15)->Value, 2);
+    EXPECT_EQ(w.ParPA1(4)->Value, 2);
+    EXPECT_EQ(w.ParAux2()->mValue[7], 100);
+    EXPECT_FALSE(New_SetupModule::controlAt(3162).Visible);
+    EXPECT_TRUE(New_SetupModule::controlAt(3164).Visible);
+    const QImage shown = w.buffer().copy(QRect(250, 120, 200, 18)).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(widget_events::colourCount(shown), 1U) << "the hidden Chain's place is blank";
+    EXPECT_EQ(w.windowModel().FindControl(300, 120), -1);
+
+    // An Override set on again draws the Chain and makes it clickable.
+    New_SetupModule::controlAt(3167).PutValue(0, 0, 1);
+    EXPECT_TRUE(New_SetupModule::controlAt(3162).Visible);
+    EXPECT_EQ(w.windowModel().FindControl(300, 120), 3162);
+}
+
+// Escape closes the window; a block received afterwards does not bring it back.
+TEST_F(SetupAuxWindowTest, EscapeClosesItAndLaterBlocksLeaveItClosed) {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    QApplication::sendEvent(&Setup_AFX(), &escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Setup_AFX_win());
+    SetupDisplay::Display_FX();
+    EXPECT_FALSE(Setup_AFX_win());
+}
+
+}  // namespace setup_aux_window_test
