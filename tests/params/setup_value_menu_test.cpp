@@ -64,9 +64,9 @@ TEST(SetupValueMenuTest, OnlyLabelledValuesAreOfferedInAscendingOrder) {
 // screen; a list that fits stays flat.
 TEST(SetupValueMenuTest, AWideRangeIsSplitIntoRunsOfValues) {
     const std::vector<platform::MenuItem> menu = Setup_Module::SetupValueMenu(0, -128, 127);
-    ASSERT_EQ(menu.size(), 4u);
-    EXPECT_EQ(menu[0].text, "-128 - -65");
-    EXPECT_EQ(menu[3].text, "64 - 127");
+    ASSERT_EQ(menu.size(), 7u);
+    EXPECT_EQ(menu[0].text, "-128 - -89");
+    EXPECT_EQ(menu[6].text, "112 - 127");
     const std::vector<Leaf> all = leaves(menu);
     ASSERT_EQ(all.size(), 256u);
     for (std::size_t i = 0; i < all.size(); ++i) {

@@ -20,7 +20,7 @@ inline constexpr int kDestinationCode = 18;
 
 // The answer when the menu is closed without a choice.
 inline constexpr int kNoValueChosen = 999;
-inline constexpr int kValueMenuRows = 64;
+inline constexpr int kValueMenuRows = 40;
 
 // The menu of formatter code `code` over `min`..`max` (both included); a minimum above the maximum
 // gives an empty menu.
