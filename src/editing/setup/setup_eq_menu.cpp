@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "codec/midi_codec.h"
@@ -50,7 +51,7 @@ struct Span {
 // The EQ and compressor area whole, from the first EQ byte to the last compressor byte (with the
 // bytes between the two that no control shows), then each bar field.
 std::vector<Span> eqSpans() {
-    Span area{1 << 30, -1};
+    Span area{std::numeric_limits<int>::max(), -1};
     std::vector<Span> spans;
     for (const auto& p : setup_effects::kEffectParameters) {
         if (eqOrCompressor(p)) {

@@ -161,13 +161,19 @@ void SetupEditorWin::TakeFocus() { setFocus(); }
 // ---- what the window hears while open
 void SetupEditorWin::listen() {
     ChangeHub& hub = changeHub();
+    hub.attach<Opcode_Module::ContinuationTargets>(&zoneChannel_);
+    listening_ = true;
     subscriptions_.push_back(hub.subscribe({Subject::SetupInEditBase}, [this](const Change&) { model_.Display_Base(); }));
     subscriptions_.push_back(
         hub.subscribe({Subject::SetupInEditZone}, [this](const Change& c) { model_.Display_Zone(c.layer); }));
     subscriptions_.push_back(hub.subscribe({Subject::CurrentZone}, [this](const Change& c) { model_.Select_Zone(c.value); }));
 }
 
-void SetupEditorWin::stopListening() { subscriptions_.clear(); }
+void SetupEditorWin::stopListening() {
+    subscriptions_.clear();
+    if (listening_) changeHub().detach<Opcode_Module::ContinuationTargets>(&zoneChannel_);
+    listening_ = false;
+}
 
 // ---- window events
 void SetupEditorWin::closeEvent(QCloseEvent* event) {

@@ -4,7 +4,8 @@
 // current zone, the column of page buttons and the page area below the zone page. The logic lives
 // in SetupEditor::EditorModel and its page host; this window places the controls, hands the model
 // their events, makes the pages it asks for, and while it is open redraws what the setup display
-// announces (the setup in edit's base and zones shown, the current zone).
+// announces (the setup in edit's base and zones shown, the current zone) and is the target of the
+// zone-channel continuation of a zone paste.
 
 #include <QWidget>
 
@@ -12,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "editing/setup/zone_channel.h"
 #include "editors/setup/setup_editor_model.h"
 #include "model/change_hub.h"
 
@@ -76,6 +78,9 @@ private:
     Widgets::JustCont* swZones_ = nullptr;
     SetupEditor::PlaceholderPage* zonePanel_ = nullptr;
     std::vector<Subscription> subscriptions_;
+    // A zone pasted while the window is open takes its channel once the instrument acknowledged it.
+    Setup_Module::ZoneChannelTarget zoneChannel_;
+    bool listening_ = false;
 };
 
 // The one instance, created hidden on first use; a closed window is made anew.

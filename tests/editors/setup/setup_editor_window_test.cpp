@@ -12,6 +12,7 @@
 
 #include "editing/setup/setup_display.h"
 #include "editors/setup/setup_placeholder_page.h"
+#include "midi/protocol/acknowledge_continuation.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/setup_in_edit.h"
@@ -133,15 +134,18 @@ TEST_F(SetupEditorWindowTest, MenuButtonsPopTheirMenusUnderTheButton) {
     EXPECT_EQ(menus.dialogs.menus[1][0].text, "Receive Current Setup");
 }
 
-// The window hears the setup in edit shown while it is open; closing it ends the instance.
+// The window hears the setup in edit shown and takes the zone-channel continuation while it is
+// open; closing it ends the instance.
 TEST_F(SetupEditorWindowTest, RedrawsTheBaseShownAndClosesForGood) {
     SetupEditorWin& w = window();
+    EXPECT_NE(changeHub().view<Opcode_Module::ContinuationTargets>(), nullptr);
     editState().ZR5SET.pName = "Organ Layer";
     changeHub().notify({Subject::SetupInEditBase});
     EXPECT_EQ(w.LCD()->Caption[0], "0130   Organ Layer");
     w.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(SetupWinExists());
+    EXPECT_EQ(changeHub().view<Opcode_Module::ContinuationTargets>(), nullptr);
     SetupEditorWin& again = SetupWin();
     EXPECT_EQ(again.model().pages().slot(0), nullptr);
 }
