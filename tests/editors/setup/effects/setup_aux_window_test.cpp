@@ -55,11 +55,29 @@ protected:
         SetupDisplay::Install();
         editState().offline = false;  // off line: the window shows and edits the editor's own copy
         setup_in_edit_fixture::fill(editState().ZR5SET, "Live Split", {setup_in_edit_fixture::zone(1)});
+        block() = cleanBlock();
         ShowSetupAuxEffects();
         SetupDisplay::Display_FX();  // the setup's effect block shown, as after the window's request
         (void)Setup_AFX().grab();
     }
     static platform::ByteBuffer& block() { return editState().ZR5SET.DAT_F; }
+    // An effect block of plain values: every send at 0 dB but channel 1's ("PRG"), the outputs and
+    // send points of every channel on their first choice but a few, AUX 1's override on.
+    static platform::ByteBuffer cleanBlock() {
+        platform::ByteBuffer b(ZR5SetupClass::kEffectsLength);
+        for (int c = 1; c < 16; ++c) {
+            b.setU8(static_cast<std::size_t>(35 + 2 * c), 96);
+            b.setU8(static_cast<std::size_t>(67 + 2 * c), 90 - 3 * c);
+        }
+        b.setU8(34, 255);
+        b.setU8(35, 255);
+        b.setU8(99 + 2 * 2, 1);
+        b.setU8(131 + 2 * 5, 2);
+        b.setU8(286 + 2 * 3, 1);
+        b.setU8(286 + 2 * 9, 2);
+        b.setU8(167, 1);
+        return b;
+    }
     static void click(QWidget& w) {
         widget_events::press(w, {10, 5});
         widget_events::release(w, {10, 5});
