@@ -20,6 +20,7 @@
 #include "editors/program/organ/organ_editor_window.h"
 #include "editors/program/program_common_window.h"
 #include "editors/setup/effects/setup_aux_show.h"
+#include "editors/setup/effects/setup_eq_show.h"
 #include "editors/setup/setup_editor_window.h"
 #include "editing/program/stored_object_commands.h"
 #include "files/single_object_files.h"
@@ -37,6 +38,7 @@ namespace {
 
 constexpr const char* kWriteSetupWindow = "WriteSTP";
 constexpr const char* kSetupAuxEffectsWindow = "Setup_AFX";
+constexpr const char* kSetupEqCompWindow = "SetupEQCOMP";
 
 // The Write Multi dialog for the setup in edit, proposing the current setup.
 void openWriteSetup() {
@@ -81,6 +83,8 @@ void QtAppWindows::Show(const std::string& window) {
         showOrganEditor();
     } else if (window == kSetupAuxEffectsWindow) {
         ShowSetupAuxEffects();
+    } else if (window == kSetupEqCompWindow) {
+        ShowSetupEqComp();
     } else if (window == kEffectChainEditorWindow) {
         tellNotThereYet("The effect chain editor");
     } else {

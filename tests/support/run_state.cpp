@@ -26,6 +26,7 @@
 #include "editors/program/algorithm/algorithm_bank_window.h"
 #include "editors/program/algorithm/write_algorithm_dialog.h"
 #include "editors/setup/effects/setup_aux_window.h"
+#include "editors/setup/effects/setup_eq_window.h"
 #include "editors/setup/setup_editor_window.h"
 #include "files/file_state.h"
 #include "midi/transport.h"
@@ -63,6 +64,7 @@ void releaseWindows() {
     releasePercWin();
     releaseSetupWin();
     releaseSetupAuxWindow();
+    releaseSetupEqComp();
     if (LRMakeOpen()) delete &LRMAKEWindow();
     releaseSlidWin();
     MidiSetup::releaseMIDI_IO();

@@ -1,0 +1,180 @@
+#include "editors/setup/effects/setup_eq_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "editing/setup/setup_eq_menu.h"
+#include "editing/setup/setup_page_handlers.h"
+#include "editors/setup/effects/setup_eq_panels.h"
+#include "editors/setup/effects/setup_eq_show.h"
+#include "params/control/parameter_control.h"
+#include "params/tables/setup_control_table.h"
+#include "platform/problem.h"
+#include "widgets/current_editor_window.h"
+#include "widgets/drawn_button.h"
+#include "widgets/panel_painting.h"
+#include "widgets/qt_control_picture.h"
+#include "widgets/skin.h"
+#include "widgets/skin_painters.h"
+#include "widgets/window_key_events.h"
+
+namespace {
+
+using SetupEqWindowModel::Panel;
+
+constexpr QRect kExitPlace{793, 409, 52, 18};
+constexpr int kExitFont = 11;
+constexpr QRgb kExitText = 0xEFEFEF;
+constexpr int kExitBody = 35;
+constexpr QRect kFunctionsPlace{17, 3, 65, 18};
+constexpr int kFunctionsFont = 10;
+constexpr QRgb kFunctionsText = 0xDDDDDD;
+constexpr int kEqTop = 229;
+constexpr int kCompressorTop = 24;
+
+QPointer<SetupEqCompWindow>& instance() {
+    static QPointer<SetupEqCompWindow> window;
+    return window;
+}
+
+}  // namespace
+
+SetupEqCompWindow::SetupEqCompWindow()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::WindowMinimizeButtonHint) {
+    setWindowTitle(QStringLiteral("Setup EQ and Compressor"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(SetupEqWindowModel::kWidth, SetupEqWindowModel::kHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    BUFF = Skin::Painters::blank(width(), height(), devicePixelRatioF());
+    {
+        QPainter bgh(&BUFF);
+        Global_Module::PaintBackground_EDIT(bgh, 0, 0, width(), height());
+    }
+
+    exitC_ = new Button_Class(this);
+    exitC_->setGeometry(kExitPlace);
+    exitC_->Caption = QStringLiteral("OK");
+    exitC_->setToolTip(QStringLiteral("Esc Key"));
+    exitC_->Style = Button_Class::kCloseStyle;
+    exitC_->FontSize = kExitFont;
+    exitC_->TextColor = QColor::fromRgb(kExitText);
+    exitC_->RC = exitC_->GC = exitC_->BC = kExitBody;
+    exitC_->setFocusPolicy(Qt::NoFocus);
+    exitC_->handlers.OpenMe = [](Button_Class& b) { b.Caption = QStringLiteral("OK"); };  // not the style's "Close"
+    exitC_->handlers.Click = [this](Button_Class&) { close(); };
+
+    butt_ = new Button_Class(this);
+    butt_->setGeometry(kFunctionsPlace);
+    butt_->Caption = QStringLiteral("Functions");
+    butt_->FontSize = kFunctionsFont;
+    butt_->TextColor = QColor::fromRgb(kFunctionsText);
+    butt_->setFocusPolicy(Qt::NoFocus);
+    butt_->handlers.Click = [this](Button_Class&) { Butt_Click(); };
+    butt_->hide();
+
+    eq_ = new SetupEffectPanels::CMN_STPeqCon(this);
+    eq_->move(SetupEqWindowModel::kLayoutPanelLeft, kEqTop);
+    comp_ = new SetupEffectPanels::CMN_STPcompCon(this);
+    comp_->move(SetupEqWindowModel::kLayoutPanelLeft, kCompressorTop);
+    bar_ = new SetupEffectPanels::CMN_STPeqBarCon(this);
+    bar_->move(0, 0);
+    exitC_->raise();
+}
+
+SetupEqCompWindow::~SetupEqCompWindow() = default;
+
+void SetupEqCompWindow::listen() {
+    if (!listening_.empty()) return;
+    ChangeHub& hub = changeHub();
+    listening_.push_back(hub.subscribe({Subject::SetupInEditEffects}, [this](const Change&) { UpdateSTPEQ(); }));
+    listening_.push_back(hub.subscribe({Subject::SetupInEditEffectValue}, [this](const Change& c) {
+        SetupEqWindowModel::ControlEdited(New_SetupModule::EffectControlAt(c.parameter), *this);
+    }));
+}
+
+void SetupEqCompWindow::UpdateSTPEQ() { SetupEqWindowModel::UpdateSTPEQ(*this); }
+
+void SetupEqCompWindow::Par_SetValueS(int n) {
+    StSVirPRGCont* d = New_SetupModule::setupControl(n);
+    if (!d) return;
+    const QImage* image = Widgets::imageOf(d->ImageX(0, 0));
+    if (!image) return;
+    {
+        QPainter bgh(&BUFF);
+        bgh.drawImage(d->Left, d->Top, *image);
+    }
+    const QSize size = Skin::naturalSize(*image);
+    update(d->Left, d->Top, size.width(), size.height());
+}
+
+void SetupEqCompWindow::setValue(Panel panel, int n) {
+    switch (panel) {
+        case Panel::Eq: eq_->Par_SetValueS(n); break;
+        case Panel::Compressor: comp_->Par_SetValueS(n); break;
+        case Panel::Bar: bar_->Par_SetValueS(n); break;
+        case Panel::Window: Par_SetValueS(n); break;
+    }
+}
+
+void SetupEqCompWindow::setVisible(int n, bool visible) { bar_->Par_SetVisibleS(n, visible); }
+
+void SetupEqCompWindow::placePanels(int left) {
+    eq_->move(left, eq_->y());
+    comp_->move(left, comp_->y());
+}
+
+// The EQ menu's pop-up below the button; the button is hidden, so only a caller that shows it gets
+// here.
+void SetupEqCompWindow::Butt_Click() {
+    const QPoint below = mapToGlobal(QPoint(butt_->x(), butt_->y() + butt_->height()));
+    platform::show(Setup_Menu_Module::PopUpEQ("sfx", below.x(), below.y()));
+}
+
+void SetupEqCompWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    (void)SetupEqWindowModel::Activated();  // a waiting send's echo brings the block instead
+    New_ProgramModule::Cur_Form() = this;
+    setFocus();
+}
+
+void SetupEqCompWindow::showEvent(QShowEvent* event) {
+    listen();
+    QWidget::showEvent(event);
+}
+
+void SetupEqCompWindow::closeEvent(QCloseEvent* event) {
+    listening_.clear();
+    SetupEqWindowModel::Closed();
+    QWidget::closeEvent(event);
+}
+
+void SetupEqCompWindow::keyPressEvent(QKeyEvent* event) { WindowKeyEvents::keyDown(*this, 0, 0, *event); }
+
+void SetupEqCompWindow::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::keyUp(*event); }
+
+void SetupEqCompWindow::paintEvent(QPaintEvent* /*event*/) {
+    QPainter g(this);
+    g.drawImage(0, 0, BUFF);
+}
+
+SetupEqCompWindow& SetupEQCOMP() {
+    QPointer<SetupEqCompWindow>& window = instance();
+    if (window.isNull()) window = new SetupEqCompWindow;
+    return *window;
+}
+
+bool SetupEQCOMP_Win() { return !instance().isNull() && instance()->isVisible(); }
+
+void ShowSetupEqComp() {
+    SetupEqCompWindow& window = SetupEQCOMP();
+    window.show();
+    window.UpdateSTPEQ();
+    window.raise();
+    window.activateWindow();
+}
+
+void releaseSetupEqComp() { delete instance().data(); }

@@ -1,0 +1,186 @@
+// The "Setup EQ and Compressor" window: it opens through ShowSetupEqComp with its panels and "OK"
+// in place; a press on "Mode" switches the setup to its own EQ and brings the panels in, a knob of
+// the compressor's Mid Band edits that band only, a received block is shown whole, closing it sends
+// a waiting EQ send at once, and the EQ's send never makes the window; one screenshot.
+
+#include "editors/setup/effects/setup_eq_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+
+#include "editing/setup/setup_display.h"
+#include "editing/setup/setup_eq_send.h"
+#include "editing/setup/setup_page_handlers.h"
+#include "editors/setup/effects/setup_eq_panels.h"
+#include "editors/setup/effects/setup_eq_show.h"
+#include "model/edit_state.h"
+#include "model/setup_in_edit.h"
+#include "params/control/parameter_control.h"
+#include "params/labels/label_dispatchers.h"
+#include "params/tables/program_value_arrays.h"
+#include "params/tables/setup_control_table.h"
+#include "params/tables/setup_value_array.h"
+#include "platform/timer.h"
+#include "support/sent_midi.h"
+#include "support/setup_in_edit_fixture.h"
+#include "widgets/drawn_button.h"
+#include "widgets/qt_control_picture.h"
+#include "widgets/widget_events.h"
+
+namespace setup_eq_window_test {
+
+using SetupEffectPanels::CMN_STPeqBarCon;
+
+QString eqShotPath(const QString& name) {
+    const QByteArray resources = qgetenv("ZR5_RESOURCES");
+    const QString folder = resources.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(resources) + "/..";
+    return QDir(folder).absoluteFilePath(name);
+}
+
+// The middle of control n's value field (at its right end) in its panel.
+QPoint valueOf(int n) {
+    const StSVirPRGCont& d = New_SetupModule::controlAt(n);
+    return {d.Left + d.width - 10, d.Top + 10};
+}
+
+class SetupEqWindowTest : public ::testing::Test {
+protected:
+    SetupEqWindowTest() {
+        platform::setTimerFactory(&clock);
+        LabelDispatchers::installLabelDispatchers();
+        Widgets::installQtControlPictures();
+        ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());  // the setup values
+        New_SetupModule::Initialize_STSSTP();
+        New_SetupModule::InstallSetupPageHandlers();
+        SetupDisplay::Install();
+        SetupEqSend::Install();
+        editState().offline = false;  // off line unless a test says otherwise
+        setup_in_edit_fixture::fill(setup(), "Live Split", {setup_in_edit_fixture::zone(1)});
+        for (std::size_t at = 188; at < 284; ++at) setup().DAT_F.setU8(at, 0);  // EQ flat, compressor off
+        setup().DAT_F.setU8(284, 0);                                            // Mode: MASTER
+        setup().Display_FX();
+    }
+    ~SetupEqWindowTest() override { platform::setTimerFactory(nullptr); }
+
+    static ZR5SetupClass& setup() { return editState().ZR5SET; }
+    static SetupEqCompWindow& window() { return SetupEQCOMP(); }
+    static void open() {
+        ShowSetupEqComp();
+        (void)window().grab();
+    }
+    static void click(QWidget& w, QPoint at) {
+        widget_events::press(w, at);
+        widget_events::release(w, at);
+    }
+    static int value(int n) { return New_SetupModule::SetupValue(0, n); }
+
+    platform::ManualClock clock;
+};
+
+TEST_F(SetupEqWindowTest, OpensWithItsPanelsInPlaceAndTheMasterEqOutOfSight) {
+    open();
+    SetupEqCompWindow& w = window();
+    EXPECT_TRUE(SetupEQCOMP_Win());
+    EXPECT_EQ(w.windowTitle(), "Setup EQ and Compressor");
+    EXPECT_EQ(w.size(), QSize(901, 447));
+    EXPECT_EQ(w.CMN_STPeqBar()->geometry(), QRect(0, 0, 867, 21));
+    EXPECT_EQ(w.CMN_STPcomp()->geometry(), QRect(-906, 24, 889, 200)) << "Mode MASTER";
+    EXPECT_EQ(w.CMN_STPeq()->geometry(), QRect(-906, 229, 727, 200));
+    EXPECT_EQ(w.ExitC()->geometry(), QRect(793, 409, 52, 18));
+    EXPECT_EQ(w.ExitC()->Caption, "OK");
+    EXPECT_FALSE(w.Butt()->isVisible()) << "the Functions button is made hidden";
+    EXPECT_EQ(w.CMN_STPeq()->CntP().size(), 15U);
+    EXPECT_EQ(w.CMN_STPcomp()->CntPCount(), 24);
+    EXPECT_FALSE(New_SetupModule::controlAt(2282).Visible);
+    EXPECT_FALSE(New_SetupModule::controlAt(2283).Visible);
+    EXPECT_EQ(w.CMN_STPeqBar()->FindControl(valueOf(2282).x(), valueOf(2282).y()), -1);
+
+    ShowSetupEqComp();
+    EXPECT_EQ(&window(), &w);
+}
+
+// "Mode" at MASTER: a press on its value switches it to SETUP, "Order" and "Bypass" appear and both
+// panels come in; the next press switches back.
+TEST_F(SetupEqWindowTest, APressOnModeBringsTheSetupsOwnEqInAndOut) {
+    open();
+    CMN_STPeqBarCon& bar = *window().CMN_STPeqBar();
+    click(bar, valueOf(2284));
+    EXPECT_EQ(value(2284), 1);
+    EXPECT_EQ(setup().DAT_F.u8(284), 1);
+    EXPECT_TRUE(New_SetupModule::controlAt(2282).Visible);
+    EXPECT_TRUE(New_SetupModule::controlAt(2283).Visible);
+    EXPECT_EQ(window().CMN_STPeq()->x(), 6);
+    EXPECT_EQ(window().CMN_STPcomp()->x(), 6);
+    EXPECT_EQ(bar.FindControl(valueOf(2283).x(), valueOf(2283).y()), 2283);
+
+    const QImage shot = window().grab().toImage();
+    ASSERT_TRUE(shot.save(eqShotPath("setup_eq_window.png")));
+    EXPECT_GT(widget_events::colourCount(shot), 50U);
+
+    click(bar, valueOf(2284));
+    EXPECT_EQ(value(2284), 0);
+    EXPECT_EQ(window().CMN_STPeq()->x(), -906);
+    EXPECT_FALSE(New_SetupModule::controlAt(2282).Visible);
+    EXPECT_EQ(bar.FindControl(valueOf(2282).x(), valueOf(2282).y()), -1);
+}
+
+// Dragging a knob of the compressor's Mid Band changes that band's parameter only, stored at its
+// position in the effect block; "In/Out" of the EQ toggles on a press of its value.
+TEST_F(SetupEqWindowTest, APanelControlEditsItsOwnParameter) {
+    setup().DAT_F.setU8(284, 1);
+    setup().DAT_F.setU8(189, 0);  // EQ In/Out: OUT
+    setup().Display_FX();
+    open();
+    const platform::ByteBuffer before = setup().DAT_F;
+    auto& comp = *window().CMN_STPcomp();
+    const StSVirPRGCont& attack = New_SetupModule::controlAt(2257);
+    const QPoint knob(attack.Left + attack.width / 2, attack.Top + 40);
+    widget_events::press(comp, knob);
+    widget_events::drag(comp, knob - QPoint(0, 30));
+    widget_events::release(comp, knob - QPoint(0, 30));
+    EXPECT_EQ(comp.Cur_Cnt(), 2257);
+    EXPECT_NE(value(2257), New_SetupModule::SetupValue(0, 2245));
+    for (std::size_t at = 0; at < before.size(); ++at) {
+        if (at != 256 && at != 257) {
+            EXPECT_EQ(setup().DAT_F.u8(at), before.u8(at)) << at;
+        }
+    }
+    EXPECT_EQ(setup().DAT_F.u8(257), value(2257) & 0xFF);
+
+    const StSVirPRGCont& field = New_SetupModule::controlAt(2189);
+    click(*window().CMN_STPeq(), {field.Left + 20, field.Top + 20});
+    EXPECT_EQ(value(2189), 1);
+    EXPECT_EQ(window().CMN_STPeq()->Cur_Cnt(), 2189);
+}
+
+// A block that arrives is shown whole: the Mode rule follows it.
+TEST_F(SetupEqWindowTest, AReceivedBlockIsShownWhole) {
+    open();
+    setup().DAT_F.setU8(284, 1);
+    setup().Display_FX();
+    EXPECT_EQ(window().CMN_STPeq()->x(), 6);
+    EXPECT_TRUE(New_SetupModule::controlAt(2283).Visible);
+}
+
+// On line, closing the window while the EQ's send waits sends it at once; the send never makes the
+// window when it is not there.
+TEST_F(SetupEqWindowTest, ClosingSendsAWaitingEqSendAndTheSendNeedsNoWindow) {
+    editState().offline = true;  // on line
+    test_support::SentMidi sent;
+    ASSERT_TRUE(New_SetupModule::STP_ValueChanged(New_SetupModule::controlAt(2195), 0, 2195, 10));
+    clock.advance(100);
+    EXPECT_EQ(sent.messages.size(), 1U);
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<SetupEqCompWindow*>(w), nullptr);
+
+    open();
+    sent.messages.clear();
+    ASSERT_TRUE(New_SetupModule::STP_ValueChanged(New_SetupModule::controlAt(2195), 0, 2195, 12));
+    window().close();
+    EXPECT_EQ(sent.messages.size(), 1U) << "sent at the close";
+    clock.advance(200);
+    EXPECT_EQ(sent.messages.size(), 1U);
+}
+
+}  // namespace setup_eq_window_test
