@@ -45,14 +45,14 @@ platform::Outcome noInitialZone() {
                                      ") holds no data: the zone was not changed.");
 }
 
-// The zone block held by the zone copy buffer; empty when nothing has been copied.
-platform::ByteBuffer copiedZone() {
+// The zone block held by the zone copy buffer, or why there is none.
+platform::Outcome copiedZone(platform::ByteBuffer& block) {
     const std::string& buffer = editingState().Copy_Zone;
-    if (buffer.empty()) return {};
-    return platform::ByteBuffer::fromString(ZR5_File_Module::U_Format_DATA(buffer));
+    if (buffer.empty()) return platform::Outcome::failed("No zone has been copied.");
+    block = platform::ByteBuffer::fromString(ZR5_File_Module::U_Format_DATA(buffer));
+    if (block.empty()) return platform::Outcome::failed("The copied zone could not be read.");
+    return {};
 }
-
-platform::Outcome nothingCopied() { return platform::Outcome::failed("No zone has been copied."); }
 
 platform::Outcome markChanged(platform::Outcome outcome) {
     if (outcome) editState().SetupHasChanged = 1;
@@ -60,8 +60,8 @@ platform::Outcome markChanged(platform::Outcome outcome) {
 }
 
 platform::Outcome paste(int zone) {
-    const platform::ByteBuffer block = copiedZone();
-    if (block.empty()) return nothingCopied();
+    platform::ByteBuffer block;
+    if (platform::Outcome copied = copiedZone(block); !copied) return copied;
     return Paste_Module_Zone::Paste_Zone_Fun_One(zone, 1, zoneChannel(zone), block);
 }
 
@@ -82,8 +82,8 @@ platform::Outcome addNew() {
 }
 
 platform::Outcome pasteAdd() {
-    const platform::ByteBuffer block = copiedZone();
-    if (block.empty()) return nothingCopied();
+    platform::ByteBuffer block;
+    if (platform::Outcome copied = copiedZone(block); !copied) return copied;
     return SetupZoneEditing::Insert_Zone(block);
 }
 

@@ -183,6 +183,7 @@ TEST_F(ZoneEditMenuTest, RefusedCommandsSayWhyAndChangeNothing) {
         {"paste-add a seventeenth zone", 16, true, true, kPasteAddZone, "Cannot insert more zones!"},
         {"import a seventeenth zone", 16, true, false, kImportZone, "Cannot insert more zones!"},
         {"remove the last zone", 1, true, false, kRemoveZone, "Zone 1 cannot be removed!"},
+        {"paste from a damaged buffer", 2, true, true, kPasteZone, "The copied zone could not be read."},
         {"import without the zone dialog", 2, true, false, kImportZone, "The zone copy window is not there yet."},
     };
     for (const Case& c : cases) {
@@ -194,6 +195,7 @@ TEST_F(ZoneEditMenuTest, RefusedCommandsSayWhyAndChangeNothing) {
         if (c.copied) {
             ASSERT_TRUE(run(0, kCopyZone));
         }
+        if (c.problem == std::string("The copied zone could not be read.")) editingState().Copy_Zone.resize(30);
         editState().SetupHasChanged = 0;
         editState().offline = true;
         Dialog dialog;
