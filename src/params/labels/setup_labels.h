@@ -9,7 +9,9 @@
 namespace Setup_Module {
 
 // The text of a value under a formatter code. Keeps no state and never fails; a code without a
-// formatter of its own writes the value in decimal.
+// formatter of its own writes the value in decimal. The program, song and riff codes (1, 50, 71)
+// name the stored object of that id; an id the store cannot hold (outside 0..5120, song values of
+// 60000 and more being "NONE") has no text.
 std::string Let_Setup_Label(int code, int value);
 
 }  // namespace Setup_Module
