@@ -53,8 +53,13 @@ std::optional<int> chainOf(int overrideParameter) {
     return std::nullopt;
 }
 
+// The descriptor of a knob or button draws nothing here, so it holds the stored value only from
+// here on: the keys then step from the value the control shows.
 void hover(int n) {
-    if (StSVirPRGCont* d = descriptor(n)) d->EH_MouseMove(0, 0, -1, -1);
+    StSVirPRGCont* d = descriptor(n);
+    if (d == nullptr) return;
+    if (d->Visible) d->mValue = New_SetupModule::SetupValue(0, n);
+    d->EH_MouseMove(0, 0, -1, -1);
 }
 
 void put(int n, int value) {

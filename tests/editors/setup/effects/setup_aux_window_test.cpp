@@ -12,6 +12,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include <algorithm>
+
+#include "codec/sysex_frame.h"
 #include "editing/setup/setup_display.h"
 #include "editing/setup/setup_page_handlers.h"
 #include "editors/setup/effects/setup_aux_show.h"
@@ -24,7 +27,9 @@
 #include "params/tables/program_value_arrays.h"
 #include "params/tables/setup_control_table.h"
 #include "params/tables/setup_value_array.h"
+#include "support/sent_midi.h"
 #include "support/setup_in_edit_fixture.h"
+#include "widgets/current_editor_window.h"
 #include "widgets/drawn_button.h"
 #include "widgets/multi_state_button.h"
 #include "widgets/paramcontrols/par_control_row.h"
@@ -162,6 +167,39 @@ TEST_F(SetupAuxWindowTest, AReceivedBlockIsShownWhole) {
     New_SetupModule::controlAt(3167).PutValue(0, 0, 1);
     EXPECT_TRUE(New_SetupModule::controlAt(3162).Visible);
     EXPECT_EQ(w.windowModel().FindControl(300, 120), 3162);
+}
+
+// Every activation asks for the setup's effect section, also the second one; off line nothing goes.
+TEST_F(SetupAuxWindowTest, EveryActivationAsksForTheEffectSection) {
+    editState().offline = true;
+    test_support::SentMidi sent;
+    SetupAuxWindow& w = Setup_AFX();
+    w.activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.isActiveWindow());
+    platform::ByteBuffer request = Model_Module::Dump_Print(0, DumpFrame::kDomainSetup, 0, 1, 0, {}, 0);
+    request.append(0xF7);
+    const auto requests = [&] { return std::count(sent.messages.begin(), sent.messages.end(), request); };
+    const auto before = requests();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QApplication::processEvents();
+    w.activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(requests(), before + 1);
+    EXPECT_EQ(New_ProgramModule::Cur_Form(), &w);
+}
+
+// Over a hovered knob the up arrow raises its send by one step, stored like a knob turn.
+TEST_F(SetupAuxWindowTest, TheArrowKeysStepTheHoveredKnob) {
+    SetupAuxWindow& w = Setup_AFX();
+    const int before = New_SetupModule::SetupValue(0, 3407);
+    w.ParAux2()->MouseMove(7 * 59 + 30, 40);
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(&w, &up);
+    EXPECT_EQ(New_SetupModule::SetupValue(0, 3407), before + 1);
+    EXPECT_EQ(w.ParAux2()->mValue[7], before + 1);
 }
 
 // Escape closes the window; a block received afterwards does not bring it back.
