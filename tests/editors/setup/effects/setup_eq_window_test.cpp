@@ -10,73 +10,23 @@
 #include <QApplication>
 #include <QDir>
 
-#include "editing/setup/setup_display.h"
-#include "editing/setup/setup_eq_send.h"
-#include "editing/setup/setup_page_handlers.h"
+#include "editors/setup/effects/setup_effect_panels_fixture.h"
 #include "editors/setup/effects/setup_eq_panels.h"
 #include "editors/setup/effects/setup_eq_show.h"
-#include "model/edit_state.h"
-#include "model/setup_in_edit.h"
-#include "params/control/parameter_control.h"
-#include "params/labels/label_dispatchers.h"
-#include "params/tables/program_value_arrays.h"
-#include "params/tables/setup_control_table.h"
-#include "params/tables/setup_value_array.h"
-#include "platform/timer.h"
 #include "support/sent_midi.h"
-#include "support/setup_in_edit_fixture.h"
 #include "widgets/drawn_button.h"
-#include "widgets/qt_control_picture.h"
-#include "widgets/widget_events.h"
 
 namespace setup_eq_window_test {
 
 using SetupEffectPanels::CMN_STPeqBarCon;
 
-QString eqShotPath(const QString& name) {
-    const QByteArray resources = qgetenv("ZR5_RESOURCES");
-    const QString folder = resources.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(resources) + "/..";
-    return QDir(folder).absoluteFilePath(name);
-}
-
-// The middle of control n's value field (at its right end) in its panel.
-QPoint valueOf(int n) {
-    const StSVirPRGCont& d = New_SetupModule::controlAt(n);
-    return {d.Left + d.width - 10, d.Top + 10};
-}
-
-class SetupEqWindowTest : public ::testing::Test {
+class SetupEqWindowTest : public setup_effect_panels_fixture::SetupEffectPanelsTest {
 protected:
-    SetupEqWindowTest() {
-        platform::setTimerFactory(&clock);
-        LabelDispatchers::installLabelDispatchers();
-        Widgets::installQtControlPictures();
-        ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());  // the setup values
-        New_SetupModule::Initialize_STSSTP();
-        New_SetupModule::InstallSetupPageHandlers();
-        SetupDisplay::Install();
-        SetupEqSend::Install();
-        editState().offline = false;  // off line unless a test says otherwise
-        setup_in_edit_fixture::fill(setup(), "Live Split", {setup_in_edit_fixture::zone(1)});
-        for (std::size_t at = 188; at < 284; ++at) setup().DAT_F.setU8(at, 0);  // EQ flat, compressor off
-        setup().DAT_F.setU8(284, 0);                                            // Mode: MASTER
-        setup().Display_FX();
-    }
-    ~SetupEqWindowTest() override { platform::setTimerFactory(nullptr); }
-
-    static ZR5SetupClass& setup() { return editState().ZR5SET; }
     static SetupEqCompWindow& window() { return SetupEQCOMP(); }
     static void open() {
         ShowSetupEqComp();
         (void)window().grab();
     }
-    static void click(QWidget& w, QPoint at) {
-        widget_events::press(w, at);
-        widget_events::release(w, at);
-    }
-    static int value(int n) { return New_SetupModule::SetupValue(0, n); }
-
-    platform::ManualClock clock;
 };
 
 TEST_F(SetupEqWindowTest, OpensWithItsPanelsInPlaceAndTheMasterEqOutOfSight) {
@@ -116,7 +66,7 @@ TEST_F(SetupEqWindowTest, APressOnModeBringsTheSetupsOwnEqInAndOut) {
     EXPECT_EQ(bar.FindControl(valueOf(2283).x(), valueOf(2283).y()), 2283);
 
     const QImage shot = window().grab().toImage();
-    ASSERT_TRUE(shot.save(eqShotPath("setup_eq_window.png")));
+    ASSERT_TRUE(shot.save(setup_effect_panels_fixture::shotPath("setup_eq_window.png")));
     EXPECT_GT(widget_events::colourCount(shot), 50U);
 
     click(bar, valueOf(2284));
@@ -129,9 +79,7 @@ TEST_F(SetupEqWindowTest, APressOnModeBringsTheSetupsOwnEqInAndOut) {
 // Dragging a knob of the compressor's Mid Band changes that band's parameter only, stored at its
 // position in the effect block; "In/Out" of the EQ toggles on a press of its value.
 TEST_F(SetupEqWindowTest, APanelControlEditsItsOwnParameter) {
-    setup().DAT_F.setU8(284, 1);
-    setup().DAT_F.setU8(189, 0);  // EQ In/Out: OUT
-    setup().Display_FX();
+    showMode(1);
     open();
     const platform::ByteBuffer before = setup().DAT_F;
     auto& comp = *window().CMN_STPcomp();
@@ -158,8 +106,7 @@ TEST_F(SetupEqWindowTest, APanelControlEditsItsOwnParameter) {
 // A block that arrives is shown whole: the Mode rule follows it.
 TEST_F(SetupEqWindowTest, AReceivedBlockIsShownWhole) {
     open();
-    setup().DAT_F.setU8(284, 1);
-    setup().Display_FX();
+    showMode(1);
     EXPECT_EQ(window().CMN_STPeq()->x(), 6);
     EXPECT_TRUE(New_SetupModule::controlAt(2283).Visible);
 }
