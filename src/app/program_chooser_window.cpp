@@ -17,6 +17,7 @@
 #include "app/status_line.h"
 #include "editing/core/instrument_sends.h"
 #include "editing/files/object_lists.h"
+#include "editors/effects/effect_chain_selector_window.h"
 #include "model/change_hub.h"
 #include "params/control/parameter_domains.h"
 #include "platform/problem.h"
@@ -269,6 +270,9 @@ class ProgramChooserOpener : public ParameterDomains::ValueChoosers {
 public:
     void ProgSelect_ShowMe(const std::string& purpose, int target, int program) override {
         ProgSelect::ShowMe(purpose, target, program);
+    }
+    void FXSelect_ShowMe(int kind, int channel, int layer, int chain) override {
+        FXSelect().ShowMe(kind, channel, layer, chain);
     }
 };
 

@@ -98,7 +98,9 @@ private:
 
 namespace app {
 
-// Lets the value menus open the chooser (the zone-program control's menu): attached for the run.
+// Lets the value menus open the chooser (the zone-program control's menu) and the effect chain
+// chooser (FXSelect: the chain controls' menus, the Setup FX window's send captions): attached for
+// the run.
 void attachProgramChooser();
 
 }  // namespace app

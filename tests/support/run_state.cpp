@@ -25,6 +25,7 @@
 #include "editors/program/program_common_window.h"
 #include "editors/program/algorithm/algorithm_bank_window.h"
 #include "editors/program/algorithm/write_algorithm_dialog.h"
+#include "editors/effects/effect_chain_selector_window.h"
 #include "editors/setup/effects/setup_aux_window.h"
 #include "editors/setup/effects/setup_eq_window.h"
 #include "editors/setup/setup_editor_window.h"
@@ -64,6 +65,7 @@ void releaseWindows() {
     releasePercWin();
     releaseSetupWin();
     releaseSetupAuxWindow();
+    releaseFXSelect();
     releaseSetupEqComp();
     if (LRMakeOpen()) delete &LRMAKEWindow();
     releaseSlidWin();
