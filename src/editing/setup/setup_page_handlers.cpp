@@ -5,10 +5,13 @@
 
 #include "editing/setup/setup_aux_routing.h"
 #include "editing/setup/setup_in_edit_dispatch.h"
+#include "editing/setup/zone_program.h"
 #include "model/change_hub.h"
 #include "model/setup_effect_description.h"
+#include "model/setup_parameter_description.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
+#include "params/labels/setup_value_menu.h"
 #include "params/tables/setup_control_table.h"
 #include "params/tables/setup_value_array.h"
 #include "params/tables/tables_state.h"
@@ -50,11 +53,46 @@ bool applyEffect(const StSVirPRGCont& control, int /*zone*/, int parameter, int 
     return false;
 }
 
+// A zone parameter's edit (zone value pages): held to the control's range, stored in the zone's row
+// of the setup values and applied as the zone's value; a new program is followed by its MIDI Bank and
+// MIDI Program and the displays.
+bool applyZone(const StSVirPRGCont& control, int zone, int parameter, int value) {
+    if (zone < 0 || zone >= kSetupValueRows || !inRange(control, value)) return false;
+    int& stored = tablesState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(parameter)];
+    const int before = stored;
+    stored = value;
+    if (!SetupInEditDispatch::ApplySetupZoneValue(zone, parameter, value)) {
+        stored = before;
+        return false;
+    }
+    if (parameter == ZoneProgram::kParameter) (void)Setup_Menu_Module::SelectPrgForSetup(zone, value);  // its text is the control's
+    return true;
+}
+
+// A setup-wide base parameter's edit (the common page): control kFirstBaseNumber + p is base
+// parameter p.
+bool applyBase(const StSVirPRGCont& control, int /*zone*/, int parameter, int value) {
+    if (!inRange(control, value)) return false;
+    int& stored = storedValue(parameter);
+    const int before = stored;
+    stored = value;
+    if (SetupInEditDispatch::ApplySetupBaseValue(parameter - setup_parameters::kFirstBaseNumber, value)) return true;
+    stored = before;
+    return false;
+}
+
 // The value fields that step through their range on a press instead of opening a menu.
 bool stepsOnPress(const StSVirPRGCont& control) {
     if (control.CntType != StSVirPRGCont::kValueBox) return false;
     const std::optional<EffectOf> effect = effectOf(control.xIndex);
     return effect && (fx::onEqPages(*effect->row) || effect->row->panel == fx::Panel::FxAllocation);
+}
+
+// The aux overrides' chains are chosen in the effect chain chooser, by its slots 601 and 602.
+std::optional<int> overrideChainChooser(int parameter) {
+    if (parameter == fx::kAux1Chain) return 601;
+    if (parameter == fx::kAux2Chain) return 602;
+    return std::nullopt;
 }
 
 int nextInRange(const StSVirPRGCont& control, int value) {
@@ -114,6 +152,15 @@ bool STP_ValueChanged(const StSVirPRGCont& control, int zone, int parameter, int
 }
 
 void STP_ShowMenu(StSVirPRGCont& control, int zone, int parameter, int /*dx*/, int /*dy*/) {
+    if (const std::optional<int> kind = overrideChainChooser(parameter)) {
+        if (auto* choosers = changeHub().view<ParameterDomains::ValueChoosers>()) {
+            choosers->FXSelect_ShowMe(*kind, 0, 0, SetupValue(0, parameter));
+        }
+        return;
+    }
+    if (control.Group == SetupGroup::kAux1Override || control.Group == SetupGroup::kAux2Override) {
+        return Setup_Module::ShowValueMenu(control, zone);
+    }
     if (!stepsOnPress(control)) return;
     control.PutValue(0, zone, nextInRange(control, SetupValue(0, parameter)));
 }

@@ -27,7 +27,9 @@ namespace New_SetupModule {
 // A press on the value field of `control`. The value fields of the EQ, compressor, bar and
 // allocation open no menu: they step to the next value of their range, back to its first after its
 // last (so "In/Out" toggles, "SC Input" cycles 0, 1, 2, and an allocation received as 2 becomes 0),
-// through the control's PutValue. Others open nothing here yet.
+// through the control's PutValue. An aux override's Chain opens the effect chain chooser for its
+// slot (601, 602) with the stored chain current; its Override and Mod Override open their value
+// menu (Setup_Module::ShowValueMenu). Others open nothing here yet.
 void STP_ShowMenu(StSVirPRGCont& control, int zone, int parameter, int dx, int dy);
 
 // The setup control that shows effect position p of the setup's effect block (2000 + p for the EQ,

@@ -14,7 +14,9 @@
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/setup_in_edit.h"
+#include "params/control/parameter_domains.h"
 #include "params/parameter_state.h"
+#include "platform/dialogs.h"
 #include "params/tables/setup_control_table.h"
 #include "params/tables/setup_value_array.h"
 #include "params/tables/tables_state.h"
@@ -211,6 +213,35 @@ TEST_F(SetupAuxRoutingTest, ThePageHandlerTakesTheAuxGroupsAndNotTheUnshownOnes)
         EXPECT_TRUE(New_SetupModule::STP_ValueChanged(New_SetupModule::controlAt(n), 0, n, 1)) << n;
     }
     EXPECT_EQ(takeNrpn().size(), 9U);
+}
+
+class AuxRecordingChooser : public ParameterDomains::ValueChoosers {
+public:
+    void FXSelect_ShowMe(int kind, int channel, int layer, int chain) override {
+        calls.push_back({kind, channel, layer, chain});
+    }
+    std::vector<std::vector<int>> calls;
+};
+
+// A press on an override's Chain opens the effect chain chooser for its slot with the stored chain
+// current; a press on its Override opens the value menu, whose choice is edited like a turn.
+TEST_F(SetupAuxRoutingTest, TheOverridesOpenTheChainChooserAndTheirValueMenus) {
+    AuxRecordingChooser chooser;
+    changeHub().attach<ParameterDomains::ValueChoosers>(&chooser);
+    tablesState().STP_PAR[0][3164] = 12;
+    New_SetupModule::STP_ShowMenu(New_SetupModule::controlAt(3164), 0, 3164, 0, 0);
+    New_SetupModule::STP_ShowMenu(New_SetupModule::controlAt(3162), 0, 3162, 0, 0);
+    changeHub().detach<ParameterDomains::ValueChoosers>(&chooser);
+    EXPECT_EQ(chooser.calls, (std::vector<std::vector<int>>{{602, 0, 0, 12}, {601, 0, 0, value(3162)}}));
+
+    platform::ScriptedDialogs dialogs;
+    dialogs.menuAnswers.push_back(1);
+    platform::setDialogs(&dialogs);
+    New_SetupModule::STP_ShowMenu(New_SetupModule::controlAt(3167), 0, 3167, 0, 0);
+    platform::setDialogs(nullptr);
+    EXPECT_EQ(dialogs.menus.size(), 1U);
+    EXPECT_EQ(value(3167), 1);
+    EXPECT_EQ(setup().DAT_F.u8(167), 1);
 }
 
 }  // namespace
