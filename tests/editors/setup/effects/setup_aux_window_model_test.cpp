@@ -185,6 +185,25 @@ TEST_F(AuxWindowModelTest, TheControlsHandTheirValuesToTheDescriptors) {
     EXPECT_EQ(chooser.calls, (std::vector<std::vector<int>>{{502, 4, 0, 0}, {501, 0, 0, 0}}));
 }
 
+// A wheel turn acts on the control under the last move and is answered false; a press on empty
+// face takes nothing, so the drag and release that follow reach no control.
+TEST_F(AuxWindowModelTest, TheWheelStepsTheControlUnderTheLastMoveAndAPressOnNothingTakesNothing) {
+    setValue(3174, 10);
+    control(3174).mValue = 10;
+    (void)model.MouseMove(600, 120);
+    EXPECT_FALSE(model.panel().MouseWheel(0, 0, 1));
+    EXPECT_EQ(value(3174), 10 + editState().Pref_Control[0]);
+    EXPECT_EQ(editState().ZR5SET.DAT_F.u8(174), 10 + editState().Pref_Control[0]);
+
+    const ProgramCommonPanels::Press press = model.panel().MouseDown(50, 60, false);
+    EXPECT_FALSE(press.taken);
+    EXPECT_EQ(model.panel().Cur_Cnt, -1);
+    EXPECT_EQ(model.panel().current(), nullptr);
+    model.panel().MouseDrag(600, 120);
+    model.panel().MouseUp(600, 120);
+    EXPECT_EQ(value(3174), 10 + editState().Pref_Control[0]);
+}
+
 TEST_F(AuxWindowModelTest, ButtonsSitInTheirRowsAndBoxes) {
     EXPECT_EQ(buttonPlace(Buttons::Aux1Point, 3), (Rect{192, 238, 34, 11}));
     EXPECT_EQ(buttonPlace(Buttons::Aux2Point, 15), (Rect{900, 386, 34, 11}));

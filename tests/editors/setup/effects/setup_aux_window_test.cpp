@@ -19,6 +19,7 @@
 #include "editing/setup/setup_page_handlers.h"
 #include "editors/setup/effects/setup_aux_show.h"
 #include "editors/setup/effects/setup_effect_allocation_panel.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/setup_in_edit.h"
 #include "params/control/parameter_control.h"
@@ -115,6 +116,9 @@ TEST_F(SetupAuxWindowTest, OpensWithItsControlsInPlace) {
     EXPECT_EQ(w.ST11()->text(), "Channel Outputs:");
     EXPECT_EQ(w.CMN_STPfxalloc()->geometry(), QRect(4, 65, 944, 45));
 
+    EXPECT_EQ(w.ParAux1()->ValueLabel[0], "PRG");
+    EXPECT_EQ(w.ParAux1()->ValueLabel[1], "0 dB");
+
     ShowSetupAuxEffects();
     EXPECT_EQ(&Setup_AFX(), &w);
     const QImage shot = w.grab().toImage();
@@ -200,6 +204,29 @@ TEST_F(SetupAuxWindowTest, TheArrowKeysStepTheHoveredKnob) {
     QApplication::sendEvent(&w, &up);
     EXPECT_EQ(New_SetupModule::SetupValue(0, 3407), before + 1);
     EXPECT_EQ(w.ParAux2()->mValue[7], before + 1);
+}
+
+class AuxCaptionChooser : public ParameterDomains::ValueChoosers {
+public:
+    void FXSelect_ShowMe(int kind, int channel, int, int) override { calls.push_back({kind, channel}); }
+    std::vector<std::pair<int, int>> calls;
+};
+
+// A press and release in the caption band of a send knob open the effect chooser for that channel
+// and bus; a release outside the band opens nothing.
+TEST_F(SetupAuxWindowTest, TheCaptionBandOfAKnobOpensTheChooserForItsChannelAndBus) {
+    AuxCaptionChooser chooser;
+    changeHub().attach<ParameterDomains::ValueChoosers>(&chooser);
+    SetupAuxWindow& w = Setup_AFX();
+    const QPoint band(4 * 59 + 25, 18);
+    widget_events::press(*w.ParAux2(), band);
+    widget_events::release(*w.ParAux2(), band);
+    widget_events::press(*w.ParAux1(), band);
+    widget_events::release(*w.ParAux1(), band + QPoint(0, 30));
+    widget_events::press(*w.ParAux1(), {25, 18});
+    widget_events::release(*w.ParAux1(), {25, 18});
+    changeHub().detach<ParameterDomains::ValueChoosers>(&chooser);
+    EXPECT_EQ(chooser.calls, (std::vector<std::pair<int, int>>{{502, 4}, {501, 0}}));
 }
 
 // Escape closes the window; a block received afterwards does not bring it back.
