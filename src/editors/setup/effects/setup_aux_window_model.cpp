@@ -1,6 +1,7 @@
 #include "editors/setup/effects/setup_aux_window_model.h"
 
 #include "editing/core/instrument_sends.h"
+#include "editing/setup/setup_display.h"
 #include "model/change_hub.h"
 #include "model/setup_effect_description.h"
 #include "model/setup_parameter_description.h"
@@ -204,7 +205,14 @@ void WindowModel::RowClickFX(SendRow row, int index) {
     }
 }
 
-// The answer comes later through the receive path, which shows the block (UpdateAFX).
-void WindowModel::Activate() { (void)DumpReq_Module::ASK_SETUP_FX(kSetupInEdit); }
+// The answer comes later through the receive path, which shows the block (UpdateAFX). Off line no
+// answer comes: the editor's own block is shown at once.
+void WindowModel::Activate() {
+    if (MIDI_Module::OnLine()) {
+        (void)DumpReq_Module::ASK_SETUP_FX(kSetupInEdit);
+    } else {
+        SetupDisplay::Display_FX();
+    }
+}
 
 }  // namespace SetupAux

@@ -151,7 +151,8 @@ public:
     static void ButtonHover(Buttons family, int index);
     // A click in the caption band of knob i: the effect chooser for that channel and bus.
     static void RowClickFX(SendRow row, int index);
-    // Every activation asks the instrument for the effect section of the setup in edit.
+    // Every activation asks the instrument for the effect section of the setup in edit; off line it
+    // shows the editor's own effect block instead.
     static void Activate();
 
 private:

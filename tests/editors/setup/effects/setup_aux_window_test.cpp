@@ -173,7 +173,8 @@ TEST_F(SetupAuxWindowTest, AReceivedBlockIsShownWhole) {
     EXPECT_EQ(w.windowModel().FindControl(300, 120), 3162);
 }
 
-// Every activation asks for the setup's effect section, also the second one; off line nothing goes.
+// Every activation asks for the setup's effect section, also the second one; off line nothing goes
+// and the editor's own block is shown.
 TEST_F(SetupAuxWindowTest, EveryActivationAsksForTheEffectSection) {
     editState().offline = true;
     test_support::SentMidi sent;
@@ -193,6 +194,15 @@ TEST_F(SetupAuxWindowTest, EveryActivationAsksForTheEffectSection) {
     QApplication::processEvents();
     EXPECT_EQ(requests(), before + 1);
     EXPECT_EQ(New_ProgramModule::Cur_Form(), &w);
+
+    editState().offline = false;
+    block().setU8(286 + 2 * 6, 1);  // channel 7's output, in the editor's own block
+    other.activateWindow();
+    QApplication::processEvents();
+    w.activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(requests(), before + 1) << "off line nothing is asked for";
+    EXPECT_EQ(w.ParZO(6)->Value, 1) << "the editor's own block is shown";
 }
 
 // Over a hovered knob the up arrow raises its send by one step, stored like a knob turn.
