@@ -30,8 +30,8 @@ using namespace setup_in_edit_fixture;
 using setup_test::nrpn;
 using test_support::SentNrpn;
 
-constexpr int kSetupDomain = 0x0B;
-constexpr int kEffectsSection = 1;
+constexpr int kEqSendSetupDomain = 0x0B;
+constexpr int kEqSendEffectsSection = 1;
 
 class SetupEqSendTest : public ::testing::Test {
 protected:
@@ -57,7 +57,7 @@ protected:
     int takeEffectSections() {
         int sections = 0;
         for (const ByteBuffer& m : sent.messages) {
-            if (m.size() > 12 && m.u8(4) == kSetupDomain && m.u8(8) == kEffectsSection) ++sections;
+            if (m.size() > 12 && m.u8(4) == kEqSendSetupDomain && m.u8(8) == kEqSendEffectsSection) ++sections;
         }
         sent.messages.clear();
         return sections;
