@@ -101,8 +101,10 @@ ParamControls::ParControlRow* SetupAuxWindow::makeRow(SendRow which) {
     row->HasBevel = s.hasBevel;
     row->ClickFX = s.clickFX;
     row->setFocusPolicy(Qt::StrongFocus);
-    connect(row, &ParamControls::ParControlRow::ValueChanged, this,
-            [which](int i, int v) { SetupAux::WindowModel::RowValueChanged(which, i, v); });
+    connect(row, &ParamControls::ParControlRow::ValueChanged, this, [this, which](int i, int v) {
+        SetupAux::WindowModel::RowValueChanged(which, i, v);
+        Par_SetValueS(SetupAux::rowBase(which) + i);  // a refused edit shows the stored value again
+    });
     connect(row, &ParamControls::ParControlRow::Pop_Cnt, this,
             [which](int i) { SetupAux::WindowModel::RowHover(which, i); });
     connect(row, &ParamControls::ParControlRow::Click_FX, this,
@@ -125,8 +127,11 @@ void SetupAuxWindow::makeButtons(Buttons family, QWidget* parent, QPoint origin)
         b->TypeX = SetupAux::buttonType(family);
         b->Value = 0;
         b->setFocusPolicy(Qt::NoFocus);
-        b->handlers.ChangeValue = [family, index](ButtonComClass&, int value) {
+        b->handlers.ChangeValue = [this, family, index](ButtonComClass&, int value) {
             SetupAux::WindowModel::ButtonChanged(family, index, value);
+            // A refused edit shows the stored value again; a channel output shows its click until
+            // the effect block it asked for arrives.
+            if (family != Buttons::ChannelOutput) Par_SetValueS(SetupAux::buttonBase(family) + index);
         };
         b->installEventFilter(this);
         buttons_[{family, index}] = b;

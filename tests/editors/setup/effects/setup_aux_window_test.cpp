@@ -147,6 +147,20 @@ TEST_F(SetupAuxWindowTest, ButtonsAndKnobsReachTheSetupInEdit) {
     EXPECT_EQ(block().u8(39), 51);
 }
 
+// Before the setup's effect block has arrived an edit is refused: the button and the knob show the
+// stored value again.
+TEST_F(SetupAuxWindowTest, ARefusedEditShowsTheStoredValueAgain) {
+    SetupAuxWindow& w = Setup_AFX();
+    block() = platform::ByteBuffer();
+    w.ParPA1(2)->SetValue(1);
+    click(*w.ParPA1(2));
+    EXPECT_EQ(w.ParPA1(2)->Value, 1) << "Post, as stored";
+    EXPECT_EQ(New_SetupModule::SetupValue(0, 3102), 1);
+    w.ParAux1()->Increment(5, 1);  // as a knob step
+    EXPECT_EQ(w.ParAux1()->mValue[5], 96);
+    EXPECT_EQ(New_SetupModule::SetupValue(0, 3305), 96);
+}
+
 // A received block is shown whole: outputs, send points, sends; Chain 1 hidden while its Override is
 // "NO", Chain 2 shown while its Override is on; a press where the hidden Chain was reaches nothing.
 TEST_F(SetupAuxWindowTest, AReceivedBlockIsShownWhole) {
