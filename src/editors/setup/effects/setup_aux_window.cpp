@@ -114,6 +114,7 @@ ParamControls::ParControlRow* SetupAuxWindow::makeRow(SendRow which) {
         eraser.fill(QColor::fromRgb(SetupAux::kWindowColour));
         row->SetLabP(eraser);
     });
+    row->installEventFilter(this);
     row->Initialize();
     return row;
 }
@@ -278,6 +279,12 @@ void SetupAuxWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool SetupAuxWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A send row with the focus hands its keys to the window's key handler alone, which steps the
+    // active control once; the row's own stepping would edit the knob a second time.
+    if (event->type() == QEvent::KeyPress && (watched == parAux1_ || watched == parAux2_)) {
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
     if (event->type() == QEvent::Enter) {
         const auto found = hovered_.find(watched);
         if (found != hovered_.end()) SetupAux::WindowModel::ButtonHover(found->second.first, found->second.second);

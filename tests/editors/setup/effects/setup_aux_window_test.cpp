@@ -228,6 +228,12 @@ TEST_F(SetupAuxWindowTest, TheArrowKeysStepTheHoveredKnob) {
     QApplication::sendEvent(&w, &up);
     EXPECT_EQ(New_SetupModule::SetupValue(0, 3407), before + 1);
     EXPECT_EQ(w.ParAux2()->mValue[7], before + 1);
+
+    // With the focus on the row, a key still steps the knob once, in its own direction.
+    w.ParAux2()->setFocus();
+    QApplication::sendEvent(w.ParAux2(), &up);
+    EXPECT_EQ(New_SetupModule::SetupValue(0, 3407), before + 2);
+    EXPECT_EQ(w.ParAux2()->mValue[7], before + 2);
 }
 
 class AuxCaptionChooser : public ParameterDomains::ValueChoosers {
