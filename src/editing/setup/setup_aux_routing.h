@@ -6,7 +6,7 @@
 // parameter-change message (object 6) carries follow from the setup effect description
 // (model/setup_effect_description.h); PlaceOf answers them for one number.
 //
-// An edit is held to nothing: a value outside the parameter's range is refused before anything
+// An edit is not clamped: a value outside the parameter's range is refused before anything
 // changes. A written parameter takes its value in the setup values (STP_PAR row 0) and in the effect
 // block, marks the setup changed, announces Change{Subject::SetupInEditEffectValue} with its
 // position, and goes out at once (the EQ, compressor and bar fields through the gathered send). A
