@@ -29,6 +29,9 @@ class VPTClass;
 
 namespace VinfoP_Module {
 
+class InfoWindowReceive;
+class InfoWindowEntryPage;
+
 // The window's design.
 inline constexpr int kDesignWidth = 882;
 inline constexpr int kDesignHeight = 580;
@@ -164,6 +167,8 @@ public:
     void Display_VP_FromDump();
 
     // ---- window events
+    // Open: the flag is set, the controls are laid out, and the window listens to the receive side
+    // and to the entry controls until it closes.
     void Event_Open();
     void Event_Close();
     void Event_Activate();
@@ -231,7 +236,13 @@ private:
     // The info page of the row's entry control, or -1.
     int pageOfRow(int row) const;
 
+    void attachListeners();
+    void detachListeners();
+
     InfoWindowScreen& screen_;
+    std::unique_ptr<InfoWindowReceive> receive_;
+    std::unique_ptr<InfoWindowEntryPage> entryPage_;
+    bool listening_ = false;
     ZR5ProgClass* editProgram_ = nullptr;  // ShowMePrg's program in edit
     std::unique_ptr<ZR5ProgClass> ownProgram_;
     bool storedRepliesTaken_ = false;  // the last stored common that arrived was PNO's
