@@ -15,6 +15,7 @@
 #include "widgets/drawn_control_input.h"
 #include "widgets/grid/grid_painting.h"
 #include "widgets/skin.h"
+#include "widgets/skin_painters.h"
 #include "widgets/window_key_events.h"
 
 namespace Widgets {
@@ -33,11 +34,10 @@ void vline(QPainter& g, int x, int y1, int y2, const QColor& c) {
     g.fillRect(QRect(x, std::min(y1, y2), 1, std::abs(y2 - y1) + 1), c);
 }
 
+// A picture of w x h screen pixels at the screens' scale, so that text stays crisp.
 QImage newPicture(int w, int h) {
     if (w <= 0 || h <= 0) return {};
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    return image;
+    return Skin::Painters::blank(w, h, Skin::screenScale());
 }
 
 BevelFaces::Base faceBase(const VptGridModel& m, int set) {
@@ -219,7 +219,7 @@ void VptGridControl::RefreshCell(int column, int row) {
     syncSize();
     if (picBuf_.isNull() || column < 0 || column >= model_.Cols || model_.ColWidth[at(column)] < 1) return;
     const int y = model_.rowTop(row);
-    if (row < model_.IndexTop || row > model_.Rows - 1 || y >= picBuf_.height()) return;
+    if (row < model_.IndexTop || row > model_.Rows - 1 || y >= height() - 1) return;
     DrawCell(column, row, row == model_.Row, y);
     bufferCurrent_ = true;
     repaint(QRect(model_.ColLeft[at(column)], y, model_.ColWidth[at(column)], model_.RowHeight));
