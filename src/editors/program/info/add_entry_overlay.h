@@ -22,8 +22,6 @@ class StsGridControl;
 }
 
 class VPaddCont final : public ProgramInfo::OverlayContainer {
-    Q_OBJECT
-
 public:
     explicit VPaddCont(QWidget* parent = nullptr);
 

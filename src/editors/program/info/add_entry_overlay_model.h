@@ -32,7 +32,9 @@ public:
     static constexpr OverlayRect kCntCaptionPlace{19, 8, 183, 18};
     static constexpr OverlayRect kCntGridPlace{19, 38, 280, 400};
     static constexpr OverlayRect kParGridPlace{322, 38, 280, 320};
-    static constexpr OverlayRect kTextCaptionPlace{322, 370, 183, 18};
+    // As wide as the field under it: at 11 points the caption is wider than the design's 183
+    // pixels on screens of more than 72 dots per inch.
+    static constexpr OverlayRect kTextCaptionPlace{322, 370, 280, 18};
     static constexpr OverlayRect kFieldPlace{323, 391, 279, 22};
     static constexpr OverlayRect kCancelPlace{OverlayPanelModel::kPanelWidth - 140, 420, 52, 18};
     static constexpr OverlayRect kAddPlace{OverlayPanelModel::kPanelWidth - 76, 420, 52, 18};

@@ -21,8 +21,6 @@ class StsGridControl;
 }
 
 class ModEditCont final : public ProgramInfo::OverlayContainer {
-    Q_OBJECT
-
 public:
     explicit ModEditCont(QWidget* parent = nullptr);
 

@@ -26,8 +26,6 @@ public:
 };
 
 class OverlayContainer : public QWidget {
-    Q_OBJECT
-
 public:
     // Raised to the host; without a handler nothing is raised.
     std::function<void()> OnShow;
