@@ -3,6 +3,8 @@
 // given layer count, sources assigned in its modulation-source map, info pages in its holder, and
 // the message boxes recorded instead of shown.
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 #include "model/dsp_modulation_tables.h"
