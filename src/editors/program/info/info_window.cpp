@@ -120,6 +120,8 @@ Button_Class* VinfoP::makeButton(QWidget* parent, const char* caption, int style
     button->FontSize = kButtonFontSize;
     button->TextColor = QColor(kTextColour);
     button->RC = button->GC = button->BC = kButtonShade;
+    // The closing style names its button "Close" when it opens; this window's keep their captions.
+    button->handlers.OpenMe = [text = button->Caption](Button_Class& b) { b.Caption = text; };
     return button;
 }
 
