@@ -106,9 +106,10 @@ VinfoP::VinfoP()
     CreateControls();
 }
 
+// A closed window is deleted later, possibly after the next one has opened: it leaves the open flag
+// to that one (its close has cleared it already).
 VinfoP::~VinfoP() {
     if (current() == this) current() = nullptr;
-    model_->Event_Close();
 }
 
 Button_Class* VinfoP::makeButton(QWidget* parent, const char* caption, int style, QRect at) {

@@ -132,6 +132,7 @@ TEST_F(InfoWindowTest, OpensFromItsOpenersAsOneInstance) {
     EXPECT_EQ(second.windowTitle().toStdString(), "Vitrual Parameter Table:  (1500 Soft Pad)");
     EXPECT_EQ(second.model().Cur_R, 0) << "a fresh instance";
     EXPECT_EQ(second.model().PNO, 1500);
+    EXPECT_EQ(editingState().VinfoP_Win, 1) << "the first window, deleted after the second opened, leaves it open";
 
     second.close();
     settle();
