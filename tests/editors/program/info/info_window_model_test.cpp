@@ -16,7 +16,10 @@
 #include "editing/program/stored_object_commands.h"
 #include "editing/program/virtual_parameter_dispatch.h"
 #include "editors/program/info/info_window_model.h"
+#include "codec/sysex_frame.h"
 #include "midi/protocol/dump_requests.h"
+#include "midi/protocol/receive_dispatcher.h"
+#include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
@@ -318,6 +321,38 @@ TEST_F(InfoWindowModelTest, EditBufferModeTakesOnlyItsChannelsSections) {
     screen.rows = -1;
     model->Display_VP_FromDump();
     EXPECT_EQ(screen.rows, holder().MostCount);
+}
+
+// Replies that arrive through the receive side reach the open window with the channel or the id
+// they came for: only those of the shown program replace its program object, and each asks on.
+TEST_F(InfoWindowModelTest, RepliesReachTheOpenWindowByTheirChannelOrStoredId) {
+    const auto commonReply = [](int id, int mode, const std::string& name) {
+        ZR5ProgClass program;
+        program.CopyFrom_Common(name, ByteBuffer(133));
+        return Model_Module::Dump_Print(id, 2, mode, 0, 0, program.PackCommon(), 1);
+    };
+    openOnProgramInEdit();
+    transport().FIFO->Receive(commonReply(0, 9, "Channel 10"));
+    EXPECT_EQ(model->PRGp(), editState().ZR5EDIT[kChannel].get());
+    transport().FIFO->Receive(commonReply(0, kChannel, "Mine"));
+    EXPECT_EQ(model->PRGp()->ProgramName(), "Mine");
+    EXPECT_EQ(frames(), (std::vector<Frame>{{2, 0, 9, 4, requestOp}, {2, 0, kChannel, 4, requestOp}}));
+
+    const ObjProgramClass& stored = storedProgram(1500, "Soft Pad", {{22, "Slider A text"}}, {{1, 22, 40, 22}});
+    model->ShowMeObj(1500, stored);
+    (void)frames();
+    transport().FIFO->Receive(commonReply(1501, 32, "Another"));
+    transport().FIFO->Receive(commonReply(0, kChannel, "Edit buffer"));
+    EXPECT_EQ(model->PRGp()->ProgramName(), "Soft Pad");
+    transport().FIFO->Receive(commonReply(1500, 32, "Soft Pad 2"));
+    EXPECT_EQ(model->PRGp()->ProgramName(), "Soft Pad 2");
+    EXPECT_EQ(frames(), (std::vector<Frame>{{2, 1501, 32, 4, requestOp}, {2, 0, kChannel, 4, requestOp},
+                                           {2, 1500, 32, 4, requestOp}}));
+
+    model->Event_Close();
+    transport().FIFO->Receive(commonReply(1500, 32, "Closed"));
+    EXPECT_EQ(model->PRGp()->ProgramName(), "Soft Pad 2");
+    EXPECT_TRUE(frames().empty()) << "a closed window asks for nothing";
 }
 
 struct WriteCase {
