@@ -220,9 +220,20 @@ void VinfoPModel::Event_Open() {
     ResizeMe();
 }
 
+// A stored program's blocks were decoded into the holder of the program in edit: on close the holder
+// takes the program in edit's own blocks again, so that what shows and plays that program's table
+// (the common page, the organ-mode editor) finds its own entries.
 void VinfoPModel::Event_Close() {
     editingState().VinfoP_Win = 0;
     detachListeners();
+    if (Typex != 1 || CHN < 0 || CHN >= VP_Module::kHolders) return;
+    const ZR5ProgClass* edit = editState().ZR5EDIT[static_cast<std::size_t>(CHN)].get();
+    VPTClass* h = parameterState().INFOVP[static_cast<std::size_t>(CHN)].get();
+    if (edit == nullptr || h == nullptr) return;
+    (void)h->Decode_IP(edit->DAT_I);
+    (void)h->Decode_VP(edit->DAT_VPS);
+    Get_Program_FX_Prg(CHN, *edit);
+    Typex = 0;
 }
 
 void VinfoPModel::Event_Activate() {

@@ -265,6 +265,12 @@ TEST_F(InfoWindowModelTest, StoredProgramShowsItsOwnBlocksAndAsksForItsId) {
     EXPECT_EQ(frames(), (std::vector<Frame>{{2, 1500, 32, 0, requestOp}}));
     EXPECT_EQ(screen.place, Rect{});
 
+    // Closing gives the holder back the program in edit's own table.
+    editState().ZR5EDIT[kChannel]->DAT_VPS = tableOf({{1, 1, 5, 1}, {1, 2, 6, 2}});
+    model->Event_Close();
+    EXPECT_EQ(holder().Item_Count_VP, 2);
+    EXPECT_EQ(holder().vp_control_id[1], 2);
+
     editingState().VinfoP_L = 40;
     editingState().VinfoP_T = 50;
     editingState().VinfoP_W = 900;
