@@ -18,6 +18,7 @@
 #include "params/parameter_state.h"
 #include "params/tables/info_page_holders.h"
 #include "platform/dialogs.h"
+#include "platform/notices.h"
 
 namespace VinfoP_Module {
 
@@ -100,6 +101,20 @@ ZR5ProgClass& VinfoPModel::freshProgram() {
     return *ownProgram_;
 }
 
+// A received common section becomes the window's program; a section the program refuses is told and
+// the program the window had stays.
+void VinfoPModel::takeCommon(const platform::ByteBuffer& section) {
+    auto program = std::make_unique<ZR5ProgClass>();
+    if (platform::Outcome taken = program->Unpack_Common(section); !taken) return tell(taken);
+    ownProgram_ = std::move(program);
+}
+
+ZR5ProgClass* VinfoPModel::editBufferOf(int channel) const {
+    const auto& programs = editState().ZR5EDIT;
+    if (channel < 0 || static_cast<std::size_t>(channel) >= programs.size()) return nullptr;
+    return programs[static_cast<std::size_t>(channel)].get();
+}
+
 // ---- opening -----------------------------------------------------------------------------------
 
 std::string VinfoPModel::TitleOfProgram(const std::string& name) {
@@ -158,21 +173,18 @@ void VinfoPModel::ShowMeObj(int id, const ObjProgramClass& program) {
 // ---- what arrives --------------------------------------------------------------------------------
 
 void VinfoPModel::CommonFromEditBuffer(int channel, const platform::ByteBuffer& section) {
-    if (Typex != 0 || channel != CHN) return;
-    tell(freshProgram().Unpack_Common(section));
+    if (Typex == 0 && channel == CHN) takeCommon(section);
 }
 
 void VinfoPModel::CommonFromStored(int id, const platform::ByteBuffer& section) {
     storedRepliesTaken_ = Typex == 1 && id == PNO;
-    if (!storedRepliesTaken_) return;
-    tell(freshProgram().Unpack_Common(section));
+    if (storedRepliesTaken_) takeCommon(section);
 }
 
 void VinfoPModel::InfoFromEditBuffer(int channel) {
-    const auto& programs = editState().ZR5EDIT;
-    if (Typex == 0 && channel == CHN && channel >= 0 && static_cast<std::size_t>(channel) < programs.size() &&
-        programs[static_cast<std::size_t>(channel)] && PRGp() != nullptr) {
-        PRGp()->DAT_I = programs[static_cast<std::size_t>(channel)]->DAT_I;
+    const ZR5ProgClass* edit = editBufferOf(channel);
+    if (Typex == 0 && channel == CHN && edit != nullptr && PRGp() != nullptr) {
+        PRGp()->DAT_I = edit->DAT_I;
     } else if (Typex == 1 && channel == currentChannel() && PRGp() != nullptr) {
         // The current channel's edit buffer replaced the table shown: the stored program's comes back.
         if (VPTClass* h = holder()) tell(h->Decode_IP(PRGp()->DAT_I));
@@ -181,10 +193,9 @@ void VinfoPModel::InfoFromEditBuffer(int channel) {
 }
 
 void VinfoPModel::TableFromEditBuffer(int channel) {
-    const auto& programs = editState().ZR5EDIT;
-    if (Typex == 0 && channel == CHN && channel >= 0 && static_cast<std::size_t>(channel) < programs.size() &&
-        programs[static_cast<std::size_t>(channel)] && PRGp() != nullptr) {
-        PRGp()->DAT_VPS = programs[static_cast<std::size_t>(channel)]->DAT_VPS;
+    const ZR5ProgClass* edit = editBufferOf(channel);
+    if (Typex == 0 && channel == CHN && edit != nullptr && PRGp() != nullptr) {
+        PRGp()->DAT_VPS = edit->DAT_VPS;
     } else if (Typex == 1 && channel == currentChannel() && PRGp() != nullptr) {
         if (VPTClass* h = holder()) tell(h->Decode_VP(PRGp()->DAT_VPS));
     }
@@ -227,7 +238,7 @@ void VinfoPModel::Event_Close() {
     editingState().VinfoP_Win = 0;
     detachListeners();
     if (Typex != 1 || CHN < 0 || CHN >= VP_Module::kHolders) return;
-    const ZR5ProgClass* edit = editState().ZR5EDIT[static_cast<std::size_t>(CHN)].get();
+    const ZR5ProgClass* edit = editBufferOf(CHN);
     VPTClass* h = parameterState().INFOVP[static_cast<std::size_t>(CHN)].get();
     if (edit == nullptr || h == nullptr) return;
     (void)h->Decode_IP(edit->DAT_I);
@@ -485,7 +496,12 @@ void loadChainInfo(VPTClass& h, int id, Decode decode) {
         (void)(h.*decode)(platform::ByteBuffer{});
         return;
     }
-    if (store == nullptr || !store->FXXChain.contains(id) || !store->FXXChain.made(id)) return;
+    if (store == nullptr) return;
+    if (!store->FXXChain.contains(id)) {
+        return platform::notices().add("The program names effect chain " + std::to_string(id) +
+                                       ", beyond the chains the editor holds: its info pages are not shown.");
+    }
+    if (!store->FXXChain.made(id)) return;
     (void)(h.*decode)(store->FXXChain[id].GET_INFO());
 }
 

@@ -227,6 +227,8 @@ private:
     void hideAll();
     void showAll();
     ZR5ProgClass& freshProgram();
+    void takeCommon(const platform::ByteBuffer& section);
+    ZR5ProgClass* editBufferOf(int channel) const;
     bool programUsable();
     bool collect();
     bool sendBuffer();

@@ -32,6 +32,7 @@
 #include "params/tables/info_page_holders.h"
 #include "params/tables/program_common_table.h"
 #include "platform/dialogs.h"
+#include "platform/notices.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 #include "widgets/qt_control_picture.h"
@@ -618,7 +619,11 @@ TEST_F(InfoWindowModelTest, ChainInfoIsLoadedClearedOrSkippedByItsId) {
     holder().Item_Count_FX_ins = 2;
     holder().Item_Count_FX_aux1 = 3;
     holder().Item_Count_FX_aux2 = 4;
+    platform::RecordingNotices notices;
+    platform::setNotices(&notices);
     VinfoPModel::Get_Program_FX_Prg(kChannel, program);
+    platform::setNotices(nullptr);
+    EXPECT_EQ(notices.log.notices().size(), 1u) << "the chain the store cannot hold is told";
     EXPECT_EQ(holder().Item_Count_FX_ins, 0);
     EXPECT_EQ(holder().Item_Count_FX_aux1, 3);
     EXPECT_EQ(holder().Item_Count_FX_aux2, 0);
