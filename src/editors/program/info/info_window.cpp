@@ -146,11 +146,16 @@ void VinfoP::CreateControls() {
 
     for (const LabelPlace& place : kCaps) {
         auto* label = new QLabel(QString::fromUtf8(place.text), this);
-        label->setGeometry(place.at);
         label->setAlignment(Qt::AlignCenter);
         QFont font("Arial");
         font.setPointSize(kLabelPoints);
         label->setFont(font);
+        // A heading wider than its place (the screen's font may run wider) grows about its centre
+        // rather than losing letters.
+        QRect at = place.at;
+        const int need = QFontMetrics(font).horizontalAdvance(label->text()) + 4;
+        if (need > at.width()) at.adjust(-(need - at.width()) / 2, 0, (need - at.width() + 1) / 2, 0);
+        label->setGeometry(at);
         label->setStyleSheet(QString("color: #%1; background: transparent;").arg(kLabelColour, 6, 16, QChar('0')));
         cap_[static_cast<std::size_t>(place.index)] = label;
     }

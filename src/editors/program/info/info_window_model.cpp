@@ -137,6 +137,9 @@ void VinfoPModel::ShowMePrg(int channel, ZR5ProgClass* program) {
     (void)DumpReq_Module::ASK_PROGRAM_COMM(0, CHN);
     screen_.SetTitle(TitleOfProgram(program != nullptr ? program->ProgramName() : std::string{}));
     if (program != nullptr) Get_Program_FX_Prg(currentChannel(), *program);
+    // The table shows what the holder has until the sections arrive: never rows it does not hold
+    // (off line, or with a silent instrument, they would not arrive at all).
+    if (const VPTClass* h = holder()) screen_.SetGridRows(h->MostCount);
     screen_.ShowModal();
 }
 

@@ -243,6 +243,7 @@ TEST_F(InfoWindowModelTest, ProgramInEditAsksForItsEditBufferAndOpensModally) {
     EXPECT_EQ(screen.title, "Vitrual Parameter Table:  (Soft Pad)");
     EXPECT_EQ(frames(), (std::vector<Frame>{{2, 0, kChannel, 0, requestOp}}));
     EXPECT_EQ(screen.shown, 1);
+    EXPECT_EQ(screen.rows, holder().MostCount) << "the holder's rows until the sections arrive";
     EXPECT_EQ(model->PNO, 0);
 
     model->Event_Open();

@@ -161,12 +161,18 @@ TEST_F(InfoWindowTest, ControlsSitAtTheirPlacesAndFollowAResize) {
     EXPECT_TRUE(w.ButF(4)->isVisible());
     EXPECT_EQ(w.IPT()->geometry(), QRect(10, 23, 860, 507));
     EXPECT_EQ(w.IPT()->model().RowHeight, 36);
-    EXPECT_EQ(w.IPT()->model().Rows, 50) << "the design's rows until the table arrives";
+    EXPECT_EQ(w.IPT()->model().Rows, parameterState().INFOVP[kInfoChannel]->MostCount)
+        << "the holder's rows until the table arrives";
     w.model().Display_VP_FromDump();
     EXPECT_EQ(w.IPT()->model().Rows, 2);
     EXPECT_EQ(w.Cap(0)->text(), "Unique ID#");
     EXPECT_EQ(w.Cap(5)->geometry(), QRect(649, 3, 186, 18));
     EXPECT_EQ(w.Cap(4), nullptr);
+    for (int c : {0, 1, 2, 3, 5}) {  // every heading is whole, and keeps its place's centre
+        const QLabel* cap = w.Cap(c);
+        EXPECT_LE(cap->fontMetrics().horizontalAdvance(cap->text()), cap->width()) << cap->text().toStdString();
+    }
+    EXPECT_EQ(w.Cap(3)->geometry().center().x(), QRect(413, 3, 77, 18).center().x());
     EXPECT_FALSE(w.RenameCon()->isVisible());
     EXPECT_FALSE(w.VPadd()->isVisible());
     EXPECT_FALSE(w.ModEdit()->isVisible());
