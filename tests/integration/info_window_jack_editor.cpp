@@ -5,7 +5,6 @@
 // answers. Every wait is bounded and says what it waited for.
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 
 #include <cstddef>
@@ -29,26 +28,11 @@ using jack_app::runUntil;
 namespace {
 
 using jack_app::SentMessages;
+using jack_app::settles;
+
+bool askedFor(const SentMessages& sent, int segment) { return jack_app::askedForProgramSection(sent, kChannel, segment); }
 
 const VP_Module::VPTClass& holder() { return *parameterState().INFOVP[kChannel]; }
-
-bool askedFor(const SentMessages& sent, int segment) {
-    return sent.any([segment](const platform::ByteBuffer& m) { return jack_program::isEditRequest(m, 2, kChannel, segment); });
-}
-
-// Nothing has gone out for half a second: no answer is still owed.
-bool settles(const SentMessages& sent) {
-    std::size_t seen = sent.messages.size();
-    QElapsedTimer quiet;
-    quiet.start();
-    return runUntil([&] {
-        if (sent.messages.size() != seen) {
-            seen = sent.messages.size();
-            quiet.restart();
-        }
-        return quiet.elapsed() > 500;
-    });
-}
 
 // The opener the application attached at start shows the window on the channel's program in edit;
 // the sections it asks for, one after the other, fill its table.
