@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include "widgets/panel_painting.h"
-#include "widgets/panel_skin.h"
 
 namespace ProgramInfo {
 
@@ -13,18 +12,9 @@ namespace {
 
 using M = OverlayPanelModel;
 
-QRect rectOf(const OverlayRect& r) { return {r.left, r.top, r.width, r.height}; }
-
-class PanelCanvas final : public QWidget {
-public:
-    using QWidget::QWidget;
-    QImage backdrop;
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, backdrop); }
-};
-
 }  // namespace
+
+QRect rectOf(const OverlayRect& r) { return {r.left, r.top, r.width, r.height}; }
 
 QString CaptionSource::GetCaption(int value, int column) {
     return caption ? QString::fromStdString(caption(value, column)) : QString();
@@ -39,7 +29,7 @@ int overlayKeyByte(const QKeyEvent& key) {
 OverlayContainer::OverlayContainer(QWidget* parent, int skinArgument)
     : QWidget(parent), skinArgument_(skinArgument) {
     setFocusPolicy(Qt::StrongFocus);
-    panel_ = new PanelCanvas(this);
+    panel_ = new Widgets::SkinnedBackdrop(this);
     panel_->setObjectName("BarCan4");
     hide();
 }
@@ -67,11 +57,7 @@ void OverlayContainer::applyPlace() {
 }
 
 void OverlayContainer::makeBackdrop() {
-    auto* canvas = static_cast<PanelCanvas*>(panel_);
-    canvas->backdrop = QImage(M::kPanelWidth, M::kPanelHeight, QImage::Format_ARGB32_Premultiplied);
-    canvas->backdrop.fill(Qt::transparent);
-    Graphics_Module::PunchGroupSkin(canvas->backdrop, skinArgument_, 2);
-    canvas->update();
+    static_cast<Widgets::SkinnedBackdrop*>(panel_)->punchGroupSkin(M::kPanelWidth, M::kPanelHeight, skinArgument_, 2);
 }
 
 bool OverlayContainer::keyDown(const QKeyEvent& key) {

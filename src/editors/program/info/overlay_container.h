@@ -5,7 +5,6 @@
 // the model presses and keys, and raises the host's OnShow and OnHide at the model's moments: OnShow
 // once the overlay is laid out and before it becomes visible, OnHide once it is parked and invisible.
 
-#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -57,6 +56,9 @@ private:
     QWidget* panel_ = nullptr;
     int skinArgument_ = 0;
 };
+
+// A place of the overlay's model as a Qt rectangle.
+QRect rectOf(const OverlayRect& r);
 
 // The first byte of a key's text as the overlays count keys: 13 for Return, 3 for Enter.
 int overlayKeyByte(const QKeyEvent& key);
