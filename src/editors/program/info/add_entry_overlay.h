@@ -11,17 +11,11 @@
 #include <string>
 
 #include "editors/program/info/add_entry_overlay_model.h"
-#include "editors/program/info/overlay_container.h"
+#include "editors/program/info/overlay_lists.h"
 
-class Button_Class;
-class LabelClass;
 class QLineEdit;
 
-namespace Widgets {
-class StsGridControl;
-}
-
-class VPaddCont final : public ProgramInfo::OverlayContainer {
+class VPaddCont final : public ProgramInfo::OverlayLists {
 public:
     explicit VPaddCont(QWidget* parent = nullptr);
 
@@ -38,10 +32,7 @@ public:
     void InitializeMe();
     void DisplayPar(int controller);
 
-    Widgets::StsGridControl* CntGrid() const { return cntGrid_; }
-    Widgets::StsGridControl* ParGrid() const { return parGrid_; }
-    LabelClass* StaticText1() const { return staticText1_; }
-    LabelClass* StaticText2() const { return staticText2_; }
+    Widgets::StsGridControl* CntGrid() const { return leftGrid(); }
     QLineEdit* EditF() const { return editF_; }
     Button_Class* ExitCancel() const { return exitCancel_; }
     Button_Class* ExitOK() const { return exitOK_; }
@@ -53,15 +44,8 @@ private:
     void ExitOK_Click();
     void ExitCancel_Click();
     bool EditF_KeyDown(const QKeyEvent& key);
-    void syncParGrid();
 
-    Widgets::StsGridControl* cntGrid_;
-    Widgets::StsGridControl* parGrid_;
     ProgramInfo::AddEntryOverlayModel model_;
-    ProgramInfo::CaptionSource cntCaptions_;
-    ProgramInfo::CaptionSource parCaptions_;
-    LabelClass* staticText1_ = nullptr;
-    LabelClass* staticText2_ = nullptr;
     QLineEdit* editF_ = nullptr;
     Button_Class* exitCancel_ = nullptr;
     Button_Class* exitOK_ = nullptr;

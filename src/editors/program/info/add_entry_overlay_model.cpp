@@ -32,27 +32,13 @@ void assignmentsOf(int controller, std::vector<int>& destinations, std::vector<i
 }  // namespace
 
 AddEntryOverlayModel::AddEntryOverlayModel(Widgets::GridModel& cntGrid, Widgets::GridModel& parGrid)
-    : cntGrid_(cntGrid), parGrid_(parGrid) {
+    : OverlayListsModel(kDesignPlace, kParGridPlace.height, cntGrid, parGrid) {
     panel.Execute = [this] { ExecuteMe(); };
-    for (Widgets::GridModel* grid : {&cntGrid_, &parGrid_}) {
-        grid->RowHeight = kRowHeight;
-        grid->TextSize = kTextSize;
-        grid->HeadHeight = 0;
-        grid->DisplayType = 2;
-        grid->ModeX = 0;
-        grid->MultiSelect = false;
-    }
 }
 
-void AddEntryOverlayModel::CntGrid_Open() {
-    cntGrid_.Initialize(40, 160, 70, 3);
-    cntGrid_.SetCustomColors(1, false);
-}
+void AddEntryOverlayModel::CntGrid_Open() { openList(leftGrid_, 40, 160, 70, 3); }
 
-void AddEntryOverlayModel::ParGrid_Open() {
-    parGrid_.Initialize(30, 170, 70, 3);
-    parGrid_.SetCustomColors(1, false);
-}
+void AddEntryOverlayModel::ParGrid_Open() { openList(parGrid_, 30, 170, 70, 3); }
 
 std::string AddEntryOverlayModel::CntGrid_GetCaption(int row, int column) const {
     if (row < 1 || row > static_cast<int>(AvailCont.size())) return {};
@@ -87,18 +73,16 @@ void AddEntryOverlayModel::ShowMe(const std::string& kind, int /*a*/, int /*b*/,
     InitializeMe();
     // The list may have changed since the last opening: a row kept from then could lie past its
     // end or stand for another controller.
-    cntGrid_.SetValue(-1, false);
+    leftGrid_.SetValue(-1, false);
     panel.Open();
 }
-
-void AddEntryOverlayModel::HideMe() { panel.Close(); }
 
 void AddEntryOverlayModel::ExecuteMe() {
     if (text.empty()) {
         platform::dialogs().message(kNoDescription);
         return;
     }
-    const int value = cntGrid_.GetValue();
+    const int value = leftGrid_.GetValue();
     if (value < 1 || value > static_cast<int>(AvailCont.size())) {
         platform::dialogs().message(kNoController);
         return;
@@ -112,22 +96,14 @@ void AddEntryOverlayModel::InitializeMe() {
     for (int controller = kFirstController; controller <= kLastController; ++controller) {
         if (controllerIsFree(controller)) AvailCont.push_back(controller);
     }
-    cntGrid_.setRows(static_cast<int>(AvailCont.size()));
+    leftGrid_.setRows(static_cast<int>(AvailCont.size()));
 }
 
 void AddEntryOverlayModel::DisplayPar(int controller) {
     ParamNo.clear();
     LayerNo.clear();
     assignmentsOf(controller, ParamNo, LayerNo);
-    parGrid_.setRows(static_cast<int>(ParamNo.size()));
-    const int h = std::min(parGrid_.Rows * parGrid_.RowHeight, kVisibleRows * parGrid_.RowHeight);
-    if (parGrid_.Rows < 1) {
-        parGridVisible = false;
-        return;
-    }
-    parGridHeight = h;
-    parGridVisible = true;
-    if (ParGridRepaint) ParGridRepaint();
+    fitParGrid(static_cast<int>(ParamNo.size()));
 }
 
 }  // namespace ProgramInfo

@@ -15,19 +15,15 @@
 #include <string>
 #include <vector>
 
-#include "editors/program/info/overlay_panel_model.h"
-#include "widgets/grid/grid_model.h"
+#include "editors/program/info/overlay_lists_model.h"
 
 namespace ProgramInfo {
 
-class AddEntryOverlayModel {
+class AddEntryOverlayModel final : public OverlayListsModel {
 public:
     static constexpr OverlayRect kDesignPlace{-1000, -1000, 100, 100};
     static constexpr int kFirstController = 1;
     static constexpr int kLastController = 126;
-    static constexpr int kRowHeight = 20;
-    static constexpr int kTextSize = 12;
-    static constexpr int kVisibleRows = 16;  // the assignment list grows to this many rows, then scrolls
     // Places inside the panel.
     static constexpr OverlayRect kCntCaptionPlace{19, 8, 183, 18};
     static constexpr OverlayRect kCntGridPlace{19, 38, 280, 400};
@@ -48,20 +44,12 @@ public:
     // The grid models of the controller list (CntGrid) and the assignment list (ParGrid).
     AddEntryOverlayModel(Widgets::GridModel& cntGrid, Widgets::GridModel& parGrid);
 
-    OverlayPanelModel panel{kDesignPlace};
-
     std::vector<int> AvailCont;  // controller numbers of the list, ascending
     std::vector<int> ParamNo;    // destinations the chosen controller drives
     std::vector<int> LayerNo;    // the layer (from 0) of each, parallel to ParamNo
-    std::string TypeX;           // the kind of the last ShowMe, kept for the host
     int GlassAmt = 0;            // handed to the panel skin, which does not use it
 
     std::string text;  // what the description field holds
-
-    // What the assignment list shows besides its rows.
-    bool parGridVisible = false;
-    int parGridHeight = kParGridPlace.height;
-    std::function<void()> ParGridRepaint;
 
     // Raised with the description and the controller when the user adds an entry.
     std::function<void(const std::string& description, int controller)> AddVP;
@@ -75,7 +63,6 @@ public:
     // Lays the overlay over a host `width` x `height`, rebuilds the controller list with no row
     // selected and opens it; the two integers after the kind are not used.
     void ShowMe(const std::string& kind, int a, int b, int width, int height);
-    void HideMe();
     // With a description and a controller chosen, raises AddVP and closes; otherwise tells the user
     // what is missing and stays open.
     void ExecuteMe();
@@ -83,10 +70,6 @@ public:
     void InitializeMe();
     // Fills the assignment list of `controller` and shows it, or hides it when there is none.
     void DisplayPar(int controller);
-
-private:
-    Widgets::GridModel& cntGrid_;
-    Widgets::GridModel& parGrid_;
 };
 
 }  // namespace ProgramInfo

@@ -1,7 +1,5 @@
 #include "editors/program/info/modulation_editor_model.h"
 
-#include <algorithm>
-
 #include "editing/layer/modulation_sources.h"
 #include "model/dsp_modulation_tables.h"
 #include "model/edit_state.h"
@@ -19,32 +17,20 @@ int currentProgramLayerCount() {
 }
 
 ModulationEditorModel::ModulationEditorModel(Widgets::GridModel& modGrid, Widgets::GridModel& parGrid)
-    : ChangeModValue(ModToVP_module::ChangeModValue), modGrid_(modGrid), parGrid_(parGrid) {
+    : OverlayListsModel(kDesignPlace, kParGridPlace.height, modGrid, parGrid),
+      ChangeModValue(ModToVP_module::ChangeModValue) {
     panel.Execute = [this] { ExecuteMe(); };
-    for (Widgets::GridModel* grid : {&modGrid_, &parGrid_}) {
-        grid->RowHeight = kRowHeight;
-        grid->TextSize = kTextSize;
-        grid->HeadHeight = 0;
-        grid->DisplayType = 2;
-        grid->ModeX = 0;
-    }
 }
 
 void ModulationEditorModel::Event_Open() {
     if (!AvailMods.empty()) return;
     AvailMods.assign(kModulationSources.begin(), kModulationSources.end());
-    modGrid_.setRows(static_cast<int>(AvailMods.size()));
+    leftGrid_.setRows(static_cast<int>(AvailMods.size()));
 }
 
-void ModulationEditorModel::ModGrid_Open() {
-    modGrid_.Initialize(24, 200, 0, 2);
-    modGrid_.SetCustomColors(1, false);
-}
+void ModulationEditorModel::ModGrid_Open() { openList(leftGrid_, 24, 200, 0, 2); }
 
-void ModulationEditorModel::ParGrid_Open() {
-    parGrid_.Initialize(60, 160, 0, 2);
-    parGrid_.SetCustomColors(1, false);
-}
+void ModulationEditorModel::ParGrid_Open() { openList(parGrid_, 60, 160, 0, 2); }
 
 std::string ModulationEditorModel::ModGrid_GetCaption(int row, int column) const {
     if (row < 1 || row > static_cast<int>(AvailMods.size())) return {};
@@ -74,15 +60,7 @@ void ModulationEditorModel::ParGrid_ValueChanged(int value, int /*column*/) {
 
 void ModulationEditorModel::DisplayMods(int parameter) {
     ModType = parameter;
-    parGrid_.setRows(currentProgramLayerCount());
-    const int h = std::min(parGrid_.Rows * parGrid_.RowHeight, kVisibleRows * parGrid_.RowHeight);
-    if (parGrid_.Rows < 1) {
-        parGridVisible = false;
-        return;
-    }
-    parGridHeight = h;
-    parGridVisible = true;
-    if (ParGridRepaint) ParGridRepaint();
+    fitParGrid(currentProgramLayerCount());
 }
 
 void ModulationEditorModel::ShowMe(const std::string& kind, int /*a*/, int /*b*/, int width, int height, int amtDim) {
@@ -91,8 +69,6 @@ void ModulationEditorModel::ShowMe(const std::string& kind, int /*a*/, int /*b*/
     TypeX = kind;
     panel.Open();
 }
-
-void ModulationEditorModel::HideMe() { panel.Close(); }
 
 void ModulationEditorModel::ExecuteMe() { HideMe(); }
 

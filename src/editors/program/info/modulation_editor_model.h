@@ -15,8 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "editors/program/info/overlay_panel_model.h"
-#include "widgets/grid/grid_model.h"
+#include "editors/program/info/overlay_lists_model.h"
 
 namespace ProgramInfo {
 
@@ -26,13 +25,10 @@ inline constexpr std::array<int, 39> kModulationSources = {
     282, 212, 222, 404, 504, 604, 704, 217, 227, 409, 509, 609, 709, 214, 224, 406, 506, 606, 706,
 };
 
-class ModulationEditorModel {
+class ModulationEditorModel final : public OverlayListsModel {
 public:
     // Where the host parks the overlay in its design, and the design size of the overlay.
     static constexpr OverlayRect kDesignPlace{-177, 9, 153, 40};
-    static constexpr int kRowHeight = 20;
-    static constexpr int kTextSize = 12;
-    static constexpr int kVisibleRows = 16;  // the layer list grows to this many rows, then scrolls
     // Places inside the panel.
     static constexpr OverlayRect kModCaptionPlace{30, 8, 183, 18};
     static constexpr OverlayRect kModGridPlace{19, 31, 244, 400};
@@ -46,18 +42,10 @@ public:
     // The grid models of the left list (ModGrid) and the layer list (ParGrid).
     ModulationEditorModel(Widgets::GridModel& modGrid, Widgets::GridModel& parGrid);
 
-    OverlayPanelModel panel{kDesignPlace};
-
     std::vector<int> AvailMods;  // the left list's parameters; filled once by Event_Open
     int ModType = 0;             // the parameter chosen last; 0 until one is chosen
-    std::string TypeX;           // the kind of the last ShowMe, kept for the host
     int AmtDim = 0;              // the last argument of the last ShowMe, kept for the host
 
-    // What the layer list shows besides its rows: whether it is visible and its height.
-    bool parGridVisible = false;
-    int parGridHeight = kParGridPlace.height;
-    // The layer list is to be painted anew (its texts are read again).
-    std::function<void()> ParGridRepaint;
     // Lets the user choose a new source for a parameter of a layer of a channel's program in edit
     // (parameter, channel, layer, x and y offsets of the menu); ModToVP_module::ChangeModValue by
     // default, which returns once the menu has closed.
@@ -81,13 +69,8 @@ public:
     // Lays the overlay over a host `width` x `height` and opens it; the two integers after the kind
     // are not used. The lists stay as they were.
     void ShowMe(const std::string& kind, int a, int b, int width, int height, int amtDim);
-    void HideMe();
     // The close action.
     void ExecuteMe();
-
-private:
-    Widgets::GridModel& modGrid_;
-    Widgets::GridModel& parGrid_;
 };
 
 // The layer count of the program in edit on the current channel; 0 when there is none.

@@ -11,16 +11,9 @@
 #include <string>
 
 #include "editors/program/info/modulation_editor_model.h"
-#include "editors/program/info/overlay_container.h"
+#include "editors/program/info/overlay_lists.h"
 
-class Button_Class;
-class LabelClass;
-
-namespace Widgets {
-class StsGridControl;
-}
-
-class ModEditCont final : public ProgramInfo::OverlayContainer {
+class ModEditCont final : public ProgramInfo::OverlayLists {
 public:
     explicit ModEditCont(QWidget* parent = nullptr);
 
@@ -34,23 +27,12 @@ public:
     // Fills the layer list for a layer parameter.
     void DisplayMods(int parameter);
 
-    Widgets::StsGridControl* ModGrid() const { return modGrid_; }
-    Widgets::StsGridControl* ParGrid() const { return parGrid_; }
-    LabelClass* StaticText1() const { return staticText1_; }
-    LabelClass* StaticText2() const { return staticText2_; }
+    Widgets::StsGridControl* ModGrid() const { return leftGrid(); }
     Button_Class* ExitOK() const { return exitOK_; }
 
 private:
     void ExitOK_Click();
-    // Shows the layer list as the model has it.
-    void syncParGrid();
 
-    Widgets::StsGridControl* modGrid_;
-    Widgets::StsGridControl* parGrid_;
     ProgramInfo::ModulationEditorModel model_;
-    ProgramInfo::CaptionSource modCaptions_;
-    ProgramInfo::CaptionSource parCaptions_;
-    LabelClass* staticText1_ = nullptr;
-    LabelClass* staticText2_ = nullptr;
     Button_Class* exitOK_ = nullptr;
 };
