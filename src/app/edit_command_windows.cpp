@@ -8,6 +8,7 @@
 #include "app/status_line.h"
 #include "editing/program/edit_commands.h"
 #include "editors/program/algorithm/write_algorithm_dialog.h"
+#include "editors/program/info/info_window.h"
 #include "model/change_hub.h"
 #include "platform/problem.h"
 #include "ui/write_program_dialog.h"
@@ -32,7 +33,18 @@ void EditCommandStandIns::WriteSTP_ShowMe(int id, int target, const std::string&
 // No id is given: the dialog proposes the layer's own algorithm id or the first free one.
 void EditCommandStandIns::WriteAlg_ShowMe(int target) { (void)WriteAlg::ShowMe(0, target); }
 
-void EditCommandStandIns::VinfoP_ShowMeObj(int /*id*/) { tellNotThereYet("The program info window"); }
+bool EditCommandStandIns::VinfoP_Open() const {
+    const VinfoP_Module::InfoWindowOpener* opener = VinfoP_Module::opener();
+    return opener != nullptr && opener->IsOpen();
+}
+
+void EditCommandStandIns::VinfoP_Close() {
+    if (VinfoP_Module::InfoWindowOpener* opener = VinfoP_Module::opener()) opener->Close();
+}
+
+void EditCommandStandIns::VinfoP_ShowMeObj(int id) {
+    if (VinfoP_Module::InfoWindowOpener* opener = VinfoP_Module::opener()) opener->ShowMeObj(id);
+}
 
 void EditCommandStandIns::RenameProgramHere() { tellNotThereYet("Renaming a program here"); }
 
@@ -43,6 +55,7 @@ void EditCommandStandIns::LAYR_RenameMe() { tellNotThereYet("Renaming a layer");
 void attachEditCommandWindows() {
     static EditCommandStandIns standIns;
     changeHub().attach<Win_Manage_Module::EditCommandWindows>(&standIns);
+    VinfoP_Module::attachInfoWindowOpener();
 }
 
 void FRM_Function(const std::string& letter) {

@@ -1,10 +1,14 @@
 // The openers of the info window from the app's command objects.
 
 #include "app/program_common_commands.h"
-#include "app/status_line.h"
+#include "editors/program/info/info_window_model.h"
+#include "model/edit_state.h"
 
 namespace app {
 
-void ProgramCommonCommandsApp::ShowProgramInfo() { tellNotThereYet("The program info window"); }
+// The common page's "INFO" shows the current channel's program in edit, on the open window too.
+void ProgramCommonCommandsApp::ShowProgramInfo() {
+    if (VinfoP_Module::InfoWindowOpener* opener = VinfoP_Module::opener()) opener->ShowMePrg(editState().CUR_CHANNEL);
+}
 
 }  // namespace app

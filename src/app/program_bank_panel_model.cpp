@@ -5,10 +5,12 @@
 #include "app/app_windows.h"
 #include "app/status_line.h"
 #include "codec/object_kinds.h"
+#include "editing/core/editing_state.h"
 #include "editing/core/instrument_sends.h"
 #include "editing/program/navigation_commands.h"
 #include "editing/banks/program_bank_menus.h"
 #include "editing/program/program_category_change.h"
+#include "editing/program/stored_object_commands.h"
 #include "model/edit_state.h"
 #include "model/speech_module.h"
 #include "model/object_store.h"
@@ -101,7 +103,8 @@ std::string ProgramBankPanelModel::PRGGrid_GetCaption(int value, int column) con
 void ProgramBankPanelModel::PRGGrid_ValueChanged(int value) {
     if (value < 1) return;
     platform::show(CommandModule::Select_Program(currentChannel(), value, false));
-    if (hooks.infoPageOpen && hooks.infoPageOpen()) windows().Show("VinfoP");
+    const bool infoOpen = hooks.infoPageOpen ? hooks.infoPageOpen() : editingState().VinfoP_Win > 0;
+    if (infoOpen) platform::show(Win_Manage_Module::Program_Info());
 }
 
 void ProgramBankPanelModel::PRGGrid_Double_Click() {
@@ -200,7 +203,7 @@ void ProgramBankPanelModel::BarButPClick(int n, int x, int y) {
         case kBarFile: platform::show(Menu_Module::PopUpPrgFile(bank, x, y)); break;
         case kBarMidi: platform::show(Menu_Module::PopUpPrgMIDI(bank, x, y)); break;
         case kBarEdit: PRGGrid_Double_Click(); break;
-        case kBarInfo: windows().Show("VinfoP"); break;
+        case kBarInfo: platform::show(Win_Manage_Module::Program_Info()); break;
         case kBarChannel: PRGGrid_PopHeader(); break;
         default: break;
     }

@@ -7,6 +7,7 @@
 #include "editing/layer/layer_menu_actions.h"
 #include "editing/program/program_page_menus.h"
 #include "editors/program/controller_slider_window.h"
+#include "editors/program/info/modulation_editor_overlay.h"
 #include "editors/program/key_zones_window.h"
 #include "editors/program/layer_maker_window.h"
 #include "editors/program/layer_mixer_window.h"
@@ -51,8 +52,10 @@ void ProgramCommonCommandsApp::ShowLayerMixer(int lastLayer) { ::ShowLayerMixer(
 
 void ProgramCommonCommandsApp::ShowLayerMonitor() { tellNotThereYet("The layer monitor"); }
 
-void ProgramCommonCommandsApp::ShowModEdit(int, int) {
-    tellNotThereYet("The modulation-source editor");
+// The overlay lies over the whole page, which hides its panels while it shows.
+void ProgramCommonCommandsApp::ShowModEdit(int width, int height) {
+    if (!PrgCOMMExists()) return;
+    PrgCOMM().ModEdit()->ShowMe("VirDesc", 0, 0, width, height, 0);
 }
 
 // The per-layer actions run in the editing core; a refusal is shown once.

@@ -6,6 +6,7 @@
 
 #include "model/global_state.h"
 #include "params/control/parameter_control.h"
+#include "widgets/panel_skin.h"
 #include "widgets/qt_control_picture.h"
 
 namespace Global_Module {
@@ -45,3 +46,16 @@ void SetParamGlass(const QImage& panelPicture, StSVirPRGCont& control) {
 }
 
 }  // namespace Global_Module
+
+namespace Widgets {
+
+void SkinnedBackdrop::punchGroupSkin(int width, int height, int first, int second) {
+    backdrop_ = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    backdrop_.fill(Qt::transparent);
+    Graphics_Module::PunchGroupSkin(backdrop_, first, second);
+    update();
+}
+
+void SkinnedBackdrop::paintEvent(QPaintEvent*) { QPainter(this).drawImage(0, 0, backdrop_); }
+
+}  // namespace Widgets

@@ -1,10 +1,12 @@
 #pragma once
 // The painting the editor panels share on the dark scheme: the two background painters, the dimmer
 // picture laid over a panel's area to darken what lies under it, and the copy of a panel's background
-// into a parameter control so that the control looks transparent over the panel. The glass sheen is
-// in glass.h, the colours in model/global_state.h and envelope_colours.h.
+// into a parameter control so that the control looks transparent over the panel, and the pane of
+// the overlays' skinned bars and panels. The glass sheen is in glass.h, the colours in
+// model/global_state.h and envelope_colours.h.
 
 #include <QImage>
+#include <QWidget>
 
 class QPainter;
 class StSVirPRGCont;
@@ -26,3 +28,24 @@ QImage MakeDimmer(int width, int height, int level);
 void SetParamGlass(const QImage& panelPicture, StSVirPRGCont& control);
 
 }  // namespace Global_Module
+
+namespace Widgets {
+
+// A pane that shows its backdrop unscaled at its top left: the group-panel skin of an overlay's bar
+// or panel, behind the overlay's controls.
+class SkinnedBackdrop final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    // Makes the backdrop anew at `width` x `height`: transparent, with the group-panel skin punched
+    // in (the two integers are handed to the skin painter), and has the pane painted again.
+    void punchGroupSkin(int width, int height, int first, int second);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage backdrop_;
+};
+
+}  // namespace Widgets

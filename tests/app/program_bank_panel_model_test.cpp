@@ -23,6 +23,7 @@
 #include "widgets/lcd_display.h"
 #include "widgets/widget_events.h"
 #include "app/program_bank_panel_model.h"
+#include "editing/program/stored_object_commands.h"
 #include "params/labels/bank_number_text.h"
 #include "app/status_line.h"
 #include "editing/core/navigation_views.h"
@@ -59,6 +60,21 @@ public:
     }
     void FXWin_ShowMe(int /*layer*/) override {}
     Texts shown;
+};
+
+// The program info window's openings, while it reports itself open.
+class BankPanelInfoWindow : public Win_Manage_Module::EditCommandWindows {
+public:
+    void WritePRG_ShowMe(int, int, const std::string&, int) override {}
+    void WriteSTP_ShowMe(int, int, const std::string&, int) override {}
+    void WriteAlg_ShowMe(int) override {}
+    bool VinfoP_Open() const override { return true; }
+    void VinfoP_Close() override { calls.push_back("close"); }
+    void VinfoP_ShowMeObj(int id) override { calls.push_back("show " + std::to_string(id)); }
+    void RenameProgramHere() override {}
+    void RenameSetupHere() override {}
+    void LAYR_RenameMe() override {}
+    Texts calls;
 };
 
 class RecordingStatus : public app::StatusLine {
@@ -188,10 +204,14 @@ TEST_F(ProgramBankPanelModelTest, AClickSelectsExactlyOnceAndValuesBelowOneSelec
     EXPECT_EQ(editState().CUR_Prg[3], 140);
     EXPECT_TRUE(windows.calls.empty()) << "no info window open";
 
+    BankPanelInfoWindow info;
+    changeHub().attach<Win_Manage_Module::EditCommandWindows>(&info);
+    editState().Loaded_PN = true;
     panel.hooks.infoPageOpen = [] { return true; };
     panel.PRGGrid_ValueChanged(141);
     EXPECT_EQ(programChanges(), Ids{141}) << "an empty id is still selected";
-    EXPECT_EQ(windows.calls, Texts{"Show VinfoP"});
+    EXPECT_EQ(info.calls, (Texts{"close", "show 141"})) << "the open info window shows the program chosen";
+    changeHub().detach<Win_Manage_Module::EditCommandWindows>(&info);
 
     for (int v : {0, -1}) {
         panel.PRGGrid_ValueChanged(v);
@@ -293,10 +313,14 @@ TEST_F(ProgramBankPanelModelTest, BarAndGridCommandsOpenTheirMenusOrWindows) {
     panel.BarButPClick(app::kBarChannel, 0, 0);
     panel.PRGGrid_PopHeader();
     EXPECT_EQ(shown, 2);
+    BankPanelInfoWindow info;
+    changeHub().attach<Win_Manage_Module::EditCommandWindows>(&info);
+    editState().Loaded_PN = true;
     panel.BarButPClick(app::kBarEdit, 0, 0);
     panel.BarButPClick(app::kBarInfo, 0, 0);
     EXPECT_EQ(editors.shown, Texts{"0 0"});
-    EXPECT_EQ(windows.calls, Texts{"Show VinfoP"});
+    EXPECT_EQ(info.calls, (Texts{"close", "show 1030"})) << "Info shows the current program";
+    changeHub().detach<Win_Manage_Module::EditCommandWindows>(&info);
 }
 
 // ---- the panel on screen

@@ -18,6 +18,7 @@
 #include "app/qt_app_windows.h"
 #include "app/splash_window.h"
 #include "jack_instrument_program.h"
+#include "jack_program_summary.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_settings_file.h"
 #include "midi/transport.h"
@@ -148,6 +149,23 @@ int runOnLine(int argc, char** argv, const char* clientName, const std::function
             return steps(sent);
         },
         release);
+}
+
+bool settles(const SentMessages& sent) {
+    std::size_t seen = sent.messages.size();
+    QElapsedTimer quiet;
+    quiet.start();
+    return runUntil([&] {
+        if (sent.messages.size() != seen) {
+            seen = sent.messages.size();
+            quiet.restart();
+        }
+        return quiet.elapsed() > 500;
+    });
+}
+
+bool askedForProgramSection(const SentMessages& sent, int channel, int segment) {
+    return sent.any([&](const platform::ByteBuffer& m) { return jack_program::isEditRequest(m, 2, channel, segment); });
 }
 
 }  // namespace jack_app

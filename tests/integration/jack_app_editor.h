@@ -32,6 +32,14 @@ public:
 // Runs Qt's events until done() holds or the patience runs out.
 bool runUntil(const std::function<bool()>& done, int patienceMs = kPatienceMs);
 
+// Each arrival of a program's sections asks for the next one: the exchange has settled once
+// nothing has gone out for half a second, so that no answer is still owed when the test goes on
+// (or the instrument is told to stop).
+bool settles(const SentMessages& sent);
+
+// Whether the application has asked for section `segment` of the program in edit on `channel`.
+bool askedForProgramSection(const SentMessages& sent, int channel, int segment);
+
 // Saves the simulated instrument's ports as the chosen ones, as an earlier run would have, once
 // JACK lists them.
 bool saveInstrumentPorts();

@@ -5,7 +5,6 @@
 // status, whether a JACK server answers. Every wait is bounded and says what it waited for.
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 
 #include <cstddef>
@@ -33,28 +32,11 @@ using jack_app::runUntil;
 namespace {
 
 using jack_app::SentMessages;
+using jack_app::settles;
+
+bool askedFor(const SentMessages& sent, int segment) { return jack_app::askedForProgramSection(sent, kChannel, segment); }
 
 int organValue(int n) { return parameterState().PRG_QH7[kChannel][static_cast<std::size_t>(n)]; }
-
-bool askedFor(const SentMessages& sent, int segment) {
-    return sent.any([segment](const platform::ByteBuffer& m) { return jack_program::isEditRequest(m, 2, kChannel, segment); });
-}
-
-// Each arrival of the program's sections asks for the next one: the exchange has settled once
-// nothing has gone out for half a second, so that no answer is still owed when the test goes on
-// (or the instrument is told to stop).
-bool settles(const SentMessages& sent) {
-    std::size_t seen = sent.messages.size();
-    QElapsedTimer quiet;
-    quiet.start();
-    return runUntil([&] {
-        if (sent.messages.size() != seen) {
-            seen = sent.messages.size();
-            quiet.restart();
-        }
-        return quiet.elapsed() > 500;
-    });
-}
 
 // The program is known to be organ-mode once its common block has come; the Edit menu's command
 // then opens the organ-mode editor, which becomes active.

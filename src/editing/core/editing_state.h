@@ -43,6 +43,15 @@ struct EditingState {
     // and clears it when the removal ends.
     bool SetupWin_NoDump = false;
 
+    // The program info window: 1 while it is open, else 0 (openers and the receive side read it),
+    // and its last left, top, width and height (0 at start, kept for the run only), which a
+    // stored-program opening restores once the saved left is above 0.
+    int VinfoP_Win = 0;
+    int VinfoP_L = 0;
+    int VinfoP_T = 0;
+    int VinfoP_W = 0;
+    int VinfoP_H = 0;
+
     // Copy_Module: the layer copy buffer, empty until a layer is copied; else the layer's name in a
     // 20-byte field (padded with NUL bytes) followed by the wrapped layer block (layer_edit_menu.h).
     std::string Copy_Layer;

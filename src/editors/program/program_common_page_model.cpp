@@ -166,12 +166,16 @@ void PageModel::ButVPT_Click() {
 }
 
 void PageModel::ModEdit_OnShow() {
+    // Shown again for a new page size, the overlay finds the panels parked already: the places
+    // to bring them back to are those from before its first showing.
+    if (!modEditVisible) {
+        VisFX = CMN_FX.left;
+        VisCOM = CMN_Com.left;
+        VisMoon = MoonC.left;
+    }
     modEditVisible = true;
     MoonC.visible = false;
     summaryVisible = false;
-    VisFX = CMN_FX.left;
-    VisCOM = CMN_Com.left;
-    VisMoon = MoonC.left;
     CMN_FX.left = kOverlayParkedPanels;
     CMN_Com.left = kOverlayParkedPanels;
     MoonC.left = kOverlayParkedBand;

@@ -7,12 +7,14 @@
 
 #include "editors/program/common_fx_panel.h"
 #include "editors/program/common_params_panel.h"
+#include "editors/program/info/modulation_editor_overlay.h"
 #include "editors/program/layer_summary_panel.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/layer_summary_view.h"
 #include "widgets/current_editor_window.h"
 #include "widgets/drawn_button.h"
+#include "widgets/grid/sts_grid_control.h"
 #include "widgets/lcd_display.h"
 #include "widgets/panel_painting.h"
 #include "widgets/punched_panel.h"
@@ -58,6 +60,16 @@ ProgCommonWindow::ProgCommonWindow(QWidget* parent) : QWidget(parent, Qt::Window
     lsum_->ResizeMe(width(), height());
     buildBand();
     model_.CMN_FX_Open();
+    // Last, so that it lies over everything else when it shows.
+    modEdit_ = new ModEditCont(this);
+    modEdit_->OnShow = [this] {
+        model_.ModEdit_OnShow();
+        applyPlaces();
+    };
+    modEdit_->OnHide = [this] {
+        model_.ModEdit_OnHide();
+        applyPlaces();
+    };
 
     model_.Event_Open();
     applyPlaces();
@@ -208,6 +220,7 @@ void ProgCommonWindow::Event_Activate() {
         hide();  // an organ-mode program has no common page
         return;
     }
+    if (modEdit_->isVisible()) modEdit_->ParGrid()->PaintMe();
     New_ProgramModule::Cur_Form() = this;
 }
 

@@ -21,6 +21,7 @@ class CMN_ComCon;
 class CMN_FXCon;
 class LCDClass;
 class LayerSumCon;
+class ModEditCont;
 class MoonPanelClass;
 
 class ProgCommonWindow final : public QWidget,
@@ -38,6 +39,8 @@ public:
     MoonPanelClass* MoonC() const { return moon_; }
     CMN_FXCon* CMN_FX() const { return fx_; }
     CMN_ComCon* CMN_Com() const { return com_; }
+    // The modulation-source overlay, embedded hidden; the app shows it over the page.
+    ModEditCont* ModEdit() const { return modEdit_; }
     // ButC element `index` (0-8, 10, 11, 13), or ButMod for ProgramCommonPage::kButModIndex.
     Button_Class* button(int index) const;
 
@@ -80,6 +83,7 @@ private:
     LayerSumCon* lsum_ = nullptr;
     CMN_FXCon* fx_ = nullptr;
     CMN_ComCon* com_ = nullptr;
+    ModEditCont* modEdit_ = nullptr;
     std::vector<std::pair<int, Button_Class*>> buttons_;
     bool opened_ = false;
     bool attached_ = false;

@@ -16,8 +16,6 @@ using platform::MenuItem;
 constexpr int kFirstNumber = 1;
 constexpr int kLastNumber = 127;
 
-bool isFree(std::span<const int> used, int n) { return std::find(used.begin(), used.end(), n) == used.end(); }
-
 // The first and last number of each range head of the numbered menus.
 struct Range {
     int first;
@@ -39,7 +37,7 @@ std::vector<MenuItem> numberedMenu(const char* title, const char* prefix, std::s
     for (const Range& r : kRanges) {
         MenuItem h = head(std::to_string(r.first) + " - " + std::to_string(r.last));
         for (int n = r.first; n <= r.last; ++n) {
-            if (isFree(used, n)) h.submenu.push_back(item(prefix + std::to_string(n), n));
+            if (NumberIsFree(used, n)) h.submenu.push_back(item(prefix + std::to_string(n), n));
         }
         menu.push_back(std::move(h));
     }
@@ -61,12 +59,8 @@ bool isNamed(int n) {
 
 void addFree(std::vector<MenuItem>& items, std::span<const int> controls, std::span<const int> used) {
     for (const int c : controls) {
-        if (isFree(used, c)) items.push_back(item(VPTClass::Description_Control(c), c));
+        if (NumberIsFree(used, c)) items.push_back(item(VPTClass::Description_Control(c), c));
     }
-}
-
-std::span<const int> firstCells(const IntCells& cells, int count) {
-    return std::span<const int>(cells).first(static_cast<std::size_t>(std::clamp(count, 0, kCells)));
 }
 
 int pop(const std::vector<MenuItem>& menu) {
@@ -75,9 +69,9 @@ int pop(const std::vector<MenuItem>& menu) {
 
 }  // namespace
 
-bool NotAlreadyExist_MidiC_VP(std::span<const int> controllers, int n) { return isFree(controllers, n); }
-bool NotAlreadyExist_CntrID_VP(std::span<const int> controlIds, int n) { return isFree(controlIds, n); }
-bool NotAlreadyExist_Cntr_IP(std::span<const int> pageControls, int n) { return isFree(pageControls, n); }
+bool NotAlreadyExist_MidiC_VP(std::span<const int> controllers, int n) { return NumberIsFree(controllers, n); }
+bool NotAlreadyExist_CntrID_VP(std::span<const int> controlIds, int n) { return NumberIsFree(controlIds, n); }
+bool NotAlreadyExist_Cntr_IP(std::span<const int> pageControls, int n) { return NumberIsFree(pageControls, n); }
 
 std::vector<MenuItem> MidiCCMenu(std::span<const int> controllers) {
     return numberedMenu("MIDII CC#", "CC# ", controllers);
@@ -95,7 +89,7 @@ std::vector<MenuItem> InfoPageControlMenu(std::span<const int> pageControls) {
     addFree(menu, kOtherNamed, pageControls);
     MenuItem controllers = head("CONTROLLERS");
     for (int n = kFirstNumber; n <= kLastNumber; ++n) {
-        if (!isNamed(n) && isFree(pageControls, n)) {
+        if (!isNamed(n) && NumberIsFree(pageControls, n)) {
             controllers.submenu.push_back(item(VPTClass::Description_Control(n), n));
         }
     }
@@ -118,13 +112,13 @@ int Pop_Control_IP(std::span<const int> pageControls) { return pop(InfoPageContr
 int Pop_Add_Parameter_Type() { return pop(SubsystemMenu()); }
 
 std::span<const int> usedControllers(const VPTClass& holder) {
-    return firstCells(holder.vp_midi_cc, holder.Item_Count_VP);
+    return UsedCells(holder.vp_midi_cc, holder.Item_Count_VP);
 }
 std::span<const int> usedControlIds(const VPTClass& holder) {
-    return firstCells(holder.vp_control_id, holder.Item_Count_VP);
+    return UsedCells(holder.vp_control_id, holder.Item_Count_VP);
 }
 std::span<const int> usedPageControls(const VPTClass& holder) {
-    return firstCells(holder.ip_Cnt_No, holder.Item_Count_IP);
+    return UsedCells(holder.ip_Cnt_No, holder.Item_Count_IP);
 }
 
 int Pop_MidiCC_VP(const VPTClass& holder) { return Pop_MidiCC_VP(usedControllers(holder)); }

@@ -223,9 +223,14 @@ Outcome VPTClass::Add_Parameter(const std::string& text, int control) {
     return {};
 }
 
+std::span<const int> UsedCells(const IntCells& cells, int count) {
+    return std::span<const int>(cells).first(static_cast<std::size_t>(std::clamp(count, 0, kCells)));
+}
+
+bool NumberIsFree(std::span<const int> used, int n) { return std::find(used.begin(), used.end(), n) == used.end(); }
+
 bool VPTClass::NotAlreadyExist_Cntr_IP(int control) const {
-    const auto end = ip_Cnt_No.begin() + Item_Count_IP;
-    return std::find(ip_Cnt_No.begin(), end, control) == end;
+    return NumberIsFree(UsedCells(ip_Cnt_No, Item_Count_IP), control);
 }
 
 std::optional<int> VPTClass::vp_subsystem(int entry) const {

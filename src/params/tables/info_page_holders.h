@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "codec/object_kinds.h"
@@ -25,6 +26,11 @@ inline constexpr int kBlockCountLimit = 255;  // a rebuilt block carries its cou
 
 using IntCells = std::array<int, kCells>;
 using TextCells = std::array<std::string, kCells>;
+
+// The first `count` cells of an array (count held to 0..kCells): the numbers the pages or entries use.
+std::span<const int> UsedCells(const IntCells& cells, int count);
+// True when no number of `used` is n: the one test of a free controller, control id or page control.
+bool NumberIsFree(std::span<const int> used, int n);
 
 class VPTClass {
 public:

@@ -216,6 +216,11 @@ void Paint_Scroll(QPainter& g, const GridModel& m) {
         g.fillRect(QRect(0, 0, GridModel::kStripWidth, h), colour(m.ColorBack));
         return;
     }
+    ScrollTrack(g, h);
+    ScrollThumb(g, m.CalculateTop());
+}
+
+void ScrollTrack(QPainter& g, int h) {
     for (int n = 0; n <= 16; ++n) vline(g, n, 0, h, rgb(53 - 3 * n, 53 - 3 * n, 62 - 3 * n));
     g.save();
     g.setRenderHint(QPainter::Antialiasing);
@@ -223,7 +228,10 @@ void Paint_Scroll(QPainter& g, const GridModel& m) {
     g.setBrush(Qt::NoBrush);
     g.drawRoundedRect(QRectF(0.5, 0.5, 15, h - 1), 1, 1);
     g.restore();
-    g.drawImage(QPoint(0, m.CalculateTop()), Skin::picture(kThumbPicture, g.device()->devicePixelRatioF()));
+}
+
+void ScrollThumb(QPainter& g, int top) {
+    g.drawImage(QPoint(0, top), Skin::picture(kThumbPicture, g.device()->devicePixelRatioF()));
 }
 
 void DrawMe(QPainter& g, GridModel& m, GridHost* host) {

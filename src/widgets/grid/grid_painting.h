@@ -24,6 +24,11 @@ void RePaint0(QPainter& g, const GridModel& m, GridHost* host);
 void RePaint1(QPainter& g, const GridModel& m, GridHost* host);
 void RePaint2(QPainter& g, const GridModel& m, GridHost* host);
 void Paint_Scroll(QPainter& g, const GridModel& m);
+// The scroll strip's track at the painter's origin, h pixels high: 17 shaded lines from (53, 53, 62)
+// at the left to (5, 5, 14) at the right under a rounded outline 16 pixels wide. Both grids share it.
+void ScrollTrack(QPainter& g, int h);
+// The thumb picture at (0, top) of the painter.
+void ScrollThumb(QPainter& g, int top);
 // A raised or a sunken button cell shaded from the base colour in row r of RGB_C.
 void PicUp(QPainter& g, const GridModel& m, int r, int x, int y, int w, int h);
 void PicDn(QPainter& g, const GridModel& m, int r, int x, int y, int w, int h);

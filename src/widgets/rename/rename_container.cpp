@@ -8,7 +8,6 @@
 #include "widgets/drawn_button.h"
 #include "widgets/drawn_labels.h"
 #include "widgets/panel_painting.h"
-#include "widgets/panel_skin.h"
 
 namespace Widgets {
 
@@ -18,23 +17,14 @@ using M = RenameOverlayModel;
 
 QRect rectOf(const OverlayRect& r) { return {r.left, r.top, r.width, r.height}; }
 
-// The bar: its backdrop is the group-panel skin, made at its size whenever the overlay opens.
-class RenameBar final : public QWidget {
-public:
-    using QWidget::QWidget;
-    QImage backdrop;
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, backdrop); }
-};
-
 }  // namespace
 
 RenameContainer::RenameContainer(QWidget* parent) : QWidget(parent) {
     setObjectName("RenameContainer");
     setFocusPolicy(Qt::NoFocus);
     setGeometry(rectOf(M::kDesignPlace));
-    bar_ = new RenameBar(this);
+    // The bar's backdrop is the group-panel skin, made at its size whenever the overlay opens.
+    bar_ = new SkinnedBackdrop(this);
     bar_->setObjectName("BarCan4");
     bar_->setGeometry(0, M::kBarTop, M::kDesignBarWidth, M::kBarHeight);
 
@@ -80,10 +70,7 @@ void RenameContainer::ShowMe(const std::string& kind, const std::string& name, i
     exitOK_->Caption = QStringLiteral("OK");
     for (Button_Class* button : {exitCancel_, exitOK_}) button->reDraw(false);
     editF_->setText(QString::fromStdString(model_.nText));
-    auto* bar = static_cast<RenameBar*>(bar_);
-    bar->backdrop = QImage(barWidth, M::kBarHeight, QImage::Format_ARGB32_Premultiplied);
-    bar->backdrop.fill(Qt::transparent);
-    Graphics_Module::PunchGroupSkin(bar->backdrop, 0, 0);
+    static_cast<SkinnedBackdrop*>(bar_)->punchGroupSkin(barWidth, M::kBarHeight, 0, 0);
     sync();
     raise();
     editF_->setFocus();

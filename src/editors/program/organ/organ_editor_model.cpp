@@ -8,6 +8,7 @@
 #include "editing/program/program_global_rows.h"
 #include "editing/program/program_page_menus.h"
 #include "editing/program/stored_object_commands.h"
+#include "editors/program/info/info_window_model.h"
 #include "widgets/drawn_panel_model.h"
 #include "editors/program/organ_mode_groups.h"
 #include "model/edit_state.h"
@@ -170,6 +171,7 @@ void EditorModel::ButF_Click(int index, int x, int y) {
             return tell(Program_Menu_Module::PopProgComQh7File(channel(), x, y));
         case kButEdit: return tell(Program_Menu_Module::PopProgComQh7Edit(channel(), x, y));
         case kButWrite: return Win_Manage_Module::Write_Program();
+        case kButInfo: return VinfoP_Module::ShowProgramInEditAnew();
         default: return;
     }
 }

@@ -1,0 +1,544 @@
+#include "editors/program/info/info_window_model.h"
+
+#include <cstddef>
+#include <cstdio>
+
+#include "editing/core/editing_state.h"
+#include "editing/core/instrument_sends.h"
+#include "editing/program/info_window_sends.h"
+#include "editing/program/stored_object_commands.h"
+#include "editors/program/info/info_window_receive.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/object_store.h"
+#include "model/program_in_edit.h"
+#include "model/stored_program.h"
+#include "params/control/parameter_control.h"
+#include "params/labels/virtual_parameter_choosers.h"
+#include "params/parameter_state.h"
+#include "params/tables/info_page_holders.h"
+#include "platform/dialogs.h"
+#include "platform/notices.h"
+
+namespace VinfoP_Module {
+
+namespace {
+
+using VP_Module::VPTClass;
+
+constexpr int kFirstEntryControl = 200;
+constexpr int kNoValue = 255;  // an entry without a value keeps 255
+constexpr int kNothingChosen = 999;
+constexpr int kFieldValue = 1;
+constexpr int kFieldController = 2;
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+int currentChannel() { return editState().CUR_CHANNEL; }
+
+bool validCell(int row) { return row >= 0 && row < VP_Module::kCells; }
+
+void tell(const platform::Outcome& outcome) {
+    if (!outcome.ok()) platform::dialogs().message(outcome.text());
+}
+
+}  // namespace
+
+Layout LayoutFor(int width, int height) {
+    const int barTop = height - kBarFromBottom;
+    return {{width - kDBarWidth, barTop, kDBarWidth, kBarHeight},
+            {0, barTop, kFBarWidth, kBarHeight},
+            {kGridLeft, kGridTop, kGridWidth, height - kGridTop - kGridBelow}};
+}
+
+GridSetUp IPT_Open() {
+    constexpr std::array<int, kColumns> kWidths{0, 40, 360, 85, 100, 50, 200, 0, 0};
+    GridSetUp setUp;
+    for (int c = 0; c < kColumns; ++c) setUp.columns[static_cast<std::size_t>(c)].width = kWidths[static_cast<std::size_t>(c)];
+    setUp.columns[0].back = 0x404040;
+    setUp.columns[kColDescription].centred = false;
+    setUp.columns[kColAssigned].centred = false;
+    setUp.columns[kColSubsystem].fore = 0x818181;
+    setUp.columns[kColSubsystem].foreSelected = 0x818181;
+    return setUp;
+}
+
+VinfoPModel::VinfoPModel(InfoWindowScreen& screen)
+    : screen_(screen),
+      receive_(std::make_unique<InfoWindowReceive>(*this)),
+      entryPage_(std::make_unique<InfoWindowEntryPage>(*this)) {}
+
+VinfoPModel::~VinfoPModel() { detachListeners(); }
+
+void VinfoPModel::attachListeners() {
+    if (listening_) return;
+    changeHub().attach<ReceiveHooks::ReceiveDisplay>(receive_.get());
+    changeHub().attach<ParameterDomains::DomainPage>(entryPage_.get(), ParameterDomains::kInfoPage);
+    listening_ = true;
+}
+
+void VinfoPModel::detachListeners() {
+    if (!listening_) return;
+    changeHub().detach<ReceiveHooks::ReceiveDisplay>(receive_.get());
+    changeHub().detach<ParameterDomains::DomainPage>(entryPage_.get(), ParameterDomains::kInfoPage);
+    listening_ = false;
+}
+
+VPTClass* VinfoPModel::holder() {
+    const int channel = currentChannel();
+    if (channel < 0 || channel >= VP_Module::kHolders) return nullptr;
+    return parameterState().INFOVP[static_cast<std::size_t>(channel)].get();
+}
+
+ZR5ProgClass* VinfoPModel::PRGp() const { return ownProgram_ ? ownProgram_.get() : editProgram_; }
+
+ZR5ProgClass& VinfoPModel::freshProgram() {
+    ownProgram_ = std::make_unique<ZR5ProgClass>();
+    return *ownProgram_;
+}
+
+// A received common section becomes the window's program; a section the program refuses is told and
+// the program the window had stays.
+void VinfoPModel::takeCommon(const platform::ByteBuffer& section) {
+    auto program = std::make_unique<ZR5ProgClass>();
+    if (platform::Outcome taken = program->Unpack_Common(section); !taken) return tell(taken);
+    ownProgram_ = std::move(program);
+}
+
+ZR5ProgClass* VinfoPModel::editBufferOf(int channel) const {
+    const auto& programs = editState().ZR5EDIT;
+    if (channel < 0 || static_cast<std::size_t>(channel) >= programs.size()) return nullptr;
+    return programs[static_cast<std::size_t>(channel)].get();
+}
+
+// ---- opening -----------------------------------------------------------------------------------
+
+std::string VinfoPModel::TitleOfProgram(const std::string& name) {
+    return std::string(kTitleHead) + trimmed(name) + ")";
+}
+
+std::string VinfoPModel::TitleOfStored(int id, const std::string& name) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%04d", id);
+    return std::string(kTitleHead) + digits + " " + trimmed(name) + ")";
+}
+
+void VinfoPModel::ShowMePrg(int channel, ZR5ProgClass* program) {
+    PNO = 0;
+    CHN = channel;
+    Typex = 0;
+    editProgram_ = program;
+    ownProgram_.reset();
+    PRGo = nullptr;
+    (void)DumpReq_Module::ASK_PROGRAM_COMM(0, CHN);
+    screen_.SetTitle(TitleOfProgram(program != nullptr ? program->ProgramName() : std::string{}));
+    if (program != nullptr) Get_Program_FX_Prg(currentChannel(), *program);
+    // The table shows what the holder has until the sections arrive: never rows it does not hold
+    // (off line, or with a silent instrument, they would not arrive at all).
+    if (const VPTClass* h = holder()) screen_.SetGridRows(h->MostCount);
+    screen_.ShowModal();
+}
+
+// The holder takes the stored program's own blocks and the window's program object the program's
+// common block with them, so that the table, the title and a write all name the same program.
+void VinfoPModel::ShowMeObj(int id, const ObjProgramClass& program) {
+    PNO = id;
+    CHN = currentChannel();
+    Typex = 1;
+    PRGo = &program;
+    editProgram_ = nullptr;
+    storedRepliesTaken_ = false;
+    const platform::ByteBuffer info = program.GET_Info();
+    const platform::ByteBuffer table = program.GET_VPS();
+    ZR5ProgClass& own = freshProgram();
+    if (program.OK()) own.CopyFrom_Common(program.Name(), program.GET_Common());
+    own.DAT_I = info;
+    own.DAT_VPS = table;
+    if (VPTClass* h = holder()) {
+        tell(h->Decode_IP(info));
+        Display_IP_FromDump();
+        tell(h->Decode_VP(table));
+        Display_VP_FromDump();
+    }
+    (void)DumpReq_Module::ASK_PROGRAM_COMM(PNO, 0);
+    screen_.SetTitle(TitleOfStored(id, program.Name()));
+    Get_Program_FX_obj(currentChannel(), program);
+    const EditingState& state = editingState();
+    if (state.VinfoP_L > 0) screen_.SetPlace(state.VinfoP_L, state.VinfoP_T, state.VinfoP_W, state.VinfoP_H);
+    PRGo = nullptr;  // the store may change while the window is open
+    screen_.ShowModal();
+}
+
+// ---- what arrives --------------------------------------------------------------------------------
+
+void VinfoPModel::CommonFromEditBuffer(int channel, const platform::ByteBuffer& section) {
+    if (Typex == 0 && channel == CHN) takeCommon(section);
+}
+
+void VinfoPModel::CommonFromStored(int id, const platform::ByteBuffer& section) {
+    storedRepliesTaken_ = Typex == 1 && id == PNO;
+    if (storedRepliesTaken_) takeCommon(section);
+}
+
+void VinfoPModel::InfoFromEditBuffer(int channel) {
+    const ZR5ProgClass* edit = editBufferOf(channel);
+    if (Typex == 0 && channel == CHN && edit != nullptr && PRGp() != nullptr) {
+        PRGp()->DAT_I = edit->DAT_I;
+    } else if (Typex == 1 && channel == currentChannel() && PRGp() != nullptr) {
+        // The current channel's edit buffer replaced the table shown: the stored program's comes back.
+        if (VPTClass* h = holder()) tell(h->Decode_IP(PRGp()->DAT_I));
+    }
+    Display_IP_FromDump();
+}
+
+void VinfoPModel::TableFromEditBuffer(int channel) {
+    const ZR5ProgClass* edit = editBufferOf(channel);
+    if (Typex == 0 && channel == CHN && edit != nullptr && PRGp() != nullptr) {
+        PRGp()->DAT_VPS = edit->DAT_VPS;
+    } else if (Typex == 1 && channel == currentChannel() && PRGp() != nullptr) {
+        if (VPTClass* h = holder()) tell(h->Decode_VP(PRGp()->DAT_VPS));
+    }
+    Display_VP_FromDump();
+}
+
+void VinfoPModel::InfoFromStored(const platform::ByteBuffer& section) {
+    if (!storedRepliesTaken_ || PRGp() == nullptr) return;
+    if (platform::Outcome taken = PRGp()->Unpack_Info(section); !taken) return tell(taken);
+    if (VPTClass* h = holder()) tell(h->Decode_IP(PRGp()->DAT_I));
+    Display_IP_FromDump();
+}
+
+void VinfoPModel::TableFromStored(const platform::ByteBuffer& section) {
+    if (!storedRepliesTaken_ || PRGp() == nullptr) return;
+    if (platform::Outcome taken = PRGp()->Unpack_VPTB(section); !taken) return tell(taken);
+    if (VPTClass* h = holder()) tell(h->Decode_VP(PRGp()->DAT_VPS));
+    Display_VP_FromDump();
+}
+
+void VinfoPModel::Display_IP_FromDump() { screen_.ReDrawGrid(); }
+
+void VinfoPModel::Display_VP_FromDump() {
+    if (const VPTClass* h = holder()) screen_.SetGridRows(h->MostCount);
+    screen_.ReDrawGrid();
+}
+
+// ---- window events -------------------------------------------------------------------------------
+
+void VinfoPModel::Event_Open() {
+    editingState().VinfoP_Win = 1;
+    attachListeners();
+    ResizeMe();
+}
+
+// A stored program's blocks were decoded into the holder of the program in edit: on close the holder
+// takes the program in edit's own blocks again, so that what shows and plays that program's table
+// (the common page, the organ-mode editor) finds its own entries.
+void VinfoPModel::Event_Close() {
+    editingState().VinfoP_Win = 0;
+    detachListeners();
+    if (Typex != 1 || CHN < 0 || CHN >= VP_Module::kHolders) return;
+    const ZR5ProgClass* edit = editBufferOf(CHN);
+    VPTClass* h = parameterState().INFOVP[static_cast<std::size_t>(CHN)].get();
+    if (edit == nullptr || h == nullptr) return;
+    (void)h->Decode_IP(edit->DAT_I);
+    (void)h->Decode_VP(edit->DAT_VPS);
+    Get_Program_FX_Prg(CHN, *edit);
+    Typex = 0;
+}
+
+void VinfoPModel::Event_Activate() {
+    (void)DumpReq_Module::ASK_ALG(0, currentChannel(), editState().CUR_LAYER);
+}
+
+void VinfoPModel::ResizeMe() {
+    const int w = screen_.Width();
+    const int h = screen_.Height();
+    screen_.ApplyLayout(LayoutFor(w, h));
+    if (screen_.ModEditVisible()) screen_.ModEditShowMe(kOverlayKind, 0, 0, w, h, kModEditDimmer);
+    if (screen_.AddVisible()) screen_.AddShowMe(kOverlayKind, 0, 0, w, h);
+    if (screen_.RenameVisible()) {
+        screen_.RenameShowMe(kOverlayKind, RenameText(Cur_R), 0, 0, w, h, Cur_R, kRenameBarWidth);
+    }
+}
+
+void VinfoPModel::set_LTWH(int left, int top, int width, int height) {
+    EditingState& state = editingState();
+    state.VinfoP_L = left;
+    state.VinfoP_T = top;
+    state.VinfoP_W = width;
+    state.VinfoP_H = height;
+}
+
+// ---- the table -----------------------------------------------------------------------------------
+
+std::string VinfoPModel::IPT_GetCaption(int row, int column) const {
+    const VPTClass* h = holder();
+    if (h == nullptr || !validCell(row)) return {};
+    const auto r = static_cast<std::size_t>(row);
+    switch (column) {
+        case kColId: return std::to_string(h->vp_control_id[r]);
+        case kColDescription: return h->Description_Info(row);
+        case kColSubsystem: return h->Get_SubSystem(row);
+        case kColAssigned: return h->Description(row);
+        case kColController: return "# " + std::to_string(h->vp_midi_cc[r]);
+        default: return {};
+    }
+}
+
+// Only the entries 0..100 have an entry control; rows past the table's entries have none.
+int VinfoPModel::entryRow(int row) const {
+    const VPTClass* h = holder();
+    if (h == nullptr || row < 0 || row >= h->Item_Count_VP || row >= VP_Module::kEntryControls) return -1;
+    return row;
+}
+
+bool VinfoPModel::SliderShown(int row) const { return entryRow(row) >= 0; }
+
+std::string VinfoPModel::SliderText(int row) const {
+    const VPTClass* h = holder();
+    return h != nullptr && entryRow(row) >= 0 ? h->Get_vpValue(row) : std::string{};
+}
+
+StSVirPRGCont* VinfoPModel::EntryControl(int row) const {
+    if (entryRow(row) < 0) return nullptr;
+    return &parameterState().STSCOM[static_cast<std::size_t>(kFirstEntryControl + row)];
+}
+
+int VinfoPModel::pageOfRow(int row) const {
+    const VPTClass* h = holder();
+    if (h == nullptr || entryRow(row) < 0) return -1;
+    const int control = h->vp_control_id[static_cast<std::size_t>(row)];
+    for (int page = 0; page < h->Item_Count_IP && page < VP_Module::kCells; ++page) {
+        if (h->ip_Cnt_No[static_cast<std::size_t>(page)] == control) return page;
+    }
+    return -1;
+}
+
+std::string VinfoPModel::RenameText(int row) const {
+    const VPTClass* h = holder();
+    if (h == nullptr) return {};
+    const int page = pageOfRow(row);
+    return page >= 0 ? h->ip_String[static_cast<std::size_t>(page)] : h->Description_Info(row);
+}
+
+void VinfoPModel::IPT_PopCell(int row, int column) {
+    VPTClass* h = holder();
+    if (h == nullptr || h->Item_Count_IP == 0) return;
+    if (column == kColDescription) {
+        if (row < 0 || row >= h->Item_Count_VP) return;
+        Cur_R = row;
+        screen_.RenameShowMe(kOverlayKind, RenameText(row), 0, 0, screen_.Width(), screen_.Height(), Cur_R,
+                             kRenameBarWidth);
+    } else if (column == kColController) {
+        if (row < 0 || row >= h->Item_Count_VP || !validCell(row)) return;
+        const int cc = VP_Module::Pop_MidiCC_VP(*h);
+        if (cc == kNothingChosen) return;
+        h->vp_midi_cc[static_cast<std::size_t>(row)] = cc;
+        InfoWindowSends::SendEntryChange(*h, currentChannel(), kFirstEntryControl + row, cc, kFieldController);
+        screen_.ReDrawGrid();
+    }
+}
+
+void VinfoPModel::IPT_Mouse_Down(int row, int /*column*/, int x, int y) {
+    if (StSVirPRGCont* k = EntryControl(row)) (void)k->EH_MouseDown(currentChannel(), 0, x + kSliderOffset, y);
+}
+
+// The control compares the value under the pointer with nValue in its own range (-1 for no
+// value), so a slider held at its foot sends -1 once; the entry stores no value as 255.
+void VinfoPModel::IPT_Mouse_Drag(int row, int /*column*/, int x, int y) {
+    StSVirPRGCont* k = EntryControl(row);
+    VPTClass* h = holder();
+    if (k == nullptr || h == nullptr) return;
+    k->EH_MouseDrag(currentChannel(), 0, x + kSliderOffset, y);
+    k->nValue = k->mValue;
+    h->vp_Value[static_cast<std::size_t>(row)] = k->mValue < 0 ? kNoValue : k->mValue;
+    screen_.RedrawSliderCell(row);
+}
+
+void VinfoPModel::IPT_Mouse_Up(int row, int /*column*/, int x, int y) {
+    if (StSVirPRGCont* k = EntryControl(row)) k->EH_MouseUp(currentChannel(), 0, x + kSliderOffset, y);
+}
+
+void VinfoPModel::EntryValueReported(int channel, int control, int value) {
+    const int row = control - kFirstEntryControl;
+    VPTClass* h = holder();
+    if (channel != currentChannel() || h == nullptr || entryRow(row) < 0) return;
+    h->vp_Value[static_cast<std::size_t>(row)] = value < 0 ? kNoValue : value;
+    screen_.RedrawSliderCell(row);
+}
+
+// ---- overlays ------------------------------------------------------------------------------------
+
+void VinfoPModel::hideAll() {
+    screen_.SetBarsVisible(false);
+    screen_.SetGridVisible(false);
+}
+
+void VinfoPModel::showAll() {
+    screen_.SetBarsVisible(true);
+    screen_.SetGridVisible(true);
+}
+
+// The description goes to the page of the row's entry control, which is the page the row shows;
+// an entry without a page of its own gets one.
+void VinfoPModel::RenameCon_RenameObj(const std::string& kind, int value, const std::string& text) {
+    VPTClass* h = holder();
+    if (kind != kOverlayKind || h == nullptr || entryRow(value) < 0) return;
+    const int page = pageOfRow(value);
+    if (page >= 0) {
+        h->ip_String[static_cast<std::size_t>(page)] = text;
+    } else {
+        tell(h->Add_Parameter(text, h->vp_control_id[static_cast<std::size_t>(value)]));
+    }
+    screen_.ReDrawGrid();
+}
+
+void VinfoPModel::VPadd_AddVP(const std::string& text, int control) {
+    if (VPTClass* h = holder()) tell(h->Add_Parameter(text, control));
+    Function_SendBuffer();
+    (void)DumpReq_Module::ASK_PROGRAM_COMM(0, CHN);
+}
+
+// ---- buttons and commands ------------------------------------------------------------------------
+
+void VinfoPModel::ButF_Click(int index) {
+    switch (index) {
+        case kButWrite: return Function_Write();
+        case kButRemove: return Function_Remove();
+        case kButDown: return Function_Down();
+        case kButUp: return Function_Up();
+        case kButAdd: return Function_Add();
+        case kButEditMods: return Function_EditMods();
+        default: return;
+    }
+}
+
+void VinfoPModel::bReqGB_Click() const { (void)DumpReq_Module::ASK_PROGRAM_COMM(0, CHN); }
+
+void VinfoPModel::bReqGR_Click() const { (void)DumpReq_Module::ASK_PROGRAM_COMM(PNO, 0); }
+
+bool VinfoPModel::programUsable() {
+    const ZR5ProgClass* program = PRGp();
+    if (program != nullptr && program->DAT_C.size() >= static_cast<std::size_t>(kLeastCommonBlock)) return true;
+    platform::dialogs().message(kCantUpdate);
+    screen_.CloseWindow();
+    return false;
+}
+
+// The program object takes the holder's blocks in place of its own; a block the holder cannot
+// rebuild is told and nothing is taken.
+bool VinfoPModel::collect() {
+    VPTClass* h = holder();
+    if (h == nullptr) return false;
+    VPTClass::Collected info = h->Collect_IP();
+    if (!info.outcome.ok()) {
+        tell(info.outcome);
+        return false;
+    }
+    VPTClass::Collected table = h->Collect_VP();
+    if (!table.outcome.ok()) {
+        tell(table.outcome);
+        return false;
+    }
+    PRGp()->DAT_I = info.block;
+    PRGp()->DAT_VPS = table.block;
+    return true;
+}
+
+bool VinfoPModel::sendBuffer() {
+    const platform::Outcome sent = InfoWindowSends::SendToEditBuffer(CHN, *PRGp());
+    tell(sent);
+    return sent.ok();
+}
+
+void VinfoPModel::Function_SendBuffer() {
+    if (!programUsable() || !collect()) return;
+    (void)sendBuffer();
+}
+
+// A program in edit goes to its channel's edit buffer; a factory program goes there too and the
+// Write Program dialog opens for it; a user program, once confirmed, takes the edited info pages and
+// table (its common block stays as the instrument has it).
+void VinfoPModel::Function_Write() {
+    if (!programUsable() || !collect()) return;
+    if (PNO < 1) {
+        (void)sendBuffer();
+    } else if (PNO <= kLastFactoryProgram) {
+        Function_SendBuffer();
+        Win_Manage_Module::Write_Program();
+    } else {
+        writeStored();
+    }
+}
+
+void VinfoPModel::writeStored() {
+    const std::string question = "Write the info pages and the parameter table into program " + std::to_string(PNO) +
+                                 "? What it holds there now is replaced.";
+    if (platform::dialogs().question(question, {"Cancel", "Write"}) != 1) return;
+    tell(InfoWindowSends::WriteToStoredProgram(PNO, *PRGp()));
+}
+
+void VinfoPModel::Function_Add() { screen_.AddShowMe(kOverlayKind, 0, 0, screen_.Width(), screen_.Height()); }
+
+void VinfoPModel::Function_EditMods() {
+    screen_.ModEditShowMe(kOverlayKind, 0, 0, screen_.Width(), screen_.Height(), kModEditDimmer);
+}
+
+namespace {
+
+// The info pages of the chain with that id into one family of the holder: a program without a
+// chain there (id 0) leaves the family empty, and an id the store has no chain for is skipped.
+template <class Decode>
+void loadChainInfo(VPTClass& h, int id, Decode decode) {
+    ZR5Class* store = editState().ZR5OBJ;
+    if (id < 1) {
+        (void)(h.*decode)(platform::ByteBuffer{});
+        return;
+    }
+    if (store == nullptr) return;
+    if (!store->FXXChain.contains(id)) {
+        return platform::notices().add("The program names effect chain " + std::to_string(id) +
+                                       ", beyond the chains the editor holds: its info pages are not shown.");
+    }
+    if (!store->FXXChain.made(id)) return;
+    (void)(h.*decode)(store->FXXChain[id].GET_INFO());
+}
+
+void loadChains(int channel, int insert, int aux1, int aux2) {
+    if (channel < 0 || channel >= VP_Module::kHolders) return;
+    VPTClass* h = parameterState().INFOVP[static_cast<std::size_t>(channel)].get();
+    if (h == nullptr) return;
+    loadChainInfo(*h, insert, &VPTClass::Decode_FX_INS);
+    loadChainInfo(*h, aux1, &VPTClass::Decode_FX_AUX1);
+    loadChainInfo(*h, aux2, &VPTClass::Decode_FX_AUX2);
+}
+
+constexpr int kCommonInsert = 84, kCommonAux1 = 96, kCommonAux2 = 108;
+
+}  // namespace
+
+void VinfoPModel::Get_Program_FX_Prg(int channel, const ZR5ProgClass& program) {
+    loadChains(channel, program.ID_Insert, program.ID_Aux1, program.ID_Aux2);
+}
+
+void VinfoPModel::Get_Program_FX_obj(int channel, const ObjProgramClass& program) {
+    loadChains(channel, program.PAR_GET_Common(kCommonInsert), program.PAR_GET_Common(kCommonAux1),
+               program.PAR_GET_Common(kCommonAux2));
+}
+
+// ---- openers -------------------------------------------------------------------------------------
+
+InfoWindowOpener* opener() { return changeHub().view<InfoWindowOpener>(); }
+
+void ShowProgramInEditAnew() {
+    InfoWindowOpener* o = opener();
+    if (o == nullptr) return;
+    if (o->IsOpen()) o->Close();
+    o->ShowMePrg(currentChannel());
+}
+
+}  // namespace VinfoP_Module

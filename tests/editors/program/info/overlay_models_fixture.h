@@ -1,0 +1,53 @@
+#pragma once
+// What the tests of the two panel overlays share: the current channel's program in edit with a
+// given layer count, sources assigned in its modulation-source map, info pages in its holder, and
+// the message boxes recorded instead of shown.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "model/dsp_modulation_tables.h"
+#include "model/edit_state.h"
+#include "model/program_banks.h"
+#include "model/program_in_edit.h"
+#include "params/parameter_state.h"
+#include "params/tables/info_page_holders.h"
+#include "platform/dialogs.h"
+
+namespace overlay_models_fixture {
+
+inline constexpr int kChannel = 6;
+
+class OverlayModelsTest : public ::testing::Test {
+protected:
+    OverlayModelsTest() {
+        editState().CUR_CHANNEL = kChannel;
+        Program_Banks_Module::MakeEditPrograms();
+        platform::setDialogs(&dialogs);
+    }
+    ~OverlayModelsTest() override { platform::setDialogs(nullptr); }
+
+    static void setLayers(int count, int channel = kChannel) {
+        editState().ZR5EDIT[static_cast<std::size_t>(channel)]->ProgramLayerNo = count;
+    }
+    static void assign(int layer, int destination, int source, int channel = kChannel) {
+        ModToVP_module::SetModSource(channel, layer, destination, source);
+    }
+    // Gives `channel` a holder whose info pages use the controllers given.
+    static void usePages(std::initializer_list<int> controllers, int channel = kChannel) {
+        auto& holder = parameterState().INFOVP[static_cast<std::size_t>(channel)];
+        if (!holder) {
+            holder = std::make_unique<VP_Module::VPTClass>();
+            holder->Constructor();
+        }
+        for (const int c : controllers) ASSERT_TRUE(holder->Add_Parameter("page", c).ok());
+    }
+    static void usePages(int first, int last, int channel = kChannel) {
+        for (int c = first; c <= last; ++c) usePages({c}, channel);
+    }
+
+    platform::ScriptedDialogs dialogs;
+};
+
+}  // namespace overlay_models_fixture
