@@ -41,7 +41,7 @@ void CommonPanelCanvas::remakeBufferOnResize() {
 QSize CommonPanelCanvas::drawControl(PanelEntry entry) {
     StSVirPRGCont* d = controlOf(entry);
     if (!d || BUFF.isNull()) return {};
-    const QImage* image = Widgets::imageOf(d->ImageX(channelOf(entry), drawnLayerOf(entry)));
+    const QImage* image = Widgets::imageOf(d->ImageX(channelOf(entry), model_.drawnLayer(entry)));
     if (!image) return {};
     QPainter bgh(&BUFF);
     bgh.drawImage(d->Left, d->Top, *image);

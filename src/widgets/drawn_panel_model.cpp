@@ -53,6 +53,16 @@ int channelOf(PanelEntry entry) { return ownsNoChannel(entry) ? 0 : channel(); }
 int drawnLayerOf(PanelEntry entry) { return entry.table == PanelEntry::Table::Layer ? layer() : 0; }
 int editedLayerOf(PanelEntry entry) { return ownsNoChannel(entry) ? 0 : layer(); }
 
+int CommonPanelModel::drawnLayer(PanelEntry entry) const {
+    if (entry.table == PanelEntry::Table::Setup && setupZone) return setupZone();
+    return drawnLayerOf(entry);
+}
+
+int CommonPanelModel::editedLayer(PanelEntry entry) const {
+    if (entry.table == PanelEntry::Table::Setup && setupZone) return setupZone();
+    return editedLayerOf(entry);
+}
+
 void CommonPanelModel::setList(std::span<const int> numbers) {
     std::vector<PanelEntry> entries;
     entries.reserve(numbers.size());
@@ -108,19 +118,19 @@ Press CommonPanelModel::MouseDown(int x, int y, bool contextual) {
     Cur_Cnt = current_ ? current_->number : -1;
     if (!current_) return {};
     StSVirPRGCont& d = *controlOf(*current_);
-    if (!d.EH_MouseDown(channelOf(*current_), editedLayerOf(*current_), x, y, contextual)) return {};
+    if (!d.EH_MouseDown(channelOf(*current_), editedLayer(*current_), x, y, contextual)) return {};
     const bool drawnOnPress = d.CntType == StSVirPRGCont::kLed || d.CntType == StSVirPRGCont::kPictureButton;
     return {true, pictureFeedback && drawnOnPress};
 }
 
 void CommonPanelModel::MouseDrag(int x, int y) const {
     if (!current_) return;
-    if (StSVirPRGCont* d = controlOf(*current_)) d->EH_MouseDrag(channelOf(*current_), editedLayerOf(*current_), x, y);
+    if (StSVirPRGCont* d = controlOf(*current_)) d->EH_MouseDrag(channelOf(*current_), editedLayer(*current_), x, y);
 }
 
 void CommonPanelModel::MouseUp(int x, int y) const {
     if (!current_) return;
-    if (StSVirPRGCont* d = controlOf(*current_)) d->EH_MouseUp(channelOf(*current_), editedLayerOf(*current_), x, y);
+    if (StSVirPRGCont* d = controlOf(*current_)) d->EH_MouseUp(channelOf(*current_), editedLayer(*current_), x, y);
 }
 
 void CommonPanelModel::MouseMove(int x, int y) {
@@ -131,7 +141,7 @@ void CommonPanelModel::MouseMove(int x, int y) {
         parameterState().ACT_READY = false;
         return;
     }
-    controlOf(*found)->EH_MouseMove(channelOf(*found), editedLayerOf(*found), x, y);
+    controlOf(*found)->EH_MouseMove(channelOf(*found), editedLayer(*found), x, y);
 }
 
 bool CommonPanelModel::MouseWheel(int x, int y, int deltaY) const {
@@ -141,7 +151,7 @@ bool CommonPanelModel::MouseWheel(int x, int y, int deltaY) const {
     }
     const auto found = FindEntry(x, y);
     if (!found) return wheelOverNothing;
-    return controlOf(*found)->EH_MouseWheel(channelOf(*found), editedLayerOf(*found), x, y, deltaY);
+    return controlOf(*found)->EH_MouseWheel(channelOf(*found), editedLayer(*found), x, y, deltaY);
 }
 
 }  // namespace ProgramCommonPanels

@@ -83,6 +83,14 @@ public:
     // under the wheel event's own, and what it answers when no control lies there.
     bool wheelAtLastMove = false;
     bool wheelOverNothing = false;
+    // The zone the panel's setup controls are drawn and edited for; zone 0 (the setup's common and
+    // effect values) when none is given. The zone pages follow the zone they show.
+    std::function<int()> setupZone;
+
+    // The layer argument a control of the entry is drawn / edited with: the setup zone for a setup
+    // control, else drawnLayerOf / editedLayerOf.
+    int drawnLayer(PanelEntry entry) const;
+    int editedLayer(PanelEntry entry) const;
 
     // A fixed list of program-common numbers, or of any entries.
     void setList(std::span<const int> numbers);

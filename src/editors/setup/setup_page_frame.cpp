@@ -1,0 +1,118 @@
+#include "editors/setup/setup_page_frame.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "model/edit_state.h"
+#include "params/control/parameter_control.h"
+#include "widgets/panel_painting.h"
+#include "widgets/panel_skin.h"
+
+namespace SetupPages {
+
+using ProgramCommonPanels::controlOf;
+using ProgramCommonPanels::PanelEntry;
+using ProgramCommonPanels::setupEntry;
+
+SetupPageFrame::SetupPageFrame(const FrameForm& form, QWidget* parent) : CommonPanelCanvas(parent), form_(form) {
+    resize(form.width, form.height);
+    model_.wheelAtLastMove = true;
+    model_.wheelOverNothing = false;
+    model_.setupZone = [this] { return Zone(); };
+}
+
+void SetupPageFrame::Initilize(std::span<const int> numbers) {
+    std::vector<PanelEntry> entries;
+    entries.reserve(numbers.size());
+    for (const int n : numbers) entries.push_back(setupEntry(n));
+    model_.setEntries(std::move(entries));
+}
+
+int SetupPageFrame::Zone() const { return editState().CUR_Zone; }
+
+bool SetupPageFrame::ensureBuilt() {
+    if (!BUFF.isNull()) return false;
+    makeBuffer(width(), height());
+    gWidth = width();
+    gHeight = height();
+    if (form_.buffer == FrameBuffer::Composed) {
+        Pic = panelPicture(width(), height());
+        Punch(width(), height());
+    } else {
+        QPainter bgh(&BUFF);
+        PaintBack(bgh);
+    }
+    return true;
+}
+
+void SetupPageFrame::Punch(int /*w*/, int /*h*/) {
+    Graphics_Module::PunchGroupSkin(Pic, 0, 0);
+    AddGlass();
+}
+
+void SetupPageFrame::AddGlass() {
+    for (const PanelEntry& e : model_.entries()) {
+        StSVirPRGCont* d = controlOf(e);
+        if (d && d->Visible) Global_Module::SetParamGlass(Pic, *d);
+    }
+}
+
+void SetupPageFrame::PaintBack(QPainter& /*bgh*/) {}
+
+bool SetupPageFrame::moveTakenBefore(int /*x*/, int /*y*/) { return false; }
+
+void SetupPageFrame::rebuildOnResize() {
+    if (width() == gWidth && height() == gHeight) return;
+    remakeBufferOnResize();
+    QPainter bgh(&BUFF);
+    PaintBack(bgh);
+}
+
+void SetupPageFrame::paintBuffer() {
+    const bool built = ensureBuilt();
+    switch (form_.buffer) {
+        case FrameBuffer::Composed: return composeBuffer(Pic);
+        case FrameBuffer::Kept:
+            rebuildOnResize();
+            return drawVisibleControls();
+        case FrameBuffer::Blit:
+            if (!built) rebuildOnResize();
+            return;
+    }
+}
+
+void SetupPageFrame::Par_SetValueS(int n) {
+    const StSVirPRGCont* d = controlOf(setupEntry(n));
+    if (!d) return;
+    if (form_.single == SingleRedraw::ListedVisible && (!d->Visible || !model_.lists(setupEntry(n)))) return;
+    ensureBuilt();
+    const QSize size = drawControl(setupEntry(n));
+    if (!size.isEmpty()) reDrawRect(d->Left, d->Top, size.width(), size.height(), false);
+}
+
+void SetupPageFrame::RestoreMe() {
+    if (form_.restored) {
+        const SetupEditor::Rect& r = *form_.restored;
+        setGeometry(r.left, r.top, r.width, r.height);
+    }
+    setVisible(true);
+}
+
+void SetupPageFrame::HideMe() {
+    if (!form_.hidden) return;
+    setVisible(false);
+    const SetupEditor::Rect& r = *form_.hidden;
+    setGeometry(r.left, r.top, r.width, r.height);
+}
+
+void SetupPageFrame::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (event->buttons() == Qt::NoButton && moveTakenBefore(at.x(), at.y())) {
+        model_.msX = at.x();
+        model_.msY = at.y();
+        return;
+    }
+    CommonPanelCanvas::mouseMoveEvent(event);
+}
+
+}  // namespace SetupPages

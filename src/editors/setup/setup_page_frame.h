@@ -1,0 +1,85 @@
+#pragma once
+// The frame the drawn setup pages are built on (the zone, common, knob and drum pad pages): the
+// drawn parameter panel engine (widgets/drawn_panel_*) over the page's list of setup controls
+// (CntP, in hit-test and paint order), drawn and edited for the zone the page shows, with the
+// buffer, single-redraw and show/hide rules of the page's form (setup_page_frame_forms.h).
+//
+// A press goes to the first listed visible control strictly inside whose borders it lies; a press
+// on no control sets Cur_Cnt to -1 and is not taken, so no drag or release follows. The pressed
+// control keeps the drag and release wherever they happen; an LED or picture button shows its new
+// picture at once. A move over a control makes it the active control for the window's keys, a move
+// over none leaves no control active. The wheel acts on the control under the last move's position,
+// whatever the wheel event says, and is never taken over no control. The controls do all value
+// editing through the setup page handler; the frame never stores or sends a value.
+
+#include <QImage>
+#include <span>
+#include <vector>
+
+#include "editors/setup/setup_editor_targets.h"
+#include "editors/setup/setup_page_frame_forms.h"
+#include "widgets/drawn_panel_canvas.h"
+
+class QPainter;
+
+namespace SetupPages {
+
+class SetupPageFrame : public ProgramCommonPanels::CommonPanelCanvas, public SetupEditor::EmbeddedPage {
+    Q_OBJECT
+
+public:
+    SetupPageFrame(const FrameForm& form, QWidget* parent);
+
+    const FrameForm& form() const { return form_; }
+
+    // Fills CntP with the page's setup controls, in slot order.
+    void Initilize(std::span<const int> numbers);
+    std::vector<int> CntP() const { return model_.CntP(); }
+    int CntPCount() const { return static_cast<int>(model_.CntP().size()) - 1; }  // inclusive
+    int Cur_Cnt() const { return model_.Cur_Cnt; }
+    int msX() const { return model_.msX; }
+    int msY() const { return model_.msY; }
+    // The number of the control hit at (x, y), or -1.
+    int FindControl(int x, int y) const { return model_.FindControl(x, y); }
+
+    // The zone the page's controls are drawn and edited for: the current zone by default.
+    virtual int Zone() const;
+
+    // Redraws control n into the buffer from its value for Zone() and invalidates its rectangle,
+    // as the form's SingleRedraw allows.
+    void Par_SetValueS(int n);
+
+    // Shows the page at the form's restored place / hides it (invisible first) and parks it at
+    // the hidden place. A form without places leaves the page where it is (always shown).
+    void RestoreMe() override;
+    void HideMe() override;
+
+    // The background picture of a Composed page (null until built).
+    const QImage& background() const { return Pic; }
+
+protected:
+    // Builds the background of a Composed page into Pic (already made at the page's size): the
+    // group-panel skin over the whole, then the glass under every visible listed control, so that
+    // the controls render over the panel. Pages add their own drawing after calling it.
+    virtual void Punch(int w, int h);
+    // Paints the background (Kept) or the background and the controls (Blit) into a rebuilt buffer.
+    virtual void PaintBack(QPainter& bgh);
+    // Whether a page's own test takes a pointer move before the hit test (the zone page's LCD);
+    // the position is remembered for the wheel either way.
+    virtual bool moveTakenBefore(int x, int y);
+
+    // Builds the buffer (and background) on first use; answers whether it did.
+    bool ensureBuilt();
+    void paintBuffer() override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+    QImage Pic;
+
+private:
+    void AddGlass();
+    void rebuildOnResize();
+
+    const FrameForm& form_;
+};
+
+}  // namespace SetupPages
