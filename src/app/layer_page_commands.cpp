@@ -5,6 +5,7 @@
 #include "editing/layer/layer_menu_actions.h"
 #include "editors/program/algorithm/algorithm_editor_window.h"
 #include "editors/program/layer_page_window.h"
+#include "editors/setup/key_range_learn_window.h"
 #include "model/change_hub.h"
 #include "platform/problem.h"
 
@@ -24,8 +25,8 @@ void LayerPageCommandsApp::PopUpMIDI(int channel, int layer, int x, int y) {
 
 void LayerPageCommandsApp::ShowAlgorithmWindow() { (void)AlgWinWindow(); }
 
-void LayerPageCommandsApp::ShowZoneLearn(int, int, int, int) {
-    tellNotThereYet("The key-range learn dialog");
+void LayerPageCommandsApp::ShowZoneLearn(int channel, int layer, int low, int high) {
+    NoteCatch().ShowMe("Lzone", channel, layer, low, high);
 }
 
 void LayerPageCommandsApp::RenameLayer(int, const std::string&, int, int, int, int) {

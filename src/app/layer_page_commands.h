@@ -1,7 +1,8 @@
 #pragma once
 // What the layer page's buttons open beyond the page itself: the layer File, Edit and MIDI menus
-// run in the editing core, "Edit Alg Wiring" opens the algorithm window; the key-range learn
-// dialog and the rename popup are not built yet and say so in the status line.
+// run in the editing core, "Edit Alg Wiring" opens the algorithm window, the key-range learn
+// button the key-range learn dialog (NoteCatch) for the layer; the rename popup is not built yet
+// and says so in the status line.
 
 #include "editors/program/layer_page_model.h"
 

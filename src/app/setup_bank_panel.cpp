@@ -11,9 +11,11 @@
 #include "app/bank_top_bar.h"
 #include "app/function_bars.h"
 #include "app/view_panels.h"
+#include "app/setup_bank_zone_strips.h"
 #include "app/status_line.h"
 #include "editing/program/navigation_commands.h"
 #include "editing/banks/setup_bank_menus.h"
+#include "editors/setup/zone_summary_strip.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
@@ -24,7 +26,6 @@
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/lcd_display.h"
 #include "widgets/skin.h"
-#include "widgets/zone_summary.h"
 
 namespace {
 
@@ -134,13 +135,14 @@ SetupBankCon::SetupBankCon(QWidget* parent) : QWidget(parent) {
     spGrid_->installEventFilter(this);
 
     for (int i = 0; i < SetupBank::kZoneStrips; ++i) {
-        zoneSum_[i] = new ZoneSumClass(this);
+        zoneSum_[i] = new ZoneSummaryClass(this, i);
         Rect r = SetupBank::kZoneStrip;
         r.top += 20 * i;
         place(zoneSum_[i], r);
         zoneSum_[i]->hide();
-        zoneSum_[i]->handlers.Click = [this, i](ZoneSumClass&) { model_->ZoneSum_Click(i); };
+        zoneSum_[i]->handlers.Click = [this, i](ZoneSummaryClass&) { model_->ZoneSum_Click(i); };
     }
+    zoneStrips_ = std::make_unique<app::SetupBankZoneStrips>(zoneSum_);
 
     searchBox_ = new QComboBox(this);
     searchBox_->setEditable(true);
@@ -211,7 +213,7 @@ void SetupBankCon::buildFunctionBar() {
     place(functionBar_, SetupBank::kFunctionBar);
 }
 
-ZoneSumClass* SetupBankCon::ZoneSum(int i) const {
+ZoneSummaryClass* SetupBankCon::ZoneSum(int i) const {
     return i >= 0 && i < SetupBank::kZoneStrips ? zoneSum_[i] : nullptr;
 }
 

@@ -19,12 +19,15 @@
 #include "widgets/grid/grid_host.h"
 
 class LCDClass;
-class ZoneSumClass;
+class ZoneSummaryClass;
 class Button_Class;
 class QComboBox;
 
 namespace Widgets {
 class StsGridControl;
+}
+namespace app {
+class SetupBankZoneStrips;
 }
 
 class SetupBankCon : public QWidget, private Widgets::GridHost {
@@ -37,7 +40,7 @@ public:
     LCDClass* LCD() const { return lcd_; }
     app::FunctionStpBarControl* FunctionBar() const { return functionBar_; }
     Widgets::StsGridControl* SpGrid() const { return spGrid_; }
-    ZoneSumClass* ZoneSum(int i) const;
+    ZoneSummaryClass* ZoneSum(int i) const;
     QComboBox* SearchBox() const { return searchBox_; }
     app::FrameViewStpControl* FrameView() const { return frameView_; }
     Button_Class* BOrg(int n) const;
@@ -90,7 +93,7 @@ private:
     LCDClass* lcd_ = nullptr;
     app::FunctionStpBarControl* functionBar_ = nullptr;
     Widgets::StsGridControl* spGrid_ = nullptr;
-    std::array<ZoneSumClass*, SetupBank::kZoneStrips> zoneSum_{};
+    std::array<ZoneSummaryClass*, SetupBank::kZoneStrips> zoneSum_{};
     QComboBox* searchBox_ = nullptr;
     app::FrameViewStpControl* frameView_ = nullptr;
 
@@ -98,5 +101,6 @@ private:
     std::unique_ptr<DefaultActions> defaultActions_;
     std::unique_ptr<ForwardingActions> actions_;
     std::unique_ptr<SetupBank::SetupBankPanelModel> model_;
+    std::unique_ptr<app::SetupBankZoneStrips> zoneStrips_;  // the strips as the summaries and note timers reach them
     Subscription userLists_;  // lists the user setups again after an arrangement in setup mode
 };

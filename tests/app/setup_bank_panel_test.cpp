@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "editing/banks/user_bank_listing.h"
+#include "editors/setup/zone_summary_strip.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "platform/byte_buffer.h"
@@ -21,7 +22,6 @@
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/lcd_display.h"
 #include "widgets/widget_events.h"
-#include "widgets/zone_summary.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "model/setup_effect_values.h"
 #include "model/setup_parameter_description.h"
 #include "model/setup_zone_layout.h"
+#include "params/tables/setup_key_trigger_values.h"
 #include "params/tables/tables_state.h"
 
 using platform::ByteBuffer;
@@ -93,6 +94,7 @@ void APL_Setup_Zone(int zone, const ByteBuffer& block) {
     }
     if (!setup_zone_layout::isComplete(block)) return;
     store(zone, sp::kProgramAssign, s16(block, setup_zone_layout::programPosition(block)));
+    APL_Zone_KeyTriggers(zone, block);
 }
 
 }  // namespace New_SetupModule

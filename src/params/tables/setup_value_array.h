@@ -30,7 +30,8 @@ void APL_SetupBase(const platform::ByteBuffer& block);
 void APL_SetupEQCOMP(const platform::ByteBuffer& block);
 
 // Zone block into row `zone` (0..15; another zone changes nothing): the zone's common part (bytes
-// 0 to 38) and its program id (cell 93, at 1128 + P), the values of the zone page.
+// 0 to 38), its program id (cell 93, at 1128 + P) and its key triggers (setup_key_trigger_values.h),
+// the values of the zone page.
 void APL_Setup_Zone(int zone, const platform::ByteBuffer& block);
 
 }  // namespace New_SetupModule

@@ -1,0 +1,42 @@
+#include "editors/setup/velocity_learn_model.h"
+
+namespace LearnDialogs {
+
+namespace {
+
+constexpr LearnTarget kZoneVelocity{"Szone", TargetDomain::Setup, VelocityLearn::kVelocityLow,
+                                    VelocityLearn::kVelocityHigh, RangeBar::ZoneVelocity};
+
+}  // namespace
+
+void VelocityLearn::ShowMe(const std::string& tag, int channel, int index, int low, int high) {
+    ValueL = low;
+    ValueH = high;
+    TypeX = tag;
+    CIndex = channel;
+    LIndex = index;
+    window_.ShowRange(ValueL, ValueH);
+    window_.ShowUse(!isZoneTag(tag));
+}
+
+void VelocityLearn::SetValue(int velocity) {
+    ValueN[static_cast<std::size_t>(INCR)] = velocity;
+    if (INCR == 0) {
+        velocityWindow_.ShowPlayed("Low " + std::to_string(velocity));
+        ValueN[1] = ValueN[0];
+    } else {
+        if (ValueN[1] < ValueN[0]) ValueN[1] = ValueN[0];
+        velocityWindow_.ShowPlayed("Hi " + std::to_string(velocity));
+    }
+    INCR = 1 - INCR;
+    ValueL = ValueN[0];
+    ValueH = ValueN[1];
+    window_.ShowRange(ValueL, ValueH);
+}
+
+bool VelocityLearn::CloseMe() {
+    if (!isZoneTag(TypeX)) return false;
+    return WriteRange(kZoneVelocity, 0, LIndex, ValueL, ValueH);
+}
+
+}  // namespace LearnDialogs
