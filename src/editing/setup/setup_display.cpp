@@ -78,8 +78,10 @@ void Display_Zone(int zone) {
     if (zone < 0 || zone >= ZR5SetupClass::kMaxZones) return;
     const platform::ByteBuffer& block = setup().DAT_Z[static_cast<std::size_t>(zone)];
     if (auto* copy = changeHub().view<ZoneCopyWindow>()) {
-        if (copy->getback) copy->ZoneM = block;
-        copy->getback = false;
+        if (copy->getback && copy->TakesZone(zone)) {
+            copy->ZoneM = block;
+            copy->getback = false;
+        }
         return;
     }
     New_SetupModule::APL_Setup_Zone(zone, block);

@@ -31,10 +31,12 @@ struct PageUpdate {
 };
 
 // The zone-copy window (WinCopyZone), while open: it sets getback when it asks the instrument for a
-// zone of the setup in edit, and takes the zone into ZoneM.
+// zone of the setup in edit, and takes the zone into ZoneM when it is the zone it asked for
+// (TakesZone); getback then ends.
 class ZoneCopyWindow {
 public:
     virtual ~ZoneCopyWindow() = default;
+    virtual bool TakesZone(int /*zone*/) const { return true; }
     bool getback = false;
     platform::ByteBuffer ZoneM;
 };
