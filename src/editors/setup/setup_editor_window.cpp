@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "editors/setup/setup_placeholder_page.h"
+#include "editors/setup/setup_zone_page.h"
 #include "model/edit_state.h"
 #include "widgets/bevelled_value_control.h"
 #include "widgets/current_editor_window.h"
@@ -107,8 +108,9 @@ void SetupEditorWin::buildDisplays() {
     swZones_->LayParCntColor = QColor(QRgb(kZoneChooserSlider));
     swZones_->ValueChanged = [this](Widgets::JustCont&, int zone) { model_.SwZones_ValueChanged(zone); };
 
-    zonePanel_ = new PlaceholderPage("Zone", kZonePanel, kZonePanel, this);
+    zonePanel_ = new SetupZoneCon(&model_.pages(), this);
     zonePanel_->setObjectName("ZonePanel");
+    zonePanel_->setGeometry(rectOf(kZonePanel));
     zonePanel_->RestoreMe();
 }
 

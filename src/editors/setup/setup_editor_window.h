@@ -24,7 +24,7 @@ class JustCont;
 }
 
 namespace SetupEditor {
-class PlaceholderPage;
+class SetupZoneCon;
 }
 
 class SetupEditorWin final : public QWidget, public SetupEditor::EditorTargets {
@@ -76,7 +76,7 @@ private:
     std::array<Button_Class*, SetupEditor::kZoneButtons> butZ_{};
     LCDClass* lcd_ = nullptr;
     Widgets::JustCont* swZones_ = nullptr;
-    SetupEditor::PlaceholderPage* zonePanel_ = nullptr;
+    SetupEditor::SetupZoneCon* zonePanel_ = nullptr;
     std::vector<Subscription> subscriptions_;
     // A zone pasted while the window is open takes its channel once the instrument acknowledged it.
     Setup_Module::ZoneChannelTarget zoneChannel_;
