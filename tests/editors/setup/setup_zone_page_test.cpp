@@ -107,6 +107,7 @@ TEST_F(SetupZonePageTest, OpensInTheSetupWindowWithItsControlsInPlace) {
 
 // The key bar's ends go through controls 17 and 18 of the current zone; the bar follows the stored
 // values. A value outside its range changes nothing; off line nothing is sent, on line one change.
+// A zone shown anew redraws the page when it is the current zone.
 TEST_F(SetupZonePageTest, BarEditsReachTheZoneValuesAndTheInstrument) {
     editState().CUR_Zone = 0;
     page->UpdateZN(0);
@@ -124,6 +125,14 @@ TEST_F(SetupZonePageTest, BarEditsReachTheZoneValuesAndTheInstrument) {
     emit page->VelZone()->ValueChangedT(128);
     EXPECT_EQ(zoneValue(0, 35), 100);
     EXPECT_TRUE(test_support::takeNrpn(sent.messages).empty());
+
+    // A zone shown (received) redraws the page for the current zone only.
+    setZoneValue(0, 17, 20);
+    setZoneValue(1, 17, 30);
+    changeHub().notify({Subject::SetupInEditZone, kAny, 1});
+    EXPECT_EQ(page->ZoneKey()->mValueL, 36);
+    changeHub().notify({Subject::SetupInEditZone, kAny, 0});
+    EXPECT_EQ(page->ZoneKey()->mValueL, 20);
 
     emit page->ZoneKey()->MoveR(310, 5);
     EXPECT_EQ(parameterState().STSACT, &control(18));
