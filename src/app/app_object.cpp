@@ -14,6 +14,7 @@
 #include "app/program_common_commands.h"
 #include "app/setup_editor_commands.h"
 #include "app/status_line.h"
+#include "editors/setup/setup_dialog_openers.h"
 
 namespace app {
 
@@ -76,6 +77,7 @@ void NewAppInstance(bool developerMode) {
     attachProgramCommonCommands();
     attachLayerPageCommands();
     attachSetupEditorCommands();
+    SetupEditor::attachSetupDialogs();
     attachAlgorithmViews();
     attachPageStatusLine();
 }

@@ -6,6 +6,7 @@
 #include "editors/program/algorithm/algorithm_editor_window.h"
 #include "editors/program/layer_page_window.h"
 #include "editors/setup/key_range_learn_window.h"
+#include "editors/setup/rename_popup_window.h"
 #include "model/change_hub.h"
 #include "platform/problem.h"
 
@@ -29,8 +30,10 @@ void LayerPageCommandsApp::ShowZoneLearn(int channel, int layer, int low, int hi
     NoteCatch().ShowMe("Lzone", channel, layer, low, high);
 }
 
-void LayerPageCommandsApp::RenameLayer(int, const std::string&, int, int, int, int) {
-    tellNotThereYet("The layer rename popup");
+// The rename popup over the layer page's name display, in the display's colours.
+void LayerPageCommandsApp::RenameLayer(int layer, const std::string& name, int left, int top, int width, int height) {
+    SetupEditor::RenWin::ShowMe("LayerEdit", layer, name, 14, QColor(0x94, 0xB4, 0xCD), QColor(0, 0, 0), left, top,
+                                width, height);
 }
 
 void attachLayerPageCommands() {

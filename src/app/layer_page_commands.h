@@ -1,8 +1,8 @@
 #pragma once
 // What the layer page's buttons open beyond the page itself: the layer File, Edit and MIDI menus
 // run in the editing core, "Edit Alg Wiring" opens the algorithm window, the key-range learn
-// button the key-range learn dialog (NoteCatch) for the layer; the rename popup is not built yet
-// and says so in the status line.
+// button the key-range learn dialog (NoteCatch) for the layer, the name display the rename popup
+// (RenWin) over it.
 
 #include "editors/program/layer_page_model.h"
 

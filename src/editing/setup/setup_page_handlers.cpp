@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "editing/setup/setup_aux_routing.h"
+#include "editing/setup/setup_choosers.h"
 #include "editing/setup/setup_in_edit_dispatch.h"
 #include "editing/setup/zone_program.h"
 #include "model/change_hub.h"
@@ -161,6 +162,10 @@ bool STP_ValueChanged(const StSVirPRGCont& control, int zone, int parameter, int
 }
 
 void STP_ShowMenu(StSVirPRGCont& control, int zone, int parameter, int /*dx*/, int /*dy*/) {
+    if (parameter == setup_parameters::kRiffSong) {
+        if (auto* choosers = changeHub().view<SetupChoosers>()) choosers->SongSelect_ShowMe("SSSR", 0, zone);
+        return;
+    }
     if (const std::optional<int> kind = overrideChainChooser(parameter)) {
         if (auto* choosers = changeHub().view<ParameterDomains::ValueChoosers>()) {
             choosers->FXSelect_ShowMe(*kind, 0, 0, SetupValue(0, parameter));

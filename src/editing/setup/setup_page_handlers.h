@@ -29,7 +29,8 @@ namespace New_SetupModule {
 // last (so "In/Out" toggles, "SC Input" cycles 0, 1, 2, and an allocation received as 2 becomes 0),
 // through the control's PutValue. An aux override's Chain opens the effect chain chooser for its
 // slot (601, 602) with the stored chain current; its Override and Mod Override open their value
-// menu (Setup_Module::ShowValueMenu). Others open nothing here yet.
+// menu (Setup_Module::ShowValueMenu). A riff zone's "Song" (260) opens the song chooser for that
+// zone (SetupChoosers, "SSSR"). Others open nothing here yet.
 void STP_ShowMenu(StSVirPRGCont& control, int zone, int parameter, int dx, int dy);
 
 // The setup control that shows effect position p of the setup's effect block (2000 + p for the EQ,

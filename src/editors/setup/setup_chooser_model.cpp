@@ -1,0 +1,43 @@
+#include "editors/setup/setup_chooser_model.h"
+
+#include "editing/setup/master_dispatch.h"
+#include "model/edit_state.h"
+#include "model/master_parameter_description.h"
+#include "model/object_store.h"
+#include "model/stored_setup.h"
+
+namespace SetupChooser {
+
+namespace {
+
+constexpr int kEscape = 27;
+constexpr int kFirstArrow = 28;
+constexpr int kLastArrow = 31;
+
+}  // namespace
+
+bool PutMasterValue(int parameter, int value) {
+    const master_parameters::MasterParameter* row = master_parameters::find(parameter);
+    if (row == nullptr || value < row->range.min || value > row->range.max) return false;
+    return MasterDispatch::ApplyMasterValue(parameter, value);
+}
+
+std::string SetupSelModel::SpGrid_GetCaption(int id, int column) {
+    switch (column) {
+        case 0: return std::to_string(id);
+        case 1: {
+            const ZR5Class* store = editState().ZR5OBJ;
+            if (store == nullptr || !store->Setup.contains(id)) return {};
+            return store->Setup[id].Name();
+        }
+        default: return {};
+    }
+}
+
+KeyResult SetupSelModel::KeyDown(int firstByte) {
+    if (firstByte == kEscape) return KeyResult::Close;
+    if (firstByte >= kFirstArrow && firstByte <= kLastArrow) return KeyResult::NotHandled;
+    return KeyResult::Piano;
+}
+
+}  // namespace SetupChooser

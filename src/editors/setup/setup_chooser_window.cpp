@@ -1,0 +1,99 @@
+#include "editors/setup/setup_chooser_window.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "widgets/drawn_button.h"
+#include "widgets/grid/sts_grid_control.h"
+#include "widgets/window_key_events.h"
+
+namespace SetupEditor {
+
+namespace {
+
+constexpr QRgb kBackground = qRgb(0x32, 0x34, 0x38);
+
+QPointer<SetupSel>& single() {
+    static QPointer<SetupSel> window;
+    return window;
+}
+
+}  // namespace
+
+SetupSel& SetupSel::instance() {
+    if (single().isNull()) single() = new SetupSel();
+    return *single();
+}
+
+SetupSel* SetupSel::existing() { return single().data(); }
+
+void SetupSel::ShowMe(const std::string& tag) {
+    SetupSel& window = instance();
+    window.model_.ShowMe(tag);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+SetupSel::SetupSel()
+    : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      grid_(new Widgets::StsGridControl(this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Select Setup");
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(kWidth, kHeight);
+
+    grid_->setGeometry(5, 0, 227, 404);
+    grid_->setHost(this);
+    grid_->setFocusPolicy(Qt::StrongFocus);
+    Widgets::GridModel& grid = grid_->model();
+    grid.RowHeight = 20;
+    grid.HeadHeight = 24;
+    grid.TextSize = 12;
+    grid.DisplayType = 2;
+    grid_->Initialize(40, 170, 100, 2);
+    grid_->SetCustomColors(2, false);
+    grid_->ChangeMode(0, {0}, SetupChooser::kRows, "");
+    connect(grid_, &Widgets::StsGridControl::ValueChanged, this,
+            [this](int value, int /*column*/) { (void)model_.SpGrid_ValueChanged(value); });
+
+    ok_ = new Button_Class(this);
+    ok_->setGeometry(261, 373, 52, 18);
+    ok_->Caption = "OK";
+    ok_->Style = Button_Class::kCloseStyle;
+    ok_->FontSize = 11;
+    ok_->handlers.OpenMe = [](Button_Class& b) {
+        b.Caption = "OK";
+        b.TextColor = QColor(0xEF, 0xEF, 0xEF);
+        b.RC = b.GC = b.BC = 35;
+    };
+    ok_->handlers.Click = [this](Button_Class&) { close(); };
+}
+
+QString SetupSel::GetCaption(int value, int column) {
+    return QString::fromStdString(SetupChooser::SetupSelModel::SpGrid_GetCaption(value, column));
+}
+
+bool SetupSel::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) setFocus();
+    return QWidget::event(event);
+}
+
+void SetupSel::paintEvent(QPaintEvent* /*event*/) {
+    QPainter g(this);
+    g.fillRect(rect(), QColor(kBackground));
+}
+
+void SetupSel::keyPressEvent(QKeyEvent* event) {
+    const std::string key = WindowKeyEvents::keyText(*event);
+    const int code = key.empty() ? 0 : static_cast<unsigned char>(key[0]);
+    switch (SetupChooser::SetupSelModel::KeyDown(code)) {
+        case SetupChooser::KeyResult::Close: close(); return;
+        case SetupChooser::KeyResult::NotHandled: event->ignore(); return;
+        case SetupChooser::KeyResult::Piano: WindowKeyEvents::toPiano(*event); return;
+    }
+}
+
+}  // namespace SetupEditor

@@ -1,0 +1,150 @@
+#include "editors/setup/song_chooser_window.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+
+#include "editing/core/instrument_sends.h"
+#include "platform/problem.h"
+#include "widgets/drawn_button.h"
+#include "widgets/grid/sts_grid_control.h"
+#include "widgets/window_key_events.h"
+
+namespace SetupEditor {
+
+namespace {
+
+constexpr QRgb kBackground = qRgb(0x32, 0x34, 0x38);
+constexpr int kGridTop = 22;
+
+QPointer<SongSelect>& single() {
+    static QPointer<SongSelect> window;
+    return window;
+}
+
+}  // namespace
+
+SongSelect& SongSelect::instance() {
+    if (single().isNull()) single() = new SongSelect();
+    return *single();
+}
+
+SongSelect* SongSelect::existing() { return single().data(); }
+
+void SongSelect::ShowMe(const std::string& tag, int channel, int zone, int bank, int number) {
+    SongSelect& window = instance();
+    window.model_.ShowMe(tag, channel, zone, bank, number);
+    window.refresh();
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+SongSelect::SongSelect()
+    : QWidget(nullptr, Qt::Window), grid_(new Widgets::StsGridControl(this)), adapter_(grid_->model()), model_(adapter_) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromStdString(model_.title));
+    setMinimumSize(kWidth, kHeight);
+    setMaximumSize(kMaxWidth, 32000);
+    resize(kWidth, kHeight);
+
+    grid_->setGeometry(0, kGridTop, 230, 424);
+    grid_->setHost(this);
+    grid_->setFocusPolicy(Qt::StrongFocus);
+    Widgets::GridModel& grid = grid_->model();
+    grid.RowHeight = 20;
+    grid.HeadHeight = 24;
+    grid.TextSize = 12;
+    grid.DisplayType = 2;
+    grid_->Initialize(40, 165, 44, 2);
+    grid_->SetCustomColors(8, false);
+    connect(grid_, &Widgets::StsGridControl::ValueChanged, this, &SongSelect::SnGrid_ValueChanged);
+    connect(grid_, &Widgets::StsGridControl::Pop, this, &SongSelect::SnGrid_Pop);
+    connect(grid_, &Widgets::StsGridControl::Double_Click, this, [this] { close(); });
+
+    ok_ = new Button_Class(this);
+    ok_->setGeometry(376, 428, 52, 18);
+    ok_->Caption = "OK";
+    ok_->Style = Button_Class::kCloseStyle;
+    ok_->FontSize = 11;
+    ok_->TextColor = QColor(0xEF, 0xEF, 0xEF);
+    ok_->handlers.OpenMe = [](Button_Class& b) { b.Caption = "OK"; };
+    ok_->handlers.Click = [this](Button_Class&) { close(); };
+
+    mode_ = new Button_Class(this);
+    mode_->setGeometry(168, 2, 62, 18);
+    mode_->Caption = "Found";
+    mode_->Style = 92;
+    mode_->FontSize = 10;
+    mode_->handlers.OpenMe = [](Button_Class& b) { b.TextColor = QColor(0xFF, 0xFF, 0xFF); };
+    mode_->handlers.Click = [this](Button_Class&) {
+        model_.GridShowType(model_.GridMode);
+        refresh();
+    };
+
+    status_ = new QLabel("-", this);
+    status_->setGeometry(234, kGridTop, 243, 16);
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont font = status_->font();
+    font.setPixelSize(11);
+    status_->setFont(font);
+    status_->setStyleSheet("QLabel { color: #00FFFF; }");
+
+    model_.Event_Open();
+    refresh();
+}
+
+QString SongSelect::GetCaption(int value, int column) {
+    return QString::fromStdString(model_.SnGrid_GetCaption(value, column));
+}
+
+void SongSelect::refresh() {
+    setWindowTitle(QString::fromStdString(model_.title));
+    mode_->Caption = QString::fromStdString(model_.modeCaption);
+    mode_->reDraw(false);
+    status_->setText(QString::fromStdString(model_.status));
+    model_.gridChanged = false;
+    grid_->reDraw(false);
+}
+
+void SongSelect::SnGrid_ValueChanged(int value, int /*column*/) {
+    model_.SnGrid_ValueChanged(value);
+    refresh();
+}
+
+// The pop-up opens at the mouse, in screen coordinates.
+void SongSelect::SnGrid_Pop(int /*value*/, int /*column*/, int x, int y) {
+    const QPoint at = grid_->mapToGlobal(QPoint(x, y));
+    platform::show(model_.SnGrid_Pop(at.x(), at.y()));
+    refresh();
+}
+
+void SongSelect::ResizeMe() {
+    grid_->ResizeMe(height() - grid_->y(), grid_->width());
+    ok_->move(width() - 60, height() - 40);
+}
+
+bool SongSelect::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        setFocus();
+        InstrumentSends::SendFullAddressNext();
+    }
+    return QWidget::event(event);
+}
+
+void SongSelect::paintEvent(QPaintEvent* /*event*/) {
+    QPainter g(this);
+    g.fillRect(rect(), QColor(kBackground));
+}
+
+void SongSelect::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ResizeMe();
+}
+
+// Escape and the close shortcut close; other keys go to the active control or play notes.
+void SongSelect::keyPressEvent(QKeyEvent* event) { (void)WindowKeyEvents::keyDown(*this, 0, 0, *event); }
+
+}  // namespace SetupEditor
