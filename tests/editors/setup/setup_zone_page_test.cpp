@@ -21,6 +21,7 @@
 #include "params/parameter_state.h"
 #include "params/tables/setup_key_trigger_values.h"
 #include "params/tables/tables_state.h"
+#include "support/scripted_menus.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 #include "widgets/drawn_button.h"
@@ -169,6 +170,19 @@ TEST_F(SetupZonePageTest, KeyTriggerEditsAreStoredAndSentAtOnce) {
     EXPECT_FALSE(page->model().ParKTD_ValueChanged(178));
     EXPECT_FALSE(page->model().ParKTV_ValueChanged(128));
     EXPECT_TRUE(test_support::takeNrpn(sent.messages).empty());
+
+    // A press on the destination box pops the destination menu: closed without a choice it changes
+    // nothing, a choice is stored and sent.
+    test_support::ScriptedMenus menus;
+    menus.dialogs.menuAnswers = {std::nullopt, 25};
+    click(*page->ParKTD(), {150, 10});
+    EXPECT_EQ(menus.dialogs.menus.size(), 1U);
+    EXPECT_EQ(ZoneKeyTriggers::Destination(0, 60), -1);
+    EXPECT_TRUE(test_support::takeNrpn(sent.messages).empty());
+    click(*page->ParKTD(), {150, 10});
+    EXPECT_EQ(ZoneKeyTriggers::Destination(0, 60), 25);
+    EXPECT_EQ(page->ParKTD()->Value(), 25);
+    EXPECT_EQ(test_support::takeNrpn(sent.messages).size(), 1U);
 }
 
 // UpdateZN for another zone keeps the key shown and reads that zone's trigger of it; a zone with
