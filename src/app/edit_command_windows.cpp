@@ -8,6 +8,7 @@
 #include "app/status_line.h"
 #include "editing/program/edit_commands.h"
 #include "editors/program/algorithm/write_algorithm_dialog.h"
+#include "editors/program/layer_page_window.h"
 #include "editors/program/info/info_window.h"
 #include "model/change_hub.h"
 #include "platform/problem.h"
@@ -50,7 +51,10 @@ void EditCommandStandIns::RenameProgramHere() { tellNotThereYet("Renaming a prog
 
 void EditCommandStandIns::RenameSetupHere() { tellNotThereYet("Renaming a Multi here"); }
 
-void EditCommandStandIns::LAYR_RenameMe() { tellNotThereYet("Renaming a layer"); }
+// The rename popup over the open layer page's name display.
+void EditCommandStandIns::LAYR_RenameMe() {
+    if (LAYRExists()) LAYR().RenameMe();
+}
 
 void attachEditCommandWindows() {
     static EditCommandStandIns standIns;

@@ -15,6 +15,7 @@
 #include "app/status_line.h"
 #include "editing/program/navigation_commands.h"
 #include "editing/banks/setup_bank_menus.h"
+#include "editors/setup/rename_popup_window.h"
 #include "editors/setup/zone_summary_strip.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -325,18 +326,7 @@ void SetupBankCon::searchChosen(int index) {
     Speech_Module::Talk(searchBox_->itemText(index).toStdString());
 }
 
+// The rename popup over the display, in the display's colours; it renames stored setup `id`.
 void SetupBankCon::showRename(int id, const std::string& name, int x, int y, int width, int height) {
-    auto* field = new QLineEdit(QString::fromStdString(name));
-    field->setAttribute(Qt::WA_DeleteOnClose);
-    field->setWindowFlags(Qt::Popup);
-    field->setMaxLength(16);
-    field->setStyleSheet("QLineEdit { background: #94B4CD; color: #000000; font-size: 13px; }");
-    field->setGeometry(x, y, width, height);
-    connect(field, &QLineEdit::returnPressed, field, [field, id] {
-        const platform::Outcome outcome = SetupBank::SetupBankPanelModel::CommitRename(id, field->text().toStdString());
-        field->close();
-        platform::show(outcome);
-    });
-    field->show();
-    field->setFocus();
+    SetupEditor::RenWin::ShowMe("SetupRom", id, name, 13, QColor(0x94, 0xB4, 0xCD), QColor(0, 0, 0), x, y, width, height);
 }
