@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "editors/setup/setup_common_page.h"
+#include "editors/setup/setup_knob_page.h"
 #include "editors/setup/setup_placeholder_page.h"
 #include "editors/setup/setup_zone_page.h"
 #include "model/edit_state.h"
@@ -126,11 +128,26 @@ void SetupEditorWin::ButtM_Click(Button_Class& button, int index) {
     model_.ButtM_Click(index, at.x(), at.y());
 }
 
+namespace {
+
+// The page of a row: its own page where it is built, else a placeholder.
+template <class Page>
+std::pair<QWidget*, EmbeddedPage*> made(Page* page) {
+    return {page, page};
+}
+std::pair<QWidget*, EmbeddedPage*> pageOf(const PageSpec& spec, QWidget* window) {
+    if (spec.number == 0) return made(new SetupCommonCon(window));
+    if (spec.number == 22) return made(new SetupKnobsCon(window));
+    return made(new PlaceholderPage(spec.title, spec.restored, spec.hidden, window));
+}
+
+}  // namespace
+
 EmbeddedPage* SetupEditorWin::MakePage(const PageSpec& spec) {
-    auto* page = new PlaceholderPage(spec.title, spec.restored, spec.hidden, this);
-    page->setObjectName(spec.name);
-    page->move(spec.embedLeft, kEmbedTop);
-    page->show();
+    const auto [widget, page] = pageOf(spec, this);
+    widget->setObjectName(spec.name);
+    widget->move(spec.embedLeft, kEmbedTop);
+    widget->show();
     return page;
 }
 

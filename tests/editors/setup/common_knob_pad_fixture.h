@@ -1,0 +1,69 @@
+#pragma once
+// Fixture of the common page, knob page and drum pad tests: the setup controls built afresh with Qt
+// pictures, edited through the setup page handler, over a setup in edit with three zones. Off line
+// unless a test says otherwise.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <cstddef>
+
+#include "editing/setup/setup_display.h"
+#include "editing/setup/setup_page_handlers.h"
+#include "model/edit_state.h"
+#include "model/setup_in_edit.h"
+#include "params/control/parameter_control.h"
+#include "params/control/parameter_domains.h"
+#include "params/labels/label_dispatchers.h"
+#include "params/tables/program_value_arrays.h"
+#include "params/tables/setup_control_table.h"
+#include "params/tables/setup_value_array.h"
+#include "params/tables/tables_state.h"
+#include "support/setup_in_edit_fixture.h"
+#include "widgets/qt_control_picture.h"
+#include "widgets/widget_events.h"
+
+namespace common_knob_pad_fixture {
+
+inline QString shotPath(const QString& name) {
+    const QByteArray resources = qgetenv("ZR5_RESOURCES");
+    const QString folder = resources.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(resources) + "/..";
+    return QDir(folder).absoluteFilePath(name);
+}
+
+class SetupPagesTest : public ::testing::Test {
+protected:
+    SetupPagesTest() {
+        LabelDispatchers::installLabelDispatchers();
+        Widgets::installQtControlPictures();
+        ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
+        New_SetupModule::Initialize_STSSTP();
+        New_SetupModule::InstallSetupPageHandlers();
+        SetupDisplay::Install();
+        editState().offline = false;
+        setup_in_edit_fixture::fill(editState().ZR5SET, "Live Split",
+                                    {setup_in_edit_fixture::zone(1), setup_in_edit_fixture::zone(2),
+                                     setup_in_edit_fixture::zone(3)});
+        editState().CUR_Zone = 0;
+    }
+    ~SetupPagesTest() override { New_SetupModule::RemoveSetupPageHandlers(); }
+
+    static StSVirPRGCont& control(int n) { return New_SetupModule::controlAt(n); }
+    static int& stored(int zone, int n) {
+        return tablesState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(n)];
+    }
+    // Inside control n, near its right end (its value field).
+    static QPoint valueOf(int n) {
+        const StSVirPRGCont& d = control(n);
+        return {d.Left + d.width - 8, d.Top + d.Height / 2};
+    }
+    static QRgb pixelAt(const QImage& image, QPoint at) {
+        const qreal r = image.devicePixelRatio();
+        return image.pixel(static_cast<int>(at.x() * r), static_cast<int>(at.y() * r)) & 0xFFFFFF;
+    }
+};
+
+}  // namespace common_knob_pad_fixture
