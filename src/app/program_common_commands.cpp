@@ -12,6 +12,7 @@
 #include "editors/program/layer_maker_window.h"
 #include "editors/program/layer_mixer_window.h"
 #include "editors/program/program_common_window.h"
+#include "editors/setup/drum_pad_window.h"
 #include "model/change_hub.h"
 #include "platform/problem.h"
 
@@ -57,6 +58,8 @@ void ProgramCommonCommandsApp::ShowModEdit(int width, int height) {
     if (!PrgCOMMExists()) return;
     PrgCOMM().ModEdit()->ShowMe("VirDesc", 0, 0, width, height, 0);
 }
+
+void ProgramCommonCommandsApp::ShowDrumPads() { SetupEditor::ShowDrumPad(); }
 
 // The per-layer actions run in the editing core; a refusal is shown once.
 void ProgramCommonCommandsApp::HandlerPopUpOne(int channel, int layer, int item) {

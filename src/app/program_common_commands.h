@@ -17,6 +17,7 @@ public:
     void CloseLayerTools() override;
     void ShowModEdit(int width, int height) override;
     void ShowProgramInfo() override;  // info_window_openers.cpp
+    void ShowDrumPads() override;
     void HandlerPopUpOne(int channel, int layer, int item) override;
     void PopOneLayer(int layer, int x, int y) override;
 };

@@ -165,6 +165,10 @@ void PageModel::ButVPT_Click() {
     if (ProgramCommonCommands* c = commands()) c->ShowProgramInfo();
 }
 
+void PageModel::ButDP_Click() {
+    if (ProgramCommonCommands* c = commands()) c->ShowDrumPads();
+}
+
 void PageModel::ModEdit_OnShow() {
     // Shown again for a new page size, the overlay finds the panels parked already: the places
     // to bring them back to are those from before its first showing.

@@ -47,6 +47,8 @@ inline constexpr int kButLayerMonitor = 11;
 inline constexpr int kButDuplicateLayer = 13;
 // The twelve ButC elements in the order they are made, then ButMod and ButVPT.
 const std::array<ButtonSpec, 14>& buttonTable();
+// ButDP "Pads", kept hidden, where the INFO button stands.
+inline constexpr int kButDpLeft = 680, kButDpTop = 31, kButDpWidth = 56;
 
 // The page's own geometry.
 inline constexpr int kWidth = 955;
@@ -129,6 +131,8 @@ public:
     void ButC_Click(int index, int x, int y, const std::vector<std::string>& layerNames);
     void ButMod_Click(int width, int height);
     void ButVPT_Click();
+    // ButDP "Pads" (a button the page keeps hidden): shows the drum pad window.
+    void ButDP_Click();
     void ModEdit_OnShow();
     void ModEdit_OnHide();
     // Event_Resized: shows the overlay again at the new size while it is shown.

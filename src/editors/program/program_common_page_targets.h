@@ -41,6 +41,8 @@ public:
     virtual void ShowModEdit(int width, int height) = 0;
     // VinfoP.ShowMePrg(CUR_CHANNEL, the channel's program in edit), open or not, without closing it.
     virtual void ShowProgramInfo() {}
+    // DrumPad: the drum pad window, shown in front.
+    virtual void ShowDrumPads() {}
     // Layer_Menu_Module.HandlerPopUpOne(channel, layer, item): 5 removes the layer, 8 adds a new
     // default layer, 9 duplicates the layer.
     virtual void HandlerPopUpOne(int channel, int layer, int item) = 0;

@@ -128,6 +128,14 @@ void ProgCommonWindow::buildBand() {
         };
         buttons_.emplace_back(index, b);
     }
+    butDP_ = new Button_Class(moon_);
+    butDP_->setObjectName("ButDP");
+    butDP_->setGeometry(kButDpLeft - kMoonLeft, kButDpTop - kMoonTop, kButDpWidth, kButtonHeight);
+    butDP_->Caption = "Pads";
+    butDP_->FontSize = kButtonFont;
+    butDP_->Style = kButtonStyle;
+    butDP_->handlers.Click = [this](Button_Class&) { model_.ButDP_Click(); };
+    butDP_->hide();
 }
 
 Button_Class* ProgCommonWindow::button(int index) const {

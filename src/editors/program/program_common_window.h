@@ -43,6 +43,8 @@ public:
     ModEditCont* ModEdit() const { return modEdit_; }
     // ButC element `index` (0-8, 10, 11, 13), or ButMod for ProgramCommonPage::kButModIndex.
     Button_Class* button(int index) const;
+    // ButDP "Pads": made hidden and never shown; its click shows the drum pad window.
+    Button_Class* ButDP() const { return butDP_; }
 
     // Redraws one program-common parameter on its panel.
     void Par_SetValueC(int n) { model_.Par_SetValueC(n); }
@@ -85,6 +87,7 @@ private:
     CMN_ComCon* com_ = nullptr;
     ModEditCont* modEdit_ = nullptr;
     std::vector<std::pair<int, Button_Class*>> buttons_;
+    Button_Class* butDP_ = nullptr;
     bool opened_ = false;
     bool attached_ = false;
     Subscription commonEdits_;  // common edits of the current channel redraw their control
