@@ -12,6 +12,7 @@
 
 #include "editing/program/program_common_dispatch.h"
 #include "editing/program/program_common_menu.h"
+#include "editing/setup/master_menu.h"
 #include "editing/setup/setup_display.h"
 #include "editing/setup/setup_page_handlers.h"
 #include "editing/setup/zone_edit_menu.h"
@@ -199,7 +200,11 @@ TEST_F(SetupDialogsWindowTest, SongChooserOpensFromTheProgramAndRiffSongControls
 }
 
 TEST_F(SetupDialogsWindowTest, SetupChooserSetsControlMultiAndEscapeCloses) {
-    SetupSel::ShowMe("M");
+    EXPECT_TRUE(New_MasterModule::MST_ShowMenu(New_MasterModule::kDefaultSequence));
+    ASSERT_NE(SongSelect::existing(), nullptr);
+    EXPECT_EQ(SongSelect::existing()->windowTitle(), "Select Song for Master Default Sequence");
+    EXPECT_FALSE(New_MasterModule::MST_ShowMenu(33));
+    EXPECT_TRUE(New_MasterModule::MST_ShowMenu(New_MasterModule::kControlMulti));
     SetupSel* w = SetupSel::existing();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Select Setup");
