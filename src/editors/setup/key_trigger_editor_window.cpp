@@ -48,7 +48,9 @@ void KeyTrigWindow::buildGrid() {
     m.DisplayType = 0;
     m.MultiSelect = false;
     m.ColorBack = 0x0F0F0F;
-    m.ColorFore = 0x80FFFF;
+    m.ColorFore = 0x80FFFF;  // the three columns in the one text colour
+    m.ColorFixFore = 0x80FFFF;
+    m.ColorForeCatM = 0x80FFFF;
     m.ColorForeSel = 0x80FFFF;
     m.ColorSel = 0x567678;
     m.ColorGrid = 0x4F4F4F;

@@ -1,28 +1,20 @@
 #include "editors/setup/setup_zone_page_calls.h"
 
-#include "editors/setup/setup_editor_targets.h"
-#include "model/change_hub.h"
+#include "editors/setup/key_range_learn_window.h"
+#include "editors/setup/key_trigger_editor_window.h"
+#include "editors/setup/velocity_learn_window.h"
 
 namespace SetupZonePage {
 
-namespace {
-
-// Shown by name through the application's windows, which say in the status line that a window
-// they do not have is not there yet.
-void showWindow(const char* name) {
-    if (auto* commands = changeHub().view<SetupEditor::EditorCommands>()) commands->ShowWindow(name);
+void ShowKeyRangeLearn(const std::string& tag, int channel, int zone, int low, int high) {
+    NoteCatch().ShowMe(tag, channel, zone, low, high);
 }
 
-}  // namespace
-
-void ShowKeyRangeLearn(const std::string& /*tag*/, int /*channel*/, int /*zone*/, int /*low*/, int /*high*/) {
-    showWindow("NoteCatch");
+void ShowVelocityLearn(const std::string& tag, int channel, int zone, int low, int high) {
+    VeloCatch().ShowMe(tag, channel, zone, low, high);
 }
 
-void ShowVelocityLearn(const std::string& /*tag*/, int /*channel*/, int /*zone*/, int /*low*/, int /*high*/) {
-    showWindow("VeloCatch");
-}
-
-void ShowKeyTriggerEditor(int /*zone*/, int /*key*/) { showWindow("KeyTrigW"); }
+// The editor edits the current zone, which is the zone the page shows.
+void ShowKeyTriggerEditor(int /*zone*/, int key) { KeyTrigW().ShowKey(key); }
 
 }  // namespace SetupZonePage

@@ -26,7 +26,7 @@ QImage newPicture(int w, int h) {
 
 void text(QPainter& p, int x, int y, int size, bool bold, QRgb colour, const QString& s) {
     QFont font(QStringLiteral("Arial"));
-    font.setPointSize(size);
+    font.setPixelSize(size);  // the framework's points, at 72 to the inch
     font.setBold(bold);
     p.setFont(font);
     p.setPen(QColor(colour));
