@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "editing/core/instrument_sends.h"
 #include "widgets/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/window_key_events.h"
@@ -77,7 +78,10 @@ QString SetupSel::GetCaption(int value, int column) {
 }
 
 bool SetupSel::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) setFocus();
+    if (event->type() == QEvent::WindowActivate) {
+        setFocus();
+        InstrumentSends::SendFullAddressNext();
+    }
     return QWidget::event(event);
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "editing/core/instrument_sends.h"
 #include "model/change_hub.h"
 #include "platform/problem.h"
 #include "widgets/drawn_button.h"
@@ -174,6 +175,12 @@ void WinCopyZone::ExitC_Click() { close(); }
 void WinCopyZone::ExitC1_Click() {
     platform::show(model_.Cancel());
     close();
+}
+
+// Activated: the window takes the focus, and the next parameter change carries its full address.
+bool WinCopyZone::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) InstrumentSends::SendFullAddressNext();
+    return QWidget::event(event);
 }
 
 void WinCopyZone::paintEvent(QPaintEvent* /*event*/) {
