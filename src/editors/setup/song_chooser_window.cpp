@@ -92,6 +92,9 @@ SongSelect::SongSelect()
     status_->setFont(font);
     status_->setStyleSheet("QLabel { color: #00FFFF; }");
 
+    storeShown_ = changeHub().subscribe({Subject::BankGridShown, kAny, kAny, SongChooser::kSongKind},
+                                        [this](const Change&) { grid_->reDraw(false); });
+
     model_.Event_Open();
     refresh();
 }

@@ -3,13 +3,16 @@
 // button, the status line and "OK". It paints and forwards its events; what it lists and what a
 // choice writes is decided by SongChooser::SongSelectModel.
 //
-// One instance: the first use makes it; closing destroys it, and the next use starts afresh.
+// One instance: the first use makes it; closing destroys it, and the next use starts afresh. While it
+// is open it repaints its rows whenever the store's songs are shown again (received, pasted,
+// deleted).
 
 #include <QWidget>
 
 #include <string>
 
 #include "editors/setup/song_chooser_model.h"
+#include "model/change_hub.h"
 #include "widgets/grid/grid_host.h"
 #include "widgets/grid/object_grid_adapter.h"
 
@@ -64,6 +67,7 @@ private:
     Button_Class* mode_ = nullptr;
     Button_Class* ok_ = nullptr;
     QLabel* status_ = nullptr;
+    Subscription storeShown_;  // the songs of the store changed: the rows show their new names
 };
 
 }  // namespace SetupEditor
