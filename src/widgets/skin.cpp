@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "widgets/skin_algorithm_buttons.h"
+#include "widgets/skin_learn_button_pictures.h"
 #include "widgets/skin_midi_setup_pictures.h"
 #include "widgets/skin_octave_pictures.h"
 #include "widgets/skin_painters.h"
@@ -124,6 +125,7 @@ std::map<std::string, Painter> makePainters() {
     addOctavePictures(painters);
     addAlgorithmButtonPictures(painters);
     addMidiSetupPictures(painters);
+    addLearnButtonPictures(painters);
     return painters;
 }
 

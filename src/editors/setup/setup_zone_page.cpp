@@ -19,6 +19,7 @@
 #include "widgets/note_indicator.h"
 #include "widgets/paramcontrols/layer_control_model.h"
 #include "widgets/paramcontrols/parameter_stp_control.h"
+#include "widgets/skin.h"
 
 namespace SetupEditor {
 
@@ -72,27 +73,9 @@ constexpr LcdLabel kZoneLcdLabels[] = {
     {0, 0, 280, 16, 12, true}, {2, 16, 40, 15, 10, false}, {45, 16, 85, 15, 10, false}, {133, 16, 85, 15, 10, false}};
 constexpr QRgb kLcdLineColour = 0x4A4A4A;  // RGB(74, 74, 74)
 
-// The learn buttons' pictures: a small bevelled key, raised (up) or sunk (down).
-QImage learnPicture(bool down) {
-    QImage picture(kLearnKeys.size(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter g(&picture);
-    g.setRenderHint(QPainter::Antialiasing);
-    const QRectF body = QRectF(picture.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QLinearGradient face(0, 0, 0, picture.height());
-    face.setColorAt(0, down ? QColor(0x30, 0x34, 0x3C) : QColor(0x7A, 0x80, 0x8C));
-    face.setColorAt(1, down ? QColor(0x50, 0x56, 0x60) : QColor(0x3A, 0x3E, 0x48));
-    g.setPen(QColor(0x1A, 0x1C, 0x20));
-    g.setBrush(face);
-    g.drawRoundedRect(body, 3, 3);
-    // Three white keys with two black ones: "set from the keyboard".
-    g.setPen(Qt::NoPen);
-    g.setBrush(down ? QColor(0xC8, 0xE6, 0xFF) : QColor(0xF0, 0xF0, 0xF0));
-    for (int i = 0; i < 3; ++i) g.drawRect(QRectF(7 + 4 * i, 3, 3.4, 7));
-    g.setBrush(QColor(0x10, 0x10, 0x10));
-    for (int i = 0; i < 2; ++i) g.drawRect(QRectF(9.6 + 4 * i, 3, 2, 4));
-    return picture;
-}
+// The learn buttons' pictures, up and pressed.
+constexpr const char* kLearnUp = "Set_Img_Up";
+constexpr const char* kLearnDown = "Set_Img_Dn";
 
 bool zoneControlsBuilt() {
     for (const int n : New_SetupModule::kZonePageControls) {
@@ -129,10 +112,10 @@ Widgets::ParameterSTP* makeBox(QWidget* parent, const TriggerBox& spec) {
 
 }  // namespace
 
-// A learn button: its up picture, the down one while pressed; a release over it acts.
-class LearnButton final : public QWidget {
+// A learn button: its up picture, the pressed one while held; a release over it acts.
+class ZoneLearnButton final : public QWidget {
 public:
-    LearnButton(const char* name, const QRect& place, const QString& tip, QWidget* parent) : QWidget(parent) {
+    ZoneLearnButton(const char* name, const QRect& place, const QString& tip, QWidget* parent) : QWidget(parent) {
         setObjectName(name);
         setGeometry(place);
         setToolTip(tip);
@@ -143,7 +126,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter g(this);
-        g.drawImage(0, 0, learnPicture(down_));
+        g.drawImage(0, 0, Skin::picture(down_ ? kLearnDown : kLearnUp));
     }
     void mousePressEvent(QMouseEvent* event) override {
         down_ = true;
@@ -201,11 +184,11 @@ void SetupZoneCon::buildBars() {
 }
 
 void SetupZoneCon::buildButtons() {
-    butK_ = new LearnButton("ButK", kLearnKeys, "Set Zone using keyboard keys", this);
+    butK_ = new ZoneLearnButton("ButK", kLearnKeys, "Set Zone using keyboard keys", this);
     butK_->Released = [this] {
         model_->ButK_Release(static_cast<int>(zoneKey_->mValueL), static_cast<int>(zoneKey_->mValueR));
     };
-    butV_ = new LearnButton("ButV", kLearnVelocity, "Set Velocity using keyboard keys", this);
+    butV_ = new ZoneLearnButton("ButV", kLearnVelocity, "Set Velocity using keyboard keys", this);
     butV_->Released = [this] {
         model_->ButV_Release(static_cast<int>(velZone_->mValueB), static_cast<int>(velZone_->mValueT));
     };

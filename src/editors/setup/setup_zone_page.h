@@ -24,7 +24,7 @@ class ParameterSTP;
 namespace SetupEditor {
 
 class PageHost;
-class LearnButton;
+class ZoneLearnButton;
 
 class SetupZoneCon final : public SetupPages::SetupPageFrame, private SetupZonePage::View {
     Q_OBJECT
@@ -74,8 +74,8 @@ private:
     std::unique_ptr<SetupZonePage::Model> model_;
     ZoneKeyClass* zoneKey_ = nullptr;
     ZoneVelClass* velZone_ = nullptr;
-    LearnButton* butK_ = nullptr;
-    LearnButton* butV_ = nullptr;
+    ZoneLearnButton* butK_ = nullptr;
+    ZoneLearnButton* butV_ = nullptr;
     Button_Class* butA_ = nullptr;
     Button_Class* butP_ = nullptr;
     Button_Class* butKT_ = nullptr;

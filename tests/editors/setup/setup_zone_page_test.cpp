@@ -30,6 +30,7 @@
 #include "widgets/lcd_display.h"
 #include "widgets/note_indicator.h"
 #include "widgets/paramcontrols/parameter_stp_control.h"
+#include "widgets/skin.h"
 
 namespace setup_zone_page_test {
 
@@ -96,6 +97,16 @@ TEST_F(SetupZonePageTest, OpensInTheSetupWindowWithItsControlsInPlace) {
     EXPECT_EQ(page->ButK()->toolTip(), "Set Zone using keyboard keys");
     EXPECT_EQ(page->ButV()->toolTip(), "Set Velocity using keyboard keys");
     EXPECT_EQ(page->VelZone()->Caption, "Vel Zone");
+    // The learn buttons show their pictures, raised until pressed.
+    const QImage up = Skin::picture("Set_Img_Up");
+    EXPECT_EQ(Skin::naturalSize(up), QSize(26, 13));
+    EXPECT_NE(up, Skin::picture("Set_Img_Dn"));
+    const QImage learn = page->ButK()->grab().toImage();
+    EXPECT_GT(widget_events::colourCount(learn), 4U);
+    widget_events::press(*page->ButK(), {5, 5});
+    EXPECT_NE(page->ButK()->grab().toImage(), learn);
+    widget_events::release(*page->ButK(), {50, 50});  // released outside: nothing opens
+    EXPECT_EQ(page->ButK()->grab().toImage(), learn);
     EXPECT_EQ(page->LCD()->Count, 4);
     EXPECT_EQ(page->ParKT()->Value(), 0);
     // The hidden controls lie wholly outside the page.
