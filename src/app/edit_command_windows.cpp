@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/main_window.h"
+#include "app/program_bank_panel.h"
 #include "app/setup_bank_panel.h"
 #include "app/shell_state.h"
 #include "app/status_line.h"
@@ -47,9 +48,14 @@ void EditCommandStandIns::VinfoP_ShowMeObj(int id) {
     if (VinfoP_Module::InfoWindowOpener* opener = VinfoP_Module::opener()) opener->ShowMeObj(id);
 }
 
-void EditCommandStandIns::RenameProgramHere() { tellNotThereYet("Renaming a program here"); }
+// The rename fields over the bank browsers' displays: the current program's, the current setup's.
+void EditCommandStandIns::RenameProgramHere() {
+    if (auto* panel = dynamic_cast<ProgBankCon*>(VMAIN().BANKSPRG())) panel->RenameProgramHere();
+}
 
-void EditCommandStandIns::RenameSetupHere() { tellNotThereYet("Renaming a Multi here"); }
+void EditCommandStandIns::RenameSetupHere() {
+    if (auto* panel = dynamic_cast<SetupBankCon*>(VMAIN().SetupBank())) panel->RenameSetupHere();
+}
 
 // The rename popup over the open layer page's name display.
 void EditCommandStandIns::LAYR_RenameMe() {

@@ -17,6 +17,7 @@
 #include "app/qt_app_windows.h"
 #include "app/status_line.h"
 #include "app_fixture.h"
+#include "editors/setup/rename_popup_window.h"
 #include "recording_status_line.h"
 #include "editing/core/editing_state.h"
 #include "model/change_hub.h"
@@ -58,8 +59,8 @@ TEST_F(EditCommandWindowsTest, EditItemsReachTheCommandOfTheEditorInFocus) {
     } cases[] = {
         {1, 0, "EditWrite", "", "Save Program to the ZR5"},
         {1, 1, "EditWrite", "", "Write Setup"},
-        {1, 0, "EditRename", "Renaming a program here is not there yet."},
-        {1, 1, "EditRename", "Renaming a Multi here is not there yet."},
+        {1, 0, "EditRename", ""},
+        {1, 1, "EditRename", ""},
         {100, 0, "EditWrite", "", "Save Program to the ZR5"},
         {103, 0, "EditWrite", "", "Write Algorithm to the ZR5"},
         {200, 1, "EditWrite", "", "Write Setup"},
@@ -109,6 +110,25 @@ TEST_F(EditCommandWindowsTest, APasteThatFailsIsShownOnce) {
     app::FRM_FunctionSet(100);
     EXPECT_TRUE(app::App().HandleMenu("EditPaste"));
     EXPECT_EQ(dialogs.messages, Calls{"Nothing was pasted: the copied program could not be read."});
+}
+
+}  // namespace
+
+namespace {
+
+// Rename in setup mode opens the rename popup over the setup browser's display, on the current setup.
+TEST_F(EditCommandWindowsTest, RenameInSetupModeOpensTheRenamePopupOnTheCurrentSetup) {
+    editState().CUR_SetNo = 9;
+    editState().ZR5_Mode = 1;
+    app::FRM_FunctionSet(1);
+    EXPECT_TRUE(app::App().HandleMenu("EditRename"));
+    SetupEditor::RenWin* popup = SetupEditor::RenWin::existing();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->model().FunctionX, "SetupRom");
+    EXPECT_EQ(popup->model().PrNo, 9);
+    popup->close();
+    QCoreApplication::processEvents();
 }
 
 }  // namespace
