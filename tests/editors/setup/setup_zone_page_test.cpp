@@ -3,7 +3,8 @@
 // nothing outside a range); the key-trigger group stores and sends each edit; UpdateZN and a
 // zone's edited values redraw the bars and the "Arp Settings" button; "Edit Program" opens the
 // program editor on the zone's channel and refuses a channel outside 1..16; the LCD's program
-// line, its click and its hover; one screenshot.
+// line, its click and its hover; the learn buttons and "Edit" open their windows on what the page
+// shows; one screenshot.
 
 #include "editors/setup/setup_zone_page.h"
 
@@ -14,8 +15,11 @@
 #include "editing/core/navigation_views.h"
 #include "editing/setup/zone_key_triggers.h"
 #include "editors/setup/effects/setup_effect_panels_fixture.h"
+#include "editors/setup/key_range_learn_window.h"
+#include "editors/setup/key_trigger_editor_window.h"
 #include "editors/setup/setup_editor_window.h"
 #include "editors/setup/setup_placeholder_page.h"
+#include "editors/setup/velocity_learn_window.h"
 #include "params/control/parameter_domains.h"
 #include "params/labels/bank_number_text.h"
 #include "params/parameter_state.h"
@@ -268,6 +272,37 @@ TEST_F(SetupZonePageTest, TheLcdShowsTheProgramAndOpensTheChooser) {
     EXPECT_TRUE(parameterState().ACT_READY);
     widget_events::hover(*page, {58, 30});  // on the LCD's edge, over no control
     EXPECT_FALSE(parameterState().ACT_READY);
+}
+
+// The learn buttons open their dialogs on the range the bars show, a range of one key or one
+// velocity too; "Edit" opens the key-trigger editor on the key the boxes show.
+TEST_F(SetupZonePageTest, LearnButtonsAndEditOpenTheirWindowsOnWhatThePageShows) {
+    editState().CUR_Zone = 2;
+    setZoneValue(2, 17, 40), setZoneValue(2, 18, 40);
+    setZoneValue(2, 34, 90), setZoneValue(2, 35, 90);
+    page->UpdateZN(2);
+    click(*page->ButK(), {5, 5});
+    ASSERT_TRUE(NoteCatchExists());
+    const LearnDialogs::KeyRangeLearn& keys = NoteCatch().model();
+    EXPECT_EQ(keys.TypeX, "Szone");
+    EXPECT_EQ(keys.Lindex, 2);
+    EXPECT_EQ(keys.ValueL, 40);
+    EXPECT_EQ(keys.ValueH, 40);
+    click(*page->ButV(), {5, 5});
+    ASSERT_TRUE(VeloCatchExists());
+    const LearnDialogs::VelocityLearn& velocities = VeloCatch().model();
+    EXPECT_EQ(velocities.TypeX, "Szone");
+    EXPECT_EQ(velocities.LIndex, 2);
+    EXPECT_EQ(velocities.ValueL, 90);
+    EXPECT_EQ(velocities.ValueH, 90);
+
+    page->ParKT()->PutValue(61);
+    click(*page->ButKT(), {5, 5});
+    ASSERT_TRUE(KeyTrigWExists());
+    EXPECT_EQ(KeyTrigW().model().CurRow, 61);
+    releaseNoteCatch();
+    releaseVeloCatch();
+    releaseKeyTrigW();
 }
 
 TEST_F(SetupZonePageTest, Screenshot) {
