@@ -82,6 +82,22 @@ bool applyBase(const StSVirPRGCont& control, int /*zone*/, int parameter, int va
     return false;
 }
 
+// The tempo and its fraction (the common page's tempo group): held to the control's range, stored in
+// the setup values and applied as the base edits of their own numbers. The clock source has none.
+bool applyTempo(const StSVirPRGCont& control, int /*zone*/, int parameter, int value) {
+    for (const setup_parameters::TempoEdit& edit : setup_parameters::kTempoEdits) {
+        if (edit.control != parameter) continue;
+        if (!inRange(control, value)) return false;
+        int& stored = storedValue(parameter);
+        const int before = stored;
+        stored = value;
+        if (SetupInEditDispatch::ApplySetupBaseValue(edit.baseNumber, value)) return true;
+        stored = before;
+        return false;
+    }
+    return false;
+}
+
 // The value fields that step through their range on a press instead of opening a menu.
 bool stepsOnPress(const StSVirPRGCont& control) {
     if (control.CntType != StSVirPRGCont::kValueBox) return false;
@@ -118,6 +134,7 @@ constexpr GroupBranch kBranches[] = {
     {SetupGroup::kEqBar, &applyEffect},
     {SetupGroup::kFxAllocation, &applyEffect},
     {SetupGroup::kCommon, &applyBase},
+    {SetupGroup::kTempoClock, &applyTempo},
     {SetupGroup::kArpeggiator, &applyZone},
     {SetupGroup::kControls, &applyZone},
     {SetupGroup::kRiff, &applyZone},

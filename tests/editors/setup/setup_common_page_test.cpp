@@ -137,6 +137,8 @@ TEST_F(SetupCommonPageTest, AWheelTurnEditsThroughTheHandlerAndTheRulesFollow) {
     SetupCommonCon page;
     stored(0, kSections) = 1;
     stored(0, kArpGlobal) = 1;
+    stored(0, kClockSource) = 0;
+    stored(0, kTempo) = 120;
     shown(page);
     ASSERT_TRUE(control(1011).Visible);
     ASSERT_FALSE(control(kArpSync).Visible);
@@ -149,6 +151,11 @@ TEST_F(SetupCommonPageTest, AWheelTurnEditsThroughTheHandlerAndTheRulesFollow) {
     (void)widget_events::wheel(page, valueOf(kArpGlobal), 120);
     EXPECT_EQ(stored(0, kArpGlobal), 0);
     EXPECT_TRUE(control(kArpSync).Visible);
+
+    // The tempo goes through its own base edit.
+    widget_events::hover(page, valueOf(kTempo));
+    (void)widget_events::wheel(page, valueOf(kTempo), 120);
+    EXPECT_EQ(stored(0, kTempo), 119);
     EXPECT_TRUE(sent.messages.empty());
 }
 
