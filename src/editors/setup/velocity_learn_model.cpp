@@ -20,6 +20,7 @@ void VelocityLearn::ShowMe(const std::string& tag, int channel, int index, int l
 }
 
 void VelocityLearn::SetValue(int velocity) {
+    if (velocity <= 0) return;  // a note-on of velocity 0 is a key released, not a velocity played
     ValueN[static_cast<std::size_t>(INCR)] = velocity;
     if (INCR == 0) {
         velocityWindow_.ShowPlayed("Low " + std::to_string(velocity));

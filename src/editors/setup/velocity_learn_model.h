@@ -35,7 +35,8 @@ public:
     int INCR = 0;
 
     void ShowMe(const std::string& tag, int channel, int index, int low, int high);
-    // One played velocity (the router's call).
+    // One played velocity (the router's call); a note-on of velocity 0, a key's release, is no
+    // velocity played and changes nothing.
     void SetValue(int velocity) override;
     // OK: for "Szone" writes the range through controls 34 and 35 of zone LIndex; other tags write
     // nothing.

@@ -225,6 +225,7 @@ TEST_F(LearnDialogsTest, PlayedVelocitiesSetTheLowEndThenWidenUpwards) {
     const std::vector<std::vector<VelocityStep>> runs = {
         {{80, 80, 80, "Low 80"}, {110, 80, 110, "Hi 110"}, {50, 50, 50, "Low 50"}},
         {{80, 80, 80, "Low 80"}, {60, 80, 80, "Hi 60"}},
+        {{80, 80, 80, "Low 80"}, {0, 80, 80, "Low 80"}, {100, 80, 100, "Hi 100"}},  // 0: a key released
     };
     for (const auto& run : runs) {
         VelocityLearn learn(window);
