@@ -1,5 +1,7 @@
 #include "editors/setup/setup_zone_page_model.h"
 
+#include <algorithm>
+
 #include "editing/core/navigation_views.h"
 #include "editing/setup/zone_key_triggers.h"
 #include "editors/setup/setup_page_host.h"
@@ -62,10 +64,11 @@ void Model::showArp(int z) {
     if (!on && pages_ != nullptr) pages_->HidePage(kArpPage);
 }
 
-// After an edit of a zone value: the page redraws it when it is the current zone's, and the bar
-// or button that shows it follows.
+// After an edit of a zone value: the page redraws it when it is one of its own controls of the
+// current zone (the values of the other pages' controls share the zone's row), and the bar or
+// button that shows it follows.
 void Model::zoneValueEdited(int z, int n) {
-    if (z != zone()) return;
+    if (z != zone() || std::find(CntP().begin(), CntP().end(), n) == CntP().end()) return;
     view_.Par_SetValueS(n);
     if (n == kKeyLow || n == kKeyHigh) view_.ShowKeyZone(value(z, kKeyLow), value(z, kKeyHigh));
     if (n == kVelocityLow || n == kVelocityHigh) view_.ShowVelocityZone(value(z, kVelocityLow), value(z, kVelocityHigh));

@@ -150,6 +150,15 @@ TEST_F(SetupZonePageTest, BarEditsReachTheZoneValuesAndTheInstrument) {
     changeHub().notify({Subject::SetupInEditZone, kAny, 0});
     EXPECT_EQ(page->ZoneKey()->mValueL, 20);
 
+    // An edited value of another page's control is not drawn on the zone page, even where that
+    // control's place lies inside it.
+    (void)page->grab();
+    control(2189).Left = 300, control(2189).Top = 100;
+    const QRect area(300, 100, 60, 40);
+    const QImage before = page->buffer().copy(area);
+    changeHub().notify({Subject::SetupInEditZoneValue, kAny, 0, 2189, 5});
+    EXPECT_EQ(page->buffer().copy(area), before);
+
     emit page->ZoneKey()->MoveR(310, 5);
     EXPECT_EQ(parameterState().STSACT, &control(18));
     EXPECT_TRUE(parameterState().ACT_READY);
