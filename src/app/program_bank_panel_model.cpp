@@ -11,6 +11,7 @@
 #include "editing/banks/program_bank_menus.h"
 #include "editing/program/program_category_change.h"
 #include "editing/program/stored_object_commands.h"
+#include "editors/setup/rename_popup_model.h"
 #include "model/edit_state.h"
 #include "model/speech_module.h"
 #include "model/object_store.h"
@@ -23,7 +24,6 @@ namespace app {
 namespace {
 
 constexpr int kMainCategories = 21;  // the instrument's main categories 0..20
-constexpr int kNameLength = 16;      // the longest name the rename pop-up takes
 constexpr const char* kOrganMark = "-QH7-";
 
 struct FixedBank {
@@ -225,7 +225,7 @@ RenameOffer ProgramBankPanelModel::RenameOfferFor(int id) const {
 
 void ProgramBankPanelModel::CommitRename(int id, const std::string& typed) {
     if (id <= 0) return;
-    platform::show(Write_Module::Change_ProgNameRom(id, typed.substr(0, kNameLength)));
+    platform::show(Write_Module::Change_ProgNameRom(id, RenamePopup::NameBytes(typed)));
     grid_.PaintMe();
 }
 

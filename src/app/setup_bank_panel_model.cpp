@@ -6,6 +6,7 @@
 #include "codec/object_kinds.h"
 #include "editing/core/instrument_sends.h"
 #include "editing/files/object_lists.h"
+#include "editors/setup/rename_popup_model.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
 
@@ -13,7 +14,6 @@ namespace SetupBank {
 
 namespace {
 
-constexpr std::size_t kNameLength = 16;
 constexpr int kRenameHeight = 25;
 
 const ZR5Class* store() { return editState().ZR5OBJ; }
@@ -98,7 +98,7 @@ void SetupBankPanelModel::SearchBox_LostFocus() { veskVisible_ = editState().VES
 
 platform::Outcome SetupBankPanelModel::CommitRename(int id, const std::string& typed) {
     if (id < 1) return {};
-    return Write_Module::Change_SetupNameRom(id, typed.substr(0, std::min(typed.size(), kNameLength)));
+    return Write_Module::Change_SetupNameRom(id, RenamePopup::NameBytes(typed));
 }
 
 }  // namespace SetupBank

@@ -292,6 +292,8 @@ TEST_F(ProgramBankPanelModelTest, RenameOffersTheBareNameAndRenamesOnlyRealIds) 
     MIDI_Module::Set_OnOffLine(false);
     panel.CommitRename(300, "A name far longer than sixteen");
     EXPECT_EQ(store->Program(300).Name(), "A name far longe") << "the pop-up takes 16 characters";
+    panel.CommitRename(300, "Caf\xC3\xA9 \xE2\x82\xAC" "5");
+    EXPECT_EQ(store->Program(300).Name(), "Caf? ?5") << "only printable ASCII reaches the name";
     panel.CommitRename(0, "Nothing");
     EXPECT_FALSE(store->Program(0).OK());
 }
