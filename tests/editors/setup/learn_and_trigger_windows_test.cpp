@@ -17,6 +17,7 @@
 #include "params/tables/setup_control_table.h"
 #include "params/tables/setup_key_trigger_values.h"
 #include "params/tables/setup_value_array.h"
+#include "support/scripted_menus.h"
 #include "support/setup_in_edit_fixture.h"
 #include "widgets/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
@@ -167,6 +168,14 @@ TEST_F(LearnAndTriggerWindows, TheKeyTriggerEditorOpensOnTheZonePagesKeyAndEdits
     EXPECT_EQ(ZoneKeyTriggers::Value(1, 2), 33);
     emit w.ParKTD()->ValueChanged(-1);
     EXPECT_FALSE(New_SetupModule::Stp_Key_Trig(1, 2));
+
+    // A press on the destination box pops the destination menu; its choice becomes the destination.
+    test_support::ScriptedMenus menus;
+    menus.dialogs.menuAnswers = {12};
+    widget_events::press(*w.ParKTD(), {120, 10});
+    widget_events::release(*w.ParKTD(), {120, 10});
+    EXPECT_EQ(ZoneKeyTriggers::Destination(1, 2), 12);
+    EXPECT_EQ(w.ParKTD()->mValue, 12);
 
     clickButton(*w.ExitC());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
