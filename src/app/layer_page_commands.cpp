@@ -5,6 +5,7 @@
 #include "editing/layer/layer_menu_actions.h"
 #include "editors/program/algorithm/algorithm_editor_window.h"
 #include "editors/program/layer_page_window.h"
+#include "editors/program/organ/organ_rename.h"
 #include "editors/setup/key_range_learn_window.h"
 #include "editors/setup/rename_popup_window.h"
 #include "model/change_hub.h"
@@ -36,7 +37,22 @@ void LayerPageCommandsApp::RenameLayer(int layer, const std::string& name, int l
                                 width, height);
 }
 
+namespace {
+
+// The organ-mode editor's name line: the rename popup for the channel's program in edit.
+class OrganRenameApp final : public ::OrganEditor::OrganRename {
+public:
+    void RenameProgramInEdit(int channel, const std::string& name, int left, int top, int width, int height) override {
+        SetupEditor::RenWin::ShowMe("ProgComEdit", channel, name, 13, QColor(0x94, 0xB4, 0xCD), QColor(0, 0, 0), left,
+                                    top, width, height);
+    }
+};
+
+}  // namespace
+
 void attachLayerPageCommands() {
+    static OrganRenameApp organRename;
+    changeHub().attach<::OrganEditor::OrganRename>(&organRename);
     static LayerPageCommandsApp commands;
     changeHub().attach<LayerPage::LayerPageCommands>(&commands);
     setLayerPageScreenWidth([] { return shellState().ScreenRes; });

@@ -2,7 +2,7 @@
 // What the layer page's buttons open beyond the page itself: the layer File, Edit and MIDI menus
 // run in the editing core, "Edit Alg Wiring" opens the algorithm window, the key-range learn
 // button the key-range learn dialog (NoteCatch) for the layer, the name display the rename popup
-// (RenWin) over it.
+// (RenWin) over it; the organ-mode editor's name line opens the same popup for the program in edit.
 
 #include "editors/program/layer_page_model.h"
 

@@ -13,9 +13,11 @@
 #include "editors/program/organ/eq_panel.h"
 #include "editors/program/organ/misc_panel.h"
 #include "editors/program/organ/organ_panel.h"
+#include "editors/program/organ/organ_rename.h"
 #include "editors/program/organ/percussion_window.h"
 #include "editors/program/organ/pitch_amp_panel.h"
 #include "editors/program/organ/tone_wheel_panel.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "widgets/current_editor_window.h"
 #include "widgets/drawn_button.h"
@@ -209,6 +211,13 @@ void QH7EditWin::buildHeader() {
     lcd_->setObjectName("LCD");
     lcd_->setGeometry(relative(kLcd, kMoon));
     LCD_Open();
+    // A click on the name line renames the program in edit over the display.
+    lcd_->handlers.Click = [](LCDClass& lcd, int index) {
+        auto* rename = changeHub().view<::OrganEditor::OrganRename>();
+        if (index != 0 || rename == nullptr) return;
+        const QPoint at = lcd.mapToGlobal(QPoint(0, 0));
+        rename->RenameProgramInEdit(editState().CUR_CHANNEL, lcd.nameCap.toStdString(), at.x(), at.y(), lcd.width(), 25);
+    };
 }
 
 void QH7EditWin::LCD_Open() {
