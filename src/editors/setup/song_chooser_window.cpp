@@ -46,6 +46,7 @@ SongSelect::SongSelect()
     : QWidget(nullptr, Qt::Window), grid_(new Widgets::StsGridControl(this)), adapter_(grid_->model()), model_(adapter_) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromStdString(model_.title));
+    setWindowModality(Qt::ApplicationModal);  // movable and modal; ShowMe still returns at once
     setMinimumSize(kWidth, kHeight);
     setMaximumSize(kMaxWidth, 32000);
     resize(kWidth, kHeight);
