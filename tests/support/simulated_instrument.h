@@ -168,7 +168,7 @@ private:
     void takeController(const Bytes& message);
     void applyParameterChange(const ParameterChange& change);
 
-    // The setup's summary and its zone changes (simulated_instrument_setup.cpp).
+    // The setup's summary and its zone changes (instrument_setup.cpp).
     std::optional<Bytes> setupSummary(const FrameHeader& header) const;
     void applyZoneChange(const ParameterChange& change);
 
