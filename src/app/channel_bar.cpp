@@ -74,17 +74,9 @@ ChannelCon::ChannelCon(QWidget* parent, std::function<void(bool)> setPanelsEnabl
         buttons_[static_cast<std::size_t>(channel)] = button;
     }
 
-    ok_ = new Button_Class(this);
+    ok_ = makeCloseButton(this, QRect(302, kOkTop, Button_Class::kCloseWidth, 18), QStringLiteral("OK"),
+                          [this] { ExitC_Click(); });
     ok_->setObjectName("ExitC");
-    ok_->setGeometry(302, kOkTop, Button_Class::kCloseWidth, 18);
-    ok_->Style = Button_Class::kCloseStyle;
-    ok_->FontSize = 11;
-    ok_->TextColor = QColor(239, 239, 239);
-    ok_->RC = ok_->GC = ok_->BC = 35;
-    // The close style captions its button "Close" when it opens; this one says "OK".
-    ok_->handlers.OpenMe = [](Button_Class& button) { button.Caption = "OK"; };
-    ok_->Caption = "OK";
-    ok_->handlers.Click = [this](Button_Class&) { ExitC_Click(); };
     hide();
 }
 

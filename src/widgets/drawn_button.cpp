@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 #include "model/speech_module.h"
 
@@ -27,6 +28,10 @@ constexpr ColourSet kColourSets[] = {
     {93, 60, 60, 60, 0xF0DB88},
 };
 constexpr ColourSet kOtherStyles = {-1, 35, 35, 35, 0xEEEEEE};
+
+constexpr int kCloseFont = 11;
+constexpr QRgb kCloseText = 0xEFEFEF;
+constexpr int kCloseBody = 35;
 
 const ColourSet& colourSetOf(int style) {
     for (const ColourSet& set : kColourSets) {
@@ -141,4 +146,21 @@ void Button_Class::leaveEvent(QEvent* /*event*/) {
 
 void Button_Class::raiseEvent(const std::function<void(Button_Class&)>& handler) {
     if (handler) handler(*this);
+}
+
+Button_Class* makeCloseButton(QWidget* parent, const QRect& place, const QString& caption,
+                              std::function<void()> onClick) {
+    auto* button = new Button_Class(parent);
+    button->setGeometry(place);
+    button->Caption = caption;
+    button->Style = Button_Class::kCloseStyle;
+    button->FontSize = kCloseFont;
+    button->TextColor = QColor::fromRgb(kCloseText);
+    button->RC = button->GC = button->BC = kCloseBody;
+    button->setFocusPolicy(Qt::NoFocus);
+    button->handlers.OpenMe = [caption](Button_Class& b) { b.Caption = caption; };
+    button->handlers.Click = [click = std::move(onClick)](Button_Class&) {
+        if (click) click();
+    };
+    return button;
 }

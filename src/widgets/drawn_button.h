@@ -14,6 +14,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -108,3 +109,9 @@ private:
 
     bool opened_ = false;
 };
+
+// The "OK" or "Close" button that closes a window or dialog: the close style at `place`, font 11,
+// light text on a dark body, never taking the focus. It keeps `caption` through the open, where the
+// style would name it "Close"; a click runs `onClick` (nothing when it is empty).
+Button_Class* makeCloseButton(QWidget* parent, const QRect& place, const QString& caption,
+                              std::function<void()> onClick);

@@ -54,6 +54,19 @@ std::optional<std::size_t> zoneLength(const Bytes& block, std::size_t offset) {
     return p - offset;
 }
 
+std::optional<std::size_t> zoneProgramAt(const Bytes& zone) {
+    std::size_t p = 1050;
+    for (int pad = 0; pad < 8; ++pad) {
+        if (zone.size() < p + 6) return std::nullopt;
+        const auto length = padLength(at(zone, p + 5));
+        if (!length) return std::nullopt;
+        p += *length;
+    }
+    p += 78;  // effect, arpeggiator and riff
+    if (zone.size() < p + 2) return std::nullopt;
+    return p;
+}
+
 // --- program -------------------------------------------------------------------------------------
 
 ProgramMemory::ProgramMemory() : ProgramMemory([] {

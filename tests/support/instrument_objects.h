@@ -43,6 +43,9 @@ std::optional<std::size_t> infoLength(const Bytes& block, std::size_t offset = 0
 std::optional<std::size_t> tableLength(const Bytes& block, std::size_t offset = 0);
 // Length of a zone record; nothing for a record its pad types or counts do not fit.
 std::optional<std::size_t> zoneLength(const Bytes& block, std::size_t offset = 0);
+// Where a zone record holds its program id (16 bits, high byte first): 78 bytes past its drum pads;
+// nothing for a record its pad types do not fit.
+std::optional<std::size_t> zoneProgramAt(const Bytes& zone);
 
 // The parts of a program, each as the instrument exchanges it (without transfer heads).
 struct ProgramParts {

@@ -136,8 +136,9 @@ std::optional<Bytes> SimulatedInstrument::sectionFor(const FrameHeader& h) const
     if (h.domain == kDomainMaster && h.id == 0 && h.mode == 0 && h.segment <= kMasterVolumePan)
         return packedSection(store.master[static_cast<std::size_t>(h.segment)]);
     const auto kept = store.sections.find(keptKey(h));
-    if (kept == store.sections.end()) return std::nullopt;
-    return kept->second;
+    if (kept != store.sections.end()) return kept->second;
+    if (h.domain == kDomainSetup) return setupSummary(h);
+    return std::nullopt;
 }
 
 int SimulatedInstrument::takeSection(const FrameHeader& h, const Bytes& payload) {

@@ -7,7 +7,10 @@
 // - the universal identity request F0 7E <7F or its device> 06 01 F7, with the identity reply of
 //   the model it is set to be (a ZR5N unless a test says otherwise);
 // - dump frames F0 07 18 <device> domain bank number mode segment instance function payload F7:
-//   requests (function 0) are answered with the section as data (status 1) or an error status;
+//   requests (function 0) are answered with the section as data (status 1) or an error status; a
+//   setup's summary (domain 11, segment 3), unless a test keeps one of its own, is made from the
+//   setup: its zone count, then for each zone its program id (high byte first), lowest key, highest
+//   key and MIDI channel, packed 7-in-8;
 //   sections sent to it (functions 1, 3, 5) go into its store and are acknowledged (the header
 //   again, status 0); function 17 stores the program in edit of the channel in byte 7 (the setup
 //   in edit, the effect chain in edit named by byte 9) under the id with the name it carries;
@@ -23,7 +26,8 @@
 //   - 8192); parts a change leaves out keep their last value on that channel. Every change is
 //   logged; a program-common change (object 1, sub-object 0) of the parameters it models goes into
 //   the common block of the channel's program in edit, a layer change (object 2, the layer as
-//   sub-object) of the ones it models into that layer of it.
+//   sub-object) of the ones it models into that layer of it, and a zone change (object 5, the zone
+//   as sub-object) of its MIDI Bank, MIDI Program or program into that zone of the setup in edit.
 // Everything it receives and sends is logged, and a FaultPlan makes it misbehave on purpose.
 
 #include <array>
@@ -163,6 +167,10 @@ private:
     static bool isController(const Bytes& message);
     void takeController(const Bytes& message);
     void applyParameterChange(const ParameterChange& change);
+
+    // The setup's summary and its zone changes (instrument_setup.cpp).
+    std::optional<Bytes> setupSummary(const FrameHeader& header) const;
+    void applyZoneChange(const ParameterChange& change);
 
     // Object messages (instrument_object_messages.cpp).
     void handleObjectMessage(const Bytes& message);

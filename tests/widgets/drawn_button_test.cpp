@@ -146,6 +146,30 @@ TEST_F(DrawnButtonTest, StyleFiveReadsCloseAndIsFiftyTwoWideUnlessTheWindowSaysO
     EXPECT_EQ(renamed.width(), 70);
 }
 
+// The windows' closing button keeps its own caption through the open, where the style would name it
+// "Close", stays out of the focus chain and runs the window's action on a click.
+TEST_F(DrawnButtonTest, CloseButtonKeepsItsCaptionAndRunsItsAction) {
+    QWidget window;
+    int closes = 0;
+    Button_Class* ok = makeCloseButton(&window, QRect(10, 20, 52, 18), "OK", [&closes] { ++closes; });
+    Button_Class* quiet = makeCloseButton(&window, QRect(70, 20, 52, 18), "Cancel", nullptr);
+    window.show();
+    ASSERT_TRUE(ok->isOpen());
+    EXPECT_EQ(ok->parentWidget(), &window);
+    EXPECT_EQ(ok->geometry(), QRect(10, 20, 52, 18));
+    EXPECT_EQ(ok->Caption, QString("OK"));
+    EXPECT_EQ(ok->Style, Button_Class::kCloseStyle);
+    EXPECT_EQ(ok->FontSize, 11);
+    EXPECT_EQ(ok->RC, 35);
+    EXPECT_EQ(ok->focusPolicy(), Qt::NoFocus);
+
+    click(*ok, QPoint(5, 5), QPoint(5, 5));
+    EXPECT_EQ(closes, 1);
+    click(*quiet, QPoint(5, 5), QPoint(5, 5));  // a button with no action does nothing
+    EXPECT_EQ(quiet->Caption, QString("Cancel"));
+    EXPECT_EQ(closes, 1);
+}
+
 // The button opens once, when its window is first polished, shown or hidden.
 TEST_F(DrawnButtonTest, OpensOnceWithItsWindowEvenWhenHidden) {
     QWidget window;

@@ -14,12 +14,17 @@ bool PutZoneParameter(int zone, int parameter, int value) {
     if (zone < 0 || zone >= ObjectKinds::kZones) return false;
     StSVirPRGCont* control = New_SetupModule::setupControl(parameter);
     if (control != nullptr && (value < control->Min || value > control->Max)) return false;
-    if (control != nullptr && changeHub().view<ParameterDomains::DomainPage>(ParameterDomains::kSetup) != nullptr) {
+    if (control != nullptr && HandlerTakesZoneEdit(parameter)) {
         control->PutValue(0, zone, value);
         return true;
     }
     if (control != nullptr) control->mValue = value;
     return SetupInEditDispatch::ApplySetupZoneValue(zone, parameter, value);
+}
+
+bool HandlerTakesZoneEdit(int parameter) {
+    return New_SetupModule::setupControl(parameter) != nullptr &&
+           changeHub().view<ParameterDomains::DomainPage>(ParameterDomains::kSetup) != nullptr;
 }
 
 void Set_Zone_Channel(int zone, int channel) {

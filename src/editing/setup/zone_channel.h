@@ -13,6 +13,10 @@ namespace Setup_Module {
 // Answers whether the value went in.
 bool PutZoneParameter(int zone, int parameter, int value);
 
+// Whether PutZoneParameter hands an edit of `parameter` to the setup page's handler (attached, and
+// the parameter has a control), which then also applies what follows the edit.
+bool HandlerTakesZoneEdit(int parameter);
+
 // Zone `zone` (0..15) takes MIDI channel `channel` (1..16); any other channel changes nothing.
 void Set_Zone_Channel(int zone, int channel);
 

@@ -24,7 +24,11 @@ const ObjProgramClass* storedProgram(int id) {
 namespace ZoneProgram {
 
 void PutProgram(int zone, int id) {
-    if (Setup_Module::PutZoneParameter(zone, kParameter, id)) (void)Setup_Menu_Module::SelectPrgForSetup(zone, id);
+    // The setup page's handler follows a new program itself; without it the follow-up comes here.
+    const bool followedByHandler = Setup_Module::HandlerTakesZoneEdit(kParameter);
+    if (Setup_Module::PutZoneParameter(zone, kParameter, id) && !followedByHandler) {
+        (void)Setup_Menu_Module::SelectPrgForSetup(zone, id);
+    }
 }
 
 }  // namespace ZoneProgram

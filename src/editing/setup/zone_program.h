@@ -17,7 +17,8 @@ inline constexpr int kMidiProgram = 12;
 // STPPAR(93).PutValue(0, zone, id): an id outside the control's range is dropped. With the setup
 // page's handler attached the control hands the id to it; otherwise the id goes into the zone's
 // block (when the block holds the field) and the zone parameter change is sent (nothing while off
-// line). A zone outside 0..15 changes nothing. A program taken is followed by SelectPrgForSetup.
+// line). A zone outside 0..15 changes nothing. A program taken is followed by SelectPrgForSetup once:
+// by the handler when it took the id, else here.
 void PutProgram(int zone, int id);
 
 }  // namespace ZoneProgram

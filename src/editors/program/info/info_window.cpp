@@ -34,7 +34,7 @@ constexpr QRgb kTextColour = 0xEFEFEF;
 constexpr QRgb kLabelColour = 0xDFDFDF;
 constexpr int kButtonFontSize = 11;
 constexpr int kButtonShade = 35;
-constexpr int kStyleRequest = 3, kStyleOk = 5, kStyleWrite = 90, kStyleBar = 100;
+constexpr int kStyleRequest = 3, kStyleWrite = 90, kStyleBar = 100;
 constexpr int kLabelPoints = 12;
 constexpr int kGridTextSize = 12;
 constexpr unsigned kGridLines = 0x727272;
@@ -50,7 +50,7 @@ struct ButtonPlace {
     QRect at;  // window coordinates at the design size
     bool visible;
 };
-constexpr ButtonPlace kExit{"OK", kStyleOk, {741, 457, 52, 20}, true};
+constexpr QRect kExitPlace{741, 457, 52, 20};  // the closing "OK", in window coordinates
 constexpr std::array<ButtonPlace, 6> kButF{{
     {"Write", kStyleWrite, {679, 457, 52, 20}, true},
     {"Remove", kStyleBar, {370, 457, 69, 20}, false},
@@ -129,8 +129,8 @@ Button_Class* VinfoP::makeButton(QWidget* parent, const char* caption, int style
 void VinfoP::CreateControls() {
     dBar_ = new QWidget(this);
     dBar_->setGeometry(kDBar);
-    exitC_ = makeButton(dBar_, kExit.caption, kExit.style, kExit.at);
-    exitC_->handlers.Click = [this](Button_Class&) { model_->ExitC_Click(); };
+    exitC_ = makeCloseButton(dBar_, kExitPlace.translated(-dBar_->pos()), QStringLiteral("OK"),
+                             [this] { model_->ExitC_Click(); });
     fBar_ = new QWidget(this);
     fBar_->setGeometry(kFBar);
     for (std::size_t i = 0; i < kButF.size(); ++i) {

@@ -20,9 +20,6 @@ namespace {
 using PercussionWindowModel::Follow;
 
 constexpr QRect kExitPlace{608, 313, 52, 18};
-constexpr int kExitFont = 11;
-constexpr QRgb kExitText = 0xEFEFEF;
-constexpr int kExitBody = 35;
 
 QPointer<PercWin>& instance() {
     static QPointer<PercWin> window;
@@ -43,18 +40,9 @@ PercWin::PercWin()
     qhcPerc_ = new OrganPanels::QHC_PercCon(this);
     qhcPerc_->move(0, 0);
 
-    exitC_ = new Button_Class(qhcPerc_);
-    exitC_->setGeometry(kExitPlace);
-    exitC_->Caption = QStringLiteral("OK");
+    // This window's button keeps the close style's own caption.
+    exitC_ = makeCloseButton(qhcPerc_, kExitPlace, QStringLiteral("Close"), [this] { ExitC_Click(); });
     exitC_->setToolTip(QStringLiteral("Esc Key"));
-    exitC_->Style = Button_Class::kCloseStyle;
-    exitC_->FontSize = kExitFont;
-    exitC_->TextColor = QColor::fromRgb(kExitText);
-    exitC_->RC = kExitBody;
-    exitC_->GC = kExitBody;
-    exitC_->BC = kExitBody;
-    exitC_->setFocusPolicy(Qt::NoFocus);
-    exitC_->handlers.Click = [this](Button_Class&) { ExitC_Click(); };
 
     listen();
 }

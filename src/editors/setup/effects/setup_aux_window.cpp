@@ -30,9 +30,6 @@ using SetupAux::SendRow;
 constexpr QRgb kLabelText = 0xD7D7D7;
 constexpr QRgb kOutText = 0xC0C0C0;
 constexpr QRgb kOutFrame = 0x5B5B5B;
-constexpr QRgb kExitText = 0xEFEFEF;
-constexpr int kExitBody = 35;
-constexpr int kExitFont = 11;
 constexpr int kOutTextSize = 10;
 constexpr int kOutTextBaseline = 27;
 constexpr int kOutFrameTop = 17;
@@ -157,18 +154,7 @@ QLabel* SetupAuxWindow::makeLabel(const Rect& place, const char* text, int size,
 }
 
 void SetupAuxWindow::makeExit() {
-    exitC_ = new Button_Class(this);
-    exitC_->setGeometry(qrect(SetupAux::kExit));
-    exitC_->Caption = QStringLiteral("OK");
-    exitC_->Style = Button_Class::kCloseStyle;
-    exitC_->FontSize = kExitFont;
-    exitC_->TextColor = QColor::fromRgb(kExitText);
-    exitC_->RC = kExitBody;
-    exitC_->GC = kExitBody;
-    exitC_->BC = kExitBody;
-    exitC_->setFocusPolicy(Qt::NoFocus);
-    exitC_->handlers.Click = [this](Button_Class&) { close(); };
-    exitC_->handlers.OpenMe = [](Button_Class& b) { b.Caption = QStringLiteral("OK"); };  // the style names it "Close"
+    exitC_ = makeCloseButton(this, qrect(SetupAux::kExit), QStringLiteral("OK"), [this] { close(); });
 }
 
 ButtonComClass* SetupAuxWindow::button(Buttons family, int index) const {

@@ -25,9 +25,6 @@ namespace {
 using SetupEqWindowModel::Panel;
 
 constexpr QRect kExitPlace{793, 409, 52, 18};
-constexpr int kExitFont = 11;
-constexpr QRgb kExitText = 0xEFEFEF;
-constexpr int kExitBody = 35;
 constexpr QRect kFunctionsPlace{17, 3, 65, 18};
 constexpr int kFunctionsFont = 10;
 constexpr QRgb kFunctionsText = 0xDDDDDD;
@@ -54,17 +51,8 @@ SetupEqCompWindow::SetupEqCompWindow()
         Global_Module::PaintBackground_EDIT(bgh, 0, 0, width(), height());
     }
 
-    exitC_ = new Button_Class(this);
-    exitC_->setGeometry(kExitPlace);
-    exitC_->Caption = QStringLiteral("OK");
+    exitC_ = makeCloseButton(this, kExitPlace, QStringLiteral("OK"), [this] { close(); });
     exitC_->setToolTip(QStringLiteral("Esc Key"));
-    exitC_->Style = Button_Class::kCloseStyle;
-    exitC_->FontSize = kExitFont;
-    exitC_->TextColor = QColor::fromRgb(kExitText);
-    exitC_->RC = exitC_->GC = exitC_->BC = kExitBody;
-    exitC_->setFocusPolicy(Qt::NoFocus);
-    exitC_->handlers.OpenMe = [](Button_Class& b) { b.Caption = QStringLiteral("OK"); };  // not the style's "Close"
-    exitC_->handlers.Click = [this](Button_Class&) { close(); };
 
     butt_ = new Button_Class(this);
     butt_->setGeometry(kFunctionsPlace);

@@ -11,6 +11,7 @@
 #include "editors/setup/effects/setup_effect_panels_fixture.h"
 #include "editors/setup/effects/setup_eq_panels.h"
 #include "params/control/control_state.h"
+#include "params/parameter_state.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 
@@ -106,7 +107,7 @@ TEST_F(SetupEqPanelsTest, TheBarsHiddenControlsTakeNothingAndDrawNothing) {
     widget_events::press(bar, valueOf(2282));
     EXPECT_EQ(bar.Cur_Cnt(), -1);
     EXPECT_EQ(value(2282), 0);
-    tablesState().STP_PAR[0][2282] = 1;
+    parameterState().STP_PAR[0][2282] = 1;
     bar.Par_SetValueS(2282);
     EXPECT_EQ(bar.buffer().copy(area), blank);
 

@@ -1,0 +1,208 @@
+// The editor's side of the JACK setup editor test (see setup_editor_jack_session.h): the real
+// application (start-up, main window offscreen, MIDI on JACK) in setup mode opens the setup editor
+// on the setup in edit the simulated instrument, in another process, holds, chooses the first zone's
+// program and turns an EQ band in the EQ and compressor window. Exits 0 when every step passed. With
+// --probe it only tells, by its exit status, whether a JACK server answers. Every wait is bounded and
+// says what it waited for.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+
+#include <cstddef>
+#include <cstdio>
+#include <vector>
+
+#include "app/app_object.h"
+#include "app/main_bar_actions.h"
+#include "app/main_window.h"
+#include "app/mode_bar.h"
+#include "app/program_chooser_window.h"
+#include "app/setup_bank_panel.h"
+#include "editing/setup/zone_program.h"
+#include "editors/setup/effects/setup_eq_panels.h"
+#include "editors/setup/effects/setup_eq_window.h"
+#include "editors/setup/setup_editor_window.h"
+#include "jack_app_editor.h"
+#include "jack_sent_messages.h"
+#include "model/edit_state.h"
+#include "model/object_store.h"
+#include "model/setup_in_edit.h"
+#include "model/stored_program_fixtures.h"
+#include "params/control/parameter_control.h"
+#include "params/tables/setup_control_table.h"
+#include "params/tables/setup_value_array.h"
+#include "platform/notices.h"
+#include "setup_editor_jack_session.h"
+#include "widgets/drawn_button.h"
+#include "widgets/grid/sts_grid_control.h"
+#include "widgets/lcd_display.h"
+#include "widgets/widget_events.h"
+#include "widgets/zone_summary.h"
+
+using namespace setup_editor_jack;
+using jack_app::check;
+using jack_app::runUntil;
+
+namespace {
+
+using jack_app::SentMessages;
+using jack_app::settles;
+
+constexpr int kEqPage = 10;
+constexpr int kShownLeft = 6;  // the EQ panel's place while Mode is SETUP
+
+void click(QWidget& w) {
+    const QPoint middle(w.width() / 2, w.height() / 2);
+    widget_events::press(w, middle);
+    widget_events::release(w, middle);
+}
+
+bool asked(const SentMessages& sent, int segment) {
+    return sent.any([&](const platform::ByteBuffer& m) { return isSetupFrame(m, segment, 0); });
+}
+
+SetupBankCon& setupBrowser() { return *static_cast<SetupBankCon*>(app::VMAIN().SetupBank()); }
+
+// The mode bar's SETUP button puts the editor in setup mode, with the setup browser in view; the
+// Multi editor command opens the setup editor, which asks for the setup's base and first zone and
+// shows its name and its zones.
+bool opensTheSetupEditor(SentMessages& sent) {
+    click(*app::VMAIN().MainBar()->ButM(app::MainBarActions::kModeSetup));
+    bool passed = check(runUntil([] { return editState().ZR5_Mode == 1 && setupBrowser().isVisible(); }),
+                        "the SETUP button puts the editor in setup mode with the setup browser in view");
+    const bool handled = app::App().HandleMenu("SETUPEDITZones");
+    const bool shown = runUntil([] { return SetupWinExists() && SetupWin().isVisible() && SetupWin().isActiveWindow(); });
+    passed = check(handled && shown, "the Multi editor command opens the setup editor, active") && passed;
+    if (!shown) return false;
+    passed = check(runUntil([&] { return asked(sent, kBaseSegment) && asked(sent, kZoneSegment); }),
+                   "the active editor asks for the setup's base and its first zone") && passed;
+    const bool filled = runUntil([] {
+        return SetupWin().LCD()->nameCap.toStdString() == kSetupName && editState().ZR5SET.NoOfZones == kZones &&
+               SetupWin().ButZ(1)->isVisibleTo(&SetupWin()) && !SetupWin().ButZ(2)->isVisibleTo(&SetupWin()) &&
+               editState().ZR5SET.ZoneProgram(kZone) == kOldProgram;
+    });
+    passed = check(filled, "the editor shows the setup's name and its two zones") && passed;
+    return check(settles(sent), "the exchange of the setup's sections settles") && passed;
+}
+
+// The zone's "Program Assign" control asks for its value menu, as the zone page's control does on a
+// press: the program chooser opens for the zone; a press on the program's row chooses it.
+bool choosesTheZonesProgram(SentMessages& sent) {
+    editState().ZR5OBJ->Program[kChosenProgram].CopyFrom(stored_program_fixtures::wholeProgram({.name = kChosenName}));
+    StSVirPRGCont& assign = *New_SetupModule::setupControl(ZoneProgram::kParameter);
+    assign.Show_Menu(0, kZone, 0, 0);
+    bool passed = check(runUntil([] { return app::ProgSelect::existing() && app::ProgSelect::existing()->isVisible(); }),
+                        "the zone's program control opens the program chooser");
+    if (!passed) return false;
+    app::ProgSelect& chooser = *app::ProgSelect::existing();
+    Widgets::StsGridControl& grid = chooser.PRGSGrid();
+    grid.SetValue(kChosenProgram, true);  // scrolls the row into view
+    grid.SetValue(0, false);
+    const Widgets::GridModel& model = grid.model();
+    QPoint at(-1, -1);
+    for (int row = 0; row < model.getRows(); ++row) {
+        if (model.rowValue(row) != kChosenProgram) continue;
+        at = {50, model.HeadHeight + (row - model.indexTop()) * model.RowHeight + model.RowHeight / 2};
+    }
+    if (!check(at.x() >= 0, "the chooser lists the program")) return false;
+    sent.messages.clear();
+    widget_events::press(grid, at);
+    widget_events::release(grid, at);
+    passed = check(editState().ZR5SET.ZoneProgram(kZone) == kChosenProgram &&
+                       New_SetupModule::SetupValue(kZone, ZoneProgram::kMidiProgram) == kChosenNumber &&
+                       New_SetupModule::SetupValue(kZone, ZoneProgram::kMidiBank) == kChosenBank,
+                   "the zone takes the program, its bank and its number") && passed;
+    std::printf("editor: the choice sent %zu controller messages\n", sent.controllers().size());
+    click(chooser.ButOK());
+    const bool closed = runUntil([] { return app::ProgSelect::existing() == nullptr || !app::ProgSelect::existing()->isVisible(); });
+    passed = check(closed, "OK closes the chooser") && passed;
+    return check(settles(sent), "nothing more goes out after the choice") && passed;
+}
+
+// The "EQ + Comp" page button opens the EQ and compressor window, which asks for the effect block;
+// with Mode on SETUP the EQ panel comes into view.
+bool opensTheEqWindow(SentMessages& sent) {
+    sent.messages.clear();
+    click(*SetupWin().Butt(kEqPage));
+    const bool shown = runUntil([] { return SetupEQCOMP_Win() && SetupEQCOMP().isActiveWindow(); });
+    bool passed = check(shown, "the EQ + Comp button opens the EQ and compressor window, active");
+    if (!shown) return false;
+    passed = check(runUntil([&] { return asked(sent, kEffectsSegment); }), "the window asks for the effect block") && passed;
+    const bool filled = runUntil([] {
+        return New_SetupModule::SetupValue(0, 2000 + static_cast<int>(kModeItem)) == 1 &&
+               New_SetupModule::SetupValue(0, kBassGain) == 0 && SetupEQCOMP().CMN_STPeq()->x() == kShownLeft;
+    });
+    passed = check(filled, "the block came and the EQ panel is in view") && passed;
+    return check(settles(sent), "the exchange of the effect block settles") && passed;
+}
+
+// A wheel step down on the Bass "Gain" knob sends nothing at once; after the gather the whole
+// block goes once, with the gain's pair at its item, and no parameter change.
+bool turnsTheBassGain(SentMessages& sent) {
+    QWidget& panel = *SetupEQCOMP().CMN_STPeq();
+    const StSVirPRGCont& knob = *New_SetupModule::setupControl(kBassGain);
+    const QPoint over(knob.Left + knob.width / 2, knob.Top + 40);
+    sent.messages.clear();
+    widget_events::hover(panel, over);
+    QElapsedTimer clock;
+    clock.start();
+    // The controls count a turn toward the user as positive, stepped by the wheel-direction preference.
+    (void)widget_events::wheel(panel, over, editState().Pref_Control[0] > 0 ? 120 : -120);
+    const int turned = New_SetupModule::SetupValue(0, kBassGain);
+    if (turned != kTurnedGain) std::printf("editor: the gain shows %d (wheel step %d)\n", turned, editState().Pref_Control[0]);
+    bool passed = check(turned == kTurnedGain, "the step turns the gain to -1");
+    passed = check(sent.messages.empty(), "nothing goes out at once") && passed;
+    const auto isBlock = [](const platform::ByteBuffer& m) { return isSetupFrame(m, kEffectsSegment, 1); };
+    const bool came = runUntil([&] { return sent.any(isBlock); }, 2000);
+    const qint64 after = clock.elapsed();
+    std::printf("editor: the effect block left %lld ms after the step\n", static_cast<long long>(after));
+    passed = check(came && after >= 90, "the effect block goes out after the gather") && passed;
+    passed = check(settles(sent), "nothing more goes out after the block") && passed;
+    std::vector<platform::ByteBuffer> blocks;
+    for (const platform::ByteBuffer& m : sent.messages)
+        if (isBlock(m)) blocks.push_back(m);
+    passed = check(blocks.size() == 1 && sent.controllers().empty(), "exactly one block and no parameter change") && passed;
+    if (blocks.size() == 1) {
+        const platform::ByteBuffer& m = blocks[0];
+        const sim::Bytes block = sim::unpack7(m.mid(11, m.size() - 12));
+        passed = check(block == editedEffectBlock(), "the block is whole, with the gain as FF FF at its item") && passed;
+    }
+    return passed;
+}
+
+// Leaving the setup editor asked for the setup's summary: the setup browser's first strip shows the
+// chosen program.
+bool theBrowserShowsTheProgram() {
+    const ZoneSumClass& strip = *setupBrowser().ZoneSum(kZone);
+    const bool shown = runUntil([&] { return !strip.isHidden() && strip.mProgName.toStdString() == kChosenName; });
+    if (!shown) std::printf("editor: the first strip shows \"%s\"\n", strip.mProgName.toStdString().c_str());
+    return check(shown && !setupBrowser().ZoneSum(1)->isHidden() && setupBrowser().ZoneSum(2)->isHidden(),
+                 "the setup browser's first zone strip shows the chosen program");
+}
+
+bool screenshot() {
+    const QImage shot = SetupEQCOMP().grab().toImage();
+    const bool saved = shot.save("/tmp/setup_editor_jack.png");
+    return check(saved && widget_events::colourCount(shot) > 1, "the EQ window's screenshot is whole and not blank");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return jack_app::runOnLine(
+        argc, argv, kEditorClient,
+        [](SentMessages& sent) {
+            platform::StderrNotices printed;  // a notice would take the focus from the windows
+            platform::setNotices(&printed);
+            const bool passed = opensTheSetupEditor(sent) && choosesTheZonesProgram(sent) && opensTheEqWindow(sent) &&
+                                turnsTheBassGain(sent) && theBrowserShowsTheProgram() && screenshot();
+            platform::setNotices(nullptr);
+            return passed;
+        },
+        [] {
+            releaseSetupEqComp();
+            releaseSetupWin();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+}
