@@ -14,7 +14,7 @@
 #include "model/object_store.h"
 #include "model/setup_summary_values.h"
 #include "model/stored_program_fixtures.h"
-#include "widgets/zone_summary.h"
+#include "editors/setup/zone_summary_strip.h"
 
 namespace {
 

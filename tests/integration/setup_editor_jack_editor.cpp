@@ -38,7 +38,7 @@
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/lcd_display.h"
 #include "widgets/widget_events.h"
-#include "widgets/zone_summary.h"
+#include "editors/setup/zone_summary_strip.h"
 
 using namespace setup_editor_jack;
 using jack_app::check;
@@ -174,7 +174,7 @@ bool turnsTheBassGain(SentMessages& sent) {
 // Leaving the setup editor asked for the setup's summary: the setup browser's first strip shows the
 // chosen program.
 bool theBrowserShowsTheProgram() {
-    const ZoneSumClass& strip = *setupBrowser().ZoneSum(kZone);
+    const ZoneSummaryClass& strip = *setupBrowser().ZoneSum(kZone);
     const bool shown = runUntil([&] { return !strip.isHidden() && strip.mProgName.toStdString() == kChosenName; });
     if (!shown) std::printf("editor: the first strip shows \"%s\"\n", strip.mProgName.toStdString().c_str());
     return check(shown && !setupBrowser().ZoneSum(1)->isHidden() && setupBrowser().ZoneSum(2)->isHidden(),

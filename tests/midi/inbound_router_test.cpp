@@ -191,8 +191,8 @@ TEST_F(InboundRouterChannelMessages, EachKindGoesWhereItsTableSays) {
         ByteBuffer unit;
         std::vector<std::string> expected;
     } cases[] = {
-        {bytes({0x90, 0x3C, 0x00}),
-         {"learn note 60", "learn velocity 0", "piano on 60", "step 60", "queue 6000"}},
+        // A key let go (velocity 0) is no key struck for the learn dialogs.
+        {bytes({0x90, 0x3C, 0x00}), {"piano on 60", "step 60", "queue 6000"}},
         {bytes({0x91, 0x3C, 0x40}), {"learn note 60", "learn velocity 64", "step 60", "queue 16064"}},
         {bytes({0x80, 0x3C, 0x40}), {"piano off 60"}},
         {bytes({0x81, 0x3C, 0x40}), {}},

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "midi/ports/midi_send.h"
+#include "editing/core/played_notes.h"
 #include "model/edit_state.h"
 
 namespace DrumPads {
 
 namespace {
 
-constexpr int kNoteOn = 0x90;
-constexpr int kNoteOff = 0x80;
 constexpr int kTopVelocity = 127;
 constexpr int kDeadBand = 10;
 constexpr int kDepthScale = 128;
@@ -36,7 +34,7 @@ void PadPlayer::Press(int pad, int velocity) {
     Release(pad);
     const int channel = editState().MIDI_CH & 0x0F;
     const int note = kPads[static_cast<std::size_t>(pad)].note;
-    MIDI_Module::Send_CC(true, kNoteOn + channel, note, std::clamp(velocity, 1, kTopVelocity));
+    PlayedNotes::NoteOn(channel, note, std::clamp(velocity, 1, kTopVelocity));
     channel_[static_cast<std::size_t>(pad)] = channel;
 }
 
@@ -44,7 +42,7 @@ void PadPlayer::Release(int pad) {
     if (!isPad(pad)) return;
     std::optional<int>& channel = channel_[static_cast<std::size_t>(pad)];
     if (!channel) return;
-    MIDI_Module::Send_CC(true, kNoteOff + *channel, kPads[static_cast<std::size_t>(pad)].note, 0);
+    PlayedNotes::NoteOff(*channel, kPads[static_cast<std::size_t>(pad)].note);
     channel.reset();
 }
 

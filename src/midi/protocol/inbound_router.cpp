@@ -80,8 +80,12 @@ bool isShortMessageStatus(std::uint8_t byte) {
 
 void noteOn(int channel, int note, int velocity) {
     const ChangeHub& hub = changeHub();
-    if (auto* noteCatch = hub.view<NoteCatchView>()) noteCatch->SetValue(note);
-    if (auto* veloCatch = hub.view<VeloCatchView>()) veloCatch->SetValue(velocity);
+    // A note-on of velocity 0 is a key let go: the learn dialogs take only keys struck, so that
+    // releasing the first key of a range does not count as its second.
+    if (velocity > 0) {
+        if (auto* noteCatch = hub.view<NoteCatchView>()) noteCatch->SetValue(note);
+        if (auto* veloCatch = hub.view<VeloCatchView>()) veloCatch->SetValue(velocity);
+    }
     if (protocolState().Accept_Note > 0 || hub.isOpen<WhatPlayWindow>()) Accept_NT(channel, note, velocity);
     if (auto* piano = pianoOn(channel)) piano->NoteON(note);
     auto* shiftSteps = hub.view<StepKeysView>();

@@ -1,0 +1,20 @@
+#include "editing/core/played_notes.h"
+
+#include "midi/ports/midi_send.h"
+
+namespace PlayedNotes {
+
+namespace {
+
+constexpr int kNoteOn = 0x90;
+constexpr int kNoteOff = 0x80;
+
+}  // namespace
+
+void NoteOn(int channel, int note, int velocity) {
+    MIDI_Module::Send_CC(true, kNoteOn + (channel & 0x0F), note & 0x7F, velocity & 0x7F);
+}
+
+void NoteOff(int channel, int note) { MIDI_Module::Send_CC(true, kNoteOff + (channel & 0x0F), note & 0x7F, 0); }
+
+}  // namespace PlayedNotes
