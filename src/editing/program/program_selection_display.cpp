@@ -10,6 +10,7 @@
 #include "model/program_categories.h"
 #include "model/speech_now.h"
 #include "model/stored_program.h"
+#include "model/stored_setup.h"
 #include "params/labels/bank_number_text.h"
 #include "platform/notices.h"
 
@@ -73,6 +74,11 @@ void Select_Prg_Program(int channel, int id) {
 
 void ProgramSelectionDisplay::Select_Prg_Program(int channel, int id) {
     ZR5_Program_Setup_Module::Select_Prg_Program(channel, id);
+}
+
+void ProgramSelectionDisplay::ShowStoredSetupSummary(int id) {
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (store != nullptr && store->Setup.contains(id) && store->Setup.made(id)) store->Setup[id].SetV_SetupSum();
 }
 
 }  // namespace ZR5_Program_Setup_Module

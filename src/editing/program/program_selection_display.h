@@ -45,6 +45,9 @@ void Select_Prg_Program(int channel, int id);
 class ProgramSelectionDisplay : public TransferWindows::View {
 public:
     void Select_Prg_Program(int channel, int id) override;
+    // Off line, a setup chosen in the setup browser shows its zones from the store's copy at once
+    // (ObjSetupClass::SetV_SetupSum), since no summary will come.
+    void ShowStoredSetupSummary(int id) override;
 };
 
 }  // namespace ZR5_Program_Setup_Module

@@ -7,6 +7,12 @@
 #include "editing/program/navigation_commands.h"
 #include "editing/program/program_display.h"
 #include "editing/program/program_selection_display.h"
+#include "codec/codec_state.h"
+#include "midi/protocol/dump_requests.h"
+#include "model/setup_summary_values.h"
+#include "model/stored_setup.h"
+#include "support/instrument_objects.h"
+#include "support/instrument_samples.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
@@ -79,6 +85,25 @@ TEST_F(ProgramSelectionDisplay, AnotherChannelsProgramChangeShowsNothing) {
     ASSERT_TRUE(CommandModule::Select_Program(5, 300, false).ok());
     EXPECT_EQ(editState().CUR_Prg[5], 300);
     EXPECT_TRUE(panel.log.empty());
+}
+
+// Off line no summary comes: the setup browser's strips show the chosen setup's zones from the
+// store's copy as the request goes out.
+TEST_F(ProgramSelectionDisplay, OffLineASetupsSummaryIsShownFromTheStoresCopy) {
+    struct Strips : SetupSummaryViews::ZoneStrips {
+        void SetZone(int strip, const std::array<int, 5>&) override { zones.push_back(strip); }
+        std::string mProgName(int) const override { return {}; }
+        void setVisible(int, bool) override {}
+        std::vector<int> zones;
+    } strips;
+    ScopedView<SetupSummaryViews::ZoneStrips> open(strips);
+    store.Setup[7].CopyFrom(sim::SetupMemory(sim::sampleSetup(8, 2)).bytes());
+    codecState().OFF_LINE = true;
+    (void)DumpReq_Module::ASK_SUMMARY_SETUP(7);
+    EXPECT_EQ(strips.zones, (std::vector<int>{0, 1}));
+    strips.zones.clear();
+    (void)DumpReq_Module::ASK_SUMMARY_SETUP(9);  // a setup the store has not made shows nothing
+    EXPECT_TRUE(strips.zones.empty());
 }
 
 }  // namespace
