@@ -6,6 +6,8 @@
 #include "editing/setup/setup_aux_routing.h"
 #include "editing/setup/setup_choosers.h"
 #include "editing/setup/setup_in_edit_dispatch.h"
+#include "editing/setup/setup_page_refresh.h"
+#include "editing/setup/setup_value_rules.h"
 #include "editing/setup/zone_program.h"
 #include "model/change_hub.h"
 #include "model/setup_effect_description.h"
@@ -82,20 +84,39 @@ bool applyBase(const StSVirPRGCont& control, int /*zone*/, int parameter, int va
     return false;
 }
 
-// The tempo and its fraction (the common page's tempo group): held to the control's range, stored in
-// the setup values and applied as the base edits of their own numbers. The clock source has none.
+// The tempo, its fraction and the clock source (the common page's tempo group): held to the
+// control's range, then the tempo and clock rules.
 bool applyTempo(const StSVirPRGCont& control, int /*zone*/, int parameter, int value) {
-    for (const setup_parameters::TempoEdit& edit : setup_parameters::kTempoEdits) {
-        if (edit.control != parameter) continue;
-        if (!inRange(control, value)) return false;
-        int& stored = storedValue(parameter);
-        const int before = stored;
-        stored = value;
-        if (SetupInEditDispatch::ApplySetupBaseValue(edit.baseNumber, value)) return true;
-        stored = before;
-        return false;
-    }
+    if (!inRange(control, value)) return false;
+    return SetupValueRules::ApplyTempoClock(parameter, value);
+}
+
+// A zone value stored in its zone's row, then applied by `rule`; the row keeps its old value when
+// the rule refuses it.
+template <class Rule>
+bool applyZoneBy(const StSVirPRGCont& control, int zone, int parameter, int value, Rule rule) {
+    if (zone < 0 || zone >= kSetupValueRows || !inRange(control, value)) return false;
+    int& stored = tablesState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(parameter)];
+    const int before = stored;
+    stored = value;
+    if (rule()) return true;
+    stored = before;
     return false;
+}
+
+// The zone page: a zone's Status is asked for again once sent; the other fields as any zone value.
+bool applyZonePage(const StSVirPRGCont& control, int zone, int parameter, int value) {
+    if (parameter != setup_parameters::kStatus) return applyZone(control, zone, parameter, value);
+    return applyZoneBy(control, zone, parameter, value, [&] { return SetupValueRules::ApplyStatus(zone, value); });
+}
+
+bool applySwitch(const StSVirPRGCont& control, int zone, int parameter, int value) {
+    return applyZoneBy(control, zone, parameter, value,
+                       [&] { return SetupValueRules::ApplySwitch(control, zone, parameter, value); });
+}
+
+bool applyRiff(const StSVirPRGCont& control, int zone, int parameter, int value) {
+    return applyZoneBy(control, zone, parameter, value, [&] { return SetupValueRules::ApplyRiff(zone, parameter, value); });
 }
 
 // The value fields that step through their range on a press instead of opening a menu.
@@ -137,11 +158,11 @@ constexpr GroupBranch kBranches[] = {
     {SetupGroup::kTempoClock, &applyTempo},
     {SetupGroup::kArpeggiator, &applyZone},
     {SetupGroup::kControls, &applyZone},
-    {SetupGroup::kRiff, &applyZone},
+    {SetupGroup::kRiff, &applyRiff},
     {SetupGroup::kSliders, &applyZone},
-    {SetupGroup::kProgramSwitches, &applyZone},
-    {SetupGroup::kSwitches, &applyZone},
-    {SetupGroup::kZone, &applyZone},
+    {SetupGroup::kProgramSwitches, &applySwitch},
+    {SetupGroup::kSwitches, &applySwitch},
+    {SetupGroup::kZone, &applyZonePage},
     {SetupGroup::kDrumPads, &applyZone},
     {SetupGroup::kAux1SendLevel, &applyAux},
     {SetupGroup::kAux1SendOutput, &applyAux},
@@ -153,6 +174,24 @@ constexpr GroupBranch kBranches[] = {
     {SetupGroup::kAux2OverrideOutput, &applyAux},
     {SetupGroup::kChannelOutput, &applyAux},
 };
+
+// What a taken edit redraws: a zone value on the setup editor's pages (a switch's OFF Control with
+// its On Control), a setup-wide one in its window (the common page's at row 0); a channel output,
+// which is asked for again, waits for its block.
+void refresh(const StSVirPRGCont& control, int zone, int parameter) {
+    if (control.Group == SetupGroup::kChannelOutput) return;
+    if (!SetupGroup::isZoneGroup(control.Group)) {
+        const bool common = control.Group == SetupGroup::kCommon || control.Group == SetupGroup::kTempoClock;
+        return SetupPageRefresh::STP_Update(control, common ? 0 : zone, parameter);
+    }
+    SetupPageRefresh::STP_UpdateZones(control, zone, parameter);
+    const bool switchGroup = control.Group == SetupGroup::kSwitches || control.Group == SetupGroup::kProgramSwitches;
+    if (switchGroup && control.NRPN_p == 0) {
+        if (const StSVirPRGCont* off = describedSetupControl(parameter + 1)) {
+            SetupPageRefresh::STP_UpdateZones(*off, zone, parameter + 1);
+        }
+    }
+}
 
 class SetupPage final : public ParameterDomains::DomainPage {
 public:
@@ -173,7 +212,10 @@ SetupPage& page() {
 
 bool STP_ValueChanged(const StSVirPRGCont& control, int zone, int parameter, int value) {
     for (const GroupBranch& b : kBranches) {
-        if (b.group == control.Group) return b.apply(control, zone, parameter, value);
+        if (b.group != control.Group) continue;
+        if (!b.apply(control, zone, parameter, value)) return false;
+        refresh(control, zone, parameter);
+        return true;
     }
     return false;
 }
@@ -192,8 +234,16 @@ void STP_ShowMenu(StSVirPRGCont& control, int zone, int parameter, int /*dx*/, i
     if (control.Group == SetupGroup::kAux1Override || control.Group == SetupGroup::kAux2Override) {
         return Setup_Module::ShowValueMenu(control, zone);
     }
-    if (!stepsOnPress(control)) return;
-    control.PutValue(0, zone, nextInRange(control, SetupValue(0, parameter)));
+    if (stepsOnPress(control)) return control.PutValue(0, zone, nextInRange(control, SetupValue(0, parameter)));
+    if (control.Group == SetupGroup::kCommon || control.Group == SetupGroup::kTempoClock) {
+        // An on/off field toggles on its stored value; the others choose from their value menu.
+        if (control.Min == 0 && control.Max == 1) return control.PutValue(0, 0, SetupValue(0, parameter) != 0 ? 0 : 1);
+        return Setup_Module::ShowValueMenu(control, 0);
+    }
+    // The program of a zone is chosen in the program chooser; the other zone fields from their value
+    // menu (a destination's from the destination menu), applied once through the control.
+    if (!SetupGroup::isZoneGroup(control.Group) || parameter == ZoneProgram::kParameter) return;
+    Setup_Module::ShowValueMenu(control, zone);
 }
 
 int EffectControlAt(int position) {

@@ -1,0 +1,200 @@
+#include "editing/setup/setup_page_refresh.h"
+
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/setup_parameter_description.h"
+#include "params/control/parameter_control.h"
+#include "params/tables/setup_value_array.h"
+
+namespace SetupPageRefresh {
+
+namespace {
+
+namespace G = setup_parameters::SetupGroup;
+
+// The formatter codes whose edits re-lay their page first.
+constexpr int kDestinationTypeCode = 67;
+constexpr int kDrumPadTypeCode = 121;
+
+struct GroupPanel {
+    int group;
+    Window window;
+    Panel panel;
+};
+// The setup-wide groups, with the window each needs open.
+constexpr GroupPanel kWidePanels[] = {
+    {G::kAux1SendLevel, Window::AuxEffects, Panel::AuxEffects},
+    {G::kAux1SendOutput, Window::AuxEffects, Panel::AuxEffects},
+    {G::kAux2SendLevel, Window::AuxEffects, Panel::AuxEffects},
+    {G::kAux2SendOutput, Window::AuxEffects, Panel::AuxEffects},
+    {G::kAux1OverrideOutput, Window::AuxEffects, Panel::AuxEffects},
+    {G::kAux2OverrideOutput, Window::AuxEffects, Panel::AuxEffects},
+    {G::kAux1Override, Window::AuxEffects, Panel::AuxEffects},
+    {G::kAux2Override, Window::AuxEffects, Panel::AuxEffects},
+    {G::kFxAllocation, Window::AuxEffects, Panel::Allocation},
+    {G::kEq, Window::EqComp, Panel::Eq},
+    {G::kCompressor, Window::EqComp, Panel::Compressor},
+    {G::kEqBar, Window::EqComp, Panel::EqBar},
+    {G::kCommon, Window::SetupEditor, Panel::Common},
+    {G::kTempoClock, Window::SetupEditor, Panel::Common},
+};
+
+// The zone groups and the setup editor page of each.
+struct ZonePanel {
+    int group;
+    Panel panel;
+    bool layoutHooks;  // a destination type (or drum pad type) change re-lays the page first
+};
+constexpr ZonePanel kZonePanels[] = {
+    {G::kZone, Panel::Zone, false},         {G::kArpeggiator, Panel::Arp, false},
+    {G::kRiff, Panel::Riff, false},         {G::kSliders, Panel::Sliders, false},
+    {G::kControls, Panel::Controls, true},  {G::kSwitches, Panel::Switches, true},
+    {G::kProgramSwitches, Panel::PrgSwitches, true}, {G::kDrumPads, Panel::DrumPads, true},
+    {kKnobsGroup, Panel::Knobs, true},
+};
+
+// Setup-wide parameters the rules read or change.
+constexpr int kAux1Chain = 3162, kAux2Chain = 3164, kAux1Override = 3167, kAux2Override = 3169;
+constexpr int kOrder = 2282, kBypass = 2283, kMode = 2284;
+constexpr int kEqPanelsShown = 6, kEqPanelsParked = -906;
+constexpr int kSections = 1015, kArpGlobal = 1020, kArpSync = 1021;
+constexpr int kTempo = 1025, kClockSource = 1026, kTempoFraction = 1027;
+constexpr int kSectionFields[] = {1007, 1008, 1009, 1011, 1012, 1013};
+
+// Zone parameters the rules read.
+constexpr int kKeyLow = 17, kKeyHigh = 18, kVelocityLow = 34, kVelocityHigh = 35, kArpOn = 22;
+constexpr int kArpKeyLow = 1032, kArpKeyHigh = 1033, kShiftPattern = 1054, kShiftAmount = 1049, kPlayOrder = 1036;
+constexpr int kArpVelocity = 1046, kFixedVelocity = 1047, kVelocityPattern = 1039;
+constexpr int kVelocityFixed = 5, kVelocityFromPattern = 6;
+constexpr int kRiffActive = 257, kRootNote = 265, kTriggerLow = 266, kTriggerHigh = 267;
+constexpr int kReleaseLow = 268, kReleaseHigh = 269, kRiffTempo = 276, kRiffBpm = 292;
+constexpr int kRiffTempoBpm = 1, kDefaultBpm = 120;
+
+Pages* pages() { return changeHub().view<Pages>(); }
+
+int value(int zone, int parameter) { return New_SetupModule::SetupValue(zone, parameter); }
+
+// Applies the rule of a setup-wide key parameter, once its control was redrawn.
+void wideRule(Pages& p, int zone, int parameter) {
+    switch (parameter) {
+        case kAux1Override: return p.Par_SetVisibleS(Panel::AuxEffects, kAux1Chain, value(0, kAux1Override) >= 1);
+        case kAux2Override: return p.Par_SetVisibleS(Panel::AuxEffects, kAux2Chain, value(0, kAux2Override) >= 1);
+        case kMode: {
+            const bool setup = value(0, kMode) != 0;
+            p.Par_SetVisibleS(Panel::EqBar, kOrder, setup);
+            p.Par_SetVisibleS(Panel::EqBar, kBypass, setup);
+            p.SetLeft(Panel::Eq, setup ? kEqPanelsShown : kEqPanelsParked);
+            return p.SetLeft(Panel::Compressor, setup ? kEqPanelsShown : kEqPanelsParked);
+        }
+        case kSections: {
+            const bool three = value(zone, kSections) != 0;
+            for (const int n : kSectionFields) p.Par_SetVisibleS(Panel::Common, n, three);
+            return;
+        }
+        case kArpGlobal: return p.Par_SetVisibleS(Panel::Common, kArpSync, value(zone, kArpGlobal) == 0);
+        case kClockSource: {
+            const bool internal = value(zone, kClockSource) == 0;
+            p.Par_SetVisibleS(Panel::Common, kTempo, internal);
+            return p.Par_SetVisibleS(Panel::Common, kTempoFraction, internal);
+        }
+        default: return;
+    }
+}
+
+void zonePageRule(Pages& p, int zone, int parameter) {
+    if (parameter == kKeyLow || parameter == kKeyHigh) {
+        return p.Set_Zone(Bar::ZoneKey, value(zone, kKeyLow), value(zone, kKeyHigh));
+    }
+    if (parameter == kVelocityLow || parameter == kVelocityHigh) {
+        return p.Set_Zone(Bar::ZoneVelocity, value(zone, kVelocityLow), value(zone, kVelocityHigh));
+    }
+    if (parameter != kArpOn) return;
+    const bool on = value(zone, kArpOn) != 0;
+    p.SetArpButtonVisible(on);
+    if (!on && p.Shown(Panel::Arp)) p.HidePage(Panel::Arp);
+}
+
+void arpRule(Pages& p, int zone, int parameter) {
+    if (parameter == kShiftPattern) {
+        const bool none = value(zone, kShiftPattern) == 0;
+        p.Par_SetVisibleS(Panel::Arp, kShiftAmount, none);
+        return p.Par_SetVisibleS(Panel::Arp, kPlayOrder, none);
+    }
+    if (parameter == kArpKeyLow || parameter == kArpKeyHigh) {
+        return p.Set_Zone(Bar::ArpKey, value(zone, kArpKeyLow), value(zone, kArpKeyHigh));
+    }
+    if (parameter != kArpVelocity) return;
+    const int v = value(zone, kArpVelocity);
+    p.Par_SetVisibleS(Panel::Arp, kFixedVelocity, v == kVelocityFixed);
+    p.Par_SetVisibleS(Panel::Arp, kVelocityPattern, v == kVelocityFromPattern);
+}
+
+// The riff's range bars take both ends from the stored values, so that a bar never keeps an end
+// the setup values do not hold.
+void riffRule(Pages& p, int zone, int parameter) {
+    const int v = value(zone, parameter);
+    switch (parameter) {
+        case kRiffActive: return p.HideCnt(v != 0);
+        case kRootNote: return p.Set_Zone(Bar::RiffRoot, v, v);
+        case kTriggerLow:
+        case kTriggerHigh: return p.Set_Zone(Bar::RiffTrigger, value(zone, kTriggerLow), value(zone, kTriggerHigh));
+        case kReleaseLow:
+        case kReleaseHigh: return p.Set_Zone(Bar::RiffRelease, value(zone, kReleaseLow), value(zone, kReleaseHigh));
+        case kRiffTempo:
+            if (v != kRiffTempoBpm) {
+                p.SetRiffTempoFieldVisible(kRiffBpmField, false);
+                return p.SetRiffTempoFieldVisible(kRiffFractionField, false);
+            }
+            p.SetRiffTempoField(kRiffBpmField, kDefaultBpm);
+            p.SetRiffTempoField(kRiffFractionField, 0);
+            p.SetRiffTempoFieldVisible(kRiffBpmField, true);
+            return p.SetRiffTempoFieldVisible(kRiffFractionField, true);
+        case kRiffBpm: return p.SetRiffTempoField(kRiffBpmField, v);
+        default: return;
+    }
+}
+
+void layoutHook(Pages& p, const StSVirPRGCont& control, int parameter) {
+    if (control.Param == kDestinationTypeCode) return p.Change_Virtual_Controller(parameter);
+    if (control.Group == G::kDrumPads && control.Param == kDrumPadTypeCode) p.Change_DrumPad_Type(parameter);
+}
+
+}  // namespace
+
+std::optional<Panel> PanelOfGroup(int group) {
+    for (const GroupPanel& g : kWidePanels) {
+        if (g.group == group) return g.panel;
+    }
+    for (const ZonePanel& g : kZonePanels) {
+        if (g.group == group) return g.panel;
+    }
+    return std::nullopt;
+}
+
+void STP_Update(const StSVirPRGCont& control, int zone, int parameter) {
+    Pages* p = pages();
+    if (p == nullptr) return;
+    for (const GroupPanel& g : kWidePanels) {
+        if (g.group != control.Group) continue;
+        if (!p->IsOpen(g.window) || !p->Exists(g.panel)) return;
+        p->Par_SetValueS(g.panel, parameter);
+        return wideRule(*p, zone, parameter);
+    }
+}
+
+void STP_UpdateZones(const StSVirPRGCont& control, int zone, int parameter) {
+    Pages* p = pages();
+    if (p == nullptr || !p->IsOpen(Window::SetupEditor) || zone != editState().CUR_Zone) return;
+    for (const ZonePanel& g : kZonePanels) {
+        if (g.group != control.Group) continue;
+        if (!p->Exists(g.panel)) return;  // drawn from the stored values when first shown
+        if (g.layoutHooks) layoutHook(*p, control, parameter);
+        p->Par_SetValueS(g.panel, parameter);
+        if (g.panel == Panel::Zone) return zonePageRule(*p, zone, parameter);
+        if (g.panel == Panel::Arp) return arpRule(*p, zone, parameter);
+        if (g.panel == Panel::Riff) return riffRule(*p, zone, parameter);
+        return;
+    }
+}
+
+}  // namespace SetupPageRefresh

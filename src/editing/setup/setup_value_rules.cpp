@@ -1,0 +1,148 @@
+#include "editing/setup/setup_value_rules.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "editing/setup/setup_in_edit_dispatch.h"
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/dump_requests.h"
+#include "midi/transfer/setup_addresses.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/setup_parameter_description.h"
+#include "params/control/parameter_control.h"
+#include "params/tables/setup_value_array.h"
+#include "params/tables/tables_state.h"
+
+namespace SetupValueRules {
+
+namespace {
+
+namespace sp = setup_parameters;
+
+constexpr int kSetupInEdit = 0;
+constexpr int kDefaultTempo = 120, kLeastTempo = 30;
+
+// The riff position fields: bar, beat and tick of the start and the stop, and where each position
+// is sent (its high part, then its low part at the next number).
+constexpr int kStartBar = 250, kStartTick = 252, kStopBar = 253, kStopTick = 255;
+constexpr int kStartPosition = 281, kStopPosition = 285;
+constexpr int kPositionSplit = 8192;
+constexpr int kTicksPerBeat = 960, kTicksPerBar = 3840;
+
+constexpr int kRiffTempoFraction = 277, kRiffBpm = 292;
+constexpr int kRiffTempoBpm = 1, kRiffTempoScale = 100;
+constexpr int kLeastRiffBpm = 20, kLargestRiffBpm = 400;
+
+int& cell(int zone, int parameter) {
+    return tablesState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(parameter)];
+}
+
+int heldTo(int parameter, int value) {
+    const auto range = SetupInEditDispatch::ZoneRange(parameter);
+    return range ? std::clamp(value, range->min, range->max) : value;
+}
+
+void markChanged() { editState().SetupHasChanged = 1; }
+
+// The zone value as the pages hear of an edit, then sent.
+void sendZone(int zone, int parameter, int value) {
+    changeHub().notify({Subject::SetupInEditZoneValue, kAny, zone, parameter, value});
+    (void)SetupInEditDispatch::Upd_Zone(zone, parameter, value);
+}
+
+void sendPosition(int zone, int at, int position) {
+    cell(zone, at) = position;
+    sendZone(zone, at, position / kPositionSplit);
+    sendZone(zone, at + 1, position % kPositionSplit);
+}
+
+int storedPosition(int zone, int bar) {
+    return RiffPosition(heldTo(bar, cell(zone, bar)), heldTo(bar + 1, cell(zone, bar + 1)),
+                        heldTo(bar + 2, cell(zone, bar + 2)));
+}
+
+// The riff tempo in hundredths of a beat per minute (the instrument takes it divided by 100), or a
+// tempo source (-2..0); anything else is not sent.
+void sendRiffTempo(int zone, int value) {
+    const int unscaled = sp::riffTempoUnscaled(value);
+    const bool source = value >= -2 && value <= 0;
+    if (!source && (unscaled < kLeastRiffBpm || unscaled > kLargestRiffBpm)) return;
+    changeHub().notify({Subject::SetupInEditZoneValue, kAny, zone, sp::kRiffTempo, value});
+    if (MIDI_Module::OnLine()) {
+        (void)NRPN_Module::Send_NRPN_Setup_Zone(NRPN_Module::kSetupChannel, zone, sp::kRiffTempo, unscaled);
+    }
+}
+
+}  // namespace
+
+int& Setup_mTempo() {
+    static int tempo = 0;
+    return tempo;
+}
+
+int RiffPosition(int bar, int beat, int tick) { return tick + kTicksPerBeat * (beat - 1) + kTicksPerBar * (bar - 1); }
+
+bool ApplyTempoClock(int parameter, int value) {
+    cell(0, parameter) = value;
+    if (parameter == sp::kTempo) {
+        Setup_mTempo() = value;
+        return SetupInEditDispatch::ApplySetupBaseValue(sp::kTempoBase, value);
+    }
+    if (parameter == sp::kTempoFraction) return SetupInEditDispatch::ApplySetupBaseValue(sp::kTempoFractionBase, value);
+    if (parameter != sp::kClockSource) return false;
+    markChanged();
+    if (value != 0) return SetupInEditDispatch::ApplySetupBaseValue(sp::kTempoBase, sp::kExternalClockTempo);
+    int& tempo = Setup_mTempo();
+    if (tempo == 0) tempo = kDefaultTempo;
+    tempo = std::max(tempo, kLeastTempo);
+    cell(0, sp::kTempo) = tempo;
+    return SetupInEditDispatch::ApplySetupBaseValue(sp::kTempoBase, tempo);
+}
+
+bool ApplyStatus(int zone, int value) {
+    if (!SetupInEditDispatch::ApplySetupZoneValue(zone, sp::kStatus, value)) return false;
+    if (MIDI_Module::OnLine()) (void)DumpReq_Module::ASK_SETUP_ZONE(kSetupInEdit, zone);  // the reply redraws the zone
+    return true;
+}
+
+bool ApplySwitch(const StSVirPRGCont& control, int zone, int parameter, int value) {
+    if (!SetupInEditDispatch::ApplySetupZoneValue(zone, parameter, value)) return false;
+    if (control.NRPN_p != 0) return true;
+    // The instrument sets the OFF Control with the On Control; the editor's copy follows it.
+    const int off = heldTo(parameter + 1, value);
+    cell(zone, parameter + 1) = off;
+    (void)SetupInEditDispatch::ApplySetupZoneValue(zone, parameter + 1, off);
+    return true;
+}
+
+bool ApplyRiff(int zone, int parameter, int value) {
+    markChanged();  // every riff edit is one the user may want to save
+    if (parameter >= kStartBar && parameter <= kStartTick) {
+        sendPosition(zone, kStartPosition, storedPosition(zone, kStartBar));
+        return true;
+    }
+    if (parameter >= kStopBar && parameter <= kStopTick) {
+        sendPosition(zone, kStopPosition, storedPosition(zone, kStopBar));  // of this zone, not the shown one
+        return true;
+    }
+    if (parameter == sp::kRiffTempo) {
+        if (value == kRiffTempoBpm) {
+            // The tempo starts at 120 with no fraction; the editor's copy holds what was sent.
+            cell(zone, kRiffBpm) = kDefaultTempo;
+            cell(zone, kRiffTempoFraction) = 0;
+            sendRiffTempo(zone, kDefaultTempo * kRiffTempoScale);
+            sendZone(zone, kRiffTempoFraction, 0);
+        } else {
+            sendRiffTempo(zone, value);
+        }
+        return true;
+    }
+    if (parameter == kRiffBpm) {
+        sendRiffTempo(zone, value * kRiffTempoScale + cell(zone, kRiffTempoFraction));
+        return true;
+    }
+    return SetupInEditDispatch::ApplySetupZoneValue(zone, parameter, value);
+}
+
+}  // namespace SetupValueRules
