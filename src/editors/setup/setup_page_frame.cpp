@@ -59,6 +59,13 @@ void SetupPageFrame::AddGlass() {
 
 void SetupPageFrame::PaintBack(QPainter& /*bgh*/) {}
 
+void SetupPageFrame::PaintSlots(QPainter& bgh) {
+    Global_Module::PaintBackground_EDIT(bgh, 0, 0, width(), height());
+    bgh.end();
+    drawVisibleControls();
+    bgh.begin(&BUFF);
+}
+
 bool SetupPageFrame::moveTakenBefore(int /*x*/, int /*y*/) { return false; }
 
 void SetupPageFrame::rebuildOnResize() {
@@ -88,6 +95,15 @@ void SetupPageFrame::Par_SetValueS(int n) {
     ensureBuilt();
     const QSize size = drawControl(setupEntry(n));
     if (!size.isEmpty()) reDrawRect(d->Left, d->Top, size.width(), size.height(), false);
+}
+
+void SetupPageFrame::Par_SetVisibleS(int n, bool visible) {
+    if (!model_.lists(setupEntry(n))) return;
+    StSVirPRGCont* d = controlOf(setupEntry(n));
+    if (d == nullptr) return;
+    d->Visible = visible;
+    if (BUFF.isNull()) return;
+    drawOrBlank(setupEntry(n), visible, QImage());
 }
 
 void SetupPageFrame::RestoreMe() {

@@ -49,6 +49,10 @@ public:
     // as the form's SingleRedraw allows.
     void Par_SetValueS(int n);
 
+    // Shows or hides listed control n: sets its Visible flag and draws it, or fills its rectangle
+    // with the page background, repainting that rectangle at once. Nothing for an unlisted number.
+    void Par_SetVisibleS(int n, bool visible);
+
     // Shows the page at the form's restored place / hides it (invisible first) and parks it at
     // the hidden place. A form without places leaves the page where it is (always shown).
     void RestoreMe() override;
@@ -64,6 +68,10 @@ protected:
     virtual void Punch(int w, int h);
     // Paints the background (Kept) or the background and the controls (Blit) into a rebuilt buffer.
     virtual void PaintBack(QPainter& bgh);
+    // The frame's part of a Blit page's PaintBack: the page background over the whole page, then
+    // every visible listed control at its place, in slot order. bgh paints BUFF and is active again
+    // when this returns.
+    void PaintSlots(QPainter& bgh);
     // Whether a page's own test takes a pointer move before the hit test (the zone page's LCD);
     // the position is remembered for the wheel either way.
     virtual bool moveTakenBefore(int x, int y);

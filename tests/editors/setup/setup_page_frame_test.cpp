@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <array>
 
 #include "editors/setup/effects/setup_effect_panels_fixture.h"
@@ -31,6 +32,9 @@ public:
         Initilize(kFrameList);
     }
     void Update(int) override {}
+
+protected:
+    void PaintBack(QPainter& bgh) override { PaintSlots(bgh); }
 };
 
 class SetupPageFrameTest : public SetupEffectPanelsTest {
@@ -154,6 +158,51 @@ TEST_F(SetupPageFrameTest, RestoreAndHidePutThePageAtItsPlaces) {
     zonePage.move(109, 55);
     zonePage.HideMe();
     EXPECT_EQ(zonePage.geometry(), QRect(109, 55, 850, 200));
+}
+
+// The zone control pages show at 110, 250 in their widths and park above the window at their own
+// lefts.
+TEST_F(SetupPageFrameTest, TheZoneControlPagesShowAndParkAtTheirPlaces) {
+    const struct {
+        const FrameForm& form;
+        QRect shown, parked;
+    } cases[] = {
+        {kControlsForm, {110, 250, 786, 420}, {10, -1001, 20, 10}},
+        {kSlidersForm, {110, 250, 786, 420}, {20, -1001, 20, 10}},
+        {kSwitchesForm, {110, 250, 835, 420}, {50, -1001, 20, 10}},
+        {kProgramSwitchesForm, {110, 250, 855, 420}, {50, -1001, 20, 10}},
+        {kArpForm, {110, 250, 786, 420}, {50, -1001, 20, 10}},
+        {kRiffForm, {110, 250, 786, 420}, {70, -1001, 20, 10}},
+    };
+    for (const auto& c : cases) {
+        FramePage page(c.form);
+        page.HideMe();
+        EXPECT_FALSE(page.isVisibleTo(nullptr));
+        EXPECT_EQ(page.geometry(), c.parked);
+        page.RestoreMe();
+        EXPECT_TRUE(page.isVisibleTo(nullptr));
+        EXPECT_EQ(page.geometry(), c.shown);
+    }
+}
+
+// Hiding a listed control blanks its place with the page background and takes it out of the hit
+// test; showing it draws it again. An unlisted number is left alone.
+TEST_F(SetupPageFrameTest, SetVisibleBlanksOrDrawsAListedControlOnly) {
+    FramePage page(kControlsForm);
+    (void)page.grab();
+    const StSVirPRGCont& t = control(21);
+    const QRect area(t.Left, t.Top, t.width, t.Height);
+    const QImage shown = page.buffer().copy(area);
+    page.Par_SetVisibleS(21, false);
+    EXPECT_EQ(page.FindControl(t.Left + 20, t.Top + 10), -1);
+    const QImage blank = page.buffer().copy(area);
+    EXPECT_NE(blank, shown);
+    EXPECT_EQ(blank.pixelColor(5, 5), QColor(0x14, 0x16, 0x18));
+    page.Par_SetVisibleS(21, true);
+    EXPECT_EQ(page.buffer().copy(area), shown);
+
+    page.Par_SetVisibleS(2, false);  // Status is not listed
+    EXPECT_TRUE(control(2).Visible);
 }
 
 }  // namespace setup_page_frame_test
