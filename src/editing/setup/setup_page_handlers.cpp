@@ -9,6 +9,8 @@
 #include "editing/setup/setup_page_refresh.h"
 #include "editing/setup/setup_value_rules.h"
 #include "editing/setup/zone_program.h"
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/dump_requests.h"
 #include "model/change_hub.h"
 #include "model/setup_effect_description.h"
 #include "model/setup_parameter_description.h"
@@ -54,6 +56,14 @@ bool applyEffect(const StSVirPRGCont& control, int /*zone*/, int parameter, int 
     if (SetupInEditDispatch::UpdFX(fx::positionOf(*effect->row, effect->channel), value)) return true;
     stored = before;
     return false;
+}
+
+// An effect allocation switch: taken as any effect value, then the effect block is asked for again
+// (the instrument moves the channel's effects with it).
+bool applyAllocation(const StSVirPRGCont& control, int zone, int parameter, int value) {
+    if (!applyEffect(control, zone, parameter, value)) return false;
+    if (MIDI_Module::OnLine()) (void)DumpReq_Module::ASK_SETUP_FX(0);  // the reply redraws the windows
+    return true;
 }
 
 // A zone parameter's edit (zone value pages): held to the control's range, stored in the zone's row
@@ -153,7 +163,7 @@ constexpr GroupBranch kBranches[] = {
     {SetupGroup::kEq, &applyEffect},
     {SetupGroup::kCompressor, &applyEffect},
     {SetupGroup::kEqBar, &applyEffect},
-    {SetupGroup::kFxAllocation, &applyEffect},
+    {SetupGroup::kFxAllocation, &applyAllocation},
     {SetupGroup::kCommon, &applyBase},
     {SetupGroup::kTempoClock, &applyTempo},
     {SetupGroup::kArpeggiator, &applyZone},

@@ -1,0 +1,224 @@
+// The setup page handler over its groups: an edit is stored in the setup values, sent as its
+// parameter change and redrawn where it is shown; the clock, status, switch and riff rules send
+// what the instrument takes; a value press toggles or opens the control's value menu.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editing/setup/setup_nrpn.h"
+#include "editing/setup/setup_page_handlers.h"
+#include "editing/setup/setup_page_refresh.h"
+#include "editing/setup/setup_value_rules.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/setup_in_edit.h"
+#include "params/tables/setup_control_table.h"
+#include "params/tables/setup_value_array.h"
+#include "params/tables/tables_state.h"
+#include "support/scripted_menus.h"
+#include "support/sent_midi.h"
+#include "support/sent_nrpn.h"
+#include "support/setup_in_edit_fixture.h"
+
+namespace setup_value_rules_test {
+
+using New_SetupModule::controlAt;
+using New_SetupModule::SetupValue;
+using SetupPageRefresh::Panel;
+using test_support::SentNrpn;
+
+// Records which panel redraws which parameter; every window open, every page made.
+struct RedrawLog final : SetupPageRefresh::Pages {
+    std::vector<std::pair<Panel, int>> redrawn;
+    bool IsOpen(SetupPageRefresh::Window) const override { return true; }
+    bool Exists(Panel) const override { return true; }
+    bool Shown(Panel) const override { return false; }
+    void Par_SetValueS(Panel p, int n) override { redrawn.emplace_back(p, n); }
+    void Par_SetVisibleS(Panel, int, bool) override {}
+    void SetLeft(Panel, int) override {}
+    void Set_Zone(SetupPageRefresh::Bar, int, int) override {}
+    void SetArpButtonVisible(bool) override {}
+    void HidePage(Panel) override {}
+    void HideCnt(bool) override {}
+    void SetRiffTempoField(int, int) override {}
+    void SetRiffTempoFieldVisible(int, bool) override {}
+    void Change_Virtual_Controller(int) override {}
+    void Change_DrumPad_Type(int) override {}
+};
+
+class SetupValueRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        New_SetupModule::Initialize_STSSTP();
+        New_SetupModule::InstallSetupPageHandlers();
+        changeHub().attach<SetupPageRefresh::Pages>(&log);
+        SetupValueRules::Setup_mTempo() = 0;
+        editState().offline = true;  // on line: edits are sent
+        namespace f = setup_in_edit_fixture;
+        f::fill(setup(), "S", {f::zone(1), f::zone(2), f::zone(3), f::zone(4), f::zone(5)});
+        sent.messages.clear();
+    }
+    void TearDown() override { changeHub().detach<SetupPageRefresh::Pages>(&log); }
+    static ZR5SetupClass& setup() { return editState().ZR5SET; }
+    bool edit(int zone, int n, int value) { return New_SetupModule::STP_ValueChanged(controlAt(n), zone, n, value); }
+    // The parameter changes sent since the last take (read over the whole log: a message carries
+    // only the address parts that changed).
+    std::vector<SentNrpn> takeNrpn() {
+        const std::vector<SentNrpn> all = test_support::readNrpn(sent.messages);
+        std::vector<SentNrpn> out(all.begin() + static_cast<std::ptrdiff_t>(taken_), all.end());
+        taken_ = all.size();
+        return out;
+    }
+    // The zone parameter change of n as the instrument reads it.
+    static SentNrpn zoneNrpn(int zone, int n, int value) {
+        const StSVirPRGCont& c = controlAt(n);
+        return setup_test::nrpn(5, zone, c.NRPN_s, c.NRPN_i, c.NRPN_p, value);
+    }
+    static SentNrpn tempoNrpn(int value) { return setup_test::nrpn(5, 0, 5, 0, 24, value); }
+    bool sentSysEx() const {
+        for (const platform::ByteBuffer& m : sent.messages) {
+            if (m.size() > 0 && m.u8(0) == 0xF0) return true;
+        }
+        return false;
+    }
+    RedrawLog log;
+    test_support::SentMidi sent;
+    std::size_t taken_ = 0;
+};
+
+// Each group stores the value in its row (row 0 for the setup-wide ones, whatever zone is passed),
+// sends its one parameter change and redraws the page or window that shows it.
+TEST_F(SetupValueRulesTest, EachGroupStoresSendsAndRedrawsItsEdit) {
+    editState().CUR_Zone = 1;
+    const struct {
+        int parameter, zone, value, row, object;
+        Panel panel;
+    } kCases[] = {
+        {400, 1, 5, 1, 5, Panel::Controls},   {440, 1, 9, 1, 5, Panel::Sliders},
+        {1034, 1, 1, 1, 5, Panel::Arp},       {262, 1, 2, 1, 5, Panel::Riff},
+        {17, 1, 10, 1, 5, Panel::Zone},       {742, 1, 64, 1, 5, Panel::Switches},
+        {802, 1, 64, 1, 5, Panel::PrgSwitches}, {1005, 5, 64, 0, 4, Panel::Common},
+        {3300, 0, 100, 0, 6, Panel::AuxEffects}, {3000, 0, 1, 0, 6, Panel::Allocation},
+    };
+    for (const auto& c : kCases) {
+        log.redrawn.clear();
+        editState().SetupHasChanged = 0;
+        ASSERT_TRUE(edit(c.zone, c.parameter, c.value)) << c.parameter;
+        EXPECT_EQ(SetupValue(c.row, c.parameter), c.value) << c.parameter;
+        const std::vector<SentNrpn> out = takeNrpn();
+        ASSERT_EQ(out.size(), 1U) << c.parameter;
+        EXPECT_EQ(out[0].object, c.object) << c.parameter;
+        EXPECT_EQ(out[0].value(), c.value) << c.parameter;
+        ASSERT_FALSE(log.redrawn.empty()) << c.parameter;
+        EXPECT_EQ(log.redrawn.front(), std::make_pair(c.panel, c.parameter));
+        EXPECT_EQ(editState().SetupHasChanged, 1) << c.parameter;
+    }
+    EXPECT_TRUE(sentSysEx());  // after an allocation switch the effect block is asked for again
+    // A zone the editor does not show is stored and sent, not redrawn.
+    log.redrawn.clear();
+    EXPECT_TRUE(edit(3, 400, 7));
+    EXPECT_EQ(SetupValue(3, 400), 7);
+    EXPECT_EQ(takeNrpn().size(), 1U);
+    EXPECT_TRUE(log.redrawn.empty());
+}
+
+TEST_F(SetupValueRulesTest, TheClockSourceRestoresTheTempoLastSet) {
+    const struct {
+        std::optional<int> tempo;
+        int sent;
+    } kCases[] = {{std::nullopt, 120}, {25, 30}, {140, 140}};
+    for (const auto& c : kCases) {
+        SetupValueRules::Setup_mTempo() = 0;
+        if (c.tempo) {
+            ASSERT_TRUE(edit(0, 1025, *c.tempo));
+            EXPECT_EQ(takeNrpn(), std::vector<SentNrpn>{tempoNrpn(*c.tempo)});
+        }
+        ASSERT_TRUE(edit(0, 1026, 0));
+        EXPECT_EQ(takeNrpn(), std::vector<SentNrpn>{tempoNrpn(c.sent)});
+        EXPECT_EQ(SetupValue(0, 1025), c.sent);
+    }
+    // External: the instrument gets tempo 0, the editor keeps its tempo.
+    ASSERT_TRUE(edit(0, 1026, 1));
+    EXPECT_EQ(takeNrpn(), std::vector<SentNrpn>{tempoNrpn(0)});
+    EXPECT_EQ(SetupValue(0, 1025), 140);
+    EXPECT_EQ(SetupValueRules::Setup_mTempo(), 140);
+    EXPECT_EQ(SetupValue(0, 1026), 1);
+}
+
+TEST_F(SetupValueRulesTest, AStatusChangeIsSentAndTheZoneAskedForAgain) {
+    ASSERT_TRUE(edit(4, 2, 6));
+    EXPECT_EQ(takeNrpn(), std::vector<SentNrpn>{zoneNrpn(4, 2, 6)});
+    EXPECT_TRUE(sentSysEx());
+    EXPECT_EQ(setup().DAT_Z[4].u8(2), 6);
+}
+
+TEST_F(SetupValueRulesTest, AnOnControlSetsTheOffControlToo) {
+    editState().CUR_Zone = 2;
+    ASSERT_EQ(controlAt(740).NRPN_p, 0);
+    ASSERT_TRUE(edit(2, 740, 64));
+    EXPECT_EQ(SetupValue(2, 740), 64);
+    EXPECT_EQ(SetupValue(2, 741), 64);
+    EXPECT_EQ(takeNrpn(), (std::vector<SentNrpn>{zoneNrpn(2, 740, 64), zoneNrpn(2, 741, 64)}));
+    EXPECT_EQ(log.redrawn, (std::vector<std::pair<Panel, int>>{{Panel::Switches, 740}, {Panel::Switches, 741}}));
+}
+
+// The riff tempo reaches the instrument in beats per minute (its sender divides hundredths by 100).
+TEST_F(SetupValueRulesTest, TheRiffTempoIsSentInBeatsPerMinute) {
+    ASSERT_TRUE(edit(1, 276, 1));
+    EXPECT_EQ(takeNrpn(), (std::vector<SentNrpn>{zoneNrpn(1, 276, 120), zoneNrpn(1, 277, 0)}));
+    EXPECT_EQ(SetupValue(1, 292), 120);
+    EXPECT_EQ(SetupValue(1, 276), 1);
+    tablesState().STP_PAR[1][277] = 25;
+    ASSERT_TRUE(edit(1, 292, 140));
+    EXPECT_EQ(takeNrpn(), std::vector<SentNrpn>{zoneNrpn(1, 276, 140)});
+    ASSERT_TRUE(edit(1, 276, -2));
+    EXPECT_EQ(takeNrpn(), std::vector<SentNrpn>{zoneNrpn(1, 276, -2)});
+}
+
+TEST_F(SetupValueRulesTest, ARiffPositionIsSentWholeForItsOwnZoneAndMarksTheSetupChanged) {
+    editState().CUR_Zone = 0;
+    tablesState().STP_PAR[3][250] = 3;
+    tablesState().STP_PAR[3][252] = 100;
+    editState().SetupHasChanged = 0;
+    ASSERT_TRUE(edit(3, 251, 2));
+    const int start = 100 + 960 * 1 + 3840 * 2;
+    EXPECT_EQ(SetupValue(3, 281), start);
+    EXPECT_EQ(takeNrpn(), (std::vector<SentNrpn>{zoneNrpn(3, 281, start / 8192), zoneNrpn(3, 282, start % 8192)}));
+    EXPECT_EQ(editState().SetupHasChanged, 1);
+    // The stop goes to the zone edited, not the zone shown; unset fields count as their least value.
+    ASSERT_TRUE(edit(3, 255, 959));
+    EXPECT_EQ(takeNrpn(), (std::vector<SentNrpn>{zoneNrpn(3, 285, 0), zoneNrpn(3, 286, 959)}));
+}
+
+// A zone's new program sends its MIDI Bank and MIDI Program once each.
+TEST_F(SetupValueRulesTest, AProgramAssignSendsItsBankAndProgramOnce) {
+    controlAt(93).PutValue(0, 1, 300);
+    const std::vector<SentNrpn> out = takeNrpn();
+    EXPECT_EQ(out, (std::vector<SentNrpn>{zoneNrpn(1, 93, 300), zoneNrpn(1, 11, 2), zoneNrpn(1, 12, 44)}));
+}
+
+TEST_F(SetupValueRulesTest, AValuePressTogglesOrOpensTheValueMenuAndSendsOnce) {
+    test_support::ScriptedMenus menus;
+    StSVirPRGCont& clock = controlAt(1026);
+    New_SetupModule::STP_ShowMenu(clock, 0, 1026, 0, 0);
+    EXPECT_EQ(SetupValue(0, 1026), 1);
+    EXPECT_TRUE(menus.dialogs.menus.empty());
+    New_SetupModule::STP_ShowMenu(clock, 0, 1026, 0, 0);
+    EXPECT_EQ(SetupValue(0, 1026), 0);
+
+    menus.dialogs.menuAnswers = {3, std::nullopt, 5};
+    New_SetupModule::STP_ShowMenu(controlAt(1020), 0, 1020, 0, 0);
+    EXPECT_EQ(SetupValue(0, 1020), 3);
+    takeNrpn();
+    New_SetupModule::STP_ShowMenu(controlAt(400), 2, 400, 0, 0);  // the destination menu, dismissed
+    EXPECT_TRUE(takeNrpn().empty());
+    New_SetupModule::STP_ShowMenu(controlAt(2), 2, 2, 0, 0);
+    EXPECT_EQ(takeNrpn(), std::vector<SentNrpn>{zoneNrpn(2, 2, 5)});
+    EXPECT_EQ(menus.dialogs.menus.size(), 3U);
+    New_SetupModule::STP_ShowMenu(controlAt(93), 2, 93, 0, 0);  // chosen in the program chooser
+    EXPECT_EQ(menus.dialogs.menus.size(), 3U);
+}
+
+}  // namespace setup_value_rules_test
