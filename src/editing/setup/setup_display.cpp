@@ -1,5 +1,7 @@
 #include "editing/setup/setup_display.h"
 
+#include <cstddef>
+
 #include "codec/decimal_text.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -24,6 +26,10 @@ constexpr ZonePage kZonePages[] = {
     {SetupPage::PrgSwitches, false}, {SetupPage::SwitchesSW, false}, {SetupPage::Riff, false},
     {SetupPage::Arp, true},        {SetupPage::DrumPads, false},
 };
+
+// The least blocks the decoders read whole: the base up to its byte 25, the effects up to byte 316.
+constexpr std::size_t kDecodedBaseLength = 26;
+constexpr std::size_t kDecodedEffectsLength = 317;
 
 class Displayer : public SetupInEditView {
 public:
@@ -65,12 +71,13 @@ std::vector<PageUpdate> PagesAfterZone(int zone, const std::function<bool(SetupP
 }
 
 void Display_Base() {
-    New_SetupModule::APL_SetupBase(setup().DAT_B);
+    // A cut-off block is not taken: the setup values keep the last whole one.
+    if (setup().DAT_B.size() >= kDecodedBaseLength) New_SetupModule::APL_SetupBase(setup().DAT_B);
     changeHub().notify({Subject::SetupInEditBase});
 }
 
 void Display_FX() {
-    New_SetupModule::APL_SetupEQCOMP(setup().DAT_F);
+    if (setup().DAT_F.size() >= kDecodedEffectsLength) New_SetupModule::APL_SetupEQCOMP(setup().DAT_F);
     changeHub().notify({Subject::SetupInEditEffects});
 }
 

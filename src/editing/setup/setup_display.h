@@ -56,7 +56,8 @@ std::vector<PageUpdate> PagesAfterBase(const std::function<bool(SetupPage)>& sho
 std::vector<PageUpdate> PagesAfterZone(int zone, const std::function<bool(SetupPage)>& showing);
 
 // The setup in edit's displays; Display_Base, Display_FX and Display_Zone of the setup in edit call
-// them once installed.
+// them once installed. A base block shorter than 26 bytes, or an effects block shorter than 317, is
+// not decoded: the setup values keep what the last whole block gave them.
 void Display_Base();
 void Display_FX();
 void Display_Zone(int zone);

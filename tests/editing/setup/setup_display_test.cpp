@@ -131,6 +131,24 @@ TEST_F(SetupDisplayTest, EffectsAreDecodedAndOnlyOpenEffectWindowsRedraw) {
     EXPECT_EQ(log, (Log{"aux effects", "eq comp"}));
 }
 
+// A cut-off block that arrives is not decoded at all: no cell of row 0 takes part of it.
+TEST_F(SetupDisplayTest, ACutOffBaseOrEffectsBlockLeavesTheSetupValuesAsTheyWere) {
+    setValue(0, 1003, 9);
+    setValue(0, 2284, 9);
+    setup().DAT_B = test_support::repeated(25, 1);
+    setup().DAT_F = test_support::repeated(316, 1);
+    setup().Display_Base();
+    setup().Display_FX();
+    EXPECT_EQ(SetupValue(0, 1003), 9);
+    EXPECT_EQ(SetupValue(0, 2284), 9);
+    setup().DAT_B = test_support::repeated(26, 1);
+    setup().DAT_F = test_support::repeated(317, 1);
+    setup().Display_Base();
+    setup().Display_FX();
+    EXPECT_EQ(SetupValue(0, 1003), 1);
+    EXPECT_EQ(SetupValue(0, 2284), 1);
+}
+
 TEST(SetupValueDecoders, EffectsBlockFieldsReadTheirOwnForms) {
     ByteBuffer fx(ZR5SetupClass::kEffectsLength);
     fx.setU8(2 + 4, 1);  // allocation of channel 4: 1 + 1
