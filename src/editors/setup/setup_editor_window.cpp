@@ -5,9 +5,12 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "editors/setup/setup_arp_page.h"
 #include "editors/setup/setup_common_page.h"
 #include "editors/setup/setup_knob_page.h"
 #include "editors/setup/setup_placeholder_page.h"
+#include "editors/setup/setup_program_switches_page.h"
+#include "editors/setup/setup_switches_page.h"
 #include "editors/setup/setup_zone_page.h"
 #include "model/edit_state.h"
 #include "widgets/bevelled_value_control.h"
@@ -138,6 +141,9 @@ std::pair<QWidget*, EmbeddedPage*> made(Page* page) {
 std::pair<QWidget*, EmbeddedPage*> pageOf(const PageSpec& spec, QWidget* window) {
     if (spec.number == 0) return made(new SetupCommonCon(window));
     if (spec.number == 22) return made(new SetupKnobsCon(window));
+    if (spec.number == 3) return made(new SetupProgSwitchesCon(window));
+    if (spec.number == 4) return made(new SetupSwitchesSWCon(window));
+    if (spec.number == 6) return made(new SetupArpCon(window));
     return made(new PlaceholderPage(spec.title, spec.restored, spec.hidden, window));
 }
 

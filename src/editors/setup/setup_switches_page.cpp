@@ -1,0 +1,50 @@
+#include "editors/setup/setup_switches_page.h"
+
+#include <QPainter>
+
+#include "editors/setup/setup_switches_page_bands.h"
+#include "editors/setup/setup_switches_page_model.h"
+#include "params/tables/setup_control_table.h"
+
+namespace SetupEditor {
+
+namespace sw = SetupSwitchPages;
+
+SetupSwitchesSWCon::SetupSwitchesSWCon(QWidget* parent) : SetupPageFrame(SetupPages::kSwitchesForm, parent) {
+    New_SetupModule::Show_Setup_Page(New_SetupModule::SetupPage::Switches);
+    Initilize();
+    zoneEdits_ = changeHub().subscribe({Subject::SetupInEditZoneValue}, [this](const Change& c) {
+        if (c.layer == Zone()) Par_SetValueS(c.parameter);
+    });
+}
+
+SetupSwitchesSWCon::~SetupSwitchesSWCon() = default;
+
+void SetupSwitchesSWCon::Initilize() {
+    const sw::SlotList list = sw::SwitchesList();
+    SetupPageFrame::Initilize(list);
+}
+
+void SetupSwitchesSWCon::UpdateSWSW() {
+    for (const int n : CntP()) Par_SetValueS(n);
+}
+
+void SetupSwitchesSWCon::Update(int /*argument*/) {
+    New_SetupModule::Show_Setup_Page(New_SetupModule::SetupPage::Switches);
+    rebuild();
+}
+
+void SetupSwitchesSWCon::rebuild() {
+    if (!ensureBuilt()) {  // a first build has just painted everything
+        QPainter bgh(&BUFF);
+        PaintBack(bgh);
+    }
+    update();
+}
+
+void SetupSwitchesSWCon::PaintBack(QPainter& bgh) {
+    PaintSlots(bgh);
+    for (const sw::Band& band : sw::kSwitchBands) sw::PaintBand(bgh, band.frameTop, QString::fromLatin1(band.title));
+}
+
+}  // namespace SetupEditor
