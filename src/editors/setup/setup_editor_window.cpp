@@ -7,8 +7,10 @@
 
 #include "editors/setup/setup_arp_page.h"
 #include "editors/setup/setup_common_page.h"
+#include "editors/setup/setup_drum_pad_page.h"
 #include "editors/setup/setup_knob_page.h"
 #include "editors/setup/setup_placeholder_page.h"
+#include "editors/setup/setup_riff_page.h"
 #include "editors/setup/setup_program_switches_page.h"
 #include "editors/setup/setup_switches_page.h"
 #include "editors/setup/setup_zone_page.h"
@@ -144,6 +146,8 @@ std::pair<QWidget*, EmbeddedPage*> pageOf(const PageSpec& spec, QWidget* window)
     if (spec.number == 3) return made(new SetupProgSwitchesCon(window));
     if (spec.number == 4) return made(new SetupSwitchesSWCon(window));
     if (spec.number == 6) return made(new SetupArpCon(window));
+    if (spec.number == 7) return made(new SetupRiffCon(window));
+    if (spec.number == 20) return made(new SetupDrumPadCon(window));
     return made(new PlaceholderPage(spec.title, spec.restored, spec.hidden, window));
 }
 
