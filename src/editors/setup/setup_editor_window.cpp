@@ -7,9 +7,11 @@
 
 #include "editors/setup/setup_arp_page.h"
 #include "editors/setup/setup_common_page.h"
+#include "editors/setup/setup_controls_page.h"
 #include "editors/setup/setup_drum_pad_page.h"
 #include "editors/setup/setup_knob_page.h"
 #include "editors/setup/setup_placeholder_page.h"
+#include "editors/setup/setup_sliders_page.h"
 #include "editors/setup/setup_riff_page.h"
 #include "editors/setup/setup_program_switches_page.h"
 #include "editors/setup/setup_switches_page.h"
@@ -143,6 +145,8 @@ std::pair<QWidget*, EmbeddedPage*> made(Page* page) {
 std::pair<QWidget*, EmbeddedPage*> pageOf(const PageSpec& spec, QWidget* window) {
     if (spec.number == 0) return made(new SetupCommonCon(window));
     if (spec.number == 22) return made(new SetupKnobsCon(window));
+    if (spec.number == 1) return made(new SetupControlsCon(window));
+    if (spec.number == 2) return made(new SetupSlidersCon(window));
     if (spec.number == 3) return made(new SetupProgSwitchesCon(window));
     if (spec.number == 4) return made(new SetupSwitchesSWCon(window));
     if (spec.number == 6) return made(new SetupArpCon(window));

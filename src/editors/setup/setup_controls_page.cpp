@@ -1,0 +1,79 @@
+#include "editors/setup/setup_controls_page.h"
+
+#include <QFont>
+#include <QPainter>
+
+#include "editors/setup/setup_controls_page_model.h"
+#include "model/global_state.h"
+#include "params/control/parameter_control.h"
+#include "params/tables/setup_control_table.h"
+#include "widgets/panel_painting.h"
+
+namespace SetupEditor {
+
+namespace cp = SetupControlsPage;
+
+namespace {
+
+void useFont(QPainter& g, int size, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(size);
+    font.setBold(bold);
+    g.setFont(font);
+}
+
+const StSVirPRGCont& controlAt(int n) { return New_SetupModule::controlAt(n); }
+
+}  // namespace
+
+SetupControlsCon::SetupControlsCon(QWidget* parent) : SetupPageFrame(SetupPages::kControlsForm, parent) {
+    New_SetupModule::Show_Setup_Page(New_SetupModule::SetupPage::Controls);
+    Initilize(cp::ControlsList());
+    zoneEdits_ = changeHub().subscribe({Subject::SetupInEditZoneValue}, [this](const Change& c) {
+        if (c.layer == Zone()) Par_SetValueS(c.parameter);
+    });
+}
+
+SetupControlsCon::~SetupControlsCon() = default;
+
+void SetupControlsCon::UpdateCOC() {
+    for (const int n : CntP()) Par_SetValueS(n);
+}
+
+void SetupControlsCon::Update(int /*argument*/) {
+    New_SetupModule::Show_Setup_Page(New_SetupModule::SetupPage::Controls);
+    if (!ensureBuilt()) {  // a first build has just painted everything
+        QPainter bgh(&BUFF);
+        PaintBack(bgh);
+    }
+    update();
+}
+
+void SetupControlsCon::PaintBack(QPainter& bgh) {
+    PaintSlots(bgh);
+    bgh.setRenderHint(QPainter::Antialiasing);
+    bgh.setBrush(Qt::NoBrush);
+    bgh.setPen(QColor(QRgb(cp::kFrameColour)));
+    for (const cp::Frame& f : cp::kFrames) {
+        bgh.drawRoundedRect(QRectF(f.left + 0.5, f.top + 0.5, f.width, f.height), cp::kFrameArc / 2.0,
+                            cp::kFrameArc / 2.0);
+    }
+    bgh.setPen(QColor(QRgb(Global_Module::GetGrpCaptionColor())));
+    useFont(bgh, cp::kTitleSize, true);
+    for (const cp::Text& t : cp::kTitles) bgh.drawText(t.x, t.baseline, QString::fromLatin1(t.text));
+
+    bgh.setPen(QColor(QRgb(cp::kTextColour)));
+    useFont(bgh, cp::kTextSize, false);
+    for (const cp::RowLabel& l : cp::kRowLabels) {
+        bgh.drawText(cp::kRowLabelLeft, controlAt(l.destination).Top + cp::kRowLabelDrop, QString::fromLatin1(l.text));
+    }
+    for (const int row : cp::kHeadedRows) {
+        const int y = controlAt(row).Top - cp::kHeadingRise;
+        for (const int column : cp::kColumnRows) {
+            const StSVirPRGCont& d = controlAt(cp::kHeadingControllerBase + column);
+            bgh.drawText(d.Left + cp::kHeadingIndent, y, QString::fromStdString(d.caption));
+        }
+    }
+}
+
+}  // namespace SetupEditor
