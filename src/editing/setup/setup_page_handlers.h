@@ -3,11 +3,15 @@
 // press on its value field do, by the control's Group. Install attaches it to the change hub as
 // the domain's page; the controls reach it through their CEXE_ValueChanged and CEXE_Show_Menu.
 //
-// Routed so far: the groups of the effect parameters the EQ and compressor window and the effect
-// allocation panel show (EQ 9, compressor 5, EQ bar 11, effect allocation 13), and those of the aux
-// effects window (sends 17 and 23, send points 19 and 25, overrides 27 and 31, their chain outputs
-// 29 and 33, channel outputs 46: editing/setup/setup_aux_routing.h). A control of another
-// group reaches nothing here until its page's branch is added to the table of branches.
+// Every setup group is routed: the effect groups (EQ 9, compressor 5, EQ bar 11, effect allocation
+// 13, whose edit asks for the effect block again), the aux effects window's groups (sends 17 and
+// 23, send points 19 and 25, overrides 27 and 31, their chain outputs 29 and 33, channel outputs 46:
+// editing/setup/setup_aux_routing.h), the common page (3) and its tempo and clock (4), and the zone
+// groups (zone page 43, controls 7, sliders 37, switches 41 and 39, arpeggiator 1, riff 35, drum
+// pads 45). The clock, Status, On Control and riff edits follow their rules
+// (editing/setup/setup_value_rules.h). A taken edit is redrawn where it is shown
+// (editing/setup/setup_page_refresh.h): a zone value on the setup editor's pages for the zone it
+// shows, a setup-wide one in its open window; a channel output waits for its block.
 //
 // An effect edit is held to the control's range: a value outside it, a number that is no effect
 // parameter, and an edit before the setup's effect block has arrived are refused and change
@@ -30,7 +34,10 @@ namespace New_SetupModule {
 // through the control's PutValue. An aux override's Chain opens the effect chain chooser for its
 // slot (601, 602) with the stored chain current; its Override and Mod Override open their value
 // menu (Setup_Module::ShowValueMenu). A riff zone's "Song" (260) opens the song chooser for that
-// zone (SetupChoosers, "SSSR"). Others open nothing here yet.
+// zone (SetupChoosers, "SSSR"). A common page field of range 0..1 toggles on its stored value; the
+// other common fields and every zone field open their value menu (a destination's is the
+// destination menu), whose choice goes in once through the control's PutValue. A zone's program
+// (93) is chosen in the program chooser, which the control opens itself.
 void STP_ShowMenu(StSVirPRGCont& control, int zone, int parameter, int dx, int dy);
 
 // The setup control that shows effect position p of the setup's effect block (2000 + p for the EQ,
