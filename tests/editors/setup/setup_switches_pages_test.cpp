@@ -9,6 +9,7 @@
 #include "editors/setup/setup_program_switches_page.h"
 #include "editors/setup/setup_switches_page.h"
 #include "editors/setup/setup_switches_page_model.h"
+#include "support/sent_midi.h"
 #include "widgets/drawn_button.h"
 
 namespace setup_switches_pages_test {
@@ -92,8 +93,10 @@ TEST_F(SetupSwitchPagesTest, TheSwitchesPageOpensWithItsFourBandsAtTheirPlaces) 
 }
 
 // A wheel over "ON Value" of foot switch 2 edits it for the zone shown and shows it at once; a
-// hidden control is not hit; a zone change shows the new zone's values.
+// hidden control is not hit; a zone change shows the new zone's values. Off line the edit changes
+// the local copy alone.
 TEST_F(SetupSwitchPagesTest, AnEditOnTheSwitchesPageShowsAtOnceForTheZoneShown) {
+    test_support::SentMidi sent;
     editState().CUR_Zone = 1;
     stored(1, 762) = 10;
     stored(2, 762) = 100;
@@ -107,6 +110,7 @@ TEST_F(SetupSwitchPagesTest, AnEditOnTheSwitchesPageShowsAtOnceForTheZoneShown) 
     EXPECT_NE(stored(1, 762), 10);
     EXPECT_EQ(stored(0, 762), 0);
     EXPECT_NE(page.buffer().copy(area), before);
+    EXPECT_TRUE(sent.messages.empty());
 
     const QImage zone1 = page.buffer().copy(area);
     editState().CUR_Zone = 2;
