@@ -205,4 +205,23 @@ TEST_F(SetupPageFrameTest, SetVisibleBlanksOrDrawsAListedControlOnly) {
     EXPECT_TRUE(control(2).Visible);
 }
 
+// A Blit page paints its whole buffer on the first paint and again only when its size changes; a
+// paint of an unchanged size copies the buffer, so a value changed without a redraw shows at the
+// next new size.
+TEST_F(SetupPageFrameTest, ABlitPageRepaintsItsBufferOnlyForANewSize) {
+    FramePage page(kControlsForm);
+    page.RestoreMe();
+    (void)page.grab();
+    const StSVirPRGCont& t = control(21);
+    const qreal r = page.buffer().devicePixelRatio();
+    const QRect pixels(QPoint(t.Left, t.Top) * r, QSize(t.width, t.Height) * r);
+    const QImage first = page.buffer().copy(pixels);
+    setZoneValue(0, 21, 40);
+    (void)page.grab();
+    EXPECT_EQ(page.buffer().copy(pixels), first);
+    page.resize(790, 420);
+    (void)page.grab();
+    EXPECT_NE(page.buffer().copy(pixels), first);
+}
+
 }  // namespace setup_page_frame_test
