@@ -158,8 +158,19 @@ private:
     int slot_;
 };
 
+namespace {
+bool riffControlsBuilt() {
+    for (const int n : rp::kSlots) {
+        if (New_SetupModule::describedSetupControl(n) == nullptr) return false;
+    }
+    return true;
+}
+}  // namespace
+
 SetupRiffCon::SetupRiffCon(QWidget* parent) : SetupPageFrame(kRiffPageForm, parent) {
-    New_SetupModule::Show_Setup_Page(New_SetupModule::SetupPage::Riff);
+    // The riff cells are placed when the setup control table exists (it is built at start-up);
+    // without it the page shows its own controls only.
+    if (riffControlsBuilt()) New_SetupModule::Show_Setup_Page(New_SetupModule::SetupPage::Riff);
     Initilize(rp::kSlots);
     buildBars();
     buildFields();

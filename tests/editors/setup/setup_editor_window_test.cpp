@@ -12,6 +12,7 @@
 
 #include "editing/setup/setup_display.h"
 #include "editors/setup/setup_placeholder_page.h"
+#include "editors/setup/setup_riff_page.h"
 #include "midi/protocol/acknowledge_continuation.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -101,7 +102,7 @@ TEST_F(SetupEditorWindowTest, ShowsTheSetupAndEmbedsAPageAskedFor) {
     EXPECT_EQ(w.SwZones()->Max, 2);
 
     click(*w.Butt(7));
-    auto* riff = dynamic_cast<PlaceholderPage*>(w.model().pages().slot(7));
+    auto* riff = dynamic_cast<SetupRiffCon*>(w.model().pages().slot(7));
     ASSERT_NE(riff, nullptr);
     EXPECT_EQ(riff->parentWidget(), &w);
     EXPECT_EQ(riff->objectName(), "SetupRiff");

@@ -179,6 +179,26 @@ TEST_F(RiffPageTest, IsTheSetupWindowsPage7) {
     releaseSetupWin();
 }
 
+TEST_F(RiffPageTest, OpeningTheRiffOrDrumPadPageMovesNoOtherPagesControls) {
+    auto place = [](int n) {
+        const StSVirPRGCont& d = control(n);
+        return QRect(d.Left, d.Top, d.width, d.Height);
+    };
+    SetupEditorWin& w = SetupWin();
+    w.show();
+    w.model().pages().DisplayCon(0);
+    w.model().pages().DisplayCon(22);
+    const QRect zoneKey = place(17), knob = place(440), common = place(1003);
+    w.model().pages().DisplayCon(20);
+    const QRect pad = place(4000);
+    w.model().pages().DisplayCon(7);
+    EXPECT_EQ(place(17), zoneKey);
+    EXPECT_EQ(place(440), knob);
+    EXPECT_EQ(place(1003), common);
+    EXPECT_EQ(place(4000), pad);
+    releaseSetupWin();
+}
+
 TEST_F(RiffPageTest, Screenshot) {
     stored(0, rp::kActive) = 1;
     stored(0, rp::kTempo) = 12550;
