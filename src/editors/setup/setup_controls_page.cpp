@@ -22,12 +22,22 @@ void useFont(QPainter& g, int size, bool bold) {
     g.setFont(font);
 }
 
-const StSVirPRGCont& controlAt(int n) { return New_SetupModule::controlAt(n); }
+// The page's controls are placed only once the setup controls exist (they are built at start-up).
+bool controlsBuilt() {
+    for (const int n : cp::ControlsList()) {
+        if (New_SetupModule::describedSetupControl(n) == nullptr) return false;
+    }
+    return true;
+}
+
+void placeControls() {
+    if (controlsBuilt()) New_SetupModule::Show_Setup_Page(New_SetupModule::SetupPage::Controls);
+}
 
 }  // namespace
 
 SetupControlsCon::SetupControlsCon(QWidget* parent) : SetupPageFrame(SetupPages::kControlsForm, parent) {
-    New_SetupModule::Show_Setup_Page(New_SetupModule::SetupPage::Controls);
+    placeControls();
     Initilize(cp::ControlsList());
     zoneEdits_ = changeHub().subscribe({Subject::SetupInEditZoneValue}, [this](const Change& c) {
         if (c.layer == Zone()) Par_SetValueS(c.parameter);
@@ -41,7 +51,7 @@ void SetupControlsCon::UpdateCOC() {
 }
 
 void SetupControlsCon::Update(int /*argument*/) {
-    New_SetupModule::Show_Setup_Page(New_SetupModule::SetupPage::Controls);
+    placeControls();
     if (!ensureBuilt()) {  // a first build has just painted everything
         QPainter bgh(&BUFF);
         PaintBack(bgh);
@@ -64,13 +74,15 @@ void SetupControlsCon::PaintBack(QPainter& bgh) {
 
     bgh.setPen(QColor(QRgb(cp::kTextColour)));
     useFont(bgh, cp::kTextSize, false);
+    if (!controlsBuilt()) return;  // the labels and headings stand by the controls
     for (const cp::RowLabel& l : cp::kRowLabels) {
-        bgh.drawText(cp::kRowLabelLeft, controlAt(l.destination).Top + cp::kRowLabelDrop, QString::fromLatin1(l.text));
+        const int top = New_SetupModule::controlAt(l.destination).Top;
+        bgh.drawText(cp::kRowLabelLeft, top + cp::kRowLabelDrop, QString::fromLatin1(l.text));
     }
     for (const int row : cp::kHeadedRows) {
-        const int y = controlAt(row).Top - cp::kHeadingRise;
+        const int y = New_SetupModule::controlAt(row).Top - cp::kHeadingRise;
         for (const int column : cp::kColumnRows) {
-            const StSVirPRGCont& d = controlAt(cp::kHeadingControllerBase + column);
+            const StSVirPRGCont& d = New_SetupModule::controlAt(cp::kHeadingControllerBase + column);
             bgh.drawText(d.Left + cp::kHeadingIndent, y, QString::fromStdString(d.caption));
         }
     }

@@ -22,10 +22,22 @@ void useFont(QPainter& g, int size, bool bold) {
     g.setFont(font);
 }
 
+// The page's controls are placed only once the setup controls exist (they are built at start-up).
+bool controlsBuilt() {
+    for (const int n : sp::SlidersList()) {
+        if (New_SetupModule::describedSetupControl(n) == nullptr) return false;
+    }
+    return true;
+}
+
+void placeControls() {
+    if (controlsBuilt()) New_SetupModule::Show_Setup_Page(New_SetupModule::SetupPage::Sliders);
+}
+
 }  // namespace
 
 SetupSlidersCon::SetupSlidersCon(QWidget* parent) : SetupPageFrame(SetupPages::kSlidersForm, parent) {
-    New_SetupModule::Show_Setup_Page(New_SetupModule::SetupPage::Sliders);
+    placeControls();
     Initilize(sp::SlidersList());
     zoneEdits_ = changeHub().subscribe({Subject::SetupInEditZoneValue}, [this](const Change& c) {
         if (c.layer == Zone()) Par_SetValueS(c.parameter);
@@ -39,7 +51,7 @@ void SetupSlidersCon::UpdateSLD() {
 }
 
 void SetupSlidersCon::Update(int /*argument*/) {
-    New_SetupModule::Show_Setup_Page(New_SetupModule::SetupPage::Sliders);
+    placeControls();
     if (!ensureBuilt()) {  // a first build has just painted everything
         QPainter bgh(&BUFF);
         PaintBack(bgh);
@@ -60,6 +72,7 @@ void SetupSlidersCon::PaintBack(QPainter& bgh) {
         bgh.setPen(QColor(QRgb(Global_Module::GetGrpCaptionColor())));
         bgh.drawText(sp::kLabelLeft, sp::kLabelBaseline + sp::kRowStep * r, QString::fromLatin1(sp::RowLabel(r)));
     }
+    if (!controlsBuilt()) return;  // the captions stand by the controls
     bgh.setPen(QColor(QRgb(sp::kCaptionColour)));
     useFont(bgh, sp::kCaptionSize, false);
     const int sliderA = sp::RowBase(0);

@@ -10,6 +10,7 @@
 #include "common_knob_pad_fixture.h"
 #include "editors/setup/setup_controls_page_model.h"
 #include "editors/setup/setup_editor_window.h"
+#include "editors/setup/setup_sliders_page.h"
 #include "model/change_hub.h"
 #include "support/sent_midi.h"
 
@@ -31,6 +32,20 @@ TEST(SetupControlsPageList, HoldsTheTenControllersAndTheBendRangesInSlotOrder) {
         EXPECT_FALSE(n >= 400 && n % 10 == 1) << n << " is a destination type";
         EXPECT_FALSE(n >= 440 && n < 480) << n << " is a slider";
         EXPECT_FALSE(n >= 540) << n << " is a slider or knob";
+    }
+}
+
+// Before the setup controls are built the controls and sliders pages still open and paint: the
+// page background, frames and titles, nothing placed by the controls.
+TEST(SetupControlsPageUnbuilt, TheControlsAndSlidersPagesOpenBeforeTheSetupControlsExist) {
+    ASSERT_EQ(New_SetupModule::describedSetupControl(5), nullptr);
+    SetupControlsCon controls;
+    SetupEditor::SetupSlidersCon sliders;
+    for (QWidget* w : {static_cast<QWidget*>(&controls), static_cast<QWidget*>(&sliders)}) {
+        auto* page = dynamic_cast<SetupEditor::EmbeddedPage*>(w);
+        ASSERT_NE(page, nullptr);
+        EXPECT_NO_THROW(page->Update(0));
+        EXPECT_NO_THROW((void)w->grab());
     }
 }
 
