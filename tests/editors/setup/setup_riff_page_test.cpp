@@ -12,6 +12,7 @@
 #include "common_knob_pad_fixture.h"
 #include "editors/setup/key_range_learn_window.h"
 #include "editors/setup/setup_editor_window.h"
+#include "support/sent_midi.h"
 #include "widgets/keyboard/key_range_bar.h"
 #include "widgets/paramcontrols/parameter_stp_control.h"
 #include "widgets/widget_events.h"
@@ -118,6 +119,8 @@ TEST_F(RiffPageTest, TheBarsEditTheirCellsAndShowBothEndsFromTheStoredValues) {
     EXPECT_EQ(page.ParZT()->mValueL, 30);
     emit page.ParZT()->ValueChangedR(80);
     EXPECT_EQ(stored(0, rp::kTriggerHigh), 80);
+    EXPECT_EQ(page.ParZT()->KeyL, 30);  // the low end from the stored value
+    EXPECT_EQ(page.ParZT()->KeyR, 80);
     emit page.ParRN()->ValueChangedL(64);
     EXPECT_EQ(stored(0, rp::kRootNote), 64);
     EXPECT_EQ(page.ParRN()->KeyL, 64);
@@ -145,7 +148,8 @@ TEST_F(RiffPageTest, ALearnButtonOpensTheDialogOnItsBarsRangeForTheZoneGiven) {
     EXPECT_EQ(NoteCatch().model().ValueH, 50);
 }
 
-TEST_F(RiffPageTest, TheTempoAndPositionFieldsReachTheZonesValues) {
+TEST_F(RiffPageTest, TheTempoAndPositionFieldsReachTheZonesValuesAndOffLineSendNothing) {
+    test_support::SentMidi sent;
     stored(0, rp::kActive) = 1;
     stored(0, rp::kTempo) = 12000;
     stored(0, rp::kStartBar) = 5;
@@ -166,6 +170,7 @@ TEST_F(RiffPageTest, TheTempoAndPositionFieldsReachTheZonesValues) {
     page.UpdateRF(0);
     EXPECT_EQ(page.ParW(1)->mValue, 96);
     EXPECT_EQ(page.ParW(2)->mValue, 45);
+    EXPECT_TRUE(sent.messages.empty());
 }
 
 TEST_F(RiffPageTest, IsTheSetupWindowsPage7) {
