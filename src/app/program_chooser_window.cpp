@@ -15,7 +15,6 @@
 #include "app/bank_button_panel.h"
 #include "app/category_button_panel.h"
 #include "app/status_line.h"
-#include "editing/core/instrument_sends.h"
 #include "editing/files/object_lists.h"
 #include "editors/effects/effect_chain_selector_window.h"
 #include "model/change_hub.h"
@@ -23,6 +22,7 @@
 #include "platform/problem.h"
 #include "widgets/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
+#include "widgets/list_window_parts.h"
 
 namespace app {
 
@@ -74,9 +74,7 @@ ProgSelect* ProgSelect::existing() { return single().data(); }
 void ProgSelect::ShowMe(const std::string& kind, int channel, int programId) {
     ProgSelect& window = instance();
     window.model_.ShowMe(kind, channel, programId);
-    window.show();
-    window.raise();
-    window.activateWindow();
+    Widgets::bringToFront(window);
     window.grid_->PaintMe();
 }
 
@@ -92,14 +90,8 @@ ProgSelect::ProgSelect()
     setMaximumSize(kWidth, 32000);
 
     buildView();
-    grid_->setGeometry(3, 27, kGridWidth, 390);
-    grid_->setHost(this);
-    grid_->setFocusPolicy(Qt::StrongFocus);
+    Widgets::placeListGrid(*grid_, this, QRect(3, 27, kGridWidth, 390));
     Widgets::GridModel& grid = grid_->model();
-    grid.RowHeight = 20;
-    grid.HeadHeight = 24;
-    grid.TextSize = 12;
-    grid.DisplayType = 2;
     grid.ModeX = ProgramChooser::kPlainMode;
     grid.Rows = ProgramChooser::kAllSlots;
     PRGSGrid_Open();
@@ -227,10 +219,7 @@ void ProgSelect::ResizeMe() {
     grid_->ResizeMe(rows * 20 + 24, kGridWidth);
 }
 
-void ProgSelect::paintEvent(QPaintEvent*) {
-    QPainter g(this);
-    g.fillRect(rect(), QColor(kBackground));
-}
+void ProgSelect::paintEvent(QPaintEvent*) { Widgets::fillBackground(*this, kBackground); }
 
 void ProgSelect::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -246,10 +235,7 @@ void ProgSelect::keyPressEvent(QKeyEvent* event) {
 }
 
 bool ProgSelect::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        setFocus();
-        InstrumentSends::SendFullAddressNext();
-    }
+    Widgets::onListWindowEvent(*this, *event, true);
     return QWidget::event(event);
 }
 
