@@ -63,17 +63,17 @@ WinCopyLayer::WinCopyLayer()
     connect(grid_, &Widgets::StsGridControl::ValueChanged, this, &WinCopyLayer::PRGGrid_ValueChanged);
 
     mode_ = Widgets::addCaptionButton(this, QRect(8, 47, 60, 18), "Found", 10, 0, [this] { ButF_Click(); });
+    const int closing = Button_Class::kCloseStyle;
     cancel_ =
-        Widgets::addCaptionButton(this, QRect(523, 415, 52, 18), "Cancel", 11, Button_Class::kCloseStyle, [this] { ExitC1_Click(); });
-    ok_ = Widgets::addCaptionButton(this, QRect(582, 415, 52, 18), "OK", 11, Button_Class::kCloseStyle, [this] { ExitC_Click(); });
+        Widgets::addCaptionButton(this, QRect(523, 415, 52, 18), "Cancel", 11, closing, [this] { ExitC1_Click(); });
+    ok_ = Widgets::addCaptionButton(this, QRect(582, 415, 52, 18), "OK", 11, closing, [this] { ExitC_Click(); });
 
     for (int k = 0; k < LayerPasteDialog::kButtons; ++k) {
         const QRect at(k < kButtonsPerColumn ? 326 : 498, buttonTop(k), 160, 20);
-        auto* button = Widgets::addListButton(this, at, k, kLayerButton, [this](int index) {
+        layers_[static_cast<std::size_t>(k)] = Widgets::addListButton(this, at, k, kLayerButton, [this](int index) {
             platform::show(model_.ButL_Click(index));
             refresh();
         });
-        layers_[static_cast<std::size_t>(k)] = button;
     }
 
     tile_ = new ButtonLayerClass(this);

@@ -29,7 +29,9 @@ Button_Class* addCaptionButton(QWidget* parent, const QRect& at, const QString& 
     button->Caption = caption;
     button->FontSize = fontSize;
     button->Style = style;
-    if (style == Button_Class::kCloseStyle) button->handlers.OpenMe = [caption](Button_Class& b) { b.Caption = caption; };
+    if (style == Button_Class::kCloseStyle) {
+        button->handlers.OpenMe = [caption](Button_Class& b) { b.Caption = caption; };
+    }
     button->handlers.Click = [click = std::move(click)](Button_Class&) { click(); };
     return button;
 }

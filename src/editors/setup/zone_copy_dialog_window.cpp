@@ -62,11 +62,11 @@ WinCopyZone::WinCopyZone()
     connect(grid_, &Widgets::StsGridControl::ValueChanged, this, &WinCopyZone::SpGrid_ValueChanged);
 
     for (int k = 0; k < ZoneCopyModel::kButtons; ++k) {
-        auto* button = Widgets::addListButton(this, QRect(255, buttonTop(k), 203, 20), k, kZoneButton, [this](int index) {
+        const QRect at(255, buttonTop(k), 203, 20);
+        zones_[static_cast<std::size_t>(k)] = Widgets::addListButton(this, at, k, kZoneButton, [this](int index) {
             platform::show(model_.ButL_Click(index));
             refresh();
         });
-        zones_[static_cast<std::size_t>(k)] = button;
     }
 
     summary_ = new ZoneSumClass(this);
@@ -74,9 +74,10 @@ WinCopyZone::WinCopyZone()
     summary_->setFocusPolicy(Qt::NoFocus);
     summary_->hide();
 
-    ok_ = Widgets::addCaptionButton(this, QRect(406, 428, 52, 18), "OK", 11, Button_Class::kCloseStyle, [this] { ExitC_Click(); });
+    const int closing = Button_Class::kCloseStyle;
+    ok_ = Widgets::addCaptionButton(this, QRect(406, 428, 52, 18), "OK", 11, closing, [this] { ExitC_Click(); });
     cancel_ =
-        Widgets::addCaptionButton(this, QRect(342, 428, 52, 18), "Cancel", 11, Button_Class::kCloseStyle, [this] { ExitC1_Click(); });
+        Widgets::addCaptionButton(this, QRect(342, 428, 52, 18), "Cancel", 11, closing, [this] { ExitC1_Click(); });
     mode_ = Widgets::addCaptionButton(this, QRect(14, 24, 60, 18), "Found", 10, 0, [this] { ButF_Click(); });
 
     model_.Event_Open();
