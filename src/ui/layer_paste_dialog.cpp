@@ -50,13 +50,11 @@ void WinCopyLayer::ShowMe(const std::string& mode, int channel, int layer) {
 }
 
 WinCopyLayer::WinCopyLayer()
-    : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(nullptr, Widgets::kListDialogFlags),
       grid_(new Widgets::StsGridControl(this)),
       adapter_(grid_->model()),
       model_(adapter_) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("-");
-    setFixedSize(kWidth, kHeight);
+    Widgets::makeListDialog(*this, "-", kWidth, kHeight);
 
     Widgets::placeListGrid(*grid_, this, QRect(8, 73, 310, 360));
     PRGGrid_Open();

@@ -11,6 +11,12 @@
 
 namespace Widgets {
 
+void makeListDialog(QWidget& window, const QString& title, int width, int height) {
+    window.setAttribute(Qt::WA_DeleteOnClose);
+    window.setWindowTitle(title);
+    window.setFixedSize(width, height);
+}
+
 void placeListGrid(StsGridControl& grid, GridHost* host, const QRect& at) {
     grid.setGeometry(at);
     grid.setHost(host);

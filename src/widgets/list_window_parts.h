@@ -4,6 +4,7 @@
 // one comes to the front and what its activation does.
 
 #include <QColor>
+#include <QFlags>
 #include <QRect>
 #include <QString>
 
@@ -20,6 +21,12 @@ namespace Widgets {
 
 class GridHost;
 class StsGridControl;
+
+// A fixed list dialog's window flags: a title bar with only a close button.
+inline constexpr Qt::WindowFlags kListDialogFlags =
+    Qt::Window | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+// Makes the window a list dialog of its own size, titled `title`, deleted when it closes.
+void makeListDialog(QWidget& window, const QString& title, int width, int height);
 
 // Places the list grid at `at` in its host and gives it the lists' look: 20-point rows, a 24-point
 // heading, 12-point text, the two-column display; it takes the keys.

@@ -35,12 +35,10 @@ void SetupSel::ShowMe(const std::string& tag) {
 }
 
 SetupSel::SetupSel()
-    : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(nullptr, Widgets::kListDialogFlags),
       grid_(new Widgets::StsGridControl(this)) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("Select Setup");
+    Widgets::makeListDialog(*this, "Select Setup", kWidth, kHeight);
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(kWidth, kHeight);
 
     Widgets::placeListGrid(*grid_, this, QRect(5, 0, 227, 404));
     grid_->Initialize(40, 170, 100, 2);

@@ -49,13 +49,11 @@ void WinCopyZone::ShowMe(const std::string& mode, int zone, int channel) {
 }
 
 WinCopyZone::WinCopyZone()
-    : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(nullptr, Widgets::kListDialogFlags),
       grid_(new Widgets::StsGridControl(this)),
       adapter_(grid_->model()),
       model_(adapter_) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("-");
-    setFixedSize(kWidth, kHeight);
+    Widgets::makeListDialog(*this, "-", kWidth, kHeight);
 
     Widgets::placeListGrid(*grid_, this, QRect(14, 46, 227, 400));
     SpGrid_Open();
