@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 
 #include <utility>
 
@@ -23,6 +22,7 @@
 #include "widgets/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/list_window_parts.h"
+#include "widgets/single_window.h"
 
 namespace app {
 
@@ -34,10 +34,7 @@ constexpr QRgb kFrameText = 0xCECECE;
 constexpr QRgb kButtonText = 0xE1E1E1;
 constexpr int kGridWidth = 310;
 
-QPointer<ProgSelect>& single() {
-    static QPointer<ProgSelect> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<ProgSelect>;
 
 // The view frame behind the view buttons: a rounded outline and "View:".
 void FrameView_Paint(const QWidget& frame, QPainter& g) {
@@ -65,11 +62,10 @@ protected:
 }  // namespace
 
 ProgSelect& ProgSelect::instance() {
-    if (single().isNull()) single() = new ProgSelect();
-    return *single();
+    return Single::get([] { return new ProgSelect(); });
 }
 
-ProgSelect* ProgSelect::existing() { return single().data(); }
+ProgSelect* ProgSelect::existing() { return Single::existing(); }
 
 void ProgSelect::ShowMe(const std::string& kind, int channel, int programId) {
     ProgSelect& window = instance();

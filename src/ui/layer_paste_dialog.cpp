@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QPointer>
 
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -12,6 +11,7 @@
 #include "widgets/edit/layer_summary_tile.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/list_window_parts.h"
+#include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 
 namespace ui {
@@ -22,10 +22,7 @@ constexpr QRgb kBackground = qRgb(68, 71, 77);
 constexpr int kButtonsPerColumn = 16;
 constexpr Widgets::ListButtonLook kLayerButton{QColor(86, 90, 98), QColor(230, 230, 230), "Layer"};
 
-QPointer<WinCopyLayer>& single() {
-    static QPointer<WinCopyLayer> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<WinCopyLayer>;
 
 }  // namespace
 
@@ -35,11 +32,10 @@ int WinCopyLayer::buttonTop(int k) {
 }
 
 WinCopyLayer& WinCopyLayer::instance() {
-    if (single().isNull()) single() = new WinCopyLayer();
-    return *single();
+    return Single::get([] { return new WinCopyLayer(); });
 }
 
-WinCopyLayer* WinCopyLayer::existing() { return single().data(); }
+WinCopyLayer* WinCopyLayer::existing() { return Single::existing(); }
 
 void WinCopyLayer::ShowMe(const std::string& mode, int channel, int layer) {
     WinCopyLayer& window = instance();

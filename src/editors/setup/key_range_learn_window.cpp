@@ -1,18 +1,15 @@
 #include "editors/setup/key_range_learn_window.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QRect>
 
 #include "editors/setup/learn_dialog_parts.h"
 #include "widgets/keyboard/keyboard_range_editor.h"
+#include "widgets/single_window.h"
 
 namespace {
 
-QPointer<NoteCatchWindow>& instance() {
-    static QPointer<NoteCatchWindow> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<NoteCatchWindow>;
 
 }  // namespace
 
@@ -42,11 +39,9 @@ void NoteCatchWindow::widgetMoved() {
 }
 
 NoteCatchWindow& NoteCatch() {
-    QPointer<NoteCatchWindow>& window = instance();
-    if (window.isNull()) window = new NoteCatchWindow();
-    return *window;
+    return Single::get([] { return new NoteCatchWindow(); });
 }
 
-bool NoteCatchExists() { return !instance().isNull(); }
+bool NoteCatchExists() { return Single::existing() != nullptr; }
 
-void releaseNoteCatch() { delete instance().data(); }
+void releaseNoteCatch() { Single::release(); }

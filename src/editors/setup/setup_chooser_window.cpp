@@ -1,11 +1,11 @@
 #include "editors/setup/setup_chooser_window.h"
 
 #include <QKeyEvent>
-#include <QPointer>
 
 #include "widgets/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/list_window_parts.h"
+#include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 
 namespace SetupEditor {
@@ -14,19 +14,15 @@ namespace {
 
 constexpr QRgb kBackground = qRgb(0x32, 0x34, 0x38);
 
-QPointer<SetupSel>& single() {
-    static QPointer<SetupSel> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<SetupSel>;
 
 }  // namespace
 
 SetupSel& SetupSel::instance() {
-    if (single().isNull()) single() = new SetupSel();
-    return *single();
+    return Single::get([] { return new SetupSel(); });
 }
 
-SetupSel* SetupSel::existing() { return single().data(); }
+SetupSel* SetupSel::existing() { return Single::existing(); }
 
 void SetupSel::ShowMe(const std::string& tag) {
     SetupSel& window = instance();

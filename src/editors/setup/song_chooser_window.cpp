@@ -2,12 +2,12 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 
 #include "platform/problem.h"
 #include "widgets/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/list_window_parts.h"
+#include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 
 namespace SetupEditor {
@@ -17,19 +17,15 @@ namespace {
 constexpr QRgb kBackground = qRgb(0x32, 0x34, 0x38);
 constexpr int kGridTop = 22;
 
-QPointer<SongSelect>& single() {
-    static QPointer<SongSelect> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<SongSelect>;
 
 }  // namespace
 
 SongSelect& SongSelect::instance() {
-    if (single().isNull()) single() = new SongSelect();
-    return *single();
+    return Single::get([] { return new SongSelect(); });
 }
 
-SongSelect* SongSelect::existing() { return single().data(); }
+SongSelect* SongSelect::existing() { return Single::existing(); }
 
 void SongSelect::ShowMe(const std::string& tag, int channel, int zone, int bank, int number) {
     SongSelect& window = instance();

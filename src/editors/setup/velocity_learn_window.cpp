@@ -1,18 +1,15 @@
 #include "editors/setup/velocity_learn_window.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QRect>
 
 #include "editors/setup/learn_dialog_parts.h"
 #include "widgets/keyboard/velocity_range_bar.h"
+#include "widgets/single_window.h"
 
 namespace {
 
-QPointer<VeloCatchWindow>& instance() {
-    static QPointer<VeloCatchWindow> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<VeloCatchWindow>;
 
 }  // namespace
 
@@ -36,11 +33,9 @@ void VeloCatchWindow::ShowUse(bool shown) { statUse_->setVisible(shown); }
 void VeloCatchWindow::ShowPlayed(const std::string& text) { statV_->setText(QString::fromStdString(text)); }
 
 VeloCatchWindow& VeloCatch() {
-    QPointer<VeloCatchWindow>& window = instance();
-    if (window.isNull()) window = new VeloCatchWindow();
-    return *window;
+    return Single::get([] { return new VeloCatchWindow(); });
 }
 
-bool VeloCatchExists() { return !instance().isNull(); }
+bool VeloCatchExists() { return Single::existing() != nullptr; }
 
-void releaseVeloCatch() { delete instance().data(); }
+void releaseVeloCatch() { Single::release(); }

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QPointer>
 
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "widgets/edit/lay_button.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/list_window_parts.h"
+#include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 #include "widgets/zone_summary.h"
 
@@ -24,21 +24,17 @@ constexpr int kButtonTops[ZoneCopyModel::kButtons] = {48,  70,  92,  115, 140, 1
                                                       234, 257, 280, 303, 328, 351, 374, 397};
 constexpr Widgets::ListButtonLook kZoneButton{QColor(86, 90, 98), QColor(230, 230, 230), "Zone", "Zone"};
 
-QPointer<WinCopyZone>& single() {
-    static QPointer<WinCopyZone> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<WinCopyZone>;
 
 }  // namespace
 
 int WinCopyZone::buttonTop(int k) { return kButtonTops[k]; }
 
 WinCopyZone& WinCopyZone::instance() {
-    if (single().isNull()) single() = new WinCopyZone();
-    return *single();
+    return Single::get([] { return new WinCopyZone(); });
 }
 
-WinCopyZone* WinCopyZone::existing() { return single().data(); }
+WinCopyZone* WinCopyZone::existing() { return Single::existing(); }
 
 void WinCopyZone::ShowMe(const std::string& mode, int zone, int channel) {
     WinCopyZone& window = instance();
