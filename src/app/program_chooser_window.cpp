@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 
 #include <utility>
 
@@ -15,7 +14,6 @@
 #include "app/bank_button_panel.h"
 #include "app/category_button_panel.h"
 #include "app/status_line.h"
-#include "editing/core/instrument_sends.h"
 #include "editing/files/object_lists.h"
 #include "editors/effects/effect_chain_selector_window.h"
 #include "model/change_hub.h"
@@ -23,6 +21,8 @@
 #include "platform/problem.h"
 #include "widgets/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
+#include "widgets/list_window_parts.h"
+#include "widgets/single_window.h"
 
 namespace app {
 
@@ -34,10 +34,7 @@ constexpr QRgb kFrameText = 0xCECECE;
 constexpr QRgb kButtonText = 0xE1E1E1;
 constexpr int kGridWidth = 310;
 
-QPointer<ProgSelect>& single() {
-    static QPointer<ProgSelect> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<ProgSelect>;
 
 // The view frame behind the view buttons: a rounded outline and "View:".
 void FrameView_Paint(const QWidget& frame, QPainter& g) {
@@ -65,18 +62,15 @@ protected:
 }  // namespace
 
 ProgSelect& ProgSelect::instance() {
-    if (single().isNull()) single() = new ProgSelect();
-    return *single();
+    return Single::get([] { return new ProgSelect(); });
 }
 
-ProgSelect* ProgSelect::existing() { return single().data(); }
+ProgSelect* ProgSelect::existing() { return Single::existing(); }
 
 void ProgSelect::ShowMe(const std::string& kind, int channel, int programId) {
     ProgSelect& window = instance();
     window.model_.ShowMe(kind, channel, programId);
-    window.show();
-    window.raise();
-    window.activateWindow();
+    Widgets::bringToFront(window);
     window.grid_->PaintMe();
 }
 
@@ -92,14 +86,8 @@ ProgSelect::ProgSelect()
     setMaximumSize(kWidth, 32000);
 
     buildView();
-    grid_->setGeometry(3, 27, kGridWidth, 390);
-    grid_->setHost(this);
-    grid_->setFocusPolicy(Qt::StrongFocus);
+    Widgets::placeListGrid(*grid_, this, QRect(3, 27, kGridWidth, 390));
     Widgets::GridModel& grid = grid_->model();
-    grid.RowHeight = 20;
-    grid.HeadHeight = 24;
-    grid.TextSize = 12;
-    grid.DisplayType = 2;
     grid.ModeX = ProgramChooser::kPlainMode;
     grid.Rows = ProgramChooser::kAllSlots;
     PRGSGrid_Open();
@@ -227,10 +215,7 @@ void ProgSelect::ResizeMe() {
     grid_->ResizeMe(rows * 20 + 24, kGridWidth);
 }
 
-void ProgSelect::paintEvent(QPaintEvent*) {
-    QPainter g(this);
-    g.fillRect(rect(), QColor(kBackground));
-}
+void ProgSelect::paintEvent(QPaintEvent*) { Widgets::fillBackground(*this, kBackground); }
 
 void ProgSelect::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -246,10 +231,7 @@ void ProgSelect::keyPressEvent(QKeyEvent* event) {
 }
 
 bool ProgSelect::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        setFocus();
-        InstrumentSends::SendFullAddressNext();
-    }
+    Widgets::onListWindowEvent(*this, *event, true);
     return QWidget::event(event);
 }
 

@@ -2,8 +2,6 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPointer>
 
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -12,6 +10,8 @@
 #include "widgets/edit/lay_button.h"
 #include "widgets/edit/layer_summary_tile.h"
 #include "widgets/grid/sts_grid_control.h"
+#include "widgets/list_window_parts.h"
+#include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 
 namespace ui {
@@ -20,26 +20,9 @@ namespace {
 
 constexpr QRgb kBackground = qRgb(68, 71, 77);
 constexpr int kButtonsPerColumn = 16;
-constexpr QColor kLayerFace{86, 90, 98};
-constexpr QRgb kLayerText = qRgb(230, 230, 230);
+constexpr Widgets::ListButtonLook kLayerButton{QColor(86, 90, 98), QColor(230, 230, 230), "Layer"};
 
-QPointer<WinCopyLayer>& single() {
-    static QPointer<WinCopyLayer> window;
-    return window;
-}
-
-Button_Class* addButton(QWidget* parent, const QRect& at, const QString& caption, int fontSize, int style,
-                        std::function<void()> click) {
-    auto* button = new Button_Class(parent);
-    button->setGeometry(at);
-    button->Caption = caption;
-    button->FontSize = fontSize;
-    button->Style = style;
-    // The closing style names its button "Close" at open; these keep their own captions.
-    if (style == Button_Class::kCloseStyle) button->handlers.OpenMe = [caption](Button_Class& b) { b.Caption = caption; };
-    button->handlers.Click = [click = std::move(click)](Button_Class&) { click(); };
-    return button;
-}
+using Single = Widgets::SingleWindow<WinCopyLayer>;
 
 }  // namespace
 
@@ -49,62 +32,42 @@ int WinCopyLayer::buttonTop(int k) {
 }
 
 WinCopyLayer& WinCopyLayer::instance() {
-    if (single().isNull()) single() = new WinCopyLayer();
-    return *single();
+    return Single::get([] { return new WinCopyLayer(); });
 }
 
-WinCopyLayer* WinCopyLayer::existing() { return single().data(); }
+WinCopyLayer* WinCopyLayer::existing() { return Single::existing(); }
 
 void WinCopyLayer::ShowMe(const std::string& mode, int channel, int layer) {
     WinCopyLayer& window = instance();
     window.model_.ShowMe(mode, channel, layer);
     window.refresh();
-    window.show();
-    window.raise();
-    window.activateWindow();
+    Widgets::bringToFront(window);
     window.grid_->setFocus();
 }
 
 WinCopyLayer::WinCopyLayer()
-    : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(nullptr, Widgets::kListDialogFlags),
       grid_(new Widgets::StsGridControl(this)),
       adapter_(grid_->model()),
       model_(adapter_) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("-");
-    setFixedSize(kWidth, kHeight);
+    Widgets::makeListDialog(*this, "-", kWidth, kHeight);
 
-    grid_->setGeometry(8, 73, 310, 360);
-    grid_->setHost(this);
-    grid_->setFocusPolicy(Qt::StrongFocus);
-    Widgets::GridModel& grid = grid_->model();
-    grid.RowHeight = 20;
-    grid.HeadHeight = 24;
+    Widgets::placeListGrid(*grid_, this, QRect(8, 73, 310, 360));
     PRGGrid_Open();
     connect(grid_, &Widgets::StsGridControl::ValueChanged, this, &WinCopyLayer::PRGGrid_ValueChanged);
 
-    mode_ = addButton(this, QRect(8, 47, 60, 18), "Found", 10, 0, [this] { ButF_Click(); });
+    mode_ = Widgets::addCaptionButton(this, QRect(8, 47, 60, 18), "Found", 10, 0, [this] { ButF_Click(); });
+    const int closing = Button_Class::kCloseStyle;
     cancel_ =
-        addButton(this, QRect(523, 415, 52, 18), "Cancel", 11, Button_Class::kCloseStyle, [this] { ExitC1_Click(); });
-    ok_ = addButton(this, QRect(582, 415, 52, 18), "OK", 11, Button_Class::kCloseStyle, [this] { ExitC_Click(); });
+        Widgets::addCaptionButton(this, QRect(523, 415, 52, 18), "Cancel", 11, closing, [this] { ExitC1_Click(); });
+    ok_ = Widgets::addCaptionButton(this, QRect(582, 415, 52, 18), "OK", 11, closing, [this] { ExitC_Click(); });
 
     for (int k = 0; k < LayerPasteDialog::kButtons; ++k) {
-        auto* button = new LayButtonClass(this);
-        button->setGeometry(k < kButtonsPerColumn ? 326 : 498, buttonTop(k), 160, 20);
-        button->Index = k;
-        button->NotCentered = true;
-        button->RC = kLayerFace.red();
-        button->GC = kLayerFace.green();
-        button->BC = kLayerFace.blue();
-        button->TextColor = QColor(kLayerText);
-        button->FontSize = 11;
-        button->setCaption("Layer");
-        button->handlers.Click = [this](LayButtonClass& b) {
-            platform::show(model_.ButL_Click(b.Index));
+        const QRect at(k < kButtonsPerColumn ? 326 : 498, buttonTop(k), 160, 20);
+        layers_[static_cast<std::size_t>(k)] = Widgets::addListButton(this, at, k, kLayerButton, [this](int index) {
+            platform::show(model_.ButL_Click(index));
             refresh();
-        };
-        button->hide();
-        layers_[static_cast<std::size_t>(k)] = button;
+        });
     }
 
     tile_ = new ButtonLayerClass(this);
@@ -126,17 +89,9 @@ QString WinCopyLayer::GetCaption(int value, int column) {
 
 // Shows the model's state: title, buttons, the layer buttons and the tile.
 void WinCopyLayer::refresh() {
-    setWindowTitle(QString::fromStdString(model_.title));
-    mode_->Caption = QString::fromStdString(model_.modeCaption);
-    mode_->reDraw(false);
+    Widgets::showTitleAndMode(*this, *mode_, model_.title, model_.modeCaption);
     cancel_->setVisible(model_.cancelVisible);
-    for (int k = 0; k < LayerPasteDialog::kButtons; ++k) {
-        const LayerPasteDialog::LayerButton& state = model_.buttons[static_cast<std::size_t>(k)];
-        LayButtonClass& button = *layers_[static_cast<std::size_t>(k)];
-        button.setCaption(state.caption);
-        button.SetValue(state.pressed);
-        button.setVisible(state.visible);
-    }
+    Widgets::showListButtons(model_.buttons, layers_);
     if (model_.tileVisible) {
         const LayerPasteDialog::TileValues& v = model_.tile;
         tile_->Set_NameCap(v.name);
@@ -175,8 +130,7 @@ void WinCopyLayer::ExitC1_Click() {
 }
 
 void WinCopyLayer::paintEvent(QPaintEvent* /*event*/) {
-    QPainter g(this);
-    g.fillRect(rect(), QColor(kBackground));
+    Widgets::fillBackground(*this, kBackground);
 }
 
 void WinCopyLayer::keyPressEvent(QKeyEvent* event) {

@@ -11,6 +11,7 @@
 #include "widgets/control_support_pictures.h"
 #include "widgets/keyboard/key_range_strip.h"
 #include "widgets/keyboard/key_range_strip_columns.h"
+#include "widgets/screen_picture.h"
 #include "widgets/skin.h"
 
 namespace {
@@ -29,14 +30,6 @@ constexpr Text kBandTexts[] = {
     {294, &ZoneSumClass::mChan, 10, false, 0xEAEAEA},
     {210, &ZoneSumClass::mCatM, 10, false, 0xD3D3D3},
 };
-
-QImage newPicture(int w, int h) {
-    const qreal scale = Skin::screenScale();
-    QImage image(qCeil(w * scale), qCeil(h * scale), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    return image;
-}
 
 void drawText(QPainter& p, int x, int baseline, int size, bool bold, QRgb colour, const QString& text) {
     QFont font(QStringLiteral("Arial"));
@@ -58,7 +51,7 @@ void ZoneSumClass::Event_Open() {
     if (opened_) return;
     opened_ = true;
     LabP = Visual_Par_Module::DrawBevelGlobal(32, 14, Skin::screenScale());
-    IMG = newPicture(kWidth, kHeight);
+    IMG = Widgets::transparentScreenPicture(kWidth, kHeight);
 }
 
 bool ZoneSumClass::event(QEvent* e) {

@@ -77,9 +77,9 @@ TEST(SimulatedInstrumentSetup, TheSummaryNamesEachZonesProgramKeysAndChannel) {
     EXPECT_EQ(instrument.answers.back(), join({kSummaryRequest.mid(0, 10), bytes({0x01, 0x00, 0xF7})}));
 }
 
-// MIDI Bank (0, 0, 8) is two bytes at 11, MIDI Program (0, 0, 9) byte 13 and the program (0, 0, 14)
-// the two bytes behind the pads; another zone, a zone the setup lacks and an address it does not
-// model change nothing.
+// MIDI Bank (0, 0, 8) is two bytes at 11, MIDI Program (0, 0, 9) byte 13, Key Zone Low (0, 0, 15)
+// and High (0, 0, 16) bytes 18 and 19, and the program (0, 0, 14) the two bytes behind the pads;
+// another zone, a zone the setup lacks and an address it does not model change nothing.
 TEST(SimulatedInstrumentSetup, AZoneChangeLandsInItsOwnZone) {
     sim::SimulatedInstrument instrument;
     const sim::SetupMemory before = twoZoneSetup();
@@ -87,18 +87,20 @@ TEST(SimulatedInstrumentSetup, AZoneChangeLandsInItsOwnZone) {
     sendZoneChange(instrument, 1, 8, 2);
     sendZoneChange(instrument, 1, 9, 44);
     sendZoneChange(instrument, 1, 14, 300 + 256);
+    sendZoneChange(instrument, 1, 15, 36);
+    sendZoneChange(instrument, 1, 16, 96);
     sendZoneChange(instrument, 2, 9, 7);   // no zone 3
-    sendZoneChange(instrument, 1, 15, 9);  // not modelled
+    sendZoneChange(instrument, 1, 17, 9);  // not modelled
 
     const sim::SetupMemory& after = instrument.store.editSetup;
     EXPECT_EQ(after.zone(0), before.zone(0));
     Bytes expected = before.zone(1);
-    for (auto [byte, value] : {std::pair{std::size_t{11}, 0}, {12, 2}, {13, 44}, {kMixedProgramAt, 2},
-                               {kMixedProgramAt + 1, 0x2C}})
+    for (auto [byte, value] : {std::pair{std::size_t{11}, 0}, {12, 2}, {13, 44}, {18, 36}, {19, 96},
+                               {kMixedProgramAt, 2}, {kMixedProgramAt + 1, 0x2C}})
         expected.setU8(byte, static_cast<std::uint8_t>(value));
     EXPECT_EQ(after.zone(1), expected);
     EXPECT_EQ(after.zoneCount(), 2);
-    EXPECT_EQ(instrument.parameterChanges.size(), 5u);
+    EXPECT_EQ(instrument.parameterChanges.size(), 7u);
     EXPECT_TRUE(instrument.answers.empty());
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/byte_literals.h"
 #include "support/simulated_instrument.h"
 
@@ -219,6 +221,27 @@ TEST(SimulatedInstrumentParameters, KeepsALayerLevelInItsOwnLayer) {
     level.setU8(208, 0xF4);
     EXPECT_EQ(after.layer(1), level);  // nothing but the level byte changed
     EXPECT_EQ(instrument.parameterChanges.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// Keys played on the instrument's keyboard, as a test's cue asks: each struck and let go, in order,
+// on the instrument's current channel; the cue itself is answered with nothing else, and a cue of
+// another maker plays nothing.
+TEST(SimulatedInstrumentKeyboard, PlaysTheCuedKeysStruckAndLetGoOnItsChannel) {
+    std::vector<Bytes> out;
+    sim::SimulatedInstrument instrument([&](const Bytes& m) { out.push_back(m); });
+    instrument.currentChannel = 2;
+    EXPECT_EQ(sim::keyboardCue({72, 48}), bytes({0xF0, 0x7D, 0x01, 72, 48, 0xF7}));
+    instrument.receive(sim::keyboardCue({72, 48}));
+    const std::vector<Bytes> played{bytes({0x92, 72, 100}), bytes({0x92, 72, 0}), bytes({0x92, 48, 100}),
+                                    bytes({0x92, 48, 0})};
+    EXPECT_EQ(out, played);
+    EXPECT_TRUE(instrument.answers.empty());
+    instrument.receive(bytes({0xF0, 0x7E, 0x01, 60, 0xF7}));
+    EXPECT_EQ(out.size(), played.size());
 }
 
 }  // namespace

@@ -26,8 +26,10 @@ struct ZoneField {
     bool word;
 };
 constexpr ZoneField kZoneFields[] = {
-    {8, 11, true},   // MIDI Bank
-    {9, 13, false},  // MIDI Program
+    {8, 11, true},          // MIDI Bank
+    {9, 13, false},         // MIDI Program
+    {15, kKeyLow, false},   // Key Zone Low
+    {16, kKeyHigh, false},  // Key Zone High
 };
 constexpr int kProgramThird = 14;  // Program Assign: the zone's program id
 

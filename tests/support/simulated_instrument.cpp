@@ -14,6 +14,11 @@ constexpr std::size_t kFrameLength = 12;  // a frame without payload
 constexpr int kObjectFamily = 0x5A;
 constexpr int kObjectFamilyAlt = 0x5B;
 
+bool isKeyboardCue(const Bytes& m) {
+    return m.size() >= 4 && at(m, 0) == 0xF0 && at(m, 1) == kTestMaker && at(m, 2) == kKeyboardCue &&
+           at(m, m.size() - 1) == 0xF7;
+}
+
 bool isIdentityRequest(const Bytes& m) {
     return m.size() == 6 && at(m, 1) == 0x7E && at(m, 3) == 0x06 && at(m, 4) == 0x01;
 }
@@ -42,7 +47,26 @@ MessageKind frameKind(int function) {
 
 }  // namespace
 
+Bytes keyboardCue(const std::vector<int>& keys) {
+    Bytes cue{0xF0, kTestMaker, kKeyboardCue};
+    for (const int key : keys) put(cue, key);
+    put(cue, 0xF7);
+    return cue;
+}
+
 SimulatedInstrument::SimulatedInstrument(Output output) : output_(std::move(output)) {}
+
+void SimulatedInstrument::playKeys(const Bytes& cue) const {
+    if (!output_) return;
+    const int noteOn = 0x90 + currentChannel;
+    for (std::size_t i = 3; i + 1 < cue.size(); ++i) {
+        for (const int velocity : {kPlayedVelocity, 0}) {
+            Bytes note;
+            for (const int byte : {noteOn, static_cast<int>(at(cue, i)), velocity}) put(note, byte);
+            output_(note);
+        }
+    }
+}
 
 std::optional<MessageKind> SimulatedInstrument::classify(const Bytes& m) const {
     if (m.size() < 2 || at(m, 0) != 0xF0 || at(m, m.size() - 1) != 0xF7) return std::nullopt;
@@ -61,6 +85,7 @@ std::optional<MessageKind> SimulatedInstrument::classify(const Bytes& m) const {
 void SimulatedInstrument::receive(const Bytes& message) {
     received.push_back(message);
     if (isController(message)) return takeController(message);
+    if (isKeyboardCue(message)) return playKeys(message);
     const auto kind = classify(message);
     if (!kind) return;  // not for this instrument
     fault_ = faults.take(*kind);

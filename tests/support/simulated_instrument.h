@@ -27,7 +27,11 @@
 //   logged; a program-common change (object 1, sub-object 0) of the parameters it models goes into
 //   the common block of the channel's program in edit, a layer change (object 2, the layer as
 //   sub-object) of the ones it models into that layer of it, and a zone change (object 5, the zone
-//   as sub-object) of its MIDI Bank, MIDI Program or program into that zone of the setup in edit.
+//   as sub-object) of its MIDI Bank, MIDI Program, program or key range into that zone of the setup
+//   in edit;
+// - a test's keyboard cue F0 7D 01 <keys...> F7 (7D: the maker id for tests): someone plays those
+//   keys on its keyboard, one after another, and each is struck and let go on its output as a
+//   note-on of velocity kPlayedVelocity and a note-on of velocity 0, on its current channel.
 // Everything it receives and sends is logged, and a FaultPlan makes it misbehave on purpose.
 
 #include <array>
@@ -44,6 +48,13 @@ namespace sim {
 
 constexpr int kMaker = 0x07;
 constexpr int kFrameModel = 24;  // the model byte of the frames and messages of this edition
+
+constexpr int kTestMaker = 0x7D;
+constexpr int kKeyboardCue = 0x01;
+constexpr int kPlayedVelocity = 100;
+
+// The cue that has the instrument's keyboard play `keys`, in order.
+Bytes keyboardCue(const std::vector<int>& keys);
 
 // Model codes of the identity reply (its byte 9).
 constexpr int kModelZR5 = 0x40;
@@ -150,6 +161,7 @@ private:
     };
 
     std::optional<MessageKind> classify(const Bytes& message) const;
+    void playKeys(const Bytes& cue) const;
     void handle(const Bytes& message, MessageKind kind);
     void refuse(const Bytes& message, MessageKind kind, int code);
     void answer(Bytes message);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "editing/core/window_keys.h"
+#include "editing/setup/setup_list_captions.h"
 #include "editing/setup/zone_paste.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/acknowledge_continuation.h"
@@ -129,15 +130,7 @@ void WinCopyZoneModel::GridAction(int id) {
 }
 
 std::string WinCopyZoneModel::SpGrid_GetCaption(int id, int column) const {
-    switch (column) {
-        case 0: return std::to_string(id);
-        case 1: {
-            const ZR5Class* store = editState().ZR5OBJ;
-            if (store == nullptr || !store->Setup.contains(id)) return {};
-            return store->Setup[id].Name();
-        }
-        default: return {};
-    }
+    return SetupListCaptions::caption(id, column);
 }
 
 platform::Outcome WinCopyZoneModel::ButL_Click(int g) {

@@ -86,17 +86,22 @@ void LearnDialogBase<RouterView>::Event_Close() {
     attached_ = false;
 }
 
-template class LearnDialogBase<LearnDialogViews::NoteCatchView>;
-template class LearnDialogBase<LearnDialogViews::VeloCatchView>;
-
-void KeyRangeLearn::ShowMe(const std::string& tag, int channel, int index, int low, int high) {
+template <class RouterView>
+void LearnDialogBase<RouterView>::TakeTarget(const std::string& tag, int channel, int low, int high) {
     TypeX = tag;
     CIndex = channel;
-    Lindex = index;
     ValueL = low;
     ValueH = high;
     window_.ShowRange(ValueL, ValueH);
     window_.ShowUse(!isZoneTag(tag));
+}
+
+template class LearnDialogBase<LearnDialogViews::NoteCatchView>;
+template class LearnDialogBase<LearnDialogViews::VeloCatchView>;
+
+void KeyRangeLearn::ShowMe(const std::string& tag, int channel, int index, int low, int high) {
+    Lindex = index;
+    TakeTarget(tag, channel, low, high);
 }
 
 void KeyRangeLearn::SetValue(int key) {

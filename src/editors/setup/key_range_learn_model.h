@@ -86,7 +86,17 @@ public:
     bool open() const { return attached_; }
     const platform::Timer& Timer1() const { return *timer_; }
 
+    // The caller's tag and target channel, and the range shown.
+    std::string TypeX;
+    int CIndex = 0;
+    int ValueL = 0;
+    int ValueH = 0;
+
 protected:
+    // Takes the caller's tag, channel and present range, and shows the range and (but for the zone
+    // page) the hint.
+    void TakeTarget(const std::string& tag, int channel, int low, int high);
+
     DialogWindow& window_;
 
 private:
@@ -104,11 +114,7 @@ class KeyRangeLearn final : public NoteCatchBase {
 public:
     explicit KeyRangeLearn(DialogWindow& window) : NoteCatchBase(window) {}
 
-    std::string TypeX;
-    int CIndex = 0;
     int Lindex = 0;
-    int ValueL = 0;
-    int ValueH = 0;
     int CatchNote1 = 0;
     int CatchNote2 = 0;
     int Count = 0;

@@ -1,10 +1,9 @@
 #include "editors/setup/setup_chooser_model.h"
 
 #include "editing/setup/master_dispatch.h"
+#include "editing/setup/setup_list_captions.h"
 #include "model/edit_state.h"
 #include "model/master_parameter_description.h"
-#include "model/object_store.h"
-#include "model/stored_setup.h"
 
 namespace SetupChooser {
 
@@ -23,15 +22,7 @@ bool PutMasterValue(int parameter, int value) {
 }
 
 std::string SetupSelModel::SpGrid_GetCaption(int id, int column) {
-    switch (column) {
-        case 0: return std::to_string(id);
-        case 1: {
-            const ZR5Class* store = editState().ZR5OBJ;
-            if (store == nullptr || !store->Setup.contains(id)) return {};
-            return store->Setup[id].Name();
-        }
-        default: return {};
-    }
+    return SetupListCaptions::caption(id, column);
 }
 
 KeyResult SetupSelModel::KeyDown(int firstByte) {

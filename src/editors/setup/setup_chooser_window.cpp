@@ -1,13 +1,11 @@
 #include "editors/setup/setup_chooser_window.h"
 
-#include <QEvent>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPointer>
 
-#include "editing/core/instrument_sends.h"
 #include "widgets/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
+#include "widgets/list_window_parts.h"
+#include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 
 namespace SetupEditor {
@@ -16,44 +14,29 @@ namespace {
 
 constexpr QRgb kBackground = qRgb(0x32, 0x34, 0x38);
 
-QPointer<SetupSel>& single() {
-    static QPointer<SetupSel> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<SetupSel>;
 
 }  // namespace
 
 SetupSel& SetupSel::instance() {
-    if (single().isNull()) single() = new SetupSel();
-    return *single();
+    return Single::get([] { return new SetupSel(); });
 }
 
-SetupSel* SetupSel::existing() { return single().data(); }
+SetupSel* SetupSel::existing() { return Single::existing(); }
 
 void SetupSel::ShowMe(const std::string& tag) {
     SetupSel& window = instance();
     window.model_.ShowMe(tag);
-    window.show();
-    window.raise();
-    window.activateWindow();
+    Widgets::bringToFront(window);
 }
 
 SetupSel::SetupSel()
-    : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(nullptr, Widgets::kListDialogFlags),
       grid_(new Widgets::StsGridControl(this)) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("Select Setup");
+    Widgets::makeListDialog(*this, "Select Setup", kWidth, kHeight);
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(kWidth, kHeight);
 
-    grid_->setGeometry(5, 0, 227, 404);
-    grid_->setHost(this);
-    grid_->setFocusPolicy(Qt::StrongFocus);
-    Widgets::GridModel& grid = grid_->model();
-    grid.RowHeight = 20;
-    grid.HeadHeight = 24;
-    grid.TextSize = 12;
-    grid.DisplayType = 2;
+    Widgets::placeListGrid(*grid_, this, QRect(5, 0, 227, 404));
     grid_->Initialize(40, 170, 100, 2);
     grid_->SetCustomColors(2, false);
     grid_->ChangeMode(0, {0}, SetupChooser::kRows, "");
@@ -78,16 +61,12 @@ QString SetupSel::GetCaption(int value, int column) {
 }
 
 bool SetupSel::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        setFocus();
-        InstrumentSends::SendFullAddressNext();
-    }
+    Widgets::onListWindowEvent(*this, *event, true);
     return QWidget::event(event);
 }
 
 void SetupSel::paintEvent(QPaintEvent* /*event*/) {
-    QPainter g(this);
-    g.fillRect(rect(), QColor(kBackground));
+    Widgets::fillBackground(*this, kBackground);
 }
 
 void SetupSel::keyPressEvent(QKeyEvent* event) {

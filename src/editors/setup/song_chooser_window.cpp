@@ -1,15 +1,13 @@
 #include "editors/setup/song_chooser_window.h"
 
-#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QPointer>
 
-#include "editing/core/instrument_sends.h"
 #include "platform/problem.h"
 #include "widgets/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
+#include "widgets/list_window_parts.h"
+#include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 
 namespace SetupEditor {
@@ -19,27 +17,21 @@ namespace {
 constexpr QRgb kBackground = qRgb(0x32, 0x34, 0x38);
 constexpr int kGridTop = 22;
 
-QPointer<SongSelect>& single() {
-    static QPointer<SongSelect> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<SongSelect>;
 
 }  // namespace
 
 SongSelect& SongSelect::instance() {
-    if (single().isNull()) single() = new SongSelect();
-    return *single();
+    return Single::get([] { return new SongSelect(); });
 }
 
-SongSelect* SongSelect::existing() { return single().data(); }
+SongSelect* SongSelect::existing() { return Single::existing(); }
 
 void SongSelect::ShowMe(const std::string& tag, int channel, int zone, int bank, int number) {
     SongSelect& window = instance();
     window.model_.ShowMe(tag, channel, zone, bank, number);
     window.refresh();
-    window.show();
-    window.raise();
-    window.activateWindow();
+    Widgets::bringToFront(window);
 }
 
 SongSelect::SongSelect()
@@ -51,14 +43,7 @@ SongSelect::SongSelect()
     setMaximumSize(kMaxWidth, 32000);
     resize(kWidth, kHeight);
 
-    grid_->setGeometry(0, kGridTop, 230, 424);
-    grid_->setHost(this);
-    grid_->setFocusPolicy(Qt::StrongFocus);
-    Widgets::GridModel& grid = grid_->model();
-    grid.RowHeight = 20;
-    grid.HeadHeight = 24;
-    grid.TextSize = 12;
-    grid.DisplayType = 2;
+    Widgets::placeListGrid(*grid_, this, QRect(0, kGridTop, 230, 424));
     grid_->Initialize(40, 165, 44, 2);
     grid_->SetCustomColors(8, false);
     connect(grid_, &Widgets::StsGridControl::ValueChanged, this, &SongSelect::SnGrid_ValueChanged);
@@ -105,9 +90,7 @@ QString SongSelect::GetCaption(int value, int column) {
 }
 
 void SongSelect::refresh() {
-    setWindowTitle(QString::fromStdString(model_.title));
-    mode_->Caption = QString::fromStdString(model_.modeCaption);
-    mode_->reDraw(false);
+    Widgets::showTitleAndMode(*this, *mode_, model_.title, model_.modeCaption);
     status_->setText(QString::fromStdString(model_.status));
     model_.gridChanged = false;
     grid_->reDraw(false);
@@ -131,16 +114,12 @@ void SongSelect::ResizeMe() {
 }
 
 bool SongSelect::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        setFocus();
-        InstrumentSends::SendFullAddressNext();
-    }
+    Widgets::onListWindowEvent(*this, *event, true);
     return QWidget::event(event);
 }
 
 void SongSelect::paintEvent(QPaintEvent* /*event*/) {
-    QPainter g(this);
-    g.fillRect(rect(), QColor(kBackground));
+    Widgets::fillBackground(*this, kBackground);
 }
 
 void SongSelect::resizeEvent(QResizeEvent* event) {

@@ -10,13 +10,8 @@ constexpr LearnTarget kZoneVelocity{"Szone", TargetDomain::Setup, VelocityLearn:
 }  // namespace
 
 void VelocityLearn::ShowMe(const std::string& tag, int channel, int index, int low, int high) {
-    ValueL = low;
-    ValueH = high;
-    TypeX = tag;
-    CIndex = channel;
     LIndex = index;
-    window_.ShowRange(ValueL, ValueH);
-    window_.ShowUse(!isZoneTag(tag));
+    TakeTarget(tag, channel, low, high);
 }
 
 void VelocityLearn::SetValue(int velocity) {

@@ -26,11 +26,7 @@ public:
     static constexpr int kVelocityLow = 34;
     static constexpr int kVelocityHigh = 35;
 
-    std::string TypeX;
-    int CIndex = 0;
     int LIndex = 0;
-    int ValueL = 0;
-    int ValueH = 0;
     std::array<int, 2> ValueN{};
     int INCR = 0;
 

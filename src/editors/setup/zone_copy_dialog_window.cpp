@@ -2,18 +2,16 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPointer>
 
-#include <functional>
 #include <vector>
 
-#include "editing/core/instrument_sends.h"
 #include "model/change_hub.h"
 #include "platform/problem.h"
 #include "widgets/drawn_button.h"
 #include "widgets/edit/lay_button.h"
 #include "widgets/grid/sts_grid_control.h"
+#include "widgets/list_window_parts.h"
+#include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 #include "widgets/zone_summary.h"
 
@@ -24,85 +22,45 @@ namespace {
 constexpr QRgb kBackground = qRgb(0x44, 0x47, 0x4D);
 constexpr int kButtonTops[ZoneCopyModel::kButtons] = {48,  70,  92,  115, 140, 163, 186, 209,
                                                       234, 257, 280, 303, 328, 351, 374, 397};
-constexpr QColor kZoneFace{86, 90, 98};
-constexpr QRgb kZoneText = qRgb(230, 230, 230);
+constexpr Widgets::ListButtonLook kZoneButton{QColor(86, 90, 98), QColor(230, 230, 230), "Zone", "Zone"};
 
-QPointer<WinCopyZone>& single() {
-    static QPointer<WinCopyZone> window;
-    return window;
-}
-
-Button_Class* addButton(QWidget* parent, const QRect& at, const QString& caption, int fontSize, int style,
-                        std::function<void()> click) {
-    auto* button = new Button_Class(parent);
-    button->setGeometry(at);
-    button->Caption = caption;
-    button->FontSize = fontSize;
-    button->Style = style;
-    // The closing style names its button "Close" at open; these keep their own captions.
-    if (style == Button_Class::kCloseStyle) button->handlers.OpenMe = [caption](Button_Class& b) { b.Caption = caption; };
-    button->handlers.Click = [click = std::move(click)](Button_Class&) { click(); };
-    return button;
-}
+using Single = Widgets::SingleWindow<WinCopyZone>;
 
 }  // namespace
 
 int WinCopyZone::buttonTop(int k) { return kButtonTops[k]; }
 
 WinCopyZone& WinCopyZone::instance() {
-    if (single().isNull()) single() = new WinCopyZone();
-    return *single();
+    return Single::get([] { return new WinCopyZone(); });
 }
 
-WinCopyZone* WinCopyZone::existing() { return single().data(); }
+WinCopyZone* WinCopyZone::existing() { return Single::existing(); }
 
 void WinCopyZone::ShowMe(const std::string& mode, int zone, int channel) {
     WinCopyZone& window = instance();
     window.model_.ShowMe(mode, zone, channel);
     window.refresh();
-    window.show();
-    window.raise();
-    window.activateWindow();
+    Widgets::bringToFront(window);
     window.grid_->setFocus();
 }
 
 WinCopyZone::WinCopyZone()
-    : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(nullptr, Widgets::kListDialogFlags),
       grid_(new Widgets::StsGridControl(this)),
       adapter_(grid_->model()),
       model_(adapter_) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("-");
-    setFixedSize(kWidth, kHeight);
+    Widgets::makeListDialog(*this, "-", kWidth, kHeight);
 
-    grid_->setGeometry(14, 46, 227, 400);
-    grid_->setHost(this);
-    grid_->setFocusPolicy(Qt::StrongFocus);
-    Widgets::GridModel& grid = grid_->model();
-    grid.RowHeight = 20;
-    grid.HeadHeight = 24;
-    grid.TextSize = 12;
+    Widgets::placeListGrid(*grid_, this, QRect(14, 46, 227, 400));
     SpGrid_Open();
     connect(grid_, &Widgets::StsGridControl::ValueChanged, this, &WinCopyZone::SpGrid_ValueChanged);
 
     for (int k = 0; k < ZoneCopyModel::kButtons; ++k) {
-        auto* button = new LayButtonClass(this);
-        button->setGeometry(255, buttonTop(k), 203, 20);
-        button->Index = k;
-        button->NotCentered = true;
-        button->RC = kZoneFace.red();
-        button->GC = kZoneFace.green();
-        button->BC = kZoneFace.blue();
-        button->TextColor = QColor(kZoneText);
-        button->FontSize = 11;
-        button->iTalk = "Zone";
-        button->setCaption("Zone");
-        button->handlers.Click = [this](LayButtonClass& b) {
-            platform::show(model_.ButL_Click(b.Index));
+        const QRect at(255, buttonTop(k), 203, 20);
+        zones_[static_cast<std::size_t>(k)] = Widgets::addListButton(this, at, k, kZoneButton, [this](int index) {
+            platform::show(model_.ButL_Click(index));
             refresh();
-        };
-        button->hide();
-        zones_[static_cast<std::size_t>(k)] = button;
+        });
     }
 
     summary_ = new ZoneSumClass(this);
@@ -110,10 +68,11 @@ WinCopyZone::WinCopyZone()
     summary_->setFocusPolicy(Qt::NoFocus);
     summary_->hide();
 
-    ok_ = addButton(this, QRect(406, 428, 52, 18), "OK", 11, Button_Class::kCloseStyle, [this] { ExitC_Click(); });
+    const int closing = Button_Class::kCloseStyle;
+    ok_ = Widgets::addCaptionButton(this, QRect(406, 428, 52, 18), "OK", 11, closing, [this] { ExitC_Click(); });
     cancel_ =
-        addButton(this, QRect(342, 428, 52, 18), "Cancel", 11, Button_Class::kCloseStyle, [this] { ExitC1_Click(); });
-    mode_ = addButton(this, QRect(14, 24, 60, 18), "Found", 10, 0, [this] { ButF_Click(); });
+        Widgets::addCaptionButton(this, QRect(342, 428, 52, 18), "Cancel", 11, closing, [this] { ExitC1_Click(); });
+    mode_ = Widgets::addCaptionButton(this, QRect(14, 24, 60, 18), "Found", 10, 0, [this] { ButF_Click(); });
 
     model_.Event_Open();
     changeHub().attach<SetupDisplay::ZoneCopyWindow>(&model_);
@@ -135,17 +94,9 @@ QString WinCopyZone::GetCaption(int value, int column) {
 
 // Shows the model's state: title, buttons, the zone buttons and the summary.
 void WinCopyZone::refresh() {
-    setWindowTitle(QString::fromStdString(model_.title));
-    mode_->Caption = QString::fromStdString(model_.modeCaption);
-    mode_->reDraw(false);
+    Widgets::showTitleAndMode(*this, *mode_, model_.title, model_.modeCaption);
     cancel_->setVisible(model_.cancelVisible);
-    for (int k = 0; k < ZoneCopyModel::kButtons; ++k) {
-        const ZoneCopyModel::ZoneButton& state = model_.buttons[static_cast<std::size_t>(k)];
-        LayButtonClass& button = *zones_[static_cast<std::size_t>(k)];
-        button.setCaption(state.caption);
-        button.SetValue(state.pressed);
-        button.setVisible(state.visible);
-    }
+    Widgets::showListButtons(model_.buttons, zones_);
     if (model_.summaryVisible) {
         summary_->SetZone(std::vector<int>(model_.summary.begin(), model_.summary.end()));
         summary_->show();
@@ -179,13 +130,12 @@ void WinCopyZone::ExitC1_Click() {
 
 // Activated: the window takes the focus, and the next parameter change carries its full address.
 bool WinCopyZone::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) InstrumentSends::SendFullAddressNext();
+    Widgets::onListWindowEvent(*this, *event, false);
     return QWidget::event(event);
 }
 
 void WinCopyZone::paintEvent(QPaintEvent* /*event*/) {
-    QPainter g(this);
-    g.fillRect(rect(), QColor(kBackground));
+    Widgets::fillBackground(*this, kBackground);
 }
 
 void WinCopyZone::keyPressEvent(QKeyEvent* event) {

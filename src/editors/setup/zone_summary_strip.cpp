@@ -6,6 +6,7 @@
 #include "widgets/contextual_click.h"
 #include "widgets/control_support_pictures.h"
 #include "widgets/keyboard/key_range_strip.h"
+#include "widgets/screen_picture.h"
 #include "widgets/skin.h"
 
 namespace {
@@ -15,14 +16,6 @@ using namespace ZoneSummaryStrip;
 constexpr int kBaseline = 13;
 constexpr QRgb kBackground = 0x131316;
 constexpr QRgb kKeyNameColour = 0xFFFFF0;
-
-QImage newPicture(int w, int h) {
-    const qreal scale = Skin::screenScale();
-    QImage image(qCeil(w * scale), qCeil(h * scale), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    return image;
-}
 
 void text(QPainter& p, int x, int y, int size, bool bold, QRgb colour, const QString& s) {
     QFont font(QStringLiteral("Arial"));
@@ -39,7 +32,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 ZoneSummaryClass::ZoneSummaryClass(QWidget* parent, int index) : QWidget(parent), Index(index) {
     resize(kWidth, kHeight + 2);
-    IMG = newPicture(kWidth, kHeight);
+    IMG = Widgets::transparentScreenPicture(kWidth, kHeight);
     LabP = Visual_Par_Module::DrawBevelGlobal(32, 14, Skin::screenScale());
 }
 

@@ -15,6 +15,7 @@
 #include "model/stored_program.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
+#include "support/recording_object_grid.h"
 
 namespace spool_test {
 namespace {
@@ -25,18 +26,7 @@ using LayerPasteDialog::WinCopyLayerModel;
 constexpr int kPasteDialogChannel = 3;
 constexpr int kTarget = 1;
 
-struct RecordingGrid : CommandModule::ObjectGrid {
-    void ChangeMode(int m, const std::vector<int>& list, int n, const std::string& heading) override {
-        mode = m;
-        ids = list;
-        rows = n;
-        this->heading = heading;
-    }
-    int mode = -1;
-    std::vector<int> ids;
-    int rows = 0;
-    std::string heading;
-};
+using RecordingGrid = test_support::RecordingObjectGrid;
 
 using layer_test::sampleBytes;
 
@@ -74,11 +64,7 @@ protected:
         dialog.ShowMe(mode, kPasteDialogChannel, kTarget);
         sent.messages.clear();
     }
-    int visibleButtons() const {
-        int n = 0;
-        for (const auto& b : dialog.buttons) n += b.visible ? 1 : 0;
-        return n;
-    }
+    int visibleButtons() const { return test_support::visibleCount(dialog.buttons); }
 
     ZR5Class store;
     RecordingGrid grid;
@@ -87,24 +73,11 @@ protected:
 
 // Found -> sorted -> all -> found; ids above 2560 are found but lie outside the all-slots list.
 TEST_F(LayerPasteDialogTest, ListModesCycleFromTheFoundList) {
-    struct Step {
-        std::vector<int> ids;
-        int rows;
-        std::string heading;
-        std::string button;
-    };
-    const std::vector<Step> steps{{{0, 5, 2560, 3000}, 3, "Found:", "A...Z"},
-                                  {{0, 2560, 3000, 5}, 3, "Sorted A...Z:", "All"},
-                                  {{0}, 2560, "All Programs:", "Found"},
-                                  {{0, 5, 2560, 3000}, 3, "Found:", "A...Z"}};
-    dialog.Event_Open();
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (i > 0) dialog.GridShowType(dialog.GridMode);
-        EXPECT_EQ(grid.ids, steps[i].ids) << i;
-        EXPECT_EQ(grid.rows, steps[i].rows) << i;
-        EXPECT_EQ(grid.heading, steps[i].heading) << i;
-        EXPECT_EQ(dialog.modeCaption, steps[i].button) << i;
-    }
+    const std::vector<test_support::ListModeStep> steps{{{0, 5, 2560, 3000}, 3, "Found:", "A...Z"},
+                                                        {{0, 2560, 3000, 5}, 3, "Sorted A...Z:", "All"},
+                                                        {{0}, 2560, "All Programs:", "Found"},
+                                                        {{0, 5, 2560, 3000}, 3, "Found:", "A...Z"}};
+    test_support::expectListModeSteps(dialog, grid, steps);
     dialog.GridShowType(7);
     EXPECT_EQ(dialog.modeCaption, "A...Z") << "an unknown mode changes nothing";
     EXPECT_EQ(dialog.PRGGrid_GetCaption(2560, 1), "Alpha");

@@ -18,6 +18,7 @@
 #include "model/stored_program.h"
 #include "model/stored_setup.h"
 #include "support/byte_literals.h"
+#include "support/recording_object_grid.h"
 #include "support/sent_midi.h"
 #include "support/setup_in_edit_fixture.h"
 
@@ -28,18 +29,7 @@ using ZoneCopyModel::WinCopyZoneModel;
 
 constexpr int kTargetZone = 1;
 
-struct ZoneListGrid : CommandModule::ObjectGrid {
-    void ChangeMode(int m, const std::vector<int>& list, int n, const std::string& h) override {
-        mode = m;
-        ids = list;
-        rows = n;
-        heading = h;
-    }
-    int mode = -1;
-    std::vector<int> ids;
-    int rows = 0;
-    std::string heading;
-};
+using ZoneListGrid = test_support::RecordingObjectGrid;
 
 // A zone with its channel (byte 3) and program id (after its eight 10-byte pads) set, no key triggers.
 ByteBuffer zoneOf(int seed, int channel, int program) {
@@ -105,11 +95,7 @@ protected:
         sent.messages.pop_back();
         return message;
     }
-    int visibleButtons() const {
-        int n = 0;
-        for (const auto& b : dialog.buttons) n += b.visible ? 1 : 0;
-        return n;
-    }
+    int visibleButtons() const { return test_support::visibleCount(dialog.buttons); }
 
     ZR5Class store;
     ZoneListGrid grid;
@@ -117,24 +103,11 @@ protected:
 };
 
 TEST_F(ZoneCopyDialogTest, ListModesCycleFromTheFoundList) {
-    struct Step {
-        std::vector<int> ids;
-        int rows;
-        std::string heading;
-        std::string button;
-    };
-    const std::vector<Step> steps{{{0, 9, 40, 3000}, 3, "Found:", "A...Z"},
-                                  {{0, 9, 3000, 40}, 3, "Sorted A...Z:", "All"},
-                                  {{0}, 2560, "All Setups:", "Found"},
-                                  {{0, 9, 40, 3000}, 3, "Found:", "A...Z"}};
-    dialog.Event_Open();
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (i > 0) dialog.GridShowType(dialog.GridMode);
-        EXPECT_EQ(grid.ids, steps[i].ids) << i;
-        EXPECT_EQ(grid.rows, steps[i].rows) << i;
-        EXPECT_EQ(grid.heading, steps[i].heading) << i;
-        EXPECT_EQ(dialog.modeCaption, steps[i].button) << i;
-    }
+    const std::vector<test_support::ListModeStep> steps{{{0, 9, 40, 3000}, 3, "Found:", "A...Z"},
+                                                        {{0, 9, 3000, 40}, 3, "Sorted A...Z:", "All"},
+                                                        {{0}, 2560, "All Setups:", "Found"},
+                                                        {{0, 9, 40, 3000}, 3, "Found:", "A...Z"}};
+    test_support::expectListModeSteps(dialog, grid, steps);
     EXPECT_EQ(dialog.SpGrid_GetCaption(40, 0), "40");
     EXPECT_EQ(dialog.SpGrid_GetCaption(40, 1), "Zebra");
     EXPECT_EQ(dialog.SpGrid_GetCaption(41, 1), "") << "an empty slot shows only its number";

@@ -21,24 +21,14 @@
 #include "params/tables/program_common_table.h"
 #include "params/tables/setup_control_table.h"
 #include "params/tables/setup_value_array.h"
+#include "support/recording_object_grid.h"
 #include "support/sent_midi.h"
 
 namespace choosers_and_rename_test {
 
 using platform::ByteBuffer;
 
-struct ChooserGrid : CommandModule::ObjectGrid {
-    void ChangeMode(int m, const std::vector<int>& list, int n, const std::string& h) override {
-        mode = m;
-        ids = list;
-        rows = n;
-        heading = h;
-    }
-    int mode = -1;
-    std::vector<int> ids;
-    int rows = 0;
-    std::string heading;
-};
+using ChooserGrid = test_support::RecordingObjectGrid;
 
 ByteBuffer songBytes(const std::string& name, std::size_t size) {
     ByteBuffer data(size);
@@ -72,24 +62,11 @@ protected:
 };
 
 TEST_F(SongChooserTest, ViewsCycleFromTheFoundList) {
-    struct Step {
-        std::vector<int> ids;
-        int rows;
-        std::string heading;
-        std::string button;
-    };
-    const std::vector<Step> steps{{{0, 12, 300, 3000}, 3, "Found:", "A...Z"},
-                                  {{0, 3000, 12, 300}, 3, "Sorted A...Z:", "All"},
-                                  {{0}, 3685, "All Songs:", "Found"},
-                                  {{0, 12, 300, 3000}, 3, "Found:", "A...Z"}};
-    chooser.Event_Open();
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (i > 0) chooser.GridShowType(chooser.GridMode);
-        EXPECT_EQ(grid.ids, steps[i].ids) << i;
-        EXPECT_EQ(grid.rows, steps[i].rows) << i;
-        EXPECT_EQ(grid.heading, steps[i].heading) << i;
-        EXPECT_EQ(chooser.modeCaption, steps[i].button) << i;
-    }
+    const std::vector<test_support::ListModeStep> steps{{{0, 12, 300, 3000}, 3, "Found:", "A...Z"},
+                                                        {{0, 3000, 12, 300}, 3, "Sorted A...Z:", "All"},
+                                                        {{0}, 3685, "All Songs:", "Found"},
+                                                        {{0, 12, 300, 3000}, 3, "Found:", "A...Z"}};
+    test_support::expectListModeSteps(chooser, grid, steps);
     chooser.GridShowType(99);
     EXPECT_EQ(grid.heading, "Sorted A...Z:");
     EXPECT_EQ(chooser.GridMode, 2);

@@ -5,45 +5,30 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 #include <QPoint>
 #include <QString>
 #include <cstddef>
 
-#include "editing/setup/setup_display.h"
 #include "editing/setup/setup_page_handlers.h"
+#include "editors/setup/setup_controls_fixture.h"
 #include "model/edit_state.h"
 #include "model/setup_in_edit.h"
 #include "params/control/parameter_control.h"
-#include "params/control/parameter_domains.h"
-#include "params/labels/label_dispatchers.h"
-#include "params/tables/program_value_arrays.h"
 #include "params/tables/setup_control_table.h"
 #include "params/tables/setup_value_array.h"
 #include "params/tables/tables_state.h"
 #include "support/setup_in_edit_fixture.h"
-#include "widgets/qt_control_picture.h"
 #include "widgets/widget_events.h"
 
 namespace common_knob_pad_fixture {
 
-inline QString shotPath(const QString& name) {
-    const QByteArray resources = qgetenv("ZR5_RESOURCES");
-    const QString folder = resources.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(resources) + "/..";
-    return QDir(folder).absoluteFilePath(name);
-}
+using setup_controls_fixture::shotPath;
 
 class SetupPagesTest : public ::testing::Test {
 protected:
     SetupPagesTest() {
-        LabelDispatchers::installLabelDispatchers();
-        Widgets::installQtControlPictures();
-        ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
-        New_SetupModule::Initialize_STSSTP();
-        New_SetupModule::InstallSetupPageHandlers();
-        SetupDisplay::Install();
-        editState().offline = false;
+        setup_controls_fixture::installSetupControls();
         setup_in_edit_fixture::fill(editState().ZR5SET, "Live Split",
                                     {setup_in_edit_fixture::zone(1), setup_in_edit_fixture::zone(2),
                                      setup_in_edit_fixture::zone(3)});

@@ -6,47 +6,31 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QPoint>
 #include <QString>
 
-#include "editing/setup/setup_display.h"
 #include "editing/setup/setup_eq_send.h"
 #include "editing/setup/setup_page_handlers.h"
+#include "editors/setup/setup_controls_fixture.h"
 #include "model/edit_state.h"
 #include "model/setup_in_edit.h"
 #include "params/control/parameter_control.h"
-#include "params/control/parameter_domains.h"
-#include "params/labels/label_dispatchers.h"
-#include "params/tables/program_value_arrays.h"
 #include "params/tables/setup_control_table.h"
 #include "params/tables/setup_value_array.h"
 #include "platform/timer.h"
 #include "support/setup_in_edit_fixture.h"
-#include "widgets/qt_control_picture.h"
 #include "widgets/widget_events.h"
 
 namespace setup_effect_panels_fixture {
 
-// Where a test's screenshot goes: the build folder.
-inline QString shotPath(const QString& name) {
-    const QByteArray resources = qgetenv("ZR5_RESOURCES");
-    const QString folder = resources.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(resources) + "/..";
-    return QDir(folder).absoluteFilePath(name);
-}
+using setup_controls_fixture::shotPath;
 
 class SetupEffectPanelsTest : public ::testing::Test {
 protected:
     SetupEffectPanelsTest() {
         platform::setTimerFactory(&clock);
-        LabelDispatchers::installLabelDispatchers();
-        Widgets::installQtControlPictures();
-        ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
-        New_SetupModule::Initialize_STSSTP();
-        New_SetupModule::InstallSetupPageHandlers();
-        SetupDisplay::Install();
+        setup_controls_fixture::installSetupControls();
         SetupEqSend::Install();
-        editState().offline = false;
         setup_in_edit_fixture::fill(setup(), "Live Split", {setup_in_edit_fixture::zone(1)});
         for (std::size_t at = 2; at < 34; ++at) setup().DAT_F.setU8(at, 0);     // no allocation
         for (std::size_t at = 188; at <= 284; ++at) setup().DAT_F.setU8(at, 0);  // EQ flat, Mode MASTER
