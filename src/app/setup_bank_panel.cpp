@@ -171,7 +171,7 @@ SetupBankCon::SetupBankCon(QWidget* parent) : QWidget(parent) {
     });
     connect(spGrid_, &Widgets::StsGridControl::Double_Click, this, [this] { model_->SpGrid_Double_Click(); });
     lcd_->handlers.Click = [this](LCDClass&, int box) {
-        const QPoint origin = screenOrigin() + lcd_->pos();
+        const QPoint origin = lcd_->mapToGlobal(QPoint(0, 0));
         model_->LCD_Click(box, lcd_->nameCap.toStdString(), origin.x(), origin.y());
     };
     ResizeGrids();
@@ -236,12 +236,12 @@ void SetupBankCon::ResizeGrids() {
 }
 
 void SetupBankCon::RenameSetupHere() {
-    const QPoint origin = screenOrigin() + lcd_->pos();
+    const QPoint origin = lcd_->mapToGlobal(QPoint(0, 0));
     model_->RenameSetupHere(lcd_->nameCap.toStdString(), origin.x(), origin.y());
 }
 
 void SetupBankCon::RenameSetup(int id) {
-    const QPoint origin = screenOrigin() + lcd_->pos();
+    const QPoint origin = lcd_->mapToGlobal(QPoint(0, 0));
     model_->RenameSetup(id, origin.x(), origin.y());
 }
 

@@ -33,10 +33,12 @@ struct RecordingPanelWindowActions : SetupBank::Actions {
     void Edit_Zone(int zone) override { calls.push_back("zone " + std::to_string(zone)); }
     void PopUpSetupInBank(int id, int /*x*/, int /*y*/) override { calls.push_back("menu " + std::to_string(id)); }
     void PREPARESEARCH(const std::string& mode) override { calls.push_back("search " + mode); }
-    void ShowRename(int id, const std::string& name, int, int, int, int) override {
+    void ShowRename(int id, const std::string& name, int x, int y, int, int) override {
         calls.push_back("rename " + std::to_string(id) + " " + name);
+        renameAt = QPoint(x, y);
     }
     Calls calls;
+    QPoint renameAt;
 };
 
 class SetupBankPanelTest : public ::testing::Test {
@@ -87,6 +89,7 @@ TEST_F(SetupBankPanelTest, ControlEventsReachTheModel) {
     panel.BOrg(3)->handlers.Click(*panel.BOrg(3));
     EXPECT_EQ(actions.calls,
               (Calls{"select 2", "edit setup", "zone 3", "rename 2 Warm Split", "search By Setup Name Search"}));
+    EXPECT_EQ(actions.renameAt, panel.LCD()->mapToGlobal(QPoint(0, 0))) << "the rename lies over the name display";
     EXPECT_TRUE(panel.SearchBox()->isVisible());
     panel.BOrg(2)->handlers.Click(*panel.BOrg(2));
     EXPECT_FALSE(panel.SearchBox()->isVisible());

@@ -12,6 +12,7 @@
 #include "common_knob_pad_fixture.h"
 #include "editors/setup/key_range_learn_window.h"
 #include "editors/setup/setup_editor_window.h"
+#include "params/parameter_state.h"
 #include "support/sent_midi.h"
 #include "widgets/keyboard/key_range_bar.h"
 #include "widgets/paramcontrols/parameter_stp_control.h"
