@@ -100,9 +100,7 @@ SetupArpCon::SetupArpCon(QWidget* parent) : SetupPageFrame(SetupPages::kArpForm,
     staticText1_->setPalette(palette);
     staticText1_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    zoneEdits_ = changeHub().subscribe({Subject::SetupInEditZoneValue}, [this](const Change& c) {
-        if (c.layer == Zone()) zoneValueEdited(c.parameter);
-    });
+    followZoneEdits([this](int n) { zoneValueEdited(n); });
     learnedBar_ = std::make_unique<ScopedView<LearnDialogs::LearnedRangeBar>>(
         static_cast<LearnDialogs::LearnedRangeBar*>(this), static_cast<int>(LearnDialogs::RangeBar::ArpeggiatorKeys));
 }
@@ -122,10 +120,7 @@ void SetupArpCon::UpdateAR(int zone) {
     parKZ_->Set_Zone(stored(zone, ap::kKeyLow), stored(zone, ap::kKeyHigh));
     New_SetupModule::Apply_Arp_Shift_Pattern_Visibility(stored(zone, New_SetupModule::ArpControl::kShiftPattern));
     New_SetupModule::Apply_Arp_Velocity_Visibility(stored(zone, New_SetupModule::ArpControl::kVelocity));
-    if (!ensureBuilt()) {  // a first build has just painted everything
-        QPainter bgh(&BUFF);
-        PaintBack(bgh);
-    }
+    repaintBack();
     update();
 }
 

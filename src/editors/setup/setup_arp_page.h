@@ -59,7 +59,6 @@ private:
     ZoneKeyClass* parKZ_ = nullptr;
     ArpLearnButton* setC_ = nullptr;
     QLabel* staticText1_ = nullptr;
-    Subscription zoneEdits_;
     std::unique_ptr<ScopedView<LearnDialogs::LearnedRangeBar>> learnedBar_;
 };
 

@@ -1,6 +1,5 @@
 #include "editors/setup/setup_controls_page.h"
 
-#include <QFont>
 #include <QPainter>
 
 #include "editors/setup/setup_controls_page_model.h"
@@ -13,35 +12,10 @@ namespace SetupEditor {
 
 namespace cp = SetupControlsPage;
 
-namespace {
-
-void useFont(QPainter& g, int size, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(size);
-    font.setBold(bold);
-    g.setFont(font);
-}
-
-// The page's controls are placed only once the setup controls exist (they are built at start-up).
-bool controlsBuilt() {
-    for (const int n : cp::ControlsList()) {
-        if (New_SetupModule::describedSetupControl(n) == nullptr) return false;
-    }
-    return true;
-}
-
-void placeControls() {
-    if (controlsBuilt()) New_SetupModule::Show_Setup_Page(New_SetupModule::SetupPage::Controls);
-}
-
-}  // namespace
-
 SetupControlsCon::SetupControlsCon(QWidget* parent) : SetupPageFrame(SetupPages::kControlsForm, parent) {
-    placeControls();
+    placeWhenBuilt(New_SetupModule::SetupPage::Controls, cp::ControlsList());
     Initilize(cp::ControlsList());
-    zoneEdits_ = changeHub().subscribe({Subject::SetupInEditZoneValue}, [this](const Change& c) {
-        if (c.layer == Zone()) Par_SetValueS(c.parameter);
-    });
+    followZoneEdits();
 }
 
 SetupControlsCon::~SetupControlsCon() = default;
@@ -51,11 +25,8 @@ void SetupControlsCon::UpdateCOC() {
 }
 
 void SetupControlsCon::Update(int /*argument*/) {
-    placeControls();
-    if (!ensureBuilt()) {  // a first build has just painted everything
-        QPainter bgh(&BUFF);
-        PaintBack(bgh);
-    }
+    placeWhenBuilt(New_SetupModule::SetupPage::Controls, cp::ControlsList());
+    repaintBack();
     update();
 }
 
@@ -74,7 +45,7 @@ void SetupControlsCon::PaintBack(QPainter& bgh) {
 
     bgh.setPen(QColor(QRgb(cp::kTextColour)));
     useFont(bgh, cp::kTextSize, false);
-    if (!controlsBuilt()) return;  // the labels and headings stand by the controls
+    if (!controlsBuilt(cp::ControlsList())) return;  // the labels and headings stand by the controls
     for (const cp::RowLabel& l : cp::kRowLabels) {
         const int top = New_SetupModule::controlAt(l.destination).Top;
         bgh.drawText(cp::kRowLabelLeft, top + cp::kRowLabelDrop, QString::fromLatin1(l.text));

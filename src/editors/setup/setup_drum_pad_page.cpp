@@ -22,9 +22,7 @@ using ProgramCommonPanels::setupEntry;
 SetupDrumPadCon::SetupDrumPadCon(QWidget* parent) : SetupPageFrame(kDrumPadPageForm, parent) {
     model_.wheelAtLastMove = false;
     Initialize();
-    zoneEdits_ = changeHub().subscribe({Subject::SetupInEditZoneValue}, [this](const Change& c) {
-        if (c.layer == Zone()) zoneValueEdited(c.parameter);
-    });
+    followZoneEdits([this](int n) { zoneValueEdited(n); });
 }
 
 void SetupDrumPadCon::Initialize() {
@@ -51,10 +49,7 @@ void SetupDrumPadCon::RefreshDP(int pad) {
 }
 
 void SetupDrumPadCon::rebuild() {
-    if (ensureBuilt()) return update();
-    QPainter bgh(&BUFF);
-    PaintBack(bgh);
-    bgh.end();
+    repaintBack();
     update();
 }
 

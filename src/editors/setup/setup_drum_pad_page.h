@@ -9,7 +9,6 @@
 // acts on the control under the wheel event itself.
 
 #include "editors/setup/setup_page_frame.h"
-#include "model/change_hub.h"
 
 namespace SetupEditor {
 
@@ -45,8 +44,6 @@ protected:
 private:
     void zoneValueEdited(int n);
     void rebuild();
-
-    Subscription zoneEdits_;
 };
 
 }  // namespace SetupEditor

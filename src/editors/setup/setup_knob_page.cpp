@@ -33,9 +33,7 @@ SetupKnobsCon::SetupKnobsCon(QWidget* parent) : SetupPageFrame(SetupPages::kKnob
         butt_[static_cast<std::size_t>(i)] = b;
     }
     Initilize(0);
-    zoneEdits_ = changeHub().subscribe({Subject::SetupInEditZoneValue}, [this](const Change& c) {
-        if (c.layer == Zone()) Par_SetValueS(c.parameter);
-    });
+    followZoneEdits();
 }
 
 SetupKnobsCon::~SetupKnobsCon() = default;
@@ -64,10 +62,7 @@ void SetupKnobsCon::Update(int /*argument*/) {
 }
 
 void SetupKnobsCon::rebuild() {
-    if (ensureBuilt()) return reDraw(false);  // a first build has just painted everything
-    QPainter bgh(&BUFF);
-    PaintBack(bgh);
-    bgh.end();
+    repaintBack();
     reDraw(false);
 }
 

@@ -12,7 +12,6 @@
 
 #include "editors/setup/setup_knob_page_model.h"
 #include "editors/setup/setup_page_frame.h"
-#include "model/change_hub.h"
 
 class Button_Class;
 
@@ -46,7 +45,6 @@ private:
 
     int knbGr_ = 0;
     std::array<Button_Class*, SetupKnobPage::kGroups> butt_{};
-    Subscription zoneEdits_;
 };
 
 }  // namespace SetupEditor

@@ -1,5 +1,6 @@
 #include "editors/setup/setup_page_frame.h"
 
+#include <QFont>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -43,6 +44,41 @@ bool SetupPageFrame::ensureBuilt() {
         PaintBack(bgh);
     }
     return true;
+}
+
+void SetupPageFrame::repaintBack() {
+    if (ensureBuilt()) return;  // a first build has just painted everything
+    QPainter bgh(&BUFF);
+    PaintBack(bgh);
+}
+
+void SetupPageFrame::followZoneEdits() {
+    followZoneEdits([this](int n) { Par_SetValueS(n); });
+}
+
+void SetupPageFrame::followZoneEdits(std::function<void(int)> edited) {
+    zoneEdits_ = changeHub().subscribe({Subject::SetupInEditZoneValue},
+                                       [this, edited = std::move(edited)](const Change& c) {
+                                           if (c.layer == Zone()) edited(c.parameter);
+                                       });
+}
+
+bool SetupPageFrame::controlsBuilt(std::span<const int> numbers) {
+    for (const int n : numbers) {
+        if (New_SetupModule::describedSetupControl(n) == nullptr) return false;
+    }
+    return true;
+}
+
+void SetupPageFrame::placeWhenBuilt(New_SetupModule::SetupPage page, std::span<const int> numbers) {
+    if (controlsBuilt(numbers)) New_SetupModule::Show_Setup_Page(page);
+}
+
+void SetupPageFrame::useFont(QPainter& g, int size, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(size);
+    font.setBold(bold);
+    g.setFont(font);
 }
 
 void SetupPageFrame::Punch(int /*w*/, int /*h*/) {

@@ -13,11 +13,14 @@
 // editing through the setup page handler; the frame never stores or sends a value.
 
 #include <QImage>
+#include <functional>
 #include <span>
 #include <vector>
 
 #include "editors/setup/setup_editor_targets.h"
 #include "editors/setup/setup_page_frame_forms.h"
+#include "model/change_hub.h"
+#include "params/tables/setup_control_table.h"
 #include "widgets/drawn_panel_canvas.h"
 
 class QPainter;
@@ -78,6 +81,21 @@ protected:
 
     // Builds the buffer (and background) on first use; answers whether it did.
     bool ensureBuilt();
+    // Builds the buffer on first use (which paints everything), or else repaints the background
+    // into the buffer that exists. The caller asks for the screen update it needs.
+    void repaintBack();
+
+    // Redraws each edited control of Zone() (Par_SetValueS) / hands its number to edited, for
+    // the life of the page.
+    void followZoneEdits();
+    void followZoneEdits(std::function<void(int)> edited);
+
+    // Whether every listed setup control exists (the setup controls are built at start-up).
+    static bool controlsBuilt(std::span<const int> numbers);
+    // Places the setup controls for page once the listed ones exist.
+    static void placeWhenBuilt(New_SetupModule::SetupPage page, std::span<const int> numbers);
+    // Sets g's font: the page text face at size pixels.
+    static void useFont(QPainter& g, int size, bool bold);
     void paintBuffer() override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
@@ -88,6 +106,7 @@ private:
     void rebuildOnResize();
 
     const FrameForm& form_;
+    Subscription zoneEdits_;
 };
 
 }  // namespace SetupPages

@@ -24,9 +24,7 @@ SetupProgSwitchesCon::SetupProgSwitchesCon(QWidget* parent) : SetupPageFrame(Set
         butt_[static_cast<std::size_t>(i)] = b;
     }
     Initilize(0);
-    zoneEdits_ = changeHub().subscribe({Subject::SetupInEditZoneValue}, [this](const Change& c) {
-        if (c.layer == Zone()) Par_SetValueS(c.parameter);
-    });
+    followZoneEdits();
 }
 
 SetupProgSwitchesCon::~SetupProgSwitchesCon() = default;
@@ -56,10 +54,7 @@ void SetupProgSwitchesCon::Update(int /*argument*/) {
 }
 
 void SetupProgSwitchesCon::rebuild() {
-    if (!ensureBuilt()) {  // a first build has just painted everything
-        QPainter bgh(&BUFF);
-        PaintBack(bgh);
-    }
+    repaintBack();
     reDraw(false);
 }
 

@@ -10,7 +10,6 @@
 
 #include "editors/setup/setup_page_frame.h"
 #include "editors/setup/setup_switches_page_model.h"
-#include "model/change_hub.h"
 
 class Button_Class;
 
@@ -43,7 +42,6 @@ private:
 
     int swGrp_ = 0;
     std::array<Button_Class*, SetupSwitchPages::kProgramGroups> butt_{};
-    Subscription zoneEdits_;
 };
 
 }  // namespace SetupEditor

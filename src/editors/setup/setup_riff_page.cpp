@@ -158,25 +158,14 @@ private:
     int slot_;
 };
 
-namespace {
-bool riffControlsBuilt() {
-    for (const int n : rp::kSlots) {
-        if (New_SetupModule::describedSetupControl(n) == nullptr) return false;
-    }
-    return true;
-}
-}  // namespace
-
 SetupRiffCon::SetupRiffCon(QWidget* parent) : SetupPageFrame(kRiffPageForm, parent) {
     // The riff cells are placed when the setup control table exists (it is built at start-up);
     // without it the page shows its own controls only.
-    if (riffControlsBuilt()) New_SetupModule::Show_Setup_Page(New_SetupModule::SetupPage::Riff);
+    placeWhenBuilt(New_SetupModule::SetupPage::Riff, rp::kSlots);
     Initilize(rp::kSlots);
     buildBars();
     buildFields();
-    zoneEdits_ = changeHub().subscribe({Subject::SetupInEditZoneValue}, [this](const Change& c) {
-        if (c.layer == Zone()) zoneValueEdited(c.parameter);
-    });
+    followZoneEdits([this](int n) { zoneValueEdited(n); });
 }
 
 SetupRiffCon::~SetupRiffCon() = default;
@@ -351,10 +340,7 @@ void SetupRiffCon::zoneValueEdited(int n) {
 }
 
 void SetupRiffCon::rebuild() {
-    if (ensureBuilt()) return update();
-    QPainter bgh(&BUFF);
-    PaintBack(bgh);
-    bgh.end();
+    repaintBack();
     update();
 }
 

@@ -114,7 +114,6 @@ private:
     std::array<Widgets::ParameterSTP*, 3> start_{};
     std::array<Widgets::ParameterSTP*, 3> stop_{};
     std::array<std::unique_ptr<BarView>, 3> barViews_;
-    Subscription zoneEdits_;
 };
 
 }  // namespace SetupEditor

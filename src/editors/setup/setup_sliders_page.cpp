@@ -1,6 +1,5 @@
 #include "editors/setup/setup_sliders_page.h"
 
-#include <QFont>
 #include <QPainter>
 
 #include "editors/setup/setup_sliders_page_model.h"
@@ -13,35 +12,10 @@ namespace SetupEditor {
 
 namespace sp = SetupSlidersPage;
 
-namespace {
-
-void useFont(QPainter& g, int size, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(size);
-    font.setBold(bold);
-    g.setFont(font);
-}
-
-// The page's controls are placed only once the setup controls exist (they are built at start-up).
-bool controlsBuilt() {
-    for (const int n : sp::SlidersList()) {
-        if (New_SetupModule::describedSetupControl(n) == nullptr) return false;
-    }
-    return true;
-}
-
-void placeControls() {
-    if (controlsBuilt()) New_SetupModule::Show_Setup_Page(New_SetupModule::SetupPage::Sliders);
-}
-
-}  // namespace
-
 SetupSlidersCon::SetupSlidersCon(QWidget* parent) : SetupPageFrame(SetupPages::kSlidersForm, parent) {
-    placeControls();
+    placeWhenBuilt(New_SetupModule::SetupPage::Sliders, sp::SlidersList());
     Initilize(sp::SlidersList());
-    zoneEdits_ = changeHub().subscribe({Subject::SetupInEditZoneValue}, [this](const Change& c) {
-        if (c.layer == Zone()) Par_SetValueS(c.parameter);
-    });
+    followZoneEdits();
 }
 
 SetupSlidersCon::~SetupSlidersCon() = default;
@@ -51,11 +25,8 @@ void SetupSlidersCon::UpdateSLD() {
 }
 
 void SetupSlidersCon::Update(int /*argument*/) {
-    placeControls();
-    if (!ensureBuilt()) {  // a first build has just painted everything
-        QPainter bgh(&BUFF);
-        PaintBack(bgh);
-    }
+    placeWhenBuilt(New_SetupModule::SetupPage::Sliders, sp::SlidersList());
+    repaintBack();
     update();
 }
 
@@ -72,7 +43,7 @@ void SetupSlidersCon::PaintBack(QPainter& bgh) {
         bgh.setPen(QColor(QRgb(Global_Module::GetGrpCaptionColor())));
         bgh.drawText(sp::kLabelLeft, sp::kLabelBaseline + sp::kRowStep * r, QString::fromLatin1(sp::RowLabel(r)));
     }
-    if (!controlsBuilt()) return;  // the captions stand by the controls
+    if (!controlsBuilt(sp::SlidersList())) return;  // the captions stand by the controls
     bgh.setPen(QColor(QRgb(sp::kCaptionColour)));
     useFont(bgh, sp::kCaptionSize, false);
     const int sliderA = sp::RowBase(0);

@@ -6,7 +6,6 @@
 // that control alone.
 
 #include "editors/setup/setup_page_frame.h"
-#include "model/change_hub.h"
 
 namespace SetupEditor {
 
@@ -24,9 +23,6 @@ public:
 
 protected:
     void PaintBack(QPainter& bgh) override;
-
-private:
-    Subscription zoneEdits_;
 };
 
 }  // namespace SetupEditor

@@ -13,9 +13,7 @@ namespace sw = SetupSwitchPages;
 SetupSwitchesSWCon::SetupSwitchesSWCon(QWidget* parent) : SetupPageFrame(SetupPages::kSwitchesForm, parent) {
     New_SetupModule::Show_Setup_Page(New_SetupModule::SetupPage::Switches);
     Initilize();
-    zoneEdits_ = changeHub().subscribe({Subject::SetupInEditZoneValue}, [this](const Change& c) {
-        if (c.layer == Zone()) Par_SetValueS(c.parameter);
-    });
+    followZoneEdits();
 }
 
 SetupSwitchesSWCon::~SetupSwitchesSWCon() = default;
@@ -35,10 +33,7 @@ void SetupSwitchesSWCon::Update(int /*argument*/) {
 }
 
 void SetupSwitchesSWCon::rebuild() {
-    if (!ensureBuilt()) {  // a first build has just painted everything
-        QPainter bgh(&BUFF);
-        PaintBack(bgh);
-    }
+    repaintBack();
     update();
 }
 

@@ -7,7 +7,6 @@
 // setup in edit announces a new value of it for the zone shown.
 
 #include "editors/setup/setup_page_frame.h"
-#include "model/change_hub.h"
 
 namespace SetupEditor {
 
@@ -29,8 +28,6 @@ protected:
 
 private:
     void rebuild();
-
-    Subscription zoneEdits_;
 };
 
 }  // namespace SetupEditor
