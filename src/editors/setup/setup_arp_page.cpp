@@ -2,11 +2,11 @@
 
 #include <QFont>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <functional>
 
 #include "editors/setup/setup_arp_page_model.h"
+#include "editors/setup/setup_learn_button.h"
 #include "editors/setup/setup_zone_page_calls.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
@@ -14,16 +14,12 @@
 #include "params/tables/setup_control_table.h"
 #include "params/tables/setup_value_array.h"
 #include "widgets/keyboard/key_range_bar.h"
-#include "widgets/skin.h"
 
 namespace SetupEditor {
 
 namespace ap = SetupArpPage;
 
 namespace {
-
-constexpr const char* kLearnUp = "Set_Img_Up";
-constexpr const char* kLearnDown = "Set_Img_Dn";
 
 QRect rectOf(const ap::Place& p) { return {p.left, p.top, p.width, p.height}; }
 
@@ -42,38 +38,6 @@ void makeActive(int n) {
 
 }  // namespace
 
-// The learn button: its up picture, the pressed one while held; the release acts wherever it is.
-class ArpLearnButton final : public QWidget {
-public:
-    explicit ArpLearnButton(QWidget* parent) : QWidget(parent) {
-        setObjectName("SetC");
-        setGeometry(rectOf(ap::kLearnButton));
-        setToolTip(QString::fromLatin1(ap::kLearnTip));
-    }
-    std::function<void()> Released;
-    bool pressed() const { return down_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter g(this);
-        g.drawImage(0, 0, Skin::picture(down_ ? kLearnDown : kLearnUp));
-    }
-    void mousePressEvent(QMouseEvent* event) override {
-        down_ = true;
-        update();
-        event->accept();  // so that the release arrives
-    }
-    void mouseReleaseEvent(QMouseEvent*) override {
-        if (!down_) return;
-        down_ = false;
-        update();
-        if (Released) Released();
-    }
-
-private:
-    bool down_ = false;
-};
-
 SetupArpCon::SetupArpCon(QWidget* parent) : SetupPageFrame(SetupPages::kArpForm, parent) {
     New_SetupModule::Show_Setup_Page(New_SetupModule::SetupPage::Arpeggiator);
     Initilize();
@@ -86,7 +50,7 @@ SetupArpCon::SetupArpCon(QWidget* parent) : SetupPageFrame(SetupPages::kArpForm,
     connect(parKZ_, &ZoneKeyClass::MoveL, this, [this](int, int) { ParKZ_MoveL(); });
     connect(parKZ_, &ZoneKeyClass::MoveR, this, [this](int, int) { ParKZ_MoveR(); });
 
-    setC_ = new ArpLearnButton(this);
+    setC_ = new SetupLearnButton("SetC", rectOf(ap::kLearnButton), this);
     setC_->Released = [this] { SetC_MouseUp(); };
 
     staticText1_ = new QLabel(QString::fromLatin1(ap::kCaptionText), this);

@@ -20,7 +20,7 @@ class ZoneKeyClass;
 
 namespace SetupEditor {
 
-class ArpLearnButton;
+class SetupLearnButton;
 
 class SetupArpCon final : public SetupPages::SetupPageFrame, private LearnDialogs::LearnedRangeBar {
     Q_OBJECT
@@ -57,7 +57,7 @@ private:
     void applyRule(int n, int value);
 
     ZoneKeyClass* parKZ_ = nullptr;
-    ArpLearnButton* setC_ = nullptr;
+    SetupLearnButton* setC_ = nullptr;
     QLabel* staticText1_ = nullptr;
     std::unique_ptr<ScopedView<LearnDialogs::LearnedRangeBar>> learnedBar_;
 };

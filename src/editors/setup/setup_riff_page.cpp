@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 
 #include "editing/setup/setup_in_edit_dispatch.h"
 #include "editors/setup/key_range_learn_model.h"
+#include "editors/setup/setup_learn_button.h"
 #include "editors/setup/setup_zone_page_calls.h"
 #include "model/global_state.h"
 #include "params/control/parameter_control.h"
@@ -23,7 +23,6 @@
 #include "widgets/panel_painting.h"
 #include "widgets/paramcontrols/layer_control_model.h"
 #include "widgets/paramcontrols/parameter_stp_control.h"
-#include "widgets/skin.h"
 
 namespace SetupEditor {
 
@@ -65,9 +64,6 @@ const BarSpec kBars[3] = {
 };
 constexpr int kLabelLeft = 100, kLabelWidth = 54, kLabelHeight = 18, kLabelPoints = 11;  // drawn as 11 pixels
 constexpr const char* kLabelColour = "#E4E4E4";
-constexpr const char* kLearnTip = "Set using keyboard keys";
-constexpr const char* kLearnUp = "Set_Img_Up";
-constexpr const char* kLearnDown = "Set_Img_Dn";
 
 constexpr int kFieldTop = 260, kStopTop = 286, kFieldHeight = 24;
 constexpr int kFieldLefts[3] = {185, 270, 315};
@@ -113,38 +109,6 @@ void showIn(Widgets::ParameterSTP& field, int value) {
 }
 
 }  // namespace
-
-// A learn button: the up picture at rest, the pressed one while held; a release anywhere acts.
-class RiffLearnButton final : public QWidget {
-public:
-    RiffLearnButton(const QRect& place, QWidget* parent) : QWidget(parent) {
-        setObjectName("SetKZ");
-        setGeometry(place);
-        setToolTip(kLearnTip);
-    }
-    std::function<void()> Released;
-    bool pressed() const { return down_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter g(this);
-        g.drawImage(0, 0, Skin::picture(down_ ? kLearnDown : kLearnUp));
-    }
-    void mousePressEvent(QMouseEvent* event) override {
-        down_ = true;
-        update();
-        event->accept();
-    }
-    void mouseReleaseEvent(QMouseEvent*) override {
-        if (!down_) return;
-        down_ = false;
-        update();
-        if (Released) Released();
-    }
-
-private:
-    bool down_ = false;
-};
 
 // A bar as the learn dialog sets it once a learnt range is stored.
 class SetupRiffCon::BarView final : public LearnDialogs::LearnedRangeBar {
@@ -193,7 +157,7 @@ void SetupRiffCon::buildBars() {
         label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(kLabelColour));
         labels_[i] = label;
 
-        auto* learn = new RiffLearnButton(spec.learn, this);
+        auto* learn = new SetupLearnButton("SetKZ", spec.learn, this);
         const int index = static_cast<int>(i);
         learn->Released = [this, index] { SetKZ_MouseUp(index); };
         learn_[i] = learn;

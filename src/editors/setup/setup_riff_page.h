@@ -61,7 +61,7 @@ inline constexpr unsigned kFrameColour = 0x4A4E60;
 inline constexpr int kTitleLeft = 21, kTitleBaseline = 22;
 }  // namespace RiffPage
 
-class RiffLearnButton;
+class SetupLearnButton;
 
 class SetupRiffCon final : public SetupPages::SetupPageFrame {
     Q_OBJECT
@@ -108,7 +108,7 @@ private:
     int stored(int n) const;
 
     std::array<ZoneKeyClass*, 3> bars_{};
-    std::array<RiffLearnButton*, 3> learn_{};
+    std::array<SetupLearnButton*, 3> learn_{};
     std::array<QLabel*, 3> labels_{};
     std::array<Widgets::ParameterSTP*, 2> tempo_{};
     std::array<Widgets::ParameterSTP*, 3> start_{};
