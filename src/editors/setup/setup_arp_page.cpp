@@ -42,13 +42,9 @@ SetupArpCon::SetupArpCon(QWidget* parent) : SetupPageFrame(SetupPages::kArpForm,
     New_SetupModule::Show_Setup_Page(New_SetupModule::SetupPage::Arpeggiator);
     Initilize();
 
-    parKZ_ = new ZoneKeyClass(this);
-    parKZ_->setObjectName("ParKZ");
-    parKZ_->setGeometry(rectOf(ap::kKeyBar));
-    connect(parKZ_, &ZoneKeyClass::ValueChangedL, this, [this](int key) { ParKZ_ValueChangedL(key); });
-    connect(parKZ_, &ZoneKeyClass::ValueChangedR, this, [this](int key) { ParKZ_ValueChangedR(key); });
-    connect(parKZ_, &ZoneKeyClass::MoveL, this, [this](int, int) { ParKZ_MoveL(); });
-    connect(parKZ_, &ZoneKeyClass::MoveR, this, [this](int, int) { ParKZ_MoveR(); });
+    parKZ_ = addKeyBar("ParKZ", rectOf(ap::kKeyBar),
+                       {[this](int key) { ParKZ_ValueChangedL(key); }, [this](int key) { ParKZ_ValueChangedR(key); },
+                        [this] { ParKZ_MoveL(); }, [this] { ParKZ_MoveR(); }});
 
     setC_ = new SetupLearnButton("SetC", rectOf(ap::kLearnButton), this);
     setC_->Released = [this] { SetC_MouseUp(); };

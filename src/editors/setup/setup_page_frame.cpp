@@ -6,6 +6,7 @@
 
 #include "model/edit_state.h"
 #include "params/control/parameter_control.h"
+#include "widgets/keyboard/key_range_bar.h"
 #include "widgets/panel_painting.h"
 #include "widgets/panel_skin.h"
 
@@ -61,6 +62,17 @@ void SetupPageFrame::followZoneEdits(std::function<void(int)> edited) {
                                        [this, edited = std::move(edited)](const Change& c) {
                                            if (c.layer == Zone()) edited(c.parameter);
                                        });
+}
+
+ZoneKeyClass* SetupPageFrame::addKeyBar(const char* name, const QRect& place, KeyBarActions actions) {
+    auto* bar = new ZoneKeyClass(this);
+    bar->setObjectName(name);
+    bar->setGeometry(place);
+    connect(bar, &ZoneKeyClass::ValueChangedL, this, std::move(actions.lowEdited));
+    connect(bar, &ZoneKeyClass::ValueChangedR, this, std::move(actions.highEdited));
+    connect(bar, &ZoneKeyClass::MoveL, this, [touched = std::move(actions.lowTouched)](int, int) { touched(); });
+    connect(bar, &ZoneKeyClass::MoveR, this, [touched = std::move(actions.highTouched)](int, int) { touched(); });
+    return bar;
 }
 
 bool SetupPageFrame::controlsBuilt(std::span<const int> numbers) {

@@ -24,6 +24,7 @@
 #include "widgets/drawn_panel_canvas.h"
 
 class QPainter;
+class ZoneKeyClass;
 
 namespace SetupPages {
 
@@ -89,6 +90,16 @@ protected:
     // the life of the page.
     void followZoneEdits();
     void followZoneEdits(std::function<void(int)> edited);
+
+    // What a key range bar's ends do: an edit of the low / high end, a move over either end.
+    struct KeyBarActions {
+        std::function<void(int)> lowEdited;
+        std::function<void(int)> highEdited;
+        std::function<void()> lowTouched;
+        std::function<void()> highTouched;
+    };
+    // Makes a key range bar named name at place on the page, its ends wired to actions.
+    ZoneKeyClass* addKeyBar(const char* name, const QRect& place, KeyBarActions actions);
 
     // Whether every listed setup control exists (the setup controls are built at start-up).
     static bool controlsBuilt(std::span<const int> numbers);

@@ -137,13 +137,10 @@ SetupRiffCon::~SetupRiffCon() = default;
 void SetupRiffCon::buildBars() {
     for (std::size_t i = 0; i < 3; ++i) {
         const BarSpec& spec = kBars[i];
-        auto* bar = new ZoneKeyClass(this);
-        bar->setObjectName(spec.name);
-        bar->setGeometry(spec.place);
-        connect(bar, &ZoneKeyClass::ValueChangedL, this, [this, spec](int key) { put(spec.low, key); });
-        connect(bar, &ZoneKeyClass::ValueChangedR, this, [this, spec](int key) { put(spec.high, key); });
-        connect(bar, &ZoneKeyClass::MoveL, this, [this, spec](int, int) { makeActive(spec.low); });
-        connect(bar, &ZoneKeyClass::MoveR, this, [this, spec](int, int) { makeActive(spec.high); });
+        ZoneKeyClass* bar = addKeyBar(
+            spec.name, spec.place,
+            {[this, spec](int key) { put(spec.low, key); }, [this, spec](int key) { put(spec.high, key); },
+             [this, spec] { makeActive(spec.low); }, [this, spec] { makeActive(spec.high); }});
         bars_[i] = bar;
         barViews_[i] = std::make_unique<BarView>(bar, static_cast<int>(spec.slot));
 
