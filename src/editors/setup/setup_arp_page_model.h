@@ -36,7 +36,6 @@ inline constexpr Place kKeyBar{239, 25, 336, 18};
 inline constexpr Place kLearnButton{580, 26, 26, 13};
 inline constexpr Place kCaption{183, 23, 54, 20};
 inline constexpr const char* kCaptionText = "Key Zone:";
-inline constexpr const char* kLearnTip = "Set using keyboard keys";
 inline constexpr std::uint32_t kCaptionColour = 0xF5F5F5;
 inline constexpr int kCaptionSize = 11;
 
