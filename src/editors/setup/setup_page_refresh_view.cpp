@@ -2,6 +2,10 @@
 
 #include <optional>
 
+#include "editors/setup/effects/setup_aux_window.h"
+#include "editors/setup/effects/setup_effect_allocation_panel.h"
+#include "editors/setup/effects/setup_eq_panels.h"
+#include "editors/setup/effects/setup_eq_window.h"
 #include "editors/setup/setup_editor_window.h"
 #include "editors/setup/setup_page_frame.h"
 #include "editors/setup/setup_riff_page.h"
@@ -23,6 +27,18 @@ constexpr PanelPage kPanelPages[] = {
     {Panel::Knobs, 22},
 };
 
+bool eqPanel(Panel panel) { return panel == Panel::Eq || panel == Panel::Compressor || panel == Panel::EqBar; }
+
+// A panel of the aux effects or EQ and compressor window, only while that window is open.
+SetupEffectPanels::SetupPanelCanvas* effectPanel(Panel panel) {
+    if (panel == Panel::Allocation && Setup_AFX_win()) return Setup_AFX().CMN_STPfxalloc();
+    if (!eqPanel(panel) || !SetupEQCOMP_Win()) return nullptr;
+    SetupEqCompWindow& w = SetupEQCOMP();
+    if (panel == Panel::Eq) return w.CMN_STPeq();
+    if (panel == Panel::Compressor) return w.CMN_STPcomp();
+    return w.CMN_STPeqBar();
+}
+
 std::optional<int> pageOf(Panel panel) {
     for (const PanelPage& row : kPanelPages) {
         if (row.panel == panel) return row.page;
@@ -39,10 +55,18 @@ PageRefreshView::PageRefreshView(SetupEditorWin& window) : QObject(&window), win
 PageRefreshView::~PageRefreshView() { changeHub().detach<SetupPageRefresh::Pages>(this); }
 
 bool PageRefreshView::IsOpen(SetupPageRefresh::Window window) const {
-    return window == SetupPageRefresh::Window::SetupEditor;
+    switch (window) {
+        case SetupPageRefresh::Window::SetupEditor: return true;
+        case SetupPageRefresh::Window::AuxEffects: return Setup_AFX_win();
+        case SetupPageRefresh::Window::EqComp: return SetupEQCOMP_Win();
+    }
+    return false;
 }
 
-bool PageRefreshView::Exists(Panel panel) const { return frame(panel) != nullptr; }
+bool PageRefreshView::Exists(Panel panel) const {
+    if (panel == Panel::AuxEffects) return Setup_AFX_win();
+    return effectPanel(panel) != nullptr || frame(panel) != nullptr;
+}
 
 bool PageRefreshView::Shown(Panel panel) const {
     if (panel == Panel::Zone) return true;
@@ -51,11 +75,29 @@ bool PageRefreshView::Shown(Panel panel) const {
 }
 
 void PageRefreshView::Par_SetValueS(Panel panel, int parameter) {
+    if (panel == Panel::AuxEffects) {
+        if (Setup_AFX_win()) Setup_AFX().Par_SetValueS(parameter);
+        return;
+    }
+    if (SetupEffectPanels::SetupPanelCanvas* effects = effectPanel(panel)) return effects->Par_SetValueS(parameter);
     if (SetupPageFrame* page = frame(panel)) page->Par_SetValueS(parameter);
 }
 
 void PageRefreshView::Par_SetVisibleS(Panel panel, int parameter, bool visible) {
+    if (panel == Panel::AuxEffects) {
+        if (Setup_AFX_win()) Setup_AFX().Par_SetVisibleS(parameter, visible);
+        return;
+    }
+    if (panel == Panel::EqBar) {
+        if (SetupEQCOMP_Win()) SetupEQCOMP().CMN_STPeqBar()->Par_SetVisibleS(parameter, visible);
+        return;
+    }
     if (SetupPageFrame* page = frame(panel)) page->Par_SetVisibleS(parameter, visible);
+}
+
+void PageRefreshView::SetLeft(Panel panel, int left) {
+    if (panel != Panel::Eq && panel != Panel::Compressor) return;
+    if (SetupEffectPanels::SetupPanelCanvas* effects = effectPanel(panel)) effects->move(left, effects->y());
 }
 
 void PageRefreshView::HidePage(Panel panel) {

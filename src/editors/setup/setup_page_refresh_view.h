@@ -1,9 +1,8 @@
 #pragma once
 // The setup editor's side of the setup value handler's refresh: while the setup editor is open it
 // attaches this view of SetupPageRefresh::Pages, which redraws controls on the pages its page host
-// has made (and on the zone page, always made and shown). The aux effects and the EQ and compressor
-// windows are not reached through it: IsOpen answers false for them, and their panels keep
-// redrawing from their own notices.
+// has made (and on the zone page, always made and shown), and on the aux effects window and the EQ
+// and compressor window while those are open. A window or page that is not there is never made.
 
 #include <QObject>
 
@@ -28,7 +27,7 @@ public:
     bool Shown(SetupPageRefresh::Panel panel) const override;
     void Par_SetValueS(SetupPageRefresh::Panel panel, int parameter) override;
     void Par_SetVisibleS(SetupPageRefresh::Panel panel, int parameter, bool visible) override;
-    void SetLeft(SetupPageRefresh::Panel, int) override {}
+    void SetLeft(SetupPageRefresh::Panel panel, int left) override;
     void Set_Zone(SetupPageRefresh::Bar, int, int) override {}
     void SetArpButtonVisible(bool) override {}
     void HidePage(SetupPageRefresh::Panel panel) override;

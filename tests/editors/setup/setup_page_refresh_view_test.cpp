@@ -8,6 +8,7 @@
 
 #include "editing/setup/setup_page_refresh.h"
 #include "editors/setup/common_knob_pad_fixture.h"
+#include "editors/setup/effects/setup_aux_window.h"
 #include "editors/setup/setup_common_page.h"
 #include "editors/setup/setup_editor_window.h"
 #include "model/change_hub.h"
@@ -68,6 +69,23 @@ TEST_F(SetupPageRefreshViewTest, AClosedEditorLeavesNoViewAndMakesNothing) {
     SetupPageRefresh::STP_Update(control(kCommonControl), 0, kCommonControl);
     SetupPageRefresh::STP_UpdateZones(control(kCommonControl), 0, kCommonControl);
     EXPECT_FALSE(SetupWinExists());
+}
+
+TEST_F(SetupPageRefreshViewTest, ReachesTheAuxEffectsWindowOnlyWhileItIsOpen) {
+    SetupEditorWin& w = SetupWin();
+    w.show();
+    auto* view = changeHub().view<SetupPageRefresh::Pages>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->IsOpen(SetupPageRefresh::Window::AuxEffects));
+    EXPECT_FALSE(view->Exists(Panel::Allocation));
+    view->Par_SetValueS(Panel::AuxEffects, 3162);  // a closed window is not made
+    EXPECT_FALSE(Setup_AFX_win());
+    Setup_AFX().show();
+    EXPECT_TRUE(view->IsOpen(SetupPageRefresh::Window::AuxEffects));
+    EXPECT_TRUE(view->Exists(Panel::Allocation));
+    EXPECT_FALSE(view->IsOpen(SetupPageRefresh::Window::EqComp));
+    releaseSetupAuxWindow();
+    releaseSetupWin();
 }
 
 }  // namespace setup_page_refresh_view_test
