@@ -7,10 +7,14 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <cstddef>
 
+#include <QWidget>
+
 #include "editing/setup/setup_page_handlers.h"
+#include "editors/setup/setup_editor_targets.h"
 #include "editors/setup/setup_controls_fixture.h"
 #include "model/edit_state.h"
 #include "model/setup_in_edit.h"
@@ -48,6 +52,28 @@ protected:
     static QRgb pixelAt(const QImage& image, QPoint at) {
         const qreal r = image.devicePixelRatio();
         return image.pixel(static_cast<int>(at.x() * r), static_cast<int>(at.y() * r)) & 0xFFFFFF;
+    }
+    // The page brought up to date, put at its place and painted.
+    static void shown(SetupEditor::EmbeddedPage& page, QWidget& w) {
+        page.Update(0);
+        page.RestoreMe();
+        w.show();
+        (void)w.grab();
+    }
+    // An area of the page in the picture's own pixels.
+    static QRect pixels(const QImage& image, const QRect& area) {
+        const qreal r = image.devicePixelRatio();
+        return {area.topLeft() * r, area.size() * r};
+    }
+    // Whether anything but the page background is drawn in the area.
+    static bool inked(const QImage& image, const QRect& area) {
+        const QImage part = image.copy(pixels(image, area));
+        for (int y = 0; y < part.height(); ++y) {
+            for (int x = 0; x < part.width(); ++x) {
+                if ((part.pixel(x, y) & 0xFFFFFF) != 0x141618) return true;
+            }
+        }
+        return false;
     }
 };
 

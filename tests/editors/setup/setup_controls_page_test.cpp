@@ -49,29 +49,7 @@ TEST(SetupControlsPageUnbuilt, TheControlsAndSlidersPagesOpenBeforeTheSetupContr
     }
 }
 
-class SetupControlsPageTest : public common_knob_pad_fixture::SetupPagesTest {
-protected:
-    static void shown(SetupEditor::EmbeddedPage& page, QWidget& w) {
-        page.Update(0);
-        page.RestoreMe();
-        w.show();
-        (void)w.grab();
-    }
-    static QRect pixels(const QImage& image, const QRect& area) {
-        const qreal r = image.devicePixelRatio();
-        return {area.topLeft() * r, area.size() * r};
-    }
-    // Whether anything but the page background is drawn in the area.
-    static bool inked(const QImage& image, const QRect& area) {
-        const QImage part = image.copy(pixels(image, area));
-        for (int y = 0; y < part.height(); ++y) {
-            for (int x = 0; x < part.width(); ++x) {
-                if ((part.pixel(x, y) & 0xFFFFFF) != 0x141618) return true;
-            }
-        }
-        return false;
-    }
-};
+class SetupControlsPageTest : public common_knob_pad_fixture::SetupPagesTest {};
 
 TEST_F(SetupControlsPageTest, ItsControlsSitAtTheirPlacesAndTheLabelColumnHitsNothing) {
     SetupControlsCon page;

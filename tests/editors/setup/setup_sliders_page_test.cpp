@@ -43,25 +43,6 @@ TEST(SetupSlidersPageList, ListsSixColumnsOfTheNineSlidersRowByRow) {
 
 class SetupSlidersPageTest : public common_knob_pad_fixture::SetupPagesTest {
 protected:
-    static void shown(SetupEditor::EmbeddedPage& page, QWidget& w) {
-        page.Update(0);
-        page.RestoreMe();
-        w.show();
-        (void)w.grab();
-    }
-    static QRect pixels(const QImage& image, const QRect& area) {
-        const qreal r = image.devicePixelRatio();
-        return {area.topLeft() * r, area.size() * r};
-    }
-    static bool inked(const QImage& image, const QRect& area) {
-        const QImage part = image.copy(pixels(image, area));
-        for (int y = 0; y < part.height(); ++y) {
-            for (int x = 0; x < part.width(); ++x) {
-                if ((part.pixel(x, y) & 0xFFFFFF) != 0x141618) return true;
-            }
-        }
-        return false;
-    }
     static QRect placeOf(int n) {
         const StSVirPRGCont& d = control(n);
         return {d.Left, d.Top, d.width, d.Height};

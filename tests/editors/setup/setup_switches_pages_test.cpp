@@ -56,10 +56,6 @@ protected:
         const StSVirPRGCont& d = control(n);
         return {d.Left, d.Top, d.width, d.Height};
     }
-    static QRect pixels(const QImage& image, const QRect& area) {
-        const qreal r = image.devicePixelRatio();
-        return {area.topLeft() * r, area.size() * r};
-    }
 };
 
 TEST_F(SetupSwitchPagesTest, TheSwitchesPageOpensWithItsFourBandsAtTheirPlaces) {
