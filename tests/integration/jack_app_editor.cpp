@@ -13,12 +13,19 @@
 #include "app/app_object.h"
 #include "app/app_windows.h"
 #include "app/application.h"
+#include "app/main_bar_actions.h"
 #include "app/main_window.h"
+#include "app/mode_bar.h"
+#include "app/setup_bank_panel.h"
+#include "editors/setup/setup_editor_window.h"
+#include "widgets/drawn_button.h"
 #include "app/program_start.h"
 #include "app/qt_app_windows.h"
 #include "app/splash_window.h"
 #include "jack_instrument_program.h"
 #include "jack_program_summary.h"
+#include "model/edit_state.h"
+#include "widgets/widget_events.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_settings_file.h"
 #include "midi/transport.h"
@@ -166,6 +173,23 @@ bool settles(const SentMessages& sent) {
 
 bool askedForProgramSection(const SentMessages& sent, int channel, int segment) {
     return sent.any([&](const platform::ByteBuffer& m) { return jack_program::isEditRequest(m, 2, channel, segment); });
+}
+
+void click(QWidget& w) {
+    const QPoint middle(w.width() / 2, w.height() / 2);
+    widget_events::press(w, middle);
+    widget_events::release(w, middle);
+}
+
+SetupBankCon& setupBrowser() { return *static_cast<SetupBankCon*>(app::VMAIN().SetupBank()); }
+
+bool opensTheSetupEditorInSetupMode() {
+    click(*app::VMAIN().MainBar()->ButM(app::MainBarActions::kModeSetup));
+    bool passed = check(runUntil([] { return editState().ZR5_Mode == 1 && setupBrowser().isVisible(); }),
+                        "the SETUP button puts the editor in setup mode with the setup browser in view");
+    const bool handled = app::App().HandleMenu("SETUPEDITZones");
+    const bool shown = runUntil([] { return SetupWinExists() && SetupWin().isVisible() && SetupWin().isActiveWindow(); });
+    return check(handled && shown, "the Multi editor command opens the setup editor, active") && passed;
 }
 
 }  // namespace jack_app

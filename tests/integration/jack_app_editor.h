@@ -13,6 +13,9 @@
 #include "jack_sent_messages.h"
 #include "platform/dialogs.h"
 
+class QWidget;
+class SetupBankCon;
+
 namespace jack_app {
 
 using jack_editor::check;
@@ -39,6 +42,16 @@ bool settles(const SentMessages& sent);
 
 // Whether the application has asked for section `segment` of the program in edit on `channel`.
 bool askedForProgramSection(const SentMessages& sent, int channel, int segment);
+
+// A press and a release in the middle of the widget.
+void click(QWidget& w);
+
+// The main window's setup browser.
+SetupBankCon& setupBrowser();
+
+// The mode bar's SETUP button puts the editor in setup mode with the setup browser in view, and the
+// Multi editor command opens the setup editor, active. False, with the checks told, otherwise.
+bool opensTheSetupEditorInSetupMode();
 
 // Saves the simulated instrument's ports as the chosen ones, as an earlier run would have, once
 // JACK lists them.

@@ -48,33 +48,22 @@ namespace {
 
 using jack_app::SentMessages;
 using jack_app::settles;
+using jack_app::click;
+using jack_app::setupBrowser;
 
 constexpr int kEqPage = 10;
 constexpr int kShownLeft = 6;  // the EQ panel's place while Mode is SETUP
-
-void click(QWidget& w) {
-    const QPoint middle(w.width() / 2, w.height() / 2);
-    widget_events::press(w, middle);
-    widget_events::release(w, middle);
-}
 
 bool asked(const SentMessages& sent, int segment) {
     return sent.any([&](const platform::ByteBuffer& m) { return isSetupFrame(m, segment, 0); });
 }
 
-SetupBankCon& setupBrowser() { return *static_cast<SetupBankCon*>(app::VMAIN().SetupBank()); }
-
 // The mode bar's SETUP button puts the editor in setup mode, with the setup browser in view; the
 // Multi editor command opens the setup editor, which asks for the setup's base and first zone and
 // shows its name and its zones.
 bool opensTheSetupEditor(SentMessages& sent) {
-    click(*app::VMAIN().MainBar()->ButM(app::MainBarActions::kModeSetup));
-    bool passed = check(runUntil([] { return editState().ZR5_Mode == 1 && setupBrowser().isVisible(); }),
-                        "the SETUP button puts the editor in setup mode with the setup browser in view");
-    const bool handled = app::App().HandleMenu("SETUPEDITZones");
-    const bool shown = runUntil([] { return SetupWinExists() && SetupWin().isVisible() && SetupWin().isActiveWindow(); });
-    passed = check(handled && shown, "the Multi editor command opens the setup editor, active") && passed;
-    if (!shown) return false;
+    if (!jack_app::opensTheSetupEditorInSetupMode()) return false;
+    bool passed = true;
     passed = check(runUntil([&] { return asked(sent, kBaseSegment) && asked(sent, kZoneSegment); }),
                    "the active editor asks for the setup's base and its first zone") && passed;
     const bool filled = runUntil([] {

@@ -45,17 +45,11 @@ namespace {
 
 using jack_app::SentMessages;
 using jack_app::settles;
+using jack_app::click;
+using jack_app::setupBrowser;
 
 constexpr int kKeyZoneLow = 17;
 constexpr int kKeyZoneHigh = 18;
-
-void click(QWidget& w) {
-    const QPoint middle(w.width() / 2, w.height() / 2);
-    widget_events::press(w, middle);
-    widget_events::release(w, middle);
-}
-
-SetupBankCon& setupBrowser() { return *static_cast<SetupBankCon*>(app::VMAIN().SetupBank()); }
 
 SetupEditor::SetupZoneCon& zonePage() { return *dynamic_cast<SetupEditor::SetupZoneCon*>(SetupWin().ZonePanel()); }
 
@@ -66,13 +60,8 @@ bool zoneKeysAre(int low, int high) {
 // The mode bar's SETUP button, then the Multi editor command: the setup editor opens and shows the
 // first zone the instrument sends, its key range on the zone page's bar.
 bool opensTheSetupEditor(SentMessages& sent) {
-    click(*app::VMAIN().MainBar()->ButM(app::MainBarActions::kModeSetup));
-    bool passed = check(runUntil([] { return editState().ZR5_Mode == 1 && setupBrowser().isVisible(); }),
-                        "the SETUP button puts the editor in setup mode with the setup browser in view");
-    const bool handled = app::App().HandleMenu("SETUPEDITZones");
-    const bool shown = runUntil([] { return SetupWinExists() && SetupWin().isVisible() && SetupWin().isActiveWindow(); });
-    passed = check(handled && shown, "the Multi editor command opens the setup editor, active") && passed;
-    if (!shown) return false;
+    if (!jack_app::opensTheSetupEditorInSetupMode()) return false;
+    bool passed = true;
     const bool filled = runUntil([] {
         const ZoneKeyClass& bar = *zonePage().ZoneKey();
         return editState().ZR5SET.NoOfZones == kZones && zoneKeysAre(kOldLow, kOldHigh) && bar.mValueL == kOldLow &&
