@@ -82,6 +82,8 @@ public:
     QWidget* SetKZ(int i) const;
     QLabel* STT(int i) const;
     Widgets::ParameterSTP* ParW(int i) const;  // members 1 and 2
+    // Tempo field i (1 or 2) shows value, raising no change; nothing for another i.
+    void ShowTempoField(int i, int value);
     Widgets::ParameterSTP* ParSTART(int i) const;
     Widgets::ParameterSTP* ParSTOP(int i) const;
 
