@@ -164,8 +164,13 @@ void PageRefreshView::HidePage(Panel panel) {
     if (w != nullptr && page) w->model().pages().HidePage(*page);
 }
 
+// HideCnt shows the beats field with the riff's controls; whether the tempo fields show is the
+// stored tempo's to say, so a riff switched on with a tempo source shows neither.
 void PageRefreshView::HideCnt(bool show) {
-    if (auto* riff = editorPageAs<SetupEditor::SetupRiffCon>(Panel::Riff)) riff->HideCnt(show);
+    auto* riff = editorPageAs<SetupEditor::SetupRiffCon>(Panel::Riff);
+    if (riff == nullptr) return;
+    riff->HideCnt(show);
+    riff->showTempo();
 }
 
 void PageRefreshView::SetRiffTempoField(int field, int value) {

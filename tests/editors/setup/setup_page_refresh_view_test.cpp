@@ -179,7 +179,12 @@ TEST_F(SetupPageRefreshViewTest, EachZoneRefreshHookReachesItsWidget) {
          [&] { EXPECT_EQ(keys(riff->ParZR()), Ends(20, 50)); }},
         {"riff root note", 265, {{265, 60}}, [&] { EXPECT_EQ(keys(riff->ParRN()), Ends(60, 60)); }},
         {"riff inactive hides its bars", 257, {{257, 0}}, [&] { EXPECT_TRUE(riff->ParZT()->isHidden()); }},
-        {"riff active shows its bars", 257, {{257, 1}}, [&] { EXPECT_FALSE(riff->ParZT()->isHidden()); }},
+        {"riff active shows its bars but a source tempo's fields", 257, {{276, -1}, {257, 1}},
+         [&] {
+             EXPECT_FALSE(riff->ParZT()->isHidden());
+             EXPECT_TRUE(riff->ParW(1)->isHidden());
+             EXPECT_TRUE(riff->ParW(2)->isHidden());
+         }},
         {"riff tempo from a source hides the tempo fields", 276, {{276, -1}},
          [&] {
              EXPECT_TRUE(riff->ParW(1)->isHidden());
