@@ -1,0 +1,102 @@
+#pragma once
+// The box transfer status dialog's logic (RecFX), without Qt: it runs every transfer of effect
+// boxes between the editor and the chain in edit on the instrument, one mode at a time:
+//   0    re-read the chain in edit (the box panels ask for its boxes; the last box ends it)
+//   110  copy box A into the box clipboard
+//   111  exchange boxes A and B (a move), then re-read both (113)
+//   113  re-read boxes A and B
+//   115  re-read box A
+//   117  paste the box clipboard over box B (114: box sent, 116: base sent, then 0)
+// While it is shown it is attached to the change hub as the EffectTransfer::RecFX the chain
+// receive and the acknowledgements reach, so they drive its mode (effect_chain_receive.cpp,
+// receive_hooks.cpp). Opening it again while shown switches the shown dialog to the new mode: the
+// host shows it modally only once, so no second event loop is nested.
+//
+// The instrument may stay silent: when no reply comes for kAnswerTimeoutMs after a request, a send
+// or a reply, the transfer ends with kNoAnswer in the status line, the chain in edit is asked for
+// once more as a plain request (its reply still reaches the chain model), and the dialog stays
+// shown with the text until the user closes it. A refused step ends the same way through the
+// refusal's text and a re-read (receive_hooks.cpp). The dialog leaves the receive object and its
+// pending transactions alone.
+//
+// The object lives for the run; the box clipboard and the exchange clipboard live in it.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "midi/protocol/effect_transfer_dialog.h"
+#include "params/effects/effect_views.h"
+
+namespace platform {
+class Timer;
+}
+
+namespace BoxTransfer {
+
+inline const std::string kTitle = "Receiving";
+inline const std::string kFirstStatus = "Receiving";
+inline const std::string kNoAnswer = "No answer from the instrument";
+inline constexpr int kWidth = 302;
+inline constexpr int kHeight = 36;
+inline constexpr int kAnswerTimeoutMs = 3000;
+
+// The window that shows the dialog.
+class Host {
+public:
+    virtual ~Host() = default;
+    // Shows the dialog modally; returns when it has closed (the core's Close hides it).
+    virtual void ShowModal() = 0;
+    // Hides a shown dialog, which ends its modal display.
+    virtual void HideDialog() = 0;
+    // The status line changed.
+    virtual void StatusChanged() {}
+};
+
+class Transfer final : public EffectTransfer::RecFX, public EffectViews::TransferWindow {
+public:
+    // Attaches itself as the transfer window for its lifetime (as the RecFX only while shown).
+    explicit Transfer(Host& host);
+    ~Transfer() override;
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    // RecFX.ShowMe: sets the mode and boxes, the status line, sends the first request and shows
+    // the dialog (switches it when it is shown already).
+    void ReceiveFX(int mode, int a, int b) override;
+    void SetStat(const std::string& text) override;
+    void Action() override;
+    void Close() override;
+    EffectTransfer::FXBoxObjClass& Exchange_FXBox() override;
+    EffectTransfer::FXBoxObjClass& Copy_FXBox() override;
+
+    // Escape (key code 27) or a press on the dialog or its status line closes it.
+    void Event_KeyDown(int key);
+    void Event_MouseDown() { Close(); }
+
+    bool Shown() const { return shown_; }
+    // True while a mode waits for the instrument (false once it ended by a time-out).
+    bool Running() const { return running_; }
+    const std::string& Stat() const { return stat_; }
+    // The box clipboard, nothing until the first copy.
+    const EffectTransfer::FXBoxObjClass* CopyBuffer() const { return copy_.get(); }
+    // The time-out fired (tests run it through the timer).
+    void TimedOut();
+
+private:
+    void armTimeout();
+    void endWait();
+
+    Host& host_;
+    bool shown_ = false;
+    bool running_ = false;
+    std::string stat_ = kFirstStatus;
+    std::unique_ptr<EffectTransfer::FXBoxObjClass> copy_;
+    std::unique_ptr<EffectTransfer::FXBoxObjClass> exchange_;
+    std::unique_ptr<platform::Timer> timeout_;
+};
+
+// The transfer attached for the run (installed by its window); nullptr when none.
+Transfer* installed();
+
+}  // namespace BoxTransfer

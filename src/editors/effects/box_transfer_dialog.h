@@ -1,0 +1,16 @@
+#pragma once
+// RecFX, the box transfer status dialog: a small modal window titled "Receiving" with one status
+// line, over the logic of BoxTransfer::Transfer (editing/effects/box_transfer.h). A press on it or
+// Escape closes it. Opening it again while it is shown switches the shown dialog to the new mode
+// without a second modal loop.
+
+namespace BoxTransferDialog {
+
+// Makes the dialog's single instance (hidden) and installs its transfer for the run, so the box
+// menu, the box clipboard and the chain editor reach it. Called once at start-up; tests call it
+// again after releasing it.
+void install();
+// Destroys the dialog where it exists (tests start afresh).
+void release();
+
+}  // namespace BoxTransferDialog
