@@ -13,7 +13,9 @@
 #include "model/change_hub.h"
 
 class Button_Class;
+namespace LayerPanels {
 class FunWinCon;
+}
 
 class FXFUNWindow final : public QDialog {
     Q_OBJECT
@@ -28,10 +30,11 @@ public:
     // ShowFun without the modal loop: brought up to date and shown, not waiting.
     void OpenMe();
 
-    FunWinCon* FunWin() const { return panel_; }
+    LayerPanels::FunWinCon* FunWin() const { return panel_; }
     Button_Class* ExitC() const { return exit_; }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -39,7 +42,7 @@ protected:
 private:
     void refreshAll();
 
-    FunWinCon* panel_ = nullptr;
+    LayerPanels::FunWinCon* panel_ = nullptr;
     Button_Class* exit_ = nullptr;
     std::vector<Subscription> heard_;
 };

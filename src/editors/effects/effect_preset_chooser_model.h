@@ -6,8 +6,10 @@
 // A click chooses at once; a selection moved with the arrow keys is chosen once it has rested for
 // kSettleMs, so stepping through the list sends one box change, not one per step. Only ids whose
 // preset holds data are sent: choosing an empty id in the list of every id shows an empty name and
-// sends nothing. The box change marks the chain as edited (FX_Module::FXCHANGED).
+// sends nothing, and off line nothing is sent either (the box keeps what it holds). A box change
+// that is sent marks the chain as edited (MarkChanged).
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,15 +47,20 @@ public:
     int LayerPlus = 0;  // the chain, first address byte of the box change
     int Box_pos = 0;    // the box, second address byte
     int GridMode = 0;   // the list the mode button shows next
+    // Told when a choice reaches the instrument: the chain in edit then counts as edited.
+    std::function<void()> MarkChanged;
+    // Told after every choice, a settled one too: the label text may have changed.
+    std::function<void()> Chosen;
 
     // The list of a mode (0 found, 1 or 99 sorted, 2 all); GridMode and the mode button's caption
     // follow. Nothing for any other type.
     std::optional<List> GridShowType(int type);
     const std::string& ModeCaption() const { return modeCaption_; }
 
-    // Chooses preset `id` now: a pending settle is dropped; an id with data marks the chain as
-    // edited and sends the box change (0x48, the id as two 7-bit bytes); the label text becomes the
-    // preset's algorithm name. An id outside 1..kLastId changes nothing.
+    // Chooses preset `id` now: a pending settle is dropped; the label text becomes the preset's
+    // algorithm name; an id with data, on line, sends the box change (0x48: the channel, the chain,
+    // the box, the id as two 7-bit bytes) and marks the chain as edited. An id outside 1..kLastId
+    // changes nothing.
     void SelectObject(int id);
     // The selection moved by a key to `id`: it is chosen once it rests for kSettleMs.
     void SelectionStepped(int id);

@@ -50,6 +50,8 @@ public:
     QImage GetPicUp(int value, int column) override;
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -65,6 +67,7 @@ private:
     Button_Class* az_ = nullptr;
     Button_Class* ok_ = nullptr;
     Button_Class* mode_ = nullptr;
+    bool keyStep_ = false;  // the grid is handling an arrow key: its selection change is a step
 };
 
 // The single preset chooser, made on first use (not shown).

@@ -1,0 +1,240 @@
+#include "editors/effects/effect_modulation_window.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QWheelEvent>
+
+#include <cstddef>
+
+#include "editing/core/instrument_sends.h"
+#include "midi/protocol/dump_requests.h"
+#include "model/edit_state.h"
+#include "model/effect_chain_slots.h"
+#include "params/control/parameter_control.h"
+#include "params/effects/effect_model_tables.h"
+#include "params/parameter_state.h"
+#include "widgets/current_editor_window.h"
+#include "widgets/drawn_button.h"
+#include "widgets/drawn_control_input.h"
+#include "widgets/panel_painting.h"
+#include "widgets/qt_control_picture.h"
+#include "widgets/skin.h"
+#include "widgets/skin_painters.h"
+#include "widgets/window_key_events.h"
+
+namespace {
+
+constexpr QRect kPanel(0, 0, 702, 373);
+constexpr QRect kExit(623, 385, 52, 18);
+constexpr int kWidth = 702;
+constexpr int kHeight = 415;
+constexpr int kWidestWidth = 705;
+
+// The chain numbers that name a chain in edit: 0..31 a layer's, 32..34 the program's.
+constexpr int kLastChainInEdit = 34;
+
+QPointer<FXMODWindow>& instance() {
+    static QPointer<FXMODWindow> window;
+    return window;
+}
+
+StSVirPRGCont* cellControl(int index) { return New_FXModule::modulationControl(index); }
+
+}  // namespace
+
+FXMODCon::FXMODCon(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void FXMODCon::PaintBack(QImage& picture) const {
+    QPainter g(&picture);
+    Global_Module::PaintBackground_EDIT(g, 0, 0, FXMODModel::kPanelWidth, FXMODModel::kPanelHeight);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(FXMODModel::kCaptionPoints);
+    g.setFont(font);
+    g.setPen(QColor::fromRgb(FXMODModel::kCaptionColour));
+    for (const FXMODModel::Caption& c : FXMODModel::kCaptions) {
+        g.drawText(c.x, FXMODModel::kCaptionBaseline, QString::fromUtf8(c.text));
+    }
+}
+
+void FXMODCon::Initialize() {
+    if (!BUFF.isNull()) return;
+    BUFF = Skin::Painters::blank(FXMODModel::kPanelWidth, FXMODModel::kPanelHeight, devicePixelRatioF());
+    PaintBack(BUFF);
+}
+
+void FXMODCon::drawCell(int index) {
+    StSVirPRGCont* d = cellControl(index);
+    if (!d || BUFF.isNull()) return;
+    const QImage* image = Widgets::imageOf(d->ImageX(0, 0));
+    if (!image) return;
+    QPainter bgh(&BUFF);
+    bgh.drawImage(d->Left, d->Top, *image);
+}
+
+void FXMODCon::Par_SetValueF(int index) {
+    StSVirPRGCont* d = cellControl(index);
+    if (!d || !d->Visible || BUFF.isNull()) return;
+    drawCell(index);
+    reDrawRect(d->Left, d->Top, d->width, d->Height, false);
+}
+
+void FXMODCon::Par_SetVisibleF(int index, bool visible) {
+    StSVirPRGCont* d = cellControl(index);
+    if (!d) return;
+    d->Visible = visible;
+    if (BUFF.isNull()) return;
+    if (visible) {
+        drawCell(index);
+    } else {
+        QPainter bgh(&BUFF);
+        Global_Module::PaintBackground_EDIT(bgh, d->Left, d->Top, d->width, d->Height);
+    }
+    reDrawRect(d->Left, d->Top, d->width, d->Height, false);
+}
+
+void FXMODCon::reDrawRect(int x, int y, int width, int height, bool /*erase*/) { update(x, y, width, height); }
+
+void FXMODCon::paintEvent(QPaintEvent*) {
+    Initialize();
+    for (const int index : FXMODModel::CellList()) {
+        if (const StSVirPRGCont* d = cellControl(index); d && d->Visible) drawCell(index);
+    }
+    QPainter g(this);
+    g.drawImage(0, 0, BUFF);
+}
+
+void FXMODCon::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    (void)model_.MouseDown(at.x(), at.y(), Widgets::isContextualClick(*event));
+}
+
+void FXMODCon::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (event->buttons() != Qt::NoButton) return model_.MouseDrag(at.x(), at.y());
+    model_.MouseMove(at.x(), at.y());
+}
+
+void FXMODCon::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    model_.MouseUp(at.x(), at.y());
+}
+
+void FXMODCon::wheelEvent(QWheelEvent* event) {
+    event->setAccepted(model_.MouseWheel(Widgets::controlWheelDelta(*event)));
+}
+
+FXMODWindow::FXMODWindow()
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(QStringLiteral("FX Mods"));
+    setModal(true);
+    setFixedSize(kWidth, kHeight);
+    setMaximumSize(kWidestWidth, kHeight);
+    panel_ = new FXMODCon(this);
+    panel_->setObjectName(QStringLiteral("FXMOD"));
+    panel_->setGeometry(kPanel);
+    panel_->Initialize();
+    exit_ = new Button_Class(this);
+    exit_->Caption = QStringLiteral("OK");
+    exit_->Style = Button_Class::kCloseStyle;
+    exit_->RC = exit_->GC = exit_->BC = 35;
+    exit_->FontSize = 11;
+    exit_->TextColor = QColor(0xEF, 0xEF, 0xEF);
+    exit_->setGeometry(kExit);
+    exit_->handlers.Click = [this](Button_Class&) { close(); };
+}
+
+FXMODWindow::~FXMODWindow() { detach(); }
+
+FXMODWindow& FXMODWin() {
+    if (instance().isNull()) instance() = new FXMODWindow();
+    return *instance();
+}
+
+FXMODWindow* openFXMODWin() { return instance().data(); }
+
+void releaseFXMODWin() { delete instance().data(); }
+
+void FXMODWindow::attach() {
+    if (attached_) return;
+    attached_ = true;
+    changeHub().attach<EffectTransfer::ModulationWindow>(this);
+    heard_.push_back(changeHub().subscribe({Subject::EffectModulationShown},
+                                           [this](const Change& c) { panel_->Par_SetValueF(c.parameter); }));
+    heard_.push_back(changeHub().subscribe({Subject::EffectModulationRowShown}, [this](const Change& c) {
+        if (c.layer < 0 || c.layer >= FXMODModel::kRows) return;
+        const bool shown = parameterState().MOD_BoxNum[static_cast<std::size_t>(c.layer)] >= 0;
+        for (int column = 1; column < FXMODModel::kColumns; ++column) {
+            panel_->Par_SetVisibleF(New_FXModule::modulationCell(c.layer, column), shown);
+        }
+    }));
+}
+
+void FXMODWindow::detach() {
+    if (!attached_) return;
+    attached_ = false;
+    heard_.clear();
+    changeHub().detach<EffectTransfer::ModulationWindow>(this);
+}
+
+void FXMODWindow::OpenMe() {
+    attach();
+    const int chain = editState().Cur_Chain;
+    if (editState().offline && chain >= 0 && chain <= kLastChainInEdit) {
+        (void)DumpReq_Module::ASK_FX_CHAIN(0, editState().CUR_CHANNEL, chain);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void FXMODWindow::ShowMe() {
+    OpenMe();
+    exec();
+}
+
+void FXMODWindow::UpdateMeFM() {
+    using Kind = FXMODModel::Step::Kind;
+    for (const FXMODModel::Step& step : FXMODModel::FillRows()) {
+        if (step.kind == Kind::Redraw) {
+            panel_->Par_SetValueF(step.cell);
+        } else {
+            panel_->Par_SetVisibleF(step.cell, step.kind == Kind::Show);
+        }
+    }
+    // The chain asked for after a box change has arrived and is shown: the transfer status window
+    // that asked for it has nothing more to wait for.
+    if (auto* dialog = changeHub().view<EffectTransfer::RecFX>(); dialog && dialog->FlagX == 0) dialog->Close();
+}
+
+void FXMODWindow::showEvent(QShowEvent* event) {
+    attach();
+    QDialog::showEvent(event);
+}
+
+void FXMODWindow::closeEvent(QCloseEvent* event) {
+    detach();
+    QDialog::closeEvent(event);
+}
+
+bool FXMODWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        setFocus();
+        InstrumentSends::SendFullAddressNext();
+        New_ProgramModule::Cur_Form() = this;
+    }
+    return QDialog::event(event);
+}
+
+void FXMODWindow::keyPressEvent(QKeyEvent* event) { (void)WindowKeyEvents::keyDown(*this, 0, 0, *event); }
+
+void FXMODWindow::paintEvent(QPaintEvent*) {
+    QPainter g(this);
+    Global_Module::PaintBackground_EDIT(g, 0, 0, width(), height());
+}

@@ -1,0 +1,105 @@
+#include "editors/effects/effect_preset_chooser_model.h"
+
+#include <algorithm>
+
+#include "midi/protocol/command_messages.h"
+#include "model/edit_state.h"
+#include "model/object_store.h"
+#include "platform/timer.h"
+
+namespace FXSelectPstIDModel {
+
+namespace {
+
+const ObjFXPresetClass* presetOf(int id) {
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (store == nullptr || id < 1 || id > kLastId || !store->FXpreset.contains(id)) return nullptr;
+    return &store->FXpreset(id);
+}
+
+struct Mode {
+    int type;
+    bool mapped;
+    bool byName;
+    const char* heading;
+    const char* nextCaption;  // the mode button's caption afterwards
+    int nextMode;
+};
+
+constexpr Mode kModes[] = {
+    {0, true, false, "Found:", "A...Z", 1},
+    {1, true, true, "Sorted A...Z:", "All FX", 2},
+    {99, true, true, "Sorted A...Z:", "All FX", 2},
+    {2, false, false, "All Preset FX:", "Found", 0},
+};
+
+}  // namespace
+
+bool HasData(int id) {
+    const ObjFXPresetClass* preset = presetOf(id);
+    return preset != nullptr && preset->OK();
+}
+
+std::string PresetName(int id) { return HasData(id) ? presetOf(id)->Name() : std::string(); }
+
+std::string PresetType(int id) { return HasData(id) ? presetOf(id)->AlgType() : std::string(); }
+
+std::vector<int> PresetsWithData(bool byName) {
+    std::vector<int> ids;
+    std::vector<std::string> names(static_cast<std::size_t>(kLastId) + 1);
+    for (int id = 1; id <= kLastId; ++id) {
+        if (!HasData(id)) continue;
+        ids.push_back(id);
+        if (byName) names[static_cast<std::size_t>(id)] = presetOf(id)->Name();
+    }
+    if (byName) {
+        std::stable_sort(ids.begin(), ids.end(), [&names](int a, int b) {
+            return names[static_cast<std::size_t>(a)] < names[static_cast<std::size_t>(b)];
+        });
+    }
+    return ids;
+}
+
+Chooser::Chooser() : settle_(platform::makeTimer()) {
+    settle_->setPeriod(kSettleMs);
+    settle_->setAction([this] { Flush(); });
+}
+
+Chooser::~Chooser() = default;
+
+std::optional<List> Chooser::GridShowType(int type) {
+    const auto mode = std::find_if(std::begin(kModes), std::end(kModes), [type](const Mode& m) { return m.type == type; });
+    if (mode == std::end(kModes)) return std::nullopt;
+    List list;
+    list.mapped = mode->mapped;
+    list.heading = mode->heading;
+    if (mode->mapped) list.ids = PresetsWithData(mode->byName);
+    modeCaption_ = mode->nextCaption;
+    GridMode = mode->nextMode;
+    return list;
+}
+
+void Chooser::SelectObject(int id) {
+    settle_->setMode(platform::Timer::Mode::Off);
+    pending_ = 0;
+    if (id < 1 || id > kLastId) return;
+    const ObjFXPresetClass* preset = presetOf(id);
+    label_ = preset != nullptr && preset->OK() ? preset->AlgName() : std::string();
+    if (HasData(id) && editState().offline) {
+        Master_Module::COM_FXBOXChange(LayerPlus, Box_pos, id);
+        if (MarkChanged) MarkChanged();
+    }
+    if (Chosen) Chosen();
+}
+
+void Chooser::SelectionStepped(int id) {
+    pending_ = id;
+    settle_->setMode(platform::Timer::Mode::Single);
+}
+
+void Chooser::Flush() {
+    if (pending_ == 0) return;
+    SelectObject(pending_);
+}
+
+}  // namespace FXSelectPstIDModel
