@@ -8,7 +8,8 @@
 // to 16 bytes) and the command that leaves box editing; 244 ms later the stored chain is read back
 // from the instrument, and 200 ms after the read-back has ended the dialog clears the chain-changed
 // flag, puts the id into the effect slot the editor was opened for (none when that is not known)
-// and closes. A read-back that fails or gets no answer leaves the flag set, the slot unchanged and
+// and closes. Both the instrument's answer to the store and the read-back must arrive: a refused
+// store, a read-back that fails, or no answer to either leaves the flag set, the slot unchanged and
 // the dialog open with the reason; Cancel then closes it. Off line nothing is sent and the reason
 // is shown.
 //
@@ -23,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/core/transfer_status.h"
 #include "editing/core/window_transaction.h"
 
 namespace platform {
@@ -111,9 +113,14 @@ public:
     bool Writing() const { return writing_; }
     platform::Timer& TimerReq() { return *timerReq_; }
 
+    // The instrument answered the store command (or stayed silent).
+    void StoreAnswered(const platform::Outcome& answer);
+
 private:
     void TimerFired() override;
     void Cancelled() override;
+    void finishWhenDone();
+    void say(const std::string& text);
     void showDestination();
     void notify();
     void end(Result result);
@@ -122,7 +129,10 @@ private:
     std::optional<SlotContext> slot_;
     bool gonX = false;
     bool writing_ = false;
+    bool stored_ = false;    // the instrument took the store
+    bool readBack_ = false;  // the stored chain has been read back
     Result result_;
+    StoreAnswer::StoreWait storeWait_;
     std::unique_ptr<platform::Timer> timerReq_;
 };
 

@@ -13,7 +13,7 @@
 //
 // Codes:
 //   1301        ask the instrument again for the effect chain ACK_LayerPlus of the current channel
-//               (an inserted effect box);
+//               (an inserted or removed effect box);
 //   2000        give zone ACK_VALUE[0] of the setup in edit the MIDI channel ACK_VALUE[1] (a zone
 //               import), on the acknowledgement of a setup zone section;
 //   3000 + type read the object now stored under the acknowledged id back from the instrument

@@ -96,16 +96,23 @@ void COM_FXBOXenter(int selector) { sendCommand(kCommandBoxEnter, boxData({selec
 
 void COM_FXBOXleave(int selector) { sendCommand(kCommandBoxLeave, boxData({selector})); }
 
-void COM_FXBOXInsert(int selector, int position) {
+namespace {
+
+// A box command after which the chain is asked for again, once the instrument has acknowledged it.
+void sendBoxChange(int command, int selector, int position) {
     const std::vector<int> data = boxData({selector, position});
     if (position > 15 || !allDataBytes(data)) return;
-    const platform::ByteBuffer message = buildCommand(kCommandBoxInsert, data);
+    const platform::ByteBuffer message = buildCommand(command, data);
     protocolState().ACK_LayerPlus = selector;
     Opcode_Module::Arm(Opcode_Module::kRequestChain, message);
     MIDI_Module::Send_sysex(true, message);
 }
 
-void COM_FXBOXdelete(int selector, int box) { sendCommand(kCommandBoxDelete, boxData({selector, box})); }
+}  // namespace
+
+void COM_FXBOXInsert(int selector, int position) { sendBoxChange(kCommandBoxInsert, selector, position); }
+
+void COM_FXBOXdelete(int selector, int box) { sendBoxChange(kCommandBoxDelete, selector, box); }
 
 void COM_FXBOXbypass(int selector, int box) { sendCommand(kCommandBoxBypass, boxData({selector, box})); }
 

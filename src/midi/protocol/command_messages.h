@@ -47,6 +47,8 @@ void COM_FXBOXleave(int selector);
 // Inserts a box at position 0..15 and arms the chain request (Opcode_Module::kRequestChain, for
 // `selector`) for the acknowledgement of this command; a position above 15 sends and arms nothing.
 void COM_FXBOXInsert(int selector, int position);
+// Removes box 0..15 and arms the same chain request, so the chain is read again only after the
+// instrument has taken the removal; a box above 15 sends and arms nothing.
 void COM_FXBOXdelete(int selector, int box);
 void COM_FXBOXbypass(int selector, int box);
 void COM_FXBOXunbypass(int selector, int box);

@@ -9,11 +9,12 @@ namespace StoreAnswer {
 
 StoreWait::~StoreWait() { Cancel(); }
 
-void StoreWait::Start(int type, int id, int c, const std::string& what, Done done) {
+void StoreWait::Start(int type, int id, int c, const std::string& what, Done done, int e) {
     Cancel();
     type_ = type;
     id_ = id;
     c_ = c;
+    e_ = e;
     what_ = what;
     done_ = std::move(done);
     waiting_ = true;
@@ -34,7 +35,7 @@ void StoreWait::Cancel() {
 
 bool StoreWait::Take(const DumpFrame::Header& header) {
     if (!waiting_ || header.domain != type_ || header.id != id_ || header.mode != c_ || header.segment != 0 ||
-        header.instance != 0) {
+        header.instance != e_) {
         return false;
     }
     if (header.status == DumpFrame::kStatusAcknowledge) {

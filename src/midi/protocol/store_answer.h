@@ -29,9 +29,10 @@ public:
     StoreWait& operator=(const StoreWait&) = delete;
 
     // Waits for the answer to the store command of SysEx type `type` under `id`, whose third
-    // header field was `c` (a program's channel, else 0). `what` names the object in the failure
-    // text ("Program", "Multi"). A wait still running is given up first, silently.
-    void Start(int type, int id, int c, const std::string& what, Done done);
+    // header field was `c` (a program's channel, else 0) and whose fifth was `e` (the chain in edit
+    // of an effect chain store, else 0). `what` names the object in the failure text ("Program",
+    // "Multi"). A wait still running is given up first, silently.
+    void Start(int type, int id, int c, const std::string& what, Done done, int e = 0);
     // Gives the wait up: its Done never runs.
     void Cancel();
     bool Waiting() const { return waiting_; }
@@ -46,6 +47,7 @@ private:
     int type_ = 0;
     int id_ = 0;
     int c_ = 0;
+    int e_ = 0;
     std::string what_;
     Done done_;
     std::unique_ptr<platform::Timer> timer_;

@@ -1,0 +1,133 @@
+#include "editing/effects/box_transfer.h"
+
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/dump_requests.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "platform/timer.h"
+
+using EffectTransfer::FXBoxObjClass;
+
+namespace BoxTransfer {
+
+namespace {
+
+constexpr int kEscape = 27;
+
+std::string boxText(int box) { return std::to_string(box + 1); }
+
+// The status line a mode opens with; nothing for the modes that keep the line as it is.
+std::optional<std::string> openingStatus(int mode, int a, int b) {
+    switch (mode) {
+    case EffectTransfer::kCopyBox: return "Copying FX Box " + boxText(a);
+    case EffectTransfer::kMoveBoxes: return "Moving Boxes " + boxText(a) + " and " + boxText(b);
+    case EffectTransfer::kRequestTwoBoxes: return "Requesting Boxes " + boxText(a) + " and " + boxText(b);
+    case EffectTransfer::kRequestOneBox: return "Requesting Box " + boxText(a);
+    case EffectTransfer::kPaste: return "Sending Box " + boxText(b);
+    default: return std::nullopt;
+    }
+}
+
+void askChain() {
+    (void)DumpReq_Module::ASK_FX_CHAIN(0, editState().CUR_CHANNEL, editState().Cur_Chain);  // not repeated
+}
+
+}  // namespace
+
+Transfer::Transfer(Host& host) : host_(host) {
+    changeHub().attach<EffectViews::TransferWindow>(this);
+    changeHub().attach<Transfer>(this);
+}
+
+Transfer::~Transfer() {
+    changeHub().detach<EffectTransfer::RecFX>(this);
+    changeHub().detach<EffectViews::TransferWindow>(this);
+    changeHub().detach<Transfer>(this);
+}
+
+void Transfer::ReceiveFX(int mode, int a, int b) {
+    // Off line nothing would answer: nothing is asked and nothing waits.
+    if (!MIDI_Module::OnLine()) return;
+    FlagX = mode;
+    if (mode == EffectTransfer::kMoveBoxes) exchange_ = std::make_unique<FXBoxObjClass>();
+    Exchange_A = a;
+    Exchange_B = b;
+    if (!running_) changeHub().attach<EffectTransfer::RecFX>(this);
+    running_ = true;
+    const bool wasShown = shown_;
+    shown_ = true;
+    // A paste names the box it goes over as the clipboard took it (SendCopy sets ToBX_A).
+    const int shownB = mode == EffectTransfer::kPaste ? Copy_FXBox().ToBX_A : b;
+    if (const auto status = openingStatus(mode, a, shownB)) SetStat(*status);
+    if (mode == EffectTransfer::kCopyBox) {
+        (void)DumpReq_Module::ASK_FX_CHAINBOX(0, editState().CUR_CHANNEL, a, editState().Cur_Chain);
+    } else {
+        askChain();
+    }
+    armTimeout();
+    // A shown dialog goes on in the new mode; one that a reply closed at once is not shown.
+    if (wasShown || !shown_) return;
+    host_.ShowModal();
+}
+
+void Transfer::SetStat(const std::string& text) {
+    stat_ = text;
+    if (running_) armTimeout();  // the instrument answered
+    host_.StatusChanged();
+}
+
+void Transfer::Action() {
+    if (FlagX != EffectTransfer::kMoveBoxes) return Close();
+    FXBoxObjClass& exchange = Exchange_FXBox();
+    if (exchange.DATAX[0].empty() || exchange.DATAX[1].empty()) return;
+    exchange.Exchange(Exchange_A, Exchange_B);
+    armTimeout();
+}
+
+void Transfer::Close() {
+    endWait();
+    if (!shown_) return;
+    shown_ = false;
+    stat_ = kFirstStatus;
+    host_.HideDialog();
+}
+
+FXBoxObjClass& Transfer::Exchange_FXBox() {
+    if (!exchange_) exchange_ = std::make_unique<FXBoxObjClass>();
+    return *exchange_;
+}
+
+FXBoxObjClass& Transfer::Copy_FXBox() {
+    if (!copy_) copy_ = std::make_unique<FXBoxObjClass>();
+    return *copy_;
+}
+
+void Transfer::Event_KeyDown(int key) {
+    if (key == kEscape) Close();
+}
+
+void Transfer::TimedOut() {
+    if (!running_) return;
+    endWait();
+    stat_ = kNoAnswer;
+    host_.StatusChanged();
+    askChain();
+}
+
+void Transfer::armTimeout() {
+    timeout_ = platform::makeTimer();
+    timeout_->setPeriod(kAnswerTimeoutMs);
+    timeout_->setAction([this] { TimedOut(); });
+    timeout_->setMode(platform::Timer::Mode::Single);
+}
+
+// The mode logic stops: the receive side and the acknowledgements no longer reach the dialog.
+void Transfer::endWait() {
+    running_ = false;
+    if (timeout_) timeout_->setMode(platform::Timer::Mode::Off);
+    changeHub().detach<EffectTransfer::RecFX>(this);
+}
+
+Transfer* installed() { return changeHub().view<Transfer>(); }
+
+}  // namespace BoxTransfer

@@ -1,0 +1,88 @@
+#include "editors/effects/box_transfer_dialog_window.h"
+
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include "editors/effects/box_transfer_dialog.h"
+
+namespace {
+
+constexpr int kEscape = 27;
+constexpr int kFontPoints = 11;
+
+QPointer<RecFXWindow>& instance() {
+    static QPointer<RecFXWindow> window;
+    return window;
+}
+
+}  // namespace
+
+RecFXWindow::RecFXWindow() {
+    setObjectName("RecFX");
+    setWindowTitle(QString::fromStdString(BoxTransfer::kTitle));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    setFixedSize(BoxTransfer::kWidth, BoxTransfer::kHeight);
+    stat_ = new QLabel(QString::fromStdString(BoxTransfer::kFirstStatus), this);
+    stat_->setObjectName("Stat");
+    stat_->setGeometry(10, 10, 292, 20);
+    QFont font = stat_->font();
+    font.setPointSize(kFontPoints);
+    stat_->setFont(font);
+    // A press on the status line closes the dialog as a press on the dialog does.
+    stat_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    transfer_ = std::make_unique<BoxTransfer::Transfer>(*this);
+}
+
+RecFXWindow::~RecFXWindow() { transfer_.reset(); }
+
+void RecFXWindow::ShowModal() {
+    StatusChanged();
+    exec();
+}
+
+void RecFXWindow::HideDialog() {
+    if (isVisible()) {
+        done(QDialog::Rejected);
+    } else {
+        hide();
+    }
+}
+
+void RecFXWindow::StatusChanged() { stat_->setText(QString::fromStdString(transfer_ ? transfer_->Stat() : BoxTransfer::kFirstStatus)); }
+
+void RecFXWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        transfer_->Event_KeyDown(kEscape);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void RecFXWindow::mousePressEvent(QMouseEvent* event) {
+    transfer_->Event_MouseDown();
+    event->accept();
+}
+
+// The window system's close (or Escape through QDialog) ends the transfer like a press.
+void RecFXWindow::reject() {
+    if (transfer_ && transfer_->Shown()) return transfer_->Close();
+    QDialog::reject();
+}
+
+namespace BoxTransferDialog {
+
+RecFXWindow& RecFX() {
+    QPointer<RecFXWindow>& window = instance();
+    if (window.isNull()) window = new RecFXWindow;
+    return *window;
+}
+
+void install() { (void)RecFX(); }
+
+void release() { delete instance().data(); }
+
+}  // namespace BoxTransferDialog
