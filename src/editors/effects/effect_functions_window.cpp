@@ -34,14 +34,7 @@ FXFUNWindow::FXFUNWindow()
     panel_->FX_ON = true;
     panel_->setGeometry(rectOf(FXFUNModel::kPanel));
     panel_->Initialize();
-    exit_ = new Button_Class(panel_);
-    exit_->Caption = QStringLiteral("OK");
-    exit_->Style = Button_Class::kCloseStyle;
-    exit_->RC = exit_->GC = exit_->BC = 35;
-    exit_->FontSize = 11;
-    exit_->TextColor = QColor(0xEF, 0xEF, 0xEF);
-    exit_->setGeometry(rectOf(FXFUNModel::kExit));
-    exit_->handlers.Click = [this](Button_Class&) { close(); };
+    exit_ = makeCloseButton(panel_, rectOf(FXFUNModel::kExit), QStringLiteral("OK"), [this] { close(); });
 }
 
 FXFUNWindow::~FXFUNWindow() = default;

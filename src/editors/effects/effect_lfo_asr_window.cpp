@@ -148,14 +148,7 @@ FXALFOWindow::FXALFOWindow()
     panel_->setObjectName(QStringLiteral("FXLFO"));
     panel_->setGeometry(0, 0, FXALFOModel::kPanelWidth, FXALFOModel::kPanelHeight);
     panel_->Initialize();
-    exit_ = new Button_Class(this);
-    exit_->Caption = QStringLiteral("OK");
-    exit_->Style = Button_Class::kCloseStyle;
-    exit_->RC = exit_->GC = exit_->BC = 35;
-    exit_->FontSize = 11;
-    exit_->TextColor = QColor(0xEF, 0xEF, 0xEF);
-    exit_->setGeometry(kExit);
-    exit_->handlers.Click = [this](Button_Class&) { close(); };
+    exit_ = makeCloseButton(this, kExit, QStringLiteral("OK"), [this] { close(); });
 }
 
 FXALFOWindow::~FXALFOWindow() = default;

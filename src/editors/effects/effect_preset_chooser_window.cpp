@@ -94,12 +94,10 @@ FXSelectPstIDWindow::FXSelectPstIDWindow()
     found_->handlers.Click = [this](Button_Class&) { GridShowType(0); };
     az_ = makeButton(this, "A - Z", kAZ);
     az_->handlers.Click = [this](Button_Class&) { GridShowType(1); };
-    ok_ = makeButton(this, "OK", kOK);
-    ok_->Style = Button_Class::kCloseStyle;
-    ok_->handlers.Click = [this](Button_Class&) { close(); };
+    ok_ = makeCloseButton(this, kOK, QStringLiteral("OK"), [this] { close(); });
     mode_ = makeButton(this, "Found", kMode);
     mode_->handlers.Click = [this](Button_Class&) { GridShowType(logic_->GridMode); };
-    logic_->Chosen = [this] { label_->setText(QString::fromStdString(logic_->Label())); };
+    logic_->Chosen = [this] { label_->setText(QString::fromStdString(logic_->Label()).trimmed()); };
     GridShowType(0);
 }
 

@@ -8,6 +8,7 @@
 #include "model/layer_parameter_description.h"
 #include "model/program_common_description.h"
 #include "params/control/control_state.h"
+#include "params/effects/effects_state.h"
 #include "params/tables/tables_state.h"
 #include "params/tables/layer_parameter_table.h"
 #include "params/tables/master_parameter_table.h"
@@ -97,6 +98,17 @@ public:
                 if (!inside(i, New_SetupModule::kSetupValueRows) || !inside(j, New_SetupModule::kSetupValueCells))
                     return {};
                 return New_SetupModule::SetupValue(i, j);
+            // The effect controls' values: the function and LFO/ASR cells, the modulation cells and
+            // the rack of the chain in edit.
+            case ValueArray::STS_FXF:
+                if (!inside(i, New_FXModule::kPanelCells)) return {};
+                return effectsState().STS_FXF[static_cast<std::size_t>(i)];
+            case ValueArray::STS_FXM:
+                if (!inside(i, New_FXModule::kModulationCells)) return {};
+                return effectsState().STS_FXM[static_cast<std::size_t>(i)];
+            case ValueArray::STS_FXR:
+                if (!inside(i, New_FXModule::kRackBoxes) || !inside(j, New_FXModule::kRackParameters)) return {};
+                return editState().STS_FXR[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
             default: return {};
         }
     }

@@ -1,0 +1,215 @@
+// The modulation window and its panel: the rows filled from the chain in edit (cells shown and
+// hidden by the row's box, a box outside the chain taken as none), the Box field's round trip
+// through the chain base block, the hit test and pointer routing over the visible cells, the
+// window's places, a received chain refilling the rows and closing the status window that a box
+// change opened; one screenshot.
+
+#include "editors/effects/effect_modulation_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "editors/effects/effect_modulation_model.h"
+#include "midi/protocol/effect_transfer_dialog.h"
+#include "params/control/parameter_domains.h"
+#include "params/tables/program_value_arrays.h"
+#include "support/effect_editing_fixture.h"
+#include "widgets/drawn_button.h"
+#include "widgets/qt_control_picture.h"
+#include "widgets/widget_events.h"
+
+namespace effect_editing_test {
+namespace {
+
+using FXMODModel::Step;
+
+QString modulationShotPath(const QString& name) {
+    const QByteArray resources = qgetenv("ZR5_RESOURCES");
+    const QString folder = resources.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(resources) + "/..";
+    return QDir(folder).absoluteFilePath(name);
+}
+
+// The transfer status window while it is shown: it records being closed.
+class ShownTransferDialog : public EffectTransfer::RecFX {
+public:
+    EffectTransfer::FXBoxObjClass& Exchange_FXBox() override { return buffer; }
+    EffectTransfer::FXBoxObjClass& Copy_FXBox() override { return buffer; }
+    void Close() override { ++closed; }
+    EffectTransfer::FXBoxObjClass buffer;
+    int closed = 0;
+};
+
+class ModulationWindowTest : public EffectEditingTest {
+protected:
+    ModulationWindowTest() {
+        Widgets::installQtControlPictures();
+        editState().offline = true;
+        editState().Cur_Chain = kAux2;
+        define(11, 0, definition("Rate", {-10, 10, 1, 1}, {-50, 50, 2, 2}));
+        define(12, 0, definition("Drive", {-20, 20, 1, 1}, {-64, 64, 2, 2}));
+        ByteBuffer block = baseBlock(3);
+        setRow(block, 0, {1, 0, 3, 4, 5});
+        setRow(block, 2, {2, 0, -1, 9, 7});
+        loadChain(block, {3, 4, 12});
+        ParameterDomains::setValueArrays(&New_ProgramModule::programValueArrays());
+        forgetRecorded();
+    }
+    ~ModulationWindowTest() override {
+        releaseFXMODWin();
+        ParameterDomains::setValueArrays(nullptr);
+    }
+
+    static std::vector<int> shownCells() {
+        std::vector<int> shown;
+        for (const int c : FXMODModel::CellList()) {
+            if (cell(c).Visible) shown.push_back(c);
+        }
+        return shown;
+    }
+};
+
+TEST_F(ModulationWindowTest, RowsAreFilledFromTheChainByTheirBox) {
+    ByteBuffer block = chain().DAT_C;
+    block.setU8(50 + 10 * 2, 0);
+    block.setU8(50 + 10 * 2 + 1, 9);  // row 2 names box 10 of a three-box chain
+    block.setU8(50 + 10 * 4, 200);    // row 4: a first byte of 128 or more is an empty row
+    ASSERT_TRUE(chain().SetChain(baseSegment(block), kAux2));
+    chain().FXBOXNAME[1] = "Name1";  // a box's name comes with its own reply
+
+    const std::vector<Step> steps = FXMODModel::FillRows();
+    const std::vector<Step> row0(steps.begin(), steps.begin() + 8);
+    EXPECT_EQ(row0, (std::vector<Step>{{Step::Kind::Redraw, 0}, {Step::Kind::Show, 20}, {Step::Kind::Show, 40},
+                                       {Step::Kind::Show, 60}, {Step::Kind::Show, 80}, {Step::Kind::Redraw, 40},
+                                       {Step::Kind::Redraw, 80}, {Step::Kind::Redraw, 60}}));
+    const std::vector<Step> row1(steps.begin() + 8, steps.begin() + 13);
+    EXPECT_EQ(row1, (std::vector<Step>{{Step::Kind::Redraw, 1}, {Step::Kind::Hide, 21}, {Step::Kind::Hide, 41},
+                                       {Step::Kind::Hide, 61}, {Step::Kind::Hide, 81}}));
+    EXPECT_EQ(steps.size(), 8U + 14U * 5U);
+    EXPECT_EQ((std::array{parameterState().MOD_BoxNum[0], parameterState().MOD_BoxFXID[0],
+                          parameterState().MOD_BoxNum[2], parameterState().MOD_BoxNum[4]}),
+              (std::array{1, 11, -1, -1}));
+
+    FXMODWindow& window = FXMODWin();
+    window.OpenMe();
+    window.UpdateMeFM();
+    EXPECT_EQ(shownCells(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 20, 40, 60, 80}));
+    EXPECT_EQ(cell(0).ValueText(0, 0), "Box 2:   Name1");
+    EXPECT_EQ(cell(4).ValueText(0, 0), "NONE");
+}
+
+// The Box field goes into the base block as the instrument's dump holds it (0-based, 255 255 for
+// none) and out counted from 1 (none as 0); the local row, the bytes and a fresh read agree.
+TEST_F(ModulationWindowTest, BoxFieldRoundTripsThroughTheBaseBlock) {
+    FXMODWin().OpenMe();
+    struct Case {
+        int row;
+        int box;
+        std::vector<int> firstBytes;
+        int sent;
+    };
+    for (const Case& c : {Case{1, 1, {0, 1}, 2}, Case{0, -1, {255, 255}, 0}, Case{14, 0, {0, 0}, 1}}) {
+        forgetRecorded();
+        cell(c.row).PutValue(0, 0, c.box);
+        const std::vector<int> bytes = rowBytes(c.row);
+        EXPECT_EQ(std::vector<int>(bytes.begin(), bytes.begin() + 2), c.firstBytes) << c.row;
+        EXPECT_EQ(chain().ModExists[static_cast<std::size_t>(c.row)], c.box) << c.row;
+        ASSERT_FALSE(sentNrpn().empty());
+        EXPECT_EQ(sentNrpn().front(), aux2(3, c.row, 0, c.sent)) << c.row;
+
+        ASSERT_TRUE(editState().ZR5Chain(kAux2).SetChain(baseSegment(chain().DAT_C), kAux2));
+        FXMODWin().UpdateMeFM();
+        EXPECT_EQ(parameterState().MOD_BoxNum[static_cast<std::size_t>(c.row)], c.box) << c.row;
+        EXPECT_EQ(cell(c.row + 20).Visible, c.box >= 0) << c.row;
+    }
+}
+
+TEST_F(ModulationWindowTest, EachRowIsSentWithItsOwnNumber) {
+    for (int row = 0; row < 15; ++row) cell(row).PutValue(0, 0, 0);
+    forgetRecorded();
+    for (int row = 0; row < 15; ++row) cell(row + 60).PutValue(0, 0, 30 + row);
+    std::vector<SentNrpn> expected;
+    for (int row = 0; row < 15; ++row) expected.push_back(aux2(3, row, 3, 30 + row));
+    EXPECT_EQ(sentNrpn(), expected);
+}
+
+TEST_F(ModulationWindowTest, PointerReachesOnlyVisibleCellsStrictlyInside) {
+    FXMODModel::PanelModel model;
+    cell(20).Visible = true;
+    cell(21).Visible = false;
+    struct Case {
+        int x, y, cell;
+    };
+    // Box cells at left 10, width 201, height 24, rows at 22, 45, ...; row 1's Parameter is hidden.
+    for (const Case& c : {Case{11, 23, 0}, Case{210, 45, 0}, Case{10, 30, -1}, Case{211, 30, -1}, Case{100, 46, 1},
+                          Case{100, 14, -1}, Case{300, 50, -1}, Case{300, 30, 20}, Case{100, 360, 14}}) {
+        EXPECT_EQ(model.FindControl(c.x, c.y), c.cell) << c.x << "," << c.y;
+    }
+    EXPECT_EQ(FXMODModel::CellList()[15], 20);
+    EXPECT_EQ(FXMODModel::CellList()[74], 94);
+
+    EXPECT_FALSE(model.MouseDown(5, 5));
+    EXPECT_EQ(model.Cur_Cnt, -1);
+    model.MouseDrag(100, 30);
+    model.MouseUp(100, 30);
+    EXPECT_TRUE(sent.messages.empty());
+    // The wheel acts where the pointer last moved; never moved, (0, 0) finds no cell.
+    EXPECT_FALSE(model.MouseWheel(120));
+    model.MouseMove(100, 30);
+    EXPECT_EQ(std::tie(model.msX, model.msY), std::make_tuple(100, 30));
+}
+
+TEST_F(ModulationWindowTest, WindowOpensWithItsPlacesAndRefillsFromAReceivedChain) {
+    FXMODWindow& window = FXMODWin();
+    window.OpenMe();
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), "FX Mods");
+    EXPECT_EQ(window.size(), QSize(702, 415));
+    EXPECT_EQ(window.FXMOD()->geometry(), QRect(0, 0, 702, 373));
+    EXPECT_EQ(window.ExitC()->geometry(), QRect(623, 385, 52, 18));
+    EXPECT_EQ(window.ExitC()->Caption, "OK");
+    // Opening asks for the chain in edit.
+    EXPECT_EQ(sent.messages.size(), 1U);
+
+    // A box change opens the status window; the chain it asks for fills the rows and closes it.
+    ShownTransferDialog dialog;
+    changeHub().attach<EffectTransfer::RecFX>(&dialog);
+    ByteBuffer block = chain().DAT_C;
+    setRow(block, 3, {0, 0, 1, 2, 3});
+    ASSERT_TRUE(transport().FIFO->Receive_Edit_FX_Chain(baseSegment(block), kAux2));
+    EXPECT_EQ(dialog.closed, 1);
+    EXPECT_TRUE(cell(23).Visible);
+    EXPECT_EQ(cell(3).ValueText(0, 0), "Box 1:   ");  // the box's name comes with the box
+    changeHub().detach<EffectTransfer::RecFX>(&dialog);
+
+    QApplication::processEvents();
+    const QImage shot = window.grab().toImage();
+    ASSERT_TRUE(shot.save(modulationShotPath("effect_modulation_window.png")));
+    EXPECT_GT(widget_events::colourCount(shot), 10U);
+
+    window.ExitC()->handlers.Click(*window.ExitC());
+    EXPECT_FALSE(window.isVisible());
+    // Closed, it hears no chain.
+    dialog.closed = 0;
+    changeHub().attach<EffectTransfer::RecFX>(&dialog);
+    ASSERT_TRUE(transport().FIFO->Receive_Edit_FX_Chain(baseSegment(block), kAux2));
+    EXPECT_EQ(dialog.closed, 0);
+    changeHub().detach<EffectTransfer::RecFX>(&dialog);
+}
+
+TEST_F(ModulationWindowTest, OffLineEditChangesTheChainAndSendsNothing) {
+    editState().offline = false;
+    FXMODWin().OpenMe();
+    EXPECT_TRUE(sent.messages.empty());
+    cell(60).PutValue(0, 0, 77);
+    EXPECT_EQ(rowBytes(0)[7], 77);
+    EXPECT_TRUE(sentNrpn().empty());
+}
+
+}  // namespace
+}  // namespace effect_editing_test

@@ -1,0 +1,241 @@
+// The effect preset chooser: its three lists and the mode button's cycle, the box change a choice
+// sends (its exact bytes) and the label it shows, a key-stepped selection sent once when it rests,
+// ids without data and an instrument off line sending nothing; the dialog's places, a click
+// reaching the instrument, Escape closing; one screenshot.
+
+#include "editors/effects/effect_preset_chooser_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "codec/codec_state.h"
+#include "codec/sysex_frame.h"
+#include "model/edit_state.h"
+#include "model/object_store.h"
+#include "platform/timer.h"
+#include "support/sent_midi.h"
+#include "support/store_fixtures.h"
+#include "widgets/drawn_button.h"
+#include "widgets/grid/sts_grid_control.h"
+#include "widgets/widget_events.h"
+
+namespace effect_preset_chooser_test {
+namespace {
+
+using platform::ByteBuffer;
+
+// Where the other offscreen tests write their screenshots, read before a fixture points the
+// resources folder elsewhere.
+const QString& presetShotFolder() {
+    static const QString folder = [] {
+        const QByteArray resources = qgetenv("ZR5_RESOURCES");
+        return resources.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(resources) + "/..";
+    }();
+    return folder;
+}
+const QString kShotFolderAtStart = presetShotFolder();
+
+QString presetShotPath(const QString& name) { return QDir(presetShotFolder()).absoluteFilePath(name); }
+
+// A preset named `name` for effect code 300 (Hall Reverb).
+ByteBuffer presetBlock(const std::string& name) {
+    std::string bytes = name;
+    bytes.resize(22, '\0');
+    ByteBuffer block = ByteBuffer::fromString(bytes);
+    block.resize(40);
+    block.setU8(22, 1);
+    block.setU8(23, 44);
+    return block;
+}
+
+std::string entry(const std::string& code, const std::string& name, const std::string& tail) {
+    return code + name + std::string(21 - name.size(), ' ') + tail;
+}
+
+class PresetChooserTest : public ::testing::Test {
+protected:
+    PresetChooserTest() {
+        platform::setTimerFactory(&clock);
+        resources.write("FXAlgNameCDat.dat", entry("00300", "Hall Reverb", "0802verb"));
+        store = std::make_unique<ZR5Class>();
+        editState().ZR5OBJ = store.get();
+        editState().CUR_CHANNEL = 3;
+        editState().offline = true;
+        for (const auto& [id, name] : std::vector<std::pair<int, std::string>>{
+                 {5, "Warm Room"}, {300, "Big Hall"}, {12, "Cathedral"}, {2560, "Amber"}}) {
+            store->FXpreset[id].CopyFrom(presetBlock(name));
+        }
+    }
+    ~PresetChooserTest() override {
+        releaseFXSelectPstID();
+        editState().ZR5OBJ = nullptr;
+        platform::setTimerFactory(nullptr);
+    }
+
+    // The box change as it leaves: F0, maker, model, device, 48h, channel, chain, box, id high, id low, F7.
+    static ByteBuffer boxChange(int chain, int box, int high, int low) {
+        return ByteBuffer{0xF0,
+                          static_cast<std::uint8_t>(Model_Module::kMakerId),
+                          static_cast<std::uint8_t>(codecState().Model_ID & 0x7F),
+                          static_cast<std::uint8_t>(codecState().Device_ID & 0x7F),
+                          0x48,
+                          3,
+                          static_cast<std::uint8_t>(chain),
+                          static_cast<std::uint8_t>(box),
+                          static_cast<std::uint8_t>(high),
+                          static_cast<std::uint8_t>(low),
+                          0xF7};
+    }
+
+    store_fixtures::ResourceFolder resources;
+    platform::ManualClock clock;
+    std::unique_ptr<ZR5Class> store;
+    test_support::SentMidi sent;
+};
+
+TEST_F(PresetChooserTest, ListModesCycleAndListThePresetsWithData) {
+    FXSelectPstIDModel::Chooser chooser;
+    struct Case {
+        int type;
+        bool mapped;
+        std::vector<int> ids;
+        std::string heading, caption;
+        int next;
+    };
+    for (const Case& c : {Case{0, true, {5, 12, 300, 2560}, "Found:", "A...Z", 1},
+                          Case{1, true, {2560, 300, 12, 5}, "Sorted A...Z:", "All FX", 2},
+                          Case{2, false, {}, "All Preset FX:", "Found", 0},
+                          Case{99, true, {2560, 300, 12, 5}, "Sorted A...Z:", "All FX", 2}}) {
+        const auto list = chooser.GridShowType(c.type);
+        ASSERT_TRUE(list.has_value()) << c.type;
+        EXPECT_EQ(list->mapped, c.mapped) << c.type;
+        EXPECT_EQ(list->ids, c.ids) << c.type;
+        EXPECT_EQ(list->heading, c.heading) << c.type;
+        EXPECT_EQ(chooser.ModeCaption(), c.caption) << c.type;
+        EXPECT_EQ(chooser.GridMode, c.next) << c.type;
+    }
+    EXPECT_FALSE(chooser.GridShowType(3).has_value());
+    EXPECT_EQ(chooser.GridMode, 2);  // another type changes nothing
+}
+
+TEST_F(PresetChooserTest, ChoiceSendsTheBoxChangeOnceAndShowsTheEffect) {
+    FXSelectPstIDModel::Chooser chooser;
+    chooser.LayerPlus = 33;
+    chooser.Box_pos = 4;
+    int changed = 0;
+    chooser.MarkChanged = [&changed] { ++changed; };
+
+    chooser.SelectObject(300);  // 300 = 2 x 128 + 44
+    EXPECT_EQ(sent.messages, (std::vector<ByteBuffer>{boxChange(33, 4, 2, 44)}));
+    EXPECT_EQ(chooser.Label(), "0300Hall Reverb      ");
+    EXPECT_EQ(changed, 1);
+
+    // An id without data, or one outside the store's, sends nothing.
+    sent.messages.clear();
+    chooser.SelectObject(7);
+    EXPECT_EQ(chooser.Label(), "");
+    chooser.SelectObject(2561);
+    chooser.SelectObject(0);
+    EXPECT_TRUE(sent.messages.empty());
+    // Off line the box keeps what it holds: nothing is sent and the chain is not changed.
+    editState().offline = false;
+    chooser.SelectObject(5);
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_EQ(changed, 1);
+}
+
+TEST_F(PresetChooserTest, KeySteppedSelectionIsSentOnceItRests) {
+    FXSelectPstIDModel::Chooser chooser;
+    chooser.LayerPlus = 2;
+    chooser.Box_pos = 0;
+    for (const int id : {5, 12, 300}) {
+        chooser.SelectionStepped(id);
+        clock.advance(FXSelectPstIDModel::kSettleMs - 1);
+    }
+    EXPECT_TRUE(sent.messages.empty());
+    clock.advance(1);
+    EXPECT_EQ(sent.messages, (std::vector<ByteBuffer>{boxChange(2, 0, 2, 44)}));
+    clock.advance(FXSelectPstIDModel::kSettleMs * 3);
+    EXPECT_EQ(sent.messages.size(), 1U);
+
+    // A step not yet at rest is sent when the dialog closes; a click drops it and sends its own.
+    sent.messages.clear();
+    chooser.SelectionStepped(12);
+    chooser.Flush();
+    chooser.SelectionStepped(5);
+    chooser.SelectObject(2560);
+    clock.advance(FXSelectPstIDModel::kSettleMs * 2);
+    EXPECT_EQ(sent.messages, (std::vector<ByteBuffer>{boxChange(2, 0, 0, 12), boxChange(2, 0, 20, 0)}));
+}
+
+TEST_F(PresetChooserTest, DialogOpensWithItsPlacesAndAClickChooses) {
+    FXSelectPstIDWindow& dialog = FXSelectPstID();
+    dialog.OpenMe(34, 2);
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.windowTitle(), "FX Preset Select");
+    EXPECT_EQ(dialog.size(), QSize(428, 511));
+    struct Place {
+        QWidget* widget;
+        QRect rect;
+    };
+    for (const Place& p : {Place{dialog.ST(), {85, 4, 263, 15}}, Place{dialog.PFXGrid(), {85, 24, 263, 480}},
+                           Place{dialog.ButFound(), {9, 24, 64, 18}}, Place{dialog.ButAZ(), {9, 46, 64, 18}},
+                           Place{dialog.ButOK(), {366, 473, 52, 18}}, Place{dialog.ButF(), {-75, 24, 64, 18}}}) {
+        EXPECT_EQ(p.widget->geometry().topLeft(), p.rect.topLeft()) << p.widget->objectName().toStdString();
+        EXPECT_EQ(p.widget->width(), p.rect.width());
+    }
+    EXPECT_EQ(dialog.PFXGrid()->getRows(), 4);
+    EXPECT_EQ(dialog.PFXGrid()->model().Heading, "Found:");
+    EXPECT_EQ(dialog.GetCaption(12, 1), "Cathedral");
+    EXPECT_EQ(dialog.GetCaption(12, 0), "12");
+
+    // The grid reports the id of the row chosen: row 2 of the found list is preset 300.
+    emit dialog.PFXGrid()->ValueChanged(300, 1);
+    EXPECT_EQ(sent.messages, (std::vector<ByteBuffer>{boxChange(34, 2, 2, 44)}));
+    EXPECT_EQ(dialog.ST()->text(), "0300Hall Reverb");
+
+    // The mode button cycles the list.
+    dialog.ButF()->handlers.Click(*dialog.ButF());
+    EXPECT_EQ(dialog.PFXGrid()->model().Heading, "Sorted A...Z:");
+    dialog.ButF()->handlers.Click(*dialog.ButF());
+    EXPECT_EQ(dialog.PFXGrid()->model().Heading, "All Preset FX:");
+    EXPECT_EQ(dialog.PFXGrid()->getRows(), 2560);
+    dialog.ButF()->handlers.Click(*dialog.ButF());
+    EXPECT_EQ(dialog.PFXGrid()->model().Heading, "Found:");
+
+    QApplication::processEvents();
+    const QImage shot = dialog.grab().toImage();
+    ASSERT_TRUE(shot.save(presetShotPath("effect_preset_chooser.png")));
+    EXPECT_GT(widget_events::colourCount(shot), 10U);
+
+    sent.messages.clear();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(sent.messages.empty());
+}
+
+TEST_F(PresetChooserTest, ArrowKeysInTheGridSendOnceTheSelectionRests) {
+    FXSelectPstIDWindow& dialog = FXSelectPstID();
+    dialog.OpenMe(32, 1);
+    dialog.PFXGrid()->SetValue(5, true);
+    sent.messages.clear();
+    for (int step = 0; step < 3; ++step) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(dialog.PFXGrid(), &down);
+    }
+    EXPECT_TRUE(sent.messages.empty());
+    clock.advance(FXSelectPstIDModel::kSettleMs);
+    EXPECT_EQ(sent.messages, (std::vector<ByteBuffer>{boxChange(32, 1, 20, 0)}));  // 2560, the last row
+}
+
+}  // namespace
+}  // namespace effect_preset_chooser_test
