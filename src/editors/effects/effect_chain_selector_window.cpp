@@ -1,93 +1,247 @@
 #include "editors/effects/effect_chain_selector_window.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
-#include <QPointer>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
 
-#include "model/change_hub.h"
+#include "editors/effects/chooser_buttons.h"
+#include "editors/effects/effect_category_selector.h"
+#include "editors/effects/effect_chain_usage_view.h"
+#include "model/edit_state.h"
+#include "params/control/parameter_control.h"
+#include "params/parameter_state.h"
 #include "platform/problem.h"
+#include "widgets/drawn_button.h"
+#include "widgets/effect_box_button.h"
+#include "widgets/grid/sts_grid_control.h"
+#include "widgets/lcd_display.h"
+#include "widgets/list_window_parts.h"
+#include "widgets/parameter_host_canvas.h"
+#include "widgets/single_window.h"
+#include "widgets/window_key_events.h"
 
 namespace {
 
-constexpr int kWidth = 420;
-constexpr int kHeight = 480;
+using EffectChooserParts::ButtonFace;
+using Single = Widgets::SingleWindow<FXSelectWindow>;
 
-QPointer<FXSelectWindow>& instance() {
-    static QPointer<FXSelectWindow> window;
-    return window;
-}
+constexpr QRgb kBackground = 0x232323;
+constexpr QRgb kSendBoxFill = 0x141618;
+constexpr QRgb kSendBoxEdge = 0xC0C0C0;
+constexpr QRgb kChainLabel = 0xC0C0C0;
+
+constexpr ButtonFace kLibraryFace{0, 96, 96, 96, 0xEEC68A, 10, true};
+constexpr ButtonFace kUsageFace{0, 60, 50, 70, 0xFFFFFF, 10, true};
+constexpr ButtonFace kEditFace{0, 55, 86, 80, 0xFFFFFF, 10, true};
+
+constexpr QRect kGridPlace{2, FXSelectModel::kGridTop, 209, 404};
+constexpr QRect kSendLevelPlace{336, 13, 60, 80};
+constexpr int kBoxLeft = 223;
+constexpr int kBoxWidth = 185;
+constexpr int kBoxHeight = 20;
 
 }  // namespace
 
 FXSelectWindow::FXSelectWindow()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QWidget(nullptr, Qt::Window), grid_(new Widgets::StsGridControl(this)), adapter_(grid_->model()),
+      model_(adapter_) {
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(kWidth, kHeight);
-    auto* column = new QVBoxLayout(this);
-    value_ = new QLabel(this);
-    list_ = new QListWidget(this);
-    select_ = new QPushButton(QStringLiteral("Select"), this);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancel_);
-    buttons->addWidget(select_);
-    column->addWidget(value_);
-    column->addWidget(list_);
-    column->addLayout(buttons);
-    select_->setDefault(true);
-    connect(select_, &QPushButton::clicked, this, &FXSelectWindow::chooseCurrent);
-    connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
-    connect(list_, &QListWidget::itemDoubleClicked, this, &FXSelectWindow::chooseCurrent);
+    setWindowModality(Qt::ApplicationModal);  // movable and modal; ShowMe still returns at once
+    setWindowTitle(QString::fromStdString(model_.title));
+    setMinimumSize(FXSelectModel::kMinWidth, FXSelectModel::kMinHeight);
+    setMaximumWidth(FXSelectModel::kMaxWidth);
+    resize(FXSelectModel::kWidth, FXSelectModel::kHeight);
+
+    Widgets::placeListGrid(*grid_, this, kGridPlace);
+    grid_->Initialize(40, 144, 0, 2);
+    grid_->SetCustomColors(7, false);
+    grid_->model().iTalk = "Select Effect";
+    connect(grid_, &Widgets::StsGridControl::ValueChanged, this, [this](int value, int) { FXGrid_ValueChanged(value); });
+    connect(grid_, &Widgets::StsGridControl::Pop, this, [this](int, int, int x, int y) { FXGrid_Pop(x, y); });
+    connect(grid_, &Widgets::StsGridControl::Double_Click, this, [this] { close(); });
+
+    lcd_ = new LCDClass(this);
+    lcd_->setGeometry(2, 24, 209, 20);
+    lcd_->Add_Label(0, 0, 280, 20, false, 14, true, QColor(0, 0, 0));
+
+    sendLevel_ = new StsVirCan(this);
+    sendLevel_->setGeometry(kSendLevelPlace);
+    sendLevel_->hide();
+
+    for (int box = 0; box < FXSelectModel::kBoxButtons; ++box) {
+        auto* button = new FxbButtonClass(this);
+        button->setGeometry(kBoxLeft, FXSelectModel::boxButtonTop(box), kBoxWidth, kBoxHeight);
+        button->setEnabled(false);  // it only shows the box
+        button->hide();
+        boxes_[static_cast<std::size_t>(box)] = button;
+    }
+    makePanels();
+    makeButtons();
+
+    model_.showUsage = [this](int chain) { usagePanel_->DisplayUsage(chain); };
+    storeShown_ = changeHub().subscribe({Subject::BankGridShown, kAny, kAny, FXSelectModel::kChainKind},
+                                        [this](const Change&) { grid_->reDraw(false); });
     changeHub().attach<CommandModule::EffectChainSelector>(this);
+
+    model_.Event_Open();
+    refresh();
 }
 
 FXSelectWindow::~FXSelectWindow() { changeHub().detach<CommandModule::EffectChainSelector>(this); }
 
-void FXSelectWindow::ShowMe(int kind, int channel, int a, int chain) {
-    context_ = {kind, channel, a, chain};
-    setWindowTitle(QString::fromStdString(FXSelectModel::Title(kind, channel)));
-    const std::string shown = FXSelectModel::ShownValue(kind);
-    value_->setText(QString::fromStdString(shown));
-    value_->setVisible(!shown.empty());
-    list_->clear();
-    for (const FXSelectModel::ChainRow& row : FXSelectModel::Chains()) {
-        auto* item = new QListWidgetItem(QString::fromStdString(row.text), list_);
-        item->setData(Qt::UserRole, row.id);
+void FXSelectWindow::makeButtons() {
+    library_ = EffectChooserParts::makeFacedButton(this, QRect(10, 2, 70, 18), QStringLiteral("MANAGER"), kLibraryFace,
+                                                   [this] { ShowLib(true); });
+    usage_ = EffectChooserParts::makeFacedButton(this, QRect(92, 2, 70, 18), QStringLiteral("Usage"), kUsageFace,
+                                                 [this] { SetUsage(!model_.Usage); });
+    edit_ = EffectChooserParts::makeFacedButton(this, QRect(223, 24, 95, 18), QStringLiteral("EDIT"), kEditFace,
+                                                [this] { model_.ButEDIT_Click(); });
+    ok_ = makeCloseButton(this, QRect(638, 432, 52, 18), QStringLiteral("OK"), [this] { close(); });
+}
+
+void FXSelectWindow::makePanels() {
+    categories_ = new FX_Xat_selector(this);
+    categories_->setGeometry(423, 119, 294, 252);
+    categories_->events.Action = [this](int index, const std::string& caption) {
+        model_.Action(index, caption);
+        grid_->reDraw(false);
+    };
+    categories_->events.ActionFound = [this] {
+        model_.ActionFound();
+        refresh();
+    };
+    categories_->events.ActionSelnone = [this] {
+        const platform::Outcome applied = model_.ActionSelnone();
+        showBoxes();
+        if (platform::show(applied)) close();
+    };
+
+    usagePanel_ = new FX_UsageCont(this);
+    usagePanel_->setGeometry(427, 0, 260, 470);
+    usagePanel_->hide();
+    usagePanel_->events.HideMe = [this] { SetUsage(!model_.Usage); };
+    usagePanel_->events.UsageOn = [this] { return model_.Usage; };
+    usagePanel_->events.CurrentChain = [] { return editState().Cur_FXChain; };
+}
+
+void FXSelectWindow::ShowMe(int kind, int channel, int layer, int chain) {
+    model_.ShowMe(kind, channel, layer, chain);
+    if (const std::optional<int> send = FXSelectModel::SendLevelParameter(kind)) {
+        // The send level of the channel the chooser serves (the mixer strips pass their own).
+        sendLevel_->Initialize(parameterState().STSCOM[static_cast<std::size_t>(*send)], channel, 0);
     }
-    SetCur_Obj(chain);
-    show();
-    raise();
-    activateWindow();
+    refresh();
+    ShowModal();
 }
 
 void FXSelectWindow::ShowModal() {
-    show();
-    raise();
-    activateWindow();
+    Widgets::bringToFront(*this);
+    grid_->setFocus();
 }
 
-void FXSelectWindow::SetCur_Obj(int id) {
-    context_.chain = id;
-    for (int i = 0; i < list_->count(); ++i) {
-        if (list_->item(i)->data(Qt::UserRole).toInt() == id) return list_->setCurrentRow(i);
+void FXSelectWindow::SelectObject(int id) {
+    const int before = model_.Cur_Obj;
+    const platform::Outcome applied = model_.SelectObject(id);
+    if (!applied) grid_->SetValue(before, false);  // the refused row is not shown as chosen
+    refresh();
+    platform::show(applied);
+}
+
+void FXSelectWindow::GridShowType(int mode) {
+    model_.GridShowType(mode);
+    refresh();
+}
+
+void FXSelectWindow::FXGrid_ValueChanged(int value) { SelectObject(value); }
+
+// The pop-up opens at the click, in screen coordinates.
+void FXSelectWindow::FXGrid_Pop(int x, int y) {
+    const QPoint at = grid_->mapToGlobal(QPoint(x, y));
+    const platform::Outcome done = model_.FXGrid_Pop(at.x(), at.y());
+    refresh();
+    platform::show(done);
+}
+
+void FXSelectWindow::SetUsage(bool show) {
+    if (show && width() < FXSelectModel::kWidth) resize(FXSelectModel::kWidth, height());
+    model_.SetUsage(show);
+    usagePanel_->setVisible(model_.Usage);
+    categories_->setVisible(!model_.Usage);
+}
+
+void FXSelectWindow::ShowLib(bool show) { platform::show(model_.ShowLib(show)); }
+
+void FXSelectWindow::ResizeMe() {
+    const FXSelectModel::Layout layout = FXSelectModel::layoutFor(height());
+    grid_->resize(grid_->width(), layout.gridHeight);
+    grid_->reDraw(false);
+    ok_->move(ok_->x(), layout.okTop);
+    usagePanel_->resize(usagePanel_->width(), layout.usageHeight);
+}
+
+QString FXSelectWindow::GetCaption(int value, int column) {
+    return QString::fromStdString(model_.GetCaption(value, column));
+}
+
+void FXSelectWindow::refresh() {
+    Widgets::showTitleAndMode(*this, categories_->BFX(), model_.title, model_.modeCaption);
+    lcd_->SetCaption(-1, QString::fromStdString(model_.lcd.name));
+    lcd_->SetCaption(0, QString::fromStdString(model_.lcd.label));
+    sendLevel_->setVisible(model_.sendLevelShown && sendLevel_->STSC != nullptr);
+    showBoxes();
+    if (model_.gridChanged) {
+        model_.gridChanged = false;
+        grid_->reDraw(false);
+    }
+    update();
+}
+
+void FXSelectWindow::showBoxes() {
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        const FXSelectModel::BoxButton& shown = model_.boxes[i];
+        FxbButtonClass& button = *boxes_[i];
+        button.setCaption(QString::fromStdString(shown.caption));
+        button.setTypeCaption(QString::fromStdString(shown.type));
+        button.reDraw(false);
+        button.setVisible(shown.visible);
     }
 }
 
-void FXSelectWindow::chooseCurrent() {
-    const QListWidgetItem* item = list_->currentItem();
-    if (item == nullptr) return;
-    const platform::Outcome chosen = FXSelectModel::Choose(context_, item->data(Qt::UserRole).toInt());
-    if (platform::show(chosen)) close();  // a chain the slot refuses is told and the chooser stays
+bool FXSelectWindow::event(QEvent* event) {
+    Widgets::onListWindowEvent(*this, *event, true);
+    return QWidget::event(event);
 }
+
+void FXSelectWindow::paintEvent(QPaintEvent* /*event*/) {
+    QPainter g(this);
+    g.fillRect(rect(), QColor::fromRgb(kBackground));
+    if (sendLevel_->isVisible()) {
+        const QRect frame = sendLevel_->geometry().adjusted(-10, -10, 10, 10);
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setPen(QColor::fromRgb(kSendBoxEdge));
+        g.setBrush(QColor::fromRgb(kSendBoxFill));
+        g.drawRoundedRect(frame, 5, 5);
+        g.setRenderHint(QPainter::Antialiasing, false);
+    }
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    g.setFont(font);
+    g.setPen(QColor::fromRgb(kChainLabel));
+    g.drawText(226, 103, QStringLiteral("Chain:"));
+}
+
+void FXSelectWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ResizeMe();
+}
+
+// Escape and the close shortcut close; other keys go to the active control or play notes.
+void FXSelectWindow::keyPressEvent(QKeyEvent* event) { (void)WindowKeyEvents::keyDown(*this, 0, 0, *event); }
 
 FXSelectWindow& FXSelect() {
-    QPointer<FXSelectWindow>& window = instance();
-    if (window.isNull()) window = new FXSelectWindow;
-    return *window;
+    return Single::get([] { return new FXSelectWindow; });
 }
 
-void releaseFXSelect() { delete instance().data(); }
+FXSelectWindow* existingFXSelect() { return Single::existing(); }
+
+void releaseFXSelect() { Single::release(); }
