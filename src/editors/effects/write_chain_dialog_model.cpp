@@ -33,6 +33,11 @@ int typedNumber(const std::string& text) {
 
 }  // namespace
 
+std::optional<SlotContext> SlotFor(int slot, int channel, int layer) {
+    if (!FX_Module::effectSlot(slot)) return std::nullopt;
+    return SlotContext{slot, channel, layer};
+}
+
 std::string StoredName(const std::string& typed) {
     std::string name;
     for (std::size_t i = 0; i < typed.size() && name.size() < kStoredNameBytes; ++i) {

@@ -55,6 +55,10 @@ struct SlotContext {
     bool operator==(const SlotContext&) const = default;
 };
 
+// The slot context of an editor opened for slot code `slot` on `channel` and `layer`; nothing for a
+// code that names no effect slot (the write then goes into no slot).
+std::optional<SlotContext> SlotFor(int slot, int channel, int layer);
+
 // How the dialog ended: written under `id` (kind 13, read back), `id` chosen (kind 997), or
 // cancelled (`id` 0).
 struct Result {
