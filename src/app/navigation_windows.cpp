@@ -1,6 +1,7 @@
 #include "app/navigation_windows.h"
 
 #include "app/app_windows.h"
+#include "app/effect_chain_editor_opener.h"
 #include "model/change_hub.h"
 
 namespace app {
@@ -15,8 +16,11 @@ void NavigationWindows::ShowEditor(CommandModule::EditorWindow window, int chann
     }
 }
 
-// The editor records the layer itself once it is built; until then only the window is asked for.
-void NavigationWindows::FXWin_ShowMe(int /*layer*/) { windows().Show(kEffectChainEditorWindow); }
+// The editor takes the layer when the registry shows it.
+void NavigationWindows::FXWin_ShowMe(int layer) {
+    setEffectChainEditorValue(layer);
+    windows().Show(kEffectChainEditorWindow);
+}
 
 void attachNavigationWindows() {
     static NavigationWindows navigation;

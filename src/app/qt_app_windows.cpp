@@ -7,6 +7,7 @@
 #include "app/about_window.h"
 #include "app/app_object.h"
 #include "app/edit_command_windows.h"
+#include "app/effect_chain_editor_opener.h"
 #include "app/layer_maker_commands.h"
 #include "app/main_window.h"
 #include "app/mode_change.h"
@@ -86,7 +87,7 @@ void QtAppWindows::Show(const std::string& window) {
     } else if (window == kSetupEqCompWindow) {
         ShowSetupEqComp();
     } else if (window == kEffectChainEditorWindow) {
-        tellNotThereYet("The effect chain editor");
+        showEffectChainEditor();
     } else {
         showStatus(notThereYet(window));
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "app/navigation_windows.h"
 #include "app/qt_app_windows.h"
 #include "app/status_line.h"
+#include "editors/effects/effect_chain_editor_window.h"
 #include "editors/program/controller_slider_window.h"
 #include "editors/program/key_zones_window.h"
 #include "editors/program/layer_mixer_window.h"
@@ -76,7 +78,16 @@ TEST_F(NavigationWindowsTest, AnEditorNotBuiltYetSaysSoInTheStatusLineOrTheNotic
     EXPECT_TRUE(app::App().HandleMenu("PROGRAMEDITCommon"));
     EXPECT_TRUE(app::App().HandleMenu("PROGRAMEDITLayer"));
     EXPECT_TRUE(app::App().HandleMenu("SETUPEDITZones"));
-    CommandModule::Edit_FXChain(CommandModule::kKindAux1, 0, true);
+    // The effect chain editor opens modally for the layer given; closed from inside its loop.
+    int editorValue = -1;
+    QTimer::singleShot(0, [&editorValue] {
+        if (FXWinWindow* editor = openFXWin()) {
+            editorValue = editor->model().C_Layer;
+            editor->close();
+        }
+    });
+    CommandModule::Edit_FXChain(CommandModule::kKindLayerInsert, 5, true);
+    EXPECT_EQ(editorValue, 5) << "the effect chain editor is built and opens for the layer";
     editState().QH7_MODE[0] = true;
     EXPECT_TRUE(CommandModule::Edit_Program(0, true));
     EXPECT_TRUE(PrgCOMMExists()) << "the program common page is built and opens";
@@ -84,7 +95,7 @@ TEST_F(NavigationWindowsTest, AnEditorNotBuiltYetSaysSoInTheStatusLineOrTheNotic
     EXPECT_TRUE(LAYRExists()) << "the layer page is built and opens";
     EXPECT_TRUE(QH7Win_win() && QH7Win().isVisible()) << "the organ-mode editor is built and opens";
     EXPECT_TRUE(SetupWinExists() && SetupWin().isVisible()) << "the setup editor is built and opens";
-    EXPECT_EQ(status.texts, (Calls{"The effect chain editor is not there yet."}));
+    EXPECT_TRUE(status.texts.empty());
 
     changeHub().detach<app::StatusLine>(&status);
     platform::RecordingNotices notices;

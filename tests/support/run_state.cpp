@@ -15,6 +15,9 @@
 #include "codec/codec_state.h"
 #include "devtools/developer_windows.h"
 #include "editing/core/editing_state.h"
+#include "editing/effects/effect_chain_editor_sends.h"
+#include "editors/effects/effect_chain_editor_window.h"
+#include "editors/effects/further_parameters_window.h"
 #include "editors/program/controller_slider_window.h"
 #include "editors/program/layer_maker_window.h"
 #include "editors/program/layer_mixer_window.h"
@@ -66,6 +69,8 @@ void releaseWindows() {
     releaseSetupWin();
     releaseSetupAuxWindow();
     releaseFXSelect();
+    releaseFXMore();
+    releaseFXWin();
     releaseSetupEqComp();
     if (LRMakeOpen()) delete &LRMAKEWindow();
     releaseSlidWin();
@@ -100,6 +105,7 @@ void resetRunState() {
     ZR5_Program_Setup_Module::resetEditorObjects();
 
     resetEditingState();
+    FX_Module::FXCHANGED() = false;
 
     PickerWindows::reset();
     resetWidgetState();

@@ -8,7 +8,9 @@
 namespace FXChainEditing {
 
 void SendChainValue(int chainCode, const parameter_facts::Address& address, int value) {
-    const auto target = EffectChainAddresses::ChainTarget(chainCode, editState().CUR_LAYER);
+    // A layer's chain is addressed by its own layer, the chain in edit, which need not be the current
+    // layer (the layer table and the layer mixer open the chain of any row).
+    const auto target = EffectChainAddresses::ChainTarget(chainCode, chainCode);
     if (!target) return;
     NRPN_Module::Send_NRPN_Any(editState().CUR_CHANNEL, target->object, target->sub, address.s, address.i, address.p,
                                value);

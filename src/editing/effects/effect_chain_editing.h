@@ -8,8 +8,8 @@ class FXChainClass;
 namespace FXChainEditing {
 
 // Sends `value` as a parameter change with `address` to the chain of slot `chainCode` (its message
-// object and sub-object; a layer's chain the current layer's) on the current channel. A slot that
-// names no chain sends nothing.
+// object and sub-object; a layer's chain that layer's, whatever the current layer) on the current
+// channel. A slot that names no chain sends nothing.
 void SendChainValue(int chainCode, const parameter_facts::Address& address, int value);
 
 // Stores one edited value at a chain block position and sends it as a parameter change to the

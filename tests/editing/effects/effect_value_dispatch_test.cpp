@@ -70,10 +70,11 @@ TEST_F(ValueDispatchTest, ARackEditIsHeardByTheSubscribersOfItsBoxBeforeItIsSent
 }
 
 TEST_F(ValueDispatchTest, RackEditTargetFollowsTheChainCode) {
-    // (chain code, object, sub-object); layer chains go to the current layer, a code naming no chain
-    // sends nothing but still stores and repaints.
-    const std::vector<std::tuple<int, int, int>> cases = {{0, 8, kLayer}, {31, 8, kLayer}, {32, 7, 0},
-                                                          {33, 7, 1},     {34, 7, 2},      {35, -1, -1}};
+    // (chain code, object, sub-object); a layer's chain goes to that layer, whatever the current
+    // layer (kLayer) is; a code naming no chain sends nothing but still stores and repaints.
+    const std::vector<std::tuple<int, int, int>> cases = {{0, 8, 0},  {9, 8, 9},  {kLayer, 8, kLayer},
+                                                          {31, 8, 31}, {32, 7, 0}, {33, 7, 1},
+                                                          {34, 7, 2},  {35, -1, -1}};
     for (const auto& [code, object, sub] : cases) {
         forgetRecorded();
         editState().Cur_Chain = code;

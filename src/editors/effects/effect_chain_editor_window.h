@@ -1,0 +1,101 @@
+#pragma once
+// FXWin, "Effect Chain": the effect chain editor window over EffectChainEditor::Model
+// (effect_chain_editor_model.h). It shows the chain in edit as a rack of box panels (FXBContainer)
+// with a scroll bar, the chain's name in an LCD, a place for the chain map, the buttons "ASR &
+// LFO", "Functions", "Modulation", "Receive FX" and "Write", and "OK". While it is open it is the
+// chain editor the chain model and the chain receive show a chain and its boxes on.
+
+#include <QDialog>
+#include <QPointer>
+
+#include <array>
+
+#include "editing/effects/effect_chain_editor_sends.h"
+#include "editors/effects/effect_chain_editor_model.h"
+#include "model/effect_chain_model.h"
+
+class Button_Class;
+class FXBContainer;
+class FXRackCon;
+class LCDClass;
+namespace Widgets {
+class LscrollClass;
+}
+class QLabel;
+
+class FXWinWindow final : public QDialog,
+                          public EffectChainEditor::View,
+                          public EffectChainViews::ChainView,
+                          public EffectChainViews::EditorWindow,
+                          public EffectChainEditorSends::ChainEditorDisplay {
+    Q_OBJECT
+
+public:
+    FXWinWindow();
+    ~FXWinWindow() override;
+
+    // The model's ShowMe, then the window modally; returns when it has closed.
+    void ShowMe(int value);
+    // ShowMe without the modal loop.
+    void OpenMe(int value);
+
+    EffectChainEditor::Model& model() { return model_; }
+    FXRackCon* FXRack(int box) const;
+    FXBContainer* FXBC() const { return rack_; }
+    Widgets::LscrollClass* ScrollMe() const { return scroll_; }
+    LCDClass* LCD() const { return lcd_; }
+    QWidget* ChainMap() const { return map_; }
+    Button_Class* ButC(int index) const;
+    Button_Class* ExitC() const { return exit_; }
+    // The chain's name, as label 0 of the display shows it.
+    std::string ChainName() const;
+
+    // EffectChainEditor::View
+    void PlaceSlot(int box) override;
+    void ShowScrollBar(bool shown) override;
+    int RackHeight() const override;
+    void Tell(const std::string& text) override;
+    void CloseFurther() override;
+
+    // EffectChainViews::ChainView
+    void OrganizeChain(int boxes) override;
+    void ChainMapSetCaption(int box) override;
+    void Select_FX(int box, int algorithm, int parameterCount, const std::string& category) override;
+
+    // EffectChainEditorSends::ChainEditorDisplay
+    void SetCaption(int index, const std::string& text) override;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    // Escape and the dialog's own rejection go through the close prompt.
+    void reject() override;
+
+private:
+    void attachViews();
+    void detachViews();
+
+    EffectChainEditor::Model model_;
+    FXBContainer* rack_ = nullptr;
+    Widgets::LscrollClass* scroll_ = nullptr;
+    LCDClass* lcd_ = nullptr;
+    QLabel* label_ = nullptr;
+    QWidget* map_ = nullptr;
+    std::array<std::pair<int, Button_Class*>, 5> buttons_{};
+    Button_Class* exit_ = nullptr;
+    bool attached_ = false;
+    bool closing_ = false;  // the close prompt allowed this close
+    bool resized_ = false;  // the window has had another height than its design's
+};
+
+// The single editor window, made on first use (not shown).
+FXWinWindow& FXWin();
+// The window where it is open; nullptr otherwise.
+FXWinWindow* openFXWin();
+// Destroys the window where it exists (tests start afresh).
+void releaseFXWin();
