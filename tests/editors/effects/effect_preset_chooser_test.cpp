@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 
 #include <memory>
 #include <string>
@@ -221,6 +222,29 @@ TEST_F(PresetChooserTest, DialogOpensWithItsPlacesAndAClickChooses) {
     QApplication::sendEvent(&dialog, &escape);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(sent.messages.empty());
+}
+
+void pressAt(QWidget* widget, QPoint at) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+// A double click on a row: the first press chooses (once), the second closes the dialog.
+TEST_F(PresetChooserTest, DoubleClickOnARowSendsOnceAndCloses) {
+    FXSelectPstIDWindow& dialog = FXSelectPstID();
+    dialog.OpenMe(33, 5);
+    QApplication::processEvents();
+    const QPoint row3(100, 24 + 2 * 20 + 10);  // under the 24-pixel heading: the third row, preset 300
+    pressAt(dialog.PFXGrid(), row3);
+    EXPECT_EQ(sent.messages, (std::vector<ByteBuffer>{boxChange(33, 5, 2, 44)}));
+    EXPECT_TRUE(dialog.isVisible());
+    pressAt(dialog.PFXGrid(), row3);
+    EXPECT_EQ(sent.messages.size(), 1U);
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(PresetChooserTest, ArrowKeysInTheGridSendOnceTheSelectionRests) {
