@@ -1,0 +1,136 @@
+// The box transfer status dialog's window ("Receiving", 302 x 36, one status line, no close box)
+// shown modally while a box copy waits for the instrument: the reply that ends the copy closes it,
+// Escape and a press close it at any time; and the box menu as the platform's menu builds it, with
+// one screenshot of each.
+
+#include "editors/effects/box_transfer_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+
+#include "codec/midi_codec.h"
+#include "codec/sysex_frame.h"
+#include "editing/effects/box_operations.h"
+#include "editors/effects/box_transfer_dialog_window.h"
+#include "midi/protocol/receive_declarations.h"
+#include "midi/protocol/receive_dispatcher.h"
+#include "midi/transport.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "platform/qt_menu.h"
+#include "support/byte_literals.h"
+#include "support/sent_midi.h"
+#include "widgets/widget_events.h"
+
+namespace box_transfer_dialog_test {
+
+using platform::ByteBuffer;
+
+QString transferShotPath(const QString& name) {
+    const QByteArray resources = qgetenv("ZR5_RESOURCES");
+    const QString folder = resources.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(resources) + "/..";
+    return QDir(folder).absoluteFilePath(name);
+}
+
+ByteBuffer boxReply(int box) {
+    const ByteBuffer block = test_support::bytes({0, 0, 0, 12, 1, 0, 0, 0});
+    return Model_Module::Dump_Print(0, 13, 4, 16 + box, 33, MIDI_codec_Module::Data_Pack(block), 1);
+}
+
+class BoxTransferDialogTest : public ::testing::Test {
+protected:
+    BoxTransferDialogTest() {
+        ZR5_MIDI_Declarations_Module::Reset_FIFO();
+        editState().CUR_CHANNEL = 4;
+        editState().Cur_Chain = 33;
+        editState().offline = true;
+        BoxTransferDialog::install();
+    }
+    ~BoxTransferDialogTest() override { BoxTransferDialog::release(); }
+
+    test_support::SentMidi sent;
+};
+
+TEST_F(BoxTransferDialogTest, TheDialogShowsWhileACopyWaitsAndTheBoxThatEndsItClosesIt) {
+    RecFXWindow& window = BoxTransferDialog::RecFX();
+    EXPECT_EQ(window.size(), QSize(302, 36));
+    EXPECT_EQ(window.windowTitle(), "Receiving");
+    EXPECT_EQ(window.Stat()->geometry(), QRect(10, 10, 292, 20));
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+
+    bool shownWhileWaiting = false;
+    QString shownText;
+    QTimer::singleShot(0, [&] {
+        shownWhileWaiting = window.isVisible() && window.isModal();
+        shownText = window.Stat()->text();
+        const QImage shot = window.grab().toImage();
+        EXPECT_TRUE(shot.save(transferShotPath("box_transfer_dialog.png")));
+        EXPECT_GT(widget_events::colourCount(shot), 4U);
+        transport().FIFO->Receive(boxReply(0));
+    });
+    FX_menu_Module::ReceiveFX(110, 0, 0);  // returns once the dialog has closed
+    EXPECT_TRUE(shownWhileWaiting);
+    EXPECT_EQ(shownText, "Copying FX Box 1");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(FX_menu_Module::ShownMode(), std::nullopt);
+    ASSERT_NE(window.transfer().CopyBuffer(), nullptr);
+    EXPECT_EQ(window.transfer().CopyBuffer()->FromBX[0], 0);
+}
+
+TEST_F(BoxTransferDialogTest, EscapeAndAPressCloseItWhileItWaits) {
+    RecFXWindow& window = BoxTransferDialog::RecFX();
+    QTimer::singleShot(0, [&] {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&window, &escape);
+    });
+    FX_menu_Module::ReceiveFX(115, 2, 0);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(FX_menu_Module::ShownMode(), std::nullopt);
+
+    QTimer::singleShot(0, [&] { widget_events::press(window, {150, 20}); });
+    FX_menu_Module::ReceiveFX(0, 0, 0);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(FX_menu_Module::ShownMode(), std::nullopt);
+}
+
+TEST_F(BoxTransferDialogTest, TheBoxMenuBuildsAsItsItemsSay) {
+    QMenu menu;
+    platform::fillMenu(menu, FX_menu_Module::BoxMenu("102 Warm Hall", 2, 3, std::string("Plate ")));
+    const QList<QAction*> actions = menu.actions();
+    ASSERT_EQ(actions.size(), 11);
+    struct Row {
+        const char* text;
+        std::optional<int> tag;
+        bool enabled;
+    } const rows[] = {
+        {"Copy FX 3: 102 Warm Hall", 3, true},   {"Paste FX Box Plate", 4, true},
+        {"Paste FX Box from other FX Chains", 35, true}, {"", std::nullopt, true},
+        {"Insert FX Box before...", 1, true},    {"Insert FX Box after...", 5, true},
+        {"", std::nullopt, true},                {"Remove FX 3: 102 Warm Hall", 2, true},
+        {"", std::nullopt, true},                {"Move Up", 40, true},
+        {"Move Down", 41, false},
+    };
+    for (int i = 0; i < actions.size(); ++i) {
+        const Row& row = rows[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(actions[i]->isSeparator(), row.tag == std::nullopt);
+        if (!row.tag) continue;
+        EXPECT_EQ(actions[i]->text().toStdString(), row.text);
+        EXPECT_EQ(platform::menuTag(actions[i]), row.tag);
+        EXPECT_EQ(actions[i]->isEnabled(), row.enabled);
+    }
+    menu.adjustSize();
+    const QImage shot = menu.grab().toImage();
+    ASSERT_TRUE(shot.save(transferShotPath("box_menu.png")));
+    EXPECT_GT(widget_events::colourCount(shot), 10U);
+}
+
+}  // namespace box_transfer_dialog_test
