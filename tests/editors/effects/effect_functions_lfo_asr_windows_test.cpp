@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 
 #include <string>
 #include <vector>
@@ -166,6 +167,21 @@ TEST_F(GeneratorWindowsTest, EnvelopesFollowTheAsrTimesBothWays) {
     const QImage shot = window.grab().toImage();
     ASSERT_TRUE(shot.save(generatorShotPath("effect_lfo_asr_window.png")));
     EXPECT_GT(widget_events::colourCount(shot), 10U);
+}
+
+// A press on the value of LFO 1's Shape field opens its value menu; the value chosen goes out.
+TEST_F(GeneratorWindowsTest, PressOnAnLfoFieldChoosesItsValue) {
+    FXALFOWindow& window = FXALFO();
+    window.OpenMe();
+    QApplication::processEvents();
+    dialogs.menuAnswers.push_back(9);
+    const QPoint at(420, 171 + 12);
+    QMouseEvent press(QEvent::MouseButtonPress, at, window.FXLFO()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(window.FXLFO(), &press);
+    ASSERT_EQ(dialogs.menus.size(), 1U);
+    EXPECT_EQ(chain().DAT_C.u8(8), 9);
+    EXPECT_EQ(sentNrpn(), (std::vector<SentNrpn>{aux2(0, 0, 3, 9)}));
 }
 
 TEST_F(GeneratorWindowsTest, HandlesAndTimesMapOneToOne) {

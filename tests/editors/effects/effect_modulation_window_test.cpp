@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 
 #include <array>
 #include <string>
@@ -200,6 +201,26 @@ TEST_F(ModulationWindowTest, WindowOpensWithItsPlacesAndRefillsFromAReceivedChai
     ASSERT_TRUE(transport().FIFO->Receive_Edit_FX_Chain(baseSegment(block), kAux2));
     EXPECT_EQ(dialog.closed, 0);
     changeHub().detach<EffectTransfer::RecFX>(&dialog);
+}
+
+// A press on the value of row 2's Box cell opens the box chooser; the box chosen there goes out.
+TEST_F(ModulationWindowTest, PressOnABoxCellChoosesItsBox) {
+    FXMODWindow& window = FXMODWin();
+    window.OpenMe();
+    window.UpdateMeFM();
+    QApplication::processEvents();
+    forgetRecorded();
+    dialogs.menuAnswers.push_back(2);
+    const QPoint at(150, 45 + 12);
+    QMouseEvent press(QEvent::MouseButtonPress, at, window.FXMOD()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(window.FXMOD(), &press);
+    ASSERT_EQ(dialogs.menus.size(), 1U);
+    EXPECT_EQ(dialogs.menus[0].size(), 4U);  // "NONE" and the three boxes
+    EXPECT_EQ(window.FXMOD()->model().Cur_Cnt, 1);
+    ASSERT_FALSE(sentNrpn().empty());
+    EXPECT_EQ(sentNrpn().front(), aux2(3, 1, 0, 3));
+    EXPECT_TRUE(cell(21).Visible);
 }
 
 TEST_F(ModulationWindowTest, OffLineEditChangesTheChainAndSendsNothing) {
