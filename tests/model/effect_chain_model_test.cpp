@@ -322,9 +322,10 @@ TEST_F(EffectChainModelTest, ChainSlotChoosesTheMessageObject) {
         int slot;
         std::optional<std::pair<int, int>> target;  // object, sub-object
     };
+    // A layer's chain goes to that layer, whatever the current layer.
     editState().CUR_LAYER = 4;
     const std::vector<Case> cases{
-        {0, std::pair{8, 4}},  {5, std::pair{8, 4}},  {31, std::pair{8, 4}}, {32, std::pair{7, 0}},
+        {0, std::pair{8, 0}},  {5, std::pair{8, 5}},  {31, std::pair{8, 31}}, {32, std::pair{7, 0}},
         {33, std::pair{7, 1}}, {34, std::pair{7, 2}}, {35, std::nullopt},    {40, std::nullopt},
         {-1, std::nullopt},
     };
