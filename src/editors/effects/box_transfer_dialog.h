@@ -7,10 +7,12 @@
 namespace BoxTransferDialog {
 
 // Makes the dialog's single instance (hidden) and installs its transfer for the run, so the box
-// menu, the box clipboard and the chain editor reach it. Called once at start-up; tests call it
-// again after releasing it.
+// menu, the box clipboard and the chain editor reach it; attaches the chain editor's doors to the
+// box menu and the write dialog (EffectChainEditor::BoxMenu, WriteDialog), the write going into
+// the slot of the chain in edit (WriteChainDialog::SlotOfChainInEdit). Called once at start-up;
+// tests call it again after releasing it.
 void install();
-// Destroys the dialog where it exists (tests start afresh).
+// Destroys the dialog where it exists and takes the doors off (tests start afresh).
 void release();
 
 }  // namespace BoxTransferDialog

@@ -6,7 +6,12 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include "editing/effects/box_operations.h"
 #include "editors/effects/box_transfer_dialog.h"
+#include "editors/effects/effect_chain_editor_model.h"
+#include "editors/effects/write_chain_dialog.h"
+#include "model/change_hub.h"
+#include "platform/problem.h"
 
 namespace {
 
@@ -16,6 +21,35 @@ constexpr int kFontPoints = 11;
 QPointer<RecFXWindow>& instance() {
     static QPointer<RecFXWindow> window;
     return window;
+}
+
+// The chain editor's box panels open the box menu through this door; what an operation could not
+// do (off line) is told here, once.
+class BoxMenuDoor final : public EffectChainEditor::BoxMenu {
+public:
+    void PopUpFXChainBev(const std::string& name, int chain, int box, int x, int y) override {
+        platform::show(FX_menu_Module::PopUpFXChainBev(name, chain, box, x, y));
+    }
+};
+
+// The chain editor's Write and its close prompt open the write dialog through this door.
+class WriteDialogDoor final : public EffectChainEditor::WriteDialog {
+public:
+    bool ShowWrite(int id, int kind, int layer, const std::string& name) override {
+        const WriteChainDialog::Result result =
+            WriteChainDialog::ShowMe(id, kind, layer, name, WriteChainDialog::SlotOfChainInEdit());
+        return result.ended == WriteChainDialog::Result::Ended::Written;
+    }
+};
+
+BoxMenuDoor& boxMenuDoor() {
+    static BoxMenuDoor door;
+    return door;
+}
+
+WriteDialogDoor& writeDialogDoor() {
+    static WriteDialogDoor door;
+    return door;
 }
 
 }  // namespace
@@ -81,8 +115,18 @@ RecFXWindow& RecFX() {
     return *window;
 }
 
-void install() { (void)RecFX(); }
+void install() {
+    (void)RecFX();
+    changeHub().detach<EffectChainEditor::BoxMenu>(&boxMenuDoor());
+    changeHub().detach<EffectChainEditor::WriteDialog>(&writeDialogDoor());
+    changeHub().attach<EffectChainEditor::BoxMenu>(&boxMenuDoor());
+    changeHub().attach<EffectChainEditor::WriteDialog>(&writeDialogDoor());
+}
 
-void release() { delete instance().data(); }
+void release() {
+    changeHub().detach<EffectChainEditor::BoxMenu>(&boxMenuDoor());
+    changeHub().detach<EffectChainEditor::WriteDialog>(&writeDialogDoor());
+    delete instance().data();
+}
 
 }  // namespace BoxTransferDialog

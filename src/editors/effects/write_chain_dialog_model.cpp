@@ -38,6 +38,21 @@ std::optional<SlotContext> SlotFor(int slot, int channel, int layer) {
     return SlotContext{slot, channel, layer};
 }
 
+std::optional<SlotContext> SlotOfChainInEdit() {
+    constexpr int kLastLayerChain = 31;
+    constexpr int kFirstProgramChain = 32;
+    constexpr int kLastProgramChain = 34;
+    constexpr int kProgramAux1Slot = 501;
+    constexpr int kLayerInsertSlot = 504;
+    const int chain = editState().Cur_Chain;
+    const int channel = editState().CUR_CHANNEL;
+    if (chain >= 0 && chain <= kLastLayerChain) return SlotContext{kLayerInsertSlot, channel, chain};
+    if (chain >= kFirstProgramChain && chain <= kLastProgramChain) {
+        return SlotContext{kProgramAux1Slot + chain - kFirstProgramChain, channel, 0};
+    }
+    return std::nullopt;
+}
+
 std::string StoredName(const std::string& typed) {
     std::string name;
     for (std::size_t i = 0; i < typed.size() && name.size() < kStoredNameBytes; ++i) {

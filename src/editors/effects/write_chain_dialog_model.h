@@ -59,6 +59,12 @@ struct SlotContext {
 // code that names no effect slot (the write then goes into no slot).
 std::optional<SlotContext> SlotFor(int slot, int channel, int layer);
 
+// The slot whose chain is the chain in edit (editState().Cur_Chain) on the current channel: 32, 33
+// and 34 the program's Aux 1, Aux 2 and insert slots (501, 502, 503), 0..31 that layer's insert
+// slot (504); the effect chain editor is opened for exactly these (CommandModule::Edit_FXChain
+// sets the chain in edit from them). Nothing for any other chain in edit.
+std::optional<SlotContext> SlotOfChainInEdit();
+
 // How the dialog ended: written under `id` (kind 13, read back), `id` chosen (kind 997), or
 // cancelled (`id` 0).
 struct Result {

@@ -14,12 +14,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 
 #include "codec/midi_codec.h"
 #include "codec/sysex_frame.h"
 #include "editing/effects/box_operations.h"
 #include "editors/effects/box_transfer_dialog_window.h"
+#include "editors/effects/effect_chain_editor_model.h"
+#include "editors/effects/write_chain_dialog.h"
+#include "editors/effects/write_chain_dialog_window.h"
+#include "platform/dialogs.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/transport.h"
@@ -131,6 +136,31 @@ TEST_F(BoxTransferDialogTest, TheBoxMenuBuildsAsItsItemsSay) {
     const QImage shot = menu.grab().toImage();
     ASSERT_TRUE(shot.save(transferShotPath("box_menu.png")));
     EXPECT_GT(widget_events::colourCount(shot), 10U);
+}
+
+// The chain editor's box panels and Write reach the box menu and the write dialog through the
+// doors the install attaches: an operation the menu cannot run off line is told once, and a
+// cancelled write answers that nothing was written.
+TEST_F(BoxTransferDialogTest, TheChainEditorReachesTheBoxMenuAndTheWriteDialogThroughItsDoors) {
+    auto* menu = changeHub().view<EffectChainEditor::BoxMenu>();
+    auto* write = changeHub().view<EffectChainEditor::WriteDialog>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(write, nullptr);
+    platform::ScriptedDialogs dialogs;
+    platform::setDialogs(&dialogs);
+    editState().offline = false;
+    dialogs.menuAnswers.push_back(FX_menu_Module::kInsertBefore);
+    menu->PopUpFXChainBev("101 Plate", 33, 0, 0, 0);
+    ASSERT_EQ(dialogs.menus.size(), 1U);
+    EXPECT_EQ(dialogs.messages, (std::vector<std::string>{FX_menu_Module::kNotConnected}));
+
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<WriteFXWindow*>(QApplication::activeModalWidget())) dialog->CancelB->click();
+    });
+    EXPECT_FALSE(write->ShowWrite(5, 13, 0, "Plate"));
+    EXPECT_TRUE(sent.messages.empty());
+    WriteChainDialog::release();
+    platform::setDialogs(nullptr);
 }
 
 }  // namespace box_transfer_dialog_test

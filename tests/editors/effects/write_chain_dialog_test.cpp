@@ -142,6 +142,21 @@ TEST_F(WriteChainDialogTest, TheStoredNameIsPrintableAsciiOfAtMostSixteenBytes) 
     for (const Case& c : cases) EXPECT_EQ(WriteChainDialog::StoredName(c.typed), c.stored) << c.typed;
 }
 
+TEST_F(WriteChainDialogTest, TheWriteGoesIntoTheSlotOfTheChainInEdit) {
+    using WriteChainDialog::SlotContext;
+    struct Case {
+        int chain;
+        std::optional<SlotContext> slot;
+    } const cases[] = {
+        {0, SlotContext{504, 4, 0}}, {31, SlotContext{504, 4, 31}}, {32, SlotContext{501, 4, 0}},
+        {33, SlotContext{502, 4, 0}}, {34, SlotContext{503, 4, 0}}, {35, std::nullopt}, {-1, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        editState().Cur_Chain = c.chain;
+        EXPECT_EQ(WriteChainDialog::SlotOfChainInEdit(), c.slot) << c.chain;
+    }
+}
+
 TEST_F(WriteChainDialogTest, TheLoaderGetsTheChosenIdAndNothingIsSent) {
     Model& m = open(7, WriteChainDialog::kKindLoaderDestination);
     m.BankList_Change(40);
