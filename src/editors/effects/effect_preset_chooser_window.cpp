@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include "editing/core/instrument_sends.h"
+#include "editing/effects/effect_chain_editor_sends.h"
 #include "widgets/drawn_button.h"
 #include "widgets/effect_box_faces.h"
 #include "widgets/grid/sts_grid_control.h"
@@ -97,6 +98,7 @@ FXSelectPstIDWindow::FXSelectPstIDWindow()
     ok_ = makeCloseButton(this, kOK, QStringLiteral("OK"), [this] { close(); });
     mode_ = makeButton(this, "Found", kMode);
     mode_->handlers.Click = [this](Button_Class&) { GridShowType(logic_->GridMode); };
+    logic_->MarkChanged = [] { FX_Module::FXCHANGED() = true; };
     logic_->Chosen = [this] { label_->setText(QString::fromStdString(logic_->Label()).trimmed()); };
     GridShowType(0);
 }

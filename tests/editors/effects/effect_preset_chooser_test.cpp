@@ -19,6 +19,7 @@
 
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
+#include "editing/effects/effect_chain_editor_sends.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "platform/timer.h"
@@ -198,9 +199,12 @@ TEST_F(PresetChooserTest, DialogOpensWithItsPlacesAndAClickChooses) {
     EXPECT_EQ(dialog.GetCaption(12, 1), "Cathedral");
     EXPECT_EQ(dialog.GetCaption(12, 0), "12");
 
-    // The grid reports the id of the row chosen: row 2 of the found list is preset 300.
+    // The grid reports the id of the row chosen: row 2 of the found list is preset 300. The chain
+    // in edit now counts as changed.
+    FX_Module::FXCHANGED() = false;
     emit dialog.PFXGrid()->ValueChanged(300, 1);
     EXPECT_EQ(sent.messages, (std::vector<ByteBuffer>{boxChange(34, 2, 2, 44)}));
+    EXPECT_TRUE(FX_Module::FXCHANGED());
     EXPECT_EQ(dialog.ST()->text(), "0300Hall Reverb");
 
     // The mode button cycles the list.
