@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QTextEdit>
 
 #include <memory>
@@ -201,6 +202,25 @@ TEST_F(EffectChainSelectorTest, CategoryButtonsAndUsageViewReachTheirHandlers) {
     EXPECT_EQ(common.edits, (std::vector<std::vector<int>>{{0, 84, 0}}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(existingFXSelect(), nullptr) << "Select None closes the chooser";
+}
+
+void key(QWidget& target, int code) {
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
+    QApplication::sendEvent(&target, &press);
+}
+
+// Each arrow step applies the row it reaches at once; Escape only closes.
+TEST_F(EffectChainSelectorTest, ArrowKeysApplyEachRowAndEscapeCloses) {
+    FXSelectWindow& chooser = FXSelect();
+    chooser.ShowMe(503, 2, 0, 0);
+    clickRow(chooser.FXGrid(), 0);
+    key(chooser.FXGrid(), Qt::Key_Down);
+    key(chooser.FXGrid(), Qt::Key_Up);
+    EXPECT_EQ(common.edits, (std::vector<std::vector<int>>{{2, 84, 7}, {2, 84, 12}, {2, 84, 7}}));
+    key(chooser, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(existingFXSelect(), nullptr);
+    EXPECT_EQ(common.edits.size(), 3U);
 }
 
 TEST_F(EffectChainSelectorTest, ResizingKeepsWholeRowsAndOkAtTheBottom) {
