@@ -71,7 +71,7 @@ public:
     virtual void PopUpFXChainBev(const std::string& name, int chain, int box, int x, int y) = 0;
 };
 
-// The chain map the window shows (FXChainPanel); the window attaches it when one is provided.
+// The chain map the window shows (FXChainPanel).
 class ChainMap {
 public:
     virtual ~ChainMap() = default;

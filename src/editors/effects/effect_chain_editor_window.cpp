@@ -9,6 +9,7 @@
 
 #include "editing/core/edit_context.h"
 #include "editors/effects/effect_box_panel.h"
+#include "editors/effects/effect_chain_map.h"
 #include "editors/effects/effect_rack.h"
 #include "editors/effects/further_parameters_window.h"
 #include "model/change_hub.h"
@@ -95,7 +96,7 @@ FXWinWindow::FXWinWindow() : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint |
     lcd_->setGeometry(kLcdPlace);
     lcd_->Add_Label(0, 0, 280, 20, false, 11, true, QColor(Qt::black));
     lcd_->Add_Label(3, 13, 87, 15, false, 11, false, QColor(0x27, 0x27, 0x27));
-    map_ = new QWidget(this);  // the chain map's place; the map itself draws there when provided
+    map_ = new FXChainPanel(this);
     map_->setObjectName("ChainMap");
     map_->setGeometry(kMapPlace);
     rack_ = new FXBContainer(model_.FXRack, this);
@@ -174,10 +175,17 @@ void FXWinWindow::CloseFurther() {
     if (FXMoreWindow* more = openFXMore()) more->close();
 }
 
-void FXWinWindow::OrganizeChain(int boxes) { model_.OrganizeChain(boxes, changeHub().view<EffectChainEditor::ChainMap>()); }
+int FXWinWindow::MapAdapter::NoOfFX() const { return map_->NoOfFX(); }
+void FXWinWindow::MapAdapter::setChain(int boxes) { map_->setChain(boxes); }
+void FXWinWindow::MapAdapter::SetCaption(int box) {
+    map_->SetCaption(box);
+    map_->reDraw(false);
+}
+
+void FXWinWindow::OrganizeChain(int boxes) { model_.OrganizeChain(boxes, &mapAdapter_); }
 
 void FXWinWindow::ChainMapSetCaption(int box) {
-    if (auto* map = changeHub().view<EffectChainEditor::ChainMap>()) map->SetCaption(box);
+    if (model_.open) mapAdapter_.SetCaption(box);
 }
 
 void FXWinWindow::Select_FX(int box, int algorithm, int parameterCount, const std::string& category) {

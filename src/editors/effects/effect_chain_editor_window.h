@@ -1,7 +1,7 @@
 #pragma once
 // FXWin, "Effect Chain": the effect chain editor window over EffectChainEditor::Model
 // (effect_chain_editor_model.h). It shows the chain in edit as a rack of box panels (FXBContainer)
-// with a scroll bar, the chain's name in an LCD, a place for the chain map, the buttons "ASR &
+// with a scroll bar, the chain's name in an LCD, the chain map (FXChainPanel), the buttons "ASR &
 // LFO", "Functions", "Modulation", "Receive FX" and "Write", and "OK". While it is open it is the
 // chain editor the chain model and the chain receive show a chain and its boxes on.
 
@@ -16,6 +16,7 @@
 
 class Button_Class;
 class FXBContainer;
+class FXChainPanel;
 class FXRackCon;
 class LCDClass;
 namespace Widgets {
@@ -44,7 +45,7 @@ public:
     FXBContainer* FXBC() const { return rack_; }
     Widgets::LscrollClass* ScrollMe() const { return scroll_; }
     LCDClass* LCD() const { return lcd_; }
-    QWidget* ChainMap() const { return map_; }
+    FXChainPanel* ChainMap() const { return map_; }
     Button_Class* ButC(int index) const;
     Button_Class* ExitC() const { return exit_; }
     // The chain's name, as label 0 of the display shows it.
@@ -85,7 +86,19 @@ private:
     Widgets::LscrollClass* scroll_ = nullptr;
     LCDClass* lcd_ = nullptr;
     QLabel* label_ = nullptr;
-    QWidget* map_ = nullptr;
+    FXChainPanel* map_ = nullptr;
+    // The chain map as the model lays it out.
+    class MapAdapter final : public EffectChainEditor::ChainMap {
+    public:
+        explicit MapAdapter(FXChainPanel*& map) : map_(map) {}
+        int NoOfFX() const override;
+        void setChain(int boxes) override;
+        void SetCaption(int box) override;
+
+    private:
+        FXChainPanel*& map_;
+    };
+    MapAdapter mapAdapter_{map_};
     std::array<std::pair<int, Button_Class*>, 5> buttons_{};
     Button_Class* exit_ = nullptr;
     bool attached_ = false;

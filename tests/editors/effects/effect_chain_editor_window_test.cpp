@@ -17,6 +17,7 @@
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "editors/effects/effect_box_panel.h"
 #include "editors/effects/effect_chain_editor_window.h"
+#include "editors/effects/effect_chain_map.h"
 #include "editors/effects/effect_rack.h"
 #include "editors/effects/further_parameters_window.h"
 #include "midi/protocol/protocol_state.h"
@@ -150,6 +151,8 @@ TEST_F(EditorWindowTest, ItOpensWithItsControlsInPlaceAndTheRackLaidOutForTheCha
     for (int box = 0; box < 16; ++box) EXPECT_EQ(w.FXRack(box)->isVisible(), box < 3) << box;
     for (int box = 0; box < 3; ++box) EXPECT_EQ(w.FXRack(box)->pos(), QPoint(0, 103 * box)) << box;
     EXPECT_FALSE(w.ScrollMe()->isVisible());
+    EXPECT_EQ(w.ChainMap()->NoOfFX(), 3);
+    EXPECT_EQ(editState().ChainMapCaption[1], "CHOR");
     FXRackCon& panel = *w.FXRack(1);
     EXPECT_EQ(panel.LCD()->Caption[0], "101  Warm Chorus");
     EXPECT_EQ(panel.LCD()->Caption[1], "CHOR 0011Chorus              ");
