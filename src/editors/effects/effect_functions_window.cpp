@@ -68,9 +68,9 @@ void FXFUNWindow::ShowFun() {
     exec();
 }
 
-void FXFUNWindow::closeEvent(QCloseEvent* event) {
+void FXFUNWindow::hideEvent(QHideEvent* event) {
     heard_.clear();
-    QDialog::closeEvent(event);
+    QDialog::hideEvent(event);
 }
 
 bool FXFUNWindow::event(QEvent* event) {
@@ -83,6 +83,8 @@ bool FXFUNWindow::event(QEvent* event) {
 }
 
 void FXFUNWindow::keyPressEvent(QKeyEvent* event) { (void)WindowKeyEvents::keyDown(*this, 0, 0, *event); }
+
+void FXFUNWindow::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::keyUp(*event); }
 
 void FXFUNWindow::paintEvent(QPaintEvent*) {
     QPainter g(this);

@@ -181,9 +181,9 @@ void FXALFOWindow::ShowMeF() {
     exec();
 }
 
-void FXALFOWindow::closeEvent(QCloseEvent* event) {
+void FXALFOWindow::hideEvent(QHideEvent* event) {
     heard_.clear();
-    QDialog::closeEvent(event);
+    QDialog::hideEvent(event);
 }
 
 bool FXALFOWindow::event(QEvent* event) {
@@ -196,6 +196,8 @@ bool FXALFOWindow::event(QEvent* event) {
 }
 
 void FXALFOWindow::keyPressEvent(QKeyEvent* event) { (void)WindowKeyEvents::keyDown(*this, 0, 0, *event); }
+
+void FXALFOWindow::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::keyUp(*event); }
 
 void FXALFOWindow::paintEvent(QPaintEvent*) {
     QPainter g(this);

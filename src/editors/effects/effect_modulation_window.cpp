@@ -32,7 +32,6 @@ constexpr QRect kPanel(0, 0, 702, 373);
 constexpr QRect kExit(623, 385, 52, 18);
 constexpr int kWidth = 702;
 constexpr int kHeight = 415;
-constexpr int kWidestWidth = 705;
 
 // The chain numbers that name a chain in edit: 0..31 a layer's, 32..34 the program's.
 constexpr int kLastChainInEdit = 34;
@@ -135,7 +134,6 @@ FXMODWindow::FXMODWindow()
     setWindowTitle(QStringLiteral("FX Mods"));
     setModal(true);
     setFixedSize(kWidth, kHeight);
-    setMaximumSize(kWidestWidth, kHeight);
     panel_ = new FXMODCon(this);
     panel_->setObjectName(QStringLiteral("FXMOD"));
     panel_->setGeometry(kPanel);
@@ -211,9 +209,9 @@ void FXMODWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void FXMODWindow::closeEvent(QCloseEvent* event) {
+void FXMODWindow::hideEvent(QHideEvent* event) {
     detach();
-    QDialog::closeEvent(event);
+    QDialog::hideEvent(event);
 }
 
 bool FXMODWindow::event(QEvent* event) {
@@ -226,6 +224,8 @@ bool FXMODWindow::event(QEvent* event) {
 }
 
 void FXMODWindow::keyPressEvent(QKeyEvent* event) { (void)WindowKeyEvents::keyDown(*this, 0, 0, *event); }
+
+void FXMODWindow::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::keyUp(*event); }
 
 void FXMODWindow::paintEvent(QPaintEvent*) {
     QPainter g(this);

@@ -182,9 +182,9 @@ bool FXSelectPstIDWindow::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void FXSelectPstIDWindow::closeEvent(QCloseEvent* event) {
+void FXSelectPstIDWindow::hideEvent(QHideEvent* event) {
     logic_->Flush();
-    QDialog::closeEvent(event);
+    QDialog::hideEvent(event);
 }
 
 bool FXSelectPstIDWindow::event(QEvent* event) {
@@ -206,6 +206,8 @@ void FXSelectPstIDWindow::keyPressEvent(QKeyEvent* event) {
     WindowKeyEvents::toPiano(*event);
     event->accept();
 }
+
+void FXSelectPstIDWindow::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::keyUp(*event); }
 
 void FXSelectPstIDWindow::paintEvent(QPaintEvent*) {
     QPainter g(this);
