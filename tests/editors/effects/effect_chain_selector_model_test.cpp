@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editing/program/program_common_dispatch.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/effect_names.h"
 #include "model/object_store.h"
