@@ -11,11 +11,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "editing/effects/box_transfer.h"
 #include "editors/effects/effect_modulation_model.h"
 #include "midi/protocol/effect_transfer_dialog.h"
 #include "params/control/parameter_domains.h"
@@ -221,6 +224,47 @@ TEST_F(ModulationWindowTest, PressOnABoxCellChoosesItsBox) {
     ASSERT_FALSE(sentNrpn().empty());
     EXPECT_EQ(sentNrpn().front(), aux2(3, 1, 0, 3));
     EXPECT_TRUE(cell(21).Visible);
+}
+
+// The status window's host: while the dialog is shown modally, the instrument's answer arrives.
+class AnsweringHost : public BoxTransfer::Host {
+public:
+    void ShowModal() override {
+        ++shown;
+        if (answer) answer();
+    }
+    void HideDialog() override { ++hidden; }
+    std::function<void()> answer;
+    int shown = 0;
+    int hidden = 0;
+};
+
+// A box chosen in a row asks for the chain through the status window; the chain that arrives
+// refills the rows and closes the window, so the box change never leaves it standing.
+TEST_F(ModulationWindowTest, BoxChangeStatusWindowClosesWhenTheChainArrives) {
+    AnsweringHost host;
+    BoxTransfer::Transfer transfer(host);
+    FXMODWindow& window = FXMODWin();
+    window.OpenMe();
+    host.answer = [this] {
+        ByteBuffer block = chain().DAT_C;
+        ASSERT_TRUE(transport().FIFO->Receive_Edit_FX_Chain(baseSegment(block), kAux2));
+    };
+    cell(5).PutValue(0, 0, 2);
+    EXPECT_EQ(host.shown, 1);
+    EXPECT_EQ(host.hidden, 1);
+    EXPECT_FALSE(transfer.Shown());
+    EXPECT_EQ(parameterState().MOD_BoxNum[5], 2);
+    EXPECT_TRUE(cell(25).Visible);
+}
+
+// The instrument stays silent: the modal window still ends when the user closes it.
+TEST_F(ModulationWindowTest, ModalWindowReturnsWhenClosedWithASilentInstrument) {
+    FXMODWindow& window = FXMODWin();
+    QTimer::singleShot(0, &window, [&window] { window.close(); });
+    window.ShowMe();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(sent.messages.size(), 1U);  // the chain request, unanswered
 }
 
 TEST_F(ModulationWindowTest, OffLineEditChangesTheChainAndSendsNothing) {
