@@ -51,8 +51,10 @@ namespace {
 
 RecFX* shownDialog() { return changeHub().view<RecFX>(); }
 
-void askBox(FIFOClass& fifo, int box) {
-    fifo.Ask(DumpReq_Module::ASK_FX_CHAINBOX(0, editState().CUR_CHANNEL, box, editState().Cur_Chain));
+// The dialog waits for the box itself (with its own time-out), so the request leaves the receive
+// object's transaction, and whatever else it waits for, alone.
+void askBox(int box) {
+    (void)DumpReq_Module::ASK_FX_CHAINBOX(0, editState().CUR_CHANNEL, box, editState().Cur_Chain);
 }
 
 }  // namespace
@@ -78,7 +80,7 @@ Outcome FIFOClass::Receive_Edit_FX_Chain(const ByteBuffer& data, int chain) {
     switch (dialog->FlagX) {
     case kMoveBoxes:
     case kRequestTwoBoxes:
-    case kRequestOneBox: askBox(*this, dialog->Exchange_A); break;
+    case kRequestOneBox: askBox(dialog->Exchange_A); break;
     case kPaste:
         dialog->FlagX = kPasteBoxSent;
         dialog->Copy_FXBox().Paste_Send_Box();
@@ -101,7 +103,7 @@ Outcome FIFOClass::Receive_Edit_FX_ChainBox(const ByteBuffer& data, int box) {
     case kMoveBoxes:
         if (boxA) {
             FillEntry(dialog->Exchange_FXBox(), 0, box);
-            askBox(*this, dialog->Exchange_B);
+            askBox(dialog->Exchange_B);
         } else if (boxB) {
             FillEntry(dialog->Exchange_FXBox(), 1, box);
             dialog->Action();
@@ -109,7 +111,7 @@ Outcome FIFOClass::Receive_Edit_FX_ChainBox(const ByteBuffer& data, int box) {
         return {};
     case kRequestTwoBoxes:
         if (boxA) {
-            askBox(*this, dialog->Exchange_B);
+            askBox(dialog->Exchange_B);
         } else if (boxB) {
             dialog->Action();
         }

@@ -18,6 +18,7 @@
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
+#include "midi/protocol/request_transaction.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"
 #include "model/effect_chain_slots.h"
@@ -293,9 +294,17 @@ TEST_F(BoxOperationsTest, InsertAndRemoveReadTheChainOnceTheInstrumentTookTheCom
     }
 }
 
+// The receive object's own transaction (here the read of a stored setup's base) is left waiting
+// as it was, and the silence is told once, in the dialog.
 TEST_F(BoxOperationsTest, ASilentInstrumentEndsTheWaitWithTheReasonAndTheChainAskedForOnceMore) {
+    FIFOClass& fifo = *transport().FIFO;
+    fifo.StartRec(RequestTransaction::kStoredSetupBase, 0, 5, nullptr, nullptr, nullptr);
+    const int recType = fifo.RecType;
+    takeSent();
     ASSERT_EQ(FX_menu_Module::RunBoxMenuItem(FX_menu_Module::kMoveDown, kChain, 0).text(), "");
     expectStep({"Move Down on box 1", {baseRequest()}, "Moving Boxes 1 and 2", true});
+    EXPECT_EQ(fifo.RecType, recType);
+    EXPECT_TRUE(fifo.AwaitingReply());
     clock.advance(BoxTransfer::kAnswerTimeoutMs - 1);
     receive(baseReply(4));
     expectStep({"the base comes just in time", {boxRequest(0)}, "Base: Test Chain", true});
@@ -310,6 +319,9 @@ TEST_F(BoxOperationsTest, ASilentInstrumentEndsTheWaitWithTheReasonAndTheChainAs
     EXPECT_EQ(host.hidden, 1);
     clock.advance(10 * BoxTransfer::kAnswerTimeoutMs);
     expectStep({"nothing more", {}, "", false});
+    // Only the setup read's own silence reached the notice channel.
+    EXPECT_EQ(notices.log.notices().size(), 1U);
+    EXPECT_EQ(notices.log.countOf(RequestTransaction::kNoAnswerText), 1U);
 }
 
 TEST_F(BoxOperationsTest, OpeningTheDialogAgainWhileShownSwitchesItWithoutASecondModalShow) {
