@@ -203,6 +203,40 @@ TEST_F(EditorWindowTest, ButtonsLedAndKnobsReachTheirHandlers) {
     EXPECT_TRUE(FX_Module::FXCHANGED());
 }
 
+// Records what the box panels' "Select" and "Edit" open.
+struct BoxDoors : EffectChainEditor::PresetChooser, EffectChainEditor::BoxMenu {
+    void ShowPresetChooser(int chain, int box) override {
+        calls.push_back("chooser " + std::to_string(chain) + " " + std::to_string(box));
+    }
+    void PopUpFXChainBev(const std::string& name, int chain, int box, int x, int y) override {
+        calls.push_back("menu '" + name + "' " + std::to_string(chain) + " " + std::to_string(box));
+        at = {x, y};
+    }
+    std::vector<std::string> calls;
+    QPoint at;
+};
+
+TEST_F(EditorWindowTest, SelectAndEditOpenTheChooserAndTheBoxMenuUnderTheButton) {
+    BoxDoors doors;
+    changeHub().attach<EffectChainEditor::PresetChooser>(&doors);
+    changeHub().attach<EffectChainEditor::BoxMenu>(&doors);
+    FXWinWindow& w = openEditor();
+    forgetRecorded();
+    auto click = [](Button_Class& b) {
+        widget_events::press(b, {5, 5});
+        widget_events::release(b, {5, 5});
+    };
+    click(*w.FXRack(0)->ButC(0));
+    // After the chooser the chain is asked for again.
+    EXPECT_EQ(sent.messages, std::vector<ByteBuffer>{bytes({0xF0, 0x07, 0x18, 0x00, 0x0D, 0, 0, 4, 0, kChain, 0, 0xF7})});
+    click(*w.FXRack(0)->ButC(1));  // the chain has not arrived: label 0 is empty
+    EXPECT_EQ(doors.calls, (std::vector<std::string>{"chooser 33 0", "menu '' 33 0"}));
+    const Button_Class& edit = *w.FXRack(0)->ButC(1);
+    EXPECT_EQ(doors.at, QPoint(w.x() + 4 + edit.x(), w.y() + 68 + edit.y() + edit.height()));
+    changeHub().detach<EffectChainEditor::PresetChooser>(&doors);
+    changeHub().detach<EffectChainEditor::BoxMenu>(&doors);
+}
+
 TEST_F(EditorWindowTest, MoreBindsTheOneFurtherWindowThatFollowsTheRackAndClosesWithTheEditor) {
     FXWinWindow& w = openEditor();
     receiveChain();
@@ -229,6 +263,10 @@ TEST_F(EditorWindowTest, MoreBindsTheOneFurtherWindowThatFollowsTheRackAndCloses
     EXPECT_EQ(openFXMore(), further) << "one window, now showing box 1";
     EXPECT_EQ(further->FXRack()->model().BoxNumber, 1);
     EXPECT_EQ(further->height(), 132);
+    // Box 1 arrives again, now running the reverb: the open window lays it out again.
+    ASSERT_TRUE(transport().FIFO->Receive_Edit_FX_ChainBox(boxSegment(10, 12, 50), 1));
+    EXPECT_EQ(further->height(), 224);
+    EXPECT_EQ(further->FXRack()->model().RACKID, 10);
 
     w.close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
