@@ -79,8 +79,8 @@ void FXChainPanel::DrawChain(QPainter& g, int boxes) {
     noOfFX_ = boxes;
     if (boxes <= 0) return;
     g.setFont(captionFont());
-    for (const ChainMapModel::Rect& piece : ChainMapModel::signalLine(boxes)) {
-        g.fillRect(piece.x, piece.y, piece.width, piece.height, QColor::fromRgb(kLine));
+    for (const ChainMapModel::Rect& segment : ChainMapModel::signalLine(boxes)) {
+        g.fillRect(segment.x, segment.y, segment.width, segment.height, QColor::fromRgb(kLine));
     }
     for (int box = 0; box < boxes && box < ChainMapModel::kBoxes; ++box) drawSlot(g, box);
 }

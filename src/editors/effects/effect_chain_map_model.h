@@ -35,7 +35,7 @@ Point slotAt(int box);
 Point captionAt(int box);
 Rect captionArea(int box);
 
-// The white line pieces of a chain of n boxes, in drawing order: one piece for n <= 8, five for
+// The white line segments of a chain of n boxes, in drawing order: one segment for n <= 8, five for
 // n >= 9 (along the first row, down on the right, back to the left, down on the left, along the
 // second row); none for n = 0.
 std::vector<Rect> signalLine(int boxes);
