@@ -91,7 +91,7 @@ void BoxPanelModel::InitializeMoreR() {
 
 Press BoxPanelModel::MouseDown(int x, int y, bool contextual) {
     LEDP_ON = false;
-    if (!contextual && OnLed(x, y)) {
+    if (OnLed(x, y)) {
         Cur_Cnt = -1;
         LEDP_ON = true;
         if (view) view->LedChanged();

@@ -115,7 +115,10 @@ FXWinWindow::FXWinWindow() : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint |
     exit_->setObjectName("ExitC");
 }
 
-FXWinWindow::~FXWinWindow() { detachViews(); }
+FXWinWindow::~FXWinWindow() {
+    detachViews();
+    delete rack_;  // its panels show the model's boxes: gone before the model
+}
 
 void FXWinWindow::attachViews() {
     if (attached_) return;

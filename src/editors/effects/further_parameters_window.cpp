@@ -33,6 +33,7 @@ FXMoreWindow::FXMoreWindow()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Effect"));
     setFixedSize(kWidth, kHeight);
+    model_.height = kHeight;
     panel_ = new FXRackCon(model_, this);
     panel_->setObjectName("FXRack");
     panel_->setGeometry(0, 0, kWidth, kHeight);
@@ -43,7 +44,10 @@ FXMoreWindow::FXMoreWindow()
     panel_->InitializeMoreR();
 }
 
-FXMoreWindow::~FXMoreWindow() { changeHub().detach<EffectChainViews::ChainView>(this); }
+FXMoreWindow::~FXMoreWindow() {
+    changeHub().detach<EffectChainViews::ChainView>(this);
+    delete panel_;  // it shows model_: gone before it
+}
 
 void FXMoreWindow::ShowBox(int box) {
     model_.BoxNumber = box;
