@@ -9,7 +9,6 @@
 #include "model/edit_state.h"
 #include "model/effect_chain_addresses.h"
 #include "model/effect_chain_model.h"
-#include "platform/text_case.h"
 
 namespace FX_menu_Module {
 
