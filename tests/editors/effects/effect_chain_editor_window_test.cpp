@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,6 +172,24 @@ TEST_F(EditorWindowTest, ItOpensWithItsControlsInPlaceAndTheRackLaidOutForTheCha
     shot.save("/tmp/effect_chain_editor_window.png");
     EXPECT_EQ(shot.pixelColor(QPoint(1015, 610) * shot.devicePixelRatio()), QColor(0x14, 0x16, 0x18));
     EXPECT_GT(widget_events::colourCount(shot), 20U);
+}
+
+TEST_F(EditorWindowTest, TheRackStartsWithSixteenSlotsAndOnlyTheFirstShown) {
+    std::array<EffectBoxPanel::BoxPanelModel, EffectChainEditor::kBoxes> boxes;
+    QWidget host;
+    FXBContainer rack(boxes, &host);
+    EXPECT_EQ(rack.size(), QSize(1138, 518));
+    for (int slot = 0; slot < 16; ++slot) {
+        const FXRackCon* panel = rack.FXRack(slot);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->objectName(), QString("FXRack%1").arg(slot, 2, 10, QChar('0')));
+        EXPECT_EQ(panel->size(), QSize(1000, 100)) << slot;
+        EXPECT_EQ(panel->isVisibleTo(&host), slot == 0) << slot;
+        if (slot < 5) {
+            EXPECT_EQ(panel->pos(), QPoint(0, 103 * slot)) << slot;
+        }
+    }
+    EXPECT_EQ(rack.FXRack(16), nullptr);
 }
 
 TEST_F(EditorWindowTest, ButtonsLedAndKnobsReachTheirHandlers) {
