@@ -1,9 +1,12 @@
 #pragma once
-// The function window's places: the window, the shared function panel inside it and its "OK"
-// button. The twelve function cells, their base bytes and sliders are the function panel's and the
-// effect parameter description's.
+// The function window's design as data: the window, its panel of the four function generators
+// (cells 112..123, each the effect function control of that index) with the eight sliders under the
+// input cells, the row labels, the column headings and the panel title, and the "OK" button. The
+// look is the layer page's function panel without its frame; the cells' places, ranges and base
+// bytes are the effect parameter description's.
 
 #include <array>
+#include <cstdint>
 
 namespace FXFUNModel {
 
@@ -14,9 +17,51 @@ struct Place {
 };
 inline constexpr Place kPanel{0, 0, 579, 210};
 inline constexpr Place kExit{479, 182, 52, 18};
-// The cells in the order the window brings them up to date; the first eight have a slider.
+
+// The cells in the order the window brings them up to date; the inputs 112..119 have a slider.
 inline constexpr int kFirstCell = 112;
 inline constexpr int kLastInput = 119;
 inline constexpr int kLastCell = 123;
+
+// The sliders under the input cells: as wide as the cell, 19 pixels below its top; their range is
+// that of a function input's constants.
+struct SliderPlace {
+    int cell;
+    int left;
+    int top;
+};
+inline constexpr std::array<SliderPlace, 8> kSliders{{
+    {112, 126, 58}, {113, 126, 96}, {114, 126, 134}, {115, 126, 172},
+    {116, 263, 58}, {117, 263, 96}, {118, 263, 134}, {119, 263, 172},
+}};
+inline constexpr int kSliderWidth = 130;
+inline constexpr int kSliderHeight = 12;
+inline constexpr int kSliderMin = 133;
+inline constexpr int kSliderMax = 251;
+
+struct Label {
+    const char* text;
+    Place place;
+    int pixelSize;
+    bool centred;
+};
+inline constexpr std::array<Label, 4> kRowLabels{{
+    {"FUNCTION 1", {32, 39, 74, 20}, 11, false},
+    {"FUNCTION 2", {32, 77, 74, 20}, 11, false},
+    {"FUNCTION 3", {32, 115, 74, 20}, 11, false},
+    {"FUNCTION 4", {32, 153, 74, 20}, 11, false},
+}};
+inline constexpr std::array<Label, 3> kHeadings{{
+    {"Input a", {161, 23, 61, 16}, 12, true},
+    {"Input b", {299, 23, 61, 16}, 12, true},
+    {"Function", {444, 23, 61, 16}, 12, true},
+}};
+inline constexpr std::uint32_t kLabelColour = 0xD4D4D4;
+
+// The title, bold, at its baseline.
+inline constexpr const char* kTitle = "FUNCTIONS";
+inline constexpr int kTitleX = 20;
+inline constexpr int kTitleBaseline = 22;
+inline constexpr int kTitlePixelSize = 12;
 
 }  // namespace FXFUNModel

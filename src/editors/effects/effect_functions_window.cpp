@@ -1,17 +1,22 @@
 #include "editors/effects/effect_functions_window.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 
 #include "editing/core/instrument_sends.h"
 #include "editors/effects/effect_functions_model.h"
-#include "editors/program/layer_panels.h"
+#include "params/control/parameter_control.h"
+#include "params/effects/effects_state.h"
 #include "model/edit_state.h"
+#include "model/global_state.h"
 #include "widgets/current_editor_window.h"
 #include "widgets/drawn_button.h"
 #include "widgets/panel_painting.h"
+#include "widgets/skin.h"
+#include "widgets/thin_slider.h"
 #include "widgets/window_key_events.h"
 
 namespace {
@@ -23,17 +28,93 @@ QPointer<FXFUNWindow>& instance() {
 
 QRect rectOf(const FXFUNModel::Place& p) { return {p.x, p.y, p.width, p.height}; }
 
+using ProgramCommonPanels::effectEntry;
+
+void drawLabel(QPainter& g, const FXFUNModel::Label& l) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(l.pixelSize);
+    g.setFont(font);
+    g.setPen(QColor::fromRgb(FXFUNModel::kLabelColour));
+    g.drawText(rectOf(l.place), (l.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter,
+               QString::fromLatin1(l.text));
+}
+
 }  // namespace
+
+FXFUNCon::FXFUNCon(QWidget* parent) : CommonPanelCanvas(parent) {
+    std::vector<ProgramCommonPanels::PanelEntry> entries;
+    for (int cell = FXFUNModel::kFirstCell; cell <= FXFUNModel::kLastCell; ++cell) entries.push_back(effectEntry(cell));
+    model_.setEntries(std::move(entries));
+    for (std::size_t i = 0; i < FXFUNModel::kSliders.size(); ++i) {
+        const FXFUNModel::SliderPlace& place = FXFUNModel::kSliders[i];
+        auto* slider = new Widgets::HSlider(this);
+        slider->setObjectName(QStringLiteral("SliD(%1)").arg(place.cell));
+        slider->setGeometry(place.left, place.top, FXFUNModel::kSliderWidth, FXFUNModel::kSliderHeight);
+        slider->setFocusPolicy(Qt::NoFocus);
+        slider->setMin(FXFUNModel::kSliderMin);
+        slider->setMax(FXFUNModel::kSliderMax);
+        const int cell = place.cell;
+        slider->Change = [this, cell](Widgets::HSlider&, int value) { SliD_Change(cell, value); };
+        sliders_[i] = slider;
+    }
+}
+
+Widgets::HSlider* FXFUNCon::SliD(int cell) const {
+    for (std::size_t i = 0; i < FXFUNModel::kSliders.size(); ++i) {
+        if (FXFUNModel::kSliders[i].cell == cell) return sliders_[i];
+    }
+    return nullptr;
+}
+
+void FXFUNCon::SliD_Change(int cell, int value) {
+    if (StSVirPRGCont* d = ProgramCommonPanels::controlOf(effectEntry(cell))) d->PutValue(0, 0, value);
+}
+
+void FXFUNCon::Par_SetValueF(int cell) {
+    if (!model_.lists(effectEntry(cell))) return;
+    redrawValue(effectEntry(cell));
+    Widgets::HSlider* slider = SliD(cell);
+    const auto& values = effectsState().STS_FXF;
+    if (slider) slider->SetValue(values[static_cast<std::size_t>(cell)]);
+}
+
+// The editor colour, the labels and headings, each control's glass, then the title.
+void FXFUNCon::buildBackground() {
+    background_ = panelPicture(width(), height());
+    background_.fill(QColor::fromRgb(Global_Module::GetColor_EDIT()));
+    QPainter g(&background_);
+    for (const FXFUNModel::Label& l : FXFUNModel::kRowLabels) drawLabel(g, l);
+    for (const FXFUNModel::Label& l : FXFUNModel::kHeadings) drawLabel(g, l);
+    g.end();
+    for (const ProgramCommonPanels::PanelEntry& e : model_.entries()) {
+        if (StSVirPRGCont* d = ProgramCommonPanels::controlOf(e); d && d->Visible) Global_Module::SetParamGlass(background_, *d);
+    }
+    QPainter title(&background_);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(FXFUNModel::kTitlePixelSize);
+    font.setBold(true);
+    title.setFont(font);
+    title.setPen(QColor::fromRgb(Global_Module::GetGrpCaptionColor()));
+    title.drawText(FXFUNModel::kTitleX, FXFUNModel::kTitleBaseline, QString::fromLatin1(FXFUNModel::kTitle));
+}
+
+void FXFUNCon::paintBuffer() {
+    if (background_.isNull() || Skin::naturalSize(background_) != size() ||
+        background_.devicePixelRatio() != devicePixelRatioF()) {
+        buildBackground();
+    }
+    remakeBufferOnResize();
+    composeBuffer(background_);
+}
 
 FXFUNWindow::FXFUNWindow()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("FX Functions"));
     setModal(true);
     setFixedSize(FXFUNModel::kWidth, FXFUNModel::kHeight);
-    panel_ = new LayerPanels::FunWinCon(this);
-    panel_->FX_ON = true;
+    panel_ = new FXFUNCon(this);
+    panel_->setObjectName(QStringLiteral("FunWin"));
     panel_->setGeometry(rectOf(FXFUNModel::kPanel));
-    panel_->Initialize();
     exit_ = makeCloseButton(panel_, rectOf(FXFUNModel::kExit), QStringLiteral("OK"), [this] { close(); });
 }
 

@@ -1,21 +1,51 @@
 #pragma once
-// FXFUNWin, "FX Functions": the four function generators of the chain in edit on the shared
-// function panel (FunWinCon) in its effect mode, and "OK". The chain editor loads the values
-// (New_FXModule::APL_FXFUN on the chain's base block) and calls ShowFun. While open the window
-// redraws a function cell and its slider when the effect dispatch announces it
-// (Subject::EffectFunctionShown); every edit goes through the dispatch. The places are data in
-// effect_functions_model.h.
+// FXFUNWin, "FX Functions": the four function generators of the chain in edit on one drawn panel
+// (FXFUNCon: the twelve effect function cells 112..123 and a slider under each input) and "OK". The
+// panel has the layer page's function panel look without its frame, on the same drawn panel engine;
+// that panel belongs to the program editors, which a window of this folder does not include. The
+// chain editor loads the values (New_FXModule::APL_FXFUN on the chain's base block) and calls
+// ShowFun. While open the window redraws a function cell and its slider when the effect dispatch
+// announces it (Subject::EffectFunctionShown); every edit goes through the dispatch. The design is
+// data in effect_functions_model.h.
 
 #include <QDialog>
 
 #include <vector>
 
+#include <array>
+
 #include "model/change_hub.h"
+#include "widgets/drawn_panel_canvas.h"
 
 class Button_Class;
-namespace LayerPanels {
-class FunWinCon;
+namespace Widgets {
+class HSlider;
 }
+
+class FXFUNCon : public ProgramCommonPanels::CommonPanelCanvas {
+    Q_OBJECT
+
+public:
+    explicit FXFUNCon(QWidget* parent = nullptr);
+
+    // The slider under input cell `cell` (112..119); nullptr for any other cell.
+    Widgets::HSlider* SliD(int cell) const;
+    // A slider moved by the user to `value`: the input cell above it takes the value through its
+    // control (and so the dispatch).
+    void SliD_Change(int cell, int value);
+    // Redraws the cell from its value and moves the slider under an input to it (clamped to the
+    // slider's range, no change reported).
+    void Par_SetValueF(int cell);
+
+protected:
+    void paintBuffer() override;
+
+private:
+    void buildBackground();
+
+    QImage background_;
+    std::array<Widgets::HSlider*, 8> sliders_{};
+};
 
 class FXFUNWindow final : public QDialog {
     Q_OBJECT
@@ -30,7 +60,7 @@ public:
     // ShowFun without the modal loop: brought up to date and shown, not waiting.
     void OpenMe();
 
-    LayerPanels::FunWinCon* FunWin() const { return panel_; }
+    FXFUNCon* FunWin() const { return panel_; }
     Button_Class* ExitC() const { return exit_; }
 
 protected:
@@ -43,7 +73,7 @@ protected:
 private:
     void refreshAll();
 
-    LayerPanels::FunWinCon* panel_ = nullptr;
+    FXFUNCon* panel_ = nullptr;
     Button_Class* exit_ = nullptr;
     std::vector<Subscription> heard_;
 };

@@ -11,7 +11,6 @@
 #include <cstddef>
 
 #include "editing/core/instrument_sends.h"
-#include "midi/protocol/dump_requests.h"
 #include "model/edit_state.h"
 #include "model/effect_chain_slots.h"
 #include "params/control/parameter_control.h"
@@ -32,9 +31,6 @@ constexpr QRect kPanel(0, 0, 702, 373);
 constexpr QRect kExit(623, 385, 52, 18);
 constexpr int kWidth = 702;
 constexpr int kHeight = 415;
-
-// The chain numbers that name a chain in edit: 0..31 a layer's, 32..34 the program's.
-constexpr int kLastChainInEdit = 34;
 
 QPointer<FXMODWindow>& instance() {
     static QPointer<FXMODWindow> window;
@@ -155,7 +151,7 @@ void releaseFXMODWin() { delete instance().data(); }
 void FXMODWindow::attach() {
     if (attached_) return;
     attached_ = true;
-    changeHub().attach<EffectTransfer::ModulationWindow>(this);
+    changeHub().attach<EffectWindowSends::ModulationWindow>(this);
     heard_.push_back(changeHub().subscribe({Subject::EffectModulationShown},
                                            [this](const Change& c) { panel_->Par_SetValueF(c.parameter); }));
     heard_.push_back(changeHub().subscribe({Subject::EffectModulationRowShown}, [this](const Change& c) {
@@ -171,15 +167,12 @@ void FXMODWindow::detach() {
     if (!attached_) return;
     attached_ = false;
     heard_.clear();
-    changeHub().detach<EffectTransfer::ModulationWindow>(this);
+    changeHub().detach<EffectWindowSends::ModulationWindow>(this);
 }
 
 void FXMODWindow::OpenMe() {
     attach();
-    const int chain = editState().Cur_Chain;
-    if (editState().offline && chain >= 0 && chain <= kLastChainInEdit) {
-        (void)DumpReq_Module::ASK_FX_CHAIN(0, editState().CUR_CHANNEL, chain);
-    }
+    EffectWindowSends::RequestChainInEdit();
     show();
     raise();
     activateWindow();
@@ -201,7 +194,7 @@ void FXMODWindow::UpdateMeFM() {
     }
     // The chain asked for after a box change has arrived and is shown: the transfer status window
     // that asked for it has nothing more to wait for.
-    if (auto* dialog = changeHub().view<EffectTransfer::RecFX>(); dialog && dialog->FlagX == 0) dialog->Close();
+    EffectWindowSends::EndChainReRead();
 }
 
 void FXMODWindow::showEvent(QShowEvent* event) {

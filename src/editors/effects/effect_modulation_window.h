@@ -3,7 +3,7 @@
 // (FXMODCon) and "OK". The chain editor loads the rows (New_FXModule::APL_FXMOD on the chain's base
 // block) and calls ShowMe, which asks the instrument for the chain again and shows the window
 // modally. While it is open the window is the effect modulation window of the receive side
-// (EffectTransfer::ModulationWindow): a received chain fills the rows again (UpdateMeFM), and the
+// (EffectWindowSends::ModulationWindow): a received chain fills the rows again (UpdateMeFM), and the
 // transfer status window that a box change opened is closed then, so a box change never leaves a
 // dialog standing over the rows. Every edit goes through the effect controls' dispatch; the panel
 // only draws and routes the pointer. The logic without Qt is in effect_modulation_model.h.
@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "editors/effects/effect_modulation_model.h"
-#include "midi/protocol/effect_transfer_dialog.h"
+#include "editing/effects/effect_window_sends.h"
 #include "model/change_hub.h"
 
 class Button_Class;
@@ -55,7 +55,7 @@ private:
     QImage BUFF;
 };
 
-class FXMODWindow final : public QDialog, public EffectTransfer::ModulationWindow {
+class FXMODWindow final : public QDialog, public EffectWindowSends::ModulationWindow {
     Q_OBJECT
 
 public:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "midi/protocol/command_messages.h"
+#include "editing/effects/effect_window_sends.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "platform/timer.h"
@@ -85,10 +85,7 @@ void Chooser::SelectObject(int id) {
     if (id < 1 || id > kLastId) return;
     const ObjFXPresetClass* preset = presetOf(id);
     label_ = preset != nullptr && preset->OK() ? preset->AlgName() : std::string();
-    if (HasData(id) && editState().offline) {
-        Master_Module::COM_FXBOXChange(LayerPlus, Box_pos, id);
-        if (MarkChanged) MarkChanged();
-    }
+    if (HasData(id) && EffectWindowSends::SendBoxPreset(LayerPlus, Box_pos, id) && MarkChanged) MarkChanged();
     if (Chosen) Chosen();
 }
 

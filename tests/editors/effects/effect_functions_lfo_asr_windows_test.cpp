@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "editors/effects/effect_lfo_asr_model.h"
-#include "editors/program/layer_panels.h"
 #include "params/control/parameter_domains.h"
 #include "params/effects/effect_base_application.h"
 #include "params/tables/program_value_arrays.h"
@@ -69,7 +68,6 @@ TEST_F(GeneratorWindowsTest, FunctionWindowShowsTheBytesAndSendsEachEditAsAFunct
     EXPECT_EQ(window.size(), QSize(578, 210));
     EXPECT_EQ(window.FunWin()->geometry(), QRect(0, 0, 579, 210));
     EXPECT_EQ(window.ExitC()->geometry(), QRect(479, 182, 52, 18));
-    EXPECT_TRUE(window.FunWin()->FX_ON);
     // Inputs a of functions 1..4 are bytes 36, 40, 44, 48 (136.. 148); their sliders hold them,
     // clamped to 133..251.
     for (const auto& [cellIndex, byte] : std::vector<std::pair<int, int>>{{112, 36}, {113, 40}, {116, 37}, {119, 49}}) {
