@@ -147,6 +147,16 @@ TEST_F(PresetChooserTest, ChoiceSendsTheBoxChangeOnceAndShowsTheEffect) {
     chooser.SelectObject(2561);
     chooser.SelectObject(0);
     EXPECT_TRUE(sent.messages.empty());
+    // A chain that is no chain in edit, or a box outside 0..15, is sent nothing.
+    for (const auto& [chain, box] : std::vector<std::pair<int, int>>{{35, 4}, {-1, 4}, {33, 16}, {33, -1}}) {
+        chooser.LayerPlus = chain;
+        chooser.Box_pos = box;
+        chooser.SelectObject(300);
+    }
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_EQ(changed, 1);
+    chooser.LayerPlus = 33;
+    chooser.Box_pos = 4;
     // Off line the box keeps what it holds: nothing is sent and the chain is not changed.
     editState().offline = false;
     chooser.SelectObject(5);
