@@ -182,6 +182,32 @@ TEST_F(GeneratorWindowsTest, PressOnAnLfoFieldChoosesItsValue) {
     EXPECT_EQ(sentNrpn(), (std::vector<SentNrpn>{aux2(0, 0, 3, 9)}));
 }
 
+// Dragging ASR 1's attack handle 10 pixels right from 40: each step that changes the time sends
+// it, ending at 50; past the right end the time stays at 249 and nothing more is sent.
+TEST_F(GeneratorWindowsTest, DraggedAttackHandleSendsEachChangedTime) {
+    FXALFOWindow& window = FXALFO();
+    window.OpenMe();
+    QApplication::processEvents();
+    panel(22).PutValue(0, 0, 120);  // the delay handle well apart from the attack's
+    forgetRecorded();
+    Envelope::EditorModel& m = window.FXLFO()->EnvASR(0)->model();
+    const std::int64_t x = m.XX[2] + m.Eleft;
+    ASSERT_TRUE(m.MouseDown(x, 20));
+    ASSERT_EQ(m.DownIndex, 2);
+    m.MouseDrag(x + 5, 20);
+    m.MouseDrag(x + 10, 20);
+    m.MouseUp(x + 10, 20);
+    EXPECT_EQ(sentNrpn(), (std::vector<SentNrpn>{aux2(1, 0, 3, 45), aux2(1, 0, 3, 50)}));
+    EXPECT_EQ(chain().DAT_C.u8(23), 50);
+
+    forgetRecorded();
+    ASSERT_TRUE(m.MouseDown(m.XX[2] + m.Eleft, 20));
+    m.MouseDrag(m.XX[2] + m.Eleft + 400, 20);
+    m.MouseDrag(m.XX[2] + m.Eleft + 500, 20);
+    m.MouseUp(m.XX[2] + m.Eleft + 500, 20);
+    EXPECT_EQ(sentNrpn(), (std::vector<SentNrpn>{aux2(1, 0, 3, 249)}));
+}
+
 TEST_F(GeneratorWindowsTest, HandlesAndTimesMapOneToOne) {
     for (int envelope = 0; envelope < 2; ++envelope) {
         for (int point = 1; point <= 3; ++point) {
