@@ -12,7 +12,6 @@
 
 #include "editing/core/instrument_sends.h"
 #include "model/edit_state.h"
-#include "model/effect_chain_slots.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/parameter_state.h"
@@ -21,7 +20,6 @@
 #include "widgets/drawn_control_input.h"
 #include "widgets/panel_painting.h"
 #include "widgets/qt_control_picture.h"
-#include "widgets/skin.h"
 #include "widgets/skin_painters.h"
 #include "widgets/window_key_events.h"
 
