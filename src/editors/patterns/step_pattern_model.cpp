@@ -1,0 +1,1 @@
+#include "editors/patterns/step_pattern_model.h"
