@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "editing/setup/pattern_choosers.h"
 #include "editing/setup/setup_aux_routing.h"
 #include "editing/setup/setup_choosers.h"
 #include "editing/setup/setup_in_edit_dispatch.h"
@@ -233,6 +234,11 @@ bool STP_ValueChanged(const StSVirPRGCont& control, int zone, int parameter, int
 void STP_ShowMenu(StSVirPRGCont& control, int zone, int parameter, int /*dx*/, int /*dy*/) {
     if (parameter == setup_parameters::kRiffSong) {
         if (auto* choosers = changeHub().view<SetupChoosers>()) choosers->SongSelect_ShowMe("SSSR", 0, zone);
+        return;
+    }
+    if (parameter == setup_parameters::kArpShiftPattern || parameter == setup_parameters::kArpVelocityPattern) {
+        const int type = parameter == setup_parameters::kArpShiftPattern ? kShiftPatternType : kVelocityPatternType;
+        if (auto* choosers = changeHub().view<PatternChoosers>()) choosers->PatternChooser_ShowMe(type, zone);
         return;
     }
     if (const std::optional<int> kind = overrideChainChooser(parameter)) {
