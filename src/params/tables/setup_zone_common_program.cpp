@@ -66,7 +66,8 @@ static_assert(!sp::isParameter(kTriggerCount));
 void Zone_Group_Common(int zone, const platform::ByteBuffer& block) {
     for (std::size_t k = 0; k < std::size(kCommon.field); ++k) {
         const ZoneField& f = kCommon.field[k];
-        if (const auto value = readField(block, f)) storeCell(zone, f.cell, kCommon.notNegative[k] ? std::max<std::int64_t>(*value, 0) : *value);
+        const auto value = readField(block, f);
+        if (value) storeCell(zone, f.cell, kCommon.notNegative[k] ? std::max<std::int64_t>(*value, 0) : *value);
     }
 }
 

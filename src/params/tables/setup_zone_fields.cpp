@@ -24,7 +24,8 @@ std::optional<std::int64_t> readField(const ByteBuffer& group, const ZoneField& 
 
 void storeCell(int zone, int cell, std::int64_t value) {
     if (zone < 0 || zone >= kSetupValueRows || cell < 0 || cell >= kSetupValueCells) return;
-    const std::int64_t held = std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    using Cell = std::numeric_limits<int>;
+    const std::int64_t held = std::clamp<std::int64_t>(value, Cell::min(), Cell::max());
     tablesState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(cell)] = static_cast<int>(held);
 }
 
