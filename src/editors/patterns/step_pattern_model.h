@@ -79,7 +79,7 @@ class Model {
 public:
     explicit Model(View& view, RandomSource random = SystemRandom());
 
-    // One step, everywhere it shows: value, light and label, slider. Steps outside the cells are
+    // One step, everywhere it shows: value, light and label, slider. A step outside 0..47 is
     // ignored.
     void SetValue(int step, int value);
     // The readouts for the step under the mouse: its number and its value, or "NONE".

@@ -130,7 +130,8 @@ void Model::ApplyFunction(int function) {
 
 // Octave Up leaves a step whose move would pass Max as it is, Octave Down one that would pass Min;
 // the slider group moves the others (held to its bounds) and hands each new value back through its
-// ValueChanged.
+// ValueChanged. So Octave Up gives an off step a value (-128 becomes -116), as the up button does.
+// Invert turns an off step (-128) into 128, which is stored as the off byte 0x80 again.
 void Model::octave(const Steps& start, int delta) {
     const int min = view_.SliderMin();
     const int max = view_.SliderMax();
