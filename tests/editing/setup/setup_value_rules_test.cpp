@@ -192,11 +192,11 @@ TEST_F(SetupValueRulesTest, ARiffPositionIsSentWholeForItsOwnZoneAndMarksTheSetu
     EXPECT_EQ(takeNrpn(), (std::vector<SentNrpn>{zoneNrpn(3, 285, 0), zoneNrpn(3, 286, 959)}));
 }
 
-// A zone's new program sends its MIDI Bank and MIDI Program once each.
+// A zone's new program sends its MIDI Bank and MIDI Program once each, ahead of the program.
 TEST_F(SetupValueRulesTest, AProgramAssignSendsItsBankAndProgramOnce) {
     controlAt(93).PutValue(0, 1, 300);
     const std::vector<SentNrpn> out = takeNrpn();
-    EXPECT_EQ(out, (std::vector<SentNrpn>{zoneNrpn(1, 93, 300), zoneNrpn(1, 11, 2), zoneNrpn(1, 12, 44)}));
+    EXPECT_EQ(out, (std::vector<SentNrpn>{zoneNrpn(1, 11, 2), zoneNrpn(1, 12, 44), zoneNrpn(1, 93, 300)}));
 }
 
 TEST_F(SetupValueRulesTest, AValuePressTogglesOrOpensTheValueMenuAndSendsOnce) {
