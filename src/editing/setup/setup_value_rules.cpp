@@ -166,7 +166,14 @@ bool ApplyRiff(int zone, int parameter, int value) {
 namespace New_SetupModule {
 
 bool Multi_Switch_ValueChanged(const StSVirPRGCont& control, int zone, int parameter, int value) {
-    if (!SetupInEditDispatch::ApplySetupZoneValue(zone, parameter, value)) return false;
+    if (zone < 0 || zone >= kSetupValueRows) return false;
+    int& stored = SetupValueRules::cell(zone, parameter);
+    const int before = stored;
+    stored = value;  // before the edit is announced, so that a redraw shows it
+    if (!SetupInEditDispatch::ApplySetupZoneValue(zone, parameter, value)) {
+        stored = before;
+        return false;
+    }
     if (control.NRPN_p != 0) return true;
     // The instrument sets the OFF Control with the On Control; the editor's copy follows it.
     const int off = SetupValueRules::heldTo(parameter + 1, value);
