@@ -10,7 +10,9 @@
 #include "model/object_store.h"
 #include "model/setup_parameter_description.h"
 #include "params/control/parameter_control.h"
+#include "params/parameter_state.h"
 #include "params/tables/setup_control_table.h"
+#include "params/tables/setup_value_array.h"
 
 namespace PatternChooser {
 
@@ -36,6 +38,13 @@ std::string storedName(int kind, int id) {
     return visitArray(*store, *storeKind, [id](const auto& array) {
         return array.contains(id) ? array(id).Name() : std::string();
     });
+}
+
+bool storedHoldsData(int kind, int id) {
+    const ZR5Class* store = editState().ZR5OBJ;
+    const auto storeKind = ObjectKinds::kindOfObjectCode(kind);
+    if (store == nullptr || !storeKind) return false;
+    return visitArray(*store, *storeKind, [id](const auto& array) { return array.contains(id) && !array(id).DATA.empty(); });
 }
 
 const char* parameterName(const Design& design) {
@@ -146,10 +155,26 @@ platform::Outcome ChooserModel::SnGrid_Pop(int x, int y) {
         return SelectObject(Cur_Obj);
     }
     if (choice.item == ObjectSelect_Module::kDelete) {
+        if (choice.outcome) deletedId = Cur_Obj;
         GridShowType(kSortedAgain);
         gridChanged = true;
     }
     return choice.outcome;
+}
+
+int ChooserModel::parameterValue() const {
+    if (design_.master) return static_cast<int>(parameterState().MST_PAR[static_cast<std::size_t>(design_.parameter)]);
+    return New_SetupModule::SetupValue(zone, design_.parameter);
+}
+
+std::string ChooserModel::TakeDeletedChoiceNote() {
+    if (deletedId < 1 || storedHoldsData(design_.kind, deletedId)) return {};
+    const int id = deletedId;
+    deletedId = 0;
+    if (parameterValue() != id) return {};
+    const std::string owner = design_.master ? std::string(parameterName(design_))
+                                             : std::string(parameterName(design_)) + " of zone " + std::to_string(zone + 1);
+    return owner + " still names ID# " + std::to_string(id) + ", which was deleted.";
 }
 
 int ChooserModel::ShowLib(bool show, int windowWidth) {

@@ -89,6 +89,10 @@ public:
     // The row pop-up at (x, y) on the screen for the id chosen last; the problem to show once.
     [[nodiscard]] platform::Outcome SnGrid_Pop(int x, int y);
 
+    // Once the object deleted through the pop-up is gone from the store (at once off line, when the
+    // instrument has agreed on line): the note that the parameter still names it, else nothing.
+    std::string TakeDeletedChoiceNote();
+
     // The library pane shown or hidden in a window `windowWidth` wide; answers the window's new
     // width (widened to the pane's on its first showing, kept when hidden again).
     int ShowLib(bool show, int windowWidth);
@@ -112,6 +116,7 @@ public:
     std::string title;
     std::string modeCaption = "Found";
     bool gridChanged = false;  // the rows may show new names: repaint
+    int deletedId = 0;         // the id deleted through the pop-up, until its note is taken
 
     // The library pane.
     bool libVisible = false;
@@ -123,6 +128,7 @@ public:
 
 private:
     bool writeParameter(int id);
+    int parameterValue() const;
     void loadIntoPanel(int id);
 
     const Design& design_;

@@ -72,8 +72,10 @@ PatternChooserWindow::PatternChooserWindow(const Design& design)
     libraryPane_->hide();
     makeButtons(design);
 
-    storeShown_ = changeHub().subscribe({Subject::BankGridShown, kAny, kAny, design.kind},
-                                        [this](const Change&) { grid_->reDraw(false); });
+    storeShown_ = changeHub().subscribe({Subject::BankGridShown, kAny, kAny, design.kind}, [this](const Change&) {
+        grid_->reDraw(false);
+        tellDeletedChoice();
+    });
 
     model_.Event_Open();
     ResizeMe();
@@ -145,6 +147,13 @@ void PatternChooserWindow::SnGrid_Pop(int /*value*/, int /*column*/, int x, int 
     const QPoint at = grid_->mapToGlobal(QPoint(x, y));
     platform::show(model_.SnGrid_Pop(at.x(), at.y()));
     refresh();
+    tellDeletedChoice();
+}
+
+// A deleted object that the parameter still names is said once.
+void PatternChooserWindow::tellDeletedChoice() {
+    const std::string note = model_.TakeDeletedChoiceNote();
+    if (!note.empty()) platform::show(platform::Outcome::failed(note));
 }
 
 void PatternChooserWindow::ShowLib(bool show) {

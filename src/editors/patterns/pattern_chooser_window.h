@@ -67,6 +67,7 @@ private:
     void refresh();
     void SnGrid_ValueChanged(int value, int column);
     void SnGrid_Pop(int value, int column, int x, int y);
+    void tellDeletedChoice();
 
     Widgets::StsGridControl* grid_;
     Widgets::ObjectGridAdapter adapter_;

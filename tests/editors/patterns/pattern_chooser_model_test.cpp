@@ -197,6 +197,29 @@ TEST_F(PatternChooserModelTest, APasteIsSentOnceAndADeleteListsTheSortedObjects)
     EXPECT_EQ(shift.modeCaption, "All");
 }
 
+// The parameter keeps a deleted id; the chooser says so once the object is gone.
+TEST_F(PatternChooserModelTest, DeletingTheChosenObjectNotesThatTheParameterStillNamesIt) {
+    editState().offline = false;  // off line: the delete empties the object at once
+    ChooserModel& shift = chooser(kShiftDesign);
+    shift.ShowMe(9, 1);
+    ASSERT_TRUE(shift.SnGrid_ValueChanged(12));
+    dialogs.menuAnswers = {ObjectSelect_Module::kDelete};
+    dialogs.questionAnswers = {1};  // "Yes" to the delete
+    ASSERT_TRUE(shift.SnGrid_Pop(10, 10));
+    EXPECT_FALSE(store.Patt_Shift[12].OK());
+    EXPECT_EQ(grid.ids, (std::vector<int>{0, 300, 3000})) << "the sorted list without it";
+    EXPECT_EQ(shift.TakeDeletedChoiceNote(), "Shift Pattern of zone 2 still names ID# 12, which was deleted.");
+    EXPECT_EQ(shift.TakeDeletedChoiceNote(), "") << "said once";
+
+    ASSERT_TRUE(shift.SnGrid_ValueChanged(300));
+    ASSERT_TRUE(shift.SelectObject(0));
+    dialogs.menuAnswers = {ObjectSelect_Module::kDelete};
+    dialogs.questionAnswers = {1};
+    shift.Cur_Obj = 300;
+    ASSERT_TRUE(shift.SnGrid_Pop(10, 10));
+    EXPECT_EQ(shift.TakeDeletedChoiceNote(), "") << "the parameter no longer names it";
+}
+
 struct FakeLibrarian : ObjectLibrarian::LibControl {
     bool InitializeLib(int kind) override {
         kinds.push_back(kind);
