@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "editing/core/pattern_editor_views.h"
+#include "editors/patterns/step_pattern_panel.h"
 #include "platform/problem.h"
 #include "widgets/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
@@ -60,9 +61,12 @@ PatternChooserWindow::PatternChooserWindow(const Design& design)
     connect(grid_, &Widgets::StsGridControl::Double_Click, this, [this] { close(); });
 
     if (design.panelType != 0) {
-        // The step pattern panel's place; the panel itself comes with the step pattern editor.
-        panel_ = new QWidget(this);
-        panel_->setGeometry(QRect(kPanelAt, QSize(kPanelWidth, design.panelHeight)));
+        auto* panel = new PattShiftControl(this);
+        panel->setGeometry(QRect(kPanelAt, QSize(kPanelWidth, design.panelHeight)));
+        model_.loadPanel = [panel](const PatternChooser::PanelLoad& load) {
+            panel->SetPattern(load.id, load.body, load.name);
+        };
+        panel_ = panel;
     }
     libraryPane_ = new QWidget(this);
     libraryPane_->setGeometry(-PatternChooser::kLibraryWidth, 0, PatternChooser::kLibraryWidth,
@@ -79,6 +83,7 @@ PatternChooserWindow::PatternChooserWindow(const Design& design)
 
     model_.Event_Open();
     ResizeMe();
+    if (auto* panel = qobject_cast<PattShiftControl*>(panel_)) panel->SetPatType(design.panelType);
 }
 
 PatternChooserWindow::~PatternChooserWindow() = default;

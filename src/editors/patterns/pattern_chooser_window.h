@@ -1,9 +1,9 @@
 #pragma once
 // The shift-pattern, velocity-pattern and intonation-table choosers (PatShiftEdit, PatVelEdit,
-// PatIntEdit): the object grid, the list-mode button, "MANAGER", "SELECT NONE ", "OK", the place of
-// the step pattern panel (pattern choosers only) and the library pane. Movable, modal and
-// resizable; each paints and forwards its events, and PatternChooser::ChooserModel decides what it
-// lists and what a choice writes.
+// PatIntEdit): the object grid, the list-mode button, "MANAGER", "SELECT NONE ", "OK", the step
+// pattern panel (pattern choosers only, loaded with each pattern chosen) and the library pane.
+// Movable, modal and resizable; each paints and forwards its events, and
+// PatternChooser::ChooserModel decides what it lists and what a choice writes.
 //
 // One instance of each: the first use makes it; closing destroys it, and the next use starts
 // afresh. While open it is attached to the change hub as its kind of pattern editor
@@ -35,7 +35,7 @@ public:
     Button_Class& ButLib() { return *library_; }
     Button_Class& ButSelNone() { return *selectNone_; }
     Button_Class& ExitC() { return *ok_; }
-    // The step pattern panel's place (empty until the panel is built); nullptr without a panel.
+    // The step pattern panel (PattShiftControl); nullptr in the intonation chooser.
     QWidget* PSC() { return panel_; }
     QWidget& LibC() { return *libraryPane_; }
 

@@ -14,6 +14,7 @@
 #include "editing/core/pattern_editor_views.h"
 #include "editing/setup/setup_page_handlers.h"
 #include "editors/patterns/pattern_chooser_window.h"
+#include "editors/patterns/step_pattern_panel.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
@@ -120,6 +121,11 @@ TEST_F(PatternChooserWindowTest, EachOpensWithItsControlsInPlaceAndARowWritesIts
     pressRow(w->SnGrid(), 1);
     EXPECT_EQ(New_SetupModule::SetupValue(2, setup_parameters::kArpShiftPattern), 9) << "the zone it opened for";
     EXPECT_EQ(w->model().Cur_Obj, 9);
+    auto* panel = qobject_cast<Patterns::PattShiftControl*>(w->PSC());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->model().PatType(), 163);
+    EXPECT_EQ(panel->model().PNX(), 9) << "the chosen pattern is in the panel";
+    EXPECT_EQ(panel->model().PatLen(), 2);
     clickButton(w->ButF());
     EXPECT_EQ(w->ButF().Caption, "All");
     EXPECT_EQ(w->SnGrid().getRows(), 3);
@@ -142,6 +148,8 @@ TEST_F(PatternChooserWindowTest, EachOpensWithItsControlsInPlaceAndARowWritesIts
     EXPECT_TRUE(w->ExitC().Bold);
     pressRow(w->SnGrid(), 2);
     EXPECT_EQ(New_SetupModule::SetupValue(4, setup_parameters::kArpVelocityPattern), 260);
+    EXPECT_EQ(qobject_cast<Patterns::PattShiftControl*>(w->PSC())->model().PatType(), 164);
+    EXPECT_EQ(qobject_cast<Patterns::PattShiftControl*>(w->PSC())->model().PNX(), 260);
     EXPECT_TRUE(w->grab().save(shotPath(velocity.shot)));
 
     const Places intonation{"Intonation Select", {384, 400}, {0, 22, 193, 364}, {214, 360, 95, 18},
