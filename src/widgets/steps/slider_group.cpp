@@ -31,10 +31,13 @@ void SliderGroupClass::reDraw(bool /*erase*/) {
     update();
 }
 
+// The face is built at the size the control opens with; steps the host set before that are
+// painted into it at once.
 void SliderGroupClass::showEvent(QShowEvent* /*event*/) {
     if (opened_) return;
     opened_ = true;
     model_.Initialize();
+    model_.PaintMe();
 }
 
 void SliderGroupClass::resizeEvent(QResizeEvent* /*event*/) {

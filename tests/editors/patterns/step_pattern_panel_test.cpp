@@ -233,6 +233,17 @@ TEST_F(StepPatternPanelTest, TheVelocityPanelHidesChordsAndKeysAndMovesWrite) {
     EXPECT_FALSE(velocity.ButF(2).isHidden());
 }
 
+TEST_F(StepPatternPanelTest, APatternLoadedBeforeThePanelShowsIsOnItsSliders) {
+    QWidget other;
+    PattShiftControl early(&other);
+    early.SetPatType(164);
+    early.SetPattern(3, patternBody({100, 100, 100}), "Early");
+    other.show();
+    const Widgets::SliderGroupClass& slid = early.PatSlid();
+    EXPECT_EQ(slid.height(), 285);
+    EXPECT_EQ(slid.face().pixel(1 * 21 + 10, 100) & 0xFFFFFF, slid.ColorFore.rgb() & 0xFFFFFF);
+}
+
 TEST_F(StepPatternPanelTest, AScreenshotShowsTheLaidOutPanel) {
     std::vector<int> steps;
     for (int i = 0; i < 32; ++i) steps.push_back(i % 8 == 7 ? -128 : (i * 37) % 200 - 100);

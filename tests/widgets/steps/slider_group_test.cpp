@@ -49,6 +49,29 @@ TEST_F(SliderGroupCanvasTest, TheFaceShowsBarsOffStepsAndTheDimmedRange) {
     EXPECT_EQ(group.width(), 168);
 }
 
+TEST_F(SliderGroupCanvasTest, StepsAddedAfterTheFaceWasRebuiltNarrowStillShow) {
+    group.ChangeCols(4);
+    group.Resized();  // the face is rebuilt while the control is four steps wide
+    group.ChangeCols(10);
+    group.SetValue(9, 64);
+    EXPECT_EQ(at(9 * 21 + 4 + 6, 100), group.ColorFore.rgb() & 0xFFFFFF);
+}
+
+TEST(SliderGroupCanvas, StepsSetBeforeTheControlOpensAreOnItsFace) {
+    QWidget host;
+    SliderGroupClass group(&host);
+    Widgets::SliderGroupModel& g = group.group();
+    g.Min = -127;
+    g.Max = 127;
+    g.StepSize = 21;
+    g.SliderWd = 13;
+    group.setGeometry(0, 0, 1008, 271);
+    group.ChangeCols(4);
+    group.SetValue(2, -127);
+    host.show();
+    EXPECT_EQ(group.face().pixel(2 * 21 + 10, 200) & 0xFFFFFF, group.ColorFore.rgb() & 0xFFFFFF);
+}
+
 TEST_F(SliderGroupCanvasTest, AWheelTurnStepsTheValueAndIsPassedOn) {
     std::vector<std::int64_t> values;
     group.ValueChanged = [&](int, std::int64_t v) { values.push_back(v); };
