@@ -31,14 +31,14 @@ namespace {
 using Patterns::PattShiftControl;
 
 // A stored pattern's body (the bytes after its name) with these steps.
-platform::ByteBuffer patternBody(const std::vector<int>& steps) {
+platform::ByteBuffer storedStepBody(const std::vector<int>& steps) {
     std::vector<std::uint8_t> bytes{0, 1, 1, 0, 0, static_cast<std::uint8_t>(steps.size())};
     for (const int v : steps) bytes.push_back(static_cast<std::uint8_t>(v & 0xFF));
     bytes.insert(bytes.end(), 3, 0);
     return platform::ByteBuffer(std::move(bytes));
 }
 
-void clickButton(Button_Class& b) {
+void clickToolBarButton(Button_Class& b) {
     widget_events::press(b, {5, 5});
     widget_events::release(b, {5, 5});
 }
@@ -60,7 +60,7 @@ protected:
 
     QWidget* control(const char* name) const { return panel->findChild<QWidget*>(QString::fromUtf8(name)); }
     int step(int i) const { return panel->model().StepVal()[static_cast<std::size_t>(i)]; }
-    void load(const std::vector<int>& steps) { panel->SetPattern(7, patternBody(steps), "Walk"); }
+    void load(const std::vector<int>& steps) { panel->SetPattern(7, storedStepBody(steps), "Walk"); }
     void typeLength(const char* text) { panel->EditLEN().setText(QString::fromUtf8(text)); }
 
     platform::ManualClock clock;
@@ -199,7 +199,7 @@ TEST_F(StepPatternPanelTest, TheZoomSetsTheBoundsKeepsTheValuesAndTheRange) {
 
 TEST_F(StepPatternPanelTest, KeysModeSetsTheStepUnderTheMouseFromANoteAndShowsItsPrompt) {
     load({0, 0, 0, 0, 0, 0});
-    clickButton(panel->ButF(5));
+    clickToolBarButton(panel->ButF(5));
     EXPECT_TRUE(panel->model().AcceptArpKey());
     EXPECT_TRUE(panel->StatN().isVisible());
     EXPECT_EQ(panel->StatN().Caption(), "Mouse over a step and press keys on the ZR5.");
@@ -217,7 +217,7 @@ TEST_F(StepPatternPanelTest, KeysModeSetsTheStepUnderTheMouseFromANoteAndShowsIt
     EXPECT_TRUE(panel->StepVC().isVisible());
     EXPECT_TRUE(panel->model().AcceptArpKey());
 
-    clickButton(panel->ButF(5));
+    clickToolBarButton(panel->ButF(5));
     EXPECT_FALSE(panel->model().AcceptArpKey());
     ZR5_MIDI_Module::SysexFilter(test_support::bytes({0x90, 64, 100}));
     EXPECT_EQ(step(3), -24);
@@ -237,7 +237,7 @@ TEST_F(StepPatternPanelTest, APatternLoadedBeforeThePanelShowsIsOnItsSliders) {
     QWidget other;
     PattShiftControl early(&other);
     early.SetPatType(164);
-    early.SetPattern(3, patternBody({100, 100, 100}), "Early");
+    early.SetPattern(3, storedStepBody({100, 100, 100}), "Early");
     other.show();
     const Widgets::SliderGroupClass& slid = early.PatSlid();
     EXPECT_EQ(slid.height(), 285);
