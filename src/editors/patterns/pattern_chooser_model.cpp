@@ -44,7 +44,8 @@ bool storedHoldsData(int kind, int id) {
     const ZR5Class* store = editState().ZR5OBJ;
     const auto storeKind = ObjectKinds::kindOfObjectCode(kind);
     if (store == nullptr || !storeKind) return false;
-    return visitArray(*store, *storeKind, [id](const auto& array) { return array.contains(id) && !array(id).DATA.empty(); });
+    return visitArray(*store, *storeKind,
+                      [id](const auto& array) { return array.contains(id) && !array(id).DATA.empty(); });
 }
 
 const char* parameterName(const Design& design) {
@@ -172,8 +173,8 @@ std::string ChooserModel::TakeDeletedChoiceNote() {
     const int id = deletedId;
     deletedId = 0;
     if (parameterValue() != id) return {};
-    const std::string owner = design_.master ? std::string(parameterName(design_))
-                                             : std::string(parameterName(design_)) + " of zone " + std::to_string(zone + 1);
+    std::string owner = parameterName(design_);
+    if (!design_.master) owner += " of zone " + std::to_string(zone + 1);
     return owner + " still names ID# " + std::to_string(id) + ", which was deleted.";
 }
 

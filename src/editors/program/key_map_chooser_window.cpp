@@ -126,7 +126,8 @@ void KeyMSel::makeCategoryPanel() {
         b->handlers.Click = [this, caption](Button_Class&) { SelectMe(caption.toStdString()); };
         buttons_[static_cast<std::size_t>(i)] = b;
     }
-    edit_ = makeButton(categories_, kEdit.translated(-origin), "EDIT KEYMAP", 11, 0, QColor(242, 242, 242), kButtonFace);
+    edit_ = makeButton(categories_, kEdit.translated(-origin), "EDIT KEYMAP", 11, 0, QColor(242, 242, 242),
+                       kButtonFace);
     edit_->hide();
 }
 

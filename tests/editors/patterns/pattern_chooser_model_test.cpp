@@ -143,7 +143,8 @@ TEST_F(PatternChooserModelTest, AnIdOutsideTheParametersRangeIsRefusedWithItsMes
     ASSERT_TRUE(shift.SelectObject(12));
     const platform::Outcome refused = shift.SelectObject(3000);
     ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.problem()->text, "ID# 3000 is outside the range of Shift Pattern (0 to 2560) and was not chosen.");
+    EXPECT_EQ(refused.problem()->text,
+              "ID# 3000 is outside the range of Shift Pattern (0 to 2560) and was not chosen.");
     EXPECT_EQ(New_SetupModule::SetupValue(2, kShift), 12) << "the parameter keeps its value";
     EXPECT_EQ(loaded.size(), 1U) << "and the panel its pattern";
     EXPECT_EQ(shift.Cur_Obj, 3000) << "the id is still recorded";
@@ -190,7 +191,9 @@ TEST_F(PatternChooserModelTest, APasteIsSentOnceAndADeleteListsTheSortedObjects)
     EXPECT_EQ(New_SetupModule::SetupValue(1, kShift), 12) << "the pasted id is chosen again";
     EXPECT_TRUE(shift.gridChanged);
 
-    shift.popEdit = [](int, int, int, int) { return ObjectSelect_Module::EditChoice{ObjectSelect_Module::kDelete, {}}; };
+    shift.popEdit = [](int, int, int, int) {
+        return ObjectSelect_Module::EditChoice{ObjectSelect_Module::kDelete, {}};
+    };
     shift.GridShowType(kAllMode);
     ASSERT_TRUE(shift.SnGrid_Pop(10, 10));
     EXPECT_EQ(grid.heading, "Sorted A...Z:") << "a deletion lists the objects again";

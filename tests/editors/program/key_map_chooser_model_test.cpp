@@ -56,7 +56,8 @@ protected:
         editState().ZR5OBJ = nullptr;
     }
     static int stored(int channel, int layer, int parameter) {
-        return editState().ZR5EDIT[channel]->LAY_X[static_cast<std::size_t>(layer)]->DAT_L[static_cast<std::size_t>(parameter)];
+        const auto& layers = editState().ZR5EDIT[channel]->LAY_X;
+        return layers[static_cast<std::size_t>(layer)]->DAT_L[static_cast<std::size_t>(parameter)];
     }
     int sysexCount() const {
         int n = 0;
@@ -111,7 +112,8 @@ TEST_F(KeyMapChooserModelTest, AChoiceGoesToTheChannelCapturedAtOpeningOrIsRefus
     EXPECT_EQ(stored(3, 2, 0), 2);
     const platform::Outcome refused = chooser.SampleG_ValueChanged(2);
     ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.problem()->text, "Key map 3700 is outside the range of Upper Tonewheel Keymap (0 to 999) and was not chosen.");
+    EXPECT_EQ(refused.problem()->text,
+              "Key map 3700 is outside the range of Upper Tonewheel Keymap (0 to 999) and was not chosen.");
     EXPECT_EQ(stored(3, 2, 0), 2) << "the parameter keeps its key map";
     EXPECT_EQ(chooser.Cur_obj_KM, 3700);
     EXPECT_FALSE(chooser.takes(3700));

@@ -68,7 +68,8 @@ protected:
         editState().ZR5OBJ = nullptr;
     }
     static int stored(int layer, int parameter) {
-        return editState().ZR5EDIT[0]->LAY_X[static_cast<std::size_t>(layer)]->DAT_L[static_cast<std::size_t>(parameter)];
+        const auto& layers = editState().ZR5EDIT[0]->LAY_X;
+        return layers[static_cast<std::size_t>(layer)]->DAT_L[static_cast<std::size_t>(parameter)];
     }
     static QRect inWindow(KeyMSel& w, QWidget& child) {
         return QRect(child.mapTo(&w, QPoint(0, 0)), child.size());
