@@ -105,11 +105,13 @@ TEST_F(StepPatternPanelTest, OpensAtItsDesignSizeWithEveryControlInItsPlace) {
 
 TEST_F(StepPatternPanelTest, ATypedLengthAppliesAndBadInputKeepsTheLength) {
     load({1, 2, 3, 4, 5, 6, 7, 8});
+    panel->findChild<QSlider*>("S_From")->setValue(3);
     widget_events::press(panel->StepsNum(), {4, 4});
     widget_events::release(panel->StepsNum(), {4, 4});
     ASSERT_TRUE(panel->EditLEN().isVisible());
     EXPECT_EQ(panel->EditLEN().pos(), QPoint(208, 22));
     EXPECT_EQ(panel->EditLEN().text(), "8");
+    EXPECT_EQ(panel->PatSlid().group().X_From, 2) << "opening the field applies no length";
 
     struct Case {
         const char* typed;
