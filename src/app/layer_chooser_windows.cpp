@@ -4,6 +4,7 @@
 #include "editors/patterns/pattern_chooser_window.h"
 #include "editors/program/algorithm/algorithm_bank_window.h"
 #include "editors/program/key_map_chooser_window.h"
+#include "files/record_readers.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 
@@ -29,13 +30,17 @@ bool ObjectLibrarianStandIn::InitializeLib(int /*kind*/) {
     return false;
 }
 
+void ReceivedKindRepaint::KindReceived(int objectKind) { Load_Obj_from_File_Module::RepaintBankGrid(objectKind); }
+
 void attachLayerChooserWindows() {
     static LayerChooserWindows layerChoosers;
     static PatternChooserWindows patternChoosers;
     static ObjectLibrarianStandIn librarian;
+    static ReceivedKindRepaint received;
     changeHub().attach<New_ProgramModule::LayerChoosers>(&layerChoosers);
     changeHub().attach<New_SetupModule::PatternChoosers>(&patternChoosers);
     changeHub().attach<ObjectLibrarian::LibControl>(&librarian);
+    changeHub().attach<RangeReceive::ReceivedKindView>(&received);
 }
 
 }  // namespace app

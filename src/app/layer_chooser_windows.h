@@ -3,11 +3,13 @@
 // algorithm bank window and the key map chooser for a layer, the shift-pattern, velocity-pattern
 // and intonation-table choosers for the arpeggiator's pattern fields and the master's
 // "Intonation", and the object librarian pane those choosers embed, which this build does not have
-// yet: its stand-in says so in the status line.
+// yet: its stand-in says so in the status line. A receive of shift patterns, velocity patterns or
+// intonation tables that has ended repaints the names of an open chooser of that kind.
 
 #include "editing/core/object_librarian_pane.h"
 #include "editing/layer/layer_value_handlers.h"
 #include "editing/setup/pattern_choosers.h"
+#include "ui/range_receive.h"
 
 namespace app {
 
@@ -26,6 +28,12 @@ public:
 class ObjectLibrarianStandIn final : public ObjectLibrarian::LibControl {
 public:
     bool InitializeLib(int kind) override;
+};
+
+// The store's objects of a received kind are shown again (the bank grids' repaint of that kind).
+class ReceivedKindRepaint final : public RangeReceive::ReceivedKindView {
+public:
+    void KindReceived(int objectKind) override;
 };
 
 // Attaches the choosers and the librarian's stand-in to the change hub (start-up).

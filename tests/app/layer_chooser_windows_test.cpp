@@ -97,6 +97,12 @@ TEST_F(LayerChooserWindowsTest, PatternFieldsAndTheMastersIntonationOpenTheirCho
     EXPECT_EQ(status.texts, (std::vector<std::string>{"The object librarian is not there yet."}));
     EXPECT_EQ(intonation->ButLib().Caption, "MANAGER") << "no pane to show";
     EXPECT_TRUE(intonation->SnGrid().isVisible());
+
+    std::vector<int> shown;
+    Subscription repaints = changeHub().subscribe(
+        {Subject::BankGridShown}, [&shown](const Change& change) { shown.push_back(change.parameter); });
+    changeHub().forEach<RangeReceive::ReceivedKindView>([](RangeReceive::ReceivedKindView& v) { v.KindReceived(103); });
+    EXPECT_EQ(shown, (std::vector<int>{103})) << "a receive of tables ended: the chooser repaints its names";
 }
 
 }  // namespace
