@@ -16,6 +16,7 @@
 #include "app/setup_editor_commands.h"
 #include "app/status_line.h"
 #include "editors/setup/setup_dialog_openers.h"
+#include "editors/setup/setup_page_refresh_view.h"
 
 namespace app {
 
@@ -80,6 +81,7 @@ void NewAppInstance(bool developerMode) {
     attachLayerPageCommands();
     attachSetupEditorCommands();
     SetupEditor::attachSetupDialogs();
+    SetupPages::attachPageRefreshView();
     attachAlgorithmViews();
     attachPageStatusLine();
 }

@@ -1,7 +1,7 @@
 #include "app/program_common_commands.h"
 
 #include "app/layer_maker_commands.h"
-#include "app/layer_summary_notes.h"
+#include "app/note_strips.h"
 #include "app/program_menu_windows.h"
 #include "app/status_line.h"
 #include "editing/layer/layer_menu_actions.h"
@@ -74,7 +74,7 @@ void attachProgramCommonCommands() {
     static ProgramCommonCommandsApp commands;
     changeHub().attach<ProgramCommonPage::ProgramCommonCommands>(&commands);
     attachLayerMakerCommands();
-    attachLayerSummaryNotes();
+    attachNoteStrips();
     attachProgramMenuWindows();
 }
 

@@ -211,7 +211,7 @@ inline constexpr SetupParameter kZoneAndRiff[] = {
     {274, "Rel Sync Zone", {0, 35}, G::kRiff, {kR, 0, 24}, 40, L::Field, kNoPlace},
     {275, "Rel Sync Type", {0, 10}, G::kRiff, {kR, 0, 25}, 41, L::Field, kNoPlace},
     {276, "Tempo", {-2, 1}, G::kRiff, {kR, 0, 14}, 43, L::Field, kNoPlace},
-    {277, "Tempo Fractional", {0, 0}, G::kRiff, {kR, 0, 15}, 0, L::Field, kNoPlace},
+    {277, "Tempo Fractional", {0, 99}, G::kRiff, {kR, 0, 15}, 0, L::Field, kNoPlace},
     {278, "Src Track", {-1, 127}, G::kRiff, {kR, 0, 16}, 42, L::Drag, kNoPlace},
     {281, "Start", {0, 0}, G::kRiff, {kR, 0, 17}, 0, L::Field, kNoPlace},
     {282, "Start", {0, 0}, G::kRiff, {kR, 0, 18}, 0, L::Field, kNoPlace},

@@ -21,6 +21,7 @@
 #include "editors/program/organ/organ_editor_window.h"
 #include "editors/program/program_common_window.h"
 #include "editors/setup/setup_editor_window.h"
+#include "editors/setup/setup_zone_page.h"
 #include "ui/received_note_views.h"
 #include "widgets/note_indicator.h"
 #include "widgets/drawn_button.h"
@@ -170,6 +171,19 @@ TEST_F(NavigationWindowsTest, ReceivedNotesReachTheLayerSummaryStripWhileThePage
     page.show();
     notes->set_Left(64);
     EXPECT_EQ(page.LSUM()->NoteInd()->Key_Left, 64);
+}
+
+TEST_F(NavigationWindowsTest, ReceivedNotesReachTheZonePanelStripWhileTheSetupEditorIsOpen) {
+    auto* notes = changeHub().view<ZR5_MIDI_Module::ZonePanelNotes>();
+    ASSERT_NE(notes, nullptr);
+    notes->set_Left(60);  // no setup editor: nothing to show, nothing made
+    EXPECT_FALSE(SetupWinExists());
+    SetupEditorWin& editor = SetupWin();
+    editor.show();
+    notes->set_Left(64);
+    auto* zone = dynamic_cast<SetupEditor::SetupZoneCon*>(editor.ZonePanel());
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->NoteInd()->Key_Left, 64);
 }
 
 TEST_F(NavigationWindowsTest, TheCommonPageControlsButtonOpensTheOneControlsWindow) {

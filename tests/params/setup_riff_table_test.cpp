@@ -52,6 +52,8 @@ TEST_F(SetupRiffTable, ThirtyThreeRowsWithTheirAddresses) {
     }
 }
 
+// The tempo's hundredths (277) take 0 to 99, as the riff page's hundredths field, so that what goes
+// out is checked against the range.
 TEST_F(SetupRiffTable, RangesAndTexts) {
     struct Case {
         int index, value;
@@ -62,7 +64,7 @@ TEST_F(SetupRiffTable, RangesAndTexts) {
         {262, 0, false, ""},      {262, 1, true, "Forever"}, {262, 2, true, "Once"},  {276, -2, true, "SEQUENCE"},
         {276, 2, false, ""},      {278, -1, true, "ALL"},    {278, 127, true, "128"}, {251, 4, true, ""},
         {251, 5, false, ""},      {252, 959, true, ""},      {255, 960, false, ""},   {250, 100, true, ""},
-        {277, 1, false, ""},      {281, 1, false, ""},
+        {277, 99, true, ""},      {277, 100, false, ""},     {281, 1, false, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(admits(c.index, c.value), c.admitted) << c.index << " " << c.value;

@@ -1,5 +1,5 @@
-// The simulated instrument's setup summary, made from the setup it is asked about, and the zone
-// parameters whose changes it keeps in the setup in edit.
+// The simulated instrument's setup summary, made from the setup it is asked about, the zone
+// parameters whose changes it keeps in the setup in edit, and the zone bytes set on its panel.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +30,8 @@ constexpr ZoneField kZoneFields[] = {
     {9, 13, false},         // MIDI Program
     {15, kKeyLow, false},   // Key Zone Low
     {16, kKeyHigh, false},  // Key Zone High
+    {3, 6, false},          // Bend Range Up ST (signed)
+    {4, 7, false},          // Bend Range Up CT (signed)
 };
 constexpr int kProgramThird = 14;  // Program Assign: the zone's program id
 
@@ -61,9 +63,31 @@ std::optional<Bytes> SimulatedInstrument::setupSummary(const FrameHeader& h) con
     return summary;
 }
 
+Bytes panelCue(int zone, int byte, int value) {
+    Bytes cue{0xF0, kTestMaker, kPanelCue};
+    for (const int part : {zone, byte / 128, byte % 128, value / 128, value % 128}) put(cue, part);
+    put(cue, 0xF7);
+    return cue;
+}
+
+bool SimulatedInstrument::takePanelCue(const Bytes& m) {
+    if (m.size() != 9 || at(m, 0) != 0xF0 || at(m, 1) != kTestMaker || at(m, 2) != kPanelCue) return false;
+    const int zone = at(m, 3);
+    const std::size_t byte = static_cast<std::size_t>(at(m, 4) * 128 + at(m, 5));
+    SetupMemory& setup = store.editSetup;
+    if (zone >= setup.zoneCount()) return true;
+    Bytes record = setup.zone(zone);
+    if (byte >= record.size()) return true;
+    record.setU8(byte, static_cast<std::uint8_t>(at(m, 6) * 128 + at(m, 7)));
+    (void)setup.setZone(zone, record);
+    return true;
+}
+
 void SimulatedInstrument::applyZoneChange(const ParameterChange& change) {
     SetupMemory& setup = store.editSetup;
-    if (change.sub >= setup.zoneCount() || change.first != 0 || change.second != 0) return;
+    if (change.sub >= setup.zoneCount()) return;
+    zoneParameters[{change.sub, change.first, change.second, change.third}] = change.value;
+    if (change.first != 0 || change.second != 0) return;
     Bytes zone = setup.zone(change.sub);
     if (change.third == kProgramThird) {
         const auto program = zoneProgramAt(zone);

@@ -27,16 +27,21 @@
 //   logged; a program-common change (object 1, sub-object 0) of the parameters it models goes into
 //   the common block of the channel's program in edit, a layer change (object 2, the layer as
 //   sub-object) of the ones it models into that layer of it, and a zone change (object 5, the zone
-//   as sub-object) of its MIDI Bank, MIDI Program, program or key range into that zone of the setup
-//   in edit;
+//   as sub-object) of its MIDI Bank, MIDI Program, program, key range or up bend ranges into that
+//   zone of the setup in edit; every zone change's value is also kept by zone and address
+//   (zoneParameters), so that the ones it places nowhere in the zone (the riff's) are held too;
 // - a test's keyboard cue F0 7D 01 <keys...> F7 (7D: the maker id for tests): someone plays those
 //   keys on its keyboard, one after another, and each is struck and let go on its output as a
-//   note-on of velocity kPlayedVelocity and a note-on of velocity 0, on its current channel.
+//   note-on of velocity kPlayedVelocity and a note-on of velocity 0, on its current channel;
+// - a test's panel cue F0 7D 02 zone byte-high byte-low value-high value-low F7 (7-bit halves):
+//   someone sets that byte of that zone of the setup in edit on its own panel; it sends nothing.
 // Everything it receives and sends is logged, and a FaultPlan makes it misbehave on purpose.
 
 #include <array>
+#include <compare>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,6 +60,11 @@ constexpr int kPlayedVelocity = 100;
 
 // The cue that has the instrument's keyboard play `keys`, in order.
 Bytes keyboardCue(const std::vector<int>& keys);
+
+constexpr int kPanelCue = 0x02;
+// The cue that has someone set byte `byte` of zone `zone` of the setup in edit to `value` (0..255)
+// on the instrument's panel.
+Bytes panelCue(int zone, int byte, int value);
 
 // Model codes of the identity reply (its byte 9).
 constexpr int kModelZR5 = 0x40;
@@ -112,6 +122,15 @@ struct ParameterChange {
     bool operator==(const ParameterChange&) const = default;
 };
 
+// A zone parameter of the setup in edit: the zone and the address its changes carry.
+struct ZoneParameter {
+    int zone = 0;
+    int first = 0;
+    int second = 0;
+    int third = 0;
+    auto operator<=>(const ZoneParameter&) const = default;
+};
+
 // The header fields of a dump frame.
 struct FrameHeader {
     int domain = 0;
@@ -150,6 +169,7 @@ public:
     std::vector<Bytes> received;  // everything received, in order
     std::vector<Bytes> answers;   // everything answered (as sent, after faults), in order
     std::vector<ParameterChange> parameterChanges;  // every parameter change, in order
+    std::map<ZoneParameter, int> zoneParameters;    // the last value of each zone change to a zone it has
 
 private:
     struct Prepared {
@@ -183,6 +203,8 @@ private:
     // The setup's summary and its zone changes (instrument_setup.cpp).
     std::optional<Bytes> setupSummary(const FrameHeader& header) const;
     void applyZoneChange(const ParameterChange& change);
+    // A panel cue changes its zone; false for any other message.
+    bool takePanelCue(const Bytes& message);
 
     // Object messages (instrument_object_messages.cpp).
     void handleObjectMessage(const Bytes& message);

@@ -43,6 +43,10 @@ struct EditingState {
     // and clears it when the removal ends.
     bool SetupWin_NoDump = false;
 
+    // New_SetupModule.Setup_mTempo: the setup tempo last chosen on the common page (0 until one
+    // is), which switching the clock back to internal restores.
+    int Setup_mTempo = 0;
+
     // The program info window: 1 while it is open, else 0 (openers and the receive side read it),
     // and its last left, top, width and height (0 at start, kept for the run only), which a
     // stored-program opening restores once the saved left is above 0.

@@ -15,16 +15,11 @@ namespace {
 
 const ZR5SetupClass& setup() { return editState().ZR5SET; }
 
-// The pages that redraw after the current zone arrived, in this order; the arpeggiator page only
-// for zone 0, the riff page for the current zone.
-struct ZonePage {
-    SetupPage page;
-    bool onlyZoneZero;
-};
-constexpr ZonePage kZonePages[] = {
-    {SetupPage::Controls, false}, {SetupPage::Sliders, false},  {SetupPage::Knobs, false},
-    {SetupPage::PrgSwitches, false}, {SetupPage::SwitchesSW, false}, {SetupPage::Riff, false},
-    {SetupPage::Arp, true},        {SetupPage::DrumPads, false},
+// The pages that redraw after the current zone arrived, in this order, each for the current zone
+// (the arpeggiator page too: it shows the zone the setup editor shows).
+constexpr SetupPage kZonePages[] = {
+    SetupPage::Controls, SetupPage::Sliders,    SetupPage::Knobs, SetupPage::PrgSwitches,
+    SetupPage::SwitchesSW, SetupPage::Riff,     SetupPage::Arp,   SetupPage::DrumPads,
 };
 
 // The least blocks the decoders read whole: the base up to its byte 25, the effects up to byte 316.
@@ -63,9 +58,8 @@ std::vector<PageUpdate> PagesAfterZone(int zone, const std::function<bool(SetupP
     const int current = editState().CUR_Zone;
     if (zone != current) return {};
     std::vector<PageUpdate> pages{{SetupPage::Zone, zone}};
-    for (const ZonePage& each : kZonePages) {
-        if (!showing(each.page) || (each.onlyZoneZero && zone != 0)) continue;
-        pages.push_back({each.page, each.page == SetupPage::Riff ? current : zone});
+    for (const SetupPage page : kZonePages) {
+        if (showing(page)) pages.push_back({page, zone});
     }
     return pages;
 }

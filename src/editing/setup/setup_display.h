@@ -52,7 +52,7 @@ std::vector<std::string> SetupInEditLines();
 std::vector<PageUpdate> PagesAfterBase(const std::function<bool(SetupPage)>& showing);
 // What it redraws after zone `zone` was shown: nothing unless it is the current zone; then the
 // zone panel, and of the pages showing the controls, sliders, knobs, program switches, switches,
-// riff (at the current zone), arpeggiator (for zone 0 only) and drum pads pages, in this order.
+// riff, arpeggiator and drum pads pages, in this order, all at that zone.
 std::vector<PageUpdate> PagesAfterZone(int zone, const std::function<bool(SetupPage)>& showing);
 
 // The setup in edit's displays; Display_Base, Display_FX and Display_Zone of the setup in edit call

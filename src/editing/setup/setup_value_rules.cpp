@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "editing/core/editing_state.h"
 #include "editing/setup/setup_in_edit_dispatch.h"
 #include "editing/setup/setup_page_refresh.h"
 #include "midi/ports/midi_send.h"
@@ -96,10 +97,7 @@ void sendRiffTempo(int zone, int value) {
 
 }  // namespace
 
-int& Setup_mTempo() {
-    static int tempo = 0;
-    return tempo;
-}
+int& Setup_mTempo() { return editingState().Setup_mTempo; }
 
 int RiffPosition(int bar, int beat, int tick) { return tick + kTicksPerBeat * (beat - 1) + kTicksPerBar * (bar - 1); }
 

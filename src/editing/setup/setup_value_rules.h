@@ -9,7 +9,8 @@ class StSVirPRGCont;
 
 namespace SetupValueRules {
 
-// The tempo last set on the common page ("Tempo", 1025) in this run; 0 at start.
+// The tempo last set on the common page ("Tempo", 1025) in this run, held in the editing state; 0
+// at start.
 int& Setup_mTempo();
 
 // "Tempo" (1025): remembered and sent as the setup tempo. "Clock source" (1026): external sends

@@ -47,12 +47,13 @@ public:
     void ParKZ_MoveR();
     // The learn button released: opens the key-range learn dialog on the bar's range.
     void SetC_MouseUp();
+    // The bar shows low..high (as the learn dialog and the setup refresh set it).
+    void Set_Zone(int low, int high) override;
 
 protected:
     void PaintBack(QPainter& bgh) override;
 
 private:
-    void Set_Zone(int low, int high) override;  // the learn dialog sets the bar
     void zoneValueEdited(int n);
     void applyRule(int n, int value);
 

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPainter>
 
+#include <algorithm>
 #include <vector>
 
 #include "editors/setup/drum_pad_layouts.h"
@@ -48,6 +49,26 @@ void SetupDrumPadCon::RefreshDP(int pad) {
     update(r.left, r.top, r.width, r.height);
 }
 
+void SetupDrumPadCon::Change_DrumPad_Type(int n) {
+    if (ms::Change_DrumPad_Type(n)) rebuild();
+}
+
+void SetupDrumPadCon::Change_Virtual_Controller(int n) {
+    if (!ms::IsPadParameter(n) || ms::SlotOf(n) != ms::kSwitchDestinationType) return;
+    const int pad = ms::PadOf(n);
+    if (ms::PadTypeOf(New_SetupModule::SetupValue(Zone(), ms::PadParameter(pad, 0))) != ms::PadType::Switch) return;
+    ms::SetMode_Switch(pad);
+    rebuild();
+    for (const int slot : {ms::kSwitchOnControl, ms::kSwitchOffControl}) {
+        const int control = ms::PadParameter(pad, slot);
+        StSVirPRGCont* d = New_SetupModule::setupControl(control);
+        if (d == nullptr) continue;
+        const int value = New_SetupModule::SetupValue(Zone(), control);
+        const int held = std::clamp(value, d->Min, d->Max);
+        if (held != value) d->PutValue(0, Zone(), held);
+    }
+}
+
 void SetupDrumPadCon::rebuild() {
     repaintBack();
     update();
@@ -57,11 +78,7 @@ void SetupDrumPadCon::zoneValueEdited(int n) {
     if (!ms::IsPadParameter(n)) return;
     const int pad = ms::PadOf(n);
     const int slot = ms::SlotOf(n);
-    if (slot == 0) {
-        (void)ms::Change_DrumPad_Type(n);
-        rebuild();
-        return;
-    }
+    if (slot == 0) return Change_DrumPad_Type(n);
     const int type = New_SetupModule::SetupValue(Zone(), ms::PadParameter(pad, 0));
     if (slot == ms::kSwitchDestinationType && ms::PadTypeOf(type) == ms::PadType::Switch) {
         ms::SetMode_Switch(pad);

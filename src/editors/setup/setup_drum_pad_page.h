@@ -5,8 +5,9 @@
 // order; 4160 belongs to no pad and is never drawn or hit. Each update lays every pad out by its type
 // in the current zone and rebuilds the buffer, so controls a pad no longer has leave no picture. An
 // edit of a pad's type lays that pad out again; an edit of a switch pad's "Destin. Type" does too,
-// so its ON and OFF controls take the range and names of the new destination type at once. The wheel
-// acts on the control under the wheel event itself.
+// so its ON and OFF controls take the range and names of the new destination type at once (the
+// setup refresh's hook also holds their stored values to that range). The wheel acts on the
+// control under the wheel event itself.
 
 #include "editors/setup/setup_page_frame.h"
 
@@ -37,6 +38,14 @@ public:
     void Update(int argument) override;
     // Repaints a pad's row.
     void RefreshDP(int pad);
+    // After pad type n (4000 + 20p) changed: lays the pad out by its type in the current zone and
+    // redraws the page. Nothing for a number that is no pad type.
+    void Change_DrumPad_Type(int n);
+    // After a switch pad's "Destin. Type" n changed: lays the pad out again, so that its ON and OFF
+    // controls take the range and names of the new type, and holds a stored ON or OFF control
+    // outside the new range to it through the control (stored, sent and redrawn like an edit).
+    // Nothing for another parameter, or a pad that is not a switch pad in the current zone.
+    void Change_Virtual_Controller(int n);
 
 protected:
     void PaintBack(QPainter& bgh) override;

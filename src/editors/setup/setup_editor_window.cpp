@@ -9,7 +9,6 @@
 #include "editors/setup/setup_common_page.h"
 #include "editors/setup/setup_controls_page.h"
 #include "editors/setup/setup_drum_pad_page.h"
-#include "editors/setup/setup_page_refresh_view.h"
 #include "editors/setup/setup_knob_page.h"
 #include "editors/setup/setup_placeholder_page.h"
 #include "editors/setup/setup_sliders_page.h"
@@ -197,7 +196,6 @@ void SetupEditorWin::listen() {
     ChangeHub& hub = changeHub();
     hub.attach<Opcode_Module::ContinuationTargets>(&zoneChannel_);
     listening_ = true;
-    new SetupPages::PageRefreshView(*this);  // a child; removed when listening stops
     subscriptions_.push_back(hub.subscribe({Subject::SetupInEditBase}, [this](const Change&) { model_.Display_Base(); }));
     subscriptions_.push_back(
         hub.subscribe({Subject::SetupInEditZone}, [this](const Change& c) { model_.Display_Zone(c.layer); }));
@@ -207,7 +205,6 @@ void SetupEditorWin::listen() {
 void SetupEditorWin::stopListening() {
     subscriptions_.clear();
     if (listening_) changeHub().detach<Opcode_Module::ContinuationTargets>(&zoneChannel_);
-    delete findChild<SetupPages::PageRefreshView*>(QString(), Qt::FindDirectChildrenOnly);
     listening_ = false;
 }
 

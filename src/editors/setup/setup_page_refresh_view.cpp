@@ -6,15 +6,21 @@
 #include "editors/setup/effects/setup_effect_allocation_panel.h"
 #include "editors/setup/effects/setup_eq_panels.h"
 #include "editors/setup/effects/setup_eq_window.h"
+#include "editors/setup/setup_arp_page.h"
+#include "editors/setup/setup_drum_pad_page.h"
 #include "editors/setup/setup_editor_window.h"
 #include "editors/setup/setup_page_frame.h"
 #include "editors/setup/setup_riff_page.h"
+#include "editors/setup/setup_zone_page.h"
 #include "model/change_hub.h"
+#include "widgets/keyboard/key_range_bar.h"
+#include "widgets/paramcontrols/parameter_stp_control.h"
 
 namespace SetupPages {
 
 namespace {
 
+using SetupPageRefresh::Bar;
 using SetupPageRefresh::Panel;
 
 struct PanelPage {
@@ -46,17 +52,41 @@ std::optional<int> pageOf(Panel panel) {
     return std::nullopt;
 }
 
-}  // namespace
-
-PageRefreshView::PageRefreshView(SetupEditorWin& window) : QObject(&window), window_(window) {
-    changeHub().attach<SetupPageRefresh::Pages>(this);
+// The setup editor while it exists and is shown. The accessor is asked only once the window
+// exists, so a refresh never makes one.
+SetupEditorWin* shownEditor() {
+    if (!SetupWinExists()) return nullptr;
+    SetupEditorWin& w = SetupWin();
+    return w.isVisible() ? &w : nullptr;
 }
 
-PageRefreshView::~PageRefreshView() { changeHub().detach<SetupPageRefresh::Pages>(this); }
+// The setup editor's page of a panel: the zone page, or a page its host has made.
+SetupPageFrame* editorPage(Panel panel) {
+    SetupEditorWin* w = shownEditor();
+    if (w == nullptr) return nullptr;
+    if (panel == Panel::Zone) return dynamic_cast<SetupPageFrame*>(w->ZonePanel());
+    const std::optional<int> page = pageOf(panel);
+    if (!page) return nullptr;
+    return dynamic_cast<SetupPageFrame*>(w->model().pages().slot(*page));
+}
+
+template <class Page>
+Page* editorPageAs(Panel panel) {
+    return dynamic_cast<Page*>(editorPage(panel));
+}
+
+// The riff page's range bar of a riff bar.
+ZoneKeyClass* riffBar(const SetupEditor::SetupRiffCon& riff, Bar bar) {
+    if (bar == Bar::RiffRoot) return riff.ParRN();
+    if (bar == Bar::RiffTrigger) return riff.ParZT();
+    return riff.ParZR();
+}
+
+}  // namespace
 
 bool PageRefreshView::IsOpen(SetupPageRefresh::Window window) const {
     switch (window) {
-        case SetupPageRefresh::Window::SetupEditor: return true;
+        case SetupPageRefresh::Window::SetupEditor: return shownEditor() != nullptr;
         case SetupPageRefresh::Window::AuxEffects: return Setup_AFX_win();
         case SetupPageRefresh::Window::EqComp: return SetupEQCOMP_Win();
     }
@@ -65,13 +95,15 @@ bool PageRefreshView::IsOpen(SetupPageRefresh::Window window) const {
 
 bool PageRefreshView::Exists(Panel panel) const {
     if (panel == Panel::AuxEffects) return Setup_AFX_win();
-    return effectPanel(panel) != nullptr || frame(panel) != nullptr;
+    return effectPanel(panel) != nullptr || editorPage(panel) != nullptr;
 }
 
 bool PageRefreshView::Shown(Panel panel) const {
+    SetupEditorWin* w = shownEditor();
+    if (w == nullptr) return false;
     if (panel == Panel::Zone) return true;
     const std::optional<int> page = pageOf(panel);
-    return page && window_.model().pages().shown(*page);
+    return page && w->model().pages().shown(*page);
 }
 
 void PageRefreshView::Par_SetValueS(Panel panel, int parameter) {
@@ -80,7 +112,7 @@ void PageRefreshView::Par_SetValueS(Panel panel, int parameter) {
         return;
     }
     if (SetupEffectPanels::SetupPanelCanvas* effects = effectPanel(panel)) return effects->Par_SetValueS(parameter);
-    if (SetupPageFrame* page = frame(panel)) page->Par_SetValueS(parameter);
+    if (SetupPageFrame* page = editorPage(panel)) page->Par_SetValueS(parameter);
 }
 
 void PageRefreshView::Par_SetVisibleS(Panel panel, int parameter, bool visible) {
@@ -92,7 +124,7 @@ void PageRefreshView::Par_SetVisibleS(Panel panel, int parameter, bool visible) 
         if (SetupEQCOMP_Win()) SetupEQCOMP().CMN_STPeqBar()->Par_SetVisibleS(parameter, visible);
         return;
     }
-    if (SetupPageFrame* page = frame(panel)) page->Par_SetVisibleS(parameter, visible);
+    if (SetupPageFrame* page = editorPage(panel)) page->Par_SetVisibleS(parameter, visible);
 }
 
 void PageRefreshView::SetLeft(Panel panel, int left) {
@@ -100,19 +132,69 @@ void PageRefreshView::SetLeft(Panel panel, int left) {
     if (SetupEffectPanels::SetupPanelCanvas* effects = effectPanel(panel)) effects->move(left, effects->y());
 }
 
+void PageRefreshView::Set_Zone(Bar bar, int low, int high) {
+    switch (bar) {
+        case Bar::ZoneKey:
+        case Bar::ZoneVelocity: {
+            auto* zone = editorPageAs<SetupEditor::SetupZoneCon>(Panel::Zone);
+            if (zone == nullptr) return;
+            if (bar == Bar::ZoneKey) return zone->ShowKeyZone(low, high);
+            return zone->ShowVelocityZone(low, high);
+        }
+        case Bar::ArpKey:
+            if (auto* arp = editorPageAs<SetupEditor::SetupArpCon>(Panel::Arp)) arp->Set_Zone(low, high);
+            return;
+        case Bar::RiffRoot:
+        case Bar::RiffTrigger:
+        case Bar::RiffRelease:
+            if (auto* riff = editorPageAs<SetupEditor::SetupRiffCon>(Panel::Riff)) {
+                riffBar(*riff, bar)->Set_Zone(low, high);
+            }
+            return;
+    }
+}
+
+void PageRefreshView::SetArpButtonVisible(bool visible) {
+    if (auto* zone = editorPageAs<SetupEditor::SetupZoneCon>(Panel::Zone)) zone->ShowArpButton(visible);
+}
+
 void PageRefreshView::HidePage(Panel panel) {
-    if (const std::optional<int> page = pageOf(panel)) window_.model().pages().HidePage(*page);
-}
-
-void PageRefreshView::HideCnt(bool show) {
-    if (auto* riff = dynamic_cast<SetupEditor::SetupRiffCon*>(frame(Panel::Riff))) riff->HideCnt(show);
-}
-
-SetupPageFrame* PageRefreshView::frame(Panel panel) const {
-    if (panel == Panel::Zone) return dynamic_cast<SetupPageFrame*>(window_.ZonePanel());
+    SetupEditorWin* w = shownEditor();
     const std::optional<int> page = pageOf(panel);
-    if (!page) return nullptr;
-    return dynamic_cast<SetupPageFrame*>(window_.model().pages().slot(*page));
+    if (w != nullptr && page) w->model().pages().HidePage(*page);
+}
+
+// HideCnt shows the beats field with the riff's controls; whether the tempo fields show is the
+// stored tempo's to say, so a riff switched on with a tempo source shows neither.
+void PageRefreshView::HideCnt(bool show) {
+    auto* riff = editorPageAs<SetupEditor::SetupRiffCon>(Panel::Riff);
+    if (riff == nullptr) return;
+    riff->HideCnt(show);
+    riff->showTempo();
+}
+
+void PageRefreshView::SetRiffTempoField(int field, int value) {
+    if (auto* riff = editorPageAs<SetupEditor::SetupRiffCon>(Panel::Riff)) riff->ShowTempoField(field, value);
+}
+
+void PageRefreshView::SetRiffTempoFieldVisible(int field, bool visible) {
+    auto* riff = editorPageAs<SetupEditor::SetupRiffCon>(Panel::Riff);
+    if (riff == nullptr) return;
+    if (Widgets::ParameterSTP* w = riff->ParW(field)) w->setVisible(visible);
+}
+
+void PageRefreshView::Change_Virtual_Controller(int parameter) {
+    auto* pads = editorPageAs<SetupEditor::SetupDrumPadCon>(Panel::DrumPads);
+    if (pads != nullptr) pads->Change_Virtual_Controller(parameter);
+}
+
+void PageRefreshView::Change_DrumPad_Type(int parameter) {
+    if (auto* pads = editorPageAs<SetupEditor::SetupDrumPadCon>(Panel::DrumPads)) pads->Change_DrumPad_Type(parameter);
+}
+
+void attachPageRefreshView() {
+    static PageRefreshView view;
+    changeHub().attach<SetupPageRefresh::Pages>(&view);
 }
 
 }  // namespace SetupPages

@@ -195,6 +195,9 @@ QLabel* SetupRiffCon::STT(int i) const { return i >= 0 && i < 3 ? labels_[static
 Widgets::ParameterSTP* SetupRiffCon::ParW(int i) const {
     return i >= 1 && i <= 2 ? tempo_[static_cast<std::size_t>(i - 1)] : nullptr;
 }
+void SetupRiffCon::ShowTempoField(int i, int value) {
+    if (Widgets::ParameterSTP* field = ParW(i)) showIn(*field, value);
+}
 Widgets::ParameterSTP* SetupRiffCon::ParSTART(int i) const {
     return i >= 0 && i < 3 ? start_[static_cast<std::size_t>(i)] : nullptr;
 }

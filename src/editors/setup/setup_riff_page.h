@@ -75,6 +75,8 @@ public:
     void Update(int argument) override;
     // Shows or hides every riff control but "Active" and "Song" (and the hundredths field).
     void HideCnt(bool show);
+    // Shows or hides the tempo fields by the stored tempo, with its beats and hundredths.
+    void showTempo();
 
     ZoneKeyClass* ParZT() const { return bars_[0]; }
     ZoneKeyClass* ParZR() const { return bars_[1]; }
@@ -82,6 +84,8 @@ public:
     QWidget* SetKZ(int i) const;
     QLabel* STT(int i) const;
     Widgets::ParameterSTP* ParW(int i) const;  // members 1 and 2
+    // Tempo field i (1 or 2) shows value, raising no change; nothing for another i.
+    void ShowTempoField(int i, int value);
     Widgets::ParameterSTP* ParSTART(int i) const;
     Widgets::ParameterSTP* ParSTOP(int i) const;
 
@@ -100,7 +104,6 @@ private:
     void buildFields();
     void zoneValueEdited(int n);
     void showBars();
-    void showTempo();
     void showPositions();
     void rebuild();
     void put(int n, int value) const;

@@ -53,6 +53,12 @@ public:
     // EmbeddedPage: the host's update of the zone page is UpdateZN.
     void Update(int zone) override { UpdateZN(zone); }
 
+    // The key-range and velocity-range bars show low..high; "Arp Settings" shown or hidden (the
+    // model's view, and the setup refresh's).
+    void ShowKeyZone(int low, int high) override;
+    void ShowVelocityZone(int low, int high) override;
+    void ShowArpButton(bool visible) override;
+
 protected:
     void Punch(int w, int h) override;
     bool moveTakenBefore(int x, int y) override;
@@ -65,9 +71,6 @@ private:
 
     // View
     void Par_SetValueS(int n) override { SetupPageFrame::Par_SetValueS(n); }
-    void ShowKeyZone(int low, int high) override;
-    void ShowVelocityZone(int low, int high) override;
-    void ShowArpButton(bool visible) override;
     void ShowLcd(const std::string& name, const std::array<std::string, 4>& captions) override;
     void ShowKeyTrigger(const SetupZonePage::KeyTriggerShown& shown) override;
 

@@ -76,7 +76,7 @@ TEST_F(SetupDisplayTest, BaseReachesTheOpenEditorAndItsCommonPageWhenShowing) {
     EXPECT_EQ(log, expected);
 }
 
-TEST_F(SetupDisplayTest, ZoneRefreshesTheEditorOnlyForTheCurrentZoneAndTheArpPageOnlyForZoneZero) {
+TEST_F(SetupDisplayTest, ZoneRefreshesTheEditorOnlyForTheCurrentZoneWithEveryShownZonePage) {
     test_support::RecordingSetupEditor editor(log);
     editor.showing = {SetupPage::Arp, SetupPage::Riff, SetupPage::Knobs, SetupPage::Common};
     struct Case {
@@ -86,7 +86,7 @@ TEST_F(SetupDisplayTest, ZoneRefreshesTheEditorOnlyForTheCurrentZoneAndTheArpPag
     };
     const Case cases[] = {
         {2, 1, {}},
-        {1, 1, {"zone page 1", "knobs page 1", "riff page 1"}},
+        {1, 1, {"zone page 1", "knobs page 1", "riff page 1", "arp page 1"}},
         {0, 0, {"zone page 0", "knobs page 0", "riff page 0", "arp page 0"}},
     };
     for (const Case& c : cases) {
