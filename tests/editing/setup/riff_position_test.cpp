@@ -9,6 +9,7 @@
 #include "editing/setup/setup_nrpn.h"
 #include "editing/setup/setup_page_handlers.h"
 #include "editing/setup/setup_page_refresh.h"
+#include "editing/setup/setup_pages_fixture.h"
 #include "editing/setup/setup_value_rules.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -27,64 +28,20 @@ using New_SetupModule::SetupValue;
 using SetupPageRefresh::Panel;
 using test_support::SentNrpn;
 
-// A setup editor whose riff page is or is not the page shown.
-struct RiffPages final : SetupPageRefresh::Pages {
-    bool open = true;
-    bool riffShown = true;
-    bool IsOpen(SetupPageRefresh::Window) const override { return open; }
-    bool Exists(Panel) const override { return true; }
-    bool Shown(Panel p) const override { return p == Panel::Riff && riffShown; }
-    void Par_SetValueS(Panel, int) override {}
-    void Par_SetVisibleS(Panel, int, bool) override {}
-    void SetLeft(Panel, int) override {}
-    void Set_Zone(SetupPageRefresh::Bar, int, int) override {}
-    void SetArpButtonVisible(bool) override {}
-    void HidePage(Panel) override {}
-    void HideCnt(bool) override {}
-    void SetRiffTempoField(int, int) override {}
-    void SetRiffTempoFieldVisible(int, bool) override {}
-    void Change_Virtual_Controller(int) override {}
-    void Change_DrumPad_Type(int) override {}
-};
-
 using Field = std::array<int, 3>;  // zone, parameter, value
 
-class RiffPositionTest : public ::testing::Test {
+// Four zones; the riff page shown while `riffShown`.
+class RiffPositionTest : public setup_pages_fixture::SetupPagesTest {
 protected:
-    void SetUp() override {
-        New_SetupModule::Initialize_STSSTP();
-        New_SetupModule::InstallSetupPageHandlers();
-        namespace f = setup_in_edit_fixture;
-        f::fill(editState().ZR5SET, "S", {f::zone(1), f::zone(2), f::zone(3), f::zone(4)});
-        editState().offline = true;  // on line: edits are sent
-        changeHub().attach<SetupPageRefresh::Pages>(&pages);
-        sent.messages.clear();
+    RiffPositionTest() : SetupPagesTest(4) {
+        pages.shown = [this](Panel p) { return p == Panel::Riff && riffShown; };
     }
-    void TearDown() override { changeHub().detach<SetupPageRefresh::Pages>(&pages); }
-    static int& stored(int zone, int n) {
-        return tablesState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(n)];
-    }
-    bool edit(int zone, int n, int value) { return New_SetupModule::STP_ValueChanged(controlAt(n), zone, n, value); }
-    // The parameter changes sent since the last take (read over the whole log: a message carries
-    // only the address parts that changed).
-    std::vector<SentNrpn> taken() {
-        const std::vector<SentNrpn> all = test_support::readNrpn(sent.messages);
-        std::vector<SentNrpn> out(all.begin() + static_cast<std::ptrdiff_t>(taken_), all.end());
-        taken_ = all.size();
-        return out;
-    }
-    static SentNrpn zoneNrpn(int zone, int n, int value) {
-        const StSVirPRGCont& c = controlAt(n);
-        return setup_test::nrpn(5, zone, c.NRPN_s, c.NRPN_i, c.NRPN_p, value);
-    }
+    bool riffShown = true;
     // The bar, beat and tick fields announced, as the riff page hears them.
     std::vector<Field> fieldsHeard;
     Subscription heard = changeHub().subscribe({Subject::SetupInEditZoneValue}, [this](const Change& c) {
         if (c.parameter >= 250 && c.parameter <= 255) fieldsHeard.push_back({c.layer, c.parameter, c.value});
     });
-    RiffPages pages;
-    test_support::SentMidi sent;
-    std::size_t taken_ = 0;
 };
 
 TEST_F(RiffPositionTest, APositionIsSentAsItsHighAndLowParts) {
@@ -105,23 +62,23 @@ TEST_F(RiffPositionTest, APositionIsSentAsItsHighAndLowParts) {
         else
             New_SetupModule::Change_Riff_Stop(3, c.bar, c.beat, c.tick);
         EXPECT_EQ(SetupValue(3, at), c.position);
-        EXPECT_EQ(taken(), (std::vector<SentNrpn>{zoneNrpn(3, at, c.high), zoneNrpn(3, at + 1, c.low)}));
+        EXPECT_EQ(takeNrpn(), (std::vector<SentNrpn>{zoneNrpn(3, at, c.high), zoneNrpn(3, at + 1, c.low)}));
     }
 }
 
 TEST_F(RiffPositionTest, TheRiffPageShowsTheStoredPositionOnlyWhileShown) {
     New_SetupModule::Change_Riff_Start(2, 3, 2, 480);
     EXPECT_EQ(fieldsHeard, (std::vector<Field>{{2, 250, 3}, {2, 251, 2}, {2, 252, 480}}));
-    (void)taken();
+    (void)takeNrpn();
 
     for (const bool open : {false, true}) {
         fieldsHeard.clear();
         pages.open = open;
-        pages.riffShown = !open;  // closed, or another page shown
+        riffShown = !open;  // closed, or another page shown
         New_SetupModule::Change_Riff_Stop(2, 5, 1, 0);
         EXPECT_TRUE(fieldsHeard.empty());
         EXPECT_EQ(SetupValue(2, 285), 4 * 3840);  // stored and sent as usual
-        EXPECT_EQ(taken().size(), 2U);
+        EXPECT_EQ(takeNrpn().size(), 2U);
     }
 }
 
@@ -132,12 +89,12 @@ TEST_F(RiffPositionTest, BarsAndBeatsBelowOneCountAsOne) {
     EXPECT_EQ(SetupValue(1, 250), 1);
     EXPECT_EQ(SetupValue(1, 251), 1);
     EXPECT_EQ(SetupValue(1, 281), 480);
-    EXPECT_EQ(taken(), (std::vector<SentNrpn>{zoneNrpn(1, 281, 0), zoneNrpn(1, 282, 480)}));
+    EXPECT_EQ(takeNrpn(), (std::vector<SentNrpn>{zoneNrpn(1, 281, 0), zoneNrpn(1, 282, 480)}));
 
     New_SetupModule::Change_Riff_Stop(1, 0, -3, -5);
     EXPECT_EQ(SetupValue(1, 285), 0);
     EXPECT_EQ((std::array{SetupValue(1, 253), SetupValue(1, 254), SetupValue(1, 255)}), (std::array{1, 1, 0}));
-    EXPECT_EQ(taken(), (std::vector<SentNrpn>{zoneNrpn(1, 285, 0), zoneNrpn(1, 286, 0)}));
+    EXPECT_EQ(takeNrpn(), (std::vector<SentNrpn>{zoneNrpn(1, 285, 0), zoneNrpn(1, 286, 0)}));
 }
 
 // One rule for the lowest stop bar: the zone's start bar. The shared descriptor keeps its range.
@@ -146,10 +103,10 @@ TEST_F(RiffPositionTest, AStopBarBelowTheZonesStartBarIsRefused) {
     ASSERT_TRUE(edit(2, 250, 8));
     EXPECT_EQ(SetupValue(2, 253), 9);  // a start edit leaves the stop as it is
     EXPECT_EQ(SetupValueRules::LeastStopBar(2), 8);
-    (void)taken();
+    (void)takeNrpn();
     EXPECT_FALSE(edit(2, 253, 7));
     EXPECT_EQ(SetupValue(2, 253), 9);
-    EXPECT_TRUE(taken().empty());
+    EXPECT_TRUE(takeNrpn().empty());
     EXPECT_EQ(controlAt(253).Min, 1);
     EXPECT_TRUE(edit(3, 253, 7)) << "another zone's start bar is its own";
 

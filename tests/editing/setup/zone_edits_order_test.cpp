@@ -10,6 +10,7 @@
 #include "editing/setup/setup_nrpn.h"
 #include "editing/setup/setup_page_handlers.h"
 #include "editing/setup/setup_page_refresh.h"
+#include "editing/setup/setup_pages_fixture.h"
 #include "editing/setup/zone_channel.h"
 #include "editing/setup/zone_program.h"
 #include "midi/protocol/dump_requests.h"
@@ -60,51 +61,25 @@ std::string zoneText(int zone, int n, int value) {
 // The AUX FX Channel as setup base parameter 22.
 std::string auxText(int channel) { return "4/0 (0,0,9) " + std::to_string(channel); }
 
-struct PagesShown final : SetupPageRefresh::Pages {
-    std::vector<std::pair<Panel, int>> redrawn;
-    bool IsOpen(SetupPageRefresh::Window) const override { return true; }
-    bool Exists(Panel) const override { return true; }
-    bool Shown(Panel) const override { return true; }
-    void Par_SetValueS(Panel p, int n) override { redrawn.emplace_back(p, n); }
-    void Par_SetVisibleS(Panel, int, bool) override {}
-    void SetLeft(Panel, int) override {}
-    void Set_Zone(SetupPageRefresh::Bar, int, int) override {}
-    void SetArpButtonVisible(bool) override {}
-    void HidePage(Panel) override {}
-    void HideCnt(bool) override {}
-    void SetRiffTempoField(int, int) override {}
-    void SetRiffTempoFieldVisible(int, bool) override {}
-    void Change_Virtual_Controller(int) override {}
-    void Change_DrumPad_Type(int) override {}
-};
-
 struct EditorPages final : New_SetupModule::SetupEditorPages {
     std::vector<int> shown;
     void DisplayCon(int page) override { shown.push_back(page); }
 };
 
-class ZoneEditsOrderTest : public ::testing::Test {
+// Three zones, zone 2 current, every page shown; the setup editor's page changes recorded too.
+class ZoneEditsOrderTest : public setup_pages_fixture::SetupPagesTest {
 protected:
+    ZoneEditsOrderTest() : SetupPagesTest(3) { pages.shown = [](Panel) { return true; }; }
     void SetUp() override {
-        New_SetupModule::Initialize_STSSTP();
-        New_SetupModule::InstallSetupPageHandlers();
-        namespace f = setup_in_edit_fixture;
-        f::fill(editState().ZR5SET, "S", {f::zone(1), f::zone(2), f::zone(3)});
         baseRequest = DumpReq_Module::ASK_SETUP_BASE(0);
-        editState().offline = true;  // on line: edits are sent
-        changeHub().attach<SetupPageRefresh::Pages>(&pages);
+        SetupPagesTest::SetUp();
         changeHub().attach<New_SetupModule::SetupEditorPages>(&editor);
         editState().CUR_Zone = 2;
-        sent.messages.clear();
     }
     void TearDown() override {
         changeHub().detach<New_SetupModule::SetupEditorPages>(&editor);
-        changeHub().detach<SetupPageRefresh::Pages>(&pages);
+        SetupPagesTest::TearDown();
     }
-    static int& stored(int zone, int n) {
-        return tablesState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(n)];
-    }
-    bool edit(int zone, int n, int value) { return New_SetupModule::STP_ValueChanged(controlAt(n), zone, n, value); }
     // The messages sent since the last take (read over the whole log: a parameter change carries
     // only the address parts that changed).
     std::vector<std::string> taken() {
@@ -115,10 +90,7 @@ protected:
     }
 
     platform::ByteBuffer baseRequest;
-    PagesShown pages;
     EditorPages editor;
-    test_support::SentMidi sent;
-    std::size_t taken_ = 0;
 };
 
 TEST_F(ZoneEditsOrderTest, EachEditSendsItsMessagesInTheFixedOrder) {
