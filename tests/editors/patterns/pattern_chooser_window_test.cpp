@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 
 #include <string>
@@ -24,31 +23,19 @@
 #include "params/tables/setup_value_array.h"
 #include "platform/dialogs.h"
 #include "support/byte_literals.h"
+#include "support/window_clicks.h"
 #include "widgets/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
-#include "widgets/widget_events.h"
 
 namespace pattern_chooser_window_test {
 
 using platform::ByteBuffer;
 using Patterns::PatternChooserWindow;
 
-QString shotPath(const QString& name) {
-    const QByteArray resources = qgetenv("ZR5_RESOURCES");
-    const QString folder = resources.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(resources) + "/..";
-    return QDir(folder).absoluteFilePath(name);
-}
+using window_clicks::click;
+using window_clicks::shotPath;
 
-void clickButton(QWidget& b) {
-    widget_events::press(b, {5, 5});
-    widget_events::release(b, {5, 5});
-}
-
-void pressRow(Widgets::StsGridControl& grid, int row) {
-    const QPoint at(60, 34 + 20 * row);
-    widget_events::press(grid, at);
-    widget_events::release(grid, at);
-}
+void pressRow(Widgets::StsGridControl& grid, int row) { window_clicks::clickAt(grid, {60, 34 + 20 * row}); }
 
 ByteBuffer named(const std::string& name) {
     ByteBuffer data = ByteBuffer::fromString(name);
@@ -126,14 +113,14 @@ TEST_F(PatternChooserWindowTest, EachOpensWithItsControlsInPlaceAndARowWritesIts
     EXPECT_EQ(panel->model().PatType(), 163);
     EXPECT_EQ(panel->model().PNX(), 9) << "the chosen pattern is in the panel";
     EXPECT_EQ(panel->model().PatLen(), 2);
-    clickButton(w->ButF());
+    click(w->ButF());
     EXPECT_EQ(w->ButF().Caption, "All");
     EXPECT_EQ(w->SnGrid().getRows(), 3);
     EXPECT_TRUE(w->grab().save(shotPath(shift.shot)));
     w->resize(900, 2000);
     EXPECT_EQ(w->SnGrid().height(), 1964) << "97 rows";
     EXPECT_EQ(w->ExitC().geometry().topLeft(), QPoint(840, 1960));
-    clickButton(w->ButSelNone());
+    click(w->ButSelNone());
     QApplication::processEvents();
     EXPECT_EQ(New_SetupModule::SetupValue(2, setup_parameters::kArpShiftPattern), 0) << "SELECT NONE";
     EXPECT_EQ(Patterns::PatShiftEdit::existing(), nullptr) << "and closes";

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 
 #include <string>
@@ -19,31 +18,19 @@
 #include "model/program_in_edit.h"
 #include "params/tables/layer_parameter_table.h"
 #include "platform/dialogs.h"
+#include "support/window_clicks.h"
 #include "widgets/drawn_button.h"
 #include "widgets/grid/sample_grid.h"
-#include "widgets/widget_events.h"
 
 namespace key_map_chooser_window_test {
 
 using platform::ByteBuffer;
 using ProgramEditor::KeyMSel;
 
-QString shotPath(const QString& name) {
-    const QByteArray resources = qgetenv("ZR5_RESOURCES");
-    const QString folder = resources.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(resources) + "/..";
-    return QDir(folder).absoluteFilePath(name);
-}
+using window_clicks::click;
+using window_clicks::shotPath;
 
-void click(QWidget& w) {
-    widget_events::press(w, {5, 5});
-    widget_events::release(w, {5, 5});
-}
-
-void pressRow(QWidget& grid, int row) {
-    const QPoint at(60, 20 + 18 * row + 9);
-    widget_events::press(grid, at);
-    widget_events::release(grid, at);
-}
+void pressRow(QWidget& grid, int row) { window_clicks::clickAt(grid, {60, 20 + 18 * row + 9}); }
 
 class KeyMapChooserWindowTest : public ::testing::Test {
 protected:
