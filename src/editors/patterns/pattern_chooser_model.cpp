@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "codec/object_kinds.h"
-#include "editing/core/object_librarian_pane.h"
 #include "editing/setup/master_dispatch.h"
 #include "model/edit_state.h"
 #include "model/master_parameter_description.h"
@@ -178,22 +177,8 @@ std::string ChooserModel::TakeDeletedChoiceNote() {
     return owner + " still names ID# " + std::to_string(id) + ", which was deleted.";
 }
 
-int ChooserModel::ShowLib(bool show, int windowWidth) {
-    int width = windowWidth;
-    if (show) {
-        width = std::max(windowWidth, libWidth);
-        libWidth = width;
-        libCaption = "Close";
-    } else {
-        libCaption = "MANAGER";
-    }
-    libVisible = show;
-    return width;
-}
-
 int ChooserModel::ButLib_Click(int windowWidth) {
-    if (!libVisible && !ObjectLibrarian::InitializeLib(design_.kind)) return windowWidth;
-    return ShowLib(!libVisible, windowWidth);
+    return paneToggles(design_.kind) ? ShowLib(!libVisible, windowWidth) : windowWidth;
 }
 
 }  // namespace PatternChooser

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "editing/banks/object_popup_menus.h"
+#include "editing/core/library_pane_state.h"
 #include "editing/files/object_lists.h"
 #include "platform/byte_buffer.h"
 #include "platform/problem.h"
@@ -28,9 +29,9 @@ inline constexpr int kSortedMode = 1;
 inline constexpr int kAllMode = 2;
 inline constexpr int kSortedAgain = 99;  // what a delete or a write asks: the sorted list
 
-// The library pane's design width, which the window widens to on its first showing.
-inline constexpr int kLibraryWidth = 600;
-inline constexpr int kLibraryHeight = 465;
+// The library pane's design size, which the window widens to on its first showing.
+inline constexpr int kLibraryWidth = ObjectLibrarian::kPaneWidth;
+inline constexpr int kLibraryHeight = ObjectLibrarian::kPaneHeight;
 
 // What one chooser is.
 struct Design {
@@ -65,7 +66,7 @@ struct PanelLoad {
     std::string name;
 };
 
-class ChooserModel {
+class ChooserModel : public ObjectLibrarian::PaneState {
 public:
     using PopEdit = std::function<ObjectSelect_Module::EditChoice(int kind, int id, int x, int y)>;
     using LoadPanel = std::function<void(const PanelLoad&)>;
@@ -93,10 +94,7 @@ public:
     // instrument has agreed on line): the note that the parameter still names it, else nothing.
     std::string TakeDeletedChoiceNote();
 
-    // The library pane shown or hidden in a window `windowWidth` wide; answers the window's new
-    // width (widened to the pane's on its first showing, kept when hidden again).
-    int ShowLib(bool show, int windowWidth);
-    // The pane's button: shows the pane when the librarian has one for the kind, hides it when
+    // The library pane's button: shows the pane when the librarian has one for the kind, hides it when
     // shown. Answers the window's new width.
     int ButLib_Click(int windowWidth);
 
@@ -117,11 +115,6 @@ public:
     std::string modeCaption = "Found";
     bool gridChanged = false;  // the rows may show new names: repaint
     int deletedId = 0;         // the id deleted through the pop-up, until its note is taken
-
-    // The library pane.
-    bool libVisible = false;
-    int libWidth = kLibraryWidth;
-    std::string libCaption = "MANAGER";
 
     PopEdit popEdit;
     LoadPanel loadPanel;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "editing/core/object_librarian_pane.h"
 #include "params/control/parameter_control.h"
 #include "params/tables/layer_parameter_table.h"
 
@@ -86,22 +85,12 @@ ExitAction KeyMSelModel::ExitB_Click() {
 }
 
 int KeyMSelModel::ShowLib(bool show, int windowWidth) {
-    int width = windowWidth;
-    if (show) {
-        width = std::max(windowWidth, libWidth);
-        libWidth = width;
-        libCaption = "Close";
-    } else {
-        libCaption = "MANAGER";
-    }
-    libVisible = show;
     categoriesVisible = !show;
-    return width;
+    return PaneState::ShowLib(show, windowWidth);
 }
 
 int KeyMSelModel::ButLib_Click(int windowWidth) {
-    if (!libVisible && !ObjectLibrarian::InitializeLib(kKeyMapKind)) return windowWidth;
-    return ShowLib(!libVisible, windowWidth);
+    return paneToggles(kKeyMapKind) ? ShowLib(!libVisible, windowWidth) : windowWidth;
 }
 
 int KeyMSelModel::gridHeight(int windowHeight) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "editing/banks/object_popup_menus.h"
+#include "editing/core/library_pane_state.h"
 #include "editing/layer/key_map_categories.h"
 #include "platform/problem.h"
 
@@ -35,13 +36,13 @@ inline constexpr int kHeadHeight = 20;
 inline constexpr int kRowHeight = 18;
 
 // The library pane's design size; the window widens to its width on its first showing.
-inline constexpr int kLibraryWidth = 600;
-inline constexpr int kLibraryHeight = 465;
+inline constexpr int kLibraryWidth = ObjectLibrarian::kPaneWidth;
+inline constexpr int kLibraryHeight = ObjectLibrarian::kPaneHeight;
 
 // What the OK button does in the current view.
 enum class ExitAction { Close, ToCategories, Nothing };
 
-class KeyMSelModel {
+class KeyMSelModel : public ObjectLibrarian::PaneState {
 public:
     using PopEdit = std::function<ObjectSelect_Module::EditChoice(int kind, int id, int x, int y)>;
 
@@ -72,8 +73,8 @@ public:
     void Switch_Objects(int kind);
     ExitAction ExitB_Click();
 
-    // The library pane shown or hidden in a window `windowWidth` wide; answers the window's new
-    // width (widened to the pane's on its first showing, kept when hidden again).
+    // The library pane shown or hidden (the category panel hidden while it is shown) in a window
+    // `windowWidth` wide; answers the window's new width.
     int ShowLib(bool show, int windowWidth);
     // The pane's button: shows the pane when the librarian has one for key maps, hides it when
     // shown. Answers the window's new width.
@@ -93,10 +94,6 @@ public:
     std::string stat = "-";
     bool categoriesVisible = true;  // the category panel (KMSelect)
     bool gridChanged = false;       // the rows' names may have changed: repaint
-
-    bool libVisible = false;
-    int libWidth = kLibraryWidth;
-    std::string libCaption = "MANAGER";
 
     PopEdit popEdit;
 
