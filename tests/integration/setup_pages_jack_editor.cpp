@@ -5,8 +5,6 @@
 // its exit status, whether a JACK server answers. Every wait is bounded and says what it waited for;
 // the places pressed and turned are the ones the pages laid their controls at.
 
-#include <QApplication>
-
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -28,7 +26,6 @@
 #include "params/control/parameter_control.h"
 #include "params/tables/setup_control_table.h"
 #include "params/tables/setup_value_array.h"
-#include "platform/notices.h"
 #include "setup_pages_jack_session.h"
 #include "widgets/drawn_button.h"
 #include "widgets/paramcontrols/parameter_stp_control.h"
@@ -278,17 +275,5 @@ bool editsThePages(SentMessages& sent) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return jack_app::runOnLine(
-        argc, argv, kEditorClient,
-        [](SentMessages& sent) {
-            platform::StderrNotices printed;  // a notice would take the focus from the windows
-            platform::setNotices(&printed);
-            const bool passed = editsThePages(sent);
-            platform::setNotices(nullptr);
-            return passed;
-        },
-        [] {
-            releaseSetupWin();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        });
+    return jack_app::runSetupEditorOnLine(argc, argv, kEditorClient, editsThePages);
 }

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "jack_instrument_program.h"
+#include "setup_jack_zone.h"
 #include "support/instrument_objects.h"
 #include "support/simulated_instrument.h"
 
@@ -84,10 +85,7 @@ inline constexpr int kSwitchOnValue = 742;
 
 // A zone on MIDI channel `channel` over keys low..high with the old bend ranges.
 inline sim::Bytes zone(int channel, int low, int high) {
-    sim::Bytes z = sim::SetupMemory::emptyZone();
-    z.setU8(3, static_cast<std::uint8_t>(channel));
-    z.setU8(18, static_cast<std::uint8_t>(low));
-    z.setU8(19, static_cast<std::uint8_t>(high));
+    sim::Bytes z = setup_jack::keyZone(channel, low, high);
     z.setU8(kBendUpByte, static_cast<std::uint8_t>(kOldBendUp));
     z.setU8(kBendUpCentsByte, static_cast<std::uint8_t>(kOldBendUpCents));
     return z;
