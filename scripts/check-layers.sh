@@ -2,10 +2,10 @@
 # Fails when a source file includes a header of a layer above its own, or of a sibling folder of its
 # layer, or when the core (codec to editing) opens a message box itself. The layers, from the bottom:
 #   platform <- codec <- model <- params <- midi, files <- editing <- widgets <- windows <- app
-# where the windows are editors/program, editors/setup, editors/effects, editors/master, library, ui,
-# access and devtools; main.cpp sits above them all. Files of one folder include each other freely.
-# Widgets, windows, app and main reach the instrument only through editing/: none of them includes a
-# midi/ header, though midi/ lies below them.
+# where the windows are editors/program, editors/setup, editors/effects, editors/master,
+# editors/patterns, library, ui, access and devtools; main.cpp sits above them all. Files of one folder
+# include each other freely. Widgets, windows, app and main reach the instrument only through editing/:
+# none of them includes a midi/ header, though midi/ lies below them.
 #
 # The subfolders of midi/, params/ and editing/ have an order of their own, from the bottom (a "."
 # stands for the files directly in the folder; subfolders joined by "," are siblings):

@@ -10,6 +10,7 @@
 #include "app/editor_shutdown.h"
 #include "app/editor_startup.h"
 #include "app/navigation_windows.h"
+#include "app/object_write_door.h"
 #include "app/layer_page_commands.h"
 #include "app/program_common_commands.h"
 #include "app/setup_editor_commands.h"
@@ -75,6 +76,7 @@ void NewAppInstance(bool developerMode) {
     }
     theApp() = std::move(object);
     attachNavigationWindows();
+    attachObjectWriteDialog();
     attachProgramCommonCommands();
     attachLayerPageCommands();
     attachSetupEditorCommands();

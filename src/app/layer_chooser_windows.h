@@ -1,19 +1,42 @@
 #pragma once
-// The windows a layer parameter's menu request opens in place of a pop-up menu: the algorithm bank
-// window, and the key map chooser, which this build does not have yet: it says so in the status
-// line, so a click on a layer's key map cell is never met with silence.
+// The chooser windows that a parameter's menu request opens in place of a pop-up menu: the
+// algorithm bank window and the key map chooser for a layer, the shift-pattern, velocity-pattern
+// and intonation-table choosers for the arpeggiator's pattern fields and the master's
+// "Intonation", and the object librarian pane those choosers embed, which this build does not have
+// yet: its stand-in says so in the status line. A receive of shift patterns, velocity patterns or
+// intonation tables that has ended repaints the names of an open chooser of that kind.
 
+#include "editing/core/object_librarian_pane.h"
 #include "editing/layer/layer_value_handlers.h"
+#include "editing/setup/pattern_choosers.h"
+#include "ui/range_receive.h"
 
 namespace app {
 
-class LayerChooserStandIns final : public New_ProgramModule::LayerChoosers {
+class LayerChooserWindows final : public New_ProgramModule::LayerChoosers {
 public:
     void AlgBank_ShowMe(int layer) override;
+    // The choice goes to the program in edit on the channel current now.
     void KeyMSel_ShowMe(int layer, int parameter, int keyMap, int x, int y) override;
 };
 
-// Attaches the one LayerChooserStandIns to the change hub (start-up).
+class PatternChooserWindows final : public New_SetupModule::PatternChoosers {
+public:
+    void PatternChooser_ShowMe(int type, int zone) override;
+};
+
+class ObjectLibrarianStandIn final : public ObjectLibrarian::LibControl {
+public:
+    bool InitializeLib(int kind) override;
+};
+
+// The store's objects of a received kind are shown again (the bank grids' repaint of that kind).
+class ReceivedKindRepaint final : public RangeReceive::ReceivedKindView {
+public:
+    void KindReceived(int objectKind) override;
+};
+
+// Attaches the choosers and the librarian's stand-in to the change hub (start-up).
 void attachLayerChooserWindows();
 
 }  // namespace app

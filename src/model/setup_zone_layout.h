@@ -1,6 +1,8 @@
 #pragma once
-// Layout of a setup zone block: 1055 bytes of zone parameters, eight drum-pad entries whose
-// lengths follow from their type bytes, then an 81-byte tail that holds the zone's program id.
+// Layout of a setup zone block: the common part, 25 controller blocks and 18 switch blocks at fixed
+// places, then eight drum-pad entries whose lengths follow from their type bytes, then (P bytes
+// further on, P the pads' total length) the zone effect, the arpeggiator, the riff and the program
+// group, which ends in the key-trigger entries.
 //
 // Every function here reads only bytes that lie inside the block: a type byte past the end of
 // the block counts as an unknown type (length 0), so a short block never makes a read go astray.
@@ -12,14 +14,39 @@
 
 namespace setup_zone_layout {
 
-constexpr int kPadStart = 1055;         // position of the first pad entry's type byte
-constexpr int kPadEntries = 8;          // pad entries per zone
-constexpr int kFixedLength = 1136;      // zone length without its pad entries
-constexpr int kProgramFromEnd = 8;      // the program id's high byte is this far before the end
-constexpr int kFixedProgramPosition = 1208;  // program id of a zone whose pads are all of type 0
+// The groups before the pads.
+constexpr int kCommonLength = 39;
+constexpr int kControllersAt = kCommonLength;
+constexpr int kControllerBlocks = 25;
+constexpr int kControllerLength = 21;
+constexpr int kSwitchesAt = kControllersAt + kControllerBlocks * kControllerLength;  // 564
+constexpr int kSwitchBlocks = 18;
+constexpr int kSwitchLength = 27;
+constexpr int kPadsAt = kSwitchesAt + kSwitchBlocks * kSwitchLength;  // 1050
+
+// The pad entries: the sixth byte of each is its type.
+constexpr int kPadTypeByte = 5;
+constexpr int kPadStart = kPadsAt + kPadTypeByte;  // position of the first pad entry's type byte
+constexpr int kPadEntries = 8;                     // pad entries per zone
+
+// The groups behind the pads, as they lie when the pads take no bytes (P = 0): add P.
+constexpr int kEffectAt = kPadsAt;
+constexpr int kEffectLength = 4;
+constexpr int kArpeggiatorAt = kEffectAt + kEffectLength;  // 1054
+constexpr int kArpeggiatorLength = 34;
+constexpr int kRiffAt = kArpeggiatorAt + kArpeggiatorLength;  // 1088
+constexpr int kRiffLength = 40;
+constexpr int kProgramAt = kRiffAt + kRiffLength;  // 1128
+constexpr int kProgramLength = 8;                  // program id to trigger count; the entries follow
+
+constexpr int kFixedLength = kProgramAt + kProgramLength;  // 1136: zone length without its pad entries
+constexpr int kProgramFromEnd = kProgramLength;            // the program id's high byte is this far before the end
 
 // Length of a pad entry, type byte included, by its type byte 0..4; other types have length 0.
 constexpr std::array<int, 5> kPadEntryLength{10, 12, 19, 39, 9};
+
+constexpr int kFixedProgramPosition = kProgramAt + kPadEntries * kPadEntryLength[0];  // all pads of type 0
+static_assert(kFixedLength == 1136 && kFixedProgramPosition == 1208);
 
 int padEntryLength(int typeByte);
 // P: the total length of the eight pad entries of the zone block.

@@ -14,6 +14,7 @@
 #include "widgets/skin_octave_pictures.h"
 #include "widgets/skin_painters.h"
 #include "widgets/skin_scroll_pictures.h"
+#include "widgets/skin_step_pictures.h"
 #include "widgets/skin_track_pictures.h"
 
 namespace Skin {
@@ -126,6 +127,7 @@ std::map<std::string, Painter> makePainters() {
     addAlgorithmButtonPictures(painters);
     addMidiSetupPictures(painters);
     addLearnButtonPictures(painters);
+    addStepPictures(painters);
     return painters;
 }
 

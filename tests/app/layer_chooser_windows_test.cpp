@@ -1,6 +1,8 @@
-// The windows a layer's algorithm or key map cell opens, as this build has them: a request reaches
-// the chooser attached at start-up; the algorithm bank opens for the layer, the key map chooser
-// says in the status line that it is not there yet.
+// The chooser windows a parameter's menu request opens, as attached at start-up: the algorithm bank
+// and the key map chooser for a layer (its choices for the channel current at opening), the
+// pattern choosers from the arpeggiator's Shift Pattern and Velocity Pattern fields for the zone
+// pressed, the intonation chooser from the master's Intonation, and the librarian's stand-in,
+// which says in the status line that it is not there yet.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +16,17 @@
 #include "app/layer_chooser_windows.h"
 #include "app/status_line.h"
 #include "app_fixture.h"
+#include "editing/setup/master_menu.h"
+#include "editing/setup/setup_page_handlers.h"
+#include "editors/patterns/pattern_chooser_window.h"
+#include "editors/program/key_map_chooser_window.h"
 #include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "params/tables/setup_control_table.h"
 #include "recording_status_line.h"
+#include "widgets/drawn_button.h"
+#include "widgets/grid/sts_grid_control.h"
+#include "widgets/widget_events.h"
 
 namespace {
 
@@ -28,13 +39,27 @@ protected:
         changeHub().attach<app::StatusLine>(&status);
         app::attachLayerChooserWindows();
     }
+    void TearDown() override {
+        delete ProgramEditor::KeyMSel::existing();
+        delete Patterns::PatShiftEdit::existing();
+        delete Patterns::PatVelEdit::existing();
+        delete Patterns::PatIntEdit::existing();
+        AppTest::TearDown();
+    }
     app_test::RecordingStatusLine status;
 };
 
-TEST_F(LayerChooserWindowsTest, TheAlgorithmBankOpensAndTheKeyMapChooserSaysItIsNotThereYet) {
+TEST_F(LayerChooserWindowsTest, TheAlgorithmBankAndTheKeyMapChooserOpenForTheLayer) {
     auto* choosers = changeHub().view<New_ProgramModule::LayerChoosers>();
     ASSERT_NE(choosers, nullptr);
+    editState().CUR_CHANNEL = 6;
     choosers->KeyMSel_ShowMe(2, 0, 1, 10, 20);
+    ProgramEditor::KeyMSel* keyMaps = ProgramEditor::KeyMSel::existing();
+    ASSERT_NE(keyMaps, nullptr);
+    EXPECT_EQ(keyMaps->windowTitle(), "Layer: 3 Keymap: 1");
+    EXPECT_EQ(keyMaps->model().channel, 6);
+    keyMaps->close();
+
     std::string opened;
     QTimer::singleShot(0, [&opened] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -44,7 +69,40 @@ TEST_F(LayerChooserWindowsTest, TheAlgorithmBankOpensAndTheKeyMapChooserSaysItIs
     });
     choosers->AlgBank_ShowMe(2);
     EXPECT_EQ(opened, "Algorithm Bank (Layer 3)");
-    EXPECT_EQ(status.texts, (std::vector<std::string>{"The key map chooser is not there yet."}));
+    EXPECT_TRUE(status.texts.empty());
+}
+
+TEST_F(LayerChooserWindowsTest, PatternFieldsAndTheMastersIntonationOpenTheirChoosers) {
+    New_SetupModule::Initialize_STSSTP();
+    struct Case {
+        int parameter;
+        const char* title;
+    };
+    for (const Case& c : {Case{setup_parameters::kArpShiftPattern, "Shift Pattern Select"},
+                          Case{setup_parameters::kArpVelocityPattern, "Velocity Pattern Select"}}) {
+        New_SetupModule::STP_ShowMenu(*New_SetupModule::setupControl(c.parameter), 5, c.parameter, 0, 0);
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_NE(window, nullptr) << c.title;
+        EXPECT_EQ(window->windowTitle(), c.title);
+        window->close();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(New_MasterModule::MST_ShowMenu(New_MasterModule::kIntonation));
+    Patterns::PatternChooserWindow* intonation = Patterns::PatIntEdit::existing();
+    ASSERT_NE(intonation, nullptr);
+    EXPECT_EQ(intonation->windowTitle(), "Intonation Select");
+
+    widget_events::press(intonation->ButLib(), {5, 5});
+    widget_events::release(intonation->ButLib(), {5, 5});
+    EXPECT_EQ(status.texts, (std::vector<std::string>{"The object librarian is not there yet."}));
+    EXPECT_EQ(intonation->ButLib().Caption, "MANAGER") << "no pane to show";
+    EXPECT_TRUE(intonation->SnGrid().isVisible());
+
+    std::vector<int> shown;
+    Subscription repaints = changeHub().subscribe(
+        {Subject::BankGridShown}, [&shown](const Change& change) { shown.push_back(change.parameter); });
+    changeHub().forEach<RangeReceive::ReceivedKindView>([](RangeReceive::ReceivedKindView& v) { v.KindReceived(103); });
+    EXPECT_EQ(shown, (std::vector<int>{103})) << "a receive of tables ended: the chooser repaints its names";
 }
 
 }  // namespace

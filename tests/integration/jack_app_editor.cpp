@@ -25,6 +25,7 @@
 #include "jack_instrument_program.h"
 #include "jack_program_summary.h"
 #include "model/edit_state.h"
+#include "platform/notices.h"
 #include "widgets/widget_events.h"
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_settings_file.h"
@@ -156,6 +157,24 @@ int runOnLine(int argc, char** argv, const char* clientName, const std::function
             return steps(sent);
         },
         release);
+}
+
+int runSetupEditorOnLine(int argc, char** argv, const char* clientName,
+                         const std::function<bool(SentMessages&)>& steps, const std::function<void()>& release) {
+    return runOnLine(
+        argc, argv, clientName,
+        [&](SentMessages& sent) {
+            platform::StderrNotices printed;
+            platform::setNotices(&printed);
+            const bool passed = steps(sent);
+            platform::setNotices(nullptr);
+            return passed;
+        },
+        [&] {
+            if (release) release();
+            releaseSetupWin();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
 }
 
 bool settles(const SentMessages& sent) {

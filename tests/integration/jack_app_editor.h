@@ -79,4 +79,9 @@ int runEditor(int argc, char** argv, const char* clientName, const std::function
 int runOnLine(int argc, char** argv, const char* clientName, const std::function<bool(SentMessages&)>& steps,
               const std::function<void()>& release = {});
 
+// runOnLine for the tests of the setup editor: notices are printed while the steps run (a notice
+// would take the focus from the windows), and after release the setup editor goes too.
+int runSetupEditorOnLine(int argc, char** argv, const char* clientName,
+                         const std::function<bool(SentMessages&)>& steps, const std::function<void()>& release = {});
+
 }  // namespace jack_app

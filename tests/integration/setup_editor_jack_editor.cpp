@@ -5,7 +5,6 @@
 // --probe it only tells, by its exit status, whether a JACK server answers. Every wait is bounded and
 // says what it waited for.
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
 
@@ -32,7 +31,6 @@
 #include "params/control/parameter_control.h"
 #include "params/tables/setup_control_table.h"
 #include "params/tables/setup_value_array.h"
-#include "platform/notices.h"
 #include "setup_editor_jack_session.h"
 #include "widgets/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
@@ -179,19 +177,11 @@ bool screenshot() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return jack_app::runOnLine(
+    return jack_app::runSetupEditorOnLine(
         argc, argv, kEditorClient,
         [](SentMessages& sent) {
-            platform::StderrNotices printed;  // a notice would take the focus from the windows
-            platform::setNotices(&printed);
-            const bool passed = opensTheSetupEditor(sent) && choosesTheZonesProgram(sent) && opensTheEqWindow(sent) &&
-                                turnsTheBassGain(sent) && theBrowserShowsTheProgram() && screenshot();
-            platform::setNotices(nullptr);
-            return passed;
+            return opensTheSetupEditor(sent) && choosesTheZonesProgram(sent) && opensTheEqWindow(sent) &&
+                   turnsTheBassGain(sent) && theBrowserShowsTheProgram() && screenshot();
         },
-        [] {
-            releaseSetupEqComp();
-            releaseSetupWin();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        });
+        releaseSetupEqComp);
 }

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "jack_instrument_program.h"
+#include "setup_jack_zone.h"
 #include "support/instrument_objects.h"
 #include "support/simulated_instrument.h"
 
@@ -67,10 +68,7 @@ inline sim::Bytes editedEffectBlock() {
 
 // A zone on MIDI channel `channel` over keys low..high playing `program`.
 inline sim::Bytes zone(int channel, int low, int high, int program) {
-    sim::Bytes z = sim::SetupMemory::emptyZone();
-    z.setU8(3, static_cast<std::uint8_t>(channel));
-    z.setU8(18, static_cast<std::uint8_t>(low));
-    z.setU8(19, static_cast<std::uint8_t>(high));
+    sim::Bytes z = setup_jack::keyZone(channel, low, high);
     const std::size_t at = *sim::zoneProgramAt(z);
     z.setU8(at, static_cast<std::uint8_t>(program >> 8));
     z.setU8(at + 1, static_cast<std::uint8_t>(program & 0xFF));

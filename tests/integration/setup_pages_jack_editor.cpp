@@ -5,27 +5,27 @@
 // its exit status, whether a JACK server answers. Every wait is bounded and says what it waited for;
 // the places pressed and turned are the ones the pages laid their controls at.
 
-#include <QApplication>
-
 #include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "editing/core/midi_port_choices.h"
 #include "editors/setup/setup_controls_page.h"
 #include "editors/setup/setup_editor_layout.h"
 #include "editors/setup/setup_editor_window.h"
 #include "editors/setup/setup_riff_page.h"
 #include "editors/setup/setup_switches_page.h"
 #include "jack_app_editor.h"
+#include "jack_instrument_program.h"
 #include "jack_sent_messages.h"
+#include "midi/protocol/identity.h"
 #include "midi/transport.h"
 #include "model/edit_state.h"
 #include "model/setup_in_edit.h"
 #include "params/control/parameter_control.h"
 #include "params/tables/setup_control_table.h"
 #include "params/tables/setup_value_array.h"
-#include "platform/notices.h"
 #include "setup_pages_jack_session.h"
 #include "widgets/drawn_button.h"
 #include "widgets/paramcontrols/parameter_stp_control.h"
@@ -207,24 +207,58 @@ bool editsTheRiffTempo(SentMessages& sent) {
                  "the BPM edit sends the riff tempo once, and not the hundredths") && passed;
 }
 
-// Off line, a wheel step on the switches page changes the stored "ON Value" of switch SW and sends
-// nothing, the page's click included.
+// One wheel step on switch SW's "ON Value" changes the stored value, the page shows it, and
+// nothing is sent.
+bool stepsTheSwitchSendingNothing(SentMessages& sent, SetupEditor::SetupSwitchesSWCon& page) {
+    const std::size_t mark = sent.messages.size();
+    const StSVirPRGCont& onValue = control(kSwitchOnValue);
+    const QPoint at = valueOf(onValue);
+    if (!check(onValue.Visible && page.FindControl(at.x(), at.y()) == kSwitchOnValue,
+               "the page lays out switch SW's ON Value"))
+        return false;
+    const int old = stored(kSwitchOnValue);
+    turnUp(page, at);
+    bool passed = check(stored(kSwitchOnValue) == old + 1 && onValue.mValue == old + 1,
+                        "the step changes the stored ON Value, and the page shows it");
+    passed = check(settles(sent), "nothing is under way") && passed;
+    // Off line the program may go on asking who is there; the edit itself sends nothing.
+    bool nothing = true;
+    for (std::size_t i = mark; i < sent.messages.size(); ++i)
+        nothing = nothing && sent.messages[i] == Identity_Module::kIdentityRequest;
+    if (!nothing) std::printf("editor: %zu messages sent\n", sent.messages.size() - mark);
+    return check(nothing, "the edit sends nothing") && passed;
+}
+
+// The editor off line: the switches page, shown by its button, takes an edit and sends nothing.
+// Asked who is there, the instrument answers and the editor is on line again.
 bool editsASwitchOffLine(SentMessages& sent) {
     editState().offline = false;  // the editor goes off line (the flag means on line)
     const std::size_t mark = sent.messages.size();
     auto* page = showsPage<SetupEditor::SetupSwitchesSWCon>("Switches");
     if (page == nullptr) return false;
-    const StSVirPRGCont& onValue = control(kSwitchOnValue);
-    const QPoint at = valueOf(onValue);
-    if (!check(onValue.Visible && page->FindControl(at.x(), at.y()) == kSwitchOnValue,
-               "the page lays out switch SW's ON Value"))
+    bool passed = check(sent.messages.size() == mark, "off line, showing the page sends nothing");
+    passed = stepsTheSwitchSendingNothing(sent, *page) && passed;
+    MidiPortChoices::AskInstrument();
+    passed = check(runUntil([] { return editState().offline; }), "asked, the instrument answers: on line again") && passed;
+    return check(settles(sent), "the exchange settles") && passed;
+}
+
+// The instrument's program ends and its ports go: the program closes its connections, lists the
+// ports again and asks who is there, which leaves it off line; an edit on the switches page then
+// sends nothing.
+bool editsASwitchWithTheInstrumentGone(SentMessages& sent) {
+    transport().outport->send(jack_instrument::kStop);
+    const bool gone = runUntil([] {
+        const Transport& t = transport();
+        return !t.outport->connected() && !t.MIDIOSXPortIN->connected();
+    });
+    if (!check(gone, "the instrument's ports go and the program's connections close")) return false;
+    if (!check(runUntil([] { return !editState().offline; }), "with the instrument gone the program goes off line"))
         return false;
-    const int old = stored(kSwitchOnValue);
-    turnUp(*page, at);
-    bool passed = check(stored(kSwitchOnValue) == old + 1 && onValue.mValue == old + 1,
-                        "the step changes the stored ON Value, and the page shows it");
-    passed = check(settles(sent), "nothing is under way") && passed;
-    return check(sent.messages.size() == mark, "off line, nothing is sent") && passed;
+    const SetupEditor::ButtonSpec& switches = *pageButton("Switches");
+    auto* page = dynamic_cast<SetupEditor::SetupSwitchesSWCon*>(SetupWin().model().pages().slot(switches.index));
+    if (!check(page != nullptr && page->isVisible(), "the switches page is still shown")) return false;
+    return stepsTheSwitchSendingNothing(sent, *page);
 }
 
 bool editsThePages(SentMessages& sent) {
@@ -234,23 +268,12 @@ bool editsThePages(SentMessages& sent) {
     bool passed = turnsTheBendRange(sent, *controls);
     passed = showsTheZoneAgain(sent, *controls) && passed;
     passed = editsTheRiffTempo(sent) && passed;
-    return editsASwitchOffLine(sent) && passed;
+    if (!editsASwitchOffLine(sent)) return false;
+    return editsASwitchWithTheInstrumentGone(sent) && passed;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return jack_app::runOnLine(
-        argc, argv, kEditorClient,
-        [](SentMessages& sent) {
-            platform::StderrNotices printed;  // a notice would take the focus from the windows
-            platform::setNotices(&printed);
-            const bool passed = editsThePages(sent);
-            platform::setNotices(nullptr);
-            return passed;
-        },
-        [] {
-            releaseSetupWin();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        });
+    return jack_app::runSetupEditorOnLine(argc, argv, kEditorClient, editsThePages);
 }

@@ -12,16 +12,19 @@
 // On the "Riff" page the riff is switched on and its "Tempo" set to BPM (120 and no hundredths go
 // out), its hundredths field stepped and then its BPM field: the BPM edit sends the riff tempo once,
 // as the tempo x 100 + hundredths that the sender takes back to whole beats per minute; the
-// hundredths travel as their own parameter. Off line, a wheel step on the "Switches" page changes
-// the stored value and sends nothing. The editor ends the instrument with MIDI Stop; the
-// instrument program checks the parameter changes that came, in order, and what its setup in edit
-// holds.
+// hundredths travel as their own parameter. Off line, the "Switches" page shows and a wheel step on
+// it changes the stored value, sending nothing; asked who is there, the instrument answers and the
+// editor is on line again. The editor then ends the instrument with MIDI Stop: the instrument
+// program checks the parameter changes that came, in order, and what its setup in edit holds, and
+// its ports go away. With them gone the editor is off line, and a step on the switches page again
+// changes the stored value and sends nothing.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "jack_instrument_program.h"
+#include "setup_jack_zone.h"
 #include "support/instrument_objects.h"
 #include "support/simulated_instrument.h"
 
@@ -82,10 +85,7 @@ inline constexpr int kSwitchOnValue = 742;
 
 // A zone on MIDI channel `channel` over keys low..high with the old bend ranges.
 inline sim::Bytes zone(int channel, int low, int high) {
-    sim::Bytes z = sim::SetupMemory::emptyZone();
-    z.setU8(3, static_cast<std::uint8_t>(channel));
-    z.setU8(18, static_cast<std::uint8_t>(low));
-    z.setU8(19, static_cast<std::uint8_t>(high));
+    sim::Bytes z = setup_jack::keyZone(channel, low, high);
     z.setU8(kBendUpByte, static_cast<std::uint8_t>(kOldBendUp));
     z.setU8(kBendUpCentsByte, static_cast<std::uint8_t>(kOldBendUpCents));
     return z;

@@ -30,7 +30,6 @@
 #include "model/object_store.h"
 #include "model/setup_in_edit.h"
 #include "params/tables/setup_value_array.h"
-#include "platform/notices.h"
 #include "setup_zones_jack_session.h"
 #include "widgets/drawn_button.h"
 #include "widgets/keyboard/key_range_bar.h"
@@ -157,20 +156,12 @@ bool renamesTheStoredSetup(SentMessages& sent) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return jack_app::runOnLine(
+    return jack_app::runSetupEditorOnLine(
         argc, argv, kEditorClient,
         [](SentMessages& sent) {
-            platform::StderrNotices printed;  // a notice would take the focus from the windows
-            platform::setNotices(&printed);
             // The stored setups the application knows of, as a bank received earlier left them.
             editState().ZR5OBJ->Setup[kStoredSetup].CopyFrom(setup(kStoredName).bytes());
-            const bool passed = opensTheSetupEditor(sent) && learnsTheKeyRange(sent) && renamesTheStoredSetup(sent);
-            platform::setNotices(nullptr);
-            return passed;
+            return opensTheSetupEditor(sent) && learnsTheKeyRange(sent) && renamesTheStoredSetup(sent);
         },
-        [] {
-            releaseNoteCatch();
-            releaseSetupWin();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        });
+        releaseNoteCatch);
 }

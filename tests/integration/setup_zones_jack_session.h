@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "jack_instrument_program.h"
+#include "setup_jack_zone.h"
 #include "support/instrument_objects.h"
 #include "support/simulated_instrument.h"
 
@@ -65,13 +66,7 @@ inline std::string nameField(const std::string& name) {
 }
 
 // A zone on MIDI channel `channel` over keys low..high.
-inline sim::Bytes zone(int channel, int low, int high) {
-    sim::Bytes z = sim::SetupMemory::emptyZone();
-    z.setU8(3, static_cast<std::uint8_t>(channel));
-    z.setU8(18, static_cast<std::uint8_t>(low));
-    z.setU8(19, static_cast<std::uint8_t>(high));
-    return z;
-}
+inline sim::Bytes zone(int channel, int low, int high) { return setup_jack::keyZone(channel, low, high); }
 
 inline sim::SetupMemory setup(const std::string& name) {
     sim::SetupParts parts;

@@ -8,6 +8,7 @@
 
 #include "midi/ports/midi_osx_ports.h"
 #include "midi/ports/midi_port_selection.h"
+#include "midi/ports/midi_send.h"
 #include "midi/ports/midi_settings_file.h"
 #include "midi/ports/midi_status.h"
 #include "midi/protocol/identity.h"
@@ -127,6 +128,7 @@ TEST_F(MidiStatusTest, APortThatGoesAwayIsClosedAndShownAndItsSavedNameKept) {
     ASSERT_EQ(MIDI_OSX_Module::Initialize_MIDI_OSX().text(), "");
     clock.advance(MIDI_OSX_Module::kConnectionCheckMs);
     EXPECT_EQ(statusChanges, 0);
+    MIDI_Module::Set_OnOffLine(true);  // the instrument answered
 
     instrumentIn.reset();  // unplugged
     instrumentOut.reset();
@@ -136,6 +138,7 @@ TEST_F(MidiStatusTest, APortThatGoesAwayIsClosedAndShownAndItsSavedNameKept) {
               "None of the saved MIDI ports was found:\nTo the instrument: \"Dev:In\" went away\n"
               "From the instrument: \"Dev:Out\" went away\nController keyboard: none chosen\n" + settingsHint());
     EXPECT_FALSE(transport().outport->connected());
+    EXPECT_FALSE(MIDI_Module::OnLine()) << "off line at once: an edit sends nothing";
     clock.advance(MIDI_OSX_Module::kConnectionCheckMs * 3);
     EXPECT_EQ(statusChanges, 1) << "told once";
 

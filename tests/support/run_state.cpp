@@ -29,6 +29,8 @@
 #include "editors/program/algorithm/algorithm_bank_window.h"
 #include "editors/program/algorithm/write_algorithm_dialog.h"
 #include "editors/effects/effect_chain_selector_window.h"
+#include "editors/patterns/pattern_chooser_window.h"
+#include "editors/program/key_map_chooser_window.h"
 #include "editors/setup/effects/setup_aux_window.h"
 #include "editors/setup/effects/setup_eq_window.h"
 #include "editors/setup/setup_editor_window.h"
@@ -84,6 +86,10 @@ void releaseWindows() {
     delete ProgressWindow::openWindow();
     delete WaitWindow::openWindow();
     delete app::ProgSelect::existing();
+    delete ProgramEditor::KeyMSel::existing();
+    delete Patterns::PatShiftEdit::existing();
+    delete Patterns::PatVelEdit::existing();
+    delete Patterns::PatIntEdit::existing();
     if (app::prefWinExists()) delete &app::PrefWin();
     delete app::aboutWindow();
     if (QCoreApplication::instance() != nullptr) {

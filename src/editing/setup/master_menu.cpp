@@ -1,5 +1,6 @@
 #include "editing/setup/master_menu.h"
 
+#include "editing/setup/pattern_choosers.h"
 #include "editing/setup/setup_choosers.h"
 #include "model/change_hub.h"
 
@@ -13,6 +14,11 @@ bool MST_ShowMenu(int parameter) {
             return true;
         case kDefaultSequence:
             if (choosers != nullptr) choosers->SongSelect_ShowMe("MSTS", 0, 0);
+            return true;
+        case kIntonation:
+            if (auto* patterns = changeHub().view<New_SetupModule::PatternChoosers>()) {
+                patterns->PatternChooser_ShowMe(New_SetupModule::kIntonationType, 0);
+            }
             return true;
         default: return false;
     }

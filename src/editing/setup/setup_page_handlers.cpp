@@ -3,11 +3,13 @@
 #include <cstddef>
 #include <optional>
 
+#include "editing/setup/pattern_choosers.h"
 #include "editing/setup/setup_aux_routing.h"
 #include "editing/setup/setup_choosers.h"
 #include "editing/setup/setup_in_edit_dispatch.h"
 #include "editing/setup/setup_page_refresh.h"
 #include "editing/setup/setup_value_rules.h"
+#include "editing/setup/zone_channel.h"
 #include "editing/setup/zone_program.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/dump_requests.h"
@@ -67,8 +69,7 @@ bool applyAllocation(const StSVirPRGCont& control, int zone, int parameter, int 
 }
 
 // A zone parameter's edit (zone value pages): held to the control's range, stored in the zone's row
-// of the setup values and applied as the zone's value; a new program is followed by its MIDI Bank and
-// MIDI Program and the displays.
+// of the setup values and applied as the zone's value.
 bool applyZone(const StSVirPRGCont& control, int zone, int parameter, int value) {
     if (zone < 0 || zone >= kSetupValueRows || !inRange(control, value)) return false;
     int& stored = tablesState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(parameter)];
@@ -78,7 +79,6 @@ bool applyZone(const StSVirPRGCont& control, int zone, int parameter, int value)
         stored = before;
         return false;
     }
-    if (parameter == ZoneProgram::kParameter) (void)Setup_Menu_Module::SelectPrgForSetup(zone, value);  // its text is the control's
     return true;
 }
 
@@ -114,15 +114,23 @@ bool applyZoneBy(const StSVirPRGCont& control, int zone, int parameter, int valu
     return false;
 }
 
-// The zone page: a zone's Status is asked for again once sent; the other fields as any zone value.
+// The zone page: a zone's Status is asked for again once sent; its channel and program follow their
+// own edits (which redraw what they change); the other fields as any zone value.
 bool applyZonePage(const StSVirPRGCont& control, int zone, int parameter, int value) {
+    if (parameter == setup_parameters::kChannel) return Multi_Channel_ValueChanged(control, zone, parameter, value);
+    if (parameter == ZoneProgram::kParameter) return Multi_Program_ValueChanged(control, zone, parameter, value);
     if (parameter != setup_parameters::kStatus) return applyZone(control, zone, parameter, value);
     return applyZoneBy(control, zone, parameter, value, [&] { return SetupValueRules::ApplyStatus(zone, value); });
 }
 
+bool redrawsItself(const StSVirPRGCont& control, int parameter) {
+    return control.Group == SetupGroup::kZone &&
+           (parameter == setup_parameters::kChannel || parameter == ZoneProgram::kParameter);
+}
+
 bool applySwitch(const StSVirPRGCont& control, int zone, int parameter, int value) {
     return applyZoneBy(control, zone, parameter, value,
-                       [&] { return SetupValueRules::ApplySwitch(control, zone, parameter, value); });
+                       [&] { return Multi_Switch_ValueChanged(control, zone, parameter, value); });
 }
 
 bool applyRiff(const StSVirPRGCont& control, int zone, int parameter, int value) {
@@ -224,7 +232,7 @@ bool STP_ValueChanged(const StSVirPRGCont& control, int zone, int parameter, int
     for (const GroupBranch& b : kBranches) {
         if (b.group != control.Group) continue;
         if (!b.apply(control, zone, parameter, value)) return false;
-        refresh(control, zone, parameter);
+        if (!redrawsItself(control, parameter)) refresh(control, zone, parameter);
         return true;
     }
     return false;
@@ -233,6 +241,11 @@ bool STP_ValueChanged(const StSVirPRGCont& control, int zone, int parameter, int
 void STP_ShowMenu(StSVirPRGCont& control, int zone, int parameter, int /*dx*/, int /*dy*/) {
     if (parameter == setup_parameters::kRiffSong) {
         if (auto* choosers = changeHub().view<SetupChoosers>()) choosers->SongSelect_ShowMe("SSSR", 0, zone);
+        return;
+    }
+    if (parameter == setup_parameters::kArpShiftPattern || parameter == setup_parameters::kArpVelocityPattern) {
+        const int type = parameter == setup_parameters::kArpShiftPattern ? kShiftPatternType : kVelocityPatternType;
+        if (auto* choosers = changeHub().view<PatternChoosers>()) choosers->PatternChooser_ShowMe(type, zone);
         return;
     }
     if (const std::optional<int> kind = overrideChainChooser(parameter)) {

@@ -5,6 +5,7 @@
 
 #include "editing/core/editing_state.h"
 #include "editing/setup/setup_in_edit_dispatch.h"
+#include "editing/setup/setup_page_refresh.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/dump_requests.h"
 #include "midi/transfer/setup_addresses.h"
@@ -52,15 +53,34 @@ void sendZone(int zone, int parameter, int value) {
     (void)SetupInEditDispatch::Upd_Zone(zone, parameter, value);
 }
 
-void sendPosition(int zone, int at, int position) {
-    cell(zone, at) = position;
-    sendZone(zone, at, position / kPositionSplit);
-    sendZone(zone, at + 1, position % kPositionSplit);
+// A riff position's group: its bar, beat and tick fields, and where the position is kept and sent
+// (its high part, then its low part at the next number).
+struct PositionFields {
+    int bar;
+    int at;
+};
+constexpr PositionFields kStart{kStartBar, kStartPosition};
+constexpr PositionFields kStop{kStopBar, kStopPosition};
+
+// The riff page's fields of a position show the stored values again, while the page is shown.
+void showPosition(int zone, const PositionFields& fields) {
+    namespace refresh = SetupPageRefresh;
+    const refresh::Pages* pages = changeHub().view<refresh::Pages>();
+    if (pages == nullptr || !pages->IsOpen(refresh::Window::SetupEditor) || !pages->Shown(refresh::Panel::Riff)) return;
+    for (int n = fields.bar; n < fields.bar + 3; ++n) {
+        changeHub().notify({Subject::SetupInEditZoneValue, kAny, zone, n, cell(zone, n)});
+    }
 }
 
-int storedPosition(int zone, int bar) {
-    return RiffPosition(heldTo(bar, cell(zone, bar)), heldTo(bar + 1, cell(zone, bar + 1)),
-                        heldTo(bar + 2, cell(zone, bar + 2)));
+void changePosition(int zone, const PositionFields& fields, int bar, int beat, int tick) {
+    if (zone < 0 || zone >= New_SetupModule::kSetupValueRows) return;
+    const int held[3] = {heldTo(fields.bar, bar), heldTo(fields.bar + 1, beat), heldTo(fields.bar + 2, tick)};
+    for (int i = 0; i < 3; ++i) cell(zone, fields.bar + i) = held[i];
+    const int position = RiffPosition(held[0], held[1], held[2]);
+    cell(zone, fields.at) = position;
+    showPosition(zone, fields);
+    sendZone(zone, fields.at, position / kPositionSplit);
+    sendZone(zone, fields.at + 1, position % kPositionSplit);
 }
 
 // The riff tempo in hundredths of a beat per minute (the instrument takes it divided by 100), or a
@@ -104,24 +124,20 @@ bool ApplyStatus(int zone, int value) {
     return true;
 }
 
-bool ApplySwitch(const StSVirPRGCont& control, int zone, int parameter, int value) {
-    if (!SetupInEditDispatch::ApplySetupZoneValue(zone, parameter, value)) return false;
-    if (control.NRPN_p != 0) return true;
-    // The instrument sets the OFF Control with the On Control; the editor's copy follows it.
-    const int off = heldTo(parameter + 1, value);
-    cell(zone, parameter + 1) = off;
-    (void)SetupInEditDispatch::ApplySetupZoneValue(zone, parameter + 1, off);
-    return true;
+int LeastStopBar(int zone) {
+    if (zone < 0 || zone >= New_SetupModule::kSetupValueRows) return 1;
+    return std::max(1, cell(zone, kStartBar));
 }
 
 bool ApplyRiff(int zone, int parameter, int value) {
+    if (parameter == kStopBar && value < LeastStopBar(zone)) return false;
     markChanged();  // every riff edit is one the user may want to save
     if (parameter >= kStartBar && parameter <= kStartTick) {
-        sendPosition(zone, kStartPosition, storedPosition(zone, kStartBar));
+        New_SetupModule::Change_Riff_Start(zone, cell(zone, kStartBar), cell(zone, kStartBar + 1), cell(zone, kStartTick));
         return true;
     }
     if (parameter >= kStopBar && parameter <= kStopTick) {
-        sendPosition(zone, kStopPosition, storedPosition(zone, kStopBar));  // of this zone, not the shown one
+        New_SetupModule::Change_Riff_Stop(zone, cell(zone, kStopBar), cell(zone, kStopBar + 1), cell(zone, kStopTick));
         return true;
     }
     if (parameter == sp::kRiffTempo) {
@@ -144,3 +160,32 @@ bool ApplyRiff(int zone, int parameter, int value) {
 }
 
 }  // namespace SetupValueRules
+
+namespace New_SetupModule {
+
+bool Multi_Switch_ValueChanged(const StSVirPRGCont& control, int zone, int parameter, int value) {
+    if (zone < 0 || zone >= kSetupValueRows) return false;
+    int& stored = SetupValueRules::cell(zone, parameter);
+    const int before = stored;
+    stored = value;  // before the edit is announced, so that a redraw shows it
+    if (!SetupInEditDispatch::ApplySetupZoneValue(zone, parameter, value)) {
+        stored = before;
+        return false;
+    }
+    if (control.NRPN_p != 0) return true;
+    // The instrument sets the OFF Control with the On Control; the editor's copy follows it.
+    const int off = SetupValueRules::heldTo(parameter + 1, value);
+    SetupValueRules::cell(zone, parameter + 1) = off;
+    (void)SetupInEditDispatch::ApplySetupZoneValue(zone, parameter + 1, off);
+    return true;
+}
+
+void Change_Riff_Start(int zone, int bar, int beat, int tick) {
+    SetupValueRules::changePosition(zone, SetupValueRules::kStart, bar, beat, tick);
+}
+
+void Change_Riff_Stop(int zone, int bar, int beat, int tick) {
+    SetupValueRules::changePosition(zone, SetupValueRules::kStop, bar, beat, tick);
+}
+
+}  // namespace New_SetupModule

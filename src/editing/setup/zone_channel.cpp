@@ -1,12 +1,70 @@
 #include "editing/setup/zone_channel.h"
 
+#include <cstddef>
+
 #include "codec/object_kinds.h"
 #include "editing/setup/setup_in_edit_dispatch.h"
+#include "editing/setup/setup_page_refresh.h"
+#include "editing/setup/zone_program.h"
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/dump_requests.h"
 #include "model/change_hub.h"
 #include "model/setup_parameter_description.h"
 #include "params/control/parameter_control.h"
 #include "params/control/parameter_domains.h"
 #include "params/tables/setup_control_table.h"
+#include "params/tables/setup_value_array.h"
+#include "params/tables/tables_state.h"
+
+namespace New_SetupModule {
+
+namespace {
+
+constexpr int kCommonPage = 0;
+constexpr int kSetupInEdit = 0;
+
+int& storedValue(int zone, int parameter) {
+    return tablesState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(parameter)];
+}
+
+// The zone's program goes out again on its new channel, when the zone holds a program id.
+void resendProgram(int zone) {
+    const StSVirPRGCont* program = setupControl(setup_parameters::kProgramAssign);
+    if (program == nullptr) return;
+    const int id = storedValue(zone, setup_parameters::kProgramAssign);
+    (void)Multi_Program_ValueChanged(*program, zone, setup_parameters::kProgramAssign, id);  // refused without an id
+}
+
+// The AUX FX Channel moves to `channel` (counted from 0) with the zone it followed.
+void moveAuxChannel(int channel) {
+    if (auto* editor = changeHub().view<SetupEditorPages>()) editor->DisplayCon(kCommonPage);
+    storedValue(0, kAuxFxChannel) = channel;
+    (void)SetupInEditDispatch::ApplySetupBaseValue(kAuxFxChannel - setup_parameters::kFirstBaseNumber, channel);  // base 22 is always taken
+    if (const StSVirPRGCont* aux = setupControl(kAuxFxChannel)) SetupPageRefresh::STP_Update(*aux, 0, kAuxFxChannel);
+    if (MIDI_Module::OnLine()) (void)DumpReq_Module::ASK_SETUP_BASE(kSetupInEdit);  // the reply redraws the base
+}
+
+}  // namespace
+
+bool Multi_Channel_ValueChanged(const StSVirPRGCont& control, int zone, int parameter, int value) {
+    if (zone < 0 || zone >= ObjectKinds::kZones || value < control.Min || value > control.Max) return false;
+    // The AUX FX Channel counts from 0, the zone's channel from 1; the stored value, not a control's
+    // last shown one, says which channel it is.
+    int& stored = storedValue(zone, parameter);
+    const bool auxFollows = storedValue(0, kAuxFxChannel) == stored - 1;
+    const int before = stored;
+    stored = value;
+    if (!SetupInEditDispatch::ApplySetupZoneValue(zone, parameter, value)) {
+        stored = before;
+        return false;
+    }
+    SetupPageRefresh::STP_UpdateZones(control, zone, parameter);
+    resendProgram(zone);
+    if (auxFollows) moveAuxChannel(value - 1);
+    return true;
+}
+
+}  // namespace New_SetupModule
 
 namespace Setup_Module {
 

@@ -1,7 +1,11 @@
 #include "editing/setup/zone_program.h"
 
+#include <cstddef>
+
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
+#include "editing/setup/setup_in_edit_dispatch.h"
+#include "editing/setup/setup_page_refresh.h"
 #include "editing/setup/zone_channel.h"
 #include "midi/protocol/dump_requests.h"
 #include "model/change_hub.h"
@@ -9,7 +13,11 @@
 #include "model/object_store.h"
 #include "model/program_categories.h"
 #include "model/stored_program.h"
+#include "params/control/parameter_control.h"
 #include "params/labels/bank_number_text.h"
+#include "params/tables/setup_control_table.h"
+#include "params/tables/setup_value_array.h"
+#include "params/tables/tables_state.h"
 
 namespace {
 
@@ -19,16 +27,27 @@ const ObjProgramClass* storedProgram(int id) {
     return &store->Program[id];
 }
 
+// Whether zone `zone` may take program `id`: a zone 0..15 and an id within the Program Assign
+// control's range (1..5120 without the control).
+bool takesProgram(int zone, int id) {
+    if (zone < 0 || zone >= ObjectKinds::kZones) return false;
+    const StSVirPRGCont* control = New_SetupModule::setupControl(ZoneProgram::kParameter);
+    const int lowest = control != nullptr ? control->Min : 1;
+    const int highest = control != nullptr ? control->Max : ObjectKinds::kStoreLastId;
+    return id >= lowest && id <= highest;
+}
+
 }  // namespace
 
 namespace ZoneProgram {
 
 void PutProgram(int zone, int id) {
-    // The setup page's handler follows a new program itself; without it the follow-up comes here.
-    const bool followedByHandler = Setup_Module::HandlerTakesZoneEdit(kParameter);
-    if (Setup_Module::PutZoneParameter(zone, kParameter, id) && !followedByHandler) {
-        (void)Setup_Menu_Module::SelectPrgForSetup(zone, id);
-    }
+    // The setup page's handler follows a new program itself; without it the follow-up comes here,
+    // before the id, as the handler sends them.
+    if (Setup_Module::HandlerTakesZoneEdit(kParameter)) return (void)Setup_Module::PutZoneParameter(zone, kParameter, id);
+    if (!takesProgram(zone, id)) return;
+    (void)Setup_Menu_Module::SelectPrgForSetup(zone, id);
+    (void)Setup_Module::PutZoneParameter(zone, kParameter, id);  // taken: zone and id were checked
 }
 
 }  // namespace ZoneProgram
@@ -68,3 +87,17 @@ std::string SelectPrgForSetup(int zone, int id) {
 }
 
 }  // namespace Setup_Menu_Module
+
+namespace New_SetupModule {
+
+bool Multi_Program_ValueChanged(const StSVirPRGCont& control, int zone, int parameter, int value) {
+    if (zone < 0 || zone >= ObjectKinds::kZones || value < control.Min || value > control.Max) return false;
+    tablesState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(parameter)] = value;
+    const std::string label = Setup_Menu_Module::SelectPrgForSetup(zone, value);
+    if (StSVirPRGCont* shown = setupControl(parameter)) shown->ValueLabel = label;
+    if (!SetupInEditDispatch::ApplySetupZoneValue(zone, parameter, value)) return false;
+    SetupPageRefresh::STP_UpdateZones(control, zone, parameter);
+    return true;
+}
+
+}  // namespace New_SetupModule

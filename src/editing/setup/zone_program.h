@@ -17,11 +17,24 @@ inline constexpr int kMidiProgram = 12;
 // STPPAR(93).PutValue(0, zone, id): an id outside the control's range is dropped. With the setup
 // page's handler attached the control hands the id to it; otherwise the id goes into the zone's
 // block (when the block holds the field) and the zone parameter change is sent (nothing while off
-// line). A zone outside 0..15 changes nothing. A program taken is followed by SelectPrgForSetup once:
-// by the handler when it took the id, else here.
+// line). A zone outside 0..15 changes nothing. Either way the zone's MIDI Bank and MIDI Program
+// (SelectPrgForSetup) go out before the Program Assign.
 void PutProgram(int zone, int id);
 
 }  // namespace ZoneProgram
+
+class StSVirPRGCont;
+
+namespace New_SetupModule {
+
+// The edit of zone `zone`'s program (parameter 93) to id `value` from `control`, in this order:
+// refused (nothing changes, nothing is sent) for a zone outside 0..15 or an id outside the control's
+// range; else stored, SelectPrgForSetup (the zone's MIDI Bank and MIDI Program, each as its own
+// edit, and the displays) whose text becomes the Program Assign control's value text (not
+// repainted), then the id sent and redrawn.
+[[nodiscard]] bool Multi_Program_ValueChanged(const StSVirPRGCont& control, int zone, int parameter, int value);
+
+}  // namespace New_SetupModule
 
 namespace Setup_Menu_Module {
 

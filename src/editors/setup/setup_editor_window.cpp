@@ -195,6 +195,7 @@ void SetupEditorWin::TakeFocus() { setFocus(); }
 void SetupEditorWin::listen() {
     ChangeHub& hub = changeHub();
     hub.attach<Opcode_Module::ContinuationTargets>(&zoneChannel_);
+    hub.attach<New_SetupModule::SetupEditorPages>(&pageDoor_);
     listening_ = true;
     subscriptions_.push_back(hub.subscribe({Subject::SetupInEditBase}, [this](const Change&) { model_.Display_Base(); }));
     subscriptions_.push_back(
@@ -204,7 +205,10 @@ void SetupEditorWin::listen() {
 
 void SetupEditorWin::stopListening() {
     subscriptions_.clear();
-    if (listening_) changeHub().detach<Opcode_Module::ContinuationTargets>(&zoneChannel_);
+    if (listening_) {
+        changeHub().detach<Opcode_Module::ContinuationTargets>(&zoneChannel_);
+        changeHub().detach<New_SetupModule::SetupEditorPages>(&pageDoor_);
+    }
     listening_ = false;
 }
 

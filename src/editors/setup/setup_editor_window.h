@@ -80,6 +80,16 @@ private:
     std::vector<Subscription> subscriptions_;
     // A zone pasted while the window is open takes its channel once the instrument acknowledged it.
     Setup_Module::ZoneChannelTarget zoneChannel_;
+    // A zone's channel edit that the AUX FX Channel follows shows the Common page here.
+    class PageDoor final : public New_SetupModule::SetupEditorPages {
+    public:
+        explicit PageDoor(SetupEditor::EditorModel& model) : model_(model) {}
+        void DisplayCon(int page) override { model_.pages().DisplayCon(page); }
+
+    private:
+        SetupEditor::EditorModel& model_;
+    };
+    PageDoor pageDoor_{model_};
     bool listening_ = false;
 };
 

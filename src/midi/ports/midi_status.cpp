@@ -7,6 +7,7 @@
 
 #include "midi/ports/midi_connections.h"
 #include "midi/ports/midi_osx_ports.h"
+#include "midi/ports/midi_send.h"
 #include "midi/ports/midi_settings_file.h"
 #include "midi/ports/connection_status.h"
 #include "midi/ports/identity_request.h"
@@ -99,9 +100,11 @@ void checkConnections() {
         }
         if (instrumentBack) MIDI_Module::POLL();  // who is there now, as at start-up
     }
-    // The connected text no longer stands once a port of the instrument has gone.
+    // The connected text no longer stands once a port of the instrument has gone, and an edit from
+    // now on changes only the editor's copy.
     if (instrumentGone) {
         Identity_Module::SetOffLine();
+        MIDI_Module::Set_OnOffLine(false);
     }
     const std::string status = midiStatus();
     if (status == portState().lastMidiStatus) return;

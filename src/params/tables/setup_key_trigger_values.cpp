@@ -4,41 +4,49 @@
 
 #include "model/setup_zone_layout.h"
 #include "params/tables/setup_value_array.h"
-#include "params/tables/tables_state.h"
+#include "params/tables/setup_zone_fields.h"
 
 namespace New_SetupModule {
 
 namespace {
 
-constexpr int kCountFromProgram = 7;    // the trigger count byte, after the program id's bytes
-constexpr int kEntriesFromProgram = 8;  // the first entry
+constexpr ZoneField kCount = u8(0, 7);  // behind the program id and the bend ranges
+constexpr int kEntriesAt = 8;           // the first entry
 constexpr int kEntryLength = 4;
+static_assert(kEntriesAt == setup_zone_layout::kProgramLength);
 
-int& cell(int zone, int parameter) {
-    return tablesState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(parameter)];
+// Within an entry: the key, its destination (signed, -1 for none) and its value (unsigned).
+constexpr ZoneField kKey = u8(0, 0);
+constexpr ZoneField kDestination = s16(0, 1);
+constexpr ZoneField kValue = u8(0, 3);
+
+ZoneField inEntry(ZoneField f, int entry) {
+    f.offset += kEntriesAt + kEntryLength * entry;
+    return f;
 }
 
 }  // namespace
 
-void APL_Zone_KeyTriggers(int zone, const platform::ByteBuffer& block) {
-    if (zone < 0 || zone >= kSetupValueRows || !setup_zone_layout::isComplete(block)) return;
+void Zone_Group_KeyTriggers(int zone, const platform::ByteBuffer& programGroup) {
+    const auto count = readField(programGroup, kCount);
+    if (zone < 0 || zone >= kSetupValueRows || !count) return;
     for (int k = 0; k < kKeyTriggerKeys; ++k) {
-        cell(zone, kKeyTriggerDestinations + k) = kNoKeyTrigger;
-        cell(zone, kKeyTriggerValues + k) = 0;
+        storeCell(zone, kKeyTriggerDestinations + k, kNoKeyTrigger);
+        storeCell(zone, kKeyTriggerValues + k, 0);
     }
-    const auto program = static_cast<std::size_t>(setup_zone_layout::programPosition(block));
-    const std::size_t countAt = program + kCountFromProgram;
-    if (countAt >= block.size()) return;
-    const int count = block.u8(countAt);
-    for (int j = 0; j < count; ++j) {
-        const std::size_t at = program + kEntriesFromProgram + static_cast<std::size_t>(kEntryLength * j);
-        if (at + kEntryLength > block.size()) return;
-        const int key = block.u8(at);
-        if (key >= kKeyTriggerKeys) continue;
-        const int word = block.u8(at + 1) * 256 + block.u8(at + 2);
-        cell(zone, kKeyTriggerDestinations + key) = word >= 32768 ? word - 65536 : word;
-        cell(zone, kKeyTriggerValues + key) = block.u8(at + 3);
+    for (int j = 0; j < *count; ++j) {
+        const auto key = readField(programGroup, inEntry(kKey, j));
+        const auto destination = readField(programGroup, inEntry(kDestination, j));
+        const auto value = readField(programGroup, inEntry(kValue, j));
+        if (!key || !destination || !value) return;  // the group ends inside this entry
+        if (*key >= kKeyTriggerKeys) continue;          // no such key: its cells would be another key's
+        storeCell(zone, kKeyTriggerDestinations + static_cast<int>(*key), *destination);
+        storeCell(zone, kKeyTriggerValues + static_cast<int>(*key), *value);
     }
+}
+
+void APL_Zone_KeyTriggers(int zone, const platform::ByteBuffer& block) {
+    Zone_Group_KeyTriggers(zone, cutGroup(block, setup_zone_layout::programPosition(block), -1));
 }
 
 bool Stp_Key_Trig(int zone, int key) {

@@ -15,10 +15,14 @@ inline constexpr int kNoKeyTrigger = -1;
 inline constexpr int kLastKeyTriggerDestination = 177;
 inline constexpr int kLastKeyTriggerValue = 127;
 
-// Row `zone` (0..15; another zone changes nothing) from the zone block: every key first without a
-// trigger (destination -1, value 0), then each entry in order, a later entry of a key winning. An
-// entry whose key is not 0..127 is skipped, and entries past the block's end are not read. A block
-// too short to hold its program id leaves the row as it was.
+// Row `zone` (0..15; another zone changes nothing) from the zone's program group (its bytes from the
+// program id on): every key first without a trigger (destination -1, value 0), then each entry in
+// order, a later entry of a key winning. An entry whose key is not 0..127 is skipped, and entries
+// past the group's end are not read. A group too short to hold its trigger count leaves the row as
+// it was.
+void Zone_Group_KeyTriggers(int zone, const platform::ByteBuffer& programGroup);
+
+// The same from the whole zone block.
 void APL_Zone_KeyTriggers(int zone, const platform::ByteBuffer& block);
 
 // Stp_Key_Trig: whether key k of zone z has a trigger (a destination of 0 or more), read from the

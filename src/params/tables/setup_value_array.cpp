@@ -5,7 +5,10 @@
 #include "model/setup_effect_values.h"
 #include "model/setup_parameter_description.h"
 #include "model/setup_zone_layout.h"
-#include "params/tables/setup_key_trigger_values.h"
+#include "params/tables/setup_zone_common_program.h"
+#include "params/tables/setup_zone_fields.h"
+#include "params/tables/setup_zone_groups.h"
+#include "params/tables/setup_zone_riff_arp.h"
 #include "params/tables/tables_state.h"
 
 using platform::ByteBuffer;
@@ -20,48 +23,13 @@ void store(int zone, int parameter, std::optional<int> value) {
     if (value) tablesState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(parameter)] = *value;
 }
 
-// Readings of a block byte or field; nothing when the block does not hold its bytes.
-std::optional<int> u8(const ByteBuffer& b, int at) {
+// A block byte; nothing when the block does not hold it.
+std::optional<int> byteAt(const ByteBuffer& b, int at) {
     if (at < 0 || static_cast<std::size_t>(at) >= b.size()) return std::nullopt;
     return b.u8(static_cast<std::size_t>(at));
 }
 
-std::optional<int> s8(const ByteBuffer& b, int at) {
-    const auto v = u8(b, at);
-    if (!v) return std::nullopt;
-    return *v > 127 ? *v - 256 : *v;
-}
-
-// High byte first; a high byte of 128 or more makes it negative.
-std::optional<int> s16(const ByteBuffer& b, int at) {
-    const auto high = u8(b, at);
-    const auto low = u8(b, at + 1);
-    if (!high || !low) return std::nullopt;
-    const int word = *high * 256 + *low;
-    return *high >= 128 ? word - 65536 : word;
-}
-
 namespace sp = setup_parameters;
-
-// A zone parameter's value in the zone's common part.
-std::optional<int> read(const ByteBuffer& b, const sp::BytePlace& place) {
-    switch (place.encoding) {
-        case sp::Encoding::SignedWord: return s16(b, place.byte);
-        case sp::Encoding::SignedNotNegative: {
-            const auto v = s8(b, place.byte);
-            if (!v) return v;
-            return *v < 0 ? 0 : *v;
-        }
-        default: break;
-    }
-    return s8(b, place.byte);
-}
-
-// The zone parameters the zone page shows from the zone's common part (the program id lies after
-// the pads).
-bool inCommonPart(const sp::SetupParameter& p) {
-    return !p.isBase() && p.block.exists() && p.block.encoding != sp::Encoding::ProgramId;
-}
 
 // Arp Sync and the tempo rows are not taken from the base block.
 bool takenFromBase(const sp::SetupParameter& p) {
@@ -77,7 +45,7 @@ int SetupValue(int zone, int parameter) {
 
 void APL_SetupBase(const ByteBuffer& block) {
     for (const sp::SetupParameter& p : sp::kSetupParameters) {
-        if (takenFromBase(p)) store(0, p.number, u8(block, p.block.byte));
+        if (takenFromBase(p)) store(0, p.number, byteAt(block, p.block.byte));
     }
 }
 
@@ -89,12 +57,22 @@ void APL_SetupEQCOMP(const ByteBuffer& block) {
 
 void APL_Setup_Zone(int zone, const ByteBuffer& block) {
     if (!isZone(zone)) return;
-    for (const sp::SetupParameter& p : sp::kSetupParameters) {
-        if (inCommonPart(p)) store(zone, p.number, read(block, p.block));
+    namespace layout = setup_zone_layout;
+    Zone_Group_Common(zone, cutGroup(block, 0, layout::kCommonLength));
+    for (int i = 0; i < layout::kControllerBlocks; ++i) {
+        const int at = layout::kControllersAt + layout::kControllerLength * i;
+        Zone_Group_Controls(zone, sp::controllerControl(i, 0), cutGroup(block, at, layout::kControllerLength));
     }
-    if (!setup_zone_layout::isComplete(block)) return;
-    store(zone, sp::kProgramAssign, s16(block, setup_zone_layout::programPosition(block)));
-    APL_Zone_KeyTriggers(zone, block);
+    for (int i = 0; i < layout::kSwitchBlocks; ++i) {
+        const int at = layout::kSwitchesAt + layout::kSwitchLength * i;
+        Zone_Group_Switches(zone, sp::switchControl(i, 0), cutGroup(block, at, layout::kSwitchLength));
+    }
+    // Behind the pads; the zone effect's four bytes give no value.
+    const int pads = layout::padLength(block);
+    Zone_Group_Arp(zone, cutGroup(block, layout::kArpeggiatorAt + pads, layout::kArpeggiatorLength));
+    const RiffTicks riff = Zone_Group_Riff(zone, cutGroup(block, layout::kRiffAt + pads, layout::kRiffLength));
+    Zone_Group_Program(zone, cutGroup(block, layout::kProgramAt + pads, -1));
+    Zone_Riff_Positions(zone, riff);
 }
 
 }  // namespace New_SetupModule

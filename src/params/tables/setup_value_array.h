@@ -29,9 +29,11 @@ void APL_SetupBase(const platform::ByteBuffer& block);
 // channel; the aux chains, overrides and their outputs; the aux routing and the outputs per channel.
 void APL_SetupEQCOMP(const platform::ByteBuffer& block);
 
-// Zone block into row `zone` (0..15; another zone changes nothing): the zone's common part (bytes
-// 0 to 38), its program id (cell 93, at 1128 + P) and its key triggers (setup_key_trigger_values.h),
-// the values of the zone page.
+// Zone block into row `zone` (0..15; another zone changes nothing), cut into its groups by the
+// zone layout (setup_zone_layout.h) and each group decoded by its own decoder: the common part
+// (setup_zone_common_program.h), the controller and switch blocks (setup_zone_groups.h), the
+// arpeggiator and the riff (setup_zone_riff_arp.h), then the program group with the key triggers,
+// and last the riff start and stop as bar, beat and tick. The pads yield no value.
 void APL_Setup_Zone(int zone, const platform::ByteBuffer& block);
 
 }  // namespace New_SetupModule

@@ -30,7 +30,7 @@
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 
-namespace {
+namespace dsp_dispatch_test {
 
 constexpr int kChannel = 2;
 constexpr int kLayer = 3;
@@ -352,4 +352,4 @@ TEST_F(DspDispatchTest, BlockWithoutAFunctionStartShowsNoMenu) {
     EXPECT_TRUE(sent.messages.empty());
 }
 
-}  // namespace
+}  // namespace dsp_dispatch_test

@@ -28,7 +28,7 @@
 #include "support/sent_nrpn.h"
 #include "support/fakes/tile_listener.h"
 
-namespace {
+namespace layer_dispatch_test {
 
 constexpr int kChannel = 2;
 constexpr int kLayer = 3;
@@ -479,4 +479,4 @@ TEST_F(LayerDispatchTest, ADspElementIsStoredInTheEditorValuesAndTheBlockTable) 
     EXPECT_EQ(ModToVP_module::Row(kChannel, kLayer).Box, boxes);
 }
 
-}  // namespace
+}  // namespace layer_dispatch_test

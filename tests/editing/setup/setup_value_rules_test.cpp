@@ -10,6 +10,7 @@
 #include "editing/setup/setup_nrpn.h"
 #include "editing/setup/setup_page_handlers.h"
 #include "editing/setup/setup_page_refresh.h"
+#include "editing/setup/setup_pages_fixture.h"
 #include "editing/setup/setup_value_rules.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -29,53 +30,15 @@ using New_SetupModule::SetupValue;
 using SetupPageRefresh::Panel;
 using test_support::SentNrpn;
 
-// Records which panel redraws which parameter; every window open, every page made.
-struct RedrawLog final : SetupPageRefresh::Pages {
-    std::vector<std::pair<Panel, int>> redrawn;
-    bool IsOpen(SetupPageRefresh::Window) const override { return true; }
-    bool Exists(Panel) const override { return true; }
-    bool Shown(Panel) const override { return false; }
-    void Par_SetValueS(Panel p, int n) override { redrawn.emplace_back(p, n); }
-    void Par_SetVisibleS(Panel, int, bool) override {}
-    void SetLeft(Panel, int) override {}
-    void Set_Zone(SetupPageRefresh::Bar, int, int) override {}
-    void SetArpButtonVisible(bool) override {}
-    void HidePage(Panel) override {}
-    void HideCnt(bool) override {}
-    void SetRiffTempoField(int, int) override {}
-    void SetRiffTempoFieldVisible(int, bool) override {}
-    void Change_Virtual_Controller(int) override {}
-    void Change_DrumPad_Type(int) override {}
-};
-
-class SetupValueRulesTest : public ::testing::Test {
+// Five zones, every window open, no page shown, the tempo sent last 0.
+class SetupValueRulesTest : public setup_pages_fixture::SetupPagesTest {
 protected:
+    SetupValueRulesTest() : SetupPagesTest(5) {}
     void SetUp() override {
-        New_SetupModule::Initialize_STSSTP();
-        New_SetupModule::InstallSetupPageHandlers();
-        changeHub().attach<SetupPageRefresh::Pages>(&log);
+        SetupPagesTest::SetUp();
         SetupValueRules::Setup_mTempo() = 0;
-        editState().offline = true;  // on line: edits are sent
-        namespace f = setup_in_edit_fixture;
-        f::fill(setup(), "S", {f::zone(1), f::zone(2), f::zone(3), f::zone(4), f::zone(5)});
-        sent.messages.clear();
     }
-    void TearDown() override { changeHub().detach<SetupPageRefresh::Pages>(&log); }
     static ZR5SetupClass& setup() { return editState().ZR5SET; }
-    bool edit(int zone, int n, int value) { return New_SetupModule::STP_ValueChanged(controlAt(n), zone, n, value); }
-    // The parameter changes sent since the last take (read over the whole log: a message carries
-    // only the address parts that changed).
-    std::vector<SentNrpn> takeNrpn() {
-        const std::vector<SentNrpn> all = test_support::readNrpn(sent.messages);
-        std::vector<SentNrpn> out(all.begin() + static_cast<std::ptrdiff_t>(taken_), all.end());
-        taken_ = all.size();
-        return out;
-    }
-    // The zone parameter change of n as the instrument reads it.
-    static SentNrpn zoneNrpn(int zone, int n, int value) {
-        const StSVirPRGCont& c = controlAt(n);
-        return setup_test::nrpn(5, zone, c.NRPN_s, c.NRPN_i, c.NRPN_p, value);
-    }
     static SentNrpn tempoNrpn(int value) { return setup_test::nrpn(5, 0, 5, 0, 24, value); }
     bool sentSysEx() const {
         for (const platform::ByteBuffer& m : sent.messages) {
@@ -83,9 +46,6 @@ protected:
         }
         return false;
     }
-    RedrawLog log;
-    test_support::SentMidi sent;
-    std::size_t taken_ = 0;
 };
 
 // Each group stores the value in its row (row 0 for the setup-wide ones, whatever zone is passed),
@@ -103,7 +63,7 @@ TEST_F(SetupValueRulesTest, EachGroupStoresSendsAndRedrawsItsEdit) {
         {3300, 0, 100, 0, 6, Panel::AuxEffects}, {3000, 0, 1, 0, 6, Panel::Allocation},
     };
     for (const auto& c : kCases) {
-        log.redrawn.clear();
+        pages.redrawn.clear();
         editState().SetupHasChanged = 0;
         ASSERT_TRUE(edit(c.zone, c.parameter, c.value)) << c.parameter;
         EXPECT_EQ(SetupValue(c.row, c.parameter), c.value) << c.parameter;
@@ -111,17 +71,17 @@ TEST_F(SetupValueRulesTest, EachGroupStoresSendsAndRedrawsItsEdit) {
         ASSERT_EQ(out.size(), 1U) << c.parameter;
         EXPECT_EQ(out[0].object, c.object) << c.parameter;
         EXPECT_EQ(out[0].value(), c.value) << c.parameter;
-        ASSERT_FALSE(log.redrawn.empty()) << c.parameter;
-        EXPECT_EQ(log.redrawn.front(), std::make_pair(c.panel, c.parameter));
+        ASSERT_FALSE(pages.redrawn.empty()) << c.parameter;
+        EXPECT_EQ(pages.redrawn.front(), std::make_pair(c.panel, c.parameter));
         EXPECT_EQ(editState().SetupHasChanged, 1) << c.parameter;
     }
     EXPECT_TRUE(sentSysEx());  // after an allocation switch the effect block is asked for again
     // A zone the editor does not show is stored and sent, not redrawn.
-    log.redrawn.clear();
+    pages.redrawn.clear();
     EXPECT_TRUE(edit(3, 400, 7));
     EXPECT_EQ(SetupValue(3, 400), 7);
     EXPECT_EQ(takeNrpn().size(), 1U);
-    EXPECT_TRUE(log.redrawn.empty());
+    EXPECT_TRUE(pages.redrawn.empty());
 }
 
 TEST_F(SetupValueRulesTest, TheClockSourceRestoresTheTempoLastSet) {
@@ -161,7 +121,7 @@ TEST_F(SetupValueRulesTest, AnOnControlSetsTheOffControlToo) {
     EXPECT_EQ(SetupValue(2, 740), 64);
     EXPECT_EQ(SetupValue(2, 741), 64);
     EXPECT_EQ(takeNrpn(), (std::vector<SentNrpn>{zoneNrpn(2, 740, 64), zoneNrpn(2, 741, 64)}));
-    EXPECT_EQ(log.redrawn, (std::vector<std::pair<Panel, int>>{{Panel::Switches, 740}, {Panel::Switches, 741}}));
+    EXPECT_EQ(pages.redrawn, (std::vector<std::pair<Panel, int>>{{Panel::Switches, 740}, {Panel::Switches, 741}}));
 }
 
 // The riff tempo reaches the instrument in beats per minute (its sender divides hundredths by 100).
@@ -192,11 +152,11 @@ TEST_F(SetupValueRulesTest, ARiffPositionIsSentWholeForItsOwnZoneAndMarksTheSetu
     EXPECT_EQ(takeNrpn(), (std::vector<SentNrpn>{zoneNrpn(3, 285, 0), zoneNrpn(3, 286, 959)}));
 }
 
-// A zone's new program sends its MIDI Bank and MIDI Program once each.
+// A zone's new program sends its MIDI Bank and MIDI Program once each, ahead of the program.
 TEST_F(SetupValueRulesTest, AProgramAssignSendsItsBankAndProgramOnce) {
     controlAt(93).PutValue(0, 1, 300);
     const std::vector<SentNrpn> out = takeNrpn();
-    EXPECT_EQ(out, (std::vector<SentNrpn>{zoneNrpn(1, 93, 300), zoneNrpn(1, 11, 2), zoneNrpn(1, 12, 44)}));
+    EXPECT_EQ(out, (std::vector<SentNrpn>{zoneNrpn(1, 11, 2), zoneNrpn(1, 12, 44), zoneNrpn(1, 93, 300)}));
 }
 
 TEST_F(SetupValueRulesTest, AValuePressTogglesOrOpensTheValueMenuAndSendsOnce) {

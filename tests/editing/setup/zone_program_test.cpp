@@ -119,12 +119,12 @@ TEST_F(ZoneProgramTest, AnEmptyProgramHasNoNameAndTheCategoriesOfNumberZero) {
                      Program_Banks_Module::CategoryPrg_S(0, 0), ""}));
 }
 
-// The program command stores the assignment and then the pair that follows it, each sent.
-TEST_F(ZoneProgramTest, PuttingAProgramSetsTheAssignmentThenBankAndProgram) {
+// The program command stores the zone's bank and program number and then the assignment, each sent.
+TEST_F(ZoneProgramTest, PuttingAProgramSetsBankAndProgramThenTheAssignment) {
     editState().offline = true;  // on line
     test_support::SentMidi sent;
     ZoneProgram::PutProgram(0, 300);
-    EXPECT_EQ(changes, (std::vector<Heard>{{0, 93, 300}, {0, 11, 2}, {0, 12, 44}}));
+    EXPECT_EQ(changes, (std::vector<Heard>{{0, 11, 2}, {0, 12, 44}, {0, 93, 300}}));
     EXPECT_EQ(sent.messages.empty(), false);
     changes.clear();
     ZoneProgram::PutProgram(0, 5121);  // outside the control's range

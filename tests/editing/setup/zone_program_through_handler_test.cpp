@@ -1,5 +1,5 @@
 // A zone's program put while the setup page's handler is attached (as in the running program): the
-// handler takes the id and follows it with the zone's MIDI Bank and MIDI Program, so each of the
+// handler takes the id and sends the zone's MIDI Bank and MIDI Program ahead of it, so each of the
 // three is stored, announced and sent once.
 
 #include <gtest/gtest.h>
@@ -46,10 +46,10 @@ TEST_F(ZoneProgramThroughHandlerTest, EachOfTheThreeParametersIsSetAndSentOnce) 
     editState().offline = true;  // on line
     test_support::SentMidi sent;
     ZoneProgram::PutProgram(1, 300);
-    EXPECT_EQ(changes, (std::vector<std::array<int, 3>>{{1, 93, 300}, {1, 11, 2}, {1, 12, 44}}));
+    EXPECT_EQ(changes, (std::vector<std::array<int, 3>>{{1, 11, 2}, {1, 12, 44}, {1, 93, 300}}));
     std::vector<int> thirds;
     for (const test_support::SentNrpn& m : test_support::readNrpn(sent.messages)) thirds.push_back(m.third);
-    EXPECT_EQ(thirds, (std::vector<int>{14, 8, 9})) << "the program, then MIDI Bank and MIDI Program";
+    EXPECT_EQ(thirds, (std::vector<int>{8, 9, 14})) << "MIDI Bank and MIDI Program, then the program";
     EXPECT_EQ(editState().ZR5SET.ZoneProgram(1), 300);
 }
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,10 +31,10 @@
 #include "params/tables/setup_control_table.h"
 #include "support/byte_literals.h"
 #include "support/setup_in_edit_fixture.h"
+#include "support/window_clicks.h"
 #include "widgets/drawn_button.h"
 #include "widgets/edit/lay_button.h"
 #include "widgets/grid/sts_grid_control.h"
-#include "widgets/widget_events.h"
 #include "widgets/zone_summary.h"
 
 namespace setup_dialogs_window_test {
@@ -43,22 +42,11 @@ namespace setup_dialogs_window_test {
 using namespace SetupEditor;
 using platform::ByteBuffer;
 
-QString dialogShot(const QString& name) {
-    const QByteArray resources = qgetenv("ZR5_RESOURCES");
-    const QString folder = resources.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(resources) + "/..";
-    return QDir(folder).absoluteFilePath(name);
-}
-
-void clickButton(QWidget& b) {
-    widget_events::press(b, {5, 5});
-    widget_events::release(b, {5, 5});
-}
+using window_clicks::click;
+using window_clicks::shotPath;
 
 // A press on the grid's first row.
-void pressFirstRow(Widgets::StsGridControl& grid) {
-    widget_events::press(grid, {60, 34});
-    widget_events::release(grid, {60, 34});
-}
+void pressFirstRow(Widgets::StsGridControl& grid) { window_clicks::clickAt(grid, {60, 34}); }
 
 void key(QWidget& w, int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
     QKeyEvent press(QEvent::KeyPress, code, modifiers, code == Qt::Key_Escape ? QString("\x1b") : text);
@@ -108,7 +96,7 @@ protected:
     }
     static void save(QWidget& w, const QString& name) {
         const QImage shot = w.grab().toImage();
-        EXPECT_TRUE(shot.save(dialogShot(name)));
+        EXPECT_TRUE(shot.save(shotPath(name)));
     }
     ZR5Class store;
 };
@@ -135,13 +123,13 @@ TEST_F(SetupDialogsWindowTest, ZoneCopyDialogOpensFromTheZoneMenuAndCancelRestor
     EXPECT_TRUE(w->ButL(11).isVisible());
     EXPECT_FALSE(w->ButL(12).isVisible());
     EXPECT_EQ(w->ButL(9).Caption().substr(0, 5), "10   ");
-    clickButton(w->ButL(4));
+    click(w->ButL(4));
     EXPECT_EQ(editState().ZR5SET.DAT_Z[1].u8(22), store.Setup[21].GET_ZONE(4).u8(22)) << "the zone went in";
     EXPECT_EQ(editState().ZR5SET.DAT_Z[1].u8(3), 2) << "it keeps the target zone's channel";
     EXPECT_TRUE(w->ZoneS().isVisible());
     save(*w, "zone_copy_dialog.png");
 
-    clickButton(w->ExitC1());
+    click(w->ExitC1());
     QApplication::processEvents();
     EXPECT_EQ(WinCopyZone::existing(), nullptr) << "closing destroys the dialog";
     EXPECT_EQ(editState().ZR5SET.DAT_Z[1], before);
@@ -182,7 +170,7 @@ TEST_F(SetupDialogsWindowTest, SongChooserOpensFromTheProgramAndRiffSongControls
     pressFirstRow(w->SnGrid());
     EXPECT_EQ(parameterState().PRG_COM[5][SongChooser::kProgramSong], 300);
     EXPECT_EQ(w->Stat().text(), "Groove     ( size:300 )");
-    clickButton(w->ButF());
+    click(w->ButF());
     EXPECT_EQ(w->ButF().Caption, "All");
     save(*w, "song_chooser.png");
     New_ProgramModule::RemoveProgramCommonDispatch();
@@ -194,7 +182,7 @@ TEST_F(SetupDialogsWindowTest, SongChooserOpensFromTheProgramAndRiffSongControls
     w->resize(440, 600);
     EXPECT_EQ(w->SnGrid().height(), 564);
     EXPECT_EQ(w->ExitC().geometry().topLeft(), QPoint(380, 560));
-    clickButton(w->ExitC());
+    click(w->ExitC());
     QApplication::processEvents();
     EXPECT_EQ(SongSelect::existing(), nullptr);
 }
@@ -241,7 +229,7 @@ TEST_F(SetupDialogsWindowTest, RenamePopupCoversTheNameAndReturnRenames) {
 
     RenWin::ShowMe("SetupEdit", 0, "Other", 13, QColor(0x94, 0xB4, 0xCD), QColor(0, 0, 0), 200, 150, 300, 25);
     w = RenWin::existing();
-    clickButton(w->BevelB());
+    click(w->BevelB());
     QApplication::processEvents();
     EXPECT_EQ(RenWin::existing(), nullptr) << "OK confirms";
     EXPECT_EQ(editState().ZR5SET.SetupName().substr(0, 5), "Other");

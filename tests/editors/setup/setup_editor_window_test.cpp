@@ -11,6 +11,7 @@
 #include <QDir>
 
 #include "editing/setup/setup_display.h"
+#include "editing/setup/zone_channel.h"
 #include "editors/setup/setup_placeholder_page.h"
 #include "editors/setup/setup_riff_page.h"
 #include "midi/protocol/acknowledge_continuation.h"
@@ -123,6 +124,22 @@ TEST_F(SetupEditorWindowTest, ShowsTheSetupAndEmbedsAPageAskedFor) {
     const QImage shot = w.grab().toImage();
     ASSERT_TRUE(shot.save(shotPath("setup_editor_window.png")));
     EXPECT_GT(widget_events::colourCount(shot), 8u);
+}
+
+// A zone channel edit that the AUX FX Channel follows shows the Common page of the open editor, and
+// reaches no editor once it is closed.
+TEST_F(SetupEditorWindowTest, TheZoneChannelHandlerShowsItsPageOnlyWhileTheWindowIsOpen) {
+    SetupEditorWin& w = window();
+    w.show();
+    QApplication::processEvents();
+    click(*w.Butt(1));
+    auto* pages = changeHub().view<New_SetupModule::SetupEditorPages>();
+    ASSERT_NE(pages, nullptr);
+    pages->DisplayCon(0);
+    EXPECT_TRUE(w.model().pages().shown(0));
+    EXPECT_FALSE(w.model().pages().shown(1));
+    w.close();
+    EXPECT_EQ(changeHub().view<New_SetupModule::SetupEditorPages>(), nullptr);
 }
 
 TEST_F(SetupEditorWindowTest, MenuButtonsPopTheirMenusUnderTheButton) {

@@ -1,0 +1,93 @@
+#pragma once
+// A setup in edit on line with the setup page handlers installed: its zones filled, a recording
+// sender, and setup pages that record which panel redraws which parameter.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "editing/setup/setup_nrpn.h"
+#include "editing/setup/setup_page_handlers.h"
+#include "editing/setup/setup_page_refresh.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "params/tables/setup_control_table.h"
+#include "params/tables/tables_state.h"
+#include "support/sent_midi.h"
+#include "support/sent_nrpn.h"
+#include "support/setup_in_edit_fixture.h"
+
+namespace setup_pages_fixture {
+
+using Panel = SetupPageRefresh::Panel;
+
+// Setup pages that record each redraw; open while `open`, a panel shown as `shown` says.
+struct RecordedPages final : SetupPageRefresh::Pages {
+    std::vector<std::pair<Panel, int>> redrawn;
+    bool open = true;
+    std::function<bool(Panel)> shown = [](Panel) { return false; };
+    bool IsOpen(SetupPageRefresh::Window) const override { return open; }
+    bool Exists(Panel) const override { return true; }
+    bool Shown(Panel p) const override { return shown(p); }
+    void Par_SetValueS(Panel p, int n) override { redrawn.emplace_back(p, n); }
+    void Par_SetVisibleS(Panel, int, bool) override {}
+    void SetLeft(Panel, int) override {}
+    void Set_Zone(SetupPageRefresh::Bar, int, int) override {}
+    void SetArpButtonVisible(bool) override {}
+    void HidePage(Panel) override {}
+    void HideCnt(bool) override {}
+    void SetRiffTempoField(int, int) override {}
+    void SetRiffTempoFieldVisible(int, bool) override {}
+    void Change_Virtual_Controller(int) override {}
+    void Change_DrumPad_Type(int) override {}
+};
+
+// The setup "S" with zones 1 to `zones` in edit, on line, the pages attached and nothing sent yet.
+class SetupPagesTest : public ::testing::Test {
+protected:
+    explicit SetupPagesTest(int zones) : zones_(zones) {}
+    void SetUp() override {
+        New_SetupModule::Initialize_STSSTP();
+        New_SetupModule::InstallSetupPageHandlers();
+        namespace f = setup_in_edit_fixture;
+        std::vector<platform::ByteBuffer> blocks;
+        for (int z = 1; z <= zones_; ++z) blocks.push_back(f::zone(z));
+        f::fill(editState().ZR5SET, "S", blocks);
+        editState().offline = true;  // on line: edits are sent
+        changeHub().attach<SetupPageRefresh::Pages>(&pages);
+        sent.messages.clear();
+    }
+    void TearDown() override { changeHub().detach<SetupPageRefresh::Pages>(&pages); }
+
+    static int& stored(int zone, int n) {
+        return tablesState().STP_PAR[static_cast<std::size_t>(zone)][static_cast<std::size_t>(n)];
+    }
+    static bool edit(int zone, int n, int value) {
+        return New_SetupModule::STP_ValueChanged(New_SetupModule::controlAt(n), zone, n, value);
+    }
+    // The parameter changes sent since the last take (read over the whole log: a message carries
+    // only the address parts that changed).
+    std::vector<test_support::SentNrpn> takeNrpn() {
+        const std::vector<test_support::SentNrpn> all = test_support::readNrpn(sent.messages);
+        std::vector<test_support::SentNrpn> out(all.begin() + static_cast<std::ptrdiff_t>(taken_), all.end());
+        taken_ = all.size();
+        return out;
+    }
+    // The zone parameter change of n as the instrument reads it.
+    static test_support::SentNrpn zoneNrpn(int zone, int n, int value) {
+        const StSVirPRGCont& c = New_SetupModule::controlAt(n);
+        return setup_test::nrpn(5, zone, c.NRPN_s, c.NRPN_i, c.NRPN_p, value);
+    }
+
+    RecordedPages pages;
+    test_support::SentMidi sent;
+    std::size_t taken_ = 0;
+
+private:
+    int zones_;
+};
+
+}  // namespace setup_pages_fixture
