@@ -15,6 +15,7 @@
 #include "app/program_common_commands.h"
 #include "app/setup_editor_commands.h"
 #include "app/status_line.h"
+#include "editors/effects/box_transfer_dialog.h"
 #include "editors/setup/setup_dialog_openers.h"
 #include "editors/setup/setup_page_refresh_view.h"
 
@@ -82,6 +83,7 @@ void NewAppInstance(bool developerMode) {
     attachSetupEditorCommands();
     SetupEditor::attachSetupDialogs();
     SetupPages::attachPageRefreshView();
+    BoxTransferDialog::install();
     attachAlgorithmViews();
     attachPageStatusLine();
 }

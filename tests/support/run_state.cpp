@@ -16,7 +16,13 @@
 #include "devtools/developer_windows.h"
 #include "editing/core/editing_state.h"
 #include "editing/effects/effect_chain_editor_sends.h"
+#include "editors/effects/box_transfer_dialog.h"
 #include "editors/effects/effect_chain_editor_window.h"
+#include "editors/effects/effect_functions_window.h"
+#include "editors/effects/effect_lfo_asr_window.h"
+#include "editors/effects/effect_modulation_window.h"
+#include "editors/effects/effect_preset_chooser_window.h"
+#include "editors/effects/write_chain_dialog.h"
 #include "editors/effects/further_parameters_window.h"
 #include "editors/program/controller_slider_window.h"
 #include "editors/program/layer_maker_window.h"
@@ -73,6 +79,12 @@ void releaseWindows() {
     releaseFXSelect();
     releaseFXMore();
     releaseFXWin();
+    releaseFXMODWin();
+    releaseFXFUNWin();
+    releaseFXALFO();
+    releaseFXSelectPstID();
+    BoxTransferDialog::release();
+    WriteChainDialog::release();
     releaseSetupEqComp();
     if (LRMakeOpen()) delete &LRMAKEWindow();
     releaseSlidWin();
