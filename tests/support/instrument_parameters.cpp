@@ -115,6 +115,7 @@ void SimulatedInstrument::takeController(const Bytes& message) {
 
 void SimulatedInstrument::applyParameterChange(const ParameterChange& change) {
     if (change.object == kZoneObject) return applyZoneChange(change);
+    if (applyBoxParameterChange(change)) return;
     ProgramMemory& program = store.editPrograms[static_cast<std::size_t>(change.channel)];
     if (change.object == kProgramCommonObject && change.first == kEntryFirst && change.third == kEntryValueField) {
         for (const PlayedDrawbar& d : kPlayedDrawbars) {

@@ -246,6 +246,7 @@ void SimulatedInstrument::handleCommand(const Bytes& m) {
     constexpr int kChangeProgram = 0x20;
     constexpr int kChangeSetup = 0x11;
     const int command = at(m, 4);
+    if (takeBoxCommand(m)) return;
     if (command == kGetChannel) {
         answer(frame(FrameHeader{kGetChannel, 0, 0, 0, 0, 0}, currentChannel));
     } else if (command == kChangeChannel && m.size() == 7) {

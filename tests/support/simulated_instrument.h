@@ -14,6 +14,7 @@
 //   sections sent to it (functions 1, 3, 5) go into its store and are acknowledged (the header
 //   again, status 0); function 17 stores the program in edit of the channel in byte 7 (the setup
 //   in edit, the effect chain in edit named by byte 9) under the id with the name it carries;
+//   the effect chains in edit and their box commands are described in instrument_effect_chains.h;
 //   function 0x12 deletes a stored object by its type byte;
 // - short commands F0 07 18 <device> command data F7: 33 (it answers its current channel in the
 //   status position of a frame), 40 channel, 20 channel bank number (the stored program goes into
@@ -46,6 +47,7 @@
 #include <string>
 #include <vector>
 
+#include "support/instrument_effect_chains.h"
 #include "support/instrument_faults.h"
 #include "support/instrument_store.h"
 
@@ -170,6 +172,8 @@ public:
     std::vector<Bytes> answers;   // everything answered (as sent, after faults), in order
     std::vector<ParameterChange> parameterChanges;  // every parameter change, in order
     std::map<ZoneParameter, int> zoneParameters;    // the last value of each zone change to a zone it has
+    BoxCommandLog boxCommands;                      // what the effect box commands noted
+    std::map<BoxParameter, int> boxParameters;      // the last value of each effect box parameter change
 
 private:
     struct Prepared {
@@ -194,6 +198,11 @@ private:
     int takeSection(const FrameHeader& header, const Bytes& payload);
     int storeCommand(const FrameHeader& header, const Bytes& payload);
     int deleteCommand(const FrameHeader& header);
+    // An effect box command changes the chain in edit; false for any other command
+    // (instrument_effect_chains.cpp).
+    bool takeBoxCommand(const Bytes& message);
+    // An effect box parameter change of a program chain, kept in boxParameters; false for any other.
+    bool applyBoxParameterChange(const ParameterChange& change);
 
     // Parameter changes (instrument_parameters.cpp).
     static bool isController(const Bytes& message);
