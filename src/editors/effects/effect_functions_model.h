@@ -1,9 +1,9 @@
 #pragma once
 // The function window's design as data: the window, its panel of the four function generators
-// (cells 112..123, each the effect function control of that index) with the eight sliders under the
-// input cells, the row labels, the column headings and the panel title, and the "OK" button. The
-// look is the layer page's function panel without its frame; the cells' places, ranges and base
-// bytes are the effect parameter description's.
+// (cells 112..123, each the effect function control of that index; the eight sliders under the
+// input cells are widgets/function_sliders.h), the row labels, the column headings and the panel
+// title, and the "OK" button. The look is the layer page's function panel without its frame; the
+// cells' places, ranges and base bytes are the effect parameter description's.
 
 #include <array>
 #include <cstdint>
@@ -22,22 +22,6 @@ inline constexpr Place kExit{479, 182, 52, 18};
 inline constexpr int kFirstCell = 112;
 inline constexpr int kLastInput = 119;
 inline constexpr int kLastCell = 123;
-
-// The sliders under the input cells: as wide as the cell, 19 pixels below its top; their range is
-// that of a function input's constants.
-struct SliderPlace {
-    int cell;
-    int left;
-    int top;
-};
-inline constexpr std::array<SliderPlace, 8> kSliders{{
-    {112, 126, 58}, {113, 126, 96}, {114, 126, 134}, {115, 126, 172},
-    {116, 263, 58}, {117, 263, 96}, {118, 263, 134}, {119, 263, 172},
-}};
-inline constexpr int kSliderWidth = 130;
-inline constexpr int kSliderHeight = 12;
-inline constexpr int kSliderMin = 133;
-inline constexpr int kSliderMax = 251;
 
 struct Label {
     const char* text;

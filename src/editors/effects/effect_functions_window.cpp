@@ -1,23 +1,18 @@
 #include "editors/effects/effect_functions_window.h"
 
-#include <QEvent>
 #include <QFont>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 
-#include "editing/core/instrument_sends.h"
 #include "editors/effects/effect_functions_model.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effects_state.h"
 #include "model/edit_state.h"
 #include "model/global_state.h"
-#include "widgets/current_editor_window.h"
 #include "widgets/drawn_button.h"
 #include "widgets/panel_painting.h"
 #include "widgets/skin.h"
 #include "widgets/thin_slider.h"
-#include "widgets/window_key_events.h"
 
 namespace {
 
@@ -41,30 +36,15 @@ void drawLabel(QPainter& g, const FXFUNModel::Label& l) {
 
 }  // namespace
 
-FXFUNCon::FXFUNCon(QWidget* parent) : CommonPanelCanvas(parent) {
+FXFUNCon::FXFUNCon(QWidget* parent)
+    : CommonPanelCanvas(parent),
+      sliders_(Widgets::FunctionSliders::make(this, [this](int cell, int value) { SliD_Change(cell, value); })) {
     std::vector<ProgramCommonPanels::PanelEntry> entries;
     for (int cell = FXFUNModel::kFirstCell; cell <= FXFUNModel::kLastCell; ++cell) entries.push_back(effectEntry(cell));
     model_.setEntries(std::move(entries));
-    for (std::size_t i = 0; i < FXFUNModel::kSliders.size(); ++i) {
-        const FXFUNModel::SliderPlace& place = FXFUNModel::kSliders[i];
-        auto* slider = new Widgets::HSlider(this);
-        slider->setObjectName(QStringLiteral("SliD(%1)").arg(place.cell));
-        slider->setGeometry(place.left, place.top, FXFUNModel::kSliderWidth, FXFUNModel::kSliderHeight);
-        slider->setFocusPolicy(Qt::NoFocus);
-        slider->setMin(FXFUNModel::kSliderMin);
-        slider->setMax(FXFUNModel::kSliderMax);
-        const int cell = place.cell;
-        slider->Change = [this, cell](Widgets::HSlider&, int value) { SliD_Change(cell, value); };
-        sliders_[i] = slider;
-    }
 }
 
-Widgets::HSlider* FXFUNCon::SliD(int cell) const {
-    for (std::size_t i = 0; i < FXFUNModel::kSliders.size(); ++i) {
-        if (FXFUNModel::kSliders[i].cell == cell) return sliders_[i];
-    }
-    return nullptr;
-}
+Widgets::HSlider* FXFUNCon::SliD(int cell) const { return Widgets::FunctionSliders::at(sliders_, cell); }
 
 void FXFUNCon::SliD_Change(int cell, int value) {
     if (StSVirPRGCont* d = ProgramCommonPanels::controlOf(effectEntry(cell))) d->PutValue(0, 0, value);
@@ -107,11 +87,7 @@ void FXFUNCon::paintBuffer() {
     composeBuffer(background_);
 }
 
-FXFUNWindow::FXFUNWindow()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("FX Functions"));
-    setModal(true);
-    setFixedSize(FXFUNModel::kWidth, FXFUNModel::kHeight);
+FXFUNWindow::FXFUNWindow() : EffectEditorDialog(QStringLiteral("FX Functions"), FXFUNModel::kWidth, FXFUNModel::kHeight) {
     panel_ = new FXFUNCon(this);
     panel_->setObjectName(QStringLiteral("FunWin"));
     panel_->setGeometry(rectOf(FXFUNModel::kPanel));
@@ -135,39 +111,12 @@ void FXFUNWindow::refreshAll() {
 
 void FXFUNWindow::OpenMe() {
     // An edit announced while the window is open redraws its cell and slider.
-    heard_.clear();
-    heard_.push_back(changeHub().subscribe({Subject::EffectFunctionShown},
-                                           [this](const Change& c) { panel_->Par_SetValueF(c.parameter); }));
+    follow(Subject::EffectFunctionShown, [this](int cell) { panel_->Par_SetValueF(cell); });
     refreshAll();
-    show();
-    raise();
-    activateWindow();
+    showRaised();
 }
 
 void FXFUNWindow::ShowFun() {
     OpenMe();
     exec();
-}
-
-void FXFUNWindow::hideEvent(QHideEvent* event) {
-    heard_.clear();
-    QDialog::hideEvent(event);
-}
-
-bool FXFUNWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        setFocus();
-        InstrumentSends::SendFullAddressNext();
-        New_ProgramModule::Cur_Form() = this;
-    }
-    return QDialog::event(event);
-}
-
-void FXFUNWindow::keyPressEvent(QKeyEvent* event) { (void)WindowKeyEvents::keyDown(*this, 0, 0, *event); }
-
-void FXFUNWindow::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::keyUp(*event); }
-
-void FXFUNWindow::paintEvent(QPaintEvent*) {
-    QPainter g(this);
-    Global_Module::PaintBackground_EDIT(g, 0, 0, width(), height());
 }

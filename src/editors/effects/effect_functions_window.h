@@ -8,14 +8,9 @@
 // announces it (Subject::EffectFunctionShown); every edit goes through the dispatch. The design is
 // data in effect_functions_model.h.
 
-#include <QDialog>
-
-#include <vector>
-
-#include <array>
-
-#include "model/change_hub.h"
+#include "editors/effects/effect_editor_dialog.h"
 #include "widgets/drawn_panel_canvas.h"
+#include "widgets/function_sliders.h"
 
 class Button_Class;
 namespace Widgets {
@@ -44,10 +39,10 @@ private:
     void buildBackground();
 
     QImage background_;
-    std::array<Widgets::HSlider*, 8> sliders_{};
+    Widgets::FunctionSliders::Row sliders_{};
 };
 
-class FXFUNWindow final : public QDialog {
+class FXFUNWindow final : public EffectEditorDialog {
     Q_OBJECT
 
 public:
@@ -63,19 +58,11 @@ public:
     FXFUNCon* FunWin() const { return panel_; }
     Button_Class* ExitC() const { return exit_; }
 
-protected:
-    bool event(QEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     void refreshAll();
 
     FXFUNCon* panel_ = nullptr;
     Button_Class* exit_ = nullptr;
-    std::vector<Subscription> heard_;
 };
 
 // The single function window, made on first use (not shown).

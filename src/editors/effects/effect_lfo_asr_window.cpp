@@ -1,23 +1,18 @@
 #include "editors/effects/effect_lfo_asr_window.h"
 
-#include <QEvent>
 #include <QFont>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 
 #include <cstddef>
 
-#include "editing/core/instrument_sends.h"
 #include "editors/effects/effect_lfo_asr_model.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effects_state.h"
-#include "widgets/current_editor_window.h"
 #include "widgets/drawn_button.h"
 #include "widgets/envelope_editor.h"
 #include "widgets/panel_painting.h"
 #include "widgets/panel_skin.h"
-#include "widgets/window_key_events.h"
 
 namespace {
 
@@ -140,10 +135,7 @@ void FXLFOCon::EnvASR_ValueChangedX(int control, int point, int value) {
 }
 
 FXALFOWindow::FXALFOWindow()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("FX ASR and LFO"));
-    setModal(true);
-    setFixedSize(FXALFOModel::kPanelWidth, FXALFOModel::kPanelHeight);
+    : EffectEditorDialog(QStringLiteral("FX ASR and LFO"), FXALFOModel::kPanelWidth, FXALFOModel::kPanelHeight) {
     panel_ = new FXLFOCon(this);
     panel_->setObjectName(QStringLiteral("FXLFO"));
     panel_->setGeometry(0, 0, FXALFOModel::kPanelWidth, FXALFOModel::kPanelHeight);
@@ -167,39 +159,12 @@ void FXALFOWindow::refreshAll() {
 }
 
 void FXALFOWindow::OpenMe() {
-    heard_.clear();
-    heard_.push_back(changeHub().subscribe({Subject::EffectLfoAsrShown},
-                                           [this](const Change& c) { panel_->Par_SetValueF(c.parameter); }));
+    follow(Subject::EffectLfoAsrShown, [this](int index) { panel_->Par_SetValueF(index); });
     refreshAll();
-    show();
-    raise();
-    activateWindow();
+    showRaised();
 }
 
 void FXALFOWindow::ShowMeF() {
     OpenMe();
     exec();
-}
-
-void FXALFOWindow::hideEvent(QHideEvent* event) {
-    heard_.clear();
-    QDialog::hideEvent(event);
-}
-
-bool FXALFOWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        setFocus();
-        InstrumentSends::SendFullAddressNext();
-        New_ProgramModule::Cur_Form() = this;
-    }
-    return QDialog::event(event);
-}
-
-void FXALFOWindow::keyPressEvent(QKeyEvent* event) { (void)WindowKeyEvents::keyDown(*this, 0, 0, *event); }
-
-void FXALFOWindow::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::keyUp(*event); }
-
-void FXALFOWindow::paintEvent(QPaintEvent*) {
-    QPainter g(this);
-    Global_Module::PaintBackground_EDIT(g, 0, 0, width(), height());
 }

@@ -7,13 +7,11 @@
 // so through the effect dispatch to the chain and the instrument). The tables are in
 // effect_lfo_asr_model.h.
 
-#include <QDialog>
 #include <QImage>
 
 #include <array>
-#include <vector>
 
-#include "model/change_hub.h"
+#include "editors/effects/effect_editor_dialog.h"
 #include "widgets/drawn_panel_canvas.h"
 
 class Button_Class;
@@ -45,7 +43,7 @@ private:
     std::array<QWidget*, 2> labels_{};
 };
 
-class FXALFOWindow final : public QDialog {
+class FXALFOWindow final : public EffectEditorDialog {
     Q_OBJECT
 
 public:
@@ -61,19 +59,11 @@ public:
     FXLFOCon* FXLFO() const { return panel_; }
     Button_Class* ExitC() const { return exit_; }
 
-protected:
-    bool event(QEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     void refreshAll();
 
     FXLFOCon* panel_ = nullptr;
     Button_Class* exit_ = nullptr;
-    std::vector<Subscription> heard_;
 };
 
 // The single LFO and ASR window, made on first use (not shown).

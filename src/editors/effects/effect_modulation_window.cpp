@@ -1,8 +1,6 @@
 #include "editors/effects/effect_modulation_window.h"
 
-#include <QEvent>
 #include <QFont>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -10,18 +8,15 @@
 
 #include <cstddef>
 
-#include "editing/core/instrument_sends.h"
 #include "model/edit_state.h"
 #include "params/control/parameter_control.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/parameter_state.h"
-#include "widgets/current_editor_window.h"
 #include "widgets/drawn_button.h"
 #include "widgets/drawn_control_input.h"
 #include "widgets/panel_painting.h"
 #include "widgets/qt_control_picture.h"
 #include "widgets/skin_painters.h"
-#include "widgets/window_key_events.h"
 
 namespace {
 
@@ -123,11 +118,7 @@ void FXMODCon::wheelEvent(QWheelEvent* event) {
     event->setAccepted(model_.MouseWheel(Widgets::controlWheelDelta(*event)));
 }
 
-FXMODWindow::FXMODWindow()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("FX Mods"));
-    setModal(true);
-    setFixedSize(kWidth, kHeight);
+FXMODWindow::FXMODWindow() : EffectEditorDialog(QStringLiteral("FX Mods"), kWidth, kHeight) {
     panel_ = new FXMODCon(this);
     panel_->setObjectName(QStringLiteral("FXMOD"));
     panel_->setGeometry(kPanel);
@@ -171,9 +162,7 @@ void FXMODWindow::detach() {
 void FXMODWindow::OpenMe() {
     attach();
     EffectWindowSends::RequestChainInEdit();
-    show();
-    raise();
-    activateWindow();
+    showRaised();
 }
 
 void FXMODWindow::ShowMe() {
@@ -197,28 +186,10 @@ void FXMODWindow::UpdateMeFM() {
 
 void FXMODWindow::showEvent(QShowEvent* event) {
     attach();
-    QDialog::showEvent(event);
+    EffectEditorDialog::showEvent(event);
 }
 
 void FXMODWindow::hideEvent(QHideEvent* event) {
     detach();
-    QDialog::hideEvent(event);
-}
-
-bool FXMODWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        setFocus();
-        InstrumentSends::SendFullAddressNext();
-        New_ProgramModule::Cur_Form() = this;
-    }
-    return QDialog::event(event);
-}
-
-void FXMODWindow::keyPressEvent(QKeyEvent* event) { (void)WindowKeyEvents::keyDown(*this, 0, 0, *event); }
-
-void FXMODWindow::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::keyUp(*event); }
-
-void FXMODWindow::paintEvent(QPaintEvent*) {
-    QPainter g(this);
-    Global_Module::PaintBackground_EDIT(g, 0, 0, width(), height());
+    EffectEditorDialog::hideEvent(event);
 }

@@ -8,12 +8,12 @@
 // dialog standing over the rows. Every edit goes through the effect controls' dispatch; the panel
 // only draws and routes the pointer. The logic without Qt is in effect_modulation_model.h.
 
-#include <QDialog>
 #include <QImage>
 #include <QWidget>
 
 #include <vector>
 
+#include "editors/effects/effect_editor_dialog.h"
 #include "editors/effects/effect_modulation_model.h"
 #include "editing/effects/effect_window_sends.h"
 #include "model/change_hub.h"
@@ -55,7 +55,7 @@ private:
     QImage BUFF;
 };
 
-class FXMODWindow final : public QDialog, public EffectWindowSends::ModulationWindow {
+class FXMODWindow final : public EffectEditorDialog, public EffectWindowSends::ModulationWindow {
     Q_OBJECT
 
 public:
@@ -74,12 +74,8 @@ public:
     Button_Class* ExitC() const { return exit_; }
 
 protected:
-    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void attach();

@@ -100,28 +100,7 @@ inline constexpr std::array<LabelPlace, 4> kFunctionRowPlaces{{
     {32, 115, 74, 20, 11, false, false},
     {32, 153, 74, 20, 11, false, false},
 }};
-// The sliders SliD(112..119) under the input cells: each as wide as its cell and 19 pixels below its
-// top; a slider's index is the layer parameter of the cell above it. Their range is the constants
-// of a function input (-0.99 to 0.99).
-struct SliderPlace {
-    int index;
-    int left;
-    int top;
-};
-inline constexpr std::array<SliderPlace, 8> kFunctionSliders{{
-    {112, 126, 58},
-    {113, 126, 96},
-    {114, 126, 134},
-    {115, 126, 172},
-    {116, 263, 58},
-    {117, 263, 96},
-    {118, 263, 134},
-    {119, 263, 172},
-}};
-inline constexpr int kFunctionSliderWidth = 130;
-inline constexpr int kFunctionSliderHeight = 12;
-inline constexpr int kFunctionConstantMin = 133;
-inline constexpr int kFunctionConstantMax = 251;
+// The sliders under the input cells are widgets/function_sliders.h.
 inline constexpr std::array<FixedLabel, 3> kFunctionHeadings{{
     {"Input a", {161, 23, 61, 16, 12, false, true}},
     {"Input b", {299, 23, 61, 16, 12, false, true}},

@@ -170,21 +170,9 @@ LRC_LFO2P::LRC_LFO2P(QWidget* parent) : LayerPanel(LayerPage::Panel::Lfo2, paren
 }
 void LRC_LFO2P::InitializeC() { useSet(kLfo2GlobalSet); }
 void LRC_LFO2P::InitializeL() { useSet(kLfo2LayerSet); }
-FunWinCon::FunWinCon(QWidget* parent) : LayerPanel(LayerPage::Panel::Fun, parent) {
-    for (std::size_t i = 0; i < kFunctionSliders.size(); ++i) {
-        const SliderPlace& place = kFunctionSliders[i];
-        auto* slider = new Widgets::HSlider(this);
-        slider->setObjectName(QStringLiteral("SliD(%1)").arg(place.index));
-        slider->setGeometry(place.left, place.top, kFunctionSliderWidth, kFunctionSliderHeight);
-        slider->setFocusPolicy(Qt::NoFocus);
-        slider->setMin(kFunctionConstantMin);
-        slider->setMax(kFunctionConstantMax);
-        slider->setValue(0);
-        const int index = place.index;
-        slider->Change = [this, index](Widgets::HSlider&, int value) { SliD_Change(index, value); };
-        sliders_[i] = slider;
-    }
-}
+FunWinCon::FunWinCon(QWidget* parent)
+    : LayerPanel(LayerPage::Panel::Fun, parent),
+      sliders_(Widgets::FunctionSliders::make(this, [this](int index, int value) { SliD_Change(index, value); })) {}
 
 // In the effect functions window every cell is the effect chain's, whichever set a host asks for.
 void FunWinCon::InitializeC() { useSet(FX_ON ? std::span<const PanelEntry>(kFunEffectSet) : kFunGlobalSet); }
@@ -220,11 +208,7 @@ std::uint32_t FunWinCon::labelColour(int index) const {
     return labels_[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(labels_.size()) - 1))].colour;
 }
 
-Widgets::HSlider* FunWinCon::SliD(int index) const {
-    for (std::size_t i = 0; i < kFunctionSliders.size(); ++i)
-        if (kFunctionSliders[i].index == index) return sliders_[i];
-    return nullptr;
-}
+Widgets::HSlider* FunWinCon::SliD(int index) const { return Widgets::FunctionSliders::at(sliders_, index); }
 
 void FunWinCon::SliD_Change(int index, int value) {
     if (FX_ON) {

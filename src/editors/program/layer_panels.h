@@ -18,6 +18,7 @@
 #include <span>
 
 #include "widgets/drawn_panel_canvas.h"
+#include "widgets/function_sliders.h"
 #include "editors/program/layer_page_routing.h"
 #include "editors/program/layer_panel_lists.h"
 #include "editors/program/layer_panel_looks.h"
@@ -198,7 +199,7 @@ private:
                                      {QStringLiteral("FUNCTION 2"), 0xD4D4D4},
                                      {QStringLiteral("FUNCTION 3"), 0xD4D4D4},
                                      {QStringLiteral("FUNCTION 4"), 0xD4D4D4}}};
-    std::array<Widgets::HSlider*, 8> sliders_{};
+    Widgets::FunctionSliders::Row sliders_{};
 };
 
 // The DSP control and modulation container: the DSP controls (210..228) and the parameters of the
