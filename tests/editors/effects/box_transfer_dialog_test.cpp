@@ -33,17 +33,12 @@
 #include "platform/qt_menu.h"
 #include "support/byte_literals.h"
 #include "support/sent_midi.h"
+#include "support/window_clicks.h"
 #include "widgets/widget_events.h"
 
 namespace box_transfer_dialog_test {
 
 using platform::ByteBuffer;
-
-QString transferShotPath(const QString& name) {
-    const QByteArray resources = qgetenv("ZR5_RESOURCES");
-    const QString folder = resources.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(resources) + "/..";
-    return QDir(folder).absoluteFilePath(name);
-}
 
 ByteBuffer boxReply(int box) {
     const ByteBuffer block = test_support::bytes({0, 0, 0, 12, 1, 0, 0, 0});
@@ -77,7 +72,7 @@ TEST_F(BoxTransferDialogTest, TheDialogShowsWhileACopyWaitsAndTheBoxThatEndsItCl
         shownWhileWaiting = window.isVisible() && window.isModal();
         shownText = window.Stat()->text();
         const QImage shot = window.grab().toImage();
-        EXPECT_TRUE(shot.save(transferShotPath("box_transfer_dialog.png")));
+        EXPECT_TRUE(shot.save(window_clicks::shotPath("box_transfer_dialog.png")));
         EXPECT_GT(widget_events::colourCount(shot), 4U);
         transport().FIFO->Receive(boxReply(0));
     });
@@ -134,7 +129,7 @@ TEST_F(BoxTransferDialogTest, TheBoxMenuBuildsAsItsItemsSay) {
     }
     menu.adjustSize();
     const QImage shot = menu.grab().toImage();
-    ASSERT_TRUE(shot.save(transferShotPath("box_menu.png")));
+    ASSERT_TRUE(shot.save(window_clicks::shotPath("box_menu.png")));
     EXPECT_GT(widget_events::colourCount(shot), 10U);
 }
 

@@ -19,6 +19,7 @@
 #include "model/effect_names.h"
 #include "platform/dialogs.h"
 #include "platform/message_window.h"
+#include "params/fx_definition_fixture.h"
 #include "support/effect_editing_fixture.h"
 
 namespace effect_chain_editor_model_test {
@@ -33,15 +34,9 @@ using namespace EffectBoxPanel;
 
 constexpr int kChain = effect_editing_test::kAux2;  // 33, on channel 4
 
-// One 34-byte name table entry: id, name, a blank, count, offset, category.
+// One 34-byte name table entry, its parameter offset 0.
 std::string nameEntry(int id, const std::string& name, int count, const std::string& category) {
-    std::string idText = std::to_string(id);
-    idText.insert(0, 5 - idText.size(), '0');
-    std::string field = name;
-    field.resize(20, ' ');
-    std::string countText = std::to_string(count);
-    if (countText.size() < 2) countText.insert(0, 1, '0');
-    return idText + field + " " + countText + "00" + category;
+    return fx_fixture::nameEntry(id, name, count, 0, category);
 }
 
 ByteBuffer presetData(const std::string& name) {

@@ -25,6 +25,7 @@
 #include "midi/protocol/receive_dispatcher.h"
 #include "model/effect_names.h"
 #include "model/object_store.h"
+#include "params/fx_definition_fixture.h"
 #include "support/effect_editing_fixture.h"
 #include "widgets/drawn_button.h"
 #include "widgets/lcd_display.h"
@@ -42,14 +43,9 @@ using test_support::bytes;
 
 constexpr int kChain = effect_editing_test::kAux2;
 
+// One 34-byte name table entry, its parameter offset 0.
 std::string nameEntry(int id, const std::string& name, int count, const std::string& category) {
-    std::string idText = std::to_string(id);
-    idText.insert(0, 5 - idText.size(), '0');
-    std::string field = name;
-    field.resize(20, ' ');
-    std::string countText = std::to_string(count);
-    if (countText.size() < 2) countText.insert(0, 1, '0');
-    return idText + field + " " + countText + "00" + category;
+    return fx_fixture::nameEntry(id, name, count, 0, category);
 }
 
 // A box segment running algorithm `fxid`, its parameters 0..n-1 at `value`.

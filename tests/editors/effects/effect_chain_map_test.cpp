@@ -13,18 +13,13 @@
 
 #include "editors/effects/effect_chain_map_model.h"
 #include "model/edit_state.h"
+#include "support/window_clicks.h"
 #include "widgets/widget_events.h"
 
 namespace effect_chain_map_test {
 
 using ChainMapModel::Point;
 using ChainMapModel::Rect;
-
-QString mapShotPath(const QString& name) {
-    const QByteArray resources = qgetenv("ZR5_RESOURCES");
-    const QString folder = resources.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(resources) + "/..";
-    return QDir(folder).absoluteFilePath(name);
-}
 
 constexpr QRgb kMapBackground = 0xFF141618;
 constexpr QRgb kWhite = 0xFFFFFFFF;
@@ -95,7 +90,7 @@ TEST_F(ChainMapPanel, PictureFollowsTheBoxCount) {
     const QImage sixteen = picture();
     EXPECT_EQ(sixteen.pixel(1, 40), kWhite) << "the line down on the left";
     EXPECT_NE(sixteen.pixel(450, 45), kMapBackground) << "the last slot at (440, 38)";
-    ASSERT_TRUE(sixteen.save(mapShotPath("effect_chain_map.png")));
+    ASSERT_TRUE(sixteen.save(window_clicks::shotPath("effect_chain_map.png")));
 }
 
 TEST_F(ChainMapPanel, CaptionOfOneSlotIsRedrawnInItsSlot) {

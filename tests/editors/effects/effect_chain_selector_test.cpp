@@ -29,6 +29,7 @@
 #include "params/tables/program_common_table.h"
 #include "platform/dialogs.h"
 #include "support/stored_chain_bytes.h"
+#include "support/window_clicks.h"
 #include "widgets/drawn_button.h"
 #include "widgets/effect_box_button.h"
 #include "widgets/grid/sts_grid_control.h"
@@ -47,12 +48,6 @@ public:
     void ValueChanged(const ParameterDomains::ParameterEvent& e) override { edits.push_back({e.channel, e.index, e.value}); }
     std::vector<std::vector<int>> edits;
 };
-
-QString chooserShotPath(const QString& name) {
-    const QByteArray resources = qgetenv("ZR5_RESOURCES");
-    const QString folder = resources.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(resources) + "/..";
-    return QDir(folder).absoluteFilePath(name);
-}
 
 // A click on grid row `row` (counted from 0 under the 24-pixel heading).
 void clickRow(Widgets::StsGridControl& grid, int row) {
@@ -145,7 +140,7 @@ TEST_F(EffectChainSelectorTest, ARowClickedAppliesItsChainAndShowsItsBoxes) {
     EXPECT_TRUE(chooser.isVisible());
 
     const QImage shot = chooser.grab().toImage();
-    ASSERT_TRUE(shot.save(chooserShotPath("effect_chain_selector.png")));
+    ASSERT_TRUE(shot.save(window_clicks::shotPath("effect_chain_selector.png")));
     EXPECT_GT(widget_events::colourCount(shot), 10U);
 
     widget_events::press(chooser.FXGrid(), QPoint(60, 34));  // a double click closes

@@ -17,17 +17,12 @@
 #include "editors/effects/effect_chain_usage_view.h"
 #include "model/stored_program_fixtures.h"
 #include "support/store_fixtures.h"
+#include "support/window_clicks.h"
 #include "widgets/drawn_button.h"
 #include "widgets/edit/progress_bar.h"
 #include "widgets/widget_events.h"
 
 namespace effect_chooser_panels_test {
-
-QString panelShotPath(const QString& name) {
-    const QByteArray resources = qgetenv("ZR5_RESOURCES");
-    const QString folder = resources.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(resources) + "/..";
-    return QDir(folder).absoluteFilePath(name);
-}
 
 void clickButton(QWidget& button) {
     widget_events::press(button, QPoint(4, 4));
@@ -55,7 +50,7 @@ TEST(EffectCategorySelector, ButtonsStandOnTheirGridWithTheirCaptions) {
     EXPECT_EQ(panel.BFXselnone().Caption, "Select None");
     EXPECT_EQ(FX_Xat_selector::GetFXCatName(0), "");
     EXPECT_EQ(FX_Xat_selector::GetFXCatName(18), "");
-    ASSERT_TRUE(shot.save(panelShotPath("effect_category_selector.png")));
+    ASSERT_TRUE(shot.save(window_clicks::shotPath("effect_category_selector.png")));
     EXPECT_GT(widget_events::colourCount(shot), 10U);
 }
 
@@ -107,7 +102,7 @@ TEST_F(EffectChainUsageView, ListsTheProgramsThatUseTheChain) {
     EXPECT_EQ(shown(), "0005  Warm Pad:  FX Insert\n0005  Warm Pad:  Aux 1\n");
     EXPECT_EQ(panel.pbAR().VAlue(), 5120 / 16) << "the bar moves with the search";
     const QImage shot = panel.grab().toImage();
-    ASSERT_TRUE(shot.save(panelShotPath("effect_chain_usage.png")));
+    ASSERT_TRUE(shot.save(window_clicks::shotPath("effect_chain_usage.png")));
     panel.DisplayUsage(0);
     EXPECT_EQ(shown(), "0005  Warm Pad:  FX Insert\n0005  Warm Pad:  Aux 1\n") << "chain 0: nothing changes";
     on = false;

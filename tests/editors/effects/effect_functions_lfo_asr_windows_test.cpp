@@ -20,6 +20,7 @@
 #include "params/effects/effect_base_application.h"
 #include "params/tables/program_value_arrays.h"
 #include "support/effect_editing_fixture.h"
+#include "support/window_clicks.h"
 #include "widgets/drawn_button.h"
 #include "widgets/qt_control_picture.h"
 #include "widgets/envelope_editor.h"
@@ -28,12 +29,6 @@
 
 namespace effect_editing_test {
 namespace {
-
-QString generatorShotPath(const QString& name) {
-    const QByteArray resources = qgetenv("ZR5_RESOURCES");
-    const QString folder = resources.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(resources) + "/..";
-    return QDir(folder).absoluteFilePath(name);
-}
 
 class GeneratorWindowsTest : public EffectEditingTest {
 protected:
@@ -91,7 +86,7 @@ TEST_F(GeneratorWindowsTest, FunctionWindowShowsTheBytesAndSendsEachEditAsAFunct
 
     QApplication::processEvents();
     const QImage shot = window.grab().toImage();
-    ASSERT_TRUE(shot.save(generatorShotPath("effect_functions_window.png")));
+    ASSERT_TRUE(shot.save(window_clicks::shotPath("effect_functions_window.png")));
     EXPECT_GT(widget_events::colourCount(shot), 10U);
     window.ExitC()->handlers.Click(*window.ExitC());
     EXPECT_FALSE(window.isVisible());
@@ -163,7 +158,7 @@ TEST_F(GeneratorWindowsTest, EnvelopesFollowTheAsrTimesBothWays) {
 
     QApplication::processEvents();
     const QImage shot = window.grab().toImage();
-    ASSERT_TRUE(shot.save(generatorShotPath("effect_lfo_asr_window.png")));
+    ASSERT_TRUE(shot.save(window_clicks::shotPath("effect_lfo_asr_window.png")));
     EXPECT_GT(widget_events::colourCount(shot), 10U);
 }
 

@@ -24,6 +24,7 @@
 #include "params/control/parameter_domains.h"
 #include "params/tables/program_value_arrays.h"
 #include "support/effect_editing_fixture.h"
+#include "support/window_clicks.h"
 #include "widgets/drawn_button.h"
 #include "widgets/qt_control_picture.h"
 #include "widgets/widget_events.h"
@@ -32,12 +33,6 @@ namespace effect_editing_test {
 namespace {
 
 using FXMODModel::Step;
-
-QString modulationShotPath(const QString& name) {
-    const QByteArray resources = qgetenv("ZR5_RESOURCES");
-    const QString folder = resources.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(resources) + "/..";
-    return QDir(folder).absoluteFilePath(name);
-}
 
 // The transfer status window while it is shown: it records being closed.
 class ShownTransferDialog : public EffectTransfer::RecFX {
@@ -193,7 +188,7 @@ TEST_F(ModulationWindowTest, WindowOpensWithItsPlacesAndRefillsFromAReceivedChai
 
     QApplication::processEvents();
     const QImage shot = window.grab().toImage();
-    ASSERT_TRUE(shot.save(modulationShotPath("effect_modulation_window.png")));
+    ASSERT_TRUE(shot.save(window_clicks::shotPath("effect_modulation_window.png")));
     EXPECT_GT(widget_events::colourCount(shot), 10U);
 
     window.ExitC()->handlers.Click(*window.ExitC());

@@ -27,6 +27,7 @@
 #include "platform/timer.h"
 #include "support/byte_literals.h"
 #include "support/sent_midi.h"
+#include "support/window_clicks.h"
 #include "widgets/widget_events.h"
 
 namespace write_chain_dialog_test {
@@ -34,12 +35,6 @@ namespace write_chain_dialog_test {
 using platform::ByteBuffer;
 using test_support::bytes;
 using WriteChainDialog::Model;
-
-QString writeShotPath(const QString& name) {
-    const QByteArray resources = qgetenv("ZR5_RESOURCES");
-    const QString folder = resources.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(resources) + "/..";
-    return QDir(folder).absoluteFilePath(name);
-}
 
 ByteBuffer namedChain(const std::string& name) {
     std::string text = name;
@@ -232,7 +227,7 @@ TEST_F(WriteChainDialogTest, TheWindowPlacesItsControlsAndTakesEdits) {
 
     window.show();
     const QImage shot = window.grab().toImage();
-    ASSERT_TRUE(shot.save(writeShotPath("write_effect_chain_dialog.png")));
+    ASSERT_TRUE(shot.save(window_clicks::shotPath("write_effect_chain_dialog.png")));
     EXPECT_GT(widget_events::colourCount(shot), 10U);
 
     window.WriteB->click();
