@@ -10,6 +10,7 @@
 #include "model/edit_state.h"
 #include "model/global_state.h"
 #include "widgets/drawn_button.h"
+#include "widgets/function_panel_labels.h"
 #include "widgets/panel_painting.h"
 #include "widgets/skin.h"
 #include "widgets/thin_slider.h"
@@ -24,15 +25,6 @@ QPointer<FXFUNWindow>& instance() {
 QRect rectOf(const FXFUNModel::Place& p) { return {p.x, p.y, p.width, p.height}; }
 
 using ProgramCommonPanels::effectEntry;
-
-void drawLabel(QPainter& g, const FXFUNModel::Label& l) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(l.pixelSize);
-    g.setFont(font);
-    g.setPen(QColor::fromRgb(FXFUNModel::kLabelColour));
-    g.drawText(rectOf(l.place), (l.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter,
-               QString::fromLatin1(l.text));
-}
 
 }  // namespace
 
@@ -63,8 +55,9 @@ void FXFUNCon::buildBackground() {
     background_ = panelPicture(width(), height());
     background_.fill(QColor::fromRgb(Global_Module::GetColor_EDIT()));
     QPainter g(&background_);
-    for (const FXFUNModel::Label& l : FXFUNModel::kRowLabels) drawLabel(g, l);
-    for (const FXFUNModel::Label& l : FXFUNModel::kHeadings) drawLabel(g, l);
+    namespace Labels = Widgets::FunctionPanelLabels;
+    for (const Labels::Label& l : Labels::kRows) Labels::draw(g, l);
+    for (const Labels::Label& l : Labels::kHeadings) Labels::draw(g, l);
     g.end();
     for (const ProgramCommonPanels::PanelEntry& e : model_.entries()) {
         if (StSVirPRGCont* d = ProgramCommonPanels::controlOf(e); d && d->Visible) Global_Module::SetParamGlass(background_, *d);

@@ -93,19 +93,8 @@ inline constexpr std::array<BaselineLabel, 9> kEnvControlLabels{{
     {"Depth", 514, 50},
 }};
 
-// Functions panel: the row labels ST(0..3) and the column headings.
-inline constexpr std::array<LabelPlace, 4> kFunctionRowPlaces{{
-    {32, 39, 74, 20, 11, false, false},
-    {32, 77, 74, 20, 11, false, false},
-    {32, 115, 74, 20, 11, false, false},
-    {32, 153, 74, 20, 11, false, false},
-}};
-// The sliders under the input cells are widgets/function_sliders.h.
-inline constexpr std::array<FixedLabel, 3> kFunctionHeadings{{
-    {"Input a", {161, 23, 61, 16, 12, false, true}},
-    {"Input b", {299, 23, 61, 16, 12, false, true}},
-    {"Function", {444, 23, 61, 16, 12, false, true}},
-}};
+// The functions panel's labels and sliders are widgets/function_panel_labels.h and
+// widgets/function_sliders.h.
 
 // DSP control panel: the Pitch and Level column headings, the places of the four block headings
 // (the main parameter label of each block's function), the row labels, and the row separators.

@@ -21,6 +21,7 @@
 #include "widgets/panel_painting.h"
 #include "widgets/panel_skin.h"
 #include "widgets/skin.h"
+#include "widgets/function_panel_labels.h"
 #include "widgets/thin_slider.h"
 
 namespace LayerPanels {
@@ -252,9 +253,11 @@ void FunWinCon::Par_SetValueF(int id) {
 }
 
 void FunWinCon::More(QPainter& g) {
+    namespace Labels = Widgets::FunctionPanelLabels;
+    static_assert(std::tuple_size_v<decltype(labels_)> == Labels::kRows.size());
     for (std::size_t i = 0; i < labels_.size(); ++i)
-        drawLabel(g, kFunctionRowPlaces[i], labels_[i].caption, labels_[i].colour);
-    drawLabels(g, kFunctionHeadings, kLabelColour);
+        Labels::draw(g, Labels::kRows[i], labels_[i].caption, labels_[i].colour);
+    for (const Labels::Label& heading : Labels::kHeadings) Labels::draw(g, heading);
 }
 
 ModAlgCon::ModAlgCon(QWidget* parent) : LayerPanel(LayerPage::Panel::ModAlg, parent) {}
