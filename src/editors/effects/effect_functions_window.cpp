@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QPainter>
-#include <QPointer>
 
 #include "editors/effects/effect_functions_model.h"
 #include "params/control/parameter_control.h"
@@ -12,15 +11,13 @@
 #include "widgets/drawn_button.h"
 #include "widgets/function_panel_labels.h"
 #include "widgets/panel_painting.h"
+#include "widgets/single_window.h"
 #include "widgets/skin.h"
 #include "widgets/thin_slider.h"
 
 namespace {
 
-QPointer<FXFUNWindow>& instance() {
-    static QPointer<FXFUNWindow> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<FXFUNWindow>;
 
 QRect rectOf(const FXFUNModel::Place& p) { return {p.x, p.y, p.width, p.height}; }
 
@@ -90,13 +87,12 @@ FXFUNWindow::FXFUNWindow() : EffectEditorDialog(QStringLiteral("FX Functions"), 
 FXFUNWindow::~FXFUNWindow() = default;
 
 FXFUNWindow& FXFUNWin() {
-    if (instance().isNull()) instance() = new FXFUNWindow();
-    return *instance();
+    return Single::get([] { return new FXFUNWindow(); });
 }
 
-FXFUNWindow* openFXFUNWin() { return instance().data(); }
+FXFUNWindow* openFXFUNWin() { return Single::existing(); }
 
-void releaseFXFUNWin() { delete instance().data(); }
+void releaseFXFUNWin() { Single::release(); }
 
 void FXFUNWindow::refreshAll() {
     for (int cell = FXFUNModel::kFirstCell; cell <= FXFUNModel::kLastCell; ++cell) panel_->Par_SetValueF(cell);

@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QPainter>
-#include <QPointer>
 
 #include <cstddef>
 
@@ -13,6 +12,7 @@
 #include "widgets/envelope_editor.h"
 #include "widgets/panel_painting.h"
 #include "widgets/panel_skin.h"
+#include "widgets/single_window.h"
 
 namespace {
 
@@ -21,10 +21,7 @@ using ProgramCommonPanels::effectEntry;
 constexpr QRect kExit(414, 381, 52, 18);
 constexpr std::uint32_t kRowLabelColour = 0xE5E5E5;
 
-QPointer<FXALFOWindow>& instance() {
-    static QPointer<FXALFOWindow> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<FXALFOWindow>;
 
 QRect rectOf(const FXALFOModel::Place& p) { return {p.x, p.y, p.width, p.height}; }
 
@@ -146,13 +143,12 @@ FXALFOWindow::FXALFOWindow()
 FXALFOWindow::~FXALFOWindow() = default;
 
 FXALFOWindow& FXALFO() {
-    if (instance().isNull()) instance() = new FXALFOWindow();
-    return *instance();
+    return Single::get([] { return new FXALFOWindow(); });
 }
 
-FXALFOWindow* openFXALFO() { return instance().data(); }
+FXALFOWindow* openFXALFO() { return Single::existing(); }
 
-void releaseFXALFO() { delete instance().data(); }
+void releaseFXALFO() { Single::release(); }
 
 void FXALFOWindow::refreshAll() {
     for (const int index : FXALFOModel::kCells) panel_->Par_SetValueF(index);

@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QWheelEvent>
 
 #include <cstddef>
@@ -16,6 +15,7 @@
 #include "widgets/drawn_control_input.h"
 #include "widgets/panel_painting.h"
 #include "widgets/qt_control_picture.h"
+#include "widgets/single_window.h"
 #include "widgets/skin_painters.h"
 
 namespace {
@@ -25,10 +25,7 @@ constexpr QRect kExit(623, 385, 52, 18);
 constexpr int kWidth = 702;
 constexpr int kHeight = 415;
 
-QPointer<FXMODWindow>& instance() {
-    static QPointer<FXMODWindow> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<FXMODWindow>;
 
 StSVirPRGCont* cellControl(int index) { return New_FXModule::modulationControl(index); }
 
@@ -129,13 +126,12 @@ FXMODWindow::FXMODWindow() : EffectEditorDialog(QStringLiteral("FX Mods"), kWidt
 FXMODWindow::~FXMODWindow() { detach(); }
 
 FXMODWindow& FXMODWin() {
-    if (instance().isNull()) instance() = new FXMODWindow();
-    return *instance();
+    return Single::get([] { return new FXMODWindow(); });
 }
 
-FXMODWindow* openFXMODWin() { return instance().data(); }
+FXMODWindow* openFXMODWin() { return Single::existing(); }
 
-void releaseFXMODWin() { delete instance().data(); }
+void releaseFXMODWin() { Single::release(); }
 
 void FXMODWindow::attach() {
     if (attached_) return;

@@ -6,13 +6,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 
 #include "editing/core/instrument_sends.h"
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "widgets/drawn_button.h"
 #include "widgets/effect_box_faces.h"
 #include "widgets/grid/sts_grid_control.h"
+#include "widgets/single_window.h"
 #include "widgets/skin_painters.h"
 #include "widgets/window_key_events.h"
 
@@ -29,10 +29,7 @@ constexpr QRect kOK(366, 473, 52, 18);
 constexpr QRect kMode(-75, 24, 64, 18);
 constexpr QSize kFace(185, 20);
 
-QPointer<FXSelectPstIDWindow>& instance() {
-    static QPointer<FXSelectPstIDWindow> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<FXSelectPstIDWindow>;
 
 Button_Class* makeButton(QWidget* parent, const char* caption, QRect at) {
     auto* button = new Button_Class(parent);
@@ -106,13 +103,12 @@ FXSelectPstIDWindow::FXSelectPstIDWindow()
 FXSelectPstIDWindow::~FXSelectPstIDWindow() = default;
 
 FXSelectPstIDWindow& FXSelectPstID() {
-    if (instance().isNull()) instance() = new FXSelectPstIDWindow();
-    return *instance();
+    return Single::get([] { return new FXSelectPstIDWindow(); });
 }
 
-FXSelectPstIDWindow* openFXSelectPstID() { return instance().data(); }
+FXSelectPstIDWindow* openFXSelectPstID() { return Single::existing(); }
 
-void releaseFXSelectPstID() { delete instance().data(); }
+void releaseFXSelectPstID() { Single::release(); }
 
 void FXSelectPstIDWindow::OpenMe(int chain, int box) {
     logic_->LayerPlus = chain;
