@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPointer>
 
 #include "editing/effects/box_operations.h"
 #include "editors/effects/box_transfer_dialog.h"
@@ -12,16 +11,14 @@
 #include "editors/effects/write_chain_dialog.h"
 #include "model/change_hub.h"
 #include "platform/problem.h"
+#include "widgets/single_window.h"
 
 namespace {
 
 constexpr int kEscape = 27;
 constexpr int kFontPoints = 11;
 
-QPointer<RecFXWindow>& instance() {
-    static QPointer<RecFXWindow> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<RecFXWindow>;
 
 // The chain editor's box panels open the box menu through this door; what an operation could not
 // do (off line) is told here, once.
@@ -110,9 +107,7 @@ void RecFXWindow::reject() {
 namespace BoxTransferDialog {
 
 RecFXWindow& RecFX() {
-    QPointer<RecFXWindow>& window = instance();
-    if (window.isNull()) window = new RecFXWindow;
-    return *window;
+    return Single::get([] { return new RecFXWindow; });
 }
 
 void install() {
@@ -126,7 +121,7 @@ void install() {
 void release() {
     changeHub().detach<EffectChainEditor::BoxMenu>(&boxMenuDoor());
     changeHub().detach<EffectChainEditor::WriteDialog>(&writeDialogDoor());
-    delete instance().data();
+    Single::release();
 }
 
 }  // namespace BoxTransferDialog

@@ -18,6 +18,7 @@
 #include "widgets/drawn_button.h"
 #include "widgets/lcd_display.h"
 #include "widgets/panel_painting.h"
+#include "widgets/single_window.h"
 #include "widgets/skinned_scroll_bar.h"
 #include "widgets/window_key_events.h"
 
@@ -54,10 +55,7 @@ constexpr ButtonSpec kButtons[] = {
     {7, "Write", {274, 36, 56, 18}, {25, 50, 60}, ""},
 };
 
-QPointer<FXWinWindow>& instance() {
-    static QPointer<FXWinWindow> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<FXWinWindow>;
 
 }  // namespace
 
@@ -257,14 +255,12 @@ void FXWinWindow::paintEvent(QPaintEvent* /*event*/) {
 }
 
 FXWinWindow& FXWin() {
-    QPointer<FXWinWindow>& window = instance();
-    if (window.isNull()) window = new FXWinWindow;
-    return *window;
+    return Single::get([] { return new FXWinWindow; });
 }
 
 FXWinWindow* openFXWin() {
-    FXWinWindow* window = instance().data();
+    FXWinWindow* window = Single::existing();
     return window != nullptr && window->model().open ? window : nullptr;
 }
 
-void releaseFXWin() { delete instance().data(); }
+void releaseFXWin() { Single::release(); }

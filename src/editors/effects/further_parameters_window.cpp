@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPointer>
 
 #include "editing/core/instrument_sends.h"
 #include "editors/effects/effect_box_panel.h"
@@ -12,6 +11,7 @@
 #include "model/edit_state.h"
 #include "widgets/current_editor_window.h"
 #include "widgets/drawn_button.h"
+#include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 
 namespace {
@@ -21,10 +21,7 @@ constexpr int kHeight = 336;
 constexpr QRect kExitPlace(919, 310, 52, 18);
 constexpr QRgb kWindowColour = 0x081725;
 
-QPointer<FXMoreWindow>& instance() {
-    static QPointer<FXMoreWindow> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<FXMoreWindow>;
 
 }  // namespace
 
@@ -104,14 +101,12 @@ void FXMoreWindow::paintEvent(QPaintEvent* /*event*/) {
 }
 
 FXMoreWindow& FXMore() {
-    QPointer<FXMoreWindow>& window = instance();
-    if (window.isNull()) window = new FXMoreWindow;
-    return *window;
+    return Single::get([] { return new FXMoreWindow; });
 }
 
 FXMoreWindow* openFXMore() {
-    FXMoreWindow* window = instance().data();
+    FXMoreWindow* window = Single::existing();
     return window != nullptr && window->isOpen() ? window : nullptr;
 }
 
-void releaseFXMore() { delete instance().data(); }
+void releaseFXMore() { Single::release(); }

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "editors/effects/write_chain_dialog.h"
+#include "widgets/single_window.h"
 
 namespace {
 
@@ -18,10 +19,7 @@ constexpr int kListPoints = 11;
 constexpr int kRowHeight = 16;
 constexpr int kBarMaximum = 100;
 
-QPointer<WriteFXWindow>& instance() {
-    static QPointer<WriteFXWindow> window;
-    return window;
-}
+using Single = Widgets::SingleWindow<WriteFXWindow>;
 
 QLabel* label(QWidget* parent, const char* name, const char* text, QRect at) {
     auto* made = new QLabel(QString::fromUtf8(text), parent);
@@ -161,14 +159,14 @@ void WriteFXWindow::reject() { model_->CancelB_Action(); }
 namespace WriteChainDialog {
 
 Result ShowMe(int id, int kind, int layer, const std::string& name, const std::optional<SlotContext>& slot) {
-    QPointer<WriteFXWindow>& window = instance();
-    if (window.isNull()) window = new WriteFXWindow;
+    // The dialog may be gone when its loop ends: the pointer then clears.
+    QPointer<WriteFXWindow> window = &Single::get([] { return new WriteFXWindow; });
     window->Open(id, kind, layer, name, slot);
     window->exec();
     if (window.isNull()) return {};
     return window->model().result();
 }
 
-void release() { delete instance().data(); }
+void release() { Single::release(); }
 
 }  // namespace WriteChainDialog
