@@ -1,6 +1,7 @@
 #include "editing/effects/effect_chain_editor_sends.h"
 
 #include "editing/effects/effect_modulation_editing.h"
+#include "editing/effects/stored_chain_in_edit.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/command_messages.h"
 #include "midi/protocol/dump_requests.h"
@@ -8,6 +9,7 @@
 #include "model/edit_state.h"
 #include "model/effect_chain_addresses.h"
 #include "model/effect_chain_model.h"
+#include "params/effects/effect_views.h"
 
 namespace FX_Module {
 
@@ -56,6 +58,14 @@ void RequestBox(int box) {
     (void)DumpReq_Module::ASK_FX_CHAINBOX(0, editState().CUR_CHANNEL, box, editState().Cur_Chain);
 }
 
-void RequestChain() { New_FXModule::RequestChainBaseAgain(); }
+void RequestChain() {
+    // Off line nothing answers: the editor is shown the chain in edit it holds, which the opener
+    // took from the store and edits have changed since. The transfer status dialog keeps its own way.
+    if (!MIDI_Module::OnLine() && changeHub().view<EffectViews::TransferWindow>() == nullptr) {
+        StoredChainInEdit::ShowChainInEdit();
+        return;
+    }
+    New_FXModule::RequestChainBaseAgain();
+}
 
 }  // namespace EffectChainEditorSends

@@ -11,6 +11,7 @@
 #include "editing/core/editing_state.h"
 #include "editing/program/layer_display.h"
 #include "editing/core/navigation_views.h"
+#include "editing/effects/stored_chain_in_edit.h"
 #include "editing/program/program_display.h"
 #include "editing/setup/setup_zone_editing.h"
 #include "editing/program/stored_program_edit.h"
@@ -195,6 +196,9 @@ platform::Outcome Select_Setup(int id) {
 void Edit_FXChain(int kind, int layer, bool open) {
     EditState& state = editState();
     state.Cur_Chain = chainOf(kind, layer);
+    // Off line no chain comes back: the chain in edit is the stored chain the slot names (a damaged
+    // one is told on the notice channel).
+    if (!MIDI_Module::OnLine()) (void)platform::notify(StoredChainInEdit::LoadSlotChain(state.Cur_Chain));
     EffectChainSelector* selector = changeHub().view<EffectChainSelector>();
     if (!open) {
         Master_Module::COM_FXBOXenter(state.Cur_Chain);

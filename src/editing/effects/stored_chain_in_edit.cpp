@@ -1,0 +1,109 @@
+#include "editing/effects/stored_chain_in_edit.h"
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "codec/midi_codec.h"
+#include "midi/protocol/effect_transfer_dialog.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/effect_chain_model.h"
+#include "model/object_store.h"
+#include "model/program_common_description.h"
+#include "params/parameter_state.h"
+
+using platform::ByteBuffer;
+
+namespace StoredChainInEdit {
+
+namespace {
+
+constexpr int kLastLayerSlot = 31;
+constexpr int kAux1Slot = 32;
+constexpr int kAux2Slot = 33;
+constexpr int kInsertSlot = 34;
+constexpr int kLayerInsertChain = 277;  // the layer parameter "Insert Chain"
+constexpr std::size_t kNameLength = 20;
+
+std::size_t at(int index) { return static_cast<std::size_t>(index); }
+
+std::optional<int> commonParameterOf(int slot) {
+    switch (slot) {
+        case kAux1Slot: return program_common_parameters::kAux1Fx;
+        case kAux2Slot: return program_common_parameters::kAux2Fx;
+        case kInsertSlot: return program_common_parameters::kInsertFx;
+        default: return std::nullopt;
+    }
+}
+
+// The stored chain of that id, or nothing when the store has none there.
+const ObjFXChainClass* storedChain(int id) {
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (store == nullptr || id <= 0 || !store->FXXChain.contains(id)) return nullptr;
+    const ObjFXChainClass& chain = store->FXXChain[id];
+    return chain.OK() ? &chain : nullptr;
+}
+
+// The stored chain's base and boxes as the sections of a chain in edit, taken into `model` for
+// `slot` by the section readers a received chain goes through.
+platform::Outcome takeSections(const ObjFXChainClass& stored, FXChainClass& model, int slot) {
+    ObjFXChainClass chain = stored;  // the box tables are computed on a copy: the store stays as it is
+    const ByteBuffer block = chain.GET_BASE();
+    if (block.empty() || !chain.Set_Par_Obj()) return platform::Outcome::failed(kDamagedChainText);
+    ByteBuffer base = chain.DATA.mid(0, kNameLength);
+    base.append(MIDI_codec_Module::Data_Pack(block));
+    // What the chain views meet showing the base (rows naming boxes the chain lacks) they tell
+    // again when they open on the chain; the chain is taken all the same.
+    if (Taken taken = model.SetChain(base, slot); !taken) return taken.problems;
+    for (int box = 0; box < chain.Box_Count && box < model.NoOfBoxes(); ++box) {
+        const platform::Outcome taken = model.SetChainBox(MIDI_codec_Module::Data_Pack(chain.GET_BOX(box)), box);
+        if (!taken) return taken;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<int> ChainNamedBySlot(int slot) {
+    const int channel = editState().CUR_CHANNEL;
+    if (channel < 0 || at(channel) >= parameterState().PRG_COM.size()) return std::nullopt;
+    if (const std::optional<int> parameter = commonParameterOf(slot)) {
+        return parameterState().PRG_COM[at(channel)][at(*parameter)];
+    }
+    if (slot < 0 || slot > kLastLayerSlot) return std::nullopt;
+    return parameterState().PRG_LAY[at(channel)][at(slot)][at(kLayerInsertChain)];
+}
+
+platform::Outcome LoadSlotChain(int slot) {
+    const std::optional<int> id = ChainNamedBySlot(slot);
+    if (!id) return {};
+    editState().ZR5Chain.clear(slot);
+    const ObjFXChainClass* stored = storedChain(*id);
+    if (stored == nullptr) return {};
+    platform::Outcome taken = takeSections(*stored, editState().ZR5Chain[slot], slot);
+    if (!taken) editState().ZR5Chain.clear(slot);  // a chain half read is no chain
+    return taken;
+}
+
+void ShowChainInEdit() {
+    const int slot = editState().Cur_Chain;
+    if (!editState().ZR5Chain.contains(slot)) return;
+    const FXChainClass& chain = std::as_const(editState().ZR5Chain)[slot];
+    if (chain.Chain.empty()) return;
+    if (auto* display = changeHub().view<EffectTransfer::ChainEditorDisplay>()) {
+        display->SetCaption(-1, chain.ChainName());
+        display->SetCaption(0, chain.ChainName());
+    }
+    const int boxes = chain.NoOfBoxes();
+    changeHub().forEach<EffectChainViews::ChainView>([&](EffectChainViews::ChainView& view) {
+        view.OrganizeChain(boxes);
+        for (int box = 0; box < boxes; ++box) {
+            const auto b = at(box);
+            view.ChainMapSetCaption(box);
+            view.Select_FX(box, chain.FXAlg[b], chain.NoOfBoxParam[b], chain.AlgCat[b]);
+        }
+    });
+}
+
+}  // namespace StoredChainInEdit
