@@ -75,22 +75,24 @@ platform::Outcome pasteFromOther(int chain, int box) {
     return {};
 }
 
-platform::Outcome insertAt(int position) {
-    if (boxCount() >= kMostBoxes) return {};
+// A box inserted or removed at `position` by the instrument: the chain is marked changed and read
+// again. Off line nothing is sent.
+platform::Outcome changeBoxCount(void (*change)(int), int position) {
     if (!MIDI_Module::OnLine()) return notConnected();
-    InsertFX(position);
+    change(position);
     markChanged();
     ReceiveFX(0, 0, 0);
     return {};
 }
 
+platform::Outcome insertAt(int position) {
+    if (boxCount() >= kMostBoxes) return {};
+    return changeBoxCount(InsertFX, position);
+}
+
 platform::Outcome removeBox(int box) {
     if (boxCount() < 2) return {};
-    if (!MIDI_Module::OnLine()) return notConnected();
-    RemoveFX(box);
-    markChanged();
-    ReceiveFX(0, 0, 0);
-    return {};
+    return changeBoxCount(RemoveFX, box);
 }
 
 // Boxes a and a + 1 trade places.
