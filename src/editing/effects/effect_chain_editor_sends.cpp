@@ -53,6 +53,8 @@ bool TransferRunsBoxOperation() {
 }
 
 void RequestBox(int box) {
+    // Off line nothing answers, and the chain in edit already holds its boxes.
+    if (!MIDI_Module::OnLine()) return;
     if (!isBox(box) || !IsChainInEdit(editState().Cur_Chain) || TransferRunsBoxOperation()) return;
     // The frame sent matters only to a transaction that may send it again; this request has none.
     (void)DumpReq_Module::ASK_FX_CHAINBOX(0, editState().CUR_CHANNEL, box, editState().Cur_Chain);

@@ -37,7 +37,7 @@ void SendBoxState(int chain, int box, bool on);
 bool TransferRunsBoxOperation();
 
 // Asks for box `box` (0..15) of the chain in edit on the current channel, unless the transfer
-// status dialog runs a box operation. Nothing for a box outside.
+// status dialog runs a box operation. Nothing for a box outside, and nothing off line.
 void RequestBox(int box);
 
 // Asks for the base of the chain in edit again (through the open transfer status dialog, else as a
