@@ -26,6 +26,7 @@
 #include "platform/notices.h"
 #include "platform/timer.h"
 #include "support/byte_literals.h"
+#include "editors/effects/effect_sends_fixture.h"
 #include "support/sent_midi.h"
 
 namespace box_operations_test {
@@ -92,13 +93,9 @@ struct Step {
     bool running;
 };
 
-class BoxOperationsTest : public ::testing::Test {
+class BoxOperationsTest : public effect_sends_fixture::EffectSendsTest {
 protected:
     BoxOperationsTest() {
-        platform::setTimerFactory(&clock);
-        platform::setDialogs(&dialogs);
-        platform::setNotices(&notices);
-        ZR5_MIDI_Declarations_Module::Reset_FIFO();
         editState().CUR_CHANNEL = kChannel;
         editState().Cur_Chain = kChain;
         editState().offline = true;  // on line
@@ -106,11 +103,6 @@ protected:
         receive(baseReply(4));
         for (int box = 0; box < 4; ++box) receive(boxReply(box, box));
         sent.messages.clear();
-    }
-    ~BoxOperationsTest() override {
-        platform::setNotices(nullptr);
-        platform::setDialogs(nullptr);
-        platform::setTimerFactory(nullptr);
     }
 
     static void receive(const ByteBuffer& message) { transport().FIFO->Receive(message); }
@@ -144,10 +136,6 @@ protected:
         EXPECT_EQ(transfer.Running(), step.running);
     }
 
-    platform::ManualClock clock;
-    platform::ScriptedDialogs dialogs;
-    platform::RecordingNotices notices;
-    test_support::SentMidi sent;
     RecordingHost host;
     BoxTransfer::Transfer transfer{host};
     ByteBuffer lastTaken;  // the last message the editor sent, which the next answer answers

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "editing/effects/effect_chain_editor_sends.h"
+#include "editors/effects/effect_sends_fixture.h"
 #include "editors/effects/write_chain_dialog_window.h"
 #include "midi/protocol/receive_declarations.h"
 #include "model/edit_state.h"
@@ -52,13 +53,9 @@ struct RecordingView : WriteChainDialog::View {
     int closed = 0;
 };
 
-class WriteChainDialogTest : public ::testing::Test {
+class WriteChainDialogTest : public effect_sends_fixture::EffectSendsTest {
 protected:
     WriteChainDialogTest() {
-        platform::setTimerFactory(&clock);
-        platform::setDialogs(&dialogs);
-        platform::setNotices(&notices);
-        ZR5_MIDI_Declarations_Module::Reset_FIFO();
         editState().ZR5OBJ = store.get();
         store->FXXChain[12].CopyFrom(namedChain("Plate"));
         editState().CUR_CHANNEL = 4;
@@ -70,9 +67,6 @@ protected:
         WriteChainDialog::release();
         model.reset();
         editState().ZR5OBJ = nullptr;
-        platform::setNotices(nullptr);
-        platform::setDialogs(nullptr);
-        platform::setTimerFactory(nullptr);
     }
     Model& open(int id, int kind, const std::string& name = "Warm Hall") {
         model = std::make_unique<Model>(view);
@@ -80,10 +74,6 @@ protected:
         return *model;
     }
 
-    platform::ManualClock clock;
-    platform::ScriptedDialogs dialogs;
-    platform::RecordingNotices notices;
-    test_support::SentMidi sent;
     std::unique_ptr<ZR5Class> store = std::make_unique<ZR5Class>();
     RecordingView view;
     std::unique_ptr<Model> model;
