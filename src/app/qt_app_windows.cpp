@@ -14,6 +14,7 @@
 #include "app/preferences_window.h"
 #include "app/status_line.h"
 #include "devtools/developer_windows.h"
+#include "editors/master/master_settings_show.h"
 #include "editors/program/layer_mixer_window.h"
 #include "editors/program/layer_page_window.h"
 #include "editors/program/layer_table_window.h"
@@ -39,6 +40,8 @@ namespace {
 constexpr const char* kWriteSetupWindow = "WriteSTP";
 constexpr const char* kSetupAuxEffectsWindow = "Setup_AFX";
 constexpr const char* kSetupEqCompWindow = "SetupEQCOMP";
+constexpr const char* kMasterMidiWindow = "MasterMid";
+constexpr const char* kMasterTableWindow = "MasterTab";
 
 // The Write Multi dialog for the setup in edit, proposing the current setup.
 void openWriteSetup() {
@@ -85,6 +88,10 @@ void QtAppWindows::Show(const std::string& window) {
         ShowSetupAuxEffects();
     } else if (window == kSetupEqCompWindow) {
         ShowSetupEqComp();
+    } else if (window == kMasterMidiWindow) {
+        ShowMasterMid();
+    } else if (window == kMasterTableWindow) {
+        ShowMasterTab();
     } else if (window == kEffectChainEditorWindow) {
         tellNotThereYet("The effect chain editor");
     } else {
