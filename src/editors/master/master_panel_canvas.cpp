@@ -22,13 +22,13 @@ std::vector<PanelEntry> masterEntries(std::span<const int> numbers) {
     return entries;
 }
 
-void paintSkin(QImage& picture, Skin skin) {
+void paintSkin(QImage& picture, SkinChoice skin) {
     switch (skin) {
-        case Skin::Group: Graphics_Module::PunchGroupSkin(picture, 0, 2); break;
-        case Skin::Frame: Graphics_Module::PunchSkin_PB(picture); break;
-        case Skin::LeftPart: Graphics_Module::PunchSkinPBL(picture); break;
-        case Skin::RightPart: Graphics_Module::PunchSkinPBR(picture); break;
-        case Skin::None: break;
+        case SkinChoice::Group: Graphics_Module::PunchGroupSkin(picture, 0, 2); break;
+        case SkinChoice::Frame: Graphics_Module::PunchSkin_PB(picture); break;
+        case SkinChoice::LeftPart: Graphics_Module::PunchSkinPBL(picture); break;
+        case SkinChoice::RightPart: Graphics_Module::PunchSkinPBR(picture); break;
+        case SkinChoice::None: break;
     }
 }
 

@@ -76,13 +76,13 @@ inline constexpr std::array<Caption, 4> kCompressorCaptions{{
 // The skin a skinned panel paints, chosen by its `style` and `kolor`: style 0 the group skin (kolor
 // 0) or the full frame (kolor 1), style 1 the left part, style 2 the right part whatever the kolor;
 // any other choice paints no skin, only the captions.
-enum class Skin { Group, Frame, LeftPart, RightPart, None };
-constexpr Skin skinFor(int style, int kolor) {
-    if (style == 1) return Skin::LeftPart;
-    if (style == 2) return Skin::RightPart;
-    if (style == 0 && kolor == 0) return Skin::Group;
-    if (style == 0 && kolor == 1) return Skin::Frame;
-    return Skin::None;
+enum class SkinChoice { Group, Frame, LeftPart, RightPart, None };
+constexpr SkinChoice skinFor(int style, int kolor) {
+    if (style == 1) return SkinChoice::LeftPart;
+    if (style == 2) return SkinChoice::RightPart;
+    if (style == 0 && kolor == 0) return SkinChoice::Group;
+    if (style == 0 && kolor == 1) return SkinChoice::Frame;
+    return SkinChoice::None;
 }
 
 }  // namespace MasterPanels
