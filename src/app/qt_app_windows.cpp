@@ -14,6 +14,7 @@
 #include "app/preferences_window.h"
 #include "app/status_line.h"
 #include "devtools/developer_windows.h"
+#include "editors/master/master_effects_show.h"
 #include "editors/master/master_settings_show.h"
 #include "editors/program/layer_mixer_window.h"
 #include "editors/program/layer_page_window.h"
@@ -42,6 +43,8 @@ constexpr const char* kSetupAuxEffectsWindow = "Setup_AFX";
 constexpr const char* kSetupEqCompWindow = "SetupEQCOMP";
 constexpr const char* kMasterMidiWindow = "MasterMid";
 constexpr const char* kMasterTableWindow = "MasterTab";
+constexpr const char* kMasterEqCompWindow = "MasterEQCOMP";
+constexpr const char* kMasterFxWindow = "Master_AFX";
 
 // The Write Multi dialog for the setup in edit, proposing the current setup.
 void openWriteSetup() {
@@ -92,6 +95,10 @@ void QtAppWindows::Show(const std::string& window) {
         ShowMasterMid();
     } else if (window == kMasterTableWindow) {
         ShowMasterTab();
+    } else if (window == kMasterEqCompWindow) {
+        ShowMasterEqComp();
+    } else if (window == kMasterFxWindow) {
+        ShowMasterFx();
     } else if (window == kEffectChainEditorWindow) {
         tellNotThereYet("The effect chain editor");
     } else {

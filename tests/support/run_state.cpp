@@ -15,6 +15,8 @@
 #include "codec/codec_state.h"
 #include "devtools/developer_windows.h"
 #include "editing/core/editing_state.h"
+#include "editors/master/master_eq_window.h"
+#include "editors/master/master_fx_window.h"
 #include "editors/program/controller_slider_window.h"
 #include "editors/program/layer_maker_window.h"
 #include "editors/program/layer_mixer_window.h"
@@ -69,6 +71,8 @@ void releaseWindows() {
     releaseSetupAuxWindow();
     releaseFXSelect();
     releaseSetupEqComp();
+    releaseMasterEqComp();
+    releaseMasterFx();
     if (LRMakeOpen()) delete &LRMAKEWindow();
     releaseSlidWin();
     MidiSetup::releaseMIDI_IO();

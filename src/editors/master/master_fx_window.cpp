@@ -60,7 +60,7 @@ MasterFxWindow::MasterFxWindow() : windowModel_(model_) {
     setTabOrder(parAux2_, parAux1_);
 
     makeBuffer(width(), height());
-    showProgramChains();
+    UpdateAFX();  // the editor's own copy until the section asked for on activation arrives
     attached_ = std::make_unique<ScopedView<New_MasterModule::MasterFxView>>(this);
 }
 
