@@ -14,7 +14,7 @@
 #include "params/labels/midi_mode_labels.h"
 #include "params/parameter_state.h"
 #include "params/tables/master_parameter_table.h"
-#include "platform/dialogs.h"
+#include "platform/notices.h"
 
 namespace New_MasterModule {
 
@@ -75,7 +75,11 @@ void valueMenu(StSVirPRGCont& control, int dx, int dy) {
 bool warnedFirst(bool& shown) {
     if (shown) return false;
     shown = true;
-    platform::dialogs().message(kCommunicationWarning);
+    if (auto* view = changeHub().view<CommunicationWarningView>()) {
+        view->ShowWarning(kCommunicationWarning);
+    } else {
+        platform::notices().add(kCommunicationWarning);
+    }
     return true;
 }
 

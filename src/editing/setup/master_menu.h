@@ -27,6 +27,14 @@ inline constexpr int kSysexId = 58;
 inline constexpr const char* kCommunicationWarning =
     "Changing this setting may cause a loss of communication with the ZR5N!";
 
+// Where the warning is shown: the MIDI Settings window attaches one to the change hub (a modal box
+// with an OK button); with none attached the warning goes to the notice channel.
+class CommunicationWarningView {
+public:
+    virtual ~CommunicationWarningView() = default;
+    virtual void ShowWarning(const char* text) = 0;
+};
+
 // Whether the parameter has a chooser (and it was asked to open).
 bool MST_ShowMenu(int parameter);
 // The press on the value field of `control` (master parameter `parameter`); (dx, dy) is where the
