@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editing/core/editing_state.h"
+#include "editing/program/program_display.h"
 #include "editing/setup/master_decoders.h"
 #include "editing/setup/master_receive.h"
 #include "editing/setup/master_views.h"
@@ -19,6 +20,7 @@
 #include "params/parameter_state.h"
 #include "platform/notices.h"
 
+namespace master_decoders_cases {
 namespace {
 
 namespace mm = New_MasterModule;
@@ -192,4 +194,20 @@ TEST_F(MasterDecoders, AReceivedSectionIsDecodedBeforeTheOpenWindowsShowIt) {
     editState().ZR5MASTER = nullptr;
 }
 
+// The receive display the app attaches hands each master section the master object took to the
+// decoders.
+TEST_F(MasterDecoders, TheReceiveDisplayDecodesTheSectionsTheMasterObjectTook) {
+    MasterClass master;
+    editState().ZR5MASTER = &master;
+    master.DAT_M.setU8(52, 3);
+    master.DAT_F.setU8(283, 1);
+    ProgramDisplay::ProgramReceiveDisplay display;
+    display.Master_MIDI_Taken();
+    display.Master_FX_Taken();
+    EXPECT_EQ(masterAt(50), 2);
+    EXPECT_EQ(masterAt(283), 1);
+    editState().ZR5MASTER = nullptr;
+}
+
 }  // namespace
+}  // namespace master_decoders_cases

@@ -25,6 +25,7 @@
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 
+namespace master_handlers_cases {
 namespace {
 
 using test_support::SentNrpn;
@@ -366,3 +367,4 @@ TEST_F(MasterPageHandlers, TheAuxChainsOpenTheChainChooserWithTheStoredChain) {
 }
 
 }  // namespace
+}  // namespace master_handlers_cases
