@@ -81,6 +81,11 @@ MasterMidWindow::MasterMidWindow() : MasterPageWindow(Page::Midi) {
     view_.emplace(static_cast<New_MasterModule::MasterMidView*>(this));
 }
 
+void MasterMidWindow::detachView() {
+    view_.reset();
+    if (midInstance() == this) midInstance().clear();
+}
+
 void MasterMidWindow::Par_SetValueM(int n) { panel_->Par_SetValueM(n); }
 
 void MasterMidWindow::DisplayMTR() {
@@ -91,6 +96,11 @@ MasterTabWindow::MasterTabWindow() : MasterPageWindow(Page::Table) {
     panel_ = new MasterPanels::CMN_MSTtabCon(this);
     hostPanel(panel_);
     view_.emplace(static_cast<New_MasterModule::MasterTabView*>(this));
+}
+
+void MasterTabWindow::detachView() {
+    view_.reset();
+    if (tabInstance() == this) tabInstance().clear();
 }
 
 void MasterTabWindow::Par_SetValueMT(int n) { panel_->Par_SetValueMT(n); }

@@ -38,7 +38,8 @@ protected:
 
     // Puts the panel under the close button.
     void hostPanel(QWidget* panel);
-    // The window's view leaves the change hub (the window is closing).
+    // The window is closing: its view leaves the change hub and its accessor makes a new window
+    // from now on (this one is deleted once the event loop gets to it).
     virtual void detachView() = 0;
 
     void changeEvent(QEvent* event) override;
@@ -63,7 +64,7 @@ public:
     void DisplayMTR() override;
 
 private:
-    void detachView() override { view_.reset(); }
+    void detachView() override;
 
     MasterPanels::CMN_MSTmidiCon* panel_ = nullptr;
     std::optional<ScopedView<New_MasterModule::MasterMidView>> view_;
@@ -82,7 +83,7 @@ public:
     void ArmTimerR() override { model().ArmTimerR(); }
 
 private:
-    void detachView() override { view_.reset(); }
+    void detachView() override;
 
     MasterPanels::CMN_MSTtabCon* panel_ = nullptr;
     std::optional<ScopedView<New_MasterModule::MasterTabView>> view_;

@@ -202,14 +202,13 @@ TEST_F(MasterPanelsTest, PressesReachTheirControlAndDragsFollowThePressedOne) {
     const StSVirPRGCont& transpose = control(62);
     const QPoint grip(transpose.Left + transpose.width - 20, transpose.Top + 12);
     widget_events::press(midi, grip);
-    widget_events::drag(midi, grip + QPoint(0, -300));  // far above the panel
-    widget_events::release(midi, grip + QPoint(0, -300));
+    widget_events::drag(midi, grip + QPoint(5, -300));  // far above the panel
+    widget_events::drag(midi, grip + QPoint(700, -300));  // and beyond its right edge
+    widget_events::release(midi, grip + QPoint(700, -300));
     EXPECT_EQ(midi.Cur_Cnt(), 62);
-    ASSERT_FALSE(page.calls.empty());
-    for (const PageCall& c : page.calls) {
-        EXPECT_EQ(c.kind, PageCall::Kind::ValueChanged);
-        EXPECT_EQ(c.index, 62);
-    }
+    ASSERT_EQ(page.calls.size(), 2U);
+    EXPECT_EQ(page.calls[0], (PageCall{PageCall::Kind::ValueChanged, 62, 5}));
+    EXPECT_EQ(page.calls[1], (PageCall{PageCall::Kind::ValueChanged, 62, control(62).Max}));
 }
 
 // The wheel acts on the control under the last move's position, whatever position the wheel event
