@@ -8,8 +8,6 @@
 #include <QPainter>
 #include <QPointer>
 
-#include <algorithm>
-
 #include "editors/master/master_panels.h"
 #include "params/control/parameter_control.h"
 #include "params/tables/master_parameter_table.h"
@@ -18,6 +16,7 @@
 #include "widgets/multi_state_button.h"
 #include "widgets/panel_painting.h"
 #include "widgets/paramcontrols/par_control_row.h"
+#include "widgets/paramcontrols/send_row.h"
 #include "widgets/window_key_events.h"
 
 namespace {
@@ -66,29 +65,11 @@ MasterFxWindow::MasterFxWindow() : windowModel_(model_) {
 
 MasterFxWindow::~MasterFxWindow() = default;
 
-// A send row: its design values, the knobs' range from their descriptors, its events to the model,
-// then its start (Initialize raises MakeEraser, answered with the editor colour behind every value
-// text).
+// A send row: the shared design with its knobs' range, its events to the model, then its start
+// (Initialize raises MakeEraser, answered with the editor colour behind every value text).
 ParamControls::ParControlRow* MasterFxWindow::makeRow(SendRow which) {
-    auto* row = new ParamControls::ParControlRow(this);
-    row->setGeometry(qrect(MasterFx::rowPlace(which)));
-    const MasterFx::RowSettings& s = MasterFx::kRowSettings;
-    const MasterFx::Range range = MasterFx::rowRange(which);
-    row->CntType = s.cntType;
-    row->Caption = s.caption;
-    row->Min = range.min;
-    row->Max = range.max;
-    row->NumbOfControls = s.numbOfControls;
-    row->CWidth = s.cWidth;
-    row->Cwspace = s.cwSpace;
-    row->ParamType = s.paramType;
-    row->ifAux = s.ifAux;
-    row->HasBottom = s.hasBottom;
-    row->HadTop = s.hadTop;
-    row->ValueLabWidth = s.valueLabWidth;
-    row->HasBevel = s.hasBevel;
-    row->ClickFX = true;
-    row->setFocusPolicy(Qt::StrongFocus);
+    auto* row = ParamControls::makeSendRow(this, qrect(MasterFx::rowPlace(which)), MasterFx::rowDesign(which),
+                                           kBackground);
     connect(row, &ParamControls::ParControlRow::ValueChanged, this, [this, which](int i, int v) {
         MasterFx::WindowModel::RowValueChanged(which, i, v);
         Par_SetValueM(MasterFx::rowBase(which) + i);  // a refused edit shows the stored value again
@@ -97,11 +78,6 @@ ParamControls::ParControlRow* MasterFxWindow::makeRow(SendRow which) {
             [which](int i) { MasterFx::WindowModel::RowHover(which, i); });
     connect(row, &ParamControls::ParControlRow::Click_FX, this,
             [which](int i) { MasterFx::WindowModel::RowClickFX(which, i); });
-    connect(row, &ParamControls::ParControlRow::MakeEraser, this, [row](int w, int h) {
-        QImage eraser(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32_Premultiplied);
-        eraser.fill(QColor::fromRgb(kBackground));
-        row->SetLabP(eraser);
-    });
     row->installEventFilter(this);
     row->Initialize();
     return row;
@@ -127,18 +103,7 @@ void MasterFxWindow::makeButtons(Buttons family, QWidget* parent, QPoint origin)
 }
 
 QLabel* MasterFxWindow::makeLabel(const Rect& place, const char* text, int size, bool bold) {
-    auto* label = new QLabel(QString::fromUtf8(text), this);
-    label->setGeometry(qrect(place));
-    QFont font = label->font();
-    font.setPixelSize(size);
-    font.setBold(bold);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgb(MasterFx::kLabelColour));
-    label->setPalette(palette);
-    label->setTextInteractionFlags(Qt::NoTextInteraction);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
+    return ParamControls::makeCaptionLabel(this, qrect(place), text, size, bold, MasterFx::kLabelColour);
 }
 
 ButtonComClass* MasterFxWindow::button(Buttons family, int index) const {

@@ -76,6 +76,14 @@ Range rowRange(SendRow row) {
     return d != nullptr ? Range{d->Min, d->Max} : Range{-1, 127};
 }
 
+ParamControls::SendRowDesign rowDesign(SendRow row) {
+    ParamControls::SendRowDesign design;
+    const Range range = rowRange(row);
+    design.min = range.min;
+    design.max = range.max;
+    return design;
+}
+
 int chooserKind(SendRow row) { return row == SendRow::Aux1 ? 501 : 502; }
 
 int programChainParameter(SendRow row) {

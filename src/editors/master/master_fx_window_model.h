@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "widgets/drawn_panel_model.h"
+#include "widgets/paramcontrols/send_row_design.h"
 
 namespace MasterFx {
 
@@ -52,21 +53,6 @@ inline constexpr int kButtonWidth = 34;
 inline constexpr int kButtonHeight = 11;
 inline constexpr std::uint32_t kLabelColour = 0xD7D7D7;
 
-// The send rows' design values (both rows alike); the knobs' range is their descriptors'.
-struct RowSettings {
-    int cntType = 3;  // knobs with a value text
-    const char* caption = "Send";
-    int numbOfControls = 15;
-    int cWidth = 52;
-    int cwSpace = 59;
-    int paramType = 3;  // "PRG" for -1, else value - 96 and " dB"
-    int ifAux = 13;     // the effect strips, clickable
-    int valueLabWidth = 50;
-    bool hasBevel = false;
-    bool hadTop = true;
-    bool hasBottom = true;
-};
-inline constexpr RowSettings kRowSettings{};
 
 enum class SendRow { Aux1, Aux2 };
 enum class Buttons { Aux1Point, Aux2Point, OverrideOutput };
@@ -80,6 +66,8 @@ struct Range {
     bool operator==(const Range&) const = default;
 };
 Range rowRange(SendRow row);
+// The row's design: the shared send row's, with its knobs' range.
+ParamControls::SendRowDesign rowDesign(SendRow row);
 // The chooser kind of a click on a row's effect strip: 501 Aux 1, 502 Aux 2.
 int chooserKind(SendRow row);
 // The program-common parameter that holds a channel's chain of the row's bus (Aux 1 96, Aux 2 108).
