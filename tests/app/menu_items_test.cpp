@@ -120,8 +120,8 @@ TEST_F(MenuItemsTest, EveryItemDoesItsRowOrSaysWhatIsMissing) {
         {"PROGRAMEDITLayer", {"window "}},  // the page takes its title when it becomes active
         {"SETUPEDITZones", {"window Setup"}},
         {"SETUPEDITMixer", {"status The mixer" + kNotThere}},
-        {"ModeMASTER", {"status The master table window" + kNotThere}},
-        {"ModeMIDISETTINGS", {"status The master MIDI window" + kNotThere}},
+        {"ModeMASTER", {"window Master Settings"}},
+        {"ModeMIDISETTINGS", {"window MIDI Settings"}},
         {"MIDIMIDISetup", {"window MIDI Setup"}},
         {"ReceiveProgramBank", {"window Receive"}},
         {"ReceiveSetupBank", {"window Receive"}},

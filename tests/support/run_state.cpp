@@ -17,6 +17,7 @@
 #include "editing/core/editing_state.h"
 #include "editors/master/master_eq_window.h"
 #include "editors/master/master_fx_window.h"
+#include "editors/master/master_settings_windows.h"
 #include "editors/program/controller_slider_window.h"
 #include "editors/program/layer_maker_window.h"
 #include "editors/program/layer_mixer_window.h"
@@ -73,6 +74,7 @@ void releaseWindows() {
     releaseSetupEqComp();
     releaseMasterEqComp();
     releaseMasterFx();
+    releaseMasterSettingsWindows();
     if (LRMakeOpen()) delete &LRMAKEWindow();
     releaseSlidWin();
     MidiSetup::releaseMIDI_IO();
