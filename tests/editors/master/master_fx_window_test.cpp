@@ -102,6 +102,20 @@ TEST_F(MasterFxWindowTest, AClickAndAKnobStepAreStoredAndSent) {
                                                                masterFx(1, 4, 3, 127)}));
 }
 
+// Before the master's effects block exists the master object refuses an effects edit: the value
+// stays as it was, nothing is sent, and the button and the knob show the stored value again.
+TEST_F(MasterFxWindowTest, ARefusedEditShowsTheStoredValueAgain) {
+    MasterFxWindow& w = Master_AFX();
+    master.DAT_F = platform::ByteBuffer();
+    window_clicks::click(*w.ParPA2(6));
+    EXPECT_EQ(w.ParPA2(6)->Value, 0);
+    EXPECT_EQ(value(3206), 0);
+    w.ParAux1()->Increment(5, 1);  // as a knob step
+    EXPECT_EQ(value(3305), 0);
+    EXPECT_EQ(w.ParAux1()->mValue[5], 0);
+    EXPECT_TRUE(sent.messages.empty());
+}
+
 // A received section is shown whole; a Chain hidden while its Override is 0 is blank and not hit,
 // and shows again once the Override is switched on.
 TEST_F(MasterFxWindowTest, AReceivedSectionIsShownWhole) {
