@@ -91,6 +91,12 @@ TEST_F(MasterEqWindow, EveryActivationAsksForTheEffectsSection) {
     EXPECT_EQ(sent.messages, std::vector<platform::ByteBuffer>{master_effects_fixture::effectsRequest()});
 }
 
+TEST_F(MasterEqWindow, TheCloseButtonClosesIt) {
+    window_clicks::click(*MasterEQCOMP().ExitC());
+    QApplication::processEvents();
+    EXPECT_FALSE(MasterEQCOMP_Win());
+}
+
 // Escape closes the window like its close button; an edit or a section that comes later touches
 // nothing of it.
 TEST_F(MasterEqWindow, EscapeClosesItAndLaterRedrawsLeaveItAlone) {

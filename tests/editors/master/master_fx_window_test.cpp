@@ -153,6 +153,19 @@ TEST_F(MasterFxWindowTest, AStripClickOpensTheChooserOfItsOwnBus) {
     EXPECT_EQ(choosers.calls, (std::vector<std::array<int, 3>>{{502, 1, 5}, {501, 0, 3}}));
 }
 
+// Once the pointer has been over Aux 2's knob 7, the arrow keys the window takes step that
+// channel's Aux 2 send level.
+TEST_F(MasterFxWindowTest, TheKeysStepTheKnobThePointerWasOver) {
+    MasterFxWindow& w = Master_AFX();
+    value(3406) = 90;
+    emit w.ParAux2()->Pop_Cnt(6);
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(&w, &right);
+    EXPECT_EQ(value(3406), 91);
+    EXPECT_EQ(w.ParAux2()->mValue[6], 91);
+    EXPECT_EQ(takeNrpn(), std::vector<test_support::SentNrpn>{masterFx(1, 6, 3, 91)});
+}
+
 TEST_F(MasterFxWindowTest, EscapeClosesItAndLaterRedrawsLeaveItAlone) {
     MasterFxWindow& w = Master_AFX();
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
