@@ -42,7 +42,8 @@ MasterEqCompWindow::MasterEqCompWindow()
 
     bar_ = new MasterPanels::CMN_MSTeqBarCon(this);
     bar_->setGeometry(qrect(MasterEqWindowModel::kBarPlace));
-    exitC_ = makeCloseButton(this, qrect(MasterEqWindowModel::kExitPlace), QStringLiteral("Close"), [this] { close(); });
+    exitC_ = makeCloseButton(this, qrect(MasterEqWindowModel::kExitPlace), QStringLiteral("Close"),
+                             [this] { close(); });
     exitC_->setToolTip(QStringLiteral("Esc Key"));
     eq_ = new MasterPanels::CMN_MSTeqCon(this);
     eq_->setGeometry(qrect(MasterEqWindowModel::kEqPlace));

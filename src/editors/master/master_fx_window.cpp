@@ -61,6 +61,14 @@ MasterFxWindow::MasterFxWindow() : windowModel_(model_) {
     makeBuffer(width(), height());
     UpdateAFX();  // the editor's own copy until the section asked for on activation arrives
     attached_ = std::make_unique<ScopedView<New_MasterModule::MasterFxView>>(this);
+    programChains_.push_back(
+        changeHub().subscribe({Subject::ProgramShown}, [this](const Change&) { showProgramChains(); }));
+    programChains_.push_back(changeHub().subscribe({Subject::ProgramCommon}, [this](const Change& c) {
+        if (c.parameter == MasterFx::programChainParameter(SendRow::Aux1) ||
+            c.parameter == MasterFx::programChainParameter(SendRow::Aux2)) {
+            showProgramChains();
+        }
+    }));
 }
 
 MasterFxWindow::~MasterFxWindow() = default;
@@ -192,6 +200,7 @@ void MasterFxWindow::changeEvent(QEvent* event) {
 
 void MasterFxWindow::closeEvent(QCloseEvent* event) {
     attached_.reset();
+    programChains_.clear();
     ProgramCommonPanels::CommonPanelCanvas::closeEvent(event);
 }
 

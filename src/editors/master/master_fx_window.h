@@ -8,6 +8,9 @@
 // While it is open it is the MasterFxView of the change hub: the master page handler redraws an
 // edited value through it, and a received master effects section redraws every value (UpdateAFX).
 //
+// The effect strips follow the aux chains of the programs in edit: a program shown again on a
+// channel, or its Aux 1 or Aux 2 chain edited, renames them.
+//
 // Keys go to the shared window key handler: Escape and the close shortcut close it, Return, Enter
 // and the arrows work the active control, other keys play notes.
 
@@ -91,6 +94,7 @@ private:
     QLabel* aux2Cap_ = nullptr;
     MasterPanels::CMN_MSTfxallocCon* allocation_ = nullptr;
     std::unique_ptr<ScopedView<New_MasterModule::MasterFxView>> attached_;
+    std::vector<Subscription> programChains_;
 };
 
 // The open window, or a new one made (not shown).

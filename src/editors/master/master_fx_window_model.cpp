@@ -113,7 +113,9 @@ std::span<const int> buttonIndexes(Buttons family) {
 }
 
 Rect buttonPlace(Buttons family, int index) {
-    if (family == Buttons::OverrideOutput) return index == kOverrideOutputIndexes[0] ? kOverrideOutput1 : kOverrideOutput2;
+    if (family == Buttons::OverrideOutput) {
+        return index == kOverrideOutputIndexes[0] ? kOverrideOutput1 : kOverrideOutput2;
+    }
     const Rect& row = family == Buttons::Aux1Point ? kAux1Row : kAux2Row;
     return {row.left + kPitch * index + kButtonInCell, row.top + kButtonBelowRowTop, kButtonWidth, kButtonHeight};
 }

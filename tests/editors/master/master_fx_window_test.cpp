@@ -143,6 +143,14 @@ TEST_F(MasterFxWindowTest, AReceivedSectionIsShownWhole) {
     EXPECT_EQ(w.windowModel().FindControl(300, 80), 3162);
 }
 
+// A program's Aux 2 chain edited on its channel renames that channel's strip.
+TEST_F(MasterFxWindowTest, TheStripsFollowTheProgramsChains) {
+    MasterFxWindow& w = Master_AFX();
+    parameterState().PRG_COM[11][108] = 44;
+    changeHub().notify({Subject::ProgramCommon, 11, kAny, 108, 44});
+    EXPECT_EQ(w.ParAux2()->FXVal[11], 44);
+}
+
 // A click in the effect strip of Aux 2's knob 2 opens the chooser of channel 2's Aux 2 chain.
 TEST_F(MasterFxWindowTest, AStripClickOpensTheChooserOfItsOwnBus) {
     StripChoosers choosers;
