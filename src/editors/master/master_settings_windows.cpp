@@ -7,6 +7,7 @@
 
 #include "editors/master/master_panels.h"
 #include "editors/master/master_settings_show.h"
+#include "platform/dialogs.h"
 #include "widgets/current_editor_window.h"
 #include "widgets/drawn_button.h"
 #include "widgets/window_key_events.h"
@@ -79,10 +80,14 @@ MasterMidWindow::MasterMidWindow() : MasterPageWindow(Page::Midi) {
     panel_ = new MasterPanels::CMN_MSTmidiCon(this);
     hostPanel(panel_);
     view_.emplace(static_cast<New_MasterModule::MasterMidView*>(this));
+    warning_.emplace(static_cast<New_MasterModule::CommunicationWarningView*>(this));
 }
+
+void MasterMidWindow::ShowWarning(const char* text) { platform::dialogs().message(text); }
 
 void MasterMidWindow::detachView() {
     view_.reset();
+    warning_.reset();
     if (midInstance() == this) midInstance().clear();
 }
 

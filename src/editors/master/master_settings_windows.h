@@ -15,6 +15,7 @@
 
 #include <optional>
 
+#include "editing/setup/master_menu.h"
 #include "editing/setup/master_views.h"
 #include "editors/master/master_settings_model.h"
 #include "model/change_hub.h"
@@ -53,7 +54,11 @@ private:
     Button_Class* exitC_ = nullptr;
 };
 
-class MasterMidWindow final : public MasterPageWindow, private New_MasterModule::MasterMidView {
+// MIDI Settings also shows, in a message box with an OK button, the warning the master page handler
+// gives before "Destination" and "Sysex ID" are first changed.
+class MasterMidWindow final : public MasterPageWindow,
+                              private New_MasterModule::MasterMidView,
+                              private New_MasterModule::CommunicationWarningView {
     Q_OBJECT
 
 public:
@@ -64,10 +69,12 @@ public:
     void DisplayMTR() override;
 
 private:
+    void ShowWarning(const char* text) override;
     void detachView() override;
 
     MasterPanels::CMN_MSTmidiCon* panel_ = nullptr;
     std::optional<ScopedView<New_MasterModule::MasterMidView>> view_;
+    std::optional<ScopedView<New_MasterModule::CommunicationWarningView>> warning_;
 };
 
 class MasterTabWindow final : public MasterPageWindow, private New_MasterModule::MasterTabView {

@@ -20,6 +20,7 @@
 #include "editors/master/master_settings_show.h"
 #include "model/edit_state.h"
 #include "model/master_object.h"
+#include "platform/dialogs.h"
 #include "support/byte_literals.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
@@ -214,6 +215,23 @@ TEST_F(MasterSettingsWindowsTest, EveryWayOfClosingClearsTheWindowAndOnlyMidiAsk
         EXPECT_FALSE(MasterTab_Win());
         EXPECT_EQ(sent.messages, (std::vector<platform::ByteBuffer>{kChannelQuery}));
     }
+}
+
+// The first press on the value of "Destination" shows the communication warning in a message box of
+// the window and changes nothing; closed, the window shows it no more.
+TEST_F(MasterSettingsWindowsTest, MidiSettingsShowsTheCommunicationWarning) {
+    platform::ScriptedDialogs dialogs;
+    platform::setDialogs(&dialogs);
+    New_MasterModule::ResetWarnings();
+    ShowMasterMid();
+    const StSVirPRGCont& destination = control(43);
+    window_clicks::clickAt(*MasterMid().CMN_MSTmidi(), {destination.Left + destination.width - 10, destination.Top + 12});
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{New_MasterModule::kCommunicationWarning});
+    EXPECT_EQ(masterValue(43), 0);
+    EXPECT_TRUE(sent.messages.empty() || test_support::takeNrpn(sent.messages).empty());
+    MasterMid().close();
+    EXPECT_EQ(changeHub().view<New_MasterModule::CommunicationWarningView>(), nullptr);
+    platform::setDialogs(nullptr);
 }
 
 // Opened again at once after a close, before the closed window is deleted, a window is a new one
