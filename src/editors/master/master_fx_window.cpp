@@ -94,12 +94,9 @@ ParamControls::ParControlRow* MasterFxWindow::makeRow(SendRow which) {
 // A family's buttons; those inside a send row are placed relative to it.
 void MasterFxWindow::makeButtons(Buttons family, QWidget* parent, QPoint origin) {
     for (const int index : MasterFx::buttonIndexes(family)) {
-        auto* b = new ButtonComClass(parent);
         const Rect place = MasterFx::buttonPlace(family, index);
-        b->setGeometry(place.left - origin.x(), place.top - origin.y(), place.width, place.height);
-        b->TypeX = MasterFx::buttonType(family);
-        b->Value = 0;
-        b->setFocusPolicy(Qt::NoFocus);
+        const QRect inParent(place.left - origin.x(), place.top - origin.y(), place.width, place.height);
+        auto* b = ParamControls::makeStateButton(parent, inParent, MasterFx::buttonType(family));
         b->handlers.ChangeValue = [this, family, index](ButtonComClass&, int value) {
             MasterFx::WindowModel::ButtonChanged(family, index, value);
             Par_SetValueM(MasterFx::buttonBase(family) + index);  // a refused edit shows the stored value again

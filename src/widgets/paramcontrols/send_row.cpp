@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "widgets/multi_state_button.h"
 #include "widgets/paramcontrols/par_control_row.h"
 
 namespace ParamControls {
@@ -34,6 +35,15 @@ ParControlRow* makeSendRow(QWidget* parent, const QRect& place, const SendRowDes
         row->SetLabP(picture);
     });
     return row;
+}
+
+ButtonComClass* makeStateButton(QWidget* parent, const QRect& place, int typeX) {
+    auto* b = new ButtonComClass(parent);
+    b->setGeometry(place);
+    b->TypeX = typeX;
+    b->Value = 0;
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
 }
 
 QLabel* makeCaptionLabel(QWidget* parent, const QRect& place, const char* text, int size, bool bold, QRgb colour) {

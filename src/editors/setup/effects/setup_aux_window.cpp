@@ -98,12 +98,9 @@ ParamControls::ParControlRow* SetupAuxWindow::makeRow(SendRow which) {
 // A family's buttons; those inside a send row are placed relative to it.
 void SetupAuxWindow::makeButtons(Buttons family, QWidget* parent, QPoint origin) {
     for (const int index : SetupAux::buttonIndexes(family)) {
-        auto* b = new ButtonComClass(parent);
         const Rect place = SetupAux::buttonPlace(family, index);
-        b->setGeometry(place.left - origin.x(), place.top - origin.y(), place.width, place.height);
-        b->TypeX = SetupAux::buttonType(family);
-        b->Value = 0;
-        b->setFocusPolicy(Qt::NoFocus);
+        const QRect inParent(place.left - origin.x(), place.top - origin.y(), place.width, place.height);
+        auto* b = ParamControls::makeStateButton(parent, inParent, SetupAux::buttonType(family));
         b->handlers.ChangeValue = [this, family, index](ButtonComClass&, int value) {
             SetupAux::WindowModel::ButtonChanged(family, index, value);
             // A refused edit shows the stored value again; a channel output shows its click until
