@@ -1,7 +1,8 @@
 // MIDI Settings and Master Settings on the offscreen screen: each opens through its opener with its
 // panel and "Close" in place and a single instance; coming to the front asks for the master MIDI
 // section; an edit on the panel reaches the master page handler, which stores, sends (nothing off
-// line) and redraws it; a full refresh shows MST_PAR (a hidden control stays unseen); TimerR asks
+// line) and redraws it; a full refresh shows MST_PAR (a hidden control stays unseen); "General MIDI"
+// is never hit while hidden and, shown, its switch asks again 500 ms later; TimerR asks
 // again 500 ms after the master page handler arms it; every way of closing clears the window's view,
 // and only MIDI Settings asks for the current channel then; a window opened again right after a close
 // is a new one; one screenshot of each.
@@ -193,6 +194,31 @@ TEST_F(MasterSettingsWindowsTest, TimerRAsksAgainHalfASecondAfterItIsArmed) {
     QApplication::processEvents();
     clock.advance(1000);
     EXPECT_EQ(count(kMasterMidiRequest), 1U);
+}
+
+// "General MIDI" is built hidden, so no click reaches it on the panel; shown, a click on its value
+// switches it and the master MIDI section is asked for again 500 ms later.
+TEST_F(MasterSettingsWindowsTest, SwitchingGeneralMidiAsksForTheSectionHalfASecondLater) {
+    platform::ScriptedDialogs dialogs;
+    platform::setDialogs(&dialogs);
+    ShowMasterTab();
+    MasterPanels::CMN_MSTtabCon& table = *MasterTab().CMN_MSTtab();
+    const StSVirPRGCont& gm = control(18);
+    const QPoint onValue(gm.Left + gm.width - 10, gm.Top + 12);
+    window_clicks::clickAt(table, onValue);
+    EXPECT_EQ(table.Cur_Cnt(), -1) << "hidden: never hit";
+    EXPECT_EQ(masterValue(18), 0);
+
+    control(18).Visible = true;
+    sent.messages.clear();
+    window_clicks::clickAt(table, onValue);
+    EXPECT_EQ(masterValue(18), 1);
+    const std::size_t before = count(kMasterMidiRequest);
+    clock.advance(499);
+    EXPECT_EQ(count(kMasterMidiRequest), before);
+    clock.advance(1);
+    EXPECT_EQ(count(kMasterMidiRequest), before + 1);
+    platform::setDialogs(nullptr);
 }
 
 // The close button, Escape and the title bar's close box each clear the window's view; only MIDI
