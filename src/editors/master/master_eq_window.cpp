@@ -102,6 +102,8 @@ void MasterEqCompWindow::changeEvent(QEvent* event) {
 
 void MasterEqCompWindow::closeEvent(QCloseEvent* event) {
     attached_.reset();
+    // The window goes once the event loop deletes it: an opener called before then makes a new one.
+    if (instance() == this) instance() = nullptr;
     QWidget::closeEvent(event);
 }
 

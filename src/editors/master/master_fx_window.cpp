@@ -197,6 +197,8 @@ void MasterFxWindow::changeEvent(QEvent* event) {
 
 void MasterFxWindow::closeEvent(QCloseEvent* event) {
     attached_.reset();
+    // The window goes once the event loop deletes it: an opener called before then makes a new one.
+    if (instance() == this) instance() = nullptr;
     programChains_.clear();
     ProgramCommonPanels::CommonPanelCanvas::closeEvent(event);
 }

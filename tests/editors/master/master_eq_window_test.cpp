@@ -91,10 +91,15 @@ TEST_F(MasterEqWindow, EveryActivationAsksForTheEffectsSection) {
     EXPECT_EQ(sent.messages, std::vector<platform::ByteBuffer>{master_effects_fixture::effectsRequest()});
 }
 
-TEST_F(MasterEqWindow, TheCloseButtonClosesIt) {
-    window_clicks::click(*MasterEQCOMP().ExitC());
-    QApplication::processEvents();
+// The close button closes it; an opener called at once makes a new window, which stays.
+TEST_F(MasterEqWindow, TheCloseButtonClosesItAndAnOpenerMakesItAnew) {
+    MasterEqCompWindow* closed = &MasterEQCOMP();
+    window_clicks::click(*closed->ExitC());
     EXPECT_FALSE(MasterEQCOMP_Win());
+    ShowMasterEqComp();
+    QApplication::processEvents();
+    EXPECT_TRUE(MasterEQCOMP_Win());
+    EXPECT_TRUE(MasterEQCOMP().isVisible());
 }
 
 // Escape closes the window like its close button; an edit or a section that comes later touches

@@ -184,6 +184,12 @@ TEST_F(MasterFxWindowTest, EscapeClosesItAndLaterRedrawsLeaveItAlone) {
     EXPECT_EQ(value(3305), 40);
     New_MasterModule::MasterEffectsSectionTaken();
     EXPECT_EQ(value(3305), 40) << "decoded back from the effects block the edit wrote";
+
+    ShowMasterFx();  // a new window
+    QApplication::processEvents();
+    EXPECT_TRUE(Master_AFX_win());
+    EXPECT_TRUE(Master_AFX().isVisible());
+    EXPECT_EQ(Master_AFX().ParAux1()->mValue[5], 40);
 }
 
 }  // namespace master_fx_window_test
