@@ -9,6 +9,7 @@
 #include "app/algorithm_views_app.h"
 #include "app/editor_shutdown.h"
 #include "app/editor_startup.h"
+#include "app/general_midi_steps.h"
 #include "app/navigation_windows.h"
 #include "app/object_write_door.h"
 #include "app/layer_page_commands.h"
@@ -84,6 +85,7 @@ void NewAppInstance(bool developerMode) {
     SetupEditor::attachSetupDialogs();
     SetupPages::attachPageRefreshView();
     BoxTransferDialog::install();
+    attachGeneralMidiSteps();
     attachAlgorithmViews();
     attachPageStatusLine();
 }

@@ -19,6 +19,7 @@
 #include "editing/program/organ_value_handlers.h"
 #include "editing/program/program_common_dispatch.h"
 #include "editing/core/received_notes.h"
+#include "editing/setup/master_page_handlers.h"
 #include "editing/setup/setup_display.h"
 #include "editing/setup/setup_eq_send.h"
 #include "editing/setup/setup_page_handlers.h"
@@ -159,6 +160,7 @@ constexpr Step kSteps[] = {
     {24, "virtual-parameter entry sends", &VP_Module::InstallVirtualParameterDispatch},
     {24, "setup display", &SetupDisplay::Install},
     {24, "setup page handlers", &New_SetupModule::InstallSetupPageHandlers},
+    {24, "master page handlers", &New_MasterModule::InstallMasterPageHandlers},
     {24, "setup EQ send", &SetupEqSend::Install},
     {24, "layer value menus", &Layer_Module::InstallLayerValueMenus},
     {25, "speech item", &speechItem},

@@ -15,6 +15,8 @@
 #include "app/preferences_window.h"
 #include "app/status_line.h"
 #include "devtools/developer_windows.h"
+#include "editors/master/master_effects_show.h"
+#include "editors/master/master_settings_show.h"
 #include "editors/program/layer_mixer_window.h"
 #include "editors/program/layer_page_window.h"
 #include "editors/program/layer_table_window.h"
@@ -40,6 +42,10 @@ namespace {
 constexpr const char* kWriteSetupWindow = "WriteSTP";
 constexpr const char* kSetupAuxEffectsWindow = "Setup_AFX";
 constexpr const char* kSetupEqCompWindow = "SetupEQCOMP";
+constexpr const char* kMasterMidiWindow = "MasterMid";
+constexpr const char* kMasterTableWindow = "MasterTab";
+constexpr const char* kMasterEqCompWindow = "MasterEQCOMP";
+constexpr const char* kMasterFxWindow = "Master_AFX";
 
 // The Write Multi dialog for the setup in edit, proposing the current setup.
 void openWriteSetup() {
@@ -86,6 +92,14 @@ void QtAppWindows::Show(const std::string& window) {
         ShowSetupAuxEffects();
     } else if (window == kSetupEqCompWindow) {
         ShowSetupEqComp();
+    } else if (window == kMasterMidiWindow) {
+        ShowMasterMid();
+    } else if (window == kMasterTableWindow) {
+        ShowMasterTab();
+    } else if (window == kMasterEqCompWindow) {
+        ShowMasterEqComp();
+    } else if (window == kMasterFxWindow) {
+        ShowMasterFx();
     } else if (window == kEffectChainEditorWindow) {
         showEffectChainEditor();
     } else {

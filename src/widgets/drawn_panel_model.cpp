@@ -7,6 +7,7 @@
 #include "params/effects/effects_state.h"
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
+#include "params/tables/master_parameter_table.h"
 #include "params/tables/organ_mode_table.h"
 #include "params/tables/setup_control_table.h"
 
@@ -33,6 +34,7 @@ StSVirPRGCont* controlOf(PanelEntry entry) {
         case PanelEntry::Table::Layer: return New_ProgramModule::layerControl(entry.number);
         case PanelEntry::Table::Organ: return New_ProgramModule::organControl(entry.number);
         case PanelEntry::Table::Setup: return New_SetupModule::setupControl(entry.number);
+        case PanelEntry::Table::Master: return New_MasterModule::masterControl(entry.number);
         case PanelEntry::Table::Effect: {
             const auto& cells = effectsState().STSFXF;
             if (entry.number < 0 || entry.number >= static_cast<int>(cells.size())) return nullptr;
@@ -45,7 +47,8 @@ StSVirPRGCont* controlOf(PanelEntry entry) {
 
 namespace {
 bool ownsNoChannel(PanelEntry entry) {
-    return entry.table == PanelEntry::Table::Effect || entry.table == PanelEntry::Table::Setup;
+    return entry.table == PanelEntry::Table::Effect || entry.table == PanelEntry::Table::Setup ||
+           entry.table == PanelEntry::Table::Master;
 }
 }  // namespace
 

@@ -3,13 +3,14 @@
 // elements a panel shows, the hit test over their descriptors, and the routing of presses, drags,
 // releases, moves and wheel turns to the descriptor under the pointer. An element of a list is a
 // program-common control `STSCOM(n)`, a layer control `STSLAY(n)`, an effect function, an
-// organ-mode or a setup control `STPPAR(n)`; the descriptors draw themselves and do all value
+// organ-mode, a setup control `STPPAR(n)` or a master control `MSTPAR(n)`; the descriptors draw themselves and do all value
 // editing (their edits go to their domain's page handler). A panel never stores or sends a value.
 //
 // Positions are in panel coordinates; the descriptors subtract their own Left and Top. Every call
 // passes the current MIDI channel and layer of the edit state; a program-common control is drawn
 // for layer 0 (it does not use the layer), and a setup control gets channel 0 and zone 0, where the
-// setup's common and effect values live.
+// setup's common and effect values live. A master control belongs to no channel or layer: it gets 0
+// and 0.
 
 #include <array>
 #include <cstdint>
@@ -33,9 +34,10 @@ inline constexpr std::uint32_t kPanelColour = 0x141618;  // the panels' plain ba
 // One element a panel lists: which descriptor table and which number in it. The effect table holds
 // the function generators of the effect chain in edit, which belongs to no channel or layer; the
 // organ table the organ-mode controls (STSQH7), drawn for layer 0 like a program-common control;
-// the setup table the setup controls (STPPAR), drawn and edited for channel 0 and zone 0.
+// the setup table the setup controls (STPPAR), drawn and edited for channel 0 and zone 0; the master
+// table the master controls (MSTPAR), drawn and edited for channel 0 and layer 0.
 struct PanelEntry {
-    enum class Table { Common, Layer, Effect, Organ, Setup };
+    enum class Table { Common, Layer, Effect, Organ, Setup, Master };
     Table table = Table::Common;
     int number = 0;
     bool operator==(const PanelEntry&) const = default;
@@ -46,19 +48,20 @@ constexpr PanelEntry layerEntry(int n) { return {PanelEntry::Table::Layer, n}; }
 constexpr PanelEntry effectEntry(int n) { return {PanelEntry::Table::Effect, n}; }
 constexpr PanelEntry organEntry(int n) { return {PanelEntry::Table::Organ, n}; }
 constexpr PanelEntry setupEntry(int n) { return {PanelEntry::Table::Setup, n}; }
+constexpr PanelEntry masterEntry(int n) { return {PanelEntry::Table::Master, n}; }
 
 // The program-common descriptor of parameter n, or nullptr for a number outside the table.
 StSVirPRGCont* commonControl(int n);
 // The descriptor of an entry, or nullptr where its table holds none.
 StSVirPRGCont* controlOf(PanelEntry entry);
 // The channel an entry's control is drawn and edited for: the current channel, or 0 for an effect
-// function or a setup control.
+// function, a setup or a master control.
 int channelOf(PanelEntry entry);
 // The layer an entry's control is drawn for: the current layer, or 0 for a program-common, an
-// effect function or a setup control (zone 0).
+// effect function, a setup (zone 0) or a master control.
 int drawnLayerOf(PanelEntry entry);
 // The layer an entry's control is edited for: the current layer (a program-common control does not
-// use it), or 0 for an effect function or a setup control.
+// use it), or 0 for an effect function, a setup or a master control.
 int editedLayerOf(PanelEntry entry);
 
 // What a press did: whether the descriptor took it (then drag and release follow), and whether it

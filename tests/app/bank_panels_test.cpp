@@ -21,7 +21,7 @@
 #include "widgets/drawn_button.h"
 #include "widgets/widget_events.h"
 
-namespace {
+namespace bank_panels_test {
 
 using Texts = std::vector<std::string>;
 
@@ -217,4 +217,4 @@ TEST_F(BankPanelsTest, BothPanelsPaintTheirOutlineAndButtons) {
     }
 }
 
-}  // namespace
+}  // namespace bank_panels_test

@@ -26,6 +26,7 @@
 #include "app/qt_app_windows.h"
 #include "app_fixture.h"
 #include "editing/core/window_keys.h"
+#include "editors/master/master_settings_windows.h"
 #include "midi/ports/midi_status.h"
 #include "midi/protocol/identity.h"
 #include "midi/transport.h"
@@ -285,7 +286,10 @@ TEST_F(AppTest, TheWindowOpensAtItsSizeWithItsBarsInPlaceAndTheModeSwitchMovesTh
     EXPECT_EQ(window.SetupBank()->x(), -1009);
 
     window.MainBar()->SelectMode(3);
-    EXPECT_EQ(window.StatO()->Caption().toStdString(), "The master table window is not there yet.");
+    EXPECT_TRUE(MasterTab_Win());
+    EXPECT_TRUE(MasterTab().isVisible());
+    window.MainBar()->SelectMode(4);
+    EXPECT_TRUE(MasterMid().isVisible());
     changeHub().detach<app::AppWindows>(&qtWindows);
 }
 

@@ -20,7 +20,7 @@
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
 
-namespace {
+namespace program_chooser_model_test {
 
 using Ids = std::vector<int>;
 using Texts = std::vector<std::string>;
@@ -235,4 +235,4 @@ TEST_F(ProgramChooserTest, GridRowsFollowTheWindowHeight) {
     EXPECT_EQ(ProgramChooser::gridRowsFor(20), 0);
 }
 
-}  // namespace
+}  // namespace program_chooser_model_test

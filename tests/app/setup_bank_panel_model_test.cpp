@@ -13,7 +13,7 @@
 #include "model/object_store.h"
 #include "platform/byte_buffer.h"
 
-namespace {
+namespace setup_bank_panel_model_test {
 
 using SetupBank::SetupBankPanelModel;
 using Calls = std::vector<std::string>;
@@ -178,4 +178,4 @@ TEST_F(SetupBankPanelModelTest, TheExpansionButtonFollowsTheInstalledMarkOnceThe
     EXPECT_TRUE(panel.ButVeskVisible());
 }
 
-}  // namespace
+}  // namespace setup_bank_panel_model_test

@@ -23,6 +23,7 @@ constexpr int kValueOffset = 8192;
 constexpr int kProgramCommonObject = 1;
 constexpr int kLayerObject = 2;  // sub-object: the layer
 constexpr int kZoneObject = 5;   // sub-object: the zone of the setup in edit
+constexpr int kMasterEffectsObject = 15;
 
 // A parameter the instrument models: address, the byte of its block that holds the value (a
 // signed value as its two's complement) and the bits of that byte it takes.
@@ -116,6 +117,7 @@ void SimulatedInstrument::takeController(const Bytes& message) {
 void SimulatedInstrument::applyParameterChange(const ParameterChange& change) {
     if (change.object == kZoneObject) return applyZoneChange(change);
     if (applyBoxParameterChange(change)) return;
+    if (change.object == kMasterEffectsObject) return applyMasterEffectsChange(change);
     ProgramMemory& program = store.editPrograms[static_cast<std::size_t>(change.channel)];
     if (change.object == kProgramCommonObject && change.first == kEntryFirst && change.third == kEntryValueField) {
         for (const PlayedDrawbar& d : kPlayedDrawbars) {

@@ -24,6 +24,9 @@
 #include "editors/effects/effect_preset_chooser_window.h"
 #include "editors/effects/write_chain_dialog.h"
 #include "editors/effects/further_parameters_window.h"
+#include "editors/master/master_eq_window.h"
+#include "editors/master/master_fx_window.h"
+#include "editors/master/master_settings_windows.h"
 #include "editors/program/controller_slider_window.h"
 #include "editors/program/layer_maker_window.h"
 #include "editors/program/layer_mixer_window.h"
@@ -86,6 +89,9 @@ void releaseWindows() {
     BoxTransferDialog::release();
     WriteChainDialog::release();
     releaseSetupEqComp();
+    releaseMasterEqComp();
+    releaseMasterFx();
+    releaseMasterSettingsWindows();
     if (LRMakeOpen()) delete &LRMAKEWindow();
     releaseSlidWin();
     MidiSetup::releaseMIDI_IO();

@@ -86,7 +86,7 @@ void SimulatedInstrument::receive(const Bytes& message) {
     received.push_back(message);
     if (isController(message)) return takeController(message);
     if (isKeyboardCue(message)) return playKeys(message);
-    if (takePanelCue(message)) return;
+    if (takePanelCue(message) || takeMasterPanelCue(message)) return;
     const auto kind = classify(message);
     if (!kind) return;  // not for this instrument
     fault_ = faults.take(*kind);

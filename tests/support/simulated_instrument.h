@@ -30,12 +30,17 @@
 //   sub-object) of the ones it models into that layer of it, and a zone change (object 5, the zone
 //   as sub-object) of its MIDI Bank, MIDI Program, program, key range or up bend ranges into that
 //   zone of the setup in edit; every zone change's value is also kept by zone and address
-//   (zoneParameters), so that the ones it places nowhere in the zone (the riff's) are held too;
+//   (zoneParameters), so that the ones it places nowhere in the zone (the riff's) are held too; a
+//   master effects change (object 15) is kept by address (masterEffectsParameters), and one of the
+//   EQ (3, 0, k: the field at 183 + 2k) or the compressor (5, 0, k: the field at 225 + 2k) goes into
+//   the master effects block as a signed pair, its high byte before the field;
 // - a test's keyboard cue F0 7D 01 <keys...> F7 (7D: the maker id for tests): someone plays those
 //   keys on its keyboard, one after another, and each is struck and let go on its output as a
 //   note-on of velocity kPlayedVelocity and a note-on of velocity 0, on its current channel;
 // - a test's panel cue F0 7D 02 zone byte-high byte-low value-high value-low F7 (7-bit halves):
-//   someone sets that byte of that zone of the setup in edit on its own panel; it sends nothing.
+//   someone sets that byte of that zone of the setup in edit on its own panel; it sends nothing;
+// - a test's master panel cue F0 7D 03 byte-high byte-low value-high value-low F7: the same for a
+//   byte of the master effects block.
 // Everything it receives and sends is logged, and a FaultPlan makes it misbehave on purpose.
 
 #include <array>
@@ -67,6 +72,11 @@ constexpr int kPanelCue = 0x02;
 // The cue that has someone set byte `byte` of zone `zone` of the setup in edit to `value` (0..255)
 // on the instrument's panel.
 Bytes panelCue(int zone, int byte, int value);
+
+constexpr int kMasterPanelCue = 0x03;
+// The cue that has someone set byte `byte` of the master effects block to `value` (0..255) on the
+// instrument's panel.
+Bytes masterPanelCue(int byte, int value);
 
 // Model codes of the identity reply (its byte 9).
 constexpr int kModelZR5 = 0x40;
@@ -133,6 +143,14 @@ struct ZoneParameter {
     auto operator<=>(const ZoneParameter&) const = default;
 };
 
+// The address a parameter change carries (its three address parts).
+struct ParameterAddress {
+    int first = 0;
+    int second = 0;
+    int third = 0;
+    auto operator<=>(const ParameterAddress&) const = default;
+};
+
 // The header fields of a dump frame.
 struct FrameHeader {
     int domain = 0;
@@ -174,6 +192,7 @@ public:
     std::map<ZoneParameter, int> zoneParameters;    // the last value of each zone change to a zone it has
     BoxCommandLog boxCommands;                      // what the effect box commands noted
     std::map<BoxParameter, int> boxParameters;      // the last value of each effect box parameter change
+    std::map<ParameterAddress, int> masterEffectsParameters;  // the last value of each master effects change
 
 private:
     struct Prepared {
@@ -214,6 +233,10 @@ private:
     void applyZoneChange(const ParameterChange& change);
     // A panel cue changes its zone; false for any other message.
     bool takePanelCue(const Bytes& message);
+
+    // The master effects changes and the master panel cue (instrument_master.cpp).
+    void applyMasterEffectsChange(const ParameterChange& change);
+    bool takeMasterPanelCue(const Bytes& message);
 
     // Object messages (instrument_object_messages.cpp).
     void handleObjectMessage(const Bytes& message);

@@ -5,6 +5,7 @@
 #include "codec/codec_state.h"
 #include "codec/decimal_text.h"
 #include "editing/program/layer_display.h"
+#include "editing/setup/master_receive.h"
 #include "midi/protocol/dump_requests.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -159,6 +160,8 @@ void ProgramReceiveDisplay::Decode_VP(int channel, const platform::ByteBuffer& b
         platform::notify(holder->Decode_VP(block));
     }
 }
+void ProgramReceiveDisplay::Master_MIDI_Taken() { New_MasterModule::MasterMidiSectionTaken(); }
+void ProgramReceiveDisplay::Master_FX_Taken() { New_MasterModule::MasterEffectsSectionTaken(); }
 void ProgramReceiveDisplay::Master_VOLP_Taken() { Display_Channels(); }
 void ProgramReceiveDisplay::Receive_ROM_Prog_Comm_Cur(int id, const platform::ByteBuffer& /*section*/) {
     ProgramDisplay::Receive_ROM_Prog_Comm_Cur(id);

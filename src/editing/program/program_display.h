@@ -116,6 +116,9 @@ public:
     // is reported on the notice channel); a channel outside 0..15 or without a holder keeps nothing.
     void Decode_IP(int channel, const platform::ByteBuffer& block) override;
     void Decode_VP(int channel, const platform::ByteBuffer& block) override;
+    // The master sections are decoded into the master values and shown in the open master windows.
+    void Master_MIDI_Taken() override;
+    void Master_FX_Taken() override;
     void Master_VOLP_Taken() override;
     void Receive_ROM_Prog_Comm_Cur(int id, const platform::ByteBuffer& section) override;
 };

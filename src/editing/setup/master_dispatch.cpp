@@ -1,5 +1,7 @@
 #include "editing/setup/master_dispatch.h"
 
+#include "editing/setup/master_page_handlers.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -47,7 +49,9 @@ bool ApplyMasterValue(int parameter, int value) {
     const int held = std::clamp(value, row->range.min, row->range.max);
     parameterState().MST_PAR[static_cast<std::size_t>(parameter)] = held;
     changeHub().notify({Subject::MasterValue, kAny, kAny, parameter, held});
-    return UpdMM(parameter, held);
+    const bool sent = UpdMM(parameter, held);
+    New_MasterModule::MST_Update(parameter);
+    return sent;
 }
 
 bool ApplyMasterEffectValue(MasterClass& master, int position, int value) {

@@ -14,8 +14,9 @@ class MasterClass;
 namespace MasterDispatch {
 
 // Master common or MIDI parameter p (a row of the master description): held to the row's range,
-// written into MST_PAR, announced as Change{Subject::MasterValue, kAny, kAny, p, value} and sent
-// by UpdMM.
+// written into MST_PAR, announced as Change{Subject::MasterValue, kAny, kAny, p, value}, sent
+// by UpdMM and redrawn in the open window that shows it (New_MasterModule::MST_Update), whether it
+// came from a control or a chooser (the song chooser's "Default Sequence" among them).
 [[nodiscard]] bool ApplyMasterValue(int parameter, int value);
 // Master effects position p (a field the master shares with the setup's effects layout): held to
 // what its field holds, written into the master's DAT_F, announced as

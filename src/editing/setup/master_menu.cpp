@@ -1,10 +1,125 @@
 #include "editing/setup/master_menu.h"
 
+#include <cstddef>
+#include <optional>
+
+#include "editing/setup/master_views.h"
 #include "editing/setup/pattern_choosers.h"
 #include "editing/setup/setup_choosers.h"
 #include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "params/control/parameter_control.h"
+#include "params/control/parameter_domains.h"
+#include "params/labels/layer_value_menus.h"
+#include "params/labels/midi_mode_labels.h"
+#include "params/parameter_state.h"
+#include "params/tables/master_parameter_table.h"
+#include "platform/notices.h"
 
 namespace New_MasterModule {
+
+namespace {
+
+constexpr int kGeneralMidi = 18;
+constexpr int kAux1Chain = 3162;
+constexpr int kAux2Chain = 3164;
+constexpr int kAux1ChainChooser = 701;
+constexpr int kAux2ChainChooser = 702;
+constexpr int kControlSourceMenu = 14;
+constexpr int kFirstAllocation = 3000;
+constexpr int kLastAllocation = 3015;
+constexpr int kAux1Group = 23;
+constexpr int kAux2Group = 27;
+
+// The master page switches that toggle between their ends, and the MIDI page's.
+constexpr int kTableToggles[] = {18, 20, 24, 29, 30, 33, 34, 40};
+constexpr int kMidiToggles[] = {48};
+// The EQ, compressor and bar switches: 0 gives 1, anything else 0; and the two that cycle 0, 1, 2.
+constexpr int kEqToggles[] = {189, 231, 235, 282, 283, 284};
+constexpr int kEqCycles[] = {233, 239};
+
+struct Warnings {
+    bool a = false;
+    bool b = false;
+};
+Warnings& warnings() {
+    static Warnings w;
+    return w;
+}
+
+template <std::size_t N>
+bool listed(const int (&list)[N], int parameter) {
+    for (int p : list) {
+        if (p == parameter) return true;
+    }
+    return false;
+}
+
+std::int64_t storedValue(int parameter) { return parameterState().MST_PAR[static_cast<std::size_t>(parameter)]; }
+
+void apply(StSVirPRGCont& control, std::optional<int> value) {
+    if (value) control.PutValue(0, 0, *value);
+}
+
+void toggleEnds(StSVirPRGCont& control, int parameter) {
+    apply(control, storedValue(parameter) == control.Min ? control.Max : control.Min);
+}
+
+void toggleOnOff(StSVirPRGCont& control, int parameter) { apply(control, storedValue(parameter) != 0 ? 0 : 1); }
+
+void valueMenu(StSVirPRGCont& control, int dx, int dy) {
+    apply(control, ZR5_MIDI_MODE_Module::PopUPMidModes(control.Param, control.Min, control.Max, dx, dy));
+}
+
+// True when this press only showed the warning.
+bool warnedFirst(bool& shown) {
+    if (shown) return false;
+    shown = true;
+    if (auto* view = changeHub().view<CommunicationWarningView>()) {
+        view->ShowWarning(kCommunicationWarning);
+    } else {
+        platform::notices().add(kCommunicationWarning);
+    }
+    return true;
+}
+
+void tableMenu(StSVirPRGCont& control, int parameter, int dx, int dy) {
+    if (MST_ShowMenu(parameter)) return;
+    if (!listed(kTableToggles, parameter)) return valueMenu(control, dx, dy);
+    toggleEnds(control, parameter);
+    if (parameter != kGeneralMidi) return;
+    if (auto* table = changeHub().view<MasterTabView>()) table->ArmTimerR();
+}
+
+void midiMenu(StSVirPRGCont& control, int parameter, int dx, int dy) {
+    if (MST_ShowMenu(parameter)) return;
+    if (parameter == kDestination && warnedFirst(warnings().a)) return;
+    if (parameter == kSysexId && warnedFirst(warnings().b)) return;
+    if (listed(kMidiToggles, parameter)) return toggleEnds(control, parameter);
+    valueMenu(control, dx, dy);
+}
+
+void eqMenu(StSVirPRGCont& control, int parameter) {
+    const std::int64_t now = storedValue(parameter);
+    if (listed(kEqCycles, parameter)) return apply(control, static_cast<int>((now + 1) % 3));
+    if (listed(kEqToggles, parameter)) apply(control, now == 0 ? 1 : 0);
+}
+
+void auxChainMenu(StSVirPRGCont& control, int parameter, int dx, int dy) {
+    if (parameter == kAux1Chain || parameter == kAux2Chain) {
+        auto* choosers = changeHub().view<ParameterDomains::ValueChoosers>();
+        const int kind = parameter == kAux1Chain ? kAux1ChainChooser : kAux2ChainChooser;
+        if (choosers != nullptr) choosers->FXSelect_ShowMe(kind, 0, 0, static_cast<int>(storedValue(parameter)));
+        return;
+    }
+    if (parameter == 3167 || parameter == 3169) return toggleOnOff(control, parameter);
+    if (parameter == 3174 || parameter == 3175) {
+        apply(control, Layer_Module::PopMenuLayerPar(editState().CUR_LAYER, kControlSourceMenu, control.Min,
+                                                     control.Max, dx, dy));
+    }
+}
+
+}  // namespace
 
 bool MST_ShowMenu(int parameter) {
     auto* choosers = changeHub().view<New_SetupModule::SetupChoosers>();
@@ -23,5 +138,25 @@ bool MST_ShowMenu(int parameter) {
         default: return false;
     }
 }
+
+void MST_ShowMenu(StSVirPRGCont& control, int parameter, int dx, int dy) {
+    switch (control.Group) {
+        case kMasterTableGroup: return tableMenu(control, parameter, dx, dy);
+        case kMidiGroup: return midiMenu(control, parameter, dx, dy);
+        case kEqGroup:
+        case kCompressorGroup:
+        case kBarGroup: return eqMenu(control, parameter);
+        case 7:
+            if (parameter >= kFirstAllocation && parameter <= kLastAllocation) toggleOnOff(control, parameter);
+            return;
+        case kAux1Group:
+        case kAux2Group: return auxChainMenu(control, parameter, dx, dy);
+        default: return;
+    }
+}
+
+bool WarnA() { return warnings().a; }
+bool WarnB() { return warnings().b; }
+void ResetWarnings() { warnings() = {}; }
 
 }  // namespace New_MasterModule

@@ -19,6 +19,7 @@
 #include "widgets/multi_state_button.h"
 #include "widgets/panel_painting.h"
 #include "widgets/paramcontrols/par_control_row.h"
+#include "widgets/paramcontrols/send_row.h"
 #include "widgets/window_key_events.h"
 
 namespace {
@@ -79,25 +80,8 @@ SetupAuxWindow::~SetupAuxWindow() = default;
 // A send row: its settings, its events to the model, then its start (Initialize raises MakeEraser,
 // answered with a picture of the window's colour behind every value text).
 ParamControls::ParControlRow* SetupAuxWindow::makeRow(SendRow which) {
-    auto* row = new ParamControls::ParControlRow(this);
-    row->setGeometry(qrect(SetupAux::rowPlace(which)));
-    const SetupAux::RowSettings& s = SetupAux::kRowSettings;
-    row->CntType = s.cntType;
-    row->Caption = s.caption;
-    row->Min = s.min;
-    row->Max = s.max;
-    row->NumbOfControls = s.numbOfControls;
-    row->CWidth = s.cWidth;
-    row->Cwspace = s.cwSpace;
-    row->ParamType = s.paramType;
-    row->ifAux = s.ifAux;
-    row->HasBottom = s.hasBottom;
-    row->HadTop = s.hadTop;
-    row->ValueLabWidth = s.valueLabWidth;
-    row->Align = s.align;
-    row->HasBevel = s.hasBevel;
-    row->ClickFX = s.clickFX;
-    row->setFocusPolicy(Qt::StrongFocus);
+    auto* row = ParamControls::makeSendRow(this, qrect(SetupAux::rowPlace(which)), SetupAux::kRowSettings,
+                                           SetupAux::kWindowColour);
     connect(row, &ParamControls::ParControlRow::ValueChanged, this, [this, which](int i, int v) {
         SetupAux::WindowModel::RowValueChanged(which, i, v);
         Par_SetValueS(SetupAux::rowBase(which) + i);  // a refused edit shows the stored value again
@@ -106,11 +90,6 @@ ParamControls::ParControlRow* SetupAuxWindow::makeRow(SendRow which) {
             [which](int i) { SetupAux::WindowModel::RowHover(which, i); });
     connect(row, &ParamControls::ParControlRow::Click_FX, this,
             [which](int i) { SetupAux::WindowModel::RowClickFX(which, i); });
-    connect(row, &ParamControls::ParControlRow::MakeEraser, this, [row](int w, int h) {
-        QImage eraser(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32_Premultiplied);
-        eraser.fill(QColor::fromRgb(SetupAux::kWindowColour));
-        row->SetLabP(eraser);
-    });
     row->installEventFilter(this);
     row->Initialize();
     return row;
@@ -119,12 +98,9 @@ ParamControls::ParControlRow* SetupAuxWindow::makeRow(SendRow which) {
 // A family's buttons; those inside a send row are placed relative to it.
 void SetupAuxWindow::makeButtons(Buttons family, QWidget* parent, QPoint origin) {
     for (const int index : SetupAux::buttonIndexes(family)) {
-        auto* b = new ButtonComClass(parent);
         const Rect place = SetupAux::buttonPlace(family, index);
-        b->setGeometry(place.left - origin.x(), place.top - origin.y(), place.width, place.height);
-        b->TypeX = SetupAux::buttonType(family);
-        b->Value = 0;
-        b->setFocusPolicy(Qt::NoFocus);
+        const QRect inParent(place.left - origin.x(), place.top - origin.y(), place.width, place.height);
+        auto* b = ParamControls::makeStateButton(parent, inParent, SetupAux::buttonType(family));
         b->handlers.ChangeValue = [this, family, index](ButtonComClass&, int value) {
             SetupAux::WindowModel::ButtonChanged(family, index, value);
             // A refused edit shows the stored value again; a channel output shows its click until
@@ -138,19 +114,7 @@ void SetupAuxWindow::makeButtons(Buttons family, QWidget* parent, QPoint origin)
 }
 
 QLabel* SetupAuxWindow::makeLabel(const Rect& place, const char* text, int size, bool bold) {
-    auto* label = new QLabel(QString::fromUtf8(text), this);
-    label->setGeometry(qrect(place));
-    QFont font = label->font();
-    font.setPixelSize(size);
-    font.setBold(bold);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgb(kLabelText));
-    label->setPalette(palette);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setTextInteractionFlags(Qt::NoTextInteraction);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
+    return ParamControls::makeCaptionLabel(this, qrect(place), text, size, bold, kLabelText);
 }
 
 void SetupAuxWindow::makeExit() {

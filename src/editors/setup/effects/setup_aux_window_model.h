@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "widgets/drawn_panel_model.h"
+#include "widgets/paramcontrols/send_row_design.h"
 
 namespace SetupAux {
 
@@ -48,24 +49,8 @@ inline constexpr Rect kOutputsLabel{13, 0, 264, 13};
 inline constexpr int kButtonWidth = 34;
 inline constexpr int kButtonHeight = 11;
 
-// The send row settings (both rows alike).
-struct RowSettings {
-    int cntType = 3;  // knobs
-    const char* caption = "Send";
-    int min = -1;
-    int max = 120;
-    int numbOfControls = 15;
-    int cWidth = 52;
-    int cwSpace = 59;
-    int paramType = 3;  // the setup send level's text
-    int ifAux = 13;     // the knobs 13 pixels down; the caption band clickable
-    bool hasBottom = true;
-    bool hadTop = true;
-    int valueLabWidth = 50;
-    int align = 0;
-    bool hasBevel = false;
-    bool clickFX = false;
-};
+// The send row settings (both rows alike): the shared send row's design.
+using RowSettings = ParamControls::SendRowDesign;
 inline constexpr RowSettings kRowSettings{};
 
 // The two send rows and the four button families.

@@ -1,0 +1,172 @@
+#include "editing/setup/master_page_handlers.h"
+
+#include <cstddef>
+
+#include "editing/setup/master_dispatch.h"
+#include "editing/setup/master_menu.h"
+#include "editing/setup/master_views.h"
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/dump_requests.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "params/control/parameter_domains.h"
+#include "params/parameter_state.h"
+#include "params/tables/master_parameter_table.h"
+
+namespace New_MasterModule {
+
+namespace {
+
+enum class Path { Common, Effects, None };
+
+// The window panel that shows a group.
+enum class MasterPanel { Midi, Table, EqComp, FxAllocation, FxWindow };
+
+// How a group's edit is written and where it is shown: effects position = base + scale * (n - from).
+struct GroupRoute {
+    int group;
+    Path path;
+    int base;
+    int from;
+    int scale;
+    MasterPanel panel;
+};
+
+constexpr GroupRoute kRoutes[] = {
+    {kMasterTableGroup, Path::Common, 0, 0, 0, MasterPanel::Table},
+    {kMidiGroup, Path::Common, 0, 0, 0, MasterPanel::Midi},
+    {kEqGroup, Path::Effects, 0, 0, 1, MasterPanel::EqComp},
+    {kCompressorGroup, Path::Effects, 0, 0, 1, MasterPanel::EqComp},
+    {kBarGroup, Path::Effects, 0, 0, 1, MasterPanel::EqComp},
+    {7, Path::Effects, 2, 3000, 1, MasterPanel::FxAllocation},
+    {11, Path::Effects, 34, 3300, 2, MasterPanel::FxWindow},
+    {19, Path::Effects, 66, 3400, 2, MasterPanel::FxWindow},
+    {13, Path::Effects, 98, 3100, 2, MasterPanel::FxWindow},
+    {21, Path::Effects, 130, 3200, 2, MasterPanel::FxWindow},
+    {23, Path::Effects, 162, 3162, 1, MasterPanel::FxWindow},
+    {25, Path::Effects, 162, 3162, 1, MasterPanel::FxWindow},
+    {27, Path::Effects, 162, 3162, 1, MasterPanel::FxWindow},
+    {29, Path::Effects, 162, 3162, 1, MasterPanel::FxWindow},
+};
+
+constexpr int kAllocationGroup = 7;
+constexpr int kAux1Group = 23;
+constexpr int kAux2Group = 27;
+constexpr int kAux1Override = 3167;
+constexpr int kAux2Override = 3169;
+constexpr int kAux1Chain = 3162;
+constexpr int kAux2Chain = 3164;
+constexpr int kGeneralMidi = 18;
+constexpr int kGeneralMidiOn = 32;
+constexpr int kGeneralMidiOff = 0;
+
+const GroupRoute* routeOf(int group) {
+    for (const GroupRoute& r : kRoutes) {
+        if (r.group == group) return &r;
+    }
+    return nullptr;
+}
+
+std::int64_t& stored(int parameter) { return parameterState().MST_PAR[static_cast<std::size_t>(parameter)]; }
+
+bool write(const GroupRoute& route, int parameter, int value) {
+    if (route.path == Path::Common) return MasterDispatch::ApplyMasterValue(parameter, value);
+    MasterClass* master = editState().ZR5MASTER;
+    if (master == nullptr) return false;
+    return MasterDispatch::ApplyMasterEffectValue(*master, EffectPosition(route.group, parameter), value);
+}
+
+class MasterPage final : public ParameterDomains::DomainPage {
+public:
+    void ValueChanged(const ParameterDomains::ParameterEvent& e) override { (void)MST_ValueChanged(e.index, e.value); }
+    void ShowMenu(const ParameterDomains::ParameterEvent& e) override {
+        if (e.control != nullptr) MST_ShowMenu(*e.control, e.index, e.dx, e.dy);
+    }
+};
+
+MasterPage& page() {
+    static MasterPage instance;
+    return instance;
+}
+
+}  // namespace
+
+int EffectPosition(int group, int parameter) {
+    const GroupRoute* route = routeOf(group);
+    if (route == nullptr || route->path != Path::Effects) return -1;
+    if (route->scale == 1 && route->from == 0) return parameter;
+    return route->base + route->scale * (parameter - route->from);
+}
+
+bool MST_ValueChanged(int parameter, int value) {
+    const StSVirPRGCont* control = masterControl(parameter);
+    if (control == nullptr || value < control->Min || value > control->Max) return false;
+    const GroupRoute* route = routeOf(control->Group);
+    if (route == nullptr) return false;
+    std::int64_t& slot = stored(parameter);
+    const std::int64_t before = slot;
+    slot = value;
+    if (parameter == kGeneralMidi) GM_Change();
+    if (!write(*route, parameter, value)) {
+        slot = before;
+        return false;
+    }
+    // A common or MIDI value is redrawn by its edit path, which the choosers take too.
+    if (route->path == Path::Effects) MST_Update(parameter);
+    if (control->Group == kAllocationGroup && MIDI_Module::OnLine()) (void)DumpReq_Module::ASK_MASTER_FX();
+    return true;
+}
+
+void MST_Update(int parameter) {
+    const StSVirPRGCont* control = masterControl(parameter);
+    if (control == nullptr) return;
+    const GroupRoute* route = routeOf(control->Group);
+    if (route == nullptr) return;
+    switch (route->panel) {
+        case MasterPanel::Midi:
+            if (auto* view = changeHub().view<MasterMidView>()) view->Par_SetValueM(parameter);
+            return;
+        case MasterPanel::Table:
+            if (auto* view = changeHub().view<MasterTabView>()) view->Par_SetValueMT(parameter);
+            return;
+        case MasterPanel::EqComp:
+            if (auto* view = changeHub().view<MasterEqCompView>()) view->PanelSetValueM(parameter);
+            return;
+        case MasterPanel::FxAllocation:
+            if (auto* view = changeHub().view<MasterFxView>()) view->AllocationSetValueM(parameter);
+            return;
+        case MasterPanel::FxWindow: break;
+    }
+    auto* view = changeHub().view<MasterFxView>();
+    if (view == nullptr) return;
+    view->Par_SetValueM(parameter);
+    if (control->Group == kAux1Group && parameter == kAux1Override) {
+        view->Par_SetVisibleM(kAux1Chain, stored(kAux1Override) > 0);
+    } else if (control->Group == kAux2Group && parameter == kAux2Override) {
+        view->Par_SetVisibleM(kAux2Chain, stored(kAux2Override) > 0);
+    }
+}
+
+void GM_Change() {
+    auto* steps = changeHub().view<GeneralMidiSteps>();
+    if (steps == nullptr) return;
+    if (stored(kGeneralMidi) == 0) {
+        steps->BOrgClick(kGeneralMidiOff);
+        return;
+    }
+    if (editState().ZR5_Mode == 1) steps->Change_Mode(0);
+    for (GeneralMidiClosed w : {GeneralMidiClosed::SetupWin, GeneralMidiClosed::WinCopyZone, GeneralMidiClosed::PrgCOMM,
+                                GeneralMidiClosed::QH7Win, GeneralMidiClosed::LAYR, GeneralMidiClosed::LayMix}) {
+        if (steps->IsOpen(w)) steps->Close(w);
+    }
+    steps->BOrgClick(kGeneralMidiOn);
+}
+
+void InstallMasterPageHandlers() {
+    changeHub().attach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kMaster);
+}
+void RemoveMasterPageHandlers() {
+    changeHub().detach<ParameterDomains::DomainPage>(&page(), ParameterDomains::kMaster);
+}
+
+}  // namespace New_MasterModule

@@ -1,0 +1,54 @@
+#pragma once
+// The page handler of the master domain (711): what an edit of a master control (MSTPAR(n)) does,
+// and which open master window redraws it, by the control's Group.
+//
+// An edit is held to the control's Min..Max: a value outside, a number with no control and a
+// group that nothing shows (the unshown aux rows, groups 9 and 15) are refused: nothing is stored,
+// sent or redrawn, so every window keeps showing what the instrument has. A taken edit is stored in
+// MST_PAR, then written through the master edit path (master_dispatch.h): the master page (31) and
+// the MIDI page (30) as master common or MIDI parameters (UpdMM; "Destination" and "Sysex ID" too,
+// once their warning was shown), the EQ (3), compressor (1) and bar (5) at their own position, and
+// the Master FX rows at their effects block positions (allocation 7 at 2 + c, aux 1 and 2 sends 11
+// and 19 at 34 + 2c and 66 + 2c, send points 13 and 21 at 98 + 2c and 130 + 2c, the aux chain
+// settings 23..29 at n - 3000). An effects write the master object refuses (no effects block yet)
+// puts MST_PAR back as it was. Off line the edit is stored and nothing is sent. An allocation edit
+// asks the instrument for the master effects section again. "General MIDI" (18) first runs
+// GM_Change.
+
+class StSVirPRGCont;
+
+namespace New_MasterModule {
+
+// The editors that General MIDI closes, in the order it closes them.
+enum class GeneralMidiClosed { SetupWin, WinCopyZone, PrgCOMM, QH7Win, LAYR, LayMix };
+
+// What switching General MIDI does beyond the master: the editor mode, the editors it closes and
+// the program bank browser's organisation. Attached to the change hub by the app; with none
+// attached GM_Change does nothing beyond the master.
+class GeneralMidiSteps {
+public:
+    virtual ~GeneralMidiSteps() = default;
+    virtual void Change_Mode(int mode) = 0;
+    virtual bool IsOpen(GeneralMidiClosed window) const = 0;
+    virtual void Close(GeneralMidiClosed window) = 0;
+    virtual void BOrgClick(int organisation) = 0;  // of the main window's program bank browser
+};
+
+// Whether the edit was taken.
+bool MST_ValueChanged(int parameter, int value);
+// Redraws the parameter in the open window that shows it (master_views.h); an aux override (3167,
+// 3169) also shows its chain field (3162, 3164) only while it is above 0. Nothing when the window
+// is closed.
+void MST_Update(int parameter);
+// General MIDI (MST_PAR(18)) switched: off, the program bank browser's organisation 0; on, program
+// mode instead of setup mode, the six editors it does not apply to closed, organisation 32.
+void GM_Change();
+
+// The effects block position an effect edit of the parameter writes; -1 for a group with none.
+int EffectPosition(int group, int parameter);
+
+// Attaches the handler to the change hub as the master domain's page.
+void InstallMasterPageHandlers();
+void RemoveMasterPageHandlers();
+
+}  // namespace New_MasterModule

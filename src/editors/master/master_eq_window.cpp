@@ -1,0 +1,136 @@
+#include "editors/master/master_eq_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "editors/master/master_panels.h"
+#include "params/control/parameter_control.h"
+#include "params/tables/master_parameter_table.h"
+#include "widgets/current_editor_window.h"
+#include "widgets/drawn_button.h"
+#include "widgets/panel_painting.h"
+#include "widgets/qt_control_picture.h"
+#include "widgets/skin.h"
+#include "widgets/skin_painters.h"
+#include "widgets/window_key_events.h"
+
+namespace {
+
+using MasterEqWindowModel::Panel;
+using MasterEqWindowModel::Place;
+
+QPointer<MasterEqCompWindow>& instance() {
+    static QPointer<MasterEqCompWindow> window;
+    return window;
+}
+
+QRect qrect(const Place& p) { return {p.left, p.top, p.width, p.height}; }
+
+}  // namespace
+
+MasterEqCompWindow::MasterEqCompWindow()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::WindowMinimizeButtonHint) {
+    setWindowTitle(QString::fromLatin1(MasterEqWindowModel::kTitle));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(MasterEqWindowModel::kWidth, MasterEqWindowModel::kHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    // Until the first paint builds the window's buffer, a redraw into it draws into a blank one.
+    BUFF = Skin::Painters::blank(width(), height(), devicePixelRatioF());
+
+    bar_ = new MasterPanels::CMN_MSTeqBarCon(this);
+    bar_->setGeometry(qrect(MasterEqWindowModel::kBarPlace));
+    exitC_ = makeCloseButton(this, qrect(MasterEqWindowModel::kExitPlace), QStringLiteral("Close"),
+                             [this] { close(); });
+    exitC_->setToolTip(QStringLiteral("Esc Key"));
+    eq_ = new MasterPanels::CMN_MSTeqCon(this);
+    eq_->setGeometry(qrect(MasterEqWindowModel::kEqPlace));
+    comp_ = new MasterPanels::CMN_MSTcompCon(this);
+    comp_->setGeometry(qrect(MasterEqWindowModel::kCompressorPlace));
+    attached_ = std::make_unique<ScopedView<New_MasterModule::MasterEqCompView>>(this);
+}
+
+MasterEqCompWindow::~MasterEqCompWindow() = default;
+
+void MasterEqCompWindow::PanelSetValueM(int n) { MasterEqWindowModel::ControlEdited(n, *this); }
+
+void MasterEqCompWindow::UpdateMe() { MasterEqWindowModel::UpdateMe(*this); }
+
+void MasterEqCompWindow::setValue(Panel panel, int n) {
+    switch (panel) {
+        case Panel::Eq: eq_->Par_SetValueM(n); break;
+        case Panel::Compressor: comp_->Par_SetValueM(n); break;
+        case Panel::Bar: bar_->Par_SetValueM(n); break;
+        case Panel::Window: Par_SetValueM(n); break;
+    }
+}
+
+void MasterEqCompWindow::Par_SetValueM(int n) {
+    StSVirPRGCont* d = New_MasterModule::masterControl(n);
+    if (d == nullptr) return;
+    const QImage* image = Widgets::imageOf(d->ImageX(0, 0));
+    if (image == nullptr) return;
+    {
+        QPainter bgh(&BUFF);
+        bgh.drawImage(d->Left, d->Top, *image);
+    }
+    const QSize size = Skin::naturalSize(*image);
+    update(d->Left, d->Top, size.width(), size.height());
+}
+
+// Made once, at the first paint: the window is not resizable.
+void MasterEqCompWindow::init_BUFF() {
+    if (width() == gWidth && height() == gHeight) return;
+    BUFF = Skin::Painters::blank(width(), height(), devicePixelRatioF());
+    {
+        QPainter bgh(&BUFF);
+        Global_Module::PaintBackground_EDIT(bgh, 0, 0, width(), height());
+    }
+    gWidth = width();
+    gHeight = height();
+}
+
+void MasterEqCompWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    (void)MasterEqWindowModel::Activated();  // the answer redraws the window through UpdateMe
+    New_ProgramModule::Cur_Form() = this;
+    setFocus();
+}
+
+void MasterEqCompWindow::closeEvent(QCloseEvent* event) {
+    attached_.reset();
+    // The window goes once the event loop deletes it: an opener called before then makes a new one.
+    if (instance() == this) instance() = nullptr;
+    QWidget::closeEvent(event);
+}
+
+void MasterEqCompWindow::keyPressEvent(QKeyEvent* event) { WindowKeyEvents::keyDown(*this, 0, 0, *event); }
+
+void MasterEqCompWindow::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::keyUp(*event); }
+
+void MasterEqCompWindow::paintEvent(QPaintEvent* /*event*/) {
+    QPainter g(this);
+    g.fillRect(rect(), QColor(20, 22, 24));
+    init_BUFF();
+    g.drawImage(0, 0, BUFF);
+}
+
+MasterEqCompWindow& MasterEQCOMP() {
+    QPointer<MasterEqCompWindow>& window = instance();
+    if (window.isNull()) window = new MasterEqCompWindow;
+    return *window;
+}
+
+bool MasterEQCOMP_Win() { return changeHub().view<New_MasterModule::MasterEqCompView>() != nullptr; }
+
+void ShowMasterEqComp() {
+    MasterEqCompWindow& window = MasterEQCOMP();
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void releaseMasterEqComp() { delete instance().data(); }
