@@ -9,7 +9,6 @@
 #include "model/edit_state.h"
 #include "model/effect_chain_addresses.h"
 #include "model/effect_chain_model.h"
-#include "params/effects/effect_views.h"
 
 namespace FX_Module {
 
@@ -62,8 +61,9 @@ void RequestBox(int box) {
 
 void RequestChain() {
     // Off line nothing answers: the editor is shown the chain in edit it holds, which the opener
-    // took from the store and edits have changed since. The transfer status dialog keeps its own way.
-    if (!MIDI_Module::OnLine() && changeHub().view<EffectViews::TransferWindow>() == nullptr) {
+    // took from the store and edits have changed since. A box transfer that runs keeps its own way
+    // (the dialog's window is attached from start-up; only a running transfer is RecFX).
+    if (!MIDI_Module::OnLine() && changeHub().view<EffectTransfer::RecFX>() == nullptr) {
         StoredChainInEdit::ShowChainInEdit();
         return;
     }

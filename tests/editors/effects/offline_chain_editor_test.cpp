@@ -13,6 +13,7 @@
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "editing/effects/stored_chain_in_edit.h"
 #include "editing/program/navigation_commands.h"
+#include "editors/effects/box_transfer_dialog.h"
 #include "editors/effects/effect_chain_editor_model.h"
 #include "model/effect_chain_model.h"
 #include "model/effect_names.h"
@@ -136,6 +137,18 @@ TEST_F(OfflineChainEditor, OpeningShowsTheStoredChainTheSlotNamesAndSendsNothing
 
 // Each slot reads its own parameter: the program's three on the common page, a layer's its Insert
 // Chain of that layer.
+// The application attaches the box transfer dialog at start-up; off line, with no transfer
+// running, the editor is still shown the stored chain.
+TEST_F(OfflineChainEditor, TheBoxTransferDialogAttachedAtStartUpLeavesTheStoredChainShown) {
+    BoxTransferDialog::install();
+    nameChain(kAux1Parameter, kHall);
+    CommandModule::Edit_FXChain(CommandModule::kKindAux1, 0, true);
+    EXPECT_EQ(editor.boxesShown(), 2);
+    EXPECT_EQ(editor.caption, "Concert Hall");
+    EXPECT_EQ(sent.messages, std::vector<ByteBuffer>{enterCommand()}) << "no chain or box is asked for";
+    BoxTransferDialog::release();
+}
+
 TEST_F(OfflineChainEditor, EachSlotReadsItsOwnParameter) {
     struct Case {
         int kind, layer, slot;
