@@ -2,7 +2,7 @@
 # Fails when a source file includes a header of a layer above its own, or of a sibling folder of its
 # layer, or when the core (codec to editing) opens a message box itself. The layers, from the bottom:
 #   platform <- codec <- model <- params <- midi, files <- editing <- widgets <- windows <- app
-# where the windows are editors/program, editors/setup, editors/effects, editors/master,
+# where the windows are editors/program, editors/setup, editors/effects, editors/master, editors/mixer,
 # editors/patterns, library, ui, access and devtools; main.cpp sits above them all. Files of one folder
 # include each other freely. Widgets, windows, app and main reach the instrument only through editing/:
 # none of them includes a midi/ header, though midi/ lies below them.
