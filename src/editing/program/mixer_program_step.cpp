@@ -1,0 +1,32 @@
+#include "editing/program/mixer_program_step.h"
+
+#include <cstddef>
+
+#include "midi/protocol/command_messages.h"
+#include "model/edit_state.h"
+#include "params/control/parameter_control.h"
+#include "params/parameter_state.h"
+
+namespace Mix_Module {
+
+namespace {
+
+constexpr int kChannels = 16;
+constexpr int kLastProgramId = 5120;
+constexpr int kProgramAssign = 93;
+
+}  // namespace
+
+bool AssignChannelProgram(int channel, int id) {
+    if (channel < 0 || channel >= kChannels || id < 1 || id > kLastProgramId) return false;
+    if (editState().ZR5_Mode == 0) {
+        Master_Module::COM_ChangeProgram(channel, id);
+        return true;
+    }
+    StSVirPRGCont* assign = parameterState().STPPAR[static_cast<std::size_t>(kProgramAssign)].get();
+    if (assign == nullptr) return false;
+    assign->PutValue(0, channel, id);
+    return true;
+}
+
+}  // namespace Mix_Module

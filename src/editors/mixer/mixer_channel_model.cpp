@@ -1,0 +1,86 @@
+#include "editors/mixer/mixer_channel_model.h"
+
+#include <cstddef>
+
+#include "params/control/parameter_control.h"
+#include "params/parameter_state.h"
+
+namespace MixerChannels {
+
+namespace {
+
+bool validChannel(int channel) { return channel >= 0 && channel < kChannels; }
+
+bool hasControl(int parameter) {
+    return parameter >= 0 && static_cast<std::size_t>(parameter) < parameterState().STSCOM.size();
+}
+
+}  // namespace
+
+std::optional<int> parameterOf(int control) {
+    if (control < 0 || control >= kStripControls) return std::nullopt;
+    return kStrip[static_cast<std::size_t>(control)].parameter;
+}
+
+std::optional<int> controlOf(int parameter) {
+    for (const StripControl& c : kStrip) {
+        if (c.parameter == parameter) return c.control;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> chainChooserOf(int control) {
+    switch (control) {
+        case 1: return 503;
+        case 3: return 501;
+        case 7: return 502;
+        default: return std::nullopt;
+    }
+}
+
+StripAction actionOf(const StripReport& report) {
+    StripAction action;
+    const std::optional<int> parameter = parameterOf(report.control);
+    if (!parameter) return action;
+    switch (report.callType) {
+        case static_cast<int>(Raised::Toggled):
+            return {StripAction::Kind::Edit, *parameter, report.toggledValue, 0};
+        case static_cast<int>(Raised::Dragged):
+            return {StripAction::Kind::Edit, *parameter, report.draggedValue, 0};
+        case static_cast<int>(Raised::ChainClicked):
+            if (const std::optional<int> kind = chainChooserOf(report.control)) {
+                action.kind = StripAction::Kind::OpenChainChooser;
+                action.chooserKind = *kind;
+            }
+            return action;
+        default: return action;
+    }
+}
+
+void applyAction(int channel, const StripAction& action, ChainChooserOpener openChainChooser) {
+    if (!validChannel(channel)) return;
+    switch (action.kind) {
+        case StripAction::Kind::Edit: applyValue(channel, action.parameter, action.value); break;
+        case StripAction::Kind::OpenChainChooser:
+            if (openChainChooser) openChainChooser(action.chooserKind, channel);
+            break;
+        case StripAction::Kind::Nothing: break;
+    }
+}
+
+bool applyValue(int channel, int parameter, int value) {
+    if (!validChannel(channel) || !hasControl(parameter)) return false;
+    StSVirPRGCont& control = parameterState().STSCOM[static_cast<std::size_t>(parameter)];
+    if (value < control.Min || value > control.Max) return false;
+    control.PutValue(channel, 0, value);
+    return true;
+}
+
+int heldValue(int channel, int parameter) {
+    if (!validChannel(channel) || parameter < 0) return 0;
+    const auto& row = parameterState().PRG_COM[static_cast<std::size_t>(channel)];
+    if (static_cast<std::size_t>(parameter) >= row.size()) return 0;
+    return row[static_cast<std::size_t>(parameter)];
+}
+
+}  // namespace MixerChannels
