@@ -17,6 +17,7 @@
 #include "devtools/developer_windows.h"
 #include "editors/master/master_effects_show.h"
 #include "editors/master/master_settings_show.h"
+#include "editors/mixer/mixer_window.h"
 #include "editors/program/layer_mixer_window.h"
 #include "editors/program/layer_page_window.h"
 #include "editors/program/layer_table_window.h"
@@ -46,6 +47,7 @@ constexpr const char* kMasterMidiWindow = "MasterMid";
 constexpr const char* kMasterTableWindow = "MasterTab";
 constexpr const char* kMasterEqCompWindow = "MasterEQCOMP";
 constexpr const char* kMasterFxWindow = "Master_AFX";
+constexpr const char* kMixerWindow = "MixerP";
 
 // The Write Multi dialog for the setup in edit, proposing the current setup.
 void openWriteSetup() {
@@ -100,6 +102,8 @@ void QtAppWindows::Show(const std::string& window) {
         ShowMasterEqComp();
     } else if (window == kMasterFxWindow) {
         ShowMasterFx();
+    } else if (window == kMixerWindow) {
+        ShowMixer();
     } else if (window == kEffectChainEditorWindow) {
         showEffectChainEditor();
     } else {

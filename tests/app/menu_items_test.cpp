@@ -119,7 +119,7 @@ TEST_F(MenuItemsTest, EveryItemDoesItsRowOrSaysWhatIsMissing) {
         {"PROGRAMEDITCommon", {"window Program Common"}},
         {"PROGRAMEDITLayer", {"window "}},  // the page takes its title when it becomes active
         {"SETUPEDITZones", {"window Setup"}},
-        {"SETUPEDITMixer", {"status The mixer" + kNotThere}},
+        {"SETUPEDITMixer", {"window Channel Mixer"}},
         {"ModeMASTER", {"window Master Settings"}},
         {"ModeMIDISETTINGS", {"window MIDI Settings"}},
         {"MIDIMIDISetup", {"window MIDI Setup"}},

@@ -1,0 +1,176 @@
+#include "editors/mixer/mixer_panel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "widgets/drawn_button.h"
+#include "widgets/edit/progress_bar.h"
+#include "widgets/skin.h"
+
+namespace {
+
+using MixerPanelLayout::Kind;
+
+QColor rgb(unsigned colour) { return QColor::fromRgb(static_cast<QRgb>(colour)); }
+
+void paintFace(QPainter& g, const MixerPanelLayout::TabFace& face) {
+    g.fillRect(0, 0, MixerPanelLayout::kTabWidth, MixerPanelLayout::kTabHeight, rgb(face.fill));
+    for (const MixerPanelLayout::Line& l : face.bevel) {
+        g.setPen(rgb(l.colour));
+        g.drawLine(l.x1, l.y1, l.x2, l.y2);
+    }
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(face.fontSize);
+    g.setFont(font);
+    g.setPen(rgb(face.textColour));
+    g.drawText(face.textLeft, face.baseline, QString::fromStdString(face.text));
+}
+
+// A channel-number tab: a canvas that paints its face from the panel's Down flag and tells the
+// panel of its press and release.
+class ChannelTab final : public QWidget {
+public:
+    ChannelTab(MixerZR5Class& panel, int index) : QWidget(&panel), panel_(panel), index_(index) {
+        setAttribute(Qt::WA_TranslucentBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter g(this);
+        if (panel_.Down) {
+            MixerZR5Class::Paint_Dn(g, index_);
+        } else {
+            MixerZR5Class::Paint_UP(g, index_);
+        }
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) panel_.tabPressed(index_);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) panel_.tabReleased(index_);
+    }
+
+private:
+    MixerZR5Class& panel_;
+    int index_;
+};
+
+}  // namespace
+
+MixerZR5Class::MixerZR5Class(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Mix"));
+    setGeometry(32, 32, MixerPanelLayout::kPanelWidth, MixerPanelLayout::kPanelHeight);
+    setFocusPolicy(Qt::NoFocus);
+    CreateControls();
+}
+
+void MixerZR5Class::CreateControls() {
+    for (const MixerPanelLayout::Control& c : MixerPanelLayout::Controls()) {
+        QWidget* w = make(c);
+        w->setObjectName(QString::fromLatin1(MixerPanelLayout::nameOf(c.kind)) +
+                         (MixerPanelLayout::isSingle(c.kind) ? QString() : QString::number(c.index)));
+        w->setGeometry(c.place.left, c.place.top, c.place.width, c.place.height);
+        if (!created_.empty()) QWidget::setTabOrder(created_.back(), w);
+        created_.push_back(w);
+    }
+}
+
+QWidget* MixerZR5Class::make(const MixerPanelLayout::Control& c) {
+    auto placeIn = [&](std::vector<QWidget*>& set, QWidget* w, int first = 0) {
+        const std::size_t slot = static_cast<std::size_t>(c.index - first);
+        if (set.size() <= slot) set.resize(slot + 1, nullptr);
+        set[slot] = w;
+        return w;
+    };
+    auto plain = [this] {
+        auto* w = new QWidget(this);
+        w->setFocusPolicy(Qt::NoFocus);
+        return w;
+    };
+    switch (c.kind) {
+        case Kind::ChnV: return placeIn(chnV_, plain());
+        case Kind::ChanBut: return placeIn(chanBut_, plain());
+        case Kind::ToolB: return placeIn(toolB_, plain(), MixerPanelLayout::kFirstToolButton);
+        case Kind::ButCH: return placeIn(butCH_, new ChannelTab(*this, c.index));
+        case Kind::MixCat: return placeIn(mixCat_, plain());
+        case Kind::pbAR:
+            pbAR_ = new Widgets::PBarClass(this);
+            pbAR_->setMultip(6);
+            pbAR_->Forecolor = rgb(0x00E1E1);
+            pbAR_->BAckColor = rgb(0x0080C0);
+            pbAR_->setFocusPolicy(Qt::NoFocus);
+            return pbAR_;
+        case Kind::ButFX: return butFX_ = makeFunctionButton(c.kind);
+        case Kind::ButEQ: return butEQ_ = makeFunctionButton(c.kind);
+        case Kind::ButCN: return butCN_ = makeFunctionButton(c.kind);
+    }
+    return plain();
+}
+
+// The three function buttons take the keyboard focus; their style's colour set replaces the
+// colours given here when they open.
+Button_Class* MixerZR5Class::makeFunctionButton(Kind kind) {
+    auto* b = new Button_Class(this);
+    b->Caption = QString::fromLatin1(MixerPanelLayout::functionCaption(kind));
+    b->Style = 3;
+    b->FontSize = 10;
+    b->Bold = false;
+    b->TextColor = rgb(0xE5E5E5);
+    b->RC = 21;
+    b->GC = 32;
+    b->BC = 33;
+    b->setFocusPolicy(Qt::StrongFocus);
+    b->handlers.Click = [this, kind](Button_Class&) {
+        const std::function<void()>& h = kind == Kind::ButFX   ? handlers.ButFX_Click
+                                         : kind == Kind::ButEQ ? handlers.ButEQ_Click
+                                                               : handlers.ButCN_Click;
+        if (h) h();
+    };
+    return b;
+}
+
+QWidget* MixerZR5Class::member(const std::vector<QWidget*>& set, int index, int first) const {
+    const int slot = index - first;
+    if (slot < 0 || slot >= static_cast<int>(set.size())) return nullptr;
+    return set[static_cast<std::size_t>(slot)];
+}
+
+QWidget* MixerZR5Class::ChnV(int index) const { return member(chnV_, index); }
+QWidget* MixerZR5Class::ChanBut(int index) const { return member(chanBut_, index); }
+QWidget* MixerZR5Class::ToolB(int index) const { return member(toolB_, index, MixerPanelLayout::kFirstToolButton); }
+QWidget* MixerZR5Class::ButCH(int index) const { return member(butCH_, index); }
+QWidget* MixerZR5Class::MixCat(int index) const { return member(mixCat_, index); }
+
+void MixerZR5Class::Paint_UP(QPainter& g, int index) { paintFace(g, MixerPanelLayout::Paint_UP(index)); }
+
+void MixerZR5Class::Paint_Dn(QPainter& g, int index) { paintFace(g, MixerPanelLayout::Paint_Dn(index)); }
+
+// One flag for the panel: every tab shows the down face while any one is held.
+void MixerZR5Class::tabPressed(int /*index*/) {
+    Down = true;
+    update();
+}
+
+void MixerZR5Class::tabReleased(int index) {
+    if (handlers.ButCH_MouseUp) handlers.ButCH_MouseUp(index);
+    Down = false;
+    update();
+}
+
+void MixerZR5Class::paintEvent(QPaintEvent* /*event*/) {
+    QPainter g(this);
+    g.fillRect(rect(), rgb(MixerPanelLayout::kBackgroundColour));
+    const QImage& logo = Skin::picture("velmlogoM", devicePixelRatioF());
+    if (!logo.isNull()) g.drawImage(MixerPanelLayout::kLogoLeft, MixerPanelLayout::kLogoTop, logo);
+    for (const MixerPanelLayout::Line& l : MixerPanelLayout::GuideLines()) {
+        g.setPen(rgb(l.colour));
+        g.drawLine(l.x1, l.y1, l.x2, l.y2);
+    }
+    g.setPen(rgb(MixerPanelLayout::kFrameColour));
+    g.setBrush(Qt::NoBrush);
+    for (const MixerPanelLayout::Rect& r : MixerPanelLayout::Frames()) {
+        g.drawRoundedRect(QRectF(r.left, r.top, r.width, r.height), MixerPanelLayout::kFrameCorner / 2.0,
+                          MixerPanelLayout::kFrameCorner / 2.0);
+    }
+}

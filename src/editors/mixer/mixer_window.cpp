@@ -1,0 +1,93 @@
+#include "editors/mixer/mixer_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "editors/mixer/mixer_panel.h"
+#include "widgets/window_key_events.h"
+
+namespace {
+
+QPointer<MixerWindow>& instance() {
+    static QPointer<MixerWindow> window;
+    return window;
+}
+
+QColor background() { return QColor::fromRgb(static_cast<QRgb>(MixerWindowModel::kBackground)); }
+
+}  // namespace
+
+MixerWindow::MixerWindow()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::WindowMinimizeButtonHint) {
+    setWindowTitle(QString::fromLatin1(MixerWindowModel::kTitle));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(MixerWindowModel::kMinWidth, MixerWindowModel::kMinHeight);
+    setMaximumSize(MixerWindowModel::kMaxWidth, MixerWindowModel::kMaxHeight);
+    resize(MixerWindowModel::kWidth, MixerWindowModel::kHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    mix_ = new MixerZR5Class(this);
+    mix_->setGeometry(0, 0, MixerWindowModel::kMaxWidth, MixerWindowModel::kMaxHeight);
+    flags_.LoadON = false;
+}
+
+MixerWindow::~MixerWindow() {
+    if (instance() == this) instance() = nullptr;
+}
+
+void MixerWindow::showMe() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void MixerWindow::startChannelRead() {}
+
+void MixerWindow::takeFocus() { setFocus(); }
+
+void MixerWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    MixerWindowModel::Activated(flags_, *this);
+}
+
+void MixerWindow::closeEvent(QCloseEvent* event) {
+    // Closed is closed at once: outside updates stop before the event loop deletes the window.
+    if (instance() == this) instance() = nullptr;
+    QWidget::closeEvent(event);
+}
+
+void MixerWindow::keyPressEvent(QKeyEvent* event) {
+    switch (MixerWindowModel::KeyDown(WindowKeyEvents::keyText(*event))) {
+        case MixerWindowModel::KeyUse::Close:
+            event->ignore();
+            close();
+            return;
+        case MixerWindowModel::KeyUse::None: event->ignore(); return;
+        case MixerWindowModel::KeyUse::Piano:
+            WindowKeyEvents::toPiano(*event);
+            event->accept();
+            return;
+    }
+}
+
+void MixerWindow::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::keyUp(*event); }
+
+void MixerWindow::paintEvent(QPaintEvent* /*event*/) {
+    QPainter g(this);
+    g.fillRect(rect(), background());
+}
+
+MixerWindow& MixerP() {
+    QPointer<MixerWindow>& window = instance();
+    if (window.isNull()) window = new MixerWindow;
+    return *window;
+}
+
+bool MixerP_Win() { return !instance().isNull(); }
+
+void ShowMixer() { MixerP().showMe(); }
+
+void releaseMixer() { delete instance().data(); }

@@ -1,0 +1,53 @@
+#pragma once
+// MixerP, "Channel Mixer" (984 x 688, resizable from 64 x 64 up to 1126 x 688): the window that holds
+// the mixer panel `Mix` at its top-left corner, so that a narrower window cuts the panel off. Its logic
+// is MixerWindowModel (mixer_window_model.h): each activation asks the instrument again unless
+// LoadON or DISREC says otherwise; Escape closes it; Return, Enter and the arrows do nothing; every
+// other key goes to the computer-keyboard piano.
+//
+// The window is one instance, made on first use and deleted when it closes; MixerP_Win() says
+// whether it is open, so that code outside the mixer never makes it by asking.
+
+#include <QWidget>
+
+#include "editors/mixer/mixer_window_model.h"
+
+class MixerZR5Class;
+
+class MixerWindow final : public QWidget, private MixerWindowModel::Targets {
+    Q_OBJECT
+
+public:
+    MixerWindow();
+    ~MixerWindow() override;
+
+    MixerZR5Class* Mix() const { return mix_; }
+    MixerWindowModel::Flags& flags() { return flags_; }
+
+    void showMe();
+    // The decoded master volume block: nothing to show of it.
+    void UpdateVolpT(const int* /*values*/) {}
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void startChannelRead() override;
+    void takeFocus() override;
+
+    MixerZR5Class* mix_ = nullptr;
+    MixerWindowModel::Flags flags_;
+};
+
+// The window, made on first use.
+MixerWindow& MixerP();
+// Whether the mixer window is open (Declaration_Module.MixerP_Win above 0).
+bool MixerP_Win();
+// Shows the window (made on first use) and brings it to the front.
+void ShowMixer();
+// Destroys the window where it exists (tests start afresh).
+void releaseMixer();

@@ -1,0 +1,58 @@
+#pragma once
+// What the mixer window ("Channel Mixer") does without Qt: its two flags, what an activation asks
+// the instrument for, which keys it uses, and the order of a mixer file load.
+//
+// An activation with LoadON set only takes the focus (the mixer opened another window and is coming
+// back from it). Otherwise it asks for the master volume block; with DISREC set (coming back from
+// the program editor) it stops there, else it starts reading the 16 channels and takes the focus.
+// Each flag is cleared by the activation it steered. Off line nothing answers, so nothing is asked.
+
+#include <string>
+
+namespace MixerWindowModel {
+
+constexpr const char* kTitle = "Channel Mixer";
+constexpr int kWidth = 984;
+constexpr int kHeight = 688;
+constexpr int kMinWidth = 64;
+constexpr int kMinHeight = 64;
+constexpr int kMaxWidth = 1126;
+constexpr int kMaxHeight = 688;
+constexpr unsigned kBackground = 0x141618;  // (20, 22, 24)
+
+struct Flags {
+    bool DISREC = false;
+    bool LoadON = false;
+};
+
+// What an activation does beside its requests: the window takes the focus, and the 16-channel read
+// (Mix_Module::Start_Request_Mixer) starts.
+class Targets {
+public:
+    virtual ~Targets() = default;
+    virtual void startChannelRead() = 0;
+    virtual void takeFocus() = 0;
+};
+
+// Runs one activation; the master volume request (DumpReq_Module::ASK_MASTER_VOLP) is sent from here.
+void Activated(Flags& flags, Targets& targets);
+
+// What a key does, by the first byte of its text.
+enum class KeyUse {
+    None,   // Enter, Return, the arrows: not used
+    Close,  // Escape: closes the window, reported as not used
+    Piano,  // every other key: to the note player, reported as used
+};
+KeyUse KeyDown(const std::string& key);
+
+// Loading a mixer file: LoadON is set while the file dialog is up (so that coming back from it
+// asks for nothing), the text is applied only when one was chosen, and LoadON is cleared either way.
+class LoadTargets {
+public:
+    virtual ~LoadTargets() = default;
+    virtual bool chooseMixerFile() = 0;  // Mix_Module::LoadTo_Single_Mixer(true, "")
+    virtual void applyChosenText() = 0;  // the panel's LoadMix with the chosen text
+};
+void LoadMIXER(Flags& flags, LoadTargets& targets);
+
+}  // namespace MixerWindowModel
