@@ -1,0 +1,112 @@
+#include "library/program_librarian_menu.h"
+
+#include <cctype>
+
+namespace ProgramLibrarianMenu {
+
+const std::vector<Menu>& Menus() {
+    static const std::vector<Menu> menus = {
+        {"FileMenu", "File", {{"FileSeparator2", "-", ""}, {"FileQuit", "Exit", ""}}},
+        {"BankMenu",
+         "&Bank",
+         {{"mnuBankCopy", "Copy", "Cmd+C"},
+          {"mnuBankPaste", "Paste", "Cmd+V"},
+          {"mnuBankRename", "Rename", "Cmd+N"},
+          {"UntitledSeparator", "-", ""},
+          {"mnuBankSelectAll", "Select All", "Cmd+A"},
+          {"UntitledSeparator0", "-", ""},
+          {"mnuBankDelete", "Delete", "Cmd+D"},
+          {"mnuBankEdit", "Edit Program From Bank", "Cmd+E"},
+          {"UntitledMenu6", "-", ""},
+          {"mnuBankLoadUserBank", "Load User Bank Data", "Cmd+Shift+O"},
+          {"mnuBankSaveUserBank", "Save User Bank Data As", "Cmd+Shift+S"}}},
+        {"LibrarianMenu",
+         "Librarian",
+         {{"mnuLibCopy", "Copy", "Cmd+Shift+Option+C"},
+          {"mnuLibPaste", "Paste", "Cmd+Shift+Option+V"},
+          {"mnuLibCut", "Cut", "Cmd+Shift+Option+X"},
+          {"mnuLibDelete", "Delete", "Cmd+Shift+Option+D"},
+          {"UntitledSeparator1", "-", ""},
+          {"mnuLibSelectAll", "Select All", "Cmd+Shift+A"},
+          {"UntitledSeparator3", "-", ""},
+          {"mnuLibEdit", "Edit Program From Lib", "Cmd+Shift+Option+E"},
+          {"mnuLibRename", "Rename Program", "Cmd+Shift+Option+N"},
+          {"UntitledMenu3", "-", ""},
+          {"mnuLibNew", "New Library", ""},
+          {"UntitledMenu2", "-", ""},
+          {"mnuLibClearCat", "Clear Category", ""},
+          {"UntitledMenu1", "-", ""},
+          {"mnuLibLoad", "Load Library File", ""},
+          {"mnuLibSave", "Save Library File As", ""},
+          {"UntitledMenu0", "-", ""},
+          {"mnuLibLoadFromBank", "Load From User Bank Data", ""},
+          {"mnuLibImportFromFile", "Import From Program Bank File", ""}}},
+        {"MIDIMenu",
+         "MIDI",
+         {{"MidiReceiveUserBank", "Receive User Bank", "Cmd+R"},
+          {"MidiTransmitUserBank", "Transmit User Bank", "Cmd+T"},
+          {"UntitledSeparator2", "-", ""},
+          {"MIDIMidiSetup", "MIDI Setup", "Cmd+M"}}},
+        {"Options", "Options", {{"OptionsPiano", "Mouse Piano", "Cmd+P"}}},
+        {"HelpMenu", "Help", {{"HelpHelpOnLine", "Help On-Line", ""}}},
+    };
+    return menus;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+const Item* Find(std::string_view name) {
+    for (const Menu& menu : Menus()) {
+        for (const Item& item : menu.items) {
+            if (SameName(item.name, name)) return &item;
+        }
+    }
+    return nullptr;
+}
+
+std::string BankTitle(std::string_view item, const std::string& bankName) {
+    if (item == "mnuBankLoadUserBank") return "Load to Bank " + bankName;
+    if (item == "mnuBankSaveUserBank") return "Save Bank " + bankName;
+    if (item == "MidiReceiveUserBank") return "Receive Bank " + bankName;
+    if (item == "MidiTransmitUserBank") return "Send Bank " + bankName;
+    return {};
+}
+
+const std::vector<std::string_view>& BankTitledItems() {
+    static const std::vector<std::string_view> items = {"mnuBankLoadUserBank", "mnuBankSaveUserBank",
+                                                        "MidiReceiveUserBank", "MidiTransmitUserBank"};
+    return items;
+}
+
+const std::vector<std::string_view>& PasteItems() {
+    static const std::vector<std::string_view> items = {"mnuBankPaste", "mnuLibPaste"};
+    return items;
+}
+
+std::string PortableShortcut(std::string_view shortcut) {
+    std::string out;
+    std::size_t start = 0;
+    while (start <= shortcut.size() && !shortcut.empty()) {
+        std::size_t end = shortcut.find('+', start);
+        if (end == std::string_view::npos) end = shortcut.size();
+        std::string_view word = shortcut.substr(start, end - start);
+        if (!out.empty()) out += '+';
+        if (word == "Cmd")
+            out += "Ctrl";
+        else if (word == "Option")
+            out += "Alt";
+        else
+            out += word;
+        start = end + 1;
+    }
+    return out;
+}
+
+}  // namespace ProgramLibrarianMenu

@@ -1,0 +1,628 @@
+#include "library/program_librarian_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPointer>
+
+#include <algorithm>
+#include <utility>
+
+#include "editing/core/deferred_step_targets.h"
+#include "editing/files/object_lists.h"
+#include "editing/files/stored_object_sending.h"
+#include "files/file_state.h"
+#include "library/librarian_pictures.h"
+#include "library/librarian_surface.h"
+#include "library/program_librarian_layout.h"
+#include "library/program_librarian_menu.h"
+#include "model/edit_state.h"
+#include "model/object_store.h"
+#include "model/program_banks.h"
+#include "model/program_categories.h"
+#include "platform/byte_buffer.h"
+#include "platform/dialogs.h"
+#include "platform/notices.h"
+#include "platform/problem.h"
+#include "widgets/drawn_button.h"
+#include "widgets/grid/object_grid_adapter.h"
+#include "widgets/grid/sts_grid_control.h"
+#include "widgets/list_window_parts.h"
+#include "widgets/rename/rename_container.h"
+
+namespace Librarian {
+
+namespace L = ProgramLibrarianLayout;
+namespace M = ProgramLibrarianMenu;
+
+namespace {
+
+// Factory programs have ids 1 to 1023: they are neither renamed nor overwritten.
+constexpr int kFirstUserId = 1024;
+constexpr int kRenameBarWidth = 290;
+
+QRect rectOf(const L::Rect& r) { return {r.left, r.top, r.width, r.height}; }
+
+Lib_Prg_Module::ProgramLibrary& library() { return fileState().Library; }
+
+std::vector<ObjProgramClass>& category(int c) { return library().LIB_PRG.at(static_cast<std::size_t>(c)); }
+
+QPointer<Prg_LIB>& instance() {
+    static QPointer<Prg_LIB> window;
+    return window;
+}
+
+}  // namespace
+
+class Prg_LIB::BankGridHost final : public Widgets::GridHost {
+public:
+    QString GetCaption(int value, int column) override {
+        if (column == 3) return QStringLiteral("  Select");
+        return QString::fromStdString(CommandModule::ProgramRowCaption(value, column));
+    }
+    QString GetDragType() override { return QString::fromUtf8(L::kBankDrag.data(), L::kBankDrag.size()); }
+};
+
+class Prg_LIB::LibraryGridHost final : public Widgets::GridHost {
+public:
+    QString GetCaption(int value, int column) override {
+        const auto& programs = category(library().Cur_LPrgCat);
+        const std::string name = value >= 1 && value <= static_cast<int>(programs.size())
+                                     ? programs[static_cast<std::size_t>(value - 1)].Name()
+                                     : std::string();
+        return QString::fromStdString(L::LibraryCaption(value, column, name));
+    }
+    QString GetDragType() override { return QString::fromUtf8(L::kLibDrag.data(), L::kLibDrag.size()); }
+};
+
+Prg_LIB::Prg_LIB(LibrarianCalls calls)
+    : calls_(std::move(calls)), bankHost_(std::make_unique<BankGridHost>()),
+      libHost_(std::make_unique<LibraryGridHost>()) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    Layout();
+    CreateControls();
+    AddMenuHandlers();
+}
+
+Prg_LIB::~Prg_LIB() = default;
+
+void Prg_LIB::Layout() {
+    QMenuBar* bar = menuBar();
+    for (const M::Menu& menu : M::Menus()) {
+        QMenu* heading = bar->addMenu(QString::fromUtf8(menu.text.data(), menu.text.size()));
+        heading->setObjectName(QString::fromUtf8(menu.name.data(), menu.name.size()));
+        for (const M::Item& item : menu.items) {
+            if (item.text == "-") {
+                heading->addSeparator()->setObjectName(QString::fromUtf8(item.name.data(), item.name.size()));
+                continue;
+            }
+            QAction* action = heading->addAction(QString::fromUtf8(item.text.data(), item.text.size()));
+            action->setObjectName(QString::fromUtf8(item.name.data(), item.name.size()));
+            action->setShortcut(QKeySequence(QString::fromStdString(M::PortableShortcut(item.shortcut))));
+            action->setShortcutContext(Qt::WindowShortcut);
+            const std::string name(item.name);
+            items_[name] = action;
+            connect(action, &QAction::triggered, this, [this, name] { chooseMenuItem(name); });
+        }
+    }
+    surface_ = new LibrarianSurface(this);
+    setCentralWidget(surface_);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    const int barHeight = bar->sizeHint().height();
+    setMinimumSize(L::kMinWidth, L::kMinHeight + barHeight);
+    setMaximumSize(L::kMaxWidth, L::kMaxHeight + barHeight);
+    resize(L::kWidth, L::kHeight + barHeight);
+    setWindowTitle(QString::fromLatin1(L::kTitle));
+    surface_->MouseDown = [this](int x, int y) { return Event_MouseDown(x, y); };
+    surface_->MouseDrag = [this](int x, int y) { Event_MouseDrag(x, y); };
+}
+
+void Prg_LIB::CreateControls() {
+    makeCategoryColumn();
+    makeButtons();
+    makeGrids();
+    catArr_ = new QLabel(surface_);
+    catArr_->setGeometry(rectOf(L::kCatArr));
+    catArr_->setPixmap(QPixmap::fromImage(LibrarianPicture("Arrowright_Lib.bmp")));
+    renameCon_ = new Widgets::RenameContainer(surface_);
+    renameCon_->setGeometry(-306, -72, 285, 46);
+    renameCon_->model().RenameObj = [this](const std::string& kind, int id, const std::string& name) {
+        RenameCon_RenameObj(kind, id, name);
+    };
+}
+
+void Prg_LIB::makeCategoryColumn() {
+    for (int i = 0; i < L::kCategories; ++i) {
+        auto* name = new CategoryLabel(i, surface_);
+        name->setGeometry(rectOf(L::CatNRect(i)));
+        name->setText(QStringLiteral("-"));
+        name->setPointSize(13, i == 0);
+        name->setTextColour(L::kCatNColour);
+        name->handlers = {[this](CategoryLabel& l) { CatN_MouseEnter(l); },
+                          [this](CategoryLabel& l) { CatN_MouseExit(l); },
+                          [this](CategoryLabel& l) { return CatN_MouseDown(l); },
+                          [this](CategoryLabel& l) { CatN_DragEnter(l); },
+                          [this](CategoryLabel& l) { CatN_DragExit(l); },
+                          [this](CategoryLabel& l, const QMimeData& d) { CatN_DropObject(l, d); }};
+        catN_.push_back(name);
+        auto* count = new CategoryLabel(i, surface_);
+        count->setGeometry(rectOf(L::CatNuRect(i)));
+        count->setText(QStringLiteral("-"));
+        count->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        count->setPointSize(11, false);
+        count->setTextColour(L::kCatNuColour);
+        count->handlers.MouseDown = [this](CategoryLabel& l) { return CatNu_MouseDown(l); };
+        count->handlers.DropObject = [this](CategoryLabel& l, const QMimeData& d) { CatN_DropObject(l, d); };
+        catNu_.push_back(count);
+    }
+}
+
+void Prg_LIB::makeButtons() {
+    libbut_.assign(3, nullptr);
+    for (const L::Button& b : L::Buttons()) {
+        auto* button = Widgets::addCaptionButton(surface_, rectOf(b.rect), QString::fromUtf8(b.caption.data(), b.caption.size()),
+                                                 10, 0, [] {});
+        button->TextColor = Qt::white;
+        button->RC = button->GC = button->BC = 96;
+        if (!b.tooltip.empty()) button->setToolTip(QString::fromUtf8(b.tooltip.data(), b.tooltip.size()));
+        const std::string name(b.name);
+        if (name == "Libbut") {
+            libbut_[static_cast<std::size_t>(b.index)] = button;
+            static const char* const kWhat[] = {"A new library", "Loading a library file", "Saving the library"};
+            button->handlers.Click = [this, what = std::string(kWhat[b.index])](Button_Class&) { tellNotThereYet(what); };
+        } else if (name == "MoveToCatBut") {
+            moveToCat_ = button;
+            button->handlers.Click = [this](Button_Class&) { MoveToCatBut_Click(); };
+        } else if (name == "MoveToLibBut") {
+            moveToLib_ = button;
+            button->handlers.Click = [this](Button_Class&) { tellNotThereYet("Adding bank programs to the library"); };
+        } else if (name == "MoveToBankBut") {
+            moveToBank_ = button;
+            button->handlers.Click = [this](Button_Class&) { tellNotThereYet("Writing library programs to the bank"); };
+        } else if (name == "AddCur") {
+            addCur_ = button;
+            button->handlers.Click = [this](Button_Class&) { tellNotThereYet("Adding the current program"); };
+        } else if (name == "PushEditBut") {
+            pushEdit_ = button;
+            button->handlers.Click = [this](Button_Class&) { MenuFunctions_Bank(15, 0); };
+        } else if (name == "ButBankF") {
+            butBankF_ = button;
+            button->handlers.Click = [this](Button_Class&) { ButBankF_Click(); };
+        }
+    }
+    const std::pair<Button_Class*, const char*> pictures[] = {
+        {moveToCat_, "ArrowRedLeft.bmp"}, {moveToLib_, "Arrowright.bmp"}, {moveToBank_, "Arrowleft.bmp"}};
+    for (const auto& [button, picture] : pictures) {
+        button->handlers.OpenMe = [picture = std::string(picture)](Button_Class& b) {
+            b.Image = LibrarianPicture(picture);
+            b.HasPicture = true;
+        };
+    }
+}
+
+void Prg_LIB::makeGrids() {
+    const std::pair<Widgets::StsGridControl**, L::Rect> grids[] = {{&prgGrid_, L::kPRGGrid}, {&libGrid_, L::kLIBGrid}};
+    for (const auto& [slot, at] : grids) {
+        auto* grid = new Widgets::StsGridControl(surface_);
+        grid->setGeometry(rectOf(at));
+        Widgets::GridModel& m = grid->model();
+        m.Cols = 3;
+        m.RowHeight = L::kGridRowHeight;
+        m.HeadHeight = L::kGridHeadHeight;
+        m.TextSize = 12;
+        m.DisplayType = 2;
+        m.MultiSelect = true;
+        grid->setFocusPolicy(Qt::StrongFocus);
+        grid->setAcceptDrops(true);
+        grid->installEventFilter(this);
+        *slot = grid;
+    }
+    prgGrid_->setHost(bankHost_.get());
+    libGrid_->setHost(libHost_.get());
+    prgGrid_->setRows(L::kBankRows);
+    libGrid_->setRows(0);
+    prgGrid_->Initialize(40, 160, 100, 3);
+    libGrid_->Initialize(40, 160, 70, 3);
+    prgGrid_->SetCustomColors(1, false);
+    libGrid_->SetCustomColors(1, false);
+    Widgets::GridModel& bank = prgGrid_->model();
+    bank.ValueChanged = [](int /*value*/, int /*column*/) {};
+    bank.PopHeader = [this](int) { PRGGrid_PopHeader(); };
+    bank.Double_Click = [this] { MenuFunctions_Bank(11, 0); };
+    Widgets::GridModel& lib = libGrid_->model();
+    lib.ValueChanged = [this](int row, int /*column*/) {
+        if (row > 0 && libGrid_->getRows() > 0) Cur_InLib = libGrid_->GetValue() - 1;
+    };
+    lib.Double_Click = [this] { MenuFunctions_Lib(11, 0); };
+}
+
+void Prg_LIB::AddMenuHandlers() {
+    auto bank = [this](int code) { return [this, code] { MenuFunctions_Bank(code, 0); }; };
+    auto lib = [this](int code) { return [this, code] { MenuFunctions_Lib(code, 0); }; };
+    auto later = [this](const char* what) { return [this, what] { tellNotThereYet(what); }; };
+    handlers_ = {
+        {"FileQuit", [this] { close(); }},
+        {"mnuBankCopy", bank(1)},
+        {"mnuBankPaste", bank(7)},
+        {"mnuBankRename", bank(11)},
+        {"mnuBankSelectAll", [this] { prgGrid_->SelectAll(); prgGrid_->PaintMe(); }},
+        {"mnuBankDelete", [this] { MenuFunctions_Bank(5, prgGrid_->GetValue()); }},
+        {"mnuBankEdit", bank(15)},
+        {"mnuBankLoadUserBank", later("Loading a program bank file into the bank")},
+        {"mnuBankSaveUserBank", later("Saving the bank to a program bank file")},
+        {"mnuLibCopy", lib(1)},
+        {"mnuLibPaste", lib(7)},
+        {"mnuLibCut", lib(3)},
+        {"mnuLibDelete", [this] { MenuFunctions_Lib(5, library().Cur_LPrgCat); }},
+        {"mnuLibSelectAll", [this] { libGrid_->SelectAll(); libGrid_->PaintMe(); }},
+        {"mnuLibEdit", lib(15)},
+        {"mnuLibRename", lib(11)},
+        {"mnuLibNew", later("A new library")},
+        {"mnuLibClearCat", later("Clearing a category")},
+        {"mnuLibLoad", later("Loading a library file")},
+        {"mnuLibSave", later("Saving the library")},
+        {"mnuLibLoadFromBank", [this] { MenuFunctions_Lib(17, LibCur_Bank); }},
+        {"mnuLibImportFromFile", later("Importing a program bank file")},
+        {"MidiReceiveUserBank", [this] { if (calls_.M_REC_ShowMe) calls_.M_REC_ShowMe(1, LibCur_Bank); }},
+        {"MidiTransmitUserBank", [this] { if (calls_.M_TRN_ShowMe) calls_.M_TRN_ShowMe(1, LibCur_Bank); }},
+        {"_MIDIMIDISetup", [this] { if (calls_.Show) calls_.Show("MIDI_IO"); }},
+        {"OptionsPiano", [this] { if (calls_.Show) calls_.Show("VPiano"); }},
+        {"HelpHelpOnLine", [this] { if (calls_.HelpOnLine) calls_.HelpOnLine(); }},
+    };
+}
+
+QAction* Prg_LIB::menuItem(const std::string& name) const {
+    for (const auto& [key, action] : items_) {
+        if (M::SameName(key, name)) return action;
+    }
+    return nullptr;
+}
+
+bool Prg_LIB::chooseMenuItem(const std::string& name) {
+    // The MIDI Setup item is served by a handler whose name differs in letter case.
+    const std::string key = M::SameName(name, "MIDIMidiSetup") ? "_MIDIMIDISetup" : name;
+    for (const auto& [registered, handler] : handlers_) {
+        if (M::SameName(registered, key)) {
+            handler();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Prg_LIB::tellNotThereYet(const std::string& what) { platform::notices().add(DeferredSteps::NotThereYet(what)); }
+
+QLabel* Prg_LIB::CatN(int index) const {
+    return index >= 0 && index < static_cast<int>(catN_.size()) ? catN_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+QLabel* Prg_LIB::CatNu(int index) const {
+    return index >= 0 && index < static_cast<int>(catNu_.size()) ? catNu_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+Button_Class* Prg_LIB::Libbut(int index) const {
+    return index >= 0 && index < static_cast<int>(libbut_.size()) ? libbut_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+QWidget* Prg_LIB::surface() const { return surface_; }
+
+void Prg_LIB::Event_Open() {
+    setWindowTitle(QStringLiteral("ZR5N Programs Manager"));
+    for (int i = 0; i < L::kCategories; ++i) catN_[static_cast<std::size_t>(i)]->setText(QString::fromStdString(Program_Banks_Module::CategoryPrg_M(i)));
+    Bank_DisplayAll(LibCur_Bank);
+    Libra_DispNumsInCat();
+    Libra_DisplayCat(library().Cur_LPrgCat);
+    ResizeGrids();
+    UpdateMenus();
+}
+
+void Prg_LIB::Libra_DisplayCat(int c) {
+    if (c < 0 || c >= L::kCategories) return;
+    library().Cur_LPrgCat = c;
+    for (CategoryLabel* label : catN_) label->setPointSize(12, false);
+    CategoryLabel* chosen = catN_[static_cast<std::size_t>(c)];
+    chosen->setPointSize(13, true);
+    catArr_->move(L::kCatArr.left, L::CatArrTop(c));
+    catNu_[static_cast<std::size_t>(c)]->setText(QString::fromStdString(L::CountText(library().LIB_PRG_SIZE(c))));
+    Cur_InLib = -1;
+    libGrid_->ChangeMode(0, {0}, library().LIB_PRG_SIZE(c), chosen->text().toStdString());
+    libGrid_->setRow(-1);
+    libGrid_->PaintMe();
+}
+
+void Prg_LIB::Libra_DispNumsInCat() {
+    for (int i = 0; i < L::kCategories; ++i)
+        catNu_[static_cast<std::size_t>(i)]->setText(QString::fromStdString(L::CountText(library().LIB_PRG_SIZE(i))));
+}
+
+void Prg_LIB::Bank_DisplayAll(int bank) {
+    LibCur_Bank = bank;
+    Widgets::ObjectGridAdapter adapter(prgGrid_->model());
+    CommandModule::FillList_Bank(bank, adapter);
+    const std::string name = Program_Banks_Module::BankNameLG(bank);
+    butBankF_->Caption = QString::fromStdString(name);
+    butBankF_->update();
+    for (std::string_view item : M::BankTitledItems()) {
+        if (QAction* action = menuItem(std::string(item))) action->setText(QString::fromStdString(M::BankTitle(item, name)));
+    }
+    prgGrid_->PaintMe();
+}
+
+void Prg_LIB::UpdateMenus() {
+    for (std::string_view item : M::PasteItems()) {
+        if (QAction* action = menuItem(std::string(item))) action->setEnabled(M::PasteEnabled(LIB_COPY_COUNT()));
+    }
+}
+
+void Prg_LIB::ResizeGrids() {
+    const int h = L::GridHeight(surface_->height());
+    prgGrid_->ResizeMe(h, prgGrid_->width());
+    libGrid_->ResizeMe(h, prgGrid_->width());
+}
+
+void Prg_LIB::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (prgGrid_ != nullptr) ResizeGrids();
+}
+
+void Prg_LIB::closeEvent(QCloseEvent* event) { QMainWindow::closeEvent(event); }
+
+void Prg_LIB::CatN_MouseEnter(CategoryLabel& label) {
+    if (!renameCon_->isVisible() || renameCon_->x() < 0) label.setTextColour(L::kCatNHoverColour);
+}
+
+void Prg_LIB::CatN_MouseExit(CategoryLabel& label) {
+    if (!renameCon_->isVisible() || renameCon_->x() < 0) label.setTextColour(L::kCatNColour);
+}
+
+bool Prg_LIB::CatN_MouseDown(CategoryLabel& label) {
+    Libra_DisplayCat(label.index());
+    return true;
+}
+
+bool Prg_LIB::CatNu_MouseDown(CategoryLabel& label) {
+    moveToCat_->move(moveToCat_->x(), L::CatNuRect(label.index()).top);
+    Cur_MoveTo = label.index();
+    return true;
+}
+
+void Prg_LIB::CatN_DragEnter(CategoryLabel& label) { label.setTextColour(L::kCatNHoverColour); }
+void Prg_LIB::CatN_DragExit(CategoryLabel& label) { label.setTextColour(L::kCatNColour); }
+
+namespace {
+std::string dragText(const QMimeData& data) {
+    return QString::fromUtf8(data.data(QString::fromLatin1(Widgets::StsGridControl::kDragMimeType))).toStdString();
+}
+}  // namespace
+
+void Prg_LIB::CatN_DropObject(CategoryLabel& label, const QMimeData& data) {
+    switch (L::ActionOfDrop(L::DropTarget::Category, dragText(data))) {
+        case L::DropAction::BankToCat: return Move_BankToCat(label.index());
+        case L::DropAction::LibToCat:
+            if (libGrid_->getRows() > 0) Move_LibToCat(label.index());
+            return;
+        default: return;
+    }
+}
+
+void Prg_LIB::PRGGrid_DropObject(const QMimeData& data) {
+    if (L::ActionOfDrop(L::DropTarget::BankGrid, dragText(data)) == L::DropAction::LibToBank)
+        tellNotThereYet("Writing library programs to the bank");
+}
+
+void Prg_LIB::LIBGrid_DropObject(const QMimeData& data) {
+    if (L::ActionOfDrop(L::DropTarget::LibraryGrid, dragText(data)) == L::DropAction::BankToLib)
+        tellNotThereYet("Adding bank programs to the library");
+}
+
+bool Prg_LIB::eventFilter(QObject* watched, QEvent* event) {
+    const bool bankGrid = watched == prgGrid_;
+    if (!bankGrid && watched != libGrid_) return QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (drag->mimeData()->hasFormat(QString::fromLatin1(Widgets::StsGridControl::kDragMimeType))) drag->acceptProposedAction();
+        return true;
+    }
+    if (event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (bankGrid)
+            PRGGrid_DropObject(*drop->mimeData());
+        else
+            LIBGrid_DropObject(*drop->mimeData());
+        drop->acceptProposedAction();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool Prg_LIB::Event_MouseDown(int x, int y) {
+    if (!(moveToCat_->x() < x && x < moveToCat_->x() + moveToCat_->width())) return false;
+    Event_MouseDrag(x, y);
+    return true;
+}
+
+void Prg_LIB::Event_MouseDrag(int /*x*/, int y) {
+    const int row = L::CountRowAt(y);
+    if (row < 0) return;
+    moveToCat_->move(moveToCat_->x(), L::CatNuRect(row).top);
+    Cur_MoveTo = row;
+}
+
+void Prg_LIB::MoveToCatBut_Click() {
+    if (libGrid_->getRows() > 0) Move_LibToCat(Cur_MoveTo);
+}
+
+void Prg_LIB::showBankChooser(int last) {
+    std::vector<platform::MenuItem> items;
+    for (const L::ChooserItem& item : L::BankChooser(last, [](int b) { return Program_Banks_Module::BankNameLG(b); }))
+        items.push_back({item.text, item.tag});
+    if (std::optional<int> tag = platform::dialogs().popupMenu(items)) Bank_DisplayAll(*tag - 1);
+}
+
+void Prg_LIB::ButBankF_Click() { showBankChooser(L::kButtonChooserLast); }
+void Prg_LIB::PRGGrid_PopHeader() { showBankChooser(L::kHeadingChooserLast); }
+
+std::vector<ObjProgramClass> Prg_LIB::selectedBankPrograms() const {
+    std::vector<ObjProgramClass> programs;
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (store == nullptr) return programs;
+    for (int id : prgGrid_->Selected()) {
+        if (id < 1 || !store->Program.contains(id)) continue;
+        const ObjProgramClass& program = store->Program[id];
+        if (program.OK()) programs.push_back(program);
+    }
+    return programs;
+}
+
+std::vector<int> Prg_LIB::selectedLibraryRows() const {
+    std::vector<int> rows;
+    const int size = library().LIB_PRG_SIZE(library().Cur_LPrgCat);
+    for (int value : libGrid_->Selected()) {
+        if (value >= 1 && value <= size) rows.push_back(value - 1);
+    }
+    return rows;
+}
+
+void Prg_LIB::removeLibraryRows(const std::vector<int>& rows) {
+    auto& programs = category(library().Cur_LPrgCat);
+    std::vector<int> sorted = rows;
+    std::sort(sorted.rbegin(), sorted.rend());
+    for (int r : sorted) programs.erase(programs.begin() + r);
+    library().LIB_PRG_On = true;
+}
+
+void Prg_LIB::Move_BankToCat(int c) {
+    auto& programs = category(c);
+    for (const ObjProgramClass& p : selectedBankPrograms()) programs.push_back(p);
+    library().LIB_PRG_On = true;
+    Libra_DispNumsInCat();
+    Libra_DisplayCat(library().Cur_LPrgCat);
+}
+
+void Prg_LIB::Move_LibToCat(int c) {
+    const int from = library().Cur_LPrgCat;
+    if (c == from) return;
+    const std::vector<int> rows = selectedLibraryRows();
+    for (int r : rows) category(c).push_back(category(from)[static_cast<std::size_t>(r)]);
+    removeLibraryRows(rows);
+    Libra_DispNumsInCat();
+    Libra_DisplayCat(from);
+}
+
+void Prg_LIB::MenuFunctions_Bank(int code, int /*value*/) {
+    switch (code) {
+        case 1: LIB_COPY = selectedBankPrograms(); break;
+        case 11: Rename_Bank(); break;
+        case 13: prgGrid_->SelectAll(); break;
+        case 7: tellNotThereYet("Writing the copied programs to the bank"); break;
+        case 5: tellNotThereYet("Deleting a bank program"); break;
+        case 9: tellNotThereYet("The program properties"); break;
+        case 15: tellNotThereYet("Editing a bank program"); break;
+        case 17: tellNotThereYet("Loading the bank into the library"); break;
+        default: break;
+    }
+    UpdateMenus();
+}
+
+void Prg_LIB::MenuFunctions_Lib(int code, int /*value*/) {
+    auto copy = [this] {
+        LIB_COPY.clear();
+        for (int r : selectedLibraryRows()) LIB_COPY.push_back(category(library().Cur_LPrgCat)[static_cast<std::size_t>(r)]);
+    };
+    auto redisplay = [this] {
+        Libra_DispNumsInCat();
+        Libra_DisplayCat(library().Cur_LPrgCat);
+    };
+    switch (code) {
+        case 1: copy(); break;
+        case 3:
+            copy();
+            removeLibraryRows(selectedLibraryRows());
+            redisplay();
+            break;
+        case 5:
+            removeLibraryRows(selectedLibraryRows());
+            redisplay();
+            break;
+        case 7:
+            for (const ObjProgramClass& p : LIB_COPY) category(library().Cur_LPrgCat).push_back(p);
+            if (!LIB_COPY.empty()) library().LIB_PRG_On = true;
+            redisplay();
+            break;
+        case 11: Rename_Lib(); break;
+        case 13: libGrid_->SelectAll(); break;
+        case 9: tellNotThereYet("The program properties"); break;
+        case 15: tellNotThereYet("Editing a library program"); break;
+        case 17: tellNotThereYet("Loading the bank into the library"); break;
+        default: break;
+    }
+    UpdateMenus();
+}
+
+void Prg_LIB::Rename_Bank() {
+    const int id = prgGrid_->GetValue();
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (store == nullptr || id < 1 || !store->Program.contains(id)) return;
+    if (id < kFirstUserId) {
+        platform::dialogs().message("Factory program ID# " + std::to_string(id) + " cannot be renamed.");
+        return;
+    }
+    const ObjProgramClass& program = std::as_const(*store).Program[id];
+    if (!program.OK()) return;
+    renameCon_->ShowMe("Bank", program.Name(), 0, 0, surface_->width(), surface_->height(), id, kRenameBarWidth);
+    renameCon_->raise();
+}
+
+void Prg_LIB::Rename_Lib() {
+    const int size = library().LIB_PRG_SIZE(library().Cur_LPrgCat);
+    const int index = libGrid_->GetValue() - 1;
+    if (size == 0 || index < 0 || index >= size) return;
+    const std::string name = category(library().Cur_LPrgCat)[static_cast<std::size_t>(index)].Name();
+    renameCon_->ShowMe("Lib", name, 0, 0, surface_->width(), surface_->height(), index, kRenameBarWidth);
+    renameCon_->raise();
+}
+
+void Prg_LIB::RenameCon_RenameObj(const std::string& kind, int number, const std::string& name) {
+    const platform::ByteBuffer bytes(std::vector<std::uint8_t>(name.begin(), name.end()));
+    if (kind == "Lib") {
+        auto& programs = category(library().Cur_LPrgCat);
+        if (number < 0 || number >= static_cast<int>(programs.size())) return;
+        programs[static_cast<std::size_t>(number)].ReName(bytes);
+        library().LIB_PRG_On = true;
+        libGrid_->PaintMe();
+    } else if (kind == "Bank") {
+        ZR5Class* store = editState().ZR5OBJ;
+        if (store == nullptr || number < kFirstUserId || !store->Program.contains(number)) return;
+        ObjProgramClass renamed = std::as_const(*store).Program[number];
+        renamed.ReName(bytes);
+        // On line (editState().offline is true then) the store keeps the old name unless the
+        // program with the new one could be queued for the instrument; off line only the store changes.
+        if (editState().offline) {
+            if (platform::Outcome sent = StoredObjectSending::Send_ROM(renamed, number, true); !sent) {
+                platform::show(sent);
+                return;
+            }
+        }
+        store->Program[number] = renamed;
+        prgGrid_->PaintMe();
+    }
+}
+
+Prg_LIB& Prg_LIB_Instance(LibrarianCalls calls) {
+    QPointer<Prg_LIB>& window = instance();
+    if (window.isNull()) window = new Prg_LIB(std::move(calls));
+    return *window;
+}
+
+Prg_LIB* Prg_LIB_Existing() { return instance().data(); }
+
+void ShowPrg_LIB(LibrarianCalls calls) {
+    const bool fresh = instance().isNull();
+    Prg_LIB& window = Prg_LIB_Instance(std::move(calls));
+    Widgets::bringToFront(window);
+    if (fresh) window.Event_Open();
+}
+
+}  // namespace Librarian

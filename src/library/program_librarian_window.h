@@ -1,0 +1,153 @@
+#pragma once
+// The program librarian window Prg_LIB, "Program Manager": the bank grid on the left, the two move
+// buttons, the category column of 21 name and count labels with its marker and the move-to-category
+// button, the library grid on the right, the buttons along the top, the rename overlay and its own
+// menu bar. Every control event and menu item goes to a handler of this window by name; the
+// controls stand where program_librarian_layout.h places them.
+
+#include <QMainWindow>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/stored_program.h"
+#include "widgets/grid/grid_host.h"
+
+class Button_Class;
+class QAction;
+class QLabel;
+class QMimeData;
+
+namespace Widgets {
+class RenameContainer;
+class StsGridControl;
+}  // namespace Widgets
+
+namespace Librarian {
+
+class CategoryLabel;
+class LibrarianSurface;
+
+// What the window asks of the rest of the program: other windows and the web page it opens.
+struct LibrarianCalls {
+    std::function<void(const std::string& window)> Show;
+    std::function<void(int kind, int bank)> M_REC_ShowMe;
+    std::function<void(int kind, int bank)> M_TRN_ShowMe;
+    std::function<void()> HelpOnLine;
+};
+
+class Prg_LIB : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Prg_LIB(LibrarianCalls calls = {});
+    ~Prg_LIB() override;
+
+    // The accessors of the controls (nullptr for an index without a member).
+    QLabel* CatN(int index) const;
+    QLabel* CatNu(int index) const;
+    QLabel* CatArr() const { return catArr_; }
+    Button_Class* Libbut(int index) const;
+    Button_Class* MoveToCatBut() const { return moveToCat_; }
+    Button_Class* MoveToLibBut() const { return moveToLib_; }
+    Button_Class* MoveToBankBut() const { return moveToBank_; }
+    Button_Class* AddCur() const { return addCur_; }
+    Button_Class* PushEditBut() const { return pushEdit_; }
+    Button_Class* ButBankF() const { return butBankF_; }
+    Widgets::StsGridControl* PRGGrid() const { return prgGrid_; }
+    Widgets::StsGridControl* LIBGrid() const { return libGrid_; }
+    Widgets::RenameContainer* RenameCon() const { return renameCon_; }
+    QWidget* surface() const;
+    // The menu item of that name (letter case ignored), or nullptr.
+    QAction* menuItem(const std::string& name) const;
+    // Runs the handler registered under the item's name; false when none is.
+    bool chooseMenuItem(const std::string& name);
+
+    int LibCur_Bank = 8;
+    int Cur_MoveTo = 0;
+    int Cur_InLib = -1;
+    std::vector<ObjProgramClass> LIB_COPY;
+    int LIB_COPY_COUNT() const { return static_cast<int>(LIB_COPY.size()); }
+
+    // The window's own handlers, as the controls and menus reach them.
+    void Event_Open();
+    void Libra_DisplayCat(int category);
+    void Libra_DispNumsInCat();
+    void Bank_DisplayAll(int bank);
+    void UpdateMenus();
+    void ResizeGrids();
+    void Rename_Bank();
+    void Rename_Lib();
+    void RenameCon_RenameObj(const std::string& kind, int number, const std::string& name);
+    void CatN_MouseEnter(CategoryLabel& label);
+    void CatN_MouseExit(CategoryLabel& label);
+    bool CatN_MouseDown(CategoryLabel& label);
+    bool CatNu_MouseDown(CategoryLabel& label);
+    void CatN_DragEnter(CategoryLabel& label);
+    void CatN_DragExit(CategoryLabel& label);
+    void CatN_DropObject(CategoryLabel& label, const QMimeData& data);
+    void PRGGrid_DropObject(const QMimeData& data);
+    void LIBGrid_DropObject(const QMimeData& data);
+    bool Event_MouseDown(int x, int y);
+    void Event_MouseDrag(int x, int y);
+    void MoveToCatBut_Click();
+    void ButBankF_Click();
+    void PRGGrid_PopHeader();
+    void MenuFunctions_Bank(int code, int value);
+    void MenuFunctions_Lib(int code, int value);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Layout();
+    void CreateControls();
+    void makeCategoryColumn();
+    void makeButtons();
+    void makeGrids();
+    void AddMenuHandlers();
+    void tellNotThereYet(const std::string& what);
+    void Move_BankToCat(int category);
+    void Move_LibToCat(int category);
+    std::vector<ObjProgramClass> selectedBankPrograms() const;
+    std::vector<int> selectedLibraryRows() const;
+    void removeLibraryRows(const std::vector<int>& rows);
+    void Bank_Select(int value);
+    void showBankChooser(int last);
+
+    class BankGridHost;
+    class LibraryGridHost;
+
+    LibrarianCalls calls_;
+    LibrarianSurface* surface_ = nullptr;
+    std::vector<CategoryLabel*> catN_;
+    std::vector<CategoryLabel*> catNu_;
+    QLabel* catArr_ = nullptr;
+    std::vector<Button_Class*> libbut_;
+    Button_Class* moveToCat_ = nullptr;
+    Button_Class* moveToLib_ = nullptr;
+    Button_Class* moveToBank_ = nullptr;
+    Button_Class* addCur_ = nullptr;
+    Button_Class* pushEdit_ = nullptr;
+    Button_Class* butBankF_ = nullptr;
+    Widgets::StsGridControl* prgGrid_ = nullptr;
+    Widgets::StsGridControl* libGrid_ = nullptr;
+    Widgets::RenameContainer* renameCon_ = nullptr;
+    std::unique_ptr<BankGridHost> bankHost_;
+    std::unique_ptr<LibraryGridHost> libHost_;
+    std::map<std::string, QAction*> items_;
+    std::map<std::string, std::function<void()>> handlers_;
+};
+
+// The window's single instance, made on first use.
+Prg_LIB& Prg_LIB_Instance(LibrarianCalls calls = {});
+Prg_LIB* Prg_LIB_Existing();
+// Shows the window and brings it to the front.
+void ShowPrg_LIB(LibrarianCalls calls = {});
+
+}  // namespace Librarian
