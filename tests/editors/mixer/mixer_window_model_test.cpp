@@ -1,0 +1,110 @@
+// The mixer window's logic: what each activation sends and starts by its flags, on line and off line;
+// the keys it uses; the order of a mixer file load.
+
+#include "editors/mixer/mixer_window_model.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/edit_state.h"
+#include "support/byte_literals.h"
+#include "support/sent_midi.h"
+
+namespace mixer_window_model_test {
+
+using MixerWindowModel::Flags;
+using MixerWindowModel::KeyUse;
+
+// The request for the master volume and pan block: object type 4, id 0, section 3.
+platform::ByteBuffer masterVolumeRequest() {
+    return test_support::bytes({0xF0, 0x07, 0x18, 0x00, 0x04, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0xF7});
+}
+
+struct Steps final : MixerWindowModel::Targets, MixerWindowModel::LoadTargets {
+    void startChannelRead() override { log.push_back("read"); }
+    void takeFocus() override { log.push_back("focus"); }
+    bool chooseMixerFile() override {
+        log.push_back(std::string("choose, LoadON ") + (flags->LoadON ? "on" : "off"));
+        return chosen;
+    }
+    void applyChosenText() override { log.push_back("apply"); }
+    std::vector<std::string> log;
+    Flags* flags = nullptr;
+    bool chosen = false;
+};
+
+TEST(MixerWindowModel, AnActivationAsksByItsFlags) {
+    struct Case {
+        const char* what;
+        bool online;
+        Flags before;
+        bool asksVolume;
+        std::vector<std::string> steps;
+    };
+    const Case cases[] = {
+        {"on line", true, {}, true, {"read", "focus"}},
+        {"on line, DISREC", true, {true, false}, true, {}},
+        {"on line, LoadON", true, {false, true}, false, {"focus"}},
+        {"on line, both", true, {true, true}, false, {"focus"}},
+        {"off line", false, {}, false, {"focus"}},
+        {"off line, DISREC", false, {true, false}, false, {}},
+        {"off line, LoadON", false, {false, true}, false, {"focus"}},
+    };
+    for (const Case& c : cases) {
+        test_support::SentMidi sent;
+        editState().offline = c.online;  // its name is old: true is on line
+        Steps steps;
+        Flags flags = c.before;
+        MixerWindowModel::Activated(flags, steps);
+        EXPECT_EQ(steps.log, c.steps) << c.what;
+        const std::vector<platform::ByteBuffer> asked =
+            c.asksVolume ? std::vector<platform::ByteBuffer>{masterVolumeRequest()} : std::vector<platform::ByteBuffer>{};
+        EXPECT_EQ(sent.messages, asked) << c.what;
+        // LoadON is spent first and leaves DISREC for the next activation.
+        EXPECT_FALSE(flags.LoadON) << c.what;
+        EXPECT_EQ(flags.DISREC, c.before.DISREC && c.before.LoadON) << c.what;
+    }
+}
+
+// Back from the program editor only the master volume is asked for, once; the next activation reads
+// all channels again.
+TEST(MixerWindowModel, DisrecSkipsTheChannelReadOnce) {
+    test_support::SentMidi sent;
+    editState().offline = true;
+    Steps steps;
+    Flags flags;
+    flags.DISREC = true;
+    MixerWindowModel::Activated(flags, steps);
+    MixerWindowModel::Activated(flags, steps);
+    EXPECT_EQ(sent.messages, (std::vector<platform::ByteBuffer>{masterVolumeRequest(), masterVolumeRequest()}));
+    EXPECT_EQ(steps.log, (std::vector<std::string>{"read", "focus"}));
+}
+
+TEST(MixerWindowModel, KeysByTheirFirstByte) {
+    const std::pair<std::string, KeyUse> cases[] = {
+        {"\x03", KeyUse::None},  {"\r", KeyUse::None},   {"\x1c", KeyUse::None}, {"\x1d", KeyUse::None},
+        {"\x1e", KeyUse::None},  {"\x1f", KeyUse::None}, {"\x1b", KeyUse::Close}, {"z", KeyUse::Piano},
+        {"q", KeyUse::Piano},    {" ", KeyUse::Piano},   {"\t", KeyUse::Piano},  {"", KeyUse::None},
+    };
+    for (const auto& [key, use] : cases) {
+        EXPECT_EQ(MixerWindowModel::KeyDown(key), use) << static_cast<int>(key.empty() ? -1 : key[0]);
+    }
+}
+
+TEST(MixerWindowModel, ALoadHoldsLoadOnWhileTheDialogIsUpAndAppliesOnlyAChosenFile) {
+    for (const bool chosen : {true, false}) {
+        Steps steps;
+        Flags flags;
+        steps.flags = &flags;
+        steps.chosen = chosen;
+        MixerWindowModel::LoadMIXER(flags, steps);
+        const std::vector<std::string> expected =
+            chosen ? std::vector<std::string>{"choose, LoadON on", "apply"} : std::vector<std::string>{"choose, LoadON on"};
+        EXPECT_EQ(steps.log, expected);
+        EXPECT_FALSE(flags.LoadON);
+    }
+}
+
+}  // namespace mixer_window_model_test
