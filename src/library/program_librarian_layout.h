@@ -52,9 +52,8 @@ inline constexpr int kBankRows = 2560;
 inline constexpr int kGridRowHeight = 20;
 inline constexpr int kGridHeadHeight = 24;
 
-// The height both grids get in a window of content height h: the heading and whole rows, ending
-// at least 10 pixels above the bottom edge.
-inline constexpr int GridHeight(int h) { return kGridHeadHeight + kGridRowHeight * ((h - 32 - 5 - 24 - 5) / 20); }
+// The height the grids are offered in a window of content height h (each keeps whole rows of it).
+inline constexpr int GridOffer(int h) { return h - kPRGGrid.top - 5; }
 
 // The marker's top while category i is on show.
 inline constexpr int CatArrTop(int i) { return CatNRect(i).top + 4; }

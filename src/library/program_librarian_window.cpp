@@ -357,7 +357,7 @@ void Prg_LIB::UpdateMenus() {
 }
 
 void Prg_LIB::ResizeGrids() {
-    const int h = L::GridHeight(surface_->height());
+    const int h = L::GridOffer(surface_->height());
     prgGrid_->ResizeMe(h, prgGrid_->width());
     libGrid_->ResizeMe(h, prgGrid_->width());
 }

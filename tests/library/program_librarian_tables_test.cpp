@@ -91,12 +91,10 @@ TEST(LibrarianMenuBar, BankItemsRetitledAndPasteFollowsTheCopyBuffer) {
     EXPECT_TRUE(M::PasteEnabled(1));
 }
 
-TEST(LibrarianLayout, CountRowsGridHeightsAndRenameBar) {
+TEST(LibrarianLayout, CountRowsMarkerAndRenameBar) {
     // Count label i spans top < y < top + 16, with top = 46 + 20 i; between rows no row.
     const std::pair<int, int> rows[] = {{46, -1}, {47, 0}, {61, 0}, {62, -1}, {67, 1}, {447, 20}, {461, 20}, {462, -1}};
     for (const auto& [y, row] : rows) EXPECT_EQ(L::CountRowAt(y), row) << y;
-    EXPECT_EQ(L::GridHeight(566), 524);
-    EXPECT_EQ(L::GridHeight(100), 44);
     EXPECT_EQ(L::CatArrTop(0), 50);
     EXPECT_EQ(L::RenameBarLeft(901, 290), 320);
     EXPECT_EQ(L::RenameBarLeft(930, 290), 320);

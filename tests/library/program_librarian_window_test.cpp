@@ -1,0 +1,166 @@
+// The program librarian window on the offscreen screen: it opens with its controls where the
+// layout puts them and its menu bar's Paste items off, a click on a category name shows that
+// category, a click on a count moves the move-to-category button, a bank drag dropped on a
+// category copies the selected programs into it, the copy buffer turns Paste on, a rename of a
+// library program stays local and a factory program is not renamed; one screenshot.
+
+#include "library/program_librarian_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMimeData>
+
+#include <memory>
+
+#include "files/file_state.h"
+#include "library/librarian_surface.h"
+#include "model/object_store.h"
+#include "support/program_browser_fixture.h"
+#include "support/sent_midi.h"
+#include "support/store_fixtures.h"
+#include "support/window_clicks.h"
+#include "widgets/drawn_button.h"
+#include "widgets/grid/sts_grid_control.h"
+#include "widgets/rename/rename_container.h"
+#include "widgets/widget_events.h"
+
+namespace program_librarian_window_test {
+
+using Librarian::Prg_LIB;
+
+class LibrarianWindow : public store_fixtures::StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        for (int id : {1025, 1026, 1027}) store->Program[id].DATA = program_browser_fixture::storedProgram("Prog " + std::to_string(id), 1, false);
+        Librarian::ShowPrg_LIB();
+        window = Librarian::Prg_LIB_Existing();
+        ASSERT_NE(window, nullptr);
+        (void)window->grab();
+    }
+    void TearDown() override {
+        delete Librarian::Prg_LIB_Existing();
+        StoreTest::TearDown();
+    }
+    static std::unique_ptr<QMimeData> dragOf(const char* text) {
+        auto data = std::make_unique<QMimeData>();
+        data->setData(QString::fromLatin1(Widgets::StsGridControl::kDragMimeType), QByteArray(text));
+        return data;
+    }
+    Librarian::CategoryLabel& name(int i) { return *static_cast<Librarian::CategoryLabel*>(window->CatN(i)); }
+
+    Prg_LIB* window = nullptr;
+};
+
+TEST_F(LibrarianWindow, OpensWithItsControlsInPlace) {
+    EXPECT_EQ(window->windowTitle(), "ZR5N Programs Manager");
+    EXPECT_EQ(window->surface()->size(), QSize(901, 566));
+    const std::pair<QWidget*, QRect> places[] = {
+        {window->CatN(0), {405, 46, 100, 15}},       {window->CatN(20), {405, 446, 100, 15}},
+        {window->CatNu(0), {512, 46, 40, 15}},       {window->CatNu(20), {512, 446, 40, 15}},
+        {window->CatArr(), {389, 50, 12, 11}},       {window->Libbut(0), {599, 3, 60, 18}},
+        {window->Libbut(1), {665, 3, 60, 18}},       {window->Libbut(2), {729, 3, 60, 18}},
+        {window->MoveToCatBut(), {552, 48, 30, 14}}, {window->MoveToLibBut(), {332, 74, 38, 95}},
+        {window->MoveToBankBut(), {332, 186, 38, 95}}, {window->AddCur(), {413, 3, 144, 18}},
+        {window->PushEditBut(), {341, 3, 60, 18}},   {window->ButBankF(), {6, 5, 150, 18}},
+        {window->PRGGrid(), {6, 32, 310, 524}},      {window->LIBGrid(), {601, 32, 280, 524}},
+    };
+    for (const auto& [control, place] : places) {
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->geometry(), place) << control->metaObject()->className();
+    }
+    EXPECT_EQ(window->CatN(21), nullptr);
+    EXPECT_EQ(window->Libbut(3), nullptr);
+    EXPECT_TRUE(window->MoveToLibBut()->HasPicture);
+    EXPECT_EQ(window->MoveToCatBut()->toolTip(), "Move selected Programs to another Category");
+    // The shown bank retitles its four items; Paste stays off while the copy buffer is empty.
+    EXPECT_EQ(window->menuItem("mnuBankLoadUserBank")->text(), "Load to Bank User A");
+    EXPECT_EQ(window->menuItem("MidiTransmitUserBank")->text(), "Send Bank User A");
+    EXPECT_EQ(window->ButBankF()->Caption, "User A");
+    EXPECT_FALSE(window->menuItem("mnuBankPaste")->isEnabled());
+    EXPECT_FALSE(window->menuItem("mnuLibPaste")->isEnabled());
+    EXPECT_EQ(window->menuItem("mnubankcopy")->shortcut(), QKeySequence("Ctrl+C"));
+    EXPECT_EQ(window->menuItem("mnuLibCopy")->shortcut(), QKeySequence("Ctrl+Shift+Alt+C"));
+
+    // The grids keep their heading and whole rows: 25 at the first height, one at the smallest.
+    window->resize(window->width(), window->minimumHeight());
+    EXPECT_EQ(window->surface()->height(), 100);
+    EXPECT_EQ(window->PRGGrid()->height(), 44);
+    EXPECT_EQ(window->LIBGrid()->height(), 44);
+    window->resize(window->width(), window->minimumHeight() + 466);
+
+    const QImage shot = window->grab().toImage();
+    ASSERT_TRUE(shot.save(window_clicks::shotPath("program_librarian_window.png")));
+    EXPECT_GT(widget_events::colourCount(shot), 50U);
+}
+
+TEST_F(LibrarianWindow, ClicksOnTheColumnReachTheirHandlers) {
+    window_clicks::click(name(3));
+    EXPECT_EQ(fileState().Library.Cur_LPrgCat, 3);
+    EXPECT_TRUE(name(3).font().bold());
+    EXPECT_FALSE(name(0).font().bold());
+    EXPECT_EQ(window->CatArr()->y(), 46 + 60 + 4);
+
+    window_clicks::click(*window->CatNu(5));
+    EXPECT_EQ(window->Cur_MoveTo, 5);
+    EXPECT_EQ(window->MoveToCatBut()->y(), 146);
+    // A press on the surface inside the button's span moves it; outside the span it does not.
+    EXPECT_FALSE(window->Event_MouseDown(100, 47 + 20 * 7));
+    EXPECT_EQ(window->Cur_MoveTo, 5);
+    EXPECT_TRUE(window->Event_MouseDown(560, 47 + 20 * 7));
+    EXPECT_EQ(window->Cur_MoveTo, 7);
+    window->Event_MouseDrag(0, 46 + 20 * 8);  // on a row's top edge: between rows, stays
+    EXPECT_EQ(window->Cur_MoveTo, 7);
+}
+
+TEST_F(LibrarianWindow, HoverTurnsANameWhiteAndBack) {
+    window->CatN_MouseEnter(name(2));
+    EXPECT_EQ(name(2).textColour(), 0xFFFFFFU);
+    window->CatN_MouseExit(name(2));
+    EXPECT_EQ(name(2).textColour(), 0xE2E2E2U);
+}
+
+TEST_F(LibrarianWindow, ABankDragDroppedOnACategoryCopiesTheSelectedPrograms) {
+    window->PRGGrid()->SelectAll();
+    window->CatN_DropObject(name(4), *dragOf("Bank Preset"));
+    ASSERT_EQ(fileState().Library.LIB_PRG_SIZE(4), 3);
+    EXPECT_EQ(fileState().Library.LIB_PRG[4][0].Name().substr(0, 9), "Prog 1025");
+    EXPECT_EQ(window->CatNu(4)->text(), "(3)");
+    window->CatN_DropObject(name(4), *dragOf("Something"));
+    EXPECT_EQ(fileState().Library.LIB_PRG_SIZE(4), 3) << "an unknown text does nothing";
+    QMimeData none;
+    window->CatN_DropObject(name(4), none);
+    EXPECT_EQ(fileState().Library.LIB_PRG_SIZE(4), 3) << "no drag data does nothing";
+}
+
+TEST_F(LibrarianWindow, CopyTurnsPasteOnAndLibraryPasteAddsToTheCategory) {
+    window->PRGGrid()->SelectAll();
+    ASSERT_TRUE(window->chooseMenuItem("MNUBANKCOPY"));
+    EXPECT_EQ(window->LIB_COPY_COUNT(), 3);
+    EXPECT_TRUE(window->menuItem("mnuBankPaste")->isEnabled());
+    EXPECT_TRUE(window->menuItem("mnuLibPaste")->isEnabled());
+    ASSERT_TRUE(window->chooseMenuItem("mnuLibPaste"));
+    EXPECT_EQ(fileState().Library.LIB_PRG_SIZE(0), 3);
+    EXPECT_EQ(window->LIBGrid()->getRows(), 3);
+    EXPECT_FALSE(window->chooseMenuItem("CloseMenu"));
+}
+
+TEST_F(LibrarianWindow, ALibraryRenameStaysLocalAndAFactoryProgramIsNotRenamed) {
+    test_support::SentMidi sent;
+    fileState().Library.LIB_PRG[0].push_back(store->Program[1025]);
+    window->Libra_DisplayCat(0);
+    window->LIBGrid()->SetValue(1, false);
+    window->Rename_Lib();
+    EXPECT_EQ(window->RenameCon()->geometry(), QRect(0, 0, 901, 566));
+    window->RenameCon_RenameObj("Lib", 0, "Renamed");
+    EXPECT_EQ(fileState().Library.LIB_PRG[0][0].Name().substr(0, 7), "Renamed");
+    EXPECT_TRUE(sent.messages.empty());
+
+    store->Program[5].DATA = program_browser_fixture::storedProgram("Factory", 1, false);
+    window->RenameCon_RenameObj("Bank", 5, "Mine");
+    EXPECT_EQ(store->Program[5].Name().substr(0, 7), "Factory");
+}
+
+}  // namespace program_librarian_window_test
