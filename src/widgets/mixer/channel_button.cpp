@@ -49,7 +49,7 @@ void ChanButClass::PaintMe(QPainter& g) {
             p.drawLine(w - 1, 1, w - 1, 16);
         }
         QFont font(QString::fromStdString(model_.TextFont));
-        if (model_.FontSize > 0) font.setPointSize(model_.FontSize);
+        if (model_.FontSize > 0) font.setPixelSize(model_.FontSize);  // text sizes are screen pixels
         font.setBold(model_.Bold);
         p.setFont(font);
         const QColor number(234, 234, 234);

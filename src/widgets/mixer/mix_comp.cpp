@@ -25,7 +25,7 @@ QImage newPicture(int w, int h) {
 
 QFont arial(int points) {
     QFont font(QStringLiteral("Arial"));
-    font.setPointSize(points);
+    font.setPixelSize(points);  // the strip's text sizes are screen pixels
     return font;
 }
 

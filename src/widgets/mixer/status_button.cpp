@@ -48,7 +48,7 @@ void StsBut::paintText(QPainter& g) {
     const int w = width();
     const int h = height();
     QFont font(QStringLiteral("Arial"));
-    font.setPointSize(9);
+    font.setPixelSize(9);  // text sizes are screen pixels
     g.setFont(font);
     g.setPen(Qt::NoPen);
     const QString caption = QString::fromStdString(model_.Caption);
