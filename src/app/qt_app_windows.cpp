@@ -13,6 +13,7 @@
 #include "app/mode_change.h"
 #include "app/navigation_windows.h"
 #include "app/preferences_window.h"
+#include "app/program_librarian_opener.h"
 #include "app/status_line.h"
 #include "devtools/developer_windows.h"
 #include "editors/master/master_effects_show.h"
@@ -106,6 +107,8 @@ void QtAppWindows::Show(const std::string& window) {
         ShowMixer();
     } else if (window == kEffectChainEditorWindow) {
         showEffectChainEditor();
+    } else if (window == "Prg_LIB") {
+        ShowProgramLibrarian();
     } else {
         showStatus(notThereYet(window));
     }

@@ -24,6 +24,7 @@
 #include "editors/program/program_common_window.h"
 #include "editors/setup/setup_editor_window.h"
 #include "editors/setup/setup_zone_page.h"
+#include "library/program_librarian_window.h"
 #include "ui/received_note_views.h"
 #include "widgets/note_indicator.h"
 #include "widgets/drawn_button.h"
@@ -107,15 +108,21 @@ TEST_F(NavigationWindowsTest, AnEditorNotBuiltYetSaysSoInTheStatusLineOrTheNotic
     releaseLAYR();
 }
 
-// The bank panels' Info and Librarian buttons ask for windows by their short names; the status line
-// names them in the user's words.
-TEST_F(NavigationWindowsTest, TheWindowsTheBankPanelsAskForAreNamedInTheUsersWords) {
+// The bank panels' Info and Librarian buttons ask for windows by their short names: the program
+// librarian opens ("Program Manager", one window), the info window is named in the user's words.
+TEST_F(NavigationWindowsTest, TheWindowsTheBankPanelsAskForOpenOrAreNamedInTheUsersWords) {
     app::QtAppWindows qtWindows;
     app_test::RecordingStatusLine status;
     changeHub().attach<app::StatusLine>(&status);
-    for (const char* window : {"VinfoP", "Prg_LIB"}) qtWindows.Show(window);
-    EXPECT_EQ(status.texts,
-              (Calls{"The program info window is not there yet.", "The program library is not there yet."}));
+    qtWindows.Show("VinfoP");
+    qtWindows.Show("Prg_LIB");
+    EXPECT_EQ(status.texts, (Calls{"The program info window is not there yet."}));
+    Librarian::Prg_LIB* librarian = Librarian::Prg_LIB_Existing();
+    ASSERT_NE(librarian, nullptr);
+    EXPECT_TRUE(librarian->isVisible());
+    qtWindows.Show("Prg_LIB");
+    EXPECT_EQ(Librarian::Prg_LIB_Existing(), librarian) << "one window";
+    delete librarian;
     changeHub().detach<app::StatusLine>(&status);
 }
 
