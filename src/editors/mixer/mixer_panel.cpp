@@ -5,11 +5,34 @@
 
 #include "widgets/drawn_button.h"
 #include "widgets/edit/progress_bar.h"
+#include "widgets/mixer/channel_button.h"
+#include "widgets/mixer/mix_comp.h"
+#include "widgets/mixer/status_button.h"
 #include "widgets/skin.h"
 
 namespace {
 
 using MixerPanelLayout::Kind;
+using Widgets::Mixer::ChanButClass;
+using Widgets::Mixer::MixComp;
+using Widgets::Mixer::StsBut;
+
+// The member `index` of a control set whose first index is `first`; nullptr outside it.
+template <class T>
+T* member(const std::vector<T*>& set, int index, int first = 0) {
+    const int slot = index - first;
+    if (slot < 0 || slot >= static_cast<int>(set.size())) return nullptr;
+    return set[static_cast<std::size_t>(slot)];
+}
+
+template <class T>
+T* placeIn(std::vector<T*>& set, T* w, int index, int first = 0) {
+    const std::size_t slot = static_cast<std::size_t>(index - first);
+    if (set.size() <= slot) set.resize(slot + 1, nullptr);
+    set[slot] = w;
+    w->setFocusPolicy(Qt::NoFocus);
+    return w;
+}
 
 QColor rgb(unsigned colour) { return QColor::fromRgb(static_cast<QRgb>(colour)); }
 
@@ -77,23 +100,32 @@ void MixerZR5Class::CreateControls() {
 }
 
 QWidget* MixerZR5Class::make(const MixerPanelLayout::Control& c) {
-    auto placeIn = [&](std::vector<QWidget*>& set, QWidget* w, int first = 0) {
-        const std::size_t slot = static_cast<std::size_t>(c.index - first);
-        if (set.size() <= slot) set.resize(slot + 1, nullptr);
-        set[slot] = w;
-        return w;
-    };
-    auto plain = [this] {
-        auto* w = new QWidget(this);
-        w->setFocusPolicy(Qt::NoFocus);
-        return w;
-    };
+    const int i = c.index;
     switch (c.kind) {
-        case Kind::ChnV: return placeIn(chnV_, plain());
-        case Kind::ChanBut: return placeIn(chanBut_, plain());
-        case Kind::ToolB: return placeIn(toolB_, plain(), MixerPanelLayout::kFirstToolButton);
-        case Kind::ButCH: return placeIn(butCH_, new ChannelTab(*this, c.index));
-        case Kind::MixCat: return placeIn(mixCat_, plain());
+        case Kind::ChnV: {
+            auto* strip = placeIn(chnV_, new MixComp(this, i), i);
+            strip->strip().setActions(this);
+            return strip;
+        }
+        case Kind::ChanBut: {
+            auto* button = placeIn(chanBut_, new ChanButClass(this, i), i);
+            button->showPRBanks = [this, i](ChanButClass&) {
+                if (handlers.ChanBut_showPRBanks) handlers.ChanBut_showPRBanks(i);
+            };
+            button->showEdit = [this, i](ChanButClass&) {
+                if (handlers.ChanBut_showEdit) handlers.ChanBut_showEdit(i);
+            };
+            return button;
+        }
+        case Kind::ToolB: {
+            auto* button = placeIn(toolB_, new StsBut(this), i, MixerPanelLayout::kFirstToolButton);
+            button->StsButAct = [this, i](StsBut&, int command, int x, int y) {
+                if (handlers.ToolB_StsButAct) handlers.ToolB_StsButAct(i, command, x, y);
+            };
+            return button;
+        }
+        case Kind::ButCH: return placeIn(butCH_, static_cast<QWidget*>(new ChannelTab(*this, i)), i);
+        case Kind::MixCat: return placeIn(mixCat_, new QWidget(this), i);
         case Kind::pbAR:
             pbAR_ = new Widgets::PBarClass(this);
             pbAR_->setMultip(6);
@@ -105,7 +137,11 @@ QWidget* MixerZR5Class::make(const MixerPanelLayout::Control& c) {
         case Kind::ButEQ: return butEQ_ = makeFunctionButton(c.kind);
         case Kind::ButCN: return butCN_ = makeFunctionButton(c.kind);
     }
-    return plain();
+    return nullptr;
+}
+
+void MixerZR5Class::StsMixCompAct(Widgets::Mixer::MixCompModel& strip) {
+    if (handlers.ChnV_StsMixCompAct) handlers.ChnV_StsMixCompAct(strip);
 }
 
 // The three function buttons take the keyboard focus; their style's colour set replaces the
@@ -130,15 +166,9 @@ Button_Class* MixerZR5Class::makeFunctionButton(Kind kind) {
     return b;
 }
 
-QWidget* MixerZR5Class::member(const std::vector<QWidget*>& set, int index, int first) const {
-    const int slot = index - first;
-    if (slot < 0 || slot >= static_cast<int>(set.size())) return nullptr;
-    return set[static_cast<std::size_t>(slot)];
-}
-
-QWidget* MixerZR5Class::ChnV(int index) const { return member(chnV_, index); }
-QWidget* MixerZR5Class::ChanBut(int index) const { return member(chanBut_, index); }
-QWidget* MixerZR5Class::ToolB(int index) const { return member(toolB_, index, MixerPanelLayout::kFirstToolButton); }
+MixComp* MixerZR5Class::ChnV(int index) const { return member(chnV_, index); }
+ChanButClass* MixerZR5Class::ChanBut(int index) const { return member(chanBut_, index); }
+StsBut* MixerZR5Class::ToolB(int index) const { return member(toolB_, index, MixerPanelLayout::kFirstToolButton); }
 QWidget* MixerZR5Class::ButCH(int index) const { return member(butCH_, index); }
 QWidget* MixerZR5Class::MixCat(int index) const { return member(mixCat_, index); }
 

@@ -5,9 +5,10 @@
 // creation order, which is also the tab order. The panel paints its background (the logo, the guide
 // lines, two rounded frames) and the tabs' faces; while a tab is held every tab shows its down face.
 //
-// The strips, program buttons, toolbar buttons and category captions are plain widgets of their
-// place and size until their own classes take them; the window and the mixer's commands reach
-// every control through the accessors, which answer nullptr for an index without a control.
+// The category captions are plain widgets of their place and size until their own class takes them.
+// The window and the mixer's commands reach every control through the accessors, which answer
+// nullptr for an index without a control, and every event of a control set reaches one handler
+// with the index of the member that raised it.
 
 #include <QWidget>
 
@@ -15,15 +16,21 @@
 #include <vector>
 
 #include "editors/mixer/mixer_panel_layout.h"
+#include "widgets/mixer/mix_comp_model.h"
 
 class Button_Class;
 class QPainter;
 
 namespace Widgets {
 class PBarClass;
-}
+namespace Mixer {
+class ChanButClass;
+class MixComp;
+class StsBut;
+}  // namespace Mixer
+}  // namespace Widgets
 
-class MixerZR5Class : public QWidget {
+class MixerZR5Class : public QWidget, private Widgets::Mixer::MixCompActions {
     Q_OBJECT
 
 public:
@@ -31,6 +38,10 @@ public:
 
     // What the panel's events do; an event without a handler does nothing beyond its look.
     struct Handlers {
+        std::function<void(Widgets::Mixer::MixCompModel& strip)> ChnV_StsMixCompAct;
+        std::function<void(int channel)> ChanBut_showPRBanks;
+        std::function<void(int channel)> ChanBut_showEdit;
+        std::function<void(int index, int command, int x, int y)> ToolB_StsButAct;
         std::function<void(int channel)> ButCH_MouseUp;  // a held tab let go
         std::function<void()> ButFX_Click;
         std::function<void()> ButEQ_Click;
@@ -40,9 +51,9 @@ public:
 
     bool Down = false;  // a channel-number tab is held
 
-    QWidget* ChnV(int index) const;
-    QWidget* ChanBut(int index) const;
-    QWidget* ToolB(int index) const;
+    Widgets::Mixer::MixComp* ChnV(int index) const;
+    Widgets::Mixer::ChanButClass* ChanBut(int index) const;
+    Widgets::Mixer::StsBut* ToolB(int index) const;
     QWidget* ButCH(int index) const;
     QWidget* MixCat(int index) const;
     Widgets::PBarClass* pbAR() const { return pbAR_; }
@@ -65,13 +76,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void StsMixCompAct(Widgets::Mixer::MixCompModel& strip) override;
     void CreateControls();
     QWidget* make(const MixerPanelLayout::Control& control);
     Button_Class* makeFunctionButton(MixerPanelLayout::Kind kind);
-    QWidget* member(const std::vector<QWidget*>& set, int index, int first = 0) const;
 
     std::vector<QWidget*> created_;
-    std::vector<QWidget*> chnV_, chanBut_, toolB_, butCH_, mixCat_;
+    std::vector<Widgets::Mixer::MixComp*> chnV_;
+    std::vector<Widgets::Mixer::ChanButClass*> chanBut_;
+    std::vector<Widgets::Mixer::StsBut*> toolB_;
+    std::vector<QWidget*> butCH_, mixCat_;
     Widgets::PBarClass* pbAR_ = nullptr;
     Button_Class* butFX_ = nullptr;
     Button_Class* butEQ_ = nullptr;

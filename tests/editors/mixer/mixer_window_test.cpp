@@ -12,6 +12,9 @@
 
 #include "editing/core/window_keys.h"
 #include "editors/mixer/mixer_panel.h"
+#include "widgets/mixer/channel_button.h"
+#include "widgets/mixer/mix_comp.h"
+#include "widgets/mixer/status_button.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "support/byte_literals.h"
@@ -102,7 +105,7 @@ TEST_F(MixerWindowTest, OpensWithThePanelAndEveryControlInPlace) {
     const QImage shot = w.grab().toImage();
     ASSERT_TRUE(shot.save(window_clicks::shotPath("mixer_window.png")));
     EXPECT_GT(widget_events::colourCount(shot), 8U);
-    EXPECT_EQ(shot.pixelColor(300, 300), QColor(0x14, 0x16, 0x18)) << "the dark ground";
+    EXPECT_EQ(shot.pixelColor(65, 300), QColor(0x14, 0x16, 0x18)) << "the dark ground between two strips";
 }
 
 // Opening is the first activation; coming back to the window asks again, and with LoadON (back
