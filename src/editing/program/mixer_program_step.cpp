@@ -5,7 +5,7 @@
 #include "midi/protocol/command_messages.h"
 #include "model/edit_state.h"
 #include "params/control/parameter_control.h"
-#include "params/parameter_state.h"
+#include "params/tables/setup_control_table.h"
 
 namespace Mix_Module {
 
@@ -23,7 +23,7 @@ bool AssignChannelProgram(int channel, int id) {
         Master_Module::COM_ChangeProgram(channel, id);
         return true;
     }
-    StSVirPRGCont* assign = parameterState().STPPAR[static_cast<std::size_t>(kProgramAssign)].get();
+    StSVirPRGCont* assign = New_SetupModule::setupControl(kProgramAssign);
     if (assign == nullptr) return false;
     assign->PutValue(0, channel, id);
     return true;
