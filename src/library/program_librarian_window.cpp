@@ -177,7 +177,7 @@ void Prg_LIB::makeButtons() {
             button->handlers.Click = [this](Button_Class&) { MoveToCatBut_Click(); };
         } else if (name == "MoveToLibBut") {
             moveToLib_ = button;
-            button->handlers.Click = [this](Button_Class&) { tellNotThereYet("Adding bank programs to the library"); };
+            button->handlers.Click = [this](Button_Class&) { Move_BankToLib(); };
         } else if (name == "MoveToBankBut") {
             moveToBank_ = button;
             button->handlers.Click = [this](Button_Class&) { tellNotThereYet("Writing library programs to the bank"); };
@@ -398,11 +398,10 @@ std::string dragText(const QMimeData& data) {
 }  // namespace
 
 void Prg_LIB::CatN_DropObject(CategoryLabel& label, const QMimeData& data) {
+    if (libGrid_->getRows() == 0) return;
     switch (L::ActionOfDrop(L::DropTarget::Category, dragText(data))) {
         case L::DropAction::BankToCat: return Move_BankToCat(label.index());
-        case L::DropAction::LibToCat:
-            if (libGrid_->getRows() > 0) Move_LibToCat(label.index());
-            return;
+        case L::DropAction::LibToCat: return Move_LibToCat(label.index());
         default: return;
     }
 }
@@ -413,8 +412,7 @@ void Prg_LIB::PRGGrid_DropObject(const QMimeData& data) {
 }
 
 void Prg_LIB::LIBGrid_DropObject(const QMimeData& data) {
-    if (L::ActionOfDrop(L::DropTarget::LibraryGrid, dragText(data)) == L::DropAction::BankToLib)
-        tellNotThereYet("Adding bank programs to the library");
+    if (L::ActionOfDrop(L::DropTarget::LibraryGrid, dragText(data)) == L::DropAction::BankToLib) Move_BankToLib();
 }
 
 bool Prg_LIB::eventFilter(QObject* watched, QEvent* event) {
@@ -496,6 +494,17 @@ void Prg_LIB::removeLibraryRows(const std::vector<int>& rows) {
 void Prg_LIB::Move_BankToCat(int c) {
     auto& programs = category(c);
     for (const ObjProgramClass& p : selectedBankPrograms()) programs.push_back(p);
+    library().LIB_PRG_On = true;
+    Libra_DispNumsInCat();
+    Libra_DisplayCat(library().Cur_LPrgCat);
+}
+
+void Prg_LIB::Move_BankToLib() {
+    for (const ObjProgramClass& p : selectedBankPrograms()) {
+        // A main category the library has no row for goes to row 0.
+        const int row = p.CatM() >= 0 && p.CatM() < Lib_Prg_Module::kRows ? p.CatM() : 0;
+        category(row).push_back(p);
+    }
     library().LIB_PRG_On = true;
     Libra_DispNumsInCat();
     Libra_DisplayCat(library().Cur_LPrgCat);

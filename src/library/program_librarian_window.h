@@ -113,6 +113,7 @@ private:
     void AddMenuHandlers();
     void tellNotThereYet(const std::string& what);
     void Move_BankToCat(int category);
+    void Move_BankToLib();
     void Move_LibToCat(int category);
     std::vector<ObjProgramClass> selectedBankPrograms() const;
     std::vector<int> selectedLibraryRows() const;

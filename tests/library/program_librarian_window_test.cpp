@@ -125,14 +125,36 @@ TEST_F(LibrarianWindow, HoverTurnsANameWhiteAndBack) {
 TEST_F(LibrarianWindow, ABankDragDroppedOnACategoryCopiesTheSelectedPrograms) {
     window->PRGGrid()->SelectAll();
     window->CatN_DropObject(name(4), *dragOf("Bank Preset"));
+    EXPECT_EQ(fileState().Library.LIB_PRG_SIZE(4), 0) << "nothing while the shown category is empty";
+    fileState().Library.LIB_PRG[0].push_back(store->Program[1027]);
+    window->Libra_DisplayCat(0);
+    window->CatN_DropObject(name(4), *dragOf("Bank Preset"));
     ASSERT_EQ(fileState().Library.LIB_PRG_SIZE(4), 3);
     EXPECT_EQ(fileState().Library.LIB_PRG[4][0].Name().substr(0, 9), "Prog 1025");
     EXPECT_EQ(window->CatNu(4)->text(), "(3)");
-    window->CatN_DropObject(name(4), *dragOf("Something"));
-    EXPECT_EQ(fileState().Library.LIB_PRG_SIZE(4), 3) << "an unknown text does nothing";
+    for (const char* text : {"Something", "Lib Panel "}) {
+        window->CatN_DropObject(name(4), *dragOf(text));
+        EXPECT_EQ(fileState().Library.LIB_PRG_SIZE(4), 3) << "an unknown text does nothing: " << text;
+    }
     QMimeData none;
     window->CatN_DropObject(name(4), none);
     EXPECT_EQ(fileState().Library.LIB_PRG_SIZE(4), 3) << "no drag data does nothing";
+    // A library drag dropped on a count moves the selected programs of the shown category there.
+    window->LIBGrid()->SelectAll();
+    static_cast<Librarian::CategoryLabel*>(window->CatNu(6))->handlers.DropObject(
+        *static_cast<Librarian::CategoryLabel*>(window->CatNu(6)), *dragOf("Lib Panel"));
+    EXPECT_EQ(fileState().Library.LIB_PRG_SIZE(0), 0);
+    EXPECT_EQ(fileState().Library.LIB_PRG_SIZE(6), 1);
+}
+
+// The move-to-library button copies each selected bank program into its own main category.
+TEST_F(LibrarianWindow, MoveToLibraryFilesProgramsByTheirOwnCategory) {
+    store->Program[1026].ReCatM(5);
+    window->PRGGrid()->SelectAll();
+    window_clicks::click(*window->MoveToLibBut());
+    EXPECT_EQ(fileState().Library.LIB_PRG_SIZE(0), 2);
+    EXPECT_EQ(fileState().Library.LIB_PRG_SIZE(5), 1);
+    EXPECT_EQ(window->CatNu(5)->text(), "(1)");
 }
 
 TEST_F(LibrarianWindow, CopyTurnsPasteOnAndLibraryPasteAddsToTheCategory) {
