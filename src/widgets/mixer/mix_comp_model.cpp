@@ -103,6 +103,7 @@ int MixCompModel::FindControl(int x, int y) const {
 }
 
 int MixCompModel::GetValueK(int index, int value) const {
+    if (!valid(index)) return 0;
     const int range = Range[at(index)];
     if (range <= 0) return 0;
     const float k = static_cast<float>(290.0 / range);
@@ -114,16 +115,18 @@ int MixCompModel::GetValueK(int index, int value) const {
 }
 
 void MixCompModel::MoveSlider(int index, int value) {
-    if (SliderRange <= 0) return;
+    if (!valid(index) || SliderRange <= 0) return;
     KnobIndex[at(index)] = static_cast<int>(std::trunc((Max[at(index)] - value) / static_cast<double>(SliderRange))) + 1;
 }
 
 int MixCompModel::GetValueV(int index, int y) const {
+    if (!valid(index)) return 0;
     const double pixels = std::trunc(static_cast<double>(y - Par_Top[at(index)]) - THUMBSize / 2.0);
     return Max[at(index)] - static_cast<int>(std::trunc(pixels * static_cast<double>(SliderRange)));
 }
 
 void MixCompModel::SetCaption(int index, int value) {
+    if (!valid(index)) return;
     std::string& text = Caption[at(index)];
     switch (ParamType[at(index)]) {
     case 0: text = std::to_string(value); break;
@@ -169,6 +172,7 @@ void MixCompModel::raise() {
 }
 
 void MixCompModel::Send_Change(int index) {
+    if (!valid(index)) return;
     const std::size_t k = at(index);
     if (chValue[k] > Max[k]) chValue[k] = Max[k];
     if (chValue[k] < Min[k]) chValue[k] = Min[k];

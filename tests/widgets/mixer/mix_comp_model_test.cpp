@@ -244,7 +244,14 @@ TEST_F(MixCompModelTest, ValueChangedClampsStoresAndRedrawsOnce) {
     EXPECT_EQ(strip.Par_Value[kPanKnob], -64);
     EXPECT_EQ(rec.drawn.size(), 3U);
     strip.ValueChanged(kAux1Send, 120);  // already shown
+    // An index that names no control is ignored.
+    strip.ValueChanged(kStripControls, 5);
+    strip.ValueChanged(-1, 5);
+    strip.SetCaption(kStripControls, 5);
+    strip.Send_Change(-1);
+    EXPECT_EQ(strip.GetValueK(kStripControls, 5), 0);
     EXPECT_EQ(rec.drawn.size(), 3U);
+    EXPECT_TRUE(rec.reports.empty());
     // 999 forces the next value to redraw, even 0 at the start.
     strip.Par_mValue[kGlobalsLed] = kForceRedraw;
     strip.ValueChanged(kGlobalsLed, 0);
