@@ -6,6 +6,8 @@
 #include <QPointer>
 
 #include "editors/mixer/mixer_panel.h"
+#include "platform/problem.h"
+#include "widgets/edit/progress_bar.h"
 #include "widgets/window_key_events.h"
 
 namespace {
@@ -31,6 +33,9 @@ MixerWindow::MixerWindow()
     mix_ = new MixerZR5Class(this);
     mix_->setGeometry(0, 0, MixerWindowModel::kMaxWidth, MixerWindowModel::kMaxHeight);
     flags_.LoadON = false;
+    read_.progress = [this](int done) { mix_->pbAR()->SetValue(done); };
+    // notify answers whether all went well, which a failure never is.
+    read_.failed = [](const std::string& reason) { (void)platform::notify(platform::Outcome::failed(reason)); };
 }
 
 MixerWindow::~MixerWindow() {
@@ -43,7 +48,7 @@ void MixerWindow::showMe() {
     activateWindow();
 }
 
-void MixerWindow::startChannelRead() {}
+void MixerWindow::startChannelRead() { read_.Start(); }
 
 void MixerWindow::takeFocus() { setFocus(); }
 

@@ -3,13 +3,15 @@
 // the mixer panel `Mix` at its top-left corner, so that a narrower window cuts the panel off. Its logic
 // is MixerWindowModel (mixer_window_model.h): each activation asks the instrument again unless
 // LoadON or DISREC says otherwise; Escape closes it; Return, Enter and the arrows do nothing; every
-// other key goes to the computer-keyboard piano.
+// other key goes to the computer-keyboard piano. The read of the 16 channels moves the progress
+// marker one step per channel; one that gets no answer ends with the reason on the notice channel.
 //
 // The window is one instance, made on first use and deleted when it closes; MixerP_Win() says
 // whether it is open, so that code outside the mixer never makes it by asking.
 
 #include <QWidget>
 
+#include "editors/mixer/mixer_channel_read.h"
 #include "editors/mixer/mixer_window_model.h"
 
 class MixerZR5Class;
@@ -23,6 +25,8 @@ public:
 
     MixerZR5Class* Mix() const { return mix_; }
     MixerWindowModel::Flags& flags() { return flags_; }
+    // The read of all channels this window starts; the progress marker follows it.
+    MixerChannelRead::Read& channelRead() { return read_; }
 
     void showMe();
     // The decoded master volume block: nothing to show of it.
@@ -41,6 +45,7 @@ private:
 
     MixerZR5Class* mix_ = nullptr;
     MixerWindowModel::Flags flags_;
+    MixerChannelRead::Read read_;
 };
 
 // The window, made on first use.

@@ -108,15 +108,19 @@ TEST_F(MixerWindowTest, OpensWithThePanelAndEveryControlInPlace) {
     EXPECT_EQ(shot.pixelColor(65, 300), QColor(0x14, 0x16, 0x18)) << "the dark ground between two strips";
 }
 
-// Opening is the first activation; coming back to the window asks again, and with LoadON (back
+// Opening is the first activation, which also starts the read of the channels; coming back to the window asks again, and with LoadON (back
 // from a window the mixer opened) asks nothing.
 TEST_F(MixerWindowTest, EachActivationAsksForTheMasterVolumeBlockUnlessLoadOn) {
     const auto request =
         test_support::bytes({0xF0, 0x07, 0x18, 0x00, 0x04, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0xF7});
+    const auto channel0 =
+        test_support::bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF7});
     MixerWindow& w = MixerP();
     ASSERT_TRUE(w.isActiveWindow());
-    ASSERT_FALSE(sent.messages.empty());
-    EXPECT_EQ(sent.messages.front(), request);
+    EXPECT_EQ(sent.messages, (std::vector<platform::ByteBuffer>{request, channel0})) << "then the channels' read";
+    EXPECT_EQ(w.channelRead().expected(), 0);
+    changeHub().notify({Subject::ProgramShown, 0});
+    EXPECT_EQ(w.Mix()->pbAR()->VAlue(), 1) << "the marker follows the read";
 
     QWidget other;
     auto comeBack = [&] {
