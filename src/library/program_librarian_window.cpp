@@ -260,7 +260,7 @@ void Prg_LIB::AddMenuHandlers() {
         {"mnuLibEdit", lib(15)},
         {"mnuLibRename", lib(11)},
         {"mnuLibNew", later("A new library")},
-        {"mnuLibClearCat", later("Clearing a category")},
+        {"mnuLibClearCat", [this] { Libra_ClearCat(); }},
         {"mnuLibLoad", later("Loading a library file")},
         {"mnuLibSave", later("Saving the library")},
         {"mnuLibLoadFromBank", [this] { MenuFunctions_Lib(17, LibCur_Bank); }},
@@ -497,6 +497,18 @@ void Prg_LIB::Move_BankToCat(int c) {
     library().LIB_PRG_On = true;
     Libra_DispNumsInCat();
     Libra_DisplayCat(library().Cur_LPrgCat);
+}
+
+void Prg_LIB::Libra_ClearCat() {
+    if (libGrid_->getRows() == 0) return;
+    // The library is written at quit, so emptying a category is asked first.
+    const int c = library().Cur_LPrgCat;
+    const std::string text = "Remove all programs from the category " + Program_Banks_Module::CategoryPrg_M(c) + "?";
+    if (platform::dialogs().question(text, {"Cancel", "OK"}) != 1) return;
+    category(c).clear();
+    library().LIB_PRG_On = true;
+    Libra_DispNumsInCat();
+    Libra_DisplayCat(c);
 }
 
 void Prg_LIB::Move_BankToLib() {

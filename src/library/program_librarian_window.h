@@ -114,6 +114,7 @@ private:
     void tellNotThereYet(const std::string& what);
     void Move_BankToCat(int category);
     void Move_BankToLib();
+    void Libra_ClearCat();
     void Move_LibToCat(int category);
     std::vector<ObjProgramClass> selectedBankPrograms() const;
     std::vector<int> selectedLibraryRows() const;

@@ -169,6 +169,21 @@ TEST_F(LibrarianWindow, CopyTurnsPasteOnAndLibraryPasteAddsToTheCategory) {
     EXPECT_FALSE(window->chooseMenuItem("CloseMenu"));
 }
 
+// Clear Category empties the shown category only once the user agreed.
+TEST_F(LibrarianWindow, ClearCategoryAsksFirst) {
+    fileState().Library.LIB_PRG[2].push_back(store->Program[1025]);
+    window->Libra_DisplayCat(2);
+    dialogs.questionAnswers = {0, 1};
+    ASSERT_TRUE(window->chooseMenuItem("mnuLibClearCat"));
+    EXPECT_EQ(fileState().Library.LIB_PRG_SIZE(2), 1) << "Cancel keeps it";
+    ASSERT_TRUE(window->chooseMenuItem("mnuLibClearCat"));
+    EXPECT_EQ(fileState().Library.LIB_PRG_SIZE(2), 0);
+    EXPECT_EQ(window->CatNu(2)->text(), "-");
+    ASSERT_EQ(dialogs.questions.size(), 2U);
+    ASSERT_TRUE(window->chooseMenuItem("mnuLibClearCat"));
+    EXPECT_EQ(dialogs.questions.size(), 2U) << "an empty category asks nothing";
+}
+
 TEST_F(LibrarianWindow, ALibraryRenameStaysLocalAndAFactoryProgramIsNotRenamed) {
     test_support::SentMidi sent;
     fileState().Library.LIB_PRG[0].push_back(store->Program[1025]);
@@ -177,12 +192,24 @@ TEST_F(LibrarianWindow, ALibraryRenameStaysLocalAndAFactoryProgramIsNotRenamed) 
     window->Rename_Lib();
     EXPECT_EQ(window->RenameCon()->geometry(), QRect(0, 0, 901, 566));
     window->RenameCon_RenameObj("Lib", 0, "Renamed");
+    window->RenameCon()->HideMe();
     EXPECT_EQ(fileState().Library.LIB_PRG[0][0].Name().substr(0, 7), "Renamed");
+    EXPECT_TRUE(sent.messages.empty());
+
+    // Off line a bank rename changes the stored program only.
+    window->RenameCon_RenameObj("Bank", 1026, "Offline");
+    EXPECT_EQ(store->Program[1026].Name().substr(0, 7), "Offline");
     EXPECT_TRUE(sent.messages.empty());
 
     store->Program[5].DATA = program_browser_fixture::storedProgram("Factory", 1, false);
     window->RenameCon_RenameObj("Bank", 5, "Mine");
     EXPECT_EQ(store->Program[5].Name().substr(0, 7), "Factory");
+    window->Bank_DisplayAll(0);
+    window->PRGGrid()->SetValue(5, false);
+    window->Rename_Bank();
+    EXPECT_LT(window->RenameCon()->x(), 0) << "the panel stays hidden for a factory program";
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_EQ(dialogs.messages[0], "Factory program ID# 5 cannot be renamed.");
 }
 
 }  // namespace program_librarian_window_test
