@@ -6,7 +6,7 @@
 #include <QPointer>
 
 #include "editors/mixer/mixer_panel.h"
-#include "platform/problem.h"
+#include "editing/program/mixer_channel_read.h"
 #include "widgets/edit/progress_bar.h"
 #include "widgets/window_key_events.h"
 
@@ -33,9 +33,15 @@ MixerWindow::MixerWindow()
     mix_ = new MixerZR5Class(this);
     mix_->setGeometry(0, 0, MixerWindowModel::kMaxWidth, MixerWindowModel::kMaxHeight);
     flags_.LoadON = false;
-    read_.progress = [this](int done) { mix_->pbAR()->SetValue(done); };
-    // notify answers whether all went well, which a failure never is.
-    read_.failed = [](const std::string& reason) { (void)platform::notify(platform::Outcome::failed(reason)); };
+    // A channel's program shown while the read waits for it is one step; the read ends once it has
+    // asked for channel 15, whose program is the last step.
+    readProgress_ = changeHub().subscribe({Subject::ProgramShown}, [this](const Change& change) {
+        Widgets::PBarClass& bar = *mix_->pbAR();
+        if (Mix_Module::Mix_Rec_ON() ? change.channel == Mix_Module::awaitedChannel()
+                                     : change.channel == 15 && bar.VAlue() == 15) {
+            bar.SetValue(change.channel + 1);
+        }
+    });
 }
 
 MixerWindow::~MixerWindow() {
@@ -48,7 +54,10 @@ void MixerWindow::showMe() {
     activateWindow();
 }
 
-void MixerWindow::startChannelRead() { read_.Start(); }
+void MixerWindow::startChannelRead() {
+    mix_->pbAR()->SetValue(0);
+    Mix_Module::Start_Request_Mixer();
+}
 
 void MixerWindow::takeFocus() { setFocus(); }
 

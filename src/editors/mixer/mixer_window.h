@@ -3,16 +3,16 @@
 // the mixer panel `Mix` at its top-left corner, so that a narrower window cuts the panel off. Its logic
 // is MixerWindowModel (mixer_window_model.h): each activation asks the instrument again unless
 // LoadON or DISREC says otherwise; Escape closes it; Return, Enter and the arrows do nothing; every
-// other key goes to the computer-keyboard piano. The read of the 16 channels moves the progress
-// marker one step per channel; one that gets no answer ends with the reason on the notice channel.
+// other key goes to the computer-keyboard piano. The read of the 16 channels (Mix_Module's, which
+// ends by itself when the instrument stays silent) moves the progress marker one step per channel.
 //
 // The window is one instance, made on first use and deleted when it closes; MixerP_Win() says
 // whether it is open, so that code outside the mixer never makes it by asking.
 
 #include <QWidget>
 
-#include "editors/mixer/mixer_channel_read.h"
 #include "editors/mixer/mixer_window_model.h"
+#include "model/change_hub.h"
 
 class MixerZR5Class;
 
@@ -25,8 +25,6 @@ public:
 
     MixerZR5Class* Mix() const { return mix_; }
     MixerWindowModel::Flags& flags() { return flags_; }
-    // The read of all channels this window starts; the progress marker follows it.
-    MixerChannelRead::Read& channelRead() { return read_; }
 
     void showMe();
     // The decoded master volume block: nothing to show of it.
@@ -45,7 +43,7 @@ private:
 
     MixerZR5Class* mix_ = nullptr;
     MixerWindowModel::Flags flags_;
-    MixerChannelRead::Read read_;
+    Subscription readProgress_;
 };
 
 // The window, made on first use.

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 
 #include "editing/core/window_keys.h"
+#include "editing/program/mixer_channel_read.h"
 #include "editors/mixer/mixer_panel.h"
 #include "widgets/mixer/channel_button.h"
 #include "widgets/mixer/mix_comp.h"
@@ -44,6 +45,7 @@ protected:
     }
     ~MixerWindowTest() override {
         releaseMixer();
+        Mix_Module::resetMixerRead();
         changeHub().detach<Key_Piano_Module::KeyPiano>(&piano);
     }
     static QWidget* control(const MixerZR5Class& mix, Kind kind, int index) {
@@ -118,9 +120,14 @@ TEST_F(MixerWindowTest, EachActivationAsksForTheMasterVolumeBlockUnlessLoadOn) {
     MixerWindow& w = MixerP();
     ASSERT_TRUE(w.isActiveWindow());
     EXPECT_EQ(sent.messages, (std::vector<platform::ByteBuffer>{request, channel0})) << "then the channels' read";
-    EXPECT_EQ(w.channelRead().expected(), 0);
+    EXPECT_EQ(Mix_Module::awaitedChannel(), 0);
+    changeHub().notify({Subject::ProgramShown, 3});
+    EXPECT_EQ(w.Mix()->pbAR()->VAlue(), 0) << "not the channel the read waits for";
     changeHub().notify({Subject::ProgramShown, 0});
     EXPECT_EQ(w.Mix()->pbAR()->VAlue(), 1) << "the marker follows the read";
+    Mix_Module::Request_Mixer(1);
+    changeHub().notify({Subject::ProgramShown, 1});
+    EXPECT_EQ(w.Mix()->pbAR()->VAlue(), 2);
 
     QWidget other;
     auto comeBack = [&] {
