@@ -12,6 +12,7 @@
 #include "editing/core/deferred_step_targets.h"
 #include "editing/files/object_lists.h"
 #include "editing/files/stored_object_sending.h"
+#include "editing/program/navigation_commands.h"
 #include "files/file_state.h"
 #include "library/librarian_pictures.h"
 #include "library/librarian_surface.h"
@@ -228,13 +229,18 @@ void Prg_LIB::makeGrids() {
     prgGrid_->SetCustomColors(1, false);
     libGrid_->SetCustomColors(1, false);
     Widgets::GridModel& bank = prgGrid_->model();
-    bank.ValueChanged = [](int /*value*/, int /*column*/) {};
+    bank.ValueChanged = [](int value, int /*column*/) {
+        if (value > 0) platform::show(CommandModule::Select_Program(editState().CUR_CHANNEL, value, false));
+    };
     bank.PopHeader = [this](int) { PRGGrid_PopHeader(); };
     bank.Double_Click = [this] { MenuFunctions_Bank(11, 0); };
     Widgets::GridModel& lib = libGrid_->model();
-    lib.ValueChanged = [this](int row, int /*column*/) {
-        if (row > 0 && libGrid_->getRows() > 0) Cur_InLib = libGrid_->GetValue() - 1;
+    lib.ValueChanged = [this](int row, int column) {
+        if (row <= 0 || libGrid_->getRows() == 0) return;
+        Cur_InLib = libGrid_->GetValue() - 1;
+        if (column > 1) tellNotThereYet("Sending a library program to the edit buffer");
     };
+    lib.Pop = [this](int value, int column, int /*x*/, int /*y*/) { LIBGrid_Pop(value, column); };
     lib.Double_Click = [this] { MenuFunctions_Lib(11, 0); };
 }
 
@@ -497,6 +503,36 @@ void Prg_LIB::Move_BankToCat(int c) {
     library().LIB_PRG_On = true;
     Libra_DispNumsInCat();
     Libra_DisplayCat(library().Cur_LPrgCat);
+}
+
+namespace {
+// "name" for one program, "first ... last" for several.
+std::string namesOf(const std::vector<ObjProgramClass>& programs) {
+    if (programs.empty()) return {};
+    if (programs.size() == 1) return programs.front().Name();
+    return programs.front().Name() + " ... " + programs.back().Name();
+}
+}  // namespace
+
+void Prg_LIB::LIBGrid_Pop(int value, int column) {
+    std::vector<platform::MenuItem> items;
+    const std::string pasted = namesOf(LIB_COPY);
+    if (libGrid_->getRows() == 0) {
+        if (LIB_COPY.empty()) return;
+        items = {{"Paste " + pasted, 7}};
+    } else {
+        const int size = library().LIB_PRG_SIZE(library().Cur_LPrgCat);
+        if (column > 1 || value < 1 || value > size) return;
+        std::vector<ObjProgramClass> chosen;
+        for (int r : selectedLibraryRows()) chosen.push_back(category(library().Cur_LPrgCat)[static_cast<std::size_t>(r)]);
+        const std::string names = namesOf(chosen);
+        const std::string name = category(library().Cur_LPrgCat)[static_cast<std::size_t>(value - 1)].Name();
+        items = {{"Copy: " + names, 1}, {"Cut " + names, 3}, {"Paste " + pasted, 7, !LIB_COPY.empty()},
+                 {"-", 0},              {"Select All", 13}, {"-", 0},
+                 {"Rename " + name, 11}, {"Delete " + name, 5}, {"-", 0},
+                 {"Program Property", 9}};
+    }
+    if (std::optional<int> code = platform::dialogs().popupMenu(items)) MenuFunctions_Lib(*code, value);
 }
 
 void Prg_LIB::Libra_ClearCat() {

@@ -169,6 +169,33 @@ TEST_F(LibrarianWindow, CopyTurnsPasteOnAndLibraryPasteAddsToTheCategory) {
     EXPECT_FALSE(window->chooseMenuItem("CloseMenu"));
 }
 
+// The library grid's context menu: on an empty category only Paste, and only with programs copied;
+// on an entry the commands over the selection, the chosen one run.
+TEST_F(LibrarianWindow, TheLibraryMenuOffersWhatTheGridAndCopyBufferHold) {
+    window->LIBGrid_Pop(0, 1);
+    EXPECT_TRUE(dialogs.menus.empty()) << "nothing to paste, no menu";
+    window->PRGGrid()->SelectAll();
+    window->MenuFunctions_Bank(1, 0);
+    dialogs.menuAnswers = {7};
+    window->LIBGrid_Pop(0, 1);
+    ASSERT_EQ(dialogs.menus.size(), 1U);
+    ASSERT_EQ(dialogs.menus[0].size(), 1U);
+    EXPECT_EQ(dialogs.menus[0][0].text.substr(0, 15), "Paste Prog 1025");
+    EXPECT_EQ(fileState().Library.LIB_PRG_SIZE(0), 3);
+
+    window->LIBGrid()->SetValue(2, false);
+    window->LIBGrid_Pop(2, 2);
+    EXPECT_EQ(dialogs.menus.size(), 1U) << "the SEND column opens no menu";
+    dialogs.menuAnswers = {5};
+    window->LIBGrid_Pop(2, 1);
+    ASSERT_EQ(dialogs.menus.size(), 2U);
+    std::vector<int> codes;
+    for (const platform::MenuItem& item : dialogs.menus[1]) codes.push_back(item.tag);
+    EXPECT_EQ(codes, (std::vector<int>{1, 3, 7, 0, 13, 0, 11, 5, 0, 9}));
+    EXPECT_EQ(dialogs.menus[1][7].text.substr(0, 16), "Delete Prog 1026");
+    EXPECT_EQ(fileState().Library.LIB_PRG_SIZE(0), 2);
+}
+
 // Clear Category empties the shown category only once the user agreed.
 TEST_F(LibrarianWindow, ClearCategoryAsksFirst) {
     fileState().Library.LIB_PRG[2].push_back(store->Program[1025]);
