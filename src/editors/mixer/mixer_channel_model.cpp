@@ -2,6 +2,9 @@
 
 #include <cstddef>
 
+#include "model/edit_state.h"
+#include "model/object_store.h"
+#include "model/program_categories.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
 
@@ -81,6 +84,13 @@ int heldValue(int channel, int parameter) {
     const auto& row = parameterState().PRG_COM[static_cast<std::size_t>(channel)];
     if (static_cast<std::size_t>(parameter) >= row.size()) return 0;
     return row[static_cast<std::size_t>(parameter)];
+}
+
+ProgramCaption programCaption(int id) {
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (store == nullptr || id < 1 || id > store->Program.lastId() || !store->Program.made(id)) return {"?", ""};
+    const ObjProgramClass& program = store->Program[id];
+    return {program.Name(), Program_Banks_Module::CategoryPrg_M(program.CatM())};
 }
 
 }  // namespace MixerChannels

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 namespace MixerChannels {
 
@@ -89,5 +90,15 @@ bool applyValue(int channel, int parameter, int value);
 // The value the program in edit on `channel` holds for a strip parameter, as the editor shows it
 // (parameterState().PRG_COM); 0 outside the arrays.
 int heldValue(int channel, int parameter);
+
+// What a channel's program button and category caption show for stored program `id`: its name and
+// the name of its main category, both from the stored program (SetPrgChannel and UpdateVolp alike).
+// An id the store has no program for (outside its ids, or not made) shows "?" and no category.
+struct ProgramCaption {
+    std::string name;
+    std::string category;
+    bool operator==(const ProgramCaption&) const = default;
+};
+ProgramCaption programCaption(int id);
 
 }  // namespace MixerChannels
