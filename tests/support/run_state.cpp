@@ -27,6 +27,7 @@
 #include "editors/master/master_eq_window.h"
 #include "editors/master/master_fx_window.h"
 #include "editors/master/master_settings_windows.h"
+#include "editors/mixer/mixer_window.h"
 #include "editors/program/controller_slider_window.h"
 #include "editors/program/layer_maker_window.h"
 #include "editors/program/layer_mixer_window.h"
@@ -92,6 +93,7 @@ void releaseWindows() {
     releaseMasterEqComp();
     releaseMasterFx();
     releaseMasterSettingsWindows();
+    releaseMixer();
     if (LRMakeOpen()) delete &LRMAKEWindow();
     releaseSlidWin();
     MidiSetup::releaseMIDI_IO();

@@ -44,7 +44,6 @@ protected:
         QApplication::processEvents();
     }
     ~MixerWindowTest() override {
-        releaseMixer();
         Mix_Module::resetMixerRead();
         changeHub().detach<Key_Piano_Module::KeyPiano>(&piano);
     }
