@@ -233,6 +233,7 @@ void Prg_LIB::makeGrids() {
         if (value > 0) platform::show(CommandModule::Select_Program(editState().CUR_CHANNEL, value, false));
     };
     bank.PopHeader = [this](int) { PRGGrid_PopHeader(); };
+    bank.Pop = [this](int value, int column, int /*x*/, int /*y*/) { PRGGrid_Pop(value, column); };
     bank.Double_Click = [this] { MenuFunctions_Bank(11, 0); };
     Widgets::GridModel& lib = libGrid_->model();
     lib.ValueChanged = [this](int row, int column) {
@@ -513,6 +514,21 @@ std::string namesOf(const std::vector<ObjProgramClass>& programs) {
     return programs.front().Name() + " ... " + programs.back().Name();
 }
 }  // namespace
+
+void Prg_LIB::PRGGrid_Pop(int value, int column) {
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (column > 1 || value < 1 || store == nullptr || !store->Program.contains(value)) return;
+    const std::string name = std::as_const(*store).Program[value].Name();
+    const std::vector<ObjProgramClass> chosen = selectedBankPrograms();
+    const std::string names = chosen.size() > 1 ? namesOf(chosen) : name;
+    std::vector<platform::MenuItem> items = {{"Copy: " + names, 1}};
+    if (!LIB_COPY.empty()) items.push_back({"Paste " + namesOf(LIB_COPY), 7});
+    const std::vector<platform::MenuItem> rest = {{"-", 100},         {"Select All", 13}, {"-", 100},
+                                                  {"Rename " + name, 11}, {"Delete " + name, 5}, {"-", 100},
+                                                  {"Program Property", 9}};
+    items.insert(items.end(), rest.begin(), rest.end());
+    if (std::optional<int> code = platform::dialogs().popupMenu(items)) MenuFunctions_Bank(*code, prgGrid_->GetValue());
+}
 
 void Prg_LIB::LIBGrid_Pop(int value, int column) {
     std::vector<platform::MenuItem> items;

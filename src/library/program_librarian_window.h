@@ -96,6 +96,7 @@ public:
     void MoveToCatBut_Click();
     void ButBankF_Click();
     void PRGGrid_PopHeader();
+    void PRGGrid_Pop(int value, int column);
     void LIBGrid_Pop(int value, int column);
     void MenuFunctions_Bank(int code, int value);
     void MenuFunctions_Lib(int code, int value);

@@ -196,6 +196,25 @@ TEST_F(LibrarianWindow, TheLibraryMenuOffersWhatTheGridAndCopyBufferHold) {
     EXPECT_EQ(fileState().Library.LIB_PRG_SIZE(0), 2);
 }
 
+// The bank grid's context menu opens on an entry in columns 0 and 1; Paste only with programs copied.
+TEST_F(LibrarianWindow, TheBankMenuNamesTheClickedProgram) {
+    window->PRGGrid_Pop(1025, 2);
+    window->PRGGrid_Pop(0, 1);
+    EXPECT_TRUE(dialogs.menus.empty());
+    window->PRGGrid()->SetValue(1025, false);
+    dialogs.menuAnswers = {1};
+    window->PRGGrid_Pop(1025, 1);
+    ASSERT_EQ(dialogs.menus.size(), 1U);
+    std::vector<int> codes;
+    for (const platform::MenuItem& item : dialogs.menus[0]) codes.push_back(item.tag);
+    EXPECT_EQ(codes, (std::vector<int>{1, 100, 13, 100, 11, 5, 100, 9}));
+    EXPECT_EQ(dialogs.menus[0][0].text.substr(0, 15), "Copy: Prog 1025");
+    EXPECT_EQ(window->LIB_COPY_COUNT(), 1) << "Copy ran";
+    window->PRGGrid_Pop(1025, 0);
+    ASSERT_EQ(dialogs.menus.size(), 2U);
+    EXPECT_EQ(dialogs.menus[1][1].tag, 7);
+}
+
 // Clear Category empties the shown category only once the user agreed.
 TEST_F(LibrarianWindow, ClearCategoryAsksFirst) {
     fileState().Library.LIB_PRG[2].push_back(store->Program[1025]);
