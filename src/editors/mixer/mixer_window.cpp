@@ -7,6 +7,8 @@
 
 #include "editors/mixer/mixer_panel.h"
 #include "editing/program/mixer_channel_read.h"
+#include "editors/mixer/mixer_commands_model.h"
+#include "platform/problem.h"
 #include "widgets/edit/progress_bar.h"
 #include "widgets/window_key_events.h"
 
@@ -60,6 +62,13 @@ void MixerWindow::startChannelRead() {
 }
 
 void MixerWindow::takeFocus() { setFocus(); }
+
+void MixerWindow::LoadMIXER() { MixerWindowModel::LoadMIXER(flags_, *this); }
+
+void MixerWindow::loadMixerFile() {
+    const Mix_Module::FileAnswer answer = Mix_Module::LoadMixerFile(true, "");
+    (void)platform::show(answer.outcome);  // shows the problem, if any; nothing else to do with it
+}
 
 void MixerWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);

@@ -16,7 +16,7 @@
 
 class MixerZR5Class;
 
-class MixerWindow final : public QWidget, private MixerWindowModel::Targets {
+class MixerWindow final : public QWidget, private MixerWindowModel::Targets, private MixerWindowModel::LoadTargets {
     Q_OBJECT
 
 public:
@@ -27,6 +27,9 @@ public:
     MixerWindowModel::Flags& flags() { return flags_; }
 
     void showMe();
+    // Lets the user choose a mixer file and applies it to the panel; a file that holds no sound
+    // mixer record changes nothing and says why.
+    void LoadMIXER();
     // The decoded master volume block: nothing to show of it.
     void UpdateVolpT(const int* /*values*/) {}
 
@@ -40,6 +43,7 @@ protected:
 private:
     void startChannelRead() override;
     void takeFocus() override;
+    void loadMixerFile() override;
 
     MixerZR5Class* mix_ = nullptr;
     MixerWindowModel::Flags flags_;

@@ -36,7 +36,7 @@ KeyUse KeyDown(const std::string& key) {
 
 void LoadMIXER(Flags& flags, LoadTargets& targets) {
     flags.LoadON = true;
-    if (targets.chooseMixerFile()) targets.applyChosenText();
+    targets.loadMixerFile();
     flags.LoadON = false;
 }
 

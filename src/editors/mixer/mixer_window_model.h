@@ -46,12 +46,12 @@ enum class KeyUse {
 KeyUse KeyDown(const std::string& key);
 
 // Loading a mixer file: LoadON is set while the file dialog is up (so that coming back from it
-// asks for nothing), the text is applied only when one was chosen, and LoadON is cleared either way.
+// asks for nothing) and cleared after, whether a file was chosen and applied or not.
 class LoadTargets {
 public:
     virtual ~LoadTargets() = default;
-    virtual bool chooseMixerFile() = 0;  // Mix_Module::LoadTo_Single_Mixer(true, "")
-    virtual void applyChosenText() = 0;  // the panel's LoadMix with the chosen text
+    // The open dialog for mixer files; a chosen file's text goes to the panel's LoadMix.
+    virtual void loadMixerFile() = 0;
 };
 void LoadMIXER(Flags& flags, LoadTargets& targets);
 

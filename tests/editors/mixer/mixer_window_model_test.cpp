@@ -25,14 +25,9 @@ platform::ByteBuffer masterVolumeRequest() {
 struct Steps final : MixerWindowModel::Targets, MixerWindowModel::LoadTargets {
     void startChannelRead() override { log.push_back("read"); }
     void takeFocus() override { log.push_back("focus"); }
-    bool chooseMixerFile() override {
-        log.push_back(std::string("choose, LoadON ") + (flags->LoadON ? "on" : "off"));
-        return chosen;
-    }
-    void applyChosenText() override { log.push_back("apply"); }
+    void loadMixerFile() override { log.push_back(std::string("load, LoadON ") + (flags->LoadON ? "on" : "off")); }
     std::vector<std::string> log;
     Flags* flags = nullptr;
-    bool chosen = false;
 };
 
 TEST(MixerWindowModel, AnActivationAsksByItsFlags) {
@@ -93,18 +88,13 @@ TEST(MixerWindowModel, KeysByTheirFirstByte) {
     }
 }
 
-TEST(MixerWindowModel, ALoadHoldsLoadOnWhileTheDialogIsUpAndAppliesOnlyAChosenFile) {
-    for (const bool chosen : {true, false}) {
-        Steps steps;
-        Flags flags;
-        steps.flags = &flags;
-        steps.chosen = chosen;
-        MixerWindowModel::LoadMIXER(flags, steps);
-        const std::vector<std::string> expected =
-            chosen ? std::vector<std::string>{"choose, LoadON on", "apply"} : std::vector<std::string>{"choose, LoadON on"};
-        EXPECT_EQ(steps.log, expected);
-        EXPECT_FALSE(flags.LoadON);
-    }
+TEST(MixerWindowModel, ALoadHoldsLoadOnWhileTheDialogIsUp) {
+    Steps steps;
+    Flags flags;
+    steps.flags = &flags;
+    MixerWindowModel::LoadMIXER(flags, steps);
+    EXPECT_EQ(steps.log, std::vector<std::string>{"load, LoadON on"});
+    EXPECT_FALSE(flags.LoadON);
 }
 
 }  // namespace mixer_window_model_test
