@@ -13,12 +13,14 @@
 #include "app/mode_change.h"
 #include "app/navigation_windows.h"
 #include "app/preferences_window.h"
+#include "app/program_chooser_window.h"
 #include "app/program_librarian_opener.h"
 #include "app/status_line.h"
 #include "devtools/developer_windows.h"
 #include "editors/master/master_effects_show.h"
 #include "editors/master/master_settings_show.h"
 #include "editors/mixer/mixer_window.h"
+#include "editors/program/controller_slider_window.h"
 #include "editors/program/layer_mixer_window.h"
 #include "editors/program/layer_page_window.h"
 #include "editors/program/layer_table_window.h"
@@ -27,6 +29,7 @@
 #include "editors/setup/effects/setup_aux_show.h"
 #include "editors/setup/effects/setup_eq_show.h"
 #include "editors/setup/setup_editor_window.h"
+#include "editing/program/navigation_commands.h"
 #include "editing/program/stored_object_commands.h"
 #include "files/single_object_files.h"
 #include "model/change_hub.h"
@@ -68,6 +71,28 @@ void showOrganEditor() {
     window.activateWindow();
 }
 
+// The mixer, with what its commands open in other windows. Coming back from the program editor
+// refreshes only the master volume block (DISREC).
+void showMixer() {
+    Mix_Module::PanelServices services;
+    services.showMasterFx = [] { ShowMasterFx(); };
+    services.showMasterEqComp = [] { ShowMasterEqComp(); };
+    services.showSliders = [](int channel) {
+        CommandModule::Select_ProgramChannel(channel);
+        ControllerSliderWindow& sliders = SlidWin();
+        sliders.show();
+        sliders.raise();
+    };
+    services.chooseProgram = [](int channel) { ProgSelect::ShowMe("CMix", channel, 0); };
+    services.editProgram = [](int channel) {
+        if (MixerP_Win()) MixerP().flags().DISREC = true;
+        platform::show(CommandModule::Edit_Program(channel, true));
+    };
+    services.selectChannel = [](int channel) { CommandModule::Select_ProgramChannel(channel); };
+    installMixerServices(std::move(services));
+    ShowMixer();
+}
+
 }  // namespace
 
 void QtAppWindows::Show(const std::string& window) {
@@ -104,7 +129,7 @@ void QtAppWindows::Show(const std::string& window) {
     } else if (window == kMasterFxWindow) {
         ShowMasterFx();
     } else if (window == kMixerWindow) {
-        ShowMixer();
+        showMixer();
     } else if (window == kEffectChainEditorWindow) {
         showEffectChainEditor();
     } else if (window == "Prg_LIB") {

@@ -19,6 +19,11 @@ QPointer<MixerWindow>& instance() {
     return window;
 }
 
+Mix_Module::PanelServices& services() {
+    static Mix_Module::PanelServices given;
+    return given;
+}
+
 QColor background() { return QColor::fromRgb(static_cast<QRgb>(MixerWindowModel::kBackground)); }
 
 }  // namespace
@@ -37,6 +42,10 @@ MixerWindow::MixerWindow()
     flags_.LoadON = false;
     // A channel's program shown while the read waits for it is one step; the read ends once it has
     // asked for channel 15, whose program is the last step.
+    Mix_Module::PanelServices own = services();
+    own.loadMixer = [this] { LoadMIXER(); };
+    own.beforeOtherWindow = [this] { flags_.LoadON = true; };
+    Mix_Module::installPanelCommands(*mix_, std::move(own));
     readProgress_ = changeHub().subscribe({Subject::ProgramShown}, [this](const Change& change) {
         Widgets::PBarClass& bar = *mix_->pbAR();
         if (Mix_Module::Mix_Rec_ON() ? change.channel == Mix_Module::awaitedChannel()
@@ -102,6 +111,8 @@ void MixerWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);
     g.fillRect(rect(), background());
 }
+
+void installMixerServices(Mix_Module::PanelServices given) { services() = std::move(given); }
 
 MixerWindow& MixerP() {
     QPointer<MixerWindow>& window = instance();

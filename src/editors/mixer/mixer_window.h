@@ -11,6 +11,7 @@
 
 #include <QWidget>
 
+#include "editors/mixer/mixer_panel_commands.h"
 #include "editors/mixer/mixer_window_model.h"
 #include "model/change_hub.h"
 
@@ -50,6 +51,10 @@ private:
     Subscription readProgress_;
 };
 
+// What the panel's commands open in other windows (the master windows, the slider window, the
+// program chooser and editor), given once by the application; a window made later installs them.
+// Load and the LoadON the mixer sets before it opens another window are the window's own.
+void installMixerServices(Mix_Module::PanelServices services);
 // The window, made on first use.
 MixerWindow& MixerP();
 // Whether the mixer window is open (Declaration_Module.MixerP_Win above 0).
