@@ -634,6 +634,13 @@ void Prg_LIB::MenuFunctions_Lib(int code, int /*value*/) {
     UpdateMenus();
 }
 
+void Prg_LIB::showRenameBar() {
+    // The bar keeps clear of the category column: centred, but never left of 320.
+    QWidget* bar = renameCon_->bar();
+    bar->move(L::RenameBarLeft(surface_->width(), kRenameBarWidth), bar->y());
+    renameCon_->raise();
+}
+
 void Prg_LIB::Rename_Bank() {
     const int id = prgGrid_->GetValue();
     const ZR5Class* store = editState().ZR5OBJ;
@@ -645,7 +652,7 @@ void Prg_LIB::Rename_Bank() {
     const ObjProgramClass& program = std::as_const(*store).Program[id];
     if (!program.OK()) return;
     renameCon_->ShowMe("Bank", program.Name(), 0, 0, surface_->width(), surface_->height(), id, kRenameBarWidth);
-    renameCon_->raise();
+    showRenameBar();
 }
 
 void Prg_LIB::Rename_Lib() {
@@ -654,7 +661,7 @@ void Prg_LIB::Rename_Lib() {
     if (size == 0 || index < 0 || index >= size) return;
     const std::string name = category(library().Cur_LPrgCat)[static_cast<std::size_t>(index)].Name();
     renameCon_->ShowMe("Lib", name, 0, 0, surface_->width(), surface_->height(), index, kRenameBarWidth);
-    renameCon_->raise();
+    showRenameBar();
 }
 
 void Prg_LIB::RenameCon_RenameObj(const std::string& kind, int number, const std::string& name) {

@@ -123,6 +123,7 @@ private:
     void removeLibraryRows(const std::vector<int>& rows);
     void Bank_Select(int value);
     void showBankChooser(int last);
+    void showRenameBar();
 
     class BankGridHost;
     class LibraryGridHost;

@@ -237,6 +237,7 @@ TEST_F(LibrarianWindow, ALibraryRenameStaysLocalAndAFactoryProgramIsNotRenamed) 
     window->LIBGrid()->SetValue(1, false);
     window->Rename_Lib();
     EXPECT_EQ(window->RenameCon()->geometry(), QRect(0, 0, 901, 566));
+    EXPECT_EQ(window->RenameCon()->bar()->x(), 320) << "never left of 320 in a window narrower than 930";
     window->RenameCon_RenameObj("Lib", 0, "Renamed");
     window->RenameCon()->HideMe();
     EXPECT_EQ(fileState().Library.LIB_PRG[0][0].Name().substr(0, 7), "Renamed");
