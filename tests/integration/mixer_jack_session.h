@@ -1,0 +1,73 @@
+#pragma once
+// What the two programs of the JACK mixer test share: the editor's client name, the output gain
+// the simulated instrument's program in edit holds on each of the 16 channels, the drag on channel
+// 3's level fader and the parameter change it sends, written out byte for byte.
+//
+// The editor program starts the real application (main window offscreen) on the instrument's
+// ports and opens "Channel Mixer" with the mode bar's MIXER button. The window, active, reads the
+// program-common data of the 16 channels one after the other, each reply asking for the next, and
+// every strip shows its channel's gain. A press on strip 3's gain slider and one drag down it then
+// send exactly one parameter change: the gain (program-common parameter 55) of channel 3 with the
+// value under the pointer. The editor ends the instrument with MIDI Stop; the instrument program
+// checks that it was asked for the program-common data of channels 0 to 15, once each and in
+// order, and that the controller messages it received are exactly those of that one change.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "jack_instrument_program.h"
+#include "jack_program_summary.h"
+#include "support/instrument_samples.h"
+
+namespace mixer_jack {
+
+inline constexpr const char* kEditorClient = "zr5-mixer-editor";
+
+inline constexpr int kChannels = 16;
+
+// Output gain ("Out Gain", program-common parameter 55): common byte 55 signed, its sign in byte 54.
+inline constexpr std::size_t kGainByte = 55;
+inline constexpr std::size_t kGainSignByte = 54;
+
+// The gain each channel's program holds: all different, negative ones among them.
+inline constexpr int gainOf(int channel) { return 20 - 4 * channel; }
+
+// The fader moved: channel 3's, from its gain of 8.
+inline constexpr int kFaderChannel = 3;
+inline constexpr int kGainBefore = gainOf(kFaderChannel);
+
+// The drag on the gain slider (strip pixels; the slider's box is 18, 373, 19 x 156, its thumb 41
+// high): pressed on the track, then moved to y 443, where the thumb's centre stands for
+// 24 - trunc(trunc(443 - 373 - 20.5) * 120 / 115) = 24 - trunc(49 * 1.0434783) = -27 dB.
+inline constexpr int kFaderX = 27;
+inline constexpr int kPressY = 400;
+inline constexpr int kDragY = 443;
+inline constexpr int kGainAfter = -27;
+
+// The parameter change the drag sends, as it leaves: controllers 110 object 1 (program common),
+// 111 sub-object 0, 112..114 the address (1, 0, 20), 118 and 119 the value -27 + 8192 = 8165 as
+// 63 * 128 + 101, all on channel 3 (status B3). Nothing went to channel 3 before, so the whole
+// address goes out.
+inline std::vector<sim::Bytes> faderChange() {
+    return {
+        sim::Bytes{0xB3, 0x6E, 0x01}, sim::Bytes{0xB3, 0x6F, 0x00}, sim::Bytes{0xB3, 0x70, 0x01},
+        sim::Bytes{0xB3, 0x71, 0x00}, sim::Bytes{0xB3, 0x72, 0x14}, sim::Bytes{0xB3, 0x76, 0x3F},
+        sim::Bytes{0xB3, 0x77, 0x65},
+    };
+}
+
+// The program in edit on a channel: a sample program with the channel's gain.
+inline sim::ProgramMemory program(int channel) {
+    sim::ProgramParts parts = sim::sampleProgram(40 + channel, 1);
+    const int gain = gainOf(channel);
+    parts.common.setU8(kGainByte, static_cast<std::uint8_t>(gain & 0xFF));
+    parts.common.setU8(kGainSignByte, gain < 0 ? 0xFF : 0x00);
+    return sim::ProgramMemory(parts);
+}
+
+// A request of the program-common section of the program in edit on the channel.
+inline bool isCommonRequest(const sim::Bytes& m, int channel) { return jack_program::isEditRequest(m, 2, channel, 0); }
+
+}  // namespace mixer_jack
