@@ -1,26 +1,18 @@
 #include "editors/master/master_panel_canvas.h"
 
-#include <QFont>
 #include <QPainter>
 
 #include "model/global_state.h"
 #include "params/control/parameter_control.h"
+#include "widgets/drawn_panel_parts.h"
 #include "widgets/panel_skin.h"
 
 namespace MasterPanels {
 
 using ProgramCommonPanels::controlOf;
 using ProgramCommonPanels::masterEntry;
-using ProgramCommonPanels::PanelEntry;
 
 namespace {
-
-std::vector<PanelEntry> masterEntries(std::span<const int> numbers) {
-    std::vector<PanelEntry> entries;
-    entries.reserve(numbers.size());
-    for (const int n : numbers) entries.push_back(masterEntry(n));
-    return entries;
-}
 
 void paintSkin(QImage& picture, SkinChoice skin) {
     switch (skin) {
@@ -32,19 +24,6 @@ void paintSkin(QImage& picture, SkinChoice skin) {
     }
 }
 
-void drawCaptions(QImage& picture, std::span<const Caption> captions) {
-    QPainter g(&picture);
-    g.setRenderHint(QPainter::TextAntialiasing);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(kCaptionSize);
-    font.setBold(true);
-    g.setFont(font);
-    for (const Caption& c : captions) {
-        g.setPen(QColor::fromRgb(c.title ? Global_Module::GetGrpCaptionColor() : kSectionCaptionColour));
-        g.drawText(c.x, c.y, QString::fromLatin1(c.text));
-    }
-}
-
 }  // namespace
 
 MasterPanelCanvas::MasterPanelCanvas(const PanelForm& form, std::span<const int> numbers, QWidget* parent)
@@ -52,7 +31,7 @@ MasterPanelCanvas::MasterPanelCanvas(const PanelForm& form, std::span<const int>
     setFixedSize(form.width, form.height);
     model_.wheelAtLastMove = true;
     model_.wheelOverNothing = false;
-    model_.setEntries(masterEntries(numbers));
+    model_.setEntries(ProgramCommonPanels::entriesOf(numbers, masterEntry));
 }
 
 void MasterPanelCanvas::Initialize() {
@@ -69,7 +48,7 @@ void MasterPanelCanvas::Punch(int w, int h) {
     Pic = panelPicture(w, h);
     Pic.fill(QColor::fromRgb(Global_Module::GetColor_EDIT()));  // what shows where no skin is painted
     paintSkin(Pic, skinFor(style, kolor));
-    drawCaptions(Pic, captions());
+    ProgramCommonPanels::drawCaptions(Pic, captions());
 }
 
 void MasterPanelCanvas::paintBuffer() {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <span>
 
+#include "widgets/drawn_panel_parts.h"
+
 namespace MasterPanels {
 
 // How a panel paints. A skinned panel paints its skin and captions into its background once, and
@@ -50,28 +52,14 @@ inline constexpr std::array<int, 16> kDisplayMTR{42, 43, 47, 48, 49, 50, 51, 52,
 inline constexpr std::array<int, 22> kDisplayTAB{16, 40, 24, 26, 33, 34, 36, 30, 70, 4,  6,
                                                  8,  10, 12, 2,  29, 14, 18, 32, 21, 22, 20};
 
-// A caption of a skinned panel: its text, its left end and base line, and whether it is the panel's
-// title (drawn in the group caption colour) or a section caption (light grey). All are bold 12-point
-// Arial.
-struct Caption {
-    const char* text;
-    int x;
-    int y;
-    bool title;
-};
-inline constexpr int kCaptionSize = 12;
-inline constexpr std::uint32_t kSectionCaptionColour = 0xE1E1E1;
+// The captions the skinned panels write into their background (drawn_panel_parts.h; the EQ and
+// compressor panels' are the shared kEqCaptions and kCompressorCaptions).
+using Caption = ProgramCommonPanels::PanelCaption;
+using ProgramCommonPanels::kCompressorCaptions;
+using ProgramCommonPanels::kEqCaptions;
 
 inline constexpr std::array<Caption, 2> kMidiCaptions{{{"MIDI Transmit", 128, 25, true}, {"MIDI Receive", 416, 25, true}}};
 inline constexpr std::array<Caption, 1> kTableCaptions{{{"Master Table", 22, 20, true}}};
-inline constexpr std::array<Caption, 6> kEqCaptions{{
-    {"EQ", 22, 20, true}, {"Bass", 138, 20, false}, {"Treble", 218, 20, false},
-    {"Mid 1", 336, 20, false}, {"Mid 2", 486, 20, false}, {"Mid 3", 636, 20, false},
-}};
-inline constexpr std::array<Caption, 4> kCompressorCaptions{{
-    {"Compressor", 31, 20, true}, {"Low Band", 344, 20, false}, {"Mid Band", 554, 20, false},
-    {"High Band", 764, 20, false},
-}};
 
 // The skin a skinned panel paints, chosen by its `style` and `kolor`: style 0 the group skin (kolor
 // 0) or the full frame (kolor 1), style 1 the left part, style 2 the right part whatever the kolor;

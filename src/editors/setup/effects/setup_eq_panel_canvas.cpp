@@ -1,10 +1,10 @@
 #include "editors/setup/effects/setup_eq_panel_canvas.h"
 
-#include <QFont>
 #include <QPainter>
 
 #include "model/global_state.h"
 #include "params/control/parameter_control.h"
+#include "widgets/drawn_panel_parts.h"
 #include "widgets/panel_painting.h"
 #include "widgets/panel_skin.h"
 
@@ -14,23 +14,12 @@ using ProgramCommonPanels::controlOf;
 using ProgramCommonPanels::PanelEntry;
 using ProgramCommonPanels::setupEntry;
 
-namespace {
-
-std::vector<PanelEntry> setupEntries(std::span<const int> numbers) {
-    std::vector<PanelEntry> entries;
-    entries.reserve(numbers.size());
-    for (const int n : numbers) entries.push_back(setupEntry(n));
-    return entries;
-}
-
-}  // namespace
-
 SetupPanelCanvas::SetupPanelCanvas(const PanelForm& form, std::span<const int> numbers, QWidget* parent)
     : CommonPanelCanvas(parent), form_(form) {
     resize(form.width, form.height);
     model_.wheelAtLastMove = true;
     model_.wheelOverNothing = false;
-    model_.setEntries(setupEntries(numbers));
+    model_.setEntries(ProgramCommonPanels::entriesOf(numbers, setupEntry));
 }
 
 bool SetupPanelCanvas::ensureOpened() {
@@ -71,20 +60,6 @@ void SetupPanelCanvas::Par_SetValueS(int n) {
     if (!d || !listsNumber(n) || (form_.valueSkipsHidden && !d->Visible) || ensureOpened()) return;
     const QSize size = drawControl(setupEntry(n));
     if (!size.isEmpty()) reDrawRect(d->Left, d->Top, size.width(), size.height(), false);
-}
-
-void drawCaptions(QImage& picture, std::span<const Caption> captions) {
-    if (picture.isNull()) return;
-    QPainter g(&picture);
-    g.setRenderHint(QPainter::TextAntialiasing);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(kCaptionSize);
-    font.setBold(true);
-    g.setFont(font);
-    for (const Caption& c : captions) {
-        g.setPen(QColor::fromRgb(c.title ? Global_Module::GetGrpCaptionColor() : kSectionCaptionColour));
-        g.drawText(c.x, kCaptionBaseLine, QString::fromLatin1(c.text));
-    }
 }
 
 }  // namespace SetupEffectPanels

@@ -57,6 +57,6 @@ private:
 };
 
 // Draws the captions into a skinned panel's picture.
-void drawCaptions(QImage& picture, std::span<const Caption> captions);
+using ProgramCommonPanels::drawCaptions;
 
 }  // namespace SetupEffectPanels

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <span>
 
+#include "widgets/drawn_panel_parts.h"
+
 namespace SetupEffectPanels {
 
 // How a panel paints. A skinned panel paints its skin, the glass under its visible controls and its
@@ -48,24 +50,9 @@ inline constexpr std::array<int, 16> kAllocationList = [] {
     return cells;
 }();
 
-// A caption of a skinned panel: its text, the left end and whether it is the panel's title (drawn
-// in the group caption colour) or a section caption. All stand on the base line y = 20 in bold
-// 12-point Arial.
-struct Caption {
-    const char* text;
-    int x;
-    bool title;
-};
-inline constexpr int kCaptionBaseLine = 20;
-inline constexpr int kCaptionSize = 12;
-inline constexpr std::uint32_t kSectionCaptionColour = 0xE1E1E1;
-
-inline constexpr std::array<Caption, 6> kEqCaptions{{
-    {"EQ", 22, true}, {"Bass", 138, false}, {"Treble", 218, false},
-    {"Mid 1", 336, false}, {"Mid 2", 486, false}, {"Mid 3", 636, false},
-}};
-inline constexpr std::array<Caption, 4> kCompressorCaptions{{
-    {"Compressor", 31, true}, {"Low Band", 344, false}, {"Mid Band", 554, false}, {"High Band", 764, false},
-}};
+// The captions the skinned panels draw into their background (drawn_panel_parts.h).
+using Caption = ProgramCommonPanels::PanelCaption;
+using ProgramCommonPanels::kCompressorCaptions;
+using ProgramCommonPanels::kEqCaptions;
 
 }  // namespace SetupEffectPanels
