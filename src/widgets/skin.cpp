@@ -8,6 +8,7 @@
 #include <map>
 #include <utility>
 
+#include "widgets/mixer/mixer_pictures.h"
 #include "widgets/skin_algorithm_buttons.h"
 #include "widgets/skin_learn_button_pictures.h"
 #include "widgets/skin_midi_setup_pictures.h"
@@ -128,6 +129,7 @@ std::map<std::string, Painter> makePainters() {
     addMidiSetupPictures(painters);
     addLearnButtonPictures(painters);
     addStepPictures(painters);
+    addMixerPictures(painters);
     return painters;
 }
 

@@ -5,6 +5,8 @@
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "model/program_categories.h"
+#include "model/program_common_description.h"
+#include "model/program_in_edit.h"
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
 
@@ -91,6 +93,48 @@ ProgramCaption programCaption(int id) {
     if (store == nullptr || id < 1 || id > store->Program.lastId() || !store->Program.made(id)) return {"?", ""};
     const ObjProgramClass& program = store->Program[id];
     return {program.Name(), Program_Banks_Module::CategoryPrg_M(program.CatM())};
+}
+
+StripPlace placeOf(int parameter) {
+    if (parameter == kAux1SendType) return {StripPlace::Where::Cell, 4};
+    if (parameter == kAux2SendType) return {StripPlace::Where::Cell, 8};
+    if (const std::optional<int> control = controlOf(parameter)) return {StripPlace::Where::Control, *control};
+    return {};
+}
+
+std::optional<int> markerAfter(int channel) {
+    if (channel < 0 || channel >= kChannels - 1) return std::nullopt;
+    return channel + 1;
+}
+
+std::optional<ChannelShown> refreshChannel(int channel) {
+    if (!validChannel(channel)) return std::nullopt;
+    EditState& state = editState();
+    const std::size_t c = static_cast<std::size_t>(channel);
+    const ZR5ProgClass* program = state.ZR5EDIT[c].get();
+    if (program == nullptr) return std::nullopt;
+    // CMN_E holds a value in the program's own form; the description gives the form the strip shows.
+    auto shown = [program](int parameter) {
+        return program_common_parameters::shownValue(parameter, program->CMN_E[static_cast<std::size_t>(parameter)]);
+    };
+    ChannelShown out;
+    out.programId = state.CUR_Prg[c];
+    out.caption = {program->ProgramName(), Program_Banks_Module::CategoryPrg_M(program->ProgramCatM)};
+    out.aux1SendType = shown(kAux1SendType);
+    out.aux2SendType = shown(kAux2SendType);
+    out.organ = program->QH7on;
+    state.QH7_MODE[c] = program->QH7on;
+    for (std::size_t i = 0; i < kRefreshOrder.size(); ++i) {
+        const int parameter = kRefreshOrder[i];
+        out.values[i] = {parameter, *controlOf(parameter), shown(parameter)};
+    }
+    return out;
+}
+
+ChannelProgram programOnChannel(int channel) {
+    if (!validChannel(channel)) return {0, {"?", ""}};
+    const int id = editState().CUR_Prg[static_cast<std::size_t>(channel)];
+    return {id, programCaption(id)};
 }
 
 }  // namespace MixerChannels

@@ -101,4 +101,51 @@ struct ProgramCaption {
 };
 ProgramCaption programCaption(int id);
 
+// ---- what the panel shows of a channel
+
+// Where a program-common value shows on a strip (xMIX_Parameter): one of the 13 controls, a send
+// type's cell (176 in cell 4, 177 in cell 8, kept without a redraw), or nowhere.
+struct StripPlace {
+    enum class Where { Nowhere, Control, Cell };
+    Where where = Where::Nowhere;
+    int index = 0;  // the control k or the cell
+    bool operator==(const StripPlace&) const = default;
+};
+StripPlace placeOf(int parameter);
+
+// The read's progress marker after channel `channel` was shown (UpChannel): channels 0..14 move it
+// to channel + 1; channel 15 (and any other) leaves it where it stands and only repaints it.
+std::optional<int> markerAfter(int channel);
+
+// One strip value of a channel refresh: the parameter, its control and the value it shows.
+struct ShownValue {
+    int parameter = 0;
+    int control = 0;
+    int value = 0;
+    bool operator==(const ShownValue&) const = default;
+};
+
+// What a refresh of `channel` from its program in edit shows (UpChannel): the program id on the
+// channel (CUR_Prg) with the name and main category of the program in edit, the two send types for
+// the strip's cells, the organ flag, and the 13 strip values in the refresh order.
+struct ChannelShown {
+    int programId = 0;
+    ProgramCaption caption;
+    int aux1SendType = 0;
+    int aux2SendType = 0;
+    bool organ = false;
+    std::array<ShownValue, kStripControls> values{};
+};
+// Also keeps the channel's organ flag (QH7_MODE) in step with its program in edit. Nothing for a
+// channel outside 0..15 or without a program in edit.
+std::optional<ChannelShown> refreshChannel(int channel);
+
+// The program on a channel's button as the master volume block set it (UpdateVolp): the id on the
+// channel and the stored program's caption ("?" for an id the store lacks).
+struct ChannelProgram {
+    int id = 0;
+    ProgramCaption caption;
+};
+ChannelProgram programOnChannel(int channel);
+
 }  // namespace MixerChannels

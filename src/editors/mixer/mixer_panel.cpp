@@ -3,7 +3,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <optional>
+
+#include "editors/mixer/mixer_channel_model.h"
+#include "editors/mixer/mixer_commands_model.h"
 #include "widgets/drawn_button.h"
+#include "widgets/drawn_labels.h"
 #include "widgets/edit/progress_bar.h"
 #include "widgets/mixer/channel_button.h"
 #include "widgets/mixer/mix_comp.h"
@@ -35,6 +40,20 @@ T* placeIn(std::vector<T*>& set, T* w, int index, int first = 0) {
 }
 
 QColor rgb(unsigned colour) { return QColor::fromRgb(static_cast<QRgb>(colour)); }
+
+// The channel buttons' text: "Arial" 11, not bold, a pale cyan.
+constexpr unsigned kChannelButtonText = 0xDDF8F8;  // (221, 248, 248)
+
+// The toolbar buttons' face: fill while off and while held, text, light and dark edge; style 0.
+struct ToolbarLook {
+    unsigned backOff = 0x464646;   // (70, 70, 70)
+    unsigned backDown = 0x202020;  // (32, 32, 32)
+    unsigned text = 0xFFC200;      // (255, 194, 0)
+    unsigned upFrame = 0x737373;   // (115, 115, 115)
+    unsigned downFrame = 0x000000;
+};
+constexpr ToolbarLook kToolbarLook{};
+constexpr int kCaptionGap = 2;  // between the strips' foot and the category captions
 
 void paintFace(QPainter& g, const MixerPanelLayout::TabFace& face) {
     g.fillRect(0, 0, MixerPanelLayout::kTabWidth, MixerPanelLayout::kTabHeight, rgb(face.fill));
@@ -86,6 +105,94 @@ MixerZR5Class::MixerZR5Class(QWidget* parent) : QWidget(parent) {
     setGeometry(32, 32, MixerPanelLayout::kPanelWidth, MixerPanelLayout::kPanelHeight);
     setFocusPolicy(Qt::NoFocus);
     CreateControls();
+    Event_Open();
+    listen();
+}
+
+void MixerZR5Class::Event_Open() {
+    for (int c = 0; c < MixerPanelLayout::kChannels; ++c) {
+        ChnV(c)->strip().ChanNo = c;
+        ChanButClass& button = *ChanBut(c);
+        button.button().ChanNo = c;
+        button.InitializeMe("", "Arial", 11, kChannelButtonText, false, 0);
+    }
+    int index = MixerPanelLayout::kFirstToolButton;
+    for (const Mix_Module::ToolbarButton& t : Mix_Module::kToolbar) {
+        StsBut& button = *ToolB(index++);
+        button.Initialize(t.caption, t.code, kToolbarLook.backOff, kToolbarLook.backDown, kToolbarLook.text,
+                          kToolbarLook.upFrame, kToolbarLook.downFrame, Widgets::Mixer::kStatusStyleText);
+        button.SetJustific(36, 11);
+        button.button().leftOffset = t.leftOffset;
+    }
+    const QRect strip = ChnV(0)->geometry();
+    const int top = strip.top() + strip.height() + kCaptionGap;
+    for (MixCatClass* caption : mixCat_) caption->move(caption->x(), top);
+}
+
+// The program-common edits of a channel reach its strip here, whoever made them.
+void MixerZR5Class::listen() {
+    values_ = changeHub().subscribe({Subject::MixerParameter}, [this](const Change& change) {
+        xMIX_Parameter(change.channel, change.parameter, change.value, false);
+    });
+    cells_ = changeHub().subscribe({Subject::MixerCell}, [this](const Change& change) {
+        Widgets::Mixer::MixComp* strip = ChnV(change.channel);
+        if (strip == nullptr || change.parameter < 0 || change.parameter >= Widgets::Mixer::kStripControls) return;
+        strip->strip().dbt[static_cast<std::size_t>(change.parameter)] = change.value;
+    });
+}
+
+void MixerZR5Class::xMIX_Parameter(int channel, int parameter, int value, bool send) {
+    if (send) {
+        (void)MixerChannels::applyValue(channel, parameter, value);
+        return;
+    }
+    MixComp* strip = ChnV(channel);
+    if (strip == nullptr) return;
+    const MixerChannels::StripPlace place = MixerChannels::placeOf(parameter);
+    switch (place.where) {
+        case MixerChannels::StripPlace::Where::Control: strip->ValueChanged(place.index, value); break;
+        case MixerChannels::StripPlace::Where::Cell:
+            strip->strip().dbt[static_cast<std::size_t>(place.index)] = value;
+            break;
+        case MixerChannels::StripPlace::Where::Nowhere: break;
+    }
+}
+
+void MixerZR5Class::UpChannel(int channel) {
+    if (const std::optional<int> step = MixerChannels::markerAfter(channel)) {
+        pbAR_->SetValue(*step);
+    } else {
+        pbAR_->Reset();
+    }
+    const std::optional<MixerChannels::ChannelShown> shown = MixerChannels::refreshChannel(channel);
+    if (!shown) return;
+    showProgram(channel, shown->programId, shown->caption.name, shown->caption.category);
+    MixComp& strip = *ChnV(channel);
+    strip.strip().dbt[Widgets::Mixer::kAux1Send] = shown->aux1SendType;
+    strip.strip().dbt[Widgets::Mixer::kAux2Send] = shown->aux2SendType;
+    // Every control redraws, also one whose value is the one it showed before.
+    strip.strip().Par_mValue.fill(Widgets::Mixer::kForceRedraw);
+    for (const MixerChannels::ShownValue& v : shown->values) xMIX_Parameter(channel, v.parameter, v.value, false);
+}
+
+void MixerZR5Class::SetPrgChannel(int channel, int id) {
+    const MixerChannels::ProgramCaption caption = MixerChannels::programCaption(id);
+    showProgram(channel, id, caption.name, caption.category);
+}
+
+void MixerZR5Class::UpdateVolp() {
+    for (int c = 0; c < MixerPanelLayout::kChannels; ++c) {
+        const MixerChannels::ChannelProgram program = MixerChannels::programOnChannel(c);
+        showProgram(c, program.id, program.caption.name, program.caption.category);
+    }
+}
+
+void MixerZR5Class::showProgram(int channel, int id, const std::string& name, const std::string& category) {
+    ChanButClass* button = ChanBut(channel);
+    MixCatClass* caption = MixCat(channel);
+    if (button == nullptr || caption == nullptr) return;
+    button->SetCaptions(id, name);
+    caption->SetCatCap(QString::fromStdString(category));
 }
 
 void MixerZR5Class::CreateControls() {
@@ -125,7 +232,7 @@ QWidget* MixerZR5Class::make(const MixerPanelLayout::Control& c) {
             return button;
         }
         case Kind::ButCH: return placeIn(butCH_, static_cast<QWidget*>(new ChannelTab(*this, i)), i);
-        case Kind::MixCat: return placeIn(mixCat_, new QWidget(this), i);
+        case Kind::MixCat: return placeIn(mixCat_, new MixCatClass(this), i);
         case Kind::pbAR:
             pbAR_ = new Widgets::PBarClass(this);
             pbAR_->setMultip(6);
@@ -170,7 +277,7 @@ MixComp* MixerZR5Class::ChnV(int index) const { return member(chnV_, index); }
 ChanButClass* MixerZR5Class::ChanBut(int index) const { return member(chanBut_, index); }
 StsBut* MixerZR5Class::ToolB(int index) const { return member(toolB_, index, MixerPanelLayout::kFirstToolButton); }
 QWidget* MixerZR5Class::ButCH(int index) const { return member(butCH_, index); }
-QWidget* MixerZR5Class::MixCat(int index) const { return member(mixCat_, index); }
+MixCatClass* MixerZR5Class::MixCat(int index) const { return member(mixCat_, index); }
 
 void MixerZR5Class::Paint_UP(QPainter& g, int index) { paintFace(g, MixerPanelLayout::Paint_UP(index)); }
 

@@ -5,7 +5,12 @@
 // creation order, which is also the tab order. The panel paints its background (the logo, the guide
 // lines, two rounded frames) and the tabs' faces; while a tab is held every tab shows its down face.
 //
-// The category captions are plain widgets of their place and size until their own class takes them.
+// Opening (Event_Open, once, right after the controls are made) sets up the channel strips and
+// buttons, the six toolbar buttons with their captions, codes and colours, and puts the category
+// captions right under the strips. The panel shows what the channel model (mixer_channel_model.h)
+// says a channel shows; it keeps no values of its own. While it exists it hears the program-common
+// edits meant for its strips (Subject::MixerParameter, Subject::MixerCell) and shows them.
+//
 // The window and the mixer's commands reach every control through the accessors, which answer
 // nullptr for an index without a control, and every event of a control set reaches one handler
 // with the index of the member that raised it.
@@ -13,12 +18,15 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "editors/mixer/mixer_panel_layout.h"
+#include "model/change_hub.h"
 #include "widgets/mixer/mix_comp_model.h"
 
 class Button_Class;
+class MixCatClass;
 class QPainter;
 
 namespace Widgets {
@@ -55,11 +63,24 @@ public:
     Widgets::Mixer::ChanButClass* ChanBut(int index) const;
     Widgets::Mixer::StsBut* ToolB(int index) const;
     QWidget* ButCH(int index) const;
-    QWidget* MixCat(int index) const;
+    MixCatClass* MixCat(int index) const;
     Widgets::PBarClass* pbAR() const { return pbAR_; }
     Button_Class* ButFX() const { return butFX_; }
     Button_Class* ButEQ() const { return butEQ_; }
     Button_Class* ButCN() const { return butCN_; }
+
+    // Shows program-common `value` of `parameter` on the strip of `channel` (a send type goes into
+    // its cell without a redraw). With `send`, the value is applied through the parameter's control
+    // instead and shows only by the echo of an accepted edit: a value the control refuses is
+    // neither shown nor sent.
+    void xMIX_Parameter(int channel, int parameter, int value, bool send);
+    // Refreshes the strip, program button and category caption of `channel` from its program in
+    // edit, redrawing every strip control, and moves the progress marker on.
+    void UpChannel(int channel);
+    // Shows stored program `id` on the program button and category caption of `channel`.
+    void SetPrgChannel(int channel, int id);
+    // Shows on every program button and category caption the stored program on its channel.
+    void UpdateVolp();
 
     // The controls in creation order (the tab order).
     const std::vector<QWidget*>& controls() const { return created_; }
@@ -78,6 +99,9 @@ protected:
 private:
     void StsMixCompAct(Widgets::Mixer::MixCompModel& strip) override;
     void CreateControls();
+    void Event_Open();
+    void listen();
+    void showProgram(int channel, int id, const std::string& name, const std::string& category);
     QWidget* make(const MixerPanelLayout::Control& control);
     Button_Class* makeFunctionButton(MixerPanelLayout::Kind kind);
 
@@ -85,9 +109,11 @@ private:
     std::vector<Widgets::Mixer::MixComp*> chnV_;
     std::vector<Widgets::Mixer::ChanButClass*> chanBut_;
     std::vector<Widgets::Mixer::StsBut*> toolB_;
-    std::vector<QWidget*> butCH_, mixCat_;
+    std::vector<QWidget*> butCH_;
+    std::vector<MixCatClass*> mixCat_;
     Widgets::PBarClass* pbAR_ = nullptr;
     Button_Class* butFX_ = nullptr;
     Button_Class* butEQ_ = nullptr;
     Button_Class* butCN_ = nullptr;
+    Subscription values_, cells_;
 };

@@ -8,6 +8,7 @@
 #include "editors/mixer/mixer_panel.h"
 #include "editing/program/mixer_channel_read.h"
 #include "editors/mixer/mixer_commands_model.h"
+#include "model/change_hub.h"
 #include "platform/problem.h"
 #include "widgets/edit/progress_bar.h"
 #include "widgets/window_key_events.h"
@@ -40,24 +41,30 @@ MixerWindow::MixerWindow()
     mix_ = new MixerZR5Class(this);
     mix_->setGeometry(0, 0, MixerWindowModel::kMaxWidth, MixerWindowModel::kMaxHeight);
     flags_.LoadON = false;
-    // A channel's program shown while the read waits for it is one step; the read ends once it has
-    // asked for channel 15, whose program is the last step.
     Mix_Module::PanelServices own = services();
     own.loadMixer = [this] { LoadMIXER(); };
     own.beforeOtherWindow = [this] { flags_.LoadON = true; };
     Mix_Module::installPanelCommands(*mix_, std::move(own));
-    readProgress_ = changeHub().subscribe({Subject::ProgramShown}, [this](const Change& change) {
-        Widgets::PBarClass& bar = *mix_->pbAR();
-        if (Mix_Module::Mix_Rec_ON() ? change.channel == Mix_Module::awaitedChannel()
-                                     : change.channel == 15 && bar.VAlue() == 15) {
-            bar.SetValue(change.channel + 1);
-        }
-    });
+    changeHub().attach<Mix_Module::MixerView>(this);
+    attached_ = true;
 }
 
 MixerWindow::~MixerWindow() {
+    detachView();
     if (instance() == this) instance() = nullptr;
 }
+
+void MixerWindow::detachView() {
+    if (!attached_) return;
+    changeHub().detach<Mix_Module::MixerView>(this);
+    attached_ = false;
+}
+
+void MixerWindow::UpChannel(int channel) { mix_->UpChannel(channel); }
+
+void MixerWindow::SetPrgChannel(int channel, int id) { mix_->SetPrgChannel(channel, id); }
+
+void MixerWindow::UpdateVolp() { mix_->UpdateVolp(); }
 
 void MixerWindow::showMe() {
     show();
@@ -87,6 +94,7 @@ void MixerWindow::changeEvent(QEvent* event) {
 
 void MixerWindow::closeEvent(QCloseEvent* event) {
     // Closed is closed at once: outside updates stop before the event loop deletes the window.
+    detachView();
     if (instance() == this) instance() = nullptr;
     QWidget::closeEvent(event);
 }
@@ -120,7 +128,7 @@ MixerWindow& MixerP() {
     return *window;
 }
 
-bool MixerP_Win() { return !instance().isNull(); }
+bool MixerP_Win() { return changeHub().isOpen<Mix_Module::MixerView>(); }
 
 void ShowMixer() { MixerP().showMe(); }
 

@@ -3,21 +3,25 @@
 // the mixer panel `Mix` at its top-left corner, so that a narrower window cuts the panel off. Its logic
 // is MixerWindowModel (mixer_window_model.h): each activation asks the instrument again unless
 // LoadON or DISREC says otherwise; Escape closes it; Return, Enter and the arrows do nothing; every
-// other key goes to the computer-keyboard piano. The read of the 16 channels (Mix_Module's, which
-// ends by itself when the instrument stays silent) moves the progress marker one step per channel.
+// other key goes to the computer-keyboard piano.
 //
-// The window is one instance, made on first use and deleted when it closes; MixerP_Win() says
-// whether it is open, so that code outside the mixer never makes it by asking.
+// The window is one instance, made on first use and deleted when it closes. While it is open it is
+// attached to the change hub as the mixer's view (Mix_Module::MixerView), which hands the program
+// displays and selections to its panel; MixerP_Win() says whether that view is attached, so that
+// code outside the mixer never makes the window by asking.
 
 #include <QWidget>
 
+#include "editing/core/mixer_views.h"
 #include "editors/mixer/mixer_panel_commands.h"
 #include "editors/mixer/mixer_window_model.h"
-#include "model/change_hub.h"
 
 class MixerZR5Class;
 
-class MixerWindow final : public QWidget, private MixerWindowModel::Targets, private MixerWindowModel::LoadTargets {
+class MixerWindow final : public QWidget,
+                          public Mix_Module::MixerView,
+                          private MixerWindowModel::Targets,
+                          private MixerWindowModel::LoadTargets {
     Q_OBJECT
 
 public:
@@ -34,6 +38,11 @@ public:
     // The decoded master volume block: nothing to show of it.
     void UpdateVolpT(const int* /*values*/) {}
 
+    // The mixer's view: forwarded to the panel.
+    void UpChannel(int channel) override;
+    void SetPrgChannel(int channel, int id) override;
+    void UpdateVolp() override;
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -45,10 +54,11 @@ private:
     void startChannelRead() override;
     void takeFocus() override;
     void loadMixerFile() override;
+    void detachView();
 
     MixerZR5Class* mix_ = nullptr;
     MixerWindowModel::Flags flags_;
-    Subscription readProgress_;
+    bool attached_ = false;
 };
 
 // What the panel's commands open in other windows (the master windows, the slider window, the
@@ -57,7 +67,7 @@ private:
 void installMixerServices(Mix_Module::PanelServices services);
 // The window, made on first use.
 MixerWindow& MixerP();
-// Whether the mixer window is open (Declaration_Module.MixerP_Win above 0).
+// Whether the mixer window is open (Declaration_Module.MixerP_Win above 0): its view is attached.
 bool MixerP_Win();
 // Shows the window (made on first use) and brings it to the front.
 void ShowMixer();

@@ -148,21 +148,6 @@ void addMixerPictures(std::map<std::string, std::function<QImage(qreal)>>& paint
 
 namespace Widgets::Mixer {
 
-const QImage& mixerPicture(const std::string& name) {
-    const QImage& skin = Skin::picture(name, Skin::screenScale());
-    if (!skin.isNull()) return skin;
-    static const std::map<std::string, std::function<QImage(qreal)>> painters = [] {
-        std::map<std::string, std::function<QImage(qreal)>> made;
-        Skin::addMixerPictures(made);
-        return made;
-    }();
-    static std::map<std::string, QImage> painted;
-    static const QImage none;
-    const auto done = painted.find(name);
-    if (done != painted.end()) return done->second;
-    const auto painter = painters.find(name);
-    if (painter == painters.end()) return none;
-    return painted.emplace(name, painter->second(Skin::screenScale())).first->second;
-}
+const QImage& mixerPicture(const std::string& name) { return Skin::picture(name, Skin::screenScale()); }
 
 }  // namespace Widgets::Mixer

@@ -18,15 +18,16 @@
 
 namespace Skin {
 
-// Adds the painters of the pictures above to `painters`; a name that has a painter keeps it.
+// Adds the painters of the pictures above to `painters` (the skin's list); a name that has a painter
+// keeps it.
 void addMixerPictures(std::map<std::string, std::function<QImage(qreal)>>& painters);
 
 }  // namespace Skin
 
 namespace Widgets::Mixer {
 
-// The picture of that name at the screen's scale: the skin's when it knows the name, else the
-// mixer's own above; painted once and kept for the run. A null image for an unknown name.
+// The picture of that name at the screen's scale, from the skin (which holds the mixer's own above);
+// painted once and kept for the run. A null image for an unknown name.
 const QImage& mixerPicture(const std::string& name);
 
 }  // namespace Widgets::Mixer

@@ -22,6 +22,7 @@
 #include "support/sent_midi.h"
 #include "support/window_clicks.h"
 #include "widgets/drawn_button.h"
+#include "widgets/drawn_labels.h"
 #include "widgets/edit/progress_bar.h"
 #include "widgets/widget_events.h"
 
@@ -120,13 +121,7 @@ TEST_F(MixerWindowTest, EachActivationAsksForTheMasterVolumeBlockUnlessLoadOn) {
     ASSERT_TRUE(w.isActiveWindow());
     EXPECT_EQ(sent.messages, (std::vector<platform::ByteBuffer>{request, channel0})) << "then the channels' read";
     EXPECT_EQ(Mix_Module::awaitedChannel(), 0);
-    changeHub().notify({Subject::ProgramShown, 3});
-    EXPECT_EQ(w.Mix()->pbAR()->VAlue(), 0) << "not the channel the read waits for";
-    changeHub().notify({Subject::ProgramShown, 0});
-    EXPECT_EQ(w.Mix()->pbAR()->VAlue(), 1) << "the marker follows the read";
-    Mix_Module::Request_Mixer(1);
-    changeHub().notify({Subject::ProgramShown, 1});
-    EXPECT_EQ(w.Mix()->pbAR()->VAlue(), 2);
+    EXPECT_EQ(w.Mix()->pbAR()->VAlue(), 0) << "the marker starts again with the read";
 
     QWidget other;
     auto comeBack = [&] {

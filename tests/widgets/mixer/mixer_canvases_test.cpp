@@ -69,10 +69,11 @@ TEST_F(MixerCanvasTest, PicturesAreThereAtTheirSizes) {
                          Case{"ILedR1m", 14, 8}, Case{"IledR2m", 14, 8}, Case{"MixerOUTMup", 17, 11},
                          Case{"MixerOUTSdn", 17, 11}, Case{"MixerOUTP2", 17, 11}, Case{"Suv_Area", 19, 156},
                          Case{"Suv_Thumb", 19, 41}, Case{"MixLab", 58, 44}, Case{"Edsmbut", 15, 16},
-                         Case{"Knob_V_film", 3314, 50}, Case{"Knob_V_Pan_film", 3314, 50}}) {
+                         Case{"Knob_V_film", 3314, 50}, Case{"Knob_V_Pan_film", 3314, 50}, Case{"MixCat", 58, 17}}) {
         const QImage& picture = mixerPicture(c.name);
         ASSERT_FALSE(picture.isNull()) << c.name;
         EXPECT_EQ(Skin::naturalSize(picture), QSize(c.w, c.h)) << c.name;
+        EXPECT_EQ(&picture, &Skin::picture(c.name, Skin::screenScale())) << "the skin's own: " << c.name;
     }
     EXPECT_TRUE(mixerPicture("NoSuchPicture").isNull());
     EXPECT_EQ(MixComp::knobFrameSource(64), QRect(3264, 0, 50, 50));

@@ -1,0 +1,273 @@
+// The mixer panel on the offscreen screen: what its opening sets up (toolbar, channel buttons,
+// category captions), how program-common edits come back to the strips, what a channel refresh, a
+// program selection and the master volume block's ids show, the window as the mixer's view while it
+// is open, and one screenshot with a few channels loaded.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editing/core/mixer_views.h"
+#include "editing/program/mixer_channel_read.h"
+#include "editors/mixer/mixer_panel.h"
+#include "editors/mixer/mixer_window.h"
+#include "mixer_commands_fixture.h"
+#include "model/object_store.h"
+#include "model/program_in_edit.h"
+#include "support/window_clicks.h"
+#include "widgets/drawn_labels.h"
+#include "widgets/edit/progress_bar.h"
+#include "widgets/mixer/channel_button.h"
+#include "widgets/mixer/mix_comp.h"
+#include "widgets/mixer/status_button.h"
+
+namespace mixer_panel_shows_test {
+
+using Widgets::Mixer::MixCompModel;
+
+class MixerPanelShows : public mixer_commands_fixture::MixerCommandsTest {
+protected:
+    MixerPanelShows() {
+        editState().ZR5OBJ = &objects;
+        panel = std::make_unique<MixerZR5Class>();
+    }
+    ~MixerPanelShows() override {
+        panel.reset();
+        editState().ZR5OBJ = nullptr;
+    }
+    void storeProgram(int id, const char* name, int category) {
+        ObjProgramClass& program = objects.Program[id];
+        program.DATA = platform::ByteBuffer(ObjProgramClass::OF_Layer(4));
+        program.ReName(platform::ByteBuffer::fromString(name));
+        program.ReCatM(category);
+    }
+    // Channel c's program in edit is `name` in category `category` on id `id`.
+    static ZR5ProgClass& inEdit(int channel, int id, const char* name, int category) {
+        ZR5ProgClass& program = *editState().ZR5EDIT[static_cast<std::size_t>(channel)];
+        program.Rename(name);
+        program.ProgramCatM = category;
+        editState().CUR_Prg[static_cast<std::size_t>(channel)] = id;
+        return program;
+    }
+    MixCompModel& strip(int channel) const { return panel->ChnV(channel)->strip(); }
+    std::string buttonName(int channel) const { return panel->ChanBut(channel)->button().nCaption; }
+    std::string buttonNumber(int channel) const { return panel->ChanBut(channel)->button().xNum; }
+    QString category(int channel) const { return panel->MixCat(channel)->CatCap; }
+
+    ZR5Class objects;
+    std::unique_ptr<MixerZR5Class> panel;
+};
+
+TEST_F(MixerPanelShows, OpeningSetsUpTheToolbarTheChannelButtonsAndTheCategoryCaptions) {
+    struct Tool {
+        int index;
+        const char* caption;
+        int code;
+        int leftOffset;
+    };
+    const std::vector<Tool> tools = {
+        {2, "Load", 80, 7}, {3, "Save", 81, 7}, {4, "Copy", 82, 6},
+        {5, "Paste", 83, 6}, {6, "MIDI", 84, 8}, {7, "Init", 85, 10},
+    };
+    for (const Tool& t : tools) {
+        const Widgets::Mixer::StatusButtonModel& b = panel->ToolB(t.index)->button();
+        EXPECT_EQ(b.Caption, t.caption) << t.index;
+        EXPECT_EQ(b.CommandFlag, t.code) << t.index;
+        EXPECT_EQ(b.leftOffset, t.leftOffset) << t.index;
+        EXPECT_EQ(b.BackColor, 0x464646u) << t.index;
+        EXPECT_EQ(b.BackColorDn, 0x202020u) << t.index;
+        EXPECT_EQ(b.ForeColor, 0xFFC200u) << t.index;
+        EXPECT_EQ(b.UpFrame, 0x737373u) << t.index;
+        EXPECT_EQ(b.DnFrame, 0x000000u) << t.index;
+        EXPECT_EQ(b.Style, 0) << t.index;
+        EXPECT_EQ(b.Justific, 36) << t.index;
+        EXPECT_EQ(b.FontSize, 11) << "the panel's size after the button's own 12";
+        EXPECT_FALSE(b.Value);
+    }
+    for (int c = 0; c < 16; ++c) {
+        const Widgets::Mixer::ChannelButtonModel& b = panel->ChanBut(c)->button();
+        EXPECT_EQ(b.ChanNo, c);
+        EXPECT_EQ(b.TextFont, "Arial");
+        EXPECT_EQ(b.FontSize, 11);
+        EXPECT_EQ(b.ForeColor, 0xDDF8F8u);
+        EXPECT_FALSE(b.Bold);
+        EXPECT_EQ(strip(c).ChanNo, c);
+        // Right under the strip: its top 109 + its height 546 + 2.
+        EXPECT_EQ(panel->MixCat(c)->geometry(), QRect(6 + 61 * c, 657, 58, 17)) << c;
+        EXPECT_EQ(category(c), "");
+    }
+    EXPECT_EQ(panel->MixCat(16), nullptr);
+}
+
+// Whoever edits a program-common value of a channel (a strip, the program editor, Init, a record),
+// the strip shows it only once the edit is held.
+TEST_F(MixerPanelShows, AnEditComesBackToItsStripAndARefusedOneShowsNothing) {
+    MixerChannels::applyAction(3, MixerChannels::actionOf({4, 2, 1, 0}), nullptr);  // Insert output to Sub
+    EXPECT_EQ(strip(3).Par_Value[2], 1);
+    EXPECT_EQ(strip(2).Par_Value[2], 0) << "only the edited channel's strip";
+
+    panel->xMIX_Parameter(0, 55, -20, true);
+    EXPECT_EQ(strip(0).Par_Value[12], -20);
+    EXPECT_EQ(held(0, 55), -20);
+    forget();
+    panel->xMIX_Parameter(0, 55, 30, true);  // above the gain's 24
+    EXPECT_EQ(strip(0).Par_Value[12], -20) << "a refused value is not shown";
+    EXPECT_EQ(held(0, 55), -20);
+    EXPECT_EQ(nrpnCount(), 0u);
+
+    panel->xMIX_Parameter(4, 57, 1, true);  // no control on the strip, applied all the same
+    EXPECT_EQ(held(4, 57), 1);
+
+    strip(6).Caption[4] = "old";
+    panel->xMIX_Parameter(6, 176, 1, false);
+    EXPECT_EQ(strip(6).dbt[4], 1);
+    EXPECT_EQ(strip(6).Caption[4], "old") << "a send type alone redraws nothing";
+    MixerChannels::applyValue(6, 177, 1);  // the echo of a held send type
+    EXPECT_EQ(strip(6).dbt[8], 1);
+}
+
+TEST_F(MixerPanelShows, UpChannelShowsTheProgramInEditRedrawsEveryControlAndMovesTheMarker) {
+    ZR5ProgClass& program = inEdit(3, 1100, "Warm Pad", 6);
+    program.CMN_E[86] = 40;
+    program.CMN_E[55] = -12;
+    program.CMN_E[176] = 1;
+    program.QH7on = true;
+    // The strip already shows 40 on the Aux 1 send, under a caption that went stale.
+    strip(3).ValueChanged(4, 40);
+    strip(3).Caption[4] = "stale";
+
+    panel->UpChannel(3);
+    EXPECT_EQ(panel->pbAR()->VAlue(), 4);
+    EXPECT_EQ(buttonNumber(3), "1100");
+    EXPECT_EQ(buttonName(3), "Warm Pad");
+    EXPECT_EQ(category(3), "Pads");
+    EXPECT_EQ(strip(3).dbt[4], 1);
+    EXPECT_TRUE(editState().QH7_MODE[3]);
+    EXPECT_EQ(strip(3).Par_Value[12], -12);
+    EXPECT_EQ(strip(3).Par_mValue[4], 40);
+    EXPECT_NE(strip(3).Caption[4], "stale") << "an unchanged value is drawn again";
+    for (int k = 0; k < 13; ++k) EXPECT_NE(strip(3).Par_mValue[static_cast<std::size_t>(k)], 999) << k;
+
+    panel->UpChannel(15);
+    EXPECT_EQ(panel->pbAR()->VAlue(), 4) << "channel 15 only repaints the marker";
+    panel->UpChannel(14);
+    EXPECT_EQ(panel->pbAR()->VAlue(), 15);
+}
+
+// A program chosen for a channel shows at once with the stored program's own category, not the
+// one of the program still in edit.
+TEST_F(MixerPanelShows, SetPrgChannelShowsTheStoredProgramsNameAndCategory) {
+    inEdit(5, 1024, "Old Piano", 1);
+    storeProgram(1030, "Big Brass", 10);
+    panel->SetPrgChannel(5, 1030);
+    EXPECT_EQ(buttonNumber(5), "1030");
+    EXPECT_EQ(buttonName(5), "Big Brass");
+    EXPECT_EQ(category(5), "Brass");
+
+    panel->SetPrgChannel(5, 40000);
+    EXPECT_EQ(buttonNumber(5), "40000");
+    EXPECT_EQ(buttonName(5), "?");
+    EXPECT_EQ(category(5), "");
+}
+
+TEST_F(MixerPanelShows, UpdateVolpShowsTheStoredProgramOfEveryChannelAndNoStripValue) {
+    storeProgram(1025, "Jazz Organ", 4);
+    storeProgram(129, "Grand", 1);
+    for (int c = 0; c < 16; ++c) editState().CUR_Prg[static_cast<std::size_t>(c)] = 65535;
+    editState().CUR_Prg[0] = 1025;
+    editState().CUR_Prg[15] = 129;
+    inEdit(0, 1025, "Edited Name", 7);
+    strip(0).ValueChanged(12, -5);
+    // The loop runs through in one call: nothing queued on the event loop runs in between.
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+
+    panel->UpdateVolp();
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(buttonName(0), "Jazz Organ");
+    EXPECT_EQ(category(0), "Organ") << "the stored program's, not the program in edit's";
+    EXPECT_EQ(buttonName(15), "Grand");
+    EXPECT_EQ(category(15), "Piano");
+    for (int c = 1; c < 15; ++c) {
+        EXPECT_EQ(buttonName(c), "?") << c;
+        EXPECT_EQ(buttonNumber(c), "65535") << c;
+    }
+    EXPECT_EQ(strip(0).Par_Value[12], -5);
+    QApplication::processEvents();
+    EXPECT_TRUE(ran);
+}
+
+class MixerWindowView : public MixerPanelShows {
+protected:
+    MixerWindowView() { panel.reset(); }
+    ~MixerWindowView() override { Mix_Module::resetMixerRead(); }
+};
+
+TEST_F(MixerWindowView, TheOpenWindowIsTheMixersViewAndHandsItsCallsToThePanel) {
+    EXPECT_FALSE(MixerP_Win());
+    EXPECT_EQ(changeHub().view<Mix_Module::MixerView>(), nullptr);
+    ShowMixer();
+    QApplication::processEvents();
+    EXPECT_TRUE(MixerP_Win());
+    Mix_Module::MixerView* view = changeHub().view<Mix_Module::MixerView>();
+    ASSERT_EQ(view, &MixerP());
+    MixerZR5Class& mix = *MixerP().Mix();
+
+    storeProgram(1030, "Big Brass", 10);
+    view->SetPrgChannel(2, 1030);
+    EXPECT_EQ(mix.ChanBut(2)->button().nCaption, "Big Brass");
+    inEdit(2, 1030, "Big Brass", 10).CMN_E[58] = 20;
+    view->UpChannel(2);
+    EXPECT_EQ(mix.ChnV(2)->strip().Par_Value[11], 20);
+    EXPECT_EQ(mix.pbAR()->VAlue(), 3);
+    editState().CUR_Prg[9] = 1030;
+    view->UpdateVolp();
+    EXPECT_EQ(mix.MixCat(9)->CatCap, "Brass");
+
+    MixerP().close();
+    EXPECT_FALSE(MixerP_Win());
+    EXPECT_EQ(changeHub().view<Mix_Module::MixerView>(), nullptr);
+    QApplication::processEvents();
+}
+
+TEST_F(MixerWindowView, Screenshot) {
+    struct Loaded {
+        int channel, id;
+        const char* name;
+        int category, gain, pan, send1;
+    };
+    const std::vector<Loaded> loaded = {
+        {0, 1025, "Concert Grand", 1, 0, 0, 20},
+        {1, 1030, "Warm Pad Evolving", 6, -6, -32, 60},
+        {2, 1100, "Big Brass", 10, -12, 40, 0},
+        {3, 1200, "Fretless", 14, 6, 0, 100},
+    };
+    ShowMixer();
+    QApplication::processEvents();
+    MixerWindow& w = MixerP();
+    for (const Loaded& l : loaded) {
+        ZR5ProgClass& program = inEdit(l.channel, l.id, l.name, l.category);
+        program.CMN_E[55] = l.gain;
+        program.CMN_E[58] = l.pan;
+        program.CMN_E[86] = l.send1;
+        w.UpChannel(l.channel);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(w.Mix()->MixCat(1)->CatCap, "Pads");
+    const QImage shot = w.grab().toImage();
+    ASSERT_TRUE(shot.save(window_clicks::shotPath("mixer_window_loaded.png")));
+    // The category caption strip under strip 0 carries its light text.
+    const QRect under(6, 657, 58, 17);
+    bool light = false;
+    for (int y = under.top(); y <= under.bottom(); ++y) {
+        for (int x = under.left(); x <= under.right(); ++x) light = light || shot.pixelColor(x, y).lightness() > 180;
+    }
+    EXPECT_TRUE(light);
+}
+
+}  // namespace mixer_panel_shows_test
