@@ -4,7 +4,9 @@
 
 #include "codec/codec_state.h"
 #include "codec/decimal_text.h"
+#include "editing/core/mixer_views.h"
 #include "editing/program/layer_display.h"
+#include "editing/program/mixer_channel_read.h"
 #include "editing/setup/master_receive.h"
 #include "midi/protocol/dump_requests.h"
 #include "model/change_hub.h"
@@ -101,6 +103,7 @@ void Display_Common(int channel) {
         showStandardProgram(*program, channel);
     }
     changeHub().notify({Subject::ProgramShown, channel});
+    if (auto* mixer = changeHub().view<Mix_Module::MixerView>()) mixer->UpChannel(channel);
 }
 
 void Display_QH7(int channel) {
@@ -162,7 +165,11 @@ void ProgramReceiveDisplay::Decode_VP(int channel, const platform::ByteBuffer& b
 }
 void ProgramReceiveDisplay::Master_MIDI_Taken() { New_MasterModule::MasterMidiSectionTaken(); }
 void ProgramReceiveDisplay::Master_FX_Taken() { New_MasterModule::MasterEffectsSectionTaken(); }
-void ProgramReceiveDisplay::Master_VOLP_Taken() { Display_Channels(); }
+void ProgramReceiveDisplay::Master_VOLP_Taken() {
+    Display_Channels();
+    if (auto* mixer = changeHub().view<Mix_Module::MixerView>()) mixer->UpdateVolp();
+}
+void ProgramReceiveDisplay::Request_Mixer(int channel) { Mix_Module::Request_Mixer(channel); }
 void ProgramReceiveDisplay::Receive_ROM_Prog_Comm_Cur(int id, const platform::ByteBuffer& /*section*/) {
     ProgramDisplay::Receive_ROM_Prog_Comm_Cur(id);
 }

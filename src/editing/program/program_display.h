@@ -77,8 +77,9 @@ std::vector<std::string> CommonCaptions(const std::string& name, int mainCategor
 // and layer pages and asks the instrument for its organ-mode section; a standard program closes the
 // organ-mode editor and sets the common page's layer summary rows (current channel only). Then it is
 // announced as a Subject::ProgramShown change: the common page or the organ-mode editor shows the
-// current channel's program, the Write Program dialog shows it again, the mixer the channel's strip.
-// A channel outside 0..15 or without a program in edit shows nothing.
+// current channel's program, the Write Program dialog shows it again; last, the open mixer
+// refreshes the channel's strip (MixerView::UpChannel). A channel outside 0..15 or without a
+// program in edit shows nothing.
 void Display_Common(int channel);
 // The organ-mode block of the program; on the current channel, asks for layer 0 of the channel.
 void Display_QH7(int channel);
@@ -116,10 +117,15 @@ public:
     // is reported on the notice channel); a channel outside 0..15 or without a holder keeps nothing.
     void Decode_IP(int channel, const platform::ByteBuffer& block) override;
     void Decode_VP(int channel, const platform::ByteBuffer& block) override;
-    // The master sections are decoded into the master values and shown in the open master windows.
+    // The master sections are decoded into the master values and shown in the open master windows;
+    // the channel block's programs also show in the channel bar (Display_Channels) and then on the
+    // open mixer's program buttons (MixerView::UpdateVolp).
     void Master_MIDI_Taken() override;
     void Master_FX_Taken() override;
     void Master_VOLP_Taken() override;
+    // A program-common reply of channel n has been applied: the mixer's 16-channel read goes on
+    // with channel n + 1 (Mix_Module::Request_Mixer, which takes only the channel it waits for).
+    void Request_Mixer(int channel) override;
     void Receive_ROM_Prog_Comm_Cur(int id, const platform::ByteBuffer& section) override;
 };
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "codec/object_kinds.h"
+#include "editing/core/mixer_views.h"
 #include "editing/program/program_display.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -69,6 +70,7 @@ void Select_Prg_Program(int channel, int id) {
     changeHub().notify({Subject::ProgramBrowserShown, channel, kAny, kAny, id});
     showOnChannel(channel, program ? channelTitle(id, *program) : BANKNOPROGNO(id));
     changeHub().notify({Subject::ProgramSelected, channel, kAny, kAny, id});
+    if (auto* mixer = changeHub().view<Mix_Module::MixerView>()) mixer->SetPrgChannel(channel, id);
     Speech_Module::SpeakNow(std::to_string(id) + (program ? program->Name() : ""));
 }
 

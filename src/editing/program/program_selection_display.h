@@ -3,8 +3,9 @@
 // (Subject::ProgramBrowserShown) and takes its texts from the store's copy (browserLcd), the channel's button and the spoken list interface take the
 // program's title, the selection is announced as a Subject::ProgramSelected change (value = the
 // id), which the program bank panel's grid (it selects the program's row, without scrolling and
-// without selecting the program again), the mixer's strip of the channel and the open program
-// properties window hear, and the id and name are spoken. The program change command, a channel switch
+// without selecting the program again) and the open program properties window hear, the open
+// mixer shows it on the channel's program button (MixerView::SetPrgChannel), and the id and name
+// are spoken. The program change command, a channel switch
 // and a received program change reach it through the transfer windows' view, which the program
 // bank panel attaches.
 
@@ -34,8 +35,8 @@ std::string channelTitle(int id, const ObjProgramClass& program);
 // Select_Prg_Program: `id` becomes the channel's current program; the program browser's display
 // shows it (texts and name caption); the channel's button reads the channel + 1 in two digits,
 // ":  " and the channel title, which the spoken list interface also takes; the selection is
-// announced (the mixer's strip, the grid's row, the properties window); and the id with the name is
-// spoken (SpeakNow). A program the store does not hold
+// announced (the grid's row, the properties window) and shown on the open mixer's program button
+// of the channel; and the id with the name is spoken (SpeakNow). A program the store does not hold
 // shows its bank and number text alone. A channel outside 0..15 does nothing, and an id outside
 // the store's programs (0..5120, as a received program change with a high bank can give) is
 // ignored and named on the notice channel.

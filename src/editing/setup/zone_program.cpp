@@ -4,6 +4,7 @@
 
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
+#include "editing/core/mixer_views.h"
 #include "editing/setup/setup_in_edit_dispatch.h"
 #include "editing/setup/setup_page_refresh.h"
 #include "editing/setup/zone_channel.h"
@@ -83,6 +84,9 @@ std::string SelectPrgForSetup(int zone, int id) {
         const int main = program != nullptr ? program->CatM() : 0;
         mixer->ShowStripProgram(zone, id, name, Program_Banks_Module::CategoryPrg_M(main));
     }
+    // The mixer shows a zone on the strip of the channel with the zone's number.
+    auto* mixer = changeHub().view<Mix_Module::MixerView>();
+    if (mixer != nullptr && zone >= 0 && zone < ObjectKinds::kZones) mixer->SetPrgChannel(zone, id);
     return lines[0];
 }
 

@@ -63,7 +63,8 @@ std::array<std::string, 5> ZoneProgramLines(int id, bool currentZone);
 // A zone's new program `id`: the zone's MIDI Bank takes id div 128 and its MIDI Program id mod 128,
 // the bank first, each through its control (a value its control's range refuses changes nothing of
 // that parameter and sends nothing); the zone page's display follows when the zone is the current
-// one, and the mixer's strip while the mixer is open. Answers line 0, the Program Assign control's
+// one, and the mixer's strip while the mixer is open (ZoneMixerStrip, and the mixer panel's
+// MixerView::SetPrgChannel with the zone as the channel). Answers line 0, the Program Assign control's
 // value text. Nothing is asked of the instrument.
 std::string SelectPrgForSetup(int zone, int id);
 
