@@ -1,7 +1,7 @@
 #include "app/main_bar_actions.h"
 
 #include "app/app_windows.h"
-#include "app/status_line.h"
+#include "editing/program/mixer_channel_read.h"
 #include "editing/program/navigation_commands.h"
 #include "editing/program/stored_object_commands.h"
 
@@ -30,8 +30,8 @@ void ChanButClick(int channel) { CommandModule::Select_ProgramChannel(channel); 
 void BarButClick(int code) {
     switch (code) {
         case kChannelBarMixer: windows().Show("MixerP"); break;
-        // Stands for Mix_Module::Start_Request_Mixer, which the mixer's subsystem builds.
-        case kChannelBarReadMixer: showStatus(notThereYet("Start_Request_Mixer")); break;
+        // The read fills the programs in edit whether the mixer window is open or not.
+        case kChannelBarReadMixer: Mix_Module::Start_Request_Mixer(); break;
         case kChannelBarWrite: Win_Manage_Module::Write_Program(); break;
         default: break;
     }

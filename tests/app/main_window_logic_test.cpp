@@ -17,6 +17,7 @@
 #include "app_fixture.h"
 #include "editing/core/edit_context.h"
 #include "editing/banks/object_deleting.h"
+#include "editing/program/mixer_channel_read.h"
 #include "model/object_store.h"
 #include "params/parameter_state.h"
 #include "support/sent_midi.h"
@@ -290,8 +291,9 @@ TEST_F(AppTest, TheChannelBarsCommandsAndItsChannelButtons) {
     editState().ZR5_Mode = 2;
     app::ChannelBarActions::BarButClick(3);
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"Show MixerP"}));  // Write goes to its dialog
-    app::ChannelBarActions::BarButClick(1);
-    EXPECT_EQ(status.texts, std::vector<std::string>{"Reading all channels into the mixer is not there yet."});
+    app::ChannelBarActions::BarButClick(1);  // the mixer's read of all channels, with the mixer closed
+    EXPECT_TRUE(Mix_Module::Mix_Rec_ON());
+    EXPECT_TRUE(status.texts.empty());
     changeHub().detach<app::StatusLine>(&status);
 }
 
