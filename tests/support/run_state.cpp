@@ -16,6 +16,7 @@
 #include "devtools/developer_windows.h"
 #include "editing/core/editing_state.h"
 #include "editing/effects/effect_chain_editor_sends.h"
+#include "editing/program/mixer_channel_read.h"
 #include "editors/effects/box_transfer_dialog.h"
 #include "editors/effects/effect_chain_editor_window.h"
 #include "editors/effects/effect_functions_window.h"
@@ -27,6 +28,7 @@
 #include "editors/master/master_eq_window.h"
 #include "editors/master/master_fx_window.h"
 #include "editors/master/master_settings_windows.h"
+#include "editors/mixer/mixer_commands_model.h"
 #include "editors/mixer/mixer_window.h"
 #include "editors/program/controller_slider_window.h"
 #include "editors/program/layer_maker_window.h"
@@ -45,6 +47,7 @@
 #include "editors/setup/effects/setup_eq_window.h"
 #include "editors/setup/setup_editor_window.h"
 #include "files/file_state.h"
+#include "library/program_librarian_window.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -94,6 +97,7 @@ void releaseWindows() {
     releaseMasterFx();
     releaseMasterSettingsWindows();
     releaseMixer();
+    delete Librarian::Prg_LIB_Existing();
     if (LRMakeOpen()) delete &LRMAKEWindow();
     releaseSlidWin();
     MidiSetup::releaseMIDI_IO();
@@ -129,6 +133,10 @@ void resetRunState() {
     app::resetMenuBars();
     resetShellState();
     ZR5_Program_Setup_Module::resetEditorObjects();
+    // The mixer's copy buffers, its 16-channel read and the services the application gave it.
+    Mix_Module::resetCopyBuffers();
+    Mix_Module::resetMixerRead();
+    installMixerServices({});
 
     resetEditingState();
     FX_Module::FXCHANGED() = false;
