@@ -27,7 +27,7 @@ MasterFxWindow::MasterFxWindow() : AuxEffectsWindow(MasterFx::kDesign) {
 
     makeControls();
     allocation_ = new MasterPanels::CMN_MSTfxallocCon(this);
-    const MasterFx::Rect& panel = MasterFx::kAllocationPanel;
+    const MasterFx::Rect& panel = MasterFx::kLayout.allocationPanel;
     allocation_->setGeometry(panel.left, panel.top, panel.width, panel.height);
     finishControls();
 
@@ -58,21 +58,22 @@ void MasterFxWindow::showProgramChains() {
 
 void MasterFxWindow::UpdateAFX() {
     showProgramChains();
-    run(MasterFx::UpdateSteps());
+    run(MasterFx::WindowModel::UpdateSteps());
 }
 
 // Only the own fields are shown and hidden here.
 void MasterFxWindow::Par_SetVisibleM(int n, bool visible) {
-    if (MasterFx::ShownBy(n).by == MasterFx::Shown::By::Face) showVisible(n, visible);
+    if (MasterFx::WindowModel::ShownBy(n).by == MasterFx::Shown::By::Face) showVisible(n, visible);
 }
 
 void MasterFxWindow::AllocationSetValueM(int n) {
-    if (MasterFx::ShownBy(n).by == MasterFx::Shown::By::Allocation) allocation_->Par_SetValueM(n);
+    if (MasterFx::WindowModel::ShownBy(n).by == MasterFx::Shown::By::Allocation) allocation_->Par_SetValueM(n);
 }
 
 void MasterFxWindow::allocationSetValue(int n) { allocation_->Par_SetValueM(n); }
 
-void MasterFxWindow::activated() { (void)MasterFx::WindowModel::Activate(); }  // the answer redraws through UpdateAFX
+// The answer redraws the window through UpdateAFX.
+void MasterFxWindow::activated() { (void)MasterFx::WindowModel::Activate(); }
 
 void MasterFxWindow::closeEvent(QCloseEvent* event) {
     attached_.reset();

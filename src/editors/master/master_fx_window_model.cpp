@@ -11,25 +11,6 @@ namespace MasterFx {
 namespace {
 
 namespace M = New_MasterModule;
-using B = Shown::By;
-
-// A send-point button sits 9 pixels into its knob's cell.
-constexpr int kPointInCell = 9;
-
-// The master groups of the parameters the window shows, and every edit of them redraws it.
-constexpr ShownGroup kGroups[] = {
-    {7, B::Allocation, SendRow::Aux1, Buttons::Aux1Point, 3000, true},
-    {11, B::Row, SendRow::Aux1, Buttons::Aux1Point, 3300, true},
-    {19, B::Row, SendRow::Aux2, Buttons::Aux1Point, 3400, true},
-    {13, B::Button, SendRow::Aux1, Buttons::Aux1Point, 3100, true},
-    {21, B::Button, SendRow::Aux1, Buttons::Aux2Point, 3200, true},
-    {25, B::Button, SendRow::Aux1, Buttons::OverrideOutput, 3000, true},
-    {29, B::Button, SendRow::Aux1, Buttons::OverrideOutput, 3000, true},
-    {23, B::Face, SendRow::Aux1, Buttons::Aux1Point, 0, true},
-    {27, B::Face, SendRow::Aux1, Buttons::Aux1Point, 0, true},
-};
-// Per channel the refresh shows the send points, then the send levels.
-constexpr int kChannelBases[] = {3100, 3200, 3300, 3400};
 
 int stored(int n) { return static_cast<int>(M::masterValue(n).value_or(0)); }
 
@@ -45,34 +26,14 @@ int programChain(SendRow row, int channel) {
                                    [static_cast<std::size_t>(programChainParameter(row))];
 }
 
-const Design kDesign{
-    .layout = {.aux1Row = kAux1Row,
-               .aux2Row = kAux2Row,
-               .exit = kExit,
-               .overrideOutput1 = kOverrideOutput1,
-               .overrideOutput2 = kOverrideOutput2,
-               .allocateLabel = kAllocateLabel,
-               .aux1Label = kAux1Label,
-               .aux2Label = kAux2Label,
-               .allocationPanel = kAllocationPanel,
-               .pointInCell = kPointInCell,
-               .channelOutputTop = 0},
-    .control = M::masterControl,
-    .value = stored,
-    .entry = ProgramCommonPanels::masterEntry,
-    .stripChain = programChain,
-    .groups = kGroups,
-    .channelBases = kChannelBases,
-    .knobsTakeDescriptorRange = true,
-    .rowEraser = 0x141618,  // the editor background
-    .exitCaption = "Close",
-};
+// The master groups of what the window shows.
+constexpr Groups kGroups{.allocation = 7, .aux1Send = 11, .aux2Send = 19, .aux1Point = 13, .aux2Point = 21,
+                         .aux1OverrideOutput = 25, .aux2OverrideOutput = 29, .aux1Override = 23, .aux2Override = 27,
+                         .channelOutput = kNoGroup};
 
-Range rowRange(SendRow row) { return AuxWindow::rowRange(kDesign, row); }
-Rect buttonPlace(Buttons family, int index) { return AuxWindow::buttonPlace(kDesign, family, index); }
-Shown ShownBy(int n) { return AuxWindow::ShownBy(kDesign, n); }
-std::vector<Step> UpdateSteps() { return AuxWindow::UpdateSteps(kDesign); }
-std::vector<Step> StepsAfterEdit(int n) { return AuxWindow::StepsAfterEdit(kDesign, n); }
+const Design kDesign{.layout = kLayout, .control = M::masterControl, .value = stored,
+                     .entry = ProgramCommonPanels::masterEntry, .stripChain = programChain, .groups = kGroups,
+                     .knobsTakeDescriptorRange = true, .rowEraser = 0x141618, .exitCaption = "Close"};
 
 bool WindowModel::Activate() {
     InstrumentSends::SendFullAddressNext();

@@ -35,12 +35,37 @@ constexpr Range kUnbuiltDescriptorRange{-1, 127};
 // A send-point button sits this far below its row's top.
 constexpr int kPointBelowRowTop = 94;
 
-// The group's row of the window's table, or nullptr.
-const ShownGroup* groupRow(const Design& design, int n) {
+// What shows the parameters of each group: the control, the number of index 0, and whether an
+// edit announced of it redraws it here (a channel output waits for the effect block it asks for).
+struct Role {
+    int Groups::*group;
+    Shown::By by;
+    SendRow row;
+    Buttons family;
+    int base;
+    bool redrawnOnEdit;
+};
+using B = Shown::By;
+constexpr Role kRoles[] = {
+    {&Groups::allocation, B::Allocation, SendRow::Aux1, Buttons::Aux1Point, kAllocationBase, true},
+    {&Groups::aux1Send, B::Row, SendRow::Aux1, Buttons::Aux1Point, kAux1SendBase, true},
+    {&Groups::aux2Send, B::Row, SendRow::Aux2, Buttons::Aux1Point, kAux2SendBase, true},
+    {&Groups::aux1Point, B::Button, SendRow::Aux1, Buttons::Aux1Point, kAux1PointBase, true},
+    {&Groups::aux2Point, B::Button, SendRow::Aux1, Buttons::Aux2Point, kAux2PointBase, true},
+    {&Groups::aux1OverrideOutput, B::Button, SendRow::Aux1, Buttons::OverrideOutput, kOverrideOutputBase, true},
+    {&Groups::aux2OverrideOutput, B::Button, SendRow::Aux1, Buttons::OverrideOutput, kOverrideOutputBase, true},
+    {&Groups::aux1Override, B::Face, SendRow::Aux1, Buttons::Aux1Point, 0, true},
+    {&Groups::aux2Override, B::Face, SendRow::Aux1, Buttons::Aux1Point, 0, true},
+    {&Groups::channelOutput, B::Button, SendRow::Aux1, Buttons::ChannelOutput, kChannelOutputBase, false},
+};
+
+// The role of parameter n's group on the window, or nullptr.
+const Role* roleOf(const Design& design, int n) {
     const StSVirPRGCont* d = design.control(n);
     if (d == nullptr) return nullptr;
-    for (const ShownGroup& g : design.groups) {
-        if (g.group == d->Group) return &g;
+    for (const Role& r : kRoles) {
+        const int group = design.groups.*r.group;
+        if (group != kNoGroup && group == d->Group) return &r;
     }
     return nullptr;
 }
@@ -123,17 +148,21 @@ std::vector<ProgramCommonPanels::PanelEntry> faceEntries(const Design& design) {
 }
 
 Shown ShownBy(const Design& design, int n) {
-    const ShownGroup* g = groupRow(design, n);
-    if (g == nullptr) return {};
-    return {g->by, g->row, g->family, g->by == Shown::By::Face ? n : n - g->base};
+    const Role* r = roleOf(design, n);
+    if (r == nullptr) return {};
+    return {r->by, r->row, r->family, r->by == B::Face ? n : n - r->base};
 }
 
 std::vector<Step> UpdateSteps(const Design& design) {
     using K = Step::Kind;
     std::vector<Step> steps;
     for (int c = 0; c < kChannels; ++c) steps.push_back({K::Value, kAllocationBase + c});
+    const bool outputs = design.groups.channelOutput != kNoGroup;
     for (int c = 0; c < kChannels; ++c) {
-        for (const int base : design.channelBases) steps.push_back({K::Value, base + c});
+        for (const int base : {kAux1PointBase, kAux2PointBase, kAux1SendBase, kAux2SendBase}) {
+            steps.push_back({K::Value, base + c});
+        }
+        if (outputs) steps.push_back({K::Value, kChannelOutputBase + c});
     }
     for (const int o : {kAux1Override, kAux2Override}) {
         steps.push_back({K::Value, o});
@@ -144,8 +173,8 @@ std::vector<Step> UpdateSteps(const Design& design) {
 }
 
 std::vector<Step> StepsAfterEdit(const Design& design, int n) {
-    const ShownGroup* g = groupRow(design, n);
-    if (g == nullptr || !g->redrawnOnEdit) return {};
+    const Role* r = roleOf(design, n);
+    if (r == nullptr || !r->redrawnOnEdit) return {};
     std::vector<Step> steps{{Step::Kind::Value, n}};
     if (const int chain = chainOf(n)) steps.push_back({Step::Kind::Visibility, chain, design.value(n) > 0});
     return steps;

@@ -3,9 +3,8 @@
 // the two send rows of 16 knobs with a send-point button under each, the two override chain output
 // buttons, the six override fields drawn on the window's own face, and on the setup's window a row
 // of 16 channel output buttons. The windows differ by their design (`Design`): where the parts
-// stand, the descriptor and value of a parameter number (their domain's tables), which descriptor
-// groups the window shows, which per-channel parameters its refresh runs through, and the chain a
-// strip click opens.
+// stand, the descriptor and value of a parameter number (their domain's tables), the descriptor
+// groups of what the window shows (their domain's numbers), and the chain a strip click opens.
 //
 // Every editing control stands for one parameter n (base + index): the Aux 1 and Aux 2 send knobs
 // 3300.. and 3400.., the send points 3100.. and 3200.., the override chain outputs 3171 and 3173,
@@ -57,15 +56,16 @@ struct Shown {
     bool operator==(const Shown&) const = default;
 };
 
-// One descriptor group a window shows: what shows its parameters, the number of index 0, and
-// whether an edit announced of it redraws it here (the setup's channel outputs wait for the block).
-struct ShownGroup {
-    int group;
-    Shown::By by;
-    SendRow row;
-    Buttons family;
-    int base;
-    bool redrawnOnEdit;
+// The descriptor groups of the parameters a window shows, in its domain's numbers; kNoGroup for a
+// part the window lacks (the master's has no channel outputs).
+inline constexpr int kNoGroup = -1;
+struct Groups {
+    int allocation;
+    int aux1Send, aux2Send;
+    int aux1Point, aux2Point;
+    int aux1OverrideOutput, aux2OverrideOutput;
+    int aux1Override, aux2Override;  // the own fields of each bus
+    int channelOutput;
 };
 
 // Where a window's parts stand, in window coordinates.
@@ -86,8 +86,7 @@ struct Design {
     int (*value)(int n);                            // its stored value
     ProgramCommonPanels::PanelEntry (*entry)(int n);  // its entry on the drawn panel model
     int (*stripChain)(SendRow row, int channel);    // the chain a click on a knob's strip selects
-    std::span<const ShownGroup> groups;
-    std::span<const int> channelBases;              // per channel, in the refresh's order
+    Groups groups;
     bool knobsTakeDescriptorRange;                  // else the shared send row's -1..120
     std::uint32_t rowEraser;                        // behind the send rows' value texts
     const char* exitCaption;
@@ -123,7 +122,8 @@ struct Step {
     bool operator==(const Step&) const = default;
 };
 
-// UpdateAFX in order: the allocation 3000..3015; per channel c each channel base + c; Override 1
+// UpdateAFX in order: the allocation 3000..3015; per channel c the send points, send levels and
+// (where the window has them) output 3100 + c, 3200 + c, 3300 + c, 3400 + c, 3700 + c; Override 1
 // and the visibility of Chain 1 (Override not 0), Override 2 and Chain 2's; then 3162, 3164, 3171,
 // 3173, 3174, 3175. The values are read when asked, so a visibility step follows the stored
 // Override. Run in one go: nothing else runs between two steps.
@@ -168,11 +168,17 @@ private:
     ProgramCommonPanels::CommonPanelModel& panel_;
 };
 
-// A window's model over its design `D`, with the controls' events as its own static calls.
+// A window's model over its design `D`: the calls above that need the design as its own static
+// calls.
 template <const Design& D>
 class WindowModelOf : public Model {
 public:
     explicit WindowModelOf(ProgramCommonPanels::CommonPanelModel& panel) : Model(D, panel) {}
+
+    static Range rowRange(SendRow row) { return AuxWindow::rowRange(D, row); }
+    static Rect buttonPlace(Buttons family, int index) { return AuxWindow::buttonPlace(D, family, index); }
+    static Shown ShownBy(int n) { return AuxWindow::ShownBy(D, n); }
+    static std::vector<Step> UpdateSteps() { return AuxWindow::UpdateSteps(D); }
 
     static void RowValueChanged(SendRow row, int index, int value) { AuxWindow::RowValueChanged(D, row, index, value); }
     static void ButtonChanged(Buttons family, int index, int value) {

@@ -63,16 +63,16 @@ TEST_F(MasterFxModel, EachParameterIsShownByTheControlOfItsGroup) {
         {189, {}},
         {3016, {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(MasterFx::ShownBy(c.n), c.shown) << c.n;
+    for (const Case& c : cases) EXPECT_EQ(MasterFx::WindowModel::ShownBy(c.n), c.shown) << c.n;
 }
 
 TEST_F(MasterFxModel, ButtonsStandInTheirRowsCellsAndTheOverrideOutputsBesideTheBusCaptions) {
     const std::pair<Rect, Rect> cases[] = {
-        {MasterFx::buttonPlace(Buttons::Aux1Point, 0), {13, 196, 34, 11}},
-        {MasterFx::buttonPlace(Buttons::Aux1Point, 15), {898, 196, 34, 11}},
-        {MasterFx::buttonPlace(Buttons::Aux2Point, 3), {190, 344, 34, 11}},
-        {MasterFx::buttonPlace(Buttons::OverrideOutput, 171), {466, 77, 34, 11}},
-        {MasterFx::buttonPlace(Buttons::OverrideOutput, 173), {466, 225, 34, 11}},
+        {MasterFx::WindowModel::buttonPlace(Buttons::Aux1Point, 0), {13, 196, 34, 11}},
+        {MasterFx::WindowModel::buttonPlace(Buttons::Aux1Point, 15), {898, 196, 34, 11}},
+        {MasterFx::WindowModel::buttonPlace(Buttons::Aux2Point, 3), {190, 344, 34, 11}},
+        {MasterFx::WindowModel::buttonPlace(Buttons::OverrideOutput, 171), {466, 77, 34, 11}},
+        {MasterFx::WindowModel::buttonPlace(Buttons::OverrideOutput, 173), {466, 225, 34, 11}},
     };
     for (const auto& [place, expected] : cases) EXPECT_EQ(place, expected);
     EXPECT_EQ(MasterFx::buttonIndexes(Buttons::OverrideOutput).size(), 2U);
@@ -81,8 +81,8 @@ TEST_F(MasterFxModel, ButtonsStandInTheirRowsCellsAndTheOverrideOutputsBesideThe
 
 // The knobs take their descriptors' range, so a received level of 121..127 is shown as it is.
 TEST_F(MasterFxModel, TheSendKnobsTakeTheirDescriptorsRange) {
-    EXPECT_EQ(MasterFx::rowRange(SendRow::Aux1), (MasterFx::Range{-1, 127}));
-    EXPECT_EQ(MasterFx::rowRange(SendRow::Aux2), (MasterFx::Range{-1, 127}));
+    EXPECT_EQ(MasterFx::WindowModel::rowRange(SendRow::Aux1), (MasterFx::Range{-1, 127}));
+    EXPECT_EQ(MasterFx::WindowModel::rowRange(SendRow::Aux2), (MasterFx::Range{-1, 127}));
 }
 
 // The allocation first, then per channel its send points and levels, then the overrides, each
@@ -91,7 +91,7 @@ TEST_F(MasterFxModel, TheRefreshRunsInItsOrderAndFollowsTheOverrides) {
     using K = MasterFx::Step::Kind;
     value(3167) = 0;
     value(3169) = 2;
-    const std::vector<MasterFx::Step> steps = MasterFx::UpdateSteps();
+    const std::vector<MasterFx::Step> steps = MasterFx::WindowModel::UpdateSteps();
     ASSERT_EQ(steps.size(), 16U + 64U + 4U + 6U);
     EXPECT_EQ(steps[0], (MasterFx::Step{K::Value, 3000}));
     EXPECT_EQ(steps[15], (MasterFx::Step{K::Value, 3015}));

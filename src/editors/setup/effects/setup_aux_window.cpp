@@ -39,7 +39,7 @@ SetupAuxWindow::SetupAuxWindow() : AuxEffectsWindow(SetupAux::kDesign) {
 
     makeControls();
     allocation_ = new SetupEffectPanels::CMN_STPfxallocCon(this);
-    const SetupAux::Rect& panel = SetupAux::kAllocationPanel;
+    const SetupAux::Rect& panel = SetupAux::kLayout.allocationPanel;
     allocation_->setGeometry(panel.left, panel.top, panel.width, panel.height);
     st11_ = makeLabel(SetupAux::kOutputsLabel, "Channel Outputs:", 11, false);
     makeButtons(Buttons::ChannelOutput, this, {0, 0});

@@ -34,7 +34,7 @@ public:
     SetupEffectPanels::CMN_STPfxallocCon* CMN_STPfxalloc() const { return allocation_; }
 
     // The display (UpdateAFX, Par_SetValueS, Par_SetVisibleS).
-    void UpdateAFX() { run(SetupAux::UpdateSteps()); }
+    void UpdateAFX() { run(SetupAux::WindowModel::UpdateSteps()); }
     void Par_SetValueS(int n) { showValue(n); }
     void Par_SetVisibleS(int n, bool visible) { showVisible(n, visible); }
 

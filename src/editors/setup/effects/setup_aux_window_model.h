@@ -22,36 +22,26 @@ inline constexpr int kWidth = 952;
 inline constexpr int kHeight = 432;
 inline constexpr std::uint32_t kWindowColour = 0x111213;  // the send rows' eraser colour
 
-// The window's controls, in their creation order, at window coordinates.
-inline constexpr Rect kAux2Row{4, 292, 944, 114};
-inline constexpr Rect kAux1Row{4, 144, 944, 114};
-inline constexpr Rect kExit{858, 410, 52, 18};
-inline constexpr Rect kOverrideOutput1{466, 121, 34, 11};
-inline constexpr Rect kAllocateLabel{13, 52, 264, 13};
-inline constexpr Rect kOverrideOutput2{466, 269, 34, 11};
-inline constexpr Rect kAux1Label{20, 112, 56, 20};
-inline constexpr Rect kAux2Label{20, 260, 56, 20};
-inline constexpr Rect kAllocationPanel{4, 65, 944, 45};
+// Where the window's parts stand, and the "Channel Outputs:" label over the channel outputs.
+inline constexpr Layout kLayout{
+    .aux1Row = {4, 144, 944, 114}, .aux2Row = {4, 292, 944, 114}, .exit = {858, 410, 52, 18},
+    .overrideOutput1 = {466, 121, 34, 11}, .overrideOutput2 = {466, 269, 34, 11}, .allocateLabel = {13, 52, 264, 13},
+    .aux1Label = {20, 112, 56, 20}, .aux2Label = {20, 260, 56, 20}, .allocationPanel = {4, 65, 944, 45},
+    .pointInCell = 11, .channelOutputTop = 31};
 inline constexpr Rect kOutputsLabel{13, 0, 264, 13};
 
-// The window's design: its places, the setup tables, the groups it shows; a strip click selects no
-// chain.
+// The window's design: its places, the setup tables and groups; a strip click selects no chain.
 extern const Design kDesign;
 
-// A button's place in the window.
-Rect buttonPlace(Buttons family, int index);
-Shown ShownBy(int parameter);
-// UpdateAFX in order: the allocation 3000..3015; per channel j the send points, send levels and
-// output 3100 + j, 3200 + j, 3300 + j, 3400 + j, 3700 + j; Override 1 and the visibility of Chain 1
-// (Override not 0), Override 2 and Chain 2's; then 3162, 3164, 3171, 3173, 3174, 3175.
-std::vector<Step> UpdateSteps();
 // What a value change announced at effect position `position` redraws (STP_Update): the value of
 // the parameter there when a control of the window shows it and its group is routed (the channel
 // outputs are not: they wait for the effect block), then, after an Override, its Chain's
 // visibility (shown for 1 or more). Nothing for a position no routed parameter lies at.
 std::vector<Step> StepsAfterEdit(int position);
 
-// The events of the window's own face and of its controls.
+// The events of the window's own face and of its controls. UpdateSteps: the allocation, per
+// channel the send points, send levels and output, the overrides with their Chains' visibility, the
+// chains, chain outputs and mod overrides.
 class WindowModel : public WindowModelOf<kDesign> {
 public:
     using WindowModelOf<kDesign>::WindowModelOf;

@@ -69,7 +69,7 @@ TEST_F(AuxWindowModelTest, EachParameterIsShownByTheControlOfItsGroup) {
         {2191, {}},
         {9999, {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(ShownBy(c.parameter), c.shown) << c.parameter;
+    for (const Case& c : cases) EXPECT_EQ(WindowModel::ShownBy(c.parameter), c.shown) << c.parameter;
 }
 
 // The full refresh: allocation, then per channel send points, sends and output, then each bus's
@@ -77,7 +77,7 @@ TEST_F(AuxWindowModelTest, EachParameterIsShownByTheControlOfItsGroup) {
 TEST_F(AuxWindowModelTest, TheFullRefreshRunsInItsOrderAndHidesAChainWhoseOverrideIsOff) {
     setValue(3167, 0);
     setValue(3169, 2);
-    const std::vector<Step> steps = UpdateSteps();
+    const std::vector<Step> steps = WindowModel::UpdateSteps();
     ASSERT_EQ(steps.size(), 16U + 5U * 16U + 4U + 6U);
     EXPECT_EQ(steps[0], (Step{K::Value, 3000}));
     EXPECT_EQ(steps[15], (Step{K::Value, 3015}));
@@ -205,11 +205,11 @@ TEST_F(AuxWindowModelTest, TheWheelStepsTheControlUnderTheLastMoveAndAPressOnNot
 }
 
 TEST_F(AuxWindowModelTest, ButtonsSitInTheirRowsAndBoxes) {
-    EXPECT_EQ(buttonPlace(Buttons::Aux1Point, 3), (Rect{192, 238, 34, 11}));
-    EXPECT_EQ(buttonPlace(Buttons::Aux2Point, 15), (Rect{900, 386, 34, 11}));
-    EXPECT_EQ(buttonPlace(Buttons::ChannelOutput, 0), (Rect{15, 31, 34, 11}));
-    EXPECT_EQ(buttonPlace(Buttons::OverrideOutput, 171), (Rect{466, 121, 34, 11}));
-    EXPECT_EQ(buttonPlace(Buttons::OverrideOutput, 173), (Rect{466, 269, 34, 11}));
+    EXPECT_EQ(WindowModel::buttonPlace(Buttons::Aux1Point, 3), (Rect{192, 238, 34, 11}));
+    EXPECT_EQ(WindowModel::buttonPlace(Buttons::Aux2Point, 15), (Rect{900, 386, 34, 11}));
+    EXPECT_EQ(WindowModel::buttonPlace(Buttons::ChannelOutput, 0), (Rect{15, 31, 34, 11}));
+    EXPECT_EQ(WindowModel::buttonPlace(Buttons::OverrideOutput, 171), (Rect{466, 121, 34, 11}));
+    EXPECT_EQ(WindowModel::buttonPlace(Buttons::OverrideOutput, 173), (Rect{466, 269, 34, 11}));
     EXPECT_EQ(buttonIndexes(Buttons::OverrideOutput).size(), 2U);
     EXPECT_EQ(buttonType(Buttons::Aux1Point), 3);
     EXPECT_EQ(buttonType(Buttons::ChannelOutput), 2);
