@@ -52,6 +52,7 @@ constexpr const char* kMasterTableWindow = "MasterTab";
 constexpr const char* kMasterEqCompWindow = "MasterEQCOMP";
 constexpr const char* kMasterFxWindow = "Master_AFX";
 constexpr const char* kMixerWindow = "MixerP";
+constexpr const char* kProgramLibrarianWindow = "Prg_LIB";
 
 // The Write Multi dialog for the setup in edit, proposing the current setup.
 void openWriteSetup() {
@@ -132,7 +133,7 @@ void QtAppWindows::Show(const std::string& window) {
         showMixer();
     } else if (window == kEffectChainEditorWindow) {
         showEffectChainEditor();
-    } else if (window == "Prg_LIB") {
+    } else if (window == kProgramLibrarianWindow) {
         ShowProgramLibrarian();
     } else {
         showStatus(notThereYet(window));

@@ -18,7 +18,6 @@ constexpr std::pair<std::string_view, std::string_view> kWindowWords[] = {
     {"Master_AFX", "The master effects window"},
     {"MasterEQCOMP", "The master EQ and compressor window"},
     {"SetupEQCOMP", "The setup EQ and compressor window"},
-    {"MixerP", "The mixer"},
     {"MIDI_IO", "The MIDI settings window"},
     {"VPiano", "The on-screen keyboard"},
     {"CCSliders", "The controller sliders window"},
@@ -28,9 +27,7 @@ constexpr std::pair<std::string_view, std::string_view> kWindowWords[] = {
     {"AboutWin", "The about window"},
     {"Write_Program", "The Write Program dialog"},
     {"WriteSTP", "The Write Multi dialog"},
-    {"Start_Request_Mixer", "Reading all channels into the mixer"},
     {"VinfoP", "The program info window"},
-    {"Prg_LIB", "The program library"},
 };
 
 // What the editor pages tell goes to the status line.

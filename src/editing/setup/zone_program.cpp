@@ -80,10 +80,6 @@ std::string SelectPrgForSetup(int zone, int id) {
     if (auto* display = changeHub().view<ZoneProgramDisplay>(); display != nullptr && current) {
         display->ShowZoneProgram(name, lines);
     }
-    if (auto* mixer = changeHub().view<ZoneMixerStrip>()) {
-        const int main = program != nullptr ? program->CatM() : 0;
-        mixer->ShowStripProgram(zone, id, name, Program_Banks_Module::CategoryPrg_M(main));
-    }
     // The mixer shows a zone on the strip of the channel with the zone's number.
     auto* mixer = changeHub().view<Mix_Module::MixerView>();
     if (mixer != nullptr && zone >= 0 && zone < ObjectKinds::kZones) mixer->SetPrgChannel(zone, id);

@@ -46,14 +46,6 @@ public:
     virtual void ShowZoneProgram(const std::string& name, const std::array<std::string, 5>& lines) = 0;
 };
 
-// The mixer's strip of a zone, while the mixer is open: its program number and name, and the
-// program's main category caption. A view of the change hub.
-class ZoneMixerStrip {
-public:
-    virtual ~ZoneMixerStrip() = default;
-    virtual void ShowStripProgram(int zone, int id, const std::string& name, const std::string& category) = 0;
-};
-
 // The display lines of stored program `id`: line 0 its bank and number (BANKNOPROGNO) followed by
 // its name; for the current zone only, line 1 the id in at least four digits and lines 2 and 3 its
 // main and sub-category names; line 4 stays empty. An empty program gives an empty name and the
@@ -63,7 +55,7 @@ std::array<std::string, 5> ZoneProgramLines(int id, bool currentZone);
 // A zone's new program `id`: the zone's MIDI Bank takes id div 128 and its MIDI Program id mod 128,
 // the bank first, each through its control (a value its control's range refuses changes nothing of
 // that parameter and sends nothing); the zone page's display follows when the zone is the current
-// one, and the mixer's strip while the mixer is open (ZoneMixerStrip, and the mixer panel's
+// one, and the mixer's strip while the mixer is open (the mixer panel's
 // MixerView::SetPrgChannel with the zone as the channel). Answers line 0, the Program Assign control's
 // value text. Nothing is asked of the instrument.
 std::string SelectPrgForSetup(int zone, int id);

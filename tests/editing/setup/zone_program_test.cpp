@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "editing/core/mixer_views.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
@@ -35,10 +36,10 @@ struct ZonePage : Setup_Menu_Module::ZoneProgramDisplay {
     std::vector<std::pair<std::string, Lines>> shown;
 };
 
-struct Mixer : Setup_Menu_Module::ZoneMixerStrip {
-    void ShowStripProgram(int zone, int id, const std::string& name, const std::string& category) override {
-        strips.push_back(std::to_string(zone) + " " + std::to_string(id) + " " + name + " / " + category);
-    }
+struct Mixer : Mix_Module::MixerView {
+    void UpChannel(int /*channel*/) override {}
+    void SetPrgChannel(int channel, int id) override { strips.push_back(std::to_string(channel) + " " + std::to_string(id)); }
+    void UpdateVolp() override {}
     std::vector<std::string> strips;
 };
 
@@ -106,10 +107,10 @@ TEST_F(ZoneProgramTest, TheCurrentZonesDisplayShowsIdNameAndCategories) {
     EXPECT_EQ(Setup_Menu_Module::ZoneProgramLines(129, false), (Lines{"BS2: 001   Strings", "", "", "", ""}));
 
     // The mixer's strip follows while the mixer is open.
-    changeHub().attach<Setup_Menu_Module::ZoneMixerStrip>(&mixer);
+    changeHub().attach<Mix_Module::MixerView>(&mixer);
     (void)Setup_Menu_Module::SelectPrgForSetup(0, 129);
-    EXPECT_EQ(mixer.strips, (std::vector<std::string>{"0 129 Strings / " + Program_Banks_Module::CategoryPrg_M(3)}));
-    changeHub().detach<Setup_Menu_Module::ZoneMixerStrip>(&mixer);
+    EXPECT_EQ(mixer.strips, (std::vector<std::string>{"0 129"}));
+    changeHub().detach<Mix_Module::MixerView>(&mixer);
     changeHub().detach<Setup_Menu_Module::ZoneProgramDisplay>(&page);
 }
 
