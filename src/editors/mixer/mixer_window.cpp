@@ -7,6 +7,7 @@
 
 #include "editors/mixer/mixer_panel.h"
 #include "editing/program/mixer_channel_read.h"
+#include "editors/mixer/mixer_channel_model.h"
 #include "editors/mixer/mixer_commands_model.h"
 #include "model/change_hub.h"
 #include "platform/problem.h"
@@ -75,6 +76,10 @@ void MixerWindow::showMe() {
 void MixerWindow::startChannelRead() {
     mix_->pbAR()->SetValue(0);
     Mix_Module::Start_Request_Mixer();
+}
+
+void MixerWindow::showHeldChannels() {
+    for (int channel = 0; channel < MixerChannels::kChannels; ++channel) mix_->UpChannel(channel);
 }
 
 void MixerWindow::takeFocus() { setFocus(); }

@@ -52,6 +52,7 @@ protected:
 
 private:
     void startChannelRead() override;
+    void showHeldChannels() override;
     void takeFocus() override;
     void loadMixerFile() override;
     void detachView();

@@ -16,7 +16,11 @@ void Activated(Flags& flags, Targets& targets) {
         flags.DISREC = false;
         return;
     }
-    if (online) targets.startChannelRead();
+    if (online) {
+        targets.startChannelRead();
+    } else {
+        targets.showHeldChannels();
+    }
     targets.takeFocus();
 }
 

@@ -5,7 +5,8 @@
 // An activation with LoadON set only takes the focus (the mixer opened another window and is coming
 // back from it). Otherwise it asks for the master volume block; with DISREC set (coming back from
 // the program editor) it stops there, else it starts reading the 16 channels and takes the focus.
-// Each flag is cleared by the activation it steered. Off line nothing answers, so nothing is asked.
+// Each flag is cleared by the activation it steered. Off line nothing answers, so nothing is asked:
+// the strips show the programs in edit as the editor holds them instead.
 
 #include <string>
 
@@ -31,6 +32,8 @@ class Targets {
 public:
     virtual ~Targets() = default;
     virtual void startChannelRead() = 0;
+    // Off line: every strip shows its channel's program in edit as the editor holds it.
+    virtual void showHeldChannels() = 0;
     virtual void takeFocus() = 0;
 };
 

@@ -24,6 +24,7 @@ platform::ByteBuffer masterVolumeRequest() {
 
 struct Steps final : MixerWindowModel::Targets, MixerWindowModel::LoadTargets {
     void startChannelRead() override { log.push_back("read"); }
+    void showHeldChannels() override { log.push_back("held"); }
     void takeFocus() override { log.push_back("focus"); }
     void loadMixerFile() override { log.push_back(std::string("load, LoadON ") + (flags->LoadON ? "on" : "off")); }
     std::vector<std::string> log;
@@ -43,7 +44,7 @@ TEST(MixerWindowModel, AnActivationAsksByItsFlags) {
         {"on line, DISREC", true, {true, false}, true, {}},
         {"on line, LoadON", true, {false, true}, false, {"focus"}},
         {"on line, both", true, {true, true}, false, {"focus"}},
-        {"off line", false, {}, false, {"focus"}},
+        {"off line", false, {}, false, {"held", "focus"}},
         {"off line, DISREC", false, {true, false}, false, {}},
         {"off line, LoadON", false, {false, true}, false, {"focus"}},
     };
