@@ -1,0 +1,17 @@
+#include "library/program_properties_model.h"
+
+#include <utility>
+
+#include "editing/program/program_property_view.h"
+#include "model/edit_state.h"
+#include "model/object_store.h"
+
+namespace ProgramProperties {
+
+void ShowStored(int id) {
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (store == nullptr || id < 1 || !store->Program.contains(id)) return;
+    ProgramPropertyView::DisplayProgramProperty(std::as_const(store->Program)[id], id);
+}
+
+}  // namespace ProgramProperties
