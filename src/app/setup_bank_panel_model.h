@@ -11,15 +11,11 @@
 
 #include "editing/banks/user_bank_listing.h"
 #include "platform/problem.h"
+#include "platform/rect.h"
 
 namespace SetupBank {
 
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
+using Rect = platform::Rect;
 
 // The panel's layout, relative to the panel, as it stands once the panel has opened.
 inline constexpr Rect kPanel{0, 0, 988, 579};

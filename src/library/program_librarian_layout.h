@@ -7,14 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/rect.h"
+
 namespace ProgramLibrarianLayout {
 
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
+using Rect = platform::Rect;
 
 inline constexpr int kWidth = 901;
 inline constexpr int kHeight = 566;

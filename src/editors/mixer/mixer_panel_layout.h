@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/rect.h"
+
 namespace MixerPanelLayout {
 
 constexpr int kPanelWidth = 986;
@@ -16,13 +18,7 @@ constexpr int kLastToolButton = 7;
 
 enum class Kind { ChnV, ChanBut, ToolB, ButCH, pbAR, MixCat, ButFX, ButEQ, ButCN };
 
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    bool operator==(const Rect&) const = default;
-};
+using Rect = platform::Rect;
 
 struct Control {
     Kind kind = Kind::ChnV;

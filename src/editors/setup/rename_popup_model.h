@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/problem.h"
+#include "platform/rect.h"
 
 namespace RenamePopup {
 
@@ -26,13 +27,7 @@ inline constexpr int kButtonWidth = 30;
 inline constexpr int kReturn = 13;
 inline constexpr int kEnter = 3;
 
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    bool operator==(const Rect&) const = default;
-};
+using Rect = platform::Rect;
 
 // The rename services the popup reaches; tests replace them.
 struct Services {

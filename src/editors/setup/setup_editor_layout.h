@@ -7,6 +7,8 @@
 #include <iterator>
 #include <cstdint>
 
+#include "platform/rect.h"
+
 namespace SetupEditor {
 
 inline constexpr const char* kTitle = "Setup";
@@ -14,9 +16,7 @@ inline constexpr int kWidth = 970;
 inline constexpr int kHeight = 654;
 inline constexpr int kMinimumSize = 64;
 
-struct Rect {
-    int left, top, width, height;
-};
+using Rect = platform::Rect;
 
 // A drawn button: its index in its array, caption and place.
 struct ButtonSpec {

@@ -210,7 +210,7 @@ Model::Model(const Design& design, ProgramCommonPanels::CommonPanelModel& panel)
 
 Over Model::MouseMove(int x, int y) {
     const Layout& l = design_.layout;
-    if (l.aux1Row.holds(x, y) || l.aux2Row.holds(x, y) || l.allocationPanel.holds(x, y)) {
+    if (holds(l.aux1Row, x, y) || holds(l.aux2Row, x, y) || holds(l.allocationPanel, x, y)) {
         panel_.msX = x;
         panel_.msY = y;
         return Over::RowOrPanel;

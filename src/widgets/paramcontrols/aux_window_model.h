@@ -18,6 +18,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/rect.h"
 #include "widgets/drawn_panel_model.h"
 #include "widgets/paramcontrols/send_row_design.h"
 
@@ -31,12 +32,12 @@ inline constexpr int kButtonWidth = 34;
 inline constexpr int kButtonHeight = 11;
 inline constexpr std::uint32_t kLabelColour = 0xD7D7D7;
 
-struct Rect {
-    int left, top, width, height;
-    bool operator==(const Rect&) const = default;
-    // Strictly inside: a point on the border is outside.
-    constexpr bool holds(int x, int y) const { return left < x && x < left + width && top < y && y < top + height; }
-};
+using Rect = platform::Rect;
+
+// Strictly inside: a point on the border is outside.
+constexpr bool holds(const Rect& r, int x, int y) {
+    return r.left < x && x < r.left + r.width && r.top < y && y < r.top + r.height;
+}
 
 // The two send rows and the four button families (the channel outputs only on the setup's window).
 enum class SendRow { Aux1, Aux2 };

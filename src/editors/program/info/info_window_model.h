@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/byte_buffer.h"
+#include "platform/rect.h"
 
 class ObjProgramClass;
 class StSVirPRGCont;
@@ -69,13 +70,7 @@ inline constexpr int kSliderTextBaseline = 30;
 // The buttons ButF by index.
 inline constexpr int kButWrite = 0, kButRemove = 1, kButDown = 2, kButUp = 3, kButAdd = 4, kButEditMods = 5;
 
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    bool operator==(const Rect&) const = default;
-};
+using Rect = platform::Rect;
 
 // Where the bars and the table sit in a window of width x height.
 struct Layout {
