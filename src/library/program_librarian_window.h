@@ -112,7 +112,6 @@ private:
     void makeCategoryColumn();
     void makeButtons();
     void makeGrids();
-    void AddMenuHandlers();
     void tellNotThereYet(const std::string& what);
     void Move_BankToCat(int category);
     void Move_BankToLib();
@@ -123,7 +122,11 @@ private:
     void removeLibraryRows(const std::vector<int>& rows);
     void Bank_Select(int value);
     void showBankChooser(int last);
+
+    // Commands and menus (program_librarian_commands.cpp)
+    void AddMenuHandlers();
     void showRenameBar();
+    // End of commands and menus
 
     class BankGridHost;
     class LibraryGridHost;
