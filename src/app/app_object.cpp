@@ -16,9 +16,12 @@
 #include "app/program_common_commands.h"
 #include "app/setup_editor_commands.h"
 #include "app/status_line.h"
+#include "editing/banks/program_library_upkeep.h"
+#include "editors/effects/box_picker_window.h"
 #include "editors/effects/box_transfer_dialog.h"
 #include "editors/setup/setup_dialog_openers.h"
 #include "editors/setup/setup_page_refresh_view.h"
+#include "library/program_properties_window.h"
 
 namespace app {
 
@@ -85,9 +88,12 @@ void NewAppInstance(bool developerMode) {
     SetupEditor::attachSetupDialogs();
     SetupPages::attachPageRefreshView();
     BoxTransferDialog::install();
+    BoxPickerWindow::install();
+    ProgramProperties::attach();
     attachGeneralMidiSteps();
     attachAlgorithmViews();
     attachPageStatusLine();
+    LibraryUpkeep::attachProgramLibrary();
 }
 
 void resetApp() { theApp().reset(); }

@@ -5,6 +5,8 @@
 #include "app/data_folder_load.h"
 #include "editing/core/midi_port_choices.h"
 #include "files/data_folder.h"
+#include "files/file_state.h"
+#include "files/program_library_file.h"
 #include "editing/preferences/preferences_file.h"
 #include "model/edit_state.h"
 #include "platform/dialogs.h"
@@ -40,7 +42,7 @@ std::string saveDataFolder() {
     return ZR5_File_Module::PreSave_App().text();
 }
 
-std::string saveProgramLibrary() { return {}; }
+std::string saveProgramLibrary() { return ProgramLibraryFile::saveAutosaveAtQuit(fileState().Library); }
 
 constexpr Step kSteps[] = {
     {"MIDI", &closeMidi},

@@ -18,6 +18,8 @@ namespace Lib_Prg_Module {
 inline constexpr int kRows = 26;
 inline constexpr int kCategories = 21;      // rows 0 to 20 are shown, written and read
 inline constexpr int kRowCapacity = 32001;  // positions 0 to 32000
+// The library file numbers its records with five digits: the library holds at most this many.
+inline constexpr int kLibraryCapacity = 100000;
 // A library program holds at least this many bytes; shorter ones are refused.
 inline constexpr std::size_t kLeastProgramBytes = 100;
 // The last factory program id: ids 1 to this are neither written, renamed nor deleted.
@@ -32,6 +34,7 @@ struct ProgramLibrary {
     bool AutosaveDamaged = false;
 
     int LIB_PRG_SIZE(int row) const { return static_cast<int>(LIB_PRG.at(static_cast<std::size_t>(row)).size()); }
+    int programCount() const;
 };
 
 // The librarian window's refreshes, while it is open (attached to the change hub).
@@ -54,7 +57,8 @@ bool Already_In_Lib(const ProgramLibrary& library, const ObjProgramClass& progra
 enum class Added { Added, Duplicate, Refused, Full };
 
 // Appends a copy of the program to the category, its byte 30 set to the category, without any
-// test but room and a category 0 to 20 (Refused otherwise, Full when the row holds 32001).
+// test but room and a category 0 to 20 (Refused otherwise, Full when the row holds 32001 or the
+// library 100000).
 Added appendCopy(ProgramLibrary& library, const ObjProgramClass& program, int category);
 
 // From the library pop-up and paste: refused for a program of fewer than 100 bytes and for a

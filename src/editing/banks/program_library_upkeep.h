@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "files/file_manager.h"
 #include "platform/problem.h"
 
 namespace LibraryUpkeep {
@@ -25,7 +26,7 @@ bool Libra_CheckYes();
 
 // Asks "Save changes to the library?" (Yes, No, Cancel) when the library holds programs; Yes saves
 // through the save dialog first and stops, with the library kept, when that save was cancelled or
-// failed; Cancel stops. Then empties every category and marks the library changed, so that the
+// failed (answering why); Cancel stops. Then empties every category and marks the library changed, so that the
 // empty library is what the autosave file holds at quit.
 platform::Outcome Libra_NewLibrary();
 
@@ -41,9 +42,10 @@ void Delete_FromLib(int category, const std::vector<int>& selectedRows);
 // nothing.
 platform::Outcome Delete_FromBank(int id);
 
-// Saves the whole library to a library file chosen in the save dialog ("Nothing in the Library!"
-// for an empty one, and no dialog). Answers whether it was written: false when cancelled too.
-bool F_Save_Library_As(const std::string& name);
+// Saves the whole library to a library file chosen in the save dialog. An empty library is refused
+// with "Nothing in the Library!" and no dialog. Done when written; a cancelled dialog is not done
+// and no problem.
+QSR_FileM_Module::FileDialResult F_Save_Library_As(const std::string& name);
 
 // Merges a library file chosen in the open dialog into the library.
 platform::Outcome F_Load_Library_As();

@@ -1,0 +1,44 @@
+#pragma once
+// One bank program of the librarian as a self-contained byte string, the form in which the
+// librarian writes a program to a bank slot or sends it to an edit buffer:
+//   bytes 0-19  the name, NUL padded        byte 20  the main category
+//   from 21     the program's data-file record in the block form, record id 0
+// Reads take the head and single sections directly; every change parses the string into a
+// temporary program in edit, makes the change there and renders the string again (the category
+// byte follows the program's common block, so a rename or a new info page keeps it).
+
+#include <cstddef>
+#include <string>
+
+class ZR5ProgClass;
+
+class Patch_Obj {
+public:
+    static constexpr std::size_t kNameLength = 20;
+    static constexpr std::size_t kHeadLength = kNameLength + 1;
+    static constexpr int kLastCategory = 20;
+
+    std::string Data;  // empty for a new record
+
+    // The name up to its first NUL among bytes 0-19; empty for an empty record.
+    std::string Name() const;
+    void Rename(const std::string& name);
+    // Byte 20; 0 for an empty record.
+    int Cat() const;
+    // A category outside 0 to 20 changes nothing.
+    void SetCat(int category);
+    // Whether the record holds a common section that is not empty.
+    bool Exist() const;
+    // The info pages section and the virtual parameter table section (empty when absent).
+    std::string GetPage() const;
+    void SetPage(const std::string& text);
+    std::string GetVirTable() const;
+    void SetVirTable(const std::string& text);
+
+    // Data made from a program in edit: its name, main category and record.
+    void Render(ZR5ProgClass& program);
+
+private:
+    template <class Change>
+    void rebuild(Change change);
+};
