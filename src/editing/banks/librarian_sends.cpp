@@ -1,0 +1,11 @@
+#include "editing/banks/librarian_sends.h"
+
+#include "midi/transfer/section_sends.h"
+
+namespace LibrarianSends {
+
+platform::Outcome AuditionInEditBuffer(const ObjProgramClass& program, int channel) {
+    return SectionSends::Send_EDIT(program, channel);
+}
+
+}  // namespace LibrarianSends
