@@ -1,0 +1,249 @@
+// The program library file: records written and read back, damaged texts read as far as they can
+// be and never mistaken for whole, the older form, and the autosave file read once and written at
+// quit without saving over one that could not be read.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "data_folder_fixture.h"
+#include "file_size_limit.h"
+#include "files/file_state.h"
+#include "files/program_library_file.h"
+#include "model/change_hub.h"
+#include "platform/folders.h"
+#include "support/store_fixtures.h"
+
+namespace {
+
+using store_fixtures::bytesFor;
+using Lib_Prg_Module::ProgramLibrary;
+namespace File = ProgramLibraryFile;
+
+// Program bytes whose byte 30 is the category and whose content tells the seed.
+std::string libraryProgram(int seed, int category, std::size_t length = 300) {
+    std::string bytes = bytesFor(seed, length);
+    if (length > 30) bytes[30] = static_cast<char>(category);
+    return bytes;
+}
+
+std::string record(int index, const std::string& bytes) {
+    const std::string digits = DecimalText::padded(index, 5);
+    return "<ZR5Pr_Lib" + digits + bytes + "ZR5Pr_Lib>" + digits;
+}
+
+std::string oldRecord(int index, const std::string& bytes) {
+    const std::string digits = DecimalText::padded(index, 5);
+    return "<ZR5PrgLib" + digits + store_fixtures::programRecord(0, bytes) + "ZR5PrgLib>" + digits;
+}
+
+ObjProgramClass programWith(const std::string& bytes) {
+    ObjProgramClass program;
+    program.CopyFrom(platform::ByteBuffer::fromString(bytes));
+    return program;
+}
+
+std::string bytesAt(const ProgramLibrary& library, int category, int row) {
+    return library.LIB_PRG[static_cast<std::size_t>(category)][static_cast<std::size_t>(row)].DATA.toString();
+}
+
+struct CountingView : Lib_Prg_Module::LibraryView {
+    void Libra_DispNumsInCat() override { ++counts; }
+    void Libra_DisplayCat(int category) override { shown.push_back(category); }
+    int counts = 0;
+    std::vector<int> shown;
+};
+
+TEST(ProgramLibraryFile, WritesRecordsInCategoryOrderAndReadsThemBackEqual) {
+    ProgramLibrary library;
+    EXPECT_EQ(File::F_Collect_Library_Program(library), "") << "an empty library is an empty text";
+    const std::string a = libraryProgram(1, 0), b = libraryProgram(2, 0), c = libraryProgram(3, 3);
+    library.LIB_PRG[3].push_back(programWith(c));
+    library.LIB_PRG[0].push_back(programWith(a));
+    library.LIB_PRG[0].push_back(programWith(b));
+    library.LIB_PRG[22].push_back(programWith(libraryProgram(4, 22)));  // a row never written
+
+    const std::string text = File::F_Collect_Library_Program(library);
+    EXPECT_EQ(text, record(0, a) + record(1, b) + record(2, c));
+
+    ProgramLibrary readBack;
+    const File::LibraryRead read = File::F_Load_Library_Program(readBack, text);
+    EXPECT_TRUE(read.taken.taken);
+    EXPECT_TRUE(read.whole) << read.taken.problems.text();
+    EXPECT_EQ(read.added, 3);
+    EXPECT_TRUE(readBack.LIB_PRG_On);
+    ASSERT_EQ(readBack.LIB_PRG_SIZE(0), 2);
+    ASSERT_EQ(readBack.LIB_PRG_SIZE(3), 1);
+    EXPECT_EQ(bytesAt(readBack, 0, 0), a);
+    EXPECT_EQ(bytesAt(readBack, 0, 1), b);
+    EXPECT_EQ(bytesAt(readBack, 3, 0), c);
+    EXPECT_EQ(File::F_Collect_Library_Program(readBack), text);
+}
+
+TEST(ProgramLibraryFile, ReadingAppendsAndRedrawsTheOpenWindow) {
+    ProgramLibrary library;
+    library.Cur_LPrgCat = 3;
+    library.LIB_PRG[3].push_back(programWith(libraryProgram(9, 3)));
+    CountingView view;
+    ScopedView<Lib_Prg_Module::LibraryView> attached(&view);
+    const std::string text = record(0, libraryProgram(1, 3));
+    ASSERT_TRUE(File::F_Load_Library_Program(library, text).taken.taken);
+    ASSERT_TRUE(File::F_Load_Library_Program(library, text).taken.taken);
+    ASSERT_EQ(library.LIB_PRG_SIZE(3), 3) << "the same file twice gives its programs twice";
+    EXPECT_EQ(bytesAt(library, 3, 0), libraryProgram(9, 3));
+    EXPECT_EQ(view.counts, 2);
+    EXPECT_EQ(view.shown, (std::vector<int>{3, 3}));
+}
+
+// Damaged and odd texts: what is read, into which categories, and whether the read counts as whole.
+struct DamageCase {
+    const char* what;
+    std::string text;
+    bool taken;
+    std::array<int, 3> sizes;  // categories 0, 3 and 7 afterwards (the library starts with one in 7)
+    bool whole;
+    const char* problem;  // a part of the problem text; "" for none
+};
+
+std::vector<DamageCase> damageCases() {
+    const std::string p0 = libraryProgram(1, 3), p1 = libraryProgram(2, 3), p2 = libraryProgram(3, 7);
+    const std::string whole3 = record(0, p0) + record(1, p1) + record(2, p2);
+    std::string renamed = libraryProgram(4, 3);
+    renamed.replace(0, 15, "<ZR5PrgLib00000");  // a name that looks like the older form's tag
+    return {
+        {"99 bytes", std::string(99, 'x'), false, {0, 0, 1}, false, "too short"},
+        {"no tag at the start", "garbage" + whole3, false, {0, 0, 1}, false, "not a program library"},
+        {"a start tag but no record", "<ZR5Pr_Lib00000" + std::string(200, 'y'), false, {0, 0, 1}, false,
+         "No program"},
+        {"records out of order", record(2, p2) + record(0, p0) + record(1, p1), true, {0, 2, 2}, true, ""},
+        {"the older tag inside a name", record(0, renamed) + record(1, p1), true, {0, 2, 1}, true, ""},
+        {"the last record cut short", whole3.substr(0, whole3.size() - 40), true, {0, 2, 1}, false, "cut short"},
+        {"an index gap", record(0, p0) + record(1, p1) + record(3, p2), true, {0, 2, 2}, false, "missing"},
+        {"category byte 255", record(0, libraryProgram(5, 255)) + record(1, p1), true, {1, 1, 1}, false,
+         "category 0"},
+        {"a record of 99 bytes", record(0, p0) + record(1, libraryProgram(6, 3, 99)), true, {0, 1, 1}, false,
+         "no whole program"},
+        {"an index given twice", record(0, p0) + record(0, p1), true, {0, 1, 1}, false, "repeat"},
+        {"bytes after the last record", whole3 + "\n", true, {0, 2, 2}, false, "no record"},
+    };
+}
+
+TEST(ProgramLibraryFile, DamagedTextsAreReadAsFarAsTheyCanBeAndNeverCountAsWhole) {
+    for (const DamageCase& c : damageCases()) {
+        SCOPED_TRACE(c.what);
+        ProgramLibrary library;
+        library.LIB_PRG[7].push_back(programWith(libraryProgram(50, 7)));
+        const File::LibraryRead read = File::F_Load_Library_Program(library, c.text);
+        EXPECT_EQ(read.taken.taken, c.taken);
+        EXPECT_EQ(read.whole, c.whole);
+        EXPECT_EQ(library.LIB_PRG_On, c.taken) << "a refused text leaves the library as it was";
+        EXPECT_EQ((std::array<int, 3>{library.LIB_PRG_SIZE(0), library.LIB_PRG_SIZE(3), library.LIB_PRG_SIZE(7)}),
+                  c.sizes);
+        EXPECT_NE(read.taken.problems.text().find(c.problem), std::string::npos) << read.taken.problems.text();
+    }
+}
+
+TEST(ProgramLibraryFile, ARecordNamingNoCategoryGoesToCategoryZeroWithItsByteSet) {
+    ProgramLibrary library;
+    (void)File::F_Load_Library_Program(library, record(0, libraryProgram(5, 255)) + record(1, libraryProgram(6, 3)));
+    ASSERT_EQ(library.LIB_PRG_SIZE(0), 1);
+    EXPECT_EQ(library.LIB_PRG[0][0].CatM(), 0);
+}
+
+TEST(ProgramLibraryFile, TheOlderFormIsReadByItsTagAtTheStart) {
+    const std::string a = libraryProgram(1, 4), b = libraryProgram(2, 9);
+    ProgramLibrary library;
+    const File::LibraryRead read = File::F_Load_Library_Program(library, oldRecord(0, a) + oldRecord(1, b));
+    EXPECT_TRUE(read.whole) << read.taken.problems.text();
+    ASSERT_EQ(library.LIB_PRG_SIZE(4), 1);
+    ASSERT_EQ(library.LIB_PRG_SIZE(9), 1);
+    EXPECT_EQ(bytesAt(library, 4, 0), a);
+    EXPECT_EQ(bytesAt(library, 9, 0), b);
+}
+
+class LibraryAutosave : public ::testing::Test {
+protected:
+    ProgramLibrary& library() { return fileState().Library; }
+    std::string path() const { return File::autosavePath(); }
+    void writeAutosave(const std::string& text) const { ASSERT_TRUE(MacModule::Save_File(path(), text)); }
+
+    data_folder_test::PreferencesFolder folder;
+};
+
+TEST_F(LibraryAutosave, LivesInThePreferencesFolder) {
+    EXPECT_EQ(path(), (platform::preferencesFolder() / "vz5.5prl").string());
+}
+
+TEST_F(LibraryAutosave, IsReadOnceAndWrittenAtQuitOnceLoaded) {
+    EXPECT_TRUE(File::loadAutosaveWhenNeeded(library()));
+    EXPECT_FALSE(library().LIB_PRG_On) << "a missing file loads nothing";
+    EXPECT_EQ(File::saveAutosaveAtQuit(library()), "");
+    EXPECT_FALSE(std::filesystem::exists(path())) << "nothing loaded or changed: nothing written";
+
+    const std::string text = record(0, libraryProgram(1, 2));
+    writeAutosave(text);
+    EXPECT_TRUE(File::loadAutosaveWhenNeeded(library()));
+    EXPECT_TRUE(File::loadAutosaveWhenNeeded(library()));
+    EXPECT_EQ(library().LIB_PRG_SIZE(2), 1) << "read only while not yet loaded";
+
+    library().LIB_PRG[5].push_back(programWith(libraryProgram(3, 5)));
+    EXPECT_EQ(File::saveAutosaveAtQuit(library()), "");
+    EXPECT_EQ(platform::readWholeFile(path()), text + record(1, libraryProgram(3, 5)));
+}
+
+TEST_F(LibraryAutosave, AFileThatCannotBeReadWholeIsToldAndNeverSavedOver) {
+    const std::string damaged = record(0, libraryProgram(1, 2)) + record(2, libraryProgram(2, 2));
+    writeAutosave(damaged);
+    const platform::Outcome loaded = File::loadAutosaveWhenNeeded(library());
+    EXPECT_FALSE(loaded);
+    EXPECT_NE(loaded.text().find("could not be read whole"), std::string::npos) << loaded.text();
+    EXPECT_EQ(library().LIB_PRG_SIZE(2), 2) << "what could be read is shown";
+    EXPECT_TRUE(library().AutosaveDamaged);
+
+    EXPECT_TRUE(File::loadAutosaveWhenNeeded(library())) << "not read a second time";
+    EXPECT_EQ(library().LIB_PRG_SIZE(2), 2);
+
+    const std::string kept = File::saveAutosaveAtQuit(library());
+    EXPECT_NE(kept.find("was not saved"), std::string::npos) << kept;
+    EXPECT_EQ(platform::readWholeFile(path()), damaged);
+}
+
+TEST_F(LibraryAutosave, ARefusedFileIsKeptToo) {
+    writeAutosave(std::string(300, 'z'));
+    EXPECT_FALSE(File::loadAutosaveWhenNeeded(library()));
+    EXPECT_FALSE(library().LIB_PRG_On);
+    library().LIB_PRG[1].push_back(programWith(libraryProgram(1, 1)));
+    library().LIB_PRG_On = true;
+    EXPECT_NE(File::saveAutosaveAtQuit(library()), "");
+    EXPECT_EQ(platform::readWholeFile(path()), std::string(300, 'z'));
+}
+
+TEST_F(LibraryAutosave, AFailedWriteLeavesTheOldFileAndSaysWhy) {
+    writeAutosave("old library");
+    library().LIB_PRG[1].push_back(programWith(libraryProgram(1, 1)));
+    library().LIB_PRG_On = true;
+    std::string problem;
+    {
+        FileSizeLimit limit(32);
+        problem = File::saveAutosaveAtQuit(library());
+    }
+    EXPECT_NE(problem.find("Cannot write"), std::string::npos) << problem;
+    EXPECT_EQ(platform::readWholeFile(path()), "old library");
+}
+
+TEST_F(LibraryAutosave, AFetchedProgramGoesAfterTheAutosavedOnesDuplicatesIncluded) {
+    const std::string saved = libraryProgram(1, 6);
+    writeAutosave(record(0, saved));
+    EXPECT_TRUE(File::Add_Program_To_Lib(library(), programWith(saved), 6));
+    EXPECT_TRUE(File::Add_Program_To_Lib(library(), programWith(libraryProgram(2, 40)), 40));
+    ASSERT_EQ(library().LIB_PRG_SIZE(6), 2);
+    EXPECT_EQ(bytesAt(library(), 6, 1), saved);
+    ASSERT_EQ(library().LIB_PRG_SIZE(0), 1) << "an instrument category above 20 goes to category 0";
+    EXPECT_TRUE(library().LIB_PRG_On);
+    EXPECT_TRUE(File::Add_Program_To_Lib(library(), ObjProgramClass{}, 6));
+    EXPECT_EQ(library().LIB_PRG_SIZE(6), 2) << "an empty program adds nothing";
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+// The librarian's program record: the 21-byte head of name and category read directly, and every
+// change made through a program in edit and rendered again.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/librarian_program_record.h"
+#include "model/program_in_edit.h"
+#include "stored_program_fixtures.h"
+
+namespace {
+
+using namespace stored_program_fixtures;
+
+// A record of a whole program named `name` whose main category is `category`.
+Patch_Obj recordOf(const std::string& name, int category) {
+    ByteBuffer data = wholeProgram({.name = name});
+    data.setU8(30, static_cast<std::uint8_t>(category));
+    ZR5ProgClass program;
+    EXPECT_TRUE(program.CopyFrom_Obj(programOf(data)).taken);
+    Patch_Obj record;
+    record.Render(program);
+    return record;
+}
+
+TEST(LibrarianProgramRecord, TheHeadHoldsTheNameAndTheCategory) {
+    const Patch_Obj record = recordOf("Warm Pad", 6);
+    EXPECT_EQ(record.Data.substr(0, 21), std::string("Warm Pad") + std::string(12, '\0') + '\x06');
+    EXPECT_EQ(record.Name(), "Warm Pad");
+    EXPECT_EQ(record.Cat(), 6);
+    EXPECT_TRUE(record.Exist());
+    EXPECT_NE(record.GetPage(), "");
+    EXPECT_NE(record.GetVirTable(), "");
+
+    Patch_Obj full;
+    full.Data = std::string(20, 'N') + '\x03';
+    EXPECT_EQ(full.Name(), std::string(20, 'N')) << "no NUL: all 20 bytes";
+    EXPECT_FALSE(full.Exist()) << "no common section";
+    EXPECT_EQ(Patch_Obj{}.Name(), "");
+    EXPECT_EQ(Patch_Obj{}.Cat(), 0);
+    EXPECT_FALSE(Patch_Obj{}.Exist());
+}
+
+TEST(LibrarianProgramRecord, ChangesAreRenderedAgainAndKeepTheCategory) {
+    Patch_Obj record = recordOf("Warm Pad", 6);
+    record.Rename("A name longer than twenty bytes");
+    EXPECT_EQ(record.Data.substr(0, 20), "A name longer than t");
+    EXPECT_EQ(record.Cat(), 6);
+    EXPECT_TRUE(record.Exist());
+
+    record.SetCat(7);
+    EXPECT_EQ(record.Cat(), 7);
+    record.SetCat(21);
+    EXPECT_EQ(record.Cat(), 7) << "no category 21";
+
+    const std::string page = record.GetPage();
+    record.SetVirTable(record.GetVirTable());
+    EXPECT_EQ(record.GetPage(), page);
+    EXPECT_EQ(record.Cat(), 7);
+    EXPECT_EQ(record.Name(), "A name longer th") << "the record carries the instrument's 16 name bytes";
+}
+
+}  // namespace
