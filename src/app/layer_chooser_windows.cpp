@@ -1,10 +1,13 @@
 #include "app/layer_chooser_windows.h"
 
-#include "app/status_line.h"
+#include <QVBoxLayout>
+
+#include "codec/object_kinds.h"
 #include "editors/patterns/pattern_chooser_window.h"
 #include "editors/program/algorithm/algorithm_bank_window.h"
 #include "editors/program/key_map_chooser_window.h"
 #include "files/record_readers.h"
+#include "library/object_librarian_pane.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 
@@ -25,9 +28,39 @@ void PatternChooserWindows::PatternChooser_ShowMe(int type, int zone) {
     }
 }
 
-bool ObjectLibrarianStandIn::InitializeLib(int /*kind*/) {
-    tellNotThereYet("The object librarian");
-    return false;
+namespace {
+
+// The LibC place of the open chooser of the kind; none when it is not open.
+QWidget* paneHostOf(int kind) {
+    QWidget* place = nullptr;
+    auto take = [&place](auto* window) {
+        if (window != nullptr) place = &window->LibC();
+    };
+    switch (kind) {
+        case ObjectKinds::kKindKeyMap: take(ProgramEditor::KeyMSel::existing()); break;
+        case ObjectKinds::kKindShiftPattern: take(Patterns::PatShiftEdit::existing()); break;
+        case ObjectKinds::kKindVelocityPattern: take(Patterns::PatVelEdit::existing()); break;
+        case ObjectKinds::kKindIntonation: take(Patterns::PatIntEdit::existing()); break;
+        default: break;
+    }
+    return place;
+}
+
+}  // namespace
+
+bool ObjectLibrarianPanes::InitializeLib(int kind) {
+    QWidget* place = paneHostOf(kind);
+    if (place == nullptr) return false;
+    auto* pane = place->findChild<Librarian::LibControl*>(QString(), Qt::FindDirectChildrenOnly);
+    if (pane == nullptr) {
+        pane = new Librarian::LibControl(place);
+        pane->MeColor = place->palette().color(QPalette::Window);
+        auto* fill = new QVBoxLayout(place);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(pane);
+    }
+    pane->InitializeLib(kind);
+    return true;
 }
 
 void ReceivedKindRepaint::KindReceived(int objectKind) { Load_Obj_from_File_Module::RepaintBankGrid(objectKind); }
@@ -35,7 +68,7 @@ void ReceivedKindRepaint::KindReceived(int objectKind) { Load_Obj_from_File_Modu
 void attachLayerChooserWindows() {
     static LayerChooserWindows layerChoosers;
     static PatternChooserWindows patternChoosers;
-    static ObjectLibrarianStandIn librarian;
+    static ObjectLibrarianPanes librarian;
     static ReceivedKindRepaint received;
     changeHub().attach<New_ProgramModule::LayerChoosers>(&layerChoosers);
     changeHub().attach<New_SetupModule::PatternChoosers>(&patternChoosers);

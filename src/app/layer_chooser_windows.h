@@ -2,9 +2,10 @@
 // The chooser windows that a parameter's menu request opens in place of a pop-up menu: the
 // algorithm bank window and the key map chooser for a layer, the shift-pattern, velocity-pattern
 // and intonation-table choosers for the arpeggiator's pattern fields and the master's
-// "Intonation", and the object librarian pane those choosers embed, which this build does not have
-// yet: its stand-in says so in the status line. A receive of shift patterns, velocity patterns or
-// intonation tables that has ended repaints the names of an open chooser of that kind.
+// "Intonation", and the object librarian pane those choosers embed: the chooser of the pane's kind
+// that is open gets one pane in its LibC place, made on its first showing and kept as long as the
+// chooser. A receive of shift patterns, velocity patterns or intonation tables that has ended
+// repaints the names of an open chooser of that kind.
 
 #include "editing/core/object_librarian_pane.h"
 #include "editing/layer/layer_value_handlers.h"
@@ -25,7 +26,10 @@ public:
     void PatternChooser_ShowMe(int type, int zone) override;
 };
 
-class ObjectLibrarianStandIn final : public ObjectLibrarian::LibControl {
+// The panes of the choosers: key maps (KeyMSel), shift patterns, velocity patterns and intonation
+// tables (PatShiftEdit, PatVelEdit, PatIntEdit). No pane for another kind, or while its chooser is
+// not open.
+class ObjectLibrarianPanes final : public ObjectLibrarian::LibControl {
 public:
     bool InitializeLib(int kind) override;
 };
@@ -36,7 +40,7 @@ public:
     void KindReceived(int objectKind) override;
 };
 
-// Attaches the choosers and the librarian's stand-in to the change hub (start-up).
+// Attaches the choosers and the librarian's panes to the change hub (start-up).
 void attachLayerChooserWindows();
 
 }  // namespace app

@@ -1,8 +1,8 @@
 // The chooser windows a parameter's menu request opens, as attached at start-up: the algorithm bank
 // and the key map chooser for a layer (its choices for the channel current at opening), the
 // pattern choosers from the arpeggiator's Shift Pattern and Velocity Pattern fields for the zone
-// pressed, the intonation chooser from the master's Intonation, and the librarian's stand-in,
-// which says in the status line that it is not there yet.
+// pressed, the intonation chooser from the master's Intonation, and the object librarian pane its
+// MANAGER button shows.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "editing/setup/setup_page_handlers.h"
 #include "editors/patterns/pattern_chooser_window.h"
 #include "editors/program/key_map_chooser_window.h"
+#include "library/object_librarian_pane.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "params/tables/setup_control_table.h"
@@ -94,9 +95,13 @@ TEST_F(LayerChooserWindowsTest, PatternFieldsAndTheMastersIntonationOpenTheirCho
 
     widget_events::press(intonation->ButLib(), {5, 5});
     widget_events::release(intonation->ButLib(), {5, 5});
-    EXPECT_EQ(status.texts, (std::vector<std::string>{"The object librarian is not there yet."}));
-    EXPECT_EQ(intonation->ButLib().Caption, "MANAGER") << "no pane to show";
-    EXPECT_TRUE(intonation->SnGrid().isVisible());
+    EXPECT_TRUE(status.texts.empty());
+    EXPECT_EQ(intonation->ButLib().Caption, "Close");
+    EXPECT_TRUE(intonation->LibC().isVisible());
+    auto* pane = intonation->LibC().findChild<Librarian::LibControl*>();
+    ASSERT_NE(pane, nullptr) << "the pane of intonation tables";
+    EXPECT_EQ(pane->model().TypeObj, 103);
+    EXPECT_FALSE(intonation->SnGrid().isVisible());
 
     std::vector<int> shown;
     Subscription repaints = changeHub().subscribe(
