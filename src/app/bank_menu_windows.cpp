@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/status_line.h"
+#include "editing/banks/program_library_upkeep.h"
 #include "model/change_hub.h"
 
 namespace app {
@@ -13,7 +14,7 @@ void BankMenuWindows::ProgramLoader_LoadProgram(int, int) { tellNotThereYet("Loa
 void BankMenuWindows::SetupLoader_ShowMeX(int) { tellNotThereYet("The Multi object loader"); }
 void BankMenuWindows::SetupLoader_SaveSetup(int) { tellNotThereYet("Saving a Multi arrangement"); }
 void BankMenuWindows::SetupLoader_LoadSetup(int) { tellNotThereYet("Loading a Multi arrangement"); }
-void BankMenuWindows::AddToProgramLibrary(int) { tellNotThereYet("The program library"); }
+void BankMenuWindows::AddToProgramLibrary(int id) { platform::show(LibraryUpkeep::AddStoredProgramToLibrary(id)); }
 
 void BankMenuWindows::RenameProgram(int id) {
     if (renameProgram) {

@@ -7,6 +7,8 @@
 #include "codec/object_kinds.h"
 #include "editing/banks/object_deleting.h"
 #include "editing/core/deferred_step_targets.h"
+#include "editing/program/stored_object_commands.h"
+#include "midi/ports/midi_send.h"
 #include "files/file_state.h"
 #include "files/program_library_file.h"
 #include "model/change_hub.h"
@@ -156,6 +158,17 @@ platform::Outcome Load_LibFromBank(int bank) {
     if (leftOut == 0) return {};
     return platform::Outcome::failed("The library is full: " + std::to_string(leftOut) +
                                      (leftOut == 1 ? " program was" : " programs were") + " not added.");
+}
+
+platform::Outcome AddStoredProgramToLibrary(int id) {
+    const ObjProgramClass* program = storedProgram(id);
+    if (program == nullptr) return {};
+    auto* progress = changeHub().view<Win_Manage_Module::CopyProgressWindow>();
+    if (progress != nullptr && MIDI_Module::OnLine()) {
+        progress->ShowRecR(kAddStoredProgramToLibrary, -1, 0, 0, id);
+        return {};
+    }
+    return ProgramLibraryFile::Add_Program_To_Lib(library(), *program, program->CatM());
 }
 
 void attachProgramLibrary() {
