@@ -31,6 +31,7 @@ void dropBrokenTail(std::string& text) {
 std::string BufferLabel(const std::string& entry) {
     std::string field = entry.substr(0, std::min(entry.size(), kNameField));
     field.resize(std::min(field.size(), field.find('\0')));
+    field.resize(field.find_last_not_of(' ') + 1);  // the blank padding (npos + 1 is 0: all blanks)
     dropBrokenTail(field);
     return field;
 }

@@ -9,60 +9,107 @@
 #include "editing/core/edit_context.h"
 #include "editing/core/editing_state.h"
 #include "model/edit_state.h"
+#include "model/effect_chain_model.h"
+#include "model/name_fields.h"
 #include "model/object_store.h"
 #include "model/program_in_edit.h"
-#include "model/effect_chain_model.h"
 #include "model/setup_in_edit.h"
-#include "model/stored_program.h"
 #include "model/stored_effect_chain.h"
+#include "model/stored_program.h"
 #include "model/stored_setup.h"
 
 namespace Copy_Module {
 
 namespace {
 
-constexpr std::size_t kNameField = 20;
+constexpr int kNameBytes = static_cast<int>(kRecordNameBytes);
 
-std::string nameField(const std::string& name) {
-    std::string field = name.substr(0, kNameField);
-    field.resize(kNameField, '\0');
-    return field;
+// Programs, setups and effect chains: the name cut or padded with blanks.
+std::string blankNameField(std::string name) {
+    MacModule::NameStr(name, kNameBytes);
+    return name;
 }
 
+// Layers and zones: the name cut or padded with NUL bytes.
+std::string nulNameField(std::string name) {
+    MacModule::NameStrN(name, kNameBytes);
+    return name;
+}
+
+std::string categoryByte(int category) { return std::string(1, static_cast<char>(category & 0xFF)); }
+
 void store(std::vector<std::string>& buffer, bool reset, std::string entry) {
+    if (entry.empty()) return;
     if (reset) buffer.clear();
     buffer.push_back(std::move(entry));
     Win_Manage_Module::copyBuffersChanged();
 }
 
-// The stored program's record behind its name.
-std::string programEntry(const ObjProgramClass& program, int id) {
-    return nameField(program.Name()) + program.Format_PRG(id);
+std::string programRecord(const ObjProgramClass& program, int id) {
+    return blankNameField(program.Name()) + categoryByte(program.CatM()) + program.Format_PRG(id);
+}
+
+// The program in edit in its stored form under id 0, so that every program record has one form;
+// its name and category are the program in edit's own.
+std::string programInEditRecord(int channel) {
+    if (channel < 0 || channel >= ObjectKinds::kChannels) return {};
+    const ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
+    if (program == nullptr || program->DAT_C.empty()) return {};
+    ObjProgramClass rendered;
+    rendered.CopyFrom(program->Render_Obj());
+    return blankNameField(program->ProgramName()) + categoryByte(program->ProgramCatM) + rendered.Format_PRG(0);
+}
+
+std::string_view after(std::string_view entry, std::size_t header) {
+    return entry.size() > header ? entry.substr(header) : std::string_view{};
 }
 
 }  // namespace
 
-void Copy_Program_Fun(int channel, int id, bool reset) {
-    if (id == 0) {
-        if (channel < 0 || channel >= ObjectKinds::kChannels) return;
-        const ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
-        if (program == nullptr || program->DAT_C.empty()) return;
-        // The program in edit in its stored form, so that every entry has one form.
-        ObjProgramClass rendered;
-        rendered.CopyFrom(program->Render_Obj());
-        store(editingState().Copy_Program, reset, programEntry(rendered, 0));
-        return;
-    }
+std::string Format_Program_Fun(int channel, int id) {
+    if (id == 0) return programInEditRecord(channel);
     const ZR5Class* objects = editState().ZR5OBJ;
-    if (objects == nullptr || !objects->Program.contains(id) || !objects->Program(id).OK()) return;
-    store(editingState().Copy_Program, reset, programEntry(objects->Program(id), id));
+    if (objects == nullptr || !objects->Program.contains(id) || !objects->Program(id).OK()) return {};
+    return programRecord(objects->Program(id), id);
 }
 
-void Copy_Setup_Fun(int id, bool reset) {
+std::string Format_Setup_Fun(int id) {
     const ZR5Class* objects = editState().ZR5OBJ;
-    if (objects == nullptr || !objects->Setup.contains(id) || !objects->Setup(id).OK()) return;
+    if (objects == nullptr || !objects->Setup.contains(id) || !objects->Setup(id).OK()) return {};
     const ObjSetupClass& setup = objects->Setup(id);
-    store(editingState().Copy_Setup, reset, nameField(setup.Name()) + setup.Format_STP(id));
+    return blankNameField(setup.Name()) + setup.Format_STP(id);
+}
+
+std::string Format_FXChain_Fun(int chain, int id) {
+    if (id == 0) {
+        if (!editState().ZR5Chain.contains(chain)) return {};
+        const FXChainClass& model = editState().ZR5Chain(chain);
+        if (model.Chain.empty()) return {};
+        return blankNameField(model.ChainName()) + model.Format_FXC(0);
+    }
+    const ZR5Class* objects = editState().ZR5OBJ;
+    if (objects == nullptr || !objects->FXXChain.contains(id) || !objects->FXXChain(id).OK()) return {};
+    const auto& stored = objects->FXXChain(id);
+    return blankNameField(stored.Name()) + stored.Format_FXC(id);
+}
+
+std::string Format_Block_Fun(const std::string& name, const platform::ByteBuffer& block) {
+    return nulNameField(name) + ZR5_File_Module::Format_DATA(block.toString());
+}
+
+void Copy_Program_Fun(int channel, int id, bool reset) {
+    store(editingState().Copy_Program, reset, Format_Program_Fun(channel, id));
+}
+
+void Copy_Setup_Fun(int id, bool reset) { store(editingState().Copy_Setup, reset, Format_Setup_Fun(id)); }
+
+void Copy_FXChain_Fun(int chain, int id, bool reset) {
+    store(editingState().Copy_FXChain, reset, Format_FXChain_Fun(chain, id));
+}
+
+void Copy_Zone_Fun(const std::string& name, const platform::ByteBuffer& block) {
+    editingState().Copy_Zone = Format_Block_Fun(name, block);
+    Win_Manage_Module::copyBuffersChanged();
 }
 
 void Copy_Zone_Fun(int zone) {
@@ -70,24 +117,18 @@ void Copy_Zone_Fun(int zone) {
     if (zone < 0 || zone >= ZR5SetupClass::kMaxZones) return;
     const platform::ByteBuffer& block = setup.DAT_Z[static_cast<std::size_t>(zone)];
     if (block.empty()) return;
-    editingState().Copy_Zone = nameField(setup.ZoneName(zone)) + ZR5_File_Module::Format_DATA(block.toString());
+    Copy_Zone_Fun(setup.ZoneName(zone), block);
+}
+
+void Copy_ProgCom_Fun(const std::string& text) {
+    editingState().Copy_ProgCom = text;
     Win_Manage_Module::copyBuffersChanged();
 }
 
-void Copy_FXChain_Fun(int chain, int id, bool reset) {
-    if (id == 0) {
-        if (!editState().ZR5Chain.contains(chain)) return;
-        const FXChainClass& model = editState().ZR5Chain(chain);
-        if (model.Chain.empty()) return;
-        store(editingState().Copy_FXChain, reset, nameField(model.ChainName()) + model.Format_FXC(0));
-        return;
-    }
-    const ZR5Class* objects = editState().ZR5OBJ;
-    if (objects == nullptr || !objects->FXXChain.contains(id) || !objects->FXXChain(id).OK()) return;
-    const auto& stored = objects->FXXChain(id);
-    store(editingState().Copy_FXChain, reset, nameField(stored.Name()) + stored.Format_FXC(id));
-}
+std::string Copy_SetFX_Fun() { return editState().ZR5SET.PackFX().toString(); }
 
-void Copy_ProgCom_Fun(const std::string& text) { editingState().Copy_ProgCom = text; }
+std::string_view ProgramRecordText(std::string_view entry) { return after(entry, kRecordNameBytes + kCategoryBytes); }
+
+std::string_view SetupRecordText(std::string_view entry) { return after(entry, kRecordNameBytes); }
 
 }  // namespace Copy_Module

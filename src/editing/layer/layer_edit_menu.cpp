@@ -6,6 +6,7 @@
 #include "codec/object_kinds.h"
 #include "codec/tagged_records.h"
 #include "editing/core/copy_buffer_labels.h"
+#include "editing/core/copy_buffers.h"
 #include "editing/core/edit_context.h"
 #include "editing/core/editing_state.h"
 #include "editing/layer/layer_paste.h"
@@ -46,23 +47,13 @@ void copyOwnLayer(ZR5ProgClass& program, int layer) {
 
 namespace Copy_Module {
 
-namespace {
-
-std::string layerEntry(const std::string& name, const platform::ByteBuffer& block) {
-    std::string field = name.substr(0, std::min(name.size(), kNameField));
-    field.resize(kNameField, '\0');
-    return field + ZR5_File_Module::Format_DATA(block.toString());
-}
-
-}  // namespace
-
 void Copy_Layer_Fun(const std::string& name, const platform::ByteBuffer& block) {
-    editingState().Copy_Layer = layerEntry(name, block);
+    editingState().Copy_Layer = Format_Block_Fun(name, block);
     Win_Manage_Module::copyBuffersChanged();
 }
 
 void Duplicate_Layer_Fun(const std::string& name, const platform::ByteBuffer& block) {
-    editingState().Duplicate_Layer = layerEntry(name, block);
+    editingState().Duplicate_Layer = Format_Block_Fun(name, block);
 }
 
 }  // namespace Copy_Module

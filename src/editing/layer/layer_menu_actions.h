@@ -33,9 +33,11 @@ inline constexpr int kOnePasteAdd = 7;
 inline constexpr int kAddLayer = 8;  // "Import Layer", also the program common page's Add button
 inline constexpr int kDuplicateLayer = 9;
 
-// Progress-window operation that reads a layer from the instrument and appends it as a new layer.
+// Progress-window operation that reads a layer from the instrument and appends it as a new layer,
+// and its read: layer c of the program in edit of channel b (not the whole program, which would
+// name the channel by the layer number).
 inline constexpr int kDuplicateLayerCode = 4011;
-inline constexpr int kLayerKind = 205;
+inline constexpr int kLayerKind = 206;
 
 // The layer paste dialog in import mode: the user fills the layer just added from a layer of
 // another program. A view of the change hub, attached by the application.

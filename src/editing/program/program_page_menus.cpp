@@ -50,7 +50,7 @@ const std::string& bufferedProgram() {
 // The buffered program read into a stored-program object; nothing when it cannot be read.
 bool readBufferedProgram(ObjProgramClass& copied) {
     const std::string& buffer = bufferedProgram();
-    return !buffer.empty() && copied.U_Format_PRG(buffer) && copied.OK();
+    return !buffer.empty() && copied.U_Format_PRG(Copy_Module::ProgramRecordText(buffer)) && copied.OK();
 }
 
 bool bufferedProgramIsOrgan() {

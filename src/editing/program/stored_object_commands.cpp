@@ -69,8 +69,12 @@ bool pasteConfirmed(const std::string& word, int id, const std::string& copied, 
     return platform::dialogs().question(question, {"Cancel", "Yes"}) == 1;
 }
 
-bool readInto(ObjProgramClass& object, const std::string& entry) { return object.U_Format_PRG(entry); }
-bool readInto(ObjSetupClass& object, const std::string& entry) { return static_cast<bool>(object.U_Format_STP(entry)); }
+bool readInto(ObjProgramClass& object, const std::string& entry) {
+    return object.U_Format_PRG(Copy_Module::ProgramRecordText(entry));
+}
+bool readInto(ObjSetupClass& object, const std::string& entry) {
+    return static_cast<bool>(object.U_Format_STP(Copy_Module::SetupRecordText(entry)));
+}
 
 // Op 2 for one kind: the copy is read into a copy of the stored object, which the store takes only
 // off line (at once) or once the instrument has acknowledged it.

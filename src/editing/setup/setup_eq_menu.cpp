@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "codec/midi_codec.h"
+#include "editing/core/copy_buffers.h"
 #include "editing/core/editing_state.h"
 #include "editing/setup/zone_edit_menu.h"
 #include "midi/transfer/edit_buffer_sends.h"
@@ -112,7 +113,7 @@ Outcome copy(Target target) {
     if (own == nullptr || own->size() < neededLength()) {
         return Outcome::failed("Nothing was copied: the EQ and compressor settings are not all there yet.");
     }
-    editingState().Copy_SetEQ = packedOwn(target).toString();
+    editingState().Copy_SetEQ = target == Target::Setup ? Copy_Module::Copy_SetFX_Fun() : packedOwn(target).toString();
     return {};
 }
 

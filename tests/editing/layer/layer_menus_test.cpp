@@ -160,7 +160,7 @@ TEST_F(LayerMenusTest, MidiItemsAndDuplicateReachTheInstrumentOnlyOnLine) {
 
     editState().offline = true;  // on line
     ASSERT_TRUE(HandlerPopUpOne(kMenusChannel, 2, kDuplicateLayer));
-    EXPECT_EQ(windows.calls, std::vector<std::string>{"ShowRecR 4011 205 4 2 0"});
+    EXPECT_EQ(windows.calls, std::vector<std::string>{"ShowRecR 4011 206 4 2 0"});
     EXPECT_EQ(program().ProgramLayerNo, 3);
     ASSERT_TRUE(HandlerPopUpMIDI(kMenusChannel, 2, kReceiveLayer));
     EXPECT_EQ(sent.messages.size(), 1u);

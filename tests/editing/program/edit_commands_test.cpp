@@ -175,7 +175,7 @@ TEST_F(EditCommandsTest, CopiesReadAfreshOnLineAndTakeTheOwnObjectsOffLine) {
     ASSERT_EQ(editingState().Copy_Program.size(), 1u);
     const std::string& entry = editingState().Copy_Program[0];
     const std::string name = store.Program(1300).Name();
-    EXPECT_EQ(entry.substr(0, 20), name + std::string(20 - name.size(), '\0'));
+    EXPECT_EQ(entry.substr(0, 21), name + std::string(20 - name.size(), ' ') + char(store.Program(1300).CatM()));
     ObjProgramClass readBack;
     ASSERT_TRUE(readBack.U_Format_PRG(entry));
     EXPECT_EQ(readBack.DATA, store.Program(1300).DATA);
