@@ -44,7 +44,7 @@ inline constexpr int kCaptionSize = 11;
 inline constexpr int kResetStyle = 91;
 inline constexpr unsigned kResetText = 0xC0C0C0;
 inline constexpr unsigned kExitText = 0xEFEFEF;
-inline constexpr int kExitSize = 11;
+inline constexpr int kButtonTextSize = 11;
 
 // The progress bar's marker: its step in pixels and its two colours.
 inline constexpr int kBarStep = 3;

@@ -73,6 +73,7 @@ ProgPropWindow::ProgPropWindow() {
     setModal(true);
     resize(kWidth, kHeight);
     setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
 
     lcd_ = new LCDClass(this);
     lcd_->setGeometry(rectOf(kLcd));
@@ -93,12 +94,16 @@ ProgPropWindow::ProgPropWindow() {
     captionColours.setColor(QPalette::WindowText, colourOf(kCaptionColour));
     caption_->setPalette(captionColours);
 
-    reset_ = Widgets::addCaptionButton(this, rectOf(kResetB), QString::fromStdString(kResetCaption), 0, kResetStyle,
-                                       [this] { ResetB_Click(); });
-    reset_->TextColor = colourOf(kResetText);
-    exit_ = Widgets::addCaptionButton(this, rectOf(kExitO), QString::fromStdString(kExitCaption), kExitSize,
+    // The styles set their own text colours when the buttons open; these keep the window's.
+    reset_ = Widgets::addCaptionButton(this, rectOf(kResetB), QString::fromStdString(kResetCaption), kButtonTextSize,
+                                       kResetStyle, [this] { ResetB_Click(); });
+    reset_->handlers.OpenMe = [](Button_Class& button) { button.TextColor = colourOf(kResetText); };
+    exit_ = Widgets::addCaptionButton(this, rectOf(kExitO), QString::fromStdString(kExitCaption), kButtonTextSize,
                                       Button_Class::kCloseStyle, [this] { ExitO_Click(); });
-    exit_->TextColor = colourOf(kExitText);
+    exit_->handlers.OpenMe = [](Button_Class& button) {
+        button.Caption = QString::fromStdString(kExitCaption);
+        button.TextColor = colourOf(kExitText);
+    };
 
     bar_ = new Widgets::PBarClass(this);
     bar_->setGeometry(rectOf(kBar));

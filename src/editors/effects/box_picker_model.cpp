@@ -50,6 +50,22 @@ void putEntry(FXBoxObjClass& buffer, Entry entry) {
     buffer.DATAX[0] = std::move(entry.block);
 }
 
+// The box transfer dialog pastes the box in its clipboard (it asks for the base, then sends box and
+// base as the instrument takes them), so the clipboard carries the box while the paste runs and
+// gets back what it held. A clipboard that held nothing keeps the box, so that a later paste of it
+// sends a whole box.
+void pasteOnLine(Entry box, int target) {
+    BoxTransfer::Transfer* transfer = BoxTransfer::installed();
+    if (transfer == nullptr) return;
+    FX_Module::FXCHANGED() = true;
+    const bool hadClipboard = transfer->CopyBuffer() != nullptr;
+    FXBoxObjClass& clipboard = transfer->Copy_FXBox();
+    Entry kept = takeEntry(clipboard);
+    putEntry(clipboard, std::move(box));
+    clipboard.SendBox(target);  // returns once the transfer dialog has closed
+    if (hadClipboard) putEntry(clipboard, std::move(kept));
+}
+
 }  // namespace
 
 void WinCopyFXBoxModel::ShowMe(int kind, int chain, int position) {
@@ -121,36 +137,26 @@ Outcome WinCopyFXBoxModel::insertFirst() {
     return {};
 }
 
-// Box n of the chosen chain goes to the target position as a fresh box buffer: its effect id, its
-// block and its number. On line the box transfer dialog pastes the box in its clipboard (it asks for
-// the base, then sends box and base as the instrument takes them), so the clipboard carries the box
-// while the paste runs and gets back what it held.
+// Box n of the chosen chain goes to the target position as a fresh box buffer: its number, its
+// effect id and its block.
 Outcome WinCopyFXBoxModel::sendBox(int n) {
     const ObjFXChainClass* stored = storedChain(*FromPN);
     if (stored == nullptr) return {};
     ObjFXChainClass chain = *stored;
     if (!chain.Set_Par_Obj()) return {};
-    BoxTransfer::Transfer* transfer = BoxTransfer::installed();
-    if (transfer == nullptr) return {};
     Entry box{n, chain.Box_IDno(n), chain.FXBOXNAME(n), chain.GET_BOX(n)};
     if (box.block.empty()) return {};
-    FX_Module::FXCHANGED() = true;
-    if (!MIDI_Module::OnLine()) {
-        FXBoxObjClass local;
-        putEntry(local, std::move(box));
-        local.SendBox(BoxNo);  // off line the chain model takes box and base, and nothing leaves
-        if (toldOffLine_) return {};
-        toldOffLine_ = true;
-        return Outcome::failed(kPastedOffLine);
+    if (MIDI_Module::OnLine()) {
+        pasteOnLine(std::move(box), BoxNo);
+        return {};
     }
-    const bool hadClipboard = transfer->CopyBuffer() != nullptr;
-    FXBoxObjClass& clipboard = transfer->Copy_FXBox();
-    Entry kept = takeEntry(clipboard);
-    putEntry(clipboard, std::move(box));
-    clipboard.SendBox(BoxNo);  // returns once the transfer dialog has closed
-    // A clipboard that held nothing keeps the box, so that a later paste of it sends a whole box.
-    if (hadClipboard) putEntry(clipboard, std::move(kept));
-    return {};
+    FX_Module::FXCHANGED() = true;
+    FXBoxObjClass local;
+    putEntry(local, std::move(box));
+    local.SendBox(BoxNo);  // off line the chain model takes box and base, and nothing leaves
+    if (toldOffLine_) return {};
+    toldOffLine_ = true;
+    return Outcome::failed(kPastedOffLine);
 }
 
 }  // namespace BoxPickerModel
