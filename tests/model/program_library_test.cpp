@@ -66,7 +66,10 @@ TEST(ProgramLibraryAdders, LengthsEmptinessAndCategoriesEachAdderRefuses) {
     EXPECT_EQ(addFetchedProgram(library, ObjProgramClass{}, 1), Added::Refused);
     EXPECT_EQ(addFetchedProgram(library, libraryCandidate(1, 120), 21), Added::Refused) << "no category 21";
     EXPECT_EQ(AddPresetToLibLg(library, libraryCandidate(1), -1), Added::Refused);
-    EXPECT_EQ(library.programCount(), 1);
+    ObjProgramClass minimal;
+    minimal.CopyFrom(ObjProgramClass::MinimalProgram());
+    EXPECT_EQ(AddPresetToLibLg(library, minimal, 0), Added::Added) << "the least whole program";
+    EXPECT_EQ(library.programCount(), 2);
 }
 
 TEST(ProgramLibraryAdders, AFullCategoryTakesNoMore) {
