@@ -187,6 +187,8 @@ std::string autosavePath() { return (platform::preferencesFolder() / kAutosaveNa
 platform::Outcome loadAutosaveWhenNeeded(ProgramLibrary& library) {
     if (library.LIB_PRG_On || library.AutosaveDamaged) return {};
     const std::string path = autosavePath();
+    // A save cut short by a crash leaves its temporary file beside the library: never the library.
+    platform::removeLeftoverTemporaries(path);
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return {};
     const std::optional<std::string> text = platform::readWholeFile(path);
