@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
 #include "editing/core/copy_buffers.h"
 #include "editing/core/editing_state.h"
 #include "editing/program/navigation_commands.h"
@@ -76,6 +77,11 @@ bool readInto(ObjSetupClass& object, const std::string& entry) {
     return static_cast<bool>(object.U_Format_STP(Copy_Module::SetupRecordText(entry)));
 }
 
+// The factory programs are never overwritten.
+bool factoryProgram(int kind, int id) {
+    return kind == kKindProgram && id >= Loader_declar::Bank_ROM_Prg_start() && id <= Loader_declar::Bank_ROM_Prg_end();
+}
+
 // Op 2 for one kind: the copy is read into a copy of the stored object, which the store takes only
 // off line (at once) or once the instrument has acknowledged it.
 template <class Object>
@@ -83,6 +89,10 @@ platform::Outcome pasteStored(ObjectArray<Object>& array, const std::vector<std:
                               const std::string& word, int id) {
     if (buffer.empty() || buffer.front().empty()) return {};
     if (!array.contains(id)) return platform::Outcome::failed("Cannot send an object to ID# " + std::to_string(id) + "!");
+    if (factoryProgram(kind, id)) {
+        return platform::Outcome::failed("Program ID# " + DecimalText::padded(id, 4) +
+                                         " is a factory program: nothing was pasted over it.");
+    }
     Object copy = array(id);
     if (!readInto(copy, buffer.front()))
         return platform::Outcome::failed("Nothing was pasted: the copied " + word + " could not be read.");

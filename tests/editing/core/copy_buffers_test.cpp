@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "codec/decimal_text.h"
 #include "codec/tagged_records.h"
 #include "editing/core/copy_buffer_labels.h"
 #include "editing/core/editing_state.h"
@@ -208,12 +209,33 @@ TEST_F(CopyBuffersTest, AStoredObjectPastedBackIsTheSameByteForByte) {
 TEST_F(CopyBuffersTest, ANameThatHoldsARecordTagIsNotReadAsOne) {
     using Win_Manage_Module::Editor_ROM_Functions;
     const ByteBuffer program = programBytes("Prog_Dat*>Tricky", 3);
-    store.Program(200).CopyFrom(program);
-    store.Program(201).CopyFrom(programBytes("Target", 1, 9));
+    store.Program(1200).CopyFrom(program);
+    store.Program(1201).CopyFrom(programBytes("Target", 1, 9));
     dialogs.questionAnswers = {kYes};
-    ASSERT_TRUE(Editor_ROM_Functions(Win_Manage_Module::kKindProgram, Win_Manage_Module::kOpCopy, 200));
-    ASSERT_TRUE(Editor_ROM_Functions(Win_Manage_Module::kKindProgram, Win_Manage_Module::kOpPaste, 201));
-    EXPECT_EQ(store.Program(201).DATA, program);
+    ASSERT_TRUE(Editor_ROM_Functions(Win_Manage_Module::kKindProgram, Win_Manage_Module::kOpCopy, 1200));
+    ASSERT_TRUE(Editor_ROM_Functions(Win_Manage_Module::kKindProgram, Win_Manage_Module::kOpPaste, 1201));
+    EXPECT_EQ(store.Program(1201).DATA, program);
+}
+
+// A paste over a factory program (ids 1 to 1023) is refused with a message before any question;
+// the first user program takes it. Setups have no such range.
+TEST_F(CopyBuffersTest, APasteOverAFactoryProgramIsRefused) {
+    using Win_Manage_Module::Editor_ROM_Functions;
+    store.Program(1300).CopyFrom(programBytes("Copied", 3));
+    ASSERT_TRUE(Editor_ROM_Functions(Win_Manage_Module::kKindProgram, Win_Manage_Module::kOpCopy, 1300));
+    for (const int id : {1, 129, 1023}) {
+        SCOPED_TRACE(id);
+        store.Program(id).CopyFrom(programBytes("Factory", 1, 9));
+        const ByteBuffer before = store.Program(id).DATA;
+        const platform::Outcome refused = Editor_ROM_Functions(Win_Manage_Module::kKindProgram, Win_Manage_Module::kOpPaste, id);
+        EXPECT_EQ(refused.text(), "Program ID# " + DecimalText::padded(id, 4) + " is a factory program: nothing was pasted over it.");
+        EXPECT_EQ(store.Program(id).DATA, before);
+    }
+    EXPECT_TRUE(dialogs.questions.empty());
+    store.Program(1024).CopyFrom(programBytes("User", 1, 9));
+    dialogs.questionAnswers = {kYes};
+    ASSERT_TRUE(Editor_ROM_Functions(Win_Manage_Module::kKindProgram, Win_Manage_Module::kOpPaste, 1024));
+    EXPECT_EQ(store.Program(1024).DATA, store.Program(1300).DATA);
 }
 
 // The program in edit of one channel copied and pasted off line on another: the record holds the
