@@ -9,11 +9,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "editing/banks/program_library_upkeep.h"
 #include "editing/core/deferred_step_targets.h"
-#include "editing/files/object_lists.h"
-#include "editing/files/stored_object_sending.h"
 #include "editing/program/navigation_commands.h"
+#include "editing/program/program_page_menus.h"
 #include "files/file_state.h"
+#include "files/program_library_file.h"
 #include "library/librarian_pictures.h"
 #include "library/librarian_surface.h"
 #include "library/program_librarian_layout.h"
@@ -27,7 +28,6 @@
 #include "platform/notices.h"
 #include "platform/problem.h"
 #include "widgets/drawn_button.h"
-#include "widgets/grid/object_grid_adapter.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/list_window_parts.h"
 #include "widgets/rename/rename_container.h"
@@ -55,8 +55,7 @@ QPointer<Prg_LIB>& instance() {
 class Prg_LIB::BankGridHost final : public Widgets::GridHost {
 public:
     QString GetCaption(int value, int column) override {
-        if (column == 3) return QStringLiteral("  Select");
-        return QString::fromStdString(CommandModule::ProgramRowCaption(value, column));
+        return QString::fromStdString(ProgramLibrarianModel::BankCaption(value, column));
     }
     QString GetDragType() override { return QString::fromUtf8(L::kBankDrag.data(), L::kBankDrag.size()); }
 };
@@ -64,11 +63,7 @@ public:
 class Prg_LIB::LibraryGridHost final : public Widgets::GridHost {
 public:
     QString GetCaption(int value, int column) override {
-        const auto& programs = category(library().Cur_LPrgCat);
-        const std::string name = value >= 1 && value <= static_cast<int>(programs.size())
-                                     ? programs[static_cast<std::size_t>(value - 1)].Name()
-                                     : std::string();
-        return QString::fromStdString(L::LibraryCaption(value, column, name));
+        return QString::fromStdString(ProgramLibrarianModel::LibraryCaption(value, column));
     }
     QString GetDragType() override { return QString::fromUtf8(L::kLibDrag.data(), L::kLibDrag.size()); }
 };
@@ -80,6 +75,12 @@ Prg_LIB::Prg_LIB(LibrarianCalls calls)
     Layout();
     CreateControls();
     AddMenuHandlers();
+    model_.setGrids(prgGrid_->model(), libGrid_->model());
+    model_.Display.CategoryShown = [this](int c) { showCategory(c); };
+    model_.Display.CountsShown = [this] { showCounts(); };
+    model_.Display.BankShown = [this] { showBank(); };
+    model_.Display.BankRepaint = [this] { prgGrid_->PaintMe(); };
+    model_.Display.ArrowMoved = [this] { moveToCat_->move(moveToCat_->x(), model_.ArrowTop()); };
 }
 
 Prg_LIB::~Prg_LIB() = default;
@@ -167,8 +168,7 @@ void Prg_LIB::makeButtons() {
         const std::string name(b.name);
         if (name == "Libbut") {
             libbut_[static_cast<std::size_t>(b.index)] = button;
-            static const char* const kWhat[] = {"A new library", "Loading a library file", "Saving the library"};
-            button->handlers.Click = [this, what = std::string(kWhat[b.index])](Button_Class&) { tellNotThereYet(what); };
+            button->handlers.Click = [this, index = b.index](Button_Class&) { Libbut_Click(index); };
         } else if (name == "MoveToCatBut") {
             moveToCat_ = button;
             button->handlers.Click = [this](Button_Class&) { MoveToCatBut_Click(); };
@@ -177,10 +177,10 @@ void Prg_LIB::makeButtons() {
             button->handlers.Click = [this](Button_Class&) { Move_BankToLib(); };
         } else if (name == "MoveToBankBut") {
             moveToBank_ = button;
-            button->handlers.Click = [this](Button_Class&) { tellNotThereYet("Writing library programs to the bank"); };
+            button->handlers.Click = [this](Button_Class&) { Move_LibToBank(); };
         } else if (name == "AddCur") {
             addCur_ = button;
-            button->handlers.Click = [this](Button_Class&) { tellNotThereYet("Adding the current program"); };
+            button->handlers.Click = [this](Button_Class&) { AddCur_Click(); };
         } else if (name == "PushEditBut") {
             pushEdit_ = button;
             button->handlers.Click = [this](Button_Class&) { MenuFunctions_Bank(15, 0); };
@@ -232,10 +232,9 @@ void Prg_LIB::makeGrids() {
     bank.Pop = [this](int value, int column, int /*x*/, int /*y*/) { PRGGrid_Pop(value, column); };
     bank.Double_Click = [this] { MenuFunctions_Bank(11, 0); };
     Widgets::GridModel& lib = libGrid_->model();
+    // A click in the third column ("  SEND") auditions the program.
     lib.ValueChanged = [this](int row, int column) {
-        if (row <= 0 || libGrid_->getRows() == 0) return;
-        Cur_InLib = libGrid_->GetValue() - 1;
-        if (column > 1) tellNotThereYet("Sending a library program to the edit buffer");
+        if (row > 0) Change_LibSelection(row - 1, column > 1);
     };
     lib.Pop = [this](int value, int column, int /*x*/, int /*y*/) { LIBGrid_Pop(value, column); };
     lib.Double_Click = [this] { MenuFunctions_Lib(11, 0); };
@@ -278,44 +277,60 @@ QWidget* Prg_LIB::surface() const { return surface_; }
 
 void Prg_LIB::Event_Open() {
     setWindowTitle(QStringLiteral("ZR5N Programs Manager"));
-    for (int i = 0; i < L::kCategories; ++i) catN_[static_cast<std::size_t>(i)]->setText(QString::fromStdString(Program_Banks_Module::CategoryPrg_M(i)));
     Bank_DisplayAll(LibCur_Bank);
+    for (int i = 0; i < L::kCategories; ++i) catN_[static_cast<std::size_t>(i)]->setText(QString::fromStdString(Program_Banks_Module::CategoryPrg_M(i)));
+    // The library is read from its autosave file the first time it is needed; the window is not
+    // its view yet, so the read redraws nothing.
+    platform::show(ProgramLibraryFile::loadAutosaveWhenNeeded(library()));
+    libraryView_ = std::make_unique<ScopedView<Lib_Prg_Module::LibraryView>>(this);
     Libra_DispNumsInCat();
     Libra_DisplayCat(library().Cur_LPrgCat);
     ResizeGrids();
     UpdateMenus();
 }
 
-void Prg_LIB::Libra_DisplayCat(int c) {
-    if (c < 0 || c >= L::kCategories) return;
-    library().Cur_LPrgCat = c;
+void Prg_LIB::Libra_DisplayCat(int c) { model_.Libra_DisplayCat(c); }
+
+void Prg_LIB::Libra_DispNumsInCat() { model_.Libra_DispNumsInCat(); }
+
+void Prg_LIB::Bank_DisplayAll(int bank) { model_.Bank_DisplayAll(bank); }
+
+void Prg_LIB::showCategory(int c) {
     for (CategoryLabel* label : catN_) label->setPointSize(12, false);
-    CategoryLabel* chosen = catN_[static_cast<std::size_t>(c)];
-    chosen->setPointSize(13, true);
+    catN_[static_cast<std::size_t>(c)]->setPointSize(13, true);
     catArr_->move(L::kCatArr.left, L::CatArrTop(c));
-    catNu_[static_cast<std::size_t>(c)]->setText(QString::fromStdString(L::CountText(library().LIB_PRG_SIZE(c))));
-    Cur_InLib = -1;
-    libGrid_->ChangeMode(0, {0}, library().LIB_PRG_SIZE(c), chosen->text().toStdString());
-    libGrid_->setRow(-1);
+    catNu_[static_cast<std::size_t>(c)]->setText(QString::fromStdString(ProgramLibrarianModel::CountText(c)));
     libGrid_->PaintMe();
 }
 
-void Prg_LIB::Libra_DispNumsInCat() {
+void Prg_LIB::showCounts() {
     for (int i = 0; i < L::kCategories; ++i)
-        catNu_[static_cast<std::size_t>(i)]->setText(QString::fromStdString(L::CountText(library().LIB_PRG_SIZE(i))));
+        catNu_[static_cast<std::size_t>(i)]->setText(QString::fromStdString(ProgramLibrarianModel::CountText(i)));
 }
 
-void Prg_LIB::Bank_DisplayAll(int bank) {
-    LibCur_Bank = bank;
-    Widgets::ObjectGridAdapter adapter(prgGrid_->model());
-    CommandModule::FillList_Bank(bank, adapter);
-    const std::string name = Program_Banks_Module::BankNameLG(bank);
+void Prg_LIB::showBank() {
+    const std::string name = model_.BankName();
     butBankF_->Caption = QString::fromStdString(name);
     butBankF_->update();
     for (std::string_view item : M::BankTitledItems()) {
         if (QAction* action = menuItem(std::string(item))) action->setText(QString::fromStdString(M::BankTitle(item, name)));
     }
     prgGrid_->PaintMe();
+}
+
+void Prg_LIB::Libbut_Click(int index) {
+    switch (index) {
+        case 0: platform::show(LibraryUpkeep::Libra_NewLibrary()); break;
+        case 1: platform::show(LibraryUpkeep::F_Load_Library_As()); break;
+        case 2: platform::show(LibraryUpkeep::F_Save_Library_As({}).outcome); break;
+        default: return;
+    }
+}
+
+void Prg_LIB::AddCur_Click() {
+    platform::show(LibraryUpkeep::Libra_AddCurrent([](int channel) {
+        if (auto* windows = changeHub().view<Program_Menu_Module::ProgramMenuWindows>()) windows->AddToLibrary(channel);
+    }));
 }
 
 void Prg_LIB::UpdateMenus() {
@@ -335,7 +350,10 @@ void Prg_LIB::resizeEvent(QResizeEvent* event) {
     if (prgGrid_ != nullptr) ResizeGrids();
 }
 
-void Prg_LIB::closeEvent(QCloseEvent* event) { QMainWindow::closeEvent(event); }
+void Prg_LIB::closeEvent(QCloseEvent* event) {
+    libraryView_.reset();
+    QMainWindow::closeEvent(event);
+}
 
 void Prg_LIB::CatN_MouseEnter(CategoryLabel& label) {
     if (!renameCon_->isVisible() || renameCon_->x() < 0) label.setTextColour(L::kCatNHoverColour);
@@ -351,8 +369,7 @@ bool Prg_LIB::CatN_MouseDown(CategoryLabel& label) {
 }
 
 bool Prg_LIB::CatNu_MouseDown(CategoryLabel& label) {
-    moveToCat_->move(moveToCat_->x(), L::CatNuRect(label.index()).top);
-    Cur_MoveTo = label.index();
+    model_.PlaceArrow(label.index());
     return true;
 }
 
@@ -366,22 +383,12 @@ std::string dragText(const QMimeData& data) {
 }  // namespace
 
 void Prg_LIB::CatN_DropObject(CategoryLabel& label, const QMimeData& data) {
-    if (libGrid_->getRows() == 0) return;
-    switch (L::ActionOfDrop(L::DropTarget::Category, dragText(data))) {
-        case L::DropAction::BankToCat: return Move_BankToCat(label.index());
-        case L::DropAction::LibToCat: return Move_LibToCat(label.index());
-        default: return;
-    }
+    model_.DropOnCategory(label.index(), dragText(data));
 }
 
-void Prg_LIB::PRGGrid_DropObject(const QMimeData& data) {
-    if (L::ActionOfDrop(L::DropTarget::BankGrid, dragText(data)) == L::DropAction::LibToBank)
-        tellNotThereYet("Writing library programs to the bank");
-}
+void Prg_LIB::PRGGrid_DropObject(const QMimeData& data) { model_.DropOnBankGrid(dragText(data)); }
 
-void Prg_LIB::LIBGrid_DropObject(const QMimeData& data) {
-    if (L::ActionOfDrop(L::DropTarget::LibraryGrid, dragText(data)) == L::DropAction::BankToLib) Move_BankToLib();
-}
+void Prg_LIB::LIBGrid_DropObject(const QMimeData& data) { model_.DropOnLibraryGrid(dragText(data)); }
 
 bool Prg_LIB::eventFilter(QObject* watched, QEvent* event) {
     const bool bankGrid = watched == prgGrid_;
@@ -403,22 +410,11 @@ bool Prg_LIB::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool Prg_LIB::Event_MouseDown(int x, int y) {
-    if (!(moveToCat_->x() < x && x < moveToCat_->x() + moveToCat_->width())) return false;
-    Event_MouseDrag(x, y);
-    return true;
-}
+bool Prg_LIB::Event_MouseDown(int x, int y) { return model_.ArrowPress(x, y, moveToCat_->x(), moveToCat_->width()); }
 
-void Prg_LIB::Event_MouseDrag(int /*x*/, int y) {
-    const int row = L::CountRowAt(y);
-    if (row < 0) return;
-    moveToCat_->move(moveToCat_->x(), L::CatNuRect(row).top);
-    Cur_MoveTo = row;
-}
+void Prg_LIB::Event_MouseDrag(int /*x*/, int y) { model_.ArrowDrag(y); }
 
-void Prg_LIB::MoveToCatBut_Click() {
-    if (libGrid_->getRows() > 0) Move_LibToCat(Cur_MoveTo);
-}
+void Prg_LIB::MoveToCatBut_Click() { Move_LibToCat(Cur_MoveTo); }
 
 void Prg_LIB::showBankChooser(int last) {
     std::vector<platform::MenuItem> items;
@@ -458,46 +454,7 @@ void Prg_LIB::removeLibraryRows(const std::vector<int>& rows) {
     library().LIB_PRG_On = true;
 }
 
-void Prg_LIB::Move_BankToCat(int c) {
-    auto& programs = category(c);
-    for (const ObjProgramClass& p : selectedBankPrograms()) programs.push_back(p);
-    library().LIB_PRG_On = true;
-    Libra_DispNumsInCat();
-    Libra_DisplayCat(library().Cur_LPrgCat);
-}
-
-void Prg_LIB::Libra_ClearCat() {
-    if (libGrid_->getRows() == 0) return;
-    // The library is written at quit, so emptying a category is asked first.
-    const int c = library().Cur_LPrgCat;
-    const std::string text = "Remove all programs from the category " + Program_Banks_Module::CategoryPrg_M(c) + "?";
-    if (platform::dialogs().question(text, {"Cancel", "OK"}) != 1) return;
-    category(c).clear();
-    library().LIB_PRG_On = true;
-    Libra_DispNumsInCat();
-    Libra_DisplayCat(c);
-}
-
-void Prg_LIB::Move_BankToLib() {
-    for (const ObjProgramClass& p : selectedBankPrograms()) {
-        // A main category the library has no row for goes to row 0.
-        const int row = p.CatM() >= 0 && p.CatM() < Lib_Prg_Module::kRows ? p.CatM() : 0;
-        category(row).push_back(p);
-    }
-    library().LIB_PRG_On = true;
-    Libra_DispNumsInCat();
-    Libra_DisplayCat(library().Cur_LPrgCat);
-}
-
-void Prg_LIB::Move_LibToCat(int c) {
-    const int from = library().Cur_LPrgCat;
-    if (c == from) return;
-    const std::vector<int> rows = selectedLibraryRows();
-    for (int r : rows) category(c).push_back(category(from)[static_cast<std::size_t>(r)]);
-    removeLibraryRows(rows);
-    Libra_DispNumsInCat();
-    Libra_DisplayCat(from);
-}
+void Prg_LIB::Libra_ClearCat() { platform::show(LibraryUpkeep::Libra_ClearCat(library().Cur_LPrgCat)); }
 
 Prg_LIB& Prg_LIB_Instance(LibrarianCalls calls) {
     QPointer<Prg_LIB>& window = instance();

@@ -3,7 +3,9 @@
 // buttons, the category column of 21 name and count labels with its marker and the move-to-category
 // button, the library grid on the right, the buttons along the top, the rename overlay and its own
 // menu bar. Every control event and menu item goes to a handler of this window by name; the
-// controls stand where program_librarian_layout.h places them.
+// controls stand where program_librarian_layout.h places them. What the handlers do is the
+// window's model (program_librarian_model.h); the window applies what it shows. While open the
+// window is the library's view, which the library's operations redraw.
 
 #include <QMainWindow>
 
@@ -13,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "library/program_librarian_model.h"
+#include "model/change_hub.h"
+#include "model/program_library.h"
 #include "model/stored_program.h"
 #include "widgets/grid/grid_host.h"
 
@@ -39,8 +44,11 @@ struct LibrarianCalls {
     std::function<void()> HelpOnLine;
 };
 
-class Prg_LIB : public QMainWindow {
+class Prg_LIB : public QMainWindow, public Lib_Prg_Module::LibraryView {
     Q_OBJECT
+
+    // First, so that the state the names below refer to exists before them.
+    ProgramLibrarianModel model_;
 
 public:
     explicit Prg_LIB(LibrarianCalls calls = {});
@@ -66,17 +74,32 @@ public:
     // Runs the handler registered under the item's name; false when none is.
     bool chooseMenuItem(const std::string& name);
 
-    int LibCur_Bank = 8;
-    int Cur_MoveTo = 0;
-    int Cur_InLib = -1;
-    std::vector<ObjProgramClass> LIB_COPY;
-    int LIB_COPY_COUNT() const { return static_cast<int>(LIB_COPY.size()); }
+    ProgramLibrarianModel& model() { return model_; }
+    // The model's state under the names the handlers use.
+    int& LibCur_Bank = model_.LibCur_Bank;
+    int& Cur_MoveTo = model_.Cur_MoveTo;
+    int& Cur_InLib = model_.Cur_InLib;
+    std::vector<ObjProgramClass>& LIB_COPY = model_.LIB_COPY;
+    int LIB_COPY_COUNT() const { return model_.LIB_COPY_COUNT(); }
+    int UpperLimit() const { return model_.UpperLimit(); }
 
     // The window's own handlers, as the controls and menus reach them.
     void Event_Open();
-    void Libra_DisplayCat(int category);
-    void Libra_DispNumsInCat();
+    void Libra_DisplayCat(int category) override;
+    void Libra_DispNumsInCat() override;
     void Bank_DisplayAll(int bank);
+    // The moves and copies (the model's, then the window shows the result).
+    void Move_BankToLib() { model_.Move_BankToLib(); }
+    void Move_BankToCat(int category) { model_.Move_BankToCat(category); }
+    void Move_LibToBank() { model_.Move_LibToBank(); }
+    void Move_LibToCat(int category) { model_.Move_LibToCat(category); }
+    void CopyFromBank() { model_.CopyFromBank(); }
+    void CopyFromLibrary() { model_.CopyFromLibrary(); }
+    void Paste_ToBank() { model_.Paste_ToBank(); }
+    void Paste_ToLib() { model_.Paste_ToLib(); }
+    void Change_LibSelection(int row, bool send) { model_.Change_LibSelection(row, send); }
+    void Libbut_Click(int index);
+    void AddCur_Click();
     void UpdateMenus();
     void ResizeGrids();
     void Rename_Bank();
@@ -113,10 +136,10 @@ private:
     void makeButtons();
     void makeGrids();
     void tellNotThereYet(const std::string& what);
-    void Move_BankToCat(int category);
-    void Move_BankToLib();
     void Libra_ClearCat();
-    void Move_LibToCat(int category);
+    void showCategory(int category);
+    void showCounts();
+    void showBank();
     std::vector<ObjProgramClass> selectedBankPrograms() const;
     std::vector<int> selectedLibraryRows() const;
     void removeLibraryRows(const std::vector<int>& rows);
@@ -124,8 +147,11 @@ private:
     void showBankChooser(int last);
 
     // Commands and menus (program_librarian_commands.cpp)
+    class CommandOps;
     void AddMenuHandlers();
     void showRenameBar();
+    platform::Outcome Edit_BankProg();
+    platform::Outcome Edit_LibProg();
     // End of commands and menus
 
     class BankGridHost;
@@ -150,6 +176,7 @@ private:
     std::unique_ptr<LibraryGridHost> libHost_;
     std::map<std::string, QAction*> items_;
     std::map<std::string, std::function<void()>> handlers_;
+    std::unique_ptr<ScopedView<Lib_Prg_Module::LibraryView>> libraryView_;  // while open
 };
 
 // The window's single instance, made on first use.

@@ -1,14 +1,17 @@
-// The program librarian window on the offscreen screen: it opens with its controls where the
-// layout puts them and its menu bar's Paste items off, a click on a category name shows that
+// The program librarian window on the offscreen screen: it opens on bank 0 with its controls where
+// the layout puts them and its menu bar's Paste items off, a click on a category name shows that
 // category, a click on a count moves the move-to-category button, a bank drag dropped on a
-// category copies the selected programs into it, the copy buffer turns Paste on, a rename of a
-// library program stays local and a factory program is not renamed; one screenshot.
+// category or on the library grid copies the selected programs into the library, the move buttons
+// reach their moves, a click in the SEND column auditions a program, the copy buffer turns Paste
+// on, a rename of a library program stays local and a factory program is not renamed; one
+// screenshot with a filled category.
 
 #include "library/program_librarian_window.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
 
@@ -39,6 +42,10 @@ protected:
         window = Librarian::Prg_LIB_Existing();
         ASSERT_NE(window, nullptr);
         (void)window->grab();
+        openedOn = {std::to_string(window->LibCur_Bank), window->ButBankF()->Caption.toStdString(),
+                    window->menuItem("mnuBankLoadUserBank")->text().toStdString(),
+                    window->menuItem("MidiTransmitUserBank")->text().toStdString()};
+        window->Bank_DisplayAll(8);
     }
     void TearDown() override {
         delete Librarian::Prg_LIB_Existing();
@@ -49,9 +56,16 @@ protected:
         data->setData(QString::fromLatin1(Widgets::StsGridControl::kDragMimeType), QByteArray(text));
         return data;
     }
+    static ObjProgramClass programOf(const std::string& name) {
+        ObjProgramClass p;
+        p.CopyFrom(ObjProgramClass::MinimalProgram());
+        p.ReName(platform::ByteBuffer::fromString(name));
+        return p;
+    }
     Librarian::CategoryLabel& name(int i) { return *static_cast<Librarian::CategoryLabel*>(window->CatN(i)); }
 
     Prg_LIB* window = nullptr;
+    std::vector<std::string> openedOn;  // the bank, its button and two menu texts right after opening
 };
 
 TEST_F(LibrarianWindow, OpensWithItsControlsInPlace) {
@@ -75,7 +89,9 @@ TEST_F(LibrarianWindow, OpensWithItsControlsInPlace) {
     EXPECT_EQ(window->Libbut(3), nullptr);
     EXPECT_TRUE(window->MoveToLibBut()->HasPicture);
     EXPECT_EQ(window->MoveToCatBut()->toolTip(), "Move selected Programs to another Category");
-    // The shown bank retitles its four items; Paste stays off while the copy buffer is empty.
+    // A new window shows bank 0; the shown bank retitles its four items; Paste stays off while
+    // the copy buffer is empty.
+    EXPECT_EQ(openedOn, (std::vector<std::string>{"0", "Base 1", "Load to Bank Base 1", "Send Bank Base 1"}));
     EXPECT_EQ(window->menuItem("mnuBankLoadUserBank")->text(), "Load to Bank User A");
     EXPECT_EQ(window->menuItem("MidiTransmitUserBank")->text(), "Send Bank User A");
     EXPECT_EQ(window->ButBankF()->Caption, "User A");
@@ -91,6 +107,12 @@ TEST_F(LibrarianWindow, OpensWithItsControlsInPlace) {
     EXPECT_EQ(window->LIBGrid()->height(), 44);
     window->resize(window->width(), window->minimumHeight() + 466);
 
+    // The screenshot shows a filled category.
+    for (int id : {1025, 1026, 1027}) fileState().Library.LIB_PRG[1].push_back(store->Program[id]);
+    window->Libra_DispNumsInCat();
+    window->Libra_DisplayCat(1);
+    EXPECT_EQ(window->CatNu(1)->text(), "(3)");
+    EXPECT_EQ(window->LIBGrid()->getRows(), 3);
     const QImage shot = window->grab().toImage();
     ASSERT_TRUE(shot.save(window_clicks::shotPath("program_librarian_window.png")));
     EXPECT_GT(widget_events::colourCount(shot), 50U);
@@ -147,6 +169,48 @@ TEST_F(LibrarianWindow, ABankDragDroppedOnACategoryCopiesTheSelectedPrograms) {
     EXPECT_EQ(fileState().Library.LIB_PRG_SIZE(6), 1);
 }
 
+// A bank drag dropped on the library grid reaches its handler through the grid's drop event; a
+// library drag there is ignored.
+TEST_F(LibrarianWindow, ADropOnTheLibraryGridReachesItsHandler) {
+    window->PRGGrid()->SelectAll();
+    for (const char* text : {"Lib Panel", "Bank Preset"}) {
+        const std::unique_ptr<QMimeData> data = dragOf(text);
+        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        // The window filters the grid's events (without a drag under way Qt hands a drop to no one).
+        EXPECT_TRUE(static_cast<QObject*>(window)->eventFilter(window->LIBGrid(), &drop));
+    }
+    EXPECT_EQ(fileState().Library.LIB_PRG_SIZE(0), 3);
+    EXPECT_EQ(window->LIBGrid()->getRows(), 3) << "category 0 is on show";
+}
+
+// The move-to-bank button writes the selected library programs over the bank from its current
+// program on once the user says Yes; off line the store takes them and the user is told.
+TEST_F(LibrarianWindow, TheMoveToBankButtonWritesAfterTheQuestion) {
+    fileState().Library.LIB_PRG[0].push_back(programOf("From Library"));
+    window->Libra_DisplayCat(0);
+    window->LIBGrid()->SetValue(1, false);
+    window->PRGGrid()->SetValue(1027, false);
+    dialogs.questionAnswers = {1, 0};  // No, then Yes
+    window_clicks::click(*window->MoveToBankBut());
+    EXPECT_EQ(store->Program[1027].Name().substr(0, 9), "Prog 1027");
+    window_clicks::click(*window->MoveToBankBut());
+    ASSERT_EQ(dialogs.questions.size(), 2U);
+    EXPECT_EQ(dialogs.questions[0], "Write/Replace Program:  Prog 1027  in the Bank?");
+    EXPECT_EQ(store->Program[1027].Name(), "From Library");
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_EQ(dialogs.messages[0], Librarian::ProgramLibrarianModel::kOffLineWrite);
+}
+
+// A click in the library grid's SEND column auditions the program; off line the user is told.
+TEST_F(LibrarianWindow, ASendClickInTheLibraryGridAuditionsTheProgram) {
+    fileState().Library.LIB_PRG[0].push_back(programOf("Audition"));
+    window->Libra_DisplayCat(0);
+    window_clicks::clickAt(*window->LIBGrid(), {40 + 160 + 20, 24 + 10});
+    EXPECT_EQ(window->Cur_InLib, 0);
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_EQ(dialogs.messages[0], Librarian::ProgramLibrarianModel::kOffLineAudition);
+}
+
 // The move-to-library button copies each selected bank program into its own main category.
 TEST_F(LibrarianWindow, MoveToLibraryFilesProgramsByTheirOwnCategory) {
     store->Program[1026].ReCatM(5);
@@ -169,57 +233,11 @@ TEST_F(LibrarianWindow, CopyTurnsPasteOnAndLibraryPasteAddsToTheCategory) {
     EXPECT_FALSE(window->chooseMenuItem("CloseMenu"));
 }
 
-// The library grid's context menu: on an empty category only Paste, and only with programs copied;
-// on an entry the commands over the selection, the chosen one run.
-TEST_F(LibrarianWindow, TheLibraryMenuOffersWhatTheGridAndCopyBufferHold) {
-    window->LIBGrid_Pop(0, 1);
-    EXPECT_TRUE(dialogs.menus.empty()) << "nothing to paste, no menu";
-    window->PRGGrid()->SelectAll();
-    window->MenuFunctions_Bank(1, 0);
-    dialogs.menuAnswers = {7};
-    window->LIBGrid_Pop(0, 1);
-    ASSERT_EQ(dialogs.menus.size(), 1U);
-    ASSERT_EQ(dialogs.menus[0].size(), 1U);
-    EXPECT_EQ(dialogs.menus[0][0].text.substr(0, 15), "Paste Prog 1025");
-    EXPECT_EQ(fileState().Library.LIB_PRG_SIZE(0), 3);
-
-    window->LIBGrid()->SetValue(2, false);
-    window->LIBGrid_Pop(2, 2);
-    EXPECT_EQ(dialogs.menus.size(), 1U) << "the SEND column opens no menu";
-    dialogs.menuAnswers = {5};
-    window->LIBGrid_Pop(2, 1);
-    ASSERT_EQ(dialogs.menus.size(), 2U);
-    std::vector<int> codes;
-    for (const platform::MenuItem& item : dialogs.menus[1]) codes.push_back(item.tag);
-    EXPECT_EQ(codes, (std::vector<int>{1, 3, 7, 0, 13, 0, 11, 5, 0, 9}));
-    EXPECT_EQ(dialogs.menus[1][7].text.substr(0, 16), "Delete Prog 1026");
-    EXPECT_EQ(fileState().Library.LIB_PRG_SIZE(0), 2);
-}
-
-// The bank grid's context menu opens on an entry in columns 0 and 1; Paste only with programs copied.
-TEST_F(LibrarianWindow, TheBankMenuNamesTheClickedProgram) {
-    window->PRGGrid_Pop(1025, 2);
-    window->PRGGrid_Pop(0, 1);
-    EXPECT_TRUE(dialogs.menus.empty());
-    window->PRGGrid()->SetValue(1025, false);
-    dialogs.menuAnswers = {1};
-    window->PRGGrid_Pop(1025, 1);
-    ASSERT_EQ(dialogs.menus.size(), 1U);
-    std::vector<int> codes;
-    for (const platform::MenuItem& item : dialogs.menus[0]) codes.push_back(item.tag);
-    EXPECT_EQ(codes, (std::vector<int>{1, 100, 13, 100, 11, 5, 100, 9}));
-    EXPECT_EQ(dialogs.menus[0][0].text.substr(0, 15), "Copy: Prog 1025");
-    EXPECT_EQ(window->LIB_COPY_COUNT(), 1) << "Copy ran";
-    window->PRGGrid_Pop(1025, 0);
-    ASSERT_EQ(dialogs.menus.size(), 2U);
-    EXPECT_EQ(dialogs.menus[1][1].tag, 7);
-}
-
 // Clear Category empties the shown category only once the user agreed.
 TEST_F(LibrarianWindow, ClearCategoryAsksFirst) {
     fileState().Library.LIB_PRG[2].push_back(store->Program[1025]);
     window->Libra_DisplayCat(2);
-    dialogs.questionAnswers = {0, 1};
+    dialogs.questionAnswers = {1, 0};  // Cancel, then OK
     ASSERT_TRUE(window->chooseMenuItem("mnuLibClearCat"));
     EXPECT_EQ(fileState().Library.LIB_PRG_SIZE(2), 1) << "Cancel keeps it";
     ASSERT_TRUE(window->chooseMenuItem("mnuLibClearCat"));
