@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "codec/object_kinds.h"
+#include "editors/effects/effect_chain_selector_window.h"
 #include "editors/patterns/pattern_chooser_window.h"
 #include "editors/program/algorithm/algorithm_bank_window.h"
 #include "editors/program/key_map_chooser_window.h"
@@ -38,6 +39,7 @@ QWidget* paneHostOf(int kind) {
     };
     switch (kind) {
         case ObjectKinds::kKindKeyMap: take(ProgramEditor::KeyMSel::existing()); break;
+        case ObjectKinds::kKindEffectChain: take(existingFXSelect()); break;
         case ObjectKinds::kKindShiftPattern: take(Patterns::PatShiftEdit::existing()); break;
         case ObjectKinds::kKindVelocityPattern: take(Patterns::PatVelEdit::existing()); break;
         case ObjectKinds::kKindIntonation: take(Patterns::PatIntEdit::existing()); break;

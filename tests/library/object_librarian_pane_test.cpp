@@ -15,6 +15,7 @@
 
 #include "app/layer_chooser_windows.h"
 #include "editing/setup/setup_page_handlers.h"
+#include "editors/effects/effect_chain_selector_window.h"
 #include "editors/patterns/pattern_chooser_window.h"
 #include "library/object_librarian_pane.h"
 #include "model/change_hub.h"
@@ -144,6 +145,28 @@ TEST_F(ObjectLibrarianPaneTest, TheManagerButtonShowsThePaneWithItsControlsInPla
     EXPECT_EQ(chooser->LibC().findChild<Librarian::LibControl*>(), pane);
     EXPECT_EQ(pane->model().Cur_obj_Lb, 2);
     EXPECT_EQ(pane->ButFB().Caption, "A...Z");
+}
+
+}  // namespace object_librarian_pane_test
+
+namespace object_librarian_pane_test {
+
+// The effect chain chooser hands over its pane the same way.
+TEST_F(ObjectLibrarianPaneTest, TheEffectChainChoosersManagerShowsThePaneOfEffectChains) {
+    store.FXXChain[7].DATA = shiftPattern("Hall");
+    FXSelectWindow& chooser = FXSelect();
+    chooser.ShowMe(503, 0, 0, 7);
+    window_clicks::click(chooser.ButLib());
+    EXPECT_EQ(chooser.ButLib().Caption, "Close");
+    ASSERT_TRUE(chooser.LibC().isVisible());
+    auto* pane = chooser.LibC().findChild<Librarian::LibControl*>();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->model().TypeObj, 156);
+    EXPECT_EQ(pane->bLab().text(), "ZR5N FX Chains Bank");
+    window_clicks::click(chooser.ButLib());
+    EXPECT_EQ(chooser.ButLib().Caption, "MANAGER");
+    EXPECT_FALSE(chooser.LibC().isVisible());
+    releaseFXSelect();
 }
 
 }  // namespace object_librarian_pane_test

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "codec/object_kinds.h"
-#include "editing/core/deferred_step_targets.h"
 #include "editing/effects/effect_chain_choice.h"
 #include "editing/effects/effect_chain_sorting.h"
 #include "editing/program/navigation_commands.h"
@@ -158,9 +157,9 @@ platform::Outcome Chooser::FXGrid_Pop(int x, int y) {
 
 void Chooser::ButEDIT_Click() const { CommandModule::Edit_FXChain(context.kind, context.layer, true); }
 
-platform::Outcome Chooser::ShowLib(bool show) {
-    if (!show) return {};
-    return platform::Outcome::failed(DeferredSteps::NotThereYet("The effect chain librarian"));
+int Chooser::ButLib_Click(int windowWidth) {
+    if (!library.paneToggles(kChainKind)) return windowWidth;
+    return library.ShowLib(!library.libVisible, windowWidth);
 }
 
 void Chooser::SetUsage(bool show) {

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "editing/banks/object_popup_menus.h"
+#include "editing/core/library_pane_state.h"
 #include "editing/files/object_lists.h"
 #include "platform/problem.h"
 
@@ -115,9 +116,9 @@ public:
     [[nodiscard]] platform::Outcome FXGrid_Pop(int x, int y);
     // "EDIT": the chain editor for the slot (CommandModule::Edit_FXChain).
     void ButEDIT_Click() const;
-    // "MANAGER": the effect chain librarian. It is not built: the answer says so and nothing
-    // changes.
-    [[nodiscard]] platform::Outcome ShowLib(bool show);
+    // "MANAGER" / "Close": shows or hides the object librarian pane of effect chains in a window
+    // `windowWidth` wide; answers the window's new width. Without a pane nothing changes.
+    int ButLib_Click(int windowWidth);
     // The usage view on or off; on, it lists the programs that use the chain chosen last.
     void SetUsage(bool show);
 
@@ -137,6 +138,7 @@ public:
     std::array<BoxButton, kBoxButtons> boxes;
     bool gridChanged = false;  // the grid's rows may show new names: repaint
 
+    ObjectLibrarian::PaneState library;  // the librarian pane's shown state and button caption
     PopEdit popEdit;
     // The usage panel's DisplayUsage; told the chain chosen last.
     std::function<void(int chain)> showUsage;

@@ -76,7 +76,12 @@ FXSelectWindow::FXSelectWindow()
         boxes_[static_cast<std::size_t>(box)] = button;
     }
     makePanels();
+    libraryPane_ = new QWidget(this);
+    libraryPane_->setAutoFillBackground(true);
+    libraryPane_->setPalette(QPalette(QColor::fromRgb(kBackground)));
+    libraryPane_->hide();
     makeButtons();
+    library_->raise();  // stays on top of the library pane
 
     model_.showUsage = [this](int chain) { usagePanel_->DisplayUsage(chain); };
     storeShown_ = changeHub().subscribe({Subject::BankGridShown, kAny, kAny, FXSelectModel::kChainKind},
@@ -91,7 +96,13 @@ FXSelectWindow::~FXSelectWindow() { changeHub().detach<CommandModule::EffectChai
 
 void FXSelectWindow::makeButtons() {
     library_ = EffectChooserParts::makeFacedButton(this, QRect(10, 2, 70, 18), QStringLiteral("MANAGER"), kLibraryFace,
-                                                   [this] { ShowLib(true); });
+                                                   [this] {
+        const int width = model_.ButLib_Click(this->width());
+        if (model_.library.libVisible != libraryPane_->isVisible()) {
+            resize(width, height());
+            ShowLib(model_.library.libVisible);
+        }
+    });
     usage_ = EffectChooserParts::makeFacedButton(this, QRect(92, 2, 70, 18), QStringLiteral("Usage"), kUsageFace,
                                                  [this] { SetUsage(!model_.Usage); });
     edit_ = EffectChooserParts::makeFacedButton(this, QRect(223, 24, 95, 18), QStringLiteral("EDIT"), kEditFace,
@@ -169,9 +180,16 @@ void FXSelectWindow::SetUsage(bool show) {
     categories_->setVisible(!model_.Usage);
 }
 
-void FXSelectWindow::ShowLib(bool show) { platform::show(model_.ShowLib(show)); }
+void FXSelectWindow::ShowLib(bool show) {
+    library_->Caption = QString::fromStdString(model_.library.libCaption);
+    library_->reDraw(false);
+    if (show) libraryPane_->setGeometry(0, 0, width(), height());
+    libraryPane_->setVisible(show);
+    library_->raise();
+}
 
 void FXSelectWindow::ResizeMe() {
+    if (libraryPane_->isVisible()) libraryPane_->setGeometry(0, 0, width(), height());
     const FXSelectModel::Layout layout = FXSelectModel::layoutFor(height());
     grid_->resize(grid_->width(), layout.gridHeight);
     grid_->reDraw(false);

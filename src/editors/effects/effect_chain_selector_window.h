@@ -2,7 +2,8 @@
 // FXSelect, the effect chain chooser (700 x 464, resizable, modal): the stored chains in a grid
 // under the LCD of the chain chosen, "EDIT", the send level of the bus for the two aux slots in a
 // framed box, the boxes of the chosen chain, the category selector and, in its place while the
-// usage view is on, the programs that use the chain; "MANAGER", "Usage" and "OK". A click on a row
+// usage view is on, the programs that use the chain; "MANAGER" (the object librarian pane over the
+// whole chooser, "Close" hides it), "Usage" and "OK". A click on a row
 // (or an arrow key that moves the selection) applies that chain to the slot at once; a chain the
 // slot refuses is told, and the selection goes back to the chain chosen before. "OK", a double
 // click, the close box and the close keys only close it.
@@ -62,6 +63,8 @@ public:
     FxbButtonClass& FXBX(int box) { return *boxes_[static_cast<std::size_t>(box)]; }
     FX_Xat_selector& FXCatSel() { return *categories_; }
     FX_UsageCont& FX_Usage() { return *usagePanel_; }
+    // The place of the object librarian pane, shown over the whole chooser by "MANAGER".
+    QWidget& LibC() { return *libraryPane_; }
 
     // CommandModule::EffectChainSelector
     void Hide() override { hide(); }
@@ -96,6 +99,7 @@ private:
     std::array<FxbButtonClass*, FXSelectModel::kBoxButtons> boxes_{};
     FX_Xat_selector* categories_ = nullptr;
     FX_UsageCont* usagePanel_ = nullptr;
+    QWidget* libraryPane_ = nullptr;
     Subscription storeShown_;  // the store's chains were shown again: the rows show their new names
 };
 

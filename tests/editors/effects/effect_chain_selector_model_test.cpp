@@ -249,7 +249,7 @@ TEST_F(ChainChooserModel, PopUpPasteIsSentOnceByThePopUp) {
     EXPECT_EQ(slot.edits.size(), 2U) << "a dismissed menu does nothing";
 }
 
-TEST_F(ChainChooserModel, EditEntersTheSlotsChainAndTheLibrarianIsNotThereYet) {
+TEST_F(ChainChooserModel, EditEntersTheSlotsChainAndTheLibrarianNeedsItsPane) {
     test_support::SentMidi sent;
     editState().CUR_CHANNEL = 3;
     chooser.ShowMe(504, 3, 6, 12);
@@ -258,8 +258,9 @@ TEST_F(ChainChooserModel, EditEntersTheSlotsChainAndTheLibrarianIsNotThereYet) {
     EXPECT_EQ(sent.messages[0], platform::ByteBuffer({0xF0, 0x07, 0x18, 0x00, 0x12, 0x03, 0x06, 0xF7}));
     EXPECT_EQ(editState().Cur_Chain, 6);
 
-    EXPECT_EQ(chooser.ShowLib(true).text(), "The effect chain librarian is not there yet.");
-    EXPECT_TRUE(chooser.ShowLib(false).ok());
+    EXPECT_EQ(chooser.ButLib_Click(700), 700) << "no librarian pane: nothing changes";
+    EXPECT_FALSE(chooser.library.libVisible);
+    EXPECT_EQ(chooser.library.libCaption, "MANAGER");
 }
 
 TEST_F(ChainChooserModel, UsageViewHearsTheChainChosenWhileItIsOn) {

@@ -189,7 +189,9 @@ TEST_F(EffectChainSelectorTest, CategoryButtonsAndUsageViewReachTheirHandlers) {
     platform::ScriptedDialogs dialogs;
     platform::setDialogs(&dialogs);
     click(chooser.ButLib());
-    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(chooser.ButLib().Caption, "MANAGER") << "no librarian pane attached";
+    EXPECT_FALSE(chooser.LibC().isVisible());
     EXPECT_TRUE(chooser.FXGrid().isVisible()) << "nothing is covered";
     platform::setDialogs(nullptr);
 
