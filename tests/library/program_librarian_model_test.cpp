@@ -115,6 +115,33 @@ TEST_F(LibrarianModel, TheGridsShowTheBankAndTheCategory) {
     EXPECT_EQ(fileState().Library.Cur_LPrgCat, 5) << "no category 21";
 }
 
+// The banks at the id edges: each lists 128 ids ending at its UpperLimit; id 1024, the last of
+// bank 7, is the first user id and takes a write, 1023 does not.
+TEST_F(LibrarianModel, BanksAtTheIdEdges) {
+    struct Edge {
+        int bank, first, last;
+    };
+    for (const Edge& e : {Edge{0, 1, 128}, Edge{1, 129, 256}, Edge{7, 897, 1024}, Edge{8, 1025, 1152},
+                          Edge{15, 1921, 2048}, Edge{16, 2049, 2176}}) {
+        model.Bank_DisplayAll(e.bank);
+        EXPECT_EQ(bank.rowValue(0), e.first) << e.bank;
+        EXPECT_EQ(bank.rowValue(127), e.last) << e.bank;
+        EXPECT_EQ(model.UpperLimit(), e.last) << e.bank;
+    }
+    model.Bank_DisplayAll(7);
+    model.LIB_COPY = {programOf("One", 1, 1), programOf("Two", 1, 2)};
+    dialogs.questionAnswers = {0, 0};
+    for (int id : {1023, 1024}) {
+        holdInBank(id, "Before", 1, 3);
+        bank.SetValue(id, false);
+        model.Paste_ToBank();
+    }
+    EXPECT_EQ(store->Program[1023].Name(), "Before");
+    EXPECT_EQ(store->Program[1024].Name(), "One");
+    EXPECT_FALSE(store->Program[1025].OK()) << "beyond the shown bank";
+    EXPECT_EQ(dialogs.questions, std::vector<std::string>{"Write/Replace Programs: Before...Before in the Bank?"});
+}
+
 // Bank rows 0 to 2 of bank 8 (1025 to 1027) with 1026 empty: each program goes to its own
 // category, the empty one is skipped, a second move adds nothing, and a category the library does
 // not show goes to category 0.
