@@ -17,8 +17,10 @@
 // again, in the box transfer dialog) and then pastes the box through the box transfer dialog,
 // which sends box and base one after the other as the instrument takes them. The paste travels in
 // the transfer's box clipboard, which holds the chosen box only while it is sent and afterwards
-// what it held before. Off line a paste puts the box into the chain in edit here only and says so
-// once per opening; an insert cannot be done off line and is refused.
+// what it held before (a clipboard that held nothing keeps the box). An insert the instrument did
+// not carry out (the chain read again has no more boxes) sends no box, which would overwrite
+// another. Off line a paste puts the box into the chain in edit here only and says so once per
+// opening; an insert cannot be done off line and is refused.
 
 #include <array>
 #include <optional>

@@ -236,6 +236,14 @@ TEST_F(BoxPickerModelTest, AChoiceSendsTheBoxToTheTargetInsertingFirstForAnImpor
 }
 
 TEST_F(BoxPickerModelTest, TheClipboardCarriesTheBoxOnlyWhileItIsSent) {
+    picker.ShowMe(BoxPickerModel::kPasteOver, kChainInEdit, 0);
+    picker.GridAction(12);
+    scriptPaste(4);
+    ASSERT_TRUE(picker.ButAction(0).ok());
+    ASSERT_NE(transfer.CopyBuffer(), nullptr);
+    EXPECT_EQ(transfer.CopyBuffer()->DATAX[0], storedBox(300)) << "an empty clipboard keeps the box";
+    takeSent();
+
     EffectTransfer::FXBoxObjClass& clipboard = transfer.Copy_FXBox();
     clipboard.DATAX[0] = bytes({1, 2, 3, 4, 5, 6});
     clipboard.FID[0] = 77;
