@@ -1,5 +1,7 @@
 // The program librarian window's commands: its menu bar handlers, the pop-up menus of the two
-// grids and the bank choosers, the dispatch of the pop-up codes, and renaming.
+// grids and the bank choosers, the dispatch of the command codes, renaming, and editing. What the
+// menus hold and which operations a code runs is librarian_menus_model.h and
+// program_librarian_menu.h; this file binds those operations to the window.
 
 #include "library/program_librarian_window.h"
 
@@ -8,15 +10,22 @@
 #include <algorithm>
 #include <utility>
 
-#include "editing/files/stored_object_sending.h"
+#include "editing/banks/librarian_program_sends.h"
+#include "editing/banks/program_bank_menus.h"
+#include "editing/banks/program_library_upkeep.h"
+#include "editing/core/deferred_step_targets.h"
+#include "editing/program/program_property_view.h"
+#include "files/file_manager.h"
 #include "files/file_state.h"
+#include "files/program_bank_import.h"
+#include "library/librarian_menus_model.h"
 #include "library/librarian_surface.h"
 #include "library/program_librarian_layout.h"
 #include "library/program_librarian_menu.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
-#include "platform/byte_buffer.h"
 #include "platform/dialogs.h"
+#include "platform/notices.h"
 #include "platform/problem.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/rename/rename_container.h"
@@ -24,149 +33,218 @@
 namespace Librarian {
 
 namespace L = ProgramLibrarianLayout;
+namespace M = ProgramLibrarianMenu;
+namespace LM = LibrarianMenus;
+namespace Sends = LibrarianProgramSends;
 
 namespace {
 
-// Factory programs have ids 1 to 1023: they are neither renamed nor overwritten.
-constexpr int kFirstUserId = 1024;
 constexpr int kRenameBarWidth = 290;
+constexpr int kProgramBankFile = 10;  // the file kind of a program bank file (".5pb")
+constexpr int kLoadBankFile = 500;    // HandlerPopUpBank: load a bank file into the bank
+constexpr int kSaveBankFile = 600;    // HandlerPopUpBank: save the bank as a bank file
+constexpr int kGeneralMidiBank = 32;
 
 Lib_Prg_Module::ProgramLibrary& library() { return fileState().Library; }
 
 std::vector<ObjProgramClass>& category(int c) { return library().LIB_PRG.at(static_cast<std::size_t>(c)); }
 
+// The shown category's program at the 1-based row, or nullptr.
+const ObjProgramClass* libraryProgram(int row) {
+    const auto& programs = category(library().Cur_LPrgCat);
+    if (row < 1 || row > static_cast<int>(programs.size())) return nullptr;
+    return &programs[static_cast<std::size_t>(row - 1)];
+}
+
+const ObjProgramClass* bankProgram(int id) {
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (store == nullptr || id < 1 || !store->Program.contains(id)) return nullptr;
+    return &store->Program[id];
+}
+
+// Tells what a send came to: its problem in a message box, and off line that nothing was sent.
+platform::Outcome told(const Sends::Result& result) {
+    if (result.offline) platform::notices().add(Sends::kNotSentOffline);
+    return result.outcome;
+}
+
 }  // namespace
 
+// The window's side of the commands: each operation of a code or menu item on the grids, the
+// library, the store and the windows the librarian opens.
+class Prg_LIB::CommandOps final : public LM::Operations {
+public:
+    explicit CommandOps(Prg_LIB& window) : w_(window) {}
+
+    platform::Outcome Run(LM::Op op, int value) override {
+        using Op = LM::Op;
+        switch (op) {
+            case Op::CopyFromBank: w_.CopyFromBank(); return {};
+            case Op::CopyFromLibrary: w_.CopyFromLibrary(); return {};
+            case Op::Paste_ToBank: w_.Paste_ToBank(); return {};
+            case Op::Paste_ToLib: w_.Paste_ToLib(); return {};
+            case Op::Delete_FromBank: return LibraryUpkeep::Delete_FromBank(value);
+            case Op::Delete_FromLib: return deleteFromLibrary();
+            case Op::BankProperties: return bankProperties(value);
+            case Op::LibraryProperties: return libraryProperties(value);
+            case Op::Rename_Bank: w_.Rename_Bank(); return {};
+            case Op::Rename_Lib: w_.Rename_Lib(); return {};
+            case Op::SelectAllBank: return selectAll(*w_.prgGrid_);
+            case Op::SelectAllLib: return selectAll(*w_.libGrid_);
+            case Op::Edit_BankProg: return w_.Edit_BankProg();
+            case Op::Edit_LibProg: return w_.Edit_LibProg();
+            case Op::Load_LibFromBank: return redisplayed(LibraryUpkeep::Load_LibFromBank(w_.LibCur_Bank));
+            case Op::UpdateMenus: w_.UpdateMenus(); return {};
+            case Op::CloseWindow: w_.close(); return {};
+            case Op::LoadUserBank: return loadUserBank(value);
+            case Op::SaveUserBank:
+                return value == kGeneralMidiBank ? platform::Outcome{} : Menu_Module::HandlerPopUpBank(value, kSaveBankFile);
+            case Op::NewLibrary: return redisplayed(LibraryUpkeep::Libra_NewLibrary());
+            case Op::ClearCategory: return clearCategory();
+            case Op::LoadLibrary: return redisplayed(LibraryUpkeep::F_Load_Library_As());
+            case Op::SaveLibrary: return LibraryUpkeep::F_Save_Library_As("").outcome;
+            case Op::ImportBankFile: return importBankFile();
+            case Op::ReceiveBank: return call(w_.calls_.M_REC_ShowMe, "The receive dialog", value);
+            case Op::TransmitBank: return call(w_.calls_.M_TRN_ShowMe, "The transmit dialog", value);
+            case Op::MidiSetup: return show("MIDI_IO", "The MIDI settings window");
+            case Op::Piano: return show("VPiano", "The mouse piano");
+            case Op::HelpOnLine: return helpOnLine();
+        }
+        return {};
+    }
+
+private:
+    platform::Outcome redisplayed(platform::Outcome outcome) {
+        w_.Libra_DispNumsInCat();
+        w_.Libra_DisplayCat(library().Cur_LPrgCat);
+        return outcome;
+    }
+
+    platform::Outcome deleteFromLibrary() {
+        std::vector<int> rows;
+        for (int row : w_.libGrid_->Selected()) {
+            if (libraryProgram(row) != nullptr) rows.push_back(row - 1);
+        }
+        if (rows.empty()) return {};
+        LibraryUpkeep::Delete_FromLib(library().Cur_LPrgCat, rows);
+        return redisplayed({});
+    }
+
+    static platform::Outcome bankProperties(int id) {
+        if (const ObjProgramClass* program = bankProgram(id)) ProgramPropertyView::DisplayProgramProperty(*program, id);
+        return {};
+    }
+
+    static platform::Outcome libraryProperties(int row) {
+        if (const ObjProgramClass* program = libraryProgram(row)) ProgramPropertyView::DisplayProgramProperty(*program, 0);
+        return {};
+    }
+
+    static platform::Outcome selectAll(Widgets::StsGridControl& grid) {
+        grid.SelectAll();
+        grid.PaintMe();
+        return {};
+    }
+
+    // The bank is shown again from the store also when the dialog was cancelled.
+    platform::Outcome loadUserBank(int bank) {
+        platform::Outcome loaded = Menu_Module::HandlerPopUpBank(bank, kLoadBankFile);
+        w_.Bank_DisplayAll(bank);
+        return loaded;
+    }
+
+    platform::Outcome clearCategory() {
+        if (w_.libGrid_->getRows() == 0) return {};
+        return redisplayed(LibraryUpkeep::Libra_ClearCat(library().Cur_LPrgCat));
+    }
+
+    platform::Outcome importBankFile() {
+        QSR_FileM_Module::FileDialResult chosen = QSR_FileM_Module::SetFileDial(kProgramBankFile, QSR_FileM_Module::kModeOpen, "");
+        if (!chosen.done) return chosen.outcome;
+        QSR_FileM_Module::FileDialResult read = ZR5_File_Module::LoadTo_Bank_Program_Data_To_Lib();
+        if (read.done) library().LIB_PRG_On = true;
+        return redisplayed(read.outcome);
+    }
+
+    static platform::Outcome call(const std::function<void(int, int)>& open, const char* what, int bank) {
+        if (!open) return notThere(what);
+        open(1, bank);
+        return {};
+    }
+
+    platform::Outcome show(const char* window, const char* what) {
+        if (!w_.calls_.Show) return notThere(what);
+        w_.calls_.Show(window);
+        return {};
+    }
+
+    platform::Outcome helpOnLine() {
+        if (!w_.calls_.HelpOnLine) return platform::Outcome::failed("There is no address of an on-line help to open.");
+        w_.calls_.HelpOnLine();
+        return {};
+    }
+
+    static platform::Outcome notThere(const char* what) {
+        platform::notices().add(DeferredSteps::NotThereYet(what));
+        return {};
+    }
+
+    Prg_LIB& w_;
+};
+
 void Prg_LIB::AddMenuHandlers() {
-    auto bank = [this](int code) { return [this, code] { MenuFunctions_Bank(code, 0); }; };
-    auto lib = [this](int code) { return [this, code] { MenuFunctions_Lib(code, 0); }; };
-    auto later = [this](const char* what) { return [this, what] { tellNotThereYet(what); }; };
-    handlers_ = {
-        {"FileQuit", [this] { close(); }},
-        {"mnuBankCopy", bank(1)},
-        {"mnuBankPaste", bank(7)},
-        {"mnuBankRename", bank(11)},
-        {"mnuBankSelectAll", [this] { prgGrid_->SelectAll(); prgGrid_->PaintMe(); }},
-        {"mnuBankDelete", [this] { MenuFunctions_Bank(5, prgGrid_->GetValue()); }},
-        {"mnuBankEdit", bank(15)},
-        {"mnuBankLoadUserBank", later("Loading a program bank file into the bank")},
-        {"mnuBankSaveUserBank", later("Saving the bank to a program bank file")},
-        {"mnuLibCopy", lib(1)},
-        {"mnuLibPaste", lib(7)},
-        {"mnuLibCut", lib(3)},
-        {"mnuLibDelete", [this] { MenuFunctions_Lib(5, library().Cur_LPrgCat); }},
-        {"mnuLibSelectAll", [this] { libGrid_->SelectAll(); libGrid_->PaintMe(); }},
-        {"mnuLibEdit", lib(15)},
-        {"mnuLibRename", lib(11)},
-        {"mnuLibNew", later("A new library")},
-        {"mnuLibClearCat", [this] { Libra_ClearCat(); }},
-        {"mnuLibLoad", later("Loading a library file")},
-        {"mnuLibSave", later("Saving the library")},
-        {"mnuLibLoadFromBank", [this] { MenuFunctions_Lib(17, LibCur_Bank); }},
-        {"mnuLibImportFromFile", later("Importing a program bank file")},
-        {"MidiReceiveUserBank", [this] { if (calls_.M_REC_ShowMe) calls_.M_REC_ShowMe(1, LibCur_Bank); }},
-        {"MidiTransmitUserBank", [this] { if (calls_.M_TRN_ShowMe) calls_.M_TRN_ShowMe(1, LibCur_Bank); }},
-        {"_MIDIMIDISetup", [this] { if (calls_.Show) calls_.Show("MIDI_IO"); }},
-        {"OptionsPiano", [this] { if (calls_.Show) calls_.Show("VPiano"); }},
-        {"HelpHelpOnLine", [this] { if (calls_.HelpOnLine) calls_.HelpOnLine(); }},
-    };
+    handlers_.clear();
+    for (const M::Command& command : M::Commands()) {
+        auto run = [this, &command] {
+            CommandOps ops(*this);
+            platform::show(M::RunCommand(command, ops, prgGrid_->GetValue(), LibCur_Bank));
+        };
+        handlers_[std::string(command.handler)] = run;
+        // The window's dispatch asks for the MIDI Setup handler under this name.
+        if (command.handler == "MIDIMIDISetup") handlers_["_MIDIMIDISetup"] = run;
+    }
 }
 
 void Prg_LIB::PRGGrid_PopHeader() { showBankChooser(L::kHeadingChooserLast); }
 
-namespace {
-// "name" for one program, "first ... last" for several.
-std::string namesOf(const std::vector<ObjProgramClass>& programs) {
-    if (programs.empty()) return {};
-    if (programs.size() == 1) return programs.front().Name();
-    return programs.front().Name() + " ... " + programs.back().Name();
-}
-}  // namespace
-
-void Prg_LIB::PRGGrid_Pop(int value, int column) {
-    const ZR5Class* store = editState().ZR5OBJ;
-    if (column > 1 || value < 1 || store == nullptr || !store->Program.contains(value)) return;
-    const std::string name = std::as_const(*store).Program[value].Name();
-    const std::vector<ObjProgramClass> chosen = selectedBankPrograms();
-    const std::string names = chosen.size() > 1 ? namesOf(chosen) : name;
-    std::vector<platform::MenuItem> items = {{"Copy: " + names, 1}};
-    if (!LIB_COPY.empty()) items.push_back({"Paste " + namesOf(LIB_COPY), 7});
-    const std::vector<platform::MenuItem> rest = {{"-", 100},         {"Select All", 13}, {"-", 100},
-                                                  {"Rename " + name, 11}, {"Delete " + name, 5}, {"-", 100},
-                                                  {"Program Property", 9}};
-    items.insert(items.end(), rest.begin(), rest.end());
-    if (std::optional<int> code = platform::dialogs().popupMenu(items)) MenuFunctions_Bank(*code, prgGrid_->GetValue());
+void Prg_LIB::PRGGrid_Pop(int /*value*/, int column) {
+    const int value = prgGrid_->GetValue();
+    if (column > 1 || value < 1) return;
+    std::vector<LM::Entry> entries;
+    for (int id : prgGrid_->Selected()) entries.push_back({id, bankProgram(id)});
+    const LM::PopLists lists = LM::BankMenu(LM::Summarize(entries), LM::SummarizeCopy(LIB_COPY));
+    if (std::optional<int> code = LM::LibPopMenu(lists.captions, lists.codes, prgGrid_->x(), prgGrid_->y()))
+        MenuFunctions_Bank(*code, value);
 }
 
-void Prg_LIB::LIBGrid_Pop(int value, int column) {
-    std::vector<platform::MenuItem> items;
-    const std::string pasted = namesOf(LIB_COPY);
+void Prg_LIB::LIBGrid_Pop(int /*value*/, int column) {
     if (libGrid_->getRows() == 0) {
-        if (LIB_COPY.empty()) return;
-        items = {{"Paste " + pasted, 7}};
-    } else {
-        const int size = library().LIB_PRG_SIZE(library().Cur_LPrgCat);
-        if (column > 1 || value < 1 || value > size) return;
-        std::vector<ObjProgramClass> chosen;
-        for (int r : selectedLibraryRows()) chosen.push_back(category(library().Cur_LPrgCat)[static_cast<std::size_t>(r)]);
-        const std::string names = namesOf(chosen);
-        const std::string name = category(library().Cur_LPrgCat)[static_cast<std::size_t>(value - 1)].Name();
-        items = {{"Copy: " + names, 1}, {"Cut " + names, 3}, {"Paste " + pasted, 7, !LIB_COPY.empty()},
-                 {"-", 0},              {"Select All", 13}, {"-", 0},
-                 {"Rename " + name, 11}, {"Delete " + name, 5}, {"-", 0},
-                 {"Program Property", 9}};
-    }
-    if (std::optional<int> code = platform::dialogs().popupMenu(items)) MenuFunctions_Lib(*code, value);
-}
-
-void Prg_LIB::MenuFunctions_Bank(int code, int /*value*/) {
-    switch (code) {
-        case 1: LIB_COPY = selectedBankPrograms(); break;
-        case 11: Rename_Bank(); break;
-        case 13: prgGrid_->SelectAll(); break;
-        case 7: tellNotThereYet("Writing the copied programs to the bank"); break;
-        case 5: tellNotThereYet("Deleting a bank program"); break;
-        case 9: tellNotThereYet("The program properties"); break;
-        case 15: tellNotThereYet("Editing a bank program"); break;
-        case 17: tellNotThereYet("Loading the bank into the library"); break;
-        default: break;
-    }
-    UpdateMenus();
-}
-
-void Prg_LIB::MenuFunctions_Lib(int code, int /*value*/) {
-    auto copy = [this] {
-        LIB_COPY.clear();
-        for (int r : selectedLibraryRows()) LIB_COPY.push_back(category(library().Cur_LPrgCat)[static_cast<std::size_t>(r)]);
-    };
-    auto redisplay = [this] {
+        const LM::PopLists lists = LM::EmptyCategoryMenu(LM::SummarizeCopy(LIB_COPY));
+        if (lists.empty() || !LM::LibPopMenu(lists.captions, lists.codes, libGrid_->x(), libGrid_->y())) return;
+        const int shown = library().Cur_LPrgCat;
+        for (const ObjProgramClass& program : std::vector<ObjProgramClass>(LIB_COPY))
+            (void)Lib_Prg_Module::Libra_Program_AddItem(library(), program, shown);
         Libra_DispNumsInCat();
-        Libra_DisplayCat(library().Cur_LPrgCat);
-    };
-    switch (code) {
-        case 1: copy(); break;
-        case 3:
-            copy();
-            removeLibraryRows(selectedLibraryRows());
-            redisplay();
-            break;
-        case 5:
-            removeLibraryRows(selectedLibraryRows());
-            redisplay();
-            break;
-        case 7:
-            for (const ObjProgramClass& p : LIB_COPY) category(library().Cur_LPrgCat).push_back(p);
-            if (!LIB_COPY.empty()) library().LIB_PRG_On = true;
-            redisplay();
-            break;
-        case 11: Rename_Lib(); break;
-        case 13: libGrid_->SelectAll(); break;
-        case 9: tellNotThereYet("The program properties"); break;
-        case 15: tellNotThereYet("Editing a library program"); break;
-        case 17: tellNotThereYet("Loading the bank into the library"); break;
-        default: break;
+        Libra_DisplayCat(shown);
+        return;
     }
-    UpdateMenus();
+    const int value = libGrid_->GetValue();
+    if (column > 1 || value < 1) return;
+    std::vector<LM::Entry> entries;
+    for (int row : libGrid_->Selected()) entries.push_back({row, libraryProgram(row)});
+    const LM::PopLists lists = LM::LibraryMenu(LM::Summarize(entries), LM::SummarizeCopy(LIB_COPY));
+    if (std::optional<int> code = LM::LibPopMenu(lists.captions, lists.codes, libGrid_->x(), libGrid_->y()))
+        MenuFunctions_Lib(*code, value);
+}
+
+void Prg_LIB::MenuFunctions_Bank(int code, int value) {
+    CommandOps ops(*this);
+    platform::show(LM::MenuFunctions_Bank(ops, code, value));
+}
+
+void Prg_LIB::MenuFunctions_Lib(int code, int value) {
+    CommandOps ops(*this);
+    platform::show(LM::MenuFunctions_Lib(ops, code, value));
 }
 
 void Prg_LIB::showRenameBar() {
@@ -178,51 +256,49 @@ void Prg_LIB::showRenameBar() {
 
 void Prg_LIB::Rename_Bank() {
     const int id = prgGrid_->GetValue();
-    const ZR5Class* store = editState().ZR5OBJ;
-    if (store == nullptr || id < 1 || !store->Program.contains(id)) return;
-    if (id < kFirstUserId) {
-        platform::dialogs().message("Factory program ID# " + std::to_string(id) + " cannot be renamed.");
+    const ObjProgramClass* program = bankProgram(id);
+    if (program == nullptr) return;
+    if (id < Sends::kFirstUserId) {
+        platform::dialogs().message(Sends::FactoryRenameRefusal(id));
         return;
     }
-    const ObjProgramClass& program = std::as_const(*store).Program[id];
-    if (!program.OK()) return;
-    renameCon_->ShowMe("Bank", program.Name(), 0, 0, surface_->width(), surface_->height(), id, kRenameBarWidth);
+    // A slot without a program takes no name.
+    if (!program->OK()) return;
+    renameCon_->ShowMe("Bank", program->Name(), 0, 0, surface_->width(), surface_->height(), id, kRenameBarWidth);
     showRenameBar();
 }
 
 void Prg_LIB::Rename_Lib() {
-    const int size = library().LIB_PRG_SIZE(library().Cur_LPrgCat);
-    const int index = libGrid_->GetValue() - 1;
-    if (size == 0 || index < 0 || index >= size) return;
-    const std::string name = category(library().Cur_LPrgCat)[static_cast<std::size_t>(index)].Name();
-    renameCon_->ShowMe("Lib", name, 0, 0, surface_->width(), surface_->height(), index, kRenameBarWidth);
+    const int row = libGrid_->GetValue();
+    const ObjProgramClass* program = libGrid_->getRows() == 0 ? nullptr : libraryProgram(row);
+    if (program == nullptr) return;
+    renameCon_->ShowMe("Lib", program->Name(), 0, 0, surface_->width(), surface_->height(), row - 1, kRenameBarWidth);
     showRenameBar();
 }
 
 void Prg_LIB::RenameCon_RenameObj(const std::string& kind, int number, const std::string& name) {
-    const platform::ByteBuffer bytes(std::vector<std::uint8_t>(name.begin(), name.end()));
     if (kind == "Lib") {
-        auto& programs = category(library().Cur_LPrgCat);
-        if (number < 0 || number >= static_cast<int>(programs.size())) return;
-        programs[static_cast<std::size_t>(number)].ReName(bytes);
-        library().LIB_PRG_On = true;
+        Sends::RenameLibraryProgram(library().Cur_LPrgCat, number, name);
         libGrid_->PaintMe();
     } else if (kind == "Bank") {
-        ZR5Class* store = editState().ZR5OBJ;
-        if (store == nullptr || number < kFirstUserId || !store->Program.contains(number)) return;
-        ObjProgramClass renamed = std::as_const(*store).Program[number];
-        renamed.ReName(bytes);
-        // On line (editState().offline is true then) the store keeps the old name unless the
-        // program with the new one could be queued for the instrument; off line only the store changes.
-        if (editState().offline) {
-            if (platform::Outcome sent = StoredObjectSending::Send_ROM(renamed, number, true); !sent) {
-                platform::show(sent);
-                return;
-            }
-        }
-        store->Program[number] = renamed;
+        // The overlay opens only for user programs; Rename_Bank has told why a factory one is refused.
+        if (number < Sends::kFirstUserId) return;
+        platform::show(told(Sends::RenameBankProgram(number, name)));
         prgGrid_->PaintMe();
     }
+}
+
+platform::Outcome Prg_LIB::Edit_BankProg() {
+    return told(Sends::Edit_BankProg(prgGrid_->GetValue(), editState().CUR_CHANNEL));
+}
+
+platform::Outcome Prg_LIB::Edit_LibProg() {
+    if (libGrid_->getRows() == 0) return {};
+    const ObjProgramClass* program = libraryProgram(libGrid_->GetValue());
+    if (program == nullptr) return {};
+    platform::Outcome sent = told(Sends::Edit_LibProg(*program, editState().CUR_CHANNEL));
+    hide();
+    return sent;
 }
 
 }  // namespace Librarian

@@ -109,4 +109,59 @@ std::string PortableShortcut(std::string_view shortcut) {
     return out;
 }
 
+const std::vector<Command>& Commands() {
+    using Op = LibrarianMenus::Op;
+    namespace LM = LibrarianMenus;
+    constexpr Op none = Op::UpdateMenus;  // not read for a dispatcher code
+    static const std::vector<Command> commands = {
+        {"FileQuit", "FileQuit", Side::Own, 0, Op::CloseWindow, Value::Zero},
+        {"mnuBankCopy", "mnuBankCopy", Side::Bank, LM::kCopy, none, Value::Zero},
+        {"mnuBankPaste", "mnuBankPaste", Side::Bank, LM::kPaste, none, Value::Zero},
+        {"mnuBankRename", "mnuBankRename", Side::Bank, LM::kRename, none, Value::Zero},
+        {"mnuBankSelectAll", "mnuBankSelectAll", Side::Own, 0, Op::SelectAllBank, Value::Zero},
+        {"mnuBankDelete", "mnuBankDelete", Side::Bank, LM::kDelete, none, Value::BankGridValue},
+        {"mnuBankEdit", "mnuBankEdit", Side::Bank, LM::kEdit, none, Value::Zero},
+        {"mnuBankLoadUserBank", "mnuBankLoadUserBank", Side::Own, 0, Op::LoadUserBank, Value::ShownBank},
+        {"mnuBankSaveUserBank", "mnuBankSaveUserBank", Side::Own, 0, Op::SaveUserBank, Value::ShownBank},
+        {"mnuLibCopy", "mnuLibCopy", Side::Library, LM::kCopy, none, Value::Zero},
+        {"mnuLibPaste", "mnuLibPaste", Side::Library, LM::kPaste, none, Value::Zero},
+        {"mnuLibCut", "mnuLibCut", Side::Library, LM::kCut, none, Value::Zero},
+        {"mnuLibDelete", "mnuLibDelete", Side::Library, LM::kDelete, none, Value::Zero},
+        {"mnuLibSelectAll", "mnuLibSelectAll", Side::Own, 0, Op::SelectAllLib, Value::Zero},
+        {"mnuLibEdit", "mnuLibEdit", Side::Library, LM::kEdit, none, Value::Zero},
+        {"mnuLibRename", "mnuLibRename", Side::Library, LM::kRename, none, Value::Zero},
+        {"mnuLibNew", "mnuLibNew", Side::Own, 0, Op::NewLibrary, Value::Zero},
+        {"mnuLibClearCat", "mnuLibClearCat", Side::Own, 0, Op::ClearCategory, Value::Zero},
+        {"mnuLibLoad", "mnuLibLoad", Side::Own, 0, Op::LoadLibrary, Value::Zero},
+        {"mnuLibSave", "mnuLibSave", Side::Own, 0, Op::SaveLibrary, Value::Zero},
+        {"mnuLibLoadFromBank", "mnuLibLoadFromBank", Side::Library, LM::kSortBank, none, Value::ShownBank},
+        {"mnuLibImportFromFile", "mnuLibImportFromFile", Side::Own, 0, Op::ImportBankFile, Value::Zero},
+        {"MidiReceiveUserBank", "MidiReceiveUserBank", Side::Own, 0, Op::ReceiveBank, Value::ShownBank},
+        {"MidiTransmitUserBank", "MidiTransmitUserBank", Side::Own, 0, Op::TransmitBank, Value::ShownBank},
+        {"MIDIMidiSetup", "MIDIMIDISetup", Side::Own, 0, Op::MidiSetup, Value::Zero},
+        {"OptionsPiano", "OptionsPiano", Side::Own, 0, Op::Piano, Value::Zero},
+        {"HelpHelpOnLine", "HelpHelpOnLine", Side::Own, 0, Op::HelpOnLine, Value::Zero},
+    };
+    return commands;
+}
+
+const Command* FindCommand(std::string_view name) {
+    for (const Command& command : Commands()) {
+        if (SameName(command.item, name) || SameName(command.handler, name)) return &command;
+    }
+    return nullptr;
+}
+
+platform::Outcome RunCommand(const Command& command, LibrarianMenus::Operations& ops, int bankGridValue, int shownBank) {
+    const int value = command.value == Value::BankGridValue ? bankGridValue
+                      : command.value == Value::ShownBank   ? shownBank
+                                                            : 0;
+    switch (command.side) {
+        case Side::Bank: return LibrarianMenus::MenuFunctions_Bank(ops, command.code, value);
+        case Side::Library: return LibrarianMenus::MenuFunctions_Lib(ops, command.code, value);
+        case Side::Own: break;
+    }
+    return LibrarianMenus::Guarded(ops, command.op, value);
+}
+
 }  // namespace ProgramLibrarianMenu

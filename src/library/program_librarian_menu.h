@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "library/librarian_menus_model.h"
+
 namespace ProgramLibrarianMenu {
 
 struct Item {
@@ -45,5 +47,29 @@ inline bool PasteEnabled(int copyCount) { return copyCount > 0; }
 
 // The shortcut in the portable form the toolkit reads: "Cmd" is Ctrl, "Option" is Alt.
 std::string PortableShortcut(std::string_view shortcut);
+
+// --- what each item runs ---
+
+// A dispatcher code of the bank or the library side, or an operation of the bar's own.
+enum class Side { Bank, Library, Own };
+// The value a command passes: 0, the bank grid's current value, or the bank shown.
+enum class Value { Zero, BankGridValue, ShownBank };
+
+struct Command {
+    std::string_view item;     // the item's name
+    std::string_view handler;  // the name its handler is registered under (letter case aside)
+    Side side;
+    int code;                  // the dispatcher code (Bank, Library)
+    LibrarianMenus::Op op;     // the operation (Own)
+    Value value;
+};
+
+// The 27 commands, one per item that is not a separator, in the bar's order.
+const std::vector<Command>& Commands();
+// The command whose item or handler name is `name` (letter case ignored), or nullptr.
+const Command* FindCommand(std::string_view name);
+// Runs the command: through the dispatcher of its side (which ends with UpdateMenus) or its own
+// operation alone. Answers the problem, an exception included, for the window to tell.
+platform::Outcome RunCommand(const Command& command, LibrarianMenus::Operations& ops, int bankGridValue, int shownBank);
 
 }  // namespace ProgramLibrarianMenu

@@ -10,6 +10,7 @@
 
 #include "library/program_librarian_layout.h"
 #include "library/program_librarian_menu.h"
+#include "model/program_banks.h"
 
 namespace program_librarian_tables_test {
 
@@ -133,6 +134,86 @@ TEST(LibrarianLayout, CaptionsAndTheBankChooser) {
     const auto all = [](int) { return std::string("B"); };
     EXPECT_EQ(L::BankChooser(L::kButtonChooserLast, all).size(), 33U);
     EXPECT_EQ(L::BankChooser(L::kHeadingChooserLast, all).size(), 14U);
+}
+
+// Records what each menu bar item runs.
+class BarRecordingOps final : public LibrarianMenus::Operations {
+public:
+    platform::Outcome Run(LibrarianMenus::Op op, int value) override {
+        calls.emplace_back(op, value);
+        return {};
+    }
+    std::vector<std::pair<LibrarianMenus::Op, int>> calls;
+};
+
+// Each of the 27 items reaches its operation with its value (the bank grid's value is 1030, the
+// bank shown 9); the dispatcher's items end with UpdateMenus, the others run alone.
+TEST(LibrarianMenuBar, EachItemRunsItsOperationWithItsValue) {
+    using Op = LibrarianMenus::Op;
+    struct Case {
+        const char* item;
+        Op op;
+        int value;
+        bool updatesMenus;
+    };
+    const Case cases[] = {
+        {"FileQuit", Op::CloseWindow, 0, false},
+        {"mnuBankCopy", Op::CopyFromBank, 0, true},
+        {"mnuBankPaste", Op::Paste_ToBank, 0, true},
+        {"mnuBankRename", Op::Rename_Bank, 0, true},
+        {"mnuBankSelectAll", Op::SelectAllBank, 0, false},
+        {"mnuBankDelete", Op::Delete_FromBank, 1030, true},
+        {"mnuBankEdit", Op::Edit_BankProg, 0, true},
+        {"mnuBankLoadUserBank", Op::LoadUserBank, 9, false},
+        {"mnuBankSaveUserBank", Op::SaveUserBank, 9, false},
+        {"mnuLibCopy", Op::CopyFromLibrary, 0, true},
+        {"mnuLibPaste", Op::Paste_ToLib, 0, true},
+        {"mnuLibCut", Op::CopyFromLibrary, 0, true},
+        {"mnuLibDelete", Op::Delete_FromLib, 0, true},
+        {"mnuLibSelectAll", Op::SelectAllLib, 0, false},
+        {"mnuLibEdit", Op::Edit_LibProg, 0, true},
+        {"mnuLibRename", Op::Rename_Lib, 0, true},
+        {"mnuLibNew", Op::NewLibrary, 0, false},
+        {"mnuLibClearCat", Op::ClearCategory, 0, false},
+        {"mnuLibLoad", Op::LoadLibrary, 0, false},
+        {"mnuLibSave", Op::SaveLibrary, 0, false},
+        {"mnuLibLoadFromBank", Op::Load_LibFromBank, 9, true},
+        {"mnuLibImportFromFile", Op::ImportBankFile, 0, false},
+        {"MidiReceiveUserBank", Op::ReceiveBank, 9, false},
+        {"MidiTransmitUserBank", Op::TransmitBank, 9, false},
+        {"MIDIMidiSetup", Op::MidiSetup, 0, false},
+        {"OptionsPiano", Op::Piano, 0, false},
+        {"HelpHelpOnLine", Op::HelpOnLine, 0, false},
+    };
+    ASSERT_EQ(M::Commands().size(), std::size(cases));
+    for (const Case& c : cases) {
+        const M::Command* command = M::FindCommand(c.item);
+        ASSERT_NE(command, nullptr) << c.item;
+        EXPECT_NE(M::Find(command->item), nullptr) << "a command for an item of the bar: " << c.item;
+        BarRecordingOps ops;
+        EXPECT_TRUE(M::RunCommand(*command, ops, 1030, 9).ok());
+        ASSERT_FALSE(ops.calls.empty()) << c.item;
+        EXPECT_EQ(ops.calls.front(), std::make_pair(c.op, c.value)) << c.item;
+        EXPECT_EQ(ops.calls.back().first == Op::UpdateMenus, c.updatesMenus) << c.item;
+    }
+    // The MIDI Setup handler is registered as "MIDIMIDISetup" and answers its item.
+    EXPECT_EQ(M::FindCommand("MIDIMIDISetup"), M::FindCommand("midimidisetup"));
+    EXPECT_EQ(M::FindCommand("MIDIMIDISetup")->handler, "MIDIMIDISetup");
+    EXPECT_EQ(M::FindCommand("FileSeparator2"), nullptr);
+}
+
+// The header chooser lists banks 0 to 13 and the button chooser banks 0 to 20; "User B" is bank 9.
+TEST(LibrarianLayout, TheChoosersListTheNamedBanks) {
+    const auto named = [](int b) { return Program_Banks_Module::BankNameLG(b); };
+    const std::vector<L::ChooserItem> header = L::BankChooser(L::kHeadingChooserLast, named);
+    const std::vector<L::ChooserItem> button = L::BankChooser(L::kButtonChooserLast, named);
+    ASSERT_EQ(header.size(), 14U);
+    ASSERT_EQ(button.size(), 21U);
+    EXPECT_EQ(header.front().text, "Base 1");
+    EXPECT_EQ(header.back().text, "User F");
+    EXPECT_EQ(button.back().text, "User M");
+    EXPECT_EQ(header[9].text, "User B");
+    EXPECT_EQ(header[9].tag - 1, 9);
 }
 
 }  // namespace program_librarian_tables_test
