@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
@@ -31,6 +32,7 @@
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/list_window_parts.h"
 #include "widgets/rename/rename_container.h"
+#include "widgets/window_key_events.h"
 
 namespace Librarian {
 
@@ -348,6 +350,15 @@ void Prg_LIB::ResizeGrids() {
 void Prg_LIB::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (prgGrid_ != nullptr) ResizeGrids();
+}
+
+void Prg_LIB::keyPressEvent(QKeyEvent* event) { (void)WindowKeyEvents::keyDown(*this, 0, 0, *event); }
+
+void Prg_LIB::keyReleaseEvent(QKeyEvent* event) { WindowKeyEvents::keyUp(*event); }
+
+void Prg_LIB::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) setFocus();
 }
 
 void Prg_LIB::closeEvent(QCloseEvent* event) {

@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 
@@ -19,6 +21,7 @@
 
 #include "files/file_state.h"
 #include "library/librarian_surface.h"
+#include "model/change_hub.h"
 #include "model/object_store.h"
 #include "support/program_browser_fixture.h"
 #include "support/sent_midi.h"
@@ -209,6 +212,15 @@ TEST_F(LibrarianWindow, ASendClickInTheLibraryGridAuditionsTheProgram) {
     EXPECT_EQ(window->Cur_InLib, 0);
     ASSERT_EQ(dialogs.messages.size(), 1U);
     EXPECT_EQ(dialogs.messages[0], Librarian::ProgramLibrarianModel::kOffLineAudition);
+}
+
+// While open the window is the library's view; Escape closes it, and then it is not.
+TEST_F(LibrarianWindow, EscapeClosesTheWindowAndItStopsBeingTheLibrarysView) {
+    EXPECT_EQ(changeHub().view<Lib_Prg_Module::LibraryView>(), window);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    QCoreApplication::sendEvent(window, &escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(changeHub().view<Lib_Prg_Module::LibraryView>(), nullptr);
 }
 
 // The move-to-library button copies each selected bank program into its own main category.
