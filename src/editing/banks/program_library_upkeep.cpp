@@ -81,9 +81,10 @@ platform::Outcome Libra_NewLibrary() {
 
 platform::Outcome Libra_ClearCat(int category) {
     if (!Lib_Prg_Module::isCategory(category) || library().LIB_PRG_SIZE(category) == 0) return {};
-    const std::string text = "Remove the " + std::to_string(library().LIB_PRG_SIZE(category)) +
-                             " programs of the category \"" + Program_Banks_Module::CategoryPrg_M(category) +
-                             "\" from the library?";
+    const int count = library().LIB_PRG_SIZE(category);
+    const std::string programs = count == 1 ? "the program" : "the " + std::to_string(count) + " programs";
+    const std::string text = "Remove " + programs + " of the category \"" +
+                             Program_Banks_Module::CategoryPrg_M(category) + "\" from the library?";
     if (!confirmed(text)) return {};
     library().LIB_PRG[static_cast<std::size_t>(category)].clear();
     library().LIB_PRG_On = true;

@@ -153,6 +153,9 @@ TEST_F(LibraryUpkeepTest, ClearCategoryAsksFirst) {
 
     EXPECT_TRUE(LibraryUpkeep::Libra_ClearCat(4));
     EXPECT_EQ(dialogs.questions.size(), 2u) << "an empty category asks nothing";
+    dialogs.questionAnswers = {1};
+    EXPECT_TRUE(LibraryUpkeep::Libra_ClearCat(5));
+    EXPECT_EQ(dialogs.questions.back(), "Remove the program of the category \"Leads\" from the library?");
 }
 
 TEST_F(LibraryUpkeepTest, DeletingLibraryRowsKeepsTheOthersInOrder) {
