@@ -103,6 +103,7 @@ void LibControl::makeGrids() {
         grid->ChangeMode(0, {}, kRows, "");
         grid->Initialize(40, 165, 44, 2);
         grid->SetCustomColors(kColourScheme, false);
+        grid->model().StartDrag = nullptr;  // the lists are not drag sources
     }
     bankAdapter_ = std::make_unique<Widgets::ObjectGridAdapter>(bankGrid_->model());
     bufferAdapter_ = std::make_unique<Widgets::ObjectGridAdapter>(bufferGrid_->model());

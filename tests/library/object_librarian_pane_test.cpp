@@ -132,6 +132,18 @@ TEST_F(ObjectLibrarianPaneTest, TheManagerButtonShowsThePaneWithItsControlsInPla
     QApplication::sendEvent(&pane->ButWriteTo(), &enter);
     EXPECT_EQ(pane->Stat().text(), "Write 2  : Buffered to 9  : Shift 9");
 
+    // "Edit" and "MIDI" pop up the kind's menus for the chosen bank pattern; "Save" offers the
+    // instrument's bank in the save dialog.
+    window_clicks::click(pane->ButEDIT());
+    ASSERT_EQ(dialogs.menus.size(), 1u);
+    EXPECT_EQ(dialogs.menus[0].front().text, "Copy Shift 9");
+    window_clicks::click(pane->ButMIDI());
+    ASSERT_EQ(dialogs.menus.size(), 2u);
+    EXPECT_EQ(dialogs.menus[1].front().text, "Receive Shift Pattern Data");
+    window_clicks::click(pane->ButSAVE());
+    ASSERT_EQ(files.requests.size(), 2u);
+    EXPECT_EQ(files.requests[1].mode, platform::FileDialogMode::Save);
+
     const QImage shot = chooser->grab().toImage();
     ASSERT_TRUE(shot.save(window_clicks::shotPath("object_librarian_pane.png")));
     EXPECT_GT(widget_events::colourCount(shot), 20U);

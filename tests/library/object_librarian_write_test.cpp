@@ -138,6 +138,21 @@ TEST_F(ObjectLibrarianWriteTo, AnOverwriteIsAskedFirstAndTheStoreFollowsTheInstr
     EXPECT_EQ(repainted, 1);
 }
 
+TEST_F(ObjectLibrarianWriteTo, ATransferWithoutAnswerLeavesTheInstrumentBankAsItWas) {
+    loadSource();
+    store->KeyMap(1500).CopyFrom(platform::ByteBuffer::fromString(keyMapBytes("Old", 'o')));
+    pane.Cur_obj_Lb = 3;
+    pane.Cur_obj_Bn = 1500;
+    dialogs.questionAnswers = {MsgWin::kYes};
+    EXPECT_TRUE(pane.ButWriteTo_Click().ok());
+    ASSERT_FALSE(sent.messages.empty());
+    clock.advance(60000);
+    EXPECT_FALSE(Write_Module::CurrentSpool().Running());
+    EXPECT_EQ(progress.lastStatus(), "No answer from the instrument");
+    EXPECT_EQ(store->KeyMap[1500].Name(), "Old");
+    EXPECT_EQ(repainted, 0);
+}
+
 TEST_F(ObjectLibrarianWriteTo, NothingIsWrittenWithoutBothIdsOrOverAFactoryObject) {
     loadSource();
     struct Case {
