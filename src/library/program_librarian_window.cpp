@@ -479,7 +479,12 @@ void ShowPrg_LIB(LibrarianCalls calls) {
     const bool fresh = instance().isNull();
     Prg_LIB& window = Prg_LIB_Instance(std::move(calls));
     Widgets::bringToFront(window);
-    if (fresh) window.Event_Open();
+    // Made now: it opens; already open: it shows its bank again, as the store may have changed.
+    if (fresh) {
+        window.Event_Open();
+    } else {
+        window.Bank_DisplayAll(window.LibCur_Bank);
+    }
 }
 
 }  // namespace Librarian

@@ -147,6 +147,15 @@ TEST_F(LibrarianWindow, HoverTurnsANameWhiteAndBack) {
     EXPECT_EQ(name(2).textColour(), 0xE2E2E2U);
 }
 
+// Shown again while open, the window keeps its bank and lists it afresh.
+TEST_F(LibrarianWindow, ShowingItAgainListsItsBankAfresh) {
+    window->PRGGrid()->SetValue(1026, false);
+    Librarian::ShowPrg_LIB();
+    EXPECT_EQ(Librarian::Prg_LIB_Existing(), window);
+    EXPECT_EQ(window->LibCur_Bank, 8);
+    EXPECT_EQ(window->PRGGrid()->GetValue(), -1);
+}
+
 TEST_F(LibrarianWindow, ABankDragDroppedOnACategoryCopiesTheSelectedPrograms) {
     window->PRGGrid()->SelectAll();
     window->CatN_DropObject(name(4), *dragOf("Bank Preset"));
