@@ -278,8 +278,8 @@ bool renamesInTheLibrary(Librarian::Prg_LIB& w, SentMessages& sent) {
 }
 
 // 1030 current in the bank grid, the renamed program still selected in the library, the
-// move-to-bank button and Yes to its question: the program is sent to 1030, and the store holds it
-// there once the instrument has taken it.
+// move-to-bank button and No to its question, then again and Yes: the program is sent to 1030 the
+// second time only, and the store holds it there once the instrument has taken it.
 bool writesItToTheBank(Librarian::Prg_LIB& w, SentMessages& sent) {
     const bool clicked = clickRow(*w.PRGGrid(), bankRow(*w.PRGGrid(), kTargetId));
     if (!check(clicked && w.PRGGrid()->GetValue() == kTargetId, "a click makes 1030 current in the bank grid"))
@@ -287,15 +287,25 @@ bool writesItToTheBank(Librarian::Prg_LIB& w, SentMessages& sent) {
     bool passed = check(jack_app::settles(sent), "the program change's exchange settles");
     passed = check(w.LIBGrid()->GetValue() == 1, "the renamed program is still selected in the library") && passed;
     ScriptedUser& scripted = user();
+    const std::vector<std::string> asked{writeQuestion()};
+    // No first: neither the bank nor the instrument changes.
+    scripted.questions.clear();
+    scripted.presses.push_back("No");
+    std::size_t mark = sent.messages.size();
+    jack_app::click(*w.MoveToBankBut());
+    passed = check(scripted.questions == asked, "the move-to-bank button asks \"" + writeQuestion() + "\"") && passed;
+    passed = check(jack_app::settles(sent) && sent.messages.size() == mark &&
+                       sameReceived(storedBytes(kTargetId), targetBefore()),
+                   "No sends nothing and the bank keeps its program") &&
+             passed;
     scripted.questions.clear();
     scripted.presses.push_back("Yes");
+    mark = sent.messages.size();
     jack_app::click(*w.MoveToBankBut());
-    passed = check(scripted.questions == std::vector<std::string>{writeQuestion()},
-                   "the move-to-bank button asks \"" + writeQuestion() + "\"") &&
-             passed;
+    passed = check(scripted.questions == asked, "asked again, the same question") && passed;
     const bool written = runUntil([] { return !transport().SendSpoolON && storedBytes(kTargetId) == targetAfter().bytes(); });
     if (!written) (void)sameBytes(storedBytes(kTargetId), targetAfter());  // tells where they part
-    passed = check(written, "Yes sends it, and the store holds the renamed program at 1030 once the instrument took it") &&
+    passed = check(written && sent.messages.size() > mark, "Yes sends it, and the store holds the renamed program at 1030 once the instrument took it") &&
              passed;
     passed = check(jack_app::settles(sent), "the write's exchange settles") && passed;
     passed = check(sameReceived(storedBytes(kSourceId), sourceProgram()), "1025 is as it was") && passed;
