@@ -7,11 +7,9 @@
 #include <QMimeData>
 #include <QPointer>
 
-#include <algorithm>
 #include <utility>
 
 #include "editing/banks/program_library_upkeep.h"
-#include "editing/core/deferred_step_targets.h"
 #include "editing/program/navigation_commands.h"
 #include "editing/program/program_page_menus.h"
 #include "files/file_state.h"
@@ -21,12 +19,9 @@
 #include "library/program_librarian_layout.h"
 #include "library/program_librarian_menu.h"
 #include "model/edit_state.h"
-#include "model/object_store.h"
 #include "model/program_banks.h"
 #include "model/program_categories.h"
-#include "platform/byte_buffer.h"
 #include "platform/dialogs.h"
-#include "platform/notices.h"
 #include "platform/problem.h"
 #include "widgets/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
@@ -44,8 +39,6 @@ namespace {
 QRect rectOf(const L::Rect& r) { return {r.left, r.top, r.width, r.height}; }
 
 Lib_Prg_Module::ProgramLibrary& library() { return fileState().Library; }
-
-std::vector<ObjProgramClass>& category(int c) { return library().LIB_PRG.at(static_cast<std::size_t>(c)); }
 
 QPointer<Prg_LIB>& instance() {
     static QPointer<Prg_LIB> window;
@@ -261,8 +254,6 @@ bool Prg_LIB::chooseMenuItem(const std::string& name) {
     return false;
 }
 
-void Prg_LIB::tellNotThereYet(const std::string& what) { platform::notices().add(DeferredSteps::NotThereYet(what)); }
-
 QLabel* Prg_LIB::CatN(int index) const {
     return index >= 0 && index < static_cast<int>(catN_.size()) ? catN_[static_cast<std::size_t>(index)] : nullptr;
 }
@@ -435,37 +426,6 @@ void Prg_LIB::showBankChooser(int last) {
 }
 
 void Prg_LIB::ButBankF_Click() { showBankChooser(L::kButtonChooserLast); }
-
-std::vector<ObjProgramClass> Prg_LIB::selectedBankPrograms() const {
-    std::vector<ObjProgramClass> programs;
-    const ZR5Class* store = editState().ZR5OBJ;
-    if (store == nullptr) return programs;
-    for (int id : prgGrid_->Selected()) {
-        if (id < 1 || !store->Program.contains(id)) continue;
-        const ObjProgramClass& program = store->Program[id];
-        if (program.OK()) programs.push_back(program);
-    }
-    return programs;
-}
-
-std::vector<int> Prg_LIB::selectedLibraryRows() const {
-    std::vector<int> rows;
-    const int size = library().LIB_PRG_SIZE(library().Cur_LPrgCat);
-    for (int value : libGrid_->Selected()) {
-        if (value >= 1 && value <= size) rows.push_back(value - 1);
-    }
-    return rows;
-}
-
-void Prg_LIB::removeLibraryRows(const std::vector<int>& rows) {
-    auto& programs = category(library().Cur_LPrgCat);
-    std::vector<int> sorted = rows;
-    std::sort(sorted.rbegin(), sorted.rend());
-    for (int r : sorted) programs.erase(programs.begin() + r);
-    library().LIB_PRG_On = true;
-}
-
-void Prg_LIB::Libra_ClearCat() { platform::show(LibraryUpkeep::Libra_ClearCat(library().Cur_LPrgCat)); }
 
 Prg_LIB& Prg_LIB_Instance(LibrarianCalls calls) {
     QPointer<Prg_LIB>& window = instance();

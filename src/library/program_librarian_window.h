@@ -140,15 +140,9 @@ private:
     void makeCategoryColumn();
     void makeButtons();
     void makeGrids();
-    void tellNotThereYet(const std::string& what);
-    void Libra_ClearCat();
     void showCategory(int category);
     void showCounts();
     void showBank();
-    std::vector<ObjProgramClass> selectedBankPrograms() const;
-    std::vector<int> selectedLibraryRows() const;
-    void removeLibraryRows(const std::vector<int>& rows);
-    void Bank_Select(int value);
     void showBankChooser(int last);
 
     // Commands and menus (program_librarian_commands.cpp)
