@@ -3,11 +3,13 @@
 // without an address says so, a copy chosen in the bank grid's pop-up turns both Paste items on,
 // a rename chosen in the pop-up opens the rename bar and, off line, renames the stored program
 // with nothing sent and the user told; Edit from the library hides the window, from the bank it
-// stays open. One screenshot with the rename bar open.
+// stays open. The properties, the empty category's paste, the cut, the cancelled bank file
+// dialogs, Clear Category and Exit. One screenshot with the rename bar open.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 
 #include <string>
 #include <utility>
@@ -19,6 +21,9 @@
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "model/program_banks.h"
+#include "editing/program/program_property_view.h"
+#include "model/change_hub.h"
+#include "platform/file_dialogs.h"
 #include "platform/notices.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
@@ -129,6 +134,87 @@ TEST_F(LibrarianCommands, EditFromTheLibraryHidesTheWindowFromTheBankItStaysOpen
     ASSERT_TRUE(window->chooseMenuItem("mnuLibEdit"));
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(editState().ZR5EDIT[editState().CUR_CHANNEL]->ProgramName(), "Prog 1026");
+}
+
+// Records what the properties window would show.
+class RecordingProperties final : public ProgramPropertyView::ProgProp {
+public:
+    void ShowModal(const ProgramPropertyView::ProgramPropertyContent& content) override { shown.push_back(content); }
+    void SetMaximum(int) override {}
+    void SetValue(int) override {}
+    std::vector<ProgramPropertyView::ProgramPropertyContent> shown;
+};
+
+TEST_F(LibrarianCommands, PropertiesShowTheBankProgramByIdAndTheLibraryEntryWithout) {
+    RecordingProperties properties;
+    ScopedView<ProgramPropertyView::ProgProp> attached(&properties);
+    auto& programs = fileState().Library.LIB_PRG[0];
+    for (int id : {1025, 1026, 1027, 1025}) programs.push_back(store->Program[id]);
+    programs[3].ReName(platform::ByteBuffer::fromString("Fourth"));
+    window->Libra_DisplayCat(0);
+    window->MenuFunctions_Bank(9, 1026);
+    window->MenuFunctions_Lib(9, 4);
+    window->MenuFunctions_Lib(9, 5);
+    ASSERT_EQ(properties.shown.size(), 2U) << "row 5 holds nothing";
+    EXPECT_EQ(properties.shown[0].lastChecked, 1026);
+    EXPECT_EQ(properties.shown[1].lastChecked, 0);
+    EXPECT_EQ(properties.shown[1].lcd.nameCap, "Fourth");
+}
+
+TEST_F(LibrarianCommands, PasteIntoAnEmptyCategoryAndACutOfTwoPrograms) {
+    auto& programs = fileState().Library.LIB_PRG[4];
+    window->Libra_DisplayCat(4);
+    window->PRGGrid()->SelectAll();
+    window->MenuFunctions_Bank(1, 0);
+    ASSERT_EQ(window->LIB_COPY_COUNT(), 3);
+    dialogs.menuAnswers = {7};
+    window->LIBGrid_Pop(0, 1);
+    ASSERT_EQ(dialogs.menus.size(), 1U);
+    EXPECT_EQ(dialogs.menus[0].size(), 1U);
+    EXPECT_EQ(dialogs.menus[0][0].text, "Paste Prog 1025 ... Prog 1027");
+    ASSERT_EQ(programs.size(), 3U);
+    EXPECT_EQ(programs[2].Name(), "Prog 1027");
+    dialogs.menuAnswers = {7};
+    window->LIBGrid()->setRow(-1);
+    window->LIBGrid_Pop(0, 1);
+    EXPECT_EQ(programs.size(), 3U) << "the grid has rows: no menu without a current row";
+
+    // Rows 1 and 2 selected: the cut copies both and leaves the third.
+    window->LIBGrid()->SetValue(2, false);
+    window->LIBGrid()->model().RowSel = 0;
+    dialogs.menuAnswers = {3};
+    window->LIBGrid_Pop(2, 1);
+    ASSERT_EQ(dialogs.menus.size(), 2U);
+    EXPECT_EQ(dialogs.menus[1][3].text, "Cut 1 Prog 1025 ... 2 Prog 1026");
+    EXPECT_EQ(window->LIB_COPY_COUNT(), 2);
+    ASSERT_EQ(programs.size(), 1U);
+    EXPECT_EQ(programs[0].Name(), "Prog 1027");
+    EXPECT_EQ(window->CatNu(4)->text(), "(1)");
+}
+
+TEST_F(LibrarianCommands, CancelledBankFileDialogsAnEmptyClearAndExit) {
+    platform::ScriptedFileDialogs files;
+    platform::setFileDialogs(&files);
+    fileState().Library.LIB_PRG_On = false;
+    ASSERT_TRUE(window->chooseMenuItem("mnuLibImportFromFile"));
+    EXPECT_EQ(files.requests.size(), 1U);
+    EXPECT_FALSE(fileState().Library.LIB_PRG_On) << "a cancelled import changes nothing";
+    for (const auto& programs : fileState().Library.LIB_PRG) EXPECT_TRUE(programs.empty());
+
+    window->Bank_DisplayAll(9);
+    window->PRGGrid()->setRows(0);
+    ASSERT_TRUE(window->chooseMenuItem("mnuBankLoadUserBank"));
+    EXPECT_EQ(files.requests.size(), 2U);
+    EXPECT_EQ(window->PRGGrid()->getRows(), 128) << "the bank is shown again all the same";
+    platform::setFileDialogs(nullptr);
+
+    ASSERT_TRUE(window->chooseMenuItem("mnuLibClearCat"));
+    EXPECT_TRUE(dialogs.questions.empty()) << "an empty category asks nothing";
+    ASSERT_TRUE(window->chooseMenuItem("mnuBankDelete"));
+    EXPECT_TRUE(dialogs.questions.empty()) << "no program selected: nothing";
+    ASSERT_TRUE(window->chooseMenuItem("FileQuit"));
+    EXPECT_FALSE(window->isVisible()) << "Exit closes the window";
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 }  // namespace librarian_commands_window_test
