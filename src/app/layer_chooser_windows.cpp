@@ -7,6 +7,7 @@
 #include "editors/patterns/pattern_chooser_window.h"
 #include "editors/program/algorithm/algorithm_bank_window.h"
 #include "editors/program/key_map_chooser_window.h"
+#include "editors/setup/song_chooser_window.h"
 #include "files/record_readers.h"
 #include "library/object_librarian_pane.h"
 #include "model/change_hub.h"
@@ -40,6 +41,7 @@ QWidget* paneHostOf(int kind) {
     switch (kind) {
         case ObjectKinds::kKindKeyMap: take(ProgramEditor::KeyMSel::existing()); break;
         case ObjectKinds::kKindEffectChain: take(existingFXSelect()); break;
+        case ObjectKinds::kKindSong: take(SetupEditor::SongSelect::existing()); break;
         case ObjectKinds::kKindShiftPattern: take(Patterns::PatShiftEdit::existing()); break;
         case ObjectKinds::kKindVelocityPattern: take(Patterns::PatVelEdit::existing()); break;
         case ObjectKinds::kKindIntonation: take(Patterns::PatIntEdit::existing()); break;

@@ -26,8 +26,8 @@ public:
     void PatternChooser_ShowMe(int type, int zone) override;
 };
 
-// The panes of the choosers: key maps (KeyMSel), effect chains (FXSelect), shift patterns, velocity
-// patterns and intonation tables (PatShiftEdit, PatVelEdit, PatIntEdit). No pane for another kind, or while its chooser is
+// The panes of the choosers: key maps (KeyMSel), effect chains (FXSelect), songs (SongSelect), shift
+// patterns, velocity patterns and intonation tables (PatShiftEdit, PatVelEdit, PatIntEdit). No pane for another kind, or while its chooser is
 // not open.
 class ObjectLibrarianPanes final : public ObjectLibrarian::LibControl {
 public:

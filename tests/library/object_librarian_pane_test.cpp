@@ -17,6 +17,7 @@
 #include "editing/setup/setup_page_handlers.h"
 #include "editors/effects/effect_chain_selector_window.h"
 #include "editors/patterns/pattern_chooser_window.h"
+#include "editors/setup/song_chooser_window.h"
 #include "library/object_librarian_pane.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -179,6 +180,30 @@ TEST_F(ObjectLibrarianPaneTest, TheEffectChainChoosersManagerShowsThePaneOfEffec
     EXPECT_EQ(chooser.ButLib().Caption, "MANAGER");
     EXPECT_FALSE(chooser.LibC().isVisible());
     releaseFXSelect();
+}
+
+}  // namespace object_librarian_pane_test
+
+namespace object_librarian_pane_test {
+
+// The song chooser widens to the pane's width to show it, and keeps that width when it hides it.
+TEST_F(ObjectLibrarianPaneTest, TheSongChoosersManagerShowsThePaneOfSongs) {
+    SetupEditor::SongSelect::ShowMe("MSTS", 0, 0, 0, 0);
+    SetupEditor::SongSelect* chooser = SetupEditor::SongSelect::existing();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->ButLib().geometry(), QRect(10, 2, 70, 18));
+    EXPECT_EQ(chooser->ButLib().Caption, "MANAGER");
+    window_clicks::click(chooser->ButLib());
+    EXPECT_EQ(chooser->ButLib().Caption, "Close");
+    EXPECT_EQ(chooser->width(), 600);
+    ASSERT_TRUE(chooser->LibC().isVisible());
+    auto* pane = chooser->LibC().findChild<Librarian::LibControl*>();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->bLab().text(), "ZR5N  Songs and Riffs Bank");
+    window_clicks::click(chooser->ButLib());
+    EXPECT_FALSE(chooser->LibC().isVisible());
+    EXPECT_EQ(chooser->width(), 600);
+    delete chooser;
 }
 
 }  // namespace object_librarian_pane_test

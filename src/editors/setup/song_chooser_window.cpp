@@ -78,6 +78,23 @@ SongSelect::SongSelect()
     status_->setFont(font);
     status_->setStyleSheet("QLabel { color: #00FFFF; }");
 
+    libraryPane_ = new QWidget(this);
+    libraryPane_->setAutoFillBackground(true);
+    libraryPane_->setPalette(QPalette(QColor(kBackground)));
+    libraryPane_->hide();
+    library_ = new Button_Class(this);
+    library_->setGeometry(10, 2, 70, 18);
+    library_->Caption = "MANAGER";
+    library_->Style = 93;
+    library_->FontSize = 10;
+    library_->handlers.OpenMe = [](Button_Class& b) { b.TextColor = QColor(238, 198, 138); };
+    library_->handlers.Click = [this](Button_Class&) {
+        if (!library_state_.paneToggles(SongChooser::kSongKind)) return;
+        const int width = library_state_.ShowLib(!library_state_.libVisible, this->width());
+        resize(width, height());
+        ShowLib(library_state_.libVisible);
+    };
+
     storeShown_ = changeHub().subscribe({Subject::BankGridShown, kAny, kAny, SongChooser::kSongKind},
                                         [this](const Change&) { grid_->reDraw(false); });
 
@@ -111,6 +128,16 @@ void SongSelect::SnGrid_Pop(int /*value*/, int /*column*/, int x, int y) {
 void SongSelect::ResizeMe() {
     grid_->ResizeMe(height() - grid_->y(), grid_->width());
     ok_->move(width() - 60, height() - 40);
+    if (libraryPane_ != nullptr && libraryPane_->isVisible()) libraryPane_->setGeometry(0, 0, width(), height());
+}
+
+void SongSelect::ShowLib(bool show) {
+    library_->Caption = QString::fromStdString(library_state_.libCaption);
+    library_->TextColor = show ? QColor(Qt::white) : QColor(238, 198, 138);
+    library_->reDraw(false);
+    if (show) libraryPane_->setGeometry(0, 0, width(), height());
+    libraryPane_->setVisible(show);
+    library_->raise();
 }
 
 bool SongSelect::event(QEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 // SongSelect, the song chooser (440 x 464, resizable up to 600 wide): the song grid, the view
-// button, the status line and "OK". It paints and forwards its events; what it lists and what a
+// button, the status line, "OK" and "MANAGER", which shows the object librarian pane of songs over
+// the whole chooser (widening it to the pane's 600) and, captioned "Close", hides it again. It paints and forwards its events; what it lists and what a
 // choice writes is decided by SongChooser::SongSelectModel.
 //
 // One instance: the first use makes it; closing destroys it, and the next use starts afresh. While it
@@ -11,6 +12,7 @@
 
 #include <string>
 
+#include "editing/core/library_pane_state.h"
 #include "editors/setup/song_chooser_model.h"
 #include "model/change_hub.h"
 #include "widgets/grid/grid_host.h"
@@ -42,9 +44,13 @@ public:
     Button_Class& ExitC() { return *ok_; }
     Button_Class& ButF() { return *mode_; }
     QLabel& Stat() { return *status_; }
+    Button_Class& ButLib() { return *library_; }
+    QWidget& LibC() { return *libraryPane_; }
+    const ObjectLibrarian::PaneState& libraryState() const { return library_state_; }
 
-    // Lays the grid and "OK" out for the window's size.
+    // Lays the grid, "OK" and the library pane out for the window's size.
     void ResizeMe();
+    void ShowLib(bool show);
 
     ~SongSelect() override = default;
 
@@ -67,6 +73,9 @@ private:
     Button_Class* mode_ = nullptr;
     Button_Class* ok_ = nullptr;
     QLabel* status_ = nullptr;
+    Button_Class* library_ = nullptr;
+    QWidget* libraryPane_ = nullptr;
+    ObjectLibrarian::PaneState library_state_;
     Subscription storeShown_;  // the songs of the store changed: the rows show their new names
 };
 
