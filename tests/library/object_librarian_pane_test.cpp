@@ -17,6 +17,7 @@
 #include "editing/setup/setup_page_handlers.h"
 #include "editors/effects/effect_chain_selector_window.h"
 #include "editors/patterns/pattern_chooser_window.h"
+#include "editors/program/key_map_chooser_window.h"
 #include "editors/setup/song_chooser_window.h"
 #include "library/object_librarian_pane.h"
 #include "model/change_hub.h"
@@ -203,6 +204,27 @@ TEST_F(ObjectLibrarianPaneTest, TheSongChoosersManagerShowsThePaneOfSongs) {
     window_clicks::click(chooser->ButLib());
     EXPECT_FALSE(chooser->LibC().isVisible());
     EXPECT_EQ(chooser->width(), 600);
+    delete chooser;
+}
+
+}  // namespace object_librarian_pane_test
+
+namespace object_librarian_pane_test {
+
+// The key map chooser, wider than the pane already, shows it over its whole area.
+TEST_F(ObjectLibrarianPaneTest, TheKeyMapChoosersManagerShowsThePaneOfKeyMaps) {
+    ProgramEditor::KeyMSel::ShowMe(0, false, 0, 0, 0, 0, 0);
+    ProgramEditor::KeyMSel* chooser = ProgramEditor::KeyMSel::existing();
+    ASSERT_NE(chooser, nullptr);
+    const int width = chooser->width();
+    window_clicks::click(chooser->ButLib());
+    EXPECT_EQ(chooser->ButLib().Caption, "Close");
+    EXPECT_EQ(chooser->width(), width);
+    ASSERT_TRUE(chooser->LibC().isVisible());
+    EXPECT_EQ(chooser->LibC().geometry(), QRect(QPoint(0, 0), chooser->size()));
+    auto* pane = chooser->LibC().findChild<Librarian::LibControl*>();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->bLab().text(), "ZR5N Key Maps Bank");
     delete chooser;
 }
 
