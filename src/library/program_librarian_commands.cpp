@@ -5,9 +5,6 @@
 
 #include "library/program_librarian_window.h"
 
-#include <QAction>
-
-#include <algorithm>
 #include <utility>
 
 #include "editing/banks/librarian_program_sends.h"

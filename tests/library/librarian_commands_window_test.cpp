@@ -206,6 +206,9 @@ TEST_F(LibrarianCommands, CancelledBankFileDialogsAnEmptyClearAndExit) {
     ASSERT_TRUE(window->chooseMenuItem("mnuBankLoadUserBank"));
     EXPECT_EQ(files.requests.size(), 2U);
     EXPECT_EQ(window->PRGGrid()->getRows(), 128) << "the bank is shown again all the same";
+    window->Bank_DisplayAll(32);
+    ASSERT_TRUE(window->chooseMenuItem("mnuBankSaveUserBank"));
+    EXPECT_EQ(files.requests.size(), 2U) << "the General MIDI bank is not saved";
     platform::setFileDialogs(nullptr);
 
     ASSERT_TRUE(window->chooseMenuItem("mnuLibClearCat"));
