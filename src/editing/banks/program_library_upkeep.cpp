@@ -7,6 +7,7 @@
 #include "codec/object_kinds.h"
 #include "editing/banks/object_deleting.h"
 #include "editing/core/deferred_step_targets.h"
+#include "editing/program/progress_transaction.h"
 #include "editing/program/stored_object_commands.h"
 #include "midi/ports/midi_send.h"
 #include "files/file_state.h"
@@ -166,7 +167,7 @@ platform::Outcome AddStoredProgramToLibrary(int id) {
     if (program == nullptr) return {};
     auto* progress = changeHub().view<Win_Manage_Module::CopyProgressWindow>();
     if (progress != nullptr && MIDI_Module::OnLine()) {
-        progress->ShowRecR(kAddStoredProgramToLibrary, -1, 0, 0, id);
+        progress->ShowRecR(ProgressTransaction::kAddStoredProgramToLibrary, -1, 0, 0, id);
         return {};
     }
     return ProgramLibraryFile::Add_Program_To_Lib(library(), *program, program->CatM());

@@ -62,9 +62,6 @@ platform::Outcome Libra_AddCurrent(const std::function<void(int channel)>& start
 // there) is skipped. The bank is not changed and nothing is sent.
 platform::Outcome Load_LibFromBank(int bank);
 
-// The progress window's operation that reads a stored program afresh and adds it to the library.
-inline constexpr int kAddStoredProgramToLibrary = 403;
-
 // The main window's bank pop-up: the stored program id goes to the library under its own
 // category, read afresh from the instrument through the progress window when on line, otherwise
 // as the store holds it. An id the store holds no program for adds nothing.

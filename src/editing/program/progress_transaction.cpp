@@ -44,7 +44,6 @@ constexpr int kCopyProgram = 1201;
 constexpr int kCopyChain = 1200;
 constexpr int kReceiveSetup = 4010;
 constexpr int kCopyStoredProgram = 2008;
-constexpr int kAddStoredProgramToLibrary = 403;
 constexpr int kCopyStoredSetup = 2009;
 
 constexpr std::array kOperations{

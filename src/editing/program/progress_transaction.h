@@ -31,6 +31,9 @@ const Operation* FindOperation(int code);
 
 inline const std::string kNoCaption = "Receiving...";
 
+// The operation that reads a stored program afresh and adds it to the program library.
+inline constexpr int kAddStoredProgramToLibrary = 403;
+
 class Window : public TransactionWindows::WindowTransaction {
 public:
     explicit Window(TransactionWindows::WindowView& view);

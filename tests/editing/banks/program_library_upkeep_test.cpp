@@ -2,6 +2,7 @@
 // their counts, what the open window is told, and the library files it saves and merges.
 
 #include "editing/banks/program_library_upkeep.h"
+#include "editing/program/progress_transaction.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -290,7 +291,7 @@ TEST_F(LibraryUpkeepTest, TheBankPopUpAddsAStoredProgramReadAfreshWhenOnLine) {
     MIDI_Module::Set_OnOffLine(true);
     EXPECT_TRUE(LibraryUpkeep::AddStoredProgramToLibrary(1200));
     EXPECT_TRUE(LibraryUpkeep::AddStoredProgramToLibrary(1201)) << "no program there";
-    EXPECT_EQ(progress.calls, (std::vector<std::array<int, 3>>{{LibraryUpkeep::kAddStoredProgramToLibrary, -1, 1200}}));
+    EXPECT_EQ(progress.calls, (std::vector<std::array<int, 3>>{{ProgressTransaction::kAddStoredProgramToLibrary, -1, 1200}}));
     EXPECT_EQ(library().LIB_PRG_SIZE(13), 1) << "on line the progress window adds it once read";
     MIDI_Module::Set_OnOffLine(false);
 }
