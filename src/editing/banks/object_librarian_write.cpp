@@ -12,7 +12,6 @@
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "platform/message_window.h"
-#include "platform/notices.h"
 
 namespace ObjectLibrarianWrite {
 
