@@ -155,6 +155,8 @@ TEST_F(ObjectLibrarianWriteTo, ATransferWithoutAnswerLeavesTheInstrumentBankAsIt
 
 TEST_F(ObjectLibrarianWriteTo, NothingIsWrittenWithoutBothIdsOrOverAFactoryObject) {
     loadSource();
+    store->KeyMap(1).ROM = true;
+    store->KeyMap(1023).ROM = true;
     struct Case {
         int source;
         int destination;
@@ -179,9 +181,10 @@ TEST_F(ObjectLibrarianWriteTo, NothingIsWrittenWithoutBothIdsOrOverAFactoryObjec
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_TRUE(dialogs.questions.empty());
 
-    // The first user id is written without a question while it is empty.
+    // An id without the factory flag is written without a question while it is empty, also below
+    // 1024: the small kinds have no factory range of ids.
     pane.Cur_obj_Lb = 3;
-    pane.Cur_obj_Bn = 1024;
+    pane.Cur_obj_Bn = 5;
     EXPECT_TRUE(pane.ButWriteTo_Click().ok());
     EXPECT_TRUE(dialogs.questions.empty());
     EXPECT_FALSE(sent.messages.empty());

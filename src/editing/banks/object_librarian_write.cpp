@@ -50,8 +50,10 @@ platform::Outcome queue(const Object& object, int destination) {
 template <class Object>
 platform::Outcome write(int kind, const Object& object, ObjectArray<Object>& bank, int destination) {
     if (!sendable(object)) return bankChanged(kind);
-    if (destination <= kLastFactoryId) return platform::Outcome::failed(factoryText(destination));
     const Object& current = std::as_const(bank)[destination];
+    // The factory flag marks the instrument's own objects (the loader sets it); the small kinds have
+    // no fixed factory range, so the flag alone decides.
+    if (current.ROM) return platform::Outcome::failed(factoryText(destination));
     if (!current.DATA.empty()) {
         const std::string question = "Write " + object.Name() + " over ID# " + shownId(destination) + "   " +
                                      current.Name() + " in the instrument's bank?";

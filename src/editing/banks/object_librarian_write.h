@@ -24,9 +24,6 @@ class ZR5Class;
 
 namespace ObjectLibrarianWrite {
 
-// The last factory id: the librarian never writes over ids 1 to this.
-inline constexpr int kLastFactoryId = 1023;
-
 // Whether objects of the kind are written.
 bool writesKind(int kind);
 
