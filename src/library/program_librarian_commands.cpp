@@ -197,8 +197,6 @@ void Prg_LIB::AddMenuHandlers() {
             platform::show(M::RunCommand(command, ops, prgGrid_->GetValue(), LibCur_Bank));
         };
         handlers_[std::string(command.handler)] = run;
-        // The window's dispatch asks for the MIDI Setup handler under this name.
-        if (command.handler == "MIDIMIDISetup") handlers_["_MIDIMIDISetup"] = run;
     }
 }
 

@@ -243,10 +243,9 @@ QAction* Prg_LIB::menuItem(const std::string& name) const {
 }
 
 bool Prg_LIB::chooseMenuItem(const std::string& name) {
-    // The MIDI Setup item is served by a handler whose name differs in letter case.
-    const std::string key = M::SameName(name, "MIDIMidiSetup") ? "_MIDIMIDISetup" : name;
+    // Names match without regard to letter case: the item MIDIMidiSetup finds MIDIMIDISetup.
     for (const auto& [registered, handler] : handlers_) {
-        if (M::SameName(registered, key)) {
+        if (M::SameName(registered, name)) {
             handler();
             return true;
         }
