@@ -1,8 +1,7 @@
 #pragma once
 // The object librarian pane (LibControl) that the chooser windows of the small object kinds embed:
 // it compares the instrument's bank of one kind with a buffer bank loaded from a file. The
-// application attaches it to the change hub; until the librarian is built its stand-in says in the
-// status line that it is not there yet and answers false.
+// application attaches it to the change hub, and it puts the pane into the chooser that asks.
 
 #include "model/change_hub.h"
 
