@@ -48,6 +48,7 @@
 #include "editors/setup/setup_editor_window.h"
 #include "files/file_state.h"
 #include "library/program_librarian_window.h"
+#include "library/program_properties_window.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
@@ -98,6 +99,7 @@ void releaseWindows() {
     releaseMasterSettingsWindows();
     releaseMixer();
     delete Librarian::Prg_LIB_Existing();
+    ProgramProperties::release();
     if (LRMakeOpen()) delete &LRMAKEWindow();
     releaseSlidWin();
     MidiSetup::releaseMIDI_IO();

@@ -1,6 +1,7 @@
 #include "midi/transfer/spool_model_update.h"
 
 #include "codec/sysex_frame.h"
+#include "midi/ports/midi_send.h"
 #include "midi/protocol/receive_declarations.h"
 #include "midi/protocol/receive_dispatcher.h"
 #include "midi/protocol/receive_hooks.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr int kProgramCommon = 0;
 constexpr int kProgramLayer = 1;
 constexpr int kProgramOrgan = 2;
+constexpr int kProgramInfo = 4;
+constexpr int kProgramTable = 5;
 constexpr int kSetupBase = 0;
 constexpr int kSetupEffects = 1;
 constexpr int kSetupZone = 2;
@@ -36,6 +39,15 @@ void storedChain(const Header& header, const platform::ByteBuffer& section) {
     }
 }
 
+// Off line no instrument holds the info pages and the parameter table for a later read: the program
+// in edit takes them here, as the instrument's edit buffer takes them. On line the model keeps what
+// it holds.
+platform::Outcome takenOffLine(FIFOClass& fifo, const Header& header, const platform::ByteBuffer& section) {
+    if (MIDI_Module::OnLine()) return {};
+    if (header.segment == kProgramInfo) return fifo.Receive_Edit_Prog_INFO(header.mode, section);
+    return fifo.Receive_Edit_Prog_VPT(header.mode, section);
+}
+
 // A section the edit buffer refuses is told as a problem of the reply, and the spool goes on with
 // the next object either way.
 void editProgram(FIFOClass& fifo, const Header& header, const platform::ByteBuffer& section) {
@@ -49,6 +61,10 @@ void editProgram(FIFOClass& fifo, const Header& header, const platform::ByteBuff
             break;
         case kProgramOrgan:
             taken = fifo.Receive_Edit_QH7(header.mode, section);
+            break;
+        case kProgramInfo:
+        case kProgramTable:
+            taken = takenOffLine(fifo, header, section);
             break;
         default:
             break;

@@ -5,7 +5,9 @@
 //
 //   stored effect chain (mode 32, domain 13): its base (segment 0) or box segment - 16;
 //   edit buffers (any other mode): program common, layer and organ section of channel `mode`,
-//   setup base, effects and zone, effect chain base and boxes 0 to 15 (segments 16 to 31).
+//   and, off line only, its info pages and virtual parameter table (so that a whole program taken
+//   locally is the program sent in every section); setup base, effects and zone, effect chain
+//   base and boxes 0 to 15 (segments 16 to 31).
 // Object messages and every other dump change nothing.
 
 #include "platform/byte_buffer.h"
