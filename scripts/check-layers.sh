@@ -28,7 +28,7 @@ tolerated="${2:-/dev/null}"
 # subfolder, "." (the files directly in the folder) or siblings joined by ",".
 suborders="midi:ports protocol transfer .;"
 suborders+="params:text control effects tables dsp labels .;"
-suborders+="editing:core preferences,files,effects setup layer program banks;"
+suborders+="editing:core preferences,files,effects setup layer program banks arrangement;"
 
 found=$(cd "$src" && grep -rE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"' --include='*.h' --include='*.cpp' . |
   awk -v orders="$suborders" '
