@@ -3,7 +3,7 @@
 # layer, or when the core (codec to editing) opens a message box itself. The layers, from the bottom:
 #   platform <- codec <- model <- params <- midi, files <- editing <- widgets <- windows <- app
 # where the windows are editors/program, editors/setup, editors/effects, editors/master, editors/mixer,
-# editors/patterns, library, ui, access and devtools; main.cpp sits above them all. Files of one folder
+# editors/patterns, library, loaders, ui, access and devtools; main.cpp sits above them all. Files of one folder
 # include each other freely. Widgets, windows, app and main reach the instrument only through editing/:
 # none of them includes a midi/ header, though midi/ lies below them.
 #
@@ -61,7 +61,7 @@ found=$(cd "$src" && grep -rE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"' -
       if (f == "platform") return 0; if (f == "codec") return 1; if (f == "model") return 2
       if (f == "params") return 3; if (f == "midi" || f == "files") return 4
       if (f == "editing") return 5; if (f == "widgets") return 6
-      if (f ~ /^editors\// || f == "library" || f == "ui" || f == "access" || f == "devtools") return 7
+      if (f ~ /^editors\// || f == "library" || f == "loaders" || f == "ui" || f == "access" || f == "devtools") return 7
       if (f == "app") return 8; if (f == "main") return 9
       return -1
     }
