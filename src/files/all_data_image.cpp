@@ -1,0 +1,213 @@
+#include "files/all_data_image.h"
+
+#include <array>
+#include <cctype>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
+#include "files/factory_object_set.h"
+#include "files/file_manager.h"
+#include "files/file_state.h"
+#include "files/record_readers.h"
+#include "files/single_object_files.h"
+#include "model/object_store.h"
+#include "platform/folders.h"
+
+namespace Loader_Functions {
+
+namespace {
+
+using ObjectKinds::Kind;
+using Load_Obj_from_File_Module::WalkReport;
+
+// The kinds read, in the order their banks stand in the file, with the ids read of each.
+struct KindRead {
+    Kind kind;
+    int first;
+    int last;
+};
+constexpr std::array<KindRead, 4> kKindsRead{{
+    {Kind::Program, Loader_declar::Bank_USER_Prg_start(), Loader_declar::Bank_USER_Prg_end()},
+    {Kind::Setup, Loader_declar::Bank_USER_Mlt_start(), Loader_declar::Bank_USER_Mlt_end()},
+    {Kind::FXChain, 1, Loader_declar::OBJrange_Fxc()},
+    {Kind::Alg, 1, Loader_declar::OBJrange_alg()},
+}};
+
+constexpr std::size_t kIdDigits = RecordTags::kIdDigits;
+
+// A bank block of the text: whether its start tag was found, whether its end tag follows, and the
+// records between the two; `after` is where the text goes on behind the end tag.
+struct BankBlock {
+    bool found = false;
+    bool whole = false;
+    std::string_view records;
+    std::size_t after = 0;
+};
+
+bool digitsAt(std::string_view text, std::size_t at) {
+    if (at + kIdDigits > text.size()) return false;
+    for (std::size_t i = at; i < at + kIdDigits; ++i) {
+        if (std::isdigit(static_cast<unsigned char>(text[i])) == 0) return false;
+    }
+    return true;
+}
+
+// The end of the record whose start tag stands at `at`: behind its end tag and digits; nothing when
+// the tag is no record (no digits, or no end tag with the same digits behind it).
+std::optional<std::size_t> recordEnd(std::string_view text, std::size_t at, const RecordTags::TagPair& tags) {
+    const std::size_t digits = at + tags.start.size();
+    if (!digitsAt(text, digits)) return std::nullopt;
+    const std::string end = std::string(tags.end) + std::string(text.substr(digits, kIdDigits));
+    const std::size_t found = text.find(end, digits + kIdDigits);
+    if (found == std::string_view::npos) return std::nullopt;
+    return found + end.size();
+}
+
+// The bank block of a kind from `from` on. The pass steps over every whole record of the kind, so
+// a bank end tag inside a record's body does not end the block.
+BankBlock bankBlock(std::string_view text, Kind kind, std::size_t from) {
+    const RecordTags::TagPair& bank = ObjectKinds::row(kind).bank;
+    const RecordTags::TagPair& record = ObjectKinds::row(kind).record;
+    BankBlock block;
+    const std::size_t start = text.find(bank.start, from);
+    if (start == std::string_view::npos) return block;
+    block.found = true;
+    const std::size_t begin = start + bank.start.size();
+    std::size_t at = begin;
+    std::size_t end = text.find(bank.end, at);
+    while (end != std::string_view::npos) {
+        const std::size_t next = text.find(record.start, at);
+        if (next == std::string_view::npos || next > end) {
+            block.whole = true;
+            block.records = text.substr(begin, end - begin);
+            block.after = end + bank.end.size();
+            return block;
+        }
+        at = recordEnd(text, next, record).value_or(next + 1);
+        if (at > end) end = text.find(bank.end, at);
+    }
+    return block;
+}
+
+// The bank block of a kind: behind the bank before it, else anywhere in the text.
+BankBlock findBank(std::string_view text, Kind kind, std::size_t from) {
+    BankBlock block = bankBlock(text, kind, from);
+    if (!block.found && from > 0) block = bankBlock(text, kind, 0);
+    return block;
+}
+
+template <class Object>
+void markFactoryEqual(ObjectArray<Object>& objects, const ObjectArray<Object>& factory, int last) {
+    for (int id = 1; id <= last && objects.contains(id); ++id) {
+        if (!objects.made(id)) continue;
+        Object& object = objects[id];
+        if (object.OK() && factory.contains(id) && factory[id].DATA == object.DATA) object.ROM = true;
+    }
+}
+
+template <class Object>
+void markFactoryIds(ObjectArray<Object>& objects, int first, int last) {
+    for (int id = first; id <= last; ++id) objects[id].ROM = true;
+}
+
+}  // namespace
+
+AllDataLoad Load_ALL_User(ZR5Class& image, std::string_view text, const ZR5Class& factory) {
+    if (text.size() <= kLeastFileBytes) return {false, platform::Outcome::failed(kTooShortText), {}};
+    std::array<BankBlock, kKindsRead.size()> blocks{};
+    std::size_t from = 0;
+    bool any = false;
+    for (std::size_t k = 0; k < kKindsRead.size(); ++k) {
+        blocks[k] = findBank(text, kKindsRead[k].kind, from);
+        if (!blocks[k].found) continue;
+        any = true;
+        if (!blocks[k].whole) {
+            const std::string objects(Load_Obj_from_File_Module::objectWordsOf(kKindsRead[k].kind));
+            return {false, platform::Outcome::failed(kCutShortText + objects + "."), {}};
+        }
+        from = blocks[k].after;
+    }
+    if (!any) return {false, platform::Outcome::failed(kForeignText), {}};
+
+    auto fresh = std::make_unique<ZR5Class>();
+    markFactoryIds(fresh->Program, Loader_declar::Bank_ROM_Prg_start(), Loader_declar::Bank_ROM_Prg_end());
+    markFactoryIds(fresh->Setup, Loader_declar::Bank_ROM_Mlt_start(), Loader_declar::Bank_ROM_Mlt_end());
+    AllDataLoad load{true, {}, {}};
+    for (std::size_t k = 0; k < kKindsRead.size(); ++k) {
+        const KindRead& read = kKindsRead[k];
+        const WalkReport report =
+            Load_Obj_from_File_Module::loadRecords(read.kind, *fresh, blocks[k].records, read.first, read.last);
+        if (!report.complete()) load.outcome += platform::Outcome::failed(report.message());
+    }
+    markFactoryEqual(fresh->FXXChain, factory.FXXChain, Loader_declar::OBJrange_Fxc());
+    markFactoryEqual(fresh->Alg, factory.Alg, Loader_declar::OBJrange_alg());
+
+    image.Program = std::move(fresh->Program);
+    image.Setup = std::move(fresh->Setup);
+    image.FXXChain = std::move(fresh->FXXChain);
+    image.Alg = std::move(fresh->Alg);
+    return load;
+}
+
+AllDataLoad LoadTo_ALLarr(ZR5Class& image, bool showDialog, const std::string& path) {
+    FileState& files = fileState();
+    std::string chosen = path;
+    if (showDialog || path.empty()) {
+        QSR_FileM_Module::FileDialResult opened =
+            QSR_FileM_Module::SetFileDial(ZR5_File_Module::kAllDataFile, QSR_FileM_Module::kModeOpen, "");
+        if (!opened.done) return {false, std::move(opened.outcome), {}};
+        chosen = files.FILEMANFileName;
+    } else {
+        std::optional<std::string> read = platform::readWholeFile(path);
+        if (!read) return {false, platform::Outcome::failed("The file " + path + " cannot be read."), path};
+        files.FILEMANData = std::move(*read);
+    }
+    ROM_Obj_Module::Initialize_ROM_Obj();
+    AllDataLoad load = Load_ALL_User(image, files.FILEMANData, *files.rom_OBJECT);
+    load.path = chosen;
+    return load;
+}
+
+namespace {
+
+template <class Object>
+std::vector<int> presentIds(const ObjectArray<Object>& objects, int last) {
+    std::vector<int> ids;
+    for (int id = 1; id <= last && objects.contains(id); ++id) {
+        if (!objects.made(id)) continue;
+        const Object& object = objects[id];
+        if (object.OK() && !object.ROM) ids.push_back(id);
+    }
+    return ids;
+}
+
+}  // namespace
+
+std::vector<int> PresentUserIds(const ZR5Class& image, int kindCode) {
+    switch (kindCode) {
+        case kMultis: return presentIds(image.Setup, Loader_declar::OBJrange_Stp());
+        case kPrograms: return presentIds(image.Program, Loader_declar::OBJrange_Prg());
+        case kChains: return presentIds(image.FXXChain, Loader_declar::OBJrange_Fxc());
+        case kAlgorithms: return presentIds(image.Alg, Loader_declar::OBJrange_alg());
+        default: return {};
+    }
+}
+
+int CountPresentUser(const ZR5Class& image, int kindCode) {
+    return static_cast<int>(PresentUserIds(image, kindCode).size());
+}
+
+std::string ShownName(const ZR5Class& image, int kindCode, int id) {
+    switch (kindCode) {
+        case kMultis: return image.Setup[id].Name();
+        case kPrograms: return image.Program[id].Name();
+        case kChains: return image.FXXChain[id].Name();
+        case kAlgorithms: return "Alg " + DecimalText::padded(id, static_cast<int>(kIdDigits));
+        default: return {};
+    }
+}
+
+}  // namespace Loader_Functions
