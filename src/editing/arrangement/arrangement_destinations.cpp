@@ -1,0 +1,195 @@
+#include "editing/arrangement/arrangement_destinations.h"
+
+#include <type_traits>
+
+#include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
+#include "editing/arrangement/setup_arrange.h"
+#include "files/file_state.h"
+#include "model/edit_state.h"
+#include "model/object_store.h"
+
+namespace Arrangement {
+
+namespace {
+
+using Row = DependencyRow;
+
+// The first chain and algorithm id AssignUnused gives: the layer algorithms' user ids begin here.
+constexpr int kFirstFreeChainOrAlg = 1025;
+
+// One cell of the id tables: the object's source id and its new id.
+template <class Int>
+struct CellOf {
+    Int* source = nullptr;
+    Int* newId = nullptr;
+    explicit operator bool() const { return source != nullptr; }
+    int target() const { return *newId >= 1 ? *newId : *source; }
+};
+template <class Record>
+using CellIn = CellOf<std::conditional_t<std::is_const_v<Record>, const int, int>>;
+using Cell = CellOf<int>;
+
+bool zoneHeld(int zone) { return zone >= 0 && zone < SetupArrangeClass::kZones; }
+bool layerHeld(int layer) { return layer >= 0 && layer < SetupArrangeClass::kLayers; }
+
+// The cell a row's tags name; none for another tag or a zone or layer out of range.
+template <class Record>
+CellIn<Record> cellOf(Record& record, std::string_view tag, int zone, int layer) {
+    if (!zoneHeld(zone)) return {};
+    const auto z = static_cast<std::size_t>(zone);
+    if (tag == kTagProgram) return {&record.IDP_PN[z], &record.nIDP_PN[z]};
+    if (tag == kTagInsert) return {&record.IDP_Ins[z], &record.nIDP_Ins[z]};
+    if (tag == kTagAux1) return {&record.IDP_Aux1[z], &record.nIDP_Aux1[z]};
+    if (tag == kTagAux2) return {&record.IDP_Aux2[z], &record.nIDP_Aux2[z]};
+    if (!layerHeld(layer)) return {};
+    const auto l = static_cast<std::size_t>(layer);
+    if (tag == kTagLayerInsert) return {&record.IDL_Ins[z][l], &record.nIDL_Ins[z][l]};
+    if (tag == kTagLayerAlg) return {&record.IDL_Alg[z][l], &record.nIDL_Alg[z][l]};
+    return {};
+}
+
+// Every cell of a family, zone by zone in the order of the rows: for the chains a zone's insert,
+// Aux1 and Aux2, then its layers' insert chains.
+template <class Record, class Visit>
+void forEachCell(Record& record, std::string_view family, const Visit& visit) {
+    for (int z = 0; z < SetupArrangeClass::kZones; ++z) {
+        if (family == kTagProgram) visit(cellOf(record, kTagProgram, z, 0));
+        if (family == kTagInsert) {
+            for (const std::string_view tag : {kTagInsert, kTagAux1, kTagAux2}) visit(cellOf(record, tag, z, 0));
+            for (int l = 0; l < SetupArrangeClass::kLayers; ++l) visit(cellOf(record, kTagLayerInsert, z, l));
+        }
+        if (family == kTagLayerAlg) {
+            for (int l = 0; l < SetupArrangeClass::kLayers; ++l) visit(cellOf(record, kTagLayerAlg, z, l));
+        }
+    }
+}
+
+std::string shownId(int id) { return id >= 1 ? DecimalText::padded(id, 4) : std::string(); }
+
+// Whether the slot of the family's kind holds an object in a store (none: no store).
+bool holds(const ZR5Class* store, std::string_view family, int id) {
+    if (store == nullptr) return false;
+    if (family == kTagProgram) return store->Program.contains(id) && store->Program[id].OK();
+    if (family == kTagInsert) return store->FXXChain.contains(id) && store->FXXChain[id].OK();
+    return store->Alg.contains(id) && store->Alg[id].OK();
+}
+
+bool idFree(std::string_view family, int id) {
+    return !holds(editState().ZR5OBJ, family, id) && !holds(fileState().rom_OBJECT.get(), family, id);
+}
+
+}  // namespace
+
+Verification Verify_Me(const SetupArrangeClass& record) {
+    const DependencyList& list = record.DepList;
+    if (!list.visible || list.empty()) return {};
+    for (const Row& row : list.rows) {
+        if (row.checked && row.missing()) {
+            return {false, platform::Outcome::failed("Missing object data: " + row.cell(Row::kLabel) + " " +
+                                                     row.cell(Row::kSourceId) + " " + row.cell(Row::kName))};
+        }
+    }
+    return {true, {}};
+}
+
+void ClearAllnewdest(SetupArrangeClass& record) {
+    for (const std::string_view family : {kTagProgram, kTagInsert, kTagLayerAlg}) {
+        forEachCell(record, family, [](Cell cell) { *cell.newId = 0; });
+    }
+    for (Row& row : record.DepList.rows) row.cell(Row::kNewId).clear();
+}
+
+void Reset_NewIDs(SetupArrangeClass& record) {
+    for (Row& row : record.DepList.rows) {
+        const Cell cell = cellOf(record, row.tag, row.zone, row.layer);
+        row.cell(Row::kNewId) = cell ? shownId(*cell.newId) : std::string();
+    }
+}
+
+std::string_view FamilyOf(std::string_view tag) {
+    if (tag == kTagProgram) return kTagProgram;
+    if (tag == kTagInsert || tag == kTagAux1 || tag == kTagAux2 || tag == kTagLayerInsert) return kTagInsert;
+    if (tag == kTagLayerAlg) return kTagLayerAlg;
+    return {};
+}
+
+IdRange DestinationRange(std::string_view family) {
+    if (family == kTagProgram) return {Loader_declar::Bank_USER_Prg_start(), Loader_declar::Bank_USER_Prg_end()};
+    if (family == kTagInsert) return {1, Loader_declar::OBJrange_Fxc()};
+    if (family == kTagLayerAlg) return {1, Loader_declar::OBJrange_alg()};
+    return {};
+}
+
+bool CheckForObj(const SetupArrangeClass& record, std::string_view tag, int zone, int layer, int id) {
+    const auto own = cellOf(record, tag, zone, layer);
+    if (!own) return false;
+    bool used = false;
+    forEachCell(record, FamilyOf(tag), [&](auto cell) {
+        if (cell.source == own.source || *cell.source <= 0 || *cell.source == *own.source) return;
+        if (cell.target() == id) used = true;
+    });
+    return used;
+}
+
+platform::Outcome DestObj(SetupArrangeClass& record, std::string_view tag, int zone, int layer, int id) {
+    const Cell cell = cellOf(record, tag, zone, layer);
+    if (!cell) return {};
+    if (id != 0) {
+        const IdRange range = DestinationRange(FamilyOf(tag));
+        if (id < range.first || id > range.last) {
+            return platform::Outcome::failed(" ID# " + DecimalText::padded(id, 4) + " is outside " +
+                                             DecimalText::padded(range.first, 4) + " to " +
+                                             DecimalText::padded(range.last, 4) + ".");
+        }
+        if (CheckForObj(record, tag, zone, layer, id)) {
+            return platform::Outcome::failed(" ID# " + DecimalText::padded(id, 4) + " is already assigned.");
+        }
+    }
+    *cell.newId = id;
+    Reset_NewIDs(record);
+    return {};
+}
+
+void AssignUnused(SetupArrangeClass& record, std::string_view family) {
+    for (Row& row : record.DepList.rows) row.cell(Row::kNewId).clear();
+    const IdRange range = DestinationRange(family);
+    if (range.last == 0) return;
+    int candidate = family == kTagProgram ? range.first : kFirstFreeChainOrAlg;
+    forEachCell(record, family, [&](Cell cell) {
+        *cell.newId = 0;
+        if (*cell.source <= 0) return;
+        while (candidate <= range.last && !idFree(family, candidate)) ++candidate;
+        if (candidate > range.last) return;
+        *cell.newId = candidate++;
+    });
+    Reset_NewIDs(record);
+}
+
+void ApplyNewDest(SetupArrangeClass& record) {
+    for (int z = 0; z < SetupArrangeClass::kZones; ++z) {
+        const auto zone = static_cast<std::size_t>(z);
+        ObjProgramClass& program = record.ObjPrg[zone];
+        if (record.nIDP_Ins[zone] >= 1) program.Change_Insert(record.nIDP_Ins[zone]);
+        if (record.nIDP_Aux1[zone] >= 1) program.Change_AUX1(record.nIDP_Aux1[zone]);
+        if (record.nIDP_Aux2[zone] >= 1) program.Change_AUX2(record.nIDP_Aux2[zone]);
+        for (int l = 0; l < SetupArrangeClass::kLayers; ++l) {
+            const auto layer = static_cast<std::size_t>(l);
+            if (record.nIDL_Ins[zone][layer] >= 1) program.Change_LayInsert(l, record.nIDL_Ins[zone][layer]);
+            if (record.nIDL_Alg[zone][layer] >= 1) program.Change_LayAlg(l, record.nIDL_Alg[zone][layer]);
+        }
+    }
+}
+
+SetupArrangeClass Renumbered(const SetupArrangeClass& record) {
+    SetupArrangeClass copy = record;
+    for (int z = 0; z < SetupArrangeClass::kZones; ++z) {
+        const int program = copy.nIDP_PN[static_cast<std::size_t>(z)];
+        // A zone slot the Multi does not hold (a program arrangement) has no program field to take it.
+        if (program >= 1) (void)copy.ObjSet.Change_Zone_Prg(z, program);
+    }
+    ApplyNewDest(copy);
+    return copy;
+}
+
+}  // namespace Arrangement

@@ -1,0 +1,195 @@
+#include "editing/arrangement/arrangement_send.h"
+
+#include <set>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "codec/decimal_text.h"
+#include "codec/object_kinds.h"
+#include "editing/arrangement/arrangement_destinations.h"
+#include "editing/arrangement/setup_arrange.h"
+#include "editing/files/stored_object_sending.h"
+#include "midi/ports/midi_send.h"
+#include "midi/transfer/send_spool.h"
+#include "model/edit_state.h"
+#include "model/object_store.h"
+#include "platform/message_window.h"
+
+namespace Arrangement {
+
+namespace {
+
+using Object = std::variant<const ObjSetupClass*, const ObjProgramClass*, const ObjFXChainClass*, const ObjAlgClass*>;
+
+// One object to queue and the id it goes out under.
+struct Planned {
+    Object object;
+    int id = 0;
+};
+
+int targetId(int source, int newId) { return newId >= 1 ? newId : source; }
+
+bool userProgramId(int id) {
+    return id >= Loader_declar::Bank_USER_Prg_start() && id <= Loader_declar::Bank_USER_Prg_end();
+}
+
+// The editor store's object of the object's kind at id; none beyond the store.
+template <class Stored>
+const Stored* storeObject(const Stored& /*kind*/, int id) {
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (store == nullptr) return nullptr;
+    const ObjectArray<Stored>* array = nullptr;
+    if constexpr (std::is_same_v<Stored, ObjSetupClass>) array = &store->Setup;
+    if constexpr (std::is_same_v<Stored, ObjProgramClass>) array = &store->Program;
+    if constexpr (std::is_same_v<Stored, ObjFXChainClass>) array = &store->FXXChain;
+    if constexpr (std::is_same_v<Stored, ObjAlgClass>) array = &store->Alg;
+    return array->contains(id) ? &(*array)[id] : nullptr;
+}
+
+// Whether the editor's store holds these bytes at id / other bytes at id.
+template <class Stored>
+bool sameAsStore(const Stored& object, int id) {
+    const Stored* stored = storeObject(object, id);
+    return stored != nullptr && stored->OK() && stored->DATA == object.DATA;
+}
+template <class Stored>
+bool otherInStore(const Stored& object, int id) {
+    const Stored* stored = storeObject(object, id);
+    return stored != nullptr && stored->OK() && !(stored->DATA == object.DATA);
+}
+
+// The objects of a renumbered record in the order they are queued, each once.
+class Plan {
+public:
+    explicit Plan(bool skipUnchanged) : skipUnchanged_(skipUnchanged) {}
+
+    void add(Object object, int id) {
+        if (id < 1 || !seen_.insert({object.index(), id}).second) return;
+        if (skipUnchanged_ && std::visit([&](auto* o) { return sameAsStore(*o, id); }, object)) return;
+        items_.push_back({object, id});
+    }
+    // The ticked objects of zone slot z.
+    void addZone(const SetupArrangeClass& work, int zone, bool withProgram) {
+        const auto z = static_cast<std::size_t>(zone);
+        const int program = targetId(work.IDP_PN[z], work.nIDP_PN[z]);
+        if (withProgram && work.IDP_PN[z] > 0 && work.okIDP_PN[z] && userProgramId(program)) {
+            add(&work.ObjPrg[z], program);
+        }
+        addChain(work.ObjFXins[z], work.IDP_Ins[z], work.nIDP_Ins[z], work.okIDP_Ins[z]);
+        addChain(work.ObjFXaux1[z], work.IDP_Aux1[z], work.nIDP_Aux1[z], work.okIDP_Aux1[z]);
+        addChain(work.ObjFXaux2[z], work.IDP_Aux2[z], work.nIDP_Aux2[z], work.okIDP_Aux2[z]);
+        for (std::size_t l = 0; l < static_cast<std::size_t>(SetupArrangeClass::kLayers); ++l) {
+            addChain(work.ObjFXinsLR[z][l], work.IDL_Ins[z][l], work.nIDL_Ins[z][l], work.okIDL_Ins[z][l]);
+            const ObjAlgClass& alg = work.Obj_Alg[z][l];
+            if (work.IDL_Alg[z][l] > 0 && work.okIDL_Alg[z][l] && !alg.ROM) {
+                add(&alg, targetId(work.IDL_Alg[z][l], work.nIDL_Alg[z][l]));
+            }
+        }
+    }
+
+    const std::vector<Planned>& items() const { return items_; }
+
+private:
+    void addChain(const ObjFXChainClass& chain, int source, int newId, bool ticked) {
+        if (source > 0 && ticked && !chain.ROM) add(&chain, targetId(source, newId));
+    }
+
+    bool skipUnchanged_;
+    std::set<std::pair<std::size_t, int>> seen_;
+    std::vector<Planned> items_;
+};
+
+std::string kindWord(const Object& object) {
+    switch (object.index()) {
+        case 0: return "Multi";
+        case 1: return "Program";
+        case 2: return "FX Chain";
+        default: return "Alg";
+    }
+}
+
+// The planned objects that would go over other bytes the editor's store holds at their id.
+std::string occupied(const Plan& plan) {
+    std::string list;
+    for (const Planned& item : plan.items()) {
+        if (!std::visit([&](auto* object) { return otherInStore(*object, item.id); }, item.object)) continue;
+        if (!list.empty()) list += ", ";
+        list += kindWord(item.object) + " ID# " + DecimalText::padded(item.id, 4);
+    }
+    return list;
+}
+
+platform::Outcome queue(const Planned& item, bool skipUnchanged) {
+    struct Queue {
+        int id;
+        bool skip;
+        platform::Outcome operator()(const ObjSetupClass* o) const { return StoredObjectSending::Spool_Object(*o, id, skip); }
+        platform::Outcome operator()(const ObjProgramClass* o) const {
+            return StoredObjectSending::Spool_Object(*o, id, true, skip);
+        }
+        platform::Outcome operator()(const ObjFXChainClass* o) const { return StoredObjectSending::Spool_Object(*o, id, skip); }
+        platform::Outcome operator()(const ObjAlgClass* o) const {
+            // An algorithm is queued or skipped (empty or unchanged); it is never refused.
+            (void)StoredObjectSending::Spool_Object(*o, id, skip);
+            return {};
+        }
+    };
+    return std::visit(Queue{item.id, skipUnchanged}, item.object);
+}
+
+// Checks, asks, queues and starts: the common end of both sends.
+SendResult send(const Plan& plan, bool skipUnchanged) {
+    if (!MIDI_Module::OnLine()) return {false, platform::Outcome::failed(OffLineText())};
+    if (plan.items().empty()) return {};
+    if (const std::string ids = occupied(plan); !ids.empty()) {
+        if (MsgWin::Ask(OverwriteQuestion(ids)) != MsgWin::kYes) return {};
+    }
+    if (platform::Outcome fresh = Write_Module::NewSpool(); !fresh) return {false, std::move(fresh)};
+    platform::Outcome outcome;
+    for (const Planned& item : plan.items()) outcome += queue(item, skipUnchanged);
+    SpoolClass& spool = Write_Module::CurrentSpool();
+    if (spool.Count() == 0) return {false, std::move(outcome)};
+    spool.Start(SpoolClass::kStartSmall);
+    return {true, std::move(outcome)};
+}
+
+}  // namespace
+
+std::string OffLineText() { return "The instrument is off line: nothing was sent."; }
+
+std::string OverwriteQuestion(const std::string& occupied) {
+    return "The instrument holds other objects at " + occupied + ". Write over them?";
+}
+
+SendResult SendSetupArr(const SetupArrangeClass& record, bool skipUnchanged) {
+    Verification verified = Verify_Me(record);
+    if (!verified.ok) return {false, std::move(verified.problem)};
+    if (record.SetNo < 1 || record.SetNo > Loader_declar::OBJrange_Stp()) {
+        return {false, platform::Outcome::failed("Cannot send the Multi to ID# " + std::to_string(record.SetNo) + "!")};
+    }
+    const SetupArrangeClass work = Renumbered(record);
+    Plan plan(skipUnchanged);
+    plan.add(&work.ObjSet, record.SetNo);
+    for (int z = 0; z < SetupArrangeClass::kZones; ++z) plan.addZone(work, z, true);
+    return send(plan, skipUnchanged);
+}
+
+SendResult SendProgramArr(const SetupArrangeClass& record, bool skipUnchanged) {
+    Verification verified = Verify_Me(record);
+    if (!verified.ok) return {false, std::move(verified.problem)};
+    if (!userProgramId(record.SetNo)) {
+        return {false, platform::Outcome::failed("Cannot send the program to ID# " + std::to_string(record.SetNo) +
+                                                 ": a program goes to a user ID# from 1024 to 2047.")};
+    }
+    if (record.mCHAN < 0 || record.mCHAN >= SetupArrangeClass::kZones) return {};
+    const SetupArrangeClass work = Renumbered(record);
+    Plan plan(skipUnchanged);
+    plan.add(&work.ObjPrg[static_cast<std::size_t>(record.mCHAN)], record.SetNo);
+    plan.addZone(work, record.mCHAN, false);
+    return send(plan, skipUnchanged);
+}
+
+}  // namespace Arrangement

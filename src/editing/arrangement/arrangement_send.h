@@ -1,0 +1,45 @@
+#pragma once
+// Sending an arrangement to the instrument: the Multi (or the program) under the destination id the
+// write dialog chose (SetNo), with every ticked object it depends on, in one new send spool that
+// the small progress window shows.
+//
+// What is queued, in this order: the renumbered Multi copy under SetNo (a Multi arrangement), then
+// zone by zone each ticked object under its target id: the program (only to a user id, 1024 to
+// 2047), its insert, Aux1 and Aux2 chains, then layer by layer its insert chain and algorithm. An
+// object goes once, however many zones or layers use it; a chain or algorithm copy flagged as
+// factory is not sent. With skipUnchanged an object the editor's store already holds with the same
+// bytes is not sent either. A program arrangement sends the program of slot mCHAN under SetNo (a
+// user id) and its ticked chains and algorithms.
+//
+// The renumbering is done on a copy (Renumbered): the record keeps its copies as gathered. Each
+// object goes only when the instrument has acknowledged the message before (the spool), and the
+// editor's store takes an object only when the instrument has acknowledged its save, so a transfer
+// that fails or is cancelled leaves the store as it was; the progress window names what went.
+//
+// Nothing is sent, and the answer says why, when Verify_Me refuses (its message; quietly for a
+// hidden or empty list), SetNo is not an id the object may go to, the instrument is off line or
+// another transfer is being sent. When an object would go to an id where the editor's store holds
+// other bytes, the user is asked once, through the message window, before anything is sent; any
+// answer but Yes sends nothing.
+
+#include <string>
+
+#include "platform/problem.h"
+
+class SetupArrangeClass;
+
+namespace Arrangement {
+
+struct SendResult {
+    bool started = false;       // a transfer was started
+    platform::Outcome outcome;  // what refused the send or an object, for the caller to tell
+};
+
+[[nodiscard]] SendResult SendSetupArr(const SetupArrangeClass& record, bool skipUnchanged);
+[[nodiscard]] SendResult SendProgramArr(const SetupArrangeClass& record, bool skipUnchanged);
+
+// The texts of the refusals.
+std::string OffLineText();
+std::string OverwriteQuestion(const std::string& occupied);
+
+}  // namespace Arrangement

@@ -1,0 +1,36 @@
+#pragma once
+// The setup arrangement text (".5stp"): one Multi with every program, effect chain and algorithm it
+// depends on, as tagged records one after another with nothing between them, already renumbered to
+// the destination ids the user chose.
+//
+// Order: the Multi record under the id given; then for each zone slot 0 to 15 that holds a program
+// (source id above 0): the program record, its insert, Aux1 and Aux2 chain records (where their
+// source id is above 0), then layer by layer 0 to 31 the layer's insert chain and its algorithm
+// (where their source id is above 0). Each object record goes under its target id. Every gathered
+// object is written, ticked or not, factory or user, once per use; a copy without bytes gives a
+// record with an empty body.
+//
+// The Multi copy takes the new zone program ids and the program copies the new chain and
+// algorithm ids before they are written. That renumbering is done on a copy of the record, so the
+// record keeps its copies as gathered: clearing or changing the new ids later and rendering or
+// sending again starts from the gathered objects, never from an earlier renumbering.
+
+#include <string>
+
+#include "platform/problem.h"
+
+class SetupArrangeClass;
+
+namespace Arrangement {
+
+struct RenderedText {
+    std::string text;           // empty when nothing may be saved
+    platform::Outcome outcome;  // why, when the user is to be told
+};
+
+// The text of the arrangement with `setupId` as the Multi record's id (the hosts pass the id of the
+// Multi being arranged). Empty when Verify_Me refuses (its problem in `outcome`), and when the
+// Multi's bytes cannot be written as a record that reads back (told).
+[[nodiscard]] RenderedText RenderSTP(const SetupArrangeClass& record, int setupId);
+
+}  // namespace Arrangement
