@@ -113,6 +113,14 @@ void markFactoryIds(ObjectArray<Object>& objects, int first, int last) {
     for (int id = first; id <= last; ++id) objects[id].ROM = true;
 }
 
+// The image's array becomes the fresh one. Its own objects go first: their bytes live in the
+// array's blocks, which the move would free before the objects.
+template <class Object>
+void takeArray(ObjectArray<Object>& target, ObjectArray<Object>& fresh) {
+    target.clearAll();
+    target = std::move(fresh);
+}
+
 }  // namespace
 
 AllDataLoad Load_ALL_User(ZR5Class& image, std::string_view text, const ZR5Class& factory) {
@@ -145,10 +153,10 @@ AllDataLoad Load_ALL_User(ZR5Class& image, std::string_view text, const ZR5Class
     markFactoryEqual(fresh->FXXChain, factory.FXXChain, Loader_declar::OBJrange_Fxc());
     markFactoryEqual(fresh->Alg, factory.Alg, Loader_declar::OBJrange_alg());
 
-    image.Program = std::move(fresh->Program);
-    image.Setup = std::move(fresh->Setup);
-    image.FXXChain = std::move(fresh->FXXChain);
-    image.Alg = std::move(fresh->Alg);
+    takeArray(image.Program, fresh->Program);
+    takeArray(image.Setup, fresh->Setup);
+    takeArray(image.FXXChain, fresh->FXXChain);
+    takeArray(image.Alg, fresh->Alg);
     return load;
 }
 
