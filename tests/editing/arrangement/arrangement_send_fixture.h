@@ -41,7 +41,7 @@ protected:
     }
 
     ZR5Class& factory() { return *fileState().rom_OBJECT; }
-    SpoolClass& spool() { return *transport().SendSpool; }
+    SpoolClass& spool() { return Write_Module::CurrentSpool(); }
 
     // The host's gathering of a Multi from the image: its bytes into ObjSet, every zone through
     // Ad__Zone, the list shown and every row ticked that may be.
