@@ -64,11 +64,19 @@ TEST_F(Destinations, AssignUnusedTakesIdsTheEditorsStoreAndTheFactorySetLeaveFre
     EXPECT_EQ(record.nIDP_PN[0] + record.nIDP_Ins[0] + record.nIDL_Ins[0][0] + record.nIDL_Alg[1][0], 0);
 }
 
-TEST_F(Destinations, AssignUnusedGivesNoIdBeyondTheUserRange) {
+TEST_F(Destinations, AssignUnusedSearchesEachFamilysWholeRange) {
     for (int id = 1024; id <= 2046; ++id) store->Program(id).CopyFrom(ByteBuffer(1));
     Arrangement::AssignUnused(record, "PROG_");
     EXPECT_EQ(record.nIDP_PN[0], 2047);
     EXPECT_EQ(record.nIDP_PN[1], 0) << "no free user id is left: the program keeps its own";
+
+    // Chains run to 7000, beyond the 2560 of the other kinds.
+    for (int id = 1025; id <= 2560; ++id) store->FXXChain(id).CopyFrom(ByteBuffer(1));
+    for (int id = 2562; id <= 6999; ++id) store->FXXChain(id).CopyFrom(ByteBuffer(1));
+    Arrangement::AssignUnused(record, "INSRT");
+    EXPECT_EQ(record.nIDP_Ins[0], 2561);
+    EXPECT_EQ(record.nIDP_Aux1[0], 7000);
+    EXPECT_EQ(record.nIDL_Ins[0][0], 0);
 }
 
 TEST_F(Destinations, DestObjSetsOneRowAndRefusesWhatCannotGo) {
