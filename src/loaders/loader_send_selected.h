@@ -14,12 +14,14 @@
 // built again from the image at once. An FX chain or an algorithm goes alone.
 //
 // Nothing is sent, and the answer says why: off line; for a Multi or program destination outside the
-// user ids (1024 to 2047), an FX chain destination outside 1 to 7000 or an algorithm one outside
-// 1 to 2560, and a destination the editor's store flags as a factory object; when the user declines
-// to write over an object the editor's store holds with other bytes; when the arrangement refuses
-// (a ticked missing object). The editor's store takes each object only when the instrument has
-// saved it, so a cancelled or failed transfer leaves it as it was and the progress window says how
-// far the transfer came. The image never changes.
+// user ids (1024 to 2047, so a factory id too), an FX chain destination outside 1 to 7000 or an
+// algorithm one outside 1 to 2560, and a chain or algorithm destination the editor's store flags as
+// a factory object; when the arrangement refuses (a ticked missing object). Before objects go over
+// other bytes the editor's store holds at their ids the user is asked once; any answer but Yes
+// sends nothing (the arrangement's sends ask for their own objects). Nothing is selected and the
+// list is not built again when nothing was sent. The editor's store takes each object only when
+// the instrument has saved it, so a cancelled or failed transfer leaves it as it was and the
+// progress window says how far the transfer came. The image never changes.
 
 #include <optional>
 #include <string>
@@ -33,7 +35,8 @@ class ZR5Class;
 
 namespace LoaderSendSelected {
 
-// The write dialogs, which live in other window folders: the application wires them.
+// The write dialogs, which live in other window folders: the application wires them. The host
+// outlives the transfers SendSelected starts (the selection runs when the last one is saved).
 class Host {
 public:
     virtual ~Host() = default;
