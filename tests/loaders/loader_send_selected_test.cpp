@@ -212,6 +212,29 @@ TEST_F(LoaderSend, RefusedDestinationsSendAndSelectNothing) {
     EXPECT_TRUE(host.selected.empty());
 }
 
+TEST_F(LoaderSend, OffLineOneObjectSendsAndSelectsNothingAndSaysSo) {
+    MIDI_Module::Set_OnOffLine(false);
+    struct Case {
+        int kind;
+        int id;
+        int answer;
+    };
+    for (const Case& c : std::vector<Case>{{LoaderView::kPrograms, 1030, 1100},
+                                           {LoaderView::kMulti, 1024, 1100},
+                                           {LoaderView::kFXChains, 1100, 1200},
+                                           {LoaderView::kAlgorithms, 1030, 1200}}) {
+        SCOPED_TRACE(c.kind);
+        open(c.kind, c.id);
+        host.answer = c.answer;
+        const platform::Outcome outcome = press();
+        ASSERT_FALSE(outcome);
+        EXPECT_EQ(outcome.problem()->text, LoaderSendSelected::kOffLineText);
+    }
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_TRUE(host.selected.empty());
+    EXPECT_FALSE(store->Program(1100).OK());
+}
+
 TEST_F(LoaderSend, ATickedMissingObjectStopsTheSendAndWhatFollows) {
     putMulti(1040, "Gap", {1999});  // program 1999 is not in the image
     open(LoaderView::kMulti, 1040);
