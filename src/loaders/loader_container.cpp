@@ -35,7 +35,7 @@ QTableWidget* makeList(QWidget* parent, const platform::Rect& at, int columns, i
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setShowGrid(false);
     QFont font = list->font();
-    font.setPointSize(points);
+    font.setPixelSize(points);
     list->setFont(font);
     return list;
 }
@@ -104,7 +104,7 @@ void ZR5LoadCont::buildControls() {
     setLab_->setObjectName("SetLab");
     setLab_->setGeometry(qrect(kSetLab));
     QFont labFont = setLab_->font();
-    labFont.setPointSize(kSetLabPoints);
+    labFont.setPixelSize(kSetLabPoints);
     setLab_->setFont(labFont);
     setLab_->setStyleSheet(QStringLiteral("color: #E6E6E6"));
 
@@ -183,7 +183,7 @@ void ZR5LoadCont::ButtonO_Click() {
 }
 
 bool ZR5LoadCont::Save_Setup_Arrangements(bool showDialog, const std::string& path) {
-    const SaveResult result = LoaderContainer::Save_Setup_Arrangements(state_, showDialog, path, renderArrangement);
+    const SaveResult result = LoaderContainer::Save_Setup_Arrangements(state_, showDialog, path);
     platform::show(result.outcome);
     return result.saved;
 }
@@ -235,7 +235,8 @@ void ZR5LoadCont::showDisplays() {
     for (const auto& label : state_.LCDp.labels) p.push_back(QString::fromStdString(label));
     lcdp_->SetCaptions(p);
     buttonC_->setVisible(state_.ButtonC);
-    buttonC_->move(state_.ButtonCAt.left, state_.ButtonCAt.top);
+    // The dependency build puts "Send Selected" where its kind has it; until then it stays put.
+    if (state_.ButtonC) buttonC_->move(state_.ButtonCAt.left, state_.ButtonCAt.top);
     buttonO_->setVisible(state_.ButtonO);
     setLab_->setVisible(state_.SetLab);
 }

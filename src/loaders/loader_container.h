@@ -47,9 +47,6 @@ public:
     LoaderSendSelected::Host* sendHost = nullptr;
     // Where the options menu asks for its choice (tests answer it); by default the platform's pop-up.
     std::function<std::optional<int>()> chooseOption;
-    // The arrangement text of the Multi shown, which Save_Setup_Arrangements writes; without it
-    // nothing is saved.
-    LoaderContainer::RenderText renderArrangement;
 
     // The object list shows the kind (chooser row 0 to 3), the chooser following.
     void DisplayObj(int kind);

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "editing/arrangement/arrangement_destinations.h"
+#include "editing/arrangement/arrangement_text.h"
 #include "editing/arrangement/dependency_rows.h"
 #include "files/file_manager.h"
 #include "files/file_state.h"
@@ -96,11 +97,11 @@ void DependList_CellAction(LoaderView::State& state, int row, int column, bool c
     state.SAX->ObjEnable(r.tag, r.zone, r.layer, checked);
 }
 
-SaveResult Save_Setup_Arrangements(LoaderView::State& state, bool showDialog, const std::string& path,
-                                   const RenderText& render) {
-    if (!state.SAX || !state.SAX->ObjSet.OK() || !render) return {};
-    const std::string text = render(*state.SAX, state.mSetID);
-    if (text.empty()) return {};
+SaveResult Save_Setup_Arrangements(const LoaderView::State& state, bool showDialog, const std::string& path) {
+    if (!state.SAX || !state.SAX->ObjSet.OK()) return {};
+    Arrangement::RenderedText rendered = Arrangement::RenderSTP(*state.SAX, state.mSetID);
+    const std::string& text = rendered.text;
+    if (text.empty()) return {false, std::move(rendered.outcome)};
     if (showDialog || path.empty()) {
         fileState().FILEMANData = text;
         const auto result = QSR_FileM_Module::SetFileDial(kSetupArrangementKind, QSR_FileM_Module::kModeSave, path);

@@ -5,7 +5,7 @@
 // container's top-left corner.
 
 #include <array>
-#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,17 +77,15 @@ void RunOption(LoaderView::State& state, std::optional<int> tag);
 // for that row's tags. Another column, a row that is not there, or no arrangement changes nothing.
 void DependList_CellAction(LoaderView::State& state, int row, int column, bool checked);
 
-// The shown Multi's arrangement text of Multi mSetID, or "" when there is none to render.
-using RenderText = std::function<std::string(SetupArrangeClass& record, int setupId)>;
-// Saves the arrangement text of the Multi shown: through the save dialog of the setup arrangement
-// file type (".5stp") when asked to or when no path is given, else straight to the path. False, and
-// nothing written, without an arrangement of a Multi or with an empty text; a cancelled dialog is
-// false too. A file that cannot be written is answered as the problem.
+// Saves the arrangement text of the Multi shown (Multi mSetID): through the save dialog of the setup
+// arrangement file type (".5stp") when asked to or when no path is given, else straight to the path.
+// False, and nothing written, without an arrangement of a Multi or when the text cannot be rendered
+// (with the renderer's problem); a cancelled dialog is false too. A file that cannot be written is
+// answered as the problem.
 struct SaveResult {
     bool saved = false;
     platform::Outcome outcome;
 };
-SaveResult Save_Setup_Arrangements(LoaderView::State& state, bool showDialog, const std::string& path,
-                                   const RenderText& render);
+SaveResult Save_Setup_Arrangements(const LoaderView::State& state, bool showDialog, const std::string& path);
 
 }  // namespace LoaderContainer

@@ -79,7 +79,7 @@ ZR5_Loader::ZR5_Loader() {
     pathL_->setObjectName("PathL");
     pathL_->setGeometry(qrect(kPathL));
     QFont font = pathL_->font();
-    font.setPointSize(kPathPoints);
+    font.setPixelSize(kPathPoints);
     pathL_->setFont(font);
     pathL_->setStyleSheet(QStringLiteral("color: #E6E6E6"));
     pathL_->setWordWrap(false);

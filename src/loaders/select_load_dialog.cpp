@@ -31,7 +31,7 @@ SelectLoad::SelectLoad() {
         button->setObjectName(QStringLiteral("PushB%1").arg(b.index));
         button->setGeometry(qrect(b.rect));
         QFont font = button->font();
-        font.setPointSize(kButtonPoints);
+        font.setPixelSize(kButtonPoints);
         button->setFont(font);
         button->setAutoDefault(false);
         button->setDefault(b.isDefault);
@@ -47,7 +47,7 @@ SelectLoad::SelectLoad() {
     statO_->setAlignment(Qt::AlignCenter);
     statO_->setWordWrap(false);
     QFont font = statO_->font();
-    font.setPointSize(kStatOPoints);
+    font.setPixelSize(kStatOPoints);
     statO_->setFont(font);
 }
 
