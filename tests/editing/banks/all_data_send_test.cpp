@@ -61,7 +61,9 @@ TEST_F(SendUserAllTest, EachMessageWaitsForTheAcknowledgementAndTheStoreTakesOnl
     ASSERT_EQ(sent.messages.size(), 2U);
     EXPECT_EQ(sent.messages[1], spool().Item(1));
     // The Multi's data and save go; the first program is on its way when the instrument falls silent.
-    while (sent.messages.back() != spool().Item(2)) Write_Module::SpoolObjectReply(spool_test::objectAck(sent.messages.back()));
+    while (sent.messages.back() != spool().Item(2)) {
+        Write_Module::SpoolObjectReply(spool_test::objectAck(sent.messages.back()));
+    }
     Write_Module::SpoolObjectReply(spool_test::objectAck(sent.messages.back()));
     clock.advance(RequestTransaction::kAnswerTimeoutMs + 1);
 
