@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "app/about_window.h"
+#include "app/all_data_loader_opener.h"
 #include "app/app_object.h"
 #include "app/edit_command_windows.h"
 #include "app/effect_chain_editor_opener.h"
@@ -135,6 +136,8 @@ void QtAppWindows::Show(const std::string& window) {
         showEffectChainEditor();
     } else if (window == kProgramLibrarianWindow) {
         ShowProgramLibrarian();
+    } else if (window == kAllDataLoaderWindow) {
+        ShowAllDataLoader();
     } else {
         showStatus(notThereYet(window));
     }

@@ -21,7 +21,6 @@ constexpr std::pair<std::string_view, std::string_view> kWindowWords[] = {
     {"MIDI_IO", "The MIDI settings window"},
     {"VPiano", "The on-screen keyboard"},
     {"CCSliders", "The controller sliders window"},
-    {"ZR5_Loader", "The all-data loader"},
     {"VIMS", "The spoken list window"},
     {"TKit", "The template kit"},
     {"AboutWin", "The about window"},

@@ -110,7 +110,7 @@ TEST_F(MenuItemsTest, EveryItemDoesItsRowOrSaysWhatIsMissing) {
     };
     const Row rows[] = {
         {"FileSaveZR5as", {"file dialog Untitled"}},
-        {"FileLoadZR5", {"status The all-data loader" + kNotThere}},
+        {"FileLoadZR5", {"file dialog "}},  // the all-data open dialog; cancelled, no loader window stays
         {"ZR5forROZ", {"status The spoken list window" + kNotThere}},
         {"FilePreferences", {"window Preferences"}},
         {"ModePROGRAM", {"mode 0"}},
