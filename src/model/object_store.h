@@ -39,6 +39,17 @@ class ObjectArray {
 public:
     explicit ObjectArray(int lastId)
         : bytes_(std::make_unique<platform::BlockMemory>()), cells_(static_cast<std::size_t>(lastId) + 1) {}
+    ObjectArray(ObjectArray&&) noexcept = default;
+    // The objects go before the memory that holds their bytes: the cells are taken over first, and
+    // only then the block memory, so no old object outlives its bytes.
+    ObjectArray& operator=(ObjectArray&& other) noexcept {
+        if (this != &other) {
+            cells_ = std::move(other.cells_);
+            made_ = std::move(other.made_);
+            bytes_ = std::move(other.bytes_);
+        }
+        return *this;
+    }
 
     Object& operator[](int id) {
         std::unique_ptr<Object>& cell = cells_.at(index(id));

@@ -142,4 +142,18 @@ TEST(ObjectStore, ObjectsTakenOutOfAnArrayOutliveItsMemory) {
     EXPECT_EQ(store.Program[6].DATA.toString(), "again");
 }
 
+// An array moved over one that holds objects drops those objects before their bytes' memory, and
+// the objects it brings keep their bytes.
+TEST(ObjectStore, AnArrayMovedOverAFilledOneDropsItsObjectsFirst) {
+    ObjectArray<ObjProgramClass> kept(10);
+    ObjectArray<ObjProgramClass> incoming(10);
+    kept[3].CopyFrom(ByteBuffer::fromString("old three"));
+    incoming[4].CopyFrom(ByteBuffer::fromString("new four"));
+    kept = std::move(incoming);
+    EXPECT_TRUE(std::as_const(kept)[3].DATA.empty());
+    EXPECT_EQ(kept[4].DATA.toString(), "new four");
+    kept.clearAll();
+    EXPECT_TRUE(std::as_const(kept)[4].DATA.empty());
+}
+
 }  // namespace
