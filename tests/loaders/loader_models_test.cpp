@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,12 @@
 #include "loaders/loader_window_model.h"
 #include "platform/dialogs.h"
 #include "platform/file_dialogs.h"
+#include "editing/arrangement/arrangement_text.h"
+#include "files/file_manager.h"
+#include "model/object_store.h"
+#include "model/stored_setup_fixture.h"
+
+#include <unistd.h>
 
 namespace loader_models_test {
 namespace {
@@ -183,6 +190,45 @@ TEST(LoaderContainerSave, NoMultiArrangementSavesNothingAndAsksForNoFile) {
     EXPECT_FALSE(C::Save_Setup_Arrangements(state, false, "").saved);
     EXPECT_TRUE(files.requests.empty());
     platform::setFileDialogs(nullptr);
+}
+
+// Multi 1030 with one zone on program 1025, which the image does not hold (its row stays unticked).
+TEST(LoaderContainerSave, TheMultiArrangementGoesThroughTheSaveDialogOrStraightToThePath) {
+    ZR5Class image;
+    image.Setup(1030).CopyFrom(stored_setup_fixture::makeSetup("Split", {stored_setup_fixture::makeZone({.program = 1025})}));
+    LoaderView::State state;
+    state.mSetID = 1030;
+    state.SAX = std::make_unique<SetupArrangeClass>();
+    state.SAX->SetID = 1030;
+    state.SAX->ObjSet.CopyFrom(image.Setup(1030).DATA);
+    state.SAX->Ad__Zone(image, 0, 1025);
+    state.SAX->DepList.visible = true;
+    const std::string expected = Arrangement::RenderSTP(*state.SAX, 1030).text;
+    ASSERT_FALSE(expected.empty());
+
+    const std::string folder = "/tmp/zr5_loader_save_" + std::to_string(::getpid());
+    std::filesystem::create_directories(folder);
+    platform::ScriptedFileDialogs files;
+    platform::setFileDialogs(&files);
+    files.answers = {folder + "/chosen.5stp"};
+    const C::SaveResult viaDialog = C::Save_Setup_Arrangements(state, false, "");
+    EXPECT_TRUE(viaDialog.saved);
+    ASSERT_EQ(files.requests.size(), 1u);
+    EXPECT_EQ(files.requests[0].mode, platform::FileDialogMode::Save);
+    EXPECT_EQ(files.requests[0].filter.extension, ".5stp");
+    EXPECT_EQ(QSR_FileM_Module::Load_File(folder + "/chosen.5stp"), expected);
+
+    const C::SaveResult straight = C::Save_Setup_Arrangements(state, false, folder + "/direct.5stp");
+    EXPECT_TRUE(straight.saved);
+    EXPECT_EQ(files.requests.size(), 1u) << "a path and no dialog asked for: no dialog";
+    EXPECT_EQ(QSR_FileM_Module::Load_File(folder + "/direct.5stp"), expected);
+
+    files.answers = {std::nullopt};
+    EXPECT_FALSE(C::Save_Setup_Arrangements(state, true, folder + "/direct.5stp").saved) << "cancelled";
+    EXPECT_EQ(files.requests.size(), 2u);
+    EXPECT_FALSE(C::Save_Setup_Arrangements(state, false, folder + "/missing/x.5stp").outcome.ok());
+    platform::setFileDialogs(nullptr);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
