@@ -269,6 +269,20 @@ TEST_F(LoaderWindowTest, TheOptionsButtonPopsItsMenuAndRunsTheChosenTag) {
     EXPECT_EQ(c.DependList()->item(0, 0)->checkState(), Qt::Unchecked);
 }
 
+TEST_F(LoaderWindowTest, SendSelectedWithoutTheWriteDialogsSendsNothingAndSaysSo) {
+    ZR5_Loader& window = shown();
+    ZR5LoadCont& c = *window.ZR5PrgC();
+    threeRows(c);
+    c.state().ButtonC = true;
+    c.state().ButtonCAt = {552, 0};
+    c.refresh();
+    ASSERT_TRUE(c.ButtonC()->isVisible());
+    EXPECT_EQ(c.ButtonC()->pos(), QPoint(552, 0));
+    window_clicks::click(*c.ButtonC());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_NE(dialogs.messages[0].find("cannot send"), std::string::npos);
+}
+
 // Runs SelectMode while `act` works on the dialog once it is shown.
 int answer(const std::string& caption, const std::function<void(SelectLoad&)>& act) {
     QTimer::singleShot(0, [act] {
