@@ -16,6 +16,8 @@
 #include "platform/dialogs.h"
 #include "widgets/drawn_button.h"
 #include "widgets/lcd_display.h"
+#include "widgets/list_cell_colours.h"
+#include "widgets/list_cells.h"
 #include "widgets/list_window_parts.h"
 
 namespace {
@@ -158,6 +160,7 @@ void ZR5LoadCont::ListObj_Change() {
     if (!id) return;
     LoaderDependencies::LoadObject(state_, *image_, *id);
     refresh();
+    tintObjectList();
 }
 
 void ZR5LoadCont::DependList_CellAction(int row, int column, bool checked) {
@@ -211,15 +214,26 @@ void ZR5LoadCont::showObjectList() {
     listObj_->setRowCount(static_cast<int>(state_.ListObj.size()));
     for (int r = 0; r < listObj_->rowCount(); ++r) {
         const auto& row = state_.ListObj[static_cast<std::size_t>(r)];
-        auto* id = new QTableWidgetItem(QString::fromStdString(row.id));
-        id->setForeground(rgb(0xD3A412));
-        auto* name = new QTableWidgetItem(QString::fromStdString(row.name));
-        name->setForeground(Qt::white);
-        auto* spare = new QTableWidgetItem();
-        for (auto* item : {id, name, spare}) item->setBackground(Qt::black);
-        listObj_->setItem(r, 0, id);
-        listObj_->setItem(r, 1, name);
-        listObj_->setItem(r, 2, spare);
+        listObj_->setItem(r, 0, new QTableWidgetItem(QString::fromStdString(row.id)));
+        listObj_->setItem(r, 1, new QTableWidgetItem(QString::fromStdString(row.name)));
+        listObj_->setItem(r, 2, new QTableWidgetItem());
+    }
+    tintObjectList();
+}
+
+// The object list's cells in the loading lists' colours of the appearance: which row is selected
+// changes the text colour.
+void ZR5LoadCont::tintObjectList() {
+    const bool dark = Migration_Module::DarkAppearance();
+    const int selected = listObj_->currentRow();
+    const auto back = Migration_Module::ListCellBackColour(dark);
+    for (int r = 0; r < listObj_->rowCount(); ++r) {
+        for (int c = 0; c < listObj_->columnCount(); ++c) {
+            QTableWidgetItem* item = listObj_->item(r, c);
+            if (!item) continue;
+            if (back) item->setBackground(rgb(*back));
+            if (const auto text = Migration_Module::ListCellTextColour(dark, r, selected, c)) item->setForeground(rgb(*text));
+        }
     }
 }
 

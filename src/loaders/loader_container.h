@@ -68,6 +68,7 @@ private:
     void buildControls();
     void ResizeMe();
     void showObjectList();
+    void tintObjectList();
     void showDependList();
     void showDisList();
     void showDisplays();

@@ -33,6 +33,9 @@
 #include "widgets/drawn_button.h"
 #include "widgets/edit/progress_bar.h"
 #include "widgets/lcd_display.h"
+#include "widgets/list_cell_colours.h"
+#include "widgets/list_cells.h"
+#include "model/stored_setup_fixture.h"
 #include "widgets/widget_events.h"
 
 namespace loader_window_test {
@@ -203,6 +206,23 @@ TEST_F(LoaderWindowTest, TheKindChooserRelistsTheImage) {
     c.SelectObj()->setCurrentIndex(2);
     EXPECT_EQ(c.state().ModeP, 2);
     EXPECT_EQ(c.ListObj()->rowCount(), 0);
+}
+
+TEST_F(LoaderWindowTest, ChoosingARowOpensItsObjectAndTheSelectedRowTakesItsTextColour) {
+    ZR5_Loader& window = shown();
+    ZR5LoadCont& c = *window.ZR5PrgC();
+    c.ZR5mOBJ().Setup[1100].CopyFrom(stored_setup_fixture::makeSetup("Split", {stored_setup_fixture::makeZone({.program = 1025})}));
+    c.ZR5mOBJ().Setup[1200].CopyFrom(stored_setup_fixture::makeSetup("Layers", {stored_setup_fixture::makeZone({.program = 1026})}));
+    window.ListMultis();
+    ASSERT_EQ(c.ListObj()->rowCount(), 2);
+    c.ListObj()->selectRow(1);
+    EXPECT_EQ(c.state().mSetID, 1200);
+    ASSERT_TRUE(c.state().SAX);
+    EXPECT_TRUE(c.DependList()->isVisible());
+    EXPECT_EQ(c.DependList()->rowCount(), static_cast<int>(c.state().SAX->DepList.rows.size()));
+    const auto text = Migration_Module::ListCellTextColour(Migration_Module::DarkAppearance(), 1, 1, 0);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(c.ListObj()->item(1, 0)->foreground().color(), QColor::fromRgb(static_cast<QRgb>(*text)));
 }
 
 // A dependency list of three rows, the last a missing object.
