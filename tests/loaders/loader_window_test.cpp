@@ -188,6 +188,10 @@ TEST_F(LoaderWindowTest, CloseDiscardsTheWindowAndItsImage) {
     QApplication::processEvents();
     EXPECT_EQ(ZR5_Loader::existing(), nullptr);
     EXPECT_FALSE(ZR5_Loader::instance().ZR5PrgC()->ZR5mOBJ().Program[1024].OK()) << "a new, empty image";
+    ZR5_Loader::instance().CloseWindow();  // the load flow closes a window it never showed
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ZR5_Loader::existing(), nullptr);
 }
 
 TEST_F(LoaderWindowTest, TheKindChooserRelistsTheImage) {
