@@ -170,6 +170,8 @@ void PatternChooserWindow::ShowLib(bool show) {
     library_->TextColor = show ? QColor(Qt::white) : kLibraryText;
     library_->reDraw(false);
     libraryPane_->setVisible(show);
+    if (show) libraryPane_->raise();  // over the chooser's own controls
+    library_->raise();
     ResizeMe();
 }
 

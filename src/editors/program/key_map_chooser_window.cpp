@@ -217,6 +217,7 @@ void KeyMSel::ShowLib(bool show) {
         ResizeMe();
     }
     libraryPane_->setVisible(show);
+    if (show) libraryPane_->raise();  // over the chooser's own controls
     library_->raise();
 }
 

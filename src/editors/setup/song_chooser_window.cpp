@@ -137,6 +137,7 @@ void SongSelect::ShowLib(bool show) {
     library_->reDraw(false);
     if (show) libraryPane_->setGeometry(0, 0, width(), height());
     libraryPane_->setVisible(show);
+    if (show) libraryPane_->raise();  // over the chooser's own controls
     library_->raise();
 }
 
