@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "codec/object_kinds.h"
 #include "model/name_fields.h"
 #include "model/object_name_field.h"
 #include "model/object_store.h"
@@ -47,7 +48,6 @@ constexpr std::size_t kLayerName = LayerIntClass::kNameOffset;
 constexpr std::size_t kProgramChains[] = {109, 121, 133};
 // The chain fields read 0 unless DATA holds the common block up to the last parameter that names one.
 constexpr std::size_t kLeastForChains = 152;
-constexpr int kLastListedChain = 2560;
 constexpr int kLastUnlistedAlgorithm = 1024;
 constexpr int kFxModeOwnInsert = 1;
 
@@ -200,7 +200,7 @@ int ObjProgramClass::FUN_Alg_Layer_ID(int layer) const {
 std::vector<int> ObjProgramClass::Get_ObjDep_PrgFX() const {
     std::vector<int> ids;
     const auto listed = [&ids](int id) {
-        if (id >= 1 && id <= kLastListedChain) ids.push_back(id);
+        if (id >= 1 && id <= Loader_declar::OBJrange_Fxc()) ids.push_back(id);
     };
     for (std::size_t field : kProgramChains) listed(DATA.size() < kLeastForChains ? 0 : wordAt(field));
     for (int k = 0; k < FUN_Layer_Count(); ++k) listed(FUN_FX_Layer_ID(k));

@@ -110,7 +110,8 @@ public:
     int FUN_Alg_Layer_ID(int layer) const;     // layer byte 158 x 256 + layer byte 160
 
     // --- the objects a program depends on ---
-    // Effect chain ids 1 to 2560: insert, AUX 1, AUX 2, then each layer's insert chain.
+    // Effect chain ids 1 to Loader_declar::OBJrange_Fxc(): insert, AUX 1, AUX 2, then each layer's
+    // insert chain.
     std::vector<int> Get_ObjDep_PrgFX() const;
     // Algorithm ids above 1024 of the layers, in layer order.
     std::vector<int> Get_ObjDep_PrgAlg() const;

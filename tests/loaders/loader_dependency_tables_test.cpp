@@ -46,9 +46,9 @@ TEST(LoaderDependencyTableRows, TheWidthListsGiveThirteenColumns) {
 class LoaderDependencyTables_Image : public ::testing::Test, public loader_fixture::LoaderImage {
 protected:
     LoaderDependencyTables_Image() {
-        // The insert chain is also layer 1's; three layers share algorithm 1025; algorithm 1024 and
-        // chain 2561 are never listed.
-        putProgram(1030, {.name = "Lead", .insert = 12, .aux1 = 2561,
+        // The insert chain is also layer 1's; three layers share algorithm 1025; chain 2561 is
+        // listed (chains run to 7000); algorithm 1024 and chain 7001 are never listed.
+        putProgram(1030, {.name = "Lead", .insert = 12, .aux1 = 2561, .aux2 = 7001,
                           .layers = {{.fxMode = 1, .chain = 12, .alg = 1025},
                                      {.fxMode = 0, .chain = 0, .alg = 1025},
                                      {.fxMode = 0, .chain = 0, .alg = 1025},
@@ -70,9 +70,9 @@ protected:
 TEST_F(LoaderDependencyTables_Image, TheProgramsTableListsEachProgramWithItsChainsAndAlgorithms) {
     EXPECT_TRUE(LoaderDependencyTables::_DisplayProgramsDependencies_Action(state, *image, bar));
     const std::vector<Row> expected{
-        row(1, {{3, "1030"}, {4, "Lead"}}), row(2, {{5, "0012"}, {6, "Hall"}}), row(3, {{5, "0012"}, {6, "Hall"}}),
-        row(4, {{7, "1025"}}),              row(5, {{7, "1025"}}),              row(6, {{7, "1025"}}),
-        row(7, {{3, "1100"}, {4, "Pad"}}),
+        row(1, {{3, "1030"}, {4, "Lead"}}), row(2, {{5, "0012"}, {6, "Hall"}}), row(3, {{5, "2561"}, {6, "Wide"}}),
+        row(4, {{5, "0012"}, {6, "Hall"}}), row(5, {{7, "1025"}}),              row(6, {{7, "1025"}}),
+        row(7, {{7, "1025"}}),              row(8, {{3, "1100"}, {4, "Pad"}}),
     };
     EXPECT_EQ(state.DisList.rows, expected);
     EXPECT_EQ(state.DisList.widths, LoaderDependencyTables::ColumnWidths(LoaderDependencyTables::kProgramWidths));

@@ -121,11 +121,14 @@ TEST_F(StoredProgramObject, LayerFieldsAndIdRewrites) {
     EXPECT_EQ(p.DATA.u8(109), 1);
     EXPECT_EQ(p.DATA.u8(110), 44);
     p.Change_Insert(0);
-    p.Change_AUX1(2561);
+    p.Change_AUX1(7001);
     p.Change_AUX2(7);
     p.Change_LayInsert(0, 7);
     p.Change_LayInsert(1, 300);
-    EXPECT_EQ(p.Get_ObjDep_PrgFX(), (std::vector<int>{7, 7, 300}));
+    EXPECT_EQ(p.Get_ObjDep_PrgFX(), (std::vector<int>{7, 7, 300})) << "0 and ids beyond 7000 are no chains";
+    p.Change_AUX1(7000);
+    p.Change_Insert(2561);
+    EXPECT_EQ(p.Get_ObjDep_PrgFX(), (std::vector<int>{2561, 7000, 7, 7, 300})) << "chains run to 7000";
 
     p.DATA.setU8(layer1 + 280, 1);
     p.DATA.setU8(layer1 + 281, 0);

@@ -43,7 +43,7 @@ Ids ZonePrograms(const ObjSetupClass& setup, int setupId) {
 }
 
 Ids ProgramChains(const ObjProgramClass& program, int /*programId*/) {
-    // The program lists chain ids 1 to 2560 only, all inside the image's array.
+    // The program lists chain ids 1 to OBJrange_Fxc() only, all inside the image's array.
     return Ids{program.Get_ObjDep_PrgFX(), {}};
 }
 

@@ -6,8 +6,8 @@
 // - a setup depends on the program of each zone, zones 0 up to its zone count - 1 (at most 16), in
 //   zone order; duplicates stay;
 // - a program depends on its insert, aux 1 and aux 2 effect chains, then on each layer's insert
-//   chain (ids 1 to 2560 only), and on each layer's algorithm (ids 1025 and above only); duplicates
-//   stay.
+//   chain (ids 1 to Loader_declar::OBJrange_Fxc() only), and on each layer's algorithm (ids 1025
+//   and above only); duplicates stay.
 // The ids come from an image read from a file: an id beyond the image's array of its kind is
 // skipped and told; a zone program 0 (no program) is skipped without a word.
 

@@ -1,8 +1,9 @@
 #pragma once
-// WriteFX, "Save FX Chain to the ZR5": the modal dialog that picks the stored id (1 to 2560) and
-// the name under which an effect chain is written. Kind 13 stores the chain in edit, reads it back
-// and puts the id into the effect slot the editor was opened for; kind 997 only hands the id to
-// the all-data loader. Its logic is WriteChainDialog::Model's (write_chain_dialog_model.h).
+// WriteFX, "Save FX Chain to the ZR5": the modal dialog that picks the stored id and the name under
+// which an effect chain is written. Kind 13 stores the chain in edit under an id 1 to 2560, reads
+// it back and puts the id into the effect slot the editor was opened for; kind 997 only hands an id
+// 1 to 7000 (every chain id) to the all-data loader. Its logic is WriteChainDialog::Model's
+// (write_chain_dialog_model.h).
 
 #include <optional>
 #include <string>

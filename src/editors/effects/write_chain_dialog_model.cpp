@@ -19,14 +19,15 @@ constexpr std::size_t kStoredNameBytes = 16;
 constexpr std::size_t kHandedNameBytes = 20;
 inline const std::string kWhat = "FX Chain";
 
-// The leading whole number of the text (a fraction dropped); 0 for text that is not a number.
-int typedNumber(const std::string& text) {
+// The leading whole number of the text (a fraction dropped); 0 for text that is not a number, and
+// last + 1 for a number beyond `last`.
+int typedNumber(const std::string& text, int last) {
     std::size_t i = text.find_first_not_of(' ');
     if (i == std::string::npos) return 0;
     long value = 0;
     for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
         value = value * 10 + (text[i] - '0');
-        if (value > kLastId) return kLastId + 1;  // beyond every row
+        if (value > last) return last + 1;  // beyond every row
     }
     return static_cast<int>(value);
 }
@@ -94,7 +95,7 @@ void Model::ShowMe(int id, int kind, int layer, const std::string& name, const s
     selectedRow.reset();
     BankList.clear();
     const ZR5Class* store = editState().ZR5OBJ;
-    for (int each = 1; each <= kLastId; ++each) {
+    for (int each = 1; each <= LastId(); ++each) {
         Row row{each, {}};
         if (store != nullptr && each <= store->FXXChain.lastId()) row.name = store->FXXChain[each].Name();
         BankList.push_back(std::move(row));
@@ -103,6 +104,8 @@ void Model::ShowMe(int id, int kind, int layer, const std::string& name, const s
     showDestination();
     notify();
 }
+
+int Model::LastId() const { return TypeX == kKindLoaderDestination ? Loader_declar::OBJrange_Fxc() : kLastId; }
 
 void Model::BankList_Change(int row) {
     if (row < 0 || row >= static_cast<int>(BankList.size())) return;
@@ -115,7 +118,7 @@ void Model::BankList_Change(int row) {
 
 void Model::EFT_TextChange(const std::string& text) {
     EFT = text;
-    const int v = typedNumber(text);
+    const int v = typedNumber(text, LastId());
     if (v < 1 || v > static_cast<int>(BankList.size())) return;
     gonX = true;
     BankList_Change(v - 1);
@@ -123,7 +126,7 @@ void Model::EFT_TextChange(const std::string& text) {
 }
 
 void Model::WriteB_Action() {
-    if (writing_ || PNX < 1 || PNX > kLastId) return;
+    if (writing_ || PNX < 1 || PNX > LastId()) return;
     if (TypeX == kKindLoaderDestination) return end({Result::Ended::Chosen, PNX});
     if (TypeX != kKindWriteChainInEdit) return;
     statusShown = true;

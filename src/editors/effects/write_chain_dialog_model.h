@@ -1,7 +1,8 @@
 #pragma once
 // What the write effect chain dialog (WriteFX, "Save FX Chain to the ZR5") shows and does, without
-// Qt. It lists the ids 1 to 2560 with the names of the chains the object store holds, takes a
-// destination by a row or a typed id, and a name.
+// Qt. It lists the ids 1 to 2560 (kind 997: every chain id, 1 to Loader_declar::OBJrange_Fxc())
+// with the names of the chains the object store holds, takes a destination by a row or a typed id,
+// and a name. Write takes only an id of the list.
 //
 // Kind 13 writes the chain in edit: Write sends the store command under the id with the name
 // (printable ASCII only, at most 16 bytes: every other character becomes "?", and the name is cut
@@ -39,7 +40,7 @@ inline const std::string kReceiving = "Receiving FX Chain...";
 inline const std::string kNotConnected = "Not connected to the instrument: the chain was not written.";
 inline constexpr int kWidth = 603;
 inline constexpr int kHeight = 202;
-inline constexpr int kLastId = 2560;
+inline constexpr int kLastId = 2560;  // the chains the instrument stores from the editor
 inline constexpr int kNameCharacters = 16;
 inline constexpr int kRequestDelayMs = 244;
 inline constexpr int kCloseDelayMs = 200;
@@ -108,6 +109,9 @@ public:
     void CancelB_Action();
     // The request timer fired: the stored chain is read back.
     void TimerReq_Action();
+
+    // The last id of the list and of Write: kLastId, or every chain id for the loader (kind 997).
+    int LastId() const;
 
     // What the window shows.
     int TypeX = 0;

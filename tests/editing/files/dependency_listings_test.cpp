@@ -1,5 +1,5 @@
 // Listing programs and setups with their dependencies: the lines, repeated uses, the walk over ids
-// 1 to 2560, ids beyond the image, and that nothing is sent or stored.
+// 1 to 2560, chains up to 7000, ids beyond the image, and that nothing is sent or stored.
 
 #include "editing/files/dependency_listings.h"
 
@@ -32,14 +32,17 @@ TEST_F(DependencyListingsTest, SetupsListTheirZoneProgramsEachTimeTheyAreUsed) {
     EXPECT_FALSE(store->Program(1100).OK());
 }
 
-TEST_F(DependencyListingsTest, ProgramsAreListedUpTo2560) {
-    putProgram(*image, 2300, "High", {.aux1 = 20, .layerChains = {0}, .layerAlgorithms = {7000}});
+TEST_F(DependencyListingsTest, ProgramsAreListedUpTo2560WithTheirChainsUpTo7000) {
+    putProgram(*image, 2300, "High",
+               {.insert = 3000, .aux1 = 20, .aux2 = 7001, .layerChains = {7000}, .layerAlgorithms = {7000}});
     putProgram(*image, 3000, "Beyond");
     putChain(*image, 21, "Unused");  // present but used by no program
+    putChain(*image, 3000, "Wide");
+    putChain(*image, 7000, "Last");
 
     const Write_Module::DependencyListing listing = Write_Module::DisplayProgram_ALL_obj(*image, bar);
-    // Chain 20 is absent from the image, algorithm 7000 beyond its array.
-    EXPECT_EQ(listing.lines, std::vector<std::string>{"PRG 2300 High"});
+    // Chain 20 is absent from the image, chain 7001 and algorithm 7000 beyond their arrays.
+    EXPECT_EQ(listing.lines, (std::vector<std::string>{"PRG 2300 High", "FXC 3000 Wide", "FXC 7000 Last"}));
     EXPECT_EQ(listing.skipped.text(), "Program 2300: algorithm ID# 7000 lies outside 1 to 5120 and was skipped.");
     EXPECT_EQ(grids.programs, 0);
 

@@ -11,12 +11,14 @@ namespace {
 
 using DependencySetsTest = BulkSendTest;
 
-// Program 1100 uses chain 12 as insert chain and again on layer 0, chain 2600 (beyond the chains
-// that are followed) on layer 1, algorithm 1030 on layer 0 and factory algorithm 1024 on layer 1.
+// Program 1100 uses chain 12 as insert chain and again on layer 0, chain 3000 on layer 1, chain
+// 7001 (beyond every chain id) as aux 2, algorithm 1030 on layer 0 and factory algorithm 1024 on
+// layer 1.
 void putSharedPrograms(ZR5Class& image) {
-    putProgram(image, 1100, "Pad", {.insert = 12, .aux1 = 13, .layerChains = {12, 2600}, .layerAlgorithms = {1030, 1024}});
+    putProgram(image, 1100, "Pad",
+               {.insert = 12, .aux1 = 13, .aux2 = 7001, .layerChains = {12, 3000}, .layerAlgorithms = {1030, 1024}});
     putProgram(image, 5, "Bass", {.aux2 = 14, .layerChains = {0}, .layerAlgorithms = {0}});
-    for (const int chain : {12, 13, 14, 2600}) putChain(image, chain, "Fx" + std::to_string(chain));
+    for (const int chain : {12, 13, 14, 3000}) putChain(image, chain, "Fx" + std::to_string(chain));
     for (const int alg : {1024, 1030}) putAlg(image, alg);
 }
 
@@ -27,19 +29,19 @@ TEST_F(DependencySetsTest, ASetupGoesWithItsZoneProgramsAndTheirDependencies) {
 
     ASSERT_EQ(Write_Module::SpoolSetup_ALL_obj(*image, bar, true).text(), "");
     EXPECT_EQ(objects(), (std::vector<std::string>{"Setup: 0003 Split", "Program: 1100 Pad", "FX Chain: 0012 Fx12",
-                                                   "FX Chain: 0013 Fx13", "Alg 1030", "Program: 0005 Bass",
-                                                   "FX Chain: 0014 Fx14", "Setup: 0004 Next"}));
+                                                   "FX Chain: 0013 Fx13", "FX Chain: 3000 Fx3000", "Alg 1030",
+                                                   "Program: 0005 Bass", "FX Chain: 0014 Fx14", "Setup: 0004 Next"}));
     EXPECT_EQ(grids.programs, 4);  // after each present zone program, queued or not
 
     // Without the flag an object reached twice goes twice.
     spool().Cancel();
     ASSERT_EQ(Write_Module::SpoolSetup_ALL_obj(*image, bar, false).text(), "");
     EXPECT_EQ(objects(), (std::vector<std::string>{"Setup: 0003 Split", "Program: 1100 Pad", "FX Chain: 0012 Fx12",
-                                                   "FX Chain: 0013 Fx13", "FX Chain: 0012 Fx12", "Alg 1030",
-                                                   "Program: 0005 Bass", "FX Chain: 0014 Fx14", "Program: 1100 Pad",
-                                                   "FX Chain: 0012 Fx12", "FX Chain: 0013 Fx13", "FX Chain: 0012 Fx12",
-                                                   "Alg 1030", "Setup: 0004 Next", "Program: 0005 Bass",
-                                                   "FX Chain: 0014 Fx14"}));
+                                                   "FX Chain: 0013 Fx13", "FX Chain: 0012 Fx12", "FX Chain: 3000 Fx3000",
+                                                   "Alg 1030", "Program: 0005 Bass", "FX Chain: 0014 Fx14",
+                                                   "Program: 1100 Pad", "FX Chain: 0012 Fx12", "FX Chain: 0013 Fx13",
+                                                   "FX Chain: 0012 Fx12", "FX Chain: 3000 Fx3000", "Alg 1030",
+                                                   "Setup: 0004 Next", "Program: 0005 Bass", "FX Chain: 0014 Fx14"}));
 }
 
 TEST_F(DependencySetsTest, ProgramsGoInOrderAndTheGridIsRedrawnOnce) {
@@ -49,7 +51,7 @@ TEST_F(DependencySetsTest, ProgramsGoInOrderAndTheGridIsRedrawnOnce) {
 
     ASSERT_EQ(Write_Module::SpoolProgram_ALL_obj(*image, bar, true).text(), "");
     EXPECT_EQ(objects(), (std::vector<std::string>{"Program: 0005 Bass", "FX Chain: 0014 Fx14", "Program: 1100 Pad",
-                                                   "FX Chain: 0012 Fx12", "Alg 1030"}));
+                                                   "FX Chain: 0012 Fx12", "FX Chain: 3000 Fx3000", "Alg 1030"}));
     EXPECT_EQ(grids.programs, 1);
     // The bar showed ids 1 to 2048 and was hidden before the transfer started.
     EXPECT_EQ(bar.calls, (std::vector<std::string>{"show", "value 1", "hide"}));

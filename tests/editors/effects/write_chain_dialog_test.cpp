@@ -155,6 +155,32 @@ TEST_F(WriteChainDialogTest, TheLoaderGetsTheChosenIdAndNothingIsSent) {
     EXPECT_TRUE(sent.messages.empty());
 }
 
+// The loader's destination may be any chain id, 1 to 7000, from the list or typed; beyond it Write
+// does nothing and the dialog stays open.
+TEST_F(WriteChainDialogTest, TheLoaderTakesEveryChainIdUpTo7000) {
+    store->FXXChain[3000].CopyFrom(namedChain("Wide"));
+    Model& listed = open(3000, WriteChainDialog::kKindLoaderDestination);
+    ASSERT_EQ(listed.BankList.size(), 7000U);
+    EXPECT_EQ(listed.BankList[2999].name, "Wide");
+    listed.WriteB_Action();
+    EXPECT_EQ(listed.result(), (WriteChainDialog::Result{WriteChainDialog::Result::Ended::Chosen, 3000}));
+
+    Model& typed = open(7, WriteChainDialog::kKindLoaderDestination);
+    typed.EFT_TextChange("7000");
+    EXPECT_EQ(typed.selectedRow, 6999);
+    typed.EFT_TextChange("7001");
+    EXPECT_EQ(typed.PNX, 7000) << "an id beyond the chains is not taken";
+    typed.WriteB_Action();
+    EXPECT_EQ(typed.result(), (WriteChainDialog::Result{WriteChainDialog::Result::Ended::Chosen, 7000}));
+    EXPECT_EQ(view.closed, 2);
+
+    Model& beyond = open(7001, WriteChainDialog::kKindLoaderDestination);
+    beyond.WriteB_Action();
+    EXPECT_EQ(beyond.result().ended, WriteChainDialog::Result::Ended::Cancelled);
+    EXPECT_EQ(view.closed, 2);
+    EXPECT_TRUE(sent.messages.empty());
+}
+
 // Write sends the store command (id 2100 = bank 16, number 52; the chain in edit 34 = 0x22; op
 // 0x11; 16 name bytes and two NUL) and the leave command, and the chain still counts as changed.
 TEST_F(WriteChainDialogTest, WriteStoresTheChainInEditAndLeavesBoxEditing) {
