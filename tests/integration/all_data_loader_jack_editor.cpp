@@ -28,6 +28,7 @@
 #include "loaders/loader_container.h"
 #include "loaders/loader_window.h"
 #include "midi/transport.h"
+#include "model/edit_state.h"
 #include "platform/file_dialogs.h"
 #include "platform/notices.h"
 #include "support/store_fixtures.h"
@@ -153,7 +154,10 @@ bool sendsProgramWithDependencies(SentMessages& sent) {
     passed = check(answers.writeOpened, "the program write dialog opened and Write was pressed on its proposed id") && passed;
     passed = check(runUntil([] { return !transport().SendSpoolON; }), "the spool ends") && passed;
     passed = check(jack_app::settles(sent) && sent.messages.size() > mark, "the send's exchange settles") && passed;
-    return passed;
+    const int channel = editState().CUR_CHANNEL;
+    return check(editState().CUR_Prg[static_cast<std::size_t>(channel)] == kProgramId,
+                 "the current channel is changed to the program written, 1030") &&
+           passed;
 }
 
 bool runsTheLoader(SentMessages& sent) {
