@@ -95,6 +95,7 @@ public:
     }
     bool customChosen = false;
     bool writeOpened = false;
+    int proposed = -1;  // the destination the write dialog showed when it opened
 
 private:
     void answer() {
@@ -104,6 +105,7 @@ private:
         }
         if (WritePRG::Dialog* write = WritePRG::openDialog(); write != nullptr && write->isVisible() && !writeOpened) {
             writeOpened = true;
+            proposed = write->model().Destination();
             write->WriteB->click();
         }
     }
@@ -151,7 +153,8 @@ bool sendsProgramWithDependencies(SentMessages& sent) {
 
     const std::size_t mark = sent.messages.size();
     jack_app::click(*cont.ButtonC());
-    passed = check(answers.writeOpened, "the program write dialog opened and Write was pressed on its proposed id") && passed;
+    passed = check(answers.writeOpened && answers.proposed == kProgramId,
+                   "the program write dialog proposed the program's own id, 1030, and Write was pressed") && passed;
     passed = check(runUntil([] { return !transport().SendSpoolON; }), "the spool ends") && passed;
     passed = check(jack_app::settles(sent) && sent.messages.size() > mark, "the send's exchange settles") && passed;
     const int channel = editState().CUR_CHANNEL;

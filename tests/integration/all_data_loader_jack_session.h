@@ -9,9 +9,10 @@
 // load-all-data command (the file dialog answered with its path), chooses "Custom" in the load-mode
 // dialog, lists the programs, clicks program 1030 (its dependency rows come up ticked), presses
 // "Send Selected" and writes to the program's own id in the program write dialog. The instrument
-// program holds back the acknowledgement of every save for a second and then checks, from the file's own records, that it stores each of the four objects byte for
-// byte and that they came in the order they are queued: the program, its insert and Aux1 chains,
-// its layer's algorithm, each written whole (prepared, sent, saved) before the next began.
+// program holds back the acknowledgement of every save for a second, during which nothing more may
+// come, and then checks, from the file's own records, that it stores each of the four objects byte
+// for byte and that they came in the order they are queued: the program, its insert and Aux1
+// chains, its layer's algorithm, each written whole (prepared, sent, saved) before the next began.
 
 #include <cstddef>
 #include <fstream>
