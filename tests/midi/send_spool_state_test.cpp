@@ -7,6 +7,7 @@
 
 #include "midi/protocol/request_transaction.h"
 #include "midi/transport.h"
+#include "platform/notices.h"
 #include "send_spool_fixture.h"
 #include "support/byte_literals.h"
 
@@ -166,6 +167,39 @@ TEST_F(SendSpoolStateTest, CancelEndsAtOnceAndIgnoresTheAcknowledgementInFlight)
     const std::size_t calls = progress.calls.size();
     spool.Cancel();  // not being sent: nothing happens
     EXPECT_EQ(progress.calls.size(), calls);
+}
+
+// A transfer that stops early names the whole objects whose every message was acknowledged: a
+// message of an object kind code begins an object, the messages after it up to the next belong to it.
+TEST_F(SendSpoolStateTest, AStoppedTransferSaysWhichObjectsReachedTheInstrument) {
+    platform::RecordingNotices notices;
+    platform::setNotices(&notices);
+    frames.push_back(sectionFrame(1030, 3));
+    auto twoObjects = [&](SpoolClass& spool) {
+        spool.Add(frames[0], "", 138);  // a prepare message carries no caption
+        spool.Add(frames[1], "Prog 1030", -1);
+        spool.Add(frames[2], "FX Chain 1100", 156);
+        spool.Add(frames[3], "FX Chain 1100", -1);
+    };
+    SpoolClass cancelled;
+    twoObjects(cancelled);
+    cancelled.Start(SpoolClass::kStartSmall);
+    for (int i = 0; i < 3; ++i) cancelled.Acknowledge(ackOf(frames[static_cast<std::size_t>(i)]));
+    cancelled.Cancel();  // the chain's last message is in flight
+    SpoolClass silent;
+    twoObjects(silent);
+    silent.Start(SpoolClass::kStartSmall);
+    clock.advance(RequestTransaction::kAnswerTimeoutMs);
+    SpoolClass sections;  // no whole object in it: nothing to tell
+    fill(sections, {frames[0]});
+    sections.Start(SpoolClass::kStartSmall);
+    sections.Cancel();
+    platform::setNotices(nullptr);
+    std::vector<std::string> told;
+    for (const platform::Notice& notice : notices.log.notices()) told.push_back(notice.text);
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        "1 of 2 objects reached the instrument before the transfer stopped: Prog 1030.",
+                        "None of the 2 objects reached the instrument."}));
 }
 
 TEST_F(SendSpoolStateTest, StartNeedsMessagesAndAKnownKind) {

@@ -8,6 +8,7 @@
 #include "midi/protocol/protocol_state.h"
 #include "midi/transfer/transfer_state.h"
 #include "model/change_hub.h"
+#include "platform/notices.h"
 #include "platform/timer.h"
 
 SpoolClass::SpoolClass() = default;
@@ -94,8 +95,43 @@ void SpoolClass::messageAnswered(int index) {
 void SpoolClass::timedOut() {
     if (!Running() || !inFlight_) return;
     if (!inFlightRefused_) showStatus(RequestTransaction::kNoAnswerText);
+    tellReached();
     end();
     Write_Module::spoolProgress().Halted();
+}
+
+namespace {
+
+// Object kind codes start at 100; section numbers and -1 mark the further messages of an object.
+bool beginsObject(int itemType) { return itemType >= 100; }
+
+}  // namespace
+
+std::string SpoolClass::ReachedText() const {
+    const int acknowledged = pointer_ - (inFlight_ ? 1 : 0);
+    std::vector<std::string> reached;
+    int objects = 0;
+    for (int first = 0; first < Count(); ++first) {
+        if (!beginsObject(itemType(first))) continue;
+        ++objects;
+        int last = first;
+        std::string caption = ItemDesc(first);  // the prepare message may have none: its data's then
+        while (last + 1 < Count() && !beginsObject(itemType(last + 1))) {
+            ++last;
+            if (caption.empty()) caption = ItemDesc(last);
+        }
+        if (last < acknowledged) reached.push_back(caption);
+    }
+    if (objects == 0) return {};
+    if (reached.empty()) return "None of the " + std::to_string(objects) + " objects reached the instrument.";
+    std::string names;
+    for (const std::string& name : reached) names += (names.empty() ? "" : ", ") + name;
+    return std::to_string(reached.size()) + " of " + std::to_string(objects) +
+           " objects reached the instrument before the transfer stopped: " + names + ".";
+}
+
+void SpoolClass::tellReached() const {
+    if (const std::string text = ReachedText(); !text.empty()) platform::notices().add(text);
 }
 
 void SpoolClass::Stop() {
@@ -111,7 +147,9 @@ void SpoolClass::Contin() {
 }
 
 void SpoolClass::Cancel() {
-    if (Running()) Finish();
+    if (!Running()) return;
+    tellReached();
+    Finish();
 }
 
 void SpoolClass::Finish() {

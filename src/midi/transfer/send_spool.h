@@ -118,7 +118,8 @@ public:
     void Contin();
     // The Cancel button or the window closed by the user while the spool is being sent: the
     // transfer ends at once and the window closes; the acknowledgement of the message in flight is
-    // ignored. Nothing happens when the spool is not being sent.
+    // ignored; the user is told which whole objects reached the instrument. Nothing happens when the
+    // spool is not being sent.
     void Cancel();
 
     // Ends the spool: Write_Module::SendSpoolON is cleared, the queue emptied and the window closed.
@@ -127,6 +128,11 @@ public:
     // longer being sent; Write_Module::SendSpoolON is left as it is.
     void Clear();
 
+    // Which whole objects of the queue (a message whose item type is an object kind code begins one;
+    // it ends before the next such message) had every message acknowledged, as a sentence naming
+    // their captions; empty when the queue holds no whole object. A cancelled or failed transfer
+    // tells it the user.
+    std::string ReachedText() const;
     // Runs `action` when the instrument has acknowledged message `index`.
     void OnAcknowledged(int index, std::function<void()> action);
     // The instrument has acknowledged message `index`: its actions run, once.
@@ -146,6 +152,7 @@ private:
     void timedOut();
     void end();
     void showStatus(const std::string& text);
+    void tellReached() const;
 
     std::vector<Entry> items_;
     std::optional<int> startedKind_;
