@@ -1,0 +1,7 @@
+#include "app/destination_chooser_door.h"
+
+namespace app {
+
+void attachDestinationChooser() {}
+
+}  // namespace app
