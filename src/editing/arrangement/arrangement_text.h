@@ -1,4 +1,8 @@
 #pragma once
+// The arrangement texts, the content of the arrangement files: tagged records one after another
+// with nothing between them, each record the object's own record writer gives (Format_STP,
+// Format_PRG, Format_FXC, Format_Alg), its bytes raw.
+//
 // The setup arrangement text (".5stp"): one Multi with every program, effect chain and algorithm it
 // depends on, as tagged records one after another with nothing between them, already renumbered to
 // the destination ids the user chose.
@@ -16,6 +20,7 @@
 // sending again starts from the gathered objects, never from an earlier renumbering.
 
 #include <string>
+#include <string_view>
 
 #include "platform/problem.h"
 
@@ -32,5 +37,21 @@ struct RenderedText {
 // Multi being arranged). Empty when Verify_Me refuses (its problem in `outcome`), and when the
 // Multi's bytes cannot be written as a record that reads back (told).
 [[nodiscard]] RenderedText RenderSTP(const SetupArrangeClass& record, int setupId);
+
+// The program arrangement text (".5prg") of the program in slot mCHAN: its record under
+// `programId`, then the records of its insert, Aux1 and Aux2 chains (source id above 0), then layer
+// by layer 0 to 31 the layer's insert chain (source id above 0) and its algorithm (source id above
+// 0 and the copy holding bytes), each under its target id; the program copy renumbered as for
+// RenderSTP, on a throw-away copy.
+// A program without a chain or an algorithm gives its program record alone. Empty when the list is
+// hidden or mCHAN names no slot (quietly), and, told in `outcome`, when the slot holds no program,
+// when a ticked row's object is missing (Verify_Me's problem) and when `programId` is outside 0 to
+// 9999 (the record's four digits).
+[[nodiscard]] RenderedText RenderPRG(const SetupArrangeClass& record, int programId);
+
+// The object kind code a dependency row's kind text (column 1, or its tag) stands for, by its first
+// four characters: "Lr A" algorithm 149, "Lr I", "AUX1", "AUX2" and "INSR" effect chain 156, "PROG"
+// program 138, "SETU" Multi 155; 0 for any other text.
+int Det_Type(std::string_view kind);
 
 }  // namespace Arrangement

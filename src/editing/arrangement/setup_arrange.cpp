@@ -71,6 +71,32 @@ void zero(Table& table) {
     for (auto& zone : table) zone.fill({});
 }
 
+// The objects of a store: copies of its cells' bytes.
+class StoreSource final : public Arrangement::ObjectSource {
+public:
+    explicit StoreSource(const ZR5Class& store) : store_(store) {}
+    ObjProgramClass program(int id) const override {
+        ObjProgramClass copy;
+        copy.CopyFrom(bytesAt(store_.Program, id));
+        return copy;
+    }
+    ObjFXChainClass chain(int id) const override {
+        ObjFXChainClass copy;
+        copy.CopyFrom(bytesAt(store_.FXXChain, id));
+        return copy;
+    }
+    ObjAlgClass alg(int id) const override {
+        ObjAlgClass copy;
+        // An algorithm that is neither 24 bytes nor their older packed form is refused and the
+        // copy stays empty: it shows as missing.
+        (void)copy.CopyFrom(bytesAt(store_.Alg, id));
+        return copy;
+    }
+
+private:
+    const ZR5Class& store_;
+};
+
 }  // namespace
 
 SetupArrangeClass::SetupArrangeClass() : ObjFXinsLR(kZones), Obj_Alg(kZones) { IDP_PNLAYS.fill(-1); }
@@ -93,19 +119,26 @@ void SetupArrangeClass::Reset() {
 }
 
 void SetupArrangeClass::Ad__Zone(const ZR5Class& source, int zone, int programId) {
-    if (!validZone(zone)) return;
-    IDP_PN[zone] = programId;
-    ObjPrg[zone] = ObjProgramClass();
-    ObjPrg[zone].CopyFrom(bytesAt(source.Program, programId));
-    Ad_Program(zone);
-    Ad_ProgInsert(source, zone);
-    Ad_ProgAux1(source, zone);
-    Ad_ProgAux2(source, zone);
-    Ad_LayIns(source, zone);
-    Ad_LayAlg(source, zone);
+    Take_Zone(StoreSource(source), zone, programId);
 }
 
 void SetupArrangeClass::Ad__ProgramEdit(const ZR5Class& source, int zone) {
+    Take_ProgramEdit(StoreSource(source), zone);
+}
+
+void SetupArrangeClass::Take_Zone(const Arrangement::ObjectSource& source, int zone, int programId) {
+    if (!validZone(zone)) return;
+    IDP_PN[zone] = programId;
+    ObjPrg[zone] = source.program(programId);
+    Ad_Program(zone);
+    Take_ProgramChain(source, zone, ChainRole::Insert);
+    Take_ProgramChain(source, zone, ChainRole::Aux1);
+    Take_ProgramChain(source, zone, ChainRole::Aux2);
+    Take_LayerChains(source, zone);
+    Take_LayerAlgs(source, zone);
+}
+
+void SetupArrangeClass::Take_ProgramEdit(const Arrangement::ObjectSource& source, int zone) {
     if (!validZone(zone)) return;
     const ObjProgramClass& program = ObjPrg[zone];
     IDP_Ins[zone] = program.PAR_GET_Common(kInsertChainParameter);
@@ -113,11 +146,11 @@ void SetupArrangeClass::Ad__ProgramEdit(const ZR5Class& source, int zone) {
     IDP_Aux2[zone] = program.PAR_GET_Common(kAux2ChainParameter);
     readProgramIds(zone);
     for (int layer = 0; layer <= IDP_PNLAYS[zone]; ++layer) ObjFXinsLR[zone][layer] = ObjFXChainClass();
-    Ad_ProgInsert(source, zone);
-    Ad_ProgAux1(source, zone);
-    Ad_ProgAux2(source, zone);
-    Ad_LayIns(source, zone);
-    Ad_LayAlg(source, zone);
+    Take_ProgramChain(source, zone, ChainRole::Insert);
+    Take_ProgramChain(source, zone, ChainRole::Aux1);
+    Take_ProgramChain(source, zone, ChainRole::Aux2);
+    Take_LayerChains(source, zone);
+    Take_LayerAlgs(source, zone);
 }
 
 // The layer count and each gathered layer's FX mode, insert chain and algorithm.
@@ -155,7 +188,7 @@ void SetupArrangeClass::Ad_Program(int zone) {
     }
 }
 
-void SetupArrangeClass::gatherProgramChain(const ZR5Class& source, int zone, ChainRole role) {
+void SetupArrangeClass::Take_ProgramChain(const Arrangement::ObjectSource& source, int zone, ChainRole role) {
     if (!validZone(zone)) return;
     struct Role {
         ZoneTable<int> SetupArrangeClass::*ids;
@@ -171,24 +204,28 @@ void SetupArrangeClass::gatherProgramChain(const ZR5Class& source, int zone, Cha
     const int id = (this->*r.ids)[zone];
     if (id <= 0) return;
     ObjFXChainClass& copy = (this->*r.copies)[zone];
-    copy = ObjFXChainClass();
-    copy.CopyFrom(bytesAt(source.FXXChain, id));
+    copy = source.chain(id);
     copy.ROM = equalsFactory(&ZR5Class::FXXChain, id, copy.DATA);
     DependencyRow& row = appendRow(DepList, r.tag, std::string(r.tag), id, zone, 0);
     fillOrigin(row, copy.OK(), copy.ROM, std::string(Arrangement::kNameIndent) + copy.Name());
 }
 
-void SetupArrangeClass::Ad_ProgInsert(const ZR5Class& source, int zone) { gatherProgramChain(source, zone, ChainRole::Insert); }
-void SetupArrangeClass::Ad_ProgAux1(const ZR5Class& source, int zone) { gatherProgramChain(source, zone, ChainRole::Aux1); }
-void SetupArrangeClass::Ad_ProgAux2(const ZR5Class& source, int zone) { gatherProgramChain(source, zone, ChainRole::Aux2); }
+void SetupArrangeClass::Ad_ProgInsert(const ZR5Class& source, int zone) {
+    Take_ProgramChain(StoreSource(source), zone, ChainRole::Insert);
+}
+void SetupArrangeClass::Ad_ProgAux1(const ZR5Class& source, int zone) {
+    Take_ProgramChain(StoreSource(source), zone, ChainRole::Aux1);
+}
+void SetupArrangeClass::Ad_ProgAux2(const ZR5Class& source, int zone) {
+    Take_ProgramChain(StoreSource(source), zone, ChainRole::Aux2);
+}
 
 // `numbered`: the two-step gatherers' row, labelled with the layer number and tagged with the
 // layer; the one-pass gatherer's row carries the bare tag and no layer.
-void SetupArrangeClass::gatherLayerChain(const ZR5Class& source, int zone, int layer, bool numbered) {
+void SetupArrangeClass::takeLayerChain(const Arrangement::ObjectSource& source, int zone, int layer, bool numbered) {
     const int id = IDL_Ins[zone][layer];
     ObjFXChainClass& copy = ObjFXinsLR[zone][layer];
-    copy = ObjFXChainClass();
-    copy.CopyFrom(bytesAt(source.FXXChain, id));
+    copy = source.chain(id);
     copy.ROM = equalsFactory(&ZR5Class::FXXChain, id, copy.DATA);
     const std::string tag(Arrangement::kTagLayerInsert);
     DependencyRow& row = appendRow(DepList, tag, numbered ? tag + std::to_string(layer + 1) : tag, id, zone,
@@ -196,13 +233,10 @@ void SetupArrangeClass::gatherLayerChain(const ZR5Class& source, int zone, int l
     fillOrigin(row, copy.OK(), copy.ROM, std::string(Arrangement::kNameIndent) + copy.Name());
 }
 
-void SetupArrangeClass::gatherLayerAlg(const ZR5Class& source, int zone, int layer, bool numbered) {
+void SetupArrangeClass::takeLayerAlg(const Arrangement::ObjectSource& source, int zone, int layer, bool numbered) {
     const int id = IDL_Alg[zone][layer];
     ObjAlgClass& copy = Obj_Alg[zone][layer];
-    copy = ObjAlgClass();
-    // An algorithm that is neither 24 bytes nor their older packed form is refused and the copy
-    // stays empty: it shows as missing.
-    (void)copy.CopyFrom(bytesAt(source.Alg, id));
+    copy = source.alg(id);
     copy.ROM = equalsFactory(&ZR5Class::Alg, id, copy.DATA);
     const std::string tag(Arrangement::kTagLayerAlg);
     const std::string number = std::to_string(layer + 1);
@@ -212,32 +246,36 @@ void SetupArrangeClass::gatherLayerAlg(const ZR5Class& source, int zone, int lay
     fillOrigin(row, copy.OK(), copy.ROM, name);
 }
 
-void SetupArrangeClass::Ad_LayIns(const ZR5Class& source, int zone) {
+void SetupArrangeClass::Take_LayerChains(const Arrangement::ObjectSource& source, int zone) {
     if (!validZone(zone)) return;
     for (int layer = 0; layer <= std::min(IDP_PNLAYS[zone], kLayers - 1); ++layer) {
         if (IDL_FXMode[zone][layer] == 1 && IDL_Ins[zone][layer] > 0) {
-            gatherLayerChain(source, zone, layer, true);
+            takeLayerChain(source, zone, layer, true);
         } else {
             IDL_Ins[zone][layer] = 0;
         }
     }
 }
 
-void SetupArrangeClass::Ad_LayAlg(const ZR5Class& source, int zone) {
+void SetupArrangeClass::Take_LayerAlgs(const Arrangement::ObjectSource& source, int zone) {
     if (!validZone(zone)) return;
     for (int layer = 0; layer <= std::min(IDP_PNLAYS[zone], kLayers - 1); ++layer) {
-        if (IDL_Alg[zone][layer] > 0) gatherLayerAlg(source, zone, layer, true);
+        if (IDL_Alg[zone][layer] > 0) takeLayerAlg(source, zone, layer, true);
     }
 }
 
+void SetupArrangeClass::Ad_LayIns(const ZR5Class& source, int zone) { Take_LayerChains(StoreSource(source), zone); }
+void SetupArrangeClass::Ad_LayAlg(const ZR5Class& source, int zone) { Take_LayerAlgs(StoreSource(source), zone); }
+
 void SetupArrangeClass::Ad_ProgLayObj(const ZR5Class& source, int zone) {
     if (!validZone(zone)) return;
+    const StoreSource store(source);
     readProgramIds(zone);
     for (int layer = 0; layer <= IDP_PNLAYS[zone]; ++layer) {
         ObjFXinsLR[zone][layer] = ObjFXChainClass();
-        if (IDL_Ins[zone][layer] > 0) gatherLayerChain(source, zone, layer, false);
+        if (IDL_Ins[zone][layer] > 0) takeLayerChain(store, zone, layer, false);
         Obj_Alg[zone][layer] = ObjAlgClass();
-        if (IDL_Alg[zone][layer] > 0) gatherLayerAlg(source, zone, layer, false);
+        if (IDL_Alg[zone][layer] > 0) takeLayerAlg(store, zone, layer, false);
     }
 }
 

@@ -26,6 +26,22 @@
 #include "editing/arrangement/dependency_rows.h"
 #include "model/object_store.h"
 
+namespace Arrangement {
+
+// Where the gathering steps take the objects they copy: the store a host gathers from, or the
+// records of an arrangement file's text. Each answers a new object with the bytes the source holds
+// for that id; an empty object where it holds none, where they do not read, and for an id beyond
+// the store's array of the kind (chains 7000, programs and algorithms 5120).
+class ObjectSource {
+public:
+    virtual ~ObjectSource() = default;
+    virtual ObjProgramClass program(int id) const = 0;
+    virtual ObjFXChainClass chain(int id) const = 0;
+    virtual ObjAlgClass alg(int id) const = 0;
+};
+
+}  // namespace Arrangement
+
 class SetupArrangeClass {
 public:
     static constexpr int kZones = 16;
@@ -115,6 +131,15 @@ public:
     // gathers each layer's chain (any FX mode) and algorithm, rows alternating layer by layer.
     void Ad_ProgLayObj(const ZR5Class& source, int zone);
 
+    // --- the same steps over any source: the gatherers above take a store, the importers the
+    // records of a file's text, so both fill the same tables and rows ---
+    enum class ChainRole { Insert, Aux1, Aux2 };
+    void Take_Zone(const Arrangement::ObjectSource& source, int zone, int programId);
+    void Take_ProgramEdit(const Arrangement::ObjectSource& source, int zone);
+    void Take_ProgramChain(const Arrangement::ObjectSource& source, int zone, ChainRole role);
+    void Take_LayerChains(const Arrangement::ObjectSource& source, int zone);
+    void Take_LayerAlgs(const Arrangement::ObjectSource& source, int zone);
+
     // --- ticking ---
     // Sets the enabled flag a row's tags name; any other tag, or a zone or layer out of range,
     // changes nothing.
@@ -124,9 +149,7 @@ public:
     void EditSelectAll(bool flag);
 
 private:
-    enum class ChainRole { Insert, Aux1, Aux2 };
-    void gatherProgramChain(const ZR5Class& source, int zone, ChainRole role);
     void readProgramIds(int zone);
-    void gatherLayerChain(const ZR5Class& source, int zone, int layer, bool numbered);
-    void gatherLayerAlg(const ZR5Class& source, int zone, int layer, bool numbered);
+    void takeLayerChain(const Arrangement::ObjectSource& source, int zone, int layer, bool numbered);
+    void takeLayerAlg(const Arrangement::ObjectSource& source, int zone, int layer, bool numbered);
 };

@@ -1,0 +1,40 @@
+#pragma once
+// Importing an arrangement from the text of an arrangement file (the record's ArrData): the
+// counterpart of the gathering from a store. The same steps fill the same tables and write rows of
+// the same layout; only the objects come from the file's records, found by kind and id (the first
+// record of an id wins; their order does not matter, and records no slot names are ignored).
+//
+// A record that is missing, damaged or too short to be its object leaves the object empty: its row
+// shows "!", so the record cannot be sent or saved while that row is ticked. A chain or an algorithm
+// is factory ("ROM") when its bytes equal those of the factory object of the same id. Counts and
+// ids read from the file are bounded as the gathering bounds them: a program claiming more than 32
+// layers has its first 32 read (its program row marked "!"), and a chain id beyond 7000 or an
+// algorithm id beyond 5120 is a missing object. The import shows no message and leaves the
+// object store alone.
+
+#include <string_view>
+
+#include "model/stored_program.h"
+
+class SetupArrangeClass;
+
+namespace Arrangement {
+
+// The program of the text's program record of `id`; empty when there is none or it does not read.
+ObjProgramClass ProgramRecordOf(std::string_view text, int id);
+
+// Zone `zone` (0-15) of a Multi arrangement, whose program has id `programId`: the program from
+// its record, its "PROG_" row, then its chains' and layers' objects and rows.
+void Im__Zone(SetupArrangeClass& record, int zone, int programId);
+// A program arrangement: everything the program the host put into ObjPrg(channel) depends on; no
+// row for the program, and an empty layer insert copy for each of its layers first.
+void Im__ProgramEdit(SetupArrangeClass& record, int channel);
+
+// The steps, in the order the two above call them.
+void Im_ProgInsert(SetupArrangeClass& record, int zone);
+void Im_ProgAux1(SetupArrangeClass& record, int zone);
+void Im_ProgAux2(SetupArrangeClass& record, int zone);
+void Im_LayIns(SetupArrangeClass& record, int zone);
+void Im_LayAlg(SetupArrangeClass& record, int zone);
+
+}  // namespace Arrangement
