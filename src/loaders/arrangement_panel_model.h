@@ -148,10 +148,13 @@ private:
     void showSetupCaptions(const ObjSetupClass& setup);
     void startFill(SetupArrangeClass& record);
     void present(SetupArrangeClass& record, bool fromStore);
-    platform::Outcome externalFill(std::unique_ptr<SetupArrangeClass> fresh);
+    FileResult externalFill(std::unique_ptr<SetupArrangeClass> fresh);
 
     Kind kind_;
     Host& host_;
+    // Held while the model lives: a selection made after a transfer finds out whether it may still
+    // reach the host.
+    std::shared_ptr<Host*> hostAlive_;
 };
 
 }  // namespace ArrangementPanel
