@@ -180,7 +180,12 @@ public:
     // a block the setup in edit refuses is answered too, and the other blocks are still copied.
     // The id names the setup in the problem's text.
     [[nodiscard]] platform::Outcome Bring_Setup_Obj(int id) const;
-    void Convert(const ZR5SetupClass&) const {}
+    // The stored form of the setup in edit, the inverse of Bring_Setup_Obj: its name (20 bytes, NUL
+    // filled, cut at 20), "ZR5", its base block with its category and zone count, its effect block
+    // and its zones 0 .. NoOfZones - 1, each at the length its own pad types and key-trigger count
+    // give it. A setup in edit without a whole base or effect block, or with a zone it counts that
+    // does not hold its layout, is refused with the problem and DATA stays as it was.
+    [[nodiscard]] platform::Outcome Convert(const ZR5SetupClass& setup);
 
     // --- data-file record ---
     // "Set**Dat*>" id "Set*-Dat*>" DATA "<Set*-Dat*" "<Set**Dat*" id, the id to at least 4 digits. A

@@ -2,7 +2,11 @@
 // the setup in edit.
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "codec/codec_state.h"
 #include "codec/decimal_text.h"
@@ -75,6 +79,33 @@ bool ObjSetupClass::Zone_Delete(int zone) {
 }
 
 // --- the setup in edit ---
+
+platform::Outcome ObjSetupClass::Convert(const ZR5SetupClass& setup) {
+    const auto refused = [](const std::string& what) {
+        return platform::Outcome::failed("The Multi in edit holds no " + what + ": it was not taken.");
+    };
+    if (setup.DAT_B.size() < kBaseLength) return refused("base data");
+    if (setup.DAT_F.size() < kFXLength) return refused("effects data");
+    const int zones = std::clamp(setup.NoOfZones, 0, kMaxZones);
+    constexpr auto kName = static_cast<std::size_t>(ZR5SetupClass::kNameLength);
+    ByteBuffer stored = ByteBuffer::fromString(setup.SetupName().substr(0, kName));
+    stored.resize(kName);
+    stored.append(std::string_view("ZR5"));
+    ByteBuffer base = setup.DAT_B.mid(0, kBaseLength);
+    const auto category = static_cast<std::uint8_t>(std::clamp(setup.CatM, 0, kLargestByte));
+    base.setU8(static_cast<std::size_t>(ZR5SetupClass::kCategoryByte), category);
+    base.setU8(static_cast<std::size_t>(ZR5SetupClass::kZoneCountByte), static_cast<std::uint8_t>(zones));
+    stored.append(base);
+    stored.append(setup.DAT_F.mid(0, kFXLength));
+    for (int i = 0; i < zones; ++i) {
+        const ByteBuffer& zone = setup.DAT_Z[static_cast<std::size_t>(i)];
+        const std::optional<std::size_t> length = MeasureZone(zone);
+        if (!length) return refused("whole " + setup.ZoneName(i));
+        stored.append(zone.mid(0, *length));
+    }
+    DATA = std::move(stored);
+    return {};
+}
 
 platform::Outcome ObjSetupClass::Bring_Setup_Obj(int id) const {
     if (!codecState().OFF_LINE || !OK()) return {};

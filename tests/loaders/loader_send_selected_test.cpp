@@ -15,6 +15,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/send_spool_fixture.h"
 #include "model/change_hub.h"
+#include "support/spool_objects.h"
 
 namespace loader_send_selected_test {
 namespace {
@@ -83,20 +84,10 @@ protected:
     SpoolClass& spool() { return *transport().SendSpool; }
     // The captions of the objects queued, one per object, in spool order.
     std::vector<std::string> queuedObjects() {
-        std::vector<std::string> out;
-        if (!transport().SendSpool) return out;
-        for (int i = 0; i + 1 < spool().Count(); ++i) {
-            if (spool().itemType(i) != ObjectMessages::kFollowOnItem) out.push_back(spool().ItemDesc(i + 1));
-        }
-        return out;
+        if (!transport().SendSpool) return {};
+        return test_support::spooledObjects(spool());
     }
-    void acknowledgeAll() {
-        while (transport().SendSpoolON) {
-            const std::size_t before = sent.messages.size();
-            Write_Module::SpoolObjectReply(spool_test::objectAck(sent.messages.back()));
-            if (sent.messages.size() == before) break;
-        }
-    }
+    void acknowledgeAll() { test_support::acknowledgeAll(sent); }
     void list(int kind) { LoaderObjectList::DisplayObj(state, *image, kind); }
     void open(int kind, int id) {
         list(kind);

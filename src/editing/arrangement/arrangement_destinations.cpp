@@ -1,11 +1,16 @@
 #include "editing/arrangement/arrangement_destinations.h"
 
+#include <algorithm>
+#include <optional>
 #include <type_traits>
+#include <vector>
 
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
+#include "editing/arrangement/destination_chooser.h"
 #include "editing/arrangement/setup_arrange.h"
 #include "files/file_state.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
 
@@ -79,6 +84,81 @@ bool idFree(std::string_view family, int id) {
     return !holds(editState().ZR5OBJ, family, id) && !holds(fileState().rom_OBJECT.get(), family, id);
 }
 
+
+platform::Outcome outsideRange(int id, IdRange range) {
+    return platform::Outcome::failed(" ID# " + DecimalText::padded(id, 4) + " is outside " +
+                                     DecimalText::padded(range.first, 4) + " to " + DecimalText::padded(range.last, 4) +
+                                     ".");
+}
+
+platform::Outcome alreadyAssigned(int id) {
+    return platform::Outcome::failed(" ID# " + DecimalText::padded(id, 4) + " is already assigned.");
+}
+
+// One new id a sequential run gives.
+struct Change {
+    Cell cell;
+    int newId = 0;
+};
+
+// The first row of (tag, zone, layer); row 0 when none is.
+std::size_t startRow(const SetupArrangeClass& record, std::string_view tag, int zone, int layer) {
+    const std::vector<Row>& rows = record.DepList.rows;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].tag == tag && rows[i].zone == zone && rows[i].layer == layer) return i;
+    }
+    return 0;
+}
+
+// The new ids of a run from `first`: programs by zone from `zone`, chains and algorithms by row.
+std::vector<Change> sequentialRun(SetupArrangeClass& record, std::string_view tag, int zone, int layer, int first,
+                                  int last) {
+    std::vector<Change> run;
+    const std::string_view family = FamilyOf(tag);
+    int next = first;
+    if (family == kTagProgram) {
+        for (int z = std::max(zone, 0); z < SetupArrangeClass::kZones; ++z) {
+            const Cell cell = cellOf(record, kTagProgram, z, 0);
+            if (*cell.source < 1) continue;
+            // A program past the last id keeps its source id.
+            run.push_back({cell, next <= last ? next++ : 0});
+        }
+        return run;
+    }
+    std::vector<Row>& rows = record.DepList.rows;
+    for (std::size_t i = startRow(record, tag, zone, layer); i < rows.size(); ++i) {
+        if (FamilyOf(rows[i].tag) != family) continue;
+        const Cell cell = cellOf(record, rows[i].tag, rows[i].zone, rows[i].layer);
+        if (!cell || (family == kTagLayerAlg && *cell.source < 1)) continue;
+        // A chain past the last id keeps its new id and still counts; an algorithm does not count.
+        if (next <= last) run.push_back({cell, next});
+        if (next <= last || family == kTagInsert) ++next;
+    }
+    return run;
+}
+
+// The first id of the run that an object of the family outside it (another source object) goes
+// to: its target after the run, each run cell with its new id.
+std::optional<int> clashOf(SetupArrangeClass& record, std::string_view family, const std::vector<Change>& run) {
+    const auto targetAfter = [&run](Cell cell) {
+        for (const Change& change : run) {
+            if (change.cell.source == cell.source) return change.newId >= 1 ? change.newId : *cell.source;
+        }
+        return cell.target();
+    };
+    for (const Change& change : run) {
+        const int id = targetAfter(change.cell);
+        std::optional<int> clash;
+        forEachCell(record, family, [&](Cell other) {
+            if (clash || other.source == change.cell.source || *other.source <= 0) return;
+            if (*other.source == *change.cell.source) return;
+            if (targetAfter(other) == id) clash = id;
+        });
+        if (clash) return clash;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Verification Verify_Me(const SetupArrangeClass& record) {
@@ -94,6 +174,7 @@ Verification Verify_Me(const SetupArrangeClass& record) {
 }
 
 void ClearAllnewdest(SetupArrangeClass& record) {
+    if (record.DepList.empty()) return;
     for (const std::string_view family : {kTagProgram, kTagInsert, kTagLayerAlg}) {
         forEachCell(record, family, [](Cell cell) { *cell.newId = 0; });
     }
@@ -132,37 +213,71 @@ bool CheckForObj(const SetupArrangeClass& record, std::string_view tag, int zone
     return used;
 }
 
-platform::Outcome DestObj(SetupArrangeClass& record, std::string_view tag, int zone, int layer, int id) {
+platform::Outcome SetNewId(SetupArrangeClass& record, std::string_view tag, int zone, int layer, int id) {
     const Cell cell = cellOf(record, tag, zone, layer);
     if (!cell) return {};
     if (id != 0) {
         const IdRange range = DestinationRange(FamilyOf(tag));
-        if (id < range.first || id > range.last) {
-            return platform::Outcome::failed(" ID# " + DecimalText::padded(id, 4) + " is outside " +
-                                             DecimalText::padded(range.first, 4) + " to " +
-                                             DecimalText::padded(range.last, 4) + ".");
-        }
-        if (CheckForObj(record, tag, zone, layer, id)) {
-            return platform::Outcome::failed(" ID# " + DecimalText::padded(id, 4) + " is already assigned.");
-        }
+        if (id < range.first || id > range.last) return outsideRange(id, range);
+        if (CheckForObj(record, tag, zone, layer, id)) return alreadyAssigned(id);
     }
     *cell.newId = id;
     Reset_NewIDs(record);
     return {};
 }
 
+platform::Outcome DestObj(SetupArrangeClass& record, std::string_view tag, int currentId, int zone, int layer,
+                          const std::string& objectText) {
+    const Cell cell = cellOf(record, tag, zone, layer);
+    if (!cell || currentId == 0) return {};
+    auto* chooser = changeHub().view<DestinationChooser>();
+    if (chooser == nullptr) return {};
+    const std::string_view shown = std::string_view(objectText).starts_with(kNameIndent)
+                                       ? std::string_view(objectText).substr(kNameIndent.size())
+                                       : std::string_view(objectText);
+    const int answer = chooser->ShowMe(record, tag, currentId, std::string(shown));
+    if (answer < 1) return {};
+    if (answer == DestinationChooser::kAssignUnused) {
+        AssignUnused(record, FamilyOf(tag));
+        return {};
+    }
+    if (answer > DestinationChooser::kSequential) {
+        return MakeItSequential(record, tag, zone, layer, answer - DestinationChooser::kSequential);
+    }
+    // The row's own source id is no new destination: the row stays as it is.
+    if (answer == *cell.source) return {};
+    return SetNewId(record, tag, zone, layer, answer);
+}
+
+platform::Outcome MakeItSequential(SetupArrangeClass& record, std::string_view tag, int zone, int layer, int first) {
+    const std::string_view family = FamilyOf(tag);
+    if (family.empty()) {
+        Reset_NewIDs(record);
+        return {};
+    }
+    const IdRange range = DestinationRange(family);
+    if (first < range.first || first > range.last) return outsideRange(first, range);
+    const std::vector<Change> run = sequentialRun(record, tag, zone, layer, first, range.last);
+    if (const std::optional<int> taken = clashOf(record, family, run)) return alreadyAssigned(*taken);
+    for (const Change& change : run) *change.cell.newId = change.newId;
+    Reset_NewIDs(record);
+    return {};
+}
+
 void AssignUnused(SetupArrangeClass& record, std::string_view family) {
+    if (record.DepList.empty()) return;
     for (Row& row : record.DepList.rows) row.cell(Row::kNewId).clear();
     const IdRange range = DestinationRange(family);
-    if (range.last == 0) return;
-    int candidate = family == kTagProgram ? range.first : kFirstFreeChainOrAlg;
-    forEachCell(record, family, [&](Cell cell) {
-        *cell.newId = 0;
-        if (*cell.source <= 0) return;
-        while (candidate <= range.last && !idFree(family, candidate)) ++candidate;
-        if (candidate > range.last) return;
-        *cell.newId = candidate++;
-    });
+    if (range.last != 0) {
+        int candidate = family == kTagProgram ? range.first : kFirstFreeChainOrAlg;
+        forEachCell(record, family, [&](Cell cell) {
+            *cell.newId = 0;
+            if (*cell.source <= 0) return;
+            while (candidate <= range.last && !idFree(family, candidate)) ++candidate;
+            if (candidate > range.last) return;
+            *cell.newId = candidate++;
+        });
+    }
     Reset_NewIDs(record);
 }
 

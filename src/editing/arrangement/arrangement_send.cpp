@@ -11,8 +11,10 @@
 #include "codec/object_kinds.h"
 #include "editing/arrangement/arrangement_destinations.h"
 #include "editing/arrangement/setup_arrange.h"
+#include "editing/banks/user_bank_listing.h"
 #include "editing/files/stored_object_sending.h"
 #include "midi/ports/midi_send.h"
+#include "midi/transfer/section_sends.h"
 #include "midi/transfer/send_spool.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
@@ -153,8 +155,12 @@ SendResult send(const Plan& plan, bool skipUnchanged) {
     SpoolClass& spool = Write_Module::CurrentSpool();
     if (spool.Count() == 0) return {false, std::move(outcome)};
     spool.Start(SpoolClass::kStartSmall);
+    // The user lists show the new objects once the store holds them: after the last save.
+    spool.OnAcknowledged(spool.Count() - 1, [] { UserBankListing::UpdateUserLists(); });
     return {true, std::move(outcome)};
 }
+
+bool slotHeld(int slot) { return slot >= 0 && slot < SetupArrangeClass::kZones; }
 
 }  // namespace
 
@@ -184,12 +190,33 @@ SendResult SendProgramArr(const SetupArrangeClass& record, bool skipUnchanged) {
         return {false, platform::Outcome::failed("Cannot send the program to ID# " + std::to_string(record.SetNo) +
                                                  ": a program goes to a user ID# from 1024 to 2047.")};
     }
-    if (record.mCHAN < 0 || record.mCHAN >= SetupArrangeClass::kZones) return {};
+    if (!slotHeld(record.mCHAN)) return {};
     const SetupArrangeClass work = Renumbered(record);
     Plan plan(skipUnchanged);
     plan.add(&work.ObjPrg[static_cast<std::size_t>(record.mCHAN)], record.SetNo);
     plan.addZone(work, record.mCHAN, false);
     return send(plan, skipUnchanged);
+}
+
+SendResult SendProgramAudit(const SetupArrangeClass& record) {
+    Verification verified = Verify_Me(record);
+    if (!verified.ok) return {false, std::move(verified.problem)};
+    if (!slotHeld(record.mCHAN)) return {};
+    if (!MIDI_Module::OnLine()) return {false, platform::Outcome::failed(OffLineText())};
+    const ObjProgramClass& program = record.ObjPrg[static_cast<std::size_t>(record.mCHAN)];
+    platform::Outcome sent = SectionSends::Send_EDIT(program, editState().CUR_CHANNEL);
+    const bool started = sent.ok() && Write_Module::CurrentSpool().Running();
+    return {started, std::move(sent)};
+}
+
+void RenameSet(SetupArrangeClass& record, const std::string& name) {
+    if (record.ObjSet.OK()) record.ObjSet.ReName(platform::ByteBuffer::fromString(name));
+}
+
+void RenamePrg(SetupArrangeClass& record, const std::string& name) {
+    if (!slotHeld(record.mCHAN)) return;
+    ObjProgramClass& program = record.ObjPrg[static_cast<std::size_t>(record.mCHAN)];
+    if (program.OK()) program.ReName(platform::ByteBuffer::fromString(name));
 }
 
 }  // namespace Arrangement

@@ -35,8 +35,22 @@ struct SendResult {
     platform::Outcome outcome;  // what refused the send or an object, for the caller to tell
 };
 
+// Once the instrument has acknowledged the last message of a send, the main window's user list of
+// the editor mode is listed again (UserBankListing::UpdateUserLists).
 [[nodiscard]] SendResult SendSetupArr(const SetupArrangeClass& record, bool skipUnchanged);
 [[nodiscard]] SendResult SendProgramArr(const SetupArrangeClass& record, bool skipUnchanged);
+
+// The audition: the program of slot mCHAN, as gathered (no new ids), into the edit buffer of the
+// current MIDI channel (editState().CUR_CHANNEL) on a new spool with the small progress window.
+// Nothing is stored and no dependent object goes. Refused, nothing sent, as the sends refuse:
+// Verify_Me, off line, another transfer running; also a program the edit buffer cannot take.
+[[nodiscard]] SendResult SendProgramAudit(const SetupArrangeClass& record);
+
+// The name the write dialog confirmed: bytes 0 to 19 of the Multi copy (RenameSet) or of the
+// program copy of slot mCHAN (RenamePrg) take the name, NUL filled, cut at 20 bytes. A copy
+// without data (or a slot outside 0-15) changes nothing.
+void RenameSet(SetupArrangeClass& record, const std::string& name);
+void RenamePrg(SetupArrangeClass& record, const std::string& name);
 
 // The texts of the refusals.
 std::string OffLineText();

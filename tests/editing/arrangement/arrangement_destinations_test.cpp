@@ -79,7 +79,7 @@ TEST_F(Destinations, AssignUnusedSearchesEachFamilysWholeRange) {
     EXPECT_EQ(record.nIDL_Ins[0][0], 0);
 }
 
-TEST_F(Destinations, DestObjSetsOneRowAndRefusesWhatCannotGo) {
+TEST_F(Destinations, SetNewIdSetsOneRowAndRefusesWhatCannotGo) {
     struct Case {
         std::string tag;
         int zone, layer, id;
@@ -101,19 +101,19 @@ TEST_F(Destinations, DestObjSetsOneRowAndRefusesWhatCannotGo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag + " " + std::to_string(c.id));
-        EXPECT_EQ(Arrangement::DestObj(record, c.tag, c.zone, c.layer, c.id).text(), c.problem);
+        EXPECT_EQ(Arrangement::SetNewId(record, c.tag, c.zone, c.layer, c.id).text(), c.problem);
     }
     EXPECT_EQ(newIdColumn(record), (std::vector<std::string>{"2047", "7000", "", "", "1300", "", "1300"}));
 
     // Moving the insert chain away frees 3000 for the Aux1 chain; 0 clears a new id.
-    ASSERT_EQ(Arrangement::DestObj(record, "AUX1", 0, 0, 7000).text(), " ID# 7000 is already assigned.");
-    ASSERT_EQ(Arrangement::DestObj(record, "INSRT", 0, 0, 0).text(), "");
-    EXPECT_EQ(Arrangement::DestObj(record, "AUX1", 0, 0, 7000).text(), "");
+    ASSERT_EQ(Arrangement::SetNewId(record, "AUX1", 0, 0, 7000).text(), " ID# 7000 is already assigned.");
+    ASSERT_EQ(Arrangement::SetNewId(record, "INSRT", 0, 0, 0).text(), "");
+    EXPECT_EQ(Arrangement::SetNewId(record, "AUX1", 0, 0, 7000).text(), "");
     EXPECT_EQ(newIdColumn(record), (std::vector<std::string>{"2047", "", "7000", "", "1300", "", "1300"}));
     // A tag, zone or layer that names no cell changes nothing.
-    EXPECT_EQ(Arrangement::DestObj(record, "XXX", 0, 0, 5).text(), "");
-    EXPECT_EQ(Arrangement::DestObj(record, "Lr ALG ", 16, 0, 5).text(), "");
-    EXPECT_EQ(Arrangement::DestObj(record, "Lr ALG ", 0, 32, 5).text(), "");
+    EXPECT_EQ(Arrangement::SetNewId(record, "XXX", 0, 0, 5).text(), "");
+    EXPECT_EQ(Arrangement::SetNewId(record, "Lr ALG ", 16, 0, 5).text(), "");
+    EXPECT_EQ(Arrangement::SetNewId(record, "Lr ALG ", 0, 32, 5).text(), "");
     EXPECT_EQ(newIdColumn(record), (std::vector<std::string>{"2047", "", "7000", "", "1300", "", "1300"}));
 }
 

@@ -16,6 +16,7 @@
 #include "midi/transport.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
+#include "support/spool_objects.h"
 #include "support/store_fixtures.h"
 
 namespace arrangement_send_test {
@@ -70,21 +71,8 @@ protected:
     }
 
     // The captions of the objects on the spool, one per object, in spool order.
-    std::vector<std::string> objects() {
-        std::vector<std::string> out;
-        for (int i = 0; i + 1 < spool().Count(); ++i) {
-            if (spool().itemType(i) != ObjectMessages::kFollowOnItem) out.push_back(spool().ItemDesc(i + 1));
-        }
-        return out;
-    }
-    // Acknowledges every message of the running spool in turn.
-    void acknowledgeAll() {
-        while (transport().SendSpoolON) {
-            const std::size_t before = sent.messages.size();
-            Write_Module::SpoolObjectReply(spool_test::objectAck(sent.messages.back()));
-            if (sent.messages.size() == before) break;
-        }
-    }
+    std::vector<std::string> objects() { return test_support::spooledObjects(spool()); }
+    void acknowledgeAll() { test_support::acknowledgeAll(sent); }
 
     std::unique_ptr<ZR5Class> store = std::make_unique<ZR5Class>();
     std::unique_ptr<ZR5Class> image = std::make_unique<ZR5Class>();

@@ -38,10 +38,10 @@ protected:
     }
     // Program 1100 to 1500 and chain 3000 to 3100 wherever it is used; algorithm 1201 unticked.
     void renumber() {
-        ASSERT_EQ(Arrangement::DestObj(record, "PROG_", 0, 0, 1500).text(), "");
-        ASSERT_EQ(Arrangement::DestObj(record, "INSRT", 0, 0, 3100).text(), "");
-        ASSERT_EQ(Arrangement::DestObj(record, "Lr INS ", 0, 0, 3100).text(), "");
-        ASSERT_EQ(Arrangement::DestObj(record, "INSRT", 1, 0, 3100).text(), "");
+        ASSERT_EQ(Arrangement::SetNewId(record, "PROG_", 0, 0, 1500).text(), "");
+        ASSERT_EQ(Arrangement::SetNewId(record, "INSRT", 0, 0, 3100).text(), "");
+        ASSERT_EQ(Arrangement::SetNewId(record, "Lr INS ", 0, 0, 3100).text(), "");
+        ASSERT_EQ(Arrangement::SetNewId(record, "INSRT", 1, 0, 3100).text(), "");
         record.ObjEnable("Lr ALG ", 0, 1, false);
     }
     ByteBuffer renumberedProgram() const {
@@ -189,7 +189,7 @@ TEST_F(ArrangementSend, AProgramGoesToAUserIdWithItsObjects) {
         EXPECT_EQ(spool().Count(), 0);
     }
     record.SetNo = 2047;
-    ASSERT_EQ(Arrangement::DestObj(record, "Lr ALG ", 3, 1, 1300).text(), "");
+    ASSERT_EQ(Arrangement::SetNewId(record, "Lr ALG ", 3, 1, 1300).text(), "");
     const Arrangement::SendResult result = SendProgramArr(record, false);
     EXPECT_EQ(result.outcome.text(), "");
     EXPECT_TRUE(result.started);

@@ -16,6 +16,7 @@
 #include "model/stored_program_fixtures.h"
 #include "model/stored_setup_fixture.h"
 #include "support/fakes/bank_grids.h"
+#include "support/spool_objects.h"
 
 namespace bulk_send_test {
 
@@ -97,22 +98,8 @@ protected:
     SpoolClass& spool() { return *transport().SendSpool; }
 
     // The captions of the objects on the spool, one per object, in spool order.
-    std::vector<std::string> objects() {
-        std::vector<std::string> out;
-        // Each object starts with its prepare message; the messages after it carry the caption.
-        for (int i = 0; i + 1 < spool().Count(); ++i) {
-            if (spool().itemType(i) != ObjectMessages::kFollowOnItem) out.push_back(spool().ItemDesc(i + 1));
-        }
-        return out;
-    }
-    // Acknowledges every message of the running spool in turn.
-    void acknowledgeAll() {
-        while (transport().SendSpoolON) {
-            const std::size_t before = sent.messages.size();
-            Write_Module::SpoolObjectReply(spool_test::objectAck(sent.messages.back()));
-            if (sent.messages.size() == before) break;
-        }
-    }
+    std::vector<std::string> objects() { return test_support::spooledObjects(spool()); }
+    void acknowledgeAll() { test_support::acknowledgeAll(sent); }
 
     std::unique_ptr<ZR5Class> store;
     std::unique_ptr<ZR5Class> image;
