@@ -1,0 +1,233 @@
+#include "loaders/arrangement_loader_window.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+
+#include "editing/core/window_keys.h"
+#include "loaders/arrangement_panel.h"
+#include "loaders/select_load_dialog.h"
+#include "platform/dialogs.h"
+#include "platform/qt_menu.h"
+#include "widgets/drawn_button.h"
+#include "widgets/list_window_parts.h"
+#include "widgets/single_window.h"
+#include "widgets/window_key_events.h"
+
+namespace {
+
+using namespace ArrangementLoader;
+
+QRect qrect(const platform::Rect& r) { return {r.left, r.top, r.width, r.height}; }
+QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
+// The window's content: painted in the loaders' dark grey, it tells the window of every resize.
+class LoaderSurface : public QWidget {
+public:
+    explicit LoaderSurface(std::function<void()> resized) : resized_(std::move(resized)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter g(this);
+        g.fillRect(rect(), QColor::fromRgb(static_cast<QRgb>(kBackground)));
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        if (resized_) resized_();
+    }
+
+private:
+    std::function<void()> resized_;
+};
+
+// The key handler closes the window through this; a window deleted on close goes only later.
+class ClosingWindow final : public Win_Manage_Module::KeyWindow {
+public:
+    explicit ClosingWindow(QWidget& window) : window_(window) {}
+    void Close() override { window_.close(); }
+
+private:
+    QWidget& window_;
+};
+
+std::optional<int> popUpAt(const std::vector<platform::MenuItem>& entries, QPoint at) {
+    QMenu menu;
+    platform::fillMenu(menu, entries);
+    return platform::menuTag(menu.exec(at));
+}
+
+}  // namespace
+
+ArrangementLoaderWindow::ArrangementLoaderWindow(ArrangementPanel::Kind kind) : model_(kind, *this, *this) {
+    const Layout& layout = model_.layout();
+    setObjectName(qtext(layout.windowClass));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(qtext(layout.title));
+    setFocusPolicy(Qt::StrongFocus);
+    buildMenuBar();
+
+    surface_ = new LoaderSurface([this] { ResizeMe(); });
+    surface_->setMinimumSize(kMinSize, kMinSize);
+    surface_->setMaximumSize(kMaxSize, kMaxSize);
+    surface_->resize(kWidth, kHeight);
+    setCentralWidget(surface_);
+    buildControls();
+    resize(kWidth, kHeight + menuBar()->sizeHint().height());
+}
+
+ArrangementLoaderWindow::~ArrangementLoaderWindow() = default;
+
+void ArrangementLoaderWindow::buildMenuBar() {
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(qtext(model_.layout().menuBarName));
+    for (const Menu& menu : MenuBar(model_.kind())) {
+        QMenu* m = bar->addMenu(qtext(menu.text));
+        m->setObjectName(qtext(menu.name));
+        entries_.emplace(std::string(menu.name), m->menuAction());
+        for (const Entry& e : menu.entries) {
+            const std::string name(e.name);
+            QAction* action = e.separator() ? m->addSeparator() : m->addAction(qtext(e.text));
+            action->setObjectName(QString::fromStdString(name));
+            if (!e.shortcut.empty()) {
+                action->setShortcut(QKeySequence(qtext(e.shortcut)));
+                action->setShortcutContext(Qt::WindowShortcut);
+            }
+            if (!e.separator()) connect(action, &QAction::triggered, this, [this, name] { model_.RunCommand(name); });
+            entries_.emplace(name, action);
+        }
+    }
+    setMenuBar(bar);
+}
+
+void ArrangementLoaderWindow::buildControls() {
+    const Layout& layout = model_.layout();
+    if (model_.kind() == ArrangementPanel::Kind::Program) {
+        panel_ = new ProgCont(model_.Panel(), surface_);
+    } else {
+        panel_ = new SetProgCont(model_.Panel(), surface_);
+    }
+    panel_->setGeometry(qrect(kPanel));
+
+    for (const Button& b : layout.buttons) {
+        const int index = b.index;
+        Button_Class* button =
+            Widgets::addCaptionButton(surface_, qrect(b.place), QString(qtext(b.caption)), kButtonPoints, kButtonStyle,
+                                      [this, index] { ButtF_Click(index); });
+        button->setObjectName("ButtF");  // a control array: its members share the name
+        button->setProperty("Index", index);
+        button->setFocusPolicy(Qt::NoFocus);
+        buttF_[index] = button;
+    }
+
+    setLab_ = new QLabel(qtext(layout.labelText), surface_);
+    setLab_->setObjectName("SetLab");
+    setLab_->setGeometry(qrect(layout.label));
+    QFont font(QString::fromLatin1(kLabelFont));
+    font.setPixelSize(kLabelPoints);
+    font.setBold(false);
+    setLab_->setFont(font);
+    setLab_->setStyleSheet(QStringLiteral("color: #%1").arg(kLabelColour, 6, 16, QLatin1Char('0')));
+    setLab_->setWordWrap(false);
+    setLab_->setTextInteractionFlags(Qt::NoTextInteraction);
+
+    buttonO_ = Widgets::addCaptionButton(surface_, qrect(layout.options), QString::fromLatin1(kOptionsCaption), kButtonPoints,
+                                         kButtonStyle, [this] { ButtonO_Click(); });
+    buttonO_->setObjectName("ButtonO");
+    buttonO_->setFocusPolicy(Qt::NoFocus);
+    buttonO_->hide();
+}
+
+Button_Class* ArrangementLoaderWindow::ButtF(int index) const {
+    const auto found = buttF_.find(index);
+    return found == buttF_.end() ? nullptr : found->second;
+}
+
+QAction* ArrangementLoaderWindow::entry(std::string_view name) const {
+    const auto found = entries_.find(name);
+    return found == entries_.end() ? nullptr : found->second;
+}
+
+void ArrangementLoaderWindow::ResizeMe() {
+    if (panel_) panel_->resize(panel_->width(), PanelHeight(surface_->height()));
+}
+
+void ArrangementLoaderWindow::ButtF_Click(int index) { model_.ButtF_Click(index); }
+
+void ArrangementLoaderWindow::ButtonO_Click() { model_.ButtonO_Click(); }
+
+void ArrangementLoaderWindow::keyPressEvent(QKeyEvent* event) {
+    if (!model_.layout().handlesKeys) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    const bool closeShortcut = event->matches(QKeySequence::Close);
+    // The close shortcut types nothing; the handler reads it as "w" with the modifier.
+    const std::string key = closeShortcut ? std::string("w") : WindowKeyEvents::keyText(*event);
+    if (key.empty()) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    ClosingWindow closing(*this);
+    event->setAccepted(model_.KeyDown(closing, key, closeShortcut));
+}
+
+void ArrangementLoaderWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (model_.layout().handlesKeys) WindowKeyEvents::keyUp(*event);
+    QMainWindow::keyReleaseEvent(event);
+}
+
+void ArrangementLoaderWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Activated, the window takes the focus itself, so that keys reach its own key handling.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void ArrangementLoaderWindow::ShowAndRaise() { Widgets::bringToFront(*this); }
+
+void ArrangementLoaderWindow::Close() { close(); }
+
+int ArrangementLoaderWindow::SelectMode(int mode, const std::string& caption) { return SelectLoad::SelectMode(mode, caption); }
+
+void ArrangementLoaderWindow::Message(const std::string& text) { platform::dialogs().message(text); }
+
+std::optional<int> ArrangementLoaderWindow::SelectedRow() const {
+    return panel_ ? panel_->selectedRow() : std::nullopt;
+}
+
+std::optional<int> ArrangementLoaderWindow::OptionsPopUp(const std::vector<platform::MenuItem>& entries) {
+    const QPoint content = surface_->mapToGlobal(QPoint(0, 0));
+    const Rect button{buttonO_->x(), buttonO_->y(), buttonO_->width(), buttonO_->height()};
+    const Point at = OptionsPopUpAt(content.x(), content.y(), button);
+    return popUp ? popUp(entries, {at.x, at.y}) : popUpAt(entries, {at.x, at.y});
+}
+
+void ArrangementLoaderWindow::OptionsButtonVisible(bool visible) {
+    if (buttonO_) buttonO_->setVisible(visible);
+}
+
+void ArrangementLoaderWindow::PanelChanged() {
+    if (panel_) panel_->refresh();
+}
+
+ProgramLoader::ProgramLoader() : ArrangementLoaderWindow(ArrangementPanel::Kind::Program) {}
+
+ProgramLoader& ProgramLoader::instance() {
+    return Widgets::SingleWindow<ProgramLoader>::get([] { return new ProgramLoader(); });
+}
+
+ProgramLoader* ProgramLoader::existing() { return Widgets::SingleWindow<ProgramLoader>::existing(); }
+
+ProgCont* ProgramLoader::ArrPrgC() const { return static_cast<ProgCont*>(panel()); }
+
+SetupLoader::SetupLoader() : ArrangementLoaderWindow(ArrangementPanel::Kind::Multi) {}
+
+SetupLoader& SetupLoader::instance() {
+    return Widgets::SingleWindow<SetupLoader>::get([] { return new SetupLoader(); });
+}
+
+SetupLoader* SetupLoader::existing() { return Widgets::SingleWindow<SetupLoader>::existing(); }
+
+SetProgCont* SetupLoader::SetPrgC() const { return static_cast<SetProgCont*>(panel()); }
