@@ -12,6 +12,7 @@
 // The model never writes the editor's store: a send stores each object only once the instrument
 // has saved it (Arrangement::SendProgramArr, SendSetupArr).
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,16 @@ public:
     virtual void PanelChanged() = 0;
 };
 
+// The requests of the instrument a fill and a reload make; by default the arrangement's
+// (editing/arrangement/arrangement_requests.h). Tests put recorders in their place.
+struct Requests {
+    std::function<platform::Outcome(int id)> RequestProgram;
+    std::function<platform::Outcome(int id)> RequestSetup;
+    std::function<platform::Outcome(int channel)> RequestProgramInEdit;
+    std::function<platform::Outcome(int kind, int id)> ReloadObj;
+    static Requests Instrument();
+};
+
 // The LCD display's texts: the name caption and the caption lines (program: five, Multi: one).
 struct Lcd {
     std::string nameCap;
@@ -90,6 +101,7 @@ public:
     int mSetID = 0;                         // Multi panel: the stored Multi; 0 the one in edit
     Lcd LCD;
     bool optionsVisible = false;
+    Requests requests = Requests::Instrument();
     // The list is shown: an arrangement whose list was presented.
     bool listVisible() const { return SA && SA->DepList.visible; }
     // After a fill from the store column 0 is right-aligned; a file's fill keeps it as it was.
