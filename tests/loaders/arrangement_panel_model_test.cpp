@@ -22,6 +22,8 @@
 #include "model/change_hub.h"
 #include "model/program_categories.h"
 #include "platform/file_dialogs.h"
+#include "platform/message_window.h"
+#include "support/setup_in_edit_fixture.h"
 #include "support/spool_objects.h"
 
 namespace arrangement_panel_model_test {
@@ -38,15 +40,16 @@ using Arrangement::DependencyRow;
 class PanelHost : public ArrangementPanel::Host {
 public:
     std::optional<int> answer;  // the destination the user writes to; none: cancelled
+    std::string newName;        // the name the user writes under; empty: as proposed
     std::optional<int> popUpAnswer;
 
     void WritePRG_ShowMe(int id, const std::string& name, int category) override {
         opened.push_back("Program " + std::to_string(id) + " " + name + " " + std::to_string(category));
-        if (answer) changeHub().view<Loader_Targets::Arrangements>()->ConfirmProgram(987, *answer, name);
+        if (answer) changeHub().view<Loader_Targets::Arrangements>()->ConfirmProgram(987, *answer, pick(name));
     }
     void WriteSTP_ShowMe(int id, const std::string& name) override {
         opened.push_back("Multi " + std::to_string(id) + " " + name);
-        if (answer) changeHub().view<Loader_Targets::Arrangements>()->ConfirmSetup(987, *answer, name);
+        if (answer) changeHub().view<Loader_Targets::Arrangements>()->ConfirmSetup(987, *answer, pick(name));
     }
     std::optional<int> OptionsPopUp(const std::vector<platform::MenuItem>& entries) override {
         popUps.push_back(entries.size());
@@ -58,6 +61,8 @@ public:
     }
     void OptionsButtonVisible(bool visible) override { optionsShown = visible; }
     void PanelChanged() override { ++changes; }
+
+    std::string pick(const std::string& proposed) const { return newName.empty() ? proposed : newName; }
 
     std::vector<std::string> opened;
     std::vector<std::size_t> popUps;
@@ -196,6 +201,21 @@ TEST_F(ArrangementPanelTest, TheProgramInEditIsAskedForOnThePanelsChannelAndConv
     EXPECT_TRUE(program.SA->ObjPrg[5].OK());
     EXPECT_EQ(program.LCD.nameCap, "Soft Pad");
     EXPECT_TRUE(program.listVisible());
+}
+
+TEST_F(ArrangementPanelTest, TheMultiInEditIsConvertedAndNotAskedFor) {
+    setup_in_edit_fixture::fill(editState().ZR5SET, "Live", {stored_setup_fixture::makeZone({.program = 1040})});
+    multi.mSetID = 0;
+    const platform::Outcome filled = multi.Internal_Load(true);
+    ASSERT_TRUE(filled) << filled.text();
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(multi.LCD.nameCap, "Live");
+    EXPECT_EQ(rowsOf(multi), (std::vector<std::string>{"PROG_1|1040||USER|x"}));
+
+    // Nothing in edit: the fill stops and says why.
+    editState().ZR5SET.Constructor();
+    EXPECT_FALSE(multi.Internal_Load(false));
+    EXPECT_FALSE(multi.listVisible());
 }
 
 TEST_F(ArrangementPanelTest, AMultiGathersItsZonesAtMostSixteen) {
@@ -401,12 +421,18 @@ TEST_F(ArrangementPanelTest, SendingAProgramConfirmsInTheWriteDialogAndRefusesNo
     }
 
     host.answer = 1030;
+    host.newName = "Solo";
+    dialogs.questionAnswers = {MsgWin::kYes};  // the renamed program goes over the stored one
     EXPECT_TRUE(program.ButtFunctions(ArrangementPanel::kSend));
-    EXPECT_EQ(queued(), (std::vector<std::string>{"Program: 1030 Lead", "FX Chain: 1100 Hall", "FX Chain: 1101 Room",
+    EXPECT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(queued(), (std::vector<std::string>{"Program: 1030 Solo", "FX Chain: 1100 Hall", "FX Chain: 1101 Room",
                                                   "Alg 1030"}));
     EXPECT_TRUE(host.selected.empty()) << "not before the instrument has it all";
+    EXPECT_EQ(store->Program(1030).Name(), "Lead") << "the store takes the program only once it is saved";
     test_support::acknowledgeAll(sent);
     EXPECT_EQ(host.selected, (std::vector<std::string>{"5 1030"})) << "on the panel's channel";
+    EXPECT_EQ(store->Program(1030).Name(), "Solo");
+    EXPECT_EQ(program.SA->ObjPrg[5].Name(), "Solo") << "a later Save carries the name written";
 
     MIDI_Module::Set_OnOffLine(false);
     EXPECT_EQ(program.ButtFunctions(ArrangementPanel::kSend).text(), Arrangement::OffLineText());
