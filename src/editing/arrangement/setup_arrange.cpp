@@ -131,21 +131,18 @@ void SetupArrangeClass::Take_Zone(const Arrangement::ObjectSource& source, int z
     IDP_PN[zone] = programId;
     ObjPrg[zone] = source.program(programId);
     Ad_Program(zone);
-    Take_ProgramChain(source, zone, ChainRole::Insert);
-    Take_ProgramChain(source, zone, ChainRole::Aux1);
-    Take_ProgramChain(source, zone, ChainRole::Aux2);
-    Take_LayerChains(source, zone);
-    Take_LayerAlgs(source, zone);
+    takeDependencies(source, zone);
 }
 
 void SetupArrangeClass::Take_ProgramEdit(const Arrangement::ObjectSource& source, int zone) {
     if (!validZone(zone)) return;
-    const ObjProgramClass& program = ObjPrg[zone];
-    IDP_Ins[zone] = program.PAR_GET_Common(kInsertChainParameter);
-    IDP_Aux1[zone] = program.PAR_GET_Common(kAux1ChainParameter);
-    IDP_Aux2[zone] = program.PAR_GET_Common(kAux2ChainParameter);
     readProgramIds(zone);
     for (int layer = 0; layer <= IDP_PNLAYS[zone]; ++layer) ObjFXinsLR[zone][layer] = ObjFXChainClass();
+    takeDependencies(source, zone);
+}
+
+// The program's chains, then its layers' chains, then its layers' algorithms, each with its rows.
+void SetupArrangeClass::takeDependencies(const Arrangement::ObjectSource& source, int zone) {
     Take_ProgramChain(source, zone, ChainRole::Insert);
     Take_ProgramChain(source, zone, ChainRole::Aux1);
     Take_ProgramChain(source, zone, ChainRole::Aux2);
@@ -153,8 +150,17 @@ void SetupArrangeClass::Take_ProgramEdit(const Arrangement::ObjectSource& source
     Take_LayerAlgs(source, zone);
 }
 
-// The layer count and each gathered layer's FX mode, insert chain and algorithm.
+// The program's chain ids, then its layers' ids.
 void SetupArrangeClass::readProgramIds(int zone) {
+    const ObjProgramClass& program = ObjPrg[zone];
+    IDP_Ins[zone] = program.PAR_GET_Common(kInsertChainParameter);
+    IDP_Aux1[zone] = program.PAR_GET_Common(kAux1ChainParameter);
+    IDP_Aux2[zone] = program.PAR_GET_Common(kAux2ChainParameter);
+    readLayerIds(zone);
+}
+
+// The layer count and each gathered layer's FX mode, insert chain and algorithm.
+void SetupArrangeClass::readLayerIds(int zone) {
     const ObjProgramClass& program = ObjPrg[zone];
     IDP_PNLAYS[zone] = gatheredLayerCount(program) - 1;
     for (int layer = 0; layer <= IDP_PNLAYS[zone]; ++layer) {
@@ -166,11 +172,8 @@ void SetupArrangeClass::readProgramIds(int zone) {
 
 void SetupArrangeClass::Ad_Program(int zone) {
     if (!validZone(zone)) return;
-    const ObjProgramClass& program = ObjPrg[zone];
-    IDP_Ins[zone] = program.PAR_GET_Common(kInsertChainParameter);
-    IDP_Aux1[zone] = program.PAR_GET_Common(kAux1ChainParameter);
-    IDP_Aux2[zone] = program.PAR_GET_Common(kAux2ChainParameter);
     readProgramIds(zone);
+    const ObjProgramClass& program = ObjPrg[zone];
 
     DependencyRow& row = appendRow(DepList, Arrangement::kTagProgram,
                                    std::string(Arrangement::kTagProgram) + std::to_string(zone + 1), IDP_PN[zone], zone, 0);
@@ -270,7 +273,7 @@ void SetupArrangeClass::Ad_LayAlg(const ZR5Class& source, int zone) { Take_Layer
 void SetupArrangeClass::Ad_ProgLayObj(const ZR5Class& source, int zone) {
     if (!validZone(zone)) return;
     const StoreSource store(source);
-    readProgramIds(zone);
+    readLayerIds(zone);
     for (int layer = 0; layer <= IDP_PNLAYS[zone]; ++layer) {
         ObjFXinsLR[zone][layer] = ObjFXChainClass();
         if (IDL_Ins[zone][layer] > 0) takeLayerChain(store, zone, layer, false);

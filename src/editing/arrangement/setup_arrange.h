@@ -150,6 +150,8 @@ public:
 
 private:
     void readProgramIds(int zone);
+    void readLayerIds(int zone);
+    void takeDependencies(const Arrangement::ObjectSource& source, int zone);
     void takeLayerChain(const Arrangement::ObjectSource& source, int zone, int layer, bool numbered);
     void takeLayerAlg(const Arrangement::ObjectSource& source, int zone, int layer, bool numbered);
 };
