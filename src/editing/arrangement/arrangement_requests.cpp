@@ -1,5 +1,7 @@
 #include "editing/arrangement/arrangement_requests.h"
 
+#include <string>
+
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
 #include "editing/program/wait_transaction.h"
@@ -42,7 +44,7 @@ platform::Outcome ReloadObj(int kind, int id) {
         case kReloadProgram: asked = askStored(kind, id, DumpReq_Module::ASK_ROM_PROGRAM); break;
         default: break;
     }
-    Off_Line_Module::SetV_SetupSum(editState().ZR5SET);
+    if (asked.ok()) Off_Line_Module::SetV_SetupSum(editState().ZR5SET);
     return asked;
 }
 

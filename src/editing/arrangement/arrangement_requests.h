@@ -33,7 +33,8 @@ inline constexpr int kProgramInEditRecord = 205;
 
 // Asks the instrument for stored object `id` of kind 149 (algorithm), 156 (effect chain) or 138
 // (program); another kind asks nothing. Then, for any id but 0, the main window's zone summary is
-// drawn again from the Multi in edit. An id of 0 does nothing at all.
+// drawn again from the Multi in edit. An id of 0 does nothing at all; an id beyond the kind's
+// store (5120, chains 7000) or below 0 is refused and nothing is drawn.
 [[nodiscard]] platform::Outcome ReloadObj(int kind, int id);
 
 // The stored program or Multi `id` into the editor's store; an id of 0 asks nothing.
