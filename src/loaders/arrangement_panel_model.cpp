@@ -363,7 +363,7 @@ Outcome Model::ButtFunctions(int index) {
             return program.OK() ? Save_Arrangement(true, program.Name()).outcome : Outcome();
         }
         case kSend: return kind_ == Kind::Program ? sendProgram() : sendSetup();
-        case kAudition: return kind_ == Kind::Program ? Arrangement::SendProgramAudit(*SA).outcome : Outcome();
+        case kAudition: return kind_ == Kind::Program && SA ? Arrangement::SendProgramAudit(*SA).outcome : Outcome();
         default: return {};
     }
 }

@@ -34,6 +34,7 @@ using arrangement_fixture::ProgramUse;
 using ArrangementPanel::Kind;
 using ArrangementPanel::Model;
 using Arrangement::DependencyRow;
+using platform::ByteBuffer;
 
 // The write dialogs as the user answers them, the Options pop-up, and what the panel asked of its
 // window.
@@ -192,7 +193,7 @@ TEST_F(ArrangementPanelTest, AProgramFromTheStoreListsItsChainsAndLayersAndShows
 }
 
 TEST_F(ArrangementPanelTest, TheProgramInEditIsAskedForOnThePanelsChannelAndConvertedIntoTheArrangement) {
-    platform::ByteBuffer common(133);
+    ByteBuffer common(133);
     common.setU8(35, 1);
     editState().ZR5EDIT[5]->CopyFrom_Common("Soft Pad", common);
     program.mPrgID = 0;
@@ -436,6 +437,19 @@ TEST_F(ArrangementPanelTest, SendingAProgramConfirmsInTheWriteDialogAndRefusesNo
 
     MIDI_Module::Set_OnOffLine(false);
     EXPECT_EQ(program.ButtFunctions(ArrangementPanel::kSend).text(), Arrangement::OffLineText());
+}
+
+TEST_F(ArrangementPanelTest, AuditionPlaysTheProgramInTheEditBufferAndStoresNothing) {
+    EXPECT_TRUE(program.ButtFunctions(ArrangementPanel::kAudition)) << "no arrangement: nothing";
+    EXPECT_FALSE(transport().SendSpoolON);
+    ASSERT_TRUE(program.Internal_Load(false));
+    const ByteBuffer stored = store->Program(1030).DATA;
+    program.SA->ObjPrg[5].ReName(ByteBuffer::fromString("Trial"));
+    EXPECT_TRUE(program.ButtFunctions(ArrangementPanel::kAudition));
+    EXPECT_TRUE(transport().SendSpoolON);
+    EXPECT_TRUE(host.opened.empty()) << "no write dialog";
+    test_support::acknowledgeAll(sent);
+    EXPECT_EQ(store->Program(1030).DATA, stored);
 }
 
 TEST_F(ArrangementPanelTest, SendingAMultiGoesWithItsZonesAndSelectsNothing) {
