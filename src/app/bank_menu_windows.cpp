@@ -2,18 +2,19 @@
 
 #include <string>
 
+#include "app/arrangement_loader_opener.h"
 #include "app/status_line.h"
 #include "editing/banks/program_library_upkeep.h"
 #include "model/change_hub.h"
 
 namespace app {
 
-void BankMenuWindows::ProgramLoader_ShowMeX(int, int) { tellNotThereYet("The program object loader"); }
-void BankMenuWindows::ProgramLoader_SaveProgram(int, int) { tellNotThereYet("Saving a program arrangement"); }
-void BankMenuWindows::ProgramLoader_LoadProgram(int, int) { tellNotThereYet("Loading a program arrangement"); }
-void BankMenuWindows::SetupLoader_ShowMeX(int) { tellNotThereYet("The Multi object loader"); }
-void BankMenuWindows::SetupLoader_SaveSetup(int) { tellNotThereYet("Saving a Multi arrangement"); }
-void BankMenuWindows::SetupLoader_LoadSetup(int) { tellNotThereYet("Loading a Multi arrangement"); }
+void BankMenuWindows::ProgramLoader_ShowMeX(int channel, int id) { ShowProgramLoader(channel, id); }
+void BankMenuWindows::ProgramLoader_SaveProgram(int id, int channel) { SaveProgramArrangement(id, channel); }
+void BankMenuWindows::ProgramLoader_LoadProgram(int id, int channel) { LoadProgramArrangement(id, channel); }
+void BankMenuWindows::SetupLoader_ShowMeX(int id) { ShowSetupLoader(id); }
+void BankMenuWindows::SetupLoader_SaveSetup(int id) { SaveSetupArrangement(id); }
+void BankMenuWindows::SetupLoader_LoadSetup(int id) { LoadSetupArrangement(id); }
 void BankMenuWindows::AddToProgramLibrary(int id) { platform::show(LibraryUpkeep::AddStoredProgramToLibrary(id)); }
 
 void BankMenuWindows::RenameProgram(int id) {

@@ -1,7 +1,7 @@
 #pragma once
 // The windows the bank menus open, as the application has them: the bank views' rename fields for
-// a given program or setup (set by the bank panels while they exist), and the loaders and the
-// program library, which say in the status line that they are not there yet.
+// a given program or setup (set by the bank panels while they exist), the Program and Multi
+// loaders' entry points, and the program library's add.
 
 #include <functional>
 

@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "app/app_object.h"
+#include "app/arrangement_loader_opener.h"
 #include "app/bank_menu_windows.h"
+#include "app/destination_chooser_door.h"
 #include "app/edit_command_windows.h"
 #include "app/layer_chooser_windows.h"
 #include "app/edit_menu_context.h"
@@ -62,6 +64,8 @@ void EarlyStartup(const StartOptions& options) {
     app::attachEditMenuContext();  // the core sets the Edit menu's context through it
     app::attachEditCommandWindows();  // the windows the Edit commands open
     app::attachBankMenuWindows();     // the windows the bank menus open
+    app::attachProgramLoaderImport(); // the wait window's step that hands a program to the loader
+    app::attachDestinationChooser();  // the window an arrangement row's destination is chosen in
     app::attachLayerChooserWindows(); // the windows a layer's algorithm or key map cell opens
 }
 

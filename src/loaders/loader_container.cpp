@@ -7,6 +7,7 @@
 
 #include "editing/arrangement/dependency_rows.h"
 #include "files/factory_object_set.h"
+#include "loaders/dependency_list_view.h"
 #include "loaders/loader_container_model.h"
 #include "loaders/loader_dependency_model.h"
 #include "loaders/loader_dependency_tables.h"
@@ -45,6 +46,14 @@ QTableWidget* makeList(QWidget* parent, const platform::Rect& at, int columns, i
 void setWidths(QTableWidget& list, std::string_view widths) {
     const auto pixels = ColumnPixels(widths, list.viewport()->width());
     for (int c = 0; c < static_cast<int>(pixels.size()) && c < list.columnCount(); ++c) list.setColumnWidth(c, pixels[static_cast<std::size_t>(c)]);
+}
+
+// The dependency list's widths: all fixed, none takes what the others leave.
+std::array<int, DependencyListView::kColumns> dependPixels() {
+    const std::vector<int> pixels = ColumnPixels(kDependWidths, kDependList.width);
+    std::array<int, DependencyListView::kColumns> widths{};
+    for (std::size_t c = 0; c < widths.size() && c < pixels.size(); ++c) widths[c] = pixels[c];
+    return widths;
 }
 
 QTableWidgetItem* textItem(const std::string& text, int row) {
@@ -110,17 +119,12 @@ void ZR5LoadCont::buildControls() {
     setLab_->setFont(labFont);
     setLab_->setStyleSheet(QStringLiteral("color: #E6E6E6"));
 
-    dependList_ = makeList(this, kDependList, 6, kListPoints);
+    DependencyListView::Design design{.widths = dependPixels(), .headings = kDependHeadings, .fontPixels = kListPoints,
+                                      .verticalBarAlways = true, .grid = false};
+    dependList_ = new DependencyListView(this, kDependList, design);
     dependList_->setObjectName("DependList");
-    dependList_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dependList_->setSelectionMode(QAbstractItemView::SingleSelection);
-    dependList_->horizontalHeader()->setSectionsClickable(false);  // a header press sorts nothing
-    QStringList headings;
-    for (auto h : kDependHeadings) headings << QString::fromUtf8(h.data(), static_cast<int>(h.size()));
-    dependList_->setHorizontalHeaderLabels(headings);
-    connect(dependList_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (!filling_) DependList_CellAction(item->row(), item->column(), item->checkState() == Qt::Checked);
-    });
+    connect(dependList_, &DependencyListView::CellAction, this,
+            [this](int row, int column, bool checked) { DependList_CellAction(row, column, checked); });
 
     disList_ = makeList(this, kDisList, LoaderView::DependencyTable::kColumns, kListPoints);
     disList_->setObjectName("DisList");
@@ -257,31 +261,7 @@ void ZR5LoadCont::showDisplays() {
 
 void ZR5LoadCont::showDependList() {
     dependList_->setVisible(state_.DependListShown());
-    dependList_->clearContents();
-    if (!state_.SAX) {
-        dependList_->setRowCount(0);
-        return;
-    }
-    const auto& rows = state_.SAX->DepList.rows;
-    dependList_->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < dependList_->rowCount(); ++r) {
-        const Arrangement::DependencyRow& row = rows[static_cast<std::size_t>(r)];
-        auto* send = textItem("", r);
-        send->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-        send->setCheckState(row.checked ? Qt::Checked : Qt::Unchecked);
-        dependList_->setItem(r, 0, send);
-        for (int c = 1; c < Arrangement::DependencyRow::kColumns; ++c) {
-            auto* item = textItem(row.cells[static_cast<std::size_t>(c)], r);
-            if (c == 2 || c == 3 || c == 5) item->setTextAlignment(Qt::AlignCenter);
-            if (c == Arrangement::DependencyRow::kName && row.bold) {
-                QFont bold = item->font();
-                bold.setBold(true);
-                item->setFont(bold);
-            }
-            dependList_->setItem(r, c, item);
-        }
-    }
-    setWidths(*dependList_, kDependWidths);
+    dependList_->showList(state_.SAX ? &state_.SAX->DepList : nullptr);
 }
 
 void ZR5LoadCont::showDisList() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "loaders/dependency_list_view.h"
 #include "loaders/loader_container_model.h"
 #include "loaders/loader_view_state.h"
 
@@ -39,7 +40,7 @@ public:
     Button_Class* ButtonC() const { return buttonC_; }
     Button_Class* ButtonO() const { return buttonO_; }
     QLabel* SetLab() const { return setLab_; }
-    QTableWidget* DependList() const { return dependList_; }
+    DependencyListView* DependList() const { return dependList_; }
     QTableWidget* DisList() const { return disList_; }
 
     // The write dialogs and the arrangement's sends "Send Selected" uses; without them it tells
@@ -84,6 +85,6 @@ private:
     Button_Class* buttonC_ = nullptr;
     Button_Class* buttonO_ = nullptr;
     QLabel* setLab_ = nullptr;
-    QTableWidget* dependList_ = nullptr;
+    DependencyListView* dependList_ = nullptr;
     QTableWidget* disList_ = nullptr;
 };
