@@ -10,7 +10,8 @@
 //   LoadProgram  reads an arrangement file; the load-mode chooser then answers: "Cancel" closes the
 //   LoadSetup    window, "Custom" shows it on the file's arrangement, "Send to original
 //                locations" sends it through the write dialog, proposed at the id it was saved
-//                from, and closes the window whether the user wrote or not. A cancelled dialog
+//                from, and closes the window whether the user wrote or not; a chooser closed
+//                in another way counts as "Cancel". A cancelled dialog
 //                closes the window quietly; a file that could not be read, or that holds no
 //                program (Multi) record, closes it without the chooser, the reason told.
 //   SaveProgram  show the window, gather the stored program (Multi) and save it as an arrangement

@@ -212,6 +212,8 @@ private:
     }
 };
 
+using arrangement_fixture::chainBytes;
+
 class ArrangementLoaderEntries : public arrangement_fixture::ArrangementTest {
 protected:
     ArrangementLoaderEntries() {
@@ -248,6 +250,16 @@ protected:
         saved.Ad__ProgramEdit(*image, 0);
         saved.DepList.visible = true;
         return Arrangement::RenderPRG(saved, savedId).text;
+    }
+    // The arrangement file of a Multi whose one zone plays program 1024 (with chain 7).
+    std::string multiFileWithZone(const std::string& name, int savedId) {
+        putChain(7, "Hall", 'h');
+        putProgram(1024, {.name = "Grand", .insert = 7});
+        SetupArrangeClass saved;
+        saved.ObjSet.CopyFrom(loader_fixture::multiBytes(name, {1024}));
+        saved.Ad__Zone(*image, 0, 1024);
+        saved.DepList.visible = true;
+        return Arrangement::RenderSTP(saved, savedId).text;
     }
     static std::string multiFile(const std::string& name, int id) {
         ObjSetupClass multi;
@@ -349,6 +361,34 @@ TEST_F(ArrangementLoaderEntries, SendToOriginalLocationsOfAFactoryIdIsRefusedAnd
     EXPECT_FALSE(image->Program(42).OK()) << "nothing stored";
 }
 
+TEST_F(ArrangementLoaderEntries, SendToOriginalLocationsOfAMultiBeyondTheMultiIdsIsRefusedToo) {
+    editState().offline = true;
+    window.modes = {AL::kOriginal};
+    panelWindow.confirm = true;
+    chooseFile(multiFileWithZone("Stage", 2049), "m.5stp");
+    AL::Model& multi = loader(Kind::Multi);
+    multi.LoadSetup(1100);
+    EXPECT_EQ(panelWindow.writes, std::vector<std::string>{"multi 2049 Stage"});
+    ASSERT_EQ(window.calls.size(), 3u) << ::testing::PrintToString(window.calls);
+    EXPECT_EQ(window.calls[0], "mode 0 Stage     ( ID# 2049 )");
+    EXPECT_NE(window.calls[1].find("ID# 2049"), std::string::npos) << window.calls[1];
+    EXPECT_EQ(window.calls[2], "close");
+}
+
+TEST_F(ArrangementLoaderEntries, ImportCurrentTakesTheObjectInEdit) {
+    editState().CUR_CHANNEL = 4;
+    AL::Model& program = loader(Kind::Program);
+    program.Panel().mPrgID = 1024;
+    EXPECT_TRUE(program.RunCommand(AL::kImportCurrent));
+    EXPECT_EQ(program.Panel().mCHAN, 4);
+    EXPECT_EQ(program.Panel().mPrgID, 0);
+
+    AL::Model& multi = loader(Kind::Multi);
+    multi.Panel().mSetID = 1100;
+    EXPECT_TRUE(multi.RunCommand(AL::kImportCurrent));
+    EXPECT_EQ(multi.Panel().mSetID, 0);
+}
+
 TEST_F(ArrangementLoaderEntries, ACancelledOrEmptyLoadClosesWithoutTheChooser) {
     putProgram(1024, {.name = "Older"});
     AL::Model& program = loader(Kind::Program);
@@ -357,12 +397,14 @@ TEST_F(ArrangementLoaderEntries, ACancelledOrEmptyLoadClosesWithoutTheChooser) {
     program.LoadProgram(1030, 0);  // open dialog cancelled
     EXPECT_EQ(window.calls, std::vector<std::string>{"close"});
 
+    // A file of chain records only: no program record, so no caption of the older arrangement.
     window.calls.clear();
-    chooseFile(std::string(300, 'x'));  // no program record
+    const std::string chain = chainBytes("Hall", 'h').toString();
+    chooseFile("FX*Chain>0007" + chain + "<FX*Chain0007" + std::string(200, ' '));
     program.LoadProgram(1030, 0);
-    ASSERT_FALSE(window.calls.empty());
-    EXPECT_EQ(window.calls.back(), "close");
-    for (const std::string& call : window.calls) EXPECT_EQ(call.rfind("mode", 0), std::string::npos) << call;
+    EXPECT_EQ(window.calls, (std::vector<std::string>{
+                                "message " + std::string(ArrangementPanel::DifferencesOf(Kind::Program).noRecordText),
+                                "close"}));
 }
 
 TEST_F(ArrangementLoaderEntries, LoadSetupCaptionsTheTrimmedMultiName) {
