@@ -56,6 +56,10 @@ void whenAllSaved(std::function<void()> action) {
     if (spool.Count() > 0) spool.OnAcknowledged(spool.Count() - 1, std::move(action));
 }
 
+Outcome noChannel(int channel) {
+    return Outcome::failed("There is no MIDI channel " + std::to_string(channel + 1) + ".");
+}
+
 const DependencyRow* rowAt(const SetupArrangeClass* record, int row) {
     if (record == nullptr || row < 0 || row >= static_cast<int>(record->DepList.rows.size())) return nullptr;
     return &record->DepList.rows[static_cast<std::size_t>(row)];
@@ -173,15 +177,17 @@ void Model::present(SetupArrangeClass& record, bool fromStore) {
     record.DepList.visible = true;
 }
 
-Outcome Model::Internal_Load(bool ask) { return kind_ == Kind::Program ? Internal_Load_Prg_Arr(ask) : Internal_Load_Set_Arr(ask); }
+Outcome Model::Internal_Load(bool ask) {
+    return kind_ == Kind::Program ? Internal_Load_Prg_Arr(ask) : Internal_Load_Set_Arr(ask);
+}
 
 Outcome Model::Internal_Load_Prg_Arr(bool ask) {
     if (kind_ != Kind::Program) return {};
-    if (mCHAN < 0 || mCHAN >= kChannels) return Outcome::failed("There is no MIDI channel " + std::to_string(mCHAN + 1) + ".");
+    if (mCHAN < 0 || mCHAN >= kChannels) return noChannel(mCHAN);
     Outcome outcome;
     if (ask) outcome += mPrgID < 1 ? requests.RequestProgramInEdit(mCHAN) : requests.RequestProgram(mPrgID);
     SA = std::make_unique<SetupArrangeClass>();
-    SA->SetNo = mPrgID;
+    SA->SetNo = std::max(0, mPrgID);  // the program in edit proposes no id of its own
     SA->PrgId = mPrgID;
     SA->mCHAN = mCHAN;
     startFill(*SA);
@@ -230,12 +236,12 @@ FileResult Model::externalFill(std::unique_ptr<SetupArrangeClass> fresh) {
     const std::string& text = fresh->ArrData;
     const Differences& panel = DifferencesOf(kind_);
     if (kind_ == Kind::Program) {
-        if (mCHAN < 0 || mCHAN >= kChannels) return {false, Outcome::failed("There is no MIDI channel " + std::to_string(mCHAN + 1) + ".")};
+        if (mCHAN < 0 || mCHAN >= kChannels) return {false, noChannel(mCHAN)};
         ObjProgramClass read;
         // Text that is no program record is damaged or no record at all: to the user, no program.
         if (!read.U_Format_PRG(std::string_view(text)) || !read.OK())
             return {false, Outcome::failed(std::string(panel.noRecordText))};
-        fresh->SetNo = mPrgID;
+        fresh->SetNo = std::max(0, mPrgID);
         fresh->PrgId = mPrgID;
         fresh->mCHAN = mCHAN;
         startFill(*fresh);
@@ -279,7 +285,8 @@ FileResult Model::Load_Arrangement(bool ask, const std::string& path) {
     const int fileKind = DifferencesOf(kind_).fileKind;
     std::string text;
     if (ask || path.empty()) {
-        QSR_FileM_Module::FileDialResult chosen = QSR_FileM_Module::SetFileDial(fileKind, QSR_FileM_Module::kModeOpen, path);
+        QSR_FileM_Module::FileDialResult chosen =
+            QSR_FileM_Module::SetFileDial(fileKind, QSR_FileM_Module::kModeOpen, path);
         if (!chosen.done) return {false, std::move(chosen.outcome)};
         text = fileState().FILEMANData;
     } else {
@@ -357,7 +364,9 @@ Outcome Model::ButtFunctions(int index) {
         }
         case kSave: {
             if (!SA) return {};
-            if (kind_ == Kind::Multi) return SA->ObjSet.OK() ? Save_Arrangement(true, SA->ObjSet.Name()).outcome : Outcome();
+            if (kind_ == Kind::Multi) {
+                return SA->ObjSet.OK() ? Save_Arrangement(true, SA->ObjSet.Name()).outcome : Outcome();
+            }
             if (mCHAN < 0 || mCHAN >= kChannels) return {};
             const ObjProgramClass& program = SA->ObjPrg[static_cast<std::size_t>(mCHAN)];
             return program.OK() ? Save_Arrangement(true, program.Name()).outcome : Outcome();
@@ -391,7 +400,8 @@ Outcome Model::sendProgram() {
     std::weak_ptr<Host*> host = hostAlive_;
     whenAllSaved([host, channel, id] {
         const std::shared_ptr<Host*> alive = host.lock();
-        (void)platform::notify(alive ? (*alive)->Select_Program(channel, id) : CommandModule::Select_Program(channel, id, false));
+        (void)platform::notify(alive ? (*alive)->Select_Program(channel, id)
+                                     : CommandModule::Select_Program(channel, id, false));
     });
     return std::move(sent.outcome);
 }
@@ -419,7 +429,8 @@ Outcome Model::RunOption(std::optional<int> tag) {
     switch (*tag) {
         case kClearNewIds: Arrangement::ClearAllnewdest(record); break;
         case kAssignEmpty:
-            for (std::string_view family : {Arrangement::kTagProgram, Arrangement::kTagInsert, Arrangement::kTagLayerAlg}) {
+            for (std::string_view family :
+                 {Arrangement::kTagProgram, Arrangement::kTagInsert, Arrangement::kTagLayerAlg}) {
                 Arrangement::AssignUnused(record, family);
             }
             break;

@@ -120,7 +120,9 @@ protected:
                 [this](int id) { return record("program " + std::to_string(id)); },
                 [this](int id) { return record("multi " + std::to_string(id)); },
                 [this](int channel) { return record("edit " + std::to_string(channel)); },
-                [this](int kind, int id) { return record("reload " + std::to_string(kind) + " " + std::to_string(id)); },
+                [this](int kind, int id) {
+                    return record("reload " + std::to_string(kind) + " " + std::to_string(id));
+                },
             };
         }
         program.mCHAN = 5;
@@ -136,7 +138,9 @@ protected:
         SpoolTest::TearDown();
     }
 
-    void putProgram(int id, const ProgramUse& use) { store->Program(id).CopyFrom(arrangement_fixture::programBytes(use)); }
+    void putProgram(int id, const ProgramUse& use) {
+        store->Program(id).CopyFrom(arrangement_fixture::programBytes(use));
+    }
     void putChain(int id, const std::string& name, char fill) {
         store->FXXChain(id).CopyFrom(arrangement_fixture::chainBytes(name, fill));
     }
@@ -306,7 +310,8 @@ TEST_F(ArrangementPanelTest, AFileWithoutItsRecordIsRefusedAndToldAndThePanelKee
         EXPECT_FALSE(program.ImpType);
     }
     // The Multi panel tells its own kind.
-    EXPECT_EQ(multi.Load_Arrangement(false, path("junk.5prg")).outcome.text(), "The file holds no Multi: nothing was loaded.");
+    EXPECT_EQ(multi.Load_Arrangement(false, path("junk.5prg")).outcome.text(),
+              "The file holds no Multi: nothing was loaded.");
 }
 
 TEST_F(ArrangementPanelTest, SavingWithoutAnArrangementWritesNothing) {
@@ -334,7 +339,8 @@ TEST_F(ArrangementPanelTest, ReloadAllAsksForUserAndMissingRowsSkippingFactoryOn
 
     asked.clear();
     ASSERT_TRUE(program.ReloadAll());
-    EXPECT_EQ(asked, (std::vector<std::string>{"program 1030", "reload 156 1100", "reload 156 1100", "reload 149 1030"}))
+    EXPECT_EQ(asked,
+              (std::vector<std::string>{"program 1030", "reload 156 1100", "reload 156 1100", "reload 149 1030"}))
         << "every marked row";
 
     // An arrangement read from a file is never rebuilt from the instrument.
