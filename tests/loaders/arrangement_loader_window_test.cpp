@@ -12,6 +12,11 @@
 #include <QLabel>
 #include <QMenuBar>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +24,7 @@
 #include "app/arrangement_loader_opener.h"
 #include "app/bank_menu_windows.h"
 #include "editing/arrangement/arrangement_fixture.h"
+#include "editing/core/bank_menu_targets.h"
 #include "editing/core/deferred_step_targets.h"
 #include "files/file_state.h"
 #include "loaders/arrangement_loader_window.h"
@@ -332,6 +338,31 @@ TEST_F(ArrangementLoaderWindowTest, TheMenuBarsCarryTheirShortcutsAndCloseCloses
     multi.entry("FileQuit")->trigger();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(SetupLoader::existing(), nullptr);
+}
+
+// The File pop-ups of the program page and the Multi editor reach the loaders through the same
+// bank menu targets: a cancelled load leaves no window and says nothing; a save writes the file and
+// closes the window.
+TEST_F(ArrangementLoaderWindowTest, TheFilePopUpsTargetsLoadAndSaveThroughTheLoaders) {
+    auto* targets = changeHub().view<Menu_Module::BankMenuTargets>();
+    ASSERT_NE(targets, nullptr);
+    files.answers = {std::nullopt};
+    targets->ProgramLoader_LoadProgram(1030, 0);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ProgramLoader::existing(), nullptr);
+    EXPECT_TRUE(dialogs.messages.empty());
+    ASSERT_EQ(files.requests.size(), 1U);
+
+    const std::string path = (std::filesystem::temp_directory_path() / ("zr5n-loader-window-" + std::to_string(::getpid()) + ".5stp")).string();
+    files.answers = {path};
+    recording(SetupLoader::instance());
+    targets->SetupLoader_SaveSetup(1024);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(SetupLoader::existing(), nullptr) << "saved: the window closes";
+    std::ifstream written(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.rfind("Set**Dat*>1024", 0), 0U) << "the Multi's arrangement, under its own id";
+    std::filesystem::remove(path);
 }
 
 TEST_F(ArrangementLoaderWindowTest, TheWaitWindowsStepReachesTheProgramLoaderAndNeedsNoWindow) {
