@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "loaders/loader_container_model.h"
 #include "platform/rect.h"
 
 namespace ArrangementPanel {
@@ -58,9 +59,10 @@ inline constexpr std::array<int, 3> kCentredColumns{2, 3, 5};
 // its width and everything else stay as designed.
 Rect ResizeMe(Kind kind, int panelHeight);
 
-// The background of row `row` (from 0): light blue on even rows, white on odd ones.
-inline constexpr std::uint32_t kEvenRow = 0xF1F6FE;
-inline constexpr std::uint32_t kOddRow = 0xFFFFFF;
-inline constexpr std::uint32_t RowTint(int row) { return row % 2 == 0 ? kEvenRow : kOddRow; }
+// The background of row `row` (from 0): the stripes of the all-data loader's dependency list,
+// light blue on even rows, white on odd ones.
+using LoaderContainer::kEvenRow;
+using LoaderContainer::kOddRow;
+using LoaderContainer::RowTint;
 
 }  // namespace ArrangementPanel
