@@ -1,6 +1,7 @@
 #include "editing/arrangement/arrangement_destinations.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -137,28 +138,31 @@ std::vector<Change> sequentialRun(SetupArrangeClass& record, std::string_view ta
     return run;
 }
 
-// The first id of the run that an object of the family outside it (another source object) goes
-// to: its target after the run, each run cell with its new id.
+// The first id of the run that another object of the family (another source object) goes to
+// once the run is applied, each run cell with its new id.
 std::optional<int> clashOf(SetupArrangeClass& record, std::string_view family, const std::vector<Change>& run) {
-    const auto targetAfter = [&run](Cell cell) {
-        for (const Change& change : run) {
-            if (change.cell.source == cell.source) return change.newId >= 1 ? change.newId : *cell.source;
-        }
-        return cell.target();
+    std::map<const int*, int> runIds;  // by the cell's source id field
+    for (const Change& change : run) runIds[change.cell.source] = change.newId;
+    struct Goes {
+        const int* cell;
+        int source;
+        int target;
     };
+    std::vector<Goes> after;
+    forEachCell(record, family, [&](Cell cell) {
+        if (*cell.source <= 0) return;
+        const auto inRun = runIds.find(cell.source);
+        const int newId = inRun == runIds.end() ? *cell.newId : inRun->second;
+        after.push_back({cell.source, *cell.source, newId >= 1 ? newId : *cell.source});
+    });
     for (const Change& change : run) {
-        const int id = targetAfter(change.cell);
-        std::optional<int> clash;
-        forEachCell(record, family, [&](Cell other) {
-            if (clash || other.source == change.cell.source || *other.source <= 0) return;
-            if (*other.source == *change.cell.source) return;
-            if (targetAfter(other) == id) clash = id;
-        });
-        if (clash) return clash;
+        const int id = change.newId >= 1 ? change.newId : *change.cell.source;
+        for (const Goes& other : after) {
+            if (other.cell != change.cell.source && other.source != *change.cell.source && other.target == id) return id;
+        }
     }
     return std::nullopt;
 }
-
 }  // namespace
 
 Verification Verify_Me(const SetupArrangeClass& record) {
