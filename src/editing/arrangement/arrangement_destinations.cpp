@@ -85,7 +85,6 @@ bool idFree(std::string_view family, int id) {
     return !holds(editState().ZR5OBJ, family, id) && !holds(fileState().rom_OBJECT.get(), family, id);
 }
 
-
 platform::Outcome outsideRange(int id, IdRange range) {
     return platform::Outcome::failed(" ID# " + DecimalText::padded(id, 4) + " is outside " +
                                      DecimalText::padded(range.first, 4) + " to " + DecimalText::padded(range.last, 4) +
@@ -121,7 +120,7 @@ std::vector<Change> sequentialRun(SetupArrangeClass& record, std::string_view ta
         for (int z = std::max(zone, 0); z < SetupArrangeClass::kZones; ++z) {
             const Cell cell = cellOf(record, kTagProgram, z, 0);
             if (*cell.source < 1) continue;
-            // A program past the last id keeps its source id.
+            // A program past the last id gets no new id: it goes to its source id.
             run.push_back({cell, next <= last ? next++ : 0});
         }
         return run;
@@ -163,6 +162,7 @@ std::optional<int> clashOf(SetupArrangeClass& record, std::string_view family, c
     }
     return std::nullopt;
 }
+
 }  // namespace
 
 Verification Verify_Me(const SetupArrangeClass& record) {
