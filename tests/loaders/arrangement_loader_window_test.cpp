@@ -10,7 +10,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -23,6 +26,7 @@
 
 #include "app/arrangement_loader_opener.h"
 #include "app/bank_menu_windows.h"
+#include "app/edit_command_windows.h"
 #include "editing/arrangement/arrangement_fixture.h"
 #include "editing/core/bank_menu_targets.h"
 #include "editing/core/deferred_step_targets.h"
@@ -38,6 +42,8 @@
 #include "platform/dialogs.h"
 #include "platform/file_dialogs.h"
 #include "support/window_clicks.h"
+#include "ui/write_dialog_widgets.h"
+#include "ui/write_program_dialog.h"
 #include "widgets/drawn_button.h"
 #include "widgets/lcd_display.h"
 #include "widgets/widget_events.h"
@@ -363,6 +369,32 @@ TEST_F(ArrangementLoaderWindowTest, TheFilePopUpsTargetsLoadAndSaveThroughTheLoa
     const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text.rfind("Set**Dat*>1024", 0), 0U) << "the Multi's arrangement, under its own id";
     std::filesystem::remove(path);
+}
+
+// Send opens the editor's Write Program dialog in the loaders' mode; the id written there becomes
+// the arrangement's destination, and off line nothing is sent or stored and the user is told.
+TEST_F(ArrangementLoaderWindowTest, SendGoesThroughTheWriteProgramDialogAndOffLineSendsNothingAndSaysSo) {
+    app::attachEditCommandWindows();
+    ProgramLoader& window = programLoader();
+    int proposed = 0;
+    QTimer::singleShot(0, [&proposed] {
+        WritePRG::Dialog* dialog = WritePRG::openDialog();
+        if (dialog == nullptr) return;
+        proposed = dialog->model().Destination();
+        dialog->EFT->setText("1100");
+        emit dialog->EFT->textEdited("1100");
+        dialog->WriteB->click();
+    });
+    dialogs.messages.clear();
+    window_clicks::click(*window.ButtF(ArrangementPanel::kSend));
+    EXPECT_EQ(proposed, 1030) << "the program's own id is proposed";
+    EXPECT_EQ(WritePRG::openDialog(), nullptr);
+    const SetupArrangeClass& record = *window.model().Panel().SA;
+    EXPECT_TRUE(record.WriteON);
+    EXPECT_EQ(record.SetNo, 1100);
+    EXPECT_FALSE(store->Program(1100).OK()) << "nothing reached the instrument, nothing stored";
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_NE(dialogs.messages[0].find("off line"), std::string::npos) << dialogs.messages[0];
 }
 
 TEST_F(ArrangementLoaderWindowTest, TheWaitWindowsStepReachesTheProgramLoaderAndNeedsNoWindow) {
