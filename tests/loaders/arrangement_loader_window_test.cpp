@@ -29,7 +29,9 @@
 #include "app/edit_command_windows.h"
 #include "editing/arrangement/arrangement_fixture.h"
 #include "editing/core/bank_menu_targets.h"
+#include "editing/arrangement/destination_chooser.h"
 #include "editing/core/deferred_step_targets.h"
+#include "editing/core/window_keys.h"
 #include "files/file_state.h"
 #include "loaders/arrangement_loader_window.h"
 #include "loaders/arrangement_panel.h"
@@ -295,19 +297,81 @@ void key(QWidget& w, int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier, co
     QApplication::sendEvent(&w, &press);
 }
 
-TEST_F(ArrangementLoaderWindowTest, EscapeClosesTheProgramLoaderAndTheMultiLoaderLeavesItsKeys) {
+TEST_F(ArrangementLoaderWindowTest, ActivatedTheProgramLoaderTakesTheFocusFromItsList) {
+    ProgramLoader& window = programLoader();
+    window.activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(window.isActiveWindow());
+    window.ArrPrgC()->DepList()->setFocus();
+    ASSERT_TRUE(window.ArrPrgC()->DepList()->hasFocus());
+    QEvent activated(QEvent::ActivationChange);
+    QApplication::sendEvent(&window, &activated);
+    EXPECT_EQ(QApplication::focusWidget(), &window);
+}
+
+class RecordingPiano : public Key_Piano_Module::KeyPiano {
+public:
+    void PlayNoteON(const std::string& key) override { played.push_back(key); }
+    void PlayNoteOFF(const std::string&) override {}
+    std::vector<std::string> played;
+};
+
+TEST_F(ArrangementLoaderWindowTest, EscapeClosesTheProgramLoaderANoteKeyPlaysAndTheMultiLoaderLeavesItsKeys) {
+    RecordingPiano piano;
+    changeHub().attach<Key_Piano_Module::KeyPiano>(&piano);
     SetupLoader& multi = multiLoader();
+    key(multi, Qt::Key_Z, Qt::NoModifier, "z");
     key(multi, Qt::Key_Escape);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_NE(SetupLoader::existing(), nullptr);
     EXPECT_TRUE(multi.isVisible());
+    EXPECT_TRUE(piano.played.empty());
 
     ProgramLoader& program = programLoader();
+    key(program, Qt::Key_Z, Qt::NoModifier, "z");
+    EXPECT_EQ(piano.played, (std::vector<std::string>{"z"}));
     key(program, Qt::Key_Escape);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ProgramLoader::existing(), nullptr) << "closed and gone";
     ProgramLoader& again = recording(ProgramLoader::instance());
     EXPECT_FALSE(again.model().Panel().SA) << "a new window with an empty panel";
+    changeHub().detach<Key_Piano_Module::KeyPiano>(&piano);
+}
+
+// The destination chooser as the user answers it.
+class CancellingChooser : public Arrangement::DestinationChooser {
+public:
+    std::vector<std::string> shown;
+    int ShowMe(const SetupArrangeClass&, std::string_view tag, int currentId, const std::string&) override {
+        shown.push_back(std::string(tag) + " " + std::to_string(currentId));
+        return kCancelled;
+    }
+};
+
+// Saved, then loaded back: in the arrangement read from the file a New ID click opens the
+// destination chooser for that row, and a reload click asks for nothing.
+TEST_F(ArrangementLoaderWindowTest, InAnArrangementFromAFileANewIdClickOpensTheChooserAndAReloadClickDoesNothing) {
+    CancellingChooser chooser;
+    changeHub().attach<Arrangement::DestinationChooser>(&chooser);
+    ProgramLoader& window = programLoader();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("zr5n-loader-window-" + std::to_string(::getpid()) + ".5prg")).string();
+    files.answers = {path, path};
+    window_clicks::click(*window.ButtF(ArrangementPanel::kSave));
+    window_clicks::click(*window.ButtF(ArrangementPanel::kLoad));
+    std::filesystem::remove(path);
+    ASSERT_TRUE(window.model().Panel().ImpType) << (dialogs.messages.empty() ? "" : dialogs.messages[0]);
+    DependencyListView& list = *window.ArrPrgC()->DepList();
+    ASSERT_GE(list.rowCount(), 1);
+    requests.clear();
+    for (int column : {5, 3}) {
+        const QPoint at = list.visualItemRect(list.item(0, column)).center();
+        widget_events::press(*list.viewport(), at);
+        widget_events::release(*list.viewport(), at);
+    }
+    EXPECT_TRUE(requests.empty());
+    EXPECT_EQ(chooser.shown, (std::vector<std::string>{"INSRT 1100"}));
+    changeHub().detach<Arrangement::DestinationChooser>(&chooser);
 }
 
 TEST_F(ArrangementLoaderWindowTest, TheMenuBarsCarryTheirShortcutsAndCloseCloses) {
