@@ -177,6 +177,15 @@ Verification Verify_Me(const SetupArrangeClass& record) {
     return {true, {}};
 }
 
+Verification Verify_Program(const SetupArrangeClass& record) {
+    if (!record.DepList.visible) return {};
+    if (!zoneHeld(record.mCHAN) || !record.ObjPrg[static_cast<std::size_t>(record.mCHAN)].OK()) {
+        return {false, platform::Outcome::failed("The arrangement holds no program.")};
+    }
+    if (record.DepList.empty()) return {true, {}};
+    return Verify_Me(record);
+}
+
 void ClearAllnewdest(SetupArrangeClass& record) {
     if (record.DepList.empty()) return;
     for (const std::string_view family : {kTagProgram, kTagInsert, kTagLayerAlg}) {

@@ -25,6 +25,10 @@ struct Verification {
     platform::Outcome problem;
 };
 [[nodiscard]] Verification Verify_Me(const SetupArrangeClass& record);
+// Verify_Me for a program arrangement. Its program has no row of its own, so a program without
+// chains and algorithms (an empty list) may still be sent or rendered; a hidden list refuses
+// quietly, a slot mCHAN without a program and a ticked missing row refuse with the problem.
+[[nodiscard]] Verification Verify_Program(const SetupArrangeClass& record);
 
 // Every new id back to 0 and the New ID column emptied; a list without rows changes nothing.
 void ClearAllnewdest(SetupArrangeClass& record);

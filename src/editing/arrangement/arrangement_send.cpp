@@ -184,7 +184,7 @@ SendResult SendSetupArr(const SetupArrangeClass& record, bool skipUnchanged) {
 }
 
 SendResult SendProgramArr(const SetupArrangeClass& record, bool skipUnchanged) {
-    Verification verified = Verify_Me(record);
+    Verification verified = Verify_Program(record);
     if (!verified.ok) return {false, std::move(verified.problem)};
     if (!userProgramId(record.SetNo)) {
         return {false, platform::Outcome::failed("Cannot send the program to ID# " + std::to_string(record.SetNo) +
@@ -199,7 +199,7 @@ SendResult SendProgramArr(const SetupArrangeClass& record, bool skipUnchanged) {
 }
 
 SendResult SendProgramAudit(const SetupArrangeClass& record) {
-    Verification verified = Verify_Me(record);
+    Verification verified = Verify_Program(record);
     if (!verified.ok) return {false, std::move(verified.problem)};
     if (!slotHeld(record.mCHAN)) return {};
     if (!MIDI_Module::OnLine()) return {false, platform::Outcome::failed(OffLineText())};

@@ -16,24 +16,13 @@ int targetId(int source, int newId) { return newId >= 1 ? newId : source; }
 // The highest id a record's four digits hold.
 constexpr int kLastRecordId = 9999;
 
-// Whether the program arrangement may be rendered. A program arrangement lists no row for its
-// program, so a program without chains and algorithms has an empty list and is still saved: the
-// test is whether the slot holds a program, while a hidden list and a ticked missing row refuse as
-// for any arrangement.
-Verification verifyProgram(const SetupArrangeClass& record) {
-    if (!record.DepList.visible) return {};
-    if (record.mCHAN < 0 || record.mCHAN >= SetupArrangeClass::kZones) return {};
-    if (!record.ObjPrg[static_cast<std::size_t>(record.mCHAN)].OK()) {
-        return {false, platform::Outcome::failed("There is no program to save as an arrangement.")};
-    }
-    if (record.DepList.empty()) return {true, {}};
-    return Verify_Me(record);
-}
+// Which algorithm records a text holds: a Multi text one for every algorithm id, a program text
+// only those whose copy holds bytes (a chain copy without bytes always gives its record).
+enum class EmptyAlgorithms { Written, Left };
 
-// The records of zone slot z of a renumbered record: program, its chains, its layers' objects.
-void appendZone(const SetupArrangeClass& work, int zone, std::string& text) {
-    const auto z = static_cast<std::size_t>(zone);
-    text += work.ObjPrg[z].Format_PRG(targetId(work.IDP_PN[z], work.nIDP_PN[z]));
+// The chain and algorithm records of zone slot z of a renumbered record: the program's insert, Aux1
+// and Aux2 chains, then layer by layer its chain and its algorithm.
+void appendDependents(const SetupArrangeClass& work, std::size_t z, EmptyAlgorithms empty, std::string& text) {
     if (work.IDP_Ins[z] > 0) text += work.ObjFXins[z].Format_FXC(targetId(work.IDP_Ins[z], work.nIDP_Ins[z]));
     if (work.IDP_Aux1[z] > 0) text += work.ObjFXaux1[z].Format_FXC(targetId(work.IDP_Aux1[z], work.nIDP_Aux1[z]));
     if (work.IDP_Aux2[z] > 0) text += work.ObjFXaux2[z].Format_FXC(targetId(work.IDP_Aux2[z], work.nIDP_Aux2[z]));
@@ -41,8 +30,9 @@ void appendZone(const SetupArrangeClass& work, int zone, std::string& text) {
         if (work.IDL_Ins[z][l] > 0) {
             text += work.ObjFXinsLR[z][l].Format_FXC(targetId(work.IDL_Ins[z][l], work.nIDL_Ins[z][l]));
         }
-        if (work.IDL_Alg[z][l] > 0) {
-            text += work.Obj_Alg[z][l].Format_Alg(targetId(work.IDL_Alg[z][l], work.nIDL_Alg[z][l]));
+        const ObjAlgClass& alg = work.Obj_Alg[z][l];
+        if (work.IDL_Alg[z][l] > 0 && (empty == EmptyAlgorithms::Written || alg.OK())) {
+            text += alg.Format_Alg(targetId(work.IDL_Alg[z][l], work.nIDL_Alg[z][l]));
         }
     }
 }
@@ -59,13 +49,16 @@ RenderedText RenderSTP(const SetupArrangeClass& record, int setupId) {
                                               "as an arrangement.")};
     }
     for (int z = 0; z < SetupArrangeClass::kZones; ++z) {
-        if (work.IDP_PN[static_cast<std::size_t>(z)] > 0) appendZone(work, z, text);
+        const auto zone = static_cast<std::size_t>(z);
+        if (work.IDP_PN[zone] <= 0) continue;
+        text += work.ObjPrg[zone].Format_PRG(targetId(work.IDP_PN[zone], work.nIDP_PN[zone]));
+        appendDependents(work, zone, EmptyAlgorithms::Written, text);
     }
     return {std::move(text), {}};
 }
 
 RenderedText RenderPRG(const SetupArrangeClass& record, int programId) {
-    Verification verified = verifyProgram(record);
+    Verification verified = Verify_Program(record);
     if (!verified.ok) return {{}, std::move(verified.problem)};
     // The loaders read a file's program id from the four digits behind its first tag.
     if (programId < 0 || programId > kLastRecordId) {
@@ -75,18 +68,7 @@ RenderedText RenderPRG(const SetupArrangeClass& record, int programId) {
     const SetupArrangeClass work = Renumbered(record);
     const auto z = static_cast<std::size_t>(work.mCHAN);
     std::string text = work.ObjPrg[z].Format_PRG(programId);
-    if (work.IDP_Ins[z] > 0) text += work.ObjFXins[z].Format_FXC(targetId(work.IDP_Ins[z], work.nIDP_Ins[z]));
-    if (work.IDP_Aux1[z] > 0) text += work.ObjFXaux1[z].Format_FXC(targetId(work.IDP_Aux1[z], work.nIDP_Aux1[z]));
-    if (work.IDP_Aux2[z] > 0) text += work.ObjFXaux2[z].Format_FXC(targetId(work.IDP_Aux2[z], work.nIDP_Aux2[z]));
-    for (std::size_t l = 0; l < static_cast<std::size_t>(SetupArrangeClass::kLayers); ++l) {
-        if (work.IDL_Ins[z][l] > 0) {
-            text += work.ObjFXinsLR[z][l].Format_FXC(targetId(work.IDL_Ins[z][l], work.nIDL_Ins[z][l]));
-        }
-        // An algorithm copy without bytes gives no record (a chain copy without bytes does).
-        if (work.IDL_Alg[z][l] > 0 && work.Obj_Alg[z][l].OK()) {
-            text += work.Obj_Alg[z][l].Format_Alg(targetId(work.IDL_Alg[z][l], work.nIDL_Alg[z][l]));
-        }
-    }
+    appendDependents(work, z, EmptyAlgorithms::Left, text);
     return {std::move(text), {}};
 }
 

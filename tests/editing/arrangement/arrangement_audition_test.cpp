@@ -70,7 +70,7 @@ TEST_F(Audition, RefusalsSendNothing) {
          },
          "Missing object data: Lr ALG 1 1200 "},
         {"hidden list", [this] { record.DepList.visible = false; }, ""},
-        {"no slot", [this] { record.mCHAN = 16; }, ""},
+        {"no slot", [this] { record.mCHAN = 16; }, "The arrangement holds no program."},
     };
     const ByteBuffer inEdit = editState().ZR5EDIT[9]->DAT_C;
     for (const Case& c : cases) {

@@ -205,5 +205,22 @@ TEST_F(ArrangementSend, AProgramGoesToAUserIdWithItsObjects) {
     EXPECT_EQ(SendProgramArr(record, false).outcome.text(), "The instrument is off line: nothing was sent.");
 }
 
+// A program without chains and algorithms has no row at all; it is still sent, alone. A slot
+// without a program is refused and told.
+TEST_F(ArrangementSend, AProgramWithoutDependenciesGoesAlone) {
+    image->Program(1101).CopyFrom(programBytes({.name = "Plain"}));
+    gatherProgram(1101, 2);
+    ASSERT_TRUE(record.DepList.empty());
+    record.SetNo = 1101;
+    const Arrangement::SendResult result = SendProgramArr(record, false);
+    EXPECT_TRUE(result.started);
+    EXPECT_EQ(objects(), (std::vector<std::string>{"Program: 1101 Plain"}));
+    acknowledgeAll();
+    EXPECT_EQ(store->Program(1101).DATA, image->Program(1101).DATA);
+
+    record.ObjPrg[2] = ObjProgramClass();
+    EXPECT_EQ(SendProgramArr(record, false).outcome.text(), "The arrangement holds no program.");
+}
+
 }  // namespace
 }  // namespace arrangement_send_test

@@ -184,9 +184,9 @@ TEST_F(ProgramArrangementText, APlainProgramIsItsRecordAloneAndTheRefusalsSayWhy
     };
     const std::vector<Case> cases{
         {"hidden list", [](SetupArrangeClass& r) { r.DepList.visible = false; }, ""},
-        {"slot out of range", [](SetupArrangeClass& r) { r.mCHAN = 16; }, ""},
+        {"slot out of range", [](SetupArrangeClass& r) { r.mCHAN = 16; }, "The arrangement holds no program."},
         {"no program in the slot", [](SetupArrangeClass& r) { r.ObjPrg[2] = ObjProgramClass(); },
-         "There is no program to save as an arrangement."},
+         "The arrangement holds no program."},
         {"a ticked missing row", [](SetupArrangeClass& r) { r.DepList.rows[1].checked = true; },
          "Missing object data: AUX2 1200 "},
     };
