@@ -78,7 +78,13 @@ ArrangementLoaderWindow::ArrangementLoaderWindow(ArrangementPanel::Kind kind) : 
     resize(kWidth, kHeight + menuBar()->sizeHint().height());
 }
 
-ArrangementLoaderWindow::~ArrangementLoaderWindow() = default;
+// The controls go before the model they show and hand events to.
+ArrangementLoaderWindow::~ArrangementLoaderWindow() {
+    panel_ = nullptr;
+    buttonO_ = nullptr;
+    buttF_.clear();
+    delete surface_;
+}
 
 void ArrangementLoaderWindow::buildMenuBar() {
     auto* bar = new QMenuBar(this);
