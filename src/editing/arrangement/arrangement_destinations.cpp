@@ -30,7 +30,7 @@ struct CellOf {
     Int* source = nullptr;
     Int* newId = nullptr;
     explicit operator bool() const { return source != nullptr; }
-    int target() const { return *newId >= 1 ? *newId : *source; }
+    int target() const { return TargetId(*source, *newId); }
 };
 template <class Record>
 using CellIn = CellOf<std::conditional_t<std::is_const_v<Record>, const int, int>>;

@@ -35,6 +35,9 @@ void ClearAllnewdest(SetupArrangeClass& record);
 // Column 3 of every row from the new-id tables: the id in at least four digits, empty for none.
 void Reset_NewIDs(SetupArrangeClass& record);
 
+// The id an object goes out under: its new id when it has one (1 or more), else its source id.
+constexpr int TargetId(int source, int newId) { return newId >= 1 ? newId : source; }
+
 // The family a row tag belongs to ("PROG_", "INSRT" for all chains, "Lr ALG "), none for another.
 std::string_view FamilyOf(std::string_view tag);
 

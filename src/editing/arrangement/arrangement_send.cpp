@@ -32,8 +32,6 @@ struct Planned {
     int id = 0;
 };
 
-int targetId(int source, int newId) { return newId >= 1 ? newId : source; }
-
 bool userProgramId(int id) {
     return id >= Loader_declar::Bank_USER_Prg_start() && id <= Loader_declar::Bank_USER_Prg_end();
 }
@@ -76,7 +74,7 @@ public:
     // The ticked objects of zone slot z.
     void addZone(const SetupArrangeClass& work, int zone, bool withProgram) {
         const auto z = static_cast<std::size_t>(zone);
-        const int program = targetId(work.IDP_PN[z], work.nIDP_PN[z]);
+        const int program = TargetId(work.IDP_PN[z], work.nIDP_PN[z]);
         if (withProgram && work.IDP_PN[z] > 0 && work.okIDP_PN[z] && userProgramId(program)) {
             add(&work.ObjPrg[z], program);
         }
@@ -87,7 +85,7 @@ public:
             addChain(work.ObjFXinsLR[z][l], work.IDL_Ins[z][l], work.nIDL_Ins[z][l], work.okIDL_Ins[z][l]);
             const ObjAlgClass& alg = work.Obj_Alg[z][l];
             if (work.IDL_Alg[z][l] > 0 && work.okIDL_Alg[z][l] && !alg.ROM) {
-                add(&alg, targetId(work.IDL_Alg[z][l], work.nIDL_Alg[z][l]));
+                add(&alg, TargetId(work.IDL_Alg[z][l], work.nIDL_Alg[z][l]));
             }
         }
     }
@@ -96,7 +94,7 @@ public:
 
 private:
     void addChain(const ObjFXChainClass& chain, int source, int newId, bool ticked) {
-        if (source > 0 && ticked && !chain.ROM) add(&chain, targetId(source, newId));
+        if (source > 0 && ticked && !chain.ROM) add(&chain, TargetId(source, newId));
     }
 
     bool skipUnchanged_;

@@ -11,8 +11,6 @@ namespace Arrangement {
 
 namespace {
 
-int targetId(int source, int newId) { return newId >= 1 ? newId : source; }
-
 // The highest id a record's four digits hold.
 constexpr int kLastRecordId = 9999;
 
@@ -23,16 +21,16 @@ enum class EmptyAlgorithms { Written, Left };
 // The chain and algorithm records of zone slot z of a renumbered record: the program's insert, Aux1
 // and Aux2 chains, then layer by layer its chain and its algorithm.
 void appendDependents(const SetupArrangeClass& work, std::size_t z, EmptyAlgorithms empty, std::string& text) {
-    if (work.IDP_Ins[z] > 0) text += work.ObjFXins[z].Format_FXC(targetId(work.IDP_Ins[z], work.nIDP_Ins[z]));
-    if (work.IDP_Aux1[z] > 0) text += work.ObjFXaux1[z].Format_FXC(targetId(work.IDP_Aux1[z], work.nIDP_Aux1[z]));
-    if (work.IDP_Aux2[z] > 0) text += work.ObjFXaux2[z].Format_FXC(targetId(work.IDP_Aux2[z], work.nIDP_Aux2[z]));
+    if (work.IDP_Ins[z] > 0) text += work.ObjFXins[z].Format_FXC(TargetId(work.IDP_Ins[z], work.nIDP_Ins[z]));
+    if (work.IDP_Aux1[z] > 0) text += work.ObjFXaux1[z].Format_FXC(TargetId(work.IDP_Aux1[z], work.nIDP_Aux1[z]));
+    if (work.IDP_Aux2[z] > 0) text += work.ObjFXaux2[z].Format_FXC(TargetId(work.IDP_Aux2[z], work.nIDP_Aux2[z]));
     for (std::size_t l = 0; l < static_cast<std::size_t>(SetupArrangeClass::kLayers); ++l) {
         if (work.IDL_Ins[z][l] > 0) {
-            text += work.ObjFXinsLR[z][l].Format_FXC(targetId(work.IDL_Ins[z][l], work.nIDL_Ins[z][l]));
+            text += work.ObjFXinsLR[z][l].Format_FXC(TargetId(work.IDL_Ins[z][l], work.nIDL_Ins[z][l]));
         }
         const ObjAlgClass& alg = work.Obj_Alg[z][l];
         if (work.IDL_Alg[z][l] > 0 && (empty == EmptyAlgorithms::Written || alg.OK())) {
-            text += alg.Format_Alg(targetId(work.IDL_Alg[z][l], work.nIDL_Alg[z][l]));
+            text += alg.Format_Alg(TargetId(work.IDL_Alg[z][l], work.nIDL_Alg[z][l]));
         }
     }
 }
@@ -51,7 +49,7 @@ RenderedText RenderSTP(const SetupArrangeClass& record, int setupId) {
     for (int z = 0; z < SetupArrangeClass::kZones; ++z) {
         const auto zone = static_cast<std::size_t>(z);
         if (work.IDP_PN[zone] <= 0) continue;
-        text += work.ObjPrg[zone].Format_PRG(targetId(work.IDP_PN[zone], work.nIDP_PN[zone]));
+        text += work.ObjPrg[zone].Format_PRG(TargetId(work.IDP_PN[zone], work.nIDP_PN[zone]));
         appendDependents(work, zone, EmptyAlgorithms::Written, text);
     }
     return {std::move(text), {}};
