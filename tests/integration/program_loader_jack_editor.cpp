@@ -121,15 +121,16 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
         timer_.start();
     }
-    std::string modeCaption;  // empty until the load-mode chooser came up
+    bool modeShown = false;
+    std::string modeCaption;  // the load-mode chooser's caption
     int chooserOpenedAt = -1; // the id the destination chooser showed first
     int writeProposed = -1;   // the destination the write dialog showed when it opened
 
 private:
     void answer() {
-        if (SelectLoad* mode = SelectLoad::shown(); mode != nullptr && mode->isVisible() && modeCaption.empty()) {
+        if (SelectLoad* mode = SelectLoad::shown(); mode != nullptr && mode->isVisible() && !modeShown) {
+            modeShown = true;
             modeCaption = mode->StatO()->text().toStdString();
-            if (modeCaption.empty()) modeCaption = "-";
             if (QPushButton* custom = mode->PushB(1)) custom->click();
         }
         if (ObjSelect* chooser = ObjSelect::shown(); chooser != nullptr && chooser->isVisible() && chooserOpenedAt < 0) {
@@ -167,9 +168,10 @@ void clickCell(DependencyListView& list, int row, int column) {
     widget_events::release(*list.viewport(), at);
 }
 
-std::string row(int label, int source, int newId) {
+// A row as rowsShown gives it: kind 0 the insert chain, 1 the Aux1 chain, 2 layer 1's algorithm.
+std::string row(int kind, int source, int newId) {
     const char* kinds[] = {"INSRT", "AUX1", "Lr ALG 1"};
-    return std::string(kinds[label]) + "|" + id4(source) + "|" + (newId > 0 ? id4(newId) : "") + "|USER|x";
+    return std::string(kinds[kind]) + "|" + id4(source) + "|" + (newId > 0 ? id4(newId) : "") + "|USER|x";
 }
 
 // The bank menu of user program 1500 loads the file; "Custom" shows the Program loader on it.
@@ -182,8 +184,9 @@ ProgramLoader* opensTheFile(BankMenuDialogs& dialogs, DialogAnswers& answers) {
     platform::setFileDialogs(nullptr);
     bool passed = check(popped.ok() && files.requests.size() == 1, "the program's bank menu asks for a file");
     std::printf("editor: load-mode caption: %s\n", answers.modeCaption.c_str());
-    passed = check(answers.modeCaption.find("Loader Jack Prog") != std::string::npos,
-                   "the load-mode chooser came up on the file's program and Custom was chosen") && passed;
+    passed = check(answers.modeShown && answers.modeCaption == "Loader Jack Prog     ( Org ID 1030 )",
+                   "the load-mode chooser came up on the file's program and the id it was saved from, and Custom was chosen") &&
+             passed;
     ProgramLoader* loader = ProgramLoader::existing();
     if (!check(loader != nullptr && runUntil([loader] { return loader->isVisible(); }), "the Program loader shows"))
         return nullptr;
