@@ -1,8 +1,10 @@
 #include "app/arrangement_loader_opener.h"
 
+#include "editing/arrangement/arrangement_requests.h"
 #include "editing/core/deferred_step_targets.h"
 #include "loaders/arrangement_loader_window.h"
 #include "model/change_hub.h"
+#include "ui/wait_window.h"
 
 namespace app {
 
@@ -19,6 +21,14 @@ public:
     }
 };
 
+// The panels' request for the program in edit of a channel: the wait window, modal.
+class ProgramInEditDoor final : public Arrangement::ProgramInEditReader {
+public:
+    void ShowMeModal(const std::string& action, int code, int channel) override {
+        WaitWindow::ShowMeModal(action, code, channel, 0, 0);
+    }
+};
+
 }  // namespace
 
 void ShowProgramLoader(int channel, int id) { ProgramLoader::instance().ShowMeX(channel, id); }
@@ -31,6 +41,8 @@ void LoadSetupArrangement(int id) { SetupLoader::instance().LoadSetup(id); }
 void attachProgramLoaderImport() {
     static ProgramLoaderImportDoor door;
     changeHub().attach<DeferredSteps::ProgramLoaderImport>(&door);
+    static ProgramInEditDoor reader;
+    changeHub().attach<Arrangement::ProgramInEditReader>(&reader);
 }
 
 }  // namespace app

@@ -16,7 +16,8 @@ void ShowSetupLoader(int id);
 void SaveSetupArrangement(int id);
 void LoadSetupArrangement(int id);
 
-// Attaches for the run the Program loader's side of the wait window's "LoadToPrgLoader" step.
+// Attaches for the run the Program loader's side of the wait window's "LoadToPrgLoader" step, and
+// the wait window that reads a channel's program in edit for the panels.
 void attachProgramLoaderImport();
 
 }  // namespace app
