@@ -9,10 +9,8 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,7 +19,9 @@
 #include "app/menu_commands.h"
 #include "codec/record_tags.h"
 #include "editing/arrangement/arrangement_fixture.h"
+#include "jack_answer_timer.h"
 #include "jack_app_editor.h"
+#include "jack_arrangement_records.h"
 #include "jack_sent_messages.h"
 #include "loaders/load_all_dialog.h"
 #include "loaders/load_all_dialog_model.h"
@@ -43,11 +43,7 @@ namespace {
 
 using jack_app::SentMessages;
 
-std::string text(const platform::ByteBuffer& bytes) {
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size(); ++i) out.push_back(static_cast<char>(bytes.u8(i)));
-    return out;
-}
+using jack_arrangement::text;
 
 std::string bankOf(const RecordTags::TagPair& tags, const std::string& records) {
     return std::string(tags.start) + records + std::string(tags.end);
@@ -56,26 +52,12 @@ std::string bankOf(const RecordTags::TagPair& tags, const std::string& records) 
 // The file: program 1030 using chains 1100 (insert) and 1101 (Aux1) and, in its one layer,
 // algorithm 1200; program 1031 using nothing; the two chains and the algorithm.
 std::string allDataFile() {
-    using arrangement_fixture::ProgramUse;
-    const ProgramUse used{.name = "Loader Jack Prog",
-                          .insert = kInsertChainId,
-                          .aux1 = kAux1ChainId,
-                          .layers = {{.alg = kAlgorithmId}}};
-    const ProgramUse other{.name = "Other Prog", .layers = {{}}};
-    const std::string programs = store_fixtures::programRecord(kProgramId, text(arrangement_fixture::programBytes(used))) +
+    const arrangement_fixture::ProgramUse other{.name = "Other Prog", .layers = {{}}};
+    const std::string programs = jack_arrangement::programRecord(kProgramUsed) +
                                  store_fixtures::programRecord(kOtherProgramId, text(arrangement_fixture::programBytes(other)));
-    const std::string chains =
-        store_fixtures::chainRecord(kInsertChainId, text(arrangement_fixture::chainBytes("Jack Insert", 'i'))) +
-        store_fixtures::chainRecord(kAux1ChainId, text(arrangement_fixture::chainBytes("Jack Aux One", 'a')));
-    const std::string algs = store_fixtures::smallRecord("Alg**Data>", kAlgorithmId, text(arrangement_fixture::algBytes(9)));
     return bankOf(RecordTags::kProgramBank, programs) + bankOf(RecordTags::kSetupBank, "") +
-           bankOf(RecordTags::kFXChainBank, chains) + bankOf(RecordTags::kAlgBank, algs);
-}
-
-bool writesTheFile() {
-    std::ofstream out(kFilePath, std::ios::binary | std::ios::trunc);
-    out << allDataFile();
-    return check(static_cast<bool>(out), "the all-data file is written");
+           bankOf(RecordTags::kFXChainBank, jack_arrangement::chainRecords(kProgramUsed)) +
+           bankOf(RecordTags::kAlgBank, jack_arrangement::algorithmRecord(kProgramUsed));
 }
 
 bool runCommand(std::string_view name) {
@@ -88,11 +70,6 @@ bool runCommand(std::string_view name) {
 // Write, on the proposed id, in the program write dialog.
 class DialogAnswers {
 public:
-    DialogAnswers() {
-        timer_.setInterval(50);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
-        timer_.start();
-    }
     bool customChosen = false;
     bool writeOpened = false;
     int proposed = -1;  // the destination the write dialog showed when it opened
@@ -109,7 +86,7 @@ private:
             write->WriteB->click();
         }
     }
-    QTimer timer_;
+    jack_app::AnswerTimer timer_{[this] { answer(); }};
 };
 
 int listRow(QTableWidget& list, int id) {
@@ -166,7 +143,8 @@ bool sendsProgramWithDependencies(SentMessages& sent) {
 bool runsTheLoader(SentMessages& sent) {
     platform::StderrNotices printed;
     platform::setNotices(&printed);
-    const bool passed = writesTheFile() && sendsProgramWithDependencies(sent);
+    const bool passed =
+        jack_arrangement::writesTheFile(kFilePath, allDataFile(), "all-data") && sendsProgramWithDependencies(sent);
     platform::setNotices(nullptr);
     return passed;
 }

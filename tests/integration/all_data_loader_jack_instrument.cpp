@@ -10,12 +10,11 @@
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "all_data_loader_jack_session.h"
 #include "jack_instrument_program.h"
-#include "support/instrument_codec.h"
+#include "jack_object_writes.h"
 #include "support/simulated_instrument.h"
 
 using namespace all_data_loader_jack;
@@ -23,89 +22,9 @@ using jack_instrument::check;
 
 namespace {
 
-constexpr std::size_t kNameLength = 20;
-
-bool isObjectMessage(const sim::Bytes& m) {
-    return m.size() > 10 && m.u8(0) == 0xF0 && m.u8(1) == 0x07 && m.u8(2) == 0x18 && m.u8(4) == 0x5A;
-}
-
-// The stored object as the file's bytes for it: the name field (NUL padded) and the body; an
-// algorithm has no name field.
-std::string storedAsFileBytes(const sim::StoredObject& object, int kind) {
-    std::string bytes;
-    if (kind != kKindAlgorithm) {
-        bytes = object.name;
-        bytes.resize(kNameLength, '\0');
-    }
-    for (std::size_t i = 0; i < object.body.size(); ++i) bytes.push_back(static_cast<char>(object.body.u8(i)));
-    return bytes;
-}
-
-bool holdsEveryObject(const sim::InstrumentStore& store, const std::string& file) {
-    bool passed = true;
-    for (const Expected& object : expectedOrder()) {
-        const std::string what = "object " + std::to_string(object.kind) + "/" + std::to_string(object.id);
-        const std::optional<std::string> want = recordBytes(file, object);
-        if (!check(want.has_value(), (what + " has its record in the file").c_str())) return false;
-        const auto found = store.objects.find({object.kind, object.id});
-        if (!check(found != store.objects.end(), (what + " is stored").c_str())) {
-            passed = false;
-            continue;
-        }
-        const std::string got = storedAsFileBytes(found->second, object.kind);
-        if (got != *want) std::printf("instrument: %s: %zu bytes, %zu in the file\n", what.c_str(), got.size(), want->size());
-        passed = check(got == *want, (what + " holds the file's bytes").c_str()) && passed;
-    }
-    return check(store.objects.size() == expectedOrder().size(), "no other object was stored") && passed;
-}
-
-// The (operation, kind, id) of every object message received, in order.
-struct ObjectStep {
-    int op;
-    std::pair<int, int> object;
-};
-
-std::vector<ObjectStep> objectSteps(const std::vector<sim::Bytes>& received) {
-    std::vector<ObjectStep> steps;
-    for (const sim::Bytes& m : received) {
-        if (!isObjectMessage(m)) continue;
-        steps.push_back({m.u8(5), {sim::getGroups(m, 7, 2), sim::getGroups(m, 9, 2)}});
-    }
-    return steps;
-}
-
-// Each object in turn: one prepare, its data, one save, and nothing of another object in between.
-bool writtenOneAfterTheOther(const std::vector<ObjectStep>& steps) {
-    std::vector<std::pair<int, int>> order;
-    bool whole = true;
-    std::optional<std::pair<int, int>> open;
-    for (const ObjectStep& step : steps) {
-        if (step.op == sim::kOpPrepare) {
-            whole = whole && !open;
-            open = step.object;
-            order.push_back(step.object);
-        } else if (step.op == sim::kOpData) {
-            whole = whole && open == step.object;
-        } else if (step.op == sim::kOpSave || step.op == sim::kOpSaveAs) {
-            whole = whole && open == step.object;
-            open.reset();
-        }
-    }
-    std::vector<std::pair<int, int>> expected;
-    for (const Expected& object : expectedOrder()) expected.push_back({object.kind, object.id});
-    for (const auto& [kind, id] : order) std::printf("instrument: written %d/%d\n", kind, id);
-    bool passed = check(order == expected, "the program, chain 1100, chain 1101 and algorithm 1200 came in this order");
-    return check(whole && !open, "each was prepared, sent and saved before the next began") && passed;
-}
-
-// Every object message was answered and none refused: the editor went on only on an acknowledgement.
-bool noneRefused(const sim::SimulatedInstrument& instrument) {
-    for (const sim::Bytes& m : instrument.answers)
-        if (isObjectMessage(m) && m.u8(5) == sim::kOpRefusal) return check(false, "no object message was refused");
-    return true;
-}
-
-bool isSave(const ObjectStep& step) { return step.op == sim::kOpSave || step.op == sim::kOpSaveAs; }
+using jack_object_writes::isSave;
+using jack_object_writes::ObjectStep;
+using jack_object_writes::objectSteps;
 
 // Serves with the acknowledgement of every save held back for a second: while one is held, the
 // editor must send no further object message. Answers whether Stop came in time; `waited` tells
@@ -144,9 +63,13 @@ int main() {
     if (!check(file.has_value(), "the editor's all-data file can be read")) return 1;
 
     sim::SimulatedInstrument& instrument = program.instrument();
-    bool passed = holdsEveryObject(instrument.store, *file);
-    passed = writtenOneAfterTheOther(objectSteps(instrument.received)) && passed;
-    passed = noneRefused(instrument) && passed;
+    bool passed = jack_object_writes::holdsEveryObject(instrument.store, *file, expectedOrder(),
+                                                       jack_object_writes::holdsTheFileBytes, "no other object was stored");
+    passed = jack_object_writes::writtenOneAfterTheOther(
+                 objectSteps(instrument.received), expectedOrder(),
+                 "the program, chain 1100, chain 1101 and algorithm 1200 came in this order") &&
+             passed;
+    passed = jack_object_writes::noneRefused(instrument) && passed;
     passed = check(held == 4 && waited, "while each save's acknowledgement was held back, the editor sent nothing more") &&
              passed;
     std::printf("instrument: %s\n", passed ? "passed" : "FAILED");

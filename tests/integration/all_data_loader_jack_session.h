@@ -1,7 +1,7 @@
 #pragma once
 // What the two programs of the JACK all-data loader test share: the editor's client name, the
-// all-data file the editor writes and the instrument reads back, the objects it holds, and how a
-// record's object bytes are found in the file.
+// all-data file the editor writes and the instrument reads back, and the objects it holds (their
+// records are found in it as jack_arrangement_files.h tells).
 //
 // The editor program writes a small all-data file: user program 1030, whose insert and Aux1 chains
 // are the user chains 1100 and 1101 and whose layer plays the user algorithm 1200, another user
@@ -14,13 +14,9 @@
 // for byte and that they came in the order they are queued: the program, its insert and Aux1
 // chains, its layer's algorithm, each written whole (prepared, sent, saved) before the next began.
 
-#include <cstddef>
-#include <fstream>
-#include <iterator>
-#include <optional>
-#include <sstream>
-#include <string>
 #include <vector>
+
+#include "jack_arrangement_files.h"
 
 namespace all_data_loader_jack {
 
@@ -33,47 +29,14 @@ inline constexpr int kInsertChainId = 1100;
 inline constexpr int kAux1ChainId = 1101;
 inline constexpr int kAlgorithmId = 1200;
 
-inline constexpr int kKindProgram = 138;
-inline constexpr int kKindChain = 156;
-inline constexpr int kKindAlgorithm = 149;
+using jack_arrangement::Expected;
+using jack_arrangement::id4;
+using jack_arrangement::readFile;
+using jack_arrangement::recordBytes;
 
-// One object as it must reach the instrument: its kind, id and the tags of its record in the file.
-struct Expected {
-    int kind;
-    int id;
-    std::string start;  // the record's start tag, the four-digit id and (for the framed kinds) the inner tag
-    std::string end;    // where its bytes end
-};
+inline constexpr jack_arrangement::ProgramIds kProgramUsed{kProgramId, kInsertChainId, kAux1ChainId, kAlgorithmId};
 
-inline std::string id4(int id) {
-    std::string text = std::to_string(id);
-    return std::string(text.size() < 4 ? 4 - text.size() : 0, '0') + text;
-}
-
-// In the order the send queues them.
-inline std::vector<Expected> expectedOrder() {
-    return {
-        {kKindProgram, kProgramId, "Prog*Dat*>" + id4(kProgramId) + "Prog_Dat*>", "<Prog_Dat*"},
-        {kKindChain, kInsertChainId, "FX***Data>" + id4(kInsertChainId) + "FX*-*Data>", "<FX*-*Data"},
-        {kKindChain, kAux1ChainId, "FX***Data>" + id4(kAux1ChainId) + "FX*-*Data>", "<FX*-*Data"},
-        {kKindAlgorithm, kAlgorithmId, "Alg**Data>" + id4(kAlgorithmId), "<Alg**Data" + id4(kAlgorithmId)},
-    };
-}
-
-inline std::optional<std::string> readFile(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The object bytes of a record in the file's text, or nothing when the record is not there.
-inline std::optional<std::string> recordBytes(const std::string& file, const Expected& object) {
-    const std::size_t from = file.find(object.start);
-    if (from == std::string::npos) return std::nullopt;
-    const std::size_t begin = from + object.start.size();
-    const std::size_t end = file.find(object.end, begin);
-    if (end == std::string::npos) return std::nullopt;
-    return file.substr(begin, end - begin);
-}
+// In the order the send queues them, each under the id the file holds it at.
+inline std::vector<Expected> expectedOrder() { return jack_arrangement::programWithItsObjects(kProgramUsed, kProgramUsed); }
 
 }  // namespace all_data_loader_jack

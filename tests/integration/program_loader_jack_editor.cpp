@@ -11,17 +11,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "codec/record_tags.h"
-#include "editing/arrangement/arrangement_fixture.h"
 #include "editing/banks/program_bank_menus.h"
+#include "jack_answer_timer.h"
 #include "jack_app_editor.h"
+#include "jack_arrangement_records.h"
 #include "jack_sent_messages.h"
 #include "loaders/arrangement_loader_window.h"
 #include "loaders/arrangement_panel.h"
@@ -34,7 +33,6 @@
 #include "platform/file_dialogs.h"
 #include "platform/notices.h"
 #include "program_loader_jack_session.h"
-#include "support/store_fixtures.h"
 #include "ui/write_program_dialog.h"
 #include "widgets/drawn_button.h"
 #include "widgets/widget_events.h"
@@ -50,31 +48,14 @@ using jack_app::SentMessages;
 constexpr const char* kLoadFromFile = "Load/Write Program from File";
 constexpr const char* kAssignEmpty = "Assign IDs to Empty Locations";
 
-std::string text(const platform::ByteBuffer& bytes) {
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size(); ++i) out.push_back(static_cast<char>(bytes.u8(i)));
-    return out;
-}
+using jack_arrangement::text;
 
 // The arrangement file: program 1030 with insert chain 1100, Aux1 chain 1101 and one layer playing
 // algorithm 1200, then the records of the chains and of the algorithm, as a program arrangement
 // lists them.
 std::string arrangementFile() {
-    using arrangement_fixture::ProgramUse;
-    const ProgramUse used{.name = "Loader Jack Prog",
-                          .insert = kInsertChainId,
-                          .aux1 = kAux1ChainId,
-                          .layers = {{.alg = kAlgorithmId}}};
-    return store_fixtures::programRecord(kProgramId, text(arrangement_fixture::programBytes(used))) +
-           store_fixtures::chainRecord(kInsertChainId, text(arrangement_fixture::chainBytes("Jack Insert", 'i'))) +
-           store_fixtures::chainRecord(kAux1ChainId, text(arrangement_fixture::chainBytes("Jack Aux One", 'a'))) +
-           store_fixtures::smallRecord("Alg**Data>", kAlgorithmId, text(arrangement_fixture::algBytes(9)));
-}
-
-bool writesTheFile() {
-    std::ofstream out(kFilePath, std::ios::binary | std::ios::trunc);
-    out << arrangementFile();
-    return check(static_cast<bool>(out), "the program arrangement file is written");
+    return jack_arrangement::programRecord(kInFile) + jack_arrangement::chainRecords(kInFile) +
+           jack_arrangement::algorithmRecord(kInFile);
 }
 
 std::optional<int> tagOf(const std::vector<platform::MenuItem>& items, const std::string& label) {
@@ -116,11 +97,6 @@ void typeInto(QLineEdit& field, const std::string& typed) {
 // write dialog.
 class DialogAnswers {
 public:
-    DialogAnswers() {
-        timer_.setInterval(50);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
-        timer_.start();
-    }
     bool modeShown = false;
     std::string modeCaption;  // the load-mode chooser's caption
     int chooserOpenedAt = -1; // the id the destination chooser showed first
@@ -143,7 +119,7 @@ private:
             write->WriteB->click();
         }
     }
-    QTimer timer_;
+    jack_app::AnswerTimer timer_{[this] { answer(); }};
 };
 
 // The dependency rows as "kind|curr|new|origin|ticked", printed as they are read.
@@ -270,7 +246,7 @@ bool runsTheLoader(SentMessages& sent) {
     platform::setNotices(&printed);
     platform::setDialogs(&bankMenuDialogs());
     DialogAnswers answers;
-    bool passed = writesTheFile();
+    bool passed = jack_arrangement::writesTheFile(kFilePath, arrangementFile(), "program arrangement");
     ProgramLoader* loader = passed ? opensTheFile(bankMenuDialogs(), answers) : nullptr;
     passed = loader != nullptr && givesNewIds(*loader, answers) && passed;
     passed = loader != nullptr && sendsToTheNewIds(*loader, answers, sent) && passed;

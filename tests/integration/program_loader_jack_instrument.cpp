@@ -11,36 +11,16 @@
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "jack_instrument_program.h"
+#include "jack_object_writes.h"
 #include "program_loader_jack_session.h"
-#include "support/instrument_codec.h"
 #include "support/simulated_instrument.h"
 
 using namespace program_loader_jack;
 using jack_instrument::check;
 
 namespace {
-
-constexpr std::size_t kNameLength = 20;
-
-bool isObjectMessage(const sim::Bytes& m) {
-    return m.size() > 10 && m.u8(0) == 0xF0 && m.u8(1) == 0x07 && m.u8(2) == 0x18 && m.u8(4) == 0x5A;
-}
-
-// The stored object as the file's bytes for it: the name field (NUL padded) and the body; an
-// algorithm has no name field.
-std::string storedAsFileBytes(const sim::StoredObject& object, int kind) {
-    std::string bytes;
-    if (kind != kKindAlgorithm) {
-        bytes = object.name;
-        bytes.resize(kNameLength, '\0');
-    }
-    for (std::size_t i = 0; i < object.body.size(); ++i) bytes.push_back(static_cast<char>(object.body.u8(i)));
-    return bytes;
-}
 
 // Program 1500 names the new ids where the file's program named the old ones.
 bool programNamesTheNewIds(const std::string& stored, const std::string& inFile) {
@@ -60,76 +40,17 @@ bool programNamesTheNewIds(const std::string& stored, const std::string& inFile)
     return check(stored == renumberedProgram(inFile), "every other byte of program 1500 is the file's") && passed;
 }
 
+// The program renumbered, every other object byte for byte as in the file.
+bool matchesItsRecord(const Expected& object, const std::string& what, const std::string& stored,
+                      const std::string& inFile) {
+    if (object.kind == kKindProgram) return programNamesTheNewIds(stored, inFile);
+    return jack_object_writes::holdsTheFileBytes(object, what, stored, inFile);
+}
+
 bool holdsEveryObject(const sim::InstrumentStore& store, const std::string& file) {
-    bool passed = true;
-    for (const Expected& object : expectedOrder()) {
-        const std::string what = "object " + std::to_string(object.kind) + "/" + std::to_string(object.id);
-        const std::optional<std::string> want = recordBytes(file, object);
-        if (!check(want.has_value(), (what + " has its record in the file").c_str())) return false;
-        const auto found = store.objects.find({object.kind, object.id});
-        if (!check(found != store.objects.end(), (what + " is stored").c_str())) {
-            passed = false;
-            continue;
-        }
-        const std::string got = storedAsFileBytes(found->second, object.kind);
-        if (got.size() != want->size())
-            std::printf("instrument: %s: %zu bytes, %zu in the file\n", what.c_str(), got.size(), want->size());
-        if (object.kind == kKindProgram) {
-            passed = programNamesTheNewIds(got, *want) && passed;
-        } else {
-            passed = check(got == *want, (what + " holds the file's bytes").c_str()) && passed;
-        }
-    }
     for (const auto& [key, object] : store.objects) std::printf("instrument: stores %d/%d\n", key.first, key.second);
-    return check(store.objects.size() == expectedOrder().size(),
-                 "nothing else was stored: nothing at 1030, 1100, 1101 or 1200") &&
-           passed;
-}
-
-// The (operation, kind, id) of every object message received, in order.
-struct ObjectStep {
-    int op;
-    std::pair<int, int> object;
-};
-
-std::vector<ObjectStep> objectSteps(const std::vector<sim::Bytes>& received) {
-    std::vector<ObjectStep> steps;
-    for (const sim::Bytes& m : received) {
-        if (!isObjectMessage(m)) continue;
-        steps.push_back({m.u8(5), {sim::getGroups(m, 7, 2), sim::getGroups(m, 9, 2)}});
-    }
-    return steps;
-}
-
-// Each object in turn: one prepare, its data, one save, and nothing of another object in between.
-bool writtenOneAfterTheOther(const std::vector<ObjectStep>& steps) {
-    std::vector<std::pair<int, int>> order;
-    bool whole = true;
-    std::optional<std::pair<int, int>> open;
-    for (const ObjectStep& step : steps) {
-        if (step.op == sim::kOpPrepare) {
-            whole = whole && !open;
-            open = step.object;
-            order.push_back(step.object);
-        } else if (step.op == sim::kOpData) {
-            whole = whole && open == step.object;
-        } else if (step.op == sim::kOpSave || step.op == sim::kOpSaveAs) {
-            whole = whole && open == step.object;
-            open.reset();
-        }
-    }
-    std::vector<std::pair<int, int>> expected;
-    for (const Expected& object : expectedOrder()) expected.push_back({object.kind, object.id});
-    for (const auto& [kind, id] : order) std::printf("instrument: written %d/%d\n", kind, id);
-    bool passed = check(order == expected, "program 1500, chain 1025, chain 1026 and algorithm 1300 came in this order");
-    return check(whole && !open, "each was prepared, sent and saved before the next began") && passed;
-}
-
-// Every object message was answered and none refused.
-bool noneRefused(const sim::SimulatedInstrument& instrument) {
-    for (const sim::Bytes& m : instrument.answers)
-        if (isObjectMessage(m) && m.u8(5) == sim::kOpRefusal) return check(false, "no object message was refused");
-    return true;
+    return jack_object_writes::holdsEveryObject(store, file, expectedOrder(), matchesItsRecord,
+                                                "nothing else was stored: nothing at 1030, 1100, 1101 or 1200");
 }
 
 }  // namespace
@@ -143,8 +64,11 @@ int main() {
 
     sim::SimulatedInstrument& instrument = program.instrument();
     bool passed = holdsEveryObject(instrument.store, *file);
-    passed = writtenOneAfterTheOther(objectSteps(instrument.received)) && passed;
-    passed = noneRefused(instrument) && passed;
+    passed = jack_object_writes::writtenOneAfterTheOther(
+                 jack_object_writes::objectSteps(instrument.received), expectedOrder(),
+                 "program 1500, chain 1025, chain 1026 and algorithm 1300 came in this order") &&
+             passed;
+    passed = jack_object_writes::noneRefused(instrument) && passed;
     std::printf("instrument: %s\n", passed ? "passed" : "FAILED");
     return passed ? 0 : 1;
 }

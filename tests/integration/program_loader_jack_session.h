@@ -16,11 +16,10 @@
 // for byte, each written whole before the next, and nothing at the file's own ids.
 
 #include <cstddef>
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "jack_arrangement_files.h"
 
 namespace program_loader_jack {
 
@@ -40,9 +39,14 @@ inline constexpr int kNewAux1ChainId = 1026;
 inline constexpr int kAssignedAlgorithmId = 1025;  // what "Assign IDs to Empty Locations" gives it
 inline constexpr int kNewAlgorithmId = 1300;       // where the destination chooser then moves it
 
-inline constexpr int kKindProgram = 138;
-inline constexpr int kKindChain = 156;
-inline constexpr int kKindAlgorithm = 149;
+using jack_arrangement::Expected;
+using jack_arrangement::id4;
+using jack_arrangement::kKindProgram;
+using jack_arrangement::readFile;
+using jack_arrangement::recordBytes;
+
+inline constexpr jack_arrangement::ProgramIds kInFile{kProgramId, kInsertChainId, kAux1ChainId, kAlgorithmId};
+inline constexpr jack_arrangement::ProgramIds kStoredAt{kNewProgramId, kNewInsertChainId, kNewAux1ChainId, kNewAlgorithmId};
 
 // Where a program's bytes (name field included) name its chains and its first layer's algorithm:
 // two bytes each, high byte first; the algorithm's high and low bytes lie apart.
@@ -52,45 +56,8 @@ inline constexpr std::size_t kLayerAt = 249;
 inline constexpr std::size_t kLayerAlgHighAt = kLayerAt + 158;
 inline constexpr std::size_t kLayerAlgLowAt = kLayerAt + 160;
 
-// One object as it must reach the instrument: its kind, the id it is stored under and the tags of
-// its record in the file (under the file's id).
-struct Expected {
-    int kind;
-    int id;
-    std::string start;  // the record's start tag, the four-digit id and (for the framed kinds) the inner tag
-    std::string end;    // where its bytes end
-};
-
-inline std::string id4(int id) {
-    std::string text = std::to_string(id);
-    return std::string(text.size() < 4 ? 4 - text.size() : 0, '0') + text;
-}
-
-// In the order the send queues them.
-inline std::vector<Expected> expectedOrder() {
-    return {
-        {kKindProgram, kNewProgramId, "Prog*Dat*>" + id4(kProgramId) + "Prog_Dat*>", "<Prog_Dat*"},
-        {kKindChain, kNewInsertChainId, "FX***Data>" + id4(kInsertChainId) + "FX*-*Data>", "<FX*-*Data"},
-        {kKindChain, kNewAux1ChainId, "FX***Data>" + id4(kAux1ChainId) + "FX*-*Data>", "<FX*-*Data"},
-        {kKindAlgorithm, kNewAlgorithmId, "Alg**Data>" + id4(kAlgorithmId), "<Alg**Data" + id4(kAlgorithmId)},
-    };
-}
-
-inline std::optional<std::string> readFile(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The object bytes of a record in the file's text, or nothing when the record is not there.
-inline std::optional<std::string> recordBytes(const std::string& file, const Expected& object) {
-    const std::size_t from = file.find(object.start);
-    if (from == std::string::npos) return std::nullopt;
-    const std::size_t begin = from + object.start.size();
-    const std::size_t end = file.find(object.end, begin);
-    if (end == std::string::npos) return std::nullopt;
-    return file.substr(begin, end - begin);
-}
+// In the order the send queues them, each under its new id.
+inline std::vector<Expected> expectedOrder() { return jack_arrangement::programWithItsObjects(kInFile, kStoredAt); }
 
 // The program's bytes with its references renumbered as the load must store it.
 inline std::string renumberedProgram(std::string bytes) {
