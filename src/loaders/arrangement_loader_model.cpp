@@ -103,6 +103,9 @@ void Model::save(int id, int channel) {
     const FileResult saved = panel_.Save_Arrangement(true, arrangedName());
     if (!saved.done) {
         tell(saved.outcome);
+        // The window stays with the gathered arrangement: in front again, over the window the save
+        // dialog handed the focus back to.
+        host_.ShowAndRaise();
         return;
     }
     tell(saved.outcome);

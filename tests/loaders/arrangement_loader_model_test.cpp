@@ -437,7 +437,8 @@ TEST_F(ArrangementLoaderEntries, SavesCloseOnSuccessAndStayOpenWhenCancelled) {
         AL::Model& m = loader(kind);
         if (kind == Kind::Program) m.SaveProgram(1024, 0);
         else m.SaveSetup(1100);
-        EXPECT_EQ(window.calls, std::vector<std::string>{"show"}) << "cancelled: the window stays open";
+        EXPECT_EQ(window.calls, (std::vector<std::string>{"show", "show"}))
+            << "cancelled: the window stays open, in front again";
     }
 }
 
