@@ -24,7 +24,7 @@ inline constexpr int kWidth = 903;
 inline constexpr int kHeight = 379;
 inline constexpr int kMinSize = 64;
 inline constexpr int kMaxSize = 32000;
-inline constexpr unsigned kBackground = 0x141618;  // RGB (20, 22, 24), painted over the whole window
+inline constexpr unsigned kBackground = LoaderWindow::kBackground;  // painted over the whole window, as in every loader
 
 // The arrangement panel, the same in both windows.
 inline constexpr Rect kPanel{7, 28, 890, 351};

@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 
 #include "editing/core/window_keys.h"
 #include "loaders/arrangement_panel.h"
+#include "loaders/loader_surface.h"
 #include "loaders/select_load_dialog.h"
 #include "platform/dialogs.h"
 #include "platform/qt_menu.h"
@@ -23,35 +23,6 @@ using namespace ArrangementLoader;
 
 QRect qrect(const platform::Rect& r) { return {r.left, r.top, r.width, r.height}; }
 QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
-
-// The window's content: painted in the loaders' dark grey, it tells the window of every resize.
-class LoaderSurface : public QWidget {
-public:
-    explicit LoaderSurface(std::function<void()> resized) : resized_(std::move(resized)) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter g(this);
-        g.fillRect(rect(), QColor::fromRgb(static_cast<QRgb>(kBackground)));
-    }
-    void resizeEvent(QResizeEvent* event) override {
-        QWidget::resizeEvent(event);
-        if (resized_) resized_();
-    }
-
-private:
-    std::function<void()> resized_;
-};
-
-// The key handler closes the window through this; a window deleted on close goes only later.
-class ClosingWindow final : public Win_Manage_Module::KeyWindow {
-public:
-    explicit ClosingWindow(QWidget& window) : window_(window) {}
-    void Close() override { window_.close(); }
-
-private:
-    QWidget& window_;
-};
 
 std::optional<int> popUpAt(const std::vector<platform::MenuItem>& entries, QPoint at) {
     QMenu menu;
@@ -169,15 +140,9 @@ void ArrangementLoaderWindow::keyPressEvent(QKeyEvent* event) {
         QMainWindow::keyPressEvent(event);
         return;
     }
-    const bool closeShortcut = event->matches(QKeySequence::Close);
-    // The close shortcut types nothing; the handler reads it as "w" with the modifier.
-    const std::string key = closeShortcut ? std::string("w") : WindowKeyEvents::keyText(*event);
-    if (key.empty()) {
-        QMainWindow::keyPressEvent(event);
-        return;
-    }
-    ClosingWindow closing(*this);
-    event->setAccepted(model_.KeyDown(closing, key, closeShortcut));
+    // An unhandled key, or one that types nothing, is ignored and goes on to the parent.
+    WindowKeyEvents::keyDown(*this, *event, [this](Win_Manage_Module::KeyWindow& closing, const std::string& key,
+                                                   bool close) { return model_.KeyDown(closing, key, close); });
 }
 
 void ArrangementLoaderWindow::keyReleaseEvent(QKeyEvent* event) {

@@ -3,13 +3,13 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
 
 #include "editing/core/walk_progress.h"
 #include "files/all_data_image.h"
 #include "files/single_object_files.h"
 #include "loaders/loader_container.h"
 #include "loaders/loader_dependency_tables.h"
+#include "loaders/loader_surface.h"
 #include "loaders/loader_window_model.h"
 #include "platform/problem.h"
 #include "widgets/edit/progress_bar.h"
@@ -22,25 +22,6 @@ using namespace LoaderWindow;
 
 QRect qrect(const platform::Rect& r) { return {r.left, r.top, r.width, r.height}; }
 QColor rgb(unsigned colour) { return QColor::fromRgb(static_cast<QRgb>(colour)); }
-
-// The window's content: painted in the loader's dark grey, it tells the window of every resize.
-class LoaderSurface : public QWidget {
-public:
-    explicit LoaderSurface(std::function<void()> resized) : resized_(std::move(resized)) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter g(this);
-        g.fillRect(rect(), rgb(kBackground));
-    }
-    void resizeEvent(QResizeEvent* event) override {
-        QWidget::resizeEvent(event);
-        if (resized_) resized_();
-    }
-
-private:
-    std::function<void()> resized_;
-};
 
 // The walks' progress interface on the window's bar: the marker stays within the bar.
 class LoaderBar : public PBarClass {

@@ -42,6 +42,12 @@ std::string keyText(const QKeyEvent& event) {
 }
 
 bool keyDown(QWidget& window, int a, int b, QKeyEvent& event) {
+    return keyDown(window, event, [a, b](Win_Manage_Module::KeyWindow& closing, const std::string& key, bool close) {
+        return Win_Manage_Module::Win_Key_Down(closing, a, b, key, close);
+    });
+}
+
+bool keyDown(QWidget& window, QKeyEvent& event, const KeyHandler& handler) {
     const bool closeShortcut = event.matches(QKeySequence::Close);
     // The close shortcut types nothing; the handler reads it as "w" with the modifier.
     const std::string key = closeShortcut ? std::string("w") : keyText(event);
@@ -50,7 +56,7 @@ bool keyDown(QWidget& window, int a, int b, QKeyEvent& event) {
         return false;
     }
     ClosingWindow closing(window);
-    const bool handled = Win_Manage_Module::Win_Key_Down(closing, a, b, key, closeShortcut);
+    const bool handled = handler(closing, key, closeShortcut);
     event.setAccepted(handled);
     return handled;
 }

@@ -2,10 +2,15 @@
 // Hands a window's key presses to the shared window key handler (editing/core/window_keys.h): the
 // windows that share it call these from keyPressEvent and keyReleaseEvent.
 
+#include <functional>
 #include <string>
 
 class QKeyEvent;
 class QWidget;
+
+namespace Win_Manage_Module {
+class KeyWindow;
+}
 
 namespace WindowKeyEvents {
 
@@ -16,6 +21,11 @@ std::string keyText(const QKeyEvent& event);
 // Runs the handler for window with its two integers; accepts the event when it is handled, and
 // ignores it (so that it goes on to the parent) otherwise or when the key types nothing.
 bool keyDown(QWidget& window, int a, int b, QKeyEvent& event);
+
+// The same with a handler of the window's own: it is given the window (closed through its close
+// event), the key's text and whether the key is the close shortcut, and answers whether it handled it.
+using KeyHandler = std::function<bool(Win_Manage_Module::KeyWindow&, const std::string& key, bool closeShortcut)>;
+bool keyDown(QWidget& window, QKeyEvent& event, const KeyHandler& handler);
 
 // Hands the key to the computer-keyboard piano alone, for windows that play every key.
 void toPiano(const QKeyEvent& event);
