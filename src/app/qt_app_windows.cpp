@@ -38,6 +38,7 @@
 #include "platform/problem.h"
 #include "ui/layer_paste_dialog.h"
 #include "ui/midi_setup_window.h"
+#include "ui/play/virtual_piano_window.h"
 #include "ui/range_transfer_windows.h"
 #include "ui/write_object_dialog.h"
 
@@ -102,6 +103,8 @@ void QtAppWindows::Show(const std::string& window) {
         VMAIN().showMe();
     } else if (window == "MIDI_IO") {
         MidiSetup::MIDI_IO().showMe();
+    } else if (window == "VPiano") {
+        VirtualPiano::ShowVPiano();
     } else if (window == "PrefWin") {
         PrefWin().showMe();
     } else if (window == "AboutWin") {

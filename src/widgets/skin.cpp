@@ -10,6 +10,7 @@
 
 #include "widgets/mixer/mixer_pictures.h"
 #include "widgets/skin_algorithm_buttons.h"
+#include "widgets/skin_key_pictures.h"
 #include "widgets/skin_learn_button_pictures.h"
 #include "widgets/skin_midi_setup_pictures.h"
 #include "widgets/skin_octave_pictures.h"
@@ -127,6 +128,7 @@ std::map<std::string, Painter> makePainters() {
     addOctavePictures(painters);
     addAlgorithmButtonPictures(painters);
     addMidiSetupPictures(painters);
+    addKeyPictures(painters);
     addLearnButtonPictures(painters);
     addStepPictures(painters);
     addMixerPictures(painters);

@@ -1,0 +1,11 @@
+#pragma once
+// The view through which the MIDI router hands the on-screen keyboard window the notes, the
+// modulation and the pitch bend received on its channel. The window attaches it while it is shown.
+
+#include "midi/protocol/inbound_router.h"
+
+namespace VirtualPiano {
+
+using KeyboardView = ZR5_MIDI_Module::KeyboardView;
+
+}  // namespace VirtualPiano

@@ -1,0 +1,108 @@
+#include "ui/play/virtual_piano_model.h"
+
+#include <algorithm>
+
+#include "editing/core/instrument_sends.h"
+#include "model/edit_state.h"
+#include "params/text/key_names.h"
+
+namespace VirtualPiano {
+
+namespace {
+
+constexpr int kNoteOn = 0x90;
+constexpr int kNoteOff = 0x80;
+constexpr int kControl = 0xB0;
+constexpr int kPitchBend = 0xE0;
+constexpr int kModulationController = 1;
+constexpr int kSustainController = 64;
+constexpr int kLastOctave = 6;
+constexpr int kLastChannel = 15;
+
+int channel() { return std::clamp(editState().MIDI_CH, 0, kLastChannel); }
+// A note-on of velocity 0 is a note-off, so the notes played go out at 1 at least.
+int velocity() { return std::clamp(editState().MIDIVolume, 1, 127); }
+int dataByte(int value) { return std::clamp(value, 0, 127); }
+
+}  // namespace
+
+std::string Model::Key_ON(int key) {
+    if (key < 0 || key >= kKeys) return {};
+    Started& started = started_[static_cast<std::size_t>(key)];
+    if (!started.on) {
+        const int note = key + Transp;
+        if (note > 127) return {};
+        started = {true, note, channel()};
+    }
+    MIDI_Module::Send_CC(true, kNoteOn + started.channel, started.note, velocity());
+    return "Play Chn: " + std::to_string(started.channel + 1) + " Key: " + Key_Piano_Module::KEYLIST(started.note) +
+           " Vel: " + std::to_string(velocity());
+}
+
+void Model::Key_OFF(int key) {
+    if (key < 0 || key >= kKeys) return;
+    Started& started = started_[static_cast<std::size_t>(key)];
+    if (!started.on) return;
+    started.on = false;
+    MIDI_Module::Send_CC(true, kNoteOff + started.channel, started.note, 0);
+}
+
+std::string Model::Modulation(int value) {
+    MIDI_Module::Send_CC(false, kControl + channel(), kModulationController, dataByte(value));
+    return "Modulation: " + std::to_string(value);
+}
+
+std::string Model::Pitch(int value) {
+    MIDI_Module::Send_CC(false, kPitchBend + channel(), 0, dataByte(value));
+    return "Pitch: " + std::to_string(value);
+}
+
+void Model::PitchReleased() { MIDI_Module::Send_CC(false, kPitchBend + channel(), 0, kPitchCentre); }
+
+bool Model::Sustain() {
+    SUS_ON = !SUS_ON;
+    MIDI_Module::Send_CC(false, kControl + channel(), kSustainController, SUS_ON ? 127 : 0);
+    return SUS_ON;
+}
+
+Model::SliderRange Model::OpenSlider(Adjust what) {
+    Adj = kNothing;
+    SliderRange range;
+    switch (what) {
+    case kChannel: range = {0, kLastChannel, channel()}; break;
+    case kVelocity: range = {1, 127, velocity()}; break;
+    case kOctave: range = {0, kLastOctave, Transp / 12}; break;
+    case kNothing: break;
+    }
+    return range;
+}
+
+void Model::SliderMoved(int value) {
+    switch (Adj) {
+    case kChannel: editState().MIDI_CH = std::clamp(value, 0, kLastChannel); break;
+    case kVelocity: editState().MIDIVolume = std::clamp(value, 1, 127); break;
+    case kOctave: Transp = 12 * std::clamp(value, 0, kLastOctave); break;
+    default: break;
+    }
+}
+
+void Model::ChannelWheel(int deltaY, int step) {
+    if (deltaY == 0) return;
+    const int next = editState().MIDI_CH + (deltaY < 0 ? -step : step);
+    if (next >= 0 && next <= kLastChannel) editState().MIDI_CH = next;
+}
+
+int Model::keyOf(int note) const {
+    const int key = note - Transp;
+    return key >= 0 && key < kKeys ? key : -1;
+}
+
+bool Model::sounding(int key) const { return key >= 0 && key < kKeys && started_[static_cast<std::size_t>(key)].on; }
+
+std::string Model::channelText() { return "Chn. " + std::to_string(channel() + 1); }
+
+std::string Model::velocityText() { return "Vel." + std::to_string(editState().MIDIVolume); }
+
+std::string Model::octaveText() const { return " Oct + " + std::to_string(Transp / 12); }
+
+}  // namespace VirtualPiano
