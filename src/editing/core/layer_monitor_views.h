@@ -1,0 +1,12 @@
+#pragma once
+// The layer monitor's door to the MIDI input: while a WhatPlayWindow is attached to the change hub
+// the router queues every received note-on (Accept_NT), whose channel and note the MIDI set-up
+// window's note timer then hands to the monitor's played-note view.
+
+#include "midi/protocol/inbound_router.h"
+
+namespace LayerMonitorViews {
+
+using WhatPlayWindow = ZR5_MIDI_Module::WhatPlayWindow;
+
+}  // namespace LayerMonitorViews
