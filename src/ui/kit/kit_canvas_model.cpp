@@ -250,15 +250,47 @@ KitControlModel& KitCanvasModel::MakeNew() {
 // Every member above control 0 is hidden, also one a template load left shown beyond the count, and
 // the panel is pointed at control 0, the only one left in use.
 void KitCanvasModel::NewProject() {
-    for (int i = 1; i < memberCount(); ++i) {
-        if (visible(i)) setVisible(i, false);
-    }
+    hideFrom(1);
     setVisible(0, false);
     resetDefinition(*members_.front(), true);
     host_.InitMember(0);
     setVisible(0, true);
     CntCount = 1;
     showInPanel(0);
+}
+
+// ---- the template file
+
+const KitControlModel* KitCanvasModel::templateControl(int index) const {
+    return index < CntCount ? ParK(index) : nullptr;
+}
+
+void KitCanvasModel::takeTemplate(const std::vector<KitTemplateControl>& controls) {
+    if (controls.empty()) return;
+    const int count = static_cast<int>(controls.size());
+    while (memberCount() < count) MakeNew();
+    for (int i = 0; i < count; ++i) {
+        const KitTemplateControl& taken = controls[static_cast<std::size_t>(i)];
+        KitControlModel& control = *members_[static_cast<std::size_t>(i)];
+        setVisible(i, false);
+        control.setDefinition(taken.definition);
+        control.Left = taken.Left;
+        control.Top = taken.Top;
+        control.Width = taken.Width;
+        control.Height = taken.Height;
+        host_.InitMember(i);
+        setVisible(i, true);
+    }
+    CntCount = count;
+    hideFrom(count);
+    const int shown = panel_ ? panel_->PIndex : 0;
+    showInPanel(shown < CntCount ? shown : 0);
+}
+
+void KitCanvasModel::hideFrom(int first) {
+    for (int i = std::max(first, 0); i < memberCount(); ++i) {
+        if (visible(i)) setVisible(i, false);
+    }
 }
 
 // ---- the menus

@@ -15,6 +15,7 @@
 
 #include "platform/dialogs.h"
 #include "ui/kit/kit_control_model.h"
+#include "ui/kit/kit_files.h"
 
 namespace TemplateKit {
 
@@ -88,7 +89,7 @@ public:
 
 // ---- the canvas
 
-class KitCanvasModel final : public KitControlEvents {
+class KitCanvasModel final : public KitControlEvents, public KitTemplateCanvas {
 public:
     // Makes member 0, which belongs to the canvas's design. panel may be none.
     KitCanvasModel(KitCanvasHost& host, TKitProp* panel);
@@ -131,6 +132,17 @@ public:
     KitControlModel& MakeNew();
     void NewProject();
 
+    // The template file: the dialog settings and the last path, "Load project" and "Save Project".
+    KitFiles Files;
+    void Kit_Load_As() { Files.Kit_Load_As(*this); }
+    void Kit_Save_As() { Files.Kit_Save_As(*this); }
+
+    // KitTemplateCanvas: the controls in use, and a whole template taken in one step. The panel is
+    // pointed again at its control when that is still in use, else at control 0.
+    int templateCount() const override { return CntCount; }
+    const KitControlModel* templateControl(int index) const override;
+    void takeTemplate(const std::vector<KitTemplateControl>& controls) override;
+
     // The choice pop-up at a screen point: the position of the chosen text in items, or -1.
     int KitPopMenu(const std::vector<std::string>& items, int x, int y);
 
@@ -144,6 +156,7 @@ public:
 
 private:
     void setVisible(int index, bool shown);
+    void hideFrom(int first);
     void resetDefinition(KitControlModel& control, bool clearParameters);
     void showInPanel(int index);
     ScreenPoint cornerOf(const KitControlModel& control, int dx) const;
