@@ -40,14 +40,16 @@ std::int64_t truncWide(double x) {
     return static_cast<std::int64_t>(std::clamp(std::trunc(x), lo, hi));
 }
 
-// Halves rounded away from zero.
+// num / den with halves rounded away from zero; den is not 0.
 Wide roundedQuotient(Wide num, Wide den) {
     if (den < 0) {
         num = -num;
         den = -den;
     }
-    const Wide magnitude = ((num < 0 ? -num : num) * 2 + den) / (den * 2);
-    return num < 0 ? -magnitude : magnitude;
+    const Wide q = num / den;
+    const Wide r = num % den;  // |r| < den, so 2|r| cannot overflow
+    if ((r < 0 ? -r : r) * 2 >= den) return num < 0 ? q - 1 : q + 1;
+    return q;
 }
 
 std::int64_t saturated(Wide v) {
@@ -95,8 +97,22 @@ KitControlDefinition::KitControlDefinition()
 std::optional<std::int64_t> scaledValue(std::int64_t v, std::int64_t min, std::int64_t max, std::int64_t pMin,
                                         std::int64_t pMax) {
     const Wide range = static_cast<Wide>(max) - min;
+    const Wide span = static_cast<Wide>(pMax) - pMin;
+    const Wide along = static_cast<Wide>(v) - min;
     Wide p = pMin;
-    if (range != 0) p += roundedQuotient((static_cast<Wide>(pMax) - pMin) * (static_cast<Wide>(v) - min), range);
+    Wide product = 0;
+    if (range == 0) {
+        // Equal bounds: every binding takes its PMin.
+    } else if (!__builtin_mul_overflow(span, along, &product)) {
+        p += roundedQuotient(product, range);
+    } else {
+        // Only values near the 64-bit ends get here; their result lies far outside an int.
+        const long double exact = static_cast<long double>(pMin) +
+                                  static_cast<long double>(span) * static_cast<long double>(along) /
+                                      static_cast<long double>(range);
+        if (!(exact >= INT_MIN && exact <= INT_MAX)) return std::nullopt;
+        p = static_cast<Wide>(std::llround(exact));
+    }
     if (p < INT_MIN || p > INT_MAX) return std::nullopt;
     return static_cast<std::int64_t>(p);
 }

@@ -82,7 +82,7 @@ struct KitSend {
 };
 
 // The value a bound parameter receives for control value v: PMin + round((PMax - PMin) x (v - Min)
-// / (Max - Min)), halves away from PMin's side rounded away from zero, in exact integer arithmetic;
+// / (Max - Min)), halves rounded away from zero, in exact integer arithmetic;
 // PMin when Max equals Min. Nothing when the result lies outside the int range.
 std::optional<std::int64_t> scaledValue(std::int64_t v, std::int64_t min, std::int64_t max, std::int64_t pMin,
                                         std::int64_t pMax);
