@@ -318,4 +318,6 @@ VirtualPianoWindow* existingVPiano() { return Widgets::SingleWindow<VirtualPiano
 
 void ShowVPiano() { VPiano().ShowMe(); }
 
+void releaseVPiano() { Widgets::SingleWindow<VirtualPianoWindow>::release(); }
+
 }  // namespace VirtualPiano

@@ -111,5 +111,7 @@ VirtualPianoWindow& VPiano();
 VirtualPianoWindow* existingVPiano();
 // Shows the single instance (Options > Mouse Piano).
 void ShowVPiano();
+// Destroys the instance, if any (a fresh run state).
+void releaseVPiano();
 
 }  // namespace VirtualPiano
