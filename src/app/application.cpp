@@ -27,7 +27,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     static ObjectTransferDialogs objectTransferDialogs;
     changeHub().attach<ObjectSelect_Module::TransferDialogs>(&objectTransferDialogs);
     static ComputerKeyPiano keyPiano;
-    changeHub().attach<Key_Piano_Module::KeyPiano>(&keyPiano);
+    keyPiano.attach();
     static RangeDialogs::SpoolWindowHost spoolWindow;
     changeHub().attach<SpoolProgress>(&spoolWindow);
     attachProgramChooser();

@@ -1,38 +1,61 @@
 #include "app/computer_key_piano.h"
 
-#include <string_view>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QObject>
 
-#include "app/shell_state.h"
-#include "editing/core/instrument_sends.h"
-#include "model/edit_state.h"
-#include "ui/key_piano.h"
+#include "model/change_hub.h"
+#include "ui/status_window.h"
 
 namespace {
 
-constexpr std::string_view kNoteKeys = "zsxdcvgbhnjm";
-constexpr int kController = 0xB0;
-constexpr int kAllNotesOff = 123;
-constexpr int kReleaseVelocity = 0;
+// The letter of a released key, in lower case, whatever the modifiers typed; empty for other keys.
+std::string releasedLetter(const QKeyEvent& event) {
+    const int key = event.key();
+    if (key < Qt::Key_A || key > Qt::Key_Z) return {};
+    return std::string(1, static_cast<char>('a' + (key - Qt::Key_A)));
+}
 
-int keyCode(char key) { return static_cast<unsigned char>(key); }
+class KeyWatcher final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyRelease: {
+                const auto& key = static_cast<const QKeyEvent&>(*event);
+                if (!key.isAutoRepeat()) Key_Piano_Module::PlayNoteOFF(releasedLetter(key));
+                break;
+            }
+            case QEvent::ApplicationDeactivate: Key_Piano_Module::ReleaseAllKeys(); break;
+            default: break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 }  // namespace
 
-void ComputerKeyPiano::PlayNoteON(const std::string& key) {
-    if (key.size() != 1) return;
-    if (key[0] == ' ') {
-        MIDI_Module::Send_CC(true, kController + (editState().MIDI_CH & 0x0F), kAllNotesOff, 0);
-        Key_Piano_Module::keyPiano().notes_key.fill(false);
-        return;
+ComputerKeyPiano::ComputerKeyPiano() = default;
+
+ComputerKeyPiano::~ComputerKeyPiano() { detach(); }
+
+void ComputerKeyPiano::PlayNoteON(const std::string& key) { Key_Piano_Module::PlayNoteON(key); }
+
+void ComputerKeyPiano::PlayNoteOFF(const std::string& key) { Key_Piano_Module::PlayNoteOFF(key); }
+
+void ComputerKeyPiano::ShowStatus(const std::string& text) { StatusWindow::ShowStatus(text); }
+
+void ComputerKeyPiano::attach() {
+    changeHub().attach<Key_Piano_Module::KeyPiano>(this);
+    changeHub().attach<Key_Piano_Module::StatusText>(this);
+    if (!watcher_ && QCoreApplication::instance()) {
+        watcher_ = std::make_unique<KeyWatcher>();
+        QCoreApplication::instance()->installEventFilter(watcher_.get());
     }
-    const auto semitone = kNoteKeys.find(key[0]);
-    if (semitone == std::string_view::npos) return;
-    Key_Piano_Module::KeyPressed(keyCode(key[0]));
-    Key_Piano_Module::Trigger_Note_ON(keyCode(key[0]), shellState().Octave + static_cast<int>(semitone));
 }
 
-void ComputerKeyPiano::PlayNoteOFF(const std::string& key) {
-    if (key.size() != 1) return;
-    Key_Piano_Module::KeyReleased(keyCode(key[0]));
-    Key_Piano_Module::Trigger_Note_OFF(keyCode(key[0]), kReleaseVelocity);
+void ComputerKeyPiano::detach() {
+    changeHub().detach<Key_Piano_Module::KeyPiano>(this);
+    changeHub().detach<Key_Piano_Module::StatusText>(this);
+    watcher_.reset();
 }

@@ -1,18 +1,37 @@
 #pragma once
-// The computer-keyboard piano, as far as the window keys need it until the play tools are built:
-// "z", "s", "x", "d", "c", "v", "g", "b", "h", "n", "j", "m" play semitones 0 to 11 above the
-// octave base note (shellState().Octave) on the play tools' channel (editState().MIDI_CH) at their
-// velocity (editState().MIDIVolume); letting the key go ends its note; space silences every note
-// of that channel. Other keys do nothing. The keys held and the notes they sound are the key
-// piano's state (ui/key_piano.h), where the MIDI set-up window's release timer sees them too; a
-// note key is known there by its character code.
+// The computer-keyboard piano of the run (ui/key_piano.h), as the windows reach it through the change
+// hub: the keys no control takes play it (Key_Piano_Module::KeyPiano), and its texts go to the
+// transient status window (Key_Piano_Module::StatusText).
+//
+// Not every window hands on its key releases, and a release typed while another program has the
+// keyboard never reaches this one. So the piano also watches the whole application: every key
+// release anywhere in it lets that key go, and when the application loses the keyboard (it is no
+// longer the active one) every sounding key ends.
 
+#include <memory>
 #include <string>
 
 #include "editing/core/window_keys.h"
+#include "ui/key_piano.h"
 
-class ComputerKeyPiano final : public Key_Piano_Module::KeyPiano {
+class QObject;
+
+class ComputerKeyPiano final : public Key_Piano_Module::KeyPiano, public Key_Piano_Module::StatusText {
 public:
+    ComputerKeyPiano();
+    ~ComputerKeyPiano() override;
+    ComputerKeyPiano(const ComputerKeyPiano&) = delete;
+    ComputerKeyPiano& operator=(const ComputerKeyPiano&) = delete;
+
     void PlayNoteON(const std::string& key) override;
     void PlayNoteOFF(const std::string& key) override;
+    void ShowStatus(const std::string& text) override;
+
+    // Attaches the piano and its status window to the change hub, and starts watching the
+    // application's keys (when there is one).
+    void attach();
+    void detach();
+
+private:
+    std::unique_ptr<QObject> watcher_;
 };

@@ -68,7 +68,7 @@ void nothingYet() {}
 void playAndWheelDefaults() {
     editState().Pref_Control[0] = 1;
     editState().MIDIVolume = 100;
-    shellState().Octave = 60;
+    editState().Octave = 60;
 }
 
 // The items of the edition's bar that this edition never shows.

@@ -13,7 +13,6 @@ struct ShellState {
     // The program runs with the Mac's conventions (Command+W closes, the Exit item is hidden); set at
     // start-up and true for the whole run.
     bool MACX = false;
-    int Octave = 60;    // note number added to the key offset of the computer-keyboard piano
     int ScreenRes = 0;  // available width of the main screen at start-up, in pixels
     // The two folders of the shell (system_folders.h), absolute and ending with the separator.
     std::string app_App_Path;   // the folder of the program's executable file
@@ -34,6 +33,6 @@ struct ShellState {
 // The one instance of the run, created on first use.
 ShellState& shellState();
 
-// Back to the start-up state: MACX false, Octave 60, ScreenRes 0, empty folder paths, data folder
+// Back to the start-up state: MACX false, ScreenRes 0, empty folder paths, data folder
 // not loaded, no quit asked.
 void resetShellState();

@@ -44,6 +44,7 @@ struct EditState {
     std::string NL = "\n";              // the platform's line end
     bool GONOT = false;                 // true while the MIDI set-up window updates its port lists: edits send nothing
     int MIDIVolume = 100;               // velocity of the notes the play tools send
+    int Octave = 60;                    // note number the computer keyboard's z key plays: 0, 12, ..., 120
     int Cur_Chain = 0;                  // the effect chain in edit that the effect editors work on
     int Cur_FXChain = 0;                // the effect chain chosen last for an effect slot
 

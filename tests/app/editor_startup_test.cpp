@@ -69,7 +69,7 @@ TEST_F(EditorStartupTest, WithoutPreferencesTheEditorStartsWithItsDefaults) {
     start();
     EXPECT_EQ(editState().Pref_Control[0], 1);
     EXPECT_EQ(editState().MIDIVolume, 100);
-    EXPECT_EQ(shellState().Octave, 60);
+    EXPECT_EQ(editState().Octave, 60);
     EXPECT_EQ(transport().Chunk_Size_IN, 2048);
     EXPECT_EQ(transport().Chunk_Size_OUT, 1024);
     EXPECT_EQ(codecState().Model_ID, 24);

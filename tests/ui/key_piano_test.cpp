@@ -1,5 +1,5 @@
 // The key piano's notes: a key's note ends on the channel it started on, whatever the play channel
-// is by then, with the play velocity or the one given; a key sounds one note at a time.
+// is by then, with the play velocity; a key sounds one note at a time.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "midi/ports/midi_osx_output.h"
+#include "midi/ports/midi_send.h"
 #include "model/edit_state.h"
 #include "ui/key_piano.h"
 
@@ -26,17 +27,18 @@ protected:
 };
 
 TEST_F(KeyPianoTest, ANoteEndsOnTheChannelItStartedOn) {
+    MIDI_Module::Set_OnOffLine(true);
     editState().MIDI_CH = 2;
     editState().MIDIVolume = 90;
-    Key_Piano_Module::Trigger_Note_ON(6, 60);
-    Key_Piano_Module::Trigger_Note_ON(6, 61);  // the key sounds already
-    Key_Piano_Module::Trigger_Note_ON(7, 62);
+    Key_Piano_Module::Trigger_Note_ON(0);  // z: 60
+    Key_Piano_Module::Trigger_Note_ON(0);  // the key sounds already
+    Key_Piano_Module::Trigger_Note_ON(2);  // x: 62
     editState().MIDI_CH = 5;  // the play channel changes while the keys are held
     editState().MIDIVolume = 70;
     Key_Piano_Module::Trigger_Note_OFF(6);
     Key_Piano_Module::Trigger_Note_OFF(6);  // ended already
-    Key_Piano_Module::Trigger_Note_OFF(7, 0);
-    EXPECT_EQ(sent, (std::vector<std::string>{"146 60 90", "146 62 90", "130 60 70", "130 62 0"}));
+    Key_Piano_Module::Trigger_Note_OFF(7);
+    EXPECT_EQ(sent, (std::vector<std::string>{"146 60 90", "146 62 90", "130 60 70", "130 62 70"}));
 }
 
 }  // namespace

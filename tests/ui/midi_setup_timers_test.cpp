@@ -5,6 +5,7 @@
 
 #include "midi/protocol/inbound_router.h"
 #include "midi/ports/incoming_notes.h"
+#include "midi/ports/midi_send.h"
 #include "midi/ports/port_search.h"
 #include "midi/transport.h"
 #include "midi_setup_fixture.h"
@@ -167,22 +168,23 @@ TEST_F(MidiSetupTest, TheReleaseTimerEndsTheNotesOfReleasedKeys) {
     m.Cbo_Change(rowOf(m.Cbo, "Velmarin ZR5N:MIDI In"));
     editState().MIDI_CH = 2;
     editState().MIDIVolume = 90;
-    Key_Piano_Module::KeyPressed(0);
-    Key_Piano_Module::KeyPressed(49);
-    Key_Piano_Module::Trigger_Note_ON(0, 60);
-    Key_Piano_Module::Trigger_Note_ON(49, 62);
+    MIDI_Module::Set_OnOffLine(true);
+    Key_Piano_Module::KeyPressed(6);   // z: note 60
+    Key_Piano_Module::KeyPressed(7);   // x: note 62
+    Key_Piano_Module::Trigger_Note_ON(0);
+    Key_Piano_Module::Trigger_Note_ON(2);
     EXPECT_EQ(m.TimerNote().mode(), Mode::Multiple);
     deliver();
     atInstrument.messages.clear();
 
-    Key_Piano_Module::KeyReleased(0);
+    Key_Piano_Module::KeyReleased(6);
     clock.advance(10);
     deliver();
     EXPECT_EQ(atInstrument.messages, (std::vector<platform::ByteBuffer>{{0x82, 60, 90}}));
-    EXPECT_EQ(m.TimerNote().mode(), Mode::Multiple);  // key 49 is still held
+    EXPECT_EQ(m.TimerNote().mode(), Mode::Multiple);  // key 7 is still held
 
     Key_Piano_Module::KeyPressed(56);  // above 50: does not keep the timer running
-    Key_Piano_Module::KeyReleased(49);
+    Key_Piano_Module::KeyReleased(7);
     clock.advance(10);
     deliver();
     EXPECT_EQ(atInstrument.messages.size(), 2u);

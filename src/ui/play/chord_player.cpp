@@ -1,0 +1,93 @@
+#include "ui/play/chord_player.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "editing/core/instrument_sends.h"
+#include "model/edit_state.h"
+#include "platform/dialogs.h"
+#include "ui/key_piano.h"
+
+namespace {
+
+struct ChordType {
+    std::string_view name;
+    std::vector<int> semitones;  // above the played note, the played note (0) first
+};
+
+const std::array<ChordType, ChordClass::kChordTypes>& chordTypes() {
+    static const std::array<ChordType, ChordClass::kChordTypes> types = {{
+        {"NONE", {}},
+        {"Basic", {0, 7}},
+        {"Major", {0, 4, 7}},
+        {"Minor", {0, 3, 7}},
+        {"Major(2)", {0, 7, 12, 16, 19}},
+        {"Minor(2)", {0, 7, 12, 15, 19}},
+        {"Major 7", {0, 4, 7, 10}},
+        {"Minor 7", {0, 3, 7, 10}},
+        {"Major 7 (2)", {0, 7, 10, 12, 16, 19}},
+        {"Minor 7 (2)", {0, 7, 10, 12, 15, 19}},
+    }};
+    return types;
+}
+
+constexpr int kNoteOn = 0x90;
+constexpr int kNoteOff = 0x80;
+constexpr int kHighestNote = 127;
+
+bool isType(int n) { return n >= 0 && n < ChordClass::kChordTypes; }
+int playChannel() { return editState().MIDI_CH & 0x0F; }
+
+}  // namespace
+
+std::optional<int> ChordClass::PopMe() {
+    std::vector<platform::MenuItem> items;
+    for (int n = 0; n < kChordTypes; ++n) items.push_back({ChordName(n), n + 1});
+    const std::optional<int> tag = platform::dialogs().popupMenu(items);
+    if (!tag || !isType(*tag - 1)) return std::nullopt;
+    ChordNo = *tag - 1;
+    SetChord(ChordNo);
+    return ChordNo;
+}
+
+std::vector<int> ChordClass::Notes(int note) const {
+    std::vector<int> notes;
+    for (const int semitone : NT)
+        if (note + semitone >= 0 && note + semitone <= kHighestNote) notes.push_back(note + semitone);
+    return notes;
+}
+
+std::vector<int> ChordClass::PlayChord(int note) {
+    if (!MIDI_Module::OnLine()) return {};
+    const std::vector<int> notes = Notes(note);
+    for (const int each : notes) MIDI_Module::Send_CC(true, kNoteOn + playChannel(), each, Key_Piano_Module::NoteVelocity());
+    return notes;
+}
+
+void ChordClass::EndChord(int note) {
+    if (!MIDI_Module::OnLine()) return;
+    const int velocity = std::clamp(editState().MIDIVolume, 0, Key_Piano_Module::kMaxVelocity);
+    for (const int each : Notes(note)) MIDI_Module::Send_CC(true, kNoteOff + playChannel(), each, velocity);
+}
+
+std::string ChordClass::ChordName(int n) {
+    return isType(n) ? std::string(chordTypes()[static_cast<std::size_t>(n)].name) : std::string();
+}
+
+void ChordClass::SetChord(int n) {
+    if (n < 1 || !isType(n)) return;
+    NT = chordTypes()[static_cast<std::size_t>(n)].semitones;
+}
+
+namespace Declaration_Module {
+
+ChordClass& Chord() {
+    static ChordClass chord;
+    return chord;
+}
+
+void resetChord() { Chord() = ChordClass{}; }
+
+}  // namespace Declaration_Module
