@@ -143,6 +143,10 @@ TEST_F(KitControlTest, KnobFramesFollowTheValueAndAHeldSliderShiftsItsThumb) {
     knob.setValue(127);
     (void)shot(knob);
     EXPECT_EQ(knob.KnobIndex, 64);
+    knob.KnobType = 3;  // no such film strip: the knob's place stays empty, the value strip is drawn
+    const QImage none = shot(knob);
+    EXPECT_FALSE(painted(none, {knob.KnLeft, 14, 50, 49}));
+    EXPECT_EQ(QColor(none.pixel(3, 64)), QColor(0x151515));
 
     ParameterKIT& slider = kit(kSliderH);
     slider.setValue(60);

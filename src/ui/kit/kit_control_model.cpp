@@ -266,8 +266,7 @@ std::vector<KitSend> KitControlModel::ValueChanged(std::int64_t v) {
     if (events && Index) events->ValueChange(*Index, v);
     const std::vector<KitSend> sends = sendsFor(v);
     for (const KitSend& s : sends) {
-        // Looked up again: a handler of an earlier send may not remove a descriptor, but the table
-        // is the one truth of which exist.
+        // The descriptor takes the value only within its own range.
         if (auto* descriptor = New_ProgramModule::layerControl(s.index)) {
             descriptor->PutValue(editState().CUR_CHANNEL, s.layer, s.value);
         }
