@@ -11,6 +11,7 @@
 #include "params/parameter_state.h"
 #include "params/tables/layer_parameter_table.h"
 
+namespace template_kit_file_test {
 namespace {
 
 using namespace TemplateKitFile;
@@ -263,3 +264,4 @@ TEST(TemplateKitFileText, AValueHoldingTagTextIsRefusedNamingItsControl) {
 }
 
 }  // namespace
+}  // namespace template_kit_file_test

@@ -19,6 +19,7 @@
 #include "platform/folders.h"
 #include "ui/kit/kit_files.h"
 
+namespace kit_files_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -292,3 +293,4 @@ TEST_F(KitFilesTest, ALoadLeavingOutBadEntriesTellsTheUserOnce) {
 }
 
 }  // namespace
+}  // namespace kit_files_test
