@@ -125,24 +125,20 @@ std::string KitFiles::Kit_ShowMeOpen(const std::string& mode, const std::string&
 }
 
 bool KitFiles::Kit_Load(KitTemplateCanvas& canvas) {
+    const std::string name = fileName(xFileName);
+    const auto refuse = [&](const std::string& why) {
+        tell(why + " Nothing was loaded.");
+        return false;
+    };
     std::error_code error;
     const auto length = std::filesystem::file_size(xFileName, error);
-    const std::string name = fileName(xFileName);
-    if (error) {
-        tell("The template \"" + name + "\" cannot be read. Nothing was loaded.");
-        return false;
-    }
-    if (length < kShortestTemplate) {
-        tell("The file \"" + name + "\" is too short to be a template. Nothing was loaded.");
-        return false;
-    }
-    const std::string text = Kit_Open_File(xFileName);
-    const TemplateKitFile::TemplateReading reading = TemplateKitFile::Kit_GetAll(text);
-    if (reading.controls.empty()) {
-        // The canvas keeps at least one control in use: a file without controls changes nothing.
-        tell("The file \"" + name + "\" holds no template control. Nothing was loaded.");
-        return false;
-    }
+    const std::optional<std::string> text =
+        error || length < kShortestTemplate ? std::nullopt : platform::readWholeFile(xFileName);
+    if (!error && length < kShortestTemplate) return refuse("The file \"" + name + "\" is too short to be a template.");
+    if (!text) return refuse("The template \"" + name + "\" cannot be read.");
+    const TemplateKitFile::TemplateReading reading = TemplateKitFile::Kit_GetAll(*text);
+    // The canvas keeps at least one control in use: a file without controls changes nothing.
+    if (reading.controls.empty()) return refuse("The file \"" + name + "\" holds no template control.");
     std::vector<KitTemplateControl> controls;
     controls.reserve(reading.controls.size());
     for (const ControlRecord& record : reading.controls) controls.push_back(controlOf(record));
