@@ -5,6 +5,8 @@
 #include "editing/core/instrument_sends.h"
 #include "model/edit_state.h"
 #include "params/text/key_names.h"
+#include "ui/key_piano.h"
+#include "ui/play/chord_player.h"
 
 namespace VirtualPiano {
 
@@ -24,18 +26,31 @@ int channel() { return std::clamp(editState().MIDI_CH, 0, kLastChannel); }
 int velocity() { return std::clamp(editState().MIDIVolume, 1, 127); }
 int dataByte(int value) { return std::clamp(value, 0, 127); }
 
+// Off line nothing goes out.
+void send(bool copy, int status, int data1, int data2) {
+    if (MIDI_Module::OnLine()) MIDI_Module::Send_CC(copy, status, data1, data2);
+}
+
 }  // namespace
 
 std::string Model::Key_ON(int key) {
-    if (key < 0 || key >= kKeys) return {};
+    if (key < 0 || key >= kKeys || !MIDI_Module::OnLine()) return {};
     Started& started = started_[static_cast<std::size_t>(key)];
+    const int note = key + Transp;
     if (!started.on) {
-        const int note = key + Transp;
-        if (note > 127) return {};
-        started = {true, note, channel()};
+        ChordClass& chord = Declaration_Module::Chord();
+        if (chord.ChordNo > 0) {
+            started = {true, channel(), chord.PlayChord(note)};
+        } else {
+            if (note > 127) return {};
+            Key_Piano_Module::FirePiano(note, velocity());
+            started = {true, channel(), {note}};
+        }
+    } else {
+        // Played again by a drag: the same notes struck again.
+        for (const int each : started.notes) send(true, kNoteOn + started.channel, each, velocity());
     }
-    MIDI_Module::Send_CC(true, kNoteOn + started.channel, started.note, velocity());
-    return "Play Chn: " + std::to_string(started.channel + 1) + " Key: " + Key_Piano_Module::KEYLIST(started.note) +
+    return "Play Chn: " + std::to_string(started.channel + 1) + " Key: " + Key_Piano_Module::KEYLIST(note) +
            " Vel: " + std::to_string(velocity());
 }
 
@@ -44,25 +59,27 @@ void Model::Key_OFF(int key) {
     Started& started = started_[static_cast<std::size_t>(key)];
     if (!started.on) return;
     started.on = false;
-    MIDI_Module::Send_CC(true, kNoteOff + started.channel, started.note, 0);
+    for (const int each : started.notes) send(true, kNoteOff + started.channel, each, 0);
+    started.notes.clear();
 }
 
 std::string Model::Modulation(int value) {
-    MIDI_Module::Send_CC(false, kControl + channel(), kModulationController, dataByte(value));
+    send(false, kControl + channel(), kModulationController, dataByte(value));
     return "Modulation: " + std::to_string(value);
 }
 
 std::string Model::Pitch(int value) {
-    MIDI_Module::Send_CC(false, kPitchBend + channel(), 0, dataByte(value));
+    send(false, kPitchBend + channel(), 0, dataByte(value));
     return "Pitch: " + std::to_string(value);
 }
 
-void Model::PitchReleased() { MIDI_Module::Send_CC(false, kPitchBend + channel(), 0, kPitchCentre); }
+void Model::PitchReleased() { send(false, kPitchBend + channel(), 0, kPitchCentre); }
 
 bool Model::Sustain() {
-    SUS_ON = !SUS_ON;
-    MIDI_Module::Send_CC(false, kControl + channel(), kSustainController, SUS_ON ? 127 : 0);
-    return SUS_ON;
+    bool& on = Key_Piano_Module::keyPiano().SUS_ON;
+    on = !on;
+    send(false, kControl + channel(), kSustainController, on ? 127 : 0);
+    return on;
 }
 
 Model::SliderRange Model::OpenSlider(Adjust what) {

@@ -1,13 +1,17 @@
 #pragma once
 // The on-screen keyboard window (VPiano) without Qt: what its keys, wheels, SUSTAIN and pop-up value
 // slider send and set, and the texts it shows. Everything goes out on the play tools' channel
-// (editState().MIDI_CH) at their velocity (editState().MIDIVolume), three bytes at a time.
+// (editState().MIDI_CH) at their velocity (editState().MIDIVolume), three bytes at a time, and only
+// while the instrument is on line.
 //
-// A key ends exactly what it started: the note and channel of each played key are kept, so a change
-// of octave, channel or velocity while a key is held leaves no note sounding.
+// A key plays a single note, or the chord in force when one is chosen (Declaration_Module::Chord()).
+// A key ends exactly what it started: the notes and channel of each played key are kept, so a change
+// of octave, chord, channel or velocity while a key is held leaves no note sounding. The sustain
+// state is the computer keyboard's (Key_Piano_Module::keyPiano().SUS_ON).
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace VirtualPiano {
 
@@ -27,7 +31,6 @@ public:
 
     int Transp = kStartTransp;  // the note of key 0, a multiple of 12 from 0 to 72
     int Adj = kNothing;
-    bool SUS_ON = false;        // the sustain pedal as SUSTAIN left it
 
     // A key of the keyboard played and let go; answers the status strip's text ("" for none).
     std::string Key_ON(int key);
@@ -37,7 +40,7 @@ public:
     std::string Pitch(int value);
     // The pitch wheel let go: the bend back to the centre.
     void PitchReleased();
-    // SUSTAIN clicked: answers the new sustain state.
+    // SUSTAIN clicked: inverts the shared sustain state and answers it.
     bool Sustain();
 
     // A read-out label opens the pop-up slider: its range and value. Adj becomes 0, so that setting
@@ -62,8 +65,8 @@ public:
 private:
     struct Started {
         bool on = false;
-        int note = 0;
         int channel = 0;
+        std::vector<int> notes;  // in the order they went out
     };
     std::array<Started, kKeys> started_{};
 };

@@ -10,6 +10,7 @@
 
 #include "model/change_hub.h"
 #include "model/edit_state.h"
+#include "ui/play/chord_player.h"
 #include "widgets/drawn_button.h"
 #include "widgets/drawn_labels.h"
 #include "widgets/keyboard/grand_piano.h"
@@ -110,6 +111,7 @@ void VirtualPianoWindow::makeControls() {
     LabChord_->FontSize = 10;
     LabChord_->HasBorder = false;
     LabChord_->HasBackGround = false;
+    LabChord_->BackColor = QColor(kBackground);
     LabChord_->handlers.Click = [this](LabelClass&) { LabChord_Click(); };
     LabChord_->setCaption(QStringLiteral("NONE"));
 
@@ -163,6 +165,8 @@ void VirtualPianoWindow::SetModWheel(int value) { SlidMd_->SetValue(value); }
 
 void VirtualPianoWindow::SetPitchWheel(int value) { SlidWh_->SetValue(value); }
 
+void VirtualPianoWindow::SetValue(bool on) { SusBut_->SetValue(on); }
+
 void VirtualPianoWindow::GrandP_Key_ON(int key) {
     const std::string status = model_.Key_ON(key);
     if (!status.empty()) GrandP_->SetParamerStat(QString::fromStdString(status));
@@ -185,7 +189,11 @@ void VirtualPianoWindow::SlidWh_MouseUp() {
 
 void VirtualPianoWindow::SusBut_Click() { SusBut_->SetValue(model_.Sustain()); }
 
-void VirtualPianoWindow::LabChord_Click() {}
+void VirtualPianoWindow::LabChord_Click() {
+    ChordClass& chord = Declaration_Module::Chord();
+    if (!chord.PopMe()) return;
+    LabChord_->setCaption(QString::fromStdString(ChordClass::ChordName(chord.ChordNo)));
+}
 
 void VirtualPianoWindow::CTrans_MouseDown() { Widgets::TransWin::instance().ShowMe(this, kTransparencySlot); }
 
@@ -217,6 +225,7 @@ void VirtualPianoWindow::showReadOuts() {
     MIDIbox_->setText(QString::fromStdString(Model::channelText()));
     LabVol_->setText(QString::fromStdString(Model::velocityText()));
     LabOct_->setText(QString::fromStdString(model_.octaveText()));
+    LabChord_->setCaption(QString::fromStdString(ChordClass::ChordName(Declaration_Module::Chord().ChordNo)));
 }
 
 bool VirtualPianoWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -298,15 +307,21 @@ void VirtualPianoWindow::resizeEvent(QResizeEvent* event) {
     ResizeMe();
 }
 
+// While shown the window is the router's keyboard and the computer keyboard's sustain button.
 void VirtualPianoWindow::attachView() {
+    Key_Piano_Module::keyPiano().VPiano_Win = 1;
+    SusBut_->SetValue(Key_Piano_Module::keyPiano().SUS_ON);
     if (attached_) return;
     changeHub().attach<KeyboardView>(this);
+    changeHub().attach<Key_Piano_Module::SustainButton>(this);
     attached_ = true;
 }
 
 void VirtualPianoWindow::detachView() {
     if (!attached_) return;
+    Key_Piano_Module::keyPiano().VPiano_Win = 0;
     changeHub().detach<KeyboardView>(this);
+    changeHub().detach<Key_Piano_Module::SustainButton>(this);
     attached_ = false;
 }
 

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "editing/core/keyboard_view.h"
+#include "ui/key_piano.h"
 #include "ui/play/virtual_piano_layout.h"
 #include "ui/play/virtual_piano_model.h"
 
@@ -24,7 +25,7 @@ class ParameterP;
 
 namespace VirtualPiano {
 
-class VirtualPianoWindow : public QWidget, private KeyboardView {
+class VirtualPianoWindow : public QWidget, private KeyboardView, private Key_Piano_Module::SustainButton {
     Q_OBJECT
 
 public:
@@ -69,6 +70,8 @@ private:
     int MIDI_CH() const override;
     void SetModWheel(int value) override;
     void SetPitchWheel(int value) override;
+    // SustainButton: the computer keyboard's sustain key changed the sustain state.
+    void SetValue(bool on) override;
 
     void makeControls();
     void place(const Places& places);
