@@ -9,7 +9,6 @@ namespace TemplateKit {
 
 TKitCon::TKitCon(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("KitC"));
-    setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);
     resize(kDesignWidth, kDesignHeight);
     model_ = std::make_unique<KitCanvasModel>(*this, nullptr);

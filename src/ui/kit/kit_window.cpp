@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QStyle>
 
 #include <array>
 
@@ -19,7 +20,6 @@ namespace TemplateKit {
 namespace {
 
 constexpr const char* kTitle = "Template Design Kit";
-constexpr int kScrollBarRoom = 20;
 constexpr QRgb kGround = 0x191A1C;
 
 struct MenuRow {
@@ -80,7 +80,10 @@ TKit::TKit() {
     scroll_->setObjectName(QStringLiteral("KitScroll"));
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(false);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the canvas has the window's width
     scroll_->setPalette(ground);
+    scroll_->viewport()->setAutoFillBackground(true);
+    scroll_->viewport()->setPalette(ground);
     kitC_ = new TKitCon();
     scroll_->setWidget(kitC_);
     setCentralWidget(scroll_);
@@ -88,7 +91,9 @@ TKit::TKit() {
     tKitP_ = std::make_unique<TKitProp>([this] { return kitC_->CntCount(); });
     kitC_->setPanel(tKitP_.get());
     kitC_->Event_Open();
-    resize(TKitCon::kDesignWidth + kScrollBarRoom, TKitCon::kDesignHeight + menuBar()->sizeHint().height());
+    // Room for the vertical scroll bar, so that the canvas's width needs no horizontal one.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    resize(TKitCon::kDesignWidth + scrollBar, TKitCon::kDesignHeight + menuBar()->sizeHint().height());
 }
 
 // The canvas goes before the panel it points at.

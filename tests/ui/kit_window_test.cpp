@@ -1,0 +1,188 @@
+// The template kit's window offscreen: opened by its menu command, its menus running the design
+// canvas, a control's context menu and the Shift and Option move reaching the canvas.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/app_object.h"
+#include "app/menu_commands.h"
+#include "app/qt_app_windows.h"
+#include "model/change_hub.h"
+#include "platform/dialogs.h"
+#include "platform/file_dialogs.h"
+#include "platform/folders.h"
+#include "ui/kit/kit_canvas.h"
+#include "ui/kit/kit_property_panel.h"
+#include "ui/kit/kit_window.h"
+#include "widgets/single_window.h"
+#include "widgets/widget_events.h"
+
+namespace kit_window_test {
+
+using TemplateKit::ParameterKIT;
+using TemplateKit::TKit;
+using TemplateKit::TKitCon;
+
+class KitWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setDialogs(&dialogs);
+        platform::setFileDialogs(&files);
+        changeHub().attach<app::AppWindows>(&qtWindows);
+        app::NewAppInstance(false);
+        app::ApplicationAddMenuHandlers();
+    }
+    void TearDown() override {
+        Widgets::SingleWindow<TKit>::release();
+        changeHub().detach<app::AppWindows>(&qtWindows);
+        platform::setFileDialogs(nullptr);
+        platform::setDialogs(nullptr);
+    }
+
+    // The window as the Options menu's "Template Kit Project" opens it.
+    TKit& openFromMenu() {
+        EXPECT_TRUE(app::App().HandleMenu("DebugTemplateKit"));
+        TKit* kit = TKit::existing();
+        EXPECT_NE(kit, nullptr);
+        return *kit;
+    }
+    static void run(TKit& kit, const char* item) {
+        QAction* action = kit.menuItem(item);
+        ASSERT_NE(action, nullptr) << item;
+        action->trigger();
+    }
+    static QRect placeOf(const TKitCon& canvas, int i) { return canvas.ParK(i)->geometry(); }
+
+    app::QtAppWindows qtWindows;
+    platform::ScriptedDialogs dialogs;
+    platform::ScriptedFileDialogs files;
+};
+
+TEST_F(KitWindowTest, TheMenuCommandOpensOneWindowWithItsMenusAndOneControl) {
+    TKit& kit = openFromMenu();
+    EXPECT_TRUE(kit.isVisible());
+    EXPECT_EQ(kit.windowTitle(), "Template Design Kit");
+    EXPECT_TRUE(app::App().HandleMenu("DebugTemplateKit"));
+    EXPECT_EQ(TKit::existing(), &kit);
+
+    const TKitCon& canvas = kit.KitC();
+    EXPECT_EQ(canvas.size(), QSize(1016, 300));
+    EXPECT_EQ(canvas.CntCount(), 1);
+    EXPECT_EQ(placeOf(canvas, 0), QRect(0, 0, 59, 100));
+    EXPECT_EQ(canvas.ParK(0)->Caption, "Untitled");
+
+    std::vector<std::string> entries;
+    for (QAction* menu : kit.menuBar()->actions()) {
+        entries.push_back(menu->text().toStdString());
+        for (QAction* item : menu->menu()->actions()) {
+            entries.push_back(item->isSeparator() ? "-" : item->text().toStdString() + " " +
+                                                              item->shortcut().toString().toStdString());
+        }
+    }
+    EXPECT_EQ(entries, (std::vector<std::string>{"&File", "Load project ", "Save Project ", "-", "New Project ", "-",
+                                                 "Exit Ctrl+Q", "&Edit", "Add Control Ctrl+A", "Paste Ctrl+V"}));
+}
+
+TEST_F(KitWindowTest, TheMenusAddPasteAndStartANewProjectOnTheCanvas) {
+    TKit& kit = openFromMenu();
+    TKitCon& canvas = kit.KitC();
+    for (int i = 0; i < 10; ++i) run(kit, "EditAddControl");
+    EXPECT_EQ(canvas.CntCount(), 11);
+    EXPECT_EQ(placeOf(canvas, 1), QRect(100, 0, 59, 100));
+    EXPECT_EQ(placeOf(canvas, 10), QRect(0, 100, 59, 100));
+    EXPECT_TRUE(canvas.ParK(10)->isVisible());
+    EXPECT_EQ(canvas.height(), 310);
+    EXPECT_EQ(kit.TKitP().PIndex, 10);
+
+    // Right-click control 3, choose "Copy ", paste: control 11 carries its definition.
+    canvas.ParK(3)->Caption = "Cutoff";
+    std::vector<QPoint> menuPoints;
+    canvas.popUp = [&menuPoints](const std::vector<platform::MenuItem>&, QPoint at) {
+        menuPoints.push_back(at);
+        return std::optional<int>(3);
+    };
+    widget_events::press(*canvas.ParK(3), {20, 20}, Qt::RightButton);
+    widget_events::release(*canvas.ParK(3), {20, 20}, Qt::RightButton);
+    ASSERT_EQ(menuPoints.size(), 1U);
+    EXPECT_EQ(menuPoints[0], canvas.mapToGlobal(QPoint(300 + 100, 0)));
+    EXPECT_EQ(kit.TKitP().PIndex, 3);
+    run(kit, "EditPaste");
+    EXPECT_EQ(canvas.CntCount(), 12);
+    EXPECT_EQ(canvas.ParK(11)->Caption, "Cutoff");
+    EXPECT_EQ(placeOf(canvas, 11), QRect(100, 100, 59, 100));
+
+    run(kit, "FileNewProject");
+    EXPECT_EQ(canvas.CntCount(), 1);
+    EXPECT_FALSE(canvas.ParK(1)->isVisible());
+    EXPECT_TRUE(canvas.ParK(0)->isVisible());
+}
+
+TEST_F(KitWindowTest, AShiftOptionDragOnAControlMovesItOnTheCanvas) {
+    TKit& kit = openFromMenu();
+    TKitCon& canvas = kit.KitC();
+    run(kit, "EditAddControl");
+    ParameterKIT& control = *canvas.ParK(1);
+    const Qt::KeyboardModifiers move = Qt::ShiftModifier | Qt::AltModifier;
+    widget_events::mouse(control, QEvent::MouseButtonPress, {30, 40}, Qt::LeftButton, move);
+    EXPECT_TRUE(canvas.model().MovePark);
+    widget_events::mouse(canvas, QEvent::MouseMove, {300, 250}, Qt::LeftButton, move);
+    EXPECT_EQ(control.pos(), QPoint(270, 210));
+    widget_events::mouse(canvas, QEvent::MouseButtonRelease, {10, 5}, Qt::LeftButton, move);
+    EXPECT_EQ(control.pos(), QPoint(0, 0));
+    EXPECT_FALSE(canvas.model().MovePark);
+}
+
+TEST_F(KitWindowTest, SaveProjectAndLoadProjectBringTheControlsBack) {
+    TKit& kit = openFromMenu();
+    TKitCon& canvas = kit.KitC();
+    run(kit, "EditAddControl");
+    run(kit, "EditAddControl");
+    canvas.ParK(2)->Caption = "Level";
+    const std::string path = (std::filesystem::path(platform::preferencesFolder()) / "kit_window_test.z5t").string();
+    std::filesystem::remove(path);
+    files.answers = {path, path};
+    run(kit, "FileSaveProject");
+    ASSERT_TRUE(std::filesystem::exists(path));
+    run(kit, "FileNewProject");
+    run(kit, "FileLoadproject");
+    EXPECT_EQ(canvas.CntCount(), 3);
+    EXPECT_EQ(canvas.ParK(2)->Caption, "Level");
+    EXPECT_TRUE(canvas.ParK(2)->isVisible());
+    EXPECT_TRUE(dialogs.messages.empty());
+    std::filesystem::remove(path);
+}
+
+TEST_F(KitWindowTest, AScreenshotWithAFewControls) {
+    TKit& kit = openFromMenu();
+    TKitCon& canvas = kit.KitC();
+    const char* captions[] = {"Cutoff", "Reso", "Drive", "Mix", "Pan"};
+    const int types[] = {3, 3, 4, 2, 1};
+    for (int i = 0; i < 5; ++i) {
+        if (i > 0) run(kit, "EditAddControl");
+        ParameterKIT& c = *canvas.ParK(i);
+        c.Caption = captions[i];
+        c.CntType = types[i];
+        canvas.SetControl(i);
+        c.Init();
+        c.setValue(40 + 10 * i);
+        c.reDraw(false);
+    }
+    const QImage shot = kit.grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    QDir().mkpath(QStringLiteral("/tmp/zr5shots63"));
+    EXPECT_TRUE(shot.save(QStringLiteral("/tmp/zr5shots63/kit_window.png")));
+    EXPECT_GT(widget_events::colourCount(shot), 4U);
+}
+
+}  // namespace kit_window_test
