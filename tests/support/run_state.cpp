@@ -58,8 +58,10 @@
 #include "params/control/parameter_domains.h"
 #include "widgets/pickers/picker_windows.h"
 #include "ui/key_piano.h"
+#include "ui/kit/kit_window.h"
 #include "ui/layer_paste_dialog.h"
 #include "ui/midi_setup_window.h"
+#include "ui/play/virtual_piano_window.h"
 #include "ui/progress_window.h"
 #include "ui/range_transfer_windows.h"
 #include "ui/status_window.h"
@@ -103,6 +105,7 @@ void releaseWindows() {
     if (LRMakeOpen()) delete &LRMAKEWindow();
     releaseSlidWin();
     MidiSetup::releaseMIDI_IO();
+    VirtualPiano::releaseVPiano();
     RangeDialogs::releaseRangeDialogs();
     delete ui::WinCopyLayer::existing();
     delete WriteObj::openInstance();
@@ -118,6 +121,7 @@ void releaseWindows() {
     delete Patterns::PatIntEdit::existing();
     if (app::prefWinExists()) delete &app::PrefWin();
     delete app::aboutWindow();
+    delete TemplateKit::TKit::existing();
     if (QCoreApplication::instance() != nullptr) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
