@@ -15,6 +15,10 @@
 
 namespace range_dialog_test {
 
+// The object kinds the range dialogs' cases name.
+inline constexpr int kSong = sim::kKindSong;
+inline constexpr int kProgram = 138;
+
 class RecordingRangeView : public RangeDialogView {
 public:
     void ShowTitle(const std::string& text) override { title = text; }

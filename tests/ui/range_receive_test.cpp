@@ -17,8 +17,6 @@
 namespace range_dialog_test {
 namespace {
 
-constexpr int kSong = sim::kKindSong;
-constexpr int kProgram = 138;
 
 TEST(RangeFields, ReadAndCorrection) {
     struct Case {

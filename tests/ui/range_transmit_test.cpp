@@ -14,8 +14,6 @@
 namespace range_dialog_test {
 namespace {
 
-constexpr int kSong = sim::kKindSong;
-constexpr int kProgram = 138;
 constexpr int kPrepare = 0x06;
 constexpr int kSave = 0x21;
 constexpr int kTransmit = 1;  // the answer that lets the send go
