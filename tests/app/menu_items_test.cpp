@@ -148,7 +148,7 @@ TEST_F(MenuItemsTest, EveryItemDoesItsRowOrSaysWhatIsMissing) {
         {"EffectsEQCompressor", {"window Master  EQ and Compressor"}},
         {"ModelVESK32Installed", {}},
         {"OptionsOpalPakInstalled", {}},
-        {"OptionsVPiano", {"status The on-screen keyboard" + kNotThere}},
+        {"OptionsVPiano", {"window Piano"}},
         {"OptionsCCSliders", {"status The controller sliders window" + kNotThere}},
         {"DebugTemplateKit", {"status The template kit" + kNotThere}},
         {"OptionsSpeachEnable", {"spoken Speach enabled"}},

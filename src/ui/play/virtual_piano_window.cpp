@@ -311,18 +311,14 @@ void VirtualPianoWindow::resizeEvent(QResizeEvent* event) {
 void VirtualPianoWindow::attachView() {
     Key_Piano_Module::keyPiano().VPiano_Win = 1;
     SusBut_->SetValue(Key_Piano_Module::keyPiano().SUS_ON);
-    if (attached_) return;
-    changeHub().attach<KeyboardView>(this);
+    changeHub().attach<KeyboardView>(this);  // attaching twice keeps one
     changeHub().attach<Key_Piano_Module::SustainButton>(this);
-    attached_ = true;
 }
 
 void VirtualPianoWindow::detachView() {
-    if (!attached_) return;
     Key_Piano_Module::keyPiano().VPiano_Win = 0;
     changeHub().detach<KeyboardView>(this);
     changeHub().detach<Key_Piano_Module::SustainButton>(this);
-    attached_ = false;
 }
 
 VirtualPianoWindow& VPiano() {

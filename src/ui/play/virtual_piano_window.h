@@ -93,7 +93,6 @@ private:
 
     Model model_;
     Places places_ = kOpening;
-    bool attached_ = false;
     int laidWidth_ = kWidth;  // the width the controls were last laid out for
     Widgets::GrandPiano_Class* GrandP_ = nullptr;
     Widgets::ParameterP* SlidWh_ = nullptr;
