@@ -2,8 +2,8 @@
 
 #include "app/layer_maker_commands.h"
 #include "app/note_strips.h"
+#include "app/play_tool_windows_monitor_sliders.h"
 #include "app/program_menu_windows.h"
-#include "app/status_line.h"
 #include "editing/layer/layer_menu_actions.h"
 #include "editing/program/program_page_menus.h"
 #include "editors/program/controller_slider_window.h"
@@ -42,8 +42,8 @@ void ProgramCommonCommandsApp::ShowKeyZones() {
     window.activateWindow();
 }
 
-// The layer monitor is not built; the key zones window, the layer maker and the layer mixer are.
 void ProgramCommonCommandsApp::CloseLayerTools() {
+    closeLayerMonitor();
     closeKeyZones();
     closeLRMAKE();
     closeLayMix();
@@ -51,7 +51,7 @@ void ProgramCommonCommandsApp::CloseLayerTools() {
 
 void ProgramCommonCommandsApp::ShowLayerMixer(int lastLayer) { ::ShowLayerMixer(lastLayer); }
 
-void ProgramCommonCommandsApp::ShowLayerMonitor() { tellNotThereYet("The layer monitor"); }
+void ProgramCommonCommandsApp::ShowLayerMonitor() { showMonitorOrSliders(kLayerMonitorWindow); }
 
 // The overlay lies over the whole page, which hides its panels while it shows.
 void ProgramCommonCommandsApp::ShowModEdit(int width, int height) {

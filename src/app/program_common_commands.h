@@ -1,6 +1,6 @@
 #pragma once
 // What the program common page's buttons open beyond the page itself: the layer removal and the new
-// layer run in the editing core; the windows and menus not built yet say so in the status line.
+// layer run in the editing core; closing the page closes the layer tools it opened.
 
 #include "editors/program/program_common_page_targets.h"
 

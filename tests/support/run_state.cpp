@@ -61,6 +61,8 @@
 #include "ui/kit/kit_window.h"
 #include "ui/layer_paste_dialog.h"
 #include "ui/midi_setup_window.h"
+#include "ui/play/cc_sliders_window.h"
+#include "ui/play/layer_monitor_window.h"
 #include "ui/play/virtual_piano_window.h"
 #include "ui/progress_window.h"
 #include "ui/range_transfer_windows.h"
@@ -122,6 +124,8 @@ void releaseWindows() {
     if (app::prefWinExists()) delete &app::PrefWin();
     delete app::aboutWindow();
     delete TemplateKit::TKit::existing();
+    LayerMonitor::releaseWhatPlay();
+    CCSliders::releaseCCSliders();
     if (QCoreApplication::instance() != nullptr) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -85,6 +85,8 @@ CCSlidersWindow& ShowCCSliders();
 [[nodiscard]] bool CCSlidersOpen();
 // Closes the window where it is open.
 void CloseCCSliders();
+// Deletes the window, open or closed, at once.
+void releaseCCSliders();
 
 // The two strips' pictures, of the strips' sizes.
 QImage LetterStrip();

@@ -115,4 +115,6 @@ void CloseWhatPlay() {
     if (!instance().isNull() && WhatPlayOpen()) instance()->close();
 }
 
+void releaseWhatPlay() { delete instance().data(); }
+
 }  // namespace LayerMonitor

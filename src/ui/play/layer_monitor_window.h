@@ -58,5 +58,7 @@ WhatPlay& ShowWhatPlay();
 [[nodiscard]] bool WhatPlayOpen();
 // Closes the window where it is open.
 void CloseWhatPlay();
+// Deletes the window, open or closed, at once.
+void releaseWhatPlay();
 
 }  // namespace LayerMonitor
