@@ -15,6 +15,7 @@
 #include "support/byte_literals.h"
 #include "editing/core/window_keys.h"
 #include "editors/program/program_common_page_model.h"
+#include "editors/program/program_common_window.h"
 #include "midi/ports/inbound_entry.h"
 #include "midi/transport.h"
 #include "model/change_hub.h"
@@ -227,6 +228,8 @@ TEST_F(LayerMonitorTest, AReceivedNoteMakesNoWindowAndAReopenedOneStartsEmpty) {
     setLayers({{0, 127}});
     app::QtAppWindows().Show("WhatPlay");
     receiveNoteOn(0, 64, 90);
+    EXPECT_EQ(LayerMonitor::ShowWhatPlay().model().barColour[0], kLit);
+    EXPECT_FALSE(PrgCOMMExists()) << "the key ranges come from the program in edit, not from the common page";
     LayerMonitor::CloseWhatPlay();
     flushDeletes();
     EXPECT_EQ(liveMonitors(), 0);
