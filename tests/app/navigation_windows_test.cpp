@@ -25,6 +25,7 @@
 #include "editors/setup/setup_editor_window.h"
 #include "editors/setup/setup_zone_page.h"
 #include "library/program_librarian_window.h"
+#include "ui/play/layer_monitor_window.h"
 #include "ui/received_note_views.h"
 #include "widgets/note_indicator.h"
 #include "widgets/drawn_button.h"
@@ -156,13 +157,11 @@ TEST_F(NavigationWindowsTest, AReceivedAlgorithmRefillsTheOpenLayerPage) {
     changeHub().detach<CommandModule::LayerPageWindow>(&page);
 }
 
-TEST_F(NavigationWindowsTest, TheCommonPageButtonsOfWindowsNotBuiltYetSayWhichInTheStatusLine) {
-    app_test::RecordingStatusLine status;
-    changeHub().attach<app::StatusLine>(&status);
+TEST_F(NavigationWindowsTest, TheCommonPagesLayerToolButtonsOpenTheirWindowsAndThePagesCloseClosesThem) {
     ProgCommonWindow& page = PrgCOMM();
+    // "LM" opens the layer monitor.
     page.button(11)->handlers.Click(*page.button(11));
-    EXPECT_EQ(status.texts, (Calls{"The layer monitor is not there yet."}));
-    changeHub().detach<app::StatusLine>(&status);
+    EXPECT_TRUE(LayerMonitor::WhatPlayOpen());
 
     // "Layer Mixer" opens the layer mixer; the page's close closes it.
     page.button(8)->handlers.Click(*page.button(8));
@@ -178,6 +177,7 @@ TEST_F(NavigationWindowsTest, TheCommonPageButtonsOfWindowsNotBuiltYetSayWhichIn
     QApplication::processEvents();
     EXPECT_FALSE(keyZonesOpen());
     EXPECT_FALSE(LayMix_Win());
+    EXPECT_FALSE(LayerMonitor::WhatPlayOpen());
 }
 
 TEST_F(NavigationWindowsTest, ReceivedNotesReachTheLayerSummaryStripWhileThePageIsOpen) {
