@@ -17,6 +17,7 @@
 #include "app/program_chooser_window.h"
 #include "app/program_librarian_opener.h"
 #include "app/status_line.h"
+#include "app/template_kit_opener.h"
 #include "devtools/developer_windows.h"
 #include "editors/master/master_effects_show.h"
 #include "editors/master/master_settings_show.h"
@@ -141,6 +142,8 @@ void QtAppWindows::Show(const std::string& window) {
         ShowProgramLibrarian();
     } else if (window == kAllDataLoaderWindow) {
         ShowAllDataLoader();
+    } else if (window == "TKit") {
+        ShowTemplateKit();
     } else {
         showStatus(notThereYet(window));
     }
