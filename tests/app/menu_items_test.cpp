@@ -150,7 +150,7 @@ TEST_F(MenuItemsTest, EveryItemDoesItsRowOrSaysWhatIsMissing) {
         {"OptionsOpalPakInstalled", {}},
         {"OptionsVPiano", {"window Piano"}},
         {"OptionsCCSliders", {"status The controller sliders window" + kNotThere}},
-        {"DebugTemplateKit", {"status The template kit" + kNotThere}},
+        {"DebugTemplateKit", {"window Template Design Kit"}},
         {"OptionsSpeachEnable", {"spoken Speach enabled"}},
         {"HelpUsersGuide",
          {"status " + std::string(app::kUsersGuideAddress) + kToBrowser, "address " + std::string(app::kUsersGuideAddress)}},
