@@ -19,6 +19,7 @@
 #include "app/menu_commands.h"
 #include "app/qt_app_windows.h"
 #include "model/change_hub.h"
+#include "model/edit_state.h"
 #include "platform/dialogs.h"
 #include "platform/file_dialogs.h"
 #include "platform/folders.h"
@@ -161,6 +162,20 @@ TEST_F(KitWindowTest, SaveProjectAndLoadProjectBringTheControlsBack) {
     EXPECT_TRUE(canvas.ParK(2)->isVisible());
     EXPECT_TRUE(dialogs.messages.empty());
     std::filesystem::remove(path);
+}
+
+// Exit is the application's, which asks first; a window made without the application closes.
+TEST_F(KitWindowTest, ExitAsksTheApplicationsQuestion) {
+    TKit& kit = openFromMenu();
+    editState().Pref_StartUp[2] = 0;
+    dialogs.questionAnswers = {1};  // Cancel: the program keeps running
+    run(kit, "FileExit");
+    EXPECT_EQ(dialogs.questions, std::vector<std::string>{"Quit the ZR5N Editor?"});
+
+    kit.onExit = nullptr;
+    run(kit, "FileExit");
+    EXPECT_FALSE(kit.isVisible());
+    EXPECT_EQ(TKit::existing(), &kit);  // hidden, with its design
 }
 
 TEST_F(KitWindowTest, AScreenshotWithAFewControls) {
