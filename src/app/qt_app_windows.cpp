@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "app/mode_change.h"
 #include "app/navigation_windows.h"
+#include "app/play_tool_windows_monitor_sliders.h"
 #include "app/preferences_window.h"
 #include "app/program_chooser_window.h"
 #include "app/program_librarian_opener.h"
@@ -100,6 +101,7 @@ void showMixer() {
 }  // namespace
 
 void QtAppWindows::Show(const std::string& window) {
+    if (showMonitorOrSliders(window)) return;
     if (window == "VMAIN") {
         VMAIN().showMe();
     } else if (window == "MIDI_IO") {

@@ -149,7 +149,7 @@ TEST_F(MenuItemsTest, EveryItemDoesItsRowOrSaysWhatIsMissing) {
         {"ModelVESK32Installed", {}},
         {"OptionsOpalPakInstalled", {}},
         {"OptionsVPiano", {"window Piano"}},
-        {"OptionsCCSliders", {"status The controller sliders window" + kNotThere}},
+        {"OptionsCCSliders", {"window Controller Sliders"}},
         {"DebugTemplateKit", {"window Template Design Kit"}},
         {"OptionsSpeachEnable", {"spoken Speach enabled"}},
         {"HelpUsersGuide",
