@@ -85,6 +85,7 @@ protected:
 TEST_F(VirtualPianoTest, TheMenuCommandOpensThePianoWithItsControlsInPlace) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Piano");
+    EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "a floating window";
     EXPECT_EQ(w->size(), QSize(841, 120));
     EXPECT_EQ(w->minimumSize(), QSize(200, 120));
     EXPECT_EQ(w->maximumSize(), QSize(1480, 120));

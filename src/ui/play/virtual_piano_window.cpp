@@ -55,8 +55,9 @@ Widgets::ParameterP* wheel(QWidget* parent, int type, const platform::Rect& plac
 }  // namespace
 
 VirtualPianoWindow::VirtualPianoWindow()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::WindowMinimizeButtonHint) {
+    // A floating window: it stays in front of the editor's windows while it is shown.
+    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint) {
     setWindowTitle(QStringLiteral("Piano"));
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(kMinWidth, kHeight);
