@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include <filesystem>
 #include <optional>
@@ -92,7 +93,8 @@ TEST_F(KitWindowTest, TheMenuCommandOpensOneWindowWithItsMenusAndOneControl) {
         }
     }
     EXPECT_EQ(entries, (std::vector<std::string>{"&File", "Load project ", "Save Project ", "-", "New Project ", "-",
-                                                 "Exit Ctrl+Q", "&Edit", "Add Control Ctrl+A", "Paste Ctrl+V"}));
+                                                 "Exit Ctrl+W", "&Edit", "Add Control Ctrl+A", "Paste Ctrl+V",
+                                                 "View", "Hide Property Panel "}));
 }
 
 TEST_F(KitWindowTest, TheMenusAddPasteAndStartANewProjectOnTheCanvas) {
@@ -127,6 +129,52 @@ TEST_F(KitWindowTest, TheMenusAddPasteAndStartANewProjectOnTheCanvas) {
     EXPECT_EQ(canvas.CntCount(), 1);
     EXPECT_FALSE(canvas.ParK(1)->isVisible());
     EXPECT_TRUE(canvas.ParK(0)->isVisible());
+}
+
+// The canvas runs down to the panel, the panel sits at the foot at the window's width; hidden, the
+// canvas takes the whole height, and a window lower than the panel leaves the canvas no height.
+TEST_F(KitWindowTest, TheLayoutKeepsThePanelAtTheFootAndTheCanvasWidth) {
+    TKit& kit = openFromMenu();
+    const QWidget& content = *kit.centralWidget();
+    EXPECT_EQ(content.size(), QSize(1021, 549));
+    EXPECT_EQ(kit.canvasArea().geometry(), QRect(0, 0, 1021, 416));
+    EXPECT_EQ(kit.panel().geometry(), QRect(0, 416, 1021, 133));
+    EXPECT_EQ(kit.ViewHidePanel()->text(), "Hide Property Panel");
+
+    run(kit, "ViewHidePanel");
+    EXPECT_TRUE(kit.panel().isHidden());
+    EXPECT_EQ(kit.ViewHidePanel()->text(), "Show Property Panel");
+    EXPECT_EQ(kit.canvasArea().geometry(), QRect(0, 0, 1021, 549));
+    EXPECT_EQ(kit.panel().y(), 549);
+
+    kit.resize(kit.width() + 279, kit.height());
+    EXPECT_EQ(kit.panel().width(), 1300);
+    EXPECT_EQ(kit.canvasArea().width(), 1021);
+
+    run(kit, "ViewHidePanel");
+    EXPECT_FALSE(kit.panel().isHidden());
+    EXPECT_EQ(kit.ViewHidePanel()->text(), "Hide Property Panel");
+    EXPECT_EQ(kit.canvasArea().geometry(), QRect(0, 0, 1021, 416));
+    EXPECT_EQ(kit.panel().geometry(), QRect(0, 416, 1300, 133));
+
+    kit.resize(kit.width(), kit.height() - 549 + 100);
+    EXPECT_EQ(kit.canvasArea().height(), 0);
+    EXPECT_EQ(kit.panel().y(), 0);
+}
+
+// The scroll bar lies out of sight left of the content; each of its steps moves the canvas 10 pixels.
+TEST_F(KitWindowTest, TheHiddenScrollBarMovesTheCanvasTenPixelsAStep) {
+    TKit& kit = openFromMenu();
+    QScrollBar& bar = kit.ScrollB();
+    EXPECT_EQ(bar.geometry(), QRect(-47, 74, 16, 355));
+    EXPECT_EQ(bar.maximum(), 100);
+    EXPECT_EQ(bar.pageStep(), 20);
+    for (int i = 0; i < 60; ++i) run(kit, "EditAddControl");
+    EXPECT_EQ(kit.KitC().height(), 810);
+    bar.setValue(12);
+    EXPECT_EQ(kit.KitC().y(), -120);
+    bar.setValue(100);  // beyond the canvas: it stops at its foot
+    EXPECT_EQ(kit.KitC().y(), 416 - 810);
 }
 
 TEST_F(KitWindowTest, AShiftOptionDragOnAControlMovesItOnTheCanvas) {
@@ -164,18 +212,24 @@ TEST_F(KitWindowTest, SaveProjectAndLoadProjectBringTheControlsBack) {
     std::filesystem::remove(path);
 }
 
-// Exit is the application's, which asks first; a window made without the application closes.
-TEST_F(KitWindowTest, ExitAsksTheApplicationsQuestion) {
+// Exit closes the window, which only hides: no quit question, and the design is there again.
+TEST_F(KitWindowTest, ExitHidesTheWindowWithItsDesign) {
     TKit& kit = openFromMenu();
-    editState().Pref_StartUp[2] = 0;
-    dialogs.questionAnswers = {1};  // Cancel: the program keeps running
-    run(kit, "FileExit");
-    EXPECT_EQ(dialogs.questions, std::vector<std::string>{"Quit the ZR5N Editor?"});
-
-    kit.onExit = nullptr;
-    run(kit, "FileExit");
+    run(kit, "EditAddControl");
+    kit.KitC().ParK(1)->Caption = "Kept";
+    run(kit, "ViewHidePanel");
+    run(kit, "FileQuit");
     EXPECT_FALSE(kit.isVisible());
-    EXPECT_EQ(TKit::existing(), &kit);  // hidden, with its design
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_EQ(TKit::existing(), &kit);
+
+    EXPECT_TRUE(app::App().HandleMenu("DebugTemplateKit"));
+    EXPECT_TRUE(kit.isVisible());
+    EXPECT_EQ(kit.KitC().CntCount(), 2);
+    EXPECT_EQ(kit.KitC().ParK(1)->Caption, "Kept");
+    EXPECT_EQ(kit.TKitP().PIndex, 1);
+    EXPECT_TRUE(kit.panel().isHidden());
+    EXPECT_EQ(kit.ViewHidePanel()->text(), "Show Property Panel");
 }
 
 TEST_F(KitWindowTest, AScreenshotWithAFewControls) {
@@ -195,8 +249,8 @@ TEST_F(KitWindowTest, AScreenshotWithAFewControls) {
     }
     const QImage shot = kit.grab().toImage();
     ASSERT_FALSE(shot.isNull());
-    QDir().mkpath(QStringLiteral("/tmp/zr5shots63"));
-    EXPECT_TRUE(shot.save(QStringLiteral("/tmp/zr5shots63/kit_window.png")));
+    QDir().mkpath(QStringLiteral("/tmp/zr5shots64"));
+    EXPECT_TRUE(shot.save(QStringLiteral("/tmp/zr5shots64/kit_window.png")));
     EXPECT_GT(widget_events::colourCount(shot), 4U);
 }
 

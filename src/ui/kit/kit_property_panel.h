@@ -1,28 +1,67 @@
 #pragma once
-// The kit window's property panel as the design canvas reaches it: the index of the control it
-// shows (PIndex) and ShowMe, which points it at a control. This one only remembers the index; the
-// panel's fields, control chooser and parameter table are not built yet.
+// The template kit's property panel on the screen: the strip under the design canvas that shows and
+// edits one kit control (its logic, TKitProp, in ui/kit/kit_property_panel_model.h). It lays out the
+// hint, the control chooser, the caption, type, min, max, left, top, width and height fields with
+// their labels, the place of the bindings table and the three buttons, paints itself grey, and moves
+// itself by its grab strip. Every edit of a field goes to the model, which writes it into the control.
 
+#include <QWidget>
+
+#include <array>
 #include <functional>
+
+#include "ui/kit/kit_property_panel_model.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace TemplateKit {
 
-class TKitProp {
+class KitPropertyPanel final : public QWidget, public KitPanelScreen {
 public:
-    // count: the canvas's number of controls in use (CntCount).
-    explicit TKitProp(std::function<int()> count) : count_(std::move(count)) {}
-    virtual ~TKitProp() = default;
+    static constexpr int kDesignWidth = 914;
+    static constexpr int kDesignHeight = 137;
+    // Where the bindings table sits.
+    static constexpr int kListLeft = 264;
+    static constexpr int kListTop = 5;
+    static constexpr int kListWidth = 523;
+    static constexpr int kListHeight = 122;
 
-    // Makes index the panel's control; an index that is no control in use changes nothing.
-    virtual void ShowMe(int index) {
-        if (index < 0 || index >= count_()) return;
-        PIndex = index;
-    }
+    KitPropertyPanel(TKitProp& model, QWidget* parent);
+    ~KitPropertyPanel() override;
 
-    int PIndex = 0;
+    TKitProp& model() const { return model_; }
+    // The bindings table, placed where the panel keeps it and owned by the panel.
+    void setBindingsTable(QWidget* table);
+    QPushButton* PushAdd() const { return pushAdd_; }
+
+    // What "Hide" does beyond hiding the panel; the kit window sets it.
+    std::function<void()> onHide;
+
+    // KitPanelScreen
+    void fieldsChanged() override;
+    void setPanelVisible(bool visible) override { setVisible(visible); }
+    void hidePanel() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    std::function<int()> count_;
+    QLineEdit* makeField(const char* name, QRect place, int fontSize, void (TKitProp::*handler)(const std::string&));
+    void makeLabels();
+    void makeButtons();
+
+    TKitProp& model_;
+    QComboBox* typePar_ = nullptr;
+    QComboBox* typeT_ = nullptr;
+    std::array<QLineEdit*, 7> fields_{};  // caption, min, max, left, top, width, height
+    QPushButton* pushAdd_ = nullptr;
+    bool filling_ = false;  // the widgets being set from the model
 };
 
 }  // namespace TemplateKit

@@ -1,17 +1,22 @@
 #include "ui/kit/kit_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScrollArea>
-#include <QStyle>
+#include <QScrollBar>
 
+#include <algorithm>
 #include <array>
 
 #include "ui/kit/kit_canvas.h"
 #include "ui/kit/kit_property_panel.h"
 #include "widgets/list_window_parts.h"
+#include "widgets/panel_painting.h"
 #include "widgets/single_window.h"
 #include "widgets/window_key_events.h"
 
@@ -20,10 +25,11 @@ namespace TemplateKit {
 namespace {
 
 constexpr const char* kTitle = "Template Design Kit";
-constexpr QRgb kGround = 0x191A1C;
+constexpr const char* kHidePanel = "Hide Property Panel";
+constexpr const char* kShowPanel = "Show Property Panel";
 
 struct MenuRow {
-    const char* name;      // the item's name; empty for a separator
+    const char* name;  // the item's name; empty for a separator
     const char* text;
     const char* shortcut;  // "" for none
     bool (TKit::*action)();
@@ -36,7 +42,8 @@ struct MenuTable {
     int count;
 };
 
-const std::array<MenuTable, 2> kMenus = {{
+// "Exit" closes this window only, so it takes the close shortcut, not the application's quit.
+const std::array<MenuTable, 3> kMenus = {{
     {"FileMenu",
      "&File",
      {{{"FileLoadproject", "Load project", "", &TKit::_FileLoadproject_Action},
@@ -44,14 +51,45 @@ const std::array<MenuTable, 2> kMenus = {{
        {"", "-", "", nullptr},
        {"FileNewProject", "New Project", "", &TKit::_FileNewProject_Action},
        {"", "-", "", nullptr},
-       {"FileExit", "Exit", "Ctrl+Q", &TKit::_FileExit_Action}}},
+       {"FileQuit", "Exit", "Ctrl+W", &TKit::_FileQuit_Action}}},
      6},
     {"EditMenu",
      "&Edit",
      {{{"EditAddControl", "Add Control", "Ctrl+A", &TKit::_EditAddControl_Action},
        {"EditPaste", "Paste", "Ctrl+V", &TKit::_EditPaste_Action}}},
      2},
+    {"ViewMenu", "View", {{{"ViewHidePanel", kHidePanel, "", &TKit::_ViewHidePanel_Action}}}, 1},
 }};
+
+// The window's content: the editor background under the canvas and the panel.
+class KitContent final : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::function<void()> resized;
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter g(this);
+        Global_Module::PaintBackground_EDIT(g, 0, 0, width(), height());
+    }
+    void resizeEvent(QResizeEvent* /*event*/) override {
+        if (resized) resized();
+    }
+};
+
+// The canvas as the property panel reaches it.
+class PanelCanvas final : public KitPanelCanvas {
+public:
+    explicit PanelCanvas(TKitCon& canvas) : canvas_(canvas) {}
+    KitControlModel* control(int n) const override { return canvas_.model().ParK(n); }
+    void SetControl(int n) override { canvas_.SetControl(n); }
+    void InitControl(int n) override { canvas_.InitMember(n); }
+    void ControlMoved(int n) override { canvas_.MemberMoved(n); }
+    void AddControl() override { canvas_.AddControl(true); }
+
+private:
+    TKitCon& canvas_;
+};
 
 }  // namespace
 
@@ -71,29 +109,15 @@ TKit::TKit() {
     setObjectName(QStringLiteral("TKit"));
     setWindowTitle(QString::fromLatin1(kTitle));
     setFocusPolicy(Qt::StrongFocus);
-    QPalette ground = palette();
-    ground.setColor(QPalette::Window, QColor(kGround));
-    setPalette(ground);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
     buildMenus();
-
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("KitScroll"));
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(false);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the canvas has the window's width
-    scroll_->setPalette(ground);
-    scroll_->viewport()->setAutoFillBackground(true);
-    scroll_->viewport()->setPalette(ground);
-    kitC_ = new TKitCon();
-    scroll_->setWidget(kitC_);
-    setCentralWidget(scroll_);
-
-    tKitP_ = std::make_unique<TKitProp>([this] { return kitC_->CntCount(); });
-    kitC_->setPanel(tKitP_.get());
+    buildContent();
     kitC_->Event_Open();
-    // Room for the vertical scroll bar, so that the canvas's width needs no horizontal one.
-    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    resize(TKitCon::kDesignWidth + scrollBar, TKitCon::kDesignHeight + menuBar()->sizeHint().height());
+    // The window opens with its panel showing control 0.
+    tKitP_->ShowMe(0);
+    resize(kContentWidth, kContentHeight + menuBar()->sizeHint().height());
+    ResizeMe();
 }
 
 // The canvas goes before the panel it points at.
@@ -101,6 +125,45 @@ TKit::~TKit() {
     delete scroll_;
     scroll_ = nullptr;
     kitC_ = nullptr;
+    delete panel_;
+    panel_ = nullptr;
+}
+
+void TKit::buildContent() {
+    auto* content = new KitContent(this);
+    content->setObjectName(QStringLiteral("KitContent"));
+    setCentralWidget(content);
+    content_ = content;
+
+    // The scroll bar lies left of the content, out of sight; its value still moves the canvas.
+    scrollB_ = new QScrollBar(Qt::Vertical, content_);
+    scrollB_->setObjectName(QStringLiteral("ScrollB"));
+    scrollB_->setGeometry(-47, 74, 16, 355);
+    scrollB_->setRange(0, 100);
+    scrollB_->setSingleStep(1);
+    scrollB_->setPageStep(20);
+    scrollB_->setTracking(true);
+    connect(scrollB_, &QScrollBar::valueChanged, this, [this](int v) { ScrollB_ValueChanged(v); });
+
+    scroll_ = new QScrollArea(content_);
+    scroll_->setObjectName(QStringLiteral("KitScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(false);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll_->viewport()->setAutoFillBackground(false);
+    scroll_->setGeometry(0, 0, kContentWidth, kContentHeight - kPanelHeight);
+    kitC_ = new TKitCon();
+    scroll_->setWidget(kitC_);
+
+    tKitP_ = std::make_unique<TKitProp>([this] { return kitC_->CntCount(); });
+    panelCanvas_ = std::make_unique<PanelCanvas>(*kitC_);
+    tKitP_->setCanvas(panelCanvas_.get());
+    kitC_->setPanel(tKitP_.get());
+    panel_ = new KitPropertyPanel(*tKitP_, content_);
+    panel_->setGeometry(0, kContentHeight - kPanelHeight, kContentWidth, kPanelHeight);
+    panel_->onHide = [this] { setPanelCaption(); };
+    content->resized = [this] { ResizeMe(); };
 }
 
 void TKit::buildMenus() {
@@ -134,6 +197,23 @@ QAction* TKit::menuItem(std::string_view name) const {
     return nullptr;
 }
 
+// A window lower than the panel gives the canvas no height rather than a negative one.
+void TKit::ResizeMe() {
+    if (!content_) return;
+    const int w = content_->width();
+    const int h = content_->height();
+    const bool panelShown = !panel_->isHidden();
+    const int canvasHeight = std::max(0, panelShown ? h - panel_->height() : h);
+    scroll_->setGeometry(scroll_->x(), 0, scroll_->width(), canvasHeight);
+    panel_->setGeometry(panel_->x(), canvasHeight, w, panel_->height());
+}
+
+void TKit::ScrollB_ValueChanged(int value) { scroll_->verticalScrollBar()->setValue(kScrollStep * value); }
+
+void TKit::setPanelCaption() {
+    ViewHidePanel()->setText(QString::fromLatin1(panel_->isHidden() ? kShowPanel : kHidePanel));
+}
+
 bool TKit::_FileLoadproject_Action() {
     kitC_->model().Kit_Load_As();
     return true;
@@ -149,12 +229,8 @@ bool TKit::_FileNewProject_Action() {
     return true;
 }
 
-bool TKit::_FileExit_Action() {
-    if (onExit) {
-        onExit();
-    } else {
-        close();
-    }
+bool TKit::_FileQuit_Action() {
+    close();
     return true;
 }
 
@@ -166,6 +242,20 @@ bool TKit::_EditAddControl_Action() {
 bool TKit::_EditPaste_Action() {
     kitC_->PasteControl();
     return true;
+}
+
+bool TKit::_ViewHidePanel_Action() {
+    panel_->setVisible(panel_->isHidden());
+    setPanelCaption();
+    ResizeMe();
+    return true;
+}
+
+// Outside the application's quit, closing only hides the window with its design.
+void TKit::closeEvent(QCloseEvent* event) {
+    if (QCoreApplication::closingDown()) return event->accept();
+    event->ignore();
+    hide();
 }
 
 void TKit::keyPressEvent(QKeyEvent* event) { WindowKeyEvents::keyDown(*this, 0, 0, *event); }
