@@ -68,6 +68,12 @@ TEST_F(KitBindingsModelTest, LoadShowsEachBindingAndWritingBackNormalisesIt) {
     EXPECT_EQ(control.PInx[0], ValueField("76"));
     EXPECT_EQ(control.PLayer[1], ValueField(31));
     EXPECT_EQ(control.PCount.number(), 3);
+    // The panel's write-back may name its control.
+    KitControlDefinition other;
+    model.WriteAll(other);
+    EXPECT_EQ(other.PCount.number(), 3);
+    EXPECT_EQ(other.PInx[2], ValueField("12"));
+    EXPECT_EQ(other.PLayer[2], ValueField(2));
 }
 
 TEST_F(KitBindingsModelTest, AnEmptyControlLoadsNoRowsAndAnUnwrittenIndexNamesNoParameter) {

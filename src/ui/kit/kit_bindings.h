@@ -34,8 +34,9 @@ public:
 
     // Fills the list from a control's bindings; nothing is written.
     void Load(const KitControlDefinition& control);
-    // Writes every row into the control.
+    // Writes every row into the control, or into the control given.
     void WriteAll();
+    void WriteAll(KitControlDefinition& control) { model_.WriteAll(control); }
     // "<- Add Parameter": appends a row (written at once); nothing when the list is full.
     void AddParam();
 

@@ -64,17 +64,24 @@ void KitBindingsModel::WriteAll() {
     for (int r = 0; r < rowCount(); ++r) SetParArray(r);
 }
 
+void KitBindingsModel::WriteAll(KitControlDefinition& control) {
+    for (int r = 0; r < rowCount(); ++r) writeRow(control, r);
+}
+
 void KitBindingsModel::SetParArray(int r) {
-    KitControlDefinition* control = target_ ? target_() : nullptr;
-    if (!control || !valid(r)) return;
+    if (KitControlDefinition* control = target_ ? target_() : nullptr) writeRow(*control, r);
+}
+
+void KitBindingsModel::writeRow(KitControlDefinition& control, int r) const {
+    if (!valid(r)) return;
     const auto i = static_cast<std::size_t>(r);
     const KitBindingRow& row = rows_[i];
-    control->PCount = rowCount();
-    control->PInx[i] = row.Index;
-    control->PLayer[i] = decimalNumber(row.Layer) - 1;
-    control->PMin[i] = row.Min;
-    control->PMax[i] = row.Max;
-    control->PAct[i] = row.Active ? 1 : 0;
+    control.PCount = rowCount();
+    control.PInx[i] = row.Index;
+    control.PLayer[i] = decimalNumber(row.Layer) - 1;
+    control.PMin[i] = row.Min;
+    control.PMax[i] = row.Max;
+    control.PAct[i] = row.Active ? 1 : 0;
 }
 
 bool KitBindingsModel::AddParam() {

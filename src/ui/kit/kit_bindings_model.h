@@ -76,8 +76,9 @@ public:
     // Empties the list and fills it from the bindings 0..PCount-1 of a control (at most
     // kParameterSlots); nothing is written.
     void Load(const KitControlDefinition& control);
-    // Writes every row into the target (the panel's write-back).
+    // Writes every row into the target (the panel's write-back), or into the control given.
     void WriteAll();
+    void WriteAll(KitControlDefinition& control);
     // Writes row r into binding r of the target and sets PCount to the number of rows.
     void SetParArray(int r);
 
@@ -104,6 +105,7 @@ private:
     bool valid(int row) const { return row >= 0 && row < rowCount(); }
     void resetParameter(KitBindingRow& row);
     void takeParameter(KitBindingRow& row, int number);
+    void writeRow(KitControlDefinition& control, int r) const;
     std::string heldToRange(const KitBindingRow& row, const std::string& text) const;
 
     std::function<KitControlDefinition*()> target_;
