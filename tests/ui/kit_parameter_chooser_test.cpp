@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QMenu>
+
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "params/tables/layer_parameter_catalogue.h"
+#include "platform/qt_menu.h"
 #include "ui/kit/kit_parameter_chooser.h"
 #include "ui/kit/kit_parameter_chooser_model.h"
 
@@ -106,6 +110,24 @@ TEST(KitParameterChooserPopUp, AnswersTheChosenNumberAtTheGivenPoint) {
     EXPECT_EQ(chooser.PopLayParInx(0, 0), 9999);
     answer = std::nullopt;
     EXPECT_EQ(chooser.PopLayParInx(0, 0), -1);
+}
+
+TEST(KitParameterChooserPopUp, OnTheScreenOnlyNoneAndTheParameterItemsCarryAnAnswer) {
+    GEN_StrLayer_Module::LoadVLYRLabels();
+    QMenu menu;
+    platform::fillMenu(menu, layerParameterMenu());
+    const QList<QAction*> top = menu.actions();
+    ASSERT_EQ(top.size(), 20);
+    EXPECT_EQ(top[0]->text().toStdString(), "    NONE ");
+    EXPECT_EQ(platform::menuTag(top[0]), 9999);
+    for (qsizetype i = 1; i < top.size(); ++i) {
+        ASSERT_NE(top[i]->menu(), nullptr) << i;
+        EXPECT_EQ(platform::menuTag(top[i]), std::nullopt) << i;  // a group is never an answer
+    }
+    const QList<QAction*> layer = top[2]->menu()->actions();
+    ASSERT_EQ(layer.size(), 18);
+    EXPECT_EQ(chooserAnswer(platform::menuTag(layer.front())), 12);
+    EXPECT_EQ(chooserAnswer(platform::menuTag(layer.back())), 11);
 }
 
 }  // namespace kit_parameter_chooser_test
