@@ -59,8 +59,6 @@ public:
     void Z_FILLPAR(const RozPage& rows, const std::string& chosen);
     // Hides the parameter list and the boxes and resets tree lists n + 1 to 12.
     void ResetBoxes(int n);
-    // The first tree list whose Mode is the tag, -1 when none is.
-    int FindMode(const std::string& tag) const;
     // Writes the path of the open pages into StatV.
     void WritePath();
 
@@ -257,5 +255,10 @@ public:
     std::optional<int> Z_PAR(const std::string& label);
 
 private:
+    void openMode(const std::string& label);
+    // The steps of Z_TREE after the exact labels (roz_navigator.cpp).
+    bool openByPrefix(int n, const std::string& text);
+    void startListSearch(int n, const std::string& text);
+
     VIMSCommands* commands_ = nullptr;
 };
