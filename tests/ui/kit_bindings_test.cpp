@@ -316,7 +316,11 @@ TEST_F(KitBindingsWidgetTest, TheChoosersAnswerFillsTheRowAndTheControlSendsThro
 TEST_F(KitBindingsWidgetTest, ATypedCellIsCheckedAndWrittenAndNoneRemovesTheRow) {
     list.AddParam();
     list.AddParam();
+    // A click makes the cell editable and changes no cell.
+    list.item(1, 4)->setText("5");
     EXPECT_FALSE(list.ListP_CellClick(1, TemplateKit::kBindIndex));
+    EXPECT_EQ(cell(1, 4), "5");
+    EXPECT_EQ(control.PMin[1].text(), "5");
     EXPECT_TRUE(list.item(1, 1)->flags().testFlag(Qt::ItemIsEditable));
     list.item(1, 1)->setText("12.9");  // a committed edit
     EXPECT_EQ(cell(1, 2), "PB Mode");

@@ -67,7 +67,11 @@ bool KitBindings::ListP_CellClick(int row, int column) {
     switch (model_.CellClick(row, column)) {
         case KitCellAction::EditText:
             if (QTableWidgetItem* cell = item(row, column)) {
+                // Making the cell editable is no change of its text.
+                const bool was = filling_;
+                filling_ = true;
                 cell->setFlags(cell->flags() | Qt::ItemIsEditable);
+                filling_ = was;
                 editItem(cell);
             }
             return false;
