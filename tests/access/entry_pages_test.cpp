@@ -13,7 +13,7 @@
 
 namespace {
 
-using Rows = std::vector<std::string>;
+using EntryRows = std::vector<std::string>;
 
 class EntryRecordingCommands : public VIMSCommands {
 public:
@@ -30,16 +30,16 @@ protected:
 
 TEST_F(EntryPagesTest, MenuPagesHoldTheirLabelsCharacterForCharacter) {
     EXPECT_EQ(engine.A_Start(),
-              (Rows{"Program Mode", "Setup Mode", "Midi Config", "Master Config", "Effect Config", "EQ + Compressor"}));
-    EXPECT_EQ(engine.PRG_PROGRAM_SEL(), (Rows{"Select Channel", "Select Program", "Edit Program"}));
-    EXPECT_EQ(engine.STP_SETUP_SEL(), (Rows{"Select Setup", "Edit Setup"}));
-    EXPECT_EQ(engine.PRG_SELPROGRAM(), (Rows{"By Program Name Search", "By Program Number", "By Program Bank", "By Category"}));
-    EXPECT_EQ(engine.STP_SELSETUP(), (Rows{"By Setup Name Search", "By Setup Number"}));
+              (EntryRows{"Program Mode", "Setup Mode", "Midi Config", "Master Config", "Effect Config", "EQ + Compressor"}));
+    EXPECT_EQ(engine.PRG_PROGRAM_SEL(), (EntryRows{"Select Channel", "Select Program", "Edit Program"}));
+    EXPECT_EQ(engine.STP_SETUP_SEL(), (EntryRows{"Select Setup", "Edit Setup"}));
+    EXPECT_EQ(engine.PRG_SELPROGRAM(), (EntryRows{"By Program Name Search", "By Program Number", "By Program Bank", "By Category"}));
+    EXPECT_EQ(engine.STP_SELSETUP(), (EntryRows{"By Setup Name Search", "By Setup Number"}));
     EXPECT_TRUE(engine.xCOMMAND.empty());
 }
 
 TEST_F(EntryPagesTest, TheChannelPageNamesSixteenChannelsWithATrailingBlank) {
-    const Rows rows = engine.PRG_CHANNEL();
+    const EntryRows rows = engine.PRG_CHANNEL();
     ASSERT_EQ(rows.size(), 16u);
     EXPECT_EQ(rows[0], "Channel 1 ");
     EXPECT_EQ(rows[8], "Channel 9 ");
@@ -51,7 +51,7 @@ TEST_F(EntryPagesTest, TheModePagesSwitchTheEditorsModeEachTimeTheyAreBuilt) {
     engine.PRG_PROGRAM_SEL();
     engine.PRG_PROGRAM_SEL();
     engine.STP_SETUP_SEL();
-    EXPECT_EQ(recorder.calls, (Rows{"SelectMode 1", "SelectMode 1", "SelectMode 0"}));
+    EXPECT_EQ(recorder.calls, (EntryRows{"SelectMode 1", "SelectMode 1", "SelectMode 0"}));
 }
 
 TEST_F(EntryPagesTest, TheProgramPageHasTheProgramNameThreePagesAndEmptyLayerRows) {
@@ -59,9 +59,9 @@ TEST_F(EntryPagesTest, TheProgramPageHasTheProgramNameThreePagesAndEmptyLayerRow
     editState().CUR_CHANNEL = 3;
     ASSERT_NE(editState().ZR5EDIT[3], nullptr);
     editState().ZR5EDIT[3]->Rename("Grand Piano");
-    const Rows rows = engine.PRG_PROGRAMCOM();
+    const EntryRows rows = engine.PRG_PROGRAMCOM();
     ASSERT_EQ(rows.size(), 37u);
-    EXPECT_EQ(Rows(rows.begin(), rows.begin() + 4), (Rows{"Grand Piano", "Program Common", "Program FX", "Program Controls"}));
+    EXPECT_EQ(EntryRows(rows.begin(), rows.begin() + 4), (EntryRows{"Grand Piano", "Program Common", "Program FX", "Program Controls"}));
     for (std::size_t i = 4; i < rows.size(); ++i) EXPECT_EQ(rows[i], "") << i;
 
     editState().ZR5EDIT[5].reset();
@@ -72,20 +72,20 @@ TEST_F(EntryPagesTest, TheProgramPageHasTheProgramNameThreePagesAndEmptyLayerRow
 TEST_F(EntryPagesTest, TheProgramCommonPagesAndTheirHeadings) {
     const auto common = engine.EDIT_PROG_COMMON("Program Common");
     ASSERT_TRUE(common);
-    EXPECT_EQ(*common, (Rows{"Program Globals ", "Pitch Bend Range Up", "Pitch Bend Range Dn", "Out Gain", "Out Pan",
+    EXPECT_EQ(*common, (EntryRows{"Program Globals ", "Pitch Bend Range Up", "Pitch Bend Range Dn", "Out Gain", "Out Pan",
                              "Out Pan Mode", "Song", "Drum Remap", "Monophonic", "Legato Play", "Portamento ",
                              "Portamento Rate", "Portamento Attack"}));
     EXPECT_EQ(engine.xCOMMAND, "Program Common Parameter");
 
     const auto controls = engine.EDIT_PROG_COMMON("Program Controls");
     ASSERT_TRUE(controls);
-    EXPECT_EQ(*controls, (Rows{"Modulation Wheel", "Breath", "Switch 2", "Slider A", "Slider B", "Slider C", "Slider D",
+    EXPECT_EQ(*controls, (EntryRows{"Modulation Wheel", "Breath", "Switch 2", "Slider A", "Slider B", "Slider C", "Slider D",
                                "Slider E", "Slider F", "Slider G", "Slider H", "Slider I"}));
     EXPECT_EQ(engine.xCOMMAND, "Program Controls Parameter");
 
     const auto fx = engine.EDIT_PROG_COMMON("program fx");
     ASSERT_TRUE(fx);
-    EXPECT_EQ(*fx, (Rows{"Insert FX Assign", "Insert Output", "AUX 1 Assign", "AUX 1 Gain", "AUX 1 Gain Type",
+    EXPECT_EQ(*fx, (EntryRows{"Insert FX Assign", "Insert Output", "AUX 1 Assign", "AUX 1 Gain", "AUX 1 Gain Type",
                          "AUX 1 Modulation", "AUX 1 Output", "AUX 1 Pre/Post", "AUX 2 Assign", "AUX 2 Gain",
                          "AUX 2 Gain Type", "AUX 2 Modulation", "AUX 2 Output", "AUX 2 Pre/Post"}));
     EXPECT_EQ(engine.xCOMMAND, "Program FX Parameter");
@@ -112,7 +112,7 @@ TEST_F(EntryPagesTest, EveryProgramCommonRowMapsToItsCommonParameterNumber) {
     for (const auto& [label, number] : cases) EXPECT_EQ(engine.CHG_PROG_COMMON(label), number) << label;
     // Every row of the three pages is a key of the map.
     for (const char* page : {"Program Common", "Program FX", "Program Controls"}) {
-        const Rows rows = engine.EDIT_PROG_COMMON(page).value();
+        const EntryRows rows = engine.EDIT_PROG_COMMON(page).value();
         for (const std::string& row : rows) EXPECT_TRUE(engine.CHG_PROG_COMMON(row)) << row;
     }
     EXPECT_EQ(engine.CHG_PROG_COMMON("slider i"), 49);
@@ -123,7 +123,7 @@ TEST_F(EntryPagesTest, EveryProgramCommonRowMapsToItsCommonParameterNumber) {
 }
 
 TEST_F(EntryPagesTest, TheSetupEffectAndEqParameterPages) {
-    const Rows allocate = engine.EDIT_STP_EFFECT("Setup Allocate FX Per Channel");
+    const EntryRows allocate = engine.EDIT_STP_EFFECT("Setup Allocate FX Per Channel");
     ASSERT_EQ(allocate.size(), 16u);
     EXPECT_EQ(allocate[0], "Setup Allocate FX Per Channel 1");
     EXPECT_EQ(allocate[15], "Setup Allocate FX Per Channel 16");
@@ -131,12 +131,12 @@ TEST_F(EntryPagesTest, TheSetupEffectAndEqParameterPages) {
     EXPECT_EQ(engine.EDIT_STP_EFFECT("Setup AUX 2 Send Outputs")[2], "Setup Aux 2 Send Output 3");
     EXPECT_EQ(engine.xCOMMAND, "Setup AUX 2 Send Output Parameter");
     EXPECT_EQ(engine.EDIT_STP_EFFECT("setup aux 1 override"),
-              (Rows{"Setup AUX 1 Override Chain ", "Setup AUX 1 Override Chain", "Setup AUX 1 Override Chain Output",
+              (EntryRows{"Setup AUX 1 Override Chain ", "Setup AUX 1 Override Chain", "Setup AUX 1 Override Chain Output",
                     "Setup AUX 1 Override Modulation"}));
 
-    EXPECT_EQ(engine.EDIT_SETUP_EQ("Setup EQ Treble"), (Rows{"Treble Out Gain", "Treble Frequency"}));
+    EXPECT_EQ(engine.EDIT_SETUP_EQ("Setup EQ Treble"), (EntryRows{"Treble Out Gain", "Treble Frequency"}));
     EXPECT_EQ(engine.xCOMMAND, "Setup EQ Treble Parameter");
-    EXPECT_EQ(engine.EDIT_SETUP_EQ("Setup EQ Mid 2"), (Rows{"Mid 2 Out Gain", "Mid 2 Frequency", "Mid 2 Width"}));
+    EXPECT_EQ(engine.EDIT_SETUP_EQ("Setup EQ Mid 2"), (EntryRows{"Mid 2 Out Gain", "Mid 2 Frequency", "Mid 2 Width"}));
     EXPECT_EQ(engine.xCOMMAND, "Setup EQ Mid 2 Parameter\r");
 
     EXPECT_TRUE(engine.EDIT_SETUP_EQ("Setup EQ Output ").empty());
@@ -148,12 +148,12 @@ TEST_F(EntryPagesTest, FillingAListReplacesItsRowsAndNamesItsPage) {
     VIMSListClass& list = engine.LBOX[3];
     list.rows = {"old", "rows"};
     engine.Z_FILLLIST(list, {"a", "b", "c"}, "Chosen");
-    EXPECT_EQ(list.rows, (Rows{"a", "b", "c"}));
+    EXPECT_EQ(list.rows, (EntryRows{"a", "b", "c"}));
     EXPECT_EQ(list.EditType, "Chosen");
     EXPECT_TRUE(list.Visible);
     EXPECT_EQ(engine.ListType, 0);
     engine.Z_FILLPAR({"x"}, "Param");
-    EXPECT_EQ(engine.PARBOX.rows, Rows{"x"});
+    EXPECT_EQ(engine.PARBOX.rows, EntryRows{"x"});
     EXPECT_EQ(engine.PARBOX.EditType, "Param");
     EXPECT_TRUE(engine.PARBOX.Visible);
     EXPECT_EQ(engine.ListType, 2);

@@ -75,14 +75,14 @@ protected:
 
 // The state machine: a label chosen in list 2 puts the rows of its page function into list 3 or into
 // the parameter list. The expected rows come from the page function on a second engine.
-struct PageCase {
+struct NavPageCase {
     const char* label;
     bool toParameterList;
     std::function<RozPage(RozClass&)> page;
 };
 
 TEST_F(NavigatorTest, EachPageLabelOpensItsPageInTheNextListOrTheParameterList) {
-    const std::vector<PageCase> cases = {
+    const std::vector<NavPageCase> cases = {
         {"Program Mode", false, [](RozClass& r) { return r.PRG_PROGRAM_SEL(); }},
         {"Setup Mode", false, [](RozClass& r) { return r.STP_SETUP_SEL(); }},
         {"Midi Config", false, [](RozClass& r) { return r.MST_MIDI(); }},
@@ -131,7 +131,7 @@ TEST_F(NavigatorTest, EachPageLabelOpensItsPageInTheNextListOrTheParameterList) 
         {"Miscellaneous", true, [](RozClass& r) { return r.EDIT_QH7_MISC(); }},
         {"By Category", false, [](RozClass& r) { return *r.BY_MAKESEARCH("By Category"); }},
     };
-    for (const PageCase& c : cases) {
+    for (const NavPageCase& c : cases) {
         SCOPED_TRACE(c.label);
         RozClass reference;
         const RozPage expected = c.page(reference);
