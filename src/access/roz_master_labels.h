@@ -74,30 +74,52 @@ constexpr int channelBlockBase(setup_effects::Panel panel) {
     throw "no per-channel block of this panel";
 }
 
-// The override keys of the master effect map, tried in this order before the channel families.
-inline constexpr std::array<RozLabelMap::Entry, 8> kOverrideMap{{
-    {"Master AUX 1 Override Chain ", 3167},
-    {"Master AUX 1 Override Chain", setup_effects::kAux1Chain},
-    {"Master AUX 1 Override Chain Output", 3171},
-    {"Master AUX 1 Override Modulation", 3174},
-    {"Master AUX 2 Override Chain ", 3169},
-    {"Master AUX 2 Override Chain", setup_effects::kAux2Chain},
-    {"Master AUX 2 Override Chain Output", 3173},
-    {"Master AUX 2 Override Modulation", 3175},
+// The effect maps of the master's and the setup's effect pages share their keys: each key is the
+// page's prefix ("Master " or "Setup ") followed by the texts below. The override keys are tried
+// first, in this order.
+inline constexpr std::array<RozLabelMap::Entry, 8> kOverrideKeys{{
+    {"AUX 1 Override Chain ", 3167},
+    {"AUX 1 Override Chain", setup_effects::kAux1Chain},
+    {"AUX 1 Override Chain Output", 3171},
+    {"AUX 1 Override Modulation", 3174},
+    {"AUX 2 Override Chain ", 3169},
+    {"AUX 2 Override Chain", setup_effects::kAux2Chain},
+    {"AUX 2 Override Chain Output", 3173},
+    {"AUX 2 Override Modulation", 3175},
 }};
 
-// The channel families of the master effect map, in the order they are tried: key stem + n for
-// n = 1..16 gives base + n - 1.
+// Then the channel families, in this order: prefix + stem + n for n = 1..16 gives base + n - 1. A
+// send family's stem is its effect page row without the final letter, then a blank.
 struct ChannelFamily {
     std::string_view stem;
     int base;
 };
 inline constexpr std::array<ChannelFamily, 5> kChannelFamilies{{
-    {"Master Allocate FX Per Channel ", channelBlockBase(setup_effects::Panel::FxAllocation)},
-    {"Master AUX 1 Send Level ", channelBlockBase(setup_effects::Panel::Aux1SendLevel)},
-    {"Master AUX 1 Send Output ", channelBlockBase(setup_effects::Panel::Aux1SendOutput)},
-    {"Master AUX 2 Send Level ", channelBlockBase(setup_effects::Panel::Aux2SendLevel)},
-    {"Master AUX 2 Send Output ", channelBlockBase(setup_effects::Panel::Aux2SendOutput)},
+    {"Allocate FX Per Channel ", channelBlockBase(setup_effects::Panel::FxAllocation)},
+    {"AUX 1 Send Level ", channelBlockBase(setup_effects::Panel::Aux1SendLevel)},
+    {"AUX 1 Send Output ", channelBlockBase(setup_effects::Panel::Aux1SendOutput)},
+    {"AUX 2 Send Level ", channelBlockBase(setup_effects::Panel::Aux2SendLevel)},
+    {"AUX 2 Send Output ", channelBlockBase(setup_effects::Panel::Aux2SendOutput)},
+}};
+inline constexpr std::string_view kMasterPrefix = "Master ";
+inline constexpr std::string_view kSetupPrefix = "Setup ";
+
+// The master table and MIDI parameters by label: master parameter numbers. "Velocity Map",
+// "Pressure Map" and "Transpose" name different parameters on different pages.
+inline constexpr std::array<RozLabelMap::Entry, 19> kMasterTableMap{{
+    {"Tune", 4},              {"Transpose", 6},       {"Buttons Mode", 34},          {"Drum Remap", 20},
+    {"Tempo", 21},            {"Clock Source", 24},   {"Output Clock", 26},          {"Digital Output", 16},
+    {"Digital Output Volume", 33}, {"AUX Out Pair Mode", 40}, {"FX Mode", 70},      {"Default Sequence", 32},
+    {"Demo Button", 30},      {"Velocity Map", 8},    {"Pressure Map", 10},          {"Intonation", 12},
+    {"Intonation Key", 14},   {"Numeric Entry", 2},   {"Master Table Lock", 29},
+}};
+inline constexpr std::array<RozLabelMap::Entry, 8> kMidiReceiveMap{{
+    {"MIDI Mode", 51},     {"All Notes Off", 52}, {"Program Change Mode", 53}, {"Velocity Map", 55},
+    {"Pressure Map", 57},  {"Sysex ID", 58},      {"Back Select", 59},         {"Local Keyboard", 60},
+}};
+inline constexpr std::array<RozLabelMap::Entry, 8> kMidiTransmitMap{{
+    {"Control Setup", 42}, {"Destination", 43},   {"Prog Change", 48},   {"Transpose", 62},
+    {"Velocity Map", 45},  {"Pressure Map", 47},  {"Change Setups", 49}, {"Receive/Transmit Channel", 50},
 }};
 
 // ---- EQ and compressor

@@ -1,6 +1,6 @@
 // The master branch of the spoken interface: the MIDI, master table, master effect, master EQ and
 // compressor pages, the setup compressor pages, and the label maps of the master effect, EQ and
-// compressor pages.
+// compressor pages; the master table, MIDI and setup effect and EQ maps beside them.
 
 #include <string>
 
@@ -31,6 +31,20 @@ RozPage compressorPage(std::span<const L::ChosenPage> pages, const std::string& 
         return pageOf(page.rows);
     }
     return RozPage(L::kUnknownCompressorPageRows);
+}
+
+// The effect parameter of a master or setup effect page row; `prefix` names the page's owner.
+std::optional<int> effectNumber(std::string_view prefix, std::string_view label) {
+    const std::string p(prefix);
+    for (const RozLabelMap::Entry& key : L::kOverrideKeys) {
+        if (RozText::LabelEquals(label, p + std::string(key.label))) return key.number;
+    }
+    for (const L::ChannelFamily& family : L::kChannelFamilies) {
+        for (int n = 1; n <= RozClass::kChannels; ++n) {
+            if (RozText::LabelEquals(label, p + std::string(family.stem) + std::to_string(n))) return family.base + n - 1;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -101,13 +115,23 @@ RozPage RozClass::EDIT_SETUP_COMPRESS(const std::string& choice) {
 }
 
 std::optional<int> RozClass::CHG_MST_EFFECT(const std::string& label) const {
-    if (const std::optional<int> n = RozLabelMap::numberOf(L::kOverrideMap, label)) return n;
-    for (const L::ChannelFamily& family : L::kChannelFamilies) {
-        for (int n = 1; n <= kChannels; ++n) {
-            if (RozText::LabelEquals(label, std::string(family.stem) + std::to_string(n))) return family.base + n - 1;
-        }
-    }
-    return std::nullopt;
+    return effectNumber(L::kMasterPrefix, label);
+}
+
+std::optional<int> RozClass::CHG_STP_EFFECT(const std::string& label) const {
+    return effectNumber(L::kSetupPrefix, label);
+}
+
+std::optional<int> RozClass::CHG_MASTER_TAB(const std::string& label) const {
+    return RozLabelMap::numberOf(L::kMasterTableMap, label);
+}
+
+std::optional<int> RozClass::CHG_MIDI_RECV(const std::string& label) const {
+    return RozLabelMap::numberOf(L::kMidiReceiveMap, label);
+}
+
+std::optional<int> RozClass::CHG_MIDI_TRNT(const std::string& label) const {
+    return RozLabelMap::numberOf(L::kMidiTransmitMap, label);
 }
 
 std::optional<int> RozClass::CHG_EQ(const std::string& label) const {
@@ -116,6 +140,12 @@ std::optional<int> RozClass::CHG_EQ(const std::string& label) const {
 
 std::optional<int> RozClass::CHG_COMPRESS(const std::string& label) const {
     return RozLabelMap::numberOf(L::kCompressorMap, label);
+}
+
+std::optional<int> RozClass::CHG_SETUP_EQ(const std::string& label) const {
+    const std::optional<int> master = CHG_EQ(label);
+    if (!master) return std::nullopt;
+    return *master + setup_effects::kEqCells;
 }
 
 std::optional<int> RozClass::CHG_SETUP_COMPRESS(const std::string& label) const {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "access/roz_class.h"
 #include "model/setup_effect_description.h"
+#include "params/tables/master_parameter_table.h"
 
 namespace roz_pages_master_test {
 
@@ -252,6 +254,65 @@ TEST_F(MasterPages, EqAndCompressorMaps) {
               });
     expectMap([this](const std::string& l) { return roz.CHG_SETUP_COMPRESS(l); },
               {{"In  / Out", 2231}, {"Out Gain", 2237}, {"High Make Up", 2279}, {"In / Out", std::nullopt}});
+}
+
+TEST_F(MasterPages, MasterTableAndMidiMapsByPage) {
+    expectMap([this](const std::string& l) { return roz.CHG_MASTER_TAB(l); },
+              {
+                  {"Tune", 4},          {"Transpose", 6},        {"Buttons Mode", 34},     {"Drum Remap", 20},
+                  {"Tempo", 21},        {"Clock Source", 24},    {"Output Clock", 26},     {"Digital Output", 16},
+                  {"Digital Output Volume", 33}, {"AUX Out Pair Mode", 40}, {"FX Mode", 70}, {"Default Sequence", 32},
+                  {"Demo Button", 30},  {"velocity map", 8},     {"Pressure Map", 10},     {"Intonation", 12},
+                  {"Intonation Key", 14}, {"Numeric Entry", 2},  {"Master Table Lock", 29},
+                  {"Tune ", std::nullopt}, {"MIDI Mode", std::nullopt},
+              });
+    expectMap([this](const std::string& l) { return roz.CHG_MIDI_RECV(l); },
+              {
+                  {"MIDI Mode", 51},    {"All Notes Off", 52}, {"Program Change Mode", 53}, {"Velocity Map", 55},
+                  {"Pressure Map", 57}, {"Sysex ID", 58},      {"Back Select", 59},         {"Local Keyboard", 60},
+                  {"Transpose", std::nullopt},
+              });
+    expectMap([this](const std::string& l) { return roz.CHG_MIDI_TRNT(l); },
+              {
+                  {"Control Setup", 42}, {"Destination", 43},  {"Prog Change", 48},   {"Transpose", 62},
+                  {"Velocity Map", 45},  {"Pressure Map", 47}, {"Change Setups", 49}, {"RECEIVE/TRANSMIT CHANNEL", 50},
+                  {"Tune", std::nullopt},
+              });
+}
+
+TEST_F(MasterPages, SetupEffectAndEqMapsShareTheMastersKeysUnderTheirOwnPrefix) {
+    expectMap([this](const std::string& l) { return roz.CHG_STP_EFFECT(l); },
+              {
+                  {"Setup AUX 1 Override Chain ", 3167}, {"Setup AUX 1 Override Chain", 3162},
+                  {"Setup AUX 2 Override Modulation", 3175}, {"Setup Allocate FX Per Channel 1", 3000},
+                  {"Setup Aux 1 Send Level 16", 3315},   {"Setup Aux 2 Send Output 16", 3215},
+                  {"Setup Aux 1 Send Level 17", std::nullopt}, {"Master Aux 1 Send Level 1", std::nullopt},
+              });
+    EXPECT_EQ(roz.CHG_MST_EFFECT("Setup AUX 1 Override Chain"), std::nullopt);
+    expectMap([this](const std::string& l) { return roz.CHG_SETUP_EQ(l); },
+              {{"In / Out", 2189}, {"Bass Frequency", 2193}, {"Mid 3 Width", 2217}, {"In  / Out", std::nullopt}});
+}
+
+// Every row of the master table and MIDI pages names a master parameter of those pages.
+TEST_F(MasterPages, EveryMasterTableAndMidiRowNamesAPageParameter) {
+    std::vector<int> pageRows;
+    for (const std::span<const New_MasterModule::MasterRow> block : New_MasterModule::pageBlocks()) {
+        for (const New_MasterModule::MasterRow& row : block) pageRows.push_back(row.index);
+    }
+    struct Page {
+        RozPage (RozClass::*build)();
+        std::optional<int> (RozClass::*map)(const std::string&) const;
+    };
+    for (const Page& p : {Page{&RozClass::EDIT_MASTER_TAB, &RozClass::CHG_MASTER_TAB},
+                          Page{&RozClass::EDIT_MIDI_RECV, &RozClass::CHG_MIDI_RECV},
+                          Page{&RozClass::EDIT_MIDI_TRNT, &RozClass::CHG_MIDI_TRNT}}) {
+        for (const std::string& row : (roz.*p.build)()) {
+            SCOPED_TRACE(row);
+            const std::optional<int> n = (roz.*p.map)(row);
+            ASSERT_TRUE(n.has_value());
+            EXPECT_NE(std::find(pageRows.begin(), pageRows.end(), *n), pageRows.end());
+        }
+    }
 }
 
 // Every row of the parameter pages resolves through the map of its page, to a field of the panel
