@@ -7,6 +7,10 @@
 
 #include <span>
 
+#include "model/layer_parameter_description.h"
+#include "model/organ_parameter_description.h"
+#include "model/program_common_description.h"
+
 namespace spoken_organ_pages {
 
 enum class Numbering { Organ, Common, Layer };
@@ -129,5 +133,26 @@ enum class SectionId {
 };
 
 constexpr const Section& section(SectionId id) { return kSections[static_cast<int>(id)]; }
+
+// Whether the row's numbering's description holds its number, so that the table the row resolves
+// in has its descriptor.
+constexpr bool described(const Row& row) {
+    switch (row.numbering) {
+        case Numbering::Organ: return organ_parameters::isParameter(row.number);
+        case Numbering::Common: return program_common_parameters::isParameter(row.number);
+        case Numbering::Layer: break;
+    }
+    return layer_parameters::isParameter(row.number);
+}
+
+constexpr bool everyRowDescribed() {
+    for (const Section& s : kSections) {
+        for (const Row& row : s.rows) {
+            if (!described(row)) return false;
+        }
+    }
+    return true;
+}
+static_assert(everyRowDescribed());
 
 }  // namespace spoken_organ_pages
