@@ -20,15 +20,15 @@ using Map = std::optional<int> (RozClass::*)(const std::string&) const;
 struct Heading {
     const char* text;
     const char* family;
-    Map map;  // nullptr: the page's label map is not built yet, so no label of it resolves
+    Map map;
 };
 
 // The headings of the master, setup, zone and program-common parameter pages. The layer and
 // organ-mode pages' headings are their pages' own (layer_page_rows.h, organ_page_rows.h).
 constexpr Heading kHeadings[] = {
-    {"Edit Master Table Parameter", F::kMasterTable, nullptr},
-    {"Edit MIDI Receive Parameter", F::kMasterMidi, nullptr},
-    {"Edit MIDI Transmit Parameter", F::kMasterMidi, nullptr},
+    {"Edit Master Table Parameter", F::kMasterTable, &RozClass::CHG_MASTER_TAB},
+    {"Edit MIDI Receive Parameter", F::kMasterMidi, &RozClass::CHG_MIDI_RECV},
+    {"Edit MIDI Transmit Parameter", F::kMasterMidi, &RozClass::CHG_MIDI_TRNT},
     {"Master Allocate FX Per Channel Parameter", F::kMasterEffect, &RozClass::CHG_MST_EFFECT},
     {"Master AUX 1 Override Parameter", F::kMasterEffect, &RozClass::CHG_MST_EFFECT},
     {"Master AUX 1 Send Level Parameter", F::kMasterEffect, &RozClass::CHG_MST_EFFECT},
@@ -36,13 +36,13 @@ constexpr Heading kHeadings[] = {
     {"Master AUX 2 Override Parameter", F::kMasterEffect, &RozClass::CHG_MST_EFFECT},
     {"Master AUX 2 Send Level Parameter", F::kMasterEffect, &RozClass::CHG_MST_EFFECT},
     {"Master AUX 2 Send Output Parameter", F::kMasterEffect, &RozClass::CHG_MST_EFFECT},
-    {"Setup Allocate FX Per Channel Parameter", F::kSetupEffect, nullptr},
-    {"Setup AUX 1 Override Parameter", F::kSetupEffect, nullptr},
-    {"Setup AUX 1 Send Level Parameter", F::kSetupEffect, nullptr},
-    {"Setup AUX 1 Send Output Parameter", F::kSetupEffect, nullptr},
-    {"Setup AUX 2 Override Parameter", F::kSetupEffect, nullptr},
-    {"Setup AUX 2 Send Level Parameter", F::kSetupEffect, nullptr},
-    {"Setup AUX 2 Send Output Parameter", F::kSetupEffect, nullptr},
+    {"Setup Allocate FX Per Channel Parameter", F::kSetupEffect, &RozClass::CHG_STP_EFFECT},
+    {"Setup AUX 1 Override Parameter", F::kSetupEffect, &RozClass::CHG_STP_EFFECT},
+    {"Setup AUX 1 Send Level Parameter", F::kSetupEffect, &RozClass::CHG_STP_EFFECT},
+    {"Setup AUX 1 Send Output Parameter", F::kSetupEffect, &RozClass::CHG_STP_EFFECT},
+    {"Setup AUX 2 Override Parameter", F::kSetupEffect, &RozClass::CHG_STP_EFFECT},
+    {"Setup AUX 2 Send Level Parameter", F::kSetupEffect, &RozClass::CHG_STP_EFFECT},
+    {"Setup AUX 2 Send Output Parameter", F::kSetupEffect, &RozClass::CHG_STP_EFFECT},
     {"Master EQ Bass Parameter\r", F::kMasterEq, &RozClass::CHG_EQ},
     {"Master EQ Mid 1 Parameter\r", F::kMasterEq, &RozClass::CHG_EQ},
     {"Master EQ Mid 2 Parameter\r", F::kMasterEq, &RozClass::CHG_EQ},
@@ -86,12 +86,12 @@ constexpr Heading kHeadings[] = {
     {"Foot Switch 2 parameter", F::kZone, &RozClass::CHG_ZON_SWFSW2},
     {"Foot Switch 3 parameter", F::kZone, &RozClass::CHG_ZON_SWFSW3},
     {"Switch SW parameter", F::kZone, &RozClass::CHG_ZON_SWSW},
-    {"Setup EQ Bass Parameter\r", F::kSetup, nullptr},
-    {"Setup EQ Mid 1 Parameter\r", F::kSetup, nullptr},
-    {"Setup EQ Mid 2 Parameter\r", F::kSetup, nullptr},
-    {"Setup EQ Mid 3 Parameter\r", F::kSetup, nullptr},
-    {"Setup EQ Output Parameter\r", F::kSetup, nullptr},
-    {"Setup EQ Treble Parameter", F::kSetup, nullptr},
+    {"Setup EQ Bass Parameter\r", F::kSetup, &RozClass::CHG_SETUP_EQ},
+    {"Setup EQ Mid 1 Parameter\r", F::kSetup, &RozClass::CHG_SETUP_EQ},
+    {"Setup EQ Mid 2 Parameter\r", F::kSetup, &RozClass::CHG_SETUP_EQ},
+    {"Setup EQ Mid 3 Parameter\r", F::kSetup, &RozClass::CHG_SETUP_EQ},
+    {"Setup EQ Output Parameter\r", F::kSetup, &RozClass::CHG_SETUP_EQ},
+    {"Setup EQ Treble Parameter", F::kSetup, &RozClass::CHG_SETUP_EQ},
     {"Setup Compressor Output parameter", F::kSetup, &RozClass::CHG_SETUP_COMPRESS},
     {"Setup High Band parameter", F::kSetup, &RozClass::CHG_SETUP_COMPRESS},
     {"Setup Low Band parameter", F::kSetup, &RozClass::CHG_SETUP_COMPRESS},

@@ -173,22 +173,24 @@ TEST_F(RozResolutionTest, EveryParameterPageOfTheEngineResolvesItsRows) {
             EXPECT_TRUE(roz.Z_PAR(row).has_value()) << '"' << row << '"';
         }
     }
-    // The master table, MIDI, setup effect and setup EQ pages' maps are not built yet: their
-    // headings select the family, their rows no number.
-    const std::pair<Plain, const char*> unmapped[] = {
+    // The master table, MIDI, setup effect and setup EQ pages: their headings select the family and
+    // every row of them resolves.
+    const auto everyRowResolves = [&](const RozPage& rows, const char* family) {
+        SCOPED_TRACE(roz.xCOMMAND);
+        EXPECT_STREQ(R::familyOfHeading(roz.xCOMMAND), family);
+        ASSERT_FALSE(rows.empty());
+        const std::string heading = roz.xCOMMAND;
+        for (const std::string& row : rows) {
+            if (row.empty()) continue;
+            roz.xCOMMAND = heading;
+            EXPECT_TRUE(roz.Z_PAR(row).has_value()) << '"' << row << '"';
+        }
+    };
+    const std::pair<Plain, const char*> tables[] = {
         {&RozClass::EDIT_MASTER_TAB, "MT"}, {&RozClass::EDIT_MIDI_RECV, "MM"}, {&RozClass::EDIT_MIDI_TRNT, "MM"}};
-    for (const auto& [page, family] : unmapped) {
-        (roz.*page)();
-        EXPECT_STREQ(R::familyOfHeading(roz.xCOMMAND), family) << roz.xCOMMAND;
-    }
-    for (const std::string& choice : roz.STP_EFFECT("")) {
-        roz.EDIT_STP_EFFECT(choice);
-        EXPECT_STREQ(R::familyOfHeading(roz.xCOMMAND), "SX") << choice;
-    }
-    for (const std::string& choice : roz.STP_EQ("")) {
-        roz.EDIT_SETUP_EQ(choice);
-        EXPECT_STREQ(R::familyOfHeading(roz.xCOMMAND), "STP") << choice;
-    }
+    for (const auto& [page, family] : tables) everyRowResolves((roz.*page)(), family);
+    for (const std::string& choice : roz.STP_EFFECT("")) everyRowResolves(roz.EDIT_STP_EFFECT(choice), "SX");
+    for (const std::string& choice : roz.STP_EQ("")) everyRowResolves(roz.EDIT_SETUP_EQ(choice), "STP");
 }
 
 TEST_F(RozResolutionTest, AnEmptyLabelResolvesToNothingAndLeavesTheStatusLine) {
