@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "ui/kit/kit_bindings.h"
 #include "ui/kit/kit_control_model.h"
 
 namespace TemplateKit {
@@ -19,18 +20,17 @@ struct FieldRow {
     const char* name;
     QRect place;
     int fontSize;
-    void (TKitProp::*handler)(const std::string&);
     std::string TKitProp::*text;
 };
 
 const std::array<FieldRow, 7> kFields = {{
-    {"CaptionT", {54, 40, 104, 18}, 10, &TKitProp::CaptionT_TextChange, &TKitProp::CaptionT},
-    {"MinT", {54, 89, 43, 18}, 11, &TKitProp::MinT_TextChange, &TKitProp::MinT},
-    {"MaxT", {54, 109, 43, 18}, 11, &TKitProp::MaxT_TextChange, &TKitProp::MaxT},
-    {"LeftT", {130, 89, 40, 18}, 11, &TKitProp::LeftT_TextChange, &TKitProp::LeftT},
-    {"TopT", {130, 109, 40, 18}, 11, &TKitProp::TopT_TextChange, &TKitProp::TopT},
-    {"WidthT", {215, 89, 40, 18}, 11, &TKitProp::WidthT_TextChange, &TKitProp::WidthT},
-    {"HeightT", {215, 109, 40, 18}, 11, &TKitProp::HeightT_TextChange, &TKitProp::HeightT},
+    {"CaptionT", {54, 40, 104, 18}, 10, &TKitProp::CaptionT},
+    {"MinT", {54, 89, 43, 18}, 11, &TKitProp::MinT},
+    {"MaxT", {54, 109, 43, 18}, 11, &TKitProp::MaxT},
+    {"LeftT", {130, 89, 40, 18}, 11, &TKitProp::LeftT},
+    {"TopT", {130, 109, 40, 18}, 11, &TKitProp::TopT},
+    {"WidthT", {215, 89, 40, 18}, 11, &TKitProp::WidthT},
+    {"HeightT", {215, 109, 40, 18}, 11, &TKitProp::HeightT},
 }};
 
 struct LabelRow {
@@ -69,6 +69,17 @@ QFont sized(QFont font, int pixels) {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
+// The parameter list as the panel's model loads and writes it.
+class ListLink final : public KitPanelBindings {
+public:
+    explicit ListLink(KitBindings& list) : list_(list) {}
+    void load(const KitControlModel& control) override { list_.Load(control); }
+    void writeAll(KitControlModel& control) override { list_.WriteAll(control); }
+
+private:
+    KitBindings& list_;
+};
+
 }  // namespace
 
 KitPropertyPanel::KitPropertyPanel(TKitProp& model, QWidget* parent) : QWidget(parent), model_(model) {
@@ -91,10 +102,7 @@ KitPropertyPanel::KitPropertyPanel(TKitProp& model, QWidget* parent) : QWidget(p
     });
 
     makeLabels();
-    for (std::size_t i = 0; i < kFields.size(); ++i) {
-        const FieldRow& row = kFields[i];
-        fields_[i] = makeField(row.name, row.place, row.fontSize, row.handler);
-    }
+    for (std::size_t i = 0; i < kFields.size(); ++i) fields_[i] = makeField(i);
 
     typeT_ = new QComboBox(this);
     typeT_->setObjectName(QStringLiteral("TypeT"));
@@ -106,8 +114,10 @@ KitPropertyPanel::KitPropertyPanel(TKitProp& model, QWidget* parent) : QWidget(p
         if (!filling_) model_.TypeT_Change(row < 0 ? std::nullopt : std::optional<int>(row));
     });
 
+    makeList();
     makeButtons();
-    // The focus runs through the caption, min, max, type, left, top, width, height and the chooser.
+    // The focus runs through the list, the caption, min, max, type, left, top, width, height and the chooser.
+    QWidget::setTabOrder(listP_, fields_[0]);
     QWidget::setTabOrder(fields_[0], fields_[1]);
     QWidget::setTabOrder(fields_[1], fields_[2]);
     QWidget::setTabOrder(fields_[2], typeT_);
@@ -119,20 +129,46 @@ KitPropertyPanel::KitPropertyPanel(TKitProp& model, QWidget* parent) : QWidget(p
     fieldsChanged();
 }
 
-KitPropertyPanel::~KitPropertyPanel() { model_.setScreen(nullptr); }
+KitPropertyPanel::~KitPropertyPanel() {
+    model_.setScreen(nullptr);
+    model_.setBindings(nullptr);
+}
 
-QLineEdit* KitPropertyPanel::makeField(const char* name, QRect place, int fontSize,
-                                       void (TKitProp::*handler)(const std::string&)) {
+void KitPropertyPanel::makeList() {
+    listP_ = new KitBindings(this);
+    listP_->setObjectName(QStringLiteral("ListP"));
+    listP_->setGeometry(kListLeft, kListTop, kListWidth, kListHeight);
+    listP_->setFont(sized(font(), 12));
+    listP_->setTarget([this]() -> KitControlDefinition* { return model_.shownControl(); });
+    listLink_ = std::make_unique<ListLink>(*listP_);
+    model_.setBindings(listLink_.get());
+}
+
+QLineEdit* KitPropertyPanel::makeField(std::size_t i) {
+    const FieldRow& row = kFields[i];
     auto* field = new QLineEdit(this);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setGeometry(place);
-    field->setFont(sized(font(), fontSize));
+    field->setObjectName(QString::fromLatin1(row.name));
+    field->setGeometry(row.place);
+    field->setFont(sized(font(), row.fontSize));
     // Every keystroke reaches the control, also a text the panel sets itself (the model's gon keeps
     // those from writing back while it fills the fields).
-    connect(field, &QLineEdit::textChanged, this, [this, handler](const QString& t) {
-        if (!filling_) (model_.*handler)(t.toStdString());
+    connect(field, &QLineEdit::textChanged, this, [this, i](const QString& t) {
+        if (filling_) return;
+        fieldEdited(i, t.toStdString());
     });
     return field;
+}
+
+void KitPropertyPanel::fieldEdited(std::size_t i, const std::string& typed) {
+    switch (i) {
+        case 0: model_.CaptionT_TextChange(typed); break;
+        case 1: model_.MinT_TextChange(typed); break;
+        case 2: model_.MaxT_TextChange(typed); break;
+        case 3: model_.LeftT_TextChange(typed); break;
+        case 4: model_.TopT_TextChange(typed); break;
+        case 5: model_.WidthT_TextChange(typed); break;
+        default: model_.HeightT_TextChange(typed); break;
+    }
 }
 
 void KitPropertyPanel::makeLabels() {
@@ -153,19 +189,13 @@ void KitPropertyPanel::makeButtons() {
         button->setGeometry(797, row.top, 105, 22);
         button->setFont(arial);
         button->setFocusPolicy(Qt::NoFocus);
-        if (row.top == kButtons[0].top) pushAdd_ = button;
     }
+    connect(findChild<QPushButton*>(QStringLiteral("PushAdd")), &QPushButton::clicked, this,
+            [this] { listP_->AddParam(); });
     connect(findChild<QPushButton*>(QStringLiteral("PushA")), &QPushButton::clicked, this,
             [this] { model_.PushA_Action(); });
     connect(findChild<QPushButton*>(QStringLiteral("PushO")), &QPushButton::clicked, this,
             [this] { model_.PushO_Action(); });
-}
-
-void KitPropertyPanel::setBindingsTable(QWidget* table) {
-    table->setParent(this);
-    table->setGeometry(kListLeft, kListTop, kListWidth, kListHeight);
-    table->show();
-    QWidget::setTabOrder(table, fields_[0]);
 }
 
 void KitPropertyPanel::fieldsChanged() {

@@ -2,13 +2,15 @@
 // The template kit's property panel on the screen: the strip under the design canvas that shows and
 // edits one kit control (its logic, TKitProp, in ui/kit/kit_property_panel_model.h). It lays out the
 // hint, the control chooser, the caption, type, min, max, left, top, width and height fields with
-// their labels, the place of the bindings table and the three buttons, paints itself grey, and moves
-// itself by its grab strip. Every edit of a field goes to the model, which writes it into the control.
+// their labels, the parameter list ListP (ui/kit/kit_bindings.h) and the three buttons, paints itself
+// grey, and moves itself by its grab strip. Every edit of a field goes to the model, which writes it
+// into the control; the parameter list is loaded and written back with the fields.
 
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "ui/kit/kit_property_panel_model.h"
 
@@ -18,6 +20,8 @@ class QLineEdit;
 class QPushButton;
 
 namespace TemplateKit {
+
+class KitBindings;
 
 class KitPropertyPanel final : public QWidget, public KitPanelScreen {
 public:
@@ -33,9 +37,7 @@ public:
     ~KitPropertyPanel() override;
 
     TKitProp& model() const { return model_; }
-    // The bindings table, placed where the panel keeps it and owned by the panel.
-    void setBindingsTable(QWidget* table);
-    QPushButton* PushAdd() const { return pushAdd_; }
+    KitBindings& ListP() const { return *listP_; }
 
     // What "Hide" does beyond hiding the panel; the kit window sets it.
     std::function<void()> onHide;
@@ -52,15 +54,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QLineEdit* makeField(const char* name, QRect place, int fontSize, void (TKitProp::*handler)(const std::string&));
+    QLineEdit* makeField(std::size_t i);  // the field of row i of the field table
+    void fieldEdited(std::size_t i, const std::string& typed);
     void makeLabels();
     void makeButtons();
+    void makeList();
 
     TKitProp& model_;
     QComboBox* typePar_ = nullptr;
     QComboBox* typeT_ = nullptr;
     std::array<QLineEdit*, 7> fields_{};  // caption, min, max, left, top, width, height
-    QPushButton* pushAdd_ = nullptr;
+    KitBindings* listP_ = nullptr;
+    std::unique_ptr<KitPanelBindings> listLink_;
     bool filling_ = false;  // the widgets being set from the model
 };
 

@@ -114,6 +114,8 @@ public:
     void TypePar_Change(std::optional<int> row);
     // The whole panel into control n.
     void SetParControl(int n);
+    // The control PIndex; none when the canvas holds no such control.
+    KitControlModel* shownControl() const { return canvas_ ? canvas_->control(PIndex) : nullptr; }
 
     // The field edits, each with the field's new text (or row); each changes the control at once.
     void CaptionT_TextChange(const std::string& text);

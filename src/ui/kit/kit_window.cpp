@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ui/kit/kit_bindings.h"
 #include "ui/kit/kit_canvas.h"
 #include "ui/kit/kit_property_panel.h"
 #include "widgets/list_window_parts.h"
@@ -155,6 +156,7 @@ void TKit::buildContent() {
     scroll_->setGeometry(0, 0, kContentWidth, kContentHeight - kPanelHeight);
     kitC_ = new TKitCon();
     scroll_->setWidget(kitC_);
+    kitC_->setAutoFillBackground(false);  // the canvas is transparent over the window's background
 
     tKitP_ = std::make_unique<TKitProp>([this] { return kitC_->CntCount(); });
     panelCanvas_ = std::make_unique<PanelCanvas>(*kitC_);
@@ -163,6 +165,10 @@ void TKit::buildContent() {
     panel_ = new KitPropertyPanel(*tKitP_, content_);
     panel_->setGeometry(0, kContentHeight - kPanelHeight, kContentWidth, kPanelHeight);
     panel_->onHide = [this] { setPanelCaption(); };
+    // The layer menu of the parameter list is the canvas's choice pop-up.
+    panel_->ListP().layerMenu = [this](const std::vector<std::string>& entries, int x, int y) {
+        return kitC_->KitPopMenu(entries, x, y);
+    };
     content->resized = [this] { ResizeMe(); };
 }
 
