@@ -362,6 +362,25 @@ TEST_F(KitPanelWindowTest, AnEditOfAFieldReachesTheControlOnTheCanvas) {
     EXPECT_EQ(kit->ViewHidePanel()->text(), "Show Property Panel");
 }
 
+TEST_F(KitPanelWindowTest, ThePanelMovesByItsGrabStripUntilTheWindowLaysItOut) {
+    QWidget& panel = kit->panel();
+    widget_events::hover(panel, {100, 5});
+    EXPECT_EQ(panel.cursor().shape(), Qt::OpenHandCursor);
+    widget_events::hover(panel, {300, 5});
+    EXPECT_EQ(panel.cursor().shape(), Qt::ArrowCursor);
+
+    widget_events::press(panel, {200, 5});  // right of the strip: no drag
+    widget_events::release(panel, {250, 40});
+    EXPECT_EQ(panel.pos(), QPoint(0, 416));
+    widget_events::press(panel, {100, 5});
+    EXPECT_EQ(panel.cursor().shape(), Qt::ClosedHandCursor);
+    widget_events::release(panel, {150, 40});
+    EXPECT_EQ(panel.pos(), QPoint(50, 451));
+
+    kit->resize(kit->width() + 10, kit->height());  // the layout rule keeps the left, sets the top
+    EXPECT_EQ(panel.pos(), QPoint(50, 416));
+}
+
 TEST_F(KitPanelWindowTest, AScreenshotOfThePanelUnderTheCanvas) {
     kit->menuItem("EditAddControl")->trigger();
     child<QLineEdit>("CaptionT").setText("Level");
