@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "params/tables/layer_parameter_catalogue.h"
-#include "ui/kit/kit_property_panel.h"
+#include "ui/kit/kit_property_panel_model.h"
 
 namespace TemplateKit {
 

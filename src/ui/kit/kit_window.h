@@ -9,7 +9,6 @@
 
 #include <QMainWindow>
 
-#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -47,9 +46,6 @@ public:
     // The menu item of that name ("FileLoadproject", "EditAddControl", ...); none for another name.
     QAction* menuItem(std::string_view name) const;
     QAction* ViewHidePanel() const { return menuItem("ViewHidePanel"); }
-
-    // Kept for the application's opener; "Exit" closes the window and no longer calls it.
-    std::function<void()> onExit;
 
     // The layout rule: the canvas from the top down to the panel (to the foot when the panel is
     // hidden), the panel under it at the window's width.
