@@ -17,6 +17,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "access/roz_commands.h"
 #include "access/roz_lists.h"
@@ -76,6 +77,19 @@ public:
     bool BY_CATEGORY(const std::string& text);
     bool BY_PRGBANK(const std::string& text);
     void Z_SEARCH(int a, const std::string& text);
+
+    // ---- Layer and zone lists (roz_layer_zone_lists.cpp) -----------------------------------------
+    // Refill the first tree list tagged "Edit Program" ("Edit Setup") from its page list, put a
+    // non-empty name in row 0 and write the rows of layers (zones) 0 to last; missing names are empty.
+    void ADD_LAYERS(const std::string& name, const std::vector<std::string>& names, int last);
+    void ADD_ZONES(const std::string& name, const std::vector<std::string>& names, int last);
+    // Rewrite one layer's (zone's) row, or row 0, in every list with the tag; nothing else changes.
+    void ADD_upLAYER(const std::string& name, int layer);
+    void ADD_upZONE(const std::string& name, int zone);
+    void ADD_upPROGRAMname();
+    void ADD_upSETUPname();
+    // Kept for the summary receivers, which call it after a refill; it does nothing.
+    void SetControlFocus() {}
 
     // ---- Data requests ----------------------------------------------------------------------------
     void Poke_MasterMID();
