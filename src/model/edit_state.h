@@ -84,9 +84,9 @@ struct EditState {
     // The opacity in percent last chosen for each window index 0..50 in this run; 0: none chosen.
     std::array<int, 51> TransPar{};
 
-    bool SpeachON = false;   // speech output on or off
-    std::string SpeakText;   // the text the next utterance speaks
-    std::string SpokenLast;  // the text SpeakNow spoke last
+    bool SpeachON = false;     // speech output on or off
+    std::string SpeakText;     // the text the next utterance speaks
+    std::string Texttospeech;  // the text SpeakNow spoke last, trimmed
     std::unique_ptr<platform::Timer> speakTimer;  // the pending utterance's one-shot timer, made on first use
 
     // The layer map, filled from the start (the layer object needs it before SetLayerMap runs).

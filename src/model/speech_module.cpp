@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "model/edit_state.h"
+#include "model/speech_now.h"
 #include "model/speech_window_timer.h"
-#include "platform/speech.h"
 #include "platform/timer.h"
 
 namespace Speech_Module {
@@ -26,9 +26,15 @@ void Talk(const std::string& text) {
     if (!state.speakTimer) {
         state.speakTimer = platform::makeTimer();
         state.speakTimer->setPeriod(kTalkDelayMs);
-        state.speakTimer->setAction([] { platform::speech().speak(editState().SpeakText); });
+        state.speakTimer->setAction([] { SpeakNow(editState().SpeakText); });
     }
     state.speakTimer->setMode(platform::Timer::Mode::Single);
+}
+
+std::string Filter_Talk(const std::string& text) {
+    const auto hyphen = text.find('-', 1);
+    if (hyphen == std::string::npos) return text;
+    return text.substr(0, hyphen) + " minus " + text.substr(hyphen + 1);
 }
 
 }  // namespace Speech_Module

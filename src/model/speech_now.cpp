@@ -8,9 +8,10 @@ namespace Speech_Module {
 namespace {
 
 std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
+    constexpr const char* kBlanks = " \t\r\n\f\v";
+    const auto first = text.find_first_not_of(kBlanks);
     if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
 }  // namespace
@@ -18,8 +19,8 @@ std::string trimmed(const std::string& text) {
 void SpeakNow(const std::string& text) {
     EditState& state = editState();
     const std::string words = trimmed(text);
-    if (!state.SpeachON || words.empty() || words == state.SpokenLast) return;
-    state.SpokenLast = words;
+    if (!state.SpeachON || words.empty() || words == state.Texttospeech) return;
+    state.Texttospeech = words;
     platform::speech().speak(words);
 }
 

@@ -6,8 +6,8 @@
 
 namespace Speech_Module {
 
-// Trims blanks from both ends of text; when speech output is on (editState().SpeachON), the
-// trimmed text is not empty and differs from the text this spoke last, remembers it and speaks it,
+// Trims white space from both ends of text; when speech output is on (editState().SpeachON), the
+// trimmed text is not empty and differs from the text this spoke last (editState().Texttospeech), remembers it and speaks it,
 // interrupting speech under way. Otherwise does nothing.
 void SpeakNow(const std::string& text);
 

@@ -5,7 +5,7 @@
 #include "editing/core/received_notes.h"
 #include "model/change_hub.h"
 #include "model/edit_state.h"
-#include "platform/speech.h"
+#include "model/speech_now.h"
 #include "ui/key_piano.h"
 #include "ui/midi_setup_model.h"
 #include "ui/received_note_views.h"
@@ -97,9 +97,7 @@ void MIDI_IO_Model::TimerNote_Action() {
 }
 
 void MIDI_IO_Model::SpeakTmr_Action() {
-    const std::string& text = editState().SpeakText;
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return;
-    platform::speech().speak(text);
+    Speech_Module::SpeakNow(editState().SpeakText);
 }
 
 }  // namespace MidiSetup

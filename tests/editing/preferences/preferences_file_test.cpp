@@ -220,6 +220,7 @@ TEST_F(PreferencesFileTest, SpeechAndExpansionLinesChangeTheirFlagOnlyForTheirVa
         {41, "0", false, false}, {41, "", false, false}, {41, "1", false, true}, {41, "2", false, true},
         {41, "0", true, true},   {55, "2", false, true}, {55, "1", true, false}, {55, "3", true, false},
         {55, "0", true, true},   {55, "", true, true},   {56, "2", false, true}, {56, "x", true, true},
+        {41, "x", false, false},
     };
     for (const FlagCase& c : cases) {
         resetSettings();
