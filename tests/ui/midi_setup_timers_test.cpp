@@ -199,6 +199,9 @@ TEST_F(MidiSetupTest, SpeechInQuickSuccessionSpeaksTheLastText) {
     Speech_Module::Talk("second");
     clock.advance(10);
     EXPECT_EQ(speech.spoken, (std::vector<std::string>{"second"}));
+    Speech_Module::Talk(" second ");  // the window's timer speaks through SpeakNow: no repeat
+    clock.advance(10);
+    EXPECT_EQ(speech.spoken, (std::vector<std::string>{"second"}));
 }
 
 }  // namespace
