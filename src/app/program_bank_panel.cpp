@@ -15,6 +15,7 @@
 #include "app/bank_top_bar.h"
 #include "app/category_button_panel.h"
 #include "app/function_bars.h"
+#include "app/search_combo_box.h"
 #include "app/view_panels.h"
 #include "widgets/glass.h"
 #include "widgets/grid/sts_grid_control.h"
@@ -92,14 +93,10 @@ ProgBankCon::ProgBankCon(QWidget* parent)
     connect(grid_, &Widgets::StsGridControl::PopHeader, this, [this](int) { model_.PRGGrid_PopHeader(); });
 
     search_ = new QComboBox(this);
-    search_->setEditable(true);
-    search_->setInsertPolicy(QComboBox::NoInsert);  // typed text never becomes an entry
     search_->setGeometry(788, 175, 205, 20);
     search_->hide();
-    // Choosing an entry is the box's own search; the panel's SearchBox_CHANGED adds nothing to it.
-    connect(search_, &QComboBox::activated, this, [this](int index) {
-        model_.ChooseSearchEntry(search_->itemData(index).toInt());
-    });
+    // Choosing or typing an entry is the box's own search; the panel adds nothing to it.
+    bindSearchCombo(*search_, model_.search());
     model_.hooks.searchBoxChanged = [this] { syncSearchBox(); };
 
     buildFrames();
@@ -151,15 +148,7 @@ void ProgBankCon::buildFrames() {
     frameCats_->Event_Open();
 }
 
-void ProgBankCon::syncSearchBox() {
-    search_->clear();
-    for (const SearchEntry& entry : model_.searchEntries()) {
-        search_->addItem(QString::fromStdString(entry.text), entry.id);
-    }
-    search_->setCurrentIndex(-1);
-    search_->setVisible(model_.searchVisible());
-    if (model_.searchVisible()) search_->raise();
-}
+void ProgBankCon::syncSearchBox() { syncSearchCombo(*search_, model_.search()); }
 
 QString ProgBankCon::GetCaption(int value, int column) {
     return QString::fromStdString(model_.PRGGrid_GetCaption(value, column));

@@ -1,5 +1,6 @@
 #include "app/program_bank_panel_model.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/app_windows.h"
@@ -75,13 +76,17 @@ std::optional<int> firstProgramOfBank(int bank) {
     return std::nullopt;
 }
 
-ProgramBankPanelModel::ProgramBankPanelModel(Widgets::GridModel& grid) : grid_(grid), adapter_(grid) {}
-
-void ProgramBankPanelModel::HideSearchBox() {
-    if (!searchVisible_) return;
-    searchVisible_ = false;
-    if (hooks.searchBoxChanged) hooks.searchBoxChanged();
+ProgramBankPanelModel::ProgramBankPanelModel(Widgets::GridModel& grid) : grid_(grid), adapter_(grid) {
+    search_.hooks.selectProgram = [](int id) {
+        platform::show(CommandModule::Select_Program(currentChannel(), id, false));
+    };
+    search_.hooks.selectInGrid = [this](int id, bool scroll) { grid_.SetValue(id, scroll); };
+    search_.hooks.rowsChanged = [this] {
+        if (hooks.searchBoxChanged) hooks.searchBoxChanged();
+    };
 }
+
+void ProgramBankPanelModel::HideSearchBox() { search_.hide(); }
 
 void ProgramBankPanelModel::PRGGrid_Open() {
     grid_.Initialize(40, 160, 100, 3);
@@ -161,30 +166,14 @@ void ProgramBankPanelModel::BOrgClick(int n) {
         CommandModule::FillList_Selected(adapter_, SortList);
     } else if (n == kSearchByName || n == kSearchById) {
         if (grid_.ModeX != 0) grid_.ChangeMode(0, {0}, kPlainRows, "");
-        PREPARESEARCH(n == kSearchByName ? kSearchModeName : kSearchModeId);
+        search_.PREPARESEARCH(-1, n == kSearchByName ? kSearchModeName : kSearchModeId);
     }
-}
-
-void ProgramBankPanelModel::PREPARESEARCH(const std::string& mode) {
-    searchMode_ = mode;
-    searchEntries_.clear();
-    for (int id = 1; id <= kSearchLastId; ++id) {
-        const ObjProgramClass* program = storedProgram(id);
-        if (program == nullptr || !program->OK()) continue;
-        const std::string name = program->Name();
-        searchEntries_.push_back({mode == kSearchModeName ? name : std::to_string(id) + " " + name, id});
-    }
-    searchVisible_ = true;
-    if (hooks.searchBoxChanged) hooks.searchBoxChanged();
 }
 
 void ProgramBankPanelModel::ChooseSearchEntry(int id) {
-    if (id < 1) return;
-    platform::show(CommandModule::Select_Program(currentChannel(), id, false));
-    grid_.SetValue(id, false);
-    for (const SearchEntry& entry : searchEntries_) {
-        if (entry.id == id) return Speech_Module::Talk(entry.text);
-    }
+    const std::vector<SearchEntry>& rows = search_.rows();
+    const auto entry = std::find_if(rows.begin(), rows.end(), [id](const SearchEntry& e) { return e.id == id; });
+    if (entry != rows.end()) search_.Event_Change(static_cast<int>(entry - rows.begin()));
 }
 
 void ProgramBankPanelModel::BBankClick(int bank) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/program_panel_host.h"
+#include "app/search_combo_model.h"
 #include "editing/banks/user_bank_listing.h"
 #include "widgets/grid/grid_model.h"
 #include "widgets/grid/object_grid_adapter.h"
@@ -27,9 +28,8 @@ inline constexpr int kSearchByName = 3;  // "Search by Name"
 inline constexpr int kSearchById = 4;    // "Search by ID#"
 
 inline constexpr int kPlainRows = 2560;        // the plain list of the search commands
-inline constexpr int kSearchLastId = 2560;     // the search box offers the programs up to this id
-inline constexpr const char* kSearchModeName = "By Program Name Search";
-inline constexpr const char* kSearchModeId = "By Program Number";
+inline constexpr const char* kSearchModeName = kModeProgramName;
+inline constexpr const char* kSearchModeId = kModeProgramNumber;
 
 // The function bar's dispatcher codes (BarButPClick).
 inline constexpr int kBarFile = 1;
@@ -37,13 +37,6 @@ inline constexpr int kBarMidi = 2;
 inline constexpr int kBarEdit = 3;
 inline constexpr int kBarInfo = 4;
 inline constexpr int kBarChannel = 5;
-
-// One entry of the search box: its text and the program it selects.
-struct SearchEntry {
-    std::string text;
-    int id = 0;
-    bool operator==(const SearchEntry&) const = default;
-};
 
 // What the rename pop-up is opened with.
 struct RenameOffer {
@@ -91,11 +84,13 @@ public:
     void BarButPClick(int n, int x, int y);
 
     // --- the search box ---
-    bool searchVisible() const { return searchVisible_; }
-    const std::string& SearchMode() const { return searchMode_; }
-    const std::vector<SearchEntry>& searchEntries() const { return searchEntries_; }
-    // An entry was chosen: its program is selected on the current channel and its row in the grid
-    // (without scrolling), and the entry's text is spoken when speech is on.
+    // The box's rows and events; a search selects the program on the current channel and its row in
+    // the grid (without scrolling).
+    SearchComboModel& search() { return search_; }
+    bool searchVisible() const { return search_.visible(); }
+    const std::string& SearchMode() const { return search_.SearchMode(); }
+    const std::vector<SearchEntry>& searchEntries() const { return search_.rows(); }
+    // The entry of program `id` was picked: as a pick of its row.
     void ChooseSearchEntry(int id);
 
     // --- renaming the current program ---
@@ -110,13 +105,10 @@ public:
 
 private:
     CommandModule::WorkList presentRowsOfShownList() const;
-    void PREPARESEARCH(const std::string& mode);
 
     Widgets::GridModel& grid_;
     Widgets::ObjectGridAdapter adapter_;
-    bool searchVisible_ = false;
-    std::string searchMode_;
-    std::vector<SearchEntry> searchEntries_;
+    SearchComboModel search_;
 };
 
 // The first program a bank command selects; none for a bank that is listed only.

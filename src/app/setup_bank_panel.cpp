@@ -10,6 +10,7 @@
 #include "app/bank_menu_windows.h"
 #include "app/bank_top_bar.h"
 #include "app/function_bars.h"
+#include "app/search_combo_box.h"
 #include "app/view_panels.h"
 #include "app/setup_bank_zone_strips.h"
 #include "app/status_line.h"
@@ -146,14 +147,13 @@ SetupBankCon::SetupBankCon(QWidget* parent) : QWidget(parent) {
     zoneStrips_ = std::make_unique<app::SetupBankZoneStrips>(zoneSum_);
 
     searchBox_ = new QComboBox(this);
-    searchBox_->setEditable(true);
-    searchBox_->setInsertPolicy(QComboBox::NoInsert);
-    searchBox_->completer()->setCompletionMode(QCompleter::PopupCompletion);
     place(searchBox_, SetupBank::kSearchBox);
     searchBox_->hide();
     searchBox_->installEventFilter(this);
-    // Choosing an entry is the box's own search; the panel's SearchBox_CHANGED adds nothing to it.
-    connect(searchBox_, &QComboBox::activated, this, [this](int index) { searchChosen(index); });
+    // Choosing or typing an entry is the box's own search; the panel adds nothing to it.
+    search_.hooks.selectSetup = [this](int id) { actions_->Select_Setup(id); };
+    search_.hooks.selectInGrid = [this](int id, bool scroll) { spGrid_->SetValue(id, scroll); };
+    bindSearchCombo(*searchBox_, search_);
 
     buildFrameView();
 
@@ -306,24 +306,8 @@ void SetupBankCon::BarCan5_Paint(QPainter& g) const {
 }
 
 void SetupBankCon::PREPARESEARCH(const std::string& mode) {
-    searchBox_->clear();
-    const ZR5Class* store = editState().ZR5OBJ;
-    const bool byName = mode == SetupBank::kByName;
-    for (int id = 1; store != nullptr && id <= SetupBank::kAllSetups; ++id) {
-        if (!store->Setup(id).OK()) continue;
-        const QString name = QString::fromStdString(store->Setup(id).Name());
-        searchBox_->addItem(byName ? name : QString::number(id) + " " + name, id);
-    }
-    searchBox_->setCurrentIndex(-1);
-    searchBox_->show();
-}
-
-void SetupBankCon::searchChosen(int index) {
-    const int id = searchBox_->itemData(index).toInt();
-    if (id < 1) return;
-    actions_->Select_Setup(id);
-    spGrid_->SetValue(id, true);
-    Speech_Module::Talk(searchBox_->itemText(index).toStdString());
+    search_.PREPARESEARCH(-1, mode);
+    syncSearchCombo(*searchBox_, search_);
 }
 
 // The rename popup over the display, in the display's colours; it renames stored setup `id`.

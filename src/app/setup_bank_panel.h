@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/function_bars.h"
+#include "app/search_combo_model.h"
 #include "app/setup_bank_panel_model.h"
 #include "app/view_panels.h"
 #include "model/change_hub.h"
@@ -85,7 +86,6 @@ private:
     void buildFunctionBar();
     void syncFromModel();
     void PREPARESEARCH(const std::string& mode);
-    void searchChosen(int index);
     void showRename(int id, const std::string& name, int x, int y, int width, int height);
     QPoint screenOrigin() const;
 
@@ -95,6 +95,7 @@ private:
     Widgets::StsGridControl* spGrid_ = nullptr;
     std::array<ZoneSummaryClass*, SetupBank::kZoneStrips> zoneSum_{};
     QComboBox* searchBox_ = nullptr;
+    app::SearchComboModel search_;
     app::FrameViewStpControl* frameView_ = nullptr;
 
     std::unique_ptr<GridOfPanel> grid_;
