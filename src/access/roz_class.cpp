@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "access/roz_text.h"
+#include "model/edit_state.h"
 #include "model/program_banks.h"
 #include "model/program_categories.h"
 
@@ -70,7 +71,7 @@ void RozClass::CHANGE_MODE_MIDI() { openMode("Midi Config"); }
 RozPage RozClass::PRG_CHANNEL_SEL(int channel) {
     // Channel indices come from row texts: one outside the channels names no channel.
     const bool known = channel >= 0 && channel < kChannels;
-    return {known ? ChanName[static_cast<std::size_t>(channel)] : std::string{}, "Select Program"};
+    return {known ? editState().ChanTitle[static_cast<std::size_t>(channel)] : std::string{}, "Select Program"};
 }
 
 std::optional<RozPage> RozClass::BY_MAKESEARCH(const std::string& label) {

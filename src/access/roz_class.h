@@ -41,7 +41,6 @@ public:
     const VIMSListClass* LastControl = nullptr;  // the list used last
     bool SetListIndex = false;  // when true the layer and zone row builders select the first row
     int ListType = 0;           // 0 after a tree list was filled, 2 after the parameter list
-    std::array<std::string, kChannels> ChanName;  // one entry per MIDI channel
     std::string xCOMMAND;       // the heading of the parameter page built last
     std::string EditType;       // the family code of the parameter resolved last
     int VCH = 0;                // channel of the parameter shown
@@ -72,6 +71,7 @@ public:
     void CHANGE_MODE_MIDI();
 
     // ---- Searches ---------------------------------------------------------------------------------
+    // The channel's program title as the program display last recorded it, then "Select Program".
     RozPage PRG_CHANNEL_SEL(int channel);
     std::optional<RozPage> BY_MAKESEARCH(const std::string& label);
     bool BY_CATEGORY(const std::string& text);

@@ -208,8 +208,8 @@ TEST_F(NavigatorTest, EditProgramAndEditSetupTagTheirListBeforeTheCommandRuns) {
 }
 
 TEST_F(NavigatorTest, ChannelRowsSelectTheChannelAndStartNoSearch) {
-    engine.ChanName[0] = "Base 1 000 Grand";
-    engine.ChanName[15] = "User A 127 Last";
+    editState().ChanTitle[0] = "Base 1 000 Grand";
+    editState().ChanTitle[15] = "User A 127 Last";
     choose(2, "Channel 1 ");
     EXPECT_EQ(list(3).rows, (std::vector<std::string>{"Base 1 000 Grand", "Select Program"}));
     choose(2, "channel 16 ");
