@@ -1,12 +1,15 @@
 // The layer and zone rows of the spoken interface's program and setup edit pages: refills from the
 // summaries, single-row rewrites, the header row, and lists without the page tag left alone.
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "access/roz_class.h"
+#include "access/roz_summary_lists.h"
+#include "model/change_hub.h"
 #include "model/edit_state.h"
 #include "model/program_banks.h"
 
@@ -145,6 +148,28 @@ TEST_F(LayerZoneLists, SingleRowsChangeEveryTaggedListAndNothingElse) {
 
     engine.SetControlFocus();
     EXPECT_EQ(engine.LastControl, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayerZoneLists, SummaryDisplaysReachTheEngineThroughTheAttachedView) {
+    open(2, engine.STP_SETUP(), "Edit Setup");
+    RozSummaryLists lists(engine);
+    {
+        ScopedView<SetupSummaryViews::SpokenZoneList> attached(lists);
+        SetupSummaryViews::ShowZones("Trio", 2, [](int) { return std::array<int, 5>{}; });
+    }
+    EXPECT_EQ(list(2).rows[0], "Trio");
+    EXPECT_EQ(list(2).rows[4], "Zone 1 ");  // no strips open: the zones have no program names
+    EXPECT_EQ(list(2).rows[5], "Zone 2 ");
+    EXPECT_EQ(list(2).rows[6], "");
+
+    open(3, engine.PRG_PROGRAMCOM(), "Edit Program");
+    ScopedView<LayerSummary::SpokenLayerList> attached(lists);
+    changeHub().view<LayerSummary::SpokenLayerList>()->ADD_LAYERS("", {"Strings"}, 0);
+    EXPECT_EQ(list(3).rows[4], "Layer 1 Strings");
 }
 
 }  // namespace
