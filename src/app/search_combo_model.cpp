@@ -83,7 +83,7 @@ void SearchComboModel::PREPARESEARCH(int a, const std::string& mode) {
     rows_.clear();
     searchMode_.clear();
     visible_ = false;
-    lastSearched_ = -1;
+    echoRow_ = -1;
     const ModeRow* found = findMode(mode);
     const ZR5Class* store = editState().ZR5OBJ;
     if (found != nullptr) {
@@ -134,14 +134,20 @@ int SearchComboModel::FindSelected(const std::string& text) const {
 
 void SearchComboModel::searchAndReport(int row) {
     SEARCH(row);
-    lastSearched_ = row;
     if (hooks.CHANGED) hooks.CHANGED();
+}
+
+bool SearchComboModel::isEcho(Input input, int row) {
+    const bool echo = echoRow_ == row && echoOf_ != input;
+    echoRow_ = echo ? -1 : row;
+    echoOf_ = input;
+    return echo;
 }
 
 void SearchComboModel::Event_Change(int row) {
     if (row < 0 || row > ListUBound()) return;
     if (hooks.Changing) hooks.Changing(row);
-    if (searchMode_.empty()) return;
+    if (searchMode_.empty() || isEcho(Input::kPick, row)) return;
     searchAndReport(row);
     Speech_Module::Talk(rows_[static_cast<std::size_t>(row)].text);
 }
@@ -149,11 +155,11 @@ void SearchComboModel::Event_Change(int row) {
 void SearchComboModel::Event_TextChanged(const std::string& text) {
     const int row = FindSelected(text);
     if (row == -1) {
-        lastSearched_ = -1;  // the text left the picked row: typing it again searches again
+        echoRow_ = -1;  // the text left the row: reaching it again searches again
         return;
     }
     if (hooks.Changing) hooks.Changing(row);
-    if (searchMode_.empty() || row == lastSearched_) return;
+    if (searchMode_.empty() || isEcho(Input::kText, row)) return;
     searchAndReport(row);
     Speech_Module::Talk(text);
 }
@@ -161,7 +167,10 @@ void SearchComboModel::Event_TextChanged(const std::string& text) {
 bool SearchComboModel::Event_KeyDown(int row, const std::string& key) {
     if (row < 0 || row > ListUBound()) return false;
     const bool enter = !key.empty() && (key[0] == '\r' || key[0] == '\x03');
-    if (enter && !searchMode_.empty()) searchAndReport(row);
+    if (enter && !searchMode_.empty()) {
+        echoRow_ = -1;
+        searchAndReport(row);
+    }
     if (hooks.Changing) hooks.Changing(row);
     return false;
 }

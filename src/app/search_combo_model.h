@@ -6,7 +6,7 @@
 //
 // The rows are read from the object store alone: preparing a bank or category list never touches the
 // main window's grid nor selects anything on the instrument. A pick that the combo box also reports as
-// a text change runs the search once.
+// a text change (before or after the pick) runs the search once.
 
 #include <functional>
 #include <string>
@@ -65,12 +65,16 @@ public:
 private:
     bool programMode() const;
     bool setupMode() const;
+    enum class Input { kPick, kText };
     void searchAndReport(int row);
+    // Whether this search repeats the one the other input just ran for the same row.
+    bool isEcho(Input input, int row);
 
     std::vector<SearchEntry> rows_;
     std::string searchMode_;
     bool visible_ = false;
-    int lastSearched_ = -1;  // the row the last pick searched, so its echo as a text change passes
+    int echoRow_ = -1;  // the row the last search ran for, until its echo from the other input passes
+    Input echoOf_ = Input::kPick;
 };
 
 }  // namespace app

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -374,6 +375,37 @@ TEST_F(ProgramBankPanelModelTest, ThePanelPlacesItsControlsAndRoutesAGridClick) 
 
 // A program chosen in the grid is shown on the panel's display (bank and number with the name, its
 // categories, its layer count) and its row is selected, as the program change selects it.
+TEST_F(ProgramBankPanelModelTest, TheSearchBoxSelectsOnceForATypedNameAPickOrReturn) {
+    put(7, "Organ");
+    put(9, "Oboe");
+    app::ProgBankCon panel;
+    panel.show();
+    programChanges();
+    panel.model().BOrgClick(app::kSearchByName);
+    QComboBox& box = panel.SearchBox();
+    ASSERT_TRUE(box.isVisible());
+    EXPECT_EQ(box.currentText(), "");
+    EXPECT_EQ(programChanges(), Ids{}) << "preparing the box selects nothing";
+
+    box.lineEdit()->setText("o");
+    EXPECT_EQ(programChanges(), Ids{}) << "partial input selects nothing";
+    box.lineEdit()->setText("OBOE");
+    EXPECT_EQ(programChanges(), Ids{9});
+
+    box.setCurrentIndex(0);
+    emit box.activated(0);  // a pick from the list: the box reports its text change as well
+    EXPECT_EQ(programChanges(), Ids{7});
+    EXPECT_EQ(editState().SpeakText, "Organ");
+
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(box.lineEdit(), &enter);
+    EXPECT_EQ(programChanges(), Ids{7}) << "Return selects the row again";
+
+    box.lineEdit()->setText("Oboe");
+    EXPECT_EQ(programChanges(), Ids{9});
+    EXPECT_EQ(editState().CUR_Prg[0], 9);
+}
+
 TEST_F(ProgramBankPanelModelTest, AChosenProgramIsShownOnTheDisplayAndSelectedInTheGrid) {
     put(130, "Glass Harp", 5);
     app::ProgBankCon panel;

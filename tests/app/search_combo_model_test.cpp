@@ -104,6 +104,10 @@ TEST_F(SearchComboModelTest, PickSelectsProgramWithoutScrollAndItsTextEchoSearch
     box.Event_TextChanged("17 Grand Piano");  // the combo box reports the pick as a text change too
     EXPECT_EQ(takeCalls(), (SearchTexts{"Changing 0", "program 17", "grid 17", "CHANGED", "Changing 0"}));
     EXPECT_EQ(editState().SpeakText, "17 Grand Piano");
+    box.Event_TextChanged("17");
+    box.Event_TextChanged("17 Grand Piano");  // a pick that the box reports as a text change first
+    box.Event_Change(0);
+    EXPECT_EQ(takeCalls(), (SearchTexts{"Changing 0", "program 17", "grid 17", "CHANGED", "Changing 0"}));
 }
 
 TEST_F(SearchComboModelTest, TypedTextMatchesIgnoringCaseAndTheLowerIdOfTwins) {
