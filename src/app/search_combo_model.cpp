@@ -138,6 +138,8 @@ void SearchComboModel::searchAndReport(int row) {
 }
 
 bool SearchComboModel::isEcho(Input input, int row) {
+    // Return may be answered with both a text change and a pick of its row: both pass.
+    if (echoOf_ == Input::kKey && echoRow_ == row) return true;
     const bool echo = echoRow_ == row && echoOf_ != input;
     echoRow_ = echo ? -1 : row;
     echoOf_ = input;
@@ -168,7 +170,9 @@ bool SearchComboModel::Event_KeyDown(int row, const std::string& key) {
     if (row < 0 || row > ListUBound()) return false;
     const bool enter = !key.empty() && (key[0] == '\r' || key[0] == '\x03');
     if (enter && !searchMode_.empty()) {
-        echoRow_ = -1;
+        // The combo box may answer the same key with a pick of the row, which then passes.
+        echoRow_ = row;
+        echoOf_ = Input::kKey;
         searchAndReport(row);
     }
     if (hooks.Changing) hooks.Changing(row);

@@ -65,7 +65,7 @@ public:
 private:
     bool programMode() const;
     bool setupMode() const;
-    enum class Input { kPick, kText };
+    enum class Input { kPick, kText, kKey };
     void searchAndReport(int row);
     // Whether this search repeats the one the other input just ran for the same row.
     bool isEcho(Input input, int row);

@@ -139,6 +139,9 @@ TEST_F(SearchComboModelTest, ReturnAndEnterSearchAgainOtherKeysOnlyReport) {
     expected.insert(expected.end(), again.begin(), again.end());
     expected.push_back("Changing 0");
     EXPECT_EQ(takeCalls(), expected);
+    box.Event_KeyDown(0, "\r");
+    box.Event_Change(0);  // the combo box answers Return with a pick of the same row
+    EXPECT_EQ(takeCalls(), (SearchTexts{"setup 9", "grid 9 scroll", "CHANGED", "Changing 0", "Changing 0"}));
 }
 
 TEST_F(SearchComboModelTest, WithoutAModePicksOnlyReportTheRow) {

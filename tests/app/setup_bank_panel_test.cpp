@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
+#include <QKeyEvent>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
@@ -115,6 +119,21 @@ TEST_F(SetupBankPanelTest, TheSearchBoxOffersTheStoredSetupsByNameOrById) {
     EXPECT_EQ(actions.calls, Calls{"select 2"});
     EXPECT_EQ(panel.SpGrid()->GetValue(), 2);
     EXPECT_EQ(editState().SpeakText, "Warm Split") << "the chosen entry is spoken";
+}
+
+TEST_F(SetupBankPanelTest, ATypedSetupNameOrReturnSelectsTheSetupOnce) {
+    panel.setActions(nullptr);  // the panel's own preparation fills the box
+    panel.BOrgClick(SetupBank::kSearchName);
+    panel.setActions(&actions);
+    QLineEdit& typed = *panel.SearchBox()->lineEdit();
+    typed.setText("warm");
+    EXPECT_TRUE(actions.calls.empty()) << "partial input selects nothing";
+    typed.setText("WARM SPLIT");
+    EXPECT_EQ(actions.calls, Calls{"select 2"});
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(&typed, &enter);
+    EXPECT_EQ(actions.calls, (Calls{"select 2", "select 2"})) << "Return selects the setup again";
+    EXPECT_EQ(panel.SpGrid()->GetValue(), 2);
 }
 
 TEST_F(SetupBankPanelTest, ListsTheUserSetupsAfterAnArrangementInSetupMode) {
