@@ -25,7 +25,6 @@ constexpr QRgb kValueStripColour = 0x151515;
 constexpr QRgb kFocusColour = 0x8000FF;
 constexpr int kCaptionSize = 11;
 constexpr int kKnobTop = 14;
-constexpr int kTrackThickness = 19;
 constexpr int kLabelHeight = 14;
 
 QColor rgb(Rgb c) { return QColor(static_cast<QRgb>(c)); }
@@ -192,17 +191,8 @@ void ParameterKIT::PaintKnob(QPainter& g) {
 }
 
 void ParameterKIT::PaintSlidH(QPainter& g) {
-    const int z = SliderZone;
-    if (z <= 0) return;
-    g.save();
-    g.translate(KnLeft, KnTop);
-    g.setClipRect(0, 0, z, kTrackThickness);
-    g.fillRect(0, 0, z, kTrackThickness, rgb(SliderColor));
-    for (int x = 20; x <= z - 20; ++x) drawSkin(g, "slidHP_C", x, 7);
-    drawSkin(g, "slidHP_L", 15, 7);
-    drawSkin(g, "slidHP_R", z - 20, 7);
-    drawSkin(g, "slidHPX", thumbOffset() + 1 + DownB, DownB + 1);
-    g.restore();
+    drawSliderH(
+        g, {KnLeft, KnTop, SliderZone, SliderColor, DownB, static_cast<double>(thumbOffset() + 1 + DownB)});
 }
 
 void ParameterKIT::PaintSlidV(QPainter& g) {

@@ -69,6 +69,20 @@ void drawKnobFrame(QPainter& g, int knobType, int frame, double x, double y) {
     if (const char* strip = knobStrip(knobType)) drawSkinPart(g, strip, frame * kFramePitch, 0, kFrame, kFrame, x, y);
 }
 
+void drawSliderH(QPainter& g, const SliderH& s) {
+    const int z = s.zone;
+    if (z <= 0) return;  // a track of no length has nothing to show
+    g.save();
+    g.translate(s.left, s.top);
+    g.setClipRect(0, 0, z, kTrackThickness);
+    g.fillRect(0, 0, z, kTrackThickness, colour(s.trackColour));
+    for (int i = 20; i <= z - 20; ++i) drawSkin(g, "slidHP_C", i, 7);
+    drawSkin(g, "slidHP_L", 15, 7);
+    drawSkin(g, "slidHP_R", z - 20, 7);
+    drawSkin(g, "slidHPX", s.thumbLeft, s.downB + 1);
+    g.restore();
+}
+
 void drawSliderV(QPainter& g, const SliderV& s) {
     const int z = s.zone;
     if (z <= 0) return;  // a track of no length has nothing to show

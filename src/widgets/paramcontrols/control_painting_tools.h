@@ -43,4 +43,16 @@ struct SliderV {
 };
 void drawSliderV(QPainter& g, const SliderV& slider);
 
+// A horizontal slider whose track of `zone` pixels starts at (left, top): the track picture with the
+// handle at `thumbLeft` (one pixel down while held).
+struct SliderH {
+    int left = 0;
+    int top = 0;
+    int zone = 0;
+    Rgb trackColour = 0;
+    int downB = 0;
+    double thumbLeft = 0.0;
+};
+void drawSliderH(QPainter& g, const SliderH& slider);
+
 }  // namespace ParamControls::PaintingTools

@@ -22,7 +22,6 @@ constexpr QRgb kLayoutTwoTextColor = 0xFFFF00;
 constexpr int kKnobTop = 14;
 constexpr int kKnobBoxTop = 63;
 constexpr int kKnobTextBaseline = 74;
-constexpr int kTrackThickness = 19;
 
 }  // namespace
 
@@ -94,17 +93,7 @@ void LayerControlCanvas::paintSliderV(QPainter& g) const {
 }
 
 void LayerControlCanvas::paintSliderH(QPainter& g) const {
-    const int z = SliderZone;
-    if (z <= 0) return;
-    g.save();
-    g.translate(KnLeft, KnTop);
-    g.setClipRect(0, 0, z, kTrackThickness);
-    g.fillRect(0, 0, z, kTrackThickness, colour(SliderColor));
-    for (int i = 20; i <= z - 20; ++i) drawSkin(g, "slidHP_C", i, 7);
-    drawSkin(g, "slidHP_L", 15, 7);
-    drawSkin(g, "slidHP_R", z - 20, 7);
-    drawSkin(g, "slidHPX", thumbLeftH(), DownB + 1);
-    g.restore();
+    drawSliderH(g, {KnLeft, KnTop, SliderZone, SliderColor, DownB, thumbLeftH()});
 }
 
 }  // namespace ParamControls
