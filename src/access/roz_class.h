@@ -22,6 +22,9 @@
 #include "access/roz_commands.h"
 #include "access/roz_lists.h"
 
+class StSVirPRGCont;
+class VIMFXClass;
+
 class RozClass {
 public:
     static constexpr int kTreeLists = 13;
@@ -45,6 +48,9 @@ public:
     std::string EditType;       // the family code of the parameter resolved last
     int VCH = 0;                // channel of the parameter shown
     int VLR = 0;                // layer or zone of the parameter shown
+    std::array<int, kTreeLists> LBOXvalue{};  // the rows selected in the tree lists at the last FindMode
+    int ParBoxValue = -1;                     // the row selected in the parameter list then
+    VIMFXClass* VFX = nullptr;                // the effect chain companion, when one is made; not owned
 
     // The commands go to this object; none set means they do nothing. Not owned.
     void setCommands(VIMSCommands* commands) { commands_ = commands; }
@@ -69,6 +75,28 @@ public:
     void CHANGE_MODE_EFFECTS();
     void CHANGE_MODE_EQCOMP();
     void CHANGE_MODE_MIDI();
+
+    // ---- Modes, current layer and zone (roz_modes.cpp) -------------------------------------------
+    // The index of the first visible tree list whose EditType equals the label, -1 for none; takes a
+    // snapshot of every list's selected row into LBOXvalue and ParBoxValue.
+    int FindMode(const std::string& label);
+    void CHANGE_TO_PROGRAM_COMMON();
+    void CHANGE_TO_SETUP_COMMON();
+    // Steps the current zone (layer) by `step` on the open zone (layer) page, keeping the page and
+    // the parameter shown; nothing when no such page is open or the next one does not exist.
+    void CHANGE_ZONE(int step);
+    void CHANGE_LAYER(int step);
+
+    // ---- Parameter display (roz_parameter_display.cpp) -------------------------------------------
+    // Shows the parameter a row label names in the value chooser of the current style and speaks
+    // its value; nothing for a label that names no parameter.
+    void PARAM_DISPLAY(const std::string& label);
+    // Called with the descriptor and its context just before the chooser is filled; does nothing.
+    void DSPL_STPPAR(StSVirPRGCont& /*descriptor*/, int /*channel*/, int /*layerOrZone*/) {}
+
+    // ---- Effect chain companion ------------------------------------------------------------------
+    // Opens the effect chain of the given slot in the companion, when one is made.
+    void EDIT_FXCHAIN(int slot);
 
     // ---- Searches ---------------------------------------------------------------------------------
     // The channel's program title as the program display last recorded it, then "Select Program".

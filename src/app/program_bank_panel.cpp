@@ -15,7 +15,7 @@
 #include "app/bank_top_bar.h"
 #include "app/category_button_panel.h"
 #include "app/function_bars.h"
-#include "app/search_combo_box.h"
+#include "widgets/search_combo_box.h"
 #include "app/view_panels.h"
 #include "widgets/glass.h"
 #include "widgets/grid/sts_grid_control.h"
@@ -96,7 +96,7 @@ ProgBankCon::ProgBankCon(QWidget* parent)
     search_->setGeometry(788, 175, 205, 20);
     search_->hide();
     // Choosing or typing an entry is the box's own search; the panel adds nothing to it.
-    bindSearchCombo(*search_, model_.search());
+    BankSearch::bindSearchCombo(*search_, model_.search());
     model_.hooks.searchBoxChanged = [this] { syncSearchBox(); };
 
     buildFrames();
@@ -148,7 +148,7 @@ void ProgBankCon::buildFrames() {
     frameCats_->Event_Open();
 }
 
-void ProgBankCon::syncSearchBox() { syncSearchCombo(*search_, model_.search()); }
+void ProgBankCon::syncSearchBox() { BankSearch::syncSearchCombo(*search_, model_.search()); }
 
 QString ProgBankCon::GetCaption(int value, int column) {
     return QString::fromStdString(model_.PRGGrid_GetCaption(value, column));

@@ -171,8 +171,8 @@ void ProgramBankPanelModel::BOrgClick(int n) {
 }
 
 void ProgramBankPanelModel::ChooseSearchEntry(int id) {
-    const std::vector<SearchEntry>& rows = search_.rows();
-    const auto entry = std::find_if(rows.begin(), rows.end(), [id](const SearchEntry& e) { return e.id == id; });
+    const std::vector<BankSearch::SearchEntry>& rows = search_.rows();
+    const auto entry = std::find_if(rows.begin(), rows.end(), [id](const BankSearch::SearchEntry& e) { return e.id == id; });
     if (entry != rows.end()) search_.Event_Change(static_cast<int>(entry - rows.begin()));
 }
 

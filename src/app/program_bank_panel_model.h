@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/program_panel_host.h"
-#include "app/search_combo_model.h"
+#include "editing/banks/search_combo_model.h"
 #include "editing/banks/user_bank_listing.h"
 #include "widgets/grid/grid_model.h"
 #include "widgets/grid/object_grid_adapter.h"
@@ -28,8 +28,8 @@ inline constexpr int kSearchByName = 3;  // "Search by Name"
 inline constexpr int kSearchById = 4;    // "Search by ID#"
 
 inline constexpr int kPlainRows = 2560;        // the plain list of the search commands
-inline constexpr const char* kSearchModeName = kModeProgramName;
-inline constexpr const char* kSearchModeId = kModeProgramNumber;
+inline constexpr const char* kSearchModeName = BankSearch::kModeProgramName;
+inline constexpr const char* kSearchModeId = BankSearch::kModeProgramNumber;
 
 // The function bar's dispatcher codes (BarButPClick).
 inline constexpr int kBarFile = 1;
@@ -86,10 +86,10 @@ public:
     // --- the search box ---
     // The box's rows and events; a search selects the program on the current channel and its row in
     // the grid (without scrolling).
-    SearchComboModel& search() { return search_; }
+    BankSearch::SearchComboModel& search() { return search_; }
     bool searchVisible() const { return search_.visible(); }
     const std::string& SearchMode() const { return search_.SearchMode(); }
-    const std::vector<SearchEntry>& searchEntries() const { return search_.rows(); }
+    const std::vector<BankSearch::SearchEntry>& searchEntries() const { return search_.rows(); }
     // The entry of program `id` was picked: as a pick of its row.
     void ChooseSearchEntry(int id);
 
@@ -108,7 +108,7 @@ private:
 
     Widgets::GridModel& grid_;
     Widgets::ObjectGridAdapter adapter_;
-    SearchComboModel search_;
+    BankSearch::SearchComboModel search_;
 };
 
 // The first program a bank command selects; none for a bank that is listed only.

@@ -10,7 +10,7 @@
 #include "app/bank_menu_windows.h"
 #include "app/bank_top_bar.h"
 #include "app/function_bars.h"
-#include "app/search_combo_box.h"
+#include "widgets/search_combo_box.h"
 #include "app/view_panels.h"
 #include "app/setup_bank_zone_strips.h"
 #include "app/status_line.h"
@@ -153,7 +153,7 @@ SetupBankCon::SetupBankCon(QWidget* parent) : QWidget(parent) {
     // Choosing or typing an entry is the box's own search; the panel adds nothing to it.
     search_.hooks.selectSetup = [this](int id) { actions_->Select_Setup(id); };
     search_.hooks.selectInGrid = [this](int id, bool scroll) { spGrid_->SetValue(id, scroll); };
-    bindSearchCombo(*searchBox_, search_);
+    BankSearch::bindSearchCombo(*searchBox_, search_);
 
     buildFrameView();
 
@@ -307,7 +307,7 @@ void SetupBankCon::BarCan5_Paint(QPainter& g) const {
 
 void SetupBankCon::PREPARESEARCH(const std::string& mode) {
     search_.PREPARESEARCH(-1, mode);
-    syncSearchCombo(*searchBox_, search_);
+    BankSearch::syncSearchCombo(*searchBox_, search_);
 }
 
 // The rename popup over the display, in the display's colours; it renames stored setup `id`.

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/function_bars.h"
-#include "app/search_combo_model.h"
+#include "editing/banks/search_combo_model.h"
 #include "app/setup_bank_panel_model.h"
 #include "app/view_panels.h"
 #include "model/change_hub.h"
@@ -95,7 +95,7 @@ private:
     Widgets::StsGridControl* spGrid_ = nullptr;
     std::array<ZoneSummaryClass*, SetupBank::kZoneStrips> zoneSum_{};
     QComboBox* searchBox_ = nullptr;
-    app::SearchComboModel search_;
+    BankSearch::SearchComboModel search_;
     app::FrameViewStpControl* frameView_ = nullptr;
 
     std::unique_ptr<GridOfPanel> grid_;

@@ -1,4 +1,4 @@
-#include "app/search_combo_box.h"
+#include "widgets/search_combo_box.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "app/search_combo_model.h"
+#include "editing/banks/search_combo_model.h"
 
-namespace app {
+namespace BankSearch {
 
 namespace {
 
@@ -64,4 +64,4 @@ void syncSearchCombo(QComboBox& box, const SearchComboModel& model) {
     if (model.visible()) box.raise();
 }
 
-}  // namespace app
+}  // namespace BankSearch

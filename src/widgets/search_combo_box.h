@@ -4,7 +4,7 @@
 
 class QComboBox;
 
-namespace app {
+namespace BankSearch {
 
 class SearchComboModel;
 
@@ -14,4 +14,4 @@ void bindSearchCombo(QComboBox& box, SearchComboModel& model);
 // or hidden as the model says.
 void syncSearchCombo(QComboBox& box, const SearchComboModel& model);
 
-}  // namespace app
+}  // namespace BankSearch

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace BankSearch {
 
 inline constexpr const char* kModeProgramNumber = "By Program Number";
 inline constexpr const char* kModeProgramBank = "By Program Bank";
@@ -77,4 +77,4 @@ private:
     Input echoOf_ = Input::kPick;
 };
 
-}  // namespace app
+}  // namespace BankSearch

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/search_combo_model.h"
+#include "editing/banks/search_combo_model.h"
 #include "model/edit_state.h"
 #include "model/object_store.h"
 #include "model/stored_program_fixtures.h"
@@ -40,12 +40,12 @@ protected:
     }
     SearchTexts texts() const {
         SearchTexts out;
-        for (const app::SearchEntry& e : box.rows()) out.push_back(e.text);
+        for (const BankSearch::SearchEntry& e : box.rows()) out.push_back(e.text);
         return out;
     }
     SearchTexts takeCalls() { return std::exchange(calls, {}); }
 
-    app::SearchComboModel box;
+    BankSearch::SearchComboModel box;
     SearchTexts calls;
 };
 
@@ -81,8 +81,8 @@ TEST_F(SearchComboModelTest, BankModeListsTheBankFromTheStoreAndSelectsNothing) 
     putProgram(257, "First");
     box.PREPARESEARCH(2, "By Program Bank");
     ASSERT_EQ(box.rows().size(), 128u);
-    EXPECT_EQ(box.rows().front(), (app::SearchEntry{"257 First", 257}));
-    EXPECT_EQ(box.rows().back(), (app::SearchEntry{"384 ", 384})) << "ids without data keep an empty name";
+    EXPECT_EQ(box.rows().front(), (BankSearch::SearchEntry{"257 First", 257}));
+    EXPECT_EQ(box.rows().back(), (BankSearch::SearchEntry{"384 ", 384})) << "ids without data keep an empty name";
     EXPECT_TRUE(box.visible());
     EXPECT_TRUE(takeCalls().empty()) << "preparing a list changes nothing on the instrument";
 }

@@ -1,4 +1,4 @@
-#include "app/search_combo_model.h"
+#include "editing/banks/search_combo_model.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +8,7 @@
 #include "model/object_store.h"
 #include "model/speech_module.h"
 
-namespace app {
+namespace BankSearch {
 
 namespace {
 
@@ -181,4 +181,4 @@ bool SearchComboModel::Event_KeyDown(int row, const std::string& key) {
 
 void SearchComboModel::Event_GotFocus(const std::string& text) const { Speech_Module::Talk(text); }
 
-}  // namespace app
+}  // namespace BankSearch

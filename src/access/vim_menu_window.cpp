@@ -1,0 +1,7 @@
+#include "access/vim_menu_window.h"
+
+namespace VIMmenu {
+
+void ShowMenu(const std::string& /*kind*/, int /*number*/) {}
+
+}  // namespace VIMmenu
