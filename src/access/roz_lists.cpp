@@ -1,5 +1,7 @@
 #include "access/roz_lists.h"
 
+#include "model/speech_module.h"
+
 void VIMSListClass::DeleteAllRows() {
     rows.clear();
     ListIndex = -1;
@@ -11,6 +13,24 @@ void VIMSListClass::ResetMe() {
     Visible = false;
     Mode.clear();
     DeleteAllRows();
+}
+
+void VIMSListClass::SelectRow(int row) {
+    if (row < 0 || row >= static_cast<int>(rows.size())) row = -1;
+    if (row == ListIndex) return;
+    ListIndex = row;
+    if (row < 0 || Blocked) return;
+    Speech_Module::Talk(rows[static_cast<std::size_t>(row)]);
+    if (Changed) Changed(*this);
+}
+
+void VIMSListClass::GotFocus() {
+    if (ListIndex < 0 && !rows.empty()) SelectRow(0);
+}
+
+std::string VIMSListClass::SelectedText() const {
+    if (ListIndex < 0 || ListIndex >= static_cast<int>(rows.size())) return {};
+    return rows[static_cast<std::size_t>(ListIndex)];
 }
 
 void ROZSearchCombo::PREPARESEARCH(int a, const std::string& kind) { prepared = Request{a, kind}; }

@@ -2,6 +2,7 @@
 // The lists and boxes of the spoken list interface as Qt-free models. The interface window shows
 // them; the engine (RozClass) fills, tags, hides and reads them.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,11 +18,22 @@ public:
     std::string EditType;  // the label that opened the page the list shows
     bool Visible = false;
     int ListIndex = -1;    // the selected row, -1 for none
+    bool Blocked = false;  // while set, a selection is neither spoken nor reported
+    // Raised after a user's or the engine's selection of a row has been spoken.
+    std::function<void(VIMSListClass&)> Changed;
 
     void DeleteAllRows();
     void AddRow(const std::string& text);
     // Hides the list, empties its tag and deletes all its rows.
     void ResetMe();
+
+    // Selects a row (-1: none, out of range: none). A new row that is not Blocked is spoken and
+    // then reported through Changed; clearing the selection is neither.
+    void SelectRow(int row);
+    // The list takes the focus: with rows and none selected, the first row is selected.
+    void GotFocus();
+    // The text of the selected row, empty when none.
+    std::string SelectedText() const;
 };
 
 // A box of the window that the engine only shows and hides (the parameter display, the value
