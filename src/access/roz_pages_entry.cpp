@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "access/roz_class.h"
+#include "access/roz_program_labels.h"
 #include "access/roz_text.h"
 #include "model/edit_state.h"
 
@@ -21,21 +22,21 @@ struct CommonRow {
 
 struct CommonPage {
     const char* choice;
-    const char* heading;
+    std::string_view heading;
     std::initializer_list<CommonRow> rows;
 };
 
 const CommonPage kCommonPages[] = {
-    {"Program Common", "Program Common Parameter",
+    {"Program Common", RozProgramLabels::kCommonHeadings[0],
      {{"Program Globals ", 100}, {"Pitch Bend Range Up", 37}, {"Pitch Bend Range Dn", 53}, {"Out Gain", 55},
       {"Out Pan", 58}, {"Out Pan Mode", 57}, {"Song", 8}, {"Drum Remap", 40}, {"Monophonic", 102},
       {"Legato Play", 103}, {"Portamento ", 104}, {"Portamento Rate", 38}, {"Portamento Attack", 105}}},
-    {"Program FX", "Program FX Parameter",
+    {"Program FX", RozProgramLabels::kCommonHeadings[1],
      {{"Insert FX Assign", 84}, {"Insert Output", 83}, {"AUX 1 Assign", 96}, {"AUX 1 Gain", 86},
       {"AUX 1 Gain Type", 176}, {"AUX 1 Modulation", 90}, {"AUX 1 Output", 95}, {"AUX 1 Pre/Post", 186},
       {"AUX 2 Assign", 108}, {"AUX 2 Gain", 87}, {"AUX 2 Gain Type", 177}, {"AUX 2 Modulation", 91},
       {"AUX 2 Output", 107}, {"AUX 2 Pre/Post", 187}}},
-    {"Program Controls", "Program Controls Parameter",
+    {"Program Controls", RozProgramLabels::kCommonHeadings[2],
      {{"Modulation Wheel", 50}, {"Breath", 51}, {"Switch 2", 52}, {"Slider A", 41}, {"Slider B", 42},
       {"Slider C", 43}, {"Slider D", 44}, {"Slider E", 45}, {"Slider F", 46}, {"Slider G", 47},
       {"Slider H", 48}, {"Slider I", 49}}},

@@ -1,40 +1,42 @@
 // The parameter pages of the setup effects and the setup EQ.
 
 #include "access/roz_class.h"
+#include "access/roz_setup_labels.h"
 #include "access/roz_text.h"
 
 namespace {
 
 constexpr int kChannels = RozClass::kChannels;
+namespace S = RozSetupLabels;
 
 struct ParameterPage {
-    const char* choice;
-    const char* heading;
+    std::string_view choice;
+    std::string_view heading;
     std::initializer_list<const char*> rows;  // for a per-channel page: the row text before the channel
     bool perChannel = false;
 };
 
 const ParameterPage kSetupEffectPages[] = {
-    {"Setup Allocate FX Per Channel", "Setup Allocate FX Per Channel Parameter", {"Setup Allocate FX Per Channel "}, true},
-    {"Setup AUX 1 Override", "Setup AUX 1 Override Parameter",
+    {S::kEffectRows[0], S::kEffectHeadings[0], {"Setup Allocate FX Per Channel "}, true},
+    {S::kEffectRows[1], S::kEffectHeadings[1],
      {"Setup AUX 1 Override Chain ", "Setup AUX 1 Override Chain", "Setup AUX 1 Override Chain Output",
       "Setup AUX 1 Override Modulation"}},
-    {"Setup AUX 1 Send Levels", "Setup AUX 1 Send Level Parameter", {"Setup Aux 1 Send Level "}, true},
-    {"Setup AUX 1 Send Outputs", "Setup AUX 1 Send Output Parameter", {"Setup Aux 1 Send Output "}, true},
-    {"Setup AUX 2 Override", "Setup AUX 2 Override Parameter",
+    {S::kEffectRows[2], S::kEffectHeadings[2], {"Setup Aux 1 Send Level "}, true},
+    {S::kEffectRows[3], S::kEffectHeadings[3], {"Setup Aux 1 Send Output "}, true},
+    {S::kEffectRows[4], S::kEffectHeadings[4],
      {"Setup AUX 2 Override Chain ", "Setup AUX 2 Override Chain", "Setup AUX 2 Override Chain Output",
       "Setup AUX 2 Override Modulation"}},
-    {"Setup AUX 2 Send Levels", "Setup AUX 2 Send Level Parameter", {"Setup Aux 2 Send Level "}, true},
-    {"Setup AUX 2 Send Outputs", "Setup AUX 2 Send Output Parameter", {"Setup Aux 2 Send Output "}, true},
+    {S::kEffectRows[5], S::kEffectHeadings[5], {"Setup Aux 2 Send Level "}, true},
+    {S::kEffectRows[6], S::kEffectHeadings[6], {"Setup Aux 2 Send Output "}, true},
 };
 
 const ParameterPage kSetupEqPages[] = {
-    {"Setup EQ Output", "Setup EQ Output Parameter\r", {"In / Out", "Out Gain"}},
-    {"Setup EQ Bass", "Setup EQ Bass Parameter\r", {"Bass Out Gain", "Bass Frequency"}},
-    {"Setup EQ Treble", "Setup EQ Treble Parameter", {"Treble Out Gain", "Treble Frequency"}},
-    {"Setup EQ Mid 1", "Setup EQ Mid 1 Parameter\r", {"Mid 1 Out Gain", "Mid 1 Frequency", "Mid 1 Width"}},
-    {"Setup EQ Mid 2", "Setup EQ Mid 2 Parameter\r", {"Mid 2 Out Gain", "Mid 2 Frequency", "Mid 2 Width"}},
-    {"Setup EQ Mid 3", "Setup EQ Mid 3 Parameter\r", {"Mid 3 Out Gain", "Mid 3 Frequency", "Mid 3 Width"}},
+    {S::kEqRows[0], S::kEqHeadings[0], {"In / Out", "Out Gain"}},
+    {S::kEqRows[1], S::kEqHeadings[1], {"Bass Out Gain", "Bass Frequency"}},
+    {S::kEqRows[2], S::kEqHeadings[2], {"Treble Out Gain", "Treble Frequency"}},
+    {S::kEqRows[3], S::kEqHeadings[3], {"Mid 1 Out Gain", "Mid 1 Frequency", "Mid 1 Width"}},
+    {S::kEqRows[4], S::kEqHeadings[4], {"Mid 2 Out Gain", "Mid 2 Frequency", "Mid 2 Width"}},
+    {S::kEqRows[5], S::kEqHeadings[5], {"Mid 3 Out Gain", "Mid 3 Frequency", "Mid 3 Width"}},
 };
 
 // The page the choice names, its heading stored; a choice no page has gives no rows and keeps the

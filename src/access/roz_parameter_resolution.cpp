@@ -5,6 +5,10 @@
 #include "access/roz_parameter_resolution.h"
 
 #include "access/roz_class.h"
+#include "access/roz_master_labels.h"
+#include "access/roz_program_labels.h"
+#include "access/roz_setup_labels.h"
+#include "access/roz_zone_labels.h"
 #include "access/roz_text.h"
 #include "access/spoken_page_lookup.h"
 #include "model/edit_state.h"
@@ -14,92 +18,97 @@ namespace {
 namespace F = RozResolution;
 namespace L = spoken_layer_pages;
 namespace O = spoken_organ_pages;
+namespace M = RozMasterLabels;
+namespace P = RozProgramLabels;
+namespace S = RozSetupLabels;
+namespace Z = RozZoneLabels;
 
 using Map = std::optional<int> (RozClass::*)(const std::string&) const;
 
 struct Heading {
-    const char* text;
+    std::string_view text;
     const char* family;
     Map map;
 };
 
-// The headings of the master, setup, zone and program-common parameter pages. The layer and
-// organ-mode pages' headings are their pages' own (layer_page_rows.h, organ_page_rows.h).
+// The family and label map of each master, setup, zone and program-common parameter page, by the
+// page's heading as its rows' table holds it. The layer and organ-mode pages' headings are their
+// pages' own (layer_page_rows.h, organ_page_rows.h).
 constexpr Heading kHeadings[] = {
-    {"Edit Master Table Parameter", F::kMasterTable, &RozClass::CHG_MASTER_TAB},
-    {"Edit MIDI Receive Parameter", F::kMasterMidi, &RozClass::CHG_MIDI_RECV},
-    {"Edit MIDI Transmit Parameter", F::kMasterMidi, &RozClass::CHG_MIDI_TRNT},
-    {"Master Allocate FX Per Channel Parameter", F::kMasterEffect, &RozClass::CHG_MST_EFFECT},
-    {"Master AUX 1 Override Parameter", F::kMasterEffect, &RozClass::CHG_MST_EFFECT},
-    {"Master AUX 1 Send Level Parameter", F::kMasterEffect, &RozClass::CHG_MST_EFFECT},
-    {"Master AUX 1 Send Output Parameter", F::kMasterEffect, &RozClass::CHG_MST_EFFECT},
-    {"Master AUX 2 Override Parameter", F::kMasterEffect, &RozClass::CHG_MST_EFFECT},
-    {"Master AUX 2 Send Level Parameter", F::kMasterEffect, &RozClass::CHG_MST_EFFECT},
-    {"Master AUX 2 Send Output Parameter", F::kMasterEffect, &RozClass::CHG_MST_EFFECT},
-    {"Setup Allocate FX Per Channel Parameter", F::kSetupEffect, &RozClass::CHG_STP_EFFECT},
-    {"Setup AUX 1 Override Parameter", F::kSetupEffect, &RozClass::CHG_STP_EFFECT},
-    {"Setup AUX 1 Send Level Parameter", F::kSetupEffect, &RozClass::CHG_STP_EFFECT},
-    {"Setup AUX 1 Send Output Parameter", F::kSetupEffect, &RozClass::CHG_STP_EFFECT},
-    {"Setup AUX 2 Override Parameter", F::kSetupEffect, &RozClass::CHG_STP_EFFECT},
-    {"Setup AUX 2 Send Level Parameter", F::kSetupEffect, &RozClass::CHG_STP_EFFECT},
-    {"Setup AUX 2 Send Output Parameter", F::kSetupEffect, &RozClass::CHG_STP_EFFECT},
-    {"Master EQ Bass Parameter\r", F::kMasterEq, &RozClass::CHG_EQ},
-    {"Master EQ Mid 1 Parameter\r", F::kMasterEq, &RozClass::CHG_EQ},
-    {"Master EQ Mid 2 Parameter\r", F::kMasterEq, &RozClass::CHG_EQ},
-    {"Master EQ Mid 3 Parameter\r", F::kMasterEq, &RozClass::CHG_EQ},
-    {"Master EQ Output Parameter\r", F::kMasterEq, &RozClass::CHG_EQ},
-    {"Master EQ Treble Parameter", F::kMasterEq, &RozClass::CHG_EQ},
-    {"Master Compressor Output parameter", F::kMasterCompressor, &RozClass::CHG_COMPRESS},
-    {"Master High Band parameter", F::kMasterCompressor, &RozClass::CHG_COMPRESS},
-    {"Master Low Band parameter", F::kMasterCompressor, &RozClass::CHG_COMPRESS},
-    {"Master Mid Band parameter", F::kMasterCompressor, &RozClass::CHG_COMPRESS},
-    {"Program Common Parameter", F::kProgramCommon, &RozClass::CHG_PROG_COMMON},
-    {"Program FX Parameter", F::kProgramCommon, &RozClass::CHG_PROG_COMMON},
-    {"Program Controls Parameter", F::kProgramCommon, &RozClass::CHG_PROG_COMMON},
-    {"Channel / Program parameter", F::kZone, &RozClass::CHG_ZON_PRGCHN},
-    {"Arp Zone", F::kZone, &RozClass::CHG_ZON_ARP},
-    {"Bend parameter", F::kZone, &RozClass::CHG_ZON_CNTBEND},
-    {"Pedals parameter", F::kZone, &RozClass::CHG_ZON_CNTPEDALS},
-    {"Pressure parameter", F::kZone, &RozClass::CHG_ZON_CNTPRESSURE},
-    {"Ribbon parameter", F::kZone, &RozClass::CHG_ZON_CNTRIBBON},
-    {"Wheel parameter", F::kZone, &RozClass::CHG_ZON_CNTWHEEL},
-    {"Program Switch 1 parameter", F::kZone, &RozClass::CHG_ZON_PRSW1},
-    {"Program Switch 2 parameter", F::kZone, &RozClass::CHG_ZON_PRSW2},
-    {"Program Switch 3 parameter", F::kZone, &RozClass::CHG_ZON_PRSW3},
-    {"Program Switch 4 parameter", F::kZone, &RozClass::CHG_ZON_PRSW4},
-    {"Program Switch 5 parameter", F::kZone, &RozClass::CHG_ZON_PRSW5},
-    {"Program Switch 6 parameter", F::kZone, &RozClass::CHG_ZON_PRSW6},
-    {"Program Switch 7 parameter", F::kZone, &RozClass::CHG_ZON_PRSW7},
-    {"Program Switch 8 parameter", F::kZone, &RozClass::CHG_ZON_PRSW8},
-    {"Zone Riff Parameter", F::kZone, &RozClass::CHG_ZON_RIFF},
-    {"Slider A parameter", F::kZone, &RozClass::CHG_ZON_SLIDERA},
-    {"Slider B parameter\r", F::kZone, &RozClass::CHG_ZON_SLIDERB},
-    {"Slider C parameter\r", F::kZone, &RozClass::CHG_ZON_SLIDERC},
-    {"Slider D parameter\r", F::kZone, &RozClass::CHG_ZON_SLIDERD},
-    {"Slider E parameter\r", F::kZone, &RozClass::CHG_ZON_SLIDERE},
-    {"Slider F parameter\r", F::kZone, &RozClass::CHG_ZON_SLIDERF},
-    {"Slider G parameter\r", F::kZone, &RozClass::CHG_ZON_SLIDERG},
-    {"Slider H parameter\r", F::kZone, &RozClass::CHG_ZON_SLIDERH},
-    {"Slider I parameter\r", F::kZone, &RozClass::CHG_ZON_SLIDERI},
-    {"Arp Switch parameter", F::kZone, &RozClass::CHG_ZON_SWARPSW},
-    {"Foot Switch 1 parameter", F::kZone, &RozClass::CHG_ZON_SWFSW1},
-    {"Foot Switch 2 parameter", F::kZone, &RozClass::CHG_ZON_SWFSW2},
-    {"Foot Switch 3 parameter", F::kZone, &RozClass::CHG_ZON_SWFSW3},
-    {"Switch SW parameter", F::kZone, &RozClass::CHG_ZON_SWSW},
-    {"Setup EQ Bass Parameter\r", F::kSetup, &RozClass::CHG_SETUP_EQ},
-    {"Setup EQ Mid 1 Parameter\r", F::kSetup, &RozClass::CHG_SETUP_EQ},
-    {"Setup EQ Mid 2 Parameter\r", F::kSetup, &RozClass::CHG_SETUP_EQ},
-    {"Setup EQ Mid 3 Parameter\r", F::kSetup, &RozClass::CHG_SETUP_EQ},
-    {"Setup EQ Output Parameter\r", F::kSetup, &RozClass::CHG_SETUP_EQ},
-    {"Setup EQ Treble Parameter", F::kSetup, &RozClass::CHG_SETUP_EQ},
-    {"Setup Compressor Output parameter", F::kSetup, &RozClass::CHG_SETUP_COMPRESS},
-    {"Setup High Band parameter", F::kSetup, &RozClass::CHG_SETUP_COMPRESS},
-    {"Setup Low Band parameter", F::kSetup, &RozClass::CHG_SETUP_COMPRESS},
-    {"Setup Mid Band parameter", F::kSetup, &RozClass::CHG_SETUP_COMPRESS},
-    {"Common Set Parameter", F::kSetup, &RozClass::CHG_SETUP_COMMONSET},
-    {"EQ and Compressor Mode parameter", F::kSetup, &RozClass::CHG_SETUP_EQCMPMODE},
-    {"Ribbon Configuration Parameter", F::kSetup, &RozClass::CHG_SETUP_RIBCONFIG},
-    {"Setup Tempo Parameter", F::kSetup, &RozClass::CHG_SETUP_TEMPO},
+    {M::kMasterTableHeading, F::kMasterTable, &RozClass::CHG_MASTER_TAB},
+    {M::kMidiReceiveHeading, F::kMasterMidi, &RozClass::CHG_MIDI_RECV},
+    {M::kMidiTransmitHeading, F::kMasterMidi, &RozClass::CHG_MIDI_TRNT},
+    {M::kEffectPages[0].heading, F::kMasterEffect, &RozClass::CHG_MST_EFFECT},
+    {M::kEffectPages[1].heading, F::kMasterEffect, &RozClass::CHG_MST_EFFECT},
+    {M::kEffectPages[2].heading, F::kMasterEffect, &RozClass::CHG_MST_EFFECT},
+    {M::kEffectPages[3].heading, F::kMasterEffect, &RozClass::CHG_MST_EFFECT},
+    {M::kEffectPages[4].heading, F::kMasterEffect, &RozClass::CHG_MST_EFFECT},
+    {M::kEffectPages[5].heading, F::kMasterEffect, &RozClass::CHG_MST_EFFECT},
+    {M::kEffectPages[6].heading, F::kMasterEffect, &RozClass::CHG_MST_EFFECT},
+    {S::kEffectHeadings[0], F::kSetupEffect, &RozClass::CHG_STP_EFFECT},
+    {S::kEffectHeadings[1], F::kSetupEffect, &RozClass::CHG_STP_EFFECT},
+    {S::kEffectHeadings[2], F::kSetupEffect, &RozClass::CHG_STP_EFFECT},
+    {S::kEffectHeadings[3], F::kSetupEffect, &RozClass::CHG_STP_EFFECT},
+    {S::kEffectHeadings[4], F::kSetupEffect, &RozClass::CHG_STP_EFFECT},
+    {S::kEffectHeadings[5], F::kSetupEffect, &RozClass::CHG_STP_EFFECT},
+    {S::kEffectHeadings[6], F::kSetupEffect, &RozClass::CHG_STP_EFFECT},
+    {M::kEqPages[0].heading, F::kMasterEq, &RozClass::CHG_EQ},
+    {M::kEqPages[1].heading, F::kMasterEq, &RozClass::CHG_EQ},
+    {M::kEqPages[2].heading, F::kMasterEq, &RozClass::CHG_EQ},
+    {M::kEqPages[3].heading, F::kMasterEq, &RozClass::CHG_EQ},
+    {M::kEqPages[4].heading, F::kMasterEq, &RozClass::CHG_EQ},
+    {M::kEqPages[5].heading, F::kMasterEq, &RozClass::CHG_EQ},
+    {M::kMasterCompressorPages[0].heading, F::kMasterCompressor, &RozClass::CHG_COMPRESS},
+    {M::kMasterCompressorPages[1].heading, F::kMasterCompressor, &RozClass::CHG_COMPRESS},
+    {M::kMasterCompressorPages[2].heading, F::kMasterCompressor, &RozClass::CHG_COMPRESS},
+    {M::kMasterCompressorPages[3].heading, F::kMasterCompressor, &RozClass::CHG_COMPRESS},
+    {P::kCommonHeadings[0], F::kProgramCommon, &RozClass::CHG_PROG_COMMON},
+    {P::kCommonHeadings[1], F::kProgramCommon, &RozClass::CHG_PROG_COMMON},
+    {P::kCommonHeadings[2], F::kProgramCommon, &RozClass::CHG_PROG_COMMON},
+    {Z::kChannelProgramHeading, F::kZone, &RozClass::CHG_ZON_PRGCHN},
+    {Z::kArpHeading, F::kZone, &RozClass::CHG_ZON_ARP},
+    {Z::kBendHeading, F::kZone, &RozClass::CHG_ZON_CNTBEND},
+    {Z::kPedalsPage.heading, F::kZone, &RozClass::CHG_ZON_CNTPEDALS},
+    {Z::kPressurePage.heading, F::kZone, &RozClass::CHG_ZON_CNTPRESSURE},
+    {Z::kRibbonPage.heading, F::kZone, &RozClass::CHG_ZON_CNTRIBBON},
+    {Z::kWheelPage.heading, F::kZone, &RozClass::CHG_ZON_CNTWHEEL},
+    {Z::kProgramSwitchPages[0].heading, F::kZone, &RozClass::CHG_ZON_PRSW1},
+    {Z::kProgramSwitchPages[1].heading, F::kZone, &RozClass::CHG_ZON_PRSW2},
+    {Z::kProgramSwitchPages[2].heading, F::kZone, &RozClass::CHG_ZON_PRSW3},
+    {Z::kProgramSwitchPages[3].heading, F::kZone, &RozClass::CHG_ZON_PRSW4},
+    {Z::kProgramSwitchPages[4].heading, F::kZone, &RozClass::CHG_ZON_PRSW5},
+    {Z::kProgramSwitchPages[5].heading, F::kZone, &RozClass::CHG_ZON_PRSW6},
+    {Z::kProgramSwitchPages[6].heading, F::kZone, &RozClass::CHG_ZON_PRSW7},
+    {Z::kProgramSwitchPages[7].heading, F::kZone, &RozClass::CHG_ZON_PRSW8},
+    {Z::kRiffHeading, F::kZone, &RozClass::CHG_ZON_RIFF},
+    {Z::kSliderHeadings[0], F::kZone, &RozClass::CHG_ZON_SLIDERA},
+    {Z::kSliderHeadings[1], F::kZone, &RozClass::CHG_ZON_SLIDERB},
+    {Z::kSliderHeadings[2], F::kZone, &RozClass::CHG_ZON_SLIDERC},
+    {Z::kSliderHeadings[3], F::kZone, &RozClass::CHG_ZON_SLIDERD},
+    {Z::kSliderHeadings[4], F::kZone, &RozClass::CHG_ZON_SLIDERE},
+    {Z::kSliderHeadings[5], F::kZone, &RozClass::CHG_ZON_SLIDERF},
+    {Z::kSliderHeadings[6], F::kZone, &RozClass::CHG_ZON_SLIDERG},
+    {Z::kSliderHeadings[7], F::kZone, &RozClass::CHG_ZON_SLIDERH},
+    {Z::kSliderHeadings[8], F::kZone, &RozClass::CHG_ZON_SLIDERI},
+    {Z::kSwitchPages[0].heading, F::kZone, &RozClass::CHG_ZON_SWARPSW},
+    {Z::kSwitchPages[1].heading, F::kZone, &RozClass::CHG_ZON_SWSW},
+    {Z::kSwitchPages[2].heading, F::kZone, &RozClass::CHG_ZON_SWFSW1},
+    {Z::kSwitchPages[3].heading, F::kZone, &RozClass::CHG_ZON_SWFSW2},
+    {Z::kSwitchPages[4].heading, F::kZone, &RozClass::CHG_ZON_SWFSW3},
+    {S::kEqHeadings[0], F::kSetup, &RozClass::CHG_SETUP_EQ},
+    {S::kEqHeadings[1], F::kSetup, &RozClass::CHG_SETUP_EQ},
+    {S::kEqHeadings[2], F::kSetup, &RozClass::CHG_SETUP_EQ},
+    {S::kEqHeadings[3], F::kSetup, &RozClass::CHG_SETUP_EQ},
+    {S::kEqHeadings[4], F::kSetup, &RozClass::CHG_SETUP_EQ},
+    {S::kEqHeadings[5], F::kSetup, &RozClass::CHG_SETUP_EQ},
+    {M::kSetupCompressorPages[0].heading, F::kSetup, &RozClass::CHG_SETUP_COMPRESS},
+    {M::kSetupCompressorPages[1].heading, F::kSetup, &RozClass::CHG_SETUP_COMPRESS},
+    {M::kSetupCompressorPages[2].heading, F::kSetup, &RozClass::CHG_SETUP_COMPRESS},
+    {M::kSetupCompressorPages[3].heading, F::kSetup, &RozClass::CHG_SETUP_COMPRESS},
+    {S::kCommonSetHeading, F::kSetup, &RozClass::CHG_SETUP_COMMONSET},
+    {S::kEqCompressorModeHeading, F::kSetup, &RozClass::CHG_SETUP_EQCMPMODE},
+    {S::kRibbonHeading, F::kSetup, &RozClass::CHG_SETUP_RIBCONFIG},
+    {S::kTempoHeading, F::kSetup, &RozClass::CHG_SETUP_TEMPO},
 };
 
 const Heading* listedHeading(std::string_view text) {

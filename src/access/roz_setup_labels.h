@@ -82,6 +82,16 @@ inline constexpr std::array<std::string_view, 6> kEqRows{"Setup EQ Output", "Set
                                                          "Setup EQ Mid 1",  "Setup EQ Mid 2", "Setup EQ Mid 3"};
 inline constexpr std::array<std::string_view, 4> kCompressorRows{"Setup Compressor Output", "Setup Low Band",
                                                                  "Setup Mid Band", "Setup High Band"};
+// The headings of the setup effect and EQ parameter pages, in the order of kEffectRows and kEqRows.
+// The treble heading alone ends without a carriage return.
+inline constexpr std::array<std::string_view, 7> kEffectHeadings{
+    "Setup Allocate FX Per Channel Parameter", "Setup AUX 1 Override Parameter",
+    "Setup AUX 1 Send Level Parameter",        "Setup AUX 1 Send Output Parameter",
+    "Setup AUX 2 Override Parameter",          "Setup AUX 2 Send Level Parameter",
+    "Setup AUX 2 Send Output Parameter"};
+inline constexpr std::array<std::string_view, 6> kEqHeadings{
+    "Setup EQ Output Parameter\r", "Setup EQ Bass Parameter\r",  "Setup EQ Treble Parameter",
+    "Setup EQ Mid 1 Parameter\r",  "Setup EQ Mid 2 Parameter\r", "Setup EQ Mid 3 Parameter\r"};
 
 // ---- zone function and zone group
 inline constexpr std::string_view kEditZone = "Edit Zone";

@@ -337,7 +337,12 @@ TEST_F(NavigatorTest, EveryNavigationClearsTheFirstRowRequest) {
 
 TEST_F(NavigatorTest, ResettingAfterListNHidesEverythingRightOfIt) {
     for (int n = 0; n < RozClass::kTreeLists; ++n) {
-        engine.LBOX[static_cast<std::size_t>(n)] = VIMSListClass{{"row"}, "tag", "page", true, 0};
+        VIMSListClass& list = engine.LBOX[static_cast<std::size_t>(n)];
+        list.rows = {"row"};
+        list.Mode = "tag";
+        list.EditType = "page";
+        list.Visible = true;
+        list.ListIndex = 0;
     }
     engine.PARBOX.Visible = engine.DispPar.Visible = engine.SearchBox.Visible = true;
     engine.ValueBoxC.Visible = engine.ValueBoxL.Visible = true;
