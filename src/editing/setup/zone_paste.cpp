@@ -4,6 +4,9 @@
 #include <string>
 
 #include "editing/core/paste_block.h"
+#include "midi/ports/midi_send.h"
+#include "midi/protocol/acknowledge_continuation.h"
+#include "midi/protocol/protocol_state.h"
 #include "midi/transfer/setup_in_edit_sends.h"
 #include "model/edit_state.h"
 #include "model/setup_in_edit.h"
@@ -29,6 +32,14 @@ platform::Outcome Paste_Zone_Fun_One(int zone, int /*unused*/, int channel, cons
     editState().SetupHasChanged = 1;
     SetupInEditSends::Send_Edit_SetupZone(zone, SetupInEditSends::kStatusEdit);
     return {};
+}
+
+void ArmZoneChannel(int zone, int channel) {
+    if (!MIDI_Module::OnLine()) return;
+    ProtocolState& p = protocolState();
+    p.ACK_OPCODE = Opcode_Module::kZoneChannel;
+    p.ACK_VALUE[0] = zone;
+    p.ACK_VALUE[1] = channel;
 }
 
 }  // namespace Paste_Module_Zone

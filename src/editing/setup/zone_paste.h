@@ -14,4 +14,9 @@ namespace Paste_Module_Zone {
 // `unused` has no effect (callers pass 1).
 [[nodiscard]] platform::Outcome Paste_Zone_Fun_One(int zone, int unused, int channel, const platform::ByteBuffer& block);
 
+// Once the instrument acknowledges the next zone sent to its edit setup, zone `zone` of the setup
+// in edit takes MIDI channel `channel` (the acknowledgement continuation). Off line nothing is sent,
+// so nothing is armed.
+void ArmZoneChannel(int zone, int channel);
+
 }  // namespace Paste_Module_Zone

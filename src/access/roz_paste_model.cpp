@@ -1,0 +1,219 @@
+#include "access/roz_paste_model.h"
+
+#include <cstddef>
+
+#include "editing/core/instrument_sends.h"
+#include "editing/files/object_lists.h"
+#include "editing/layer/layer_paste.h"
+#include "editing/layer/layer_paste_dialog.h"
+#include "editing/setup/zone_copy_dialog.h"
+#include "editing/setup/zone_paste.h"
+#include "model/edit_state.h"
+#include "model/layer_object.h"
+#include "model/object_store.h"
+#include "model/program_in_edit.h"
+#include "model/setup_in_edit.h"
+#include "model/stored_program.h"
+#include "model/stored_setup.h"
+
+namespace RozPaste {
+
+namespace {
+
+constexpr int kEditBuffer = 0;  // a request id 0 names the instrument's edit buffer
+constexpr int kOpEdit = 1;
+constexpr int kProgramKind = LayerPasteDialog::kProgramKind;
+constexpr int kSetupKind = ZoneCopyModel::kSetupKind;
+constexpr std::size_t kChannelByte = ZoneCopyModel::kChannelByte;
+
+const ObjProgramClass* storedProgram(int id) {
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (store == nullptr || !store->Program.contains(id)) return nullptr;
+    const ObjProgramClass& program = store->Program[id];
+    return program.OK() ? &program : nullptr;
+}
+
+const ObjSetupClass* storedSetup(int id) {
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (store == nullptr || !store->Setup.contains(id)) return nullptr;
+    const ObjSetupClass& setup = store->Setup[id];
+    return setup.OK() ? &setup : nullptr;
+}
+
+std::string programName(int id) {
+    const ObjProgramClass* program = storedProgram(id);
+    return program != nullptr ? program->Name() : std::string();
+}
+
+std::string partRow(int index, const std::string& name) { return std::to_string(index + 1) + " " + name; }
+
+}  // namespace
+
+std::string WinCopyROZModel::SourceRow(int id, const std::string& name) { return std::to_string(id) + " " + name; }
+
+void WinCopyROZModel::addSources(int kind) {
+    const ZR5Class* store = editState().ZR5OBJ;
+    if (store == nullptr) return;
+    for (const CommandModule::WorkRow& row : CommandModule::objectRows(kind, *store, false)) {
+        if (row.id < 1 || row.id > kLastId) continue;
+        SearC.push_back(SourceRow(row.id, row.name));
+        SC.push_back(row.id);
+    }
+}
+
+void WinCopyROZModel::ShowMeP(const std::string& mode, int channel, int layer) {
+    ToC = channel;
+    ToL = layer;
+    ModeTyp = "L";
+    addSources(kProgramKind);
+    if (mode == "P") {
+        title = "Paste Layer From...";
+        getback = true;
+        (void)DumpReq_Module::ASK_PROGRAM_LAYER(kEditBuffer, ToC, ToL);  // sent at once; the frame is not kept
+    } else if (mode == "A") {
+        title = "Import Layer From...";
+        cancelVisible = false;
+        getback = false;
+    }
+    TypeX = mode;
+}
+
+void WinCopyROZModel::ShowMeS(const std::string& mode, int zone) {
+    ModeTyp = "Z";
+    addSources(kSetupKind);
+    ToL = zone;
+    TypeX = mode;
+    if (mode == "P") {
+        title = "Paste Zone From...";
+        getback = true;
+        (void)DumpReq_Module::ASK_SETUP_ZONE(kEditBuffer, ToL);  // sent at once; the frame is not kept
+    } else if (mode == "A") {
+        title = "Import Zone From...";
+        cancelVisible = false;
+        getback = false;
+    }
+}
+
+void WinCopyROZModel::SearC_Change(int row) {
+    searCRow = row;
+    searLVisible = false;
+}
+
+void WinCopyROZModel::SearC_Tab(bool shift) {
+    if (!shift) ButtonGet();
+}
+
+platform::Outcome WinCopyROZModel::SearL_Tab(bool shift) {
+    if (shift) return {};
+    return ButtonApply();
+}
+
+void WinCopyROZModel::ButtonGet() {
+    if (searCRow < 0 || searCRow >= static_cast<int>(SC.size())) return;
+    const int id = SC[static_cast<std::size_t>(searCRow)];
+    if (ModeTyp == "L") GridActionP(id);
+    if (ModeTyp == "Z") GridActionS(id);
+}
+
+void WinCopyROZModel::GridActionP(int id) {
+    const ObjProgramClass* program = storedProgram(id);
+    if (id < 1 || program == nullptr) return;
+    FromPN = id;
+    SearL.clear();
+    searLRow = kNoRow;
+    const int layers = LayerPasteDialog::WinCopyLayerModel::OfferedLayers(id);
+    for (int k = 0; k < layers; ++k) SearL.push_back(partRow(k, program->Name_Layer(k)));
+    searLVisible = true;
+}
+
+void WinCopyROZModel::GridActionS(int id) {
+    const ObjSetupClass* setup = storedSetup(id);
+    if (id < 1 || setup == nullptr) return;
+    FromPN = id;
+    SearL.clear();
+    searLRow = kNoRow;
+    const int zones = ZoneCopyModel::WinCopyZoneModel::OfferedZones(id);
+    for (int z = 0; z < zones; ++z) SearL.push_back(partRow(z, programName(setup->FUN_Zone_Program(z))));
+    searLVisible = true;
+}
+
+platform::Outcome WinCopyROZModel::ButtonApply() {
+    if (searLRow < 0 || searLRow >= static_cast<int>(SearL.size())) return {};
+    if (ModeTyp == "L") {
+        if (FromPN == 0) return platform::Outcome::failed(kSelectProgram);
+        const ObjProgramClass* program = storedProgram(FromPN);
+        if (program == nullptr || searLRow >= LayerPasteDialog::WinCopyLayerModel::OfferedLayers(FromPN)) {
+            return platform::Outcome::failed("Program " + std::to_string(FromPN) + " holds no layer " +
+                                             std::to_string(searLRow + 1) + "; nothing was pasted.");
+        }
+        return PasteMeP(program->GET_Layer(searLRow));
+    }
+    if (ModeTyp == "Z") {
+        if (FromPN == 0) return platform::Outcome::failed(kSelectSetup);
+        const ObjSetupClass* setup = storedSetup(FromPN);
+        if (setup == nullptr || searLRow >= ZoneCopyModel::WinCopyZoneModel::OfferedZones(FromPN)) {
+            return platform::Outcome::failed("Setup " + std::to_string(FromPN) + " holds no zone " +
+                                             std::to_string(searLRow + 1) + "; nothing was pasted.");
+        }
+        return PasteMeS(setup->GET_ZONE(searLRow));
+    }
+    return {};
+}
+
+void WinCopyROZModel::keepDestinationLayer() {
+    if (TypeX != "P" || !LyrD.empty()) return;
+    if (ToC < 0 || ToC >= static_cast<int>(editState().ZR5EDIT.size())) return;
+    ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(ToC)].get();
+    if (program == nullptr || ToL < 0 || ToL >= program->ProgramLayerNo || ToL >= LayerPasteDialog::kButtons) return;
+    LayerIntClass& layer = *program->LAY_X[static_cast<std::size_t>(ToL)];
+    if (layer.MLbL.size() != static_cast<std::size_t>(LayerIntClass::kBlockSize)) return;
+    LyrD = layer.Collect_Layer(ToL);
+}
+
+platform::Outcome WinCopyROZModel::PasteMeP(const platform::ByteBuffer& bytes) {
+    if (bytes.size() != static_cast<std::size_t>(LayerIntClass::kBlockSize)) {
+        return platform::Outcome::failed("The layer data is not a whole layer (" + std::to_string(bytes.size()) +
+                                         " bytes); nothing was pasted.");
+    }
+    keepDestinationLayer();
+    return Paste_Module_Layer::Paste_Layer_Fun_One(ToC, ToL, kOpEdit, bytes);
+}
+
+platform::Outcome WinCopyROZModel::PasteMeS(const platform::ByteBuffer& bytes) {
+    if (bytes.size() < ZoneCopyModel::kLeastZone) {
+        return platform::Outcome::failed("The zone data is not a whole zone (" + std::to_string(bytes.size()) +
+                                         " bytes); nothing was pasted.");
+    }
+    // The display that follows this send shows the pasted zone, never the zone as it was; a reply
+    // still on its way is taken when it comes.
+    const bool waiting = getback;
+    getback = false;
+    platform::Outcome sent = Paste_Module_Zone::Paste_Zone_Fun_One(ToL, 1, bytes.u8(kChannelByte), bytes);
+    getback = waiting;
+    // The acknowledgement comes back through the event loop, after this returns; a refused paste
+    // sent nothing and arms nothing.
+    if (sent && TypeX == "P") Paste_Module_Zone::ArmZoneChannel(ToL, editState().MSC_channel);
+    return sent;
+}
+
+platform::Outcome WinCopyROZModel::ExitC_Action() {
+    if (ModeTyp == "L" && !LyrD.empty()) {
+        const platform::ByteBuffer earlier = LyrD;
+        LyrD = {};
+        return Paste_Module_Layer::Paste_Layer_Fun_One(ToC, ToL, kOpEdit, earlier);
+    }
+    if (ModeTyp == "Z" && !ZoneM.empty()) {
+        const platform::ByteBuffer earlier = ZoneM;
+        ZoneM = {};
+        return PasteMeS(earlier);
+    }
+    return {};
+}
+
+Refresh WinCopyROZModel::RefreshOnClose() const {
+    if (ModeTyp == "L") return Refresh::Program;
+    if (ModeTyp == "Z") return Refresh::Setup;
+    return Refresh::None;
+}
+
+}  // namespace RozPaste

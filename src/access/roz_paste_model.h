@@ -1,0 +1,101 @@
+#pragma once
+// What the spoken paste window (WinCopyROZ) shows and does, without a screen: it takes one layer of
+// a stored program into a layer of a channel's program in edit (kind "L"), or one zone of a stored
+// setup into a zone of the setup in edit (kind "Z"). Mode "P" pastes over an existing layer or zone,
+// mode "A" fills the one the menu has just appended. The window (roz_paste_window.h) shows these
+// lists and texts as two combo boxes and two buttons and hands the model its events.
+//
+// The sources are read from the editor's own store (as the graphic paste dialogs do): the source
+// list holds every stored program or setup with bytes, ids 1 to 2560; choosing one lists its layers
+// or zones; choosing one of those pastes it at once through the layer or zone paste of the editing
+// layer (off line only the editor's copy changes). Paste mode keeps the destination as it was, and
+// "Cancel" writes it back: a layer from the channel's program in edit just before the first paste,
+// a zone as the instrument's reply for it (asked for when the window opens) brings it.
+//
+// While open the model is the zone display's zone-copy window: zones of the setup in edit that
+// arrive are not shown in the setup editor, and the reply for the destination zone is kept.
+
+#include <string>
+#include <vector>
+
+#include "editing/setup/setup_display.h"
+#include "platform/byte_buffer.h"
+#include "platform/problem.h"
+
+namespace RozPaste {
+
+inline constexpr int kLastId = 2560;  // the source list walks ids 1 to 2560
+inline constexpr int kNoRow = -1;
+inline constexpr const char* kSelectProgram = "Select Program!";
+inline constexpr const char* kSelectSetup = "Select Setup!";
+
+// What the window refreshes when its close timer fires: the program in edit (layer kind) or the
+// setup in edit (zone kind), through the spoken engine's refresh requests.
+enum class Refresh { None, Program, Setup };
+
+class WinCopyROZModel : public SetupDisplay::ZoneCopyWindow {
+public:
+    // The layer kind on layer `layer` of channel `channel`: the stored programs are added to the
+    // source list; "P" titles "Paste Layer From..." and asks the instrument for the destination
+    // layer, "A" titles "Import Layer From..." and hides "Cancel"; other modes change neither.
+    void ShowMeP(const std::string& mode, int channel, int layer);
+    // The zone kind on zone `zone` of the setup in edit, in the same way ("Paste Zone From...",
+    // "Import Zone From..."); paste mode asks for the destination zone.
+    void ShowMeS(const std::string& mode, int zone);
+
+    // The source list's selection changed (kNoRow: none): the layer or zone list is hidden.
+    void SearC_Change(int row);
+    // The layer or zone list's selection changed.
+    void SearL_Change(int row) { searLRow = row; }
+    // Tab in the source list (Shift up) runs ButtonGet; with Shift down nothing runs.
+    void SearC_Tab(bool shift);
+    // Tab in the layer or zone list (Shift up) runs ButtonApply; its answer is the problem to show.
+    [[nodiscard]] platform::Outcome SearL_Tab(bool shift);
+
+    // The selected source row becomes the source: GridActionP or GridActionS by kind.
+    void ButtonGet();
+    // Makes stored program (setup) `id` the source and lists its layers (zones); ids below 1 and
+    // objects without bytes change nothing.
+    void GridActionP(int id);
+    void GridActionS(int id);
+    // Pastes the layer (zone) selected in the second list from the source into the destination.
+    // No row selected: nothing. No source: "Select Program!" / "Select Setup!".
+    [[nodiscard]] platform::Outcome ButtonApply();
+    // The layer bytes become layer ToL of channel ToC's program in edit and are sent.
+    [[nodiscard]] platform::Outcome PasteMeP(const platform::ByteBuffer& bytes);
+    // The zone bytes become zone ToL of the setup in edit and are sent; in paste mode the zone's
+    // MIDI channel becomes the one kept for new zones once the instrument has taken it.
+    [[nodiscard]] platform::Outcome PasteMeS(const platform::ByteBuffer& bytes);
+    // "Cancel": the destination as it was goes back, where one was kept. The close follows.
+    [[nodiscard]] platform::Outcome ExitC_Action();
+    // What the close timer refreshes.
+    Refresh RefreshOnClose() const;
+
+    // Only the reply for the destination zone is the zone as it was.
+    bool TakesZone(int zone) const override { return ModeTyp == "Z" && zone == ToL; }
+
+    // The source list's row of a stored object: the id, one blank, the name.
+    static std::string SourceRow(int id, const std::string& name);
+
+    std::string ModeTyp;  // "L" or "Z"
+    std::string TypeX;    // the mode given to the opening, "P" or "A"
+    int ToC = 0;
+    int ToL = 0;
+    int FromPN = 0;
+    platform::ByteBuffer LyrD;  // the destination layer before the first paste; empty = none
+    std::string title = "-";
+    bool cancelVisible = true;
+
+    std::vector<std::string> SearC;  // the source rows
+    std::vector<int> SC;             // the object id of each source row
+    int searCRow = kNoRow;
+    std::vector<std::string> SearL;  // the layers or zones of the source
+    bool searLVisible = false;
+    int searLRow = kNoRow;
+
+private:
+    void addSources(int kind);
+    void keepDestinationLayer();
+};
+
+}  // namespace RozPaste
