@@ -26,6 +26,8 @@ void VIMSListClass::SelectRow(int row) {
 
 void VIMSListClass::GotFocus() {
     if (ListIndex < 0 && !rows.empty()) SelectRow(0);
+    // An empty text (no row) is never spoken.
+    Speech_Module::Talk(SelectedText());
 }
 
 std::string VIMSListClass::SelectedText() const {

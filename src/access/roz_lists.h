@@ -30,7 +30,8 @@ public:
     // Selects a row (-1: none, out of range: none). A new row that is not Blocked is spoken and
     // then reported through Changed; clearing the selection is neither.
     void SelectRow(int row);
-    // The list takes the focus: with rows and none selected, the first row is selected.
+    // The list takes the focus: with rows and none selected, the first row is selected (spoken and
+    // reported); then the selected row's text is spoken again, also when it was selected before.
     void GotFocus();
     // The text of the selected row, empty when none.
     std::string SelectedText() const;
