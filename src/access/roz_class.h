@@ -21,6 +21,7 @@
 
 #include "access/roz_commands.h"
 #include "access/roz_lists.h"
+#include "access/roz_value_choosers.h"
 
 class StSVirPRGCont;
 class VIMFXClass;
@@ -37,8 +38,8 @@ public:
     std::string StatV;                           // the path line's caption
     std::string StatL;                           // the status line's caption
     ROZSearchCombo SearchBox;
-    VIMSBox ValueBoxL;
-    VIMSBox ValueBoxC;
+    ROZValueList ValueBoxL;
+    ROZValueCombo ValueBoxC;
     VIMSBox DispPar;
 
     const VIMSListClass* LastControl = nullptr;  // the list used last

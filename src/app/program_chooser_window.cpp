@@ -10,6 +10,7 @@
 
 #include <utility>
 
+#include "access/roz_value_choosers.h"
 #include "app/app_windows.h"
 #include "app/bank_button_panel.h"
 #include "app/category_button_panel.h"
@@ -255,6 +256,9 @@ public:
     }
     void FXSelect_ShowMe(int kind, int channel, int layer, int chain) override {
         FXSelect().ShowMe(kind, channel, layer, chain);
+    }
+    void SpokenValueChooser_ShowMe(StSVirPRGCont& control, bool combo, int channel, int layer, int value) override {
+        ROZValueChoosers::ShowMe(control, combo, channel, layer, value);
     }
 };
 
