@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include "access/vim_menu_window.h"
 #include "app/about_window.h"
 #include "app/app_object.h"
 #include "app/editor_objects.h"
@@ -126,6 +127,7 @@ void releaseWindows() {
     delete TemplateKit::TKit::existing();
     LayerMonitor::releaseWhatPlay();
     CCSliders::releaseCCSliders();
+    VIMmenu::release();
     if (QCoreApplication::instance() != nullptr) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
