@@ -59,6 +59,7 @@ void RozClass::WritePath() {
 void RozClass::openMode(const std::string& label) {
     ResetBoxes(0);
     Z_TREE(0, label);
+    GiveFocus(LBOX[1]);
 }
 
 void RozClass::CHANGE_MODE_PROGRAM() { openMode("Program Mode"); }

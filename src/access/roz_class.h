@@ -87,6 +87,9 @@ public:
     // the parameter shown; nothing when no such page is open or the next one does not exist.
     void CHANGE_ZONE(int step);
     void CHANGE_LAYER(int step);
+    // The list takes the focus (spoken as any focus gain) and becomes the list used last, which
+    // the window focuses.
+    void GiveFocus(VIMSListClass& list);
 
     // ---- Parameter display (roz_parameter_display.cpp) -------------------------------------------
     // Shows the parameter a row label names in the value chooser of the current style and speaks
@@ -126,6 +129,10 @@ public:
     void Poke_MasterFX();
     void Poke_MasterEQ();
     void Poke_SetupFX();
+    // Ask again for the setup in edit (its base and current zone) and for the current channel's
+    // program (its common block and layer summary).
+    void Poke_SetupWin();
+    void Poke_ProgCom();
 
     // ---- Top, selection and program-common pages --------------------------------------------------
     RozPage A_Start();
@@ -299,6 +306,10 @@ public:
 
 private:
     void openMode(const std::string& label);
+    // The steps of CHANGE_TO_PROGRAM_COMMON and CHANGE_TO_SETUP_COMMON, and of the zone and layer
+    // steps after the new zone or layer is current (roz_modes.cpp).
+    void openCommon(const std::string& modeLabel, const std::string& pageLabel, void (RozClass::*modeChange)());
+    void restoreFrom(int first);
     // The steps of Z_TREE after the exact labels (roz_navigator.cpp).
     bool openByPrefix(int n, const std::string& text);
     void startListSearch(int n, const std::string& text);

@@ -35,4 +35,8 @@ public:
     virtual void RequestMasterMidi() {}
     virtual void RequestMasterFx() {}
     virtual void RequestSetupFx() {}
+    // The setup in edit's base and current zone; the current channel's program common (and its
+    // layer summary); the main editor's navigation asks for them.
+    virtual void RequestSetupInEdit() {}
+    virtual void RequestProgramCommon() {}
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "access/roz_class.h"
+#include "access/vims_commands.h"
 
 namespace VIMS_Module {
 
@@ -13,11 +14,20 @@ std::unique_ptr<RozClass>& engine() {
     return made;
 }
 
+// The commands keep no state: one object serves every engine made.
+Commands& commands() {
+    static Commands made;
+    return made;
+}
+
 }  // namespace
 
 RozClass& VIMC() {
     std::unique_ptr<RozClass>& made = engine();
-    if (!made) made = std::make_unique<RozClass>();
+    if (!made) {
+        made = std::make_unique<RozClass>();
+        made->setCommands(&commands());
+    }
     return *made;
 }
 

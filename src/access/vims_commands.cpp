@@ -1,0 +1,148 @@
+#include "access/vims_commands.h"
+
+#include <cstddef>
+
+#include "access/vim_menu_window.h"
+#include "editing/core/instrument_sends.h"
+#include "editing/program/navigation_commands.h"
+#include "editing/program/stored_object_commands.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/layer_summary_view.h"
+#include "model/setup_parameter_description.h"
+#include "params/tables/tables_state.h"
+#include "params/text/key_names.h"
+#include "platform/dialogs.h"
+#include "platform/problem.h"
+#include "widgets/edit/layer_summary_tile_model.h"
+
+namespace VIMS_Module {
+
+namespace {
+
+constexpr int kEditBuffer = 0;  // id 0 names the edit buffer
+constexpr int kSetupMode = 1;   // editState().ZR5_Mode in setup mode
+constexpr int kZones = 16;
+
+// The buttons of the master write question, and the answer that writes.
+const std::vector<std::string> kYesNoCancel = {"Yes", "No", "Cancel"};
+constexpr int kYes = 0;
+
+int currentProgramId() {
+    const EditState& state = editState();
+    if (state.CUR_CHANNEL < 0 || state.CUR_CHANNEL >= static_cast<int>(state.CUR_Prg.size())) return 0;
+    return state.CUR_Prg[static_cast<std::size_t>(state.CUR_CHANNEL)];
+}
+
+// The MIDI channel (0..15) zone `zone` of the setup in edit plays on: its Channel parameter
+// holds 1..16. A zone or a value outside those has no channel.
+int zoneChannel(int zone) {
+    if (zone < 0 || zone >= kZones) return -1;
+    const int value = tablesState().STP_PAR[static_cast<std::size_t>(zone)][setup_parameters::kChannel];
+    return value >= 1 && value <= 16 ? value - 1 : -1;
+}
+
+// Asks "Write Master Settings?"; a Yes makes the instrument store its master settings, which hold
+// the master table and the master MIDI settings alike. The store command goes out only on line.
+void writeMasterSettings() {
+    if (platform::dialogs().question(kWriteMasterQuestion, kYesNoCancel) != kYes) return;
+    if (!MIDI_Module::OnLine()) return;
+    (void)DumpReq_Module::WRITE_MASTER();
+}
+
+}  // namespace
+
+std::vector<std::string> LayerInfoLines(int layer, const LayerInfoTile& tile) {
+    const bool stereo = !tile.keyMap2.empty();
+    return {
+        " Layer " + std::to_string(layer + 1) + " " + tile.name,
+        stereo ? "Stereo Yes" : "Stereo No ",
+        "KeyMap 1 " + tile.keyMap1,
+        stereo ? "KeyMap 2 " + tile.keyMap2 : std::string{},
+        "Key Zone " + Key_Piano_Module::KEYLIST(tile.lowKey) + " to " + Key_Piano_Module::KEYLIST(tile.highKey),
+    };
+}
+
+void Commands::CMD_PRG_WriteProgram() { Win_Manage_Module::Write_Program(); }
+
+void Commands::CMD_STP_WriteSetup() {
+    const int id = editState().CUR_SetNo;
+    if (id < 1) return;
+    platform::show(Win_Manage_Module::Editor_ROM_Functions(Win_Manage_Module::kKindSetup, Win_Manage_Module::kOpWrite, id));
+}
+
+void Commands::CMD_MST_WriteMasterTable() { writeMasterSettings(); }
+void Commands::CMD_MST_WriteMasterMIDI() { writeMasterSettings(); }
+
+void Commands::CMD_PRG_ProgramMenu() { VIMmenu::ShowMenu("Program Menu", currentProgramId()); }
+void Commands::CMD_LAY_LayerMenu(int layer) { VIMmenu::ShowMenu("Layer Menu", layer); }
+void Commands::CMD_STP_SetupMenu() { VIMmenu::ShowMenu("Setup Menu", editState().CUR_SetNo); }
+void Commands::CMD_ZON_ZoneMenu(int zone) { VIMmenu::ShowMenu("Zone Menu", zone); }
+
+void Commands::CMD_PRG_SelectChannel(int channel) { CommandModule::Select_ProgramChannel(channel); }
+
+void Commands::CMD_PRG_Info() { platform::show(Win_Manage_Module::Program_Info()); }
+
+// In setup mode the program edited is the one the current zone plays: the zone's own MIDI channel
+// becomes current first.
+void Commands::CMD_ProgramEdit() {
+    EditState& state = editState();
+    if (state.ZR5_Mode == kSetupMode) {
+        const int channel = zoneChannel(state.CUR_Zone);
+        if (channel >= 0) CommandModule::Select_ProgramChannel(channel);
+    }
+    (void)DumpReq_Module::ASK_SUMMARY_PROGRAM(kEditBuffer, state.CUR_CHANNEL);
+    platform::show(CommandModule::Edit_Program(state.CUR_CHANNEL, false));
+}
+
+void Commands::CMD_SetupEdit() {
+    InstrumentSends::SendFullAddressNext();
+    (void)DumpReq_Module::ASK_SETUP_BASE(kEditBuffer);
+    (void)DumpReq_Module::ASK_SUMMARY_SETUP(kEditBuffer);
+}
+
+void Commands::CMD_LAY_Change(int layer) { CommandModule::Edit_Layer(editState().CUR_CHANNEL, layer, false); }
+
+void Commands::CMD_ZON_Change(int zone) { CommandModule::Edit_Zone(zone); }
+
+// Read from the layer summary tiles' record of the current channel's program, which the summary
+// receivers keep whether or not the program common page is open.
+std::vector<std::string> Commands::CMD_LAY_LayerInfo(int layer) {
+    const EditState& state = editState();
+    const bool organ = state.CUR_CHANNEL >= 0 && state.CUR_CHANNEL < static_cast<int>(state.QH7_MODE.size()) &&
+                       state.QH7_MODE[static_cast<std::size_t>(state.CUR_CHANNEL)];
+    if (organ) return {std::string{}};
+    const LayerSummary::Tile& record = LayerSummary::tile(layer);
+    LayerTiles::ButtonLayerModel tile;
+    tile.Set_KeyMap(0, record.keyMaps[0]);
+    tile.Set_KeyMap(1, record.keyMaps[1]);
+    tile.Set_NameCap(record.name);
+    tile.Set_KeyZone(record.zone[0], record.zone[1]);
+    return LayerInfoLines(layer, {tile.CapName, tile.CapKeyMap[0], tile.CapKeyMap[1], static_cast<int>(tile.KeyL),
+                                  static_cast<int>(tile.KeyR)});
+}
+
+void Commands::SelectMode(int mode) {
+    if (ModeBarView* bar = changeHub().view<ModeBarView>()) bar->SelectMode(mode);
+}
+
+void Commands::RequestMasterMidi() {
+    (void)DumpReq_Module::ASK_MASTER_MIDI();
+    InstrumentSends::SendFullAddressNext();
+}
+
+void Commands::RequestMasterFx() {
+    (void)DumpReq_Module::ASK_MASTER_FX();
+    InstrumentSends::SendFullAddressNext();
+}
+
+void Commands::RequestSetupFx() {
+    (void)DumpReq_Module::ASK_SETUP_FX(kEditBuffer);
+    InstrumentSends::SendFullAddressNext();
+}
+
+void Commands::RequestSetupInEdit() { CommandModule::Edit_Setup(false); }
+
+void Commands::RequestProgramCommon() { platform::show(CommandModule::Edit_Program(editState().CUR_CHANNEL, false)); }
+
+}  // namespace VIMS_Module
