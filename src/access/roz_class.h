@@ -98,9 +98,10 @@ public:
     // Called with the descriptor and its context just before the chooser is filled; does nothing.
     void DSPL_STPPAR(StSVirPRGCont& /*descriptor*/, int /*channel*/, int /*layerOrZone*/) {}
 
-    // ---- Effect chain companion ------------------------------------------------------------------
-    // Opens the effect chain of the given slot in the companion, when one is made.
-    void EDIT_FXCHAIN(int slot);
+    // ---- Effect chain companion (vim_fx_companion.cpp) --------------------------------------------
+    // While a parameter is shown, makes the companion (once) and, when that parameter is the
+    // program's Insert, Aux 1 or Aux 2 chain, records the slot in it: true then, else false.
+    bool EDIT_FXCHAIN();
 
     // ---- Searches ---------------------------------------------------------------------------------
     // The channel's program title as the program display last recorded it, then "Select Program".

@@ -124,6 +124,7 @@ void FXWinWindow::attachViews() {
     changeHub().attach<EffectChainViews::ChainView>(this);
     changeHub().attach<EffectChainViews::EditorWindow>(this);
     changeHub().attach<EffectChainEditorSends::ChainEditorDisplay>(this);
+    changeHub().attach<EffectChainRack::Rack>(this);
 }
 
 void FXWinWindow::detachViews() {
@@ -132,6 +133,7 @@ void FXWinWindow::detachViews() {
     changeHub().detach<EffectChainViews::ChainView>(this);
     changeHub().detach<EffectChainViews::EditorWindow>(this);
     changeHub().detach<EffectChainEditorSends::ChainEditorDisplay>(this);
+    changeHub().detach<EffectChainRack::Rack>(this);
 }
 
 void FXWinWindow::ShowMe(int value) {
@@ -183,10 +185,44 @@ void FXWinWindow::MapAdapter::SetCaption(int box) {
     map_->reDraw(false);
 }
 
-void FXWinWindow::OrganizeChain(int boxes) { model_.OrganizeChain(boxes, &mapAdapter_); }
+void FXWinWindow::OrganizeChain(int boxes) {
+    model_.OrganizeChain(boxes, &mapAdapter_);
+    if (model_.open) EffectChainRack::TellOrganized(boxes);
+}
 
 void FXWinWindow::ChainMapSetCaption(int box) {
-    if (model_.open) mapAdapter_.SetCaption(box);
+    if (!model_.open) return;
+    mapAdapter_.SetCaption(box);
+    EffectChainRack::TellCaption(box);
+}
+
+void FXWinWindow::SetChainMap(int boxes) {
+    if (mapAdapter_.NoOfFX() != boxes) mapAdapter_.setChain(boxes);
+}
+
+bool FXWinWindow::BoxExists(int box) const {
+    return box >= 0 && box < kBoxes && model_.FXRack[static_cast<std::size_t>(box)].exists;
+}
+
+void FXWinWindow::ShowBox(int box, int preset) {
+    if (box < 0 || box >= kBoxes) return;
+    EffectBoxPanel::BoxPanelModel& panel = model_.FXRack[static_cast<std::size_t>(box)];
+    panel.exists = true;
+    panel.InitializeR();
+    panel.Select_FXPR(preset);
+}
+
+void FXWinWindow::RemoveBox(int box) {
+    if (box < 0 || box >= kBoxes) return;
+    model_.FXRack[static_cast<std::size_t>(box)].exists = false;
+    model_.places[static_cast<std::size_t>(box)].visible = false;
+    PlaceSlot(box);
+}
+
+void FXWinWindow::PlaceBox(int box, bool visible, int top) {
+    if (box < 0 || box >= kBoxes) return;
+    model_.places[static_cast<std::size_t>(box)] = {visible, top};
+    PlaceSlot(box);
 }
 
 void FXWinWindow::Select_FX(int box, int algorithm, int parameterCount, const std::string& category) {

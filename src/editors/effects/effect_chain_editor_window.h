@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "editing/effects/chain_editor_rack.h"
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "editors/effects/effect_chain_editor_model.h"
 #include "model/effect_chain_model.h"
@@ -28,7 +29,8 @@ class FXWinWindow final : public QDialog,
                           public EffectChainEditor::View,
                           public EffectChainViews::ChainView,
                           public EffectChainViews::EditorWindow,
-                          public EffectChainEditorSends::ChainEditorDisplay {
+                          public EffectChainEditorSends::ChainEditorDisplay,
+                          public EffectChainRack::Rack {
     Q_OBJECT
 
 public:
@@ -65,6 +67,13 @@ public:
 
     // EffectChainEditorSends::ChainEditorDisplay
     void SetCaption(int index, const std::string& text) override;
+
+    // EffectChainRack::Rack: the rack as the spoken interface's companion lays it out again.
+    void SetChainMap(int boxes) override;
+    bool BoxExists(int box) const override;
+    void ShowBox(int box, int preset) override;
+    void RemoveBox(int box) override;
+    void PlaceBox(int box, bool visible, int top) override;
 
 protected:
     bool event(QEvent* event) override;

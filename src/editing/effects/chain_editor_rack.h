@@ -1,0 +1,45 @@
+#pragma once
+// The rack of the open effect chain editor as another window lays it out again: the spoken list
+// interface's effect chain companion re-lays the rack after the editor's own layout of a loaded
+// chain. The editor attaches its Rack to the change hub while it is open (none attached: no editor
+// is open, and nothing is laid out, made or asked for); at the end of its own layout of a chain,
+// and after it has shown a box caption in its chain map, it tells the attached Followers.
+
+#include "model/change_hub.h"
+
+namespace EffectChainRack {
+
+class Rack {
+public:
+    virtual ~Rack() = default;
+    // The chain map shows `boxes` boxes.
+    virtual void SetChainMap(int boxes) = 0;
+    // Whether rack `box` (0..15) stands for a box of the chain.
+    virtual bool BoxExists(int box) const = 0;
+    // Rack `box` stands for a box of the chain, is prepared for drawing and shows preset `preset`,
+    // asking the instrument for its box.
+    virtual void ShowBox(int box, int preset) = 0;
+    // Rack `box` stands for no box and is hidden.
+    virtual void RemoveBox(int box) = 0;
+    // Rack `box` is shown or hidden with its top edge at `top`.
+    virtual void PlaceBox(int box, bool visible, int top) = 0;
+};
+
+class Follower {
+public:
+    virtual ~Follower() = default;
+    // The editor has laid its rack out for a chain of `boxes` boxes.
+    virtual void OrganizeChain(int boxes) = 0;
+    // The editor's chain map shows the caption of box `box` (editState().ChainMapCaption).
+    virtual void ChainMapSetCaption(int box) = 0;
+};
+
+inline void TellOrganized(int boxes) {
+    changeHub().forEach<Follower>([boxes](Follower& follower) { follower.OrganizeChain(boxes); });
+}
+
+inline void TellCaption(int box) {
+    changeHub().forEach<Follower>([box](Follower& follower) { follower.ChainMapSetCaption(box); });
+}
+
+}  // namespace EffectChainRack
