@@ -35,8 +35,15 @@ void SpokenListBox::focusInEvent(QFocusEvent* event) {
     syncing_ = true;
     QListWidget::focusInEvent(event);
     syncing_ = false;
+    if (quietFocus_) return;
     model_.GotFocus();
     done();
+}
+
+void SpokenListBox::takeFocusQuietly() {
+    quietFocus_ = true;
+    setFocus(Qt::OtherFocusReason);
+    quietFocus_ = false;
 }
 
 void SpokenListBox::userSelected(int row) {

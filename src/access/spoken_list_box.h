@@ -20,6 +20,9 @@ public:
     // row. Raises no selection event of its own.
     void syncFromModel();
 
+    // Takes the keyboard focus without handing it to the model (the engine gave it already).
+    void takeFocusQuietly();
+
     // Runs after a user's selection or the focus has reached the model, so that the window can show
     // what the engine changed.
     std::function<void()> afterUserEvent;
@@ -33,4 +36,5 @@ private:
 
     VIMSListClass& model_;
     bool syncing_ = false;  // while set, the box's own selection events are not the user's
+    bool quietFocus_ = false;
 };

@@ -3,7 +3,11 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include "access/roz_paste_window.h"
 #include "access/vim_menu_window.h"
+#include "access/vims_menu_bar.h"
+#include "access/vims_module.h"
+#include "access/vims_window.h"
 #include "app/about_window.h"
 #include "app/app_object.h"
 #include "app/editor_objects.h"
@@ -128,6 +132,8 @@ void releaseWindows() {
     LayerMonitor::releaseWhatPlay();
     CCSliders::releaseCCSliders();
     VIMmenu::release();
+    RozPaste::release();
+    VIMS::release();
     if (QCoreApplication::instance() != nullptr) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -143,6 +149,8 @@ void resetRunState() {
     Devtools::resetDeveloperWindows();
     app::resetApp();
     app::resetMenuBars();
+    MenuBarAppROZ::reset();
+    VIMS_Module::reset();
     resetShellState();
     ZR5_Program_Setup_Module::resetEditorObjects();
     // The mixer's copy buffers, its 16-channel read and the services the application gave it.
