@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "access/roz_class.h"
+#include "access/vims_module.h"
 #include "editing/core/instrument_sends.h"
 #include "editing/files/object_lists.h"
 #include "editing/layer/layer_paste.h"
@@ -48,6 +50,11 @@ std::string programName(int id) {
 std::string partRow(int index, const std::string& name) { return std::to_string(index + 1) + " " + name; }
 
 }  // namespace
+
+WinCopyROZModel::WinCopyROZModel(Window* window) : window_(window), timer_(platform::makeTimer()) {
+    timer_->setPeriod(kCloseDelayMs);
+    timer_->setAction([this] { Timer1_Action(); });
+}
 
 std::string WinCopyROZModel::SourceRow(int id, const std::string& name) { return std::to_string(id) + " " + name; }
 
@@ -214,6 +221,22 @@ Refresh WinCopyROZModel::RefreshOnClose() const {
     if (ModeTyp == "L") return Refresh::Program;
     if (ModeTyp == "Z") return Refresh::Setup;
     return Refresh::None;
+}
+
+void WinCopyROZModel::StartClose() { timer_->setMode(platform::Timer::Mode::Single); }
+
+void WinCopyROZModel::Timer1_Action() {
+    switch (RefreshOnClose()) {
+        case Refresh::Program: VIMS_Module::VIMC().Poke_ProgCom(); break;
+        case Refresh::Setup: VIMS_Module::VIMC().Poke_SetupWin(); break;
+        case Refresh::None: break;
+    }
+    if (window_ != nullptr) window_->CloseWindow();
+}
+
+bool WinCopyROZModel::Event_KeyDown(const std::string& key) {
+    if (key == "\x1b") StartClose();
+    return false;
 }
 
 }  // namespace RozPaste

@@ -15,17 +15,20 @@
 // While open the model is the zone display's zone-copy window: zones of the setup in edit that
 // arrive are not shown in the setup editor, and the reply for the destination zone is kept.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "editing/setup/setup_display.h"
 #include "platform/byte_buffer.h"
 #include "platform/problem.h"
+#include "platform/timer.h"
 
 namespace RozPaste {
 
 inline constexpr int kLastId = 2560;  // the source list walks ids 1 to 2560
 inline constexpr int kNoRow = -1;
+inline constexpr int kCloseDelayMs = 100;  // from OK, Cancel or Escape to the close
 inline constexpr const char* kSelectProgram = "Select Program!";
 inline constexpr const char* kSelectSetup = "Select Setup!";
 
@@ -33,8 +36,17 @@ inline constexpr const char* kSelectSetup = "Select Setup!";
 // setup in edit (zone kind), through the spoken engine's refresh requests.
 enum class Refresh { None, Program, Setup };
 
+// What the model asks of its window.
+class Window {
+public:
+    virtual ~Window() = default;
+    virtual void CloseWindow() = 0;
+};
+
 class WinCopyROZModel : public SetupDisplay::ZoneCopyWindow {
 public:
+    explicit WinCopyROZModel(Window* window = nullptr);
+
     // The layer kind on layer `layer` of channel `channel`: the stored programs are added to the
     // source list; "P" titles "Paste Layer From..." and asks the instrument for the destination
     // layer, "A" titles "Import Layer From..." and hides "Cancel"; other modes change neither.
@@ -70,6 +82,15 @@ public:
     [[nodiscard]] platform::Outcome ExitC_Action();
     // What the close timer refreshes.
     Refresh RefreshOnClose() const;
+    // OK, the end of Cancel and Escape: the close timer runs once.
+    void StartClose();
+    // The close timer fired: the spoken engine asks for fresh program or setup data, then the
+    // window closes.
+    void Timer1_Action();
+    // A key reaching the window, by its text: Escape (code 27) starts the close. Never handled,
+    // so the framework's own handling (Tab moving the focus) still takes place.
+    bool Event_KeyDown(const std::string& key);
+    const platform::Timer& Timer1() const { return *timer_; }
 
     // Only the reply for the destination zone is the zone as it was.
     bool TakesZone(int zone) const override { return ModeTyp == "Z" && zone == ToL; }
@@ -94,6 +115,9 @@ public:
     int searLRow = kNoRow;
 
 private:
+    Window* window_;
+    std::unique_ptr<platform::Timer> timer_;
+
     void addSources(int kind);
     void keepDestinationLayer();
 };

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include "access/roz_paste_window.h"
 #include "access/vim_menu_window.h"
 #include "access/vims_menu_bar.h"
 #include "access/vims_module.h"
@@ -131,6 +132,7 @@ void releaseWindows() {
     LayerMonitor::releaseWhatPlay();
     CCSliders::releaseCCSliders();
     VIMmenu::release();
+    RozPaste::release();
     VIMS::release();
     if (QCoreApplication::instance() != nullptr) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

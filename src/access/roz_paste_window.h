@@ -1,0 +1,71 @@
+#pragma once
+// The spoken interface's paste window (WinCopyROZ): a window of 515 x 133 with the source list
+// (SearC), the list of the chosen source's layers or zones (SearL, hidden until a source is
+// chosen), "OK" and "Cancel". Tab in a list chooses its row (Shift-Tab only moves back), every
+// focus and every text change is spoken, and OK, Cancel and Escape close the window 100 ms later.
+// The logic is RozPaste::WinCopyROZModel (roz_paste_model.h); this window shows it and hands it its
+// events. While the window exists the model is the zone display's zone-copy window.
+//
+// Nothing in this edition opens it: the layer and zone menu handlers open the graphic paste
+// dialogs, and the spoken interface's list menu runs those handlers.
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+#include "access/roz_paste_model.h"
+#include "model/change_hub.h"
+
+class QComboBox;
+class QPushButton;
+
+namespace RozPaste {
+
+class WinCopyROZ final : public QWidget, public Window {
+public:
+    static constexpr int kWidth = 515;
+    static constexpr int kHeight = 133;
+
+    WinCopyROZ();
+    ~WinCopyROZ() override;
+
+    WinCopyROZModel& model() { return model_; }
+    QComboBox* SearC() const { return searC_; }
+    QComboBox* SearL() const { return searL_; }
+    QPushButton* VMOK() const { return ok_; }
+    QPushButton* ExitC() const { return cancel_; }
+
+    // The openings of the two kinds, then the window shown with the focus.
+    void ShowMeP(const std::string& mode, int channel, int layer);
+    void ShowMeS(const std::string& mode, int zone);
+
+    // Window
+    void CloseWindow() override { close(); }
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void showSources();
+    void showParts();
+    void showModel();
+    void apply();
+
+    WinCopyROZModel model_{this};
+    std::unique_ptr<ScopedView<SetupDisplay::ZoneCopyWindow>> zoneCopy_;
+    QComboBox* searC_ = nullptr;
+    QComboBox* searL_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    bool filling_ = false;  // rows are being replaced: no change goes to the model
+};
+
+// The window, made on first use; a closed window is made anew, with empty lists.
+WinCopyROZ& WinCopyROZInstance();
+WinCopyROZ* existing();
+void release();
+
+}  // namespace RozPaste

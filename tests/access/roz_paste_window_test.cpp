@@ -1,0 +1,174 @@
+// The spoken paste window on the offscreen screen: its size, title and controls where they stand,
+// Tab in the source list listing the source's layers, Tab in that list pasting the layer once, the
+// spoken focus, and the close 100 ms after OK or Escape with the program asked for afresh.
+
+#include "access/roz_paste_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include <string>
+#include <vector>
+
+#include "access/roz_class.h"
+#include "access/roz_commands.h"
+#include "access/vims_module.h"
+#include "model/change_hub.h"
+#include "model/edit_state.h"
+#include "model/layer_object.h"
+#include "model/object_store.h"
+#include "model/program_banks.h"
+#include "model/program_in_edit.h"
+#include "model/stored_program.h"
+#include "platform/speech.h"
+#include "platform/timer.h"
+#include "support/instrument_objects.h"
+#include "support/instrument_samples.h"
+#include "support/sent_midi.h"
+
+namespace roz_paste_window_test {
+namespace {
+
+using RozPaste::WinCopyROZ;
+
+constexpr int kChannel = 2;
+constexpr int kLayer = 0;
+
+struct RecordingRefresh final : VIMSCommands {
+    std::vector<std::string> asked;
+    void RequestSetupInEdit() override { asked.emplace_back("setup"); }
+    void RequestProgramCommon() override { asked.emplace_back("program"); }
+};
+
+platform::ByteBuffer programBytes(int seed, int layers, const std::string& name) {
+    ObjProgramClass p;
+    p.CopyFrom(sim::ProgramMemory(sim::sampleProgram(seed, layers)).bytes());
+    p.ReName(platform::ByteBuffer::fromString(name));
+    return p.DATA;
+}
+
+class RozPasteWindowTest : public ::testing::Test {
+protected:
+    RozPasteWindowTest() {
+        platform::setTimerFactory(&clock);
+        platform::setSpeech(&speech);
+        editState().SpeachON = true;
+        editState().offline = true;  // on line
+        editState().ZR5OBJ = &store;
+        Program_Banks_Module::MakeEditPrograms();
+        ObjProgramClass target;
+        target.CopyFrom(programBytes(9, 2, "Target"));
+        (void)program().CopyFrom_Obj(target);
+        store.Program[5].CopyFrom(programBytes(5, 3, "Zebra"));
+        store.Program[300].CopyFrom(programBytes(6, 2, "Alpha"));
+        VIMS_Module::VIMC().setCommands(&refresh);
+    }
+    ~RozPasteWindowTest() override {
+        VIMS_Module::VIMC().setCommands(nullptr);
+        editState().ZR5OBJ = nullptr;
+        platform::setSpeech(nullptr);
+        platform::setTimerFactory(nullptr);
+    }
+    static ZR5ProgClass& program() { return *editState().ZR5EDIT[kChannel]; }
+    static void key(QWidget& target, int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, code, modifiers);
+        QCoreApplication::sendEvent(&target, &press);
+    }
+    static bool gone() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return RozPaste::existing() == nullptr;
+    }
+
+    platform::ManualClock clock;
+    platform::RecordingSpeech speech;
+    RecordingRefresh refresh;
+    ZR5Class store;
+};
+
+TEST_F(RozPasteWindowTest, OpensWithItsControlsWhereTheyStand) {
+    EXPECT_EQ(RozPaste::existing(), nullptr) << "nothing before the first use";
+    WinCopyROZ& window = RozPaste::WinCopyROZInstance();
+    window.ShowMeP("P", kChannel, kLayer);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Paste Layer From..."));
+    EXPECT_EQ(window.size(), QSize(515, 133));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "not resizable";
+    EXPECT_EQ(window.SearC()->geometry(), QRect(20, 21, 317, 20));
+    EXPECT_EQ(window.SearL()->geometry(), QRect(342, 21, 153, 20));
+    EXPECT_EQ(window.VMOK()->geometry(), QRect(435, 85, 60, 22));
+    EXPECT_EQ(window.ExitC()->geometry(), QRect(363, 85, 60, 22));
+    EXPECT_EQ(window.VMOK()->text(), QStringLiteral("OK"));
+    EXPECT_EQ(window.ExitC()->text(), QStringLiteral("Cancel"));
+    EXPECT_FALSE(window.SearL()->isVisible());
+    EXPECT_TRUE(window.ExitC()->isVisible());
+    ASSERT_EQ(window.SearC()->count(), 2);
+    EXPECT_EQ(window.SearC()->itemText(0), QStringLiteral("5 Zebra"));
+    EXPECT_EQ(window.SearC()->currentIndex(), -1) << "no source chosen yet";
+
+    window.SearC()->setCurrentIndex(0);
+    key(*window.SearC(), Qt::Key_Tab);
+    EXPECT_TRUE(window.SearL()->isVisible());
+    EXPECT_EQ(window.SearL()->count(), 3);
+    QDir().mkpath(QStringLiteral("/tmp/shots65"));
+    EXPECT_TRUE(window.grab().save(QStringLiteral("/tmp/shots65/roz_paste_window.png")));
+
+    WinCopyROZ& again = RozPaste::WinCopyROZInstance();
+    EXPECT_EQ(&again, &window) << "one window";
+    again.ShowMeP("A", kChannel, kLayer);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Import Layer From..."));
+    EXPECT_FALSE(window.ExitC()->isVisible());
+}
+
+TEST_F(RozPasteWindowTest, TabInTheLayerListPastesTheChosenLayerOnce) {
+    WinCopyROZ& window = RozPaste::WinCopyROZInstance();
+    window.ShowMeP("A", kChannel, kLayer);
+    window.SearC()->setCurrentIndex(0);
+    key(*window.SearC(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(window.model().FromPN, 0) << "Shift-Tab chooses nothing";
+    key(*window.SearC(), Qt::Key_Tab);
+    ASSERT_EQ(window.model().FromPN, 5);
+    window.SearL()->setCurrentIndex(2);
+    test_support::SentMidi sent;
+    key(*window.SearL(), Qt::Key_Tab);
+    EXPECT_EQ(program().LAY_X[kLayer]->Collect_Layer(kLayer), store.Program[5].GET_Layer(2));
+    EXPECT_EQ(sent.messages.size(), 1U) << "one layer sent, once";
+
+    window.SearC()->setCurrentIndex(1);
+    EXPECT_FALSE(window.SearL()->isVisible()) << "another source hides the layers";
+}
+
+TEST_F(RozPasteWindowTest, FocusIsSpokenAndOkOrEscapeCloseAfter100Ms) {
+    WinCopyROZ& window = RozPaste::WinCopyROZInstance();
+    window.ShowMeP("P", kChannel, kLayer);
+    QFocusEvent focus(QEvent::FocusIn);
+    QCoreApplication::sendEvent(window.ExitC(), &focus);
+    clock.advance(10);
+    EXPECT_EQ(speech.spoken.back(), "Cancel");
+    window.SearC()->setCurrentIndex(1);
+    clock.advance(10);
+    EXPECT_EQ(speech.spoken.back(), "300 Alpha");
+
+    window.VMOK()->click();
+    clock.advance(99);
+    EXPECT_FALSE(gone());
+    EXPECT_TRUE(refresh.asked.empty());
+    clock.advance(1);
+    EXPECT_TRUE(gone());
+    EXPECT_EQ(refresh.asked, std::vector<std::string>{"program"});
+
+    WinCopyROZ& zones = RozPaste::WinCopyROZInstance();
+    EXPECT_EQ(zones.SearC()->count(), 0) << "a new window after a close";
+    zones.ShowMeS("A", 0);
+    key(*zones.SearC(), Qt::Key_Escape);
+    clock.advance(100);
+    EXPECT_TRUE(gone());
+    EXPECT_EQ(refresh.asked, (std::vector<std::string>{"program", "setup"}));
+}
+
+}  // namespace
+}  // namespace roz_paste_window_test
