@@ -29,6 +29,7 @@ public:
         calls.push_back("layer " + std::to_string(layer));
         editState().CUR_LAYER = layer;
     }
+    std::vector<std::string> CMD_LAY_LayerInfo(int layer) override { return {"info " + std::to_string(layer)}; }
     void CMD_ProgramEdit() override { calls.push_back("program edit"); }
     void CMD_SetupEdit() override { calls.push_back("setup edit"); }
 };
@@ -253,6 +254,21 @@ TEST_F(ModesTest, TheLayerStepRestoresFromTheLayersFunctionList) {
     EXPECT_EQ(engine.PARBOX.ListIndex, 2);
     EXPECT_EQ(editState().SpeakText, row2);
     EXPECT_EQ(commands.calls.back(), "layer 1");
+}
+
+TEST_F(ModesTest, TheLayerStepFromALayersInformationListShowsTheNextLayersLines) {
+    engine.CHANGE_TO_PROGRAM_COMMON();
+    engine.ADD_LAYERS("Grand", {"Lo", "Mid", "Hi"}, 2);
+    pick(list(2), "Layer 2 Mid");
+    pick(list(3), "Layer Info");
+    pick(list(4), "info 1");
+    engine.CHANGE_LAYER(1);
+    EXPECT_EQ(editState().CUR_LAYER, 2);
+    EXPECT_EQ(list(3).SelectedText(), "Layer Info");
+    EXPECT_EQ(list(4).rows, std::vector<std::string>{"info 2"});
+    EXPECT_EQ(list(4).ListIndex, 0);
+    EXPECT_EQ(engine.LastControl, &list(4));
+    EXPECT_EQ(editState().SpeakText, "info 2");
 }
 
 // Each case reaches its state, then a step that must change nothing, speak nothing and run nothing.

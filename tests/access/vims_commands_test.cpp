@@ -192,7 +192,11 @@ TEST_F(VimsCommandsTest, TheRefreshRequestsAskForTheirSectionAndResetTheAddress)
         {"master MIDI", &VIMS_Module::Commands::RequestMasterMidi, {"ask 4 0 0 0 0"}},
         {"master effects", &VIMS_Module::Commands::RequestMasterFx, {"ask 4 0 0 1 0"}},
         {"setup effects", &VIMS_Module::Commands::RequestSetupFx, {"ask 11 0 0 1 0"}},
+        {"setup in edit", &VIMS_Module::Commands::RequestSetupInEdit, {"ask 11 0 0 0 0", "ask 11 0 0 2 2"}},
+        {"program common", &VIMS_Module::Commands::RequestProgramCommon, {"ask 2 0 5 0 0", "ask 2 0 5 3 0"}},
     };
+    editState().CUR_CHANNEL = 5;
+    editState().CUR_Zone = 2;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         protocolState().NRPN_1 = 14;
