@@ -1,5 +1,6 @@
 #include "access/vim_menu_window.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -77,6 +78,11 @@ bool VIMmenuWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void VIMmenuWindow::closeEvent(QCloseEvent* event) {
+    closed_ = true;
+    QWidget::closeEvent(event);
+}
+
 void VIMmenuWindow::keyPressEvent(QKeyEvent* event) {
     if (!keyDown(event)) QWidget::keyPressEvent(event);
 }
@@ -87,6 +93,9 @@ void VIMmenuWindow::changeEvent(QEvent* event) {
 }
 
 VIMmenuWindow& VIMmenuInstance() {
+    // A window closed a moment ago is still waiting for its deletion, which would take a menu
+    // shown in it with it.
+    if (VIMmenuWindow* closing = Single::existing(); closing != nullptr && closing->Closed()) delete closing;
     return Single::get([] { return new VIMmenuWindow(); });
 }
 

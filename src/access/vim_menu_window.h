@@ -25,6 +25,8 @@ public:
 
     MenuModel& model() { return model_; }
     QListWidget* ListB() const { return list_; }
+    // Closed and waiting to be deleted: a new menu needs a new window.
+    bool Closed() const { return closed_; }
 
     // MenuWindow
     void ShowRows(const std::vector<std::string>& rows) override;
@@ -35,6 +37,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -44,6 +47,7 @@ private:
     QListWidget* list_ = nullptr;
     MenuModel model_{*this};
     bool filling_ = false;  // rows are being replaced: no change is spoken
+    bool closed_ = false;
 };
 
 // The window, made on first use; a closed window is made anew. Nothing before the first use.

@@ -115,4 +115,14 @@ TEST_F(VimMenuWindowTest, ADoubleClickRunsTheRowAndEscapeClosesAtOnce) {
     EXPECT_EQ(layers.calls.size(), 1u) << "Escape runs nothing";
 }
 
+TEST_F(VimMenuWindowTest, AMenuShownRightAfterACloseOpensInAWindowThatStays) {
+    VIMmenu::ShowMenu("Layer Menu", 0);
+    key(*VIMmenu::existing()->ListB(), Qt::Key_Escape);  // closed, its deletion still pending
+    VIMmenu::ShowMenu("Zone Menu", 4);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(VIMmenu::existing(), nullptr);
+    EXPECT_TRUE(VIMmenu::existing()->isVisible());
+    EXPECT_EQ(VIMmenu::existing()->ListB()->item(0)->text(), QStringLiteral("Copy Zone 5"));
+}
+
 }  // namespace vim_menu_window_test
