@@ -47,13 +47,13 @@ public:
     int MenuIndex = 0;                      // code of the entry run last
 
     // Builds the entries of `kind` for object `number` and shows the window; another kind shows
-    // an empty list. The zone menu first asks the instrument for the setup in edit's summary; the
-    // program and setup menus hold the main window's next activation.
+    // an empty list. The zone menu first asks the instrument for the setup in edit's summary (on line
+    // only); the program and setup menus hold the main window's next activation.
     void ShowMenu(const std::string& kind, int number);
     // Stores an entry in slot ComInc; nothing once every slot is taken.
     void AddMenu(const std::string& text, int code);
     // Hands the code to the pop-up handler of the current kind and object, shows its problem, and
-    // arms the close timer.
+    // arms the close timer. A zone command that went through marks the setup in edit changed.
     void ExecuteList(int code);
 
     // The texts of the entries, slot 0 first (the list's rows).
