@@ -249,6 +249,13 @@ TEST_F(RozValueChooserRowsTest, TheListAppliesTheRowsOwnLabelAndDropsAValueOutOf
     list.Event_Change(26);  // past Max: refused by the descriptor
     EXPECT_EQ(pan2(), 9);
     EXPECT_TRUE(sent.messages.empty());
+
+    // A current value without a row: nothing is selected and the display speaks the empty text.
+    layerControl(kPan2)->mValue = 40;
+    editState().SpeakText = "before";
+    display(kLayerHeading, "Pan 2");
+    EXPECT_EQ(list.ListIndex, -1);
+    EXPECT_EQ(editState().SpeakText, "");
 }
 
 TEST_F(RozValueChooserRowsTest, TheComboAppliesATypedTextOnlyWhenItEqualsARowAndAPickOnce) {

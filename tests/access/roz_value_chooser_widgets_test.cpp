@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -117,6 +118,20 @@ TEST_F(RozValueChooserWidgetsTest, TheListDrawsTheValuesAndAClickOrArrowKeyAppli
     const QImage shot = window->grab().toImage();
     shot.save("/tmp/shots65/value_list.png");
     EXPECT_GT(widget_events::colourCount(shot), 4u);
+}
+
+TEST_F(RozValueChooserWidgetsTest, TakingTheFocusWithNoValueSelectedAppliesNothing) {
+    StSVirPRGCont& pan = *New_ProgramModule::layerControl(kPanTwo);
+    pan.mValue = pan.Max + 5;  // a value with no row
+    showPan2();
+    ASSERT_EQ(list().currentRow(), -1);
+    editState().SpeakText = "before";
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&list(), &focus);
+    EXPECT_EQ(list().currentRow(), -1);
+    EXPECT_EQ(VIMS_Module::VIMC().ValueBoxL.ListIndex, -1);
+    EXPECT_EQ(pan2(), 0);
+    EXPECT_EQ(editState().SpeakText, "");  // the empty selection is what is spoken
 }
 
 TEST_F(RozValueChooserWidgetsTest, TheComboAppliesTypedTextOnceItEqualsARow) {
